@@ -1,0 +1,177 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+#include "platform/paths.h"
+#include "platform/text_encoding.h"
+
+namespace velmora {
+namespace {
+
+// Glob match of two texts already folded to one case.
+bool Match(std::string_view mask, std::string_view name) {
+  size_t m = 0, n = 0, star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || mask[m] == name[n])) {
+      ++m;
+      ++n;
+    } else if (m < mask.size() && mask[m] == '*') {
+      star = m++;
+      resume = n;
+    } else if (star != std::string_view::npos) {
+      m = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+}  // namespace
+
+bool PathExists(const std::string& nativePath) {
+  struct stat st;
+  return !nativePath.empty() && lstat(nativePath.c_str(), &st) == 0;
+}
+
+bool FolderExists(const std::string& nativePath) {
+  struct stat st;
+  return !nativePath.empty() && stat(nativePath.c_str(), &st) == 0 &&
+         S_ISDIR(st.st_mode);
+}
+
+bool RegularFileExists(const std::string& nativePath) {
+  struct stat st;
+  return !nativePath.empty() && stat(nativePath.c_str(), &st) == 0 &&
+         S_ISREG(st.st_mode);
+}
+
+bool CreateFolders(const std::string& nativePath) {
+  if (nativePath.empty()) return false;
+  std::string path = nativePath;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  for (size_t pos = 1; pos <= path.size(); ++pos) {
+    if (pos < path.size() && path[pos] != '/') continue;
+    const std::string part = path.substr(0, pos);
+    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  return FolderExists(path);
+}
+
+FolderCreation CreatePrivateFolder(const std::string& nativePath) {
+  std::string path = nativePath;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0 && !CreateFolders(path.substr(0, slash)))
+    return FolderCreation::Failed;
+  if (mkdir(path.c_str(), 0700) != 0)
+    return errno == EEXIST ? FolderCreation::AlreadyExists : FolderCreation::Failed;
+  // The umask can only remove bits; make the mode exact anyway.
+  if (chmod(path.c_str(), 0700) != 0) return FolderCreation::Failed;
+  return FolderCreation::Created;
+}
+
+int OpenNoFollow(const std::string& nativePath, int flags, int mode) {
+  return open(nativePath.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+std::vector<std::string> MatchingEntries(const std::string& nativeFolder,
+                                         std::string_view mask) {
+  std::vector<std::string> names;
+  DIR* d = opendir(nativeFolder.empty() ? "." : nativeFolder.c_str());
+  if (d == nullptr) return names;
+  const bool all = mask == "*.*" || mask == "*";
+  const std::string folded = FoldNameCase(Utf8ToCp1252(mask));
+  while (const dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (all || Match(folded, FoldNameCase(Utf8ToCp1252(name)))) names.push_back(name);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool CopyFileBytes(const std::string& source, const std::string& target) {
+  const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st;
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(in);
+    return false;
+  }
+  const int out = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (out < 0) {
+    close(in);
+    return false;
+  }
+  bool ok = true;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    ssize_t done = 0;
+    while (ok && done < n) {
+      const ssize_t w = write(out, buf + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) ok = false;
+      else done += w;
+    }
+    if (!ok) break;
+  }
+  ok = fsync(out) == 0 && ok;
+  ok = close(out) == 0 && ok;
+  close(in);
+  if (!ok) unlink(target.c_str());
+  return ok;
+}
+
+bool RemoveFile(const std::string& nativePath) {
+  return unlink(nativePath.c_str()) == 0;
+}
+
+bool RemoveEmptyFolder(const std::string& nativePath) {
+  return rmdir(nativePath.c_str()) == 0;
+}
+
+bool SetReadOnly(const std::string& nativePath, bool readOnly) {
+  struct stat st;
+  if (lstat(nativePath.c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return false;
+  mode_t mode = st.st_mode & 07777;
+  mode = readOnly ? (mode & ~0222) : (mode | S_IWUSR);
+  return chmod(nativePath.c_str(), mode) == 0;
+}
+
+bool IsReadOnly(const std::string& nativePath) {
+  struct stat st;
+  return stat(nativePath.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
+}
+
+long long FileSize(const std::string& nativePath) {
+  struct stat st;
+  if (stat(nativePath.c_str(), &st) != 0) return -1;
+  return static_cast<long long>(st.st_size);
+}
+
+std::string CurrentFolder() {
+  char buf[PATH_MAX];
+  if (getcwd(buf, sizeof buf) == nullptr) return ".";
+  return buf;
+}
+
+bool ChangeCurrentFolder(const std::string& nativePath) {
+  return chdir(nativePath.c_str()) == 0;
+}
+
+}  // namespace velmora

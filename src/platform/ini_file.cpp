@@ -1,0 +1,247 @@
+#include "platform/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/paths.h"
+
+namespace velmora {
+namespace {
+
+struct Lines {
+  std::vector<std::string> text;  // without line ends
+  bool crlf = true;               // line end to write back
+  bool exists = false;
+};
+
+Lines ReadLines(const std::string& path) {
+  Lines lines;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return lines;
+  lines.exists = true;
+  std::stringstream buf;
+  buf << in.rdbuf();
+  const std::string all = buf.str();
+  bool sawLf = false, sawCrLf = false;
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t end = all.find('\n', start);
+    const bool last = end == std::string::npos;
+    if (last) end = all.size();
+    std::string line = all.substr(start, end - start);
+    if (!last) {
+      sawLf = true;
+      if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+        sawCrLf = true;
+      }
+    }
+    lines.text.push_back(std::move(line));
+    start = end + 1;
+  }
+  if (sawLf) lines.crlf = sawCrLf;
+  return lines;
+}
+
+std::string_view Trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+  return s.substr(b, e - b);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return FoldNameCase(Trim(a)) == FoldNameCase(Trim(b));
+}
+
+// The section name of a header line, or false when the line is no header.
+bool HeaderName(std::string_view line, std::string_view& name) {
+  const std::string_view t = Trim(line);
+  if (t.empty() || t[0] != '[') return false;
+  const size_t close = t.find(']');
+  name = Trim(t.substr(1, close == std::string_view::npos ? t.size() - 1 : close - 1));
+  return true;
+}
+
+// Splits "name=value"; false for comments and lines without "=".
+bool KeyLine(std::string_view line, std::string_view& name, std::string_view& value) {
+  const std::string_view t = Trim(line);
+  if (t.empty() || t[0] == ';') return false;
+  const size_t eq = t.find('=');
+  if (eq == std::string_view::npos) return false;
+  name = Trim(t.substr(0, eq));
+  value = Trim(t.substr(eq + 1));
+  return true;
+}
+
+std::string_view Unquote(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
+  return v;
+}
+
+// Line range [first, end) of the first section of that name; first is the
+// header line. False when the section is missing.
+bool FindSection(const Lines& lines, std::string_view section, size_t& header,
+                 size_t& end) {
+  for (size_t i = 0; i < lines.text.size(); ++i) {
+    std::string_view name;
+    if (!HeaderName(lines.text[i], name) || !SameName(name, section)) continue;
+    header = i;
+    end = i + 1;
+    std::string_view other;
+    while (end < lines.text.size() && !HeaderName(lines.text[end], other)) ++end;
+    return true;
+  }
+  return false;
+}
+
+bool UsableName(std::string_view name, bool isSection) {
+  if (Trim(name).empty()) return false;
+  for (const char c : name) {
+    if (c == '\r' || c == '\n') return false;
+    if (isSection ? c == ']' : c == '=') return false;
+  }
+  return !isSection ? Trim(name)[0] != '[' && Trim(name)[0] != ';' : true;
+}
+
+std::string Join(const Lines& lines) {
+  const char* eol = lines.crlf ? "\r\n" : "\n";
+  std::string out;
+  for (const std::string& l : lines.text) {
+    out += l;
+    out += eol;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string IniReadString(const std::string& nativePath, std::string_view section,
+                          std::string_view key, std::string_view defaultValue,
+                          bool* found) {
+  if (found != nullptr) *found = false;
+  const Lines lines = ReadLines(nativePath);
+  size_t header = 0, end = 0;
+  if (!FindSection(lines, section, header, end)) return std::string(defaultValue);
+  for (size_t i = header + 1; i < end; ++i) {
+    std::string_view name, value;
+    if (!KeyLine(lines.text[i], name, value) || !SameName(name, key)) continue;
+    if (found != nullptr) *found = true;
+    return std::string(Unquote(value));
+  }
+  return std::string(defaultValue);
+}
+
+std::vector<IniEntry> IniReadSection(const std::string& nativePath,
+                                     std::string_view section) {
+  std::vector<IniEntry> entries;
+  const Lines lines = ReadLines(nativePath);
+  size_t header = 0, end = 0;
+  if (!FindSection(lines, section, header, end)) return entries;
+  for (size_t i = header + 1; i < end; ++i) {
+    std::string_view name, value;
+    if (KeyLine(lines.text[i], name, value))
+      entries.push_back({std::string(name), std::string(Unquote(value))});
+  }
+  return entries;
+}
+
+bool IniSectionExists(const std::string& nativePath, std::string_view section) {
+  size_t header = 0, end = 0;
+  return FindSection(ReadLines(nativePath), section, header, end);
+}
+
+bool IniWriteString(const std::string& nativePath, std::string_view section,
+                    std::string_view key, std::string_view value) {
+  if (!UsableName(section, true) || !UsableName(key, false)) return false;
+  std::string clean(value);
+  for (char& c : clean)
+    if (c == '\r' || c == '\n') c = ' ';
+  Lines lines = ReadLines(nativePath);
+  const std::string line = std::string(Trim(key)) + "=" + clean;
+  size_t header = 0, end = 0;
+  if (!FindSection(lines, section, header, end)) {
+    lines.text.push_back("[" + std::string(Trim(section)) + "]");
+    lines.text.push_back(line);
+    return WriteFileDurably(nativePath, Join(lines));
+  }
+  for (size_t i = header + 1; i < end; ++i) {
+    std::string_view name, old;
+    if (KeyLine(lines.text[i], name, old) && SameName(name, key)) {
+      lines.text[i] = line;
+      return WriteFileDurably(nativePath, Join(lines));
+    }
+  }
+  // After the section's last non-blank line.
+  size_t at = end;
+  while (at > header + 1 && Trim(lines.text[at - 1]).empty()) --at;
+  lines.text.insert(lines.text.begin() + static_cast<long>(at), line);
+  return WriteFileDurably(nativePath, Join(lines));
+}
+
+bool IniDeleteKey(const std::string& nativePath, std::string_view section,
+                  std::string_view key) {
+  Lines lines = ReadLines(nativePath);
+  size_t header = 0, end = 0;
+  if (!FindSection(lines, section, header, end)) return true;
+  bool removed = false;
+  for (size_t i = end; i-- > header + 1;) {
+    std::string_view name, old;
+    if (KeyLine(lines.text[i], name, old) && SameName(name, key)) {
+      lines.text.erase(lines.text.begin() + static_cast<long>(i));
+      removed = true;
+    }
+  }
+  if (!removed) return true;
+  return WriteFileDurably(nativePath, Join(lines));
+}
+
+bool WriteFileDurably(const std::string& nativePath, std::string_view content) {
+  // Replace the file a link points to, not the link.
+  std::string target = nativePath;
+  char resolved[PATH_MAX];
+  if (realpath(nativePath.c_str(), resolved) != nullptr) target = resolved;
+
+  mode_t mode = 0644;
+  struct stat st;
+  if (stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+
+  const size_t slash = target.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  std::string tmp = (slash == std::string::npos ? std::string() : dir) +
+                    ".velmora-write-XXXXXX";
+  const int fd = mkstemp(tmp.data());
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, mode) == 0;
+  size_t done = 0;
+  while (ok && done < content.size()) {
+    const ssize_t n = write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += static_cast<size_t>(n);
+  }
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(tmp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(tmp.c_str());
+    return false;
+  }
+  const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dfd >= 0) {
+    fsync(dfd);
+    close(dfd);
+  }
+  return true;
+}
+
+}  // namespace velmora

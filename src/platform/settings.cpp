@@ -1,0 +1,69 @@
+#include "platform/settings.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/files.h"
+#include "platform/ini_file.h"
+
+namespace velmora {
+namespace {
+
+std::mutex gMutex;
+std::string gInstallFolder;  // empty: the current folder
+
+}  // namespace
+
+std::string InstallFolder() {
+  {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (!gInstallFolder.empty()) return gInstallFolder;
+  }
+  return CurrentFolder();
+}
+
+void SetInstallFolder(const std::string& nativeFolder) {
+  std::string folder = nativeFolder;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  std::lock_guard<std::mutex> lock(gMutex);
+  gInstallFolder = folder;
+}
+
+std::string SettingsFilePath() { return InstallFolder() + "/registry.ini"; }
+
+bool RegistryKeyExists(std::string_view key) {
+  return IniSectionExists(SettingsFilePath(), key);
+}
+
+bool RegistryReadInteger(std::string_view key, std::string_view name, int& value) {
+  bool found = false;
+  const std::string text = IniReadString(SettingsFilePath(), key, name, {}, &found);
+  if (!found || text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const long v = std::strtol(text.c_str(), &end, 0);
+  if (errno != 0 || *end != '\0' || v < -2147483648L || v > 2147483647L) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+std::string RegistryReadString(std::string_view key, std::string_view name,
+                               std::string_view defaultValue, bool* found) {
+  return IniReadString(SettingsFilePath(), key, name, defaultValue, found);
+}
+
+bool RegistryWriteString(std::string_view key, std::string_view name,
+                         std::string_view value) {
+  return IniWriteString(SettingsFilePath(), key, name, value);
+}
+
+std::string OutsideProgramPath(std::string_view programName) {
+  const size_t sep = programName.find_last_of("\\/");
+  const std::string_view base =
+      sep == std::string_view::npos ? programName : programName.substr(sep + 1);
+  if (base.empty()) return std::string();
+  return IniReadString(SettingsFilePath(), "Programs", base);
+}
+
+}  // namespace velmora

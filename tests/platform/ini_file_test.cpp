@@ -1,0 +1,84 @@
+#include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "common/scratch_folder.h"
+
+namespace velmora {
+namespace {
+
+using testing::ScratchFolder;
+
+TEST(IniFile, ReadsNamesRegardlessOfCaseAndTrimsValues) {
+  ScratchFolder dir;
+  const std::string f = dir.Write("PARAM.DTA",
+                                  "[Autre]\r\nUSER=non\r\n"
+                                  "[composants]\r\n"
+                                  "; comment=ignored\r\n"
+                                  "  User =  CABINET , \r\n"
+                                  "Quoted=\"a b\"\r\n"
+                                  "Empty=\r\n");
+  struct Cas { const char* section; const char* key; const char* value; bool found; };
+  const Cas cas[] = {
+      {"COMPOSANTS", "USER", "CABINET ,", true},
+      {"Composants", "user", "CABINET ,", true},
+      {"COMPOSANTS", "QUOTED", "a b", true},
+      {"COMPOSANTS", "EMPTY", "", true},
+      {"COMPOSANTS", "; comment", "dflt", false},
+      {"COMPOSANTS", "ABSENT", "dflt", false},
+      {"MANQUE", "USER", "dflt", false},
+  };
+  for (const auto& c : cas) {
+    bool found = true;
+    EXPECT_EQ(IniReadString(f, c.section, c.key, "dflt", &found), c.value) << c.key;
+    EXPECT_EQ(found, c.found) << c.key;
+  }
+  EXPECT_EQ(IniReadString(dir / "absent.ini", "A", "B", "x"), "x");
+  EXPECT_EQ(IniReadSection(f, "COMPOSANTS").size(), 3u);
+}
+
+TEST(IniFile, WritesInPlaceKeepingOtherLinesAndTheLineEnds) {
+  ScratchFolder dir;
+  const std::string f = dir.Write("sys.qor",
+                                  "[Impression]\r\nMode=Nouvelle\r\n\r\n"
+                                  "[SMTP]\r\nHost=x\r\n");
+  ASSERT_TRUE(IniWriteString(f, "impression", "MODE", "Ancienne"));
+  ASSERT_TRUE(IniWriteString(f, "Impression", "Couleur", "DIVUVA"));
+  ASSERT_TRUE(IniWriteString(f, "Numerotation", "Type", "2"));
+  EXPECT_EQ(ScratchFolder::Read(f),
+            "[Impression]\r\nMODE=Ancienne\r\nCouleur=DIVUVA\r\n\r\n"
+            "[SMTP]\r\nHost=x\r\n"
+            "[Numerotation]\r\nType=2\r\n");
+}
+
+TEST(IniFile, CreatesTheFileAndAValueCannotAddLines) {
+  ScratchFolder dir;
+  const std::string f = dir / "new.ini";
+  ASSERT_TRUE(IniWriteString(f, "COMPOSANTS", "NOM", "a\r\n[X]\nY=1"));
+  EXPECT_EQ(ScratchFolder::Read(f), "[COMPOSANTS]\r\nNOM=a  [X] Y=1\r\n");
+  EXPECT_FALSE(IniSectionExists(f, "X"));
+  for (const char* bad : {"", "A=B", "[A", "A\nB"})
+    EXPECT_FALSE(IniWriteString(f, "COMPOSANTS", bad, "v")) << bad;
+  EXPECT_FALSE(IniWriteString(f, "A]B", "K", "v"));
+  EXPECT_FALSE(IniWriteString(dir / "no/such/folder.ini", "A", "B", "C"));
+}
+
+TEST(IniFile, KeepsUnixLineEndsAndDeletesKeys) {
+  ScratchFolder dir;
+  const std::string f = dir.Write("a.ini", "[A]\nK=1\nL=2");
+  ASSERT_TRUE(IniWriteString(f, "A", "M", "3"));
+  ASSERT_TRUE(IniDeleteKey(f, "a", "k"));
+  EXPECT_EQ(ScratchFolder::Read(f), "[A]\nL=2\nM=3\n");
+}
+
+TEST(IniFile, AWriteIsVisibleToAFreshReadAtOnce) {
+  ScratchFolder dir;
+  const std::string f = dir / "x.ini";
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(IniWriteString(f, "S", "K", std::to_string(i)));
+    EXPECT_EQ(IniReadString(f, "S", "K"), std::to_string(i));
+  }
+}
+
+}  // namespace
+}  // namespace velmora
