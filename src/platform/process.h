@@ -1,0 +1,37 @@
+// Outside programs: started with an argument vector, never through a shell.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// Starts the executable at `nativePath` with `arguments` (argv[1...]); the
+// child inherits the environment and the current folder. Returns its process
+// id, or -1 with the reason in `error` (missing file, not executable...).
+int StartProcess(const std::string& nativePath, const std::vector<std::string>& arguments,
+                 std::string* error = nullptr);
+
+enum class ProcessWait { Ended, Running, Failed };
+
+// Waits at most `timeoutMs` for a process this program started; on Ended the
+// exit status (or 128 + signal) goes to `exitStatus` and the process is reaped.
+ProcessWait WaitForProcess(int pid, int timeoutMs, int* exitStatus = nullptr);
+
+// Ends a process this program started (SIGTERM, then SIGKILL if it does not
+// end within a short grace period) and reaps it. False for any other pid.
+bool TerminateProcess(int pid);
+
+// Running processes this program started whose executable's file name is
+// `name` regardless of case ("RURERE.EXE" matches a configured ".../rurere").
+std::vector<int> StartedProcessesNamed(std::string_view name);
+
+// Splits a Windows command-line text into arguments: blanks separate,
+// double quotes group, \" is a quote, as the Windows runtime splits.
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// The name and release of the operating system ("Linux 6.1.0").
+std::string OperatingSystemText();
+
+}  // namespace velmora
