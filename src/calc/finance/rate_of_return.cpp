@@ -1,0 +1,76 @@
+#include "calc/finance/rate_of_return.h"
+
+#include <cmath>
+#include <memory>
+
+namespace velmora {
+
+RTxRdtInt* TxRdtInt = nullptr;
+
+namespace {
+std::unique_ptr<RTxRdtInt> blocTxRdtInt;
+}  // namespace
+
+void AlloueTxRdtInt() {
+  blocTxRdtInt = std::make_unique<RTxRdtInt>();  // value-initialised: all zero
+  TxRdtInt = blocTxRdtInt.get();
+}
+
+void LibereTxRdtInt() {
+  blocTxRdtInt.reset();
+  TxRdtInt = nullptr;
+}
+
+bool ParametreTxRdtInt(int nombre, float bas, float haut, float precision,
+                       float tolerance) {
+  if (!TxRdtInt) return false;
+  TxRdtInt->Bas = bas;
+  TxRdtInt->Haut = haut;
+  TxRdtInt->Precision = precision;
+  TxRdtInt->Tolerance = tolerance;
+  if (nombre < 0 || nombre > MaxFluxTxRdtInt) {
+    TxRdtInt->Nombre = 0;
+    return false;
+  }
+  TxRdtInt->Nombre = nombre;
+  return true;
+}
+
+void AjouteFluxTxRdtInt(int periode, float montant) {
+  if (!TxRdtInt || periode < 1 || periode > TxRdtInt->Nombre) return;
+  TxRdtInt->Flux[periode] += montant;
+}
+
+float CalculeTxRdtInt(float cible) {
+  if (!TxRdtInt) return 0.0f;
+  RTxRdtInt& b = *TxRdtInt;
+  b.Cible = cible;
+  b.Trouve = false;
+  float lo = b.Bas;
+  float hi = b.Haut;
+  float r = 0.0f;
+  bool trouve = false;
+  bool bute = true;  // the search has not left the bounds yet
+  while (hi - lo > b.Precision && !trouve) {
+    r = (hi - lo) / 2.0f + lo;
+    float v = 0.0f;
+    for (int p = 1; p <= b.Nombre; ++p) v = (v + b.Flux[p]) * (1.0f + r);
+    if (std::fabs(cible - v) <= b.Tolerance) {
+      trouve = true;
+    } else if (v > cible) {
+      hi = r;
+    } else {
+      lo = r;
+    }
+  }
+  // Without the tolerance met, the rate is only a rate when the target was
+  // bracketed: both bounds moved inwards.
+  if (!trouve) bute = (lo == b.Bas || hi == b.Haut);
+  if (!trouve && bute) return 0.0f;
+  b.Trouve = true;
+  return r;
+}
+
+bool TxRdtIntTrouve() { return TxRdtInt && TxRdtInt->Trouve; }
+
+}  // namespace velmora

@@ -1,0 +1,120 @@
+#include "calc/finance/rate_of_return.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+struct BlocTxRdtInt : ::testing::Test {
+  void SetUp() override { AlloueTxRdtInt(); }
+  void TearDown() override { LibereTxRdtInt(); }
+};
+
+TEST_F(BlocTxRdtInt, FindsTheRateOfASinglePayment) {
+  ASSERT_TRUE(ParametreTxRdtInt(1, 0, 1, 0.00001f, 0.001f));
+  AjouteFluxTxRdtInt(1, 100);
+  EXPECT_NEAR(CalculeTxRdtInt(105), 0.05, 0.00001);
+  EXPECT_TRUE(TxRdtIntTrouve());
+  EXPECT_EQ(TxRdtInt->Cible, 105.0f);
+}
+
+TEST_F(BlocTxRdtInt, MatchesTheCompoundedValueOfSeveralFlows) {
+  // 1 000 a year for 10 years plus a withdrawal; the rate found must give
+  // back the target when the flows are compounded at it.
+  struct Cas { float bas; float haut; float taux; };
+  const Cas cas[] = {{0, 1, 0.035f}, {-1, 1, 0.08f}, {-1, 1, -0.02f}};
+  for (const auto& c : cas) {
+    AlloueTxRdtInt();
+    ParametreTxRdtInt(10, c.bas, c.haut, 0.000001f, 1);
+    for (int p = 1; p <= 10; ++p) AjouteFluxTxRdtInt(p, 1000);
+    AjouteFluxTxRdtInt(6, -500);
+    double cible = 0;
+    for (int p = 1; p <= 10; ++p)
+      cible += TxRdtInt->Flux[p] * std::pow(1.0 + c.taux, 10 - p + 1);
+    const float r = CalculeTxRdtInt(static_cast<float>(cible));
+    EXPECT_TRUE(TxRdtIntTrouve()) << c.taux;
+    EXPECT_NEAR(r, c.taux, 0.0002) << c.taux;
+  }
+}
+
+TEST_F(BlocTxRdtInt, ReportsNoSolutionInsteadOfARateNearABound) {
+  // Flows all zero: no rate reaches a positive target.
+  ParametreTxRdtInt(5, 0, 1, 0.00001f, 10);
+  EXPECT_EQ(CalculeTxRdtInt(1000), 0.0f);
+  EXPECT_FALSE(TxRdtIntTrouve());
+
+  // 100 growing to 300 in one period needs 200 %: above the upper bound.
+  AlloueTxRdtInt();
+  ParametreTxRdtInt(1, -1, 1, 0.00001f, 0.01f);
+  AjouteFluxTxRdtInt(1, 100);
+  EXPECT_EQ(CalculeTxRdtInt(300), 0.0f);
+  EXPECT_FALSE(TxRdtIntTrouve());
+  // ... and 100 shrinking to -5 needs a rate below -1.
+  EXPECT_EQ(CalculeTxRdtInt(-5), 0.0f);
+  EXPECT_FALSE(TxRdtIntTrouve());
+  // The same block still solves a reachable target.
+  EXPECT_NEAR(CalculeTxRdtInt(110), 0.1, 0.0001);
+  EXPECT_TRUE(TxRdtIntTrouve());
+}
+
+TEST_F(BlocTxRdtInt, ABracketedRootFoundToThePrecisionIsARate) {
+  // A tolerance too tight to be met: the search still narrows to the root.
+  ParametreTxRdtInt(1, 0, 1, 0.001f, 0.0f);
+  AjouteFluxTxRdtInt(1, 1000000);
+  const float r = CalculeTxRdtInt(1050000);
+  EXPECT_TRUE(TxRdtIntTrouve());
+  EXPECT_NEAR(r, 0.05, 0.001);
+}
+
+TEST_F(BlocTxRdtInt, BoundsCloserThanThePrecisionGiveZeroWithoutComputing) {
+  ParametreTxRdtInt(1, 0.05f, 0.050001f, 0.00001f, 0.001f);
+  AjouteFluxTxRdtInt(1, 100);
+  EXPECT_EQ(CalculeTxRdtInt(105), 0.0f);
+  EXPECT_FALSE(TxRdtIntTrouve());
+}
+
+TEST_F(BlocTxRdtInt, SolvingTwiceGivesIndependentResults) {
+  ParametreTxRdtInt(2, 0, 1, 0.00001f, 0.001f);
+  AjouteFluxTxRdtInt(1, 100);
+  AjouteFluxTxRdtInt(1, 0);  // several amounts may go to one period
+  const float r1 = CalculeTxRdtInt(121);
+  const float r2 = CalculeTxRdtInt(144);
+  EXPECT_NEAR(r1, 0.1, 0.00002);
+  EXPECT_NEAR(r2, 0.2, 0.00002);
+  EXPECT_EQ(TxRdtInt->Bas, 0.0f);
+  EXPECT_EQ(TxRdtInt->Haut, 1.0f);
+  EXPECT_EQ(TxRdtInt->Flux[1], 100.0f);
+}
+
+TEST_F(BlocTxRdtInt, FlowsOutsideTheCountAreIgnored) {
+  ParametreTxRdtInt(3, 0, 1, 0.00001f, 0.001f);
+  AjouteFluxTxRdtInt(0, 100);
+  AjouteFluxTxRdtInt(4, 100);
+  AjouteFluxTxRdtInt(-1, 100);
+  for (int p = 0; p <= MaxFluxTxRdtInt; ++p) EXPECT_EQ(TxRdtInt->Flux[p], 0.0f) << p;
+}
+
+TEST_F(BlocTxRdtInt, ACountAboveTheCapacityIsRefused) {
+  EXPECT_TRUE(ParametreTxRdtInt(600, 0, 1, 0.00001f, 0.001f));
+  AjouteFluxTxRdtInt(600, 1);
+  EXPECT_EQ(TxRdtInt->Flux[600], 1.0f);
+  EXPECT_FALSE(ParametreTxRdtInt(601, 0, 1, 0.00001f, 0.001f));
+  EXPECT_EQ(TxRdtInt->Nombre, 0);
+  AjouteFluxTxRdtInt(601, 1);  // nothing is written past the block
+  EXPECT_FALSE(ParametreTxRdtInt(-3, 0, 1, 0.00001f, 0.001f));
+  EXPECT_EQ(CalculeTxRdtInt(1), 0.0f);
+  EXPECT_FALSE(TxRdtIntTrouve());
+}
+
+TEST(TxRdtIntSansBloc, CallsBeforeAllocationDoNothing) {
+  LibereTxRdtInt();
+  EXPECT_FALSE(ParametreTxRdtInt(1, 0, 1, 0.1f, 0.1f));
+  AjouteFluxTxRdtInt(1, 1);
+  EXPECT_EQ(CalculeTxRdtInt(1), 0.0f);
+  EXPECT_FALSE(TxRdtIntTrouve());
+}
+
+}  // namespace
+}  // namespace velmora
