@@ -38,3 +38,16 @@ function(velmora_tests name folder)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# Builds a text file of resources/ into a library: the file's bytes become
+# `extern const char <symbol>[]` (NUL-terminated) in namespace velmora.
+function(velmora_embed_text target file symbol)
+  set(_out "${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp")
+  add_custom_command(
+    OUTPUT "${_out}"
+    COMMAND "${CMAKE_COMMAND}" -DIN=${file} -DOUT=${_out} -DSYMBOL=${symbol}
+            -P "${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake"
+    DEPENDS "${file}" "${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${_out}")
+endfunction()
