@@ -1,0 +1,47 @@
+#include "platform/host/transcript.h"
+
+#include <cstdio>
+
+#include "platform/text_encoding.h"
+
+namespace velmora {
+
+bool Transcript::Open(const std::string& path) {
+  file_.open(path, std::ios::binary | std::ios::trunc);
+  if (!file_) return false;
+  out_ = &file_;
+  return true;
+}
+
+std::string Transcript::Render(const std::string& text) {
+  std::string escaped;
+  for (unsigned char c : text) {
+    if (c == '\r') {
+      escaped += "\\r";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\t') {
+      escaped += "\\t";
+    } else if (c < 0x20 || c == 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      escaped += buf;
+    } else {
+      escaped += static_cast<char>(c);
+    }
+  }
+  return Cp1252ToUtf8(escaped);
+}
+
+void Transcript::Command(const std::string& command) { Line("> " + Render(command)); }
+void Transcript::Answer(const std::string& code) { Line("< " + Render(code)); }
+void Transcript::YesNo(bool yes) { Line(yes ? "< yes" : "< no"); }
+void Transcript::Message(const std::string& text) { Line("! " + Render(text)); }
+
+void Transcript::Line(const std::string& utf8) {
+  if (!out_) return;
+  *out_ << utf8 << '\n';
+  out_->flush();  // a run that ends on a mismatch keeps every line before it
+}
+
+}  // namespace velmora
