@@ -76,6 +76,8 @@ int64_t ClockMilliseconds() {
   return RealLocalMilliseconds();
 }
 
+ClockReading ClockReadingAt(int64_t ms) { return FromMilliseconds(ms); }
+
 ClockReading ClockNow() { return FromMilliseconds(ClockMilliseconds()); }
 
 void ClockPause(int ms) {

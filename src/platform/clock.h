@@ -22,6 +22,10 @@ ClockReading ClockNow();
 // Milliseconds since 1970-01-01 00:00 local time, on the same clock.
 int64_t ClockMilliseconds();
 
+// The date and time of a value of ClockMilliseconds (to work out a time
+// some milliseconds away without waiting for it).
+ClockReading ClockReadingAt(int64_t ms);
+
 // Waits ms milliseconds; with the test clock set, advances it instead.
 void ClockPause(int ms);
 
