@@ -1,0 +1,130 @@
+#include "foundation/settings/rates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/text/dates.h"
+#include "platform/clock.h"
+
+namespace velmora {
+namespace {
+
+class Taux : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ReinitialiseReglesApres2017();
+    ReinitialiseDateSimulation();
+    UseRealClock();
+  }
+};
+
+using Lecteur = float (*)(std::string_view);
+
+struct Ligne {
+  const char* nom;
+  Lecteur lecteur;
+  // up to 2017, 2018, 2019, 2020, 2021, 2022, from 2023
+  float valeurs[7];
+};
+
+const Ligne kTable[] = {
+    {"ForfaitaireAssVie", DonneTauxForfaitaireAssVie,
+     {0.075f, 0.075f, 0.075f, 0.075f, 0.075f, 0.075f, 0.075f}},
+    {"PFU", DonneTauxPFU, {0, 0.128f, 0.128f, 0.128f, 0.128f, 0.128f, 0.128f}},
+    {"ForfaitaireIR", DonneTauxForfaitaireIR,
+     {0.16f, 0.128f, 0.128f, 0.128f, 0.128f, 0.128f, 0.128f}},
+    {"PrelevementDividendes", DonneTauxPrelevementDividendes,
+     {0.21f, 0.128f, 0.128f, 0.128f, 0.128f, 0.128f, 0.128f}},
+    {"PrelevementSolidarite", DonneTauxPrelevementSolidarite,
+     {0.068f, 0.068f, 0.075f, 0.075f, 0.075f, 0.075f, 0.075f}},
+    {"CRDS", DonneTauxCRDS, {0.005f, 0.005f, 0.005f, 0.005f, 0.005f, 0.005f, 0.005f}},
+    {"CSGPatrimoine", DonneTauxCSGPatrimoine,
+     {0.082f, 0.099f, 0.092f, 0.092f, 0.092f, 0.092f, 0.092f}},
+    {"CSGDeductiblePatrimoine", DonneTauxCSGDeductiblePatrimoine,
+     {0.051f, 0.068f, 0.068f, 0.068f, 0.068f, 0.068f, 0.068f}},
+    {"CSGActivite", DonneTauxCSGActivite,
+     {0.075f, 0.092f, 0.092f, 0.092f, 0.092f, 0.092f, 0.092f}},
+    {"CSGDeductibleActivite", DonneTauxCSGDeductibleActivite,
+     {0.051f, 0.068f, 0.068f, 0.068f, 0.068f, 0.068f, 0.068f}},
+    {"CoefMajorationRevenus", DonneCoefMajorationRevenus,
+     {1.25f, 1.25f, 1.25f, 1.2f, 1.15f, 1.1f, 1.0f}},
+};
+
+// Each year with the column of the table it falls into.
+struct Annee {
+  const char* texte;
+  int colonne;
+};
+const Annee kAnnees[] = {
+    {"1998", 0}, {"2016", 0}, {"2017", 0}, {"2018", 1}, {"2019", 2},
+    {"2020", 3}, {"2021", 4}, {"2022", 5}, {"2023", 6}, {"2030", 6},
+    {"202401", 6},  // cut to "2024"
+    {"201712", 0},  // cut to "2017"
+};
+
+TEST_F(Taux, EachReaderAnswersTheRateOfItsPeriod) {
+  for (const auto& l : kTable)
+    for (const auto& a : kAnnees)
+      EXPECT_EQ(l.lecteur(a.texte), l.valeurs[a.colonne]) << l.nom << " " << a.texte;
+}
+
+TEST_F(Taux, IncomeTaxScaleByYear) {
+  struct Cas { const char* annee; std::vector<float> attendu; };
+  const Cas cas[] = {
+      {"2017", {0, 14, 30, 41, 45}}, {"2018", {0, 14, 30, 41, 45}},
+      {"2019", {0, 14, 30, 41, 45}}, {"2020", {0, 11, 30, 41, 45}},
+      {"2022", {0, 11, 30, 41, 45}}, {"2023", {0, 11, 30, 41, 45}},
+      {"2031", {0, 11, 30, 41, 45}},
+  };
+  for (const auto& c : cas) {
+    float taux[5] = {-1, -1, -1, -1, -1};
+    LitTauxTranchesIR(c.annee, taux);
+    EXPECT_EQ(std::vector<float>(taux, taux + 5), c.attendu) << c.annee;
+  }
+}
+
+TEST_F(Taux, EmptyYearIsTheSituationYearOfTheOpenDossier) {
+  SetTestClock({2019, 5, 3, 10, 0, 0, 0});
+  EXPECT_EQ(DonneTauxCSGPatrimoine(""), 0.092f);  // today: 2019
+  EXPECT_EQ(DonneCoefMajorationRevenusCourant(), 1.25f);
+  float taux[5];
+  LitTauxTranchesIRCourant(taux);
+  EXPECT_EQ(taux[1], 14.0f);
+
+  DateSimulation = "20181231";
+  EXPECT_EQ(DonneTauxCSGPatrimoineCourant(), 0.099f);
+  EXPECT_EQ(DonneTauxPFUCourant(), 0.128f);
+
+  DateSimulation = "20170630";
+  EXPECT_EQ(DonneTauxPFUCourant(), 0.0f);
+  EXPECT_EQ(DonneTauxForfaitaireIRCourant(), 0.16f);
+  EXPECT_EQ(DonneTauxPrelevementDividendesCourant(), 0.21f);
+  EXPECT_EQ(DonneTauxPrelevementSolidariteCourant(), 0.068f);
+  EXPECT_EQ(DonneTauxCRDSCourant(), 0.005f);
+  EXPECT_EQ(DonneTauxCSGDeductiblePatrimoineCourant(), 0.051f);
+  EXPECT_EQ(DonneTauxCSGActiviteCourant(), 0.075f);
+  EXPECT_EQ(DonneTauxCSGDeductibleActiviteCourant(), 0.051f);
+
+  DateSimulation = "20210101";
+  LitTauxTranchesIRCourant(taux);
+  EXPECT_EQ(taux[1], 11.0f);
+  EXPECT_EQ(DonneCoefMajorationRevenusCourant(), 1.15f);
+}
+
+TEST_F(Taux, SwitchOffGivesTheRulesBefore2018ToTheReadersThatFollowIt) {
+  ReglesApres2017 = false;
+  for (const auto& l : kTable) {
+    const bool suit = std::string(l.nom) != "ForfaitaireAssVie" &&
+                      std::string(l.nom) != "PFU" &&
+                      std::string(l.nom) != "CoefMajorationRevenus";
+    EXPECT_EQ(l.lecteur("2024"), l.valeurs[suit ? 0 : 6]) << l.nom;
+  }
+  float taux[5];
+  LitTauxTranchesIR("2024", taux);
+  EXPECT_EQ(taux[1], 11.0f);  // the scale does not follow the switch
+}
+
+}  // namespace
+}  // namespace velmora
