@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/text/chapters.h"
+#include "foundation/text/dates.h"
 #include "platform/clock.h"
 
 namespace velmora {
@@ -16,6 +17,7 @@ class CleImpression : public ::testing::Test {
   void TearDown() override {
     SetPrintKeyInUseTest(nullptr);
     ReinitialiseOrdreImpression();
+    ReinitialiseDateSimulation();
     UseRealClock();
   }
 };
@@ -41,6 +43,14 @@ TEST_F(CleImpression, ChapterPositionThenYearMonthAndTime) {
     EXPECT_EQ(cle, c.attendu) << c.code << " " << c.centiemes;
     EXPECT_EQ(cle.size(), 14u);
   }
+}
+
+TEST_F(CleImpression, RealDateEvenWhenADossierIsOpen) {
+  SetTestClock({2024, 3, 7, 14, 5, 9, 0});
+  DateSimulation = "20181231";
+  std::string cle;
+  CalculeCleImpression("IMPPAT", false, cle);
+  EXPECT_EQ(cle, "01202403140509");
 }
 
 TEST_F(CleImpression, PositionFollowsTheLoadedOrder) {
