@@ -1,0 +1,282 @@
+#include "calc/finance/loan_schedule.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+struct Echeancier : ::testing::Test {
+  void SetUp() override { AlloueTableauAmortissement(); }
+  void TearDown() override { LibereTableauAmortissement(); }
+  const LigneAmortissement& Ligne(int p) const { return (*TableauAmortissement)[p]; }
+};
+
+LoanTerms Emprunt(const char* type, float montant, float taux, int duree,
+                  const char* periodicite = "32001", int enEcheances = 1) {
+  LoanTerms e;
+  e.TypeEmprunt = type;
+  e.Libelle = "  Résidence principale  ";
+  e.DateDebut = "20200115";
+  e.Montant = montant;
+  e.Taux = taux;
+  e.Duree = static_cast<int16_t>(duree);
+  e.DureeEnEcheances = static_cast<int16_t>(enEcheances);
+  e.Periodicite = periodicite;
+  return e;
+}
+
+TEST_F(Echeancier, MonthlyAmortisingLoan) {
+  LoanTerms e = Emprunt("54001", 120000, 3, 240);
+  e.TauxAssurance = 0.36f;
+  const PositionEmprunt r = CalculeEcheancier(e, "20200115");
+  const double i = 120000 * 0.0025 / (1 - std::pow(1.0025, -240));
+  EXPECT_NEAR(i, 665.52, 0.005);
+  EXPECT_NEAR(r.AnnuiteAnnuelle, 12 * i, 1e-6);
+  EXPECT_FLOAT_EQ(Ligne(1).Interets, 300.0f);
+  EXPECT_NEAR(Ligne(1).Capital, i - 300, 0.001);
+  EXPECT_FLOAT_EQ(Ligne(1).Assurance, 36.0f);  // 120 000 x 0.36 % / 12
+  EXPECT_NEAR(Ligne(1).Echeance, i + 36, 0.001);
+  EXPECT_NEAR(Ligne(240).CapitalRestant, 0, 0.5);
+  EXPECT_EQ(Ligne(241).Echeance, 0.0f);
+  EXPECT_EQ(Ligne(0).Interets, 0.0f);
+  EXPECT_TRUE(r.Messages.empty());
+}
+
+// The schedule against the annuity formula: instalment K r / (1 - (1 + r)^-n)
+// and capital owed after p periods K (1 + r)^p - I ((1 + r)^p - 1) / r.
+TEST_F(Echeancier, AgreesWithTheAnnuityFormula) {
+  struct Cas { float taux; const char* periodicite; int m; int annees; };
+  const Cas cas[] = {
+      {0.5f, "32001", 12, 10}, {1.0f, "32001", 12, 25}, {3.0f, "32001", 12, 20},
+      {4.75f, "32002", 4, 15}, {7.0f, "32002", 4, 5},   {2.5f, "32003", 1, 30},
+      {12.0f, "32003", 1, 8},  {3.9f, "99999", 12, 7},  {6.2f, "32001", 12, 41},
+  };
+  const double k = 250000;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.taux) + " " + c.periodicite + " " + std::to_string(c.annees));
+    LoanTerms e = Emprunt("54001", static_cast<float>(k), c.taux, c.annees, c.periodicite, 0);
+    const PositionEmprunt r = CalculeEcheancier(e, "20200115");
+    const int n = c.annees * c.m;
+    const double j = c.taux / 100.0 / c.m;
+    const double i = k * j / (1 - std::pow(1 + j, -n));
+    EXPECT_NEAR(r.AnnuiteAnnuelle, c.m * i, 1e-6 * i);
+    double somme = 0;
+    for (int p = 1; p <= n; ++p) {
+      const double restant = k * std::pow(1 + j, p) - i * (std::pow(1 + j, p) - 1) / j;
+      ASSERT_NEAR(Ligne(p).CapitalRestant, restant, 2e-5 * k) << p;
+      ASSERT_NEAR(Ligne(p).Interets + Ligne(p).Capital, i, 1e-5 * i) << p;
+      somme += Ligne(p).Capital;
+    }
+    EXPECT_NEAR(somme, k, 1e-4 * k);
+    EXPECT_EQ(Ligne(n + 1).Echeance, 0.0f);
+  }
+}
+
+TEST_F(Echeancier, RateZeroRepaysEqualParts) {
+  const PositionEmprunt r = CalculeEcheancier(Emprunt("54001", 12000, 0, 24), "20210115");
+  for (int p = 1; p <= 24; ++p) {
+    EXPECT_FLOAT_EQ(Ligne(p).Capital, 500.0f) << p;
+    EXPECT_EQ(Ligne(p).Interets, 0.0f) << p;
+  }
+  EXPECT_DOUBLE_EQ(r.AnnuiteAnnuelle, 6000);
+  EXPECT_NEAR(r.CapitalRestant, 6000, 0.01);  // 12 instalments paid
+}
+
+TEST_F(Echeancier, QuarterlyDeferralGivesInterestOnlyRowsFirst) {
+  LoanTerms e = Emprunt("54001", 100000, 4, 40, "32002");
+  e.Differe = 12;
+  e.DatesDeblocage[0] = "20200115";
+  e.PartsDeblocage[0] = 100;
+  e.AssuranceEcheance = 25;
+  CalculeEcheancier(e, "20200115");
+  for (int p = 1; p <= 4; ++p) {
+    EXPECT_FLOAT_EQ(Ligne(p).Interets, 1000.0f) << p;
+    EXPECT_FLOAT_EQ(Ligne(p).CapitalRestant, 100000.0f) << p;
+    EXPECT_FLOAT_EQ(Ligne(p).Assurance, 25.0f) << p;
+    EXPECT_FLOAT_EQ(Ligne(p).Echeance, 1025.0f) << p;
+    EXPECT_EQ(Ligne(p).Capital, 0.0f) << p;
+  }
+  const double j = 0.01;
+  const double i = 100000 * j / (1 - std::pow(1 + j, -40));
+  EXPECT_FLOAT_EQ(Ligne(5).Interets, 1000.0f);
+  EXPECT_NEAR(Ligne(5).Capital, i - 1000, 0.001);
+  EXPECT_NEAR(Ligne(44).CapitalRestant, 0, 0.1);
+  EXPECT_EQ(Ligne(45).Echeance, 0.0f);
+}
+
+TEST_F(Echeancier, DeferralWithoutReleasesBearsInterestOnTheWholeAmount) {
+  LoanTerms e = Emprunt("54001", 60000, 5, 120);
+  e.Differe = 12;
+  const PositionEmprunt r = CalculeEcheancier(e, "20200715");
+  for (int p = 1; p <= 12; ++p) {
+    EXPECT_FLOAT_EQ(Ligne(p).Interets, 250.0f) << p;
+    EXPECT_FLOAT_EQ(Ligne(p).CapitalRestant, 60000.0f) << p;
+  }
+  EXPECT_GT(Ligne(13).Capital, 0.0f);
+  EXPECT_NEAR(r.InteretsPayes, 6 * 250, 0.01);
+  EXPECT_DOUBLE_EQ(r.CapitalRestant, 60000);
+}
+
+TEST_F(Echeancier, FranchiseAddsTheInterestToTheCapital) {
+  LoanTerms e = Emprunt("54001", 100000, 4, 120);
+  e.DateDebut = "20200101";
+  e.Franchise = 6;
+  e.DatesDeblocage[0] = "20200115";
+  e.PartsDeblocage[0] = 50;
+  e.DatesDeblocage[1] = "20200315";
+  e.PartsDeblocage[1] = 50;
+  const PositionEmprunt r = CalculeEcheancier(e, "20200101");
+  int d = 1;
+  double capitalise = 0;
+  while (Ligne(d).Interets == 0 && Ligne(d).CapitalRestant > 0) {
+    EXPECT_LE(Ligne(d).CapitalRestant, 100000 + 2000.0f) << d;
+    ++d;
+  }
+  ASSERT_GT(d, 2);
+  // The last deferral row holds the whole amount plus the interest added.
+  capitalise = Ligne(d - 1).CapitalRestant - 100000.0;
+  EXPECT_GT(capitalise, 0);
+  EXPECT_LT(capitalise, 100000 * 0.04 / 12 * 6);
+  const double k = 100000 + capitalise;
+  const double j = 0.04 / 12;
+  const double i = k * j / (1 - std::pow(1 + j, -120));
+  EXPECT_NEAR(Ligne(d).Interets, k * j, 0.01);
+  EXPECT_NEAR(r.AnnuiteAnnuelle, 12 * i, 0.1);
+  EXPECT_NEAR(Ligne(d + 119).CapitalRestant, 0, 0.5);
+  // Before the end of the franchise the whole capital is owed.
+  EXPECT_NEAR(r.CapitalRestant, k, 0.01);
+}
+
+TEST_F(Echeancier, PositionAtTheReferenceDate) {
+  struct Cas { const char* type; const char* reference; double restant; bool interets; };
+  const Cas cas[] = {
+      {"54001", "20200201", 100000, false},  // before the first instalment
+      {"54001", "20400115", 0, true},        // after the last one
+      {"54001", "20990101", 0, true},
+      {"54002", "20200201", 100000, false},
+      {"54002", "20291215", 100000, true},   // the last instalment repays it
+      {"54002", "20300115", 0, true},
+      {"54002", "20400115", 0, true},
+  };
+  for (const auto& c : cas) {
+    const PositionEmprunt r = CalculeEcheancier(Emprunt(c.type, 100000, 3, 120), c.reference);
+    EXPECT_NEAR(r.CapitalRestant, c.restant, 0.5) << c.type << " " << c.reference;
+    EXPECT_GE(r.CapitalRestant, 0) << c.type << " " << c.reference;
+    EXPECT_EQ(r.InteretsPayes > 0, c.interets) << c.type << " " << c.reference;
+  }
+  // Ten years of an in-fine loan at 3 %: 120 x 250 of interest.
+  const PositionEmprunt r = CalculeEcheancier(Emprunt("54002", 100000, 3, 120), "20400115");
+  EXPECT_NEAR(r.InteretsPayes, 30000, 0.01);
+  EXPECT_DOUBLE_EQ(r.AnnuiteAnnuelle, 3000);
+}
+
+TEST_F(Echeancier, InFineAtRateZeroKeepsTheCapitalOwedUntilTheTerm) {
+  const PositionEmprunt r = CalculeEcheancier(Emprunt("54002", 80000, 0, 60), "20220115");
+  for (int p = 1; p <= 60; ++p) {
+    EXPECT_FLOAT_EQ(Ligne(p).Capital, 80000.0f) << p;
+    EXPECT_FLOAT_EQ(Ligne(p).CapitalRestant, 80000.0f) << p;
+    EXPECT_EQ(Ligne(p).Interets, 0.0f) << p;
+  }
+  EXPECT_EQ(Ligne(61).CapitalRestant, 0.0f);
+  EXPECT_DOUBLE_EQ(r.CapitalRestant, 80000);
+  EXPECT_DOUBLE_EQ(r.AnnuiteAnnuelle, 0);
+  EXPECT_DOUBLE_EQ(CalculeEcheancier(Emprunt("54002", 80000, 0, 60), "20250115").CapitalRestant, 0);
+}
+
+TEST_F(Echeancier, EnteredLoanReturnsTheEnteredFigures) {
+  LoanTerms e = Emprunt("54999", 100000, 3, 120);
+  e.EcheanceSaisie = 12000;
+  e.CapitalRestantSaisi = 54000;
+  e.InteretsSaisis = 1500;
+  const PositionEmprunt r = CalculeEcheancier(e, "20250101");
+  EXPECT_DOUBLE_EQ(r.AnnuiteAnnuelle, 12000);
+  EXPECT_DOUBLE_EQ(r.CapitalRestant, 54000);
+  EXPECT_DOUBLE_EQ(r.InteretsPayes, 1500);
+  EXPECT_DOUBLE_EQ(r.AssurancePayee, 0);
+  for (int p = 0; p <= DerniereLigneAmortissement; ++p) EXPECT_EQ(Ligne(p).Echeance, 0.0f);
+}
+
+TEST_F(Echeancier, UnknownTypeLeavesEverythingAtZero) {
+  CalculeEcheancier(Emprunt("54001", 1000, 3, 12), "20200115");
+  const PositionEmprunt r = CalculeEcheancier(Emprunt("54003", 1000, 3, 12), "20210115");
+  EXPECT_EQ(r.AnnuiteAnnuelle, 0);
+  EXPECT_EQ(r.CapitalRestant, 0);
+  EXPECT_EQ(Ligne(1).Echeance, 0.0f);
+}
+
+TEST_F(Echeancier, DurationsBeyondTheBlockAreRefusedWithAMessage) {
+  struct Cas { int duree; int enEcheances; int differe; };
+  const Cas cas[] = {
+      {501, 1, 0},  // instalments
+      {42, 0, 0},   // 504 monthly instalments
+      {480, 1, 150},
+  };
+  for (const auto& c : cas) {
+    CalculeEcheancier(Emprunt("54001", 1000, 3, 12), "20200115");
+    LoanTerms e = Emprunt("54001", 100000, 3, c.duree, "32001", c.enEcheances);
+    e.Differe = static_cast<int16_t>(c.differe);
+    const PositionEmprunt r = CalculeEcheancier(e, "20300115");
+    EXPECT_FALSE(r.Calcule) << c.duree;
+    ASSERT_EQ(r.Messages.size(), 1u) << c.duree;
+    EXPECT_EQ(r.Messages[0].rfind("Erreur,Erreur détectée sur l'emprunt \"Résidence principale\".", 0), 0u)
+        << r.Messages[0];
+    EXPECT_EQ(r.AnnuiteAnnuelle, 0);
+    for (int p = 0; p <= DerniereLigneAmortissement; ++p)
+      ASSERT_EQ(Ligne(p).Echeance, 0.0f) << c.duree << " " << p;
+  }
+  // 500 instalments after 100 deferral rows fill the block exactly.
+  LoanTerms e = Emprunt("54001", 100000, 3, 500);
+  e.Differe = 100;
+  const PositionEmprunt r = CalculeEcheancier(e, "20300115");
+  EXPECT_TRUE(r.Calcule);
+  EXPECT_GT(Ligne(600).Echeance, 0.0f);
+  EXPECT_NEAR(Ligne(600).CapitalRestant, 0, 1);
+}
+
+TEST_F(Echeancier, AZeroDurationIsOneInstalmentAtRateZero) {
+  const PositionEmprunt r = CalculeEcheancier(Emprunt("54001", 5000, 3, 0), "20200115");
+  EXPECT_TRUE(r.Calcule);
+  EXPECT_FLOAT_EQ(Ligne(1).Capital, 5000.0f);
+  EXPECT_EQ(Ligne(1).Interets, 0.0f);
+  EXPECT_DOUBLE_EQ(r.AnnuiteAnnuelle, 60000);
+}
+
+TEST_F(Echeancier, LongDeferralFromALateReleaseIsDroppedWithTheMessage) {
+  LoanTerms e = Emprunt("54001", 100000, 3, 301);
+  e.DatesDeblocage[0] = "20200115";
+  e.PartsDeblocage[0] = 50;
+  e.DatesDeblocage[1] = "20250115";  // 60 months after the start
+  e.PartsDeblocage[1] = 50;
+  const PositionEmprunt r = CalculeEcheancier(e, "20200115");
+  ASSERT_EQ(r.Messages.size(), 1u);
+  EXPECT_EQ(r.Messages[0],
+            "Erreur,Erreur détectée sur l'emprunt \"Résidence principale\". La durée de "
+            "l'emprunt et celle du différé sont supérieurs à 360. Les données sont remises à 0");
+  // No deferral: the schedule starts at row 1 on the whole amount.
+  EXPECT_NEAR(Ligne(1).Interets, 250, 0.001);
+  EXPECT_NEAR(Ligne(301).CapitalRestant, 0, 0.5);
+}
+
+TEST_F(Echeancier, LateReleaseLengthensTheDeferral) {
+  LoanTerms e = Emprunt("54001", 100000, 6, 120);
+  e.DateDebut = "20200101";
+  e.DatesDeblocage[0] = "20200101";
+  e.PartsDeblocage[0] = 40;
+  e.DatesDeblocage[1] = "20200601";
+  e.PartsDeblocage[1] = 60;
+  CalculeEcheancier(e, "20200101");
+  // Interest on the released part only, then on the whole once released.
+  EXPECT_FLOAT_EQ(Ligne(1).Interets, 200.0f);
+  EXPECT_FLOAT_EQ(Ligne(1).CapitalRestant, 40000.0f);
+  int d = 1;
+  while (Ligne(d).Capital == 0) ++d;
+  EXPECT_FLOAT_EQ(Ligne(d - 1).Interets, 500.0f);
+  EXPECT_FLOAT_EQ(Ligne(d - 1).CapitalRestant, 100000.0f);
+  EXPECT_GE(d - 1, 5);
+}
+
+}  // namespace
+}  // namespace velmora
