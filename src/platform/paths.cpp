@@ -55,6 +55,10 @@ std::string FoldNameCase(std::string_view name) {
 }
 
 std::string NativePath(std::string_view windowsPath) {
+  return NativePath(windowsPath, std::string());
+}
+
+std::string NativePath(std::string_view windowsPath, const std::string& nativeBase) {
   std::string s(windowsPath);
   for (char& c : s)
     if (c == '\\') c = '/';
@@ -76,7 +80,7 @@ std::string NativePath(std::string_view windowsPath) {
     start = end + 1;
   }
 
-  std::string out = absolute ? "/" : "";
+  std::string out = absolute ? "/" : nativeBase;
   bool matching = true;  // false once a component is missing on disk
   for (const std::string& part : parts) {
     // The folder listed for this component: what has been built so far.
@@ -116,8 +120,11 @@ std::string NativePathInside(std::string_view folder, std::string_view name) {
   return dir == "/" ? "/" + native : dir + "/" + native;
 }
 
-std::string SystemTextOfNativeName(std::string_view nativeName) {
-  return Utf8ToCp1252(nativeName);
+std::string SystemPath(std::string_view nativePath) {
+  std::string s = Utf8ToCp1252(nativePath);
+  for (char& c : s)
+    if (c == '/') c = '\\';
+  return s;
 }
 
 }  // namespace velmora

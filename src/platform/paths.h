@@ -17,15 +17,20 @@ namespace velmora {
 // is kept. An empty path gives an empty result.
 std::string NativePath(std::string_view windowsPath);
 
+// The same, with a relative path taken from `nativeBase` (a native folder)
+// instead of the current folder.
+std::string NativePath(std::string_view windowsPath, const std::string& nativeBase);
+
 // The native path of `name` inside `folder` (a native folder path), or an
 // empty text when `name` would leave it: a name from data (a dossier code, a
 // member of an archive) must be a single component, not "." or "..", with no
 // separator, drive or control character.
 std::string NativePathInside(std::string_view folder, std::string_view name);
 
-// The native path turned back into the system's text (Windows-1252, "/" kept):
-// for names read from the file system that the system shows or compares.
-std::string SystemTextOfNativeName(std::string_view nativeName);
+// A native path turned into the system's text: Windows-1252, "/" written
+// "\", for names read from the file system that the system shows, compares
+// or builds on.
+std::string SystemPath(std::string_view nativePath);
 
 // Upper-case form used to compare names regardless of case (Windows-1252
 // letters, accented ones included).

@@ -29,6 +29,15 @@ TEST(NativePath, TurnsSeparatorsAndMatchesEachComponentRegardlessOfCase) {
   for (const auto& c : cas) EXPECT_EQ(NativePath(c.windows), c.native) << c.windows;
 }
 
+TEST(NativePath, TakesARelativePathFromTheGivenFolder) {
+  ScratchFolder root;
+  root.Write("fic01/Param.dta", "");
+  root.Write("prog/sys.qor", "");
+  EXPECT_EQ(NativePath("..\\FIC01\\PARAM.DTA", root / "prog"),
+            root.path() + "/prog/../fic01/Param.dta");
+  EXPECT_EQ(NativePath("/abs", root / "prog"), "/abs");
+}
+
 TEST(NativePath, DropsTheDriveAndStartsAtTheRoot) {
   ScratchFolder root;
   root.Write("Data/a.txt", "");
@@ -58,6 +67,11 @@ TEST(NativePathInside, RefusesNamesThatLeaveTheFolder) {
   EXPECT_EQ(NativePathInside(root.path() + "/", "NEW.PXT"), root.path() + "/NEW.PXT");
   for (const char* bad : {"", ".", "..", "..\\x", "../x", "a/b", "C:x", "a\nb", "/etc/passwd"})
     EXPECT_EQ(NativePathInside(root.path(), bad), "") << bad;
+}
+
+TEST(SystemPath, GoesBackToWindowsText) {
+  EXPECT_EQ(SystemPath(Cp1252ToUtf8("/tmp/Prêt/a.txt")), "\\tmp\\Pr\xEAt\\a.txt");
+  EXPECT_EQ(NativePath(SystemPath("/no/such/folder/")), "/no/such/folder/");
 }
 
 TEST(FoldNameCase, FoldsWindows1252Letters) {

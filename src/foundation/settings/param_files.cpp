@@ -1,0 +1,97 @@
+#include "foundation/settings/param_files.h"
+
+#include <cstdio>
+
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+
+namespace velmora {
+
+std::string SeparateurParam = ",";
+table_param ParamLu;
+
+void ReinitialiseParametres() {
+  SeparateurParam = ",";
+  ParamLu.fill(std::string());
+}
+
+namespace {
+
+bool IsNetworkFile(std::string_view fichier) {
+  return MetEnMajuscules(SupprimeBlancs(fichier, 3)) == "NETWORK.DTA";
+}
+
+void ReadIntoTable(const std::string& path, std::string_view cle, table_param& table,
+                   std::string_view section) {
+  table.fill(std::string());
+  std::string valeur = IniReadString(path, section, cle);
+  if (!valeur.empty() && valeur.back() != ',') valeur += ',';
+  // A value of blanks and zero characters only is no value.
+  if (valeur.find_first_not_of(std::string_view(" \0", 2)) != std::string::npos)
+    DecoupeParam(valeur, table);
+}
+
+bool WriteTable(const std::string& path, std::string_view cle, const table_param& table,
+                std::string_view section) {
+  std::string texte;
+  for (int i = 1; i <= 32; ++i) texte += table[i] + SeparateurParam;
+  const bool ok = IniWriteString(path, section, cle, texte);
+  if (!ok) std::fprintf(stderr, "velmora: cannot write %s in %s\n",
+                        std::string(cle).c_str(), path.c_str());
+  return ok;
+}
+
+std::string ParamFileOfInstall(std::string_view nom) {
+  return NativePath(nom, InstallFolder());
+}
+
+}  // namespace
+
+void DecoupeParam(std::string_view texte, table_param& table, std::string_view separateur) {
+  const std::string garde = SeparateurParam;
+  if (!separateur.empty()) SeparateurParam = std::string(separateur.substr(0, 1));
+  const std::string sep = SeparateurParam.empty() ? std::string(",") : SeparateurParam;
+  std::string reste = SupprimeBlancs(texte, 2) + sep;
+  int n = 0, dernier = 0;
+  while (!reste.empty() && n < 32) {
+    const int p = FindPos(sep, reste);
+    ++n;
+    table[n] = CopyFrom(reste, 1, p - 1);
+    DeleteAt(reste, 1, p);
+    if (!table[n].empty()) dernier = n;
+  }
+  table[0] = FormateEntier(dernier, 2);
+  SeparateurParam = garde;
+}
+
+void LitParamIni(std::string_view fichier, std::string_view cle, table_param& table,
+                 std::string_view section) {
+  const std::string path =
+      IsNetworkFile(fichier) ? NativePath(".\\NETWORK.DTA") : NativePath(fichier);
+  ReadIntoTable(path, cle, table, section);
+}
+
+bool EcritParamIni(std::string_view fichier, std::string_view cle, const table_param& table,
+                   std::string_view section) {
+  return WriteTable(NativePath(fichier), cle, table, section);
+}
+
+TParamDTA::TParamDTA() = default;
+
+void TParamDTA::LitParametre(std::string_view cle, std::string& valeur) {
+  // Taken from the program folder rather than by changing the process's
+  // current folder, which the news worker shares.
+  ReadIntoTable(ParamFileOfInstall(NomFichier), cle, ParamLu, "COMPOSANTS");
+  valeur = ParamLu[1];
+}
+
+bool TParamDTA::EcritParametre(std::string_view cle, std::string_view valeur) {
+  ParamLu.fill(std::string());
+  ParamLu[1] = std::string(valeur);
+  return WriteTable(ParamFileOfInstall(NomFichier), cle, ParamLu, "COMPOSANTS");
+}
+
+}  // namespace velmora

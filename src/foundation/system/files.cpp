@@ -1,0 +1,188 @@
+#include "foundation/system/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "foundation/system/host_seam.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/image_size.h"
+#include "platform/paths.h"
+#include "platform/text_encoding.h"
+
+namespace velmora {
+namespace {
+
+size_t LastSeparator(std::string_view nom) { return nom.find_last_of("\\/"); }
+
+// Native folder and native mask of a system mask ("..\FIC01\*.PXT").
+void SplitMask(std::string_view masque, std::string& folder, std::string& mask) {
+  const size_t sep = LastSeparator(masque);
+  if (sep == std::string_view::npos) {
+    folder = ".";
+    mask = Cp1252ToUtf8(masque);
+  } else {
+    folder = NativePath(masque.substr(0, sep + 1));
+    mask = Cp1252ToUtf8(masque.substr(sep + 1));
+  }
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+void DecomposeNomFichier(std::string_view nom, std::string& chemin, std::string& nomSeul,
+                         std::string& extension) {
+  const size_t sep = LastSeparator(nom);
+  const size_t debut = sep == std::string_view::npos ? 0 : sep + 1;
+  chemin = std::string(nom.substr(0, debut));
+  const std::string_view reste = nom.substr(debut);
+  const size_t point = reste.rfind('.');
+  if (point == std::string_view::npos) {
+    nomSeul = std::string(reste);
+    extension.clear();
+  } else {
+    nomSeul = std::string(reste.substr(0, point));
+    extension = std::string(reste.substr(point + 1));
+  }
+}
+
+std::string DonneCheminCourt(std::string_view nom) {
+  if (nom.find('\\') != std::string_view::npos) return std::string(nom);
+  return SystemPath(CurrentFolder()) + "\\" + std::string(nom);
+}
+
+bool ExisteFichier(std::string_view masque) {
+  if (masque.find_first_of("*?") == std::string_view::npos)
+    return PathExists(NativePath(masque)) ||
+           (!masque.empty() && FolderExists(NativePath(masque)));
+  std::string folder, mask;
+  SplitMask(masque, folder, mask);
+  return !MatchingEntries(folder, mask).empty();
+}
+
+void FixeAttributs(std::string_view fichier, int attributs) {
+  FixeAttributsCourt(fichier, attributs);
+}
+
+int FixeAttributsCourt(std::string_view nom, int attributs) {
+  const std::string path = NativePath(nom);
+  if (!PathExists(path)) return ENOENT;
+  if (!SetReadOnly(path, (attributs & kAttributLectureSeule) != 0)) return errno ? errno : EPERM;
+  return 0;
+}
+
+int CopieFichier(std::string_view source, std::string_view cible, bool deplace) {
+  const std::string src = NativePath(source);
+  const std::string dst = NativePath(cible);
+  // Deleting the target first would delete the source itself.
+  if (SameFile(src, dst)) return kCopieEchouee;
+  if (PathExists(dst)) {
+    SetReadOnly(dst, false);
+    RemoveFile(dst);
+  }
+  if (!CopyFileBytes(src, dst)) return kCopieEchouee;
+  SetReadOnly(dst, false);
+  if (deplace && !RemoveFile(src)) return kCopieEchouee;
+  return kCopieReussie;
+}
+
+void SupprimeFichiers(std::string_view masque) {
+  std::string folder, mask;
+  SplitMask(masque, folder, mask);
+  for (const std::string& name : MatchingEntries(folder, mask)) {
+    const std::string path = folder + "/" + name;
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) RemoveFile(path);
+  }
+}
+
+bool TesteDossierEcriture(std::string_view dossier) {
+  std::string d(dossier);
+  if (d.empty() || (d.back() != '\\' && d.back() != '/')) d += '\\';
+  const std::string folder = NativePath(d);
+  if (!FolderExists(folder)) return false;
+  std::string probe = folder + ".velmora-probe-XXXXXX";
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) return false;
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
+void CalculeTailleImage(std::string_view fichier, std::array<int, 2>& taille) {
+  taille = {0, 0};
+  int w = 0, h = 0;
+  if (!ReadImageSize(NativePath(fichier), w, h)) return;
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  // r compared with 32/21 exactly, in integers.
+  const long long gauche = 21LL * w, droite = 32LL * h;
+  if (gauche > droite) {
+    taille = {32, static_cast<int>(std::nearbyint(32.0 / w * h))};
+  } else if (gauche < droite) {
+    taille = {static_cast<int>(std::nearbyint(21.0 / h * w)), 21};
+  } else {
+    taille = {32, 21};
+  }
+}
+
+bool SupprimeRepertoire(std::string_view dossier) {
+  const std::string folder = NativePath(dossier);
+  if (FolderExists(folder)) {
+    SupprimeFichiers(std::string(dossier) + "*.*");
+    if (!RemoveEmptyFolder(folder))
+      EnvoieCommandeSysteme("ERREUR,Impossible de supprimer le répertoire : " +
+                            std::string(dossier));
+  }
+  return !FolderExists(folder);
+}
+
+void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier) {
+  const std::string courant = SystemPath(CurrentFolder());
+  std::string base = courant + "\\TEMP";
+  if (courant.size() >= 8 &&
+      MetEnMajuscules(courant.substr(courant.size() - 7)) == "SOURCES")
+    base = courant.substr(0, courant.size() - 8) + "\\TEMP";
+
+  std::string stamp, candidat;
+  FolderCreation etat = FolderCreation::AlreadyExists;
+  // Another run may take a stamp at the same moment: the exclusive creation
+  // decides, and the loser waits for the next stamp.
+  for (int essai = 0; essai < 1000 && etat == FolderCreation::AlreadyExists; ++essai) {
+    stamp = DonneHorodatage();
+    candidat = base + "\\" + stamp + "\\";
+    etat = CreatePrivateFolder(NativePath(candidat));
+    if (etat == FolderCreation::AlreadyExists) ClockPause(5);
+  }
+  if (etat != FolderCreation::Created) {
+    EnvoieCommandeSysteme("ERREUR,Impossible de créer le répertoire : " + candidat);
+    dossier.clear();
+    return;
+  }
+  const std::string test = NativePath(candidat + "test.tst");
+  const int fd = OpenNoFollow(test, O_WRONLY | O_CREAT | O_EXCL);
+  const bool ecrit = fd >= 0 && close(fd) == 0 && RemoveFile(test);
+  if (!ecrit) {
+    EnvoieCommandeSysteme("ERREUR,Impossible d'écrire dans le fichier : " + candidat +
+                          "test.tst");
+    dossier.clear();
+    return;
+  }
+  dossier = candidat;
+  horodatage = stamp;
+}
+
+}  // namespace velmora
