@@ -1,0 +1,41 @@
+// Tax rates of savings products: amounts net of the social levies, the levy
+// rate on a gain, the overall and the income-tax-only rate on the gain of a
+// life-insurance withdrawal, and the taxable fraction of a life annuity.
+// The levy rates are those of the work year; a year or date passed here only
+// decides whether the CRDS has ended (after 2999).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// The amount (or a gross rate) net of the social levies. annee 0 is the work
+// year, a year under 100 an offset from it; exoneration "O" leaves the amount
+// unchanged.
+double MontantNetPrelevementsSociaux(int annee, const std::string& exoneration,
+                                     double montant);
+
+// The social-levy rate on a gain: 0 when the subject flag is "N".
+float TauxPrelevementsSociaux(const std::string& dateContrat, int duree,
+                              const std::string& assujetti);
+
+// The overall rate on the gain of a withdrawal, social levies included,
+// never below 0. drapeauOption 1: the holder opted for the flat rate
+// tauxOption (without the levies).
+float TauxImpositionRachat(const std::string& dateContrat, int duree,
+                           const std::string& assujetti, double tauxOption,
+                           uint8_t drapeauOption);
+
+// The income-tax part of that rate, social levies excluded (can be
+// negative). The subject flag is accepted and not used.
+float TauxImpositionRachatHorsPS(const std::string& dateContrat, int duree,
+                                 const std::string& assujetti, double tauxOption,
+                                 uint8_t drapeauOption);
+
+// Taxable fraction of a life annuity by the annuitant's age at the first
+// payment: 0.7 under 50, 0.5 to 59, 0.4 to 69, 0.3 from 70 (ages read as
+// unsigned 16-bit values; 10 000 and above 0.7).
+double FractionImposableRenteViagere(int16_t age);
+
+}  // namespace velmora

@@ -1,0 +1,105 @@
+#include "calc/social/savings_tax_rates.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/text/dates.h"
+#include "platform/clock.h"
+
+namespace velmora {
+namespace {
+
+// The levy rates follow the work date: 2024 gives L = 0.172.
+struct TauxEpargne : ::testing::Test {
+  void SetUp() override {
+    SetTestClock({2024, 3, 1});
+    ReinitialiseDateSimulation();
+  }
+  void TearDown() override {
+    ReinitialiseDateSimulation();
+    UseRealClock();
+  }
+};
+
+constexpr float L = 0.172f;
+
+TEST_F(TauxEpargne, TauxImpositionRachatFollowsTheHoldingDuration) {
+  struct Cas { const char* date; int duree; const char* assujetti; float attendu; };
+  const Cas cas[] = {
+      {"19970925", 9, "O", L},      {"19970926", 9, "O", 0.247f},
+      {"19970925", 4, "O", 0.522f}, {"19970926", 4, "O", 0.522f},
+      {"19970925", 5, "O", 0.322f}, {"20100101", 8, "O", 0.322f},
+      {"19970925", 9, "N", 0.0f},   {"19970926", 9, "N", 0.075f},
+      {"19970926", 4, "N", 0.35f},  {"19970926", 4, "n", 0.35f},
+      {"20100101", -3, "O", 0.522f},  // a negative duration counts as 0
+      {"", 12, "O", 0.247f},          // empty date: the work date
+      {"        ", 12, "", 0.247f},
+  };
+  for (const auto& c : cas)
+    EXPECT_NEAR(TauxImpositionRachat(c.date, c.duree, c.assujetti, 0, 0), c.attendu, 1e-6)
+        << c.date << " " << c.duree << " " << c.assujetti;
+}
+
+TEST_F(TauxEpargne, TauxImpositionRachatWithTheFlatRateOption) {
+  for (int duree : {0, 4, 6, 9, 30})
+    EXPECT_NEAR(TauxImpositionRachat("20050101", duree, "O", 0.075, 1), 0.075f + L, 1e-6)
+        << duree;
+  // Another flag value caps the scale rate with the option rate.
+  EXPECT_NEAR(TauxImpositionRachat("20050101", 2, "O", 0.075, 2), 0.075f + L, 1e-6);
+  EXPECT_NEAR(TauxImpositionRachat("20050101", 12, "O", 0.2, 2), 0.247f, 1e-6);
+  // The overall rate never goes below 0.
+  EXPECT_EQ(TauxImpositionRachat("20050101", 9, "N", 0.0, 1), 0.0f);
+}
+
+TEST_F(TauxEpargne, TheCRDSEndsAfter2999) {
+  EXPECT_NEAR(TauxImpositionRachat("29950101", 9, "O", 0, 0), 0.247f - 0.005f, 1e-6);
+  EXPECT_NEAR(TauxImpositionRachat("29950101", 4, "", 0, 0), 0.522f, 1e-6);
+  EXPECT_NEAR(TauxPrelevementsSociaux("29950101", 5, "O"), L - 0.005f, 1e-6);
+  EXPECT_NEAR(TauxPrelevementsSociaux("29950101", 4, "O"), L, 1e-6);
+  EXPECT_NEAR(MontantNetPrelevementsSociaux(3005, "N", 1000), 1000 * (1 - 0.167), 1e-3);
+}
+
+TEST_F(TauxEpargne, TauxPrelevementsSociaux) {
+  EXPECT_EQ(TauxPrelevementsSociaux("20100101", 5, "N"), 0.0f);
+  EXPECT_NEAR(TauxPrelevementsSociaux("20100101", 5, ""), L, 1e-6);
+  EXPECT_NEAR(TauxPrelevementsSociaux("", -2, "o"), L, 1e-6);
+}
+
+TEST_F(TauxEpargne, TauxImpositionRachatHorsPS) {
+  struct Cas { const char* date; int duree; double option; uint8_t drapeau; float attendu; };
+  const Cas cas[] = {
+      {"19970926", 4, 0, 0, 0.35f},   {"19970926", 6, 0, 0, 0.15f},
+      {"19970926", 9, 0, 0, 0.075f},  {"19970925", 4, 0, 0, 0.35f},
+      {"19970925", 9, 0, 0, 0.0f},    {"19970926", 9, 0.128, 1, 0.128f},
+      {"19970926", 3, 0.128, 2, 0.128f},
+  };
+  for (const auto& c : cas)
+    EXPECT_NEAR(TauxImpositionRachatHorsPS(c.date, c.duree, "N", c.option, c.drapeau),
+                c.attendu, 1e-6)
+        << c.date << " " << c.duree;
+}
+
+TEST_F(TauxEpargne, MontantNetPrelevementsSociauxUsesTheWorkYearRates) {
+  // Year 0, an offset and a plain year all take the rates of the work year.
+  for (int annee : {0, 5, 2030, 2017})
+    EXPECT_NEAR(MontantNetPrelevementsSociaux(annee, "N", 1000), 828, 1e-3) << annee;
+  EXPECT_DOUBLE_EQ(MontantNetPrelevementsSociaux(0, "o", 1000), 1000);
+  EXPECT_NEAR(MontantNetPrelevementsSociaux(0, "", 0.04), 0.04 * (1 - L), 1e-7);
+}
+
+TEST_F(TauxEpargne, LevyRatesBefore2018) {
+  DateSimulation = "20170601";  // L = 0.082 + 0.005 + 0.068
+  EXPECT_NEAR(TauxPrelevementsSociaux("20100101", 5, "O"), 0.155f, 1e-6);
+  EXPECT_NEAR(TauxImpositionRachat("19970101", 10, "O", 0, 0), 0.155f, 1e-6);
+  EXPECT_NEAR(MontantNetPrelevementsSociaux(0, "N", 1000), 845, 1e-3);
+}
+
+TEST(FractionImposableRenteViagere, ByAgeAtTheFirstPayment) {
+  struct Cas { int16_t age; double attendu; };
+  const Cas cas[] = {{49, 0.7}, {50, 0.5}, {59, 0.5},   {60, 0.4},  {69, 0.4},
+                     {70, 0.3}, {9999, 0.3}, {10000, 0.7}, {0, 0.7}, {-1, 0.7}};
+  for (const auto& c : cas)
+    EXPECT_DOUBLE_EQ(FractionImposableRenteViagere(c.age), c.attendu) << c.age;
+}
+
+}  // namespace
+}  // namespace velmora
