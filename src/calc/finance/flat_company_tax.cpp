@@ -1,0 +1,27 @@
+#include "calc/finance/flat_company_tax.h"
+
+namespace velmora {
+namespace {
+
+struct Tranche {
+  int32_t depuis;  // lowest turnover of the bracket
+  int impot[3];    // original scale, 2009, 2010 to 2999
+};
+
+constexpr Tranche Bareme[] = {
+    {500000000, {110000, 110000, 110000}}, {75000000, {32750, 32750, 32750}},
+    {15000000, {20500, 20500, 20500}},     {7500000, {16250, 16250, 0}},
+    {1500000, {3750, 3750, 0}},            {750000, {2000, 0, 0}},
+    {400000, {1300, 0, 0}},
+};
+
+}  // namespace
+
+int ImpositionForfaitaireAnnuelle(int32_t chiffreAffaires, int annee) {
+  const int colonne = annee == 2009 ? 1 : (annee >= 2010 && annee <= 2999) ? 2 : 0;
+  for (const Tranche& t : Bareme)
+    if (chiffreAffaires >= t.depuis) return t.impot[colonne];
+  return 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+// Premiums and tariffs: the premium rate of an insurer's tariff for an age
+// and an amount (TARIF rows), the premiums of a temporary death cover year
+// by year, and the capital that a series of yearly payments builds up.
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// The designated insurer whose death products ("DC ...") carry a fixed fee
+// in their rate: the setting FixedFeeInsurer of section [Tariffs]; empty
+// when none is designated.
+std::string AssureurFraisFixes();
+
+// The rate raised by the fixed fee when the insurer (upper-cased, blanks
+// removed) is the designated one, the product code begins with "DC ", and
+// both the fee amount and the rate are above 0: 25 / amount from 30 000 on,
+// else 45 / amount.
+double AjouteFraisFixes(const std::string& assureur, const std::string& produit,
+                        double montantFrais, double taux);
+
+// Capital at the end of year n of yearly payments: the first payment (its
+// fee rate f1, 0 meaning the ordinary rate f), growing by g a year, yielding
+// y, charged c a year on the capital. 0 when n < 1.
+double CalculeCapitalVersementsPeriodiques(int n, double premierVersement,
+                                           double fraisPremier, double frais,
+                                           double croissance, double rendement,
+                                           double chargement);
+
+}  // namespace velmora
