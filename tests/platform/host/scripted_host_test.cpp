@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/host/exchange_record.h"
-#include "platform/host/host_library.h"
+#include "platform/host/scripted_session.h"
 #include "platform/host/scenario.h"
 #include "platform/host/scripted_front_end.h"
 #include "platform/host/transcript.h"
