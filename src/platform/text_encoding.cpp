@@ -37,6 +37,12 @@ char FromCodePoint(uint32_t cp) {
 
 }  // namespace
 
+std::string Utf8FromCodePoint(uint32_t cp) {
+  std::string out;
+  AppendUtf8(out, cp);
+  return out;
+}
+
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 4);

@@ -1,0 +1,134 @@
+#include "platform/canvas/canvas_fonts.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include "platform/text_encoding.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Wingdings characters the reports use, by their byte; others show a bullet.
+struct SymbolMap {
+  unsigned char byte;
+  uint32_t cp;
+};
+constexpr SymbolMap kWingdings[] = {
+    {0x46, 0x261E}, {0x4A, 0x263A}, {0x4C, 0x2639}, {0x6C, 0x25CF},
+    {0x6D, 0x274D}, {0x6E, 0x25A0}, {0x6F, 0x25A1}, {0x70, 0x25FB},
+    {0x71, 0x2751}, {0x72, 0x2752}, {0x73, 0x2B27}, {0x74, 0x29EB},
+    {0x75, 0x25C6}, {0x76, 0x2756}, {0x77, 0x2B25}, {0x9F, 0x2022},
+    {0xA1, 0x25CB}, {0xA7, 0x25AA}, {0xA8, 0x25FB}, {0xD8, 0x27A2},
+    {0xE0, 0x2192}, {0xE8, 0x2794}, {0xEF, 0x21E6}, {0xF0, 0x21E8},
+    {0xFB, 0x2717}, {0xFC, 0x2714}, {0xFD, 0x2612}, {0xFE, 0x2611},
+};
+
+cairo_t* MeasureContext() {
+  static cairo_t* cr = [] {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* c = cairo_create(s);
+    cairo_surface_destroy(s);
+    return c;
+  }();
+  return cr;
+}
+
+}  // namespace
+
+std::string FontFamilyFor(const std::string& face) {
+  const std::string f = Upper(face);
+  if (f == "ARIAL NARROW") return "Liberation Sans Narrow";
+  if (f == "TIMES NEW ROMAN" || f == "TIMES") return "Liberation Serif";
+  if (f == "CALIBRI") return "Carlito";
+  if (f == "COURIER" || f == "COURIER NEW") return "Liberation Mono";
+  if (IsSymbolFace(face)) return "DejaVu Sans";
+  // Arial, Arial Black, Microsoft Sans Serif and anything unknown.
+  return "Liberation Sans";
+}
+
+bool IsSymbolFace(const std::string& face) {
+  const std::string f = Upper(face);
+  return f == "WINGDINGS" || f == "SYMBOL";
+}
+
+std::string DrawnText(const std::string& face, const std::string& text) {
+  if (!IsSymbolFace(face)) return Cp1252ToUtf8(text);
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == ' ') {
+      out += ' ';
+      continue;
+    }
+    uint32_t cp = 0x2022;
+    for (const auto& m : kWingdings)
+      if (m.byte == c) cp = m.cp;
+    out += Utf8FromCodePoint(cp);
+  }
+  return out;
+}
+
+void SelectCairoFont(cairo_t* cr, const std::string& face, bool bold,
+                     bool italic, double size) {
+  const std::string family = FontFamilyFor(face);
+  const bool black = Upper(face) == "ARIAL BLACK";
+  cairo_select_font_face(cr, family.c_str(),
+                         italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                         (bold || black) ? CAIRO_FONT_WEIGHT_BOLD
+                                         : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+  // Unhinted metrics everywhere: widths measured here are the widths drawn in
+  // the PDF and in the PNG preview.
+  cairo_font_options_t* o = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, o);
+  cairo_font_options_destroy(o);
+}
+
+double TextWidthMm(const CanvasFont& font, const std::string& text) {
+  if (text.empty()) return 0;
+  cairo_t* cr = MeasureContext();
+  SelectCairoFont(cr, font.face, font.bold, font.italic, font.size);
+  const std::string utf8 = DrawnText(font.face, text);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, utf8.c_str(), &e);
+  return e.x_advance * kMmPerPoint;
+}
+
+namespace {
+cairo_font_extents_t Extents(const CanvasFont& font) {
+  cairo_t* cr = MeasureContext();
+  SelectCairoFont(cr, font.face, font.bold, font.italic, font.size);
+  cairo_font_extents_t e;
+  cairo_font_extents(cr, &e);
+  return e;
+}
+}  // namespace
+
+double FontAscentMm(const CanvasFont& font) { return Extents(font).ascent * kMmPerPoint; }
+
+double FontDescentMm(const CanvasFont& font) { return Extents(font).descent * kMmPerPoint; }
+
+double LineHeightMm(const CanvasFont& font) {
+  const cairo_font_extents_t e = Extents(font);
+  return std::max(e.height, e.ascent + e.descent) * kMmPerPoint;
+}
+
+}  // namespace velmora
+
+// fontconfig keeps its configuration for the life of the process; the leak
+// checker of the sanitizer builds is told so.
+extern "C" __attribute__((visibility("default"), used)) const char*
+__lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}

@@ -1,0 +1,240 @@
+#include "platform/canvas/canvas_render.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cmath>
+#include <vector>
+
+#include "platform/canvas/picture_data.h"
+#include "platform/text_encoding.h"
+
+extern char** environ;
+
+namespace velmora {
+namespace {
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+
+void SetColour(cairo_t* cr, uint32_t c) {
+  cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                       ((c >> 16) & 0xFF) / 255.0);
+}
+
+void ApplyPen(cairo_t* cr, const CanvasItem& it) {
+  SetColour(cr, it.penColour);
+  const double w = it.penWidth > 0 ? it.penWidth : 0.1;
+  cairo_set_line_width(cr, w);
+  switch (it.penStyle) {
+    case 1: {
+      const double d[] = {3 * w + 0.5, 1.5 * w + 0.3};
+      cairo_set_dash(cr, d, 2, 0);
+      break;
+    }
+    case 2: {
+      const double d[] = {w, w + 0.3};
+      cairo_set_dash(cr, d, 2, 0);
+      break;
+    }
+    case 3: {
+      const double d[] = {3 * w + 0.5, w + 0.3, w, w + 0.3};
+      cairo_set_dash(cr, d, 4, 0);
+      break;
+    }
+    default:
+      cairo_set_dash(cr, nullptr, 0, 0);
+  }
+}
+
+std::string ResolveFields(const std::string& text, int pageCount) {
+  std::string out = text;
+  const std::string field = kPageCountField;
+  for (size_t p = out.find(field); p != std::string::npos; p = out.find(field, p))
+    out.replace(p, field.size(), std::to_string(pageCount));
+  return out;
+}
+
+double Advance(cairo_t* cr, const std::string& utf8) {
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, utf8.c_str(), &e);
+  return e.x_advance;
+}
+
+void DrawRun(cairo_t* cr, const CanvasFont& f, double x, double baseline,
+             const std::string& utf8, double width) {
+  cairo_move_to(cr, x, baseline);
+  cairo_show_text(cr, utf8.c_str());
+  if (f.underline) {
+    cairo_set_line_width(cr, f.size * kMmPerPoint * 0.06);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    const double uy = baseline + f.size * kMmPerPoint * 0.12;
+    cairo_move_to(cr, x, uy);
+    cairo_line_to(cr, x + width, uy);
+    cairo_stroke(cr);
+  }
+}
+
+void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount) {
+  const std::string text = ResolveFields(it.text, pageCount);
+  SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
+                  it.font.size * kMmPerPoint);
+  SetColour(cr, it.font.colour);
+  if (it.justify == Justify::Block && it.width > 0) {
+    // Spread the words so that the line fills its width exactly.
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < text.size()) {
+      while (i < text.size() && text[i] == ' ') ++i;
+      if (i >= text.size()) break;
+      size_t j = text.find(' ', i);
+      if (j == std::string::npos) j = text.size();
+      words.push_back(DrawnText(it.font.face, text.substr(i, j - i)));
+      i = j;
+    }
+    if (words.size() > 1) {
+      double total = 0;
+      for (const auto& w : words) total += Advance(cr, w);
+      const double gap = (it.width - total) / static_cast<double>(words.size() - 1);
+      const double minGap = Advance(cr, " ");
+      double x = it.x;
+      for (const auto& w : words) {
+        const double adv = Advance(cr, w);
+        DrawRun(cr, it.font, x, it.baseline, w, adv);
+        x += adv + std::max(gap, minGap);
+      }
+      return;
+    }
+  }
+  const std::string utf8 = DrawnText(it.font.face, text);
+  const double w = Advance(cr, utf8);
+  double x = it.x;
+  if (it.justify == Justify::Right) x -= w;
+  if (it.justify == Justify::Center) x -= w / 2;
+  DrawRun(cr, it.font, x, it.baseline, utf8, w);
+}
+
+// Draws one page in millimetre units.
+void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount) {
+  for (const CanvasItem& it : page.items) {
+    cairo_save(cr);
+    switch (it.kind) {
+      case CanvasItem::Kind::Text:
+        DrawText(cr, it, pageCount);
+        break;
+      case CanvasItem::Kind::Line:
+        if (it.penStyle != 5) {
+          ApplyPen(cr, it);
+          cairo_move_to(cr, it.x, it.y);
+          cairo_line_to(cr, it.x2, it.y2);
+          cairo_stroke(cr);
+        }
+        break;
+      case CanvasItem::Kind::Rectangle:
+        cairo_rectangle(cr, it.x, it.y, it.x2 - it.x, it.y2 - it.y);
+        if (it.fill) {
+          SetColour(cr, it.fillColour);
+          cairo_fill_preserve(cr);
+        }
+        if (it.stroke && it.penStyle != 5) {
+          ApplyPen(cr, it);
+          cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+        break;
+      case CanvasItem::Kind::Picture:
+        if (it.picture)
+          DrawPictureData(cr, it.picture->Data(), it.x, it.y, it.x2 - it.x, it.y2 - it.y);
+        break;
+    }
+    cairo_restore(cr);
+  }
+}
+
+}  // namespace
+
+bool RenderPdf(const ReportCanvas& canvas, const std::string& path) {
+  const auto& pages = canvas.Pages();
+  if (pages.empty()) return false;
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create(path.c_str(), pages[0].Width() * kPointsPerMm,
+                               pages[0].Height() * kPointsPerMm);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return false;
+  }
+  cairo_t* cr = cairo_create(surface);
+  const int count = static_cast<int>(pages.size());
+  for (int i = 0; i < count; ++i) {
+    cairo_pdf_surface_set_size(surface, pages[i].Width() * kPointsPerMm,
+                               pages[i].Height() * kPointsPerMm);
+    cairo_save(cr);
+    cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+    DrawPage(cr, pages[i], count);
+    cairo_restore(cr);
+    cairo_show_page(cr);
+  }
+  int parent = CAIRO_PDF_OUTLINE_ROOT;
+  for (const CanvasOutlineEntry& e : canvas.Outline()) {
+    const std::string title = Cp1252ToUtf8(e.title);
+    const std::string link = "page=" + std::to_string(e.page) +
+                             " pos=[0 " + std::to_string(e.y * kPointsPerMm) + "]";
+    const int id = cairo_pdf_surface_add_outline(
+        surface, e.level > 1 ? parent : CAIRO_PDF_OUTLINE_ROOT, title.c_str(),
+        link.c_str(), static_cast<cairo_pdf_outline_flags_t>(0));
+    if (e.level <= 1) parent = id;
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path,
+                   double dpi) {
+  const auto& pages = canvas.Pages();
+  if (page < 1 || page > static_cast<int>(pages.size()) || dpi <= 0) return false;
+  const CanvasPage& p = pages[page - 1];
+  const double scale = dpi / 25.4;
+  const int w = static_cast<int>(std::lround(p.Width() * scale));
+  const int h = static_cast<int>(std::lround(p.Height() * scale));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, scale, scale);
+  DrawPage(cr, p, static_cast<int>(pages.size()));
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+int PrintPdf(const std::string& pdfPath, const std::string& printer,
+             const std::string& spooler) {
+  std::vector<std::string> args{spooler};
+  if (!printer.empty()) {
+    args.push_back("-d");
+    args.push_back(printer);
+  }
+  // A leading "-" would read as an option.
+  args.push_back(!pdfPath.empty() && pdfPath[0] == '-' ? "./" + pdfPath : pdfPath);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, spooler.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    return -1;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  if (!WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+// Renderers of the report canvas: PDF (printing, filing, mail) and PNG pages
+// (preview), and printing through the system's spooler.
+#pragma once
+
+#include <string>
+
+#include "platform/canvas/report_canvas.h"
+
+namespace velmora {
+
+// One PDF page per canvas page, each in its own orientation, the outline
+// entries as the PDF outline. False when the file cannot be written.
+bool RenderPdf(const ReportCanvas& canvas, const std::string& path);
+
+// Page number counts from 1. dpi: pixels per inch of the image.
+bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path,
+                   double dpi = 96);
+
+// Hands a PDF file to the spooler ("lp", no shell); printer empty = default.
+// The spooler program can be replaced (tests). Answers lp's exit status, or
+// -1 when it could not be started.
+int PrintPdf(const std::string& pdfPath, const std::string& printer = "",
+             const std::string& spooler = "lp");
+
+}  // namespace velmora

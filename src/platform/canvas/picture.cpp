@@ -1,0 +1,383 @@
+#include "platform/canvas/picture.h"
+
+#include <cairo.h>
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/canvas/canvas_fonts.h"
+#include "platform/canvas/picture_data.h"
+
+namespace velmora {
+namespace {
+
+void SetSourceColour(cairo_t* cr, uint32_t c, double alpha = 1) {
+  cairo_set_source_rgba(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                        ((c >> 16) & 0xFF) / 255.0, alpha);
+}
+
+PicturePtr Wrap(cairo_surface_t* surface, double w, double h, bool vector) {
+  auto data = std::make_shared<PictureData>();
+  data->surface = surface;
+  data->width = w;
+  data->height = h;
+  data->vector = vector;
+  return std::make_shared<const Picture>(std::move(data));
+}
+
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+};
+
+void OnJpegError(j_common_ptr info) {
+  auto* err = reinterpret_cast<JpegError*>(info->err);
+  std::longjmp(err->jump, 1);
+}
+
+cairo_status_t AppendToString(void* closure, const unsigned char* data,
+                              unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data),
+                                             length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+struct ReadCursor {
+  const std::string* bytes;
+  size_t pos;
+};
+
+cairo_status_t ReadFromString(void* closure, unsigned char* data,
+                              unsigned int length) {
+  auto* c = static_cast<ReadCursor*>(closure);
+  if (c->pos + length > c->bytes->size()) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, c->bytes->data() + c->pos, length);
+  c->pos += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// Renders the picture into a new image surface of the given size.
+cairo_surface_t* Rasterise(const PictureData& d, int w, int h) {
+  if (w <= 0) w = std::max(1, static_cast<int>(std::lround(d.width)));
+  if (h <= 0) h = std::max(1, static_cast<int>(std::lround(d.height)));
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(out);
+  DrawPictureData(cr, d, 0, 0, w, h);
+  cairo_destroy(cr);
+  cairo_surface_flush(out);
+  return out;
+}
+
+}  // namespace
+
+PictureData::~PictureData() {
+  if (surface) cairo_surface_destroy(surface);
+}
+
+void DrawPictureData(cairo_t* cr, const PictureData& d, double x, double y,
+                     double w, double h) {
+  if (!d.surface || d.width <= 0 || d.height <= 0) return;
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, w / d.width, h / d.height);
+  cairo_set_source_surface(cr, d.surface, 0, 0);
+  if (!d.vector) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+double Picture::WidthPx() const { return data_->width; }
+double Picture::HeightPx() const { return data_->height; }
+bool Picture::IsVector() const { return data_->vector; }
+
+std::string Picture::PngBytes(int widthPx, int heightPx) const {
+  cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
+  std::string out;
+  if (cairo_surface_write_to_png_stream(img, AppendToString, &out) !=
+      CAIRO_STATUS_SUCCESS)
+    out.clear();
+  cairo_surface_destroy(img);
+  return out;
+}
+
+bool Picture::WritePng(const std::string& path, int widthPx, int heightPx) const {
+  cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
+  const bool ok = cairo_surface_write_to_png(img, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(img);
+  return ok;
+}
+
+PicturePtr LoadJpegPicture(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return nullptr;
+  jpeg_decompress_struct info;
+  JpegError err;
+  info.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = OnJpegError;
+  cairo_surface_t* surface = nullptr;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&info);
+    std::fclose(f);
+    if (surface) cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, f);
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  const int w = static_cast<int>(info.output_width);
+  const int h = static_cast<int>(info.output_height);
+  surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  unsigned char* pixels = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  std::string row(static_cast<size_t>(w) * 3, '\0');
+  while (info.output_scanline < info.output_height) {
+    const int y = static_cast<int>(info.output_scanline);
+    JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(row.data())};
+    jpeg_read_scanlines(&info, rows, 1);
+    auto* dst = reinterpret_cast<uint32_t*>(pixels + y * stride);
+    for (int x = 0; x < w; ++x) {
+      const auto r = static_cast<unsigned char>(row[x * 3]);
+      const auto g = static_cast<unsigned char>(row[x * 3 + 1]);
+      const auto b = static_cast<unsigned char>(row[x * 3 + 2]);
+      dst[x] = 0xFF000000u | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  std::fclose(f);
+  return Wrap(surface, w, h, false);
+}
+
+PicturePtr LoadPngPicture(const std::string& path) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  return Wrap(s, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+              false);
+}
+
+PicturePtr PictureFromPngBytes(const std::string& bytes) {
+  ReadCursor cursor{&bytes, 0};
+  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadFromString, &cursor);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  return Wrap(s, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+              false);
+}
+
+PicturePtr LoadPicture(const std::string& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return nullptr;
+  unsigned char head[4] = {0, 0, 0, 0};
+  const size_t n = std::fread(head, 1, 4, f);
+  std::fclose(f);
+  if (n >= 2 && head[0] == 0xFF && head[1] == 0xD8) return LoadJpegPicture(path);
+  if (n >= 4 && head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G')
+    return LoadPngPicture(path);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
+struct PictureDrawing::State {
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+};
+
+PictureDrawing::PictureDrawing(double widthPx, double heightPx)
+    : s_(std::make_unique<State>()), width_(widthPx), height_(heightPx) {
+  cairo_rectangle_t extents{0, 0, widthPx, heightPx};
+  s_->surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  s_->cr = cairo_create(s_->surface);
+  cairo_set_line_width(s_->cr, 1);
+}
+
+PictureDrawing::~PictureDrawing() {
+  if (s_->cr) cairo_destroy(s_->cr);
+  if (s_->surface) cairo_surface_destroy(s_->surface);
+}
+
+void PictureDrawing::SetColour(uint32_t colour) { SetSourceColour(s_->cr, colour); }
+
+void PictureDrawing::SetColourRgba(uint32_t colour, double alpha) {
+  SetSourceColour(s_->cr, colour, alpha);
+}
+
+void PictureDrawing::SetLineWidth(double px) { cairo_set_line_width(s_->cr, px); }
+
+void PictureDrawing::SetDash(Dash dash) {
+  const double w = cairo_get_line_width(s_->cr);
+  switch (dash) {
+    case Dash::Solid:
+      cairo_set_dash(s_->cr, nullptr, 0, 0);
+      break;
+    case Dash::Dashed: {
+      const double d[] = {6 * w, 3 * w};
+      cairo_set_dash(s_->cr, d, 2, 0);
+      break;
+    }
+    case Dash::Dotted: {
+      const double d[] = {w, 2 * w};
+      cairo_set_dash(s_->cr, d, 2, 0);
+      break;
+    }
+    case Dash::DashDot: {
+      const double d[] = {6 * w, 2 * w, w, 2 * w};
+      cairo_set_dash(s_->cr, d, 4, 0);
+      break;
+    }
+  }
+}
+
+void PictureDrawing::FillRectangle(double x, double y, double w, double h) {
+  cairo_rectangle(s_->cr, x, y, w, h);
+  cairo_fill(s_->cr);
+}
+
+void PictureDrawing::StrokeRectangle(double x, double y, double w, double h) {
+  cairo_rectangle(s_->cr, x, y, w, h);
+  cairo_stroke(s_->cr);
+}
+
+void PictureDrawing::GradientRectangle(double x, double y, double w, double h,
+                                       uint32_t from, uint32_t to, bool horizontal) {
+  cairo_pattern_t* p = horizontal ? cairo_pattern_create_linear(x, y, x + w, y)
+                                  : cairo_pattern_create_linear(x, y, x, y + h);
+  cairo_pattern_add_color_stop_rgb(p, 0, (from & 0xFF) / 255.0,
+                                   ((from >> 8) & 0xFF) / 255.0,
+                                   ((from >> 16) & 0xFF) / 255.0);
+  cairo_pattern_add_color_stop_rgb(p, 1, (to & 0xFF) / 255.0, ((to >> 8) & 0xFF) / 255.0,
+                                   ((to >> 16) & 0xFF) / 255.0);
+  cairo_save(s_->cr);
+  cairo_set_source(s_->cr, p);
+  cairo_rectangle(s_->cr, x, y, w, h);
+  cairo_fill(s_->cr);
+  cairo_restore(s_->cr);
+  cairo_pattern_destroy(p);
+}
+
+void PictureDrawing::Line(double x1, double y1, double x2, double y2) {
+  cairo_move_to(s_->cr, x1, y1);
+  cairo_line_to(s_->cr, x2, y2);
+  cairo_stroke(s_->cr);
+}
+
+void PictureDrawing::Polyline(const std::vector<Point>& points) {
+  if (points.size() < 2) return;
+  cairo_move_to(s_->cr, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(s_->cr, points[i].x, points[i].y);
+  cairo_stroke(s_->cr);
+}
+
+void PictureDrawing::FillPolygon(const std::vector<Point>& points) {
+  if (points.size() < 3) return;
+  cairo_move_to(s_->cr, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(s_->cr, points[i].x, points[i].y);
+  cairo_close_path(s_->cr);
+  cairo_fill(s_->cr);
+}
+
+void PictureDrawing::StrokePolygon(const std::vector<Point>& points) {
+  if (points.size() < 2) return;
+  cairo_move_to(s_->cr, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(s_->cr, points[i].x, points[i].y);
+  cairo_close_path(s_->cr);
+  cairo_stroke(s_->cr);
+}
+
+namespace {
+void SectorPath(cairo_t* cr, double cx, double cy, double rx, double ry,
+                double from, double to) {
+  if (rx <= 0 || ry <= 0) return;
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_move_to(cr, 0, 0);
+  // y grows downwards: counter-clockwise on the page is negative in cairo.
+  cairo_arc_negative(cr, 0, 0, 1, -from * M_PI / 180, -to * M_PI / 180);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+}
+}  // namespace
+
+void PictureDrawing::FillSector(double cx, double cy, double rx, double ry,
+                                double from, double to) {
+  SectorPath(s_->cr, cx, cy, rx, ry, from, to);
+  cairo_fill(s_->cr);
+}
+
+void PictureDrawing::StrokeSector(double cx, double cy, double rx, double ry,
+                                  double from, double to) {
+  SectorPath(s_->cr, cx, cy, rx, ry, from, to);
+  cairo_stroke(s_->cr);
+}
+
+void PictureDrawing::FillEllipse(double cx, double cy, double rx, double ry) {
+  if (rx <= 0 || ry <= 0) return;
+  cairo_save(s_->cr);
+  cairo_translate(s_->cr, cx, cy);
+  cairo_scale(s_->cr, rx, ry);
+  cairo_arc(s_->cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(s_->cr);
+  cairo_fill(s_->cr);
+}
+
+void PictureDrawing::Text(double x, double y, const std::string& text,
+                          const std::string& face, double sizePx, bool bold,
+                          bool italic, double angle) {
+  if (text.empty()) return;
+  cairo_t* cr = s_->cr;
+  cairo_save(cr);
+  SelectCairoFont(cr, face, bold, italic, sizePx);
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, -angle * M_PI / 180);
+  cairo_move_to(cr, 0, fe.ascent);
+  const std::string utf8 = DrawnText(face, text);
+  cairo_show_text(cr, utf8.c_str());
+  cairo_restore(cr);
+}
+
+double PictureDrawing::TextWidth(const std::string& text, const std::string& face,
+                                 double sizePx, bool bold, bool italic) const {
+  CanvasFont f;
+  f.face = face;
+  f.size = sizePx;
+  f.bold = bold;
+  f.italic = italic;
+  return TextWidthMm(f, text) * 72.0 / 25.4;
+}
+
+double PictureDrawing::TextHeight(const std::string& face, double sizePx, bool bold,
+                                  bool italic) const {
+  CanvasFont f;
+  f.face = face;
+  f.size = sizePx;
+  f.bold = bold;
+  f.italic = italic;
+  return (FontAscentMm(f) + FontDescentMm(f)) * 72.0 / 25.4;
+}
+
+PicturePtr PictureDrawing::Finish() {
+  if (!s_->surface) return nullptr;
+  cairo_destroy(s_->cr);
+  s_->cr = nullptr;
+  cairo_surface_t* s = s_->surface;
+  s_->surface = nullptr;
+  return Wrap(s, width_, height_, true);
+}
+
+}  // namespace velmora

@@ -1,0 +1,375 @@
+#include "platform/canvas/report_canvas.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/clock.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kMmPerPoint = 25.4 / 72.0;
+// Device pixels of a positive pen width, at the 254 dpi of the original
+// printer setting.
+constexpr double kMmPerPenPixel = 0.1;
+
+struct Word {
+  std::string text;
+  CanvasFont font;
+  double width;
+  bool spaceBefore;
+};
+
+CanvasItem Shape(CanvasItem::Kind kind, double x1, double y1, double x2, double y2,
+                 uint32_t penColour, double penWidth, int penStyle) {
+  CanvasItem it;
+  it.kind = kind;
+  it.x = x1;
+  it.y = y1;
+  it.x2 = x2;
+  it.y2 = y2;
+  it.penColour = penColour;
+  it.penWidth = penWidth;
+  it.penStyle = penStyle;
+  return it;
+}
+
+}  // namespace
+
+ReportCanvas::ReportCanvas() {
+  Restart();
+}
+
+void ReportCanvas::Restart() {
+  pages_.clear();
+  outline_.clear();
+  tabs_.clear();
+  nextTab_ = 0;
+  area_.reset();
+  pages_.push_back(CanvasPage{landscape_, {}});
+  AdjustLineHeight();
+  Home();
+}
+
+void ReportCanvas::NewPage() {
+  pages_.push_back(CanvasPage{landscape_, {}});
+  Home();
+}
+
+CanvasPage& ReportCanvas::Page() { return pages_.back(); }
+
+double ReportCanvas::PageWidth() const { return pages_.back().Width(); }
+double ReportCanvas::PageHeight() const { return pages_.back().Height(); }
+
+void ReportCanvas::SetMargins(double left, double right, double top, double bottom) {
+  marginLeft_ = left;
+  marginRight_ = right;
+  marginTop_ = top;
+  marginBottom_ = bottom;
+}
+
+void ReportCanvas::SetSection(double left, double top, double right, double bottom) {
+  sectionLeft_ = left;
+  sectionTop_ = top;
+  sectionRight_ = right;
+  sectionBottom_ = bottom;
+}
+
+void ReportCanvas::GotoXY(double x, double y) {
+  x_ = x;
+  y_ = y;
+}
+
+void ReportCanvas::Home() {
+  x_ = sectionLeft_;
+  y_ = sectionTop_;
+}
+
+void ReportCanvas::NewLine() {
+  y_ += lineHeight_;
+  x_ = sectionLeft_;
+}
+
+void ReportCanvas::AdjustLineHeight() { lineHeight_ = LineHeightMm(font_); }
+
+bool ReportCanvas::SaveFont(int slot) {
+  if (slot < 1 || slot > 10) return false;
+  slots_[slot - 1] = font_;
+  return true;
+}
+
+bool ReportCanvas::RestoreFont(int slot) {
+  if (!HasFontSlot(slot)) return false;
+  font_ = *slots_[slot - 1];
+  return true;
+}
+
+bool ReportCanvas::HasFontSlot(int slot) const {
+  return slot >= 1 && slot <= 10 && slots_[slot - 1].has_value();
+}
+
+void ReportCanvas::ResetDrawingState() {
+  font_ = CanvasFont{};
+  penColour_ = 0;
+  penWidth_ = 0.2;
+  penStyle_ = 0;
+  brushColour_ = 0xFFFFFF;
+  tabFill_ = 0xFFFFFF;
+  ClearTabs();
+  AdjustLineHeight();
+}
+
+void ReportCanvas::SetPen(uint32_t colour, double width, int style) {
+  penColour_ = colour;
+  penStyle_ = style;
+  if (width < 0)
+    penWidth_ = -width * kMmPerPoint;
+  else if (width > 0)
+    penWidth_ = width * kMmPerPenPixel;
+  else
+    penWidth_ = kMmPerPenPixel;
+}
+
+double ReportCanvas::Baseline() const {
+  // Text sits at the bottom of its line, so that a row whose line was made
+  // high for its biggest cell keeps every cell on one baseline.
+  return y_ + std::max(lineHeight_, LineHeightMm(font_)) - FontDescentMm(font_) -
+         std::max(0.0, LineHeightMm(font_) - FontAscentMm(font_) - FontDescentMm(font_));
+}
+
+void ReportCanvas::AddText(const std::string& text, Justify j, double x, double width) {
+  if (text.empty()) return;
+  CanvasItem it;
+  it.kind = CanvasItem::Kind::Text;
+  it.text = text;
+  it.font = font_;
+  it.justify = j;
+  it.x = x;
+  it.y = y_;
+  it.baseline = Baseline();
+  it.width = width;
+  Page().items.push_back(std::move(it));
+}
+
+void ReportCanvas::PrintLeft(const std::string& text, double x) {
+  AddText(text, Justify::Left, x, 0);
+  x_ = x + TextWidth(text);
+}
+
+void ReportCanvas::PrintRight(const std::string& text, double x) {
+  AddText(text, Justify::Right, x, 0);
+  x_ = x;
+}
+
+void ReportCanvas::PrintCenter(const std::string& text, double x) {
+  AddText(text, Justify::Center, x, 0);
+  x_ = x + TextWidth(text) / 2;
+}
+
+void ReportCanvas::PrintBlock(const std::string& text, double x, double width) {
+  AddText(text, Justify::Block, x, width);
+  x_ = x + width;
+}
+
+void ReportCanvas::BeginHeaderArea() {
+  if (!area_) area_ = Saved{sectionLeft_, sectionTop_, sectionRight_, sectionBottom_, x_, y_};
+  AdjustLineHeight();
+  y_ = marginTop_;
+  x_ = marginLeft_;
+}
+
+void ReportCanvas::BeginFooterArea() {
+  if (!area_) area_ = Saved{sectionLeft_, sectionTop_, sectionRight_, sectionBottom_, x_, y_};
+  AdjustLineHeight();
+  y_ = PageHeight() - marginBottom_ - lineHeight_;
+  x_ = marginLeft_;
+}
+
+void ReportCanvas::EndArea() {
+  if (!area_) return;
+  SetSection(area_->left, area_->top, area_->right, area_->bottom);
+  x_ = area_->x;
+  y_ = area_->y;
+  area_.reset();
+}
+
+void ReportCanvas::PrintHeaderLine(const std::string& text, Justify justify) {
+  const double left = marginLeft_;
+  const double right = PageWidth() - marginRight_;
+  switch (justify) {
+    case Justify::Right:
+      AddText(text, Justify::Right, right, 0);
+      break;
+    case Justify::Center:
+      AddText(text, Justify::Center, (left + right) / 2, 0);
+      break;
+    default:
+      AddText(text, Justify::Left, left, 0);
+      break;
+  }
+}
+
+void ReportCanvas::ClearTabs() {
+  tabs_.clear();
+  nextTab_ = 0;
+}
+
+void ReportCanvas::SetTab(double x, Justify justify, double width, double margin,
+                          int boxLines, int shade) {
+  tabs_.push_back(Tab{x, width, margin, justify, boxLines, shade, tabFill_, penColour_,
+                      penWidth_, penStyle_});
+}
+
+void ReportCanvas::PrintTab(const std::string& text) {
+  if (nextTab_ >= tabs_.size()) return;
+  const Tab& t = tabs_[nextTab_++];
+  const double top = y_;
+  const double bottom = y_ + lineHeight_;
+  if (t.shade > 0) {
+    // The shade is a percentage of the fill colour over white.
+    auto mix = [&](int shift) {
+      const int c = static_cast<int>((t.fill >> shift) & 0xFF);
+      return static_cast<uint32_t>(255 - (255 - c) * t.shade / 100) << shift;
+    };
+    CanvasItem box =
+        Shape(CanvasItem::Kind::Rectangle, t.x, top, t.x + t.width, bottom, 0, 0, 0);
+    box.stroke = false;
+    box.fill = true;
+    box.fillColour = mix(0) | mix(8) | mix(16);
+    Page().items.push_back(box);
+  }
+  auto edge = [&](double x1, double y1, double x2, double y2) {
+    Page().items.push_back(Shape(CanvasItem::Kind::Line, x1, y1, x2, y2, t.penColour,
+                                 t.penWidth, t.penStyle));
+  };
+  if (t.boxLines & 1) edge(t.x, top, t.x, bottom);
+  if (t.boxLines & 2) edge(t.x + t.width, top, t.x + t.width, bottom);
+  if (t.boxLines & 4) edge(t.x, top, t.x + t.width, top);
+  if (t.boxLines & 8) edge(t.x, bottom, t.x + t.width, bottom);
+
+  const double room = std::max(0.0, t.width - 2 * t.margin);
+  std::string shown = text;
+  while (!shown.empty() && TextWidth(shown) > room) shown.pop_back();
+  switch (t.justify) {
+    case Justify::Right:
+      AddText(shown, Justify::Right, t.x + t.width - t.margin, 0);
+      break;
+    case Justify::Center:
+      AddText(shown, Justify::Center, t.x + t.width / 2, 0);
+      break;
+    default:
+      AddText(shown, Justify::Left, t.x + t.margin, 0);
+      break;
+  }
+}
+
+void ReportCanvas::Line(double x1, double y1, double x2, double y2) {
+  Page().items.push_back(
+      Shape(CanvasItem::Kind::Line, x1, y1, x2, y2, penColour_, penWidth_, penStyle_));
+}
+
+void ReportCanvas::Rectangle(double x1, double y1, double x2, double y2, bool fill) {
+  CanvasItem r = Shape(CanvasItem::Kind::Rectangle, x1, y1, x2, y2, penColour_,
+                       penWidth_, penStyle_);
+  r.fill = fill;
+  r.fillColour = brushColour_;
+  Page().items.push_back(r);
+}
+
+void ReportCanvas::StretchDraw(double x1, double y1, double x2, double y2,
+                               const PicturePtr& picture) {
+  if (!picture) return;
+  CanvasItem p = Shape(CanvasItem::Kind::Picture, x1, y1, x2, y2, 0, 0, 0);
+  p.picture = picture;
+  Page().items.push_back(std::move(p));
+}
+
+void ReportCanvas::PrintMemo(const RichTextBlock& block, double left, double right) {
+  const CanvasFont saved = font_;
+  const double savedLine = lineHeight_;
+  for (const RichTextParagraph& para : block.Paragraphs()) {
+    const double l = left + para.leftIndent;
+    const double r = std::max(l + 1, right - para.rightIndent);
+    // Split the runs into words, remembering where a blank separated them.
+    std::vector<Word> words;
+    double paraLine = 0;
+    for (const RichTextRun& run : para.runs) {
+      paraLine = std::max(paraLine, LineHeightMm(run.font));
+      size_t i = 0;
+      bool space = !words.empty() && (run.text.empty() || run.text[0] == ' ');
+      while (i < run.text.size()) {
+        if (run.text[i] == ' ') {
+          space = true;
+          ++i;
+          continue;
+        }
+        size_t j = run.text.find(' ', i);
+        if (j == std::string::npos) j = run.text.size();
+        std::string w = run.text.substr(i, j - i);
+        words.push_back({w, run.font, TextWidthMm(run.font, w), space});
+        space = false;
+        i = j;
+      }
+    }
+    if (paraLine <= 0) paraLine = LineHeightMm(font_);
+    // Lay the words out line by line.
+    size_t first = 0;
+    if (words.empty()) {
+      lineHeight_ = paraLine;
+      NewLine();
+      continue;
+    }
+    while (first < words.size()) {
+      double used = 0;
+      size_t last = first;
+      double lineHigh = 0;
+      while (last < words.size()) {
+        const CanvasFont& f = words[last].font;
+        const double gap = (last > first && words[last].spaceBefore)
+                               ? TextWidthMm(f, " ")
+                               : 0;
+        if (last > first && used + gap + words[last].width > r - l) break;
+        used += gap + words[last].width;
+        lineHigh = std::max(lineHigh, LineHeightMm(f));
+        ++last;
+      }
+      if (y_ + lineHigh > sectionBottom_ && y_ > sectionTop_) NewPage();
+      lineHeight_ = lineHigh;
+      const bool lastLine = last >= words.size();
+      int gaps = 0;
+      for (size_t k = first + 1; k < last; ++k) gaps += words[k].spaceBefore ? 1 : 0;
+      double extra = 0;
+      double x = l;
+      if (para.alignment == 2) {
+        x = r - used;
+      } else if (para.alignment == 3) {
+        x = l + (r - l - used) / 2;
+      } else if (!lastLine && gaps > 0) {
+        extra = (r - l - used) / gaps;
+      }
+      for (size_t k = first; k < last; ++k) {
+        if (k > first && words[k].spaceBefore) x += TextWidthMm(words[k].font, " ") + extra;
+        font_ = words[k].font;
+        AddText(words[k].text, Justify::Left, x, 0);
+        x += words[k].width;
+      }
+      NewLine();
+      first = last;
+    }
+  }
+  font_ = saved;
+  lineHeight_ = savedLine;
+}
+
+std::string ReportCanvas::DateText() const {
+  const ClockReading now = ClockNow();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", now.day, now.month, now.year);
+  return buf;
+}
+
+void ReportCanvas::AddOutline(const std::string& title, int level) {
+  outline_.push_back({title, level, PageNumber(), y_});
+}
+
+}  // namespace velmora

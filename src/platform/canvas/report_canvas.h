@@ -1,0 +1,183 @@
+// The report canvas: pages of an A4 document, portrait or landscape page by
+// page, recorded as a display list in millimetres (origin at the page's top
+// left). The renderers (canvas_render.h) turn the list into PDF or PNG pages.
+//
+// The current position is the top of the current line; a line is as high as
+// the current font asks (AdjustLineHeight) and text sits on its baseline.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas/canvas_fonts.h"
+#include "platform/canvas/picture.h"
+#include "platform/canvas/rich_text.h"
+
+namespace velmora {
+
+enum class Justify { Left, Right, Center, Block };
+
+// Replaced by the total page count when the pages are rendered, since the
+// count is known only once the whole document has been laid out.
+inline constexpr const char* kPageCountField = "\x01NBPAGE\x01";
+
+struct CanvasItem {
+  enum class Kind { Text, Line, Rectangle, Picture };
+  Kind kind = Kind::Text;
+  // Text: anchor x (left edge, right edge or centre by justify), line top y,
+  // baseline, and for Block the width to spread the words over.
+  std::string text;
+  CanvasFont font;
+  Justify justify = Justify::Left;
+  double x = 0, y = 0, baseline = 0, width = 0;
+  // Line, rectangle, picture: the second corner.
+  double x2 = 0, y2 = 0;
+  uint32_t penColour = 0;
+  double penWidth = 0;  // mm
+  int penStyle = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 5 none
+  bool stroke = true;
+  bool fill = false;
+  uint32_t fillColour = 0xFFFFFF;
+  PicturePtr picture;
+};
+
+struct CanvasPage {
+  bool landscape = false;
+  std::vector<CanvasItem> items;
+  double Width() const { return landscape ? 297 : 210; }
+  double Height() const { return landscape ? 210 : 297; }
+};
+
+struct CanvasOutlineEntry {
+  std::string title;  // Windows-1252
+  int level = 1;  // 1 top level, 2 below the previous top-level entry
+  int page = 1;
+  double y = 0;
+};
+
+class ReportCanvas {
+ public:
+  ReportCanvas();
+
+  // Discards every page and starts page 1 with the current orientation.
+  void Restart();
+  void NewPage();
+  // Orientation of the pages started from now on.
+  void SetOrientation(bool landscape) { landscape_ = landscape; }
+  bool Landscape() const { return landscape_; }
+  int PageNumber() const { return static_cast<int>(pages_.size()); }
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  double PageWidth() const;
+  double PageHeight() const;
+  const std::vector<CanvasPage>& Pages() const { return pages_; }
+  const std::vector<CanvasOutlineEntry>& Outline() const { return outline_; }
+
+  // Page margins (used by header and footer lines) and the writing area, mm.
+  void SetMargins(double left, double right, double top, double bottom);
+  double MarginLeft() const { return marginLeft_; }
+  double MarginRight() const { return marginRight_; }
+  double MarginTop() const { return marginTop_; }
+  double MarginBottom() const { return marginBottom_; }
+  void SetSection(double left, double top, double right, double bottom);
+  double SectionLeft() const { return sectionLeft_; }
+  double SectionRight() const { return sectionRight_; }
+  double SectionTop() const { return sectionTop_; }
+  double SectionBottom() const { return sectionBottom_; }
+
+  double X() const { return x_; }
+  double Y() const { return y_; }
+  void GotoXY(double x, double y);
+  void SetY(double y) { y_ = y; }
+  void Home();
+  void NewLine();
+  void AdjustLineHeight();
+  void SetLineHeight(double mm) { lineHeight_ = mm; }
+  double LineHeight() const { return lineHeight_; }
+
+  // Font, pen and brush.
+  CanvasFont& Font() { return font_; }
+  const CanvasFont& Font() const { return font_; }
+  void SetFont(const CanvasFont& f) { font_ = f; }
+  bool SaveFont(int slot);
+  bool RestoreFont(int slot);
+  bool HasFontSlot(int slot) const;
+  void ResetDrawingState();
+  // Width as the reports give it: negative is points, positive device pixels.
+  void SetPen(uint32_t colour, double width, int style);
+  void SetBrush(uint32_t colour) { brushColour_ = colour; }
+  double TextWidth(const std::string& text) const { return TextWidthMm(font_, text); }
+
+  // Text on the current line.
+  void PrintLeft(const std::string& text, double x);
+  void PrintRight(const std::string& text, double x);
+  void PrintCenter(const std::string& text, double x);
+  void PrintBlock(const std::string& text, double x, double width);
+
+  // Header and footer areas use the page margins instead of the writing area.
+  void BeginHeaderArea();
+  void BeginFooterArea();
+  void EndArea();
+  void PrintHeaderLine(const std::string& text, Justify justify);
+
+  // Tab columns of one table row.
+  void ClearTabs();
+  void SetTabFill(uint32_t colour) { tabFill_ = colour; }
+  // boxLines: 1 left, 2 right, 4 top, 8 bottom; shade: percentage of the fill
+  // colour (0 none).
+  void SetTab(double x, Justify justify, double width, double margin, int boxLines,
+              int shade);
+  // Prints into the next tab column, cut to what fits its width.
+  void PrintTab(const std::string& text);
+
+  void Line(double x1, double y1, double x2, double y2);
+  void Rectangle(double x1, double y1, double x2, double y2, bool fill = true);
+  void StretchDraw(double x1, double y1, double x2, double y2, const PicturePtr& picture);
+
+  // Rich text printed from the current line between left and right, wrapped
+  // and block-justified; starts new pages as needed.
+  void PrintMemo(const RichTextBlock& block, double left, double right);
+
+  std::string PageNumberText() const { return std::to_string(PageNumber()); }
+  std::string PageCountText() const { return kPageCountField; }
+  std::string DateText() const;
+
+  void AddOutline(const std::string& title, int level);
+
+ private:
+  struct Tab {
+    double x, width, margin;
+    Justify justify;
+    int boxLines, shade;
+    uint32_t fill, penColour;
+    double penWidth;
+    int penStyle;
+  };
+  CanvasPage& Page();
+  void AddText(const std::string& text, Justify j, double x, double width);
+  double Baseline() const;
+
+  std::vector<CanvasPage> pages_;
+  std::vector<CanvasOutlineEntry> outline_;
+  bool landscape_ = false;
+  double marginLeft_ = 0, marginRight_ = 0, marginTop_ = 0, marginBottom_ = 0;
+  double sectionLeft_ = 0, sectionRight_ = 210, sectionTop_ = 0, sectionBottom_ = 297;
+  double x_ = 0, y_ = 0, lineHeight_ = 0;
+  CanvasFont font_;
+  std::array<std::optional<CanvasFont>, 10> slots_;
+  uint32_t penColour_ = 0;
+  double penWidth_ = 0.2;
+  int penStyle_ = 0;
+  uint32_t brushColour_ = 0xFFFFFF;
+  uint32_t tabFill_ = 0xFFFFFF;
+  std::vector<Tab> tabs_;
+  size_t nextTab_ = 0;
+  struct Saved {
+    double left, top, right, bottom, x, y;
+  };
+  std::optional<Saved> area_;
+};
+
+}  // namespace velmora

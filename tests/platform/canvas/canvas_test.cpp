@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <jpeglib.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/canvas/canvas_render.h"
+#include "platform/canvas/picture.h"
+#include "platform/canvas/report_canvas.h"
+#include "platform/clock.h"
+#include "platform/text_encoding.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string OutputDir() {
+  const fs::path dir = fs::current_path() / "test_output" / "canvas";
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+std::string RunCommand(const std::string& command) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+// Three pages, the second in landscape, with accents, the euro sign and a
+// page-count footer that is only known at the end.
+ReportCanvas ThreePages() {
+  ReportCanvas c;
+  c.SetSection(20, 20, 190, 277);
+  c.SetMargins(20, 10, 5, 15);
+  c.Home();
+  for (int page = 1; page <= 3; ++page) {
+    if (page > 1) {
+      c.SetOrientation(page == 2);
+      c.NewPage();
+      c.SetSection(20, 20, c.PageWidth() - 20, c.PageHeight() - 20);
+      c.Home();
+    }
+    c.Font().size = 12;
+    c.AdjustLineHeight();
+    c.PrintLeft("Page n\xB0" + std::to_string(page) + " : d\xE9tail du patrimoine", 20);
+    c.NewLine();
+    c.PrintLeft("Montant : 1 250 \x80", 20);
+    c.AddOutline("Chapitre " + std::to_string(page), 1);
+    c.BeginFooterArea();
+    c.PrintHeaderLine("Page " + c.PageNumberText() + "/" + c.PageCountText(), Justify::Right);
+    c.EndArea();
+  }
+  return c;
+}
+
+TEST(ReportCanvasPdf, ThreePagesWithOneLandscapeAndReadableText) {
+  const std::string pdf = OutputDir() + "/three_pages.pdf";
+  const ReportCanvas c = ThreePages();
+  ASSERT_TRUE(RenderPdf(c, pdf));
+
+  const std::string info = RunCommand("pdfinfo -f 1 -l 3 '" + pdf + "'");
+  EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page    1 size:  595.276 x 841.89"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page    2 size:  841.89 x 595.276"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page    3 size:  595.276 x 841.89"), std::string::npos) << info;
+
+  const std::string text = Utf8ToCp1252(RunCommand("pdftotext -enc UTF-8 '" + pdf + "' -"));
+  EXPECT_NE(text.find("Page n°2 : détail du patrimoine"), std::string::npos) << text;
+  EXPECT_NE(text.find("1 250 €"), std::string::npos) << text;
+  EXPECT_NE(text.find("Page 3/3"), std::string::npos) << text;
+  EXPECT_NE(text.find("Page 1/3"), std::string::npos) << text;
+
+  const std::string outline = RunCommand("pdfinfo -meta '" + pdf + "' >/dev/null; strings '" + pdf +
+                                  "' | grep -c 'Chapitre'");
+  EXPECT_NE(outline, "0\n");
+}
+
+// Finds the bounding box of the dark pixels of a PNG.
+struct Box {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+Box DarkPixels(const std::string& png) {
+  Box b;
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  const int w = cairo_image_surface_get_width(s);
+  const int h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* d = cairo_image_surface_get_data(s);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(d + y * stride);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x];
+      const int lum = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);
+      if (lum < 3 * 100) {
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y);
+        b.bottom = std::max(b.bottom, y);
+      }
+    }
+  }
+  cairo_surface_destroy(s);
+  return b;
+}
+
+TEST(ReportCanvasPng, TextLandsWhereTheDisplayListPutIt) {
+  ReportCanvas c;
+  c.SetSection(0, 0, 210, 297);
+  c.Font().size = 20;
+  c.AdjustLineHeight();
+  c.GotoXY(50, 100);
+  c.PrintLeft("HHHH", 50);
+  const CanvasItem& item = c.Pages()[0].items.back();
+  const double width = c.TextWidth("HHHH");
+
+  const std::string png = OutputDir() + "/text_position.png";
+  ASSERT_TRUE(RenderPagePng(c, 1, png, 254));  // 10 pixels per mm
+  const Box b = DarkPixels(png);
+  // H has no side bearing to speak of: the ink starts at x and spans the width;
+  // its bottom is the baseline and its top the cap height above it.
+  EXPECT_NEAR(b.left, 500, 12);
+  EXPECT_NEAR(b.right, (50 + width) * 10, 15);
+  EXPECT_NEAR(b.bottom, item.baseline * 10, 3);
+  EXPECT_GT(b.top, 1000);
+  EXPECT_LT(b.bottom, 1000 + c.LineHeight() * 10);
+}
+
+TEST(ReportCanvasTabs, CellTextIsCutToItsColumnAndBoxLinesFollowTheFlags) {
+  ReportCanvas c;
+  c.SetSection(20, 20, 190, 277);
+  c.Home();
+  c.SetPen(0, -1, 0);
+  c.SetTab(20, Justify::Left, 20, 1, 1 | 4, 0);  // left and top lines only
+  c.PrintTab("Un libell\xE9 bien trop long pour sa colonne");
+  const auto& items = c.Pages()[0].items;
+  int lines = 0;
+  std::string text;
+  for (const auto& it : items) {
+    if (it.kind == CanvasItem::Kind::Line) ++lines;
+    if (it.kind == CanvasItem::Kind::Text) text = it.text;
+  }
+  EXPECT_EQ(lines, 2);
+  EXPECT_FALSE(text.empty());
+  EXPECT_LT(text.size(), 20u);
+  EXPECT_LE(c.TextWidth(text), 18.0);
+}
+
+TEST(ReportCanvasFonts, MetricCompatibleFacesAndWingdingsSquare) {
+  CanvasFont arial;
+  arial.face = "Arial";
+  arial.size = 10;
+  CanvasFont narrow = arial;
+  narrow.face = "Arial Narrow";
+  CanvasFont times = arial;
+  times.face = "Times New Roman";
+  const std::string sample = "Patrimoine immobilier 2025";
+  // Arial Narrow is narrower than Arial; Times narrower than Arial too.
+  EXPECT_LT(TextWidthMm(narrow, sample), TextWidthMm(arial, sample) * 0.9);
+  EXPECT_LT(TextWidthMm(times, sample), TextWidthMm(arial, sample));
+  // Liberation Sans matches Arial's advance widths: "M" is 0.833 em.
+  EXPECT_NEAR(TextWidthMm(arial, "M"), 0.833 * 10 * 25.4 / 72, 0.01);
+  EXPECT_EQ(DrawnText("Wingdings", "n"), "\xE2\x96\xA0");  // U+25A0
+  EXPECT_EQ(FontFamilyFor("Calibri"), "Carlito");
+}
+
+void WriteJpeg(const std::string& path, int w, int h) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  jpeg_compress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, f);
+  info.image_width = w;
+  info.image_height = h;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::string row(w * 3, '\0');
+  for (int x = 0; x < w; ++x) row[x * 3] = static_cast<char>(255);  // red
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW r[1] = {reinterpret_cast<JSAMPROW>(row.data())};
+    jpeg_write_scanlines(&info, r, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(f);
+}
+
+TEST(ReportCanvasPictures, JpegAndPngLoadAndStretchIntoTheirRectangle) {
+  const std::string jpg = OutputDir() + "/red.jpg";
+  WriteJpeg(jpg, 40, 20);
+  const PicturePtr pic = LoadPicture(jpg);
+  ASSERT_NE(pic, nullptr);
+  EXPECT_EQ(pic->WidthPx(), 40);
+  EXPECT_EQ(pic->HeightPx(), 20);
+
+  const std::string png = OutputDir() + "/red.png";
+  ASSERT_TRUE(pic->WritePng(png));
+  const PicturePtr again = LoadPicture(png);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->WidthPx(), 40);
+  EXPECT_EQ(LoadPicture(OutputDir() + "/missing.jpg"), nullptr);
+
+  ReportCanvas c;
+  c.StretchDraw(100, 100, 150, 110, pic);
+  const std::string page = OutputDir() + "/picture_page.png";
+  ASSERT_TRUE(RenderPagePng(c, 1, page, 254));
+  cairo_surface_t* s = cairo_image_surface_create_from_png(page.c_str());
+  const auto* d = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  auto pixel = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(d + y * stride)[x] & 0xFFFFFF; };
+  const uint32_t inside = pixel(1250, 1050);
+  EXPECT_GT((inside >> 16) & 0xFF, 200u);  // red
+  EXPECT_LT(inside & 0xFF, 60u);
+  EXPECT_EQ(pixel(1250, 1150), 0xFFFFFFu);  // below the rectangle: white
+  cairo_surface_destroy(s);
+}
+
+TEST(ReportCanvasPrinting, HandsThePdfToTheSpoolerAsOneArgument) {
+  const std::string dir = OutputDir();
+  const std::string fake = dir + "/fake_lp";
+  const std::string log = dir + "/fake_lp.log";
+  {
+    std::ofstream f(fake);
+    f << "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > '" << log << "'\n";
+  }
+  chmod(fake.c_str(), 0755);
+  const std::string pdf = dir + "/rapport; rm -rf x.pdf";
+  EXPECT_EQ(PrintPdf(pdf, "bureau", fake), 0);
+  std::ifstream in(log);
+  std::string all((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(all, "[-d]\n[bureau]\n[" + pdf + "]\n");
+  EXPECT_EQ(PrintPdf(pdf, "", dir + "/no_such_spooler"), -1);
+}
+
+TEST(ReportCanvasFields, DateTextComesFromTheClock) {
+  SetTestClock({2025, 2, 16, 10, 0, 0, 0});
+  ReportCanvas c;
+  EXPECT_EQ(c.DateText(), "16/02/2025");
+  UseRealClock();
+}
+
+}  // namespace
+}  // namespace velmora
