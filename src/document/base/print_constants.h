@@ -1,0 +1,84 @@
+// Colours, fonts and shared values of the report engine. Every colour exists
+// twice: a screen colour for the report canvas and an RTF colour number for
+// the RTF writer; the two are not derived from each other.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// Windows colour value 0x00BBGGRR.
+constexpr int32_t CouleurRvb(int r, int g, int b) {
+  return static_cast<int32_t>(r | (g << 8) | (b << 16));
+}
+
+struct Rcouleur {
+  int32_t Couleur = 0;
+  std::string NumeroRtf;  // "1" to "13": number in the RTF colour table
+  std::string EntreeRtf;  // ";\red..\green..\blue.."
+};
+
+struct Rpolice {
+  std::string Nom;
+  std::string CodeRtf;  // "\f1" ...
+  std::string EntreeRtf;  // font-table entry
+};
+
+struct TThemeCouleur {
+  std::string Nom;
+  int32_t Valeur = 0;
+  Rcouleur Couleur;
+};
+
+struct TThemeCouleur2015 {
+  std::string Nom;
+  int32_t Valeur = 0;
+  Rcouleur Couleur;
+  std::array<TThemeCouleur, 20> Couleurs;
+  std::array<std::string, 12> Textes;
+};
+
+extern const Rcouleur RTF_NOIR;
+extern const Rcouleur RTF_JAUNE;
+extern const Rcouleur RTF_VERT;
+extern const Rcouleur RTF_BLEU;
+extern const Rcouleur RTF_ROSE;
+extern const Rcouleur RTF_DIVUVA;
+extern const Rcouleur RTF_BLANC;
+extern const Rcouleur RTF_BLEUNUIT;
+extern const Rcouleur RTF_JAUNEDIVUVA;
+// The default colour of a theme (orange, RTF colour 9).
+extern const Rcouleur RTF_COULEURDEFAUT;
+
+// Theme-dependent: the colour-theme settings replace them at run time.
+extern Rcouleur RTF_G;
+extern Rcouleur RTF_FUSHIA;
+extern Rcouleur RTF_OR;
+extern Rcouleur RTF_CADRE;
+
+// Entries 1 to 13 of the RTF colour table (index 0 is entry 1).
+extern std::array<std::string, 13> TableCouleursRtf;
+
+// The five report fonts, document font numbers 1 to 5 in this order.
+extern const Rpolice POLICE_ARIAL;
+extern const Rpolice POLICE_TIMES;
+extern const Rpolice POLICE_ARIALNARROW;
+extern const Rpolice POLICE_WINGDINGS;
+extern const Rpolice POLICE_CALIBRI;
+
+// Alternating fills of banded table rows, and the footer message line.
+extern Rcouleur CouleurBande1;
+extern Rcouleur CouleurBande2;
+extern std::string MessagePied;
+
+// Sets the shared report values at start-up from the edition code ("USER").
+void InitialiseValeursImpression(const std::string& codeEdition);
+// Puts every theme-dependent value back to its initial value (tests).
+void ReinitialiseConstantesImpression();
+
+// The RTF form of a text from data: only the writer emits control words.
+std::string EchappeTexteRtf(const std::string& texte);
+
+}  // namespace velmora

@@ -1,0 +1,189 @@
+#include "document/base/rtf_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/canvas/picture.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::string OutputDir() {
+  const fs::path dir = fs::current_path() / "test_output" / "rtf";
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+class RtfWriter : public ::testing::Test {
+ protected:
+  void SetUp() override { ReinitialiseConstantesImpression(); }
+  Trtf_parseur rtf;
+};
+
+TEST_F(RtfWriter, ParagraphFormatCarriesEveryCurrentSetting) {
+  rtf.FixePolice(POLICE_ARIAL);
+  rtf.FixeTaille(10);
+  rtf.FixeCouleur(RTF_NOIR);
+  rtf.FixeStyle(1);
+  rtf.FixeParagraphe(3);
+  EXPECT_EQ(rtf.Lignes().back(), "\\f1\\fs20\\qc\\cf1\\b\\ri0\\li0\\fi0");
+}
+
+TEST_F(RtfWriter, SizeNeverSetGivesTwelvePoints) {
+  rtf.FixeParagraphe(1);
+  EXPECT_EQ(rtf.Lignes().back(), "\\fs24\\ql\\cf1\\ri0\\li0\\fi0");
+}
+
+TEST_F(RtfWriter, StyleWordsFollowTheBitOrder) {
+  struct Cas {
+    int bits;
+    const char* attendu;
+  };
+  const Cas cas[] = {{0, ""}, {1 | 8, "\\b\\b0"}, {63, "\\b\\i\\ul\\b0\\i0\\ulnone"},
+                     {4 | 32, "\\ul\\ulnone"}};
+  for (const auto& c : cas) {
+    rtf.FixeStyle(c.bits);
+    EXPECT_EQ(rtf.Lignes().back(), c.attendu) << c.bits;
+  }
+}
+
+TEST_F(RtfWriter, ThreeCellRowEndsAtTheSumOfItsWidths) {
+  rtf.DebutLigne();
+  for (int i = 0; i < 3; ++i) rtf.DefinitCellule(RTF_BLANC, RTF_NOIR, 0, 40, 20, 15);
+  rtf.DebutCellule();
+  rtf.FinLigne();
+  const std::string bords =
+      "\\clbrdrt\\brdrs\\brdrw20\\brdrcf1\\clbrdrb\\brdrs\\brdrw20\\brdrcf1"
+      "\\clbrdrr\\brdrs\\brdrw20\\brdrcf1\\clbrdrl\\brdrs\\brdrw20\\brdrcf1";
+  const std::vector<std::string> attendu = {
+      "\\trowd\\trql ",
+      "\\tgraph85\\trleft-85 \\trpaddl45\\trpaddr90\\trpaddfl3\\trpaddfr3 ",
+      "\\trql\\clvertalt " + bords + "\\clcbpat7\\cellx2268",
+      "\\clvertalt " + bords + "\\clcbpat7\\cellx4536",
+      "\\clvertalt " + bords + "\\clcbpat7\\cellx6804",
+      "\\pard\\widctpar\\intbl",
+      "\\widctpar\\intbl\\row\\pard"};
+  EXPECT_EQ(rtf.Lignes(), attendu);
+}
+
+TEST_F(RtfWriter, CellShadingAndBorders) {
+  struct Cas {
+    int ombrage;
+    int bordures;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {100, 0, "\\clvertalt \\clcfpat7\\clshdng0\\cellx567"},
+      {80, 0, "\\clvertalt \\clcfpat7\\clshdng2000\\cellx567"},
+      {0, 0, "\\clvertalt \\clcbpat7\\cellx567"},
+      {-1, 0, "\\clvertalt \\cellx567"},
+      {-1, 1 | 8, "\\clvertalt \\clbrdrt\\brdrs\\brdrw20\\brdrcf1\\clbrdrl\\brdrs\\brdrw20"
+                  "\\brdrcf1\\cellx567"},
+  };
+  for (const auto& c : cas) {
+    rtf.DebutLigne();
+    rtf.DefinitCellule(RTF_BLANC, RTF_NOIR, c.ombrage, 10, 20, c.bordures);
+    EXPECT_EQ(rtf.Lignes().back(), std::string("\\trql") + c.attendu) << c.ombrage;
+  }
+}
+
+TEST_F(RtfWriter, TabulationAndFlags) {
+  rtf.Tabulation(0, 1);
+  EXPECT_EQ(rtf.Lignes().back(), "");
+  rtf.Tabulation(180, 2);
+  EXPECT_EQ(rtf.Lignes().back(), "\\tqr\\tx10206 \\tab");
+  rtf.AjouteDrapeau("x");
+  EXPECT_EQ(rtf.Lignes().back(), "{/flag x flag/}");
+}
+
+TEST(EchappeTexteRtf, ReplacesWhatRtfWouldReadAsControls) {
+  struct Cas {
+    const char* texte;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"l'été", "l\\rquote \\'e9t\\'e9"},
+      {"a{b}c\\d", "a\\{b\\}c\\\\d"},
+      {"dit \"oui\"", "dit \\'ab\\~oui\\'ab\\~"},
+      {"è ç à ù ê ô î û ë ï § £ ¤ ° ² €",
+       "\\'e8 \\'e7 \\'e0 \\'f9 \\'ea \\'f4 \\'ee \\'fb \\'eb \\'ef \\'a7 \\'a3 \\'a4 "
+       "\\'b0 \\'b2 \\'80"},
+      // Capitals and the rest of the upper half too, so no byte depends on the
+      // reader's guess of the code page.
+      {"É â Œ", "\\'c9 \\'e2 \\'8c"},
+      {"1 250,00", "1 250,00"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(EchappeTexteRtf(c.texte), c.attendu) << c.texte;
+  EXPECT_EQ(EchappeTexteRtf(std::string("a\0b", 3)), "a b");
+}
+
+TEST(EchappeTexteRtf, FieldCodesInDataStayText) {
+  const std::string note = "{\\field{\\*\\fldinst INCLUDEPICTURE \"http://x\"}}";
+  const std::string e = EchappeTexteRtf(note);
+  EXPECT_EQ(e.find("{\\field"), std::string::npos);
+  EXPECT_EQ(e.rfind("\\{\\\\field\\{\\\\*\\\\fldinst INCLUDEPICTURE ", 0), 0u) << e;
+}
+
+TEST_F(RtfWriter, SavedDocumentDeclaresItsCodePageAndCanBeSavedAgain) {
+  rtf.AjouteTablePolices(POLICE_ARIAL);
+  rtf.AjouteTablePolices(POLICE_WINGDINGS);
+  rtf.AjouteTablePolices(POLICE_ARIAL);  // once only
+  rtf.NouvelleSection(20, 15, 20, 10, false);
+  rtf.EcritTexte("Bonjour");
+  rtf.NouvelleSection(30, 30, 30, 30, true);
+  rtf.EcritTexte("Paysage");
+  const std::string a = OutputDir() + "/a.rtf";
+  const std::string b = OutputDir() + "/b.rtf";
+  ASSERT_TRUE(rtf.Enregistre(a));
+  ASSERT_TRUE(rtf.Enregistre(b));
+  const std::string first = ReadFile(a);
+  const std::string second = ReadFile(b);
+  EXPECT_EQ(first.rfind("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036", 0), 0u);
+  EXPECT_NE(first.find("{\\fonttbl{\\f1\\fswiss\\fprq2\\fcharset0 Arial;}{\\f14"),
+            std::string::npos);
+  EXPECT_EQ(first.find("{\\f1\\fswiss", first.find("{\\f14")), std::string::npos);
+  EXPECT_NE(first.find("}{\\colortbl;\\red0\\green0\\blue0;\\red255\\green255\\blue0;"),
+            std::string::npos);
+  EXPECT_NE(first.find(";\\red138\\green121\\blue103;}\r\n"), std::string::npos);
+  // The paper line keeps the first section's margins and the last paper size.
+  EXPECT_NE(first.find("\r\n\\paperw16840\\paperh11907\\margl1134\\margr567\\margt1134"
+                       "\\margb850\r\n"),
+            std::string::npos);
+  EXPECT_NE(first.find("\\sect \r\n\\sectd \r\n\\pgwsxn16840"), std::string::npos);
+  EXPECT_EQ(first.substr(first.size() - 3), "}\r\n");
+  // The second save repeats the colour entries only.
+  const size_t table = second.find("{\\colortbl");
+  const std::string once = first.substr(first.find("{\\colortbl") + 10,
+                                        first.find(";}", table) - first.find("{\\colortbl") - 10);
+  EXPECT_EQ(second.find("{\\colortbl" + once + once + ";}"), table);
+  EXPECT_EQ(first.substr(first.find(";}\r\n")), second.substr(second.find(";}\r\n")));
+  EXPECT_EQ(rtf.Lignes().back(), "Paysage");
+  EXPECT_FALSE(rtf.Enregistre(OutputDir() + "/no/such/folder/c.rtf"));
+}
+
+TEST_F(RtfWriter, PictureAtAnOffsetFollowsALeftTab) {
+  PictureDrawing d(40, 20);
+  d.SetColour(0xFF);
+  d.FillRectangle(0, 0, 40, 20);
+  rtf.InsereImage(Twips(40), 3000, true, 40, d.Finish(), 1500);
+  ASSERT_EQ(rtf.Lignes().size(), 2u);
+  EXPECT_EQ(rtf.Lignes()[0], "\\pard \\ql \\tx2268 \\tab ");
+  EXPECT_EQ(rtf.Lignes()[1].rfind("{\\pict\\pngblip\\picw80\\pich40\\picwgoal1701\\pichgoal850"
+                                  "\r\n89504e47",
+                                  0),
+            0u);
+  rtf.InsereImage(0, 3000, false, 1, nullptr, 1500);
+  EXPECT_EQ(rtf.Lignes().size(), 2u);
+}
+
+}  // namespace
+}  // namespace velmora
