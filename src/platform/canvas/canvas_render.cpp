@@ -2,17 +2,15 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
 #include "platform/canvas/picture_data.h"
+#include "platform/process.h"
 #include "platform/text_encoding.h"
-
-extern char** environ;
 
 namespace velmora {
 namespace {
@@ -216,25 +214,40 @@ bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path
 
 int PrintPdf(const std::string& pdfPath, const std::string& printer,
              const std::string& spooler) {
-  std::vector<std::string> args{spooler};
+  // The spooler is looked up on PATH, as a shell would, but started directly.
+  std::string program = spooler;
+  if (spooler.find('/') == std::string::npos) {
+    program.clear();
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+      size_t end = dirs.find(':', start);
+      if (end == std::string::npos) end = dirs.size();
+      const std::string candidate = dirs.substr(start, end - start) + "/" + spooler;
+      if (end > start && access(candidate.c_str(), X_OK) == 0) {
+        program = candidate;
+        break;
+      }
+      start = end + 1;
+    }
+    if (program.empty()) return -1;
+  }
+  std::vector<std::string> args;
   if (!printer.empty()) {
     args.push_back("-d");
     args.push_back(printer);
   }
   // A leading "-" would read as an option.
   args.push_back(!pdfPath.empty() && pdfPath[0] == '-' ? "./" + pdfPath : pdfPath);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, spooler.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+  const int pid = StartProcess(program, args);
+  if (pid < 0) return -1;
+  int status = -1;
+  if (WaitForProcess(pid, 120000, &status) != ProcessWait::Ended) {
+    TerminateProcess(pid);
     return -1;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
   }
-  if (!WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return status;
 }
 
 }  // namespace velmora
