@@ -317,10 +317,8 @@ std::string FormateDateEnLettres(std::string_view date) {
   std::string d = CopyFrom(date, 1, 30);
   if (ConvertitEnEntier(d) == 0) d = DonneDateDuJour(0);
   const int a = Entier(d, 1, 4), m = Entier(d, 5, 2), j = Entier(d, 7, 2);
-  int jourSemaine;
-  if (EstDateCalendrier(a, m, j)) {
-    jourSemaine = JourSemaine(JoursDepuis1970(a, m, j));
-  } else {
+  int jourSemaine = WeekdayOf(CopyFrom(d, 1, 8));
+  if (jourSemaine < 0) {
     int aa, mm, jj;
     DecomposeDateDuJour(aa, mm, jj, jourSemaine);
   }
@@ -334,6 +332,13 @@ std::string FormateDateEnLettres(std::string_view date) {
   r += EntierEnChaine(a, 4);
   if (r.size() > 30) r.resize(30);
   return r;
+}
+
+int WeekdayOf(std::string_view aaaammjj) {
+  if (aaaammjj.size() != 8 || !QueDesChiffres(aaaammjj)) return -1;
+  const int a = Entier(aaaammjj, 1, 4), m = Entier(aaaammjj, 5, 2), j = Entier(aaaammjj, 7, 2);
+  if (!EstDateCalendrier(a, m, j)) return -1;
+  return JourSemaine(JoursDepuis1970(a, m, j));
 }
 
 std::string DateEnChaineAAAAMMJJ(double x) {

@@ -75,6 +75,9 @@ std::string FormateDateSeparateur(std::string_view date, std::string_view separa
 std::string FormateHeure(std::string_view hhmm);
 // "Le lundi  5 janvier 2015".
 std::string FormateDateEnLettres(std::string_view date);
+// Weekday of an AAAAMMJJ calendar date, 0 for Monday to 6 for Sunday;
+// -1 when the text is no calendar date.
+int WeekdayOf(std::string_view aaaammjj);
 
 // Date-time values: days since 30 December 1899, the fraction being the time.
 std::string DateEnChaineAAAAMMJJ(double x);
