@@ -76,4 +76,21 @@ struct PositionEmprunt {
 PositionEmprunt CalculeEcheancier(const LoanTerms& emprunt,
                                   const std::string& dateReference);
 
+// ---- Display in the host window "TabAmort.wdw" ----------------------------
+
+// Rows the display shows: the duration in instalments plus the deferral in
+// periods, at most the block's 600.
+int LignesAffichees(const LoanTerms& emprunt, const std::string& periodicite);
+
+// Shows the block computed before for the loan (rubric code ending in "001"
+// amortising, "002" in fine; "999" shows nothing) until the user closes the
+// window; reponse is the closing answer.
+void AfficheEcheancier(const LoanTerms& emprunt, const std::string& rubrique,
+                       const std::string& periodicite, std::string& reponse);
+
+// Fills host table TABLE<table> with the lines (tab-separated cells) and
+// waits for the user.
+void RemplitTableEcran(int nombre, const std::vector<std::string>& lignes, int colonnes,
+                       std::string& reponse, char table);
+
 }  // namespace velmora
