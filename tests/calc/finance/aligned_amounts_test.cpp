@@ -1,0 +1,83 @@
+#include "calc/finance/aligned_amounts.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "foundation/text/wording.h"
+
+namespace velmora {
+namespace {
+
+std::string Blancs(int n) { return std::string(n, ' '); }
+
+TEST(FormateMontantAligneDecimales, TurnsLeadingZerosIntoPairsOfBlanks) {
+  struct Cas { int largeur; int mode; double montant; std::string attendu; };
+  const Cas cas[] = {
+      {9, 1, 1234.5, Blancs(12) + "1 234.50"},
+      {9, 1, 1234.999, Blancs(12) + "1 235.00"},  // the cents carry
+      {9, 1, 1234, Blancs(12) + "1 234   "},
+      {9, 1, 1234.25, Blancs(12) + "1 234.25"},
+      {9, 0, 1234.5, Blancs(11) + "1234.50"},
+      {9, 1, 123456789.5, " 123 456 789.50"},
+      {9, 1, -1234.5, "-" + Blancs(9) + "1 234.50"},
+      {6, 1, 0.25, Blancs(14) + ".25"},  // every digit a zero
+      {9, 2, 1234.5, Blancs(12) + "1 234.50 €"},
+  };
+  for (const auto& c : cas) {
+    std::string r;
+    FormateMontantAligneDecimales(false, c.largeur, c.mode, c.montant, r);
+    EXPECT_EQ(r, c.attendu) << c.largeur << " " << c.mode << " " << c.montant;
+  }
+}
+
+TEST(FormateMontantAligne, IntegerPartOnly) {
+  struct Cas { int largeur; int mode; double montant; std::string attendu; };
+  const Cas cas[] = {
+      {9, 1, 1234.99, Blancs(12) + "1 234"},
+      {9, 2, 1234.99, Blancs(12) + "1 234 €"},
+      {4, 0, 7, Blancs(7) + "7"},
+      {9, 1, -50000.7, "-" + Blancs(7) + "50 000"},
+  };
+  for (const auto& c : cas) {
+    std::string r;
+    FormateMontantAligne(true, c.largeur, c.mode, c.montant, r);
+    EXPECT_EQ(r, c.attendu) << c.montant;
+  }
+}
+
+TEST(FormateEntierAligne, IntegersAndTexts) {
+  std::string r;
+  FormateEntierAligne(1234567, true, 9, 1, r);
+  EXPECT_EQ(r, Blancs(5) + "1 234 567");
+  FormateTexteEntierAligne(" 1 234 ", false, 9, 1, r);
+  EXPECT_EQ(r, Blancs(12) + "1 234");
+  FormateTexteEntierAligne("12,5", true, 4, 0, r);  // not an integer: 0
+  EXPECT_EQ(r, "   0");
+}
+
+TEST(AlignedAmounts, ZeroShowsOnlyWithTheFlag) {
+  std::string r = "x";
+  FormateMontantAligneDecimales(true, 4, 1, 0, r);
+  EXPECT_EQ(r, "   0");
+  FormateMontantAligneDecimales(false, 4, 1, 0, r);
+  EXPECT_EQ(r, "");
+  FormateMontantAligne(true, 4, 1, 0, r);
+  EXPECT_EQ(r, Blancs(6) + "0");
+  FormateMontantAligne(false, 4, 2, 0, r);
+  EXPECT_EQ(r, "");
+  FormateEntierAligne(0, true, 4, 1, r);
+  EXPECT_EQ(r, "   0");
+}
+
+TEST(AlignedAmounts, TheEuroSignLeavesTheCurrencySettingAlone) {
+  DeviseCourante = "francs";
+  std::string r;
+  FormateMontantAligneDecimales(false, 6, 2, 10.5, r);
+  EXPECT_EQ(r.substr(r.size() - 2), " €");
+  EXPECT_EQ(DeviseCourante, "francs");
+  ReinitialiseDeviseCourante();
+}
+
+}  // namespace
+}  // namespace velmora
