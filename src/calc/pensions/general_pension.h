@@ -1,0 +1,57 @@
+// General and aligned pension schemes: the age and quarter rules that every
+// pension routine shares, and the basic pension of the general scheme.
+// Years and dates are texts ("AAAA", "AAAAMMJJ"); an empty year stands for
+// the year of the work date.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Age of the automatic full rate: 65, 66 or 67. Only the first four
+// characters count, so a whole birth date and its year alone agree.
+int16_t AgeTauxPlein(const std::string& dateNaissance);
+
+// Quarters required for the full rate, by birth year (the second year is
+// accepted for the callers' sake and not read).
+int TrimestresRequis(const std::string& anneeNaissance, const std::string& annee);
+
+// Number of best years that make the average salary (at most 25).
+int NombreMeilleuresAnnees(const std::string& anneeNaissance, const std::string& annee);
+
+// Insured quarters of the person's career, own periods or those kept for the
+// company (company code of 8 characters, blanks for the person's own).
+int TrimestresValides(const std::string& codePersonne, const std::string& codeSociete);
+
+// Basic pension of the general scheme for the profession record of the key
+// (person 9 + company 8 + profession 5); writes PROFCLI when the record exists.
+void CalculeRetraiteRegimeGeneral(const std::string& cle);
+
+// Reference duration in years by birth year and retirement year.
+double ReferenceDurationYears(int anneeNaissance, int anneeRetraite);
+
+// Quarters that a non-salaried period adds to each calendar year it touches
+// (dates "AAAAMMJJ"; nothing when it ends before it starts).
+struct QuartersOfYear {
+  int year = 0;
+  int quarters = 0;
+};
+std::vector<QuartersOfYear> QuartersOfPeriod(const std::string& dateDebut,
+                                             const std::string& dateFin);
+
+// Reduction (decote) and increase (surcote) rates of the general scheme from
+// the required and held years, the planned age and the full-rate age.
+struct GeneralSchemeRates {
+  double reduction = 0;
+  double increase = 0;
+};
+GeneralSchemeRates RatesOfGeneralScheme(double anneesRequises, double anneesDetenues,
+                                        int ageDepart, int ageTauxPlein);
+
+// Cuts the acquired and future parts to the maximum and raises them to the
+// minimum, in proportion when a future part exists.
+void ApplyPensionBounds(double& acquise, double& future, double maximum, double minimum);
+
+}  // namespace velmora

@@ -1,0 +1,45 @@
+#include "calc/pensions/traders_pension.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+void CapAlignedPension(double& acquise, double& future, double acquiseGenerale,
+                       double futureGenerale) {
+  const double c = kAlignedPensionCeiling;
+  if (acquise + acquiseGenerale > c) acquise = c - acquiseGenerale;
+  if (future + futureGenerale > c) future = c - futureGenerale;
+  if (acquise + future + acquiseGenerale + futureGenerale > c)
+    future = c - acquise - acquiseGenerale - futureGenerale;
+}
+
+double TraderComplementaryReduction(int anneesManquantes, int trimestresManquants) {
+  // 0.125 a missing quarter, as the fund's scale states it.
+  return std::min(anneesManquantes * 0.05, trimestresManquants * 0.125);
+}
+
+namespace {
+
+double CraftsmanRateByYears(int n) {
+  static const double taux[] = {0.04, 0.08, 0.12, 0.17, 0.22};
+  if (n >= 1 && n <= 5) return taux[n - 1];
+  if (n >= 6 && n <= 99) return 1.0;
+  return 0;
+}
+
+double CraftsmanRateByQuarters(int n) {
+  static const double taux[] = {0.1325, 0.145, 0.1575, 0.17, 0.1825, 0.195, 0.2075, 0.22};
+  if (n >= 1 && n <= 12) return 0.01 * n;
+  if (n >= 13 && n <= 20) return taux[n - 13];
+  if (n >= 21 && n <= 160) return 1.0;
+  return 0;
+}
+
+}  // namespace
+
+double CraftsmanComplementaryReduction(int anneesManquantes, int trimestresManquants) {
+  return std::min(CraftsmanRateByYears(anneesManquantes),
+                  CraftsmanRateByQuarters(trimestresManquants));
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+// Traders' and craftsmen's schemes: the basic pensions, added on top of the
+// general-scheme amounts that the profession record holds when they run, and
+// the complementary pensions.
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// Each takes the key person (9) + company (8) + profession (5) and rewrites
+// the PROFCLI record of the key; nothing happens when it does not exist.
+void CalculeRetraiteIndustriels(const std::string& cle);
+void CalculeRetraiteArtisans(const std::string& cle);
+void CalculeRetraiteComplIndustriels(const std::string& cle);
+void CalculeRetraiteComplArtisans(const std::string& cle);
+
+// Ceiling shared by the general scheme and the aligned basic schemes.
+inline constexpr double kAlignedPensionCeiling = 21996;
+
+// Brings the aligned acquired and future amounts under the ceiling left by
+// the general-scheme amounts already held.
+void CapAlignedPension(double& acquise, double& future, double acquiseGenerale,
+                       double futureGenerale);
+
+// Reduction rates of the complementary schemes for an early departure.
+double TraderComplementaryReduction(int anneesManquantes, int trimestresManquants);
+double CraftsmanComplementaryReduction(int anneesManquantes, int trimestresManquants);
+
+}  // namespace velmora

@@ -1,0 +1,123 @@
+#include "calc/pensions/general_pension.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/text/dates.h"
+
+namespace velmora {
+namespace {
+
+TEST(AgeTauxPlein, ReadsOnlyTheBirthYear) {
+  struct Cas { const char* naissance; int attendu; };
+  const Cas cas[] = {
+      {"19510630", 65}, {"19510701", 65}, {"1951", 65}, {"19520101", 66},
+      {"19531231", 66}, {"1953", 66},     {"19540101", 67}, {"1975", 67},
+      {"", 65},
+  };
+  for (const auto& c : cas) EXPECT_EQ(AgeTauxPlein(c.naissance), c.attendu) << c.naissance;
+}
+
+TEST(TrimestresRequis, FollowsTheScaleByBirthYear) {
+  struct Cas { const char* naissance; int attendu; };
+  const Cas cas[] = {
+      {"1930", 150}, {"1933", 150}, {"1934", 151}, {"1942", 159}, {"1943", 160},
+      {"1948", 160}, {"1949", 161}, {"1952", 164}, {"1953", 165}, {"1954", 165},
+      {"1955", 166}, {"1960", 167}, {"1961", 168}, {"1966", 169}, {"1969", 170},
+      {"1972", 171}, {"1973", 172}, {"2000", 172},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(TrimestresRequis(c.naissance, "2030"), c.attendu) << c.naissance;
+}
+
+TEST(NombreMeilleuresAnnees, GrowsAfter1993UpTo25) {
+  struct Cas { const char* naissance; const char* annee; int attendu; };
+  const Cas cas[] = {
+      {"1930", "1990", 10}, {"1934", "1990", 11}, {"1940", "1990", 17},
+      {"1940", "1995", 19}, {"1940", "2024", 25}, {"1947", "1993", 24},
+      {"1948", "1980", 25},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(NombreMeilleuresAnnees(c.naissance, c.annee), c.attendu)
+        << c.naissance << " " << c.annee;
+}
+
+TEST(NombreMeilleuresAnnees, EmptyYearIsTheWorkYear) {
+  DateSimulation = "19950630";
+  EXPECT_EQ(NombreMeilleuresAnnees("1940", ""), 19);
+  EXPECT_EQ(TrimestresRequis("", ""), 172);  // born in the work year
+  ReinitialiseDateSimulation();
+}
+
+TEST(ReferenceDurationYears, DependsOnBirthAndRetirementYears) {
+  struct Cas { int naissance; int retraite; double attendu; };
+  const Cas cas[] = {
+      {1940, 2000, 37.5}, {1944, 2004, 38},   {1947, 2007, 39.5}, {1948, 2010, 40},
+      {1949, 2007, 40},   {1949, 2009, 40.25}, {1952, 2014, 41},  {1954, 2016, 41.25},
+      {1956, 2020, 41.5}, {1959, 2019, 41.5},  {1959, 2020, 41.75}, {1962, 2025, 42},
+      {1965, 2030, 42.25}, {1968, 2032, 42.5}, {1971, 2035, 42.75}, {1973, 2040, 43},
+      {2999, 3060, 43},   {1899, 1960, 40},    {3000, 3060, 40},
+  };
+  for (const auto& c : cas)
+    EXPECT_DOUBLE_EQ(ReferenceDurationYears(c.naissance, c.retraite), c.attendu)
+        << c.naissance << " " << c.retraite;
+}
+
+TEST(QuartersOfPeriod, CountsByStartAndEndMonths) {
+  struct Cas { const char* debut; const char* fin; std::vector<int> attendu; };
+  const Cas cas[] = {
+      {"20100415", "20121110", {3, 4, 4}},
+      {"20100415", "20120520", {3, 4, 2}},
+      {"20200201", "20200915", {3}},
+      {"20201015", "20200220", {0}},  // same year, ends before it starts
+      {"20210101", "20201231", {}},
+      {"20201001", "20211231", {1, 4}},
+  };
+  for (const auto& c : cas) {
+    const auto q = QuartersOfPeriod(c.debut, c.fin);
+    std::vector<int> got;
+    for (const auto& y : q) got.push_back(y.quarters);
+    EXPECT_EQ(got, c.attendu) << c.debut << "-" << c.fin;
+    if (!q.empty()) {
+      EXPECT_EQ(q.front().year, std::stoi(std::string(c.debut, 4)));
+    }
+  }
+}
+
+TEST(RatesOfGeneralScheme, ReductionIsCappedAndIncreaseNeedsAge62) {
+  struct Cas { double requis, detenus; int depart, tauxPlein; double decote, surcote; };
+  const Cas cas[] = {
+      {43, 18, 62, 67, 0.25, 0},   // 100 quarters short: limited by the age
+      {43, 23, 50, 67, 0.5, 0},    // 0.05 x 17 capped at half
+      {43, 42, 64, 67, 0.05, 0},   // limited by the quarters
+      {43, 43, 62, 67, 0, 0},
+      {43, 45, 62, 67, 0, 0.1},
+      {43, 45, 61, 67, 0, 0},      // below 62: no increase
+      {43, 45, 68, 67, 0, 0},      // beyond the full-rate age: none either
+      {43, 40, 67, 67, 0, 0},      // at the full-rate age: no reduction
+  };
+  for (const auto& c : cas) {
+    const auto t = RatesOfGeneralScheme(c.requis, c.detenus, c.depart, c.tauxPlein);
+    EXPECT_NEAR(t.reduction, c.decote, 1e-12) << c.requis << " " << c.detenus << " " << c.depart;
+    EXPECT_NEAR(t.increase, c.surcote, 1e-12) << c.requis << " " << c.detenus << " " << c.depart;
+  }
+}
+
+TEST(ApplyPensionBounds, CutsToTheMaximumAndRaisesToTheMinimum) {
+  struct Cas { double a, b, maximum, minimum, a2, b2; };
+  const Cas cas[] = {
+      {3000, 1000, 21996, 6000, 4500, 1500},  // raised in proportion
+      {3000, 0, 21996, 6000, 6000, 0},        // no future part: A takes the minimum
+      {20000, 5000, 21996, 0, 20000, 1996},   // the future part gives way
+      {25000, 5000, 21996, 0, 21996, 0},
+      {8000, 2000, 21996, 6000, 8000, 2000},
+  };
+  for (const auto& c : cas) {
+    double a = c.a, b = c.b;
+    ApplyPensionBounds(a, b, c.maximum, c.minimum);
+    EXPECT_DOUBLE_EQ(a, c.a2) << c.a << " " << c.b;
+    EXPECT_DOUBLE_EQ(b, c.b2) << c.a << " " << c.b;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,44 @@
+#include "calc/pensions/traders_pension.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+TEST(CapAlignedPension, LeavesRoomForTheGeneralSchemeAmounts) {
+  struct Cas { double acquise, future, generaleA, generaleF, acquise2, future2; };
+  const Cas cas[] = {
+      {1000 * 13.66949, 0, 10000, 0, 11996, 0},   // 1 000 trader points
+      {5000, 3000, 10000, 2000, 5000, 3000},      // all under the ceiling
+      {5000, 8000, 10000, 2000, 5000, 4996},      // the future part gives way
+      {0, 21000, 0, 3000, 0, 18996},
+  };
+  for (const auto& c : cas) {
+    double a = c.acquise, f = c.future;
+    CapAlignedPension(a, f, c.generaleA, c.generaleF);
+    EXPECT_NEAR(a, c.acquise2, 1e-9) << c.acquise << " " << c.future;
+    EXPECT_NEAR(f, c.future2, 1e-9) << c.acquise << " " << c.future;
+  }
+}
+
+TEST(ComplementaryReduction, TakesTheSmallerOfYearsAndQuarters) {
+  struct Cas { int annees, trimestres; double artisan, industriel; };
+  const Cas cas[] = {
+      {3, 8, 0.08, 0.15},       // craftsman: min(0.12, 0.08)
+      {1, 20, 0.04, 0.05},
+      {5, 13, 0.1325, 0.25},
+      {6, 21, 1.0, 0.3},
+      {4, 0, 0, 0},             // no quarter missing: rate 0 for that table
+      {0, 12, 0, 0},
+      {100, 161, 0, 5},         // outside both tables
+  };
+  for (const auto& c : cas) {
+    EXPECT_DOUBLE_EQ(CraftsmanComplementaryReduction(c.annees, c.trimestres), c.artisan)
+        << c.annees << " " << c.trimestres;
+    EXPECT_DOUBLE_EQ(TraderComplementaryReduction(c.annees, c.trimestres), c.industriel)
+        << c.annees << " " << c.trimestres;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
