@@ -13,21 +13,11 @@ namespace {
 // Right-aligned on 9 characters, blank when zero.
 std::string Montant(double x, int decimales) { return FormateReel(-9, decimales, x); }
 
-int PaiementsParAn(const std::string& periodicite) {
-  if (periodicite == "32002") return 4;
-  if (periodicite == "32003") return 1;
-  return 12;
-}
-
 }  // namespace
 
 int LignesAffichees(const LoanTerms& e, const std::string& periodicite) {
-  const int m = PaiementsParAn(periodicite);
-  int n = e.Duree;
-  if (e.DureeEnEcheances != 1) {
-    if (m == 12) n *= 12;
-    else if (m == 4) n *= 4;
-  }
+  const int m = EcheancesParAn(periodicite);
+  const int n = NombreEcheances(e, m);
   const int differe = e.Differe + e.Franchise;
   const int b = n + (m == 12 ? differe : m == 4 ? differe / 3 : differe / 12);
   // The block holds 600 periods: the display stops there too.
@@ -51,7 +41,7 @@ void AfficheEcheancier(const LoanTerms& e, const std::string& rubrique,
   const int b = LignesAffichees(e, periodicite);
   if (fin == "999" || b == 0 || !TableauAmortissement) return;
   TTableauAmortissement& t = *TableauAmortissement;
-  const int m = PaiementsParAn(periodicite);
+  const int m = EcheancesParAn(periodicite);
   const bool amortissable = fin == "001";
 
   EnvoieCommandeWD("OUVRE,TabAmort.wdw");

@@ -34,12 +34,6 @@ bool EstNombre(const std::string& texte) {
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
-int PaiementsParAn(const std::string& periodicite) {
-  if (periodicite == "32002") return 4;
-  if (periodicite == "32003") return 1;
-  return 12;
-}
-
 std::string MessageEmprunt(const LoanTerms& e, const char* suite) {
   return std::string("Erreur,Erreur détectée sur l'emprunt \"") +
          SupprimeBlancs(e.Libelle, 3) + "\"" + suite;
@@ -105,6 +99,18 @@ Differes EcritLignesDiffere(TTableauAmortissement& t, const LoanTerms& e,
 
 }  // namespace
 
+int EcheancesParAn(const std::string& periodicite) {
+  if (periodicite == "32002") return 4;
+  if (periodicite == "32003") return 1;
+  return 12;
+}
+
+int NombreEcheances(const LoanTerms& emprunt, int echeancesParAn) {
+  int n = emprunt.Duree;
+  if (emprunt.DureeEnEcheances != 1 && echeancesParAn != 1) n *= echeancesParAn;
+  return n;
+}
+
 void AlloueTableauAmortissement() {
   blocAmortissement = std::make_unique<TTableauAmortissement>();
   TableauAmortissement = blocAmortissement.get();
@@ -123,15 +129,11 @@ PositionEmprunt CalculeEcheancier(const LoanTerms& emprunt,
   t.fill(LigneAmortissement{});
 
   const std::string type = CopyFrom(emprunt.TypeEmprunt, 3, 3);
-  const int m = PaiementsParAn(emprunt.Periodicite);
+  const int m = EcheancesParAn(emprunt.Periodicite);
   Mois courant = MoisDe(emprunt.DateDebut);
   courant.Avance(12 / m);
 
-  int n = emprunt.Duree;
-  if (emprunt.DureeEnEcheances != 1) {
-    if (m == 12) n *= 12;
-    else if (m == 4) n *= 4;
-  }
+  int n = NombreEcheances(emprunt, m);
   double r = emprunt.Taux;
   const double a = emprunt.TauxAssurance / 100.0;
   double k = emprunt.Montant;

@@ -70,6 +70,13 @@ struct PositionEmprunt {
   bool Calcule = true;
 };
 
+// Instalments a year of a periodicity code: "32002" 4, "32003" 1, any other 12.
+int EcheancesParAn(const std::string& periodicite);
+
+// The loan's duration in instalments (Duree counts years unless
+// DureeEnEcheances is 1; a yearly loan's years are its instalments).
+int NombreEcheances(const LoanTerms& emprunt, int echeancesParAn);
+
 // Fills the block from the loan and gives its position at the reference date
 // (AAAAMMJJ; a missing or non-numeric one, or a loan without a full start
 // date, takes the work date). The loan itself is not changed.
