@@ -183,10 +183,13 @@ std::string RedigeDate(std::string_view date, bool avecJour, bool avecPrefixe, i
         r += annee;
       } else {
         const int mois = ConvertitEnEntier(CopyFrom(date, 5, 2));
-        std::string mots = " " + JourSansZero(date) + " ";
+        std::string mots(1, ' ');
+        mots += JourSansZero(date);
+        mots += ' ';
         if (QueDesChiffres(CopyFrom(date, 5, 2)) && mois >= 1 && mois <= 12)
           mots += kMoisCapitalises[mois - 1];
-        mots += " " + annee;
+        mots += ' ';
+        mots += annee;
         AjouteApresBlanc(r, mots);
       }
       break;
@@ -194,7 +197,7 @@ std::string RedigeDate(std::string_view date, bool avecJour, bool avecPrefixe, i
       if (anneeSeule)
         r += annee;
       else
-        AjouteApresBlanc(r, " " + JourSansZero(date) + "-" + CopyFrom(date, 5, 2) + "-" + annee);
+        AjouteApresBlanc(r, ' ' + JourSansZero(date) + '-' + CopyFrom(date, 5, 2) + '-' + annee);
       break;
     case 3:
       r += annee;
@@ -325,14 +328,23 @@ std::string ReelEnTexte(double x) {
       const size_t entiers = static_cast<size_t>(exposant) + 1;
       if (chiffres.size() < entiers) chiffres.append(entiers - chiffres.size(), '0');
       r += chiffres.substr(0, entiers);
-      if (chiffres.size() > entiers) r += "," + chiffres.substr(entiers);
+      if (chiffres.size() > entiers) {
+        r += ',';
+        r.append(chiffres, entiers);
+      }
     } else {
-      r += "0," + std::string(static_cast<size_t>(-exposant - 1), '0') + chiffres;
+      r += "0,";
+      r.append(static_cast<size_t>(-exposant - 1), '0');
+      r += chiffres;
     }
   } else {
     r += chiffres[0];
-    if (chiffres.size() > 1) r += "," + chiffres.substr(1);
-    r += "E" + std::to_string(exposant);
+    if (chiffres.size() > 1) {
+      r += ',';
+      r.append(chiffres, 1);
+    }
+    r += 'E';
+    r += std::to_string(exposant);
   }
   return r;
 }
