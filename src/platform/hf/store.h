@@ -1,0 +1,111 @@
+// The record store that takes the place of the host library's database: one
+// database per folder, one table per file, each row the record's stored bytes
+// plus one indexed column per key. This is the one narrow interface the
+// foundation's database operations use, so that another store (a server for the
+// central site) can later stand behind them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::hf {
+
+enum class Status {
+  Ok,
+  NotFound,   // no row answers, or the walk left the table
+  NoTable,    // the folder's database does not hold the table
+  Locked,     // the row is locked by another process
+  Invalid,    // a table or column name that is not a plain identifier
+  Error,      // the database failed (disk, corruption, busy beyond the wait)
+};
+
+// A table and its key columns, in the order their values are given on writes.
+struct TableSpec {
+  std::string name;
+  std::vector<std::string> keys;
+};
+
+// One stored row: rec holds the record's exported bytes, tail the items a
+// record keeps after its key texts (empty for most files), key the value of
+// the key column the read went by.
+struct Row {
+  int64_t id = 0;
+  std::string rec;
+  std::string tail;
+  std::string key;
+};
+
+// Where a walk stands on one key: the key value and row id of the last row
+// read. Rows with equal keys come in id order, that is the order they were
+// added, so (key, id) is a total order and a walk survives deletes and adds.
+struct Position {
+  std::string key;
+  int64_t id = 0;
+};
+
+enum class Seek {
+  Prefix,    // first row whose key begins with the value
+  AtOrAfter  // first row whose key is at or after the value
+};
+
+enum class Direction { Next, Previous };
+
+class Database {
+ public:
+  virtual ~Database() = default;
+
+  virtual const std::string& Folder() const = 0;
+
+  virtual bool HasTable(std::string_view table) = 0;
+  // Creates the table and its key indexes when missing; adds key columns that
+  // an older table lacks.
+  virtual Status CreateTable(const TableSpec& spec) = 0;
+
+  virtual Status Find(std::string_view table, std::string_view key,
+                      std::string_view value, Seek mode, Row* out) = 0;
+  virtual Status First(std::string_view table, std::string_view key, Row* out) = 0;
+  virtual Status Last(std::string_view table, std::string_view key, Row* out) = 0;
+  virtual Status Step(std::string_view table, std::string_view key,
+                      const Position& from, Direction dir, Row* out) = 0;
+  virtual Status ReadId(std::string_view table, int64_t id, Row* out) = 0;
+  virtual Status Count(std::string_view table, int64_t* out) = 0;
+
+  // keys: one value per key column of the table's spec, in its order.
+  virtual Status Insert(const TableSpec& spec, std::string_view rec,
+                        std::string_view tail,
+                        const std::vector<std::string>& keys, int64_t* id) = 0;
+  virtual Status Update(const TableSpec& spec, int64_t id, std::string_view rec,
+                        std::string_view tail,
+                        const std::vector<std::string>& keys) = 0;
+  virtual Status Delete(std::string_view table, int64_t id) = 0;
+
+  // Record locks between processes working on the same folder. A lock is held
+  // until released or until the process ends.
+  virtual Status Lock(std::string_view table, int64_t id) = 0;
+  virtual void Unlock(std::string_view table, int64_t id) = 0;
+  // Whether another process holds the row's lock (the row need not exist).
+  virtual bool LockedElsewhere(std::string_view table, int64_t id) = 0;
+
+  // All-or-nothing groups of writes. Begin takes the write lock at once so
+  // that two processes never deadlock half-way through.
+  virtual Status Begin() = 0;
+  virtual Status Commit() = 0;
+  virtual void Rollback() = 0;
+  virtual bool InTransaction() const = 0;
+
+  // The last failure's text, for logs.
+  virtual const std::string& LastError() const = 0;
+};
+
+// Opens (creating when needed) the database of a folder. Null when the folder
+// cannot hold one; *error then says why.
+std::unique_ptr<Database> OpenDatabase(const std::string& folder,
+                                       std::string* error);
+
+// The file name of a folder's database.
+inline constexpr const char* kDatabaseFileName = "velmora.db";
+
+}  // namespace velmora::hf

@@ -1,0 +1,464 @@
+// The store on SQLite. Keys are BLOB columns, so that they compare byte by byte
+// as the Windows-1252 key texts must; every value is a bound parameter and
+// table and column names are checked to be plain identifiers before they are
+// written into a statement.
+#include "platform/hf/store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <unordered_map>
+
+namespace velmora::hf {
+namespace {
+
+bool IsIdentifier(std::string_view s) {
+  if (s.empty() || s.size() > 64) return false;
+  for (char c : s) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                    (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string Quoted(std::string_view name) {
+  std::string q = "\"";
+  q.append(name);
+  q += '"';
+  return q;
+}
+
+// The smallest byte string that sorts after every string beginning with
+// prefix; empty when there is none (a prefix of 0xFF bytes only).
+std::string UpperBound(std::string_view prefix) {
+  std::string up(prefix);
+  while (!up.empty() && static_cast<unsigned char>(up.back()) == 0xFF) up.pop_back();
+  if (!up.empty()) up.back() = static_cast<char>(static_cast<unsigned char>(up.back()) + 1);
+  return up;
+}
+
+uint64_t Fnv1a(std::string_view s) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : s) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// One lock byte per row in the lock file: 22 bits of the table's name hash,
+// 40 bits of row id.
+off_t LockOffset(std::string_view table, int64_t id) {
+  const uint64_t t = Fnv1a(table) & 0x3FFFFFull;
+  const uint64_t r = static_cast<uint64_t>(id) & 0xFFFFFFFFFFull;
+  return static_cast<off_t>((t << 40) | r);
+}
+
+class Statement {
+ public:
+  explicit Statement(sqlite3_stmt* s) : s_(s) {}
+  ~Statement() {
+    if (s_) {
+      sqlite3_reset(s_);
+      sqlite3_clear_bindings(s_);
+    }
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  void Blob(int i, std::string_view v) {
+    if (v.empty())
+      sqlite3_bind_zeroblob(s_, i, 0);
+    else
+      sqlite3_bind_blob(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+  }
+  void BlobOrNull(int i, std::string_view v) {
+    if (v.empty())
+      sqlite3_bind_null(s_, i);
+    else
+      Blob(i, v);
+  }
+  void Int(int i, int64_t v) { sqlite3_bind_int64(s_, i, v); }
+  int Step() { return sqlite3_step(s_); }
+  sqlite3_stmt* get() const { return s_; }
+
+ private:
+  sqlite3_stmt* s_;
+};
+
+std::string ColumnBlob(sqlite3_stmt* s, int i) {
+  const void* p = sqlite3_column_blob(s, i);
+  const int n = sqlite3_column_bytes(s, i);
+  if (!p || n <= 0) return std::string();
+  return std::string(static_cast<const char*>(p), static_cast<size_t>(n));
+}
+
+class SqliteDatabase final : public Database {
+ public:
+  SqliteDatabase(std::string folder, sqlite3* db, int lockFd)
+      : folder_(std::move(folder)), db_(db), lockFd_(lockFd) {}
+
+  ~SqliteDatabase() override {
+    if (inTx_) Rollback();
+    for (auto& [sql, st] : cache_) sqlite3_finalize(st);
+    sqlite3_close_v2(db_);
+    if (lockFd_ >= 0) close(lockFd_);
+  }
+
+  const std::string& Folder() const override { return folder_; }
+  const std::string& LastError() const override { return error_; }
+  bool InTransaction() const override { return inTx_; }
+
+  bool HasTable(std::string_view table) override {
+    if (!IsIdentifier(table)) return false;
+    if (tables_.count(std::string(table))) return true;
+    sqlite3_stmt* st = Prepare(
+        "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE");
+    if (!st) return false;
+    Statement s(st);
+    const std::string name(table);
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    const bool found = s.Step() == SQLITE_ROW;
+    if (found) tables_.insert(std::string(table));
+    return found;
+  }
+
+  Status CreateTable(const TableSpec& spec) override {
+    if (!IsIdentifier(spec.name)) return Fail(Status::Invalid, "bad table name");
+    for (const auto& k : spec.keys)
+      if (!IsIdentifier(k) || EqualsNoCase(k, "id") || EqualsNoCase(k, "rec") ||
+          EqualsNoCase(k, "tail"))
+        return Fail(Status::Invalid, "bad key column name");
+    const std::string t = Quoted(spec.name);
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + t +
+                      " (id INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL, tail BLOB";
+    for (const auto& k : spec.keys) sql += ", " + Quoted(k) + " BLOB NOT NULL DEFAULT x''";
+    sql += ")";
+    if (!Exec(sql)) return Status::Error;
+    // A table made by an older catalogue may lack key columns.
+    std::set<std::string> have;
+    {
+      sqlite3_stmt* st = nullptr;
+      const std::string info = "PRAGMA table_info(" + t + ")";
+      if (sqlite3_prepare_v2(db_, info.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        return Fail(Status::Error, sqlite3_errmsg(db_));
+      while (sqlite3_step(st) == SQLITE_ROW)
+        have.insert(Upper(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+      sqlite3_finalize(st);
+    }
+    for (const auto& k : spec.keys) {
+      if (!have.count(Upper(k.c_str())) &&
+          !Exec("ALTER TABLE " + t + " ADD COLUMN " + Quoted(k) + " BLOB NOT NULL DEFAULT x''"))
+        return Status::Error;
+      if (!Exec("CREATE INDEX IF NOT EXISTS " + Quoted(spec.name + "__" + k) + " ON " + t +
+                " (" + Quoted(k) + ")"))
+        return Status::Error;
+    }
+    tables_.insert(spec.name);
+    return Status::Ok;
+  }
+
+  Status Find(std::string_view table, std::string_view key, std::string_view value,
+              Seek mode, Row* out) override {
+    std::string up;
+    if (mode == Seek::Prefix) up = UpperBound(value);
+    const bool bounded = mode == Seek::Prefix && !up.empty();
+    std::string sql = Select(table, key) + " WHERE " + Quoted(key) + " >= ?1";
+    if (bounded) sql += " AND " + Quoted(key) + " < ?2";
+    sql += " ORDER BY " + Quoted(key) + ", id LIMIT 1";
+    return ReadOne(table, key, sql, [&](Statement& s) {
+      s.Blob(1, value);
+      if (bounded) s.Blob(2, up);
+    }, out);
+  }
+
+  Status First(std::string_view table, std::string_view key, Row* out) override {
+    return ReadOne(table, key,
+                   Select(table, key) + " ORDER BY " + Quoted(key) + ", id LIMIT 1",
+                   [](Statement&) {}, out);
+  }
+
+  Status Last(std::string_view table, std::string_view key, Row* out) override {
+    return ReadOne(table, key,
+                   Select(table, key) + " ORDER BY " + Quoted(key) + " DESC, id DESC LIMIT 1",
+                   [](Statement&) {}, out);
+  }
+
+  Status Step(std::string_view table, std::string_view key, const Position& from,
+              Direction dir, Row* out) override {
+    const std::string k = Quoted(key);
+    const std::string sql =
+        dir == Direction::Next
+            ? Select(table, key) + " WHERE (" + k + ", id) > (?1, ?2) ORDER BY " + k +
+                  ", id LIMIT 1"
+            : Select(table, key) + " WHERE (" + k + ", id) < (?1, ?2) ORDER BY " + k +
+                  " DESC, id DESC LIMIT 1";
+    return ReadOne(table, key, sql, [&](Statement& s) {
+      s.Blob(1, from.key);
+      s.Int(2, from.id);
+    }, out);
+  }
+
+  Status ReadId(std::string_view table, int64_t id, Row* out) override {
+    if (!IsIdentifier(table)) return Fail(Status::Invalid, "bad table name");
+    const std::string sql =
+        "SELECT id, rec, tail, x'' FROM " + Quoted(table) + " WHERE id = ?1";
+    return ReadOne(table, "id", sql, [&](Statement& s) { s.Int(1, id); }, out);
+  }
+
+  Status Count(std::string_view table, int64_t* out) override {
+    *out = 0;
+    if (!IsIdentifier(table)) return Fail(Status::Invalid, "bad table name");
+    sqlite3_stmt* st = PrepareFor(table, "SELECT count(*) FROM " + Quoted(table));
+    if (!st) return MissingOrError(table);
+    Statement s(st);
+    if (s.Step() != SQLITE_ROW) return Fail(Status::Error, sqlite3_errmsg(db_));
+    *out = sqlite3_column_int64(st, 0);
+    return Status::Ok;
+  }
+
+  Status Insert(const TableSpec& spec, std::string_view rec, std::string_view tail,
+                const std::vector<std::string>& keys, int64_t* id) override {
+    if (!IsIdentifier(spec.name) || keys.size() != spec.keys.size())
+      return Fail(Status::Invalid, "bad insert");
+    std::string sql = "INSERT INTO " + Quoted(spec.name) + " (rec, tail";
+    std::string vals = "?1, ?2";
+    for (size_t i = 0; i < spec.keys.size(); ++i) {
+      if (!IsIdentifier(spec.keys[i])) return Fail(Status::Invalid, "bad key column name");
+      sql += ", " + Quoted(spec.keys[i]);
+      vals += ", ?" + std::to_string(i + 3);
+    }
+    sql += ") VALUES (" + vals + ")";
+    sqlite3_stmt* st = PrepareFor(spec.name, sql);
+    if (!st) return MissingOrError(spec.name);
+    Statement s(st);
+    s.Blob(1, rec);
+    s.BlobOrNull(2, tail);
+    for (size_t i = 0; i < keys.size(); ++i) s.Blob(static_cast<int>(i + 3), keys[i]);
+    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
+    if (id) *id = sqlite3_last_insert_rowid(db_);
+    return Status::Ok;
+  }
+
+  Status Update(const TableSpec& spec, int64_t id, std::string_view rec,
+                std::string_view tail, const std::vector<std::string>& keys) override {
+    if (!IsIdentifier(spec.name) || keys.size() != spec.keys.size())
+      return Fail(Status::Invalid, "bad update");
+    std::string sql = "UPDATE " + Quoted(spec.name) + " SET rec = ?1, tail = ?2";
+    for (size_t i = 0; i < spec.keys.size(); ++i) {
+      if (!IsIdentifier(spec.keys[i])) return Fail(Status::Invalid, "bad key column name");
+      sql += ", " + Quoted(spec.keys[i]) + " = ?" + std::to_string(i + 3);
+    }
+    sql += " WHERE id = ?" + std::to_string(spec.keys.size() + 3);
+    sqlite3_stmt* st = PrepareFor(spec.name, sql);
+    if (!st) return MissingOrError(spec.name);
+    Statement s(st);
+    s.Blob(1, rec);
+    s.BlobOrNull(2, tail);
+    for (size_t i = 0; i < keys.size(); ++i) s.Blob(static_cast<int>(i + 3), keys[i]);
+    s.Int(static_cast<int>(keys.size() + 3), id);
+    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
+    return sqlite3_changes(db_) > 0 ? Status::Ok : Status::NotFound;
+  }
+
+  Status Delete(std::string_view table, int64_t id) override {
+    if (!IsIdentifier(table)) return Fail(Status::Invalid, "bad table name");
+    sqlite3_stmt* st = PrepareFor(table, "DELETE FROM " + Quoted(table) + " WHERE id = ?1");
+    if (!st) return MissingOrError(table);
+    Statement s(st);
+    s.Int(1, id);
+    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
+    return sqlite3_changes(db_) > 0 ? Status::Ok : Status::NotFound;
+  }
+
+  Status Lock(std::string_view table, int64_t id) override {
+    if (lockFd_ < 0) return Fail(Status::Error, "no lock file");
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = LockOffset(table, id);
+    fl.l_len = 1;
+    if (fcntl(lockFd_, F_OFD_SETLK, &fl) == 0) return Status::Ok;
+    if (errno == EAGAIN || errno == EACCES) return Status::Locked;
+    return Fail(Status::Error, std::strerror(errno));
+  }
+
+  void Unlock(std::string_view table, int64_t id) override {
+    if (lockFd_ < 0) return;
+    struct flock fl {};
+    fl.l_type = F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = LockOffset(table, id);
+    fl.l_len = 1;
+    fcntl(lockFd_, F_OFD_SETLK, &fl);
+  }
+
+  bool LockedElsewhere(std::string_view table, int64_t id) override {
+    if (lockFd_ < 0) return false;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = LockOffset(table, id);
+    fl.l_len = 1;
+    if (fcntl(lockFd_, F_OFD_GETLK, &fl) != 0) return false;
+    return fl.l_type != F_UNLCK;
+  }
+
+  Status Begin() override {
+    if (inTx_) return Fail(Status::Error, "transaction already open");
+    if (!Exec("BEGIN IMMEDIATE")) return Status::Error;
+    inTx_ = true;
+    return Status::Ok;
+  }
+
+  Status Commit() override {
+    if (!inTx_) return Fail(Status::Error, "no transaction open");
+    if (!Exec("COMMIT")) {
+      Rollback();
+      return Status::Error;
+    }
+    inTx_ = false;
+    return Status::Ok;
+  }
+
+  void Rollback() override {
+    if (!inTx_) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTx_ = false;
+  }
+
+ private:
+  template <typename Bind>
+  Status ReadOne(std::string_view table, std::string_view key, const std::string& sql,
+                 Bind bind, Row* out) {
+    if (!IsIdentifier(table) || !IsIdentifier(key))
+      return Fail(Status::Invalid, "bad table or key name");
+    sqlite3_stmt* st = PrepareFor(table, sql);
+    if (!st) return MissingOrError(table);
+    Statement s(st);
+    bind(s);
+    const int rc = s.Step();
+    if (rc == SQLITE_DONE) return Status::NotFound;
+    if (rc != SQLITE_ROW) return Fail(Status::Error, sqlite3_errmsg(db_));
+    if (out) {
+      out->id = sqlite3_column_int64(st, 0);
+      out->rec = ColumnBlob(st, 1);
+      out->tail = ColumnBlob(st, 2);
+      out->key = ColumnBlob(st, 3);
+    }
+    return Status::Ok;
+  }
+
+  static std::string Select(std::string_view table, std::string_view key) {
+    return "SELECT id, rec, tail, " + Quoted(key) + " FROM " + Quoted(table);
+  }
+
+  static std::string Upper(const char* s) {
+    std::string u = s ? s : "";
+    for (char& c : u)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return u;
+  }
+
+  static bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return Upper(std::string(a).c_str()) == Upper(std::string(b).c_str());
+  }
+
+  sqlite3_stmt* Prepare(const std::string& sql) {
+    auto it = cache_.find(sql);
+    if (it != cache_.end()) return it->second;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+        SQLITE_OK) {
+      error_ = sqlite3_errmsg(db_);
+      sqlite3_finalize(st);
+      return nullptr;
+    }
+    cache_.emplace(sql, st);
+    return st;
+  }
+
+  // Prepares a statement on a table, which must exist: a missing table is a
+  // NoTable answer, not an error of the statement.
+  sqlite3_stmt* PrepareFor(std::string_view table, const std::string& sql) {
+    if (!HasTable(table)) {
+      error_ = "no table " + std::string(table);
+      return nullptr;
+    }
+    return Prepare(sql);
+  }
+
+  Status MissingOrError(std::string_view table) {
+    if (!HasTable(table)) return Status::NoTable;
+    return Status::Error;
+  }
+
+  bool Exec(const std::string& sql) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+      error_ = msg ? msg : sqlite3_errmsg(db_);
+      sqlite3_free(msg);
+      return false;
+    }
+    return true;
+  }
+
+  Status Fail(Status s, const std::string& why) {
+    error_ = why;
+    return s;
+  }
+
+  std::string folder_;
+  sqlite3* db_;
+  int lockFd_;
+  bool inTx_ = false;
+  std::string error_;
+  std::unordered_map<std::string, sqlite3_stmt*> cache_;
+  std::set<std::string> tables_;
+};
+
+}  // namespace
+
+std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* error) {
+  struct stat sb {};
+  if (stat(folder.c_str(), &sb) != 0 || !S_ISDIR(sb.st_mode)) {
+    if (error) *error = "no folder " + folder;
+    return nullptr;
+  }
+  std::string base = folder;
+  if (base.empty() || base.back() != '/') base += '/';
+  sqlite3* db = nullptr;
+  const std::string path = base + kDatabaseFileName;
+  const int rc = sqlite3_open_v2(path.c_str(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                     SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+  if (rc != SQLITE_OK) {
+    if (error) *error = db ? sqlite3_errmsg(db) : "cannot open " + path;
+    sqlite3_close_v2(db);
+    return nullptr;
+  }
+  // WAL with FULL sync: a committed write survives a crash of the process and
+  // of the machine; readers never wait for a writer.
+  const char* setup =
+      "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;";
+  sqlite3_busy_timeout(db, 10000);
+  char* msg = nullptr;
+  if (sqlite3_exec(db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
+    if (error) *error = msg ? msg : "cannot set up " + path;
+    sqlite3_free(msg);
+    sqlite3_close_v2(db);
+    return nullptr;
+  }
+  const std::string lockPath = base + "velmora.lck";
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  return std::make_unique<SqliteDatabase>(folder, db, fd);
+}
+
+}  // namespace velmora::hf

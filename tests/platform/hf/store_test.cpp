@@ -1,0 +1,268 @@
+#include "platform/hf/store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora::hf {
+namespace {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char tmpl[] = "/tmp/velmora-store-XXXXXX";
+    path_ = mkdtemp(tmpl);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const TableSpec kRows{"ROWS", {"K1", "K2"}};
+
+std::unique_ptr<Database> Open(const std::string& folder) {
+  std::string error;
+  auto db = OpenDatabase(folder, &error);
+  EXPECT_TRUE(db) << error;
+  return db;
+}
+
+int64_t Add(Database& db, const std::string& k1, const std::string& rec = "r") {
+  int64_t id = 0;
+  EXPECT_EQ(db.Insert(kRows, rec, "", {k1, "x"}, &id), Status::Ok);
+  return id;
+}
+
+std::vector<std::string> Walk(Database& db, const std::string& key = "K1") {
+  std::vector<std::string> recs;
+  Row row;
+  Status s = db.First("ROWS", key, &row);
+  while (s == Status::Ok) {
+    recs.push_back(row.rec);
+    s = db.Step("ROWS", key, {row.key, row.id}, Direction::Next, &row);
+  }
+  return recs;
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db = Open(dir.path());
+    ASSERT_EQ(db->CreateTable(kRows), Status::Ok);
+  }
+  TempFolder dir;
+  std::unique_ptr<Database> db;
+};
+
+TEST_F(StoreTest, WalksInByteOrderWithDuplicatesInInsertionOrder) {
+  Add(*db, "B", "b1");
+  Add(*db, std::string("\xE9"), "e-acute");  // above every ASCII byte
+  Add(*db, "A    ", "blank-number");
+  Add(*db, "A0001", "one");
+  Add(*db, "B", "b2");
+  EXPECT_EQ(Walk(*db), (std::vector<std::string>{"blank-number", "one", "b1", "b2", "e-acute"}));
+}
+
+TEST_F(StoreTest, PrefixSearchFindsOnlyKeysThatBeginWithTheValue) {
+  Add(*db, "JOB1IWTYPIMP", "a");
+  Add(*db, "JOB2IWTYPIMP", "b");
+  Row row;
+  struct Cas {
+    const char* value;
+    Seek mode;
+    Status status;
+    const char* rec;
+  };
+  const Cas cas[] = {
+      {"JOB2", Seek::Prefix, Status::Ok, "b"},
+      {"JOB", Seek::Prefix, Status::Ok, "a"},
+      {"", Seek::Prefix, Status::Ok, "a"},
+      {"JOB1Z", Seek::Prefix, Status::NotFound, ""},
+      {"JOB1Z", Seek::AtOrAfter, Status::Ok, "b"},
+      {"JOB3", Seek::AtOrAfter, Status::NotFound, ""},
+  };
+  for (const auto& c : cas) {
+    row = Row{};
+    EXPECT_EQ(db->Find("ROWS", "K1", c.value, c.mode, &row), c.status) << c.value;
+    EXPECT_EQ(row.rec, c.rec) << c.value;
+  }
+}
+
+TEST_F(StoreTest, PrefixOfHighBytesHasNoUpperBound) {
+  Add(*db, std::string("\xFF\xFF" "A"), "high");
+  Row row;
+  EXPECT_EQ(db->Find("ROWS", "K1", std::string("\xFF"), Seek::Prefix, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "high");
+}
+
+TEST_F(StoreTest, StepContinuesAfterTheCurrentRowIsDeleted) {
+  Add(*db, "A", "a");
+  const int64_t b = Add(*db, "B", "b");
+  Add(*db, "C", "c");
+  ASSERT_EQ(db->Delete("ROWS", b), Status::Ok);
+  Row row;
+  ASSERT_EQ(db->Step("ROWS", "K1", {"B", b}, Direction::Next, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "c");
+  ASSERT_EQ(db->Step("ROWS", "K1", {"B", b}, Direction::Previous, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "a");
+}
+
+TEST_F(StoreTest, UpdateKeepsTheRowsPlaceAmongDuplicates) {
+  const int64_t first = Add(*db, "K", "1");
+  Add(*db, "K", "2");
+  ASSERT_EQ(db->Update(kRows, first, "1bis", "", {"K", "x"}), Status::Ok);
+  EXPECT_EQ(Walk(*db), (std::vector<std::string>{"1bis", "2"}));
+  EXPECT_EQ(db->Update(kRows, 999, "r", "", {"K", "x"}), Status::NotFound);
+}
+
+TEST_F(StoreTest, TailIsKeptBesideTheRecord) {
+  int64_t id = 0;
+  ASSERT_EQ(db->Insert(kRows, "rec", "tail", {"A", "B"}, &id), Status::Ok);
+  Row row;
+  ASSERT_EQ(db->ReadId("ROWS", id, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "rec");
+  EXPECT_EQ(row.tail, "tail");
+}
+
+TEST_F(StoreTest, MissingTablesAndBadNamesAreReportedNotRun) {
+  Row row;
+  EXPECT_FALSE(db->HasTable("PERP"));
+  EXPECT_EQ(db->Find("PERP", "CODCLI", "x", Seek::Prefix, &row), Status::NoTable);
+  EXPECT_EQ(db->Find("ROWS; DROP TABLE ROWS", "K1", "x", Seek::Prefix, &row), Status::Invalid);
+  EXPECT_EQ(db->Find("ROWS", "K1\" OR 1=1 --", "x", Seek::Prefix, &row), Status::Invalid);
+  EXPECT_EQ(db->CreateTable({"T", {"rec"}}), Status::Invalid);
+  EXPECT_TRUE(db->HasTable("ROWS"));
+}
+
+TEST_F(StoreTest, ValuesAreBoundNeverSpliced) {
+  const std::string nasty = "x' OR '1'='1";
+  Add(*db, nasty, "nasty");
+  Add(*db, "y", "y");
+  Row row;
+  ASSERT_EQ(db->Find("ROWS", "K1", nasty, Seek::Prefix, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "nasty");
+  EXPECT_EQ(db->Find("ROWS", "K1", "x' OR", Seek::Prefix, &row), Status::Ok);
+  EXPECT_EQ(db->Find("ROWS", "K1", "' OR '1'='1", Seek::Prefix, &row), Status::NotFound);
+}
+
+TEST_F(StoreTest, RollbackUndoesEveryWriteOfTheTransaction) {
+  Add(*db, "KEEP", "keep");
+  ASSERT_EQ(db->Begin(), Status::Ok);
+  Add(*db, "A", "a");
+  Add(*db, "B", "b");
+  db->Rollback();
+  EXPECT_EQ(Walk(*db), (std::vector<std::string>{"keep"}));
+  ASSERT_EQ(db->Begin(), Status::Ok);
+  Add(*db, "A", "a");
+  ASSERT_EQ(db->Commit(), Status::Ok);
+  EXPECT_EQ(Walk(*db), (std::vector<std::string>{"a", "keep"}));
+}
+
+TEST_F(StoreTest, NewTableColumnsAreAddedToAnOlderTable) {
+  ASSERT_EQ(db->CreateTable({"OLD", {"K1"}}), Status::Ok);
+  int64_t id = 0;
+  ASSERT_EQ(db->Insert({"OLD", {"K1"}}, "r", "", {"A"}, &id), Status::Ok);
+  const TableSpec wider{"OLD", {"K1", "K2"}};
+  ASSERT_EQ(db->CreateTable(wider), Status::Ok);
+  ASSERT_EQ(db->Update(wider, id, "r", "", {"A", "B"}), Status::Ok);
+  Row row;
+  EXPECT_EQ(db->Find("OLD", "K2", "B", Seek::Prefix, &row), Status::Ok);
+}
+
+TEST_F(StoreTest, LocksAreSeenByAnotherConnectionAndFreedOnUnlock) {
+  auto other = Open(dir.path());
+  ASSERT_EQ(db->Lock("ROWS", 7), Status::Ok);
+  EXPECT_EQ(db->Lock("ROWS", 7), Status::Ok);  // our own lock again
+  EXPECT_FALSE(db->LockedElsewhere("ROWS", 7));
+  EXPECT_TRUE(other->LockedElsewhere("ROWS", 7));
+  EXPECT_EQ(other->Lock("ROWS", 7), Status::Locked);
+  EXPECT_EQ(other->Lock("ROWS", 8), Status::Ok);
+  EXPECT_EQ(other->Lock("OTHER", 7), Status::Ok);
+  db->Unlock("ROWS", 7);
+  EXPECT_EQ(other->Lock("ROWS", 7), Status::Ok);
+}
+
+// A child process takes a lock and waits on a pipe; the parent sees the lock,
+// then sees it vanish when the child ends without unlocking.
+TEST_F(StoreTest, LockHeldByAnotherProcessIsReleasedWhenItEnds) {
+  db.reset();  // no connection crosses the fork
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::string error;
+    auto child = OpenDatabase(dir.path(), &error);
+    const char ok = child && child->Lock("ROWS", 42) == Status::Ok ? 'y' : 'n';
+    (void)!write(ready[1], &ok, 1);
+    char c;
+    (void)!read(release[0], &c, 1);
+    _exit(0);
+  }
+  char ok = 0;
+  ASSERT_EQ(read(ready[0], &ok, 1), 1);
+  ASSERT_EQ(ok, 'y');
+  db = Open(dir.path());
+  EXPECT_TRUE(db->LockedElsewhere("ROWS", 42));
+  EXPECT_EQ(db->Lock("ROWS", 42), Status::Locked);
+  (void)!write(release[1], "x", 1);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_FALSE(db->LockedElsewhere("ROWS", 42));
+  EXPECT_EQ(db->Lock("ROWS", 42), Status::Ok);
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+// A process killed in the middle of a transaction loses that transaction and
+// nothing that was committed before it.
+TEST_F(StoreTest, KilledWriterLosesNoCommittedRow) {
+  db.reset();  // no connection crosses the fork
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::string error;
+    auto child = OpenDatabase(dir.path(), &error);
+    if (!child) _exit(1);
+    for (int i = 0; i < 50; ++i)
+      child->Insert(kRows, "committed", "", {"C" + std::to_string(i), "x"}, nullptr);
+    child->Begin();
+    for (int i = 0; i < 50; ++i)
+      child->Insert(kRows, "pending", "", {"P" + std::to_string(i), "x"}, nullptr);
+    (void)!write(ready[1], "x", 1);
+    for (;;) pause();
+  }
+  char c;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(ready[0]);
+  close(ready[1]);
+  db = Open(dir.path());
+  const auto recs = Walk(*db);
+  EXPECT_EQ(recs.size(), 50u);
+  for (const auto& r : recs) EXPECT_EQ(r, "committed");
+  int64_t n = 0;
+  EXPECT_EQ(db->Count("ROWS", &n), Status::Ok);
+  EXPECT_EQ(n, 50);
+}
+
+TEST(StoreOpen, RefusesAMissingFolder) {
+  std::string error;
+  EXPECT_FALSE(OpenDatabase("/nonexistent/velmora", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace velmora::hf
