@@ -70,7 +70,9 @@ class Database {
   virtual Status Last(std::string_view table, std::string_view key, Row* out) = 0;
   virtual Status Step(std::string_view table, std::string_view key,
                       const Position& from, Direction dir, Row* out) = 0;
-  virtual Status ReadId(std::string_view table, int64_t id, Row* out) = 0;
+  // The row of that id; out->key is the value of column key (empty: none).
+  virtual Status ReadId(std::string_view table, int64_t id, std::string_view key,
+                        Row* out) = 0;
   virtual Status Count(std::string_view table, int64_t* out) = 0;
 
   // keys: one value per key column of the table's spec, in its order.

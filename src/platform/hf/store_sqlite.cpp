@@ -205,11 +205,14 @@ class SqliteDatabase final : public Database {
     }, out);
   }
 
-  Status ReadId(std::string_view table, int64_t id, Row* out) override {
+  Status ReadId(std::string_view table, int64_t id, std::string_view key,
+                Row* out) override {
     if (!IsIdentifier(table)) return Fail(Status::Invalid, "bad table name");
-    const std::string sql =
-        "SELECT id, rec, tail, x'' FROM " + Quoted(table) + " WHERE id = ?1";
-    return ReadOne(table, "id", sql, [&](Statement& s) { s.Int(1, id); }, out);
+    const std::string sql = (key.empty() ? "SELECT id, rec, tail, x'' FROM " + Quoted(table)
+                                         : Select(table, key)) +
+                            " WHERE id = ?1";
+    return ReadOne(table, key.empty() ? "id" : key, sql, [&](Statement& s) { s.Int(1, id); },
+                   out);
   }
 
   Status Count(std::string_view table, int64_t* out) override {
@@ -331,6 +334,7 @@ class SqliteDatabase final : public Database {
     if (!inTx_) return;
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTx_ = false;
+    tables_.clear();  // tables made in the transaction are gone
   }
 
  private:

@@ -127,9 +127,11 @@ TEST_F(StoreTest, TailIsKeptBesideTheRecord) {
   int64_t id = 0;
   ASSERT_EQ(db->Insert(kRows, "rec", "tail", {"A", "B"}, &id), Status::Ok);
   Row row;
-  ASSERT_EQ(db->ReadId("ROWS", id, &row), Status::Ok);
+  ASSERT_EQ(db->ReadId("ROWS", id, "K2", &row), Status::Ok);
   EXPECT_EQ(row.rec, "rec");
   EXPECT_EQ(row.tail, "tail");
+  EXPECT_EQ(row.key, "B");
+  EXPECT_EQ(db->ReadId("ROWS", id + 1, "", &row), Status::NotFound);
 }
 
 TEST_F(StoreTest, MissingTablesAndBadNamesAreReportedNotRun) {

@@ -1,0 +1,574 @@
+#include "foundation/database/operations.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/key_rules.h"
+#include "foundation/text/conversions.h"
+#include "platform/clock.h"
+#include "platform/hf/store.h"
+#include "platform/paths.h"
+
+namespace velmora {
+
+bool ModeConsultation = false;
+
+namespace {
+
+// A refused lock waits this long before answering, so that callers that read
+// again while the record is locked do not spin.
+constexpr int kPauseVerrouMs = 20;
+
+struct EtatFichier {
+  int64_t courant = 0;                          // record last read or written
+  std::map<std::string, hf::Position> positions;  // by store column
+  int64_t verrou = 0;                           // record this process locked
+};
+
+struct Etat {
+  std::unique_ptr<hf::Database> base;
+  std::string repertoire;
+  std::map<std::string, EtatFichier> fichiers;
+  std::set<std::string> tablesPretes;
+  bool horsFichier = true;
+  bool dejaBloque = false;
+  int erreur = 0;
+  int64_t nbEnr = 0;
+  int64_t numEnr = 0;
+  int nbEssais = 10;
+  int profondeurTransaction = 0;
+  bool echecTransaction = false;
+};
+
+Etat& E() {
+  static Etat etat;
+  return etat;
+}
+
+// The host received at most 254 characters of each text.
+std::string_view Hote(std::string_view s) { return s.substr(0, 254); }
+
+void Echec(int code) {
+  Etat& e = E();
+  e.erreur = code;
+  if (e.profondeurTransaction > 0) e.echecTransaction = true;
+}
+
+hf::TableSpec Spec(const FichierHF& f) {
+  hf::TableSpec spec;
+  spec.name = f.nom;
+  for (const auto& c : f.cles)
+    if (c.colonne == c.nom) spec.keys.push_back(c.colonne);
+  return spec;
+}
+
+hf::Database* Base() {
+  Etat& e = E();
+  if (!e.base && !e.repertoire.empty()) {
+    std::string erreur;
+    e.base = hf::OpenDatabase(e.repertoire, &erreur);
+  }
+  if (!e.base) Echec(kErreurRepertoire);
+  return e.base.get();
+}
+
+// The store holding the file's table; creer makes a missing table.
+hf::Database* Table(const FichierHF& f, bool creer) {
+  Etat& e = E();
+  hf::Database* db = Base();
+  if (!db) return nullptr;
+  if (e.tablesPretes.count(f.nom)) return db;
+  if (!db->HasTable(f.nom) && !creer) {
+    Echec(kErreurFichierInexistant);
+    return nullptr;
+  }
+  if (db->CreateTable(Spec(f)) != hf::Status::Ok) {
+    Echec(kErreurStockage);
+    return nullptr;
+  }
+  e.tablesPretes.insert(f.nom);
+  return db;
+}
+
+void Charge(const FichierHF& f, const hf::Row& row) {
+  const size_t n = static_cast<size_t>(f.octetsStockes);
+  std::memset(f.tampon, 0, n);
+  std::memcpy(f.tampon, row.rec.data(), std::min(n, row.rec.size()));
+  if (f.tailleSuite > 0) {
+    const size_t s = static_cast<size_t>(f.tailleSuite);
+    std::memset(f.tampon + f.debutSuite, 0, s);
+    std::memcpy(f.tampon + f.debutSuite, row.tail.data(), std::min(s, row.tail.size()));
+  }
+}
+
+std::string_view Rec(const FichierHF& f) {
+  return {reinterpret_cast<const char*>(f.tampon), static_cast<size_t>(f.octetsStockes)};
+}
+
+std::string_view Suite(const FichierHF& f) {
+  return {reinterpret_cast<const char*>(f.tampon + f.debutSuite),
+          static_cast<size_t>(f.tailleSuite)};
+}
+
+std::vector<std::string> Cles(const FichierHF& f) {
+  std::vector<std::string> valeurs;
+  for (const auto& c : f.cles)
+    if (c.colonne == c.nom) {
+      if (c.texte >= 0)
+        valeurs.push_back(LitTexte(f.tampon + c.texte, 64));
+      else
+        valeurs.push_back(ValeurCleHF(f, c));
+    }
+  return valeurs;
+}
+
+void LibereVerrou(const FichierHF& f, EtatFichier& ef) {
+  Etat& e = E();
+  if (ef.verrou && e.base) e.base->Unlock(f.nom, ef.verrou);
+  ef.verrou = 0;
+}
+
+// Where the file stands on a key: the last read by that key, else the
+// current record's place in that key's order.
+bool PositionDe(hf::Database& db, const FichierHF& f, EtatFichier& ef,
+                const std::string& colonne, hf::Position* p) {
+  auto it = ef.positions.find(colonne);
+  if (it != ef.positions.end()) {
+    *p = it->second;
+    return true;
+  }
+  if (!ef.courant) return false;
+  hf::Row row;
+  if (db.ReadId(f.nom, ef.courant, colonne, &row) != hf::Status::Ok) return false;
+  *p = {row.key, row.id};
+  ef.positions[colonne] = *p;
+  return true;
+}
+
+using Lecteur = hf::Status (*)(hf::Database&, const FichierHF&, const CleHF&, EtatFichier&,
+                               std::string_view, hf::Row*);
+
+// One read: the file's lock is released, the store read, the buffer filled
+// and the cursor set (on the key read by, when there is one), then the rule.
+template <typename Lecture>
+void LitAvec(std::string_view fichier, const char* tag, Lecture lire) {
+  Etat& e = E();
+  e.erreur = 0;
+  e.dejaBloque = false;
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (!f) {
+    e.horsFichier = true;
+    e.erreur = kErreurFichierInconnu;
+    return;
+  }
+  EtatFichier& ef = e.fichiers[f->nom];
+  LibereVerrou(*f, ef);
+  hf::Row row;
+  const CleHF* parCle = nullptr;
+  const hf::Status st = lire(*f, ef, &row, &parCle);
+  if (st != hf::Status::Ok && st != hf::Status::NotFound && st != hf::Status::Locked &&
+      e.erreur == 0)
+    Echec(kErreurStockage);
+  e.horsFichier = st != hf::Status::Ok;
+  if (!e.horsFichier) {
+    Charge(*f, row);
+    ef.courant = row.id;
+    ef.positions.clear();
+    if (parCle) ef.positions[parCle->colonne] = {row.key, row.id};
+    e.numEnr = row.id;
+  }
+  AppliqueReglesCles(f->nom, tag, e.horsFichier);
+}
+
+void Lit(std::string_view fichier, std::string_view cle, std::string_view valeur,
+         const char* tag, Lecteur lire) {
+  LitAvec(fichier, tag,
+          [&](const FichierHF& f, EtatFichier& ef, hf::Row* row, const CleHF** parCle) {
+            const CleHF* c = f.Cle(Hote(cle));
+            if (!c) {
+              E().erreur = kErreurCleInconnue;
+              return hf::Status::NotFound;
+            }
+            hf::Database* db = Table(f, false);
+            if (!db) return hf::Status::NoTable;
+            *parCle = c;
+            return lire(*db, f, *c, ef, Hote(valeur), row);
+          });
+}
+
+hf::Status Recherche(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier&,
+                     std::string_view v, hf::Row* row) {
+  return db.Find(f.nom, c.colonne, v, hf::Seek::Prefix, row);
+}
+
+hf::Status RechercheOuSuivant(hf::Database& db, const FichierHF& f, const CleHF& c,
+                              EtatFichier&, std::string_view v, hf::Row* row) {
+  return db.Find(f.nom, c.colonne, v, hf::Seek::AtOrAfter, row);
+}
+
+hf::Status RechercheBloque(hf::Database& db, const FichierHF& f, const CleHF& c,
+                           EtatFichier& ef, std::string_view v, hf::Row* row) {
+  const hf::Status st = db.Find(f.nom, c.colonne, v, hf::Seek::Prefix, row);
+  if (st != hf::Status::Ok) return st;
+  const hf::Status verrou = db.Lock(f.nom, row->id);
+  if (verrou == hf::Status::Locked) {
+    E().dejaBloque = true;
+    ClockPause(kPauseVerrouMs);
+    return hf::Status::Locked;
+  }
+  if (verrou != hf::Status::Ok) return verrou;
+  ef.verrou = row->id;
+  return hf::Status::Ok;
+}
+
+hf::Status Premier(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier&,
+                   std::string_view, hf::Row* row) {
+  return db.First(f.nom, c.colonne, row);
+}
+
+hf::Status Dernier(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier&,
+                   std::string_view, hf::Row* row) {
+  return db.Last(f.nom, c.colonne, row);
+}
+
+hf::Status Suivant(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier& ef,
+                   std::string_view, hf::Row* row) {
+  hf::Position p;
+  if (!PositionDe(db, f, ef, c.colonne, &p)) return db.First(f.nom, c.colonne, row);
+  return db.Step(f.nom, c.colonne, p, hf::Direction::Next, row);
+}
+
+hf::Status Precedent(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier& ef,
+                     std::string_view, hf::Row* row) {
+  hf::Position p;
+  if (!PositionDe(db, f, ef, c.colonne, &p)) return db.Last(f.nom, c.colonne, row);
+  return db.Step(f.nom, c.colonne, p, hf::Direction::Previous, row);
+}
+
+// Undoes the open transaction; the tables it made are gone with it.
+void Annule() {
+  Etat& e = E();
+  if (e.base) e.base->Rollback();
+  e.tablesPretes.clear();
+}
+
+// Writes are skipped while consulting, except on these files.
+bool Ignore(std::string_view fichier) {
+  if (!ModeConsultation) return false;
+  const std::string n = NomFichierNormalise(Hote(fichier));
+  return n != "INTERFA" && n != "CLIPART" && n != "DOSSIER" && n != "DOSENT";
+}
+
+}  // namespace
+
+void HLitRecherche(std::string_view fichier, std::string_view cle, std::string_view valeur) {
+  Lit(fichier, cle, valeur, "HLITRECHERCHE", Recherche);
+}
+
+void HLitRechercheBloque(std::string_view fichier, std::string_view cle,
+                         std::string_view valeur) {
+  Lit(fichier, cle, valeur, "HLITRECHERCHEBLOQUE", RechercheBloque);
+}
+
+void HLitRechercheOuSuivant(std::string_view fichier, std::string_view cle,
+                            std::string_view valeur) {
+  Lit(fichier, cle, valeur, "HLITRECHERCHE", RechercheOuSuivant);
+}
+
+void HLitPremier(std::string_view fichier, std::string_view cle) {
+  Lit(fichier, cle, {}, "HLITPREMIER", Premier);
+}
+
+void HLitDernier(std::string_view fichier, std::string_view cle) {
+  Lit(fichier, cle, {}, "HLITDERNIER", Dernier);
+}
+
+void HLitSuivant(std::string_view fichier, std::string_view cle) {
+  Lit(fichier, cle, {}, "HLITSUIVANT", Suivant);
+}
+
+void HLitPrecedent(std::string_view fichier, std::string_view cle) {
+  Lit(fichier, cle, {}, "HLITPRECEDENT", Precedent);
+}
+
+void HLit(std::string_view fichier, int64_t numero) {
+  LitAvec(fichier, "HLIT",
+          [&](const FichierHF& f, EtatFichier&, hf::Row* row, const CleHF**) {
+            hf::Database* db = Table(f, false);
+            return db ? db->ReadId(f.nom, numero, "", row) : hf::Status::NoTable;
+          });
+}
+
+bool LitEnregistrementExact(std::string_view fichier, std::string_view cle,
+                            std::string_view valeur) {
+  const std::string voulu = SupprimeBlancs(valeur, 2);
+  Etat& e = E();
+  if (!voulu.empty()) {
+    HLitRecherche(fichier, cle, voulu);
+    if (!e.horsFichier) {
+      const FichierHF* f = TrouveFichierHF(Hote(fichier));
+      const CleHF* c = f->Cle(Hote(cle));
+      const auto& positions = e.fichiers[f->nom].positions;
+      auto it = positions.find(c->colonne);
+      if (it != positions.end() && SupprimeBlancs(it->second.key, 2) == voulu) return true;
+    }
+  }
+  e.horsFichier = true;
+  AppliqueReglesCles(fichier, "HLITRECHERCHE", true);
+  return false;
+}
+
+void HAjoute(std::string_view fichier) {
+  Etat& e = E();
+  e.erreur = 0;
+  AppliqueReglesCles(fichier, "HAJOUTE", e.horsFichier);
+  if (!Ignore(fichier)) {
+    const FichierHF* f = TrouveFichierHF(Hote(fichier));
+    if (!f) {
+      Echec(kErreurFichierInconnu);
+    } else if (hf::Database* db = Table(*f, true)) {
+      int64_t id = 0;
+      if (db->Insert(Spec(*f), Rec(*f), Suite(*f), Cles(*f), &id) == hf::Status::Ok) {
+        EtatFichier& ef = e.fichiers[f->nom];
+        ef.courant = id;
+        ef.positions.clear();
+        e.numEnr = id;
+      } else {
+        Echec(kErreurStockage);
+      }
+    }
+  }
+  AppliqueReglesCles(fichier, "HAJOUTE", e.horsFichier);
+}
+
+void HModifie(std::string_view fichier) {
+  Etat& e = E();
+  e.erreur = 0;
+  AppliqueReglesCles(fichier, "HMODIFIE", e.horsFichier);
+  if (!Ignore(fichier)) {
+    const FichierHF* f = TrouveFichierHF(Hote(fichier));
+    if (!f) {
+      Echec(kErreurFichierInconnu);
+    } else if (hf::Database* db = Table(*f, true)) {
+      EtatFichier& ef = e.fichiers[f->nom];
+      const hf::Status st =
+          ef.courant ? db->Update(Spec(*f), ef.courant, Rec(*f), Suite(*f), Cles(*f))
+                     : hf::Status::NotFound;
+      if (st == hf::Status::Ok) {
+        ef.positions.clear();
+      } else {
+        Echec(st == hf::Status::NotFound ? kErreurPasDEnregistrement : kErreurStockage);
+      }
+      LibereVerrou(*f, ef);
+    }
+  }
+  AppliqueReglesCles(fichier, "HMODIFIE", e.horsFichier);
+}
+
+void HSupprime(std::string_view fichier) {
+  Etat& e = E();
+  e.erreur = 0;
+  if (!Ignore(fichier)) {
+    const FichierHF* f = TrouveFichierHF(Hote(fichier));
+    if (!f) {
+      Echec(kErreurFichierInconnu);
+    } else if (hf::Database* db = Table(*f, true)) {
+      EtatFichier& ef = e.fichiers[f->nom];
+      // Keep the record's place on every key, so that a walk by any of them
+      // continues with the record that followed it.
+      hf::Position p;
+      for (const auto& c : f->cles)
+        if (c.colonne == c.nom) PositionDe(*db, *f, ef, c.colonne, &p);
+      const hf::Status st = ef.courant ? db->Delete(f->nom, ef.courant) : hf::Status::NotFound;
+      if (st != hf::Status::Ok)
+        Echec(st == hf::Status::NotFound ? kErreurPasDEnregistrement : kErreurStockage);
+      LibereVerrou(*f, ef);
+    }
+  }
+  AppliqueReglesCles(fichier, "HSUPPRIME", e.horsFichier);
+}
+
+void HRaz(std::string_view fichier) {
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (f) std::memset(f->tampon, 0, static_cast<size_t>(f->tailleMemoire));
+}
+
+void HReplace(std::string_view fichier, std::string_view cle, std::string_view valeur,
+              int64_t numero, std::string_view) {
+  Etat& e = E();
+  e.erreur = 0;
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (!f) {
+    e.erreur = kErreurFichierInconnu;
+    return;
+  }
+  const CleHF* c = f->Cle(Hote(cle));
+  if (!c) {
+    e.erreur = kErreurCleInconnue;
+    return;
+  }
+  EtatFichier& ef = e.fichiers[f->nom];
+  ef.courant = numero;
+  ef.positions.clear();
+  ef.positions[c->colonne] = {std::string(Hote(valeur)), numero};
+}
+
+void HFerme(std::string_view fichier) {
+  Etat& e = E();
+  if (fichier.empty()) {
+    if (e.base && e.base->InTransaction()) {
+      e.base->Rollback();
+      e.echecTransaction = true;
+    }
+    e.base.reset();  // releases every lock of this process
+    e.fichiers.clear();
+    e.tablesPretes.clear();
+    return;
+  }
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (!f) return;
+  auto it = e.fichiers.find(f->nom);
+  if (it == e.fichiers.end()) return;
+  LibereVerrou(*f, it->second);
+  e.fichiers.erase(it);
+}
+
+void HLibere(std::string_view fichier) {
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (!f) return;
+  auto it = E().fichiers.find(f->nom);
+  if (it != E().fichiers.end()) LibereVerrou(*f, it->second);
+}
+
+int HInfoGene(std::string_view fichier) {
+  Etat& e = E();
+  e.erreur = 0;
+  e.nbEnr = 0;
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (!f) {
+    e.erreur = kErreurFichierInconnu;
+    return 0;
+  }
+  hf::Database* db = Table(*f, false);
+  if (!db) return 0;
+  if (db->Count(f->nom, &e.nbEnr) != hf::Status::Ok) {
+    Echec(kErreurStockage);
+    return 0;
+  }
+  return 1;
+}
+
+void HCreationSiInexistant(std::string_view fichier) {
+  E().erreur = 0;
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (!f) {
+    E().erreur = kErreurFichierInconnu;
+    return;
+  }
+  Table(*f, true);
+}
+
+bool FichierHFExiste(std::string_view fichier) {
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (!f) return false;
+  hf::Database* db = Base();
+  return db && db->HasTable(f->nom);
+}
+
+void HSubstRep(std::string_view, std::string_view nouveau) {
+  HFerme("");
+  E().repertoire = NativePath(Hote(nouveau));
+}
+
+const std::string& RepertoireHF() { return E().repertoire; }
+
+int HOuvreAnalyse(int, std::string_view, std::string_view, std::string_view,
+                  std::string_view, std::string_view) {
+  // The analysis is the catalogue compiled into the program.
+  return 1;
+}
+
+int HSecurite(int) { return 1; }
+
+bool HEnDehors() { return E().horsFichier; }
+bool HDejaBloque() { return E().dejaBloque; }
+int HErreur() { return E().erreur; }
+int64_t HNbEnr() { return E().nbEnr; }
+int64_t HNumEnr() { return E().numEnr; }
+
+int HNbEssais() { return E().nbEssais; }
+int HSetNbEssais(int n) {
+  E().nbEssais = n;
+  return 1;
+}
+int HSetNbEssaisMessage(int) { return 1; }
+int HSetErrIgnore(int) { return 1; }
+int HGereJnlNon() { return 1; }
+int HGereTrsNon() { return 1; }
+int HGereRepNon() { return 1; }
+int HGereDoublonNon() { return 1; }
+
+int HFTermineCTX() {
+  HFerme("");
+  ContexteHF = 0;
+  return 1;
+}
+
+TransactionHF::TransactionHF() {
+  Etat& e = E();
+  if (e.profondeurTransaction++ > 0) return;
+  e.echecTransaction = false;
+  hf::Database* db = Base();
+  if (!db || db->Begin() != hf::Status::Ok) e.echecTransaction = true;
+}
+
+TransactionHF::~TransactionHF() {
+  if (termine_) return;
+  Etat& e = E();
+  e.echecTransaction = true;
+  if (--e.profondeurTransaction > 0) return;
+  Annule();
+  e.echecTransaction = false;
+}
+
+bool TransactionHF::Valide() {
+  if (termine_) return false;
+  termine_ = true;
+  Etat& e = E();
+  if (--e.profondeurTransaction > 0) return !e.echecTransaction;
+  const bool echec = e.echecTransaction;
+  e.echecTransaction = false;
+  if (!e.base || !e.base->InTransaction()) return false;
+  if (echec) {
+    Annule();
+    return false;
+  }
+  if (e.base->Commit() != hf::Status::Ok) {
+    e.tablesPretes.clear();
+    e.erreur = kErreurStockage;
+    return false;
+  }
+  return true;
+}
+
+void ReinitialiseHF() {
+  HFerme("");
+  Etat& e = E();
+  e.repertoire.clear();
+  e.horsFichier = true;
+  e.dejaBloque = false;
+  e.erreur = 0;
+  e.nbEnr = 0;
+  e.numEnr = 0;
+  e.nbEssais = 10;
+  e.profondeurTransaction = 0;
+  e.echecTransaction = false;
+  ModeConsultation = false;
+  ReinitialiseTamponsHF();
+}
+
+}  // namespace velmora

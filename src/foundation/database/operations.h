@@ -1,0 +1,121 @@
+// The database operations: every read and write of the suite's files goes
+// through them. Each moves records between the store and the file's record
+// buffer, and runs the key rule so that the buffer holds fresh keys after a
+// read or write and zeros after a failed read or a deletion.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// True while the open dossier is consulted without the right to change it:
+// adds, changes and deletions are then skipped, except on the print rows, the
+// CLIPART records and the dossier lists.
+extern bool ModeConsultation;
+
+// Reads. The buffer receives the record; nothing found: HEnDehors is true and
+// the key rule clears the buffer.
+//
+// The first record, in the key's order, whose key begins with valeur.
+void HLitRecherche(std::string_view fichier, std::string_view cle, std::string_view valeur);
+// The same, and the record is locked against other processes; a record locked
+// elsewhere is not read and HDejaBloque answers true.
+void HLitRechercheBloque(std::string_view fichier, std::string_view cle,
+                         std::string_view valeur);
+// The first record whose key is at or after valeur, whether or not it begins
+// with it (the reads that land on the following key).
+void HLitRechercheOuSuivant(std::string_view fichier, std::string_view cle,
+                            std::string_view valeur);
+void HLitPremier(std::string_view fichier, std::string_view cle);
+void HLitDernier(std::string_view fichier, std::string_view cle);
+// From the current position on that key; the position survives the deletion
+// of the current record and adds made elsewhere in the file.
+void HLitSuivant(std::string_view fichier, std::string_view cle);
+void HLitPrecedent(std::string_view fichier, std::string_view cle);
+// The record of that number (HNumEnr).
+void HLit(std::string_view fichier, int64_t numero);
+
+// Reads the record whose key is exactly valeur (trailing blanks aside); an
+// empty value never matches. False: nothing read, the buffer cleared as by a
+// failed search. For the callers that need one record and must not land on a
+// neighbour's.
+bool LitEnregistrementExact(std::string_view fichier, std::string_view cle,
+                            std::string_view valeur);
+
+// Writes. The buffer keeps the written record (keys rebuilt); after HSupprime
+// it is cleared.
+void HAjoute(std::string_view fichier);
+void HModifie(std::string_view fichier);
+void HSupprime(std::string_view fichier);
+// Empties the file's buffer; a name outside the catalogue changes nothing.
+void HRaz(std::string_view fichier);
+// Puts the file back on record numero for that key and key value, so that the
+// next HLitSuivant continues from it (after an add made during a walk).
+void HReplace(std::string_view fichier, std::string_view cle, std::string_view valeur,
+              int64_t numero, std::string_view texte);
+
+// Files and folders. "" closes every file.
+void HFerme(std::string_view fichier);
+void HLibere(std::string_view fichier);
+int HInfoGene(std::string_view fichier);
+// Creates the file, empty, in the current folder when the folder lacks it.
+void HCreationSiInexistant(std::string_view fichier);
+// Switches every file to the folder nouveau (a Windows or native path); the
+// record buffers keep their contents.
+void HSubstRep(std::string_view ancien, std::string_view nouveau);
+// Whether the current folder holds the file.
+bool FichierHFExiste(std::string_view fichier);
+// The native folder the files are in now (empty before HSubstRep).
+const std::string& RepertoireHF();
+
+int HOuvreAnalyse(int contexte, std::string_view analyse, std::string_view texte1,
+                  std::string_view texte2, std::string_view texte3, std::string_view texte4);
+int HSecurite(int mode);
+
+// State of the last operation.
+bool HEnDehors();
+bool HDejaBloque();
+int HErreur();
+int64_t HNbEnr();   // records of the file of the last HInfoGene
+int64_t HNumEnr();  // number of the record last read or written
+
+int HNbEssais();
+int HSetNbEssais(int n);
+int HSetNbEssaisMessage(int n);
+int HSetErrIgnore(int n);
+int HGereJnlNon();
+int HGereTrsNon();
+int HGereRepNon();
+int HGereDoublonNon();
+int HFTermineCTX();
+
+// Error codes of HErreur.
+inline constexpr int kErreurFichierInconnu = 70001;    // not a file of the catalogue
+inline constexpr int kErreurCleInconnue = 70002;       // not a key of the file
+inline constexpr int kErreurFichierInexistant = 70003; // the folder lacks the file
+inline constexpr int kErreurStockage = 70004;          // the store failed
+inline constexpr int kErreurPasDEnregistrement = 70005;  // no current record
+inline constexpr int kErreurRepertoire = 70006;        // no usable folder
+
+// A group of writes saved all together or not at all. Commit with Valide(),
+// which answers false when any write of the group failed (everything is then
+// undone); a scope left without Valide() undoes the group. Scopes nest: an
+// inner one joins the outer group, and an inner failure undoes the whole.
+class TransactionHF {
+ public:
+  TransactionHF();
+  ~TransactionHF();
+  TransactionHF(const TransactionHF&) = delete;
+  TransactionHF& operator=(const TransactionHF&) = delete;
+  bool Valide();
+
+ private:
+  bool termine_ = false;
+};
+
+// Closes the store and resets every cursor, flag and buffer (tests).
+void ReinitialiseHF();
+
+}  // namespace velmora

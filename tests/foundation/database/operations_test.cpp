@@ -1,0 +1,417 @@
+#include "foundation/database/operations.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/database_fixture.h"
+#include "foundation/database/records.h"
+#include "platform/clock.h"
+
+namespace velmora {
+namespace {
+
+void AjouteLigne(const std::string& cle, const std::string& code, const std::string& n1,
+                 const std::string& texte) {
+  std::memset(&RInterfa, 0, sizeof RInterfa);
+  RInterfa.CleImpression.Set(cle);
+  RInterfa.CODMOT.Set(code);
+  RInterfa.Numero1.Set(n1);
+  RInterfa.TexteComplet.Set(texte);
+  HAjoute("INTERFA");
+}
+
+// Every row text of the rows whose CODINT begins with the value, walked as
+// the report readers walk them.
+std::vector<std::string> LitLignes(const std::string& valeur) {
+  std::vector<std::string> textes;
+  HLitRecherche("INTERFA", "CODINT", valeur);
+  while (!HEnDehors() && RInterfa.CODINT.Get().compare(0, valeur.size(), valeur) == 0) {
+    textes.push_back(RInterfa.TexteComplet.Get());
+    HLitSuivant("INTERFA", "CODINT");
+  }
+  return textes;
+}
+
+bool ToutAZero(std::string_view fichier) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  for (int i = 0; i < f->tailleMemoire; ++i)
+    if (f->tampon[i] != 0) return false;
+  return true;
+}
+
+void AjouteClient(const std::string& code, const std::string& nom) {
+  HRaz("CLIENT");
+  EcritTexteItemHF("CLIENT", 1, code.substr(0, 2));
+  EcritTexteItemHF("CLIENT", 2, code.substr(2, 6));
+  EcritTexteItemHF("CLIENT", 3, code.substr(8, 1));
+  EcritTexteItemHF("CLIENT", 4, nom);
+  HAjoute("CLIENT");
+}
+
+class OperationsHFTest : public BaseHFTest {};
+
+const std::string kJob = "01202612143000";
+const std::string kAutreJob = "02202612143000";
+
+TEST_F(OperationsHFTest, PrintJobIsWalkedInKeyOrderWithDuplicatesInAddOrder) {
+  AjouteLigne(kJob, "LIGNE", "00002", "deux");
+  AjouteLigne(kJob, "LIGNE", "00001", "un-a");
+  AjouteLigne(kAutreJob, "LIGNE", "", "autre job");
+  AjouteLigne(kJob, "LIGNE", "", "sans numero");
+  AjouteLigne(kJob, "LIGNE", "00001", "un-b");
+  AjouteLigne(kJob, "AUTRE", "00001", "autre code");
+  AjouteLigne(kJob, "LIGNE2", "00001", "code voisin");
+  EXPECT_EQ(LitLignes(kJob + "LIGNE       "),
+            (std::vector<std::string>{"sans numero", "un-a", "un-b", "deux"}));
+  EXPECT_EQ(LitLignes(kJob + "LIGNE"),
+            (std::vector<std::string>{"sans numero", "un-a", "un-b", "deux", "code voisin"}));
+  EXPECT_EQ(LitLignes(kJob).size(), 6u);
+  EXPECT_EQ(LitLignes(kJob + "LIGNE       00001"), (std::vector<std::string>{"un-a", "un-b"}));
+}
+
+TEST_F(OperationsHFTest, FailedSearchClearsTheBufferAndLeavesOutOfFile) {
+  AjouteLigne(kJob, "LIGNE", "00001", "texte");
+  HLitRecherche("INTERFA", "CODINT", kJob);
+  ASSERT_FALSE(HEnDehors());
+  HLitRecherche("INTERFA", "CODINT", kAutreJob);
+  EXPECT_TRUE(HEnDehors());
+  EXPECT_TRUE(ToutAZero("INTERFA"));
+  // Past the last record too.
+  HLitRecherche("INTERFA", "CODINT", kJob);
+  HLitSuivant("INTERFA", "CODINT");
+  EXPECT_TRUE(HEnDehors());
+  EXPECT_TRUE(ToutAZero("INTERFA"));
+}
+
+TEST_F(OperationsHFTest, UnknownFilesAreOutOfFileAndHRazChangesNothing) {
+  AjouteClient("010000011", "DUPONT");
+  HLitRecherche("CLIENT", "CODCLI", "010000011");
+  ASSERT_FALSE(HEnDehors());
+  HLitRecherche("PERP", "CODCLI", "010000011");
+  EXPECT_TRUE(HEnDehors());
+  EXPECT_EQ(HErreur(), kErreurFichierInconnu);
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "DUPONT");
+  HRaz("ADRESSE");
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "DUPONT");
+  HRaz("CLIENT");
+  EXPECT_TRUE(ToutAZero("CLIENT"));
+}
+
+TEST_F(OperationsHFTest, UnknownKeyOrMissingTableIsOutOfFileWithAnError) {
+  HLitRecherche("CLIENT", "CODCLI", "01");
+  EXPECT_TRUE(HEnDehors());
+  EXPECT_EQ(HErreur(), kErreurFichierInexistant);
+  EXPECT_FALSE(FichierHFExiste("CLIENT"));
+  AjouteClient("010000011", "DUPONT");
+  EXPECT_TRUE(FichierHFExiste("CLIENT"));
+  HLitRecherche("CLIENT", "NOKEY", "01");
+  EXPECT_TRUE(HEnDehors());
+  EXPECT_EQ(HErreur(), kErreurCleInconnue);
+  HLitRecherche("CLIENT", "CODCLI", "01");
+  EXPECT_FALSE(HEnDehors());
+  EXPECT_EQ(HErreur(), 0);
+}
+
+TEST_F(OperationsHFTest, NextAfterDeleteReadsTheRecordThatFollowed) {
+  for (const char* n : {"00001", "00002", "00003", "00004"}) AjouteLigne(kJob, "L", n, n);
+  std::vector<std::string> vus;
+  HLitRecherche("INTERFA", "CODINT", kJob);
+  while (!HEnDehors()) {
+    vus.push_back(RInterfa.TexteComplet.Get());
+    if (vus.back() == "00002" || vus.back() == "00003") {
+      HSupprime("INTERFA");
+      EXPECT_TRUE(ToutAZero("INTERFA"));
+    }
+    HLitSuivant("INTERFA", "CODINT");
+  }
+  EXPECT_EQ(vus, (std::vector<std::string>{"00001", "00002", "00003", "00004"}));
+  EXPECT_EQ(LitLignes(kJob), (std::vector<std::string>{"00001", "00004"}));
+}
+
+// The dossier duplication: walk one dossier's records, add a changed copy of
+// each under another code, put the cursor back and go on.
+TEST_F(OperationsHFTest, AddAndReplaceDuringAWalkNeitherSkipsNorRevisits) {
+  for (const char* p : {"1", "2", "3"}) AjouteClient(std::string("01000001") + p, p);
+  AjouteClient("020000011", "other adviser");
+  std::vector<std::string> vus;
+  HLitRecherche("CLIENT", "CODCLI", "01000001");
+  while (!HEnDehors() && TexteCleHF("CLIENT", "CODCLI").compare(0, 8, "01000001") == 0) {
+    vus.push_back(TexteItemHF("CLIENT", 4));
+    const int64_t numero = HNumEnr();
+    const std::string cle = TexteCleHF("CLIENT", "CODCLI");
+    EcritTexteItemHF("CLIENT", 2, "000002");
+    EcritTexteItemHF("CLIENT", 4, "copy " + vus.back());
+    HAjoute("CLIENT");
+    HReplace("CLIENT", "CODCLI", cle, numero, "");
+    HLitSuivant("CLIENT", "CODCLI");
+  }
+  EXPECT_EQ(vus, (std::vector<std::string>{"1", "2", "3"}));
+  std::vector<std::string> tous;
+  HLitPremier("CLIENT", "CODCLI");
+  while (!HEnDehors()) {
+    tous.push_back(TexteItemHF("CLIENT", 4));
+    HLitSuivant("CLIENT", "CODCLI");
+  }
+  EXPECT_EQ(tous, (std::vector<std::string>{"1", "2", "3", "copy 1", "copy 2", "copy 3",
+                                            "other adviser"}));
+}
+
+TEST_F(OperationsHFTest, WalksBackwardAndFromEitherEnd) {
+  for (const char* n : {"00001", "00002", "00003"}) AjouteLigne(kJob, "L", n, n);
+  HLitDernier("INTERFA", "CODINT");
+  EXPECT_EQ(RInterfa.TexteComplet.Get(), "00003");
+  HLitPrecedent("INTERFA", "CODINT");
+  EXPECT_EQ(RInterfa.TexteComplet.Get(), "00002");
+  HLitPrecedent("INTERFA", "CODINT");
+  HLitPrecedent("INTERFA", "CODINT");
+  EXPECT_TRUE(HEnDehors());
+  HLitPremier("INTERFA", "MOTCLEF");
+  EXPECT_EQ(RInterfa.TexteComplet.Get(), "00001");
+  // A walk by another key goes on from the current record.
+  HLitSuivant("INTERFA", "CODINT");
+  EXPECT_EQ(RInterfa.TexteComplet.Get(), "00002");
+  HLit("INTERFA", HNumEnr() + 1);
+  EXPECT_EQ(RInterfa.TexteComplet.Get(), "00003");
+}
+
+TEST_F(OperationsHFTest, ReadOnlyModeSkipsWritesButNotOnPrintRows) {
+  AjouteClient("010000011", "DUPONT");
+  RProduits.Type.Set("VELMOR");
+  RProduits.Dossier.Set("010000011");
+  HAjoute("PRODUITS");
+  ModeConsultation = true;
+
+  HLitRecherche("CLIENT", "CODCLI", "010000011");
+  EcritTexteItemHF("CLIENT", 4, "MARTIN");
+  HModifie("CLIENT");
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "MARTIN");  // the buffer keeps its values
+  EXPECT_EQ(TexteCleHF("CLIENT", "CODCLI"), "010000011");
+  HLitRecherche("CLIENT", "CODCLI", "010000011");
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "DUPONT");
+
+  AjouteLigne(kJob, "L", "", "row");
+  HLitRecherche("Interfa  ", "CODINT", kJob);
+  RInterfa.TexteComplet.Set("changed");
+  HModifie("Interfa  ");
+  EXPECT_EQ(LitLignes(kJob), (std::vector<std::string>{"changed"}));
+
+  HLitRecherche("PRODUITS", "CLIPROD", "010000011");
+  ASSERT_FALSE(HEnDehors());
+  HSupprime("PRODUITS");
+  EXPECT_TRUE(ToutAZero("PRODUITS"));
+  ModeConsultation = false;
+  HLitRecherche("PRODUITS", "CLIPROD", "010000011");
+  EXPECT_FALSE(HEnDehors());
+}
+
+TEST_F(OperationsHFTest, PrefixSearchAndFollowingKeySearchOnTheSameData) {
+  for (const char* annee : {"2019", "2021", "2023"}) {
+    HRaz("PARAMIR");
+    EcritTexteItemHF("PARAMIR", 1, annee);
+    HAjoute("PARAMIR");
+  }
+  struct Cas {
+    const char* valeur;
+    const char* prefixe;   // "" : out of file
+    const char* suivante;
+  };
+  const Cas cas[] = {
+      {"2021", "2021", "2021"}, {"2020", "", "2021"}, {"202", "2021", "2021"},
+      {"2024", "", ""},         {"", "2019", "2019"}, {"1990", "", "2019"},
+  };
+  for (const auto& c : cas) {
+    HLitRecherche("PARAMIR", "ANNEE", c.valeur);
+    EXPECT_EQ(HEnDehors() ? "" : TexteItemHF("PARAMIR", 1), c.prefixe) << c.valeur;
+    HLitRechercheOuSuivant("PARAMIR", "ANNEE", c.valeur);
+    EXPECT_EQ(HEnDehors() ? "" : TexteItemHF("PARAMIR", 1), c.suivante) << c.valeur;
+  }
+  // Both keep the cursor for the walk that follows.
+  HLitRechercheOuSuivant("PARAMIR", "ANNEE", "2020");
+  HLitSuivant("PARAMIR", "ANNEE");
+  EXPECT_EQ(TexteItemHF("PARAMIR", 1), "2023");
+}
+
+TEST_F(OperationsHFTest, ExactReadNeverLandsOnANeighbour) {
+  AjouteClient("010000011", "DUPONT");
+  AjouteClient("010000021", "DURAND");
+  struct Cas {
+    const char* valeur;
+    bool trouve;
+  };
+  const Cas cas[] = {{"010000021", true}, {"010000021  ", true}, {"", false},
+                     {"0100000", false},  {"010000031", false},  {"   ", false}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(LitEnregistrementExact("CLIENT", "CODCLI", c.valeur), c.trouve) << c.valeur;
+    EXPECT_EQ(HEnDehors(), !c.trouve) << c.valeur;
+    if (c.trouve)
+      EXPECT_EQ(TexteItemHF("CLIENT", 4), "DURAND");
+    else
+      EXPECT_TRUE(ToutAZero("CLIENT")) << c.valeur;
+  }
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "NOM", "DUPONT"));
+  EXPECT_FALSE(LitEnregistrementExact("CLIENT", "NOM", "DUP"));
+}
+
+TEST_F(OperationsHFTest, SearchKeysOfOneItemFindTheirRecords) {
+  AjouteClient("010000011", "MARTIN");
+  AjouteClient("010000021", "DUPONT");
+  HLitRecherche("CLIENT", "NOM", "DUP");
+  EXPECT_FALSE(HEnDehors());
+  EXPECT_EQ(TexteCleHF("CLIENT", "CODCLI"), "010000021");
+  HRaz("MESSAGES");
+  EcritTexteItemHF("MESSAGES", 1, "00121");
+  EcritTexteItemHF("MESSAGES", 2, "Première ligne");
+  HAjoute("MESSAGES");
+  HRaz("MESSAGES");
+  HLitRecherche("MESSAGES", "CODRUBR", "0012");
+  EXPECT_EQ(TexteItemHF("MESSAGES", 2), "Première ligne");
+}
+
+TEST_F(OperationsHFTest, SwitchesFoldersAndKeepsEverythingAcrossReopening) {
+  DossierTemporaire central;
+  AjouteClient("010000011", "LOCAL");
+  HSubstRep("D:\\KORVAN", central.chemin());
+  HLitRecherche("CLIENT", "CODCLI", "01");
+  EXPECT_TRUE(HEnDehors());
+  HCreationSiInexistant("DOSSIER");
+  EXPECT_TRUE(FichierHFExiste("DOSSIER"));
+  EcritTexteItemHF("CLIENT", 1, "01");
+  EcritTexteItemHF("CLIENT", 4, "CENTRAL");  // buffers stay across the switch
+  HSubstRep("D:\\KORVAN", central.chemin());
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "CENTRAL");
+  HAjoute("CLIENT");
+  HFerme("");
+  HSubstRep("D:\\KORVAN", dossier.chemin());
+  EXPECT_FALSE(FichierHFExiste("DOSSIER"));
+  HLitRecherche("CLIENT", "CODCLI", "01");
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "LOCAL");
+  HLitSuivant("CLIENT", "CODCLI");
+  EXPECT_TRUE(HEnDehors());
+  HSubstRep("D:\\KORVAN", central.chemin());
+  HLitRecherche("CLIENT", "CODCLI", "01");
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "CENTRAL");
+  HInfoGene("CLIENT");
+  EXPECT_EQ(HNbEnr(), 1);
+}
+
+TEST_F(OperationsHFTest, StoredRecordIsTheExportedBytes) {
+  AjouteClient("010000011", "DUPONT");
+  AjouteClient("010000021", "DURAND");
+  HFerme("");
+  const std::string commande =
+      "sqlite3 " + dossier.chemin() + "/velmora.db \"select length(rec) from CLIENT\" 2>&1";
+  FILE* p = popen(commande.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string sortie;
+  char tampon[256];
+  while (fgets(tampon, sizeof tampon, p)) sortie += tampon;
+  const int rc = pclose(p);
+  if (rc != 0 && sortie.find("not found") != std::string::npos)
+    GTEST_SKIP() << "no sqlite3 tool";
+  EXPECT_EQ(sortie, "886\n886\n");
+}
+
+TEST_F(OperationsHFTest, ItemsAfterTheKeyAreKept) {
+  HRaz("VALMOBIL");
+  EcritTexteItemHF("VALMOBIL", 1, "010000011");
+  EcritReelItemHF("VALMOBIL", 56, 12.5f);
+  EcritTexteItemHF("VALMOBIL", 63, "after the key");
+  HAjoute("VALMOBIL");
+  HRaz("VALMOBIL");
+  HLitRecherche("VALMOBIL", "CODCLEF", "010000011");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(ReelItemHF("VALMOBIL", 56), 12.5f);
+  EXPECT_EQ(TexteItemHF("VALMOBIL", 63), "after the key");
+}
+
+TEST_F(OperationsHFTest, TransactionSavesAllOrNothing) {
+  {
+    TransactionHF t;
+    AjouteClient("010000011", "A");
+    AjouteClient("010000021", "B");
+    HFerme("CLIENT");
+    HModifie("CLIENT");  // no current record: this write fails
+    EXPECT_NE(HErreur(), 0);
+    EXPECT_FALSE(t.Valide());
+  }
+  HLitPremier("CLIENT", "CODCLI");
+  EXPECT_TRUE(HEnDehors());
+  {
+    TransactionHF t;
+    AjouteClient("010000011", "A");
+    {
+      TransactionHF interne;
+      AjouteClient("010000021", "B");
+      EXPECT_TRUE(interne.Valide());
+    }
+    EXPECT_TRUE(t.Valide());
+  }
+  HInfoGene("CLIENT");
+  EXPECT_EQ(HNbEnr(), 2);
+  {
+    TransactionHF t;
+    AjouteClient("010000031", "C");
+  }  // left without Valide
+  HInfoGene("CLIENT");
+  EXPECT_EQ(HNbEnr(), 2);
+}
+
+// A second process locks the parameter record; our locking read is refused
+// until that process ends.
+TEST_F(OperationsHFTest, LockingReadIsRefusedWhileAnotherProcessHoldsTheRecord) {
+  HRaz("PARAMDTA");
+  EcritTexteItemHF("PARAMDTA", 1, "DPIOK");
+  HAjoute("PARAMDTA");
+  HFerme("");  // no connection crosses the fork
+  SetTestClock({2026, 1, 1, 12, 0, 0, 0});
+  int pret[2], fin[2];
+  ASSERT_EQ(pipe(pret), 0);
+  ASSERT_EQ(pipe(fin), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    HLitRechercheBloque("PARAMDTA", "CLEPARAM", "DPIOK");
+    const char ok = !HEnDehors() && !HDejaBloque() ? 'y' : 'n';
+    (void)!write(pret[1], &ok, 1);
+    char c;
+    (void)!read(fin[0], &c, 1);
+    _exit(0);
+  }
+  char ok = 0;
+  ASSERT_EQ(read(pret[0], &ok, 1), 1);
+  ASSERT_EQ(ok, 'y');
+  HLitRechercheBloque("PARAMDTA", "CLEPARAM", "DPIOK");
+  EXPECT_TRUE(HDejaBloque());
+  EXPECT_TRUE(HEnDehors());
+  HLitRecherche("PARAMDTA", "CLEPARAM", "DPIOK");  // a plain read still reads
+  EXPECT_FALSE(HEnDehors());
+  EXPECT_FALSE(HDejaBloque());
+  (void)!write(fin[1], "x", 1);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  HLitRechercheBloque("PARAMDTA", "CLEPARAM", "DPIOK");
+  EXPECT_FALSE(HDejaBloque());
+  EXPECT_FALSE(HEnDehors());
+  EXPECT_EQ(TexteItemHF("PARAMDTA", 1), "DPIOK");
+  for (int fd : {pret[0], pret[1], fin[0], fin[1]}) close(fd);
+  UseRealClock();
+}
+
+TEST_F(OperationsHFTest, LongArgumentsAreCutAsTheHostCutThem) {
+  std::string nom = "CLIENT";
+  nom.resize(255, ' ');
+  AjouteClient("010000011", "DUPONT");
+  HLitRecherche(nom, "CODCLI", "01");
+  EXPECT_FALSE(HEnDehors());
+}
+
+}  // namespace
+}  // namespace velmora
