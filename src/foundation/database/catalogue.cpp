@@ -171,11 +171,13 @@ std::vector<FichierHF> Construit() {
     fh->cles.push_back(std::move(cle));
   }
 
+  // Areas for the whole run, as the records are.
+  static std::vector<std::unique_ptr<uint8_t[]>> zones;
   for (auto& fh : fichiers) {
     fh.tampon = TamponType(fh.nom);
     if (!fh.tampon) {
-      // Static areas for the whole run, as the records are.
-      fh.tampon = new uint8_t[static_cast<size_t>(fh.tailleMemoire)]();
+      zones.push_back(std::make_unique<uint8_t[]>(static_cast<size_t>(fh.tailleMemoire)));
+      fh.tampon = zones.back().get();
     }
   }
   return fichiers;
