@@ -1,0 +1,127 @@
+#include "calc/pensions/liberal_points.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr ClassePoints kArchitectes[] = {
+    {1, 36},       {26580, 72},   {49280, 108},  {57850, 180},
+    {66400, 252},  {83060, 396},  {103180, 432}, {123300, 468},
+};
+constexpr ClassePoints kExpertsComptables[] = {
+    {1, 48},       {16190, 180},  {32350, 284},  {44790, 444},
+    {64560, 708},  {79040, 1080}, {94850, 1200}, {132780, 1500},
+};
+constexpr ClassePoints kVeterinaires[] = {
+    {1, 2},        {15920, 3},    {23879, 4},    {31839, 8},
+    {44575, 12},   {47759, 16},   {71639, 20},   {95520, 24},
+};
+
+constexpr double kBornesTranches[] = {42507, 85014, 127521, 170028, 212535};
+// Rates of brackets 1 to 5 for classes "1", "2", "3" and "4" to "6".
+constexpr double kTauxTranches[4][5] = {
+    {0.048, 0.092, 0.107, 0.122, 0.137},
+    {0.054, 0.104, 0.122, 0.14, 0.158},
+    {0.06, 0.116, 0.137, 0.158, 0.179},
+    {0.06, 0.116, 0.137, 0.158, 0.204},
+};
+
+double Arrondi(double x) { return std::nearbyint(x); }
+
+}  // namespace
+
+double DoctorsPoints(double r) {
+  const double points = std::min(r, 153972.0) * 0.1 / 1539.72;
+  return points > 0 ? points : 0;
+}
+
+double MedicalAuxiliariesPoints(double r) {
+  const double rp = std::min(r, 203446.0);
+  if (Arrondi(rp) > 25246) return 8 + std::min(22.0, (rp - 25246) * 0.03 / 243);
+  return 8;
+}
+
+double DentistsPoints(double r, double p) {
+  const double rp = std::min(r, 5 * p);
+  if (Arrondi(rp) > p) return 6 + (rp - p) * 0.097 / 461.5;
+  return 6;
+}
+
+double MinisterialOfficersPoints(double r) { return std::min(r, 351936.0) * 0.125 / 48.29; }
+
+double CraftsmenPoints(double r, double p) {
+  const double rp = std::min(r, 4 * p);
+  const double cotisation = rp < p ? rp * 0.07 : p * 0.07 + (rp - p) * 0.08;
+  return cotisation / 19.394;
+}
+
+std::span<const ClassePoints> ArchitectsClasses() { return kArchitectes; }
+std::span<const ClassePoints> AccountantsClasses() { return kExpertsComptables; }
+std::span<const ClassePoints> VeterinariansClasses() { return kVeterinaires; }
+
+float PointsOfClass(std::span<const ClassePoints> classes, double r) {
+  if (r < 1 || r >= 100000000) return 0;
+  float points = 0;
+  for (const auto& c : classes)
+    if (r >= c.borneInferieure) points = c.points;
+  return points;
+}
+
+float CotisationParTranches(const std::string& classe, float revenu) {
+  // "0" and any class the fund does not know count as the first; classes
+  // above "6" as the sixth.
+  const char c = classe.empty() ? '1' : classe[0];
+  int ligne = 0;
+  if (classe.size() == 1 && c >= '1' && c <= '6') ligne = std::min(c - '1', 3);
+  else if (classe > "6") ligne = 3;
+  if (revenu < 0) return 0;
+  double cotisation = 0;
+  double borne = 0;
+  for (int i = 0; i < 5; ++i) {
+    const double haut = kBornesTranches[i];
+    const double taux = kTauxTranches[ligne][i];
+    if (revenu >= haut) {
+      cotisation += (haut - borne) * taux;
+    } else {
+      cotisation += (revenu - borne) * taux;
+      break;
+    }
+    borne = haut;
+  }
+  return static_cast<float>(cotisation);
+}
+
+double LiberalBasicPoints(const std::string& debut, const std::string& fin, double r, double p) {
+  double points = 0;
+  const std::string d2004 = "20040101";
+  const std::string d2015 = "20150101";
+  if (debut < d2004) {
+    const int mois = CalculeNbMois(debut, std::min(fin, d2004), 0);
+    points = (mois / 3) * 100;
+  }
+  // Without a ceiling the yearly formulas have no meaning: nothing is earned.
+  if (p <= 0) return points;
+  if (fin >= d2004) {
+    double annuels;
+    if (0.85 * p > Arrondi(r)) annuels = r * 525 / (0.85 * p);
+    else annuels = (std::min(r, 5 * p) - 0.85 * p) / (4.15 * p / 25) + 525;
+    const int annees = CalculeAge(std::max(debut, d2004), std::min(fin, d2015), 0);
+    points += annees * annuels;
+  }
+  if (fin >= d2015) {
+    double annuels;
+    if (Arrondi(r) >= p) annuels = std::min(r, 5 * p) / (5 * p / 25) + 525;
+    else annuels = r * 525 / p;
+    const int annees = CalculeAge(std::max(debut, d2015), CopyFrom(fin, 1, 4) + "0101", 0);
+    points += annees * annuels;
+  }
+  return points;
+}
+
+}  // namespace velmora

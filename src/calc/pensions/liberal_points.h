@@ -1,0 +1,69 @@
+// Pension points that one year of contributions earns in the liberal
+// professions' funds, from the year's professional income: the basic scheme
+// of one career period, the complementary points of eight professions, of
+// craftsmen and of traders, and the lawyers' contribution by brackets.
+// The income of the year is the override income when one is given, else the
+// person's professional incomes, plus the extra income of the year.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace velmora {
+
+// codePersonne: the person code (9). Result: the points of a year.
+float PointsComplMedecins(const std::string& codePersonne, float revenuSupplementaire,
+                          float revenuForce);
+float PointsComplArchitectes(const std::string& codePersonne, float revenuSupplementaire,
+                             float revenuForce);
+float PointsComplAuxiliairesMedicaux(const std::string& codePersonne,
+                                     float revenuSupplementaire, float revenuForce);
+float PointsComplDentistes(const std::string& codePersonne, float revenuSupplementaire,
+                           float revenuForce);
+float PointsComplExpertsComptables(const std::string& codePersonne,
+                                   float revenuSupplementaire, float revenuForce);
+float PointsComplOfficiersMinisteriels(const std::string& codePersonne,
+                                       float revenuSupplementaire, float revenuForce);
+float PointsComplVeterinaires(const std::string& codePersonne, float revenuSupplementaire,
+                              float revenuForce);
+// Reads the contribution class of the PROFCLI record in the buffer.
+float PointsComplAvocats(const std::string& codePersonne, float revenuSupplementaire,
+                         float revenuForce);
+float PointsComplArtisans(const std::string& codePersonne, float revenuSupplementaire,
+                          float revenuForce);
+float PointsComplIndustriels(const std::string& codePersonne, float revenuSupplementaire,
+                             float revenuForce);
+
+// cle: the PERIOCLI key of the career period (person 9 + company 8 +
+// profession 5 + start date 8). 0 when the period does not exist.
+float PointsBaseProfLiberales(const std::string& cle, float revenuSupplementaire,
+                              float revenuForce);
+
+// The lawyers' contribution of class "1" to "6" on an income.
+float CotisationParTranches(const std::string& classe, float revenu);
+
+// The formulas on the reference income r of the year and the annual
+// social-security ceiling p.
+double DoctorsPoints(double r);
+double MedicalAuxiliariesPoints(double r);
+double DentistsPoints(double r, double p);
+double MinisterialOfficersPoints(double r);
+double CraftsmenPoints(double r, double p);
+
+// Funds that grant a number of points by income class.
+struct ClassePoints {
+  double borneInferieure;
+  float points;
+};
+std::span<const ClassePoints> ArchitectsClasses();
+std::span<const ClassePoints> AccountantsClasses();
+std::span<const ClassePoints> VeterinariansClasses();
+// Points of the class that holds r (lower bound included); 0 below the first
+// class or from 100 000 000.
+float PointsOfClass(std::span<const ClassePoints> classes, double r);
+
+// Basic points of a period from debut to fin (AAAAMMJJ), by the rules of
+// each era: quarters before 2004, then yearly points on the ceiling.
+double LiberalBasicPoints(const std::string& debut, const std::string& fin, double r, double p);
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+#include "calc/pensions/liberal_points.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+TEST(CotisationParTranches, AddsEachBracketPassedAtItsRate) {
+  struct Cas { const char* classe; float revenu; double attendu; };
+  const Cas cas[] = {
+      {"1", 50000, 42507 * 0.048 + 7493 * 0.092},  // 2 729.692
+      {"1", 42507, 42507 * 0.048},
+      {"1", 0, 0},
+      {"1", -10, 0},
+      {"2", 100000, 42507 * 0.054 + 42507 * 0.104 + 14986 * 0.122},
+      {"3", 130000, 42507 * (0.06 + 0.116 + 0.137) + 2479 * 0.158},
+      // above the last bound nothing more is added
+      {"4", 1e6f, 42507 * (0.06 + 0.116 + 0.137 + 0.158 + 0.204)},
+      {"6", 1e6f, 42507 * (0.06 + 0.116 + 0.137 + 0.158 + 0.204)},
+      {"5", 200000, 42507 * (0.06 + 0.116 + 0.137 + 0.158) + 29972 * 0.204},
+      // class "0" is the first, classes after "6" the sixth
+      {"0", 50000, 2729.692},
+      {"9", 1e6f, 42507 * (0.06 + 0.116 + 0.137 + 0.158 + 0.204)},
+      {"", 50000, 2729.692},
+  };
+  for (const auto& c : cas)
+    EXPECT_NEAR(CotisationParTranches(c.classe, c.revenu), c.attendu, 0.01)
+        << c.classe << " " << c.revenu;
+  EXPECT_NEAR(CotisationParTranches("1", 50000), 2729.692, 0.001);
+}
+
+TEST(LiberalPointsFormulas, FollowEachFundsScale) {
+  struct Cas { const char* nom; double obtenu; double attendu; };
+  const Cas cas[] = {
+      {"doctors at the cap", DoctorsPoints(200000), 10},
+      {"doctors", DoctorsPoints(15397.2), 1},
+      {"doctors, negative income", DoctorsPoints(-5), 0},
+      {"auxiliaries at the threshold", MedicalAuxiliariesPoints(25246), 8},
+      {"auxiliaries, capped", MedicalAuxiliariesPoints(300000), 30},
+      {"auxiliaries", MedicalAuxiliariesPoints(25246 + 8100), 8 + 1},
+      {"dentists at the ceiling", DentistsPoints(40000, 40000), 6},
+      {"dentists", DentistsPoints(40000 + 4615, 40000), 6 + 0.97},
+      {"dentists above five ceilings", DentistsPoints(1e6, 40000), 6 + 160000 * 0.097 / 461.5},
+      {"ministerial officers, extra income counted",
+       MinisterialOfficersPoints(300000 + 100000), 351936 * 0.125 / 48.29},
+      {"craftsmen below the ceiling", CraftsmenPoints(20000, 40000), 1400 / 19.394},
+      {"craftsmen above four ceilings", CraftsmenPoints(200000, 40000), 12400 / 19.394},
+  };
+  for (const auto& c : cas) EXPECT_NEAR(c.obtenu, c.attendu, 1e-6) << c.nom;
+  EXPECT_NEAR(MinisterialOfficersPoints(400000), 910.99, 0.01);
+  EXPECT_NEAR(CraftsmenPoints(200000, 40000), 639.37, 0.005);
+}
+
+TEST(PointsOfClass, TakesTheClassHoldingTheIncome) {
+  struct Cas { std::span<const ClassePoints> classes; double r; float attendu; };
+  const Cas cas[] = {
+      {ArchitectsClasses(), 26580, 72},
+      {ArchitectsClasses(), 26579.99, 36},
+      {ArchitectsClasses(), 1, 36},
+      {ArchitectsClasses(), 0.5, 0},
+      {ArchitectsClasses(), 5e6, 468},
+      {ArchitectsClasses(), 1e8, 0},
+      {AccountantsClasses(), 94850, 1200},
+      {AccountantsClasses(), 132780, 1500},
+      {VeterinariansClasses(), 23878, 3},
+      {VeterinariansClasses(), 95520, 24},
+  };
+  for (const auto& c : cas) EXPECT_EQ(PointsOfClass(c.classes, c.r), c.attendu) << c.r;
+}
+
+TEST(LiberalBasicPoints, CountsEachEraByItsRule) {
+  const double p = 40000;
+  struct Cas { const char* debut; const char* fin; double r; double attendu; };
+  const Cas cas[] = {
+      // quarters before 2004: 36 months
+      {"20000101", "20030101", 30000, 1200},
+      // stopped by 2004: 48 months then no whole year after it
+      {"20000101", "20040601", 30000, 1600},
+      // 2004 to 2014 under 85 % of the ceiling: 5 years
+      {"20050101", "20100101", 17000, 5 * 17000 * 525 / (0.85 * p)},
+      // above it
+      {"20050101", "20100101", 100000, 5 * ((100000 - 0.85 * p) / (4.15 * p / 25) + 525)},
+      // from 2015, up to the 1st of January of the end's year
+      {"20150101", "20200701", 20000, 5 * 20000 * 525 / p},
+      {"20150101", "20200701", 300000, 5 * (5 * p / (5 * p / 25) + 525)},
+  };
+  for (const auto& c : cas)
+    EXPECT_NEAR(LiberalBasicPoints(c.debut, c.fin, c.r, p), c.attendu, 1e-6)
+        << c.debut << "-" << c.fin;
+}
+
+TEST(LiberalBasicPoints, EarnsNothingAfter2004WithoutACeiling) {
+  EXPECT_EQ(LiberalBasicPoints("20000101", "20100101", 50000, 0), 1600);
+}
+
+}  // namespace
+}  // namespace velmora
