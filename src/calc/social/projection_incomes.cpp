@@ -1,0 +1,277 @@
+#include "calc/social/projection_incomes.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+#include "calc/dossier/dossier_codes.h"
+#include "calc/donations/donations.h"
+#include "calc/record_access.h"
+#include "foundation/database/key_rules.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kClientNaissance = 15;
+constexpr int kClientAgeRetraite = 20;
+constexpr int kRetrpersMontant = 11;
+constexpr int kRetraiteMontant = 4;
+constexpr int16_t kOrigineRetraitesEstimees = 75;
+constexpr int16_t kOrigineRetraitesSaisies = 76;
+
+bool ProfessionalRubric(const std::string& rubrique) {
+  return rubrique == "40001" || rubrique == "40014" || rubrique == "40015" ||
+         rubrique == "40016" || rubrique == "40017";
+}
+
+// What a projected year changes for one person.
+struct RetirementPlan {
+  bool retraite = false;
+  float estimees = 0;  // 40007
+  float saisies = 0;   // 40002
+  std::string dateDebut;
+};
+
+float SumOfPersonRows(const char* fichier, int item, const std::string& code, bool positifs) {
+  float total = 0;
+  HLitRecherche(fichier, "CODCLEF", code);
+  while (!HEnDehors() && CopyFrom(TexteCleHF(fichier, "CODCLEF"), 1, 9) == code) {
+    const float m = ReelItemHF(fichier, item);
+    if (!positifs || m > 0) total += m;
+    HLitSuivant(fichier, "CODCLEF");
+  }
+  return total;
+}
+
+RetirementPlan PlanOf(const std::string& code, const std::string& annee) {
+  RetirementPlan plan;
+  HLitRecherche("CLIENT", "CODCLI", code);
+  const bool trouve = !HEnDehors() && TexteCleHF("CLIENT", "CODCLI") == code;
+  // Without a CLIENT record the birth year is 0: retired in every year.
+  const std::string naissance = trouve ? TexteItemHF("CLIENT", kClientNaissance) : std::string();
+  const int b = ConvertitEnEntier(CopyFrom(naissance, 1, 4));
+  const int r = trouve ? ItemInt16("CLIENT", kClientAgeRetraite) : 0;
+  if (ConvertitEnEntier(annee) - b - r < 0) return plan;
+  plan.retraite = true;
+  plan.estimees = SumOfPersonRows("RETRPERS", kRetrpersMontant, code, true);
+  plan.saisies = SumOfPersonRows("RETRAITE", kRetraiteMontant, code, false);
+  plan.dateDebut = FormateEntier(b + r, 4) + CopyFrom(naissance, 5, 4);
+  return plan;
+}
+
+// Fills the REVENUS buffer with a generated row of the given key.
+void FillGeneratedRow(const std::string& cle, float montant, const std::string& dateDebut,
+                      int16_t origine) {
+  ClearBuffer("REVENUS");
+  DecoupeCodClef(TamponHF("REVENUS"), cle);
+  EcritReelItemHF("REVENUS", kRevenusMontant, montant);
+  EcritTexteItemHF("REVENUS", kRevenusDateDebut, dateDebut);
+  EcritTexteItemHF("REVENUS", kRevenusEtat, "N");
+  EcritTexteItemHF("REVENUS", kRevenusMarque, "E");
+  SetItemInt16("REVENUS", kRevenusOrigine, origine);
+}
+
+// Prior content of the rows suspended in the store, by CODCLEF, in the order
+// they were suspended. A row suspended twice keeps its first prior state.
+std::multimap<std::string, IncomeRow> EtatsAnterieurs;
+
+// Projected rows of the persons of a projection held in memory.
+std::map<std::string, std::vector<IncomeRow>> RevenusEnMemoire;
+
+IncomeRow CurrentRow() {
+  const uint8_t* b = TamponHF("REVENUS");
+  return IncomeRow(b, b + BufferSize("REVENUS"));
+}
+
+std::vector<IncomeRow> StoreRowsOf(const std::string& code) {
+  std::vector<IncomeRow> rows;
+  HLitRecherche("REVENUS", "CODCLEF", code);
+  while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
+    rows.push_back(CurrentRow());
+    HLitSuivant("REVENUS", "CODCLEF");
+  }
+  return rows;
+}
+
+}  // namespace
+
+void ReinitialiseRevenusSuspendus() {
+  EtatsAnterieurs.clear();
+  RevenusEnMemoire.clear();
+}
+
+void AddGeneratedIncome(const std::string& codePersonne, const std::string& rubrique,
+                        float montant, const std::string& dateDebut, int16_t origine) {
+  const std::string cle =
+      NouveauNumeroCodClef(CopyFrom(codePersonne, 1, 9) + rubrique, TamponHF("REVENUS"), "REVENUS");
+  FillGeneratedRow(cle, montant, dateDebut, origine);
+  HAjoute("REVENUS");
+}
+
+void GenereRevenusRetraite(const std::string& codePersonne, const std::string& annee) {
+  const std::string code = CopyFrom(codePersonne, 1, 9);
+  const RetirementPlan plan = PlanOf(code, annee);
+  if (!plan.retraite) return;
+  HLitRecherche("REVENUS", "CODCLEF", code);
+  while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
+    if (ProfessionalRubric(TexteItemHF("REVENUS", kRevenusRubrique))) {
+      const std::string cle = TexteCleHF("REVENUS", "CODCLEF");
+      if (MetEnMajuscules(TexteItemHF("REVENUS", kRevenusEtat)) != "S" ||
+          EtatsAnterieurs.find(cle) == EtatsAnterieurs.end())
+        EtatsAnterieurs.emplace(cle, CurrentRow());
+      EcritTexteItemHF("REVENUS", kRevenusEtat, "S");
+      HModifie("REVENUS");
+    }
+    HLitSuivant("REVENUS", "CODCLEF");
+  }
+  AddGeneratedIncome(code, "40007", plan.estimees, plan.dateDebut, kOrigineRetraitesEstimees);
+  AddGeneratedIncome(code, "40002", plan.saisies, "", kOrigineRetraitesSaisies);
+}
+
+void RetablitRevenusSuspendus(const std::string& codePersonne) {
+  const std::string code = CopyFrom(codePersonne, 1, 9);
+  HLitRecherche("REVENUS", "CODCLEF", code);
+  while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
+    if (MetEnMajuscules(TexteItemHF("REVENUS", kRevenusEtat)) == "S") {
+      const auto avant = EtatsAnterieurs.find(TexteCleHF("REVENUS", "CODCLEF"));
+      if (avant != EtatsAnterieurs.end()) {
+        // The row as it was, the user's own marks ("V") included.
+        std::copy(avant->second.begin(), avant->second.end(), TamponHF("REVENUS"));
+        EtatsAnterieurs.erase(avant);
+      } else {
+        EcritTexteItemHF("REVENUS", kRevenusEtat, "");
+      }
+      HModifie("REVENUS");
+    }
+    HLitSuivant("REVENUS", "CODCLEF");
+  }
+}
+
+void SupprimeRevenusGeneres(const std::string& codePersonne) {
+  const std::string code = CopyFrom(codePersonne, 1, 9);
+  HLitRecherche("REVENUS", "CODCLEF", code);
+  while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
+    if (MetEnMajuscules(TexteItemHF("REVENUS", kRevenusEtat)) == "N") HSupprime("REVENUS");
+    HLitSuivant("REVENUS", "CODCLEF");
+  }
+}
+
+std::vector<IncomeRow> RevenusPersonne(const std::string& codePersonne) {
+  const std::string code = CopyFrom(codePersonne, 1, 9);
+  const auto enMemoire = RevenusEnMemoire.find(code);
+  if (enMemoire != RevenusEnMemoire.end()) {
+    // In key order, as the store would give them.
+    const SavedBuffer garde("REVENUS", "");
+    std::vector<std::pair<std::string, IncomeRow>> tri;
+    for (const auto& row : enMemoire->second) {
+      std::copy(row.begin(), row.end(), TamponHF("REVENUS"));
+      tri.emplace_back(TexteCleHF("REVENUS", "CODCLEF"), row);
+    }
+    std::stable_sort(tri.begin(), tri.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<IncomeRow> rows;
+    for (auto& t : tri) rows.push_back(std::move(t.second));
+    return rows;
+  }
+  const SavedBuffer garde("REVENUS", "CODCLEF");
+  return StoreRowsOf(code);
+}
+
+// The store transaction of a projection on a writable dossier.
+struct ProjectedIncomes::Transaction {
+  TransactionHF scope;
+};
+
+ProjectedIncomes::ProjectedIncomes(const std::vector<std::string>& personnes,
+                                   const std::string& annee)
+    : exceptions_(std::uncaught_exceptions()) {
+  for (const auto& p : personnes) personnes_.push_back(CopyFrom(p, 1, 9));
+  enMemoire_ = ModeConsultation;
+  const SavedBuffer client("CLIENT", "CODCLI");
+  const SavedBuffer revenus("REVENUS", "CODCLEF");
+  if (enMemoire_) {
+    // Nothing may be written: the projected rows live here for the time of
+    // the computation.
+    for (const auto& code : personnes_) {
+      auto& rows = RevenusEnMemoire[code];
+      rows = StoreRowsOf(code);
+      const RetirementPlan plan = PlanOf(code, annee);
+      if (!plan.retraite) continue;
+      for (auto& row : rows) {
+        std::copy(row.begin(), row.end(), TamponHF("REVENUS"));
+        if (ProfessionalRubric(TexteItemHF("REVENUS", kRevenusRubrique))) {
+          EcritTexteItemHF("REVENUS", kRevenusEtat, "S");
+          row = CurrentRow();
+        }
+      }
+      AddIncome(code, "40007", plan.estimees, plan.dateDebut, kOrigineRetraitesEstimees);
+      AddIncome(code, "40002", plan.saisies, "", kOrigineRetraitesSaisies);
+    }
+    return;
+  }
+  transaction_ = new Transaction;
+  try {
+    for (const auto& code : personnes_) GenereRevenusRetraite(code, annee);
+  } catch (...) {
+    delete transaction_;  // rolls back
+    transaction_ = nullptr;
+    throw;
+  }
+}
+
+void ProjectedIncomes::AddIncome(const std::string& codePersonne, const std::string& rubrique,
+                                 float montant, const std::string& dateDebut, int16_t origine) {
+  const std::string code = CopyFrom(codePersonne, 1, 9);
+  if (!enMemoire_) {
+    AddGeneratedIncome(code, rubrique, montant, dateDebut, origine);
+    return;
+  }
+  const SavedBuffer garde("REVENUS", "");
+  // Numbered as the store numbers its rows: after every row of the dossier in
+  // the store and in memory.
+  const std::string suivant = NouveauNumeroCodClef(code + rubrique, TamponHF("REVENUS"), "REVENUS");
+  int n = ConvertitEnEntier(CopyFrom(suivant, 15, 3)) - 1;
+  for (const auto& [personne, lignes] : RevenusEnMemoire) {
+    if (CopyFrom(personne, 1, 8) != CopyFrom(code, 1, 8)) continue;
+    for (const auto& row : lignes) {
+      std::copy(row.begin(), row.end(), TamponHF("REVENUS"));
+      n = std::max(n, ConvertitEnEntier(TexteItemHF("REVENUS", kRevenusSequence)));
+    }
+  }
+  FillGeneratedRow(CopyFrom(suivant, 1, 14) + FormateEntier(n + 1, 3), montant, dateDebut,
+                   origine);
+  AppliqueReglesCles("REVENUS", "HMODIFIE", false);
+  RevenusEnMemoire[code].push_back(CurrentRow());
+}
+
+ProjectedIncomes::~ProjectedIncomes() {
+  if (enMemoire_) {
+    for (const auto& code : personnes_) RevenusEnMemoire.erase(code);
+    return;
+  }
+  if (!transaction_) return;
+  bool valide = false;
+  if (std::uncaught_exceptions() <= exceptions_) {
+    const SavedBuffer revenus("REVENUS", "CODCLEF");
+    for (const auto& code : personnes_) {
+      RetablitRevenusSuspendus(code);
+      SupprimeRevenusGeneres(code);
+    }
+    valide = transaction_->scope.Valide();
+  }
+  delete transaction_;
+  if (!valide) {
+    // Undone as a whole: the rows are as they were before, and the kept
+    // states have nothing left to restore.
+    for (auto it = EtatsAnterieurs.begin(); it != EtatsAnterieurs.end();) {
+      const bool concerne = std::find(personnes_.begin(), personnes_.end(),
+                                      CopyFrom(it->first, 1, 9)) != personnes_.end();
+      it = concerne ? EtatsAnterieurs.erase(it) : std::next(it);
+    }
+  }
+}
+
+}  // namespace velmora
