@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"

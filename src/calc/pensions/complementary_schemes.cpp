@@ -3,6 +3,11 @@
 #include <cmath>
 #include <iterator>
 
+#include "calc/pensions/fund_dossier.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/dates.h"
+
 namespace velmora {
 
 namespace {
@@ -270,6 +275,103 @@ TierPension CalculePensionPharmaciens(const PensionSituation& s) {
   t.majoration = inc;
   t.ageRegime = 60;
   return t;
+}
+
+namespace {
+
+void CalculeRetraiteCompl(const char* routine, const std::string& texteCle) {
+  const ProfessionKey cle = DecoupeCleProfession(texteCle);
+  const bool pharmaciens = std::string(routine) == "CalculeRetraiteComplPharmaciens";
+  const ComplementaryFund* f = pharmaciens ? nullptr : ComplementaryFundOf(routine);
+  RProfilRetraite profil;
+  LitProfilRetraite(profil, cle.client, cle.societe);
+  if (!LitProfessionClient(cle)) return;
+  if (pharmaciens || f->noteAgeDepart) EcritAgeRegime(profil.AgeDepart);
+  EcritPaireProfcli(kProfcliRetraiteCompl1, 0, 0);
+  EcritPaireProfcli(kProfcliRetraiteCompl2, 0, 0);
+  EcritReelItemHF("PROFCLI", kProfcliDecoteCompl1, 0);
+  EcritReelItemHF("PROFCLI", kProfcliMajorationCompl1, 0);
+  EcritPaireProfcli(kProfcliReversionCompl1, 0, 0);
+  EcritPaireProfcli(kProfcliReversionCompl2, 0, 0);
+  // The dentists' fund takes at most 900 points a year: the record keeps the cap.
+  if (f && f->plafondPointsAnnuels > 0 &&
+      ReelItemHF("PROFCLI", kProfcliPointsAnnuels, 0) > f->plafondPointsAnnuels)
+    EcritReelItemHF("PROFCLI", kProfcliPointsAnnuels, f->plafondPointsAnnuels, 0);
+
+  PensionSituation s = SituationProfession(profil);
+  TierPension t;
+  if (pharmaciens) {
+    s.droits = DroitsCaisse(cle, "PHARMACI");
+    for (const auto& p : PeriodesProfession(cle))
+      s.anneesActivite += CalculeDureeAnnees(p.debut, p.enCours ? DonneDateDuJour(0) : p.fin, 0);
+    s.enfants = NombreEnfants(cle.client, false);
+    t = CalculePensionPharmaciens(s);
+  } else {
+    const bool notaires = f->valeurPoint2 != 0;
+    s.droits = notaires ? DroitsCaisse(cle, f->caisse, "NOTAIRES02") : DroitsCaisse(cle, f->caisse);
+    if (notaires)
+      for (const auto& p : PeriodesProfession(cle))
+        s.anneesActivite += CalculeDureeAnnees(p.debut, p.fin, 0);
+    switch (f->enfants) {
+      case ComptageEnfants::Profil: s.enfants = NombreEnfants(cle.client, false); break;
+      case ComptageEnfants::ParEnfantACharge:
+        s.enfantsACharge = NombreEnfants(cle.client, true);
+        break;
+      case ComptageEnfants::Foyer: s.enfantsFoyer = EnfantsDuFoyer(cle.client); break;
+      case ComptageEnfants::Aucun: break;
+    }
+    t = CalculePensionComplementaire(*f, s);
+  }
+  if (t.calculee) {
+    EcritPaireProfcli(kProfcliRetraiteCompl1, t.acquise, t.future);
+    EcritReelItemHF("PROFCLI", kProfcliDecoteCompl1, t.decote);
+    EcritReelItemHF("PROFCLI", kProfcliMajorationCompl1, t.majoration);
+    EcritPaireProfcli(kProfcliReversionCompl1, t.reversion[0], t.reversion[1]);
+    EcritAgeRegime(t.ageRegime);
+  }
+  HModifie("PROFCLI");
+}
+
+}  // namespace
+
+void CalculeRetraiteComplAuxiliairesMedicaux(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplAuxiliairesMedicaux", cle);
+}
+void CalculeRetraiteComplMedecins(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplMedecins", cle);
+}
+void CalculeRetraiteComplDentistes(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplDentistes", cle);
+}
+void CalculeRetraiteComplVeterinaires(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplVeterinaires", cle);
+}
+void CalculeRetraiteComplNotaires(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplNotaires", cle);
+}
+void CalculeRetraiteComplArchitectes(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplArchitectes", cle);
+}
+void CalculeRetraiteComplArtistes(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplArtistes", cle);
+}
+void CalculeRetraiteComplOfficiersMinisteriels(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplOfficiersMinisteriels", cle);
+}
+void CalculeRetraiteComplAgentsGeneraux(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplAgentsGeneraux", cle);
+}
+void CalculeRetraiteComplComptables(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplComptables", cle);
+}
+void CalculeRetraiteComplAvocats(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplAvocats", cle);
+}
+void CalculeRetraiteComplExploitants(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplExploitants", cle);
+}
+void CalculeRetraiteComplPharmaciens(const std::string& cle) {
+  CalculeRetraiteCompl("CalculeRetraiteComplPharmaciens", cle);
 }
 
 }  // namespace velmora

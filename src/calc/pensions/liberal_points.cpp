@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/pensions/fund_dossier.h"
+#include "calc/pensions/pension_profile.h"
+#include "calc/record_access.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 
@@ -122,6 +127,133 @@ double LiberalBasicPoints(const std::string& debut, const std::string& fin, doub
     points += annees * annuels;
   }
   return points;
+}
+
+namespace {
+
+constexpr const char* kRubriques141517[] = {"40014", "40015", "40017"};
+constexpr const char* kRubriques1517[] = {"40015", "40017"};
+
+enum : int {
+  kRevenusRubrique = 2,
+  kRevenusMontant = 4,
+  kRevenusEtat = 7,
+  kPlafsecuPlafondAnnuel = 2,
+  kPeriocliDebut = 3,
+  kPeriocliFin = 4,
+  kPeriocliEnCours = 5,
+};
+
+double RevenuProfil(const RProfilRetraite& p, std::span<const char* const> rubriques) {
+  double r = 0;
+  for (const char* rubrique : rubriques) {
+    const std::string code = rubrique;
+    if (code == "40014") r += p.Revenu40014;
+    else if (code == "40015") r += p.Revenu40015;
+    else if (code == "40017") r += p.Revenu40017;
+  }
+  return r;
+}
+
+// Doctors count the first rubric in the dossier's incomes, not in a partner's.
+double RevenuReference(const std::string& code, std::span<const char* const> rubriques,
+                       std::span<const char* const> rubriquesProfil, float supplementaire,
+                       float force) {
+  return RevenuReferencePoints(code, rubriques, rubriquesProfil, supplementaire, force);
+}
+
+double Revenu141517(const std::string& code, float supplementaire, float force) {
+  return RevenuReference(code, kRubriques141517, kRubriques141517, supplementaire, force);
+}
+
+}  // namespace
+
+double RevenuReferencePoints(const std::string& codePersonne,
+                             std::span<const char* const> rubriques,
+                             std::span<const char* const> champsProfil,
+                             float revenuSupplementaire, float revenuForce,
+                             const RProfilRetraite* profil) {
+  double r = 0;
+  if (revenuForce != 0) {
+    r = revenuForce;
+  } else if (profil && !profil->Origine.empty() && profil->Origine != "SY") {
+    r = RevenuProfil(*profil, champsProfil);
+  } else {
+    const std::string personne = codePersonne.substr(0, 9);
+    SavedBuffer garde("REVENUS", "CODCLEF");
+    HLitRecherche("REVENUS", "CODCLEF", personne);
+    while (!HEnDehors() && CopyFrom(TexteCleHF("REVENUS", "CODCLEF"), 1, 9) == personne) {
+      const std::string rubrique = TexteItemHF("REVENUS", kRevenusRubrique);
+      if (TexteItemHF("REVENUS", kRevenusEtat) != "V" &&
+          std::find(rubriques.begin(), rubriques.end(), rubrique) != rubriques.end())
+        r += ReelItemHF("REVENUS", kRevenusMontant);
+      HLitSuivant("REVENUS", "CODCLEF");
+    }
+  }
+  return r + revenuSupplementaire;
+}
+
+double DernierPlafondAnnuel() {
+  HLitDernier("PLAFSECU", "ANNEE");
+  if (HEnDehors()) return 0;
+  return ReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel);
+}
+
+float PointsComplMedecins(const std::string& code, float supplementaire, float force) {
+  return static_cast<float>(
+      DoctorsPoints(RevenuReference(code, kRubriques141517, kRubriques1517, supplementaire, force)));
+}
+
+float PointsComplArchitectes(const std::string& code, float supplementaire, float force) {
+  return PointsOfClass(kArchitectes, Revenu141517(code, supplementaire, force));
+}
+
+float PointsComplAuxiliairesMedicaux(const std::string& code, float supplementaire, float force) {
+  return static_cast<float>(MedicalAuxiliariesPoints(
+      RevenuReference(code, kRubriques1517, kRubriques1517, supplementaire, force)));
+}
+
+float PointsComplDentistes(const std::string& code, float supplementaire, float force) {
+  const double r = RevenuReference(code, kRubriques1517, kRubriques1517, supplementaire, force);
+  return static_cast<float>(DentistsPoints(r, DernierPlafondAnnuel()));
+}
+
+float PointsComplExpertsComptables(const std::string& code, float supplementaire, float force) {
+  return PointsOfClass(kExpertsComptables, Revenu141517(code, supplementaire, force));
+}
+
+float PointsComplOfficiersMinisteriels(const std::string& code, float supplementaire,
+                                       float force) {
+  return static_cast<float>(MinisterialOfficersPoints(Revenu141517(code, supplementaire, force)));
+}
+
+float PointsComplVeterinaires(const std::string& code, float supplementaire, float force) {
+  return PointsOfClass(kVeterinaires, Revenu141517(code, supplementaire, force));
+}
+
+float PointsComplAvocats(const std::string& code, float supplementaire, float force) {
+  // The class is the one of the profession record the caller has loaded.
+  const std::string classe = TexteItemHF("PROFCLI", kProfcliClasseCotisation);
+  const double r = RevenuReference(code, kRubriques1517, kRubriques1517, supplementaire, force);
+  return static_cast<float>(CotisationParTranches(classe, static_cast<float>(r)) / 11.1654);
+}
+
+float PointsComplArtisans(const std::string& code, float supplementaire, float force) {
+  const double r = Revenu141517(code, supplementaire, force);
+  return static_cast<float>(CraftsmenPoints(r, DernierPlafondAnnuel()));
+}
+
+float PointsComplIndustriels(const std::string& code, float supplementaire, float force) {
+  return PointsComplArtisans(code, supplementaire, force);
+}
+
+float PointsBaseProfLiberales(const std::string& cle, float supplementaire, float force) {
+  if (!LitEnregistrementExact("PERIOCLI", "CODCLISOCPER", cle.substr(0, 30))) return 0;
+  const std::string debut = TexteItemHF("PERIOCLI", kPeriocliDebut);
+  std::string fin = TexteItemHF("PERIOCLI", kPeriocliFin);
+  if (TexteItemHF("PERIOCLI", kPeriocliEnCours) == "O") fin = DonneDateDuJour(0);
+  const double r = Revenu141517(cle.substr(0, 9), supplementaire, force);
+  return static_cast<float>(LiberalBasicPoints(debut, fin, r, DernierPlafondAnnuel()));
 }
 
 }  // namespace velmora

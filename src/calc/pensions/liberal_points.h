@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+struct RProfilRetraite;
+
 // codePersonne: the person code (9). Result: the points of a year.
 float PointsComplMedecins(const std::string& codePersonne, float revenuSupplementaire,
                           float revenuForce);
@@ -38,6 +40,19 @@ float PointsComplIndustriels(const std::string& codePersonne, float revenuSupple
 // profession 5 + start date 8). 0 when the period does not exist.
 float PointsBaseProfLiberales(const std::string& cle, float revenuSupplementaire,
                               float revenuForce);
+
+// The reference income of a year: the override income when not 0, else the
+// person's REVENUS rows of those rubrics ("40014"...) not left out ("V"), or,
+// given a company partner's profile, its income fields of champsProfil; plus
+// the extra income. The points routines above read the person's rows.
+double RevenuReferencePoints(const std::string& codePersonne,
+                             std::span<const char* const> rubriques,
+                             std::span<const char* const> champsProfil,
+                             float revenuSupplementaire, float revenuForce,
+                             const RProfilRetraite* profil = nullptr);
+
+// The annual ceiling of the last PLAFSECU record, whatever the year.
+double DernierPlafondAnnuel();
 
 // The lawyers' contribution of class "1" to "6" on an income.
 float CotisationParTranches(const std::string& classe, float revenu);

@@ -1,5 +1,9 @@
 #include "calc/pensions/supplementary_schemes.h"
 
+#include "calc/pensions/fund_dossier.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+
 namespace velmora {
 
 namespace {
@@ -111,6 +115,61 @@ TierPension CalculePensionSupplementaire(const SupplementaryFund& f, const Pensi
   t.majoration = inc;
   t.ageRegime = f.ageReference >= 0 ? f.ageReference : (s.clientHomme ? 60 : 65);
   return t;
+}
+
+namespace {
+
+void CalculeRetraiteSupp(const char* routine, const std::string& texteCle) {
+  const SupplementaryFund& f = *SupplementaryFundOf(routine);
+  const ProfessionKey cle = DecoupeCleProfession(texteCle);
+  RProfilRetraite profil;
+  LitProfilRetraite(profil, cle.client, cle.societe);
+  if (!LitProfessionClient(cle)) return;
+  EcritAgeRegime(profil.AgeDepart);
+  EcritPaireProfcli(kProfcliRetraiteSupp, 0, 0);
+  EcritReelItemHF("PROFCLI", kProfcliDecoteSupp, 0);
+  EcritReelItemHF("PROFCLI", kProfcliMajorationSupp, 0);
+  EcritPaireProfcli(kProfcliReversionSupp, 0, 0);
+
+  PensionSituation s = SituationProfession(profil);
+  s.droits = DroitsCaisse(cle, f.caisse);
+  s.enfantsFoyer = EnfantsDuFoyer(cle.client);
+  const TierPension t = CalculePensionSupplementaire(f, s);
+  if (t.calculee) {
+    EcritPaireProfcli(kProfcliRetraiteSupp, t.acquise, t.future);
+    EcritReelItemHF("PROFCLI", kProfcliDecoteSupp, t.decote);
+    EcritReelItemHF("PROFCLI", kProfcliMajorationSupp, t.majoration);
+    EcritPaireProfcli(kProfcliReversionSupp, t.reversion[0], t.reversion[1]);
+    EcritAgeRegime(t.ageRegime);
+  }
+  HModifie("PROFCLI");
+}
+
+}  // namespace
+
+void CalculeRetraiteSuppSagesFemmes(const std::string& cle) {
+  CalculeRetraiteSupp("CalculeRetraiteSuppSagesFemmes", cle);
+}
+void CalculeRetraiteSuppAuxiliairesMedicaux(const std::string& cle) {
+  CalculeRetraiteSupp("CalculeRetraiteSuppAuxiliairesMedicaux", cle);
+}
+void CalculeRetraiteSuppMedecins(const std::string& cle) {
+  CalculeRetraiteSupp("CalculeRetraiteSuppMedecins", cle);
+}
+void CalculeRetraiteSuppDentistes(const std::string& cle) {
+  CalculeRetraiteSupp("CalculeRetraiteSuppDentistes", cle);
+}
+void CalculeRetraiteSuppPharmaciens(const std::string& cle) {
+  CalculeRetraiteSupp("CalculeRetraiteSuppPharmaciens", cle);
+}
+void CalculeRetraiteSuppArtistes(const std::string& cle) {
+  CalculeRetraiteSupp("CalculeRetraiteSuppArtistes", cle);
+}
+void CalculeRetraiteSuppMusiciens(const std::string& cle) {
+  CalculeRetraiteSupp("CalculeRetraiteSuppMusiciens", cle);
+}
+void CalculeRetraiteSuppDramatiques(const std::string& cle) {
+  CalculeRetraiteSupp("CalculeRetraiteSuppDramatiques", cle);
 }
 
 }  // namespace velmora

@@ -1,0 +1,110 @@
+// The basic-scheme routines: the profession's situation read from the
+// dossier, computed by its scheme, and written back into its record.
+#include "calc/pensions/basic_schemes.h"
+#include "calc/pensions/fund_dossier.h"
+#include "calc/pensions/general_pension.h"
+#include "calc/pensions/pension_profile.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+namespace {
+
+enum class RegimeBase { ProfLib, Proratise, Exploitants, Fonctionnaires };
+
+// The last salary entered for the profession.
+float DernierSalaire(const ProfessionKey& cle) {
+  const std::string prefixe =
+      cle.client + AjusteLongueur(cle.societe, 8) + AjusteLongueur(cle.profession, 5);
+  float salaire = 0;
+  HLitRecherche("SALCLI", "CODCLISOCSAL", prefixe);
+  while (!HEnDehors() &&
+         TexteCleHF("SALCLI", "CODCLISOCSAL").compare(0, prefixe.size(), prefixe) == 0) {
+    salaire = ReelItemHF("SALCLI", 4);
+    HLitSuivant("SALCLI", "CODCLISOCSAL");
+  }
+  return salaire;
+}
+
+void CalculeRetraiteBase(RegimeBase regime, const std::string& texteCle) {
+  const ProfessionKey cle = DecoupeCleProfession(texteCle);
+  RProfilRetraite profil;
+  LitProfilRetraite(profil, cle.client, cle.societe);
+  LitProfessionClient(cle);
+
+  BasicSchemeInputs e;
+  e.s = SituationProfession(profil);
+  e.enActiviteO = TexteItemHF("PROFCLI", kProfcliEnActivite) == "O";
+  e.dateNaissance = profil.DateNaissance;
+  e.dateTravail = DonneDateDuJour(0);
+  e.autresUnions = profil.DureeAutresUnions;
+  e.autresUnionsConjoint = profil.DureeAutresUnionsConjoint;
+  e.revenuSalaires = profil.RevenuSalaires;
+  const std::string anneeNaissance = CopyFrom(profil.DateNaissance, 1, 4);
+  e.ageTauxPlein = AgeTauxPlein(anneeNaissance);
+  e.trimestresRequis = TrimestresRequis(anneeNaissance, FormateEntier(e.s.anneeRetraite, 4));
+
+  BasicPension b;
+  if (ConditionDepart(e.s, regime == RegimeBase::Exploitants)) {
+    const std::vector<PeriodeLue> periodes = PeriodesProfession(cle);
+    const float salaire = regime == RegimeBase::Fonctionnaires ? DernierSalaire(cle) : 0;
+    for (const auto& p : periodes) {
+      PeriodeActivite a;
+      a.debut = p.debut;
+      a.fin = p.fin;
+      a.enCours = p.enCours;
+      a.salaire = salaire;
+      if (regime != RegimeBase::Fonctionnaires)
+        a.professionConnue = CodeRegimeProfession(p.profession, 1) >= 0;
+      e.periodes.push_back(a);
+    }
+    e.trimestresValides = TrimestresValides(cle.client, cle.societe);
+    if (regime != RegimeBase::Proratise) e.s.enfants = NombreEnfants(cle.client, false);
+  }
+  switch (regime) {
+    case RegimeBase::ProfLib:
+      e.s.droits = DroitsCaisse(cle, "PROFLIB");
+      b = CalculePensionProfLib(e);
+      break;
+    case RegimeBase::Proratise: b = CalculePensionProratisee(e); break;
+    case RegimeBase::Exploitants:
+      e.s.droits = DroitsCaisse(cle, "EXPLAGR1");
+      b = CalculePensionExploitants(e);
+      break;
+    case RegimeBase::Fonctionnaires:
+      e.s.droits = DroitsCaisse(cle, "FONCTION01");
+      b = CalculePensionFonctionnaires(e);
+      break;
+  }
+
+  if (!LitProfessionClient(cle)) return;
+  EcritPaireProfcli(kProfcliRetraiteBase, static_cast<float>(b.acquise),
+                    static_cast<float>(b.future));
+  EcritReelItemHF("PROFCLI", kProfcliDecoteBase, b.decote);
+  EcritReelItemHF("PROFCLI", kProfcliMajorationBase, b.majoration);
+  EcritPaireProfcli(kProfcliReversionBase, static_cast<float>(b.reversion[0]),
+                    static_cast<float>(b.reversion[1]));
+  EcritAgeRegime(b.ageRegime);
+  HModifie("PROFCLI");
+}
+
+}  // namespace
+
+void CalculeRetraiteBaseProfLib(const std::string& cle) {
+  CalculeRetraiteBase(RegimeBase::ProfLib, cle);
+}
+void CalculeRetraiteBaseProratisee(const std::string& cle) {
+  CalculeRetraiteBase(RegimeBase::Proratise, cle);
+}
+void CalculeRetraiteBaseExploitants(const std::string& cle) {
+  CalculeRetraiteBase(RegimeBase::Exploitants, cle);
+}
+void CalculeRetraiteBaseFonctionnaires(const std::string& cle) {
+  CalculeRetraiteBase(RegimeBase::Fonctionnaires, cle);
+}
+
+}  // namespace velmora
