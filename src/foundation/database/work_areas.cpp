@@ -1,0 +1,112 @@
+#include "foundation/database/work_areas.h"
+
+namespace velmora {
+
+TableTextes* PtrTab = nullptr;
+ListeCodesMessages* MessagesErreur = nullptr;
+ListeCodesMessages* MessagesInfo = nullptr;
+ListeCodesDossiers* ListeTransfert = nullptr;
+ListeCodesDossiers* ListeDossiersUtilisateur = nullptr;
+EnregParamIR* RParamIR = nullptr;
+uint8_t* ExclusionRubriques = nullptr;
+int16_t NbExclusionRubriques = 0;
+EnregCalculImpot RCalculImpot;
+uint8_t* TableVersementsLibres = nullptr;
+uint8_t* TableRachats = nullptr;
+uint8_t* TableFiscaliteRachats = nullptr;
+uint8_t* AssietteIFI = nullptr;
+uint8_t* LibellesIFI = nullptr;
+uint8_t* TableCoefficients = nullptr;
+
+namespace {
+
+// "Not cleared" areas hold undefined bytes for their users; here they are
+// zeros all the same, which no user may rely on.
+uint8_t* Bloc(int taille) { return new uint8_t[static_cast<size_t>(taille)](); }
+
+template <typename T>
+void Libere(T*& p) {
+  delete p;
+  p = nullptr;
+}
+
+void LibereBloc(uint8_t*& p) {
+  delete[] p;
+  p = nullptr;
+}
+
+}  // namespace
+
+// Making an area again frees the one it replaces.
+void AlloueTableLignes() {
+  Libere(PtrTab);
+  PtrTab = new TableTextes();
+}
+
+void LibereTableLignes() { Libere(PtrTab); }
+
+void AlloueZonesGlobales() {
+  LibereZonesGlobales();
+  AlloueTableLignes();
+  RazZoneCalcul();
+  MessagesErreur = new ListeCodesMessages();
+  MessagesInfo = new ListeCodesMessages();
+  ListeTransfert = new ListeCodesDossiers();
+  ListeDossiersUtilisateur = new ListeCodesDossiers();
+  RParamIR = new EnregParamIR();
+  ExclusionRubriques = Bloc(kTailleExclusionRubriques);
+  NbExclusionRubriques = 0;
+}
+
+void LibereZonesGlobales() {
+  LibereTableLignes();
+  Libere(MessagesErreur);
+  Libere(MessagesInfo);
+  Libere(ListeTransfert);
+  Libere(ListeDossiersUtilisateur);
+  Libere(RParamIR);
+  LibereBloc(ExclusionRubriques);
+  NbExclusionRubriques = 0;
+}
+
+void RazZoneCalcul() { std::memset(&RCalculImpot, 0, sizeof RCalculImpot); }
+
+uint8_t* AlloueTableAnnuelle() {
+  LibereBloc(TableVersementsLibres);
+  TableVersementsLibres = Bloc(kTailleTableVersementsLibres);
+  return TableVersementsLibres;
+}
+
+void LibereTableAnnuelle() { LibereBloc(TableVersementsLibres); }
+
+void AlloueZonesSimulation() {
+  LibereZonesSimulation();
+  TableRachats = Bloc(kTailleTableRachats);
+  TableFiscaliteRachats = Bloc(kTailleTableFiscaliteRachats);
+}
+
+void LibereZonesSimulation() {
+  LibereBloc(TableRachats);
+  LibereBloc(TableFiscaliteRachats);
+}
+
+void AlloueZonesAssietteIFI() {
+  LibereZonesAssietteIFI();
+  AssietteIFI = Bloc(kTailleAssietteIFI);
+  LibellesIFI = Bloc(kTailleLibellesIFI);
+}
+
+void LibereZonesAssietteIFI() {
+  LibereBloc(AssietteIFI);
+  LibereBloc(LibellesIFI);
+}
+
+uint8_t* AlloueTableCoefficients() {
+  LibereBloc(TableCoefficients);
+  TableCoefficients = Bloc(kTailleTableCoefficients);
+  return TableCoefficients;
+}
+
+void LibereTableCoefficients() { LibereBloc(TableCoefficients); }
+
+}  // namespace velmora

@@ -1,0 +1,114 @@
+// Global work areas: single shared instances through which the simulations,
+// producers and reports pass their working data. AlloueZonesGlobales makes
+// them at start-up and LibereZonesGlobales frees them at shutdown; a few
+// tables are made and freed by the computations around each use. An area's
+// layout belongs to the subsystem that fills it; the areas a subsystem owns
+// outright are that subsystem's globals.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "foundation/database/records.h"
+
+namespace velmora {
+
+// The table of text lines: entries 1 to 1000 (0 is spare), all empty when made.
+using TableTextes = std::array<std::string, 1001>;
+extern TableTextes* PtrTab;
+
+// Pending message codes: entries 1 to 100, each up to 4 characters (0 unused).
+using ListeCodesMessages = std::array<TexteCourt<4>, 101>;
+static_assert(sizeof(ListeCodesMessages) == 505);
+extern ListeCodesMessages* MessagesErreur;
+extern ListeCodesMessages* MessagesInfo;
+
+// Dossier codes: entries 1 to 6000, each up to 9 characters (0 unused).
+using ListeCodesDossiers = std::array<TexteCourt<9>, 6001>;
+static_assert(sizeof(ListeCodesDossiers) == 60010);
+extern ListeCodesDossiers* ListeTransfert;
+extern ListeCodesDossiers* ListeDossiersUtilisateur;
+
+// The income-tax parameters of the loaded year: the year, then 108 doubles.
+struct EnregParamIR {
+  TexteCourt<4> Annee;
+  uint8_t Valeurs[108 * 8];
+
+  // i from 1 to 108; 0 outside.
+  double Valeur(int i) const {
+    if (i < 1 || i > 108) return 0.0;
+    double v;
+    std::memcpy(&v, Valeurs + 8 * (i - 1), 8);
+    return v;
+  }
+  void FixeValeur(int i, double v) {
+    if (i >= 1 && i <= 108) std::memcpy(Valeurs + 8 * (i - 1), &v, 8);
+  }
+};
+static_assert(sizeof(EnregParamIR) == 869);
+extern EnregParamIR* RParamIR;
+
+// The exclusion list of rubric codes read by the rubric choice lists.
+inline constexpr int kTailleExclusionRubriques = 300;
+extern uint8_t* ExclusionRubriques;
+extern int16_t NbExclusionRubriques;
+
+// The cached income-tax scale: 20 brackets of 5 doubles (lower bound, upper
+// bound, rate, amount to subtract, spare), then the year of the scale.
+struct EnregCalculImpot {
+  uint8_t Tranches[20 * 5 * 8];
+  TexteCourt<4> Annee;
+
+  double Valeur(int tranche, int colonne) const {  // 1-based
+    if (tranche < 1 || tranche > 20 || colonne < 1 || colonne > 5) return 0.0;
+    double v;
+    std::memcpy(&v, Tranches + 40 * (tranche - 1) + 8 * (colonne - 1), 8);
+    return v;
+  }
+  void FixeValeur(int tranche, int colonne, double v) {
+    if (tranche >= 1 && tranche <= 20 && colonne >= 1 && colonne <= 5)
+      std::memcpy(Tranches + 40 * (tranche - 1) + 8 * (colonne - 1), &v, 8);
+  }
+};
+static_assert(sizeof(EnregCalculImpot) == 805);
+extern EnregCalculImpot RCalculImpot;
+
+void AlloueZonesGlobales();
+void LibereZonesGlobales();
+
+// Empties the cached income-tax scale, so that the next tax computation
+// reloads the scale of its year.
+void RazZoneCalcul();
+
+// Tables a computation makes at its start and frees at its end. Making one
+// again frees the one it replaces; freeing an absent one does nothing.
+inline constexpr int kTailleTableVersementsLibres = 99 * 48;
+extern uint8_t* TableVersementsLibres;  // 99 rows of 48 bytes, not cleared
+uint8_t* AlloueTableAnnuelle();
+void LibereTableAnnuelle();
+
+inline constexpr int kTailleTableRachats = 1616;
+inline constexpr int kTailleTableFiscaliteRachats = 2828;
+extern uint8_t* TableRachats;           // cleared
+extern uint8_t* TableFiscaliteRachats;  // cleared
+void AlloueZonesSimulation();
+void LibereZonesSimulation();
+
+inline constexpr int kTailleAssietteIFI = 208;
+inline constexpr int kTailleLibellesIFI = 372;
+extern uint8_t* AssietteIFI;   // 13 rows of four singles, not cleared
+extern uint8_t* LibellesIFI;   // 12 labels of up to 30 characters, not cleared
+void AlloueZonesAssietteIFI();
+void LibereZonesAssietteIFI();
+
+inline constexpr int kTailleTableCoefficients = 4592;
+extern uint8_t* TableCoefficients;  // 14 series of 41 doubles, not cleared
+uint8_t* AlloueTableCoefficients();
+void LibereTableCoefficients();
+
+void AlloueTableLignes();
+void LibereTableLignes();
+
+}  // namespace velmora
