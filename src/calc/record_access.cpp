@@ -34,6 +34,10 @@ int ItemByte(const std::string& fichier, int item) {
   return p ? p[0] : 0;
 }
 
+void SetItemByte(const std::string& fichier, int item, uint8_t valeur) {
+  if (uint8_t* p = ItemBytes(fichier, item)) p[0] = valeur;
+}
+
 std::string ItemSubText(const std::string& fichier, int item, int decalage, int n) {
   const FichierHF* f = TrouveFichierHF(fichier);
   const uint8_t* p = ItemBytes(fichier, item);

@@ -19,6 +19,7 @@ void SetItemInt16(const std::string& fichier, int item, int16_t valeur);
 // The byte of a one-byte item (a text of no characters, whose length byte
 // holds a count).
 int ItemByte(const std::string& fichier, int item);
+void SetItemByte(const std::string& fichier, int item, uint8_t valeur);
 
 // A text of up to n characters with its own length byte, at a byte offset
 // inside an item that holds several of them.

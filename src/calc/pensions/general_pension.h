@@ -29,6 +29,10 @@ int TrimestresValides(const std::string& codePersonne, const std::string& codeSo
 // (person 9 + company 8 + profession 5); writes PROFCLI when the record exists.
 void CalculeRetraiteRegimeGeneral(const std::string& cle);
 
+// Yearly ceiling of the general scheme's pension, shared by the aligned
+// basic schemes.
+inline constexpr double kAlignedPensionCeiling = 21996;
+
 // Reference duration in years by birth year and retirement year.
 double ReferenceDurationYears(int anneeNaissance, int anneeRetraite);
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "calc/pensions/general_pension.h"
+
 namespace velmora {
 
 // Each takes the key person (9) + company (8) + profession (5) and rewrites
@@ -13,9 +15,6 @@ void CalculeRetraiteIndustriels(const std::string& cle);
 void CalculeRetraiteArtisans(const std::string& cle);
 void CalculeRetraiteComplIndustriels(const std::string& cle);
 void CalculeRetraiteComplArtisans(const std::string& cle);
-
-// Ceiling shared by the general scheme and the aligned basic schemes.
-inline constexpr double kAlignedPensionCeiling = 21996;
 
 // Brings the aligned acquired and future amounts under the ceiling left by
 // the general-scheme amounts already held.

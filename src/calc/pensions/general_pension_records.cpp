@@ -1,0 +1,244 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "calc/pensions/general_pension.h"
+#include "calc/pensions/pension_context.h"
+#include "calc/pensions/pension_records.h"
+#include "calc/pensions/pension_years.h"
+#include "calc/record_access.h"
+#include "calc/social/projection_incomes.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+namespace {
+
+bool SalariedPeriod(const std::string& code) {
+  return code == "03000" || code == "07000" || code == "08000";
+}
+
+// The end date of a period that runs until retirement: the retirement year
+// with the end date's month and day.
+std::string PeriodEnd(int anneeRetraite) {
+  const std::string fin = TexteItemHF("PERIOCLI", kPeriocliFin);
+  if (MetEnMajuscules(TexteItemHF("PERIOCLI", kPeriocliEnCours)) != "O") return fin;
+  return YearText(anneeRetraite) + CopyFrom(fin, 5, 4);
+}
+
+// Walks the SALCLI rows of a salaried period from its start year to its end
+// year.
+void ForEachSalaryYear(const std::string& personneSociete, const std::string& code,
+                       const std::string& debut, const std::string& fin,
+                       const std::function<void(int annee)>& f) {
+  const std::string prefixe = personneSociete + code;
+  const int derniere = ConvertitEnEntier(CopyFrom(fin, 1, 4));
+  HLitRechercheOuSuivant("SALCLI", "CODCLISOCSAL", prefixe + CopyFrom(debut, 1, 4));
+  while (!HEnDehors() && CopyFrom(TexteCleHF("SALCLI", "CODCLISOCSAL"), 1, 22) == prefixe) {
+    const int annee = ConvertitEnEntier(TexteItemHF("SALCLI", kSalcliAnnee));
+    if (annee > derniere) break;
+    f(annee);
+    HLitSuivant("SALCLI", "CODCLISOCSAL");
+  }
+}
+
+// Ceiling and revaluation coefficient of a year; a year without a record
+// takes the last one.
+struct CeilingOfYear {
+  double plafond = 0;
+  double coefficient = 0;
+};
+CeilingOfYear CeilingOf(int annee) {
+  if (!LitEnregistrementExact("PLAFSECU", "ANNEE", YearText(annee)))
+    HLitDernier("PLAFSECU", "ANNEE");
+  if (HEnDehors()) return {};
+  return {ReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel),
+          ReelItemHF("PLAFSECU", kPlafsecuCoefRevalorisation)};
+}
+
+}  // namespace
+
+int TrimestresValides(const std::string& codePersonne, const std::string& codeSociete) {
+  const std::string personneSociete =
+      AjusteLongueur(codePersonne, 9) + AjusteLongueur(codeSociete, 8);
+  RProfilRetraite profil;
+  LitProfilRetraite(profil, codePersonne, codeSociete);
+  const int retraite =
+      ConvertitEnEntier(CopyFrom(profil.DateNaissance, 1, 4)) + profil.AgeDepart;
+
+  const SavedBuffer periode("PERIOCLI", "CODCLISOCPER");
+  const SavedBuffer salaires("SALCLI", "CODCLISOCSAL");
+  HLitRecherche("PERIOCLI", "CODCLISOCPERDAT", personneSociete);
+  if (HEnDehors()) return 0;
+  const int base = ConvertitEnEntier(CopyFrom(TexteItemHF("PERIOCLI", kPeriocliDebut), 1, 4));
+  int trimestres[101] = {};
+  auto ajoute = [&](int annee, int q) {
+    if (annee >= base && annee - base <= 100) trimestres[annee - base] += q;
+  };
+  while (!HEnDehors() && CopyFrom(TexteCleHF("PERIOCLI", "CODCLISOCPERDAT"), 1, 17) ==
+                             personneSociete) {
+    const std::string code = TexteItemHF("PERIOCLI", kPeriocliProfession);
+    const std::string debut = TexteItemHF("PERIOCLI", kPeriocliDebut);
+    const std::string fin = PeriodEnd(retraite);
+    if (SalariedPeriod(code)) {
+      ForEachSalaryYear(personneSociete, code, debut, fin, [&](int annee) {
+        ajoute(annee, ItemByte("SALCLI", kSalcliTrimestres));
+      });
+    } else {
+      for (const auto& y : QuartersOfPeriod(debut, fin)) ajoute(y.year, y.quarters);
+    }
+    HLitSuivant("PERIOCLI", "CODCLISOCPERDAT");
+  }
+  int total = 0;
+  for (int q : trimestres) total += std::min(q, 4);
+  return total;
+}
+
+void CalculeRetraiteRegimeGeneral(const std::string& cle) {
+  const std::string personne = CopyFrom(cle, 1, 9);
+  const std::string societe = AjusteLongueur(CopyFrom(cle, 10, 8), 8);
+  const std::string personneSociete = AjusteLongueur(personne, 9) + societe;
+  const PensionContext c = LoadPensionContext(personne);
+  const RProfilRetraite& p = c.profil;
+  const int yb = c.anneeNaissance, yr = c.anneeRetraite, d = c.ageDepart;
+
+  double acquise = 0, future = 0, decote = 0, majoration = 0;
+  double reversionMaintenant = 0, reversionRetraite = 0;
+  bool cotise = false;
+
+  if (d >= c.ageActuel && yr >= c.anneeTravail) {
+    // Yearly salaries and quarters from the birth year on.
+    struct Annee {
+      double salaire = 0;
+      bool auPlafond = false;
+      int trimestres = 0;
+    };
+    std::vector<Annee> table(100);
+    double salairesFuturs = 0;
+    bool periodeSalariee = false;
+    for (const char* code : {"03000", "07000", "08000"}) {
+      const std::string prefixe = personneSociete + code;
+      HLitRecherche("PERIOCLI", "CODCLISOCPER", prefixe);
+      while (!HEnDehors() &&
+             CopyFrom(TexteCleHF("PERIOCLI", "CODCLISOCPER"), 1, 22) == prefixe) {
+        periodeSalariee = true;
+        const std::string debut = TexteItemHF("PERIOCLI", kPeriocliDebut);
+        const std::string fin = PeriodEnd(yr);
+        ForEachSalaryYear(personneSociete, code, debut, fin, [&](int annee) {
+          const int q = ItemByte("SALCLI", kSalcliTrimestres);
+          const int i = annee - yb + 1;
+          if (q == 0 || i < 1 || i > 100) return;
+          double salaire = ReelItemHF("SALCLI", kSalcliSalaire);
+          Annee& e = table[static_cast<size_t>(i - 1)];
+          if (MetEnMajuscules(TexteItemHF("SALCLI", kSalcliAuPlafond)) == "O") {
+            e.auPlafond = true;
+            const CeilingOfYear pl = CeilingOf(annee);
+            salaire = pl.plafond * pl.coefficient;
+          }
+          if (annee > c.anneeTravail) salairesFuturs += salaire;
+          e.salaire += salaire;
+          e.trimestres += q;
+        });
+        HLitSuivant("PERIOCLI", "CODCLISOCPER");
+      }
+    }
+
+    int trimestres = 0;
+    double total = 0, totalFutur = 0;
+    std::vector<double> revalorises;
+    for (int i = 1; i <= 100; ++i) {
+      const Annee& e = table[static_cast<size_t>(i - 1)];
+      const int annee = yb + i - 1;
+      trimestres += std::min(e.trimestres, 4);
+      const CeilingOfYear pl = CeilingOf(annee);
+      const double r = e.auPlafond ? pl.plafond * pl.coefficient
+                                   : std::min(e.salaire, pl.plafond) * pl.coefficient;
+      total += r;
+      if (annee > c.anneeTravail) totalFutur += r;
+      if (e.trimestres > 0) revalorises.push_back(r);
+    }
+
+    std::sort(revalorises.begin(), revalorises.end(), std::greater<double>());
+    const int n = std::min(NombreMeilleuresAnnees(YearText(yb), YearText(c.anneeTravail)),
+                           static_cast<int>(revalorises.size()));
+    double moyen = 0;
+    for (int i = 0; i < n; ++i) moyen += revalorises[static_cast<size_t>(i)];
+    if (n > 0) moyen /= n;
+    cotise = salairesFuturs > 1;
+
+    acquise = cotise && total > 1 ? moyen * (1 - totalFutur / total) : moyen;
+    acquise = std::min(acquise, moyen);
+    future = moyen - acquise;
+
+    double duree = trimestres / 4.0;
+    const int enfants = NombreEnfants(personne, false);
+    double bonus = 0;
+    if (p.Civilite != "1" && enfants > 0) {
+      bonus = 2.0 * enfants;
+      duree = static_cast<double>(revalorises.size()) + (periodeSalariee ? bonus : 0);
+    }
+    const double detenues = std::floor((bonus + TrimestresValides(personne, societe) / 4.0) * 4) / 4;
+    const double requises = TrimestresRequis(YearText(yb), YearText(yr)) / 4.0;
+    const GeneralSchemeRates taux = RatesOfGeneralScheme(requises, detenues, d, c.ageTauxPlein);
+
+    acquise /= 2;
+    future /= 2;
+    const double reference = ReferenceDurationYears(yb, yr);
+    if (duree < reference) {
+      acquise *= duree / reference;
+      future *= duree / reference;
+    }
+    const double maximum = duree * kAlignedPensionCeiling / reference;
+    const double minimum = taux.reduction > 0.01 ? 0 : duree * 8209.61 / reference;
+    ApplyPensionBounds(acquise, future, maximum, minimum);
+
+    const double dA = acquise * taux.reduction, dB = future * taux.reduction;
+    double iA = acquise * taux.increase, iB = future * taux.increase;
+    if (enfants > 2) {
+      iA += (acquise - dA) * 0.1;
+      iB += (future - dB) * 0.1;
+    }
+    decote = dA + (cotise ? dB : 0);
+    majoration = iA + (cotise ? iB : 0);
+
+    if (MetEnMajuscules(p.SituationFamiliale) == "M") {
+      // The spouse's own incomes and the household's.
+      const std::string dossier = CopyFrom(personne, 1, 8);
+      const char conjoint = CharAt(personne, 9) == '1' ? '2' : '1';
+      double revenus = 0;
+      {
+        const SavedBuffer garde("REVENUS", "CODCLEF");
+        HLitRecherche("REVENUS", "CODCLEF", dossier);
+        while (!HEnDehors() && CopyFrom(TexteCleHF("REVENUS", "CODCLEF"), 1, 8) == dossier) {
+          const char chiffre = CharAt(TexteCleHF("REVENUS", "CODCLEF"), 9);
+          if (chiffre == conjoint || chiffre == '3')
+            revenus += ReelItemHF("REVENUS", kRevenusMontant);
+          HLitSuivant("REVENUS", "CODCLEF");
+        }
+      }
+      if (p.CodeStatutConjoint == "02000" || std::lround(revenus) == 0) {
+        const double autres = p.DureeAutresUnionsConjoint;
+        const int m1 = c.mariage;
+        if (m1 != 0 && c.SpouseAge() >= 55)
+          reversionMaintenant = (acquise - dA + iA) * 0.54 * m1 / (m1 + autres);
+        const int m2 = c.mariageRetraite;
+        if (m2 != 0)
+          reversionRetraite =
+              (acquise + future - dA - dB + iA + iB) * 0.54 * m2 / (m2 + autres);
+      }
+    }
+  }
+
+  if (!LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", AjusteLongueur(cle, 22))) return;
+  EcritReelItemHF("PROFCLI", kProfcliRetraiteBase, static_cast<float>(acquise), 0);
+  EcritReelItemHF("PROFCLI", kProfcliRetraiteBase, static_cast<float>(cotise ? future : 0), 1);
+  EcritReelItemHF("PROFCLI", kProfcliDecoteBase, static_cast<float>(decote));
+  EcritReelItemHF("PROFCLI", kProfcliMajorationBase, static_cast<float>(majoration));
+  EcritReelItemHF("PROFCLI", kProfcliReversionBase, static_cast<float>(reversionMaintenant), 0);
+  EcritReelItemHF("PROFCLI", kProfcliReversionBase, static_cast<float>(reversionRetraite), 1);
+  SetItemInt16("PROFCLI", kProfcliAgeRegime, 51);
+  HModifie("PROFCLI");
+}
+
+}  // namespace velmora

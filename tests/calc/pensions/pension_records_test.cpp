@@ -1,0 +1,276 @@
+// The general, traders' and salaried schemes on small dossiers: the PROFCLI
+// items they write.
+#include <gtest/gtest.h>
+
+#include "calc/dossier_fixture.h"
+#include "calc/pensions/general_pension.h"
+#include "calc/pensions/pension_records.h"
+#include "calc/pensions/salaried_complementary.h"
+#include "calc/pensions/traders_pension.h"
+#include "foundation/database/catalogue.h"
+
+namespace velmora {
+namespace {
+
+using testing::AjouteClient;
+using testing::AjouteRevenu;
+
+const std::string kVide(8, ' ');
+
+class RegimesTest : public testing::DossierTest {};
+
+void AjoutePeriode(const std::string& code, const std::string& profession,
+                   const std::string& debut, const std::string& fin, const std::string& enCours = "N") {
+  HRaz("PERIOCLI");
+  EcritTexteItemHF("PERIOCLI", kPeriocliClient, code);
+  EcritTexteItemHF("PERIOCLI", kPeriocliProfession, profession);
+  EcritTexteItemHF("PERIOCLI", kPeriocliDebut, debut);
+  EcritTexteItemHF("PERIOCLI", kPeriocliFin, fin);
+  EcritTexteItemHF("PERIOCLI", kPeriocliEnCours, enCours);
+  EcritTexteItemHF("PERIOCLI", kPeriocliSociete, kVide);
+  HAjoute("PERIOCLI");
+}
+
+void AjouteSalaire(const std::string& code, const std::string& profession, int annee,
+                   float salaire, int trimestres, const std::string& auPlafond = "N") {
+  HRaz("SALCLI");
+  EcritTexteItemHF("SALCLI", 1, code);
+  EcritTexteItemHF("SALCLI", 2, profession);
+  EcritTexteItemHF("SALCLI", kSalcliAnnee, std::to_string(annee));
+  EcritReelItemHF("SALCLI", kSalcliSalaire, salaire);
+  EcritTexteItemHF("SALCLI", kSalcliAuPlafond, auPlafond);
+  EcritTexteItemHF("SALCLI", 10, kVide);
+  SetItemByte("SALCLI", kSalcliTrimestres, static_cast<uint8_t>(trimestres));
+  HAjoute("SALCLI");
+}
+
+void AjoutePlafond(const std::string& annee, float plafond, float coefficient) {
+  HRaz("PLAFSECU");
+  EcritTexteItemHF("PLAFSECU", kPlafsecuAnnee, annee);
+  EcritReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel, plafond);
+  EcritReelItemHF("PLAFSECU", kPlafsecuCoefRevalorisation, coefficient);
+  HAjoute("PLAFSECU");
+}
+
+// A profession record; it stays in the buffer as the next routine finds it.
+void AjouteProfession(const std::string& code, const std::string& profession,
+                      float acquiseGenerale = 0, const std::string& enActivite = "O",
+                      float pointsAnnuels = 0) {
+  HRaz("PROFCLI");
+  EcritTexteItemHF("PROFCLI", kProfcliClient, code);
+  EcritTexteItemHF("PROFCLI", kProfcliProfession, profession);
+  EcritTexteItemHF("PROFCLI", kProfcliEnActivite, enActivite);
+  EcritTexteItemHF("PROFCLI", kProfcliSociete, kVide);
+  EcritReelItemHF("PROFCLI", kProfcliRetraiteBase, acquiseGenerale, 0);
+  EcritReelItemHF("PROFCLI", kProfcliPointsAnnuels, pointsAnnuels, 0);
+  HAjoute("PROFCLI");
+}
+
+void AjoutePoints(const std::string& code, const std::string& table, float points) {
+  HRaz("AUXILMED");
+  EcritTexteItemHF("AUXILMED", kAuxilmedClient, code);
+  EcritTexteItemHF("AUXILMED", kAuxilmedCaisse, table);
+  EcritReelItemHF("AUXILMED", kAuxilmedPoints, points);
+  EcritTexteItemHF("AUXILMED", 9, kVide);
+  HAjoute("AUXILMED");
+}
+
+std::string Cle(const std::string& code, const std::string& profession) {
+  return code + kVide + profession;
+}
+
+// Reads the record of the key back from the store.
+void RelitProfession(const std::string& cle) {
+  ASSERT_TRUE(LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", cle));
+}
+
+float Item(int item, int i = 0) { return ReelItemHF("PROFCLI", item, i); }
+
+TEST_F(RegimesTest, TrimestresValidesCountsDatesAndSalariedYears) {
+  AjouteClient({.code = "AB0000011", .naissance = "19600101", .ageRetraite = 64});
+  AjoutePeriode("AB0000011", "05000", "20100415", "20121110");  // 3, 4, 4
+  AjoutePeriode("AB0000011", "06000", "20120101", "20120331");  // 1 more in 2012: capped
+  AjoutePeriode("AB0000011", "03000", "20130101", "20141231");
+  AjouteSalaire("AB0000011", "03000", 2013, 20000, 4);
+  AjouteSalaire("AB0000011", "03000", 2014, 20000, 2);
+  AjouteSalaire("AB0000011", "03000", 2015, 20000, 4);  // after the period
+  AjoutePeriode("AB0000011", "05000", "20220701", "20221231", "O");  // runs until 2024
+  AjoutePeriode("AB0000012", "05000", "20000101", "20201231");      // the partner's
+
+  HLitRecherche("PERIOCLI", "CODCLISOCPER", "AB0000011");
+  const std::vector<uint8_t> avant(TamponHF("PERIOCLI"), TamponHF("PERIOCLI") + BufferSize("PERIOCLI"));
+  EXPECT_EQ(TrimestresValides("AB0000011", kVide), 11 + 6 + 10);
+  EXPECT_EQ(std::vector<uint8_t>(TamponHF("PERIOCLI"), TamponHF("PERIOCLI") + BufferSize("PERIOCLI")),
+            avant);
+  EXPECT_EQ(TrimestresValides("AB0000013", kVide), 0);
+}
+
+TEST_F(RegimesTest, GeneralSchemeOfAWholeSalariedCareer) {
+  AjouteClient({.code = "AB0000011", .naissance = "19600101", .ageRetraite = 65});
+  AjoutePlafond("2000", 30000, 1);  // every year takes the last record
+  AjoutePeriode("AB0000011", "03000", "19900101", "20001231", "O");
+  for (int annee = 1990; annee <= 2025; ++annee) AjouteSalaire("AB0000011", "03000", annee, 20000, 4);
+  AjouteProfession("AB0000011", "03000");
+
+  CalculeRetraiteRegimeGeneral(Cle("AB0000011", "03000"));
+  RelitProfession(Cle("AB0000011", "03000"));
+  // 36 years of 20 000, one of them to come; 25 best years; 144 quarters of
+  // the 167 required: 2 years before the full rate at 5 %.
+  const double moyen = 20000, part = 36 / 41.75;
+  const double acquise = moyen * (1 - 1.0 / 36) / 2 * part;
+  const double future = moyen / 36 / 2 * part;
+  EXPECT_NEAR(Item(kProfcliRetraiteBase, 0), acquise, 0.01);
+  EXPECT_NEAR(Item(kProfcliRetraiteBase, 1), future, 0.01);
+  EXPECT_NEAR(Item(kProfcliDecoteBase), (acquise + future) * 0.1, 0.01);
+  EXPECT_FLOAT_EQ(Item(kProfcliMajorationBase), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 51);
+}
+
+TEST_F(RegimesTest, GeneralSchemePastThePlannedAgeWritesZeros) {
+  AjouteClient({.code = "AB0000011", .naissance = "19500101", .ageRetraite = 62});
+  AjoutePeriode("AB0000011", "03000", "19700101", "20121231");
+  AjouteSalaire("AB0000011", "03000", 2000, 20000, 4);
+  AjouteProfession("AB0000011", "03000", 5000);
+  CalculeRetraiteRegimeGeneral(Cle("AB0000011", "03000"));
+  RelitProfession(Cle("AB0000011", "03000"));
+  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteBase, 0), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 51);
+  // No record of the key: nothing is created.
+  CalculeRetraiteRegimeGeneral(Cle("AB0000011", "09000"));
+  EXPECT_FALSE(LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", Cle("AB0000011", "09000")));
+}
+
+TEST_F(RegimesTest, TraderBasicAddsToTheGeneralSchemeUnderTheCeiling) {
+  AjouteClient({.code = "AB0000011", .naissance = "19600101", .ageRetraite = 65});
+  AjoutePoints("AB0000011", "INDUSTRI01", 1000);
+  AjoutePoints("AB0000011", "ARTISANS01", 50);  // another scheme's table
+  AjouteProfession("AB0000011", "11000", 10000);  // the general scheme's amount
+
+  CalculeRetraiteIndustriels(Cle("AB0000011", "11000"));
+  RelitProfession(Cle("AB0000011", "11000"));
+  // 13 669.49 cut to 11 996, on top of the 10 000.
+  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteBase, 0), 21996);
+  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteBase, 1), 0);
+  // No quarter held, two years before the full rate: 0.2.
+  EXPECT_NEAR(Item(kProfcliDecoteBase), 11996 * 0.2, 0.01);
+  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 51);
+}
+
+TEST_F(RegimesTest, TraderComplementarySurvivorAndEarlyDeparture) {
+  AjouteClient({.code = "AB0000011", .naissance = "19600101", .situation = "M",
+                .ageRetraite = 65, .mariage = "19850101"});
+  AjouteClient({.code = "AB0000012", .naissance = "19640101", .situation = "M",
+                .civilite = "2"});
+  AjoutePoints("AB0000011", "INDUSTRI02", 60);
+  AjoutePoints("AB0000011", "INDUSTRI03", 40);
+  AjouteProfession("AB0000011", "11000", 0, "O", 50);
+
+  CalculeRetraiteComplIndustriels(Cle("AB0000011", "11000"));
+  RelitProfession(Cle("AB0000011", "11000"));
+  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 0), 128);
+  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 1), 64);
+  EXPECT_NEAR(Item(kProfcliDecoteCompl1), 192 * 0.1, 1e-3);
+  // A wife of 60 is below his full-rate age of 67: nothing now.
+  EXPECT_FLOAT_EQ(Item(kProfcliReversionCompl1, 0), 0);
+  EXPECT_NEAR(Item(kProfcliReversionCompl1, 1), 192 * 0.6, 1e-3);
+  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 55);
+
+  // Planned at 59: the trader's complementary pension is nil.
+  AjouteClient({.code = "AB0000021", .naissance = "19700101", .ageRetraite = 59});
+  AjoutePoints("AB0000021", "INDUSTRI02", 60);
+  AjouteProfession("AB0000021", "11000", 0, "O", 50);
+  CalculeRetraiteComplIndustriels(Cle("AB0000021", "11000"));
+  RelitProfession(Cle("AB0000021", "11000"));
+  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 0), 0);
+  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 1), 0);
+  EXPECT_FLOAT_EQ(Item(kProfcliDecoteCompl1), 0);
+}
+
+TEST_F(RegimesTest, CraftsmanComplementaryReductionFromTheTables) {
+  AjouteClient({.code = "AB0000011", .naissance = "19610101", .ageRetraite = 64});
+  AjoutePeriode("AB0000011", "12000", "19850101", "20241231");  // 160 of 168 quarters
+  AjoutePoints("AB0000011", "ARTISANS02", 100);
+  AjouteProfession("AB0000011", "12000", 0, "N");
+  CalculeRetraiteComplArtisans(Cle("AB0000011", "12000"));
+  RelitProfession(Cle("AB0000011", "12000"));
+  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 0), 128);
+  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 1), 0);
+  // 3 years before the full rate (0.12), 8 quarters short (0.08).
+  EXPECT_NEAR(Item(kProfcliDecoteCompl1), 128 * 0.08, 1e-4);
+  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 55);
+}
+
+void AjouteCaisse(const std::string& caisse, float valeur, float reference) {
+  HRaz("CAISSRET");
+  EcritTexteItemHF("CAISSRET", kCaissretCaisse, caisse);
+  EcritReelItemHF("CAISSRET", kCaissretValeurPoint, valeur);
+  EcritReelItemHF("CAISSRET", kCaissretSalaireReference, reference);
+  HAjoute("CAISSRET");
+}
+
+void AjoutePointsCaisse(const std::string& code, const std::string& caisse, float points) {
+  HRaz("RETCOSAL");
+  EcritTexteItemHF("RETCOSAL", 1, code);
+  EcritTexteItemHF("RETCOSAL", kRetcosalCaisse, caisse);
+  EcritReelItemHF("RETCOSAL", kRetcosalPoints, points);
+  EcritTexteItemHF("RETCOSAL", 9, kVide);
+  HAjoute("RETCOSAL");
+}
+
+// An executive on the older three-rate form, with funds 00010 and 01000.
+void CadreAnciensTaux(const std::string& code) {
+  AjouteClient({.code = code, .naissance = "19600101", .ageRetraite = 65});
+  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", code));
+  EcritReelItemHF("CLIENT", 48, 0.06f, 0);
+  EcritReelItemHF("CLIENT", 48, 0.16f, 1);
+  EcritReelItemHF("CLIENT", 48, 0.16f, 2);
+  const FichierHF* f = TrouveFichierHF("CLIENT");
+  uint8_t* caisses = f->tampon + f->items[49].offset;
+  EcritTexte(caisses, 5, "00010");
+  EcritTexte(caisses + 6, 5, "01000");
+  HModifie("CLIENT");
+}
+
+TEST_F(RegimesTest, SalariedExecutiveTranchesAndMinimumPoints) {
+  AjoutePlafond("2024", 40000, 1);
+  AjouteCaisse("00010", 1.2f, 15);
+  AjouteCaisse("01000", 0.4f, 5);
+  struct Cas { const char* code; float salaire; double future1, future2; };
+  const Cas cas[] = {
+      {"AB0000011", 100000, 40000 * 0.06 / 15 * 1.2, 60000 * 0.16 / 5 * 0.4},
+      {"AB0000021", 42000, 40000 * 0.06 / 15 * 1.2, 0.16 * 750 * 0.4},  // minimum points
+  };
+  for (const auto& c : cas) {
+    CadreAnciensTaux(c.code);
+    AjouteRevenu(c.code, "40001", "001", c.salaire);
+    AjoutePointsCaisse(c.code, "00010", 1000);
+    AjoutePointsCaisse(c.code, "01000", 5000);
+    AjouteProfession(c.code, "03000");
+
+    CalculeRetraiteComplSalaries(Cle(c.code, "03000"));
+    RelitProfession(Cle(c.code, "03000"));
+    EXPECT_NEAR(Item(kProfcliRetraiteCompl1, 0), 1200, 1e-3) << c.code;
+    EXPECT_NEAR(Item(kProfcliRetraiteCompl1, 1), c.future1, 1e-3) << c.code;
+    EXPECT_NEAR(Item(kProfcliRetraiteCompl2, 0), 2000, 1e-3) << c.code;
+    EXPECT_NEAR(Item(kProfcliRetraiteCompl2, 1), c.future2, 1e-3) << c.code;
+    // Two years before the full rate: 0.08.
+    EXPECT_NEAR(Item(kProfcliDecoteCompl1), (1200 + c.future1) * 0.08, 1e-2) << c.code;
+    EXPECT_NEAR(Item(kProfcliDecoteCompl2), (2000 + c.future2) * 0.08, 1e-2) << c.code;
+    EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 60) << c.code;
+  }
+}
+
+TEST_F(RegimesTest, SalariedPastThePlannedAgeKeepsTheAgeAndClears) {
+  AjoutePlafond("2024", 40000, 1);
+  AjouteClient({.code = "AB0000011", .naissance = "19500101", .ageRetraite = 62});
+  AjouteProfession("AB0000011", "03000");
+  EcritReelItemHF("PROFCLI", kProfcliRetraiteCompl2, 500, 0);
+  HModifie("PROFCLI");
+  CalculeRetraiteComplSalaries(Cle("AB0000011", "03000"));
+  RelitProfession(Cle("AB0000011", "03000"));
+  EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl2, 0), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 62);
+}
+
+}  // namespace
+}  // namespace velmora
