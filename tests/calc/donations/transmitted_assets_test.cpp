@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "calc/donations/donations.h"
+#include "calc/dossier_fixture.h"
+#include "foundation/host/host_bridge.h"
+
+namespace velmora {
+namespace {
+
+using testing::AjouteClient;
+
+class TransmissionsTest : public testing::DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    ReinitialiseHoteWD();
+    ReinitialiseDetailTransmission();
+    AjouteClient({.code = "AB0000011", .naissance = "19500101"});
+    HRaz("SUCCRESE");
+    EcritTexteItemHF("SUCCRESE", 1, "AB0000011");
+    EcritTexteItemHF("SUCCRESE", 2, "0");
+    EcritTexteItemHF("SUCCRESE", 3, "001");
+    EcritTexteItemHF("SUCCRESE", 6, "19800101");
+    HAjoute("SUCCRESE");
+  }
+};
+
+const char* const kDonataire = "AB00000110001";
+
+// A donated asset row: values given as (usufruct, bare, full).
+std::string AjouteBienDonne(const std::string& cleBien, const std::string& date,
+                            const float donnees[3], float valeurBien,
+                            const std::string& reserve = "N") {
+  HRaz("BIENSDON");
+  EcritTexteItemHF("BIENSDON", 1, kDonataire);
+  EcritTexteItemHF("BIENSDON", 2, "001");
+  EcritTexteItemHF("BIENSDON", 3, cleBien);
+  EcritTexteItemHF("BIENSDON", 6, date);
+  for (int k = 0; k < 3; ++k) EcritReelItemHF("BIENSDON", 9, donnees[k], k);
+  EcritReelItemHF("BIENSDON", 13, valeurBien);
+  EcritTexteItemHF("BIENSDON", 16, reserve);
+  HAjoute("BIENSDON");
+  return TexteCleHF("BIENSDON", "CODBIEN");
+}
+
+// The asset's own record, in its file's buffer: item 4 its value today.
+const uint8_t* Actif(const char* fichier, float valeur) {
+  HRaz(fichier);
+  EcritReelItemHF(fichier, 4, valeur);
+  return TamponHF(fichier);
+}
+
+float Item(const char* fichier, int item, int k = 0) { return ReelItemHF(fichier, item, k); }
+
+TEST_F(TransmissionsTest, DonatedFullOwnershipRevaluedWithItsExemption) {
+  const float donnees[3] = {0, 0, 150000};
+  const std::string cle = AjouteBienDonne("AB000001103005001", "20150601", donnees, 150000);
+  CalculeBienDonne('P', cle, "VALMOBIL", Actif("VALMOBIL", 200000));
+
+  ASSERT_TRUE(LitEnregistrementExact("BIENSDON", "CODBIEN", cle));
+  EXPECT_EQ(TexteItemHF("BIENSDON", 5), "31001");
+  EXPECT_FLOAT_EQ(Item("BIENSDON", 7, 2), 200000);
+  EXPECT_FLOAT_EQ(Item("BIENSDON", 10, 2), 150000);
+  EXPECT_FLOAT_EQ(Item("BIENSDON", 8, 2), 200000);
+  EXPECT_FLOAT_EQ(Item("BIENSDON", 11, 2), 100474.25f);
+  // The donor's dossier is marked as changed.
+  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000011"));
+  const FichierHF* f = TrouveFichierHF("CLIENT");
+  EXPECT_EQ(LitTexte(f->tampon + f->items[29].offset + 2, 1), "N");
+}
+
+TEST_F(TransmissionsTest, DonatedBareOwnershipByTheDonorsAge) {
+  const float donnees[3] = {0, 100000, 0};
+  const std::string cle =
+      AjouteBienDonne("AB000001103004001", "20150601", donnees, 100000, "O");
+  CalculeBienDonne('P', cle, "VALMOBIL", Actif("VALMOBIL", 120000));
+
+  ASSERT_TRUE(LitEnregistrementExact("BIENSDON", "CODBIEN", cle));
+  EXPECT_EQ(TexteItemHF("BIENSDON", 5), "31101");
+  // Donor 65 at the donation (usufruct 0.4), 74 today (0.3).
+  EXPECT_FLOAT_EQ(Item("BIENSDON", 10, 1), 60000);
+  EXPECT_FLOAT_EQ(Item("BIENSDON", 8, 1), 84000);
+  EXPECT_FLOAT_EQ(Item("BIENSDON", 17), 36000);
+  EXPECT_FLOAT_EQ(Item("BIENSDON", 11, 1), 45000);
+}
+
+TEST_F(TransmissionsTest, LandOutsideTheFarmLeaseKeepsNoExemption) {
+  const float donnees[3] = {0, 0, 50000};
+  const std::string cle = AjouteBienDonne("AB000001103002001", "20150601", donnees, 50000);
+  CalculeBienDonne('P', cle, "FONCIER", Actif("FONCIER", 50000));
+  ASSERT_TRUE(LitEnregistrementExact("BIENSDON", "CODBIEN", cle));
+  EXPECT_EQ(TexteItemHF("BIENSDON", 5), "31999");
+  EXPECT_FLOAT_EQ(Item("BIENSDON", 11, 2), 0);
+}
+
+void AjouteBienRecu(const std::string& categorie, const float recues[3], float valeurBien,
+                    const std::string& tiers = "N") {
+  HRaz("BIENRECU");
+  EcritTexteItemHF("BIENRECU", 1, "AB000001103005002");
+  EcritTexteItemHF("BIENRECU", 2, "AB0000011101");
+  EcritTexteItemHF("BIENRECU", 3, "001");
+  for (int k = 0; k < 3; ++k) {
+    EcritReelItemHF("BIENRECU", 5, recues[k], k);
+    EcritReelItemHF("BIENRECU", 16, recues[k] / 2, k);
+  }
+  EcritTexteItemHF("BIENRECU", 8, "20100101");
+  EcritReelItemHF("BIENRECU", 9, valeurBien);
+  EcritTexteItemHF("BIENRECU", 10, tiers);
+  EcritTexteItemHF("BIENRECU", 15, categorie);
+  HAjoute("BIENRECU");
+}
+
+void AjouteDonateur(const std::string& decede) {
+  HRaz("DONATEUR");
+  EcritTexteItemHF("DONATEUR", 1, "AB0000011");
+  EcritTexteItemHF("DONATEUR", 2, "101");
+  EcritTexteItemHF("DONATEUR", 5, "19300101");
+  EcritTexteItemHF("DONATEUR", 6, decede);
+  HAjoute("DONATEUR");
+}
+
+const std::string kRecu = "AB000001103005002AB0000011101001";
+
+TEST_F(TransmissionsTest, ReceivedAssetsByCategory) {
+  AjouteDonateur("N");
+  const float pleine[3] = {0, 0, 50000};
+  AjouteBienRecu("", pleine, 50000);
+  CalculeBienRecu("P", kRecu, "", Actif("VALMOBIL", 60000));
+  ASSERT_TRUE(LitEnregistrementExact("BIENRECU", "CODRECU", kRecu));
+  EXPECT_EQ(TexteItemHF("BIENRECU", 15), "33101");
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 4, 2), 60000);
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 6, 2), 60000);
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 7, 2), 50000);
+
+  // Another category keeps the taxable values entered, revalued.
+  HSupprime("BIENRECU");
+  AjouteBienRecu("33999", pleine, 50000);
+  CalculeBienRecu("P", kRecu, "", Actif("VALMOBIL", 60000));
+  ASSERT_TRUE(LitEnregistrementExact("BIENRECU", "CODRECU", kRecu));
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 7, 2), 25000);
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 6, 2), 30000);
+}
+
+TEST_F(TransmissionsTest, BareOwnershipBecomesFullWhenTheDonorHasDied) {
+  AjouteDonateur("O");
+  const float nue[3] = {0, 40000, 0};
+  AjouteBienRecu("33101", nue, 40000);
+  CalculeBienRecu("P", kRecu, "", Actif("VALMOBIL", 40000));
+  ASSERT_TRUE(LitEnregistrementExact("BIENRECU", "CODRECU", kRecu));
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 4, 1), 0);
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 6, 1), 0);
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 4, 2), 40000);
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 6, 2), 40000);
+}
+
+TEST_F(TransmissionsTest, ValueHeldAfterWhatWasGivenAndReceived) {
+  const float donnees[3] = {0, 0, 30000};
+  const std::string cle = AjouteBienDonne("AB000001103005001", "20150601", donnees, 100000);
+  CalculeBienDonne('P', cle, "VALMOBIL", Actif("VALMOBIL", 100000));
+
+  EXPECT_DOUBLE_EQ(CalculeValeurBienApresTransmissions("AB000001103005001", "1", 100000), 70000);
+  EXPECT_DOUBLE_EQ(DetailTransmission.PleineProprieteDetenue, 70000);
+  // The gift was the first person's: the second keeps the whole value.
+  EXPECT_DOUBLE_EQ(CalculeValeurBienApresTransmissions("AB000001103005001", "2", 100000), 100000);
+  EXPECT_DOUBLE_EQ(DetailTransmission.PleineProprieteDetenue, 100000);
+  // Nothing is held below zero.
+  EXPECT_DOUBLE_EQ(CalculeValeurBienApresTransmissions("AB000001103005001", "3", 20000), 0);
+}
+
+}  // namespace
+}  // namespace velmora
