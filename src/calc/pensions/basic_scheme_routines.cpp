@@ -24,7 +24,7 @@ float DernierSalaire(const ProfessionKey& cle) {
   HLitRecherche("SALCLI", "CODCLISOCSAL", prefixe);
   while (!HEnDehors() &&
          TexteCleHF("SALCLI", "CODCLISOCSAL").compare(0, prefixe.size(), prefixe) == 0) {
-    salaire = ReelItemHF("SALCLI", 4);
+    salaire = ReelItemHF("SALCLI", kSalcliSalaire);
     HLitSuivant("SALCLI", "CODCLISOCSAL");
   }
   return salaire;

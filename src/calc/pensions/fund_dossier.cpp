@@ -11,16 +11,7 @@ namespace velmora {
 
 namespace {
 
-enum : int {
-  kAuxilmedClasse = 3,
-  kAuxilmedNbAnnees = 4,
-  kAuxilmedPoints = 5,
-  kPeriocliProfession = 2,
-  kPeriocliDebut = 3,
-  kPeriocliFin = 4,
-  kPeriocliEnCours = 5,
-  kProfesCodesRegimes = 5,
-};
+constexpr int kProfesCodesRegimes = 5;  // six scheme codes of 5, each with its length byte
 
 bool CommencePar(const std::string& texte, const std::string& debut) {
   return texte.compare(0, debut.size(), debut) == 0;

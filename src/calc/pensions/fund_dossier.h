@@ -6,34 +6,10 @@
 #include <vector>
 
 #include "calc/pensions/fund_frame.h"
+#include "calc/pensions/pension_records.h"
 #include "calc/pensions/pension_profile.h"
 
 namespace velmora {
-
-// Items of PROFCLI that the pension routines read and write.
-enum : int {
-  kProfcliCodeProfession = 2,
-  kProfcliEnActivite = 3,
-  kProfcliRetraiteBase = 6,
-  kProfcliDecoteBase = 7,
-  kProfcliMajorationBase = 8,
-  kProfcliReversionBase = 11,
-  kProfcliRetraiteCompl1 = 12,
-  kProfcliRetraiteCompl2 = 13,
-  kProfcliDecoteCompl1 = 14,
-  kProfcliMajorationCompl1 = 16,
-  kProfcliReversionCompl1 = 18,
-  kProfcliReversionCompl2 = 19,
-  kProfcliClasseCotisation = 20,
-  kProfcliPointsAnnuels = 21,
-  kProfcliRetraiteSupp = 22,
-  kProfcliDecoteSupp = 23,
-  kProfcliMajorationSupp = 24,
-  kProfcliReversionSupp = 25,
-  kProfcliPointsAnnuelsSupp = 26,
-  kProfcliAgeRegime = 27,
-  kProfcliPointsAnnuelsBase = 46,
-};
 
 // Loads the PROFCLI record of the key into its buffer; false when there is
 // none (the buffer is then empty).

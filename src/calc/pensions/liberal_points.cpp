@@ -6,6 +6,7 @@
 #include "calc/pensions/fund_dossier.h"
 #include "calc/pensions/pension_profile.h"
 #include "calc/record_access.h"
+#include "calc/social/projection_incomes.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/dates.h"
@@ -133,16 +134,6 @@ namespace {
 
 constexpr const char* kRubriques141517[] = {"40014", "40015", "40017"};
 constexpr const char* kRubriques1517[] = {"40015", "40017"};
-
-enum : int {
-  kRevenusRubrique = 2,
-  kRevenusMontant = 4,
-  kRevenusEtat = 7,
-  kPlafsecuPlafondAnnuel = 2,
-  kPeriocliDebut = 3,
-  kPeriocliFin = 4,
-  kPeriocliEnCours = 5,
-};
 
 double RevenuProfil(const RProfilRetraite& p, std::span<const char* const> rubriques) {
   double r = 0;

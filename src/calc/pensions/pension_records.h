@@ -41,14 +41,23 @@ enum ProfcliItem : int {
   kProfcliMajorationCompl2 = 17,
   kProfcliReversionCompl1 = 18,
   kProfcliReversionCompl2 = 19,
+  kProfcliClasseCotisation = 20,
   kProfcliPointsAnnuels = 21,
+  kProfcliRetraiteSupp = 22,
+  kProfcliDecoteSupp = 23,
+  kProfcliMajorationSupp = 24,
+  kProfcliReversionSupp = 25,
+  kProfcliPointsAnnuelsSupp = 26,
   kProfcliAgeRegime = 27,
+  kProfcliPointsAnnuelsBase = 46,
   kProfcliSociete = 47,
 };
 
 enum AuxilmedItem : int {
   kAuxilmedClient = 1,
   kAuxilmedCaisse = 2,
+  kAuxilmedClasse = 3,
+  kAuxilmedNbAnnees = 4,  // 16-bit
   kAuxilmedPoints = 5,
 };
 

@@ -87,7 +87,7 @@ std::vector<std::string> ProfessionsDeLaPersonne(const std::string& client) {
   std::vector<std::string> liste;
   HLitRecherche("PROFCLI", "CODCLISOCPROF", client);
   while (!HEnDehors() && CopyFrom(TexteCleHF("PROFCLI", "CODCLISOCPROF"), 1, 9) == client) {
-    AjouteProfession(liste, TexteItemHF("PROFCLI", kProfcliCodeProfession));
+    AjouteProfession(liste, TexteItemHF("PROFCLI", kProfcliProfession));
     HLitSuivant("PROFCLI", "CODCLISOCPROF");
   }
   return liste;
@@ -133,7 +133,7 @@ void CalculeRetraitesBase(const std::string& codeClient, const std::string& code
     EcritReelItemHF("PROFCLI", 9, 0);
     EcritReelItemHF("PROFCLI", 10, 0);
     EcritPaireProfcli(kProfcliReversionBase, 0, 0);
-    AjouteProfession(liste, TexteItemHF("PROFCLI", kProfcliCodeProfession));
+    AjouteProfession(liste, TexteItemHF("PROFCLI", kProfcliProfession));
     HModifie("PROFCLI");
     HLitSuivant("PROFCLI", "CODCLISOCPROF");
   }

@@ -93,11 +93,27 @@ inline void AjouteEnfantDe(const std::string& codeEnfant, const std::string& num
   HAjoute("ENFANT");
 }
 
-inline void AjoutePlafond(const std::string& annee, float plafond) {
+// coefficient: the salaries' revaluation to the work year.
+inline void AjoutePlafond(const std::string& annee, float plafond, float coefficient = 1) {
   HRaz("PLAFSECU");
   EcritTexteItemHF("PLAFSECU", 1, annee);
   EcritReelItemHF("PLAFSECU", 2, plafond);
+  EcritReelItemHF("PLAFSECU", 5, coefficient);
   HAjoute("PLAFSECU");
+}
+
+// A year's salary of a salaried profession, four quarters.
+inline void AjouteSalaire(const std::string& client, const std::string& profession, int annee,
+                          float salaire) {
+  HRaz("SALCLI");
+  EcritTexteItemHF("SALCLI", 1, client);
+  EcritTexteItemHF("SALCLI", 2, profession);
+  EcritTexteItemHF("SALCLI", 3, std::to_string(annee));
+  EcritReelItemHF("SALCLI", 4, salaire);
+  EcritTexteItemHF("SALCLI", 5, "N");
+  EcritTexteItemHF("SALCLI", 10, std::string(8, ' '));
+  SetItemByte("SALCLI", 11, 4);
+  HAjoute("SALCLI");
 }
 
 // Reads the PROFCLI record of person + own profession into the buffer.

@@ -1,0 +1,260 @@
+#include "calc/pensions/profession_estimates.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "calc/pensions/fund_dossier.h"
+#include "foundation/text/conversions.h"
+#include "pension_fixture.h"
+
+namespace velmora {
+namespace {
+
+using namespace velmora::testing;
+
+const std::string kClient = "AB0000011";
+const std::string kVide(8, ' ');
+
+std::vector<std::pair<std::string, std::string>> gLancees;
+
+void Note(const char* routine, const std::string& cle) { gLancees.emplace_back(routine, cle); }
+
+class Dispatchers : public DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    gLancees.clear();
+    SuiviRoutinesRetraite = Note;
+    AjouteClient({.code = kClient, .naissance = "19700101", .civilite = "1",
+                  .ageRetraite = 64});
+  }
+  void TearDown() override {
+    ReinitialiseSuiviRoutinesRetraite();
+    DossierTest::TearDown();
+  }
+};
+
+TEST(RoutineDuRegime, NamesTheRoutineOfEachSchemeCode) {
+  struct Cas { int tier; int code; const char* nom; };
+  const Cas cas[] = {
+      {1, 1, "CalculeRetraiteBaseProfLib"},      {1, 2, "CalculeRetraiteBaseProfLib"},
+      {1, 3, "CalculeRetraiteBaseProratisee"},   {1, 4, "CalculeRetraiteRegimeGeneral"},
+      {1, 5, "CalculeRetraiteBaseExploitants"},  {1, 6, "CalculeRetraiteRegimeGeneral"},
+      {1, 7, "CalculeRetraiteRegimeGeneral"},    {1, 8, "CalculeRetraiteBaseFonctionnaires"},
+      {1, 0, nullptr},                           {1, 9, nullptr},
+      {2, 1, "CalculeRetraiteComplSalaries"},    {2, 2, "CalculeRetraiteComplAuxiliairesMedicaux"},
+      {2, 3, "CalculeRetraiteComplMedecins"},    {2, 4, "CalculeRetraiteComplDentistes"},
+      {2, 5, "CalculeRetraiteComplVeterinaires"}, {2, 6, "CalculeRetraiteComplNotaires"},
+      {2, 7, "CalculeRetraiteComplArchitectes"}, {2, 8, "CalculeRetraiteComplArtistes"},
+      {2, 9, "CalculeRetraiteComplArtistes"},    {2, 10, "CalculeRetraiteComplArtistes"},
+      {2, 11, "CalculeRetraiteComplOfficiersMinisteriels"},
+      {2, 12, "CalculeRetraiteComplAgentsGeneraux"},
+      {2, 13, "CalculeRetraiteComplComptables"}, {2, 14, "CalculeRetraiteComplArchitectes"},
+      {2, 15, "CalculeRetraiteComplAvocats"},    {2, 16, "CalculeRetraiteComplExploitants"},
+      {2, 17, "CalculeRetraiteComplArtisans"},   {2, 18, "CalculeRetraiteComplIndustriels"},
+      {2, 19, "CalculeRetraiteComplPharmaciens"}, {2, 20, nullptr},
+      {2, 0, nullptr},                           {2, -1, nullptr},
+      {3, 1, "CalculeRetraiteSuppSagesFemmes"},  {3, 2, "CalculeRetraiteSuppAuxiliairesMedicaux"},
+      {3, 3, "CalculeRetraiteSuppMedecins"},     {3, 4, "CalculeRetraiteSuppDentistes"},
+      {3, 5, "CalculeRetraiteSuppPharmaciens"},  {3, 6, "CalculeRetraiteSuppArtistes"},
+      {3, 7, nullptr},                           {3, 8, nullptr},
+      {3, 9, "CalculeRetraiteSuppMusiciens"},    {3, 10, "CalculeRetraiteSuppDramatiques"},
+      {3, 11, nullptr},                          {4, 1, nullptr},
+  };
+  for (const auto& c : cas) {
+    const RoutineRegime* r = RoutineDuRegime(c.tier, c.code);
+    if (!c.nom) {
+      EXPECT_EQ(r, nullptr) << c.tier << "/" << c.code;
+    } else {
+      ASSERT_NE(r, nullptr) << c.tier << "/" << c.code;
+      EXPECT_STREQ(r->nom, c.nom) << c.tier << "/" << c.code;
+    }
+  }
+}
+
+TEST_F(Dispatchers, GeneralSchemeRunsOnceForBasicCodesFourAndSeven) {
+  AjouteProfes("20002", "7", "", "");
+  AjouteProfes("20001", "4", "", "");
+  AjouteProfes("10001", "3", "", "");
+  AjouteProfession({.client = kClient, .profession = "20002"});
+  AjouteProfession({.client = kClient, .profession = "20001"});
+  AjouteProfession({.client = kClient, .profession = "10001"});
+  AjouteProfession({.client = kClient, .profession = "99999"});  // not in PROFES
+  CalculeRetraitesBase(kClient, "");
+  const std::vector<std::pair<std::string, std::string>> attendu = {
+      {"CalculeRetraiteBaseProratisee", kClient + kVide + "10001"},
+      {"CalculeRetraiteRegimeGeneral", kClient + kVide + "20001"},
+  };
+  EXPECT_EQ(gLancees, attendu);
+}
+
+TEST_F(Dispatchers, BasicDispatcherClearsOnlyTheRowsOfItsCompany) {
+  AjouteProfession({.client = kClient, .profession = "10001"});
+  AjouteProfession({.client = kClient, .profession = "10001", .societe = "SOC00001"});
+  for (const char* societe : {"", "SOC00001"}) {
+    LitEnregistrementExact("PROFCLI", "CODCLISOCPROF",
+                           kClient + AjusteLongueur(societe, 8) + "10001");
+    EcritPaireProfcli(kProfcliRetraiteBase, 100, 200);
+    EcritReelItemHF("PROFCLI", 9, 5);
+    EcritPaireProfcli(kProfcliReversionBase, 1, 2);
+    EcritPaireProfcli(kProfcliRetraiteCompl1, 300, 400);
+    HModifie("PROFCLI");
+  }
+  CalculeRetraitesBase(kClient, "SOC00001");
+  LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", kClient + "SOC00001" + "10001");
+  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 0);
+  EXPECT_EQ(ReelItemHF("PROFCLI", 9), 0);
+  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliReversionBase, 1), 0);
+  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 1), 400);  // another tier
+  LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", kClient + kVide + "10001");
+  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 200);
+}
+
+TEST_F(Dispatchers, ComplementaryDispatcherListsAProfessionOnceWithTheCompanyGiven) {
+  AjouteProfes("10001", "", "3", "3");
+  AjouteProfession({.client = kClient, .profession = "10001"});
+  AjouteProfession({.client = kClient, .profession = "10001", .societe = "SOC00001"});
+  AjouteProfession({.client = "AB0000012", .profession = "10001"});
+  CalculeRetraitesComplementaires(kClient, "SOC00001", "");
+  CalculeRetraitesSupplementaires(kClient, "");
+  const std::vector<std::pair<std::string, std::string>> attendu = {
+      {"CalculeRetraiteComplMedecins", kClient + "SOC00001" + "10001"},
+      {"CalculeRetraiteSuppMedecins", kClient + kVide + "10001"},
+  };
+  EXPECT_EQ(gLancees, attendu);
+}
+
+TEST_F(Dispatchers, AForcedProfessionRecomputesItsComplementarySchemeOnly) {
+  AjouteProfes("10001", "", "3", "");
+  AjouteProfes("10002", "", "3", "");
+  AjouteProfes("10003", "", "4", "");
+  for (const char* p : {"10001", "10002", "10003"})
+    AjouteProfession({.client = kClient, .profession = p});
+  CalculeRetraitesComplementaires(kClient, "", "10002");
+  ASSERT_EQ(gLancees.size(), 2u);
+  EXPECT_EQ(gLancees[0].second, kClient + kVide + "10001");
+  EXPECT_EQ(gLancees[1].second, kClient + kVide + "10002");
+  // a forced code the table lacks counts as none
+  gLancees.clear();
+  CalculeRetraitesComplementaires(kClient, "", "77777");
+  EXPECT_EQ(gLancees.size(), 3u);
+}
+
+TEST_F(Dispatchers, TakeAtMostFortyProfessions) {
+  for (int i = 0; i < 41; ++i) {
+    const std::string code = "1" + FormateEntier(i, 4);
+    AjouteProfes(code, "", "", "6");
+    AjouteProfession({.client = kClient, .profession = code});
+  }
+  CalculeRetraitesSupplementaires(kClient, "");
+  ASSERT_EQ(gLancees.size(), 40u);
+  EXPECT_EQ(gLancees.back().second, kClient + kVide + "10039");
+}
+
+// A doctor who was salaried before setting up, with two periods of practice
+// and rights in the three funds; married, three children.
+class LiberalDossier : public DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    AjouteClient({.code = kClient, .naissance = "19700101", .situation = "M", .civilite = "2",
+                  .ageRetraite = 64, .mariage = "19950601", .nbEnfants = 3});
+    AjouteClient({.code = "AB0000012", .naissance = "19680315", .civilite = "1"});
+    AjouteEnfantDe("AB0000013", "001", "19970101");
+    AjouteEnfantDe("AB0000013", "002", "19990101");
+    AjouteEnfantDe("AB0000011", "003", "20050101");
+    AjouteProfes("10001", "1", "3", "3");
+    AjouteProfes("03000", "4", "1", "");
+    AjouteProfession({.client = kClient, .profession = "10001", .points1 = 9.5f,
+                      .pointsSupp = 6, .pointsBase = 480});
+    AjouteProfession({.client = kClient, .profession = "03000", .enActivite = "N"});
+    AjoutePeriode(kClient, "03000", "19930101", "19991231");
+    AjoutePeriode(kClient, "10001", "20000101", "20091231");
+    AjoutePeriode(kClient, "10001", "20100101", "", "O");
+    AjouteDroits(kClient, "PROFLIB", "", 9000);
+    AjouteDroits(kClient, "MEDECINS", "1", 180);
+    AjouteDroits(kClient, "MEDECINS", "2", 40);
+    AjouteDroits(kClient, "MEDECSUP", "", 120);
+    for (int annee = 1993; annee <= 2024; ++annee) AjoutePlafond(std::to_string(annee), 40000);
+    for (int annee = 1993; annee <= 1999; ++annee) AjouteSalaire(kClient, "03000", annee, 25000);
+  }
+};
+
+std::string LignesProfcli() {
+  std::ostringstream out;
+  char ligne[200];
+  HLitPremier("PROFCLI", "CODCLISOCPROF");
+  while (!HEnDehors()) {
+    out << "[" << TexteCleHF("PROFCLI", "CODCLISOCPROF") << "]\n";
+    const struct { const char* nom; int item; int n; } items[] = {
+        {"RetraiteBase", 6, 2},     {"DecoteBase", 7, 1},        {"MajorationBase", 8, 1},
+        {"ReversionBase", 11, 2},   {"RetraiteCompl1", 12, 2},   {"RetraiteCompl2", 13, 2},
+        {"DecoteCompl1", 14, 1},    {"DecoteCompl2", 15, 1},     {"MajorationCompl1", 16, 1},
+        {"MajorationCompl2", 17, 1}, {"ReversionCompl1", 18, 2}, {"ReversionCompl2", 19, 2},
+        {"PointsAnnuels", 21, 2},   {"RetraiteSupp", 22, 2},     {"DecoteSupp", 23, 1},
+        {"MajorationSupp", 24, 1},  {"ReversionSupp", 25, 2},
+    };
+    for (const auto& i : items) {
+      if (i.n == 2)
+        std::snprintf(ligne, sizeof ligne, "%s = %.2f %.2f\n", i.nom, ReelItemHF("PROFCLI", i.item, 0),
+                      ReelItemHF("PROFCLI", i.item, 1));
+      else
+        std::snprintf(ligne, sizeof ligne, "%s = %.2f\n", i.nom, ReelItemHF("PROFCLI", i.item));
+      out << ligne;
+    }
+    out << "AgeRegime = " << ItemInt16("PROFCLI", kProfcliAgeRegime) << "\n";
+    HLitSuivant("PROFCLI", "CODCLISOCPROF");
+  }
+  return out.str();
+}
+
+TEST_F(LiberalDossier, ProfessionRecordsMatchTheGoldenFile) {
+  CalculeRetraitesBase(kClient, "");
+  CalculeRetraitesComplementaires(kClient, "", "");
+  CalculeRetraitesSupplementaires(kClient, "");
+  const std::string obtenu = LignesProfcli();
+  const std::string chemin =
+      std::string(VELMORA_SOURCE_DIR) + "/tests/calc/pensions/golden/profcli_liberal_dossier.txt";
+  if (std::getenv("VELMORA_REGENERATE_GOLDEN")) {
+    std::ofstream(chemin) << obtenu;
+    GTEST_SKIP() << "golden file written";
+  }
+  std::ifstream f(chemin);
+  ASSERT_TRUE(f) << chemin;
+  std::stringstream attendu;
+  attendu << f.rdbuf();
+  EXPECT_EQ(obtenu, attendu.str());
+}
+
+TEST_F(LiberalDossier, ProfessionItemsFollowTheTierConvention) {
+  CalculeRetraitesBase(kClient, "");
+  CalculeRetraitesComplementaires(kClient, "", "");
+  CalculeRetraitesSupplementaires(kClient, "");
+  ASSERT_TRUE(LitProfession(kClient, "10001"));
+  // 54 years old retiring at 64: ten future years of each fund's points
+  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 0), 9000 * 0.6076, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 10 * 480 * 0.6076, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 220 * 70.05, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 1), 10 * 9.5 * 70.05, 0.01);
+  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl2, 0), 0);
+  const double compl1 = 220 * 70.05 + 10 * 9.5 * 70.05;
+  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliDecoteCompl1), 0.05 * compl1, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliMajorationCompl1), 0.1 * compl1, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 0), 120 * 11.48, 0.01);
+  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 1), 10 * 6 * 11.48, 0.01);
+  EXPECT_GT(ReelItemHF("PROFCLI", kProfcliReversionCompl1, 1), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 60);
+  // the salaried profession went to the general and salaried schemes
+  ASSERT_TRUE(LitProfession(kClient, "03000"));
+  EXPECT_GT(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 0), 0);
+  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 0), 0);
+}
+
+}  // namespace
+}  // namespace velmora
