@@ -141,3 +141,27 @@ TEST_F(FundRoutines, NoProfessionRecordWritesNothing) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using namespace velmora::testing;
+
+class PharmacistsRoutine : public DossierTest {};
+
+TEST_F(PharmacistsRoutine, CountsTheYearsOfPeriodsUpToTheWorkDateAndTheClasses) {
+  AjouteClient({.code = "AB0000011", .naissance = "19640101", .civilite = "1",
+                .ageRetraite = 65});
+  AjouteProfession({.client = "AB0000011", .profession = "10001", .enActivite = "N"});
+  AjoutePeriode("AB0000011", "10001", "20140615", "", "O");  // ten years and a day
+  AjouteDroits("AB0000011", "PHARMACI", "2", 0, 5);
+  CalculeRetraiteComplPharmaciens("AB0000011" + std::string(8, ' ') + "10001");
+  ASSERT_TRUE(LitProfession("AB0000011", "10001"));
+  const double annees = CalculeDureeAnnees("20140615", "20240615", 0) * 282.04670658682635;
+  EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), annees + 2 * 52.33 * 5, 0.02);
+  EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl2, 0), 0);
+  EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 60);
+}
+
+}  // namespace
+}  // namespace velmora
