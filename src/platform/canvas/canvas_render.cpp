@@ -48,14 +48,6 @@ void ApplyPen(cairo_t* cr, const CanvasItem& it) {
   }
 }
 
-std::string ResolveFields(const std::string& text, int pageCount) {
-  std::string out = text;
-  const std::string field = kPageCountField;
-  for (size_t p = out.find(field); p != std::string::npos; p = out.find(field, p))
-    out.replace(p, field.size(), std::to_string(pageCount));
-  return out;
-}
-
 double Advance(cairo_t* cr, const std::string& utf8) {
   cairo_text_extents_t e;
   cairo_text_extents(cr, utf8.c_str(), &e);
@@ -77,7 +69,7 @@ void DrawRun(cairo_t* cr, const CanvasFont& f, double x, double baseline,
 }
 
 void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount) {
-  const std::string text = ResolveFields(it.text, pageCount);
+  const std::string text = ResolvePageCount(it.text, pageCount);
   SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
                   it.font.size * kMmPerPoint);
   SetColour(cr, it.font.colour);

@@ -36,6 +36,14 @@ CanvasItem Shape(CanvasItem::Kind kind, double x1, double y1, double x2, double 
 
 }  // namespace
 
+std::string ResolvePageCount(const std::string& text, int pageCount) {
+  std::string out = text;
+  const std::string field = kPageCountField;
+  for (size_t p = out.find(field); p != std::string::npos; p = out.find(field, p))
+    out.replace(p, field.size(), std::to_string(pageCount));
+  return out;
+}
+
 ReportCanvas::ReportCanvas() {
   Restart();
 }

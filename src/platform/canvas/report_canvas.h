@@ -23,6 +23,7 @@ enum class Justify { Left, Right, Center, Block };
 // Replaced by the total page count when the pages are rendered, since the
 // count is known only once the whole document has been laid out.
 inline constexpr const char* kPageCountField = "\x01NBPAGE\x01";
+std::string ResolvePageCount(const std::string& text, int pageCount);
 
 struct CanvasItem {
   enum class Kind { Text, Line, Rectangle, Picture };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_files.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -11,16 +13,12 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using velmora::testing::OutputDir;
+using velmora::testing::RunCommand;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-std::string OutputDir() {
-  const fs::path dir = fs::current_path() / "test_output" / "rtf";
-  fs::create_directories(dir);
-  return dir.string();
 }
 
 class RtfWriter : public ::testing::Test {
@@ -141,8 +139,8 @@ TEST_F(RtfWriter, SavedDocumentDeclaresItsCodePageAndCanBeSavedAgain) {
   rtf.EcritTexte("Bonjour");
   rtf.NouvelleSection(30, 30, 30, 30, true);
   rtf.EcritTexte("Paysage");
-  const std::string a = OutputDir() + "/a.rtf";
-  const std::string b = OutputDir() + "/b.rtf";
+  const std::string a = OutputDir("rtf") + "/a.rtf";
+  const std::string b = OutputDir("rtf") + "/b.rtf";
   ASSERT_TRUE(rtf.Enregistre(a));
   ASSERT_TRUE(rtf.Enregistre(b));
   const std::string first = ReadFile(a);
@@ -167,7 +165,7 @@ TEST_F(RtfWriter, SavedDocumentDeclaresItsCodePageAndCanBeSavedAgain) {
   EXPECT_EQ(second.find("{\\colortbl" + once + once + ";}"), table);
   EXPECT_EQ(first.substr(first.find(";}\r\n")), second.substr(second.find(";}\r\n")));
   EXPECT_EQ(rtf.Lignes().back(), "Paysage");
-  EXPECT_FALSE(rtf.Enregistre(OutputDir() + "/no/such/folder/c.rtf"));
+  EXPECT_FALSE(rtf.Enregistre(OutputDir("rtf") + "/no/such/folder/c.rtf"));
 }
 
 TEST_F(RtfWriter, PictureAtAnOffsetFollowsALeftTab) {

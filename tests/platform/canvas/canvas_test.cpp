@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/test_files.h"
+
 #include <cairo.h>
 #include <jpeglib.h>
 #include <sys/stat.h>
@@ -19,23 +21,8 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string OutputDir() {
-  const fs::path dir = fs::current_path() / "test_output" / "canvas";
-  fs::create_directories(dir);
-  return dir.string();
-}
-
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
+using velmora::testing::OutputDir;
+using velmora::testing::RunCommand;
 
 // Three pages, the second in landscape, with accents, the euro sign and a
 // page-count footer that is only known at the end.
@@ -65,7 +52,7 @@ ReportCanvas ThreePages() {
 }
 
 TEST(ReportCanvasPdf, ThreePagesWithOneLandscapeAndReadableText) {
-  const std::string pdf = OutputDir() + "/three_pages.pdf";
+  const std::string pdf = OutputDir("canvas") + "/three_pages.pdf";
   const ReportCanvas c = ThreePages();
   ASSERT_TRUE(RenderPdf(c, pdf));
 
@@ -124,7 +111,7 @@ TEST(ReportCanvasPng, TextLandsWhereTheDisplayListPutIt) {
   const CanvasItem& item = c.Pages()[0].items.back();
   const double width = c.TextWidth("HHHH");
 
-  const std::string png = OutputDir() + "/text_position.png";
+  const std::string png = OutputDir("canvas") + "/text_position.png";
   ASSERT_TRUE(RenderPagePng(c, 1, png, 254));  // 10 pixels per mm
   const Box b = DarkPixels(png);
   // H has no side bearing to speak of: the ink starts at x and spans the width;
@@ -200,23 +187,23 @@ void WriteJpeg(const std::string& path, int w, int h) {
 }
 
 TEST(ReportCanvasPictures, JpegAndPngLoadAndStretchIntoTheirRectangle) {
-  const std::string jpg = OutputDir() + "/red.jpg";
+  const std::string jpg = OutputDir("canvas") + "/red.jpg";
   WriteJpeg(jpg, 40, 20);
   const PicturePtr pic = LoadPicture(jpg);
   ASSERT_NE(pic, nullptr);
   EXPECT_EQ(pic->WidthPx(), 40);
   EXPECT_EQ(pic->HeightPx(), 20);
 
-  const std::string png = OutputDir() + "/red.png";
+  const std::string png = OutputDir("canvas") + "/red.png";
   ASSERT_TRUE(pic->WritePng(png));
   const PicturePtr again = LoadPicture(png);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->WidthPx(), 40);
-  EXPECT_EQ(LoadPicture(OutputDir() + "/missing.jpg"), nullptr);
+  EXPECT_EQ(LoadPicture(OutputDir("canvas") + "/missing.jpg"), nullptr);
 
   ReportCanvas c;
   c.StretchDraw(100, 100, 150, 110, pic);
-  const std::string page = OutputDir() + "/picture_page.png";
+  const std::string page = OutputDir("canvas") + "/picture_page.png";
   ASSERT_TRUE(RenderPagePng(c, 1, page, 254));
   cairo_surface_t* s = cairo_image_surface_create_from_png(page.c_str());
   const auto* d = cairo_image_surface_get_data(s);
@@ -230,7 +217,7 @@ TEST(ReportCanvasPictures, JpegAndPngLoadAndStretchIntoTheirRectangle) {
 }
 
 TEST(ReportCanvasPrinting, HandsThePdfToTheSpoolerAsOneArgument) {
-  const std::string dir = OutputDir();
+  const std::string dir = OutputDir("canvas");
   const std::string fake = dir + "/fake_lp";
   const std::string log = dir + "/fake_lp.log";
   {

@@ -1,0 +1,311 @@
+// Tables, page headers and footers, page fields and outline entries of the
+// report document base.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "document/base/report_document.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+
+namespace velmora {
+namespace {
+
+// Tab margin of a cell: 4 hundredths of an inch.
+constexpr double kMargeCellule = 4 * 0.254;
+
+std::string gDossierProgramme = ".";
+
+// Borders of the document (1 left, 2 right, 4 top, 8 bottom) in the writer's
+// order (1 top, 2 bottom, 4 right, 8 left).
+int BorduresRtf(int bordures) {
+  int b = 0;
+  if (bordures & 1) b |= 8;
+  if (bordures & 2) b |= 4;
+  if (bordures & 4) b |= 1;
+  if (bordures & 8) b |= 2;
+  return b;
+}
+
+std::string TexteNotice() {
+  const std::string defaut = "Attention : Version 2024";
+  std::ifstream f(NativePathInside(gDossierProgramme, "VS.DTA"), std::ios::binary);
+  if (!f) return defaut;
+  std::string ligne, texte;
+  bool premiere = true;
+  while (std::getline(f, ligne)) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (!premiere) texte += "\r\n";
+    texte += ligne;
+    premiere = false;
+  }
+  return texte;
+}
+
+bool NoticeDue() {
+  const ClockReading d = ClockNow();
+  char jour[16];
+  std::snprintf(jour, sizeof jour, "%04d%02d%02d", d.year, d.month, d.day);
+  return std::string(jour) > "20250215";
+}
+
+}  // namespace
+
+void SetReportProgramFolder(const std::string& nativeFolder) {
+  gDossierProgramme = nativeFolder.empty() ? "." : nativeFolder;
+}
+
+// ---- Tables -------------------------------------------------------------------
+
+void Timp_rtf_document::ReinitColonnes() {
+  for (Colonne& c : colonnes_) {
+    c = Colonne{};
+    c.Fond = RTF_BLANC;
+    c.CouleurTrait = RTF_NOIR;
+  }
+  premiereColonneEnAttente_ = true;
+}
+
+void Timp_rtf_document::DebutTableau() {
+  Canevas->ClearTabs();
+  ModeTableau = true;
+  ReinitColonnes();
+  nombreColonnes_ = 1;
+  colonneCourante_ = 1;
+  Rtf->DebutLigne();
+}
+
+void Timp_rtf_document::PrepareLigneTableau(int taille) {
+  lignePreparee_ = true;
+  ReinitColonnes();
+  premiereColonneEnAttente_ = true;
+  NouvelleLigne();
+  // The row is as high as its biggest cell asks.
+  const double avant = Canevas->Font().size;
+  Canevas->Font().size = taille;
+  Canevas->AdjustLineHeight();
+  Canevas->Font().size = avant;
+  nombreColonnes_ = 1;
+  colonneCourante_ = 1;
+}
+
+void Timp_rtf_document::DefinitColonne(bool /*multiLigne*/, const Rcouleur& fond,
+                                       int alignement, int ombrage, float largeur,
+                                       float epaisseurTrait, int bordures,
+                                       unsigned char styleTrait,
+                                       const Rcouleur& couleurTrait) {
+  ModeTableau = true;
+  float x = xColonneSuivante_;
+  if (premiereColonneEnAttente_) {
+    x = ZoneGauche;
+    premiereColonneEnAttente_ = false;
+  }
+  Canevas->SetPen(static_cast<uint32_t>(couleurTrait.Couleur),
+                  std::nearbyint(epaisseurTrait), styleTrait);
+  Canevas->SetTabFill(static_cast<uint32_t>(fond.Couleur));
+  Colonne& c = colonnes_[std::min(nombreColonnes_, 15) - 1];
+  c.Fond = fond;
+  c.CouleurTrait = couleurTrait;
+  c.StyleTrait = styleTrait;
+  c.Bordures = bordures;
+  c.EpaisseurTrait = epaisseurTrait;
+  c.Largeur = largeur;
+  c.Alignement = alignement;
+  c.Ombrage = ombrage;
+  const Justify j = alignement == 1   ? Justify::Left
+                    : alignement == 2 ? Justify::Right
+                                      : Justify::Center;
+  const int ombre = std::clamp(100 - ombrage, 0, 100);
+  Canevas->SetTab(x, j, largeur, kMargeCellule, bordures, ombre);
+  xColonneSuivante_ = x + largeur;
+  ++nombreColonnes_;
+  Rtf->DefinitCellule(fond, couleurTrait, ombrage, largeur,
+                      -static_cast<int>(std::nearbyint(epaisseurTrait * 20)),
+                      BorduresRtf(bordures));
+}
+
+void Timp_rtf_document::DebutCellule() { Rtf->DebutCellule(); }
+
+void Timp_rtf_document::EcritCellule(const std::string& texte) {
+  const Colonne& c = colonnes_[std::min(colonneCourante_, 15) - 1];
+  const char* mot = c.Alignement == 2   ? "\\qr"
+                    : c.Alignement == 3 ? "\\qc"
+                    : c.Alignement == 4 ? "\\qj"
+                                        : "\\ql";
+  Rtf->AppendRaw(std::string("{") + mot + " " +
+                 EchappeTexteRtf(SupprimeCaractere(texte, "¤")) + " \\cell }");
+  Canevas->PrintTab(texte);
+  colonneCourante_ = std::min(colonneCourante_ + 1, nombreColonnes_);
+}
+
+void Timp_rtf_document::FinLigneTableau() {
+  Canevas->ClearTabs();
+  Rtf->FinLigne();
+  Rtf->DebutLigne();
+  lignePreparee_ = false;
+}
+
+void Timp_rtf_document::FinTableau() {
+  lignePreparee_ = false;
+  ReinitColonnes();
+  premiereColonneEnAttente_ = true;
+  NouvelleLigne();
+  nombreColonnes_ = 1;
+  colonneCourante_ = 1;
+}
+
+void Timp_rtf_document::QuitteTableau() {
+  Canevas->ClearTabs();
+  NouvelleLigne();
+  ModeTexte = 0;
+  ModeTableau = false;
+  ZoneAuxMarges();
+  ZoneSurCanevas();
+  Rtf->FinTableau();
+}
+
+// ---- Headers and footers ---------------------------------------------------------
+
+void Timp_rtf_document::FixeMargesEntetePied(float haut, float bas, float gauche,
+                                             float droite) {
+  MargeEnteteHaut = haut;
+  MargeEnteteBas = bas;
+  MargeEnteteGauche = gauche;
+  MargeEnteteDroite = droite;
+}
+
+void Timp_rtf_document::DebutEntete() {
+  Canevas->SetMargins(MargeEnteteGauche, MargeEnteteDroite, MargeEnteteHaut, MargeEnteteBas);
+  Canevas->BeginHeaderArea();
+  Rtf->AppendRaw("{\\header{");
+}
+
+void Timp_rtf_document::FinEntete() {
+  Rtf->AppendRaw("\\par }}");
+  Canevas->EndArea();
+}
+
+void Timp_rtf_document::DebutPied(bool renumerote) {
+  Canevas->SetMargins(MargeEnteteGauche, MargeEnteteDroite, MargeEnteteHaut, MargeEnteteBas);
+  Rtf->AppendRaw(std::string(renumerote ? " \\pgnrestart \\pgnstarts0 " : "") + "{\\footer{");
+  Canevas->BeginFooterArea();
+}
+
+void Timp_rtf_document::FinPied() {
+  Rtf->AppendRaw("\\par }}");
+  Canevas->NewLine();
+  Canevas->EndArea();
+}
+
+void Timp_rtf_document::EcritLigneZone(const std::string& texteCanevas,
+                                       const std::string& texteRtf, int position) {
+  const Justify j = position == 2   ? Justify::Right
+                    : position == 3 ? Justify::Center
+                                    : Justify::Left;
+  Canevas->PrintHeaderLine(RemplaceChamps(texteCanevas, false), j);
+  if (position == 2 || position == 3)
+    Rtf->Tabulation(static_cast<float>(LargeurPage) -
+                        std::nearbyint(MargeEnteteGauche + MargeEnteteDroite),
+                    2);
+  else
+    Rtf->Tabulation(0, 1);
+  Rtf->AppendRaw(RemplaceChamps(texteRtf, true));
+}
+
+void Timp_rtf_document::EcritLignePied(const std::string& texte, int position) {
+  EcritLigneZone(texte, texte, position);
+}
+
+void Timp_rtf_document::EcritLigneEntete(const std::string& texte, int position) {
+  // Past the last supported date the header tells the reader the version is
+  // outdated (the PC's date, not the dossier's work date).
+  const bool perime = NoticeDue();
+  const std::string notice = "Attention : Version 2024";
+  const std::string canevas = perime && position == 2 ? notice : texte;
+  const std::string rtf = perime && (position == 1 || position == 2) ? TexteNotice() : texte;
+  EcritLigneZone(canevas, rtf, position);
+}
+
+std::string Timp_rtf_document::RemplaceChamps(const std::string& texte, bool pourRtf) const {
+  std::string canevas, rtf;
+  std::string reste = texte;
+  auto enleveSeparateur = [](std::string& s) {
+    if (SupprimeCaractere(s, " ") == "-") s.clear();
+    s.resize(s.size() >= 3 ? s.size() - 3 : 0);
+  };
+  int p = FindPos("<%", reste);
+  while (p > 0) {
+    const std::string avant = CopyFrom(reste, 1, p - 1);
+    canevas += avant;
+    rtf += EchappeTexteRtf(avant);
+    reste = CopyFrom(reste, p + 2);
+    const int fin = FindPos("%>", reste);
+    const std::string champ = fin > 0 ? CopyFrom(reste, 1, fin - 1) : reste;
+    reste = fin > 0 ? CopyFrom(reste, fin + 2) : "";
+    std::vector<std::string> parties;
+    std::stringstream ss(champ);
+    std::string partie;
+    while (parties.size() < 10 && std::getline(ss, partie, ';')) parties.push_back(partie);
+    const std::string nom = parties.empty() ? "" : MetEnMajuscules(parties[0]);
+    if (nom == "PAGE" || nom == "NBPAGE") {
+      const bool page = nom == "PAGE";
+      const std::string champRtf = page ? "{\\field{\\*\\fldinst {\\cs17  page}}}"
+                                        : "{\\field{\\*\\fldinst {\\cs17  NUMPAGES }}}";
+      if (parties.size() < 2) {
+        canevas += page ? Canevas->PageNumberText() : Canevas->PageCountText();
+        rtf += champRtf;
+      } else if (parties[1] == "-1") {
+        enleveSeparateur(canevas);
+        enleveSeparateur(rtf);
+      } else {
+        canevas += parties[1];
+        rtf += champRtf;
+      }
+    } else if (champ == "date") {
+      canevas += Canevas->DateText();
+      rtf += "{\\field {\\*\\fldinst {\\cs17  DATE}}}";
+    }
+    p = FindPos("<%", reste);
+  }
+  canevas += reste;
+  rtf += EchappeTexteRtf(reste);
+  return pourRtf ? rtf : canevas;
+}
+
+// ---- Outline -------------------------------------------------------------------
+
+void Timp_rtf_document::AjouteSignet(const std::string& texte) {
+  if (CopyFrom(texte, 1, 5) == "FLAG_") {
+    Rtf->AjouteDrapeau(CopyFrom(texte, 6));
+    return;
+  }
+  if (!Signets) {
+    signetsPropres_ = std::make_unique<std::vector<std::string>>();
+    Signets = signetsPropres_.get();
+  }
+  Signets->push_back(texte);
+  DernierSignet = texte;
+  // The PDF outline: chapter titles ("IMP_" + title) and their sections
+  // ("title;code;2"); divider-page markers and the repeats added after each
+  // page break are left out.
+  std::string titre = texte;
+  int niveau = 1;
+  const int pv = FindPos(";", texte);
+  if (pv > 0) {
+    titre = CopyFrom(texte, 1, pv - 1);
+    if (texte.size() < 2 || texte.substr(texte.size() - 2) != ";2") return;
+    niveau = 2;
+  } else if (CopyFrom(texte, 1, 4) == "IMP_") {
+    titre = CopyFrom(texte, 5);
+  }
+  titre = SupprimeBlancs(titre, 3);
+  if (titre.empty() || texte == dernierTitrePdf_) return;
+  dernierTitrePdf_ = texte;
+  Canevas->AddOutline(titre, niveau);
+}
+
+}  // namespace velmora
