@@ -112,6 +112,28 @@ bool Picture::WritePng(const std::string& path, int widthPx, int heightPx) const
   return ok;
 }
 
+std::vector<uint32_t> Picture::Pixels(int widthPx, int heightPx) const {
+  cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
+  const int w = cairo_image_surface_get_width(img);
+  const int h = cairo_image_surface_get_height(img);
+  const int stride = cairo_image_surface_get_stride(img);
+  const unsigned char* d = cairo_image_surface_get_data(img);
+  std::vector<uint32_t> out;
+  out.reserve(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(d + y * stride);
+    for (int x = 0; x < w; ++x) {
+      // Premultiplied ARGB: composite over white.
+      const uint32_t p = row[x];
+      const uint32_t a = p >> 24;
+      auto canal = [&](int shift) { return ((p >> shift) & 0xFF) + (255 - a); };
+      out.push_back(canal(16) | (canal(8) << 8) | (canal(0) << 16));
+    }
+  }
+  cairo_surface_destroy(img);
+  return out;
+}
+
 PicturePtr LoadJpegPicture(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return nullptr;

@@ -24,6 +24,8 @@ class Picture {
   // the RTF picture group. Empty on failure.
   std::string PngBytes(int widthPx = 0, int heightPx = 0) const;
   bool WritePng(const std::string& path, int widthPx = 0, int heightPx = 0) const;
+  // The picture's pixels over white, row by row, as colour values 0x00BBGGRR.
+  std::vector<uint32_t> Pixels(int widthPx = 0, int heightPx = 0) const;
 
   const PictureData& Data() const { return *data_; }
   explicit Picture(std::shared_ptr<PictureData> data) : data_(std::move(data)) {}

@@ -1,0 +1,463 @@
+// Drawing of a chart model: 3D-looking bars with walls, lines, and pies with
+// an exploded slice, percentage marks and a legend.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "document/charts/chart.h"
+
+namespace velmora {
+namespace {
+
+using Point = PictureDrawing::Point;
+
+constexpr double kPxPerPoint = 96.0 / 72.0;
+constexpr uint32_t kGris = 0x808080;
+
+uint32_t Melange(uint32_t c, uint32_t vers, double f) {
+  auto canal = [&](int shift) {
+    const double a = (c >> shift) & 0xFF;
+    const double b = (vers >> shift) & 0xFF;
+    return static_cast<uint32_t>(std::lround(a + (b - a) * f)) << shift;
+  };
+  return canal(0) | canal(8) | canal(16);
+}
+uint32_t Clair(uint32_t c, double f = 0.45) { return Melange(c, 0xFFFFFF, f); }
+uint32_t Sombre(uint32_t c, double f = 0.35) { return Melange(c, 0x000000, f); }
+
+// Amounts on the axis: whole numbers grouped by thousands with blanks.
+std::string TexteValeur(double v) {
+  char buf[64];
+  if (std::fabs(v - std::round(v)) < 1e-9) {
+    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(v));
+    const std::string chiffres = buf;
+    std::string s = v < 0 ? "-" : "";
+    for (size_t i = 0; i < chiffres.size(); ++i) {
+      if (i > 0 && (chiffres.size() - i) % 3 == 0) s += ' ';
+      s += chiffres[i];
+    }
+    return s;
+  }
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string s = buf;
+  std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+
+double PasRond(double etendue) {
+  if (etendue <= 0) return 1;
+  const double brut = etendue / 5;
+  const double p = std::pow(10.0, std::floor(std::log10(brut)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (brut <= m * p) return m * p;
+  return 10 * p;
+}
+
+struct Zone {
+  double x, y, w, h;
+};
+
+struct EntreeLegende {
+  std::string texte;
+  std::string pourcent;
+  uint32_t couleur;
+};
+
+class Dessin {
+ public:
+  Dessin(const ChartModel& m, PictureDrawing& d) : m_(m), d_(d) {}
+
+  void Dessine() {
+    d_.SetColour(m_.background);
+    d_.FillRectangle(0, 0, m_.width, m_.height);
+    Zone z{8, 8, m_.width - 16.0, m_.height - 16.0};
+    if (!m_.title.empty()) {
+      const double t = m_.titleSize * kPxPerPoint;
+      const double w = d_.TextWidth(m_.title, m_.titleFace, t, m_.titleStyle == 1,
+                                    m_.titleStyle == 2);
+      d_.SetColour(0);
+      d_.Text((m_.width - w) / 2, z.y, m_.title, m_.titleFace, t, m_.titleStyle == 1,
+              m_.titleStyle == 2);
+      const double h = d_.TextHeight(m_.titleFace, t) + 4;
+      z.y += h;
+      z.h -= h;
+    }
+    if (m_.legendVisible) z = Legende(z);
+    if (m_.kind == 5)
+      Camembert(z);
+    else
+      Axes(z);
+  }
+
+ private:
+  std::vector<EntreeLegende> Entrees() const {
+    std::vector<EntreeLegende> e;
+    if (m_.kind == 5) {
+      const ChartSeries& s = m_.series[0];
+      double total = 0;
+      for (const auto& p : s.points) total += p.value;
+      for (const auto& p : s.points) {
+        const std::string pc =
+            m_.legendPercent && total > 0
+                ? std::to_string(static_cast<int>(std::lround(p.value * 100 / total))) + " %"
+                : "";
+        e.push_back({p.label, pc, p.colour});
+      }
+    } else {
+      for (size_t i = 0; i < m_.series.size(); ++i) {
+        const ChartSeries& s = m_.series[i];
+        if (!s.active) continue;
+        e.push_back({s.title.empty() ? "Série " + std::to_string(i + 1) : s.title, "",
+                     s.colour});
+      }
+    }
+    return e;
+  }
+
+  Zone Legende(Zone z) {
+    const std::vector<EntreeLegende> e = Entrees();
+    if (e.empty()) return z;
+    const double t = m_.legendSize * kPxPerPoint;
+    const double h = d_.TextHeight(m_.textFace, t) + 3;
+    const double boite = h * 0.7;
+    double large = 0;
+    for (const auto& x : e)
+      large = std::max(large, d_.TextWidth(x.texte, m_.textFace, t) +
+                                  (x.pourcent.empty() ? 0 : d_.TextWidth(x.pourcent, m_.textFace, t) + 12));
+    const double pas = boite + 6 + large + 14;
+    auto entree = [&](double x, double y, const EntreeLegende& v) {
+      d_.SetColour(v.couleur);
+      d_.FillRectangle(x, y + (h - boite) / 2, boite, boite);
+      d_.SetColour(kGris);
+      d_.SetLineWidth(0.5);
+      d_.StrokeRectangle(x, y + (h - boite) / 2, boite, boite);
+      d_.SetColour(0);
+      d_.Text(x + boite + 6, y, v.texte, m_.textFace, t);
+      if (!v.pourcent.empty()) {
+        const double w = d_.TextWidth(v.pourcent, m_.textFace, t);
+        d_.Text(x + boite + 6 + large - w, y, v.pourcent, m_.textFace, t);
+      }
+    };
+    if (m_.legendPosition == 2 || m_.legendPosition == 3) {
+      const int parLigne = std::max(1, static_cast<int>(z.w / pas));
+      const int lignes = (static_cast<int>(e.size()) + parLigne - 1) / parLigne;
+      const double haut = lignes * h + 6;
+      const double y0 = m_.legendPosition == 2 ? z.y : z.y + z.h - haut + 6;
+      const int n = std::min(parLigne, static_cast<int>(e.size()));
+      const double x0 = z.x + (z.w - n * pas) / 2;
+      for (size_t i = 0; i < e.size(); ++i)
+        entree(x0 + (i % parLigne) * pas, y0 + (i / parLigne) * h, e[i]);
+      if (m_.legendPosition == 2) z.y += haut;
+      z.h -= haut;
+    } else {
+      const double x0 = m_.legendPosition == 1 ? z.x + z.w - pas : z.x;
+      const double y0 = z.y + std::max(0.0, (z.h - e.size() * h) / 2);
+      for (size_t i = 0; i < e.size(); ++i) entree(x0, y0 + i * h, e[i]);
+      if (m_.legendPosition != 1) z.x += pas;
+      z.w -= pas;
+    }
+    return z;
+  }
+
+  void Axes(Zone z) {
+    int n = 0;
+    std::vector<const ChartSeries*> actives;
+    for (const auto& s : m_.series)
+      if (s.active) {
+        actives.push_back(&s);
+        n = std::max(n, static_cast<int>(s.points.size()));
+      }
+    if (n == 0) n = 1;
+    // Value range.
+    double mini = 0, maxi = 0;
+    for (int i = 0; i < n; ++i) {
+      double pile = 0, pileNeg = 0;
+      for (const ChartSeries* s : actives) {
+        if (i >= static_cast<int>(s->points.size())) continue;
+        const double v = s->points[i].value;
+        if (m_.stacked && m_.kind == 2) {
+          (v >= 0 ? pile : pileNeg) += v;
+          maxi = std::max(maxi, pile);
+          mini = std::min(mini, pileNeg);
+        } else {
+          maxi = std::max(maxi, v);
+          mini = std::min(mini, v);
+        }
+      }
+    }
+    double pas = PasRond(maxi - mini);
+    if (m_.leftMaxFixed) {
+      mini = m_.leftMin;
+      maxi = m_.leftMax;
+      pas = PasRond(maxi - mini);
+    } else {
+      maxi = std::ceil(maxi / pas) * pas;
+      mini = std::floor(mini / pas) * pas;
+    }
+    if (maxi <= mini) maxi = mini + 1;
+
+    const double tLeft = m_.leftLabelSize * kPxPerPoint;
+    const double tBottom = m_.bottomLabelSize * kPxPerPoint;
+    double gauche = 0;
+    if (m_.axisYVisible)
+      for (double v = mini; v <= maxi + pas / 2; v += pas)
+        gauche = std::max(gauche, d_.TextWidth(TexteValeur(v), m_.textFace, tLeft) + 6);
+    double bas = 0;
+    const ChartSeries& un = m_.series[0];
+    if (m_.axisXVisible) {
+      double plusLong = 0;
+      for (const auto& p : un.points) plusLong = std::max(plusLong, d_.TextWidth(p.label, m_.textFace, tBottom));
+      const double hauteur = d_.TextHeight(m_.textFace, tBottom);
+      const double a = std::fabs(std::sin(m_.bottomAngle * M_PI / 180));
+      bas = hauteur + plusLong * a + 6;
+    }
+    const double slot = (z.w - gauche) / n;
+    const double prof = m_.view3d ? std::min(slot * m_.depth / 100.0 * 0.6, 25.0) : 0;
+    Zone p{z.x + gauche, z.y + prof, z.w - gauche - prof, z.h - bas - prof};
+    if (p.w < 10 || p.h < 10) return;
+    const double largeurSlot = p.w / n;
+    auto yDe = [&](double v) { return p.y + p.h - (v - mini) / (maxi - mini) * p.h; };
+
+    // Walls: back wall, left wall and floor.
+    d_.SetLineWidth(1);
+    d_.SetColour(m_.backWall);
+    d_.FillRectangle(p.x + prof, p.y - prof, p.w, p.h);
+    d_.SetColour(kGris);
+    d_.StrokeRectangle(p.x + prof, p.y - prof, p.w, p.h);
+    if (prof > 0) {
+      const std::vector<Point> mur = {{p.x, p.y}, {p.x + prof, p.y - prof},
+                                      {p.x + prof, p.y + p.h - prof}, {p.x, p.y + p.h}};
+      d_.SetColour(m_.leftWall);
+      d_.FillPolygon(mur);
+      d_.SetColour(kGris);
+      d_.StrokePolygon(mur);
+      const std::vector<Point> sol = {{p.x, p.y + p.h}, {p.x + prof, p.y + p.h - prof},
+                                      {p.x + p.w + prof, p.y + p.h - prof},
+                                      {p.x + p.w, p.y + p.h}};
+      d_.SetColour(Clair(m_.leftWall, 0.5));
+      d_.FillPolygon(sol);
+      d_.SetColour(kGris);
+      d_.StrokePolygon(sol);
+    }
+    // Left axis: grid lines on the back wall and the values.
+    for (double v = mini; v <= maxi + pas / 2; v += pas) {
+      const double y = yDe(v);
+      if (m_.gridY) {
+        d_.SetColour(0xC0C0C0);
+        d_.SetLineWidth(m_.gridWidth * 0.6);
+        d_.Line(p.x + prof, y - prof, p.x + p.w + prof, y - prof);
+        if (prof > 0) d_.Line(p.x, y, p.x + prof, y - prof);
+      }
+      if (m_.axisYVisible) {
+        const std::string t = TexteValeur(v);
+        const double w = d_.TextWidth(t, m_.textFace, tLeft);
+        d_.SetColour(0);
+        d_.Text(p.x - w - 4, y - d_.TextHeight(m_.textFace, tLeft) / 2, t, m_.textFace, tLeft,
+                m_.leftLabelStyle == 1, m_.leftLabelStyle == 2, m_.leftAngle);
+      }
+    }
+    if (m_.axisYVisible) {
+      d_.SetColour(0);
+      d_.SetLineWidth(1);
+      d_.Line(p.x, p.y, p.x, p.y + p.h);
+    }
+    if (m_.axisXVisible) {
+      d_.SetColour(0);
+      d_.SetLineWidth(1);
+      d_.Line(p.x, p.y + p.h, p.x + p.w, p.y + p.h);
+      for (int i = 0; i < static_cast<int>(un.points.size()) && i < n; ++i) {
+        const std::string& t = un.points[i].label;
+        if (t.empty()) continue;
+        const double w = d_.TextWidth(t, m_.textFace, tBottom);
+        const double cx = p.x + (i + 0.5) * largeurSlot;
+        const double y = p.y + p.h + 4;
+        if (m_.bottomAngle == 0)
+          d_.Text(cx - w / 2, y, t, m_.textFace, tBottom, m_.bottomLabelStyle == 1,
+                  m_.bottomLabelStyle == 2);
+        else
+          d_.Text(cx - w * std::cos(m_.bottomAngle * M_PI / 180) / 2, y, t, m_.textFace,
+                  tBottom, m_.bottomLabelStyle == 1, m_.bottomLabelStyle == 2,
+                  m_.bottomAngle);
+      }
+    }
+    if (m_.kind == 2)
+      Barres(p, actives, n, largeurSlot, prof, yDe(0), yDe);
+    else
+      Lignes(p, actives, largeurSlot, yDe);
+  }
+
+  template <typename F>
+  void Barres(const Zone& p, const std::vector<const ChartSeries*>& actives, int n,
+              double largeurSlot, double prof, double y0, F yDe) {
+    if (actives.empty()) return;
+    const double groupe = largeurSlot * m_.barWidth / 100.0;
+    const double largeur = m_.stacked ? groupe : groupe / actives.size();
+    const double pr = std::min(prof, largeur * 0.6);
+    for (int i = 0; i < n; ++i) {
+      double pile = 0, pileNeg = 0;
+      for (size_t k = 0; k < actives.size(); ++k) {
+        const ChartSeries& s = *actives[k];
+        if (i >= static_cast<int>(s.points.size())) continue;
+        const double v = s.points[i].value;
+        double bas = 0, haut = v;
+        if (m_.stacked) {
+          double& cumul = v >= 0 ? pile : pileNeg;
+          bas = cumul;
+          haut = cumul + v;
+          cumul = haut;
+        }
+        const double x = p.x + i * largeurSlot + (largeurSlot - groupe) / 2 +
+                         (m_.stacked ? 0 : k * largeur);
+        const double ya = m_.stacked ? yDe(bas) : y0;
+        const double yb = yDe(haut);
+        const double top = std::min(ya, yb), h = std::fabs(ya - yb);
+        const uint32_t c = s.points[i].colour;
+        if (m_.barGradient || m_.cylinder)
+          d_.GradientRectangle(x, top, largeur, h, Clair(c, 0.5), c, m_.cylinder);
+        else {
+          d_.SetColour(c);
+          d_.FillRectangle(x, top, largeur, h);
+        }
+        if (pr > 0) {
+          d_.SetColour(Sombre(c));
+          d_.FillPolygon({{x + largeur, top}, {x + largeur + pr, top - pr},
+                          {x + largeur + pr, top + h - pr}, {x + largeur, top + h}});
+          d_.SetColour(Clair(c, 0.3));
+          d_.FillPolygon({{x, top}, {x + pr, top - pr}, {x + largeur + pr, top - pr},
+                          {x + largeur, top}});
+        }
+        d_.SetColour(Sombre(c, 0.5));
+        d_.SetLineWidth(0.5);
+        d_.StrokeRectangle(x, top, largeur, h);
+      }
+    }
+  }
+
+  template <typename F>
+  void Lignes(const Zone& p, const std::vector<const ChartSeries*>& actives,
+              double largeurSlot, F yDe) {
+    const PictureDrawing::Dash tirets[] = {PictureDrawing::Dash::Solid,
+                                           PictureDrawing::Dash::Dashed,
+                                           PictureDrawing::Dash::Dotted,
+                                           PictureDrawing::Dash::DashDot};
+    for (const ChartSeries* s : actives) {
+      std::vector<Point> pts;
+      for (size_t i = 0; i < s->points.size(); ++i)
+        pts.push_back({p.x + (i + 0.5) * largeurSlot, yDe(s->points[i].value)});
+      d_.SetColour(s->colour);
+      d_.SetLineWidth(2.5);
+      d_.SetDash(tirets[std::clamp(m_.dash, 0, 3)]);
+      d_.Polyline(pts);
+      d_.SetDash(PictureDrawing::Dash::Solid);
+      if (s->symbol > 0)
+        for (const Point& q : pts) {
+          if (s->symbol == 2 || s->symbol == 9)
+            d_.FillEllipse(q.x, q.y, s->symbol == 9 ? 2 : 4, s->symbol == 9 ? 2 : 4);
+          else if (s->symbol == 3)
+            d_.FillPolygon({{q.x, q.y - 4}, {q.x + 4, q.y + 4}, {q.x - 4, q.y + 4}});
+          else if (s->symbol == 4)
+            d_.FillPolygon({{q.x, q.y + 4}, {q.x + 4, q.y - 4}, {q.x - 4, q.y - 4}});
+          else if (s->symbol == 8)
+            d_.FillPolygon({{q.x, q.y - 4}, {q.x + 4, q.y}, {q.x, q.y + 4}, {q.x - 4, q.y}});
+          else
+            d_.FillRectangle(q.x - 4, q.y - 4, 8, 8);
+        }
+    }
+  }
+
+  void Camembert(Zone z) {
+    const ChartSeries& s = m_.series[0];
+    double total = 0;
+    for (const auto& p : s.points) total += p.value;
+    const bool marques = s.marksVisible && total > 0;
+    const double t = m_.marksSize * kPxPerPoint;
+    const double place = marques ? t * 3 + 20 : 4;
+    const double inclinaison = m_.view3d ? 0.55 + 0.3 * std::fabs(std::sin(
+                                                         (360 - m_.elevation) * M_PI / 180))
+                                         : 1.0;
+    double rx = std::min(z.w / 2 - place, (z.h / 2 - place) / inclinaison);
+    if (m_.explode) rx /= 1.2;
+    if (rx < 5) return;
+    const double ry = rx * inclinaison;
+    const double epaisseur = m_.view3d ? rx * 0.12 : 0;
+    const double cx = z.x + z.w / 2;
+    const double cy = z.y + z.h / 2 - epaisseur / 2;
+    if (total <= 0) {
+      d_.SetColour(kGris);
+      d_.StrokeSector(cx, cy, rx, ry, 0, 360);
+      return;
+    }
+    size_t plusGrande = 0;
+    for (size_t i = 1; i < s.points.size(); ++i)
+      if (s.points[i].value > s.points[plusGrande].value) plusGrande = i;
+    struct Part {
+      double de, a, milieu, dx, dy;
+      uint32_t couleur;
+    };
+    std::vector<Part> parts;
+    double cumul = 0;
+    for (size_t i = 0; i < s.points.size(); ++i) {
+      const double f = s.points[i].value / total;
+      // Clockwise from 12 o'clock.
+      const double a = 90 - cumul * 360, de = 90 - (cumul + f) * 360;
+      cumul += f;
+      const double milieu = (a + de) / 2;
+      double dx = 0, dy = 0;
+      if (m_.explode && i == plusGrande && s.points.size() > 1) {
+        dx = std::cos(milieu * M_PI / 180) * rx * 0.25;
+        dy = -std::sin(milieu * M_PI / 180) * ry * 0.25;
+      }
+      parts.push_back({de, a, milieu, dx, dy, s.points[i].colour});
+    }
+    // The side of the pie, then its top.
+    for (double e = epaisseur; e > 0; e -= 1)
+      for (const Part& p : parts) {
+        d_.SetColour(Sombre(p.couleur, 0.3));
+        d_.FillSector(cx + p.dx, cy + p.dy + e, rx, ry, p.de, p.a);
+      }
+    for (const Part& p : parts) {
+      if (p.a - p.de <= 0) continue;
+      d_.SetColour(p.couleur);
+      d_.FillSector(cx + p.dx, cy + p.dy, rx, ry, p.de, p.a);
+      d_.SetColour(Sombre(p.couleur, 0.4));
+      d_.SetLineWidth(0.7);
+      d_.StrokeSector(cx + p.dx, cy + p.dy, rx, ry, p.de, p.a);
+    }
+    if (!marques) return;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const Part& p = parts[i];
+      if (s.points[i].value <= 0) continue;
+      const double c = std::cos(p.milieu * M_PI / 180), si = -std::sin(p.milieu * M_PI / 180);
+      const double x1 = cx + p.dx + c * rx, y1 = cy + p.dy + si * ry;
+      const double x2 = cx + p.dx + c * (rx + 14), y2 = cy + p.dy + si * (ry + 14);
+      d_.SetColour(kGris);
+      d_.SetLineWidth(0.7);
+      d_.Line(x1, y1, x2, y2);
+      std::string texte =
+          std::to_string(static_cast<int>(std::lround(s.points[i].value * 100 / total))) + " %";
+      if (s.marksLabel && !s.points[i].label.empty()) texte = s.points[i].label + " " + texte;
+      const double w = d_.TextWidth(texte, m_.textFace, t);
+      const double h = d_.TextHeight(m_.textFace, t);
+      d_.SetColour(0);
+      d_.Text(c >= 0 ? x2 + 2 : x2 - w - 2, y2 - h / 2, texte, m_.textFace, t);
+    }
+  }
+
+  const ChartModel& m_;
+  PictureDrawing& d_;
+};
+
+}  // namespace
+
+PicturePtr DessineGraphe(const ChartModel& m) {
+  const int w = std::clamp(m.width, 1, 4000);
+  const int h = std::clamp(m.height, 1, 4000);
+  ChartModel borne = m;
+  borne.width = w;
+  borne.height = h;
+  PictureDrawing d(w, h);
+  Dessin(borne, d).Dessine();
+  return d.Finish();
+}
+
+}  // namespace velmora
