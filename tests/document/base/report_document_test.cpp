@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "document/charts/chart.h"
 #include "platform/canvas/canvas_render.h"
 #include "platform/clock.h"
 #include "platform/text_encoding.h"
@@ -346,6 +347,17 @@ void ImprimeEssai(DocumentEssai& doc) {
     doc.EcritTexte("Note du client : {\\field{\\*\\fldinst INCLUDEPICTURE \"http://x\"}}");
     doc.NouvelleLigne();
   }
+  // A chart on the last page, in both outputs.
+  Tgraphe graphe;
+  const PicturePtr camembert = graphe.GenereGraphe(
+      {"INIT=!", "#PARAMETRES=DIMENSIONXY=140+60+5", "#PARAMETRES=TYPEGRAPHE=5",
+       "#PARAMETRES=STYLEOBRUNE=2", "#VALEURS=#1 250 000", "#COULEURS=#1 9",
+       "#ETIQUETTES=Immobilier", "#VALEURS=#1 120 000", "#COULEURS=#1 12",
+       "#ETIQUETTES=Financier", "FIN=!"});
+  doc.InsereImage(camembert, 14, 140, 60, 3);
+  doc.NouvelleLigne();
+  doc.EcritTexte("Après le graphique");
+  doc.NouvelleLigne();
 }
 
 TEST_F(DocumentBase, ThreePageReportToPdfAndRtf) {
@@ -366,6 +378,7 @@ TEST_F(DocumentBase, ThreePageReportToPdfAndRtf) {
   EXPECT_NE(texte.find("1 250 €"), std::string::npos);
   EXPECT_NE(texte.find("Page 2/3"), std::string::npos);
   EXPECT_NE(texte.find("INCLUDEPICTURE"), std::string::npos);
+  EXPECT_NE(texte.find("Après le graphique"), std::string::npos);
 
   // The same report read by a real word processor.
   if (std::system("command -v soffice >/dev/null 2>&1") != 0)
@@ -388,6 +401,9 @@ TEST_F(DocumentBase, ThreePageReportToPdfAndRtf) {
   EXPECT_NE(loInfo.find("Pages:           3"), std::string::npos) << loInfo;
   EXPECT_NE(loInfo.find("Page    2 size:  841.89 x 595.3"), std::string::npos) << loInfo;
   EXPECT_NE(loTexte.find("Page 2/3"), std::string::npos) << loTexte;
+  // The chart reached the word processor as a picture.
+  const std::string images = RunCommand("pdfimages -list '" + loPdf + "'");
+  EXPECT_NE(images.find("\n   3     0 image"), std::string::npos) << images;
 }
 
 }  // namespace
