@@ -381,12 +381,16 @@ TEST_F(DocumentBase, ThreePageReportToPdfAndRtf) {
   EXPECT_NE(texte.find("Après le graphique"), std::string::npos);
 
   // The same report read by a real word processor.
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "soffice (libreoffice-writer-nogui) is not installed: "
-                    "the RTF was not checked with a word processor";
+  std::string soffice = "soffice";
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
+    soffice = "libreoffice";
+    if (std::system("command -v libreoffice >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "neither soffice nor libreoffice (libreoffice-writer-nogui) is "
+                      "installed: the RTF was not checked with a word processor";
+  }
   const std::string lo = dir + "/lo";
   fs::create_directories(lo);
-  RunCommand("cd '" + lo + "' && HOME='" + lo + "' soffice --headless --convert-to pdf --outdir '" +
+  RunCommand("cd '" + lo + "' && HOME='" + lo + "' " + soffice + " --headless --convert-to pdf --outdir '" +
              lo + "' '" + rtfFichier + "' 2>&1");
   const std::string loPdf = lo + "/rapport.pdf";
   ASSERT_TRUE(fs::exists(loPdf));
