@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 
@@ -14,7 +15,9 @@ constexpr int kPiece = 51;
 constexpr int kPieces = 5;
 constexpr int kTexteComplet = 255;
 
-AfficheurHF gAfficheur = nullptr;
+void AfficheParLHote(const std::string& commande) { EnvoieCommandeWD(commande); }
+
+AfficheurHF gAfficheur = AfficheParLHote;
 
 std::string TexteItem(const FichierHF& f, int item) {
   const ItemHF& it = f.items[static_cast<size_t>(item - 1)];
@@ -88,10 +91,14 @@ uint16_t TailleEnregistrement(std::string_view fichier) {
   const std::string nom = SupprimeEspaces(MetEnMajuscules(fichier));
   const FichierHF* f = TrouveFichierHF(nom);
   if (f && f->longueurExportee > 0) return static_cast<uint16_t>(f->longueurExportee);
-  if (gAfficheur) gAfficheur("INFO,Impossible de déterminer la taille de : " + nom);
+  // The name may come from an archive: it must not add to the command.
+  if (gAfficheur)
+    gAfficheur("INFO,Impossible de déterminer la taille de : " + TexteSurPourCommande(nom));
   return 0;
 }
 
-void DefinitAfficheurHF(AfficheurHF afficheur) { gAfficheur = afficheur; }
+void DefinitAfficheurHF(AfficheurHF afficheur) {
+  gAfficheur = afficheur ? afficheur : AfficheParLHote;
+}
 
 }  // namespace velmora

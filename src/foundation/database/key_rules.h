@@ -26,8 +26,8 @@ uint16_t TailleEnregistrement(std::string_view fichier);
 // item's text cut or blank-padded to its width.
 std::string ValeurCleHF(const FichierHF& fichier, const CleHF& cle);
 
-// Where the database layer shows an information box ("INFO,<text>"). The host
-// bridge sets it at start-up; tests record what is shown.
+// Where the database layer shows an information box ("INFO,<text>"): the host
+// bridge unless a test records what is shown (nullptr: the host again).
 using AfficheurHF = void (*)(const std::string& commande);
 void DefinitAfficheurHF(AfficheurHF afficheur);
 

@@ -153,9 +153,11 @@ TEST_F(ReglesClesTest, ExportedLengthByName) {
   EXPECT_TRUE(gAffiches.empty());
   EXPECT_EQ(TailleEnregistrement("legitela"), 0);
   EXPECT_EQ(TailleEnregistrement("PERP"), 0);
+  EXPECT_EQ(TailleEnregistrement("X\nERREUR,Y"), 0);
   EXPECT_EQ(gAffiches, (std::vector<std::string>{
                            "INFO,Impossible de déterminer la taille de : LEGITELA",
-                           "INFO,Impossible de déterminer la taille de : PERP"}));
+                           "INFO,Impossible de déterminer la taille de : PERP",
+                           "INFO,Impossible de déterminer la taille de : X ERREUR,Y"}));
 }
 
 }  // namespace
