@@ -204,6 +204,14 @@ const std::vector<FichierHF>& CatalogueHF() {
 }
 
 std::string NomFichierNormalise(std::string_view nom) {
+  // Names come as written in the code, in capitals, nearly always.
+  bool simple = true;
+  for (char c : nom)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) {
+      simple = false;
+      break;
+    }
+  if (simple) return std::string(nom);
   return MetEnMajuscules(SupprimeEspaces(nom));
 }
 

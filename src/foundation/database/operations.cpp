@@ -8,7 +8,9 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/key_rules.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/print_keys.h"
 #include "platform/clock.h"
 #include "platform/hf/store.h"
 #include "platform/paths.h"
@@ -322,6 +324,17 @@ bool LitEnregistrementExact(std::string_view fichier, std::string_view cle,
   return false;
 }
 
+bool ExisteEnregistrement(std::string_view fichier, std::string_view cle,
+                          std::string_view valeur) {
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (!f) return false;
+  const CleHF* c = f->Cle(Hote(cle));
+  if (!c || E().repertoire.empty()) return false;
+  hf::Database* db = Base();
+  if (!db || !db->HasTable(f->nom)) return false;
+  return db->Find(f->nom, c->colonne, Hote(valeur), hf::Seek::Prefix, nullptr) == hf::Status::Ok;
+}
+
 void HAjoute(std::string_view fichier) {
   Etat& e = E();
   e.erreur = 0;
@@ -482,6 +495,8 @@ bool FichierHFExiste(std::string_view fichier) {
 void HSubstRep(std::string_view, std::string_view nouveau) {
   HFerme("");
   E().repertoire = NativePath(Hote(nouveau));
+  // From now on a new print job key is never one the store already holds.
+  SetPrintKeyInUseTest(CleImpressionUtilisee);
 }
 
 const std::string& RepertoireHF() { return E().repertoire; }

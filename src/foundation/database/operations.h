@@ -44,6 +44,11 @@ void HLit(std::string_view fichier, int64_t numero);
 bool LitEnregistrementExact(std::string_view fichier, std::string_view cle,
                             std::string_view valeur);
 
+// Whether a record's key begins with valeur; the buffer and the cursor are
+// left as they are.
+bool ExisteEnregistrement(std::string_view fichier, std::string_view cle,
+                          std::string_view valeur);
+
 // Writes. The buffer keeps the written record (keys rebuilt); after HSupprime
 // it is cleared.
 void HAjoute(std::string_view fichier);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <unordered_map>
@@ -169,9 +170,11 @@ class SqliteDatabase final : public Database {
     std::string up;
     if (mode == Seek::Prefix) up = UpperBound(value);
     const bool bounded = mode == Seek::Prefix && !up.empty();
-    std::string sql = Select(table, key) + " WHERE " + Quoted(key) + " >= ?1";
-    if (bounded) sql += " AND " + Quoted(key) + " < ?2";
-    sql += " ORDER BY " + Quoted(key) + ", id LIMIT 1";
+    const std::string& sql = Sql(bounded ? 'P' : 'A', table, key, [&] {
+      std::string q = Select(table, key) + " WHERE " + Quoted(key) + " >= ?1";
+      if (bounded) q += " AND " + Quoted(key) + " < ?2";
+      return q + " ORDER BY " + Quoted(key) + ", id LIMIT 1";
+    });
     return ReadOne(table, key, sql, [&](Statement& s) {
       s.Blob(1, value);
       if (bounded) s.Blob(2, up);
@@ -190,19 +193,35 @@ class SqliteDatabase final : public Database {
                    [](Statement&) {}, out);
   }
 
+  // Walks read ahead: consecutive steps on one key are served from rows read
+  // in growing batches, as long as no other operation of this connection came
+  // in between (any other operation ends the batch, so a walk sees its own
+  // writes and a batch never holds a read transaction open).
   Status Step(std::string_view table, std::string_view key, const Position& from,
               Direction dir, Row* out) override {
-    const std::string k = Quoted(key);
-    const std::string sql =
-        dir == Direction::Next
-            ? Select(table, key) + " WHERE (" + k + ", id) > (?1, ?2) ORDER BY " + k +
-                  ", id LIMIT 1"
-            : Select(table, key) + " WHERE (" + k + ", id) < (?1, ?2) ORDER BY " + k +
-                  " DESC, id DESC LIMIT 1";
-    return ReadOne(table, key, sql, [&](Statement& s) {
-      s.Blob(1, from.key);
-      s.Int(2, from.id);
-    }, out);
+    const bool suite = batch_.epoch == epoch_ && batch_.dir == dir && batch_.table == table &&
+                       batch_.key == key && batch_.last.id == from.id &&
+                       batch_.last.key == from.key;
+    if (!suite) {
+      batch_.table.assign(table);
+      batch_.key.assign(key);
+      batch_.dir = dir;
+      batch_.rows.clear();
+      batch_.next = 0;
+      batch_.size = kFirstBatch;
+      batch_.exhausted = false;
+      batch_.last = from;
+    }
+    if (batch_.next >= batch_.rows.size()) {
+      if (suite && batch_.exhausted) return Status::NotFound;
+      const Status st = Refill();
+      if (st != Status::Ok) return st;
+    }
+    if (batch_.next >= batch_.rows.size()) return Status::NotFound;
+    Row& r = batch_.rows[batch_.next++];
+    batch_.last = {r.key, r.id};
+    if (out) *out = std::move(r);
+    return Status::Ok;
   }
 
   Status ReadId(std::string_view table, int64_t id, std::string_view key,
@@ -332,6 +351,7 @@ class SqliteDatabase final : public Database {
 
   void Rollback() override {
     if (!inTx_) return;
+    ++epoch_;
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTx_ = false;
     tables_.clear();  // tables made in the transaction are gone
@@ -359,6 +379,58 @@ class SqliteDatabase final : public Database {
     return Status::Ok;
   }
 
+  // The text of a statement by kind, table and key, made once.
+  template <typename Make>
+  const std::string& Sql(char kind, std::string_view table, std::string_view key, Make make) {
+    sqlKey_.assign(1, kind);
+    sqlKey_.append(table);
+    sqlKey_ += '.';
+    sqlKey_.append(key);
+    auto it = sql_.find(sqlKey_);
+    if (it == sql_.end()) it = sql_.emplace(sqlKey_, make()).first;
+    return it->second;
+  }
+
+  Status Refill() {
+    const std::string& table = batch_.table;
+    const std::string& key = batch_.key;
+    if (!IsIdentifier(table) || !IsIdentifier(key))
+      return Fail(Status::Invalid, "bad table or key name");
+    const bool next = batch_.dir == Direction::Next;
+    const std::string& sql = Sql(next ? 'N' : 'V', table, key, [&] {
+      const std::string k = Quoted(key);
+      return next ? Select(table, key) + " WHERE (" + k + ", id) > (?1, ?2) ORDER BY " + k +
+                        ", id LIMIT ?3"
+                  : Select(table, key) + " WHERE (" + k + ", id) < (?1, ?2) ORDER BY " + k +
+                        " DESC, id DESC LIMIT ?3";
+    });
+    sqlite3_stmt* st = PrepareFor(table, sql);
+    if (!st) return MissingOrError(table);
+    Statement s(st);
+    s.Blob(1, batch_.last.key);
+    s.Int(2, batch_.last.id);
+    s.Int(3, static_cast<int64_t>(batch_.size));
+    batch_.rows.clear();
+    batch_.next = 0;
+    int rc;
+    while ((rc = s.Step()) == SQLITE_ROW) {
+      Row r;
+      r.id = sqlite3_column_int64(st, 0);
+      r.rec = ColumnBlob(st, 1);
+      r.tail = ColumnBlob(st, 2);
+      r.key = ColumnBlob(st, 3);
+      batch_.rows.push_back(std::move(r));
+    }
+    if (rc != SQLITE_DONE) {
+      batch_.rows.clear();
+      return Fail(Status::Error, sqlite3_errmsg(db_));
+    }
+    batch_.exhausted = batch_.rows.size() < batch_.size;
+    batch_.size = std::min(batch_.size * 2, kMaxBatch);
+    batch_.epoch = epoch_;
+    return Status::Ok;
+  }
+
   static std::string Select(std::string_view table, std::string_view key) {
     return "SELECT id, rec, tail, " + Quoted(key) + " FROM " + Quoted(table);
   }
@@ -375,6 +447,7 @@ class SqliteDatabase final : public Database {
   }
 
   sqlite3_stmt* Prepare(const std::string& sql) {
+    ++epoch_;
     auto it = cache_.find(sql);
     if (it != cache_.end()) return it->second;
     sqlite3_stmt* st = nullptr;
@@ -404,6 +477,7 @@ class SqliteDatabase final : public Database {
   }
 
   bool Exec(const std::string& sql) {
+    ++epoch_;
     char* msg = nullptr;
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
       error_ = msg ? msg : sqlite3_errmsg(db_);
@@ -424,6 +498,22 @@ class SqliteDatabase final : public Database {
   bool inTx_ = false;
   std::string error_;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
+  std::unordered_map<std::string, std::string> sql_;
+  std::string sqlKey_;
+
+  static constexpr size_t kFirstBatch = 4;
+  static constexpr size_t kMaxBatch = 64;
+  struct Batch {
+    std::string table, key;
+    Direction dir = Direction::Next;
+    std::vector<Row> rows;
+    size_t next = 0;
+    size_t size = kFirstBatch;
+    bool exhausted = false;
+    Position last;
+    uint64_t epoch = 0;
+  } batch_;
+  uint64_t epoch_ = 1;
   std::set<std::string> tables_;
 };
 

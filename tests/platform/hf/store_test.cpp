@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -113,6 +114,39 @@ TEST_F(StoreTest, StepContinuesAfterTheCurrentRowIsDeleted) {
   EXPECT_EQ(row.rec, "c");
   ASSERT_EQ(db->Step("ROWS", "K1", {"B", b}, Direction::Previous, &row), Status::Ok);
   EXPECT_EQ(row.rec, "a");
+}
+
+// Walks read ahead; writes made between two steps must still be seen.
+TEST_F(StoreTest, WritesBetweenStepsAreSeenByTheWalk) {
+  for (int i = 0; i < 20; ++i) Add(*db, "K" + std::to_string(100 + i), std::to_string(100 + i));
+  std::vector<std::string> seen;
+  Row row;
+  Status s = db->First("ROWS", "K1", &row);
+  int64_t ahead = 0;
+  while (s == Status::Ok) {
+    seen.push_back(row.rec);
+    if (row.rec == "102") {
+      Add(*db, "K1025", "added ahead");
+      Row gone;
+      ASSERT_EQ(db->Find("ROWS", "K1", "K104", Seek::Prefix, &gone), Status::Ok);
+      ahead = gone.id;
+      ASSERT_EQ(db->Delete("ROWS", ahead), Status::Ok);
+    }
+    s = db->Step("ROWS", "K1", {row.key, row.id}, Direction::Next, &row);
+  }
+  EXPECT_EQ(seen.size(), 20u);
+  EXPECT_EQ(seen[3], "added ahead");
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "104"), 0);
+  // Backward from the end, across batches.
+  seen.clear();
+  s = db->Last("ROWS", "K1", &row);
+  while (s == Status::Ok) {
+    seen.push_back(row.rec);
+    s = db->Step("ROWS", "K1", {row.key, row.id}, Direction::Previous, &row);
+  }
+  EXPECT_EQ(seen.size(), 20u);
+  EXPECT_EQ(seen.front(), "119");
+  EXPECT_EQ(seen.back(), "100");
 }
 
 TEST_F(StoreTest, UpdateKeepsTheRowsPlaceAmongDuplicates) {

@@ -1,0 +1,71 @@
+#include "foundation/database/print_rows.h"
+
+#include <cstring>
+#include <set>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/records.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kCleImpression = 14;
+
+std::string Numero(int n) { return n == 0 ? std::string() : CopyFrom(FormateEntier(n, 5), 1, 5); }
+
+}  // namespace
+
+void EcritLigneInterfa(const std::string& cle, const std::string& code, int numero1,
+                       int numero2, const std::string& texte) {
+  std::memset(&RInterfa, 0, sizeof RInterfa);
+  RInterfa.CleImpression.Set(CopyFrom(cle, 1, kCleImpression));
+  RInterfa.CODMOT.Set(MetEnMajuscules(SupprimeBlancs(CopyFrom(code, 1, 12), 2)));
+  RInterfa.Numero1.Set(Numero(numero1));
+  RInterfa.Numero2.Set(Numero(numero2));
+  RInterfa.TexteComplet.Set(texte);
+  RInterfa.Marqueur.Set("E");
+  RInterfa.CodeDossier.Set(CodeDossierCourant);
+  HAjoute("INTERFA");
+}
+
+void SupprimeLignesInterfa(const std::string& prefixe) {
+  const std::string p = SupprimeBlancs(CopyFrom(prefixe, 1, 36), 2);
+  if (static_cast<int>(p.size()) < kCleImpression) return;
+  // One transaction: the job goes as a whole, and fast.
+  TransactionHF transaction;
+  HLitRecherche("INTERFA", "CODINT", p);
+  while (!HEnDehors()) {
+    if (RInterfa.CODINT.Get().compare(0, p.size(), p) != 0) break;
+    HSupprime("INTERFA");
+    HLitSuivant("INTERFA", "CODINT");
+  }
+  transaction.Valide();
+}
+
+std::string TexteCelluleInterfa(std::string_view texte) {
+  std::string s;
+  s.reserve(texte.size());
+  for (char c : texte) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (c == ',')
+      s += ' ';
+    else if (u >= 32 && u != 127)
+      s += c;
+  }
+  return s;
+}
+
+bool CleImpressionUtilisee(const std::string& cle) {
+  // Keys handed out by this run count as used before their first row is
+  // written; rows in the store count for keys of other runs and processes.
+  static std::set<std::string> donnees;
+  if (donnees.count(cle)) return true;
+  if (ExisteEnregistrement("INTERFA", "CODINT", CopyFrom(cle, 1, kCleImpression))) return true;
+  donnees.insert(cle);
+  return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+// Print rows: the hand-off between the simulations, which write them, and the
+// report classes, which read them back by job key and row code.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Adds one row under the job key (its first 14 characters). The row code is
+// cut to 12 characters, trimmed on the right, without accents and in capitals.
+// A zero number leaves its key part blank so that the row sorts before the
+// numbered ones; others are five characters, zero-filled ("00007", "-0012").
+void EcritLigneInterfa(const std::string& cle, const std::string& code, int numero1,
+                       int numero2, const std::string& texte);
+
+// Deletes every row whose CODINT begins with the prefix (cut to 36 characters,
+// trailing blanks removed). A prefix shorter than a job key is refused: it
+// would delete other jobs' rows, every row of every dossier for an empty one.
+void SupprimeLignesInterfa(const std::string& prefixe);
+
+// A free text (a label, a name, an address) made fit for one cell of a row:
+// the row's cells are separated by commas, so its commas become blanks and
+// its control characters go.
+std::string TexteCelluleInterfa(std::string_view texte);
+
+// Whether print rows already exist under a job key; registered with the print
+// key maker so that a new job key is never one in use.
+bool CleImpressionUtilisee(const std::string& cle);
+
+}  // namespace velmora

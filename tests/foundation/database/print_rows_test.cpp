@@ -1,0 +1,134 @@
+#include "foundation/database/print_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/database_fixture.h"
+#include "foundation/database/records.h"
+#include "foundation/text/print_keys.h"
+#include "platform/clock.h"
+
+namespace velmora {
+namespace {
+
+const std::string kJob = "01202612143000";
+
+class LignesInterfaTest : public BaseHFTest {
+ protected:
+  void SetUp() override {
+    BaseHFTest::SetUp();
+    CodeDossierCourant = "010000011";
+  }
+  void TearDown() override {
+    ReinitialiseCodeDossierCourant();
+    UseRealClock();
+    BaseHFTest::TearDown();
+  }
+};
+
+std::vector<std::string> Lignes(const std::string& valeur) {
+  std::vector<std::string> lignes;
+  HLitRecherche("INTERFA", "CODINT", valeur);
+  while (!HEnDehors() && RInterfa.CODINT.Get().compare(0, valeur.size(), valeur) == 0) {
+    lignes.push_back(RInterfa.CODINT.Get().substr(14) + "|" + RInterfa.TexteComplet.Get());
+    HLitSuivant("INTERFA", "CODINT");
+  }
+  return lignes;
+}
+
+TEST_F(LignesInterfaTest, RowCodeIsTrimmedUpperCasedAndWithoutAccents) {
+  struct Cas {
+    const char* code;
+    const char* stocke;
+  };
+  const Cas cas[] = {
+      {"iwtypimp  ", "IWTYPIMP"},
+      {"Détail", "DETAIL"},
+      {" LIGNE", " LIGNE"},
+      {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKL"},
+  };
+  for (const auto& c : cas) {
+    EcritLigneInterfa(kJob, c.code, 0, 0, "x");
+    EXPECT_EQ(RInterfa.CODMOT.Get(), c.stocke) << c.code;
+  }
+  EcritLigneInterfa(kJob, "iwtypimp  ", 0, 0, "IMPPERP,1,O");
+  EXPECT_EQ(RInterfa.CODINT.Get(), kJob + "IWTYPIMP" + std::string(4, ' ') + std::string(10, ' '));
+  EXPECT_EQ(RInterfa.Marqueur.Get(), "E");
+  EXPECT_EQ(RInterfa.CodeDossier.Get(), "010000011");
+}
+
+TEST_F(LignesInterfaTest, NumbersAreFiveCharactersAndZeroIsBlank) {
+  struct Cas {
+    int numero;
+    const char* texte;
+  };
+  const Cas cas[] = {{7, "00007"}, {123, "00123"}, {99999, "99999"}, {-12, "-0012"}, {0, ""}};
+  for (const auto& c : cas) {
+    EcritLigneInterfa(kJob, "L", c.numero, c.numero, "x");
+    EXPECT_EQ(RInterfa.Numero1.Get(), c.texte) << c.numero;
+    EXPECT_EQ(RInterfa.Numero2.Get(), c.texte) << c.numero;
+  }
+}
+
+TEST_F(LignesInterfaTest, JobIsReadBackInKeyOrder) {
+  EcritLigneInterfa(kJob, "IWTYPIMP", 0, 0, "IMPPERP,1,O");
+  EcritLigneInterfa(kJob, "DATA", 2, 0, "b");
+  EcritLigneInterfa(kJob, "DATA", 1, 0, "a1");
+  EcritLigneInterfa(kJob, "DATA", 0, 0, "title");
+  EcritLigneInterfa(kJob, "DATA", 1, 0, "a2");
+  EcritLigneInterfa(kJob, "DATA", 1, 1, "a-sub");
+  const std::string sp5(5, ' ');
+  EXPECT_EQ(Lignes(kJob + "DATA        "),
+            (std::vector<std::string>{"DATA        " + sp5 + sp5 + "|title",
+                                      "DATA        00001" + sp5 + "|a1",
+                                      "DATA        00001" + sp5 + "|a2",
+                                      "DATA        0000100001|a-sub",
+                                      "DATA        00002" + sp5 + "|b"}));
+  std::string long255(255, 'x');
+  long255[254] = 'z';
+  EcritLigneInterfa(kJob, "LONG", 1, 0, long255);
+  HLitRecherche("INTERFA", "CODINT", kJob + "LONG");
+  EXPECT_EQ(RInterfa.TexteComplet.Get(), long255);
+}
+
+TEST_F(LignesInterfaTest, DeletingAJobLeavesTheOtherJobs) {
+  const std::string autre = "01202612143001";
+  for (const auto& job : {kJob, autre}) {
+    EcritLigneInterfa(job, "IWTYPIMP", 0, 0, "t");
+    EcritLigneInterfa(job, "DATA", 1, 0, "d");
+  }
+  SupprimeLignesInterfa(kJob);
+  EXPECT_TRUE(Lignes(kJob).empty());
+  EXPECT_EQ(Lignes(autre).size(), 2u);
+  // Shorter than a job key once its trailing blank is gone: refused.
+  SupprimeLignesInterfa("0120261214300 ");
+  EXPECT_EQ(Lignes(autre).size(), 2u);
+  SupprimeLignesInterfa("");
+  EXPECT_EQ(Lignes("0").size(), 2u);
+  SupprimeLignesInterfa(autre + "DATA   ");
+  EXPECT_EQ(Lignes(autre).size(), 1u);
+}
+
+TEST_F(LignesInterfaTest, NewJobKeysAreNeverInUse) {
+  SetTestClock({2026, 12, 14, 30, 0, 0, 0});
+  const std::string premiere = CalculeCleImpression("");
+  EcritLigneInterfa(premiere, "IWTYPIMP", 0, 0, "t");
+  const std::string deuxieme = CalculeCleImpression("");
+  const std::string troisieme = CalculeCleImpression("");  // no row yet under the second
+  EXPECT_NE(premiere, deuxieme);
+  EXPECT_NE(deuxieme, troisieme);
+  EXPECT_NE(premiere, troisieme);
+  EXPECT_EQ(premiere.size(), 14u);
+  EXPECT_EQ(deuxieme.size(), 14u);
+}
+
+TEST(TexteCelluleInterfa, CommasBecomeBlanksAndControlsGo) {
+  EXPECT_EQ(TexteCelluleInterfa("12, rue des Lilas\r\nParis\t"), "12  rue des LilasParis");
+  EXPECT_EQ(TexteCelluleInterfa("Société Générale"), "Société Générale");
+}
+
+}  // namespace
+}  // namespace velmora
