@@ -78,6 +78,39 @@ hf::Database* Base() {
   return e.base.get();
 }
 
+void Charge(const FichierHF& f, const hf::Row& row);
+std::string_view Rec(const FichierHF& f);
+std::string_view Suite(const FichierHF& f);
+std::vector<std::string> Cles(const FichierHF& f);
+
+// A table made before the catalogue knew some of its keys: every row gets the
+// values of its keys, the record buffer being kept as it was.
+bool RemplitNouvellesCles(hf::Database& db, const FichierHF& f) {
+  const std::vector<uint8_t> garde(f.tampon, f.tampon + f.tailleMemoire);
+  const bool transaction = !db.InTransaction();
+  if (transaction && db.Begin() != hf::Status::Ok) return false;
+  const hf::TableSpec spec = Spec(f);
+  bool ok = true;
+  hf::Row row;
+  int64_t id = 0;
+  hf::Status st;
+  while (ok && (st = db.NextId(f.nom, id, &row)) == hf::Status::Ok) {
+    id = row.id;
+    Charge(f, row);
+    AppliqueReglesCles(f.nom, "HLIT", false);
+    ok = db.Update(spec, id, Rec(f), Suite(f), Cles(f)) == hf::Status::Ok;
+  }
+  ok = ok && st == hf::Status::NotFound;
+  if (transaction) {
+    if (ok)
+      ok = db.Commit() == hf::Status::Ok;
+    else
+      db.Rollback();
+  }
+  std::memcpy(f.tampon, garde.data(), garde.size());
+  return ok;
+}
+
 // The store holding the file's table; creer makes a missing table.
 hf::Database* Table(const FichierHF& f, bool creer) {
   Etat& e = E();
@@ -88,7 +121,12 @@ hf::Database* Table(const FichierHF& f, bool creer) {
     Echec(kErreurFichierInexistant);
     return nullptr;
   }
-  if (db->CreateTable(Spec(f)) != hf::Status::Ok) {
+  bool colonnesAjoutees = false;
+  if (db->CreateTable(Spec(f), &colonnesAjoutees) != hf::Status::Ok) {
+    Echec(kErreurStockage);
+    return nullptr;
+  }
+  if (colonnesAjoutees && !RemplitNouvellesCles(*db, f)) {
     Echec(kErreurStockage);
     return nullptr;
   }

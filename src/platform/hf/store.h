@@ -61,8 +61,9 @@ class Database {
 
   virtual bool HasTable(std::string_view table) = 0;
   // Creates the table and its key indexes when missing; adds key columns that
-  // an older table lacks.
-  virtual Status CreateTable(const TableSpec& spec) = 0;
+  // an older table lacks (*added then tells, so that their values can be
+  // filled in).
+  virtual Status CreateTable(const TableSpec& spec, bool* added = nullptr) = 0;
 
   virtual Status Find(std::string_view table, std::string_view key,
                       std::string_view value, Seek mode, Row* out) = 0;
@@ -74,6 +75,8 @@ class Database {
   virtual Status ReadId(std::string_view table, int64_t id, std::string_view key,
                         Row* out) = 0;
   virtual Status Count(std::string_view table, int64_t* out) = 0;
+  // The row with the smallest id above after (every row, in id order).
+  virtual Status NextId(std::string_view table, int64_t after, Row* out) = 0;
 
   // keys: one value per key column of the table's spec, in its order.
   virtual Status Insert(const TableSpec& spec, std::string_view rec,

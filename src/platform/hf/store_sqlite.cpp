@@ -130,7 +130,8 @@ class SqliteDatabase final : public Database {
     return found;
   }
 
-  Status CreateTable(const TableSpec& spec) override {
+  Status CreateTable(const TableSpec& spec, bool* added) override {
+    if (added) *added = false;
     if (!IsIdentifier(spec.name)) return Fail(Status::Invalid, "bad table name");
     for (const auto& k : spec.keys)
       if (!IsIdentifier(k) || EqualsNoCase(k, "id") || EqualsNoCase(k, "rec") ||
@@ -154,9 +155,11 @@ class SqliteDatabase final : public Database {
       sqlite3_finalize(st);
     }
     for (const auto& k : spec.keys) {
-      if (!have.count(Upper(k.c_str())) &&
-          !Exec("ALTER TABLE " + t + " ADD COLUMN " + Quoted(k) + " BLOB NOT NULL DEFAULT x''"))
-        return Status::Error;
+      if (!have.count(Upper(k.c_str()))) {
+        if (!Exec("ALTER TABLE " + t + " ADD COLUMN " + Quoted(k) + " BLOB NOT NULL DEFAULT x''"))
+          return Status::Error;
+        if (added && !have.empty()) *added = true;
+      }
       if (!Exec("CREATE INDEX IF NOT EXISTS " + Quoted(spec.name + "__" + k) + " ON " + t +
                 " (" + Quoted(k) + ")"))
         return Status::Error;
@@ -243,6 +246,14 @@ class SqliteDatabase final : public Database {
     if (s.Step() != SQLITE_ROW) return Fail(Status::Error, sqlite3_errmsg(db_));
     *out = sqlite3_column_int64(st, 0);
     return Status::Ok;
+  }
+
+  Status NextId(std::string_view table, int64_t after, Row* out) override {
+    if (!IsIdentifier(table)) return Fail(Status::Invalid, "bad table name");
+    const std::string& sql = Sql('I', table, "", [&] {
+      return "SELECT id, rec, tail, x'' FROM " + Quoted(table) + " WHERE id > ?1 ORDER BY id LIMIT 1";
+    });
+    return ReadOne(table, "id", sql, [&](Statement& s) { s.Int(1, after); }, out);
   }
 
   Status Insert(const TableSpec& spec, std::string_view rec, std::string_view tail,

@@ -14,6 +14,7 @@
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/records.h"
 #include "platform/clock.h"
+#include "platform/hf/store.h"
 
 namespace velmora {
 namespace {
@@ -330,6 +331,31 @@ TEST_F(OperationsHFTest, ItemsAfterTheKeyAreKept) {
   ASSERT_FALSE(HEnDehors());
   EXPECT_EQ(ReelItemHF("VALMOBIL", 56), 12.5f);
   EXPECT_EQ(TexteItemHF("VALMOBIL", 63), "after the key");
+}
+
+// A database made when the catalogue knew fewer keys of CLIENT.
+TEST_F(OperationsHFTest, KeysNewToTheCatalogueAreFilledInOldTables) {
+  HFerme("");
+  {
+    std::string erreur;
+    auto db = hf::OpenDatabase(dossier.chemin(), &erreur);
+    ASSERT_TRUE(db) << erreur;
+    const hf::TableSpec ancienne{"CLIENT", {"CODCLI"}};
+    ASSERT_EQ(db->CreateTable(ancienne), hf::Status::Ok);
+    ReinitialiseTamponsHF();
+    EcritTexteItemHF("CLIENT", 1, "01");
+    EcritTexteItemHF("CLIENT", 2, "000001");
+    EcritTexteItemHF("CLIENT", 3, "1");
+    EcritTexteItemHF("CLIENT", 4, "DUPONT");
+    const std::string rec(reinterpret_cast<const char*>(TamponHF("CLIENT")), 886);
+    ASSERT_EQ(db->Insert(ancienne, rec, "", {"010000011"}, nullptr), hf::Status::Ok);
+  }
+  EcritTexteItemHF("CLIENT", 4, "IN THE BUFFER");
+  HInfoGene("CLIENT");  // the first use of the table fills the new keys
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "IN THE BUFFER");
+  HLitRecherche("CLIENT", "NOM", "DUP");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(TexteCleHF("CLIENT", "CODCLI"), "010000011");
 }
 
 TEST_F(OperationsHFTest, TransactionSavesAllOrNothing) {

@@ -207,7 +207,15 @@ TEST_F(StoreTest, NewTableColumnsAreAddedToAnOlderTable) {
   int64_t id = 0;
   ASSERT_EQ(db->Insert({"OLD", {"K1"}}, "r", "", {"A"}, &id), Status::Ok);
   const TableSpec wider{"OLD", {"K1", "K2"}};
-  ASSERT_EQ(db->CreateTable(wider), Status::Ok);
+  bool added = false;
+  ASSERT_EQ(db->CreateTable(wider, &added), Status::Ok);
+  EXPECT_TRUE(added);
+  ASSERT_EQ(db->CreateTable(wider, &added), Status::Ok);
+  EXPECT_FALSE(added);
+  Row first;
+  ASSERT_EQ(db->NextId("OLD", 0, &first), Status::Ok);
+  EXPECT_EQ(first.id, id);
+  EXPECT_EQ(db->NextId("OLD", id, &first), Status::NotFound);
   ASSERT_EQ(db->Update(wider, id, "r", "", {"A", "B"}), Status::Ok);
   Row row;
   EXPECT_EQ(db->Find("OLD", "K2", "B", Seek::Prefix, &row), Status::Ok);
