@@ -96,15 +96,110 @@ std::vector<IncomeRow> StoreRowsOf(const std::string& code) {
   return rows;
 }
 
+// A read-only dossier keeps its projected rows here: the person's rows as
+// the store holds them, then changed as the store would have been.
+std::map<std::string, std::vector<IncomeRow>> RevenusOriginaux;
+
+void ForgetInMemory(const std::string& code) {
+  RevenusEnMemoire.erase(code);
+  RevenusOriginaux.erase(code);
+}
+
+std::vector<IncomeRow>& OverlayOf(const std::string& code) {
+  auto it = RevenusEnMemoire.find(code);
+  if (it == RevenusEnMemoire.end()) {
+    const SavedBuffer garde("REVENUS", "CODCLEF");
+    RevenusOriginaux[code] = StoreRowsOf(code);
+    it = RevenusEnMemoire.emplace(code, RevenusOriginaux[code]).first;
+  }
+  return it->second;
+}
+
+std::string RowText(const IncomeRow& row, int item) {
+  std::copy(row.begin(), row.end(), TamponHF("REVENUS"));
+  return item == 0 ? TexteCleHF("REVENUS", "CODCLEF") : TexteItemHF("REVENUS", item);
+}
+
+void AddInMemory(const std::string& code, const std::string& rubrique, float montant,
+                 const std::string& dateDebut, int16_t origine) {
+  const SavedBuffer garde("REVENUS", "");
+  OverlayOf(code);
+  // Numbered as the store numbers its rows: after every row of the dossier in
+  // the store and in memory.
+  const std::string suivant = NouveauNumeroCodClef(code + rubrique, TamponHF("REVENUS"), "REVENUS");
+  int n = ConvertitEnEntier(CopyFrom(suivant, 15, 3)) - 1;
+  for (const auto& [personne, lignes] : RevenusEnMemoire) {
+    if (CopyFrom(personne, 1, 8) != CopyFrom(code, 1, 8)) continue;
+    for (const auto& row : lignes)
+      n = std::max(n, ConvertitEnEntier(RowText(row, kRevenusSequence)));
+  }
+  FillGeneratedRow(CopyFrom(suivant, 1, 14) + FormateEntier(n + 1, 3), montant, dateDebut,
+                   origine);
+  AppliqueReglesCles("REVENUS", "HMODIFIE", false);
+  RevenusEnMemoire[code].push_back(CurrentRow());
+}
+
+void GenerateInMemory(const std::string& code, const RetirementPlan& plan) {
+  const SavedBuffer garde("REVENUS", "");
+  for (auto& row : OverlayOf(code)) {
+    if (!ProfessionalRubric(RowText(row, kRevenusRubrique))) continue;
+    EcritTexteItemHF("REVENUS", kRevenusEtat, "S");
+    row = CurrentRow();
+  }
+  AddInMemory(code, "40007", plan.estimees, plan.dateDebut, kOrigineRetraitesEstimees);
+  AddInMemory(code, "40002", plan.saisies, "", kOrigineRetraitesSaisies);
+}
+
+// Puts the suspended rows back as the store holds them.
+void RestoreInMemory(const std::string& code) {
+  const auto it = RevenusEnMemoire.find(code);
+  if (it == RevenusEnMemoire.end()) return;
+  const SavedBuffer garde("REVENUS", "");
+  for (auto& row : it->second) {
+    if (MetEnMajuscules(RowText(row, kRevenusEtat)) != "S") continue;
+    const std::string cle = RowText(row, 0);
+    const auto& originaux = RevenusOriginaux[code];
+    const auto avant = std::find_if(originaux.begin(), originaux.end(),
+                                    [&](const IncomeRow& o) { return RowText(o, 0) == cle; });
+    if (avant != originaux.end()) {
+      row = *avant;
+    } else {
+      std::copy(row.begin(), row.end(), TamponHF("REVENUS"));
+      EcritTexteItemHF("REVENUS", kRevenusEtat, "");
+      row = CurrentRow();
+    }
+  }
+}
+
+// Drops the generated rows; once the rows are the store's again, the store
+// serves them.
+void DeleteGeneratedInMemory(const std::string& code) {
+  const auto it = RevenusEnMemoire.find(code);
+  if (it == RevenusEnMemoire.end()) return;
+  const SavedBuffer garde("REVENUS", "");
+  auto& rows = it->second;
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [](const IncomeRow& r) {
+                              return MetEnMajuscules(RowText(r, kRevenusEtat)) == "N";
+                            }),
+             rows.end());
+  if (rows == RevenusOriginaux[code]) ForgetInMemory(code);
+}
+
 }  // namespace
 
 void ReinitialiseRevenusSuspendus() {
   EtatsAnterieurs.clear();
   RevenusEnMemoire.clear();
+  RevenusOriginaux.clear();
 }
 
 void AddGeneratedIncome(const std::string& codePersonne, const std::string& rubrique,
                         float montant, const std::string& dateDebut, int16_t origine) {
+  if (ModeConsultation) {
+    AddInMemory(CopyFrom(codePersonne, 1, 9), rubrique, montant, dateDebut, origine);
+    return;
+  }
   const std::string cle =
       NouveauNumeroCodClef(CopyFrom(codePersonne, 1, 9) + rubrique, TamponHF("REVENUS"), "REVENUS");
   FillGeneratedRow(cle, montant, dateDebut, origine);
@@ -115,6 +210,11 @@ void GenereRevenusRetraite(const std::string& codePersonne, const std::string& a
   const std::string code = CopyFrom(codePersonne, 1, 9);
   const RetirementPlan plan = PlanOf(code, annee);
   if (!plan.retraite) return;
+  if (ModeConsultation) {
+    // Nothing may be written: the year is projected in memory.
+    GenerateInMemory(code, plan);
+    return;
+  }
   HLitRecherche("REVENUS", "CODCLEF", code);
   while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
     if (ProfessionalRubric(TexteItemHF("REVENUS", kRevenusRubrique))) {
@@ -133,6 +233,10 @@ void GenereRevenusRetraite(const std::string& codePersonne, const std::string& a
 
 void RetablitRevenusSuspendus(const std::string& codePersonne) {
   const std::string code = CopyFrom(codePersonne, 1, 9);
+  if (ModeConsultation) {
+    RestoreInMemory(code);
+    return;
+  }
   HLitRecherche("REVENUS", "CODCLEF", code);
   while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
     if (MetEnMajuscules(TexteItemHF("REVENUS", kRevenusEtat)) == "S") {
@@ -152,6 +256,10 @@ void RetablitRevenusSuspendus(const std::string& codePersonne) {
 
 void SupprimeRevenusGeneres(const std::string& codePersonne) {
   const std::string code = CopyFrom(codePersonne, 1, 9);
+  if (ModeConsultation) {
+    DeleteGeneratedInMemory(code);
+    return;
+  }
   HLitRecherche("REVENUS", "CODCLEF", code);
   while (!HEnDehors() && TexteItemHF("REVENUS", kRevenusPersonne) == code) {
     if (MetEnMajuscules(TexteItemHF("REVENUS", kRevenusEtat)) == "N") HSupprime("REVENUS");
@@ -192,86 +300,49 @@ ProjectedIncomes::ProjectedIncomes(const std::vector<std::string>& personnes,
   enMemoire_ = ModeConsultation;
   const SavedBuffer client("CLIENT", "CODCLI");
   const SavedBuffer revenus("REVENUS", "CODCLEF");
-  if (enMemoire_) {
-    // Nothing may be written: the projected rows live here for the time of
-    // the computation.
-    for (const auto& code : personnes_) {
-      auto& rows = RevenusEnMemoire[code];
-      rows = StoreRowsOf(code);
-      const RetirementPlan plan = PlanOf(code, annee);
-      if (!plan.retraite) continue;
-      for (auto& row : rows) {
-        std::copy(row.begin(), row.end(), TamponHF("REVENUS"));
-        if (ProfessionalRubric(TexteItemHF("REVENUS", kRevenusRubrique))) {
-          EcritTexteItemHF("REVENUS", kRevenusEtat, "S");
-          row = CurrentRow();
-        }
-      }
-      AddIncome(code, "40007", plan.estimees, plan.dateDebut, kOrigineRetraitesEstimees);
-      AddIncome(code, "40002", plan.saisies, "", kOrigineRetraitesSaisies);
-    }
-    return;
-  }
-  transaction_ = new Transaction;
+  if (!enMemoire_) transaction_ = new Transaction;
   try {
     for (const auto& code : personnes_) GenereRevenusRetraite(code, annee);
   } catch (...) {
-    delete transaction_;  // rolls back
-    transaction_ = nullptr;
+    Abandon();
     throw;
   }
 }
 
 void ProjectedIncomes::AddIncome(const std::string& codePersonne, const std::string& rubrique,
                                  float montant, const std::string& dateDebut, int16_t origine) {
-  const std::string code = CopyFrom(codePersonne, 1, 9);
-  if (!enMemoire_) {
-    AddGeneratedIncome(code, rubrique, montant, dateDebut, origine);
-    return;
+  AddGeneratedIncome(codePersonne, rubrique, montant, dateDebut, origine);
+}
+
+void ProjectedIncomes::Abandon() {
+  // Undone as a whole: the store rows are as they were before, and nothing
+  // kept for them is left to restore.
+  delete transaction_;
+  transaction_ = nullptr;
+  for (auto it = EtatsAnterieurs.begin(); it != EtatsAnterieurs.end();) {
+    const bool concerne = std::find(personnes_.begin(), personnes_.end(),
+                                    CopyFrom(it->first, 1, 9)) != personnes_.end();
+    it = concerne ? EtatsAnterieurs.erase(it) : std::next(it);
   }
-  const SavedBuffer garde("REVENUS", "");
-  // Numbered as the store numbers its rows: after every row of the dossier in
-  // the store and in memory.
-  const std::string suivant = NouveauNumeroCodClef(code + rubrique, TamponHF("REVENUS"), "REVENUS");
-  int n = ConvertitEnEntier(CopyFrom(suivant, 15, 3)) - 1;
-  for (const auto& [personne, lignes] : RevenusEnMemoire) {
-    if (CopyFrom(personne, 1, 8) != CopyFrom(code, 1, 8)) continue;
-    for (const auto& row : lignes) {
-      std::copy(row.begin(), row.end(), TamponHF("REVENUS"));
-      n = std::max(n, ConvertitEnEntier(TexteItemHF("REVENUS", kRevenusSequence)));
-    }
-  }
-  FillGeneratedRow(CopyFrom(suivant, 1, 14) + FormateEntier(n + 1, 3), montant, dateDebut,
-                   origine);
-  AppliqueReglesCles("REVENUS", "HMODIFIE", false);
-  RevenusEnMemoire[code].push_back(CurrentRow());
+  for (const auto& code : personnes_) ForgetInMemory(code);
 }
 
 ProjectedIncomes::~ProjectedIncomes() {
-  if (enMemoire_) {
-    for (const auto& code : personnes_) RevenusEnMemoire.erase(code);
+  if (std::uncaught_exceptions() > exceptions_) {
+    Abandon();
     return;
   }
-  if (!transaction_) return;
-  bool valide = false;
-  if (std::uncaught_exceptions() <= exceptions_) {
-    const SavedBuffer revenus("REVENUS", "CODCLEF");
-    for (const auto& code : personnes_) {
-      RetablitRevenusSuspendus(code);
-      SupprimeRevenusGeneres(code);
-    }
-    valide = transaction_->scope.Valide();
+  const SavedBuffer revenus("REVENUS", "CODCLEF");
+  for (const auto& code : personnes_) {
+    RetablitRevenusSuspendus(code);
+    SupprimeRevenusGeneres(code);
   }
+  if (enMemoire_) {
+    for (const auto& code : personnes_) ForgetInMemory(code);
+    return;
+  }
+  if (!transaction_->scope.Valide()) Abandon();
   delete transaction_;
-  if (!valide) {
-    // Undone as a whole: the rows are as they were before, and the kept
-    // states have nothing left to restore.
-    for (auto it = EtatsAnterieurs.begin(); it != EtatsAnterieurs.end();) {
-      const bool concerne = std::find(personnes_.begin(), personnes_.end(),
-                                      CopyFrom(it->first, 1, 9)) != personnes_.end();
-      it = concerne ? EtatsAnterieurs.erase(it) : std::next(it);
-    }
-  }
 }
 
 }  // namespace velmora

@@ -26,7 +26,9 @@ enum RevenusItem : int {
 // Suspends the person's professional incomes ("S") and adds the generated
 // pension rows ("N", rubrics 40007 and 40002) when the person has retired
 // by the year. Each suspended row's prior state is remembered so that
-// RetablitRevenusSuspendus puts it back as it was.
+// RetablitRevenusSuspendus puts it back as it was. On a read-only dossier
+// these three routines and AddGeneratedIncome work on the projected rows
+// held in memory (see RevenusPersonne), never on the store.
 void GenereRevenusRetraite(const std::string& codePersonne, const std::string& annee);
 
 // Lifts the suspensions of the person's rows, restoring each row suspended
@@ -58,7 +60,7 @@ std::vector<IncomeRow> RevenusPersonne(const std::string& codePersonne);
 // restores the suspended ones and commits, or rolls everything back when
 // the clean-up fails or an exception is on its way. On a read-only dossier
 // nothing is written: the projected rows are held in memory and served by
-// RevenusPersonne.
+// RevenusPersonne until the destructor drops them.
 class ProjectedIncomes {
  public:
   ProjectedIncomes(const std::vector<std::string>& personnes, const std::string& annee);
@@ -73,6 +75,7 @@ class ProjectedIncomes {
   bool InMemory() const { return enMemoire_; }
 
  private:
+  void Abandon();
   std::vector<std::string> personnes_;
   bool enMemoire_ = false;
   int exceptions_ = 0;

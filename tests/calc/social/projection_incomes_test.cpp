@@ -171,6 +171,22 @@ TEST_F(RevenusProjetesTest, ReadOnlyDossierProjectsInMemory) {
   EXPECT_EQ(LignesStockees("REVENUS", "CODCLEF"), avant);
 }
 
+TEST_F(RevenusProjetesTest, ReadOnlyDossierRoutinesWorkOnTheRowsInMemory) {
+  ModeConsultation = true;
+  GenereRevenusRetraite(kPersonne, "2024");
+  AddGeneratedIncome(kPersonne, "40007", 8000, "20240420", 54);
+  EXPECT_EQ(LignesStockees("REVENUS", "CODCLEF"), avant);
+  EXPECT_EQ(RevenusPersonne(kPersonne).size(), 6u);
+
+  RetablitRevenusSuspendus(kPersonne);
+  SupprimeRevenusGeneres(kPersonne);
+  const auto lignes = RevenusPersonne(kPersonne);
+  ASSERT_EQ(lignes.size(), 3u);
+  std::copy(lignes[2].begin(), lignes[2].end(), TamponHF("REVENUS"));
+  EXPECT_EQ(TexteItemHF("REVENUS", kRevenusEtat), "V");
+  EXPECT_EQ(LignesStockees("REVENUS", "CODCLEF"), avant);
+}
+
 TEST_F(RevenusProjetesTest, ErosionCoefficientOfAStoredYearOnly) {
   HRaz("EROSION");
   EcritTexteItemHF("EROSION", 1, "2015");
