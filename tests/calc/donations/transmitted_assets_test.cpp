@@ -167,5 +167,47 @@ TEST_F(TransmissionsTest, ValueHeldAfterWhatWasGivenAndReceived) {
   EXPECT_DOUBLE_EQ(CalculeValeurBienApresTransmissions("AB000001103005001", "3", 20000), 0);
 }
 
+TEST_F(TransmissionsTest, HoldingCommitmentAndCappedAllowance) {
+  struct Cas { const char* engagement; const char* plafonne; const char* date; float exoneration; };
+  const Cas cas[] = {
+      {"O", "N", "20150601", 750000},  // three quarters of each taxable value
+      {"O", "N", "20040101", 500000},  // before 2005-08-03: half of the full ownership
+      {"N", "O", "20240301", 500000},  // eligible 800 000 capped at 500 000
+      {"O", "O", "20240301", 800000},  // 600 000 + min(200 000, 500 000)
+      {"N", "O", "20230301", 300000},  // the ceiling before 2024
+  };
+  const float donnees[3] = {0, 0, 1000000};
+  for (const auto& c : cas) {
+    const std::string cle = AjouteBienDonne("AB000001103005001", c.date, donnees, 1000000);
+    EcritTexteItemHF("BIENSDON", 23, c.engagement);
+    EcritTexteItemHF("BIENSDON", 27, c.plafonne);
+    EcritReelItemHF("BIENSDON", 28, 800000);
+    HModifie("BIENSDON");
+    CalculeBienDonne('P', cle, "VALMOBIL", Actif("VALMOBIL", 1000000));
+    ASSERT_TRUE(LitEnregistrementExact("BIENSDON", "CODBIEN", cle));
+    EXPECT_FLOAT_EQ(Item("BIENSDON", 11, 2), c.exoneration) << c.engagement << c.plafonne << c.date;
+    HSupprime("BIENSDON");
+  }
+}
+
+TEST_F(TransmissionsTest, EnteredBareOwnershipHeldInCommonCountsHalf) {
+  AjouteDonateur("N");
+  HRaz("BIENRECU");
+  EcritTexteItemHF("BIENRECU", 1, "AB000001303005002");
+  EcritTexteItemHF("BIENRECU", 2, "AB0000011101");
+  EcritTexteItemHF("BIENRECU", 3, "001");
+  EcritReelItemHF("BIENRECU", 5, 40000, 1);
+  EcritReelItemHF("BIENRECU", 9, 40000);
+  SetItemInt16("BIENRECU", 12, 65);
+  EcritTexteItemHF("BIENRECU", 15, "33102");
+  HAjoute("BIENRECU");
+  const std::string cle = "AB000001303005002AB0000011101001";
+  CalculeBienRecu("S", cle, "", Actif("VALMOBIL", 40000));
+  ASSERT_TRUE(LitEnregistrementExact("BIENRECU", "CODRECU", cle));
+  // Usufructuary of 65: 0.4; bare ownership 0.6, half of it held.
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 6, 1), 12000);
+  EXPECT_FLOAT_EQ(Item("BIENRECU", 7, 1), 12000);
+}
+
 }  // namespace
 }  // namespace velmora
