@@ -212,6 +212,23 @@ TEST_F(ScriptedHost, SwitchQueryAnswersFromTheCatalogue) {
   EXPECT_EQ(Text(), "NON");
 }
 
+TEST_F(ScriptedHost, VerbsIgnoreCaseAndBlanksAfterCommas) {
+  Load("");
+  Send("ouvre, cliente.wdw");
+  Send("Ecran, Premier, datenais");
+  EXPECT_EQ(Current(), "DATENAIS");
+  Send("Affiche,NOM=  garde ses blancs, et ses virgules ");
+  Send("ecran,recupere, NOM");
+  EXPECT_EQ(Text(), "  garde ses blancs, et ses virgules ");
+  Send("Liste, Ajoute, LSTTMI=30 %");
+  Send("Liste, Select, ?, LSTTMI");
+  EXPECT_EQ(host_.ValeurRetour(), 1);
+  Send("Ecran, Selection, i, NOM");
+  EXPECT_EQ(host_.Top()->State("NOM"), 'I');
+  Send("WINDOWS,TCOURANT,Fiche de M. Dupont, client");
+  EXPECT_EQ(host_.Top()->title, "Fiche de M. Dupont, client");
+}
+
 TEST_F(ScriptedHost, LongValuesComeBackWholeThroughTheLongTextHandle) {
   Load("");
   Send("OUVRE,CLIENTE");
