@@ -1,0 +1,166 @@
+#include "foundation/screens/entry_checks.h"
+
+#include <string>
+#include <vector>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/screens/message_lists.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+namespace {
+
+// The common frame: the list is emptied, each failed test queues its code and
+// names the first field in error; at the end the messages are shown.
+class Controle {
+ public:
+  Controle() { RazMessagesErreur(); }
+
+  void Echec(const char* code, std::string_view champ) {
+    echec_ = true;
+    AjouteMessageErreur(code);
+    // A code whose text the MESSAGES file lacks still refuses the entry.
+    if (!MessageExiste(code)) manquants_.push_back(code);
+    if (premierChamp_.empty()) premierChamp_ = champ;
+  }
+
+  bool Conclut() {
+    if (!echec_) return true;
+    if (NbMessagesErreur() > 0) {
+      std::string reponse;
+      AfficheMessagesErreur(reponse);
+    }
+    if (!manquants_.empty()) {
+      std::string codes;
+      for (const auto& c : manquants_) codes += (codes.empty() ? "" : ", ") + c;
+      EnvoieCommandeWD("ERREUR,La saisie est refusée (message " + codes +
+                       " absent du fichier des messages).");
+    }
+    EnvoieCommandeWD("ECRAN,PREMIER," + premierChamp_);
+    return false;
+  }
+
+ private:
+  bool echec_ = false;
+  std::string premierChamp_;
+  std::vector<std::string> manquants_;
+};
+
+std::string Champ(std::string_view nom) {
+  std::string valeur;
+  RecupereChamp(nom, 0, valeur);
+  return valeur;
+}
+
+// More than one day after the work date; a blank or unreadable date reads as
+// the work date.
+bool DansLeFutur(const std::string& date) {
+  return CalculeDureeAnnees(date, DonneDateDuJour(0), 0) < 0;
+}
+
+void ControleDate(Controle& controle, std::string_view champ, int seuil) {
+  const std::string date = SupprimeEspaces(Champ(champ));
+  if (!VerifieDate(date)) controle.Echec("0043", champ);
+  if (ConvertitEnEntier(CopyFrom(date, 1, 6)) < seuil) controle.Echec("0091", champ);
+}
+
+// A jointly held asset (person "3") acquired under types 101 or 103 needs a
+// marital regime that does not compare above "30002".
+bool RegleTypeAcquisition(std::string_view fichier, std::string_view cle) {
+  if (CharAt(cle, 9) != '3') return true;
+  const int type = ConvertitEnEntier(CopyFrom(TexteItemHF(fichier, 8), 3, 3));
+  if (type != 101 && type != 103) return true;
+  return !(TexteItemHF("CLIENT", 23) > std::string("30002"));
+}
+
+bool ControleTypeAcquisition(std::string_view fichier, std::string_view cle) {
+  Controle controle;
+  if (!RegleTypeAcquisition(fichier, cle)) controle.Echec("0066", "TYPACQ");
+  return controle.Conclut();
+}
+
+void ErreurZone(const std::string& message, const char* champ) {
+  EnvoieCommandeWD("ERREUR," + message + "\rVeuillez renseigner cette zone.");
+  EnvoieCommandeWD(std::string("Ecran, Premier, ") + champ);
+}
+
+}  // namespace
+
+bool ControleDatesNaissanceDeces(std::string_view) {
+  Controle controle;
+  const std::string naissance = Champ("DATENAISS");
+  if (DansLeFutur(naissance)) controle.Echec("0012", "DATENAISS");
+  if (Champ("XOUINON") == "O") {
+    const std::string deces = Champ("DATEDC");
+    if (DansLeFutur(deces)) controle.Echec("0013", "DATEDC");
+    if (deces < naissance) controle.Echec("0013", "DATEDC");
+  }
+  return controle.Conclut();
+}
+
+bool ControleDateSituation() {
+  Controle controle;
+  ControleDate(controle, "DATESITUATION", 198001);
+  return controle.Conclut();
+}
+
+bool ControleChampDate(std::string_view champ) {
+  Controle controle;
+  ControleDate(controle, champ, 188001);
+  return controle.Conclut();
+}
+
+bool ControleTypeAcquisitionImmoUsage(std::string_view cle) {
+  return ControleTypeAcquisition("IMMOBUSA", cle);
+}
+
+bool ControleTypeAcquisitionFoncier(std::string_view cle) {
+  return ControleTypeAcquisition("FONCIER", cle);
+}
+
+bool ControleTypeAcquisitionParticipation(std::string_view cle) {
+  return ControleTypeAcquisition("PARTICIP", cle);
+}
+
+bool ControleSaisieEmprunt(std::string_view) {
+  RazMessagesErreur();
+  return true;
+}
+
+bool ControleSaisieDonationRecue(std::string_view) {
+  Controle controle;
+  const long double somme = ConvertitEnReel(Champ("MONTANT,1")) +
+                            ConvertitEnReel(Champ("MONTANT,2")) +
+                            ConvertitEnReel(Champ("MONTANT,3"));
+  if (somme > ConvertitEnReel(Champ("EPOQUE"))) controle.Echec("0063", "MONTANT,1");
+  if (DansLeFutur(Champ("DATEDON"))) controle.Echec("0011", "DATEDON");
+  return controle.Conclut();
+}
+
+bool ControleSaisieSociete(std::string_view cle, bool sansNombreTitres) {
+  Controle controle;
+  if (!RegleTypeAcquisition("PARTICIP", cle)) controle.Echec("0066", "TYPACQ");
+  bool valide = true;
+  EnvoieCommandeWD("Liste, Select, ?, CMB_FRMJUR");
+  if (ValeurRetourWD < 1) {
+    ErreurZone("La forme juridique doit être renseignée avant de valider cet écran.", "CMB_FRMJUR");
+    valide = false;
+  } else if (SupprimeEspaces(Champ("LIBELLE")).empty()) {
+    ErreurZone("La raison sociale doit être renseignée avant de valider cet écran.", "LIBELLE");
+    valide = false;
+  } else if (!sansNombreTitres && ConvertitEnEntier(SupprimeEspaces(Champ("NBTITRETOTAL"))) < 1) {
+    ErreurZone("Le nombre de titres émis par l'entreprise doit être renseigné avant de valider "
+               "cet écran.",
+               "NBTITRETOTAL");
+    valide = false;
+  }
+  return controle.Conclut() && valide;
+}
+
+bool AccesDossierAutorise(std::string_view, int) { return true; }
+
+}  // namespace velmora

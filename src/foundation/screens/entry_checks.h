@@ -1,0 +1,25 @@
+// Checks of an entry screen before its values are stored: each reads the
+// fields it needs from the open host window, queues the messages that apply,
+// shows them all at once, puts the cursor on the first field in error and
+// answers true when the entry may be stored.
+#pragma once
+
+#include <string_view>
+
+namespace velmora {
+
+bool ControleDatesNaissanceDeces(std::string_view code);
+bool ControleDateSituation();
+bool ControleChampDate(std::string_view champ);
+// cle: the asset's key; the rule reads the asset's record and the client's
+// record as their buffers hold them.
+bool ControleTypeAcquisitionImmoUsage(std::string_view cle);
+bool ControleTypeAcquisitionFoncier(std::string_view cle);
+bool ControleTypeAcquisitionParticipation(std::string_view cle);
+bool ControleSaisieEmprunt(std::string_view cle);
+bool ControleSaisieDonationRecue(std::string_view cle);
+bool ControleSaisieSociete(std::string_view cle, bool sansNombreTitres);
+// mode 0 before opening a dossier, 1 before deleting it.
+bool AccesDossierAutorise(std::string_view code, int mode);
+
+}  // namespace velmora
