@@ -83,6 +83,24 @@ int NombreEcheances(const LoanTerms& emprunt, int echeancesParAn);
 PositionEmprunt CalculeEcheancier(const LoanTerms& emprunt,
                                   const std::string& dateReference);
 
+// ---- The loan in the EMPRUNTS record buffer --------------------------------
+
+LoanTerms LitEmpruntTampon();
+
+// The schedule of the loan in the EMPRUNTS buffer (the buffer is left as it
+// was) and its position at the reference date; messages go to the host.
+void CalculeTableauAmortissement(const std::string& dateReference, double& annuite,
+                                 double& capitalRestant, double& interets,
+                                 double& assurance);
+// The same without the insurance.
+void CalculeEmpruntDate(const std::string& dateReference, double& annuite,
+                        double& capitalRestant, double& interets);
+
+// Shows the block computed before for the loan of the EMPRUNTS buffer (the
+// start date argument is not read: the record's is used).
+void AfficheTableauAmortissement(const std::string& rubrique, const std::string& periodicite,
+                                 const std::string& dateDebut, std::string& reponse);
+
 // ---- Display in the host window "TabAmort.wdw" ----------------------------
 
 // Rows the display shows: the duration in instalments plus the deferral in

@@ -3,6 +3,7 @@
 // by year, and the capital that a series of yearly payments builds up.
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace velmora {
@@ -18,6 +19,23 @@ std::string AssureurFraisFixes();
 // else 45 / amount.
 double AjouteFraisFixes(const std::string& assureur, const std::string& produit,
                         double montantFrais, double taux);
+
+// The premium rate (a fraction) of the insurer's tariff row in TARIF whose
+// age and amount ranges hold the age and the amount; 0 when none does. The
+// product code is 9 characters. The designated insurer's fixed fee is added
+// on the amount (LitTauxTarif) or on montantFrais (LitTauxTarifCapital).
+double LitTauxTarif(const std::string& assureur, const std::string& produit, int age,
+                    float montant);
+double LitTauxTarifCapital(const std::string& assureur, const std::string& produit, int age,
+                           double montantLigne, float montantFrais);
+
+// Premiums of a temporary death cover for years 1 to n (element i - 1 for
+// year i): the rate of the age reached that year on the year-1 capital's
+// row, times the capital of the year; and their running total. Years beyond
+// the tables' size are not computed.
+void CalculePrimesAssurance(int n, int age, const std::string& assureur,
+                            const std::string& produit, std::span<const float> capitaux,
+                            std::span<float> primes, std::span<float> primesCumulees);
 
 // Capital at the end of year n of yearly payments: the first payment (its
 // fee rate f1, 0 meaning the ordinary rate f), growing by g a year, yielding

@@ -1,0 +1,78 @@
+#include "calc/finance/loan_schedule.h"
+
+#include <cstring>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* Fichier = "EMPRUNTS";
+
+int16_t EntierItem(const FichierHF& f, int item) {
+  int16_t v = 0;
+  std::memcpy(&v, f.tampon + f.items[item - 1].offset, 2);
+  return v;
+}
+
+void EnvoieMessages(const PositionEmprunt& p) {
+  for (const std::string& m : p.Messages) EnvoieCommandeWD(m);
+}
+
+}  // namespace
+
+LoanTerms LitEmpruntTampon() {
+  LoanTerms e;
+  const FichierHF* f = TrouveFichierHF(Fichier);
+  if (!f || !f->tampon) return e;
+  e.TypeEmprunt = TexteItemHF(Fichier, 2);
+  e.EcheanceSaisie = ReelItemHF(Fichier, 4);
+  e.Libelle = TexteItemHF(Fichier, 5);
+  e.InteretsSaisis = ReelItemHF(Fichier, 6);
+  e.DateDebut = TexteItemHF(Fichier, 9);
+  e.CapitalRestantSaisi = ReelItemHF(Fichier, 12);
+  e.Montant = ReelItemHF(Fichier, 13);
+  e.Taux = ReelItemHF(Fichier, 15);
+  e.Duree = EntierItem(*f, 16);
+  e.Periodicite = TexteItemHF(Fichier, 17);
+  e.DureeEnEcheances = EntierItem(*f, 26);
+  e.AssuranceEcheance = ReelItemHF(Fichier, 27);
+  // Ten dates of 8 characters, each with its length byte.
+  const uint8_t* dates = f->tampon + f->items[39 - 1].offset;
+  for (int k = 0; k < 10; ++k) {
+    e.DatesDeblocage[k] = LitTexte(dates + 9 * k, 8);
+    e.PartsDeblocage[k] = ReelItemHF(Fichier, 40, k);
+  }
+  e.Differe = EntierItem(*f, 41);
+  e.Franchise = EntierItem(*f, 42);
+  e.TauxAssurance = ReelItemHF(Fichier, 43);
+  return e;
+}
+
+void CalculeTableauAmortissement(const std::string& dateReference, double& annuite,
+                                 double& capitalRestant, double& interets,
+                                 double& assurance) {
+  const PositionEmprunt p = CalculeEcheancier(LitEmpruntTampon(), dateReference);
+  EnvoieMessages(p);
+  annuite = p.AnnuiteAnnuelle;
+  capitalRestant = p.CapitalRestant;
+  interets = p.InteretsPayes;
+  assurance = p.AssurancePayee;
+}
+
+void CalculeEmpruntDate(const std::string& dateReference, double& annuite,
+                        double& capitalRestant, double& interets) {
+  double assurance = 0;
+  CalculeTableauAmortissement(dateReference, annuite, capitalRestant, interets, assurance);
+}
+
+void AfficheTableauAmortissement(const std::string& rubrique, const std::string& periodicite,
+                                 const std::string& /*dateDebut*/, std::string& reponse) {
+  AfficheEcheancier(LitEmpruntTampon(), rubrique, periodicite, reponse);
+}
+
+}  // namespace velmora
