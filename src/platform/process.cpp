@@ -21,7 +21,11 @@ namespace velmora {
 namespace {
 
 std::mutex gMutex;
-std::map<int, std::string> gStarted;  // pid -> executable file name
+struct Started {
+  std::string exe;      // executable file name
+  std::string knownAs;  // the system's name for it
+};
+std::map<int, Started> gStarted;
 
 std::string BaseName(std::string_view path) {
   const size_t sep = path.find_last_of("\\/");
@@ -64,7 +68,7 @@ void ReapEnded() {
 }  // namespace
 
 int StartProcess(const std::string& nativePath, const std::vector<std::string>& arguments,
-                 std::string* error) {
+                 std::string* error, std::string_view knownAs) {
   ReapEnded();
   if (nativePath.empty() || access(nativePath.c_str(), X_OK) != 0) {
     if (error != nullptr) *error = nativePath + ": " + std::strerror(errno ? errno : ENOENT);
@@ -83,7 +87,7 @@ int StartProcess(const std::string& nativePath, const std::vector<std::string>& 
     return -1;
   }
   std::lock_guard<std::mutex> lock(gMutex);
-  gStarted[pid] = BaseName(nativePath);
+  gStarted[pid] = {BaseName(nativePath), BaseName(knownAs)};
   return pid;
 }
 
@@ -127,8 +131,10 @@ std::vector<int> StartedProcessesNamed(std::string_view name) {
   const std::string wanted = ComparableName(name);
   std::vector<int> pids;
   std::lock_guard<std::mutex> lock(gMutex);
-  for (const auto& [pid, exe] : gStarted)
-    if (ComparableName(exe) == wanted) pids.push_back(pid);
+  for (const auto& [pid, p] : gStarted)
+    if (ComparableName(p.exe) == wanted ||
+        (!p.knownAs.empty() && ComparableName(p.knownAs) == wanted))
+      pids.push_back(pid);
   return pids;
 }
 

@@ -10,8 +10,10 @@ namespace velmora {
 // Starts the executable at `nativePath` with `arguments` (argv[1...]); the
 // child inherits the environment and the current folder. Returns its process
 // id, or -1 with the reason in `error` (missing file, not executable...).
+// `knownAs` is the name the system gives the program ("RURERE.EXE"), by which
+// StartedProcessesNamed finds it too.
 int StartProcess(const std::string& nativePath, const std::vector<std::string>& arguments,
-                 std::string* error = nullptr);
+                 std::string* error = nullptr, std::string_view knownAs = {});
 
 enum class ProcessWait { Ended, Running, Failed };
 
@@ -23,8 +25,8 @@ ProcessWait WaitForProcess(int pid, int timeoutMs, int* exitStatus = nullptr);
 // end within a short grace period) and reaps it. False for any other pid.
 bool TerminateProcess(int pid);
 
-// Running processes this program started whose executable's file name is
-// `name` regardless of case ("RURERE.EXE" matches a configured ".../rurere").
+// Running processes this program started whose executable's file name, or
+// the name it was started as, is `name` regardless of case (".EXE" aside).
 std::vector<int> StartedProcessesNamed(std::string_view name);
 
 // Splits a Windows command-line text into arguments: blanks separate,

@@ -19,6 +19,10 @@
 #include "platform/text_encoding.h"
 
 namespace velmora {
+
+std::string RepertoireTemporaire;
+std::string HorodatageLancement;
+
 namespace {
 
 size_t LastSeparator(std::string_view nom) { return nom.find_last_of("\\/"); }

@@ -10,6 +10,11 @@
 
 namespace velmora {
 
+// The run's work folder (ends with a backslash; empty when it could not be
+// made) and the time stamp that names it, kept by the start-up.
+extern std::string RepertoireTemporaire;
+extern std::string HorodatageLancement;
+
 // Result codes of CopieFichier.
 constexpr int kCopieReussie = 0;
 constexpr int kCopieEchouee = 99;

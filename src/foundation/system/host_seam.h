@@ -11,6 +11,11 @@ namespace velmora {
 
 void EnvoieCommandeSysteme(std::string_view commande);
 
+// Reads a whole field of the current host window (RecupereChamp); answers
+// the value the test set with FixeChampSysteme, else an empty text.
+std::string RecupereChampSysteme(std::string_view champ);
+void FixeChampSysteme(std::string_view champ, std::string_view valeur);
+
 // The commands sent so far (tests), and their reset.
 const std::vector<std::string>& CommandesSystemeEnvoyees();
 void EffaceCommandesSysteme();

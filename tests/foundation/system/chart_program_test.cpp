@@ -1,0 +1,93 @@
+#include "foundation/system/chart_program.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "common/scratch_folder.h"
+#include "foundation/system/files.h"
+#include "foundation/system/host_seam.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+
+namespace velmora {
+namespace {
+
+using namespace velmora::testing;
+
+class Chart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EffaceCommandesSysteme();
+    ReinitialiseCouleursEcran();
+    dir_.Write("TEMP/run/x", "");
+    RepertoireTemporaire = SystemPath(dir_.path()) + "\\TEMP\\run\\";
+    SetInstallFolder(dir_.path());
+  }
+  void TearDown() override {
+    RepertoireTemporaire.clear();
+    SetInstallFolder("");
+    EffaceCommandesSysteme();
+  }
+  std::string Script() const { return ScratchFolder::Read(dir_ / "TEMP/run/fichier1.txt"); }
+  ScratchFolder dir_;
+};
+
+TEST_F(Chart, WritesTheScriptLineByLine) {
+  FixeChampSysteme("CNOIR", "0");
+  FixeChampSysteme("CBLANC", "16777215");
+  FixeChampSysteme("CCOULEURMUR", "12632256");
+  PiloteGrapheur("INIT", "ignored");
+  EXPECT_EQ(CouleursEcran[15], "16777215");
+  EXPECT_EQ(CouleurMur, "12632256");
+  PiloteGrapheur("#PARAMETRES", "TYPEGRAPHE=5");
+  PiloteGrapheur("#ETIQUETTES", "l'an 2024");  // a quote stays as it is
+  PiloteGrapheur("#VALEURS", "1\r\nFIN=!");    // a line break cannot add a line
+  EXPECT_EQ(Script(),
+            "'#PARAMETRES','TYPEGRAPHE=5'\r\n'#ETIQUETTES','l'an 2024'\r\n"
+            "'#VALEURS','1  FIN=!'\r\n");
+  PiloteGrapheur("INIT", "");
+  PiloteGrapheur("INIT", "");
+  EXPECT_EQ(Script(), "");
+  PiloteGrapheur("#POLICES", "FONT=ARIAL");
+  EXPECT_EQ(Script(), "'#POLICES','FONT=ARIAL'\r\n");
+  EXPECT_TRUE(CommandesSystemeEnvoyees().empty());
+}
+
+TEST_F(Chart, RunsTheConfiguredProgramOnTheScript) {
+  // The stand-in chart program copies the script it is given.
+  const std::string prog = dir_.Write("grapheur.sh", "#!/bin/sh\ncp \"$1\" \"$1.vu\"\n");
+  chmod(prog.c_str(), 0755);
+  dir_.Write("registry.ini", "[Programs]\nRURERE.EXE=" + prog + "\n");
+  PiloteGrapheur("INIT", "");
+  PiloteGrapheur("#SERIES", "A");
+  PiloteGrapheur("FIN", "");
+  EXPECT_EQ(ScratchFolder::Read(dir_ / "TEMP/run/fichier1.txt.vu"), "'#SERIES','A'\r\n");
+  EXPECT_TRUE(CommandesSystemeEnvoyees().empty());
+}
+
+TEST_F(Chart, AMissingProgramIsReportedAndTheCallerGoesOn) {
+  PiloteGrapheur("INIT", "");
+  PiloteGrapheur("TERMINE", "");
+  EXPECT_EQ(CommandesSystemeEnvoyees(),
+            std::vector<std::string>{"ERREUR,Erreur sur lancement du grapheur"});
+}
+
+TEST_F(Chart, AScriptThatCannotBeWrittenIsReported) {
+  // A link planted in the work folder is not followed.
+  const std::string victim = dir_.Write("victim", "keep");
+  ASSERT_EQ(symlink(victim.c_str(), (dir_ / "TEMP/run/fichier1.txt").c_str()), 0);
+  PiloteGrapheur("INIT", "");
+  PiloteGrapheur("#VALEURS", "1");
+  EXPECT_EQ(ScratchFolder::Read(victim), "keep");
+  EXPECT_EQ(CommandesSystemeEnvoyees(),
+            std::vector<std::string>(2, "ERREUR,Probleme sur éxécution du grapheur !"));
+  RepertoireTemporaire.clear();
+  EffaceCommandesSysteme();
+  PiloteGrapheur("#VALEURS", "1");
+  EXPECT_EQ(CommandesSystemeEnvoyees().size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora
