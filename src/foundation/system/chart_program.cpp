@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include "foundation/system/files.h"
-#include "foundation/system/host_seam.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
 #include "foundation/system/processes.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -25,7 +26,7 @@ constexpr const char* kChampsCouleursEcran[16] = {
 // The platform's own message box in the original; here it reaches the user
 // through the host like every other message.
 void MontreMessage(std::string_view texte) {
-  EnvoieCommandeSysteme("ERREUR," + std::string(texte));
+  EnvoieCommandeWD("ERREUR," + std::string(texte));
 }
 
 void ProblemeGrapheur() { MontreMessage("Probleme sur éxécution du grapheur !"); }
@@ -56,8 +57,8 @@ void ReinitialiseCouleursEcran() {
 }
 
 void LitCouleursEcran() {
-  for (int i = 0; i < 16; ++i) CouleursEcran[i] = RecupereChampSysteme(kChampsCouleursEcran[i]);
-  CouleurMur = RecupereChampSysteme("CCOULEURMUR");
+  for (int i = 0; i < 16; ++i) RecupereChamp(kChampsCouleursEcran[i], 0, CouleursEcran[i]);
+  RecupereChamp("CCOULEURMUR", 0, CouleurMur);
 }
 
 std::string FichierScriptGrapheur() {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "foundation/system/host_seam.h"
+#include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "platform/clock.h"
@@ -148,8 +148,8 @@ bool SupprimeRepertoire(std::string_view dossier) {
   if (FolderExists(folder)) {
     SupprimeFichiers(std::string(dossier) + "*.*");
     if (!RemoveEmptyFolder(folder))
-      EnvoieCommandeSysteme("ERREUR,Impossible de supprimer le répertoire : " +
-                            std::string(dossier));
+      EnvoieCommandeWD("ERREUR,Impossible de supprimer le répertoire : " +
+                       TexteSurPourCommande(dossier));
   }
   return !FolderExists(folder);
 }
@@ -172,7 +172,8 @@ void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier) {
     if (etat == FolderCreation::AlreadyExists) ClockPause(5);
   }
   if (etat != FolderCreation::Created) {
-    EnvoieCommandeSysteme("ERREUR,Impossible de créer le répertoire : " + candidat);
+    EnvoieCommandeWD("ERREUR,Impossible de créer le répertoire : " +
+                     TexteSurPourCommande(candidat));
     dossier.clear();
     return;
   }
@@ -180,8 +181,8 @@ void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier) {
   const int fd = OpenNoFollow(test, O_WRONLY | O_CREAT | O_EXCL);
   const bool ecrit = fd >= 0 && close(fd) == 0 && RemoveFile(test);
   if (!ecrit) {
-    EnvoieCommandeSysteme("ERREUR,Impossible d'écrire dans le fichier : " + candidat +
-                          "test.tst");
+    EnvoieCommandeWD("ERREUR,Impossible d'écrire dans le fichier : " +
+                     TexteSurPourCommande(candidat) + "test.tst");
     dossier.clear();
     return;
   }

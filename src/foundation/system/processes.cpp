@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "foundation/system/host_seam.h"
+#include "foundation/host/host_bridge.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -21,8 +21,9 @@ int Start(std::string_view programme, const std::vector<std::string>& arguments)
   if (pid < 0) {
     std::fprintf(stderr, "velmora: %s: %s\n", std::string(programme).c_str(),
                  exe.empty() ? "no executable configured" : error.c_str());
-    EnvoieCommandeSysteme("ERREUR,Impossible de lancer le programme " + std::string(programme) +
-                          " : vérifiez son emplacement dans les réglages (Programs).");
+    EnvoieCommandeWD("ERREUR,Impossible de lancer le programme " +
+                     TexteSurPourCommande(programme) +
+                     " : vérifiez son emplacement dans les réglages (Programs).");
   }
   return pid;
 }
@@ -60,7 +61,7 @@ bool LanceEtAttendArguments(std::string_view programme,
     if (etat == ProcessWait::Ended) return true;
     if (etat == ProcessWait::Failed) return false;
     ClockPause(20);
-    EnvoieCommandeSysteme("MULTITACHE,-2");
+    EnvoieCommandeWD("MULTITACHE,-2");
   }
 }
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "foundation/system/host_seam.h"
+#include "foundation/host/host_bridge.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_encoding.h"
@@ -104,9 +104,9 @@ int CompresseFichiers(std::string_view archive, std::string_view fichiers, int /
 
 void ProgressionSauvegarde(std::string_view /*element*/, int pourcentage, bool& annuler) {
   const std::string p = std::to_string(pourcentage);
-  EnvoieCommandeSysteme("AFFICHE,JAUGE_JAUGE3=" + p);
-  EnvoieCommandeSysteme("AFFICHE,LIB_libelle=Sauvegarde en cours : " + p + " %");
-  EnvoieCommandeSysteme("MULTITACHE");
+  EnvoieCommandeWD("AFFICHE,JAUGE_JAUGE3=" + p);
+  EnvoieCommandeWD("AFFICHE,LIB_libelle=Sauvegarde en cours : " + p + " %");
+  EnvoieCommandeWD("MULTITACHE");
   annuler = false;
 }
 

@@ -7,7 +7,8 @@
 
 #include "common/scratch_folder.h"
 #include "foundation/system/files.h"
-#include "foundation/system/host_seam.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/scripted_host_support.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 
@@ -16,10 +17,19 @@ namespace {
 
 using namespace velmora::testing;
 
+// A window with the colour fields of the suite's windows.
+const char* const kFenetreCouleurs =
+    "title Couleurs\n"
+    "field CNOIR text\nfield CBLEUFONCE text\nfield CVERTFONCE text\nfield CCYANFONCE text\n"
+    "field CROUGEFONCE text\nfield CMAGENTAFONCE text\nfield CJAUNEFONCE text\n"
+    "field CGRISCLAIR text\nfield CGRISFONCE text\nfield CBLEUCLAIR text\n"
+    "field CVERTCLAIR text\nfield CCYANCLAIR text\nfield CROUGECLAIR text\n"
+    "field CMAGENTACLAIR text\nfield CJAUNECLAIR text\nfield CBLANC text\n"
+    "field CCOULEURMUR text\n";
+
 class Chart : public ::testing::Test {
  protected:
   void SetUp() override {
-    EffaceCommandesSysteme();
     ReinitialiseCouleursEcran();
     dir_.Write("TEMP/run/x", "");
     RepertoireTemporaire = SystemPath(dir_.path()) + "\\TEMP\\run\\";
@@ -28,16 +38,17 @@ class Chart : public ::testing::Test {
   void TearDown() override {
     RepertoireTemporaire.clear();
     SetInstallFolder("");
-    EffaceCommandesSysteme();
   }
   std::string Script() const { return ScratchFolder::Read(dir_ / "TEMP/run/fichier1.txt"); }
   ScratchFolder dir_;
+  ScriptedHostForTest hote{"", {{"COULEURS", kFenetreCouleurs}}};
 };
 
 TEST_F(Chart, WritesTheScriptLineByLine) {
-  FixeChampSysteme("CNOIR", "0");
-  FixeChampSysteme("CBLANC", "16777215");
-  FixeChampSysteme("CCOULEURMUR", "12632256");
+  EnvoieCommandeWD("OUVRE,COULEURS");
+  EnvoieCommandeWD("AFFICHE,CBLANC=16777215");
+  EnvoieCommandeWD("AFFICHE,CCOULEURMUR=12632256");
+  hote.ClearTranscript();
   PiloteGrapheur("INIT", "ignored");
   EXPECT_EQ(CouleursEcran[15], "16777215");
   EXPECT_EQ(CouleurMur, "12632256");
@@ -52,7 +63,7 @@ TEST_F(Chart, WritesTheScriptLineByLine) {
   EXPECT_EQ(Script(), "");
   PiloteGrapheur("#POLICES", "FONT=ARIAL");
   EXPECT_EQ(Script(), "'#POLICES','FONT=ARIAL'\r\n");
-  EXPECT_TRUE(CommandesSystemeEnvoyees().empty());
+  for (const std::string& c : hote.Commands()) EXPECT_EQ(c.rfind("ECRAN,RECUPERE,C", 0), 0u) << c;
 }
 
 TEST_F(Chart, RunsTheConfiguredProgramOnTheScript) {
@@ -64,13 +75,14 @@ TEST_F(Chart, RunsTheConfiguredProgramOnTheScript) {
   PiloteGrapheur("#SERIES", "A");
   PiloteGrapheur("FIN", "");
   EXPECT_EQ(ScratchFolder::Read(dir_ / "TEMP/run/fichier1.txt.vu"), "'#SERIES','A'\r\n");
-  EXPECT_TRUE(CommandesSystemeEnvoyees().empty());
+  for (const std::string& c : hote.Commands()) EXPECT_EQ(c.find("ERREUR"), std::string::npos);
 }
 
 TEST_F(Chart, AMissingProgramIsReportedAndTheCallerGoesOn) {
   PiloteGrapheur("INIT", "");
+  hote.ClearTranscript();
   PiloteGrapheur("TERMINE", "");
-  EXPECT_EQ(CommandesSystemeEnvoyees(),
+  EXPECT_EQ(hote.Commands(),
             std::vector<std::string>{"ERREUR,Erreur sur lancement du grapheur"});
 }
 
@@ -81,12 +93,14 @@ TEST_F(Chart, AScriptThatCannotBeWrittenIsReported) {
   PiloteGrapheur("INIT", "");
   PiloteGrapheur("#VALEURS", "1");
   EXPECT_EQ(ScratchFolder::Read(victim), "keep");
-  EXPECT_EQ(CommandesSystemeEnvoyees(),
-            std::vector<std::string>(2, "ERREUR,Probleme sur éxécution du grapheur !"));
+  std::vector<std::string> erreurs;
+  for (const std::string& c : hote.Commands())
+    if (c.rfind("ERREUR", 0) == 0) erreurs.push_back(c);
+  EXPECT_EQ(erreurs, std::vector<std::string>(2, "ERREUR,Probleme sur éxécution du grapheur !"));
   RepertoireTemporaire.clear();
-  EffaceCommandesSysteme();
+  hote.ClearTranscript();
   PiloteGrapheur("#VALEURS", "1");
-  EXPECT_EQ(CommandesSystemeEnvoyees().size(), 1u);
+  EXPECT_EQ(hote.Commands().size(), 1u);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "common/picture_headers.h"
 #include "common/scratch_folder.h"
-#include "foundation/system/host_seam.h"
+#include "foundation/host/scripted_host_support.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -124,18 +124,18 @@ TEST(SupprimeFichiers, ErasesMatchingFilesOnly) {
 
 TEST(SupprimeRepertoire, RemovesTheFolderOrTellsTheUser) {
   ScratchFolder dir;
-  EffaceCommandesSysteme();
+  ScriptedHostForTest hote("");
   dir.Write("w1/a.txt", "");
   dir.Write("w1/b.tmp", "");
   EXPECT_TRUE(SupprimeRepertoire(dir.path() + "\\w1\\"));
   EXPECT_FALSE(PathExists(dir / "w1"));
-  EXPECT_TRUE(CommandesSystemeEnvoyees().empty());
+  EXPECT_TRUE(hote.Commands().empty());
 
   dir.Write("w2/sub/a.txt", "");
   const std::string w2 = dir.path() + "\\w2\\";
   EXPECT_FALSE(SupprimeRepertoire(w2));
-  ASSERT_EQ(CommandesSystemeEnvoyees().size(), 1u);
-  EXPECT_EQ(CommandesSystemeEnvoyees()[0],
+  ASSERT_EQ(hote.Commands().size(), 1u);
+  EXPECT_EQ(hote.Commands()[0],
             "ERREUR,Impossible de supprimer le répertoire : " + w2);
   EXPECT_TRUE(SupprimeRepertoire(dir.path() + "\\absent\\"));
 }
@@ -178,13 +178,13 @@ TEST_F(WorkFolder, AFailureLeavesTheFolderEmptyAndTellsTheUser) {
   ScratchFolder dir;
   dir.Write("TEMP", "a file where the folder should be");
   CurrentFolderSwitch cd(dir.path());
-  EffaceCommandesSysteme();
+  ScriptedHostForTest hote("");
   std::string h = "kept", d = "x";
   CreeRepertoireTemporaire(h, d);
   EXPECT_EQ(d, "");
   EXPECT_EQ(h, "kept");
-  ASSERT_EQ(CommandesSystemeEnvoyees().size(), 1u);
-  EXPECT_EQ(CommandesSystemeEnvoyees()[0].rfind("ERREUR,Impossible de créer le répertoire : ", 0),
+  ASSERT_EQ(hote.Commands().size(), 1u);
+  EXPECT_EQ(hote.Commands()[0].rfind("ERREUR,Impossible de créer le répertoire : ", 0),
             0u);
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scratch_folder.h"
-#include "foundation/system/host_seam.h"
+#include "foundation/host/scripted_host_support.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 
@@ -19,10 +19,10 @@ class Programs : public ::testing::Test {
                "[Programs]\r\nCURVALTO.EXE=/usr/bin/touch\r\nNOTEPAD.EXE=/bin/sleep\r\n"
                "VUZADUDI.EXE=/no/such/program\r\n");
     SetInstallFolder(dir_ / "Prog");
-    EffaceCommandesSysteme();
   }
   void TearDown() override { SetInstallFolder(""); }
   ScratchFolder dir_;
+  ScriptedHostForTest hote{""};
 };
 
 TEST_F(Programs, AConfiguredProgramIsWaitedForAndItsExitSeen) {
@@ -30,23 +30,23 @@ TEST_F(Programs, AConfiguredProgramIsWaitedForAndItsExitSeen) {
   EXPECT_TRUE(LanceEtAttend("C:\\QOR\\CURVALTO.EXE", "\"un fichier.txt\" deux;trois"));
   EXPECT_TRUE(PathExists(dir_ / "un fichier.txt"));
   EXPECT_TRUE(PathExists(dir_ / "deux;trois"));
-  EXPECT_TRUE(CommandesSystemeEnvoyees().empty());
+  for (const std::string& c : hote.Commands()) EXPECT_EQ(c, "MULTITACHE,-2");
 }
 
 TEST_F(Programs, TheHostIsKeptPaintedWhileWaiting) {
   EXPECT_TRUE(LanceEtAttend("NOTEPAD.EXE", "0.5"));
-  ASSERT_FALSE(CommandesSystemeEnvoyees().empty());
-  for (const std::string& c : CommandesSystemeEnvoyees()) EXPECT_EQ(c, "MULTITACHE,-2");
+  ASSERT_FALSE(hote.Commands().empty());
+  for (const std::string& c : hote.Commands()) EXPECT_EQ(c, "MULTITACHE,-2");
 }
 
 TEST_F(Programs, AMissingProgramGivesAClearMessage) {
   struct Cas { const char* programme; };
   for (const Cas c : {Cas{"LUMIRAL.EXE"}, Cas{"VUZADUDI.EXE"}}) {
-    EffaceCommandesSysteme();
+    hote.ClearTranscript();
     EXPECT_FALSE(LanceEtAttend(c.programme, "")) << c.programme;
     EXPECT_FALSE(LanceProgramme(c.programme, "", true)) << c.programme;
-    ASSERT_EQ(CommandesSystemeEnvoyees().size(), 2u);
-    EXPECT_EQ(CommandesSystemeEnvoyees()[0],
+    ASSERT_EQ(hote.Commands().size(), 2u);
+    EXPECT_EQ(hote.Commands()[0],
               std::string("ERREUR,Impossible de lancer le programme ") + c.programme +
                   " : vérifiez son emplacement dans les réglages (Programs).");
   }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scratch_folder.h"
-#include "foundation/system/host_seam.h"
+#include "foundation/host/scripted_host_support.h"
 #include "platform/files.h"
 #include "platform/zip.h"
 
@@ -16,9 +16,8 @@ using namespace velmora::testing;
 
 class ZipBuilder : public ::testing::Test {
  protected:
-  void SetUp() override { EffaceCommandesSysteme(); }
-  void TearDown() override { EffaceCommandesSysteme(); }
   ScratchFolder dir_;
+  ScriptedHostForTest hote{""};
 };
 
 TEST_F(ZipBuilder, PacksAListOfThreeFilesFlatWithTheGauge) {
@@ -35,7 +34,7 @@ TEST_F(ZipBuilder, PacksAListOfThreeFilesFlatWithTheGauge) {
   EXPECT_EQ(ZipMemberNames(dir_ / "work/A1000001.ZXT"),
             (std::vector<std::string>{"CLIENT.PXT", "PRODUITS.PXT", "A1000001.DOC"}));
 
-  const auto& sent = CommandesSystemeEnvoyees();
+  const std::vector<std::string> sent = hote.Commands();
   ASSERT_GE(sent.size(), 6u);
   EXPECT_EQ(sent[0], "AFFICHE,JAUGE_JAUGE3=0");
   EXPECT_EQ(sent[1], "AFFICHE,LIB_libelle=Sauvegarde en cours : 0 %");
