@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "platform/clock.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -77,6 +80,22 @@ void LitParamIni(std::string_view fichier, std::string_view cle, table_param& ta
 bool EcritParamIni(std::string_view fichier, std::string_view cle, const table_param& table,
                    std::string_view section) {
   return WriteTable(NativePath(fichier), cle, table, section);
+}
+
+void LitParamHF(std::string_view /*inutilise*/, std::string_view cleIn, table_param& table) {
+  table.fill(std::string());
+  const std::string cle = MetEnMajuscules(cleIn);
+  const std::string valeur = SupprimeBlancs(cle, 3);
+  HLitRechercheBloque("PARAMDTA", "CLEPARAM", valeur);
+  // Another station holds the record: read again, for a while only; past
+  // that the table stays empty and HDejaBloque tells the caller why.
+  for (int essai = 0; essai < kRelecturesParamHF && HDejaBloque(); ++essai) {
+    ClockPause(kPauseRelectureParamHFMs);
+    HLitRechercheBloque("PARAMDTA", "CLEPARAM", valeur);
+  }
+  if (HEnDehors() || HDejaBloque()) return;
+  if (SupprimeBlancs(TexteItemHF("PARAMDTA", 1), 3) == SupprimeBlancs(cle, 3))
+    DecoupeParam(TexteItemHF("PARAMDTA", 2), table);
 }
 
 TParamDTA::TParamDTA() = default;

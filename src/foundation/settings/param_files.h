@@ -40,7 +40,11 @@ bool EcritParamIni(std::string_view fichier, std::string_view cle,
                    const table_param& table, std::string_view section);
 
 // Reads the PARAMDTA record of a key into a cleared table, with a locking
-// read that is retried while another station holds the record.
+// read that is retried while another station holds the record, at most
+// kRelecturesParamHF times; the table then stays empty and HDejaBloque() is
+// true.
+constexpr int kRelecturesParamHF = 50;
+constexpr int kPauseRelectureParamHFMs = 100;
 void LitParamHF(std::string_view inutilise, std::string_view cle, table_param& table);
 
 // One setting of section "COMPOSANTS" of ..\FIC01\PARAM.DTA, the name taken

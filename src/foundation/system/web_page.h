@@ -9,9 +9,10 @@
 
 namespace velmora {
 
-// The whole fetch ends within this time, under the two seconds the menu
+// The whole fetch ends within this time, well under the two seconds the menu
 // waits for a news request.
-constexpr long kDelaiPageInternetMs = 1800;
+constexpr long kDelaiPageInternetMs = 1500;
+static_assert(kDelaiPageInternetMs < 2000);
 
 // The largest page kept; a longer answer is dropped as untrusted.
 constexpr size_t kTaillePageInternetMax = 1 << 20;

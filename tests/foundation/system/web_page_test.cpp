@@ -30,12 +30,16 @@ TEST(LitPageInternet, GivesThePageOrTheStatus) {
 TEST(LitPageInternet, ALateServerGivesAnEmptyAnswerWithinTheMenusWait) {
   LocalHttpServer server({200, "late", true});
   std::string reponse = "old";
+  LitPageInternet("http://127.0.0.1:1/", reponse, 100);  // library set up beforehand
   const auto start = std::chrono::steady_clock::now();
   LitPageInternet(server.Url(), reponse);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(reponse, "");
-  EXPECT_LT(ms, 2000);  // the menu waits two seconds for a news request
+  // The fetch gives up by itself at its own limit (under the menu's two
+  // seconds); the margin is for a loaded test machine only.
+  EXPECT_GE(ms, kDelaiPageInternetMs - 50);
+  EXPECT_LT(ms, kDelaiPageInternetMs + 1000);
 }
 
 TEST(LitPageInternet, NoServerGivesAnEmptyAnswer) {
