@@ -67,7 +67,12 @@ void InitialiseValeursImpression(const std::string& codeEdition) {
                     : "";
 }
 
+bool ImpressionsActuelles = true;
+TThemeCouleur2015 ThemeCourant;
+
 void ReinitialiseConstantesImpression() {
+  ImpressionsActuelles = true;
+  ThemeCourant = TThemeCouleur2015{};
   RTF_G = kG;
   RTF_FUSHIA = kFushia;
   RTF_OR = kOr;

@@ -73,6 +73,12 @@ extern Rcouleur CouleurBande1;
 extern Rcouleur CouleurBande2;
 extern std::string MessagePied;
 
+// The report family: true for the current one, false for the older one
+// (the wizard's "Anciennes impressions").
+extern bool ImpressionsActuelles;
+// The colour theme of the reports chosen in the wizard.
+extern TThemeCouleur2015 ThemeCourant;
+
 // Sets the shared report values at start-up from the edition code ("USER").
 void InitialiseValeursImpression(const std::string& codeEdition);
 // Puts every theme-dependent value back to its initial value (tests).

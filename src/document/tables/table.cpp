@@ -1,0 +1,763 @@
+#include "document/tables/table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+namespace {
+
+std::vector<std::string> DecoupeTout(const std::string& texte, char separateur) {
+  std::vector<std::string> morceaux(1);
+  for (char c : texte) {
+    if (c == separateur)
+      morceaux.emplace_back();
+    else
+      morceaux.back() += c;
+  }
+  return morceaux;
+}
+
+int CompteVirgules(const std::string& texte) {
+  return static_cast<int>(std::count(texte.begin(), texte.end(), ','));
+}
+
+const std::string& Morceau(const std::vector<std::string>& morceaux, size_t i) {
+  static const std::string vide;
+  return i < morceaux.size() ? morceaux[i] : vide;
+}
+
+void AjouteMot(std::string& style, const char* mot) {
+  if (!style.empty()) style += '+';
+  style += mot;
+}
+
+bool Commence(const std::string& texte, char c) { return !texte.empty() && texte[0] == c; }
+
+const char* MotBordureParSomme(int somme) {
+  switch (somme) {
+    case 2: return "BOXLINETOP";
+    case 4: return "BOXLINEBOTTOM";
+    case 6: return "BOXLINETOPBOTTOM";
+    case 8: return "BOXLINERIGHT";
+    case 10: return "HAUTDROITE";
+    case 12: return "DROITEBAS";
+    case 14: return "BOXLINENOLEFT";
+    case 16: return "BOXLINELEFT";
+    case 18: return "HAUTGAUCHE";
+    case 20: return "BOXLINELEFTBOTTOM";
+    case 22: return "BOXLINENORIGHT";
+    case 24: return "BOXLINELEFTRIGHT";
+    case 26: return "BOXLINENOBOTTOM";
+    case 28: return "BOXLINENOTOP";
+    case 30: return "BOXLINEALL";
+    default: return "BOXLINENONE";
+  }
+}
+
+}  // namespace
+
+TTableau::TTableau(Timp_rtf_document* document, int placement)
+    : Document(document), Placement(placement) {}
+
+std::vector<std::string> TTableau::DecoupeTexte(const std::string& texte, int n,
+                                                const std::string& separateur) {
+  std::vector<std::string> morceaux(static_cast<size_t>(std::max(n, 0)));
+  if (n <= 0) return morceaux;
+  if (separateur.empty()) {
+    morceaux[0] = texte;
+    return morceaux;
+  }
+  size_t debut = 0;
+  for (int i = 0; i < n - 1; ++i) {
+    const size_t p = texte.find(separateur, debut);
+    if (p == std::string::npos) {
+      morceaux[static_cast<size_t>(i)] = texte.substr(debut);
+      return morceaux;
+    }
+    morceaux[static_cast<size_t>(i)] = texte.substr(debut, p - debut);
+    debut = p + separateur.size();
+  }
+  morceaux[static_cast<size_t>(n - 1)] = texte.substr(std::min(debut, texte.size()));
+  return morceaux;
+}
+
+void TTableau::Vide() {
+  NombreLignes = 1;
+  Lignes.resize(1);
+  Lignes[0] = TLigne{};
+  DescripteurCourant.clear();
+  ModelePolice.clear();
+  ListeBordures.clear();
+  Epaisseur = 0;
+  FondDefaut = RTF_NOIR;
+  OmbrageDefaut = 0;
+  CelluleDefaut.Fond = RTF_NOIR;
+  CelluleDefaut.Ombrage = 0;
+  MaxCellules = 0;
+  LigneMaxCellules = 0;
+  IndexTitre = 0;
+  DernierSousTitre = 0;
+  PremierSousTitre = 0;
+  PremierPied = 0;
+}
+
+void TTableau::NouvelleLigneOuverte() {
+  ++NombreLignes;
+  if (Lignes.size() < static_cast<size_t>(NombreLignes))
+    Lignes.emplace_back();
+  else
+    Ouverte() = TLigne{};
+}
+
+void TTableau::RegleTypeLigne(int ligne, const std::string& type) {
+  TLigne& l = Lignes[static_cast<size_t>(ligne)];
+  l.Type = type;
+  if (type == "T1") {
+    if (TitreVu)
+      l.Type = "L1";
+    else
+      TitreVu = true;
+    IndexTitre = ligne;
+    EntreSousTitres = true;
+  }
+  if (Commence(l.Type, 'F') && PremierPied == 0) PremierPied = ligne;
+}
+
+// ---- Adding rows ----------------------------------------------------------------
+
+void TTableau::AjouteLigneTableau(const std::string& descripteur, const std::string& textes) {
+  const std::string d = MetEnMajuscules(descripteur);
+  if (FindPos(")(", d) > 0) {
+    AjouteLigneAttributs(d, textes);
+  } else {
+    const int p = FindPos("\\", d);
+    std::string code;
+    std::string partie;
+    bool parDefaut = false;
+    if (p <= 1) {
+      code = p == 0 ? d : std::string();
+      const int q = FindPos("\\", DescripteurCourant);
+      if (q > 0) {
+        partie = CopyFrom(DescripteurCourant, q);
+      } else {
+        partie = "\\25\\C";
+        parDefaut = true;
+      }
+    } else {
+      code = CopyFrom(d, 1, p - 1);
+      partie = CopyFrom(d, p);
+    }
+    LitCodeLigne(code, partie);
+    if (!parDefaut) {
+      AjouteLigneCodee(DescripteurCourant, ModelePolice, textes, ListeBordures);
+    } else {
+      const std::vector<std::string> t = DecoupeTout(textes, '\\');
+      AjouteLigneCodee(DescripteurCourant, ModelePolice, t[0], ListeBordures);
+      for (size_t i = 1; i < t.size(); ++i) AjouteCellule(t[i]);
+    }
+  }
+  TermineSiFin(DescripteurCourant);
+}
+
+void TTableau::TermineSiFin(const std::string& descripteur) {
+  if (descripteur.rfind("F1", 0) == 0) ImprimeTableau(0, 0);
+}
+
+void TTableau::AjouteLigneAttributs(const std::string& descripteur,
+                                    const std::string& textes) {
+  const std::vector<std::string> d = DecoupeTexte(descripteur, 3, "\\");
+  const std::vector<std::string> groupes = DecoupeTout(d[0], ',');
+  const std::vector<std::string> largeurs = DecoupeTout(d[1], ',');
+  const std::vector<std::string> alignements = DecoupeTout(d[2], ',');
+  const std::vector<std::string> t = DecoupeTout(textes, '\\');
+  const int n = std::min(1 + CompteVirgules(d[1]), kMaxCellules);
+  const int r = NombreLignes - 1;
+  TLigne& ligne = Ouverte();
+  ligne = TLigne{};
+  ligne.NombreCellules = n;
+  ligne.Cellules.assign(static_cast<size_t>(n), TColonne{});
+  if (n > MaxCellules) {
+    MaxCellules = n;
+    LigneMaxCellules = r;
+  }
+
+  std::vector<std::string> parties(5);
+  std::string type;
+  std::string nomFond;
+  int ombrage = 0;
+  std::string nomPolice;
+  int chiffreTrait = 0;
+  const bool talmo = Edition == "TALMO";
+  for (int i = 0; i < n; ++i) {
+    const std::string& g = Morceau(groupes, static_cast<size_t>(i));
+    const std::string interieur =
+        g.size() > 2 ? g.substr(1, g.size() - 2) : std::string();
+    if (!interieur.empty()) parties = DecoupeTexte(interieur, 5, ")(");
+
+    switch (CharAt(parties[0], 1)) {
+      case 'A': type = "F2"; break;
+      case 'B': type = "B1"; break;
+      case 'F': type = "F1"; break;
+      case 'L': type = "L1"; break;
+      case 'S': type = "S1"; break;
+      case 'T': type = "T1"; break;
+      default: break;
+    }
+
+    const std::string& fond = parties[1];
+    const char lettreFond = CharAt(fond, 1);
+    const char* nom = nullptr;
+    switch (lettreFond) {
+      case 'B': nom = "RTF_BLANC"; break;
+      case 'G':
+      case 'T': nom = ImpressionsActuelles || talmo ? "RTF_G" : "RTF_NOIR"; break;
+      case 'K': nom = ImpressionsActuelles ? "RTF_CADRE" : "RTF_G"; break;
+      case 'O': nom = "RTF_OR"; break;
+      case 'U': nom = "RTF_FUSHIA"; break;
+      default: break;
+    }
+    if (nom != nullptr) {
+      nomFond = nom;
+      ombrage = ConvertitEnEntier(CopyFrom(fond, 2));
+    }
+
+    const std::string& police = parties[2];
+    switch (CharAt(police, 1)) {
+      case 'A': nomPolice = !ImpressionsActuelles && talmo ? "Calibri" : "Arial"; break;
+      case 'R': nomPolice = "Calibri"; break;
+      case 'T':
+        nomPolice = !ImpressionsActuelles && talmo ? "Calibri" : "Times New Roman";
+        break;
+      default: break;
+    }
+    int taille = 0;
+    std::string style;
+    std::string couleur = "RTF_NOIR";
+    for (size_t k = 0; k < police.size(); ++k) {
+      const char c = police[k];
+      if (c == 'C' && k + 1 < police.size() && police[k + 1] == '#') {
+        const size_t fin = police.find('#', k + 2);
+        if (fin == std::string::npos) {
+          couleur = police.substr(k + 2);
+          break;
+        }
+        couleur = police.substr(k + 2, fin - (k + 2));
+        k = fin;
+      } else if (c == 'G') {
+        AjouteMot(style, "GRAS");
+      } else if (c == 'I') {
+        AjouteMot(style, "ITALIQUE");
+      } else if (c == 'S') {
+        AjouteMot(style, "SOULIGNE");
+      } else if (c == 'N') {
+        style.clear();
+      } else {
+        // A run of stray digits must not overflow the size.
+        const int chiffre = c >= '0' && c <= '9' ? c - '0' : 0;
+        taille = taille > 9999 ? taille : taille * 10 + chiffre;
+      }
+    }
+
+    int somme = 0;
+    bool vu[4] = {false, false, false, false};
+    for (char c : parties[3]) {
+      const int index = c == 'H' ? 0 : c == 'B' ? 1 : c == 'D' ? 2 : c == 'G' ? 3 : -1;
+      if (index >= 0) {
+        if (!vu[index]) somme += 2 << index;
+        vu[index] = true;
+      } else {
+        chiffreTrait = c >= '0' && c <= '9' ? c - '0' : 0;
+      }
+    }
+
+    TColonne& cellule = ligne.Cellules[static_cast<size_t>(i)];
+    cellule.Largeur = ConvertitEnEntier(Morceau(largeurs, static_cast<size_t>(i)));
+    cellule.Alignement = Morceau(alignements, static_cast<size_t>(i));
+    cellule.Fond = CouleurParNom(nomFond);
+    cellule.Ombrage = ombrage;
+    cellule.Bordures = MotBordureParSomme(somme);
+    cellule.CouleurTrait = parties[4];
+    cellule.Epaisseur = -std::abs(chiffreTrait);
+    cellule.Texte = Morceau(t, static_cast<size_t>(i));
+    cellule.Police = TLaPolice{nomPolice, style, std::to_string(taille), couleur};
+  }
+  RegleTypeLigne(r, type);
+  DescripteurCourant = ligne.Type + "\\" + d[1] + "\\" + d[2];
+  NouvelleLigneOuverte();
+}
+
+void TTableau::LitCodeLigne(const std::string& codes, const std::string& partie) {
+  DescripteurCourant.clear();
+  ModelePolice.clear();
+  ListeBordures.clear();
+  Epaisseur = 0;
+  FondDefaut = RTF_BLANC;
+  OmbrageDefaut = 0;
+  std::string police;
+  std::string mot;
+  std::string couleurTrait;
+  for (const std::string& code : DecoupeTout(codes, ',')) {
+    std::string type;
+    switch (CharAt(code, 1)) {
+      case 'A': type = "F2"; break;
+      case 'B': type = "B1"; break;
+      case 'F': type = "F1"; break;
+      case 'L': type = "L1"; break;
+      case 'S': type = "S1"; break;
+      case 'T': type = "T1"; break;
+      default: break;
+    }
+    switch (CharAt(code, 2)) {
+      case 'B': FondDefaut = RTF_BLANC; OmbrageDefaut = 0; break;
+      case 'G': FondDefaut = RTF_NOIR; OmbrageDefaut = 90; break;
+      case 'T': FondDefaut = RTF_NOIR; OmbrageDefaut = 85; break;
+      case 'K': FondDefaut = RTF_CADRE; OmbrageDefaut = 100; break;
+      case 'U': FondDefaut = RTF_FUSHIA; OmbrageDefaut = 50; break;
+      case 'O': FondDefaut = RTF_OR; OmbrageDefaut = 100; break;
+      default: break;
+    }
+    switch (CharAt(code, 3)) {
+      case 'A': police = "Arial"; break;
+      case 'R': police = "Calibri"; break;
+      case 'T': police = "Times New Roman"; break;
+      default: break;
+    }
+    std::string style;
+    switch (CharAt(code, 4)) {
+      case 'G': style = "GRAS"; break;
+      case 'I': style = "ITALIQUE"; break;
+      case 'N': style = "NONGRAS"; break;
+      default: break;
+    }
+    // The size is read at position 5 of the whole code text.
+    const char taille = CharAt(codes, 5);
+    if (CharAt(code, 6) == 'S') {
+      Epaisseur = -2;
+      couleurTrait = "RTF_DIVUVA";
+      switch (CharAt(code, 7)) {
+        case '+':
+        case 'H': mot = "BOXLINETOP"; break;
+        case '-':
+        case 'B': mot = "BOXLINEBOTTOM"; break;
+        case 'D': mot = "BOXLINERIGHT"; break;
+        case 'G': mot = "BOXLINELEFT"; break;
+        default: mot.clear(); break;
+      }
+      const std::string suite = CopyFrom(code, 7, 4);
+      if (suite == "HB" || suite == "BH") mot = "HAUTBAS";
+      else if (suite == "HD") mot = "HAUTDROITE";
+      else if (suite == "HG") mot = "HAUTGAUCHE";
+      else if (suite == "BG") mot = "GAUCHEBAS";
+      else if (suite == "BD") mot = "DROITEBAS";
+      else if (suite == "DG") mot = "GAUCHEDROITE";
+      else if (suite == "BDG" || suite == "HHD") mot = "PASHAUT";
+    } else {
+      Epaisseur = -1;
+      couleurTrait = "RTF_NOIR";
+      mot = "BOXLINENONE";
+    }
+    DescripteurCourant = type + partie;
+    ModelePolice = police + "\\" + (style.empty() ? std::string() : style + "\\") +
+                   (taille == '\0' ? std::string() : std::string(1, taille)) + "\\NOIR";
+    CelluleDefaut.Fond = FondDefaut;
+    CelluleDefaut.Ombrage = OmbrageDefaut;
+    if (!ListeBordures.empty()) ListeBordures += ',';
+    ListeBordures += mot;
+  }
+  for (int i = 0; i < 10; ++i) ListeBordures += "," + mot;
+  ListeBordures += "\\" + couleurTrait + "\\" + std::to_string(Epaisseur);
+}
+
+void TTableau::AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
+                                const std::string& textes, const std::string& bordures) {
+  const int r = NombreLignes - 1;
+  CreeCellules(descripteur, modele, textes);
+  TLigne& ligne = Lignes[static_cast<size_t>(r)];
+  const std::vector<std::string> b = DecoupeTexte(bordures, 3, "\\");
+  const std::vector<std::string> mots = DecoupeTout(b[0], ',');
+  for (size_t i = 0; i < ligne.Cellules.size(); ++i) {
+    TColonne& c = ligne.Cellules[i];
+    c.CouleurTrait = b[1];
+    c.Epaisseur = ConvertitEnEntier(b[2]);
+    c.Bordures = b[0].empty() ? std::string() : Morceau(mots, i);
+  }
+}
+
+void TTableau::CreeCellules(const std::string& descripteur, const std::string& modele,
+                            const std::string& textes) {
+  DescripteurCourant = descripteur;
+  const std::vector<std::string> d = DecoupeTexte(descripteur, 3, "\\");
+  const int r = NombreLignes - 1;
+  const int n = std::min(1 + CompteVirgules(d[1]), kMaxCellules);
+  if (n > MaxCellules) {
+    MaxCellules = n;
+    LigneMaxCellules = r;
+  }
+  const std::vector<std::string> largeurs = DecoupeTout(d[1], ',');
+  const std::vector<std::string> alignements = DecoupeTout(d[2], ',');
+  const std::vector<std::string> p = DecoupeTexte(modele, 4, "\\");
+  const std::vector<std::string> t = DecoupeTexte(textes, MaxCellules, "\\");
+  TLigne& ligne = Ouverte();
+  ligne.NombreCellules = n;
+  ligne.Police = TLaPolice{p[0], p[1], p[2], p[3]};
+  ligne.Cellules.assign(static_cast<size_t>(MaxCellules), TColonne{});
+  for (size_t i = 0; i < ligne.Cellules.size(); ++i) {
+    TColonne& c = ligne.Cellules[i];
+    c.Largeur = ConvertitEnEntier(Morceau(largeurs, i));
+    c.Alignement = Morceau(alignements, i);
+    c.Fond = CelluleDefaut.Fond;
+    c.Ombrage = CelluleDefaut.Ombrage;
+    c.Police = ligne.Police;
+    c.Texte = Morceau(t, i);
+  }
+  RegleTypeLigne(r, d[0]);
+  NouvelleLigneOuverte();
+}
+
+void TTableau::EcritCellule(int n, const std::string& texte) {
+  const int r = NombreLignes - 2;
+  if (n < 1 || r < 0) return;
+  TLigne& ligne = Lignes[static_cast<size_t>(r)];
+  if (n > ligne.NombreCellules) {
+    AjouteCellule(texte);
+    return;
+  }
+  ligne.Cellules[static_cast<size_t>(n - 1)].Texte = texte;
+}
+
+void TTableau::AjouteCellule(const std::string& texte) {
+  const int r = NombreLignes - 2;
+  if (r < 0) return;
+  TLigne& ligne = Lignes[static_cast<size_t>(r)];
+  const int n = ligne.NombreCellules;
+  if (n >= kMaxCellules || n < 1) return;
+  const TColonne precedente = ligne.Cellules[static_cast<size_t>(n - 1)];
+  TColonne c;
+  c.Largeur = precedente.Largeur;
+  c.Alignement = precedente.Alignement;
+  c.Fond = precedente.Fond;
+  c.Ombrage = precedente.Ombrage;
+  c.Bordures = precedente.Bordures;
+  c.Epaisseur = precedente.Epaisseur;
+  c.CouleurTrait = precedente.CouleurTrait;
+  c.Texte = texte;
+  if (ligne.Cellules.size() > static_cast<size_t>(n))
+    ligne.Cellules[static_cast<size_t>(n)] = c;
+  else
+    ligne.Cellules.push_back(c);
+  ligne.NombreCellules = n + 1;
+  if (n + 1 > MaxCellules) {
+    MaxCellules = n + 1;
+    LigneMaxCellules = r;
+  }
+}
+
+// ---- Cell queries ----------------------------------------------------------------
+
+const TColonne* TTableau::Cellule(int ligne, int cellule) const {
+  if (ligne < 0 || ligne >= NombreLignes || cellule < 0) return nullptr;
+  const TLigne& l = Lignes[static_cast<size_t>(ligne)];
+  if (cellule >= static_cast<int>(l.Cellules.size())) return nullptr;
+  return &l.Cellules[static_cast<size_t>(cellule)];
+}
+
+int TTableau::NombreCellules(int ligne) const {
+  if (ligne < 0 || ligne >= NombreLignes) return 0;
+  const TLigne& l = Lignes[static_cast<size_t>(ligne)];
+  return std::min(l.NombreCellules, static_cast<int>(l.Cellules.size()));
+}
+
+std::string TTableau::TexteCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return c ? c->Texte : std::string();
+}
+int TTableau::LargeurCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return c ? c->Largeur : 0;
+}
+std::string TTableau::PoliceCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return c ? c->Police.Nom : std::string();
+}
+int TTableau::TailleCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  // A run of stray digits in a descriptor must not reach the fonts.
+  return c ? std::clamp(ConvertitEnEntier(c->Police.Taille), 0, kTailleMaximale) : 0;
+}
+int TTableau::StyleCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return c ? StyleParMots(c->Police.Style) : 0;
+}
+Rcouleur TTableau::CouleurTexteCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return c ? CouleurParNom(c->Police.Couleur) : Rcouleur{};
+}
+Rcouleur TTableau::CouleurFondCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return c ? c->Fond : Rcouleur{};
+}
+int TTableau::OmbrageCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return c ? c->Ombrage : 0;
+}
+int TTableau::EpaisseurCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return c ? c->Epaisseur : 0;
+}
+int TTableau::BorduresCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return BorduresParMot(c ? c->Bordures : std::string());
+}
+int TTableau::AlignementCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return AlignementParTexte(c ? c->Alignement : std::string());
+}
+Rcouleur TTableau::CouleurTraitCellule(int ligne, int cellule) const {
+  const TColonne* c = Cellule(ligne, cellule);
+  return CouleurTrait(c ? c->CouleurTrait : std::string());
+}
+
+int TTableau::LargeurMaximale() const {
+  int plus = 0;
+  for (int r = 0; r < NombreLignes - 1; ++r) {
+    int somme = 0;
+    for (int i = 0; i < NombreCellules(r); ++i) somme += LargeurCellule(r, i);
+    plus = std::max(plus, somme);
+  }
+  return plus;
+}
+
+int TTableau::StyleParMots(const std::string& style) {
+  int bits = 0;
+  for (const std::string& mot : DecoupeTout(MetEnMajuscules(style), '+')) {
+    if (mot.empty()) break;
+    if (mot == "GRAS") bits += 1;
+    else if (mot == "ITALIQUE") bits += 2;
+    else if (mot == "SOULIGNE") bits += 4;
+    else if (mot == "NONGRAS") bits += 8;
+    else if (mot == "NONITALIQUE") bits += 16;
+    else if (mot == "NONSOULIGNE") bits += 32;
+  }
+  return bits;
+}
+
+int TTableau::AlignementParTexte(const std::string& texte) {
+  const std::string a = MetEnMajuscules(texte);
+  if (a == "GAUCHE" || a == "G") return 1;
+  if (a == "DROITE" || a == "D") return 2;
+  if (a == "CENTRE" || a == "C") return 3;
+  return 0;
+}
+
+int TTableau::BorduresParMot(const std::string& texte) {
+  struct Mot {
+    const char* mot;
+    int bits;
+  };
+  static const Mot kMots[] = {
+      {"BOXLINEALL", 15},        {"BOXLINENONE", 0},        {"BOXLINELEFT", 1},
+      {"BOXLINERIGHT", 2},       {"BOXLINETOP", 4},         {"BOXLINEBOTTOM", 8},
+      {"BOXLINETOPBOTTOM", 12},  {"BOXLINELEFTRIGHT", 3},   {"BOXLINELEFTRIGTH", 3},
+      {"BOXLINENOLEFT", 14},     {"BOXLINENORIGHT", 13},    {"BOXLINENOTOP", 11},
+      {"BOXLINENOBOTTOM", 7},    {"BOXLINELEFTBOTTOM", 9},  {"BOXLINERIGHTBOTTOM", 10},
+      {"BOXLINELEFTTOP", 5},     {"BOXLINERIGHTTOP", 6},    {"HAUT", 4},
+      {"BAS", 8},                {"GAUCHE", 1},             {"DROITE", 2},
+      {"HAUTBAS", 12},           {"DROITEGAUCHE", 3},       {"GAUCHEDROITE", 3},
+      {"PASHAUT", 11},           {"PASBAS", 7},             {"PAS", 0},
+      {"GAUCHEBAS", 9},          {"DROITEBAS", 10},         {"HAUTGAUCHE", 5},
+      {"HAUTDROITE", 6},
+  };
+  const std::string m = MetEnMajuscules(texte);
+  for (const Mot& k : kMots)
+    if (m == k.mot) return k.bits;
+  return 15;
+}
+
+Rcouleur TTableau::CouleurParNom(const std::string& texte) const {
+  const std::string nom = MetEnMajuscules(texte);
+  auto est = [&nom](const char* a) { return nom == a || nom == std::string("RTF_") + a; };
+  if (est("NOIR")) return ImpressionsActuelles || Edition == "TALMO" ? RTF_G : RTF_NOIR;
+  if (est("JAUNE")) return RTF_JAUNE;
+  if (est("VERT")) return RTF_VERT;
+  if (est("BLEU")) return RTF_BLEU;
+  if (est("ROSE")) return RTF_ROSE;
+  if (est("DIVUVA")) return RTF_DIVUVA;
+  if (est("BLANC")) return RTF_BLANC;
+  if (est("BLEUNUIT")) return RTF_BLEUNUIT;
+  if (est("JAUNEDIVUVA")) return RTF_JAUNEDIVUVA;
+  if (nom == "RTF_G") return RTF_G;
+  if (nom == "RTF_CADRE" && ImpressionsActuelles) return RTF_CADRE;
+  if (nom == "RTF_FUSHIA") return RTF_FUSHIA;
+  if (nom == "RTF_OR") return RTF_OR;
+  return Rcouleur{};
+}
+
+Rcouleur TTableau::CouleurTrait(const std::string& texte) {
+  const std::string nom = MetEnMajuscules(texte);
+  auto est = [&nom](const char* a) { return nom == a || nom == std::string("RTF_") + a; };
+  if (est("JAUNE")) return RTF_JAUNE;
+  if (est("VERT")) return RTF_VERT;
+  if (est("BLEU")) return RTF_BLEU;
+  if (est("ROSE")) return RTF_ROSE;
+  if (est("DIVUVA")) return RTF_DIVUVA;
+  if (est("BLANC")) return RTF_BLANC;
+  if (est("BLEUNUIT")) return RTF_BLEUNUIT;
+  if (est("JAUNEDIVUVA")) return RTF_JAUNEDIVUVA;
+  if (nom == "RTF_FUSHIA") return RTF_FUSHIA;
+  if (nom == "RTF_COULEUR") return ThemeCourant.Couleur;
+  return RTF_NOIR;
+}
+
+// ---- Printing --------------------------------------------------------------------
+
+void TTableau::SautPage(bool, bool, float, float) {}
+
+float TTableau::Limite() const {
+  // A limit never set means the bottom of the writing area.
+  return LimiteBas > 0 ? LimiteBas : Document->ZoneBas;
+}
+
+void TTableau::EgaliseLignes() {
+  const int w = LargeurMaximale();
+  for (int r = 0; r < NombreLignes - 1; ++r) {
+    TLigne& ligne = Lignes[static_cast<size_t>(r)];
+    const int n = NombreCellules(r);
+    if (n < 1 || n >= kMaxCellules) continue;
+    int somme = 0;
+    for (int i = 0; i < n; ++i) somme += LargeurCellule(r, i);
+    if (somme >= w) continue;
+    const TColonne derniere = ligne.Cellules[static_cast<size_t>(n - 1)];
+    TColonne c;
+    c.Largeur = w - somme;
+    c.Alignement = derniere.Alignement;
+    c.Fond = derniere.Fond;
+    c.Ombrage = derniere.Ombrage;
+    c.Bordures = derniere.Bordures;
+    c.CouleurTrait = derniere.CouleurTrait;
+    c.Epaisseur = derniere.Epaisseur;
+    if (ligne.Cellules.size() > static_cast<size_t>(n))
+      ligne.Cellules[static_cast<size_t>(n)] = c;
+    else
+      ligne.Cellules.push_back(c);
+    ligne.NombreCellules = n + 1;
+  }
+}
+
+void TTableau::SautDansTableau(bool repeteSousTitres) {
+  ImprimeBloc(NombreLignes - 2, false, PremierPied);
+  const bool avant = reimpression_;
+  reimpression_ = true;
+  SautPage(true, Paysage, 10, 15);
+  const int premier = PremierSousTitre;
+  const int dernier = DernierSousTitre;
+  if (IndexTitre > 0) ImprimeTableau(0, IndexTitre);
+  if (repeteSousTitres && dernier >= premier && premier > 0) ImprimeTableau(premier, dernier);
+  reimpression_ = avant;
+}
+
+void TTableau::ImprimeTableau(int debut, int fin) {
+  if (ImpressionsActuelles && LimiteBas > 260) LimiteBas = 260;
+  if (debut == 0 && fin == 0) EgaliseLignes();
+  const int derniere = NombreLignes - 2;
+  if (fin == 0 || fin > derniere) fin = derniere;
+  debut = std::max(debut, 0);
+  if (fin < debut) return;
+  bool precedentS = false;
+  for (int r = debut; r <= fin; ++r) {
+    if (ImpressionsActuelles && Paysage && LimiteBas > 170) LimiteBas = 170;
+    const std::string type = Lignes[static_cast<size_t>(r)].Type;
+    if (!reimpression_) {
+      if (type == "S1" && Document->PositionY() >= Limite() - 9) SautDansTableau(precedentS);
+      if (Document->PositionY() >= Limite() && !Commence(type, 'F')) {
+        if (type == "T1")
+          SautPage(true, Paysage, 10, 15);
+        else if (type != "B1")
+          SautDansTableau(true);
+      }
+    }
+    if (type == "T1") {
+      EntreSousTitres = true;
+      DebutTableau(r);
+    } else if (type == "S1") {
+      if (EntreSousTitres) PremierSousTitre = 0;
+      if (PremierSousTitre == 0) PremierSousTitre = r;
+      DernierSousTitre = r;
+      EntreSousTitres = false;
+      ImprimeLigne(r);
+    } else {
+      EntreSousTitres = true;
+      if (type == "L1" || type == "B1")
+        ImprimeLigne(r);
+      else if (type == "F1")
+        ImprimeBloc(r, true, PremierPied);
+    }
+    precedentS = type == "S1";
+  }
+}
+
+void TTableau::ImprimeBloc(int jusqua, bool avecTextes, int depuis) {
+  const int de = depuis == 0 ? jusqua : depuis;
+  SansTexte = !avecTextes;
+  for (int r = std::max(de, 0); r <= jusqua && r < NombreLignes - 1; ++r) ImprimeLigne(r);
+  SansTexte = false;
+  Document->QuitteTableau();
+  TitreVu = false;
+}
+
+void TTableau::DebutTableau(int ligne) {
+  Document->DebutTableau();
+  ImprimeLigne(ligne);
+}
+
+void TTableau::ImprimeLigne(int r) {
+  const int n = NombreCellules(r);
+  int taille = 0;
+  for (int i = 0; i < n; ++i) taille = std::max(taille, TailleCellule(r, i));
+  const int disponible =
+      static_cast<int>(std::lround(Document->ZoneDroite - Document->ZoneGauche));
+  const int large = LargeurMaximale();
+  Document->PrepareLigneTableau(taille + 1);
+  int espace = 0;
+  if (Placement == 2)
+    espace = disponible - large;
+  else if (Placement == 3)
+    espace = (disponible - large) / 2;
+  else if (Placement >= 4)
+    espace = large + Placement > disponible ? disponible - large : Placement;
+  // A table wider than the writing area starts at its left edge.
+  if (espace < 0) espace = 0;
+  if (espace != 0)
+    Document->DefinitColonne(false, RTF_NOIR, 1, 100, static_cast<float>(espace), 0, 0, 0,
+                             RTF_NOIR);
+  for (int i = 0; i < n; ++i)
+    Document->DefinitColonne(false, CouleurFondCellule(r, i), AlignementCellule(r, i),
+                             OmbrageCellule(r, i), static_cast<float>(LargeurCellule(r, i)),
+                             static_cast<float>(EpaisseurCellule(r, i)),
+                             BorduresCellule(r, i), 0, CouleurTraitCellule(r, i));
+  Document->MarquePremiereColonne();
+  Document->DebutCellule();
+  if (espace != 0) {
+    if (!PoliceCellule(r, 0).empty()) Document->ChoisitPolice(PoliceCellule(r, 0));
+    if (taille > 0) Document->FixeTaille(taille);
+    Document->FixeStyle(StyleCellule(r, 0));
+    Document->FixeCouleur(CouleurTexteCellule(r, 0));
+    Document->EcritTexte("");
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!PoliceCellule(r, i).empty()) Document->ChoisitPolice(PoliceCellule(r, i));
+    // Size 0 (a template without a size) keeps the current size.
+    if (TailleCellule(r, i) > 0) Document->FixeTaille(TailleCellule(r, i));
+    Document->FixeStyle(56);
+    Document->FixeStyle(StyleCellule(r, i));
+    Document->FixeCouleur(CouleurTexteCellule(r, i));
+    Document->EcritTexte(SansTexte ? std::string() : TexteCellule(r, i));
+  }
+  Document->FinLigneTableau();
+}
+
+}  // namespace velmora

@@ -1,0 +1,138 @@
+// The table builder of the reports: rows are described by short descriptor
+// texts, buffered, and the whole table is drawn when its closing row arrives.
+// The table breaks pages itself and repeats its heading rows on the new page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/base/print_constants.h"
+#include "document/base/report_document.h"
+
+namespace velmora {
+
+// Font of a cell or a row, as texts: name (empty = keep the current font),
+// style words joined by "+", size in points, text colour name.
+struct TLaPolice {
+  std::string Nom;
+  std::string Style;
+  std::string Taille;
+  std::string Couleur;
+};
+
+struct TColonne {
+  int Largeur = 0;
+  Rcouleur Fond = RTF_NOIR;
+  int Ombrage = 0;
+  std::string Bordures;
+  std::string CouleurTrait;
+  int Epaisseur = 0;
+  std::string Alignement;
+  TLaPolice Police;
+  std::string Texte;
+};
+
+struct TLigne {
+  int NombreCellules = 1;
+  std::string Type;
+  std::vector<TColonne> Cellules = std::vector<TColonne>(1);
+  TLaPolice Police;
+};
+
+class TTableau {
+ public:
+  static constexpr int kMaxCellules = 15;
+  static constexpr int kTailleMaximale = 72;
+
+  TTableau(Timp_rtf_document* document, int placement);
+  virtual ~TTableau() = default;
+
+  void Vide();
+  void FixePlacement(int valeur) { Placement = valeur; }
+
+  void AjouteLigneTableau(const std::string& descripteur, const std::string& textes);
+  void EcritCellule(int n, const std::string& texte);
+  void AjouteCellule(const std::string& texte);
+
+  void ImprimeTableau(int debut, int fin);
+  void ImprimeBloc(int jusqua, bool avecTextes, int depuis);
+  void DebutTableau(int ligne);
+  void ImprimeLigne(int ligne);
+  // Starts a new page; the style layer gives it a body.
+  virtual void SautPage(bool repeteTitre, bool paysage, float gauche, float haut);
+
+  // Cell queries (row and cell counted from 0).
+  int NombreCellules(int ligne) const;
+  std::string TexteCellule(int ligne, int cellule) const;
+  int LargeurCellule(int ligne, int cellule) const;
+  std::string PoliceCellule(int ligne, int cellule) const;
+  int TailleCellule(int ligne, int cellule) const;
+  int StyleCellule(int ligne, int cellule) const;
+  Rcouleur CouleurTexteCellule(int ligne, int cellule) const;
+  Rcouleur CouleurFondCellule(int ligne, int cellule) const;
+  int OmbrageCellule(int ligne, int cellule) const;
+  int EpaisseurCellule(int ligne, int cellule) const;
+  int BorduresCellule(int ligne, int cellule) const;
+  int AlignementCellule(int ligne, int cellule) const;
+  Rcouleur CouleurTraitCellule(int ligne, int cellule) const;
+  int IndexLigneOuverte() const { return NombreLignes - 1; }
+  int LargeurMaximale() const;
+
+  Rcouleur CouleurParNom(const std::string& nom) const;
+  static Rcouleur CouleurTrait(const std::string& nom);
+  static int BorduresParMot(const std::string& mot);
+  static int StyleParMots(const std::string& style);
+  static int AlignementParTexte(const std::string& texte);
+  // At most n pieces, the last one taking the rest; missing pieces empty.
+  static std::vector<std::string> DecoupeTexte(const std::string& texte, int n,
+                                               const std::string& separateur);
+
+  const TLigne& Ligne(int i) const { return Lignes[static_cast<size_t>(i)]; }
+
+  int NombreLignes = 1;
+  std::vector<TLigne> Lignes = std::vector<TLigne>(1);
+  int IndexTitre = 0;
+  int DernierSousTitre = 0;
+  int PremierSousTitre = 0;
+  bool EntreSousTitres = false;
+  bool TitreVu = false;
+  int PremierPied = 0;
+  bool SansTexte = false;
+  int MargeGauche = 0;
+  Timp_rtf_document* Document;
+  std::string Edition;
+  std::string DescripteurCourant;
+  std::string ModelePolice;
+  std::string ListeBordures;
+  int Epaisseur = 0;
+  Rcouleur FondDefaut = RTF_NOIR;
+  int OmbrageDefaut = 0;
+  TColonne CelluleDefaut;
+  int MaxCellules = 0;
+  int LigneMaxCellules = 0;
+  float LimiteBas = 0;
+  int Placement = 0;
+  bool Paysage = false;
+
+ private:
+  void AjouteLigneAttributs(const std::string& descripteur, const std::string& textes);
+  void LitCodeLigne(const std::string& code, const std::string& largeursAlignements);
+  void AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
+                        const std::string& textes, const std::string& bordures);
+  void CreeCellules(const std::string& descripteur, const std::string& modele,
+                    const std::string& textes);
+  void RegleTypeLigne(int ligne, const std::string& type);
+  void NouvelleLigneOuverte();
+  void TermineSiFin(const std::string& descripteur);
+  void EgaliseLignes();
+  void SautDansTableau(bool repeteSousTitres);
+  float Limite() const;
+  const TColonne* Cellule(int ligne, int cellule) const;
+  TLigne& Ouverte() { return Lignes[static_cast<size_t>(NombreLignes - 1)]; }
+
+  // Set while the headings are reprinted after a page break: the reprint
+  // itself never breaks the page again.
+  bool reimpression_ = false;
+};
+
+}  // namespace velmora

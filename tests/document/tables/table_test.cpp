@@ -1,0 +1,372 @@
+#include "document/tables/table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+class DocumentEssai : public Timp_rtf_document {
+ public:
+  using Timp_rtf_document::Timp_rtf_document;
+  void Imprime(const std::string&) override {}
+  void ImprimeEntete(int) override {}
+  void ImprimePied(int) override {}
+};
+
+// The style layer's page break, reduced to what the table needs.
+class TableauPagine : public TTableau {
+ public:
+  using TTableau::TTableau;
+  void SautPage(bool, bool paysage, float gauche, float haut) override {
+    ++Sauts;
+    if (Document->Canevas->Pages().size() > 500) return;  // a loop shows as a failure
+    Document->NouvellePage(paysage, haut, 15, gauche, 10);
+  }
+  int Sauts = 0;
+};
+
+class Tableau : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReinitialiseConstantesImpression();
+    polices = {Tpolice{doc.CreePolice("Arial"), POLICE_ARIAL},
+               Tpolice{doc.CreePolice("Times New Roman"), POLICE_TIMES},
+               Tpolice{doc.CreePolice("Calibri"), POLICE_CALIBRI}};
+    for (auto& p : polices) doc.AjoutePolice(&p);
+    doc.PremierePage(false, 20, 15, 20, 10);
+    doc.ChoisitPoliceNumero(1);
+  }
+  void TearDown() override { ReinitialiseConstantesImpression(); }
+
+  // How many times a text was drawn on each page.
+  std::vector<int> CompteParPage(const std::string& texte) const {
+    std::vector<int> n;
+    for (const auto& page : canevas.Pages()) {
+      int k = 0;
+      for (const auto& item : page.items)
+        if (item.kind == CanvasItem::Kind::Text && item.text == texte) ++k;
+      n.push_back(k);
+    }
+    return n;
+  }
+
+  ReportCanvas canevas;
+  Trtf_parseur rtf;
+  std::vector<std::string> signets;
+  DocumentEssai doc{"IMPPAT", "12345678901234567", "0100000011", &signets, nullptr, &rtf,
+                    &canevas};
+  std::vector<Tpolice> polices;
+  TableauPagine tab{&doc, 0};
+};
+
+TEST_F(Tableau, AttributeGroupRowOfTheReports) {
+  tab.AjouteLigneTableau(
+      "(L)(G100)(TGC#RTF_BLEU#9)(1BH)(RTF_BLANC)\\73,17,10,12,19,19,19,19\\g,d,d,d,d,d,d,d",
+      "Immobilier\\1\\2\\3\\4\\5\\6\\7");
+  ASSERT_EQ(tab.NombreLignes, 2);
+  const TLigne& l = tab.Ligne(0);
+  EXPECT_EQ(l.Type, "L1");
+  ASSERT_EQ(tab.NombreCellules(0), 8);
+  const int largeurs[] = {73, 17, 10, 12, 19, 19, 19, 19};
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tab.LargeurCellule(0, i), largeurs[i]);
+    EXPECT_EQ(tab.AlignementCellule(0, i), i == 0 ? 1 : 2);
+    EXPECT_EQ(tab.PoliceCellule(0, i), "Times New Roman");
+    EXPECT_EQ(tab.TailleCellule(0, i), 9);
+    EXPECT_EQ(tab.StyleCellule(0, i), 1);
+    EXPECT_EQ(tab.CouleurTexteCellule(0, i).NumeroRtf, RTF_BLEU.NumeroRtf);
+    EXPECT_EQ(tab.CouleurFondCellule(0, i).NumeroRtf, RTF_G.NumeroRtf);
+    EXPECT_EQ(tab.OmbrageCellule(0, i), 100);
+    EXPECT_EQ(tab.BorduresCellule(0, i), 12);
+    EXPECT_EQ(tab.EpaisseurCellule(0, i), -1);
+    EXPECT_EQ(tab.CouleurTraitCellule(0, i).NumeroRtf, RTF_BLANC.NumeroRtf);
+  }
+  EXPECT_EQ(tab.TexteCellule(0, 0), "Immobilier");
+  EXPECT_EQ(tab.TexteCellule(0, 7), "7");
+  EXPECT_EQ(tab.DescripteurCourant, "L1\\73,17,10,12,19,19,19,19\\G,D,D,D,D,D,D,D");
+}
+
+TEST_F(Tableau, AttributeGroupsTable) {
+  struct Cas {
+    const char* descripteur;
+    std::string type, police;
+    int taille, style, bordures, epaisseur, cellules;
+    std::string fond, texte;
+  };
+  const Cas cas[] = {
+      {"(T)(K)(R9C#BLANC#)\\30,90\\c,c", "T1", "Calibri", 9, 0, 0, 0, 2, "13", "7"},
+      {"(T)(G90)(AG10)\\150\\C", "T1", "Arial", 10, 1, 0, 0, 1, "10", "10"},
+      {"(L)(B)(A)(1GH)()\\50\\g", "L1", "Arial", 0, 0, 5, -1, 1, "7", "10"},
+      {"(S)(U50)(RNG8)(HHBD2)(NOIR)\\20\\c", "S1", "Calibri", 8, 1, 14, -2, 1, "11", "10"},
+      // A stray letter in the fill keeps the previous cell's fill: none here.
+      {"(L)(Z)(TI)(X)()\\20\\c", "L1", "Times New Roman", 0, 2, 0, 0, 1, "", "10"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.descripteur);
+    tab.Vide();
+    tab.TitreVu = false;
+    tab.AjouteLigneTableau(c.descripteur, "");
+    EXPECT_EQ(tab.Ligne(0).Type, c.type);
+    EXPECT_EQ(tab.NombreCellules(0), c.cellules);
+    const int dernier = c.cellules - 1;
+    EXPECT_EQ(tab.PoliceCellule(0, dernier), c.police);
+    EXPECT_EQ(tab.TailleCellule(0, dernier), c.taille);
+    EXPECT_EQ(tab.StyleCellule(0, dernier), c.style);
+    EXPECT_EQ(tab.BorduresCellule(0, dernier), c.bordures);
+    EXPECT_EQ(tab.EpaisseurCellule(0, dernier), c.epaisseur);
+    EXPECT_EQ(tab.CouleurFondCellule(0, dernier).NumeroRtf, c.fond);
+    EXPECT_EQ(tab.CouleurTexteCellule(0, dernier).NumeroRtf, c.texte);
+  }
+}
+
+TEST_F(Tableau, RowCodeForm) {
+  tab.AjouteLigneTableau("TBAN6\\151\\c", "Titre");
+  EXPECT_EQ(tab.DescripteurCourant, "T1\\151\\C");
+  EXPECT_EQ(tab.ModelePolice, "Arial\\NONGRAS\\6\\NOIR");
+  std::string liste = "BOXLINENONE";
+  for (int i = 0; i < 10; ++i) liste += ",BOXLINENONE";
+  EXPECT_EQ(tab.ListeBordures, liste + "\\RTF_NOIR\\-1");
+  ASSERT_EQ(tab.NombreCellules(0), 1);
+  EXPECT_EQ(tab.Ligne(0).Type, "T1");
+  EXPECT_EQ(tab.LargeurCellule(0, 0), 151);
+  EXPECT_EQ(tab.AlignementCellule(0, 0), 3);
+  EXPECT_EQ(tab.BorduresCellule(0, 0), 0);
+  EXPECT_EQ(tab.EpaisseurCellule(0, 0), -1);
+  EXPECT_EQ(tab.TailleCellule(0, 0), 6);
+  EXPECT_EQ(tab.StyleCellule(0, 0), 8);
+  EXPECT_EQ(tab.CouleurFondCellule(0, 0).NumeroRtf, RTF_BLANC.NumeroRtf);
+  EXPECT_EQ(tab.TexteCellule(0, 0), "Titre");
+
+  // Missing widths and aligns come from the previous row; a second T is a body row.
+  tab.AjouteLigneTableau("TTTG9", "Suite");
+  EXPECT_EQ(tab.DescripteurCourant, "T1\\151\\C");
+  EXPECT_EQ(tab.Ligne(1).Type, "L1");
+  EXPECT_EQ(tab.IndexTitre, 1);
+  EXPECT_EQ(tab.LargeurCellule(1, 0), 151);
+  EXPECT_EQ(tab.OmbrageCellule(1, 0), 85);
+  EXPECT_EQ(tab.StyleCellule(1, 0), 1);
+  tab.AjouteLigneTableau("\\LGAG", "x");
+  EXPECT_EQ(tab.DescripteurCourant, "\\151\\C");  // the code is empty: no kind
+
+  // Without a style the colour name lands in the size slot.
+  tab.Vide();
+  tab.AjouteLigneTableau("ABR1\\20\\g", "");
+  EXPECT_EQ(tab.ModelePolice, "Calibri\\\\NOIR");
+  EXPECT_EQ(tab.PoliceCellule(0, 0), "Calibri");
+  EXPECT_EQ(tab.TailleCellule(0, 0), 0);
+  EXPECT_EQ(tab.Ligne(0).Cellules[0].Police.Couleur, "");
+  EXPECT_EQ(tab.Ligne(0).Type, "F2");
+
+  // Bordered codes.
+  struct Bord {
+    const char* code;
+    int bordures;
+  };
+  const Bord bords[] = {{"LBAG9SHB", 12}, {"LBAG9S+", 4}, {"LBAG9S-", 8},
+                        {"LBAG9SBDG", 11}, {"LBAG9SDG", 3}, {"LBAG9SX", 15}};
+  for (const Bord& b : bords) {
+    SCOPED_TRACE(b.code);
+    tab.Vide();
+    tab.AjouteLigneTableau(std::string(b.code) + "\\40\\g", "");
+    EXPECT_EQ(tab.BorduresCellule(0, 0), b.bordures);
+    EXPECT_EQ(tab.EpaisseurCellule(0, 0), -2);
+    EXPECT_EQ(tab.CouleurTraitCellule(0, 0).NumeroRtf, RTF_DIVUVA.NumeroRtf);
+  }
+}
+
+TEST_F(Tableau, CodeWithoutWidthsOnAnEmptyTableMakesCentredCells) {
+  tab.AjouteLigneTableau("LBAN9", "un\\deux\\trois");
+  ASSERT_EQ(tab.NombreCellules(0), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(tab.LargeurCellule(0, i), 25);
+    EXPECT_EQ(tab.AlignementCellule(0, i), 3);
+  }
+  EXPECT_EQ(tab.TexteCellule(0, 2), "trois");
+}
+
+TEST_F(Tableau, TwelfthCellOfACodeGetsAllBorders) {
+  tab.AjouteLigneTableau("LBAN9SH\\5,5,5,5,5,5,5,5,5,5,5,5\\c", "");
+  ASSERT_EQ(tab.NombreCellules(0), 12);
+  EXPECT_EQ(tab.BorduresCellule(0, 10), 4);
+  EXPECT_EQ(tab.BorduresCellule(0, 11), 15);
+}
+
+TEST_F(Tableau, MalformedDescriptorsNeverCrashNorLoop) {
+  const char* descripteurs[] = {
+      "",
+      "\\",
+      "\\\\\\",
+      "FBG\\",
+      "(",
+      ")(",
+      "()()",
+      "(L)(G100)(A)(H)()(L)(G100)(A)(B)()\\10,20\\g,d",  // missing comma
+      "(L)(G)(AC#BLEU)(H)()\\10\\g,d,c,c,c",              // unclosed colour, extra aligns
+      "(L)(G100)(A99999999999999999999)(123456789)()\\10,20,\\g,d,",
+      "LGAG9S\\1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18\\c",
+      "(T)(G)(A)()()\\1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\\c",
+      "L,T,,S\\10\\c",
+      "zzzz\\abc\\",
+  };
+  for (const char* d : descripteurs) {
+    SCOPED_TRACE(d);
+    tab.AjouteLigneTableau(d, "a\\b\\c\\d");
+    for (int r = 0; r < tab.NombreLignes - 1; ++r)
+      EXPECT_LE(tab.NombreCellules(r), TTableau::kMaxCellules);
+  }
+  tab.AjouteLigneTableau("FBG\\", "");
+  EXPECT_GE(canevas.Pages().size(), 1u);
+}
+
+TEST_F(Tableau, ColourNamesByFamilyAndEdition) {
+  EXPECT_EQ(tab.CouleurParNom("noir").Couleur, CouleurRvb(86, 93, 103));
+  EXPECT_EQ(tab.CouleurParNom("RTF_CADRE").NumeroRtf, "13");
+  EXPECT_EQ(tab.CouleurParNom("RTF_COULEUR").NumeroRtf, "");
+  EXPECT_EQ(tab.CouleurParNom("VIOLET").NumeroRtf, "");
+  ThemeCourant.Couleur = Rcouleur{CouleurRvb(1, 2, 3), "9", ";\\red1\\green2\\blue3"};
+  EXPECT_EQ(TTableau::CouleurTrait("RTF_COULEUR").Couleur, CouleurRvb(1, 2, 3));
+  EXPECT_EQ(TTableau::CouleurTrait("autre").NumeroRtf, "1");
+  ImpressionsActuelles = false;
+  EXPECT_EQ(tab.CouleurParNom("NOIR").NumeroRtf, "1");
+  EXPECT_EQ(tab.CouleurParNom("RTF_CADRE").NumeroRtf, "");
+  tab.Edition = "TALMO";
+  EXPECT_EQ(tab.CouleurParNom("NOIR").NumeroRtf, "10");
+}
+
+TEST_F(Tableau, WordsToBits) {
+  EXPECT_EQ(TTableau::StyleParMots("gras+italique+souligne"), 7);
+  EXPECT_EQ(TTableau::StyleParMots("NONGRAS+NONITALIQUE+NONSOULIGNE"), 56);
+  EXPECT_EQ(TTableau::StyleParMots("GRAS++ITALIQUE"), 1);
+  EXPECT_EQ(TTableau::BorduresParMot("boxlineleftrigth"), 3);
+  EXPECT_EQ(TTableau::BorduresParMot("PAS"), 0);
+  EXPECT_EQ(TTableau::BorduresParMot(""), 15);
+  EXPECT_EQ(TTableau::AlignementParTexte("Droite"), 2);
+  EXPECT_EQ(TTableau::AlignementParTexte("x"), 0);
+  const auto m = TTableau::DecoupeTexte("a\\b\\c\\d", 3, "\\");
+  EXPECT_EQ(m, (std::vector<std::string>{"a", "b", "c\\d"}));
+  EXPECT_EQ(TTableau::DecoupeTexte("a", 3, "\\"), (std::vector<std::string>{"a", "", ""}));
+}
+
+TEST_F(Tableau, CellsWrittenAndAddedAfterTheRow) {
+  tab.AjouteLigneTableau("LBAN9\\30,40\\g,d", "a\\b");
+  tab.EcritCellule(2, "B");
+  tab.EcritCellule(3, "C");
+  tab.EcritCellule(0, "rien");
+  ASSERT_EQ(tab.NombreCellules(0), 3);
+  EXPECT_EQ(tab.TexteCellule(0, 1), "B");
+  EXPECT_EQ(tab.TexteCellule(0, 2), "C");
+  EXPECT_EQ(tab.LargeurCellule(0, 2), 40);
+  EXPECT_EQ(tab.AlignementCellule(0, 2), 2);
+  EXPECT_EQ(tab.MaxCellules, 3);
+}
+
+TEST_F(Tableau, LowerLimitByFamilyAndOrientation) {
+  struct Cas {
+    bool actuelles, paysage;
+    float attendu;
+  };
+  const Cas cas[] = {{true, false, 260}, {true, true, 170}, {false, false, 270},
+                     {false, true, 270}};
+  for (const Cas& c : cas) {
+    ImpressionsActuelles = c.actuelles;
+    tab.Vide();
+    tab.Paysage = c.paysage;
+    tab.LimiteBas = 270;
+    tab.AjouteLigneTableau("LBAN9\\30\\g", "x");
+    tab.AjouteLigneTableau("FBAN9\\30\\g", "");
+    EXPECT_EQ(tab.LimiteBas, c.attendu) << c.actuelles << c.paysage;
+  }
+}
+
+TEST_F(Tableau, HeadingsReprintedAfterAPageBreak) {
+  tab.LimiteBas = 200;
+  tab.AjouteLigneTableau("TGAG9\\60,60\\g,d", "Support\\Montant");
+  tab.AjouteLigneTableau("TBAN9", "Sous-titre\\");
+  for (int i = 0; i < 60; ++i) tab.AjouteLigneTableau("LBAN9", "Ligne\\1 000 €");
+  EXPECT_EQ(tab.Ligne(1).Type, "L1");
+  tab.AjouteLigneTableau("FBAN9", "Total\\60 000 €");
+  ASSERT_GE(canevas.Pages().size(), 2u);
+  const auto support = CompteParPage("Support");
+  const auto sousTitre = CompteParPage("Sous-titre");
+  for (size_t p = 0; p < support.size(); ++p) {
+    EXPECT_EQ(support[p], 1) << "page " << p;
+    EXPECT_EQ(sousTitre[p], 1) << "page " << p;
+  }
+  int lignes = 0;
+  for (int n : CompteParPage("Ligne")) lignes += n;
+  EXPECT_EQ(lignes, 60);
+  EXPECT_EQ(CompteParPage("Total").back(), 1);
+}
+
+TEST_F(Tableau, OnlyHeadingInRowZeroIsNotRepeated) {
+  tab.LimiteBas = 200;
+  tab.AjouteLigneTableau("TGAG9\\60,60\\g,d", "Support\\Montant");
+  for (int i = 0; i < 60; ++i) tab.AjouteLigneTableau("LBAN9", "Ligne\\1");
+  tab.AjouteLigneTableau("FBAN9", "Total\\");
+  const auto support = CompteParPage("Support");
+  ASSERT_GE(support.size(), 2u);
+  EXPECT_EQ(support[0], 1);
+  EXPECT_EQ(support[1], 0);
+}
+
+TEST_F(Tableau, HeadingReprintNeverBreaksAgain) {
+  // A heading block taller than the space above the limit, and a limit never
+  // set: each page break must end.
+  struct Cas {
+    float limite;
+  };
+  for (const Cas c : {Cas{0}, Cas{40}}) {
+    SCOPED_TRACE(c.limite);
+    tab.Vide();
+    tab.Sauts = 0;
+    tab.LimiteBas = c.limite;
+    tab.AjouteLigneTableau("TGAG9\\60\\g", "Titre");
+    for (int i = 0; i < 8; ++i) tab.AjouteLigneTableau("TGAG9", "Titre bis");
+    for (int i = 0; i < 80; ++i) tab.AjouteLigneTableau("LBAN9", "Ligne");
+    tab.AjouteLigneTableau("FBAN9", "Fin");
+    EXPECT_LT(canevas.Pages().size(), 200u);
+    EXPECT_GT(tab.Sauts, 0);
+  }
+  // The base table has no page body: still no endless break.
+  TTableau nu(&doc, 0);
+  nu.LimiteBas = 30;
+  nu.AjouteLigneTableau("TGAG9\\60\\g", "Titre");
+  nu.AjouteLigneTableau("TGAG9", "Titre bis");
+  for (int i = 0; i < 5; ++i) nu.AjouteLigneTableau("LBAN9", "Ligne");
+  nu.AjouteLigneTableau("FBAN9", "Fin");
+  SUCCEED();
+}
+
+TEST_F(Tableau, CentredTableGetsASpacerOnlyWhenNarrower) {
+  // Writing area: 210 - 20 - 10 = 180 mm.
+  struct Cas {
+    int placement;
+    const char* largeurs;
+    int cellsRtf;
+  };
+  const Cas cas[] = {{3, "90,90", 2}, {3, "60,60", 3}, {2, "100", 2}, {0, "100", 1},
+                     {30, "100", 2}, {3, "150,150", 2}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.largeurs);
+    auto compte = [this] {
+      int n = 0;
+      for (const auto& l : rtf.Lignes())
+        for (size_t p = l.find("\\cellx"); p != std::string::npos; p = l.find("\\cellx", p + 1))
+          ++n;
+      return n;
+    };
+    const int avant = compte();
+    tab.Vide();
+    tab.FixePlacement(c.placement);
+    tab.AjouteLigneTableau(std::string("LBAN9\\") + c.largeurs + "\\c", "");
+    tab.AjouteLigneTableau("FBAN9", "");
+    EXPECT_EQ(compte() - avant, 2 * c.cellsRtf);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
