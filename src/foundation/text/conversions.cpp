@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -56,7 +55,9 @@ std::string RemplitDeZeros(std::string s) {
 // digits, written in fixed point. Sets zero when every digit is 0.
 std::string VirguleFixeAbsolue(double x, int d, bool& zero) {
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%.17e", std::fabs(x));
+  const auto fin = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x),
+                                 std::chars_format::scientific, 17).ptr;
+  *fin = '\0';
   std::string chiffres;
   chiffres.reserve(18);
   const char* p = buf;

@@ -1,8 +1,8 @@
 #include "foundation/text/wording.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <limits>
 
@@ -109,7 +109,9 @@ std::string MontantTexteEnDevise(std::string_view texte, int largeur, int decima
 // ---- Amounts -----------------------------------------------------------------
 
 std::string FormateMontant(double montant, bool avecDevise) {
-  if (FormateReel(1, 0, std::fabs(montant)) == "0") return {};
+  // Under half a unit the amount rounds to 0 and prints nothing (the same
+  // test as its whole-unit form being "0", without writing it).
+  if (std::fabs(montant) < 0.5) return {};
   // The double itself, not a single: large amounts print to the unit.
   std::string r = SepareMilliers(FormateReel(-1, 0, EnDevise(montant)));
   if (avecDevise) {
@@ -314,7 +316,8 @@ std::string ReelEnTexte(double x) {
   if (x == 0) return "0";
   // 15 significant digits, then fixed or scientific by the magnitude.
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+  *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, 14)
+       .ptr = '\0';
   std::string chiffres;
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)
