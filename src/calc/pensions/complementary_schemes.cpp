@@ -293,12 +293,13 @@ void CalculeRetraiteCompl(const char* routine, const std::string& texteCle) {
   EcritReelItemHF("PROFCLI", kProfcliMajorationCompl1, 0);
   EcritPaireProfcli(kProfcliReversionCompl1, 0, 0);
   EcritPaireProfcli(kProfcliReversionCompl2, 0, 0);
-  // The dentists' fund takes at most 900 points a year: the record keeps the cap.
-  if (f && f->plafondPointsAnnuels > 0 &&
-      ReelItemHF("PROFCLI", kProfcliPointsAnnuels, 0) > f->plafondPointsAnnuels)
-    EcritReelItemHF("PROFCLI", kProfcliPointsAnnuels, f->plafondPointsAnnuels, 0);
-
   PensionSituation s = SituationProfession(profil);
+  // The dentists' fund takes at most 900 points a year: the record keeps the cap.
+  if (f && f->plafondPointsAnnuels > 0 && ConditionDepart(s, f->stricte) &&
+      s.pointsAnnuels[0] > f->plafondPointsAnnuels) {
+    s.pointsAnnuels[0] = f->plafondPointsAnnuels;
+    EcritReelItemHF("PROFCLI", kProfcliPointsAnnuels, f->plafondPointsAnnuels, 0);
+  }
   TierPension t;
   if (pharmaciens) {
     s.droits = DroitsCaisse(cle, "PHARMACI");
