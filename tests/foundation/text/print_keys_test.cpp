@@ -14,6 +14,9 @@ namespace {
 
 class CleImpression : public ::testing::Test {
  protected:
+  // Another test of the same process may have opened the store, which
+  // registers its own test of keys in use.
+  void SetUp() override { SetPrintKeyInUseTest(nullptr); }
   void TearDown() override {
     SetPrintKeyInUseTest(nullptr);
     ReinitialiseOrdreImpression();
