@@ -323,17 +323,21 @@ void CalculeRetraiteCompl(const char* routine, const std::string& texteCle) {
     }
     t = CalculePensionComplementaire(*f, s);
   }
-  if (t.calculee) {
-    EcritPaireProfcli(kProfcliRetraiteCompl1, t.acquise, t.future);
-    EcritReelItemHF("PROFCLI", kProfcliDecoteCompl1, t.decote);
-    EcritReelItemHF("PROFCLI", kProfcliMajorationCompl1, t.majoration);
-    EcritPaireProfcli(kProfcliReversionCompl1, t.reversion[0], t.reversion[1]);
-    EcritAgeRegime(t.ageRegime);
-  }
+  EcritTierProfcli(t, {kProfcliRetraiteCompl1, kProfcliDecoteCompl1,
+                      kProfcliMajorationCompl1, kProfcliReversionCompl1});
   HModifie("PROFCLI");
 }
 
 }  // namespace
+
+void EcritTierProfcli(const TierPension& t, const ItemsTierProfcli& items) {
+  if (!t.calculee) return;
+  EcritPaireProfcli(items.retraite, t.acquise, t.future);
+  EcritReelItemHF("PROFCLI", items.decote, t.decote);
+  EcritReelItemHF("PROFCLI", items.majoration, t.majoration);
+  EcritPaireProfcli(items.reversion, t.reversion[0], t.reversion[1]);
+  EcritAgeRegime(t.ageRegime);
+}
 
 void CalculeRetraiteComplAuxiliairesMedicaux(const std::string& cle) {
   CalculeRetraiteCompl("CalculeRetraiteComplAuxiliairesMedicaux", cle);

@@ -98,6 +98,16 @@ struct TierPension {
 TierPension CalculePensionComplementaire(const ComplementaryFund& caisse,
                                          const PensionSituation& s);
 
+// Writes a computed tier into the PROFCLI buffer: its pair of pensions,
+// reduction, increase, survivor's pair and the age; nothing when not computed.
+struct ItemsTierProfcli {
+  int retraite;
+  int decote;
+  int majoration;
+  int reversion;
+};
+void EcritTierProfcli(const TierPension& t, const ItemsTierProfcli& items);
+
 // The pharmacists' two-part pension.
 TierPension CalculePensionPharmaciens(const PensionSituation& s);
 

@@ -135,13 +135,8 @@ void CalculeRetraiteSupp(const char* routine, const std::string& texteCle) {
   s.droits = DroitsCaisse(cle, f.caisse);
   s.enfantsFoyer = EnfantsDuFoyer(cle.client);
   const TierPension t = CalculePensionSupplementaire(f, s);
-  if (t.calculee) {
-    EcritPaireProfcli(kProfcliRetraiteSupp, t.acquise, t.future);
-    EcritReelItemHF("PROFCLI", kProfcliDecoteSupp, t.decote);
-    EcritReelItemHF("PROFCLI", kProfcliMajorationSupp, t.majoration);
-    EcritPaireProfcli(kProfcliReversionSupp, t.reversion[0], t.reversion[1]);
-    EcritAgeRegime(t.ageRegime);
-  }
+  EcritTierProfcli(t, {kProfcliRetraiteSupp, kProfcliDecoteSupp,
+                      kProfcliMajorationSupp, kProfcliReversionSupp});
   HModifie("PROFCLI");
 }
 
