@@ -20,7 +20,8 @@ function(velmora_library name folder)
 endfunction()
 
 # One test executable per subsystem: every *_test.cpp under tests/<folder>,
-# plus *_support.cpp helpers shared by those tests.
+# plus *_support.cpp helpers shared by those tests, and the common test
+# support (tests/common) when the subsystem links the foundation.
 function(velmora_tests name folder)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp"
@@ -33,6 +34,9 @@ function(velmora_tests name folder)
                                              "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main
                                         GTest::gmock)
+  if(NOT "${folder}" STREQUAL "platform")
+    target_link_libraries(${name} PRIVATE velmora_test_support)
+  endif()
   target_compile_definitions(${name} PRIVATE
       VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

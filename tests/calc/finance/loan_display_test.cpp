@@ -6,7 +6,7 @@
 
 #include "calc/finance/loan_schedule.h"
 #include "foundation/host/host_bridge.h"
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 
 namespace velmora {
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/host/host_bridge.h"
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 #include "platform/host/host_library.h"
 
 namespace velmora {

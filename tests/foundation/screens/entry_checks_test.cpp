@@ -10,7 +10,7 @@
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 #include "foundation/screens/message_lists.h"
 #include "foundation/text/dates.h"
 

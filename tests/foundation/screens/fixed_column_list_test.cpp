@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/host/host_bridge.h"
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 #include "platform/desktop.h"
 
 namespace velmora {

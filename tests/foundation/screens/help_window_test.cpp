@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/startup_defaults.h"
 #include "platform/desktop.h"

@@ -12,7 +12,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 #include "foundation/screens/entry_checks.h"
 #include "foundation/screens/message_lists.h"
 #include "platform/host/scenario.h"

@@ -8,7 +8,7 @@
 #include "common/scratch_folder.h"
 #include "foundation/system/files.h"
 #include "foundation/host/host_bridge.h"
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 

@@ -8,7 +8,7 @@
 
 #include "common/picture_headers.h"
 #include "common/scratch_folder.h"
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"

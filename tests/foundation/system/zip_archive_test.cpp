@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scratch_folder.h"
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 #include "platform/files.h"
 #include "platform/zip.h"
 

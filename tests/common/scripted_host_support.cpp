@@ -1,4 +1,4 @@
-#include "foundation/host/scripted_host_support.h"
+#include "common/scripted_host_support.h"
 
 #include <stdexcept>
 
