@@ -69,10 +69,14 @@ void InitialiseValeursImpression(const std::string& codeEdition) {
 
 bool ImpressionsActuelles = true;
 TThemeCouleur2015 ThemeCourant;
+TReglageNumerotation ReglageNumerotation;
+bool AvecCoordonneesConseiller = false;
 
 void ReinitialiseConstantesImpression() {
   ImpressionsActuelles = true;
   ThemeCourant = TThemeCouleur2015{};
+  ReglageNumerotation = TReglageNumerotation{};
+  AvecCoordonneesConseiller = false;
   RTF_G = kG;
   RTF_FUSHIA = kFushia;
   RTF_OR = kOr;

@@ -79,6 +79,19 @@ extern bool ImpressionsActuelles;
 // The colour theme of the reports chosen in the wizard.
 extern TThemeCouleur2015 ThemeCourant;
 
+// Page-numbering settings of the wizard's numbering dialog: type 0 (none)
+// to 7, the dossier label, the chapter title and the running counter that the
+// report footers print.
+struct TReglageNumerotation {
+  int Type = 0;
+  std::string Libelle;
+  std::string Titre;
+  std::string Compteur;
+};
+extern TReglageNumerotation ReglageNumerotation;
+// The adviser's details go on the cover page of a wealth study.
+extern bool AvecCoordonneesConseiller;
+
 // Sets the shared report values at start-up from the edition code ("USER").
 void InitialiseValeursImpression(const std::string& codeEdition);
 // Puts every theme-dependent value back to its initial value (tests).

@@ -1,0 +1,84 @@
+// The style and table layer every report draws through: report fonts, named
+// and inline styles ("TEXTE1", "S::POLICE:05,TAILLE:09,GRAS"), word-wrapped
+// paragraphs, table rows by row style ("THG/70,25/c,c"), page elements
+// ("TITRE", "SAUT", "GARDE", "INTERCALAIRE"...), page breaks with the chapter
+// title carried over, page headers and footers.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/base/report_document.h"
+#include "document/tables/table.h"
+
+namespace velmora {
+
+class Tsimpression : public TTableau {
+ public:
+  static constexpr int kModelesLigne = 14;
+
+  explicit Tsimpression(Timp_rtf_document* document);
+
+  // Registers Arial, Times New Roman, Arial Narrow, Wingdings and Calibri as
+  // the document's fonts 1 to 5; answers the last registration's result.
+  unsigned char ChargePolices();
+
+  void AppliqueStyle(const std::string& nom);
+  void ComposeStyle(const std::string& nom, const std::string& extra);
+  void EcritTexte(const std::string& texte, float x, const std::string& style, int tabulation);
+  // The n-th line (from 1) of a text wrapped at a width in mm with the
+  // canvas font; empty for n < 1 or past the end.
+  std::string ExtraitLigne(const std::string& texte, float largeur, int n) const;
+  void GereColonnes(const std::string& commande, const std::string& nombres);
+  // "$" and six hexadecimal digits: the colour of chart series n.
+  std::string CouleurGraphe(int n) const;
+
+  // Rows, cells and page elements.
+  void AjouteLigne(const std::string& descripteur, const std::string& textes);
+  void EcritCelluleLigne(int n, const std::string& texte) { EcritCellule(n, texte); }
+  Tsimpression& NouveauTableau();
+  void DefinitModeleLigne(const std::string& nom, const std::string& descripteur);
+  void ImprimeElement(const std::string& motCle, const std::string& parametres);
+  void SautPage(bool repeteTitre, bool paysage, float gauche, float haut) override;
+  void EcritEntetePied(const std::string& modes);
+  void ImprimeTitreChapitre(const std::string& titre);
+  void ImprimePuce(const std::string& texte);
+
+  // Cover and divider pages.
+  void ImprimeGarde(const std::string& parametres);
+  void ImprimeGarde2(const std::string& parametres);
+  void ImprimeIntercalaire(const std::string& parametres);
+  void ImprimeIntercalairePlus(const std::string& parametres);
+  void ImprimeIntercalaireMintlex1(const std::string& parametres);
+  void ImprimeIntercalaireMintlex2(const std::string& parametres);
+
+  // Applied state: what the document was given last through this layer.
+  int StyleApplique = 0;
+  int AlignementApplique = 1;
+  int TailleAppliquee = 0;
+  int PoliceAppliquee = 0;
+  int XCreation = 0, YCreation = 0;
+  float DebutParagraphe = 0;
+  std::string TitreChapitreCourant;
+  std::string SectionCourante;
+  std::string StyleCourant;
+  std::array<std::pair<std::string, std::string>, kModelesLigne> ModelesLigne;
+  std::string StyleLigneMemorise, LargeursMemorisees, AlignementsMemorises;
+
+ private:
+  void AppliqueStyleEnLigne(const std::string& texte);
+  void ImprimeParagrapheGauche(const std::string& texte);
+  std::string CoupeALargeur(const std::string& texte, double largeur) const;
+  // The older family's canvas drawings leave no style applied.
+  void ReinitialiseEtatApplique();
+  std::string NomCouleurTheme() const;
+  // The logo file (a Windows path) fitted into 32 x 21 mm at a position of
+  // InsereImage; nothing when it is missing.
+  void DessineLogo(const std::string& fichier, float position);
+
+  std::vector<Tpolice> polices_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,463 @@
+#include "document/style/style_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/style/editions.h"
+#include "foundation/settings/edition.h"
+#include "foundation/text/wording.h"
+#include "platform/clock.h"
+
+namespace velmora {
+namespace {
+
+class DocumentEssai : public Timp_rtf_document {
+ public:
+  using Timp_rtf_document::Timp_rtf_document;
+  void Imprime(const std::string&) override {}
+  void ImprimeEntete(int mode) override { entetes.push_back(mode); }
+  void ImprimePied(int mode) override { pieds.push_back(mode); }
+  std::vector<int> entetes, pieds;
+};
+
+class Style : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReinitialiseConstantesImpression();
+    ReinitialiseEdition();
+    SetTestClock({2024, 3, 15, 9, 0, 0, 0});
+    Prepare();
+  }
+  void TearDown() override {
+    UseRealClock();
+    ReinitialiseConstantesImpression();
+    ReinitialiseEdition();
+  }
+  // A fresh document and style layer, for the family and edition now set.
+  void Prepare() {
+    imp.reset();
+    doc = std::make_unique<DocumentEssai>("IMPPAT", "K", "D", nullptr, nullptr, &rtf, &canevas);
+    imp = std::make_unique<Tsimpression>(doc.get());
+    imp->ChargePolices();
+    doc->PremierePage(false, 20, 15, 20, 10);
+  }
+  size_t Lignes() const { return rtf.Lignes().size(); }
+  bool RtfContient(const std::string& mot) const {
+    for (const auto& l : rtf.Lignes())
+      if (l.find(mot) != std::string::npos) return true;
+    return false;
+  }
+  std::vector<const CanvasItem*> Textes() const {
+    std::vector<const CanvasItem*> t;
+    for (const auto& page : canevas.Pages())
+      for (const auto& it : page.items)
+        if (it.kind == CanvasItem::Kind::Text) t.push_back(&it);
+    return t;
+  }
+
+  ReportCanvas canevas;
+  Trtf_parseur rtf;
+  std::unique_ptr<DocumentEssai> doc;
+  std::unique_ptr<Tsimpression> imp;
+};
+
+TEST_F(Style, InlineStylesReadKeywordsAnywhereAndTwoDigitSizes) {
+  struct Cas {
+    const char* style;
+    int bits, alignement, taille, police;
+  };
+  const Cas cas[] = {
+      {"S::NONITALIC,gauche", 2, 1, 0, 0},  // "NONITALIC" holds ITALIC
+      {"S::POLICE:05,TAILLE:09,GAUCHE,CENTRE", 0, 1, 9, 5},
+      {"S::POLICE:05,TAILLE:09,CENTRE,DROITE", 0, 2, 9, 5},
+      {"S::POLICE:05,TAILLE:09,GRAS", 1, 1, 9, 5},
+      {"S::POLICE:05,TAILLE:9,", 0, 1, 0, 5},  // one digit and a comma reads 0
+      {"S::POLICE:02,TAILLE:13,GRAS,ITALIC,SOULIGNE,CENTRE", 7, 3, 13, 2},
+  };
+  for (const Cas& c : cas) {
+    Prepare();
+    imp->StyleApplique = 0;
+    imp->TailleAppliquee = 0;
+    imp->PoliceAppliquee = 0;
+    imp->ComposeStyle(c.style, "");
+    EXPECT_EQ(imp->StyleApplique, c.bits) << c.style;
+    EXPECT_EQ(imp->AlignementApplique, c.alignement) << c.style;
+    EXPECT_EQ(imp->TailleAppliquee, c.taille) << c.style;
+    EXPECT_EQ(imp->PoliceAppliquee, c.police) << c.style;
+  }
+}
+
+TEST_F(Style, AbsentStyleWordsTurnAppliedBitsOff) {
+  imp->ComposeStyle("S::POLICE:01,TAILLE:10,GRAS,ITALIC", "");
+  EXPECT_TRUE(canevas.Font().bold && canevas.Font().italic);
+  imp->ComposeStyle("S::POLICE:01,TAILLE:10,ITALIC", "");
+  EXPECT_FALSE(canevas.Font().bold);
+  EXPECT_TRUE(canevas.Font().italic);
+  EXPECT_EQ(imp->StyleApplique, 2);  // the off code is not kept
+}
+
+TEST_F(Style, ExtraWordsGoAfterTheNamedStyleWhoseOwnSizeComesFirst) {
+  imp->AppliqueStyle("TEXTE1");
+  imp->AppliqueStyle("S::Gauche,Gras,souligne,taille:13");
+  EXPECT_EQ(imp->StyleCourant, "TEXTE1");
+  EXPECT_EQ(imp->TailleAppliquee, 9);
+  EXPECT_EQ(imp->AlignementApplique, 1);
+  EXPECT_EQ(imp->StyleApplique, 1 | 4);
+  EXPECT_EQ(canevas.Font().face, "Calibri");
+  EXPECT_EQ(canevas.Font().size, 9);
+  EXPECT_TRUE(canevas.Font().bold && canevas.Font().underline);
+  EXPECT_EQ(canevas.Font().colour, static_cast<uint32_t>(RTF_G.Couleur));
+}
+
+TEST_F(Style, StylesWithoutExtraWordsIgnoreThem) {
+  imp->AppliqueStyle("PIED2");
+  const int bits = imp->StyleApplique;
+  imp->AppliqueStyle("S::GRAS");
+  EXPECT_EQ(imp->StyleApplique, bits);
+  imp->AppliqueStyle("TEXTE1");
+  imp->AppliqueStyle("S::GRAS");
+  EXPECT_EQ(imp->StyleApplique & 1, 1);
+}
+
+TEST_F(Style, ExtraWordsBeforeAnyNamedStyleApplyNothing) {
+  const size_t avant = Lignes();
+  imp->AppliqueStyle("S::GRAS,TAILLE:20");
+  EXPECT_EQ(Lignes(), avant);
+  EXPECT_FALSE(canevas.Font().bold);
+}
+
+TEST_F(Style, TheSameNamedStyleTwiceSendsOnlyItsColour) {
+  imp->AppliqueStyle("TEXTE6");
+  const size_t avant = Lignes();
+  imp->AppliqueStyle("TEXTE6");
+  ASSERT_EQ(Lignes(), avant + 1);
+  EXPECT_EQ(rtf.Lignes().back(), "\\cf10");
+}
+
+TEST_F(Style, UnknownOrFamilyLessNamesOnlyBecomeTheCurrentStyle) {
+  ImpressionsActuelles = false;
+  Prepare();
+  const size_t avant = Lignes();
+  imp->AppliqueStyle("ENTETE2");
+  imp->AppliqueStyle("TEXTEI");
+  EXPECT_EQ(Lignes(), avant);
+  EXPECT_EQ(imp->StyleCourant, "TEXTEI");
+}
+
+TEST_F(Style, AnnuleKeepsTheCurrentStyle) {
+  imp->AppliqueStyle("TEXTE4");
+  imp->AppliqueStyle("ANNULE");
+  EXPECT_EQ(imp->StyleCourant, "TEXTE4");
+  EXPECT_EQ(imp->TailleAppliquee, 12);
+}
+
+TEST_F(Style, TalmoTablesLeaveOutTheirStyles) {
+  CodeEdition = "TALMO";
+  Prepare();
+  imp->AppliqueStyle("TEXTE1");
+  imp->AppliqueStyle("TITREGARDED");
+  EXPECT_EQ(imp->TailleAppliquee, 9);  // TITREGARDED is not in the Talmo table
+  ImpressionsActuelles = false;
+  Prepare();
+  imp->AppliqueStyle("TEXTE1");
+  imp->AppliqueStyle("GROS_TITRE");
+  EXPECT_EQ(imp->TailleAppliquee, 9);
+  imp->AppliqueStyle("TITRE1");
+  EXPECT_EQ(imp->TailleAppliquee, 36);  // the current-family table serves Talmo
+}
+
+TEST_F(Style, ChartColoursByFamilyAndEdition) {
+  ThemeCourant.Textes[1] = "123456";
+  ThemeCourant.Textes[11] = "ABCDEF";
+  EXPECT_EQ(imp->CouleurGraphe(1), "$123456");
+  EXPECT_EQ(imp->CouleurGraphe(15), "$ABCDEF");
+  ImpressionsActuelles = false;
+  EXPECT_EQ(imp->CouleurGraphe(1), "$9DEFF2");
+  EXPECT_EQ(imp->CouleurGraphe(12), "$538C00");
+  EXPECT_EQ(imp->CouleurGraphe(13), "$9DEFF2");
+  CodeEdition = "TALMO";
+  Prepare();
+  EXPECT_EQ(imp->CouleurGraphe(2), "$595249");
+}
+
+// ---- Paragraphs ----------------------------------------------------------------
+
+TEST_F(Style, LeftParagraphsWrapInsideTheWritingArea) {
+  imp->AppliqueStyle("TEXTE1");
+  std::string texte;
+  for (int i = 0; i < 60; ++i) texte += "patrimoine ";
+  imp->EcritTexte(texte, 0, "", 0);
+  const auto t = Textes();
+  ASSERT_GT(t.size(), 2u);
+  std::string recompose;
+  for (const CanvasItem* it : t) {
+    EXPECT_LE(it->x + TextWidthMm(it->font, it->text), doc->ZoneDroite + 0.5) << it->text;
+    recompose += it->text;
+  }
+  EXPECT_EQ(recompose, texte);
+  EXPECT_TRUE(RtfContient("patrimoine patrimoine"));
+}
+
+TEST_F(Style, AWordWiderThanTheLineGoesAloneOnItsLinesAndNothingIsLost) {
+  imp->AppliqueStyle("TEXTE4");
+  const std::string mot(400, 'W');
+  imp->EcritTexte("avant " + mot + " apres", 0, "", 0);
+  const auto t = Textes();
+  ASSERT_GE(t.size(), 4u);
+  EXPECT_EQ(t[0]->text, "avant ");
+  std::string tout;
+  for (const CanvasItem* it : t) {
+    EXPECT_LE(TextWidthMm(it->font, it->text), doc->ZoneDroite - doc->ZoneGauche + 0.5);
+    tout += it->text;
+  }
+  EXPECT_EQ(t[1]->text.find_first_not_of('W'), std::string::npos);  // alone on its line
+  EXPECT_EQ(tout, "avant " + mot + " apres");
+}
+
+TEST_F(Style, ATinyLineStillEndsWithOneCharacterPerLine) {
+  imp->AppliqueStyle("TEXTE1");
+  doc->DebutDeuxColonnes(1, 1);  // a left column of no width
+  imp->EcritTexte("abc", 0, "", 0);
+  doc->FinDeuxColonnes();
+  EXPECT_GE(Textes().size(), 1u);
+}
+
+TEST_F(Style, RightAndCentredParagraphsEndTheLine) {
+  imp->AppliqueStyle("ENTETE1");  // right
+  const double y = canevas.Y();
+  imp->EcritTexte("Chapitre", 0, "", 0);
+  EXPECT_GT(canevas.Y(), y);
+  EXPECT_EQ(Textes().back()->justify, Justify::Right);
+  EXPECT_DOUBLE_EQ(Textes().back()->x, doc->ZoneDroite);
+  imp->AppliqueStyle("TITREGARDE");  // centred
+  imp->EcritTexte("Titre", 0, "", 0);
+  EXPECT_EQ(Textes().back()->justify, Justify::Center);
+}
+
+TEST_F(Style, ExtraitLigneCutsAtTheLastBlank) {
+  imp->AppliqueStyle("TEXTE1");
+  const std::string texte = "un deux trois quatre cinq six sept huit";
+  const float w = static_cast<float>(canevas.TextWidth("un deux trois "));
+  EXPECT_EQ(imp->ExtraitLigne(texte, w, 1), "un deux trois ");
+  const std::string deuxieme = imp->ExtraitLigne(texte, w, 2);
+  EXPECT_EQ(deuxieme.substr(0, 7), "quatre ");
+  EXPECT_EQ(deuxieme.back(), ' ');
+  EXPECT_EQ(imp->ExtraitLigne(texte, 500, 1), texte);
+  EXPECT_EQ(imp->ExtraitLigne(texte, 500, 2), "");
+  EXPECT_EQ(imp->ExtraitLigne(texte, w, 0), "");
+}
+
+// ---- Rows ------------------------------------------------------------------------
+
+TEST_F(Style, RowStylesBecomeTheirTemplates) {
+  imp->NouveauTableau();
+  imp->AjouteLigne("THG2/160/d", " ");
+  imp->AjouteLigne("TMG0/160/d", "Titre");
+  imp->AjouteLigne("TBAN6/151/c", " ");
+  EXPECT_EQ(imp->Ligne(0).Type, "T1");
+  EXPECT_EQ(imp->TailleCellule(0, 0), 4);
+  EXPECT_EQ(imp->StyleCellule(0, 0), 1);
+  EXPECT_EQ(imp->Ligne(1).Type, "L1");  // a second T row
+  EXPECT_EQ(imp->TailleCellule(1, 0), 16);
+  EXPECT_EQ(imp->CouleurTexteCellule(1, 0).NumeroRtf, "7");
+  EXPECT_EQ(imp->CouleurFondCellule(1, 0).NumeroRtf, "13");
+  EXPECT_EQ(imp->LargeurCellule(2, 0), 151);  // not a style: the row code itself
+  EXPECT_EQ(imp->BorduresCellule(2, 0), 0);
+  EXPECT_EQ(imp->AlignementCellule(2, 0), 3);
+}
+
+TEST_F(Style, FbgAddsTheClosingRowThatPrintsTheTable) {
+  imp->NouveauTableau();
+  imp->AjouteLigne("THG/100/c", "Titre");
+  const size_t avant = Lignes();
+  imp->AjouteLigne("FBG/100/c", " ");
+  EXPECT_EQ(imp->Ligne(1).Type, "F2");
+  EXPECT_EQ(imp->Ligne(2).Type, "F1");
+  EXPECT_GT(Lignes(), avant);
+  EXPECT_TRUE(RtfContient("\\row"));
+  EXPECT_EQ(imp->PoliceAppliquee, 10);
+}
+
+TEST_F(Style, MissingPartsOfADescriptorAreRemembered) {
+  imp->NouveauTableau();
+  imp->AjouteLigne("TMG9/60,35,35/g,c,c", " ");
+  imp->AjouteLigne("75,65,21/d,d,d", " ");
+  EXPECT_EQ(imp->StyleLigneMemorise, "TMG9");
+  EXPECT_EQ(imp->AlignementsMemorises, "D,D,D");
+  imp->AjouteLigne("L1", "a\\b\\c");
+  EXPECT_EQ(imp->LargeursMemorisees, "75,65,21");
+  EXPECT_EQ(imp->NombreCellules(2), 3);
+  EXPECT_EQ(imp->AlignementCellule(2, 0), 2);
+}
+
+TEST_F(Style, MalformedDescriptorsNeverCrash) {
+  const char* cas[] = {"FBG/", "/", "//", "THG/,,,/", "L1/0/", "(L)(B)(RG9)(1B)/10,,20/c,c,c,c,c,",
+                       "TMG9;;", "\\\\\\", "9", "L1/70,20", "SST1/abc/def"};
+  for (const char* c : cas) {
+    imp->NouveauTableau();
+    imp->AjouteLigne(c, " ");
+    imp->AjouteLigne("FB/100/c", " ");
+  }
+  SUCCEED();
+}
+
+TEST_F(Style, RowModelsReplaceTheirNameAndAreBounded) {
+  for (int i = 0; i < 15; ++i)
+    imp->DefinitModeleLigne("m" + std::to_string(i), "(L)(B)(A9)");
+  EXPECT_EQ(imp->ModelesLigne.back().first, "M13");  // the 15th is ignored
+  imp->NouveauTableau();
+  imp->AjouteLigne("M3/50/c", "x");
+  EXPECT_EQ(imp->PoliceCellule(0, 0), "Arial");
+  imp->DefinitModeleLigne("sup", "");
+  for (const auto& m : imp->ModelesLigne) EXPECT_TRUE(m.first.empty());
+}
+
+TEST_F(Style, OlderFamilyTemplatesCarryTheThemeName) {
+  ImpressionsActuelles = false;
+  ThemeCourant.Nom = "RTF_COULEUR";
+  ThemeCourant.Couleur = RTF_VERT;
+  Prepare();
+  imp->NouveauTableau();
+  imp->AjouteLigne("TBG/100/c", " ");
+  EXPECT_EQ(imp->CouleurTraitCellule(0, 0).NumeroRtf, "3");
+  EXPECT_EQ(imp->PoliceCellule(0, 0), "Arial");
+}
+
+// ---- Page elements -----------------------------------------------------------------
+
+TEST_F(Style, TheSameSectionTwiceContinuesWithSuite) {
+  imp->ImprimeElement("TITRE", "Bilan;Actifs;1");
+  EXPECT_EQ(imp->TitreChapitreCourant, "Bilan;Actifs;1");
+  imp->ImprimeElement("TITRE", "Bilan;Actifs;1");
+  EXPECT_EQ(imp->TitreChapitreCourant, "Bilan;Actifs (suite);1");
+  imp->ImprimeElement("TITRE", "Autre;Passifs (suite);1");
+  EXPECT_EQ(imp->TitreChapitreCourant, "Bilan;Actifs (suite);1");
+  bool chapitre = false;
+  for (const CanvasItem* t : Textes()) chapitre |= t->text == "BILAN";
+  EXPECT_TRUE(chapitre);
+}
+
+TEST_F(Style, SautGivesAtLeastOneBlankLine) {
+  imp->AppliqueStyle("TEXTE1");
+  doc->EcritTexte("x");
+  struct Cas {
+    const char* parametres;
+    int lignes;
+  };
+  for (const Cas c : {Cas{"9,0", 1}, Cas{"9,3", 3}, Cas{"9", 1}}) {
+    const double y = canevas.Y();
+    imp->ImprimeElement("SAUT", c.parametres);
+    EXPECT_NEAR(canevas.Y() - y, c.lignes * canevas.LineHeight(), 0.01) << c.parametres;
+  }
+}
+
+TEST_F(Style, AmountNoteNamesTheCurrency) {
+  FixeDevise("euros");
+  imp->ImprimeElement("MONTANT", "0");
+  bool trouve = false;
+  for (const CanvasItem* t : Textes()) trouve |= t->text == "(Montants exprimés en euros)";
+  EXPECT_TRUE(trouve);
+  ReinitialiseDeviseCourante();
+}
+
+TEST_F(Style, FooterModesFollowTheNumberingSettings) {
+  struct Cas {
+    int type;
+    const char* modes;
+    int pied;
+    bool relance;
+  };
+  const Cas cas[] = {{0, "1,2", 2, true}, {1, "1,2", 12, true}, {4, "1,2", 22, false},
+                     {0, "1,1", 1, false}};
+  for (const Cas& c : cas) {
+    Prepare();
+    ReglageNumerotation = TReglageNumerotation{c.type, "Dossier", "Titre", "5"};
+    const size_t avant = Lignes();
+    imp->EcritEntetePied(c.modes);
+    bool relance = false;
+    for (size_t i = avant; i < Lignes(); ++i)
+      relance |= rtf.Lignes()[i].find("\\pgnrestart") != std::string::npos;
+    ASSERT_EQ(doc->pieds.size(), 1u);
+    EXPECT_EQ(doc->pieds[0], c.pied) << c.type;
+    EXPECT_EQ(doc->entetes[0], 1);
+    EXPECT_EQ(relance, c.relance) << c.type;
+    if (c.pied % 10 == 2) {
+      EXPECT_EQ(ReglageNumerotation.Compteur, "0");
+    }
+  }
+}
+
+TEST_F(Style, PageBreakRepeatsTheChapterTitleWithSuite) {
+  imp->ImprimeElement("TITRE", "Bilan;Actifs;1");
+  doc->AjouteSignet("IMP_Bilan");
+  const int pages = canevas.PageCount();
+  imp->SautPage(true, false, 10, 15);
+  EXPECT_EQ(canevas.PageCount(), pages + 1);
+  EXPECT_EQ(imp->TitreChapitreCourant, "Bilan;Actifs (suite);1");
+  EXPECT_EQ(doc->pieds.size(), 1u);
+  bool suite = false;
+  for (const auto& it : canevas.Pages().back().items) suite |= it.text == "Actifs (suite)";
+  EXPECT_TRUE(suite);
+}
+
+TEST_F(Style, TableBreaksPagesThroughTheStyleLayer) {
+  imp->ImprimeElement("TITRE", "Bilan;Actifs;1");
+  imp->LimiteBas = 200;
+  imp->NouveauTableau();
+  imp->AjouteLigne("THG2/100,40/g,d", " ");
+  imp->AjouteLigne("TMG9/100,40/g,d", "Libellé\\Montant");
+  for (int i = 0; i < 60; ++i) imp->AjouteLigne("L1/100,40/g,d", "Ligne\\" + std::to_string(i));
+  imp->AjouteLigne("FBG/100,40/g,d", " ");
+  EXPECT_GE(canevas.PageCount(), 2);
+  int titres = 0;
+  for (const CanvasItem* t : Textes()) titres += t->text == "Libellé";
+  EXPECT_EQ(titres, canevas.PageCount());
+}
+
+// ---- Editions ------------------------------------------------------------------------
+
+TEST(Editions, OnlyTheWholeCodeCounts) {
+  struct Cas {
+    const char* code;
+    const char* titre;
+    bool talmo, okapi;
+  };
+  const Cas cas[] = {{"TALMO", "VELMORA", true, false},
+                     {"talmo", "VELMORA", false, false},
+                     {"TALMO ", "VELMORA", false, false},
+                     {"OKAPIWEALTHCO", "KORVANE IV Immobilier", false, false},
+                     {"OKAPIWEALTHCO", "KORVANE IV", false, true}};
+  for (const Cas& c : cas) {
+    CodeEdition = c.code;
+    TitreProduit = c.titre;
+    EXPECT_EQ(EstEditionTalmo(), c.talmo) << c.code;
+    EXPECT_EQ(EstEditionOkapiWealthCo(), c.okapi) << c.code << c.titre;
+  }
+  ReinitialiseEdition();
+}
+
+TEST_F(Style, OkapiNoticeOnlyOnTheCanvas) {
+  EXPECT_FALSE(ImprimePiedOkapiWealthCo(doc.get()));
+  EXPECT_FALSE(ImprimeMentionOkapiWealthCo(doc.get(), "Jean DUPONT"));
+  CodeEdition = "OKAPIWEALTHCO";
+  TitreProduit = "KORVANE IV";
+  const size_t avant = Lignes();
+  EXPECT_TRUE(ImprimePiedOkapiWealthCo(doc.get()));
+  const CanvasItem* notice = Textes().back();
+  EXPECT_NE(notice->text.find("à la date du vendredi 15 Mars 2024"), std::string::npos);
+  EXPECT_EQ(notice->y, 279);
+  EXPECT_FALSE(RtfContient("vendredi"));
+  EXPECT_GE(Lignes(), avant);
+  EXPECT_TRUE(ImprimeMentionOkapiWealthCo(doc.get(), "Jean DUPONT"));
+  EXPECT_TRUE(RtfContient("vendredi 15 Mars 2024"));
+  EXPECT_EQ(canevas.Font().face, "Times New Roman");
+  EXPECT_EQ(canevas.Font().size, 7);
+  const size_t n = Lignes();
+  EXPECT_FALSE(MentionFinChapitre(doc.get(), 275));
+  EXPECT_EQ(Lignes(), n);
+}
+
+}  // namespace
+}  // namespace velmora
