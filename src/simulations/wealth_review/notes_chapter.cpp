@@ -1,0 +1,151 @@
+#include "simulations/wealth_review/notes_chapter.h"
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/system/processes.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "simulations/wealth_review/chapter_frame.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kNumeroFinNotes = 32767;
+
+// How a group finds the title of each of its notes.
+enum class Titre { Libelle, Noms34, Noms54, Noms43 };
+
+struct GroupeNotes {
+  const char* texte;
+  const char* fichier;
+  const char* cle;
+  Titre titre;
+};
+
+const GroupeNotes kGroupes[] = {
+    {"ENFANTS", "ENFANT", "CODENF", Titre::Noms34},
+    {"SUCCESSIBLES", "SUCCRESE", "CODSUCC", Titre::Noms54},
+    {"DONATEURS", "DONATEUR", "CODDONAT", Titre::Noms43},
+    {"IMMOBILIER D'USAGE", "IMMOBUSA", "CODCLEF", Titre::Libelle},
+    {"IMMOBILIER DE RAPPORT", "IMMORAPP", "CODCLEF", Titre::Libelle},
+    {"PATRIMOINE FONCIER", "FONCIER", "CODCLEF", Titre::Libelle},
+    {"VALEURS MOBILIERES", "VALMOBIL", "CODCLEF", Titre::Libelle},
+    {"LIQUIDITES", "LIQUIDIT", "CODCLEF", Titre::Libelle},
+    {"ASSURANCE-VIE", "PRIMEUNI", "CODCLEF", Titre::Libelle},
+    {"VALEURS DIVERSES", "AUTREVAL", "CODCLEF", Titre::Libelle},
+    {"PATRIMOINE PROFESSIONNEL ET DROITS SOCIAUX", "PARTICIP", "CODCLEF", Titre::Libelle},
+    {"ACTIF PREVISIBLE", "ACTIFPRE", "CODCLEF", Titre::Libelle},
+    {"REVENUS", "REVENUS", "CODCLEF", Titre::Libelle},
+    {"DETTES ET ENGAGEMENTS", "DETTES", "CODCLEF", Titre::Libelle},
+    {"DEPENSES D'USAGE", "DEPENSES", "CODCLEF", Titre::Libelle},
+    {"EMPRUNTS", "EMPRUNTS", "CODCLEF", Titre::Libelle},
+    {"IMPÔTS ET TAXES", "IMPOTS", "CODCLEF", Titre::Libelle},
+    {"PASSIF EVENTUEL", "CAUTIONS", "CODCLEF", Titre::Libelle},
+    {"RETRAITE PERSONNELLE", "RETRPERS", "CODCLEF", Titre::Libelle},
+};
+
+// Every file that carries a note holds its note key in its first text item
+// of 25 characters.
+int ItemCleNote(const std::string& fichier) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  if (f == nullptr) return 0;
+  for (size_t i = 0; i < f->items.size(); ++i)
+    if (f->items[i].symbole == 'T' && f->items[i].taille == 25) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+std::string Nettoie(const std::string& texte) { return SupprimeBlancs(texte, 3); }
+
+std::string JoinsNoms(const std::string& fichier, int premier, int second) {
+  return Nettoie(TexteItemHF(fichier, premier)) + " " + Nettoie(TexteItemHF(fichier, second));
+}
+
+std::string TitreNote(const GroupeNotes& groupe) {
+  switch (groupe.titre) {
+    case Titre::Noms34: return JoinsNoms(groupe.fichier, 3, 4);
+    case Titre::Noms54: return JoinsNoms(groupe.fichier, 5, 4);
+    case Titre::Noms43: return JoinsNoms(groupe.fichier, 4, 3);
+    case Titre::Libelle: return TexteItemHF(groupe.fichier, 5);
+  }
+  return {};
+}
+
+std::string SansVirgules(const std::string& texte) { return RemplaceCaractere(texte, ",", "#"); }
+
+void EcritLigneNote(const std::string& cle, int numero, int ligne, const std::string& texte) {
+  EcritLigneInterfa(cle, "IWNOTES", numero, ligne, SansVirgules(texte));
+}
+
+}  // namespace
+
+void EcritNotesRubrique(const std::string& cleImpression, const std::string& cleNote,
+                        const std::string& titre, int numero, const std::string& rubrique) {
+  // The notes are filed under the open dossier, whatever dossier the item's
+  // key was made in (a copied simulation keeps its source's keys).
+  const std::string cleNote25 = AjusteLongueur(cleNote, 25);
+  const std::string prefixe = CopyFrom(cleNote25, 1, 8) +
+                              AjusteLongueur(CopyFrom(CodeDossierCourant, 1, 8), 8) +
+                              CopyFrom(cleNote25, 17, 6);
+  std::string titreNote = titre;
+  int ligne = 0;
+  HLitRecherche("COMMENTE", "CODCOM", prefixe);
+  while (!HEnDehors() && TexteCleHF("COMMENTE", "CODCOM").compare(0, prefixe.size(), prefixe) == 0) {
+    const std::string texte = TexteItemHF("COMMENTE", 5);
+    if (ligne == 0) {
+      if (SupprimeEspaces(titreNote).empty() && !rubrique.empty() &&
+          LitEnregistrementExact("RUBRIQUE", "CODRUBR", rubrique))
+        titreNote = TexteItemHF("RUBRIQUE", 3);
+      if (!SupprimeEspaces(texte).empty()) EcritLigneNote(cleImpression, numero, 0, titreNote);
+    }
+    ++ligne;
+    EcritLigneNote(cleImpression, numero, ligne, texte);
+    HLitSuivant("COMMENTE", "CODCOM");
+  }
+}
+
+void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpression) {
+  EnvoieCommandeWD("OUVRE,ATTENTE3.WDW");
+  AfficheAttenteChapitre("PATIENTEZ S.V.P.", "PREPARATION DE LA LISTE DE NOTES", "");
+  const std::string cle = CleTravailChapitre("", cleImpression);
+  OuvreTravailChapitre(cle, "IMPNOTES", 1, "O");
+  EcritNumeroClientChapitre(cle, codePersonne);
+
+  const std::string code8 = CopyFrom(codePersonne, 1, 8);
+  AfficheAttenteChapitre("PATIENTEZ S.V.P.", "RECHERCHE DES NOTES SAISIES", "REGIME MATRIMONIAL");
+  if (LitEnregistrementExact("CLIPART", "CODCLI", codePersonne)) {
+    const std::string cleNote = TexteItemHF("CLIPART", ItemCleNote("CLIPART"));
+    if (!SupprimeEspaces(cleNote).empty())
+      EcritNotesRubrique(cle, cleNote, "Régime matrimonial", 0, "");
+  }
+
+  int numero = 0;
+  for (const GroupeNotes& groupe : kGroupes) {
+    AfficheAttenteChapitre("PATIENTEZ S.V.P.", "RECHERCHE DES NOTES SAISIES", groupe.texte);
+    const int itemCle = ItemCleNote(groupe.fichier);
+    const std::string fichier = groupe.fichier;
+    HLitRecherche(fichier, groupe.cle, code8);
+    while (!HEnDehors() && TexteItemHF(fichier, 1).compare(0, code8.size(), code8) == 0) {
+      const std::string cleNote = TexteItemHF(fichier, itemCle);
+      if (!SupprimeEspaces(cleNote).empty()) {
+        ++numero;
+        const std::string rubrique = groupe.titre == Titre::Libelle ? TexteItemHF(fichier, 2) : "";
+        // A business held by the partner is the client's too: it keeps its
+        // number but is printed once, under the client.
+        const bool ecrit = !(fichier == "PARTICIP" && rubrique == "60002" &&
+                             CharAt(TexteItemHF(fichier, 1), 9) != '1');
+        if (ecrit) EcritNotesRubrique(cle, cleNote, TitreNote(groupe), numero, rubrique);
+      }
+      HLitSuivant(fichier, groupe.cle);
+    }
+  }
+
+  EcritLigneInterfa(cle, "IWNOTES", kNumeroFinNotes, 0, "");
+  Attend(1000);
+  EnvoieCommandeWD("FERME");
+}
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+// The notes chapter: every note of the open dossier, group by group, as the
+// print rows of "IMPNOTES".
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// Writes the chapter under the job key (a new key when empty).
+void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpression);
+
+// Writes the rows of one note: its title when its first line is not blank,
+// then every line. An empty title takes the label of the rubric.
+void EcritNotesRubrique(const std::string& cleImpression, const std::string& cleNote,
+                        const std::string& titre, int numero, const std::string& rubrique);
+
+}  // namespace velmora

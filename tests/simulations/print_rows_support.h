@@ -1,0 +1,27 @@
+// The print rows of one job as readable lines, for golden comparisons:
+// "CODE|n1|n2|text" in key order (numbers as stored, blank when zero).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/conversions.h"
+
+namespace velmora::testing {
+
+inline std::vector<std::string> LignesInterfa(const std::string& cle) {
+  std::vector<std::string> lignes;
+  HLitRecherche("INTERFA", "CODINT", cle);
+  while (!HEnDehors() && TexteItemHF("INTERFA", 1) == cle) {
+    lignes.push_back(SupprimeBlancs(TexteItemHF("INTERFA", 2), 2) + "|" +
+                     SupprimeEspaces(TexteItemHF("INTERFA", 3)) + "|" +
+                     SupprimeEspaces(TexteItemHF("INTERFA", 4)) + "|" +
+                     TexteItemHF("INTERFA", 5));
+    HLitSuivant("INTERFA", "CODINT");
+  }
+  return lignes;
+}
+
+}  // namespace velmora::testing
