@@ -4,6 +4,9 @@
 function(velmora_library name folder)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
+  # The Qt front ends (qt_*.cpp) form a library of their own, so that only
+  # the program and their own tests link Qt.
+  list(FILTER _srcs EXCLUDE REGEX "/qt_[^/]*\\.cpp$")
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")

@@ -45,18 +45,6 @@ std::vector<std::string> SplitCommand(const std::string& s, std::size_t max_part
   return parts;
 }
 
-std::vector<std::string> SplitTabs(const std::string& row) {
-  std::vector<std::string> cells;
-  std::size_t p = 0;
-  while (true) {
-    const std::size_t t = row.find('\t', p);
-    cells.push_back(row.substr(p, t == std::string::npos ? std::string::npos : t - p));
-    if (t == std::string::npos) break;
-    p = t + 1;
-  }
-  return cells;
-}
-
 std::string JoinTabs(const std::vector<std::string>& cells) {
   std::string row;
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -92,6 +80,18 @@ bool ParseCall(const std::string& text, std::vector<std::string>* call) {
 int ReadNumber(const std::string& text) { return ReadRowNumber(TrimBlanks(text)); }
 
 }  // namespace
+
+std::vector<std::string> SplitTabs(const std::string& row) {
+  std::vector<std::string> cells;
+  std::size_t p = 0;
+  while (true) {
+    const std::size_t t = row.find('\t', p);
+    cells.push_back(row.substr(p, t == std::string::npos ? std::string::npos : t - p));
+    if (t == std::string::npos) break;
+    p = t + 1;
+  }
+  return cells;
+}
 
 int ReadRowNumber(const std::string& text) {
   if (text.empty() || text.size() > 9) return -1;
@@ -278,7 +278,7 @@ void WindowHost::InitModule(uint8_t* record) {
 
 void WindowHost::TermModule(uint8_t*) {
   started_ = false;
-  windows_.clear();
+  while (!windows_.empty()) Close();
 }
 
 const char* WindowHost::LongText(uint32_t handle) const {
@@ -315,10 +315,13 @@ void WindowHost::Open(const std::string& name) {
   if (n.size() > 4 && n.compare(n.size() - 4, 4, ".WDW") == 0) n.resize(n.size() - 4);
   const WindowDescription* d = catalogue_ ? catalogue_->Find(n) : nullptr;
   windows_.push_back(std::make_unique<HostWindow>(n, d));
+  if (front_end_) front_end_->WindowOpened(*windows_.back());
 }
 
 void WindowHost::Close() {
-  if (!windows_.empty()) windows_.pop_back();
+  if (windows_.empty()) return;
+  if (front_end_) front_end_->WindowClosing(*windows_.back());
+  windows_.pop_back();
 }
 
 void WindowHost::Run(const std::string& command) {
@@ -374,8 +377,10 @@ void WindowHost::Run(const std::string& command) {
     if (target.find('.') == std::string::npos && !target.empty()) RunProcedure({target});
   } else if (verb == "PROJET" || verb == "BIBLI" || verb == "HFCTX") {
     value_ = 1;  // the project and library load; the one HyperFile context
+  } else if (verb == "MULTITACHE") {
+    if (front_end_) front_end_->ProcessPendingEvents(top);
   }
-  // MULTITACHE, SABLIER and commands the stand-in does not know change nothing.
+  // SABLIER and commands the stand-in does not know change nothing.
 }
 
 void WindowHost::RunScreen(const std::vector<std::string>& parts, const std::string&) {

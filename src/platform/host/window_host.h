@@ -21,6 +21,9 @@ class Transcript;
 // A row or column number written as digits only; -1 for anything else.
 int ReadRowNumber(const std::string& text);
 
+// The cells of a table row (separated by tabs).
+std::vector<std::string> SplitTabs(const std::string& row);
+
 struct HostTable {
   std::vector<std::string> rows;  // cells separated by tabs
   int selected = 0;               // 1-based, 0 = none
@@ -86,6 +89,13 @@ class HostFrontEnd {
   // `top` is the window on top, or nullptr.
   virtual bool AskYesNo(const std::string& question, const HostWindow* top) = 0;
   virtual void ShowMessage(bool error, const std::string& text) = 0;
+  // A window opened, or is about to close: an interactive front end shows
+  // or removes it. The window lives until WindowClosing returns.
+  virtual void WindowOpened(HostWindow&) {}
+  virtual void WindowClosing(HostWindow&) {}
+  // "MULTITACHE": the program lets the display catch up with what it set
+  // (gauges, captions) while it works. `top` may be nullptr.
+  virtual void ProcessPendingEvents(HostWindow*) {}
 };
 
 class WindowHost {

@@ -1,0 +1,604 @@
+#include "platform/host/qt_front_end.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <vector>
+
+#include "platform/text_encoding.h"
+
+namespace velmora {
+namespace {
+
+QString ToQt(const std::string& cp1252) {
+  return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+std::string FromQt(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+
+char NormalState(char state) {
+  return static_cast<char>(state >= 'a' && state <= 'z' ? state - 'a' + 'A' : state);
+}
+
+// The answer code of a key that ends an entry; empty for other keys.
+std::string KeyCode(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return "RET";
+    case Qt::Key_Escape:
+      return "ESC";
+    case Qt::Key_F10:
+      return "TF0";
+    default:
+      if (key >= Qt::Key_F1 && key <= Qt::Key_F9) return "TF" + std::to_string(key - Qt::Key_F1 + 1);
+      return "";
+  }
+}
+
+// The desktop window of one host window. Keys that no control used (Enter
+// in a one-line field, Escape, the function keys) reach it and end the entry.
+class EntryWidget : public QWidget {
+ public:
+  std::function<bool(const std::string&)> on_key;  // true: the key ended an entry
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const std::string code = KeyCode(event->key());
+    if (!code.empty() && on_key && on_key(code)) {
+      event->accept();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    // Closing the window is Escape; the program closes its windows itself.
+    if (on_key) on_key("ESC");
+    event->ignore();
+  }
+};
+
+struct FieldView {
+  FieldKind kind = FieldKind::Text;
+  QWidget* editor = nullptr;
+  QWidget* caption = nullptr;  // the name beside it, when there is one
+  std::string shown;           // the value last put on screen
+};
+
+struct TableView {
+  QTableWidget* widget = nullptr;
+  std::vector<std::vector<std::string>> shown;
+};
+
+struct WindowView {
+  HostWindow* model = nullptr;
+  EntryWidget* widget = nullptr;
+  QFormLayout* form = nullptr;
+  QVBoxLayout* body = nullptr;  // tables and lists, above the buttons
+  std::map<std::string, FieldView> fields;
+  std::map<std::string, TableView> tables;
+  std::map<std::string, QListWidget*> lists;
+  std::map<std::string, QPushButton*> answers;
+  std::string last_field;  // the field the user was in last
+};
+
+}  // namespace
+
+struct QtHostFrontEnd::Impl {
+  std::map<const HostWindow*, std::unique_ptr<WindowView>> views;
+  std::vector<const HostWindow*> order;  // opening order, for placing windows
+  WindowView* entry = nullptr;           // the view of the running entry
+  QEventLoop* loop = nullptr;
+  std::string answer;
+  std::function<void(QWidget*)> waiting_hook;
+  std::function<void(const std::string&)> log;
+  QMetaObject::Connection focus_connection;
+
+  WindowView* Find(const HostWindow& window) const {
+    auto v = views.find(&window);
+    return v == views.end() ? nullptr : v->second.get();
+  }
+
+  void Log(const std::string& utf8) {
+    if (log)
+      log(utf8);
+    else
+      std::cerr << "velmora: " << utf8 << "\n";
+  }
+
+  void Waiting(QWidget* widget) {
+    if (!waiting_hook) return;
+    QPointer<QWidget> guard(widget);
+    QTimer::singleShot(0, [this, guard] {
+      if (guard && waiting_hook) waiting_hook(guard.data());
+    });
+  }
+
+  bool Finish(WindowView* view, const std::string& code) {
+    if (!loop || view != entry) return false;
+    answer = code;
+    loop->quit();
+    return true;
+  }
+
+  WindowView* Create(HostWindow& window);
+  void AddField(WindowView* view, const std::string& name, FieldKind kind);
+  void AddTable(WindowView* view, const std::string& name,
+                const std::vector<std::string>& columns);
+  void AddList(WindowView* view, const std::string& name);
+  void AddAnswer(WindowView* view, QHBoxLayout* row, const std::string& code,
+                 const std::string& label);
+  void Show(WindowView* view);
+  void Collect(WindowView* view);
+  void OnFocus(QWidget* now);
+};
+
+WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
+  auto owned = std::make_unique<WindowView>();
+  WindowView* view = owned.get();
+  view->model = &window;
+  view->widget = new EntryWidget;
+  view->widget->setObjectName(QString::fromStdString(window.name()));
+  view->widget->setAttribute(Qt::WA_DeleteOnClose, false);
+  view->widget->on_key = [this, view](const std::string& code) { return Finish(view, code); };
+
+  auto* outer = new QVBoxLayout(view->widget);
+  view->form = new QFormLayout;
+  outer->addLayout(view->form);
+  view->body = new QVBoxLayout;
+  outer->addLayout(view->body, 1);
+
+  const WindowDescription* d = window.description();
+  if (d) {
+    for (const CatalogueField& f : d->fields) AddField(view, f.name, f.kind);
+    for (const CatalogueTable& t : d->tables) AddTable(view, t.name, t.columns);
+    for (const std::string& l : d->lists) AddList(view, l);
+  } else {
+    Log("window " + window.name() + " has no entry in the window catalogue (" +
+        window.name() + ".win): drawn from what the program sets, with the standard buttons");
+  }
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  if (d && !d->answers.empty()) {
+    for (const CatalogueAnswer& a : d->answers) AddAnswer(view, buttons, a.code, a.label);
+  } else {
+    AddAnswer(view, buttons, "RET", "Valider");
+    AddAnswer(view, buttons, "ESC", "Abandonner");
+    AddAnswer(view, buttons, "TF1", "Aide");
+  }
+  outer->addLayout(buttons);
+
+  views[&window] = std::move(owned);
+  order.push_back(&window);
+  return view;
+}
+
+void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spelling,
+                                    FieldKind kind) {
+  const std::string name = UpperAscii(spelling);
+  FieldView f;
+  f.kind = kind;
+  const QString qname = QString::fromStdString(spelling);
+  switch (kind) {
+    case FieldKind::Switch: {
+      auto* box = new QCheckBox(qname);
+      f.editor = box;
+      view->form->addRow(box);
+      break;
+    }
+    case FieldKind::Memo: {
+      auto* memo = new QPlainTextEdit;
+      memo->setTabChangesFocus(true);
+      memo->setMaximumHeight(90);
+      f.editor = memo;
+      break;
+    }
+    case FieldKind::Label: {
+      auto* label = new QLabel;
+      label->setWordWrap(true);
+      f.editor = label;
+      view->form->addRow(label);
+      break;
+    }
+    case FieldKind::Button: {
+      auto* button = new QPushButton(qname);
+      // A button of the window ends the entry as Enter would, with the
+      // cursor on it, so that the program sees which one was pressed.
+      QObject::connect(button, &QPushButton::clicked, [this, view, name] {
+        if (view != entry) return;
+        view->last_field = name;
+        Finish(view, "RET");
+      });
+      f.editor = button;
+      view->form->addRow(button);
+      break;
+    }
+    case FieldKind::Gauge: {
+      auto* bar = new QProgressBar;
+      bar->setRange(0, 100);
+      bar->setValue(0);
+      f.editor = bar;
+      break;
+    }
+    case FieldKind::Number:
+    case FieldKind::Date:
+    case FieldKind::Text: {
+      auto* line = new QLineEdit;
+      if (kind == FieldKind::Number) line->setAlignment(Qt::AlignRight);
+      if (kind == FieldKind::Date) {
+        line->setPlaceholderText("JJ/MM/AAAA");
+        line->setMaxLength(10);
+      }
+      f.editor = line;
+      break;
+    }
+  }
+  f.editor->setObjectName(QString::fromStdString(name));
+  if (!f.caption && kind != FieldKind::Switch && kind != FieldKind::Label &&
+      kind != FieldKind::Button) {
+    auto* caption = new QLabel(qname);
+    caption->setBuddy(f.editor);
+    f.caption = caption;
+    view->form->addRow(caption, f.editor);
+  }
+  view->fields[name] = f;
+}
+
+void QtHostFrontEnd::Impl::AddTable(WindowView* view, const std::string& spelling,
+                                    const std::vector<std::string>& columns) {
+  const std::string name = UpperAscii(spelling);
+  auto* table = new QTableWidget(0, static_cast<int>(columns.size()));
+  table->setObjectName(QString::fromStdString(name));
+  QStringList headers;
+  for (const std::string& c : columns) headers << QString::fromStdString(c);
+  table->setHorizontalHeaderLabels(headers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->verticalHeader()->setDefaultSectionSize(22);
+  table->setTabKeyNavigation(false);
+  // A double click on a row is Enter on it, as in the suite's lists.
+  QObject::connect(table, &QTableWidget::cellDoubleClicked,
+                   [this, view](int, int) { Finish(view, "RET"); });
+  view->body->addWidget(table, 1);
+  view->tables[name].widget = table;
+}
+
+void QtHostFrontEnd::Impl::AddList(WindowView* view, const std::string& spelling) {
+  const std::string name = UpperAscii(spelling);
+  auto* list = new QListWidget;
+  list->setObjectName(QString::fromStdString(name));
+  QObject::connect(list, &QListWidget::itemDoubleClicked,
+                   [this, view](QListWidgetItem*) { Finish(view, "RET"); });
+  view->body->addWidget(list, 1);
+  view->lists[name] = list;
+}
+
+void QtHostFrontEnd::Impl::AddAnswer(WindowView* view, QHBoxLayout* row, const std::string& code,
+                                     const std::string& label) {
+  auto* button = new QPushButton(ToQt(label.empty() ? code : label));
+  button->setObjectName(QString::fromStdString("answer_" + code));
+  button->setAutoDefault(false);
+  // A click leaves the cursor in its field, so the program learns where the
+  // user was; Tab still reaches the buttons.
+  button->setFocusPolicy(Qt::TabFocus);
+  QObject::connect(button, &QPushButton::clicked, [this, view, code] { Finish(view, code); });
+  row->addWidget(button);
+  view->answers[code] = button;
+}
+
+// Puts the window's values, rows and states on screen.
+void QtHostFrontEnd::Impl::Show(WindowView* view) {
+  HostWindow& w = *view->model;
+  view->widget->setWindowTitle(ToQt(w.title.empty() ? w.name() : w.title));
+
+  // Fields the program set that the catalogue does not name (all of them
+  // for a window missing from it) get a line of their own.
+  if (!w.description()) {
+    for (const auto& [name, value] : w.fields)
+      if (!view->fields.count(name)) AddField(view, name, FieldKind::Text);
+  }
+  for (const auto& [name, table] : w.tables) {
+    if (view->tables.count(name)) continue;
+    std::size_t width = 1;
+    for (const std::string& row : table.rows) width = std::max(width, SplitTabs(row).size());
+    std::vector<std::string> columns;
+    for (std::size_t c = 1; c <= width; ++c) columns.push_back(std::to_string(c));
+    AddTable(view, name, columns);
+  }
+  for (const auto& [name, list] : w.lists)
+    if (!view->lists.count(name)) AddList(view, name);
+
+  for (auto& [name, f] : view->fields) {
+    const std::string value = w.Value(name);
+    const char state = NormalState(w.State(name));
+    f.shown = value;
+    const QString text = ToQt(value);
+    switch (f.kind) {
+      case FieldKind::Switch:
+        static_cast<QCheckBox*>(f.editor)->setChecked(value == "1");
+        break;
+      case FieldKind::Memo: {
+        auto* memo = static_cast<QPlainTextEdit*>(f.editor);
+        if (memo->toPlainText() != text) memo->setPlainText(text);
+        memo->setReadOnly(state == '-');
+        break;
+      }
+      case FieldKind::Label:
+        static_cast<QLabel*>(f.editor)->setText(text);
+        break;
+      case FieldKind::Button:
+        if (!value.empty()) static_cast<QPushButton*>(f.editor)->setText(text);
+        break;
+      case FieldKind::Gauge: {
+        bool ok = false;
+        const double percent = text.trimmed().replace(',', '.').toDouble(&ok);
+        static_cast<QProgressBar*>(f.editor)->setValue(ok ? std::clamp(static_cast<int>(percent), 0, 100) : 0);
+        break;
+      }
+      default: {
+        auto* line = static_cast<QLineEdit*>(f.editor);
+        if (line->text() != text) line->setText(text);
+        line->setReadOnly(state == '-');
+        break;
+      }
+    }
+    f.editor->setVisible(state != 'I');
+    if (f.caption) f.caption->setVisible(state != 'I');
+    f.editor->setEnabled(state != 'G');
+    if (f.kind == FieldKind::Switch) f.editor->setEnabled(state == '+');
+  }
+
+  for (auto& [name, t] : view->tables) {
+    auto found = w.tables.find(name);
+    const HostTable empty;
+    const HostTable& model = found == w.tables.end() ? empty : found->second;
+    const char state = NormalState(w.State(name));
+    QTableWidget* table = t.widget;
+    QSignalBlocker block(table);
+    table->setRowCount(static_cast<int>(model.rows.size()));
+    t.shown.clear();
+    for (int r = 0; r < static_cast<int>(model.rows.size()); ++r) {
+      std::vector<std::string> cells = SplitTabs(model.rows[r]);
+      if (static_cast<int>(cells.size()) > table->columnCount())
+        table->setColumnCount(static_cast<int>(cells.size()));
+      cells.resize(table->columnCount());
+      for (int c = 0; c < table->columnCount(); ++c) {
+        auto* item = new QTableWidgetItem(ToQt(cells[c]));
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (state == '+') flags |= Qt::ItemIsEditable;
+        item->setFlags(flags);
+        table->setItem(r, c, item);
+      }
+      t.shown.push_back(cells);
+    }
+    if (model.selected >= 1 && model.selected <= table->rowCount())
+      table->setCurrentCell(model.selected - 1, 0);
+    else
+      table->clearSelection();
+    table->setVisible(state != 'I');
+    table->setEnabled(state != 'G');
+  }
+
+  for (auto& [name, list] : view->lists) {
+    auto found = w.lists.find(name);
+    const HostList empty;
+    const HostList& model = found == w.lists.end() ? empty : found->second;
+    const char state = NormalState(w.State(name));
+    QSignalBlocker block(list);
+    list->clear();
+    for (const std::string& item : model.items) list->addItem(ToQt(item));
+    if (model.selected >= 1 && model.selected <= list->count())
+      list->setCurrentRow(model.selected - 1);
+    list->setVisible(state != 'I');
+    list->setEnabled(state != 'G');
+  }
+}
+
+// Takes back what the user typed and selected.
+void QtHostFrontEnd::Impl::Collect(WindowView* view) {
+  HostWindow& w = *view->model;
+  // The field the cursor is in, or else the last one it was in.
+  for (QWidget* f = view->widget->focusWidget(); f && f != view->widget; f = f->parentWidget()) {
+    const std::string name = f->objectName().toStdString();
+    if (view->fields.count(name) || view->tables.count(name) || view->lists.count(name)) {
+      view->last_field = name;
+      break;
+    }
+  }
+  // A cell still being edited is committed when its editor loses the focus.
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  for (auto& [name, f] : view->fields) {
+    if (NormalState(w.State(name)) != '+') continue;
+    std::string value;
+    switch (f.kind) {
+      case FieldKind::Switch:
+        value = static_cast<QCheckBox*>(f.editor)->isChecked() ? "1" : "0";
+        if ((f.shown == "1") == (value == "1")) continue;
+        break;
+      case FieldKind::Memo:
+        value = FromQt(static_cast<QPlainTextEdit*>(f.editor)->toPlainText());
+        break;
+      case FieldKind::Text:
+      case FieldKind::Number:
+      case FieldKind::Date:
+        value = FromQt(static_cast<QLineEdit*>(f.editor)->text());
+        break;
+      default:
+        continue;
+    }
+    if (value != f.shown) w.SetValue(name, value);
+  }
+  for (auto& [name, t] : view->tables) {
+    QTableWidget* table = t.widget;
+    if (NormalState(w.State(name)) == '+') {
+      for (int r = 0; r < table->rowCount() && r < static_cast<int>(t.shown.size()); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+          const QTableWidgetItem* item = table->item(r, c);
+          const std::string value = item ? FromQt(item->text()) : "";
+          const std::string before =
+              c < static_cast<int>(t.shown[r].size()) ? t.shown[r][c] : "";
+          if (value != before)
+            w.SetValue(name + "," + std::to_string(c + 1) + "," + std::to_string(r + 1), value);
+        }
+      }
+    }
+    const int row = table->currentRow();
+    if (row >= 0 && row < table->rowCount()) w.Select(name, row + 1);
+  }
+  for (auto& [name, list] : view->lists) {
+    const int row = list->currentRow();
+    if (row >= 0 && row < list->count()) w.Select(name, row + 1);
+  }
+  if (!view->last_field.empty()) w.current_field = view->last_field;
+}
+
+void QtHostFrontEnd::Impl::OnFocus(QWidget* now) {
+  if (!now || !entry) return;
+  for (QWidget* w = now; w && w != entry->widget; w = w->parentWidget()) {
+    const std::string name = w->objectName().toStdString();
+    if (entry->fields.count(name) || entry->tables.count(name) || entry->lists.count(name)) {
+      entry->last_field = name;
+      return;
+    }
+  }
+}
+
+QtHostFrontEnd::QtHostFrontEnd() : impl_(std::make_unique<Impl>()) {
+  impl_->focus_connection = QObject::connect(
+      qApp, &QApplication::focusChanged, [impl = impl_.get()](QWidget*, QWidget* now) {
+        impl->OnFocus(now);
+      });
+}
+
+QtHostFrontEnd::~QtHostFrontEnd() {
+  QObject::disconnect(impl_->focus_connection);
+  for (auto& [window, view] : impl_->views) delete view->widget;
+}
+
+void QtHostFrontEnd::WindowOpened(HostWindow& window) {
+  WindowView* view = impl_->Create(window);
+  impl_->Show(view);
+  const int n = static_cast<int>(impl_->order.size()) - 1;
+  view->widget->move(80 + 24 * n, 60 + 24 * n);
+  view->widget->show();
+}
+
+void QtHostFrontEnd::WindowClosing(HostWindow& window) {
+  auto v = impl_->views.find(&window);
+  if (v == impl_->views.end()) return;
+  if (impl_->entry == v->second.get()) impl_->entry = nullptr;
+  delete v->second->widget;
+  impl_->views.erase(v);
+  std::erase(impl_->order, &window);
+}
+
+std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
+  WindowView* view = impl_->Find(window);
+  if (!view) {
+    if (!window.description() && window.name() == "(no window)") {
+      impl_->Log("an entry was asked for with no window open; answered ESC");
+      return "ESC";
+    }
+    WindowOpened(window);
+    view = impl_->Find(window);
+  }
+  impl_->Show(view);
+  // Only the window on top takes input, as the suite's windows are modal.
+  for (auto& [w, other] : impl_->views) other->widget->setEnabled(other.get() == view);
+  view->widget->show();
+  view->widget->raise();
+  view->widget->activateWindow();
+  view->last_field.clear();
+  QWidget* first = nullptr;
+  if (auto f = view->fields.find(window.current_field); f != view->fields.end())
+    first = f->second.editor;
+  else if (auto t = view->tables.find(window.current_field); t != view->tables.end())
+    first = t->second.widget;
+  if (first && first->isEnabled() && first->isVisible()) {
+    first->setFocus();
+    view->last_field = window.current_field;
+  }
+
+  QEventLoop loop;
+  impl_->entry = view;
+  impl_->loop = &loop;
+  impl_->answer.clear();
+  impl_->Waiting(view->widget);
+  loop.exec();
+  impl_->loop = nullptr;
+  impl_->entry = nullptr;
+  if (impl_->Find(window) == view) {
+    impl_->Collect(view);
+    view->widget->setEnabled(false);
+  }
+  return impl_->answer.empty() ? "ESC" : impl_->answer;
+}
+
+bool QtHostFrontEnd::AskYesNo(const std::string& question, const HostWindow* top) {
+  WindowView* over = top ? impl_->Find(*top) : nullptr;
+  if (over) impl_->Show(over);
+  QMessageBox box(QMessageBox::Question, "Question", ToQt(question), QMessageBox::NoButton,
+                  over ? over->widget : nullptr);
+  box.setObjectName("OUINON");
+  QPushButton* yes = box.addButton("Oui", QMessageBox::YesRole);
+  QPushButton* no = box.addButton("Non", QMessageBox::NoRole);
+  yes->setObjectName("yes");
+  no->setObjectName("no");
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  impl_->Waiting(&box);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+void QtHostFrontEnd::ShowMessage(bool error, const std::string& text) {
+  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
+                  error ? "Erreur" : "Information", ToQt(text), QMessageBox::Ok);
+  box.setObjectName(error ? "ERREUR" : "INFO");
+  box.button(QMessageBox::Ok)->setObjectName("ok");
+  impl_->Waiting(&box);
+  box.exec();
+}
+
+void QtHostFrontEnd::ProcessPendingEvents(HostWindow* top) {
+  if (top)
+    if (WindowView* view = impl_->Find(*top)) impl_->Show(view);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QWidget* QtHostFrontEnd::WidgetOf(const HostWindow& window) const {
+  const WindowView* view = impl_->Find(window);
+  return view ? view->widget : nullptr;
+}
+
+void QtHostFrontEnd::SetWaitingHook(std::function<void(QWidget*)> hook) {
+  impl_->waiting_hook = std::move(hook);
+}
+
+void QtHostFrontEnd::SetLog(std::function<void(const std::string&)> log) {
+  impl_->log = std::move(log);
+}
+
+}  // namespace velmora

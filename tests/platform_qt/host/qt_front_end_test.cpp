@@ -1,0 +1,373 @@
+#include "platform/host/qt_front_end.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host/exchange_record.h"
+#include "platform/host/window_catalogue.h"
+#include "platform/host/window_host.h"
+#include "platform_qt/qt_test_support.h"
+
+namespace velmora {
+namespace {
+
+// The catalogue text is UTF-8, as the .win files are.
+const char* kCliente =
+    "title   Fiche client\n"
+    "field   NOM        text\n"
+    "field   DATENAIS   date\n"
+    "field   MARIE      switch\n"
+    "field   LIBELLE    label\n"
+    "field   MONTANT    number\n"
+    "field   NOTES      memo\n"
+    "field   JAUGE      gauge\n"
+    "table   TABLE1     LIBEL MONTANTS\n"
+    "list    LSTTMI\n"
+    "answer  RET  Valider\n"
+    "answer  TF0  Enregistrer\n"
+    "answer  ESC  Abandonner\n";
+
+// Types text as key presses carrying their characters (accents included).
+void Type(QWidget* widget, const QString& text) {
+  for (QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+class QtHost : public ::testing::Test {
+ protected:
+  // The application comes before the front end, which listens to it.
+  struct Application {
+    Application() { testing::EnsureOffscreenApplication(); }
+  };
+
+  void SetUp() override {
+    WindowDescription d;
+    std::string error;
+    ASSERT_TRUE(WindowCatalogue::Parse("CLIENTE", kCliente, &d, &error)) << error;
+    catalogue_.Add(d);
+    front_.SetLog([this](const std::string& line) { log_.push_back(line); });
+    front_.SetWaitingHook([this](QWidget* w) {
+      ++waits_;
+      if (!actions_.empty()) {
+        auto act = actions_.front();
+        actions_.erase(actions_.begin());
+        act(w);
+      } else {
+        ADD_FAILURE() << "the front end waits with no action left";
+        QTest::keyClick(w, Qt::Key_Escape);
+      }
+    });
+  }
+
+  // What the user does at the next waits, one action a wait.
+  void Then(std::function<void(QWidget*)> act) { actions_.push_back(std::move(act)); }
+  void Send(const std::string& command) { host_.Execute(record_, command.c_str()); }
+  std::string Text() const {
+    return exchange::ReadText(record_, exchange::kTextResult, exchange::kTextResultLength);
+  }
+  std::string Answer() const {
+    return exchange::ReadText(record_, exchange::kAnswerCode, exchange::kAnswerCodeLength);
+  }
+  std::string Current() const {
+    return exchange::ReadText(record_, exchange::kCurrentField, exchange::kCurrentFieldLength);
+  }
+  QWidget* Top() { return host_.Top() ? front_.WidgetOf(*host_.Top()) : nullptr; }
+  template <typename T>
+  static T* Child(QWidget* w, const char* name) {
+    T* child = w->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  static void Click(QWidget* w, const char* button) {
+    if (auto* b = Child<QPushButton>(w, button)) QTest::mouseClick(b, Qt::LeftButton);
+  }
+
+  Application application_;
+  WindowCatalogue catalogue_;
+  QtHostFrontEnd front_;
+  WindowHost host_{&catalogue_, &front_, nullptr};
+  uint8_t record_[exchange::kSize] = {};
+  std::vector<std::function<void(QWidget*)>> actions_;
+  std::vector<std::string> log_;
+  int waits_ = 0;
+};
+
+TEST_F(QtHost, WindowIsDrawnFromTheCatalogueWithTheProgramsValues) {
+  Send("OUVRE,CLIENTE.WDW");
+  Send("AFFICHE,NOM=Dupré");
+  Send("AFFICHE,LIBELLE=Situation au 31/12");
+  Send("AFFICHE,MARIE=1");
+  Send("TABLE,AJOUTE,TABLE1=Loyer\t1200");
+  Send("TABLE,AJOUTE,TABLE1=Salaire\t3000");
+  Send("LISTE,AJOUTE,LSTTMI=0 %");
+  Send("LISTE,AJOUTE,LSTTMI=11 %");
+  Then([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), "Fiche client");
+    EXPECT_EQ(Child<QLineEdit>(w, "NOM")->text(), QString::fromUtf16(u"Dupré"));
+    EXPECT_EQ(Child<QLabel>(w, "LIBELLE")->text(), "Situation au 31/12");
+    EXPECT_TRUE(Child<QCheckBox>(w, "MARIE")->isChecked());
+    EXPECT_NE(w->findChild<QPlainTextEdit*>("NOTES"), nullptr);
+    EXPECT_NE(w->findChild<QProgressBar*>("JAUGE"), nullptr);
+    auto* table = Child<QTableWidget>(w, "TABLE1");
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "MONTANTS");
+    EXPECT_EQ(table->item(1, 1)->text(), "3000");
+    EXPECT_EQ(Child<QListWidget>(w, "LSTTMI")->count(), 2);
+    EXPECT_EQ(Child<QPushButton>(w, "answer_TF0")->text(), "Enregistrer");
+    testing::SaveScreenshot(w, "fiche_client");
+    Click(w, "answer_ESC");
+  });
+  Send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "ESC");
+  EXPECT_EQ(waits_, 1);
+}
+
+TEST_F(QtHost, TypingSelectingAndAButtonReachTheBridge) {
+  Send("OUVRE,CLIENTE");
+  Send("TABLE,AJOUTE,TABLE1=Loyer\t1200");
+  Send("TABLE,AJOUTE,TABLE1=Salaire\t3000");
+  Send("LISTE,AJOUTE,LSTTMI=0 %");
+  Send("LISTE,AJOUTE,LSTTMI=11 %");
+  Then([](QWidget* w) {
+    auto* nom = Child<QLineEdit>(w, "NOM");
+    nom->setFocus();
+    Type(nom, QString::fromUtf16(u"Héloïse"));
+    auto* marie = Child<QCheckBox>(w, "MARIE");
+    QTest::mouseClick(marie, Qt::LeftButton, {}, QPoint(8, marie->height() / 2));
+    QTest::keyClicks(Child<QPlainTextEdit>(w, "NOTES"), "ligne");
+    Child<QTableWidget>(w, "TABLE1")->setCurrentCell(1, 0);
+    Child<QListWidget>(w, "LSTTMI")->setCurrentRow(1);
+    auto* date = Child<QLineEdit>(w, "DATENAIS");
+    date->setFocus();
+    QTest::keyClicks(date, "02/03/1960");
+    Click(w, "answer_TF0");
+  });
+  Send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "TF0");
+  EXPECT_EQ(Current(), "DATENAIS");
+  const std::pair<const char*, const char*> expected[] = {
+      {"ECRAN,RECUPERE,NOM", "H\xE9lo\xEFse"},  // Windows-1252 for the program
+      {"ECRAN,RECUPERE,DATENAIS", "02/03/1960"},
+      {"ECRAN,RECUPERE,MARIE", "1"},
+      {"ECRAN,RECUPERE,NOTES", "ligne"},
+      {"ECRAN,RECUPERE,TABLE1", "Salaire\t3000"},
+      {"LISTE,SELECT,?,LSTTMI", "11 %"},
+  };
+  for (const auto& [command, text] : expected) {
+    Send(command);
+    EXPECT_EQ(Text(), text) << command;
+  }
+  Send("TABLE,SELECT,?,TABLE1");
+  EXPECT_EQ(host_.ValeurRetour(), 2);
+}
+
+TEST_F(QtHost, KeysEndTheEntryWithTheirCodes) {
+  struct Case {
+    Qt::Key key;
+    const char* code;
+  };
+  const Case cases[] = {
+      {Qt::Key_Return, "RET"}, {Qt::Key_Enter, "RET"}, {Qt::Key_Escape, "ESC"},
+      {Qt::Key_F1, "TF1"},     {Qt::Key_F5, "TF5"},    {Qt::Key_F10, "TF0"},
+  };
+  Send("OUVRE,CLIENTE");
+  for (const Case& c : cases) {
+    // Typed in a one-line field: the key goes up to the window.
+    Then([&c](QWidget* w) { QTest::keyClick(Child<QLineEdit>(w, "NOM"), c.key); });
+    Send("ECRAN,SAISIE");
+    EXPECT_EQ(Answer(), c.code) << c.code;
+  }
+  // Enter in a long text is a new line; the entry goes on until Escape.
+  Then([](QWidget* w) {
+    auto* notes = Child<QPlainTextEdit>(w, "NOTES");
+    QTest::keyClicks(notes, "a");
+    QTest::keyClick(notes, Qt::Key_Return);
+    QTest::keyClicks(notes, "b");
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "ESC");
+  Send("ECRAN,RECUPERE,NOTES");
+  EXPECT_EQ(Text().substr(0, 1), "a");
+  EXPECT_NE(std::string(host_.LongText(exchange::ReadHandle(record_))).find('b'), std::string::npos);
+}
+
+TEST_F(QtHost, SelectionStatesHideGreyAndLockControls) {
+  Send("OUVRE,CLIENTE");
+  Send("AFFICHE,MONTANT=100");
+  Send("ECRAN,SELECTION,I,NOTES");
+  Send("ECRAN,SELECTION,G,DATENAIS");
+  Send("ECRAN,SELECTION,-,MONTANT");
+  Send("ECRAN,SELECTION,G,LSTTMI");
+  Then([](QWidget* w) {
+    EXPECT_FALSE(Child<QPlainTextEdit>(w, "NOTES")->isVisible());
+    EXPECT_FALSE(Child<QLineEdit>(w, "DATENAIS")->isEnabled());
+    auto* montant = Child<QLineEdit>(w, "MONTANT");
+    EXPECT_TRUE(montant->isReadOnly());
+    QTest::keyClicks(montant, "999");  // refused by the read-only field
+    EXPECT_FALSE(Child<QListWidget>(w, "LSTTMI")->isEnabled());
+    EXPECT_TRUE(Child<QLineEdit>(w, "NOM")->isEnabled());
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  Send("ECRAN,SAISIE");
+  Send("ECRAN,RECUPERE,MONTANT");
+  EXPECT_EQ(Text(), "100");
+
+  // The states change between entries; "*" sets every control at once.
+  Send("ECRAN,SELECTION,+,NOTES");
+  Send("ECRAN,SELECTION,+,DATENAIS");
+  Then([](QWidget* w) {
+    EXPECT_TRUE(Child<QPlainTextEdit>(w, "NOTES")->isVisible());
+    EXPECT_TRUE(Child<QLineEdit>(w, "DATENAIS")->isEnabled());
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  Send("ECRAN,SAISIE");
+  Send("ECRAN,SELECTION,G,*");
+  Then([](QWidget* w) {
+    EXPECT_FALSE(Child<QLineEdit>(w, "NOM")->isEnabled());
+    EXPECT_FALSE(Child<QTableWidget>(w, "TABLE1")->isEnabled());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Send("ECRAN,SAISIE");
+}
+
+TEST_F(QtHost, EditedTableCellsComeBackToTheProgram) {
+  Send("OUVRE,CLIENTE");
+  Send("TABLE,AJOUTE,TABLE1=Loyer\t1200");
+  Then([](QWidget* w) {
+    auto* table = Child<QTableWidget>(w, "TABLE1");
+    table->item(0, 1)->setText("1350");
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  Send("ECRAN,SAISIE");
+  Send("ECRAN,RECUPERE,TABLE1,2,1");
+  EXPECT_EQ(Text(), "1350");
+  Send("ECRAN,RECUPERE,LIBEL,1");
+  EXPECT_EQ(Text(), "Loyer");
+}
+
+TEST_F(QtHost, WindowMissingFromTheCatalogueIsUsableAndLogged) {
+  Send("OUVRE,INCONNUE.WDW");
+  ASSERT_EQ(log_.size(), 1u);
+  EXPECT_NE(log_[0].find("INCONNUE"), std::string::npos);
+  Send("WINDOWS,TCOURANT,Fenêtre de secours");
+  Send("AFFICHE,CODE=0042");
+  Send("TABLE,AJOUTE,TABLEAU=a\tb\tc");
+  Then([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf16(u"Fenêtre de secours"));
+    auto* code = Child<QLineEdit>(w, "CODE");
+    EXPECT_EQ(code->text(), "0042");
+    code->clear();
+    QTest::keyClicks(code, "0043");
+    EXPECT_EQ(Child<QTableWidget>(w, "TABLEAU")->columnCount(), 3);
+    for (const char* b : {"answer_RET", "answer_ESC", "answer_TF1"})
+      EXPECT_NE(w->findChild<QPushButton*>(b), nullptr) << b;
+    testing::SaveScreenshot(w, "missing_window");
+    Click(w, "answer_RET");
+  });
+  Send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "RET");
+  Send("ECRAN,RECUPERE,CODE");
+  EXPECT_EQ(Text(), "0043");
+}
+
+TEST_F(QtHost, MessagesAndQuestionsAreBoxes) {
+  Send("OUVRE,CLIENTE");
+  std::string seen;
+  Then([&seen](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    seen = box->objectName().toStdString() + ":" + box->text().toStdString();
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    Click(w, "ok");
+  });
+  Send("ERREUR,Date erronée");
+  EXPECT_EQ(seen, "ERREUR:Date erron\xC3\xA9" "e");  // UTF-8 on screen
+  Then([](QWidget* w) {
+    EXPECT_EQ(qobject_cast<QMessageBox*>(w)->icon(), QMessageBox::Information);
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  Send("INFO,Dossier enregistré");
+
+  struct Case {
+    std::function<void(QWidget*)> answer;
+    int expected;
+  };
+  const Case cases[] = {
+      {[](QWidget* w) { Click(w, "yes"); }, 1},
+      {[](QWidget* w) { Click(w, "no"); }, 0},
+      {[](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }, 0},
+      {[](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }, 1},  // "Oui" is the default
+  };
+  for (const Case& c : cases) {
+    Then(c.answer);
+    Send("OUINON,Désirez-vous quitter ?");
+    EXPECT_EQ(host_.ValeurRetour(), c.expected);
+  }
+  EXPECT_EQ(waits_, 6);
+}
+
+TEST_F(QtHost, GaugeFollowsTheProgramAtEachMultitask) {
+  Send("OUVRE,CLIENTE");
+  QPointer<QWidget> window = Top();
+  ASSERT_TRUE(window);
+  auto* gauge = Child<QProgressBar>(window, "JAUGE");
+  const std::pair<const char*, int> steps[] = {{"40", 40}, {"100", 100}, {"250", 100}, {"x", 0}};
+  for (const auto& [value, shown] : steps) {
+    Send(std::string("AFFICHE,JAUGE=") + value);
+    Send("MULTITACHE,-1");
+    EXPECT_EQ(gauge->value(), shown) << value;
+  }
+  // The program closes its windows; the desktop window goes with it.
+  Send("FERME");
+  EXPECT_FALSE(window);
+  EXPECT_EQ(waits_, 0);
+}
+
+TEST_F(QtHost, OnlyTheWindowOnTopTakesInput) {
+  Send("OUVRE,CLIENTE");
+  QPointer<QWidget> below = Top();
+  Send("OUVRE,CLIENTE");
+  Then([&below](QWidget* w) {
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_FALSE(below->isEnabled());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Send("ECRAN,SAISIE");
+  Send("FERME");
+  Then([&below](QWidget* w) {
+    EXPECT_EQ(w, below.data());
+    EXPECT_TRUE(w->isEnabled());
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  Send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "RET");
+  Send("FERME");
+  EXPECT_FALSE(below);
+}
+
+TEST_F(QtHost, EntryWithNoWindowOpenIsAbandoned) {
+  Send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "ESC");
+  EXPECT_EQ(waits_, 0);
+  EXPECT_EQ(log_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora
