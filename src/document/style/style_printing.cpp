@@ -88,6 +88,8 @@ void Tsimpression::AppliqueStyleEnLigne(const std::string& texte) {
     Document->FixeTaille(taille);
     Document->FixeAlignement(alignement);
   }
+  // Lines follow the font, blank ones included.
+  if (!Document->ModeTableau && Document->ModeTexte != 2) Document->Canevas->AdjustLineHeight();
   StyleApplique = bits & 7;
   AlignementApplique = alignement;
   TailleAppliquee = taille;
@@ -405,7 +407,7 @@ void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
     } else {
       std::string logo;
       TParamDTA().LitParametre("LOGO", logo);
-      DessineLogo(logo, 6);
+      DessineLogo(logo, 6, 0);
     }
     GereColonnes("CHANGE", "");
     Document->NouvelleLigne();
@@ -440,7 +442,7 @@ void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
   f.size = 12;
   double xSection = c.X();
   double ySection = c.Y();
-  for (const std::string& ligne : DecoupeTexte(section, 64, "@")) {
+  for (const std::string& ligne : DecoupeArobases(section)) {
     c.SetY(ySection);
     c.PrintLeft(ligne, xSection);
     ySection += 5;

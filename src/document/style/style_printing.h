@@ -75,8 +75,25 @@ class Tsimpression : public TTableau {
   void ReinitialiseEtatApplique();
   std::string NomCouleurTheme() const;
   // The logo file (a Windows path) fitted into 32 x 21 mm at a position of
-  // InsereImage; nothing when it is missing.
-  void DessineLogo(const std::string& fichier, float position);
+  // InsereImage; nothing drawn when it is missing, the lines still advance.
+  void DessineLogo(const std::string& fichier, float position, int lignesApres);
+
+  // Pieces of the cover and divider pages.
+  void SautLignes(int n);
+  void SautLignesCanevas(int n);
+  void TexteOuLigne(const std::string& texte, float x);
+  void LignesFinales(const std::string& date, const std::string& situation,
+                     const std::string& conseiller);
+  void EnTeteDossier(const char* colonnes, const char* ligne1, const char* ligne2,
+                     const std::string& logo, int positionLogo, int lignesAvant);
+  void CarresEtTitre(const std::array<double, 3>& gauches, double cote, int lignesEntre,
+                     double xTitre, double taille, const std::string& titre,
+                     const std::string& titreSuite);
+  void FormesGardeRtf(int droite, int bas, int taille, const std::string& titre);
+  void ModeleRtfIntercalaire(const std::string& titre, bool deuxBlocs);
+  void ImageIntercalaire();
+  void EntreesIntercalaire(const std::vector<std::string>& entrees, float x);
+  void CarresPuces(int taille);
 
   std::vector<Tpolice> polices_;
 };

@@ -176,6 +176,17 @@ std::string AppliqueTheme(const std::string& modele, const std::string& theme) {
   return s;
 }
 
+std::vector<std::string> DecoupeArobases(const std::string& texte) {
+  std::vector<std::string> morceaux(1);
+  for (const char c : texte) {
+    if (c == '@')
+      morceaux.emplace_back();
+    else
+      morceaux.back() += c;
+  }
+  return morceaux;
+}
+
 PicturePtr ChargeImageInstallation(const std::string& chemin) {
   if (chemin.empty()) return nullptr;
   return LoadPicture(NativePath(chemin, InstallFolder()));

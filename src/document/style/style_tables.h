@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "document/base/print_constants.h"
 #include "platform/canvas/picture.h"
@@ -30,6 +31,9 @@ std::string CouleurGrapheAncienne(int n, bool talmo);
 // family and edition; "{theme}" stands for the theme's colour name.
 const char* ModeleStyleLigne(const std::string& style, bool actuelles, bool talmo);
 std::string AppliqueTheme(const std::string& modele, const std::string& theme);
+
+// The pieces of a text between its "@" signs (one piece without any).
+std::vector<std::string> DecoupeArobases(const std::string& texte);
 
 // A picture named by a Windows path, relative to the program folder.
 PicturePtr ChargeImageInstallation(const std::string& chemin);
