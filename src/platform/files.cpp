@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <ctime>
 
 #include "platform/paths.h"
 #include "platform/text_encoding.h"
@@ -162,6 +164,17 @@ long long FileSize(const std::string& nativePath) {
   struct stat st;
   if (stat(nativePath.c_str(), &st) != 0) return -1;
   return static_cast<long long>(st.st_size);
+}
+
+std::string FileModificationDate(const std::string& nativePath) {
+  struct stat st;
+  if (stat(nativePath.c_str(), &st) != 0) return {};
+  struct tm local;
+  if (localtime_r(&st.st_mtime, &local) == nullptr) return {};
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday);
+  return buf;
 }
 
 std::string CurrentFolder() {

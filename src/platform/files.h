@@ -49,6 +49,10 @@ bool IsReadOnly(const std::string& nativePath);
 // The file's size in bytes, or -1.
 long long FileSize(const std::string& nativePath);
 
+// The local date of the file's last modification as AAAAMMJJ (a link is
+// followed); empty when the file cannot be read.
+std::string FileModificationDate(const std::string& nativePath);
+
 // The current folder (native), without trailing separator.
 std::string CurrentFolder();
 bool ChangeCurrentFolder(const std::string& nativePath);

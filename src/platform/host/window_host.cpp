@@ -375,8 +375,10 @@ void WindowHost::Run(const std::string& command) {
     // which the stand-in windows do not have; a bare name is a procedure.
     const std::string target = TrimBlanks(rest);
     if (target.find('.') == std::string::npos && !target.empty()) RunProcedure({target});
-  } else if (verb == "PROJET" || verb == "BIBLI" || verb == "HFCTX") {
-    value_ = 1;  // the project and library load; the one HyperFile context
+  } else if (verb == "PROJET" || verb == "HFCTX") {
+    value_ = 1;  // the project loads; the one HyperFile context
+  } else if (verb == "BIBLI") {
+    value_ = 0;  // the library is there (a non-zero value means it is missing)
   } else if (verb == "MULTITACHE") {
     if (front_end_) front_end_->ProcessPendingEvents(top);
   }

@@ -1,0 +1,356 @@
+#include "shell/menu/main_menu.h"
+
+#include <array>
+#include <cstring>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/screens/help_window.h"
+#include "foundation/settings/edition.h"
+#include "foundation/settings/param_files.h"
+#include "foundation/settings/startup_defaults.h"
+#include "foundation/system/files.h"
+#include "foundation/system/processes.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "shell/client_area/client_area.h"
+#include "shell/menu/dispatcher.h"
+#include "shell/menu/menu_codes.h"
+#include "shell/startup/pending_services.h"
+#include "shell/startup/setup.h"
+
+namespace velmora {
+
+std::string FenetreMenu = "MENUIM.WDW";
+std::string CodeDossierConjoint;
+std::string CommandesAffichees;
+bool EnvoiInitialise = true;
+bool SuccessionDeuxDeces = false;
+std::string ArchiveLigneCommande;
+
+namespace {
+
+// The last dossier code the flags were sent for, and what the household's
+// records said when the dossier was last re-read.
+std::string DernierDossierAffiche;
+std::string SituationFamiliale;
+// Item 30 of CLIENT: eight one-character texts, each a length byte and its
+// character; one copy per person.
+using Indicateurs = std::array<uint8_t, 16>;
+Indicateurs IndicateursClient{};
+Indicateurs IndicateursConjoint{};
+
+constexpr int kItemIndicateurs = 30;
+
+uint8_t* ItemClient(int item) {
+  const FichierHF* f = TrouveFichierHF("CLIENT");
+  return f ? f->tampon + f->items[item - 1].offset : nullptr;
+}
+
+std::string Indicateur(const Indicateurs& copie, int rang) {
+  const int i = 2 * (rang - 1);
+  return copie[i] ? std::string(1, static_cast<char>(copie[i + 1])) : std::string();
+}
+
+void FixeIndicateur(Indicateurs& copie, int rang, char valeur) {
+  const int i = 2 * (rang - 1);
+  copie[i] = 1;
+  copie[i + 1] = static_cast<uint8_t>(valeur);
+}
+
+// "dd-mm-aaaa" of an AAAAMMJJ date.
+std::string JourMoisAnnee(const std::string& date) {
+  return CopyFrom(date, 7, 2) + "-" + CopyFrom(date, 5, 2) + "-" + CopyFrom(date, 1, 4);
+}
+
+void ExecuteProcedureHote(const char* nom) {
+  EnvoieCommandeWD(std::string("exécute(\"") + nom + "\")");
+}
+
+bool FichierDansDossierCourant(const char* nom) {
+  return !MatchingEntries(CurrentFolder(), nom).empty();
+}
+
+// Reads one person's record into its indicator copy; false when the record
+// with exactly that key does not exist.
+bool LitIndicateursPersonne(const std::string& code, Indicateurs& copie, bool premiere) {
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return false;
+  if (premiere) SituationFamiliale = TexteItemHF("CLIENT", 13);
+  std::memcpy(copie.data(), ItemClient(kItemIndicateurs), copie.size());
+  const std::string item57 = TexteItemHF("CLIENT", 57);
+  if (item57 < "1" || item57 > "6" || Indicateur(copie, 2) != "O") FixeIndicateur(copie, 4, 'N');
+  return true;
+}
+
+void EcritIndicateursPersonne(const std::string& code, const Indicateurs& copie) {
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return;
+  std::memcpy(ItemClient(kItemIndicateurs), copie.data(), copie.size());
+  HModifie("CLIENT");
+}
+
+bool EditionWealthCo() { return CodeEdition == "OKAPIWEALTHCO"; }
+
+void VerifieActualitesDuTour(const std::string& code) {
+  if (EditionSansInternet()) return;
+  TParamDTA param;
+  std::string sansInternet;
+  param.LitParametre("NON_INTERNET", sansInternet);
+  if (sansInternet != "1" && (code == "9AV" || code.empty())) VerifieActualitesHoraire();
+}
+
+void ProposeImportationArchive() {
+  if (ArchiveLigneCommande.empty() || !RegularFileExists(ArchiveLigneCommande)) return;
+  std::string chemin, nom, extension;
+  const std::string systeme = SystemPath(ArchiveLigneCommande);
+  DecomposeNomFichier(systeme, chemin, nom, extension);
+  if (MetEnMajuscules(extension) != "ZXT") return;
+  // The box the user answers OK or Cancel: a yes/no question of the host.
+  EnvoieCommandeWD("OUINON,Voulez-vous importer le dossier " + nom + "." + extension + "?");
+  if (ValeurRetourWD != 1) return;
+  const ImportationArchive* importation = ImportationArchiveEnregistree();
+  if (importation == nullptr) {
+    EnvoieCommandeWD("ERREUR,L'importation de dossiers n'est pas encore disponible dans cette "
+                     "version.");
+    return;
+  }
+  (*importation)(DonneCheminCourt(systeme), CodeDossierCourant, 2);
+  RenvoieDossiersLocaux();
+}
+
+}  // namespace
+
+void ReinitialiseMenu() {
+  FenetreMenu = "MENUIM.WDW";
+  CodeDossierConjoint.clear();
+  CommandesAffichees.clear();
+  EnvoiInitialise = true;
+  SuccessionDeuxDeces = false;
+  ArchiveLigneCommande.clear();
+  DernierDossierAffiche.clear();
+  SituationFamiliale.clear();
+  IndicateursClient.fill(0);
+  IndicateursConjoint.fill(0);
+}
+
+void EnregistreHistoriqueMenu() {
+  AfficheChamp("numcli", CodeDossierCourant);
+  ExecuteProcedureHote("EnregistreHisto");
+}
+
+void RechargeHistoriqueMenu() {
+  AfficheChamp("numcli", CodeDossierCourant);
+  ActualiseDossierCourant();
+  AfficheDossierMenu();
+  AfficheCommandesMenu();
+  ExecuteProcedureHote("ChargeHisto");
+}
+
+void ActualiseDossierCourant() {
+  DateSimulation.clear();
+  const std::string code = CodeDossierCourant;
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) {
+    CodeDossierCourant.clear();
+  } else {
+    const std::string nom = TexteItemHF("CLIENT", 4);
+    if (!nom.empty() && static_cast<uint8_t>(nom[0]) > 64) {
+      if (LitEnregistrementExact("CLIPART", "CODCLI", code)) {
+        const std::string date = TexteItemHF("CLIPART", 53);
+        if (!EstVide(date)) DateSimulation = date;
+      }
+    } else {
+      // An asset simulation: its date is the simulation's, copied onto
+      // every partner record of the household.
+      HLitRecherche("SIMULPAT", "SIMULE", code);
+      if (!HEnDehors() && TexteItemHF("SIMULPAT", 2).rfind(code, 0) == 0)
+        DateSimulation = SupprimeEspaces(TexteItemHF("SIMULPAT", 4));
+      const std::string dossier = code.substr(0, 8);
+      HLitRecherche("CLIPART", "CODCLI", dossier);
+      while (!HEnDehors() && TexteCleHF("CLIPART", "CODCLI").rfind(dossier, 0) == 0) {
+        EcritTexteItemHF("CLIPART", 53, DateSimulation);
+        HModifie("CLIPART");
+        HLitSuivant("CLIPART", "CODCLI");
+      }
+    }
+  }
+
+  CodeDossierConjoint.clear();
+  if (CodeDossierCourant.size() >= 9) {
+    const char personne = CodeDossierCourant[8];
+    if (personne == '1') CodeDossierConjoint = CodeDossierCourant.substr(0, 8) + "2";
+    if (personne == '2') CodeDossierConjoint = CodeDossierCourant.substr(0, 8) + "1";
+  }
+
+  IndicateursClient.fill(0);
+  IndicateursConjoint.fill(0);
+  SituationFamiliale.clear();
+  const bool client = !CodeDossierCourant.empty() &&
+                      LitIndicateursPersonne(CodeDossierCourant, IndicateursClient, true);
+  const bool conjoint = !CodeDossierConjoint.empty() &&
+                        LitIndicateursPersonne(CodeDossierConjoint, IndicateursConjoint, false);
+  // The regime items as the partner's read left the buffer.
+  const std::string regime = TexteItemHF("CLIENT", 23);
+  SuccessionDeuxDeces = !((regime == "30002" && TexteItemHF("CLIENT", 41) == "O") ||
+                          (regime == "30004" && TexteItemHF("CLIENT", 42) == "34003"));
+  for (Indicateurs* copie : {&IndicateursClient, &IndicateursConjoint})
+    if (Indicateur(*copie, 3) != "O") FixeIndicateur(*copie, 2, 'N');
+  if (conjoint) EcritIndicateursPersonne(CodeDossierConjoint, IndicateursConjoint);
+  if (client) EcritIndicateursPersonne(CodeDossierCourant, IndicateursClient);
+}
+
+void AfficheDossierMenu() {
+  EnvoieCommandeWD("ECRAN,SELECTION,I,TAILLEWORDROUGE");
+  EnvoieCommandeWD("ECRAN,SELECTION,I,TAILLEWORDNOIR");
+  if (EditionWealthCo()) EnvoieCommandeWD("ECRAN,SELECTION,I,COLLECTE");
+  if (CodeDossierCourant.empty()) {
+    AfficheChamp("NOMCLI", "...");
+    return;
+  }
+
+  std::string nom;
+  if (LitEnregistrementExact("CLIENT", "CODCLI", CodeDossierCourant)) {
+    nom = SupprimeBlancs(TexteItemHF("CLIENT", 6), 2) + " " +
+          MetEnMajuscules(SupprimeBlancs(TexteItemHF("CLIENT", 4), 2));
+    nom = nom.substr(0, 60);
+  }
+  HLitRecherche("CLIPART", "CODCLI", CodeDossierCourant);
+  if (HEnDehors() || TexteCleHF("CLIPART", "CODCLI") != CodeDossierCourant) {
+    // No partner record of its own: the situation is today's.
+    EcritTexteItemHF("CLIPART", 53, DonneDateReelle());
+  }
+
+  long long tailleWord = 0;
+  if (!RepertoireDonnees.empty()) {
+    const long long t =
+        FileSize(NativePath(RepertoireDonnees + CodeDossierCourant.substr(0, 8) + ".DOC"));
+    if (t > 0) tailleWord = t;
+  }
+  if (EditionWealthCo()) {
+    if (TexteItemHF("CLIPART", 43) == "O") {
+      if (!ModeConsultation)
+        EnvoieCommandeWD("INFO,Ce dossier est ouvert en consultation, aucune modification ne "
+                         "sera mémorisée.");
+      ModeConsultation = true;
+    }
+    EnvoieCommandeWD("ECRAN,SELECTION,I,MODDATESIT");
+    const char* champ = tailleWord > 9999 ? "TAILLEWORDNOIR" : "TAILLEWORDROUGE";
+    EnvoieCommandeWD(std::string("ECRAN,SELECTION,+,") + champ);
+    AfficheChamp(champ, "Document Word : " + SepareMilliers(std::to_string(tailleWord)) +
+                            " octets");
+  }
+
+  const std::string modification = TexteItemHF("CLIENT", 64);
+  if (!EstVide(modification))
+    AfficheChamp("MODIFICATION", "Dossier modifié le " + JourMoisAnnee(modification));
+
+  std::string situation = TexteItemHF("CLIPART", 53);
+  if (EstVide(situation)) {
+    situation = DonneDateDuJour(0);
+    EcritTexteItemHF("CLIPART", 53, situation);
+  }
+  AfficheChamp("SITUATION", "Situation arrêtée au " + JourMoisAnnee(situation));
+  DateSimulation = situation;
+  AfficheChamp("DATESIT", DonneDateDuJour(0));
+
+  const int type = TypeDossierSimulation(CodeDossierCourant.substr(0, 8));
+  EnvoieCommandeWD(type == 1 ? "EXECUTE,retourpatvis1.CLIC" : "EXECUTE,retourpatvis2.CLIC");
+  AfficheChamp("TYPEPATRIMOINE", std::to_string(type));
+  AfficheChamp("NOMCLI", nom.empty() || EstVide(nom) ? std::string("...") : nom);
+}
+
+void AfficheCommandesMenu() {
+  std::string liste;
+  if (ModeReseau == 1) liste += "RESEAU,";
+  if (SiteCentralAccessible()) liste += "CONNECTE,";
+  liste += "WORD,";
+  if (!EstVide(CodeDossierCourant)) liste += "DOSSIER,";
+  if (EditionWealthCo()) {
+    liste += "OKAPIWEALTHCO";
+    if (CodeSousEdition == "AFFILIE") liste += "AFFILIE,";
+  }
+  if (CodeEdition == "TAMSEL") liste += "TAMSEL,";
+  if (CodeEdition == "QOR") liste += "QOR,";
+  if (SuccessionDeuxDeces) liste += "SUCCESSION2DC,";
+  if (MetEnMajuscules(Indicateur(IndicateursClient, 4)) == "O") liste += "DROITSUCC,";
+  if (MetEnMajuscules(Indicateur(IndicateursConjoint, 4)) == "O") liste += "DROIT2SUCC,";
+  if (SituationFamiliale == "M")
+    liste += "MARIE,";
+  else if (SituationFamiliale == "N")
+    liste += "CONCUBINAGE,";
+  else if (SituationFamiliale == "P")
+    liste += "PACSE,";
+  else
+    liste += "CELIBATAIRE,";
+  if (!FichierDansDossierCourant("DARVOLE.DPR") && !FichierDansDossierCourant(kMarqueurDeveloppeur))
+    liste += "DEBUG,";
+  if (EnvoiInitialise) {
+    liste += "INITIALISE,";
+    EnvoiInitialise = false;
+  }
+  if (!FichierDansDossierCourant("TARIFPRE.PAS")) liste += "TARIFPRE,";
+
+  AfficheChamp("SAICOMMANDE", liste);
+  bool dossierChange = false;
+  const std::string code = SupprimeEspaces(CodeDossierCourant);
+  if (code != DernierDossierAffiche) {
+    DernierDossierAffiche = code;
+    dossierChange = true;
+  }
+  if (liste != CommandesAffichees || dossierChange) ExecuteProcedureHote("AfficheMenu");
+  CommandesAffichees = liste;
+}
+
+void BoucleMenuPrincipal() {
+  EnvoieCommandeWD("OUVRE," + FenetreMenu.substr(0, 36));
+  const std::string titre = TitreProduit + " : " + TexteVersion;
+  EnvoieCommandeWD("WINDOWS,TCOURANT," + titre);
+  AfficheChamp("DATEVERSION", titre);
+  if (ModeReseau != 0) {
+    AfficheChamp("COMPUTER", "Ordinateur n° : " + IdentifiantPoste);
+    EnvoieCommandeWD("ECRAN,SELECTION,+,COMPUTER");
+  }
+  ProposeImportationArchive();
+  EnvoieCommandeWD("Sablier,Non");
+  AfficheDossierMenu();
+  AfficheCommandesMenu();
+  RechargeHistoriqueMenu();
+
+  std::string code;
+  for (;;) {
+    VerifieActualitesDuTour(code);
+    EnvoieCommandeWD("Sablier,Non");
+    EnvoieCommandeWD("Ecran,Saisie");
+    code = ReponseWD.substr(0, 3);
+    if (code == "ACR") (void)OpenWithDesktop(CurrentFolder() + "/PRESAISIE_DARVOLE.PDF");
+    if (code == "TF1") AfficheAide(";INDEX");
+    bool quitter = false;
+    ExecuteCodeMenu(code, quitter);
+    if (quitter) code = "ESC";
+    if (code == "DAT") {
+      SaisitDateSituation(CodeDossierCourant);
+      AfficheDossierMenu();
+      ActualiseDossierCourant();
+    }
+    if (code == "FER") EnvoieCommandeWD("EXECUTE,ICONISE.CLIC");
+    if (code == "HIS") LanceEtAttend("NOTEPAD.EXE", "HISTORIQUE1.TXT");
+    AfficheDossierMenu();
+    AfficheCommandesMenu();
+    if (code == "ESC") {
+      EnvoieCommandeWD("OUINON,Désirez-vous quitter le logiciel ?");
+      if (ValeurRetourWD != 0)
+        ExecuteProcedureHote("EnregistreHisto");
+      else
+        code.clear();
+    }
+    if (code == "ESC") RenvoieDossiersLocaux();
+    if (code == "ESC" || code == "HLT") break;
+  }
+}
+
+}  // namespace velmora

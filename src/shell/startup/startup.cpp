@@ -1,0 +1,150 @@
+#include "shell/startup/startup.h"
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/settings/edition.h"
+#include "foundation/settings/param_files.h"
+#include "foundation/settings/startup_defaults.h"
+#include "foundation/system/files.h"
+#include "foundation/system/processes.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "shell/menu/main_menu.h"
+#include "shell/startup/pending_services.h"
+#include "shell/startup/setup.h"
+
+namespace velmora {
+
+int SeuilMiseAJour = 60;
+std::string ModeImpression;
+std::string CouleurImpression;
+std::string TailleImpression;
+std::string RepertoireCourant;
+std::string RepertoireParent;
+
+namespace {
+
+int Demarrages = 0;
+
+void LitParametre(std::string_view cle) {
+  LitParamIni(kFichierParametres, cle, ParamLu, kSectionParametres);
+}
+
+void EcritParametre(std::string_view cle) {
+  EcritParamIni(kFichierParametres, cle, ParamLu, kSectionParametres);
+}
+
+bool AUneValeur() { return !ParamLu[0].empty() && ParamLu[0] != "00"; }
+
+// Raises DATEMAJ to the executable's date (never lowers it) and offers the
+// update tool when the last update is too old. True when the tool was started.
+bool ProposeMiseAJour() {
+  LitParametre("DATEMAJ");
+  if (ParamLu[1] < DateExecutable) {
+    ParamLu[1] = DateExecutable;
+    EcritParametre("DATEMAJ");
+  }
+  SeuilMiseAJour = 60;
+  const int age = CompteJoursDate(DonneDateReelle()) - CompteJoursDate(ParamLu[1]);
+  if (age <= SeuilMiseAJour || CodeEdition == "BX4N" || CodeEdition == "DUQL") return false;
+  EnvoieCommandeWD("OuiNon,Votre dernière mise à jour remonte à plus de " +
+                   FormateEntier(SeuilMiseAJour, 1) +
+                   " jours, souhaitez-vous lancer une \r\nmise à jour maintenant ?");
+  if (ValeurRetourWD != 1) return false;
+  LanceProgramme(kOutilMiseAJour, "", false);
+  return true;
+}
+
+void AfficheNoticeEtMenu() {
+  LitParametre("RGPD_IM");
+  if (AUneValeur()) {
+    BoucleMenuPrincipal();
+    return;
+  }
+  EnvoieCommandeWD("OUVRE,AFFRGPD");
+  EnvoieCommandeWD("ECRAN,SAISIE");
+  if (ReponseWD.substr(0, 3) == "TF0") {
+    ParamLu = {};
+    ParamLu[1] = "1";
+    EcritParametre("RGPD_IM");
+    BoucleMenuPrincipal();
+  }
+  EnvoieCommandeWD("FERME");
+}
+
+}  // namespace
+
+std::string FichierSysQor() { return NativePath("sys.qor", InstallFolder()); }
+
+void LitReglagesImpression() {
+  const std::string fichier = FichierSysQor();
+  ModeImpression = IniReadString(fichier, "Impression", "Mode", "Nouvelle");
+  CouleurImpression = IniReadString(fichier, "Impression", "Couleur", "DIVUVA");
+  TailleImpression = IniReadString(fichier, "Impression", "Taille", "15,15,20,10");
+  IniWriteString(fichier, "Impression", "Mode", ModeImpression);
+  IniWriteString(fichier, "Impression", "Couleur", CouleurImpression);
+  IniWriteString(fichier, "Impression", "Taille", TailleImpression);
+}
+
+void ReinitialiseDemarrage() {
+  Demarrages = 0;
+  SeuilMiseAJour = 60;
+  ModeImpression.clear();
+  CouleurImpression.clear();
+  TailleImpression.clear();
+  RepertoireCourant.clear();
+  RepertoireParent.clear();
+}
+
+void TermineLogiciel() {
+  RenvoieDossiersLocaux();
+  if (ModeReseau != 0) DeconnecteUtilisateur();
+  ParamLu = {};
+  ParamLu[1] = CodeDossierCourant;
+  EcritParametre("DERNUMCLI");
+  if (FichierTrace.is_open()) FichierTrace.close();
+  EnvoieCommandeWD("Projet,");
+  HFerme("");
+  TermineModuleWD();
+}
+
+void LibereApresArret() {
+  if (FichierTrace.is_open()) FichierTrace.close();
+  HFerme("");
+  LibereZonesGlobales();
+  if (!RepertoireTemporaire.empty()) {
+    // No host any more: the folder goes without a word when it can.
+    const std::string dossier = NativePath(RepertoireTemporaire);
+    for (const std::string& nom : MatchingEntries(dossier, "*")) RemoveFile(dossier + "/" + nom);
+    RemoveEmptyFolder(dossier);
+  }
+}
+
+void DemarreLogiciel() {
+  if (Demarrages++ > 0) return;
+  CreeRepertoireTemporaire(HorodatageLancement, RepertoireTemporaire);
+  SeuilMiseAJour = 60;
+  AlloueZonesGlobales();
+
+  if (InitialiseLogiciel() == 0) {
+    LitReglagesImpression();
+    RepertoireCourant = CurrentFolder();
+    if (ChangeCurrentFolder("..")) {
+      RepertoireParent = CurrentFolder();
+      ChangeCurrentFolder(RepertoireCourant);
+    }
+    if (!ProposeMiseAJour()) AfficheNoticeEtMenu();
+  }
+
+  TermineLogiciel();
+  LibereZonesGlobales();
+  if (!RepertoireTemporaire.empty()) SupprimeRepertoire(RepertoireTemporaire);
+}
+
+}  // namespace velmora
