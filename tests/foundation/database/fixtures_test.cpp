@@ -1,0 +1,79 @@
+#include "foundation/database/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/database_fixture.h"
+#include "foundation/database/operations.h"
+
+namespace velmora {
+namespace {
+
+class FixturesTest : public BaseHFTest {};
+
+TEST_F(FixturesTest, RecordsAreAddedWithTheirKeysBuilt) {
+  const char* texte = R"(# two advisers
+name    NOM = 2  TITRE = 14
+record
+  NUMCOMMER = 01
+  NOM = "  Léa"        # quotes keep the blanks
+  TITRE = Conseillère  # accents: one byte each
+record
+  1 = 02
+  2 = BERNARD
+  26 = 1250.5
+)";
+  std::string erreur;
+  ASSERT_TRUE(ChargeFixture("UTILISAT", texte, &erreur)) << erreur;
+  ASSERT_TRUE(LitEnregistrementExact("UTILISAT", "NUMCOMMER", "01"));
+  EXPECT_EQ(TexteItemHF("UTILISAT", 2), "  L\xE9" "a");
+  EXPECT_EQ(TexteItemHF("UTILISAT", 14), "Conseill\xE8re");
+  ASSERT_TRUE(LitEnregistrementExact("UTILISAT", "NUMCOMMER", "02"));
+  EXPECT_EQ(TexteItemHF("UTILISAT", 2), "BERNARD");
+  EXPECT_FLOAT_EQ(ReelItemHF("UTILISAT", 26), 1250.5f);
+}
+
+TEST_F(FixturesTest, ShortTextsSideBySideAndBlocks) {
+  const char* texte = R"(record
+  1 = 01
+  2 = 000001
+  3 = 1
+  4 = MARTIN
+  28 = 2
+  30 = texts(1): O,O,,N
+)";
+  std::string erreur;
+  ASSERT_TRUE(ChargeFixture("CLIENT", texte, &erreur)) << erreur;
+  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000011"));
+  const FichierHF* f = TrouveFichierHF("CLIENT");
+  const uint8_t* p30 = f->tampon + f->items[29].offset;
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(p30), 8), std::string("\1O\1O\0\0\1N", 8));
+  const uint8_t* p28 = f->tampon + f->items[27].offset;
+  EXPECT_EQ(p28[0], 2);
+  EXPECT_EQ(p28[1], 0);
+}
+
+TEST_F(FixturesTest, AFaultyLineAddsNothingAndSaysWhere) {
+  struct Cas {
+    const char* texte;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"record\n  1 = 03\nrecord\n  2 = DURAND\n  99 = x\n", "UTILISAT line 5: no item 99"},
+      {"  1 = 03\n", "UTILISAT line 1: an item before the first \"record\""},
+      {"record\n  1 = 0304\n", "UTILISAT line 2: text longer than the 2 characters"},
+      {"record\n  1 = 03\n  PRENOM = x\n", "UTILISAT line 3: no item named PRENOM"},
+      {"record\n  26 = beaucoup\n", "UTILISAT line 2: not a number: beaucoup"},
+  };
+  for (const Cas& c : cas) {
+    std::string erreur;
+    EXPECT_FALSE(ChargeFixture("UTILISAT", c.texte, &erreur)) << c.texte;
+    EXPECT_EQ(erreur.rfind(c.attendu, 0), 0u) << erreur;
+    EXPECT_FALSE(ExisteEnregistrement("UTILISAT", "NUMCOMMER", "03")) << c.texte;
+  }
+  std::string erreur;
+  EXPECT_FALSE(ChargeFixture("PASUNFICHIER", "record\n", &erreur));
+}
+
+}  // namespace
+}  // namespace velmora
