@@ -19,6 +19,7 @@ int ValeurRetourWD = 0;
 uint8_t ModuleWDDemarre[4];
 int ImpressionEnCours = 0;
 int CalculSilencieux = 0;
+int AssistantImpressionOuvert = 0;
 
 static_assert(sizeof(ContexteWD) == exchange::kSize);
 
@@ -82,7 +83,8 @@ void EnvoieCommandeWD(std::string_view commande) {
   std::string texte(commande.substr(0, 255));
   const bool suspendu = ImpressionEnCours != 0 || CalculSilencieux != 0;
 
-  if (!suspendu && CommencePar(texte, "FERME")) EnvoieCommandeWD("EXECUTE(\"FermeFen\")");
+  if (!suspendu && AssistantImpressionOuvert == 0 && CommencePar(texte, "FERME"))
+    EnvoieCommandeWD("EXECUTE(\"FermeFen\")");
 
   if (CommencePar(texte, "OUVRE")) {
     std::string nom = CopyFrom(texte, 7);
@@ -148,6 +150,7 @@ void ReinitialiseHoteWD() {
   ValeurRetourWD = 0;
   ImpressionEnCours = 0;
   CalculSilencieux = 0;
+  AssistantImpressionOuvert = 0;
 }
 
 std::string TexteSurPourCommande(std::string_view valeur) {

@@ -32,6 +32,9 @@ extern uint8_t ModuleWDDemarre[4];
 // computations run the screen code without windows.
 extern int ImpressionEnCours;
 extern int CalculSilencieux;
+// 1 while a simulation module shows the print wizard: the wizard's own form
+// is on top, so a "FERME" then closes no host window of its own.
+extern int AssistantImpressionOuvert;
 
 void EnvoieCommandeWD(std::string_view commande);
 void TermineModuleWD();

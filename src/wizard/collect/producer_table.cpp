@@ -1,0 +1,48 @@
+#include "wizard/collect/producer_table.h"
+
+#include <map>
+
+#include "foundation/database/print_rows.h"
+#include "foundation/host/host_bridge.h"
+
+namespace velmora {
+namespace {
+
+void AjouteRoutinesDeLignes(std::map<std::string, Producteur>& t) {
+  t["SupprimeLignesInterfa"] = [](AppelProducteur& a) { SupprimeLignesInterfa(a.cleImpression); };
+  t["EcritLigneInterfa"] = [](AppelProducteur& a) {
+    EcritLigneInterfa(a.cleImpression, a.code, 0, 0, a.texte);
+  };
+}
+
+std::map<std::string, Producteur>& Table() {
+  static std::map<std::string, Producteur> table = [] {
+    std::map<std::string, Producteur> t;
+    AjouteRoutinesDeLignes(t);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+void EnregistreProducteur(const std::string& nom, Producteur producteur) {
+  Table()[nom] = std::move(producteur);
+}
+
+const Producteur* TrouveProducteur(const std::string& nom) {
+  const auto it = Table().find(nom);
+  return it == Table().end() || !it->second ? nullptr : &it->second;
+}
+
+void ReinitialiseProducteurs() {
+  Table().clear();
+  AjouteRoutinesDeLignes(Table());
+}
+
+void SignaleIndisponible(const std::string& quoi) {
+  EnvoieCommandeWD("ERREUR," + TexteSurPourCommande(quoi) +
+                   " n'est pas encore disponible dans cette version.");
+}
+
+}  // namespace velmora
