@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "common/scripted_host_support.h"
+#include "foundation/database/database_fixture.h"
+#include "foundation/database/records.h"
+#include "foundation/database/current_dossier.h"
 #include "foundation/host/host_bridge.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/collect/recording_producers.h"
@@ -320,6 +323,29 @@ TEST_F(CollecteDonneesTest, ProducerNotBuiltYetIsReportedOnceAndNothingIsCollect
   EXPECT_EQ(erreurs[0],
             "ERREUR,L'impression IMPMADEL (EcritMargesMadelin) n'est pas encore disponible dans "
             "cette version.");
+}
+
+class CollecteEnBaseTest : public BaseHFTest {};
+
+TEST_F(CollecteEnBaseTest, TalmoWritesExactlyItsTwoRows) {
+  CodeDossierCourant = "AB1234561";
+  HCreationSiInexistant("INTERFA");
+  RecordingView vue;
+  std::string type = "IMPTALMO", s = "AB1234561", s2, j = kJ;
+  void* objet = nullptr;
+  std::vector<std::string> cles{kJ};
+  bool directe = false;
+  ContexteCollecte c{type, s, s2, j, objet, cles, directe};
+  CollecteDonnees(c, vue);
+  std::vector<std::string> lignes;
+  HLitRecherche("INTERFA", "CODINT", kJ);
+  while (!HEnDehors() && RInterfa.CleImpression.Get() == kJ) {
+    lignes.push_back(RInterfa.CODMOT.Get() + "=" + RInterfa.TexteComplet.Get());
+    HLitSuivant("INTERFA", "CODINT");
+  }
+  EXPECT_EQ(lignes, (std::vector<std::string>{"IWNUMCLI=AB1234561,", "IWTYPIMP=IMPTALMO,1,,,,"}));
+  EXPECT_EQ(cles, (std::vector<std::string>{kJ, kJ}));
+  CodeDossierCourant.clear();
 }
 
 }  // namespace
