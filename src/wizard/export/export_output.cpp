@@ -1,0 +1,43 @@
+#include "wizard/export/export_output.h"
+
+#include <filesystem>
+#include <set>
+
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace velmora {
+namespace {
+
+std::set<std::string>& Ecrits() {
+  static std::set<std::string> e;
+  return e;
+}
+
+std::string Normalise(const std::string& natif) {
+  std::string p = natif;
+  if (p.empty() || p[0] != '/') p = CurrentFolder() + "/" + p;
+  return std::filesystem::path(p).lexically_normal().string();
+}
+
+}  // namespace
+
+std::string NomCompletExport(const std::string& nom) {
+  return SystemPath(Normalise(NativePath(nom)));
+}
+
+void RetientFichierEcrit(const std::string& cheminNatif) { Ecrits().insert(Normalise(cheminNatif)); }
+
+bool FichierEcritParAssistant(const std::string& cheminNatif) {
+  return Ecrits().count(Normalise(cheminNatif)) != 0;
+}
+
+void OublieFichiersEcrits() { Ecrits().clear(); }
+
+bool OuvreFichierExporte(const std::string& cheminNatif) {
+  if (!FichierEcritParAssistant(cheminNatif) || !RegularFileExists(cheminNatif)) return false;
+  return OpenWithDesktop(Normalise(cheminNatif));
+}
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+// What the exports need of the wizard form: the ticked pages rendered as a
+// PDF file, or their RTF written to a file. The form implements it with its
+// report engine; tests with recorders.
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+class SortieAssistant {
+ public:
+  virtual ~SortieAssistant() = default;
+  // Builds the output report objects of the ticked pages (their RTF
+  // accumulates in the form's RTF writer).
+  virtual void GenereDocuments() = 0;
+  // Writes the accumulated RTF document; false when the file cannot be written.
+  virtual bool EnregistreRtf(const std::string& cheminNatif) = 0;
+  // Renders the ticked pages to a PDF file; false when it fails.
+  virtual bool GenerePdf(const std::string& cheminNatif) = 0;
+  // The wait page's text.
+  virtual void TexteAttente(const std::string& texte) = 0;
+};
+
+// The full name of an export file as the system keeps it (Windows text,
+// absolute, "." and ".." folded), and the native path of that name.
+std::string NomCompletExport(const std::string& nom);
+
+// Files written by the wizard during this run; only those are opened with
+// the desktop's opener or deleted again.
+void RetientFichierEcrit(const std::string& cheminNatif);
+bool FichierEcritParAssistant(const std::string& cheminNatif);
+void OublieFichiersEcrits();
+
+// The opener (the settings' "OPEN" program, else xdg-open) on a file the
+// wizard wrote; anything else is refused.
+bool OuvreFichierExporte(const std::string& cheminNatif);
+
+}  // namespace velmora
