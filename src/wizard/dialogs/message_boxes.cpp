@@ -29,4 +29,6 @@ bool QuestionAssistant(const std::string& texte) {
 
 void FixeAfficheurMessages(AfficheurMessages afficheur) { Afficheur() = std::move(afficheur); }
 
+AfficheurMessages AfficheurCourant() { return Afficheur(); }
+
 }  // namespace velmora

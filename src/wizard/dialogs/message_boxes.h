@@ -21,5 +21,7 @@ struct AfficheurMessages {
 };
 // Empty functions put the host's boxes back.
 void FixeAfficheurMessages(AfficheurMessages afficheur);
+// The one installed now (to put it back after a dialog of its own).
+AfficheurMessages AfficheurCourant();
 
 }  // namespace velmora
