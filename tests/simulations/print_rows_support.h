@@ -7,6 +7,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/records.h"
 #include "foundation/text/conversions.h"
 
 namespace velmora::testing {
@@ -18,7 +19,7 @@ inline std::vector<std::string> LignesInterfa(const std::string& cle) {
     lignes.push_back(SupprimeBlancs(TexteItemHF("INTERFA", 2), 2) + "|" +
                      SupprimeEspaces(TexteItemHF("INTERFA", 3)) + "|" +
                      SupprimeEspaces(TexteItemHF("INTERFA", 4)) + "|" +
-                     TexteItemHF("INTERFA", 5));
+                     RInterfa.TexteComplet.Get());
     HLitSuivant("INTERFA", "CODINT");
   }
   return lignes;

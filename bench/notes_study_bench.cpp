@@ -1,0 +1,97 @@
+// The notes study of a dossier with 500 notes, end to end: the chapter's
+// print rows, the report laid out, then its PDF and RTF files.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "document/base/rtf_writer.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/conversions.h"
+#include "platform/canvas/canvas_render.h"
+#include "platform/clock.h"
+#include "platform/host/scripted_session.h"
+#include "reports/current/wealth_review/notes_report.h"
+#include "simulations/wealth_review/notes_chapter.h"
+
+namespace velmora {
+namespace {
+
+const std::string kDossier = "DU000001";
+
+void RemplitDossier() {
+  for (int i = 1; i <= 500; ++i) {
+    const std::string numero = FormateEntier(i, 3);
+    const std::string note = FormateEntier(i, 5);
+    HRaz("REVENUS");
+    EcritTexteItemHF("REVENUS", 1, kDossier + "1");
+    EcritTexteItemHF("REVENUS", 2, "10001");
+    EcritTexteItemHF("REVENUS", 3, numero);
+    EcritTexteItemHF("REVENUS", 5, "Revenu " + numero);
+    for (const ItemHF& item : TrouveFichierHF("REVENUS")->items)
+      if (item.symbole == 'T' && item.taille == 25) {
+        EcritTexte(TamponHF("REVENUS") + item.offset, 25, "REVENUS " + kDossier + "1" + note + "000");
+        break;
+      }
+    HAjoute("REVENUS");
+    for (int l = 0; l < 3; ++l) {
+      HRaz("COMMENTE");
+      EcritTexteItemHF("COMMENTE", 1, "REVENUS ");
+      EcritTexteItemHF("COMMENTE", 2, kDossier + "1");
+      EcritTexteItemHF("COMMENTE", 3, note);
+      EcritTexteItemHF("COMMENTE", 4, FormateEntier(l, 3));
+      EcritTexteItemHF("COMMENTE", 5, "Une ligne de note, avec des accents : é è à ç, numéro " +
+                                          std::to_string(l));
+      HAjoute("COMMENTE");
+    }
+  }
+}
+
+void BM_NotesStudy500Notes(benchmark::State& state) {
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / "velmora_bench_notes";
+  std::filesystem::remove_all(dossier);
+  std::filesystem::create_directories(dossier);
+  // The chapter's closing pause runs on the test clock; the wait window on a
+  // scripted host that records nothing.
+  SetTestClock({2024, 3, 7, 14, 5, 9, 0});
+  ScriptedHostSession hote;
+  std::ostream sansTranscript(nullptr);
+  std::string erreur;
+  if (!hote.StartWithText(std::string(VELMORA_SOURCE_DIR) + "/resources/windows", "", &sansTranscript,
+                          &erreur)) {
+    state.SkipWithError(erreur.c_str());
+    return;
+  }
+  ReinitialiseHF();
+  HSubstRep("D:\\KORVAN", dossier.string());
+  CodeDossierCourant = kDossier + "1";
+  RemplitDossier();
+  const std::string pdf = (dossier / "notes.pdf").string();
+  const std::string rtfFichier = (dossier / "notes.rtf").string();
+  int pages = 0;
+  for (auto _ : state) {
+    const std::string cle = "20240307140509";
+    PrepareImpNotes(kDossier + "1", cle);
+    ReportCanvas canevas;
+    Trtf_parseur rtf;
+    std::vector<std::string> signets;
+    Timp_Notes_V2 rapport("IMPNOTES", cle, kDossier, &signets, nullptr, &rtf, &canevas);
+    rapport.Imprime("");
+    benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
+    benchmark::DoNotOptimize(rtf.SauveFichier(rtfFichier));
+    pages = canevas.PageCount();
+  }
+  state.counters["pages"] = pages;
+  ReinitialiseHF();
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_NotesStudy500Notes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,71 @@
+// The frame the wealth-review reports of the current layout share: the page
+// header and footer, the reading of the chapter flags, the divider page, the
+// opening and closing of a chapter and the reading of one row code of the
+// print job. Each report adds its chapters.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/base/report_document.h"
+#include "document/style/style_printing.h"
+
+namespace velmora {
+
+// The first line of every footer: what the study is worth.
+std::string MentionPiedPage();
+
+class WealthReviewReport : public Timp_rtf_document {
+ public:
+  using Timp_rtf_document::Timp_rtf_document;
+
+  using Drapeaux = std::array<std::string, 64>;
+
+  void Imprime(const std::string& flags) override { ImprimeChapitres(flags); }
+  void ImprimeEntete(int mode) override;
+  void ImprimePied(int mode) override;
+
+  virtual void ImprimeChapitres(const std::string& flags) = 0;
+
+  // Set before every chapter: the next chapter opens a new page.
+  bool NouvellePageRequise = true;
+
+  // The flags of the job: the given text, else the "IWTYPIMP" row; blanks
+  // removed, 64 fields.
+  Drapeaux LitDrapeaux(const std::string& flags) const;
+
+  // The name of the open dossier's household as the footers print it.
+  static std::string NomDossierOuvert();
+
+ protected:
+  // The style the footer starts with ("PIED1"; some reports "ENTETE1").
+  virtual const char* StyleDebutPied() const { return "PIED1"; }
+  // Footer mode 1; the frame's is the mention and the household's name.
+  virtual void ImprimePiedMode1(Tsimpression& s);
+
+  // A new page before a chapter: portrait, top 15 mm, left 10 mm.
+  static void NouvellePageChapitre(Tsimpression& s);
+
+  // The frame's divider page. `sections`: the section titles of the chosen
+  // chapters, each followed by ";" in the text of the element.
+  void ImprimeIntercalaireCadre(const Drapeaux& drapeaux, const std::string& titreRapport,
+                                const std::string& titreChapitre,
+                                const std::vector<std::string>& sections);
+
+  // Steps every chapter opens with: header and footer, the edition's mention,
+  // the "Titre" element.
+  void OuvreChapitre(Tsimpression& s, const std::string& titre);
+  // The end of a chapter.
+  void FermeChapitre();
+
+  // Reads the rows of one row code of the job in key order; the text of each
+  // row is handed over. `trimAll`: the code read is compared with every
+  // blank trimmed, else with every blank removed.
+  void LitLignes(const std::string& code, bool trimAll,
+                 const std::function<void(const std::string& texte, int numero1,
+                                          int numero2)>& ligne);
+};
+
+}  // namespace velmora
