@@ -6,6 +6,8 @@
 #include "shell/client_area/client_area.h"
 #include "shell/menu/menu_codes.h"
 #include "shell/menu/print_generation.h"
+#include "simulations/wealth_review/producers.h"
+#include "wizard/collect/producer_table.h"
 
 namespace velmora {
 
@@ -48,8 +50,16 @@ void RegisterShellMenuCodes() {
   });
 }
 
+void RegisterShellProducers() {
+  EnregistreProducteur("PrepareImpDocu", [](AppelProducteur& a) {
+    PrepareImpDocu(a.cle, a.cleImpression);
+  });
+}
+
 void RegisterShellModules() {
   RegisterShellMenuCodes();
+  RegisterShellProducers();
+  RegisterWealthReviewProducers();
   // Each module adds its line here.
 }
 

@@ -10,4 +10,7 @@ void RegisterShellModules();
 // choice, the maker's utility and the data-protection notice.
 void RegisterShellMenuCodes();
 
+// The print-row producers of the shell ("PrepareImpDocu").
+void RegisterShellProducers();
+
 }  // namespace velmora

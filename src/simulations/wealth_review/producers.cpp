@@ -1,0 +1,14 @@
+#include "simulations/wealth_review/producers.h"
+
+#include "simulations/wealth_review/notes_chapter.h"
+#include "wizard/collect/producer_table.h"
+
+namespace velmora {
+
+void RegisterWealthReviewProducers() {
+  EnregistreProducteur("PrepareImpNotes", [](AppelProducteur& a) {
+    PrepareImpNotes(a.cle, a.cleImpression);
+  });
+}
+
+}  // namespace velmora

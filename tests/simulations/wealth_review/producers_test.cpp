@@ -1,0 +1,59 @@
+#include "simulations/wealth_review/producers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/scripted_host_support.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/database_fixture.h"
+#include "platform/clock.h"
+#include "simulations/print_rows_support.h"
+#include "wizard/collect/data_collection.h"
+#include "wizard/collect/producer_table.h"
+
+namespace velmora {
+namespace {
+
+class VueMuette : public VueCollecte {
+ public:
+  void PrepareAttente(bool) override {}
+  void PositionJauge(int p) override { jauges.push_back(p); }
+  void CliqueVisualiser() override {}
+  std::vector<int> jauges;
+};
+
+class WealthReviewProducers : public BaseHFTest {
+ protected:
+  void SetUp() override {
+    BaseHFTest::SetUp();
+    SetTestClock({2024, 3, 7, 14, 5, 9, 0});
+    CodeDossierCourant = "DU0000011";
+    ReinitialiseProducteurs();
+  }
+  void TearDown() override {
+    ReinitialiseProducteurs();
+    ReinitialiseCodeDossierCourant();
+    UseRealClock();
+    BaseHFTest::TearDown();
+  }
+};
+
+TEST_F(WealthReviewProducers, TheNotesBranchWritesTheChapterUnderTheJobKey) {
+  RegisterWealthReviewProducers();
+  testing::ScriptedHostForTest hote("");
+  const BrancheCollecte* branche = TrouveBranche(BranchesCollecte(), "IMPNOTES");
+  ASSERT_NE(branche, nullptr);
+  std::string cle = "20240307140509";
+  std::vector<std::string> cles;
+  VueMuette vue;
+  EXPECT_TRUE(ExecuteBranche(*branche, "DU0000011", "", cle, nullptr, cles, vue));
+  EXPECT_EQ(cles, std::vector<std::string>{cle});
+  EXPECT_EQ(testing::LignesInterfa(cle),
+            (std::vector<std::string>{"IWNOTES|32767||", "IWNUMCLI|||DU0000011,",
+                                      "IWTYPIMP|||IMPNOTES,1,O"}));
+}
+
+}  // namespace
+}  // namespace velmora
