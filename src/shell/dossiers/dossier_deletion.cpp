@@ -130,15 +130,13 @@ std::string CleClient(std::string_view code) { return CopyFrom(code, 1, 8) + "1"
 bool SupprimeFichesDossier(std::string_view code, bool avecFenetre) {
   if (RefuseEnConsultation()) return false;
   const std::string dossier = CopyFrom(code, 1, 8);
-  // Closing every file inside the transaction would undo it: the files are
-  // closed around it.
-  HFerme("");
+  // No file is closed here: closing every file would undo the transaction of
+  // a caller that deletes a dossier among other writes (an import).
   bool ok;
   {
     TransactionHF transaction;
     ok = EffaceFiches(dossier, avecFenetre) && transaction.Valide();
   }
-  HFerme("");
   if (!ok) SignaleEchec(dossier);
   return ok;
 }
@@ -148,13 +146,16 @@ int SupprimeSimulationPatrimoine(std::string_view code, bool avecFenetre) {
   const std::string cle = CleClient(code);
   const std::string dossier = CopyFrom(code, 1, 8);
 
-  HFerme("");
   std::set<std::string> simulations;
   bool ok = true;
   {
     TransactionHF transaction;
-    const bool estSimulation = LitEnregistrementExact("SIMULPAT", "SIMULE", cle);
-    if (!estSimulation) {
+    // A folder without SIMULPAT holds no simulation (and reading it would
+    // count as a failed operation of the transaction).
+    const bool avecSimulations = FichierHFExiste("SIMULPAT");
+    const bool estSimulation =
+        avecSimulations && LitEnregistrementExact("SIMULPAT", "SIMULE", cle);
+    if (avecSimulations && !estSimulation) {
       for (;;) {
         HLitRecherche("SIMULPAT", "CODSIM", cle);
         if (HEnDehors() || TexteItemHF("SIMULPAT", 1) != cle) break;
@@ -169,7 +170,6 @@ int SupprimeSimulationPatrimoine(std::string_view code, bool avecFenetre) {
     }
     ok = ok && EffaceFiches(dossier, avecFenetre) && transaction.Valide();
   }
-  HFerme("");
   if (!ok) {
     SignaleEchec(dossier);
     return kSuppressionEchouee;
