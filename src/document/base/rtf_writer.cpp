@@ -253,7 +253,12 @@ void Trtf_parseur::DefinitColonnes(double largeurGauche, double largeurDroite,
 
 void Trtf_parseur::OuvreGroupe() { lignes_.push_back("{"); }
 
-void Trtf_parseur::ColonneSuivante() { lignes_.push_back(" \\column "); }
+void Trtf_parseur::ColonneSuivante() {
+  // A column break in a column that holds nothing yet is ignored by word
+  // processors: an empty paragraph keeps the left column.
+  if (!lignes_.empty() && lignes_.back() == "{") lignes_.push_back("\\par ");
+  lignes_.push_back(" \\column ");
+}
 
 void Trtf_parseur::FinSectionColonnes() { lignes_.push_back("\\sect }"); }
 

@@ -185,3 +185,26 @@ TEST_F(RtfWriter, PictureAtAnOffsetFollowsALeftTab) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(RtfColumns, AnEmptyLeftColumnGetsAParagraphBeforeTheBreak) {
+  Trtf_parseur vide;
+  vide.DebutSectionColonnes();
+  vide.OuvreGroupe();
+  vide.ColonneSuivante();
+  const auto& l = vide.Lignes();
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_EQ(l[l.size() - 2], "\\par ");
+  EXPECT_EQ(l.back(), " \\column ");
+  Trtf_parseur plein;
+  plein.DebutSectionColonnes();
+  plein.OuvreGroupe();
+  plein.EcritTexte("Logo");
+  plein.ColonneSuivante();
+  EXPECT_EQ(plein.Lignes()[plein.Lignes().size() - 2], "Logo");
+}
+
+}  // namespace
+}  // namespace velmora
