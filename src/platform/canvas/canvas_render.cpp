@@ -206,6 +206,11 @@ bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path
 
 int PrintPdf(const std::string& pdfPath, const std::string& printer,
              const std::string& spooler) {
+  return PrintPdfPages(pdfPath, printer, 1, 1, 0, spooler);
+}
+
+int PrintPdfPages(const std::string& pdfPath, const std::string& printer, int copies,
+                  int firstPage, int lastPage, const std::string& spooler) {
   // The spooler is looked up on PATH, as a shell would, but started directly.
   std::string program = spooler;
   if (spooler.find('/') == std::string::npos) {
@@ -229,6 +234,15 @@ int PrintPdf(const std::string& pdfPath, const std::string& printer,
   if (!printer.empty()) {
     args.push_back("-d");
     args.push_back(printer);
+  }
+  if (copies > 1) {
+    args.push_back("-n");
+    args.push_back(std::to_string(copies));
+  }
+  if (firstPage > 1 || lastPage > 0) {
+    args.push_back("-P");
+    args.push_back(std::to_string(firstPage < 1 ? 1 : firstPage) + "-" +
+                   (lastPage > 0 ? std::to_string(lastPage) : std::string()));
   }
   // A leading "-" would read as an option.
   args.push_back(!pdfPath.empty() && pdfPath[0] == '-' ? "./" + pdfPath : pdfPath);

@@ -21,5 +21,9 @@ bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path
 // -1 when it could not be started.
 int PrintPdf(const std::string& pdfPath, const std::string& printer = "",
              const std::string& spooler = "lp");
+// The same with a number of copies and a page range (from 1; a last page of 0
+// runs to the end).
+int PrintPdfPages(const std::string& pdfPath, const std::string& printer, int copies,
+                  int firstPage, int lastPage, const std::string& spooler = "lp");
 
 }  // namespace velmora

@@ -5,18 +5,23 @@
 
 namespace velmora {
 
-void ScriptedFrontEnd::Mismatch(const ScenarioStep* step, const std::string& waiting,
-                                const std::string& why) const {
+void ThrowScenarioMismatch(const Scenario& scenario, const ScenarioStep* step,
+                           const std::string& waiting, const std::string& why) {
   std::string message;
   if (step) {
     message = "scenario line " + std::to_string(step->line) + " (\"" + step->source +
               "\"): " + Transcript::Render(waiting);
   } else {
-    message = "scenario exhausted after line " + std::to_string(scenario_->LastLine()) +
+    message = "scenario exhausted after line " + std::to_string(scenario.LastLine()) +
               ": " + Transcript::Render(waiting);
   }
   if (!why.empty()) message += ": " + Transcript::Render(why);
   throw ScenarioMismatch(message);
+}
+
+void ScriptedFrontEnd::Mismatch(const ScenarioStep* step, const std::string& waiting,
+                                const std::string& why) const {
+  ThrowScenarioMismatch(*scenario_, step, waiting, why);
 }
 
 std::string ScriptedFrontEnd::RunEntry(HostWindow& window) {

@@ -10,6 +10,11 @@
 
 namespace velmora {
 
+// Ends the run on a step that does not fit what the program waits for (or
+// on the end of the scenario when step is null); texts are Windows-1252.
+[[noreturn]] void ThrowScenarioMismatch(const Scenario& scenario, const ScenarioStep* step,
+                                        const std::string& waiting, const std::string& why);
+
 class ScriptedFrontEnd : public HostFrontEnd {
  public:
   explicit ScriptedFrontEnd(Scenario* scenario) : scenario_(scenario) {}

@@ -6,12 +6,15 @@ namespace velmora {
 
 ScriptedHostSession::~ScriptedHostSession() {
   if (host_ && InstalledWindowHost() == host_.get()) InstallWindowHost(nullptr);
+  if (forms_ && InstalledFormFrontEnd() == forms_.get()) InstallFormFrontEnd(nullptr);
 }
 
 void ScriptedHostSession::Install() {
   front_end_ = std::make_unique<ScriptedFrontEnd>(&scenario_);
   host_ = std::make_unique<WindowHost>(&catalogue_, front_end_.get(), &transcript_);
   InstallWindowHost(host_.get());
+  forms_ = std::make_unique<ScriptedFormsFrontEnd>(&scenario_, &transcript_);
+  InstallFormFrontEnd(forms_.get());
 }
 
 bool ScriptedHostSession::Start(const std::string& catalogue_folder,

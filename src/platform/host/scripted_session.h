@@ -1,11 +1,13 @@
 // A scripted run's window host: the window catalogue, the scenario, the
-// transcript, the scripted front end and the host, installed while it lives.
+// transcript, the scripted front end and the host, installed while it lives,
+// with the scripted forms reading the same scenario and transcript.
 #pragma once
 
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "platform/forms/scripted_forms.h"
 #include "platform/host/scenario.h"
 #include "platform/host/scripted_front_end.h"
 #include "platform/host/transcript.h"
@@ -33,6 +35,7 @@ class ScriptedHostSession {
   // A window description of the test's own, beside the loaded ones.
   void AddWindow(WindowDescription description) { catalogue_.Add(std::move(description)); }
   Scenario& scenario() { return scenario_; }
+  Transcript& transcript() { return transcript_; }
   WindowHost* host() { return host_.get(); }
   const WindowCatalogue& catalogue() const { return catalogue_; }
 
@@ -43,6 +46,7 @@ class ScriptedHostSession {
   Scenario scenario_;
   Transcript transcript_;
   std::unique_ptr<ScriptedFrontEnd> front_end_;
+  std::unique_ptr<ScriptedFormsFrontEnd> forms_;
   std::unique_ptr<WindowHost> host_;
 };
 

@@ -1,0 +1,272 @@
+#include "platform/forms/form_model.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <exception>
+
+#include "platform/host/scenario.h"
+
+namespace velmora {
+namespace {
+
+FormFrontEnd* g_frontEnd = nullptr;
+
+std::string Upper(const std::string& s) {
+  std::string u = s;
+  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+
+// "12" -> 12; anything else -> -1.
+int RowNumber(const std::string& text) {
+  if (text.empty() || text.size() > 6) return -1;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+  return std::atoi(text.c_str());
+}
+
+}  // namespace
+
+void InstallFormFrontEnd(FormFrontEnd* frontEnd) { g_frontEnd = frontEnd; }
+FormFrontEnd* InstalledFormFrontEnd() { return g_frontEnd; }
+
+FormModel::FormModel(std::string name, std::string caption_)
+    : caption(std::move(caption_)), name_(std::move(name)) {}
+
+std::string FormModel::Key(const std::string& name) const { return Upper(name); }
+
+FormControl& FormModel::Add(const std::string& name, ControlKind kind, const std::string& parent,
+                            const std::string& caption_) {
+  if (FormControl* c = Find(name)) return *c;
+  auto c = std::make_unique<FormControl>();
+  c->name = name;
+  c->kind = kind;
+  c->parent = parent;
+  c->caption = caption_;
+  FormControl* raw = c.get();
+  controls_.push_back(std::move(c));
+  byName_[Key(name)] = raw;
+  return *raw;
+}
+
+FormControl* FormModel::Find(const std::string& name) {
+  auto it = byName_.find(Key(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const FormControl* FormModel::Find(const std::string& name) const {
+  auto it = byName_.find(Key(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+FormControl& FormModel::operator[](const std::string& name) {
+  FormControl* c = Find(name);
+  // A control the code names but never added: a fault of the form's own
+  // code, so it is added hidden rather than crashing a user's session.
+  if (!c) {
+    c = &Add(name, ControlKind::Panel);
+    c->visible = false;
+  }
+  return *c;
+}
+
+const FormControl& FormModel::operator[](const std::string& name) const {
+  static const FormControl none{};
+  const FormControl* c = Find(name);
+  return c ? *c : none;
+}
+
+std::vector<FormControl*> FormModel::Children(const std::string& parent) {
+  std::vector<FormControl*> out;
+  const std::string p = Key(parent);
+  for (auto& c : controls_)
+    if (Key(c->parent) == p) out.push_back(c.get());
+  return out;
+}
+
+bool FormModel::Shown(const std::string& name) const {
+  const FormControl* c = Find(name);
+  int depth = 0;
+  while (c && depth++ < 64) {
+    if (!c->visible) return false;
+    if (c->parent.empty()) return true;
+    c = Find(c->parent);
+  }
+  return false;
+}
+
+void FormModel::Reparent(const std::string& name, const std::string& parent) {
+  if (FormControl* c = Find(name)) c->parent = parent;
+}
+
+void FormModel::Remove(const std::string& name) {
+  const std::string k = Key(name);
+  auto it = byName_.find(k);
+  if (it == byName_.end()) return;
+  FormControl* c = it->second;
+  byName_.erase(it);
+  handlers_.erase(k);
+  controls_.erase(std::remove_if(controls_.begin(), controls_.end(),
+                                 [c](const std::unique_ptr<FormControl>& p) { return p.get() == c; }),
+                  controls_.end());
+}
+
+void FormModel::OnClick(const std::string& name, std::function<void()> handler) {
+  handlers_[Key(name)].click = std::move(handler);
+}
+void FormModel::OnCheck(const std::string& name, std::function<void(bool)> handler) {
+  handlers_[Key(name)].check = std::move(handler);
+}
+void FormModel::OnCheckItem(const std::string& name, std::function<void(int, bool)> handler) {
+  handlers_[Key(name)].checkItem = std::move(handler);
+}
+void FormModel::OnSelect(const std::string& name, std::function<void(int)> handler) {
+  handlers_[Key(name)].select = std::move(handler);
+}
+void FormModel::OnChange(const std::string& name,
+                         std::function<void(const std::string&)> handler) {
+  handlers_[Key(name)].change = std::move(handler);
+}
+
+void FormModel::Click(const std::string& name) {
+  auto it = handlers_.find(Key(name));
+  if (it != handlers_.end() && it->second.click) {
+    auto handler = it->second.click;  // the handler may rebind or remove itself
+    handler();
+  }
+}
+
+bool FormModel::Apply(const FormAction& action, std::string* why) {
+  auto fail = [&](const std::string& text) {
+    if (why) *why = text;
+    return false;
+  };
+  if (action.kind == FormAction::Kind::Key) {
+    const int code = RowNumber(action.value.empty() ? action.control : action.value);
+    if (code < 0) return fail("a key is given by its key code");
+    if (OnKey) OnKey(code);
+    return true;
+  }
+  std::string name = action.control;
+  int row = -1;
+  const std::size_t comma = name.find(',');
+  if (comma != std::string::npos) {
+    row = RowNumber(name.substr(comma + 1));
+    name = name.substr(0, comma);
+    if (row < 1) return fail("a list row is numbered from 1");
+  }
+  FormControl* c = Find(name);
+  if (!c) return fail("form " + name_ + " has no control " + name);
+  if (!Shown(name)) return fail("control " + name + " is not shown");
+  if (!c->enabled) return fail("control " + name + " is disabled");
+  const Bound* h = nullptr;
+  if (auto it = handlers_.find(Key(name)); it != handlers_.end()) h = &it->second;
+  Bound bound = h ? *h : Bound{};  // a handler may rebind the control
+
+  switch (action.kind) {
+    case FormAction::Kind::Click:
+      if (c->kind != ControlKind::Button && c->kind != ControlKind::Picture &&
+          c->kind != ControlKind::Panel && c->kind != ControlKind::Label)
+        return fail("control " + name + " is not a button");
+      if (bound.click) bound.click();
+      return true;
+    case FormAction::Kind::Check:
+    case FormAction::Kind::Uncheck: {
+      const bool on = action.kind == FormAction::Kind::Check;
+      if (c->kind == ControlKind::CheckList) {
+        if (row < 1 || row > static_cast<int>(c->items.size()))
+          return fail("list " + name + " has no row " + std::to_string(row));
+        if (c->items[row - 1].checked == on) return true;
+        c->items[row - 1].checked = on;
+        if (bound.checkItem) bound.checkItem(row - 1, on);
+        return true;
+      }
+      if (c->kind == ControlKind::Radio) {
+        if (!on) return fail("a radio button is unticked by ticking another");
+        if (c->checked) return true;
+        for (FormControl* s : Children(c->parent))
+          if (s->kind == ControlKind::Radio) s->checked = false;
+        c->checked = true;
+        if (bound.check) bound.check(true);
+        return true;
+      }
+      if (c->kind != ControlKind::CheckBox) return fail("control " + name + " has no tick");
+      if (c->checked == on) return true;
+      c->checked = on;
+      if (bound.check) bound.check(on);
+      return true;
+    }
+    case FormAction::Kind::Set:
+      if (c->kind != ControlKind::Edit) return fail("control " + name + " is not an edit");
+      c->caption = action.value;
+      if (bound.change) bound.change(action.value);
+      return true;
+    case FormAction::Kind::Select: {
+      if (c->kind != ControlKind::CheckList && c->kind != ControlKind::List)
+        return fail("control " + name + " is not a list");
+      const int r = RowNumber(action.value);
+      if (r < 1 || r > static_cast<int>(c->items.size()))
+        return fail("list " + name + " has no row " + action.value);
+      c->selected = r - 1;
+      if (bound.select) bound.select(r - 1);
+      return true;
+    }
+    case FormAction::Kind::Key:
+      break;
+  }
+  return fail("unknown action");
+}
+
+void FormModel::ShowModal() {
+  modal_ = true;
+  closed_ = false;
+  FormFrontEnd* fe = g_frontEnd;
+  if (fe) fe->FormShown(*this);
+  auto guarded = [this](const std::function<void()>& run) {
+    try {
+      run();
+    } catch (const ScenarioMismatch&) {
+      throw;
+    } catch (const std::exception& e) {
+      if (!OnError) throw;
+      OnError(e.what());
+    }
+  };
+  if (OnShow) guarded(OnShow);
+  while (!closed_) {
+    if (!fe) {
+      Close();
+      if (!closed_) break;  // refused with nobody to act: leave anyway
+      continue;
+    }
+    guarded([&] { fe->RunAction(*this); });
+  }
+  closed_ = true;
+  modal_ = false;
+  if (fe) fe->FormClosed(*this);
+}
+
+bool FormModel::Close() {
+  if (OnCloseQuery && !OnCloseQuery()) return false;
+  closed_ = true;
+  return true;
+}
+
+void FormModel::Repaint() {
+  if (g_frontEnd) g_frontEnd->Repaint(*this);
+}
+
+void FormModel::Message(MessageKind kind, const std::string& text) {
+  if (g_frontEnd) g_frontEnd->ShowMessage(this, kind, text);
+}
+
+bool FormModel::Question(const std::string& text) {
+  return g_frontEnd ? g_frontEnd->AskYesNo(this, text) : false;
+}
+
+bool FormModel::SaveFile(const SaveDialogRequest& request, std::string* path) {
+  return g_frontEnd ? g_frontEnd->AskSaveFile(this, request, path) : false;
+}
+
+}  // namespace velmora
