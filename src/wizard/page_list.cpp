@@ -1,0 +1,220 @@
+// The page list of the preview: one header per document, one ticked entry per
+// page; its ticks become the chapter flags of the next printing or export.
+#include <cstdlib>
+
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "platform/forms/preview.h"
+#include "wizard/wizard_form.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLongueurTitre = 100;
+
+// Leading, trailing and repeated inner blanks removed.
+std::string TexteReduit(const std::string& texte) { return SupprimeBlancs(texte, 3); }
+
+std::string Champ(const std::string& ligne, int numero) {
+  std::string reste = ligne;
+  for (int i = 1; i < numero; ++i) {
+    const int p = FindPos(";", reste);
+    if (p == 0) return "";
+    reste = CopyFrom(reste, p + 1);
+  }
+  const int p = FindPos(";", reste);
+  return p == 0 ? reste : CopyFrom(reste, 1, p - 1);
+}
+
+int Entier(const std::string& texte) {
+  const std::string t = SupprimeBlancs(texte, 3);
+  if (t.empty()) return 0;
+  std::size_t i = (t[0] == '-') ? 1 : 0;
+  if (i == t.size()) return 0;
+  for (std::size_t j = i; j < t.size(); ++j)
+    if (t[j] < '0' || t[j] > '9') return 0;
+  return std::atoi(t.c_str());
+}
+
+}  // namespace
+
+Tpage TForm1::EntreePage(int index) const {
+  const auto& items = (*this)["treeview1"].items;
+  Tpage p;
+  if (index < 0 || index >= static_cast<int>(items.size())) return p;
+  p.NumeroPage = items[static_cast<size_t>(index)].tag;
+  p.CodeDocument = items[static_cast<size_t>(index)].code;
+  p.Niveau = items[static_cast<size_t>(index)].level;
+  return p;
+}
+
+void TForm1::ConstruitListePages() {
+  FormControl& liste = (*this)["treeview1"];
+  liste.items.clear();
+  liste.selected = -1;
+  int compte = 0;
+  for (const std::string& ligne : Signets) {
+    CheckListItem e;
+    e.checked = true;
+    if (CopyFrom(ligne, 1, 4) == "IMP_") {
+      EnteteEnAjout = true;
+      e.text = CopyFrom(Champ(ligne, 1), 5);
+      e.header = true;
+      e.tag = 0;
+      e.code = "TITRE";
+      e.level = 0;
+    } else {
+      EnteteEnAjout = false;
+      ++compte;
+      e.text = "    " + Champ(ligne, 1);
+      e.tag = compte;
+      e.code = Champ(ligne, 2);
+      e.level = Entier(Champ(ligne, 3));
+    }
+    liste.items.push_back(std::move(e));
+  }
+  Repaint();
+}
+
+void TForm1::AffichePageApercu(int numero) {
+  FormControl& apercu = (*this)["ScrollBox1"];
+  if (numero < 1 || numero > FluxApercu.PageCount()) return;
+  apercu.page = numero;
+  Repaint();
+}
+
+void TForm1::treeview1Click() {
+  const FormControl& liste = (*this)["treeview1"];
+  if (liste.selected < 0) return;
+  int numero = EntreePage(liste.selected).NumeroPage;
+  if (numero == 0) numero = EntreePage(liste.selected + 1).NumeroPage;
+  if (numero != 0) AffichePageApercu(numero);
+  Repaint();
+}
+
+void TForm1::AppliqueCoche(int index, bool etat) {
+  auto& items = (*this)["treeview1"].items;
+  const int n = static_cast<int>(items.size());
+  if (index < 0 || index >= n) return;
+  if (!items[static_cast<size_t>(index)].header) {
+    const std::string titre = CopyFrom(TexteReduit(items[static_cast<size_t>(index)].text), 1,
+                                       kLongueurTitre);
+    auto meme = [&](int j) {
+      return CopyFrom(TexteReduit(items[static_cast<size_t>(j)].text), 1, kLongueurTitre) == titre;
+    };
+    for (int j = index + 1; j < n && meme(j); ++j) items[static_cast<size_t>(j)].checked = etat;
+    for (int j = index - 1; j >= 0 && meme(j); --j) items[static_cast<size_t>(j)].checked = etat;
+  } else {
+    for (int j = index + 1; j < n && !items[static_cast<size_t>(j)].header; ++j)
+      items[static_cast<size_t>(j)].checked = etat;
+  }
+}
+
+void TForm1::treeview1ClickCheck(int index, bool etat) { AppliqueCoche(index, etat); }
+
+void TForm1::treeview1DblClick() {
+  FormControl& liste = (*this)["treeview1"];
+  if (liste.selected < 0 || liste.selected >= static_cast<int>(liste.items.size())) return;
+  const bool etat = !liste.items[static_cast<size_t>(liste.selected)].checked;
+  liste.items[static_cast<size_t>(liste.selected)].checked = etat;
+  AppliqueCoche(liste.selected, etat);
+}
+
+void TForm1::SpeedButton4Click() {
+  FormControl& liste = (*this)["treeview1"];
+  const int n = static_cast<int>(liste.items.size());
+  if (n == 0 || liste.selected == n - 1) return;
+  if (liste.selected < 0) liste.selected = 0;
+  const int suivante = liste.selected + 1;
+  int numero = EntreePage(suivante).NumeroPage;
+  if (liste.items[static_cast<size_t>(suivante)].header && suivante + 1 < n)
+    numero = EntreePage(suivante + 1).NumeroPage;
+  if (numero != 0) AffichePageApercu(numero);
+  liste.selected = suivante;
+}
+
+void TForm1::SpeedButton1Click() {
+  FormControl& liste = (*this)["treeview1"];
+  if (liste.selected <= 0) return;
+  const int precedente = liste.selected - 1;
+  int numero = EntreePage(precedente).NumeroPage;
+  if (liste.items[static_cast<size_t>(precedente)].header)
+    numero = EntreePage(liste.selected).NumeroPage;
+  if (numero != 0) AffichePageApercu(numero);
+  liste.selected = precedente;
+}
+
+void TForm1::SpeedButton2Click() {
+  FormControl& apercu = (*this)["ScrollBox1"];
+  apercu.zoom = WholePageZoom(apercu);
+  Repaint();
+}
+
+void TForm1::SpeedButton3Click() {
+  FormControl& apercu = (*this)["ScrollBox1"];
+  apercu.zoom = PageWidthZoom(apercu);
+  Repaint();
+}
+
+void TForm1::Zoomavant1Click() {
+  FormControl& apercu = (*this)["ScrollBox1"];
+  if (apercu.zoom < 200) apercu.zoom += 10;
+  Repaint();
+}
+
+void TForm1::Zoomarriere1Click() {
+  FormControl& apercu = (*this)["ScrollBox1"];
+  if (apercu.zoom > 50) apercu.zoom -= 10;
+  Repaint();
+}
+
+void TForm1::sbn_ecranClick() {
+  ChangeAffichage(ModeAffichage != "NORMAL" ? "NORMAL" : "PLEINECRAN");
+  SpeedButton3Click();
+}
+
+void TForm1::PrepareChapitres(int mode) {
+  if (mode == 1) {
+    // The chapter ticks of step 1 go to the dossier's CLIPART records and the
+    // older dossier driver writes their rows: not built in this version.
+    if (!RetourListeSimulations) {
+      CollecteSimulationsCochees();
+      ListeClesImpression.clear();
+    }
+    return;
+  }
+  if (mode != 2) return;
+  // One line per document that has pages: "code=code,1," then one flag per
+  // chapter of that document, in page-list order. The flags and the last
+  // title start afresh at each document, so that no document inherits the
+  // flags or the last chapter of the one before it.
+  DrapeauxChapitres.clear();
+  const auto& items = (*this)["treeview1"].items;
+  std::string code;
+  std::string dernierTitre;
+  std::string drapeaux;
+  bool pages = false;
+  auto ajouteLigne = [&] {
+    if (pages) DrapeauxChapitres.push_back(code + "=" + code + ",1," + drapeaux);
+    code.clear();
+    dernierTitre.clear();
+    drapeaux.clear();
+    pages = false;
+  };
+  for (const CheckListItem& e : items) {
+    if (e.code == "TITRE") {
+      ajouteLigne();
+      continue;
+    }
+    code = e.code;
+    pages = true;
+    if (e.level != 0 && e.tag != 0) {
+      const std::string titre = CopyFrom(TexteReduit(e.text), 1, kLongueurTitre);
+      if (titre != dernierTitre) drapeaux += e.checked ? "O," : "N,";
+      dernierTitre = titre;
+    }
+  }
+  ajouteLigne();
+}
+
+}  // namespace velmora

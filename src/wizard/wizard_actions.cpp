@@ -1,0 +1,148 @@
+// The wizard's actions: preview, printing and the clean-up of print rows.
+#include <algorithm>
+#include <cstdlib>
+
+#include "document/base/print_constants.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/records.h"
+#include "foundation/system/files.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
+#include "platform/forms/report_printer.h"
+#include "platform/paths.h"
+#include "wizard/print_dialog.h"
+#include "wizard/wizard_form.h"
+
+namespace velmora {
+namespace {
+
+// The first four characters of a job key read as an integer; 0 when they
+// are not a number.
+int Annee(const std::string& cle) {
+  const std::string t = SupprimeBlancs(CopyFrom(cle, 1, 4), 3);
+  if (t.empty()) return 0;
+  std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i == t.size()) return 0;
+  for (std::size_t j = i; j < t.size(); ++j)
+    if (t[j] < '0' || t[j] > '9') return 0;
+  return std::atoi(t.c_str());
+}
+
+}  // namespace
+
+void TForm1::ExecuteAction(const std::string& nomDonne) {
+  ActionEnCours = true;
+  FixeDevise((*this)["RBT_euros"].checked ? "Euros" : "Francs");
+  const std::string nom = MetEnMajuscules(nomDonne);
+  ParseurRtf = std::make_unique<Trtf_parseur>();
+  InitialiseJauge(0);
+  AvanceJauge(0, "Attendez SVP...");
+  (*this)["Panel18"].visible = false;
+  (*this)["LAB_attente"].bold = false;
+  (*this)["LAB_attente"].fontSize = 10;
+  AffichePageAttente();
+  ReglageNumerotation.Compteur = "0";
+  DesactiveBoutonsEtapes(true);
+
+  auto prepareSortie = [this] {
+    (*this)["Animate1"].running = true;
+    PrepareChapitres(2);
+    (*this)["Panel18"].visible = true;
+  };
+  if (nom == "VISUALISATION") {
+    (*this)["Animate1"].running = true;
+    NettoieInterfa();
+    PrepareChapitres(1);
+    (*this)["Panel18"].visible = true;
+    Visualise();
+  } else if (nom == "IMPRIME") {
+    prepareSortie();
+    ImprimeDocuments();
+  } else if (nom == "RTF1" || nom == "RTF2" || nom == "RTF3") {
+    prepareSortie();
+    ExporteWord(nom != "RTF2", nom == "RTF3");
+  } else if (nom == "PDF" || nom == "PDF1" || nom == "PDF2" || nom == "PDF3") {
+    if (AucunMailEnCours) {
+      prepareSortie();
+      const int mode = nom == "PDF" ? 0 : nom == "PDF1" ? 2 : nom == "PDF2" ? 1 : 3;
+      ExportePdf(mode);
+    } else {
+      Message(MessageKind::Warning, "Un mail est en cours d'envoi, Patientez SVP.");
+    }
+  }
+  DesactiveBoutonsEtapes(false);
+  ActionEnCours = false;
+}
+
+void TForm1::Visualise() {
+  AvanceJauge(0, "Début de la génération des impressions...");
+  (*this)["treeview1"].items.clear();
+  (*this)["treeview1"].selected = -1;
+  Signets.clear();
+  DocumentsApercu.clear();
+  FluxApercu.Restart();
+  CreeDocuments(DocumentsApercu, &FluxApercu);
+  GenereDocuments(DocumentsApercu);
+  FormControl& apercu = (*this)["ScrollBox1"];
+  apercu.canvas = &FluxApercu;
+  apercu.page = FluxApercu.Pages().empty() ? 0 : 1;
+  apercu.zoom = 100;
+  SpeedButton3Click();
+  ConstruitListePages();
+}
+
+void TForm1::GenereSortie() {
+  DocumentsSortie.clear();
+  CanevasSortie.Restart();
+  CreeDocuments(DocumentsSortie, &CanevasSortie);
+  GenereDocuments(DocumentsSortie);
+}
+
+void TForm1::ImprimeDocuments() {
+  ChoixImpression choix;
+  if (DemandeImpression(&choix)) {
+    GenereSortie();
+    int derniere = CanevasSortie.PageCount();
+    // The business-sale synthesis ends on a page that is not to be printed.
+    if (SyntheseCessionPresente) --derniere;
+    if (choix.premierePage <= derniere) {
+      PrintRequest requete;
+      requete.printer = choix.imprimante;
+      requete.copies = choix.copies;
+      requete.firstPage = choix.premierePage;
+      requete.lastPage = derniere;
+      if (!RepertoireTemporaire.empty())
+        requete.pdfPath = NativePath(RepertoireTemporaire + "impression.pdf");
+      if (!InstalledReportPrinter().Print(CanevasSortie, requete))
+        Message(MessageKind::Error,
+                "L'impression n'a pas pu être transmise à l'imprimante.");
+    }
+  }
+  selectionmenu("sbn_etape2");
+}
+
+void TForm1::NettoieInterfa() {
+  if (!RetourListeSimulations) {
+    const std::string dossier = CopyFrom(SupprimeEspaces(CodeDossierCourant), 1, 8);
+    HLitPremier("INTERFA", "CODINT");
+    while (!HEnDehors()) {
+      const std::string cle = RInterfa.CleImpression.Get();
+      const bool gardee =
+          std::find(ListeClesImpression.begin(), ListeClesImpression.end(), cle) !=
+          ListeClesImpression.end();
+      if (!gardee) {
+        const int annee = Annee(cle);
+        const std::string dossierLigne =
+            CopyFrom(SupprimeEspaces(RInterfa.CodeDossier.Get()), 1, 8);
+        if (annee >= -2000 && annee < 9999 && dossierLigne == dossier) HSupprime("INTERFA");
+      }
+      HLitSuivant("INTERFA", "CODINT");
+    }
+    HLibere("INTERFA");
+  }
+  RetourListeSimulations = false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,176 @@
+// The print and export wizard, caption "Impression": a simulation module
+// hands it a print code and the keys of a study; the wizard has the study's
+// print rows written, turns the option rows into report objects, previews
+// their pages and prints or exports them. Its logic runs on the headless
+// form model, so a scenario or an interactive front end can drive it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/base/report_document.h"
+#include "document/base/rtf_writer.h"
+#include "platform/canvas/report_canvas.h"
+#include "platform/canvas/rich_text.h"
+#include "platform/forms/form_model.h"
+
+namespace velmora {
+
+class TForm1;
+
+// ---- Globals of the wizard --------------------------------------------------
+
+// The wizard's instance while a module prints (the module assigns it).
+extern TForm1* FormeImpression;
+// True while no mail is being sent.
+extern bool AucunMailEnCours;
+// A business-sale synthesis is among the documents: printing leaves out the
+// last page.
+extern bool SyntheseCessionPresente;
+// The report family (true: current layout); the same flag as the report
+// engine's ImpressionsActuelles.
+extern bool& NouvellesImpressions;
+// Include the adviser's contact details; the same flag as the report
+// engine's AvecCoordonneesConseiller.
+extern bool& CoordonneesConseiller;
+// Open the wizard as a normal window ("IMP_FENETRE").
+extern bool FenetreNormale;
+// Outline entries of the page list being added: a header or a page.
+extern bool EnteteEnAjout;
+
+void ReinitialiseGlobalesAssistant();
+
+// The 68 print codes the entry accepts, in the order of its test.
+const std::vector<std::string>& CodesImpressionAcceptes();
+
+// An entry of the page list.
+struct Tpage {
+  int NumeroPage = 0;       // 0 for a document header
+  std::string CodeDocument; // "TITRE" for a document header
+  int Niveau = 0;
+};
+
+class TForm1 : public FormModel {
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  // ---- Entry and lifecycle ----------------------------------------------------
+  void LanceImpression(const std::string& typeImpression, const std::string& cleDonnees,
+                       const std::string& cleImpression, const std::string& cleDonnees2,
+                       void* objetSimulation);
+  void FormCreate();
+  void FormShow();
+  // False when the close is refused.
+  bool FormCloseQuery();
+  void FormClose();
+  void SBN_quitterClick();
+  void AfficheOptionsImpression();
+  void chkAnciennesImpClick();
+  void chkInfoConsClick();
+  void EncartaButton5Click();
+  // The handler of unexpected errors while the form is shown.
+  void Event1Exception(const std::string& message);
+
+  // ---- Steps, wait page, help frames, keyboard -----------------------------
+  void selectionmenu(const std::string& bouton);
+  void AffichePage(int index);
+  void AffichePageAttente();
+  void InitialiseJauge(int maximum);
+  void AvanceJauge(int pas, const std::string& texte);
+  void ChangeAffichage(const std::string& mode);
+  void AfficheCadreAide(const std::string& nom);
+  void TAB_etape3Show();
+  // True when the key was handled.
+  bool Event1ShortCut(int touche);
+  int PageCourante() const;
+
+  // ---- Report objects ---------------------------------------------------------
+  void CreeDocuments(std::vector<std::unique_ptr<Timp_rtf_document>>& liste,
+                     ReportCanvas* canevas);
+  void GenereDocuments(std::vector<std::unique_ptr<Timp_rtf_document>>& liste);
+
+  // ---- Actions, preview, printing --------------------------------------------
+  void ExecuteAction(const std::string& nom);
+  void Visualise();
+  void ImprimeDocuments();
+  void NettoieInterfa();
+  // Generates the output documents (printing, files) into CanevasSortie.
+  void GenereSortie();
+
+  // ---- Page list and navigation -----------------------------------------------
+  void ConstruitListePages();
+  void PrepareChapitres(int mode);
+  void treeview1Click();
+  void treeview1ClickCheck(int index, bool etat);
+  void treeview1DblClick();
+  void SpeedButton4Click();  // next entry
+  void SpeedButton1Click();  // previous entry
+  void SpeedButton2Click();  // whole page
+  void SpeedButton3Click();  // page width
+  void Zoomavant1Click();
+  void Zoomarriere1Click();
+  void sbn_ecranClick();
+  void AffichePageApercu(int numero);
+  // The object of an entry of the page list (index from 0).
+  Tpage EntreePage(int index) const;
+
+  // ---- Parts built in their own units ----------------------------------------
+  void CollecteDonnees(const std::string& typeImpression);
+  void RemplitListeSimulations();
+  void CollecteSimulationsCochees();
+  void RemplitDocumentsRecents();
+  void ExporteWord(bool ouvrir, bool dossimel);
+  void ExportePdf(int mode);
+  void ChargeThemeCouleurs();
+  void AppliqueThemeCouleurs();
+
+  // ---- Fields -------------------------------------------------------------------
+  std::vector<std::string> DrapeauxChapitres;  // "code=flags"
+  std::vector<std::string> Signets;
+  std::vector<std::unique_ptr<Timp_rtf_document>> DocumentsApercu;
+  std::vector<std::unique_ptr<Timp_rtf_document>> DocumentsSortie;
+  std::unique_ptr<Trtf_parseur> ParseurRtf;
+  // The pages of the preview and of the last printing or file output.
+  ReportCanvas FluxApercu;
+  ReportCanvas CanevasSortie;
+  RichTextBlock rich;
+  std::string ModeAffichage = "NORMAL";
+  std::vector<std::string> Correspondants;
+  std::string ErreurMail;
+  bool ActionEnCours = false;
+  std::string CadreAideCourant;
+  int LargeurEcran = 1280;
+  std::string CadreAide;           // name of the frame shown ("" none)
+  std::string CadreAidePrecedent;  // the frame replaced last
+  bool RaccourcisActifs = false;
+  std::vector<std::string> ListeClesImpression;
+  std::string TypeImpression;
+  std::string CleDonnees;
+  std::string CleDonnees2;
+  std::string CleImpression;
+  void* ObjetSimulation = nullptr;
+  bool ImpressionDirecte = false;
+  bool RetourListeSimulations = false;
+  std::string GroupeSelectionne;
+  // Print codes of the job without a report class, already reported.
+  std::vector<std::string> CodesSignales;
+  // Where the form was left when it closed (the module's current folder).
+  std::string RepertoireDepart;
+  bool FenetreMaximisee = false;
+  int Hauteur = 741;
+
+ private:
+  void ConstruitControles();
+  void LieGestionnaires();
+  void PeintEtapes();
+  void DesactiveBoutonsEtapes(bool desactive);
+  void AppliqueCoche(int index, bool etat);
+  void SignaleClasseAbsente(const std::string& code);
+};
+
+// The screen width the wizard reads at creation (tests change it).
+extern int LargeurEcranSysteme;
+
+}  // namespace velmora

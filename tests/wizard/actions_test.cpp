@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include "common/scripted_host_support.h"
+#include "common/test_files.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/records.h"
+#include "platform/files.h"
+#include "wizard/wizard_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::JournalDocuments;
+using testing::ScriptedHostForTest;
+using testing::WizardTest;
+
+const std::string kJob = "20261213100000";
+
+std::vector<std::string> ClesRestantes() {
+  std::vector<std::string> cles;
+  HLitPremier("INTERFA", "CODINT");
+  while (!HEnDehors()) {
+    cles.push_back(RInterfa.CleImpression.Get() + "/" + RInterfa.CodeDossier.Get());
+    HLitSuivant("INTERFA", "CODINT");
+  }
+  return cles;
+}
+
+class Actions : public WizardTest {};
+
+TEST_F(Actions, CleanUpKeepsListedJobsReservedKeysAndOtherDossiers) {
+  LigneOptions(kJob, "IMPVELMOR,1,O");
+  LigneOptions("20261213100001", "IMPVELMOR,1,O");
+  LigneOptions("99991213100002", "IMPVELMOR,1,O");
+  LigneOptions("20261213100003", "IMPVELMOR,1,O", "020000011");
+  LigneOptions("ABCD1213100004", "IMPVELMOR,1,O");  // not a number: reads as 0
+  TForm1 f;
+  f.ListeClesImpression = {kJob};
+  f.RetourListeSimulations = true;
+  f.NettoieInterfa();  // right after the simulation list: nothing goes
+  EXPECT_EQ(ClesRestantes().size(), 5u);
+  EXPECT_FALSE(f.RetourListeSimulations);
+  f.NettoieInterfa();
+  EXPECT_EQ(ClesRestantes(), (std::vector<std::string>{"20261213100000/010000011",
+                                                       "20261213100003/020000011",
+                                                       "99991213100002/010000011"}));
+}
+
+TEST_F(Actions, PreviewBuildsThePageListFromTheOutline) {
+  ScriptedHostForTest hote("");
+  LigneOptions(kJob, "IMPVELMOR,1,O");
+  TForm1 f;
+  f.ListeClesImpression = {kJob};
+  f.ExecuteAction("visualisation");
+  EXPECT_FALSE(f.ActionEnCours);
+  const auto& items = f["treeview1"].items;
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_TRUE(items[0].header);
+  EXPECT_EQ(items[0].text, "Document IMPVELMOR");
+  EXPECT_EQ(items[2].text, "    Chapitre A");
+  EXPECT_EQ(f.EntreePage(2).NumeroPage, 2);
+  EXPECT_EQ(f.EntreePage(2).CodeDocument, "IMPVELMOR");
+  EXPECT_EQ(f.EntreePage(2).Niveau, 1);
+  EXPECT_EQ(f.FluxApercu.PageCount(), 5);
+  EXPECT_EQ(f["ScrollBox1"].page, 1);
+  // The preview cleared the job list: the next clean-up keeps no job.
+  EXPECT_TRUE(f.ListeClesImpression.empty());
+}
+
+TEST_F(Actions, TicksSpreadOverAChapterOrADocument) {
+  ScriptedHostForTest hote("");
+  LigneOptions(kJob, "IMPVELMOR,1,O");
+  TForm1 f;
+  f.Visualise();
+  auto coches = [&] {
+    std::string s;
+    for (const auto& e : f["treeview1"].items) s += e.checked ? 'O' : 'N';
+    return s;
+  };
+  f["treeview1"].items[3].checked = false;  // the second page of "Chapitre A"
+  f.treeview1ClickCheck(3, false);
+  EXPECT_EQ(coches(), "OONNNO");
+  f["treeview1"].items[0].checked = false;
+  f.treeview1ClickCheck(0, false);
+  EXPECT_EQ(coches(), "NNNNNN");
+  f["treeview1"].selected = 5;
+  f.treeview1DblClick();
+  EXPECT_EQ(coches(), "NNNNNO");
+}
+
+TEST_F(Actions, NavigationAndZoom) {
+  ScriptedHostForTest hote("");
+  LigneOptions(kJob, "IMPVELMOR,1,O");
+  TForm1 f;
+  f.Visualise();
+  f["treeview1"].selected = 0;
+  f.treeview1Click();  // the header shows the first page
+  EXPECT_EQ(f["ScrollBox1"].page, 1);
+  f.SpeedButton4Click();
+  EXPECT_EQ(f["treeview1"].selected, 1);
+  EXPECT_EQ(f["ScrollBox1"].page, 1);
+  f.SpeedButton4Click();
+  f.SpeedButton4Click();
+  EXPECT_EQ(f["ScrollBox1"].page, 3);
+  f.SpeedButton1Click();
+  EXPECT_EQ(f["ScrollBox1"].page, 2);
+  f["treeview1"].selected = 0;
+  f.SpeedButton1Click();  // on the first entry: nothing
+  EXPECT_EQ(f["treeview1"].selected, 0);
+  f["ScrollBox1"].zoom = 195;
+  f.Zoomavant1Click();
+  EXPECT_EQ(f["ScrollBox1"].zoom, 205);
+  f.Zoomavant1Click();
+  EXPECT_EQ(f["ScrollBox1"].zoom, 205);
+  f["ScrollBox1"].zoom = 55;
+  f.Zoomarriere1Click();
+  EXPECT_EQ(f["ScrollBox1"].zoom, 45);
+  f.Zoomarriere1Click();
+  EXPECT_EQ(f["ScrollBox1"].zoom, 45);
+  f.sbn_ecranClick();
+  EXPECT_EQ(f.ModeAffichage, "PLEINECRAN");
+  EXPECT_TRUE(f["PanRetour"].visible);
+  EXPECT_FALSE(f["Panel1"].visible);
+}
+
+TEST_F(Actions, ChapterFlagsStartAfreshAtEachDocument) {
+  TForm1 f;
+  auto page = [](const char* texte, const char* code, int numero, int niveau = 1) {
+    CheckListItem e;
+    e.text = std::string("    ") + texte;
+    e.code = code;
+    e.tag = numero;
+    e.level = niveau;
+    e.checked = true;
+    return e;
+  };
+  auto entete = [](const char* texte) {
+    CheckListItem e;
+    e.text = texte;
+    e.code = "TITRE";
+    e.header = true;
+    e.checked = true;
+    return e;
+  };
+  auto& items = f["treeview1"].items;
+  items = {entete("Premier"), page("Garde", "IMPPAT", 1), page("Actifs", "IMPPAT", 2),
+           page("Actifs", "IMPPAT", 3), page("Passifs", "IMPPAT", 4),
+           entete("Vide"),
+           entete("Second"), page("Passifs", "IMPFLUX", 5), page("Flux", "IMPFLUX", 6)};
+  items[4].checked = false;
+  f.PrepareChapitres(2);
+  // The second document counts its first chapter although the first one
+  // ended on the same title, and the empty document has no line.
+  EXPECT_EQ(f.DrapeauxChapitres, (std::vector<std::string>{"IMPPAT=IMPPAT,1,O,O,N,",
+                                                           "IMPFLUX=IMPFLUX,1,O,O,"}));
+}
+
+TEST_F(Actions, PrintingLeavesOutTheLastPageAfterABusinessSaleSynthesis) {
+  struct Cas {
+    const char* code;
+    const char* attendu;
+  };
+  for (const Cas c : {Cas{"IMPVELMOR", "2-5 x3 de 5"}, Cas{"IMPSYNCE", "2-4 x3 de 5"}}) {
+    SyntheseCessionPresente = false;
+    ScriptedHostForTest hote(
+        "form Imprimer\n set Copies = 3\n set De = 2\n click OK\n");
+    SupprimeLignesInterfa(kJob);
+    LigneOptions(kJob, std::string(c.code) + ",1,O");
+    imprimante.travaux.clear();
+    TForm1 f;
+    f.Visualise();
+    f.ExecuteAction("IMPRIME");
+    EXPECT_EQ(imprimante.travaux, std::vector<std::string>{c.attendu}) << c.code;
+    EXPECT_EQ(f.PageCourante(), 1);
+  }
+}
+
+TEST_F(Actions, CancellingThePrintDialogPrintsNothing) {
+  ScriptedHostForTest hote("form Imprimer\n click Annuler\n");
+  LigneOptions(kJob, "IMPVELMOR,1,O");
+  TForm1 f;
+  f.ExecuteAction("IMPRIME");
+  EXPECT_TRUE(imprimante.travaux.empty());
+  EXPECT_EQ(f.PageCourante(), 1);
+}
+
+// A whole job from a scenario: preview, untick a chapter, print, export PDF.
+TEST_F(Actions, ScenarioPreviewsPrintsAndExportsAJob) {
+  const std::string pdf = testing::OutputDir("wizard") + "/travail.pdf";
+  std::filesystem::remove(pdf);
+  ScriptedHostForTest hote(
+      "form Impression\n"
+      "  select treeview1 = 3\n"
+      "  uncheck treeview1,6\n"
+      "  click SpeedButton4\n"
+      "  click Zoomavant1\n"
+      "  click sb_imprimme\n"
+      "form Imprimer\n"
+      "  click OK\n"
+      "form Impression\n"
+      "  click sb_pdf\n"
+      "file " + pdf + "\n"
+      "form Impression\n"
+      "  click SBN_quitter\n");
+  LigneOptions(kJob, "IMPVELMOR,1,O");
+  TForm1 f;
+  FormeImpression = &f;
+  f.LanceImpression("IMPVELMOR", "", kJob, "", nullptr);
+  EXPECT_TRUE(f.Closed());
+  EXPECT_EQ(imprimante.travaux, std::vector<std::string>{"1-5 x1 de 5"});
+  // Preview, printing and PDF each generated the document; the outputs got
+  // the flags of the page list ("Chapitre B" unticked).
+  EXPECT_EQ(JournalDocuments(),
+            (std::vector<std::string>{"IMPVELMOR|" + kJob + "|",
+                                      "IMPVELMOR|" + kJob + "|IMPVELMOR,1,O,O,N,",
+                                      "IMPVELMOR|" + kJob + "|IMPVELMOR,1,O,O,N,"}));
+  EXPECT_TRUE(RegularFileExists(pdf));
+  EXPECT_NE(testing::RunCommand("pdfinfo '" + pdf + "' 2>/dev/null").find("Pages:"),
+            std::string::npos);
+  // The close deleted the job's rows: the preview had cleared the job list.
+  EXPECT_TRUE(ClesRestantes().empty());
+  const auto lignes = hote.Lines();
+  EXPECT_EQ(lignes.front(), "> form Impression");
+  EXPECT_NE(std::find(lignes.begin(), lignes.end(), "> form Imprimer"), lignes.end());
+  EXPECT_EQ(lignes.back(), "< click SBN_quitter");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,226 @@
+#include "wizard/wizard_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/scripted_host_support.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+#include "platform/text_encoding.h"
+#include "wizard/help_frames.h"
+#include "wizard/wizard_fixture.h"
+#include "wizard/wizard_settings.h"
+
+namespace velmora {
+namespace {
+
+using testing::ScriptedHostForTest;
+using testing::WizardTest;
+
+const std::string kJob = "20261213100000";
+
+TEST_F(WizardTest, EntryRefusesCodesOutsideTheListAndStoresNothing) {
+  for (const char* code : {"", "IMPFOO", "impvelmor"}) {
+    ScriptedHostForTest hote("");
+    TForm1 f;
+    f.LanceImpression(code, "CLE", kJob, "", nullptr);
+    EXPECT_EQ(hote.Lines(),
+              std::vector<std::string>{Cp1252ToUtf8("! Aucune impression n'est sélectionnée ! ")})
+        << code;
+    EXPECT_EQ(f.TypeImpression, "");
+    EXPECT_EQ(f.CleImpression, "");
+    EXPECT_TRUE(f.ListeClesImpression.empty());
+  }
+}
+
+TEST_F(WizardTest, EntryStoresTheJobAndShowsTheFormModally) {
+  ScriptedHostForTest hote("form Impression\n click SBN_quitter\n");
+  TForm1 f;
+  std::vector<std::string> clesAuMontrer;
+  f.OnShow = [&] { clesAuMontrer = f.ListeClesImpression; };
+  f.LanceImpression("IMPVELMOR", "CLE1", kJob, "CLE2", nullptr);
+  EXPECT_EQ(f.TypeImpression, "IMPVELMOR");
+  EXPECT_EQ(f.CleDonnees, "CLE1");
+  EXPECT_EQ(f.CleDonnees2, "CLE2");
+  EXPECT_EQ(f.CleImpression, kJob);
+  EXPECT_EQ(clesAuMontrer, std::vector<std::string>{kJob});
+  EXPECT_TRUE(f.Closed());
+  EXPECT_EQ(hote.Lines().front(), "> form Impression");
+}
+
+TEST_F(WizardTest, StepPanelsChooseTheirPageAndExportStepsHideOnceLeft) {
+  TForm1 f;
+  f.selectionmenu("SBN_etape3");  // leaving step 1 builds the preview first
+  EXPECT_EQ(f.PageCourante(), 2);
+  EXPECT_TRUE(f["PAN_etape3"].visible);
+  EXPECT_EQ(f["PAN_etape3"].colour, 16777215);
+  EXPECT_FALSE(f["PAN_etape3"].enabled);
+  f.selectionmenu("SBN_etape5");
+  EXPECT_EQ(f.PageCourante(), 4);
+  EXPECT_FALSE(f["PAN_etape3"].visible);
+  f.selectionmenu("SBN_etape4");
+  EXPECT_EQ(f.PageCourante(), 3);
+  EXPECT_FALSE(f["PAN_etape5"].visible);
+  f.selectionmenu("sbn_etape2");
+  EXPECT_EQ(f.PageCourante(), 1);
+  EXPECT_TRUE(f["PAN_etape4"].visible);  // the filing step stays once shown
+  f.selectionmenu("sbn_etape1");
+  EXPECT_EQ(f.PageCourante(), 0);
+  EXPECT_FALSE(f["PAN_etape2"].visible);
+  EXPECT_EQ(f.CadreAideCourant, "ETAPE1");
+}
+
+TEST_F(WizardTest, GaugeWrapsPastItsMaximumAndKeepsItsTextWithoutOne) {
+  TForm1 f;
+  f.InitialiseJauge(3);
+  f.AvanceJauge(0, "Début");
+  f.AvanceJauge(2, "");
+  EXPECT_EQ(f["bar"].position, 2);
+  EXPECT_EQ(f["LAB_attente"].caption, "Début");
+  f.AvanceJauge(2, "Suite");
+  EXPECT_EQ(f["bar"].position, 0);
+  EXPECT_EQ(f["LAB_attente"].caption, "Suite");
+  f.AvanceJauge(1, "");
+  f.AvanceJauge(0, "");
+  EXPECT_EQ(f["bar"].position, 0);
+  EXPECT_EQ(f["LAB_attente"].caption, "Suite");
+  f.InitialiseJauge(-1);
+  EXPECT_EQ(f["bar"].maximum, 3);
+}
+
+TEST_F(WizardTest, NarrowScreensOpenInThe800x600Mode) {
+  struct Cas {
+    int largeur;
+    const char* mode;
+  };
+  for (const Cas c : {Cas{999, "800X600"}, Cas{1000, "NORMAL"}}) {
+    LargeurEcranSysteme = c.largeur;
+    TForm1 f;
+    EXPECT_EQ(f.ModeAffichage, c.mode) << c.largeur;
+    EXPECT_EQ(f["Panel1"].visible, c.largeur >= 1000);
+  }
+}
+
+TEST_F(WizardTest, WordFileNameSkipsNamesInUse) {
+  const std::string garde = CurrentFolder();
+  ASSERT_TRUE(ChangeCurrentFolder(installation.path()));
+  TForm1 f;
+  f.TAB_etape3Show();
+  EXPECT_EQ(f["EDT_WORD"].caption, "./impression.doc");
+  installation.Write("impression.doc", "x");
+  installation.Write("impression (1).doc", "x");
+  f.TAB_etape3Show();
+  EXPECT_EQ(f["EDT_WORD"].caption, "./impression (2).doc");
+  ChangeCurrentFolder(garde);
+}
+
+TEST_F(WizardTest, SysQorGivesDefaultsUntilTheFirstWriteCreatesIt) {
+  ASSERT_FALSE(PathExists(CheminSysQor()));
+  EXPECT_EQ(CheminSysQor(), programme + "/sys.qor");
+  EXPECT_EQ(LitSysQor("Impression", "Sauve", ".\\"), ".\\");
+  EXPECT_EQ(LitSysQor("Impression", "Modifie", "NON"), "NON");
+  EXPECT_EQ(LitSysQor("Numerotation", "Type", "0"), "0");
+  ASSERT_TRUE(EcritSysQor("Numerotation", "01000001Dossier", "Famille Martin"));
+  EXPECT_TRUE(PathExists(CheminSysQor()));
+  EXPECT_EQ(LitSysQor("numerotation", "01000001DOSSIER", ""), "Famille Martin");
+  EXPECT_EQ(LitSysQor("Numerotation", "01000002Dossier", "x"), "x");
+}
+
+TEST_F(WizardTest, HelpFramesReplaceEachOtherAndAreRecolouredOnlyForTamsel) {
+  {
+    TForm1 f;
+    f.AfficheCadreAide("etape3");
+    EXPECT_EQ(f.CadreAide, "TFRM_aide3");
+    EXPECT_EQ(f["TFRM_aide3"].parent, "PAN_change");
+    EXPECT_EQ(f["TFRM_aide3.Label21"].colour, 5701935);
+    f.AfficheCadreAide("ETAPE3");  // same page again: no second frame
+    EXPECT_EQ(f.Children("PAN_change").size(), 1u);
+    f.AfficheCadreAide("ETAPE5");
+    EXPECT_EQ(f.CadreAidePrecedent, "TFRM_aide3");
+    f.AfficheCadreAide("ETAPE2");
+    // At most two frames: the one shown and the one replaced last.
+    EXPECT_EQ(f.Find("TFRM_aide3"), nullptr);
+    EXPECT_NE(f.Find("TFRM_aide5"), nullptr);
+    EXPECT_EQ(f["TFRM_aide2.Label1"].caption.substr(0, 28), "Cochez les simulations que v");
+  }
+  CodeEdition = "TAMSEL";
+  TForm1 f;
+  f.AfficheCadreAide("ETAPE4");
+  for (const char* c : {"TFRM_aide4.P_etape1", "TFRM_aide4.Panel25", "TFRM_aide4.Label21"})
+    EXPECT_EQ(f[c].colour, 4210688) << c;
+  EXPECT_EQ(f["TFRM_aide4.Label21"].fontColour, 16777215);
+}
+
+TEST_F(WizardTest, OlderReportsBoxWritesTheParameterAndChoosesTheOlderClasses) {
+  ScriptedHostForTest hote("");
+  LigneOptions(kJob, "IMPPAT,1,O");
+  TForm1 f;
+  f["chkAnciennesImp"].checked = true;
+  f.chkAnciennesImpClick();
+  std::string valeur;
+  TParamDTA().LitParametre("IMPRESSIONS2015", valeur);
+  EXPECT_EQ(valeur, "2");
+  EXPECT_FALSE(NouvellesImpressions);
+  EXPECT_FALSE(ImpressionsActuelles);
+  EnregistreClasseImpression("Timp_actif_V2", nullptr);  // only the older class exists
+  f.ListeClesImpression = {kJob};
+  f.Visualise();
+  EXPECT_EQ(f.DocumentsApercu.size(), 1u);
+  f["chkAnciennesImp"].checked = false;
+  f.chkAnciennesImpClick();
+  TParamDTA().LitParametre("IMPRESSIONS2015", valeur);
+  EXPECT_EQ(valeur, "1");
+  EXPECT_TRUE(NouvellesImpressions);
+}
+
+TEST_F(WizardTest, EscapeAndEnterFollowTheStep) {
+  ScriptedHostForTest hote("");
+  TForm1 f;
+  f.RaccourcisActifs = true;
+  f.AffichePage(0);
+  EXPECT_TRUE(f.Event1ShortCut(27));
+  EXPECT_TRUE(f.Closed());  // Escape on step 1 quits
+  TForm1 g;
+  g.RaccourcisActifs = true;
+  g.selectionmenu("sbn_etape1");
+  g.Event1ShortCut(13);
+  EXPECT_EQ(g.PageCourante(), 1);
+  g.Event1ShortCut(27);
+  EXPECT_EQ(g.PageCourante(), 0);
+  g.AffichePageAttente();
+  EXPECT_TRUE(g.Event1ShortCut(27));  // handled, does nothing
+  EXPECT_EQ(g.PageCourante(), 5);
+  EXPECT_FALSE(g.Closed());
+  EXPECT_FALSE(g.Event1ShortCut(65));
+}
+
+TEST_F(WizardTest, CloseIsRefusedDuringAnActionOrAMail) {
+  ScriptedHostForTest hote("");
+  TForm1 f;
+  f.ActionEnCours = true;
+  EXPECT_FALSE(f.Close());
+  f.ActionEnCours = false;
+  AucunMailEnCours = false;
+  EXPECT_FALSE(f.Close());
+  EXPECT_EQ(hote.Lines(), (std::vector<std::string>{"! Un mail est en cours d'envoi, Patientez SVP."}));
+  AucunMailEnCours = true;
+  EXPECT_TRUE(f.Close());
+  EXPECT_FALSE(SyntheseCessionPresente);
+}
+
+TEST_F(WizardTest, UnexpectedErrorsAreReportedAndCloseTheWizard) {
+  ScriptedHostForTest hote("");
+  TForm1 f;
+  f.OnShow = [] { throw std::runtime_error("Plus de papier"); };
+  f.LanceImpression("IMPVELMOR", "", kJob, "", nullptr);
+  EXPECT_TRUE(f.Closed());
+  ASSERT_FALSE(hote.Lines().empty());
+  EXPECT_EQ(hote.Lines()[1], Cp1252ToUtf8(
+            "! Erreur interne lors de l'impression : Plus de papier.\\n\\rVérifiez qu'une "
+            "imprimante est déclarée et qu'elle est prête à imprimer. Si cette erreur persiste "
+            "contactez le service technique"));
+}
+
+}  // namespace
+}  // namespace velmora
