@@ -14,6 +14,7 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "wizard/dialogs/message_boxes.h"
 #include "wizard/wizard_settings.h"
 
 namespace velmora {
@@ -67,6 +68,7 @@ bool Edition(const char* nom) { return MetEnMajuscules(SupprimeBlancs(CodeEditio
 TForm1::TForm1() : FormModel("Form1", "Impression") {
   ConstruitControles();
   LieGestionnaires();
+  ConstruitControlesExports();
   OnShow = [this] { FormShow(); };
   OnCloseQuery = [this] { return FormCloseQuery(); };
   OnError = [this](const std::string& m) { Event1Exception(m); };
@@ -75,6 +77,7 @@ TForm1::TForm1() : FormModel("Form1", "Impression") {
 }
 
 TForm1::~TForm1() {
+  FixeAfficheurMessages({});
   if (FormeImpression == this) FormeImpression = nullptr;
 }
 
@@ -291,7 +294,8 @@ void TForm1::FormShow() {
     ThemeCourant.Couleur.EntreeRtf = entree;
     TableCouleursRtf[8] = entree;
   };
-  if (Edition("OKAPIWEALTHCO") && !RegularFileExists("DARVOLE.DPR")) {
+  // Access to Word and mail follows the edition (and the sub-user) only.
+  if (Edition("OKAPIWEALTHCO")) {
     TParamDTA p;
     std::string sousUtilisateur;
     p.LitParametre("SSUSER", sousUtilisateur);

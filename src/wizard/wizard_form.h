@@ -125,6 +125,12 @@ class TForm1 : public FormModel {
   void ExportePdf(int mode);
   void ChargeThemeCouleurs();
   void AppliqueThemeCouleurs();
+  // Controls and handlers of the exports, the simulations list, the colour
+  // theme and the numbering option (wizard_exports.cpp).
+  void ConstruitControlesExports();
+  void EnregistreWord(const std::string& action);
+  void ExportDossimel(const std::string& extension);
+  void ChargeCorrespondants();
 
   // ---- Fields -------------------------------------------------------------------
   std::vector<std::string> DrapeauxChapitres;  // "code=flags"

@@ -198,9 +198,9 @@ TEST_F(Actions, ScenarioPreviewsPrintsAndExportsAJob) {
       "form Imprimer\n"
       "  click OK\n"
       "form Impression\n"
-      "  click sb_pdf\n"
-      "file " + pdf + "\n"
-      "form Impression\n"
+      "  click sb_mail\n"
+      "  set EDTNomPDF = " + pdf + "\n"
+      "  click EncartaButton11\n"
       "  click SBN_quitter\n");
   LigneOptions(kJob, "IMPVELMOR,1,O");
   TForm1 f;

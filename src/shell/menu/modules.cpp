@@ -8,6 +8,7 @@
 #include "shell/menu/print_generation.h"
 #include "simulations/wealth_review/producers.h"
 #include "wizard/collect/producer_table.h"
+#include "wizard/dialogs/colour_theme_form.h"
 
 namespace velmora {
 
@@ -60,6 +61,8 @@ void RegisterShellModules() {
   RegisterShellMenuCodes();
   RegisterShellProducers();
   RegisterWealthReviewProducers();
+  RegisterMenuHandler("I25", "Le choix du thème de couleur des impressions",
+                      [](std::string&) { OuvreChoixCouleur(); });
   // Each module adds its line here.
 }
 
