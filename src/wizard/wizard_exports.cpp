@@ -199,10 +199,12 @@ void TForm1::ConstruitControlesExports() {
   });
   OnClick("EncartaButton13", [this] { ExportDossimel(".pdf"); });
   OnClick("EncartaButton15", [this] { ExportDossimel(".rtf"); });
-  OnClick("sb_mail", [this] {
-    ChargeCorrespondants();
-    selectionmenu("SBN_etape5");
-  });
+  // The PDF files are made on the mail step, where their name is chosen.
+  for (const char* bouton : {"sb_mail", "sb_pdf"})
+    OnClick(bouton, [this] {
+      ChargeCorrespondants();
+      selectionmenu("SBN_etape5");
+    });
   OnClick("SpeedButton5", [this] {
     std::string fichier;
     if (SaveFile({"", "impression.pdf", "*.pdf"}, &fichier)) (*this)["EDTNomPDF"].caption = fichier;
