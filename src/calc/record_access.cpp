@@ -45,6 +45,15 @@ std::string ItemSubText(const std::string& fichier, int item, int decalage, int 
   return LitTexte(p + decalage, n);
 }
 
+void SetItemSubText(const std::string& fichier, int item, int decalage, int n,
+                    const std::string& texte) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  uint8_t* p = ItemBytes(fichier, item);
+  if (!p || decalage < 0 || decalage + n + 1 > f->items[static_cast<size_t>(item - 1)].octets)
+    return;
+  EcritTexte(p + decalage, n, texte);
+}
+
 int BufferSize(const std::string& fichier) {
   const FichierHF* f = TrouveFichierHF(fichier);
   return f ? f->tailleMemoire : 0;

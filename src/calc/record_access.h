@@ -24,6 +24,9 @@ void SetItemByte(const std::string& fichier, int item, uint8_t valeur);
 // A text of up to n characters with its own length byte, at a byte offset
 // inside an item that holds several of them.
 std::string ItemSubText(const std::string& fichier, int item, int decalage, int n);
+// Writes such a text; a text that would not fit inside the item is not written.
+void SetItemSubText(const std::string& fichier, int item, int decalage, int n,
+                    const std::string& texte);
 
 // The record in memory of a file: its size, and emptied.
 int BufferSize(const std::string& fichier);

@@ -38,6 +38,17 @@ struct Personne {
   std::string statut = "";
 };
 
+// A person with only a code, a family status, a civility and a marriage date.
+inline Personne PersonneDe(const std::string& code, const std::string& situation = "C",
+                           const std::string& civilite = "1", const std::string& mariage = "") {
+  Personne p;
+  p.code = code;
+  p.situation = situation;
+  p.civilite = civilite;
+  p.mariage = mariage;
+  return p;
+}
+
 inline void AjouteClient(const Personne& p) {
   HRaz("CLIENT");
   EcritTexteItemHF("CLIENT", 1, p.code.substr(0, 2));

@@ -1,4 +1,5 @@
-// The social-security ceiling of a year, from the suite's PLAFSECU table.
+// The social-security ceiling of a year, from the suite's PLAFSECU table, and
+// the income-tax parameters of a year, from its PARAMIR table.
 #pragma once
 
 #include <string>
@@ -8,5 +9,23 @@ namespace velmora {
 // The annual ceiling of the year (text of 4): that year's record, else the
 // next later year's, else the last record's; 0 for an empty table.
 double PlafondSecuAnnee(const std::string& annee);
+
+// The ceiling of the social-charges engine and its multiples, kept until the
+// next ChargePlafondSecu.
+extern double PlafondSecuCourant;
+extern double PlafondSecuFois4;
+extern double PlafondSecuFois8;
+void ReinitialisePlafondSecu();
+
+// The year's record, else the last one (never a later year). periode: "A"
+// the annual ceiling, "M1"/"M2" the monthly ceiling of the first/second
+// half-year; another code keeps PlafondSecuCourant. The multiples are always
+// recomputed.
+void ChargePlafondSecu(const std::string& annee, const std::string& periode);
+
+// Makes RParamIR hold the income-tax parameters of the year (text of 4; empty
+// means "2023"): the year's PARAMIR record, else the last one, its first 108
+// values widened to doubles. A year already held is not read again.
+void ChargeParametresIR(const std::string& annee);
 
 }  // namespace velmora

@@ -3,7 +3,20 @@
 namespace velmora {
 
 std::string CodeDossierCourant;
+uint8_t SituationCouple = 0;
+bool AttributionSurvivant = false;
+std::string DateMariageCourante;
+std::string IndicateurMadelin;
+std::string CodeResidence = "37001";
 
 void ReinitialiseCodeDossierCourant() { CodeDossierCourant.clear(); }
+
+void ReinitialiseEtatMenage() {
+  SituationCouple = 0;
+  AttributionSurvivant = false;
+  DateMariageCourante.clear();
+  IndicateurMadelin.clear();
+  CodeResidence = "37001";
+}
 
 }  // namespace velmora

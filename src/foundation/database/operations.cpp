@@ -1,6 +1,7 @@
 #include "foundation/database/operations.h"
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -530,6 +531,18 @@ bool FichierHFExiste(std::string_view fichier) {
   return db && db->HasTable(f->nom);
 }
 
+bool FichierHFExisteDans(std::string_view dossier, std::string_view fichier) {
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  const std::string natif = NativePath(Hote(dossier));
+  if (!f || natif.empty()) return false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(natif) / hf::kDatabaseFileName, ec))
+    return false;
+  std::string erreur;
+  const std::unique_ptr<hf::Database> db = hf::OpenDatabase(natif, &erreur);
+  return db && db->HasTable(f->nom);
+}
+
 void HSubstRep(std::string_view, std::string_view nouveau) {
   HFerme("");
   E().repertoire = NativePath(Hote(nouveau));
@@ -606,6 +619,68 @@ bool TransactionHF::Valide() {
     return false;
   }
   return true;
+}
+
+namespace {
+
+const hf::TableSpec& SpecPrivee(std::string_view table) {
+  static hf::TableSpec spec;
+  spec.name = std::string(table);
+  spec.keys = {"CLE"};
+  return spec;
+}
+
+// The row of exactly that key, the table made when asked.
+hf::Status TrouvePrivee(std::string_view table, std::string_view cle, bool creer,
+                        hf::Row* row) {
+  hf::Database* db = Base();
+  if (!db) return hf::Status::Error;
+  if (!db->HasTable(table)) {
+    if (!creer) return hf::Status::NotFound;
+    if (db->CreateTable(SpecPrivee(table)) != hf::Status::Ok) return hf::Status::Error;
+  }
+  hf::Status s = db->Find(table, "CLE", cle, hf::Seek::Prefix, row);
+  while (s == hf::Status::Ok && row->key != cle) {
+    if (row->key.compare(0, cle.size(), cle) != 0) return hf::Status::NotFound;
+    s = db->Step(table, "CLE", hf::Position{row->key, row->id}, hf::Direction::Next, row);
+  }
+  return s;
+}
+
+}  // namespace
+
+bool LitValeurPrivee(std::string_view table, std::string_view cle, std::string& valeur) {
+  hf::Row row;
+  if (cle.empty() || TrouvePrivee(table, cle, false, &row) != hf::Status::Ok) return false;
+  valeur = row.rec;
+  return true;
+}
+
+bool EcritValeurPrivee(std::string_view table, std::string_view cle, std::string_view valeur) {
+  if (cle.empty()) return false;
+  hf::Row row;
+  const hf::Status s = TrouvePrivee(table, cle, true, &row);
+  hf::Database* db = Base();
+  if (!db) return false;
+  const std::vector<std::string> cles = {std::string(cle)};
+  hf::Status ecrit;
+  if (s == hf::Status::Ok) {
+    ecrit = db->Update(SpecPrivee(table), row.id, valeur, {}, cles);
+  } else if (s == hf::Status::NotFound) {
+    int64_t id = 0;
+    ecrit = db->Insert(SpecPrivee(table), valeur, {}, cles, &id);
+  } else {
+    ecrit = s;
+  }
+  if (ecrit != hf::Status::Ok) Echec(kErreurStockage);
+  return ecrit == hf::Status::Ok;
+}
+
+bool SupprimeValeurPrivee(std::string_view table, std::string_view cle) {
+  hf::Row row;
+  if (cle.empty() || TrouvePrivee(table, cle, false, &row) != hf::Status::Ok) return false;
+  hf::Database* db = Base();
+  return db && db->Delete(table, row.id) == hf::Status::Ok;
 }
 
 void ReinitialiseHF() {

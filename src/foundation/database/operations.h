@@ -49,6 +49,14 @@ bool LitEnregistrementExact(std::string_view fichier, std::string_view cle,
 bool ExisteEnregistrement(std::string_view fichier, std::string_view cle,
                           std::string_view valeur);
 
+// A table of the program's own beside the suite's files, in the database of
+// the current folder (not a file of the catalogue, never archived): one text
+// per key. A read finds only the exact key. False when absent or when the
+// store failed.
+bool LitValeurPrivee(std::string_view table, std::string_view cle, std::string& valeur);
+bool EcritValeurPrivee(std::string_view table, std::string_view cle, std::string_view valeur);
+bool SupprimeValeurPrivee(std::string_view table, std::string_view cle);
+
 // Writes. The buffer keeps the written record (keys rebuilt); after HSupprime
 // it is cleared.
 void HAjoute(std::string_view fichier);
@@ -72,6 +80,9 @@ void HCreationSiInexistant(std::string_view fichier);
 void HSubstRep(std::string_view ancien, std::string_view nouveau);
 // Whether the current folder holds the file.
 bool FichierHFExiste(std::string_view fichier);
+// Whether another folder's database holds the file, without switching to it
+// and without creating anything there.
+bool FichierHFExisteDans(std::string_view dossier, std::string_view fichier);
 // The native folder the files are in now (empty before HSubstRep).
 const std::string& RepertoireHF();
 

@@ -29,7 +29,8 @@ extern ListeCodesMessages* MessagesInfo;
 using ListeCodesDossiers = std::array<TexteCourt<9>, 6001>;
 static_assert(sizeof(ListeCodesDossiers) == 60010);
 extern ListeCodesDossiers* ListeTransfert;
-extern ListeCodesDossiers* ListeDossiersUtilisateur;
+extern ListeCodesDossiers* DossiersUtilisateur;  // the adviser's real dossiers
+extern int NbDossiersUtilisateur;
 
 // The income-tax parameters of the loaded year: the year, then 108 doubles.
 struct EnregParamIR {

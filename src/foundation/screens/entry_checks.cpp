@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/settings/session.h"
+#include "foundation/settings/startup_defaults.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/message_lists.h"
@@ -161,6 +167,74 @@ bool ControleSaisieSociete(std::string_view cle, bool sansNombreTitres) {
   return controle.Conclut() && valide;
 }
 
-bool AccesDossierAutorise(std::string_view, int) { return true; }
+namespace {
+
+// The adviser number of the dossier: 2 characters, not blank.
+std::string ConseillerDuDossier(std::string_view code) {
+  const std::string c = CopyFrom(code, 1, 2);
+  return c.size() == 2 && !EstVide(c) ? c : std::string();
+}
+
+// The connected adviser manages that adviser: the adviser's record names
+// his login as its manager's.
+bool GereConseiller(const std::string& conseiller) {
+  if (LoginConnecte.empty()) return false;
+  bool gere = false;
+  const uint8_t* tampon = TamponHF("UTILISAT");
+  const FichierHF* f = TrouveFichierHF("UTILISAT");
+  if (!tampon || !f) return false;
+  const std::vector<uint8_t> garde(tampon, tampon + f->tailleMemoire);
+  if (LitEnregistrementExact("UTILISAT", "NUMCOMMER", conseiller))
+    gere = SupprimeBlancs(TexteItemHF("UTILISAT", 21), 3) == SupprimeBlancs(LoginConnecte, 3);
+  std::copy(garde.begin(), garde.end(), TamponHF("UTILISAT"));
+  return gere;
+}
+
+// The workstation that has the dossier checked out on the central site,
+// blank when none or when there is no central site to ask.
+std::string PosteReservataire(std::string_view code) {
+  if (ModeReseau == 0 || CheminSiteCentral.empty() || RepertoireDonnees.empty() ||
+      !FichierHFExisteDans(CheminSiteCentral, "DOSSIER"))
+    return {};
+  const uint8_t* tampon = TamponHF("DOSSIER");
+  const FichierHF* f = TrouveFichierHF("DOSSIER");
+  if (!tampon || !f) return {};
+  const std::vector<uint8_t> garde(tampon, tampon + f->tailleMemoire);
+  HFerme("");
+  HSubstRep("D:\\KORVAN", CheminSiteCentral);
+  std::string poste;
+  if (LitEnregistrementExact("DOSSIER", "CODCLI", CopyFrom(code, 1, 8) + "1"))
+    poste = SupprimeBlancs(TexteItemHF("DOSSIER", 8), 3);
+  HFerme("");
+  HSubstRep("D:\\KORVAN", RepertoireDonnees);
+  std::copy(garde.begin(), garde.end(), TamponHF("DOSSIER"));
+  return poste;
+}
+
+}  // namespace
+
+bool AccesDossierAutorise(std::string_view code, int mode) {
+  const std::string action = mode == 1 ? "supprimer" : "ouvrir";
+  const std::string conseiller = ConseillerDuDossier(code);
+  const bool sienOuConfie =
+      !conseiller.empty() &&
+      (conseiller == NumeroUtilisateurConnecte || conseiller == NumeroUtilisateur);
+  const bool autorise =
+      sienOuConfie || (!conseiller.empty() && !NumeroUtilisateurConnecte.empty() &&
+                       (EstAdministrateur || EstNiveauPrivilegie(NiveauUtilisateurConnecte) ||
+                        GereConseiller(conseiller)));
+  if (!autorise) {
+    EnvoieCommandeWD("ERREUR,Vous n'êtes pas autorisé(e) à " + action +
+                     " ce dossier : il appartient à un autre conseiller.");
+    return false;
+  }
+  const std::string poste = PosteReservataire(code);
+  if (!poste.empty() && poste != SupprimeBlancs(IdentifiantPoste, 3)) {
+    EnvoieCommandeWD(std::string(mode == 1 ? "ERREUR,Impossible de supprimer" : "ERREUR,Impossible d'ouvrir") + " ce dossier : il est réservé par le poste " +
+                     TexteSurPourCommande(poste) + ".");
+    return false;
+  }
+  return true;
+}
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "foundation/host/host_bridge.h"
 #include "common/scripted_host_support.h"
 #include "foundation/screens/message_lists.h"
+#include "foundation/settings/session.h"
 #include "foundation/text/dates.h"
 
 namespace velmora {
@@ -211,9 +212,67 @@ TEST_F(EntryChecks, AFailedTestRefusesTheEntryEvenWithoutItsMessageText) {
   EXPECT_EQ(commandes.back(), "ECRAN,PREMIER,DATESITUATION");
 }
 
-TEST(AccesDossierAutorise, EveryDossierMayBeOpenedAndDeleted) {
-  EXPECT_TRUE(AccesDossierAutorise("012345671", 0));
-  EXPECT_TRUE(AccesDossierAutorise("012345671", 1));
+class AccesDossier : public BaseHFTest {
+ protected:
+  void SetUp() override {
+    BaseHFTest::SetUp();
+    ReinitialiseSession();
+    // Adviser 02 is managed by the login CHEF.
+    HRaz("UTILISAT");
+    EcritTexteItemHF("UTILISAT", 1, "02");
+    EcritTexteItemHF("UTILISAT", 20, "DURAND");
+    EcritTexteItemHF("UTILISAT", 21, "CHEF");
+    HAjoute("UTILISAT");
+  }
+  void TearDown() override {
+    ReinitialiseSession();
+    BaseHFTest::TearDown();
+  }
+};
+
+TEST_F(AccesDossier, OnlyTheAdviserHisManagerOrAnAdministratorMayOpenADossier) {
+  struct Cas {
+    const char* connecte;
+    const char* consulte;
+    const char* login;
+    const char* niveau;
+    bool administrateur;
+    const char* code;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {"01", "01", "MARTIN", "000", false, "010000121", true},   // his own
+      {"01", "02", "MARTIN", "000", false, "020000121", true},   // the adviser he works for
+      {"01", "01", "MARTIN", "000", false, "020000121", false},  // another adviser's
+      {"01", "01", "CHEF", "000", false, "020000121", true},     // he manages adviser 02
+      {"01", "01", "CHEF", "000", false, "030000121", false},    // not adviser 03
+      {"01", "01", "MARTIN", "000", true, "030000121", true},    // administrator
+      {"01", "01", "MARTIN", "099", false, "030000121", true},   // privileged level
+      {"", "", "", "", false, "010000121", false},               // nobody logged in
+      {"01", "01", "MARTIN", "000", false, "", false},           // no code
+  };
+  for (const Cas& c : cas) {
+    ScriptedHostForTest hote("");
+    NumeroUtilisateurConnecte = c.connecte;
+    NumeroUtilisateur = c.consulte;
+    LoginConnecte = c.login;
+    NiveauUtilisateurConnecte = c.niveau;
+    EstAdministrateur = c.administrateur;
+    EXPECT_EQ(AccesDossierAutorise(c.code, 0), c.attendu) << c.login << " " << c.code;
+    EXPECT_EQ(hote.Commands().empty(), c.attendu) << c.code;
+  }
+}
+
+TEST_F(AccesDossier, ARefusalIsToldForTheDeletionToo) {
+  ScriptedHostForTest hote("");
+  NumeroUtilisateurConnecte = NumeroUtilisateur = "01";
+  EXPECT_FALSE(AccesDossierAutorise("020000121", 1));
+  const Commands attendu = {
+      "ERREUR,Vous n'\xEAtes pas autoris\xE9(e) \xE0 supprimer ce dossier : il appartient \xE0 un "
+      "autre conseiller."};
+  EXPECT_EQ(hote.Commands(), attendu);
+  // The record buffer of the adviser read for the check is given back.
+  EXPECT_EQ(TexteItemHF("UTILISAT", 1), "02");
 }
 
 }  // namespace
