@@ -1,0 +1,292 @@
+#include "shell/dossiers/dossier_state.h"
+
+#include "calc/dossier/client_helpers.h"
+#include "calc/record_access.h"
+#include "exchange/declaration_files.h"
+#include "exchange/ifi_selections.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/screens/entry_checks.h"
+#include "foundation/settings/edition.h"
+#include "foundation/settings/startup_defaults.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+namespace {
+
+// CLIENT items.
+constexpr int kPrenom = 6;
+constexpr int kSituationFamille = 13;
+constexpr int kCivilite = 14;
+constexpr int kDateMariage = 16;
+constexpr int kRegime = 23;
+constexpr int kValeursRegime = 36;
+constexpr int kClauseSurvivant = 41;
+constexpr int kClausePartage = 42;
+constexpr int kValeursClause = 43;
+constexpr int kDesignation = 67;
+constexpr int kNom = 4;
+constexpr int kLongueurPrenomDesignation = 9;
+constexpr int kLongueurDesignation = 20;
+// CLIPART items.
+constexpr int kClipartCode = 1;
+constexpr int kResidence = 31;
+constexpr int kDateSituation = 53;
+constexpr int kOptionFiscale = 79;
+// PERIOCLI items.
+constexpr int kPeriodeCode = 2;
+constexpr int kPeriodeMarquee = 5;
+// SIMULPAT items.
+constexpr int kSimulpatSimule = 2;
+constexpr int kSimulpatDate = 4;
+
+constexpr const char* kCodeSocieteVide = "        ";
+constexpr const char* kResidenceParDefaut = "37001";
+constexpr const char* kDebutOptionFiscale = "20180101";
+
+bool LitPersonne(const std::string& code) {
+  return LitEnregistrementExact("CLIENT", "CODCLI", code);
+}
+
+bool DesignationVide(const std::string& designation) {
+  return SupprimeEspaces(designation).empty();
+}
+
+// The designation of the person in the buffer, shown in reports.
+void CompleteDesignation(const std::string& autreCivilite) {
+  if (!DesignationVide(TexteItemHF("CLIENT", kDesignation))) return;
+  EcritTexteItemHF("CLIENT", kDesignation,
+                   CopyFrom(CalculeDesignation(TexteItemHF("CLIENT", kPrenom),
+                                               kLongueurPrenomDesignation,
+                                               TexteItemHF("CLIENT", kCivilite), autreCivilite),
+                            1, kLongueurDesignation));
+}
+
+// Written even for a dossier opened for consultation: a report needs them.
+void EcritDesignations(const std::string& code) {
+  const bool consultation = ModeConsultation;
+  struct Restaure {
+    bool valeur;
+    ~Restaure() { ModeConsultation = valeur; }
+  } garde{consultation};
+  ModeConsultation = false;
+
+  std::string autreCivilite = TexteItemHF("CLIENT", kCivilite);
+  if (LitPersonne(CopyFrom(code, 1, 8) + "2")) {
+    if (DesignationVide(TexteItemHF("CLIENT", kDesignation))) {
+      CompleteDesignation(autreCivilite);
+      HModifie("CLIENT");
+    }
+    autreCivilite = TexteItemHF("CLIENT", kCivilite);
+  }
+  if (LitPersonne(code)) {
+    CompleteDesignation(autreCivilite);
+    HModifie("CLIENT");
+  }
+}
+
+void ZeroValeurs(int item) {
+  EcritReelItemHF("CLIENT", item, 0, 0);
+  EcritReelItemHF("CLIENT", item, 0, 1);
+}
+
+// The matrimonial items the regime does not use, cleared in both persons.
+void NettoieRegime(const std::string& code, int regime) {
+  for (char personne : {'1', '2'}) {
+    if (!LitPersonne(CopyFrom(code, 1, 8) + personne)) continue;
+    switch (regime) {
+      case 30001:
+      case 30003:
+        EcritTexteItemHF("CLIENT", kClauseSurvivant, "");
+        EcritTexteItemHF("CLIENT", kClausePartage, "");
+        ZeroValeurs(kValeursClause);
+        break;
+      case 30002:
+        ZeroValeurs(kValeursRegime);
+        EcritTexteItemHF("CLIENT", kClausePartage, "");
+        ZeroValeurs(kValeursClause);
+        break;
+      case 30004:
+        EcritTexteItemHF("CLIENT", kClauseSurvivant, "");
+        ZeroValeurs(kValeursRegime);
+        break;
+      case 30005:
+        EcritTexteItemHF("CLIENT", kClauseSurvivant, "");
+        EcritTexteItemHF("CLIENT", kClausePartage, "");
+        ZeroValeurs(kValeursRegime);
+        ZeroValeurs(kValeursClause);
+        break;
+      default:
+        return;
+    }
+    HModifie("CLIENT");
+  }
+}
+
+// Whether the person has an own period of self-employment (types 7 to 10)
+// that is flagged.
+bool APeriodeMadelin(const std::string& personne) {
+  const std::string debut = personne + kCodeSocieteVide;
+  HLitRecherche("PERIOCLI", "CODCLISOCPER", debut);
+  bool trouve = false;
+  while (!HEnDehors() && CopyFrom(TexteCleHF("PERIOCLI", "CODCLISOCPER"), 1, 17) == debut) {
+    const int type = ConvertitEnEntier(CopyFrom(TexteItemHF("PERIOCLI", kPeriodeCode), 1, 2));
+    if (type >= 7 && type <= 10 && TexteItemHF("PERIOCLI", kPeriodeMarquee) == "O") trouve = true;
+    HLitSuivant("PERIOCLI", "CODCLISOCPER");
+  }
+  return trouve;
+}
+
+}  // namespace
+
+void InitialiseEtatDossier(std::string& code) {
+  if (!AccesDossierAutorise(code, 0)) {
+    code.clear();
+    return;
+  }
+  if (code.size() != 9 || !LitPersonne(code)) {
+    code.clear();
+    return;
+  }
+
+  AttributionSurvivant = false;
+  const std::string situation = MetEnMajuscules(TexteItemHF("CLIENT", kSituationFamille));
+  SituationCouple = situation == "M" ? 1 : situation == "P" ? 2 : situation == "N" ? 3 : 0;
+
+  EcritDesignations(code);
+
+  if (SituationCouple == 1 || SituationCouple == 2) {
+    LitPersonne(code);
+    DateMariageCourante = TexteItemHF("CLIENT", kDateMariage);
+    const int regime = ConvertitEnEntier(TexteItemHF("CLIENT", kRegime));
+    if (regime == 30002 && MetEnMajuscules(TexteItemHF("CLIENT", kClauseSurvivant)) == "O")
+      AttributionSurvivant = true;
+    if (regime == 30004 && TexteItemHF("CLIENT", kClausePartage) == "34003")
+      AttributionSurvivant = true;
+    NettoieRegime(code, regime);
+  }
+
+  IndicateurMadelin.clear();
+  if (APeriodeMadelin(code)) IndicateurMadelin = std::string(1, code[8]);
+  if (SituationCouple >= 1 && SituationCouple <= 3) {
+    std::string autre = code;
+    autre[8] = code[8] == '1' ? '2' : '1';
+    if (APeriodeMadelin(autre))
+      IndicateurMadelin = IndicateurMadelin.empty() ? std::string(1, autre[8]) : "3";
+  }
+
+  CodeResidence = kResidenceParDefaut;
+  HLitRecherche("CLIPART", "CODCLI", code);
+  if (!HEnDehors() && TexteItemHF("CLIPART", kClipartCode) == code) {
+    CodeResidence = TexteItemHF("CLIPART", kResidence);
+    if (CopyFrom(CodeResidence, 1, 2) != "37") CodeResidence = kResidenceParDefaut;
+    if (!EstVide(TexteItemHF("CLIPART", kDateSituation)))
+      DateSimulation = TexteItemHF("CLIPART", kDateSituation);
+  }
+
+  const std::string dossier = CopyFrom(code, 1, 8);
+  EcritIndicateurClientRang(dossier + "1", 3, "N");
+  if (SituationCouple >= 1 && SituationCouple <= 3) {
+    EcritIndicateurClientRang(dossier + "2", 3, "N");
+    EcritIndicateurClientRang(dossier + "3", 3, "N");
+  }
+
+  ImporteDeclarationsDossier(code, RepertoireDeclarations());
+  MetAJourSelectionsIFI(code);
+}
+
+void SaisitDateSituation(const std::string& codeIn, std::string& reponse) {
+  const std::string code = CopyFrom(codeIn, 1, 9);
+  const std::string dossier = CopyFrom(code, 1, 8);
+  const bool editionFixe = MetEnMajuscules(CodeEdition) == "OKAPIWEALTHCO";
+
+  EnvoieCommandeWD("OUVRE,SITUATION.WDW");
+  EnvoieCommandeWD("ECRAN,SELECTION,I,AVERTNORMAL");
+  EnvoieCommandeWD("ECRAN,SELECTION,I,AVERTEF");
+  EnvoieCommandeWD(editionFixe ? "ECRAN,SELECTION,+,AVERTEF" : "ECRAN,SELECTION,+,AVERTNORMAL");
+  HLitRecherche("CLIPART", "CODCLI", dossier + "1");
+  if (editionFixe && !EstVide(TexteItemHF("CLIPART", kDateSituation))) {
+    EnvoieCommandeWD("ECRAN,SELECTION,-,DATESITUATION");
+    AfficheChamp("AVERTEF",
+                 "La date de situation ne peut être modifiée. En cas d'erreur de saisie, veuillez "
+                 "contacter le service informatique.");
+  }
+
+  while (true) {
+    AfficheChamp("DATESITUATION", TexteItemHF("CLIPART", kDateSituation));
+    if (TexteItemHF("CLIPART", kDateSituation) < kDebutOptionFiscale) {
+      EcritTexteItemHF("CLIPART", kOptionFiscale, "1");
+      EnvoieCommandeWD("ECRAN,SELECTION,I,OPTIONFISCALE");
+      EnvoieCommandeWD("ECRAN,SELECTION,I,AVERTOPTIONFISCALE");
+    } else {
+      EnvoieCommandeWD("ECRAN,SELECTION,+,OPTIONFISCALE");
+      EnvoieCommandeWD("ECRAN,SELECTION,+,AVERTOPTIONFISCALE");
+      if (TexteItemHF("CLIPART", kOptionFiscale) != "2")
+        EcritTexteItemHF("CLIPART", kOptionFiscale, "1");
+      AfficheChamp("OPTIONFISCALE", TexteItemHF("CLIPART", kOptionFiscale));
+    }
+    EnvoieCommandeWD("ECRAN,SAISIE");
+    reponse = CopyFrom(ReponseWD, 1, 3);
+    if (reponse == "SIT") {
+      std::string date;
+      RecupereChamp("DATESITUATION", 0, date);
+      EcritTexteItemHF("CLIPART", kDateSituation, CopyFrom(date, 1, 8));
+      continue;
+    }
+    if (reponse == "RET") {
+      if (ControleDateSituation()) break;
+      reponse.clear();
+      continue;
+    }
+    // A host that no longer answers ends the window as Escape would.
+    if (reponse == "ESC" || reponse.empty()) {
+      reponse = "ESC";
+      break;
+    }
+  }
+
+  std::string option;
+  RecupereChamp("OPTIONFISCALE", 0, option);
+  // A hidden option (a situation before 2018) is always the first one.
+  if (TexteItemHF("CLIPART", kDateSituation) < kDebutOptionFiscale || option.empty()) option = "1";
+  {
+    TransactionHF transaction;
+    std::string date;
+    if (reponse == "RET") {
+      RecupereChamp("DATESITUATION", 0, date);
+      date = CopyFrom(date, 1, 8);
+    }
+    HLitRecherche("CLIPART", "CODCLI", dossier);
+    while (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", kClipartCode), 1, 8) == dossier) {
+      if (reponse == "RET") EcritTexteItemHF("CLIPART", kDateSituation, date);
+      EcritTexteItemHF("CLIPART", kOptionFiscale, CopyFrom(option, 1, 1));
+      HModifie("CLIPART");
+      HLitSuivant("CLIPART", "CODCLI");
+    }
+    if (reponse == "RET") {
+      DateSimulation = date;
+      HLitRecherche("CLIENT", "CODCLI", code);
+      if (!HEnDehors() && static_cast<unsigned char>(CharAt(TexteItemHF("CLIENT", kNom), 1)) < 'A') {
+        HLitRecherche("SIMULPAT", "SIMULE", code);
+        if (!HEnDehors() && TexteItemHF("SIMULPAT", kSimulpatSimule).rfind(code, 0) == 0) {
+          EcritTexteItemHF("SIMULPAT", kSimulpatDate, DateSimulation);
+          HModifie("SIMULPAT");
+        }
+      }
+    }
+    if (!transaction.Valide())
+      EnvoieCommandeWD("ERREUR,La date de situation du dossier n'a pu être enregistrée.");
+  }
+  EnvoieCommandeWD("FERME");
+
+  HLitRecherche("CLIPART", "CODCLI", dossier);
+  DateSimulation = TexteItemHF("CLIPART", kDateSituation);
+  OptionFiscaleDossier = ConvertitEnEntier(TexteItemHF("CLIPART", kOptionFiscale)) == 1 ? 1 : 2;
+}
+
+}  // namespace velmora

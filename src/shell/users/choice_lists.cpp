@@ -1,0 +1,287 @@
+#include "shell/users/choice_lists.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/settings/edition.h"
+#include "foundation/settings/session.h"
+#include "foundation/settings/startup_defaults.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "shell/users/login.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLongueurLigne = 128;
+constexpr int kMaxListeTransfert = 6000;
+constexpr const char* kTab = "\t";
+
+std::string Date(const std::string& date) { return VerifieDate(date) ? date : std::string(); }
+
+std::string Ligne(const std::vector<std::string>& cellules) {
+  std::string ligne;
+  for (size_t i = 0; i < cellules.size(); ++i) {
+    if (i > 0) ligne += kTab;
+    ligne += CelluleSurePourCommande(cellules[i]);
+  }
+  return CopyFrom(ligne, 1, kLongueurLigne);
+}
+
+bool AvecChoixTous() { return MetEnMajuscules(CodeEdition) != "OKAPIWEALTHCO"; }
+
+// Opens the window, fills the table and runs it; the answer code, and the
+// key field's value (an empty one turns the answer into "ESC"). The window is
+// left open for the caller's last steps.
+void LanceListe(const std::string& fenetre, const std::string& table,
+                const std::string& champCle, int longueurCle, bool tous,
+                const std::vector<std::string>& lignes, std::string& reponse,
+                std::string& choisi) {
+  EnvoieCommandeWD("OUVRE," + fenetre);
+  EnvoieCommandeWD("LISTE,SUPPRIME," + table + ",*");
+  if (tous) EnvoieCommandeWD("ECRAN,SELECTION,+,_TOUS");
+  for (const std::string& l : lignes) EnvoieCommandeWD("LISTE,AJOUTE," + table + "=" + l);
+  EnvoieCommandeWD("ECRAN,SAISIE");
+  reponse = CopyFrom(ReponseWD, 1, 3);
+  RecupereChamp(champCle, 0, choisi);
+  choisi = CopyFrom(choisi, 1, longueurCle);
+  if (choisi.empty()) reponse = "ESC";
+}
+
+void VideListeTransfert() {
+  if (ListeTransfert) ListeTransfert->fill(TexteCourt<9>{});
+}
+
+void StockeTransfert(int n, const std::string& code) {
+  if (ListeTransfert && n >= 1 && n <= kMaxListeTransfert)
+    (*ListeTransfert)[static_cast<size_t>(n)].Set(code);
+}
+
+// The end of the transfer and export lists: the chosen code becomes the
+// current one and, unless all were chosen, the only one of the list.
+void FinChoixTransfert(const std::string& choisi) {
+  CodeDossierCourant = choisi;
+  if (choisi == "*.*") return;
+  VideListeTransfert();
+  StockeTransfert(1, choisi);
+}
+
+void SignaleListeLimitee() {
+  EnvoieCommandeWD("INFO,Seuls les 6000 premiers dossiers sont proposés : affinez la recherche.");
+}
+
+bool DansBornes(const std::string& valeur, const std::string& min, const std::string& max) {
+  return valeur >= min && valeur <= max;
+}
+
+// The DOSSIER rows of NumeroUtilisateur between the name bounds, on the
+// current folder (the central site).
+template <typename Action>
+void ParcourtDossiersCentraux(const std::string& nomMin, const std::string& nomMax,
+                              Action action) {
+  const std::string min = NumeroUtilisateur + CopyFrom(nomMin, 1, 40);
+  const std::string max = NumeroUtilisateur + CopyFrom(nomMax, 1, 40);
+  HLitRechercheOuSuivant("DOSSIER", "CODALPHA", min);
+  while (!HEnDehors() && DansBornes(TexteCleHF("DOSSIER", "CODALPHA"), min, max)) {
+    ListeDossier d;
+    d.NomPrenom = CalculeNomPrenom(TexteItemHF("DOSSIER", 4), TexteItemHF("DOSSIER", 5));
+    d.Code = TexteItemHF("DOSSIER", 1) + TexteItemHF("DOSSIER", 2);
+    d.Origine = DonneOrigineDossier();
+    d.DateCreation = Date(TexteItemHF("DOSSIER", 9));
+    d.DateModification = Date(TexteItemHF("DOSSIER", 10));
+    if (!action(d)) break;
+    HLitSuivant("DOSSIER", "CODALPHA");
+  }
+}
+
+std::string LigneDossier(const ListeDossier& d) {
+  return Ligne({d.NomPrenom, d.Code, d.Origine, d.DateCreation, d.DateModification, d.Code + "1"});
+}
+
+// The local client records of NumeroUtilisateur between the name bounds.
+template <typename Action>
+void ParcourtClientsLocaux(const std::string& nomMin, const std::string& nomMax, Action action) {
+  const std::string min = CopyFrom(nomMin, 1, 40);
+  const std::string max = CopyFrom(nomMax, 1, 40);
+  HLitRechercheOuSuivant("CLIENT", "NOM", min);
+  while (!HEnDehors() && DansBornes(TexteItemHF("CLIENT", 4), min, max)) {
+    if (EstDossierUtilisateur()) {
+      const std::string ligne =
+          Ligne({CalculeNomPrenom(TexteItemHF("CLIENT", 4), TexteItemHF("CLIENT", 6)),
+                 TexteItemHF("CLIENT", 38), TexteItemHF("CLIENT", 11),
+                 Date(TexteItemHF("CLIENT", 63)), Date(TexteItemHF("CLIENT", 64)),
+                 TexteCleHF("CLIENT", "CODCLI")});
+      if (!action(ligne, TexteCleHF("CLIENT", "CODCLI"))) break;
+    }
+    HLitSuivant("CLIENT", "NOM");
+  }
+}
+
+std::string LigneUtilisateur() {
+  std::string designation = SupprimeBlancs(TexteItemHF("UTILISAT", 15), 3);
+  if (designation.empty()) {
+    designation = CopyFrom(SupprimeBlancs(TexteItemHF("UTILISAT", 3), 3) + " " +
+                               MetEnMajuscules(SupprimeBlancs(TexteItemHF("UTILISAT", 2), 3)),
+                           1, 70);
+    EcritTexteItemHF("UTILISAT", 15, designation);
+  }
+  return Ligne({TexteItemHF("UTILISAT", 1), designation, TexteItemHF("UTILISAT", 20)});
+}
+
+}  // namespace
+
+std::string CalculeNomPrenom(const std::string& nom, const std::string& prenom) {
+  return MetEnMajuscules(SupprimeBlancs(nom, 3)) + " " + SupprimeBlancs(prenom, 3);
+}
+
+void ChoisitDossierReseau(const std::string& nomMin, const std::string& nomMax,
+                          std::string& reponse, std::string& code) {
+  std::vector<ListeDossier> dossiers;
+  BasculeSiteCentral();
+  HCreationSiInexistant("DOSSIER");
+  ParcourtDossiersCentraux(nomMin, nomMax, [&](const ListeDossier& d) {
+    dossiers.push_back(d);
+    return true;
+  });
+  RevientSiteLocal();
+
+  for (int i = 1; DossiersUtilisateur && i <= NbDossiersUtilisateur; ++i) {
+    const std::string local = CopyFrom((*DossiersUtilisateur)[static_cast<size_t>(i)].Get(), 1, 8);
+    if (local.size() < 8) continue;
+    if (std::any_of(dossiers.begin(), dossiers.end(),
+                    [&](const ListeDossier& d) { return d.Code == local; }))
+      continue;
+    HLitRecherche("CLIENT", "CODCLI", local);
+    if (HEnDehors() || TexteItemHF("CLIENT", 1) + TexteItemHF("CLIENT", 2) != local) continue;
+    dossiers.push_back({CalculeNomPrenom(TexteItemHF("CLIENT", 4), TexteItemHF("CLIENT", 6)),
+                        local, "Local", Date(TexteItemHF("CLIENT", 63)),
+                        Date(TexteItemHF("CLIENT", 64))});
+  }
+  // Byte order of the names, equal names keeping their order.
+  std::stable_sort(dossiers.begin(), dossiers.end(),
+                   [](const ListeDossier& a, const ListeDossier& b) { return a.NomPrenom < b.NomPrenom; });
+
+  std::vector<std::string> lignes;
+  for (const ListeDossier& d : dossiers) lignes.push_back(LigneDossier(d));
+  LanceListe("LSTDOS.WDW", "TABLECLI", "CODCLI", 9, false, lignes, reponse, code);
+  EnvoieCommandeWD("FERME");
+}
+
+void ChoisitDossiersTransfert(const std::string& nomMin, const std::string& nomMax,
+                              std::string& reponse) {
+  VideListeTransfert();
+  std::vector<std::string> lignes;
+  bool limitee = false;
+  BasculeSiteCentral();
+  HCreationSiInexistant("DOSSIER");
+  ParcourtDossiersCentraux(nomMin, nomMax, [&](const ListeDossier& d) {
+    if (static_cast<int>(lignes.size()) >= kMaxListeTransfert) {
+      limitee = true;
+      return false;
+    }
+    lignes.push_back(LigneDossier(d));
+    StockeTransfert(static_cast<int>(lignes.size()), d.Code + "1");
+    return true;
+  });
+  if (limitee) SignaleListeLimitee();
+  std::string choisi;
+  LanceListe("LSTDOS.WDW", "TABLECLI", "CODCLI", 9, AvecChoixTous(), lignes, reponse, choisi);
+  EnvoieCommandeWD("FERME");
+  RevientSiteLocal();
+  FinChoixTransfert(choisi);
+}
+
+void ChoisitDossierLocal(const std::string& nomMin, const std::string& nomMax,
+                         std::string& reponse, std::string& code) {
+  std::vector<std::string> lignes;
+  ParcourtClientsLocaux(nomMin, nomMax, [&](const std::string& ligne, const std::string&) {
+    lignes.push_back(ligne);
+    return true;
+  });
+  std::stable_sort(lignes.begin(), lignes.end(), [](const std::string& a, const std::string& b) {
+    return MetEnMajuscules(a) < MetEnMajuscules(b);
+  });
+  LanceListe("LSTCLI2.WDW", "TABLECLI", "CODCLI", 9, false, lignes, reponse, code);
+  EnvoieCommandeWD("FERME");
+}
+
+void ChoisitDossiersExport(const std::string& nomMin, const std::string& nomMax,
+                           std::string& reponse) {
+  VideListeTransfert();
+  std::vector<std::string> lignes;
+  bool limitee = false;
+  ParcourtClientsLocaux(nomMin, nomMax, [&](const std::string& ligne, const std::string& code) {
+    if (static_cast<int>(lignes.size()) >= kMaxListeTransfert) {
+      limitee = true;
+      return false;
+    }
+    lignes.push_back(ligne);
+    StockeTransfert(static_cast<int>(lignes.size()), code);
+    return true;
+  });
+  if (limitee) SignaleListeLimitee();
+  std::string choisi;
+  LanceListe("LSTCLI2.WDW", "TABLECLI", "CODCLI", 9, AvecChoixTous(), lignes, reponse, choisi);
+  EnvoieCommandeWD("FERME");
+  FinChoixTransfert(choisi);
+}
+
+void ChoisitUtilisateur(const std::string& numeroMin, const std::string& numeroMax,
+                        std::string& reponse) {
+  std::vector<std::string> lignes;
+  HLitRechercheOuSuivant("UTILISAT", "NUMCOMMER", numeroMin);
+  while (!HEnDehors()) {
+    if (DansBornes(TexteItemHF("UTILISAT", 1), numeroMin, numeroMax))
+      lignes.push_back(LigneUtilisateur());
+    HLitSuivant("UTILISAT", "NUMCOMMER");
+  }
+  std::string choisi;
+  LanceListe("LSTUSER1.WDW", "TABLEUSER", "NUMCOMMER", 2, false, lignes, reponse, choisi);
+  EnvoieCommandeWD("FERME");
+  EcritTexteItemHF("UTILISAT", 1, choisi);
+}
+
+void ChoisitUtilisateurGere(const std::string& login, std::string& loginChoisi) {
+  const std::string l = SupprimeBlancs(login, 3);
+  const std::string cle = l.empty() ? "LOGIN" : "LOGINRESP";
+  const int item = l.empty() ? 20 : 21;
+  const std::string min = l.empty() ? std::string(8, ' ') : AjusteLongueur(l, 8);
+  const std::string max = l.empty() ? std::string(8, 'z') : AjusteLongueur(l, 8);
+  std::vector<std::string> lignes;
+  HLitRechercheOuSuivant("UTILISAT", cle, min);
+  while (!HEnDehors() && DansBornes(AjusteLongueur(TexteItemHF("UTILISAT", item), 8), min, max)) {
+    lignes.push_back(LigneUtilisateur());
+    HLitSuivant("UTILISAT", cle);
+  }
+  std::string reponse, choisi;
+  LanceListe("LSTUSER1.WDW", "TABLEUSER", "NUMCOMMER", 2, false, lignes, reponse, choisi);
+  EnvoieCommandeWD("FERME");
+  EcritTexteItemHF("UTILISAT", 1, choisi);
+  loginChoisi.clear();
+  if (reponse != "ESC" && LitEnregistrementExact("UTILISAT", "NUMCOMMER", choisi))
+    loginChoisi = CopyFrom(TexteItemHF("UTILISAT", 20), 1, 8);
+}
+
+std::string DonneOrigineDossier() {
+  if (ModeReseau == 0) return "disquette";
+  const std::string code = TexteCleHF("DOSSIER", "CODCLI");
+  for (int i = 1; DossiersUtilisateur && i <= 6000; ++i) {
+    const std::string entree = (*DossiersUtilisateur)[static_cast<size_t>(i)].Get();
+    if (entree.empty()) break;
+    if (entree == code) return "Local";
+  }
+  return "Serveur";
+}
+
+bool EstDossierUtilisateur() {
+  return TexteItemHF("CLIENT", 3) == "1" && TexteItemHF("CLIENT", 1) == NumeroUtilisateur;
+}
+
+}  // namespace velmora
