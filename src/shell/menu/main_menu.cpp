@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "calc/dossier/client_helpers.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
@@ -11,6 +12,7 @@
 #include "foundation/screens/help_window.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/param_files.h"
+#include "foundation/settings/session.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/system/files.h"
 #include "foundation/system/processes.h"
@@ -21,10 +23,12 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/client_area/client_area.h"
+#include "shell/dossiers/dossier_state.h"
 #include "shell/menu/dispatcher.h"
 #include "shell/menu/menu_codes.h"
 #include "shell/startup/pending_services.h"
 #include "shell/startup/setup.h"
+#include "shell/users/login.h"
 
 namespace velmora {
 
@@ -333,7 +337,8 @@ void BoucleMenuPrincipal() {
     ExecuteCodeMenu(code, quitter);
     if (quitter) code = "ESC";
     if (code == "DAT") {
-      SaisitDateSituation(CodeDossierCourant);
+      std::string reponseDate;
+      SaisitDateSituation(CodeDossierCourant, reponseDate);
       AfficheDossierMenu();
       ActualiseDossierCourant();
     }

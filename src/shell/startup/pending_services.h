@@ -8,26 +8,6 @@
 
 namespace velmora {
 
-// Users, login and network mode.
-extern std::string NumeroUtilisateur;
-extern std::string RepertoireDonnees;
-extern std::string IdentifiantPoste;
-int ChoisitSiteCentral();
-void LitIdentifiantPoste();
-bool ConnecteUtilisateur(std::string& numero);
-void ChoisitUtilisateurPoste(std::string& numero);
-void DeconnecteUtilisateur();
-bool SiteCentralAccessible();
-
-// Dossier state and situation date.
-void InitialiseEtatDossier(const std::string& code);
-void SaisitDateSituation(const std::string& code);
-
-// Income-tax parameters of a year ("" = the default year).
-void ChargeParametresIR(const std::string& annee);
-// 1 when the dossier (8 characters) is an asset simulation.
-int TypeDossierSimulation(const std::string& code);
-
 // Dossiers: the adviser's local dossiers back to the central site.
 void RenvoieDossiersLocaux();
 

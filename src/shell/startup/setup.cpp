@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "calc/social/social_ceiling.h"
 #include "document/base/print_constants.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
@@ -10,6 +11,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/param_files.h"
+#include "foundation/settings/session.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/system/chart_program.h"
 #include "foundation/text/conversions.h"
@@ -17,8 +19,10 @@
 #include "foundation/text/positions.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "shell/dossiers/dossier_state.h"
 #include "shell/menu/main_menu.h"
 #include "shell/startup/pending_services.h"
+#include "shell/users/login.h"
 
 namespace velmora {
 

@@ -6,6 +6,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/param_files.h"
+#include "foundation/settings/session.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/system/files.h"
 #include "foundation/system/processes.h"
@@ -18,6 +19,7 @@
 #include "shell/menu/main_menu.h"
 #include "shell/startup/pending_services.h"
 #include "shell/startup/setup.h"
+#include "shell/users/login.h"
 
 namespace velmora {
 
