@@ -237,6 +237,9 @@ void EnregistreSelectionIFIParticip2(const std::string& c) { EnregistreSelection
 void EnregistreSelectionIFIAutres(const std::string& c) { EnregistreSelectionIFI(kIFIAutres, c); }
 
 void MetAJourSelectionsIFI(const std::string& client) {
+  // A read of a missing file would count as a failed write of the group.
+  HCreationSiInexistant("PRODUITS");
+  for (const Categorie& c : kCategories) HCreationSiInexistant(c.fichier);
   TransactionHF transaction;
   for (int i = 0; i < kNbCategoriesIFI; ++i)
     SynchroniseSelectionIFI(static_cast<CategorieIFI>(i), client);

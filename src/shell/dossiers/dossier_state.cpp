@@ -254,6 +254,7 @@ void SaisitDateSituation(const std::string& codeIn, std::string& reponse) {
   RecupereChamp("OPTIONFISCALE", 0, option);
   // A hidden option (a situation before 2018) is always the first one.
   if (TexteItemHF("CLIPART", kDateSituation) < kDebutOptionFiscale || option.empty()) option = "1";
+  for (const char* fichier : {"CLIPART", "CLIENT", "SIMULPAT"}) HCreationSiInexistant(fichier);
   {
     TransactionHF transaction;
     std::string date;

@@ -1,0 +1,120 @@
+#include "exchange/ifi_selections.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "calc/dossier_fixture.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kClient = "01000012";
+
+class IfiSelections : public testing::DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    ReinitialiseSelectionsIFI();
+  }
+
+  // An asset of the common head, with its amount and exemption flag.
+  static void AjouteActif(const char* fichier, const std::string& personne,
+                          const std::string& rubrique, const std::string& ordre, float montant,
+                          const std::string& exonere, const std::string& nature = "") {
+    HRaz(fichier);
+    uint8_t* a = TamponHF(fichier);
+    EcritTexte(a + 0, 9, personne);
+    EcritTexte(a + 10, 5, rubrique);
+    EcritTexte(a + 16, 3, ordre);
+    std::memcpy(a + 20, &montant, 4);
+    EcritTexte(a + 80, 1, exonere);
+    if (!nature.empty()) EcritTexte(a + 1469, 5, nature);
+    HAjoute(fichier);
+  }
+
+  static std::string Exoneration(const char* fichier, const std::string& cle) {
+    HLitRecherche(fichier, "CODCLEF", cle);
+    return LitTexte(TamponHF(fichier) + 80, 1);
+  }
+
+  static const RSelectionIFI& Selection(CategorieIFI c) { return SelectionsIFI[c]; }
+};
+
+TEST_F(IfiSelections, AHouseholdWithoutAssetsGetsHeadersOnly) {
+  MetAJourSelectionsIFI(std::string(kClient) + "1");
+  HLitRecherche("PRODUITS", "CLIPROD", std::string(kClient) + "1IFIIMUSA");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(LitTexte(TamponHF("PRODUITS") + 28, 3), "001");
+  EXPECT_EQ(LitTexte(TamponHF("PRODUITS") + 18, 9), std::string(kClient) + "1");
+  EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 1), "");
+  int n = 0;
+  for (HLitPremier("PRODUITS", "CLIPROD"); !HEnDehors(); HLitSuivant("PRODUITS", "CLIPROD")) ++n;
+  EXPECT_EQ(n, kNbCategoriesIFI);
+}
+
+TEST_F(IfiSelections, EntriesKeepTheirPlacesAndEditedValuesSurvive) {
+  AjouteActif("IMMOBUSA", "010000121", "10001", "001", 300000, "N");
+  AjouteActif("IMMOBUSA", "010000122", "10002", "001", 80000, "O");
+  MetAJourSelectionsIFI(kClient);
+  EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 1), "10001001");
+  EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIImmoUsage), 1), 300000);
+  EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIImmoUsage), 2), 0);  // exempt
+
+  // The adviser edits the first value; the first asset is then deleted and a
+  // new one added.
+  AffecteValeurSelectionIFI(SelectionsIFI[kIFIImmoUsage], "10001001", 250000);
+  EnregistreSelectionIFIImmoUsage(kClient);
+  MetAJourSelectionsIFI(kClient);
+  EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIImmoUsage), 1), 250000);
+  HLitRecherche("IMMOBUSA", "CODCLEF", "010000121");
+  HSupprime("IMMOBUSA");
+  MetAJourSelectionsIFI(kClient);
+  EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 1), "");
+  EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIImmoUsage), 1), 0);
+  AjouteActif("IMMOBUSA", "010000121", "10003", "002", 50000, "N");
+  MetAJourSelectionsIFI(kClient);
+  EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 1), "10003002");
+  EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIImmoUsage), 1), 50000);
+  EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 2), "10002001");
+}
+
+TEST_F(IfiSelections, CreatingTheSecuritiesSelectionMarksTheAssetsExempt) {
+  AjouteActif("VALMOBIL", "010000121", "40001", "001", 1000, "N");
+  MetAJourSelectionsIFI(kClient);
+  EXPECT_EQ(Exoneration("VALMOBIL", "010000121"), "O");
+  EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIValMob), 1), 0);
+  // Once it exists, a new asset takes its amount when not exempt, and the
+  // asset files are left alone.
+  AjouteActif("VALMOBIL", "010000121", "40001", "002", 700, "N");
+  MetAJourSelectionsIFI(kClient);
+  EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIValMob), 2), 700);
+  EXPECT_EQ(Exoneration("VALMOBIL", "01000012140001002"), "N");
+}
+
+TEST_F(IfiSelections, APartnersHoldingCompanyShareGoesToItsOwnSelection) {
+  AjouteActif("PARTICIP", "010000122", "60002", "001", 5000, "N", "01007");
+  MetAJourSelectionsIFI(kClient);
+  // Created everywhere it is in reach, then kept only where it belongs.
+  EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip2), "60002001"), 1);
+  EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip), "60002001"), 1);
+  EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip1), "60002001"), 0);
+  MetAJourSelectionsIFI(kClient);
+  EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip2), "60002001"), 1);
+  EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip), "60002001"), 0);
+}
+
+TEST(IndiceSelectionIFI, CodesMatchExactly) {
+  RSelectionIFI s{};
+  EXPECT_EQ(AffecteValeurSelectionIFI(s, "10001001", 5), 1);
+  EXPECT_EQ(AffecteValeurSelectionIFI(s, "  ", 5), 0);
+  EXPECT_EQ(IndiceSelectionIFI(s, "10001001"), 1);
+  EXPECT_EQ(IndiceSelectionIFI(s, "1000100"), 0);
+  EXPECT_EQ(IndiceSelectionIFI(s, std::string("\0\0", 2)), 0);
+  for (int i = 2; i <= 100; ++i) AffecteValeurSelectionIFI(s, "X" + std::to_string(i), 1);
+  EXPECT_EQ(AffecteValeurSelectionIFI(s, "PLEIN", 1), 0);  // no free entry
+}
+
+}  // namespace
+}  // namespace velmora
