@@ -6,6 +6,7 @@
 #include "shell/client_area/client_area.h"
 #include "shell/menu/menu_codes.h"
 #include "shell/menu/print_generation.h"
+#include "shell/users/adviser_identity.h"
 #include "simulations/wealth_review/producers.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/dialogs/colour_theme_form.h"
@@ -63,6 +64,7 @@ void RegisterShellModules() {
   RegisterWealthReviewProducers();
   RegisterMenuHandler("I25", "Le choix du thème de couleur des impressions",
                       [](std::string&) { OuvreChoixCouleur(); });
+  RegisterUserMenuCodes();
   // Each module adds its line here.
 }
 
