@@ -25,6 +25,8 @@ constexpr int kClientIndicateurs = 30;  // eight texts of one character
 constexpr int kClientDesignation = 67;
 constexpr int kNbIndicateurs = 8;
 constexpr int kSimulpatSimule = 2;
+constexpr int kClipartIndicateurSimulation = 43;
+constexpr int kRetrpersMontantRetraite = 11;
 constexpr const char* kRegimeSeparation = "30005";
 
 std::string Personne(const std::string& dossier, char chiffre) {
@@ -110,7 +112,10 @@ int TypeDossierSimulation(const std::string& dossier) {
   HLitRecherche("CLIPART", "CODCLI", code);
   const bool clipart = !HEnDehors();
   if (!simulation || !clipart) return 0;
-  return CodeEdition == "OKAPIWEALTHCO" ? 2 : 1;
+  return MetEnMajuscules(CodeEdition) == "OKAPIWEALTHCO" &&
+                 TexteItemHF("CLIPART", kClipartIndicateurSimulation) == "O"
+             ? 2
+             : 1;
 }
 
 void DecoupeValeursGraphe(const std::string& liste) {
@@ -147,7 +152,7 @@ void CalculeTauxRemplacement(const std::string& cle) {
   }
   HLitRechercheOuSuivant("RETRPERS", "CODCLEF", p + "22001000");
   while (!HEnDehors() && TexteCleHF("RETRPERS", "CODCLEF") <= p + "22999999") {
-    PensionsEstimees += ReelItemHF("RETRPERS", 4);
+    PensionsEstimees += ReelItemHF("RETRPERS", kRetrpersMontantRetraite);
     HLitSuivant("RETRPERS", "CODCLEF");
   }
   HLitRechercheOuSuivant("RETRSOUH", "CODCLEF", p + "21001000");

@@ -8,11 +8,14 @@
 #include "calc/dossier/client_helpers.h"
 #include "calc/dossier_fixture.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/settings/edition.h"
 
 namespace velmora {
 namespace {
 
 using testing::AjouteClient;
+using testing::AjouteLigneCommune;
+using testing::AjouteRevenu;
 using testing::DossierTest;
 using testing::PersonneDe;
 
@@ -121,6 +124,47 @@ TEST_F(ClientCodes, JointOwnershipLabel) {
     EXPECT_EQ(LibelleDetentionCommune("010000011"), c.attendu) << c.regime;
   }
   SituationCouple = 0;
+}
+
+TEST_F(ClientCodes, ReplacementRateAndTheWishedRate) {
+  AjouteClient(PersonneDe("010000011"));
+  AjouteRevenu("010000011", "40001", "001", 50000);
+  AjouteRevenu("010000011", "40014", "001", 10000);
+  AjouteRevenu("010000011", "40002", "001", 9999);        // a pension: not an activity income
+  AjouteRevenu("010000011", "40001", "002", 7777, "V");   // sold
+  AjouteLigneCommune("RETRAITE", "010000011", "20001", "001", 4, 20000);
+  AjouteLigneCommune("RETRPERS", "010000011", "22001", "001", 11, 4000);
+  struct Cas {
+    float souhaite;
+    double attendu;
+  };
+  const Cas cas[] = {{40.5f, 40}, {45, 45}, {30, 40}, {0, 40}};
+  for (const Cas& c : cas) {
+    HLitRecherche("RETRSOUH", "CODCLEF", "010000011");
+    if (!HEnDehors()) HSupprime("RETRSOUH");
+    AjouteLigneCommune("RETRSOUH", "010000011", "21001", "001", 4, c.souhaite);
+    CalculeTauxRemplacement("010000011");
+    EXPECT_DOUBLE_EQ(RevenusActivite, 60000);
+    EXPECT_DOUBLE_EQ(PensionsEstimees, 24000);
+    EXPECT_DOUBLE_EQ(TauxRemplacementEstime, 40);
+    EXPECT_NEAR(TauxRemplacementSouhaite, c.attendu, 1e-5) << c.souhaite;
+  }
+}
+
+TEST_F(ClientCodes, AnAssetSimulationIsRecognised) {
+  HRaz("SIMULPAT");
+  EcritTexteItemHF("SIMULPAT", 1, "010000011");
+  EcritTexteItemHF("SIMULPAT", 2, "011000021");
+  HAjoute("SIMULPAT");
+  HRaz("CLIPART");
+  EcritTexteItemHF("CLIPART", 1, "011000021");
+  EcritTexteItemHF("CLIPART", 43, "O");
+  HAjoute("CLIPART");
+  EXPECT_EQ(TypeDossierSimulation("01100002"), 1);
+  EXPECT_EQ(TypeDossierSimulation("01000001"), 0);
+  CodeEdition = "OKAPIWEALTHCO";
+  EXPECT_EQ(TypeDossierSimulation("01100002"), 2);
+  ReinitialiseEdition();
 }
 
 TEST(DecoupeValeursGraphe, ReadsUpToSixteenValues) {
