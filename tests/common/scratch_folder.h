@@ -21,9 +21,10 @@ class ScratchFolder {
   ~ScratchFolder() {
     std::error_code ec;
     // Read-only entries left by a test must not stop the clean-up.
+    // A link is left alone: chmod would change what it leads to.
     for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-      chmod(it->path().c_str(), it->is_directory(ec) ? 0700 : 0600);
+      if (!it->is_symlink(ec)) chmod(it->path().c_str(), it->is_directory(ec) ? 0700 : 0600);
     std::filesystem::remove_all(path_, ec);
   }
   ScratchFolder(const ScratchFolder&) = delete;

@@ -1,0 +1,132 @@
+// The real program on a fresh copy of the sample installation, driven by
+// scenarios, as scripts/run-sample runs it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/scratch_folder.h"
+
+namespace velmora {
+namespace {
+
+using testing::ScratchFolder;
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string err;
+};
+
+// Runs a program in a folder, its standard error kept.
+Outcome Execute(const std::string& folder, const std::vector<std::string>& args,
+            const std::string& errFile) {
+  Outcome r;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    if (!freopen(errFile.c_str(), "w", stderr)) _exit(127);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int st = 0;
+  waitpid(pid, &st, 0);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  r.err = ScratchFolder::Read(errFile);
+  return r;
+}
+
+class SampleRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(std::string(VELMORA_SOURCE_DIR) + "/sample", work.path(),
+             fs::copy_options::recursive);
+    const Outcome r = Execute(work.path(),
+                          {VELMORA_FIXTURES_TOOL, work / "fixtures", work / "BASE"},
+                          work / "fixtures.err");
+    ASSERT_EQ(r.status, 0) << r.err;
+    fs::create_symlink(VELMORA_PROGRAM, work / "VELMORA/velmora");
+  }
+
+  Outcome Velmora(const std::string& scenario, std::vector<std::string> extra = {}) {
+    const std::string path = work.Write("scenarios/test.txt", scenario);
+    std::vector<std::string> args = {work / "VELMORA/velmora", "--install", ".", "--script",
+                                     path, "--transcript", work / "transcript.txt"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Execute(work / "VELMORA", args, work / "velmora.err");
+  }
+
+  std::string Transcript() const { return ScratchFolder::Read(work / "transcript.txt"); }
+  std::string Param() const { return ScratchFolder::Read(work / "FIC01/PARAM.DTA"); }
+
+  ScratchFolder work;
+};
+
+// "dd-mm-aaaa" of the program's file.
+std::string ProgramDate() {
+  struct stat st;
+  stat(VELMORA_PROGRAM, &st);
+  struct tm t;
+  localtime_r(&st.st_mtime, &t);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+  return buf;
+}
+
+TEST_F(SampleRunTest, TheDemoShowsTheNoticeAndTheMenuAndEndsCleanly) {
+  const Outcome r = Velmora(ScratchFolder::Read(work / "scenarios/demo.txt"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string t = Transcript();
+  EXPECT_NE(t.find("> OUVRE,AFFRGPD\n> ECRAN,SAISIE\n< TF0\n"), std::string::npos) << t;
+  EXPECT_NE(t.find("> WINDOWS,TCOURANT,VELMORA : Version du " + ProgramDate() + "\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("> OUINON,D\xC3\xA9" "sirez-vous quitter le logiciel ?\n< yes\n"), std::string::npos);
+  EXPECT_NE(Param().find("RGPD_IM=1,"), std::string::npos) << Param();
+  EXPECT_NE(Param().find("DERNUMCLI="), std::string::npos) << Param();
+  EXPECT_TRUE(fs::is_empty(work / "VELMORA/TEMP"));
+
+  // The notice is shown once: the next run goes straight to the menu.
+  const Outcome again = Velmora("window MENUIM\n  key ESC\nyes\n");
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(Transcript().find("AFFRGPD"), std::string::npos);
+}
+
+TEST_F(SampleRunTest, AScenarioThatDoesNotMatchEndsWithStatusTwo) {
+  struct Cas {
+    const char* scenario;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"window MENUIM\n  key ESC\n", "line 1"},       // the notice comes first
+      {"window AFFRGPD\n  key ESC\nyes\n", "line 3"},  // left over
+      {"window AFFRGPD\n  key two words\n", "line 2"},  // malformed
+      {"window AFFRGPD\n  key TF0\n", "MENUIM"},       // exhausted at the menu
+  };
+  for (const Cas& c : cas) {
+    const Outcome r = Velmora(c.scenario);
+    EXPECT_EQ(r.status, 2) << c.scenario;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  EXPECT_TRUE(fs::is_empty(work / "VELMORA/TEMP"));
+}
+
+TEST_F(SampleRunTest, OtherFailuresEndWithStatusOne) {
+  EXPECT_EQ(Velmora("", {"--unknown"}).status, 1);
+  const Outcome r = Execute(work.path(),
+                        {VELMORA_PROGRAM, "--install", work / "nowhere", "--script",
+                         work / "scenarios/demo.txt"},
+                        work / "velmora.err");
+  EXPECT_EQ(r.status, 1) << r.err;
+}
+
+}  // namespace
+}  // namespace velmora

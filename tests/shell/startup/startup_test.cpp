@@ -1,0 +1,137 @@
+#include "shell/startup/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "common/scripted_host_support.h"
+#include "foundation/system/processes.h"
+#include "platform/process.h"
+#include "shell/startup/installation_support.h"
+#include "shell/startup/setup.h"
+
+namespace velmora {
+namespace {
+
+using testing::InstallationTest;
+using testing::ScriptedHostForTest;
+
+bool Contient(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+bool ContientDebut(const std::vector<std::string>& v, const std::string& s) {
+  return std::any_of(v.begin(), v.end(), [&](const std::string& l) { return l.rfind(s, 0) == 0; });
+}
+
+class StartupTest : public InstallationTest {};
+
+TEST_F(StartupTest, FirstStartShowsTheNoticeAndTheMenuThenQuitsCleanly) {
+  PoseExecutable("20260415");
+  ScriptedHostForTest hote(R"(
+window AFFRGPD
+  key TF0
+window MENUIM
+  key ESC
+yes
+)");
+  DemarreLogiciel();
+  const std::vector<std::string> c = hote.Commands();
+  EXPECT_TRUE(Contient(c, "OUVRE,AFFRGPD"));
+  EXPECT_TRUE(Contient(c, "WINDOWS,TCOURANT,VELMORA : Version du 15-04-2026"));
+  EXPECT_TRUE(Contient(c, "AFFICHE,DATEVERSION=VELMORA : Version du 15-04-2026"));
+  EXPECT_TRUE(Contient(c, "OUINON,D\xE9sirez-vous quitter le logiciel ?"));
+  EXPECT_TRUE(Contient(c, "ex\xE9" "cute(\"EnregistreHisto\")"));
+  EXPECT_TRUE(Contient(c, "Projet,"));
+  EXPECT_FALSE(ContientDebut(c, "OuiNon,Votre derni\xE8re mise \xE0 jour"));
+  const std::string param = LitParam();
+  EXPECT_NE(param.find("DATEMAJ=20260415,"), std::string::npos) << param;
+  EXPECT_NE(param.find("RGPD_IM=1,,"), std::string::npos) << param;
+  EXPECT_NE(param.find("DERNUMCLI=,"), std::string::npos) << param;
+  EXPECT_NE(param.find("SECURITE=OUI,"), std::string::npos) << param;
+  EXPECT_EQ(DossiersTemporairesRestants(), 0);
+  // sys.qor holds the three print settings once the program has run.
+  const std::string sysqor = testing::ScratchFolder::Read(programme + "/sys.qor");
+  EXPECT_NE(sysqor.find("Mode=Nouvelle"), std::string::npos) << sysqor;
+  EXPECT_NE(sysqor.find("Taille=15,15,20,10"), std::string::npos) << sysqor;
+}
+
+TEST_F(StartupTest, EscapingTheNoticeEndsWithoutTheMenu) {
+  ScriptedHostForTest hote("window AFFRGPD\n  key ESC\n");
+  DemarreLogiciel();
+  const std::vector<std::string> c = hote.Commands();
+  EXPECT_FALSE(ContientDebut(c, "OUVRE,MENUIM"));
+  EXPECT_EQ(LitParam().find("RGPD_IM"), std::string::npos);
+  EXPECT_NE(LitParam().find("DERNUMCLI="), std::string::npos);
+  EXPECT_EQ(DossiersTemporairesRestants(), 0);
+}
+
+TEST_F(StartupTest, AnyValueOfTheNoticeKeyCountsAsAccepted) {
+  EcritParam("USER=VELMORA,\r\nREPERTOIREF=..\\BASE\\,\r\nRGPD_IM=0,\r\n");
+  ScriptedHostForTest hote("window MENUIM\n  key ESC\nyes\n");
+  DemarreLogiciel();
+  EXPECT_FALSE(Contient(hote.Commands(), "OUVRE,AFFRGPD"));
+}
+
+TEST_F(StartupTest, TheUpdateQuestionComesAfterSixtyDays) {
+  struct Cas {
+    const char* executable;  // DATEMAJ takes its date; today is 20-05-2026
+    const char* edition;
+    bool question;
+  };
+  const Cas cas[] = {
+      {"20260321", "VELMORA", false},  // 60 days
+      {"20260320", "VELMORA", true},   // 61 days
+      {"20260320", "BX4N", false},
+      {"20260320", "DUQL", false},
+  };
+  for (const Cas& c : cas) {
+    SetUp();
+    EcritParam(std::string("USER=") + c.edition + ",\r\nREPERTOIREF=..\\BASE\\,\r\n");
+    PoseExecutable(c.executable);
+    // (The transcript writes the line break of the question as \r\n.)
+    ScriptedHostForTest hote(c.question ? "no\nwindow AFFRGPD\n  key ESC\n"
+                                        : "window AFFRGPD\n  key ESC\n");
+    DemarreLogiciel();
+    EXPECT_EQ(ContientDebut(hote.Commands(),
+                            "OuiNon,Votre derni\xE8re mise \xE0 jour remonte \xE0 plus de 60 "
+                            "jours, souhaitez-vous lancer une \\r\\nmise \xE0 jour maintenant ?"),
+              c.question)
+        << c.executable << " " << c.edition;
+    TearDown();
+  }
+}
+
+TEST_F(StartupTest, AcceptingTheUpdateStartsTheToolAndSkipsTheMenu) {
+  PoseExecutable("20260101");
+  const std::string outil = racine.Write("outil/lumiral", "#!/bin/sh\nexec sleep 30\n");
+  ASSERT_EQ(chmod(outil.c_str(), 0700), 0);
+  EcritReglages("[Programs]\nLUMIRAL.EXE=" + outil + "\n");
+  ScriptedHostForTest hote("yes\n");
+  DemarreLogiciel();
+  EXPECT_EQ(StartedProcessesNamed("LUMIRAL.EXE").size(), 1u);
+  TueProcessus("LUMIRAL.EXE", true);
+  EXPECT_FALSE(ContientDebut(hote.Commands(), "OUVRE,AFFRGPD"));
+  EXPECT_FALSE(ContientDebut(hote.Commands(), "OUVRE,MENUIM"));
+  EXPECT_NE(LitParam().find("DERNUMCLI="), std::string::npos);
+  EXPECT_EQ(DossiersTemporairesRestants(), 0);
+}
+
+TEST_F(StartupTest, ASetUpErrorIsShownAndTheShutdownStillRuns) {
+  // No adviser: nobody can be chosen.
+  AjouteFixture("UTILISAT", "");
+  EcritParam("USER=VELMORA,\r\nREPERTOIREF=..\\BASE2\\,\r\nDERNUMCLI=010000041,\r\n");
+  ScriptedHostForTest hote("");
+  DemarreLogiciel();
+  const std::vector<std::string> c = hote.Commands();
+  EXPECT_TRUE(Contient(c, "ERREUR,D\xE9tection de l'erreur num\xE9ro : 88"));
+  EXPECT_FALSE(ContientDebut(c, "OUVRE,MENUIM"));
+  EXPECT_TRUE(Contient(c, "Projet,"));
+  // The dossier of the last run is kept for the next one.
+  EXPECT_NE(LitParam().find("DERNUMCLI=010000041,"), std::string::npos) << LitParam();
+  EXPECT_EQ(DossiersTemporairesRestants(), 0);
+}
+
+
+}  // namespace
+}  // namespace velmora
