@@ -86,6 +86,11 @@ int OpenNoFollow(const std::string& nativePath, int flags, int mode) {
   return open(nativePath.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
+bool NameMatchesMask(std::string_view cp1252Name, std::string_view cp1252Mask) {
+  if (cp1252Mask == "*.*" || cp1252Mask == "*") return true;
+  return Match(FoldNameCase(cp1252Mask), FoldNameCase(cp1252Name));
+}
+
 std::vector<std::string> MatchingEntries(const std::string& nativeFolder,
                                          std::string_view mask) {
   std::vector<std::string> names;

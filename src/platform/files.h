@@ -34,6 +34,8 @@ int OpenNoFollow(const std::string& nativePath, int flags, int mode = 0600);
 // the names returned are native (UTF-8) text.
 std::vector<std::string> MatchingEntries(const std::string& nativeFolder,
                                          std::string_view mask);
+// The same test on one Windows-1252 name.
+bool NameMatchesMask(std::string_view cp1252Name, std::string_view cp1252Mask);
 
 // Copies the bytes of a regular file into a new file, which must not exist;
 // the copy is flushed. False when anything fails (a partial copy is removed).

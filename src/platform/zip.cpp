@@ -1,6 +1,13 @@
 #include "platform/zip.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -86,6 +93,180 @@ std::vector<std::string> ZipMemberNames(const std::string& archive) {
   }
   zip_discard(za);
   return names;
+}
+
+namespace {
+
+bool IsPlainName(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
+  for (const char c : name) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
+
+bool IsLink(zip_t* za, zip_uint64_t i) {
+  zip_uint8_t opsys = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(za, i, 0, &opsys, &attributes) != 0) return false;
+  if (opsys != ZIP_OPSYS_UNIX) return false;
+  const unsigned mode = (attributes >> 16) & 0170000u;
+  return mode == 0120000u || mode == 0040000u;
+}
+
+// Reads member i to its end, handing each block to `sink`; false on a read
+// error (a wrong CRC shows at the end) or when more than `cap` bytes come.
+bool ReadMember(zip_t* za, zip_uint64_t i, unsigned long long cap,
+                const std::function<bool(const char*, size_t)>& sink, std::string* error,
+                bool* tooLarge) {
+  zip_file_t* zf = zip_fopen_index(za, i, 0);
+  if (zf == nullptr) {
+    if (error != nullptr) *error = zip_strerror(za);
+    return false;
+  }
+  char block[65536];
+  unsigned long long total = 0;
+  for (;;) {
+    const zip_int64_t n = zip_fread(zf, block, sizeof block);
+    if (n < 0) {
+      if (error != nullptr) *error = zip_file_strerror(zf);
+      zip_fclose(zf);
+      return false;
+    }
+    if (n == 0) break;
+    total += static_cast<unsigned long long>(n);
+    if (total > cap) {
+      if (tooLarge != nullptr) *tooLarge = true;
+      if (error != nullptr) *error = "member too large";
+      zip_fclose(zf);
+      return false;
+    }
+    if (!sink(block, static_cast<size_t>(n))) {
+      zip_fclose(zf);
+      return false;
+    }
+  }
+  return zip_fclose(zf) == 0;
+}
+
+}  // namespace
+
+ZipExtractStatus ZipExtract(const std::string& archive, const std::string& nativeFolder,
+                            const std::function<bool(const std::string& name)>& accept,
+                            const ZipExtractLimits& limits,
+                            const std::function<void(int percent)>& progress,
+                            std::vector<std::string>* extracted, std::string* error) {
+  std::vector<std::string> written;
+  int code = 0;
+  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  if (za == nullptr) {
+    if (error != nullptr) *error = ErrorText(code);
+    return ZipExtractStatus::Unreadable;
+  }
+  const zip_int64_t n = zip_get_num_entries(za, 0);
+  if (n < 0 || n > limits.maxMembers) {
+    zip_discard(za);
+    if (error != nullptr) *error = "too many members";
+    return ZipExtractStatus::TooMany;
+  }
+  // Every name is looked at before anything is written.
+  std::vector<zip_uint64_t> chosen;
+  unsigned long long announced = 0;
+  for (zip_int64_t i = 0; i < n; ++i) {
+    const zip_uint64_t ui = static_cast<zip_uint64_t>(i);
+    const char* raw = zip_get_name(za, ui, ZIP_FL_ENC_RAW);
+    const std::string name = raw != nullptr ? raw : "";
+    if (!IsPlainName(name) || IsLink(za, ui)) {
+      zip_discard(za);
+      if (error != nullptr) *error = "unsafe member name: " + name;
+      return ZipExtractStatus::UnsafeName;
+    }
+    if (!accept || !accept(name)) continue;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, ui, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0) {
+      if (st.size > limits.maxMemberBytes) {
+        zip_discard(za);
+        if (error != nullptr) *error = "member too large: " + name;
+        return ZipExtractStatus::TooLarge;
+      }
+      announced += st.size;
+    }
+    chosen.push_back(ui);
+  }
+  if (announced > limits.maxTotalBytes) {
+    zip_discard(za);
+    if (error != nullptr) *error = "archive too large";
+    return ZipExtractStatus::TooLarge;
+  }
+  auto fail = [&](ZipExtractStatus status) {
+    for (const std::string& w : written) unlink((nativeFolder + "/" + w).c_str());
+    zip_discard(za);
+    return status;
+  };
+  unsigned long long total = 0;
+  for (size_t k = 0; k < chosen.size(); ++k) {
+    const std::string name = zip_get_name(za, chosen[k], ZIP_FL_ENC_RAW);
+    const std::string path = nativeFolder + "/" + name;
+    unlink(path.c_str());
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (error != nullptr) *error = path + ": " + std::strerror(errno);
+      return fail(ZipExtractStatus::WriteFailed);
+    }
+    written.push_back(name);
+    bool tooLarge = false;
+    bool writeFailed = false;
+    const unsigned long long left =
+        limits.maxTotalBytes > total ? limits.maxTotalBytes - total : 0;
+    const bool ok = ReadMember(
+        za, chosen[k], std::min(limits.maxMemberBytes, left),
+        [&](const char* p, size_t len) {
+          total += len;
+          while (len > 0) {
+            const ssize_t w = write(fd, p, len);
+            if (w <= 0) {
+              writeFailed = true;
+              return false;
+            }
+            p += w;
+            len -= static_cast<size_t>(w);
+          }
+          return true;
+        },
+        error, &tooLarge);
+    if (close(fd) != 0) writeFailed = true;
+    if (!ok || writeFailed) {
+      if (writeFailed && error != nullptr) *error = path + ": write failed";
+      return fail(tooLarge      ? ZipExtractStatus::TooLarge
+                  : writeFailed ? ZipExtractStatus::WriteFailed
+                                : ZipExtractStatus::Corrupt);
+    }
+    if (progress) progress(static_cast<int>((k + 1) * 100 / chosen.size()));
+  }
+  zip_discard(za);
+  if (extracted != nullptr) *extracted = written;
+  return ZipExtractStatus::Ok;
+}
+
+long ZipVerify(const std::string& archive, std::string* error) {
+  int code = 0;
+  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+  if (za == nullptr) {
+    if (error != nullptr) *error = ErrorText(code);
+    return -1;
+  }
+  const zip_int64_t n = zip_get_num_entries(za, 0);
+  for (zip_int64_t i = 0; i < n; ++i) {
+    if (!ReadMember(za, static_cast<zip_uint64_t>(i), ~0ull,
+                    [](const char*, size_t) { return true; }, error, nullptr)) {
+      zip_discard(za);
+      return -1;
+    }
+  }
+  zip_discard(za);
+  return static_cast<long>(n);
 }
 
 }  // namespace velmora

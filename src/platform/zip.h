@@ -27,3 +27,41 @@ long ZipCountMembers(const std::string& archive, std::string* error);
 std::vector<std::string> ZipMemberNames(const std::string& archive);
 
 }  // namespace velmora
+
+namespace velmora {
+
+// Bounds on what one extraction may write: an archive from outside must not
+// fill the disk or the folder.
+struct ZipExtractLimits {
+  long maxMembers = 4096;
+  unsigned long long maxMemberBytes = 64ull << 20;
+  unsigned long long maxTotalBytes = 512ull << 20;
+};
+
+enum class ZipExtractStatus {
+  Ok,
+  Unreadable,   // not a sound zip archive
+  UnsafeName,   // a member named with a folder, "..", a drive, a control character, or a link
+  TooMany,      // more members than allowed
+  TooLarge,     // a member or the whole beyond the size bounds
+  Corrupt,      // a member does not read back whole (CRC, truncation)
+  WriteFailed,  // the folder refused a file
+};
+
+// Extracts into `nativeFolder` the members whose names `accept` answers true.
+// Every member name of the archive must be a plain file name (no folder part,
+// no link), or nothing is extracted. Members are written without following
+// links, replacing a file of the same name. On failure the files written so
+// far are removed again; the reason goes to `error`. `extracted` receives the
+// names written.
+ZipExtractStatus ZipExtract(const std::string& archive, const std::string& nativeFolder,
+                            const std::function<bool(const std::string& name)>& accept,
+                            const ZipExtractLimits& limits,
+                            const std::function<void(int percent)>& progress,
+                            std::vector<std::string>* extracted, std::string* error);
+
+// Reads every member whole, so that a wrong CRC or a cut member shows; the
+// member count, or -1 with the reason in `error`.
+long ZipVerify(const std::string& archive, std::string* error);
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+// What the archive engines take from the rest of the program: the session's
+// identity and folders, and routines that other units own. The screens and
+// the start-up fill them from the session; tests set their own.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+struct EnvironnementTransfert {
+  std::string numeroUtilisateur;  // the adviser whose dossiers are worked on (2)
+  std::string identifiantPoste;   // this workstation (up to 8)
+  std::string repertoireDonnees;  // the local database folder
+  std::string cheminSiteCentral;  // the central site's folder; empty outside network mode
+  int modeReseau = 0;
+  bool consultationAutreConseiller = false;
+  bool estAdministrateur = false;
+  std::string fichierTrace;  // the import's trace file; empty: no trace
+  std::string titreProduit = "VELMORA";
+};
+
+struct RoutinesTransfert {
+  // A new dossier code (9) or company code (8) for the adviser.
+  std::function<std::string(const std::string& conseiller)> nouveauCodeClient;
+  std::function<std::string(const std::string& conseiller)> nouveauCodeSociete;
+  // Deletes a dossier and, for a real dossier, its asset simulations.
+  std::function<int(const std::string& code, bool avecFenetre)> supprimeSimulationPatrimoine;
+  // The client's tax-return exchange files, into and out of a work folder.
+  std::function<int(const std::string& dossier, const std::string& code,
+                    const std::string& code2)>
+      exporteDeclarationsClient;
+  std::function<int(const std::string& dossier, const std::string& ancien,
+                    const std::string& nouveau)>
+      importeDeclarationsClient;
+  std::function<void(const std::string& dossier, const std::string& code)>
+      supprimeFichiersDeclarations;
+  std::function<bool()> siteCentralAccessible;
+  // The dossiers of this workstation sent back to the central site.
+  std::function<void()> renvoieDossiersLocaux;
+};
+
+// The values in force: the session's, or those a test set.
+EnvironnementTransfert& EnvironnementArchives();
+RoutinesTransfert& RoutinesArchives();
+// Both back to their start values (tests).
+void ReinitialiseServicesArchives();
+
+// Set while the import screen runs: an imported client holds francs, and the
+// dossiers come from a transfer folder's list.
+extern bool ConversionMonnaieDemandee;
+extern bool ImportDepuisListe;
+
+}  // namespace velmora

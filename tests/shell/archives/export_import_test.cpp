@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/zip.h"
+#include "shell/archives/archive_fixture.h"
+#include "shell/archives/export_engine.h"
+#include "shell/archives/import_engine.h"
+
+namespace velmora {
+namespace {
+
+using namespace velmora::testing;
+
+// The other installation's household: a married couple, two asset
+// simulations, a company named by an income, a participation, a property
+// whose owners are listed, a stored simulation and an address.
+void CreeMenage() {
+  AjouteClient({"AB0000101", "MARTIN", "Paul", "19600412", "M"});
+  AjouteClient({"AB0000102", "MARTIN", "Anne", "19620930", "M"});
+  AjouteClient({"AB1000011", "(MARTIN", "Paul", "19600412", "M"});
+  AjouteClient({"AB1000021", "(MARTIN", "Paul", "19600412", "M"});
+  AjouteSimulation("AB0000101", "AB1000011");
+  AjouteSimulation("AB0000101", "AB1000021");
+  AjouteLigne("REVENUS", "AB0000101", "10001", "001", 4, 52000.f);
+  EcritTexteItemHF("REVENUS", 13, "AB0000102RRRRR001");
+  EcritTexteItemHF("REVENUS", 14, "AB000900");
+  HModifie("REVENUS");
+  AjouteLigne("REVENUS", "AB1000011", "10001", "001", 4, 61000.f);
+  HRaz("SOCIETE");
+  EcritTexteItemHF("SOCIETE", 1, "AB");
+  EcritTexteItemHF("SOCIETE", 2, "000900");
+  EcritTexteItemHF("SOCIETE", 3, "Cabinet Martin");
+  HAjoute("SOCIETE");
+  AjouteLigne("IMMOBUSA", "AB0000101", "20001", "001", 4, 350000.f);
+  // Owners: 3 texts of 17 characters side by side.
+  uint8_t* p = TamponHF("IMMOBUSA") + TrouveFichierHF("IMMOBUSA")->items[18].offset;
+  EcritTexte(p, 17, "AB000010120001001");
+  EcritTexte(p + 18, 17, "AB000010220001001");
+  HModifie("IMMOBUSA");
+  AjouteLigne("PARTICIP", "AB0000101", "60001", "001", 4, 1000.f);
+  EcritTexteItemHF("PARTICIP", 16, "AB000900");
+  EcritTexteItemHF("PARTICIP", 87, "SIM_SEL1AB000900AB0000101001");
+  HModifie("PARTICIP");
+  HRaz("PRODUITS");
+  EcritTexteItemHF("PRODUITS", 1, "SIM_SEL1");
+  EcritTexteItemHF("PRODUITS", 2, "AB000900");
+  EcritTexteItemHF("PRODUITS", 3, "AB0000101");
+  EcritTexteItemHF("PRODUITS", 4, "001");
+  EcritTexte(TamponHF("PRODUITS") + 145, 17, "AB000010220001001");
+  EcritTexte(TamponHF("PRODUITS") + 958, 18, "AB0000101AB0000102");
+  HAjoute("PRODUITS");
+  HRaz("ADRESSES");
+  EcritTexteItemHF("ADRESSES", 1, "AB");
+  EcritTexteItemHF("ADRESSES", 2, "000010");
+  EcritTexteItemHF("ADRESSES", 3, "001");
+  EcritTexteItemHF("ADRESSES", 5, "75011");
+  HAjoute("ADRESSES");
+}
+
+// The members of an archive extracted into a fresh folder.
+std::string Membre(const std::string& archive, const std::string& nom) {
+  ScratchFolder dir;
+  std::string e;
+  EXPECT_EQ(ZipExtract(archive, dir.path(), [&](const std::string& n) { return n == nom; }, {},
+                       {}, nullptr, &e),
+            ZipExtractStatus::Ok)
+      << e;
+  return ScratchFolder::Read(dir / nom);
+}
+
+std::vector<std::string> CodesClients(const std::string& pxt) {
+  std::vector<std::string> codes;
+  const FichierHF* f = TrouveFichierHF("CLIENT");
+  for (size_t o = 2; o + 887 <= pxt.size(); o += 887) {
+    const uint8_t* r = reinterpret_cast<const uint8_t*>(pxt.data()) + o + 1;
+    codes.push_back(LitTexte(r + f->items[0].offset, 2) + LitTexte(r + f->items[1].offset, 6) +
+                    LitTexte(r + f->items[2].offset, 1));
+  }
+  return codes;
+}
+
+class ExportImport : public ArchiveTest {
+ protected:
+  // Exports the other installation's household into a user's file.
+  std::string ExporteMenage(std::string& code) {
+    VersAutre();
+    CreeMenage();
+    EnvironnementArchives().repertoireDonnees = autre;
+    const std::string fichier = dossiers / "sortie/MARTIN Paul.ZXT";
+    code = "AB0000101";
+    EXPECT_EQ(ExporteDossier(fichier, code, 1), 0);
+    EnvironnementArchives().repertoireDonnees = local;
+    VersLocal();
+    return fichier;
+  }
+};
+
+TEST_F(ExportImport, ExportOfAHouseholdWithTwoSimulations) {
+  ScriptedHostForTest hote("");
+  std::string code;
+  const std::string fichier = ExporteMenage(code);
+  EXPECT_EQ(code, "AB0000101");
+  ASSERT_TRUE(RegularFileExists(fichier));
+  EXPECT_EQ(std::system(("unzip -tq '" + fichier + "' >/dev/null").c_str()), 0);
+
+  const std::vector<std::string> membres = ZipMemberNames(fichier);
+  EXPECT_EQ(std::count(membres.begin(), membres.end(), "ENFANT.PXT"), 0);
+  // The list file names the table files first, in the directory's order.
+  for (const char* t : {"CLIENT.PXT", "SIMULPAT.PXT", "REVENUS.PXT", "SOCIETE.PXT",
+                        "IMMOBUSA.PXT", "PARTICIP.PXT", "PRODUITS.PXT", "ADRESSES.PXT"})
+    EXPECT_EQ(std::count(membres.begin(), membres.end(), t), 1) << t;
+  EXPECT_TRUE(std::is_sorted(membres.begin(), membres.end()));
+
+  const std::string client = Membre(fichier, "CLIENT.PXT");
+  ASSERT_GE(client.size(), 2u);
+  EXPECT_EQ(static_cast<uint8_t>(client[0]), 0x77);
+  EXPECT_EQ(static_cast<uint8_t>(client[1]), 0x03);
+  EXPECT_EQ((client.size() - 2) % 887, 0u);
+  EXPECT_EQ(CodesClients(client),
+            (std::vector<std::string>{"AB0000101", "AB0000102", "AB1000011", "AB1000021"}));
+  // Only the client's own income names a company; one company record.
+  EXPECT_EQ(Membre(fichier, "SOCIETE.PXT").size(), 2u + TailleEnregistrement("SOCIETE") + 1);
+  // The work folder is left empty.
+  EXPECT_TRUE(MatchingEntries(dossiers / "travail", "*").empty());
+}
+
+TEST_F(ExportImport, ImportIntoAnEmptyStoreGivesNewCodesAndTheMark) {
+  ScriptedHostForTest hote("");
+  std::string code;
+  const std::string fichier = ExporteMenage(code);
+  ASSERT_EQ(ImporteDossier(fichier, "AB0000401", 1), 0);
+
+  // The client takes the code given; the partner keeps its eight
+  // characters; each simulation gets a new number with its mark.
+  for (const char* c : {"AB0000401", "AB0000402", "AB1005001", "AB1005011"}) {
+    ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", c)) << c;
+    EXPECT_EQ(TexteItemHF("CLIENT", 62), "1") << c;
+  }
+  EXPECT_EQ(NombreEnregistrements("CLIENT"), 4);
+  EXPECT_EQ(codesDonnes.size(), 2u);
+  HLitRecherche("SIMULPAT", "CODSIM", "AB000040");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(TexteItemHF("SIMULPAT", 2), "AB1005001");
+  // Codes inside the records follow.
+  HLitRecherche("REVENUS", "CODCLEF", "AB0000401");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(TexteItemHF("REVENUS", 13), "AB0000402RRRRR001");
+  EXPECT_EQ(TexteItemHF("REVENUS", 14), "AB000700");
+  const uint8_t* b22 = TamponHF("REVENUS") + TrouveFichierHF("REVENUS")->items[21].offset;
+  EXPECT_EQ(b22[0] | (b22[1] << 8), 49);
+  HLitRecherche("IMMOBUSA", "CODCLEF", "AB0000401");
+  ASSERT_FALSE(HEnDehors());
+  const uint8_t* p = TamponHF("IMMOBUSA") + TrouveFichierHF("IMMOBUSA")->items[18].offset;
+  EXPECT_EQ(LitTexte(p, 17), "AB000040120001001");
+  EXPECT_EQ(LitTexte(p + 18, 17), "AB000040220001001");
+  EXPECT_EQ(LitTexte(p + 36, 17), "");
+  HLitRecherche("PARTICIP", "CODCLEF", "AB0000401");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(TexteItemHF("PARTICIP", 16), "AB000700");
+  EXPECT_EQ(TexteItemHF("PARTICIP", 87), "SIM_SEL1AB000700AB0000401001");
+  // The company's data reach the participation (item 74 is not 1001-1999).
+  EXPECT_EQ(TexteItemHF("PARTICIP", 82), "Cabinet Martin");
+  HLitRecherche("PRODUITS", "CLIPROD", "AB0000401");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(TexteItemHF("PRODUITS", 2), "AB000700");
+  EXPECT_EQ(LitTexte(TamponHF("PRODUITS") + 145, 17), "AB000040220001001");
+  EXPECT_EQ(LitTexte(TamponHF("PRODUITS") + 958, 18), "AB0000401AB0000402");
+  HLitRecherche("ADRESSES", "CODADR", "AB000040");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(TexteItemHF("ADRESSES", 5), "75011");
+  // Companies are not stored.
+  EXPECT_EQ(NombreEnregistrements("SOCIETE"), 0);
+  EXPECT_TRUE(MatchingEntries(dossiers / "travail", "*").empty());
+}
+
+// Export, import, export again: every byte of every record is the same but
+// for the codes the import rewrites and the marks it sets.
+TEST_F(ExportImport, ARoundTripChangesOnlyCodesAndMarks) {
+  ScriptedHostForTest hote("");
+  std::string code;
+  const std::string premier = ExporteMenage(code);
+  ASSERT_EQ(ImporteDossier(premier, "AB0000401", 1), 0);
+  std::string nouveau = "AB0000401";
+  const std::string second = dossiers / "sortie/second.ZXT";
+  ASSERT_EQ(ExporteDossier(second, nouveau, 1), 0);
+
+  std::vector<std::string> membres = ZipMemberNames(premier);
+  // Companies are not stored by the import, so they do not travel back.
+  membres.erase(std::remove(membres.begin(), membres.end(), "SOCIETE.PXT"), membres.end());
+  ASSERT_EQ(membres, ZipMemberNames(second));
+  for (const std::string& m : membres) {
+    const std::string table = m.substr(0, m.size() - 4);
+    const std::string a = Membre(premier, m);
+    const std::string b = Membre(second, m);
+    SCOPED_TRACE(m);
+    ASSERT_EQ(a.size(), b.size());
+    const FichierHF* f = TrouveFichierHF(table);
+    const TableArchive* t = TrouveTableArchive(table);
+    std::vector<bool> libre(static_cast<size_t>(f->longueurExportee + 1), false);
+    auto masque = [&](int item) {
+      const ItemHF& it = f->items[static_cast<size_t>(item - 1)];
+      for (int i = 0; i < it.octets; ++i) libre[static_cast<size_t>(1 + it.offset + i)] = true;
+    };
+    for (const ReecritureArchive& w : t->reecritures) masque(w.item);
+    if (table == "CLIENT") {
+      for (const int i : {1, 2, 3, 62}) masque(i);
+    } else if (table == "ADRESSES") {
+      masque(1);
+      masque(2);
+    } else if (table == "REVENUS") {
+      masque(22);  // marked as imported
+    } else if (table == "PARTICIP") {
+      // The link and the company's data copied in.
+      for (const int i : {5, 15, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 87}) masque(i);
+    } else if (table == "PRODUITS") {
+      for (int i = 145; i < 145 + 18; ++i) libre[static_cast<size_t>(1 + i)] = true;
+      for (int i = 958; i < 958 + 19 * 5; ++i) libre[static_cast<size_t>(1 + i)] = true;
+    }
+    int differences = 0;
+    for (size_t i = 2; i < a.size(); ++i)
+      if (a[i] != b[i] && !libre[(i - 2) % libre.size()]) ++differences;
+    EXPECT_EQ(differences, 0);
+  }
+}
+
+TEST_F(ExportImport, AnOlderProductLayoutFillsItsIndicator) {
+  ScriptedHostForTest hote("");
+  // An archive of one client and one stored simulation in the older 3223-byte layout.
+  ScratchFolder source;
+  {
+    FichierTableEcrit w;
+    AjouteClient({"CD0000301", "DURAND", "Luc", "19700101", "C"});
+    ASSERT_EQ(w.Cree(source.path() + "/", "CLIENT"), 0);
+    ASSERT_EQ(w.EcritEnregistrement(TamponHF("CLIENT")), 0);
+    HSupprime("CLIENT");
+  }
+  std::string produit(3223, '\0');
+  produit[0] = ' ';
+  const FichierHF* f = TrouveFichierHF("PRODUITS");
+  auto met = [&](int item, const std::string& v) {
+    uint8_t* r = reinterpret_cast<uint8_t*>(produit.data()) + 1;
+    EcritTexte(r + f->items[static_cast<size_t>(item - 1)].offset,
+               f->items[static_cast<size_t>(item - 1)].taille, v);
+  };
+  met(1, "SIMASSU1");
+  met(3, "CD0000301");
+  met(4, "001");
+  produit[3093] = 1;
+  produit[3094] = 'O';
+  source.Write("PRODUITS.PXT", std::string("\x97\x0C", 2) + produit);
+  const std::string archive = dossiers / "sortie/ancien.ZXT";
+  ASSERT_EQ(ZipCreate(archive,
+                      {{source / "CLIENT.PXT", "CLIENT.PXT"}, {source / "PRODUITS.PXT", "PRODUITS.PXT"}},
+                      {}, nullptr),
+            0);
+  ASSERT_EQ(ImporteDossier(archive, "AB0000601", 1), 0);
+  HLitRecherche("PRODUITS", "CLIPROD", "AB0000601");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(TexteItemHF("PRODUITS", 13), "O");
+  EXPECT_EQ(TamponHF("PRODUITS")[3092], 0);
+  EXPECT_EQ(TamponHF("PRODUITS")[3093], 0);
+}
+
+TEST_F(ExportImport, AClientInFrancsAsksForTheConversion) {
+  ScriptedHostForTest hote("");
+  VersAutre();
+  AjouteClient({"CD0000301", "DURAND", "Luc", "19700101", "C", "", "F"});
+  EnvironnementArchives().repertoireDonnees = autre;
+  std::string code = "CD0000301";
+  const std::string fichier = dossiers / "sortie/durand.ZXT";
+  ASSERT_EQ(ExporteDossier(fichier, code, 1), 0);
+  EnvironnementArchives().repertoireDonnees = local;
+  VersLocal();
+  EXPECT_FALSE(ConversionMonnaieDemandee);
+  ASSERT_EQ(ImporteDossier(fichier, "AB0000601", 1), 0);
+  EXPECT_TRUE(ConversionMonnaieDemandee);
+}
+
+TEST_F(ExportImport, ImportOntoATakenCodeGoesUnderANewOne) {
+  ScriptedHostForTest hote("");
+  std::string code;
+  const std::string fichier = ExporteMenage(code);
+  AjouteClient({"AB0000401", "ANCIEN", "Client"});
+  AjouteLigne("ENFANT", "AB0000401", "001", "", 0);
+  ASSERT_EQ(ImporteDossier(fichier, "AB0000401", 1), 0);
+  // The code was taken: the archive's client goes under a new one.
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000401"));
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "ANCIEN");
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0005001"));
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "MARTIN");
+}
+
+TEST_F(ExportImport, ModeZeroOverAnArchiveWithoutIndexRecordIsRefused) {
+  ScriptedHostForTest hote("");
+  AjouteClient({"AB0000101", "MARTIN", "Paul"});
+  const std::string transfert = dossiers / "transfert/";
+  std::filesystem::create_directories(transfert + "AB");
+  const std::string present = transfert + "AB/AB000010.ZXT";
+  std::ofstream(present) << "ancienne archive";
+  std::string code = "AB0000101";
+  EXPECT_EQ(ExporteDossier(transfert, code, 0), 1999);
+  EXPECT_EQ(ScratchFolder::Read(present), "ancienne archive");
+  // Back on the local database.
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000101"));
+}
+
+TEST_F(ExportImport, ModeZeroWritesTheArchiveAndItsIndexRecord) {
+  ScriptedHostForTest hote("");
+  AjouteClient({"AB0000101", "MARTIN", "Paul"});
+  const std::string transfert = dossiers / "transfert/";
+  std::filesystem::create_directories(transfert);
+  std::string code = "AB0000101";
+  ASSERT_EQ(ExporteDossier(transfert, code, 0), 0);
+  EXPECT_GT(ZipCountMembers(transfert + "AB/AB000010.ZXT", nullptr), 0);
+  HFerme("");
+  HSubstRep("D:\\KORVAN", transfert);
+  ASSERT_TRUE(LitEnregistrementExact("DOSSIER", "CODCLI", "AB0000101"));
+  EXPECT_EQ(TexteItemHF("DOSSIER", 4), "MARTIN");
+  EXPECT_EQ(TexteItemHF("DOSSIER", 6), "N");
+  EXPECT_EQ(TexteItemHF("DOSSIER", 10), "20250301");
+}
+
+TEST_F(ExportImport, ADossierImportedForAnotherAdviserIsNotExported) {
+  ScriptedHostForTest hote("no\nyes\n");
+  AjouteClient({"AB0000101", "MARTIN", "Paul", "19600412", "M", "4"});
+  std::string code = "AB0000101";
+  const std::string fichier = dossiers / "sortie/x.ZXT";
+  EXPECT_EQ(ExporteDossier(fichier, code, 1), 999);
+  EXPECT_EQ(ExporteDossier(fichier, code, 1), 0);
+  EXPECT_FALSE(RegularFileExists(fichier));
+  const auto lignes = hote.Lines();
+  EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
+                          [](const std::string& l) { return l.rfind("> OUINON,", 0) == 0; }),
+            2);
+  EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
+                          [](const std::string& l) { return l.rfind("> ", 0) == 0; }),
+            2);
+}
+
+}  // namespace
+}  // namespace velmora
