@@ -43,6 +43,11 @@ bool LanceProgramme(std::string_view programme, std::string_view parametres,
   return Start(programme, SplitCommandLine(parametres)) > 0;
 }
 
+bool LanceProgrammeArguments(std::string_view programme,
+                             const std::vector<std::string>& arguments) {
+  return Start(programme, arguments) > 0;
+}
+
 bool LanceEnAdministrateur(int /*fenetre*/, std::string_view programme,
                            std::string_view parametres) {
   return LanceProgramme(programme, parametres, false);

@@ -19,6 +19,9 @@ std::string CheminProgrammeExterne(std::string_view programme);
 // There is no elevation here: `enAdministrateur` starts it normally.
 bool LanceProgramme(std::string_view programme, std::string_view parametres,
                     bool enAdministrateur);
+// The same with the arguments already separated: a name holding quotes or
+// blanks stays one argument.
+bool LanceProgrammeArguments(std::string_view programme, const std::vector<std::string>& arguments);
 bool LanceEnAdministrateur(int fenetre, std::string_view programme,
                            std::string_view parametres);
 

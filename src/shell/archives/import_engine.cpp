@@ -244,13 +244,14 @@ class Import {
 
   // Everything written to the store; false when any write failed (the
   // caller's transaction then undoes it all).
-  bool Ecrit() {
-    if (!clients_.empty()) {
-      const std::string cible = clients_.front().nouveau;
-      if (ExisteEnregistrement("CLIENT", "CODCLI", CopyFrom(cible, 1, 8))) {
-        if (!RoutinesArchives().supprimeSimulationPatrimoine) return ServiceAbsent();
-        RoutinesArchives().supprimeSimulationPatrimoine(cible, true);
-      }
+  bool Ecrit(const std::string& remplace) {
+    std::vector<std::string> anciens;
+    if (!clients_.empty()) anciens.push_back(clients_.front().nouveau);
+    if (EstCodeClientValide(remplace)) anciens.push_back(remplace);
+    for (const std::string& ancien : anciens) {
+      if (!ExisteEnregistrement("CLIENT", "CODCLI", CopyFrom(ancien, 1, 8))) continue;
+      if (!RoutinesArchives().supprimeSimulationPatrimoine) return ServiceAbsent();
+      RoutinesArchives().supprimeSimulationPatrimoine(ancien, true);
     }
     for (const TableLue& t : tables_) {
       for (const std::string& s : t.lu.enregistrements) {
@@ -522,7 +523,8 @@ void EcritTraceImport(std::string_view ligne) {
   trace << ligne << "\r\n";
 }
 
-int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mode) {
+int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mode,
+                   std::string_view remplace) {
   const std::string source(sourceVue);
   const std::string code(codeVue);
   const std::string travail = RepertoireTemporaire;
@@ -578,7 +580,7 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
     // A read of a file the folder lacks would fail the whole group.
     for (const TableArchive& t : TablesArchive()) HCreationSiInexistant(t.nom);
     TransactionHF transaction;
-    ok = import.Ecrit();
+    ok = import.Ecrit(std::string(remplace));
     if (ok) ok = transaction.Valide();
     if (!ok) {
       if (import.resultat == 0) {

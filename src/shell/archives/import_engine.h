@@ -22,7 +22,10 @@ struct CorrespondanceCode {
 
 // `source`: a transfer folder ending with a backslash in mode 0, an archive
 // file in modes 1 and 2. An empty `code` imports nothing (result 0).
-int ImporteDossier(std::string_view source, std::string_view code, int mode);
+// `remplace`: a dossier the user agreed to replace, deleted in the same
+// transaction as the import.
+int ImporteDossier(std::string_view source, std::string_view code, int mode,
+                   std::string_view remplace = {});
 
 // The text with its first 8 characters replaced through the table (the
 // first entry whose old code begins the same); unchanged without a match.

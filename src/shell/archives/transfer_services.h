@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -17,7 +18,8 @@ struct EnvironnementTransfert {
   bool consultationAutreConseiller = false;
   bool estAdministrateur = false;
   std::string fichierTrace;  // the import's trace file; empty: no trace
-  std::string titreProduit = "VELMORA";
+  int modeSecuriteHF = 1;            // the store's safety mode outside imports
+  std::string repertoireTempWindows;  // where mailed archives go; empty: the machine's
 };
 
 struct RoutinesTransfert {
@@ -38,6 +40,28 @@ struct RoutinesTransfert {
   std::function<bool()> siteCentralAccessible;
   // The dossiers of this workstation sent back to the central site.
   std::function<void()> renvoieDossiersLocaux;
+  // Choice lists: fill ListeTransfert from entry 1 and leave the answer
+  // code; the export's list answers "*.*" when every dossier listed was taken.
+  std::function<std::string(const std::string& bas, const std::string& haut, std::string& reponse)>
+      choisitDossiersExport;
+  std::function<void(const std::string& dossier, const std::string& bas, const std::string& haut,
+                     std::string& reponse)>
+      choisitDossiersTransfert;
+  // The adviser's local dossier quota: true (and the quota) when reached.
+  std::function<bool(double& quota)> quotaDossiersAtteint;
+  // A manager chooses whose dossiers to work on; the adviser's number.
+  std::function<bool()> estResponsable;
+  std::function<std::string()> choisitConseillerConsulte;
+  // File and folder choosers of the host: the chosen paths, empty on cancel.
+  std::function<std::vector<std::string>(const std::string& dossier, const std::string& nom,
+                                         const std::string& filtre, bool plusieurs)>
+      choisitFichiers;
+  std::function<std::string(const std::string& dossier, const std::string& titre)>
+      choisitRepertoire;
+  // Outside programs: the mail sender (not waited for) and the currency
+  // conversion tool (waited for).
+  std::function<bool(const std::vector<std::string>& arguments)> lanceMessagerie;
+  std::function<bool()> lanceConversionMonnaie;
 };
 
 // The values in force: the session's, or those a test set.

@@ -28,7 +28,9 @@ TEST(TablesArchive, EveryTableKeyAndRewriteFitsTheCatalogue) {
     EXPECT_NE(f->Cle(t.cle), nullptr) << t.cle;
     EXPECT_GT(TailleEnregistrement(t.nom), 0);
     EXPECT_LE(TailleEnregistrement(t.nom) + 1, kTailleTamponLecture);
-    if (t.ordreImport > 0) EXPECT_TRUE(ordres.insert(t.ordreImport).second);
+    if (t.ordreImport > 0) {
+      EXPECT_TRUE(ordres.insert(t.ordreImport).second);
+    }
     for (const ReecritureArchive& w : t.reecritures) {
       ASSERT_LE(w.item, f->nbItems);
       const ItemHF& it = f->items[static_cast<size_t>(w.item - 1)];

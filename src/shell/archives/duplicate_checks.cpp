@@ -1,0 +1,182 @@
+#include "shell/archives/duplicate_checks.h"
+
+#include <cstring>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/key_rules.h"
+#include "foundation/database/operations.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/system/files.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "platform/paths.h"
+#include "shell/archives/archive_format.h"
+#include "shell/archives/import_engine.h"
+#include "shell/archives/transfer_folder.h"
+#include "shell/archives/transfer_screens.h"
+#include "shell/archives/transfer_services.h"
+
+namespace velmora {
+namespace {
+
+std::string CodeLu(std::string_view fichier) {
+  return TexteItemHF(fichier, 1) + TexteItemHF(fichier, 2) + TexteItemHF(fichier, 3);
+}
+
+bool NouveauCode(std::string& cible) {
+  const auto& nouveau = RoutinesArchives().nouveauCodeClient;
+  cible = nouveau ? nouveau(EnvironnementArchives().numeroUtilisateur) : std::string();
+  if (EstCodeClientValide(cible)) return true;
+  cible.clear();
+  EnvoieCommandeWD("ERREUR,Aucun nouveau code de dossier n'a pu être attribué : "
+                   "le dossier n'est pas importé.");
+  return false;
+}
+
+}  // namespace
+
+int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
+                   std::string& doublonLocal, std::string& cible) {
+  const std::string travail = RepertoireTemporaire;
+  const EnvironnementTransfert& env = EnvironnementArchives();
+  doublonCentral.clear();
+  doublonLocal.clear();
+  SupprimeFichiers(travail + "*.PXT");
+  int cas = kArchiveIllisible;
+  std::string nom, prenom, naissance;
+  if (DecompresseArchive(archive, travail, "*.PXT") == 0) {
+    std::string natif = NativePath(travail);
+    while (natif.size() > 1 && natif.back() == '/') natif.pop_back();
+    FichierTableLu lu;
+    std::string erreur;
+    if (LitFichierTable(natif, "CLIENT", kMaxCodesImport, lu, erreur) == LectureTable::Lue) {
+      const FichierHF* f = TrouveFichierHF("CLIENT");
+      std::string r(static_cast<size_t>(f->tailleMemoire), '\0');
+      const std::string& premier = lu.enregistrements.front();
+      std::memcpy(r.data(), premier.data() + 1,
+                  std::min<size_t>(premier.size() - 1, static_cast<size_t>(f->longueurExportee)));
+      const uint8_t* p = reinterpret_cast<const uint8_t*>(r.data());
+      auto texte = [&](int item) {
+        const ItemHF& it = f->items[static_cast<size_t>(item - 1)];
+        return LitTexte(p + it.offset, it.taille);
+      };
+      nom = TexteNormalise(texte(4));
+      prenom = TexteNormalise(texte(6));
+      naissance = MetEnMajuscules(SupprimeBlancs(texte(15), 3));
+      cas = kSansDoublon;
+    }
+  }
+  SupprimeFichiers(travail + "*.PXT");
+
+  if (cas == kSansDoublon) {
+    HLitRecherche("CLIENT", "NOM", nom);
+    while (!HEnDehors() && TexteNormalise(TexteItemHF("CLIENT", 4)) == nom) {
+      if (TexteNormalise(TexteItemHF("CLIENT", 6)) == prenom &&
+          TexteItemHF("CLIENT", 15) == naissance &&
+          TexteItemHF("CLIENT", 1) == env.numeroUtilisateur) {
+        cas += 2;
+        doublonLocal = CodeLu("CLIENT");
+        break;
+      }
+      HLitSuivant("CLIENT", "NOM");
+    }
+  }
+  if ((cas == kSansDoublon || cas == kDoublonLocal) && !env.cheminSiteCentral.empty()) {
+    ChangementRepertoire central(env.cheminSiteCentral);
+    HCreationSiInexistant("DOSSIER");
+    HLitRecherche("DOSSIER", "NOM", nom);
+    while (!HEnDehors() && TexteNormalise(TexteItemHF("DOSSIER", 4)) == nom) {
+      if (TexteNormalise(TexteItemHF("DOSSIER", 5)) == prenom &&
+          TexteItemHF("DOSSIER", 1) == env.numeroUtilisateur) {
+        cas += 1;
+        doublonCentral = CodeLu("DOSSIER");
+        break;
+      }
+      HLitSuivant("DOSSIER", "NOM");
+    }
+  }
+
+  const std::string qui = TexteSurPourCommande(nom + " " + prenom);
+  switch (cas) {
+    case kArchiveIllisible:
+      EnvoieCommandeWD("ERREUR,Impossible de lire le fichier " + TexteSurPourCommande(archive));
+      return -1;
+    case kSansDoublon:
+      return NouveauCode(cible) ? kSansDoublon : -1;
+    case kDoublonServeur:
+      EnvoieCommandeWD("OUINON,Un dossier [" + qui +
+                       "] est déja présent sur le SERVEUR. Voulez-vous le remplacer?");
+      break;
+    case kDoublonLocal:
+      EnvoieCommandeWD("OUINON,Un dossier [" + qui +
+                       "] est déja présent en LOCAL. Voulez-vous le remplacer?");
+      break;
+    default:
+      EnvoieCommandeWD("OUINON,Un dossier [" + qui +
+                       "] a été trouvé en LOCAL et sur le SERVEUR. Voulez-vous les remplacer?");
+      break;
+  }
+  if (ValeurRetourWD != 1) return -1;
+  // The duplicates are removed only once the import has succeeded
+  // (FinaliseImportation).
+  return NouveauCode(cible) ? cas : -1;
+}
+
+int ReserveEtImporteDossier(std::string_view source, std::string& code, int mode,
+                            std::string_view remplace) {
+  const EnvironnementTransfert& env = EnvironnementArchives();
+  EnvoieCommandeWD("OUVRE,ATTENTE3.WDW");
+  AfficheChamp("MESSAGE1_1", "Veuillez patienter S.V.P.");
+  // In modes 1 and 2 the source is an archive file: there is no index.
+  if (mode == 0 && EstCodeClientValide(code) &&
+      (!env.consultationAutreConseiller || env.estAdministrateur)) {
+    ChangementRepertoire dans(source);
+    HCreationSiInexistant("DOSSIER");
+    if (LitEnregistrementExact("DOSSIER", "CODCLI", code)) {
+      const std::string poste = SupprimeBlancs(TexteItemHF("DOSSIER", 8), 3);
+      if (poste.empty() || TexteItemHF("DOSSIER", 8) == env.identifiantPoste) {
+        EcritTexteItemHF("DOSSIER", 8, env.identifiantPoste);
+        HModifie("DOSSIER");
+      } else {
+        EnvoieCommandeWD("erreur,Le dossier de " +
+                         TexteSurPourCommande(SupprimeBlancs(TexteItemHF("DOSSIER", 4), 3)) + " " +
+                         "a déjà été chargé sur une autre machine, " +
+                         "pour pouvoir le charger sur cette machine contactez le service "
+                         "informatique.");
+        code.clear();
+      }
+    }
+  }
+  const int resultat = code.empty() ? 0 : ImporteDossier(source, code, mode, remplace);
+  EnvoieCommandeWD("FERME");
+  return resultat;
+}
+
+void FinaliseImportation(int cas, const std::string& doublonCentral,
+                         const std::string& doublonLocal, const std::string& nouveauCode) {
+  const EnvironnementTransfert& env = EnvironnementArchives();
+  if ((cas == kDoublonServeur || cas == kDoublonsLocalEtServeur) &&
+      EstCodeClientValide(doublonCentral) && !env.cheminSiteCentral.empty()) {
+    // The new dossier reaches the central site before the old one leaves it.
+    std::string code = nouveauCode;
+    if (ExporteDossiers(env.cheminSiteCentral, code, 0)) {
+      {
+        ChangementRepertoire central(env.cheminSiteCentral);
+        HCreationSiInexistant("DOSSIER");
+        if (LitEnregistrementExact("DOSSIER", "CODCLI", doublonCentral) &&
+            !env.consultationAutreConseiller)
+          HSupprime("DOSSIER");
+      }
+      std::string dossier = env.cheminSiteCentral;
+      if (dossier.back() != '\\' && dossier.back() != '/') dossier += '\\';
+      SupprimeFichiers(dossier + CopyFrom(doublonCentral, 1, 2) + "\\" +
+                       CopyFrom(doublonCentral, 1, 8) + ".ZXT");
+    }
+  }
+  if ((cas == kDoublonLocal || cas == kDoublonsLocalEtServeur) && EstCodeClientValide(doublonLocal) &&
+      RoutinesArchives().supprimeSimulationPatrimoine)
+    RoutinesArchives().supprimeSimulationPatrimoine(doublonLocal, true);
+}
+
+}  // namespace velmora
