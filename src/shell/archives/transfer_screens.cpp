@@ -78,7 +78,7 @@ std::string Personne() {
   std::string civilite = DonneCivilite(TexteItemHF("CLIENT", 14), true, false);
   return SupprimeBlancs(civilite + " " + SupprimeBlancs(TexteItemHF("CLIENT", 4), 2) + " " +
                             SupprimeBlancs(TexteItemHF("CLIENT", 6), 2),
-                        2);
+                        3);
 }
 
 void JournaliseEchecExport(const std::string& code, int resultat) {
@@ -127,7 +127,7 @@ bool LanceMailing(const std::vector<std::string>& archives, const std::string& p
   const std::string sujet =
       plusieurs ? nombre + " dossiers " + TitreProduit : "Dossier " + TitreProduit + " de " + personne;
   // One argument each: a name holding quotes or blanks cannot change the command.
-  const std::vector<std::string> arguments = {"-s", sujet, "-g", DonneCheminCourt(liste), "-T",
+  const std::vector<std::string> arguments = {"-s", sujet, "-g", liste, "-T",
                                               message, "-X"};
   return RoutinesArchives().lanceMessagerie && RoutinesArchives().lanceMessagerie(arguments);
 }

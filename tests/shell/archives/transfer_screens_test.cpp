@@ -1,0 +1,300 @@
+#include "shell/archives/transfer_screens.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/settings/edition.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/settings.h"
+#include "platform/zip.h"
+#include "shell/archives/archive_fixture.h"
+#include "shell/archives/duplicate_checks.h"
+#include "shell/archives/export_engine.h"
+#include "shell/archives/import_engine.h"
+#include "shell/archives/transfer_folder.h"
+
+namespace velmora {
+namespace {
+
+using namespace velmora::testing;
+
+// The dossier search window as far as the export's choice uses it.
+const std::pair<std::string, std::string> kChercheClient = {
+    "CHERCHCL", "title Recherche\nfield NOM text\nanswer TF0 Valider\nanswer ESC Fermer\n"};
+
+class Transferts : public ArchiveTest {
+ protected:
+  void SetUp() override {
+    ArchiveTest::SetUp();
+    AlloueZonesGlobales();
+    TitreProduit = "VELMORA";
+    std::filesystem::create_directories(dossiers / "temp");
+    std::filesystem::create_directories(dossiers / "Prog");
+    SetInstallFolder(dossiers / "Prog");
+    EnvironnementArchives().repertoireTempWindows = dossiers / "temp/";
+    RoutinesTransfert& r = RoutinesArchives();
+    r.lanceMessagerie = [this](const std::vector<std::string>& a) {
+      messagerie = a;
+      return true;
+    };
+    r.lanceConversionMonnaie = [this] {
+      ++conversions;
+      return true;
+    };
+  }
+  void TearDown() override {
+    SetInstallFolder("");
+    LibereZonesGlobales();
+    CodeDossierCourant.clear();
+    ArchiveTest::TearDown();
+  }
+
+  // An archive of another installation's client.
+  std::string ArchiveAutre(const Client& c, const std::string& nom) {
+    VersAutre();
+    AjouteClient(c);
+    AjouteLigne("REVENUS", c.code, "10001", "001", 4, 1200.f);
+    EnvironnementArchives().repertoireDonnees = autre;
+    std::string code = c.code;
+    const std::string fichier = dossiers / ("sortie/" + nom);
+    EXPECT_EQ(ExporteDossier(fichier, code, 1), 0);
+    EnvironnementArchives().repertoireDonnees = local;
+    VersLocal();
+    return fichier;
+  }
+
+  std::vector<std::string> messagerie;
+  int conversions = 0;
+};
+
+TEST_F(Transferts, MailingThreeDossiersGivesOneArgumentVector) {
+  for (const char* c : {"AB0000101", "AB0000201", "AB0000301"})
+    AjouteClient({c, std::string("NOM") + c[6], "Jean"});
+  RoutinesArchives().choisitDossiersExport = [](const std::string& bas, const std::string& haut,
+                                                std::string&) {
+    EXPECT_EQ(bas, "MAR");
+    EXPECT_EQ(haut, "MARzzzzzzzzzzzzzzzzz");
+    (*ListeTransfert)[1].Set("AB0000101");
+    (*ListeTransfert)[2].Set("AB0000201");
+    (*ListeTransfert)[3].Set("AB0000301");
+    return std::string("*.*");
+  };
+  ScriptedHostForTest hote("window CHERCHCL\n  set NOM = MAR\n  key TF0\n", {kChercheClient});
+  std::string code;
+  EXPECT_TRUE(ExporteDossiers("", code, 2));
+  const std::string temp = dossiers / "temp/";
+  EXPECT_EQ(MatchingEntries(dossiers / "temp", "*.ZXT").size(), 3u);
+  ASSERT_EQ(messagerie.size(), 7u);
+  EXPECT_EQ(messagerie[0], "-s");
+  EXPECT_EQ(messagerie[1], "3 dossiers VELMORA");
+  EXPECT_EQ(messagerie[2], "-g");
+  EXPECT_EQ(messagerie[3], temp + "lstFichierJoin.txt");
+  EXPECT_EQ(messagerie[4], "-T");
+  EXPECT_EQ(messagerie[5], temp + "MessageExport.txt");
+  EXPECT_EQ(messagerie[6], "-X");
+  const std::string corps = ScratchFolder::Read(temp + "MessageExport.txt");
+  EXPECT_EQ(corps.rfind("Veuillez trouver ci-joint les 3 dossiers VELMORA.\r\n", 0), 0u) << corps;
+  std::ifstream liste(temp + "lstFichierJoin.txt");
+  int lignes = 0;
+  for (std::string l; std::getline(liste, l);) {
+    ++lignes;
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    EXPECT_GT(ZipCountMembers(l, nullptr), 0) << l;
+  }
+  EXPECT_EQ(lignes, 3);
+}
+
+// The real mail sender's start: the client's name, quotes and all, is one
+// argument of the vector, never read by a shell.
+TEST_F(Transferts, TheMailSenderGetsTheNameAsOneArgument) {
+  const std::string trace = dossiers / "argv.txt";
+  const std::string script = dossiers / "courier.sh";
+  std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + trace +
+                               "'\n";
+  chmod(script.c_str(), 0700);
+  std::ofstream(dossiers / "Prog/registry.ini") << "[Programs]\r\nCourierDispatch.exe=" + script +
+                                                       "\r\n";
+  RoutinesArchives() = RoutinesTransfert{};
+  ReinitialiseServicesArchives();
+  EnvironnementArchives().repertoireDonnees = local;
+  EnvironnementArchives().repertoireTempWindows = dossiers / "temp/";
+  RoutinesArchives().supprimeSimulationPatrimoine = SupprimeDossierPourTest;
+  AjouteClient({"AB0000101", "O\"BRIEN $(touch x);", "J'ai"});
+  ScriptedHostForTest hote("");
+  std::string code = "AB0000101";
+  EXPECT_TRUE(ExporteDossiers("", code, 2));
+  const std::vector<int> pids = StartedProcessesNamed("CourierDispatch.exe");
+  ASSERT_EQ(pids.size(), 1u);
+  EXPECT_EQ(WaitForProcess(pids[0], 10000), ProcessWait::Ended);
+  std::ifstream f(trace);
+  std::vector<std::string> argv;
+  for (std::string l; std::getline(f, l);) argv.push_back(l);
+  ASSERT_EQ(argv.size(), 7u);
+  EXPECT_EQ(argv[1], "Dossier VELMORA de O\"BRIEN $(touch x); J'ai");
+  EXPECT_FALSE(PathExists(dossiers / "x"));
+}
+
+TEST_F(Transferts, CommandLineImportOfAClientInFrancsRunsTheConversion) {
+  const std::string archive = ArchiveAutre({"CD0000301", "DURAND", "Luc", "19700101", "C", "", "F"},
+                                           "durand.ZXT");
+  ScriptedHostForTest hote("");
+  EXPECT_TRUE(ImporteArchiveLigneCommande(archive));
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0005001"));
+  EXPECT_EQ(TexteItemHF("CLIENT", 4), "DURAND");
+  EXPECT_EQ(TexteItemHF("CLIENT", 62), "1");
+  EXPECT_EQ(conversions, 1);
+  EXPECT_TRUE(CodeDossierCourant.empty());
+}
+
+TEST_F(Transferts, AnalyseFindsOnlyTheSameAdvisersSamePerson) {
+  const std::string archive = ArchiveAutre({"CD0000301", "Durand ", "Luc", "19700101", "C"},
+                                           "durand.ZXT");
+  const struct {
+    Client local;
+    const char* reponse;
+    int cas;
+    const char* doublon;
+  } cas[] = {
+      {{"AB0000011", "DURAND", "Luc", "19710101", "C"}, "", kSansDoublon, ""},
+      {{"XY0000011", "DURAND", "Luc", "19700101", "C"}, "", kSansDoublon, ""},
+      {{"AB0000011", "DURAND", "Luc", "19700101", "C"}, "yes\n", kDoublonLocal, "AB0000011"},
+      {{"AB0000011", "DURAND", "Luc", "19700101", "C"}, "no\n", -1, "AB0000011"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.local.code + " " + c.local.naissance + " " + c.reponse);
+    SupprimeDossierPourTest("AB0000011", false);
+    SupprimeDossierPourTest("XY0000011", false);
+    AjouteClient(c.local);
+    ScriptedHostForTest hote(c.reponse);
+    std::string central, doublon, cible;
+    EXPECT_EQ(AnalyseArchive(archive, central, doublon, cible), c.cas);
+    EXPECT_EQ(doublon, c.doublon);
+    EXPECT_TRUE(central.empty());
+    if (c.cas > 0) {
+      EXPECT_EQ(cible.size(), 9u);
+    }
+  }
+  ScriptedHostForTest hote("");
+  std::string central, doublon, cible;
+  const std::string mauvaise = dossiers / "sortie/mauvaise.ZXT";
+  std::ofstream(mauvaise) << "pas une archive";
+  EXPECT_EQ(AnalyseArchive(mauvaise, central, doublon, cible), -1);
+  const auto commandes = hote.Commands();
+  EXPECT_TRUE(std::any_of(commandes.begin(), commandes.end(), [](const std::string& c) {
+    return c.rfind("ERREUR,Impossible de lire le fichier ", 0) == 0;
+  }));
+}
+
+// A confirmed replacement: the old dossier goes only after the import
+// succeeded, and stays when the archive cannot be read.
+TEST_F(Transferts, ALocalDuplicateGoesOnlyAfterASuccessfulImport) {
+  const std::string archive = ArchiveAutre({"CD0000301", "DURAND", "Luc", "19700101", "C"},
+                                           "durand.ZXT");
+  AjouteClient({"AB0000011", "DURAND", "Luc", "19700101", "C"});
+  RoutinesArchives().choisitFichiers = [&](const std::string&, const std::string&,
+                                           const std::string&, bool plusieurs) {
+    EXPECT_TRUE(plusieurs);
+    return std::vector<std::string>{archive};
+  };
+  {
+    ScriptedHostForTest hote("yes\n");
+    std::string code;
+    EXPECT_TRUE(ImporteDossiers("A:\\", code, 1));
+  }
+  EXPECT_FALSE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000011"));
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0005001"));
+
+  // The same with an archive cut short: the local dossier stays.
+  const std::string coupee = dossiers / "sortie/coupee.ZXT";
+  const std::string octets = ScratchFolder::Read(archive);
+  std::ofstream(coupee, std::ios::binary) << octets.substr(0, octets.size() - 30);
+  RoutinesArchives().choisitFichiers = [&](const std::string&, const std::string&,
+                                           const std::string&, bool) {
+    return std::vector<std::string>{coupee};
+  };
+  const auto avant = InstantaneBase();
+  ScriptedHostForTest hote("yes\n");
+  std::string code;
+  ImporteDossiers("A:\\", code, 1);
+  EXPECT_EQ(InstantaneBase(), avant);
+  const auto commandes = hote.Commands();
+  EXPECT_TRUE(std::any_of(commandes.begin(), commandes.end(),
+                          [](const std::string& c) { return c.rfind("ERREUR,", 0) == 0; }));
+}
+
+TEST_F(Transferts, ATransferFolderDossierIsReservedForThisWorkstation) {
+  // Another workstation exports into the transfer folder.
+  const std::string transfert = dossiers / "transfert/";
+  std::filesystem::create_directories(transfert);
+  VersAutre();
+  AjouteClient({"AB0000101", "MARTIN", "Paul"});
+  EnvironnementArchives().repertoireDonnees = autre;
+  std::string code = "AB0000101";
+  {
+    ScriptedHostForTest hote("");
+    ASSERT_EQ(ExporteDossier(transfert, code, 0), 0);
+  }
+  EnvironnementArchives().repertoireDonnees = local;
+  VersLocal();
+
+  ScriptedHostForTest hote("");
+  code = "AB0000101";
+  EXPECT_TRUE(ImporteDossiers(transfert, code, 0));
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000101"));
+  EXPECT_EQ(TexteItemHF("CLIENT", 62), "1");
+  {
+    ChangementRepertoire dans(transfert);
+    ASSERT_TRUE(LitEnregistrementExact("DOSSIER", "CODCLI", "AB0000101"));
+    EXPECT_EQ(TexteItemHF("DOSSIER", 8), "POSTE1");
+  }
+  // A second workstation is refused, with its message, and imports nothing.
+  SupprimeDossierPourTest("AB0000101", false);
+  EnvironnementArchives().identifiantPoste = "POSTE2";
+  hote.ClearTranscript();
+  code = "AB0000101";
+  EXPECT_EQ(ReserveEtImporteDossier(transfert, code, 0), 0);
+  EXPECT_TRUE(code.empty());
+  EXPECT_FALSE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000101"));
+  const auto commandes = hote.Commands();
+  EXPECT_TRUE(std::any_of(commandes.begin(), commandes.end(), [](const std::string& c) {
+    return c.find("a déjà été chargé sur une autre machine") != std::string::npos;
+  }));
+}
+
+TEST_F(Transferts, NetworkExportRemovesTheLocalDossierOnlyWhenPlaced) {
+  EnvironnementArchives().modeReseau = 1;
+  const std::string central = dossiers / "central/";
+  std::filesystem::create_directories(central);
+  EnvironnementArchives().cheminSiteCentral = central;
+  RoutinesArchives().siteCentralAccessible = [] { return true; };
+  AjouteClient({"AB0000101", "MARTIN", "Paul", "19600412", "M", "1"});
+  AjouteClient({"AB0000201", "PETIT", "Marie", "19600412", "M", "1"});
+  // The second one's place is taken by an archive the index does not know.
+  std::filesystem::create_directories(central + "AB");
+  std::ofstream(central + "AB/AB000020.ZXT") << "autre";
+  RoutinesArchives().choisitDossiersExport = [](const std::string&, const std::string&,
+                                                std::string&) {
+    (*ListeTransfert)[1].Set("AB0000101");
+    (*ListeTransfert)[2].Set("AB0000201");
+    return std::string("*.*");
+  };
+  ScriptedHostForTest hote("window CHERCHCL\n  key TF0\nwindow MESSERR\n  key RET\n",
+                           {kChercheClient});
+  CodeDossierCourant = "AB0000101";
+  LanceExportation(CodeDossierCourant, 0);
+  EXPECT_FALSE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000101"));
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000201"));
+  EXPECT_EQ(CodeDossierCourant, "AB0000101");  // the operation failed: kept
+  const std::string log = ScratchFolder::Read(central + "LOGEXP.ERR");
+  EXPECT_NE(log.find("Erreur d'exportation -> NumCli : AB0000201, Ordinateur : POSTE1Erreur N\xB0 : 1999"),
+            std::string::npos)
+      << log;
+}
+
+}  // namespace
+}  // namespace velmora
