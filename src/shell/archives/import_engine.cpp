@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "shell/archives/archive_format.h"
 #include "shell/archives/transfer_services.h"
+#include "shell/startup/setup.h"
 
 namespace velmora {
 namespace {
@@ -517,6 +518,11 @@ std::string RemplaceCodeSociete(std::string_view texte, const std::vector<Corres
 }
 
 void EcritTraceImport(std::string_view ligne) {
+  if (FichierTrace.is_open()) {
+    FichierTrace << ligne << "\r\n";
+    FichierTrace.flush();
+    return;
+  }
   const std::string& fichier = EnvironnementArchives().fichierTrace;
   if (fichier.empty()) return;
   std::ofstream trace(NativePath(fichier), std::ios::binary | std::ios::app);

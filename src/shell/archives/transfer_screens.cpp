@@ -27,6 +27,7 @@
 #include "shell/archives/transfer_folder.h"
 #include "shell/archives/transfer_messages.h"
 #include "shell/archives/transfer_services.h"
+#include "shell/menu/menu_codes.h"
 
 namespace velmora {
 namespace {
@@ -457,8 +458,28 @@ bool ImporteArchiveLigneCommande(std::string_view archive) {
 }
 
 void RegisterArchivesMenuCodes() {
-  // The menu's registry lands with the shell; until then the dispatcher
-  // calls LanceExportation / LanceImportation itself.
+  auto importation = [](int mode) {
+    return [mode](std::string&) {
+      ChargeEnvironnementSession();
+      LanceImportation(CodeDossierCourant, mode);
+    };
+  };
+  auto exportation = [](int mode) {
+    return [mode](std::string&) {
+      ChargeEnvironnementSession();
+      LanceExportation(CodeDossierCourant, mode);
+    };
+  };
+  RegisterMenuHandler("A04", "L'importation de dossiers", importation(0));
+  RegisterMenuHandler("A09", "L'importation de dossiers", importation(1));
+  RegisterMenuHandler("A06", "L'exportation de dossiers", exportation(0));
+  RegisterMenuHandler("A10", "L'exportation de dossiers", exportation(1));
+  RegisterMenuHandler("A08", "L'exportation de dossiers", exportation(2));
+  RegisterArchiveImport([](const std::string& archive, std::string& code, int mode) {
+    ChargeEnvironnementSession();
+    ImporteDossiers(archive, code, mode);
+    code.clear();
+  });
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
+#include "foundation/settings/startup_defaults.h"
 #include "foundation/system/processes.h"
 
 namespace velmora {
@@ -58,6 +59,11 @@ EnvironnementTransfert gEnvironnement;
 RoutinesTransfert gRoutines = RoutinesParDefaut();
 
 }  // namespace
+
+void ChargeEnvironnementSession() {
+  gEnvironnement.modeReseau = ModeReseau;
+  gEnvironnement.modeSecuriteHF = ModeSecuriteHF;
+}
 
 EnvironnementTransfert& EnvironnementArchives() { return gEnvironnement; }
 RoutinesTransfert& RoutinesArchives() { return gRoutines; }

@@ -67,6 +67,9 @@ struct RoutinesTransfert {
 // The values in force: the session's, or those a test set.
 EnvironnementTransfert& EnvironnementArchives();
 RoutinesTransfert& RoutinesArchives();
+// The session's values (adviser, workstation, folders, network mode) and the
+// routines of the other units, taken at the start of each menu operation.
+void ChargeEnvironnementSession();
 // Both back to their start values (tests).
 void ReinitialiseServicesArchives();
 

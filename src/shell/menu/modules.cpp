@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/host/host_bridge.h"
+#include "shell/archives/transfer_screens.h"
 #include "shell/client_area/client_area.h"
 #include "shell/menu/menu_codes.h"
 #include "shell/menu/print_generation.h"
@@ -66,6 +67,7 @@ void RegisterShellModules() {
                       [](std::string&) { OuvreChoixCouleur(); });
   RegisterUserMenuCodes();
   // Each module adds its line here.
+  RegisterArchivesMenuCodes();
 }
 
 }  // namespace velmora
