@@ -584,7 +584,7 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
   if (resultat == 0 && !ok) resultat = import.resultat;
   if (ok) {
     // A read of a file the folder lacks would fail the whole group.
-    for (const TableArchive& t : TablesArchive()) HCreationSiInexistant(t.nom);
+    for (const FichierHF& f : CatalogueHF()) HCreationSiInexistant(f.nom);
     TransactionHF transaction;
     ok = import.Ecrit(std::string(remplace));
     if (ok) ok = transaction.Valide();

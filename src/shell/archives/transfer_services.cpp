@@ -4,6 +4,7 @@
 #include "foundation/host/host_fields.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/system/processes.h"
+#include "shell/dossiers/dossier_deletion.h"
 
 namespace velmora {
 
@@ -52,6 +53,9 @@ RoutinesTransfert RoutinesParDefaut() {
   };
   r.lanceConversionMonnaie = [] { return LanceEtAttend("CURVALTO.EXE", ""); };
   r.estResponsable = [] { return false; };
+  r.supprimeSimulationPatrimoine = [](const std::string& code, bool avecFenetre) {
+    return SupprimeSimulationPatrimoine(code, avecFenetre);
+  };
   return r;
 }
 

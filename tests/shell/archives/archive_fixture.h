@@ -69,8 +69,9 @@ class ArchiveTest : public ::testing::Test {
     r.nouveauCodeSociete = [this](const std::string& conseiller) {
       return conseiller + FormateEntier(prochaineSociete++, 6);
     };
-    r.supprimeSimulationPatrimoine = SupprimeDossierPourTest;
     HSubstRep("D:\\KORVAN", local);
+    // An installation's database holds every file.
+    for (const FichierHF& f : CatalogueHF()) HCreationSiInexistant(f.nom);
   }
   void TearDown() override {
     ReinitialiseHF();
