@@ -2,7 +2,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
@@ -147,6 +149,7 @@ int SupprimeSimulationPatrimoine(std::string_view code, bool avecFenetre) {
   const std::string dossier = CopyFrom(code, 1, 8);
 
   std::set<std::string> simulations;
+  std::vector<std::string> ordre;
   bool ok = true;
   {
     TransactionHF transaction;
@@ -162,10 +165,12 @@ int SupprimeSimulationPatrimoine(std::string_view code, bool avecFenetre) {
         const std::string simulation = TexteItemHF("SIMULPAT", 2);
         // A pass that leaves its SIMULPAT record in place would find it again
         // for ever.
-        if (!simulations.insert(simulation).second || !EffaceFiches(CopyFrom(simulation, 1, 8), avecFenetre)) {
+        if (!simulations.insert(simulation).second ||
+            !EffaceFiches(CopyFrom(simulation, 1, 8), avecFenetre)) {
           ok = false;
           break;
         }
+        ordre.push_back(simulation);
       }
     }
     ok = ok && EffaceFiches(dossier, avecFenetre) && transaction.Valide();
@@ -174,7 +179,9 @@ int SupprimeSimulationPatrimoine(std::string_view code, bool avecFenetre) {
     SignaleEchec(dossier);
     return kSuppressionEchouee;
   }
-  return 0;
+  // The exchange files go once the records are gone for good.
+  for (const std::string& simulation : ordre) SupprimeDeclarationsClient(simulation);
+  return SupprimeDeclarationsClient(cle);
 }
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
+#include "foundation/settings/session.h"
 #include "platform/host/host_library.h"
 #include "platform/host/transcript.h"
 #include "platform/host/window_host.h"
@@ -92,12 +95,20 @@ class SuppressionDossierTest : public BaseHFTest {
  protected:
   void SetUp() override {
     BaseHFTest::SetUp();
+    RepertoireDonnees = dossier.chemin() + "/";
     TransactionHF ensemble;
     for (const char* code : {kReel, kSimulation1, kSimulation2, kAutre}) AjouteDossier(code);
     AjouteSimulation(kReel, kSimulation1);
     AjouteSimulation(kReel, kSimulation2);
     AjouteSimulation(kAutre, "01100201");
     ASSERT_TRUE(ensemble.Valide());
+  }
+  void TearDown() override {
+    RepertoireDonnees.clear();
+    BaseHFTest::TearDown();
+  }
+  std::string Declaration(const std::string& nom) const {
+    return dossier.chemin() + "/DECLARATIONS/" + nom;
   }
 };
 
@@ -125,6 +136,17 @@ TEST_F(SuppressionDossierTest, DeletionInsideACallersTransactionJoinsIt) {
     EXPECT_TRUE(appelant.Valide());
   }
   EXPECT_EQ(FichesRestantes(kAutre), 0);
+}
+
+TEST_F(SuppressionDossierTest, ExchangeFilesOfTheThreeCodesGoOthersStay) {
+  std::filesystem::create_directories(dossier.chemin() + "/DECLARATIONS");
+  for (const char* code : {kReel, kSimulation1, kSimulation2, kAutre})
+    std::ofstream(Declaration("IMP_" + std::string(code) + "_2042.csv")) << "x";
+  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReel) + "1", false), 0);
+  for (const char* code : {kReel, kSimulation1, kSimulation2})
+    EXPECT_FALSE(std::filesystem::exists(Declaration("IMP_" + std::string(code) + "_2042.csv")))
+        << code;
+  EXPECT_TRUE(std::filesystem::exists(Declaration("IMP_" + std::string(kAutre) + "_2042.csv")));
 }
 
 TEST_F(SuppressionDossierTest, SimulationGoesAloneLeavingItsRealDossierAndSiblings) {
