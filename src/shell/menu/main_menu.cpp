@@ -26,7 +26,7 @@
 #include "shell/dossiers/dossier_state.h"
 #include "shell/menu/dispatcher.h"
 #include "shell/menu/menu_codes.h"
-#include "shell/startup/pending_services.h"
+#include "shell/dossiers/dossier_search.h"
 #include "shell/startup/setup.h"
 #include "shell/users/login.h"
 

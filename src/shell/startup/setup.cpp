@@ -21,7 +21,7 @@
 #include "platform/paths.h"
 #include "shell/dossiers/dossier_state.h"
 #include "shell/menu/main_menu.h"
-#include "shell/startup/pending_services.h"
+#include "shell/dossiers/dossier_search.h"
 #include "shell/users/login.h"
 
 namespace velmora {

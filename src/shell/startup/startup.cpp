@@ -17,7 +17,7 @@
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "shell/menu/main_menu.h"
-#include "shell/startup/pending_services.h"
+#include "shell/dossiers/dossier_search.h"
 #include "shell/startup/setup.h"
 #include "shell/users/login.h"
 

@@ -1,0 +1,225 @@
+#include "shell/dossiers/dossier_search.h"
+
+#include <vector>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/screens/entry_checks.h"
+#include "foundation/screens/help_window.h"
+#include "foundation/settings/edition.h"
+#include "foundation/settings/session.h"
+#include "foundation/settings/startup_defaults.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "shell/archives/transfer_screens.h"
+#include "shell/dossiers/dossier_deletion.h"
+#include "shell/dossiers/dossier_records.h"
+#include "shell/users/choice_lists.h"
+#include "shell/users/login.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kLargeurNom = 20;
+// Item 4 of ADRESSES: three address lines of 70 characters side by side.
+constexpr int kLargeurLigneAdresse = 70;
+
+std::string ToucheLue() { return CopyFrom(ReponseWD, 1, 3); }
+
+// The adviser's record (the connected one): his level and local quota.
+void LitConseillerConnecte() { LitEnregistrementExact("UTILISAT", "NUMCOMMER", NumeroUtilisateurConnecte); }
+
+// Whether the adviser may keep one more dossier on this machine; says why
+// not.
+bool QuotaLocalDisponible() {
+  LitConseillerConnecte();
+  const float quota = ReelItemHF("UTILISAT", 26);
+  if (NbDossiersUtilisateur < quota) return true;
+  EnvoieCommandeWD("Erreur,Vous avez déjà " + FormateReel(1, 0, quota) + " " +
+                   "dossiers présents sur votre machine, vous devez en exporter certains.");
+  return false;
+}
+
+std::string PrenomNom() {
+  return SupprimeBlancs(TexteItemHF("CLIENT", 6), 2) + " " +
+         SupprimeBlancs(TexteItemHF("CLIENT", 4), 2);
+}
+
+void EcritLigneAdresse(int ligne, std::string_view texte) {
+  const FichierHF* f = TrouveFichierHF("ADRESSES");
+  EcritTexte(f->tampon + f->items[3].offset + (ligne - 1) * (kLargeurLigneAdresse + 1),
+             kLargeurLigneAdresse, CopyFrom(texte, 1, kLargeurLigneAdresse));
+}
+
+}  // namespace
+
+void RechercheDossierClient(std::string& code, std::string& reponse, std::string_view mode) {
+  LitConseillerConnecte();
+  const int niveau = ConvertitEnEntier(TexteItemHF("UTILISAT", 22));
+  if (EstResponsable || niveau == 9 || niveau == 99) {
+    std::string numero;
+    ChoisitConseillerConsulte(numero);
+    NumeroUtilisateur = CopyFrom(numero, 1, 2);
+  }
+  reponse.clear();
+  if (EstVide(NumeroUtilisateur)) {
+    reponse = "ESC";
+    return;
+  }
+
+  EnvoieCommandeWD("OUVRE,CHERCHCL.WDW");
+  do {
+    EnvoieCommandeWD("ECRAN,SAISIE/CR");
+    reponse = ToucheLue();
+    if (reponse == "TF1")
+      AfficheAide(mode == "DEL" ? ";DETRUIRE_UN_DOSSIER_EXISTANT"
+                                : "OUVRIR_UN_DOSSIER_CLIENT_EXISTANT;OUVRIR UN DOSSIER CLIENT "
+                                  "EXISTANT");
+  } while (reponse != "ESC" && reponse != "TF0");
+  std::string nom;
+  RecupereChamp("NOM", 0, nom);
+  nom = CopyFrom(SupprimeBlancs(nom, 2), 1, kLargeurNom);
+  const std::string borneBasse = nom.empty() ? "A" : nom;
+  const std::string borneHaute = nom + std::string(static_cast<size_t>(kLargeurNom) - nom.size(), 'z');
+  EnvoieCommandeWD("FERME");
+  if (reponse != "TF0") return;
+
+  ExporteDossierEditionZ7K(code);
+  if (ModeReseau != 0 && SiteCentralAccessible()) {
+    ListeDossiersUtilisateur();
+    const std::string precedent = code;
+    ChoisitDossierReseau(borneBasse, borneHaute, reponse, code);
+    if (code.empty()) code = precedent;
+    if (code != precedent) {
+      RenvoieDossiersLocaux();
+      ListeDossiersUtilisateur();
+    }
+    if (!code.empty() && !LitEnregistrementExact("CLIENT", "CODCLI", code)) {
+      if (QuotaLocalDisponible())
+        ImporteDossiers(CheminSiteCentral, code, 0);
+      else
+        code.clear();
+    }
+  } else {
+    ChoisitDossierLocal(borneBasse, borneHaute, reponse, code);
+  }
+  if (code.empty()) reponse = "ESC";
+}
+
+void SupprimeDossierClient(std::string& code) {
+  std::string reponse;
+  RechercheDossierClient(code, reponse, "DEL");
+  if (reponse == "ESC") return;
+  if (AccesDossierAutorise(code, 1)) {
+    ConfirmeSuppressionDossier(code);
+    AttributionSurvivant = false;
+  }
+  HFerme("BLOCAGES");
+}
+
+void ChargeClientSuppression(std::string_view code) {
+  const FichierHF* f = TrouveFichierHF("CLIENT");
+  const std::vector<uint8_t> avant(f->tampon, f->tampon + f->tailleMemoire);
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", code))
+    std::copy(avant.begin(), avant.end(), f->tampon);
+  const std::string situation = MetEnMajuscules(TexteItemHF("CLIENT", 13));
+  SituationCouple = situation == "M" ? 1 : situation == "P" ? 2 : situation == "N" ? 3 : 0;
+
+  const std::string profession = TexteItemHF("CLIENT", 18);
+  if (EstVide(TexteItemHF("CLIENT", 60)) && !EstVide(profession) &&
+      LitEnregistrementExact("PROFES", "CODPROF", profession))
+    EcritTexteItemHF("CLIENT", 60, TexteItemHF("PROFES", 8));
+
+  const std::string adresse = CopyFrom(code, 1, 8) + "001";
+  if (!LitEnregistrementExact("ADRESSES", "CODADR", adresse)) {
+    HRaz("ADRESSES");
+    EcritTexteItemHF("ADRESSES", 1, CopyFrom(code, 1, 2));
+    EcritTexteItemHF("ADRESSES", 2, CopyFrom(code, 3, 6));
+    EcritTexteItemHF("ADRESSES", 3, "001");
+    if (!EstVide(TexteItemHF("CLIENT", 7))) {
+      EcritLigneAdresse(1, TexteItemHF("CLIENT", 7));
+      EcritLigneAdresse(2, TexteItemHF("CLIENT", 8));
+      EcritTexteItemHF("ADRESSES", 5, TexteItemHF("CLIENT", 9));
+      EcritTexteItemHF("ADRESSES", 6, TexteItemHF("CLIENT", 10));
+    }
+    EcritTexteItemHF("ADRESSES", 7, TexteItemHF("CLIENT", 11));
+    EcritTexteItemHF("ADRESSES", 8, TexteItemHF("CLIENT", 12));
+    EcritTexteItemHF("ADRESSES", 11, "E");
+    HAjoute("ADRESSES");
+  }
+}
+
+void ConfirmeSuppressionDossier(std::string& code) {
+  HRaz("CLIENT");
+  ChargeClientSuppression(code);
+  const std::string client = PrenomNom();
+  EnvoieCommandeWD("OUVRE,CONFSUPP.WDW");
+  AfficheChamp("NOM", client);
+  if (SituationCouple >= 1 && SituationCouple <= 3) {
+    std::string partenaire = CopyFrom(code, 1, 9);
+    if (partenaire.size() == 9) partenaire[8] = partenaire[8] == '1' ? '2' : '1';
+    if (LitEnregistrementExact("CLIENT", "CODCLI", partenaire)) AfficheChamp("NOMCON", PrenomNom());
+    LitEnregistrementExact("CLIENT", "CODCLI", code);
+  }
+  std::string reponse;
+  do {
+    EnvoieCommandeWD("ECRAN,SAISIE/CR");
+    reponse = ToucheLue();
+    if (reponse == "TF1") AfficheAide("CONFSUPP");
+  } while (reponse != "ESC" && reponse != "TF0" && reponse != "RET");
+  if (reponse == "TF0" || reponse == "RET") SupprimeSimulationPatrimoine(code, true);
+  code.clear();
+  EnvoieCommandeWD("FERME");
+}
+
+void RenvoieDossiersLocaux() {
+  if (ModeReseau == 0 || !SiteCentralAccessible()) return;
+  HLitPremier("CLIENT", "CODCLI");
+  while (!HEnDehors()) {
+    const std::string cle = ValeurCleEnregistrement("CLIENT", "CODCLI");
+    const std::string marque = TexteItemHF("CLIENT", 62);
+    const bool aRenvoyer = CharAt(cle, 9) == '1' && marque != "3" &&
+                           CharAt(TexteItemHF("CLIENT", 4), 1) != '(' &&
+                           TexteItemHF("CLIENT", 1) == NumeroUtilisateur;
+    if (aRenvoyer) {
+      std::string code = cle;
+      if (marque == "X" || ExporteDossiers(CheminSiteCentral, code, 0))
+        SupprimeSimulationPatrimoine(cle, false);
+      // The export and the deletion moved the file: the visit goes on after
+      // this dossier's key.
+      HLitRechercheOuSuivant("CLIENT", "CODCLI", cle);
+      while (!HEnDehors() && ValeurCleEnregistrement("CLIENT", "CODCLI") == cle)
+        HLitSuivant("CLIENT", "CODCLI");
+    } else {
+      HLitSuivant("CLIENT", "CODCLI");
+    }
+  }
+}
+
+void ExporteDossierEditionZ7K(std::string_view code) {
+  if (SupprimeBlancs(CodeEdition, 3) != "Z7K" || EstVide(code)) return;
+  std::string exporte(code);
+  if (LitEnregistrementExact("CLIENT", "CODCLI", code) && FichierHFExiste("SIMULPAT")) {
+    HLitRecherche("SIMULPAT", "SIMULE", CopyFrom(code, 1, 8));
+    if (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", 2), 1, 8) == CopyFrom(code, 1, 8))
+      exporte = TexteItemHF("SIMULPAT", 1);
+  }
+  // The Z7K export file itself is not built yet: the edition is told rather
+  // than left believing the dossier went out.
+  if (!EstVide(exporte))
+    EnvoieCommandeWD("ERREUR,L'export Z7K du dossier " + CopyFrom(exporte, 1, 8) +
+                     " n'est pas encore disponible dans cette version.");
+}
+
+void CollecteImpPdiff(std::string_view) {
+  EnvoieCommandeWD(
+      "ERREUR,L'impression du paiement différé des droits n'est pas encore disponible dans "
+      "cette version.");
+}
+
+}  // namespace velmora

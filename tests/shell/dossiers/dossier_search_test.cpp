@@ -1,0 +1,147 @@
+#include "shell/dossiers/dossier_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/scripted_host_support.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/settings/session.h"
+#include "foundation/settings/startup_defaults.h"
+#include "shell/dossiers/dossier_fixture.h"
+#include "shell/shell_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::AjouteFiche;
+using testing::CompteFiches;
+
+bool Contient(const std::vector<std::string>& lignes, const std::string& debut) {
+  return std::any_of(lignes.begin(), lignes.end(),
+                     [&](const std::string& l) { return l.rfind(debut, 0) == 0; });
+}
+
+class RechercheTest : public testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    TransactionHF ensemble;
+    AjouteFiche("UTILISAT", "NUMCOMMER", "01");
+    AjouteFiche("CLIENT", "CODCLI", "010001001",
+                {{4, "DUPONT"}, {6, "Jean"}, {13, "M"}, {14, "1"}, {7, "3 rue des Lilas"},
+                 {9, "69002"}, {10, "LYON"}, {11, "0472000000"}, {18, "PL001"}});
+    AjouteFiche("CLIENT", "CODCLI", "010001002", {{4, "DUPONT"}, {6, "Marie"}, {14, "2"}});
+    AjouteFiche("CLIENT", "CODCLI", "010002001", {{4, "DURAND"}, {6, "Luc"}, {13, "C"}});
+    AjouteFiche("CLIENT", "CODCLI", "010003001", {{4, "MARTIN"}, {6, "Anne"}, {13, "C"}});
+    AjouteFiche("PROFES", "CODPROF", "PL001", {{8, "Pharmacien"}});
+    ASSERT_TRUE(ensemble.Valide());
+  }
+};
+
+TEST_F(RechercheTest, TheBeginningOfANameListsTheDossiersFromItToItFollowedByZ) {
+  testing::ScriptedHostForTest hote(
+      "window CHERCHCL\n set NOM = DU\n key TF0\n"
+      "window LSTCLI2\n set CODCLI = 010002001\n key RET\n");
+  std::string code = "010003001";
+  std::string reponse;
+  RechercheDossierClient(code, reponse, "");
+  EXPECT_EQ(code, "010002001");
+  EXPECT_EQ(reponse, "RET");
+  const auto commandes = hote.Commands();
+  EXPECT_TRUE(Contient(commandes, "LISTE,AJOUTE,TABLECLI=DUPONT Jean"));
+  EXPECT_TRUE(Contient(commandes, "LISTE,AJOUTE,TABLECLI=DURAND Luc"));
+  EXPECT_FALSE(Contient(commandes, "LISTE,AJOUTE,TABLECLI=MARTIN"));
+}
+
+TEST_F(RechercheTest, EscapeAtTheSearchOrAnAdviserlessSessionChoosesNothing) {
+  {
+    testing::ScriptedHostForTest hote("window CHERCHCL\n key ESC\n");
+    std::string code = "010003001";
+    std::string reponse;
+    RechercheDossierClient(code, reponse, "");
+    EXPECT_EQ(reponse, "ESC");
+  }
+  {
+    testing::ScriptedHostForTest hote("");
+    NumeroUtilisateur.clear();
+    std::string code;
+    std::string reponse;
+    RechercheDossierClient(code, reponse, "");
+    EXPECT_EQ(reponse, "ESC");
+    EXPECT_TRUE(hote.Commands().empty());
+  }
+}
+
+TEST_F(RechercheTest, ConfirmedDeletionRemovesTheCoupleAndLeavesNoCurrentDossier) {
+  SituationCouple = 0;
+  testing::ScriptedHostForTest hote(
+      "window CHERCHCL\n set NOM = DUP\n key TF0\n"
+      "window LSTCLI2\n set CODCLI = 010001001\n key RET\n"
+      "window CONFSUPP\n key TF0\n");
+  std::string code = "010001001";
+  SupprimeDossierClient(code);
+
+  EXPECT_EQ(code, "");
+  EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "01000100"), 0);
+  EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "01000200"), 1);
+  const auto commandes = hote.Commands();
+  EXPECT_TRUE(Contient(commandes, "AFFICHE,NOM=Jean DUPONT"));
+  EXPECT_TRUE(Contient(commandes, "AFFICHE,NOMCON=Marie DUPONT"));
+}
+
+TEST_F(RechercheTest, EscapedConfirmationKeepsTheDossierButNotAsCurrent) {
+  testing::ScriptedHostForTest hote("window CONFSUPP\n key ESC\n");
+  std::string code = "010002001";
+  ConfirmeSuppressionDossier(code);
+  EXPECT_EQ(code, "");
+  EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "01000200"), 1);
+}
+
+TEST_F(RechercheTest, DeletionPreparationGivesTheDossierItsFirstAddressAndProfession) {
+  ChargeClientSuppression("010001001");
+  EXPECT_EQ(SituationCouple, 1);
+  EXPECT_EQ(TexteItemHF("CLIENT", 60), "Pharmacien");
+  ASSERT_TRUE(LitEnregistrementExact("ADRESSES", "CODADR", "01000100001"));
+  EXPECT_EQ(TexteItemHF("ADRESSES", 5), "69002");
+  EXPECT_EQ(TexteItemHF("ADRESSES", 6), "LYON");
+  EXPECT_EQ(TexteItemHF("ADRESSES", 7), "0472000000");
+  EXPECT_EQ(TexteItemHF("ADRESSES", 11), "E");
+  // The record is stored only once.
+  ChargeClientSuppression("010001001");
+  EXPECT_EQ(CompteFiches("ADRESSES", "CODADR", "01000100"), 1);
+}
+
+TEST_F(RechercheTest, LocalDossiersMarkedXGoBackMarked3Stay) {
+  // A central site: a folder whose store has the advisers' file.
+  DossierTemporaire central;
+  HSubstRep("D:\\KORVAN", central.chemin());
+  HCreationSiInexistant("UTILISAT");
+  HSubstRep("D:\\KORVAN", dossier.chemin());
+  CheminSiteCentral = central.chemin() + "/";
+  ModeReseau = 1;
+  {
+    TransactionHF ensemble;
+    for (const char* code : {"010001001", "010002001", "010003001"}) {
+      LitEnregistrementExact("CLIENT", "CODCLI", code);
+      EcritTexteItemHF("CLIENT", 62, std::string(code) == "010001001" ? "X" : "3");
+      HModifie("CLIENT");
+    }
+    // Another adviser's dossier and a simulation are never sent.
+    AjouteFiche("CLIENT", "CODCLI", "020004001", {{4, "PETIT"}, {62, "X"}});
+    AjouteFiche("CLIENT", "CODCLI", "011001011", {{4, "(2) DUPONT"}, {62, "X"}});
+    ASSERT_TRUE(ensemble.Valide());
+  }
+  RenvoieDossiersLocaux();
+  EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "01000100"), 0);
+  EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "01000200"), 1);
+  EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "02000400"), 1);
+  EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "01100101"), 1);
+}
+
+}  // namespace
+}  // namespace velmora
