@@ -5,6 +5,7 @@
 #include "foundation/host/host_bridge.h"
 #include "shell/archives/transfer_screens.h"
 #include "shell/client_area/client_area.h"
+#include "shell/dossiers/dossier_menu.h"
 #include "shell/menu/menu_codes.h"
 #include "shell/menu/print_generation.h"
 #include "shell/users/adviser_identity.h"
@@ -68,6 +69,7 @@ void RegisterShellModules() {
   RegisterUserMenuCodes();
   // Each module adds its line here.
   RegisterArchivesMenuCodes();
+  RegisterDossierMenuCodes();
 }
 
 }  // namespace velmora

@@ -1,0 +1,270 @@
+#include "shell/dossiers/dossier_opening.h"
+
+#include <cstring>
+#include <vector>
+
+#include "calc/dossier/client_codes.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/settings/session.h"
+#include "foundation/settings/startup_defaults.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "shell/dossiers/asset_simulations.h"
+#include "shell/dossiers/dossier_search.h"
+#include "shell/users/login.h"
+
+namespace velmora {
+
+namespace {
+
+// The family situations of the window, the letter stored in CLIENT item 13
+// and the couple they make.
+struct Situation {
+  const char* lettre;
+  uint8_t couple;
+};
+constexpr Situation kSituations[] = {
+    {"C", 0}, {"M", 1}, {"D", 0}, {"V", 0}, {"P", 2}, {"U", 0},
+};
+
+std::string NumeroSituation(const std::string& lettre) {
+  for (int i = 0; i < 6; ++i)
+    if (lettre == kSituations[i].lettre) return std::to_string(i + 1);
+  return {};
+}
+
+// A copy of a record buffer, to build several records from one.
+class Fiche {
+ public:
+  explicit Fiche(const char* fichier) : fichier_(fichier) {
+    const FichierHF* f = TrouveFichierHF(fichier_);
+    octets_.assign(f->tampon, f->tampon + f->tailleMemoire);
+  }
+  void Remet() const { std::memcpy(TrouveFichierHF(fichier_)->tampon, octets_.data(), octets_.size()); }
+
+ private:
+  const char* fichier_;
+  std::vector<uint8_t> octets_;
+};
+
+std::string Champ(const char* nom, int longueur) {
+  std::string valeur;
+  RecupereChamp(nom, 0, valeur);
+  return CopyFrom(valeur, 1, longueur);
+}
+
+std::string Personne(std::string_view code, char chiffre) {
+  return CopyFrom(code, 1, 8) + std::string(1, chiffre);
+}
+
+// Adds the record in the buffer, or puts it in place of the one with its
+// key.
+void AjouteOuRemplace(const char* fichier, const char* cle, const std::string& valeur) {
+  const Fiche nouvelle(fichier);
+  const bool existe = LitEnregistrementExact(fichier, cle, valeur);
+  nouvelle.Remet();
+  if (existe)
+    HModifie(fichier);
+  else
+    HAjoute(fichier);
+}
+
+bool QuotaAtteint() {
+  LitEnregistrementExact("UTILISAT", "NUMCOMMER", NumeroUtilisateur);
+  const float quota = ReelItemHF("UTILISAT", 26);
+  if (NbDossiersUtilisateur < quota) return false;
+  EnvoieCommandeWD("Erreur,Vous avez déjà " + FormateReel(1, 0, quota) + " " +
+                   "dossiers présents sur votre machine, vous devez en exporter certains.");
+  return true;
+}
+
+}  // namespace
+
+void ChargeFicheClient(std::string_view code) {
+  const std::string cle = Personne(code, '1');
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", cle)) HRaz("CLIENT");
+  if (!LitEnregistrementExact("CLIPART", "CODCLI", cle)) HRaz("CLIPART");
+}
+
+void AfficheIdentiteClient(std::string_view code) {
+  const Fiche avant("CLIENT");
+  const std::string cle = Personne(code, '1');
+  const bool existe = LitEnregistrementExact("CLIENT", "CODCLI", cle);
+  const std::string situation = TexteItemHF("CLIENT", 13);
+  if (existe) {
+    AfficheChamp("CIVILITE", TexteItemHF("CLIENT", 14));
+    AfficheChamp("PRENOM", SupprimeBlancs(TexteItemHF("CLIENT", 6), 3));
+    const std::string nom = SupprimeBlancs(TexteItemHF("CLIENT", 4), 3);
+    AfficheChamp("NOM", nom);
+    // A simulation's persons keep the names their copy gave them.
+    if (CharAt(nom, 1) == '(') EnvoieCommandeWD("ECRAN,SELECTION,-,NOM");
+    AfficheChamp("DATENAISS", TexteItemHF("CLIENT", 15));
+    AfficheChamp("SITFAM", NumeroSituation(situation));
+  }
+  EnvoieCommandeWD("EXECUTE,SITFAM.INI");
+  if (existe && (situation == "M" || situation == "P") &&
+      LitEnregistrementExact("CLIENT", "CODCLI", Personne(code, '2'))) {
+    AfficheChamp("PRENOMCONJ", SupprimeBlancs(TexteItemHF("CLIENT", 6), 3));
+    AfficheChamp("DATENAISSCONJ", TexteItemHF("CLIENT", 15));
+  }
+  LitEnregistrementExact("CLIENT", "CODCLI", cle);
+  avant.Remet();
+}
+
+bool EnregistreIdentiteClient(std::string_view code) {
+  const std::string cle1 = Personne(code, '1');
+  EcritTexteItemHF("CLIENT", 1, CopyFrom(code, 1, 2));
+  EcritTexteItemHF("CLIENT", 2, CopyFrom(code, 3, 6));
+  EcritTexteItemHF("CLIENT", 3, "1");
+  EcritTexteItemHF("CLIPART", 1, cle1);
+
+  // Person 1 (A) from the window.
+  const std::string civilite = Champ("CIVILITE", 1);
+  const std::string prenom = Champ("PRENOM", 20);
+  const std::string nom = Champ("NOM", 20);
+  EcritTexteItemHF("CLIENT", 14, civilite);
+  EcritTexteItemHF("CLIENT", 6, prenom);
+  EcritTexteItemHF("CLIENT", 4, nom);
+  EcritTexteItemHF("CLIENT", 15, Champ("DATENAISS", 8));
+  const int numero = ConvertitEnEntier(Champ("SITFAM", 2));
+  if (numero >= 1 && numero <= 6) {
+    EcritTexteItemHF("CLIENT", 13, kSituations[numero - 1].lettre);
+    SituationCouple = kSituations[numero - 1].couple;
+    EcritTexteItemHF("CLIENT", 67, CalculeDesignation(prenom, 12, civilite, ""));
+  }
+  EcritTexteItemHF("CLIENT", 65, "E");
+  EcritTexteItemHF("CLIPART", 45, "E");
+  const Fiche clientA("CLIENT");
+  const Fiche clipartC("CLIPART");
+
+  // The partner (B, D) as copies of A and C.
+  EcritTexteItemHF("CLIENT", 6, Champ("PRENOMCONJ", 20));
+  EcritTexteItemHF("CLIENT", 15, Champ("DATENAISSCONJ", 8));
+  EcritTexteItemHF("CLIENT", 14, civilite == "1" ? "2" : "1");
+  EcritTexteItemHF("CLIENT", 3, "2");
+  const Fiche clientB("CLIENT");
+  EcritTexteItemHF("CLIPART", 1, Personne(code, '2'));
+  const Fiche clipartD("CLIPART");
+
+  // Reading a file the folder lacks would count as a failed write of the
+  // transaction.
+  HCreationSiInexistant("CLIENT");
+  HCreationSiInexistant("CLIPART");
+  TransactionHF transaction;
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", cle1)) {
+    clientA.Remet();
+    EcritTexteItemHF("CLIENT", 1, CopyFrom(code, 1, 2));
+    EcritTexteItemHF("CLIENT", 2, CopyFrom(code, 3, 6));
+    EcritTexteItemHF("CLIENT", 3, "1");
+    EcritTexteItemHF("CLIENT", 63, DonneDateDuJour(0));
+    EcritTexteItemHF("CLIENT", 64, DonneDateDuJour(0));
+    HAjoute("CLIENT");
+  } else {
+    clientA.Remet();
+    // A change is dated by the calendar, not by the dossier's situation date.
+    EcritTexteItemHF("CLIENT", 64, DonneDateReelle());
+    HModifie("CLIENT");
+  }
+  const Fiche clientEnregistre("CLIENT");
+  clipartC.Remet();
+  AjouteOuRemplace("CLIPART", "CODCLI", cle1);
+
+  if (SituationCouple == 1) {
+    const std::string cle2 = Personne(code, '2');
+    if (!LitEnregistrementExact("CLIENT", "CODCLI", cle2)) {
+      clientB.Remet();
+      HAjoute("CLIENT");
+    } else {
+      const Fiche existante("CLIENT");
+      clientB.Remet();
+      std::string items[5];
+      const int numeros[5] = {13, 4, 6, 15, 14};
+      for (int i = 0; i < 5; ++i) items[i] = TexteItemHF("CLIENT", numeros[i]);
+      existante.Remet();
+      for (int i = 0; i < 5; ++i) EcritTexteItemHF("CLIENT", numeros[i], items[i]);
+      HModifie("CLIENT");
+    }
+
+    clientEnregistre.Remet();
+    EcritTexteItemHF("CLIENT", 3, "3");
+    EcritTexteItemHF("CLIENT", 4,
+                     CopyFrom("*FAMILLE" + SupprimeBlancs(nom, 2), 1, 20));
+    AjouteOuRemplace("CLIENT", "CODCLI", Personne(code, '3'));
+
+    if (!LitEnregistrementExact("CLIPART", "CODCLI", cle2)) {
+      clipartD.Remet();
+      HAjoute("CLIPART");
+    }
+    clipartC.Remet();
+    EcritTexteItemHF("CLIPART", 1, Personne(code, '3'));
+    AjouteOuRemplace("CLIPART", "CODCLI", Personne(code, '3'));
+  }
+  if (!transaction.Valide()) {
+    EnvoieCommandeWD("ERREUR,L'identité du client n'a pas pu être enregistrée : aucune fiche "
+                     "n'a été modifiée.");
+    return false;
+  }
+  // The buffers hold person 1, as the window showed it.
+  LitEnregistrementExact("CLIENT", "CODCLI", cle1);
+  LitEnregistrementExact("CLIPART", "CODCLI", cle1);
+  return true;
+}
+
+void SaisitIdentiteClient(std::string_view code, std::string& reponse) {
+  ChargeFicheClient(code);
+  EnvoieCommandeWD("OUVRE,CLIENTIM.WDW");
+  AfficheIdentiteClient(code);
+  for (;;) {
+    EnvoieCommandeWD("ECRAN,SAISIE");
+    reponse = CopyFrom(ReponseWD, 1, 3);
+    if (reponse == "ESC") break;
+    if (reponse == "RET" && EnregistreIdentiteClient(code)) break;
+  }
+  EnvoieCommandeWD("FERME");
+}
+
+void OuvreDossierClient(std::string& code, bool recherche) {
+  AttributionSurvivant = false;
+  std::string copie = code;
+  std::string reponse;
+  if (recherche) {
+    RechercheDossierClient(copie, reponse, "");
+    if (reponse != "ESC" && reponse != "TF5" && !copie.empty() && FichierHFExiste("SIMULPAT") &&
+        ExisteEnregistrement("SIMULPAT", "CODSIM", CopyFrom(copie, 1, 8)))
+      ChoisitSimulationPatrimoine(copie, reponse);
+    // A dossier the state refused comes back empty: nothing to open.
+    if (reponse == "ESC" || copie.empty()) {
+      // After an abandoned search no dossier is current.
+      CodeDossierCourant.clear();
+      code = CodeDossierCourant;
+      return;
+    }
+  }
+  const std::string cle = Personne(copie, '1');
+  SaisitIdentiteClient(cle, reponse);
+  if (reponse == "RET") CodeDossierCourant = cle;
+  code = CodeDossierCourant;
+}
+
+void CreeDossierClient(std::string& code) {
+  NumeroUtilisateur = NumeroUtilisateurConnecte;
+  LitEnregistrementExact("UTILISAT", "NUMCOMMER", NumeroUtilisateur);
+  if (ModeReseau != 0) {
+    RenvoieDossiersLocaux();
+    ListeDossiersUtilisateur();
+    if (QuotaAtteint()) return;
+  }
+  AttributionSurvivant = false;
+  HRaz("CLIENT");
+  code = CopyFrom(NouveauCodeClient(NumeroUtilisateur), 1, 8) + "1";
+  OuvreDossierClient(code, false);
+  ListeDossiersUtilisateur();
+}
+
+}  // namespace velmora
