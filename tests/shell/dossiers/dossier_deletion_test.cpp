@@ -149,6 +149,21 @@ TEST_F(SuppressionDossierTest, ExchangeFilesOfTheThreeCodesGoOthersStay) {
   EXPECT_TRUE(std::filesystem::exists(Declaration("IMP_" + std::string(kAutre) + "_2042.csv")));
 }
 
+TEST_F(SuppressionDossierTest, DeletionInsideACallersTransactionJoinsIt) {
+  {
+    TransactionHF appelant;
+    EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kAutre) + "1", false), 0);
+    // The caller's group is abandoned: the dossier comes back whole.
+  }
+  EXPECT_EQ(FichesRestantes(kAutre), 2 * static_cast<int>(kFichesDossier.size()));
+  {
+    TransactionHF appelant;
+    EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kAutre) + "1", false), 0);
+    EXPECT_TRUE(appelant.Valide());
+  }
+  EXPECT_EQ(FichesRestantes(kAutre), 0);
+}
+
 TEST_F(SuppressionDossierTest, SimulationGoesAloneLeavingItsRealDossierAndSiblings) {
   EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kSimulation1) + "1", false), 0);
   EXPECT_EQ(FichesRestantes(kSimulation1), 0);
