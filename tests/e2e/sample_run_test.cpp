@@ -90,6 +90,9 @@ TEST_F(SampleRunTest, TheDemoShowsTheNoticeAndTheMenuAndEndsCleanly) {
             std::string::npos)
       << t;
   EXPECT_NE(t.find("> OUINON,D\xC3\xA9" "sirez-vous quitter le logiciel ?\n< yes\n"), std::string::npos);
+  // The demo household's dossier is opened and the menu names it.
+  EXPECT_NE(t.find("> LISTE,AJOUTE,TABLECLI=MARTIN Pierre"), std::string::npos) << t;
+  EXPECT_NE(t.find("> AFFICHE,NOMCLI=Pierre MARTIN\n"), std::string::npos) << t;
   EXPECT_NE(Param().find("RGPD_IM=1,"), std::string::npos) << Param();
   EXPECT_NE(Param().find("DERNUMCLI="), std::string::npos) << Param();
   EXPECT_TRUE(fs::is_empty(work / "VELMORA/TEMP"));
