@@ -13,28 +13,22 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
-#include <iostream>
 #include <map>
 #include <vector>
 
-#include "platform/text_encoding.h"
+#include "platform/host/qt_support.h"
 
 namespace velmora {
 namespace {
 
-QString ToQt(const std::string& cp1252) {
-  return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
-std::string FromQt(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+using qt::FromQt;
+using qt::ToQt;
 
 char NormalState(char state) {
   return static_cast<char>(state >= 'a' && state <= 'z' ? state - 'a' + 'A' : state);
@@ -110,8 +104,7 @@ struct QtHostFrontEnd::Impl {
   WindowView* entry = nullptr;           // the view of the running entry
   QEventLoop* loop = nullptr;
   std::string answer;
-  std::function<void(QWidget*)> waiting_hook;
-  std::function<void(const std::string&)> log;
+  qt::Waiting waiting;
   QMetaObject::Connection focus_connection;
 
   WindowView* Find(const HostWindow& window) const {
@@ -119,20 +112,7 @@ struct QtHostFrontEnd::Impl {
     return v == views.end() ? nullptr : v->second.get();
   }
 
-  void Log(const std::string& utf8) {
-    if (log)
-      log(utf8);
-    else
-      std::cerr << "velmora: " << utf8 << "\n";
-  }
-
-  void Waiting(QWidget* widget) {
-    if (!waiting_hook) return;
-    QPointer<QWidget> guard(widget);
-    QTimer::singleShot(0, [this, guard] {
-      if (guard && waiting_hook) waiting_hook(guard.data());
-    });
-  }
+  void Log(const std::string& utf8) { waiting.Log(utf8); }
 
   bool Finish(WindowView* view, const std::string& code) {
     if (!loop || view != entry) return false;
@@ -545,7 +525,7 @@ std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
   impl_->entry = view;
   impl_->loop = &loop;
   impl_->answer.clear();
-  impl_->Waiting(view->widget);
+  impl_->waiting.Notify(view->widget);
   loop.exec();
   impl_->loop = nullptr;
   impl_->entry = nullptr;
@@ -559,18 +539,7 @@ std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
 bool QtHostFrontEnd::AskYesNo(const std::string& question, const HostWindow* top) {
   WindowView* over = top ? impl_->Find(*top) : nullptr;
   if (over) impl_->Show(over);
-  QMessageBox box(QMessageBox::Question, "Question", ToQt(question), QMessageBox::NoButton,
-                  over ? over->widget : nullptr);
-  box.setObjectName("OUINON");
-  QPushButton* yes = box.addButton("Oui", QMessageBox::YesRole);
-  QPushButton* no = box.addButton("Non", QMessageBox::NoRole);
-  yes->setObjectName("yes");
-  no->setObjectName("no");
-  box.setDefaultButton(yes);
-  box.setEscapeButton(no);
-  impl_->Waiting(&box);
-  box.exec();
-  return box.clickedButton() == yes;
+  return qt::AskOuiNon(over ? over->widget : nullptr, "Question", question, impl_->waiting);
 }
 
 void QtHostFrontEnd::ShowMessage(bool error, const std::string& text) {
@@ -578,7 +547,7 @@ void QtHostFrontEnd::ShowMessage(bool error, const std::string& text) {
                   error ? "Erreur" : "Information", ToQt(text), QMessageBox::Ok);
   box.setObjectName(error ? "ERREUR" : "INFO");
   box.button(QMessageBox::Ok)->setObjectName("ok");
-  impl_->Waiting(&box);
+  impl_->waiting.Notify(&box);
   box.exec();
 }
 
@@ -594,11 +563,11 @@ QWidget* QtHostFrontEnd::WidgetOf(const HostWindow& window) const {
 }
 
 void QtHostFrontEnd::SetWaitingHook(std::function<void(QWidget*)> hook) {
-  impl_->waiting_hook = std::move(hook);
+  impl_->waiting.hook = std::move(hook);
 }
 
 void QtHostFrontEnd::SetLog(std::function<void(const std::string&)> log) {
-  impl_->log = std::move(log);
+  impl_->waiting.log = std::move(log);
 }
 
 }  // namespace velmora
