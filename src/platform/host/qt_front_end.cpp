@@ -5,7 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFormLayout>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -126,8 +127,7 @@ struct QtHostFrontEnd::Impl {
   void AddTable(WindowView* view, const std::string& name,
                 const std::vector<std::string>& columns);
   void AddList(WindowView* view, const std::string& name);
-  void AddAnswer(WindowView* view, QHBoxLayout* row, const std::string& code,
-                 const std::string& label);
+  QPushButton* AddAnswer(WindowView* view, const std::string& code, const std::string& label);
   void Show(WindowView* view);
   void Collect(WindowView* view);
   void OnFocus(QWidget* now);
@@ -158,17 +158,24 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
         window.name() + ".win): drawn from what the program sets, with the standard buttons");
   }
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
+  std::vector<std::pair<std::string, std::string>> answers;
   if (d && !d->answers.empty()) {
-    for (const CatalogueAnswer& a : d->answers) AddAnswer(view, buttons, a.code, a.label);
+    for (const CatalogueAnswer& a : d->answers) answers.emplace_back(a.code, a.label);
   } else {
-    AddAnswer(view, buttons, "RET", "Valider");
-    AddAnswer(view, buttons, "ESC", "Abandonner");
-    AddAnswer(view, buttons, "TF1", "Aide");
+    answers = {{"RET", "Valider"}, {"ESC", "Abandonner"}, {"TF1", "Aide"}};
+  }
+  // A few buttons sit in a row on the right; a menu's many wrap in columns.
+  const int per_row = answers.size() <= 6 ? static_cast<int>(answers.size()) : 4;
+  auto* buttons = new QGridLayout;
+  if (answers.size() <= 6) buttons->setColumnStretch(0, 1);
+  const int first_column = answers.size() <= 6 ? 1 : 0;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    QPushButton* b = AddAnswer(view, answers[i].first, answers[i].second);
+    buttons->addWidget(b, static_cast<int>(i) / per_row, first_column + static_cast<int>(i) % per_row);
   }
   outer->addLayout(buttons);
 
+  view->widget->setMinimumWidth(view->tables.empty() ? 420 : 640);
   views[&window] = std::move(owned);
   order.push_back(&window);
   return view;
@@ -275,8 +282,8 @@ void QtHostFrontEnd::Impl::AddList(WindowView* view, const std::string& spelling
   view->lists[name] = list;
 }
 
-void QtHostFrontEnd::Impl::AddAnswer(WindowView* view, QHBoxLayout* row, const std::string& code,
-                                     const std::string& label) {
+QPushButton* QtHostFrontEnd::Impl::AddAnswer(WindowView* view, const std::string& code,
+                                             const std::string& label) {
   auto* button = new QPushButton(ToQt(label.empty() ? code : label));
   button->setObjectName(QString::fromStdString("answer_" + code));
   button->setAutoDefault(false);
@@ -284,8 +291,8 @@ void QtHostFrontEnd::Impl::AddAnswer(WindowView* view, QHBoxLayout* row, const s
   // user was; Tab still reaches the buttons.
   button->setFocusPolicy(Qt::TabFocus);
   QObject::connect(button, &QPushButton::clicked, [this, view, code] { Finish(view, code); });
-  row->addWidget(button);
   view->answers[code] = button;
+  return button;
 }
 
 // Puts the window's values, rows and states on screen.
@@ -344,7 +351,8 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
         break;
       }
     }
-    f.editor->setVisible(state != 'I');
+    // An empty caption takes no room.
+    f.editor->setVisible(state != 'I' && !(f.kind == FieldKind::Label && value.empty()));
     if (f.caption) f.caption->setVisible(state != 'I');
     f.editor->setEnabled(state != 'G');
     if (f.kind == FieldKind::Switch) f.editor->setEnabled(state == '+');
@@ -483,6 +491,12 @@ void QtHostFrontEnd::WindowOpened(HostWindow& window) {
   const int n = static_cast<int>(impl_->order.size()) - 1;
   view->widget->move(80 + 24 * n, 60 + 24 * n);
   view->widget->show();
+  // The first size is held to two thirds of the screen; a window may take
+  // all of it so that its buttons' labels show whole.
+  QSize size = view->widget->sizeHint().expandedTo(view->widget->size());
+  if (const QScreen* screen = view->widget->screen())
+    size = size.boundedTo(screen->availableGeometry().size());
+  view->widget->resize(size);
 }
 
 void QtHostFrontEnd::WindowClosing(HostWindow& window) {

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -360,6 +361,36 @@ TEST_F(QtHost, OnlyTheWindowOnTopTakesInput) {
   EXPECT_EQ(Answer(), "RET");
   Send("FERME");
   EXPECT_FALSE(below);
+}
+
+TEST_F(QtHost, EveryWindowOfTheShippedCatalogueIsDrawnWithItsButtons) {
+  WindowCatalogue shipped;
+  std::string error;
+  ASSERT_TRUE(shipped.LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/resources/windows", &error))
+      << error;
+  ASSERT_GT(shipped.size(), 0u);
+  WindowHost host(&shipped, &front_, nullptr);
+  int drawn = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(VELMORA_SOURCE_DIR) +
+                                                               "/resources/windows")) {
+    if (entry.path().extension() != ".win") continue;
+    const std::string name = UpperAscii(entry.path().stem().string());
+    const WindowDescription* d = shipped.Find(name);
+    ASSERT_NE(d, nullptr) << name;
+    host.Execute(record_, ("OUVRE," + name + ".WDW").c_str());
+    Then([d, name](QWidget* w) {
+      for (const CatalogueAnswer& a : d->answers)
+        EXPECT_NE(w->findChild<QPushButton*>(QString::fromStdString("answer_" + a.code)), nullptr)
+            << name << " " << a.code;
+      testing::SaveScreenshot(w, "catalogue_" + name);
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    host.Execute(record_, "ECRAN,SAISIE");
+    host.Execute(record_, "FERME");
+    ++drawn;
+  }
+  EXPECT_EQ(drawn, static_cast<int>(shipped.size()));
+  EXPECT_TRUE(log_.empty());  // none missing from the catalogue
 }
 
 TEST_F(QtHost, EntryWithNoWindowOpenIsAbandoned) {
