@@ -82,7 +82,8 @@ struct FieldView {
 
 struct TableView {
   QTableWidget* widget = nullptr;
-  std::vector<std::vector<std::string>> shown;
+  std::vector<std::vector<std::string>> shown;  // the cells on screen, row by row
+  char state = 0;
 };
 
 struct WindowView {
@@ -365,13 +366,19 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
     const char state = NormalState(w.State(name));
     QTableWidget* table = t.widget;
     QSignalBlocker block(table);
-    table->setRowCount(static_cast<int>(model.rows.size()));
-    t.shown.clear();
-    for (int r = 0; r < static_cast<int>(model.rows.size()); ++r) {
+    // Only the rows that changed are drawn again: a long list filled row by
+    // row, with the display catching up at each row, stays quick.
+    const int rows = static_cast<int>(model.rows.size());
+    if (state != t.state) t.shown.clear();
+    t.state = state;
+    table->setRowCount(rows);
+    t.shown.resize(std::min<std::size_t>(t.shown.size(), rows));
+    for (int r = 0; r < rows; ++r) {
       std::vector<std::string> cells = SplitTabs(model.rows[r]);
       if (static_cast<int>(cells.size()) > table->columnCount())
         table->setColumnCount(static_cast<int>(cells.size()));
       cells.resize(table->columnCount());
+      if (r < static_cast<int>(t.shown.size()) && t.shown[r] == cells) continue;
       for (int c = 0; c < table->columnCount(); ++c) {
         auto* item = new QTableWidgetItem(ToQt(cells[c]));
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -379,7 +386,10 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
         item->setFlags(flags);
         table->setItem(r, c, item);
       }
-      t.shown.push_back(cells);
+      if (r < static_cast<int>(t.shown.size()))
+        t.shown[r] = cells;
+      else
+        t.shown.push_back(cells);
     }
     if (model.selected >= 1 && model.selected <= table->rowCount())
       table->setCurrentCell(model.selected - 1, 0);
@@ -395,8 +405,16 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
     const HostList& model = found == w.lists.end() ? empty : found->second;
     const char state = NormalState(w.State(name));
     QSignalBlocker block(list);
-    list->clear();
-    for (const std::string& item : model.items) list->addItem(ToQt(item));
+    const int items = static_cast<int>(model.items.size());
+    while (list->count() > items) delete list->takeItem(list->count() - 1);
+    for (int i = 0; i < items; ++i) {
+      const QString text = ToQt(model.items[i]);
+      if (i < list->count()) {
+        if (list->item(i)->text() != text) list->item(i)->setText(text);
+      } else {
+        list->addItem(text);
+      }
+    }
     if (model.selected >= 1 && model.selected <= list->count())
       list->setCurrentRow(model.selected - 1);
     list->setVisible(state != 'I');

@@ -341,6 +341,40 @@ TEST_F(QtHost, GaugeFollowsTheProgramAtEachMultitask) {
   EXPECT_EQ(waits_, 0);
 }
 
+TEST_F(QtHost, TablesAndListsFollowTheirRowsAtEachMultitask) {
+  Send("OUVRE,CLIENTE");
+  auto* table = Child<QTableWidget>(Top(), "TABLE1");
+  auto* list = Child<QListWidget>(Top(), "LSTTMI");
+  auto rows = [table] {
+    std::vector<std::string> out;
+    for (int r = 0; r < table->rowCount(); ++r)
+      out.push_back(table->item(r, 0)->text().toStdString() + "|" +
+                    table->item(r, 1)->text().toStdString());
+    return out;
+  };
+  struct Step {
+    const char* command;
+    std::vector<std::string> table;
+    int list_count;
+  };
+  const Step steps[] = {
+      {"TABLE,AJOUTE,TABLE1=Loyer\t1200", {"Loyer|1200"}, 0},
+      {"TABLE,AJOUTE,TABLE1=Salaire\t3000", {"Loyer|1200", "Salaire|3000"}, 0},
+      {"Exécute(\"NouveauTableModifieLigne\", \"TABLE1\", \"1\", \"Loyer\t1300\")",
+       {"Loyer|1300", "Salaire|3000"}, 0},
+      {"TABLE,SUPPRIME,TABLE1,1", {"Salaire|3000"}, 0},
+      {"LISTE,AJOUTE,LSTTMI=30 %", {"Salaire|3000"}, 1},
+      {"TABLE,SUPPRIME,TABLE1,*", {}, 1},
+      {"LISTE,SUPPRIME,LSTTMI", {}, 0},
+  };
+  for (const Step& step : steps) {
+    Send(step.command);
+    Send("MULTITACHE,-1");
+    EXPECT_EQ(rows(), step.table) << step.command;
+    EXPECT_EQ(list->count(), step.list_count) << step.command;
+  }
+}
+
 TEST_F(QtHost, OnlyTheWindowOnTopTakesInput) {
   Send("OUVRE,CLIENTE");
   QPointer<QWidget> below = Top();
