@@ -166,7 +166,7 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
     answers = {{"RET", "Valider"}, {"ESC", "Abandonner"}, {"TF1", "Aide"}};
   }
   // A few buttons sit in a row on the right; a menu's many wrap in columns.
-  const int per_row = answers.size() <= 6 ? static_cast<int>(answers.size()) : 4;
+  const int per_row = answers.size() <= 6 ? static_cast<int>(answers.size()) : answers.size() <= 12 ? 4 : 3;
   auto* buttons = new QGridLayout;
   if (answers.size() <= 6) buttons->setColumnStretch(0, 1);
   const int first_column = answers.size() <= 6 ? 1 : 0;
