@@ -6,10 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-// Qt's font database keeps fontconfig's configuration to the end of the
-// process; only those allocations are left out of the leak report.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace velmora::testing {
 
 void EnsureOffscreenApplication() {

@@ -1,0 +1,606 @@
+#include "platform/forms/qt_forms_front_end.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <map>
+#include <vector>
+
+#include "platform/canvas/report_canvas.h"
+#include "platform/forms/preview.h"
+#include "platform/host/window_catalogue.h"
+#include "platform/host/qt_support.h"
+
+namespace velmora {
+namespace {
+
+using qt::FromQt;
+using qt::ToQt;
+
+// A form's colours are Windows colour values (0x00BBGGRR); the system
+// colours (negative) and black backgrounds keep the desktop's own.
+bool ToColour(int32_t value, QColor* colour) {
+  if (value <= 0) return false;
+  *colour = QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+  return true;
+}
+
+class FormWindow : public QWidget {
+ public:
+  std::function<void()> on_close;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    // The form decides whether it closes (its close query may refuse).
+    if (on_close) on_close();
+    event->ignore();
+  }
+};
+
+struct ControlView {
+  ControlKind kind = ControlKind::Panel;
+  QWidget* widget = nullptr;
+  QLayout* layout = nullptr;        // for containers: where children go
+  QStackedWidget* pages = nullptr;  // for the page control
+  QLabel* picture = nullptr;        // for the preview: the page image
+  std::string rendered;             // for the preview: what the image shows
+  bool coloured = false;
+};
+
+struct FormView {
+  FormModel* model = nullptr;
+  FormWindow* widget = nullptr;
+  QLayout* root = nullptr;
+  std::map<std::string, ControlView> controls;  // by upper-case name
+  bool syncing = false;
+};
+
+}  // namespace
+
+int WindowsKeyCode(int key, bool keypad) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9 && !keypad) return '0' + (key - Qt::Key_0);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Plus: return keypad ? 107 : 187;
+    case Qt::Key_Minus: return keypad ? 109 : 189;
+    default: return 0;
+  }
+}
+
+struct QtFormsFrontEnd::Impl : public QObject {
+  std::map<const FormModel*, std::unique_ptr<FormView>> views;
+  FormView* running = nullptr;  // the form waiting for an action
+  QEventLoop* loop = nullptr;
+  std::deque<FormAction> pending;
+  bool close_asked = false;
+  qt::Waiting waiting;
+  QTemporaryDir work;  // pages rendered for the preview
+
+  FormView* Find(const FormModel& form) const {
+    auto v = views.find(&form);
+    return v == views.end() ? nullptr : v->second.get();
+  }
+
+  void Log(const std::string& utf8) { waiting.Log(utf8); }
+
+  // An action of the user on the running form: the edits typed so far go
+  // first, so that a button sees what was typed before it was pressed.
+  void Act(FormView* view, FormAction action) {
+    if (view != running || view->syncing || !loop) return;
+    TakeEdits(view);
+    pending.push_back(std::move(action));
+    loop->quit();
+  }
+
+  void TakeEdits(FormView* view) {
+    for (auto& [key, c] : view->controls) {
+      if (c.kind != ControlKind::Edit) continue;
+      const FormControl* model = view->model->Find(key);
+      if (!model) continue;
+      const std::string text = FromQt(static_cast<QLineEdit*>(c.widget)->text());
+      if (text != model->caption)
+        pending.push_back({FormAction::Kind::Set, model->name, text});
+    }
+  }
+
+  FormView* Create(FormModel& form);
+  ControlView* Build(FormView* view, FormControl& control);
+  void Sync(FormView* view);
+  void SyncPreview(ControlView& c, const FormControl& model);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+FormView* QtFormsFrontEnd::Impl::Create(FormModel& form) {
+  auto owned = std::make_unique<FormView>();
+  FormView* view = owned.get();
+  view->model = &form;
+  view->widget = new FormWindow;
+  view->widget->setObjectName(QString::fromStdString(form.name()));
+  view->widget->on_close = [this, view] {
+    if (view != running || !loop) return;
+    close_asked = true;
+    loop->quit();
+  };
+  // Side by side when the form is made of panels (a column of steps beside
+  // the pages), else one under the other.
+  bool only_panels = true;
+  for (FormControl* c : form.Children(""))
+    if (c->kind != ControlKind::Panel && c->kind != ControlKind::Pages) only_panels = false;
+  if (only_panels)
+    view->root = new QHBoxLayout(view->widget);
+  else
+    view->root = new QVBoxLayout(view->widget);
+  views[&form] = std::move(owned);
+  Sync(view);
+  return view;
+}
+
+ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) {
+  const std::string key = UpperAscii(control.name);
+  if (auto found = view->controls.find(key); found != view->controls.end()) return &found->second;
+
+  // The parent first, so that the control goes into its box.
+  QLayout* into = view->root;
+  ControlView* parent = nullptr;
+  if (!control.parent.empty()) {
+    if (FormControl* p = view->model->Find(control.parent)) {
+      parent = Build(view, *p);
+      into = parent->layout;
+    }
+  }
+
+  ControlView c;
+  c.kind = control.kind;
+  const QString caption = ToQt(control.caption);
+  const std::string name = control.name;
+  switch (control.kind) {
+    case ControlKind::Panel:
+    case ControlKind::Frame: {
+      auto* frame = new QFrame;
+      bool only_buttons = true;
+      int children = 0;
+      for (FormControl* ch : view->model->Children(control.name)) {
+        ++children;
+        if (ch->kind != ControlKind::Button) only_buttons = false;
+      }
+      // A bar of many buttons wraps in rows; anything else stacks from the top.
+      if (only_buttons && children > 3) {
+        c.layout = new QGridLayout(frame);
+      } else {
+        c.layout = new QVBoxLayout(frame);
+        c.layout->setAlignment(Qt::AlignTop);
+      }
+      c.layout->setContentsMargins(4, 4, 4, 4);
+      if (!control.caption.empty()) {
+        auto* title = new QLabel(caption);
+        title->setObjectName(QString::fromStdString(name + "_caption"));
+        c.layout->addWidget(title);
+      }
+      c.widget = frame;
+      break;
+    }
+    case ControlKind::Pages: {
+      c.pages = new QStackedWidget;
+      c.widget = c.pages;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(caption);
+      QObject::connect(button, &QPushButton::clicked, [this, view, name] {
+        Act(view, {FormAction::Kind::Click, name, ""});
+      });
+      c.widget = button;
+      break;
+    }
+    case ControlKind::CheckBox:
+    case ControlKind::Radio: {
+      QAbstractButton* box = control.kind == ControlKind::CheckBox
+                                 ? static_cast<QAbstractButton*>(new QCheckBox(caption))
+                                 : static_cast<QAbstractButton*>(new QRadioButton(caption));
+      QObject::connect(box, &QAbstractButton::clicked, [this, view, name](bool on) {
+        Act(view, {on ? FormAction::Kind::Check : FormAction::Kind::Uncheck, name, ""});
+      });
+      c.widget = box;
+      break;
+    }
+    case ControlKind::Label: {
+      auto* label = new QLabel(caption);
+      label->setWordWrap(true);
+      c.widget = label;
+      break;
+    }
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(caption);
+      QObject::connect(edit, &QLineEdit::returnPressed, [this, view] {
+        if (view != running || !loop) return;
+        TakeEdits(view);
+        if (!pending.empty()) loop->quit();
+      });
+      c.widget = edit;
+      break;
+    }
+    case ControlKind::Gauge: {
+      auto* bar = new QProgressBar;
+      c.widget = bar;
+      break;
+    }
+    case ControlKind::CheckList:
+    case ControlKind::List: {
+      auto* list = new QListWidget;
+      list->setMinimumWidth(220);
+      const bool ticks = control.kind == ControlKind::CheckList;
+      QObject::connect(list, &QListWidget::currentRowChanged, [this, view, name](int row) {
+        if (row >= 0) Act(view, {FormAction::Kind::Select, name, std::to_string(row + 1)});
+      });
+      if (ticks) {
+        QObject::connect(list, &QListWidget::itemChanged, [this, view, name, list](QListWidgetItem* item) {
+          const bool on = item->checkState() == Qt::Checked;
+          Act(view, {on ? FormAction::Kind::Check : FormAction::Kind::Uncheck,
+                     name + "," + std::to_string(list->row(item) + 1), ""});
+        });
+      }
+      c.widget = list;
+      break;
+    }
+    case ControlKind::Preview: {
+      auto* scroll = new QScrollArea;
+      c.picture = new QLabel;
+      c.picture->setObjectName(QString::fromStdString(name + "_page"));
+      c.picture->setAlignment(Qt::AlignCenter);
+      scroll->setWidget(c.picture);
+      scroll->setWidgetResizable(true);
+      scroll->setMinimumSize(300, 300);
+      c.widget = scroll;
+      break;
+    }
+    case ControlKind::Picture:
+    case ControlKind::Animation: {
+      // No image data in the model: a place of the control's size.
+      auto* place = new QLabel;
+      c.widget = place;
+      break;
+    }
+  }
+  c.widget->setObjectName(QString::fromStdString(key));
+
+  if (parent && parent->pages) {
+    parent->pages->addWidget(c.widget);
+  } else if (auto* grid = qobject_cast<QGridLayout*>(into)) {
+    const int n = grid->count();
+    grid->addWidget(c.widget, n / 6, n % 6);
+  } else {
+    // A control under a control that holds none goes in the form itself.
+    (into ? into : view->root)->addWidget(c.widget);
+  }
+  if (control.kind == ControlKind::Pages || control.kind == ControlKind::Preview) {
+    if (auto* box = qobject_cast<QBoxLayout*>(into)) box->setStretchFactor(c.widget, 1);
+  }
+  return &(view->controls[key] = c);
+}
+
+void QtFormsFrontEnd::Impl::SyncPreview(ControlView& c, const FormControl& model) {
+  const int pages = model.canvas ? static_cast<int>(model.canvas->Pages().size()) : 0;
+  const std::string shown = std::to_string(reinterpret_cast<uintptr_t>(model.canvas)) + "/" +
+                            std::to_string(pages) + "/" + std::to_string(model.page) + "/" +
+                            std::to_string(model.zoom);
+  if (shown == c.rendered) return;
+  c.rendered = shown;
+  const QString file = work.filePath("page.png");
+  if (work.isValid() && RenderPreviewPng(model, file.toStdString())) {
+    QPixmap page(file);
+    c.picture->setPixmap(page);
+  } else {
+    c.picture->setPixmap(QPixmap());
+    c.picture->setText(pages ? "" : "Aucune page");
+  }
+}
+
+void QtFormsFrontEnd::Impl::Sync(FormView* view) {
+  FormModel& form = *view->model;
+  view->syncing = true;
+  view->widget->setWindowTitle(ToQt(form.caption));
+  // Controls the code added since, then every control's state.
+  std::vector<FormControl*> all;
+  std::vector<std::string> stack = {""};
+  while (!stack.empty()) {
+    const std::string parent = stack.back();
+    stack.pop_back();
+    std::vector<FormControl*> children = form.Children(parent);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back((*it)->name);
+    for (FormControl* ch : children) all.push_back(ch);
+  }
+  for (FormControl* control : all) Build(view, *control);
+  // Controls the code removed.
+  for (auto it = view->controls.begin(); it != view->controls.end();) {
+    if (!form.Find(it->first)) {
+      delete it->second.widget;
+      it = view->controls.erase(it);
+    } else {
+      ++it;
+    }
+  }
+
+  for (auto& [key, c] : view->controls) {
+    const FormControl& m = *form.Find(key);
+    const QString caption = ToQt(m.caption);
+    // The page control shows its pages by index, whatever their own flags.
+    const FormControl* parent = m.parent.empty() ? nullptr : form.Find(m.parent);
+    const bool page_of_stack = parent && parent->kind == ControlKind::Pages;
+    if (!page_of_stack) c.widget->setVisible(m.visible);
+    c.widget->setEnabled(m.enabled);
+    QColor colour;
+    if (ToColour(m.colour, &colour)) {
+      QPalette palette = c.widget->palette();
+      palette.setColor(QPalette::Window, colour);
+      palette.setColor(QPalette::Base, colour);
+      c.widget->setPalette(palette);
+      c.widget->setAutoFillBackground(true);
+      c.coloured = true;
+    }
+    QFont font = c.widget->font();
+    font.setBold(m.bold);
+    if (m.fontSize > 0) font.setPointSize(m.fontSize);
+    c.widget->setFont(font);
+    switch (m.kind) {
+      case ControlKind::Pages: {
+        if (m.pageIndex >= 0 && m.pageIndex < c.pages->count()) c.pages->setCurrentIndex(m.pageIndex);
+        break;
+      }
+      case ControlKind::Button: {
+        auto* button = static_cast<QPushButton*>(c.widget);
+        button->setText(caption);
+        // On a coloured panel a button is drawn flat, in its own font colour.
+        const ControlView* p = parent ? &view->controls[UpperAscii(parent->name)] : nullptr;
+        if (p && p->coloured) {
+          button->setFlat(true);
+          QColor text;
+          if (ToColour(m.fontColour, &text)) {
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::ButtonText, text);
+            button->setPalette(palette);
+          }
+        }
+        break;
+      }
+      case ControlKind::CheckBox:
+      case ControlKind::Radio: {
+        auto* box = static_cast<QAbstractButton*>(c.widget);
+        box->setText(caption);
+        box->setChecked(m.checked);
+        break;
+      }
+      case ControlKind::Label: {
+        auto* label = static_cast<QLabel*>(c.widget);
+        label->setText(caption);
+        QColor text;
+        if (ToColour(m.fontColour, &text)) {
+          QPalette palette = label->palette();
+          palette.setColor(QPalette::WindowText, text);
+          label->setPalette(palette);
+        }
+        break;
+      }
+      case ControlKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(c.widget);
+        if (edit->text() != caption) edit->setText(caption);
+        break;
+      }
+      case ControlKind::Gauge: {
+        auto* bar = static_cast<QProgressBar*>(c.widget);
+        bar->setRange(0, std::max(m.maximum, 1));
+        bar->setValue(std::clamp(m.position, 0, std::max(m.maximum, 1)));
+        break;
+      }
+      case ControlKind::CheckList:
+      case ControlKind::List: {
+        auto* list = static_cast<QListWidget*>(c.widget);
+        const QSignalBlocker block(list);
+        list->clear();
+        for (const CheckListItem& item : m.items) {
+          auto* row = new QListWidgetItem(QString(item.level * 4, ' ') + ToQt(item.text));
+          if (m.kind == ControlKind::CheckList) {
+            row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+            row->setCheckState(item.checked ? Qt::Checked : Qt::Unchecked);
+          }
+          if (item.header) {
+            QFont bold = row->font();
+            bold.setBold(true);
+            row->setFont(bold);
+          }
+          list->addItem(row);
+        }
+        if (m.selected >= 0 && m.selected < list->count()) list->setCurrentRow(m.selected);
+        break;
+      }
+      case ControlKind::Preview:
+        SyncPreview(c, m);
+        break;
+      default:
+        break;
+    }
+  }
+  view->syncing = false;
+}
+
+// The form sees the keys first, as its own shortcuts; the keys it leaves go
+// on to the control. Typing in an edit keeps its letters, digits and signs.
+bool QtFormsFrontEnd::Impl::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !running || !running->model->OnKey)
+    return QObject::eventFilter(watched, event);
+  auto* target = qobject_cast<QWidget*>(watched);
+  if (!target || target->window() != running->widget) return QObject::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const int code = WindowsKeyCode(key->key(), key->modifiers() & Qt::KeypadModifier);
+  if (code == 0 || code == 9) return false;
+  const bool typing = qobject_cast<QLineEdit*>(target) != nullptr;
+  if (typing && (code < 112 || code > 123) && code != 13 && code != 27 && code != 33 && code != 34)
+    return false;
+  bool handled = false;
+  try {
+    handled = running->model->OnKey(code);
+  } catch (const std::exception& e) {
+    if (running->model->OnError)
+      running->model->OnError(e.what());
+    else
+      Log(std::string("a shortcut of form ") + running->model->name() + " failed: " + e.what());
+    handled = true;
+  }
+  if (handled && loop) loop->quit();  // shows what the shortcut changed
+  return handled;
+}
+
+QtFormsFrontEnd::QtFormsFrontEnd() : impl_(std::make_unique<Impl>()) {}
+
+QtFormsFrontEnd::~QtFormsFrontEnd() {
+  for (auto& [form, view] : impl_->views) delete view->widget;
+}
+
+void QtFormsFrontEnd::FormShown(FormModel& form) {
+  FormView* view = impl_->Find(form);
+  if (!view) view = impl_->Create(form);
+  view->widget->resize(1000, 700);
+  view->widget->show();
+}
+
+void QtFormsFrontEnd::FormClosed(FormModel& form) {
+  auto v = impl_->views.find(&form);
+  if (v == impl_->views.end()) return;
+  if (impl_->running == v->second.get()) impl_->running = nullptr;
+  delete v->second->widget;
+  impl_->views.erase(v);
+}
+
+void QtFormsFrontEnd::RunAction(FormModel& form) {
+  FormView* view = impl_->Find(form);
+  if (!view) {
+    FormShown(form);
+    view = impl_->Find(form);
+  }
+  if (impl_->pending.empty() && !impl_->close_asked) {
+    impl_->Sync(view);
+    view->widget->show();
+    view->widget->raise();
+    view->widget->activateWindow();
+    QEventLoop loop;
+    FormView* outer_running = impl_->running;
+    QEventLoop* outer_loop = impl_->loop;
+    impl_->running = view;
+    impl_->loop = &loop;
+    qApp->installEventFilter(impl_.get());
+    impl_->waiting.Notify(view->widget);
+    loop.exec();
+    qApp->removeEventFilter(impl_.get());
+    impl_->running = outer_running;
+    impl_->loop = outer_loop;
+    if (outer_running) qApp->installEventFilter(impl_.get());
+  }
+  if (impl_->close_asked) {
+    impl_->close_asked = false;
+    form.Close();
+    return;
+  }
+  if (impl_->pending.empty()) return;  // a shortcut ran: the form is drawn again
+  const FormAction action = impl_->pending.front();
+  impl_->pending.pop_front();
+  std::string why;
+  if (!form.Apply(action, &why)) impl_->Log("form " + form.name() + ": " + why);
+}
+
+void QtFormsFrontEnd::Repaint(FormModel& form) {
+  if (FormView* view = impl_->Find(form)) impl_->Sync(view);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtFormsFrontEnd::ShowMessage(FormModel* owner, MessageKind kind, const std::string& text) {
+  FormView* view = owner ? impl_->Find(*owner) : nullptr;
+  const QMessageBox::Icon icon = kind == MessageKind::Error     ? QMessageBox::Critical
+                                 : kind == MessageKind::Warning ? QMessageBox::Warning
+                                                                : QMessageBox::Information;
+  QMessageBox box(icon, owner ? ToQt(owner->caption) : "Velmora", ToQt(text), QMessageBox::Ok,
+                  view ? view->widget : nullptr);
+  box.setObjectName("message");
+  box.button(QMessageBox::Ok)->setObjectName("ok");
+  impl_->waiting.Notify(&box);
+  box.exec();
+}
+
+bool QtFormsFrontEnd::AskYesNo(FormModel* owner, const std::string& question) {
+  FormView* view = owner ? impl_->Find(*owner) : nullptr;
+  return qt::AskOuiNon(view ? view->widget : nullptr, owner ? ToQt(owner->caption) : "Velmora",
+                       question, impl_->waiting);
+}
+
+bool QtFormsFrontEnd::AskSaveFile(FormModel* owner, const SaveDialogRequest& request,
+                                  std::string* path) {
+  FormView* view = owner ? impl_->Find(*owner) : nullptr;
+  QFileDialog dialog(view ? view->widget : nullptr, ToQt(request.title));
+  dialog.setObjectName("save");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  // "PDF (*.pdf)|*.pdf" as the forms write it: the description and pattern pairs.
+  const QStringList parts = ToQt(request.filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) filters << parts[i] + " (" + parts[i + 1] + ")";
+  if (filters.isEmpty() && !request.filter.empty()) filters << ToQt(request.filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!request.fileName.empty()) dialog.selectFile(ToQt(request.fileName));
+  impl_->waiting.Notify(&dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  // The program holds paths as it holds texts, in Windows-1252.
+  *path = FromQt(dialog.selectedFiles().front());
+  return true;
+}
+
+QWidget* QtFormsFrontEnd::WidgetOf(const FormModel& form) const {
+  const FormView* view = impl_->Find(form);
+  return view ? view->widget : nullptr;
+}
+
+void QtFormsFrontEnd::SetWaitingHook(std::function<void(QWidget*)> hook) {
+  impl_->waiting.hook = std::move(hook);
+}
+
+void QtFormsFrontEnd::SetLog(std::function<void(const std::string&)> log) {
+  impl_->waiting.log = std::move(log);
+}
+
+}  // namespace velmora
