@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <deque>
@@ -484,7 +485,13 @@ bool QtFormsFrontEnd::Impl::eventFilter(QObject* watched, QEvent* event) {
       Log(std::string("a shortcut of form ") + running->model->name() + " failed: " + e.what());
     handled = true;
   }
-  if (handled && loop) loop->quit();  // shows what the shortcut changed
+  // A shortcut may change the form whether or not it takes the key: draw
+  // it again once the key has also reached its control.
+  const FormModel* form = running->model;
+  QTimer::singleShot(0, this, [this, form] {
+    if (FormView* view = Find(*form); view && view == running) Sync(view);
+  });
+  if (handled && loop) loop->quit();
   return handled;
 }
 

@@ -74,7 +74,7 @@ class TestForm : public FormModel {
     OnKey = [this](int key) {
       keys.push_back(key);
       if (key == 107) (*this)["Apercu"].zoom += 25;
-      return key == 107 || key == 34;
+      return key == 34;  // the zoom keys go on to the control, as the wizard's do
     };
   }
   ReportCanvas canvas;
@@ -176,9 +176,9 @@ TEST_F(QtForms, PagesAndPreviewFollowTheModel) {
     // A5-ish check: an A4 page at 50 % on a 96 dpi screen is about 397 pixels wide.
     EXPECT_NEAR(narrow, 397, 3);
     testing::SaveScreenshot(w, "form_preview");
-    QTest::keyClick(w, Qt::Key_Plus, Qt::KeypadModifier);  // the form's zoom shortcut
-  });
-  Then([&narrow](QWidget* w) {
+    // The form's zoom shortcut: the key goes on, the form is drawn again.
+    QTest::keyClick(w, Qt::Key_Plus, Qt::KeypadModifier);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Child<QLabel>(w, "Apercu_page")->pixmap().width(), narrow * 75 / 50);
     w->close();  // the title bar's close: the form closes itself
   });
