@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/forms/form_model.h"
+#include "platform/forms/qt_forms_front_end.h"
 #include "platform/host/host_library.h"
 #include "platform/host/qt_front_end.h"
 #include "platform/host/transcript.h"
@@ -39,17 +41,26 @@ bool DesktopDisplayAvailable(std::string* why) {
   return false;
 }
 
+bool StartDesktopApplication(std::string* why) {
+  if (!DesktopDisplayAvailable(why)) return false;
+  EnsureApplication();
+  return true;
+}
+
 struct InteractiveHostSession::Impl {
   WindowCatalogue catalogue;
   Transcript transcript;
   std::unique_ptr<QtHostFrontEnd> front_end;
   std::unique_ptr<WindowHost> host;
+  std::unique_ptr<QtFormsFrontEnd> forms;
 };
 
 InteractiveHostSession::InteractiveHostSession() : impl_(std::make_unique<Impl>()) {}
 
 InteractiveHostSession::~InteractiveHostSession() {
   if (impl_->host && InstalledWindowHost() == impl_->host.get()) InstallWindowHost(nullptr);
+  if (impl_->forms && InstalledFormFrontEnd() == impl_->forms.get()) InstallFormFrontEnd(nullptr);
+  impl_->forms.reset();
   impl_->host.reset();
   impl_->front_end.reset();
 }
@@ -67,10 +78,13 @@ bool InteractiveHostSession::Start(const std::string& catalogue_folder,
   impl_->host = std::make_unique<WindowHost>(&impl_->catalogue, impl_->front_end.get(),
                                              transcript_path.empty() ? nullptr : &impl_->transcript);
   InstallWindowHost(impl_->host.get());
+  impl_->forms = std::make_unique<QtFormsFrontEnd>();
+  InstallFormFrontEnd(impl_->forms.get());
   return true;
 }
 
 WindowHost* InteractiveHostSession::host() { return impl_->host.get(); }
+QtFormsFrontEnd* InteractiveHostSession::forms() { return impl_->forms.get(); }
 QtHostFrontEnd* InteractiveHostSession::front_end() { return impl_->front_end.get(); }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 // An interactive run's window host: the window catalogue, the transcript,
-// the desktop front end and the host, installed while it lives. Starts the
-// desktop application when none runs yet.
+// the desktop front ends of the host and of the forms, and the host,
+// installed while it lives. Starts the desktop application when none runs yet.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class QtFormsFrontEnd;
 class QtHostFrontEnd;
 class WindowHost;
 
@@ -25,6 +26,7 @@ class InteractiveHostSession {
 
   WindowHost* host();
   QtHostFrontEnd* front_end();
+  QtFormsFrontEnd* forms();
 
  private:
   struct Impl;
@@ -34,5 +36,9 @@ class InteractiveHostSession {
 // Whether a desktop display is there to draw on (DISPLAY, WAYLAND_DISPLAY or
 // an explicit QT_QPA_PLATFORM); says why not.
 bool DesktopDisplayAvailable(std::string* why);
+
+// Starts the desktop application once for the process; false, saying why,
+// when there is no display.
+bool StartDesktopApplication(std::string* why);
 
 }  // namespace velmora

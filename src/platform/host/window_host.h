@@ -112,6 +112,11 @@ class WindowHost {
   // The text a long-text handle of the record names (empty for 0).
   const char* LongText(uint32_t handle) const;
 
+  // The front end in use; another may take its place (one that draws the
+  // windows while a scenario answers them).
+  HostFrontEnd* front_end() const { return front_end_; }
+  void SetFrontEnd(HostFrontEnd* front_end) { front_end_ = front_end; }
+
   bool started() const { return started_; }
   HostWindow* Top();
   std::size_t OpenWindows() const { return windows_.size(); }
