@@ -1,4 +1,4 @@
-// velmora [--install DIR] [--script SCENARIO] [--transcript FILE] [ARCHIVE.ZXT]
+// velmora [--install DIR] [--script SCENARIO [--pictures DIR]] [--transcript FILE] [ARCHIVE.ZXT]
 //
 // Exit status: 0 after a normal end; 2 when the scenario is exhausted or does
 // not match what the program waits for; 1 on any other failure.
@@ -12,6 +12,7 @@
 #include "foundation/settings/startup_defaults.h"
 #include "platform/files.h"
 #include "platform/host/scenario.h"
+#include "platform/host/qt_pictures.h"
 #include "platform/host/scripted_session.h"
 #include "platform/settings.h"
 #include "shell/menu/main_menu.h"
@@ -25,12 +26,14 @@ struct Options {
   std::string install;
   std::string script;
   std::string transcript;
+  std::string pictures;  // with a scenario: each window drawn and saved there
   std::string archive;
 };
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: velmora [--install DIR] [--script SCENARIO] [--transcript FILE] "
+               "usage: velmora [--install DIR] [--script SCENARIO [--pictures DIR]] "
+               "[--transcript FILE] "
                "[ARCHIVE.ZXT]\n");
 }
 
@@ -57,6 +60,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
       if (!value(&o->script)) return false;
     } else if (a == "--transcript") {
       if (!value(&o->transcript)) return false;
+    } else if (a == "--pictures") {
+      if (!value(&o->pictures)) return false;
     } else if (a == "--help" || a == "-h") {
       return false;
     } else if (!a.empty() && a[0] == '-') {
@@ -91,6 +96,11 @@ int main(int argc, char** argv) {
   o.install = Absolute(o.install.empty() ? "." : o.install);
   o.script = Absolute(o.script);
   o.transcript = Absolute(o.transcript);
+  o.pictures = Absolute(o.pictures);
+  if (!o.pictures.empty() && o.script.empty()) {
+    std::fprintf(stderr, "velmora: --pictures needs --script\n");
+    return 1;
+  }
   o.archive = Absolute(o.archive);
 
   if (!FolderExists(o.install)) {
@@ -99,6 +109,7 @@ int main(int argc, char** argv) {
   }
 
   ScriptedHostSession session;
+  ScriptedRunPictures pictures;
   std::unique_ptr<InteractiveFrontEnd> interactive;
   if (!o.script.empty()) {
     std::string error;
@@ -106,6 +117,10 @@ int main(int argc, char** argv) {
     if (!session.Start(CatalogueFolder(), o.script, o.transcript, &error, &status)) {
       std::fprintf(stderr, "velmora: %s\n", error.c_str());
       return status;
+    }
+    if (!o.pictures.empty() && !pictures.Attach(session.host(), o.pictures, &error)) {
+      std::fprintf(stderr, "velmora: %s\n", error.c_str());
+      return 1;
     }
   } else {
     std::string error;
