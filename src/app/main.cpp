@@ -15,6 +15,7 @@
 #include "platform/host/qt_pictures.h"
 #include "platform/host/scripted_session.h"
 #include "platform/settings.h"
+#include "reports/current/wealth_review/register.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/modules.h"
 #include "shell/startup/setup.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
 
   InitialiseValeursDemarrage();
   RegisterShellModules();
+  RegisterWealthReviewReports();
   ArchiveLigneCommande = o.archive;
   int status = 0;
   try {

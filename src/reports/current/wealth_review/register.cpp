@@ -1,0 +1,14 @@
+#include "reports/current/wealth_review/register.h"
+
+#include "reports/current/wealth_review/documents_report.h"
+#include "reports/current/wealth_review/notes_report.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+
+void RegisterWealthReviewReports() {
+  EnregistreClasse<Timp_Notes_V2>("Timp_Notes_V2");
+  EnregistreClasse<TImp_DocAPreparer_V2>("TImp_DocAPreparer_V2");
+}
+
+}  // namespace velmora
