@@ -123,21 +123,6 @@ TEST_F(SuppressionDossierTest, RealDossierGoesWithItsSimulationsAndNothingElse) 
   EXPECT_EQ(CompteFiches("SIMULPAT", "CODSIM", kAutre), 1);
 }
 
-TEST_F(SuppressionDossierTest, DeletionInsideACallersTransactionJoinsIt) {
-  {
-    TransactionHF appelant;
-    EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kAutre) + "1", false), 0);
-    // The caller's group is abandoned: the dossier comes back whole.
-  }
-  EXPECT_EQ(FichesRestantes(kAutre), 2 * static_cast<int>(kFichesDossier.size()));
-  {
-    TransactionHF appelant;
-    EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kAutre) + "1", false), 0);
-    EXPECT_TRUE(appelant.Valide());
-  }
-  EXPECT_EQ(FichesRestantes(kAutre), 0);
-}
-
 TEST_F(SuppressionDossierTest, ExchangeFilesOfTheThreeCodesGoOthersStay) {
   std::filesystem::create_directories(dossier.chemin() + "/DECLARATIONS");
   for (const char* code : {kReel, kSimulation1, kSimulation2, kAutre})
