@@ -47,7 +47,8 @@ TEST_F(DispatcherTest, CodesWithoutTheirModuleSaySoAndReturn) {
   const Cas cas[] = {
       {"G52", "ERREUR,La simulation d'investissement locatif n'est pas encore disponible dans "
               "cette version."},
-      {"A01xyz", "ERREUR,L'ouverture d'un dossier n'est pas encore disponible dans cette version."},
+      {"G57xyz", "ERREUR,La simulation de location meublée n'est pas encore disponible dans "
+                 "cette version."},
       {"Q99", "ERREUR,La fonction Q99 n'est pas encore disponible dans cette version."},
   };
   for (const Cas& c : cas) {

@@ -21,7 +21,7 @@
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_codes.h"
 #include "shell/menu/modules.h"
-#include "shell/startup/pending_services.h"
+#include "foundation/settings/session.h"
 #include "shell/startup/setup.h"
 #include "shell/startup/startup.h"
 

@@ -1,5 +1,6 @@
 #include "shell/startup/startup.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,6 +87,9 @@ TEST_F(StartupTest, TheUpdateQuestionComesAfterSixtyDays) {
       {"20260320", "DUQL", false},
   };
   for (const Cas& c : cas) {
+    // A fresh installation for each case (the first replaces the fixture's).
+    TearDown();
+    std::filesystem::remove_all(base);
     SetUp();
     EcritParam(std::string("USER=") + c.edition + ",\r\nREPERTOIREF=..\\BASE\\,\r\n");
     PoseExecutable(c.executable);
@@ -98,7 +102,6 @@ TEST_F(StartupTest, TheUpdateQuestionComesAfterSixtyDays) {
                             "jours, souhaitez-vous lancer une \\r\\nmise \xE0 jour maintenant ?"),
               c.question)
         << c.executable << " " << c.edition;
-    TearDown();
   }
 }
 
@@ -127,8 +130,8 @@ TEST_F(StartupTest, ASetUpErrorIsShownAndTheShutdownStillRuns) {
   EXPECT_TRUE(Contient(c, "ERREUR,D\xE9tection de l'erreur num\xE9ro : 88"));
   EXPECT_FALSE(ContientDebut(c, "OUVRE,MENUIM"));
   EXPECT_TRUE(Contient(c, "Projet,"));
-  // The dossier of the last run is kept for the next one.
-  EXPECT_NE(LitParam().find("DERNUMCLI=010000041,"), std::string::npos) << LitParam();
+  // A dossier nobody could open is not offered again at the next start.
+  EXPECT_NE(LitParam().find("DERNUMCLI=,"), std::string::npos) << LitParam();
   EXPECT_EQ(DossiersTemporairesRestants(), 0);
 }
 
