@@ -41,8 +41,8 @@ const char* const kProprietes[] = {"taille texte", "taille ligne",  "position li
 
 struct Definition {
   const char* style;
-  const char* propriete;  // or the style copied when the specification is empty
-  const char* specification;
+  const char* propriete;  // or the style copied when the definition is empty
+  const char* definition;
 };
 
 // The first model's base styles; the second model differs in its weights
@@ -189,7 +189,7 @@ void TTableau::ChargeModele(const std::string& modele, int numero) {
   Numero = numero;
   auto charge = [this](const auto& definitions) {
     for (const Definition& d : definitions)
-      DefinitPropriete(d.style, d.propriete, d.specification);
+      DefinitPropriete(d.style, d.propriete, d.definition);
   };
   if (modele == "QV01TABLEAU") {
     charge(kQV01);
@@ -209,7 +209,7 @@ std::string TTableau::Valeur(const std::string& style, const std::string& propri
 }
 
 void TTableau::DefinitPropriete(const std::string& style, const std::string& propriete,
-                                const std::string& specification) {
+                                const std::string& definition) {
   auto pose = [this](const std::string& nom, const std::string& valeur) {
     for (std::string& l : Proprietes)
       if (l.compare(0, nom.size() + 1, nom + "=") == 0) {
@@ -218,7 +218,7 @@ void TTableau::DefinitPropriete(const std::string& style, const std::string& pro
       }
     Proprietes.push_back(nom + "=" + valeur);
   };
-  const std::string spec = SupprimeEspaces(specification);
+  const std::string spec = SupprimeEspaces(definition);
   if (spec.empty()) {
     for (const char* p : kProprietes) pose(style + p, Valeur(propriete, p));
     return;
@@ -230,7 +230,7 @@ void TTableau::DefinitPropriete(const std::string& style, const std::string& pro
     const std::vector<std::string> bornes = Pieces(g[0], "..", 2);
     const int premier = ConvertitEnEntier(bornes[0]);
     const int dernier = ConvertitEnEntier(bornes[1]);
-    // A model has at most 64 columns: a huge range in a specification
+    // A model has at most 64 columns: a huge range in a definition
     // cannot make the list grow without end.
     for (int c = std::max(premier, 1); c <= std::min(dernier, 64); ++c) valeurs += g[1] + ",";
   }

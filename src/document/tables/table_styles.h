@@ -41,7 +41,7 @@ class TTableau {
 
   void ChargeModele(const std::string& modele, int numero);
   void DefinitPropriete(const std::string& style, const std::string& propriete,
-                        const std::string& specification);
+                        const std::string& definition);
   // The value list of a row style's property; empty when not defined.
   std::string Valeur(const std::string& style, const std::string& propriete) const;
 

@@ -23,7 +23,7 @@ TEST(ModeleTableau, ColumnRangesBecomeValueLists) {
   outils_tableau::TTableau t("AUCUN", nullptr);
   EXPECT_TRUE(t.Proprietes.empty());
   struct Cas {
-    const char* specification;
+    const char* definition;
     const char* attendu;
   };
   const Cas cas[] = {{"1..2:A,3..3:B", "A,A,B,"},
@@ -32,12 +32,12 @@ TEST(ModeleTableau, ColumnRangesBecomeValueLists) {
                      {"5:Z", ""},
                      {"1..100000000:W", ""}};
   for (const Cas& c : cas) {
-    t.DefinitPropriete("L1", "shade", c.specification);
-    if (std::string(c.attendu).empty() && c.specification[0] == '1') {
-      EXPECT_EQ(t.Valeur("L1", "shade").size(), 64u * 2) << c.specification;  // bounded
+    t.DefinitPropriete("L1", "shade", c.definition);
+    if (std::string(c.attendu).empty() && c.definition[0] == '1') {
+      EXPECT_EQ(t.Valeur("L1", "shade").size(), 64u * 2) << c.definition;  // bounded
       continue;
     }
-    EXPECT_EQ(t.Valeur("L1", "shade"), c.attendu) << c.specification;
+    EXPECT_EQ(t.Valeur("L1", "shade"), c.attendu) << c.definition;
   }
   EXPECT_EQ(t.Proprietes.size(), 1u);  // replaced, not added again
 }
