@@ -33,11 +33,7 @@ void RemplitDossier() {
     EcritTexteItemHF("REVENUS", 2, "10001");
     EcritTexteItemHF("REVENUS", 3, numero);
     EcritTexteItemHF("REVENUS", 5, "Revenu " + numero);
-    for (const ItemHF& item : TrouveFichierHF("REVENUS")->items)
-      if (item.symbole == 'T' && item.taille == 25) {
-        EcritTexte(TamponHF("REVENUS") + item.offset, 25, "REVENUS " + kDossier + "1" + note + "000");
-        break;
-      }
+    EcritTexteItemHF("REVENUS", ItemCleNote("REVENUS"), "REVENUS " + kDossier + "1" + note + "000");
     HAjoute("REVENUS");
     for (int l = 0; l < 3; ++l) {
       HRaz("COMMENTE");

@@ -48,16 +48,6 @@ const GroupeNotes kGroupes[] = {
     {"RETRAITE PERSONNELLE", "RETRPERS", "CODCLEF", Titre::Libelle},
 };
 
-// Every file that carries a note holds its note key in its first text item
-// of 25 characters.
-int ItemCleNote(const std::string& fichier) {
-  const FichierHF* f = TrouveFichierHF(fichier);
-  if (f == nullptr) return 0;
-  for (size_t i = 0; i < f->items.size(); ++i)
-    if (f->items[i].symbole == 'T' && f->items[i].taille == 25) return static_cast<int>(i) + 1;
-  return 0;
-}
-
 std::string Nettoie(const std::string& texte) { return SupprimeBlancs(texte, 3); }
 
 std::string JoinsNoms(const std::string& fichier, int premier, int second) {
@@ -81,6 +71,14 @@ void EcritLigneNote(const std::string& cle, int numero, int ligne, const std::st
 }
 
 }  // namespace
+
+int ItemCleNote(const std::string& fichier) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  if (f == nullptr) return 0;
+  for (size_t i = 0; i < f->items.size(); ++i)
+    if (f->items[i].symbole == 'T' && f->items[i].taille == 25) return static_cast<int>(i) + 1;
+  return 0;
+}
 
 void EcritNotesRubrique(const std::string& cleImpression, const std::string& cleNote,
                         const std::string& titre, int numero, const std::string& rubrique) {

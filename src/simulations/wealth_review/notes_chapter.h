@@ -6,6 +6,10 @@
 
 namespace velmora {
 
+// The item holding a file's note key: its first text item of 25 characters
+// (0 for a file outside the catalogue).
+int ItemCleNote(const std::string& fichier);
+
 // Writes the chapter under the job key (a new key when empty).
 void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpression);
 

@@ -48,11 +48,7 @@ void AjouteBien(const char* fichier, const std::string& code, const std::string&
   EcritTexteItemHF(fichier, 2, rubrique);
   EcritTexteItemHF(fichier, 3, numero);
   EcritTexteItemHF(fichier, 5, libelle);
-  for (const ItemHF& item : TrouveFichierHF(fichier)->items)
-    if (item.symbole == 'T' && item.taille == 25) {
-      EcritTexte(TamponHF(fichier) + item.offset, 25, cleNote);
-      break;
-    }
+  EcritTexteItemHF(fichier, ItemCleNote(fichier), cleNote);
   HAjoute(fichier);
 }
 
@@ -75,8 +71,7 @@ class NotesChapter : public BaseHFTest {
     HRaz("CLIPART");
     EcritTexteItemHF("CLIPART", 1, "DU0000011");
     EcritTexte(TamponHF("CLIPART") + 890, 8, "20240615");
-    for (const ItemHF& item : TrouveFichierHF("CLIPART")->items)
-      if (item.symbole == 'T' && item.taille == 25) EcritTexte(TamponHF("CLIPART") + item.offset, 25, cleNote);
+    EcritTexteItemHF("CLIPART", ItemCleNote("CLIPART"), cleNote);
     HAjoute("CLIPART");
   }
 

@@ -20,6 +20,7 @@
 #include "platform/settings.h"
 #include "platform/text_encoding.h"
 #include "reports/current/wealth_review/register.h"
+#include "simulations/wealth_review/notes_chapter.h"
 #include "simulations/wealth_review/producers.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/report_classes.h"
@@ -74,11 +75,7 @@ TEST_F(NotesStudy, WizardPreviewsAndExportsTheNotesToPdf) {
   EcritTexteItemHF("IMMOBUSA", 2, "01001");
   EcritTexteItemHF("IMMOBUSA", 3, "001");
   EcritTexteItemHF("IMMOBUSA", 5, "Résidence principale");
-  for (const ItemHF& item : TrouveFichierHF("IMMOBUSA")->items)
-    if (item.symbole == 'T' && item.taille == 25) {
-      EcritTexte(TamponHF("IMMOBUSA") + item.offset, 25, "IMMOBUSADU0000011000010000");
-      break;
-    }
+  EcritTexteItemHF("IMMOBUSA", ItemCleNote("IMMOBUSA"), "IMMOBUSADU0000011000010000");
   HAjoute("IMMOBUSA");
   HRaz("COMMENTE");
   EcritTexteItemHF("COMMENTE", 1, "IMMOBUSA");
