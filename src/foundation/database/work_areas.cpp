@@ -3,8 +3,6 @@
 namespace velmora {
 
 TableTextes* PtrTab = nullptr;
-ListeCodesMessages* MessagesErreur = nullptr;
-ListeCodesMessages* MessagesInfo = nullptr;
 ListeCodesDossiers* ListeTransfert = nullptr;
 ListeCodesDossiers* DossiersUtilisateur = nullptr;
 int NbDossiersUtilisateur = 0;
@@ -50,8 +48,6 @@ void AlloueZonesGlobales() {
   LibereZonesGlobales();
   AlloueTableLignes();
   RazZoneCalcul();
-  MessagesErreur = new ListeCodesMessages();
-  MessagesInfo = new ListeCodesMessages();
   ListeTransfert = new ListeCodesDossiers();
   DossiersUtilisateur = new ListeCodesDossiers();
   NbDossiersUtilisateur = 0;
@@ -62,8 +58,6 @@ void AlloueZonesGlobales() {
 
 void LibereZonesGlobales() {
   LibereTableLignes();
-  Libere(MessagesErreur);
-  Libere(MessagesInfo);
   Libere(ListeTransfert);
   Libere(DossiersUtilisateur);
   NbDossiersUtilisateur = 0;

@@ -19,11 +19,8 @@ namespace velmora {
 using TableTextes = std::array<std::string, 1001>;
 extern TableTextes* PtrTab;
 
-// Pending message codes: entries 1 to 100, each up to 4 characters (0 unused).
-using ListeCodesMessages = std::array<TexteCourt<4>, 101>;
-static_assert(sizeof(ListeCodesMessages) == 505);
-extern ListeCodesMessages* MessagesErreur;
-extern ListeCodesMessages* MessagesInfo;
+// The two lists of pending message codes are the message lists' own
+// (foundation/screens/message_lists.h): one instance each, made empty.
 
 // Dossier codes: entries 1 to 6000, each up to 9 characters (0 unused).
 using ListeCodesDossiers = std::array<TexteCourt<9>, 6001>;

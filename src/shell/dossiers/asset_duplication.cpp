@@ -271,8 +271,14 @@ bool DupliquePatrimoine(std::string_view nouvelleCle, std::string_view source, b
   const std::string documentSource = dossier + d.source + ".DOC";
   const std::string documentCopie = dossier + d.nouveau + ".DOC";
   bool ok = true;
-  if (ExisteFichier(documentSource) &&
-      CopieFichier(documentSource, documentCopie, false) != kCopieReussie) {
+  // Both codes name files of the data folder: a code that could lead out of
+  // it (a damaged or imported record) stops the duplication before any use.
+  if (!CodeClientSur(d.source, false) || !CodeClientSur(d.nouveau, false)) {
+    EnvoieCommandeWD("ERREUR,Le code du dossier " + TexteSurPourCommande(d.source) +
+                     " n'est pas valide. La duplication de patrimoine est annulée.");
+    ok = false;
+  } else if (ExisteFichier(documentSource) &&
+             CopieFichier(documentSource, documentCopie, false) != kCopieReussie) {
     EnvoieCommandeWD("ERREUR,Le fichier WORD " + d.nouveau +
                      ".DOC est bloqué par une application. Veuillez fermer le fichier avant "
                      "d'effectuer cette opération. La duplication de patrimoine est annulée.");

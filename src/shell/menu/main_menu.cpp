@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calc/dossier/client_helpers.h"
+#include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
@@ -230,7 +231,9 @@ void AfficheDossierMenu() {
   }
 
   long long tailleWord = 0;
-  if (!RepertoireDonnees.empty()) {
+  // The code names a file of the data folder only when it cannot lead out
+  // of it.
+  if (!RepertoireDonnees.empty() && CodeClientSur(CodeDossierCourant.substr(0, 8), false)) {
     const long long t =
         FileSize(NativePath(RepertoireDonnees + CodeDossierCourant.substr(0, 8) + ".DOC"));
     if (t > 0) tailleWord = t;

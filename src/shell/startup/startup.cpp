@@ -1,5 +1,6 @@
 #include "shell/startup/startup.h"
 
+#include "exchange/outside_program.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
@@ -53,6 +54,9 @@ bool ProposeMiseAJour() {
     EcritParametre("DATEMAJ");
   }
   SeuilMiseAJour = 60;
+  // Makes the exchange folder the tax computations and the dossier transfers
+  // share; the program itself is never found here.
+  LocaliseProgrammeOvd(ParametresOvd, "");
   const int age = CompteJoursDate(DonneDateReelle()) - CompteJoursDate(ParamLu[1]);
   if (age <= SeuilMiseAJour || CodeEdition == "BX4N" || CodeEdition == "DUQL") return false;
   EnvoieCommandeWD("OuiNon,Votre dernière mise à jour remonte à plus de " +

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+// In the same unit on purpose: the work areas and the message lists must not
+// declare the same global twice.
+#include "foundation/screens/message_lists.h"
+
 namespace velmora {
 namespace {
 
@@ -30,7 +34,6 @@ TEST_F(ZonesGlobalesTest, StartUpAreasAreEmpty) {
   for (const auto& ligne : *PtrTab) EXPECT_TRUE(ligne.empty());
   EXPECT_TRUE(Zeros(&RCalculImpot, sizeof RCalculImpot));
   EXPECT_TRUE(Zeros(RParamIR, sizeof *RParamIR));
-  EXPECT_TRUE(Zeros(MessagesErreur, sizeof *MessagesErreur));
   EXPECT_TRUE(Zeros(ListeTransfert, sizeof *ListeTransfert));
   EXPECT_TRUE(Zeros(ExclusionRubriques, kTailleExclusionRubriques));
   EXPECT_EQ(NbExclusionRubriques, 0);

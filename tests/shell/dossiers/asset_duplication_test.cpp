@@ -223,6 +223,18 @@ TEST_F(DuplicationTest, LockedWordDocumentCancelsAndLeavesNoEmptySimulation) {
   }));
 }
 
+TEST_F(DuplicationTest, ASourceCodeThatCouldLeadOutOfTheDataFolderCopiesNothing) {
+  testing::ScriptedHostForTest hote("");
+  // Eight characters, as a code item holds them, naming a parent folder.
+  EXPECT_FALSE(DupliquePatrimoine(CleNouvelle(), "..\\..\\ab", false, std::string(kReel) + "1"));
+  EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", kNouvelle), 0);
+  EXPECT_EQ(CompteFiches("SIMULPAT", "CODSIM", CleNouvelle()), 0);
+  const auto commandes = hote.Commands();
+  EXPECT_TRUE(std::any_of(commandes.begin(), commandes.end(), [](const std::string& c) {
+    return c.rfind("ERREUR,Le code du dossier ..\\..\\ab n'est pas valide", 0) == 0;
+  }));
+}
+
 TEST_F(DuplicationTest, ConsultationModeCopiesNothing) {
   testing::ScriptedHostForTest hote("");
   ModeConsultation = true;

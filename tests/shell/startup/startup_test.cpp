@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "common/scripted_host_support.h"
+#include "exchange/outside_program.h"
 #include "foundation/system/processes.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "shell/startup/installation_support.h"
 #include "shell/startup/setup.h"
@@ -65,6 +67,16 @@ TEST_F(StartupTest, EscapingTheNoticeEndsWithoutTheMenu) {
   EXPECT_EQ(LitParam().find("RGPD_IM"), std::string::npos);
   EXPECT_NE(LitParam().find("DERNUMCLI="), std::string::npos);
   EXPECT_EQ(DossiersTemporairesRestants(), 0);
+}
+
+TEST_F(StartupTest, TheOutsideTaxProgramIsLookedForOnceTheSetUpSucceeded) {
+  ParametresOvd.Statut = 0;
+  ASSERT_FALSE(FolderExists(base + "/DECLARATIONS"));
+  ScriptedHostForTest hote("window AFFRGPD\n  key ESC\n");
+  DemarreLogiciel();
+  EXPECT_EQ(ParametresOvd.Statut, kOvdAbsent);
+  // The exchange folder the tax computations and the transfers share.
+  EXPECT_TRUE(FolderExists(base + "/DECLARATIONS"));
 }
 
 TEST_F(StartupTest, AnyValueOfTheNoticeKeyCountsAsAccepted) {
