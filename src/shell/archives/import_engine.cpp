@@ -6,6 +6,7 @@
 #include <set>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -123,7 +124,8 @@ class Import {
 
   bool ConstruitCodesClients() {
     const TableLue* clients = Cherche("CLIENT");
-    if (clients == nullptr) return true;
+    // Without its clients nothing of the archive would take a local code.
+    if (clients == nullptr) return Refuse("L'archive ne contient aucun dossier client.");
     const FichierHF& f = *clients->fichier;
     std::vector<Octets> recs;
     std::set<std::string> dossiers;
@@ -272,6 +274,7 @@ class Import {
   }
 
   const Table& clients() const { return clients_; }
+  int situationCouple() const { return situationCouple_; }
 
  private:
   const TableLue* Cherche(std::string_view nom) const {
@@ -309,8 +312,24 @@ class Import {
     }
   }
 
-  bool Ajoute(const FichierHF& f, const Octets& r) {
+  // A record is added only under a dossier the archive carries: one whose
+  // code the client table did not give would land in a local dossier.
+  bool Ajoute(const TableLue& t, const Octets& r) {
+    const FichierHF& f = *t.fichier;
     std::memcpy(f.tampon, r.data(), r.size());
+    const CleHF* cle = f.Cle(t.table->cle);
+    const std::string valeur = t.table->itemCompare > 0
+                                   ? TexteItemHF(f.nom, t.table->itemCompare)
+                                   : (cle != nullptr ? ValeurCleHF(f, *cle) : std::string());
+    const std::string dossier = CopyFrom(valeur, 1, 8);
+    const bool porte = std::any_of(clients_.begin(), clients_.end(), [&](const auto& e) {
+      return CopyFrom(e.nouveau, 1, 8) == dossier;
+    });
+    if (!porte) {
+      EcritTraceImport("Enregistrement " + f.nom + " " + valeur +
+                       " ignoré : son dossier n'est pas dans l'archive");
+      return true;
+    }
     HAjoute(f.nom);
     return HErreur() == 0;
   }
@@ -342,7 +361,7 @@ class Import {
     } else if (nom == "PRODUITS") {
       ReecritProduit(p);
     }
-    return Ajoute(f, r);
+    return Ajoute(t, r);
   }
 
   void CopieSociete(const FichierHF& f, uint8_t* p) {
@@ -579,14 +598,15 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
     while (n.size() > 1 && n.back() == '/') n.pop_back();
     return n;
   }();
-  bool ok = resultat == 0 && import.LitArchive(travailNatif) && import.ConstruitCodesClients() &&
-            import.ConstruitCodesSocietes();
-  if (resultat == 0 && !ok) resultat = import.resultat;
+  bool ok = resultat == 0;
   if (ok) {
     // A read of a file the folder lacks would fail the whole group.
     for (const FichierHF& f : CatalogueHF()) HCreationSiInexistant(f.nom);
+    // The numbers drawn for the archive's dossiers and companies are given
+    // back with everything else when the import does not go through.
     TransactionHF transaction;
-    ok = import.Ecrit(std::string(remplace));
+    ok = import.LitArchive(travailNatif) && import.ConstruitCodesClients() &&
+         import.ConstruitCodesSocietes() && import.Ecrit(std::string(remplace));
     if (ok) ok = transaction.Valide();
     if (!ok) {
       if (import.resultat == 0) {
@@ -598,6 +618,8 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
     }
   }
   if (ok) {
+    // The household of the archive's first client, once it is in the store.
+    SituationCouple = static_cast<uint8_t>(import.situationCouple());
     if (RoutinesArchives().importeDeclarationsClient)
       for (const CorrespondanceCode& e : import.clients()) {
         const int r = RoutinesArchives().importeDeclarationsClient(travail, e.ancien, e.nouveau);
@@ -610,9 +632,11 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
       }
     std::string donnees = EnvironnementArchives().repertoireDonnees;
     if (!donnees.empty() && donnees.back() != '\\' && donnees.back() != '/') donnees += '\\';
+    std::set<std::string> documents;
     for (const CorrespondanceCode& e : import.clients()) {
       const std::string doc = travail + CopyFrom(e.ancien, 1, 8) + ".DOC";
-      if (!ExisteFichier(doc)) continue;
+      // One document a dossier: a couple's two persons share it.
+      if (!documents.insert(doc).second || !ExisteFichier(doc)) continue;
       const long long taille = FileSize(NativePath(doc));
       if (taille < 10000)
         EnvoieCommandeWD("ERREUR,Attention : Le Fichier Word " + CopyFrom(e.ancien, 1, 8) +

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,9 +16,11 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
+#include "foundation/settings/session.h"
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
 #include "platform/clock.h"
+#include "platform/zip.h"
 #include "shell/archives/archive_format.h"
 #include "shell/archives/transfer_services.h"
 
@@ -60,6 +63,7 @@ class ArchiveTest : public ::testing::Test {
     env.numeroUtilisateur = "AB";
     env.identifiantPoste = "POSTE1";
     env.repertoireDonnees = local;
+    RepertoireDonnees = local;
     env.fichierTrace = dossiers / "PATDEBUG.TXT";
     RoutinesTransfert& r = RoutinesArchives();
     r.nouveauCodeClient = [this](const std::string& conseiller) {
@@ -77,12 +81,22 @@ class ArchiveTest : public ::testing::Test {
     ReinitialiseHF();
     ReinitialiseServicesArchives();
     RepertoireTemporaire.clear();
+    RepertoireDonnees.clear();
     UseRealClock();
   }
 
-  // Works on the other installation's database until the next call.
-  void VersAutre() { HFerme(""); HSubstRep("D:\\KORVAN", autre); }
-  void VersLocal() { HFerme(""); HSubstRep("D:\\KORVAN", local); }
+  // Works on the other installation's database (and its exchange folder)
+  // until the next call.
+  void VersAutre() {
+    HFerme("");
+    HSubstRep("D:\\KORVAN", autre);
+    RepertoireDonnees = autre;
+  }
+  void VersLocal() {
+    HFerme("");
+    HSubstRep("D:\\KORVAN", local);
+    RepertoireDonnees = local;
+  }
 
   ScratchFolder dossiers;
   std::string local;
@@ -140,6 +154,24 @@ inline void AjouteLigne(const char* fichier, const std::string& code, const std:
 inline int64_t NombreEnregistrements(const char* fichier) {
   HInfoGene(fichier);
   return HNbEnr();
+}
+
+// A copy of an archive written as `cible`, with the bytes of one member
+// changed by `change`.
+inline void ArchiveModifiee(const std::string& source, const std::string& cible,
+                            const std::string& membre,
+                            const std::function<void(std::string&)>& change) {
+  ScratchFolder membres;
+  std::vector<std::string> noms;
+  ASSERT_EQ(ZipExtract(source, membres.path(), [](const std::string&) { return true; }, {}, {},
+                       &noms, nullptr),
+            ZipExtractStatus::Ok);
+  std::string octets = ScratchFolder::Read(membres / membre);
+  change(octets);
+  membres.Write(membre, octets);
+  std::vector<ZipMember> liste;
+  for (const std::string& n : noms) liste.push_back({membres / n, n});
+  ASSERT_EQ(ZipCreate(cible, liste, {}, nullptr), 0);
 }
 
 // Every record of every archived table, as bytes, in key order: what "the

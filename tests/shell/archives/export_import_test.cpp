@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "calc/dossier/client_codes.h"
+#include "foundation/database/current_dossier.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
@@ -226,6 +228,58 @@ TEST_F(ExportImport, ARoundTripChangesOnlyCodesAndMarks) {
   }
 }
 
+// The Word documents and the tax-return exchange files of each dossier come
+// after the table files, dossier by dossier, in the order of the list file,
+// and reach the importing installation under the new codes.
+TEST_F(ExportImport, DocumentsAndExchangeFilesFollowTheTablesDossierByDossier) {
+  ScriptedHostForTest hote("");
+  VersAutre();
+  CreeMenage();
+  const ScratchFolder& d = dossiers;
+  d.Write("autre/AB000010.DOC", std::string(9000, 'w'));
+  d.Write("autre/AB100002.DOC", std::string(12000, 'w'));
+  for (const char* f : {"IMP_AB0000101_2044.csv", "IMP_AB0000101_2042.csv",
+                        "IMP_AB0000102_2725.csv", "R_AB000010_2042_001.csv",
+                        "Z_AB000010_DATA_SIM.bz2", "D_AB000010_2042_001.csv",
+                        "D_AB100001_2044_001.csv"})
+    d.Write(std::string("autre/DECLARATIONS/") + f, f);
+  EnvironnementArchives().repertoireDonnees = autre;
+  const std::string fichier = dossiers / "sortie/MARTIN Paul.ZXT";
+  std::string code = "AB0000101";
+  ASSERT_EQ(ExporteDossier(fichier, code, 1), 0);
+  EnvironnementArchives().repertoireDonnees = local;
+  VersLocal();
+
+  std::vector<std::string> membres = ZipMemberNames(fichier);
+  const auto tables = std::find_if(membres.begin(), membres.end(), [](const std::string& m) {
+    return m.size() < 4 || m.substr(m.size() - 4) != ".PXT";
+  });
+  EXPECT_TRUE(std::is_sorted(membres.begin(), tables));
+  EXPECT_EQ(std::vector<std::string>(tables, membres.end()),
+            (std::vector<std::string>{"AB000010.DOC", "IMP_AB0000101_2042.csv",
+                                      "IMP_AB0000101_2044.csv", "IMP_AB0000102_2725.csv",
+                                      "D_AB000010_2042_001.csv", "Z_AB000010_DATA_SIM.bz2",
+                                      "R_AB000010_2042_001.csv", "D_AB100001_2044_001.csv",
+                                      "AB100002.DOC"}));
+  const std::string avertissement =
+      "ERREUR,Attention : Le Fichier Word AB000010.DOC ne contient que 9000 octets. Ce fichier "
+      "est peut être endommagé. Contactez le service technique.";
+  auto avertissements = [&] {
+    const auto c = hote.Commands();
+    return std::count(c.begin(), c.end(), avertissement);
+  };
+  EXPECT_EQ(avertissements(), 1);
+
+  ASSERT_EQ(ImporteDossier(fichier, "AB0000401", 1), 0);
+  EXPECT_EQ(avertissements(), 2);
+  EXPECT_EQ(ScratchFolder::Read(dossiers / "local/AB000040.DOC"), std::string(9000, 'w'));
+  EXPECT_EQ(ScratchFolder::Read(dossiers / "local/AB100501.DOC").size(), 12000u);
+  for (const char* f : {"IMP_AB0000401_2042.csv", "IMP_AB0000402_2725.csv",
+                        "Z_AB000040_DATA_SIM.bz2", "D_AB100500_2044_001.csv"})
+    EXPECT_TRUE(RegularFileExists(dossiers / (std::string("local/DECLARATIONS/") + f))) << f;
+  EXPECT_TRUE(MatchingEntries(dossiers / "travail", "*").empty());
+}
+
 TEST_F(ExportImport, AnOlderProductLayoutFillsItsIndicator) {
   ScriptedHostForTest hote("");
   // An archive of one client and one stored simulation in the older 3223-byte layout.
@@ -277,6 +331,118 @@ TEST_F(ExportImport, AClientInFrancsAsksForTheConversion) {
   EXPECT_FALSE(ConversionMonnaieDemandee);
   ASSERT_EQ(ImporteDossier(fichier, "AB0000601", 1), 0);
   EXPECT_TRUE(ConversionMonnaieDemandee);
+}
+
+// The household of the archive's first client becomes the one worked on.
+TEST_F(ExportImport, TheImportSetsTheHouseholdOfItsFirstClient) {
+  ScriptedHostForTest hote("");
+  const struct {
+    const char* situation;
+    int couple;
+  } cas[] = {{"M", 1}, {"p", 2}, {"N", 3}, {"C", 0}, {"", 0}};
+  int numero = 301;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.situation);
+    VersAutre();
+    const std::string code = "CD000" + std::to_string(numero++) + "1";
+    AjouteClient({code, "DURAND", "Luc", "19700101", c.situation});
+    EnvironnementArchives().repertoireDonnees = autre;
+    std::string exporte = code;
+    const std::string fichier = dossiers / "sortie/durand.ZXT";
+    ASSERT_EQ(ExporteDossier(fichier, exporte, 1), 0);
+    EnvironnementArchives().repertoireDonnees = local;
+    VersLocal();
+    SituationCouple = 9;
+    ASSERT_EQ(ImporteDossier(fichier, "AB000" + std::to_string(numero) + "1", 1), 0);
+    EXPECT_EQ(SituationCouple, c.couple);
+  }
+  // A refused archive leaves it alone.
+  SituationCouple = 9;
+  const std::string mauvaise = dossiers / "sortie/mauvaise.ZXT";
+  std::ofstream(mauvaise) << "pas une archive";
+  EXPECT_NE(ImporteDossier(mauvaise, "AB0000901", 1), 0);
+  EXPECT_EQ(SituationCouple, 9);
+}
+
+// An archive refused once its simulations had drawn new numbers (its company
+// code is not one): the adviser's numbering is as it was, and so is the rest.
+TEST_F(ExportImport, ARefusedImportGivesItsNumbersBack) {
+  ScriptedHostForTest hote("");
+  std::string code;
+  const std::string saine = ExporteMenage(code);
+  const std::string archive = dossiers / "sortie/societe.ZXT";
+  ArchiveModifiee(saine, archive, "SOCIETE.PXT", [](std::string& societe) {
+    EcritTexte(reinterpret_cast<uint8_t*>(societe.data()) + 3 +
+                   TrouveFichierHF("SOCIETE")->items[0].offset,
+               2, "A/");
+  });
+
+  RoutinesArchives().nouveauCodeClient = NouveauCodeClient;
+  HRaz("UTILISAT");
+  EcritTexteItemHF("UTILISAT", 1, "AB");
+  EcritTexteItemHF("UTILISAT", 23, "000040");
+  HAjoute("UTILISAT");
+  const auto avant = InstantaneBase();
+  EXPECT_EQ(ImporteDossier(archive, "AB0000301", 1), kImportArchiveInvalide);
+  EXPECT_EQ(InstantaneBase(), avant);
+  ASSERT_TRUE(LitEnregistrementExact("UTILISAT", "NUMCOMMER", "AB"));
+  EXPECT_EQ(TexteItemHF("UTILISAT", 23), "000040");
+  const auto c = hote.Commands();
+  EXPECT_NE(std::find(c.begin(), c.end(),
+                      "ERREUR,La société A/000900 de l'archive n'a pas un code valide. Le "
+                      "dossier n'est pas importé."),
+            c.end());
+  // The sound archive takes the numbers that were given back.
+  ASSERT_EQ(ImporteDossier(saine, "AB0000301", 1), 0);
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB1000411"));
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB1000421"));
+}
+
+// Records an archive holds for a dossier it does not carry (no client record
+// of its own) never reach the store: they would land in a local dossier.
+TEST_F(ExportImport, RecordsOfADossierTheArchiveDoesNotCarryAreLeftOut) {
+  ScriptedHostForTest hote("");
+  AjouteClient({"AB0000051", "BERNARD", "Marc"});
+  const auto avant = InstantaneBase();
+  VersAutre();
+  AjouteClient({"CD0000301", "DURAND", "Luc"});
+  AjouteLigne("REVENUS", "CD0000301", "10001", "001", 4, 1000.f);
+  AjouteLigne("REVENUS", "AB0000051", "10001", "002", 4, 666.f);
+  ScratchFolder source;
+  FichierTableEcrit w;
+  LitEnregistrementExact("CLIENT", "CODCLI", "CD0000301");
+  ASSERT_EQ(w.Cree(source.path() + "/", "CLIENT"), 0);
+  ASSERT_EQ(w.EcritEnregistrement(TamponHF("CLIENT")), 0);
+  ASSERT_EQ(w.Cree(source.path() + "/", "REVENUS"), 0);
+  for (const char* c : {"CD0000301", "AB0000051"}) {
+    HLitRecherche("REVENUS", "CODCLEF", c);
+    ASSERT_FALSE(HEnDehors());
+    ASSERT_EQ(w.EcritEnregistrement(TamponHF("REVENUS")), 0);
+  }
+  ASSERT_EQ(w.Ferme(), 0);
+  VersLocal();
+  const std::string archive = dossiers / "sortie/injecte.ZXT";
+  ASSERT_EQ(ZipCreate(archive, {{source / "CLIENT.PXT", "CLIENT.PXT"},
+                                {source / "REVENUS.PXT", "REVENUS.PXT"}},
+                      {}, nullptr),
+            0);
+  ASSERT_EQ(ImporteDossier(archive, "AB0000601", 1), 0);
+  HLitRecherche("REVENUS", "CODCLEF", "AB0000601");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(ReelItemHF("REVENUS", 4), 1000.f);
+  HLitRecherche("REVENUS", "CODCLEF", "AB0000051");
+  EXPECT_TRUE(HEnDehors() || TexteItemHF("REVENUS", 1) != "AB0000051");
+  auto apres = InstantaneBase();
+  EXPECT_EQ(apres["REVENUS"].size(), avant.count("REVENUS") ? avant.at("REVENUS").size() + 1 : 1u);
+  EXPECT_NE(ScratchFolder::Read(dossiers / "PATDEBUG.TXT").find("Enregistrement REVENUS AB0000051"),
+            std::string::npos);
+
+  // An archive without its clients is refused outright.
+  const std::string sansClient = dossiers / "sortie/sansclient.ZXT";
+  ASSERT_EQ(ZipCreate(sansClient, {{source / "REVENUS.PXT", "REVENUS.PXT"}}, {}, nullptr), 0);
+  const auto avantRefus = InstantaneBase();
+  EXPECT_EQ(ImporteDossier(sansClient, "AB0000701", 1), kImportArchiveInvalide);
+  EXPECT_EQ(InstantaneBase(), avantRefus);
 }
 
 TEST_F(ExportImport, ImportOntoATakenCodeGoesUnderANewOne) {

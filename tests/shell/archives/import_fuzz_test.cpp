@@ -163,6 +163,16 @@ TEST_F(ImportFuzz, MangledTableFiles) {
   std::string beaucoup = client.substr(0, 2);
   for (int i = 0; i < 2561; ++i) beaucoup += client.substr(2, l);
   cas.push_back({"2561 persons", avec("CLIENT.PXT", beaucoup)});
+  // The client and 99 more dossiers: one beyond what an archive carries.
+  std::string cent = client.substr(0, 2 + l);
+  for (int i = 0; i < 99; ++i) {
+    std::string r = client.substr(2, l);
+    const FichierHF* f = TrouveFichierHF("CLIENT");
+    EcritTexte(reinterpret_cast<uint8_t*>(r.data()) + 1 + f->items[1].offset, 6,
+               "1" + FormateEntier(i + 1, 4) + "0");
+    cent += r;
+  }
+  cas.push_back({"100 dossiers", avec("CLIENT.PXT", cent)});
   std::string societe = "  ";
   const int ls = TailleEnregistrement("SOCIETE") + 1;
   societe[0] = static_cast<char>(ls & 0xFF);

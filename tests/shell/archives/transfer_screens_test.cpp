@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <set>
 
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/settings/edition.h"
+#include "foundation/settings/session.h"
 #include "platform/files.h"
+#include "platform/host/window_catalogue.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/zip.h"
@@ -294,6 +297,56 @@ TEST_F(Transferts, NetworkExportRemovesTheLocalDossierOnlyWhenPlaced) {
   EXPECT_NE(log.find("Erreur d'exportation -> NumCli : AB0000201, Ordinateur : POSTE1Erreur N\xB0 : 1999"),
             std::string::npos)
       << log;
+}
+
+// Every window the transfers open, and every field they show in it, is one
+// of the window catalogue: what the scripted and the interactive hosts draw.
+TEST_F(Transferts, EveryWindowAndFieldTheTransfersShowIsCatalogued) {
+  WindowCatalogue catalogue;
+  std::string erreur;
+  ASSERT_TRUE(catalogue.LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/resources/windows", &erreur))
+      << erreur;
+  const std::string archive = ArchiveAutre({"CD0000301", "DURAND", "Luc", "19700101", "C"},
+                                           "durand.ZXT");
+  AjouteClient({"AB0000101", "MARTIN", "Paul"});
+  NumeroUtilisateur = "AB";
+  // The search, the program's own list of dossiers, the export and its
+  // mailing; then the import of another installation's archive.
+  ScriptedHostForTest hote(
+      "window CHERCHCL\n  set NOM = MAR\n  key TF0\n"
+      "window LSTCLI2\n  set CODCLI = AB0000101\n  key TF0\n");
+  std::string code;
+  EXPECT_TRUE(ExporteDossiers("", code, 2));
+  EXPECT_EQ(messagerie.size(), 7u);
+  EXPECT_TRUE(ImporteArchiveLigneCommande(archive));
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0005001"));
+  NumeroUtilisateur.clear();
+
+  std::vector<std::string> fenetres;
+  std::vector<std::string> inconnus;
+  std::set<std::string> montres;
+  for (const std::string& c : hote.Commands()) {
+    if (c.rfind("OUVRE,", 0) == 0) {
+      std::string nom = UpperAscii(c.substr(6));
+      if (nom.size() > 4 && nom.substr(nom.size() - 4) == ".WDW") nom.resize(nom.size() - 4);
+      fenetres.push_back(nom);
+      montres.insert(nom);
+      if (catalogue.Find(nom) == nullptr) inconnus.push_back(nom);
+    } else if (c == "FERME" && !fenetres.empty()) {
+      fenetres.pop_back();
+    } else if (c.rfind("AFFICHE,", 0) == 0 && !fenetres.empty()) {
+      const std::string champ = UpperAscii(c.substr(8, c.find('=') - 8));
+      const WindowDescription* d = catalogue.Find(fenetres.back());
+      montres.insert(fenetres.back() + "." + champ);
+      if (d != nullptr && d->FindField(champ) == nullptr)
+        inconnus.push_back(fenetres.back() + "." + champ);
+    }
+  }
+  EXPECT_TRUE(inconnus.empty()) << ::testing::PrintToString(inconnus);
+  for (const char* attendu : {"CHERCHCL", "LSTCLI2", "ATTENTE3", "ATTENTE3.MESSAGE1_1",
+                              "ATTENTE3.MESSAGE1_3", "ATTENTE3.LIB_FICHIER_EN_COURS1",
+                              "ATTENTE3.JAUGE_JAUGE1"})
+    EXPECT_EQ(montres.count(attendu), 1u) << attendu;
 }
 
 }  // namespace
