@@ -81,7 +81,9 @@ bool& DernierPdfReussi() {
   return b;
 }
 
-std::string PrenomNomClient() { return TDetailClient().PrenomNom(); }
+std::string PrenomNomClient() {
+  return DetailClientCourant ? DetailClientCourant->PrenomNom() : TDetailClient().PrenomNom();
+}
 
 // The form "Ajouter" of a new correspondent.
 class FormeAdresse : public FormModel {

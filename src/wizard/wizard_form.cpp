@@ -6,6 +6,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
+#include "foundation/household/client_detail.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/param_files.h"
 #include "foundation/text/conversions.h"
@@ -249,7 +250,12 @@ void TForm1::LanceImpression(const std::string& typeImpression, const std::strin
 void TForm1::FormCreate() {
   RepertoireDepart = CurrentFolder();
   AfficheOptionsImpression();
+  // The reports name the household from this snapshot of the open dossier.
+  DetailClientCourant = std::make_unique<TDetailClient>();
   SyntheseCessionPresente = false;
+  // The swatch shows the "Lignes" colour of the theme in the current layout.
+  (*this)["Panel22"].colour = NouvellesImpressions ? ThemeCourant.Couleurs[2].Couleur.Couleur
+                                                   : ThemeCourant.Couleur.Couleur;
   AucunMailEnCours = true;
   ParseurRtf = std::make_unique<Trtf_parseur>();
   FixeDevise("Euros");

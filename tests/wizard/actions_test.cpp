@@ -2,9 +2,11 @@
 
 #include "common/scripted_host_support.h"
 #include "common/test_files.h"
+#include "document/style/sample_report.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
 #include "platform/files.h"
+#include "platform/text_encoding.h"
 #include "wizard/wizard_fixture.h"
 
 namespace velmora {
@@ -24,6 +26,20 @@ std::vector<std::string> ClesRestantes() {
     HLitSuivant("INTERFA", "CODINT");
   }
   return cles;
+}
+
+// A scenario on the wizard: the steps given, printing, the PDF named in the
+// mail step, then the close.
+std::string ImprimePuisPdf(const std::string& avant, const std::string& pdf) {
+  return "form Impression\n" + avant +
+         "  click sb_imprimme\n"
+         "form Imprimer\n"
+         "  click OK\n"
+         "form Impression\n"
+         "  click sb_mail\n"
+         "  set EDTNomPDF = " + pdf + "\n"
+         "  click EncartaButton11\n"
+         "  click SBN_quitter\n";
 }
 
 class Actions : public WizardTest {};
@@ -188,20 +204,12 @@ TEST_F(Actions, CancellingThePrintDialogPrintsNothing) {
 TEST_F(Actions, ScenarioPreviewsPrintsAndExportsAJob) {
   const std::string pdf = testing::OutputDir("wizard") + "/travail.pdf";
   std::filesystem::remove(pdf);
-  ScriptedHostForTest hote(
-      "form Impression\n"
+  ScriptedHostForTest hote(ImprimePuisPdf(
       "  select treeview1 = 3\n"
       "  uncheck treeview1,6\n"
       "  click SpeedButton4\n"
-      "  click Zoomavant1\n"
-      "  click sb_imprimme\n"
-      "form Imprimer\n"
-      "  click OK\n"
-      "form Impression\n"
-      "  click sb_mail\n"
-      "  set EDTNomPDF = " + pdf + "\n"
-      "  click EncartaButton11\n"
-      "  click SBN_quitter\n");
+      "  click Zoomavant1\n",
+      pdf));
   LigneOptions(kJob, "IMPVELMOR,1,O");
   TForm1 f;
   FormeImpression = &f;
@@ -223,6 +231,39 @@ TEST_F(Actions, ScenarioPreviewsPrintsAndExportsAJob) {
   EXPECT_EQ(lignes.front(), "> form Impression");
   EXPECT_NE(std::find(lignes.begin(), lignes.end(), "> form Imprimer"), lignes.end());
   EXPECT_EQ(lignes.back(), "< click SBN_quitter");
+}
+
+// The document engine's own test report (divider, a table over two pages, a
+// chart, numbered footers) through the wizard: preview, printing, PDF.
+TEST_F(Actions, ScenarioPrintsAndExportsTheDocumentEngineTestReport) {
+  EnregistreClasse<testing::RapportEssai>("Timp_SimAcquisImmoNv_V2");
+  const std::string pdf = testing::OutputDir("wizard") + "/rapport_essai.pdf";
+  std::filesystem::remove(pdf);
+  ScriptedHostForTest hote(ImprimePuisPdf("", pdf));
+  LigneOptions(kJob, "IMPVELMOR,1,O");
+  TForm1 f;
+  FormeImpression = &f;
+  int pagesApercu = 0;
+  std::vector<std::string> entrees;
+  f.OnClick("sb_imprimme", [&] {
+    pagesApercu = f.FluxApercu.PageCount();
+    for (const auto& e : f["treeview1"].items) entrees.push_back(e.text);
+    f.ExecuteAction("IMPRIME");
+  });
+  f.LanceImpression("IMPVELMOR", "", kJob, "", nullptr);
+  EXPECT_TRUE(f.Closed());
+  ASSERT_GE(pagesApercu, 3);
+  const std::string n = std::to_string(pagesApercu);
+  EXPECT_EQ(imprimante.travaux, std::vector<std::string>{"1-" + n + " x1 de " + n});
+  ASSERT_FALSE(entrees.empty());
+  EXPECT_EQ(entrees.front(), "Bilan patrimonial");
+  ASSERT_TRUE(RegularFileExists(pdf));
+  EXPECT_NE(testing::RunCommand("pdfinfo '" + pdf + "'").find("Pages:           " + n),
+            std::string::npos);
+  const std::string texte = Utf8ToCp1252(testing::RunCommand("pdftotext -layout '" + pdf + "' -"));
+  EXPECT_NE(texte.find("Bien n° 60 : résidence"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Les actifs (suite)"), std::string::npos);
+  EXPECT_NE(texte.find("Page " + n + "/" + n), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/household/client_detail.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/param_files.h"
 #include "platform/canvas/report_canvas.h"
@@ -92,6 +93,7 @@ class WizardTest : public BaseHFTest {
   }
   void TearDown() override {
     InstallReportPrinter(nullptr);
+    DetailClientCourant.reset();
     ReinitialiseClassesImpression();
     ReinitialiseCodeDossierCourant();
     ReinitialiseGlobalesAssistant();

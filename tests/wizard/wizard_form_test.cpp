@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/scripted_host_support.h"
+#include "foundation/household/client_records.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/text_encoding.h"
@@ -47,6 +48,41 @@ TEST_F(WizardTest, EntryStoresTheJobAndShowsTheFormModally) {
   EXPECT_EQ(clesAuMontrer, std::vector<std::string>{kJob});
   EXPECT_TRUE(f.Closed());
   EXPECT_EQ(hote.Lines().front(), "> form Impression");
+}
+
+TEST_F(WizardTest, CreationTakesTheHouseholdDetailOfTheOpenDossier) {
+  testing::AjoutePersonneClient({"010000011", "DUPONT", "Jean", "", "M"});
+  testing::AjoutePersonneClient({"010000012", "DUPONT", "Marie", "", "M"});
+  testing::AjoutePersonneClient({"020000011", "(2) MARTIN", "Paul", "", "C"});
+  struct Cas {
+    const char* dossier;
+    const char* client;
+    const char* conjoint;
+    bool couple;
+  };
+  const Cas cas[] = {{"010000011", "Jean DUPONT", "Marie DUPONT", true},
+                     {"020000011", "Paul  MARTIN ", " ", false},
+                     {"030000011", " ", " ", false}};  // no client record
+  for (const Cas& c : cas) {
+    CodeDossierCourant = c.dossier;
+    TForm1 f;  // each opening replaces the household of the previous one
+    ASSERT_NE(DetailClientCourant, nullptr) << c.dossier;
+    EXPECT_EQ(DetailClientCourant->PrenomNom(), c.client) << c.dossier;
+    EXPECT_EQ(DetailClientCourant->PrenomNomConjoint(), c.conjoint) << c.dossier;
+    EXPECT_EQ(DetailClientCourant->EnCouple(), c.couple) << c.dossier;
+  }
+}
+
+TEST_F(WizardTest, CreationShowsTheThemeColourOfTheLayoutInItsSwatch) {
+  ASSERT_TRUE(EcritSysQor("Impression", "CouleurPerso3", "$00349D31"));
+  {
+    TForm1 f;  // current layout: the "Lignes" element
+    EXPECT_EQ(f["Panel22"].colour, 0x00349D31);
+  }
+  NouvellesImpressions = false;
+  ThemeCourant.Couleur.Couleur = 0x00123456;  // the older layout's single colour
+  TForm1 f;
+  EXPECT_EQ(f["Panel22"].colour, 0x00123456);
 }
 
 TEST_F(WizardTest, StepPanelsChooseTheirPageAndExportStepsHideOnceLeft) {

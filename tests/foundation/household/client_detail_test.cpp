@@ -7,39 +7,18 @@
 
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/database_fixture.h"
+#include "foundation/household/client_records.h"
 
 namespace velmora {
 namespace {
 
-struct Personne {
-  const char* code;
-  const char* nom;
-  const char* prenom;
-  const char* civilite;
-  const char* statut;
-  const char* regime;
-  const char* designation;
-};
+using testing::AjoutePersonneClient;
 
 class DetailClient : public BaseHFTest {
  protected:
   void TearDown() override {
     ReinitialiseCodeDossierCourant();
     BaseHFTest::TearDown();
-  }
-  static void Ajoute(const Personne& p) {
-    const std::string code = p.code;
-    HRaz("CLIENT");
-    EcritTexteItemHF("CLIENT", 1, code.substr(0, 2));
-    EcritTexteItemHF("CLIENT", 2, code.substr(2, 6));
-    EcritTexteItemHF("CLIENT", 3, code.substr(8, 1));
-    EcritTexteItemHF("CLIENT", 4, p.nom);
-    EcritTexteItemHF("CLIENT", 6, p.prenom);
-    EcritTexteItemHF("CLIENT", 13, p.statut);
-    EcritTexteItemHF("CLIENT", 14, p.civilite);
-    EcritTexteItemHF("CLIENT", 23, p.regime);
-    EcritTexteItemHF("CLIENT", 67, p.designation);
-    HAjoute("CLIENT");
   }
 };
 
@@ -55,8 +34,8 @@ TEST(RetireMarqueParentheses, OnlyAMarkerFollowedByMoreIsRemoved) {
 }
 
 TEST_F(DetailClient, NamesAHomonymWithoutItsMarker) {
-  Ajoute({"010000011", "(2) DUPONT", "Jean", "1", "M", "", "Monsieur"});
-  Ajoute({"010000012", "DUPONT", "Marie", "2", "M", "", "Madame"});
+  AjoutePersonneClient({"010000011", "(2) DUPONT", "Jean", "1", "M", "", "Monsieur"});
+  AjoutePersonneClient({"010000012", "DUPONT", "Marie", "2", "M", "", "Madame"});
   CodeDossierCourant = "010000013";
   const TDetailClient d;
   EXPECT_EQ(d.PrenomNom(), "Jean  DUPONT ");
@@ -87,8 +66,8 @@ TEST_F(DetailClient, StatusAndRegimeGiveTheHoldingMode) {
     HRaz("CLIENT");
     HLitRecherche("CLIENT", "CODCLI", "020000011");
     if (!HEnDehors()) HSupprime("CLIENT");
-    Ajoute({"020000011", "MARTIN", "Paul", "1", c.statut, c.regime, "Monsieur"});
-    Ajoute({"020000012", "MARTIN", "Luc", "1", c.statut, c.regime, "Cher ami"});
+    AjoutePersonneClient({"020000011", "MARTIN", "Paul", "1", c.statut, c.regime, "Monsieur"});
+    AjoutePersonneClient({"020000012", "MARTIN", "Luc", "1", c.statut, c.regime, "Cher ami"});
     const TDetailClient d("020000011");
     EXPECT_EQ(d.EstPacse, c.pacse) << c.statut;
     EXPECT_EQ(d.EnCouple(), c.couple) << c.statut;
@@ -107,7 +86,7 @@ TEST_F(DetailClient, StatusAndRegimeGiveTheHoldingMode) {
 }
 
 TEST_F(DetailClient, AnUnknownCivilityOrAMissingClientLeavesTextsEmpty) {
-  Ajoute({"030000011", "LEROY", "Anne", "4", "C", "", ""});
+  AjoutePersonneClient({"030000011", "LEROY", "Anne", "4", "C", "", ""});
   const TDetailClient d("030000011");
   EXPECT_EQ(d.Civilite, "");
   EXPECT_EQ(d.CivilitePrenomNom(), " Anne LEROY");
@@ -119,9 +98,9 @@ TEST_F(DetailClient, AnUnknownCivilityOrAMissingClientLeavesTextsEmpty) {
 }
 
 TEST_F(DetailClient, LeavesTheClientBufferAsItWas) {
-  Ajoute({"040000011", "BERNARD", "Luc", "1", "M", "", ""});
-  Ajoute({"040000012", "BERNARD", "Eva", "2", "M", "", ""});
-  Ajoute({"050000011", "PETIT", "Léa", "2", "C", "", ""});
+  AjoutePersonneClient({"040000011", "BERNARD", "Luc", "1", "M", "", ""});
+  AjoutePersonneClient({"040000012", "BERNARD", "Eva", "2", "M", "", ""});
+  AjoutePersonneClient({"050000011", "PETIT", "Léa", "2", "C", "", ""});
   HLitRecherche("CLIENT", "CODCLI", "050000011");
   EcritTexteItemHF("CLIENT", 6, "modifié en mémoire");
   const FichierHF* f = TrouveFichierHF("CLIENT");
