@@ -32,6 +32,8 @@ std::string SaveScreenshot(QWidget* widget, const std::string& name) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string path = (folder / (name + ".png")).string();
+  // Layouts settle on posted events: draw what the user would see.
+  QCoreApplication::processEvents();
   return widget->grab().save(QString::fromStdString(path), "PNG") ? path : "";
 }
 

@@ -69,23 +69,6 @@ class FormWindow : public QWidget {
   }
 };
 
-// A wrapped label asks for the height its text needs at the width it got,
-// so that a box held to its contents never clips its last lines.
-class WrappedLabel : public QLabel {
- public:
-  explicit WrappedLabel(const QString& text) : QLabel(text) {
-    setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QLabel::resizeEvent(event);
-    const int needed = heightForWidth(width());
-    if (needed > 0 && needed != minimumHeight()) setMinimumHeight(needed);
-  }
-};
-
 struct ControlView {
   ControlKind kind = ControlKind::Panel;
   QWidget* widget = nullptr;
@@ -357,7 +340,7 @@ ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) 
       break;
     }
     case ControlKind::Label: {
-      c.widget = new WrappedLabel(caption);
+      c.widget = new qt::WrappedLabel(caption);
       break;
     }
     case ControlKind::Edit: {

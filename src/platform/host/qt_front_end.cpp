@@ -218,7 +218,9 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   outer->addLayout(buttons);
   ChainTabs(view);
 
-  view->widget->setMinimumWidth(view->tables.empty() ? 420 : 640);
+  // A width the window keeps at least, through the layout, which then also
+  // holds the window to the height its shown rows need.
+  outer->addStrut(view->tables.empty() ? 420 : 640);
   views[&window] = std::move(owned);
   order.push_back(&window);
   return view;
@@ -245,8 +247,7 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spellin
       break;
     }
     case FieldKind::Label: {
-      auto* label = new QLabel;
-      label->setWordWrap(true);
+      auto* label = new qt::WrappedLabel;
       f.editor = label;
       view->form->addRow(label);
       break;
@@ -387,9 +388,14 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
         memo->setReadOnly(state == '-');
         break;
       }
-      case FieldKind::Label:
-        static_cast<QLabel*>(f.editor)->setText(text);
+      case FieldKind::Label: {
+        auto* label = static_cast<QLabel*>(f.editor);
+        // Only a long text wraps: the form's rows keep their heights right
+        // beside hidden rows with labels that do not.
+        label->setWordWrap(text.size() > 80);
+        label->setText(text);
         break;
+      }
       case FieldKind::Button:
         if (!value.empty()) static_cast<QPushButton*>(f.editor)->setText(text);
         break;
@@ -407,9 +413,10 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
         break;
       }
     }
-    // An empty caption takes no room.
-    f.editor->setVisible(state != 'I' && !(f.kind == FieldKind::Label && value.empty()));
-    if (f.caption) f.caption->setVisible(state != 'I');
+    // An empty caption takes no room; a hidden field's row goes whole, its
+    // name and spacing with it.
+    view->form->setRowVisible(f.editor,
+                              state != 'I' && !(f.kind == FieldKind::Label && value.empty()));
     f.editor->setEnabled(state != 'G');
     // A switch or a button shown read-only cannot be used: greyed.
     if (f.kind == FieldKind::Switch || f.kind == FieldKind::Button)

@@ -530,18 +530,22 @@ TEST_F(QtHost, MenuEntriesAndControlsFollowTheStatesTheProgramGives) {
   };
   const Shown shown[] = {
       {"TAILLEWORDROUGE", false, true}, {"TAILLEWORDNOIR", true, true},
+      {"SAICOMMANDE", true, true},     {"NUMCLI", true, true},
       {"COLLECTE", false, true},        {"MODDATESIT", true, false},
       {"answer_A01", true, true},       {"answer_A03", true, false},
       {"answer_G57", false, true},      {"answer_I33", true, false},
       {"answer_TF1", true, false},      {"answer_ESC", true, true},
   };
   Then([&shown](QWidget* w) {
+    QCoreApplication::processEvents();  // the layout settles
     for (const Shown& s : shown) {
       QWidget* control = w->findChild<QWidget*>(s.name);
       ASSERT_NE(control, nullptr) << s.name;
       EXPECT_EQ(control->isVisible(), s.visible) << s.name;
       if (s.visible) {
         EXPECT_EQ(control->isEnabled(), s.enabled) << s.name;
+        // Rows shown after the window opened still get their height.
+        EXPECT_GE(control->height(), control->minimumSizeHint().height()) << s.name;
       }
     }
     testing::SaveScreenshot(w, "menu_states");
