@@ -50,6 +50,13 @@ TEST(ProgramPictures, DemoScenarioLeavesAPictureOfEachWindow) {
   ASSERT_GE(names.size(), 2u);
   EXPECT_EQ(names[0], "001-AFFRGPD.png");
   EXPECT_EQ(names[1], "002-MENUIM.png");
+  // The demo dossier's identity window, then the menu on that dossier.
+  const auto identity = std::find_if(names.begin(), names.end(), [](const std::string& n) {
+    return n.ends_with("-CLIENTIM.png");
+  });
+  ASSERT_NE(identity, names.end());
+  ASSERT_NE(identity + 1, names.end());
+  EXPECT_TRUE((identity + 1)->ends_with("-MENUIM.png")) << *(identity + 1);
 }
 
 }  // namespace

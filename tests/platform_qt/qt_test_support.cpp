@@ -5,12 +5,21 @@
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace velmora::testing {
 
 void EnsureOffscreenApplication() {
   if (QApplication::instance()) return;
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // A screen the size of an adviser's desktop, so that windows held to the
+  // screen are drawn as they would be there.
+  const std::filesystem::path config =
+      std::filesystem::path(VELMORA_TEST_OUTPUT_DIR) / "offscreen.json";
+  std::error_code ec;
+  std::filesystem::create_directories(config.parent_path(), ec);
+  std::ofstream(config) << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, )"
+                        << R"("width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1}]})";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
   static int argc = 1;
   static char name[] = "platform_qt_tests";
   static char* argv[] = {name, nullptr};
@@ -23,6 +32,8 @@ std::string SaveScreenshot(QWidget* widget, const std::string& name) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string path = (folder / (name + ".png")).string();
+  // Layouts settle on posted events: draw what the user would see.
+  QCoreApplication::processEvents();
   return widget->grab().save(QString::fromStdString(path), "PNG") ? path : "";
 }
 

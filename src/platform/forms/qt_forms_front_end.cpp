@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -51,8 +52,16 @@ bool ToColour(int32_t value, QColor* colour) {
 class FormWindow : public QWidget {
  public:
   std::function<void()> on_close;
+  std::function<bool()> on_escape;  // true: the key closed the form
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && on_escape && on_escape()) {
+      event->accept();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
   void closeEvent(QCloseEvent* event) override {
     // The form decides whether it closes (its close query may refuse).
     if (on_close) on_close();
@@ -74,6 +83,9 @@ struct FormView {
   FormModel* model = nullptr;
   FormWindow* widget = nullptr;
   QLayout* root = nullptr;
+  // A form of panels: the first is a column on the left, the others stack
+  // on its right (a strip of buttons above the pages).
+  QVBoxLayout* beside_column = nullptr;
   std::map<std::string, ControlView> controls;  // by upper-case name
   bool syncing = false;
 };
@@ -145,10 +157,73 @@ struct QtFormsFrontEnd::Impl : public QObject {
 
   FormView* Create(FormModel& form);
   ControlView* Build(FormView* view, FormControl& control);
+  bool PlaceBesideList(FormView* view, const FormControl& preview, QWidget* widget);
   void Sync(FormView* view);
   void SyncPreview(ControlView& c, const FormControl& model);
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+namespace {
+
+// Whether a control is or holds one that takes the room there is (pages,
+// preview, lists).
+bool Grows(FormModel& form, const FormControl& control) {
+  switch (control.kind) {
+    case ControlKind::Pages:
+    case ControlKind::Preview:
+    case ControlKind::CheckList:
+    case ControlKind::List:
+      return true;
+    default:
+      break;
+  }
+  for (FormControl* child : form.Children(control.name))
+    if (Grows(form, *child)) return true;
+  return false;
+}
+
+// Adds to a box above its closing stretch, if it has one.
+void AddToBox(QLayout* layout, QWidget* widget, int stretch) {
+  auto* box = qobject_cast<QBoxLayout*>(layout);
+  if (!box) {
+    layout->addWidget(widget);
+    return;
+  }
+  const int last = box->count() - 1;
+  if (last >= 0 && box->itemAt(last)->spacerItem())
+    box->insertWidget(last, widget, stretch);
+  else
+    box->addWidget(widget, stretch);
+}
+
+}  // namespace
+
+// A preview whose parent already holds a panel with a list (its page list)
+// goes on that panel's right, the two in one row.
+bool QtFormsFrontEnd::Impl::PlaceBesideList(FormView* view, const FormControl& preview,
+                                            QWidget* widget) {
+  ControlView* parent = &view->controls[UpperAscii(preview.parent)];
+  auto* box = qobject_cast<QBoxLayout*>(parent->layout);
+  if (!box) return false;
+  for (FormControl* sibling : view->model->Children(preview.parent)) {
+    if (sibling->kind != ControlKind::Panel) continue;
+    bool holds_list = false;
+    for (FormControl* ch : view->model->Children(sibling->name))
+      if (ch->kind == ControlKind::CheckList || ch->kind == ControlKind::List) holds_list = true;
+    auto built = view->controls.find(UpperAscii(sibling->name));
+    if (!holds_list || built == view->controls.end()) continue;
+    QWidget* list_panel = built->second.widget;
+    const int at = box->indexOf(list_panel);
+    if (at < 0) continue;
+    box->removeWidget(list_panel);
+    auto* row = new QHBoxLayout;
+    row->addWidget(list_panel);
+    row->addWidget(widget, 1);
+    box->insertLayout(at, row, 1);
+    return true;
+  }
+  return false;
+}
 
 FormView* QtFormsFrontEnd::Impl::Create(FormModel& form) {
   auto owned = std::make_unique<FormView>();
@@ -161,15 +236,27 @@ FormView* QtFormsFrontEnd::Impl::Create(FormModel& form) {
     close_asked = true;
     loop->quit();
   };
-  // Side by side when the form is made of panels (a column of steps beside
-  // the pages), else one under the other.
+  // A dialog without shortcuts of its own closes on Escape as on its title
+  // bar's button; a form with shortcuts decides what Escape does.
+  view->widget->on_escape = [this, view] {
+    if (view != running || !loop || view->model->OnKey) return false;
+    close_asked = true;
+    loop->quit();
+    return true;
+  };
+  // A column of steps beside the rest when the form is made of panels, else
+  // one control under the other.
   bool only_panels = true;
   for (FormControl* c : form.Children(""))
     if (c->kind != ControlKind::Panel && c->kind != ControlKind::Pages) only_panels = false;
-  if (only_panels)
-    view->root = new QHBoxLayout(view->widget);
-  else
+  if (only_panels) {
+    auto* row = new QHBoxLayout(view->widget);
+    view->beside_column = new QVBoxLayout;
+    row->addLayout(view->beside_column, 1);
+    view->root = row;
+  } else {
     view->root = new QVBoxLayout(view->widget);
+  }
   views[&form] = std::move(owned);
   Sync(view);
   return view;
@@ -203,12 +290,13 @@ ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) 
         ++children;
         if (ch->kind != ControlKind::Button) only_buttons = false;
       }
-      // A bar of many buttons wraps in rows; anything else stacks from the top.
+      // A bar of many buttons wraps in rows; anything else stacks from the
+      // top, over a stretch that takes the room left (wrapped labels keep
+      // the height their width needs).
       if (only_buttons && children > 3) {
         c.layout = new QGridLayout(frame);
       } else {
         c.layout = new QVBoxLayout(frame);
-        c.layout->setAlignment(Qt::AlignTop);
       }
       c.layout->setContentsMargins(4, 4, 4, 4);
       if (!control.caption.empty()) {
@@ -216,6 +304,14 @@ ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) 
         title->setObjectName(QString::fromStdString(name + "_caption"));
         c.layout->addWidget(title);
       }
+      if (auto* box = qobject_cast<QVBoxLayout*>(c.layout)) box->addStretch();
+      // Its closing stretch would make any panel take height; one that holds
+      // nothing that grows keeps to its contents (the column of a form of
+      // panels excepted, which runs the form's height).
+      const bool column = control.parent.empty() && view->beside_column &&
+                          view->root->count() == 1;
+      if (!column && !Grows(*view->model, control))
+        frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
       c.widget = frame;
       break;
     }
@@ -244,9 +340,7 @@ ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) 
       break;
     }
     case ControlKind::Label: {
-      auto* label = new QLabel(caption);
-      label->setWordWrap(true);
-      c.widget = label;
+      c.widget = new qt::WrappedLabel(caption);
       break;
     }
     case ControlKind::Edit: {
@@ -268,6 +362,9 @@ ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) 
     case ControlKind::List: {
       auto* list = new QListWidget;
       list->setMinimumWidth(220);
+      // A plain list (documents, choices) leaves the height to the page
+      // list and the preview.
+      if (control.kind == ControlKind::List) list->setMaximumHeight(110);
       const bool ticks = control.kind == ControlKind::CheckList;
       QObject::connect(list, &QListWidget::currentRowChanged, [this, view, name](int row) {
         if (row >= 0) Act(view, {FormAction::Kind::Select, name, std::to_string(row + 1)});
@@ -303,17 +400,26 @@ ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) 
   }
   c.widget->setObjectName(QString::fromStdString(key));
 
+  const int stretch = control.kind == ControlKind::Pages || control.kind == ControlKind::Preview ||
+                              (control.parent.empty() && Grows(*view->model, control))
+                          ? 1
+                          : 0;
   if (parent && parent->pages) {
     parent->pages->addWidget(c.widget);
   } else if (auto* grid = qobject_cast<QGridLayout*>(into)) {
     const int n = grid->count();
     grid->addWidget(c.widget, n / 6, n % 6);
+  } else if (control.kind == ControlKind::Preview && parent && PlaceBesideList(view, control, c.widget)) {
+    // The page list and the page it shows side by side.
+  } else if ((!into || into == view->root) && view->beside_column) {
+    if (view->root->count() == 1) {
+      static_cast<QBoxLayout*>(view->root)->insertWidget(0, c.widget);
+    } else {
+      view->beside_column->addWidget(c.widget, stretch);
+    }
   } else {
     // A control under a control that holds none goes in the form itself.
-    (into ? into : view->root)->addWidget(c.widget);
-  }
-  if (control.kind == ControlKind::Pages || control.kind == ControlKind::Preview) {
-    if (auto* box = qobject_cast<QBoxLayout*>(into)) box->setStretchFactor(c.widget, 1);
+    AddToBox(into ? into : view->root, c.widget, stretch);
   }
   return &(view->controls[key] = c);
 }
@@ -393,8 +499,12 @@ void QtFormsFrontEnd::Impl::Sync(FormView* view) {
         const ControlView* p = parent ? &view->controls[UpperAscii(parent->name)] : nullptr;
         if (p && p->coloured) {
           button->setFlat(true);
-          QColor text;
-          if (ToColour(m.fontColour, &text)) {
+          QColor text, panel;
+          // Without a font colour of its own: white on a dark panel.
+          const bool own = ToColour(m.fontColour, &text);
+          if (!own && ToColour(parent->colour, &panel) && panel.lightness() < 128)
+            text = Qt::white;
+          if (own || text.isValid()) {
             QPalette palette = button->palette();
             palette.setColor(QPalette::ButtonText, text);
             button->setPalette(palette);
@@ -504,7 +614,13 @@ QtFormsFrontEnd::~QtFormsFrontEnd() {
 void QtFormsFrontEnd::FormShown(FormModel& form) {
   FormView* view = impl_->Find(form);
   if (!view) view = impl_->Create(form);
-  view->widget->resize(1000, 700);
+  // The wizard takes a large window, held to the screen; a dialog the room
+  // its controls need.
+  QSize size = view->beside_column ? QSize(1100, 800)
+                                   : view->widget->sizeHint().expandedTo(QSize(360, 120));
+  if (const QScreen* screen = view->widget->screen())
+    size = size.boundedTo(screen->availableGeometry().size());
+  view->widget->resize(size);
   view->widget->show();
 }
 

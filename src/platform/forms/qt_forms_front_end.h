@@ -3,7 +3,8 @@
 // stacked pages, check lists with ticks, the preview as the rendered page at
 // its zoom, the gauge as a progress bar). The user's clicks, ticks, typing
 // and selections become the model's actions; keys go to the form first, as
-// the form's own shortcuts. Needs a running QApplication.
+// the form's own shortcuts; Escape closes a dialog that has none. Needs a
+// running QApplication.
 #pragma once
 
 #include <functional>

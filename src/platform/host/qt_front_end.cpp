@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,6 +34,37 @@ using qt::ToQt;
 
 char NormalState(char state) {
   return static_cast<char>(state >= 'a' && state <= 'z' ? state - 'a' + 'A' : state);
+}
+
+// Date fields hold AAAAMMJJ for the program and show JJ/MM/AAAA.
+QString DateOnScreen(const std::string& value) {
+  const bool stored = value.size() == 8 && std::all_of(value.begin(), value.end(), [](char c) {
+    return c >= '0' && c <= '9';
+  });
+  if (!stored) return ToQt(value);
+  return ToQt(value.substr(6, 2) + "/" + value.substr(4, 2) + "/" + value.substr(0, 4));
+}
+
+// What the user typed in a date field, back as AAAAMMJJ when it reads as
+// JJ/MM/AAAA (one-digit day and month allowed) or JJMMAAAA; anything else
+// goes to the program as typed, for its own checks to refuse.
+std::string DateFromScreen(const QString& typed) {
+  const QString text = typed.trimmed();
+  static const QRegularExpression slashed("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$");
+  static const QRegularExpression digits("^(\\d{2})(\\d{2})(\\d{4})$");
+  QRegularExpressionMatch m = slashed.match(text);
+  if (!m.hasMatch()) m = digits.match(text);
+  if (!m.hasMatch()) return FromQt(typed);
+  return FromQt(m.captured(3) + m.captured(2).rightJustified(2, '0') +
+                m.captured(1).rightJustified(2, '0'));
+}
+
+// The state of an answer button: the one the program gave its code; "*"
+// leaves the buttons alone, so that a window whose controls are all locked
+// can still be left.
+char AnswerState(const HostWindow& window, const std::string& code) {
+  auto s = window.states.find(code);
+  return s == window.states.end() ? '+' : NormalState(s->second);
 }
 
 // The answer code of a key that ends an entry; empty for other keys.
@@ -95,6 +127,10 @@ struct WindowView {
   std::map<std::string, TableView> tables;
   std::map<std::string, QListWidget*> lists;
   std::map<std::string, QPushButton*> answers;
+  // Tab goes through the fields in the catalogue's order, then the tables
+  // and lists, then the buttons, whenever a control was added.
+  std::vector<QWidget*> inputs;
+  std::vector<QWidget*> buttons;
   std::string last_field;  // the field the user was in last
 };
 
@@ -131,6 +167,7 @@ struct QtHostFrontEnd::Impl {
   QPushButton* AddAnswer(WindowView* view, const std::string& code, const std::string& label);
   void Show(WindowView* view);
   void Collect(WindowView* view);
+  static void ChainTabs(WindowView* view);
   void OnFocus(QWidget* now);
 };
 
@@ -141,7 +178,11 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   view->widget = new EntryWidget;
   view->widget->setObjectName(QString::fromStdString(window.name()));
   view->widget->setAttribute(Qt::WA_DeleteOnClose, false);
-  view->widget->on_key = [this, view](const std::string& code) { return Finish(view, code); };
+  view->widget->on_key = [this, view](const std::string& code) {
+    // The key of an answer button the program greyed or hid does nothing.
+    if (view->answers.count(code) && AnswerState(*view->model, code) != '+') return false;
+    return Finish(view, code);
+  };
 
   auto* outer = new QVBoxLayout(view->widget);
   view->form = new QFormLayout;
@@ -175,8 +216,11 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
     buttons->addWidget(b, static_cast<int>(i) / per_row, first_column + static_cast<int>(i) % per_row);
   }
   outer->addLayout(buttons);
+  ChainTabs(view);
 
-  view->widget->setMinimumWidth(view->tables.empty() ? 420 : 640);
+  // A width the window keeps at least, through the layout, which then also
+  // holds the window to the height its shown rows need.
+  outer->addStrut(view->tables.empty() ? 420 : 640);
   views[&window] = std::move(owned);
   order.push_back(&window);
   return view;
@@ -203,8 +247,7 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spellin
       break;
     }
     case FieldKind::Label: {
-      auto* label = new QLabel;
-      label->setWordWrap(true);
+      auto* label = new qt::WrappedLabel;
       f.editor = label;
       view->form->addRow(label);
       break;
@@ -243,6 +286,7 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spellin
     }
   }
   f.editor->setObjectName(QString::fromStdString(name));
+  if (kind != FieldKind::Label && kind != FieldKind::Gauge) view->inputs.push_back(f.editor);
   if (!f.caption && kind != FieldKind::Switch && kind != FieldKind::Label &&
       kind != FieldKind::Button) {
     auto* caption = new QLabel(qname);
@@ -271,6 +315,7 @@ void QtHostFrontEnd::Impl::AddTable(WindowView* view, const std::string& spellin
                    [this, view](int, int) { Finish(view, "RET"); });
   view->body->addWidget(table, 1);
   view->tables[name].widget = table;
+  view->inputs.push_back(table);
 }
 
 void QtHostFrontEnd::Impl::AddList(WindowView* view, const std::string& spelling) {
@@ -281,6 +326,7 @@ void QtHostFrontEnd::Impl::AddList(WindowView* view, const std::string& spelling
                    [this, view](QListWidgetItem*) { Finish(view, "RET"); });
   view->body->addWidget(list, 1);
   view->lists[name] = list;
+  view->inputs.push_back(list);
 }
 
 QPushButton* QtHostFrontEnd::Impl::AddAnswer(WindowView* view, const std::string& code,
@@ -293,7 +339,14 @@ QPushButton* QtHostFrontEnd::Impl::AddAnswer(WindowView* view, const std::string
   button->setFocusPolicy(Qt::TabFocus);
   QObject::connect(button, &QPushButton::clicked, [this, view, code] { Finish(view, code); });
   view->answers[code] = button;
+  view->buttons.push_back(button);
   return button;
+}
+
+void QtHostFrontEnd::Impl::ChainTabs(WindowView* view) {
+  std::vector<QWidget*> chain = view->inputs;
+  chain.insert(chain.end(), view->buttons.begin(), view->buttons.end());
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 // Puts the window's values, rows and states on screen.
@@ -303,6 +356,7 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
 
   // Fields the program set that the catalogue does not name (all of them
   // for a window missing from it) get a line of their own.
+  const std::size_t controls = view->inputs.size();
   if (!w.description()) {
     for (const auto& [name, value] : w.fields)
       if (!view->fields.count(name)) AddField(view, name, FieldKind::Text);
@@ -317,6 +371,7 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
   }
   for (const auto& [name, list] : w.lists)
     if (!view->lists.count(name)) AddList(view, name);
+  if (view->inputs.size() != controls) ChainTabs(view);
 
   for (auto& [name, f] : view->fields) {
     const std::string value = w.Value(name);
@@ -333,9 +388,14 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
         memo->setReadOnly(state == '-');
         break;
       }
-      case FieldKind::Label:
-        static_cast<QLabel*>(f.editor)->setText(text);
+      case FieldKind::Label: {
+        auto* label = static_cast<QLabel*>(f.editor);
+        // Only a long text wraps: the form's rows keep their heights right
+        // beside hidden rows with labels that do not.
+        label->setWordWrap(text.size() > 80);
+        label->setText(text);
         break;
+      }
       case FieldKind::Button:
         if (!value.empty()) static_cast<QPushButton*>(f.editor)->setText(text);
         break;
@@ -347,16 +407,27 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
       }
       default: {
         auto* line = static_cast<QLineEdit*>(f.editor);
-        if (line->text() != text) line->setText(text);
+        const QString shown = f.kind == FieldKind::Date ? DateOnScreen(value) : text;
+        if (line->text() != shown) line->setText(shown);
         line->setReadOnly(state == '-');
         break;
       }
     }
-    // An empty caption takes no room.
-    f.editor->setVisible(state != 'I' && !(f.kind == FieldKind::Label && value.empty()));
-    if (f.caption) f.caption->setVisible(state != 'I');
+    // An empty caption takes no room; a hidden field's row goes whole, its
+    // name and spacing with it.
+    view->form->setRowVisible(f.editor,
+                              state != 'I' && !(f.kind == FieldKind::Label && value.empty()));
     f.editor->setEnabled(state != 'G');
-    if (f.kind == FieldKind::Switch) f.editor->setEnabled(state == '+');
+    // A switch or a button shown read-only cannot be used: greyed.
+    if (f.kind == FieldKind::Switch || f.kind == FieldKind::Button)
+      f.editor->setEnabled(state == '+');
+  }
+
+  // A menu entry or another answer button: shown, greyed or hidden.
+  for (auto& [code, button] : view->answers) {
+    const char state = AnswerState(w, code);
+    button->setVisible(state != 'I');
+    button->setEnabled(state == '+');
   }
 
   for (auto& [name, t] : view->tables) {
@@ -448,8 +519,10 @@ void QtHostFrontEnd::Impl::Collect(WindowView* view) {
         break;
       case FieldKind::Text:
       case FieldKind::Number:
-      case FieldKind::Date:
         value = FromQt(static_cast<QLineEdit*>(f.editor)->text());
+        break;
+      case FieldKind::Date:
+        value = DateFromScreen(static_cast<QLineEdit*>(f.editor)->text());
         break;
       default:
         continue;

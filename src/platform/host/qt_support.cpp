@@ -29,6 +29,22 @@ void Waiting::Log(const std::string& utf8) const {
     std::cerr << "velmora: " << utf8 << "\n";
 }
 
+WrappedLabel::WrappedLabel(const QString& text) : QLabel(text) {
+  setWordWrap(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The height follows the width through the minimum height alone: form
+  // layouts mishandle heights that depend on widths beside hidden rows.
+  QSizePolicy policy = sizePolicy();
+  policy.setHeightForWidth(false);
+  setSizePolicy(policy);
+}
+
+void WrappedLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  const int needed = heightForWidth(width());
+  if (needed > 0 && needed != minimumHeight()) setMinimumHeight(needed);
+}
+
 bool AskOuiNon(QWidget* parent, const QString& title, const std::string& question,
                Waiting& waiting) {
   QMessageBox box(QMessageBox::Question, title, ToQt(question), QMessageBox::NoButton, parent);

@@ -2,6 +2,7 @@
 // hook tests act through while a front end waits, the log, the yes/no box.
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <functional>
 #include <string>
@@ -22,6 +23,17 @@ class Waiting {
 
   std::function<void(QWidget*)> hook;
   std::function<void(const std::string&)> log;  // default: standard error
+};
+
+// A label whose text wraps, top left, asking for the height its text needs
+// at the width it got as its minimum: a layout then never squeezes its last
+// lines, nor the rows around it, away.
+class WrappedLabel : public QLabel {
+ public:
+  explicit WrappedLabel(const QString& text = QString());
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 // A question with "Oui" (the default, Enter) and "Non" (Escape); the box is

@@ -236,6 +236,20 @@ TEST_F(QtForms, MessagesQuestionsAndTheSaveDialog) {
   EXPECT_FALSE(form_.SaveFile({"Enregistrer", "bilan.pdf", "PDF|*.pdf"}, &path));
 }
 
+TEST_F(QtForms, EscapeClosesADialogWithoutShortcutsUnlessItRefuses) {
+  FormModel dialog("Numerotation", "Numérotation");
+  dialog.Add("Chapitre", ControlKind::Edit);
+  dialog.Add("BT1", ControlKind::Button, "", "Valider");
+  int asked = 0;
+  dialog.OnCloseQuery = [&asked] { return ++asked > 1; };  // refuses the first time
+  Then([](QWidget* w) { QTest::keyClick(Child<QLineEdit>(w, "CHAPITRE"), Qt::Key_Escape); });
+  Then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+  dialog.ShowModal();
+  EXPECT_TRUE(dialog.Closed());
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(actions_.empty());
+}
+
 TEST(WindowsKeyCode, MapsTheKeysTheFormsUse) {
   struct Case {
     int key;

@@ -164,7 +164,7 @@ TEST_F(QtHost, TypingSelectingAndAButtonReachTheBridge) {
   EXPECT_EQ(Current(), "DATENAIS");
   const std::pair<const char*, const char*> expected[] = {
       {"ECRAN,RECUPERE,NOM", "H\xE9lo\xEFse"},  // Windows-1252 for the program
-      {"ECRAN,RECUPERE,DATENAIS", "02/03/1960"},
+      {"ECRAN,RECUPERE,DATENAIS", "19600302"},  // typed JJ/MM/AAAA, kept AAAAMMJJ
       {"ECRAN,RECUPERE,MARIE", "1"},
       {"ECRAN,RECUPERE,NOTES", "ligne"},
       {"ECRAN,RECUPERE,TABLE1", "Salaire\t3000"},
@@ -176,6 +176,38 @@ TEST_F(QtHost, TypingSelectingAndAButtonReachTheBridge) {
   }
   Send("TABLE,SELECT,?,TABLE1");
   EXPECT_EQ(host_.ValeurRetour(), 2);
+}
+
+TEST_F(QtHost, DatesShowAsDayMonthYearAndComeBackAsTheProgramKeepsThem) {
+  struct Case {
+    const char* set;    // by the program
+    const char* shown;  // on screen
+    const char* typed;  // by the user over it; null: left alone
+    const char* back;   // to the program
+  };
+  const Case cases[] = {
+      {"19750312", "12/03/1975", nullptr, "19750312"},
+      {"19750312", "12/03/1975", "2/3/1960", "19600302"},
+      {"", "", "02031960", "19600302"},
+      {"", "", "31/02", "31/02"},  // not a date: as typed, for the program's checks
+      {"750312", "750312", nullptr, "750312"},
+  };
+  Send("OUVRE,CLIENTE");
+  for (const Case& c : cases) {
+    Send(std::string("AFFICHE,DATENAIS=") + c.set);
+    Then([&c](QWidget* w) {
+      auto* date = Child<QLineEdit>(w, "DATENAIS");
+      EXPECT_EQ(date->text().toStdString(), c.shown) << c.set;
+      if (c.typed) {
+        date->clear();
+        QTest::keyClicks(date, c.typed);
+      }
+      QTest::keyClick(date, Qt::Key_Return);
+    });
+    Send("ECRAN,SAISIE");
+    Send("ECRAN,RECUPERE,DATENAIS");
+    EXPECT_EQ(Text(), c.back) << c.set << " " << (c.typed ? c.typed : "");
+  }
 }
 
 TEST_F(QtHost, KeysEndTheEntryWithTheirCodes) {
@@ -246,6 +278,52 @@ TEST_F(QtHost, SelectionStatesHideGreyAndLockControls) {
     QTest::keyClick(w, Qt::Key_Escape);
   });
   Send("ECRAN,SAISIE");
+}
+
+// The names of the controls that Tab reaches from the window's focused one
+// on, as many as asked.
+std::vector<std::string> TabChain(QWidget* window, int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    QWidget* now = window->focusWidget();
+    if (!now) break;
+    QTest::keyClick(now, Qt::Key_Tab);
+    now = window->focusWidget();
+    while (now && now != window && now->objectName().isEmpty()) now = now->parentWidget();
+    names.push_back(now ? now->objectName().toStdString() : "");
+  }
+  return names;
+}
+
+TEST_F(QtHost, TabFollowsTheFieldsThenTheTablesAndListsThenTheButtons) {
+  Send("OUVRE,CLIENTE");
+  Send("ECRAN,SELECTION,G,MONTANT");  // a greyed field is passed over
+  Send("ECRAN,PREMIER,NOM");
+  Then([](QWidget* w) {
+    EXPECT_EQ(w->focusWidget(), Child<QLineEdit>(w, "NOM"));
+    const std::vector<std::string> expected = {"DATENAIS", "MARIE",      "NOTES",
+                                               "TABLE1",   "LSTTMI",     "answer_RET",
+                                               "answer_TF0", "answer_ESC", "NOM"};
+    EXPECT_EQ(TabChain(w, static_cast<int>(expected.size())), expected);
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Send("ECRAN,SAISIE");
+
+  // A window missing from the catalogue: the fields the program set come
+  // before its table and the standard buttons, though drawn after them.
+  Send("OUVRE,INCONNUE");
+  Send("AFFICHE,CODE=1");
+  Send("AFFICHE,VILLE=Lyon");
+  Send("TABLE,AJOUTE,TABLEAU=a\tb");
+  Send("ECRAN,PREMIER,CODE");
+  Then([](QWidget* w) {
+    const std::vector<std::string> expected = {"VILLE", "TABLEAU", "answer_RET", "answer_ESC",
+                                               "answer_TF1", "CODE"};
+    EXPECT_EQ(TabChain(w, static_cast<int>(expected.size())), expected);
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "ESC");
 }
 
 TEST_F(QtHost, EditedTableCellsComeBackToTheProgram) {
@@ -425,6 +503,78 @@ TEST_F(QtHost, EveryWindowOfTheShippedCatalogueIsDrawnWithItsButtons) {
   }
   EXPECT_EQ(drawn, static_cast<int>(shipped.size()));
   EXPECT_TRUE(log_.empty());  // none missing from the catalogue
+}
+
+TEST_F(QtHost, MenuEntriesAndControlsFollowTheStatesTheProgramGives) {
+  WindowCatalogue shipped;
+  std::string error;
+  ASSERT_TRUE(shipped.LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/resources/windows", &error))
+      << error;
+  WindowHost host(&shipped, &front_, nullptr);
+  auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+  send("OUVRE,MENUIM.WDW");
+  send("AFFICHE,NOMCLI=Jean MARTIN");
+  send("ECRAN,SELECTION,I,TAILLEWORDROUGE");
+  send("ECRAN,SELECTION,+,TAILLEWORDNOIR");
+  send("AFFICHE,TAILLEWORDNOIR=Document Word : 12 345 octets");
+  send("ECRAN,SELECTION,I,COLLECTE");
+  send("ECRAN,SELECTION,-,MODDATESIT");
+  send("ECRAN,SELECTION,G,A03");
+  send("ECRAN,SELECTION,I,G57");
+  send("ECRAN,SELECTION,-,I33");
+  send("ECRAN,SELECTION,G,TF1");
+  struct Shown {
+    const char* name;
+    bool visible;
+    bool enabled;
+  };
+  const Shown shown[] = {
+      {"TAILLEWORDROUGE", false, true}, {"TAILLEWORDNOIR", true, true},
+      {"SAICOMMANDE", true, true},     {"NUMCLI", true, true},
+      {"COLLECTE", false, true},        {"MODDATESIT", true, false},
+      {"answer_A01", true, true},       {"answer_A03", true, false},
+      {"answer_G57", false, true},      {"answer_I33", true, false},
+      {"answer_TF1", true, false},      {"answer_ESC", true, true},
+  };
+  Then([&shown](QWidget* w) {
+    QCoreApplication::processEvents();  // the layout settles
+    for (const Shown& s : shown) {
+      QWidget* control = w->findChild<QWidget*>(s.name);
+      ASSERT_NE(control, nullptr) << s.name;
+      EXPECT_EQ(control->isVisible(), s.visible) << s.name;
+      if (s.visible) {
+        EXPECT_EQ(control->isEnabled(), s.enabled) << s.name;
+        // Rows shown after the window opened still get their height.
+        EXPECT_GE(control->height(), control->minimumSizeHint().height()) << s.name;
+      }
+    }
+    testing::SaveScreenshot(w, "menu_states");
+    Click(w, "answer_A03");            // greyed: nothing
+    QTest::keyClick(w, Qt::Key_F1);    // its button greyed: nothing either
+    Click(w, "answer_A01");
+  });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "A01");
+  // Shown again, the entries answer.
+  send("ECRAN,SELECTION,+,A03");
+  send("ECRAN,SELECTION,+,TF1");
+  Then([](QWidget* w) { Click(w, "answer_A03"); });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "A03");
+  Then([](QWidget* w) { QTest::keyClick(w, Qt::Key_F1); });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "TF1");
+  // "*" locks the fields but leaves the buttons, so the window can be left.
+  send("ECRAN,SELECTION,-,*");
+  Then([](QWidget* w) {
+    EXPECT_FALSE(Child<QPushButton>(w, "MODDATESIT")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(w, "answer_A01")->isEnabled());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "ESC");
+  send("FERME");
+  EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(QtHost, EntryWithNoWindowOpenIsAbandoned) {

@@ -1,0 +1,181 @@
+// The wizard on the desktop: its chapter choice (step 1) and the preview of
+// the notes study drawn by the Qt forms front end and driven by the user's
+// keys; screenshots of both go to the test output.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/scripted_host_support.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/text/print_keys.h"
+#include "platform/forms/qt_forms_front_end.h"
+#include "platform_qt/qt_test_support.h"
+#include "reports/current/wealth_review/register.h"
+#include "simulations/wealth_review/notes_chapter.h"
+#include "simulations/wealth_review/producers.h"
+#include "wizard/collect/producer_table.h"
+#include "wizard/wizard_fixture.h"
+#include "wizard/wizard_form.h"
+
+namespace velmora {
+namespace {
+
+class WizardOnScreen : public testing::WizardTest {
+ protected:
+  void SetUp() override {
+    testing::EnsureOffscreenApplication();
+    WizardTest::SetUp();
+    ReinitialiseProducteurs();
+    CodeDossierCourant = "DU0000011";
+    RegisterWealthReviewProducers();
+    RegisterWealthReviewReports();
+    front.SetLog([this](const std::string& line) { log.push_back(line); });
+    front.SetWaitingHook([this](QWidget* w) {
+      if (actions.empty()) {
+        ADD_FAILURE() << "the wizard waits with no action left";
+        QTest::keyClick(w, Qt::Key_Escape);
+        return;
+      }
+      auto act = actions.front();
+      actions.erase(actions.begin());
+      act(w);
+    });
+  }
+  void TearDown() override {
+    InstallFormFrontEnd(nullptr);
+    DetailClientCourant.reset();
+    ReinitialiseProducteurs();
+    WizardTest::TearDown();
+  }
+
+  // Runs the wizard on the desktop front end until the user leaves it.
+  void Run(const std::function<void(TForm1&)>& open) {
+    TForm1 f;
+    FormeImpression = &f;
+    open(f);
+    FormeImpression = nullptr;
+    EXPECT_TRUE(f.Closed());
+    EXPECT_EQ(front.WidgetOf(f), nullptr);
+    EXPECT_TRUE(actions.empty());
+    EXPECT_TRUE(log.empty()) << log.front();
+  }
+
+  // The household with one property and its note.
+  void WriteDossier() {
+    HRaz("CLIENT");
+    EcritTexteItemHF("CLIENT", 1, "DU");
+    EcritTexteItemHF("CLIENT", 2, "000001");
+    EcritTexteItemHF("CLIENT", 3, "1");
+    EcritTexteItemHF("CLIENT", 4, "DUPONT");
+    EcritTexteItemHF("CLIENT", 6, "Jean");
+    HAjoute("CLIENT");
+    DetailClientCourant = std::make_unique<TDetailClient>();
+    HRaz("IMMOBUSA");
+    EcritTexteItemHF("IMMOBUSA", 1, "DU0000011");
+    EcritTexteItemHF("IMMOBUSA", 2, "01001");
+    EcritTexteItemHF("IMMOBUSA", 3, "001");
+    EcritTexteItemHF("IMMOBUSA", 5, "Résidence principale");
+    EcritTexteItemHF("IMMOBUSA", ItemCleNote("IMMOBUSA"), "IMMOBUSADU0000011000010000");
+    HAjoute("IMMOBUSA");
+    HRaz("COMMENTE");
+    EcritTexteItemHF("COMMENTE", 1, "IMMOBUSA");
+    EcritTexteItemHF("COMMENTE", 2, "DU0000011");
+    EcritTexteItemHF("COMMENTE", 3, "00001");
+    EcritTexteItemHF("COMMENTE", 4, "000");
+    EcritTexteItemHF("COMMENTE", 5, "Maison de famille, à conserver pour les enfants.");
+    HAjoute("COMMENTE");
+  }
+
+  void Then(std::function<void(QWidget*)> act) { actions.push_back(std::move(act)); }
+
+  QtFormsFrontEnd front;
+  std::vector<std::function<void(QWidget*)>> actions;
+  std::vector<std::string> log;
+};
+
+template <typename T>
+T* Child(QWidget* w, const char* name) {
+  T* child = w->findChild<T*>(name);
+  EXPECT_NE(child, nullptr) << name;
+  return child;
+}
+
+int ShownStep(QWidget* w) { return Child<QStackedWidget>(w, "PAGE")->currentIndex(); }
+
+QImage ShownPage(QWidget* w) {
+  QLabel* page = w->findChild<QLabel*>("ScrollBox1_page");
+  return page ? page->pixmap().toImage() : QImage();
+}
+
+// A key pressed in the wizard's window, then the display let catch up.
+void Press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(w, key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+TEST_F(WizardOnScreen, ChapterChoiceIsStepOneAndEscapeLeaves) {
+  WriteDossier();
+  testing::ScriptedHostForTest host("");  // the wizard asks nothing of the host
+  InstallFormFrontEnd(&front);  // in place of the scenario's forms
+  Then([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), "Impression");
+    EXPECT_EQ(ShownStep(w), 0);
+    EXPECT_TRUE(Child<QPushButton>(w, "SBN_ETAPE1")->isVisible());
+    EXPECT_EQ(Child<QPushButton>(w, "ENBUT_1")->text(),
+              QString::fromUtf16(u"Préparer les éditions    >>"));
+    testing::SaveScreenshot(w, "wizard_chapter_step");
+    QTest::keyClick(w, Qt::Key_Escape);  // on step 1: leaves the wizard
+  });
+  // Opened with no print code: the wizard stays on the chapter choice.
+  Run([](TForm1& f) { f.ShowModal(); });
+}
+
+TEST_F(WizardOnScreen, NotesStudyPreviewFollowsTheWizardsKeys) {
+  WriteDossier();
+  testing::ScriptedHostForTest host("");
+  InstallFormFrontEnd(&front);
+  Then([](QWidget* w) {
+    // A print code goes straight to the preview once its rows are collected.
+    ASSERT_EQ(ShownStep(w), 1);
+    auto* pages = Child<QListWidget>(w, "TREEVIEW1");
+    ASSERT_GE(pages->count(), 2);
+    const QImage first = ShownPage(w);
+    ASSERT_FALSE(first.isNull());
+    testing::SaveScreenshot(w, "wizard_preview");
+    // Page Down to the last entry of the page list: its page, the notes.
+    for (int i = 0; i < pages->count(); ++i) Press(w, Qt::Key_PageDown);
+    EXPECT_EQ(pages->currentRow(), pages->count() - 1);
+    const QImage last = ShownPage(w);
+    EXPECT_NE(last, first);
+    // The pad's plus: a larger page; its minus: back.
+    Press(w, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_GT(ShownPage(w).width(), last.width());
+    testing::SaveScreenshot(w, "wizard_preview_notes_page");
+    Press(w, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(ShownPage(w).width(), last.width());
+    // Page Up to the first entry: the first page again.
+    for (int i = 0; i < pages->count(); ++i) Press(w, Qt::Key_PageUp);
+    EXPECT_EQ(pages->currentRow(), 0);
+    EXPECT_EQ(ShownPage(w), first);
+    // Escape in a wizard opened for one print code leaves it at once.
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Run([](TForm1& f) {
+    f.LanceImpression("IMPNOTES", "DU0000011", CalculeCleImpression(""), "", nullptr);
+  });
+}
+
+}  // namespace
+}  // namespace velmora
