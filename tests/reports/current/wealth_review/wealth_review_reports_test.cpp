@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/test_files.h"
 #include "document/base/print_constants.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/database_fixture.h"
@@ -12,6 +13,7 @@
 #include "foundation/household/client_detail.h"
 #include "foundation/settings/edition.h"
 #include "platform/canvas/canvas_fonts.h"
+#include "platform/canvas/canvas_render.h"
 #include "platform/clock.h"
 #include "reports/current/wealth_review/documents_report.h"
 #include "reports/current/wealth_review/notes_report.h"
@@ -220,6 +222,8 @@ TEST_F(WealthReviewReports, DocumentsToPrepare) {
     }
   EXPECT_TRUE(intro);
   EXPECT_TRUE(PageContient(0, "Documents à préparer"));
+  // The page as a file, to look at.
+  EXPECT_TRUE(RenderPdf(canevas, testing::OutputDir("wealth_review") + "/documents.pdf"));
 
   // "N" opens the page and writes nothing on it.
   signets.clear();
@@ -251,6 +255,32 @@ TEST_F(WealthReviewReports, DocumentsToPrepareUnlessTheFlagIsN) {
               c.imprime);
     EXPECT_EQ(signets.size(), c.imprime ? 2u : 1u);
   }
+}
+
+// In the OkapiWealthCo edition the notes take the edition's footer and the
+// client's name under the header; the checklist keeps its own footer and has
+// no client mention.
+TEST_F(WealthReviewReports, OkapiWealthCoEdition) {
+  CodeEdition = "OKAPIWEALTHCO";
+  TitreProduit = "KORVANE IV";
+  auto piedEdition = [this] {
+    for (const std::string& t : Textes(0))
+      if (t.rfind("Ce document a été rédigé", 0) == 0) return true;
+    return false;
+  };
+  auto notes = Cree<Timp_Notes_V2>("IMPNOTES");
+  notes->Imprime("IMPNOTES,1,N");
+  EXPECT_TRUE(piedEdition());
+  EXPECT_TRUE(PageContient(0, "Jean DUPONT"));
+  EXPECT_FALSE(PageContient(0, MentionPiedPage()));
+
+  Recommence(0);
+  Trtf_parseur r;
+  TImp_DocAPreparer_V2 documents("IMPDOCU", kCle, "DU000001", &signets, nullptr, &r, &canevas);
+  documents.Imprime("IMPDOCU,1,O");
+  EXPECT_FALSE(piedEdition());
+  EXPECT_TRUE(PageContient(0, "Documents à préparer"));
+  EXPECT_FALSE(PageContient(0, "Jean DUPONT"));
 }
 
 TEST_F(WealthReviewReports, FootersByNumberingType) {
