@@ -2,6 +2,7 @@
 // print rows, the report laid out, then its PDF and RTF files.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
@@ -71,19 +72,40 @@ void BM_NotesStudy500Notes(benchmark::State& state) {
   const std::string pdf = (dossier / "notes.pdf").string();
   const std::string rtfFichier = (dossier / "notes.rtf").string();
   int pages = 0;
+  // Milliseconds of each step, added over the iterations.
+  double lignes = 0, miseEnPage = 0, fichierPdf = 0, fichierRtf = 0;
+  using Horloge = std::chrono::steady_clock;
+  auto ms = [](Horloge::time_point debut) {
+    return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
+  };
   for (auto _ : state) {
     const std::string cle = "20240307140509";
+    auto t = Horloge::now();
     PrepareImpNotes(kDossier + "1", cle);
+    lignes += ms(t);
+    t = Horloge::now();
     ReportCanvas canevas;
     Trtf_parseur rtf;
     std::vector<std::string> signets;
     Timp_Notes_V2 rapport("IMPNOTES", cle, kDossier, &signets, nullptr, &rtf, &canevas);
     rapport.Imprime("");
+    miseEnPage += ms(t);
+    t = Horloge::now();
     benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
+    fichierPdf += ms(t);
+    t = Horloge::now();
     benchmark::DoNotOptimize(rtf.SauveFichier(rtfFichier));
+    fichierRtf += ms(t);
     pages = canevas.PageCount();
   }
+  // Every note on the pages, or the figure measures nothing.
+  if (pages < 50) state.SkipWithError("the notes did not reach the report");
+  const double n = static_cast<double>(state.iterations());
   state.counters["pages"] = pages;
+  state.counters["rows_ms"] = lignes / n;
+  state.counters["layout_ms"] = miseEnPage / n;
+  state.counters["pdf_ms"] = fichierPdf / n;
+  state.counters["rtf_ms"] = fichierRtf / n;
   ReinitialiseHF();
   std::filesystem::remove_all(dossier);
 }

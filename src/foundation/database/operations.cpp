@@ -119,7 +119,9 @@ hf::Database* Table(const FichierHF& f, bool creer) {
   if (!db) return nullptr;
   if (e.tablesPretes.count(f.nom)) return db;
   if (!db->HasTable(f.nom) && !creer) {
-    Echec(kErreurFichierInexistant);
+    // A read of a file never written finds nothing: no write of a group
+    // failed, so the group is not undone for it.
+    e.erreur = kErreurFichierInexistant;
     return nullptr;
   }
   bool colonnesAjoutees = false;

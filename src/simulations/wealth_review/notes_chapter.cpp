@@ -109,6 +109,8 @@ void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpr
   EnvoieCommandeWD("OUVRE,ATTENTE3.WDW");
   AfficheAttenteChapitre("PATIENTEZ S.V.P.", "PREPARATION DE LA LISTE DE NOTES", "");
   const std::string cle = CleTravailChapitre("", cleImpression);
+  // The job's rows go to the store together: one commit instead of one a row.
+  TransactionHF lot;
   OuvreTravailChapitre(cle, "IMPNOTES", 1, "O");
   EcritNumeroClientChapitre(cle, codePersonne);
 
@@ -142,6 +144,7 @@ void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpr
   }
 
   EcritLigneInterfa(cle, "IWNOTES", kNumeroFinNotes, 0, "");
+  lot.Valide();
   Attend(1000);
   EnvoieCommandeWD("FERME");
 }

@@ -388,6 +388,17 @@ TEST_F(OperationsHFTest, TransactionSavesAllOrNothing) {
   }  // left without Valide
   HInfoGene("CLIENT");
   EXPECT_EQ(HNbEnr(), 2);
+  {
+    // Reading a file that was never written fails no write of the group.
+    TransactionHF t;
+    AjouteClient("010000041", "D");
+    HLitRecherche("DONATEUR", "CODDONAT", "01");
+    EXPECT_TRUE(HEnDehors());
+    EXPECT_EQ(HErreur(), kErreurFichierInexistant);
+    EXPECT_TRUE(t.Valide());
+  }
+  HInfoGene("CLIENT");
+  EXPECT_EQ(HNbEnr(), 3);
 }
 
 // A second process locks the parameter record; our locking read is refused

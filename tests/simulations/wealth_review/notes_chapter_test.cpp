@@ -127,6 +127,17 @@ TEST_F(NotesChapter, HouseholdNotesInGroupOrder) {
   EXPECT_EQ(Prepare(""), attendu);
   EXPECT_NE(commandes_.front().find("ATTENTE3"), std::string::npos);
   EXPECT_EQ(commandes_.back(), "FERME");
+  // The wait window names each group in turn, after an empty first text.
+  std::vector<std::string> etapes;
+  for (const std::string& c : commandes_)
+    if (c.rfind("AFFICHE,MESSAGE1,3=", 0) == 0) etapes.push_back(c.substr(19));
+  EXPECT_EQ(etapes, (std::vector<std::string>{
+                        "", "REGIME MATRIMONIAL", "ENFANTS", "SUCCESSIBLES", "DONATEURS",
+                        "IMMOBILIER D'USAGE", "IMMOBILIER DE RAPPORT", "PATRIMOINE FONCIER",
+                        "VALEURS MOBILIERES", "LIQUIDITES", "ASSURANCE-VIE", "VALEURS DIVERSES",
+                        "PATRIMOINE PROFESSIONNEL ET DROITS SOCIAUX", "ACTIF PREVISIBLE",
+                        "REVENUS", "DETTES ET ENGAGEMENTS", "DEPENSES D'USAGE", "EMPRUNTS",
+                        "IMPÔTS ET TAXES", "PASSIF EVENTUEL", "RETRAITE PERSONNELLE"}));
 
   // A second run under the same key replaces the first.
   EXPECT_EQ(Prepare(kCle), attendu);

@@ -3,8 +3,11 @@
 // preview, then the PDF export, all driven by a scenario.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
@@ -87,19 +90,32 @@ TEST_F(NotesStudy, WizardPreviewsAndExportsTheNotesToPdf) {
 
   const std::string sortie = testing::OutputDir("notes_study");
   const std::string pdf = sortie + "/notes.pdf";
+  const std::string word = sortie + "/notes";
   std::filesystem::remove(pdf);
+  std::filesystem::remove(word + ".doc");
   testing::ScriptedHostForTest hote(
       "form Impression\n"
       "  click sb_mail\n"
       "  set EDTNomPDF = " + pdf + "\n"
       "  click EncartaButton11\n"
+      "  click sb_word\n"
+      "  click BitBtn1\n"
+      "file " + word + "\n"
+      "form Impression\n"
       "  click SBN_quitter\n");
   TForm1 f;
   FormeImpression = &f;
   f.LanceImpression("IMPNOTES", "DU0000011", CalculeCleImpression(""), "", nullptr);
   FormeImpression = nullptr;
 
-  // The preview held the divider and the notes page.
+  // The preview's page list: the report's heading, then its divider page and
+  // its notes page.
+  std::vector<std::string> liste;
+  for (const auto& item : f["treeview1"].items)
+    liste.push_back(item.text + "|" + item.code + "|" + std::to_string(item.tag));
+  EXPECT_EQ(liste, (std::vector<std::string>{"Notes|TITRE|0", "    Entête de chapitre...|IMPNOTES|1",
+                                             "    Notes |IMPNOTES|2"}));
+
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_NE(testing::RunCommand("pdfinfo '" + pdf + "'").find("Pages:           2"),
             std::string::npos);
@@ -107,8 +123,32 @@ TEST_F(NotesStudy, WizardPreviewsAndExportsTheNotesToPdf) {
   EXPECT_NE(texte.find("Résidence principale"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Maison de famille, à conserver pour les enfants."), std::string::npos)
       << texte;
-  // The notes page as a picture, to look at.
-  testing::RunCommand("pdftoppm -png -r 60 -f 2 -l 2 '" + pdf + "' '" + sortie + "/notes' 2>/dev/null");
+  // The pages as pictures, to look at.
+  testing::RunCommand("pdftoppm -png -r 60 '" + pdf + "' '" + sortie + "/notes' 2>/dev/null");
+
+  // The Word export: an RTF file under the name chosen, holding the notes.
+  ASSERT_TRUE(std::filesystem::exists(word + ".doc"));
+  const std::string rtf = testing::ScratchFolder::Read(word + ".doc");
+  EXPECT_EQ(rtf.substr(0, 5), "{\\rtf");
+  EXPECT_NE(rtf.find("Maison de famille, \\'e0 conserver"), std::string::npos);
+  // A word processor reads it back with the same text, where one is installed.
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
+    std::cout << "[ INFO ] soffice is not installed: the Word file was not converted\n";
+    return;
+  }
+  const std::string lo = sortie + "/lo";
+  std::filesystem::create_directories(lo);
+  std::filesystem::copy_file(word + ".doc", lo + "/notes.rtf",
+                             std::filesystem::copy_options::overwrite_existing);
+  testing::RunCommand("cd '" + lo + "' && HOME='" + lo +
+                      "' soffice --headless --convert-to pdf --outdir '" + lo + "' '" + lo +
+                      "/notes.rtf' 2>&1");
+  ASSERT_TRUE(std::filesystem::exists(lo + "/notes.pdf"));
+  const std::string loTexte = Utf8ToCp1252(testing::RunCommand("pdftotext '" + lo + "/notes.pdf' -"));
+  EXPECT_NE(loTexte.find("Résidence principale"), std::string::npos) << loTexte;
+  EXPECT_NE(loTexte.find("Maison de famille, à conserver pour les enfants."), std::string::npos)
+      << loTexte;
+  testing::RunCommand("pdftoppm -png -r 60 '" + lo + "/notes.pdf' '" + lo + "/page' 2>/dev/null");
 }
 
 }  // namespace

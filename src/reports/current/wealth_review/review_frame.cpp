@@ -7,8 +7,14 @@
 #include "foundation/household/client_detail.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/page_numbers.h"
+#include "platform/canvas/canvas_fonts.h"
+#include "platform/canvas/report_canvas.h"
 
 namespace velmora {
+
+namespace {
+const char kPiedPages[] = "Page <%page%>/<%nbpage%>";
+}  // namespace
 
 std::string MentionPiedPage() {
   return EstEditionTalmo()
@@ -30,9 +36,33 @@ std::string WealthReviewReport::NomDossierOuvert() {
   return DetailClientCourant ? DetailClientCourant->PrenomNom() : "";
 }
 
+void WealthReviewReport::EcritMentionPied(Tsimpression& s, const std::string& droite) {
+  // The mention shares its line with a text at the right in "PIED2". Written
+  // in a header style (14 points) it would run off the page over that text,
+  // and the longer mention of one edition runs into a long dossier name even
+  // at the footer's own size: it keeps its style but takes the largest size
+  // that leaves the right-hand text its room.
+  const std::string style = s.StyleCourant;
+  s.AppliqueStyle("PIED2");
+  const double largeurDroite =
+      Canevas->TextWidth(ResolvePageCount(RemplaceChamps(droite, false), 999));
+  s.AppliqueStyle(style);
+  const double place = Canevas->PageWidth() - Canevas->MarginLeft() - Canevas->MarginRight() -
+                       largeurDroite - kEcartPied;
+  const std::string mention = MentionPiedPage();
+  CanvasFont police = Canevas->Font();
+  while (police.size > kTailleMinimalePied && TextWidthMm(police, mention) > place) --police.size;
+  if (police.size != Canevas->Font().size) {
+    FixeTaille(static_cast<int>(police.size));
+    s.TailleAppliquee = static_cast<int>(police.size);
+    Canevas->AdjustLineHeight();
+  }
+  EcritLignePied(mention, 1);
+}
+
 void WealthReviewReport::ImprimePiedMode1(Tsimpression& s) {
   if (ImprimePiedOkapiWealthCo(this)) return;
-  EcritLignePied(MentionPiedPage(), 1);
+  EcritMentionPied(s, NomDossierOuvert());
   s.AppliqueStyle("PIED2");
   EcritLignePied(NomDossierOuvert(), 2);
 }
@@ -53,7 +83,7 @@ void WealthReviewReport::ImprimePied(int mode) {
     case 11: {
       if (ImprimePiedOkapiWealthCo(this)) break;
       const double y = Canevas->Y();
-      EcritLignePied(MentionPiedPage(), 1);
+      EcritMentionPied(s, ReglageNumerotation.Libelle);
       s.AppliqueStyle("PIED2");
       EcritLignePied(ReglageNumerotation.Libelle, 2);
       Canevas->SetY(y + 5);
@@ -66,9 +96,9 @@ void WealthReviewReport::ImprimePied(int mode) {
     }
     default:
       if (ImprimePiedOkapiWealthCo(this)) break;
-      EcritLignePied(MentionPiedPage(), 1);
+      EcritMentionPied(s, kPiedPages);
       s.AppliqueStyle("PIED2");
-      EcritLignePied("Page <%page%>/<%nbpage%>", 2);
+      EcritLignePied(kPiedPages, 2);
       break;
   }
   s.AppliqueStyle("TEXTE1");

@@ -44,6 +44,11 @@ class WealthReviewReport : public Timp_rtf_document {
   virtual const char* StyleDebutPied() const { return "PIED1"; }
   // Footer mode 1; the frame's is the mention and the household's name.
   virtual void ImprimePiedMode1(Tsimpression& s);
+  // The mention at the left of the footer, small enough to leave its room to
+  // the text written after it at the right (mm between the two).
+  void EcritMentionPied(Tsimpression& s, const std::string& droite);
+  static constexpr double kEcartPied = 3;
+  static constexpr int kTailleMinimalePied = 5;
 
   // A new page before a chapter: portrait, top 15 mm, left 10 mm.
   static void NouvellePageChapitre(Tsimpression& s);
