@@ -81,6 +81,21 @@ std::string ProgramDate() {
   return buf;
 }
 
+// The first error message a transcript shows, empty when none.
+std::string ErrorShown(const std::string& transcript) {
+  size_t debut = 0;
+  while (debut < transcript.size()) {
+    size_t fin = transcript.find('\n', debut);
+    if (fin == std::string::npos) fin = transcript.size();
+    const std::string ligne = transcript.substr(debut, fin - debut);
+    std::string tete = ligne.substr(0, 9);
+    for (char& c : tete) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (tete == "> ERREUR,") return ligne;
+    debut = fin + 1;
+  }
+  return "";
+}
+
 TEST_F(SampleRunTest, TheDemoShowsTheNoticeAndTheMenuAndEndsCleanly) {
   const Outcome r = Velmora(ScratchFolder::Read(work / "scenarios/demo.txt"));
   ASSERT_EQ(r.status, 0) << r.err;
@@ -96,11 +111,15 @@ TEST_F(SampleRunTest, TheDemoShowsTheNoticeAndTheMenuAndEndsCleanly) {
   EXPECT_NE(Param().find("RGPD_IM=1,"), std::string::npos) << Param();
   EXPECT_NE(Param().find("DERNUMCLI="), std::string::npos) << Param();
   EXPECT_TRUE(fs::is_empty(work / "VELMORA/TEMP"));
+  EXPECT_EQ(ErrorShown(t), "");
 
-  // The notice is shown once: the next run goes straight to the menu.
+  // The notice is shown once: the next run goes straight to the menu, on the
+  // dossier left open.
   const Outcome again = Velmora("window MENUIM\n  key ESC\nyes\n");
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(Transcript().find("AFFRGPD"), std::string::npos);
+  EXPECT_NE(Transcript().find("> AFFICHE,NOMCLI=Pierre MARTIN\n"), std::string::npos);
+  EXPECT_EQ(ErrorShown(Transcript()), "");
 }
 
 TEST_F(SampleRunTest, AScenarioThatDoesNotMatchEndsWithStatusTwo) {

@@ -295,6 +295,8 @@ bool ChargeFixture(std::string_view fichier, std::string_view texteUtf8, std::st
     return false;
   }
   TransactionHF transaction;
+  // A text without records still stands for a file the installation ships.
+  HCreationSiInexistant(f->nom);
   Lecteur lecteur(*f);
   if (!lecteur.Charge(texteUtf8, erreur)) return false;
   if (!transaction.Valide()) {

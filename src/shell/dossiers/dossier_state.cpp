@@ -145,6 +145,11 @@ bool APeriodeMadelin(const std::string& personne) {
 }  // namespace
 
 void InitialiseEtatDossier(std::string& code) {
+  // No dossier was open last time: nothing to check, nothing to tell.
+  if (SupprimeEspaces(code).empty()) {
+    code.clear();
+    return;
+  }
   if (!AccesDossierAutorise(code, 0)) {
     code.clear();
     return;

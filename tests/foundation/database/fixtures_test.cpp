@@ -53,6 +53,17 @@ TEST_F(FixturesTest, ShortTextsSideBySideAndBlocks) {
   EXPECT_EQ(p28[1], 0);
 }
 
+// An installation ships some files empty; reading them is not an error.
+TEST_F(FixturesTest, ATextWithoutRecordsMakesAnEmptyFile) {
+  ASSERT_FALSE(FichierHFExiste("PARAMIR"));
+  std::string erreur;
+  ASSERT_TRUE(ChargeFixture("PARAMIR", "# delivered later\n", &erreur)) << erreur;
+  EXPECT_TRUE(FichierHFExiste("PARAMIR"));
+  HLitPremier("PARAMIR", "ANNEE");
+  EXPECT_TRUE(HEnDehors());
+  EXPECT_EQ(HErreur(), 0);
+}
+
 TEST_F(FixturesTest, AFaultyLineAddsNothingAndSaysWhere) {
   struct Cas {
     const char* texte;
