@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace velmora::testing {
 
@@ -17,8 +20,13 @@ void EnsureOffscreenApplication() {
       std::filesystem::path(VELMORA_TEST_OUTPUT_DIR) / "offscreen.json";
   std::error_code ec;
   std::filesystem::create_directories(config.parent_path(), ec);
-  std::ofstream(config) << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, )"
-                        << R"("width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1}]})";
+  // Test programs start in parallel: each writes its own copy and renames it
+  // in place, so none reads the file half written.
+  const std::filesystem::path copy =
+      config.string() + "." + std::to_string(static_cast<long>(getpid()));
+  std::ofstream(copy) << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, )"
+                      << R"("width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1}]})";
+  std::filesystem::rename(copy, config, ec);
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
   static int argc = 1;
   static char name[] = "platform_qt_tests";
