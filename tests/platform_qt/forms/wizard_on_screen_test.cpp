@@ -24,6 +24,7 @@
 #include "platform_qt/qt_test_support.h"
 #include "reports/current/wealth_review/register.h"
 #include "simulations/wealth_review/notes_chapter.h"
+#include "simulations/wealth_review/one_note_dossier.h"
 #include "simulations/wealth_review/producers.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/wizard_fixture.h"
@@ -74,28 +75,7 @@ class WizardOnScreen : public testing::WizardTest {
 
   // The household with one property and its note.
   void WriteDossier() {
-    HRaz("CLIENT");
-    EcritTexteItemHF("CLIENT", 1, "DU");
-    EcritTexteItemHF("CLIENT", 2, "000001");
-    EcritTexteItemHF("CLIENT", 3, "1");
-    EcritTexteItemHF("CLIENT", 4, "DUPONT");
-    EcritTexteItemHF("CLIENT", 6, "Jean");
-    HAjoute("CLIENT");
-    DetailClientCourant = std::make_unique<TDetailClient>();
-    HRaz("IMMOBUSA");
-    EcritTexteItemHF("IMMOBUSA", 1, "DU0000011");
-    EcritTexteItemHF("IMMOBUSA", 2, "01001");
-    EcritTexteItemHF("IMMOBUSA", 3, "001");
-    EcritTexteItemHF("IMMOBUSA", 5, "Résidence principale");
-    EcritTexteItemHF("IMMOBUSA", ItemCleNote("IMMOBUSA"), "IMMOBUSADU0000011000010000");
-    HAjoute("IMMOBUSA");
-    HRaz("COMMENTE");
-    EcritTexteItemHF("COMMENTE", 1, "IMMOBUSA");
-    EcritTexteItemHF("COMMENTE", 2, "DU0000011");
-    EcritTexteItemHF("COMMENTE", 3, "00001");
-    EcritTexteItemHF("COMMENTE", 4, "000");
-    EcritTexteItemHF("COMMENTE", 5, "Maison de famille, à conserver pour les enfants.");
-    HAjoute("COMMENTE");
+    testing::EcritDossierUneNote();
   }
 
   void Then(std::function<void(QWidget*)> act) { actions.push_back(std::move(act)); }
