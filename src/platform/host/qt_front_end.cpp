@@ -160,7 +160,8 @@ struct QtHostFrontEnd::Impl {
   }
 
   WindowView* Create(HostWindow& window);
-  void AddField(WindowView* view, const std::string& name, FieldKind kind);
+  void AddField(WindowView* view, const std::string& name, FieldKind kind,
+                const std::string& caption = {});
   void AddTable(WindowView* view, const std::string& name,
                 const std::vector<std::string>& columns);
   void AddList(WindowView* view, const std::string& name);
@@ -192,7 +193,7 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
 
   const WindowDescription* d = window.description();
   if (d) {
-    for (const CatalogueField& f : d->fields) AddField(view, f.name, f.kind);
+    for (const CatalogueField& f : d->fields) AddField(view, f.name, f.kind, f.caption);
     for (const CatalogueTable& t : d->tables) AddTable(view, t.name, t.columns);
     for (const std::string& l : d->lists) AddList(view, l);
   } else {
@@ -227,12 +228,14 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
 }
 
 void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spelling,
-                                    FieldKind kind) {
+                                    FieldKind kind, const std::string& caption) {
   const std::string name = UpperAscii(spelling);
   FieldView f;
   f.kind = kind;
   const QString qname = QString::fromStdString(spelling);
   switch (kind) {
+    case FieldKind::Hidden:
+      return;  // the program's own value: it stays in the window's model
     case FieldKind::Switch: {
       auto* box = new QCheckBox(qname);
       f.editor = box;
@@ -253,7 +256,7 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spellin
       break;
     }
     case FieldKind::Button: {
-      auto* button = new QPushButton(qname);
+      auto* button = new QPushButton(caption.empty() ? qname : ToQt(caption));
       // A button of the window ends the entry as Enter would, with the
       // cursor on it, so that the program sees which one was pressed.
       QObject::connect(button, &QPushButton::clicked, [this, view, name] {

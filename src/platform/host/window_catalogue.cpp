@@ -17,7 +17,8 @@ bool ParseKind(const std::string& word, FieldKind* kind) {
   } kKinds[] = {{"TEXT", FieldKind::Text},     {"NUMBER", FieldKind::Number},
                 {"DATE", FieldKind::Date},     {"SWITCH", FieldKind::Switch},
                 {"MEMO", FieldKind::Memo},     {"LABEL", FieldKind::Label},
-                {"BUTTON", FieldKind::Button}, {"GAUGE", FieldKind::Gauge}};
+                {"BUTTON", FieldKind::Button}, {"GAUGE", FieldKind::Gauge},
+                {"HIDDEN", FieldKind::Hidden}};
   const std::string w = UpperAscii(word);
   for (const auto& k : kKinds) {
     if (w == k.word) {
@@ -128,10 +129,14 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
     if (verb == "TITLE") {
       d.title = Utf8ToCp1252(RestAfterWords(line, 1));
     } else if (verb == "FIELD") {
-      if (w.size() != 3) return fail("expected: field NAME KIND");
+      if (w.size() < 3) return fail("expected: field NAME KIND");
       CatalogueField f;
       f.name = UpperAscii(Utf8ToCp1252(w[1]));
       if (!ParseKind(w[2], &f.kind)) return fail("unknown field kind " + w[2]);
+      if (w.size() > 3) {
+        if (f.kind != FieldKind::Button) return fail("only a button takes a caption");
+        f.caption = Utf8ToCp1252(RestAfterWords(line, 3));
+      }
       if (d.FindField(f.name)) return fail("field " + w[1] + " twice");
       d.fields.push_back(f);
     } else if (verb == "TABLE") {

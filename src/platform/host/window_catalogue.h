@@ -6,12 +6,16 @@
 //   title   Aide en ligne
 //   field   LETOPIC     text
 //   field   XOUINON     switch
+//   field   MAJ         button   Mettre à jour
+//   field   CODE        hidden
 //   table   TABLEVISION COL1 COL2 COL3
 //   list    VISION01
 //   answer  RET  Valider
 //   answer  ESC  Fermer
 //
-// Field kinds: text, number, date, switch, memo, label, button, gauge.
+// Field kinds: text, number, date, switch, memo, label, button, gauge, and
+// hidden: a field the program sets and reads for itself, never drawn. A
+// button may be followed by its caption; without one it shows its name.
 // A table lists its column names; a cell is "<table>,<column number>,<row>"
 // or "<column name>,<row>". Names compare without regard to case.
 #pragma once
@@ -22,11 +26,12 @@
 
 namespace velmora {
 
-enum class FieldKind { Text, Number, Date, Switch, Memo, Label, Button, Gauge };
+enum class FieldKind { Text, Number, Date, Switch, Memo, Label, Button, Gauge, Hidden };
 
 struct CatalogueField {
   std::string name;
   FieldKind kind = FieldKind::Text;
+  std::string caption;  // a button's caption, Windows-1252; empty: its name
 };
 
 struct CatalogueTable {

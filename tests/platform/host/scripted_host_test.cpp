@@ -23,6 +23,7 @@ field   DATENAIS   date
 field   MARIE      switch
 field   LIBELLE    label
 field   MONTANT    number
+field   CODE       hidden
 table   TABLE1     LIBEL MONTANTS
 list    LSTTMI
 answer  RET  Valider
@@ -73,6 +74,7 @@ TEST_F(ScriptedHost, EntrySetsFieldsCellsSelectionAndCurrentFieldThenAnswers) {
        "  set NOM = Dupr\xC3\xA9\n" R"(
   set TABLE1,2,3 = 12.50
   set LIBEL,1 = Loyer
+  set CODE = 010000011
   select LSTTMI = 2
   current DATENAIS
   key ret
@@ -89,6 +91,8 @@ TEST_F(ScriptedHost, EntrySetsFieldsCellsSelectionAndCurrentFieldThenAnswers) {
   EXPECT_EQ(Text(), "12.50");
   Send("ECRAN,RECUPERE,LIBEL,1");
   EXPECT_EQ(Text(), "Loyer");
+  Send("ECRAN,RECUPERE,CODE");  // a hidden field is the program's, typing included
+  EXPECT_EQ(Text(), "010000011");
   Send("LISTE,SELECT,?,LSTTMI");
   EXPECT_EQ(host_.ValeurRetour(), 2);
   EXPECT_EQ(Text(), "11 %");
@@ -288,11 +292,40 @@ TEST(Scenario, MalformedLinesAreRefusedWithTheirNumber) {
 
 TEST(WindowCatalogue, MalformedDescriptionsAreRefused) {
   const char* bad[] = {"field NOM\n", "field NOM colour\n", "answer RETOUR Valider\n",
-                       "widget X\n", "field A text\nfield a text\n"};
+                       "widget X\n", "field A text\nfield a text\n",
+                       "field A text Nom du client\n", "field A hidden x\n"};
   for (const char* text : bad) {
     WindowDescription d;
     std::string error;
     EXPECT_FALSE(WindowCatalogue::Parse("X", text, &d, &error)) << text;
+  }
+}
+
+TEST(WindowCatalogue, FieldsGiveTheirKindAndAButtonItsCaption) {
+  struct Cas {
+    const char* line;  // UTF-8, as the files are
+    FieldKind kind;
+    const char* caption;  // Windows-1252
+  };
+  const Cas cas[] = {
+      {"field CODE hidden", FieldKind::Hidden, ""},
+      {"field CODE   HIDDEN   # internal", FieldKind::Hidden, ""},
+      {"field MAJ button", FieldKind::Button, ""},
+      {"field MAJ button Collecte des donn\xC3\xA9""es", FieldKind::Button,
+       "Collecte des donn\xE9""es"},
+      {"field MAJ\tbutton\t  Mettre \xC3\xA0 jour  # comment\r", FieldKind::Button,
+       "Mettre \xE0 jour"},
+      {"field MAJ button N#1", FieldKind::Button, "N#1"},
+      {"field NOM text", FieldKind::Text, ""},
+      {"field TOTAL gauge", FieldKind::Gauge, ""},
+  };
+  for (const Cas& c : cas) {
+    WindowDescription d;
+    std::string error;
+    ASSERT_TRUE(WindowCatalogue::Parse("X", c.line, &d, &error)) << c.line << ": " << error;
+    ASSERT_EQ(d.fields.size(), 1u) << c.line;
+    EXPECT_EQ(d.fields[0].kind, c.kind) << c.line;
+    EXPECT_EQ(d.fields[0].caption, c.caption) << c.line;
   }
 }
 
@@ -308,6 +341,16 @@ TEST(WindowCatalogue, ShippedWindowsLoad) {
   EXPECT_TRUE(messerr->HasList("VISION01"));
   EXPECT_EQ(catalogue.Find("ASSISTE")->title, "Assistance");
   EXPECT_EQ(catalogue.Find("ASSISTANCE")->title, "Assistance t\xE9l\xE9phonique");
+  // The menu's own fields are hidden; its buttons have captions.
+  const WindowDescription* menu = catalogue.Find("MENUIM");
+  ASSERT_NE(menu, nullptr);
+  for (const char* name : {"SAICOMMANDE", "NUMCLI", "DATESIT", "TYPEPATRIMOINE"}) {
+    const CatalogueField* f = menu->FindField(name);
+    ASSERT_NE(f, nullptr) << name;
+    EXPECT_EQ(f->kind, FieldKind::Hidden) << name;
+  }
+  EXPECT_EQ(menu->FindField("COLLECTE")->caption, "Collecte des donn\xE9""es");
+  EXPECT_EQ(menu->FindField("MODDATESIT")->caption, "Modifier la date de situation");
 }
 
 TEST(ExchangeRecord, TextsStopAtZeroOrCarriageReturnAndKeepTheirBounds) {

@@ -50,6 +50,12 @@ void Type(QWidget* widget, const QString& text) {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+void LoadShipped(WindowCatalogue* shipped) {
+  std::string error;
+  ASSERT_TRUE(shipped->LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/resources/windows", &error))
+      << error;
+}
+
 class QtHost : public ::testing::Test {
  protected:
   // The application comes before the front end, which listens to it.
@@ -477,9 +483,7 @@ TEST_F(QtHost, OnlyTheWindowOnTopTakesInput) {
 
 TEST_F(QtHost, EveryWindowOfTheShippedCatalogueIsDrawnWithItsButtons) {
   WindowCatalogue shipped;
-  std::string error;
-  ASSERT_TRUE(shipped.LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/resources/windows", &error))
-      << error;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
   ASSERT_GT(shipped.size(), 0u);
   WindowHost host(&shipped, &front_, nullptr);
   int drawn = 0;
@@ -507,9 +511,7 @@ TEST_F(QtHost, EveryWindowOfTheShippedCatalogueIsDrawnWithItsButtons) {
 
 TEST_F(QtHost, MenuEntriesAndControlsFollowTheStatesTheProgramGives) {
   WindowCatalogue shipped;
-  std::string error;
-  ASSERT_TRUE(shipped.LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/resources/windows", &error))
-      << error;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
   WindowHost host(&shipped, &front_, nullptr);
   auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
   send("OUVRE,MENUIM.WDW");
@@ -530,7 +532,7 @@ TEST_F(QtHost, MenuEntriesAndControlsFollowTheStatesTheProgramGives) {
   };
   const Shown shown[] = {
       {"TAILLEWORDROUGE", false, true}, {"TAILLEWORDNOIR", true, true},
-      {"SAICOMMANDE", true, true},     {"NUMCLI", true, true},
+      {"NOMCLI", true, true},
       {"COLLECTE", false, true},        {"MODDATESIT", true, false},
       {"answer_A01", true, true},       {"answer_A03", true, false},
       {"answer_G57", false, true},      {"answer_I33", true, false},
@@ -573,6 +575,55 @@ TEST_F(QtHost, MenuEntriesAndControlsFollowTheStatesTheProgramGives) {
   });
   send("ECRAN,SAISIE");
   EXPECT_EQ(Answer(), "ESC");
+  send("FERME");
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(QtHost, MenuHidesTheProgramsOwnFieldsAndCaptionsItsButtons) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+  // What the program sends when a dossier is open, as in the sample's demo.
+  send("OUVRE,MENUIM.WDW");
+  send("AFFICHE,NOMCLI=Pierre MARTIN");
+  send("AFFICHE,SITUATION=Situation arrêtée au 13-12-2026");
+  send("AFFICHE,DATESIT=20261213");
+  send("AFFICHE,TYPEPATRIMOINE=0");
+  send("AFFICHE,SAICOMMANDE=WORD,DOSSIER,MARIE,DEBUG,");
+  send("AFFICHE,numcli=010000011");
+  const QStringList internal = {"20261213", "WORD,DOSSIER", "010000011", "0"};
+  Then([&internal](QWidget* w) {
+    for (const char* name : {"SAICOMMANDE", "NUMCLI", "DATESIT", "TYPEPATRIMOINE"})
+      EXPECT_EQ(w->findChild<QWidget*>(name), nullptr) << name;
+    // No text on screen, name or value, comes from those fields.
+    QStringList shown;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+      if (l->isVisibleTo(w)) shown << l->text();
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>())
+      if (e->isVisibleTo(w)) shown << e->text();
+    for (const QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->isVisibleTo(w)) shown << b->text();
+    EXPECT_TRUE(shown.contains("Pierre MARTIN")) << shown.join('|').toStdString();
+    for (const QString& text : shown) {
+      EXPECT_FALSE(internal.contains(text)) << text.toStdString();
+      EXPECT_FALSE(text.contains("SAICOMMANDE", Qt::CaseInsensitive) ||
+                   text.contains("numcli", Qt::CaseInsensitive) || text.startsWith("WORD,"))
+          << text.toStdString();
+    }
+    EXPECT_EQ(Child<QPushButton>(w, "COLLECTE")->text(), QString::fromUtf16(u"Collecte des données"));
+    EXPECT_EQ(Child<QPushButton>(w, "MODDATESIT")->text(), "Modifier la date de situation");
+    testing::SaveScreenshot(w, "menu_dossier");
+    Click(w, "MODDATESIT");
+  });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "RET");
+  EXPECT_EQ(Current(), "MODDATESIT");
+  // The program still reads back what it set there.
+  send("ECRAN,RECUPERE,numcli");
+  EXPECT_EQ(Text(), "010000011");
+  send("ECRAN,RECUPERE,SAICOMMANDE");
+  EXPECT_EQ(Text(), "WORD,DOSSIER,MARIE,DEBUG,");
   send("FERME");
   EXPECT_TRUE(log_.empty());
 }
