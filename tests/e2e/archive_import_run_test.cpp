@@ -9,12 +9,12 @@
 
 #include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
+#include "e2e/program_run.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
 #include "foundation/settings/session.h"
 #include "foundation/system/files.h"
-#include "platform/process.h"
 #include "shell/archives/archive_fixture.h"
 #include "shell/archives/export_engine.h"
 #include "shell/archives/transfer_services.h"
@@ -22,6 +22,7 @@
 namespace velmora {
 namespace {
 
+using testing::Lance;
 using testing::ScratchFolder;
 using testing::ScriptedHostForTest;
 namespace fs = std::filesystem;
@@ -105,17 +106,6 @@ window MENUIM
   key ESC
 yes                     # leave the program
 )";
-
-// Runs a program to its end; its exit status.
-int Lance(const std::string& programme, const std::vector<std::string>& arguments) {
-  std::string erreur;
-  const int pid = StartProcess(programme, arguments, &erreur);
-  EXPECT_GT(pid, 0) << erreur;
-  if (pid <= 0) return -1;
-  int statut = -1;
-  EXPECT_EQ(WaitForProcess(pid, 300000, &statut), ProcessWait::Ended);
-  return statut;
-}
 
 std::string CodeClient() {
   return TexteItemHF("CLIENT", 1) + TexteItemHF("CLIENT", 2) + TexteItemHF("CLIENT", 3);

@@ -16,6 +16,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "shell/archives/transfer_screens.h"
+#include "shell/archives/transfer_services.h"
 #include "shell/dossiers/dossier_deletion.h"
 #include "shell/dossiers/dossier_records.h"
 #include "shell/users/choice_lists.h"
@@ -179,6 +180,10 @@ void ConfirmeSuppressionDossier(std::string& code) {
 
 void RenvoieDossiersLocaux() {
   if (ModeReseau == 0 || !SiteCentralAccessible()) return;
+  // The set-up, the shutdown and the dossier choice come here before any
+  // transfer screen: the export would otherwise take an empty data folder
+  // (and no network mode) from the archive services.
+  ChargeEnvironnementSession();
   HLitPremier("CLIENT", "CODCLI");
   while (!HEnDehors()) {
     const std::string cle = ValeurCleEnregistrement("CLIENT", "CODCLI");

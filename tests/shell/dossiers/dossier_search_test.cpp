@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,9 @@
 #include "foundation/database/operations.h"
 #include "foundation/settings/session.h"
 #include "foundation/settings/startup_defaults.h"
+#include "foundation/system/files.h"
+#include "platform/zip.h"
+#include "shell/archives/transfer_services.h"
 #include "shell/dossiers/dossier_fixture.h"
 #include "shell/shell_fixture.h"
 
@@ -141,6 +146,71 @@ TEST_F(RechercheTest, LocalDossiersMarkedXGoBackMarked3Stay) {
   EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "01000200"), 1);
   EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "02000400"), 1);
   EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "01100101"), 1);
+}
+
+// At set-up and at shutdown the return runs before any transfer screen has
+// loaded the session into the archive services.
+TEST_F(RechercheTest, AReturnedDossierLeavesOnlyOnceItsArchiveIsOnTheCentralSite) {
+  for (const FichierHF& f : CatalogueHF()) HCreationSiInexistant(f.nom);
+  DossierTemporaire travail;
+  RepertoireTemporaire = travail.chemin() + "/";
+  ModeReseau = 1;
+  IdentifiantPoste = "POSTE001";
+  ReinitialiseServicesArchives();
+  struct Cas {
+    const char* nom;
+    std::string code;
+    bool placePrise;  // the central site already has a file under the dossier's name
+    bool renvoye;
+  };
+  const Cas cas[] = {
+      {"a free place", "010002001", false, true},
+      {"a place taken", "010003001", true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DossierTemporaire central;
+    HSubstRep("D:\\KORVAN", central.chemin());
+    HCreationSiInexistant("UTILISAT");
+    HSubstRep("D:\\KORVAN", dossier.chemin());
+    CheminSiteCentral = central.chemin() + "/";
+    const std::string code8 = c.code.substr(0, 8);
+    const std::filesystem::path archive =
+        std::filesystem::path(central.chemin()) / "01" / (code8 + ".ZXT");
+    if (c.placePrise) {
+      std::filesystem::create_directories(archive.parent_path());
+      std::ofstream(archive) << "ancien";
+    }
+    for (const char* code : {"010001001", "010002001", "010003001"}) {
+      if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) continue;
+      EcritTexteItemHF("CLIENT", 62, code == c.code ? "" : "3");
+      HModifie("CLIENT");
+    }
+    // A failure is told in the message window.
+    testing::ScriptedHostForTest hote(c.renvoye ? "" : "window MESSERR\n  key RET\n");
+
+    RenvoieDossiersLocaux();
+
+    EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", code8), c.renvoye ? 0 : 1);
+    ASSERT_TRUE(std::filesystem::exists(archive));
+    if (c.renvoye) {
+      const std::vector<std::string> membres = ZipMemberNames(archive.string());
+      EXPECT_NE(std::find(membres.begin(), membres.end(), "CLIENT.PXT"), membres.end());
+      HFerme("");
+      HSubstRep("D:\\KORVAN", central.chemin());
+      EXPECT_TRUE(LitEnregistrementExact("DOSSIER", "CODCLI", c.code));
+      HFerme("");
+      HSubstRep("D:\\KORVAN", dossier.chemin());
+    } else {
+      std::ifstream lu(archive);
+      std::string contenu;
+      std::getline(lu, contenu);
+      EXPECT_EQ(contenu, "ancien");
+    }
+    EXPECT_FALSE(std::filesystem::exists(archive.string() + ".tmp"));
+  }
+  RepertoireTemporaire.clear();
+  ReinitialiseServicesArchives();
 }
 
 }  // namespace
