@@ -193,8 +193,13 @@ void RenvoieDossiersLocaux() {
                            TexteItemHF("CLIENT", 1) == NumeroUtilisateur;
     if (aRenvoyer) {
       std::string code = cle;
-      if (marque == "X" || ExporteDossiers(CheminSiteCentral, code, 0))
+      // The export deletes the dossier itself once its archive is in place,
+      // or when the user agrees to delete one that cannot be exported; a
+      // refusal keeps it here.
+      if (marque == "X")
         SupprimeSimulationPatrimoine(cle, false);
+      else
+        ExporteDossiers(CheminSiteCentral, code, 0);
       // The export and the deletion moved the file: the visit goes on after
       // this dossier's key.
       HLitRechercheOuSuivant("CLIENT", "CODCLI", cle);

@@ -160,12 +160,19 @@ TEST_F(RechercheTest, AReturnedDossierLeavesOnlyOnceItsArchiveIsOnTheCentralSite
   struct Cas {
     const char* nom;
     std::string code;
-    bool placePrise;  // the central site already has a file under the dossier's name
-    bool renvoye;
+    const char* marque;  // the transfer mark
+    bool placePrise;     // the central site already has a file under the dossier's name
+    const char* reponses;
+    bool renvoye;  // the dossier left this workstation
+    bool archive;  // a file stands under its name on the central site
   };
+  const char* kMessages = "window MESSERR\n  key RET\n";
   const Cas cas[] = {
-      {"a free place", "010002001", false, true},
-      {"a place taken", "010003001", true, false},
+      {"a free place", "010002001", "", false, "", true, true},
+      {"a place taken", "010003001", "", true, kMessages, false, true},
+      // A dossier that cannot be exported goes only if the user agrees.
+      {"mark 4, deletion declined", "010003001", "4", false, "no\n", false, false},
+      {"mark 4, deletion accepted", "010003001", "4", false, "yes\n", true, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -183,17 +190,19 @@ TEST_F(RechercheTest, AReturnedDossierLeavesOnlyOnceItsArchiveIsOnTheCentralSite
     }
     for (const char* code : {"010001001", "010002001", "010003001"}) {
       if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) continue;
-      EcritTexteItemHF("CLIENT", 62, code == c.code ? "" : "3");
+      EcritTexteItemHF("CLIENT", 62, code == c.code ? c.marque : "3");
       HModifie("CLIENT");
     }
     // A failure is told in the message window.
-    testing::ScriptedHostForTest hote(c.renvoye ? "" : "window MESSERR\n  key RET\n");
+    testing::ScriptedHostForTest hote(c.reponses);
 
     RenvoieDossiersLocaux();
 
     EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", code8), c.renvoye ? 0 : 1);
-    ASSERT_TRUE(std::filesystem::exists(archive));
-    if (c.renvoye) {
+    ASSERT_EQ(std::filesystem::exists(archive), c.archive);
+    if (!c.archive) {
+      // nothing was sent
+    } else if (c.renvoye) {
       const std::vector<std::string> membres = ZipMemberNames(archive.string());
       EXPECT_NE(std::find(membres.begin(), membres.end(), "CLIENT.PXT"), membres.end());
       HFerme("");
