@@ -101,8 +101,11 @@ void RechercheDossierClient(std::string& code, std::string& reponse, std::string
       ListeDossiersUtilisateur();
     }
     if (!code.empty() && !LitEnregistrementExact("CLIENT", "CODCLI", code)) {
-      if (QuotaLocalDisponible())
+      if (QuotaLocalDisponible()) {
+        // The import writes into the data folder the archive services hold.
+        ChargeEnvironnementSession();
         ImporteDossiers(CheminSiteCentral, code, 0);
+      }
       else
         code.clear();
     }
