@@ -114,9 +114,32 @@ struct FieldView {
 
 struct TableView {
   QTableWidget* widget = nullptr;
+  std::vector<std::string> columns;             // upper case
   std::vector<std::vector<std::string>> shown;  // the cells on screen, row by row
   char state = 0;
+  // The rows came as a list's ("LISTE,AJOUTE" on the table's name): the
+  // program only lets the user choose one, so the cells are not edited.
+  bool listed = false;
 };
+
+// The rows of a table on screen and the selected one: its own, or the
+// list's of the same name when only the list has rows.
+struct TableRows {
+  const std::vector<std::string>* rows = nullptr;
+  int selected = 0;
+  bool listed = false;
+};
+
+TableRows RowsOf(const HostWindow& w, const std::string& name) {
+  static const std::vector<std::string> none;
+  auto t = w.tables.find(name);
+  auto l = w.lists.find(name);
+  const bool own = t != w.tables.end() && !t->second.rows.empty();
+  if (!own && l != w.lists.end() && !l->second.items.empty())
+    return {&l->second.items, l->second.selected, true};
+  if (t != w.tables.end()) return {&t->second.rows, t->second.selected, false};
+  return {&none, 0, false};
+}
 
 struct WindowView {
   HostWindow* model = nullptr;
@@ -169,6 +192,7 @@ struct QtHostFrontEnd::Impl {
   void Show(WindowView* view);
   void Collect(WindowView* view);
   static void ChainTabs(WindowView* view);
+  static QWidget* ChoiceTable(WindowView* view);
   void OnFocus(QWidget* now);
 };
 
@@ -317,7 +341,9 @@ void QtHostFrontEnd::Impl::AddTable(WindowView* view, const std::string& spellin
   QObject::connect(table, &QTableWidget::cellDoubleClicked,
                    [this, view](int, int) { Finish(view, "RET"); });
   view->body->addWidget(table, 1);
-  view->tables[name].widget = table;
+  TableView& t = view->tables[name];
+  t.widget = table;
+  for (const std::string& c : columns) t.columns.push_back(UpperAscii(c));
   view->inputs.push_back(table);
 }
 
@@ -372,8 +398,9 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
     for (std::size_t c = 1; c <= width; ++c) columns.push_back(std::to_string(c));
     AddTable(view, name, columns);
   }
+  // A list named as a table fills that table's rows (see RowsOf).
   for (const auto& [name, list] : w.lists)
-    if (!view->lists.count(name)) AddList(view, name);
+    if (!view->lists.count(name) && !view->tables.count(name)) AddList(view, name);
   if (view->inputs.size() != controls) ChainTabs(view);
 
   for (auto& [name, f] : view->fields) {
@@ -434,21 +461,20 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
   }
 
   for (auto& [name, t] : view->tables) {
-    auto found = w.tables.find(name);
-    const HostTable empty;
-    const HostTable& model = found == w.tables.end() ? empty : found->second;
+    const TableRows model = RowsOf(w, name);
     const char state = NormalState(w.State(name));
     QTableWidget* table = t.widget;
     QSignalBlocker block(table);
     // Only the rows that changed are drawn again: a long list filled row by
     // row, with the display catching up at each row, stays quick.
-    const int rows = static_cast<int>(model.rows.size());
-    if (state != t.state) t.shown.clear();
+    const int rows = static_cast<int>(model.rows->size());
+    if (state != t.state || model.listed != t.listed) t.shown.clear();
     t.state = state;
+    t.listed = model.listed;
     table->setRowCount(rows);
     t.shown.resize(std::min<std::size_t>(t.shown.size(), rows));
     for (int r = 0; r < rows; ++r) {
-      std::vector<std::string> cells = SplitTabs(model.rows[r]);
+      std::vector<std::string> cells = SplitTabs((*model.rows)[r]);
       if (static_cast<int>(cells.size()) > table->columnCount())
         table->setColumnCount(static_cast<int>(cells.size()));
       cells.resize(table->columnCount());
@@ -456,7 +482,7 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
       for (int c = 0; c < table->columnCount(); ++c) {
         auto* item = new QTableWidgetItem(ToQt(cells[c]));
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (state == '+') flags |= Qt::ItemIsEditable;
+        if (state == '+' && !t.listed) flags |= Qt::ItemIsEditable;
         item->setFlags(flags);
         table->setItem(r, c, item);
       }
@@ -534,7 +560,7 @@ void QtHostFrontEnd::Impl::Collect(WindowView* view) {
   }
   for (auto& [name, t] : view->tables) {
     QTableWidget* table = t.widget;
-    if (NormalState(w.State(name)) == '+') {
+    if (NormalState(w.State(name)) == '+' && !t.listed) {
       for (int r = 0; r < table->rowCount() && r < static_cast<int>(t.shown.size()); ++r) {
         for (int c = 0; c < table->columnCount(); ++c) {
           const QTableWidgetItem* item = table->item(r, c);
@@ -547,13 +573,40 @@ void QtHostFrontEnd::Impl::Collect(WindowView* view) {
       }
     }
     const int row = table->currentRow();
-    if (row >= 0 && row < table->rowCount()) w.Select(name, row + 1);
+    if (row < 0 || row >= table->rowCount()) continue;
+    w.Select(name, row + 1);
+    // A field named as a column holds that column of the chosen row, which
+    // is where the program reads the key of a choice ("CODCLI").
+    const WindowDescription* d = w.description();
+    for (std::size_t c = 0; d && c < t.columns.size(); ++c) {
+      if (!d->FindField(t.columns[c])) continue;
+      const QTableWidgetItem* item = table->item(row, static_cast<int>(c));
+      w.SetValue(t.columns[c], item ? FromQt(item->text()) : "");
+    }
   }
   for (auto& [name, list] : view->lists) {
     const int row = list->currentRow();
     if (row >= 0 && row < list->count()) w.Select(name, row + 1);
   }
   if (!view->last_field.empty()) w.current_field = view->last_field;
+}
+
+// The table of a window where the user only chooses a row (no field to
+// type into shown): the arrows and Enter go to it from the start.
+QWidget* QtHostFrontEnd::Impl::ChoiceTable(WindowView* view) {
+  QWidget* choice = nullptr;
+  for (const auto& [name, f] : view->fields) {
+    const bool typed = f.kind != FieldKind::Label && f.kind != FieldKind::Button &&
+                       f.kind != FieldKind::Gauge && f.kind != FieldKind::Switch;
+    if (typed && f.editor->isVisibleTo(view->widget) && f.editor->isEnabled()) return nullptr;
+  }
+  for (auto& [name, t] : view->tables) {
+    if (t.widget->isVisibleTo(view->widget) && t.widget->isEnabled() && t.widget->rowCount() > 0) {
+      if (choice) return nullptr;
+      choice = t.widget;
+    }
+  }
+  return choice;
 }
 
 void QtHostFrontEnd::Impl::OnFocus(QWidget* now) {
@@ -627,6 +680,8 @@ std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
   if (first && first->isEnabled() && first->isVisible()) {
     first->setFocus();
     view->last_field = window.current_field;
+  } else if (QWidget* table = Impl::ChoiceTable(view)) {
+    table->setFocus();
   }
 
   QEventLoop loop;

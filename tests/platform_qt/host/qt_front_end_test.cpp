@@ -628,6 +628,78 @@ TEST_F(QtHost, MenuHidesTheProgramsOwnFieldsAndCaptionsItsButtons) {
   EXPECT_TRUE(log_.empty());
 }
 
+// The dossier chooser as the program fills it: "LISTE" commands on the
+// catalogue's table, cells separated by tabs, and the key read from CODCLI.
+TEST_F(QtHost, DossierChooserShowsTheListedRowsInItsTableAndGivesBackTheChosenCode) {
+  struct Case {
+    const char* how;
+    std::function<void(QTableWidget*)> choose;
+    int row;  // 1-based
+    const char* code;
+  };
+  const Case cases[] = {
+      {"arrow down and Enter",
+       [](QTableWidget* t) {
+         QTest::keyClick(t, Qt::Key_Down);
+         QTest::keyClick(t, Qt::Key_Return);
+       },
+       2, "010000011"},
+      {"double click on the third row",
+       [](QTableWidget* t) {
+         const QRect cell = t->visualItemRect(t->item(2, 0));
+         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+         QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+       },
+       3, "010000021"},
+      {"Enter on the first row", [](QTableWidget* t) { QTest::keyClick(t, Qt::Key_Return); }, 1,
+       "010000031"},
+  };
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  for (const char* window : {"LSTCLI2", "LSTDOS"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(window) + ": " + c.how);
+      WindowHost host(&shipped, &front_, nullptr);
+      auto send = [&host, this](const std::string& command) {
+        host.Execute(record_, command.c_str());
+      };
+      send(std::string("OUVRE,") + window + ".WDW");
+      send("LISTE,SUPPRIME,TABLECLI,*");
+      send("LISTE,AJOUTE,TABLECLI=DUPR\xC9 Andr\xE9\tLyon\t0478000000\t20200101\t20250101\t010000031");
+      send("LISTE,AJOUTE,TABLECLI=MARTIN Pierre\tParis\t0102030405\t20240115\t\t010000011");
+      send("LISTE,AJOUTE,TABLECLI=MARTIN Sophie\tNantes\t\t20240116\t20240201\t010000021");
+      Then([&c, window](QWidget* w) {
+        EXPECT_EQ(w->findChild<QListWidget*>("TABLECLI"), nullptr);
+        EXPECT_EQ(w->findChild<QWidget*>("CODCLI"), nullptr);
+        auto* table = Child<QTableWidget>(w, "TABLECLI");
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), 3);
+        ASSERT_EQ(table->columnCount(), 6);
+        EXPECT_EQ(table->horizontalHeaderItem(5)->text(), "CODCLI");
+        EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf16(u"DUPR\u00C9 Andr\u00E9"));
+        EXPECT_EQ(table->item(1, 1)->text(), "Paris");
+        EXPECT_EQ(table->item(1, 4)->text(), "");
+        EXPECT_EQ(table->item(2, 5)->text(), "010000021");
+        EXPECT_FALSE(table->item(1, 0)->flags() & Qt::ItemIsEditable);
+        EXPECT_EQ(w->focusWidget(), table);
+        EXPECT_EQ(table->currentRow(), 0);
+        if (c.row == 2) testing::SaveScreenshot(w, std::string("dossier_chooser_") + window);
+        c.choose(table);
+      });
+      send("ECRAN,SAISIE");
+      EXPECT_EQ(Answer(), "RET");
+      // What the program reads after the entry.
+      send("ECRAN,RECUPERE,CODCLI");
+      EXPECT_EQ(Text(), c.code);
+      send("LISTE,SELECT,?,TABLECLI");
+      EXPECT_EQ(host.ValeurRetour(), c.row);
+      send("FERME");
+    }
+  }
+  EXPECT_TRUE(actions_.empty());
+  EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(QtHost, EntryWithNoWindowOpenIsAbandoned) {
   Send("ECRAN,SAISIE");
   EXPECT_EQ(Answer(), "ESC");
