@@ -6,19 +6,14 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
+#include "foundation/household/client_records.h"
 #include "foundation/household/client_detail.h"
 #include "simulations/wealth_review/notes_chapter.h"
 
 namespace velmora::testing {
 
 inline void EcritDossierUneNote() {
-  HRaz("CLIENT");
-  EcritTexteItemHF("CLIENT", 1, "DU");
-  EcritTexteItemHF("CLIENT", 2, "000001");
-  EcritTexteItemHF("CLIENT", 3, "1");
-  EcritTexteItemHF("CLIENT", 4, "DUPONT");
-  EcritTexteItemHF("CLIENT", 6, "Jean");
-  HAjoute("CLIENT");
+  AjoutePersonneClient({"DU0000011", "DUPONT", "Jean"});
   DetailClientCourant = std::make_unique<TDetailClient>();
   HRaz("IMMOBUSA");
   EcritTexteItemHF("IMMOBUSA", 1, "DU0000011");

@@ -11,6 +11,7 @@
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/household/client_detail.h"
+#include "foundation/household/client_records.h"
 #include "foundation/settings/edition.h"
 #include "platform/canvas/canvas_fonts.h"
 #include "platform/canvas/canvas_render.h"
@@ -31,13 +32,7 @@ class WealthReviewReports : public BaseHFTest {
     ReinitialiseEdition();
     SetTestClock({2024, 3, 7, 14, 5, 9, 0});
     CodeDossierCourant = "DU0000011";
-    HRaz("CLIENT");
-    EcritTexteItemHF("CLIENT", 1, "DU");
-    EcritTexteItemHF("CLIENT", 2, "000001");
-    EcritTexteItemHF("CLIENT", 3, "1");
-    EcritTexteItemHF("CLIENT", 4, "DUPONT");
-    EcritTexteItemHF("CLIENT", 6, "Jean");
-    HAjoute("CLIENT");
+    testing::AjoutePersonneClient({"DU0000011", "DUPONT", "Jean"});
     DetailClientCourant = std::make_unique<TDetailClient>();
   }
   void TearDown() override {
