@@ -9,8 +9,14 @@
 namespace velmora {
 
 RDetailTransmission DetailTransmission;
+double RepartitionValeurBien[7] = {};
+RRecapTransmissions RecapTransmissions;
 
-void ReinitialiseDetailTransmission() { DetailTransmission = RDetailTransmission{}; }
+void ReinitialiseDetailTransmission() {
+  DetailTransmission = RDetailTransmission{};
+  std::fill(RepartitionValeurBien, RepartitionValeurBien + 7, 0.0);
+  RecapTransmissions = RRecapTransmissions{};
+}
 
 float PlafondExonerationDonation(const std::string& date) {
   if (date >= "20190101") return 300000;

@@ -59,6 +59,19 @@ void CalculeBienRecu(const std::string& mode, const std::string& cle, const std:
 double CalculeValeurBienApresTransmissions(const std::string& cle, const std::string& filtre,
                                            double valeur);
 
+// What the last CalculeValeurBienApresTransmissions left: the six values of
+// DetailTransmission in its order, read from index 1.
+extern double RepartitionValeurBien[7];
+// Its summary of the matching rows. Totaux[3] (the fourth) is the received
+// usufruct still taxable plus the bare ownership given less its taxable part.
+struct RRecapTransmissions {
+  double Totaux[5] = {};
+  int16_t Nombre = 0;
+  std::string Date;
+  std::string Reference;
+};
+extern RRecapTransmissions RecapTransmissions;
+
 // Next free codes.
 std::string NouveauCodeDonateur(const std::string& codeClient);
 std::string NouveauCodeDonation(const std::string& cleDonataire);

@@ -297,6 +297,7 @@ double CalculeValeurBienApresTransmissions(const std::string& cle, const std::st
                                            double valeur) {
   RDetailTransmission& t = DetailTransmission;
   t = RDetailTransmission{};
+  RecapTransmissions = RRecapTransmissions{};
   t.PleineProprieteDetenue = valeur;
   t.PleineProprieteTaxableDetenue = valeur;
   const std::string bien = CopyFrom(cle, 1, 17);
@@ -312,6 +313,8 @@ double CalculeValeurBienApresTransmissions(const std::string& cle, const std::st
       double* detenu[3] = {&t.UsufruitDetenu, &t.NueProprieteDetenue, &t.PleineProprieteDetenue};
       double* taxable[3] = {&t.UsufruitTaxableDetenu, &t.NueProprieteTaxableDetenue,
                             &t.PleineProprieteTaxableDetenue};
+      RecapTransmissions.Totaux[3] += ReelItemHF("BIENRECU", kRecuTaxablesActuelles, 0);
+      ++RecapTransmissions.Nombre;
       for (int k = 0; k < 3; ++k) {
         const double taxe = ReelItemHF("BIENRECU", kRecuTaxablesActuelles, k);
         valeur += taxe;
@@ -337,6 +340,9 @@ double CalculeValeurBienApresTransmissions(const std::string& cle, const std::st
   while (!HEnDehors() && TexteItemHF("BIENSDON", kDonCleBien) == bien) {
     if (tous || CharAt(TexteCleHF("BIENSDON", "CODBIEN"), 26) == CharAt(filtre, 1)) {
       ++comptes;
+      RecapTransmissions.Totaux[3] += ReelItemHF("BIENSDON", kDonValeursActuelles, 1) -
+                                      ReelItemHF("BIENSDON", kDonTaxablesActuelles, 1);
+      ++RecapTransmissions.Nombre;
       const double valeurBien = ReelItemHF("BIENSDON", kDonValeurBien);
       const double passif = ReelItemHF("BIENSDON", kDonPassif);
       double actuelle[3], taxable[3];
@@ -372,6 +378,10 @@ double CalculeValeurBienApresTransmissions(const std::string& cle, const std::st
     HLitSuivant("BIENSDON", "CODBIEN");
   }
   if (comptes > 0 && valeur < 0) valeur = 0;
+  const double repartition[6] = {t.UsufruitDetenu, t.NueProprieteDetenue, t.PleineProprieteDetenue,
+                                 t.UsufruitTaxableDetenu, t.NueProprieteTaxableDetenue,
+                                 t.PleineProprieteTaxableDetenue};
+  std::copy(repartition, repartition + 6, RepartitionValeurBien + 1);
   return valeur;
 }
 

@@ -9,6 +9,7 @@
 #include "shell/client_area/client_area.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_codes.h"
+#include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
@@ -37,6 +38,9 @@ bool EditionSansInternet() {
 
 void ExecuteCodeMenu(std::string code, bool& quitter) {
   code = code.substr(0, 3);
+  // A second-death computation left unfinished must not carry into the next
+  // module.
+  CalculSecondDeces = false;
   ActualiseDossierCourant();
   quitter = false;
   if (!EditionSansInternet()) {

@@ -1,0 +1,42 @@
+#include "simulations/succession/work_areas.h"
+
+namespace velmora {
+
+bool AttributionIntegrale = false;
+bool AcquetsCommuns = false;
+bool CalculSecondDeces = false;
+double TotalExonerationsSuccessibles = 0;
+double TotalPactesEntreprise = 0;
+int ErreursCalculDroits = 0;
+
+std::array<LigneActifSuccessoral, kLignesActifSuccessoral + 1> ActifSuccessoral;
+ListeBiensExoneres ListeFoncier03002;
+ListeBiensExoneres ListeFoncier0300506;
+ListeBiensExoneres ListeFoncier0300304;
+ListeBiensExoneres ListePactesEntreprise;
+ListeBiensExoneres ListeImmobilierEntreprise;
+ListeBiensExoneres ListeFoncierEntreprise;
+ListeDepuisUn<RetourBien> ListeRetoursBiens;
+std::array<RCalculSuccessible, kLignesSuccessibles + 1> TableSuccessibles;
+int16_t NbSuccessiblesCalcul = 0;
+std::array<RAssietteDroitsClasse, kLignesActifSuccessoral + 1> TableAssietteDroits;
+
+void ReinitialiseZonesSuccession() {
+  AttributionIntegrale = false;
+  AcquetsCommuns = false;
+  CalculSecondDeces = false;
+  TotalExonerationsSuccessibles = 0;
+  TotalPactesEntreprise = 0;
+  ErreursCalculDroits = 0;
+  ActifSuccessoral.fill({});
+  for (ListeBiensExoneres* l : {&ListeFoncier03002, &ListeFoncier0300506, &ListeFoncier0300304,
+                                &ListePactesEntreprise, &ListeImmobilierEntreprise,
+                                &ListeFoncierEntreprise})
+    l->Vide();
+  ListeRetoursBiens.Vide();
+  TableSuccessibles.fill({});
+  NbSuccessiblesCalcul = 0;
+  TableAssietteDroits.fill({});
+}
+
+}  // namespace velmora
