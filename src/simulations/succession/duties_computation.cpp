@@ -371,10 +371,6 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
     }
   }
   LitEnregistrementExact("SUCCRESE", "CODSUCC", cle);
-  if (!HEnDehors()) {
-    // The buffer shows the row as computed, even for a manual heir.
-    PoseTampon("SUCCRESE", heritier);
-  }
 }
 
 void CalculeDroitsSuccession(const std::string& code) {

@@ -190,7 +190,10 @@ void RepartitAbattementGlobal(const std::string& code) {
     }
   }
   for (const Entree& e : entrees) {
-    if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", e.cle)) continue;
+    // A heir in manual mode keeps what was entered.
+    if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", e.cle) ||
+        MetEnMajuscules(TexteItemHF("SUCCRESE", kSucManuel)) == "N")
+      continue;
     EcritReelItemHF("SUCCRESE", kSucPartAbattementGlobal, static_cast<float>(e.attribution));
     HModifie("SUCCRESE");
   }

@@ -167,6 +167,40 @@ TEST_F(TransmissionsTest, ValueHeldAfterWhatWasGivenAndReceived) {
   EXPECT_DOUBLE_EQ(CalculeValeurBienApresTransmissions("AB000001103005001", "3", 20000), 0);
 }
 
+TEST_F(TransmissionsTest, SummaryOfTheRowsOfTheHolder) {
+  const float nue[3] = {0, 40000, 0};
+  const std::string cle = AjouteBienDonne("AB000001103005001", "20150601", nue, 100000);
+  ASSERT_TRUE(LitEnregistrementExact("BIENSDON", "CODBIEN", cle));
+  EcritReelItemHF("BIENSDON", 7, 40000, 1);
+  EcritReelItemHF("BIENSDON", 8, 10000, 1);
+  HModifie("BIENSDON");
+  HRaz("BIENRECU");
+  EcritTexteItemHF("BIENRECU", 1, "AB000001103005001");
+  EcritTexteItemHF("BIENRECU", 2, "AB0000011101");
+  EcritTexteItemHF("BIENRECU", 3, "001");
+  EcritReelItemHF("BIENRECU", 6, 1500, 0);
+  HAjoute("BIENRECU");
+
+  CalculeValeurBienApresTransmissions("AB000001103005001", "1", 100000);
+  EXPECT_DOUBLE_EQ(RecapTransmissions.Totaux[3], 1500 + 40000 - 10000);
+  EXPECT_EQ(RecapTransmissions.Nombre, 2);
+  const double detail[6] = {DetailTransmission.UsufruitDetenu,
+                            DetailTransmission.NueProprieteDetenue,
+                            DetailTransmission.PleineProprieteDetenue,
+                            DetailTransmission.UsufruitTaxableDetenu,
+                            DetailTransmission.NueProprieteTaxableDetenue,
+                            DetailTransmission.PleineProprieteTaxableDetenue};
+  for (int i = 1; i <= 6; ++i) EXPECT_DOUBLE_EQ(RepartitionValeurBien[i], detail[i - 1]) << i;
+  EXPECT_DOUBLE_EQ(RepartitionValeurBien[1], 40000);  // usufruct kept over the bare ownership given
+
+  // The other person's rows leave an empty summary and the start value held.
+  CalculeValeurBienApresTransmissions("AB000001103005001", "2", 100000);
+  EXPECT_DOUBLE_EQ(RecapTransmissions.Totaux[3], 0);
+  EXPECT_EQ(RecapTransmissions.Nombre, 0);
+  EXPECT_DOUBLE_EQ(RepartitionValeurBien[3], 100000);
+  EXPECT_DOUBLE_EQ(RepartitionValeurBien[6], 100000);
+}
+
 TEST_F(TransmissionsTest, HoldingCommitmentAndCappedAllowance) {
   struct Cas { const char* engagement; const char* plafonne; const char* date; float exoneration; };
   const Cas cas[] = {

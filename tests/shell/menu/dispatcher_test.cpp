@@ -11,6 +11,7 @@
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_codes.h"
 #include "shell/menu/modules.h"
+#include "simulations/succession/work_areas.h"
 
 namespace velmora {
 namespace {
@@ -74,6 +75,16 @@ TEST_F(DispatcherTest, LoopCodesPassThroughSilently) {
   bool quitter = false;
   ExecuteCodeMenu("FIN", quitter);
   EXPECT_TRUE(quitter);
+}
+
+TEST_F(DispatcherTest, EveryMenuCodeStartsOutsideASecondDeath) {
+  for (const char* code : {"TF1", "Q99"}) {
+    ScriptedHostForTest host("");
+    CalculSecondDeces = true;
+    bool quitter = false;
+    ExecuteCodeMenu(code, quitter);
+    EXPECT_FALSE(CalculSecondDeces) << code;
+  }
 }
 
 TEST_F(DispatcherTest, DossierCodesRunBetweenHistorySaveAndReload) {

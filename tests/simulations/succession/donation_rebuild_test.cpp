@@ -86,6 +86,21 @@ TEST_F(ReconstructionTest, DonatedSharesOfOneDayMakeOneGift) {
   EXPECT_FLOAT_EQ(ReelItemHF("DONATION", 9, 2), 1600);
 }
 
+TEST_F(ReconstructionTest, ADeductionRevaluesTheShareGiven) {
+  AjouteBienDonne(enfant, "001", "AB000001104001001", "20200301", 1000);
+  ASSERT_TRUE(LitEnregistrementExact("BIENSDON", "CODBIEN", "AB000001104001001" + enfant + "001"));
+  // 400 of an asset of 1 000, given with 200 of its value deducted.
+  EcritReelItemHF("BIENSDON", 7, 300, 2);
+  EcritReelItemHF("BIENSDON", 9, 400, 2);
+  EcritReelItemHF("BIENSDON", 29, 200);
+  HModifie("BIENSDON");
+  ReconstruitDonations(kDefunt);
+  ASSERT_TRUE(LitEnregistrementExact("DONATION", "CODDAT", enfant + "20200301"));
+  EXPECT_FLOAT_EQ(ReelItemHF("DONATION", 8, 2), (1000 - 200) * 0.4f);
+  EXPECT_FLOAT_EQ(ReelItemHF("DONATION", 6, 2), (1000 - 200) * 0.4f * 300 / 400);
+  EXPECT_FLOAT_EQ(ReelItemHF("DONATION", 13), 200);
+}
+
 TEST_F(ReconstructionTest, ASecondRebuildChangesNothing) {
   AjouteBienDonne(enfant, "001", "AB000001104001001", "20200301", 1000);
   AjouteValeurMobiliere("AB000001104001004", 80000);

@@ -293,6 +293,30 @@ TEST_F(SuccessionDroitsTest, APredeceasedHeirIsTaxedOnlyThroughItsRepresentative
   EXPECT_NEAR(TotalClipart(), 2 * chacun, 0.02);
 }
 
+TEST_F(SuccessionDroitsTest, BeforeAugust2007TheGlobalAllowanceGoesToTheLargerShare) {
+  DateSimulation = "20060601";
+  const std::string grand = AjouteHeritier({.numero = "001", .part = 300000});
+  const std::string petit = AjouteHeritier({.numero = "002", .part = 30000});
+  CalculeDroitsSuccession(kDefunt);
+  EXPECT_NEAR(ItemHeritier(grand, 48), 50000, 0.01);
+  EXPECT_FLOAT_EQ(ItemHeritier(petit, 48), 0);
+  // 46 000 + 50 000 of allowance, then the 2006 direct-line brackets.
+  EXPECT_NEAR(ItemHeritier(grand, 16), 380 + 380 + 540 + (300000 - 96000 - 15000) * 0.2, 0.01);
+  EXPECT_FLOAT_EQ(ItemHeritier(petit, 16), 0);
+}
+
+TEST_F(SuccessionDroitsTest, ASecondDeathLeavesTheFirstDeathsRowsAlone) {
+  SituationCouple = 1;
+  CalculSecondDeces = true;
+  AjouteHeritier({.part = 135000});
+  AjouteHeritier({.classe = "4", .lien = "13003", .part = 10000});
+  EcritLigneInterfa("AB0000011-JOB1", "DC2" + kDefunt, 0, 0, "300000");
+  CalculeDroitsSuccession(kDefunt);
+  EXPECT_FLOAT_EQ(TotalClipart(), 99);
+  HLitRecherche("INTERFA", "MOTCLEF", "DC2" + kDefunt);
+  EXPECT_EQ(RInterfa.TexteComplet.Get(), "300000");
+}
+
 TEST_F(SuccessionDroitsTest, AScaleOfMoreThanSevenBracketsStoresNothing) {
   const std::string enfant = AjouteHeritier({.part = 135000});
   FixeDroits(enfant, 77);
