@@ -99,6 +99,14 @@ TEST_F(DroitsTest, GiftsTakeTheGiftAllowanceOfTheRelationship) {
   EXPECT_NEAR(ItemHeritier(petitEnfant, 25), 1821.35, 0.01);
 }
 
+TEST_F(DroitsTest, ACompanyGiftByADonorUnderSeventyPaysHalf) {
+  FixeNaissanceDefunt("19600101");
+  const std::string enfant = AjouteHeritier({});
+  AjouteDonation(enfant, "001", "20200101", {0, 0, 200000}, "20001", "O");
+  CalculeDroitsHeritier("D", enfant);
+  EXPECT_NEAR(DroitsDonation(enfant + "001"), 18194.35 / 2, 0.01);
+}
+
 TEST_F(DroitsTest, NephewRepresentingHisSisterIsTaxedOnTheSiblingsScale) {
   struct Cas {
     const char* dateTravail;
