@@ -66,6 +66,15 @@ double TauxPrelevementForfaitaire(int duree, const Partage& contrat, const Prime
   return part * TauxApresHuitAns + (1 - part) * TauxForfaitaireUnique;
 }
 
+// Rate of the share of the premiums paid from 27 September 2017, with `ps`
+// added: the option rate for the flag 1, else the flat levy capped by it.
+double TauxPartNouvelle(int duree, double tauxOption, uint8_t drapeauOption,
+                        const Partage& partage, const PrimesRachat& primes, double ps) {
+  const double plafond = drapeauOption != 0 ? tauxOption + ps : 999.0;
+  if (drapeauOption == 1) return plafond;
+  return std::min(plafond, TauxPrelevementForfaitaire(duree, partage, primes) + ps);
+}
+
 // The rate of the whole gain: each share of premiums with its own rate.
 float Pondere(const Partage& p, float ancien, double nouveau) {
   if (p.depuis <= 0) return ancien;
@@ -140,12 +149,9 @@ float TauxImpositionRachat(const std::string& dateContrat, int duree,
       TauxImpositionRachat(dateContrat, duree, assujetti, tauxOption, drapeauOption);
   const Partage partage = PartageDesPrimes(primes.Primes);
   if (partage.depuis <= 0) return ancien;
-  if (duree < 0) duree = 0;
+  duree = std::max(duree, 0);
   const double ps = TauxPS();
-  const double plafond = drapeauOption != 0 ? tauxOption + ps : 999.0;
-  double taux = drapeauOption == 1
-                    ? plafond
-                    : std::min(plafond, TauxPrelevementForfaitaire(duree, partage, primes) + ps);
+  double taux = TauxPartNouvelle(duree, tauxOption, drapeauOption, partage, primes, ps);
   if (Drapeau(assujetti, "N")) taux -= ps;
   if (SansCRDS(DateOuJour(dateContrat), duree, assujetti)) taux -= DonneTauxCRDSCourant();
   return Pondere(partage, ancien, std::max(taux, 0.0));
@@ -158,12 +164,9 @@ float TauxImpositionRachatHorsPS(const std::string& dateContrat, int duree,
       TauxImpositionRachatHorsPS(dateContrat, duree, assujetti, tauxOption, drapeauOption);
   const Partage partage = PartageDesPrimes(primes.Primes);
   if (partage.depuis <= 0) return ancien;
-  if (duree < 0) duree = 0;
-  const double plafond = drapeauOption != 0 ? tauxOption : 999.0;
-  const double taux = drapeauOption == 1
-                          ? plafond
-                          : std::min(plafond, TauxPrelevementForfaitaire(duree, partage, primes));
-  return Pondere(partage, ancien, taux);
+  return Pondere(partage, ancien,
+                 TauxPartNouvelle(std::max(duree, 0), tauxOption, drapeauOption, partage,
+                                  primes, 0));
 }
 
 double FractionImposableRenteViagere(int16_t age) {
