@@ -55,14 +55,23 @@ double CoefUsufruitTemporaire(int16_t duree) {
 
 namespace {
 
+// Whether `annees` whole calendar years have passed from one date to the
+// other: the anniversary has come (a 29 February one on 1 March).
+bool AnneesRevolues(const std::string& depuis, const std::string& date, int annees) {
+  const std::string anniversaire =
+      FormateEntier(ConvertitEnEntier(CopyFrom(depuis, 1, 4)) + annees, 4) +
+      CopyFrom(depuis, 5, 4);
+  return date >= anniversaire;
+}
+
 // Whether an earlier donation is beyond the recall period at the date of a
-// later one; the period changed with the law of each date.
+// later one: only the donations made less than the period before, to the
+// day, are recalled. The period changed with the law of each date.
 bool OutOfRecall(const std::string& anterieure, const std::string& date) {
-  const double annees = CalculeDureeAnnees(anterieure, date, 0);
-  if (date < "20060101") return annees >= 10;
-  if (date < "20110730") return annees >= 6;
-  if (date < "20120818") return annees >= 10;
-  return annees >= 15;
+  if (date < "20060101") return AnneesRevolues(anterieure, date, 10);
+  if (date < "20110730") return AnneesRevolues(anterieure, date, 6);
+  if (date < "20120818") return AnneesRevolues(anterieure, date, 10);
+  return AnneesRevolues(anterieure, date, 15);
 }
 
 double FirstTrancheCeiling(const std::string& date) {

@@ -1,52 +1,63 @@
 #include "calc/finance/corporate_tax.h"
 
+#include <limits>
+
 namespace velmora {
 namespace {
+
+constexpr double TauxReduit = 0.15;
+// The normal rate up to 2018 is a third, not 33.33 %.
+constexpr double Tiers = 1.0 / 3.0;
+constexpr float SansBorne = std::numeric_limits<float>::infinity();
 
 // One bracket amount, held as a single as the reports print it.
 float Tranche(double base, double taux) { return static_cast<float>(base * taux); }
 
-// Reduced rate up to S, then `taux` (a single bracket above S).
-float DeuxTranches(float p, float s, double taux) {
-  if (p <= s) return Tranche(p, 0.15);
-  return Tranche(s, 0.15) + Tranche(p - s, taux);
+// The scale of a year above the reduced bracket: `tauxBas` up to `borne`,
+// `tauxHaut` beyond.
+struct Bareme {
+  double tauxBas;
+  float borne = SansBorne;
+  double tauxHaut = 0;
+};
+
+// Reduced rate up to `plafondReduit` (0: none), then the year's scale.
+float Impot(float p, float plafondReduit, const Bareme& b) {
+  float impot = 0;
+  float bas = 0;
+  if (plafondReduit > 0) {
+    if (p <= plafondReduit) return Tranche(p, TauxReduit);
+    impot = Tranche(plafondReduit, TauxReduit);
+    bas = plafondReduit;
+  }
+  if (p <= b.borne) return impot + Tranche(p - bas, b.tauxBas);
+  return impot + Tranche(b.borne - bas, b.tauxBas) + Tranche(p - b.borne, b.tauxHaut);
 }
 
-// Reduced rate up to S, 28 % up to 500 000, then `tauxHaut`.
-float TroisTranches(float p, float s, double tauxHaut) {
-  if (p <= s) return Tranche(p, 0.15);
-  if (p < 500000.0f) return Tranche(s, 0.15) + Tranche(p - s, 0.28);
-  return Tranche(s, 0.15) + Tranche(500000.0f - s, 0.28) +
-         Tranche(p - 500000.0f, tauxHaut);
-}
-
-// 28 % up to 500 000, then `tauxHaut`.
-float GrandeEntreprise(float p, double tauxHaut) {
-  if (p < 500000.0f) return Tranche(p, 0.28);
-  return 140000.0f + Tranche(p - 500000.0f, tauxHaut);
+Bareme BaremeDeLAnnee(const std::string& annee, float ca) {
+  const bool grande = ca >= 250000000.0f;
+  if (annee < "2017") return {Tiers};
+  if (annee == "2017") {
+    // 28 % up to 75 000 for companies of at most 50 M€ of turnover.
+    if (ca <= 50000000.0f) return {0.28, 75000.0f, Tiers};
+    return {Tiers};
+  }
+  if (annee == "2018") return {0.28, 500000.0f, Tiers};
+  if (annee == "2019") return {0.28, 500000.0f, grande ? Tiers : 0.31};
+  if (annee == "2020") return grande ? Bareme{0.28, 500000.0f, 0.31} : Bareme{0.28};
+  if (annee == "2021") return {grande ? 0.275 : 0.265};
+  // From 2022 on (and any year text that sorts between the rules above).
+  return {0.25};
 }
 
 }  // namespace
 
 float CalculeImpotSocietes(const std::string& annee, float benefice,
                            float chiffreAffaires) {
-  const float p = benefice;
-  const float s = annee < "2023" ? 38120.0f : 42500.0f;
-
-  if (annee <= "2017") {
-    if (chiffreAffaires >= 7630000.0f) return GrandeEntreprise(p, 0.3333);
-    return TroisTranches(p, s, 0.3333);
-  }
-  const bool grande = chiffreAffaires >= 50000000.0f;
-  if (annee == "2018")
-    return grande ? GrandeEntreprise(p, 0.31) : TroisTranches(p, s, 0.3333);
-  if (annee == "2019")
-    return grande ? GrandeEntreprise(p, 0.31) : TroisTranches(p, s, 0.31);
-  if (annee == "2020") return grande ? Tranche(p, 0.28) : DeuxTranches(p, s, 0.28);
-  if (annee == "2021")
-    return grande ? Tranche(p, 0.265) : DeuxTranches(p, s, 0.265);
-  // From 2022 on (and any year text that sorts between the rules above).
-  return grande ? Tranche(p, 0.25) : DeuxTranches(p, s, 0.25);
+  const bool reduit =
+      annee < "2021" ? chiffreAffaires < 7630000.0f : chiffreAffaires <= 10000000.0f;
+  const float plafond = !reduit ? 0.0f : annee < "2023" ? 38120.0f : 42500.0f;
+  return Impot(benefice, plafond, BaremeDeLAnnee(annee, chiffreAffaires));
 }
 
 }  // namespace velmora

@@ -1,14 +1,16 @@
 // Corporate income tax of one financial year, with each year's rates,
-// brackets and large-company threshold written into the routine.
+// brackets and turnover thresholds written into the routine.
 #pragma once
 
 #include <string>
 
 namespace velmora {
 
-// Tax on the profit of the year "AAAA" (empty: a year up to 2017). The
-// turnover selects the regime: at or above the year's threshold the reduced
-// rate does not apply. Bracket amounts and the result are singles.
+// Tax on the profit of the year "AAAA" (empty: the oldest scale). The
+// turnover decides the reduced rate on the first bracket (under 7 630 000,
+// at most 10 000 000 from 2021), the 28 % bracket of 2017 (at most
+// 50 000 000) and the higher rates of large companies (250 000 000 or more,
+// 2019 to 2021). Bracket amounts and the result are singles.
 float CalculeImpotSocietes(const std::string& annee, float benefice,
                            float chiffreAffaires);
 

@@ -5,7 +5,7 @@ namespace {
 
 struct Tranche {
   int32_t depuis;  // lowest turnover of the bracket
-  int impot[3];    // original scale, 2009, 2010 to 2999
+  int impot[3];    // original scale, 2009, 2010 to 2013
 };
 
 constexpr Tranche Bareme[] = {
@@ -18,7 +18,8 @@ constexpr Tranche Bareme[] = {
 }  // namespace
 
 int ImpositionForfaitaireAnnuelle(int32_t chiffreAffaires, int annee) {
-  const int colonne = annee == 2009 ? 1 : (annee >= 2010 && annee <= 2999) ? 2 : 0;
+  if (annee >= 2014) return 0;
+  const int colonne = annee == 2009 ? 1 : annee >= 2010 ? 2 : 0;
   for (const Tranche& t : Bareme)
     if (chiffreAffaires >= t.depuis) return t.impot[colonne];
   return 0;

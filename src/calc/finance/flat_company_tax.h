@@ -5,9 +5,9 @@
 
 namespace velmora {
 
-// Tax in euros for the turnover of the year: 2009 and 2010-2999 have their
-// own scales; any other year takes the original one. A negative turnover
-// falls in the lowest bracket (no tax).
+// Tax in euros for the turnover of the year: nothing from 2014, when the tax
+// was abolished; 2009 and 2010-2013 have their own scales, earlier years the
+// original one. A negative turnover falls in the lowest bracket (no tax).
 int ImpositionForfaitaireAnnuelle(int32_t chiffreAffaires, int annee);
 
 }  // namespace velmora

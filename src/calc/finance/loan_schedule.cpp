@@ -215,18 +215,24 @@ PositionEmprunt CalculeEcheancier(const LoanTerms& emprunt,
       j = 0;
       echeance = k / n;
     }
+    // The principal and the capital owed run from row to row in double; the
+    // block only keeps them rounded to singles, so that no row inherits the
+    // rounding of the row before (a 30-year loan drifted by cents).
+    double principal = echeance - k * j;
+    double restant = k - principal;
     LigneAmortissement& premiere = t[d];
     premiere.Interets = static_cast<float>(k * j);
-    premiere.Capital = static_cast<float>(echeance - premiere.Interets);
-    premiere.CapitalRestant = static_cast<float>(k - premiere.Capital);
+    premiere.Capital = static_cast<float>(principal);
+    premiere.CapitalRestant = static_cast<float>(restant);
     premiere.Assurance = static_cast<float>(k * a / m);
     premiere.Echeance = static_cast<float>(echeance + premiere.Assurance);
     for (int p = d + 1; p <= derniereLigne; ++p) {
+      principal *= 1 + j;
+      restant -= principal;
       LigneAmortissement& l = t[p];
-      const LigneAmortissement& prec = t[p - 1];
-      l.Capital = static_cast<float>(prec.Capital * (1 + j));
-      l.Interets = static_cast<float>(echeance - l.Capital);
-      l.CapitalRestant = prec.CapitalRestant - l.Capital;
+      l.Capital = static_cast<float>(principal);
+      l.Interets = static_cast<float>(echeance - principal);
+      l.CapitalRestant = static_cast<float>(restant);
       l.Assurance = premiere.Assurance;
       l.Echeance = static_cast<float>(echeance + l.Assurance);
     }

@@ -17,6 +17,33 @@ int16_t AgeTauxPlein(const std::string& dateNaissance) {
   return 67;
 }
 
+namespace {
+
+// Ages by birth date in months: the law moved both by months for the
+// generations of July 1951 to 1954.
+int AgeParGeneration(const std::string& dateNaissance, int avant, const int (&mois)[5]) {
+  std::string date = CopyFrom(dateNaissance, 1, 8);
+  if (date.size() == 4) date += "0101";
+  if (date < "19510701") return avant;
+  if (date < "19520101") return mois[0];
+  if (date < "19530101") return mois[1];
+  if (date < "19540101") return mois[2];
+  if (date < "19550101") return mois[3];
+  return mois[4];
+}
+
+}  // namespace
+
+int AgeTauxPleinMois(const std::string& dateNaissance) {
+  static const int mois[5] = {65 * 12 + 4, 65 * 12 + 9, 66 * 12 + 2, 66 * 12 + 7, 67 * 12};
+  return AgeParGeneration(dateNaissance, 65 * 12, mois);
+}
+
+int AgeLegalMois(const std::string& dateNaissance) {
+  static const int mois[5] = {60 * 12 + 4, 60 * 12 + 9, 61 * 12 + 2, 61 * 12 + 7, 62 * 12};
+  return AgeParGeneration(dateNaissance, 60 * 12, mois);
+}
+
 int TrimestresRequis(const std::string& anneeNaissance, const std::string& /*annee*/) {
   const int n = PensionYear(anneeNaissance);
   if (n <= 1933) return 150;
@@ -33,12 +60,8 @@ int TrimestresRequis(const std::string& anneeNaissance, const std::string& /*ann
   return 172;
 }
 
-int NombreMeilleuresAnnees(const std::string& anneeNaissance, const std::string& annee) {
-  const int naissance = PensionYear(anneeNaissance);
-  const int calcul = PensionYear(annee);
-  int n = std::clamp(naissance - 1923, 10, 25);
-  if (calcul > 1993) n += calcul - 1993;
-  return std::min(n, 25);
+int NombreMeilleuresAnnees(const std::string& anneeNaissance, const std::string& /*annee*/) {
+  return std::clamp(PensionYear(anneeNaissance) - 1923, 10, 25);
 }
 
 double ReferenceDurationYears(int anneeNaissance, int anneeRetraite) {
@@ -80,12 +103,20 @@ std::vector<QuartersOfYear> QuartersOfPeriod(const std::string& dateDebut,
 }
 
 GeneralSchemeRates RatesOfGeneralScheme(double anneesRequises, double anneesDetenues,
-                                        int ageDepart, int ageTauxPlein) {
+                                        int ageDepart, int ageTauxPleinMois,
+                                        int ageLegalMois) {
   GeneralSchemeRates t;
   const double r = anneesRequises, h = anneesDetenues;
-  if (r > h && ageDepart < ageTauxPlein)
-    t.reduction = std::min(0.5, 0.05 * std::min(r - h, double(ageTauxPlein - ageDepart)));
-  if (h > r && ageDepart >= 62 && ageDepart <= ageTauxPlein) t.increase = 0.05 * (h - r);
+  const int depart = ageDepart * 12;
+  if (r > h && depart < ageTauxPleinMois) {
+    const double avantTauxPlein = std::ceil((ageTauxPleinMois - depart) / 3.0) / 4;
+    t.reduction = std::min(0.5, 0.05 * std::min(r - h, avantTauxPlein));
+  }
+  if (h > r && depart > ageLegalMois) {
+    const double trimestres =
+        std::min(std::floor((h - r) * 4 + 1e-9), std::floor((depart - ageLegalMois) / 3.0));
+    t.increase = 0.0125 * trimestres;
+  }
   return t;
 }
 

@@ -14,11 +14,22 @@ namespace velmora {
 // characters count, so a whole birth date and its year alone agree.
 int16_t AgeTauxPlein(const std::string& dateNaissance);
 
+// The same age in months, as the law moves it by months for the births of
+// July 1951 to 1954: 65 years, then 65 y 4 m, 65 y 9 m, 66 y 2 m, 66 y 7 m,
+// and 67 years from 1955. A year alone stands for its 1 January.
+int AgeTauxPleinMois(const std::string& dateNaissance);
+
+// Legal age of retirement in months by birth date: 60 years, then 60 y 4 m,
+// 60 y 9 m, 61 y 2 m, 61 y 7 m, and 62 years from 1955.
+int AgeLegalMois(const std::string& dateNaissance);
+
 // Quarters required for the full rate, by birth year (the second year is
 // accepted for the callers' sake and not read).
 int TrimestresRequis(const std::string& anneeNaissance, const std::string& annee);
 
-// Number of best years that make the average salary (at most 25).
+// Number of best years that make the average salary, by generation: 10 up
+// to 1933, one more a year, 25 from 1948 (the second year is accepted for
+// the callers' sake and not read).
 int NombreMeilleuresAnnees(const std::string& anneeNaissance, const std::string& annee);
 
 // Insured quarters of the person's career, own periods or those kept for the
@@ -46,13 +57,18 @@ std::vector<QuartersOfYear> QuartersOfPeriod(const std::string& dateDebut,
                                              const std::string& dateFin);
 
 // Reduction (decote) and increase (surcote) rates of the general scheme from
-// the required and held years, the planned age and the full-rate age.
+// the required and held years, the planned age (whole years) and the
+// full-rate and legal ages (months). The reduction counts the quarters
+// missing to the full-rate age (a quarter begun counts) or to the required
+// years, whichever is fewer; the increase, 1.25 % a quarter, the quarters
+// past both the legal age and the required years.
 struct GeneralSchemeRates {
   double reduction = 0;
   double increase = 0;
 };
 GeneralSchemeRates RatesOfGeneralScheme(double anneesRequises, double anneesDetenues,
-                                        int ageDepart, int ageTauxPlein);
+                                        int ageDepart, int ageTauxPleinMois,
+                                        int ageLegalMois);
 
 // Cuts the acquired and future parts to the maximum and raises them to the
 // minimum, in proportion when a future part exists.

@@ -180,7 +180,9 @@ void CalculeRetraiteRegimeGeneral(const std::string& cle) {
     }
     const double detenues = std::floor((bonus + TrimestresValides(personne, societe) / 4.0) * 4) / 4;
     const double requises = TrimestresRequis(YearText(yb), YearText(yr)) / 4.0;
-    const GeneralSchemeRates taux = RatesOfGeneralScheme(requises, detenues, d, c.ageTauxPlein);
+    const GeneralSchemeRates taux =
+        RatesOfGeneralScheme(requises, detenues, d, AgeTauxPleinMois(p.DateNaissance),
+                             AgeLegalMois(p.DateNaissance));
 
     acquise /= 2;
     future /= 2;

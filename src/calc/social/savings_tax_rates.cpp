@@ -1,5 +1,7 @@
 #include "calc/social/savings_tax_rates.h"
 
+#include <algorithm>
+
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -10,6 +12,11 @@ namespace {
 
 // Contracts dated after this day are taxed on the post-1997 scale.
 constexpr const char* DateReforme1997 = "19970925";
+// Premiums paid from this day bear the flat levy.
+constexpr const char* DateReforme2017 = "20170927";
+constexpr double TauxForfaitaireUnique = 0.128;
+constexpr double TauxApresHuitAns = 0.075;
+constexpr double SeuilPrimes = 150000;
 
 float TauxPS() {
   return DonneTauxCSGPatrimoineCourant() + DonneTauxCRDSCourant() +
@@ -31,6 +38,48 @@ bool Drapeau(const std::string& texte, const char* valeur) {
 // The CRDS ends after 2999: a contract running past it does not bear it.
 bool SansCRDS(const std::string& date, int duree, const std::string& assujetti) {
   return AnneeDeDate(date) + duree > 2999 && Drapeau(assujetti, "O");
+}
+
+// Premiums paid before and from 27 September 2017.
+struct Partage {
+  double avant = 0;
+  double depuis = 0;
+};
+
+Partage PartageDesPrimes(const std::vector<PrimeVersee>& primes) {
+  Partage p;
+  for (const PrimeVersee& v : primes)
+    (DateOuJour(v.Date) < DateReforme2017 ? p.avant : p.depuis) += v.Montant;
+  return p;
+}
+
+// Income-tax rate of the flat levy on the gain of the premiums paid from 27
+// September 2017: 12.8 %; after eight years 7.5 % on the share of those
+// premiums that the earlier ones leave within 150 000 € on all contracts.
+double TauxPrelevementForfaitaire(int duree, const Partage& contrat, const PrimesRachat& p) {
+  if (duree <= 8) return TauxForfaitaireUnique;
+  const double avant = contrat.avant + p.AutresContratsAvant;
+  const double depuis = contrat.depuis + p.AutresContratsDepuis;
+  double part = 1;
+  if (avant + depuis > SeuilPrimes && depuis > 0)
+    part = std::clamp((SeuilPrimes - avant) / depuis, 0.0, 1.0);
+  return part * TauxApresHuitAns + (1 - part) * TauxForfaitaireUnique;
+}
+
+// Rate of the share of the premiums paid from 27 September 2017, with `ps`
+// added: the option rate for the flag 1, else the flat levy capped by it.
+double TauxPartNouvelle(int duree, double tauxOption, uint8_t drapeauOption,
+                        const Partage& partage, const PrimesRachat& primes, double ps) {
+  const double plafond = drapeauOption != 0 ? tauxOption + ps : 999.0;
+  if (drapeauOption == 1) return plafond;
+  return std::min(plafond, TauxPrelevementForfaitaire(duree, partage, primes) + ps);
+}
+
+// The rate of the whole gain: each share of premiums with its own rate.
+float Pondere(const Partage& p, float ancien, double nouveau) {
+  if (p.depuis <= 0) return ancien;
+  if (p.avant <= 0) return static_cast<float>(nouveau);
+  return static_cast<float>((p.avant * ancien + p.depuis * nouveau) / (p.avant + p.depuis));
 }
 
 }  // namespace
@@ -91,6 +140,33 @@ float TauxImpositionRachatHorsPS(const std::string& dateContrat, int duree,
   else if (duree <= 8) taux = 0.322f - ps;
   else taux = date > DateReforme1997 ? 0.247f - ps : 0.0f;
   return taux > plafond ? plafond : taux;
+}
+
+float TauxImpositionRachat(const std::string& dateContrat, int duree,
+                           const std::string& assujetti, double tauxOption,
+                           uint8_t drapeauOption, const PrimesRachat& primes) {
+  const float ancien =
+      TauxImpositionRachat(dateContrat, duree, assujetti, tauxOption, drapeauOption);
+  const Partage partage = PartageDesPrimes(primes.Primes);
+  if (partage.depuis <= 0) return ancien;
+  duree = std::max(duree, 0);
+  const double ps = TauxPS();
+  double taux = TauxPartNouvelle(duree, tauxOption, drapeauOption, partage, primes, ps);
+  if (Drapeau(assujetti, "N")) taux -= ps;
+  if (SansCRDS(DateOuJour(dateContrat), duree, assujetti)) taux -= DonneTauxCRDSCourant();
+  return Pondere(partage, ancien, std::max(taux, 0.0));
+}
+
+float TauxImpositionRachatHorsPS(const std::string& dateContrat, int duree,
+                                 const std::string& assujetti, double tauxOption,
+                                 uint8_t drapeauOption, const PrimesRachat& primes) {
+  const float ancien =
+      TauxImpositionRachatHorsPS(dateContrat, duree, assujetti, tauxOption, drapeauOption);
+  const Partage partage = PartageDesPrimes(primes.Primes);
+  if (partage.depuis <= 0) return ancien;
+  return Pondere(partage, ancien,
+                 TauxPartNouvelle(std::max(duree, 0), tauxOption, drapeauOption, partage,
+                                  primes, 0));
 }
 
 double FractionImposableRenteViagere(int16_t age) {

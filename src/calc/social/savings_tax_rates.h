@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -32,6 +33,33 @@ float TauxImpositionRachat(const std::string& dateContrat, int duree,
 float TauxImpositionRachatHorsPS(const std::string& dateContrat, int duree,
                                  const std::string& assujetti, double tauxOption,
                                  uint8_t drapeauOption);
+
+// The premiums behind the gain of a withdrawal, each with the date it was
+// paid: the share of the gain that comes from premiums paid from 27
+// September 2017 bears the flat levy of 12.8 % (7.5 % after eight years,
+// within 150 000 € of premiums), the rest the duration scale.
+struct PrimeVersee {
+  std::string Date;  // AAAAMMJJ; empty: the work date
+  double Montant = 0;
+};
+struct PrimesRachat {
+  std::vector<PrimeVersee> Primes;  // this contract's premiums still invested
+  // Premiums still invested on the holder's other contracts on 31 December
+  // before the withdrawal, paid before and from 27 September 2017: they
+  // share the 150 000 € allowance.
+  double AutresContratsAvant = 0;
+  double AutresContratsDepuis = 0;
+};
+
+// The same rates with the rule of each premium's date: the share of each
+// premium in the gain bears the rule of its date. Without premiums, the
+// rates above.
+float TauxImpositionRachat(const std::string& dateContrat, int duree,
+                           const std::string& assujetti, double tauxOption,
+                           uint8_t drapeauOption, const PrimesRachat& primes);
+float TauxImpositionRachatHorsPS(const std::string& dateContrat, int duree,
+                                 const std::string& assujetti, double tauxOption,
+                                 uint8_t drapeauOption, const PrimesRachat& primes);
 
 // Taxable fraction of a life annuity by the annuitant's age at the first
 // payment: 0.7 under 50, 0.5 to 59, 0.4 to 69, 0.3 from 70 (ages read as

@@ -75,6 +75,31 @@ TEST(ExemptionOfLastDonation, AllocatesTranchesWithTheRecall) {
   }
 }
 
+// A donation is recalled when made less than the period before the new one,
+// counted in calendar years to the day, leap days or not.
+TEST(ExemptionOfLastDonation, RecallEndsOnTheAnniversaryOfTheEarlierDonation) {
+  struct Cas { const char* anterieure; double montant; const char* date; double nouveau;
+               double attendu; };
+  const Cas cas[] = {
+      // 15 years: the 100 000 of 2010 still uses the 300 000 tranche the day before
+      {"20100301", 100000, "20250228", 300000, 200000 * 0.75 + 100000 * 0.5},
+      {"20100301", 100000, "20250301", 300000, 300000 * 0.75},
+      {"20080229", 100000, "20230228", 300000, 200000 * 0.75 + 100000 * 0.5},
+      {"20080229", 100000, "20230301", 300000, 300000 * 0.75},
+      // 6 years for the donations of 2006 to July 2011
+      {"20040301", 100000, "20100228", 50000, 1897 * 0.75 + 48103 * 0.5},
+      {"20040301", 100000, "20100301", 50000, 50000 * 0.75},
+      // 10 years before 2006
+      {"19950615", 100000, "20050614", 50000, 50000 * 0.5},
+      {"19950615", 100000, "20050615", 50000, 50000 * 0.75},
+  };
+  for (const auto& c : cas) {
+    const auto e = ExemptionOfLastDonation({{c.anterieure, c.montant}, {c.date, c.nouveau}});
+    ASSERT_TRUE(e.has_value());
+    EXPECT_NEAR(*e, c.attendu, 1e-6) << c.anterieure << " " << c.date;
+  }
+}
+
 TEST(ExemptionOfLastDonation, RefusesMoreThanEighteenEarlierDonations) {
   std::vector<DonationEntry> entrees;
   for (int i = 0; i < kMaxEarlierDonations; ++i) entrees.push_back({"20200101", 1000});

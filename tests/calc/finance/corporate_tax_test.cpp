@@ -1,44 +1,103 @@
 #include "calc/finance/corporate_tax.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
 
-TEST(CalculeImpotSocietes, AppliesTheRuleOfTheYear) {
-  struct Cas { const char* annee; float benefice; float ca; float attendu; };
-  const Cas cas[] = {
-      // reduced rate, 28 %, then 31 % above 500 000
-      {"2019", 600000, 0, 166044.4f},
-      // 2018: the part above 500 000 stays at 33.33 % for small companies
-      {"2018", 600000, 0, 168374.4f},
-      {"2018", 600000, 50000000, 171000.0f},
-      {"2018", 600000, 49999000.0f, 168374.4f},
-      // the reduced bracket widens to 42 500 from 2023
-      {"2023", 42500, 0, 6375.0f},
-      {"2023", 42501, 0, 6375.25f},
-      {"2022", 42500, 0, 5718.0f + 4380 * 0.25f},
-      {"2030", 100000, 0, 6375.0f + 57500 * 0.25f},
-      {"2030", 100000, 60000000, 25000.0f},
-      {"2020", 100000, 0, 5718.0f + 61880 * 0.28f},
-      {"2021", 100000, 50000000, 26500.0f},
-      // up to 2017: threshold 7 630 000, counted as large when equal
-      {"2017", 600000, 7630000, 140000.0f + 33330.0f},
-      {"2017", 400000, 7630000, 112000.0f},
-      {"2017", 38120, 0, 5718.0f},
-      {"", 600000, 0, 5718.0f + 129326.4f + 33330.0f},
-      // a profit of exactly 500 000 falls in the three-bracket case
-      {"2019", 500000, 0, 5718.0f + 129326.4f},
-  };
-  for (const auto& c : cas)
-    EXPECT_NEAR(CalculeImpotSocietes(c.annee, c.benefice, c.ca), c.attendu, 0.02)
-        << c.annee << " " << c.benefice << " " << c.ca;
+constexpr double Tiers = 1.0 / 3.0;
+
+struct Cas {
+  const char* annee;
+  float benefice;
+  float ca;
+  double attendu;  // worked from the scale of the year
+};
+
+void Verifie(const Cas* debut, const Cas* fin) {
+  for (const Cas* c = debut; c != fin; ++c)
+    EXPECT_NEAR(CalculeImpotSocietes(c->annee, c->benefice, c->ca), c->attendu, 0.02)
+        << c->annee << " " << c->benefice << " " << c->ca;
 }
 
-TEST(CalculeImpotSocietes, UsesTheRateAsWrittenNotOneThird) {
-  // 33.33 %, not 1/3: 1 000 000 above 500 000 gives 333 300, not 333 333.
-  EXPECT_NEAR(CalculeImpotSocietes("2016", 1500000, 10000000), 140000.0f + 333300.0f,
-              0.05);
+TEST(CalculeImpotSocietes, NormalRateIsOneThirdUpTo2016) {
+  const Cas cas[] = {
+      // 15 % on 38 120, a third on the rest
+      {"2016", 300000, 1000000, 38120 * 0.15 + 261880 * Tiers},  // 93 011.33
+      {"2016", 1500000, 10000000, 1500000 * Tiers},              // 500 000: no 0.3333
+      {"2010", 38120, 0, 38120 * 0.15},
+      {"", 100000, 0, 38120 * 0.15 + 61880 * Tiers},
+      // the reduced rate needs a turnover under 7 630 000
+      {"2016", 100000, 7629999, 38120 * 0.15 + 61880 * Tiers},
+      {"2016", 100000, 7630000, 100000 * Tiers},
+  };
+  Verifie(std::begin(cas), std::end(cas));
+}
+
+TEST(CalculeImpotSocietes, In2017OnlyCompaniesOfAtMost50MillionPay28PercentUpTo75000) {
+  const Cas cas[] = {
+      {"2017", 75000, 0, 38120 * 0.15 + 36880 * 0.28},
+      {"2017", 76000, 0, 38120 * 0.15 + 36880 * 0.28 + 1000 * Tiers},
+      {"2017", 600000, 0, 38120 * 0.15 + 36880 * 0.28 + 525000 * Tiers},
+      {"2017", 600000, 20000000, 75000 * 0.28 + 525000 * Tiers},
+      {"2017", 600000, 50000000, 75000 * 0.28 + 525000 * Tiers},
+      {"2017", 600000, 50000004, 600000 * Tiers},
+  };
+  Verifie(std::begin(cas), std::end(cas));
+}
+
+TEST(CalculeImpotSocietes, From2018The28PercentBracketWidensTo500000ThenFalls) {
+  const Cas cas[] = {
+      // 2018: a third above 500 000 for every company
+      {"2018", 750000, 100000000, 500000 * 0.28 + 250000 * Tiers},  // 223 333.33
+      {"2018", 600000, 0, 38120 * 0.15 + 461880 * 0.28 + 100000 * Tiers},
+      {"2018", 500000, 0, 38120 * 0.15 + 461880 * 0.28},
+      {"2018", 501000, 0, 38120 * 0.15 + 461880 * 0.28 + 1000 * Tiers},
+      {"2018", 750000, 7629999, 38120 * 0.15 + 461880 * 0.28 + 250000 * Tiers},
+      // 2019: 31 % above 500 000, a third from 250 M€ of turnover
+      {"2019", 600000, 0, 38120 * 0.15 + 461880 * 0.28 + 100000 * 0.31},
+      {"2019", 500000, 0, 38120 * 0.15 + 461880 * 0.28},
+      {"2019", 600000, 249999984, 500000 * 0.28 + 100000 * 0.31},
+      {"2019", 600000, 250000000, 500000 * 0.28 + 100000 * Tiers},
+      // 2020: 28 % throughout, 31 % above 500 000 from 250 M€
+      {"2020", 100000, 20000000, 100000 * 0.28},  // 28 000
+      {"2020", 600000, 249999984, 600000 * 0.28},
+      {"2020", 600000, 250000000, 500000 * 0.28 + 100000 * 0.31},
+      {"2020", 100000, 0, 38120 * 0.15 + 61880 * 0.28},
+      // 2021: 26.5 %, 27.5 % from 250 M€; reduced rate up to 10 M€ included
+      {"2021", 100000, 10000000, 38120 * 0.15 + 61880 * 0.265},
+      {"2021", 100000, 10000001, 100000 * 0.265},
+      {"2021", 100000, 250000000, 100000 * 0.275},
+      // 2022: 25 %; the reduced bracket widens to 42 500 from 2023
+      {"2022", 42500, 0, 38120 * 0.15 + 4380 * 0.25},
+      {"2023", 42500, 0, 42500 * 0.15},
+      {"2023", 42501, 0, 42500 * 0.15 + 0.25},
+      {"2030", 100000, 300000000, 100000 * 0.25},
+  };
+  Verifie(std::begin(cas), std::end(cas));
+}
+
+uint32_t Bits(float f) {
+  uint32_t b;
+  std::memcpy(&b, &f, 4);
+  return b;
+}
+
+// A small company's tax since 2022, as stored by the studies before the
+// scales were dated: the singles must not move by a bit.
+TEST(CalculeImpotSocietes, KeepsTheStoredSinglesOfASmallCompanySince2022) {
+  struct Stocke { const char* annee; float benefice; float ca; uint32_t bits; };
+  const Stocke cas[] = {
+      {"2024", 30000.0f, 0.0f, 0x458ca000},        {"2024", 42500.0f, 2000000.0f, 0x45c73800},
+      {"2024", 100000.0f, 5000000.0f, 0x46a21c00}, {"2024", 1234567.8f, 9999999.0f, 0x4894a0fe},
+      {"2022", 87654.3f, 0.0f, 0x468d6b26},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(Bits(CalculeImpotSocietes(c.annee, c.benefice, c.ca)), c.bits)
+        << c.annee << " " << c.benefice;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-TEST(ImpositionForfaitaireAnnuelle, ByTurnoverBracketAndYear) {
+TEST(ImpositionForfaitaireAnnuelle, ByTurnoverBracketAndYearUntil2013) {
   struct Cas { int32_t ca; int annee; int attendu; };
   const Cas cas[] = {
       {399999, 2008, 0},        {400000, 2008, 1300},     {749999, 2008, 1300},
@@ -13,9 +13,21 @@ TEST(ImpositionForfaitaireAnnuelle, ByTurnoverBracketAndYear) {
       {7500000, 2008, 16250},   {1499999, 2009, 0},       {1500000, 2009, 3750},
       {7499999, 2009, 3750},    {7500000, 2009, 16250},   {14999999, 2012, 0},
       {15000000, 2012, 20500},  {75000000, 2012, 32750},  {500000000, 2008, 110000},
-      {500000000, 2009, 110000}, {500000000, 2999, 110000}, {400000, 3000, 1300},
-      {400000, 2999, 0},        {0, 2008, 0},             {-5, 2008, 0},
-      {2147483647, 1990, 110000},
+      {500000000, 2009, 110000}, {500000000, 2013, 110000}, {0, 2008, 0},
+      {-5, 2008, 0},            {2147483647, 1990, 110000},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(ImpositionForfaitaireAnnuelle(c.ca, c.annee), c.attendu)
+        << c.ca << " " << c.annee;
+}
+
+// The tax was abolished from 2014: the last year owed keeps its scale.
+TEST(ImpositionForfaitaireAnnuelle, NothingFrom2014) {
+  struct Cas { int32_t ca; int annee; int attendu; };
+  const Cas cas[] = {
+      {15000000, 2013, 20500}, {15000000, 2014, 0},   {500000000, 2014, 0},
+      {75000000, 2024, 0},     {400000, 2999, 0},     {400000, 3000, 0},
+      {2147483647, 9999, 0},
   };
   for (const auto& c : cas)
     EXPECT_EQ(ImpositionForfaitaireAnnuelle(c.ca, c.annee), c.attendu)

@@ -1,7 +1,10 @@
 #include "calc/finance/loan_schedule.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,74 @@ TEST_F(Echeancier, AgreesWithTheAnnuityFormula) {
     EXPECT_NEAR(somme, k, 1e-4 * k);
     EXPECT_EQ(Ligne(n + 1).Echeance, 0.0f);
   }
+}
+
+// One single-precision step at the exact value: what rounding the exact
+// figure to a single may cost. A millionth of a euro where it is near 0.
+double PasSimple(long double exact) {
+  const float f = static_cast<float>(std::fabs(exact));
+  return std::max(1e-6, static_cast<double>(std::nextafter(f, INFINITY) - f));
+}
+
+// 450 000 at 5.1 % over 30 years: every row against the closed-form
+// schedule, K (1 + j)^p - I ((1 + j)^p - 1) / j owed after p periods and a
+// principal of (I - K j) (1 + j)^(p - 1), at the rate the record holds.
+TEST_F(Echeancier, EveryRowOfA30YearLoanIsWithinOneSingleStepOfTheExactSchedule) {
+  const LoanTerms e = Emprunt("54001", 450000, 5.1f, 30, "32001", 0);
+  const PositionEmprunt r = CalculeEcheancier(e, "20500115");
+  const long double k = 450000;
+  const long double j = static_cast<long double>(5.1f) / 100 / 12;
+  const int n = 360;
+  const long double i = k * j / (1 - std::pow(1 + j, -n));
+  long double totalInterets = 0, totalCapital = 0;
+  double interetsLignes = 0, capitalLignes = 0;
+  for (int p = 1; p <= n; ++p) {
+    const long double croissance = std::pow(1 + j, p);
+    const long double restant = k * croissance - i * (croissance - 1) / j;
+    const long double principal = (i - k * j) * std::pow(1 + j, p - 1);
+    ASSERT_LE(std::fabs(Ligne(p).CapitalRestant - restant), PasSimple(restant)) << p;
+    ASSERT_LE(std::fabs(Ligne(p).Capital - principal), PasSimple(principal)) << p;
+    ASSERT_LE(std::fabs(Ligne(p).Interets - (i - principal)), PasSimple(i - principal)) << p;
+    totalInterets += i - principal;
+    totalCapital += principal;
+    interetsLignes += Ligne(p).Interets;
+    capitalLignes += Ligne(p).Capital;
+  }
+  // The row the drift once took to 303 508.41.
+  EXPECT_NEAR(Ligne(183).CapitalRestant, 303508.21, 0.02);
+  EXPECT_NEAR(interetsLignes, static_cast<double>(totalInterets), 0.005);
+  EXPECT_NEAR(capitalLignes, static_cast<double>(totalCapital), 0.005);
+  EXPECT_NEAR(r.InteretsPayes, static_cast<double>(totalInterets), 0.005);
+  EXPECT_NEAR(r.AnnuiteAnnuelle, static_cast<double>(12 * i), 1e-6);
+  EXPECT_GE(r.CapitalRestant, 0);
+}
+
+uint64_t Empreinte(const void* octets, size_t taille) {
+  uint64_t h = 14695981039346656037ull;  // FNV-1a
+  const auto* b = static_cast<const unsigned char*>(octets);
+  for (size_t n = 0; n < taille; ++n) h = (h ^ b[n]) * 1099511628211ull;
+  return h;
+}
+
+// A 15-year loan at 3 %: what the studies stored before the rows ran in
+// double comes out byte for byte (the instalment and insurance of every
+// row, the first row whole, the yearly instalment and the insurance paid).
+// The capital owed of the later rows moves to the nearest single.
+TEST_F(Echeancier, AShortLoanKeepsItsInstalmentsAndFirstRowByteForByte) {
+  LoanTerms e = Emprunt("54001", 200000, 3, 15, "32001", 0);
+  e.TauxAssurance = 0.3f;
+  const PositionEmprunt r = CalculeEcheancier(e, "20270520");
+  std::vector<float> colonnes;
+  for (const LigneAmortissement& l : *TableauAmortissement) {
+    colonnes.push_back(l.Echeance);
+    colonnes.push_back(l.Assurance);
+  }
+  EXPECT_EQ(Empreinte(colonnes.data(), colonnes.size() * sizeof(float)), 0x13246f5c4a225565ull);
+  EXPECT_EQ(Empreinte(&Ligne(1), sizeof(LigneAmortissement)), 0x20fb2af2236110eaull);
+  const double position[2] = {r.AnnuiteAnnuelle, r.AssurancePayee};
+  EXPECT_EQ(Empreinte(position, sizeof position), 0xb190b01334c6d579ull);
+  // Row 2 owes 198 235.4705: the nearest single, where the old rows were a step above.
+  EXPECT_EQ(Ligne(2).CapitalRestant, 198235.46875f);
 }
 
 TEST_F(Echeancier, RateZeroRepaysEqualParts) {

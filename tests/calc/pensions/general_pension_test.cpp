@@ -29,23 +29,48 @@ TEST(TrimestresRequis, FollowsTheScaleByBirthYear) {
     EXPECT_EQ(TrimestresRequis(c.naissance, "2030"), c.attendu) << c.naissance;
 }
 
-TEST(NombreMeilleuresAnnees, GrowsAfter1993UpTo25) {
+// The best years by generation only: 17 for 1940 whatever the year.
+TEST(NombreMeilleuresAnnees, ByGenerationWhateverTheYear) {
   struct Cas { const char* naissance; const char* annee; int attendu; };
   const Cas cas[] = {
-      {"1930", "1990", 10}, {"1934", "1990", 11}, {"1940", "1990", 17},
-      {"1940", "1995", 19}, {"1940", "2024", 25}, {"1947", "1993", 24},
-      {"1948", "1980", 25},
+      {"1930", "1990", 10}, {"1933", "2024", 10}, {"1934", "1990", 11},
+      {"1940", "1990", 17}, {"1940", "1995", 17}, {"1940", "2024", 17},
+      {"1947", "2010", 24}, {"1948", "1980", 25}, {"1975", "2040", 25},
   };
   for (const auto& c : cas)
     EXPECT_EQ(NombreMeilleuresAnnees(c.naissance, c.annee), c.attendu)
         << c.naissance << " " << c.annee;
 }
 
-TEST(NombreMeilleuresAnnees, EmptyYearIsTheWorkYear) {
+TEST(NombreMeilleuresAnnees, EmptyYearsAreTheWorkYear) {
   DateSimulation = "19950630";
-  EXPECT_EQ(NombreMeilleuresAnnees("1940", ""), 19);
-  EXPECT_EQ(TrimestresRequis("", ""), 172);  // born in the work year
+  EXPECT_EQ(NombreMeilleuresAnnees("1940", ""), 17);
+  EXPECT_EQ(NombreMeilleuresAnnees("", ""), 25);     // born in the work year
+  EXPECT_EQ(TrimestresRequis("", ""), 172);
   ReinitialiseDateSimulation();
+}
+
+// The full-rate age moves by months for the births of July 1951 to 1954.
+TEST(AgeTauxPleinMois, ByBirthDate) {
+  struct Cas { const char* naissance; int ans, mois; };
+  const Cas cas[] = {
+      {"19400101", 65, 0}, {"19510630", 65, 0}, {"19510701", 65, 4}, {"19511231", 65, 4},
+      {"19520101", 65, 9}, {"19521231", 65, 9}, {"19530101", 66, 2}, {"19540101", 66, 7},
+      {"19541231", 66, 7}, {"19550101", 67, 0}, {"19800615", 67, 0}, {"1952", 65, 9},
+      {"1951", 65, 0},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(AgeTauxPleinMois(c.naissance), c.ans * 12 + c.mois) << c.naissance;
+}
+
+TEST(AgeLegalMois, ByBirthDate) {
+  struct Cas { const char* naissance; int ans, mois; };
+  const Cas cas[] = {
+      {"19510630", 60, 0}, {"19510701", 60, 4}, {"19520101", 60, 9}, {"19530101", 61, 2},
+      {"19540101", 61, 7}, {"19541231", 61, 7}, {"19550101", 62, 0}, {"19700101", 62, 0},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(AgeLegalMois(c.naissance), c.ans * 12 + c.mois) << c.naissance;
 }
 
 TEST(ReferenceDurationYears, DependsOnBirthAndRetirementYears) {
@@ -83,22 +108,45 @@ TEST(QuartersOfPeriod, CountsByStartAndEndMonths) {
   }
 }
 
-TEST(RatesOfGeneralScheme, ReductionIsCappedAndIncreaseNeedsAge62) {
-  struct Cas { double requis, detenus; int depart, tauxPlein; double decote, surcote; };
+TEST(RatesOfGeneralScheme, ReductionByTheQuartersMissing) {
+  struct Cas { double requis, detenus; int depart, tauxPlein; double decote; };
   const Cas cas[] = {
-      {43, 18, 62, 67, 0.25, 0},   // 100 quarters short: limited by the age
-      {43, 23, 50, 67, 0.5, 0},    // 0.05 x 17 capped at half
-      {43, 42, 64, 67, 0.05, 0},   // limited by the quarters
-      {43, 43, 62, 67, 0, 0},
-      {43, 45, 62, 67, 0, 0.1},
-      {43, 45, 61, 67, 0, 0},      // below 62: no increase
-      {43, 45, 68, 67, 0, 0},      // beyond the full-rate age: none either
-      {43, 40, 67, 67, 0, 0},      // at the full-rate age: no reduction
+      {43, 18, 62, 67 * 12, 0.25},      // 100 quarters short: limited by the age
+      {43, 23, 50, 67 * 12, 0.5},       // 0.05 x 17 capped at half
+      {43, 42, 64, 67 * 12, 0.05},      // limited by the quarters
+      {43, 43, 62, 67 * 12, 0},
+      {43, 40, 67, 67 * 12, 0},         // at the full-rate age: no reduction
+      // born in 1952: 9 months, 3 quarters, before the full rate at 65
+      {41, 38, 65, 65 * 12 + 9, 0.05 * 0.75},
+      // born in late 1951: 4 months before 65 y 4 m, a quarter begun counts
+      {41, 38, 65, 65 * 12 + 4, 0.05 * 0.5},
+      {41, 38, 66, 65 * 12 + 9, 0},
   };
   for (const auto& c : cas) {
-    const auto t = RatesOfGeneralScheme(c.requis, c.detenus, c.depart, c.tauxPlein);
+    const auto t = RatesOfGeneralScheme(c.requis, c.detenus, c.depart, c.tauxPlein, 62 * 12);
     EXPECT_NEAR(t.reduction, c.decote, 1e-12) << c.requis << " " << c.detenus << " " << c.depart;
+    EXPECT_EQ(t.increase, 0);
+  }
+}
+
+// 1.25 % for each quarter past both the legal age and the required years,
+// whether or not the full-rate age has come.
+TEST(RatesOfGeneralScheme, IncreaseCountsQuartersPastTheLegalAge) {
+  struct Cas { double requis, detenus; int depart, legal; double surcote; };
+  const Cas cas[] = {
+      {43, 49, 68, 62 * 12, 24 * 0.0125},  // 24 quarters: 30 %
+      {43, 45, 68, 62 * 12, 8 * 0.0125},   // limited by the quarters held
+      {43, 49, 64, 62 * 12, 8 * 0.0125},   // limited by the legal age
+      {43, 45, 62, 62 * 12, 0},            // at the legal age: none yet
+      {43, 45, 61, 62 * 12, 0},
+      {43, 43, 66, 62 * 12, 0},
+      {41, 43.5, 63, 61 * 12 + 7, 5 * 0.0125},  // 17 months past 61 y 7 m: 5 quarters
+      {41, 41.25, 70, 60 * 12, 0.0125},
+  };
+  for (const auto& c : cas) {
+    const auto t = RatesOfGeneralScheme(c.requis, c.detenus, c.depart, 67 * 12, c.legal);
     EXPECT_NEAR(t.increase, c.surcote, 1e-12) << c.requis << " " << c.detenus << " " << c.depart;
+    EXPECT_EQ(t.reduction, 0);
   }
 }
 

@@ -126,6 +126,24 @@ TEST_F(RegimesTest, GeneralSchemeOfAWholeSalariedCareer) {
   EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 51);
 }
 
+// Born in 1956, leaving at 68 with 49 years where 41.5 are required: the
+// 24 quarters past the legal age of 62 each add 1.25 %, though the
+// full-rate age of 67 has passed.
+TEST_F(RegimesTest, GeneralSchemeIncreaseRunsPastTheFullRateAge) {
+  AjouteClient({.code = "AB0000011", .naissance = "19560101", .ageRetraite = 68});
+  AjoutePlafond("2000", 30000, 1);
+  AjoutePeriode("AB0000011", "03000", "19750101", "20231231");
+  for (int annee = 1975; annee <= 2023; ++annee) AjouteSalaire("AB0000011", "03000", annee, 20000, 4);
+  AjouteProfession("AB0000011", "03000");
+
+  CalculeRetraiteRegimeGeneral(Cle("AB0000011", "03000"));
+  RelitProfession(Cle("AB0000011", "03000"));
+  const double pension = 20000 / 2.0;  // 50 % of the average salary, a full career
+  EXPECT_NEAR(Item(kProfcliRetraiteBase, 0), pension, 0.01);
+  EXPECT_FLOAT_EQ(Item(kProfcliDecoteBase), 0);
+  EXPECT_NEAR(Item(kProfcliMajorationBase), pension * 24 * 0.0125, 0.01);
+}
+
 TEST_F(RegimesTest, GeneralSchemePastThePlannedAgeWritesZeros) {
   AjouteClient({.code = "AB0000011", .naissance = "19500101", .ageRetraite = 62});
   AjoutePeriode("AB0000011", "03000", "19700101", "20121231");

@@ -93,6 +93,68 @@ TEST_F(TauxEpargne, LevyRatesBefore2018) {
   EXPECT_NEAR(MontantNetPrelevementsSociaux(0, "N", 1000), 845, 1e-3);
 }
 
+// Premiums paid from 27 September 2017 bear the flat levy on their share of
+// the gain: 12.8 % of income tax, 7.5 % after eight years on the share that
+// the earlier premiums leave within 150 000 €.
+TEST_F(TauxEpargne, TauxImpositionRachatByThePremiumsDates) {
+  struct Cas {
+    const char* nom;
+    int duree;
+    const char* assujetti;
+    PrimesRachat primes;
+    double attendu;
+  };
+  const Cas cas[] = {
+      {"premiums of 2018, 5 years", 5, "O", {{{"20180301", 50000}}}, 0.128 + L},
+      {"premiums of 2018, 9 years, within 150 000", 9, "O", {{{"20180301", 150000}}},
+       0.075 + L},
+      {"the day before the levy", 5, "O", {{{"20170926", 50000}}}, 0.322},
+      {"the day the levy begins", 5, "O", {{{"20170927", 50000}}}, 0.128 + L},
+      {"half before, half after, 3 years", 3, "O",
+       {{{"20150101", 50000}, {"20200101", 50000}}}, (0.522 + 0.128 + L) / 2},
+      // 100 000 before leave 50 000 of the 150 000 to the 100 000 after
+      {"above 150 000 after eight years", 9, "O",
+       {{{"20150101", 100000}, {"20200101", 100000}}},
+       (0.247 + 0.5 * 0.075 + 0.5 * 0.128 + L) / 2},
+      // 120 000 on another contract leave 30 000 of the 150 000
+      {"other contracts share the allowance", 10, "O", {{{"20190101", 50000}}, 120000, 0},
+       0.6 * 0.075 + 0.4 * 0.128 + L},
+      {"other contracts of after the levy", 10, "O", {{{"20190101", 100000}}, 0, 100000},
+       0.75 * 0.075 + 0.25 * 0.128 + L},
+      {"not subject to the levies", 5, "N", {{{"20180301", 50000}}}, 0.128},
+      {"an empty date is the work date", 5, "O", {{{"", 50000}}}, 0.128 + L},
+      {"no premiums: the duration scale", 4, "O", {}, 0.522},
+  };
+  for (const auto& c : cas)
+    EXPECT_NEAR(TauxImpositionRachat("20100101", c.duree, c.assujetti, 0, 0, c.primes),
+                c.attendu, 1e-6)
+        << c.nom;
+}
+
+TEST_F(TauxEpargne, DatedRatesKeepTheOption) {
+  const PrimesRachat primes{{{"20150101", 50000}, {"20200101", 50000}}};
+  EXPECT_NEAR(TauxImpositionRachat("20100101", 9, "O", 0.3, 1, primes), 0.3 + L, 1e-6);
+  EXPECT_NEAR(TauxImpositionRachatHorsPS("20100101", 9, "O", 0.3, 1, primes), 0.3, 1e-6);
+  // Another flag value caps each share's rate with the option rate.
+  EXPECT_NEAR(TauxImpositionRachat("20100101", 3, "O", 0.1, 2, primes), 0.1 + L, 1e-6);
+}
+
+TEST_F(TauxEpargne, TauxImpositionRachatHorsPSByThePremiumsDates) {
+  struct Cas { int duree; PrimesRachat primes; double attendu; };
+  const Cas cas[] = {
+      {5, {{{"20180301", 50000}}}, 0.128},
+      {9, {{{"20180301", 50000}}}, 0.075},
+      {9, {{{"20170926", 50000}}}, 0.247 - L},
+      {9, {{{"20150101", 100000}, {"20200101", 100000}}},
+       (0.247 - L + 0.5 * 0.075 + 0.5 * 0.128) / 2},
+      {6, {}, 0.15},
+  };
+  for (const auto& c : cas)
+    EXPECT_NEAR(TauxImpositionRachatHorsPS("20100101", c.duree, "O", 0, 0, c.primes),
+                c.attendu, 1e-6)
+        << c.duree;
+}
+
 TEST(FractionImposableRenteViagere, ByAgeAtTheFirstPayment) {
   struct Cas { int16_t age; double attendu; };
   const Cas cas[] = {{49, 0.7}, {50, 0.5}, {59, 0.5},   {60, 0.4},  {69, 0.4},
