@@ -9,6 +9,7 @@
 
 #include "calc/social/erosion.h"
 #include "calc/social/social_ceiling.h"
+#include "calc/social/tariffs.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/fixtures.h"
@@ -26,7 +27,7 @@ class LegalTables : public BaseHFTest {
     BaseHFTest::SetUp();
     AlloueZonesGlobales();
     for (const char* f : {"BARIMPOT", "PARAMIR", "BARISF", "PLAFSECU", "EROSION", "ABATTEME",
-                          "DROITSUC"}) {
+                          "DROITSUC", "TARIF", "ANNEXE", "RUBRIQUE", "MESSAGES"}) {
       std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + f + ".txt");
       std::ostringstream texte;
       texte << in.rdbuf();
@@ -280,6 +281,50 @@ TEST_F(LegalTables, WealthTaxScale) {
   // Published quick formulas: 1.3 M = 2 500 before the décote; 2.57 M = 11 390.
   const Cas cas[] = {{1300000, 2500}, {2570000, 11390}, {6000000, 48190}, {12000000, 128190}};
   for (const Cas& c : cas) EXPECT_NEAR(ImpotUnePart(t, c.base), c.impot, 0.5) << c.base;
+}
+
+// The sample insurer's tariff, by age band (illustrative rates).
+TEST_F(LegalTables, SampleTariffByAge) {
+  struct Cas {
+    int age;
+    double taux;
+  };
+  const Cas cas[] = {{18, 0.0008}, {45, 0.0025}, {60, 0.0055}, {61, 0.012}, {81, 0}, {17, 0}};
+  for (const Cas& c : cas)
+    EXPECT_NEAR(LitTauxTarif("Assureur exemple", "DC TEMP01", c.age, 100000), c.taux, 1e-9) << c.age;
+  EXPECT_EQ(LitTauxTarif("Assureur exemple", "DC TEMP0", 45, 100000), 0);
+}
+
+// The labels the studies print, found by their code as the reports look them up.
+TEST_F(LegalTables, LabelsOfKinshipRegimesAndRubrics) {
+  struct Cas {
+    const char* fichier;
+    const char* code;
+    const char* libelle;
+  };
+  const Cas cas[] = {
+      {"ANNEXE", "10001", "Enfant"},
+      {"ANNEXE", "13002", "Partenaire de PACS"},
+      {"ANNEXE", "30002", "Communaut\xE9 universelle"},
+      {"RUBRIQUE", "51001", "Imp\xF4t sur le revenu"},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(LitEnregistrementExact(c.fichier, "CODRUBR", c.code)) << c.code;
+    EXPECT_EQ(TexteItemHF(c.fichier, 3), c.libelle) << c.code;
+  }
+}
+
+// A check whose message has no text would pass silently: every code the
+// checks queue has its text.
+TEST_F(LegalTables, EveryQueuedMessageCodeHasItsText) {
+  for (const char* code : {"0000", "0001", "0003", "0004", "0005", "0006", "0007", "0008", "0011",
+                           "0012", "0013", "0026", "0035", "0043", "0047", "0063", "0066", "0070",
+                           "0091", "5200", "5411", "5412", "5414", "5415", "5510"}) {
+    HLitRecherche("MESSAGES", "CODRUBR", code);
+    ASSERT_FALSE(HEnDehors()) << code;
+    EXPECT_EQ(TexteItemHF("MESSAGES", 1).substr(0, 4), code);
+    EXPECT_FALSE(TexteItemHF("MESSAGES", 2).empty()) << code;
+  }
 }
 
 }  // namespace
