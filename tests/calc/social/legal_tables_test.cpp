@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/pensions/fund_dossier.h"
 #include "calc/social/erosion.h"
 #include "calc/social/social_ceiling.h"
 #include "calc/social/tariffs.h"
@@ -27,7 +28,7 @@ class LegalTables : public BaseHFTest {
     BaseHFTest::SetUp();
     AlloueZonesGlobales();
     for (const char* f : {"BARIMPOT", "PARAMIR", "BARISF", "PLAFSECU", "EROSION", "ABATTEME",
-                          "DROITSUC", "TARIF", "ANNEXE", "RUBRIQUE", "MESSAGES"}) {
+                          "DROITSUC", "TARIF", "ANNEXE", "RUBRIQUE", "MESSAGES", "PROFES"}) {
       std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + f + ".txt");
       std::ostringstream texte;
       texte << in.rdbuf();
@@ -312,6 +313,27 @@ TEST_F(LegalTables, LabelsOfKinshipRegimesAndRubrics) {
     ASSERT_TRUE(LitEnregistrementExact(c.fichier, "CODRUBR", c.code)) << c.code;
     EXPECT_EQ(TexteItemHF(c.fichier, 3), c.libelle) << c.code;
   }
+}
+
+// Each profession leads the pension computations to its own schemes.
+TEST_F(LegalTables, SchemesOfTheProfessions) {
+  struct Cas {
+    const char* profession;
+    int base, complementaire, supplementaire;
+  };
+  const Cas cas[] = {
+      {"01001", 4, 1, 0},   // employee: general scheme, salaried complementary
+      {"02001", 8, 0, 0},   // civil servant
+      {"03002", 7, 17, 0},  // craftsman
+      {"05001", 1, 3, 3},   // doctor
+      {"05002", 1, 19, 5},  // pharmacist
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(CodeRegimeProfession(c.profession, 1), c.base) << c.profession;
+    EXPECT_EQ(CodeRegimeProfession(c.profession, 2), c.complementaire) << c.profession;
+    EXPECT_EQ(CodeRegimeProfession(c.profession, 3), c.supplementaire) << c.profession;
+  }
+  EXPECT_EQ(CodeRegimeProfession("99999", 1), -1);
 }
 
 // A check whose message has no text would pass silently: every code the
