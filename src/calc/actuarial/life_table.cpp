@@ -23,12 +23,26 @@ std::optional<TTableMortalite>& Donnees() {
   return donnees;
 }
 
+bool& DonneesIllustratives() {
+  static bool illustratives = false;
+  return illustratives;
+}
+
+// An illustrative table says so on a line of its own.
+bool TexteIllustratif(std::string_view texte) {
+  constexpr std::string_view marque = "# ILLUSTRATIVE";
+  for (size_t p = texte.find(marque); p != std::string_view::npos; p = texte.find(marque, p + 1))
+    if (p == 0 || texte[p - 1] == '\n') return true;
+  return false;
+}
+
 const TTableMortalite& DonneesChargees() {
   auto& d = Donnees();
   if (!d) {
     d.emplace();
     (*d) = TTableMortalite{};
     LitTableMortalite(DonneesTableMortaliteIntegrees, *d, nullptr);
+    DonneesIllustratives() = TexteIllustratif(DonneesTableMortaliteIntegrees);
   }
   return *d;
 }
@@ -114,7 +128,13 @@ bool DefinitDonneesTableMortalite(std::string_view texte) {
   TTableMortalite lue{};
   if (!LitTableMortalite(texte, lue, nullptr)) return false;
   Donnees() = lue;
+  DonneesIllustratives() = TexteIllustratif(texte);
   return true;
+}
+
+bool TableMortaliteIllustrative() {
+  DonneesChargees();
+  return DonneesIllustratives();
 }
 
 void ReinitialiseTableMortalite() {

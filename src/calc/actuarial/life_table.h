@@ -66,6 +66,11 @@ bool DefinitDonneesTableMortalite(std::string_view texte);
 // Back to the data built into the program.
 void ReinitialiseTableMortalite();
 
+// True when the data in use is marked, on a line "# ILLUSTRATIVE", as a
+// table of our own rather than the regulatory one: its annuities are not fit
+// for pricing.
+bool TableMortaliteIllustrative();
+
 // The birth years whose row in the loaded data is not complete: a gap of
 // unknown ages between the first stored age and the generation's last
 // stored age (117 to 120).

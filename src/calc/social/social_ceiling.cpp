@@ -3,6 +3,7 @@
 #include "calc/pensions/pension_records.h"
 #include "calc/record_access.h"
 #include "foundation/database/work_areas.h"
+#include "foundation/settings/tax_data_year.h"
 #include "foundation/text/positions.h"
 
 namespace velmora {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kItemParametresIR = 2;
 constexpr int kNbParametresIR = 108;
-constexpr const char* kAnneeParametresParDefaut = "2023";
 
 // The record of exactly that year, else the last one.
 void LitAnneeOuDerniere(const char* fichier, const std::string& annee) {
@@ -56,7 +56,7 @@ void ChargePlafondSecu(const std::string& annee, const std::string& periode) {
 void ChargeParametresIR(const std::string& annee) {
   if (RParamIR == nullptr) return;  // the work areas are not made yet
   std::string a = CopyFrom(annee, 1, 4);
-  if (a.empty()) a = kAnneeParametresParDefaut;
+  if (a.empty()) a = AnneeDonneesFiscalesTexte();  // the latest campaign installed
   if (RParamIR->Annee.Get() == a) return;
   LitAnneeOuDerniere("PARAMIR", a);
   // An empty file leaves the cleared buffer: zeros, the year still recorded.

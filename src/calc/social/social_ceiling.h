@@ -24,7 +24,7 @@ void ReinitialisePlafondSecu();
 void ChargePlafondSecu(const std::string& annee, const std::string& periode);
 
 // Makes RParamIR hold the income-tax parameters of the year (text of 4; empty
-// means "2023"): the year's PARAMIR record, else the last one, its first 108
+// means the tax-data year of the installation): the year's PARAMIR record, else the last one, its first 108
 // values widened to doubles. A year already held is not read again.
 void ChargeParametresIR(const std::string& annee);
 

@@ -2,14 +2,13 @@
 // report document base.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "document/base/report_document.h"
+#include "foundation/settings/tax_data_year.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
-#include "platform/clock.h"
 #include "platform/paths.h"
 
 namespace velmora {
@@ -32,7 +31,7 @@ int BorduresRtf(int bordures) {
 }
 
 std::string TexteNotice() {
-  const std::string defaut = "Attention : Version 2024";
+  const std::string defaut = TexteAvisVersion();
   std::ifstream f(NativePathInside(gDossierProgramme, "VS.DTA"), std::ios::binary);
   if (!f) return defaut;
   std::string ligne, texte;
@@ -44,13 +43,6 @@ std::string TexteNotice() {
     premiere = false;
   }
   return texte;
-}
-
-bool NoticeDue() {
-  const ClockReading d = ClockNow();
-  char jour[16];
-  std::snprintf(jour, sizeof jour, "%04d%02d%02d", d.year, d.month, d.day);
-  return std::string(jour) > "20250215";
 }
 
 }  // namespace
@@ -221,10 +213,10 @@ void Timp_rtf_document::EcritLignePied(const std::string& texte, int position) {
 }
 
 void Timp_rtf_document::EcritLigneEntete(const std::string& texte, int position) {
-  // Past the last supported date the header tells the reader the version is
-  // outdated (the PC's date, not the dossier's work date).
-  const bool perime = NoticeDue();
-  const std::string notice = "Attention : Version 2024";
+  // Once the legal tables are out of date the header tells the reader (the
+  // PC's date, not the dossier's work date).
+  const bool perime = AvisVersionPerimeeDu();
+  const std::string notice = TexteAvisVersion();
   const std::string canevas = perime && position == 2 ? notice : texte;
   const std::string rtf = perime && (position == 1 || position == 2) ? TexteNotice() : texte;
   EcritLigneZone(canevas, rtf, position);

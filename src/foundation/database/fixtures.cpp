@@ -173,8 +173,19 @@ class Lecteur {
       *pourquoi = "expected <item> = <value>";
       return false;
     }
-    const std::string nom = Trim(ligne.substr(0, egal));
+    std::string nom = Trim(ligne.substr(0, egal));
     std::string valeur = Trim(ligne.substr(egal + 1));
+    // "NAME[i]": element i (from 0) of an item of singles.
+    long long element = -1;
+    const size_t crochet = nom.find('[');
+    if (crochet != std::string::npos) {
+      if (nom.back() != ']' || !Entier(Trim(nom.substr(crochet + 1, nom.size() - crochet - 2)), &element) ||
+          element < 0) {
+        *pourquoi = "bad element number in " + nom;
+        return false;
+      }
+      nom = Trim(nom.substr(0, crochet));
+    }
     long long n = 0;
     if (!Entier(nom, &n)) {
       const auto it = noms_.find(Upper(nom));
@@ -194,6 +205,19 @@ class Lecteur {
       return false;
     }
     uint8_t* p = f_.tampon + item.offset;
+    if (element >= 0) {
+      float f = 0;
+      if (item.symbole != 'R' || element >= item.taille) {
+        *pourquoi = "item " + nom + " has no element " + std::to_string(element);
+        return false;
+      }
+      if (!Reel(valeur, &f)) {
+        *pourquoi = "not a number: " + valeur;
+        return false;
+      }
+      std::memcpy(p + 4 * element, &f, 4);
+      return true;
+    }
     if (valeur.rfind("hex:", 0) == 0) {
       std::string octets;
       if (!Hexa(valeur.substr(4), &octets) || static_cast<int>(octets.size()) > item.octets) {

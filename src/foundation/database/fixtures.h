@@ -14,6 +14,7 @@
 //     PRENOM = "  Anne"             # quotes keep blanks (and a "#")
 //     21 = 1250.5                   # singles: one number, or several
 //     33 = 1 2 3                    #   separated by blanks for an array
+//     33[2] = 7                     # one element of an array of singles, from 0
 //     28 = 2                        # a block of 1, 2, 4 bytes: an integer
 //     30 = texts(1): O,O,N          # a text item holding short texts side by side
 //     17 = hex: 0A00                # any item: its bytes

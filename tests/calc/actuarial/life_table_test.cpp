@@ -206,10 +206,40 @@ TEST_F(TableLivree, CoefficientsOfTheFullTable) {
   if (manque1960 || manque1963)
     GTEST_SKIP() << "the life table lacks the survivor counts of the 1960 and 1963 "
                     "generations (" << manquantes.size() << " generations incomplete)";
+  if (TableMortaliteIllustrative())
+    GTEST_SKIP() << "the life table built in is the illustrative one, not the regulatory table";
   EXPECT_NEAR(CoefConversionRente(0, 1, 1, 65, 1960, 0), 0.034072, 0.000001);
   EXPECT_NEAR(CoefConversionRente(0, 3, 4, 65, 1960, 0), 0.042080, 0.000001);
   EXPECT_NEAR(CoefConversionRente(60, 3, 4, 65, 1960, 3), 0.037617, 0.000001);
   EXPECT_NEAR(CoefConversionRente(100, 3, 4, 65, 1960, 3), 0.035133, 0.000001);
+}
+
+// Until the regulatory table is installed, the illustrative one fills every
+// generation, so that annuities are priced (as illustrations).
+TEST_F(TableLivree, TheIllustrativeTablePricesEveryGeneration) {
+  if (!TableMortaliteIllustrative()) GTEST_SKIP() << "the regulatory table is installed";
+  EXPECT_TRUE(GenerationsIncompletes().empty());
+  struct Cas { int annee; int age; double bas, haut; };
+  const Cas cas[] = {
+      {1960, 65, 0.03, 0.04},   // yearly, 0 %: a life expectancy of 25 to 33 years
+      {1940, 85, 0.09, 0.20},
+      {2000, 62, 0.025, 0.05},
+  };
+  for (const Cas& c : cas) {
+    const double coef = CoefConversionRente(0, 1, 1, c.age, c.annee, 0);
+    EXPECT_GT(coef, c.bas) << c.annee << " " << c.age;
+    EXPECT_LT(coef, c.haut) << c.annee << " " << c.age;
+  }
+  // Older, shorter lives buy more annuity per unit of capital.
+  EXPECT_GT(CoefConversionRente(0, 1, 1, 75, 1950, 0), CoefConversionRente(0, 1, 1, 65, 1960, 0));
+}
+
+TEST(TableMortaliteTexte, OnlyAMarkedTableIsIllustrative) {
+  ASSERT_TRUE(DefinitDonneesTableMortalite("# ILLUSTRATIVE\n1960 36:100000\n"));
+  EXPECT_TRUE(TableMortaliteIllustrative());
+  ASSERT_TRUE(DefinitDonneesTableMortalite("# not ILLUSTRATIVE\n1960 36:100000\n"));
+  EXPECT_FALSE(TableMortaliteIllustrative());
+  ReinitialiseTableMortalite();
 }
 
 TEST_F(TableLivree, AnIncompleteGenerationPricesNoAnnuity) {

@@ -6,6 +6,7 @@
 
 #include "calc/dossier_fixture.h"
 #include "foundation/database/work_areas.h"
+#include "foundation/settings/tax_data_year.h"
 
 namespace velmora {
 namespace {
@@ -47,9 +48,10 @@ TEST_F(SocialCeiling, IncomeTaxParametersOfTheYearOrOfTheLastRecord) {
   EXPECT_EQ(RParamIR->Valeur(1), 100.0);
   EXPECT_EQ(RParamIR->Valeur(108), 207.0);
 
-  // No 2023 record: the last one, under the year asked for.
+  // No record of the installation's tax-data year: the last one, under the
+  // year asked for.
   ChargeParametresIR("");
-  EXPECT_EQ(RParamIR->Annee.Get(), "2023");
+  EXPECT_EQ(RParamIR->Annee.Get(), AnneeDonneesFiscalesTexte());
   EXPECT_EQ(RParamIR->Valeur(1), 500.0);
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "document/charts/chart.h"
+#include "foundation/settings/tax_data_year.h"
 #include "platform/canvas/canvas_render.h"
 #include "platform/clock.h"
 #include "platform/text_encoding.h"
@@ -249,16 +250,21 @@ TEST_F(DocumentBase, OutdatedVersionNoticeInTheHeader) {
     doc.FinEntete();
     return std::make_pair(canevasTexte, rtf.Lignes()[rtf.Lignes().size() - 2]);
   };
-  SetTestClock({2025, 2, 15, 23, 0, 0, 0});
+  // No setting: the tables shipped with the program.
+  const int donnees = kAnneeDonneesFiscalesLivrees;
+  const std::string avis = "Attention : Version " + std::to_string(donnees - 1);
+  SetTestClock({donnees, 2, 15, 23, 0, 0, 0});
+  EXPECT_EQ(entete("Cabinet Durand", 2).first, "Cabinet Durand");
+  SetTestClock({donnees + 1, 12, 31, 23, 0, 0, 0});
   EXPECT_EQ(entete("Cabinet Durand", 2).first, "Cabinet Durand");
 
-  SetTestClock({2025, 2, 16, 8, 0, 0, 0});
+  SetTestClock({donnees + 2, 1, 1, 8, 0, 0, 0});
   auto droite = entete("Cabinet Durand", 2);
-  EXPECT_EQ(droite.first, "Attention : Version 2024");
-  EXPECT_EQ(droite.second, "Attention : Version 2024");
+  EXPECT_EQ(droite.first, avis);
+  EXPECT_EQ(droite.second, avis);
   auto gauche = entete("M. Dupont", 1);
   EXPECT_EQ(gauche.first, "M. Dupont");
-  EXPECT_EQ(gauche.second, "Attention : Version 2024");
+  EXPECT_EQ(gauche.second, avis);
   EXPECT_EQ(entete("Titre", 3).second, "Titre");
 
   const std::string dossier = OutputDir("vs_dta");

@@ -64,6 +64,40 @@ TEST_F(FixturesTest, ATextWithoutRecordsMakesAnEmptyFile) {
   EXPECT_EQ(HErreur(), 0);
 }
 
+// A long array of singles is given element by element, the others left at 0.
+TEST_F(FixturesTest, ElementsOfAnArrayOfSingles) {
+  const char* texte = R"(name    ANNEE = 1  MONTANT = 2
+record
+  ANNEE = 2025
+  MONTANT[0] = 1.5
+  MONTANT[254] = 61
+  2[63] = 1791
+)";
+  std::string erreur;
+  ASSERT_TRUE(ChargeFixture("PARAMIR", texte, &erreur)) << erreur;
+  ASSERT_TRUE(LitEnregistrementExact("PARAMIR", "ANNEE", "2025"));
+  EXPECT_FLOAT_EQ(ReelItemHF("PARAMIR", 2, 0), 1.5f);
+  EXPECT_FLOAT_EQ(ReelItemHF("PARAMIR", 2, 63), 1791.0f);
+  EXPECT_FLOAT_EQ(ReelItemHF("PARAMIR", 2, 254), 61.0f);
+  EXPECT_FLOAT_EQ(ReelItemHF("PARAMIR", 2, 62), 0.0f);
+
+  struct Cas {
+    const char* texte;
+    const char* attendu;
+  };
+  const Cas fautes[] = {
+      {"record\n  2[255] = 1\n", "PARAMIR line 2: item 2 has no element 255"},
+      {"record\n  1[0] = 1\n", "PARAMIR line 2: item 1 has no element 0"},
+      {"record\n  2[-1] = 1\n", "PARAMIR line 2: bad element number in 2[-1]"},
+      {"record\n  2[x = 1\n", "PARAMIR line 2: bad element number"},
+      {"record\n  2[3] = 1 2\n", "PARAMIR line 2: not a number: 1 2"},
+  };
+  for (const Cas& c : fautes) {
+    EXPECT_FALSE(ChargeFixture("PARAMIR", c.texte, &erreur)) << c.texte;
+    EXPECT_EQ(erreur.rfind(c.attendu, 0), 0u) << erreur;
+  }
+}
+
 TEST_F(FixturesTest, AFaultyLineAddsNothingAndSaysWhere) {
   struct Cas {
     const char* texte;
