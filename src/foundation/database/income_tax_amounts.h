@@ -9,6 +9,13 @@ namespace velmora {
 namespace montants_ir {
 
 inline constexpr int PlafondAbattementSalaires = 1;     // cap of the 10 % salary deduction
+inline constexpr int PlafondParentIsole = 62;         // cap of the first child's part, single parent
+inline constexpr int PlafondDemiPart = 63;            // cap of the advantage of a half part
+inline constexpr int PlafondReductionDom30 = 64;      // cap of the 30 % overseas reduction
+inline constexpr int PlafondReductionDom40 = 65;      // cap of the 40 % overseas reduction
+inline constexpr int MontantDecote = 66;              // décote threshold, single declaration
+inline constexpr int SeuilRecouvrement = 67;          // collection threshold
+inline constexpr int PlafondDemiPartSpecifique = 74;  // cap of the half part of one who raised children
 inline constexpr int SeuilDecoteCommune = 75;           // décote threshold, joint declaration
 inline constexpr int TauxDecote = 76;                   // décote rate (1, 0.75, 0.4525)
 inline constexpr int PlancherAbattementSalaires = 77;   // floor of the 10 % salary deduction
