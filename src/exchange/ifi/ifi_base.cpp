@@ -27,12 +27,12 @@ namespace {
 using Enreg = std::vector<uint8_t>;
 
 // The head every asset and liability record shares (byte offsets).
-constexpr int kCode = 0;         // text of 9: dossier code + owner digit
-constexpr int kRubrique = 10;    // text of 5
-constexpr int kNumero = 16;      // text of 3
-constexpr int kMontant = 20;     // single
-constexpr int kEtat = 59;        // text of 1, "V" sold
-constexpr int kDate = 67;        // text of 8, AAAAMMJJ
+constexpr int kCode = 0;          // text of 9: dossier code + owner digit
+constexpr int kRubrique = 10;     // text of 5
+constexpr int kNumero = 16;       // text of 3
+constexpr int kMontant = 20;      // single
+constexpr int kEtat = 59;         // text of 1, "V" sold
+constexpr int kDate = 67;         // text of 8, AAAAMMJJ
 constexpr int kExoneration = 80;  // text of 1, "O" exempt
 
 constexpr int kParticipNature = 1469;
@@ -62,10 +62,17 @@ constexpr int kDonnePremierTriplet = 57;
 constexpr int kDonateurDrapeau = 65;
 constexpr int kDonateurLien = 76;
 
-constexpr const char* kLibelles[] = {
-    "Immobilier d'usage", "Immobilier de rapport", "Foncier non bâti", "Valeurs Mobilières",
-    "Liquidités", "Valeurs diverses", "Ass. Vie (prime unique)", "Ass. Vie (primes périodiques)",
-    "Participations droits sociaux", "Impôts et taxes", "Emprunts & dettes"};
+constexpr const char* kLibelles[] = {"Immobilier d'usage",
+                                     "Immobilier de rapport",
+                                     "Foncier non bâti",
+                                     "Valeurs Mobilières",
+                                     "Liquidités",
+                                     "Valeurs diverses",
+                                     "Ass. Vie (prime unique)",
+                                     "Ass. Vie (primes périodiques)",
+                                     "Participations droits sociaux",
+                                     "Impôts et taxes",
+                                     "Emprunts & dettes"};
 constexpr int kTailleLibelle = 30;
 
 std::string Texte(const Enreg& r, int offset, int n) {
@@ -369,14 +376,19 @@ void CalculeAssietteIFI(const std::string& client, double /*extra*/) {
   for (int i = 0; i < 11; ++i)
     EcritTexte(LibellesIFI + i * (kTailleLibelle + 1), kTailleLibelle, kLibelles[i]);
 
-  struct Categorie { const char* table; int ligne; };
-  const Categorie actifs[] = {{"IMMOBUSA", kLigneIFIImmobilierUsage}, {"IMMORAPP", kLigneIFIImmobilierRapport},
-                              {"FONCIER", kLigneIFIFoncier},         {"VALMOBIL", kLigneIFIValeursMobilieres},
-                              {"LIQUIDIT", kLigneIFILiquidites},     {"AUTREVAL", kLigneIFIValeursDiverses},
-                              {"PRIMEUNI", kLigneIFIPrimeUnique},    {"PARTICIP", kLigneIFIParticipations}};
+  struct Categorie {
+    const char* table;
+    int ligne;
+  };
+  const Categorie actifs[] = {
+      {"IMMOBUSA", kLigneIFIImmobilierUsage}, {"IMMORAPP", kLigneIFIImmobilierRapport},
+      {"FONCIER", kLigneIFIFoncier},          {"VALMOBIL", kLigneIFIValeursMobilieres},
+      {"LIQUIDIT", kLigneIFILiquidites},      {"AUTREVAL", kLigneIFIValeursDiverses},
+      {"PRIMEUNI", kLigneIFIPrimeUnique},     {"PARTICIP", kLigneIFIParticipations}};
   for (const Categorie& c : actifs) {
     CumuleValeursTableIFI(c.table, client, c.ligne, kColonneIFIBrut);
-    if (c.ligne == kLigneIFIFoncier) CumuleTableIFI(c.table, client, c.ligne, kColonneIFIExonere, 1.0);
+    if (c.ligne == kLigneIFIFoncier)
+      CumuleTableIFI(c.table, client, c.ligne, kColonneIFIExonere, 1.0);
     CumuleExonerationsTableIFI(c.table, client, c.ligne, kColonneIFIExonere);
   }
   CumuleValeursTableIFI("IMPOTS", client, kLigneIFIImpots, kColonneIFIPassif);
@@ -389,7 +401,8 @@ void CalculeAssietteIFI(const std::string& client, double /*extra*/) {
     actifNet += static_cast<double>(CelluleAssietteIFI(l, 1)) - CelluleAssietteIFI(l, 2) -
                 CelluleAssietteIFI(l, 3);
   const double passif = static_cast<double>(CelluleAssietteIFI(kLigneIFIEmprunts, 2)) +
-                        CelluleAssietteIFI(kLigneIFIEmprunts, 3) - CelluleAssietteIFI(kLigneIFIEmprunts, 1);
+                        CelluleAssietteIFI(kLigneIFIEmprunts, 3) -
+                        CelluleAssietteIFI(kLigneIFIEmprunts, 1);
   if (actifNet > 5000000 && passif > 0.6 * actifNet) {
     EcritTexte(LibellesIFI + 11 * (kTailleLibelle + 1), kTailleLibelle, "Plafonnement passif");
     Fixe(kLigneIFIPlafonnementPassif, kColonneIFIBrut, (passif - 0.6 * actifNet) * 0.5);
@@ -407,8 +420,9 @@ void CalculeAssietteIFI(const std::string& client, double /*extra*/) {
     Fixe(kLigneIFITotal, c, total);
   }
   for (int l = 1; l <= 13; ++l)
-    Fixe(l, kColonneIFINet, static_cast<double>(CelluleAssietteIFI(l, 1)) - CelluleAssietteIFI(l, 2) -
-                         CelluleAssietteIFI(l, 3));
+    Fixe(l, kColonneIFINet,
+         static_cast<double>(CelluleAssietteIFI(l, 1)) - CelluleAssietteIFI(l, 2) -
+             CelluleAssietteIFI(l, 3));
 }
 
 }  // namespace velmora

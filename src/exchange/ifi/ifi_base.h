@@ -16,12 +16,27 @@ namespace velmora {
 
 // Rows, numbered from 1.
 enum LigneAssietteIFI {
-  kLigneIFIImmobilierUsage = 1, kLigneIFIImmobilierRapport, kLigneIFIFoncier, kLigneIFIValeursMobilieres,
-  kLigneIFILiquidites, kLigneIFIValeursDiverses, kLigneIFIPrimeUnique, kLigneIFIPrimesPeriodiques,
-  kLigneIFIParticipations, kLigneIFIImpots, kLigneIFIEmprunts, kLigneIFIPlafonnementPassif, kLigneIFITotal
+  kLigneIFIImmobilierUsage = 1,
+  kLigneIFIImmobilierRapport,
+  kLigneIFIFoncier,
+  kLigneIFIValeursMobilieres,
+  kLigneIFILiquidites,
+  kLigneIFIValeursDiverses,
+  kLigneIFIPrimeUnique,
+  kLigneIFIPrimesPeriodiques,
+  kLigneIFIParticipations,
+  kLigneIFIImpots,
+  kLigneIFIEmprunts,
+  kLigneIFIPlafonnementPassif,
+  kLigneIFITotal
 };
 // Columns, numbered from 1.
-enum ColonneAssietteIFI { kColonneIFIBrut = 1, kColonneIFIPassif, kColonneIFIExonere, kColonneIFINet };
+enum ColonneAssietteIFI {
+  kColonneIFIBrut = 1,
+  kColonneIFIPassif,
+  kColonneIFIExonere,
+  kColonneIFINet
+};
 
 // Cell (row 1..13, column 1..4) of the shared table; 0 when the table is not
 // allocated or the cell is outside it.

@@ -68,12 +68,14 @@ double CalculeIFI(const std::string& client, const std::string& annee, Rec_Resul
   TauxMarginalIFI = 0;
   if (revenus < 0) revenus = 0;
   std::string a = CopyFrom(annee, 1, 4);
-  if (a.size() != 4 || !std::all_of(a.begin(), a.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+  if (a.size() != 4 ||
+      !std::all_of(a.begin(), a.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
     a = CopyFrom(DonneDateDuJour(0), 1, 4);
   ChargeBareme(a, r);
 
-  const double base =
-      std::isfinite(assietteNette) && std::fabs(assietteNette) < 9e18 ? std::nearbyint(assietteNette) : 0;
+  const double base = std::isfinite(assietteNette) && std::fabs(assietteNette) < 9e18
+                          ? std::nearbyint(assietteNette)
+                          : 0;
   double s = 0;
   if (base >= kSeuilIFI) {
     for (int i = 0; i <= 20; ++i) {
@@ -124,8 +126,8 @@ double CalculeIFI(const std::string& client, const std::string& annee, Rec_Resul
   return s;
 }
 
-double CalculeIFIClient(const std::string& client, const std::string& annee,
-                        double assietteNette, double revenus, double impotRevenu) {
+double CalculeIFIClient(const std::string& client, const std::string& annee, double assietteNette,
+                        double revenus, double impotRevenu) {
   Rec_ResultISF r;
   return CalculeIFI(client, annee, r, assietteNette, revenus, impotRevenu);
 }

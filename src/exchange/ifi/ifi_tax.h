@@ -52,8 +52,8 @@ extern float TauxMarginalIFI;
 // work date's; a missing year takes the table's last one.
 double CalculeIFI(const std::string& client, const std::string& annee, Rec_ResultISF& resultat,
                   double assietteNette, double revenus, double impotRevenu);
-double CalculeIFIClient(const std::string& client, const std::string& annee,
-                        double assietteNette, double revenus, double impotRevenu);
+double CalculeIFIClient(const std::string& client, const std::string& annee, double assietteNette,
+                        double revenus, double impotRevenu);
 
 // The twelve monthly amounts of the client's IMPOTS record of rubric "51005".
 double TotaliseImpot51005(const std::string& client);

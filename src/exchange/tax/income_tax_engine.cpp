@@ -54,7 +54,8 @@ bool EnCouple() { return SituationCouple == 1 || SituationCouple == 2; }
 void ChargeCacheBareme(const std::string& annee) {
   RazZoneCalcul();
   CacheBareme.Annee.Set(annee);
-  for (const LigneBareme& l : LitBareme("BARIMPOT", annee, "l'impôt sur le revenu", AnneeBaremeLue)) {
+  for (const LigneBareme& l :
+       LitBareme("BARIMPOT", annee, "l'impôt sur le revenu", AnneeBaremeLue)) {
     CacheBareme.FixeValeur(l.Tranche, 1, l.BorneBasse);
     CacheBareme.FixeValeur(l.Tranche, 2, l.BorneHaute);
     CacheBareme.FixeValeur(l.Tranche, 3, l.Taux);
@@ -174,8 +175,7 @@ void CalculeNombreParts(const std::string& client, const std::string& annee) {
       if (NbEnfantsH == 1) extra = 0.25;
       if (NbEnfantsH >= 2) extra = 0.5;
     }
-    if ((Oui(EnfantMajeurEleve) && !Oui(CaseN) && c + NbEnfantsH == 0) || Oui(CaseP) ||
-        Oui(CaseW))
+    if ((Oui(EnfantMajeurEleve) && !Oui(CaseN) && c + NbEnfantsH == 0) || Oui(CaseP) || Oui(CaseW))
       extra += 0.5;
   }
   parts += extra;
@@ -301,8 +301,7 @@ double LitTauxBaremeImpot(uint8_t tranche, int16_t annee) {
     HLitRecherche("BARIMPOT", "CODBARIMP", autre);
     if (HEnDehors() || TexteCleHF("BARIMPOT", "CODBARIMP") != autre) return 0;
   }
-  return std::round(static_cast<double>(ReelItemHF("BARIMPOT", kItemTaux)) * 10000.0) /
-         10000.0;
+  return std::round(static_cast<double>(ReelItemHF("BARIMPOT", kItemTaux)) * 10000.0) / 10000.0;
 }
 
 }  // namespace velmora

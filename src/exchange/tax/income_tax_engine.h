@@ -17,9 +17,9 @@ namespace velmora {
 // Amounts in euros. In memory only and copied whole; nothing relies on its
 // size.
 struct RCalculImpot {
-  double RevenuImposable = 0;      // "Revenu net imposable"
-  double DroitsSimples = 0;        // scale tax after the cap and the overseas reduction
-  double ImpotQuotient = 0;        // tax on incomes taxed by the quotient system
+  double RevenuImposable = 0;  // "Revenu net imposable"
+  double DroitsSimples = 0;    // scale tax after the cap and the overseas reduction
+  double ImpotQuotient = 0;    // tax on incomes taxed by the quotient system
   double Decote = 0;
   double Reductions = 0;           // capped at the tax by CalculeImpotNetIR
   double ImpotProportionnel = 0;   // flat-rate taxes
@@ -47,20 +47,20 @@ void ReinitialiseCalculImpot();
 
 // The household situation of the declaration, set before the engine runs.
 // Flags hold "O" for yes.
-extern std::string CaseP;              // first declarant disabled
-extern std::string CaseF;              // partner disabled
+extern std::string CaseP;  // first declarant disabled
+extern std::string CaseF;  // partner disabled
 extern std::string CaseW;
 extern std::string CaseS;
-extern std::string CaseT;              // single parent
-extern std::string CaseN;              // refuses the half part of one who raised children
-extern std::string EnfantMajeurEleve;  // a child of age at 31 December
+extern std::string CaseT;               // single parent
+extern std::string CaseN;               // refuses the half part of one who raised children
+extern std::string EnfantMajeurEleve;   // a child of age at 31 December
 extern std::string DateNaissanceCadet;  // AAAAMMJJ, the youngest such child
-extern int16_t NbEnfantsF;             // dependent children
-extern int16_t NbEnfantsG;             // of which disabled
-extern int16_t NbEnfantsJ;             // attached adult children
-extern int16_t NbEnfantsN;             // attached married children
-extern int16_t NbEnfantsH;             // alternating custody
-extern int16_t NbEnfantsI;             // of which disabled
+extern int16_t NbEnfantsF;              // dependent children
+extern int16_t NbEnfantsG;              // of which disabled
+extern int16_t NbEnfantsJ;              // attached adult children
+extern int16_t NbEnfantsN;              // attached married children
+extern int16_t NbEnfantsH;              // alternating custody
+extern int16_t NbEnfantsI;              // of which disabled
 void ReinitialiseSituationFoyer();
 
 // Sets CalculImpot.NombreParts from person 1's family status (CLIENT, client

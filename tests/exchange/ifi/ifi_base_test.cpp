@@ -177,6 +177,15 @@ TEST_F(IfiBase, RuralLeasesAreExemptUnderTheDonationCeiling) {
   EXPECT_FLOAT_EQ(C(3, 1), 401000);
   // 0.75 x 300 000 + 0.5 x 100 000, then 0.75 x 1 000.
   EXPECT_FLOAT_EQ(C(3, 3), 275000 + 750);
+
+  // The projections scale the leases: half of them stays under the ceiling.
+  struct Cas { const char* table; double facteur; float attendu; };
+  const Cas cas[] = {{"FONCIER", 0.5, 0.75f * 200000 + 0.75f * 500}, {"IMMOBUSA", 1, 0}};
+  for (const auto& c : cas) {
+    std::memset(AssietteIFI, 0, kTailleAssietteIFI);
+    CumuleTableIFI(c.table, kPersonne1, 3, 3, c.facteur);
+    EXPECT_FLOAT_EQ(C(3, 3), c.attendu) << c.table;
+  }
 }
 
 TEST_F(IfiBase, LoansOfTheMainResidenceAreCappedAtSeventyPercentOfIt) {
