@@ -233,6 +233,26 @@ TEST_F(IfiBase, OtherLiabilitiesAndTheirExclusions) {
   EXPECT_FLOAT_EQ(C(13, 4), 2500 - 16500);
 }
 
+TEST_F(IfiBase, AnInFineLoanCountsAsAnAmortisingOneWithoutInterest) {
+  uint8_t* b = Ajoute({.fichier = "EMPRUNTS", .rubrique = "54002", .numero = "001",
+                       .date = "20200101"});
+  FixeSimple(b, 84, 120000);  // amount
+  FixeSimple(b, 92, 3.5f);    // rate, percent
+  const int16_t ans = 10;
+  std::memcpy(b + 96, &ans, 2);
+  EcritTexte(b + 98, 5, "32001");  // monthly
+  FixeSimple(b, 2408, 0.4f);       // insurance rate
+  Enregistre("EMPRUNTS");
+  CalculeAssietteIFI(kPersonne1, 0);
+  // 48 of 120 equal instalments repaid by 1 January 2024.
+  EXPECT_FLOAT_EQ(C(11, 2), 72000);
+  HLitRecherche("EMPRUNTS", "CODCLEF", kPersonne1 + "54002001");
+  ASSERT_FALSE(HEnDehors());
+  float taux;
+  std::memcpy(&taux, TamponHF("EMPRUNTS") + 92, 4);
+  EXPECT_EQ(taux, 3.5f);
+}
+
 TEST_F(IfiBase, LiabilitiesAboveSixtyPercentOfLargeAssetsAreCapped) {
   struct Cas { float actif; const char* libelle; float reintegration; };
   const Cas cas[] = {{6000000, "Plafonnement passif", 200000}, {5000000, "", 0}};
