@@ -9,7 +9,7 @@ int NbDossiersUtilisateur = 0;
 EnregParamIR* RParamIR = nullptr;
 uint8_t* ExclusionRubriques = nullptr;
 int16_t NbExclusionRubriques = 0;
-EnregCalculImpot RCalculImpot;
+EnregCacheBareme CacheBareme;
 uint8_t* TableVersementsLibres = nullptr;
 uint8_t* TableRachats = nullptr;
 uint8_t* TableFiscaliteRachats = nullptr;
@@ -66,7 +66,7 @@ void LibereZonesGlobales() {
   NbExclusionRubriques = 0;
 }
 
-void RazZoneCalcul() { std::memset(&RCalculImpot, 0, sizeof RCalculImpot); }
+void RazZoneCalcul() { std::memset(&CacheBareme, 0, sizeof CacheBareme); }
 
 uint8_t* AlloueTableAnnuelle() {
   LibereBloc(TableVersementsLibres);

@@ -55,7 +55,7 @@ extern int16_t NbExclusionRubriques;
 
 // The cached income-tax scale: 20 brackets of 5 doubles (lower bound, upper
 // bound, rate, amount to subtract, spare), then the year of the scale.
-struct EnregCalculImpot {
+struct EnregCacheBareme {
   uint8_t Tranches[20 * 5 * 8];
   TexteCourt<4> Annee;
 
@@ -70,8 +70,8 @@ struct EnregCalculImpot {
       std::memcpy(Tranches + 40 * (tranche - 1) + 8 * (colonne - 1), &v, 8);
   }
 };
-static_assert(sizeof(EnregCalculImpot) == 805);
-extern EnregCalculImpot RCalculImpot;
+static_assert(sizeof(EnregCacheBareme) == 805);
+extern EnregCacheBareme CacheBareme;
 
 void AlloueZonesGlobales();
 void LibereZonesGlobales();

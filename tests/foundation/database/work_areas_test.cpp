@@ -28,11 +28,11 @@ class ZonesGlobalesTest : public ::testing::Test {
 };
 
 TEST_F(ZonesGlobalesTest, StartUpAreasAreEmpty) {
-  RCalculImpot.FixeValeur(1, 1, 9.0);
+  CacheBareme.FixeValeur(1, 1, 9.0);
   AlloueZonesGlobales();
   ASSERT_NE(PtrTab, nullptr);
   for (const auto& ligne : *PtrTab) EXPECT_TRUE(ligne.empty());
-  EXPECT_TRUE(Zeros(&RCalculImpot, sizeof RCalculImpot));
+  EXPECT_TRUE(Zeros(&CacheBareme, sizeof CacheBareme));
   EXPECT_TRUE(Zeros(RParamIR, sizeof *RParamIR));
   EXPECT_TRUE(Zeros(ListeTransfert, sizeof *ListeTransfert));
   EXPECT_TRUE(Zeros(ExclusionRubriques, kTailleExclusionRubriques));
@@ -43,12 +43,12 @@ TEST_F(ZonesGlobalesTest, StartUpAreasAreEmpty) {
 }
 
 TEST_F(ZonesGlobalesTest, RazZoneCalculEmptiesTheCachedScale) {
-  RCalculImpot.Annee.Set("2023");
-  RCalculImpot.FixeValeur(20, 5, 1.5);
-  EXPECT_EQ(RCalculImpot.Valeur(20, 5), 1.5);
-  EXPECT_EQ(RCalculImpot.Valeur(21, 1), 0.0);
+  CacheBareme.Annee.Set("2023");
+  CacheBareme.FixeValeur(20, 5, 1.5);
+  EXPECT_EQ(CacheBareme.Valeur(20, 5), 1.5);
+  EXPECT_EQ(CacheBareme.Valeur(21, 1), 0.0);
   RazZoneCalcul();
-  EXPECT_TRUE(Zeros(&RCalculImpot, sizeof RCalculImpot));
+  EXPECT_TRUE(Zeros(&CacheBareme, sizeof CacheBareme));
 }
 
 TEST_F(ZonesGlobalesTest, TableOfLinesIsEmptyWhenMadeAgain) {

@@ -1,0 +1,106 @@
+// The income-tax engine as the projections use it: 100 000 households of
+// varied incomes and families on the 2024 scale; and the IFI base of a
+// household holding 200 rental properties.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "exchange/ifi/ifi_base.h"
+#include "exchange/tax/income_tax_engine.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/work_areas.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kClient = "01000012";
+
+void AjouteTranche(const char* numero, float bas, float haut, float taux, float montant) {
+  HRaz("BARIMPOT");
+  EcritTexteItemHF("BARIMPOT", 1, "2024");
+  EcritTexteItemHF("BARIMPOT", 2, numero);
+  EcritReelItemHF("BARIMPOT", 3, bas);
+  EcritReelItemHF("BARIMPOT", 4, haut);
+  EcritReelItemHF("BARIMPOT", 5, taux);
+  EcritReelItemHF("BARIMPOT", 6, montant);
+  HAjoute("BARIMPOT");
+}
+
+// Built once for all benchmarks of the run.
+const std::string& Dossier() {
+  static const std::string dossier = [] {
+    char tmpl[] = "/tmp/velmora-bench-XXXXXX";
+    std::string d = mkdtemp(tmpl);
+    HSubstRep("D:\\KORVAN", d);
+    TransactionHF t;
+    AjouteTranche("01", 0, 11294, 0, 0);
+    AjouteTranche("02", 11294, 28797, 0.11f, 1242.34f);
+    AjouteTranche("03", 28797, 82341, 0.30f, 6713.77f);
+    AjouteTranche("04", 82341, 177106, 0.41f, 15771.28f);
+    AjouteTranche("05", 177106, 1e9f, 0.45f, 22855.52f);
+    HRaz("PARAMIR");
+    EcritTexteItemHF("PARAMIR", 1, "2024");
+    const float montants[][2] = {{62, 4149}, {63, 1759}, {64, 2450}, {65, 4050},   {66, 873},
+                                 {67, 61},   {74, 1050}, {75, 1444}, {76, 0.4525f}};
+    for (const auto& m : montants) EcritReelItemHF("PARAMIR", 2, m[1], static_cast<int>(m[0]));
+    HAjoute("PARAMIR");
+    HRaz("CLIENT");
+    EcritTexteItemHF("CLIENT", 1, "01");
+    EcritTexteItemHF("CLIENT", 2, "000012");
+    EcritTexteItemHF("CLIENT", 3, "1");
+    EcritTexteItemHF("CLIENT", 13, "M");
+    HAjoute("CLIENT");
+    for (int i = 0; i < 200; ++i) {
+      HRaz("IMMORAPP");
+      uint8_t* b = TamponHF("IMMORAPP");
+      EcritTexte(b + 0, 9, std::string(kClient) + (i % 2 ? "2" : "1"));
+      EcritTexte(b + 10, 5, "10002");
+      EcritTexte(b + 16, 3, std::to_string(100 + i).substr(0, 3));
+      const float montant = 150000.0f + 1000.0f * i;
+      std::memcpy(b + 20, &montant, 4);
+      HAjoute("IMMORAPP");
+    }
+    t.Valide();
+    std::atexit([] { std::filesystem::remove_all(Dossier()); });
+    return d;
+  }();
+  return dossier;
+}
+
+void BM_IncomeTax100000Households(benchmark::State& state) {
+  HSubstRep("D:\\KORVAN", Dossier());
+  AlloueZonesGlobales();
+  SituationCouple = 1;
+  for (auto _ : state) {
+    for (int i = 0; i < 100000; ++i) {
+      CalculImpot = RCalculImpot{};
+      CalculImpot.RevenuImposable = 10000.0 + (i * 37 % 300000);
+      CalculImpot.NombreParts = 2.0f + 0.5f * (i % 4);
+      NbEnfantsF = static_cast<int16_t>(i % 4);
+      CalculeImpotBrutIR(kClient, "2024");
+      CalculeImpotNetIR(kClient, "2024");
+      benchmark::DoNotOptimize(CalculImpot.ImpotNet);
+    }
+  }
+  LibereZonesGlobales();
+}
+BENCHMARK(BM_IncomeTax100000Households)->Unit(benchmark::kMillisecond);
+
+void BM_IfiBaseOf200Assets(benchmark::State& state) {
+  HSubstRep("D:\\KORVAN", Dossier());
+  AlloueZonesAssietteIFI();
+  for (auto _ : state) {
+    CalculeAssietteIFI(std::string(kClient) + "1", 0);
+    benchmark::DoNotOptimize(CelluleAssietteIFI(13, 4));
+  }
+  LibereZonesAssietteIFI();
+}
+BENCHMARK(BM_IfiBaseOf200Assets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora

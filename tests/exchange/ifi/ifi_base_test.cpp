@@ -1,0 +1,294 @@
+#include "exchange/ifi/ifi_base.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "calc/dossier_fixture.h"
+#include "exchange/ifi_selections.h"
+#include "foundation/database/work_areas.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kClient = "01000012";
+const std::string kPersonne1 = std::string(kClient) + "1";
+
+// A record of one of the asset or liability files, written through its
+// common head; `regle` sets the file's own items on the buffer.
+struct Actif {
+  const char* fichier;
+  std::string code = kPersonne1;
+  const char* rubrique = "10001";
+  const char* numero = "001";
+  float montant = 0;
+  const char* date = "";
+  const char* etat = "";
+  const char* exonere = "N";
+};
+
+uint8_t* Ajoute(const Actif& a) {
+  HRaz(a.fichier);
+  uint8_t* b = TamponHF(a.fichier);
+  EcritTexte(b + 0, 9, a.code);
+  EcritTexte(b + 10, 5, a.rubrique);
+  EcritTexte(b + 16, 3, a.numero);
+  std::memcpy(b + 20, &a.montant, 4);
+  EcritTexte(b + 59, 1, a.etat);
+  EcritTexte(b + 67, 8, a.date);
+  EcritTexte(b + 80, 1, a.exonere);
+  return b;
+}
+void Enregistre(const char* fichier) { HAjoute(fichier); }
+void AjouteSimple(const Actif& a) {
+  Ajoute(a);
+  Enregistre(a.fichier);
+}
+void FixeSimple(uint8_t* b, int offset, float v) { std::memcpy(b + offset, &v, 4); }
+
+class IfiBase : public testing::DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    ReinitialiseSelectionsIFI();
+    AlloueZonesAssietteIFI();
+  }
+  void TearDown() override {
+    LibereZonesAssietteIFI();
+    DossierTest::TearDown();
+  }
+  static float C(int ligne, int colonne) { return CelluleAssietteIFI(ligne, colonne); }
+};
+
+TEST_F(IfiBase, AHouseholdWithoutAssetsHasAZeroTableAndElevenLabels) {
+  std::memset(AssietteIFI, 0xFF, kTailleAssietteIFI);
+  CalculeAssietteIFI(kPersonne1, 0);
+  for (int l = 1; l <= 13; ++l)
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(C(l, c), 0) << l << "," << c;
+  EXPECT_EQ(LibelleAssietteIFI(1), "Immobilier d'usage");
+  EXPECT_EQ(LibelleAssietteIFI(3), "Foncier non bâti");
+  EXPECT_EQ(LibelleAssietteIFI(8), "Ass. Vie (primes périodiques)");
+  EXPECT_EQ(LibelleAssietteIFI(11), "Emprunts & dettes");
+  EXPECT_EQ(LibelleAssietteIFI(12), "");
+}
+
+TEST_F(IfiBase, MainResidenceCountsSeventyPercentFrom2008) {
+  struct Cas { const char* date; float attendu; };
+  const Cas cas[] = {{"20240615", 70000}, {"20070615", 80000}};
+  AjouteSimple({.fichier = "IMMOBUSA", .rubrique = "01001", .montant = 100000});
+  for (const auto& c : cas) {
+    DateSimulation = c.date;
+    CalculeAssietteIFI(kPersonne1, 0);
+    EXPECT_FLOAT_EQ(C(1, 1), c.attendu) << c.date;
+    EXPECT_FLOAT_EQ(C(1, 4), c.attendu) << c.date;
+    EXPECT_FLOAT_EQ(C(13, 4), c.attendu) << c.date;
+    EXPECT_FLOAT_EQ(ValeurResidencePrincipaleIFI, 100000);
+  }
+}
+
+TEST_F(IfiBase, AssetsSoldOrDatedAfterTheWorkDateCountNowhere) {
+  AjouteSimple({.fichier = "IMMORAPP", .numero = "001", .montant = 1000, .date = "20240616"});
+  AjouteSimple({.fichier = "IMMORAPP", .numero = "002", .montant = 200, .etat = "V"});
+  AjouteSimple({.fichier = "IMMORAPP", .numero = "003", .montant = 30, .date = ""});
+  AjouteSimple({.fichier = "IMMORAPP", .numero = "004", .montant = 4, .date = "20240615"});
+  // Another household's asset.
+  AjouteSimple({.fichier = "IMMORAPP", .code = "010000131", .montant = 50000});
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_FLOAT_EQ(C(2, 1), 34);
+  EXPECT_FLOAT_EQ(C(13, 1), 34);
+}
+
+TEST_F(IfiBase, SelectionValuesScaleTheValueAndExemptTheirPart) {
+  AjouteSimple({.fichier = "IMMORAPP", .rubrique = "10002", .numero = "001", .montant = 300000});
+  // An exempt asset (flag "O") whose selection value is its whole amount.
+  AjouteSimple({.fichier = "AUTREVAL", .rubrique = "20001", .numero = "001", .montant = 8000,
+                .exonere = "O"});
+  // No entry in its selection: counted at its own amount.
+  AjouteSimple({.fichier = "AUTREVAL", .rubrique = "20001", .numero = "002", .montant = 500});
+  AffecteValeurSelectionIFI(SelectionsIFI[kIFIImmoRapport], "10002001", 150000);
+  AffecteValeurSelectionIFI(SelectionsIFI[kIFIAutres], "20001001", 8000);
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_FLOAT_EQ(C(2, 1), 150000);
+  EXPECT_FLOAT_EQ(C(2, 3), 0);
+  EXPECT_FLOAT_EQ(C(6, 1), 8500);
+  EXPECT_FLOAT_EQ(C(6, 3), 8000);
+  EXPECT_FLOAT_EQ(C(6, 4), 500);
+}
+
+TEST_F(IfiBase, RealEstateCompanySharesCountAsRentalProperty) {
+  uint8_t* b = Ajoute({.fichier = "PARTICIP", .rubrique = "60001", .numero = "001", .montant = 90000});
+  EcritTexte(b + 1469, 5, "01007");
+  Enregistre("PARTICIP");
+  b = Ajoute({.fichier = "PARTICIP", .rubrique = "60001", .numero = "002", .montant = 5000});
+  EcritTexte(b + 1469, 5, "01007");
+  EcritTexte(b + 211, 1, "O");
+  Enregistre("PARTICIP");
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_FLOAT_EQ(C(2, 1), 90000);
+  EXPECT_FLOAT_EQ(C(9, 1), 5000);
+}
+
+TEST_F(IfiBase, CommittedSharesAreExemptInMemoryOnly) {
+  uint8_t* b = Ajoute({.fichier = "PARTICIP", .rubrique = "60001", .numero = "001", .montant = 40000});
+  EcritTexte(b + 1469, 5, "01001");
+  EcritTexte(b + 1620, 1, "o");  // a commitment, in lower case
+  Enregistre("PARTICIP");
+  // Not committed: three quarters of the committed quantities' share.
+  b = Ajoute({.fichier = "PARTICIP", .rubrique = "60001", .numero = "002", .montant = 10000});
+  EcritTexte(b + 1469, 5, "01001");
+  FixeSimple(b, 55, 100);
+  FixeSimple(b, 639, 20);
+  FixeSimple(b, 645, 40);
+  Enregistre("PARTICIP");
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_FLOAT_EQ(C(9, 1), 50000);
+  EXPECT_FLOAT_EQ(C(9, 3), 40000 + 0.2f * 10000 * 0.75f + 0.4f * 10000 * 0.75f);
+  HLitRecherche("PARTICIP", "CODCLEF", kPersonne1 + "60001001");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(LitTexte(TamponHF("PARTICIP") + 80, 1), "N");
+}
+
+TEST_F(IfiBase, ManagedCashIsExemptForThreeQuartersUpToItsValue) {
+  uint8_t* b = Ajoute({.fichier = "LIQUIDIT", .rubrique = "05018", .numero = "001", .montant = 20000,
+                       .exonere = "O"});
+  FixeSimple(b, 312, 50000);  // lowered to the value
+  Enregistre("LIQUIDIT");
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_FLOAT_EQ(C(5, 1), 20000);
+  EXPECT_FLOAT_EQ(C(5, 3), 15000);  // the stored flag "O" is not taken
+  HLitRecherche("LIQUIDIT", "CODCLEF", kPersonne1 + "05018001");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(LitTexte(TamponHF("LIQUIDIT") + 80, 1), "O");
+  float gere;
+  std::memcpy(&gere, TamponHF("LIQUIDIT") + 312, 4);
+  EXPECT_EQ(gere, 50000);
+}
+
+TEST_F(IfiBase, RuralLeasesAreExemptUnderTheDonationCeiling) {
+  DateSimulation = "20200615";
+  uint8_t* b = Ajoute({.fichier = "FONCIER", .rubrique = "03002", .numero = "001", .montant = 400000});
+  EcritTexte(b + 90, 1, "O");
+  Enregistre("FONCIER");
+  b = Ajoute({.fichier = "FONCIER", .rubrique = "03003", .numero = "002", .montant = 1000});
+  EcritTexte(b + 90, 1, "O");
+  Enregistre("FONCIER");
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_FLOAT_EQ(C(3, 1), 401000);
+  // 0.75 x 300 000 + 0.5 x 100 000, then 0.75 x 1 000.
+  EXPECT_FLOAT_EQ(C(3, 3), 275000 + 750);
+
+  // The projections scale the leases: half of them stays under the ceiling.
+  struct Cas { const char* table; double facteur; float attendu; };
+  const Cas cas[] = {{"FONCIER", 0.5, 0.75f * 200000 + 0.75f * 500}, {"IMMOBUSA", 1, 0}};
+  for (const auto& c : cas) {
+    std::memset(AssietteIFI, 0, kTailleAssietteIFI);
+    CumuleTableIFI(c.table, kPersonne1, 3, 3, c.facteur);
+    EXPECT_FLOAT_EQ(C(3, 3), c.attendu) << c.table;
+  }
+}
+
+TEST_F(IfiBase, LoansOfTheMainResidenceAreCappedAtSeventyPercentOfIt) {
+  auto pret = [](float capital) {
+    uint8_t* b = Ajoute({.fichier = "EMPRUNTS", .rubrique = "54999", .numero = "001"});
+    FixeSimple(b, 80, capital);  // capital still owed, as entered
+    EcritTexte(b + 104, 8, "IMMOBUSA");
+    EcritTexte(b + 113, 17, kPersonne1 + "01001001");
+    Enregistre("EMPRUNTS");
+  };
+  pret(100000);
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_FLOAT_EQ(C(11, 2), 0);  // no main residence
+
+  AjouteSimple({.fichier = "IMMOBUSA", .rubrique = "01001", .montant = 100000});
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_FLOAT_EQ(C(11, 2), 70000);
+  EXPECT_FLOAT_EQ(DettesResidencePrincipaleIFI, 70000);
+  EXPECT_FLOAT_EQ(C(13, 4), 0);
+}
+
+TEST_F(IfiBase, OtherLiabilitiesAndTheirExclusions) {
+  uint8_t* b = Ajoute({.fichier = "EMPRUNTS", .rubrique = "54999", .numero = "001"});
+  FixeSimple(b, 80, 12000);
+  Enregistre("EMPRUNTS");
+  b = Ajoute({.fichier = "EMPRUNTS", .rubrique = "54999", .numero = "002"});
+  FixeSimple(b, 80, 99);
+  EcritTexte(b + 139, 1, "O");  // excluded
+  Enregistre("EMPRUNTS");
+  AjouteSimple({.fichier = "DETTES", .rubrique = "55001", .numero = "001", .montant = 3000});
+  b = Ajoute({.fichier = "DETTES", .rubrique = "55001", .numero = "002", .montant = 77});
+  EcritTexte(b + 125, 1, "o");
+  Enregistre("DETTES");
+  AjouteSimple({.fichier = "IMPOTS", .rubrique = "51003", .numero = "001", .montant = 1500});
+  AjouteSimple({.fichier = "IMPOTS", .rubrique = "51004", .numero = "001", .montant = 9});
+  b = Ajoute({.fichier = "REVENUS", .rubrique = "40007", .numero = "001", .montant = 1});
+  FixeSimple(b, 122, 2500);
+  Enregistre("REVENUS");
+  AjouteSimple({.fichier = "REVENUS", .rubrique = "40001", .numero = "001", .montant = 700});
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_FLOAT_EQ(C(11, 2), 15000);
+  EXPECT_FLOAT_EQ(C(10, 2), 1500);
+  EXPECT_FLOAT_EQ(C(4, 1), 2500);
+  EXPECT_FLOAT_EQ(C(13, 2), 16500);
+  EXPECT_FLOAT_EQ(C(13, 4), 2500 - 16500);
+}
+
+TEST_F(IfiBase, AnInFineLoanCountsAsAnAmortisingOneWithoutInterest) {
+  uint8_t* b = Ajoute({.fichier = "EMPRUNTS", .rubrique = "54002", .numero = "001",
+                       .date = "20200101"});
+  FixeSimple(b, 84, 120000);  // amount
+  FixeSimple(b, 92, 3.5f);    // rate, percent
+  const int16_t ans = 10;
+  std::memcpy(b + 96, &ans, 2);
+  EcritTexte(b + 98, 5, "32001");  // monthly
+  FixeSimple(b, 2408, 0.4f);       // insurance rate
+  Enregistre("EMPRUNTS");
+  CalculeAssietteIFI(kPersonne1, 0);
+  // 48 of 120 equal instalments repaid by 1 January 2024.
+  EXPECT_FLOAT_EQ(C(11, 2), 72000);
+  HLitRecherche("EMPRUNTS", "CODCLEF", kPersonne1 + "54002001");
+  ASSERT_FALSE(HEnDehors());
+  float taux;
+  std::memcpy(&taux, TamponHF("EMPRUNTS") + 92, 4);
+  EXPECT_EQ(taux, 3.5f);
+}
+
+TEST_F(IfiBase, LiabilitiesAboveSixtyPercentOfLargeAssetsAreCapped) {
+  struct Cas { float actif; const char* libelle; float reintegration; };
+  const Cas cas[] = {{6000000, "Plafonnement passif", 200000}, {5000000, "", 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.actif);
+    HRaz("AUTREVAL");
+    HLitRecherche("AUTREVAL", "CODCLEF", kPersonne1);
+    if (!HEnDehors()) HSupprime("AUTREVAL");
+    HLitRecherche("DETTES", "CODCLEF", kPersonne1);
+    if (!HEnDehors()) HSupprime("DETTES");
+    AjouteSimple({.fichier = "AUTREVAL", .rubrique = "20001", .montant = c.actif});
+    AjouteSimple({.fichier = "DETTES", .rubrique = "55001", .montant = 4000000});
+    CalculeAssietteIFI(kPersonne1, 0);
+    EXPECT_EQ(LibelleAssietteIFI(12), c.libelle);
+    EXPECT_FLOAT_EQ(C(12, 1), c.reintegration);
+    EXPECT_FLOAT_EQ(C(13, 4), c.actif - 4000000 + c.reintegration);
+  }
+}
+
+TEST_F(IfiBase, TheHouseholdAmountOfItsFileIsALiabilityOfOtherAssets) {
+  HRaz("CLIPART");
+  EcritTexteItemHF("CLIPART", 1, kPersonne1);
+  float montant = 2500;
+  std::memcpy(TamponHF("CLIPART") + 1130, &montant, 4);
+  HAjoute("CLIPART");
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_FLOAT_EQ(C(6, 2), 2500);
+  EXPECT_FLOAT_EQ(C(13, 4), -2500);
+}
+
+TEST_F(IfiBase, NothingHappensWithoutTheSharedTable) {
+  LibereZonesAssietteIFI();
+  AjouteSimple({.fichier = "IMMOBUSA", .rubrique = "01001", .montant = 100000});
+  CalculeAssietteIFI(kPersonne1, 0);
+  EXPECT_EQ(CelluleAssietteIFI(1, 1), 0);
+}
+
+}  // namespace
+}  // namespace velmora
