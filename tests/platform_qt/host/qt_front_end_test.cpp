@@ -675,7 +675,9 @@ TEST_F(QtHost, DossierChooserShowsTheListedRowsInItsTableAndGivesBackTheChosenCo
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(table->rowCount(), 3);
         ASSERT_EQ(table->columnCount(), 6);
-        EXPECT_EQ(table->horizontalHeaderItem(5)->text(), "CODCLI");
+        EXPECT_EQ(table->horizontalHeaderItem(5)->text(), "Code du dossier");
+        EXPECT_EQ(table->horizontalHeaderItem(3)->text(), QString::fromUtf16(u"Cr\u00E9ation"));
+        EXPECT_EQ(table->item(1, 3)->text(), "15/01/2024");
         EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf16(u"DUPR\u00C9 Andr\u00E9"));
         EXPECT_EQ(table->item(1, 1)->text(), "Paris");
         EXPECT_EQ(table->item(1, 4)->text(), "");
