@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/host/qt_support.h"
@@ -333,17 +334,28 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
         window.name() + ".win): drawn from what the program sets, with the standard buttons");
   }
 
+  // A group's buttons, answers and button fields, in the file's order.
+  std::vector<std::tuple<int, int, QWidget*>> grouped;  // group, line, button
+  if (d) {
+    for (const CatalogueField& f : d->fields) {
+      auto v = view->fields.find(f.name);
+      if (v != view->fields.end() && !v->second.in_form)
+        grouped.emplace_back(f.group, f.line, v->second.editor);
+    }
+  }
   std::vector<std::pair<std::string, std::string>> answers;
   if (d && !d->answers.empty()) {
     for (const CatalogueAnswer& a : d->answers) {
       if (a.group >= 0 && a.group < static_cast<int>(view->groups.size()))
-        view->groups[a.group]->addWidget(AddAnswer(view, a.code, a.label));
+        grouped.emplace_back(a.group, a.line, AddAnswer(view, a.code, a.label));
       else
         answers.emplace_back(a.code, a.label);
     }
   } else {
     answers = {{"RET", "Valider"}, {"ESC", "Abandonner"}, {"TF1", "Aide"}};
   }
+  std::sort(grouped.begin(), grouped.end());
+  for (const auto& [group, line, button] : grouped) view->groups[group]->addWidget(button);
   // A few buttons sit in a row on the right; a menu's many wrap in columns.
   const int per_row = answers.size() <= 6 ? static_cast<int>(answers.size()) : answers.size() <= 12 ? 4 : 3;
   auto* buttons = new QGridLayout;
@@ -409,8 +421,7 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const CatalogueField& fiel
       });
       f.editor = button;
       if (group) {
-        group->addWidget(button);
-        f.in_form = false;
+        f.in_form = false;  // placed with the group's answers, see Create
       } else {
         view->form->addRow(button);
       }

@@ -183,6 +183,7 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
       if (!ParseKind(w[2], &f.kind)) return fail("unknown field kind " + w[2]);
       if (w.size() > 3) f.caption = Utf8ToCp1252(RestAfterWords(line, 3));
       if (f.kind == FieldKind::Button) f.group = group;
+      f.line = number;
       if (d.FindField(f.name)) return fail("field " + w[1] + " twice");
       d.fields.push_back(f);
     } else if (verb == "VALUES") {
@@ -227,7 +228,7 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
     } else if (verb == "ANSWER") {
       if (w.size() < 2 || w[1].size() != 3)
         return fail("expected: answer CODE LABEL (a 3-character code)");
-      d.answers.push_back({UpperAscii(w[1]), Utf8ToCp1252(RestAfterWords(line, 2)), group});
+      d.answers.push_back({UpperAscii(w[1]), Utf8ToCp1252(RestAfterWords(line, 2)), group, number});
     } else {
       return fail("unknown line " + w[0]);
     }

@@ -50,6 +50,7 @@ struct CatalogueField {
   std::string caption;  // Windows-1252, "&" before the access key; empty: its name
   std::vector<CatalogueChoice> values;  // a coded field's codes; empty: typed freely
   int group = -1;                       // a button's group (index into groups), -1: none
+  int line = 0;                         // in its file: a group keeps the file's order
 };
 
 struct CatalogueTable {
@@ -64,6 +65,7 @@ struct CatalogueAnswer {
   std::string code;
   std::string label;  // the button's label, Windows-1252
   int group = -1;     // index into groups, -1: none
+  int line = 0;
 };
 
 struct WindowDescription {

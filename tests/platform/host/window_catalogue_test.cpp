@@ -139,9 +139,16 @@ TEST(WindowCatalogue, ShippedWindowsNameEveryControlInFrench) {
     const WindowDescription* d = catalogue.Find(entry.path().stem().string());
     ASSERT_NE(d, nullptr) << entry.path();
     EXPECT_FALSE(d->title.empty()) << d->name;
+    std::set<char> keys;  // an access key leads to one control only
     for (const CatalogueField& f : d->fields) {
       if (f.kind == FieldKind::Label) continue;  // shows the program's text
       EXPECT_FALSE(f.caption.empty()) << d->name << " " << f.name;
+      const std::size_t amp = f.caption.find('&');
+      if (amp != std::string::npos && f.kind != FieldKind::Hidden) {
+        ASSERT_LT(amp + 1, f.caption.size()) << d->name << " " << f.name;
+        const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(f.caption[amp + 1])));
+        EXPECT_TRUE(keys.insert(key).second) << d->name << " " << f.name << ": " << f.caption;
+      }
       ++checked;
     }
     for (const CatalogueTable& t : d->tables)
