@@ -481,6 +481,10 @@ void QtHostFrontEnd::Impl::AddTable(WindowView* view, const CatalogueTable& desc
     headers << (captioned ? ToQt(description.captions[c]) : QString::fromStdString(columns[c]));
   }
   table->setHorizontalHeaderLabels(headers);
+  // No rows yet: a column at least as wide as its caption.
+  table->resizeColumnsToContents();
+  for (int c = 0; c < table->columnCount(); ++c)
+    table->setColumnWidth(c, std::max(table->columnWidth(c), table->horizontalHeader()->defaultSectionSize()));
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->horizontalHeader()->setStretchLastSection(true);
