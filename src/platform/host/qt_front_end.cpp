@@ -629,6 +629,13 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
     button->setVisible(state != 'I');
     button->setEnabled(state == '+');
   }
+  // A group whose buttons are all hidden goes with them.
+  for (QLayout* group : view->groups) {
+    bool shown = false;
+    for (int i = 0; i < group->count() && !shown; ++i)
+      if (QWidget* b = group->itemAt(i)->widget()) shown = !b->isHidden();
+    group->parentWidget()->setVisible(shown);
+  }
 
   for (auto& [name, t] : view->tables) {
     const TableRows model = RowsOf(w, name);

@@ -946,6 +946,20 @@ TEST_F(QtHost, MenuShowsTheDossierOnTopAndItsEntriesInTitledGroups) {
   send("ECRAN,SAISIE");
   EXPECT_EQ(Answer(), "RET");
   EXPECT_EQ(Current(), "COLLECTE");
+  // With all its entries hidden a group goes; with one shown again it comes back.
+  for (const char* code : {"G52", "G53", "G57"}) send(std::string("ECRAN,SELECTION,I,") + code);
+  Then([](QWidget* w) {
+    EXPECT_FALSE(Child<QGroupBox>(w, "group_3")->isVisible());
+    EXPECT_TRUE(Child<QGroupBox>(w, "group_1")->isVisible());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  send("ECRAN,SAISIE");
+  send("ECRAN,SELECTION,+,G57");
+  Then([](QWidget* w) {
+    EXPECT_TRUE(Child<QGroupBox>(w, "group_3")->isVisible());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  send("ECRAN,SAISIE");
   send("FERME");
   EXPECT_TRUE(log_.empty());
 }
