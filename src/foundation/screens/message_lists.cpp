@@ -68,7 +68,7 @@ int ConstruitLignes(const ListeCodes& liste, int nombre, std::vector<std::string
 void Affiche(const std::string& fenetre, int remplies, const std::vector<std::string>& lignes,
              std::string& reponse) {
   const int montrees = remplies > 0 ? remplies - 1 : 0;
-  EnvoieCommandeWD("OUVRE," + fenetre + ".WDW");
+  EnvoieCommandeWD("OUVRE," + fenetre);
   int choisie = 0;
   do {
     AfficheListeVision(montrees, lignes, "", "", 1, choisie, reponse);
@@ -94,7 +94,7 @@ int NbMessagesErreur() { return NbMessagesErreurEnAttente; }
 void AfficheMessagesErreur(std::string& reponse) {
   std::vector<std::string> lignes;
   const int remplies = ConstruitLignes(MessagesErreur, NbMessagesErreurEnAttente, lignes);
-  Affiche("MESSERR", remplies, lignes, reponse);
+  Affiche("MESSERR.WDW", remplies, lignes, reponse);
 }
 
 void RazMessagesInfo() { Raz(MessagesInfo, NbMessagesInfoEnAttente); }
@@ -107,7 +107,7 @@ void AfficheMessagesInfo(std::string& reponse) {
   std::vector<std::string> lignes;
   const int remplies = ConstruitLignes(MessagesInfo, NbMessagesInfoEnAttente, lignes);
   if (remplies == 0) return;
-  Affiche("MESSINFO", remplies, lignes, reponse);
+  Affiche("MESSINFO.WDW", remplies, lignes, reponse);
 }
 
 }  // namespace velmora

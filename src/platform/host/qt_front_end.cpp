@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/host/qt_support.h"
@@ -57,6 +60,84 @@ std::string DateFromScreen(const QString& typed) {
   if (!m.hasMatch()) return FromQt(typed);
   return FromQt(m.captured(3) + m.captured(2).rightJustified(2, '0') +
                 m.captured(1).rightJustified(2, '0'));
+}
+
+// An amount as the program writes it ("1234.5", "-1234,50", blanks allowed)
+// with its thousands grouped and the euro sign; other text as it stands.
+QString AmountOnScreen(const std::string& value) {
+  QString text = ToQt(value);
+  text.remove(' ').remove(QChar(0x00A0));
+  static const QRegularExpression amount("^(-?)(\\d+)(?:[.,](\\d+))?$");
+  const QRegularExpressionMatch m = amount.match(text);
+  if (!m.hasMatch()) return ToQt(value);
+  QString digits = m.captured(2);
+  QString grouped;
+  for (int i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += QChar(0x00A0);
+    grouped += digits[i];
+  }
+  QString shown = m.captured(1) + grouped;
+  if (!m.captured(3).isEmpty()) shown += "," + m.captured(3);
+  return shown + QChar(0x00A0) + QChar(0x20AC);
+}
+
+// An amount the user typed, back in the program's writing: blanks and the
+// euro sign dropped, the decimal separator the program used (`before`).
+std::string AmountFromScreen(const QString& typed, const std::string& before) {
+  QString text = typed;
+  text.remove(' ').remove(QChar(0x00A0)).remove(QChar(0x20AC));
+  const char separator = before.find(',') != std::string::npos ? ',' : '.';
+  text.replace(separator == ',' ? '.' : ',', QChar(separator));
+  return FromQt(text);
+}
+
+QString CellOnScreen(ColumnKind kind, const std::string& value) {
+  switch (kind) {
+    case ColumnKind::Date:
+      return DateOnScreen(value);
+    case ColumnKind::Amount:
+      return AmountOnScreen(value);
+    case ColumnKind::Text:
+      break;
+  }
+  return ToQt(value);
+}
+
+// A cell as the program wrote it when the user left it as shown, else what
+// the user typed, read back by the column's kind.
+std::string CellFromScreen(ColumnKind kind, const QString& typed, const std::string& before) {
+  if (typed == CellOnScreen(kind, before)) return before;
+  switch (kind) {
+    case ColumnKind::Date:
+      return DateFromScreen(typed);
+    case ColumnKind::Amount:
+      return AmountFromScreen(typed, before);
+    case ColumnKind::Text:
+      break;
+  }
+  return FromQt(typed);
+}
+
+// The code the program set, chosen among the catalogue's `choices` first
+// items; a code not among them is shown as it stands, in an item of its own
+// that goes once another value comes.
+void ShowChoice(QComboBox* combo, int choices, const std::string& value) {
+  QSignalBlocker block(combo);
+  const QString code = ToQt(value);
+  auto find = [&] {
+    int index = combo->findData(code);
+    if (index < 0 && !code.trimmed().isEmpty()) index = combo->findData(code.trimmed());
+    return index;
+  };
+  int index = find();
+  for (int i = combo->count() - 1; i >= choices; --i)
+    if (i != index) combo->removeItem(i);
+  index = find();
+  if (index < 0 && !code.trimmed().isEmpty()) {
+    combo->addItem(code, code);
+    index = combo->count() - 1;
+  }
+  combo->setCurrentIndex(index);
 }
 
 // The state of an answer button: the one the program gave its code; "*"
@@ -110,16 +191,32 @@ struct FieldView {
   QWidget* editor = nullptr;
   QWidget* caption = nullptr;  // the name beside it, when there is one
   std::string shown;           // the value last put on screen
+  int choices = 0;             // a coded field's catalogue codes (its editor a combo box)
+  bool in_form = true;         // false: a button in a group
 };
 
 struct TableView {
   QTableWidget* widget = nullptr;
   std::vector<std::string> columns;             // upper case
+  std::vector<ColumnKind> kinds;                // parallel to columns
   std::vector<std::vector<std::string>> shown;  // the cells on screen, row by row
   char state = 0;
   // The rows came as a list's ("LISTE,AJOUTE" on the table's name): the
   // program only lets the user choose one, so the cells are not edited.
   bool listed = false;
+
+  ColumnKind KindOf(int column) const {
+    return column >= 0 && column < static_cast<int>(kinds.size()) ? kinds[column] : ColumnKind::Text;
+  }
+  // A cell for the program: as it wrote it when the user left it as shown.
+  std::string Cell(int row, int column) const {
+    const QTableWidgetItem* item = widget->item(row, column);
+    const std::string before = row < static_cast<int>(shown.size()) &&
+                                       column < static_cast<int>(shown[row].size())
+                                   ? shown[row][column]
+                                   : "";
+    return item ? CellFromScreen(KindOf(column), item->text(), before) : "";
+  }
 };
 
 // The rows of a table on screen and the selected one: its own, or the
@@ -146,6 +243,7 @@ struct WindowView {
   EntryWidget* widget = nullptr;
   QFormLayout* form = nullptr;
   QVBoxLayout* body = nullptr;  // tables and lists, above the buttons
+  std::vector<QLayout*> groups;  // the catalogue's groups of buttons
   std::map<std::string, FieldView> fields;
   std::map<std::string, TableView> tables;
   std::map<std::string, QListWidget*> lists;
@@ -183,10 +281,8 @@ struct QtHostFrontEnd::Impl {
   }
 
   WindowView* Create(HostWindow& window);
-  void AddField(WindowView* view, const std::string& name, FieldKind kind,
-                const std::string& caption = {});
-  void AddTable(WindowView* view, const std::string& name,
-                const std::vector<std::string>& columns);
+  void AddField(WindowView* view, const CatalogueField& field);
+  void AddTable(WindowView* view, const CatalogueTable& table);
   void AddList(WindowView* view, const std::string& name);
   QPushButton* AddAnswer(WindowView* view, const std::string& code, const std::string& label);
   void Show(WindowView* view);
@@ -212,25 +308,54 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   auto* outer = new QVBoxLayout(view->widget);
   view->form = new QFormLayout;
   outer->addLayout(view->form);
+  const WindowDescription* d = window.description();
+  if (d && !d->groups.empty()) {
+    // Titled groups of buttons, three abreast.
+    auto* grid = new QGridLayout;
+    for (std::size_t g = 0; g < d->groups.size(); ++g) {
+      auto* box = new QGroupBox(ToQt(d->groups[g]));
+      box->setObjectName(QString("group_%1").arg(g + 1));
+      auto* column = new QVBoxLayout(box);
+      column->setAlignment(Qt::AlignTop);
+      view->groups.push_back(column);
+      grid->addWidget(box, static_cast<int>(g) / 3, static_cast<int>(g) % 3);
+    }
+    outer->addLayout(grid);
+  }
   view->body = new QVBoxLayout;
   outer->addLayout(view->body, 1);
 
-  const WindowDescription* d = window.description();
   if (d) {
-    for (const CatalogueField& f : d->fields) AddField(view, f.name, f.kind, f.caption);
-    for (const CatalogueTable& t : d->tables) AddTable(view, t.name, t.columns);
+    for (const CatalogueField& f : d->fields) AddField(view, f);
+    for (const CatalogueTable& t : d->tables) AddTable(view, t);
     for (const std::string& l : d->lists) AddList(view, l);
   } else {
     Log("window " + window.name() + " has no entry in the window catalogue (" +
         window.name() + ".win): drawn from what the program sets, with the standard buttons");
   }
 
+  // A group's buttons, answers and button fields, in the file's order.
+  std::vector<std::tuple<int, int, QWidget*>> grouped;  // group, line, button
+  if (d) {
+    for (const CatalogueField& f : d->fields) {
+      auto v = view->fields.find(f.name);
+      if (v != view->fields.end() && !v->second.in_form)
+        grouped.emplace_back(f.group, f.line, v->second.editor);
+    }
+  }
   std::vector<std::pair<std::string, std::string>> answers;
   if (d && !d->answers.empty()) {
-    for (const CatalogueAnswer& a : d->answers) answers.emplace_back(a.code, a.label);
+    for (const CatalogueAnswer& a : d->answers) {
+      if (a.group >= 0 && a.group < static_cast<int>(view->groups.size()))
+        grouped.emplace_back(a.group, a.line, AddAnswer(view, a.code, a.label));
+      else
+        answers.emplace_back(a.code, a.label);
+    }
   } else {
     answers = {{"RET", "Valider"}, {"ESC", "Abandonner"}, {"TF1", "Aide"}};
   }
+  std::sort(grouped.begin(), grouped.end());
+  for (const auto& [group, line, button] : grouped) view->groups[group]->addWidget(button);
   // A few buttons sit in a row on the right; a menu's many wrap in columns.
   const int per_row = answers.size() <= 6 ? static_cast<int>(answers.size()) : answers.size() <= 12 ? 4 : 3;
   auto* buttons = new QGridLayout;
@@ -251,17 +376,22 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   return view;
 }
 
-void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spelling,
-                                    FieldKind kind, const std::string& caption) {
-  const std::string name = UpperAscii(spelling);
+void QtHostFrontEnd::Impl::AddField(WindowView* view, const CatalogueField& field) {
+  const std::string name = UpperAscii(field.name);
+  const FieldKind kind = field.kind;
   FieldView f;
   f.kind = kind;
-  const QString qname = QString::fromStdString(spelling);
+  // The catalogue's caption, its access key marked with "&"; else the name.
+  const QString caption =
+      field.caption.empty() ? QString::fromStdString(field.name) : ToQt(field.caption);
+  QLayout* group = field.group >= 0 && field.group < static_cast<int>(view->groups.size())
+                       ? view->groups[field.group]
+                       : nullptr;
   switch (kind) {
     case FieldKind::Hidden:
       return;  // the program's own value: it stays in the window's model
     case FieldKind::Switch: {
-      auto* box = new QCheckBox(qname);
+      auto* box = new QCheckBox(caption);
       f.editor = box;
       view->form->addRow(box);
       break;
@@ -276,11 +406,12 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spellin
     case FieldKind::Label: {
       auto* label = new qt::WrappedLabel;
       f.editor = label;
-      view->form->addRow(label);
+      // A label shows the program's text; a caption, when given, beside it.
+      if (field.caption.empty()) view->form->addRow(label);
       break;
     }
     case FieldKind::Button: {
-      auto* button = new QPushButton(caption.empty() ? qname : ToQt(caption));
+      auto* button = new QPushButton(caption);
       // A button of the window ends the entry as Enter would, with the
       // cursor on it, so that the program sees which one was pressed.
       QObject::connect(button, &QPushButton::clicked, [this, view, name] {
@@ -289,7 +420,11 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spellin
         Finish(view, "RET");
       });
       f.editor = button;
-      view->form->addRow(button);
+      if (group) {
+        f.in_form = false;  // placed with the group's answers, see Create
+      } else {
+        view->form->addRow(button);
+      }
       break;
     }
     case FieldKind::Gauge: {
@@ -302,6 +437,14 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spellin
     case FieldKind::Number:
     case FieldKind::Date:
     case FieldKind::Text: {
+      if (!field.values.empty()) {
+        // A coded field: the user picks the words, the program gets the code.
+        auto* combo = new QComboBox;
+        for (const CatalogueChoice& c : field.values) combo->addItem(ToQt(c.label), ToQt(c.code));
+        f.choices = combo->count();
+        f.editor = combo;
+        break;
+      }
       auto* line = new QLineEdit;
       if (kind == FieldKind::Number) line->setAlignment(Qt::AlignRight);
       if (kind == FieldKind::Date) {
@@ -313,25 +456,35 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const std::string& spellin
     }
   }
   f.editor->setObjectName(QString::fromStdString(name));
+  f.editor->setAccessibleName(QString(caption).remove('&'));
   if (kind != FieldKind::Label && kind != FieldKind::Gauge) view->inputs.push_back(f.editor);
-  if (!f.caption && kind != FieldKind::Switch && kind != FieldKind::Label &&
-      kind != FieldKind::Button) {
-    auto* caption = new QLabel(qname);
-    caption->setBuddy(f.editor);
-    f.caption = caption;
-    view->form->addRow(caption, f.editor);
+  const bool beside = kind != FieldKind::Switch && kind != FieldKind::Button &&
+                      (kind != FieldKind::Label || !field.caption.empty());
+  if (!f.caption && beside) {
+    auto* label = new QLabel(caption);
+    label->setObjectName(QString::fromStdString(name + "_caption"));
+    if (kind != FieldKind::Label) label->setBuddy(f.editor);  // its access key reaches the field
+    f.caption = label;
+    view->form->addRow(label, f.editor);
   }
   view->fields[name] = f;
 }
 
-void QtHostFrontEnd::Impl::AddTable(WindowView* view, const std::string& spelling,
-                                    const std::vector<std::string>& columns) {
-  const std::string name = UpperAscii(spelling);
+void QtHostFrontEnd::Impl::AddTable(WindowView* view, const CatalogueTable& description) {
+  const std::string name = UpperAscii(description.name);
+  const std::vector<std::string>& columns = description.columns;
   auto* table = new QTableWidget(0, static_cast<int>(columns.size()));
   table->setObjectName(QString::fromStdString(name));
   QStringList headers;
-  for (const std::string& c : columns) headers << QString::fromStdString(c);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const bool captioned = c < description.captions.size() && !description.captions[c].empty();
+    headers << (captioned ? ToQt(description.captions[c]) : QString::fromStdString(columns[c]));
+  }
   table->setHorizontalHeaderLabels(headers);
+  // No rows yet: a column at least as wide as its caption.
+  table->resizeColumnsToContents();
+  for (int c = 0; c < table->columnCount(); ++c)
+    table->setColumnWidth(c, std::max(table->columnWidth(c), table->horizontalHeader()->defaultSectionSize()));
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->horizontalHeader()->setStretchLastSection(true);
@@ -343,7 +496,10 @@ void QtHostFrontEnd::Impl::AddTable(WindowView* view, const std::string& spellin
   view->body->addWidget(table, 1);
   TableView& t = view->tables[name];
   t.widget = table;
-  for (const std::string& c : columns) t.columns.push_back(UpperAscii(c));
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    t.columns.push_back(UpperAscii(columns[c]));
+    t.kinds.push_back(c < description.kinds.size() ? description.kinds[c] : ColumnKind::Text);
+  }
   view->inputs.push_back(table);
 }
 
@@ -388,15 +544,20 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
   const std::size_t controls = view->inputs.size();
   if (!w.description()) {
     for (const auto& [name, value] : w.fields)
-      if (!view->fields.count(name)) AddField(view, name, FieldKind::Text);
+      if (!view->fields.count(name)) {
+        CatalogueField field;
+        field.name = name;
+        AddField(view, field);
+      }
   }
   for (const auto& [name, table] : w.tables) {
     if (view->tables.count(name)) continue;
     std::size_t width = 1;
     for (const std::string& row : table.rows) width = std::max(width, SplitTabs(row).size());
-    std::vector<std::string> columns;
-    for (std::size_t c = 1; c <= width; ++c) columns.push_back(std::to_string(c));
-    AddTable(view, name, columns);
+    CatalogueTable numbered;
+    numbered.name = name;
+    for (std::size_t c = 1; c <= width; ++c) numbered.columns.push_back(std::to_string(c));
+    AddTable(view, numbered);
   }
   // A list named as a table fills that table's rows (see RowsOf).
   for (const auto& [name, list] : w.lists)
@@ -436,6 +597,10 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
         break;
       }
       default: {
+        if (auto* combo = qobject_cast<QComboBox*>(f.editor)) {
+          ShowChoice(combo, f.choices, value);
+          break;
+        }
         auto* line = static_cast<QLineEdit*>(f.editor);
         const QString shown = f.kind == FieldKind::Date ? DateOnScreen(value) : text;
         if (line->text() != shown) line->setText(shown);
@@ -445,9 +610,14 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
     }
     // An empty caption takes no room; a hidden field's row goes whole, its
     // name and spacing with it.
-    view->form->setRowVisible(f.editor,
-                              state != 'I' && !(f.kind == FieldKind::Label && value.empty()));
+    const bool visible = state != 'I' && !(f.kind == FieldKind::Label && value.empty());
+    if (f.in_form)
+      view->form->setRowVisible(f.editor, visible);
+    else
+      f.editor->setVisible(visible);
     f.editor->setEnabled(state != 'G');
+    // A list has no read-only look of its own: shown read-only, it is greyed.
+    if (f.choices > 0 && state == '-') f.editor->setEnabled(false);
     // A switch or a button shown read-only cannot be used: greyed.
     if (f.kind == FieldKind::Switch || f.kind == FieldKind::Button)
       f.editor->setEnabled(state == '+');
@@ -458,6 +628,13 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
     const char state = AnswerState(w, code);
     button->setVisible(state != 'I');
     button->setEnabled(state == '+');
+  }
+  // A group whose buttons are all hidden goes with them.
+  for (QLayout* group : view->groups) {
+    bool shown = false;
+    for (int i = 0; i < group->count() && !shown; ++i)
+      if (QWidget* b = group->itemAt(i)->widget()) shown = !b->isHidden();
+    group->parentWidget()->setVisible(shown);
   }
 
   for (auto& [name, t] : view->tables) {
@@ -480,7 +657,8 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
       cells.resize(table->columnCount());
       if (r < static_cast<int>(t.shown.size()) && t.shown[r] == cells) continue;
       for (int c = 0; c < table->columnCount(); ++c) {
-        auto* item = new QTableWidgetItem(ToQt(cells[c]));
+        auto* item = new QTableWidgetItem(CellOnScreen(t.KindOf(c), cells[c]));
+        if (t.KindOf(c) == ColumnKind::Amount) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (state == '+' && !t.listed) flags |= Qt::ItemIsEditable;
         item->setFlags(flags);
@@ -548,10 +726,16 @@ void QtHostFrontEnd::Impl::Collect(WindowView* view) {
         break;
       case FieldKind::Text:
       case FieldKind::Number:
-        value = FromQt(static_cast<QLineEdit*>(f.editor)->text());
-        break;
       case FieldKind::Date:
-        value = DateFromScreen(static_cast<QLineEdit*>(f.editor)->text());
+        if (const auto* combo = qobject_cast<const QComboBox*>(f.editor)) {
+          value = FromQt(combo->currentData().toString());
+          // The code shown, given back as the program wrote it (blanks kept).
+          if (ToQt(value) == ToQt(f.shown).trimmed()) continue;
+        } else if (f.kind == FieldKind::Date) {
+          value = DateFromScreen(static_cast<QLineEdit*>(f.editor)->text());
+        } else {
+          value = FromQt(static_cast<QLineEdit*>(f.editor)->text());
+        }
         break;
       default:
         continue;
@@ -563,8 +747,7 @@ void QtHostFrontEnd::Impl::Collect(WindowView* view) {
     if (NormalState(w.State(name)) == '+' && !t.listed) {
       for (int r = 0; r < table->rowCount() && r < static_cast<int>(t.shown.size()); ++r) {
         for (int c = 0; c < table->columnCount(); ++c) {
-          const QTableWidgetItem* item = table->item(r, c);
-          const std::string value = item ? FromQt(item->text()) : "";
+          const std::string value = t.Cell(r, c);
           const std::string before =
               c < static_cast<int>(t.shown[r].size()) ? t.shown[r][c] : "";
           if (value != before)
@@ -580,8 +763,7 @@ void QtHostFrontEnd::Impl::Collect(WindowView* view) {
     const WindowDescription* d = w.description();
     for (std::size_t c = 0; d && c < t.columns.size(); ++c) {
       if (!d->FindField(t.columns[c])) continue;
-      const QTableWidgetItem* item = table->item(row, static_cast<int>(c));
-      w.SetValue(t.columns[c], item ? FromQt(item->text()) : "");
+      w.SetValue(t.columns[c], t.Cell(row, static_cast<int>(c)));
     }
   }
   for (auto& [name, list] : view->lists) {

@@ -29,6 +29,53 @@ bool ParseKind(const std::string& word, FieldKind* kind) {
   return false;
 }
 
+bool ParseColumnKind(const std::string& word, ColumnKind* kind) {
+  const std::string w = UpperAscii(word);
+  if (w == "TEXT") *kind = ColumnKind::Text;
+  else if (w == "DATE") *kind = ColumnKind::Date;
+  else if (w == "AMOUNT") *kind = ColumnKind::Amount;
+  else return false;
+  return true;
+}
+
+// "1=Monsieur 2=Madame 6=Union libre": a word with "=" opens a code, the
+// words after it up to the next code are its label.
+bool ParseChoices(const std::vector<std::string>& words, std::size_t first,
+                  std::vector<CatalogueChoice>* out, std::string* why) {
+  for (std::size_t i = first; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    const std::size_t equal = word.find('=');
+    if (equal == std::string::npos) {
+      if (out->empty()) {
+        *why = "expected CODE=LABEL, found " + word;
+        return false;
+      }
+      out->back().label += " " + Utf8ToCp1252(word);
+      continue;
+    }
+    CatalogueChoice c{Utf8ToCp1252(word.substr(0, equal)), Utf8ToCp1252(word.substr(equal + 1))};
+    if (c.code.empty()) {
+      *why = "a value without its code: " + word;
+      return false;
+    }
+    for (const CatalogueChoice& other : *out) {
+      if (other.code == c.code) {
+        *why = "code " + c.code + " twice";
+        return false;
+      }
+    }
+    out->push_back(std::move(c));
+  }
+  for (const CatalogueChoice& c : *out) {
+    if (c.label.empty()) {
+      *why = "code " + c.code + " has no label";
+      return false;
+    }
+  }
+  if (out->empty()) *why = "expected: values NAME CODE=LABEL...";
+  return !out->empty();
+}
+
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -116,6 +163,7 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
   std::istringstream in(utf8);
   std::string raw;
   int number = 0;
+  int group = -1;
   auto fail = [&](const std::string& why) {
     if (error) *error = name + ".win line " + std::to_string(number) + ": " + why;
     return false;
@@ -133,26 +181,54 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
       CatalogueField f;
       f.name = UpperAscii(Utf8ToCp1252(w[1]));
       if (!ParseKind(w[2], &f.kind)) return fail("unknown field kind " + w[2]);
-      if (w.size() > 3) {
-        if (f.kind != FieldKind::Button) return fail("only a button takes a caption");
-        f.caption = Utf8ToCp1252(RestAfterWords(line, 3));
-      }
+      if (w.size() > 3) f.caption = Utf8ToCp1252(RestAfterWords(line, 3));
+      if (f.kind == FieldKind::Button) f.group = group;
+      f.line = number;
       if (d.FindField(f.name)) return fail("field " + w[1] + " twice");
       d.fields.push_back(f);
+    } else if (verb == "VALUES") {
+      if (w.size() < 3) return fail("expected: values NAME CODE=LABEL...");
+      auto field = std::find_if(d.fields.begin(), d.fields.end(), [&](const CatalogueField& f) {
+        return f.name == UpperAscii(Utf8ToCp1252(w[1]));
+      });
+      if (field == d.fields.end()) return fail("values for " + w[1] + ", not a field declared above");
+      if (field->kind != FieldKind::Text && field->kind != FieldKind::Number)
+        return fail("values for " + w[1] + ", which is not a text or number field");
+      if (!field->values.empty()) return fail("values for " + w[1] + " twice");
+      std::string why;
+      if (!ParseChoices(w, 2, &field->values, &why)) return fail(why);
     } else if (verb == "TABLE") {
       if (w.size() < 2) return fail("expected: table NAME COLUMN...");
       CatalogueTable t;
       t.name = UpperAscii(Utf8ToCp1252(w[1]));
       for (std::size_t i = 2; i < w.size(); ++i)
         t.columns.push_back(UpperAscii(Utf8ToCp1252(w[i])));
+      t.kinds.assign(t.columns.size(), ColumnKind::Text);
+      t.captions.assign(t.columns.size(), std::string());
       d.tables.push_back(t);
+    } else if (verb == "COLUMN") {
+      if (w.size() < 3) return fail("expected: column NAME KIND [CAPTION]");
+      int column = 0;
+      const CatalogueTable* found = d.FindColumn(Utf8ToCp1252(w[1]), &column);
+      if (!found) return fail("column " + w[1] + " is not a column of a table declared above");
+      CatalogueTable& t = d.tables[static_cast<std::size_t>(found - d.tables.data())];
+      if (!ParseColumnKind(w[2], &t.kinds[column - 1])) return fail("unknown column kind " + w[2]);
+      t.captions[column - 1] = Utf8ToCp1252(RestAfterWords(line, 3));
+    } else if (verb == "GROUP") {
+      const std::string title = Utf8ToCp1252(RestAfterWords(line, 1));
+      if (title.empty()) {
+        group = -1;
+      } else {
+        group = static_cast<int>(d.groups.size());
+        d.groups.push_back(title);
+      }
     } else if (verb == "LIST") {
       if (w.size() != 2) return fail("expected: list NAME");
       d.lists.push_back(UpperAscii(Utf8ToCp1252(w[1])));
     } else if (verb == "ANSWER") {
       if (w.size() < 2 || w[1].size() != 3)
         return fail("expected: answer CODE LABEL (a 3-character code)");
-      d.answers.push_back({UpperAscii(w[1]), Utf8ToCp1252(RestAfterWords(line, 2))});
+      d.answers.push_back({UpperAscii(w[1]), Utf8ToCp1252(RestAfterWords(line, 2)), group, number});
     } else {
       return fail("unknown line " + w[0]);
     }

@@ -7,17 +7,26 @@
 //   field   LETOPIC     text
 //   field   XOUINON     switch
 //   field   MAJ         button   Mettre à jour
+//   field   CIVILITE    number   &Civilité
+//   values  CIVILITE    1=Monsieur 2=Madame
 //   field   CODE        hidden
 //   table   TABLEVISION COL1 COL2 COL3
+//   column  COL2        date     Création
 //   list    VISION01
+//   group   Dossiers
 //   answer  RET  Valider
 //   answer  ESC  Fermer
 //
 // Field kinds: text, number, date, switch, memo, label, button, gauge, and
-// hidden: a field the program sets and reads for itself, never drawn. A
-// button may be followed by its caption; without one it shows its name.
-// A table lists its column names; a cell is "<table>,<column number>,<row>"
-// or "<column name>,<row>". Names compare without regard to case.
+// hidden: a field the program sets and reads for itself, never drawn. Any
+// field may be followed by its caption, which may mark its access key with
+// "&"; without one a control shows its name. "values" gives the labels of a
+// coded field's codes (a label may hold blanks). A table lists its column
+// names; "column" gives one of them a kind (text, date, amount) and a
+// caption; a cell is "<table>,<column number>,<row>" or "<column name>,<row>".
+// "group" opens a titled group that the buttons declared after it join
+// (answers and button fields), up to the next "group"; a bare "group" ends
+// it. Names compare without regard to case.
 #pragma once
 
 #include <map>
@@ -27,21 +36,36 @@
 namespace velmora {
 
 enum class FieldKind { Text, Number, Date, Switch, Memo, Label, Button, Gauge, Hidden };
+enum class ColumnKind { Text, Date, Amount };
+
+// One code of a coded field and the words it stands for.
+struct CatalogueChoice {
+  std::string code;
+  std::string label;  // Windows-1252
+};
 
 struct CatalogueField {
   std::string name;
   FieldKind kind = FieldKind::Text;
-  std::string caption;  // a button's caption, Windows-1252; empty: its name
+  std::string caption;  // Windows-1252, "&" before the access key; empty: its name
+  std::vector<CatalogueChoice> values;  // a coded field's codes; empty: typed freely
+  int group = -1;                       // a button's group (index into groups), -1: none
+  int line = 0;                         // in its file: a group keeps the file's order
 };
 
 struct CatalogueTable {
   std::string name;
   std::vector<std::string> columns;
+  // Parallel to `columns`.
+  std::vector<ColumnKind> kinds;
+  std::vector<std::string> captions;  // Windows-1252; empty: the column's name
 };
 
 struct CatalogueAnswer {
   std::string code;
   std::string label;  // the button's label, Windows-1252
+  int group = -1;     // index into groups, -1: none
+  int line = 0;
 };
 
 struct WindowDescription {
@@ -51,6 +75,7 @@ struct WindowDescription {
   std::vector<CatalogueTable> tables;
   std::vector<std::string> lists;
   std::vector<CatalogueAnswer> answers;
+  std::vector<std::string> groups;  // the groups' titles, Windows-1252
 
   const CatalogueField* FindField(const std::string& name) const;
   const CatalogueTable* FindTable(const std::string& name) const;

@@ -292,8 +292,7 @@ TEST(Scenario, MalformedLinesAreRefusedWithTheirNumber) {
 
 TEST(WindowCatalogue, MalformedDescriptionsAreRefused) {
   const char* bad[] = {"field NOM\n", "field NOM colour\n", "answer RETOUR Valider\n",
-                       "widget X\n", "field A text\nfield a text\n",
-                       "field A text Nom du client\n", "field A hidden x\n"};
+                       "widget X\n", "field A text\nfield a text\n"};
   for (const char* text : bad) {
     WindowDescription d;
     std::string error;
@@ -301,7 +300,7 @@ TEST(WindowCatalogue, MalformedDescriptionsAreRefused) {
   }
 }
 
-TEST(WindowCatalogue, FieldsGiveTheirKindAndAButtonItsCaption) {
+TEST(WindowCatalogue, FieldsGiveTheirKindAndTheirCaption) {
   struct Cas {
     const char* line;  // UTF-8, as the files are
     FieldKind kind;
@@ -317,6 +316,9 @@ TEST(WindowCatalogue, FieldsGiveTheirKindAndAButtonItsCaption) {
        "Mettre \xE0 jour"},
       {"field MAJ button N#1", FieldKind::Button, "N#1"},
       {"field NOM text", FieldKind::Text, ""},
+      {"field NOM text &Nom du client", FieldKind::Text, "&Nom du client"},
+      {"field CODE hidden Code du dossier  # read by the program", FieldKind::Hidden,
+       "Code du dossier"},
       {"field TOTAL gauge", FieldKind::Gauge, ""},
   };
   for (const Cas& c : cas) {

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -675,7 +678,9 @@ TEST_F(QtHost, DossierChooserShowsTheListedRowsInItsTableAndGivesBackTheChosenCo
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(table->rowCount(), 3);
         ASSERT_EQ(table->columnCount(), 6);
-        EXPECT_EQ(table->horizontalHeaderItem(5)->text(), "CODCLI");
+        EXPECT_EQ(table->horizontalHeaderItem(5)->text(), "Code du dossier");
+        EXPECT_EQ(table->horizontalHeaderItem(3)->text(), QString::fromUtf16(u"Cr\u00E9ation"));
+        EXPECT_EQ(table->item(1, 3)->text(), "15/01/2024");
         EXPECT_EQ(table->item(0, 0)->text(), QString::fromUtf16(u"DUPR\u00C9 Andr\u00E9"));
         EXPECT_EQ(table->item(1, 1)->text(), "Paris");
         EXPECT_EQ(table->item(1, 4)->text(), "");
@@ -695,6 +700,322 @@ TEST_F(QtHost, DossierChooserShowsTheListedRowsInItsTableAndGivesBackTheChosenCo
       EXPECT_EQ(host.ValeurRetour(), c.row);
       send("FERME");
     }
+  }
+  EXPECT_TRUE(actions_.empty());
+  EXPECT_TRUE(log_.empty());
+}
+
+// The demo household as the program shows it in the identity window.
+void SendDemoIdentity(const std::function<void(const std::string&)>& send) {
+  send("OUVRE,CLIENTIM.WDW");
+  send("AFFICHE,CIVILITE=1");
+  send("AFFICHE,PRENOM=Pierre");
+  send("AFFICHE,NOM=MARTIN");
+  send("AFFICHE,DATENAISS=19750312");
+  send("AFFICHE,SITFAM=2");
+  send("AFFICHE,PRENOMCONJ=Sophie");
+  send("AFFICHE,DATENAISSCONJ=19770822");
+}
+
+TEST_F(QtHost, IdentityWindowShowsCaptionsAndCodesAsWordsAndGivesBackTheChosenCode) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+  SendDemoIdentity(send);
+  Then([](QWidget* w) {
+    const std::pair<const char*, const char16_t*> captions[] = {
+        {"CIVILITE", u"Civilit\u00E9"},          {"PRENOM", u"Pr\u00E9nom"},
+        {"NOM", u"Nom"},                          {"DATENAISS", u"Date de naissance"},
+        {"SITFAM", u"Situation de famille"},      {"PRENOMCONJ", u"Pr\u00E9nom du conjoint"},
+        {"DATENAISSCONJ", u"Date de naissance du conjoint"},
+    };
+    for (const auto& [name, caption] : captions) {
+      auto* label = Child<QLabel>(w, (std::string(name) + "_caption").c_str());
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->text().remove('&'), QString::fromUtf16(caption)) << name;
+      EXPECT_EQ(label->buddy(), w->findChild<QWidget*>(name)) << name;
+    }
+    auto* civilite = Child<QComboBox>(w, "CIVILITE");
+    auto* sitfam = Child<QComboBox>(w, "SITFAM");
+    ASSERT_TRUE(civilite && sitfam);
+    EXPECT_EQ(civilite->currentText(), "Monsieur");
+    EXPECT_EQ(sitfam->currentText(), QString::fromUtf16(u"Mari\u00E9(e)"));
+    EXPECT_EQ(sitfam->count(), 6);
+    EXPECT_EQ(Child<QLineEdit>(w, "DATENAISS")->text(), "12/03/1975");
+    testing::SaveScreenshot(w, "adviser_CLIENTIM");
+    // The user goes down the list to the next civility.
+    civilite->setFocus();
+    QTest::keyClick(civilite, Qt::Key_Down);
+    EXPECT_EQ(civilite->currentText(), "Madame");
+    Click(w, "answer_RET");
+  });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "RET");
+  const std::pair<const char*, const char*> back[] = {
+      {"ECRAN,RECUPERE,CIVILITE", "2"},
+      {"ECRAN,RECUPERE,SITFAM", "2"},
+      {"ECRAN,RECUPERE,NOM", "MARTIN"},
+      {"ECRAN,RECUPERE,DATENAISS", "19750312"},
+  };
+  for (const auto& [command, text] : back) {
+    send(command);
+    EXPECT_EQ(Text(), text) << command;
+  }
+  send("FERME");
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(QtHost, CodedFieldKeepsACodeItDoesNotListAndShowsItAsItStands) {
+  struct Case {
+    std::vector<const char*> set;  // by the program, in turn
+    const char* shown;             // the list's text
+    int items;                     // the list's items
+    const char* back;              // to the program, the user leaving it
+  };
+  const Case cases[] = {
+      {{"1"}, "Monsieur", 3, "1"},
+      {{"7"}, "7", 4, "7"},
+      {{"7", "9"}, "9", 4, "9"},  // the earlier stray code goes
+      {{"7", "2"}, "Madame", 3, "2"},
+      {{""}, "", 3, ""},
+      {{"2 "}, "Madame", 3, "2 "},  // as the program wrote it
+  };
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("last set: '") + c.set.back() + "'");
+    WindowHost host(&shipped, &front_, nullptr);
+    auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+    send("OUVRE,CLIENTIM.WDW");
+    for (const char* value : c.set) {
+      send(std::string("AFFICHE,CIVILITE=") + value);
+      if (value != c.set.back()) front_.ProcessPendingEvents(host.Top());
+    }
+    Then([&c](QWidget* w) {
+      auto* civilite = Child<QComboBox>(w, "CIVILITE");
+      ASSERT_NE(civilite, nullptr);
+      EXPECT_EQ(civilite->currentText(), c.shown);
+      EXPECT_EQ(civilite->count(), c.items);
+      QTest::keyClick(w, Qt::Key_Return);
+    });
+    send("ECRAN,SAISIE");
+    send("ECRAN,RECUPERE,CIVILITE");
+    EXPECT_EQ(Text(), c.back);
+    send("FERME");
+  }
+}
+
+TEST_F(QtHost, AccessKeysOfTheCaptionsReachTheirFields) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+  SendDemoIdentity(send);
+  Then([](QWidget* w) {
+    QApplication::setActiveWindow(w);
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_N, "NOM"},           {Qt::Key_S, "SITFAM"},   {Qt::Key_O, "DATENAISSCONJ"},
+        {Qt::Key_J, "PRENOMCONJ"},    {Qt::Key_C, "CIVILITE"}, {Qt::Key_P, "PRENOM"}};
+    for (const auto& [key, name] : keys) {
+      QTest::keyClick(w, key, Qt::AltModifier);
+      ASSERT_NE(QApplication::focusWidget(), nullptr) << name;
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+    }
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "ESC");
+  EXPECT_EQ(Current(), "PRENOM");  // where the last key led
+  send("FERME");
+}
+
+TEST_F(QtHost, TableColumnsShowDatesAndAmountsInFrenchFormAndGiveBackTheProgramsForm) {
+  WindowCatalogue catalogue;
+  WindowDescription d;
+  std::string error;
+  ASSERT_TRUE(WindowCatalogue::Parse("ECHEANCES",
+                                     "table T LIBEL MONTANT JOUR\n"
+                                     "column MONTANT amount Montant\n"
+                                     "column JOUR date Date\n"
+                                     "answer RET Valider\n",
+                                     &d, &error))
+      << error;
+  catalogue.Add(d);
+  WindowHost host(&catalogue, &front_, nullptr);
+  auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+  struct Row {
+    const char* cells;             // as the program adds the row
+    const char16_t* amount;        // on screen
+    const char16_t* date;
+    const char16_t* typed_amount;  // by the user over it; null: left alone
+    const char* amount_back;       // to the program
+    const char16_t* typed_date;
+    const char* date_back;
+  };
+  const Row rows[] = {
+      {"Loyer\t1234567.5\t20240115", u"1\u00A0234\u00A0567,5\u00A0\u20AC", u"15/01/2024",
+       u"2 500,25 \u20AC", "2500.25", u"1/2/2023", "20230201"},
+      {"Frais\t  -1234,50\t", u"-1\u00A0234,50\u00A0\u20AC", u"", nullptr, "  -1234,50", nullptr, ""},
+      {"Cumul\t--> 12\t2024", u"--> 12", u"2024", nullptr, "--> 12", nullptr, "2024"},
+      {"Petit\t12\t", u"12\u00A0\u20AC", u"", u"13", "13", nullptr, ""},
+      {"Rien\t\t", u"", u"", u"1000", "1000", nullptr, ""},
+  };
+  send("OUVRE,ECHEANCES");
+  for (const Row& r : rows) send(std::string("TABLE,AJOUTE,T=") + r.cells);
+  Then([&rows](QWidget* w) {
+    auto* table = Child<QTableWidget>(w, "T");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "LIBEL");
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Montant");
+    for (int r = 0; r < static_cast<int>(std::size(rows)); ++r) {
+      EXPECT_EQ(table->item(r, 1)->text(), QString::fromUtf16(rows[r].amount)) << r;
+      EXPECT_EQ(table->item(r, 2)->text(), QString::fromUtf16(rows[r].date)) << r;
+      if (rows[r].typed_amount) table->item(r, 1)->setText(QString::fromUtf16(rows[r].typed_amount));
+      if (rows[r].typed_date) table->item(r, 2)->setText(QString::fromUtf16(rows[r].typed_date));
+    }
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  send("ECRAN,SAISIE");
+  for (int r = 0; r < static_cast<int>(std::size(rows)); ++r) {
+    send("ECRAN,RECUPERE,T,2," + std::to_string(r + 1));
+    EXPECT_EQ(Text(), rows[r].amount_back) << r;
+    send("ECRAN,RECUPERE,T,3," + std::to_string(r + 1));
+    EXPECT_EQ(Text(), rows[r].date_back) << r;
+  }
+}
+
+TEST_F(QtHost, MenuShowsTheDossierOnTopAndItsEntriesInTitledGroups) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+  send("OUVRE,MENUIM.WDW");
+  send("AFFICHE,DATEVERSION=VELMORA : Version 5");
+  send("AFFICHE,NOMCLI=Pierre MARTIN");
+  send("AFFICHE,SITUATION=Situation arr\xEAt\xE9""e au 13-12-2026");
+  send("AFFICHE,MODIFICATION=Dossier modifi\xE9 le 13-12-2026");
+  send("ECRAN,SELECTION,G,A03");
+  struct Entry {
+    const char* button;
+    const char16_t* group;  // null: below the groups
+  };
+  const Entry entries[] = {
+      {"answer_A01", u"Dossiers"},     {"COLLECTE", u"Dossiers"},
+      {"MODDATESIT", u"Dossiers"},     {"answer_A04", u"\u00C9changes"},
+      {"answer_A08", u"\u00C9changes"}, {"answer_G57", u"Simulations"},
+      {"answer_I23", u"Impressions"},  {"answer_I06", u"Outils"},
+      {"answer_ACR", u"Outils"},       {"answer_ESC", nullptr},
+      {"answer_FIN", nullptr},         {"answer_TF1", nullptr},
+  };
+  Then([&entries](QWidget* w) {
+    QCoreApplication::processEvents();
+    for (const Entry& e : entries) {
+      QWidget* button = w->findChild<QWidget*>(e.button);
+      ASSERT_NE(button, nullptr) << e.button;
+      auto* box = qobject_cast<QGroupBox*>(button->parentWidget());
+      if (e.group) {
+        ASSERT_NE(box, nullptr) << e.button;
+        EXPECT_EQ(box->title(), QString::fromUtf16(e.group)) << e.button;
+      } else {
+        EXPECT_EQ(box, nullptr) << e.button;
+      }
+    }
+    // The dossier's name, with its caption, and its situation sit above the groups.
+    auto* nom = Child<QLabel>(w, "NOMCLI");
+    auto* caption = Child<QLabel>(w, "NOMCLI_caption");
+    auto* situation = Child<QLabel>(w, "SITUATION");
+    auto* first_group = Child<QGroupBox>(w, "group_1");
+    ASSERT_TRUE(nom && caption && situation && first_group);
+    EXPECT_EQ(caption->text(), "Dossier");
+    EXPECT_LT(nom->mapTo(w, QPoint()).y(), situation->mapTo(w, QPoint()).y());
+    EXPECT_LT(situation->mapTo(w, QPoint()).y(), first_group->mapTo(w, QPoint()).y());
+    EXPECT_FALSE(Child<QPushButton>(w, "answer_A03")->isEnabled());
+    // A group lists its answers and button fields in the catalogue's order.
+    QStringList dossiers;
+    for (int i = 0; i < first_group->layout()->count(); ++i)
+      dossiers << first_group->layout()->itemAt(i)->widget()->objectName();
+    EXPECT_EQ(dossiers.join(' ').toStdString(),
+              "answer_A01 answer_A02 answer_A03 COLLECTE answer_DAT MODDATESIT answer_HIS");
+    testing::SaveScreenshot(w, "adviser_MENUIM");
+    Click(w, "answer_A04");
+  });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "A04");
+  Then([](QWidget* w) { Click(w, "COLLECTE"); });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "RET");
+  EXPECT_EQ(Current(), "COLLECTE");
+  // With all its entries hidden a group goes; with one shown again it comes back.
+  for (const char* code : {"G52", "G53", "G57"}) send(std::string("ECRAN,SELECTION,I,") + code);
+  Then([](QWidget* w) {
+    EXPECT_FALSE(Child<QGroupBox>(w, "group_3")->isVisible());
+    EXPECT_TRUE(Child<QGroupBox>(w, "group_1")->isVisible());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  send("ECRAN,SAISIE");
+  send("ECRAN,SELECTION,+,G57");
+  Then([](QWidget* w) {
+    EXPECT_TRUE(Child<QGroupBox>(w, "group_3")->isVisible());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  send("ECRAN,SAISIE");
+  send("FERME");
+  EXPECT_TRUE(log_.empty());
+}
+
+// The windows an adviser meets first, filled as the program fills them for
+// the demo dossier, left as pictures of the test output.
+TEST_F(QtHost, AdvisersWindowsReadInFrench) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  struct Window {
+    const char* name;
+    std::vector<std::string> commands;
+    std::vector<std::pair<const char*, const char16_t*>> shown;  // control, text
+  };
+  const Window windows[] = {
+      {"LSTCLI2",
+       {"LISTE,SUPPRIME,TABLECLI,*",
+        "LISTE,AJOUTE,TABLECLI=MARTIN Pierre\tLyon\t04 78 00 00 01\t20240110\t20250105\t010000011"},
+       {}},
+      {"SAICOMME",
+       {"AFFICHE,NOMCONS=Claire DURAND", "AFFICHE,QUALCONS=Conseill\xE8re en gestion de patrimoine",
+        "AFFICHE,VILLE=Lyon", "AFFICHE,CODPTT=69002"},
+       {{"NOMCONS_caption", u"Nom du conseiller"}, {"CODPTT_caption", u"Code postal"},
+        {"EMAIL_caption", u"Courriel"}}},
+      {"SITUATION",
+       {"ECRAN,SELECTION,I,AVERTEF", "AFFICHE,DATESITUATION=20261213", "AFFICHE,OPTIONFISCALE=2",
+        "AFFICHE,AVERTNORMAL=La date de situation est la date \xE0 laquelle le patrimoine est "
+        "d\xE9""crit."},
+       {{"DATESITUATION_caption", u"Date de situation"}, {"OPTIONFISCALE_caption", u"Option fiscale"},
+        {"DATESITUATION", u"13/12/2026"}, {"OPTIONFISCALE", u"Pr\u00E9l\u00E8vement forfaitaire unique"}}},
+  };
+  for (const Window& window : windows) {
+    SCOPED_TRACE(window.name);
+    WindowHost host(&shipped, &front_, nullptr);
+    host.Execute(record_, (std::string("OUVRE,") + window.name + ".WDW").c_str());
+    for (const std::string& command : window.commands) host.Execute(record_, command.c_str());
+    Then([&window](QWidget* w) {
+      for (const auto& [name, text] : window.shown) {
+        QWidget* control = w->findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(control)) shown = label->text().remove('&');
+        if (auto* line = qobject_cast<QLineEdit*>(control)) shown = line->text();
+        if (auto* combo = qobject_cast<QComboBox*>(control)) shown = combo->currentText();
+        EXPECT_EQ(shown, QString::fromUtf16(text)) << name;
+      }
+      if (auto* table = w->findChild<QTableWidget*>("TABLECLI")) {
+        EXPECT_EQ(table->item(0, 3)->text(), "10/01/2024");
+        EXPECT_EQ(table->item(0, 4)->text(), "05/01/2025");
+        EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QString::fromUtf16(u"Nom et pr\u00E9nom"));
+      }
+      testing::SaveScreenshot(w, std::string("adviser_") + window.name);
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    host.Execute(record_, "ECRAN,SAISIE");
+    host.Execute(record_, "FERME");
   }
   EXPECT_TRUE(actions_.empty());
   EXPECT_TRUE(log_.empty());
