@@ -9,15 +9,14 @@
 #include <string>
 
 #include "app/front_end.h"
+#include "app/registry.h"
 #include "foundation/settings/startup_defaults.h"
 #include "platform/files.h"
 #include "platform/host/scenario.h"
 #include "platform/host/qt_pictures.h"
 #include "platform/host/scripted_session.h"
 #include "platform/settings.h"
-#include "reports/current/wealth_review/register.h"
 #include "shell/menu/main_menu.h"
-#include "shell/menu/modules.h"
 #include "shell/startup/setup.h"
 #include "shell/startup/startup.h"
 
@@ -139,8 +138,7 @@ int main(int argc, char** argv) {
   }
 
   InitialiseValeursDemarrage();
-  RegisterShellModules();
-  RegisterWealthReviewReports();
+  RegisterAll();
   ArchiveLigneCommande = o.archive;
   int status = 0;
   try {

@@ -42,7 +42,7 @@ std::string ItemSubText(const std::string& fichier, int item, int decalage, int 
   const FichierHF* f = TrouveFichierHF(fichier);
   const uint8_t* p = ItemBytes(fichier, item);
   if (!p || decalage + n + 1 > f->items[static_cast<size_t>(item - 1)].octets) return {};
-  return LitTexte(p + decalage, n);
+  return ReadRecordText(p + decalage, n);
 }
 
 void SetItemSubText(const std::string& fichier, int item, int decalage, int n,
@@ -51,7 +51,7 @@ void SetItemSubText(const std::string& fichier, int item, int decalage, int n,
   uint8_t* p = ItemBytes(fichier, item);
   if (!p || decalage < 0 || decalage + n + 1 > f->items[static_cast<size_t>(item - 1)].octets)
     return;
-  EcritTexte(p + decalage, n, texte);
+  WriteRecordText(p + decalage, n, texte);
 }
 
 int BufferSize(const std::string& fichier) {

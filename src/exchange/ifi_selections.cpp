@@ -62,7 +62,7 @@ const Categorie kCategories[kNbCategoriesIFI] = {
 constexpr const char* kRubriquePatrimoniale = "60002";
 constexpr const char* kNatureOperationnelle = "01007";
 
-std::string Texte(const uint8_t* p, int n) { return LitTexte(p, n); }
+std::string Texte(const uint8_t* p, int n) { return ReadRecordText(p, n); }
 
 float Reel(const uint8_t* p) {
   float f;
@@ -115,7 +115,7 @@ int AffecteValeurSelectionIFI(RSelectionIFI& selection, const std::string& code,
     for (int j = 1; j <= kNbEntreesSelectionIFI && i == 0; ++j)
       if (Blanc(CodeSelectionIFI(selection, j))) i = j;
     if (i == 0) return 0;
-    EcritTexte(selection.data() + kCodes + 9 * i, 8, c);
+    WriteRecordText(selection.data() + kCodes + 9 * i, 8, c);
   }
   std::memcpy(selection.data() + kValeurs + 4 * i, &valeur, 4);
   return i;
@@ -131,10 +131,10 @@ void SynchroniseSelectionIFI(CategorieIFI categorie, const std::string& clientIn
     std::memcpy(s.data(), TamponHF("PRODUITS"), kTailleSelectionIFI);
     std::memset(s.data() + kVus, 0, kNbEntreesSelectionIFI + 1);
   } else {
-    EcritTexte(s.data() + kType, 8, c.type);
-    EcritTexte(s.data() + kSousCode, 8, "        ");
-    EcritTexte(s.data() + kDossier, 9, client + "1");
-    EcritTexte(s.data() + kNumero, 3, "001");
+    WriteRecordText(s.data() + kType, 8, c.type);
+    WriteRecordText(s.data() + kSousCode, 8, "        ");
+    WriteRecordText(s.data() + kDossier, 9, client + "1");
+    WriteRecordText(s.data() + kNumero, 3, "001");
   }
 
   const std::string debut = c.personne ? client + c.personne : client;
@@ -171,14 +171,14 @@ void SynchroniseSelectionIFI(CategorieIFI categorie, const std::string& clientIn
         case Creation::Zero:
           break;
         case Creation::ZeroEtExonere:
-          EcritTexte(a + kActifExonere, 1, "O");
+          WriteRecordText(a + kActifExonere, 1, "O");
           reecrit = true;
           break;
         case Creation::Participations:
           // Every participation of the scope's persons, whatever its rubric.
           if (exonere != "O") {
             if (Texte(a + kParticipNature, 5) != kNatureOperationnelle)
-              EcritTexte(a + kActifExonere, 1, "O");
+              WriteRecordText(a + kActifExonere, 1, "O");
             else
               v = montant;
           }
@@ -194,7 +194,7 @@ void SynchroniseSelectionIFI(CategorieIFI categorie, const std::string& clientIn
   // Entries keep their places: a vanished asset leaves a hole.
   for (int i = 0; i <= kNbEntreesSelectionIFI; ++i) {
     if (s[static_cast<size_t>(kVus + i)] != 0) continue;
-    EcritTexte(s.data() + kCodes + 9 * i, 8, "");
+    WriteRecordText(s.data() + kCodes + 9 * i, 8, "");
     std::memset(s.data() + kValeurs + 4 * i, 0, 4);
   }
 }

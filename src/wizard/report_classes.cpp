@@ -28,6 +28,13 @@ std::unique_ptr<Timp_rtf_document> CreeObjetImpression(const std::string& nomCla
   return it->second(arguments);
 }
 
+std::vector<std::string> ClassesImpressionEnregistrees() {
+  std::vector<std::string> noms;
+  for (const auto& [nom, fabrique] : Table())
+    if (fabrique) noms.push_back(nom);
+  return noms;
+}
+
 void ReinitialiseClassesImpression() { Table().clear(); }
 
 }  // namespace velmora

@@ -33,6 +33,8 @@ bool ClasseImpressionDisponible(const std::string& nomClasse);
 // Null when no subsystem registered the class.
 std::unique_ptr<Timp_rtf_document> CreeObjetImpression(const std::string& nomClasse,
                                                        const ArgumentsDocument& arguments);
+// The names registered, in name order.
+std::vector<std::string> ClassesImpressionEnregistrees();
 // Empties the table (tests).
 void ReinitialiseClassesImpression();
 

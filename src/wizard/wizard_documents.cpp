@@ -4,9 +4,8 @@
 
 #include "document/base/print_constants.h"
 #include "foundation/database/current_dossier.h"
-#include "foundation/database/operations.h"
-#include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
+#include "foundation/print_jobs/job_reader.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -15,31 +14,6 @@
 #include "wizard/wizard_form.h"
 
 namespace velmora {
-namespace {
-
-constexpr int kChamps = 64;
-
-std::vector<std::string> Champs(const std::string& texte) {
-  std::vector<std::string> champs;
-  std::string courant;
-  for (char c : texte) {
-    if (c == ',') {
-      champs.push_back(courant);
-      courant.clear();
-      if (static_cast<int>(champs.size()) == kChamps) return champs;
-    } else {
-      courant += c;
-    }
-  }
-  champs.push_back(courant);
-  return champs;
-}
-
-bool EstLigneOptions() {
-  return !HEnDehors() && SupprimeEspaces(RInterfa.CODMOT.Get()) == "IWTYPIMP";
-}
-
-}  // namespace
 
 void TForm1::SignaleClasseAbsente(const std::string& code) {
   if (std::find(CodesSignales.begin(), CodesSignales.end(), code) != CodesSignales.end()) return;
@@ -59,31 +33,20 @@ void TForm1::CreeDocuments(std::vector<std::unique_ptr<Timp_rtf_document>>& list
 
   // The option rows of every dossier, read in one walk before any object is
   // made: the constructors may read INTERFA themselves.
-  struct LigneOptions {
-    std::vector<std::string> champs;
-    std::string cleDossier;
-    std::string dossier;
-  };
-  std::vector<LigneOptions> lignes;
-  HLitRecherche("INTERFA", "CODMOT", "IWTYPIMP");
-  while (EstLigneOptions()) {
-    lignes.push_back({Champs(RInterfa.TexteComplet.Get()), RInterfa.CleImpression.Get(),
-                      CopyFrom(SupprimeEspaces(RInterfa.CodeDossier.Get()), 1, 8)});
-    HLitSuivant("INTERFA", "CODMOT");
-  }
+  const std::vector<OptionsTravail> lignes = LitOptionsDesTravaux();
   // The gauge counts the rows of every dossier.
   InitialiseJauge(static_cast<int>(lignes.size()));
 
   const std::string dossier = CopyFrom(SupprimeEspaces(CodeDossierCourant), 1, 8);
   const bool okapi = MetEnMajuscules(SupprimeBlancs(CodeEdition, 3)) == "OKAPIWEALTHCO";
-  for (const LigneOptions& ligne : lignes) {
+  for (const OptionsTravail& ligne : lignes) {
     AvanceJauge(1, "");
-    if (ligne.dossier != dossier) continue;
-    const std::string& code = ligne.champs[0];
-    const std::string champ2 = ligne.champs.size() > 1 ? SupprimeEspaces(ligne.champs[1]) : "";
-    const ChoixClasse choix = ChoisitClasseImpression(code, champ2, NouvellesImpressions, okapi);
+    if (CopyFrom(SupprimeEspaces(ligne.dossier), 1, 8) != dossier) continue;
+    const std::string& code = ligne.champs[kOptionCodeImpression];
+    const ChoixClasse choix = ChoisitClasseImpression(code, ligne.champs[kOptionExemplaires],
+                                                      NouvellesImpressions, okapi);
     if (!choix.trouve) continue;
-    ArgumentsDocument a{choix.codeDocument, ligne.cleDossier, CodeDossierCourant, &Signets,
+    ArgumentsDocument a{choix.codeDocument, ligne.cle, CodeDossierCourant, &Signets,
                         &rich, ParseurRtf.get(), canevas};
     std::unique_ptr<Timp_rtf_document> objet = CreeObjetImpression(choix.classe, a);
     if (!objet) {

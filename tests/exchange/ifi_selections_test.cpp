@@ -25,18 +25,18 @@ class IfiSelections : public testing::DossierTest {
                           const std::string& exonere, const std::string& nature = "") {
     HRaz(fichier);
     uint8_t* a = TamponHF(fichier);
-    EcritTexte(a + 0, 9, personne);
-    EcritTexte(a + 10, 5, rubrique);
-    EcritTexte(a + 16, 3, ordre);
+    WriteRecordText(a + 0, 9, personne);
+    WriteRecordText(a + 10, 5, rubrique);
+    WriteRecordText(a + 16, 3, ordre);
     std::memcpy(a + 20, &montant, 4);
-    EcritTexte(a + 80, 1, exonere);
-    if (!nature.empty()) EcritTexte(a + 1469, 5, nature);
+    WriteRecordText(a + 80, 1, exonere);
+    if (!nature.empty()) WriteRecordText(a + 1469, 5, nature);
     HAjoute(fichier);
   }
 
   static std::string Exoneration(const char* fichier, const std::string& cle) {
     HLitRecherche(fichier, "CODCLEF", cle);
-    return LitTexte(TamponHF(fichier) + 80, 1);
+    return ReadRecordText(TamponHF(fichier) + 80, 1);
   }
 
   static const RSelectionIFI& Selection(CategorieIFI c) { return SelectionsIFI[c]; }
@@ -46,8 +46,8 @@ TEST_F(IfiSelections, AHouseholdWithoutAssetsGetsHeadersOnly) {
   MetAJourSelectionsIFI(std::string(kClient) + "1");
   HLitRecherche("PRODUITS", "CLIPROD", std::string(kClient) + "1IFIIMUSA");
   ASSERT_FALSE(HEnDehors());
-  EXPECT_EQ(LitTexte(TamponHF("PRODUITS") + 28, 3), "001");
-  EXPECT_EQ(LitTexte(TamponHF("PRODUITS") + 18, 9), std::string(kClient) + "1");
+  EXPECT_EQ(ReadRecordText(TamponHF("PRODUITS") + 28, 3), "001");
+  EXPECT_EQ(ReadRecordText(TamponHF("PRODUITS") + 18, 9), std::string(kClient) + "1");
   EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 1), "");
   int n = 0;
   for (HLitPremier("PRODUITS", "CLIPROD"); !HEnDehors(); HLitSuivant("PRODUITS", "CLIPROD")) ++n;

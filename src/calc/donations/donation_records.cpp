@@ -113,8 +113,8 @@ std::string NouveauNumeroCodClef(const std::string& cle, const uint8_t* enreg,
   while (!HEnDehors()) {
     // The record's own key, from its common head.
     const std::string propre =
-        AjusteLongueur(LitTexte(enreg, 9), 9) + AjusteLongueur(LitTexte(enreg + 10, 5), 5) +
-        AjusteLongueur(LitTexte(enreg + 16, 3), 3);
+        AjusteLongueur(ReadRecordText(enreg, 9), 9) + AjusteLongueur(ReadRecordText(enreg + 10, 5), 5) +
+        AjusteLongueur(ReadRecordText(enreg + 16, 3), 3);
     if (CopyFrom(propre, 1, 8) != dossier) break;
     n = std::max(n, ConvertitEnEntier(CopyFrom(propre, 15, 3)));
     HLitSuivant(fichier, "CODCLEF");

@@ -75,7 +75,7 @@ std::string AssetFlag(const std::string& fichier, const uint8_t* actif, int item
   const FichierHF* f = TrouveFichierHF(fichier);
   if (!f || !actif || static_cast<int>(f->items.size()) < item) return {};
   const ItemHF& i = f->items[static_cast<size_t>(item - 1)];
-  return LitTexte(actif + i.offset, i.taille);
+  return ReadRecordText(actif + i.offset, i.taille);
 }
 
 bool RoundsToZero(double x) { return std::lround(x) == 0; }
@@ -85,7 +85,7 @@ bool RoundsToZero(double x) { return std::lround(x) == 0; }
 void MarkClientChanged() {
   const FichierHF* f = TrouveFichierHF("CLIENT");
   uint8_t* p = f->tampon + f->items[kClientIndicateurs - 1].offset;
-  EcritTexte(p + 2, 1, "N");
+  WriteRecordText(p + 2, 1, "N");
   HModifie("CLIENT");
 }
 

@@ -44,7 +44,7 @@ LoanTerms LitEmpruntTampon() {
   // Ten dates of 8 characters, each with its length byte.
   const uint8_t* dates = f->tampon + f->items[39 - 1].offset;
   for (int k = 0; k < 10; ++k) {
-    e.DatesDeblocage[k] = LitTexte(dates + 9 * k, 8);
+    e.DatesDeblocage[k] = ReadRecordText(dates + 9 * k, 8);
     e.PartsDeblocage[k] = ReelItemHF(Fichier, 40, k);
   }
   e.Differe = EntierItem(*f, 41);

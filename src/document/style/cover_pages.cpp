@@ -67,6 +67,32 @@ std::string SansParentheses(const std::string& texte) {
   return s;
 }
 
+// The cover pages of the edition and of the current layout ("GARDE",
+// "GARDE2") differ only by these.
+struct VarianteGarde {
+  const char* imageHaut;
+  double hauteurHaut;    // mm
+  const char* colonnes;  // of the dossier heading (text, then logo); null: none
+  const char* ligne1;
+  const char* ligne2;
+  int lignesAvantTitre;
+  int lignesApresTitre;
+  int lignesAvantTexte;  // then skipped in the title's style
+  int lignesApresTexte;  // then in TEXTE1; replaced by the adviser's address
+                         // when the setting shows it
+  bool coordonneesConseiller;
+  const char* imageBas;
+  double hauteurBas;
+};
+
+enum { kGardeTalmo, kGarde, kGarde2 };
+const VarianteGarde kVariantesGarde[] = {
+    {kEnTeteTalmo, 46, nullptr, nullptr, nullptr, 16, 15, 5, 0, false, kBarreTalmo, 8},
+    {kBarreQor, 6, "145,90", "DOSSIER", "PATRIMONIAL", 14, 13, 0, 5, true, kBarreQor, 6},
+    {kBarreQor, 6, "160,90", "RESTRUCTURATION", "DU PATRIMOINE", 14, 13, 5, 0, false, kBarreQor,
+     6},
+};
+
 }  // namespace
 
 void Tsimpression::DessineLogo(const std::string& fichier, float position, int lignesApres) {
@@ -212,53 +238,48 @@ void Tsimpression::EntreesIntercalaire(const std::vector<std::string>& entrees, 
 
 // ---- Cover pages -----------------------------------------------------------------------
 
+void Tsimpression::GardeActuelle(int variante, const std::vector<std::string>& p) {
+  const VarianteGarde& v = kVariantesGarde[variante];
+  // Without a date of its own the study takes the page's general ones.
+  const bool sansDate = SupprimeBlancs(p[16], 3).empty();
+  LimiteBas = 240;
+  AppliqueStyle("TEXTE1");
+  Document->InsereImage(ChargeImageInstallation(v.imageHaut), 0, 196, v.hauteurHaut, 1);
+  if (v.colonnes) {
+    SautLignes(2);
+    SautLignesCanevas(1);
+    EnTeteDossier(v.colonnes, v.ligne1, v.ligne2, p[10], 1, 1);
+    AppliqueStyle("TEXTE1");
+  }
+  SautLignesCanevas(10);
+  SautLignes(v.lignesAvantTitre);
+  EcritTexte(p[1], 0, "TITREGARDE", 0);
+  SautLignes(v.lignesApresTitre);
+  SautLignesCanevas(2);
+  SautLignes(v.lignesAvantTexte);
+  AppliqueStyle("TEXTE1");
+  if (v.coordonneesConseiller && AvecCoordonneesConseiller) {
+    SautLignes(3);
+    for (size_t i = 3; i <= 7; ++i) {
+      EcritTexte(p[i], 0, "", 0);
+      SautLignes(1);
+    }
+    SautLignes(1);
+  } else {
+    SautLignes(v.lignesApresTexte);
+  }
+  LignesFinales(sansDate ? p[12] : p[16], sansDate ? p[13] : p[17], sansDate ? p[14] : p[18]);
+  Document->InsereImage(ChargeImageInstallation(v.imageBas), 0, 196, v.hauteurBas, 1);
+}
+
 void Tsimpression::ImprimeGarde(const std::string& parametres) {
   const std::vector<std::string> p = Parametres(parametres);
-  const bool sansDate = SupprimeBlancs(p[16], 3).empty();
-  const std::string& date = sansDate ? p[12] : p[16];
-  const std::string& situation = sansDate ? p[13] : p[17];
-  const std::string& conseiller = sansDate ? p[14] : p[18];
   if (Edition == "TALMO") {
-    LimiteBas = 240;
-    AppliqueStyle("TEXTE1");
-    Document->InsereImage(ChargeImageInstallation(kEnTeteTalmo), 0, 196, 46, 1);
-    SautLignesCanevas(10);
-    SautLignes(16);
-    EcritTexte(p[1], 0, "TITREGARDE", 0);
-    SautLignes(13 + 2);
-    SautLignesCanevas(2);
-    SautLignes(5);
-    AppliqueStyle("TEXTE1");
-    LignesFinales(date, situation, conseiller);
-    Document->InsereImage(ChargeImageInstallation(kBarreTalmo), 0, 196, 8, 1);
+    GardeActuelle(kGardeTalmo, p);
     return;
   }
   if (ImpressionsActuelles) {
-    LimiteBas = 240;
-    AppliqueStyle("TEXTE1");
-    Document->InsereImage(ChargeImageInstallation(kBarreQor), 0, 196, 6, 1);
-    SautLignes(2);
-    SautLignesCanevas(1);
-    EnTeteDossier("145,90", "DOSSIER", "PATRIMONIAL", p[10], 1, 1);
-    AppliqueStyle("TEXTE1");
-    SautLignesCanevas(10);
-    SautLignes(14);
-    EcritTexte(p[1], 0, "TITREGARDE", 0);
-    SautLignes(13);
-    SautLignesCanevas(2);
-    AppliqueStyle("TEXTE1");
-    if (AvecCoordonneesConseiller) {
-      SautLignes(3);
-      for (size_t i = 3; i <= 7; ++i) {
-        EcritTexte(p[i], 0, "", 0);
-        SautLignes(1);
-      }
-      SautLignes(1);
-    } else {
-      SautLignes(5);
-    }
-    LignesFinales(date, situation, conseiller);
-    Document->InsereImage(ChargeImageInstallation(kBarreQor), 0, 196, 6, 1);
+    GardeActuelle(kGarde, p);
     return;
   }
   AppliqueStyle("TEXTE1");
@@ -302,24 +323,8 @@ void Tsimpression::ImprimeGarde(const std::string& parametres) {
 
 void Tsimpression::ImprimeGarde2(const std::string& parametres) {
   const std::vector<std::string> p = Parametres(parametres);
-  const bool sansDate = SupprimeBlancs(p[16], 3).empty();
   if (ImpressionsActuelles) {
-    LimiteBas = 240;
-    AppliqueStyle("TEXTE1");
-    Document->InsereImage(ChargeImageInstallation(kBarreQor), 0, 196, 6, 1);
-    SautLignes(2);
-    SautLignesCanevas(1);
-    EnTeteDossier("160,90", "RESTRUCTURATION", "DU PATRIMOINE", p[10], 1, 1);
-    AppliqueStyle("TEXTE1");
-    SautLignesCanevas(10);
-    SautLignes(14);
-    EcritTexte(p[1], 0, "TITREGARDE", 0);
-    SautLignes(13);
-    SautLignesCanevas(2);
-    SautLignes(5);
-    AppliqueStyle("TEXTE1");
-    LignesFinales(sansDate ? p[12] : p[16], sansDate ? p[13] : p[17], sansDate ? p[14] : p[18]);
-    Document->InsereImage(ChargeImageInstallation(kBarreQor), 0, 196, 6, 1);
+    GardeActuelle(kGarde2, p);
     return;
   }
   AppliqueStyle("TEXTE1");

@@ -45,6 +45,14 @@ bool ImprimeMentionOkapiWealthCo(Timp_rtf_document* document, const std::string&
   return true;
 }
 
+std::string MentionPiedPage() {
+  return EstEditionTalmo()
+             ? "Le présent document reprend l'ensemble des informations que vous nous avez "
+               "communiquées, il est non contractuel et ne saurait avoir valeur d'expertise."
+             : "Le présent document reprend l'ensemble des informations que vous nous avez "
+               "communiquées, il ne saurait avoir valeur d'expertise.";
+}
+
 bool MentionFinChapitre(Timp_rtf_document*, int) { return false; }
 
 }  // namespace velmora

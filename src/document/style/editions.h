@@ -18,6 +18,9 @@ bool ImprimePiedOkapiWealthCo(Timp_rtf_document* document);
 // The client's name and today's date at the start of a report of that
 // edition; true when written.
 bool ImprimeMentionOkapiWealthCo(Timp_rtf_document* document, const std::string& texte);
+// The first line of every family's footers: what the study is worth, in the
+// words of the edition.
+std::string MentionPiedPage();
 // Called at the end of every chapter; nothing to add in any edition.
 bool MentionFinChapitre(Timp_rtf_document* document, int position);
 

@@ -86,6 +86,9 @@ class Tsimpression : public TTableau {
                      const std::string& conseiller);
   void EnTeteDossier(const char* colonnes, const char* ligne1, const char* ligne2,
                      const std::string& logo, int positionLogo, int lignesAvant);
+  // A cover page of the edition or of the current layout, by its row in the
+  // table of their differences.
+  void GardeActuelle(int variante, const std::vector<std::string>& p);
   void CarresEtTitre(const std::array<double, 3>& gauches, double cote, int lignesEntre,
                      double xTitre, double taille, const std::string& titre,
                      const std::string& titreSuite);

@@ -229,12 +229,12 @@ uint8_t* TamponHF(std::string_view fichier) {
   return fh ? fh->tampon : nullptr;
 }
 
-std::string LitTexte(const uint8_t* p, int taille) {
+std::string ReadRecordText(const uint8_t* p, int taille) {
   const int n = std::min<int>(p[0], taille);
   return std::string(reinterpret_cast<const char*>(p + 1), static_cast<size_t>(n));
 }
 
-void EcritTexte(uint8_t* p, int taille, std::string_view texte) {
+void WriteRecordText(uint8_t* p, int taille, std::string_view texte) {
   const int n = std::min<int>(static_cast<int>(texte.size()), taille);
   std::memset(p + 1, 0, static_cast<size_t>(taille));
   std::memcpy(p + 1, texte.data(), static_cast<size_t>(n));
@@ -256,14 +256,14 @@ std::string TexteItemHF(std::string_view fichier, int item) {
   uint8_t* t = nullptr;
   const ItemHF* it = Item(fichier, item, &t);
   if (!it || (it->symbole != 'T' && it->symbole != 'K')) return std::string();
-  return LitTexte(t + it->offset, it->octets - 1);
+  return ReadRecordText(t + it->offset, it->octets - 1);
 }
 
 void EcritTexteItemHF(std::string_view fichier, int item, std::string_view texte) {
   uint8_t* t = nullptr;
   const ItemHF* it = Item(fichier, item, &t);
   if (!it || it->symbole != 'T') return;
-  EcritTexte(t + it->offset, it->octets - 1, texte);
+  WriteRecordText(t + it->offset, it->octets - 1, texte);
 }
 
 float ReelItemHF(std::string_view fichier, int item, int indice) {
@@ -287,7 +287,7 @@ std::string TexteCleHF(std::string_view fichier, std::string_view cle) {
   if (!fh) return std::string();
   const CleHF* c = fh->Cle(cle);
   if (!c || c->texte < 0) return std::string();
-  return LitTexte(fh->tampon + c->texte, kTexteCle - 1);
+  return ReadRecordText(fh->tampon + c->texte, kTexteCle - 1);
 }
 
 void ReinitialiseTamponsHF() {

@@ -95,8 +95,8 @@ void EcritReelItemHF(std::string_view fichier, int item, float valeur, int indic
 std::string TexteCleHF(std::string_view fichier, std::string_view cle);
 
 // Texts of a record: a length byte then the characters.
-std::string LitTexte(const uint8_t* p, int taille);
-void EcritTexte(uint8_t* p, int taille, std::string_view texte);
+std::string ReadRecordText(const uint8_t* p, int taille);
+void WriteRecordText(uint8_t* p, int taille, std::string_view texte);
 
 // Empties every record buffer (tests).
 void ReinitialiseTamponsHF();

@@ -239,7 +239,7 @@ class Lecteur {
                       " characters of item " + nom;
           return false;
         }
-        EcritTexte(p, item.taille, texte);
+        WriteRecordText(p, item.taille, texte);
         return true;
       case 'R': {
         const std::vector<std::string> mots = Mots(valeur);
@@ -301,7 +301,7 @@ class Lecteur {
         *pourquoi = "text longer than " + std::to_string(w) + " in item " + nom;
         return false;
       }
-      EcritTexte(p + i * (w + 1), static_cast<int>(w), parts[i]);
+      WriteRecordText(p + i * (w + 1), static_cast<int>(w), parts[i]);
     }
     return true;
   }

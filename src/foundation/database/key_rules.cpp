@@ -21,30 +21,30 @@ AfficheurHF gAfficheur = AfficheParLHote;
 
 std::string TexteItem(const FichierHF& f, int item) {
   const ItemHF& it = f.items[static_cast<size_t>(item - 1)];
-  return LitTexte(f.tampon + it.offset, it.octets - 1);
+  return ReadRecordText(f.tampon + it.offset, it.octets - 1);
 }
 
 void EcritTexteItem(const FichierHF& f, int item, std::string_view texte) {
   const ItemHF& it = f.items[static_cast<size_t>(item - 1)];
-  EcritTexte(f.tampon + it.offset, it.octets - 1, texte);
+  WriteRecordText(f.tampon + it.offset, it.octets - 1, texte);
 }
 
 void Reconstruit(const FichierHF& f, bool ecriture) {
   for (const auto& cle : f.cles)
     if (cle.texte >= 0 && cle.colonne == cle.nom)
-      EcritTexte(f.tampon + cle.texte, kCle, CopyFrom(ValeurCleHF(f, cle), 1, kCle));
+      WriteRecordText(f.tampon + cle.texte, kCle, CopyFrom(ValeurCleHF(f, cle), 1, kCle));
 
   for (const auto& tl : f.textesLongs) {
     const ItemHF& it = f.items[static_cast<size_t>(tl.item - 1)];
     uint8_t* pieces = f.tampon + it.offset;
     if (ecriture) {
-      const std::string entier = LitTexte(f.tampon + tl.offset, kTexteComplet);
+      const std::string entier = ReadRecordText(f.tampon + tl.offset, kTexteComplet);
       for (int k = 0; k < kPieces; ++k)
-        EcritTexte(pieces + k * (kPiece + 1), kPiece, CopyFrom(entier, kPiece * k + 1, kPiece));
+        WriteRecordText(pieces + k * (kPiece + 1), kPiece, CopyFrom(entier, kPiece * k + 1, kPiece));
     } else {
       std::string entier;
-      for (int k = 0; k < kPieces; ++k) entier += LitTexte(pieces + k * (kPiece + 1), kPiece);
-      EcritTexte(f.tampon + tl.offset, kTexteComplet, CopyFrom(entier, 1, kTexteComplet));
+      for (int k = 0; k < kPieces; ++k) entier += ReadRecordText(pieces + k * (kPiece + 1), kPiece);
+      WriteRecordText(f.tampon + tl.offset, kTexteComplet, CopyFrom(entier, 1, kTexteComplet));
     }
   }
 

@@ -162,7 +162,7 @@ std::vector<std::string> Cles(const FichierHF& f) {
   for (const auto& c : f.cles)
     if (c.colonne == c.nom) {
       if (c.texte >= 0)
-        valeurs.push_back(LitTexte(f.tampon + c.texte, 64));
+        valeurs.push_back(ReadRecordText(f.tampon + c.texte, 64));
       else
         valeurs.push_back(ValeurCleHF(f, c));
     }
@@ -446,6 +446,31 @@ void HSupprime(std::string_view fichier) {
   AppliqueReglesCles(fichier, "HSUPPRIME", e.horsFichier);
 }
 
+bool SupprimeParPrefixe(std::string_view fichier, std::string_view cle,
+                        std::string_view valeur) {
+  Etat& e = E();
+  e.erreur = 0;
+  if (Ignore(fichier) || valeur.empty()) return true;
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (!f) {
+    Echec(kErreurFichierInconnu);
+    return false;
+  }
+  const CleHF* c = f->Cle(Hote(cle));
+  if (!c) {
+    Echec(kErreurCleInconnue);
+    return false;
+  }
+  hf::Database* db = Table(*f, false);
+  // A file never written has nothing to delete.
+  if (!db) return e.erreur == kErreurFichierInexistant;
+  if (db->DeletePrefix(f->nom, c->colonne, Hote(valeur), nullptr) != hf::Status::Ok) {
+    Echec(kErreurStockage);
+    return false;
+  }
+  return true;
+}
+
 void HRaz(std::string_view fichier) {
   const FichierHF* f = TrouveFichierHF(Hote(fichier));
   if (f) std::memset(f->tampon, 0, static_cast<size_t>(f->tailleMemoire));
@@ -699,6 +724,7 @@ void ReinitialiseHF() {
   e.echecTransaction = false;
   ModeConsultation = false;
   ReinitialiseTamponsHF();
+  ReinitialiseClesImpressionDonnees();
 }
 
 }  // namespace velmora

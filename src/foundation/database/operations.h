@@ -62,6 +62,10 @@ bool SupprimeValeurPrivee(std::string_view table, std::string_view cle);
 void HAjoute(std::string_view fichier);
 void HModifie(std::string_view fichier);
 void HSupprime(std::string_view fichier);
+// Deletes in one statement every record whose key begins with valeur (an
+// empty value deletes nothing); the buffer and the walks on the file are left
+// as they are. False when the store failed.
+bool SupprimeParPrefixe(std::string_view fichier, std::string_view cle, std::string_view valeur);
 // Empties the file's buffer; a name outside the catalogue changes nothing.
 void HRaz(std::string_view fichier);
 // Puts the file back on record numero for that key and key value, so that the

@@ -34,15 +34,8 @@ void EcritLigneInterfa(const std::string& cle, const std::string& code, int nume
 void SupprimeLignesInterfa(const std::string& prefixe) {
   const std::string p = SupprimeBlancs(CopyFrom(prefixe, 1, 36), 2);
   if (static_cast<int>(p.size()) < kCleImpression) return;
-  // One transaction: the job goes as a whole, and fast.
-  TransactionHF transaction;
-  HLitRecherche("INTERFA", "CODINT", p);
-  while (!HEnDehors()) {
-    if (RInterfa.CODINT.Get().compare(0, p.size(), p) != 0) break;
-    HSupprime("INTERFA");
-    HLitSuivant("INTERFA", "CODINT");
-  }
-  transaction.Valide();
+  // One statement: the job goes as a whole, and fast.
+  SupprimeParPrefixe("INTERFA", "CODINT", p);
 }
 
 std::string TexteCelluleInterfa(std::string_view texte) {
@@ -58,14 +51,24 @@ std::string TexteCelluleInterfa(std::string_view texte) {
   return s;
 }
 
+namespace {
+
+// Keys handed out by this run count as used before their first row is
+// written; rows in the store count for keys of other runs and processes.
+std::set<std::string>& ClesDonnees() {
+  static std::set<std::string> cles;
+  return cles;
+}
+
+}  // namespace
+
 bool CleImpressionUtilisee(const std::string& cle) {
-  // Keys handed out by this run count as used before their first row is
-  // written; rows in the store count for keys of other runs and processes.
-  static std::set<std::string> donnees;
-  if (donnees.count(cle)) return true;
+  if (ClesDonnees().count(cle)) return true;
   if (ExisteEnregistrement("INTERFA", "CODINT", CopyFrom(cle, 1, kCleImpression))) return true;
-  donnees.insert(cle);
+  ClesDonnees().insert(cle);
   return false;
 }
+
+void ReinitialiseClesImpressionDonnees() { ClesDonnees().clear(); }
 
 }  // namespace velmora

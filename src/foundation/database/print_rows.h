@@ -27,5 +27,7 @@ std::string TexteCelluleInterfa(std::string_view texte);
 // Whether print rows already exist under a job key; registered with the print
 // key maker so that a new job key is never one in use.
 bool CleImpressionUtilisee(const std::string& cle);
+// Forgets the keys handed out by this run (tests; done by ReinitialiseHF).
+void ReinitialiseClesImpressionDonnees();
 
 }  // namespace velmora

@@ -86,6 +86,10 @@ class Database {
                         std::string_view tail,
                         const std::vector<std::string>& keys) = 0;
   virtual Status Delete(std::string_view table, int64_t id) = 0;
+  // Every row whose key begins with prefix, in one statement; *count (may be
+  // null) says how many went. An empty prefix deletes nothing.
+  virtual Status DeletePrefix(std::string_view table, std::string_view key,
+                              std::string_view prefix, int64_t* count) = 0;
 
   // Record locks between processes working on the same folder. A lock is held
   // until released or until the process ends.

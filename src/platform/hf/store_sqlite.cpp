@@ -310,6 +310,25 @@ class SqliteDatabase final : public Database {
     return sqlite3_changes(db_) > 0 ? Status::Ok : Status::NotFound;
   }
 
+  Status DeletePrefix(std::string_view table, std::string_view key, std::string_view prefix,
+                      int64_t* count) override {
+    if (count) *count = 0;
+    if (!IsIdentifier(table) || !IsIdentifier(key))
+      return Fail(Status::Invalid, "bad table or key name");
+    if (prefix.empty()) return Status::Ok;
+    const std::string up = UpperBound(prefix);
+    std::string sql = "DELETE FROM " + Quoted(table) + " WHERE " + Quoted(key) + " >= ?1";
+    if (!up.empty()) sql += " AND " + Quoted(key) + " < ?2";
+    sqlite3_stmt* st = PrepareFor(table, sql);
+    if (!st) return MissingOrError(table);
+    Statement s(st);
+    s.Blob(1, prefix);
+    if (!up.empty()) s.Blob(2, up);
+    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
+    if (count) *count = sqlite3_changes(db_);
+    return Status::Ok;
+  }
+
   Status Lock(std::string_view table, int64_t id) override {
     if (lockFd_ < 0) return Fail(Status::Error, "no lock file");
     struct flock fl {};

@@ -59,7 +59,7 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
       const uint8_t* p = reinterpret_cast<const uint8_t*>(r.data());
       auto texte = [&](int item) {
         const ItemHF& it = f->items[static_cast<size_t>(item - 1)];
-        return LitTexte(p + it.offset, it.taille);
+        return ReadRecordText(p + it.offset, it.taille);
       };
       nom = TexteNormalise(texte(4));
       prenom = TexteNormalise(texte(6));

@@ -31,17 +31,17 @@ const ItemHF& Item(const FichierHF& f, int item) { return f.items[static_cast<si
 
 std::string TexteDe(const FichierHF& f, const uint8_t* r, int item) {
   const ItemHF& it = Item(f, item);
-  return LitTexte(r + it.offset, it.taille);
+  return ReadRecordText(r + it.offset, it.taille);
 }
 
 void EcritTexteDans(const FichierHF& f, uint8_t* r, int item, std::string_view texte) {
   const ItemHF& it = Item(f, item);
-  EcritTexte(r + it.offset, it.taille, texte);
+  WriteRecordText(r + it.offset, it.taille, texte);
 }
 
 // A text placed at a byte offset of the record: a length byte, then n bytes.
-std::string TexteA(const uint8_t* r, int offset, int n) { return LitTexte(r + offset, n); }
-void EcritTexteA(uint8_t* r, int offset, int n, std::string_view t) { EcritTexte(r + offset, n, t); }
+std::string TexteA(const uint8_t* r, int offset, int n) { return ReadRecordText(r + offset, n); }
+void EcritTexteA(uint8_t* r, int offset, int n, std::string_view t) { WriteRecordText(r + offset, n, t); }
 
 // A record of a table file copied into a record in memory, as the current
 // layout has it: a longer stored record is cut, a shorter one ends in zeros.
@@ -304,7 +304,7 @@ class Import {
         return w.genre == 'S' ? RemplaceCodeSociete(v, table) : RemplaceCodeClient(v, table);
       };
       if (w.nombre == 1) {
-        EcritTexte(r + it.offset, it.taille, remplace(LitTexte(r + it.offset, it.taille)));
+        WriteRecordText(r + it.offset, it.taille, remplace(ReadRecordText(r + it.offset, it.taille)));
       } else {
         for (int j = 0; j < w.nombre && 18 * (j + 1) <= it.octets; ++j)
           EcritTexteA(r, it.offset + 18 * j, 17, remplace(TexteA(r, it.offset + 18 * j, 17)));
@@ -376,7 +376,7 @@ class Import {
         const ItemHF& a = Item(*fs, depuis);
         const ItemHF& b = Item(f, vers);
         if (a.symbole == 'T' && b.symbole == 'T')
-          EcritTexte(p + b.offset, b.taille, LitTexte(q + a.offset, a.taille));
+          WriteRecordText(p + b.offset, b.taille, ReadRecordText(q + a.offset, a.taille));
         else
           std::memcpy(p + b.offset, q + a.offset, static_cast<size_t>(std::min(a.octets, b.octets)));
       };

@@ -10,6 +10,7 @@
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
+#include "foundation/host/wait_window.h"
 #include "foundation/settings/session.h"
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
@@ -116,10 +117,10 @@ void RemplaceSiRempli(const Duplication& d, const char* fichier, int item, int p
 void RemplaceCodesPersonnes(const Duplication& d, uint8_t* debut, int nombre) {
   for (int k = 0; k < nombre; ++k) {
     uint8_t* p = debut + k * (kTailleCodePersonne + 1);
-    std::string code = LitTexte(p, kTailleCodePersonne);
+    std::string code = ReadRecordText(p, kTailleCodePersonne);
     if (EstVide(code)) continue;
     RemplaceCodeRubrique(d.nouveau, code, 8, 1);
-    EcritTexte(p, kTailleCodePersonne, code);
+    WriteRecordText(p, kTailleCodePersonne, code);
   }
 }
 

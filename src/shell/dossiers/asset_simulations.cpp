@@ -49,9 +49,9 @@ uint8_t* Ligne(int n) {
   return f->tampon + f->items[kItemLignes - 1].offset + (n - 1) * (kLargeurLigne + 1);
 }
 
-std::string LitLigne(int n) { return LitTexte(Ligne(n), kLargeurLigne); }
+std::string LitLigne(int n) { return ReadRecordText(Ligne(n), kLargeurLigne); }
 void EcritLigne(int n, std::string_view texte) {
-  EcritTexte(Ligne(n), kLargeurLigne, CopyFrom(texte, 1, kLargeurLigne));
+  WriteRecordText(Ligne(n), kLargeurLigne, CopyFrom(texte, 1, kLargeurLigne));
 }
 
 // "31-12-2025" and "14:05" for the chooser's rows.

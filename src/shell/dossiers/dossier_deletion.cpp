@@ -9,6 +9,8 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
+#include "foundation/host/wait_window.h"
+#include "foundation/print_jobs/rows/job_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "shell/dossiers/dossier_records.h"
@@ -72,12 +74,12 @@ bool Parcourt(const Parcours& p, const std::string& code) {
   return !Echoue();
 }
 
-// The print jobs of the dossier: each job's "IWNUMCLI" row names the dossier
+// The print jobs of the dossier: each job's person row names the dossier
 // it was printed for; every row of such a job goes.
 bool SupprimeImpressions(const std::string& code) {
   if (!FichierHFExiste("INTERFA")) return true;
-  HLitRecherche("INTERFA", "MOTCLEF", "IWNUMCLI");
-  while (!HEnDehors() && SupprimeBlancs(RInterfa.CODMOT.Get(), 3) == "IWNUMCLI") {
+  HLitRecherche("INTERFA", "MOTCLEF", kLigneNumeroClient);
+  while (!HEnDehors() && SupprimeBlancs(RInterfa.CODMOT.Get(), 3) == kLigneNumeroClient) {
     if (SupprimeBlancs(CopyFrom(RInterfa.TexteComplet.Get(), 1, 8), 3) != code) {
       HLitSuivant("INTERFA", "MOTCLEF");
       continue;
@@ -91,7 +93,7 @@ bool SupprimeImpressions(const std::string& code) {
       if (Echoue()) return false;
       HLitSuivant("INTERFA", "CODINT");
     }
-    HLitRecherche("INTERFA", "MOTCLEF", "IWNUMCLI");
+    HLitRecherche("INTERFA", "MOTCLEF", kLigneNumeroClient);
   }
   return !Echoue();
 }

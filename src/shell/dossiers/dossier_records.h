@@ -21,9 +21,4 @@ std::string ValeurCleEnregistrement(std::string_view fichier, std::string_view c
 // record: the company part of the key (characters 10 to 17) is blank.
 bool EstFicheSansSociete(std::string_view fichier, std::string_view cle);
 
-// The wait window of the long dossier operations: "OUVRE,ATTENTE3.WDW" and
-// its three message lines.
-void OuvreFenetreAttente(std::string_view ligne1, std::string_view ligne2,
-                         std::string_view ligne3);
-
 }  // namespace velmora

@@ -53,7 +53,7 @@ std::string PrenomNom() {
 
 void EcritLigneAdresse(int ligne, std::string_view texte) {
   const FichierHF* f = TrouveFichierHF("ADRESSES");
-  EcritTexte(f->tampon + f->items[3].offset + (ligne - 1) * (kLargeurLigneAdresse + 1),
+  WriteRecordText(f->tampon + f->items[3].offset + (ligne - 1) * (kLargeurLigneAdresse + 1),
              kLargeurLigneAdresse, CopyFrom(texte, 1, kLargeurLigneAdresse));
 }
 

@@ -9,8 +9,6 @@
 #include "shell/menu/menu_codes.h"
 #include "shell/menu/print_generation.h"
 #include "shell/users/adviser_identity.h"
-#include "simulations/wealth_review/producers.h"
-#include "wizard/collect/producer_table.h"
 #include "wizard/dialogs/colour_theme_form.h"
 
 namespace velmora {
@@ -54,16 +52,8 @@ void RegisterShellMenuCodes() {
   });
 }
 
-void RegisterShellProducers() {
-  EnregistreProducteur("PrepareImpDocu", [](AppelProducteur& a) {
-    PrepareImpDocu(a.cle, a.cleImpression);
-  });
-}
-
 void RegisterShellModules() {
   RegisterShellMenuCodes();
-  RegisterShellProducers();
-  RegisterWealthReviewProducers();
   RegisterMenuHandler("I25", "Le choix du thème de couleur des impressions",
                       [](std::string&) { OuvreChoixCouleur(); });
   RegisterUserMenuCodes();

@@ -10,7 +10,4 @@ void RegisterShellModules();
 // choice, the maker's utility and the data-protection notice.
 void RegisterShellMenuCodes();
 
-// The print-row producers of the shell ("PrepareImpDocu").
-void RegisterShellProducers();
-
 }  // namespace velmora

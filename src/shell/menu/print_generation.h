@@ -1,6 +1,6 @@
 // Small services of the menu and the print wizard: the choice between the
 // current and the older layout of printed studies ("I23"), the maker's
-// utility ("I12"), and the two header rows of the document-list print.
+// utility ("I12").
 #pragma once
 
 #include <string>
@@ -12,8 +12,5 @@ inline constexpr const char* kUtilitaireEditeur = "VUZADUDI.EXE";
 
 void ChoisitGenerationImpressions();
 void LanceUtilitaire();
-// Writes the "IWTYPIMP" and "IWNUMCLI" rows of print code "IMPDOCU" under
-// the job key (a new key when empty).
-void PrepareImpDocu(const std::string& code, std::string cleImpression);
 
 }  // namespace velmora

@@ -3,18 +3,17 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
-#include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
+#include "foundation/host/wait_window.h"
+#include "foundation/print_jobs/job_writer.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
-#include "simulations/wealth_review/chapter_frame.h"
 
 namespace velmora {
 
 namespace {
-
-constexpr int kNumeroFinNotes = 32767;
 
 // How a group finds the title of each of its notes.
 enum class Titre { Libelle, Noms34, Noms54, Noms43 };
@@ -67,7 +66,7 @@ std::string TitreNote(const GroupeNotes& groupe) {
 std::string SansVirgules(const std::string& texte) { return RemplaceCaractere(texte, ",", "#"); }
 
 void EcritLigneNote(const std::string& cle, int numero, int ligne, const std::string& texte) {
-  EcritLigneInterfa(cle, "IWNOTES", numero, ligne, SansVirgules(texte));
+  EcritLigneInterfa(cle, kLigneNotes, numero, ligne, SansVirgules(texte));
 }
 
 }  // namespace
@@ -106,16 +105,15 @@ void EcritNotesRubrique(const std::string& cleImpression, const std::string& cle
 }
 
 void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpression) {
-  EnvoieCommandeWD("OUVRE,ATTENTE3.WDW");
-  AfficheAttenteChapitre("PATIENTEZ S.V.P.", "PREPARATION DE LA LISTE DE NOTES", "");
-  const std::string cle = CleTravailChapitre("", cleImpression);
+  OuvreFenetreAttente("PATIENTEZ S.V.P.", "PREPARATION DE LA LISTE DE NOTES", "");
+  const std::string cle = CleTravail("", cleImpression);
   // The job's rows go to the store together: one commit instead of one a row.
   TransactionHF lot;
-  OuvreTravailChapitre(cle, "IMPNOTES", 1, "O");
-  EcritNumeroClientChapitre(cle, codePersonne);
+  OuvreTravail(cle, "IMPNOTES", 1, "O");
+  EcritNumeroClient(cle, codePersonne);
 
   const std::string code8 = CopyFrom(codePersonne, 1, 8);
-  AfficheAttenteChapitre("PATIENTEZ S.V.P.", "RECHERCHE DES NOTES SAISIES", "REGIME MATRIMONIAL");
+  AfficheLignesAttente("PATIENTEZ S.V.P.", "RECHERCHE DES NOTES SAISIES", "REGIME MATRIMONIAL");
   if (LitEnregistrementExact("CLIPART", "CODCLI", codePersonne)) {
     const std::string cleNote = TexteItemHF("CLIPART", ItemCleNote("CLIPART"));
     if (!SupprimeEspaces(cleNote).empty())
@@ -124,7 +122,7 @@ void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpr
 
   int numero = 0;
   for (const GroupeNotes& groupe : kGroupes) {
-    AfficheAttenteChapitre("PATIENTEZ S.V.P.", "RECHERCHE DES NOTES SAISIES", groupe.texte);
+    AfficheLignesAttente("PATIENTEZ S.V.P.", "RECHERCHE DES NOTES SAISIES", groupe.texte);
     const int itemCle = ItemCleNote(groupe.fichier);
     const std::string fichier = groupe.fichier;
     HLitRecherche(fichier, groupe.cle, code8);
@@ -143,7 +141,7 @@ void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpr
     }
   }
 
-  EcritLigneInterfa(cle, "IWNOTES", kNumeroFinNotes, 0, "");
+  EcritLigneInterfa(cle, kLigneNotes, kNumeroFinNotes, 0, "");
   lot.Valide();
   Attend(1000);
   EnvoieCommandeWD("FERME");

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "foundation/print_jobs/rows/job_rows.h"
 #include "wizard/collect/data_collection.h"
 
 namespace velmora {
@@ -256,8 +257,8 @@ std::vector<BrancheCollecte> ConstruitBranchesCollecte() {
     b.push_back(B({"IMPSIMUBF"}, {Jauge(50), bouclier, Ajoute()}));
   }
   b.push_back(B({"IMPTALMO"},
-                {Jauge(50), Ligne("IWTYPIMP", "IMPTALMO,1,,,,", SourceCle::Aucune),
-                 Ligne("IWNUMCLI", ",", SourceCle::Sujet), Ajoute()}));
+                {Jauge(50), Ligne(kLigneOptions, "IMPTALMO,1,,,,", SourceCle::Aucune),
+                 Ligne(kLigneNumeroClient, ",", SourceCle::Sujet), Ajoute()}));
   return b;
 }
 

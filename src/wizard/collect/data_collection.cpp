@@ -1,7 +1,9 @@
 #include "wizard/collect/data_collection.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
@@ -92,7 +94,18 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
         a.objet = objet;
         if (e.genre == GenreEtape::Appel) a.cleImpression = cleImpression;
         if (e.passeJauge) a.jauge = [&vue](int p) { vue.PositionJauge(p); };
-        (*TrouveProducteur(e.producteur))(a);
+        {
+          // The producer's rows reach the store together: one commit, not
+          // one a row (when a store is open at all).
+          std::optional<TransactionHF> travail;
+          if (!RepertoireHF().empty()) travail.emplace();
+          (*TrouveProducteur(e.producteur))(a);
+          if (travail && !travail->Valide()) {
+            EnvoieCommandeWD("ERREUR,Les données de l'impression " + branche.codes.front() +
+                             " n'ont pu être enregistrées.");
+            return false;
+          }
+        }
         // The tax shield makes its own job key; one it does not give back
         // leaves J as it was rather than an empty key in the list.
         if (e.genre == GenreEtape::AppelParObjet && !a.cleRendue.empty())

@@ -35,6 +35,13 @@ const Producteur* TrouveProducteur(const std::string& nom) {
   return it == Table().end() || !it->second ? nullptr : &it->second;
 }
 
+std::vector<std::string> ProducteursEnregistres() {
+  std::vector<std::string> noms;
+  for (const auto& [nom, producteur] : Table())
+    if (producteur) noms.push_back(nom);
+  return noms;
+}
+
 void ReinitialiseProducteurs() {
   Table().clear();
   AjouteRoutinesDeLignes(Table());

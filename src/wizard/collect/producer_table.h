@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -32,6 +33,9 @@ using Producteur = std::function<void(AppelProducteur&)>;
 void EnregistreProducteur(const std::string& nom, Producteur producteur);
 // Null when no producer of that name is registered.
 const Producteur* TrouveProducteur(const std::string& nom);
+
+// The names registered, in name order.
+std::vector<std::string> ProducteursEnregistres();
 
 // Empties the table but for the two row routines of the calculation library
 // that the branches call directly ("SupprimeLignesInterfa",

@@ -53,7 +53,7 @@ std::string Libelle(const std::array<const char*, N>& table, const std::string& 
 
 // Items of the stored study, by byte position in the PRODUITS record.
 const uint8_t* Produit() { return TamponHF("PRODUITS"); }
-std::string Texte(int position, int taille) { return LitTexte(Produit() + position, taille); }
+std::string Texte(int position, int taille) { return ReadRecordText(Produit() + position, taille); }
 float Reel(int position) {
   float f;
   std::memcpy(&f, Produit() + position, 4);

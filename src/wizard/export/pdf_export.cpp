@@ -144,9 +144,9 @@ std::string DonneIdentifiantDossimel(const std::string& codeDossier) {
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code8 + "1")) return {};
   const std::string lettre = TexteItemHF("CLIENT", 13);
   const int couple = lettre == "M" ? 1 : lettre == "P" ? 2 : lettre == "N" ? 3 : 0;
-  std::string identifiant = LitTexte(client + kOffsetIdentifiant, kLongueurIdentifiant);
+  std::string identifiant = ReadRecordText(client + kOffsetIdentifiant, kLongueurIdentifiant);
   if (SupprimeBlancs(identifiant, 3).empty()) {
-    const std::string creation = LitTexte(client + kOffsetDateCreation, 8);
+    const std::string creation = ReadRecordText(client + kOffsetDateCreation, 8);
     const ClockReading t = ClockNow();
     char heure[16];
     std::snprintf(heure, sizeof heure, "%02d%02d%02d%03d", t.hour, t.minute, t.second,
@@ -154,13 +154,13 @@ std::string DonneIdentifiantDossimel(const std::string& codeDossier) {
     identifiant = (VerifieDate(creation) && creation != "NON" ? creation : DonneDateReelle()) +
                   heure + TexteItemHF("CLIENT", 1) + TexteItemHF("CLIENT", 2);
     identifiant = CopyFrom(identifiant, 1, kLongueurIdentifiant);
-    EcritTexte(client + kOffsetIdentifiant, kLongueurIdentifiant, identifiant);
+    WriteRecordText(client + kOffsetIdentifiant, kLongueurIdentifiant, identifiant);
     HModifie("CLIENT");
   }
   if (couple != 0)
     for (const char* personne : {"2", "3"})
       if (LitEnregistrementExact("CLIENT", "CODCLI", code8 + personne)) {
-        EcritTexte(client + kOffsetIdentifiant, kLongueurIdentifiant, identifiant);
+        WriteRecordText(client + kOffsetIdentifiant, kLongueurIdentifiant, identifiant);
         HModifie("CLIENT");
       }
   return identifiant;

@@ -66,7 +66,7 @@ TEST_F(TransmissionsTest, DonatedFullOwnershipRevaluedWithItsExemption) {
   // The donor's dossier is marked as changed.
   ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000011"));
   const FichierHF* f = TrouveFichierHF("CLIENT");
-  EXPECT_EQ(LitTexte(f->tampon + f->items[29].offset + 2, 1), "N");
+  EXPECT_EQ(ReadRecordText(f->tampon + f->items[29].offset + 2, 1), "N");
 }
 
 TEST_F(TransmissionsTest, DonatedBareOwnershipByTheDonorsAge) {

@@ -20,7 +20,7 @@ void EcritEntier(int item, int16_t v) {
 
 void EcritDate(int rang, const std::string& date) {
   const FichierHF* f = TrouveFichierHF("EMPRUNTS");
-  EcritTexte(f->tampon + f->items[39 - 1].offset + 9 * rang, 8, date);
+  WriteRecordText(f->tampon + f->items[39 - 1].offset + 9 * rang, 8, date);
 }
 
 class EmpruntDuTampon : public BaseHFTest {

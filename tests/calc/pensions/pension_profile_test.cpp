@@ -106,8 +106,8 @@ void AjouteSociete(const std::string& societe, const std::string& caisse1,
   // Two texts of 5 side by side, each with its length byte.
   const FichierHF* f = TrouveFichierHF("SOCIETE");
   uint8_t* p = f->tampon + f->items[28].offset;
-  EcritTexte(p, 5, caisse1);
-  EcritTexte(p + 6, 5, caisse2);
+  WriteRecordText(p, 5, caisse1);
+  WriteRecordText(p + 6, 5, caisse2);
   HAjoute("SOCIETE");
 }
 

@@ -244,8 +244,8 @@ void CadreAnciensTaux(const std::string& code) {
   EcritReelItemHF("CLIENT", 48, 0.16f, 2);
   const FichierHF* f = TrouveFichierHF("CLIENT");
   uint8_t* caisses = f->tampon + f->items[49].offset;
-  EcritTexte(caisses, 5, "00010");
-  EcritTexte(caisses + 6, 5, "01000");
+  WriteRecordText(caisses, 5, "00010");
+  WriteRecordText(caisses + 6, 5, "01000");
   HModifie("CLIENT");
 }
 

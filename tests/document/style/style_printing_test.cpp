@@ -434,6 +434,8 @@ TEST(Editions, OnlyTheWholeCodeCounts) {
     TitreProduit = c.titre;
     EXPECT_EQ(EstEditionTalmo(), c.talmo) << c.code;
     EXPECT_EQ(EstEditionOkapiWealthCo(), c.okapi) << c.code << c.titre;
+    // Only the one edition disclaims a contract in every footer.
+    EXPECT_EQ(MentionPiedPage().find("non contractuel") != std::string::npos, c.talmo) << c.code;
   }
   ReinitialiseEdition();
 }

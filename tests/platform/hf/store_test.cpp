@@ -104,6 +104,37 @@ TEST_F(StoreTest, PrefixOfHighBytesHasNoUpperBound) {
   EXPECT_EQ(row.rec, "high");
 }
 
+TEST_F(StoreTest, DeletePrefixTakesExactlyTheRowsThatBeginWithIt) {
+  struct Cas {
+    std::string prefix;
+    int64_t deleted;
+    std::vector<std::string> left;
+  };
+  const Cas cas[] = {
+      {"JOB1 ", 2, {"job10", "job2", "high"}},
+      {"JOB1", 3, {"job2", "high"}},
+      {"", 0, {"job1a", "job1b", "job10", "job2", "high"}},  // never everything
+      {"JOB3", 0, {"job1a", "job1b", "job10", "job2", "high"}},
+      {std::string("\xFF"), 1, {"job1a", "job1b", "job10", "job2"}},  // no upper bound
+  };
+  for (const Cas& c : cas) {
+    TempFolder autre;
+    auto base = Open(autre.path());
+    ASSERT_EQ(base->CreateTable(kRows), Status::Ok);
+    Add(*base, "JOB1 A", "job1a");
+    Add(*base, "JOB1 B", "job1b");
+    Add(*base, "JOB10A", "job10");
+    Add(*base, "JOB2 A", "job2");
+    Add(*base, std::string("\xFF\xFF"), "high");
+    int64_t n = -1;
+    EXPECT_EQ(base->DeletePrefix("ROWS", "K1", c.prefix, &n), Status::Ok) << c.prefix;
+    EXPECT_EQ(n, c.deleted) << c.prefix;
+    EXPECT_EQ(Walk(*base), c.left) << c.prefix;
+  }
+  EXPECT_EQ(db->DeletePrefix("NOPE", "K1", "A", nullptr), Status::NoTable);
+  EXPECT_EQ(db->DeletePrefix("ROWS", "K1; DROP", "A", nullptr), Status::Invalid);
+}
+
 TEST_F(StoreTest, StepContinuesAfterTheCurrentRowIsDeleted) {
   Add(*db, "A", "a");
   const int64_t b = Add(*db, "B", "b");

@@ -39,8 +39,8 @@ void CreeMenage() {
   AjouteLigne("IMMOBUSA", "AB0000101", "20001", "001", 4, 350000.f);
   // Owners: 3 texts of 17 characters side by side.
   uint8_t* p = TamponHF("IMMOBUSA") + TrouveFichierHF("IMMOBUSA")->items[18].offset;
-  EcritTexte(p, 17, "AB000010120001001");
-  EcritTexte(p + 18, 17, "AB000010220001001");
+  WriteRecordText(p, 17, "AB000010120001001");
+  WriteRecordText(p + 18, 17, "AB000010220001001");
   HModifie("IMMOBUSA");
   AjouteLigne("PARTICIP", "AB0000101", "60001", "001", 4, 1000.f);
   EcritTexteItemHF("PARTICIP", 16, "AB000900");
@@ -51,8 +51,8 @@ void CreeMenage() {
   EcritTexteItemHF("PRODUITS", 2, "AB000900");
   EcritTexteItemHF("PRODUITS", 3, "AB0000101");
   EcritTexteItemHF("PRODUITS", 4, "001");
-  EcritTexte(TamponHF("PRODUITS") + 145, 17, "AB000010220001001");
-  EcritTexte(TamponHF("PRODUITS") + 958, 18, "AB0000101AB0000102");
+  WriteRecordText(TamponHF("PRODUITS") + 145, 17, "AB000010220001001");
+  WriteRecordText(TamponHF("PRODUITS") + 958, 18, "AB0000101AB0000102");
   HAjoute("PRODUITS");
   HRaz("ADRESSES");
   EcritTexteItemHF("ADRESSES", 1, "AB");
@@ -78,8 +78,8 @@ std::vector<std::string> CodesClients(const std::string& pxt) {
   const FichierHF* f = TrouveFichierHF("CLIENT");
   for (size_t o = 2; o + 887 <= pxt.size(); o += 887) {
     const uint8_t* r = reinterpret_cast<const uint8_t*>(pxt.data()) + o + 1;
-    codes.push_back(LitTexte(r + f->items[0].offset, 2) + LitTexte(r + f->items[1].offset, 6) +
-                    LitTexte(r + f->items[2].offset, 1));
+    codes.push_back(ReadRecordText(r + f->items[0].offset, 2) + ReadRecordText(r + f->items[1].offset, 6) +
+                    ReadRecordText(r + f->items[2].offset, 1));
   }
   return codes;
 }
@@ -156,9 +156,9 @@ TEST_F(ExportImport, ImportIntoAnEmptyStoreGivesNewCodesAndTheMark) {
   HLitRecherche("IMMOBUSA", "CODCLEF", "AB0000401");
   ASSERT_FALSE(HEnDehors());
   const uint8_t* p = TamponHF("IMMOBUSA") + TrouveFichierHF("IMMOBUSA")->items[18].offset;
-  EXPECT_EQ(LitTexte(p, 17), "AB000040120001001");
-  EXPECT_EQ(LitTexte(p + 18, 17), "AB000040220001001");
-  EXPECT_EQ(LitTexte(p + 36, 17), "");
+  EXPECT_EQ(ReadRecordText(p, 17), "AB000040120001001");
+  EXPECT_EQ(ReadRecordText(p + 18, 17), "AB000040220001001");
+  EXPECT_EQ(ReadRecordText(p + 36, 17), "");
   HLitRecherche("PARTICIP", "CODCLEF", "AB0000401");
   ASSERT_FALSE(HEnDehors());
   EXPECT_EQ(TexteItemHF("PARTICIP", 16), "AB000700");
@@ -168,8 +168,8 @@ TEST_F(ExportImport, ImportIntoAnEmptyStoreGivesNewCodesAndTheMark) {
   HLitRecherche("PRODUITS", "CLIPROD", "AB0000401");
   ASSERT_FALSE(HEnDehors());
   EXPECT_EQ(TexteItemHF("PRODUITS", 2), "AB000700");
-  EXPECT_EQ(LitTexte(TamponHF("PRODUITS") + 145, 17), "AB000040220001001");
-  EXPECT_EQ(LitTexte(TamponHF("PRODUITS") + 958, 18), "AB0000401AB0000402");
+  EXPECT_EQ(ReadRecordText(TamponHF("PRODUITS") + 145, 17), "AB000040220001001");
+  EXPECT_EQ(ReadRecordText(TamponHF("PRODUITS") + 958, 18), "AB0000401AB0000402");
   HLitRecherche("ADRESSES", "CODADR", "AB000040");
   ASSERT_FALSE(HEnDehors());
   EXPECT_EQ(TexteItemHF("ADRESSES", 5), "75011");
@@ -296,7 +296,7 @@ TEST_F(ExportImport, AnOlderProductLayoutFillsItsIndicator) {
   const FichierHF* f = TrouveFichierHF("PRODUITS");
   auto met = [&](int item, const std::string& v) {
     uint8_t* r = reinterpret_cast<uint8_t*>(produit.data()) + 1;
-    EcritTexte(r + f->items[static_cast<size_t>(item - 1)].offset,
+    WriteRecordText(r + f->items[static_cast<size_t>(item - 1)].offset,
                f->items[static_cast<size_t>(item - 1)].taille, v);
   };
   met(1, "SIMASSU1");
@@ -372,7 +372,7 @@ TEST_F(ExportImport, ARefusedImportGivesItsNumbersBack) {
   const std::string saine = ExporteMenage(code);
   const std::string archive = dossiers / "sortie/societe.ZXT";
   ArchiveModifiee(saine, archive, "SOCIETE.PXT", [](std::string& societe) {
-    EcritTexte(reinterpret_cast<uint8_t*>(societe.data()) + 3 +
+    WriteRecordText(reinterpret_cast<uint8_t*>(societe.data()) + 3 +
                    TrouveFichierHF("SOCIETE")->items[0].offset,
                2, "A/");
   });

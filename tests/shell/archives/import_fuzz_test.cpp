@@ -168,7 +168,7 @@ TEST_F(ImportFuzz, MangledTableFiles) {
   for (int i = 0; i < 99; ++i) {
     std::string r = client.substr(2, l);
     const FichierHF* f = TrouveFichierHF("CLIENT");
-    EcritTexte(reinterpret_cast<uint8_t*>(r.data()) + 1 + f->items[1].offset, 6,
+    WriteRecordText(reinterpret_cast<uint8_t*>(r.data()) + 1 + f->items[1].offset, 6,
                "1" + FormateEntier(i + 1, 4) + "0");
     cent += r;
   }
@@ -188,7 +188,7 @@ TEST_F(ImportFuzz, MangledTableFiles) {
   for (const char* mauvais : {"../", "AB\\", "A/", "\x01\x02"}) {
     std::string s = client;
     const FichierHF* f = TrouveFichierHF("CLIENT");
-    EcritTexte(reinterpret_cast<uint8_t*>(s.data()) + 3 + f->items[0].offset, 2, mauvais);
+    WriteRecordText(reinterpret_cast<uint8_t*>(s.data()) + 3 + f->items[0].offset, 2, mauvais);
     cas.push_back({std::string("code ") + mauvais, avec("CLIENT.PXT", s)});
   }
   // Random bytes in the table files, headers kept.

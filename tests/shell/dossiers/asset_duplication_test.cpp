@@ -37,7 +37,7 @@ std::string CodeProprietaire(const char* fichier, int item, int k) {
 
 void EcritCodeProprietaire(const char* fichier, int item, int k, const std::string& code) {
   const FichierHF* f = TrouveFichierHF(fichier);
-  EcritTexte(f->tampon + f->items[static_cast<size_t>(item - 1)].offset + k * 18, 17, code);
+  WriteRecordText(f->tampon + f->items[static_cast<size_t>(item - 1)].offset + k * 18, 17, code);
 }
 
 class DuplicationTest : public BaseHFTest {
@@ -150,7 +150,7 @@ TEST_F(DuplicationTest, ShareSalesAreNotCopiedOtherStudiesAre) {
       RProduits.Dossier.Set(std::string(kReel) + "1");
       RProduits.Sequence.Set("001");
       if (std::string(c.type) == "KELPWO_1") {
-        EcritTexte(reinterpret_cast<uint8_t*>(&RProduits) + 1733, 17,
+        WriteRecordText(reinterpret_cast<uint8_t*>(&RProduits) + 1733, 17,
                    std::string(kReel) + "110001001");
       }
       HAjoute("PRODUITS");
@@ -164,8 +164,8 @@ TEST_F(DuplicationTest, ShareSalesAreNotCopiedOtherStudiesAre) {
   HLitRecherche("PRODUITS", "CLIPROD", std::string(kNouvelle) + "1KELPWO_1");
   ASSERT_FALSE(HEnDehors());
   const uint8_t* biens = reinterpret_cast<const uint8_t*>(&RProduits) + 1733;
-  EXPECT_EQ(LitTexte(biens, 17), std::string(kNouvelle) + "110001001");
-  EXPECT_EQ(LitTexte(biens + 18, 17), "");  // an empty entry stays empty
+  EXPECT_EQ(ReadRecordText(biens, 17), std::string(kNouvelle) + "110001001");
+  EXPECT_EQ(ReadRecordText(biens + 18, 17), "");  // an empty entry stays empty
 }
 
 TEST_F(DuplicationTest, CompanyRecordsArePassedOverAndTheWalkGoesOn) {

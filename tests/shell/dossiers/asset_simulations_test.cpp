@@ -32,7 +32,7 @@ void AjouteLien(const std::string& simulation, const std::string& libelle,
   EcritTexteItemHF("SIMULPAT", 1, std::string(kReel) + "1");
   EcritTexteItemHF("SIMULPAT", 2, simulation + "1");
   const FichierHF* f = TrouveFichierHF("SIMULPAT");
-  EcritTexte(f->tampon + f->items[2].offset, 70, libelle);
+  WriteRecordText(f->tampon + f->items[2].offset, 70, libelle);
   EcritTexteItemHF("SIMULPAT", 4, date);
   EcritTexteItemHF("SIMULPAT", 5, heure);
   EcritTexteItemHF("SIMULPAT", 6, "E");
@@ -41,7 +41,7 @@ void AjouteLien(const std::string& simulation, const std::string& libelle,
 
 std::string LigneSimulation(int n) {
   const FichierHF* f = TrouveFichierHF("SIMULPAT");
-  return LitTexte(f->tampon + f->items[2].offset + (n - 1) * 71, 70);
+  return ReadRecordText(f->tampon + f->items[2].offset + (n - 1) * 71, 70);
 }
 
 bool Contient(const std::vector<std::string>& lignes, const std::string& texte) {

@@ -70,7 +70,7 @@ class NotesChapter : public BaseHFTest {
   static void AjouteClipart(const std::string& cleNote) {
     HRaz("CLIPART");
     EcritTexteItemHF("CLIPART", 1, "DU0000011");
-    EcritTexte(TamponHF("CLIPART") + 890, 8, "20240615");
+    WriteRecordText(TamponHF("CLIPART") + 890, 8, "20240615");
     EcritTexteItemHF("CLIPART", ItemCleNote("CLIPART"), cleNote);
     HAjoute("CLIPART");
   }
@@ -127,10 +127,13 @@ TEST_F(NotesChapter, HouseholdNotesInGroupOrder) {
   EXPECT_EQ(Prepare(""), attendu);
   EXPECT_NE(commandes_.front().find("ATTENTE3"), std::string::npos);
   EXPECT_EQ(commandes_.back(), "FERME");
-  // The wait window names each group in turn, after an empty first text.
+  // The wait window names each group in turn, after an empty first text, on
+  // the line its window declares.
   std::vector<std::string> etapes;
-  for (const std::string& c : commandes_)
-    if (c.rfind("AFFICHE,MESSAGE1,3=", 0) == 0) etapes.push_back(c.substr(19));
+  for (const std::string& c : commandes_) {
+    EXPECT_EQ(c.rfind("AFFICHE,MESSAGE1,", 0), std::string::npos) << c;
+    if (c.rfind("AFFICHE,MESSAGE1_3=", 0) == 0) etapes.push_back(c.substr(19));
+  }
   EXPECT_EQ(etapes, (std::vector<std::string>{
                         "", "REGIME MATRIMONIAL", "ENFANTS", "SUCCESSIBLES", "DONATEURS",
                         "IMMOBILIER D'USAGE", "IMMOBILIER DE RAPPORT", "PATRIMOINE FONCIER",

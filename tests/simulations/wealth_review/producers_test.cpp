@@ -8,6 +8,8 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/database_fixture.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
 #include "platform/clock.h"
 #include "simulations/print_rows_support.h"
 #include "wizard/collect/data_collection.h"
@@ -53,6 +55,23 @@ TEST_F(WealthReviewProducers, TheNotesBranchWritesTheChapterUnderTheJobKey) {
   EXPECT_EQ(testing::LignesInterfa(cle),
             (std::vector<std::string>{"IWNOTES|32767||", "IWNUMCLI|||DU0000011,",
                                       "IWTYPIMP|||IMPNOTES,1,O"}));
+}
+
+TEST_F(WealthReviewProducers, AProducerWhoseRowsCannotBeSavedLeavesNoneAndSaysSo) {
+  EnregistreProducteur("PrepareImpNotes", [](AppelProducteur& a) {
+    EcritLigneInterfa(a.cleImpression, "IWNOTES", 1, 0, "ecrite puis annulee");
+    HAjoute("PASUNFICHIER");  // a write that fails
+  });
+  testing::ScriptedHostForTest hote("");
+  std::string cle = "20240307140509";
+  std::vector<std::string> cles;
+  VueMuette vue;
+  EXPECT_FALSE(ExecuteBranche(*TrouveBranche(BranchesCollecte(), "IMPNOTES"), "DU0000011", "",
+                              cle, nullptr, cles, vue));
+  EXPECT_TRUE(testing::LignesInterfa(cle).empty());
+  EXPECT_TRUE(cles.empty());
+  EXPECT_EQ(hote.Commands().back(),
+            "ERREUR,Les donn\xE9" "es de l'impression IMPNOTES n'ont pu \xEAtre enregistr\xE9" "es.");
 }
 
 }  // namespace

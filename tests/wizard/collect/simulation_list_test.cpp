@@ -39,7 +39,7 @@ class Etude {
     RProduits.Sequence.Set(sequence);
   }
   Etude& Texte(int position, const std::string& t) {
-    EcritTexte(TamponHF("PRODUITS") + position, static_cast<int>(t.size()), t);
+    WriteRecordText(TamponHF("PRODUITS") + position, static_cast<int>(t.size()), t);
     return *this;
   }
   template <class T>

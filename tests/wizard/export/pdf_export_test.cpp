@@ -151,12 +151,12 @@ class DossimelTest : public BaseHFTest {
     EcritTexteItemHF("CLIENT", 2, code.substr(2, 6));
     EcritTexteItemHF("CLIENT", 3, code.substr(8, 1));
     EcritTexteItemHF("CLIENT", 13, statut);
-    EcritTexte(TamponHF("CLIENT") + 604, 8, "20200115");
+    WriteRecordText(TamponHF("CLIENT") + 604, 8, "20200115");
     HAjoute("CLIENT");
   }
   std::string Identifiant(const std::string& code) {
     LitEnregistrementExact("CLIENT", "CODCLI", code);
-    return LitTexte(TamponHF("CLIENT") + 822, 25);
+    return ReadRecordText(TamponHF("CLIENT") + 822, 25);
   }
   ScratchFolder programme;
 };

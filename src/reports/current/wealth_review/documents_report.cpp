@@ -45,7 +45,7 @@ void TImp_DocAPreparer_V2::ImprimeChapitres(const std::string& flags) {
   const Drapeaux drapeaux = LitDrapeaux(flags);
   AjouteSignet("IMP_Documents à préparer");
   if (NouvellePageRequise) NouvellePageChapitre(s);
-  if (drapeaux[2] != "N") ImprimeDocumentsAPreparer();
+  if (drapeaux[kOptionPremierDrapeau] != "N") ImprimeDocumentsAPreparer();
 }
 
 void TImp_DocAPreparer_V2::ImprimeDocumentsAPreparer() {

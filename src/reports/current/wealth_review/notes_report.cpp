@@ -4,6 +4,8 @@
 
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
+#include "foundation/print_jobs/job_reader.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 
@@ -27,7 +29,7 @@ void Timp_Notes_V2::ImprimeChapitres(const std::string& flags) {
 void Timp_Notes_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
   AjouteSignet("IMP_Notes");
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
-  if (drapeaux[2] != "O") return;
+  if (drapeaux[kOptionPremierDrapeau] != "O") return;
   AjouteSignet("Entête de chapitre...;" + CodeDocument + ";1");
   Tsimpression s(this);
   NouvellePageChapitre(s);
@@ -53,9 +55,9 @@ void Timp_Notes_V2::SautPageSiBesoin(Tsimpression& s, float seuil) {
 void Timp_Notes_V2::ImprimeNotes() {
   Tsimpression s(this);
   OuvrePageNotes(s);
-  LitLignes("IWNOTES", true, [&](const std::string& ligne, int, int numero2) {
-    const std::string texte = SupprimeBlancs(ligne, 2);
-    if (numero2 == 0) {
+  LitLignesTravail(CleInterfa, kLigneNotes, [&](const LigneTravail& ligne) {
+    const std::string texte = SupprimeBlancs(ligne.texte, 2);
+    if (ligne.numero2 == 0) {
       s.AppliqueStyle("GARDE2");
       SautPageSiBesoin(s, 200);
       s.EcritTexte("", 0, "", 0);

@@ -16,14 +16,6 @@ namespace {
 const char kPiedPages[] = "Page <%page%>/<%nbpage%>";
 }  // namespace
 
-std::string MentionPiedPage() {
-  return EstEditionTalmo()
-             ? "Le présent document reprend l'ensemble des informations que vous nous avez "
-               "communiquées, il est non contractuel et ne saurait avoir valeur d'expertise."
-             : "Le présent document reprend l'ensemble des informations que vous nous avez "
-               "communiquées, il ne saurait avoir valeur d'expertise.";
-}
-
 void WealthReviewReport::ImprimeEntete(int) {
   Tsimpression s(this);
   s.AppliqueStyle("ENTETE1");
@@ -104,17 +96,6 @@ void WealthReviewReport::ImprimePied(int mode) {
   s.AppliqueStyle("TEXTE1");
 }
 
-WealthReviewReport::Drapeaux WealthReviewReport::LitDrapeaux(const std::string& flags) const {
-  Drapeaux champs;
-  HLitRecherche("INTERFA", "CODINT", CleInterfa + "IWTYPIMP");
-  // No flags row and no argument: an empty flag set, not the leftovers of
-  // the failed search.
-  std::string texte = flags;
-  if (texte.empty() && !HEnDehors()) texte = RInterfa.TexteComplet.Get();
-  DecoupeListeVirgule(SupprimeEspaces(texte), champs, 64);
-  return champs;
-}
-
 void WealthReviewReport::NouvellePageChapitre(Tsimpression& s) { s.SautPage(false, false, 10, 15); }
 
 void WealthReviewReport::ImprimeIntercalaireCadre(const Drapeaux& drapeaux,
@@ -122,7 +103,7 @@ void WealthReviewReport::ImprimeIntercalaireCadre(const Drapeaux& drapeaux,
                                                   const std::string& titreChapitre,
                                                   const std::vector<std::string>& sections) {
   AjouteSignet("IMP_" + titreRapport);
-  if (drapeaux[2] != "O") return;
+  if (drapeaux[kOptionPremierDrapeau] != "O") return;
   AjouteSignet("Entête de chapitre;" + CodeDocument + ";1");
   Tsimpression s(this);
   NouvellePageChapitre(s);
@@ -142,20 +123,6 @@ void WealthReviewReport::OuvreChapitre(Tsimpression& s, const std::string& titre
 void WealthReviewReport::FermeChapitre() {
   MentionFinChapitre(this, 275);
   NouvellePageRequise = true;
-}
-
-void WealthReviewReport::LitLignes(
-    const std::string& code, bool trimAll,
-    const std::function<void(const std::string&, int, int)>& ligne) {
-  const std::string cle = CleInterfa + code;
-  HLitRecherche("INTERFA", "CODINT", cle);
-  while (!HEnDehors()) {
-    const std::string lu = RInterfa.CleImpression.Get() + RInterfa.CODMOT.Get();
-    if ((trimAll ? SupprimeBlancs(lu, 3) : SupprimeEspaces(lu)) != cle) break;
-    ligne(RInterfa.TexteComplet.Get(), ConvertitEnEntier(RInterfa.Numero1.Get()),
-          ConvertitEnEntier(RInterfa.Numero2.Get()));
-    HLitSuivant("INTERFA", "CODINT");
-  }
 }
 
 }  // namespace velmora

@@ -1,27 +1,22 @@
 // The frame the wealth-review reports of the current layout share: the page
-// header and footer, the reading of the chapter flags, the divider page, the
-// opening and closing of a chapter and the reading of one row code of the
-// print job. Each report adds its chapters.
+// header and footer, the reading of the chapter flags, the divider page and
+// the opening and closing of a chapter. Each report adds its chapters.
 #pragma once
 
-#include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "document/base/report_document.h"
 #include "document/style/style_printing.h"
+#include "foundation/print_jobs/job_reader.h"
 
 namespace velmora {
-
-// The first line of every footer: what the study is worth.
-std::string MentionPiedPage();
 
 class WealthReviewReport : public Timp_rtf_document {
  public:
   using Timp_rtf_document::Timp_rtf_document;
 
-  using Drapeaux = std::array<std::string, 64>;
+  using Drapeaux = ChampsOptions;
 
   void Imprime(const std::string& flags) override { ImprimeChapitres(flags); }
   void ImprimeEntete(int mode) override;
@@ -32,9 +27,8 @@ class WealthReviewReport : public Timp_rtf_document {
   // Set before every chapter: the next chapter opens a new page.
   bool NouvellePageRequise = true;
 
-  // The flags of the job: the given text, else the "IWTYPIMP" row; blanks
-  // removed, 64 fields.
-  Drapeaux LitDrapeaux(const std::string& flags) const;
+  // The options of the job: the given text, else the job's option row.
+  Drapeaux LitDrapeaux(const std::string& flags) const { return LitOptions(CleInterfa, flags); }
 
   // The name of the open dossier's household as the footers print it.
   static std::string NomDossierOuvert();
@@ -64,13 +58,6 @@ class WealthReviewReport : public Timp_rtf_document {
   void OuvreChapitre(Tsimpression& s, const std::string& titre);
   // The end of a chapter.
   void FermeChapitre();
-
-  // Reads the rows of one row code of the job in key order; the text of each
-  // row is handed over. `trimAll`: the code read is compared with every
-  // blank trimmed, else with every blank removed.
-  void LitLignes(const std::string& code, bool trimAll,
-                 const std::function<void(const std::string& texte, int numero1,
-                                          int numero2)>& ligne);
 };
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "foundation/database/print_rows.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/household/client_records.h"
+#include "document/style/editions.h"
 #include "foundation/settings/edition.h"
 #include "platform/canvas/canvas_fonts.h"
 #include "platform/canvas/canvas_render.h"

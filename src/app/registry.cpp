@@ -1,0 +1,18 @@
+#include "app/registry.h"
+
+#include "reports/current/wealth_review/register.h"
+#include "shell/menu/modules.h"
+#include "simulations/wealth_review/producers.h"
+
+namespace velmora {
+
+void RegisterAll() {
+  // Menu modules.
+  RegisterShellModules();
+  // Producers of print rows.
+  RegisterWealthReviewProducers();
+  // Report classes.
+  RegisterWealthReviewReports();
+}
+
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#include "foundation/print_jobs/job_writer.h"
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/print_keys.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kLongueurCle = 14;
+constexpr int kLongueurNumeroClient = 18;
+
+// The situation date of a person's dossier. Read by its byte offset in
+// CLIPART (8 characters at 890) until the record's items are named.
+std::string DateSituationPersonne(const std::string& codePersonne) {
+  constexpr int kOctetDateSituation = 890;
+  HLitRecherche("CLIPART", "CODCLI", codePersonne);
+  if (HEnDehors()) return {};
+  return ReadRecordText(TamponHF("CLIPART") + kOctetDateSituation, 8);
+}
+
+}  // namespace
+
+std::string CleTravail(const std::string& codeImpression, const std::string& cleDonnee) {
+  std::string cle = cleDonnee.substr(0, kLongueurCle);
+  if (!cle.empty()) return cle;
+  return CalculeCleImpression(codeImpression, false);
+}
+
+std::string TexteOptions(const std::string& codeImpression, int exemplaires,
+                         const std::string& drapeaux) {
+  std::string texte = codeImpression + "," + FormateEntier(exemplaires, 1);
+  for (char drapeau : drapeaux) {
+    texte += ',';
+    texte += drapeau;
+  }
+  return texte;
+}
+
+void EcritOptions(const std::string& cle, const std::string& codeImpression, int exemplaires,
+                  const std::string& drapeaux) {
+  EcritLigneInterfa(cle, kLigneOptions, 0, 0, TexteOptions(codeImpression, exemplaires, drapeaux));
+}
+
+void OuvreTravail(const std::string& cle, const std::string& codeImpression, int exemplaires,
+                  const std::string& drapeaux) {
+  SupprimeLignesInterfa(cle);
+  EcritOptions(cle, codeImpression, exemplaires, drapeaux);
+}
+
+void EcritNumeroClient(const std::string& cle, const std::string& codePersonne) {
+  const std::string texte = codePersonne + "," + DateSituationPersonne(codePersonne);
+  EcritLigneInterfa(cle, kLigneNumeroClient, 0, 0, texte.substr(0, kLongueurNumeroClient));
+}
+
+void EcritDateEtude(const std::string& cle) {
+  EcritLigneInterfa(cle, kLigneDateEtude, 0, 0, DonneDateDuJour(0));
+}
+
+std::string CelluleMontant(double montant) { return FormateReel(1, 0, montant); }
+
+std::string CelluleMontantDecimales(double montant, int decimales) {
+  return FormateReel(1, decimales, montant);
+}
+
+std::string CelluleMontantBlancSiNul(double montant, int largeur) {
+  return FormateReel(-largeur, 0, montant);
+}
+
+}  // namespace velmora

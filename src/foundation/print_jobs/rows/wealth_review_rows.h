@@ -1,0 +1,12 @@
+// The row codes of the wealth-review chapters, shared by their producers, their
+// report classes and the tests of both.
+#pragma once
+
+namespace velmora {
+
+// The notes: numero1 the note, numero2 its line (0: the note's title).
+inline constexpr const char* kLigneNotes = "IWNOTES";
+// The note number of the row that closes the notes.
+inline constexpr int kNumeroFinNotes = 32767;
+
+}  // namespace velmora

@@ -1,0 +1,104 @@
+// What the program registers must be reachable: a report class the wizard
+// never chooses, or a producer no collection branch calls, is dead code and
+// usually a misspelt name.
+#include "app/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "shell/menu/menu_codes.h"
+#include "wizard/collect/data_collection.h"
+#include "wizard/collect/producer_table.h"
+#include "wizard/dispatch_table.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+namespace {
+
+// The print codes the wizard chooses a class for outside its table.
+const char* const kCodesHorsTable[] = {"IMPSUCC", "IMPEVOL", "IMPSUCC2"};
+
+std::set<std::string> CodesImpression() {
+  std::set<std::string> codes(std::begin(kCodesHorsTable), std::end(kCodesHorsTable));
+  for (const EntreeDispatch& e : TableDispatch()) codes.insert(e.code);
+  return codes;
+}
+
+// Every class the wizard may create, whatever the layout, edition and option
+// row.
+std::set<std::string> ClassesDeLAssistant() {
+  std::set<std::string> classes;
+  for (const std::string& code : CodesImpression())
+    for (const char* champ2 : {"", "000000001"})
+      for (bool nouvelles : {true, false})
+        for (bool okapi : {true, false}) {
+          const ChoixClasse c = ChoisitClasseImpression(code, champ2, nouvelles, okapi);
+          if (c.trouve) classes.insert(c.classe);
+        }
+  return classes;
+}
+
+std::set<std::string> ProducteursDesBranches() {
+  std::set<std::string> noms;
+  for (const auto* branches : {&BranchesCollecte(), &BranchesLot()})
+    for (const BrancheCollecte& b : *branches)
+      for (const EtapeCollecte& e : b.etapes)
+        if (!e.producteur.empty()) noms.insert(e.producteur);
+  return noms;
+}
+
+class Registry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ReinitialiseCodesMenu();
+    ReinitialiseClassesImpression();
+    ReinitialiseProducteurs();
+    RegisterAll();
+  }
+  void TearDown() override {
+    ReinitialiseClassesImpression();
+    ReinitialiseProducteurs();
+    ReinitialiseCodesMenu();
+  }
+};
+
+TEST_F(Registry, EveryReportClassIsOneTheWizardChooses) {
+  const std::set<std::string> connues = ClassesDeLAssistant();
+  const std::vector<std::string> enregistrees = ClassesImpressionEnregistrees();
+  EXPECT_FALSE(enregistrees.empty());
+  for (const std::string& nom : enregistrees) EXPECT_TRUE(connues.count(nom)) << nom;
+}
+
+TEST_F(Registry, EveryProducerIsCalledByACollectionBranch) {
+  const std::set<std::string> appeles = ProducteursDesBranches();
+  const std::vector<std::string> enregistres = ProducteursEnregistres();
+  EXPECT_GT(enregistres.size(), 2u);  // more than the two row routines
+  for (const std::string& nom : enregistres) EXPECT_TRUE(appeles.count(nom)) << nom;
+}
+
+TEST_F(Registry, MenuModulesAreRegistered) {
+  for (const char* code : {"A01", "I23", "I25"})
+    EXPECT_NE(OperationCodeMenu(code), nullptr) << code;
+}
+
+// Not a check: the print codes still waiting for their class of the current
+// layout, printed so that the list can be seen shrinking.
+TEST_F(Registry, PrintCodesStillWithoutAClass) {
+  std::string manquants;
+  int nombre = 0;
+  for (const std::string& code : CodesImpression()) {
+    const ChoixClasse c = ChoisitClasseImpression(code, "000000001", true, false);
+    if (c.trouve && ClasseImpressionDisponible(c.classe)) continue;
+    manquants += " " + code;
+    ++nombre;
+  }
+  std::cout << "[ INFO ] " << nombre << " of " << CodesImpression().size()
+            << " print codes without a class:" << manquants << "\n";
+  RecordProperty("PrintCodesWithoutAClass", nombre);
+}
+
+}  // namespace
+}  // namespace velmora

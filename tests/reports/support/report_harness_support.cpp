@@ -1,0 +1,172 @@
+#include "reports/support/report_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/scratch_folder.h"
+#include "document/base/print_constants.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/fixtures.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/settings/edition.h"
+#include "platform/canvas/canvas_fonts.h"
+#include "platform/clock.h"
+#include "platform/text_encoding.h"
+
+namespace velmora::testing {
+
+namespace {
+
+std::string Desechappe(const std::string& s) {
+  std::string r;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\' || i + 1 == s.size()) {
+      r += s[i];
+      continue;
+    }
+    const char c = s[++i];
+    r += c == 'r' ? '\r' : c == 'n' ? '\n' : c;
+  }
+  return r;
+}
+
+std::string Rogne(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+bool EcritLigne(const std::string& ligne, std::string* erreur) {
+  const size_t barre = ligne.find('|');
+  std::istringstream tete(ligne.substr(0, barre));
+  std::string code;
+  int n1 = 0, n2 = 0;
+  if (barre == std::string::npos || !(tete >> code >> n1 >> n2)) {
+    *erreur = "bad row: " + ligne;
+    return false;
+  }
+  std::string texte = ligne.substr(barre + 1);
+  if (!texte.empty() && texte[0] == ' ') texte.erase(0, 1);
+  EcritLigneInterfa(kCleRapport, code, n1, n2, Desechappe(texte));
+  return true;
+}
+
+char Chiffre(unsigned v) { return "0123456789abcdef"[v & 15]; }
+
+std::string Style(const CanvasFont& f) {
+  char taille[16];
+  std::snprintf(taille, sizeof taille, "%g", f.size);
+  std::string s = f.face + " " + taille;
+  if (f.bold) s += " B";
+  if (f.italic) s += " I";
+  if (f.underline) s += " U";
+  if (f.colour != 0) {
+    // 0x00BBGGRR to #rrggbb.
+    s += " #";
+    for (unsigned octet : {f.colour & 0xFF, (f.colour >> 8) & 0xFF, (f.colour >> 16) & 0xFF}) {
+      s += Chiffre(octet >> 4);
+      s += Chiffre(octet);
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+bool ChargeFixtureRapport(const std::string& texte, std::string* erreur) {
+  std::istringstream in(texte);
+  std::string ligne, fichier, bloc;
+  bool lignes = false;
+  auto finBloc = [&]() {
+    if (fichier.empty()) return true;
+    const bool ok = ChargeFixture(fichier, Cp1252ToUtf8(bloc), erreur);
+    fichier.clear();
+    bloc.clear();
+    return ok;
+  };
+  while (std::getline(in, ligne)) {
+    const std::string r = Rogne(ligne);
+    if (r.empty() || r[0] == '#') continue;
+    const bool enTete = ligne[0] != ' ' && ligne[0] != '\t';
+    if (enTete) {
+      if (!finBloc()) return false;
+      lignes = r == "rows";
+      if (r.rfind("records ", 0) == 0) fichier = Rogne(r.substr(8));
+      if (!lignes && fichier.empty()) {
+        *erreur = "expected \"rows\" or \"records FILE\": " + ligne;
+        return false;
+      }
+    } else if (lignes) {
+      if (!EcritLigne(r, erreur)) return false;
+    } else {
+      bloc += ligne + "\n";
+    }
+  }
+  return finBloc();
+}
+
+std::string PagesEnTexte(const ReportCanvas& canevas) {
+  std::string r;
+  char position[48];
+  for (int p = 0; p < canevas.PageCount(); ++p) {
+    r += "== page " + std::to_string(p + 1) + "\n";
+    for (const CanvasItem& it : canevas.Pages().at(static_cast<size_t>(p)).items) {
+      if (it.kind != CanvasItem::Kind::Text) continue;
+      std::snprintf(position, sizeof position, "%d %.1f %.1f ", p + 1, it.x, it.y);
+      r += position + Style(it.font) + " | " + DrawnText(it.font.face, it.text) + "\n";
+    }
+  }
+  return r;
+}
+
+void CompareAvecGolden(const std::string& golden, const std::string& obtenu) {
+  const std::filesystem::path chemin = std::filesystem::path(VELMORA_SOURCE_DIR) / golden;
+  const char* regenere = std::getenv("VELMORA_REGENERATE_GOLDEN");
+  if (regenere && std::string(regenere) == "1") {
+    std::filesystem::create_directories(chemin.parent_path());
+    std::ofstream(chemin, std::ios::binary) << obtenu;
+    ADD_FAILURE() << "golden rewritten, check it against the fixture's rows: " << chemin;
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(chemin))
+      << "no golden " << chemin << " (VELMORA_REGENERATE_GOLDEN=1 writes it)";
+  EXPECT_EQ(ScratchFolder::Read(chemin.string()), obtenu) << "golden " << chemin;
+}
+
+void ReportHarness::SetUp() {
+  BaseHFTest::SetUp();
+  ReinitialiseConstantesImpression();
+  ReinitialiseEdition();
+  SetTestClock({2024, 3, 7, 14, 5, 9, 0});
+  CodeDossierCourant = "DU0000011";
+}
+
+void ReportHarness::TearDown() {
+  DetailClientCourant.reset();
+  ReinitialiseCodeDossierCourant();
+  UseRealClock();
+  ReinitialiseConstantesImpression();
+  ReinitialiseEdition();
+  BaseHFTest::TearDown();
+}
+
+void ReportHarness::Charge(const std::string& fixture) {
+  std::string erreur;
+  ASSERT_TRUE(ChargeFixtureRapport(fixture, &erreur)) << erreur;
+  DetailClientCourant = std::make_unique<TDetailClient>();
+}
+
+std::string ReportHarness::Rtf() {
+  std::string r;
+  for (char c : rtf.Document())
+    if (c != '\r') r += c;
+  return r;
+}
+
+}  // namespace velmora::testing
