@@ -49,6 +49,11 @@ constexpr const char* kCodeSocieteVide = "        ";
 constexpr const char* kResidenceParDefaut = "37001";
 constexpr const char* kDebutOptionFiscale = "20180101";
 
+// The tax option of the CLIPART record in the buffer: anything but 1 is 2.
+int OptionDuDossier() {
+  return ConvertitEnEntier(TexteItemHF("CLIPART", kOptionFiscale)) == 1 ? 1 : 2;
+}
+
 bool LitPersonne(const std::string& code) {
   return LitEnregistrementExact("CLIENT", "CODCLI", code);
 }
@@ -186,8 +191,12 @@ void InitialiseEtatDossier(std::string& code) {
   }
 
   CodeResidence = kResidenceParDefaut;
+  OptionFiscale = 2;
+  OptionFiscaleDossier = 2;
   HLitRecherche("CLIPART", "CODCLI", code);
   if (!HEnDehors() && TexteItemHF("CLIPART", kClipartCode) == code) {
+    OptionFiscale = OptionDuDossier();
+    OptionFiscaleDossier = OptionFiscale;
     CodeResidence = TexteItemHF("CLIPART", kResidence);
     if (CopyFrom(CodeResidence, 1, 2) != "37") CodeResidence = kResidenceParDefaut;
     if (!EstVide(TexteItemHF("CLIPART", kDateSituation)))
@@ -292,7 +301,8 @@ void SaisitDateSituation(const std::string& codeIn, std::string& reponse) {
 
   HLitRecherche("CLIPART", "CODCLI", dossier);
   DateSimulation = TexteItemHF("CLIPART", kDateSituation);
-  OptionFiscaleDossier = ConvertitEnEntier(TexteItemHF("CLIPART", kOptionFiscale)) == 1 ? 1 : 2;
+  OptionFiscale = OptionDuDossier();
+  OptionFiscaleDossier = OptionFiscale;
 }
 
 }  // namespace velmora

@@ -117,6 +117,7 @@ void TermineLogiciel() {
   if (FichierTrace.is_open()) FichierTrace.close();
   EnvoieCommandeWD("Projet,");
   HFerme("");
+  HFTermineCTX();
   TermineModuleWD();
 }
 

@@ -7,6 +7,8 @@
 
 #include "common/scripted_host_support.h"
 #include "exchange/outside_program.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
 #include "foundation/system/processes.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -57,6 +59,9 @@ yes
   const std::string sysqor = testing::ScratchFolder::Read(programme + "/sys.qor");
   EXPECT_NE(sysqor.find("Mode=Nouvelle"), std::string::npos) << sysqor;
   EXPECT_NE(sysqor.find("Taille=15,15,20,10"), std::string::npos) << sysqor;
+  // A normal quit leaves no store file open and ends the database context.
+  EXPECT_FALSE(BaseHFOuverte());
+  EXPECT_EQ(ContexteHF, 0);
 }
 
 TEST_F(StartupTest, EscapingTheNoticeEndsWithoutTheMenu) {
