@@ -21,6 +21,7 @@
 #include "shell/dossiers/dossier_search.h"
 #include "shell/startup/setup.h"
 #include "shell/users/login.h"
+#include "wizard/dialogs/about_box.h"
 
 namespace velmora {
 
@@ -140,6 +141,7 @@ void DemarreLogiciel() {
   AlloueZonesGlobales();
 
   if (InitialiseLogiciel() == 0) {
+    FixeTextesAPropos(NomProgramme, TexteVersion, DateExecutable);
     LitReglagesImpression();
     RepertoireCourant = CurrentFolder();
     if (ChangeCurrentFolder("..")) {

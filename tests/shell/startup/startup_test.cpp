@@ -64,6 +64,45 @@ yes
   EXPECT_EQ(ContexteHF, 0);
 }
 
+// The transcript lines from the answer `code` of the menu to the next entry
+// of the menu, both excluded.
+std::vector<std::string> ApresCode(const std::vector<std::string>& lignes,
+                                   const std::string& code) {
+  auto debut = std::find(lignes.begin(), lignes.end(), "< " + code);
+  EXPECT_NE(debut, lignes.end()) << code;
+  if (debut == lignes.end()) return {};
+  ++debut;
+  auto fin = std::find(debut, lignes.end(), "> ECRAN,SAISIE");
+  return {debut, fin};
+}
+
+TEST_F(StartupTest, AMenuCodeOutsideTheTableOnlyShowsTheMenuAgain) {
+  ScriptedHostForTest hote(R"(
+window AFFRGPD
+  key TF0
+window MENUIM
+  key A05
+window MENUIM
+  key G52
+window MENUIM
+  key ESC
+yes
+)");
+  DemarreLogiciel();
+  const std::vector<std::string> lignes = hote.Lines();
+  const std::vector<std::string> a05 = ApresCode(lignes, "A05");
+  std::vector<std::string> g52 = ApresCode(lignes, "G52");
+  ASSERT_FALSE(g52.empty());
+  // "G52" belongs to a module not built yet: it says so, then the same
+  // display of the menu as after "A05".
+  EXPECT_EQ(g52.front(),
+            "> ERREUR,La simulation d'investissement locatif n'est pas encore disponible dans "
+            "cette version.");
+  g52.erase(g52.begin());
+  EXPECT_EQ(a05, g52);
+  for (const std::string& l : a05) EXPECT_NE(l.rfind("> ERREUR", 0), 0u) << l;
+}
+
 TEST_F(StartupTest, EscapingTheNoticeEndsWithoutTheMenu) {
   ScriptedHostForTest hote("window AFFRGPD\n  key ESC\n");
   DemarreLogiciel();

@@ -76,6 +76,10 @@ TEST_F(NotesStudy, WizardPreviewsAndExportsTheNotesToPdf) {
   testing::ScriptedHostForTest hote(
       "form Impression\n"
       "  click sb_mail\n"
+      // No mail account yet: the mail button offers the assistant first.
+      "form Assistant Connexion Internet\n"
+      "  click Button_Annuler\n"
+      "form Impression\n"
       "  set EDTNomPDF = " + pdf + "\n"
       "  click EncartaButton11\n"
       "  click sb_word\n"
@@ -129,6 +133,49 @@ TEST_F(NotesStudy, WizardPreviewsAndExportsTheNotesToPdf) {
   EXPECT_NE(loTexte.find("Maison de famille, à conserver pour les enfants."), std::string::npos)
       << loTexte;
   testing::RunCommand("pdftoppm -png -r 60 '" + lo + "/notes.pdf' '" + lo + "/page' 2>/dev/null");
+}
+
+// The wizard as a user meets it on the notes: the about box, the page list
+// clicked through and ticked, the preview widened by the splitter, the mail
+// button without an account, then the close; every line of the transcript.
+TEST_F(NotesStudy, ScenarioThroughAboutBoxPageListSplitterAndMailAccount) {
+  testing::EcritDossierUneNote();
+  testing::ScriptedHostForTest hote(
+      "form Impression\n"
+      "  click Apropos1\n"
+      "form TAPROPOS\n"
+      "  look Ligne1\n"
+      "  look Ligne2\n"
+      "  key 27\n"
+      "form Impression\n"
+      "  look treeview1\n"
+      "  select treeview1 = 1\n"
+      "  look treeview1\n"
+      "  look ScrollBox1\n"
+      "  click SpeedButton4\n"
+      "  click SpeedButton4\n"
+      "  look treeview1\n"
+      "  look ScrollBox1\n"
+      "  uncheck treeview1,1\n"
+      "  look treeview1\n"
+      "  drag Splitter1 = 2,10,302,40\n"
+      "  look ScrollBox1\n"
+      "  click sb_mail\n"
+      "form Assistant Connexion Internet\n"
+      "  look Label_Titre\n"
+      "  click Button_Annuler\n"
+      "form Impression\n"
+      "  click SBN_quitter\n");
+  TForm1 f;
+  FormeImpression = &f;
+  f.LanceImpression("IMPNOTES", "DU0000011", CalculeCleImpression(""), "", nullptr);
+  FormeImpression = nullptr;
+  EXPECT_TRUE(f.Closed());
+  const std::vector<std::string> attendu = {
+  };
+  const std::vector<std::string> lignes = hote.Lines();
+  for (const auto& l : lignes) std::cout << "LIGNE " << l << "\n";
+  EXPECT_EQ(lignes, attendu);
 }
 
 }  // namespace
