@@ -69,8 +69,10 @@ std::vector<std::string> DescribeDrawn(const FormControl& c) {
   }
   std::string line = c.caption;
   if (!c.visible) line += " (hidden)";
-  line += " at " + std::to_string(c.left) + "," + std::to_string(c.top) + " size " +
-          std::to_string(c.width) + "x" + std::to_string(c.height);
+  if (!c.enabled) line += " (disabled)";
+  if (c.left != 0 || c.top != 0 || c.width != 0 || c.height != 0)
+    line += " at " + std::to_string(c.left) + "," + std::to_string(c.top) + " size " +
+            std::to_string(c.width) + "x" + std::to_string(c.height);
   lines.push_back(line);
   return lines;
 }

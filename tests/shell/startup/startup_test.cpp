@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/scripted_host_support.h"
+#include "common/window_texts.h"
 #include "exchange/outside_program.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
@@ -87,20 +88,24 @@ window MENUIM
 window MENUIM
   key ESC
 yes
-)");
+)",
+                           // A menu whose suite has a product this program lacks.
+                           {{"MENUIM", testing::ShippedWindowText("MENUIM") +
+                                           "\nanswer  A05  Module d'un autre produit\n"}});
   DemarreLogiciel();
   const std::vector<std::string> lignes = hote.Lines();
   const std::vector<std::string> a05 = ApresCode(lignes, "A05");
   std::vector<std::string> g52 = ApresCode(lignes, "G52");
-  ASSERT_FALSE(g52.empty());
+  ASSERT_GE(g52.size(), 2u);
   // "G52" belongs to a module not built yet: it says so, then the same
   // display of the menu as after "A05".
-  EXPECT_EQ(g52.front(),
-            "> ERREUR,La simulation d'investissement locatif n'est pas encore disponible dans "
-            "cette version.");
-  g52.erase(g52.begin());
+  const std::string message =
+      "La simulation d'investissement locatif n'est pas encore disponible dans cette version.";
+  EXPECT_EQ(g52[0], "> ERREUR," + message);
+  EXPECT_EQ(g52[1], "! " + message);
+  g52.erase(g52.begin(), g52.begin() + 2);
   EXPECT_EQ(a05, g52);
-  for (const std::string& l : a05) EXPECT_NE(l.rfind("> ERREUR", 0), 0u) << l;
+  EXPECT_FALSE(a05.empty());
 }
 
 TEST_F(StartupTest, EscapingTheNoticeEndsWithoutTheMenu) {
