@@ -7,7 +7,9 @@
 namespace velmora {
 namespace {
 
-constexpr int32_t kNoir = 0;
+// 0 is the form model's "the desktop's own colour": the darkest other value
+// is black on screen.
+constexpr int32_t kNoir = 0x010101;
 constexpr int32_t kBlanc = 16777215;
 constexpr int kLignesMax = 12;
 constexpr int kPeinturesMax = 198;
