@@ -71,6 +71,7 @@ TForm1::TForm1() : FormModel("Form1", "Impression") {
   ConstruitControles();
   LieGestionnaires();
   ConstruitControlesExports();
+  ConstruitControlesAffichage();
   OnShow = [this] { FormShow(); };
   OnCloseQuery = [this] { return FormCloseQuery(); };
   OnError = [this](const std::string& m) { Event1Exception(m); };

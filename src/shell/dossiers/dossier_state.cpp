@@ -34,6 +34,11 @@ constexpr const char* kCodeSocieteVide = "        ";
 constexpr const char* kResidenceParDefaut = "37001";
 constexpr const char* kDebutOptionFiscale = "20180101";
 
+// The tax option of the CLIPART record in the buffer: anything but 1 is 2.
+int OptionDuDossier() {
+  return ConvertitEnEntier(TexteItemHF("CLIPART", items::clipart::OptionFiscale)) == 1 ? 1 : 2;
+}
+
 bool LitPersonne(const std::string& code) {
   return LitEnregistrementExact("CLIENT", "CODCLI", code);
 }
@@ -174,8 +179,12 @@ void InitialiseEtatDossier(std::string& code) {
   }
 
   CodeResidence = kResidenceParDefaut;
+  OptionFiscale = 2;
+  OptionFiscaleDossier = 2;
   HLitRecherche("CLIPART", "CODCLI", code);
   if (!HEnDehors() && TexteItemHF("CLIPART", items::clipart::Code) == code) {
+    OptionFiscale = OptionDuDossier();
+    OptionFiscaleDossier = OptionFiscale;
     CodeResidence = TexteItemHF("CLIPART", items::clipart::Residence);
     if (CopyFrom(CodeResidence, 1, 2) != "37") CodeResidence = kResidenceParDefaut;
     if (!EstVide(TexteItemHF("CLIPART", items::clipart::DateSituation)))
@@ -283,8 +292,8 @@ void SaisitDateSituation(const std::string& codeIn, std::string& reponse) {
 
   HLitRecherche("CLIPART", "CODCLI", dossier);
   DateSimulation = TexteItemHF("CLIPART", items::clipart::DateSituation);
-  OptionFiscaleDossier =
-      ConvertitEnEntier(TexteItemHF("CLIPART", items::clipart::OptionFiscale)) == 1 ? 1 : 2;
+  OptionFiscale = OptionDuDossier();
+  OptionFiscaleDossier = OptionFiscale;
 }
 
 }  // namespace velmora
