@@ -445,7 +445,7 @@ void CumuleAssurancesVieRecues(const std::string& code) {
   };
   std::vector<Designation> designations;
   HLitRecherche("BENEFIPU", "CODBENEF", code + "4");
-  while (!HEnDehors() && TexteCleHF("BENEFIPU", "CODBENEF").substr(0, 10) == code + "4") {
+  while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenHeritier).substr(0, 10) == code + "4") {
     designations.push_back({TexteItemHF("BENEFIPU", kBenBien), ReelItemHF("BENEFIPU", kBenQuotePart)});
     HLitSuivant("BENEFIPU", "CODBENEF");
   }

@@ -172,7 +172,7 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
   };
   std::vector<Designation> designations;
   HLitRecherche("BENEFIPU", "CODBENEF", code);
-  while (!HEnDehors() && TexteCleHF("BENEFIPU", "CODBENEF").substr(0, 9) == code) {
+  while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenHeritier).substr(0, 9) == code) {
     const std::string contrat = TexteItemHF("BENEFIPU", kBenBien);
     const std::string famille = CopyFrom(contrat, 10, 2);
     if (famille == "05" || famille == "07" || famille == "32")
