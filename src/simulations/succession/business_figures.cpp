@@ -266,6 +266,7 @@ void CalculePlusValuesEntreprise(const std::string& code) {
   REntreprisePersonne& e = TableEntreprisePersonne[p];
   const REntreprisePersonne revenus = e;
   e = REntreprisePersonne{};
+  e.ImpotsEntreprise = revenus.ImpotsEntreprise;
   for (int k = 0; k < 3; ++k) {
     e.Revenus[k][0] = revenus.Revenus[k][0];
     e.Revenus[k][1] = revenus.Revenus[k][1];

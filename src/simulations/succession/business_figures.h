@@ -38,6 +38,7 @@ struct REntreprisePersonne {
   bool RegimeTrois = false;
   bool SousPacte = false;
   double ImpotPlusValues = 0;
+  double ImpotsEntreprise = 0;  // business taxes owed (IMPOTS rubric 51001)
 };
 extern REntreprisePersonne TableEntreprisePersonne[3];  // 1 and 2
 

@@ -22,8 +22,6 @@ namespace velmora {
 
 using namespace succession;
 
-double TotalAssuranceVieNonDenouee = 0;
-
 namespace {
 
 bool EstO(const std::string& t) { return MetEnMajuscules(t) == "O"; }
@@ -245,8 +243,9 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
       const char t = CharAt(TexteItemHF("LIQUIDIT", kLiqTitulaire), 1);
       if (t >= '1' && t <= '3') titulaire = t;
     }
-    const bool compte = (TexteItemHF(fichier, kActVendu) != "V" && (titulaire == chiffre || titulaire == '3')) ||
-                        Commun(fichier);
+    // A sold asset is out of the estate, shared or not.
+    const bool compte = TexteItemHF(fichier, kActVendu) != "V" &&
+                        (titulaire == chiffre || titulaire == '3' || Commun(fichier));
     if (!compte) continue;
     RecalculeTransmissionsBien(fichier, cle);
     if (!LitEnregistrementExact(fichier, "CODCLEF", cle)) continue;
@@ -385,13 +384,16 @@ void CumuleImpots(const std::string& code) {
   const std::string menage = CopyFrom(code, 1, 8);
   const char chiffre = CharAt(code, 9);
   double somme = 0;
+  double& entreprise = TableEntreprisePersonne[chiffre == '2' ? 2 : 1].ImpotsEntreprise;
+  entreprise = 0;
   HLitRecherche("IMPOTS", "CODCLEF", menage);
   while (!HEnDehors() && TexteCleHF("IMPOTS", "CODCLEF").substr(0, 8) == menage) {
     const char titulaire = CharAt(TexteCleHF("IMPOTS", "CODCLEF"), 9);
     if (TexteItemHF("IMPOTS", kActVendu) != "V" && (titulaire == chiffre || titulaire == '3')) {
       double montant = ReelItemHF("IMPOTS", kActValeur);
-      const bool entreprise = TexteItemHF("IMPOTS", kActRubrique) == "51001";
-      if (titulaire == '3' && (entreprise || AttributionIntegrale || CalculSecondDeces)) montant /= 2;
+      const bool rubriqueEntreprise = TexteItemHF("IMPOTS", kActRubrique) == "51001";
+      if (titulaire == '3' && (rubriqueEntreprise || AttributionIntegrale || CalculSecondDeces)) montant /= 2;
+      if (rubriqueEntreprise) entreprise += montant;
       somme += montant;
     }
     HLitSuivant("IMPOTS", "CODCLEF");

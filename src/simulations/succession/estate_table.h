@@ -23,9 +23,6 @@ void CumuleImpots(const std::string& code);
 void CumuleAssuranceVieNonDenouee(const std::string& code);
 void CumuleAssurancesVieRecues(const std::string& code);
 
-// The survivor's contracts not unwound that the last table counted (row 15).
-extern double TotalAssuranceVieNonDenouee;
-
 // Donated and received shares of the asset in the buffer of the file,
 // recomputed at the work date.
 void RecalculeTransmissionsBien(const std::string& fichier, const std::string& cle);

@@ -20,6 +20,8 @@ extern bool AcquetsCommuns;        // acquisitions after the marriage are common
 extern bool CalculSecondDeces;
 extern double TotalExonerationsSuccessibles;
 extern double TotalPactesEntreprise;
+// The survivor's contracts not unwound that the last estate table counted.
+extern double TotalAssuranceVieNonDenouee;
 // Errors met by the duties computation (a scale it cannot hold); the driver
 // reads it to report a failed computation.
 extern int ErreursCalculDroits;

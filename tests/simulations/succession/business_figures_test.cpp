@@ -8,6 +8,7 @@
 #include "foundation/settings/rates.h"
 #include "simulations/succession/estate_fixture.h"
 #include "simulations/succession/estate_table.h"
+#include "simulations/succession/life_insurance.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
@@ -163,6 +164,29 @@ TEST_F(BusinessTest, BuildingsOfTheBusinessSimulation) {
   EXPECT_NEAR(e.ImmobilierTotal, 400000, 0.01);
   EXPECT_NEAR(e.ImmobilierImposable, 200000 + 70000 + 60000, 0.01);
   EXPECT_NEAR(e.ImmobilierExonere, 70000, 0.01);
+}
+
+TEST_F(BusinessTest, BuildingsUsedByABusinessUnderPactAreListed) {
+  AjouteEntreprise("3", 750000, 500000, "20000101", "SIMUL001");
+  AjouteActif("IMMOBUSA", kDefunt + "01003001", 200000);
+  AjouteActif("FONCIER", kMenage + "03100001", 100000);
+  AjouteActif("FONCIER", kDefunt + "03100002", 70000);  // not used by the business
+  {
+    ScriptedHostForTest hote("");
+    ListeBiensImmobiliersEntreprise(kDefunt);
+    EXPECT_EQ(hote.Commands().size(), 1u);
+    EXPECT_EQ(ListeImmobilierEntreprise.Nb() + ListeFoncierEntreprise.Nb(), 0);
+  }
+  FixeLecteurBiensEntreprise([](const std::string&) {
+    return std::vector<BienImmobilierEntreprise>{{kDefunt + "01003001", 1, 0, 0, 0, ""},
+                                                 {kMenage + "03100001", 1, 0, 0, 0, ""}};
+  });
+  ListeBiensImmobiliersEntreprise(kDefunt);
+  ASSERT_EQ(ListeImmobilierEntreprise.Nb(), 1);
+  EXPECT_FLOAT_EQ(ListeImmobilierEntreprise[1].Valeur, 200000);
+  ASSERT_EQ(ListeFoncierEntreprise.Nb(), 1);
+  EXPECT_EQ(ListeFoncierEntreprise[1].Cle, kMenage + "03100001");
+  EXPECT_FLOAT_EQ(ListeFoncierEntreprise[1].Valeur, 50000);
 }
 
 // The loans attached to a participation.

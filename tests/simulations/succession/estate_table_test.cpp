@@ -6,6 +6,7 @@
 
 #include "foundation/database/print_rows.h"
 #include "simulations/succession/estate_fixture.h"
+#include "simulations/succession/business_figures.h"
 #include "simulations/succession/life_insurance.h"
 #include "simulations/succession/work_areas.h"
 
@@ -136,6 +137,7 @@ TEST_F(EstateTableTest, TaxesJointlyOwedAreHalvedOnlyForTheBusinessOrAtASecondDe
   AjouteActif("IMPOTS", kMenage + "51002001", 3000);
   CalculeActifSuccessoral(kDefunt);
   EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, 2000 + 3000);
+  EXPECT_DOUBLE_EQ(TableEntreprisePersonne[1].ImpotsEntreprise, 2000);
   CalculSecondDeces = true;
   CalculeActifSuccessoral(kDefunt);
   EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, 2000 + 1500);
@@ -198,6 +200,67 @@ TEST_F(EstateTableTest, HouseholdWithoutClientRowGivesAnEmptyTable) {
     EXPECT_EQ(ActifSuccessoral[i].Actif, 0);
     EXPECT_EQ(ActifSuccessoral[i].Passif, 0);
   }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+using EstateTableTest2 = MenageTest;
+
+TEST_F(EstateTableTest2, ResidenceOfASingleParentOfAMinor) {
+  SituationCouple = 0;
+  AjouteActif("IMMOBUSA", kDefunt + "01001001", 300000);
+  const struct {
+    const char* naissance;
+    float attendu;
+  } cas[] = {{"20050101", 300000}, {"20070102", 240000}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.naissance);
+    HLitPremier("ENFANT", "CODENF");
+    if (!HEnDehors()) HSupprime("ENFANT");
+    HRaz("ENFANT");
+    EcritTexteItemHF("ENFANT", 1, kDefunt);
+    EcritTexteItemHF("ENFANT", 2, "001");
+    EcritTexteItemHF("ENFANT", 8, c.naissance);
+    HAjoute("ENFANT");
+    CalculeActifSuccessoral(kDefunt);
+    EXPECT_FLOAT_EQ(ActifSuccessoral[1].Actif, c.attendu);
+  }
+}
+
+TEST_F(EstateTableTest2, WholeCommunityToTheSurvivorCountsBothSpouses) {
+  ModifieClient(kDefunt, 23, "30002");
+  ModifieClient(kDefunt, 41, "O");
+  AjouteActif("VALMOBIL", kMenage + "04001001", 200000);
+  AjouteActif("VALMOBIL", kConjoint + "04001002", 30000);
+  AjouteActif("VALMOBIL", kDefunt + "04001003", 50000, "", Texte(7, "V"));
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_TRUE(AttributionIntegrale);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[4].Actif, 230000);
+}
+
+TEST_F(EstateTableTest2, ContractsReceivedAsSpouseAtASecondDeath) {
+  const std::string conjoint = kDefunt + "4001";
+  AjouteActif("PRIMEUNI", kConjoint + "07001001", 100000, "", Texte(33, "O"));
+  AjouteActif("PREVPERS", kConjoint + "32001001", 0, "", [](const char* f) { EcritReelItemHF(f, 8, 20000); });
+  AjouteDesignation(kConjoint + "07001001", conjoint, 0.5f);
+  AjouteDesignation(kConjoint + "32001001", conjoint, 1);
+  HRaz("SUCCRESE");
+  EcritTexteItemHF("SUCCRESE", 1, kDefunt);
+  EcritTexteItemHF("SUCCRESE", 2, "4");
+  EcritTexteItemHF("SUCCRESE", 3, "001");
+  EcritReelItemHF("SUCCRESE", 46, 5000);
+  HAjoute("SUCCRESE");
+  CalculSecondDeces = true;
+  CalculeActifSuccessoral(kDefunt);
+  CalculSecondDeces = false;
+  EXPECT_FLOAT_EQ(ActifSuccessoral[5].Actif, 50000 + 20000 - 5000);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[10].Passif, 50000 - 5000);
 }
 
 }  // namespace
