@@ -265,3 +265,51 @@ TEST_F(EstateTableTest2, ContractsReceivedAsSpouseAtASecondDeath) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+using ReturnsTest = MenageTest;
+
+TEST_F(ReturnsTest, ReturnedAndOwnPartsLeaveTheEstate) {
+  ListeRetoursBiens.Ajoute({"VALMOBIL", kDefunt + "04001001", "", "O", 100, "O", 40});
+  ListeRetoursBiens.Ajoute({"VALMOBIL", kDefunt + "04001002", "", "N", 0, "O", 30});
+  ListeRetoursBiens.Ajoute({"VALMOBIL", kDefunt + "04001003", "", "N", 0, "N", 50});
+  const struct {
+    std::string cle;
+    double attendu;
+  } cas[] = {{kDefunt + "04001001", 0},
+             {kMenage + "04001001", 0},  // the holder digit is not compared
+             {kDefunt + "04001002", 700},
+             {kDefunt + "04001003", 1000},
+             {kDefunt + "04001004", 1000}};
+  for (const auto& c : cas) EXPECT_DOUBLE_EQ(AppliqueRetourBien(c.cle, 1000), c.attendu) << c.cle;
+}
+
+TEST_F(ReturnsTest, AssetsReceivedFromALivingDonorReturnToHimInTheSecondOrder) {
+  AjouteActif("VALMOBIL", kDefunt + "04001001", 1000);
+  AjouteActif("VALMOBIL", kDefunt + "04001002", 1000);
+  HRaz("DONATEUR");
+  EcritTexteItemHF("DONATEUR", 1, kDefunt);
+  EcritTexteItemHF("DONATEUR", 2, "001");
+  HAjoute("DONATEUR");
+  HRaz("BIENRECU");
+  EcritTexteItemHF("BIENRECU", 1, kDefunt + "04001001");
+  EcritTexteItemHF("BIENRECU", 2, kDefunt + "001");
+  EcritTexteItemHF("BIENRECU", 3, "001");
+  EcritTexteItemHF("BIENRECU", 22, "O");
+  HAjoute("BIENRECU");
+  PrepareRetoursBiens(kDefunt);
+  EXPECT_EQ(ListeRetoursBiens.Nb(), 0);  // first order of heirs
+  ModifieClient(kDefunt, 22, "2");
+  PrepareRetoursBiens(kDefunt);
+  ASSERT_EQ(ListeRetoursBiens.Nb(), 2);
+  EXPECT_EQ(ListeRetoursBiens[1].Retour, "O");
+  EXPECT_EQ(ListeRetoursBiens[1].PourcentageRetour, 100);
+  EXPECT_EQ(ListeRetoursBiens[2].Retour, "N");
+}
+
+}  // namespace
+}  // namespace velmora
