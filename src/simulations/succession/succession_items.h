@@ -112,7 +112,93 @@ enum ItemDroitsuc : int {
 // CLIPART: total duties of the deceased's heirs (first real).
 inline constexpr int kClpDroitsSuccession = 12;
 
-// Asset files: value, origin code and acquisition date.
-enum ItemActif : int { kActValeur = 4, kActOrigine = 8, kActAcquisition = 9 };
+// Asset files: value, sold flag ("V"), origin code and acquisition date.
+enum ItemActif : int { kActRubrique = 2, kActValeur = 4, kActVendu = 7, kActOrigine = 8, kActAcquisition = 9 };
+
+// CLIENT items of the estate.
+enum ItemClientActif : int {
+  kCliRegime = 23,
+  kCliMeublesForfait = 31,  // "OUI": furniture at 5 %
+  kCliMeubles = 32,
+  kCliEffacee34 = 34,
+  kCliEffacee35 = 35,
+  kCliRecompenses = 36,  // two reals
+  kCliDeduction = 37,
+  kCliOptionAttribution = 41,
+  kCliClause = 42,
+  kCliPartageInegal = 43,  // two reals
+};
+// CLIPART: deduction and the business figures.
+enum ItemClipartActif : int {
+  kClpDeduction = 2,
+  kClpRevenusEntreprise = 28,  // two reals
+  kClpSurcroitPacte = 29,
+  kClpRevenuPacte = 30,
+};
+
+// EMPRUNTS: a loan.
+enum ItemEmprunts : int {
+  kEmpCapital = 12,
+  kEmpFichier = 18,
+  kEmpBien = 19,
+  kEmpAssurance = 20,  // two reals: rates of persons 1 and 2
+  kEmpEntreprise = 21,
+};
+
+// PARTICIP: a participation or the business itself.
+enum ItemParticip : int {
+  kParRubrique = 2,
+  kParFraction = 6,
+  kParCreation = 9,
+  kParValeurSociete = 15,
+  kParSociete = 16,
+  kParDonnePacte = 20,
+  kParNature = 22,
+  kParValeur28 = 28,
+  kParTitulaire = 29,
+  kParValeur30 = 30,
+  kParSousPacte = 32,
+  kParValeur35 = 35,
+  kParRevenu = 36,
+  kParValeur37 = 37,
+  kParRegime = 38,
+  kParPlusValues = 39,
+  kParBase54 = 54,
+  kParBase55 = 55,
+  kParFractionPacte = 60,
+  kParRubriqueActif = 74,
+  kParVentes = 79,
+  kParServices = 80,
+  kParSimulation = 87,
+};
+
+enum ItemImmorapp : int { kImrMeuble = 67 };
+enum ItemFoncier : int { kFonExonere = 15 };
+
+// Contracts at death: PRIMEUNI, LIQUIDIT, PREVPERS, RETRPERS.
+enum ItemContrats : int {
+  kPruSouscription = 9,
+  kPruPrimes = 14,
+  kPruPrelevements = 17,
+  kPruHorsSuccession = 22,
+  kPruClauseDemembree = 33,
+  kPruNonDenoue = 34,
+  kPruSortie = 47,
+  kPruAbattement = 83,
+  kLiqTitulaire = 14,
+  kLiqNonDenoue15 = 15,
+  kLiqHorsSuccession = 16,
+  kLiqGroupe3 = 24,
+  kLiqNonDenoue25 = 25,
+  kPrvDate = 6,
+  kPrvCapital = 8,
+  kPrvExclu = 11,
+  kPrvSignale = 16,
+  kRetCapital = 10,
+  kRetNonDenoue = 21,
+};
+
+// SUCCRESE: what the spouse row takes off received contracts.
+inline constexpr int kSucContratsDeduits = 46;
 
 }  // namespace velmora::succession

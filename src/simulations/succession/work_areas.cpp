@@ -1,5 +1,7 @@
 #include "simulations/succession/work_areas.h"
 
+#include "simulations/succession/business_figures.h"
+
 namespace velmora {
 
 bool AttributionIntegrale = false;
@@ -7,6 +9,7 @@ bool AcquetsCommuns = false;
 bool CalculSecondDeces = false;
 double TotalExonerationsSuccessibles = 0;
 double TotalPactesEntreprise = 0;
+double TotalAssuranceVieNonDenouee = 0;
 int ErreursCalculDroits = 0;
 
 std::array<LigneActifSuccessoral, kLignesActifSuccessoral + 1> ActifSuccessoral;
@@ -27,7 +30,10 @@ void ReinitialiseZonesSuccession() {
   CalculSecondDeces = false;
   TotalExonerationsSuccessibles = 0;
   TotalPactesEntreprise = 0;
+  TotalAssuranceVieNonDenouee = 0;
   ErreursCalculDroits = 0;
+  for (REntreprisePersonne& e : TableEntreprisePersonne) e = REntreprisePersonne{};
+  DebuteExecutionSuccession();
   ActifSuccessoral.fill({});
   for (ListeBiensExoneres* l : {&ListeFoncier03002, &ListeFoncier0300506, &ListeFoncier0300304,
                                 &ListePactesEntreprise, &ListeImmobilierEntreprise,

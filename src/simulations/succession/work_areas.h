@@ -20,6 +20,8 @@ extern bool AcquetsCommuns;        // acquisitions after the marriage are common
 extern bool CalculSecondDeces;
 extern double TotalExonerationsSuccessibles;
 extern double TotalPactesEntreprise;
+// The survivor's contracts not unwound that the last estate table counted.
+extern double TotalAssuranceVieNonDenouee;
 // Errors met by the duties computation (a scale it cannot hold); the driver
 // reads it to report a failed computation.
 extern int ErreursCalculDroits;
@@ -98,6 +100,11 @@ struct RCalculSuccessible {
     float Prelevement = 0;
   };
   Groupe Groupes[3];  // own designations, bare ownership, usufruct of a split clause
+  float PrimesApres70Demembrement = 0;  // a spouse's premiums after 70 on a split clause
+  float BaseAbattementGroupe1 = 0;
+  float BaseAbattementGroupe3 = 0;
+  float PrimesPrelevementsSociaux = 0;  // contracts subject to social levies at death
+  float ValeurPrelevementsSociaux = 0;
   float MontantListeA = 0;
   float MontantListeC = 0;
   float MontantListeD = 0;

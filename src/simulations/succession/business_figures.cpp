@@ -1,0 +1,419 @@
+#include "simulations/succession/business_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/finance/loan_schedule.h"
+#include "calc/record_access.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/settings/rates.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "simulations/succession/estate_table.h"
+#include "simulations/succession/succession_items.h"
+#include "simulations/succession/work_areas.h"
+
+namespace velmora {
+
+using namespace succession;
+
+REntreprisePersonne TableEntreprisePersonne[3];
+
+namespace {
+
+LecteurBiensEntreprise& Lecteur() {
+  static LecteurBiensEntreprise lecteur;
+  return lecteur;
+}
+CalculImpotMenage& CalculImpot() {
+  static CalculImpotMenage calcul;
+  return calcul;
+}
+
+// Messages said at most once per run.
+bool dejaUsufruitConjoint = false;
+bool deja238 = false;
+bool deja151 = false;
+bool dejaSimulation = false;
+
+const char kSautLigne[] = "\n\r";
+
+void Informe(const std::string& texte) {
+  std::string commande = "INFO," + texte;
+  if (commande.size() > 255) commande.resize(255);
+  EnvoieCommandeWD(commande);
+}
+
+bool EstO(const std::string& t) { return MetEnMajuscules(t) == "O"; }
+
+int Personne(const std::string& code) { return CharAt(code, 9) == '2' ? 2 : 1; }
+
+// Kind 2, 4 or 6 of a participation (its last three digits) as 0, 1, 2.
+int IndiceNature(const std::string& nature) {
+  const int n = std::atoi(CopyFrom(nature, 3, 3).c_str());
+  return n == 2 ? 0 : n == 4 ? 1 : n == 6 ? 2 : -1;
+}
+
+double ImpotMenage(const std::string& menage, double revenu) {
+  return CalculImpot() ? CalculImpot()(menage, revenu) : 0;
+}
+
+}  // namespace
+
+double TauxPrelevementsSociauxCourants() {
+  return DonneTauxCSGPatrimoineCourant() + DonneTauxCRDSCourant() +
+         DonneTauxPrelevementSolidariteCourant();
+}
+
+void FixeLecteurBiensEntreprise(LecteurBiensEntreprise lecteur) { Lecteur() = std::move(lecteur); }
+
+std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::string& cleSimulation) {
+  if (EstVide(cleSimulation)) return {};
+  if (!Lecteur()) {
+    if (!dejaSimulation)
+      Informe("Les biens immobiliers de l'entreprise ne sont pas encore pris en compte dans cette version.");
+    dejaSimulation = true;
+    return {};
+  }
+  std::vector<BienImmobilierEntreprise> biens = Lecteur()(cleSimulation);
+  if (biens.size() > 25) biens.resize(25);
+  return biens;
+}
+
+void FixeCalculImpotMenage(CalculImpotMenage calcul) { CalculImpot() = std::move(calcul); }
+
+void DebuteExecutionSuccession() {
+  dejaUsufruitConjoint = deja238 = deja151 = dejaSimulation = false;
+}
+
+double FractionTaxable151Septies(double ventes, double services) {
+  const double recettes = ventes + services;
+  if (recettes <= 250000 && services <= 90000) return 0;
+  const double fVentes = recettes > 250000 ? std::min(1.0, (recettes - 250000) / 100000) : 1;
+  const double fServices = services > 90000 ? std::min(1.0, (services - 90000) / 36000) : 1;
+  const bool v = std::round(fVentes * 100) < 100;
+  const bool s = std::round(fServices * 100) < 100;
+  if (v && s) return std::max(fVentes, fServices);
+  if (v) return fVentes;
+  if (s) return fServices;
+  return 1;
+}
+
+double FractionTaxable238Quindecies(double valeur) {
+  if (valeur < 500000) return 0;
+  if (valeur > 1000000) return 1;
+  return (valeur - 500000) / 500000;
+}
+
+double AbattementDetentionImmobilier(int annees) {
+  return std::clamp(0.1 * (annees - 5), 0.0, 1.0);
+}
+
+void AjouteAuPacte(const std::string& cle, double valeur) {
+  TotalPactesEntreprise += valeur;
+  for (int i = 1; i <= ListePactesEntreprise.Nb(); ++i)
+    if (ListePactesEntreprise[i].Cle == cle) {
+      ListePactesEntreprise[i].Valeur += static_cast<float>(valeur);
+      return;
+    }
+  ListePactesEntreprise.Ajoute({cle, static_cast<float>(valeur)});
+}
+
+double CapitalEmpruntNonAssure(char personne) {
+  const std::string cle = TexteCleHF("EMPRUNTS", "CODCLEF");
+  double capital = 0;
+  if (CopyFrom(cle, 12, 3) == "999") {
+    capital = ReelItemHF("EMPRUNTS", kEmpCapital);
+  } else {
+    double annuite = 0, interets = 0;
+    AlloueTableauAmortissement();
+    CalculeEmpruntDate(DonneDateDuJour(0), annuite, capital, interets);
+    LibereTableauAmortissement();
+  }
+  const char autre = personne == '1' ? '2' : '1';
+  const auto taux = [](char p) { return ReelItemHF("EMPRUNTS", kEmpAssurance, p == '1' ? 0 : 1) / 100.0; };
+  double v = std::clamp(1 - taux(personne), 0.0, 1.0) * capital;
+  if (AttributionIntegrale || CalculSecondDeces) v -= taux(autre) * capital;
+  if (CharAt(cle, 9) == '3') v /= 2;
+  return v;
+}
+
+void CumuleParticipationsEntreprise(const std::string& code) {
+  const int p = Personne(code);
+  REntreprisePersonne& e = TableEntreprisePersonne[p];
+  for (auto& r : e.Revenus) r[0] = r[1] = 0;
+  for (double& s : e.SurcroitImpot) s = 0;
+  e.RevenuPacteNonExonere = e.SurcroitImpotPacteNonExonere = e.PartPacteNonExoneree = 0;
+
+  const std::string menage = CopyFrom(code, 1, 8);
+  const char chiffre = CharAt(code, 9);
+  double revenuEntreprise = 0;
+
+  // Loans attached to a participation or to a furnished rental.
+  struct Pret {
+    std::string cle;
+    std::string fichier;
+    std::string bien;
+    double valeur;
+  };
+  std::vector<Pret> prets;
+  HLitRecherche("EMPRUNTS", "CODCLEF", menage);
+  while (!HEnDehors() && TexteCleHF("EMPRUNTS", "CODCLEF").substr(0, 8) == menage) {
+    const std::string cle = TexteCleHF("EMPRUNTS", "CODCLEF");
+    const char titulaire = CharAt(cle, 9);
+    if (TexteItemHF("EMPRUNTS", kActVendu) != "V" && (titulaire == chiffre || titulaire == '3')) {
+      const std::string fichier = SupprimeBlancs(TexteItemHF("EMPRUNTS", kEmpFichier), 2);
+      if (EstO(TexteItemHF("EMPRUNTS", kEmpEntreprise)) && fichier == "PARTICIP") {
+        const double v = CapitalEmpruntNonAssure(chiffre);
+        if (v > 0) prets.push_back({cle, fichier, TexteItemHF("EMPRUNTS", kEmpBien), v});
+      } else if (fichier == "IMMORAPP") {
+        const double v = CapitalEmpruntNonAssure(chiffre);
+        if (v > 0) prets.push_back({cle, fichier, TexteItemHF("EMPRUNTS", kEmpBien), v});
+      }
+    }
+    HLitSuivant("EMPRUNTS", "CODCLEF");
+  }
+
+  for (const Pret& pret : prets) {
+    if (pret.fichier == "IMMORAPP") {
+      const SavedBuffer garde("IMMORAPP", "CODCLEF");
+      const char titulaire = CharAt(pret.bien, 9);
+      if (LitEnregistrementExact("IMMORAPP", "CODCLEF", pret.bien) &&
+          TexteItemHF("IMMORAPP", 2) == "02101" && TexteItemHF("IMMORAPP", kImrMeuble) == "1" &&
+          (titulaire == chiffre || titulaire == '3'))
+        revenuEntreprise += pret.valeur;
+      continue;
+    }
+    const std::string cleLigne = code + CopyFrom(pret.bien, 10, 8);
+    if (!LitEnregistrementExact("PARTICIP", "CODCLEF", cleLigne)) continue;
+    const std::string societe = TexteItemHF("PARTICIP", kParSociete);
+    const std::string rubrique = TexteItemHF("PARTICIP", kParRubrique);
+    const bool donnePacte = EstO(TexteItemHF("PARTICIP", kParDonnePacte));
+    const bool sousPacte = EstO(TexteItemHF("PARTICIP", kParSousPacte));
+    const double valeur = ReelItemHF("PARTICIP", kActValeur);
+    const double valeurSociete = ReelItemHF("PARTICIP", kParValeurSociete);
+    const int nature = IndiceNature(TexteItemHF("PARTICIP", kParNature));
+    double s = 0, pacte = 0;
+    {
+      const SavedBuffer garde("PARTICIP", "CODCLEF");
+      HLitRecherche("PARTICIP", "CODSOCCLI", societe + menage);
+      while (!HEnDehors() && TexteCleHF("PARTICIP", "CODSOCCLI").substr(0, 16) == societe + menage) {
+        if (TexteItemHF("PARTICIP", kParRubrique) == "60002") {
+          const double moitie = CharAt(TexteCleHF("PARTICIP", "CODCLEF"), 9) == '3' ? 0.5 : 1;
+          s += ReelItemHF("PARTICIP", kParFraction) * moitie;
+          pacte += ReelItemHF("PARTICIP", kParFractionPacte) * moitie;
+        }
+        HLitSuivant("PARTICIP", "CODSOCCLI");
+      }
+    }
+    if (!donnePacte) {
+      if (rubrique != "01006") {
+        const int ligne = TexteItemHF("PARTICIP", kParRubriqueActif) == "01007" ? 2 : 8;
+        ActifSuccessoral[ligne].Actif += static_cast<float>(pret.valeur * s);
+        if (sousPacte) AjouteAuPacte(cleLigne, pret.valeur * pacte);
+      }
+    } else if (valeurSociete != 0) {
+      // A company valued 0 gives nothing to share.
+      const double pacteExonere = 0.75 * pret.valeur * (valeur / valeurSociete);
+      ActifSuccessoral[8].Actif += static_cast<float>(pacteExonere);
+      AjouteAuPacte(cleLigne, pacteExonere);
+      e.PartPacteNonExoneree += 0.25 * pret.valeur;
+    }
+    if (nature >= 0) revenuEntreprise += pret.valeur, e.Revenus[nature][0] += pret.valeur;
+  }
+
+  // Income of the year of the person's rows.
+  HLitRecherche("PARTICIP", "CODCLEF", code);
+  while (!HEnDehors() && TexteCleHF("PARTICIP", "CODCLEF").substr(0, 9) == code) {
+    const int nature = IndiceNature(TexteItemHF("PARTICIP", kParNature));
+    const bool compte = TexteItemHF("PARTICIP", kParRubriqueActif) != "01006" ||
+                        (ReelItemHF("PARTICIP", kParFraction) != 0 &&
+                         EstO(TexteItemHF("PARTICIP", kParPlusValues)));
+    if (TexteItemHF("PARTICIP", kActVendu) != "V" && nature >= 0 && compte) {
+      const double revenu = ReelItemHF("PARTICIP", kParRevenu);
+      e.Revenus[nature][0] += revenu;
+      revenuEntreprise += revenu;
+      if (EstO(TexteItemHF("PARTICIP", kParDonnePacte))) {
+        e.Revenus[nature][1] += 0.25 * revenu;
+        e.RevenuPacteNonExonere += 0.25 * revenu;
+      }
+    }
+    HLitSuivant("PARTICIP", "CODCLEF");
+  }
+
+  // Extra income tax of the year of death.
+  const double avant = ImpotMenage(menage, 0);
+  const double difference = ImpotMenage(menage, revenuEntreprise) - avant;
+  double totalRevenus = 0;
+  for (const auto& r : e.Revenus) totalRevenus += r[0];
+  if (totalRevenus != 0) {
+    double total = 0;
+    for (int k = 0; k < 3; ++k) {
+      e.SurcroitImpot[k] = std::max(0.0, difference * e.Revenus[k][0] / totalRevenus);
+      total += e.SurcroitImpot[k];
+    }
+    ActifSuccessoral[11].Passif += static_cast<float>(total);
+  }
+  if (e.RevenuPacteNonExonere != 0)
+    e.SurcroitImpotPacteNonExonere = ImpotMenage(menage, e.RevenuPacteNonExonere) - avant;
+}
+
+void CalculePlusValuesEntreprise(const std::string& code) {
+  const int p = Personne(code);
+  REntreprisePersonne& e = TableEntreprisePersonne[p];
+  const REntreprisePersonne revenus = e;
+  e = REntreprisePersonne{};
+  e.ImpotsEntreprise = revenus.ImpotsEntreprise;
+  for (int k = 0; k < 3; ++k) {
+    e.Revenus[k][0] = revenus.Revenus[k][0];
+    e.Revenus[k][1] = revenus.Revenus[k][1];
+    e.SurcroitImpot[k] = revenus.SurcroitImpot[k];
+  }
+  e.RevenuPacteNonExonere = revenus.RevenuPacteNonExonere;
+  e.SurcroitImpotPacteNonExonere = revenus.SurcroitImpotPacteNonExonere;
+  e.PartPacteNonExoneree = revenus.PartPacteNonExoneree;
+
+  const std::string menage = CopyFrom(code, 1, 8);
+  const char chiffre = CharAt(code, 9);
+  const std::string dateTravail = DonneDateDuJour(0);
+  std::vector<std::string> lignes;
+  HLitRecherche("PARTICIP", "CODCLEF", menage);
+  while (!HEnDehors() && TexteCleHF("PARTICIP", "CODCLEF").substr(0, 8) == menage) {
+    const std::string cle = TexteCleHF("PARTICIP", "CODCLEF");
+    const char titulaire = CharAt(cle, 9);
+    const double g1 = ReelItemHF("PARTICIP", kParValeur28) - ReelItemHF("PARTICIP", kParValeur30);
+    const double g2 = ReelItemHF("PARTICIP", kParValeur37) - ReelItemHF("PARTICIP", kParValeur35);
+    if (TexteItemHF("PARTICIP", kActVendu) != "V" && (titulaire == chiffre || titulaire == '3') &&
+        TexteItemHF("PARTICIP", kParRubrique) == "60002" &&
+        TexteItemHF("PARTICIP", kParRubriqueActif) == "01006" &&
+        ReelItemHF("PARTICIP", kActValeur) > 1 && (g1 > 0 || g2 > 0) &&
+        EstO(TexteItemHF("PARTICIP", kParPlusValues))) {
+      e.PlusValueCourtTerme += g1;
+      e.PlusValueLongTerme += g2;
+      e.EntreprisePresente = true;
+      e.RecettesVentes += ReelItemHF("PARTICIP", kParVentes);
+      e.RecettesServices += ReelItemHF("PARTICIP", kParServices);
+      e.ValeurEntreprise = ReelItemHF("PARTICIP", kActValeur);
+      const std::string creation = TexteItemHF("PARTICIP", kParCreation);
+      if (!EstVide(creation) && std::atol(creation.c_str()) + 50000 > std::atol(dateTravail.c_str()))
+        e.DetenueCinqAns = false;
+      e.BasePlusValues += ReelItemHF("PARTICIP", kParBase55) - ReelItemHF("PARTICIP", kParBase54);
+      const std::string regime = TexteItemHF("PARTICIP", kParRegime);
+      if (regime == "1") e.RegimeUn = true;
+      if (regime == "2") e.Article41 = true;
+      if (regime == "3") e.RegimeTrois = true;
+      if (EstO(TexteItemHF("PARTICIP", kParSousPacte))) e.SousPacte = true;
+      lignes.push_back(cle);
+    }
+    HLitSuivant("PARTICIP", "CODCLEF");
+  }
+  for (const std::string& cle : lignes) CalculePlusValuesImmobilierEntreprise(cle, p);
+
+  // The spouse taking the whole estate in usufruct cannot meet article 41.
+  if (e.Article41) {
+    bool usufruitTotal = false;
+    {
+      const SavedBuffer garde("DONATION", "CODDON");
+      const std::string conjoint = code + "4";
+      HLitRecherche("DONATION", "CODDON", conjoint);
+      while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, 10) == conjoint) {
+        if (TexteItemHF("DONATION", kDonCategorie) == "22003") usufruitTotal = true;
+        HLitSuivant("DONATION", "CODDON");
+      }
+      if (usufruitTotal) {
+        HLitRecherche("DONATION", "CODDON", code);
+        while (!HEnDehors() && TexteCleHF("DONATION", "CODDON").substr(0, 9) == code) {
+          if (TexteItemHF("DONATION", kDonCategorie) >= "26000" &&
+              ReelItemHF("DONATION", kDonPremierTriple, 2) > 100)
+            usufruitTotal = false;
+          HLitSuivant("DONATION", "CODDON");
+        }
+      }
+    }
+    if (usufruitTotal) {
+      if (!dejaUsufruitConjoint) {
+        Informe(std::string("L'application de l'article 41 du CGI, n'autorise que les transmissions "
+                            "d'entreprises individuelles en pleine propriété. ") +
+                kSautLigne +
+                "Le conjoint survivant ne peut donc recevoir l'usufruit de tout le patrimoine (y "
+                "compris l'entreprise).");
+        Informe(std::string("Pour solutionner cette incompatibilité, soit le conjoint cantonne son "
+                            "émolument, ") +
+                kSautLigne +
+                "soit le de cujus prévoit un legs de l'entreprise en pleine propriété, en faveur du "
+                "repreneur, " +
+                kSautLigne +
+                "soit on abandonne le bénéfice de l'article 41 du CGI (option retenue).");
+        dejaUsufruitConjoint = true;
+      }
+      e.Article41 = false;
+    }
+  }
+
+  if (e.EntreprisePresente && e.DetenueCinqAns)
+    e.Fraction151Septies = FractionTaxable151Septies(e.RecettesVentes, e.RecettesServices);
+  if (e.ValeurEntreprise > 0 && e.SousPacte)
+    e.Fraction238Quindecies = FractionTaxable238Quindecies(e.ValeurEntreprise);
+
+  const double g = e.PlusValueCourtTerme + e.PlusValueLongTerme + e.BasePlusValues;
+  const double t = g + e.ImmobilierImposable;
+  const double s = t * e.Fraction151Septies;
+  const double q = g * e.Fraction238Quindecies + e.ImmobilierImposable;
+  if (e.Article41) {
+    if (std::round(q) < std::round(t) || std::round(s) < std::round(t)) {
+      if (s >= q) {
+        if (!deja238)
+          Informe("Les dispositions de l'article 41 du CGI ne se cumulent pas avec l'exonération "
+                  "prévue par l'article 238 quindecies du CGI.  Pour bénéficier du régime 238 "
+                  "quindecies, déselectionnez 'Application de l'art 41' dans la fiche participation.");
+        deja238 = true;
+      } else {
+        if (!deja151)
+          Informe("Les dispositions de l'article 41 du CGI ne se cumulent pas avec l'exonération "
+                  "prévue par l'article 151 septies du CGI. Pour bénéficier du régime 151 septies, "
+                  "déselectionnez 'Application de l'art 41' dans la fiche participation.");
+        deja151 = true;
+      }
+    }
+    e.PlusValueImposable = 0;
+  } else {
+    e.PlusValueImposable = s >= q ? q : s;
+  }
+
+  if (std::round(e.PlusValueCourtTerme + e.PlusValueLongTerme + e.ImmobilierImpotForfaitaire +
+                 e.ImmobilierPrelevementsSociaux + e.BasePlusValues) < 0) {
+    e.PlusValueCourtTerme = e.PlusValueLongTerme = e.ImmobilierImposable = e.BasePlusValues = 0;
+  }
+
+  const double taux = DonneTauxForfaitaireIRCourant() + TauxPrelevementsSociauxCourants();
+  e.ImpotPlusValues = taux * e.PlusValueImposable;
+  if (!e.Article41) ActifSuccessoral[11].Passif += static_cast<float>(std::fabs(e.ImpotPlusValues));
+}
+
+void CalculePlusValuesImmobilierEntreprise(const std::string& cle, int personne) {
+  std::string simulation;
+  {
+    const SavedBuffer garde("PARTICIP", "CODCLEF");
+    if (LitEnregistrementExact("PARTICIP", "CODCLEF", cle))
+      simulation = SupprimeBlancs(TexteItemHF("PARTICIP", kParSimulation), 2);
+  }
+  REntreprisePersonne& e = TableEntreprisePersonne[personne];
+  const std::string dateTravail = DonneDateDuJour(0);
+  for (const BienImmobilierEntreprise& b : LitBiensImmobiliersEntreprise(simulation)) {
+    if (b.Valeur == 0 && b.AutreMontant == 0) continue;
+    const double n = b.Valeur - b.Amortissements;
+    const double gain = std::max(0.0, n - b.Base);
+    const double taper = AbattementDetentionImmobilier(CalculeAge(b.DateAcquisition, dateTravail, 0));
+    const double imposable = gain - gain * taper;
+    e.ImmobilierTotal += n;
+    e.ImmobilierImposable += (n - gain) + imposable;
+    e.ImmobilierExonere = e.ImmobilierTotal - e.ImmobilierImposable;
+    e.ImmobilierImpotForfaitaire = DonneTauxForfaitaireIRCourant() * e.ImmobilierImposable;
+    e.ImmobilierPrelevementsSociaux = TauxPrelevementsSociauxCourants() * e.ImmobilierImposable;
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+// Business shares of a deceased: loans attached to them, the business income
+// of the year of death and the tax on the business gains realised at death.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The business figures of one person (1 or 2) of the household.
+struct REntreprisePersonne {
+  // Income of the year by kind of participation (2, 4, 6): [income, of which
+  // the non-exempt quarter of shares given by pact].
+  double Revenus[3][2] = {};
+  double SurcroitImpot[3] = {};  // extra income tax per kind
+  double RevenuPacteNonExonere = 0;
+  double SurcroitImpotPacteNonExonere = 0;
+  double PartPacteNonExoneree = 0;  // 25 % of the loans on shares given by pact
+  double PlusValueCourtTerme = 0;   // G1
+  double PlusValueLongTerme = 0;    // G2
+  double BasePlusValues = 0;        // B
+  double ImmobilierTotal = 0;
+  double ImmobilierImposable = 0;
+  double ImmobilierExonere = 0;
+  double ImmobilierImpotForfaitaire = 0;
+  double ImmobilierPrelevementsSociaux = 0;
+  double PlusValueImposable = 0;
+  double Fraction151Septies = 1;  // 1 = wholly taxable
+  double Fraction238Quindecies = 1;
+  double RecettesVentes = 0;
+  double RecettesServices = 0;
+  double ValeurEntreprise = 0;
+  bool EntreprisePresente = false;
+  bool DetenueCinqAns = true;
+  bool RegimeUn = false;
+  bool Article41 = false;
+  bool RegimeTrois = false;
+  bool SousPacte = false;
+  double ImpotPlusValues = 0;
+  double ImpotsEntreprise = 0;  // business taxes owed (IMPOTS rubric 51001)
+};
+extern REntreprisePersonne TableEntreprisePersonne[3];  // 1 and 2
+
+// A real-estate asset used by a business, from its simulation.
+struct BienImmobilierEntreprise {
+  std::string Cle;  // asset key (17)
+  double Valeur = 0;
+  double Amortissements = 0;
+  double Base = 0;  // acquisition value
+  double AutreMontant = 0;
+  std::string DateAcquisition;  // AAAAMMJJ
+};
+// Reads the (up to 25) real-estate assets of the business simulation of the
+// key; empty until business simulations exist.
+using LecteurBiensEntreprise =
+    std::function<std::vector<BienImmobilierEntreprise>(const std::string& cleSimulation)>;
+void FixeLecteurBiensEntreprise(LecteurBiensEntreprise lecteur);  // empty: none
+std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::string& cleSimulation);
+
+// The household's income tax of the year before the work year, with the
+// income added to the household's own (0 adds nothing).
+using CalculImpotMenage = std::function<double(const std::string& codeMenage, double revenuAjoute)>;
+void FixeCalculImpotMenage(CalculImpotMenage calcul);  // empty: no tax known (0)
+
+// Starts a run of the succession computation: the messages said once per
+// run may be said again.
+void DebuteExecutionSuccession();
+
+// CSG, CRDS and solidarity rates of the work year together.
+double TauxPrelevementsSociauxCourants();
+
+// 151 septies fraction of the gains still taxable for the receipts.
+double FractionTaxable151Septies(double ventes, double services);
+// 238 quindecies fraction still taxable for the business value.
+double FractionTaxable238Quindecies(double valeur);
+// Taper of a business building's gain held the number of whole years.
+double AbattementDetentionImmobilier(int annees);
+
+void CumuleParticipationsEntreprise(const std::string& code);
+void CalculePlusValuesEntreprise(const std::string& code);
+void CalculePlusValuesImmobilierEntreprise(const std::string& cle, int personne);
+
+// Adds to TotalPactesEntreprise and to the asset's entry of the pact list.
+void AjouteAuPacte(const std::string& cle, double valeur);
+// What the person (digit '1' or '2') owes of the loan of the EMPRUNTS buffer
+// at the work date, net of the insurance; joint loans halved; 0 if none.
+double CapitalEmpruntNonAssure(char personne);
+
+}  // namespace velmora

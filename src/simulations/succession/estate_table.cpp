@@ -1,0 +1,489 @@
+#include "simulations/succession/estate_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "calc/donations/donations.h"
+#include "calc/record_access.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/records.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/settings/rates.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "simulations/succession/business_figures.h"
+#include "simulations/succession/succession_items.h"
+#include "simulations/succession/work_areas.h"
+
+namespace velmora {
+
+using namespace succession;
+
+namespace {
+
+bool EstO(const std::string& t) { return MetEnMajuscules(t) == "O"; }
+
+std::string Conjoint(const std::string& code) {
+  std::string c = code;
+  if (c.size() >= 9) c[8] = c[8] == '1' ? '2' : '1';
+  return c;
+}
+
+long Nombre(const std::string& date) { return std::atol(date.c_str()); }
+
+void AjouteLigne(int ligne, char signe, double v) {
+  if (signe == '+') ActifSuccessoral[ligne].Actif += static_cast<float>(v);
+  else ActifSuccessoral[ligne].Passif += static_cast<float>(v);
+}
+
+// An asset bought after the marriage that the community shares.
+bool Commun(const std::string& fichier) {
+  return AcquetsCommuns && TexteItemHF(fichier, kActAcquisition) >= DateMariageCourante &&
+         TexteItemHF(fichier, kActOrigine) < "33100";
+}
+
+// A child of the person or of both under 18 at the work date.
+bool EnfantMineur(const std::string& code) {
+  const SavedBuffer garde("ENFANT", "CODENF");
+  const std::string menage = CopyFrom(code, 1, 8);
+  const std::string dateTravail = DonneDateDuJour(0);
+  bool trouve = false;
+  HLitRecherche("ENFANT", "CODENF", menage);
+  while (!HEnDehors() && TexteCleHF("ENFANT", "CODENF").substr(0, 8) == menage && !trouve) {
+    const char parent = CharAt(TexteItemHF("ENFANT", 1), 9);
+    const std::string naissance = TexteItemHF("ENFANT", 8);
+    if ((parent == CharAt(code, 9) || parent == '3') && !EstVide(naissance) &&
+        CalculeAge(naissance, dateTravail, 0) < 18)
+      trouve = true;
+    HLitSuivant("ENFANT", "CODENF");
+  }
+  return trouve;
+}
+
+const char* const kLibelles[] = {"",
+                                 "Immobilier d'usage",
+                                 "Immobilier de rapport",
+                                 "Foncier",
+                                 "Valeurs mobilières",
+                                 "Liquidités",
+                                 "Biens divers",
+                                 "Assurances-vie/capitalisation",
+                                 "Participations entreprises",
+                                 "Emprunts",
+                                 "Dettes",
+                                 "Impôts",
+                                 "Meubles meublants",
+                                 "Divers"};
+
+}  // namespace
+
+void RecalculeTransmissionsBien(const std::string& fichier, const std::string& cle) {
+  std::vector<uint8_t> actif(TamponHF(fichier), TamponHF(fichier) + BufferSize(fichier));
+  std::vector<std::string> cles;
+  {
+    const SavedBuffer garde("BIENSDON", "CODBIEN");
+    HLitRecherche("BIENSDON", "CODBIEN", cle);
+    while (!HEnDehors() && TexteCleHF("BIENSDON", "CODBIEN").substr(0, 17) == cle) {
+      cles.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
+      HLitSuivant("BIENSDON", "CODBIEN");
+    }
+  }
+  for (const std::string& c : cles) CalculeBienDonne('S', c, fichier, actif.data());
+  cles.clear();
+  {
+    const SavedBuffer garde("BIENRECU", "CODRECU");
+    HLitRecherche("BIENRECU", "CODRECU", cle);
+    while (!HEnDehors() && TexteCleHF("BIENRECU", "CODRECU").substr(0, 17) == cle) {
+      cles.push_back(TexteCleHF("BIENRECU", "CODRECU"));
+      HLitSuivant("BIENRECU", "CODRECU");
+    }
+  }
+  for (const std::string& c : cles) CalculeBienRecu("S", c, "", actif.data());
+}
+
+double CalculeActifSuccessoral(const std::string& code) {
+  const std::string conjoint = SituationCouple >= 1 && SituationCouple <= 3 ? Conjoint(code) : "";
+  AttributionIntegrale = false;
+  AcquetsCommuns = false;
+  TotalAssuranceVieNonDenouee = 0;
+  for (auto& l : ActifSuccessoral) l = LigneActifSuccessoral{};
+  const bool client = LitEnregistrementExact("CLIENT", "CODCLI", code);
+  if (client) {
+    const std::string regime = TexteItemHF("CLIENT", kCliRegime);
+    const std::string clause = SupprimeBlancs(TexteItemHF("CLIENT", kCliClause), 2);
+    if ((regime == "30002" && TexteItemHF("CLIENT", kCliOptionAttribution) == "O") ||
+        (regime == "30004" && clause == "34003"))
+      AttributionIntegrale = true;
+    if (regime == "30004" && clause <= "34002") AcquetsCommuns = true;
+  }
+  for (int i = 1; i <= 13; ++i) ActifSuccessoral[i].Libelle = kLibelles[i];
+  ActifSuccessoral[14].Libelle = AcquetsCommuns ? "Partage inégal" : "Reprises & récompenses";
+  ActifSuccessoral[15].Libelle = "Ass Vie taxable (non dénouée)";
+  ActifSuccessoral[16].Libelle = CalculSecondDeces ? "Transmission 1 ère succession" : " ";
+  if (!client) return 0;
+  if (!AttributionIntegrale) PrepareRetoursBiens(code);
+
+  if (AttributionIntegrale && !conjoint.empty()) {
+    CumuleActifPersonne(conjoint, true);
+    CumuleActifPersonne(code, false);
+  } else {
+    if (CalculSecondDeces && !conjoint.empty()) {
+      const std::string codeLigne = "DC2" + conjoint;
+      HLitRecherche("INTERFA", "MOTCLEF", codeLigne);
+      if (!HEnDehors() && SupprimeBlancs(RInterfa.CODMOT.Get(), 2) == codeLigne) {
+        const double montant = static_cast<double>(ConvertitEnReel(RInterfa.TexteComplet.Get()));
+        if (montant > 0) ActifSuccessoral[16].Actif += static_cast<float>(montant);
+        else ActifSuccessoral[16].Passif += static_cast<float>(std::fabs(montant));
+      }
+    }
+    CumuleActifPersonne(code, true);
+  }
+  if (AttributionIntegrale || CalculSecondDeces) CumuleAssurancesVieRecues(code);
+
+  LigneActifSuccessoral& total = ActifSuccessoral[kLignesActifSuccessoral];
+  double actif = 0, passif = 0, deduction = 0;
+  for (int i = 1; i < kLignesActifSuccessoral; ++i) {
+    actif += ActifSuccessoral[i].Actif;
+    passif += ActifSuccessoral[i].Passif;
+    deduction += ActifSuccessoral[i].Deduction;
+  }
+  total.Actif = static_cast<float>(actif);
+  total.Passif = static_cast<float>(passif);
+  total.Deduction = static_cast<float>(deduction);
+  return actif - std::fabs(passif) - std::fabs(deduction);
+}
+
+void CumuleActifPersonne(const std::string& code, bool premier) {
+  if (premier) {
+    TotalPactesEntreprise = 0;
+    ListePactesEntreprise.Vide();
+  }
+  CumuleFichierActif(code, "IMMOBUSA", '+', 1);
+  CumuleFichierActif(code, "IMMORAPP", '+', 2);
+  CumuleFichierActif(code, "FONCIER", '+', 3);
+  CumuleFichierActif(code, "VALMOBIL", '+', 4);
+  CumuleFichierActif(code, "LIQUIDIT", '+', 5);
+  CumuleFichierActif(code, "AUTREVAL", '+', 6);
+  CumuleFichierActif(code, "PRIMEUNI", '+', 7);
+  CumulePrevoyance(code, 7);
+  CumuleCapitalRetraite(code, 7);
+  CumuleFichierActif(code, "PARTICIP", '+', 8);
+  CumuleEmprunts(code);
+  CumuleFichierActif(code, "DETTES", '-', 10);
+  CumuleAssuranceVieNonDenouee(code);
+  CumuleImpots(code);
+  EnvoieCommandeWD("MULTITACHE,-1");
+  CumuleParticipationsEntreprise(code);
+  CalculePlusValuesEntreprise(code);
+
+  if (LitEnregistrementExact("CLIPART", "CODCLI", code))
+    ActifSuccessoral[13].Deduction += ReelItemHF("CLIPART", kClpDeduction);
+  const std::string conjoint = Conjoint(code);
+  double s1 = 0, s2 = 0;
+  if (SituationCouple >= 1 && SituationCouple <= 3 && LitEnregistrementExact("CLIENT", "CODCLI", conjoint)) {
+    s1 = ReelItemHF("CLIENT", kCliRecompenses, 0);
+    s2 = ReelItemHF("CLIENT", kCliRecompenses, 1);
+  }
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return;
+  ActifSuccessoral[13].Deduction += ReelItemHF("CLIENT", kCliDeduction);
+  LigneActifSuccessoral& l14 = ActifSuccessoral[14];
+  if (AcquetsCommuns) {
+    const double a = std::fabs(ReelItemHF("CLIENT", kCliPartageInegal, 0) / 2);
+    const double b = std::fabs(ReelItemHF("CLIENT", kCliPartageInegal, 1) / 2);
+    l14.Actif += static_cast<float>(CharAt(code, 9) == '1' ? a : b);
+    l14.Passif += static_cast<float>(CharAt(code, 9) == '1' ? b : a);
+  } else {
+    const double p1 = ReelItemHF("CLIENT", kCliRecompenses, 0);
+    const double p2 = ReelItemHF("CLIENT", kCliRecompenses, 1);
+    l14.Actif += static_cast<float>(std::fabs(p1 / 2) + std::fabs(s2 / 2));
+    l14.Passif += static_cast<float>(std::fabs(p2 / 2) + std::fabs(s1 / 2));
+  }
+  if (MetEnMajuscules(SupprimeBlancs(TexteItemHF("CLIENT", kCliMeublesForfait), 2)) != "OUI") {
+    ActifSuccessoral[12].Actif = ReelItemHF("CLIENT", kCliMeubles);
+  } else {
+    double somme = 0;
+    for (int i = 1; i < kLignesActifSuccessoral; ++i)
+      if (i != 12) somme += ActifSuccessoral[i].Actif;
+    const double base = somme - l14.Passif;
+    ActifSuccessoral[12].Actif = static_cast<float>(base > 0 ? 0.05 * base : 0);
+  }
+  EcritReelItemHF("CLIENT", kCliEffacee34, 0);
+  EcritReelItemHF("CLIENT", kCliEffacee35, 0);
+  HModifie("CLIENT");
+
+  if (LitEnregistrementExact("CLIPART", "CODCLI", code)) {
+    const REntreprisePersonne& e = TableEntreprisePersonne[CharAt(code, 9) == '2' ? 2 : 1];
+    EcritReelItemHF("CLIPART", kClpRevenusEntreprise, static_cast<float>(e.Revenus[0][0]), 0);
+    EcritReelItemHF("CLIPART", kClpRevenusEntreprise, static_cast<float>(e.SurcroitImpot[0]), 1);
+    EcritReelItemHF("CLIPART", kClpSurcroitPacte, static_cast<float>(e.SurcroitImpotPacteNonExonere));
+    EcritReelItemHF("CLIPART", kClpRevenuPacte, static_cast<float>(e.RevenuPacteNonExonere));
+    HModifie("CLIPART");
+  }
+}
+
+void CumuleFichierActif(const std::string& code, const std::string& fichier, char signe, int ligne) {
+  const std::string menage = CopyFrom(code, 1, 8);
+  const char chiffre = CharAt(code, 9);
+  const long dateTravail = Nombre(DonneDateDuJour(0));
+  std::vector<std::string> cles;
+  HLitRecherche(fichier, "CODCLEF", menage);
+  while (!HEnDehors() && TexteCleHF(fichier, "CODCLEF").substr(0, 8) == menage) {
+    cles.push_back(TexteCleHF(fichier, "CODCLEF"));
+    HLitSuivant(fichier, "CODCLEF");
+  }
+  for (const std::string& cle : cles) {
+    if (!LitEnregistrementExact(fichier, "CODCLEF", cle)) continue;
+    const std::string acquisition = SupprimeBlancs(TexteItemHF(fichier, kActAcquisition), 2);
+    if (!acquisition.empty() && Nombre(acquisition) > dateTravail) continue;
+    char titulaire = CharAt(cle, 9);
+    if (fichier == "LIQUIDIT") {
+      const char t = CharAt(TexteItemHF("LIQUIDIT", kLiqTitulaire), 1);
+      if (t >= '1' && t <= '3') titulaire = t;
+    }
+    // A sold asset is out of the estate, shared or not.
+    const bool compte = TexteItemHF(fichier, kActVendu) != "V" &&
+                        (titulaire == chiffre || titulaire == '3' || Commun(fichier));
+    if (!compte) continue;
+    RecalculeTransmissionsBien(fichier, cle);
+    if (!LitEnregistrementExact(fichier, "CODCLEF", cle)) continue;
+
+    double base = ReelItemHF(fichier, kActValeur);
+    std::string filtre(1, chiffre);
+    int ligneBien = ligne;
+    const std::string rubrique = TexteItemHF(fichier, kActRubrique);
+    if (fichier == "LIQUIDIT") {
+      const char t = CharAt(TexteItemHF("LIQUIDIT", kLiqTitulaire), 1);
+      if (t >= '1' && t <= '3') filtre = std::string(1, t);
+      if (rubrique == "05011" && EstO(TexteItemHF("LIQUIDIT", kLiqHorsSuccession))) base = 0;
+    } else if (fichier == "PARTICIP") {
+      if (rubrique == "60002") filtre = "3";
+      const std::string rubriqueActif = TexteItemHF("PARTICIP", kParRubriqueActif);
+      if (rubriqueActif == "01007" && !EstO(TexteItemHF("PARTICIP", kParDonnePacte))) ligneBien = 2;
+      if (rubriqueActif == "01006") {
+        const char t = CharAt(TexteItemHF("PARTICIP", kParTitulaire), 1);
+        const double b55 = ReelItemHF("PARTICIP", kParBase55);
+        if (t == CharAt(cle, 9)) base += b55 * ReelItemHF("PARTICIP", kParFraction);
+        else if (t == '3') base += b55 / 2;
+      }
+    } else if (fichier == "PRIMEUNI") {
+      const std::string sortie = SupprimeBlancs(TexteItemHF("PRIMEUNI", kPruSortie), 2);
+      if (EstO(SupprimeBlancs(TexteItemHF("PRIMEUNI", kPruHorsSuccession), 2)) ||
+          (!sortie.empty() && sortie != "0"))
+        base = 0;
+    }
+    if (CharAt(cle, 9) == '3' || (signe == '+' && Commun(fichier))) base /= 2;
+    double v = CalculeValeurBienApresTransmissions(cle, filtre, base) - RecapTransmissions.Totaux[3];
+    v = AppliqueRetourBien(cle, v);
+    if (fichier == "IMMOBUSA" && rubrique == "01001" &&
+        ((SituationCouple != 0 && !AttributionIntegrale && !CalculSecondDeces) || EnfantMineur(code)))
+      v *= 0.8;
+    if (fichier == "PARTICIP" && rubrique == "60002" && EstO(TexteItemHF("PARTICIP", kParSousPacte)))
+      AjouteAuPacte(cle, v);
+    AjouteLigne(ligneBien, signe, v);
+  }
+}
+
+void PrepareRetoursBiens(const std::string& code) {
+  ListeRetoursBiens.Vide();
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", code) || TexteItemHF("CLIENT", kCliOrdreHeritiers) != "2")
+    return;
+  const std::string menage = CopyFrom(code, 1, 8);
+  for (const char* fichier : {"IMMOBUSA", "IMMORAPP", "FONCIER", "VALMOBIL", "LIQUIDIT", "AUTREVAL", "PARTICIP"}) {
+    std::vector<std::string> cles;
+    HLitRecherche(fichier, "CODCLEF", menage);
+    while (!HEnDehors() && TexteCleHF(fichier, "CODCLEF").substr(0, 8) == menage) {
+      if (TexteItemHF(fichier, kActVendu) != "V") cles.push_back(TexteCleHF(fichier, "CODCLEF"));
+      HLitSuivant(fichier, "CODCLEF");
+    }
+    for (const std::string& cle : cles) {
+      bool retour = false;
+      {
+        const SavedBuffer garde("BIENRECU", "CODRECU");
+        HLitRecherche("BIENRECU", "CODRECU", cle);
+        while (!HEnDehors() && TexteCleHF("BIENRECU", "CODRECU").substr(0, 17) == cle && !retour) {
+          const std::string donateur = TexteItemHF("BIENRECU", 2);
+          const SavedBuffer d("DONATEUR", "CODDONAT");
+          if (LitEnregistrementExact("DONATEUR", "CODDONAT", donateur) && TexteItemHF("DONATEUR", 6) != "O" &&
+              TexteItemHF("BIENRECU", 22) == "O")
+            retour = true;
+          HLitSuivant("BIENRECU", "CODRECU");
+        }
+      }
+      if (!LitEnregistrementExact(fichier, "CODCLEF", cle)) continue;
+      RetourBien r;
+      r.Fichier = fichier;
+      r.Cle = cle;
+      r.Libelle = TexteItemHF(fichier, 5);
+      r.Retour = retour ? "O" : "N";
+      r.PourcentageRetour = retour ? 100 : 0;
+      r.Propre = "N";
+      ListeRetoursBiens.Ajoute(r);
+    }
+  }
+}
+
+double AppliqueRetourBien(const std::string& cle, double valeur) {
+  for (int i = 1; i <= ListeRetoursBiens.Nb(); ++i) {
+    const RetourBien& r = ListeRetoursBiens[i];
+    if (CopyFrom(r.Cle, 1, 8) != CopyFrom(cle, 1, 8) || CopyFrom(r.Cle, 10, 8) != CopyFrom(cle, 10, 8))
+      continue;
+    if (r.Retour == "O") return valeur * (100 - r.PourcentageRetour) / 100;
+    if (r.Propre == "O") return valeur * (100 - r.PourcentagePropre) / 100;
+    return valeur;
+  }
+  return valeur;
+}
+
+void CumulePrevoyance(const std::string& code, int ligne) {
+  double somme = 0;
+  HLitRecherche("PREVPERS", "CODCLEF", code);
+  while (!HEnDehors() && TexteCleHF("PREVPERS", "CODCLEF").substr(0, 9) == code) {
+    if (TexteItemHF("PREVPERS", kPrvExclu) != "O") somme += ReelItemHF("PREVPERS", kPrvCapital);
+    HLitSuivant("PREVPERS", "CODCLEF");
+  }
+  ActifSuccessoral[ligne].Actif += static_cast<float>(std::fabs(somme));
+}
+
+void CumuleCapitalRetraite(const std::string& code, int ligne) {
+  double somme = 0;
+  HLitRecherche("RETRPERS", "CODCLEF", code + "22104");
+  while (!HEnDehors() && TexteCleHF("RETRPERS", "CODCLEF").substr(0, 14) == code + "22104") {
+    somme += ReelItemHF("RETRPERS", kRetCapital);
+    HLitSuivant("RETRPERS", "CODCLEF");
+  }
+  ActifSuccessoral[ligne].Actif += static_cast<float>(std::fabs(somme));
+}
+
+void CumuleEmprunts(const std::string& code) {
+  const std::string menage = CopyFrom(code, 1, 8);
+  const char chiffre = CharAt(code, 9);
+  HLitRecherche("EMPRUNTS", "CODCLEF", menage);
+  while (!HEnDehors() && TexteCleHF("EMPRUNTS", "CODCLEF").substr(0, 8) == menage) {
+    const char titulaire = CharAt(TexteCleHF("EMPRUNTS", "CODCLEF"), 9);
+    if (TexteItemHF("EMPRUNTS", kActVendu) != "V" && (titulaire == chiffre || titulaire == '3')) {
+      bool compte = !EstO(TexteItemHF("EMPRUNTS", kEmpEntreprise));
+      if (!compte && SupprimeBlancs(TexteItemHF("EMPRUNTS", kEmpFichier), 2) == "PARTICIP") {
+        const SavedBuffer garde("PARTICIP", "CODCLEF");
+        compte = LitEnregistrementExact("PARTICIP", "CODCLEF", TexteItemHF("EMPRUNTS", kEmpBien)) &&
+                 TexteItemHF("PARTICIP", kParRubriqueActif) == "01006";
+      }
+      if (compte) {
+        const SavedBuffer garde("EMPRUNTS", "CODCLEF");
+        const double v = CapitalEmpruntNonAssure(chiffre);
+        if (v > 0) ActifSuccessoral[9].Passif += static_cast<float>(v);
+      }
+    }
+    HLitSuivant("EMPRUNTS", "CODCLEF");
+  }
+}
+
+void CumuleImpots(const std::string& code) {
+  const std::string menage = CopyFrom(code, 1, 8);
+  const char chiffre = CharAt(code, 9);
+  double somme = 0;
+  double& entreprise = TableEntreprisePersonne[chiffre == '2' ? 2 : 1].ImpotsEntreprise;
+  entreprise = 0;
+  HLitRecherche("IMPOTS", "CODCLEF", menage);
+  while (!HEnDehors() && TexteCleHF("IMPOTS", "CODCLEF").substr(0, 8) == menage) {
+    const char titulaire = CharAt(TexteCleHF("IMPOTS", "CODCLEF"), 9);
+    if (TexteItemHF("IMPOTS", kActVendu) != "V" && (titulaire == chiffre || titulaire == '3')) {
+      double montant = ReelItemHF("IMPOTS", kActValeur);
+      const bool rubriqueEntreprise = TexteItemHF("IMPOTS", kActRubrique) == "51001";
+      if (titulaire == '3' && (rubriqueEntreprise || AttributionIntegrale || CalculSecondDeces)) montant /= 2;
+      if (rubriqueEntreprise) entreprise += montant;
+      somme += montant;
+    }
+    HLitSuivant("IMPOTS", "CODCLEF");
+  }
+  ActifSuccessoral[11].Passif += static_cast<float>(std::fabs(somme));
+}
+
+void CumuleAssuranceVieNonDenouee(const std::string& code) {
+  if (SituationCouple != 1 || CalculSecondDeces) return;
+  std::string regime, option;
+  {
+    const SavedBuffer garde("CLIENT", "CODCLI");
+    if (LitEnregistrementExact("CLIENT", "CODCLI", code)) {
+      regime = TexteItemHF("CLIENT", kCliRegime);
+      option = TexteItemHF("CLIENT", kCliOptionAttribution);
+    }
+  }
+  if (!(regime == "30001" || regime == "30003" || (regime == "30002" && option != "O"))) return;
+  if (DonneDateDuJour(0) < "20160101") return;
+  const std::string conjoint = Conjoint(code);
+  double somme = 0;
+  HLitRecherche("PRIMEUNI", "CODCLEF", conjoint + "07001");
+  while (!HEnDehors() && TexteCleHF("PRIMEUNI", "CODCLEF").substr(0, 14) == conjoint + "07001") {
+    if (EstO(TexteItemHF("PRIMEUNI", kPruNonDenoue))) somme += ReelItemHF("PRIMEUNI", kActValeur) / 2;
+    HLitSuivant("PRIMEUNI", "CODCLEF");
+  }
+  HLitRecherche("RETRPERS", "CODCLEF", conjoint);
+  while (!HEnDehors() && TexteCleHF("RETRPERS", "CODCLEF").substr(0, 9) == conjoint) {
+    if (EstO(TexteItemHF("RETRPERS", kRetNonDenoue))) somme += ReelItemHF("RETRPERS", kRetCapital) / 2;
+    HLitSuivant("RETRPERS", "CODCLEF");
+  }
+  HLitRecherche("LIQUIDIT", "CODCLEF", conjoint + "05011");
+  while (!HEnDehors() && TexteCleHF("LIQUIDIT", "CODCLEF").substr(0, 14) == conjoint + "05011") {
+    if (EstO(TexteItemHF("LIQUIDIT", kLiqNonDenoue15)) && EstO(TexteItemHF("LIQUIDIT", kLiqNonDenoue25)))
+      somme += ReelItemHF("LIQUIDIT", kActValeur) / 2;
+    HLitSuivant("LIQUIDIT", "CODCLEF");
+  }
+  ActifSuccessoral[15].Actif += static_cast<float>(somme);
+  TotalAssuranceVieNonDenouee += somme;
+}
+
+void CumuleAssurancesVieRecues(const std::string& code) {
+  const SavedBuffer gardeSucc("SUCCRESE", "CODSUCC");
+  const SavedBuffer gardeClient("CLIENT", "CODCLI");
+  const char chiffre = CharAt(code, 9);
+  const char autre = chiffre == '1' ? '2' : '1';
+  const double prelevements = TauxPrelevementsSociauxCourants();
+  struct Designation {
+    std::string contrat;
+    double part;
+  };
+  std::vector<Designation> designations;
+  HLitRecherche("BENEFIPU", "CODBENEF", code + "4");
+  while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenHeritier).substr(0, 10) == code + "4") {
+    designations.push_back({TexteItemHF("BENEFIPU", kBenBien), ReelItemHF("BENEFIPU", kBenQuotePart)});
+    HLitSuivant("BENEFIPU", "CODBENEF");
+  }
+  double recu = 0, signale = 0;
+  for (const Designation& d : designations) {
+    const std::string famille = CopyFrom(d.contrat, 10, 2);
+    double s = 0;
+    bool marque = false;
+    if (famille == "07" && LitEnregistrementExact("PRIMEUNI", "CODCLEF", d.contrat)) {
+      const double valeur = ReelItemHF("PRIMEUNI", kActValeur);
+      const char titulaire = CharAt(d.contrat, 9);
+      if (titulaire == autre) s = CalculeValeurBienApresTransmissions(d.contrat, std::string(1, autre), valeur);
+      else if (titulaire == '3' && !AttributionIntegrale) s = valeur;
+      if (EstO(TexteItemHF("PRIMEUNI", kPruPrelevements)))
+        s = std::max(0.0, s - prelevements * (valeur - ReelItemHF("PRIMEUNI", kPruPrimes)));
+      marque = EstO(TexteItemHF("PRIMEUNI", kPruClauseDemembree));
+    } else if (famille == "05" && LitEnregistrementExact("LIQUIDIT", "CODCLEF", d.contrat)) {
+      double valeur = ReelItemHF("LIQUIDIT", kActValeur);
+      if (CharAt(TexteItemHF("LIQUIDIT", kLiqTitulaire), 2) == '3') valeur /= 2;
+      s = CalculeValeurBienApresTransmissions(d.contrat, std::string(1, CharAt(d.contrat, 9)), valeur);
+      marque = EstO(TexteItemHF("LIQUIDIT", kLiqGroupe3));
+    } else if (famille == "32" && LitEnregistrementExact("PREVPERS", "CODCLEF", d.contrat)) {
+      s = ReelItemHF("PREVPERS", kPrvCapital);
+      marque = EstO(TexteItemHF("PREVPERS", kPrvSignale));
+    }
+    recu += s * d.part;
+    if (marque) signale += s * d.part;
+  }
+  HLitRecherche("SUCCRESE", "CODSUCC", code + "4");
+  if (!HEnDehors() && TexteCleHF("SUCCRESE", "CODSUCC").substr(0, 10) == code + "4") {
+    const double deduit = ReelItemHF("SUCCRESE", kSucContratsDeduits);
+    recu -= deduit;
+    signale -= deduit;
+  }
+  ActifSuccessoral[5].Actif += static_cast<float>(recu);
+  ActifSuccessoral[10].Passif += static_cast<float>(signale);
+}
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+// The estate table of a deceased: what each asset file, the liabilities, the
+// taxes, the furniture and the spouses' compensations bring into it.
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// Fills ActifSuccessoral for the deceased (person code of 9) and returns the
+// net estate.
+double CalculeActifSuccessoral(const std::string& code);
+
+void CumuleActifPersonne(const std::string& code, bool premier);
+// Adds the person's records of the file to the row (sign "+" Actif, "-" Passif).
+void CumuleFichierActif(const std::string& code, const std::string& fichier, char signe, int ligne);
+void PrepareRetoursBiens(const std::string& code);
+// The value left to the estate once the asset's return or own part is out.
+double AppliqueRetourBien(const std::string& cle, double valeur);
+void CumulePrevoyance(const std::string& code, int ligne);
+void CumuleCapitalRetraite(const std::string& code, int ligne);
+void CumuleEmprunts(const std::string& code);
+void CumuleImpots(const std::string& code);
+void CumuleAssuranceVieNonDenouee(const std::string& code);
+void CumuleAssurancesVieRecues(const std::string& code);
+
+// Donated and received shares of the asset in the buffer of the file,
+// recomputed at the work date.
+void RecalculeTransmissionsBien(const std::string& fichier, const std::string& cle);
+
+}  // namespace velmora

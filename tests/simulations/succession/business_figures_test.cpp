@@ -1,0 +1,259 @@
+#include "simulations/succession/business_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/scripted_host_support.h"
+#include "foundation/settings/rates.h"
+#include "simulations/succession/estate_fixture.h"
+#include "simulations/succession/estate_table.h"
+#include "simulations/succession/life_insurance.h"
+#include "simulations/succession/work_areas.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+TEST(BusinessFractionsTest, ReceiptsOf151Septies) {
+  const struct {
+    double ventes, services, attendu;
+  } cas[] = {
+      {300000, 0, 0.5},
+      {212000, 108000, 0.7},  // sales fraction 0.7, services 0.5: the larger kept
+      {250000, 0, 0},
+      {200000, 90000, 0.4},  // 290 000 of receipts, services within their limit
+      {100000, 100000, 10000.0 / 36000},
+      {350000, 0, 1},
+      {400000, 130000, 1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ventes + c.services);
+    EXPECT_NEAR(FractionTaxable151Septies(c.ventes, c.services), c.attendu, 1e-9);
+  }
+}
+
+TEST(BusinessFractionsTest, ValueOf238QuindeciesAndTaperOfBuildings) {
+  const std::pair<double, double> valeurs[] = {
+      {400000, 0}, {499999, 0}, {500000, 0}, {750000, 0.5}, {1000000, 1}, {1200000, 1}};
+  for (const auto& [valeur, attendu] : valeurs) EXPECT_DOUBLE_EQ(FractionTaxable238Quindecies(valeur), attendu);
+  const std::pair<int, double> durees[] = {{3, 0}, {5, 0}, {8, 0.3}, {15, 1}, {22, 1}};
+  for (const auto& [annees, attendu] : durees) EXPECT_NEAR(AbattementDetentionImmobilier(annees), attendu, 1e-12);
+}
+
+class BusinessTest : public MenageTest {
+ protected:
+  void SetUp() override {
+    MenageTest::SetUp();
+    DebuteExecutionSuccession();
+  }
+  void TearDown() override {
+    FixeLecteurBiensEntreprise({});
+    FixeCalculImpotMenage({});
+    MenageTest::TearDown();
+  }
+  // The business itself: rubric 60002 kept in 01006, with a gain to compute.
+  static void AjouteEntreprise(const std::string& regime, float valeur, float ventes,
+                               const std::string& creation = "20000101", const std::string& simulation = "") {
+    AjouteActif("PARTICIP", kDefunt + "60002001", valeur, "", [&](const char* f) {
+      EcritTexteItemHF(f, 9, creation);
+      EcritReelItemHF(f, 28, 100000);
+      EcritTexteItemHF(f, 32, "O");
+      EcritTexteItemHF(f, 38, regime);
+      EcritTexteItemHF(f, 39, "O");
+      EcritTexteItemHF(f, 74, "01006");
+      EcritReelItemHF(f, 79, ventes);
+      EcritTexteItemHF(f, 87, simulation);
+    });
+  }
+  static double Taux() {
+    return DonneTauxForfaitaireIRCourant() + TauxPrelevementsSociauxCourants();
+  }
+};
+
+TEST_F(BusinessTest, TheLowerTaxOfTheTwoRegimesIsKept) {
+  const struct {
+    const char* nom;
+    float valeur, ventes;
+    const char* creation;
+    double imposable;
+  } cas[] = {
+      {"238 quindecies below 151 septies", 750000, 500000, "20000101", 50000},
+      {"151 septies below 238 quindecies", 1200000, 280000, "20000101", 30000},
+      {"created under five years ago", 750000, 200000, "20220101", 50000},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    HLitPremier("PARTICIP", "CODCLEF");
+    if (!HEnDehors()) HSupprime("PARTICIP");
+    ActifSuccessoral[11] = {};
+    AjouteEntreprise("3", c.valeur, c.ventes, c.creation);
+    CalculePlusValuesEntreprise(kDefunt);
+    const REntreprisePersonne& e = TableEntreprisePersonne[1];
+    EXPECT_NEAR(e.PlusValueImposable, c.imposable, 0.01);
+    EXPECT_NEAR(e.ImpotPlusValues, Taux() * c.imposable, 0.01);
+    EXPECT_NEAR(ActifSuccessoral[11].Passif, Taux() * c.imposable, 0.5);
+  }
+}
+
+TEST_F(BusinessTest, Article41LeavesNoGainAndSaysSoOncePerRun) {
+  AjouteEntreprise("2", 750000, 500000);
+  ScriptedHostForTest hote("");
+  for (int passe = 0; passe < 3; ++passe) {
+    CalculePlusValuesEntreprise(kDefunt);
+    CalculePlusValuesEntreprise(kConjoint);
+  }
+  const REntreprisePersonne& e = TableEntreprisePersonne[1];
+  EXPECT_TRUE(e.Article41);
+  EXPECT_EQ(e.PlusValueImposable, 0);
+  EXPECT_EQ(e.ImpotPlusValues, 0);
+  EXPECT_EQ(ActifSuccessoral[11].Passif, 0);
+  std::vector<std::string> infos;
+  for (const std::string& c : hote.Commands())
+    if (c.rfind("INFO,", 0) == 0) infos.push_back(c);
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_NE(infos[0].find("238 quindecies"), std::string::npos);
+  hote.ClearTranscript();
+  DebuteExecutionSuccession();
+  CalculePlusValuesEntreprise(kDefunt);
+  EXPECT_EQ(hote.Commands().size(), 1u);
+}
+
+TEST_F(BusinessTest, Article41AgainstTheSpousesUsufructIsDropped) {
+  AjouteEntreprise("2", 750000, 500000);
+  AjouteDonation(kDefunt + "4001", "001", "", {0, 0, 0}, "22003");
+  ScriptedHostForTest hote("");
+  CalculePlusValuesEntreprise(kDefunt);
+  CalculePlusValuesEntreprise(kDefunt);
+  const REntreprisePersonne& e = TableEntreprisePersonne[1];
+  EXPECT_FALSE(e.Article41);
+  EXPECT_NEAR(e.PlusValueImposable, 50000, 0.01);
+  // The transcript writes control characters as escapes.
+  std::vector<std::string> commandes;
+  for (std::string c : hote.Commands()) {
+    for (const auto& [echappe, brut] : {std::pair<std::string, std::string>{"\\n", "\n"}, {"\\r", "\r"}})
+      for (size_t p = c.find(echappe); p != std::string::npos; p = c.find(echappe, p + 1)) c.replace(p, 2, brut);
+    commandes.push_back(c);
+  }
+  ASSERT_EQ(commandes.size(), 2u);
+  EXPECT_EQ(commandes[0].rfind("INFO,L'application de l'article 41", 0), 0u);
+  EXPECT_NE(commandes[1].find("émolument, \n\rsoit le de cujus"), std::string::npos);
+  for (const std::string& c : commandes) EXPECT_LE(c.size(), 255u);
+}
+
+TEST_F(BusinessTest, BuildingsOfTheBusinessSimulation) {
+  AjouteEntreprise("3", 750000, 500000, "20000101", "SIMUL001");
+  {
+    ScriptedHostForTest hote("");
+    CalculePlusValuesEntreprise(kDefunt);
+    CalculePlusValuesEntreprise(kDefunt);
+    ASSERT_EQ(hote.Commands().size(), 1u);
+    EXPECT_EQ(hote.Commands()[0],
+              "INFO,Les biens immobiliers de l'entreprise ne sont pas encore pris en compte dans cette version.");
+  }
+  FixeLecteurBiensEntreprise([](const std::string& cle) {
+    EXPECT_EQ(cle, "SIMUL001");
+    return std::vector<BienImmobilierEntreprise>{
+        {"X", 300000, 0, 200000, 0, "20170101"},  // 8 years: taper 0.3
+        {"Y", 150000, 50000, 60000, 0, "20000101"},  // 25 years: gain exempt
+        {"Z", 0, 0, 0, 0, "20000101"}};
+  });
+  CalculePlusValuesEntreprise(kDefunt);
+  const REntreprisePersonne& e = TableEntreprisePersonne[1];
+  EXPECT_NEAR(e.ImmobilierTotal, 400000, 0.01);
+  EXPECT_NEAR(e.ImmobilierImposable, 200000 + 70000 + 60000, 0.01);
+  EXPECT_NEAR(e.ImmobilierExonere, 70000, 0.01);
+}
+
+TEST_F(BusinessTest, BuildingsUsedByABusinessUnderPactAreListed) {
+  AjouteEntreprise("3", 750000, 500000, "20000101", "SIMUL001");
+  AjouteActif("IMMOBUSA", kDefunt + "01003001", 200000);
+  AjouteActif("FONCIER", kMenage + "03100001", 100000);
+  AjouteActif("FONCIER", kDefunt + "03100002", 70000);  // not used by the business
+  {
+    ScriptedHostForTest hote("");
+    ListeBiensImmobiliersEntreprise(kDefunt);
+    EXPECT_EQ(hote.Commands().size(), 1u);
+    EXPECT_EQ(ListeImmobilierEntreprise.Nb() + ListeFoncierEntreprise.Nb(), 0);
+  }
+  FixeLecteurBiensEntreprise([](const std::string&) {
+    return std::vector<BienImmobilierEntreprise>{{kDefunt + "01003001", 1, 0, 0, 0, ""},
+                                                 {kMenage + "03100001", 1, 0, 0, 0, ""}};
+  });
+  ListeBiensImmobiliersEntreprise(kDefunt);
+  ASSERT_EQ(ListeImmobilierEntreprise.Nb(), 1);
+  EXPECT_FLOAT_EQ(ListeImmobilierEntreprise[1].Valeur, 200000);
+  ASSERT_EQ(ListeFoncierEntreprise.Nb(), 1);
+  EXPECT_EQ(ListeFoncierEntreprise[1].Cle, kMenage + "03100001");
+  EXPECT_FLOAT_EQ(ListeFoncierEntreprise[1].Valeur, 50000);
+}
+
+// The loans attached to a participation.
+class BusinessLoansTest : public BusinessTest {
+ protected:
+  static void AjoutePart(float valeurSociete, const std::string& donne) {
+    AjouteActif("PARTICIP", kDefunt + "60001001", 100000, "", [&](const char* f) {
+      EcritReelItemHF(f, 15, valeurSociete);
+      EcritTexteItemHF(f, 16, "SOC00001");
+      EcritTexteItemHF(f, 20, donne);
+      EcritTexteItemHF(f, 22, "00002");
+    });
+  }
+  static void AjoutePret(float capital) {
+    AjouteActif("EMPRUNTS", kDefunt + "41999001", 0, "", [&](const char* f) {
+      EcritReelItemHF(f, 12, capital);
+      EcritTexteItemHF(f, 18, "PARTICIP");
+      EcritTexteItemHF(f, 19, kDefunt + "60001001");
+      EcritTexteItemHF(f, 21, "O");
+    });
+  }
+};
+
+TEST_F(BusinessLoansTest, SharesGivenByPactSplitTheirLoan) {
+  AjoutePart(200000, "O");
+  AjoutePret(40000);
+  CumuleParticipationsEntreprise(kDefunt);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[8].Actif, 0.75f * 40000 * 0.5f);
+  EXPECT_DOUBLE_EQ(TotalPactesEntreprise, 15000);
+  ASSERT_EQ(ListePactesEntreprise.Nb(), 1);
+  EXPECT_FLOAT_EQ(ListePactesEntreprise[1].Valeur, 15000);
+  EXPECT_DOUBLE_EQ(TableEntreprisePersonne[1].PartPacteNonExoneree, 10000);
+}
+
+TEST_F(BusinessLoansTest, ACompanyValuedZeroAddsNothing) {
+  AjoutePart(0, "O");
+  AjoutePret(40000);
+  ActifSuccessoral[8].Actif = 1234;
+  CumuleParticipationsEntreprise(kDefunt);
+  EXPECT_TRUE(std::isfinite(ActifSuccessoral[8].Actif));
+  EXPECT_FLOAT_EQ(ActifSuccessoral[8].Actif, 1234);
+  EXPECT_EQ(ListePactesEntreprise.Nb(), 0);
+  EXPECT_EQ(TotalPactesEntreprise, 0);
+}
+
+TEST_F(BusinessLoansTest, ExtraIncomeTaxOfTheYearSharedByKind) {
+  AjouteActif("PARTICIP", kDefunt + "60001002", 0, "", [](const char* f) {
+    EcritTexteItemHF(f, 22, "00002");
+    EcritReelItemHF(f, 36, 30000);
+  });
+  AjouteActif("PARTICIP", kDefunt + "60001003", 0, "", [](const char* f) {
+    EcritTexteItemHF(f, 22, "00004");
+    EcritReelItemHF(f, 36, 10000);
+    EcritTexteItemHF(f, 20, "O");
+  });
+  FixeCalculImpotMenage([](const std::string& menage, double revenu) {
+    EXPECT_EQ(menage, "AB000001");
+    return 5000 + 0.3 * revenu;
+  });
+  CumuleParticipationsEntreprise(kDefunt);
+  const REntreprisePersonne& e = TableEntreprisePersonne[1];
+  EXPECT_NEAR(e.SurcroitImpot[0], 9000, 0.01);
+  EXPECT_NEAR(e.SurcroitImpot[1], 3000, 0.01);
+  EXPECT_NEAR(ActifSuccessoral[11].Passif, 12000, 0.01);
+  EXPECT_NEAR(e.RevenuPacteNonExonere, 2500, 0.01);
+  EXPECT_NEAR(e.SurcroitImpotPacteNonExonere, 750, 0.01);
+}
+
+}  // namespace
+}  // namespace velmora

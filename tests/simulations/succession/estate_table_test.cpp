@@ -1,0 +1,315 @@
+#include "simulations/succession/estate_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/database/print_rows.h"
+#include "simulations/succession/estate_fixture.h"
+#include "simulations/succession/business_figures.h"
+#include "simulations/succession/life_insurance.h"
+#include "simulations/succession/work_areas.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+using EstateTableTest = MenageTest;
+
+float Actif(int ligne) { return ActifSuccessoral[ligne].Actif; }
+
+TEST_F(EstateTableTest, JointAssetsCountHalfInEachSpousesEstate) {
+  AjouteActif("VALMOBIL", kMenage + "04001001", 200000);
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(Actif(4), 100000);
+  CalculeActifSuccessoral(kConjoint);
+  EXPECT_FLOAT_EQ(Actif(4), 100000);
+}
+
+TEST_F(EstateTableTest, AcquestsAfterTheMarriageAreShared) {
+  ModifieClient(kConjoint, 23, "30004");
+  AjouteActif("VALMOBIL", kDefunt + "04001001", 100000, "20050101");
+  AjouteActif("VALMOBIL", kDefunt + "04001002", 40000, "19990101");
+  CalculeActifSuccessoral(kConjoint);
+  EXPECT_TRUE(AcquetsCommuns);
+  EXPECT_EQ(ActifSuccessoral[14].Libelle, "Partage inégal");
+  EXPECT_FLOAT_EQ(Actif(4), 50000);  // the asset bought before the marriage stays his
+}
+
+struct CasLigne {
+  const char* nom;
+  const char* fichier;
+  std::string cle;
+  float valeur;
+  const char* acquisition;
+  int ligne;
+  float attendu;
+};
+
+TEST_F(EstateTableTest, EachFileFillsItsRow) {
+  const CasLigne cas[] = {
+      {"residence of a married deceased at 80 %", "IMMOBUSA", kDefunt + "01001001", 300000, "", 1, 240000},
+      {"a second home is not reduced", "IMMOBUSA", kDefunt + "01002001", 300000, "", 1, 300000},
+      {"rental property", "IMMORAPP", kDefunt + "02001001", 150000, "", 2, 150000},
+      {"joint land", "FONCIER", kMenage + "03001001", 80000, "", 3, 40000},
+      {"bought on the work date", "LIQUIDIT", kDefunt + "05001001", 10000, "20250101", 5, 10000},
+      {"bought after the work date", "LIQUIDIT", kDefunt + "05001001", 10000, "20250102", 5, 0},
+      {"the spouse's own asset", "AUTREVAL", kConjoint + "06001001", 10000, "", 6, 0},
+      {"debts", "DETTES", kDefunt + "10001001", 7000, "", 10, 0},
+  };
+  for (const CasLigne& c : cas) {
+    SCOPED_TRACE(c.nom);
+    HLitPremier(c.fichier, "CODCLEF");
+    while (!HEnDehors()) {
+      HSupprime(c.fichier);
+      HLitPremier(c.fichier, "CODCLEF");
+    }
+    AjouteActif(c.fichier, c.cle, c.valeur, c.acquisition);
+    CalculeActifSuccessoral(kDefunt);
+    EXPECT_FLOAT_EQ(Actif(c.ligne), c.attendu);
+    if (std::string(c.fichier) == "DETTES") {
+      EXPECT_FLOAT_EQ(ActifSuccessoral[10].Passif, 7000);
+    }
+  }
+}
+
+TEST_F(EstateTableTest, FurnitureAtFivePercentOrAsDeclared) {
+  AjouteActif("VALMOBIL", kDefunt + "04001001", 400000);
+  ModifieClientReel(kDefunt, 32, 12345);
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(Actif(12), 12345);
+  ModifieClient(kDefunt, 31, "oui");
+  const double net = CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(Actif(12), 20000);
+  EXPECT_NEAR(net, 420000, 0.01);
+  // Compensations owed above the estate leave no furniture.
+  ModifieClientReel(kDefunt, 36, 900000, 1);
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[14].Passif, 450000);
+  EXPECT_FLOAT_EQ(Actif(12), 0);
+}
+
+TEST_F(EstateTableTest, FirstDeathTransmissionAtASecondDeath) {
+  EcritLigneInterfa("AB0000011-JOB1", "DC2" + kConjoint, 0, 0, "-5000");
+  CalculSecondDeces = true;
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_EQ(ActifSuccessoral[16].Libelle, "Transmission 1 ère succession");
+  EXPECT_FLOAT_EQ(ActifSuccessoral[16].Passif, 5000);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[16].Actif, 0);
+  CalculSecondDeces = false;
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[16].Passif, 0);
+}
+
+TEST_F(EstateTableTest, SurvivorsContractsNotUnwoundCountFrom2016) {
+  AjouteActif("PRIMEUNI", kConjoint + "07001001", 100000, "", Texte(34, "O"));
+  AjouteActif("PRIMEUNI", kConjoint + "07001002", 60000);  // unwound at death
+  const struct {
+    const char* date;
+    float attendu;
+  } cas[] = {{"20151231", 0}, {"20160101", 50000}, {"20250101", 50000}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.date);
+    DateSimulation = c.date;
+    CalculeActifSuccessoral(kDefunt);
+    EXPECT_FLOAT_EQ(Actif(15), c.attendu);
+    EXPECT_DOUBLE_EQ(TotalAssuranceVieNonDenouee, c.attendu);
+  }
+}
+
+TEST_F(EstateTableTest, LoansNetOfTheirInsurance) {
+  // A loan whose outstanding capital is the stored one.
+  AjouteActif("EMPRUNTS", kDefunt + "41999001", 0, "", [](const char* f) {
+    EcritReelItemHF(f, 12, 100000);
+    EcritReelItemHF(f, 20, 30, 0);
+  });
+  AjouteActif("EMPRUNTS", kMenage + "41999002", 0, "", [](const char* f) {
+    EcritReelItemHF(f, 12, 50000);
+    EcritReelItemHF(f, 20, 150, 0);  // a rate above 100 leaves nothing
+  });
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[9].Passif, 70000);
+}
+
+TEST_F(EstateTableTest, TaxesJointlyOwedAreHalvedOnlyForTheBusinessOrAtASecondDeath) {
+  AjouteActif("IMPOTS", kMenage + "51001001", 4000);
+  AjouteActif("IMPOTS", kMenage + "51002001", 3000);
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, 2000 + 3000);
+  EXPECT_DOUBLE_EQ(TableEntreprisePersonne[1].ImpotsEntreprise, 2000);
+  CalculSecondDeces = true;
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, 2000 + 1500);
+  CalculSecondDeces = false;
+}
+
+TEST_F(EstateTableTest, HouseholdAtTheHusbandsFirstDeath) {
+  HRaz("ENFANT");
+  EcritTexteItemHF("ENFANT", 1, kMenage);
+  EcritTexteItemHF("ENFANT", 2, "001");
+  EcritTexteItemHF("ENFANT", 8, "20000301");
+  HAjoute("ENFANT");
+  HRaz("ENFANT");
+  EcritTexteItemHF("ENFANT", 1, kMenage);
+  EcritTexteItemHF("ENFANT", 2, "002");
+  EcritTexteItemHF("ENFANT", 8, "20100301");
+  HAjoute("ENFANT");
+  FixeNaissanceDefunt("19750601");
+  AjouteActif("IMMOBUSA", kMenage + "01001001", 400000);
+  AjouteActif("LIQUIDIT", kMenage + "05001001", 200000);
+  AjouteActif("VALMOBIL", kDefunt + "04001001", 100000);
+  AjouteActif("PRIMEUNI", kDefunt + "07001001", 400000, "", [](const char* f) {
+    EcritTexteItemHF(f, 9, "20100101");
+    EcritReelItemHF(f, 14, 300000);
+    EcritTexteItemHF(f, 22, "O");
+  });
+
+  const double net = CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(Actif(1), 160000);
+  EXPECT_FLOAT_EQ(Actif(4), 100000);
+  EXPECT_FLOAT_EQ(Actif(5), 100000);
+  EXPECT_FLOAT_EQ(Actif(7), 0);
+  EXPECT_FLOAT_EQ(Actif(12), 0);
+  EXPECT_NEAR(net, 360000, 0.01);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[kLignesActifSuccessoral].Actif, 360000);
+  EXPECT_EQ(ActifSuccessoral[1].Libelle, "Immobilier d'usage");
+
+  const std::string aine = AjouteHeritier({.numero = "001", .part = 180000});
+  const std::string cadet = AjouteHeritier({.numero = "002", .part = 180000});
+  AjouteDesignation(kDefunt + "07001001", aine, 0.5f);
+  AjouteDesignation(kDefunt + "07001001", cadet, 0.5f);
+  TableSuccessibles[1].Cle = aine;
+  TableSuccessibles[2].Cle = cadet;
+  EXPECT_EQ(RepartitAssurancesVie(kDefunt, 2), 2);
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(TableSuccessibles[i].Groupes[0].Capital, 200000);
+    EXPECT_FLOAT_EQ(TableSuccessibles[i].AssuranceVieTaxable, 0);
+    EXPECT_FLOAT_EQ(TableSuccessibles[i].AssuranceVieApres70, 0);
+    EXPECT_FLOAT_EQ(TableSuccessibles[i].AssuranceVieHorsPrelevement, 0);
+  }
+}
+
+TEST_F(EstateTableTest, HouseholdWithoutClientRowGivesAnEmptyTable) {
+  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", kDefunt));
+  HSupprime("CLIENT");
+  AjouteActif("VALMOBIL", kDefunt + "04001001", 100000);
+  EXPECT_EQ(CalculeActifSuccessoral(kDefunt), 0);
+  for (int i = 1; i <= kLignesActifSuccessoral; ++i) {
+    EXPECT_EQ(ActifSuccessoral[i].Actif, 0);
+    EXPECT_EQ(ActifSuccessoral[i].Passif, 0);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+using EstateTableTest2 = MenageTest;
+
+TEST_F(EstateTableTest2, ResidenceOfASingleParentOfAMinor) {
+  SituationCouple = 0;
+  AjouteActif("IMMOBUSA", kDefunt + "01001001", 300000);
+  const struct {
+    const char* naissance;
+    float attendu;
+  } cas[] = {{"20050101", 300000}, {"20070102", 240000}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.naissance);
+    HLitPremier("ENFANT", "CODENF");
+    if (!HEnDehors()) HSupprime("ENFANT");
+    HRaz("ENFANT");
+    EcritTexteItemHF("ENFANT", 1, kDefunt);
+    EcritTexteItemHF("ENFANT", 2, "001");
+    EcritTexteItemHF("ENFANT", 8, c.naissance);
+    HAjoute("ENFANT");
+    CalculeActifSuccessoral(kDefunt);
+    EXPECT_FLOAT_EQ(ActifSuccessoral[1].Actif, c.attendu);
+  }
+}
+
+TEST_F(EstateTableTest2, WholeCommunityToTheSurvivorCountsBothSpouses) {
+  ModifieClient(kDefunt, 23, "30002");
+  ModifieClient(kDefunt, 41, "O");
+  AjouteActif("VALMOBIL", kMenage + "04001001", 200000);
+  AjouteActif("VALMOBIL", kConjoint + "04001002", 30000);
+  AjouteActif("VALMOBIL", kDefunt + "04001003", 50000, "", Texte(7, "V"));
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_TRUE(AttributionIntegrale);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[4].Actif, 230000);
+}
+
+TEST_F(EstateTableTest2, ContractsReceivedAsSpouseAtASecondDeath) {
+  const std::string conjoint = kDefunt + "4001";
+  AjouteActif("PRIMEUNI", kConjoint + "07001001", 100000, "", Texte(33, "O"));
+  AjouteActif("PREVPERS", kConjoint + "32001001", 0, "", [](const char* f) { EcritReelItemHF(f, 8, 20000); });
+  AjouteDesignation(kConjoint + "07001001", conjoint, 0.5f);
+  AjouteDesignation(kConjoint + "32001001", conjoint, 1);
+  HRaz("SUCCRESE");
+  EcritTexteItemHF("SUCCRESE", 1, kDefunt);
+  EcritTexteItemHF("SUCCRESE", 2, "4");
+  EcritTexteItemHF("SUCCRESE", 3, "001");
+  EcritReelItemHF("SUCCRESE", 46, 5000);
+  HAjoute("SUCCRESE");
+  CalculSecondDeces = true;
+  CalculeActifSuccessoral(kDefunt);
+  CalculSecondDeces = false;
+  EXPECT_FLOAT_EQ(ActifSuccessoral[5].Actif, 50000 + 20000 - 5000);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[10].Passif, 50000 - 5000);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+using ReturnsTest = MenageTest;
+
+TEST_F(ReturnsTest, ReturnedAndOwnPartsLeaveTheEstate) {
+  ListeRetoursBiens.Ajoute({"VALMOBIL", kDefunt + "04001001", "", "O", 100, "O", 40});
+  ListeRetoursBiens.Ajoute({"VALMOBIL", kDefunt + "04001002", "", "N", 0, "O", 30});
+  ListeRetoursBiens.Ajoute({"VALMOBIL", kDefunt + "04001003", "", "N", 0, "N", 50});
+  const struct {
+    std::string cle;
+    double attendu;
+  } cas[] = {{kDefunt + "04001001", 0},
+             {kMenage + "04001001", 0},  // the holder digit is not compared
+             {kDefunt + "04001002", 700},
+             {kDefunt + "04001003", 1000},
+             {kDefunt + "04001004", 1000}};
+  for (const auto& c : cas) EXPECT_DOUBLE_EQ(AppliqueRetourBien(c.cle, 1000), c.attendu) << c.cle;
+}
+
+TEST_F(ReturnsTest, AssetsReceivedFromALivingDonorReturnToHimInTheSecondOrder) {
+  AjouteActif("VALMOBIL", kDefunt + "04001001", 1000);
+  AjouteActif("VALMOBIL", kDefunt + "04001002", 1000);
+  HRaz("DONATEUR");
+  EcritTexteItemHF("DONATEUR", 1, kDefunt);
+  EcritTexteItemHF("DONATEUR", 2, "001");
+  HAjoute("DONATEUR");
+  HRaz("BIENRECU");
+  EcritTexteItemHF("BIENRECU", 1, kDefunt + "04001001");
+  EcritTexteItemHF("BIENRECU", 2, kDefunt + "001");
+  EcritTexteItemHF("BIENRECU", 3, "001");
+  EcritTexteItemHF("BIENRECU", 22, "O");
+  HAjoute("BIENRECU");
+  PrepareRetoursBiens(kDefunt);
+  EXPECT_EQ(ListeRetoursBiens.Nb(), 0);  // first order of heirs
+  ModifieClient(kDefunt, 22, "2");
+  PrepareRetoursBiens(kDefunt);
+  ASSERT_EQ(ListeRetoursBiens.Nb(), 2);
+  EXPECT_EQ(ListeRetoursBiens[1].Retour, "O");
+  EXPECT_EQ(ListeRetoursBiens[1].PourcentageRetour, 100);
+  EXPECT_EQ(ListeRetoursBiens[2].Retour, "N");
+}
+
+}  // namespace
+}  // namespace velmora
