@@ -126,11 +126,9 @@ void EchecEnregistrement() {
 // The chooser of a list until one of the closing answers; "DET" is left to
 // the caller.
 void ChoisitLigne(const std::vector<std::string>& lignes, const std::string& aide,
-                  const std::string& reglages, const std::string& largeurs, int& ligne,
-                  std::string& reponse) {
+                  const std::string& largeurs, int& ligne, std::string& reponse) {
   const int n = static_cast<int>(lignes.size()) - 1;
   ChoisitDansTableVision(1, n, lignes, largeurs, aide, ligne, ligne, reponse);
-  (void)reglages;
   if (reponse.empty()) reponse = "ESC";
   if (ligne < 1 || ligne > n) ligne = 1;
 }
@@ -473,10 +471,13 @@ bool EnregistreBienRecu(const std::string& type, const std::string& cle, const s
     EcritReelItemHF("BIENRECU", kBrMontants,
                     static_cast<float>(ChampReel("MONTANT," + std::to_string(k + 1))), k);
   EcritReelItemHF("BIENRECU", kBrValeur, static_cast<float>(ChampReel("EPOQUE")));
-  EcritTexteItemHF("BIENRECU", kBrTierce, MetEnMajuscules(Champ("TIERCE")));
-  EcritTexteItemHF("BIENRECU", kBrDecede, MetEnMajuscules(Champ("DECEDE")));
-  SetItemInt16("BIENRECU", kBrAge,
-               static_cast<int16_t>(ConvertitEnEntier(SupprimeEspaces(Champ("AGEUS")))));
+  // A hidden question keeps what the usufructuary display decided for it.
+  const std::string tierce = MetEnMajuscules(Champ("TIERCE"));
+  const std::string decede = MetEnMajuscules(Champ("DECEDE"));
+  const std::string age = SupprimeEspaces(Champ("AGEUS"));
+  if (!EstVide(tierce)) EcritTexteItemHF("BIENRECU", kBrTierce, tierce);
+  if (!EstVide(decede)) EcritTexteItemHF("BIENRECU", kBrDecede, decede);
+  if (!age.empty()) SetItemInt16("BIENRECU", kBrAge, static_cast<int16_t>(ConvertitEnEntier(age)));
   SetItemInt16("BIENRECU", kBrDuree,
                type == "33103"
                    ? static_cast<int16_t>(ConvertitEnEntier(SupprimeEspaces(Champ("DUREE"))))
@@ -740,6 +741,7 @@ void GereListeBiensDonnes(const std::string& themeAide, const std::string& cleBi
     if (lignes.size() == 1) {
       AjouteDonation(cleBien, fichier, bien, reponse);
       if (reponse == "ESC") return;
+      reponse.clear();  // the list now shows the new donation
       continue;
     }
     EnvoieCommandeWD("OUVRE,LSTDON1.WDW");
@@ -748,7 +750,7 @@ void GereListeBiensDonnes(const std::string& themeAide, const std::string& cleBi
     if (tronquee) EnvoieCommandeWD("INFO,Seules les 999 premières lignes sont affichées.");
     int ligne = 1;
     for (;;) {
-      ChoisitLigne(lignes, themeAide, "", "", ligne, reponse);
+      ChoisitLigne(lignes, themeAide, "", ligne, reponse);
       if (reponse == "DET") {
         Donation d;
         d.cle = cles[ligne];
@@ -808,6 +810,7 @@ void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& 
     if (lignes.size() == 1) {
       AjouteBienRecu(typeAcquisition, themeAide, cleBien, reponse, bien, fichier);
       if (reponse == "ESC") return;
+      reponse.clear();
       continue;
     }
     EnvoieCommandeWD("OUVRE,LSTRECU.WDW");
@@ -816,10 +819,7 @@ void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& 
     if (tronquee) EnvoieCommandeWD("INFO,Seules les 999 premières lignes sont affichées.");
     int ligne = 1;
     for (;;) {
-      const int n = static_cast<int>(lignes.size()) - 1;
-      ChoisitDansTableVision(1, n, lignes, "50,10", themeAide, ligne, ligne, reponse);
-      if (reponse.empty()) reponse = "ESC";
-      if (ligne < 1 || ligne > n) ligne = 1;
+      ChoisitLigne(lignes, themeAide, "50,10", ligne, reponse);
       if (reponse == "DET") {
         std::string r;
         SaisitBienRecu(typeAcquisition, cles[ligne], "UPD", r, kAideRecu, bien, fichier);
