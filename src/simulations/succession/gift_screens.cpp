@@ -819,7 +819,7 @@ void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& 
     if (tronquee) EnvoieCommandeWD("INFO,Seules les 999 premières lignes sont affichées.");
     int ligne = 1;
     for (;;) {
-      ChoisitLigne(lignes, themeAide, "50,10", ligne, reponse);
+      ChoisitLigne(lignes, themeAide, "", ligne, reponse);
       if (reponse == "DET") {
         std::string r;
         SaisitBienRecu(typeAcquisition, cles[ligne], "UPD", r, kAideRecu, bien, fichier);
