@@ -1,0 +1,877 @@
+#include "simulations/succession/gift_screens.h"
+
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "calc/donations/donations.h"
+#include "calc/dossier/choosers.h"
+#include "calc/dossier/client_helpers.h"
+#include "calc/record_access.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/screens/entry_checks.h"
+#include "foundation/screens/fixed_column_list.h"
+#include "foundation/screens/help_window.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "simulations/succession/donor_screens.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kMaxLignes = 999;
+const std::string kSansDonateur(12, '0');
+
+// BIENSDON items.
+constexpr int kBdDonataire = 1;
+constexpr int kBdNumero = 2;
+constexpr int kBdBien = 3;
+constexpr int kBdDate = 6;
+constexpr int kBdMontants = 9;
+constexpr int kBdValeur = 13;
+constexpr int kBdDonateur = 16;
+constexpr int kBdDuree = 21;
+constexpr int kBdMarqueur = 22;
+constexpr int kBdArt787 = 23;
+constexpr int kBdDateUsufruit = 26;
+constexpr int kBdArt790 = 27;
+constexpr int kBdFondsCommerce = 28;
+constexpr int kBdPassif = 29;
+constexpr int kBdUsufruit = 30;
+constexpr int kBdSoulte = 31;
+
+// BIENRECU items.
+constexpr int kBrBien = 1;
+constexpr int kBrDonateur = 2;
+constexpr int kBrNumero = 3;
+constexpr int kBrMontants = 5;
+constexpr int kBrDate = 8;
+constexpr int kBrValeur = 9;
+constexpr int kBrTierce = 10;
+constexpr int kBrDecede = 11;
+constexpr int kBrAge = 12;
+constexpr int kBrType = 15;
+constexpr int kBrValeursDemembrement = 16;
+constexpr int kBrDuree = 17;
+constexpr int kBrMarqueur = 18;
+constexpr int kBrRetour = 22;
+
+const char* const kAideDonation = "LES DONATIONS;SAISIE DES DONATIONS REALISEES SUR UN BIEN PROPRE";
+const char* const kAideRecu =
+    "Démembrements de propriété;SAISIE DES BIENS RECUS PAR DONATION OU HERITAGE";
+
+using Image = std::vector<uint8_t>;
+
+Image Copie(const char* fichier) {
+  const uint8_t* t = TamponHF(fichier);
+  return Image(t, t + BufferSize(fichier));
+}
+void Remet(const char* fichier, const Image& image) {
+  std::copy(image.begin(), image.end(), TamponHF(fichier));
+}
+
+std::string Droite(const std::string& s) { return SupprimeBlancs(s, 2); }
+std::string Champ(const std::string& nom) {
+  std::string v;
+  RecupereChamp(nom, 0, v);
+  return v;
+}
+double ChampReel(const std::string& nom) {
+  return static_cast<double>(ConvertitEnReel(SupprimeEspaces(Champ(nom))));
+}
+std::string SansDecimales(double x) { return std::to_string(std::llround(x)); }
+std::string VideSiZero(double x) { return std::llround(x) == 0 ? "" : SansDecimales(x); }
+std::string Montant(double x) {
+  if (std::fabs(x - std::round(x)) < 0.005) return SansDecimales(x);
+  return ReelEnChaine(x, 0, 2);
+}
+std::string OuiNon(const std::string& v, const char* defaut) {
+  const std::string m = MetEnMajuscules(v);
+  if (std::string(defaut) == "N") return m == "O" ? "O" : "N";
+  return m == "N" ? "N" : "O";
+}
+std::string DateListe(const std::string& d) {
+  return CopyFrom(d, 7, 2) + "-" + CopyFrom(d, 5, 2) + "-" + CopyFrom(d, 1, 4);
+}
+
+// The value of the asset, read from its record buffer (the fourth item of
+// every asset file).
+float ValeurBien(const std::string& fichier, const uint8_t* bien) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  if (!f || !bien || f->items.size() < 4 || f->items[3].symbole != 'R') return 0;
+  float v = 0;
+  std::memcpy(&v, bien + f->items[3].offset, sizeof v);
+  return v;
+}
+
+void Titre(const std::string& titre) {
+  AfficheChamp("TITRE", titre);
+  EnvoieCommandeWD("WINDOWS,TCOURANT," + titre);
+}
+
+void FermeEcran() {
+  EnvoieCommandeWD("FERME");
+  VideRubriquesExclues();
+}
+
+void EchecEnregistrement() {
+  EnvoieCommandeWD("ERREUR,L'enregistrement a échoué : rien n'est modifié.");
+}
+
+// The chooser of a list until one of the closing answers; "DET" is left to
+// the caller.
+void ChoisitLigne(const std::vector<std::string>& lignes, const std::string& aide,
+                  const std::string& largeurs, int& ligne, std::string& reponse) {
+  const int n = static_cast<int>(lignes.size()) - 1;
+  ChoisitDansTableVision(1, n, lignes, largeurs, aide, ligne, ligne, reponse);
+  if (reponse.empty()) reponse = "ESC";
+  if (ligne < 1 || ligne > n) ligne = 1;
+}
+
+// ---- Donations made ---------------------------------------------------------
+
+struct Donation {
+  std::string cle;  // 33
+  char mode = '1';
+  std::string fichier;
+  const uint8_t* bien = nullptr;
+  Image copies[2];
+};
+
+char ModeDonation(const std::string& cle) {
+  const std::string successible = CopyFrom(cle, 18, 13);
+  if (CopyFrom(cle, 9, 1) == "3" && EstEnfantCommun(successible)) return '3';
+  const std::string p = CopyFrom(cle, 26, 1);
+  return p.empty() ? '1' : p[0];
+}
+
+std::string AvecDonateur(std::string cle, char p) {
+  if (cle.size() >= 26) cle[25] = p;
+  return cle;
+}
+
+void ChargeDonation(Donation& d) {
+  HRaz("BIENSDON");
+  const int nb = d.mode == '3' ? 2 : 1;
+  for (int k = 0; k < nb; ++k) {
+    const std::string cle = d.mode == '3' ? AvecDonateur(d.cle, static_cast<char>('1' + k)) : d.cle;
+    if (!LitEnregistrementExact("BIENSDON", "CODBIEN", cle)) {
+      HRaz("BIENSDON");
+      EcritTexteItemHF("BIENSDON", kBdBien, CopyFrom(cle, 1, 17));
+      EcritTexteItemHF("BIENSDON", kBdDonataire, CopyFrom(cle, 18, 13));
+      EcritTexteItemHF("BIENSDON", kBdNumero, CopyFrom(cle, 31, 3));
+      EcritTexteItemHF("BIENSDON", kBdMarqueur, "E");
+      EcritTexteItemHF("BIENSDON", kBdDate, DonneDateDuJour(0));
+      EcritReelItemHF("BIENSDON", kBdValeur, ValeurBien(d.fichier, d.bien));
+    }
+    d.copies[k] = Copie("BIENSDON");
+  }
+  if (nb == 1) d.copies[1] = d.copies[0];
+}
+
+void AffichePersonne(const std::string& code, const char* age, const char* naissance) {
+  const SavedBuffer client("CLIENT", "CODCLI");
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return;
+  const std::string n = TexteItemHF("CLIENT", 15);
+  AfficheChamp(age, std::to_string(CalculeAge(n, DonneDateDuJour(0), 0)));
+  AfficheChamp(naissance, n);
+}
+
+void AfficheDonation(Donation& d) {
+  const std::string rubrique = CopyFrom(d.cle, 10, 5);
+  AfficheChamp("DONATIONENT", rubrique == "60002" ? "1" : "0");
+  AfficheChamp("PLAFONDA790A", "500000");
+  for (auto& c : d.copies) {
+    Remet("BIENSDON", c);
+    if (TexteItemHF("BIENSDON", kBdSoulte) != "O") EcritTexteItemHF("BIENSDON", kBdSoulte, "N");
+    c = Copie("BIENSDON");
+  }
+  Remet("BIENSDON", d.copies[0]);
+  if (rubrique == "60002") {
+    const SavedBuffer participation("PARTICIP", "CODCLEF");
+    if (LitEnregistrementExact("PARTICIP", "CODCLEF", CopyFrom(d.cle, 1, 17))) {
+      const std::string forme = TexteItemHF("PARTICIP", 8);
+      AfficheChamp("EINDIVIDUELLE", forme == "01006" || forme == "01999" ? "1" : "0");
+      AfficheChamp("SCI", forme == "01007" ? "1" : "0");
+      EnvoieCommandeWD("ECRAN,SELECTION,+,SOULTE");
+      EnvoieCommandeWD("ECRAN,SELECTION,+,LIBELLE1_4");
+      AfficheChamp("SOULTE", TexteItemHF("BIENSDON", kBdSoulte));
+    }
+  }
+  AfficheChamp("PROPRI", std::string(1, d.mode));
+  const std::string dossier = CopyFrom(d.cle, 1, 8);
+  AffichePersonne(dossier + "1", "AGECLI", "NAISSCLI");
+  if (SituationCouple >= 1 && SituationCouple <= 3)
+    AffichePersonne(dossier + "2", "AGECON", "NAISSCON");
+  {
+    const SavedBuffer succrese("SUCCRESE", "CODSUCC");
+    if (LitEnregistrementExact("SUCCRESE", "CODSUCC", CopyFrom(d.cle, 18, 13))) {
+      AfficheChamp("DONATAIRE", SupprimeEspaces(TexteItemHF("SUCCRESE", 5)) + " " +
+                                    SupprimeEspaces(TexteItemHF("SUCCRESE", 4)));
+      const std::string n = TexteItemHF("SUCCRESE", 6);
+      AfficheChamp("AGEDONATAIRE", std::to_string(CalculeAge(n, DonneDateDuJour(0), 0)));
+      AfficheChamp("NAISSSUC", n);
+    }
+  }
+  if (d.mode != '3') {
+    if (d.mode == '1') AfficheChamp("PARENTE2", "-");
+    if (d.mode == '2') AfficheChamp("PARENTE1", "-");
+    AfficheChamp("TYPECOUPLE", std::to_string(SituationCouple));
+  }
+  AfficheChamp("DATEDON", TexteItemHF("BIENSDON", kBdDate));
+  AfficheChamp("DUREE", std::to_string(ItemInt16("BIENSDON", kBdDuree)));
+  AfficheChamp("EPOQUE", VideSiZero(ReelItemHF("BIENSDON", kBdValeur)));
+  AfficheChamp("ART787", OuiNon(TexteItemHF("BIENSDON", kBdArt787), "N"));
+  AfficheChamp("ART790", OuiNon(TexteItemHF("BIENSDON", kBdArt790), "N"));
+  AfficheChamp("VALFONDCOM", Montant(ReelItemHF("BIENSDON", kBdFondsCommerce)));
+  const float passif = ReelItemHF("BIENSDON", kBdPassif);
+  AfficheChamp("PASSIF", std::llround(passif) != 0 ? "O" : "N");
+  AfficheChamp("MTTPASSIF", std::llround(passif) != 0 ? Montant(passif) : "");
+  auto partenaire = [&](char p, const Image& copie) {
+    Remet("BIENSDON", copie);
+    const std::string s(1, p);
+    AfficheChamp("MTTUSPAT" + s, Montant(ReelItemHF("BIENSDON", kBdMontants, 0)));
+    AfficheChamp("MTTNPPAT" + s, Montant(ReelItemHF("BIENSDON", kBdMontants, 1)));
+    AfficheChamp("MTTPPPAT" + s, Montant(ReelItemHF("BIENSDON", kBdMontants, 2)));
+    AfficheChamp("DONAT" + s, OuiNon(TexteItemHF("BIENSDON", kBdDonateur), "N"));
+    AfficheChamp("DATEUS" + s, TexteItemHF("BIENSDON", kBdDateUsufruit));
+    AfficheChamp("USSUCC" + s, TexteItemHF("BIENSDON", kBdUsufruit));
+  };
+  if (d.mode == '3') {
+    partenaire('1', d.copies[0]);
+    partenaire('2', d.copies[1]);
+  } else {
+    partenaire(d.mode, d.copies[0]);
+  }
+  Remet("BIENSDON", d.copies[0]);
+  EnvoieCommandeWD("EXECUTE,GEREECRAN");
+}
+
+// Replaces every row of the donation by the screen's: one transaction, so a
+// failure leaves the earlier rows in place.
+bool EnregistreDonation(Donation& d) {
+  TransactionHF transaction;
+  const std::string dossier = CopyFrom(d.cle, 1, 8);
+  HLitRecherche("BIENSDON", "CODBIEN", dossier);
+  while (!HEnDehors()) {
+    const std::string bien = TexteItemHF("BIENSDON", kBdBien);
+    if (CopyFrom(bien, 1, 8) != dossier) break;
+    const std::string donataire = TexteItemHF("BIENSDON", kBdDonataire);
+    if (CopyFrom(bien, 10, 8) == CopyFrom(d.cle, 10, 8) &&
+        CopyFrom(donataire, 1, 8) == CopyFrom(d.cle, 18, 8) &&
+        CopyFrom(donataire, 10, 4) == CopyFrom(d.cle, 27, 4) &&
+        TexteItemHF("BIENSDON", kBdNumero) == CopyFrom(d.cle, 31, 3))
+      HSupprime("BIENSDON");
+    HLitSuivant("BIENSDON", "CODBIEN");
+  }
+  const std::string date = Champ("DATEDON");
+  const int16_t duree = static_cast<int16_t>(ConvertitEnEntier(SupprimeEspaces(Champ("DUREE"))));
+  const float epoque = static_cast<float>(ChampReel("EPOQUE"));
+  const float passif = static_cast<float>(ChampReel("MTTPASSIF"));
+  const std::string soulte = Champ("SOULTE");
+  const std::string art787 = MetEnMajuscules(Champ("ART787"));
+  const std::string art790 = MetEnMajuscules(Champ("ART790"));
+  const float fonds = static_cast<float>(ChampReel("VALFONDCOM"));
+  auto ecrit = [&](Image& copie, char p) {
+    Remet("BIENSDON", copie);
+    EcritTexteItemHF("BIENSDON", kBdDate, date);
+    SetItemInt16("BIENSDON", kBdDuree, duree);
+    EcritReelItemHF("BIENSDON", kBdValeur, epoque);
+    EcritReelItemHF("BIENSDON", kBdPassif, passif);
+    EcritTexteItemHF("BIENSDON", kBdSoulte, soulte);
+    EcritTexteItemHF("BIENSDON", kBdArt787, art787);
+    EcritTexteItemHF("BIENSDON", kBdArt790, art790);
+    EcritReelItemHF("BIENSDON", kBdFondsCommerce, fonds);
+    const std::string s(1, p);
+    EcritTexteItemHF("BIENSDON", kBdDonateur, MetEnMajuscules(Champ("DONAT" + s)));
+    EcritTexteItemHF("BIENSDON", kBdDateUsufruit, Champ("DATEUS" + s));
+    EcritReelItemHF("BIENSDON", kBdMontants, static_cast<float>(ChampReel("MTTUSPAT" + s)), 0);
+    EcritReelItemHF("BIENSDON", kBdMontants, static_cast<float>(ChampReel("MTTNPPAT" + s)), 1);
+    EcritReelItemHF("BIENSDON", kBdMontants, static_cast<float>(ChampReel("MTTPPPAT" + s)), 2);
+    EcritTexteItemHF("BIENSDON", kBdUsufruit, Champ("USSUCC" + s));
+    EcritTexteItemHF("BIENSDON", kBdMarqueur, "E");
+    HAjoute("BIENSDON");
+    CalculeBienDonne('P', AvecDonateur(d.cle, p), d.fichier, d.bien);
+  };
+  if (d.mode == '3') {
+    ecrit(d.copies[0], '1');
+    ecrit(d.copies[1], '2');
+  } else {
+    ecrit(d.copies[0], d.mode);
+  }
+  if (transaction.Valide()) return true;
+  EchecEnregistrement();
+  return false;
+}
+
+void SaisitDonation(Donation& d, const std::string& action, std::string& reponse) {
+  ChargeDonation(d);
+  EnvoieCommandeWD("OUVRE,DONATIONS.WDW");
+  AfficheDonation(d);
+  std::string code;
+  if (action == "DST") {
+    EnvoieCommandeWD("ECRAN,SELECTION,-,*");
+    code = ConfirmeSuppression(d.cle);
+  } else {
+    for (;;) {
+      EnvoieCommandeWD("ECRAN,SAISIE/CR/CONTROLE");
+      code = CopyFrom(ReponseWD, 1, 3);
+      if (code.empty()) code = "ESC";  // a host that stopped answering
+      if (code == "ESC") break;
+      if (code == "TF1") AfficheAide(kAideDonation);
+      if (code != "TF0") continue;
+      bool valide = true;
+      for (const char* champ : {"DATEDON", "DATEUS1", "DATEUS2"}) {
+        if (!EstVide(Champ(champ)) && !ControleChampDate(champ)) {
+          valide = false;
+          break;
+        }
+      }
+      if (valide && EnregistreDonation(d)) break;
+    }
+  }
+  FermeEcran();
+  reponse = code;
+}
+
+void AjouteDonation(const std::string& cleBien, const std::string& fichier, const uint8_t* bien,
+                    std::string& reponse) {
+  std::string code = CopyFrom(cleBien, 1, 9);
+  ChoisitSuccessible(code, reponse);
+  if (reponse == "ESC") return;
+  Donation d;
+  d.cle = NouveauCodeBienDonne(CopyFrom(cleBien, 1, 17) + CopyFrom(code, 1, 13));
+  d.mode = ModeDonation(d.cle);
+  d.fichier = fichier;
+  d.bien = bien;
+  SaisitDonation(d, "NEW", reponse);
+}
+
+void SupprimeDonation(const std::string& cle, const std::string& fichier, const uint8_t* bien) {
+  Donation d;
+  d.cle = cle;
+  d.mode = ModeDonation(cle);
+  d.fichier = fichier;
+  d.bien = bien;
+  std::string reponse;
+  SaisitDonation(d, "DST", reponse);
+  if (reponse == "ESC") return;
+  TransactionHF transaction;
+  const std::string bienCle = CopyFrom(cle, 1, 17);
+  HLitRecherche("BIENSDON", "CODBIEN", bienCle);
+  while (!HEnDehors() && CopyFrom(TexteCleHF("BIENSDON", "CODBIEN"), 1, 17) == bienCle) {
+    if (TexteItemHF("BIENSDON", kBdNumero) == CopyFrom(cle, 31, 3)) HSupprime("BIENSDON");
+    HLitSuivant("BIENSDON", "CODBIEN");
+  }
+  {
+    const SavedBuffer client("CLIENT", "CODCLI");
+    const std::string dossier = CopyFrom(cle, 1, 8);
+    if (d.mode == '3') {
+      EcritIndicateurClientRang(dossier + "1", 2, "N");
+      EcritIndicateurClientRang(dossier + "2", 2, "N");
+    } else {
+      EcritIndicateurClientRang(CopyFrom(cle, 1, 9), 2, "N");
+      // A jointly held asset has no record of its own: the donor's stands for it.
+      if (CopyFrom(cle, 9, 1) == "3") EcritIndicateurClientRang(dossier + d.mode, 2, "N");
+    }
+  }
+  if (!transaction.Valide()) EchecEnregistrement();
+}
+
+// ---- Transmissions received -------------------------------------------------
+
+void AfficheUsufruitier(const std::string& type) {
+  if (std::llround(ChampReel("MONTANT,2")) == 0) {
+    EnvoieCommandeWD("ECRAN,SELECTION,I,TIERCE");
+    EnvoieCommandeWD("ECRAN,SELECTION,I,DECEDE");
+    for (const char* champ : {"LIB1", "LIB2", "LIB3", "LIB4", "LIB5", "LIB6", "TIERCE", "DECEDE",
+                              "AGEUS"})
+      AfficheChamp(champ, "");
+    EcritTexteItemHF("BIENRECU", kBrTierce, "N");
+    EcritTexteItemHF("BIENRECU", kBrDecede, "N");
+    SetItemInt16("BIENRECU", kBrAge, 0);
+  } else {
+    EnvoieCommandeWD("ECRAN,SELECTION,+,TIERCE");
+    AfficheChamp("LIB1", "Usufruitier tierce personne ?");
+    AfficheChamp("LIB3", "(O/N)");
+    AfficheChamp("TIERCE", TexteItemHF("BIENRECU", kBrTierce));
+    if (MetEnMajuscules(TexteItemHF("BIENRECU", kBrTierce)) == "O") {
+      EnvoieCommandeWD("ECRAN,SELECTION,+,DECEDE");
+      AfficheChamp("LIB2", "Est il décédé ?");
+      AfficheChamp("LIB4", "(O/N)");
+      AfficheChamp("DECEDE", TexteItemHF("BIENRECU", kBrDecede));
+    } else {
+      EnvoieCommandeWD("ECRAN,SELECTION,I,DECEDE");
+      EcritTexteItemHF("BIENRECU", kBrDecede, "N");
+      for (const char* champ : {"LIB2", "LIB4", "DECEDE"}) AfficheChamp(champ, "");
+    }
+  }
+  std::string decesDonateur, donateurDecede;
+  {
+    const SavedBuffer donateur("DONATEUR", "CODDONAT");
+    if (LitEnregistrementExact("DONATEUR", "CODDONAT", TexteItemHF("BIENRECU", kBrDonateur))) {
+      decesDonateur = TexteItemHF("DONATEUR", 7);
+      donateurDecede = TexteItemHF("DONATEUR", 6);
+    }
+  }
+  if (MetEnMajuscules(Champ("DECEDE")) == "N" && !(Champ("DATEDON") < decesDonateur) &&
+      donateurDecede == "O" && type != "33103") {
+    EnvoieCommandeWD("ECRAN,SELECTION,+,AGEUS");
+    AfficheChamp("LIB5", "Age usufruitier actuellement.:");
+    AfficheChamp("LIB6", "ans");
+    AfficheChamp("AGEUS", FormateEntier(ItemInt16("BIENRECU", kBrAge), 2));
+  } else {
+    EnvoieCommandeWD("ECRAN,SELECTION,I,AGEUS");
+    for (const char* champ : {"LIB5", "LIB6", "AGEUS"}) AfficheChamp(champ, "");
+  }
+}
+
+void AfficheBienRecu(const std::string& type, const std::string& cle) {
+  std::string nom;
+  {
+    const SavedBuffer donateur("DONATEUR", "CODDONAT");
+    if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
+      nom = Droite(TexteItemHF("DONATEUR", 4)) + " " + Droite(TexteItemHF("DONATEUR", 3));
+  }
+  if (type == "33103") {
+    EnvoieCommandeWD("ECRAN,SELECTION,+,TEMPORAIRE");
+    AfficheChamp("DUREE", std::to_string(ItemInt16("BIENRECU", kBrDuree)));
+  } else {
+    SetItemInt16("BIENRECU", kBrDuree, 0);
+  }
+  AfficheChamp("DONATEUR", nom);
+  for (int k = 0; k < 3; ++k)
+    AfficheChamp("MONTANT," + std::to_string(k + 1),
+                 VideSiZero(ReelItemHF("BIENRECU", kBrMontants, k)));
+  AfficheChamp("EPOQUE", VideSiZero(ReelItemHF("BIENRECU", kBrValeur)));
+  AfficheChamp("DATEDON", TexteItemHF("BIENRECU", kBrDate));
+  const std::string retour = OuiNon(TexteItemHF("BIENRECU", kBrRetour), "O");
+  EcritTexteItemHF("BIENRECU", kBrRetour, retour);
+  AfficheChamp("DROITRETOUR", retour);
+  AfficheUsufruitier(type);
+}
+
+bool EnregistreBienRecu(const std::string& type, const std::string& cle, const std::string& fichier,
+                        const std::string& action, const uint8_t* bien) {
+  TransactionHF transaction;
+  Image image = Copie("BIENRECU");
+  const bool existe = action != "NEW" && LitEnregistrementExact("BIENRECU", "CODRECU", cle);
+  Remet("BIENRECU", image);
+  EcritTexteItemHF("BIENRECU", kBrBien, CopyFrom(cle, 1, 17));
+  EcritTexteItemHF("BIENRECU", kBrDonateur, CopyFrom(cle, 18, 12));
+  EcritTexteItemHF("BIENRECU", kBrNumero, CopyFrom(cle, 30, 3));
+  EcritTexteItemHF("BIENRECU", kBrDate, Champ("DATEDON"));
+  EcritTexteItemHF("BIENRECU", kBrType, type);
+  for (int k = 0; k < 3; ++k)
+    EcritReelItemHF("BIENRECU", kBrMontants,
+                    static_cast<float>(ChampReel("MONTANT," + std::to_string(k + 1))), k);
+  EcritReelItemHF("BIENRECU", kBrValeur, static_cast<float>(ChampReel("EPOQUE")));
+  // A hidden question keeps what the usufructuary display decided for it.
+  const std::string tierce = MetEnMajuscules(Champ("TIERCE"));
+  const std::string decede = MetEnMajuscules(Champ("DECEDE"));
+  const std::string age = SupprimeEspaces(Champ("AGEUS"));
+  if (!EstVide(tierce)) EcritTexteItemHF("BIENRECU", kBrTierce, tierce);
+  if (!EstVide(decede)) EcritTexteItemHF("BIENRECU", kBrDecede, decede);
+  if (!age.empty()) SetItemInt16("BIENRECU", kBrAge, static_cast<int16_t>(ConvertitEnEntier(age)));
+  SetItemInt16("BIENRECU", kBrDuree,
+               type == "33103"
+                   ? static_cast<int16_t>(ConvertitEnEntier(SupprimeEspaces(Champ("DUREE"))))
+                   : int16_t{0});
+  EcritTexteItemHF("BIENRECU", kBrRetour, OuiNon(Champ("DROITRETOUR"), "O"));
+  EcritTexteItemHF("BIENRECU", kBrMarqueur, "E");
+  if (existe)
+    HModifie("BIENRECU");
+  else
+    HAjoute("BIENRECU");
+  CalculeBienRecu("P", cle, fichier, bien);
+  if (transaction.Valide()) return true;
+  EchecEnregistrement();
+  return false;
+}
+
+void SaisitBienRecu(const std::string& type, const std::string& cle, const std::string& action,
+                    std::string& reponse, const std::string& aide, const uint8_t* bien,
+                    const std::string& fichier) {
+  if (action != "NEW") {
+    Image garde = Copie("BIENRECU");
+    if (!LitEnregistrementExact("BIENRECU", "CODRECU", cle)) Remet("BIENRECU", garde);
+  }
+  EnvoieCommandeWD("OUVRE,SAIRECU.WDW");
+  AfficheBienRecu(type, cle);
+  std::string code;
+  if (action == "DST") {
+    EnvoieCommandeWD("ECRAN,SELECTION,-,*");
+    code = ConfirmeSuppression(cle);
+  } else {
+    for (;;) {
+      EnvoieCommandeWD("ECRAN,SAISIE/CR/CONTROLE");
+      code = CopyFrom(ReponseWD, 1, 3);
+      if (code.empty()) code = "ESC";
+      if (code == "PGU") EnvoieCommandeWD("ECRAN,PREMIER,MONTANT,1");
+      if (code == "PGD") EnvoieCommandeWD("ECRAN,PREMIER,AGEUS");
+      if (code == "TF1") AfficheAide(aide);
+      EnvoieCommandeWD("ECRAN,COURANT");
+      const std::string courant = MetEnMajuscules(SupprimeEspaces(ChampCourantWD));
+      if (code == "ESC") break;
+      if (courant == "DATEDON" || courant == "MONTANT,2") {
+        AfficheUsufruitier(type);
+      } else if (courant == "TIERCE") {
+        const std::string tierce = MetEnMajuscules(Champ("TIERCE"));
+        EcritTexteItemHF("BIENRECU", kBrTierce, tierce);
+        AfficheUsufruitier(type);
+        if (tierce == "O") EnvoieCommandeWD("ECRAN,PREMIER,DECEDE");
+      } else if (courant == "DECEDE") {
+        const std::string decede = MetEnMajuscules(Champ("DECEDE"));
+        EcritTexteItemHF("BIENRECU", kBrDecede, decede);
+        AfficheUsufruitier(type);
+        if (decede == "N") EnvoieCommandeWD("ECRAN,PREMIER,AGEUS");
+      }
+      if (code != "TF0") continue;
+      // The usufructuary's questions follow the amounts as they stand now.
+      AfficheUsufruitier(type);
+      if (!ControleSaisieDonationRecue(cle)) continue;
+      if (!EstVide(Champ("DATEDON")) && !ControleChampDate("DATEDON")) continue;
+      if (EnregistreBienRecu(type, cle, fichier, action, bien)) break;
+    }
+  }
+  reponse = code;
+  FermeEcran();
+}
+
+void AjouteBienRecu(const std::string& type, const std::string& aide, const std::string& cleBien,
+                    std::string& reponse, const uint8_t* bien, const std::string& fichier) {
+  HRaz("BIENRECU");
+  std::string code = CopyFrom(cleBien, 1, 9);
+  ChoisitDonateur(code, reponse, aide);
+  if (reponse == "ESC") return;
+  const std::string cle = NouveauCodeBienRecu(CopyFrom(cleBien, 1, 17) + CopyFrom(code, 1, 12));
+  HRaz("BIENRECU");
+  SaisitBienRecu(type, cle, "NEW", reponse, aide, bien, fichier);
+}
+
+void SupprimeBienRecu(const std::string& type, const std::string& cle, const uint8_t* bien,
+                      const std::string& fichier) {
+  std::string reponse;
+  SaisitBienRecu(type, cle, "DST", reponse, kAideRecu, bien, fichier);
+  if (reponse == "ESC") return;
+  TransactionHF transaction;
+  if (LitEnregistrementExact("BIENRECU", "CODRECU", cle)) HSupprime("BIENRECU");
+  {
+    const SavedBuffer client("CLIENT", "CODCLI");
+    EcritIndicateurClientRang(CopyFrom(cle, 1, 9), 2, "N");
+  }
+  if (!transaction.Valide()) EchecEnregistrement();
+}
+
+// ---- Economic dismemberment ---------------------------------------------------
+
+std::string Pourcentage(double montant, double valeur) {
+  if (std::llround(valeur) == 0) return ReelEnChaine(0, 0, 2);
+  return ReelEnChaine(std::round(montant / valeur * 10000.0) / 100.0, 0, 2);
+}
+
+void AfficheDemembrement() {
+  const double valeur = ReelItemHF("BIENRECU", kBrValeur);
+  AfficheChamp("MTTEPOQUE", SansDecimales(valeur));
+  if (std::llround(ReelItemHF("BIENRECU", kBrMontants, 1)) != 0) {
+    AfficheChamp("SELECT1", "2");
+    EnvoieCommandeWD("ECRAN,SELECTION,I,USUFRUIT");
+    EnvoieCommandeWD("ECRAN,SELECTION,+,NUEPROP");
+    AfficheChamp("PARTNP", Pourcentage(ReelItemHF("BIENRECU", kBrMontants, 1), valeur));
+    AfficheChamp("MTTNP", Montant(ReelItemHF("BIENRECU", kBrValeursDemembrement, 1)));
+    AfficheChamp("AGEUS", std::to_string(ItemInt16("BIENRECU", kBrAge)));
+    AfficheChamp("PARTUS", "0");
+    AfficheChamp("MTTUS", "0");
+  } else {
+    AfficheChamp("SELECT1", "1");
+    EnvoieCommandeWD("ECRAN,SELECTION,+,USUFRUIT");
+    EnvoieCommandeWD("ECRAN,SELECTION,I,NUEPROP");
+    AfficheChamp("PARTUS", Pourcentage(ReelItemHF("BIENRECU", kBrMontants, 0), valeur));
+    AfficheChamp("MTTUS", Montant(ReelItemHF("BIENRECU", kBrValeursDemembrement, 0)));
+    AfficheChamp("PARTNP", "0");
+    AfficheChamp("MTTNP", "0");
+    AfficheChamp("AGEUS", "0");
+  }
+  AfficheChamp("DUREE", std::to_string(ItemInt16("BIENRECU", kBrDuree)));
+}
+
+bool EnregistreDemembrement(const std::string& cle, const std::string& fichier,
+                            const uint8_t* bien) {
+  TransactionHF transaction;
+  const std::string dossier = CopyFrom(cle, 1, 8);
+  HLitRecherche("BIENRECU", "CODRECU", dossier);
+  while (!HEnDehors()) {
+    const std::string k = TexteCleHF("BIENRECU", "CODRECU");
+    if (CopyFrom(k, 1, 8) != dossier) break;
+    if (CopyFrom(k, 10, 20) == CopyFrom(cle, 10, 20)) HSupprime("BIENRECU");
+    HLitSuivant("BIENRECU", "CODRECU");
+  }
+  HRaz("BIENRECU");
+  const double valeur = ChampReel("MTTEPOQUE");
+  EcritTexteItemHF("BIENRECU", kBrBien, CopyFrom(cle, 1, 17));
+  EcritTexteItemHF("BIENRECU", kBrDonateur, CopyFrom(cle, 18, 12));
+  EcritTexteItemHF("BIENRECU", kBrNumero, CopyFrom(cle, 30, 3));
+  EcritReelItemHF("BIENRECU", kBrValeur, static_cast<float>(valeur));
+  SetItemInt16("BIENRECU", kBrAge,
+               static_cast<int16_t>(ConvertitEnEntier(SupprimeEspaces(Champ("AGEUS")))));
+  EcritReelItemHF("BIENRECU", kBrMontants, static_cast<float>(ChampReel("PARTUS") / 100 * valeur), 0);
+  EcritReelItemHF("BIENRECU", kBrMontants, static_cast<float>(ChampReel("PARTNP") / 100 * valeur), 1);
+  EcritReelItemHF("BIENRECU", kBrMontants, 0, 2);
+  EcritReelItemHF("BIENRECU", kBrValeursDemembrement, static_cast<float>(ChampReel("MTTUS")), 0);
+  EcritReelItemHF("BIENRECU", kBrValeursDemembrement, static_cast<float>(ChampReel("MTTNP")), 1);
+  EcritReelItemHF("BIENRECU", kBrValeursDemembrement, 0, 2);
+  SetItemInt16("BIENRECU", kBrDuree,
+               static_cast<int16_t>(ConvertitEnEntier(SupprimeEspaces(Champ("DUREE")))));
+  EcritTexteItemHF("BIENRECU", kBrType, "33102");
+  EcritTexteItemHF("BIENRECU", kBrMarqueur, "E");
+  HAjoute("BIENRECU");
+  CalculeBienRecu("P", cle, fichier, bien);
+  if (transaction.Valide()) return true;
+  EchecEnregistrement();
+  return false;
+}
+
+void SaisitDemembrement(const std::string& cle, const std::string& fichier, const uint8_t* bien,
+                        std::string& reponse) {
+  if (!LitEnregistrementExact("BIENRECU", "CODRECU", cle)) HRaz("BIENRECU");
+  EnvoieCommandeWD("OUVRE,SAIRECU1.WDW");
+  AfficheDemembrement();
+  std::string code;
+  for (;;) {
+    EnvoieCommandeWD("ECRAN,SAISIE/CR/CONTROLE");
+    code = CopyFrom(ReponseWD, 1, 3);
+    if (code.empty()) code = "ESC";
+    if (code == "ESC") break;
+    if (code == "TF1") AfficheAide("Démembrement de propriété;");
+    if (code == "TF0" && EnregistreDemembrement(cle, fichier, bien)) break;
+  }
+  reponse = code;
+  FermeEcran();
+}
+
+void GereDemembrement(const std::string& cleBien, std::string& reponse, const uint8_t* bien,
+                      const std::string& fichier) {
+  const std::string bienCle = CopyFrom(cleBien, 1, 17);
+  bool donation = false;
+  std::string existante;
+  HLitRecherche("BIENRECU", "CODRECU", bienCle);
+  while (!HEnDehors()) {
+    const std::string k = TexteCleHF("BIENRECU", "CODRECU");
+    if (CopyFrom(k, 1, 17) != bienCle) break;
+    if (CopyFrom(k, 18, 12) != kSansDonateur)
+      donation = true;
+    else if (existante.empty())
+      existante = k;
+    HLitSuivant("BIENRECU", "CODRECU");
+  }
+  if (donation) {
+    EnvoieCommandeWD(
+        "OUINON,Ce bien a été acquis par Donation ou Héritage. Voulez vous remplacer ce type "
+        "d'acquisition par un démembrement économique ?");
+    if (ValeurRetourWD != 1) {
+      reponse = "ESC";
+      return;
+    }
+    TransactionHF transaction;
+    HLitRecherche("BIENRECU", "CODRECU", bienCle);
+    while (!HEnDehors() && CopyFrom(TexteCleHF("BIENRECU", "CODRECU"), 1, 17) == bienCle) {
+      HSupprime("BIENRECU");
+      HLitSuivant("BIENRECU", "CODRECU");
+    }
+    if (!transaction.Valide()) {
+      EchecEnregistrement();
+      reponse = "ESC";
+      return;
+    }
+    existante.clear();
+  }
+  const std::string cle =
+      !existante.empty()
+          ? existante
+          : NouveauCodeBienRecu(bienCle + kSansDonateur);
+  SaisitDemembrement(cle, fichier, bien, reponse);
+}
+
+}  // namespace
+
+bool EstEnfantCommun(const std::string& cleSuccessible) {
+  if (CopyFrom(cleSuccessible, 10, 1) != "1") return false;
+  const SavedBuffer enfant("ENFANT", "CODENF");
+  return ExisteEnregistrement("ENFANT", "CODENF",
+                              CopyFrom(cleSuccessible, 1, 8) + "3" + CopyFrom(cleSuccessible, 11, 3));
+}
+
+void GereListeBiensDonnes(const std::string& themeAide, const std::string& cleBien,
+                          const std::string& fichier, std::string& reponse, const uint8_t* bien) {
+  const std::string bienCle = CopyFrom(cleBien, 1, 17);
+  do {
+    reponse.clear();
+    std::vector<std::string> lignes(1), cles(1);
+    std::set<std::string> groupes;
+    bool tronquee = false;
+    HLitRecherche("BIENSDON", "CODBIEN", bienCle);
+    while (!HEnDehors()) {
+      const std::string cle = TexteCleHF("BIENSDON", "CODBIEN");
+      if (CopyFrom(cle, 1, 17) > bienCle) break;
+      const std::string date = TexteItemHF("BIENSDON", kBdDate);
+      if (date != "99991231" && groupes.insert(CopyFrom(cle, 27, 7)).second) {
+        if (static_cast<int>(lignes.size()) > kMaxLignes) {
+          tronquee = true;
+          break;
+        }
+        std::string nom, lien;
+        {
+          const SavedBuffer succrese("SUCCRESE", "CODSUCC");
+          if (LitEnregistrementExact("SUCCRESE", "CODSUCC", CopyFrom(cle, 18, 13))) {
+            nom = Droite(TexteItemHF("SUCCRESE", 5)) + " " + TexteItemHF("SUCCRESE", 4);
+            lien = LibelleAnnexe(TexteItemHF("SUCCRESE", 8));
+          }
+        }
+        lignes.push_back(CelluleSurePourCommande(nom) + "\t" + CelluleSurePourCommande(lien) +
+                         "\t" + CelluleSurePourCommande(DateListe(date)) + "\t");
+        cles.push_back(cle);
+      }
+      HLitSuivant("BIENSDON", "CODBIEN");
+    }
+    if (lignes.size() == 1) {
+      AjouteDonation(cleBien, fichier, bien, reponse);
+      if (reponse == "ESC") return;
+      reponse.clear();  // the list now shows the new donation
+      continue;
+    }
+    EnvoieCommandeWD("OUVRE,LSTDON1.WDW");
+    Titre("Liste des donations effectuées");
+    AfficheChamp("TITRE1", "Date");
+    if (tronquee) EnvoieCommandeWD("INFO,Seules les 999 premières lignes sont affichées.");
+    int ligne = 1;
+    for (;;) {
+      ChoisitLigne(lignes, themeAide, "", ligne, reponse);
+      if (reponse == "DET") {
+        Donation d;
+        d.cle = cles[ligne];
+        d.mode = ModeDonation(d.cle);
+        d.fichier = fichier;
+        d.bien = bien;
+        std::string r;
+        SaisitDonation(d, "UPD", r);
+        continue;
+      }
+      if (reponse == "ESC" || reponse == "INS" || reponse == "DEL" || reponse == "TF0") break;
+    }
+    EnvoieCommandeWD("FERME");
+    if (reponse == "DEL") SupprimeDonation(cles[ligne], fichier, bien);
+    if (reponse == "INS") {
+      std::string r;
+      AjouteDonation(cleBien, fichier, bien, r);
+    }
+  } while (reponse != "ESC" && reponse != "TF0");
+}
+
+void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& themeAide,
+                         const std::string& cleBien, std::string& reponse, const uint8_t* bien,
+                         const std::string& fichier) {
+  if (typeAcquisition == "33102") {
+    GereDemembrement(cleBien, reponse, bien, fichier);
+    return;
+  }
+  const std::string bienCle = CopyFrom(cleBien, 1, 17);
+  do {
+    reponse.clear();
+    std::vector<std::string> lignes(1), cles(1);
+    std::set<std::string> groupes;
+    bool tronquee = false;
+    HLitRecherche("BIENRECU", "CODRECU", bienCle);
+    while (!HEnDehors()) {
+      const std::string cle = TexteCleHF("BIENRECU", "CODRECU");
+      if (CopyFrom(cle, 1, 17) > bienCle) break;
+      const std::string date = TexteItemHF("BIENRECU", kBrDate);
+      if (date != "99991231" && groupes.insert(CopyFrom(cle, 27, 6)).second) {
+        if (static_cast<int>(lignes.size()) > kMaxLignes) {
+          tronquee = true;
+          break;
+        }
+        std::string nom;
+        {
+          const SavedBuffer donateur("DONATEUR", "CODDONAT");
+          if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
+            nom = Droite(TexteItemHF("DONATEUR", 4)) + " " + Droite(TexteItemHF("DONATEUR", 3));
+        }
+        lignes.push_back(CelluleSurePourCommande(nom) + "\t" +
+                         CelluleSurePourCommande(DateListe(date)) + "\t");
+        cles.push_back(cle);
+      }
+      HLitSuivant("BIENRECU", "CODRECU");
+    }
+    if (lignes.size() == 1) {
+      AjouteBienRecu(typeAcquisition, themeAide, cleBien, reponse, bien, fichier);
+      if (reponse == "ESC") return;
+      reponse.clear();
+      continue;
+    }
+    EnvoieCommandeWD("OUVRE,LSTRECU.WDW");
+    Titre("Liste des donations reçues");
+    AfficheChamp("TITRE1", "Date");
+    if (tronquee) EnvoieCommandeWD("INFO,Seules les 999 premières lignes sont affichées.");
+    int ligne = 1;
+    for (;;) {
+      ChoisitLigne(lignes, themeAide, "", ligne, reponse);
+      if (reponse == "DET") {
+        std::string r;
+        SaisitBienRecu(typeAcquisition, cles[ligne], "UPD", r, kAideRecu, bien, fichier);
+        continue;
+      }
+      if (reponse == "ESC" || reponse == "INS" || reponse == "DEL" || reponse == "TF0") break;
+    }
+    EnvoieCommandeWD("FERME");
+    if (reponse == "DEL") SupprimeBienRecu(typeAcquisition, cles[ligne], bien, fichier);
+    if (reponse == "INS") {
+      std::string r;
+      AjouteBienRecu(typeAcquisition, themeAide, cleBien, r, bien, fichier);
+    }
+  } while (reponse != "ESC" && reponse != "TF0");
+}
+
+void NettoieBiensDonnes(const std::string& cleAncienne, const std::string& cleNouvelle,
+                        const std::string& indicateurDonation) {
+  const std::string ancienne = CopyFrom(cleAncienne, 1, 17);
+  const std::string nouvelle = CopyFrom(cleNouvelle, 1, 17);
+  const bool garde = ancienne == nouvelle && MetEnMajuscules(indicateurDonation) == "O";
+  TransactionHF transaction;
+  HLitRecherche("BIENSDON", "CODBIEN", ancienne);
+  while (!HEnDehors() && TexteItemHF("BIENSDON", kBdBien) == ancienne) {
+    if (garde) {
+      EcritTexteItemHF("BIENSDON", kBdBien, nouvelle);
+      HModifie("BIENSDON");
+    } else {
+      HSupprime("BIENSDON");
+    }
+    HLitSuivant("BIENSDON", "CODBIEN");
+  }
+  if (!transaction.Valide()) EchecEnregistrement();
+}
+
+void NettoieBiensRecus(const std::string& cleAncienne, const std::string& cleNouvelle,
+                       const std::string& typeAcquisition) {
+  const std::string ancienne = CopyFrom(cleAncienne, 1, 17);
+  const std::string nouvelle = CopyFrom(cleNouvelle, 1, 17);
+  const bool garde = ancienne == nouvelle && !(typeAcquisition < "33101");
+  TransactionHF transaction;
+  HLitRecherche("BIENRECU", "CODRECU", ancienne);
+  while (!HEnDehors() && TexteItemHF("BIENRECU", kBrBien) == ancienne) {
+    if (garde) {
+      EcritTexteItemHF("BIENRECU", kBrBien, nouvelle);
+      HModifie("BIENRECU");
+    } else {
+      HSupprime("BIENRECU");
+    }
+    HLitSuivant("BIENRECU", "CODRECU");
+  }
+  if (!transaction.Valide()) EchecEnregistrement();
+}
+
+}  // namespace velmora
