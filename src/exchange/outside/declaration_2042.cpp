@@ -603,7 +603,7 @@ void Ovd2042::TransfereCasesDll() {
     switch (TypeValeurCase(valeur)) {
       case kValeurOuiNon: v = Majuscules(SansBlancs(valeur)) == "O" ? 1 : 0; break;
       case kValeurDate: v = DateCase(valeur); break;
-      default: v = std::round(NombreCase(valeur)); break;
+      default: v = NombreCase(valeur); break;
     }
     AffecteCaseEntreeOvd(numero, v);
   }

@@ -69,9 +69,10 @@ bool CalculeImpotOvd(const std::string& client, const std::string& /*annee*/, in
     c.ImpotComplementaire = 0;
     c.Imputations = LitCaseSortieOvd(310);
     c.NombreParts = static_cast<float>(LitCaseSortieOvd(976) / 100.0);
-    const auto parts = RepartitPrelevements(LitCaseSortieOvd(297), DonneTauxCSGPatrimoine(campagne),
-                                            DonneTauxCRDS(campagne),
-                                            DonneTauxPrelevementSolidarite(campagne));
+    const auto parts = RepartitPrelevements(LitCaseSortieOvd(297),
+                                            ValeurBareme(DonneTauxCSGPatrimoine(campagne)),
+                                            ValeurBareme(DonneTauxCRDS(campagne)),
+                                            ValeurBareme(DonneTauxPrelevementSolidarite(campagne)));
     c.PartCSG = parts.CSG;
     c.PartCRDS = parts.CRDS;
     c.PartPrelevementSolidarite = parts.Solidarite;

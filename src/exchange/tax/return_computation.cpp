@@ -92,7 +92,7 @@ bool CalculDeclarationInterne::Lancement(int32_t flag) {
   // Capital income: the flat tax, or the scale with the dividend allowance.
   double capitaux = 0, impotForfaitaire = 0;
   const double baseCapitaux = static_cast<double>(E(DR_2DC)) + E(DR_2TS) + E(DR_2TR);
-  const double tauxPFU = DonneTauxPFU(anneeRevenus);
+  const double tauxPFU = ValeurBareme(DonneTauxPFU(anneeRevenus));
   if (flag == 0 && tauxPFU > 0)
     impotForfaitaire = baseCapitaux * tauxPFU;
   else
@@ -104,21 +104,27 @@ bool CalculDeclarationInterne::Lancement(int32_t flag) {
   const double foncier = foncierNet - E(DR_4BC);
 
   // Business micro regimes.
+  struct Regime {
+    double taux;
+    DR_2042 cases[4];
+    int nombre;
+  };
+  static const Regime kRegimes[] = {{0.71, {DR_5KO, DR_5LO, DR_5NO, DR_5OO}, 4},
+                                    {0.50, {DR_5KP, DR_5LP, DR_5ND, DR_5OD}, 4},
+                                    {0.34, {DR_5HQ, DR_5IQ, DR_5KU, DR_5LU}, 4},
+                                    {0.87, {DR_5XB, DR_5YB}, 2}};
   double micro = 0;
-  for (const auto& [taux, boxes] :
-       {std::pair{0.71, std::initializer_list<DR_2042>{DR_5KO, DR_5LO, DR_5NO, DR_5OO}},
-        std::pair{0.50, std::initializer_list<DR_2042>{DR_5KP, DR_5LP, DR_5ND, DR_5OD}},
-        std::pair{0.34, std::initializer_list<DR_2042>{DR_5HQ, DR_5IQ, DR_5KU, DR_5LU}},
-        std::pair{0.87, std::initializer_list<DR_2042>{DR_5XB, DR_5YB}}})
-    for (DR_2042 b : boxes) micro += NetMicro(E(b), taux);
+  for (const Regime& r : kRegimes)
+    for (int i = 0; i < r.nombre; ++i) micro += NetMicro(E(r.cases[i]), r.taux);
 
   // Reductions for children in education (full, then half for alternating custody).
   const double reductions = 61.0 * E(DR_7EA) + 153.0 * E(DR_7EC) + 183.0 * E(DR_7EF) +
                             (61.0 * E(DR_7EB) + 153.0 * E(DR_7ED) + 183.0 * E(DR_7EG)) / 2;
 
   // Social levies on capital and property income.
-  const double tauxPS = static_cast<double>(DonneTauxCSGPatrimoine(campagne)) +
-                        DonneTauxCRDS(campagne) + DonneTauxPrelevementSolidarite(campagne);
+  const double tauxPS = ValeurBareme(DonneTauxCSGPatrimoine(campagne)) +
+                        ValeurBareme(DonneTauxCRDS(campagne)) +
+                        ValeurBareme(DonneTauxPrelevementSolidarite(campagne));
   const double assiettePS =
       std::max(0.0, baseCapitaux - E(DR_2CG) - E(DR_2BH)) + std::max(0.0, foncierNet);
 
