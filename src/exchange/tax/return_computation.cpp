@@ -117,6 +117,28 @@ bool CalculDeclarationInterne::Lancement(int32_t flag) {
   for (const Regime& r : kRegimes)
     for (int i = 0; i < r.nombre; ++i) micro += NetMicro(E(r.cases[i]), r.taux);
 
+  // Real-regime profits: those without an approved centre are raised by the
+  // year's coefficient. Professional deficits come off the whole income;
+  // non-professional ones only off the profits of their own kind.
+  const double coef = ValeurBareme(DonneCoefMajorationRevenus(anneeRevenus));
+  auto resultat = [&](std::initializer_list<DR_2042> centre, std::initializer_list<DR_2042> sansCentre,
+                      std::initializer_list<DR_2042> deficits) {
+    double r = 0;
+    for (DR_2042 b : centre) r += E(b);
+    for (DR_2042 b : sansCentre) r += E(b) * coef;
+    for (DR_2042 b : deficits) r -= E(b);
+    return r;
+  };
+  const double professionnels =
+      resultat({DR_5HC, DR_5IC}, {DR_5HI, DR_5II}, {DR_5HF, DR_5IF, DR_5HL, DR_5IL}) +
+      resultat({DR_5KC, DR_5LC}, {DR_5KI, DR_5LI}, {DR_5KF, DR_5LF, DR_5KL, DR_5LL}) +
+      resultat({DR_5QC, DR_5RC}, {DR_5QI, DR_5RI}, {DR_5QE, DR_5RE, DR_5QK, DR_5RK});
+  const double bicNonProfessionnels = std::max(
+      0.0, resultat({DR_5NC, DR_5OC, DR_5NA, DR_5OA}, {DR_5NI, DR_5OI, DR_5NK, DR_5OK},
+                    {DR_5NF, DR_5OF, DR_5NY, DR_5OY, DR_5NL, DR_5OL, DR_5NZ, DR_5OZ}));
+  const double bncNonProfessionnels = std::max(
+      0.0, resultat({DR_5JG, DR_5RF}, {DR_5SN, DR_5NS}, {DR_5JJ, DR_5RG, DR_5SP, DR_5NU}));
+
   // Reductions for children in education (full, then half for alternating custody).
   const double reductions = 61.0 * E(DR_7EA) + 153.0 * E(DR_7EC) + 183.0 * E(DR_7EF) +
                             (61.0 * E(DR_7EB) + 153.0 * E(DR_7ED) + 183.0 * E(DR_7EG)) / 2;
@@ -131,7 +153,8 @@ bool CalculDeclarationInterne::Lancement(int32_t flag) {
   const RCalculImpot appelant = CalculImpot;
   ReinitialiseCalculImpot();
   CalculImpot.RevenuImposable =
-      std::max(0.0, std::floor(salaires + pensions + rentes + capitaux + foncier + micro));
+      std::max(0.0, std::floor(salaires + pensions + rentes + capitaux + foncier + micro + professionnels +
+                            bicNonProfessionnels + bncNonProfessionnels));
   CalculImpot.Reductions = reductions;
   CalculImpot.ImpotProportionnel = impotForfaitaire;
   CalculImpot.Imputations = credits;

@@ -105,6 +105,13 @@ TEST_F(ReturnComputation, DeductionFloorsAndCaps) {
       // Levies spare income already taxed; property at 70 % under the micro regime.
       {"levies", {{DR_2TR, 5000}, {DR_2CG, 1000}, {DR_2BH, 1000}, {DR_4BE, 10000}}, {{297, 1720}, {1290, 12000}}},
       {"property deficit", {{DR_4BA, 1000}, {DR_4BD, 3000}, {DR_4BC, 500}, {DR_1AJ, 10000}}, {{1290, 8500}, {297, 0}}},
+      // Without a centre: x the coefficient of 2023 incomes (1: no longer raised).
+      {"real-regime profits", {{DR_5KC, 20000}, {DR_5QI, 10000}, {DR_5KI, 5000}, {DR_5HF, 4000}}, {{1290, 31000}}},
+      // A professional deficit comes off the salaries; a non-professional one only
+      // off its own kind.
+      {"professional deficit", {{DR_1AJ, 20000}, {DR_5KL, 3000}}, {{1290, 15000}}},
+      {"non-professional deficit", {{DR_1AJ, 20000}, {DR_5NC, 1000}, {DR_5NF, 3000}, {DR_5JG, 2000}, {DR_5SP, 500}},
+       {{1290, 18000 + 0 + 1500}}},
       // 61 + 153 + 183, and half of each for shared custody.
       {"children in education", {{DR_1AJ, 40000}, {DR_7EA, 1}, {DR_7EC, 1}, {DR_7EF, 1}, {DR_7EB, 1}, {DR_7ED, 1}, {DR_7EG, 2}},
        {{1381, 397 + 30 + 77 + 183}}},
