@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "exchange/outside/call_layer.h"
 #include "exchange/outside/ovd_fixture.h"
+#include "foundation/database/fixtures.h"
 
 namespace velmora {
 namespace {
@@ -131,6 +134,24 @@ TEST_F(ReturnComputation, TheCallersRecordIsLeftAlone) {
   ASSERT_TRUE(BibliothequeCalcul()->Lancement(1));
   EXPECT_DOUBLE_EQ(CalculImpot.RevenuImposable, 456);
   EXPECT_EQ(LitCaseSortieOvd(1290), 27000);
+}
+
+// The same households on the sample installation's own 2024 tables.
+TEST_F(ReturnComputation, TheSampleTablesGiveTheSameFigures) {
+  for (const char* f : {"BARIMPOT", "PARAMIR"}) {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + f + ".txt");
+    std::ostringstream texte;
+    texte << in.rdbuf();
+    testing::ChargeFixtureOuEchoue(f, texte.str());
+  }
+  ASSERT_TRUE(Calcule("M", 1, {{DR_1AJ, 62000}, {DR_1BJ, 48000}}));
+  EXPECT_EQ(LitCaseSortieOvd(1290), 99000);
+  EXPECT_EQ(LitCaseSortieOvd(1788), 14513);
+  ASSERT_TRUE(Calcule("C", 0, {{DR_1AS, 24000}}));
+  EXPECT_EQ(LitCaseSortieOvd(404), 360);
+  EXPECT_EQ(LitCaseSortieOvd(1788), 774);
+  ASSERT_TRUE(Calcule("C", 0, {{DR_1AS, 3000}}));
+  EXPECT_EQ(LitCaseSortieOvd(172), 442);  // the 2023-income floor
 }
 
 }  // namespace
