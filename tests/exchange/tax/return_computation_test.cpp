@@ -96,8 +96,8 @@ TEST_F(ReturnComputation, DeductionFloorsAndCaps) {
       // Floor 495, never above the salary itself; 1GB counts with 1AJ.
       {"small salaries", {{DR_1AJ, 3000}, {DR_1BJ, 300}}, {{407, 795}, {1803, 2505}}},
       {"salary cap", {{DR_1AJ, 200000}, {DR_1GB, 10000}}, {{407, 14171}, {1803, 195829}}},
-      // Floor 442 per person; the household cap 4 321.
-      {"small pension", {{DR_1AS, 2000}}, {{172, 442}, {403, 1558}}},
+      // Floor 422 per person (the suite dates it to the 2024 campaign); the household cap 4 321.
+      {"small pension", {{DR_1AS, 2000}}, {{172, 422}, {403, 1578}}},
       {"pension cap", {{DR_1AS, 30000}, {DR_1BS, 20000}, {DR_1BO, 5000}}, {{172, 4321}, {403, 50679}}},
       // 70 / 50 / 40 / 30 %.
       {"annuities", {{DR_1AW, 1000}, {DR_1BW, 1000}, {DR_1CW, 1000}, {DR_1DW, 1000}}, {{1297, 1900}, {1290, 1900}}},
@@ -151,7 +151,7 @@ TEST_F(ReturnComputation, TheSampleTablesGiveTheSameFigures) {
   EXPECT_EQ(LitCaseSortieOvd(404), 360);
   EXPECT_EQ(LitCaseSortieOvd(1788), 774);
   ASSERT_TRUE(Calcule("C", 0, {{DR_1AS, 3000}}));
-  EXPECT_EQ(LitCaseSortieOvd(172), 442);  // the 2023-income floor
+  EXPECT_EQ(LitCaseSortieOvd(172), 422);  // the 2024 campaign floor
 }
 
 }  // namespace
