@@ -15,6 +15,7 @@
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/records.h"
 #include "platform/text_encoding.h"
 
 namespace velmora {
@@ -123,7 +124,8 @@ bool Marie(const std::string& dossier) {
 double ImmobilierNetTaxable(const std::string& d) {
   double v = 0;
   for (const Ligne& l : Lignes("IMMOBUSA", d)) v += l.rubrique == "01001" ? l.montant * 0.7 : l.montant;
-  return v + Somme(Lignes("FONCIER", d)) - Somme(Lignes("EMPRUNTS", d));
+  return v + Somme(Lignes("IMMORAPP", d)) + Somme(Lignes("FONCIER", d)) -
+         Somme(Lignes("EMPRUNTS", d));
 }
 
 // The IFI of a net taxable value on the 2025 scale of BARISF, décote included.
@@ -165,7 +167,7 @@ double Parts(const std::string& d) {
 double Succession(const std::string& d, char personne) {
   const bool marie = Marie(d);
   double s = 0;
-  for (const char* f : {"IMMOBUSA", "FONCIER", "LIQUIDIT", "VALMOBIL", "PARTICIP", "EMPRUNTS"})
+  for (const char* f : {"IMMOBUSA", "IMMORAPP", "FONCIER", "LIQUIDIT", "VALMOBIL", "PARTICIP", "EMPRUNTS"})
     for (const Ligne& l : Lignes(f, d)) {
       const double signe = std::string(f) == "EMPRUNTS" ? -1 : 1;
       if (l.titulaire == personne) s += signe * l.montant;
@@ -309,6 +311,32 @@ TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
   }
   EXPECT_EQ(figures.size(), 4u);
   for (const auto& [d, n] : figures) EXPECT_GE(n, 2) << d;
+}
+
+// The projection's parameter rows are found as the projection looks for them:
+// under the dossier's own key, by row code, numbered from 1.
+TEST_F(SampleReadme, TheProjectionFindsItsParameterRows) {
+  struct Cas {
+    const char* code;
+    int lignes;
+    const char* premier;  // the first row's text
+  };
+  const Cas cas[] = {{"CYCLEDUREE", 1, "15"}, {"CYCLEINFLA", 1, "2"},
+                     {"CYCLEBIEN", 8, "2.5"}, {"CYCLEFLUX", 6, "2"}};
+  for (const Cas& c : cas) {
+    const std::string cle = std::string("010000011     ") + c.code;
+    HLitRecherche("INTERFA", "CODINT", cle);
+    std::vector<std::string> textes, numeros;
+    while (!HEnDehors() && RInterfa.CODINT.Get().compare(0, cle.size(), cle) == 0 &&
+           RInterfa.CODMOT.Get() == c.code) {
+      textes.push_back(RInterfa.Texte[0].Get());
+      numeros.push_back(RInterfa.Numero1.Get());
+      HLitSuivant("INTERFA", "CODINT");
+    }
+    ASSERT_EQ(static_cast<int>(textes.size()), c.lignes) << c.code;
+    EXPECT_EQ(textes[0], c.premier) << c.code;
+    if (c.lignes > 1) EXPECT_EQ(numeros.back(), "0000" + std::to_string(c.lignes)) << c.code;
+  }
 }
 
 }  // namespace
