@@ -143,7 +143,7 @@ double Ifi(double p) {
 
 double RevenuImposable(const std::string& d) {
   const std::vector<Ligne> revenus = Lignes("REVENUS", d);
-  const double loyers = Somme(revenus, "40010");
+  const double loyers = Somme(revenus, "40003");
   EXPECT_LE(loyers, 15000) << "the rents are meant for the flat-rate regime";
   return Somme(revenus, "40001") * 0.9 + loyers * 0.7;
 }
@@ -153,6 +153,26 @@ int EntierItem(const char* fichier, int item) {
   const ItemHF& i = TrouveFichierHF(fichier)->items[item - 1];
   const uint8_t* p = TamponHF(fichier) + i.offset;
   return static_cast<int16_t>(p[0] | (p[1] << 8));
+}
+
+// The scale tax of a campaign (BARIMPOT, PARAMIR), the advantage of the
+// half parts beyond a couple's two capped by the half-part ceiling.
+double ImpotBareme(const std::string& campagne, double revenu, double parts) {
+  auto parPart = [&](double quotient) {
+    double impot = 0;
+    HLitRecherche("BARIMPOT", "CODBARIMP", campagne);
+    while (!HEnDehors() && TexteItemHF("BARIMPOT", 1) == campagne) {
+      if (quotient >= ReelItemHF("BARIMPOT", 3) && quotient < ReelItemHF("BARIMPOT", 4))
+        impot = quotient * ReelItemHF("BARIMPOT", 5) - ReelItemHF("BARIMPOT", 6);
+      HLitSuivant("BARIMPOT", "CODBARIMP");
+    }
+    return impot;
+  };
+  const double sansDemiParts = 2 * parPart(revenu / 2);
+  const double avecDemiParts = parts * parPart(revenu / parts);
+  EXPECT_TRUE(LitEnregistrementExact("PARAMIR", "ANNEE", campagne));
+  const double plafond = ReelItemHF("PARAMIR", 2, 63) * (parts - 2) * 2;
+  return std::max(avecDemiParts, sansDemiParts - plafond);
 }
 
 double Parts(const std::string& d) {
@@ -290,6 +310,12 @@ TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
       calcule = ImmobilierNetTaxable(dossier);
     } else if (nom == "IFI") {
       calcule = Ifi(ImmobilierNetTaxable(dossier));
+    } else if (nom == "scale tax 2023") {
+      // The stored record of the year before: its taxable income taxed again.
+      ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", dossier + "151001001"));
+      calcule = ImpotBareme("2024", ReelItemHF("IMPOTS", 20, 0), Parts(dossier));
+      EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 1), std::floor(calcule), 0.5);
+      EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 9), ReelItemHF("IMPOTS", 4), 0.5);
     } else if (nom.rfind("estate of ", 0) == 0 || nom.rfind("share of ", 0) == 0) {
       // The deceased is the first person of the dossier.
       const double actif = Succession(dossier, '1');
