@@ -198,25 +198,27 @@ TEST_F(ArchiveImportRun, AnotherInstallationsHouseholdIsImportedAtStartUp) {
 
   // New codes of the sample's adviser "01" from his numbering: the couple
   // shares the client's eight characters, the simulation keeps its mark.
-  EXPECT_EQ(Clients(), (std::vector<std::string>{"010000011", "010000012", "010000111",
-                                                 "010000112", "011000121"}));
-  for (const char* c : {"010000111", "010000112", "011000121"}) {
+  EXPECT_EQ(Clients(), (std::vector<std::string>{"010000011", "010000012", "010000021",
+                                                 "010000031", "010000032", "010000041",
+                                                 "010000042", "010000141", "010000142",
+                                                 "011000151"}));
+  for (const char* c : {"010000141", "010000142", "011000151"}) {
     ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", c)) << c;
     EXPECT_EQ(TexteItemHF("CLIENT", 62), "1") << c;
     EXPECT_EQ(TexteItemHF("CLIENT", 4), std::string(c[2] == '1' ? "(DURAND" : "DURAND")) << c;
   }
-  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000112"));
+  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000142"));
   EXPECT_EQ(TexteItemHF("CLIENT", 6), "Marie");
   EXPECT_EQ(TexteItemHF("CLIENT", 15), "19720202");
 
   // The records of the dossier and of its simulation follow their codes.
-  HLitRecherche("ENFANT", "CODENF", "01000011");
+  HLitRecherche("ENFANT", "CODENF", "01000014");
   ASSERT_FALSE(HEnDehors());
-  EXPECT_EQ(TexteItemHF("ENFANT", 1), "010000113");
+  EXPECT_EQ(TexteItemHF("ENFANT", 1), "010000143");
   EXPECT_EQ(TexteItemHF("ENFANT", 4), "L\xE9" "a");
-  ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", "011000121"));
-  EXPECT_EQ(TexteItemHF("SIMULPAT", 1), "010000111");
-  const std::pair<const char*, float> revenus[] = {{"010000111", 51000.f}, {"011000121", 55000.f}};
+  ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", "011000151"));
+  EXPECT_EQ(TexteItemHF("SIMULPAT", 1), "010000141");
+  const std::pair<const char*, float> revenus[] = {{"010000141", 51000.f}, {"011000151", 55000.f}};
   for (const auto& [code, montant] : revenus) {
     HLitRecherche("REVENUS", "CODCLEF", code);
     ASSERT_FALSE(HEnDehors()) << code;
@@ -229,7 +231,7 @@ TEST_F(ArchiveImportRun, AnotherInstallationsHouseholdIsImportedAtStartUp) {
   EXPECT_TRUE(HEnDehors() || TexteItemHF("REVENUS", 1).rfind("CD", 0) != 0);
   EXPECT_TRUE(fs::is_empty(install / "VELMORA/TEMP"));
   EXPECT_NE(ScratchFolder::Read(install / "VELMORA/PATDEBUG.TXT")
-                .find("Correspondance entre anciens et nouveaux codcli : CD1000021 011000121"),
+                .find("Correspondance entre anciens et nouveaux codcli : CD1000021 011000151"),
             std::string::npos);
 }
 
@@ -245,16 +247,19 @@ TEST_F(ArchiveImportRun, TheSameHouseholdReplacesTheLocalDossierWhenTheUserAgree
                               "sent en LOCAL. Voulez-vous le remplacer?\n< yes\n"),
             std::string::npos)
       << Transcript();
-  EXPECT_EQ(Clients(), (std::vector<std::string>{"010000111", "010000112"}));
-  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000111"));
+  // The sample's other dossiers stay as they were.
+  EXPECT_EQ(Clients(), (std::vector<std::string>{"010000021", "010000031", "010000032",
+                                                 "010000041", "010000042", "010000141",
+                                                 "010000142"}));
+  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000141"));
   EXPECT_EQ(TexteItemHF("CLIENT", 6), "Pierre");
   // The children follow; the old dossier's are gone with it.
   HLitRecherche("ENFANT", "CODENF", "01000001");
   EXPECT_TRUE(HEnDehors() || TexteItemHF("ENFANT", 1).rfind("01000001", 0) != 0);
-  HLitRecherche("ENFANT", "CODENF", "01000011");
+  HLitRecherche("ENFANT", "CODENF", "01000014");
   int enfants = 0;
-  while (!HEnDehors() && TexteItemHF("ENFANT", 1).rfind("01000011", 0) == 0) {
-    EXPECT_EQ(TexteItemHF("ENFANT", 1), "010000113");
+  while (!HEnDehors() && TexteItemHF("ENFANT", 1).rfind("01000014", 0) == 0) {
+    EXPECT_EQ(TexteItemHF("ENFANT", 1), "010000143");
     ++enfants;
     HLitSuivant("ENFANT", "CODENF");
   }
@@ -281,8 +286,8 @@ TEST_F(ArchiveImportRun, AnArchiveWithAForeignRecordLengthLeavesTheDatabaseAsItW
             std::string::npos)
       << Transcript();
   EXPECT_EQ(Clients(), avant);
-  HLitRecherche("REVENUS", "CODCLEF", "01000011");
-  EXPECT_TRUE(HEnDehors() || TexteItemHF("REVENUS", 1).rfind("01000011", 0) != 0);
+  HLitRecherche("REVENUS", "CODCLEF", "01000014");
+  EXPECT_TRUE(HEnDehors() || TexteItemHF("REVENUS", 1).rfind("01000014", 0) != 0);
   EXPECT_TRUE(fs::is_empty(install / "VELMORA/TEMP"));
 }
 

@@ -122,6 +122,34 @@ TEST_F(SampleRunTest, TheDemoShowsTheNoticeAndTheMenuAndEndsCleanly) {
   EXPECT_EQ(ErrorShown(Transcript()), "");
 }
 
+// Each sample dossier opens from its own scenario on a fresh installation.
+TEST_F(SampleRunTest, EachDossierOpensFromItsScenario) {
+  struct Cas {
+    const char* scenario;
+    const char* liste;  // the dossier's row in the list of dossiers
+    const char* nom;    // the name the menu shows
+  };
+  const Cas cas[] = {
+      {"martin.txt", "TABLECLI=MARTIN Pierre\\t\\t04 78 00 00 01", "Pierre MARTIN"},
+      {"durand.txt", "TABLECLI=DURAND H\xC3\xA9l\xC3\xA8ne\\t\\t04 78 00 00 02", "H\xC3\xA9l\xC3\xA8ne DURAND"},
+      {"bernard.txt", "TABLECLI=BERNARD Marc\\t\\t04 78 00 00 03", "Marc BERNARD"},
+      {"petit.txt", "TABLECLI=PETIT Alain\\t\\t04 78 00 00 04", "Alain PETIT"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.scenario);
+    // A fresh installation each time: the notice comes first in every scenario.
+    fs::remove(work / "FIC01/PARAM.DTA");
+    fs::copy_file(std::string(VELMORA_SOURCE_DIR) + "/sample/FIC01/PARAM.DTA",
+                  work / "FIC01/PARAM.DTA");
+    const Outcome r = Velmora(ScratchFolder::Read(work / (std::string("scenarios/") + c.scenario)));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string t = Transcript();
+    EXPECT_NE(t.find(c.liste), std::string::npos) << t;
+    EXPECT_NE(t.find(std::string("> AFFICHE,NOMCLI=") + c.nom + "\n"), std::string::npos) << t;
+    EXPECT_EQ(ErrorShown(t), "");
+  }
+}
+
 TEST_F(SampleRunTest, AScenarioThatDoesNotMatchEndsWithStatusTwo) {
   struct Cas {
     const char* scenario;

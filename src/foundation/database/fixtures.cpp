@@ -17,6 +17,9 @@ namespace velmora {
 
 namespace {
 
+// The characters of a long text (the suite's text of up to 255 characters).
+constexpr int kTexteLong = 255;
+
 std::string Trim(std::string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
@@ -232,15 +235,25 @@ class Lecteur {
       valeur = valeur.substr(1, valeur.size() - 2);
     const std::string texte = TexteSysteme(valeur);
     switch (item.symbole) {
-      case 'T':
+      case 'T': {
         if (valeur.rfind("texts(", 0) == 0) return Textes(item, p, valeur, nom, pourquoi);
-        if (static_cast<int>(texte.size()) > item.taille) {
-          *pourquoi = "text longer than the " + std::to_string(item.taille) +
+        // A long text is kept whole in its work text; writing the record
+        // cuts it into the item's pieces, which are never set here.
+        uint8_t* cible = p;
+        int taille = item.taille;
+        for (const auto& tl : f_.textesLongs)
+          if (tl.item == n) {
+            cible = f_.tampon + tl.offset;
+            taille = kTexteLong;
+          }
+        if (static_cast<int>(texte.size()) > taille) {
+          *pourquoi = "text longer than the " + std::to_string(taille) +
                       " characters of item " + nom;
           return false;
         }
-        WriteRecordText(p, item.taille, texte);
+        WriteRecordText(cible, taille, texte);
         return true;
+      }
       case 'R': {
         const std::vector<std::string> mots = Mots(valeur);
         if (mots.empty() || static_cast<int>(mots.size()) > item.taille) {

@@ -5,6 +5,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/records.h"
 
 namespace velmora {
 namespace {
@@ -118,6 +119,24 @@ TEST_F(FixturesTest, AFaultyLineAddsNothingAndSaysWhere) {
   }
   std::string erreur;
   EXPECT_FALSE(ChargeFixture("PASUNFICHIER", "record\n", &erreur));
+}
+
+// A text of up to 255 characters kept in pieces (a print row's text) is
+// given whole and read back whole, its pieces cut as the program cuts them.
+TEST_F(FixturesTest, ALongTextIsKeptWholeAcrossItsPieces) {
+  const std::string longue = std::string(60, 'a') + "," + std::string(60, 'b');
+  std::string erreur;
+  ASSERT_TRUE(ChargeFixture("INTERFA",
+                            "record\n  1 = JOB00000000001\n  2 = ROW\n  5 = " + longue + "\n",
+                            &erreur))
+      << erreur;
+  HLitRecherche("INTERFA", "CODINT", "JOB00000000001ROW");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(RInterfa.Texte[0].Get(), std::string(51, 'a'));
+  EXPECT_EQ(RInterfa.TexteComplet.Get(), longue);
+
+  EXPECT_FALSE(ChargeFixture("INTERFA", "record\n  5 = " + std::string(256, 'x') + "\n", &erreur));
+  EXPECT_EQ(erreur.rfind("INTERFA line 2: text longer than the 255 characters", 0), 0u) << erreur;
 }
 
 }  // namespace

@@ -1,0 +1,369 @@
+// The sample installation's dossiers: every fixture text loads whole, and the
+// records and figures sample/README.md states are those of the fixtures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/database_fixture.h"
+#include "foundation/database/fixtures.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/records.h"
+#include "platform/text_encoding.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSample = std::string(VELMORA_SOURCE_DIR) + "/sample";
+
+std::string Lit(const std::string& chemin) {
+  std::ifstream in(chemin, std::ios::binary);
+  std::ostringstream texte;
+  texte << in.rdbuf();
+  return texte.str();
+}
+
+int CompteEnregistrements(const std::string& texte) {
+  std::istringstream in(texte);
+  std::string ligne;
+  int n = 0;
+  while (std::getline(in, ligne)) {
+    const size_t d = ligne.find_first_not_of(" \t");
+    if (d != std::string::npos && ligne.compare(d, 6, "record") == 0 &&
+        (ligne.size() == d + 6 || ligne[d + 6] == ' ' || ligne[d + 6] == '#'))
+      ++n;
+  }
+  return n;
+}
+
+class SampleFixtures : public BaseHFTest {};
+
+// Each text loads on its own, and every record it holds is in the file
+// afterwards: none refused, none lost to a key met twice.
+TEST_F(SampleFixtures, EveryRecordOfEveryTextLoads) {
+  int textes = 0;
+  for (const auto& entree : fs::directory_iterator(kSample + "/fixtures")) {
+    const std::string nom = entree.path().filename().string();
+    if (entree.path().extension() != ".txt") continue;
+    const std::string fichier = nom.substr(0, nom.size() - 4);
+    const std::string texte = Lit(entree.path().string());
+    std::string erreur;
+    ASSERT_TRUE(ChargeFixture(fichier, texte, &erreur)) << erreur;
+    HInfoGene(fichier);
+    EXPECT_EQ(HNbEnr(), CompteEnregistrements(texte)) << nom;
+    ++textes;
+  }
+  EXPECT_GE(textes, 30);
+}
+
+// A slip in a sample text is refused with its line, and nothing of the
+// text is added.
+TEST_F(SampleFixtures, AFaultInASampleTextNamesItsLine) {
+  const std::string texte = Lit(kSample + "/fixtures/IMMOBUSA.txt");
+  const int lignes = static_cast<int>(std::count(texte.begin(), texte.end(), '\n'));
+  struct Cas {
+    const char* ajout;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"record\n  CODE = 010000013\n  SURFACE = 120\n", "line 3"},  // no such name
+      {"record\n  CODE = 010000013\n  AMOUNT = beaucoup\n", "line 3"},  // not a number
+      {"record\n  CODE = 010000013\n  999 = 1\n", "line 3"},  // no such item
+  };
+  for (const Cas& c : cas) {
+    std::string erreur;
+    EXPECT_FALSE(ChargeFixture("IMMOBUSA", texte + c.ajout, &erreur)) << c.ajout;
+    const std::string attendu = "line " + std::to_string(lignes + (c.attendu[5] - '0'));
+    EXPECT_NE(erreur.find(attendu), std::string::npos) << erreur << " / " << attendu;
+    HInfoGene("IMMOBUSA");
+    EXPECT_EQ(HNbEnr(), 0);
+  }
+}
+
+// ---- the README's tables against the database built from the fixtures ----
+
+struct Ligne {
+  char titulaire;  // holder digit
+  std::string rubrique;
+  double montant;
+};
+
+// The rows of a file whose key begins with the dossier (8 characters).
+std::vector<Ligne> Lignes(const std::string& fichier, const std::string& dossier) {
+  std::vector<Ligne> r;
+  HLitRecherche(fichier, "CODCLEF", dossier);
+  while (!HEnDehors() && TexteCleHF(fichier, "CODCLEF").compare(0, 8, dossier) == 0) {
+    const std::string cle = TexteCleHF(fichier, "CODCLEF");
+    r.push_back({cle[8], TexteItemHF(fichier, 2), ReelItemHF(fichier, 4)});
+    HLitSuivant(fichier, "CODCLEF");
+  }
+  return r;
+}
+
+double Somme(const std::vector<Ligne>& lignes, const std::string& rubrique = "") {
+  double s = 0;
+  for (const Ligne& l : lignes)
+    if (rubrique.empty() || l.rubrique == rubrique) s += l.montant;
+  return s;
+}
+
+bool Marie(const std::string& dossier) {
+  return LitEnregistrementExact("CLIENT", "CODCLI", dossier + "1") &&
+         TexteItemHF("CLIENT", 13) == "M";
+}
+
+double ImmobilierNetTaxable(const std::string& d) {
+  double v = 0;
+  for (const Ligne& l : Lignes("IMMOBUSA", d)) v += l.rubrique == "01001" ? l.montant * 0.7 : l.montant;
+  return v + Somme(Lignes("IMMORAPP", d)) + Somme(Lignes("FONCIER", d)) -
+         Somme(Lignes("EMPRUNTS", d));
+}
+
+// The IFI of a net taxable value on the 2025 scale of BARISF, décote included.
+double Ifi(double p) {
+  double impot = 0;
+  HLitRecherche("BARISF", "CODBARIMP", "2025");
+  while (!HEnDehors() && TexteItemHF("BARISF", 1) == "2025") {
+    if (p >= ReelItemHF("BARISF", 3) && p < ReelItemHF("BARISF", 4))
+      impot = p * ReelItemHF("BARISF", 5) - ReelItemHF("BARISF", 6);
+    HLitSuivant("BARISF", "CODBARIMP");
+  }
+  if (p >= 1300000 && p < 1400000) impot -= 17500 - 0.0125 * p;
+  return std::max(impot, 0.0);
+}
+
+double RevenuImposable(const std::string& d) {
+  const std::vector<Ligne> revenus = Lignes("REVENUS", d);
+  const double loyers = Somme(revenus, "40003");
+  EXPECT_LE(loyers, 15000) << "the rents are meant for the flat-rate regime";
+  return Somme(revenus, "40001") * 0.9 + loyers * 0.7;
+}
+
+// A block of two bytes read as the integer it holds.
+int EntierItem(const char* fichier, int item) {
+  const ItemHF& i = TrouveFichierHF(fichier)->items[item - 1];
+  const uint8_t* p = TamponHF(fichier) + i.offset;
+  return static_cast<int16_t>(p[0] | (p[1] << 8));
+}
+
+// The scale tax of a campaign (BARIMPOT, PARAMIR), the advantage of the
+// half parts beyond a couple's two capped by the half-part ceiling.
+double ImpotBareme(const std::string& campagne, double revenu, double parts) {
+  auto parPart = [&](double quotient) {
+    double impot = 0;
+    HLitRecherche("BARIMPOT", "CODBARIMP", campagne);
+    while (!HEnDehors() && TexteItemHF("BARIMPOT", 1) == campagne) {
+      if (quotient >= ReelItemHF("BARIMPOT", 3) && quotient < ReelItemHF("BARIMPOT", 4))
+        impot = quotient * ReelItemHF("BARIMPOT", 5) - ReelItemHF("BARIMPOT", 6);
+      HLitSuivant("BARIMPOT", "CODBARIMP");
+    }
+    return impot;
+  };
+  const double sansDemiParts = 2 * parPart(revenu / 2);
+  const double avecDemiParts = parts * parPart(revenu / parts);
+  EXPECT_TRUE(LitEnregistrementExact("PARAMIR", "ANNEE", campagne));
+  const double plafond = ReelItemHF("PARAMIR", 2, 63) * (parts - 2) * 2;
+  return std::max(avecDemiParts, sansDemiParts - plafond);
+}
+
+double Parts(const std::string& d) {
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", d + "1")) return 0;
+  const double aCharge = EntierItem("CLIENT", 29);
+  const bool couple = TexteItemHF("CLIENT", 13) == "M";
+  return (couple ? 2 : 1) + std::min(aCharge, 2.0) * 0.5 + std::max(aCharge - 2, 0.0);
+}
+
+// The person's estate: own assets in full, the community's net assets by
+// half, life insurance left out.
+double Succession(const std::string& d, char personne) {
+  const bool marie = Marie(d);
+  double s = 0;
+  for (const char* f : {"IMMOBUSA", "IMMORAPP", "FONCIER", "LIQUIDIT", "VALMOBIL", "PARTICIP", "EMPRUNTS"})
+    for (const Ligne& l : Lignes(f, d)) {
+      const double signe = std::string(f) == "EMPRUNTS" ? -1 : 1;
+      if (l.titulaire == personne) s += signe * l.montant;
+      else if (l.titulaire == '3') s += signe * l.montant * (marie ? 0.5 : 1);
+    }
+  return s;
+}
+
+struct Heritier {
+  std::string cle, prenom, classe, represente;
+  bool predecede;
+};
+
+// Each heir's share of the estate: a spouse with children a quarter, the
+// children the rest by heads; other heirs by heads, a predeceased one's share
+// going to his or her representatives.
+std::map<std::string, double> Parts(const std::string& defunt, double actif) {
+  std::vector<Heritier> h;
+  HLitRecherche("SUCCRESE", "CODSUCC", defunt);
+  while (!HEnDehors() && TexteItemHF("SUCCRESE", 1) == defunt) {
+    h.push_back({TexteCleHF("SUCCRESE", "CODSUCC").substr(0, 13), TexteItemHF("SUCCRESE", 5),
+                 TexteItemHF("SUCCRESE", 2), TexteItemHF("SUCCRESE", 28),
+                 TexteItemHF("SUCCRESE", 7) == "O"});
+    HLitSuivant("SUCCRESE", "CODSUCC");
+  }
+  std::map<std::string, double> r;
+  double reste = actif;
+  for (const Heritier& e : h)
+    if (e.classe == "4") reste -= r[e.prenom] = actif / 4;
+  std::map<std::string, double> souche;  // by the key of each head
+  int tetes = 0;
+  for (const Heritier& e : h)
+    if (e.classe != "4" && e.represente.empty()) ++tetes;
+  for (const Heritier& e : h)
+    if (e.classe != "4" && e.represente.empty()) souche[e.cle] = reste / tetes;
+  for (const Heritier& e : h) {
+    if (!e.represente.empty()) {
+      int representants = 0;
+      for (const Heritier& x : h) representants += x.represente == e.represente;
+      r[e.prenom] = souche[e.represente] / representants;
+    } else if (e.classe != "4" && !e.predecede) {
+      r[e.prenom] = souche[e.cle];
+    }
+  }
+  return r;
+}
+
+std::vector<std::string> Cellules(const std::string& ligne) {
+  std::vector<std::string> c;
+  std::string cellule;
+  for (size_t i = 1; i < ligne.size(); ++i) {
+    if (ligne[i] == '|') {
+      const size_t a = cellule.find_first_not_of(' ');
+      const size_t b = cellule.find_last_not_of(' ');
+      c.push_back(a == std::string::npos ? "" : cellule.substr(a, b - a + 1));
+      cellule.clear();
+    } else {
+      cellule += ligne[i];
+    }
+  }
+  return c;
+}
+
+double Nombre(std::string texte) {
+  texte.erase(std::remove(texte.begin(), texte.end(), ' '), texte.end());
+  return std::stod(texte);
+}
+
+class SampleReadme : public BaseHFTest {
+ protected:
+  void SetUp() override {
+    BaseHFTest::SetUp();
+    std::string erreur;
+    ASSERT_TRUE(ChargeFixturesDossier(kSample + "/fixtures", dossier.chemin(), &erreur)) << erreur;
+  }
+};
+
+TEST_F(SampleReadme, TheRecordsListedAreThoseOfTheFixtures) {
+  std::istringstream in(Lit(kSample + "/README.md"));
+  std::string ligne;
+  int lues = 0;
+  while (std::getline(in, ligne)) {
+    if (ligne.rfind("| ", 0) != 0) continue;
+    const std::vector<std::string> c = Cellules(ligne);
+    if (c.size() != 4 || !TrouveFichierHF(c[0])) continue;
+    std::string cle = c[1];
+    cle.erase(std::remove(cle.begin(), cle.end(), ' '), cle.end());
+    ASSERT_EQ(cle.size(), 17u) << ligne;
+    SCOPED_TRACE(ligne);
+    ASSERT_TRUE(LitEnregistrementExact(c[0], "CODCLEF", cle));
+    EXPECT_EQ(Cp1252ToUtf8(TexteItemHF(c[0], 5)), c[2]);
+    EXPECT_DOUBLE_EQ(ReelItemHF(c[0], 4), Nombre(c[3]));
+    ++lues;
+  }
+  EXPECT_GE(lues, 30);
+}
+
+TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
+  std::istringstream in(Lit(kSample + "/README.md"));
+  std::string ligne, dossier;
+  std::map<std::string, int> figures;
+  while (std::getline(in, ligne)) {
+    const size_t p = ligne.find(", dossier ");
+    if (ligne.rfind("### ", 0) == 0 && p != std::string::npos) {
+      dossier = ligne.substr(p + 10, 8);
+      continue;
+    }
+    if (ligne.rfind("| ", 0) != 0 || dossier.empty()) continue;
+    const std::vector<std::string> c = Cellules(ligne);
+    if (c.size() != 3 || c[0] == "Figure" || c[0].rfind("---", 0) == 0) continue;
+    SCOPED_TRACE(ligne);
+    const std::string& nom = c[0];
+    const double vu = Nombre(c[1]);
+    double calcule = -1;
+    if (nom == "taxable income") {
+      calcule = RevenuImposable(dossier);
+    } else if (nom == "parts") {
+      calcule = Parts(dossier);
+    } else if (nom == "net taxable real estate") {
+      calcule = ImmobilierNetTaxable(dossier);
+    } else if (nom == "IFI") {
+      calcule = Ifi(ImmobilierNetTaxable(dossier));
+    } else if (nom == "scale tax 2023") {
+      // The stored record of the year before: its taxable income taxed again.
+      ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", dossier + "151001001"));
+      calcule = ImpotBareme("2024", ReelItemHF("IMPOTS", 20, 0), Parts(dossier));
+      EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 1), std::floor(calcule), 0.5);
+      EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 9), ReelItemHF("IMPOTS", 4), 0.5);
+    } else if (nom.rfind("estate of ", 0) == 0 || nom.rfind("share of ", 0) == 0) {
+      // The deceased is the first person of the dossier.
+      const double actif = Succession(dossier, '1');
+      if (nom[0] == 'e') {
+        LitEnregistrementExact("CLIENT", "CODCLI", dossier + "1");
+        EXPECT_EQ(Cp1252ToUtf8(TexteItemHF("CLIENT", 6)), nom.substr(10));
+        calcule = actif;
+      } else {
+        const auto parts = Parts(dossier + "1", actif);
+        const auto it = parts.find(Utf8ToCp1252(nom.substr(9)));
+        ASSERT_NE(it, parts.end());
+        calcule = it->second;
+      }
+    } else {
+      ADD_FAILURE() << "a figure the test does not recompute";
+    }
+    EXPECT_NEAR(calcule, vu, 0.5);
+    ++figures[dossier];
+  }
+  EXPECT_EQ(figures.size(), 4u);
+  for (const auto& [d, n] : figures) EXPECT_GE(n, 2) << d;
+}
+
+// The projection's parameter rows are found as the projection looks for them:
+// under the dossier's own key, by row code, numbered from 1.
+TEST_F(SampleReadme, TheProjectionFindsItsParameterRows) {
+  struct Cas {
+    const char* code;
+    int lignes;
+    const char* premier;  // the first row's text
+  };
+  const Cas cas[] = {{"CYCLEDUREE", 1, "15"}, {"CYCLEINFLA", 1, "2"},
+                     {"CYCLEBIEN", 8, "2.5"}, {"CYCLEFLUX", 6, "2"}};
+  for (const Cas& c : cas) {
+    const std::string cle = std::string("010000011     ") + c.code;
+    HLitRecherche("INTERFA", "CODINT", cle);
+    std::vector<std::string> textes, numeros;
+    while (!HEnDehors() && RInterfa.CODINT.Get().compare(0, cle.size(), cle) == 0 &&
+           RInterfa.CODMOT.Get() == c.code) {
+      textes.push_back(RInterfa.Texte[0].Get());
+      numeros.push_back(RInterfa.Numero1.Get());
+      HLitSuivant("INTERFA", "CODINT");
+    }
+    ASSERT_EQ(static_cast<int>(textes.size()), c.lignes) << c.code;
+    EXPECT_EQ(textes[0], c.premier) << c.code;
+    if (c.lignes > 1) EXPECT_EQ(numeros.back(), "0000" + std::to_string(c.lignes)) << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
