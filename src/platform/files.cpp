@@ -83,6 +83,21 @@ FolderCreation CreatePrivateFolder(const std::string& nativePath) {
   return FolderCreation::Created;
 }
 
+std::string UserWorkFolder() {
+  auto folder = [](const char* variable) -> std::string {
+    const char* v = std::getenv(variable);
+    return v != nullptr && v[0] == '/' ? std::string(v) : std::string();
+  };
+  std::string base = folder("XDG_RUNTIME_DIR");
+  if (base.empty() || !FolderExists(base)) base = folder("XDG_CACHE_HOME");
+  if (base.empty()) {
+    const std::string home = folder("HOME");
+    if (!home.empty()) base = home + "/.cache";
+  }
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return base.empty() || base == "/" ? std::string() : base + "/velmora";
+}
+
 int OpenNoFollow(const std::string& nativePath, int flags, int mode) {
   return open(nativePath.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
 }

@@ -26,6 +26,10 @@ enum class FolderCreation { Created, AlreadyExists, Failed };
 // AlreadyExists and nothing is touched.
 FolderCreation CreatePrivateFolder(const std::string& nativePath);
 
+// This user's own folder for the program's work folders when the shared one
+// cannot be used: the runtime folder, else the cache folder (native, no
+// trailing separator). Empty when the environment names neither.
+std::string UserWorkFolder();
 // Opens a file without following a link in its last component (open(2)
 // flags and mode); -1 on failure. For files of the run's work folder.
 int OpenNoFollow(const std::string& nativePath, int flags, int mode = 0600);

@@ -158,6 +158,11 @@ ZipExtractStatus ZipExtract(const std::string& archive, const std::string& nativ
                             const std::function<void(int percent)>& progress,
                             std::vector<std::string>* extracted, std::string* error) {
   std::vector<std::string> written;
+  // An empty folder would put the members in the current folder or the root.
+  if (nativeFolder.empty() || nativeFolder == "/") {
+    if (error != nullptr) *error = "no target folder";
+    return ZipExtractStatus::WriteFailed;
+  }
   int code = 0;
   zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
   if (za == nullptr) {

@@ -3,7 +3,9 @@
 // into the installation's database, or refused with nothing written.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -289,6 +291,40 @@ TEST_F(ArchiveImportRun, AnArchiveWithAForeignRecordLengthLeavesTheDatabaseAsItW
   HLitRecherche("REVENUS", "CODCLEF", "01000014");
   EXPECT_TRUE(HEnDehors() || TexteItemHF("REVENUS", 1).rfind("01000014", 0) != 0);
   EXPECT_TRUE(fs::is_empty(install / "VELMORA/TEMP"));
+}
+
+// A work folder that cannot be made (TEMP taken by a file, no folder of the
+// user's own to fall back on): the import is refused and nothing of the
+// program folder is touched.
+TEST_F(ArchiveImportRun, WithoutAWorkFolderTheImportTouchesNothing) {
+  const std::string archive = ArchiveAutreInstallation();
+  const std::vector<std::string> avant = Clients();
+  ReinitialiseHF();
+  fs::remove_all(install / "VELMORA/TEMP");
+  install.Write("VELMORA/TEMP", "a file where the folder should be");
+  install.Write("VELMORA/CLIENT.PXT", "the user's own file");
+  struct Environnement {
+    std::vector<std::pair<std::string, std::string>> gardes;
+    Environnement() {
+      for (const char* v : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"}) {
+        if (const char* ancien = std::getenv(v)) gardes.emplace_back(v, ancien);
+        unsetenv(v);
+      }
+    }
+    ~Environnement() {
+      for (const auto& [nom, valeur] : gardes) setenv(nom.c_str(), valeur.c_str(), 1);
+    }
+  } sansDossierPropre;
+
+  const int statut = Velmora(kScenario, archive);
+  const std::string t = Transcript();
+  EXPECT_NE(t.find("> ERREUR,Sans r\xC3\xA9pertoire de travail, l'op\xC3\xA9ration n'est pas "
+                   "faite"),
+            std::string::npos)
+      << t;
+  (void)statut;
+  EXPECT_EQ(ScratchFolder::Read(install / "VELMORA/CLIENT.PXT"), "the user's own file");
+  EXPECT_EQ(Clients(), avant);
 }
 
 }  // namespace

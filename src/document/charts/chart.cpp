@@ -20,6 +20,9 @@ constexpr uint32_t kPalette[16] = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
+// The largest side of a picture, in pixels.
+constexpr long long kTailleMaximale = 20000;
+
 std::string SansBlancs(const std::string& t) {
   std::string s;
   for (char c : t)
@@ -35,7 +38,10 @@ double LitReel(const std::string& texte) {
   char* fin = nullptr;
   errno = 0;
   const double v = std::strtod(s.c_str(), &fin);
-  if (errno != 0 || *fin != '\0' || !std::isfinite(v)) throw ErreurScript{};
+  // Far beyond any amount; nearer the limits of a double the axis steps
+  // overflow and never reach the top.
+  if (errno != 0 || *fin != '\0' || !std::isfinite(v) || std::fabs(v) > 1e15)
+    throw ErreurScript{};
   return v;
 }
 
@@ -345,9 +351,12 @@ void Tgraphe::Parametre(const std::string& nom, const std::string& valeur) {
         m_.width = 550, m_.height = 500;
     }
   } else if (nom == "DIMENSIONXY") {
-    const int k = LitEntier(c);
-    m_.width = LitEntier(a) * k;
-    m_.height = LitEntier(b) * k;
+    const long long k = LitEntier(c);
+    const long long largeur = LitEntier(a) * k, hauteur = LitEntier(b) * k;
+    if (largeur < 1 || hauteur < 1 || largeur > kTailleMaximale || hauteur > kTailleMaximale)
+      throw ErreurScript{};
+    m_.width = static_cast<int>(largeur);
+    m_.height = static_cast<int>(hauteur);
   } else if (nom == "DIMENSIONX") {
     m_.width = LitEntier(a);
   } else if (nom == "DIMENSIONY") {

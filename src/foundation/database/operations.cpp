@@ -45,6 +45,7 @@ struct Etat {
   int nbEssais = 10;
   int profondeurTransaction = 0;
   bool echecTransaction = false;
+  bool baseOccupee = false;  // the open group could not take the write lock
 };
 
 Etat& E() {
@@ -118,6 +119,11 @@ hf::Database* Table(const FichierHF& f, bool creer) {
   hf::Database* db = Base();
   if (!db) return nullptr;
   if (e.tablesPretes.count(f.nom)) return db;
+  // Each table made would wait for the other program again.
+  if (e.baseOccupee && e.profondeurTransaction > 0) {
+    Echec(kErreurBaseOccupee);
+    return nullptr;
+  }
   if (!db->HasTable(f.nom) && !creer) {
     // A read of a file never written finds nothing: no write of a group
     // failed, so the group is not undone for it.
@@ -617,9 +623,17 @@ TransactionHF::TransactionHF() {
   Etat& e = E();
   if (e.profondeurTransaction++ > 0) return;
   e.echecTransaction = false;
+  e.baseOccupee = false;
   hf::Database* db = Base();
-  if (!db || db->Begin() != hf::Status::Ok) e.echecTransaction = true;
+  const hf::Status debut = db ? db->Begin() : hf::Status::Error;
+  if (debut != hf::Status::Ok) e.echecTransaction = true;
+  if (debut == hf::Status::Locked) {
+    e.baseOccupee = true;
+    e.erreur = kErreurBaseOccupee;
+  }
 }
+
+bool BaseOccupee() { return E().baseOccupee; }
 
 TransactionHF::~TransactionHF() {
   if (termine_) return;
@@ -724,6 +738,7 @@ void ReinitialiseHF() {
   e.nbEssais = 10;
   e.profondeurTransaction = 0;
   e.echecTransaction = false;
+  e.baseOccupee = false;
   ModeConsultation = false;
   ReinitialiseTamponsHF();
   ReinitialiseClesImpressionDonnees();

@@ -120,11 +120,16 @@ inline constexpr int kErreurFichierInexistant = 70003; // the folder lacks the f
 inline constexpr int kErreurStockage = 70004;          // the store failed
 inline constexpr int kErreurPasDEnregistrement = 70005;  // no current record
 inline constexpr int kErreurRepertoire = 70006;        // no usable folder
+inline constexpr int kErreurBaseOccupee = 70007;       // another program holds the write lock
 
 // A group of writes saved all together or not at all. Commit with Valide(),
 // which answers false when any write of the group failed (everything is then
 // undone); a scope left without Valide() undoes the group. Scopes nest: an
 // inner one joins the outer group, and an inner failure undoes the whole.
+// Whether the last group opened could not start because another program
+// kept the database's write lock beyond the wait (nothing of it is written).
+bool BaseOccupee();
+
 class TransactionHF {
  public:
   TransactionHF();

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
@@ -146,14 +147,24 @@ void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier) {
     base = courant.substr(0, courant.size() - 8) + "\\TEMP";
 
   std::string stamp, candidat;
-  FolderCreation etat = FolderCreation::AlreadyExists;
-  // Another run may take a stamp at the same moment: the exclusive creation
-  // decides, and the loser waits for the next stamp.
-  for (int essai = 0; essai < 1000 && etat == FolderCreation::AlreadyExists; ++essai) {
-    stamp = DonneHorodatage();
+  FolderCreation etat = FolderCreation::Failed;
+  // The shared TEMP may belong to another user of the installation: this
+  // user's own folder then holds the run's work folder.
+  std::vector<std::string> bases{base};
+  if (const std::string propre = UserWorkFolder(); !propre.empty())
+    bases.push_back(SystemPath(propre));
+  for (const std::string& b : bases) {
+    etat = FolderCreation::AlreadyExists;
+    // Another run may take a stamp at the same moment: the exclusive creation
+    // decides, and the loser waits for the next stamp.
+    for (int essai = 0; essai < 1000 && etat == FolderCreation::AlreadyExists; ++essai) {
+      stamp = DonneHorodatage();
+      candidat = b + "\\" + stamp + "\\";
+      etat = CreatePrivateFolder(NativePath(candidat));
+      if (etat == FolderCreation::AlreadyExists) ClockPause(5);
+    }
+    if (etat == FolderCreation::Created) break;
     candidat = base + "\\" + stamp + "\\";
-    etat = CreatePrivateFolder(NativePath(candidat));
-    if (etat == FolderCreation::AlreadyExists) ClockPause(5);
   }
   if (etat != FolderCreation::Created) {
     EnvoieCommandeWD("ERREUR,Impossible de créer le répertoire : " +
@@ -171,6 +182,15 @@ void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier) {
   }
   dossier = candidat;
   horodatage = stamp;
+}
+
+bool RepertoireTravailDisponible() {
+  if (RepertoireTemporaire.empty())
+    CreeRepertoireTemporaire(HorodatageLancement, RepertoireTemporaire);
+  if (!RepertoireTemporaire.empty()) return true;
+  EnvoieCommandeWD("ERREUR,Sans répertoire de travail, l'opération n'est pas faite : "
+                   "rien n'a été modifié.");
+  return false;
 }
 
 }  // namespace velmora

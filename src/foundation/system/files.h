@@ -62,4 +62,10 @@ bool SupprimeRepertoire(std::string_view dossier);
 // same millisecond. On failure the user is told and `dossier` is empty.
 void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier);
 
+// Whether the run has its work folder, made now when it was missing. Every
+// operation that writes in it, or deletes by mask from it, asks first: an
+// empty folder would make its paths name the program folder or the root. The
+// user is told when there is none.
+bool RepertoireTravailDisponible();
+
 }  // namespace velmora

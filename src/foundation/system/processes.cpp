@@ -1,5 +1,6 @@
 #include "foundation/system/processes.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "foundation/host/host_bridge.h"
@@ -10,6 +11,12 @@
 #include "platform/settings.h"
 
 namespace velmora {
+
+// The chart program and the conversion tools end within seconds; one that
+// runs this long has hung.
+int DelaiProgrammeAttenduMs = 5 * 60 * 1000;
+void ReinitialiseDelaiProgrammeAttendu() { DelaiProgrammeAttenduMs = 5 * 60 * 1000; }
+
 namespace {
 
 int Start(std::string_view programme, const std::vector<std::string>& arguments) {
@@ -59,10 +66,18 @@ bool LanceEtAttendArguments(std::string_view programme,
                             const std::vector<std::string>& arguments) {
   const int pid = Start(programme, arguments);
   if (pid < 0) return false;
+  const auto limite =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(DelaiProgrammeAttenduMs);
   for (;;) {
     const ProcessWait etat = WaitForProcess(pid, 200);
     if (etat == ProcessWait::Ended) return true;
     if (etat == ProcessWait::Failed) return false;
+    if (std::chrono::steady_clock::now() >= limite) {
+      TerminateProcess(pid);
+      EnvoieCommandeWD("ERREUR,Le programme " + TexteSurPourCommande(programme) +
+                       " ne s'est pas terminé dans le délai permis : il a été arrêté.");
+      return false;
+    }
     ClockPause(20);
     EnvoieCommandeWD("MULTITACHE,-2");
   }

@@ -25,8 +25,14 @@ bool LanceProgrammeArguments(std::string_view programme, const std::vector<std::
 bool LanceEnAdministrateur(int fenetre, std::string_view programme,
                            std::string_view parametres);
 
+// The longest wait for a program started and waited for (milliseconds).
+extern int DelaiProgrammeAttenduMs;
+void ReinitialiseDelaiProgrammeAttendu();
+
 // Starts the program and waits for it to end, keeping the host's windows
-// painted ("MULTITACHE,-2") while it runs. False when it did not start.
+// painted ("MULTITACHE,-2") while it runs. A program still running after
+// DelaiProgrammeAttenduMs is ended and the user told. False when it did not
+// start or was ended.
 bool LanceEtAttend(std::string_view programme, std::string_view parametres);
 // The same with the arguments already separated (a path holding blanks or
 // quotes passes whole).

@@ -99,7 +99,8 @@ class Database {
   virtual bool LockedElsewhere(std::string_view table, int64_t id) = 0;
 
   // All-or-nothing groups of writes. Begin takes the write lock at once so
-  // that two processes never deadlock half-way through.
+  // that two processes never deadlock half-way through; Locked when another
+  // process kept it beyond the wait.
   virtual Status Begin() = 0;
   virtual Status Commit() = 0;
   virtual void Rollback() = 0;

@@ -364,7 +364,8 @@ class SqliteDatabase final : public Database {
 
   Status Begin() override {
     if (inTx_) return Fail(Status::Error, "transaction already open");
-    if (!Exec("BEGIN IMMEDIATE")) return Status::Error;
+    if (!Exec("BEGIN IMMEDIATE"))
+      return (sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY ? Status::Locked : Status::Error;
     inTx_ = true;
     return Status::Ok;
   }
@@ -557,6 +558,11 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
   }
   std::string base = folder;
   if (base.empty() || base.back() != '/') base += '/';
+  // A folder path built from an empty data folder comes out as the root.
+  if (base.find_first_not_of('/') == std::string::npos) {
+    if (error) *error = "no data folder";
+    return nullptr;
+  }
   sqlite3* db = nullptr;
   const std::string path = base + kDatabaseFileName;
   const int rc = sqlite3_open_v2(path.c_str(), &db,

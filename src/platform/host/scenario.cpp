@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/text_encoding.h"
 
@@ -60,7 +61,9 @@ bool Unquote(const std::string& v, std::string* out) {
 bool Scenario::LoadText(const std::string& utf8, std::string* error) {
   steps_.clear();
   next_ = 0;
-  std::istringstream in(utf8);
+  // An editor may start the file with a byte-order mark.
+  const std::string_view bom = "\xEF\xBB\xBF";
+  std::istringstream in(utf8.compare(0, bom.size(), bom) == 0 ? utf8.substr(bom.size()) : utf8);
   std::string raw;
   int number = 0;
   while (std::getline(in, raw)) {
@@ -109,9 +112,34 @@ bool Scenario::LoadFile(const std::string& path, std::string* error) {
     if (error) *error = "cannot read the scenario " + path;
     return false;
   }
-  std::stringstream text;
-  text << f.rdbuf();
-  return LoadText(text.str(), error);
+  // A scenario is typed by hand: a line this long is no scenario (a device
+  // or a binary file named by mistake) and would only exhaust the memory.
+  constexpr std::size_t kMaxLine = 64 * 1024;
+  constexpr int kMaxLines = 1000000;
+  std::string text, line;
+  int number = 0;
+  char c;
+  while (f.get(c)) {
+    if (c != '\n') {
+      if (line.size() >= kMaxLine) {
+        if (error)
+          *error = "scenario line " + std::to_string(number + 1) + ": longer than " +
+                   std::to_string(kMaxLine) + " characters";
+        return false;
+      }
+      line += c;
+      continue;
+    }
+    if (++number > kMaxLines) {
+      if (error) *error = "scenario longer than " + std::to_string(kMaxLines) + " lines";
+      return false;
+    }
+    text += line;
+    text += '\n';
+    line.clear();
+  }
+  text += line;
+  return LoadText(text, error);
 }
 
 const ScenarioStep* Scenario::Peek() const {

@@ -21,6 +21,17 @@
 namespace velmora {
 namespace {
 
+// What the last analysis saw, for the import that follows it.
+struct Analyse {
+  bool faite = false;
+  IdentiteClient identite;
+  std::string doublonLocal;
+};
+Analyse& DerniereAnalyse() {
+  static Analyse a;
+  return a;
+}
+
 std::string CodeLu(std::string_view fichier) {
   return TexteItemHF(fichier, 1) + TexteItemHF(fichier, 2) + TexteItemHF(fichier, 3);
 }
@@ -37,51 +48,75 @@ bool NouveauCode(std::string& cible) {
 
 }  // namespace
 
+bool IdentiteClientArchive(const std::string& dossierNatif, IdentiteClient& identite) {
+  FichierTableLu lu;
+  std::string erreur;
+  if (LitFichierTable(dossierNatif, "CLIENT", kMaxCodesImport, lu, erreur) != LectureTable::Lue)
+    return false;
+  const FichierHF* f = TrouveFichierHF("CLIENT");
+  std::string r(static_cast<size_t>(f->tailleMemoire), '\0');
+  const std::string& premier = lu.enregistrements.front();
+  std::memcpy(r.data(), premier.data() + 1,
+              std::min<size_t>(premier.size() - 1, static_cast<size_t>(f->longueurExportee)));
+  const uint8_t* p = reinterpret_cast<const uint8_t*>(r.data());
+  auto texte = [&](int item) {
+    const ItemHF& it = f->items[static_cast<size_t>(item - 1)];
+    return ReadRecordText(p + it.offset, it.taille);
+  };
+  identite.nom = TexteNormalise(texte(items::client::Nom));
+  identite.prenom = TexteNormalise(texte(items::client::Prenom));
+  identite.naissance = MetEnMajuscules(SupprimeBlancs(texte(items::client::DateNaissance), 3));
+  return true;
+}
+
+std::string DoublonLocal(const IdentiteClient& identite) {
+  const std::string& adviser = EnvironnementArchives().numeroUtilisateur;
+  HLitRecherche("CLIENT", "NOM", identite.nom);
+  while (!HEnDehors() &&
+         TexteNormalise(TexteItemHF("CLIENT", items::client::Nom)) == identite.nom) {
+    if (TexteNormalise(TexteItemHF("CLIENT", items::client::Prenom)) == identite.prenom &&
+        TexteItemHF("CLIENT", items::client::DateNaissance) == identite.naissance &&
+        TexteItemHF("CLIENT", items::client::Utilisateur) == adviser)
+      return CodeLu("CLIENT");
+    HLitSuivant("CLIENT", "NOM");
+  }
+  return std::string();
+}
+
+bool DoublonApparuDepuisAnalyse(const IdentiteClient& identite, std::string& doublon) {
+  Analyse vue = DerniereAnalyse();
+  DerniereAnalyse() = {};
+  doublon.clear();
+  if (!vue.faite || vue.identite.nom != identite.nom || vue.identite.prenom != identite.prenom ||
+      vue.identite.naissance != identite.naissance)
+    return false;
+  doublon = DoublonLocal(identite);
+  return !doublon.empty() && doublon != vue.doublonLocal;
+}
+
 int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
                    std::string& doublonLocal, std::string& cible) {
-  const std::string travail = RepertoireTemporaire;
-  const EnvironnementTransfert& env = EnvironnementArchives();
   doublonCentral.clear();
   doublonLocal.clear();
+  if (!RepertoireTravailDisponible()) return -1;
+  const std::string travail = RepertoireTemporaire;
+  const EnvironnementTransfert& env = EnvironnementArchives();
   SupprimeFichiers(travail + "*.PXT");
   int cas = kArchiveIllisible;
-  std::string nom, prenom, naissance;
+  IdentiteClient identite;
   if (DecompresseArchive(archive, travail, "*.PXT") == 0) {
     std::string natif = NativePath(travail);
     while (natif.size() > 1 && natif.back() == '/') natif.pop_back();
-    FichierTableLu lu;
-    std::string erreur;
-    if (LitFichierTable(natif, "CLIENT", kMaxCodesImport, lu, erreur) == LectureTable::Lue) {
-      const FichierHF* f = TrouveFichierHF("CLIENT");
-      std::string r(static_cast<size_t>(f->tailleMemoire), '\0');
-      const std::string& premier = lu.enregistrements.front();
-      std::memcpy(r.data(), premier.data() + 1,
-                  std::min<size_t>(premier.size() - 1, static_cast<size_t>(f->longueurExportee)));
-      const uint8_t* p = reinterpret_cast<const uint8_t*>(r.data());
-      auto texte = [&](int item) {
-        const ItemHF& it = f->items[static_cast<size_t>(item - 1)];
-        return ReadRecordText(p + it.offset, it.taille);
-      };
-      nom = TexteNormalise(texte(items::client::Nom));
-      prenom = TexteNormalise(texte(items::client::Prenom));
-      naissance = MetEnMajuscules(SupprimeBlancs(texte(items::client::DateNaissance), 3));
-      cas = kSansDoublon;
-    }
+    if (IdentiteClientArchive(natif, identite)) cas = kSansDoublon;
   }
   SupprimeFichiers(travail + "*.PXT");
+  const std::string& nom = identite.nom;
+  const std::string& prenom = identite.prenom;
 
   if (cas == kSansDoublon) {
-    HLitRecherche("CLIENT", "NOM", nom);
-    while (!HEnDehors() && TexteNormalise(TexteItemHF("CLIENT", items::client::Nom)) == nom) {
-      if (TexteNormalise(TexteItemHF("CLIENT", items::client::Prenom)) == prenom &&
-          TexteItemHF("CLIENT", items::client::DateNaissance) == naissance &&
-          TexteItemHF("CLIENT", items::client::Utilisateur) == env.numeroUtilisateur) {
-        cas += 2;
-        doublonLocal = CodeLu("CLIENT");
-        break;
-      }
-      HLitSuivant("CLIENT", "NOM");
-    }
+    doublonLocal = DoublonLocal(identite);
+    if (!doublonLocal.empty()) cas += 2;
+    DerniereAnalyse() = {true, identite, doublonLocal};
   }
   if ((cas == kSansDoublon || cas == kDoublonLocal) && !env.cheminSiteCentral.empty()) {
     ChangementRepertoire central(env.cheminSiteCentral);
@@ -155,7 +190,7 @@ int ReserveEtImporteDossier(std::string_view source, std::string& code, int mode
 }
 
 void FinaliseImportation(int cas, const std::string& doublonCentral,
-                         const std::string& doublonLocal, const std::string& nouveauCode) {
+                         const std::string& nouveauCode) {
   const EnvironnementTransfert& env = EnvironnementArchives();
   if ((cas == kDoublonServeur || cas == kDoublonsLocalEtServeur) &&
       EstCodeClientValide(doublonCentral) && !env.cheminSiteCentral.empty()) {
@@ -175,9 +210,6 @@ void FinaliseImportation(int cas, const std::string& doublonCentral,
                        CopyFrom(doublonCentral, 1, 8) + ".ZXT");
     }
   }
-  if ((cas == kDoublonLocal || cas == kDoublonsLocalEtServeur) && EstCodeClientValide(doublonLocal) &&
-      RoutinesArchives().supprimeSimulationPatrimoine)
-    RoutinesArchives().supprimeSimulationPatrimoine(doublonLocal, true);
 }
 
 }  // namespace velmora

@@ -15,6 +15,22 @@ inline constexpr int kDoublonServeur = 2;
 inline constexpr int kDoublonLocal = 3;
 inline constexpr int kDoublonsLocalEtServeur = 4;
 
+// Who the archive's first client is, as the duplicate checks compare it.
+struct IdentiteClient {
+  std::string nom;
+  std::string prenom;
+  std::string naissance;
+};
+// Read from the CLIENT.PXT extracted in a native folder; false when unreadable.
+bool IdentiteClientArchive(const std::string& dossierNatif, IdentiteClient& identite);
+// The code of this adviser's local client who is that person, or empty.
+std::string DoublonLocal(const IdentiteClient& identite);
+// Whether a local duplicate of that person appeared since AnalyseArchive
+// looked for one (another session imported the same archive meanwhile);
+// `doublon` then names it. The analysis is used up by the question; an import
+// that followed none is never refused here.
+bool DoublonApparuDepuisAnalyse(const IdentiteClient& identite, std::string& doublon);
+
 // The case the user accepted (1 to 4), else -1; `cible` receives the new
 // client code the archive is to be imported under.
 int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
@@ -26,9 +42,10 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
 int ReserveEtImporteDossier(std::string_view source, std::string& code, int mode,
                             std::string_view remplace = {});
 
-// After a successful import: the replaced dossier leaves this workstation
-// and, when it lived on the central site, the new one takes its place there.
+// After a successful import: when the replaced dossier lived on the central
+// site, the new one takes its place there. A local duplicate is replaced by
+// the import itself (its `remplace`), in the same transaction.
 void FinaliseImportation(int cas, const std::string& doublonCentral,
-                         const std::string& doublonLocal, const std::string& nouveauCode);
+                         const std::string& nouveauCode);
 
 }  // namespace velmora

@@ -269,6 +269,7 @@ std::string NomArchiveProposee(int modeBlancs) {
 
 int ExporteDossier(std::string_view targetVue, std::string& code, int mode) {
   const std::string target(targetVue);
+  if (!RepertoireTravailDisponible()) return kExportRefuse;
   const std::string travail = RepertoireTemporaire;
   int erreur = 0;
   code = CopyFrom(code, 1, 8) + "1";

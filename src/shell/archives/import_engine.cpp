@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/archives/archive_format.h"
+#include "shell/archives/duplicate_checks.h"
 #include "shell/archives/transfer_services.h"
 #include "shell/startup/setup.h"
 
@@ -553,10 +554,35 @@ void EcritTraceImport(std::string_view ligne) {
   trace << ligne << "\r\n";
 }
 
+namespace {
+
+// Another session may have imported the same archive since this one looked
+// for a duplicate: the check is made again under the store's write lock, so
+// that the second import sees the first.
+bool ImporteeEntreTemps(const std::string& travailNatif, int mode, std::string_view remplace,
+                        int& resultat) {
+  if (mode == 0) return false;
+  IdentiteClient identite;
+  if (!IdentiteClientArchive(travailNatif, identite)) return false;
+  std::string doublon;
+  if (!DoublonApparuDepuisAnalyse(identite, doublon) ||
+      CopyFrom(doublon, 1, 8) == CopyFrom(remplace, 1, 8))
+    return false;
+  EnvoieCommandeWD("ERREUR,Le dossier de " + TexteSurPourCommande(identite.prenom) + " " +
+                   TexteSurPourCommande(identite.nom) +
+                   " vient d'être importé par une autre session : il n'est pas importé une "
+                   "seconde fois.");
+  resultat = kImportDejaPresent;
+  return true;
+}
+
+}  // namespace
+
 int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mode,
                    std::string_view remplace) {
   const std::string source(sourceVue);
   const std::string code(codeVue);
+  if (!RepertoireTravailDisponible()) return kImportEchecStockage;
   const std::string travail = RepertoireTemporaire;
   if (code.empty()) {
     NettoieImport(travail, {});
@@ -605,13 +631,21 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
   }();
   bool ok = resultat == 0;
   if (ok) {
-    // A read of a file the folder lacks would fail the whole group.
-    for (const FichierHF& f : CatalogueHF()) HCreationSiInexistant(f.nom);
     // The numbers drawn for the archive's dossiers and companies are given
     // back with everything else when the import does not go through.
     TransactionHF transaction;
-    ok = import.LitArchive(travailNatif) && import.ConstruitCodesClients() &&
-         import.ConstruitCodesSocietes() && import.Ecrit(std::string(remplace));
+    if (BaseOccupee()) {
+      EnvoieCommandeWD("ERREUR,La base de données est utilisée par un autre programme : "
+                       "le dossier n'est pas importé, rien n'a été modifié.");
+      import.resultat = kImportEchecStockage;
+    }
+    // A read of a file the folder lacks would fail the whole group; the
+    // tables made go with the transaction when the import does not.
+    for (const FichierHF& f : CatalogueHF()) HCreationSiInexistant(f.nom);
+    ok = !BaseOccupee() && import.LitArchive(travailNatif) &&
+         !ImporteeEntreTemps(travailNatif, mode, remplace, import.resultat) &&
+         import.ConstruitCodesClients() && import.ConstruitCodesSocietes() &&
+         import.Ecrit(std::string(remplace));
     if (ok) ok = transaction.Valide();
     if (!ok) {
       if (import.resultat == 0) {

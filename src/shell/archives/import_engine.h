@@ -14,6 +14,7 @@ inline constexpr int kImportCodeInvalide = 998;
 inline constexpr int kImportArchiveInvalide = 997;
 inline constexpr int kImportEchecStockage = 996;
 inline constexpr int kImportServiceAbsent = 995;
+inline constexpr int kImportDejaPresent = 994;
 
 struct CorrespondanceCode {
   std::string ancien;

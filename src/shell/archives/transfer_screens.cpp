@@ -440,12 +440,15 @@ bool ImporteDossiers(std::string_view sourceVue, std::string& code, int mode) {
       const int cas = AnalyseArchive(archive, central, local, cible);
       if (cas == -1) continue;
       code = cible;
-      if (ReserveEtImporteDossier(archive, code, mode) != 0) {
+      // The local duplicate goes in the import's own transaction: a crash
+      // leaves either the old household or the new one, never both.
+      const bool doublonLocal = cas == kDoublonLocal || cas == kDoublonsLocalEtServeur;
+      if (ReserveEtImporteDossier(archive, code, mode, doublonLocal ? local : "") != 0) {
         MontreMessages({"5414"});
         ok = false;
         continue;
       }
-      FinaliseImportation(cas, central, local, code);
+      FinaliseImportation(cas, central, code);
     }
   }
   if (ConversionMonnaieDemandee && routines.lanceConversionMonnaie) routines.lanceConversionMonnaie();

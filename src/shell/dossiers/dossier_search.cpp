@@ -15,6 +15,7 @@
 #include "foundation/settings/edition.h"
 #include "foundation/settings/session.h"
 #include "foundation/settings/startup_defaults.h"
+#include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "shell/archives/transfer_screens.h"
@@ -186,6 +187,7 @@ void ConfirmeSuppressionDossier(std::string& code) {
 
 void RenvoieDossiersLocaux() {
   if (ModeReseau == 0 || !SiteCentralAccessible()) return;
+  if (!RepertoireTravailDisponible()) return;
   // The set-up, the shutdown and the dossier choice come here before any
   // transfer screen: the export would otherwise take an empty data folder
   // (and no network mode) from the archive services.

@@ -154,6 +154,14 @@ TEST_F(Graphe, BadNumbersAreScriptErrors) {
       {"#VALEURS=#11 5", "> Fct VALEUR : \"11\" : \"5\""},
       {"#COULEURS=#1 bleu", "> Fct COULEUR : \"1\" : \"bleu\""},
       {"#PARAMETRES=DIMENSIONXY=140+x+5", "> Fct PARAMETRES : \"DIMENSIONXY\" : \"140+x+5\""},
+      // Values whose axis steps would overflow, and a picture size beyond an int.
+      {"#VALEURS=#1 1.5e308", "> Fct VALEUR : \"1\" : \"1.5e308\""},
+      {"#VALEURS=#1 -2e300", "> Fct VALEUR : \"1\" : \"-2e300\""},
+      {"#VALEURS=#1 inf", "> Fct VALEUR : \"1\" : \"inf\""},
+      {"#PARAMETRES=HAUTEURY=1e308", "> Fct PARAMETRES : \"HAUTEURY\" : \"1e308\""},
+      {"#PARAMETRES=DIMENSIONXY=1000000+1000000+1000000",
+       "> Fct PARAMETRES : \"DIMENSIONXY\" : \"1000000+1000000+1000000\""},
+      {"#PARAMETRES=DIMENSIONXY=140+60+0", "> Fct PARAMETRES : \"DIMENSIONXY\" : \"140+60+0\""},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(graphe.GenereGraphe(Script({"#PARAMETRES=TYPEGRAPHE=2", c.ligne})), nullptr)

@@ -13,7 +13,9 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -174,9 +176,61 @@ TEST_F(WorkFolder, IsMadeBesideASourcesFolder) {
   EXPECT_EQ(d, SystemPath(dir.path()) + "\\TEMP\\20240102030405006\\");
 }
 
+// Sets environment variables for one test; the old values come back after.
+class EnvironmentSwitch {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old != nullptr, old ? old : ""});
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvironmentSwitch() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+      if (it->had)
+        setenv(it->name, it->value.c_str(), 1);
+      else
+        unsetenv(it->name);
+  }
+
+ private:
+  struct Saved {
+    const char* name;
+    bool had;
+    std::string value;
+  };
+  std::vector<Saved> saved_;
+};
+
+// TEMP made by another user of the installation: this user's runtime folder
+// holds the work folder instead, still private.
+TEST_F(WorkFolder, ASharedTempOfAnotherUserGivesWayToTheUsersOwnFolder) {
+  ScratchFolder dir;
+  CreateFolders(dir / "TEMP");
+  chmod((dir / "TEMP").c_str(), 0755);
+  CreateFolders(dir / "runtime");
+  chmod((dir / "runtime").c_str(), 0777);
+  chmod(dir.path().c_str(), 0755);
+  EnvironmentSwitch env;
+  env.Set("XDG_RUNTIME_DIR", (dir / "runtime").c_str());
+  CurrentFolderSwitch cd(dir.path());
+  EXPECT_TRUE(AsOrdinaryUser([&] {
+    std::string h, d;
+    CreeRepertoireTemporaire(h, d);
+    struct stat st;
+    return d.rfind(SystemPath(dir / "runtime") + "\\velmora\\", 0) == 0 &&
+           stat(NativePath(d).c_str(), &st) == 0 && (st.st_mode & 0777) == 0700 &&
+           st.st_uid == geteuid();
+  }));
+}
+
 TEST_F(WorkFolder, AFailureLeavesTheFolderEmptyAndTellsTheUser) {
   ScratchFolder dir;
   dir.Write("TEMP", "a file where the folder should be");
+  EnvironmentSwitch env;
+  for (const char* v : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"}) env.Set(v, nullptr);
   CurrentFolderSwitch cd(dir.path());
   ScriptedHostForTest hote("");
   std::string h = "kept", d = "x";
@@ -186,6 +240,15 @@ TEST_F(WorkFolder, AFailureLeavesTheFolderEmptyAndTellsTheUser) {
   ASSERT_EQ(hote.Commands().size(), 1u);
   EXPECT_EQ(hote.Commands()[0].rfind("ERREUR,Impossible de créer le répertoire : ", 0),
             0u);
+
+  // What needs the folder then refuses to run rather than work elsewhere.
+  RepertoireTemporaire.clear();
+  EXPECT_FALSE(RepertoireTravailDisponible());
+  EXPECT_EQ(RepertoireTemporaire, "");
+  ASSERT_EQ(hote.Commands().size(), 3u);
+  EXPECT_EQ(hote.Commands()[2],
+            "ERREUR,Sans répertoire de travail, l'opération n'est pas faite : "
+            "rien n'a été modifié.");
 }
 
 }  // namespace

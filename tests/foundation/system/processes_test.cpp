@@ -39,6 +39,18 @@ TEST_F(Programs, TheHostIsKeptPaintedWhileWaiting) {
   for (const std::string& c : hote.Commands()) EXPECT_EQ(c, "MULTITACHE,-2");
 }
 
+// A program that never ends (a hung chart program) is ended at the limit,
+// and the user told, instead of holding the run for ever.
+TEST_F(Programs, AProgramPastTheTimeLimitIsEndedAndTheUserTold) {
+  DelaiProgrammeAttenduMs = 300;
+  EXPECT_FALSE(LanceEtAttend("NOTEPAD.EXE", "600"));
+  ReinitialiseDelaiProgrammeAttendu();
+  ASSERT_FALSE(hote.Commands().empty());
+  EXPECT_EQ(hote.Commands().back(),
+            "ERREUR,Le programme NOTEPAD.EXE ne s'est pas terminé dans le délai permis : "
+            "il a été arrêté.");
+}
+
 TEST_F(Programs, AMissingProgramGivesAClearMessage) {
   struct Cas { const char* programme; };
   for (const Cas c : {Cas{"LUMIRAL.EXE"}, Cas{"VUZADUDI.EXE"}}) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -288,6 +289,27 @@ TEST(Scenario, MalformedLinesAreRefusedWithTheirNumber) {
     EXPECT_FALSE(s.LoadText(text, &error)) << text;
     EXPECT_EQ(error.rfind("scenario line ", 0), 0u) << error;
   }
+}
+
+// A file saved with a byte-order mark reads as without; a line no one
+// types (a device or a binary file named by mistake) is refused by number
+// before it fills the memory.
+TEST(Scenario, FilesWithAMarkLoadAndEndlessLinesAreRefused) {
+  const std::string dossier = ::testing::TempDir();
+  const std::string marque = dossier + "/scenario_bom.txt";
+  std::ofstream(marque, std::ios::binary) << "\xEF\xBB\xBFwindow MENUIM\nkey ESC\n";
+  Scenario s;
+  std::string error;
+  ASSERT_TRUE(s.LoadFile(marque, &error)) << error;
+  ASSERT_NE(s.Peek(), nullptr);
+  EXPECT_EQ(s.Peek()->verb, "window");
+
+  const std::string longue = dossier + "/scenario_long.txt";
+  std::ofstream(longue, std::ios::binary) << "window MENUIM\n" << std::string(70000, 'x');
+  EXPECT_FALSE(s.LoadFile(longue, &error));
+  EXPECT_EQ(error, "scenario line 2: longer than 65536 characters");
+  EXPECT_FALSE(s.LoadFile("/dev/zero", &error));
+  EXPECT_EQ(error, "scenario line 1: longer than 65536 characters");
 }
 
 TEST(WindowCatalogue, MalformedDescriptionsAreRefused) {

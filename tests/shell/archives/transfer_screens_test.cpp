@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -228,6 +230,79 @@ TEST_F(Transferts, ALocalDuplicateGoesOnlyAfterASuccessfulImport) {
   const auto commandes = hote.Commands();
   EXPECT_TRUE(std::any_of(commandes.begin(), commandes.end(),
                           [](const std::string& c) { return c.rfind("ERREUR,", 0) == 0; }));
+}
+
+// A run killed in the middle of a confirmed replacement, once the old
+// dossier is deleted and before the import ends: the old household is whole
+// and nothing of the new one is there.
+TEST_F(Transferts, AKillDuringAReplacementLeavesTheOldHouseholdAlone) {
+  const std::string archive = ArchiveAutre({"CD0000301", "DURAND", "Luc", "19700101", "C"},
+                                           "durand.ZXT");
+  AjouteClient({"AB0000011", "DURAND", "Luc", "19700101", "C"});
+  RoutinesArchives().choisitFichiers = [&](const std::string&, const std::string&,
+                                           const std::string&, bool) {
+    return std::vector<std::string>{archive};
+  };
+  const auto avant = InstantaneBase();
+  HFerme("");  // the child opens its own connection
+  const pid_t pid = fork();
+  if (pid == 0) {
+    RoutinesArchives().supprimeSimulationPatrimoine = [](const std::string& code, bool f) -> int {
+      SupprimeDossierPourTest(code, f);
+      _exit(9);
+    };
+    ScriptedHostForTest hote("yes\n");
+    std::string code;
+    ImporteDossiers("A:\\", code, 1);
+    _exit(0);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut));
+  ASSERT_EQ(WEXITSTATUS(statut), 9);
+  VersLocal();
+  EXPECT_EQ(InstantaneBase(), avant);
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000011"));
+}
+
+// Two sessions importing one archive at once: the one that looked for a
+// duplicate before the other's import ended still sees it, and refuses.
+TEST_F(Transferts, TwoSessionsImportingOneArchiveGiveOneHousehold) {
+  const std::string archive = ArchiveAutre({"CD0000301", "DURAND", "Luc", "19700101", "C"},
+                                           "durand.ZXT");
+  std::string central, doublon, cible;
+  {
+    ScriptedHostForTest hote("");
+    ASSERT_EQ(AnalyseArchive(archive, central, doublon, cible), kSansDoublon);
+  }
+  HFerme("");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    ScriptedHostForTest hote("");
+    RepertoireTemporaire = dossiers / "autre_travail/";
+    std::filesystem::create_directories(RepertoireTemporaire);
+    _exit(ImporteDossier(archive, "AB0009001", 2) == 0 ? 0 : 1);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+  ASSERT_TRUE(WIFEXITED(statut));
+  ASSERT_EQ(WEXITSTATUS(statut), 0);
+
+  VersLocal();
+  ScriptedHostForTest hote("");
+  std::string code = cible;
+  EXPECT_EQ(ReserveEtImporteDossier(archive, code, 2), kImportDejaPresent);
+  const auto commandes = hote.Commands();
+  EXPECT_TRUE(std::any_of(commandes.begin(), commandes.end(), [](const std::string& c) {
+    return c.find("vient d'être importé par une autre session") != std::string::npos;
+  }));
+  std::vector<std::string> durand;
+  HLitRecherche("CLIENT", "NOM", "DURAND");
+  while (!HEnDehors() && TexteItemHF("CLIENT", 4) == "DURAND") {
+    durand.push_back(TexteItemHF("CLIENT", 1) + TexteItemHF("CLIENT", 2) + TexteItemHF("CLIENT", 3));
+    HLitSuivant("CLIENT", "NOM");
+  }
+  EXPECT_EQ(durand, std::vector<std::string>{"AB0009001"});
 }
 
 TEST_F(Transferts, ATransferFolderDossierIsReservedForThisWorkstation) {
