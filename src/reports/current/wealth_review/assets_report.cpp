@@ -1,0 +1,209 @@
+#include "reports/current/wealth_review/assets_report.h"
+
+#include <array>
+#include <vector>
+
+#include "document/style/editions.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
+#include "reports/current/wealth_review/review_tables.h"
+
+namespace velmora {
+
+namespace {
+
+const char kTitreRapport[] = "Le patrimoine ";
+const char kTitreIntercalaire[] = "LE PATRIMOINE";
+const char kLargeurs[] = "80,19,13,19,19,19,19";
+
+struct ChapitreActif {
+  int champ;                             // the chapter's flag in the option row
+  void (Timp_actif_V2::*imprime)();      // absent: not printed by this class yet
+  const char* section;                   // its line on the divider page
+};
+
+const ChapitreActif kChapitres[] = {
+    {3, &Timp_actif_V2::ImprimeCompositionActif, "Composition de l'actif"},
+    {4, nullptr, "Composition du passif"},
+    {5, nullptr, "Eléments hors bilan"},
+    {6, nullptr, "Répartition patrimoniale"},
+    {7, nullptr, "Synthèse du patrimoine"},
+};
+
+std::string Ligne(const char* style, const char* alignements) {
+  return std::string(style) + "/" + kLargeurs + "/" + alignements;
+}
+
+// The label of a rubric: the first RUBRIQUE record whose key begins with the
+// code, cut to the key's length (the holding code carries more digits than
+// the file's key); none found leaves it empty.
+std::string LibelleRubrique(const std::string& code) {
+  HLitRecherche("RUBRIQUE", "CODRUBR", CopyFrom(code, 1, 5));
+  if (HEnDehors()) return "";
+  return TexteItemHF("RUBRIQUE", 3);
+}
+
+std::string LibelleGroupe(const std::string& codeBien) {
+  const std::string categorie = CopyFrom(codeBien, 10, 2);
+  if (categorie == "01")
+    return CopyFrom(codeBien, 10, 5) == "01003" ? "Immobilier d'usage professionnel"
+                                                 : "Immobilier d'usage privé";
+  if (categorie == "22") return "Assurance-vie";
+  return SupprimeBlancs(LibelleRubrique(categorie), 3);
+}
+
+std::string DesignationDetail(const std::string& libelle, const std::string& designation) {
+  if (libelle == "Contrat d'assurance-Vie") return "Assurance-Vie : " + designation;
+  if (libelle == "Contrat de capitalisation") return "Capitalisation : " + designation;
+  return libelle + " : " + designation;
+}
+
+std::string Cellules(const std::vector<std::string>& textes) {
+  std::string r;
+  for (size_t i = 0; i < textes.size(); ++i) r += (i ? "\\" : "") + textes[i];
+  return r;
+}
+
+// The client's, partner's and joint shares and the value of the good.
+struct Sommes {
+  std::array<double, 3> parts{};
+  double valeur = 0;
+  void Ajoute(const Sommes& o) {
+    for (int i = 0; i < 3; ++i) parts[i] += o.parts[i];
+    valeur += o.valeur;
+  }
+};
+
+}  // namespace
+
+void Timp_actif_V2::ImprimeChapitres(const std::string& flags) {
+  Tsimpression s(this);
+  s.ChargePolices();
+  const Drapeaux drapeaux = LitDrapeaux(flags);
+  bool intercalaire = false;
+  for (int champ = 2; champ <= 7; ++champ) intercalaire |= drapeaux[champ] == "O";
+  if (intercalaire) ImprimeIntercalaire(drapeaux);
+  for (const ChapitreActif& c : kChapitres) {
+    if (drapeaux[c.champ] != "O" || c.imprime == nullptr) continue;
+    if (NouvellePageRequise) NouvellePageChapitre(s);
+    (this->*c.imprime)();
+  }
+}
+
+void Timp_actif_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
+  std::vector<std::string> sections;
+  for (const ChapitreActif& c : kChapitres)
+    if (drapeaux[c.champ] == "O") sections.emplace_back(c.section);
+  ImprimeIntercalaireCadre(drapeaux, kTitreRapport, kTitreIntercalaire, sections);
+}
+
+void Timp_actif_V2::ImprimeCompositionActif() {
+  Tsimpression s(this);
+  OuvreChapitre(s, "LE PATRIMOINE;Composition de l'actif;DIVUVA");
+  s.LimiteBas = 240;
+  s.AppliqueStyle("TEXTE1");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  AjouteSignet("Actif;" + CodeDocument + ";2");
+
+  const bool okapi = EstEditionOkapiWealthCo();
+  const TDetailClient detail;
+  const std::string client = detail.DonneDesignation();
+  const std::string conjoint = detail.DonneDesignationConjoint();
+  const std::string commun = detail.ModeDetention;
+  const std::string sept = " \\ \\ \\ \\ \\ \\ ";
+  const std::string vides = "\\\\\\\\\\\\";
+
+  std::string libelleGroupe;
+  Sommes groupe, general;
+
+  DescriptionTableGroupee d;
+  d.entete = [&] {
+    s.AjouteLigne(Ligne("THG2", "g,c,c,c,c,c,c"), " ");
+    if (okapi) {
+      s.AjouteLigne(Ligne("TMG", "g,c,c,c,c,c,c"),
+                    Cellules({"Désignation du bien", "Date", "Mode", "", "Valeur", "Valeur", "Valeur"}));
+      s.AjouteLigne("TMG", Cellules({" ", "acquisit°", "de", " ", "détenue par ", "détenue par ",
+                                     "détenue en "}));
+      s.AjouteLigne("TMG", Cellules({" ", " ", "détent°", " ", client, conjoint, commun}));
+    } else {
+      s.AjouteLigne(Ligne("TMG", "g,c,c,c,c,c,c"), Cellules({"Désignation du bien", "Date", "Mode",
+                                                             "Valeur", "Valeur", "Valeur", "Valeur"}));
+      s.AjouteLigne("TMG", Cellules({" ", "acquisit°", "de", "détenue par ", "détenue par ",
+                                     "détenue en ", "du bien"}));
+      s.AjouteLigne("TMG", Cellules({" ", " ", "détent°", client, conjoint, commun, " "}));
+    }
+    s.AjouteLigne("TBG", sept);
+    s.AjouteLigne("TBGC", sept);
+    s.AjouteLigne("TBAN6", sept);
+  };
+  d.enteteGroupe = [&](const CellulesLigne& c) {
+    libelleGroupe = LibelleGroupe(c[1]);
+    groupe = {};
+    s.AjouteLigne(Ligne("LV6", "g,c,c,d,d,d,d"), vides);
+    s.AjouteLigne(Ligne("SST1", "g,d,d,d,d,d,d"), libelleGroupe + vides);
+  };
+  d.detail = [&](const CellulesLigne& c) {
+    const std::string libelle = SupprimeBlancs(LibelleRubrique(CopyFrom(c[1], 10, 12)), 2);
+    Sommes ligne;
+    // A holder other than the client, the partner or both: only the good's
+    // value is known.
+    const int titulaire = CharAt(c[1], 9) - '0';
+    if (titulaire >= 1 && titulaire <= 3) ligne.parts[titulaire - 1] = MontantCellule(c[3]);
+    ligne.valeur = MontantCellule(c[2]);
+    groupe.Ajoute(ligne);
+    std::vector<std::string> cellules = {okapi ? c[4] : DesignationDetail(libelle, c[4]), c[6],
+                                         c[5]};
+    std::vector<std::string> parts;
+    for (double p : ligne.parts) parts.push_back(FormateMontantRapport(p));
+    if (okapi) cellules.push_back(FormateMontantRapport(ligne.valeur));
+    cellules.insert(cellules.end(), parts.begin(), parts.end());
+    if (!okapi) cellules.push_back(FormateMontantRapport(ligne.valeur));
+    s.AjouteLigne(Ligne("L1", "g,c,c,d,d,d,d"), Cellules(cellules));
+  };
+  d.sousTotal = [&] {
+    if (okapi) {
+      s.AjouteLigne("(L)(G100)(TGC#RTF_BLEU#9)(1BH)(RTF_BLANC)/73,17,10,12,19,19,19,19/g,d,d,d,d,d,d,d",
+                    Cellules({"Total " + libelleGroupe, FormateMontant(groupe.valeur), " ", "", "",
+                              FormateMontantRapport(groupe.parts[0]),
+                              FormateMontantRapport(groupe.parts[1]),
+                              FormateMontantRapport(groupe.parts[2])}));
+    } else {
+      s.AjouteLigne(Ligne("FSST1", "g,d,d,d,d,d,d"),
+                    Cellules({" ", " ", "", FormateMontantRapport(groupe.parts[0]),
+                              FormateMontantRapport(groupe.parts[1]),
+                              FormateMontantRapport(groupe.parts[2]),
+                              FormateMontantRapport(groupe.valeur)}));
+    }
+    general.Ajoute(groupe);
+  };
+  d.total = [&] {
+    for (const char* style : {"LV6", "EFHC", "FHG"}) s.AjouteLigne(Ligne(style, "g,c,c,d,d,d,d"), vides);
+    const std::string somme =
+        FormateMontantRapport(general.parts[0] + general.parts[1] + general.parts[2]);
+    std::vector<std::string> cellules = {"Total de l'actif  ", somme, ""};
+    if (okapi) cellules.push_back("");
+    for (double p : general.parts) cellules.push_back(FormateMontantRapport(p));
+    if (!okapi) cellules.push_back("");
+    s.AjouteLigne(Ligne("FMG", "g,c,c,d,d,d,d"), Cellules(cellules));
+    s.AjouteLigne(Ligne("FBG", "g,c,c,d,d,d,d/"), "");
+    s.ImprimeElement("MONTANT", "175");
+  };
+  // Own-use real estate shares one number for private and professional use:
+  // a change of kind starts a new group.
+  d.rupture = [&](int numero, const CellulesLigne& suivante) {
+    if (numero != 1 || CopyFrom(suivante[1], 10, 2) != "01") return false;
+    const bool professionnel = CopyFrom(suivante[1], 10, 5) == "01003";
+    if (professionnel) return libelleGroupe != "Immobilier d'usage professionnel";
+    return libelleGroupe !=
+           SupprimeBlancs(LibelleRubrique(CopyFrom(suivante[1], 10, 2)), 3) + " privé";
+  };
+  ImprimeTableGroupee(s, LignesTravail(CleInterfa, kLigneActifs), d);
+  FermeChapitre();
+}
+
+}  // namespace velmora
