@@ -63,12 +63,6 @@ std::string DesignationDetail(const std::string& libelle, const std::string& des
   return libelle + " : " + designation;
 }
 
-std::string Cellules(const std::vector<std::string>& textes) {
-  std::string r;
-  for (size_t i = 0; i < textes.size(); ++i) r += (i ? "\\" : "") + textes[i];
-  return r;
-}
-
 // The client's, partner's and joint shares and the value of the good.
 struct Sommes {
   std::array<double, 3> parts{};
@@ -115,37 +109,37 @@ void Timp_actif_V2::ImprimeCompositionActif() {
   const std::string client = detail.DonneDesignation();
   const std::string conjoint = detail.DonneDesignationConjoint();
   const std::string commun = detail.ModeDetention;
-  const std::string sept = " \\ \\ \\ \\ \\ \\ ";
-  const std::string vides = "\\\\\\\\\\\\";
+  const std::vector<std::string> sept(7, " ");
+  const std::vector<std::string> vides(7, "");
 
   std::string libelleGroupe;
   Sommes groupe, general;
 
   DescriptionTableGroupee d;
   d.entete = [&] {
-    s.AjouteLigne(Ligne("THG2", "g,c,c,c,c,c,c"), " ");
+    AjouteRangee(s, Ligne("THG2", "g,c,c,c,c,c,c"), {" "});
     if (okapi) {
-      s.AjouteLigne(Ligne("TMG", "g,c,c,c,c,c,c"),
-                    Cellules({"Désignation du bien", "Date", "Mode", "", "Valeur", "Valeur", "Valeur"}));
-      s.AjouteLigne("TMG", Cellules({" ", "acquisit°", "de", " ", "détenue par ", "détenue par ",
-                                     "détenue en "}));
-      s.AjouteLigne("TMG", Cellules({" ", " ", "détent°", " ", client, conjoint, commun}));
+      AjouteRangee(s, Ligne("TMG", "g,c,c,c,c,c,c"),
+                    {"Désignation du bien", "Date", "Mode", "", "Valeur", "Valeur", "Valeur"});
+      AjouteRangee(s, "TMG", {" ", "acquisit°", "de", " ", "détenue par ", "détenue par ",
+                                     "détenue en "});
+      AjouteRangee(s, "TMG", {" ", " ", "détent°", " ", client, conjoint, commun});
     } else {
-      s.AjouteLigne(Ligne("TMG", "g,c,c,c,c,c,c"), Cellules({"Désignation du bien", "Date", "Mode",
-                                                             "Valeur", "Valeur", "Valeur", "Valeur"}));
-      s.AjouteLigne("TMG", Cellules({" ", "acquisit°", "de", "détenue par ", "détenue par ",
-                                     "détenue en ", "du bien"}));
-      s.AjouteLigne("TMG", Cellules({" ", " ", "détent°", client, conjoint, commun, " "}));
+      AjouteRangee(s, Ligne("TMG", "g,c,c,c,c,c,c"), {"Désignation du bien", "Date", "Mode",
+                                                             "Valeur", "Valeur", "Valeur", "Valeur"});
+      AjouteRangee(s, "TMG", {" ", "acquisit°", "de", "détenue par ", "détenue par ",
+                                     "détenue en ", "du bien"});
+      AjouteRangee(s, "TMG", {" ", " ", "détent°", client, conjoint, commun, " "});
     }
-    s.AjouteLigne("TBG", sept);
-    s.AjouteLigne("TBGC", sept);
-    s.AjouteLigne("TBAN6", sept);
+    AjouteRangee(s, "TBG", sept);
+    AjouteRangee(s, "TBGC", sept);
+    AjouteRangee(s, "TBAN6", sept);
   };
   d.enteteGroupe = [&](const CellulesLigne& c) {
     libelleGroupe = LibelleGroupe(c[1]);
     groupe = {};
-    s.AjouteLigne(Ligne("LV6", "g,c,c,d,d,d,d"), vides);
-    s.AjouteLigne(Ligne("SST1", "g,d,d,d,d,d,d"), libelleGroupe + vides);
+    AjouteRangee(s, Ligne("LV6", "g,c,c,d,d,d,d"), vides);
+    AjouteRangee(s, Ligne("SST1", "g,d,d,d,d,d,d"), {libelleGroupe, "", "", "", "", "", ""});
   };
   d.detail = [&](const CellulesLigne& c) {
     const std::string libelle = SupprimeBlancs(LibelleRubrique(CopyFrom(c[1], 10, 12)), 2);
@@ -163,34 +157,34 @@ void Timp_actif_V2::ImprimeCompositionActif() {
     if (okapi) cellules.push_back(FormateMontantRapport(ligne.valeur));
     cellules.insert(cellules.end(), parts.begin(), parts.end());
     if (!okapi) cellules.push_back(FormateMontantRapport(ligne.valeur));
-    s.AjouteLigne(Ligne("L1", "g,c,c,d,d,d,d"), Cellules(cellules));
+    AjouteRangee(s, Ligne("L1", "g,c,c,d,d,d,d"), cellules);
   };
   d.sousTotal = [&] {
     if (okapi) {
-      s.AjouteLigne("(L)(G100)(TGC#RTF_BLEU#9)(1BH)(RTF_BLANC)/73,17,10,12,19,19,19,19/g,d,d,d,d,d,d,d",
-                    Cellules({"Total " + libelleGroupe, FormateMontant(groupe.valeur), " ", "", "",
+      AjouteRangee(s, "(L)(G100)(TGC#RTF_BLEU#9)(1BH)(RTF_BLANC)/73,17,10,12,19,19,19,19/g,d,d,d,d,d,d,d",
+                    {"Total " + libelleGroupe, FormateMontant(groupe.valeur), " ", "", "",
                               FormateMontantRapport(groupe.parts[0]),
                               FormateMontantRapport(groupe.parts[1]),
-                              FormateMontantRapport(groupe.parts[2])}));
+                              FormateMontantRapport(groupe.parts[2])});
     } else {
-      s.AjouteLigne(Ligne("FSST1", "g,d,d,d,d,d,d"),
-                    Cellules({" ", " ", "", FormateMontantRapport(groupe.parts[0]),
+      AjouteRangee(s, Ligne("FSST1", "g,d,d,d,d,d,d"),
+                    {" ", " ", "", FormateMontantRapport(groupe.parts[0]),
                               FormateMontantRapport(groupe.parts[1]),
                               FormateMontantRapport(groupe.parts[2]),
-                              FormateMontantRapport(groupe.valeur)}));
+                              FormateMontantRapport(groupe.valeur)});
     }
     general.Ajoute(groupe);
   };
   d.total = [&] {
-    for (const char* style : {"LV6", "EFHC", "FHG"}) s.AjouteLigne(Ligne(style, "g,c,c,d,d,d,d"), vides);
+    for (const char* style : {"LV6", "EFHC", "FHG"}) AjouteRangee(s, Ligne(style, "g,c,c,d,d,d,d"), vides);
     const std::string somme =
         FormateMontantRapport(general.parts[0] + general.parts[1] + general.parts[2]);
     std::vector<std::string> cellules = {"Total de l'actif  ", somme, ""};
     if (okapi) cellules.push_back("");
     for (double p : general.parts) cellules.push_back(FormateMontantRapport(p));
     if (!okapi) cellules.push_back("");
-    s.AjouteLigne(Ligne("FMG", "g,c,c,d,d,d,d"), Cellules(cellules));
-    s.AjouteLigne(Ligne("FBG", "g,c,c,d,d,d,d/"), "");
+    AjouteRangee(s, Ligne("FMG", "g,c,c,d,d,d,d"), cellules);
+    AjouteRangee(s, Ligne("FBG", "g,c,c,d,d,d,d/"), {""});
     s.ImprimeElement("MONTANT", "175");
   };
   // Own-use real estate shares one number for private and professional use:
