@@ -216,6 +216,36 @@ TEST_F(AssetsReport, OutlineAndDividerFollowTheFlags) {
   }
 }
 
+TEST_F(AssetsReport, OwnUseRealEstateOfAnotherKindStartsAGroupUnderTheSameNumber) {
+  Imprime(R"(
+  IWPATRIM 1 1 | ,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPATRIM 1 2 | ,DU0000011010030000000,80000,80000,Cabinet,Propre,2010
+  IWPATRIM 1 3 | ,DU0000011010010000000,60000,60000,Studio,Propre,2012
+  IWPATRIM 7 1 | ,DU0000011300010000000,2000,2000,Livret,Propre,2019
+)");
+  std::vector<std::string> titres;
+  for (const Rangee& r : Rangees("SST1")) titres.push_back(r.cellules[0]);
+  EXPECT_EQ(titres, (std::vector<std::string>{"Immobilier d'usage privé",
+                                              "Immobilier d'usage professionnel",
+                                              "Immobilier d'usage privé", "Liquidités"}));
+  std::vector<std::string> sommes;
+  for (const Rangee& r : Rangees("FSST1")) sommes.push_back(r.cellules[6]);
+  EXPECT_EQ(sommes, (std::vector<std::string>{"100 000", "80 000", "60 000", "2 000"}));
+}
+
+// The page as drawn, with the divider. Checked by hand against the rows: the
+// divider names the report and the one chosen section; the table's headings
+// come in row order (professional first), each detail line carries the
+// rubric label and designation, the date and mode, the share under its
+// holder's column and the good's value at the right; the subtotals are
+// 80 000 and 100 000 / 50 000 / 200 000, the total 230 000 with 180 000 and
+// 50 000; the currency line closes the table.
+TEST_F(AssetsReport, PageGolden) {
+  Imprime(kImmobilier, "IMPPAT,1,O,O");
+  testing::CompareAvecGolden("tests/reports/current/wealth_review/golden/assets.pages.txt",
+                             Pages());
+}
+
 TEST_F(AssetsReport, NoAssetRowDrawsNoTable) {
   Imprime("");
   EXPECT_TRUE(rangees.empty());
