@@ -29,7 +29,7 @@ struct ChapitreActif {
 
 const ChapitreActif kChapitres[] = {
     {3, &Timp_actif_V2::ImprimeCompositionActif, "Composition de l'actif"},
-    {4, nullptr, "Composition du passif"},
+    {4, &Timp_actif_V2::ImprimeCompositionPassif, "Composition du passif"},
     {5, nullptr, "Eléments hors bilan"},
     {6, nullptr, "Répartition patrimoniale"},
     {7, nullptr, "Synthèse du patrimoine"},
@@ -72,6 +72,19 @@ struct Sommes {
     valeur += o.valeur;
   }
 };
+
+// The share of cell 3 in the column of the holder digit; a holder other than
+// the client, the partner or both leaves the three shares empty.
+std::array<double, 3> PartsTitulaire(const CellulesLigne& c) {
+  std::array<double, 3> parts{};
+  const int titulaire = CharAt(c[1], 9) - '0';
+  if (titulaire >= 1 && titulaire <= 3) parts[titulaire - 1] = MontantCellule(c[3]);
+  return parts;
+}
+
+const char* const kEmprunts[] = {
+    "Emprunts sur l'immobilier d'usage professionnel", "Emprunts sur l'immobilier d'usage privé",
+    "Emprunts sur l'immobilier de rapport", "Emprunts sur le foncier", "Emprunts divers"};
 
 }  // namespace
 
@@ -135,7 +148,7 @@ void Timp_actif_V2::ImprimeCompositionActif() {
     AjouteRangee(s, "TBGC", sept);
     AjouteRangee(s, "TBAN6", sept);
   };
-  d.enteteGroupe = [&](const CellulesLigne& c) {
+  d.enteteGroupe = [&](int, const CellulesLigne& c) {
     libelleGroupe = LibelleGroupe(c[1]);
     groupe = {};
     AjouteRangee(s, Ligne("LV6", "g,c,c,d,d,d,d"), vides);
@@ -144,10 +157,7 @@ void Timp_actif_V2::ImprimeCompositionActif() {
   d.detail = [&](const CellulesLigne& c) {
     const std::string libelle = SupprimeBlancs(LibelleRubrique(CopyFrom(c[1], 10, 12)), 2);
     Sommes ligne;
-    // A holder other than the client, the partner or both: only the good's
-    // value is known.
-    const int titulaire = CharAt(c[1], 9) - '0';
-    if (titulaire >= 1 && titulaire <= 3) ligne.parts[titulaire - 1] = MontantCellule(c[3]);
+    ligne.parts = PartsTitulaire(c);
     ligne.valeur = MontantCellule(c[2]);
     groupe.Ajoute(ligne);
     std::vector<std::string> cellules = {okapi ? c[4] : DesignationDetail(libelle, c[4]), c[6],
@@ -197,6 +207,72 @@ void Timp_actif_V2::ImprimeCompositionActif() {
            SupprimeBlancs(LibelleRubrique(CopyFrom(suivante[1], 10, 2)), 3) + " privé";
   };
   ImprimeTableGroupee(s, LignesTravail(CleInterfa, kLigneActifs), d);
+  FermeChapitre();
+}
+
+void Timp_actif_V2::ImprimeCompositionPassif() {
+  Tsimpression s(this);
+  OuvreChapitre(s, "LE PATRIMOINE;Composition du passif;DIVUVA");
+  s.LimiteBas = 240;
+  s.AppliqueStyle("TEXTE1");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  AjouteSignet("Passif;" + CodeDocument + ";3");
+
+  const TDetailClient detail;
+  const std::string w = "80,21,21,21,21";
+  auto ligne = [&](const char* style, const char* alignements) {
+    return std::string(style) + "/" + w + "/" + alignements;
+  };
+  const std::vector<std::string> vides(5, "");
+  std::string libelleGroupe;
+  Sommes groupe, general;
+
+  DescriptionTableGroupee d;
+  d.entete = [&] {
+    AjouteRangee(s, ligne("THG2", "g,c,c,c,c"), {" "});
+    AjouteRangee(s, ligne("TMG", "g,c,c,c,c"),
+                 {"Désignation de la dette", "Date", "Capital", "Capital", "Capital"});
+    AjouteRangee(s, "TMG", {" ", "d'échéance", "restant dû par", "restant dû par", "restant dû par"});
+    AjouteRangee(s, "TMG", {" ", " ", detail.DonneDesignation(), detail.DonneDesignationConjoint(),
+                            detail.ModeDetention});
+    for (const char* style : {"TBG", "TBGC", "TBAN6"}) AjouteRangee(s, style, std::vector<std::string>(7, " "));
+  };
+  d.enteteGroupe = [&](int numeroGroupe, const CellulesLigne& c) {
+    // A number of 0 or less keeps the previous group's label.
+    if (numeroGroupe >= 1 && numeroGroupe <= 5)
+      libelleGroupe = kEmprunts[numeroGroupe - 1];
+    else if (numeroGroupe > 5)
+      libelleGroupe = LibelleRubrique(CopyFrom(c[1], 10, 2));
+    groupe = {};
+    AjouteRangee(s, ligne("LV6", "g,d,d,d,d"), vides);
+    AjouteRangee(s, ligne("SST1", "g,d,d,d,d"), {libelleGroupe, "", "", "", ""});
+  };
+  d.detail = [&](const CellulesLigne& c) {
+    const std::string libelle = SupprimeBlancs(LibelleRubrique(CopyFrom(c[1], 10, 5)), 2);
+    Sommes l;
+    l.parts = PartsTitulaire(c);
+    groupe.Ajoute(l);
+    AjouteRangee(s, ligne("L1", "g,d,d,d,d"),
+                 {libelle + " : " + c[4], c[5], FormateMontantRapport(l.parts[0]),
+                  FormateMontantRapport(l.parts[1]), FormateMontantRapport(l.parts[2])});
+  };
+  d.sousTotal = [&] {
+    AjouteRangee(s, ligne("FSST1", "g,d,d,d,d"),
+                 {"", "", FormateMontantRapport(groupe.parts[0]), FormateMontantRapport(groupe.parts[1]),
+                  FormateMontantRapport(groupe.parts[2])});
+    general.Ajoute(groupe);
+  };
+  d.total = [&] {
+    for (const char* style : {"LV6", "EFHC", "FHG"}) AjouteRangee(s, ligne(style, "g,d,d,d,d"), vides);
+    AjouteRangee(s, ligne("FMG", "g,d,d,d,d"),
+                 {"Total du passif",
+                  FormateMontantRapport(general.parts[0] + general.parts[1] + general.parts[2]),
+                  FormateMontantRapport(general.parts[0]), FormateMontantRapport(general.parts[1]),
+                  FormateMontantRapport(general.parts[2])});
+    AjouteRangee(s, ligne("FBG", "g,d,d,d,d"), {""});
+    s.ImprimeElement("MONTANT", "160");
+  };
+  ImprimeTableGroupee(s, LignesTravail(CleInterfa, kLignePassifs), d);
   FermeChapitre();
 }
 

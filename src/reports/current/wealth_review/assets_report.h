@@ -15,6 +15,7 @@ class Timp_actif_V2 : public WealthReviewReport {
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeIntercalaire(const Drapeaux& drapeaux);
   void ImprimeCompositionActif();
+  void ImprimeCompositionPassif();
 };
 
 }  // namespace velmora

@@ -51,7 +51,7 @@ bool ImprimeTableGroupee(Tsimpression& s, const std::vector<LigneTravail>& ligne
   for (size_t i = 0;;) {
     const CellulesLigne cellules = DecoupeCellules(lignes[i].texte);
     if (sousTotalDue && d.sousTotal) d.sousTotal();
-    if (enteteDue && d.enteteGroupe) d.enteteGroupe(cellules);
+    if (enteteDue && d.enteteGroupe) d.enteteGroupe(lignes[i].numero1, cellules);
     if (detailDue && d.detail) d.detail(cellules);
     if (totalDue && d.total) d.total();
     if (fin) break;

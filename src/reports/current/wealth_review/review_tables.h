@@ -43,7 +43,8 @@ std::string FormateMontantRapport(double montant);
 // steps and the switches, the chapter only what each row looks like.
 struct DescriptionTableGroupee {
   std::function<void()> entete;                           // the table's heading rows
-  std::function<void(const CellulesLigne&)> enteteGroupe; // the group of this row begins
+  // The group of this row (its first number) begins.
+  std::function<void(int numero, const CellulesLigne&)> enteteGroupe;
   std::function<void(const CellulesLigne&)> detail;
   std::function<void()> sousTotal;                        // the group that just ended
   std::function<void()> total;

@@ -40,6 +40,18 @@ records RUBRIQUE
     1 = 30
     2 = 001
     3 = Liquidités
+  record
+    1 = 40
+    2 = 001
+    3 = Prêt amortissable
+  record
+    1 = 45
+    2 = 000
+    3 = Dettes diverses
+  record
+    1 = 45
+    2 = 001
+    3 = Dette fiscale
 )";
 
 // Own-use real estate: a professional good (number 0, written empty), a
@@ -231,6 +243,41 @@ TEST_F(AssetsReport, OwnUseRealEstateOfAnotherKindStartsAGroupUnderTheSameNumber
   std::vector<std::string> sommes;
   for (const Rangee& r : Rangees("FSST1")) sommes.push_back(r.cellules[6]);
   EXPECT_EQ(sommes, (std::vector<std::string>{"100 000", "80 000", "60 000", "2 000"}));
+}
+
+TEST_F(AssetsReport, LiabilitiesGroupByKindOfLoanWithTheCapitalDueByEachHolder) {
+  Imprime(R"(
+  IWPASSIF 1 1 | ,DU0000011400010000000,,40000,Prêt cabinet,20300101
+  IWPASSIF 2 1 | ,DU0000013400010000000,,120000,Prêt maison,20400101
+  IWPASSIF 2 2 | ,DU0000012400010000000,,10000,Prêt travaux,20280101
+  IWPASSIF 7 1 | ,DU0000011450010000000,,3000,Impôt 2024,20250915
+)",
+          "IMPPAT,1,N,N,O");
+  const std::vector<Rangee> titres = Rangees("SST1");
+  ASSERT_EQ(titres.size(), 3u);
+  EXPECT_EQ(titres[0].cellules[0], "Emprunts sur l'immobilier d'usage professionnel");
+  EXPECT_EQ(titres[1].cellules[0], "Emprunts sur l'immobilier d'usage privé");
+  // Past the five kinds of loan, the rubric's family names the group.
+  EXPECT_EQ(titres[2].cellules[0], "Dettes diverses");
+
+  const std::vector<Rangee> details = Rangees("L1");
+  ASSERT_EQ(details.size(), 4u);
+  EXPECT_EQ(details[1].cellules,
+            (Cellules{"Prêt amortissable : Prêt maison", "20400101", "", "", "120 000"}));
+  EXPECT_EQ(details[2].cellules,
+            (Cellules{"Prêt amortissable : Prêt travaux", "20280101", "", "10 000", ""}));
+
+  std::vector<Cellules> sousTotaux;
+  for (const Rangee& r : Rangees("FSST1")) sousTotaux.push_back(r.cellules);
+  EXPECT_EQ(sousTotaux, (std::vector<Cellules>{{"", "", "40 000", "", ""},
+                                               {"", "", "", "10 000", "120 000"},
+                                               {"", "", "3 000", "", ""}}));
+  // The overall capital due stands in the due-date column.
+  EXPECT_EQ(Rangees("FMG")[0].cellules,
+            (Cellules{"Total du passif", "173 000", "43 000", "10 000", "120 000"}));
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Passif;IMPPAT;3"}));
+  // Only the chosen chapter: no asset table.
+  EXPECT_TRUE(Rangees("FMG/80,19,13,19,19,19,19/g,c,c,d,d,d,d").empty());
 }
 
 // The page as drawn, with the divider. Checked by hand against the rows: the
