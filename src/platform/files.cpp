@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/paths.h"
@@ -84,6 +85,77 @@ FolderCreation CreatePrivateFolder(const std::string& nativePath) {
 
 int OpenNoFollow(const std::string& nativePath, int flags, int mode) {
   return open(nativePath.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+bool WriteFileNoFollow(const std::string& nativePath, std::string_view bytes, WriteMode mode,
+                       int permissions) {
+  int flags = O_WRONLY | O_CREAT;
+  switch (mode) {
+    case WriteMode::Replace:
+      flags |= O_TRUNC;
+      break;
+    case WriteMode::Append:
+    case WriteMode::AppendSynced:
+      flags |= O_APPEND;
+      break;
+    case WriteMode::CreateNew:
+      flags |= O_EXCL;
+      break;
+  }
+  const int fd = OpenNoFollow(nativePath, flags, permissions);
+  if (fd < 0) return false;
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  bool ok = written == bytes.size();
+  if (mode == WriteMode::AppendSynced && fsync(fd) != 0) ok = false;
+  return close(fd) == 0 && ok;
+}
+
+std::FILE* OpenStreamNoFollow(const std::string& nativePath, const char* mode) {
+  const std::string_view m(mode);
+  const bool writes = m.find('w') != std::string_view::npos;
+  const int fd = writes ? OpenNoFollow(nativePath, O_WRONLY | O_CREAT | O_TRUNC)
+                        : OpenNoFollow(nativePath, O_RDONLY);
+  if (fd < 0) return nullptr;
+  std::FILE* f = fdopen(fd, mode);
+  if (f == nullptr) close(fd);
+  return f;
+}
+
+bool IsFolderNoFollow(const std::string& nativePath) {
+  struct stat st;
+  return lstat(nativePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFileNoFollow(const std::string& nativePath) {
+  struct stat st;
+  return lstat(nativePath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+bool IsExecutableFile(const std::string& nativePath) {
+  return RegularFileExists(nativePath) && access(nativePath.c_str(), X_OK) == 0;
+}
+
+bool FolderAcceptsNewFiles(const std::string& nativeFolder) {
+  std::string probe = nativeFolder;
+  if (probe.empty() || probe.back() != '/') probe += '/';
+  probe += ".velmora-probe-XXXXXX";
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) return false;
+  close(fd);
+  unlink(probe.c_str());
+  return true;
 }
 
 bool NameMatchesMask(std::string_view cp1252Name, std::string_view cp1252Mask) {
@@ -171,11 +243,14 @@ long long FileSize(const std::string& nativePath) {
   return static_cast<long long>(st.st_size);
 }
 
-std::string FileModificationDate(const std::string& nativePath) {
+bool FileModificationTime(const std::string& nativePath, std::tm& local) {
   struct stat st;
-  if (stat(nativePath.c_str(), &st) != 0) return {};
+  return stat(nativePath.c_str(), &st) == 0 && localtime_r(&st.st_mtime, &local) != nullptr;
+}
+
+std::string FileModificationDate(const std::string& nativePath) {
   struct tm local;
-  if (localtime_r(&st.st_mtime, &local) == nullptr) return {};
+  if (!FileModificationTime(nativePath, local)) return {};
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday);

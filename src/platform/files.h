@@ -2,6 +2,8 @@
 // platform/paths.h for turning the system's Windows paths into native ones).
 #pragma once
 
+#include <cstdio>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,35 @@ FolderCreation CreatePrivateFolder(const std::string& nativePath);
 // Opens a file without following a link in its last component (open(2)
 // flags and mode); -1 on failure. For files of the run's work folder.
 int OpenNoFollow(const std::string& nativePath, int flags, int mode = 0600);
+
+// The same refusal of a link, for the callers above the platform.
+enum class WriteMode {
+  Replace,       // created, or emptied first
+  Append,        // created when missing
+  AppendSynced,  // the same, and on disk before the answer
+  CreateNew,     // refused when the file exists
+};
+// Writes the bytes; false when the file cannot be opened or a byte is not
+// written.
+bool WriteFileNoFollow(const std::string& nativePath, std::string_view bytes, WriteMode mode,
+                       int permissions = 0600);
+// A stdio stream on the file: "rb" reads, "wb" creates or empties. Null on
+// failure.
+std::FILE* OpenStreamNoFollow(const std::string& nativePath, const char* mode);
+
+// Entry kinds that do not follow a link: a link to a folder is neither.
+bool IsFolderNoFollow(const std::string& nativePath);
+bool IsRegularFileNoFollow(const std::string& nativePath);
+
+// Whether both paths name one file (links followed).
+bool SameFile(const std::string& a, const std::string& b);
+
+// A regular file this user may run.
+bool IsExecutableFile(const std::string& nativePath);
+
+// Whether a file can be created in the folder: a probe file is made and
+// removed at once.
+bool FolderAcceptsNewFiles(const std::string& nativeFolder);
 
 // Names of the entries of `nativeFolder` (hidden ones included, "." and ".."
 // excluded) that match `mask` regardless of case; "*" any run of characters,
@@ -54,6 +85,9 @@ long long FileSize(const std::string& nativePath);
 // The local date of the file's last modification as AAAAMMJJ (a link is
 // followed); empty when the file cannot be read.
 std::string FileModificationDate(const std::string& nativePath);
+// The local time of the last modification (a link is followed); false when
+// the file cannot be read.
+bool FileModificationTime(const std::string& nativePath, std::tm& local);
 
 // The current folder (native), without trailing separator.
 std::string CurrentFolder();

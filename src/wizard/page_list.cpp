@@ -1,5 +1,6 @@
 // The page list of the preview: one header per document, one ticked entry per
 // page; its ticks become the chapter flags of the next printing or export.
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/text/conversions.h"
@@ -11,6 +12,8 @@ namespace velmora {
 namespace {
 
 constexpr int kLongueurTitre = 100;
+constexpr int kLargeurListeMinimale = 60;
+constexpr int kLargeurApercuMinimale = 200;
 
 // Leading, trailing and repeated inner blanks removed.
 std::string TexteReduit(const std::string& texte) { return SupprimeBlancs(texte, 3); }
@@ -71,9 +74,67 @@ void TForm1::ConstruitListePages() {
       e.code = Champ(ligne, 2);
       e.level = Entier(Champ(ligne, 3));
     }
+    treeview1MeasureItem(e);
+    treeview1DrawItem(e);
     liste.items.push_back(std::move(e));
   }
   Repaint();
+}
+
+void TForm1::treeview1MeasureItem(CheckListItem& e) const {
+  e.height = EnteteEnAjout ? 20 : 15;
+}
+
+void TForm1::treeview1DrawItem(CheckListItem& e) const {
+  const bool page = e.tag != 0;
+  e.bold = !page;
+  e.fontHeight = page ? 10 : 14;
+  e.textTop = page ? 3 : 6;
+}
+
+void TForm1::Splitter1Paint() { SpeedButton3Click(); }
+
+void TForm1::Splitter1Mouse(MousePhase phase, int x, int) {
+  FormControl& separateur = (*this)["Splitter1"];
+  if (phase == MousePhase::Press) {
+    SaisieSeparateur = x;
+    return;
+  }
+  if (phase == MousePhase::Release || SaisieSeparateur < 0) {
+    SaisieSeparateur = -1;
+    return;
+  }
+  // The list keeps room for its entries; the preview for a readable page.
+  FormControl& liste = (*this)["Panel8"];
+  FormControl& apercu = (*this)["ScrollBox1"];
+  const int total = liste.width + separateur.width + apercu.width;
+  int largeur = x - SaisieSeparateur;
+  largeur = std::max(kLargeurListeMinimale, std::min(largeur, total - separateur.width - kLargeurApercuMinimale));
+  liste.width = largeur;
+  separateur.left = largeur;
+  apercu.left = largeur + separateur.width;
+  apercu.width = total - largeur - separateur.width;
+  Splitter1Paint();
+}
+
+void TForm1::PanRetourMouse(MousePhase phase, int x, int y) {
+  FormControl& panneau = (*this)["PanRetour"];
+  switch (phase) {
+    case MousePhase::Press:
+      PriseRetour[0] = x;
+      PriseRetour[1] = y;
+      GlisseRetour = true;
+      break;
+    case MousePhase::Move:
+      if (!GlisseRetour) break;
+      panneau.left = x - PriseRetour[0];
+      panneau.top = y - PriseRetour[1];
+      if (panneau.top >= 0 && panneau.top <= 5) panneau.top = 0;
+      break;
+    case MousePhase::Release:
+      GlisseRetour = false;
+      break;
+  }
 }
 
 void TForm1::AffichePageApercu(int numero) {

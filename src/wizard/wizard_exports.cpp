@@ -315,6 +315,7 @@ void TForm1::RemplitListeSimulations() {
     } else {
       item.tag = -1;
     }
+    CheckListsimDrawItem(item);
     l.items.push_back(item);
   }
   if (liste.nbSimulations > 0) {

@@ -5,6 +5,7 @@
 #include "document/base/print_constants.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/settings/edition.h"
@@ -70,6 +71,7 @@ TForm1::TForm1() : FormModel("Form1", "Impression") {
   ConstruitControles();
   LieGestionnaires();
   ConstruitControlesExports();
+  ConstruitControlesAffichage();
   OnShow = [this] { FormShow(); };
   OnCloseQuery = [this] { return FormCloseQuery(); };
   OnError = [this](const std::string& m) { Event1Exception(m); };
@@ -330,7 +332,8 @@ void TForm1::FormShow() {
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   const bool client = !HEnDehors() && !CodeDossierCourant.empty() &&
                       TexteCleHF("CLIENT", "CODCLI") == CodeDossierCourant;
-  const std::string situation = client ? CopyFrom(TexteItemHF("CLIENT", 13), 1, 1) : "";
+  const std::string situation =
+      client ? CopyFrom(TexteItemHF("CLIENT", items::client::SituationFamille), 1, 1) : "";
   const bool couple = situation == "M" || situation == "P";
   for (const char* c : {"CBX_SUCC2", "CBX_SUCC3", "CBX_SUCC4"}) (*this)[c].visible = couple;
   CollecteDonnees(TypeImpression);

@@ -113,6 +113,17 @@ class TForm1 : public FormModel {
   void Zoomarriere1Click();
   void sbn_ecranClick();
   void AffichePageApercu(int numero);
+  // How an entry of the page list is drawn: its height, then its font and
+  // where its text starts.
+  void treeview1MeasureItem(CheckListItem& e) const;
+  void treeview1DrawItem(CheckListItem& e) const;
+  // The splitter between the page list and the preview: painting it brings
+  // the zoom back to the page width; dragging it shares the width between
+  // the two.
+  void Splitter1Paint();
+  void Splitter1Mouse(MousePhase phase, int x, int y);
+  // The floating panel of the full-screen display follows the mouse.
+  void PanRetourMouse(MousePhase phase, int x, int y);
   // The object of an entry of the page list (index from 0).
   Tpage EntreePage(int index) const;
 
@@ -120,6 +131,21 @@ class TForm1 : public FormModel {
   void CollecteDonnees(const std::string& typeImpression);
   void RemplitListeSimulations();
   void CollecteSimulationsCochees();
+  // The pop-up menu of the two lists with ticks (the simulations, the page
+  // list): its target list, then every row or the groups of the selected
+  // header ticked or unticked.
+  void PopupMenu1Popup(const std::string& liste);
+  void CocheTout(bool coche);
+  void CocheGroupe(bool coche);
+  // A line of the simulations list: "#" lines are group headers.
+  static void CheckListsimDrawItem(CheckListItem& e);
+  // The about box, the mail account dialogs (manual, automatic).
+  void Apropos1Click();
+  void Button1Click();
+  void Button4Click();
+  // The mail button: the account first when none is set.
+  void sb_mailClick();
+  void ConstruitControlesAffichage();
   void RemplitDocumentsRecents();
   void ExporteWord(bool ouvrir, bool dossimel);
   void ExportePdf(int mode);
@@ -166,6 +192,10 @@ class TForm1 : public FormModel {
   std::string RepertoireDepart;
   bool FenetreMaximisee = false;
   int Hauteur = 741;
+  std::string CiblePopup = "CheckListsim";
+  int SaisieSeparateur = -1;
+  bool GlisseRetour = false;
+  int PriseRetour[2] = {0, 0};
 
  private:
   void ConstruitControles();

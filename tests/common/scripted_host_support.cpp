@@ -1,6 +1,10 @@
 #include "common/scripted_host_support.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+
+#include "common/window_texts.h"
 
 #include "foundation/host/host_bridge.h"
 #include "platform/text_encoding.h"
@@ -20,6 +24,14 @@ ScriptedHostForTest::ScriptedHostForTest(
     if (!WindowCatalogue::Parse(name, text, &d, &error)) throw std::runtime_error(error);
     session_.AddWindow(std::move(d));
   }
+}
+
+std::string ShippedWindowText(const std::string& name) {
+  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/windows/" + name + ".win",
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 ScriptedHostForTest::~ScriptedHostForTest() { ReinitialiseHoteWD(); }

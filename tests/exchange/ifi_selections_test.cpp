@@ -105,6 +105,86 @@ TEST_F(IfiSelections, APartnersHoldingCompanyShareGoesToItsOwnSelection) {
   EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip), "60002001"), 0);
 }
 
+TEST_F(IfiSelections, EachCategoryFirstSelectionAndLaterAssets) {
+  using Routine = void (*)(const std::string&);
+  struct Cas {
+    Routine synchronise, enregistre;
+    CategorieIFI categorie;
+    const char* type;
+    const char* fichier;
+    const char* rubrique;
+    char personne;
+    float creation;            // value of a first asset (1000, not exempt)
+    const char* exonereApres;  // its exemption flag afterwards
+    float suivant;             // value of a later asset (700, not exempt)
+  };
+  const Cas cas[] = {
+      {SynchroniseSelectionIFIImmoUsage, EnregistreSelectionIFIImmoUsage, kIFIImmoUsage,
+       "IFIIMUSA", "IMMOBUSA", "10001", '1', 1000, "N", 700},
+      {SynchroniseSelectionIFIImmoRapport, EnregistreSelectionIFIImmoRapport, kIFIImmoRapport,
+       "IFIIMRAP", "IMMORAPP", "20001", '1', 1000, "N", 700},
+      {SynchroniseSelectionIFIFoncier, EnregistreSelectionIFIFoncier, kIFIFoncier, "IFIFONCI",
+       "FONCIER", "30001", '2', 1000, "N", 700},
+      // Securities, single premiums and other assets start out of the base.
+      {SynchroniseSelectionIFIValMob, EnregistreSelectionIFIValMob, kIFIValMob, "IFIVALMO",
+       "VALMOBIL", "40001", '1', 0, "O", 700},
+      {SynchroniseSelectionIFIPrimeUnique, EnregistreSelectionIFIPrimeUnique, kIFIPrimeUnique,
+       "IFIPRIME", "PRIMEUNI", "50001", '1', 0, "O", 700},
+      {SynchroniseSelectionIFIAutres, EnregistreSelectionIFIAutres, kIFIAutres, "IFIAUTRE",
+       "AUTREVAL", "70001", '2', 0, "O", 700},
+      // Cash never enters the base.
+      {SynchroniseSelectionIFILiquidites, EnregistreSelectionIFILiquidites, kIFILiquidites,
+       "IFILIQUI", "LIQUIDIT", "80001", '1', 0, "N", 0},
+      // Operational holdings count; the household's own, then each person's
+      // wealth-management companies.
+      {SynchroniseSelectionIFIParticip, EnregistreSelectionIFIParticip, kIFIParticip,
+       "IFIPARTI", "PARTICIP", "60001", '1', 1000, "N", 700},
+      {SynchroniseSelectionIFIParticip1, EnregistreSelectionIFIParticip1, kIFIParticip1,
+       "IFIPART1", "PARTICIP", "60002", '1', 1000, "N", 700},
+      {SynchroniseSelectionIFIParticip2, EnregistreSelectionIFIParticip2, kIFIParticip2,
+       "IFIPART2", "PARTICIP", "60002", '2', 1000, "N", 700},
+  };
+  int n = 0;
+  for (const Cas& c : cas) {
+    const std::string client = "0100002" + std::to_string(n++);
+    const std::string personne = client + c.personne;
+    const std::string nature = std::string(c.fichier) == "PARTICIP" ? "01007" : "";
+    const std::string premier = std::string(c.rubrique) + "001";
+    const std::string second = std::string(c.rubrique) + "002";
+    AjouteActif(c.fichier, personne, c.rubrique, "001", 1000, "N", nature);
+    c.synchronise(client);
+    const RSelectionIFI& s = Selection(c.categorie);
+    EXPECT_EQ(CodeSelectionIFI(s, 1), premier) << c.type;
+    EXPECT_EQ(ValeurSelectionIFI(s, 1), c.creation) << c.type;
+    EXPECT_EQ(Exoneration(c.fichier, personne), c.exonereApres) << c.type;
+
+    c.enregistre(client);
+    HLitRecherche("PRODUITS", "CLIPROD", client + "1" + c.type);
+    ASSERT_FALSE(HEnDehors()) << c.type;
+    EXPECT_EQ(ReadRecordText(TamponHF("PRODUITS"), 8), c.type);
+
+    // Once stored, the selection keeps the edited value of the first asset
+    // and gives a new one the category's default.
+    AffecteValeurSelectionIFI(SelectionsIFI[c.categorie], premier, 123);
+    c.enregistre(client);
+    AjouteActif(c.fichier, personne, c.rubrique, "002", 700, "N", nature);
+    c.synchronise(client);
+    EXPECT_EQ(ValeurSelectionIFI(s, IndiceSelectionIFI(s, premier)), 123) << c.type;
+    const int i = IndiceSelectionIFI(s, second);
+    EXPECT_NE(i, 0) << c.type;
+    EXPECT_EQ(ValeurSelectionIFI(s, i), c.suivant) << c.type;
+    // One stored record per category, however often it is saved.
+    c.enregistre(client);
+    int enregistrements = 0;
+    for (HLitRecherche("PRODUITS", "CLIPROD", client + "1" + c.type);
+         !HEnDehors() && ReadRecordText(TamponHF("PRODUITS") + 18, 9) == client + "1" &&
+         ReadRecordText(TamponHF("PRODUITS"), 8) == c.type;
+         HLitSuivant("PRODUITS", "CLIPROD"))
+      ++enregistrements;
+    EXPECT_EQ(enregistrements, 1) << c.type;
+  }
+}
+
 TEST(IndiceSelectionIFI, CodesMatchExactly) {
   RSelectionIFI s{};
   EXPECT_EQ(AffecteValeurSelectionIFI(s, "10001001", 5), 1);

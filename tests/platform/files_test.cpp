@@ -35,6 +35,77 @@ TEST(OpenNoFollow, RefusesALinkPlantedInTheWorkFolder) {
   EXPECT_EQ(ScratchFolder::Read(victim), "keep");
 }
 
+// Each mode on an absent file, on a file holding "old", and on a link to a
+// file the link must not reach.
+TEST(WriteFileNoFollow, WritesByModeAndNeverThroughALink) {
+  struct Cas {
+    WriteMode mode;
+    bool creeAbsent;
+    const char* apresExistant;  // null: refused
+  };
+  const Cas cas[] = {
+      {WriteMode::Replace, true, "new"},
+      {WriteMode::Append, true, "oldnew"},
+      {WriteMode::AppendSynced, true, "oldnew"},
+      {WriteMode::CreateNew, true, nullptr},
+  };
+  for (const Cas& c : cas) {
+    ScratchFolder dir;
+    const std::string absent = dir / "absent";
+    EXPECT_EQ(WriteFileNoFollow(absent, "new", c.mode), c.creeAbsent);
+    EXPECT_EQ(ScratchFolder::Read(absent), "new");
+    const std::string existant = dir.Write("existant", "old");
+    EXPECT_EQ(WriteFileNoFollow(existant, "new", c.mode), c.apresExistant != nullptr);
+    EXPECT_EQ(ScratchFolder::Read(existant), c.apresExistant ? c.apresExistant : "old");
+    const std::string victim = dir.Write("victim", "keep");
+    ASSERT_EQ(symlink(victim.c_str(), (dir / "lien").c_str()), 0);
+    EXPECT_FALSE(WriteFileNoFollow(dir / "lien", "new", c.mode));
+    EXPECT_EQ(ScratchFolder::Read(victim), "keep");
+  }
+}
+
+TEST(OpenStreamNoFollow, ReadsAndWritesButNotThroughALink) {
+  ScratchFolder dir;
+  std::FILE* w = OpenStreamNoFollow(dir / "table", "wb");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(std::fwrite("abc", 1, 3, w), 3u);
+  EXPECT_EQ(std::fclose(w), 0);
+  std::FILE* r = OpenStreamNoFollow(dir / "table", "rb");
+  ASSERT_NE(r, nullptr);
+  char lu[4] = {};
+  EXPECT_EQ(std::fread(lu, 1, 3, r), 3u);
+  std::fclose(r);
+  EXPECT_STREQ(lu, "abc");
+  EXPECT_EQ(OpenStreamNoFollow(dir / "missing", "rb"), nullptr);
+  const std::string victim = dir.Write("victim", "keep");
+  ASSERT_EQ(symlink(victim.c_str(), (dir / "lien").c_str()), 0);
+  EXPECT_EQ(OpenStreamNoFollow(dir / "lien", "wb"), nullptr);
+  EXPECT_EQ(OpenStreamNoFollow(dir / "lien", "rb"), nullptr);
+  EXPECT_EQ(ScratchFolder::Read(victim), "keep");
+}
+
+TEST(EntryKinds, DoNotFollowALink) {
+  ScratchFolder dir;
+  const std::string fichier = dir.Write("fichier", "");
+  ASSERT_TRUE(CreateFolders(dir / "dossier"));
+  ASSERT_EQ(symlink(fichier.c_str(), (dir / "lienFichier").c_str()), 0);
+  ASSERT_EQ(symlink((dir / "dossier").c_str(), (dir / "lienDossier").c_str()), 0);
+  EXPECT_TRUE(IsRegularFileNoFollow(fichier));
+  EXPECT_TRUE(IsFolderNoFollow(dir / "dossier"));
+  EXPECT_FALSE(IsRegularFileNoFollow(dir / "lienFichier"));
+  EXPECT_FALSE(IsFolderNoFollow(dir / "lienDossier"));
+  EXPECT_TRUE(SameFile(fichier, dir / "lienFichier"));
+  EXPECT_FALSE(SameFile(fichier, dir / "dossier"));
+  EXPECT_FALSE(SameFile(fichier, dir / "missing"));
+}
+
+TEST(FolderAcceptsNewFiles, ProbesWithoutLeavingAFile) {
+  ScratchFolder dir;
+  EXPECT_TRUE(FolderAcceptsNewFiles(dir.path()));
+  EXPECT_TRUE(MatchingEntries(dir.path(), "*").empty());
+  EXPECT_FALSE(FolderAcceptsNewFiles(dir / "missing"));
+}
+
 TEST(MatchingEntries, MatchesMasksRegardlessOfCase) {
   ScratchFolder dir;
   for (const char* n : {"CLIENT.PXT", "produits.pxt", "notes.txt", ".hidden.PXT", "A"})

@@ -37,6 +37,9 @@ std::string ImprimePuisPdf(const std::string& avant, const std::string& pdf) {
          "  click OK\n"
          "form Impression\n"
          "  click sb_mail\n"
+         "form Assistant Connexion Internet\n"
+         "  click Button_Annuler\n"
+         "form Impression\n"
          "  set EDTNomPDF = " + pdf + "\n"
          "  click EncartaButton11\n"
          "  click SBN_quitter\n";

@@ -4,6 +4,7 @@
 
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
+#include "foundation/database/items/client.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -56,8 +57,6 @@ constexpr int kDonateurNaissance = 5;
 constexpr int kDonateurDecede = 6;
 constexpr int kDonateurDeces = 7;
 constexpr int kSuccreseNaissance = 6;
-constexpr int kClientNaissance = 15;
-constexpr int kClientIndicateurs = 30;
 // Item 4 of the common head (texts of 9, 5 and 3, then the value).
 constexpr int kValeurTeteCommune = 20;
 
@@ -84,7 +83,7 @@ bool RoundsToZero(double x) { return std::lround(x) == 0; }
 // changed since the last study.
 void MarkClientChanged() {
   const FichierHF* f = TrouveFichierHF("CLIENT");
-  uint8_t* p = f->tampon + f->items[kClientIndicateurs - 1].offset;
+  uint8_t* p = f->tampon + f->items[items::client::Indicateurs - 1].offset;
   WriteRecordText(p + 2, 1, "N");
   HModifie("CLIENT");
 }
@@ -130,9 +129,9 @@ void CalculeBienDonne(char /*mode*/, const std::string& cle, const std::string& 
   EcritTexteItemHF("BIENSDON", kDonCategorie, categorie);
 
   const std::string donateur = CopyFrom(cle, 18, 9);
-  const std::string naissanceDonateur =
-      LitEnregistrementExact("CLIENT", "CODCLI", donateur) ? TexteItemHF("CLIENT", kClientNaissance)
-                                                           : std::string();
+  const std::string naissanceDonateur = LitEnregistrementExact("CLIENT", "CODCLI", donateur)
+                                            ? TexteItemHF("CLIENT", items::client::DateNaissance)
+                                            : std::string();
   const std::string naissanceDonataire =
       LitEnregistrementExact("SUCCRESE", "CODSUCC", CopyFrom(cle, 18, 13))
           ? TexteItemHF("SUCCRESE", kSuccreseNaissance)
@@ -233,7 +232,7 @@ void CalculeBienRecu(const std::string& mode, const std::string& cle, const std:
   if (categorie == "33101" || categorie == "33103" || saisie) {
     const bool receveurTrouve = LitEnregistrementExact("CLIENT", "CODCLI", receveur);
     const std::string naissanceReceveur =
-        receveurTrouve ? TexteItemHF("CLIENT", kClientNaissance) : std::string();
+        receveurTrouve ? TexteItemHF("CLIENT", items::client::DateNaissance) : std::string();
     LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12));
     const int duree = ItemInt16("BIENRECU", kRecuDureeUsufruit);
     const int ageSaisi = ItemInt16("BIENRECU", kRecuAgeUsufruitier);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "calc/record_access.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/utilisat.h"
 #include "foundation/settings/param_files.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -11,10 +13,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kClientNumero = 2;
-constexpr int kClientDateModification = 64;
-constexpr int kUtilisatDernierClient = 23;
-constexpr int kUtilisatDernierSociete = 24;
 constexpr int kSocieteNumero = 2;
 
 struct Numerotation {
@@ -67,14 +65,14 @@ std::string NouveauNumero(const std::string& numeroUtilisateur, const Numerotati
 }  // namespace
 
 std::string NouveauCodeClient(const std::string& numeroUtilisateur) {
-  static const Numerotation n{kUtilisatDernierClient, "NUMCLI", "CLIENT", "CODCLI",
-                              kClientNumero, true};
+  static const Numerotation n{items::utilisat::DernierClient, "NUMCLI", "CLIENT", "CODCLI",
+                              items::client::Numero,          true};
   return NouveauNumero(numeroUtilisateur, n) + "1";
 }
 
 std::string NouveauCodeSociete(const std::string& numeroUtilisateur) {
-  static const Numerotation n{kUtilisatDernierSociete, "NUMSOC", "SOCIETE", "CODSOC",
-                              kSocieteNumero, false};
+  static const Numerotation n{
+      items::utilisat::DernierSociete, "NUMSOC", "SOCIETE", "CODSOC", kSocieteNumero, false};
   return NouveauNumero(numeroUtilisateur, n);
 }
 
@@ -87,12 +85,12 @@ void MarqueDateModifClient(const std::string& dossier, const std::string& date) 
     SavedBuffer garde("CLIENT", "CODCLI");
     HLitRecherche("CLIENT", "CODCLI", code);
     while (!HEnDehors() && CopyFrom(TexteCleHF("CLIENT", "CODCLI"), 1, 8) == code) {
-      EcritTexteItemHF("CLIENT", kClientDateModification, d);
+      EcritTexteItemHF("CLIENT", items::client::DateModification, d);
       HModifie("CLIENT");
       HLitSuivant("CLIENT", "CODCLI");
     }
   }
-  EcritTexteItemHF("CLIENT", kClientDateModification, d);
+  EcritTexteItemHF("CLIENT", items::client::DateModification, d);
 }
 
 }  // namespace velmora

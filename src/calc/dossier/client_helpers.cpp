@@ -4,6 +4,8 @@
 
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
@@ -19,13 +21,8 @@ double TauxRemplacementSouhaite = 0;
 
 namespace {
 
-constexpr int kClientCivilite = 14;
-constexpr int kClientRegime = 23;
-constexpr int kClientIndicateurs = 30;  // eight texts of one character
-constexpr int kClientDesignation = 67;
 constexpr int kNbIndicateurs = 8;
 constexpr int kSimulpatSimule = 2;
-constexpr int kClipartIndicateurSimulation = 43;
 constexpr int kRetrpersMontantRetraite = 11;
 constexpr const char* kRegimeSeparation = "30005";
 
@@ -38,7 +35,7 @@ bool LitPersonne(const std::string& code) {
 }
 
 void EcritIndicateur(int rang, const std::string& indicateur) {
-  SetItemSubText("CLIENT", kClientIndicateurs, 2 * (rang - 1), 1,
+  SetItemSubText("CLIENT", items::client::Indicateurs, 2 * (rang - 1), 1,
                  MetEnMajuscules(CopyFrom(indicateur, 1, 1)));
 }
 
@@ -48,7 +45,8 @@ void LitNomsConjoints(const std::string& dossier, std::array<std::string, 2>& no
   SavedBuffer garde("CLIENT", "CODCLI");
   for (int i = 0; i < 2; ++i)
     if (LitPersonne(Personne(dossier, static_cast<char>('1' + i))))
-      noms[static_cast<size_t>(i)] = SupprimeBlancs(TexteItemHF("CLIENT", kClientDesignation), 3);
+      noms[static_cast<size_t>(i)] =
+          SupprimeBlancs(TexteItemHF("CLIENT", items::client::Designation), 3);
 }
 
 std::string LitIndicateursConjoints(const std::string& dossier) {
@@ -56,8 +54,9 @@ std::string LitIndicateursConjoints(const std::string& dossier) {
   std::string resultat;
   for (char c : {'1', '2'}) {
     const std::string civilite =
-        LitPersonne(Personne(dossier, c)) ? CopyFrom(TexteItemHF("CLIENT", kClientCivilite), 1, 1)
-                                          : std::string();
+        LitPersonne(Personne(dossier, c))
+            ? CopyFrom(TexteItemHF("CLIENT", items::client::Civilite), 1, 1)
+            : std::string();
     resultat += civilite.empty() ? " " : civilite;
   }
   return resultat;
@@ -81,8 +80,8 @@ void EcritIndicateurClientRang(const std::string& cle, int rang, const std::stri
 std::string DonneTypeDetentionCommune(const std::string& personne) {
   SavedBuffer garde("CLIENT", "CODCLI");
   HLitRecherche("CLIENT", "CODCLI", CopyFrom(personne, 1, 9));
-  const bool commun = TexteItemHF("CLIENT", kClientRegime) != kRegimeSeparation &&
-                      SituationCouple == 1;
+  const bool commun =
+      TexteItemHF("CLIENT", items::client::Regime) != kRegimeSeparation && SituationCouple == 1;
   return commun ? "COM" : "IND";
 }
 
@@ -113,7 +112,7 @@ int TypeDossierSimulation(const std::string& dossier) {
   const bool clipart = !HEnDehors();
   if (!simulation || !clipart) return 0;
   return MetEnMajuscules(CodeEdition) == "OKAPIWEALTHCO" &&
-                 TexteItemHF("CLIPART", kClipartIndicateurSimulation) == "O"
+                 TexteItemHF("CLIPART", items::clipart::IndicateurSimulation) == "O"
              ? 2
              : 1;
 }

@@ -2,6 +2,9 @@
 
 #include "calc/record_access.h"
 #include "calc/social/projection_incomes.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/clisoc.h"
+#include "foundation/database/items/enfant.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -10,56 +13,7 @@ namespace velmora {
 
 namespace {
 
-// Items of CLIENT read for the profile.
-enum : int {
-  kClientNom = 4,
-  kClientPrenom = 6,
-  kClientSituation = 13,
-  kClientCivilite = 14,
-  kClientNaissance = 15,
-  kClientMariage = 16,
-  kClientAutresUnions = 17,
-  kClientStatut = 18,
-  kClientAgeRetraite = 20,
-  kClientNbEnfants = 28,
-  kClientNbEnfantsACharge = 29,
-  kClientIndicateur = 44,
-  kClientTauxAnciens = 48,
-  kClientCaisses = 50,
-  kClientTauxSalarie = 59,
-  kClientModification = 64,
-  kClientDesignation = 67,
-  kClientTauxUnifieT1 = 69,
-  kClientTauxUnifieT2 = 70,
-  kClientPointsUnifies = 71,
-};
-
-// Items of CLISOC read for a company partner.
-enum : int {
-  kClisocClient = 1,
-  kClisocSociete = 2,
-  kClisocNatureRevenu = 6,
-  kClisocAutresUnions = 17,
-  kClisocAgeRetraite = 25,
-  kClisocDesignation = 53,
-  kClisocPrenom = 54,
-  kClisocCivilite = 56,
-  kClisocSituation = 57,
-  kClisocNaissance = 62,
-  kClisocDesignationConjoint = 63,
-  kClisocPrenomConjoint = 64,
-  kClisocNaissanceConjoint = 66,
-  kClisocCiviliteConjoint = 67,
-  kClisocNbEnfants = 68,
-  kClisocNbEnfantsACharge = 69,
-  kClisocMariage = 70,
-  kClisocRevenu = 78,
-  kClisocTaux = 79,
-};
-
 constexpr int kSocieteCaisses = 29;
-constexpr int kEnfantNaissance = 8;
-constexpr int kEnfantAgeLimite = 11;
 
 std::string OtherPerson(const std::string& code) {
   std::string autre = AjusteLongueur(code, 9);
@@ -73,43 +27,45 @@ void ReadPersonFromDossier(RProfilRetraite& p, const std::string& code) {
   p.CodePersonne = code;
   p.CodeSociete = std::string(8, ' ');
   p.Origine = "SY";
-  p.SituationFamiliale = TexteItemHF("CLIENT", kClientSituation);
-  p.NbEnfantsACharge = ItemInt16("CLIENT", kClientNbEnfantsACharge);
-  p.DateNaissance = TexteItemHF("CLIENT", kClientNaissance);
-  p.Civilite = TexteItemHF("CLIENT", kClientCivilite);
-  p.AgeDepart = ItemInt16("CLIENT", kClientAgeRetraite);
-  p.NbEnfants = ItemInt16("CLIENT", kClientNbEnfants);
-  p.CodeStatut = TexteItemHF("CLIENT", kClientStatut);
-  p.DateMariage = TexteItemHF("CLIENT", kClientMariage);
-  p.DureeAutresUnions = ItemInt16("CLIENT", kClientAutresUnions);
-  for (int k = 0; k < 3; ++k) p.TauxComplAnciens[k] = ReelItemHF("CLIENT", kClientTauxAnciens, k);
-  for (int k = 0; k < 4; ++k) p.TauxComplSalarie[k] = ReelItemHF("CLIENT", kClientTauxSalarie, k);
-  p.PointsUnifies = ReelItemHF("CLIENT", kClientPointsUnifies);
-  p.TauxUnifieT1 = ReelItemHF("CLIENT", kClientTauxUnifieT1);
-  p.TauxUnifieT2 = ReelItemHF("CLIENT", kClientTauxUnifieT2);
-  p.CaisseCompl1 = ItemSubText("CLIENT", kClientCaisses, 0, 5);
-  p.CaisseCompl2 = ItemSubText("CLIENT", kClientCaisses, 6, 5);
-  p.Designation = TexteItemHF("CLIENT", kClientDesignation);
-  p.Nom = TexteItemHF("CLIENT", kClientNom);
-  p.Prenom = TexteItemHF("CLIENT", kClientPrenom);
-  p.DateModification = TexteItemHF("CLIENT", kClientModification);
+  p.SituationFamiliale = TexteItemHF("CLIENT", items::client::SituationFamille);
+  p.NbEnfantsACharge = ItemInt16("CLIENT", items::client::NbEnfantsACharge);
+  p.DateNaissance = TexteItemHF("CLIENT", items::client::DateNaissance);
+  p.Civilite = TexteItemHF("CLIENT", items::client::Civilite);
+  p.AgeDepart = ItemInt16("CLIENT", items::client::AgeRetraite);
+  p.NbEnfants = ItemInt16("CLIENT", items::client::NbEnfants);
+  p.CodeStatut = TexteItemHF("CLIENT", items::client::Statut);
+  p.DateMariage = TexteItemHF("CLIENT", items::client::DateMariage);
+  p.DureeAutresUnions = ItemInt16("CLIENT", items::client::DureeAutresUnions);
+  for (int k = 0; k < 3; ++k)
+    p.TauxComplAnciens[k] = ReelItemHF("CLIENT", items::client::TauxComplAnciens, k);
+  for (int k = 0; k < 4; ++k)
+    p.TauxComplSalarie[k] = ReelItemHF("CLIENT", items::client::TauxComplSalarie, k);
+  p.PointsUnifies = ReelItemHF("CLIENT", items::client::PointsUnifies);
+  p.TauxUnifieT1 = ReelItemHF("CLIENT", items::client::TauxUnifieT1);
+  p.TauxUnifieT2 = ReelItemHF("CLIENT", items::client::TauxUnifieT2);
+  p.CaisseCompl1 = ItemSubText("CLIENT", items::client::CaissesCompl, 0, 5);
+  p.CaisseCompl2 = ItemSubText("CLIENT", items::client::CaissesCompl, 6, 5);
+  p.Designation = TexteItemHF("CLIENT", items::client::Designation);
+  p.Nom = TexteItemHF("CLIENT", items::client::Nom);
+  p.Prenom = TexteItemHF("CLIENT", items::client::Prenom);
+  p.DateModification = TexteItemHF("CLIENT", items::client::DateModification);
   p.ChiffrePersonne = CopyFrom(code, 9, 1);
   p.NumeroUtilisateur = CopyFrom(code, 1, 2);
-  p.Indicateur = TexteItemHF("CLIENT", kClientIndicateur);
+  p.Indicateur = TexteItemHF("CLIENT", items::client::IndicateurRetraite);
 
   const std::string situation = p.SituationFamiliale;
   if (situation == "M" || situation == "P") {
     const std::string conjoint = OtherPerson(code);
     HLitRecherche("CLIENT", "CODCLI", conjoint);
     if (!HEnDehors() && TexteCleHF("CLIENT", "CODCLI") == conjoint) {
-      p.DateNaissanceConjoint = TexteItemHF("CLIENT", kClientNaissance);
-      p.CiviliteConjoint = TexteItemHF("CLIENT", kClientCivilite);
-      p.CodeStatutConjoint = TexteItemHF("CLIENT", kClientStatut);
-      p.DureeAutresUnionsConjoint = ItemInt16("CLIENT", kClientAutresUnions);
-      p.DesignationConjoint = TexteItemHF("CLIENT", kClientDesignation);
-      p.NomConjoint = TexteItemHF("CLIENT", kClientNom);
-      p.PrenomConjoint = TexteItemHF("CLIENT", kClientPrenom);
-      p.IndicateurConjoint = TexteItemHF("CLIENT", kClientIndicateur);
+      p.DateNaissanceConjoint = TexteItemHF("CLIENT", items::client::DateNaissance);
+      p.CiviliteConjoint = TexteItemHF("CLIENT", items::client::Civilite);
+      p.CodeStatutConjoint = TexteItemHF("CLIENT", items::client::Statut);
+      p.DureeAutresUnionsConjoint = ItemInt16("CLIENT", items::client::DureeAutresUnions);
+      p.DesignationConjoint = TexteItemHF("CLIENT", items::client::Designation);
+      p.NomConjoint = TexteItemHF("CLIENT", items::client::Nom);
+      p.PrenomConjoint = TexteItemHF("CLIENT", items::client::Prenom);
+      p.IndicateurConjoint = TexteItemHF("CLIENT", items::client::IndicateurRetraite);
     }
     HLitRecherche("CLIENT", "CODCLI", code);
   }
@@ -135,46 +91,48 @@ void ReadCompanyPartner(RProfilRetraite& p, const std::string& code, const std::
   const std::string cle = AjusteLongueur(code, 9) + societe;
   HLitRecherche("CLISOC", "CODCLISOC", cle);
   if (HEnDehors() || TexteCleHF("CLISOC", "CODCLISOC") != cle ||
-      TexteItemHF("CLISOC", kClisocClient) != code || TexteItemHF("CLISOC", kClisocSociete) != societe)
+      TexteItemHF("CLISOC", items::clisoc::Client) != code ||
+      TexteItemHF("CLISOC", items::clisoc::Societe) != societe)
     return;
   HLitRecherche("SOCIETE", "CODSOC", societe);
   const bool societeLue = !HEnDehors() && TexteCleHF("SOCIETE", "CODSOC") == societe;
 
-  p.CodePersonne = TexteItemHF("CLISOC", kClisocClient);
-  p.CodeSociete = TexteItemHF("CLISOC", kClisocSociete);
+  p.CodePersonne = TexteItemHF("CLISOC", items::clisoc::Client);
+  p.CodeSociete = TexteItemHF("CLISOC", items::clisoc::Societe);
   p.Origine = "PE";
-  p.SituationFamiliale = TexteItemHF("CLISOC", kClisocSituation);
-  p.NbEnfantsACharge = ItemInt16("CLISOC", kClisocNbEnfantsACharge);
-  p.DateNaissance = TexteItemHF("CLISOC", kClisocNaissance);
-  p.DateNaissanceConjoint = TexteItemHF("CLISOC", kClisocNaissanceConjoint);
-  p.Civilite = TexteItemHF("CLISOC", kClisocCivilite);
-  p.CiviliteConjoint = TexteItemHF("CLISOC", kClisocCiviliteConjoint);
-  p.AgeDepart = ItemInt16("CLISOC", kClisocAgeRetraite);
-  p.NbEnfants = ItemInt16("CLISOC", kClisocNbEnfants);
+  p.SituationFamiliale = TexteItemHF("CLISOC", items::clisoc::SituationFamille);
+  p.NbEnfantsACharge = ItemInt16("CLISOC", items::clisoc::NbEnfantsACharge);
+  p.DateNaissance = TexteItemHF("CLISOC", items::clisoc::DateNaissance);
+  p.DateNaissanceConjoint = TexteItemHF("CLISOC", items::clisoc::DateNaissanceConjoint);
+  p.Civilite = TexteItemHF("CLISOC", items::clisoc::Civilite);
+  p.CiviliteConjoint = TexteItemHF("CLISOC", items::clisoc::CiviliteConjoint);
+  p.AgeDepart = ItemInt16("CLISOC", items::clisoc::AgeRetraite);
+  p.NbEnfants = ItemInt16("CLISOC", items::clisoc::NbEnfants);
   p.CodeStatut = std::string(5, ' ');
   p.CodeStatutConjoint = std::string(5, ' ');
-  p.DateMariage = TexteItemHF("CLISOC", kClisocMariage);
-  p.DureeAutresUnions = ItemInt16("CLISOC", kClisocAutresUnions);
-  p.DureeAutresUnionsConjoint = ItemInt16("CLISOC", kClisocAutresUnions);
-  for (int k = 0; k < 4; ++k) p.TauxComplSalarie[k] = ReelItemHF("CLISOC", kClisocTaux, k);
+  p.DateMariage = TexteItemHF("CLISOC", items::clisoc::DateMariage);
+  p.DureeAutresUnions = ItemInt16("CLISOC", items::clisoc::DureeAutresUnions);
+  p.DureeAutresUnionsConjoint = ItemInt16("CLISOC", items::clisoc::DureeAutresUnions);
+  for (int k = 0; k < 4; ++k)
+    p.TauxComplSalarie[k] = ReelItemHF("CLISOC", items::clisoc::TauxComplSalarie, k);
   if (societeLue) {
     p.CaisseCompl1 = ItemSubText("SOCIETE", kSocieteCaisses, 0, 5);
     p.CaisseCompl2 = ItemSubText("SOCIETE", kSocieteCaisses, 6, 5);
     if (p.CaisseCompl1 == "099  ") p.CaisseCompl1 = "00099";
   }
-  p.Designation = TexteItemHF("CLISOC", kClisocDesignation);
-  p.DesignationConjoint = TexteItemHF("CLISOC", kClisocDesignationConjoint);
+  p.Designation = TexteItemHF("CLISOC", items::clisoc::Designation);
+  p.DesignationConjoint = TexteItemHF("CLISOC", items::clisoc::DesignationConjoint);
   p.Nom = p.Designation;
   p.NomConjoint = p.DesignationConjoint;
-  p.Prenom = TexteItemHF("CLISOC", kClisocPrenom);
-  p.PrenomConjoint = TexteItemHF("CLISOC", kClisocPrenomConjoint);
+  p.Prenom = TexteItemHF("CLISOC", items::clisoc::Prenom);
+  p.PrenomConjoint = TexteItemHF("CLISOC", items::clisoc::PrenomConjoint);
   p.DateModification = DonneDateDuJour(0);
   p.ChiffrePersonne = CopyFrom(p.CodePersonne, 9, 1);
   p.NumeroUtilisateur = CopyFrom(p.CodePersonne, 1, 2);
   p.Indicateur = "N";
   p.IndicateurConjoint = "N";
-  const float revenu = ReelItemHF("CLISOC", kClisocRevenu);
-  if (TexteItemHF("CLISOC", kClisocNatureRevenu) == "0")
+  const float revenu = ReelItemHF("CLISOC", items::clisoc::Revenu);
+  if (TexteItemHF("CLISOC", items::clisoc::NatureRevenu) == "0")
     p.Revenu40017 = revenu;
   else
     p.RevenuSalaires = revenu;
@@ -191,7 +149,7 @@ void LitProfilRetraite(RProfilRetraite& profil, const std::string& codePersonne,
   const bool dossier = EstVide(societe);
   std::string code = CopyFrom(codePersonne, 1, 9);
   if (code.empty())
-    code = dossier ? TexteCleHF("CLIENT", "CODCLI") : TexteItemHF("CLISOC", kClisocClient);
+    code = dossier ? TexteCleHF("CLIENT", "CODCLI") : TexteItemHF("CLISOC", items::clisoc::Client);
   // The partner's marital status stays in the profile: the household's own
   // status (SituationCouple) is the dossier's and is not touched here.
   if (dossier)
@@ -219,8 +177,8 @@ int32_t NombreEnfants(const std::string& codePersonne, bool aChargeSeulement) {
     if (parent == personne || parent == "3") {
       bool compte = true;
       if (aChargeSeulement) {
-        const int age = CalculeAge(TexteItemHF("ENFANT", kEnfantNaissance), "", 0);
-        int limite = ItemInt16("ENFANT", kEnfantAgeLimite);
+        const int age = CalculeAge(TexteItemHF("ENFANT", items::enfant::DateNaissance), "", 0);
+        int limite = ItemInt16("ENFANT", items::enfant::AgeLimite);
         if (limite == 99) limite = 60;
         compte = age < limite && age < 25;
       }

@@ -4,9 +4,10 @@
 #include <exception>
 #include <map>
 
-#include "calc/dossier/dossier_codes.h"
 #include "calc/donations/donations.h"
+#include "calc/dossier/dossier_codes.h"
 #include "calc/record_access.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -15,8 +16,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kClientNaissance = 15;
-constexpr int kClientAgeRetraite = 20;
 constexpr int kRetrpersMontant = 11;
 constexpr int kRetraiteMontant = 4;
 constexpr int16_t kOrigineRetraitesEstimees = 75;
@@ -51,9 +50,10 @@ RetirementPlan PlanOf(const std::string& code, const std::string& annee) {
   HLitRecherche("CLIENT", "CODCLI", code);
   const bool trouve = !HEnDehors() && TexteCleHF("CLIENT", "CODCLI") == code;
   // Without a CLIENT record the birth year is 0: retired in every year.
-  const std::string naissance = trouve ? TexteItemHF("CLIENT", kClientNaissance) : std::string();
+  const std::string naissance =
+      trouve ? TexteItemHF("CLIENT", items::client::DateNaissance) : std::string();
   const int b = ConvertitEnEntier(CopyFrom(naissance, 1, 4));
-  const int r = trouve ? ItemInt16("CLIENT", kClientAgeRetraite) : 0;
+  const int r = trouve ? ItemInt16("CLIENT", items::client::AgeRetraite) : 0;
   if (ConvertitEnEntier(annee) - b - r < 0) return plan;
   plan.retraite = true;
   plan.estimees = SumOfPersonRows("RETRPERS", kRetrpersMontant, code, true);

@@ -1,7 +1,5 @@
 // The chart program of the screens: a script file of lines 'section','value'
 // drawn into a picture file of the run's work folder.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -42,16 +40,9 @@ bool DessineGrapheFichier(const std::string& fichierScript, const std::string& w
   const std::string chemin = NativePathInside(workFolder, nom);
   if (chemin.empty()) return echec("Nom de graphique refusé : " + nom);
   const std::string png = image->PngBytes();
-  const int fd = OpenNoFollow(chemin, O_WRONLY | O_CREAT | O_TRUNC);
-  if (fd < 0) return echec("Ecriture du graphique impossible : " + nom);
-  size_t ecrit = 0;
-  while (ecrit < png.size()) {
-    const ssize_t n = write(fd, png.data() + ecrit, png.size() - ecrit);
-    if (n <= 0) break;
-    ecrit += static_cast<size_t>(n);
-  }
-  const bool ok = close(fd) == 0 && ecrit == png.size();
-  return ok ? true : echec("Ecriture du graphique impossible : " + nom);
+  if (!WriteFileNoFollow(chemin, png, WriteMode::Replace))
+    return echec("Ecriture du graphique impossible : " + nom);
+  return true;
 }
 
 }  // namespace velmora

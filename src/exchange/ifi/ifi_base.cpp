@@ -77,10 +77,10 @@ constexpr int kTailleLibelle = 30;
 
 std::string Texte(const Enreg& r, int offset, int n) {
   if (offset + 1 + n > static_cast<int>(r.size())) return "";
-  return LitTexte(r.data() + offset, n);
+  return ReadRecordText(r.data() + offset, n);
 }
 void FixeTexte(Enreg& r, int offset, int n, const std::string& t) {
-  if (offset + 1 + n <= static_cast<int>(r.size())) EcritTexte(r.data() + offset, n, t);
+  if (offset + 1 + n <= static_cast<int>(r.size())) WriteRecordText(r.data() + offset, n, t);
 }
 float Simple(const Enreg& r, int offset) {
   float v = 0;
@@ -154,7 +154,7 @@ std::vector<Enreg> Enregistrements(const std::string& table, const std::string& 
   if (!tampon) return liste;
   const int taille = BufferSize(table);
   HLitRecherche(table, "CODCLEF", code);
-  while (!HEnDehors() && CopyFrom(LitTexte(tampon, 9), 1, 8) == code) {
+  while (!HEnDehors() && CopyFrom(ReadRecordText(tampon, 9), 1, 8) == code) {
     liste.emplace_back(tampon, tampon + taille);
     HLitSuivant(table, "CODCLEF");
   }
@@ -184,8 +184,8 @@ double SommeTriplet(const char* fichier, int offset) {
 bool DonateurParticulier(const std::string& code) {
   if (!LitEnregistrementExact("DONATEUR", "CODDONAT", code)) return false;
   const uint8_t* d = TamponHF("DONATEUR");
-  const std::string lien = LitTexte(d + kDonateurLien, 5);
-  return LitTexte(d + kDonateurDrapeau, 1) == "O" &&
+  const std::string lien = ReadRecordText(d + kDonateurLien, 5);
+  return ReadRecordText(d + kDonateurDrapeau, 1) == "O" &&
          (lien == "13000" || CopyFrom(lien, 1, 2) == "10");
 }
 
@@ -202,7 +202,7 @@ double ValeurApresTransmissions(const std::string& table, const Enreg& r, double
   for (const std::string& k : recus) {
     CalculeBienRecu("P", k, table, r.data());
     if (!LitEnregistrementExact("BIENRECU", "CODRECU", k)) continue;
-    const std::string donateur = LitTexte(TamponHF("BIENRECU") + kRecuDonateur, 12);
+    const std::string donateur = ReadRecordText(TamponHF("BIENRECU") + kRecuDonateur, 12);
     int triplet = kRecuPremierTriplet;
     if (regleDonateur && DonateurParticulier(donateur)) {
       LitEnregistrementExact("BIENRECU", "CODRECU", k);
@@ -260,7 +260,7 @@ bool EmpruntCompte(const Enreg& r) {
   if (Texte(r, kEmpruntTableLiee, 8) != "PARTICIP") return false;
   const std::string cle = Texte(r, kEmpruntCleLiee, 17);
   if (!LitEnregistrementExact("PARTICIP", "CODCLEF", cle)) return false;
-  return LitTexte(TamponHF("PARTICIP") + kParticipNature, 5) == "01006";
+  return ReadRecordText(TamponHF("PARTICIP") + kParticipNature, 5) == "01006";
 }
 
 }  // namespace
@@ -272,7 +272,7 @@ float CelluleAssietteIFI(int ligne, int colonne) {
 
 std::string LibelleAssietteIFI(int ligne) {
   if (!LibellesIFI || ligne < 1 || ligne > 12) return "";
-  return LitTexte(LibellesIFI + (ligne - 1) * (kTailleLibelle + 1), kTailleLibelle);
+  return ReadRecordText(LibellesIFI + (ligne - 1) * (kTailleLibelle + 1), kTailleLibelle);
 }
 
 void CumuleValeursTableIFI(const std::string& table, const std::string& client, int ligne,
@@ -374,7 +374,7 @@ void CalculeAssietteIFI(const std::string& client, double /*extra*/) {
   std::memset(AssietteIFI, 0, kTailleAssietteIFI);
   std::memset(LibellesIFI, 0, kTailleLibellesIFI);
   for (int i = 0; i < 11; ++i)
-    EcritTexte(LibellesIFI + i * (kTailleLibelle + 1), kTailleLibelle, kLibelles[i]);
+    WriteRecordText(LibellesIFI + i * (kTailleLibelle + 1), kTailleLibelle, kLibelles[i]);
 
   struct Categorie {
     const char* table;
@@ -404,7 +404,7 @@ void CalculeAssietteIFI(const std::string& client, double /*extra*/) {
                         CelluleAssietteIFI(kLigneIFIEmprunts, 3) -
                         CelluleAssietteIFI(kLigneIFIEmprunts, 1);
   if (actifNet > 5000000 && passif > 0.6 * actifNet) {
-    EcritTexte(LibellesIFI + 11 * (kTailleLibelle + 1), kTailleLibelle, "Plafonnement passif");
+    WriteRecordText(LibellesIFI + 11 * (kTailleLibelle + 1), kTailleLibelle, "Plafonnement passif");
     Fixe(kLigneIFIPlafonnementPassif, kColonneIFIBrut, (passif - 0.6 * actifNet) * 0.5);
   }
 

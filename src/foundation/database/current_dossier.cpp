@@ -8,6 +8,7 @@ bool AttributionSurvivant = false;
 std::string DateMariageCourante;
 std::string IndicateurMadelin;
 std::string CodeResidence = "37001";
+int OptionFiscale = 2;
 
 void ReinitialiseCodeDossierCourant() { CodeDossierCourant.clear(); }
 
@@ -17,6 +18,7 @@ void ReinitialiseEtatMenage() {
   DateMariageCourante.clear();
   IndicateurMadelin.clear();
   CodeResidence = "37001";
+  OptionFiscale = 2;
 }
 
 }  // namespace velmora

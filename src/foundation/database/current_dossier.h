@@ -22,6 +22,9 @@ extern std::string DateMariageCourante;
 extern std::string IndicateurMadelin;
 // The household's residence rubric (37000 family); "37001" by default.
 extern std::string CodeResidence;
+// The dossier's tax option (1 progressive scale, 2 flat tax), read by the
+// income-tax and company computations; 2 until a dossier sets it.
+extern int OptionFiscale;
 
 void ReinitialiseCodeDossierCourant();
 // The household facts back to their start values (tests).

@@ -605,6 +605,8 @@ int HGereTrsNon() { return 1; }
 int HGereRepNon() { return 1; }
 int HGereDoublonNon() { return 1; }
 
+bool BaseHFOuverte() { return E().base != nullptr; }
+
 int HFTermineCTX() {
   HFerme("");
   ContexteHF = 0;

@@ -110,6 +110,8 @@ int HGereTrsNon();
 int HGereRepNon();
 int HGereDoublonNon();
 int HFTermineCTX();
+// Whether the database of the current folder is open (closed after HFerme("")).
+bool BaseHFOuverte();
 
 // Error codes of HErreur.
 inline constexpr int kErreurFichierInconnu = 70001;    // not a file of the catalogue

@@ -5,6 +5,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -12,13 +13,6 @@
 
 namespace velmora {
 namespace {
-
-constexpr int kNom = 4;
-constexpr int kPrenom = 6;
-constexpr int kStatut = 13;
-constexpr int kCivilite = 14;
-constexpr int kRegime = 23;
-constexpr int kDesignation = 67;
 
 // The record counts as found only when the key read is the key searched.
 bool LitClient(const std::string& cle) {
@@ -50,26 +44,27 @@ TDetailClient::TDetailClient(const std::string& code) {
 
   std::string codeCivilite;
   if (LitClient(dossier + "1")) {
-    Nom = SupprimeBlancs(TexteItemHF("CLIENT", kNom), 4);
-    Prenom = SupprimeBlancs(TexteItemHF("CLIENT", kPrenom), 3);
-    Designation = SupprimeBlancs(TexteItemHF("CLIENT", kDesignation), 3);
-    codeCivilite = TexteItemHF("CLIENT", kCivilite);
+    Nom = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom), 4);
+    Prenom = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 3);
+    Designation = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Designation), 3);
+    codeCivilite = TexteItemHF("CLIENT", items::client::Civilite);
     Civilite = DonneCivilite(codeCivilite, false, false);
   }
-  const std::string statut = TexteItemHF("CLIENT", kStatut);
-  ModeDetention =
-      TexteItemHF("CLIENT", kRegime) == "30005" || statut == "P" ? "Indivision" : "Commun";
+  const std::string statut = TexteItemHF("CLIENT", items::client::SituationFamille);
+  ModeDetention = TexteItemHF("CLIENT", items::client::Regime) == "30005" || statut == "P"
+                      ? "Indivision"
+                      : "Commun";
   const std::string lettre = MetEnMajuscules(statut);
   EstMarie = lettre == "M";
   EstPacse = lettre == "P";
   EstConcubin = lettre == "N";
   EstUnionLibre = lettre == "U";
   if ((EstMarie || EstPacse || EstConcubin) && LitClient(dossier + "2")) {
-    const std::string codeConjoint = TexteItemHF("CLIENT", kCivilite);
+    const std::string codeConjoint = TexteItemHF("CLIENT", items::client::Civilite);
     MemeCivilite = codeConjoint == codeCivilite;
-    NomConjoint = SupprimeBlancs(TexteItemHF("CLIENT", kNom), 4);
-    PrenomConjoint = SupprimeBlancs(TexteItemHF("CLIENT", kPrenom), 3);
-    DesignationConjoint = SupprimeBlancs(TexteItemHF("CLIENT", kDesignation), 3);
+    NomConjoint = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom), 4);
+    PrenomConjoint = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 3);
+    DesignationConjoint = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Designation), 3);
     CiviliteConjoint = DonneCivilite(codeConjoint, false, false);
   }
   HLitRecherche("CLIENT", "CODCLI", cleAvant);

@@ -1,6 +1,7 @@
 #include "foundation/print_jobs/job_writer.h"
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -13,13 +14,11 @@ namespace {
 constexpr int kLongueurCle = 14;
 constexpr int kLongueurNumeroClient = 18;
 
-// The situation date of a person's dossier. Read by its byte offset in
-// CLIPART (8 characters at 890) until the record's items are named.
+// The situation date of a person's dossier; empty when the person has none.
 std::string DateSituationPersonne(const std::string& codePersonne) {
-  constexpr int kOctetDateSituation = 890;
   HLitRecherche("CLIPART", "CODCLI", codePersonne);
   if (HEnDehors()) return {};
-  return ReadRecordText(TamponHF("CLIPART") + kOctetDateSituation, 8);
+  return TexteItemHF("CLIPART", items::clipart::DateSituation);
 }
 
 }  // namespace

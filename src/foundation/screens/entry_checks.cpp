@@ -1,18 +1,19 @@
 #include "foundation/screens/entry_checks.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include <algorithm>
-#include <cstdint>
-
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
-#include "foundation/settings/session.h"
-#include "foundation/settings/startup_defaults.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/message_lists.h"
+#include "foundation/settings/session.h"
+#include "foundation/settings/startup_defaults.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -80,7 +81,7 @@ bool RegleTypeAcquisition(std::string_view fichier, std::string_view cle) {
   if (CharAt(cle, 9) != '3') return true;
   const int type = ConvertitEnEntier(CopyFrom(TexteItemHF(fichier, 8), 3, 3));
   if (type != 101 && type != 103) return true;
-  return !(TexteItemHF("CLIENT", 23) > std::string("30002"));
+  return !(TexteItemHF("CLIENT", items::client::Regime) > std::string("30002"));
 }
 
 bool ControleTypeAcquisition(std::string_view fichier, std::string_view cle) {
@@ -185,7 +186,8 @@ bool GereConseiller(const std::string& conseiller) {
   if (!tampon || !f) return false;
   const std::vector<uint8_t> garde(tampon, tampon + f->tailleMemoire);
   if (LitEnregistrementExact("UTILISAT", "NUMCOMMER", conseiller))
-    gere = SupprimeBlancs(TexteItemHF("UTILISAT", 21), 3) == SupprimeBlancs(LoginConnecte, 3);
+    gere = SupprimeBlancs(TexteItemHF("UTILISAT", items::utilisat::LoginResponsable), 3) ==
+           SupprimeBlancs(LoginConnecte, 3);
   std::copy(garde.begin(), garde.end(), TamponHF("UTILISAT"));
   return gere;
 }

@@ -1,8 +1,5 @@
 #include "foundation/settings/usage_log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "foundation/text/conversions.h"
@@ -53,12 +50,8 @@ void TStatsUsage::Enregistre(const TStatUsage& e) {
                                               moment,
                                           true) +
                             "\r\n";
-  const int fd = OpenNoFollow(NativePath(".\\logo.tmp"), O_WRONLY | O_APPEND | O_CREAT, 0644);
-  if (fd < 0) return;
-  const ssize_t n = write(fd, ligne.data(), ligne.size());
-  (void)n;  // a lost log line is not worth the user's attention
-  fsync(fd);
-  close(fd);
+  // A lost log line is not worth the user's attention.
+  WriteFileNoFollow(NativePath(".\\logo.tmp"), ligne, WriteMode::AppendSynced, 0644);
 }
 
 }  // namespace velmora

@@ -1,11 +1,8 @@
 #include "foundation/system/chart_program.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include "foundation/system/files.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
+#include "foundation/system/files.h"
 #include "foundation/system/processes.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -30,16 +27,6 @@ void MontreMessage(std::string_view texte) {
 }
 
 void ProblemeGrapheur() { MontreMessage("Probleme sur éxécution du grapheur !"); }
-
-bool EcritTout(int fd, const std::string& texte) {
-  size_t fait = 0;
-  while (fait < texte.size()) {
-    const ssize_t n = write(fd, texte.data() + fait, texte.size() - fait);
-    if (n <= 0) return false;
-    fait += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 // A line break in a step would add lines of its own to the script.
 std::string SurUneLigne(std::string_view texte) {
@@ -70,9 +57,7 @@ void PiloteGrapheur(std::string_view commande, std::string_view valeur) {
   const std::string script = FichierScriptGrapheur();
   if (commande == "INIT") {
     LitCouleursEcran();
-    const int fd = script.empty() ? -1 : OpenNoFollow(script, O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd < 0) return ProblemeGrapheur();
-    if (close(fd) != 0) ProblemeGrapheur();
+    if (script.empty() || !WriteFileNoFollow(script, "", WriteMode::Replace)) ProblemeGrapheur();
     return;
   }
   if (commande == "TERMINE" || commande == "FIN") {
@@ -83,10 +68,11 @@ void PiloteGrapheur(std::string_view commande, std::string_view valeur) {
       MontreMessage("Erreur sur lancement du grapheur");
     return;
   }
-  const int fd = script.empty() ? -1 : OpenNoFollow(script, O_WRONLY | O_CREAT | O_APPEND);
-  if (fd < 0) return ProblemeGrapheur();
-  const bool ok = EcritTout(fd, "'" + SurUneLigne(commande) + "','" + SurUneLigne(valeur) + "'\r\n");
-  if (close(fd) != 0 || !ok) ProblemeGrapheur();
+  if (script.empty() ||
+      !WriteFileNoFollow(script,
+                         "'" + SurUneLigne(commande) + "','" + SurUneLigne(valeur) + "'\r\n",
+                         WriteMode::Append))
+    ProblemeGrapheur();
 }
 
 }  // namespace velmora

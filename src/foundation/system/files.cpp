@@ -1,9 +1,5 @@
 #include "foundation/system/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -37,12 +33,6 @@ void SplitMask(std::string_view masque, std::string& folder, std::string& mask) 
     folder = NativePath(masque.substr(0, sep + 1));
     mask = Cp1252ToUtf8(masque.substr(sep + 1));
   }
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
@@ -108,8 +98,7 @@ void SupprimeFichiers(std::string_view masque) {
   SplitMask(masque, folder, mask);
   for (const std::string& name : MatchingEntries(folder, mask)) {
     const std::string path = folder + "/" + name;
-    struct stat st;
-    if (lstat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) RemoveFile(path);
+    if (PathExists(path) && !IsFolderNoFollow(path)) RemoveFile(path);
   }
 }
 
@@ -118,12 +107,7 @@ bool TesteDossierEcriture(std::string_view dossier) {
   if (d.empty() || (d.back() != '\\' && d.back() != '/')) d += '\\';
   const std::string folder = NativePath(d);
   if (!FolderExists(folder)) return false;
-  std::string probe = folder + ".velmora-probe-XXXXXX";
-  const int fd = mkstemp(probe.data());
-  if (fd < 0) return false;
-  close(fd);
-  unlink(probe.c_str());
-  return true;
+  return FolderAcceptsNewFiles(folder);
 }
 
 void CalculeTailleImage(std::string_view fichier, std::array<int, 2>& taille) {
@@ -178,8 +162,7 @@ void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier) {
     return;
   }
   const std::string test = NativePath(candidat + "test.tst");
-  const int fd = OpenNoFollow(test, O_WRONLY | O_CREAT | O_EXCL);
-  const bool ecrit = fd >= 0 && close(fd) == 0 && RemoveFile(test);
+  const bool ecrit = WriteFileNoFollow(test, "", WriteMode::CreateNew) && RemoveFile(test);
   if (!ecrit) {
     EnvoieCommandeWD("ERREUR,Impossible d'écrire dans le fichier : " +
                      TexteSurPourCommande(candidat) + "test.tst");

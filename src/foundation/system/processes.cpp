@@ -1,7 +1,5 @@
 #include "foundation/system/processes.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "foundation/host/host_bridge.h"
@@ -34,7 +32,7 @@ std::string CheminProgrammeExterne(std::string_view programme) {
   const std::string configured = OutsideProgramPath(programme);
   if (!configured.empty()) return configured;
   const std::string native = NativePath(programme);
-  if (RegularFileExists(native) && access(native.c_str(), X_OK) == 0) return native;
+  if (IsExecutableFile(native)) return native;
   return std::string();
 }
 

@@ -1,7 +1,5 @@
 #include "foundation/system/zip_archive.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -16,26 +14,16 @@
 namespace velmora {
 namespace {
 
-bool IsFolder(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool IsFile(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 void CollectMask(const std::string& folder, const std::string& mask, bool recursif,
                  std::vector<ZipMember>& out) {
   for (const std::string& name : MatchingEntries(folder, mask)) {
     const std::string path = folder + "/" + name;
-    if (IsFile(path)) out.push_back({path, name});
+    if (IsRegularFileNoFollow(path)) out.push_back({path, name});
   }
   if (!recursif) return;
   for (const std::string& name : MatchingEntries(folder, "*")) {
     const std::string path = folder + "/" + name;
-    if (IsFolder(path)) CollectMask(path, mask, true, out);
+    if (IsFolderNoFollow(path)) CollectMask(path, mask, true, out);
   }
 }
 
@@ -50,7 +38,7 @@ bool CollectEntry(std::string_view entree, bool recursif, std::vector<ZipMember>
     CollectMask(folder, last, recursif, out);
   } else {
     const std::string path = NativePath(entree);
-    if (IsFile(path)) out.push_back({path, path.substr(path.find_last_of('/') + 1)});
+    if (IsRegularFileNoFollow(path)) out.push_back({path, path.substr(path.find_last_of('/') + 1)});
   }
   return out.size() > before;
 }

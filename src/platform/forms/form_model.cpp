@@ -26,7 +26,56 @@ int RowNumber(const std::string& text) {
   return std::atoi(text.c_str());
 }
 
+// "1,2,3,4" -> four numbers (signs allowed); false otherwise.
+bool FourNumbers(const std::string& text, int out[4]) {
+  std::size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t comma = text.find(',', start);
+    if ((i < 3) != (comma != std::string::npos)) return false;
+    std::string part = text.substr(start, comma == std::string::npos ? std::string::npos
+                                                                      : comma - start);
+    while (!part.empty() && part.front() == ' ') part.erase(0, 1);
+    while (!part.empty() && part.back() == ' ') part.pop_back();
+    const bool negative = !part.empty() && part[0] == '-';
+    const int n = RowNumber(negative ? part.substr(1) : part);
+    if (n < 0) return false;
+    out[i] = negative ? -n : n;
+    start = comma + 1;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::vector<std::string> DescribeDrawn(const FormControl& c) {
+  std::vector<std::string> lines;
+  if (c.kind == ControlKind::CheckList || c.kind == ControlKind::List) {
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      const CheckListItem& item = c.items[i];
+      std::string line = static_cast<int>(i) == c.selected ? "> " : "  ";
+      if (c.kind == ControlKind::CheckList) line += item.checked ? "[x] " : "[ ] ";
+      line += (item.bold ? "B" : "R") + std::to_string(item.fontHeight) + " h" +
+              std::to_string(item.height) + " ";
+      line += std::string(static_cast<std::size_t>(std::max(0, item.textLeft / 4)), ' ');
+      line += item.drawnText.empty() ? item.text : item.drawnText;
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  if (c.kind == ControlKind::Preview) {
+    lines.push_back("page " + std::to_string(c.page) + " zoom " + std::to_string(c.zoom) +
+                    " width " + std::to_string(c.width));
+    return lines;
+  }
+  std::string line = c.caption;
+  if (!c.visible) line += " (hidden)";
+  if (!c.enabled) line += " (disabled)";
+  if (c.left != 0 || c.top != 0 || c.width != 0 || c.height != 0)
+    line += " at " + std::to_string(c.left) + "," + std::to_string(c.top) + " size " +
+            std::to_string(c.width) + "x" + std::to_string(c.height);
+  lines.push_back(line);
+  return lines;
+}
 
 void InstallFormFrontEnd(FormFrontEnd* frontEnd) { g_frontEnd = frontEnd; }
 FormFrontEnd* InstalledFormFrontEnd() { return g_frontEnd; }
@@ -128,6 +177,10 @@ void FormModel::OnChange(const std::string& name,
                          std::function<void(const std::string&)> handler) {
   handlers_[Key(name)].change = std::move(handler);
 }
+void FormModel::OnMouse(const std::string& name,
+                        std::function<void(MousePhase, int, int)> handler) {
+  handlers_[Key(name)].mouse = std::move(handler);
+}
 
 void FormModel::Click(const std::string& name) {
   auto it = handlers_.find(Key(name));
@@ -210,6 +263,16 @@ bool FormModel::Apply(const FormAction& action, std::string* why) {
         return fail("list " + name + " has no row " + action.value);
       c->selected = r - 1;
       if (bound.select) bound.select(r - 1);
+      return true;
+    }
+    case FormAction::Kind::Drag: {
+      int p[4];
+      if (!FourNumbers(action.value, p))
+        return fail("a drag is given as grabbed X,Y then released X,Y");
+      if (!bound.mouse) return fail("control " + name + " cannot be dragged");
+      bound.mouse(MousePhase::Press, p[0], p[1]);
+      bound.mouse(MousePhase::Move, p[2], p[3]);
+      bound.mouse(MousePhase::Release, p[2], p[3]);
       return true;
     }
     case FormAction::Kind::Key:

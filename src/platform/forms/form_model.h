@@ -41,6 +41,14 @@ struct CheckListItem {
   int tag = 0;          // the owner's datum (a page number, an index)
   std::string code;     // the owner's datum (a document code)
   int level = 0;
+  // How the owner draws the row (0: the front end's default): its height, the
+  // font height, and where the text starts inside the row, in pixels.
+  int height = 0;
+  int fontHeight = 0;
+  int textLeft = 0;
+  int textTop = 0;
+  bool bold = false;
+  std::string drawnText;  // the text as drawn when it differs from `text`
 };
 
 struct FormControl {
@@ -71,11 +79,23 @@ struct FormControl {
 
 // One action of the user on a form.
 struct FormAction {
-  enum class Kind { Click, Check, Uncheck, Set, Select, Key };
+  enum class Kind { Click, Check, Uncheck, Set, Select, Key, Drag };
   Kind kind = Kind::Click;
   std::string control;  // as written; a check-list row is "<list>,<row>" (row from 1)
-  std::string value;    // Set, Select (row from 1), Key (key code)
+  // Set, Select (row from 1), Key (key code); Drag "GX,GY,TX,TY": the point
+  // grabbed inside the control, then where the mouse is released, in the
+  // form's client coordinates.
+  std::string value;
 };
+
+// The mouse on a control that can be dragged: pressed (at a point of the
+// control), moved and released (at points of the form's client area).
+enum class MousePhase { Press, Move, Release };
+
+// The control as its owner drew it, one line per row for a list ("> " marks
+// the selected row; the tick, the style as B<font height> or R<font height>,
+// the row height, the text), one line for any other control.
+std::vector<std::string> DescribeDrawn(const FormControl& control);
 
 enum class MessageKind { Information, Warning, Error };
 
@@ -144,6 +164,7 @@ class FormModel {
   void OnCheckItem(const std::string& name, std::function<void(int, bool)> handler);
   void OnSelect(const std::string& name, std::function<void(int)> handler);
   void OnChange(const std::string& name, std::function<void(const std::string&)> handler);
+  void OnMouse(const std::string& name, std::function<void(MousePhase, int, int)> handler);
   // Key presses anywhere on the form; returns true when the key was handled.
   std::function<bool(int)> OnKey;
   // Asked before the form closes; false refuses the close.
@@ -181,6 +202,7 @@ class FormModel {
     std::function<void(int, bool)> checkItem;
     std::function<void(int)> select;
     std::function<void(const std::string&)> change;
+    std::function<void(MousePhase, int, int)> mouse;
   };
   std::string Key(const std::string& name) const;
 

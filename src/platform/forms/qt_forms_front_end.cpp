@@ -547,16 +547,21 @@ void QtFormsFrontEnd::Impl::Sync(FormView* view) {
         const QSignalBlocker block(list);
         list->clear();
         for (const CheckListItem& item : m.items) {
-          auto* row = new QListWidgetItem(QString(item.level * 4, ' ') + ToQt(item.text));
+          // A row its owner drew (a font height set) is shown as drawn: its
+          // text, indent, weight, font and row heights.
+          const bool drawn = item.fontHeight > 0;
+          const std::string& text = drawn && !item.drawnText.empty() ? item.drawnText : item.text;
+          const int indent = drawn ? item.textLeft / 4 : item.level * 4;
+          auto* row = new QListWidgetItem(QString(indent, ' ') + ToQt(text));
           if (m.kind == ControlKind::CheckList) {
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             row->setCheckState(item.checked ? Qt::Checked : Qt::Unchecked);
           }
-          if (item.header) {
-            QFont bold = row->font();
-            bold.setBold(true);
-            row->setFont(bold);
-          }
+          QFont font = row->font();
+          font.setBold(drawn ? item.bold : item.header);
+          if (drawn) font.setPixelSize(item.fontHeight);
+          row->setFont(font);
+          if (drawn && item.height > 0) row->setSizeHint(QSize(0, item.height + 2));
           list->addItem(row);
         }
         if (m.selected >= 0 && m.selected < list->count()) list->setCurrentRow(m.selected);

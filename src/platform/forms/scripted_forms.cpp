@@ -9,7 +9,7 @@ namespace {
 
 bool IsActionVerb(const std::string& verb) {
   return verb == "click" || verb == "check" || verb == "uncheck" || verb == "set" ||
-         verb == "select" || verb == "key";
+         verb == "select" || verb == "key" || verb == "drag";
 }
 
 FormAction ActionOf(const ScenarioStep& step) {
@@ -22,6 +22,7 @@ FormAction ActionOf(const ScenarioStep& step) {
   if (step.verb == "set") a.kind = FormAction::Kind::Set;
   if (step.verb == "select") a.kind = FormAction::Kind::Select;
   if (step.verb == "key") a.kind = FormAction::Kind::Key;
+  if (step.verb == "drag") a.kind = FormAction::Kind::Drag;
   return a;
 }
 
@@ -48,6 +49,20 @@ void ScriptedFormsFrontEnd::RunAction(FormModel& form) {
   if (step->verb == "form") {
     if (!Names(form, step->name)) Mismatch(step, waiting, "the scenario names form " + step->name);
     currentForm_ = step->name;
+    step = scenario_->Take();
+    if (!step) Mismatch(nullptr, waiting, "");
+  }
+  // Looking changes nothing: the transcript gets what the control shows and
+  // the form still waits for its action.
+  while (step->verb == "look") {
+    if (!Names(form, currentForm_))
+      Mismatch(step, waiting, "no \"form " + form.caption + "\" step comes before it");
+    const FormControl* c = form.Find(step->name);
+    if (!c) Mismatch(step, waiting, "form " + form.name() + " has no control " + step->name);
+    if (transcript_) {
+      transcript_->Answer(Utf8ToCp1252(step->source));
+      for (const std::string& line : DescribeDrawn(*c)) transcript_->Drawn(line);
+    }
     step = scenario_->Take();
     if (!step) Mismatch(nullptr, waiting, "");
   }

@@ -6,6 +6,9 @@
 //   set NAME = VALUE       an edit
 //   select NAME = ROW      a list's row (from 1)
 //   key CODE               a key press (key code: 13 Enter, 27 Escape, ...)
+//   drag NAME = GX,GY,TX,TY   the mouse grabs the control at GX,GY (inside it)
+//                          and is released at TX,TY (in the form)
+//   look NAME              writes what the control shows into the transcript
 //   file PATH              the answer to a save dialog ("file" alone cancels it)
 //   yes / no               the answer to a question
 // Message boxes are recorded and acknowledged without a step. A step that

@@ -77,7 +77,7 @@ bool Scenario::LoadText(const std::string& utf8, std::string* error) {
       if (error) *error = "scenario line " + std::to_string(number) + ": " + why;
       return false;
     };
-    if (step.verb == "set" || step.verb == "select") {
+    if (step.verb == "set" || step.verb == "select" || step.verb == "drag") {
       const std::size_t eq = rest.find('=');
       if (eq == std::string::npos || Trim(rest.substr(0, eq)).empty())
         return fail("expected: " + step.verb + " NAME = VALUE");

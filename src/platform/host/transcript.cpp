@@ -37,6 +37,7 @@ void Transcript::Command(const std::string& command) { Line("> " + Render(comman
 void Transcript::Answer(const std::string& code) { Line("< " + Render(code)); }
 void Transcript::YesNo(bool yes) { Line(yes ? "< yes" : "< no"); }
 void Transcript::Message(const std::string& text) { Line("! " + Render(text)); }
+void Transcript::Drawn(const std::string& text) { Line("= " + Render(text)); }
 
 void Transcript::Line(const std::string& utf8) {
   if (!out_) return;

@@ -1,6 +1,7 @@
 // The transcript of a run: every command that reaches the window host and
 // every answer given, one a line, UTF-8:
 //   > <command as sent>     < <answer code>     < yes / < no     ! <message>
+//   = <what a control shows> (a scenario's "look" step)
 // Control characters inside a command are written as \r, \n, \t or \xNN so
 // that one command always stays one line.
 #pragma once
@@ -24,6 +25,8 @@ class Transcript {
   void Answer(const std::string& code);
   void YesNo(bool yes);
   void Message(const std::string& text);
+  // What a control shows, as the scenario asked to look at it: "= <line>".
+  void Drawn(const std::string& text);
 
   // A line as the transcript writes a Windows-1252 text (for tests and
   // readers of transcripts).

@@ -1,7 +1,5 @@
 #include "shell/archives/archive_format.h"
 
-#include <fcntl.h>
-
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -141,9 +139,7 @@ int FichierTableEcrit::Cree(const std::string& repertoire, std::string_view tabl
   if (longueur_ <= 1) return EINVAL;
   const std::string chemin = NativePath(repertoire + std::string(table) + ".PXT");
   RemoveFile(chemin);
-  const int fd = OpenNoFollow(chemin, O_WRONLY | O_CREAT | O_TRUNC);
-  if (fd < 0) return ErreurES();
-  f_ = fdopen(fd, "wb");
+  f_ = OpenStreamNoFollow(chemin, "wb");
   if (f_ == nullptr) return ErreurES();
   const uint8_t entete[2] = {static_cast<uint8_t>(longueur_ & 0xFF),
                              static_cast<uint8_t>(longueur_ >> 8)};
@@ -175,9 +171,7 @@ LectureTable LitFichierTable(const std::string& repertoireNatif, std::string_vie
   const std::vector<std::string> trouves = MatchingEntries(repertoireNatif, nom);
   if (trouves.empty()) return LectureTable::Absente;
   const std::string chemin = repertoireNatif + "/" + trouves.front();
-  const int fd = OpenNoFollow(chemin, O_RDONLY);
-  if (fd < 0) return LectureTable::Absente;
-  std::FILE* f = fdopen(fd, "rb");
+  std::FILE* f = OpenStreamNoFollow(chemin, "rb");
   if (f == nullptr) return LectureTable::Absente;
   std::string contenu;
   char bloc[65536];

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -61,9 +62,9 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
         const ItemHF& it = f->items[static_cast<size_t>(item - 1)];
         return ReadRecordText(p + it.offset, it.taille);
       };
-      nom = TexteNormalise(texte(4));
-      prenom = TexteNormalise(texte(6));
-      naissance = MetEnMajuscules(SupprimeBlancs(texte(15), 3));
+      nom = TexteNormalise(texte(items::client::Nom));
+      prenom = TexteNormalise(texte(items::client::Prenom));
+      naissance = MetEnMajuscules(SupprimeBlancs(texte(items::client::DateNaissance), 3));
       cas = kSansDoublon;
     }
   }
@@ -71,10 +72,10 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
 
   if (cas == kSansDoublon) {
     HLitRecherche("CLIENT", "NOM", nom);
-    while (!HEnDehors() && TexteNormalise(TexteItemHF("CLIENT", 4)) == nom) {
-      if (TexteNormalise(TexteItemHF("CLIENT", 6)) == prenom &&
-          TexteItemHF("CLIENT", 15) == naissance &&
-          TexteItemHF("CLIENT", 1) == env.numeroUtilisateur) {
+    while (!HEnDehors() && TexteNormalise(TexteItemHF("CLIENT", items::client::Nom)) == nom) {
+      if (TexteNormalise(TexteItemHF("CLIENT", items::client::Prenom)) == prenom &&
+          TexteItemHF("CLIENT", items::client::DateNaissance) == naissance &&
+          TexteItemHF("CLIENT", items::client::Utilisateur) == env.numeroUtilisateur) {
         cas += 2;
         doublonLocal = CodeLu("CLIENT");
         break;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -27,8 +28,8 @@ namespace {
 
 std::string Texte(std::string_view fichier, int item) { return TexteItemHF(fichier, item); }
 
-std::string Nom() { return SupprimeBlancs(Texte("CLIENT", 4), 3); }
-std::string Prenom() { return SupprimeBlancs(Texte("CLIENT", 6), 3); }
+std::string Nom() { return SupprimeBlancs(Texte("CLIENT", items::client::Nom), 3); }
+std::string Prenom() { return SupprimeBlancs(Texte("CLIENT", items::client::Prenom), 3); }
 
 // The value each record of the table is compared with.
 std::string ValeurComparee(const TableArchive& t) {
@@ -178,10 +179,10 @@ int EcritListe(const std::string& travail, const std::vector<std::string>& dossi
 }
 
 void AjouteIndex(const std::string& code) {
-  const std::string nom = Texte("CLIENT", 4);
-  const std::string prenom = Texte("CLIENT", 6);
-  const std::string d63 = Texte("CLIENT", 63);
-  const std::string d64 = Texte("CLIENT", 64);
+  const std::string nom = Texte("CLIENT", items::client::Nom);
+  const std::string prenom = Texte("CLIENT", items::client::Prenom);
+  const std::string d63 = Texte("CLIENT", items::client::DateCreation);
+  const std::string d64 = Texte("CLIENT", items::client::DateModification);
   HRaz("DOSSIER");
   EcritTexteItemHF("DOSSIER", 1, CopyFrom(code, 1, 2));
   EcritTexteItemHF("DOSSIER", 2, CopyFrom(code, 3, 6));
@@ -208,7 +209,7 @@ int Place(const std::string& travail, const std::string& target, const std::stri
   const std::string adviser = CopyFrom(code, 1, 2);
   CreateFolders(NativePath(target + adviser));
   const std::string destination = target + adviser + "\\" + code8 + ".ZXT";
-  const std::string marque = SupprimeBlancs(Texte("CLIENT", 62), 3);
+  const std::string marque = SupprimeBlancs(Texte("CLIENT", items::client::MarqueTransfert), 3);
   if (!LitEnregistrementExact("DOSSIER", "CODCLI", code)) {
     if (ExisteFichier(destination)) return kExportRefuse;
     const int r = PlaceArchiveVerifiee(archive, destination, membres);
@@ -218,11 +219,11 @@ int Place(const std::string& travail, const std::string& target, const std::stri
   if (!marque.empty() || EnvironnementArchives().modeReseau == 0) {
     const int r = PlaceArchiveVerifiee(archive, destination, membres);
     if (r == 0) {
-      EcritTexteItemHF("DOSSIER", 4, Texte("CLIENT", 4));
-      EcritTexteItemHF("DOSSIER", 5, Texte("CLIENT", 6));
+      EcritTexteItemHF("DOSSIER", 4, Texte("CLIENT", items::client::Nom));
+      EcritTexteItemHF("DOSSIER", 5, Texte("CLIENT", items::client::Prenom));
       EcritTexteItemHF("DOSSIER", 8, "");
-      EcritTexteItemHF("DOSSIER", 9, Texte("CLIENT", 63));
-      EcritTexteItemHF("DOSSIER", 10, Texte("CLIENT", 64));
+      EcritTexteItemHF("DOSSIER", 9, Texte("CLIENT", items::client::DateCreation));
+      EcritTexteItemHF("DOSSIER", 10, Texte("CLIENT", items::client::DateModification));
       HModifie("DOSSIER");
     }
     return r;
@@ -260,8 +261,8 @@ bool ListeDossiersArchive(const std::string& code, std::vector<std::string>& lis
 }
 
 std::string NomArchiveProposee(int modeBlancs) {
-  const std::string nom = SupprimeBlancs(Texte("CLIENT", 4), modeBlancs);
-  const std::string prenom = SupprimeBlancs(Texte("CLIENT", 6), modeBlancs);
+  const std::string nom = SupprimeBlancs(Texte("CLIENT", items::client::Nom), modeBlancs);
+  const std::string prenom = SupprimeBlancs(Texte("CLIENT", items::client::Prenom), modeBlancs);
   return NomFichierSur(nom + " " + prenom + "  " + RedigeDate(DonneDateReelle(), false, false, 2) +
                        ".ZXT");
 }
@@ -278,7 +279,7 @@ int ExporteDossier(std::string_view targetVue, std::string& code, int mode) {
   }
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) HRaz("CLIENT");
 
-  const std::string marque = SupprimeBlancs(Texte("CLIENT", 62), 3);
+  const std::string marque = SupprimeBlancs(Texte("CLIENT", items::client::MarqueTransfert), 3);
   if (marque == "2" || marque == "4") {
     EnvoieCommandeWD("OUINON,Le dossier de " + Prenom() + " " + Nom() +
                      " ne peut être exporté, voulez-vous le supprimer ?");

@@ -7,6 +7,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -165,10 +166,11 @@ class Import {
     if (mode_ == 0) {
       EcritTraceImport("Mode d'import : 0");
       HLitRecherche("CLIENT", "NOM", nom);
-      while (!HEnDehors() && Normalise30(TexteItemHF("CLIENT", 4)) == nom) {
-        if (Normalise30(TexteItemHF("CLIENT", 6)) == prenom &&
-            TexteItemHF("CLIENT", 15) == naissance &&
-            TexteItemHF("CLIENT", 1) == EnvironnementArchives().numeroUtilisateur) {
+      while (!HEnDehors() && Normalise30(TexteItemHF("CLIENT", items::client::Nom)) == nom) {
+        if (Normalise30(TexteItemHF("CLIENT", items::client::Prenom)) == prenom &&
+            TexteItemHF("CLIENT", items::client::DateNaissance) == naissance &&
+            TexteItemHF("CLIENT", items::client::Utilisateur) ==
+                EnvironnementArchives().numeroUtilisateur) {
           e1.nouveau = TexteCleHF("CLIENT", "CODCLI");
           EcritTraceImport(
               "Un client a déjà le même NOM+Prénom+Date naiss dans la base locale : " +
@@ -266,7 +268,8 @@ class Import {
       if (!LitEnregistrementExact("CLIENT", "CODCLI", e.nouveau)) continue;
       const EnvironnementTransfert& env = EnvironnementArchives();
       const bool autre = env.consultationAutreConseiller && !env.estAdministrateur;
-      EcritTexteItemHF("CLIENT", 62, ImportDepuisListe ? (autre ? "4" : "3") : (autre ? "2" : "1"));
+      EcritTexteItemHF("CLIENT", items::client::MarqueTransfert,
+                       ImportDepuisListe ? (autre ? "4" : "3") : (autre ? "2" : "1"));
       HModifie("CLIENT");
       if (HErreur() != 0) return false;
     }
@@ -458,9 +461,11 @@ class Import {
     std::string autre;
     if (!HEnDehors() && !existe) {
       const std::string code = TexteCleHF("CLIENT", "CODCLI");
-      if (CopyFrom(code, 3, 1) != "1" && CopyFrom(TexteItemHF("CLIENT", 4), 1, 1) == "(")
+      if (CopyFrom(code, 3, 1) != "1" &&
+          CopyFrom(TexteItemHF("CLIENT", items::client::Nom), 1, 1) == "(")
         autre = "Le Dossier est introuvable dans la base locale mais " + code + " " +
-                TexteItemHF("CLIENT", 4) + " " + TexteItemHF("CLIENT", 6) +
+                TexteItemHF("CLIENT", items::client::Nom) + " " +
+                TexteItemHF("CLIENT", items::client::Prenom) +
                 " : Problème d'incohérence. On force la création";
     }
     for (const int item : {63, 64}) {

@@ -5,6 +5,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -76,9 +77,10 @@ std::string CheminDe(const std::string& fichier) {
 
 // Civility, name and first name of the client in the CLIENT buffer.
 std::string Personne() {
-  std::string civilite = DonneCivilite(TexteItemHF("CLIENT", 14), true, false);
-  return SupprimeBlancs(civilite + " " + SupprimeBlancs(TexteItemHF("CLIENT", 4), 2) + " " +
-                            SupprimeBlancs(TexteItemHF("CLIENT", 6), 2),
+  std::string civilite = DonneCivilite(TexteItemHF("CLIENT", items::client::Civilite), true, false);
+  return SupprimeBlancs(civilite + " " +
+                            SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom), 2) + " " +
+                            SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 2),
                         3);
 }
 
@@ -308,9 +310,9 @@ bool RecupereDossiersSiteCentral(std::string& reponse) {
     CodeDossierCourant = code;
     std::string remplace;
     if (LitEnregistrementExact("CLIENT", "CODCLI", code) &&
-        !SupprimeBlancs(TexteItemHF("CLIENT", 62), 3).empty()) {
-      EnvoieCommandeWD("OUINON,Le dossier de " + TexteItemHF("CLIENT", 6) + " " +
-                       TexteItemHF("CLIENT", 4) + " " +
+        !SupprimeBlancs(TexteItemHF("CLIENT", items::client::MarqueTransfert), 3).empty()) {
+      EnvoieCommandeWD("OUINON,Le dossier de " + TexteItemHF("CLIENT", items::client::Prenom) +
+                       " " + TexteItemHF("CLIENT", items::client::Nom) + " " +
                        "est déjà présent sur votre machine, confirmez-vous son remplacement " +
                        "par le dossier du site central ?");
       if (ValeurRetourWD != 1) continue;
@@ -392,9 +394,9 @@ bool ImporteDossiers(std::string_view sourceVue, std::string& code, int mode) {
           if (!EstCodeClientValide(code)) continue;
           std::string remplace;
           if (LitEnregistrementExact("CLIENT", "CODCLI", code) &&
-              !SupprimeBlancs(TexteItemHF("CLIENT", 62), 3).empty()) {
-            const std::string prenom = TexteItemHF("CLIENT", 6);
-            const std::string nom = TexteItemHF("CLIENT", 4);
+              !SupprimeBlancs(TexteItemHF("CLIENT", items::client::MarqueTransfert), 3).empty()) {
+            const std::string prenom = TexteItemHF("CLIENT", items::client::Prenom);
+            const std::string nom = TexteItemHF("CLIENT", items::client::Nom);
             bool demande = reseau;
             if (!reseau) {
               const std::string local = MetEnMajuscules(SupprimeEspaces(nom + prenom));

@@ -4,6 +4,7 @@
 #include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -83,7 +84,7 @@ void ChoisitDossiersTransfertSession(const std::string& dossier, const std::stri
 bool QuotaDossiersAtteintSession(double& quota) {
   ListeDossiersUtilisateur();
   LitEnregistrementExact("UTILISAT", "NUMCOMMER", NumeroUtilisateurConnecte);
-  quota = ReelItemHF("UTILISAT", 26);
+  quota = ReelItemHF("UTILISAT", items::utilisat::QuotaDossiers);
   return NbDossiersUtilisateur >= quota;
 }
 

@@ -6,6 +6,7 @@
 #include "calc/record_access.h"
 #include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
@@ -154,10 +155,11 @@ void Reecrit(const Duplication& d, const Copie& c) {
   if (c.siRempli) RemplaceSiRempli(d, c.fichier, c.siRempli);
   if (c.proprietaires) RemplaceProprietaires(d, c.fichier, c.proprietaires, c.nbProprietaires);
   if (fichier == "CLIENT") {
-    EcritTexteItemHF("CLIENT", 1, CopyFrom(d.nouveau, 1, 2));
-    EcritTexteItemHF("CLIENT", 2, CopyFrom(d.nouveau, 3, 6));
-    EcritTexteItemHF("CLIENT", 4, NomSimulation(TexteItemHF("CLIENT", 4), d.rang));
-    EcritTexteItemHF("CLIENT", 55, "O");
+    EcritTexteItemHF("CLIENT", items::client::Utilisateur, CopyFrom(d.nouveau, 1, 2));
+    EcritTexteItemHF("CLIENT", items::client::Numero, CopyFrom(d.nouveau, 3, 6));
+    EcritTexteItemHF("CLIENT", items::client::Nom,
+                     NomSimulation(TexteItemHF("CLIENT", items::client::Nom), d.rang));
+    EcritTexteItemHF("CLIENT", items::client::CopieSimulation, "O");
   } else if (fichier == "ADRESSES") {
     EcritTexteItemHF("ADRESSES", 1, CopyFrom(d.nouveau, 1, 2));
     EcritTexteItemHF("ADRESSES", 2, CopyFrom(d.nouveau, 3, 6));
@@ -257,8 +259,8 @@ bool DupliquePatrimoine(std::string_view nouvelleCle, std::string_view source, b
   d.source = CopyFrom(cleSource, 1, 8);
 
   LitEnregistrementExact("CLIENT", "CODCLI", cleSource);
-  d.libelle = CopyFrom(SupprimeBlancs(TexteItemHF("CLIENT", 6), 2) + " " +
-                           SupprimeBlancs(TexteItemHF("CLIENT", 4), 2),
+  d.libelle = CopyFrom(SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 2) + " " +
+                           SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom), 2),
                        1, 50);
   const std::string reel =
       EstVide(source) ? CopyFrom(nouvelleCle, 1, 8) + "1" : CopyFrom(dossierCourant, 1, 9);

@@ -7,6 +7,7 @@
 #include "calc/dossier/client_helpers.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -81,7 +82,7 @@ bool Fin(const std::string& reponse) {
 
 bool UtiliseDateSimulation(std::string_view cle) {
   return LitEnregistrementExact("CLIPART", "CODCLI", cle) &&
-         MetEnMajuscules(TexteItemHF("CLIPART", 43)) == "O";
+         MetEnMajuscules(TexteItemHF("CLIPART", items::clipart::IndicateurSimulation)) == "O";
 }
 
 void RelitSimulationPatrimoine(std::string_view cle) {

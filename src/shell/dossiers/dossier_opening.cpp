@@ -6,6 +6,9 @@
 #include "calc/dossier/client_codes.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/clipart.h"
+#include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -77,7 +80,7 @@ void AjouteOuRemplace(const char* fichier, const char* cle, const std::string& v
 
 bool QuotaAtteint() {
   LitEnregistrementExact("UTILISAT", "NUMCOMMER", NumeroUtilisateur);
-  const float quota = ReelItemHF("UTILISAT", 26);
+  const float quota = ReelItemHF("UTILISAT", items::utilisat::QuotaDossiers);
   if (NbDossiersUtilisateur < quota) return false;
   EnvoieCommandeWD("Erreur,Vous avez déjà " + FormateReel(1, 0, quota) + " " +
                    "dossiers présents sur votre machine, vous devez en exporter certains.");
@@ -96,22 +99,22 @@ void AfficheIdentiteClient(std::string_view code) {
   const Fiche avant("CLIENT");
   const std::string cle = Personne(code, '1');
   const bool existe = LitEnregistrementExact("CLIENT", "CODCLI", cle);
-  const std::string situation = TexteItemHF("CLIENT", 13);
+  const std::string situation = TexteItemHF("CLIENT", items::client::SituationFamille);
   if (existe) {
-    AfficheChamp("CIVILITE", TexteItemHF("CLIENT", 14));
-    AfficheChamp("PRENOM", SupprimeBlancs(TexteItemHF("CLIENT", 6), 3));
-    const std::string nom = SupprimeBlancs(TexteItemHF("CLIENT", 4), 3);
+    AfficheChamp("CIVILITE", TexteItemHF("CLIENT", items::client::Civilite));
+    AfficheChamp("PRENOM", SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 3));
+    const std::string nom = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom), 3);
     AfficheChamp("NOM", nom);
     // A simulation's persons keep the names their copy gave them.
     if (CharAt(nom, 1) == '(') EnvoieCommandeWD("ECRAN,SELECTION,-,NOM");
-    AfficheChamp("DATENAISS", TexteItemHF("CLIENT", 15));
+    AfficheChamp("DATENAISS", TexteItemHF("CLIENT", items::client::DateNaissance));
     AfficheChamp("SITFAM", NumeroSituation(situation));
   }
   EnvoieCommandeWD("EXECUTE,SITFAM.INI");
   if (existe && (situation == "M" || situation == "P") &&
       LitEnregistrementExact("CLIENT", "CODCLI", Personne(code, '2'))) {
-    AfficheChamp("PRENOMCONJ", SupprimeBlancs(TexteItemHF("CLIENT", 6), 3));
-    AfficheChamp("DATENAISSCONJ", TexteItemHF("CLIENT", 15));
+    AfficheChamp("PRENOMCONJ", SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 3));
+    AfficheChamp("DATENAISSCONJ", TexteItemHF("CLIENT", items::client::DateNaissance));
   }
   LitEnregistrementExact("CLIENT", "CODCLI", cle);
   avant.Remet();
@@ -119,37 +122,38 @@ void AfficheIdentiteClient(std::string_view code) {
 
 bool EnregistreIdentiteClient(std::string_view code) {
   const std::string cle1 = Personne(code, '1');
-  EcritTexteItemHF("CLIENT", 1, CopyFrom(code, 1, 2));
-  EcritTexteItemHF("CLIENT", 2, CopyFrom(code, 3, 6));
-  EcritTexteItemHF("CLIENT", 3, "1");
-  EcritTexteItemHF("CLIPART", 1, cle1);
+  EcritTexteItemHF("CLIENT", items::client::Utilisateur, CopyFrom(code, 1, 2));
+  EcritTexteItemHF("CLIENT", items::client::Numero, CopyFrom(code, 3, 6));
+  EcritTexteItemHF("CLIENT", items::client::Personne, "1");
+  EcritTexteItemHF("CLIPART", items::clipart::Code, cle1);
 
   // Person 1 (A) from the window.
   const std::string civilite = Champ("CIVILITE", 1);
   const std::string prenom = Champ("PRENOM", 20);
   const std::string nom = Champ("NOM", 20);
-  EcritTexteItemHF("CLIENT", 14, civilite);
-  EcritTexteItemHF("CLIENT", 6, prenom);
-  EcritTexteItemHF("CLIENT", 4, nom);
-  EcritTexteItemHF("CLIENT", 15, Champ("DATENAISS", 8));
+  EcritTexteItemHF("CLIENT", items::client::Civilite, civilite);
+  EcritTexteItemHF("CLIENT", items::client::Prenom, prenom);
+  EcritTexteItemHF("CLIENT", items::client::Nom, nom);
+  EcritTexteItemHF("CLIENT", items::client::DateNaissance, Champ("DATENAISS", 8));
   const int numero = ConvertitEnEntier(Champ("SITFAM", 2));
   if (numero >= 1 && numero <= 6) {
-    EcritTexteItemHF("CLIENT", 13, kSituations[numero - 1].lettre);
+    EcritTexteItemHF("CLIENT", items::client::SituationFamille, kSituations[numero - 1].lettre);
     SituationCouple = kSituations[numero - 1].couple;
-    EcritTexteItemHF("CLIENT", 67, CalculeDesignation(prenom, 12, civilite, ""));
+    EcritTexteItemHF("CLIENT", items::client::Designation,
+                     CalculeDesignation(prenom, 12, civilite, ""));
   }
-  EcritTexteItemHF("CLIENT", 65, "E");
-  EcritTexteItemHF("CLIPART", 45, "E");
+  EcritTexteItemHF("CLIENT", items::client::Monnaie, "E");
+  EcritTexteItemHF("CLIPART", items::clipart::Monnaie, "E");
   const Fiche clientA("CLIENT");
   const Fiche clipartC("CLIPART");
 
   // The partner (B, D) as copies of A and C.
-  EcritTexteItemHF("CLIENT", 6, Champ("PRENOMCONJ", 20));
-  EcritTexteItemHF("CLIENT", 15, Champ("DATENAISSCONJ", 8));
-  EcritTexteItemHF("CLIENT", 14, civilite == "1" ? "2" : "1");
-  EcritTexteItemHF("CLIENT", 3, "2");
+  EcritTexteItemHF("CLIENT", items::client::Prenom, Champ("PRENOMCONJ", 20));
+  EcritTexteItemHF("CLIENT", items::client::DateNaissance, Champ("DATENAISSCONJ", 8));
+  EcritTexteItemHF("CLIENT", items::client::Civilite, civilite == "1" ? "2" : "1");
+  EcritTexteItemHF("CLIENT", items::client::Personne, "2");
   const Fiche clientB("CLIENT");
-  EcritTexteItemHF("CLIPART", 1, Personne(code, '2'));
+  EcritTexteItemHF("CLIPART", items::clipart::Code, Personne(code, '2'));
   const Fiche clipartD("CLIPART");
 
   // Reading a file the folder lacks would count as a failed write of the
@@ -159,16 +163,16 @@ bool EnregistreIdentiteClient(std::string_view code) {
   TransactionHF transaction;
   if (!LitEnregistrementExact("CLIENT", "CODCLI", cle1)) {
     clientA.Remet();
-    EcritTexteItemHF("CLIENT", 1, CopyFrom(code, 1, 2));
-    EcritTexteItemHF("CLIENT", 2, CopyFrom(code, 3, 6));
-    EcritTexteItemHF("CLIENT", 3, "1");
-    EcritTexteItemHF("CLIENT", 63, DonneDateDuJour(0));
-    EcritTexteItemHF("CLIENT", 64, DonneDateDuJour(0));
+    EcritTexteItemHF("CLIENT", items::client::Utilisateur, CopyFrom(code, 1, 2));
+    EcritTexteItemHF("CLIENT", items::client::Numero, CopyFrom(code, 3, 6));
+    EcritTexteItemHF("CLIENT", items::client::Personne, "1");
+    EcritTexteItemHF("CLIENT", items::client::DateCreation, DonneDateDuJour(0));
+    EcritTexteItemHF("CLIENT", items::client::DateModification, DonneDateDuJour(0));
     HAjoute("CLIENT");
   } else {
     clientA.Remet();
     // A change is dated by the calendar, not by the dossier's situation date.
-    EcritTexteItemHF("CLIENT", 64, DonneDateReelle());
+    EcritTexteItemHF("CLIENT", items::client::DateModification, DonneDateReelle());
     HModifie("CLIENT");
   }
   const Fiche clientEnregistre("CLIENT");
@@ -183,17 +187,19 @@ bool EnregistreIdentiteClient(std::string_view code) {
     } else {
       const Fiche existante("CLIENT");
       clientB.Remet();
-      std::string items[5];
-      const int numeros[5] = {13, 4, 6, 15, 14};
-      for (int i = 0; i < 5; ++i) items[i] = TexteItemHF("CLIENT", numeros[i]);
+      std::string textes[5];
+      const int numeros[5] = {items::client::SituationFamille, items::client::Nom,
+                              items::client::Prenom, items::client::DateNaissance,
+                              items::client::Civilite};
+      for (int i = 0; i < 5; ++i) textes[i] = TexteItemHF("CLIENT", numeros[i]);
       existante.Remet();
-      for (int i = 0; i < 5; ++i) EcritTexteItemHF("CLIENT", numeros[i], items[i]);
+      for (int i = 0; i < 5; ++i) EcritTexteItemHF("CLIENT", numeros[i], textes[i]);
       HModifie("CLIENT");
     }
 
     clientEnregistre.Remet();
-    EcritTexteItemHF("CLIENT", 3, "3");
-    EcritTexteItemHF("CLIENT", 4,
+    EcritTexteItemHF("CLIENT", items::client::Personne, "3");
+    EcritTexteItemHF("CLIENT", items::client::Nom,
                      CopyFrom("*FAMILLE" + SupprimeBlancs(nom, 2), 1, 20));
     AjouteOuRemplace("CLIENT", "CODCLI", Personne(code, '3'));
 
@@ -202,7 +208,7 @@ bool EnregistreIdentiteClient(std::string_view code) {
       HAjoute("CLIPART");
     }
     clipartC.Remet();
-    EcritTexteItemHF("CLIPART", 1, Personne(code, '3'));
+    EcritTexteItemHF("CLIPART", items::clipart::Code, Personne(code, '3'));
     AjouteOuRemplace("CLIPART", "CODCLI", Personne(code, '3'));
   }
   if (!transaction.Valide()) {

@@ -4,6 +4,8 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -39,7 +41,7 @@ void LitConseillerConnecte() { LitEnregistrementExact("UTILISAT", "NUMCOMMER", N
 // not.
 bool QuotaLocalDisponible() {
   LitConseillerConnecte();
-  const float quota = ReelItemHF("UTILISAT", 26);
+  const float quota = ReelItemHF("UTILISAT", items::utilisat::QuotaDossiers);
   if (NbDossiersUtilisateur < quota) return true;
   EnvoieCommandeWD("Erreur,Vous avez déjà " + FormateReel(1, 0, quota) + " " +
                    "dossiers présents sur votre machine, vous devez en exporter certains.");
@@ -47,8 +49,8 @@ bool QuotaLocalDisponible() {
 }
 
 std::string PrenomNom() {
-  return SupprimeBlancs(TexteItemHF("CLIENT", 6), 2) + " " +
-         SupprimeBlancs(TexteItemHF("CLIENT", 4), 2);
+  return SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 2) + " " +
+         SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom), 2);
 }
 
 void EcritLigneAdresse(int ligne, std::string_view texte) {
@@ -61,7 +63,7 @@ void EcritLigneAdresse(int ligne, std::string_view texte) {
 
 void RechercheDossierClient(std::string& code, std::string& reponse, std::string_view mode) {
   LitConseillerConnecte();
-  const int niveau = ConvertitEnEntier(TexteItemHF("UTILISAT", 22));
+  const int niveau = ConvertitEnEntier(TexteItemHF("UTILISAT", items::utilisat::Niveau));
   if (EstResponsable || niveau == 9 || niveau == 99) {
     std::string numero;
     ChoisitConseillerConsulte(numero);
@@ -131,13 +133,14 @@ void ChargeClientSuppression(std::string_view code) {
   const std::vector<uint8_t> avant(f->tampon, f->tampon + f->tailleMemoire);
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code))
     std::copy(avant.begin(), avant.end(), f->tampon);
-  const std::string situation = MetEnMajuscules(TexteItemHF("CLIENT", 13));
+  const std::string situation =
+      MetEnMajuscules(TexteItemHF("CLIENT", items::client::SituationFamille));
   SituationCouple = situation == "M" ? 1 : situation == "P" ? 2 : situation == "N" ? 3 : 0;
 
-  const std::string profession = TexteItemHF("CLIENT", 18);
-  if (EstVide(TexteItemHF("CLIENT", 60)) && !EstVide(profession) &&
+  const std::string profession = TexteItemHF("CLIENT", items::client::Statut);
+  if (EstVide(TexteItemHF("CLIENT", items::client::LibelleProfession)) && !EstVide(profession) &&
       LitEnregistrementExact("PROFES", "CODPROF", profession))
-    EcritTexteItemHF("CLIENT", 60, TexteItemHF("PROFES", 8));
+    EcritTexteItemHF("CLIENT", items::client::LibelleProfession, TexteItemHF("PROFES", 8));
 
   const std::string adresse = CopyFrom(code, 1, 8) + "001";
   if (!LitEnregistrementExact("ADRESSES", "CODADR", adresse)) {
@@ -145,14 +148,14 @@ void ChargeClientSuppression(std::string_view code) {
     EcritTexteItemHF("ADRESSES", 1, CopyFrom(code, 1, 2));
     EcritTexteItemHF("ADRESSES", 2, CopyFrom(code, 3, 6));
     EcritTexteItemHF("ADRESSES", 3, "001");
-    if (!EstVide(TexteItemHF("CLIENT", 7))) {
-      EcritLigneAdresse(1, TexteItemHF("CLIENT", 7));
-      EcritLigneAdresse(2, TexteItemHF("CLIENT", 8));
-      EcritTexteItemHF("ADRESSES", 5, TexteItemHF("CLIENT", 9));
-      EcritTexteItemHF("ADRESSES", 6, TexteItemHF("CLIENT", 10));
+    if (!EstVide(TexteItemHF("CLIENT", items::client::Adresse1))) {
+      EcritLigneAdresse(1, TexteItemHF("CLIENT", items::client::Adresse1));
+      EcritLigneAdresse(2, TexteItemHF("CLIENT", items::client::Adresse2));
+      EcritTexteItemHF("ADRESSES", 5, TexteItemHF("CLIENT", items::client::CodePostal));
+      EcritTexteItemHF("ADRESSES", 6, TexteItemHF("CLIENT", items::client::Ville));
     }
-    EcritTexteItemHF("ADRESSES", 7, TexteItemHF("CLIENT", 11));
-    EcritTexteItemHF("ADRESSES", 8, TexteItemHF("CLIENT", 12));
+    EcritTexteItemHF("ADRESSES", 7, TexteItemHF("CLIENT", items::client::Telephone1));
+    EcritTexteItemHF("ADRESSES", 8, TexteItemHF("CLIENT", items::client::Telephone2));
     EcritTexteItemHF("ADRESSES", 11, "E");
     HAjoute("ADRESSES");
   }
@@ -190,10 +193,10 @@ void RenvoieDossiersLocaux() {
   HLitPremier("CLIENT", "CODCLI");
   while (!HEnDehors()) {
     const std::string cle = ValeurCleEnregistrement("CLIENT", "CODCLI");
-    const std::string marque = TexteItemHF("CLIENT", 62);
+    const std::string marque = TexteItemHF("CLIENT", items::client::MarqueTransfert);
     const bool aRenvoyer = CharAt(cle, 9) == '1' && marque != "3" &&
-                           CharAt(TexteItemHF("CLIENT", 4), 1) != '(' &&
-                           TexteItemHF("CLIENT", 1) == NumeroUtilisateur;
+                           CharAt(TexteItemHF("CLIENT", items::client::Nom), 1) != '(' &&
+                           TexteItemHF("CLIENT", items::client::Utilisateur) == NumeroUtilisateur;
     if (aRenvoyer) {
       std::string code = cle;
       // The export deletes the dossier itself once its archive is in place,

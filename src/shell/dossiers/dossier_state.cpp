@@ -6,6 +6,8 @@
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -19,25 +21,8 @@
 namespace velmora {
 namespace {
 
-// CLIENT items.
-constexpr int kPrenom = 6;
-constexpr int kSituationFamille = 13;
-constexpr int kCivilite = 14;
-constexpr int kDateMariage = 16;
-constexpr int kRegime = 23;
-constexpr int kValeursRegime = 36;
-constexpr int kClauseSurvivant = 41;
-constexpr int kClausePartage = 42;
-constexpr int kValeursClause = 43;
-constexpr int kDesignation = 67;
-constexpr int kNom = 4;
 constexpr int kLongueurPrenomDesignation = 9;
 constexpr int kLongueurDesignation = 20;
-// CLIPART items.
-constexpr int kClipartCode = 1;
-constexpr int kResidence = 31;
-constexpr int kDateSituation = 53;
-constexpr int kOptionFiscale = 79;
 // PERIOCLI items.
 constexpr int kPeriodeCode = 2;
 constexpr int kPeriodeMarquee = 5;
@@ -49,6 +34,11 @@ constexpr const char* kCodeSocieteVide = "        ";
 constexpr const char* kResidenceParDefaut = "37001";
 constexpr const char* kDebutOptionFiscale = "20180101";
 
+// The tax option of the CLIPART record in the buffer: anything but 1 is 2.
+int OptionDuDossier() {
+  return ConvertitEnEntier(TexteItemHF("CLIPART", items::clipart::OptionFiscale)) == 1 ? 1 : 2;
+}
+
 bool LitPersonne(const std::string& code) {
   return LitEnregistrementExact("CLIENT", "CODCLI", code);
 }
@@ -59,12 +49,13 @@ bool DesignationVide(const std::string& designation) {
 
 // The designation of the person in the buffer, shown in reports.
 void CompleteDesignation(const std::string& autreCivilite) {
-  if (!DesignationVide(TexteItemHF("CLIENT", kDesignation))) return;
-  EcritTexteItemHF("CLIENT", kDesignation,
-                   CopyFrom(CalculeDesignation(TexteItemHF("CLIENT", kPrenom),
-                                               kLongueurPrenomDesignation,
-                                               TexteItemHF("CLIENT", kCivilite), autreCivilite),
-                            1, kLongueurDesignation));
+  if (!DesignationVide(TexteItemHF("CLIENT", items::client::Designation))) return;
+  EcritTexteItemHF(
+      "CLIENT", items::client::Designation,
+      CopyFrom(CalculeDesignation(TexteItemHF("CLIENT", items::client::Prenom),
+                                  kLongueurPrenomDesignation,
+                                  TexteItemHF("CLIENT", items::client::Civilite), autreCivilite),
+               1, kLongueurDesignation));
 }
 
 // Written even for a dossier opened for consultation: a report needs them.
@@ -76,13 +67,13 @@ void EcritDesignations(const std::string& code) {
   } garde{consultation};
   ModeConsultation = false;
 
-  std::string autreCivilite = TexteItemHF("CLIENT", kCivilite);
+  std::string autreCivilite = TexteItemHF("CLIENT", items::client::Civilite);
   if (LitPersonne(CopyFrom(code, 1, 8) + "2")) {
-    if (DesignationVide(TexteItemHF("CLIENT", kDesignation))) {
+    if (DesignationVide(TexteItemHF("CLIENT", items::client::Designation))) {
       CompleteDesignation(autreCivilite);
       HModifie("CLIENT");
     }
-    autreCivilite = TexteItemHF("CLIENT", kCivilite);
+    autreCivilite = TexteItemHF("CLIENT", items::client::Civilite);
   }
   if (LitPersonne(code)) {
     CompleteDesignation(autreCivilite);
@@ -102,24 +93,24 @@ void NettoieRegime(const std::string& code, int regime) {
     switch (regime) {
       case 30001:
       case 30003:
-        EcritTexteItemHF("CLIENT", kClauseSurvivant, "");
-        EcritTexteItemHF("CLIENT", kClausePartage, "");
-        ZeroValeurs(kValeursClause);
+        EcritTexteItemHF("CLIENT", items::client::ClauseSurvivant, "");
+        EcritTexteItemHF("CLIENT", items::client::ClausePartage, "");
+        ZeroValeurs(items::client::ValeursClause);
         break;
       case 30002:
-        ZeroValeurs(kValeursRegime);
-        EcritTexteItemHF("CLIENT", kClausePartage, "");
-        ZeroValeurs(kValeursClause);
+        ZeroValeurs(items::client::ValeursRegime);
+        EcritTexteItemHF("CLIENT", items::client::ClausePartage, "");
+        ZeroValeurs(items::client::ValeursClause);
         break;
       case 30004:
-        EcritTexteItemHF("CLIENT", kClauseSurvivant, "");
-        ZeroValeurs(kValeursRegime);
+        EcritTexteItemHF("CLIENT", items::client::ClauseSurvivant, "");
+        ZeroValeurs(items::client::ValeursRegime);
         break;
       case 30005:
-        EcritTexteItemHF("CLIENT", kClauseSurvivant, "");
-        EcritTexteItemHF("CLIENT", kClausePartage, "");
-        ZeroValeurs(kValeursRegime);
-        ZeroValeurs(kValeursClause);
+        EcritTexteItemHF("CLIENT", items::client::ClauseSurvivant, "");
+        EcritTexteItemHF("CLIENT", items::client::ClausePartage, "");
+        ZeroValeurs(items::client::ValeursRegime);
+        ZeroValeurs(items::client::ValeursClause);
         break;
       default:
         return;
@@ -160,18 +151,20 @@ void InitialiseEtatDossier(std::string& code) {
   }
 
   AttributionSurvivant = false;
-  const std::string situation = MetEnMajuscules(TexteItemHF("CLIENT", kSituationFamille));
+  const std::string situation =
+      MetEnMajuscules(TexteItemHF("CLIENT", items::client::SituationFamille));
   SituationCouple = situation == "M" ? 1 : situation == "P" ? 2 : situation == "N" ? 3 : 0;
 
   EcritDesignations(code);
 
   if (SituationCouple == 1 || SituationCouple == 2) {
     LitPersonne(code);
-    DateMariageCourante = TexteItemHF("CLIENT", kDateMariage);
-    const int regime = ConvertitEnEntier(TexteItemHF("CLIENT", kRegime));
-    if (regime == 30002 && MetEnMajuscules(TexteItemHF("CLIENT", kClauseSurvivant)) == "O")
+    DateMariageCourante = TexteItemHF("CLIENT", items::client::DateMariage);
+    const int regime = ConvertitEnEntier(TexteItemHF("CLIENT", items::client::Regime));
+    if (regime == 30002 &&
+        MetEnMajuscules(TexteItemHF("CLIENT", items::client::ClauseSurvivant)) == "O")
       AttributionSurvivant = true;
-    if (regime == 30004 && TexteItemHF("CLIENT", kClausePartage) == "34003")
+    if (regime == 30004 && TexteItemHF("CLIENT", items::client::ClausePartage) == "34003")
       AttributionSurvivant = true;
     NettoieRegime(code, regime);
   }
@@ -186,12 +179,16 @@ void InitialiseEtatDossier(std::string& code) {
   }
 
   CodeResidence = kResidenceParDefaut;
+  OptionFiscale = 2;
+  OptionFiscaleDossier = 2;
   HLitRecherche("CLIPART", "CODCLI", code);
-  if (!HEnDehors() && TexteItemHF("CLIPART", kClipartCode) == code) {
-    CodeResidence = TexteItemHF("CLIPART", kResidence);
+  if (!HEnDehors() && TexteItemHF("CLIPART", items::clipart::Code) == code) {
+    OptionFiscale = OptionDuDossier();
+    OptionFiscaleDossier = OptionFiscale;
+    CodeResidence = TexteItemHF("CLIPART", items::clipart::Residence);
     if (CopyFrom(CodeResidence, 1, 2) != "37") CodeResidence = kResidenceParDefaut;
-    if (!EstVide(TexteItemHF("CLIPART", kDateSituation)))
-      DateSimulation = TexteItemHF("CLIPART", kDateSituation);
+    if (!EstVide(TexteItemHF("CLIPART", items::clipart::DateSituation)))
+      DateSimulation = TexteItemHF("CLIPART", items::clipart::DateSituation);
   }
 
   const std::string dossier = CopyFrom(code, 1, 8);
@@ -215,7 +212,7 @@ void SaisitDateSituation(const std::string& codeIn, std::string& reponse) {
   EnvoieCommandeWD("ECRAN,SELECTION,I,AVERTEF");
   EnvoieCommandeWD(editionFixe ? "ECRAN,SELECTION,+,AVERTEF" : "ECRAN,SELECTION,+,AVERTNORMAL");
   HLitRecherche("CLIPART", "CODCLI", dossier + "1");
-  if (editionFixe && !EstVide(TexteItemHF("CLIPART", kDateSituation))) {
+  if (editionFixe && !EstVide(TexteItemHF("CLIPART", items::clipart::DateSituation))) {
     EnvoieCommandeWD("ECRAN,SELECTION,-,DATESITUATION");
     AfficheChamp("AVERTEF",
                  "La date de situation ne peut être modifiée. En cas d'erreur de saisie, veuillez "
@@ -223,24 +220,24 @@ void SaisitDateSituation(const std::string& codeIn, std::string& reponse) {
   }
 
   while (true) {
-    AfficheChamp("DATESITUATION", TexteItemHF("CLIPART", kDateSituation));
-    if (TexteItemHF("CLIPART", kDateSituation) < kDebutOptionFiscale) {
-      EcritTexteItemHF("CLIPART", kOptionFiscale, "1");
+    AfficheChamp("DATESITUATION", TexteItemHF("CLIPART", items::clipart::DateSituation));
+    if (TexteItemHF("CLIPART", items::clipart::DateSituation) < kDebutOptionFiscale) {
+      EcritTexteItemHF("CLIPART", items::clipart::OptionFiscale, "1");
       EnvoieCommandeWD("ECRAN,SELECTION,I,OPTIONFISCALE");
       EnvoieCommandeWD("ECRAN,SELECTION,I,AVERTOPTIONFISCALE");
     } else {
       EnvoieCommandeWD("ECRAN,SELECTION,+,OPTIONFISCALE");
       EnvoieCommandeWD("ECRAN,SELECTION,+,AVERTOPTIONFISCALE");
-      if (TexteItemHF("CLIPART", kOptionFiscale) != "2")
-        EcritTexteItemHF("CLIPART", kOptionFiscale, "1");
-      AfficheChamp("OPTIONFISCALE", TexteItemHF("CLIPART", kOptionFiscale));
+      if (TexteItemHF("CLIPART", items::clipart::OptionFiscale) != "2")
+        EcritTexteItemHF("CLIPART", items::clipart::OptionFiscale, "1");
+      AfficheChamp("OPTIONFISCALE", TexteItemHF("CLIPART", items::clipart::OptionFiscale));
     }
     EnvoieCommandeWD("ECRAN,SAISIE");
     reponse = CopyFrom(ReponseWD, 1, 3);
     if (reponse == "SIT") {
       std::string date;
       RecupereChamp("DATESITUATION", 0, date);
-      EcritTexteItemHF("CLIPART", kDateSituation, CopyFrom(date, 1, 8));
+      EcritTexteItemHF("CLIPART", items::clipart::DateSituation, CopyFrom(date, 1, 8));
       continue;
     }
     if (reponse == "RET") {
@@ -258,7 +255,8 @@ void SaisitDateSituation(const std::string& codeIn, std::string& reponse) {
   std::string option;
   RecupereChamp("OPTIONFISCALE", 0, option);
   // A hidden option (a situation before 2018) is always the first one.
-  if (TexteItemHF("CLIPART", kDateSituation) < kDebutOptionFiscale || option.empty()) option = "1";
+  if (TexteItemHF("CLIPART", items::clipart::DateSituation) < kDebutOptionFiscale || option.empty())
+    option = "1";
   for (const char* fichier : {"CLIPART", "CLIENT", "SIMULPAT"}) HCreationSiInexistant(fichier);
   {
     TransactionHF transaction;
@@ -268,16 +266,18 @@ void SaisitDateSituation(const std::string& codeIn, std::string& reponse) {
       date = CopyFrom(date, 1, 8);
     }
     HLitRecherche("CLIPART", "CODCLI", dossier);
-    while (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", kClipartCode), 1, 8) == dossier) {
-      if (reponse == "RET") EcritTexteItemHF("CLIPART", kDateSituation, date);
-      EcritTexteItemHF("CLIPART", kOptionFiscale, CopyFrom(option, 1, 1));
+    while (!HEnDehors() &&
+           CopyFrom(TexteItemHF("CLIPART", items::clipart::Code), 1, 8) == dossier) {
+      if (reponse == "RET") EcritTexteItemHF("CLIPART", items::clipart::DateSituation, date);
+      EcritTexteItemHF("CLIPART", items::clipart::OptionFiscale, CopyFrom(option, 1, 1));
       HModifie("CLIPART");
       HLitSuivant("CLIPART", "CODCLI");
     }
     if (reponse == "RET") {
       DateSimulation = date;
       HLitRecherche("CLIENT", "CODCLI", code);
-      if (!HEnDehors() && static_cast<unsigned char>(CharAt(TexteItemHF("CLIENT", kNom), 1)) < 'A') {
+      if (!HEnDehors() &&
+          static_cast<unsigned char>(CharAt(TexteItemHF("CLIENT", items::client::Nom), 1)) < 'A') {
         HLitRecherche("SIMULPAT", "SIMULE", code);
         if (!HEnDehors() && TexteItemHF("SIMULPAT", kSimulpatSimule).rfind(code, 0) == 0) {
           EcritTexteItemHF("SIMULPAT", kSimulpatDate, DateSimulation);
@@ -291,8 +291,9 @@ void SaisitDateSituation(const std::string& codeIn, std::string& reponse) {
   EnvoieCommandeWD("FERME");
 
   HLitRecherche("CLIPART", "CODCLI", dossier);
-  DateSimulation = TexteItemHF("CLIPART", kDateSituation);
-  OptionFiscaleDossier = ConvertitEnEntier(TexteItemHF("CLIPART", kOptionFiscale)) == 1 ? 1 : 2;
+  DateSimulation = TexteItemHF("CLIPART", items::clipart::DateSituation);
+  OptionFiscale = OptionDuDossier();
+  OptionFiscaleDossier = OptionFiscale;
 }
 
 }  // namespace velmora

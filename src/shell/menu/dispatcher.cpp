@@ -56,7 +56,9 @@ void ExecuteCodeMenu(std::string code, bool& quitter) {
   }
   const OperationMenu* operation = OperationCodeMenu(code);
   if (operation == nullptr) {
-    // A module not built yet: say so rather than do nothing.
+    // A code outside the menu's table has no effect; one of the table whose
+    // module is not built yet says so rather than do nothing.
+    if (!CodeMenuConnu(code)) return;
     EnvoieCommandeWD("ERREUR," + LibelleCodeMenu(code) +
                      " n'est pas encore disponible dans cette version.");
     return;

@@ -7,6 +7,8 @@
 #include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -24,10 +26,10 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "shell/client_area/client_area.h"
+#include "shell/dossiers/dossier_search.h"
 #include "shell/dossiers/dossier_state.h"
 #include "shell/menu/dispatcher.h"
 #include "shell/menu/menu_codes.h"
-#include "shell/dossiers/dossier_search.h"
 #include "shell/startup/setup.h"
 #include "shell/users/login.h"
 
@@ -46,13 +48,11 @@ namespace {
 // records said when the dossier was last re-read.
 std::string DernierDossierAffiche;
 std::string SituationFamiliale;
-// Item 30 of CLIENT: eight one-character texts, each a length byte and its
+// The indicators of CLIENT: eight one-character texts, each a length byte and its
 // character; one copy per person.
 using Indicateurs = std::array<uint8_t, 16>;
 Indicateurs IndicateursClient{};
 Indicateurs IndicateursConjoint{};
-
-constexpr int kItemIndicateurs = 30;
 
 uint8_t* ItemClient(int item) {
   const FichierHF* f = TrouveFichierHF("CLIENT");
@@ -87,16 +87,16 @@ bool FichierDansDossierCourant(const char* nom) {
 // with exactly that key does not exist.
 bool LitIndicateursPersonne(const std::string& code, Indicateurs& copie, bool premiere) {
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return false;
-  if (premiere) SituationFamiliale = TexteItemHF("CLIENT", 13);
-  std::memcpy(copie.data(), ItemClient(kItemIndicateurs), copie.size());
-  const std::string item57 = TexteItemHF("CLIENT", 57);
-  if (item57 < "1" || item57 > "6" || Indicateur(copie, 2) != "O") FixeIndicateur(copie, 4, 'N');
+  if (premiere) SituationFamiliale = TexteItemHF("CLIENT", items::client::SituationFamille);
+  std::memcpy(copie.data(), ItemClient(items::client::Indicateurs), copie.size());
+  const std::string ordre = TexteItemHF("CLIENT", items::client::OrdreSecondDeces);
+  if (ordre < "1" || ordre > "6" || Indicateur(copie, 2) != "O") FixeIndicateur(copie, 4, 'N');
   return true;
 }
 
 void EcritIndicateursPersonne(const std::string& code, const Indicateurs& copie) {
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return;
-  std::memcpy(ItemClient(kItemIndicateurs), copie.data(), copie.size());
+  std::memcpy(ItemClient(items::client::Indicateurs), copie.data(), copie.size());
   HModifie("CLIENT");
 }
 
@@ -163,10 +163,10 @@ void ActualiseDossierCourant() {
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) {
     CodeDossierCourant.clear();
   } else {
-    const std::string nom = TexteItemHF("CLIENT", 4);
+    const std::string nom = TexteItemHF("CLIENT", items::client::Nom);
     if (!nom.empty() && static_cast<uint8_t>(nom[0]) > 64) {
       if (LitEnregistrementExact("CLIPART", "CODCLI", code)) {
-        const std::string date = TexteItemHF("CLIPART", 53);
+        const std::string date = TexteItemHF("CLIPART", items::clipart::DateSituation);
         if (!EstVide(date)) DateSimulation = date;
       }
     } else {
@@ -178,7 +178,7 @@ void ActualiseDossierCourant() {
       const std::string dossier = code.substr(0, 8);
       HLitRecherche("CLIPART", "CODCLI", dossier);
       while (!HEnDehors() && TexteCleHF("CLIPART", "CODCLI").rfind(dossier, 0) == 0) {
-        EcritTexteItemHF("CLIPART", 53, DateSimulation);
+        EcritTexteItemHF("CLIPART", items::clipart::DateSituation, DateSimulation);
         HModifie("CLIPART");
         HLitSuivant("CLIPART", "CODCLI");
       }
@@ -200,9 +200,10 @@ void ActualiseDossierCourant() {
   const bool conjoint = !CodeDossierConjoint.empty() &&
                         LitIndicateursPersonne(CodeDossierConjoint, IndicateursConjoint, false);
   // The regime items as the partner's read left the buffer.
-  const std::string regime = TexteItemHF("CLIENT", 23);
-  SuccessionDeuxDeces = !((regime == "30002" && TexteItemHF("CLIENT", 41) == "O") ||
-                          (regime == "30004" && TexteItemHF("CLIENT", 42) == "34003"));
+  const std::string regime = TexteItemHF("CLIENT", items::client::Regime);
+  SuccessionDeuxDeces =
+      !((regime == "30002" && TexteItemHF("CLIENT", items::client::ClauseSurvivant) == "O") ||
+        (regime == "30004" && TexteItemHF("CLIENT", items::client::ClausePartage) == "34003"));
   for (Indicateurs* copie : {&IndicateursClient, &IndicateursConjoint})
     if (Indicateur(*copie, 3) != "O") FixeIndicateur(*copie, 2, 'N');
   if (conjoint) EcritIndicateursPersonne(CodeDossierConjoint, IndicateursConjoint);
@@ -220,14 +221,14 @@ void AfficheDossierMenu() {
 
   std::string nom;
   if (LitEnregistrementExact("CLIENT", "CODCLI", CodeDossierCourant)) {
-    nom = SupprimeBlancs(TexteItemHF("CLIENT", 6), 2) + " " +
-          MetEnMajuscules(SupprimeBlancs(TexteItemHF("CLIENT", 4), 2));
+    nom = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 2) + " " +
+          MetEnMajuscules(SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom), 2));
     nom = nom.substr(0, 60);
   }
   HLitRecherche("CLIPART", "CODCLI", CodeDossierCourant);
   if (HEnDehors() || TexteCleHF("CLIPART", "CODCLI") != CodeDossierCourant) {
     // No partner record of its own: the situation is today's.
-    EcritTexteItemHF("CLIPART", 53, DonneDateReelle());
+    EcritTexteItemHF("CLIPART", items::clipart::DateSituation, DonneDateReelle());
   }
 
   long long tailleWord = 0;
@@ -239,7 +240,7 @@ void AfficheDossierMenu() {
     if (t > 0) tailleWord = t;
   }
   if (EditionWealthCo()) {
-    if (TexteItemHF("CLIPART", 43) == "O") {
+    if (TexteItemHF("CLIPART", items::clipart::IndicateurSimulation) == "O") {
       if (!ModeConsultation)
         EnvoieCommandeWD("INFO,Ce dossier est ouvert en consultation, aucune modification ne "
                          "sera mémorisée.");
@@ -252,14 +253,14 @@ void AfficheDossierMenu() {
                             " octets");
   }
 
-  const std::string modification = TexteItemHF("CLIENT", 64);
+  const std::string modification = TexteItemHF("CLIENT", items::client::DateModification);
   if (!EstVide(modification))
     AfficheChamp("MODIFICATION", "Dossier modifié le " + JourMoisAnnee(modification));
 
-  std::string situation = TexteItemHF("CLIPART", 53);
+  std::string situation = TexteItemHF("CLIPART", items::clipart::DateSituation);
   if (EstVide(situation)) {
     situation = DonneDateDuJour(0);
-    EcritTexteItemHF("CLIPART", 53, situation);
+    EcritTexteItemHF("CLIPART", items::clipart::DateSituation, situation);
   }
   AfficheChamp("SITUATION", "Situation arrêtée au " + JourMoisAnnee(situation));
   DateSimulation = situation;

@@ -37,6 +37,8 @@ void DeclareCodeMenu(std::string_view code, std::string_view libelle) {
   e.libelle = std::string(libelle);
 }
 
+bool CodeMenuConnu(std::string_view code) { return Table().count(Code3(code)) != 0; }
+
 const OperationMenu* OperationCodeMenu(std::string_view code) {
   const auto it = Table().find(Code3(code));
   if (it == Table().end() || !it->second.operation) return nullptr;

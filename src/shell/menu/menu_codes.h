@@ -26,6 +26,9 @@ void RegisterMenuHandler(std::string_view code, std::string_view libelle,
 // the user that this part is not available in this version.
 void DeclareCodeMenu(std::string_view code, std::string_view libelle);
 
+// Whether a code was declared or registered: the codes of the menu's table.
+bool CodeMenuConnu(std::string_view code);
+
 // The operation of a code, or null when none is registered.
 const OperationMenu* OperationCodeMenu(std::string_view code);
 

@@ -21,6 +21,7 @@
 #include "shell/dossiers/dossier_search.h"
 #include "shell/startup/setup.h"
 #include "shell/users/login.h"
+#include "wizard/dialogs/about_box.h"
 
 namespace velmora {
 
@@ -117,6 +118,7 @@ void TermineLogiciel() {
   if (FichierTrace.is_open()) FichierTrace.close();
   EnvoieCommandeWD("Projet,");
   HFerme("");
+  HFTermineCTX();
   TermineModuleWD();
 }
 
@@ -139,6 +141,7 @@ void DemarreLogiciel() {
   AlloueZonesGlobales();
 
   if (InitialiseLogiciel() == 0) {
+    FixeTextesAPropos(NomProgramme, TexteVersion, DateExecutable);
     LitReglagesImpression();
     RepertoireCourant = CurrentFolder();
     if (ChangeCurrentFolder("..")) {

@@ -4,6 +4,7 @@
 
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -21,26 +22,7 @@
 namespace velmora {
 namespace {
 
-constexpr int kNumero = 1;
-constexpr int kAncienNom = 2;
-constexpr int kAncienPrenom = 3;
-constexpr int kAncienneAdresse1 = 4;
-constexpr int kAncienneAdresse2 = 5;
-constexpr int kAncienneVille = 7;
-constexpr int kAncienEmail = 11;
-constexpr int kMotDePasse = 13;
-constexpr int kQualite = 14;
-constexpr int kNomConseiller = 15;
-constexpr int kQualiteResponsable = 16;
-constexpr int kNomResponsable = 17;
-constexpr int kAdresse = 18;  // three texts of 70 side by side
 constexpr int kLongueurLigneAdresse = 70;
-constexpr int kVille = 19;
-constexpr int kLogin = 20;
-constexpr int kPosteConnecte = 25;
-constexpr int kQuota = 26;
-constexpr int kMarque = 27;
-constexpr int kEmail = 28;
 constexpr int kLongueurGroupe = 16;
 
 struct Champ {
@@ -50,11 +32,16 @@ struct Champ {
 };
 
 const Champ kChamps[] = {
-    {"NOMCONS", kNomConseiller, 70}, {"QUALCONS", kQualite, 70},
-    {"NOMRESP", kNomResponsable, 70}, {"QUALRESP", kQualiteResponsable, 70},
-    {"CODPTT", 6, 5},                 {"VILLE", kVille, 70},
-    {"TELEPHONE", 8, 15},             {"TELECOPIE", 9, 15},
-    {"PORTABLE", 10, 15},             {"EMAIL", kEmail, 60},
+    {"NOMCONS", items::utilisat::NomConseiller, 70},
+    {"QUALCONS", items::utilisat::Qualite, 70},
+    {"NOMRESP", items::utilisat::NomResponsable, 70},
+    {"QUALRESP", items::utilisat::QualiteResponsable, 70},
+    {"CODPTT", items::utilisat::CodePostal, 5},
+    {"VILLE", items::utilisat::Ville, 70},
+    {"TELEPHONE", items::utilisat::Telephone, 15},
+    {"TELECOPIE", items::utilisat::Telecopie, 15},
+    {"PORTABLE", items::utilisat::Portable, 15},
+    {"EMAIL", items::utilisat::Email, 60},
 };
 
 // The items the central site's record takes from the local one.
@@ -64,12 +51,12 @@ std::string Item(int item) { return TexteItemHF("UTILISAT", item); }
 std::string Trim(const std::string& s) { return SupprimeBlancs(s, 3); }
 
 std::string LigneAdresse(int ligne) {
-  return ItemSubText("UTILISAT", kAdresse, (kLongueurLigneAdresse + 1) * (ligne - 1),
-                     kLongueurLigneAdresse);
+  return ItemSubText("UTILISAT", items::utilisat::Adresse,
+                     (kLongueurLigneAdresse + 1) * (ligne - 1), kLongueurLigneAdresse);
 }
 
 void EcritLigneAdresse(int ligne, const std::string& texte) {
-  SetItemSubText("UTILISAT", kAdresse, (kLongueurLigneAdresse + 1) * (ligne - 1),
+  SetItemSubText("UTILISAT", items::utilisat::Adresse, (kLongueurLigneAdresse + 1) * (ligne - 1),
                  kLongueurLigneAdresse, CopyFrom(texte, 1, kLongueurLigneAdresse));
 }
 
@@ -127,19 +114,24 @@ namespace {
 
 // A record of the older format (name in items 2 and 3) in the current one.
 void ConvertitAncienFormat() {
-  if (EstVide(Item(kAncienNom)) || !EstVide(Item(kNomConseiller))) return;
-  EcritTexteItemHF("UTILISAT", kNomConseiller,
-                   Trim(Item(kAncienPrenom)) + " " + Trim(Item(kAncienNom)));
-  for (int item : {kQualite, kQualiteResponsable, kNomResponsable})
+  if (EstVide(Item(items::utilisat::AncienNom)) || !EstVide(Item(items::utilisat::NomConseiller)))
+    return;
+  EcritTexteItemHF(
+      "UTILISAT", items::utilisat::NomConseiller,
+      Trim(Item(items::utilisat::AncienPrenom)) + " " + Trim(Item(items::utilisat::AncienNom)));
+  for (int item : {items::utilisat::Qualite, items::utilisat::QualiteResponsable,
+                   items::utilisat::NomResponsable})
     EcritTexteItemHF("UTILISAT", item, "");
-  EcritLigneAdresse(1, Item(kAncienneAdresse1));
-  EcritLigneAdresse(2, Item(kAncienneAdresse2));
+  EcritLigneAdresse(1, Item(items::utilisat::AncienneAdresse1));
+  EcritLigneAdresse(2, Item(items::utilisat::AncienneAdresse2));
   EcritLigneAdresse(3, "");
-  EcritTexteItemHF("UTILISAT", kVille, Item(kAncienneVille));
-  for (int item : {kAncienNom, kAncienPrenom, kAncienneAdresse1, kAncienneAdresse2, kAncienneVille})
+  EcritTexteItemHF("UTILISAT", items::utilisat::Ville, Item(items::utilisat::AncienneVille));
+  for (int item : {items::utilisat::AncienNom, items::utilisat::AncienPrenom,
+                   items::utilisat::AncienneAdresse1, items::utilisat::AncienneAdresse2,
+                   items::utilisat::AncienneVille})
     EcritTexteItemHF("UTILISAT", item, "");
-  if (EstVide(Item(kEmail)) && !EstVide(Item(kAncienEmail)))
-    EcritTexteItemHF("UTILISAT", kEmail, Item(kAncienEmail));
+  if (EstVide(Item(items::utilisat::Email)) && !EstVide(Item(items::utilisat::AncienEmail)))
+    EcritTexteItemHF("UTILISAT", items::utilisat::Email, Item(items::utilisat::AncienEmail));
 }
 
 }  // namespace
@@ -175,13 +167,13 @@ void EnregistreConseiller(const std::string& numero) {
   if (!existe) Restaure(saisi);
   // The stored record of the older format is converted now that it is kept.
   ConvertitAncienFormat();
-  EcritTexteItemHF("UTILISAT", kNumero, numero);
+  EcritTexteItemHF("UTILISAT", items::utilisat::Numero, numero);
   for (const Champ& c : kChamps) EcritTexteItemHF("UTILISAT", c.item, LitChamp(c.nom, c.longueur));
   for (int ligne = 1; ligne <= 3; ++ligne)
     EcritLigneAdresse(ligne, LitChamp(("ADR" + std::to_string(ligne)).c_str(), kLongueurLigneAdresse));
   std::string motDePasse = LitChamp("PASSWORD", 8);
   const bool nouveauMotDePasse = !EstVide(motDePasse);
-  if (nouveauMotDePasse) EcritTexteItemHF("UTILISAT", kMotDePasse, "");
+  if (nouveauMotDePasse) EcritTexteItemHF("UTILISAT", items::utilisat::MotDePasse, "");
 
   TParamDTA parametres;
   const std::string groupe =
@@ -195,8 +187,9 @@ void EnregistreConseiller(const std::string& numero) {
     CodeSousEdition = sousGroupe;
   }
 
-  EcritTexteItemHF("UTILISAT", kMarque, "E");
-  if (ReelItemHF("UTILISAT", kQuota) == 0) EcritReelItemHF("UTILISAT", kQuota, 5);
+  EcritTexteItemHF("UTILISAT", items::utilisat::Marque, "E");
+  if (ReelItemHF("UTILISAT", items::utilisat::QuotaDossiers) == 0)
+    EcritReelItemHF("UTILISAT", items::utilisat::QuotaDossiers, 5);
   if (existe)
     HModifie("UTILISAT");
   else
@@ -207,11 +200,11 @@ void EnregistreConseiller(const std::string& numero) {
 
   if (SiteCentralAccessible()) {
     const std::vector<uint8_t> copie = Copie();
-    const std::string login = Trim(Item(kLogin));
+    const std::string login = Trim(Item(items::utilisat::Login));
     BasculeSiteCentral();
     HLitRecherche("UTILISAT", "LOGIN", AjusteLongueur(login, 8));
-    const std::string poste = Trim(Item(kPosteConnecte));
-    if (!login.empty() && !HEnDehors() && Trim(Item(kLogin)) == login &&
+    const std::string poste = Trim(Item(items::utilisat::PosteConnecte));
+    if (!login.empty() && !HEnDehors() && Trim(Item(items::utilisat::Login)) == login &&
         (poste.empty() || poste == Trim(IdentifiantPoste))) {
       uint8_t* central = TamponHF("UTILISAT");
       for (int item : kItemsCentraux) {
@@ -219,7 +212,7 @@ void EnregistreConseiller(const std::string& numero) {
         std::copy(copie.begin() + d.offset, copie.begin() + d.offset + d.octets, central + d.offset);
       }
       HModifie("UTILISAT");
-      if (nouveauMotDePasse) EcritEmpreinteMotDePasse(Item(kNumero), empreinte);
+      if (nouveauMotDePasse) EcritEmpreinteMotDePasse(Item(items::utilisat::Numero), empreinte);
     }
     RevientSiteLocal();
     Restaure(copie);

@@ -5,6 +5,8 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -111,12 +113,15 @@ void ParcourtClientsLocaux(const std::string& nomMin, const std::string& nomMax,
   const std::string min = CopyFrom(nomMin, 1, 40);
   const std::string max = CopyFrom(nomMax, 1, 40);
   HLitRechercheOuSuivant("CLIENT", "NOM", min);
-  while (!HEnDehors() && DansBornes(TexteItemHF("CLIENT", 4), min, max)) {
+  while (!HEnDehors() && DansBornes(TexteItemHF("CLIENT", items::client::Nom), min, max)) {
     if (EstDossierUtilisateur()) {
       const std::string ligne =
-          Ligne({CalculeNomPrenom(TexteItemHF("CLIENT", 4), TexteItemHF("CLIENT", 6)),
-                 TexteItemHF("CLIENT", 38), TexteItemHF("CLIENT", 11),
-                 Date(TexteItemHF("CLIENT", 63)), Date(TexteItemHF("CLIENT", 64)),
+          Ligne({CalculeNomPrenom(TexteItemHF("CLIENT", items::client::Nom),
+                                  TexteItemHF("CLIENT", items::client::Prenom)),
+                 TexteItemHF("CLIENT", items::client::LibelleListe),
+                 TexteItemHF("CLIENT", items::client::Telephone1),
+                 Date(TexteItemHF("CLIENT", items::client::DateCreation)),
+                 Date(TexteItemHF("CLIENT", items::client::DateModification)),
                  TexteCleHF("CLIENT", "CODCLI")});
       if (!action(ligne, TexteCleHF("CLIENT", "CODCLI"))) break;
     }
@@ -125,14 +130,17 @@ void ParcourtClientsLocaux(const std::string& nomMin, const std::string& nomMax,
 }
 
 std::string LigneUtilisateur() {
-  std::string designation = SupprimeBlancs(TexteItemHF("UTILISAT", 15), 3);
+  std::string designation =
+      SupprimeBlancs(TexteItemHF("UTILISAT", items::utilisat::NomConseiller), 3);
   if (designation.empty()) {
-    designation = CopyFrom(SupprimeBlancs(TexteItemHF("UTILISAT", 3), 3) + " " +
-                               MetEnMajuscules(SupprimeBlancs(TexteItemHF("UTILISAT", 2), 3)),
-                           1, 70);
-    EcritTexteItemHF("UTILISAT", 15, designation);
+    designation = CopyFrom(
+        SupprimeBlancs(TexteItemHF("UTILISAT", items::utilisat::AncienPrenom), 3) + " " +
+            MetEnMajuscules(SupprimeBlancs(TexteItemHF("UTILISAT", items::utilisat::AncienNom), 3)),
+        1, 70);
+    EcritTexteItemHF("UTILISAT", items::utilisat::NomConseiller, designation);
   }
-  return Ligne({TexteItemHF("UTILISAT", 1), designation, TexteItemHF("UTILISAT", 20)});
+  return Ligne({TexteItemHF("UTILISAT", items::utilisat::Numero), designation,
+                TexteItemHF("UTILISAT", items::utilisat::Login)});
 }
 
 }  // namespace
@@ -159,10 +167,14 @@ void ChoisitDossierReseau(const std::string& nomMin, const std::string& nomMax,
                     [&](const ListeDossier& d) { return d.Code == local; }))
       continue;
     HLitRecherche("CLIENT", "CODCLI", local);
-    if (HEnDehors() || TexteItemHF("CLIENT", 1) + TexteItemHF("CLIENT", 2) != local) continue;
-    dossiers.push_back({CalculeNomPrenom(TexteItemHF("CLIENT", 4), TexteItemHF("CLIENT", 6)),
-                        local, "Local", Date(TexteItemHF("CLIENT", 63)),
-                        Date(TexteItemHF("CLIENT", 64))});
+    if (HEnDehors() || TexteItemHF("CLIENT", items::client::Utilisateur) +
+                               TexteItemHF("CLIENT", items::client::Numero) !=
+                           local)
+      continue;
+    dossiers.push_back({CalculeNomPrenom(TexteItemHF("CLIENT", items::client::Nom),
+                                         TexteItemHF("CLIENT", items::client::Prenom)),
+                        local, "Local", Date(TexteItemHF("CLIENT", items::client::DateCreation)),
+                        Date(TexteItemHF("CLIENT", items::client::DateModification))});
   }
   // Byte order of the names, equal names keeping their order.
   std::stable_sort(dossiers.begin(), dossiers.end(),
@@ -238,20 +250,20 @@ void ChoisitUtilisateur(const std::string& numeroMin, const std::string& numeroM
   std::vector<std::string> lignes;
   HLitRechercheOuSuivant("UTILISAT", "NUMCOMMER", numeroMin);
   while (!HEnDehors()) {
-    if (DansBornes(TexteItemHF("UTILISAT", 1), numeroMin, numeroMax))
+    if (DansBornes(TexteItemHF("UTILISAT", items::utilisat::Numero), numeroMin, numeroMax))
       lignes.push_back(LigneUtilisateur());
     HLitSuivant("UTILISAT", "NUMCOMMER");
   }
   std::string choisi;
   LanceListe("LSTUSER1.WDW", "TABLEUSER", "NUMCOMMER", 2, false, lignes, reponse, choisi);
   EnvoieCommandeWD("FERME");
-  EcritTexteItemHF("UTILISAT", 1, choisi);
+  EcritTexteItemHF("UTILISAT", items::utilisat::Numero, choisi);
 }
 
 void ChoisitUtilisateurGere(const std::string& login, std::string& loginChoisi) {
   const std::string l = SupprimeBlancs(login, 3);
   const std::string cle = l.empty() ? "LOGIN" : "LOGINRESP";
-  const int item = l.empty() ? 20 : 21;
+  const int item = l.empty() ? items::utilisat::Login : items::utilisat::LoginResponsable;
   const std::string min = l.empty() ? std::string(8, ' ') : AjusteLongueur(l, 8);
   const std::string max = l.empty() ? std::string(8, 'z') : AjusteLongueur(l, 8);
   std::vector<std::string> lignes;
@@ -263,10 +275,10 @@ void ChoisitUtilisateurGere(const std::string& login, std::string& loginChoisi) 
   std::string reponse, choisi;
   LanceListe("LSTUSER1.WDW", "TABLEUSER", "NUMCOMMER", 2, false, lignes, reponse, choisi);
   EnvoieCommandeWD("FERME");
-  EcritTexteItemHF("UTILISAT", 1, choisi);
+  EcritTexteItemHF("UTILISAT", items::utilisat::Numero, choisi);
   loginChoisi.clear();
   if (reponse != "ESC" && LitEnregistrementExact("UTILISAT", "NUMCOMMER", choisi))
-    loginChoisi = CopyFrom(TexteItemHF("UTILISAT", 20), 1, 8);
+    loginChoisi = CopyFrom(TexteItemHF("UTILISAT", items::utilisat::Login), 1, 8);
 }
 
 std::string DonneOrigineDossier() {
@@ -281,7 +293,8 @@ std::string DonneOrigineDossier() {
 }
 
 bool EstDossierUtilisateur() {
-  return TexteItemHF("CLIENT", 3) == "1" && TexteItemHF("CLIENT", 1) == NumeroUtilisateur;
+  return TexteItemHF("CLIENT", items::client::Personne) == "1" &&
+         TexteItemHF("CLIENT", items::client::Utilisateur) == NumeroUtilisateur;
 }
 
 }  // namespace velmora

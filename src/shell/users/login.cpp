@@ -5,6 +5,8 @@
 
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -22,15 +24,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kNumero = 1;
-constexpr int kNom = 4;  // CLIENT: surname
-constexpr int kDernierClient = 23;
-constexpr int kDernierSociete = 24;
-constexpr int kLogin = 20;
-constexpr int kLoginResponsable = 21;
-constexpr int kNiveau = 22;
-constexpr int kPosteConnecte = 25;
-constexpr int kQuotaDossiers = 26;
 constexpr int kEssaisSiteCentral = 10;
 constexpr int kEssaisConnexion = 3;
 constexpr size_t kMaxUtilisateursFusionnes = 999;
@@ -62,12 +55,12 @@ bool LitParLogin(const std::string& login) {
   const std::string l = Trim(login);
   if (l.empty()) return false;
   HLitRecherche("UTILISAT", "LOGIN", AjusteLongueur(l, 8));
-  return !HEnDehors() && Trim(Item(kLogin)) == l;
+  return !HEnDehors() && Trim(Item(items::utilisat::Login)) == l;
 }
 
 void QuotaParDefaut() {
-  if (ReelItemHF("UTILISAT", kQuotaDossiers) == 0)
-    EcritReelItemHF("UTILISAT", kQuotaDossiers, kQuotaParDefaut);
+  if (ReelItemHF("UTILISAT", items::utilisat::QuotaDossiers) == 0)
+    EcritReelItemHF("UTILISAT", items::utilisat::QuotaDossiers, kQuotaParDefaut);
 }
 
 std::string ParametreDTA(const char* cle) {
@@ -104,17 +97,18 @@ void FusionneUtilisateursLocaux() {
   BasculeSiteCentral();
   for (const Enregistrement& local : locaux) {
     Restaure(local);
-    const std::string login = Item(kLogin);
-    const std::string dernierClient = Item(kDernierClient);
-    const std::string dernierSociete = Item(kDernierSociete);
+    const std::string login = Item(items::utilisat::Login);
+    const std::string dernierClient = Item(items::utilisat::DernierClient);
+    const std::string dernierSociete = Item(items::utilisat::DernierSociete);
     if (!LitParLogin(login)) continue;
-    const std::string poste = Trim(Item(kPosteConnecte));
+    const std::string poste = Trim(Item(items::utilisat::PosteConnecte));
     if (!poste.empty() && poste != Trim(IdentifiantPoste)) continue;
-    if (ConvertitEnEntier(dernierClient) > ConvertitEnEntier(Item(kDernierClient)))
-      EcritTexteItemHF("UTILISAT", kDernierClient, dernierClient);
-    if (ConvertitEnEntier(dernierSociete) > ConvertitEnEntier(Item(kDernierSociete)))
-      EcritTexteItemHF("UTILISAT", kDernierSociete, dernierSociete);
-    EcritTexteItemHF("UTILISAT", kPosteConnecte, "");
+    if (ConvertitEnEntier(dernierClient) > ConvertitEnEntier(Item(items::utilisat::DernierClient)))
+      EcritTexteItemHF("UTILISAT", items::utilisat::DernierClient, dernierClient);
+    if (ConvertitEnEntier(dernierSociete) >
+        ConvertitEnEntier(Item(items::utilisat::DernierSociete)))
+      EcritTexteItemHF("UTILISAT", items::utilisat::DernierSociete, dernierSociete);
+    EcritTexteItemHF("UTILISAT", items::utilisat::PosteConnecte, "");
     HModifie("UTILISAT");
   }
 }
@@ -122,7 +116,7 @@ void FusionneUtilisateursLocaux() {
 // A counter advanced by the adviser's quota, for a second connection.
 std::string Avance(int item) {
   const double n = ConvertitEnEntier(Item(item)) +
-                   static_cast<double>(ReelItemHF("UTILISAT", kQuotaDossiers));
+                   static_cast<double>(ReelItemHF("UTILISAT", items::utilisat::QuotaDossiers));
   return FormateReel(6, 0, n);
 }
 
@@ -227,7 +221,7 @@ bool ConnecteUtilisateur(std::string& numero) {
       EnvoieCommandeWD("Ferme");
       return false;
     }
-    AfficheChamp("NOMUSER", Item(kLogin));
+    AfficheChamp("NOMUSER", Item(items::utilisat::Login));
     EnvoieCommandeWD("Ecran,Selection,-,NOMUSER");
   }
 
@@ -253,9 +247,9 @@ bool ConnecteUtilisateur(std::string& numero) {
       EnvoieCommandeWD("ECRAN,PREMIER,NOMUSER");
       continue;
     }
-    EcritTexteItemHF("UTILISAT", kPosteConnecte,
-                     SupprimeCaractere(Item(kPosteConnecte), std::string(1, '\0')));
-    const std::string poste = Trim(Item(kPosteConnecte));
+    EcritTexteItemHF("UTILISAT", items::utilisat::PosteConnecte,
+                     SupprimeCaractere(Item(items::utilisat::PosteConnecte), std::string(1, '\0')));
+    const std::string poste = Trim(Item(items::utilisat::PosteConnecte));
     if (poste.empty() || poste == Trim(IdentifiantPoste)) {
       connecte = true;
       continue;
@@ -264,8 +258,10 @@ bool ConnecteUtilisateur(std::string& numero) {
     EnvoieCommandeWD("OUINON,Cet utilisateur est déjà connecté, confirmez-vous la connexion ?");
     if (ValeurRetourWD == 1) {
       // Both connections go on: this one numbers its dossiers further on.
-      EcritTexteItemHF("UTILISAT", kDernierClient, Avance(kDernierClient));
-      EcritTexteItemHF("UTILISAT", kDernierSociete, Avance(kDernierSociete));
+      EcritTexteItemHF("UTILISAT", items::utilisat::DernierClient,
+                       Avance(items::utilisat::DernierClient));
+      EcritTexteItemHF("UTILISAT", items::utilisat::DernierSociete,
+                       Avance(items::utilisat::DernierSociete));
       connecte = true;
     } else {
       EnvoieCommandeWD("ECRAN,PREMIER,NOMUSER");
@@ -276,7 +272,7 @@ bool ConnecteUtilisateur(std::string& numero) {
   if (connecte) {
     if (accessible) {
       TParamDTA p;
-      p.EcritParametre("DERCOMMER", Item(kNumero));
+      p.EcritParametre("DERCOMMER", Item(items::utilisat::Numero));
     } else if (reseau) {
       const std::string dernier = DernierConseiller();
       if (!dernier.empty()) {
@@ -284,15 +280,16 @@ bool ConnecteUtilisateur(std::string& numero) {
         if (!LitEnregistrementExact("UTILISAT", "NUMCOMMER", dernier)) Restaure(garde);
       }
     }
-    EcritTexteItemHF("UTILISAT", kPosteConnecte, IdentifiantPoste);
+    EcritTexteItemHF("UTILISAT", items::utilisat::PosteConnecte, IdentifiantPoste);
     const Enregistrement copie = Copie();
-    const std::string login = Item(kLogin);
-    const std::string niveau = Item(kNiveau);
-    const std::string numeroCopie = Item(kNumero);
+    const std::string login = Item(items::utilisat::Login);
+    const std::string niveau = Item(items::utilisat::Niveau);
+    const std::string numeroCopie = Item(items::utilisat::Numero);
 
     HLitRecherche("UTILISAT", "LOGINRESP", AjusteLongueur(Trim(login), 8));
-    EstResponsable = !HEnDehors() && (Trim(Item(kLoginResponsable)) == Trim(login) ||
-                                      Privilegie(niveau));
+    EstResponsable =
+        !HEnDehors() &&
+        (Trim(Item(items::utilisat::LoginResponsable)) == Trim(login) || Privilegie(niveau));
     EstAdministrateur = CalculeAdministrateur(niveau);
 
     if (accessible) {
@@ -319,10 +316,10 @@ bool ConnecteUtilisateur(std::string& numero) {
 
   RevientSiteLocal();
   if (connecte) {
-    numero = Item(kNumero);
+    numero = Item(items::utilisat::Numero);
     NumeroUtilisateurConnecte = numero;
-    LoginConnecte = Trim(Item(kLogin));
-    NiveauUtilisateurConnecte = Item(kNiveau);
+    LoginConnecte = Trim(Item(items::utilisat::Login));
+    NiveauUtilisateurConnecte = Item(items::utilisat::Niveau);
   } else {
     numero.clear();
     NumeroUtilisateurConnecte.clear();
@@ -334,11 +331,11 @@ bool ConnecteUtilisateur(std::string& numero) {
 void DeconnecteUtilisateur() {
   if (!SiteCentralAccessible()) return;
   if (!LitEnregistrementExact("UTILISAT", "NUMCOMMER", NumeroUtilisateurConnecte)) return;
-  const std::string login = Item(kLogin);
+  const std::string login = Item(items::utilisat::Login);
   BasculeSiteCentral();
   // Whatever workstation it names: this adviser is leaving.
   if (LitParLogin(login)) {
-    EcritTexteItemHF("UTILISAT", kPosteConnecte, "");
+    EcritTexteItemHF("UTILISAT", items::utilisat::PosteConnecte, "");
     HModifie("UTILISAT");
   }
   RevientSiteLocal();
@@ -348,14 +345,14 @@ void ChoisitUtilisateurPoste(std::string& numero) {
   HInfoGene("UTILISAT");
   if (HNbEnr() < 2) {
     HLitPremier("UTILISAT", "NUMCOMMER");
-    numero = HEnDehors() ? std::string() : Item(kNumero);
+    numero = HEnDehors() ? std::string() : Item(items::utilisat::Numero);
     NumeroUtilisateurConnecte = numero;
   } else {
     std::string reponse;
     do {
       ChoisitUtilisateur("01", "ZZ", reponse);
       if (reponse != "ESC") {
-        numero = Item(kNumero);
+        numero = Item(items::utilisat::Numero);
         NumeroUtilisateurConnecte = numero;
         if (EstVide(numero) || numero < "00") {
           numero.clear();
@@ -372,9 +369,9 @@ void ChoisitUtilisateurPoste(std::string& numero) {
       bool accepte = true;
       if (MotDePasseDefini()) DemandeMotDePasse(accepte);
       if (accepte) {
-        numero = Item(kNumero);
-        EcritTexteItemHF("UTILISAT", kNiveau, "000");
-        EcritReelItemHF("UTILISAT", kQuotaDossiers, kQuotaInstallation);
+        numero = Item(items::utilisat::Numero);
+        EcritTexteItemHF("UTILISAT", items::utilisat::Niveau, "000");
+        EcritReelItemHF("UTILISAT", items::utilisat::QuotaDossiers, kQuotaInstallation);
         HModifie("UTILISAT");
         NiveauUtilisateurConnecte = "000";
       } else {
@@ -405,8 +402,8 @@ void DemandeMotDePasse(bool& accepte) {
 void ChoisitConseillerConsulte(std::string& numero) {
   LitEnregistrementExact("UTILISAT", "NUMCOMMER", NumeroUtilisateurConnecte);
   Enregistrement copie = Copie();
-  const std::string loginCopie = Trim(Item(kLogin));
-  const std::string niveau = Item(kNiveau);
+  const std::string loginCopie = Trim(Item(items::utilisat::Login));
+  const std::string niveau = Item(items::utilisat::Niveau);
   ConsultationAutreConseiller = false;
   EstAdministrateur = CalculeAdministrateur(niveau);
   if (!EstResponsable && !Privilegie(niveau)) {
@@ -433,7 +430,7 @@ void ChoisitConseillerConsulte(std::string& numero) {
       break;
     }
     if (LitParLogin(nom)) {
-      if (Trim(Item(kLoginResponsable)) == loginCopie || Privilegie(niveau)) {
+      if (Trim(Item(items::utilisat::LoginResponsable)) == loginCopie || Privilegie(niveau)) {
         accepte = true;
         choisi = nom;
         copie = Copie();
@@ -461,7 +458,7 @@ void ChoisitConseillerConsulte(std::string& numero) {
   numero = "00";
   if (accepte) {
     Restaure(copie);
-    numero = Item(kNumero);
+    numero = Item(items::utilisat::Numero);
   }
 }
 
@@ -472,9 +469,9 @@ void ListeDossiersUtilisateur() {
   const std::string utilisateur = CopyFrom(NumeroUtilisateur, 1, 2);
   if (utilisateur.empty()) return;
   HLitRecherche("CLIENT", "CODCLI", utilisateur);
-  while (!HEnDehors() && TexteItemHF("CLIENT", kNumero) == utilisateur) {
+  while (!HEnDehors() && TexteItemHF("CLIENT", items::client::Utilisateur) == utilisateur) {
     const std::string code = TexteCleHF("CLIENT", "CODCLI");
-    if (CharAt(code, 9) == '1' && CharAt(TexteItemHF("CLIENT", kNom), 1) != '(') {
+    if (CharAt(code, 9) == '1' && CharAt(TexteItemHF("CLIENT", items::client::Nom), 1) != '(') {
       if (NbDossiersUtilisateur >= kMaxDossiersUtilisateur) break;
       ++NbDossiersUtilisateur;
       (*DossiersUtilisateur)[static_cast<size_t>(NbDossiersUtilisateur)].Set(code);

@@ -1,6 +1,7 @@
 #include "shell/users/passwords.h"
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -10,8 +11,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kUtilisatNumero = 1;
-constexpr int kUtilisatMotDePasse = 13;
 constexpr const char* kSectionSecurite = "Security";
 constexpr const char* kValeurMotDePasseMaitre = "MasterPassword";
 
@@ -36,12 +35,13 @@ bool LitEmpreintes(const std::string& numero, std::string& exacte, std::string& 
   return !exacte.empty() && !repliee.empty();
 }
 
-std::string NumeroTampon() { return TexteItemHF("UTILISAT", kUtilisatNumero); }
+std::string NumeroTampon() { return TexteItemHF("UTILISAT", items::utilisat::Numero); }
 
 }  // namespace
 
 bool MotDePasseDefini() {
-  if (!EstVide(SupprimeBlancs(TexteItemHF("UTILISAT", kUtilisatMotDePasse), 2))) return true;
+  if (!EstVide(SupprimeBlancs(TexteItemHF("UTILISAT", items::utilisat::MotDePasse), 2)))
+    return true;
   std::string exacte, repliee;
   return LitEmpreintes(NumeroTampon(), exacte, repliee);
 }
@@ -53,12 +53,12 @@ bool VerifieMotDePasse(const std::string& tape, RegleMotDePasse regle) {
     return PasswordMatchesHash(regle == RegleMotDePasse::Exacte ? exacte : repliee,
                                Forme(tape, regle));
 
-  const std::string clair = TexteItemHF("UTILISAT", kUtilisatMotDePasse);
+  const std::string clair = TexteItemHF("UTILISAT", items::utilisat::MotDePasse);
   if (!EqualInConstantTime(Forme(clair, regle), Forme(tape, regle))) return false;
   if (!EstVide(SupprimeEspaces(clair))) {
     // An older installation's clear password: from now on only its hashes.
     if (EnregistreMotDePasse(numero, clair)) {
-      EcritTexteItemHF("UTILISAT", kUtilisatMotDePasse, "");
+      EcritTexteItemHF("UTILISAT", items::utilisat::MotDePasse, "");
       HModifie("UTILISAT");
     }
   }

@@ -124,6 +124,10 @@ void CollecteDonnees(ContexteCollecte& c, VueCollecte& vue) {
   if (const BrancheCollecte* b = TrouveBranche(BranchesCollecte(), c.TypeImpression))
     ExecuteBranche(*b, c.CleDonnees, c.CleDonnees2, c.CleImpression, c.ObjetSimulation,
                    c.ListeClesImpression, vue);
+  else
+    // A code the entry accepts but nothing collects yet: an empty preview
+    // alone would say nothing.
+    SignaleIndisponible("L'impression " + c.TypeImpression);
   vue.CliqueVisualiser();
 }
 

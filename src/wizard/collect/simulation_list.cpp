@@ -9,6 +9,7 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
@@ -84,7 +85,7 @@ std::string Dossier() { return RProduits.Dossier.Get(); }
 std::string CiviliteDe(const std::string& code) {
   SavedBuffer garde("CLIENT", "CODCLI");
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return {};
-  return TexteItemHF("CLIENT", 14);
+  return TexteItemHF("CLIENT", items::client::Civilite);
 }
 
 std::string MonsieurOuMadame(const std::string& code, const char* madame) {
@@ -95,7 +96,7 @@ std::string PersonneCession(const std::string& code) {
   SavedBuffer garde("CLIENT", "CODCLI");
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return "Indéterminée";
   if (CharAt(code, 9) == '3') return "Indivis.";
-  return TexteItemHF("CLIENT", 4);
+  return TexteItemHF("CLIENT", items::client::Nom);
 }
 
 enum class Lecture { A, B, C, D, R, Aucune };

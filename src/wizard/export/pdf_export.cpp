@@ -2,6 +2,7 @@
 
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/settings/param_files.h"
 #include "foundation/system/files.h"
@@ -19,10 +20,6 @@
 
 namespace velmora {
 namespace {
-
-constexpr int kOffsetDateCreation = 604;
-constexpr int kOffsetIdentifiant = 822;
-constexpr int kLongueurIdentifiant = 25;
 
 std::string PartieNom(const std::string& nom) {
   const size_t sep = nom.find_last_of("\\/");
@@ -140,27 +137,27 @@ std::string DonneDossierDepotDossimel() {
 std::string DonneIdentifiantDossimel(const std::string& codeDossier) {
   SavedBuffer garde("CLIENT", "CODCLI");
   const std::string code8 = CopyFrom(codeDossier, 1, 8);
-  uint8_t* client = TamponHF("CLIENT");
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code8 + "1")) return {};
-  const std::string lettre = TexteItemHF("CLIENT", 13);
+  const std::string lettre = TexteItemHF("CLIENT", items::client::SituationFamille);
   const int couple = lettre == "M" ? 1 : lettre == "P" ? 2 : lettre == "N" ? 3 : 0;
-  std::string identifiant = ReadRecordText(client + kOffsetIdentifiant, kLongueurIdentifiant);
+  std::string identifiant = TexteItemHF("CLIENT", items::client::Identifiant);
   if (SupprimeBlancs(identifiant, 3).empty()) {
-    const std::string creation = ReadRecordText(client + kOffsetDateCreation, 8);
+    const std::string creation = TexteItemHF("CLIENT", items::client::DateCreation);
     const ClockReading t = ClockNow();
     char heure[16];
     std::snprintf(heure, sizeof heure, "%02d%02d%02d%03d", t.hour, t.minute, t.second,
                   t.millisecond);
     identifiant = (VerifieDate(creation) && creation != "NON" ? creation : DonneDateReelle()) +
-                  heure + TexteItemHF("CLIENT", 1) + TexteItemHF("CLIENT", 2);
-    identifiant = CopyFrom(identifiant, 1, kLongueurIdentifiant);
-    WriteRecordText(client + kOffsetIdentifiant, kLongueurIdentifiant, identifiant);
+                  heure + TexteItemHF("CLIENT", items::client::Utilisateur) +
+                  TexteItemHF("CLIENT", items::client::Numero);
+    identifiant = CopyFrom(identifiant, 1, items::client::Identifiant.taille);
+    EcritTexteItemHF("CLIENT", items::client::Identifiant, identifiant);
     HModifie("CLIENT");
   }
   if (couple != 0)
     for (const char* personne : {"2", "3"})
       if (LitEnregistrementExact("CLIENT", "CODCLI", code8 + personne)) {
-        WriteRecordText(client + kOffsetIdentifiant, kLongueurIdentifiant, identifiant);
+        EcritTexteItemHF("CLIENT", items::client::Identifiant, identifiant);
         HModifie("CLIENT");
       }
   return identifiant;

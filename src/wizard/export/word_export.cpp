@@ -1,10 +1,8 @@
 #include "wizard/export/word_export.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
 #include "foundation/settings/param_files.h"
 #include "foundation/system/files.h"
@@ -41,10 +39,8 @@ std::string Extension(const std::string& nom) {
 }
 
 std::string DateHeureFichier(const std::string& natif) {
-  struct stat st {};
-  if (stat(natif.c_str(), &st) != 0) return {};
   std::tm t{};
-  localtime_r(&st.st_mtime, &t);
+  if (!FileModificationTime(natif, t)) return {};
   char texte[32];
   std::snprintf(texte, sizeof texte, "%02d/%02d/%04d %02d:%02d:%02d", t.tm_mday, t.tm_mon + 1,
                 t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);

@@ -77,6 +77,49 @@ TEST_F(FundRoutines, NotariesReadFromTheirSecondFundCodeAndNeedTenYears) {
   EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 0);
 }
 
+// Each fund's routine on the same retired career: a woman of 60 retiring at
+// 65, no longer in the profession, with 100 points of class 1 in the fund.
+// The acquired pension is 100 times the fund's point value; the reference
+// age is the fund's (60 for a man, else 65, where the fund says so).
+TEST_F(FundRoutines, EachFundsRoutinePaysItsPointValueAtItsReferenceAge) {
+  using Routine = void (*)(const std::string&);
+  struct Cas {
+    Routine routine;
+    const char* caisse;
+    bool supplementaire;
+    double pension;  // 100 points
+    int ageRegime;
+  };
+  const Cas cas[] = {
+      {CalculeRetraiteComplAuxiliairesMedicaux, "AUXILMED", false, 2064, 65},
+      {CalculeRetraiteComplVeterinaires, "VETERINA", false, 3779.9, 60},
+      {CalculeRetraiteComplArchitectes, "ARCHITEC", false, 277, 60},
+      {CalculeRetraiteComplOfficiersMinisteriels, "OFFMINIS", false, 311.63, 65},
+      {CalculeRetraiteComplAgentsGeneraux, "AGENGENE", false, 38.29, 65},
+      {CalculeRetraiteComplComptables, "EXPCOMPT", false, 126.72, 65},
+      {CalculeRetraiteComplAvocats, "CAVOCATS", false, 98.15, 50},
+      {CalculeRetraiteSuppSagesFemmes, "SAGEFSUP", true, 0, 65},
+      {CalculeRetraiteSuppAuxiliairesMedicaux, "AUXILSUP", true, 160, 65},
+      {CalculeRetraiteSuppPharmaciens, "PHARMSUP", true, 36.84, 60},
+      {CalculeRetraiteSuppMusiciens, "COMPMUSI", true, 57.6, 65},
+      {CalculeRetraiteSuppDramatiques, "COMPDRAM", true, 39.8, 65},
+  };
+  int n = 10;
+  for (const Cas& c : cas) {
+    const std::string client = "AB0000" + std::to_string(n++) + "1";
+    AjouteClient({.code = client, .naissance = "19640101", .situation = "C", .civilite = "2",
+                  .ageRetraite = 65, .mariage = "19940101"});
+    AjouteProfession({.client = client, .profession = "10001", .enActivite = "N"});
+    AjouteDroits(client, c.caisse, "1", 100);
+    c.routine(client + std::string(8, ' ') + "10001");
+    ASSERT_TRUE(LitProfession(client, "10001")) << c.caisse;
+    const int item = c.supplementaire ? kProfcliRetraiteSupp : kProfcliRetraiteCompl1;
+    EXPECT_NEAR(ReelItemHF("PROFCLI", item, 0), c.pension, 0.01) << c.caisse;
+    EXPECT_EQ(ReelItemHF("PROFCLI", item, 1), 0) << c.caisse;  // nothing more to come
+    EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), c.ageRegime) << c.caisse;
+  }
+}
+
 TEST_F(FundRoutines, ARetirementAgeAlreadyPassedLeavesZerosAndThatAge) {
   Personne(58);
   AjouteProfession({.client = kClient, .profession = "10001", .points1 = 10, .pointsSupp = 10});

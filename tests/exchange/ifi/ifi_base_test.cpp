@@ -31,13 +31,13 @@ struct Actif {
 uint8_t* Ajoute(const Actif& a) {
   HRaz(a.fichier);
   uint8_t* b = TamponHF(a.fichier);
-  EcritTexte(b + 0, 9, a.code);
-  EcritTexte(b + 10, 5, a.rubrique);
-  EcritTexte(b + 16, 3, a.numero);
+  WriteRecordText(b + 0, 9, a.code);
+  WriteRecordText(b + 10, 5, a.rubrique);
+  WriteRecordText(b + 16, 3, a.numero);
   std::memcpy(b + 20, &a.montant, 4);
-  EcritTexte(b + 59, 1, a.etat);
-  EcritTexte(b + 67, 8, a.date);
-  EcritTexte(b + 80, 1, a.exonere);
+  WriteRecordText(b + 59, 1, a.etat);
+  WriteRecordText(b + 67, 8, a.date);
+  WriteRecordText(b + 80, 1, a.exonere);
   return b;
 }
 void Enregistre(const char* fichier) { HAjoute(fichier); }
@@ -118,11 +118,11 @@ TEST_F(IfiBase, SelectionValuesScaleTheValueAndExemptTheirPart) {
 
 TEST_F(IfiBase, RealEstateCompanySharesCountAsRentalProperty) {
   uint8_t* b = Ajoute({.fichier = "PARTICIP", .rubrique = "60001", .numero = "001", .montant = 90000});
-  EcritTexte(b + 1469, 5, "01007");
+  WriteRecordText(b + 1469, 5, "01007");
   Enregistre("PARTICIP");
   b = Ajoute({.fichier = "PARTICIP", .rubrique = "60001", .numero = "002", .montant = 5000});
-  EcritTexte(b + 1469, 5, "01007");
-  EcritTexte(b + 211, 1, "O");
+  WriteRecordText(b + 1469, 5, "01007");
+  WriteRecordText(b + 211, 1, "O");
   Enregistre("PARTICIP");
   CalculeAssietteIFI(kPersonne1, 0);
   EXPECT_FLOAT_EQ(C(2, 1), 90000);
@@ -131,12 +131,12 @@ TEST_F(IfiBase, RealEstateCompanySharesCountAsRentalProperty) {
 
 TEST_F(IfiBase, CommittedSharesAreExemptInMemoryOnly) {
   uint8_t* b = Ajoute({.fichier = "PARTICIP", .rubrique = "60001", .numero = "001", .montant = 40000});
-  EcritTexte(b + 1469, 5, "01001");
-  EcritTexte(b + 1620, 1, "o");  // a commitment, in lower case
+  WriteRecordText(b + 1469, 5, "01001");
+  WriteRecordText(b + 1620, 1, "o");  // a commitment, in lower case
   Enregistre("PARTICIP");
   // Not committed: three quarters of the committed quantities' share.
   b = Ajoute({.fichier = "PARTICIP", .rubrique = "60001", .numero = "002", .montant = 10000});
-  EcritTexte(b + 1469, 5, "01001");
+  WriteRecordText(b + 1469, 5, "01001");
   FixeSimple(b, 55, 100);
   FixeSimple(b, 639, 20);
   FixeSimple(b, 645, 40);
@@ -146,7 +146,7 @@ TEST_F(IfiBase, CommittedSharesAreExemptInMemoryOnly) {
   EXPECT_FLOAT_EQ(C(9, 3), 40000 + 0.2f * 10000 * 0.75f + 0.4f * 10000 * 0.75f);
   HLitRecherche("PARTICIP", "CODCLEF", kPersonne1 + "60001001");
   ASSERT_FALSE(HEnDehors());
-  EXPECT_EQ(LitTexte(TamponHF("PARTICIP") + 80, 1), "N");
+  EXPECT_EQ(ReadRecordText(TamponHF("PARTICIP") + 80, 1), "N");
 }
 
 TEST_F(IfiBase, ManagedCashIsExemptForThreeQuartersUpToItsValue) {
@@ -159,7 +159,7 @@ TEST_F(IfiBase, ManagedCashIsExemptForThreeQuartersUpToItsValue) {
   EXPECT_FLOAT_EQ(C(5, 3), 15000);  // the stored flag "O" is not taken
   HLitRecherche("LIQUIDIT", "CODCLEF", kPersonne1 + "05018001");
   ASSERT_FALSE(HEnDehors());
-  EXPECT_EQ(LitTexte(TamponHF("LIQUIDIT") + 80, 1), "O");
+  EXPECT_EQ(ReadRecordText(TamponHF("LIQUIDIT") + 80, 1), "O");
   float gere;
   std::memcpy(&gere, TamponHF("LIQUIDIT") + 312, 4);
   EXPECT_EQ(gere, 50000);
@@ -168,10 +168,10 @@ TEST_F(IfiBase, ManagedCashIsExemptForThreeQuartersUpToItsValue) {
 TEST_F(IfiBase, RuralLeasesAreExemptUnderTheDonationCeiling) {
   DateSimulation = "20200615";
   uint8_t* b = Ajoute({.fichier = "FONCIER", .rubrique = "03002", .numero = "001", .montant = 400000});
-  EcritTexte(b + 90, 1, "O");
+  WriteRecordText(b + 90, 1, "O");
   Enregistre("FONCIER");
   b = Ajoute({.fichier = "FONCIER", .rubrique = "03003", .numero = "002", .montant = 1000});
-  EcritTexte(b + 90, 1, "O");
+  WriteRecordText(b + 90, 1, "O");
   Enregistre("FONCIER");
   CalculeAssietteIFI(kPersonne1, 0);
   EXPECT_FLOAT_EQ(C(3, 1), 401000);
@@ -192,8 +192,8 @@ TEST_F(IfiBase, LoansOfTheMainResidenceAreCappedAtSeventyPercentOfIt) {
   auto pret = [](float capital) {
     uint8_t* b = Ajoute({.fichier = "EMPRUNTS", .rubrique = "54999", .numero = "001"});
     FixeSimple(b, 80, capital);  // capital still owed, as entered
-    EcritTexte(b + 104, 8, "IMMOBUSA");
-    EcritTexte(b + 113, 17, kPersonne1 + "01001001");
+    WriteRecordText(b + 104, 8, "IMMOBUSA");
+    WriteRecordText(b + 113, 17, kPersonne1 + "01001001");
     Enregistre("EMPRUNTS");
   };
   pret(100000);
@@ -213,11 +213,11 @@ TEST_F(IfiBase, OtherLiabilitiesAndTheirExclusions) {
   Enregistre("EMPRUNTS");
   b = Ajoute({.fichier = "EMPRUNTS", .rubrique = "54999", .numero = "002"});
   FixeSimple(b, 80, 99);
-  EcritTexte(b + 139, 1, "O");  // excluded
+  WriteRecordText(b + 139, 1, "O");  // excluded
   Enregistre("EMPRUNTS");
   AjouteSimple({.fichier = "DETTES", .rubrique = "55001", .numero = "001", .montant = 3000});
   b = Ajoute({.fichier = "DETTES", .rubrique = "55001", .numero = "002", .montant = 77});
-  EcritTexte(b + 125, 1, "o");
+  WriteRecordText(b + 125, 1, "o");
   Enregistre("DETTES");
   AjouteSimple({.fichier = "IMPOTS", .rubrique = "51003", .numero = "001", .montant = 1500});
   AjouteSimple({.fichier = "IMPOTS", .rubrique = "51004", .numero = "001", .montant = 9});
@@ -240,7 +240,7 @@ TEST_F(IfiBase, AnInFineLoanCountsAsAnAmortisingOneWithoutInterest) {
   FixeSimple(b, 92, 3.5f);    // rate, percent
   const int16_t ans = 10;
   std::memcpy(b + 96, &ans, 2);
-  EcritTexte(b + 98, 5, "32001");  // monthly
+  WriteRecordText(b + 98, 5, "32001");  // monthly
   FixeSimple(b, 2408, 0.4f);       // insurance rate
   Enregistre("EMPRUNTS");
   CalculeAssietteIFI(kPersonne1, 0);

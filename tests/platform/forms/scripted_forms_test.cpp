@@ -40,6 +40,10 @@ class Formulaire : public FormModel {
     });
     OnSelect("Liste", [this](int i) { journal += "choix" + std::to_string(i) + ";"; });
     OnChange("Nom", [this](const std::string& v) { journal += "nom=" + v + ";"; });
+    OnMouse("Panneau", [this](MousePhase p, int x, int y) {
+      const char* phase = p == MousePhase::Press ? "presse" : p == MousePhase::Move ? "bouge" : "lache";
+      journal += std::string(phase) + "(" + std::to_string(x) + "," + std::to_string(y) + ");";
+    });
   }
   std::string journal;
 };
@@ -88,6 +92,7 @@ TEST_F(ScriptedForms, StepsThatDoNotFitEndTheRun) {
   const Cas cas[] = {
       {"form Autre\n click OK\n", "names form Autre"},
       {"click OK\n", "no \"form Essai\" step"},
+      {"look OK\n", "no \"form Essai\" step"},
       {"form Essai\n click Cache\n", "not shown"},
       {"form Essai\n click Gris\n", "disabled"},
       {"form Essai\n click Inconnu\n", "has no control Inconnu"},
@@ -95,6 +100,10 @@ TEST_F(ScriptedForms, StepsThatDoNotFitEndTheRun) {
       {"form Essai\n uncheck Liste,4\n", "has no row 4"},
       {"form Essai\n window MENU\n", "not an action"},
       {"form Essai\n", "scenario exhausted"},
+      {"form Essai\n drag OK = 1,2,3,4\n", "cannot be dragged"},
+      {"form Essai\n drag Panneau = 1,2,3\n", "grabbed X,Y then released X,Y"},
+      {"form Essai\n drag Panneau = 1,2,3,x\n", "grabbed X,Y then released X,Y"},
+      {"form Essai\n look Inconnu\n", "has no control Inconnu"},
   };
   for (const auto& c : cas) {
     Charge(c.scenario);
@@ -107,6 +116,31 @@ TEST_F(ScriptedForms, StepsThatDoNotFitEndTheRun) {
           << c.scenario << " -> " << e.what();
     }
   }
+}
+
+TEST_F(ScriptedForms, DragsPressMoveAndReleaseAndLooksOnlyWriteWhatIsShown) {
+  Charge(
+      "form Essai\n"
+      "  drag Panneau = 5,6,-10,200\n"
+      "  look Liste\n"
+      "  select Liste = 2\n"
+      "  look Liste\n"
+      "  look OK\n"
+      "  click OK\n");
+  Formulaire f;
+  f["Liste"].items[0].bold = true;
+  f["Liste"].items[0].fontHeight = 14;
+  f["Liste"].items[0].height = 20;
+  f["Liste"].items[2].drawnText = "C dessin\xE9";
+  f["Liste"].items[2].textLeft = 12;
+  f.ShowModal();
+  EXPECT_EQ(f.journal, "presse(5,6);bouge(-10,200);lache(-10,200);choix1;ok;");
+  EXPECT_EQ(sortie.str(),
+            "> form Essai\n< drag Panneau = 5,6,-10,200\n< look Liste\n"
+            "=   [x] B14 h20 a\n=   [x] R0 h0 b\n=   [x] R0 h0    C dessin\xC3\xA9\n"
+            "< select Liste = 2\n< look Liste\n"
+            "=   [x] B14 h20 a\n= > [x] R0 h0 b\n=   [x] R0 h0    C dessin\xC3\xA9\n"
+            "< look OK\n= OK\n< click OK\n");
 }
 
 TEST_F(ScriptedForms, MessagesNeedNoStepQuestionsAndSaveDialogsDo) {

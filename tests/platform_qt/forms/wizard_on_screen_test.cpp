@@ -157,5 +157,42 @@ TEST_F(WizardOnScreen, NotesStudyPreviewFollowsTheWizardsKeys) {
   });
 }
 
+TEST_F(WizardOnScreen, PageListIsDrawnByTheWizardAndTheAboutBoxOpensFromTheToolbar) {
+  WriteDossier();
+  testing::ScriptedHostForTest host("");
+  InstallFormFrontEnd(&front);
+  Then([](QWidget* w) {
+    ASSERT_EQ(ShownStep(w), 1);
+    auto* pages = Child<QListWidget>(w, "TREEVIEW1");
+    ASSERT_GE(pages->count(), 2);
+    // The document's heading bold and larger, its pages plain.
+    EXPECT_TRUE(pages->item(0)->font().bold());
+    EXPECT_EQ(pages->item(0)->font().pixelSize(), 14);
+    for (int i = 1; i < pages->count(); ++i) {
+      EXPECT_FALSE(pages->item(i)->font().bold()) << i;
+      EXPECT_EQ(pages->item(i)->font().pixelSize(), 10) << i;
+      EXPECT_EQ(pages->item(i)->checkState(), Qt::Checked) << i;
+    }
+    Press(w, Qt::Key_PageDown);
+    testing::SaveScreenshot(w, "wizard_page_list");
+    QTest::mouseClick(Child<QPushButton>(w, "APROPOS1"), Qt::LeftButton);
+  });
+  Then([](QWidget* boite) {
+    EXPECT_EQ(boite->windowTitle(), "A propos ...");
+    auto* ligne = Child<QLabel>(boite, "LIGNE1");
+    ASSERT_NE(ligne, nullptr);
+    EXPECT_FALSE(ligne->text().isEmpty());
+    testing::SaveScreenshot(boite, "about_box");
+    QTest::keyClick(boite, Qt::Key_Escape);
+  });
+  Then([](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), "Impression");
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Run([](TForm1& f) {
+    f.LanceImpression("IMPNOTES", "DU0000011", CalculeCleImpression(""), "", nullptr);
+  });
+}
+
 }  // namespace
 }  // namespace velmora

@@ -157,6 +157,26 @@ TEST_F(DossierState, ResidenceSituationDateAndIndicators) {
   EXPECT_EQ(ItemSubText("CLIENT", 30, 4, 1), "N");
 }
 
+TEST_F(DossierState, OpeningADossierTakesItsStoredTaxOption) {
+  ScriptedHostForTest hote("");
+  struct Cas {
+    const char* option;  // null: the dossier has no CLIPART record
+    int attendu;
+  };
+  // Each case starts from the previous dossier's option, so that a stale value
+  // would show.
+  const Cas cas[] = {{"1", 1}, {"3", 2}, {"1", 1}, {nullptr, 2}, {"1", 1}, {"", 2}};
+  for (const Cas& c : cas) {
+    NouvelleBase();
+    Couple("30001");
+    if (c.option) AjouteClipart("010000011", "37001", "20200101", c.option);
+    std::string code = "010000011";
+    InitialiseEtatDossier(code);
+    EXPECT_EQ(OptionFiscale, c.attendu) << (c.option ? c.option : "none");
+    EXPECT_EQ(OptionFiscaleDossier, c.attendu) << (c.option ? c.option : "none");
+  }
+}
+
 TEST_F(DossierState, MadelinIndicatorFromFlaggedSelfEmployedPeriods) {
   ScriptedHostForTest hote("");
   Couple("30001");
@@ -225,6 +245,7 @@ TEST_F(DossierState, ASituationBefore2018ForcesTheFirstTaxOptionAndHidesIt) {
       EXPECT_EQ(TexteItemHF("CLIPART", 79), c.optionStockee) << c.date << " " << p;
       EXPECT_EQ(TexteItemHF("CLIPART", 53), c.date);
     }
+    EXPECT_EQ(OptionFiscale, c.optionFiscale) << c.date;
     EXPECT_EQ(OptionFiscaleDossier, c.optionFiscale) << c.date;
     EXPECT_EQ(DateSimulation, c.date);
   }
@@ -253,7 +274,7 @@ TEST_F(DossierState, AValidatedSituationDateGoesToEveryPersonAndToTheSimulation)
   HLitRecherche("SIMULPAT", "SIMULE", "011000011");
   EXPECT_EQ(TexteItemHF("SIMULPAT", 4), "20210315");
   EXPECT_EQ(DateSimulation, "20210315");
-  EXPECT_EQ(OptionFiscaleDossier, 2);
+  EXPECT_EQ(OptionFiscale, 2);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_F(DispatcherTest, CodesWithoutTheirModuleSaySoAndReturn) {
               "cette version."},
       {"G57xyz", "ERREUR,La simulation de location meublée n'est pas encore disponible dans "
                  "cette version."},
-      {"Q99", "ERREUR,La fonction Q99 n'est pas encore disponible dans cette version."},
+      {"G53", "ERREUR,La simulation d'investissement locatif (régime réel) n'est pas encore "
+              "disponible dans cette version."},
   };
   for (const Cas& c : cas) {
     ScriptedHostForTest host("");
@@ -60,6 +61,17 @@ TEST_F(DispatcherTest, CodesWithoutTheirModuleSaySoAndReturn) {
     EXPECT_TRUE(Contains(host.Commands(), c.message)) << c.code;
     // Not built, so no history either.
     EXPECT_TRUE(host.host().ProcedureCalls().empty()) << c.code;
+  }
+}
+
+TEST_F(DispatcherTest, CodesOutsideTheTableHaveNoEffect) {
+  for (const char* code : {"A05", "Q99", "G5", "ZZZZ"}) {
+    ScriptedHostForTest host("");
+    bool quitter = true;
+    ExecuteCodeMenu(code, quitter);
+    EXPECT_FALSE(quitter) << code;
+    EXPECT_TRUE(host.Commands().empty()) << code;
+    EXPECT_TRUE(host.host().ProcedureCalls().empty()) << code;
   }
 }
 

@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "common/scripted_host_support.h"
+#include "common/window_texts.h"
 #include "exchange/outside_program.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
 #include "foundation/system/processes.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -57,6 +60,52 @@ yes
   const std::string sysqor = testing::ScratchFolder::Read(programme + "/sys.qor");
   EXPECT_NE(sysqor.find("Mode=Nouvelle"), std::string::npos) << sysqor;
   EXPECT_NE(sysqor.find("Taille=15,15,20,10"), std::string::npos) << sysqor;
+  // A normal quit leaves no store file open and ends the database context.
+  EXPECT_FALSE(BaseHFOuverte());
+  EXPECT_EQ(ContexteHF, 0);
+}
+
+// The transcript lines from the answer `code` of the menu to the next entry
+// of the menu, both excluded.
+std::vector<std::string> ApresCode(const std::vector<std::string>& lignes,
+                                   const std::string& code) {
+  auto debut = std::find(lignes.begin(), lignes.end(), "< " + code);
+  EXPECT_NE(debut, lignes.end()) << code;
+  if (debut == lignes.end()) return {};
+  ++debut;
+  auto fin = std::find(debut, lignes.end(), "> ECRAN,SAISIE");
+  return {debut, fin};
+}
+
+TEST_F(StartupTest, AMenuCodeOutsideTheTableOnlyShowsTheMenuAgain) {
+  ScriptedHostForTest hote(R"(
+window AFFRGPD
+  key TF0
+window MENUIM
+  key A05
+window MENUIM
+  key G52
+window MENUIM
+  key ESC
+yes
+)",
+                           // A menu whose suite has a product this program lacks.
+                           {{"MENUIM", testing::ShippedWindowText("MENUIM") +
+                                           "\nanswer  A05  Module d'un autre produit\n"}});
+  DemarreLogiciel();
+  const std::vector<std::string> lignes = hote.Lines();
+  const std::vector<std::string> a05 = ApresCode(lignes, "A05");
+  std::vector<std::string> g52 = ApresCode(lignes, "G52");
+  ASSERT_GE(g52.size(), 2u);
+  // "G52" belongs to a module not built yet: it says so, then the same
+  // display of the menu as after "A05".
+  const std::string message =
+      "La simulation d'investissement locatif n'est pas encore disponible dans cette version.";
+  EXPECT_EQ(g52[0], "> ERREUR," + message);
+  EXPECT_EQ(g52[1], "! " + message);
+  g52.erase(g52.begin(), g52.begin() + 2);
+  EXPECT_EQ(a05, g52);
+  EXPECT_FALSE(a05.empty());
 }
 
 TEST_F(StartupTest, EscapingTheNoticeEndsWithoutTheMenu) {

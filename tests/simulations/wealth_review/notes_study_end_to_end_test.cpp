@@ -3,6 +3,7 @@
 // preview, then the PDF export, all driven by a scenario.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -27,6 +28,7 @@
 #include "simulations/wealth_review/one_note_dossier.h"
 #include "simulations/wealth_review/producers.h"
 #include "wizard/collect/producer_table.h"
+#include "wizard/dialogs/about_box.h"
 #include "wizard/report_classes.h"
 #include "wizard/wizard_form.h"
 
@@ -76,6 +78,10 @@ TEST_F(NotesStudy, WizardPreviewsAndExportsTheNotesToPdf) {
   testing::ScriptedHostForTest hote(
       "form Impression\n"
       "  click sb_mail\n"
+      // No mail account yet: the mail button offers the assistant first.
+      "form Assistant Connexion Internet\n"
+      "  click Button_Annuler\n"
+      "form Impression\n"
       "  set EDTNomPDF = " + pdf + "\n"
       "  click EncartaButton11\n"
       "  click sb_word\n"
@@ -129,6 +135,100 @@ TEST_F(NotesStudy, WizardPreviewsAndExportsTheNotesToPdf) {
   EXPECT_NE(loTexte.find("Maison de famille, à conserver pour les enfants."), std::string::npos)
       << loTexte;
   testing::RunCommand("pdftoppm -png -r 60 '" + lo + "/notes.pdf' '" + lo + "/page' 2>/dev/null");
+}
+
+// The wizard as a user meets it on the notes: the about box, the page list
+// clicked through and ticked, the preview widened by the splitter, the mail
+// button without an account, then the close; every line of the transcript.
+TEST_F(NotesStudy, ScenarioThroughAboutBoxPageListSplitterAndMailAccount) {
+  testing::EcritDossierUneNote();
+  FixeTextesAPropos("VELMORA", "Version du 13-12-2026", "20261213");
+  testing::ScriptedHostForTest hote(
+      "form Impression\n"
+      "  click Apropos1\n"
+      "form TAPROPOS\n"
+      "  look Ligne1\n"
+      "  look Ligne2\n"
+      "  key 27\n"
+      "form Impression\n"
+      "  look treeview1\n"
+      "  select treeview1 = 1\n"
+      "  look treeview1\n"
+      "  look ScrollBox1\n"
+      "  click SpeedButton4\n"
+      "  click SpeedButton4\n"
+      "  look treeview1\n"
+      "  look ScrollBox1\n"
+      "  uncheck treeview1,1\n"
+      "  look treeview1\n"
+      "  drag Splitter1 = 2,10,302,40\n"
+      "  look ScrollBox1\n"
+      "  click sb_mail\n"
+      "form Assistant Connexion Internet\n"
+      "  look Label_Titre\n"
+      "  click Button_Annuler\n"
+      "form Impression\n"
+      "  click SBN_quitter\n");
+  TForm1 f;
+  FormeImpression = &f;
+  f.LanceImpression("IMPNOTES", "DU0000011", CalculeCleImpression(""), "", nullptr);
+  FormeImpression = nullptr;
+  EXPECT_TRUE(f.Closed());
+  ReinitialiseTextesAPropos();
+  // The producer's wait window first, then the user's steps; a step's line
+  // comes once its action is done, so a dialog's lines come before the click
+  // that opened it.
+  const std::vector<std::string> lignes = hote.Lines();
+  ASSERT_FALSE(lignes.empty());
+  EXPECT_EQ(lignes.front(), "> form Impression");
+  const auto debut = std::find(lignes.begin(), lignes.end(), "> form A propos ...");
+  ASSERT_NE(debut, lignes.end());
+  EXPECT_EQ(*(debut - 1), "> FERME");
+  const std::vector<std::string> attendu = {
+      "> form A propos ...",
+      "< look Ligne1",
+      "= VELMORA",
+      "< look Ligne2",
+      "= Version du 13-12-2026",
+      "< key 27",
+      "< click Apropos1",
+      "< look treeview1",
+      "=   [x] B14 h20 Notes",
+      "=   [x] R10 h15     Ent\xC3\xAAte de chapitre...",
+      "=   [x] R10 h15     Notes ",
+      "< select treeview1 = 1",
+      "< look treeview1",
+      "= > [x] B14 h20 Notes",
+      "=   [x] R10 h15     Ent\xC3\xAAte de chapitre...",
+      "=   [x] R10 h15     Notes ",
+      "< look ScrollBox1",
+      "= page 1 zoom 95 width 780",
+      "< click SpeedButton4",
+      "< click SpeedButton4",
+      "< look treeview1",
+      "=   [x] B14 h20 Notes",
+      "=   [x] R10 h15     Ent\xC3\xAAte de chapitre...",
+      "= > [x] R10 h15     Notes ",
+      "< look ScrollBox1",
+      "= page 2 zoom 95 width 780",
+      // Unticking the header unticks its pages.
+      "< uncheck treeview1,1",
+      "< look treeview1",
+      "=   [ ] B14 h20 Notes",
+      "=   [ ] R10 h15     Ent\xC3\xAAte de chapitre...",
+      "= > [ ] R10 h15     Notes ",
+      // A wider page list: a narrower preview at the zoom of its width.
+      "< drag Splitter1 = 2,10,302,40",
+      "< look ScrollBox1",
+      "= page 2 zoom 80 width 660",
+      "> form Assistant Connexion Internet",
+      "< look Label_Titre",
+      "= Votre nom",
+      "< click Button_Annuler",
+      "< click sb_mail",
+      "< click SBN_quitter",
+  };
+  EXPECT_EQ(std::vector<std::string>(debut, lignes.end()), attendu);
 }
 
 }  // namespace

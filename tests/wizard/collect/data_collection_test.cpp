@@ -294,11 +294,16 @@ TEST_F(CollecteDonneesTest, EmptyCodeStaysOnTheChapterChoice) {
   EXPECT_FALSE(directe);
 }
 
-TEST_F(CollecteDonneesTest, CodeWithoutBranchCollectsNothingAndPreviews) {
+TEST_F(CollecteDonneesTest, CodeWithoutBranchSaysSoCollectsNothingAndPreviews) {
   for (const char* code : {"IMPARTICI", "IMPARTICI2"}) {
+    velmora::testing::ScriptedHostForTest hote("");
     const Resultat r = Collecte(code);
     EXPECT_EQ(r.trace, "") << code;
     EXPECT_EQ(r.cles, "J") << code;
+    EXPECT_EQ(hote.Commands(),
+              std::vector<std::string>{std::string("ERREUR,L'impression ") + code +
+                                       " n'est pas encore disponible dans cette version."})
+        << code;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "wizard/dialogs/numbering.h"
 
+#include "wizard/dialogs/numbering_form.h"
+
 #include <gtest/gtest.h>
 
 #include "common/scratch_folder.h"
@@ -135,6 +137,79 @@ TEST_F(NumerotationTest, DragAndDropInsertsBeforeUpwardsAndTakesThePlaceDownward
   d.Deplace(0, -1);
   EXPECT_EQ(codes(d), "BCAIISD");
   EXPECT_EQ(d.selection, 6);
+}
+
+// The numbering dialog as the front ends drive it: each action, then what
+// the form shows.
+TEST_F(NumerotationTest, TheNumberingFormFollowsEachChoice) {
+  FormeNumerotation f("AB1234561", "Jean DURAND");
+  f.OnShow();
+  auto etat = [&f] {
+    return std::string(f["RDX_oui"].checked ? "chap" : f["RDX_tout"].checked ? "glob" : "non") +
+           (f.Shown("GBX_option") ? " options" : "") + " |" + f["Lab_exemple"].caption + "| " +
+           std::to_string(f["CBX_nomDossier"].selected) + (f["EDT_nomDossier"].enabled ? "e" : "") +
+           std::to_string(f["cbx_chapitre"].selected) + std::to_string(f["CBX_numerotation"].selected) +
+           (f["CBX_numerotation"].enabled ? "e" : "");
+  };
+  EXPECT_EQ(etat(), "non || 000");
+  struct Cas {
+    FormAction action;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {{FormAction::Kind::Check, "RDX_oui", ""}, "chap options |Nom Dossier | 100"},
+      {{FormAction::Kind::Select, "cbx_chapitre", "2"},
+       "chap options |Nom Dossier + Nom Chapitre + Numéro de page | 111e"},
+      {{FormAction::Kind::Select, "CBX_nomDossier", "3"},
+       "chap options |Nom Dossier + Nom Chapitre + Numéro de page | 2e11e"},
+      {{FormAction::Kind::Set, "EDT_nomDossier", "Famille Durand"},
+       "chap options |Nom Dossier + Nom Chapitre + Numéro de page | 2e11e"},
+  };
+  for (const Cas& c : cas) {
+    std::string pourquoi;
+    ASSERT_TRUE(f.Apply(c.action, &pourquoi)) << c.action.control << ": " << pourquoi;
+    EXPECT_EQ(etat(), c.attendu) << c.action.control;
+  }
+  ASSERT_TRUE(f.Apply({FormAction::Kind::Click, "BT1", ""}, nullptr));
+  EXPECT_TRUE(f.Closed());
+  EXPECT_EQ(Lit("AB1234561Dossier"), "Famille Durand");
+  EXPECT_EQ(Lit("Type"), "7");
+}
+
+TEST_F(NumerotationTest, TheOrderFormMovesTheSelectedChapterByButtonsAndKeys) {
+  ReglagesNumerotation r;
+  ChargeNumerotation("AB1234561", "Jean DURAND", r);  // the default order file
+  FormeOrdreImpression f;
+  auto premiers = [&f] {
+    std::string s;
+    for (int i = 0; i < 3; ++i) s += f.modele.ListeNumerotation()[static_cast<size_t>(i)].code + " ";
+    return s + std::to_string(f["ListeNumerotation"].selected);
+  };
+  struct Cas {
+    FormAction action;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {{FormAction::Kind::Select, "ListeNumerotation", "3"}, "IMPGENE IMPPAT IMPFLUX 2"},
+      {{FormAction::Kind::Click, "SpeedButton1", ""}, "IMPGENE IMPFLUX IMPPAT 1"},
+      {{FormAction::Kind::Key, "", "107"}, "IMPFLUX IMPGENE IMPPAT 0"},  // "+" of the keypad
+      {{FormAction::Kind::Key, "", "107"}, "IMPFLUX IMPGENE IMPPAT 0"},  // already first
+      {{FormAction::Kind::Click, "SpeedButton2", ""}, "IMPGENE IMPFLUX IMPPAT 1"},
+      {{FormAction::Kind::Key, "", "109"}, "IMPGENE IMPPAT IMPFLUX 2"},  // "-" of the keypad
+      {{FormAction::Kind::Key, "", "13"}, "IMPGENE IMPPAT IMPFLUX 2"},   // not a move
+  };
+  for (const Cas& c : cas) {
+    std::string pourquoi;
+    ASSERT_TRUE(f.Apply(c.action, &pourquoi)) << c.action.control << ": " << pourquoi;
+    EXPECT_EQ(premiers(), c.attendu) << c.action.control << c.action.value;
+  }
+  ASSERT_TRUE(f.Apply({FormAction::Kind::Click, "BT1", ""}, nullptr));
+  EXPECT_TRUE(f.Closed());
+  EXPECT_EQ(ScratchFolder::Read(dossier / "OrdreImpression.qor").substr(0, 26),
+            "IMPGENE\r\nIMPPAT\r\nIMPFLUX\r\n");
+  FormeOrdreImpression g;
+  ASSERT_TRUE(g.Apply({FormAction::Kind::Click, "BT2", ""}, nullptr));
+  EXPECT_TRUE(g.Closed());
 }
 
 }  // namespace
