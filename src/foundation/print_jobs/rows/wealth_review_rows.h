@@ -9,4 +9,10 @@ inline constexpr const char* kLigneNotes = "IWNOTES";
 // The note number of the row that closes the notes.
 inline constexpr int kNumeroFinNotes = 32767;
 
+// The assets report: the assets, the liabilities and the off-balance items;
+// numero1 the family of the good.
+inline constexpr const char* kLigneActifs = "IWPATRIM";
+inline constexpr const char* kLignePassifs = "IWPASSIF";
+inline constexpr const char* kLigneHorsBilan = "IWPATHB";
+
 }  // namespace velmora

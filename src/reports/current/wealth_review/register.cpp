@@ -1,5 +1,6 @@
 #include "reports/current/wealth_review/register.h"
 
+#include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/documents_report.h"
 #include "reports/current/wealth_review/notes_report.h"
 #include "wizard/report_classes.h"
@@ -9,6 +10,7 @@ namespace velmora {
 void RegisterWealthReviewReports() {
   EnregistreClasse<Timp_Notes_V2>("Timp_Notes_V2");
   EnregistreClasse<TImp_DocAPreparer_V2>("TImp_DocAPreparer_V2");
+  EnregistreClasse<Timp_actif_V2>("Timp_actif_V2");
 }
 
 }  // namespace velmora

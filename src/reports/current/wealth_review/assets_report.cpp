@@ -1,0 +1,279 @@
+#include "reports/current/wealth_review/assets_report.h"
+
+#include <array>
+#include <vector>
+
+#include "document/style/editions.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
+#include "reports/current/wealth_review/review_tables.h"
+
+namespace velmora {
+
+namespace {
+
+const char kTitreRapport[] = "Le patrimoine ";
+const char kTitreIntercalaire[] = "LE PATRIMOINE";
+const char kLargeurs[] = "80,19,13,19,19,19,19";
+
+struct ChapitreActif {
+  int champ;                             // the chapter's flag in the option row
+  void (Timp_actif_V2::*imprime)();      // absent: not printed by this class yet
+  const char* section;                   // its line on the divider page
+};
+
+const ChapitreActif kChapitres[] = {
+    {3, &Timp_actif_V2::ImprimeCompositionActif, "Composition de l'actif"},
+    {4, &Timp_actif_V2::ImprimeCompositionPassif, "Composition du passif"},
+    {5, nullptr, "Eléments hors bilan"},
+    {6, nullptr, "Répartition patrimoniale"},
+    {7, nullptr, "Synthèse du patrimoine"},
+};
+
+std::string Ligne(const char* style, const char* alignements) {
+  return std::string(style) + "/" + kLargeurs + "/" + alignements;
+}
+
+// The label of a rubric: the first RUBRIQUE record whose key begins with the
+// code, cut to the key's length (the holding code carries more digits than
+// the file's key); none found leaves it empty.
+std::string LibelleRubrique(const std::string& code) {
+  HLitRecherche("RUBRIQUE", "CODRUBR", CopyFrom(code, 1, 5));
+  if (HEnDehors()) return "";
+  return TexteItemHF("RUBRIQUE", 3);
+}
+
+std::string LibelleGroupe(const std::string& codeBien) {
+  const std::string categorie = CopyFrom(codeBien, 10, 2);
+  if (categorie == "01")
+    return CopyFrom(codeBien, 10, 5) == "01003" ? "Immobilier d'usage professionnel"
+                                                 : "Immobilier d'usage privé";
+  if (categorie == "22") return "Assurance-vie";
+  return SupprimeBlancs(LibelleRubrique(categorie), 3);
+}
+
+std::string DesignationDetail(const std::string& libelle, const std::string& designation) {
+  if (libelle == "Contrat d'assurance-Vie") return "Assurance-Vie : " + designation;
+  if (libelle == "Contrat de capitalisation") return "Capitalisation : " + designation;
+  return libelle + " : " + designation;
+}
+
+// The client's, partner's and joint shares and the value of the good.
+struct Sommes {
+  std::array<double, 3> parts{};
+  double valeur = 0;
+  void Ajoute(const Sommes& o) {
+    for (int i = 0; i < 3; ++i) parts[i] += o.parts[i];
+    valeur += o.valeur;
+  }
+};
+
+// The share of cell 3 in the column of the holder digit; a holder other than
+// the client, the partner or both leaves the three shares empty.
+std::array<double, 3> PartsTitulaire(const CellulesLigne& c) {
+  std::array<double, 3> parts{};
+  const int titulaire = CharAt(c[1], 9) - '0';
+  if (titulaire >= 1 && titulaire <= 3) parts[titulaire - 1] = MontantCellule(c[3]);
+  return parts;
+}
+
+const char* const kEmprunts[] = {
+    "Emprunts sur l'immobilier d'usage professionnel", "Emprunts sur l'immobilier d'usage privé",
+    "Emprunts sur l'immobilier de rapport", "Emprunts sur le foncier", "Emprunts divers"};
+
+}  // namespace
+
+void Timp_actif_V2::ImprimeChapitres(const std::string& flags) {
+  Tsimpression s(this);
+  s.ChargePolices();
+  const Drapeaux drapeaux = LitDrapeaux(flags);
+  bool intercalaire = false;
+  for (int champ = 2; champ <= 7; ++champ) intercalaire |= drapeaux[champ] == "O";
+  if (intercalaire) ImprimeIntercalaire(drapeaux);
+  for (const ChapitreActif& c : kChapitres) {
+    if (drapeaux[c.champ] != "O" || c.imprime == nullptr) continue;
+    if (NouvellePageRequise) NouvellePageChapitre(s);
+    (this->*c.imprime)();
+  }
+}
+
+void Timp_actif_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
+  std::vector<std::string> sections;
+  for (const ChapitreActif& c : kChapitres)
+    if (drapeaux[c.champ] == "O") sections.emplace_back(c.section);
+  ImprimeIntercalaireCadre(drapeaux, kTitreRapport, kTitreIntercalaire, sections);
+}
+
+void Timp_actif_V2::ImprimeCompositionActif() {
+  Tsimpression s(this);
+  OuvreChapitre(s, "LE PATRIMOINE;Composition de l'actif;DIVUVA");
+  s.LimiteBas = 240;
+  s.AppliqueStyle("TEXTE1");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  AjouteSignet("Actif;" + CodeDocument + ";2");
+
+  const bool okapi = EstEditionOkapiWealthCo();
+  const TDetailClient detail;
+  const std::string client = detail.DonneDesignation();
+  const std::string conjoint = detail.DonneDesignationConjoint();
+  const std::string commun = detail.ModeDetention;
+  const std::vector<std::string> sept(7, " ");
+  const std::vector<std::string> vides(7, "");
+
+  std::string libelleGroupe;
+  Sommes groupe, general;
+
+  DescriptionTableGroupee d;
+  d.entete = [&] {
+    AjouteRangee(s, Ligne("THG2", "g,c,c,c,c,c,c"), {" "});
+    if (okapi) {
+      AjouteRangee(s, Ligne("TMG", "g,c,c,c,c,c,c"),
+                    {"Désignation du bien", "Date", "Mode", "", "Valeur", "Valeur", "Valeur"});
+      AjouteRangee(s, "TMG", {" ", "acquisit°", "de", " ", "détenue par ", "détenue par ",
+                                     "détenue en "});
+      AjouteRangee(s, "TMG", {" ", " ", "détent°", " ", client, conjoint, commun});
+    } else {
+      AjouteRangee(s, Ligne("TMG", "g,c,c,c,c,c,c"), {"Désignation du bien", "Date", "Mode",
+                                                             "Valeur", "Valeur", "Valeur", "Valeur"});
+      AjouteRangee(s, "TMG", {" ", "acquisit°", "de", "détenue par ", "détenue par ",
+                                     "détenue en ", "du bien"});
+      AjouteRangee(s, "TMG", {" ", " ", "détent°", client, conjoint, commun, " "});
+    }
+    AjouteRangee(s, "TBG", sept);
+    AjouteRangee(s, "TBGC", sept);
+    AjouteRangee(s, "TBAN6", sept);
+  };
+  d.enteteGroupe = [&](int, const CellulesLigne& c) {
+    libelleGroupe = LibelleGroupe(c[1]);
+    groupe = {};
+    AjouteRangee(s, Ligne("LV6", "g,c,c,d,d,d,d"), vides);
+    AjouteRangee(s, Ligne("SST1", "g,d,d,d,d,d,d"), {libelleGroupe, "", "", "", "", "", ""});
+  };
+  d.detail = [&](const CellulesLigne& c) {
+    const std::string libelle = SupprimeBlancs(LibelleRubrique(CopyFrom(c[1], 10, 12)), 2);
+    Sommes ligne;
+    ligne.parts = PartsTitulaire(c);
+    ligne.valeur = MontantCellule(c[2]);
+    groupe.Ajoute(ligne);
+    std::vector<std::string> cellules = {okapi ? c[4] : DesignationDetail(libelle, c[4]), c[6],
+                                         c[5]};
+    std::vector<std::string> parts;
+    for (double p : ligne.parts) parts.push_back(FormateMontantRapport(p));
+    if (okapi) cellules.push_back(FormateMontantRapport(ligne.valeur));
+    cellules.insert(cellules.end(), parts.begin(), parts.end());
+    if (!okapi) cellules.push_back(FormateMontantRapport(ligne.valeur));
+    AjouteRangee(s, Ligne("L1", "g,c,c,d,d,d,d"), cellules);
+  };
+  d.sousTotal = [&] {
+    if (okapi) {
+      AjouteRangee(s, "(L)(G100)(TGC#RTF_BLEU#9)(1BH)(RTF_BLANC)/73,17,10,12,19,19,19,19/g,d,d,d,d,d,d,d",
+                    {"Total " + libelleGroupe, FormateMontant(groupe.valeur), " ", "", "",
+                              FormateMontantRapport(groupe.parts[0]),
+                              FormateMontantRapport(groupe.parts[1]),
+                              FormateMontantRapport(groupe.parts[2])});
+    } else {
+      AjouteRangee(s, Ligne("FSST1", "g,d,d,d,d,d,d"),
+                    {" ", " ", "", FormateMontantRapport(groupe.parts[0]),
+                              FormateMontantRapport(groupe.parts[1]),
+                              FormateMontantRapport(groupe.parts[2]),
+                              FormateMontantRapport(groupe.valeur)});
+    }
+    general.Ajoute(groupe);
+  };
+  d.total = [&] {
+    for (const char* style : {"LV6", "EFHC", "FHG"}) AjouteRangee(s, Ligne(style, "g,c,c,d,d,d,d"), vides);
+    const std::string somme =
+        FormateMontantRapport(general.parts[0] + general.parts[1] + general.parts[2]);
+    std::vector<std::string> cellules = {"Total de l'actif  ", somme, ""};
+    if (okapi) cellules.push_back("");
+    for (double p : general.parts) cellules.push_back(FormateMontantRapport(p));
+    if (!okapi) cellules.push_back("");
+    AjouteRangee(s, Ligne("FMG", "g,c,c,d,d,d,d"), cellules);
+    AjouteRangee(s, Ligne("FBG", "g,c,c,d,d,d,d/"), {""});
+    s.ImprimeElement("MONTANT", "175");
+  };
+  // Own-use real estate shares one number for private and professional use:
+  // a change of kind starts a new group.
+  d.rupture = [&](int numero, const CellulesLigne& suivante) {
+    if (numero != 1 || CopyFrom(suivante[1], 10, 2) != "01") return false;
+    const bool professionnel = CopyFrom(suivante[1], 10, 5) == "01003";
+    if (professionnel) return libelleGroupe != "Immobilier d'usage professionnel";
+    return libelleGroupe !=
+           SupprimeBlancs(LibelleRubrique(CopyFrom(suivante[1], 10, 2)), 3) + " privé";
+  };
+  ImprimeTableGroupee(s, LignesTravail(CleInterfa, kLigneActifs), d);
+  FermeChapitre();
+}
+
+void Timp_actif_V2::ImprimeCompositionPassif() {
+  Tsimpression s(this);
+  OuvreChapitre(s, "LE PATRIMOINE;Composition du passif;DIVUVA");
+  s.LimiteBas = 240;
+  s.AppliqueStyle("TEXTE1");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  AjouteSignet("Passif;" + CodeDocument + ";3");
+
+  const TDetailClient detail;
+  const std::string w = "80,21,21,21,21";
+  auto ligne = [&](const char* style, const char* alignements) {
+    return std::string(style) + "/" + w + "/" + alignements;
+  };
+  const std::vector<std::string> vides(5, "");
+  std::string libelleGroupe;
+  Sommes groupe, general;
+
+  DescriptionTableGroupee d;
+  d.entete = [&] {
+    AjouteRangee(s, ligne("THG2", "g,c,c,c,c"), {" "});
+    AjouteRangee(s, ligne("TMG", "g,c,c,c,c"),
+                 {"Désignation de la dette", "Date", "Capital", "Capital", "Capital"});
+    AjouteRangee(s, "TMG", {" ", "d'échéance", "restant dû par", "restant dû par", "restant dû par"});
+    AjouteRangee(s, "TMG", {" ", " ", detail.DonneDesignation(), detail.DonneDesignationConjoint(),
+                            detail.ModeDetention});
+    for (const char* style : {"TBG", "TBGC", "TBAN6"}) AjouteRangee(s, style, std::vector<std::string>(7, " "));
+  };
+  d.enteteGroupe = [&](int numeroGroupe, const CellulesLigne& c) {
+    // A number of 0 or less keeps the previous group's label.
+    if (numeroGroupe >= 1 && numeroGroupe <= 5)
+      libelleGroupe = kEmprunts[numeroGroupe - 1];
+    else if (numeroGroupe > 5)
+      libelleGroupe = LibelleRubrique(CopyFrom(c[1], 10, 2));
+    groupe = {};
+    AjouteRangee(s, ligne("LV6", "g,d,d,d,d"), vides);
+    AjouteRangee(s, ligne("SST1", "g,d,d,d,d"), {libelleGroupe, "", "", "", ""});
+  };
+  d.detail = [&](const CellulesLigne& c) {
+    const std::string libelle = SupprimeBlancs(LibelleRubrique(CopyFrom(c[1], 10, 5)), 2);
+    Sommes l;
+    l.parts = PartsTitulaire(c);
+    groupe.Ajoute(l);
+    AjouteRangee(s, ligne("L1", "g,d,d,d,d"),
+                 {libelle + " : " + c[4], c[5], FormateMontantRapport(l.parts[0]),
+                  FormateMontantRapport(l.parts[1]), FormateMontantRapport(l.parts[2])});
+  };
+  d.sousTotal = [&] {
+    AjouteRangee(s, ligne("FSST1", "g,d,d,d,d"),
+                 {"", "", FormateMontantRapport(groupe.parts[0]), FormateMontantRapport(groupe.parts[1]),
+                  FormateMontantRapport(groupe.parts[2])});
+    general.Ajoute(groupe);
+  };
+  d.total = [&] {
+    for (const char* style : {"LV6", "EFHC", "FHG"}) AjouteRangee(s, ligne(style, "g,d,d,d,d"), vides);
+    AjouteRangee(s, ligne("FMG", "g,d,d,d,d"),
+                 {"Total du passif",
+                  FormateMontantRapport(general.parts[0] + general.parts[1] + general.parts[2]),
+                  FormateMontantRapport(general.parts[0]), FormateMontantRapport(general.parts[1]),
+                  FormateMontantRapport(general.parts[2])});
+    AjouteRangee(s, ligne("FBG", "g,d,d,d,d"), {""});
+    s.ImprimeElement("MONTANT", "160");
+  };
+  ImprimeTableGroupee(s, LignesTravail(CleInterfa, kLignePassifs), d);
+  FermeChapitre();
+}
+
+}  // namespace velmora

@@ -1,0 +1,74 @@
+#include "reports/current/wealth_review/review_tables.h"
+
+#include <cmath>
+#include <span>
+
+#include "document/style/style_printing.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+
+namespace velmora {
+
+namespace {
+constexpr double kFrancsParEuro = 6.55957;
+}  // namespace
+
+EnregistreurRangees* EnregistreurRangeesCourant = nullptr;
+
+void AjouteRangee(Tsimpression& s, const std::string& descripteur,
+                  const std::vector<std::string>& cellules) {
+  if (EnregistreurRangeesCourant) (*EnregistreurRangeesCourant)(descripteur, cellules);
+  std::string textes;
+  for (size_t i = 0; i < cellules.size(); ++i) textes += (i ? "\\" : "") + cellules[i];
+  s.AjouteLigne(descripteur, textes);
+}
+
+CellulesLigne DecoupeCellules(const std::string& texte) {
+  CellulesLigne cellules;
+  DecoupeListeVirgule(SupprimeBlancs(texte, 3), std::span<std::string>(cellules), kCellulesLigne);
+  return cellules;
+}
+
+double MontantCellule(const std::string& cellule) {
+  return static_cast<double>(ConvertitEnReel(SupprimeBlancs(cellule, 3)));
+}
+
+std::string FormateMontantRapport(double montant) {
+  const double enDevise = DonneLibelleDevise(true) == "francs" ? montant * kFrancsParEuro : montant;
+  const double arrondi = std::round(enDevise);
+  if (arrondi == 0) return "";
+  return SepareMilliers(FormateReel(-1, 0, arrondi));
+}
+
+bool ImprimeTableGroupee(Tsimpression& s, const std::vector<LigneTravail>& lignes,
+                         const DescriptionTableGroupee& d) {
+  if (lignes.empty()) return false;
+  s.FixePlacement(3);
+  if (d.entete) d.entete();
+  int groupe = lignes.front().numero1;
+  bool enteteDue = true, detailDue = true, sousTotalDue = false, totalDue = false;
+  bool fin = false;
+  for (size_t i = 0;;) {
+    const CellulesLigne cellules = DecoupeCellules(lignes[i].texte);
+    if (sousTotalDue && d.sousTotal) d.sousTotal();
+    if (enteteDue && d.enteteGroupe) d.enteteGroupe(lignes[i].numero1, cellules);
+    if (detailDue && d.detail) d.detail(cellules);
+    if (totalDue && d.total) d.total();
+    if (fin) break;
+    if (i + 1 == lignes.size()) {
+      // Once more on the last row: only its group's subtotal and the total.
+      fin = sousTotalDue = totalDue = true;
+      detailDue = enteteDue = false;
+      continue;
+    }
+    ++i;
+    const CellulesLigne suivante = DecoupeCellules(lignes[i].texte);
+    const bool nouveau = lignes[i].numero1 != groupe || (d.rupture && d.rupture(groupe, suivante));
+    groupe = lignes[i].numero1;
+    sousTotalDue = enteteDue = nouveau;
+    detailDue = true;
+  }
+  return true;
+}
+
+}  // namespace velmora

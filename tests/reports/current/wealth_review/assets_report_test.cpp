@@ -1,0 +1,304 @@
+// The assets report on small jobs of asset rows: the rows of its tables as the
+// chapter drew them, the outline, and one page dump checked by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/style/editions.h"
+#include "foundation/settings/edition.h"
+#include "foundation/text/wording.h"
+#include "reports/current/wealth_review/assets_report.h"
+#include "reports/current/wealth_review/review_tables.h"
+#include "reports/support/report_harness.h"
+
+namespace velmora {
+namespace {
+
+const char kFoyer[] = R"(
+records CLIENT
+  record
+    1 = DU
+    2 = 000001
+    3 = 1
+    4 = DUPONT
+    6 = Jean
+records RUBRIQUE
+  record
+    1 = 01
+    2 = 001
+    3 = Immobilier d'usage
+  record
+    1 = 01
+    2 = 003
+    3 = Locaux professionnels
+  record
+    1 = 22
+    2 = 001
+    3 = Contrat d'assurance-Vie
+  record
+    1 = 30
+    2 = 001
+    3 = Liquidités
+  record
+    1 = 40
+    2 = 001
+    3 = Prêt amortissable
+  record
+    1 = 45
+    2 = 000
+    3 = Dettes diverses
+  record
+    1 = 45
+    2 = 001
+    3 = Dette fiscale
+)";
+
+// Own-use real estate: a professional good (number 0, written empty), a
+// house of the client's and a flat held jointly.
+const char kImmobilier[] = R"(
+  IWPATRIM 0 1 | ,DU0000011010030000000,80000,80000,Cabinet,Propre,2010
+  IWPATRIM 1 1 | ,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPATRIM 1 2 | ,DU0000013010010000000,100000,50000,Appartement,Communauté,2005
+)";
+
+struct Rangee {
+  std::string descripteur;
+  std::vector<std::string> cellules;
+};
+
+class AssetsReport : public testing::ReportHarness {
+ protected:
+  void SetUp() override {
+    testing::ReportHarness::SetUp();
+    FixeDevise("euros");
+    EnregistreurRangeesCourant = &enregistreur;
+  }
+  void TearDown() override {
+    EnregistreurRangeesCourant = nullptr;
+    ReinitialiseDeviseCourante();
+    testing::ReportHarness::TearDown();
+  }
+
+  void Imprime(const std::string& lignes, const std::string& options = "IMPPAT,1,N,O") {
+    Charge(std::string(kFoyer) + "\nrows\n  IWTYPIMP 0 0 | " + options + "\n" + lignes);
+    testing::ReportHarness::Imprime<Timp_actif_V2>("IMPPAT");
+  }
+
+  // The rows drawn whose descriptor begins with `style` and a "/" (or is it).
+  std::vector<Rangee> Rangees(const std::string& style) const {
+    std::vector<Rangee> r;
+    for (const Rangee& x : rangees)
+      if (x.descripteur == style || x.descripteur.rfind(style + "/", 0) == 0) r.push_back(x);
+    return r;
+  }
+
+  std::vector<Rangee> rangees;
+  EnregistreurRangees enregistreur = [this](const std::string& d, const std::vector<std::string>& c) {
+    rangees.push_back({d, c});
+  };
+};
+
+using Cellules = std::vector<std::string>;
+
+TEST_F(AssetsReport, GroupsTheGoodsByFamilyWithEachHoldersShare) {
+  Imprime(kImmobilier);
+  // The professional good's empty number sorts it first, under its own heading.
+  const std::vector<Rangee> titres = Rangees("SST1");
+  ASSERT_EQ(titres.size(), 2u);
+  EXPECT_EQ(titres[0].cellules[0], "Immobilier d'usage professionnel");
+  EXPECT_EQ(titres[1].cellules[0], "Immobilier d'usage privé");
+
+  const std::vector<Rangee> details = Rangees("L1");
+  ASSERT_EQ(details.size(), 3u);
+  EXPECT_EQ(details[0].cellules,
+            (Cellules{"Locaux professionnels : Cabinet", "2010", "Propre", "80 000", "", "", "80 000"}));
+  EXPECT_EQ(details[1].cellules,
+            (Cellules{"Immobilier d'usage : Maison", "2001", "Propre", "100 000", "", "", "100 000"}));
+  EXPECT_EQ(details[2].cellules, (Cellules{"Immobilier d'usage : Appartement", "2005",
+                                           "Communauté", "", "", "50 000", "100 000"}));
+
+  const std::vector<Rangee> sousTotaux = Rangees("FSST1");
+  ASSERT_EQ(sousTotaux.size(), 2u);
+  EXPECT_EQ(sousTotaux[0].cellules, (Cellules{" ", " ", "", "80 000", "", "", "80 000"}));
+  EXPECT_EQ(sousTotaux[1].cellules, (Cellules{" ", " ", "", "100 000", "", "50 000", "200 000"}));
+
+  // The total's second cell adds the shares (230 000), not the goods' values
+  // (280 000).
+  const std::vector<Rangee> total = Rangees("FMG");
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_EQ(total[0].cellules,
+            (Cellules{"Total de l'actif  ", "230 000", "", "180 000", "", "50 000", ""}));
+
+  // The order of the steps: a group's subtotal before the next heading, the
+  // total after the last subtotal.
+  std::vector<std::string> ordre;
+  for (const Rangee& r : rangees) {
+    const std::string style = r.descripteur.substr(0, r.descripteur.find('/'));
+    if (style == "SST1" || style == "L1" || style == "FSST1" || style == "FMG") ordre.push_back(style);
+  }
+  EXPECT_EQ(ordre, (std::vector<std::string>{"SST1", "L1", "FSST1", "SST1", "L1", "L1", "FSST1",
+                                             "FMG"}));
+}
+
+TEST_F(AssetsReport, DetailLabelsFollowTheRubric) {
+  Imprime(R"(
+  IWPATRIM 5 1 | ,DU0000012220010000000,30000,30000,Contrat A,Propre,2015
+  IWPATRIM 7 1 | ,DU0000011300010000000,2000,2000,Livret,Propre,2019
+  IWPATRIM 9 1 | ,DU0000011990990000000,500,500,Inconnu,Propre,2020
+)");
+  const std::vector<Rangee> titres = Rangees("SST1");
+  const std::vector<Rangee> details = Rangees("L1");
+  ASSERT_EQ(titres.size(), 3u);
+  ASSERT_EQ(details.size(), 3u);
+  const struct {
+    const char* titre;
+    const char* designation;
+  } attendus[] = {
+      {"Assurance-vie", "Assurance-Vie : Contrat A"},
+      {"Liquidités", "Liquidités : Livret"},
+      // A rubric the file does not hold: no label.
+      {"", " : Inconnu"},
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(titres[i].cellules[0], attendus[i].titre) << i;
+    EXPECT_EQ(details[i].cellules[0], attendus[i].designation) << i;
+  }
+  // The partner's share goes to the partner's column.
+  EXPECT_EQ(details[0].cellules[4], "30 000");
+  EXPECT_EQ(details[0].cellules[3], "");
+}
+
+TEST_F(AssetsReport, AHolderOutsideTheHouseholdCountsOnlyTheGoodsValue) {
+  Imprime(R"(
+  IWPATRIM 7 1 | ,DU0000011300010000000,2000,2000,Livret,Propre,2019
+  IWPATRIM 7 2 | ,DU0000014300010000000,3000,3000,Compte,Propre,2019
+)");
+  const std::vector<Rangee> details = Rangees("L1");
+  ASSERT_EQ(details.size(), 2u);
+  // Not the previous row's shares carried over.
+  EXPECT_EQ(details[1].cellules, (Cellules{"Liquidités : Compte", "2019", "Propre", "", "", "", "3 000"}));
+  EXPECT_EQ(Rangees("FSST1")[0].cellules, (Cellules{" ", " ", "", "2 000", "", "", "5 000"}));
+}
+
+TEST_F(AssetsReport, SumsStayExactAboveSinglePrecision) {
+  Imprime(R"(
+  IWPATRIM 7 1 | ,DU0000011300010000000,16777216,16777216,A,Propre,2019
+  IWPATRIM 7 2 | ,DU0000011300010000000,1,1,B,Propre,2019
+)");
+  EXPECT_EQ(Rangees("FMG")[0].cellules[1], "16 777 217");
+  EXPECT_EQ(Rangees("FSST1")[0].cellules[6], "16 777 217");
+}
+
+TEST_F(AssetsReport, TheOkapiWealthCoEditionMovesTheValueFirstAndClosesGroupsOnEightColumns) {
+  CodeEdition = "OKAPIWEALTHCO";
+  TitreProduit = "KORVANE IV";
+  ASSERT_TRUE(EstEditionOkapiWealthCo());
+  Imprime(kImmobilier);
+  const std::vector<Rangee> details = Rangees("L1");
+  ASSERT_EQ(details.size(), 3u);
+  EXPECT_EQ(details[2].cellules,
+            (Cellules{"Appartement", "2005", "Communauté", "100 000", "", "", "50 000"}));
+  const std::vector<Rangee> sousTotaux = Rangees("(L)(G100)(TGC#RTF_BLEU#9)(1BH)(RTF_BLANC)");
+  ASSERT_EQ(sousTotaux.size(), 2u);
+  EXPECT_EQ(sousTotaux[1].cellules, (Cellules{"Total Immobilier d'usage privé", "200 000", " ", "",
+                                              "", "100 000", "", "50 000"}));
+  EXPECT_EQ(Rangees("FMG")[0].cellules,
+            (Cellules{"Total de l'actif  ", "230 000", "", "", "180 000", "", "50 000"}));
+}
+
+TEST_F(AssetsReport, OutlineAndDividerFollowTheFlags) {
+  const struct {
+    const char* options;
+    std::vector<std::string> signets;
+    bool table;
+  } cas[] = {
+      {"IMPPAT,1,O,O", {"IMP_Le patrimoine ", "Entête de chapitre;IMPPAT;1", "Actif;IMPPAT;2"}, true},
+      {"IMPPAT,1,N,O", {"IMP_Le patrimoine ", "Actif;IMPPAT;2"}, true},
+      {"IMPPAT,1,N,N", {}, false},
+  };
+  Imprime(kImmobilier);
+  for (const auto& c : cas) {
+    signets.clear();
+    rangees.clear();
+    // The wizard hands the chosen flags over; they replace the job's row.
+    testing::ReportHarness::Imprime<Timp_actif_V2>("IMPPAT", c.options);
+    EXPECT_EQ(signets, c.signets) << c.options;
+    EXPECT_EQ(!Rangees("FMG").empty(), c.table) << c.options;
+  }
+}
+
+TEST_F(AssetsReport, OwnUseRealEstateOfAnotherKindStartsAGroupUnderTheSameNumber) {
+  Imprime(R"(
+  IWPATRIM 1 1 | ,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPATRIM 1 2 | ,DU0000011010030000000,80000,80000,Cabinet,Propre,2010
+  IWPATRIM 1 3 | ,DU0000011010010000000,60000,60000,Studio,Propre,2012
+  IWPATRIM 7 1 | ,DU0000011300010000000,2000,2000,Livret,Propre,2019
+)");
+  std::vector<std::string> titres;
+  for (const Rangee& r : Rangees("SST1")) titres.push_back(r.cellules[0]);
+  EXPECT_EQ(titres, (std::vector<std::string>{"Immobilier d'usage privé",
+                                              "Immobilier d'usage professionnel",
+                                              "Immobilier d'usage privé", "Liquidités"}));
+  std::vector<std::string> sommes;
+  for (const Rangee& r : Rangees("FSST1")) sommes.push_back(r.cellules[6]);
+  EXPECT_EQ(sommes, (std::vector<std::string>{"100 000", "80 000", "60 000", "2 000"}));
+}
+
+TEST_F(AssetsReport, LiabilitiesGroupByKindOfLoanWithTheCapitalDueByEachHolder) {
+  Imprime(R"(
+  IWPASSIF 1 1 | ,DU0000011400010000000,,40000,Prêt cabinet,20300101
+  IWPASSIF 2 1 | ,DU0000013400010000000,,120000,Prêt maison,20400101
+  IWPASSIF 2 2 | ,DU0000012400010000000,,10000,Prêt travaux,20280101
+  IWPASSIF 7 1 | ,DU0000011450010000000,,3000,Impôt 2024,20250915
+)",
+          "IMPPAT,1,N,N,O");
+  const std::vector<Rangee> titres = Rangees("SST1");
+  ASSERT_EQ(titres.size(), 3u);
+  EXPECT_EQ(titres[0].cellules[0], "Emprunts sur l'immobilier d'usage professionnel");
+  EXPECT_EQ(titres[1].cellules[0], "Emprunts sur l'immobilier d'usage privé");
+  // Past the five kinds of loan, the rubric's family names the group.
+  EXPECT_EQ(titres[2].cellules[0], "Dettes diverses");
+
+  const std::vector<Rangee> details = Rangees("L1");
+  ASSERT_EQ(details.size(), 4u);
+  EXPECT_EQ(details[1].cellules,
+            (Cellules{"Prêt amortissable : Prêt maison", "20400101", "", "", "120 000"}));
+  EXPECT_EQ(details[2].cellules,
+            (Cellules{"Prêt amortissable : Prêt travaux", "20280101", "", "10 000", ""}));
+
+  std::vector<Cellules> sousTotaux;
+  for (const Rangee& r : Rangees("FSST1")) sousTotaux.push_back(r.cellules);
+  EXPECT_EQ(sousTotaux, (std::vector<Cellules>{{"", "", "40 000", "", ""},
+                                               {"", "", "", "10 000", "120 000"},
+                                               {"", "", "3 000", "", ""}}));
+  // The overall capital due stands in the due-date column.
+  EXPECT_EQ(Rangees("FMG")[0].cellules,
+            (Cellules{"Total du passif", "173 000", "43 000", "10 000", "120 000"}));
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Passif;IMPPAT;3"}));
+  // Only the chosen chapter: no asset table.
+  EXPECT_TRUE(Rangees("FMG/80,19,13,19,19,19,19/g,c,c,d,d,d,d").empty());
+}
+
+// The page as drawn, with the divider. Checked by hand against the rows: the
+// divider names the report and the one chosen section; the table's headings
+// come in row order (professional first), each detail line carries the
+// rubric label and designation, the date and mode, the share under its
+// holder's column and the good's value at the right; the subtotals are
+// 80 000 and 100 000 / 50 000 / 200 000, the total 230 000 with 180 000 and
+// 50 000; the currency line closes the table.
+TEST_F(AssetsReport, PageGolden) {
+  Imprime(kImmobilier, "IMPPAT,1,O,O");
+  testing::CompareAvecGolden("tests/reports/current/wealth_review/golden/assets.pages.txt",
+                             Pages());
+}
+
+TEST_F(AssetsReport, NoAssetRowDrawsNoTable) {
+  Imprime("");
+  EXPECT_TRUE(rangees.empty());
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Actif;IMPPAT;2"}));
+  EXPECT_EQ(Pages().find("Montants exprimés"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora
