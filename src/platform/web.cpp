@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <mutex>
 
 namespace velmora {
@@ -28,6 +29,19 @@ size_t Collect(char* data, size_t size, size_t n, void* user) {
 
 }  // namespace
 
+const char* RedirectProtocols(std::string_view url) {
+  // A request that carries the customer's certificate over https never
+  // follows a redirect to clear http.
+  constexpr std::string_view kHttps = "https://";
+  if (url.size() >= kHttps.size()) {
+    bool https = true;
+    for (size_t i = 0; i < kHttps.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != kHttps[i]) https = false;
+    if (https) return "https";
+  }
+  return "http,https";
+}
+
 HttpAnswer HttpGet(const std::string& url, const std::string& agent, long timeoutMs,
                    size_t maxBody) {
   std::call_once(gInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -43,7 +57,7 @@ HttpAnswer HttpGet(const std::string& url, const std::string& agent, long timeou
   headers = curl_slist_append(headers, "Pragma: no-cache");
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url));
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());

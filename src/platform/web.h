@@ -21,6 +21,10 @@ struct HttpAnswer {
 HttpAnswer HttpGet(const std::string& url, const std::string& agent, long timeoutMs,
                    size_t maxBody);
 
+// The protocols a redirect of `url` may lead to: an https request stays on
+// https, an http one may move to either.
+const char* RedirectProtocols(std::string_view url);
+
 // Percent-encodes a query value (RFC 3986 unreserved characters kept).
 std::string UrlEncode(std::string_view value);
 

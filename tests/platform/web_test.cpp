@@ -44,6 +44,20 @@ TEST(HttpGet, RefusesOversizedAnswersAndOtherProtocols) {
   EXPECT_EQ(file.body, "");
 }
 
+TEST(HttpGet, AnHttpsRequestIsNeverRedirectedToHttp) {
+  struct Cas {
+    const char* url;
+    const char* protocoles;
+  };
+  const Cas cas[] = {
+      {"https://site.example/actus", "https"},
+      {"HTTPS://site.example/actus", "https"},
+      {"http://127.0.0.1:8080/actus", "http,https"},
+      {"https:/", "http,https"},  // not an https address: curl refuses it anyway
+  };
+  for (const Cas& c : cas) EXPECT_STREQ(RedirectProtocols(c.url), c.protocoles) << c.url;
+}
+
 TEST(UrlEncode, EncodesEverythingButUnreservedCharacters) {
   EXPECT_EQ(UrlEncode("AZaz09-_.~"), "AZaz09-_.~");
   EXPECT_EQ(UrlEncode("a&b=c d/\xE9"), "a%26b%3Dc%20d%2F%E9");
