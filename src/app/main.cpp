@@ -161,5 +161,10 @@ int main(int argc, char** argv) {
     status = 1;
   }
   LibereValeursDemarrage();
+  if (!o.script.empty() && session.transcript().Failed()) {
+    std::fprintf(stderr, "velmora: the transcript %s could not be written whole\n",
+                 o.transcript.c_str());
+    if (status == 0) status = 1;
+  }
   return status;
 }

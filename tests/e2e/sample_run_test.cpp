@@ -178,5 +178,16 @@ TEST_F(SampleRunTest, OtherFailuresEndWithStatusOne) {
   EXPECT_EQ(r.status, 1) << r.err;
 }
 
+// A transcript on a full disk: the demo itself runs to its end, but the run
+// does not report a success whose record is missing.
+TEST_F(SampleRunTest, ATranscriptThatCannotBeWrittenEndsWithStatusOne) {
+  const Outcome r = Execute(work / "VELMORA",
+                            {work / "VELMORA/velmora", "--install", ".", "--script",
+                             work / "scenarios/demo.txt", "--transcript", "/dev/full"},
+                            work / "velmora.err");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("/dev/full could not be written"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace velmora

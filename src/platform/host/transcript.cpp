@@ -43,6 +43,7 @@ void Transcript::Line(const std::string& utf8) {
   if (!out_) return;
   *out_ << utf8 << '\n';
   out_->flush();  // a run that ends on a mismatch keeps every line before it
+  if (!*out_) failed_ = true;
 }
 
 }  // namespace velmora

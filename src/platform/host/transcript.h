@@ -28,6 +28,10 @@ class Transcript {
   // What a control shows, as the scenario asked to look at it: "= <line>".
   void Drawn(const std::string& text);
 
+  // True once a line could not be written (full disk, closed stream): the
+  // run must not end as a success with a transcript that lacks lines.
+  bool Failed() const { return failed_; }
+
   // A line as the transcript writes a Windows-1252 text (for tests and
   // readers of transcripts).
   static std::string Render(const std::string& text);
@@ -37,6 +41,7 @@ class Transcript {
 
   std::ofstream file_;
   std::ostream* out_ = nullptr;
+  bool failed_ = false;
 };
 
 }  // namespace velmora
