@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -697,6 +698,38 @@ void GereDemembrement(const std::string& cleBien, std::string& reponse, const ui
   SaisitDemembrement(cle, fichier, bien, reponse);
 }
 
+// The list lines of one asset's gift rows: one line per group (the key's
+// characters from 27, `longueurGroupe` of them), closed rows left out, at
+// most kMaxLignes lines; entry 0 stays empty as the list reader expects.
+struct ListeLue {
+  std::vector<std::string> lignes{1}, cles{1};
+  bool tronquee = false;
+};
+
+ListeLue LitListeDuBien(const char* fichier, const char* index, const std::string& bienCle,
+                        int itemDate, int longueurGroupe,
+                        const std::function<std::string(const std::string& cle,
+                                                        const std::string& date)>& ligne) {
+  ListeLue liste;
+  std::set<std::string> groupes;
+  HLitRecherche(fichier, index, bienCle);
+  while (!HEnDehors()) {
+    const std::string cle = TexteCleHF(fichier, index);
+    if (CopyFrom(cle, 1, 17) > bienCle) break;
+    const std::string date = TexteItemHF(fichier, itemDate);
+    if (date != "99991231" && groupes.insert(CopyFrom(cle, 27, longueurGroupe)).second) {
+      if (static_cast<int>(liste.lignes.size()) > kMaxLignes) {
+        liste.tronquee = true;
+        break;
+      }
+      liste.lignes.push_back(ligne(cle, date));
+      liste.cles.push_back(cle);
+    }
+    HLitSuivant(fichier, index);
+  }
+  return liste;
+}
+
 }  // namespace
 
 bool EstEnfantCommun(const std::string& cleSuccessible) {
@@ -711,33 +744,21 @@ void GereListeBiensDonnes(const std::string& themeAide, const std::string& cleBi
   const std::string bienCle = CopyFrom(cleBien, 1, 17);
   do {
     reponse.clear();
-    std::vector<std::string> lignes(1), cles(1);
-    std::set<std::string> groupes;
-    bool tronquee = false;
-    HLitRecherche("BIENSDON", "CODBIEN", bienCle);
-    while (!HEnDehors()) {
-      const std::string cle = TexteCleHF("BIENSDON", "CODBIEN");
-      if (CopyFrom(cle, 1, 17) > bienCle) break;
-      const std::string date = TexteItemHF("BIENSDON", kBdDate);
-      if (date != "99991231" && groupes.insert(CopyFrom(cle, 27, 7)).second) {
-        if (static_cast<int>(lignes.size()) > kMaxLignes) {
-          tronquee = true;
-          break;
-        }
-        std::string nom, lien;
-        {
+    const ListeLue liste = LitListeDuBien(
+        "BIENSDON", "CODBIEN", bienCle, kBdDate, 7,
+        [](const std::string& cle, const std::string& date) {
+          std::string nom, lien;
           const SavedBuffer succrese("SUCCRESE", "CODSUCC");
           if (LitEnregistrementExact("SUCCRESE", "CODSUCC", CopyFrom(cle, 18, 13))) {
             nom = Droite(TexteItemHF("SUCCRESE", 5)) + " " + TexteItemHF("SUCCRESE", 4);
             lien = LibelleAnnexe(TexteItemHF("SUCCRESE", 8));
           }
-        }
-        lignes.push_back(CelluleSurePourCommande(nom) + "\t" + CelluleSurePourCommande(lien) +
-                         "\t" + CelluleSurePourCommande(DateListe(date)) + "\t");
-        cles.push_back(cle);
-      }
-      HLitSuivant("BIENSDON", "CODBIEN");
-    }
+          return CelluleSurePourCommande(nom) + "\t" + CelluleSurePourCommande(lien) + "\t" +
+                 CelluleSurePourCommande(DateListe(date)) + "\t";
+        });
+    const std::vector<std::string>& lignes = liste.lignes;
+    const std::vector<std::string>& cles = liste.cles;
+    const bool tronquee = liste.tronquee;
     if (lignes.size() == 1) {
       AjouteDonation(cleBien, fichier, bien, reponse);
       if (reponse == "ESC") return;
@@ -782,31 +803,19 @@ void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& 
   const std::string bienCle = CopyFrom(cleBien, 1, 17);
   do {
     reponse.clear();
-    std::vector<std::string> lignes(1), cles(1);
-    std::set<std::string> groupes;
-    bool tronquee = false;
-    HLitRecherche("BIENRECU", "CODRECU", bienCle);
-    while (!HEnDehors()) {
-      const std::string cle = TexteCleHF("BIENRECU", "CODRECU");
-      if (CopyFrom(cle, 1, 17) > bienCle) break;
-      const std::string date = TexteItemHF("BIENRECU", kBrDate);
-      if (date != "99991231" && groupes.insert(CopyFrom(cle, 27, 6)).second) {
-        if (static_cast<int>(lignes.size()) > kMaxLignes) {
-          tronquee = true;
-          break;
-        }
-        std::string nom;
-        {
+    const ListeLue liste = LitListeDuBien(
+        "BIENRECU", "CODRECU", bienCle, kBrDate, 6,
+        [](const std::string& cle, const std::string& date) {
+          std::string nom;
           const SavedBuffer donateur("DONATEUR", "CODDONAT");
           if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
             nom = Droite(TexteItemHF("DONATEUR", 4)) + " " + Droite(TexteItemHF("DONATEUR", 3));
-        }
-        lignes.push_back(CelluleSurePourCommande(nom) + "\t" +
-                         CelluleSurePourCommande(DateListe(date)) + "\t");
-        cles.push_back(cle);
-      }
-      HLitSuivant("BIENRECU", "CODRECU");
-    }
+          return CelluleSurePourCommande(nom) + "\t" + CelluleSurePourCommande(DateListe(date)) +
+                 "\t";
+        });
+    const std::vector<std::string>& lignes = liste.lignes;
+    const std::vector<std::string>& cles = liste.cles;
+    const bool tronquee = liste.tronquee;
     if (lignes.size() == 1) {
       AjouteBienRecu(typeAcquisition, themeAide, cleBien, reponse, bien, fichier);
       if (reponse == "ESC") return;
