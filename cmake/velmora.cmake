@@ -1,3 +1,38 @@
+# Unity builds: the units of each library and test program are compiled in
+# batches, one compiler run per batch, so that the headers they share (the
+# standard library, gtest, the subsystem's own) are parsed once per batch
+# rather than once per unit. A cold build is dominated by that parsing.
+#
+# Units of a batch share one scope: two .cpp files of a library or test
+# program must not both define a static function, an anonymous-namespace
+# name or a macro of the same name, and a file-scope using-directive reaches
+# the files after it. When a new file clashes, give its helper a name of its
+# own (or move a helper repeated in several files to a header); a file that
+# cannot share a batch goes in VELMORA_UNITY_SKIP (path from the top folder)
+# and is compiled alone. Batches shift as files are added, so check a new
+# file against all of its program at once: configure a scratch folder with
+# -DVELMORA_UNITY_BATCH=0 (one batch per target) and build it.
+# -DVELMORA_UNITY=OFF compiles every unit alone.
+option(VELMORA_UNITY "Compile each library and test program in batches of units" ON)
+set(VELMORA_UNITY_BATCH 8 CACHE STRING "Units per batch of a unity build")
+set(VELMORA_UNITY_SKIP
+    # tests/<subsystem>/<file>_test.cpp
+)
+
+function(velmora_unity target)
+  if(NOT VELMORA_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH})
+  foreach(_file IN LISTS VELMORA_UNITY_SKIP)
+    set_source_files_properties("${PROJECT_SOURCE_DIR}/${_file}"
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 # One static library per subsystem folder, its sources found by glob so that
 # adding a unit needs no edit here. A folder with no sources yet gives an
 # interface library, so that the layering can be declared ahead of the code.
@@ -9,6 +44,7 @@ function(velmora_library name folder)
   list(FILTER _srcs EXCLUDE REGEX "/qt_[^/]*\\.cpp$")
   if(_srcs)
     add_library(${name} STATIC ${_srcs})
+    velmora_unity(${name})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     if(ARGN)
       target_link_libraries(${name} PUBLIC ${ARGN})
@@ -33,6 +69,7 @@ function(velmora_tests name folder)
     return()
   endif()
   add_executable(${name} ${_srcs})
+  velmora_unity(${name})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src"
                                              "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main

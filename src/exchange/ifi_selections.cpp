@@ -17,8 +17,8 @@ namespace {
 constexpr int kType = 0;
 constexpr int kSousCode = 9;
 constexpr int kDossier = 18;
-constexpr int kNumero = 28;
-constexpr int kCodes = 36;
+constexpr int kNumeroSelection = 28;
+constexpr int kCodesSelection = 36;
 constexpr int kValeurs = 945;
 constexpr int kVus = 1349;
 
@@ -28,7 +28,7 @@ constexpr int kActifRubrique = 10;
 constexpr int kActifOrdre = 16;
 constexpr int kActifMontant = 20;
 constexpr int kActifExonere = 80;
-constexpr int kParticipNature = 1469;
+constexpr int kNatureParticipation = 1469;
 
 enum class Defaut { MontantSaufExonere, MontantSiNonExonere, Zero };
 enum class Creation { CommeDefaut, ZeroEtExonere, Zero, Participations };
@@ -91,7 +91,7 @@ void ReinitialiseSelectionsIFI() {
 
 std::string CodeSelectionIFI(const RSelectionIFI& selection, int indice) {
   if (indice < 0 || indice > kNbEntreesSelectionIFI) return {};
-  return Texte(selection.data() + kCodes + 9 * indice, 8);
+  return Texte(selection.data() + kCodesSelection + 9 * indice, 8);
 }
 
 float ValeurSelectionIFI(const RSelectionIFI& selection, int indice) {
@@ -115,7 +115,7 @@ int AffecteValeurSelectionIFI(RSelectionIFI& selection, const std::string& code,
     for (int j = 1; j <= kNbEntreesSelectionIFI && i == 0; ++j)
       if (Blanc(CodeSelectionIFI(selection, j))) i = j;
     if (i == 0) return 0;
-    WriteRecordText(selection.data() + kCodes + 9 * i, 8, c);
+    WriteRecordText(selection.data() + kCodesSelection + 9 * i, 8, c);
   }
   std::memcpy(selection.data() + kValeurs + 4 * i, &valeur, 4);
   return i;
@@ -134,7 +134,7 @@ void SynchroniseSelectionIFI(CategorieIFI categorie, const std::string& clientIn
     WriteRecordText(s.data() + kType, 8, c.type);
     WriteRecordText(s.data() + kSousCode, 8, "        ");
     WriteRecordText(s.data() + kDossier, 9, client + "1");
-    WriteRecordText(s.data() + kNumero, 3, "001");
+    WriteRecordText(s.data() + kNumeroSelection, 3, "001");
   }
 
   const std::string debut = c.personne ? client + c.personne : client;
@@ -177,7 +177,7 @@ void SynchroniseSelectionIFI(CategorieIFI categorie, const std::string& clientIn
         case Creation::Participations:
           // Every participation of the scope's persons, whatever its rubric.
           if (exonere != "O") {
-            if (Texte(a + kParticipNature, 5) != kNatureOperationnelle)
+            if (Texte(a + kNatureParticipation, 5) != kNatureOperationnelle)
               WriteRecordText(a + kActifExonere, 1, "O");
             else
               v = montant;
@@ -194,7 +194,7 @@ void SynchroniseSelectionIFI(CategorieIFI categorie, const std::string& clientIn
   // Entries keep their places: a vanished asset leaves a hole.
   for (int i = 0; i <= kNbEntreesSelectionIFI; ++i) {
     if (s[static_cast<size_t>(kVus + i)] != 0) continue;
-    WriteRecordText(s.data() + kCodes + 9 * i, 8, "");
+    WriteRecordText(s.data() + kCodesSelection + 9 * i, 8, "");
     std::memset(s.data() + kValeurs + 4 * i, 0, 4);
   }
 }

@@ -20,7 +20,7 @@ extern char** environ;
 namespace velmora {
 namespace {
 
-std::mutex gMutex;
+std::mutex gProcessMutex;
 struct Started {
   std::string exe;      // executable file name
   std::string knownAs;  // the system's name for it
@@ -40,12 +40,12 @@ std::string ComparableName(std::string_view name) {
 }
 
 bool IsOurs(int pid) {
-  std::lock_guard<std::mutex> lock(gMutex);
+  std::lock_guard<std::mutex> lock(gProcessMutex);
   return gStarted.count(pid) != 0;
 }
 
 void Forget(int pid) {
-  std::lock_guard<std::mutex> lock(gMutex);
+  std::lock_guard<std::mutex> lock(gProcessMutex);
   gStarted.erase(pid);
 }
 
@@ -57,7 +57,7 @@ int StatusOf(int status) {
 
 // Reaps children started without waiting that have ended meanwhile.
 void ReapEnded() {
-  std::lock_guard<std::mutex> lock(gMutex);
+  std::lock_guard<std::mutex> lock(gProcessMutex);
   for (auto it = gStarted.begin(); it != gStarted.end();) {
     int status = 0;
     if (waitpid(it->first, &status, WNOHANG) == it->first) it = gStarted.erase(it);
@@ -86,7 +86,7 @@ int StartProcess(const std::string& nativePath, const std::vector<std::string>& 
     if (error != nullptr) *error = nativePath + ": " + std::strerror(rc);
     return -1;
   }
-  std::lock_guard<std::mutex> lock(gMutex);
+  std::lock_guard<std::mutex> lock(gProcessMutex);
   gStarted[pid] = {BaseName(nativePath), BaseName(knownAs)};
   return pid;
 }
@@ -130,7 +130,7 @@ std::vector<int> StartedProcessesNamed(std::string_view name) {
   ReapEnded();
   const std::string wanted = ComparableName(name);
   std::vector<int> pids;
-  std::lock_guard<std::mutex> lock(gMutex);
+  std::lock_guard<std::mutex> lock(gProcessMutex);
   for (const auto& [pid, p] : gStarted)
     if (ComparableName(p.exe) == wanted ||
         (!p.knownAs.empty() && ComparableName(p.knownAs) == wanted))

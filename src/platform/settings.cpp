@@ -10,14 +10,14 @@
 namespace velmora {
 namespace {
 
-std::mutex gMutex;
+std::mutex gSettingsMutex;
 std::string gInstallFolder;  // empty: the current folder
 
 }  // namespace
 
 std::string InstallFolder() {
   {
-    std::lock_guard<std::mutex> lock(gMutex);
+    std::lock_guard<std::mutex> lock(gSettingsMutex);
     if (!gInstallFolder.empty()) return gInstallFolder;
   }
   return CurrentFolder();
@@ -26,7 +26,7 @@ std::string InstallFolder() {
 void SetInstallFolder(const std::string& nativeFolder) {
   std::string folder = nativeFolder;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  std::lock_guard<std::mutex> lock(gMutex);
+  std::lock_guard<std::mutex> lock(gSettingsMutex);
   gInstallFolder = folder;
 }
 

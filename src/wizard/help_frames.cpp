@@ -1,11 +1,11 @@
 #include "wizard/help_frames.h"
 
+#include "wizard/colours.h"
+
 namespace velmora {
 namespace {
 
 constexpr int32_t kCouleurCadre = 5701935;
-constexpr int32_t kCouleurTamsel = 4210688;
-constexpr int32_t kBlanc = 16777215;
 
 const CadreAideModele kCadres[] = {
     {"ETAPE1", "TFRM_aide1", 219, 18, 9, 185, 143,

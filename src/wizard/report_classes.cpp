@@ -5,7 +5,7 @@
 namespace velmora {
 namespace {
 
-std::map<std::string, FabriqueDocument>& Table() {
+std::map<std::string, FabriqueDocument>& TableClasses() {
   static std::map<std::string, FabriqueDocument> table;
   return table;
 }
@@ -13,28 +13,28 @@ std::map<std::string, FabriqueDocument>& Table() {
 }  // namespace
 
 void EnregistreClasseImpression(const std::string& nomClasse, FabriqueDocument fabrique) {
-  Table()[nomClasse] = std::move(fabrique);
+  TableClasses()[nomClasse] = std::move(fabrique);
 }
 
 bool ClasseImpressionDisponible(const std::string& nomClasse) {
-  auto it = Table().find(nomClasse);
-  return it != Table().end() && it->second;
+  auto it = TableClasses().find(nomClasse);
+  return it != TableClasses().end() && it->second;
 }
 
 std::unique_ptr<Timp_rtf_document> CreeObjetImpression(const std::string& nomClasse,
                                                        const ArgumentsDocument& arguments) {
-  auto it = Table().find(nomClasse);
-  if (it == Table().end() || !it->second) return nullptr;
+  auto it = TableClasses().find(nomClasse);
+  if (it == TableClasses().end() || !it->second) return nullptr;
   return it->second(arguments);
 }
 
 std::vector<std::string> ClassesImpressionEnregistrees() {
   std::vector<std::string> noms;
-  for (const auto& [nom, fabrique] : Table())
+  for (const auto& [nom, fabrique] : TableClasses())
     if (fabrique) noms.push_back(nom);
   return noms;
 }
 
-void ReinitialiseClassesImpression() { Table().clear(); }
+void ReinitialiseClassesImpression() { TableClasses().clear(); }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "wizard/colours.h"
 #include "wizard/dialogs/message_boxes.h"
 #include "wizard/wizard_settings.h"
 
@@ -60,8 +61,6 @@ const std::vector<std::string>& CodesImpressionAcceptes() {
 
 namespace {
 
-constexpr int32_t kCouleurColonne = 5701935;
-constexpr int32_t kBlanc = 16777215;
 
 bool Edition(const char* nom) { return MetEnMajuscules(SupprimeBlancs(CodeEdition, 3)) == nom; }
 

@@ -6,15 +6,13 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "platform/files.h"
+#include "wizard/colours.h"
 #include "wizard/help_frames.h"
 #include "wizard/wizard_form.h"
 
 namespace velmora {
 namespace {
 
-constexpr int32_t kCouleurColonne = 5701935;
-constexpr int32_t kCouleurTamsel = 4210688;
-constexpr int32_t kBlanc = 16777215;
 constexpr int kPageAttente = 5;
 constexpr int kPageSimulations = 6;
 

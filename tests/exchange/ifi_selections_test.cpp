@@ -10,7 +10,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kClient = "01000012";
+constexpr const char* kClientSelection = "01000012";
 
 class IfiSelections : public testing::DossierTest {
  protected:
@@ -43,11 +43,11 @@ class IfiSelections : public testing::DossierTest {
 };
 
 TEST_F(IfiSelections, AHouseholdWithoutAssetsGetsHeadersOnly) {
-  MetAJourSelectionsIFI(std::string(kClient) + "1");
-  HLitRecherche("PRODUITS", "CLIPROD", std::string(kClient) + "1IFIIMUSA");
+  MetAJourSelectionsIFI(std::string(kClientSelection) + "1");
+  HLitRecherche("PRODUITS", "CLIPROD", std::string(kClientSelection) + "1IFIIMUSA");
   ASSERT_FALSE(HEnDehors());
   EXPECT_EQ(ReadRecordText(TamponHF("PRODUITS") + 28, 3), "001");
-  EXPECT_EQ(ReadRecordText(TamponHF("PRODUITS") + 18, 9), std::string(kClient) + "1");
+  EXPECT_EQ(ReadRecordText(TamponHF("PRODUITS") + 18, 9), std::string(kClientSelection) + "1");
   EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 1), "");
   int n = 0;
   for (HLitPremier("PRODUITS", "CLIPROD"); !HEnDehors(); HLitSuivant("PRODUITS", "CLIPROD")) ++n;
@@ -57,7 +57,7 @@ TEST_F(IfiSelections, AHouseholdWithoutAssetsGetsHeadersOnly) {
 TEST_F(IfiSelections, EntriesKeepTheirPlacesAndEditedValuesSurvive) {
   AjouteActif("IMMOBUSA", "010000121", "10001", "001", 300000, "N");
   AjouteActif("IMMOBUSA", "010000122", "10002", "001", 80000, "O");
-  MetAJourSelectionsIFI(kClient);
+  MetAJourSelectionsIFI(kClientSelection);
   EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 1), "10001001");
   EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIImmoUsage), 1), 300000);
   EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIImmoUsage), 2), 0);  // exempt
@@ -65,16 +65,16 @@ TEST_F(IfiSelections, EntriesKeepTheirPlacesAndEditedValuesSurvive) {
   // The adviser edits the first value; the first asset is then deleted and a
   // new one added.
   AffecteValeurSelectionIFI(SelectionsIFI[kIFIImmoUsage], "10001001", 250000);
-  EnregistreSelectionIFIImmoUsage(kClient);
-  MetAJourSelectionsIFI(kClient);
+  EnregistreSelectionIFIImmoUsage(kClientSelection);
+  MetAJourSelectionsIFI(kClientSelection);
   EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIImmoUsage), 1), 250000);
   HLitRecherche("IMMOBUSA", "CODCLEF", "010000121");
   HSupprime("IMMOBUSA");
-  MetAJourSelectionsIFI(kClient);
+  MetAJourSelectionsIFI(kClientSelection);
   EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 1), "");
   EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIImmoUsage), 1), 0);
   AjouteActif("IMMOBUSA", "010000121", "10003", "002", 50000, "N");
-  MetAJourSelectionsIFI(kClient);
+  MetAJourSelectionsIFI(kClientSelection);
   EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 1), "10003002");
   EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIImmoUsage), 1), 50000);
   EXPECT_EQ(CodeSelectionIFI(Selection(kIFIImmoUsage), 2), "10002001");
@@ -82,25 +82,25 @@ TEST_F(IfiSelections, EntriesKeepTheirPlacesAndEditedValuesSurvive) {
 
 TEST_F(IfiSelections, CreatingTheSecuritiesSelectionMarksTheAssetsExempt) {
   AjouteActif("VALMOBIL", "010000121", "40001", "001", 1000, "N");
-  MetAJourSelectionsIFI(kClient);
+  MetAJourSelectionsIFI(kClientSelection);
   EXPECT_EQ(Exoneration("VALMOBIL", "010000121"), "O");
   EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIValMob), 1), 0);
   // Once it exists, a new asset takes its amount when not exempt, and the
   // asset files are left alone.
   AjouteActif("VALMOBIL", "010000121", "40001", "002", 700, "N");
-  MetAJourSelectionsIFI(kClient);
+  MetAJourSelectionsIFI(kClientSelection);
   EXPECT_EQ(ValeurSelectionIFI(Selection(kIFIValMob), 2), 700);
   EXPECT_EQ(Exoneration("VALMOBIL", "01000012140001002"), "N");
 }
 
 TEST_F(IfiSelections, APartnersHoldingCompanyShareGoesToItsOwnSelection) {
   AjouteActif("PARTICIP", "010000122", "60002", "001", 5000, "N", "01007");
-  MetAJourSelectionsIFI(kClient);
+  MetAJourSelectionsIFI(kClientSelection);
   // Created everywhere it is in reach, then kept only where it belongs.
   EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip2), "60002001"), 1);
   EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip), "60002001"), 1);
   EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip1), "60002001"), 0);
-  MetAJourSelectionsIFI(kClient);
+  MetAJourSelectionsIFI(kClientSelection);
   EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip2), "60002001"), 1);
   EXPECT_EQ(IndiceSelectionIFI(Selection(kIFIParticip), "60002001"), 0);
 }

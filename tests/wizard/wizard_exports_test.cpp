@@ -16,7 +16,7 @@ using testing::ScratchFolder;
 using testing::ScriptedHostForTest;
 using testing::WizardTest;
 
-const std::string kJob = "20261213100000";
+const std::string kJobExports = "20261213100000";
 
 class WizardExports : public WizardTest {
  protected:
@@ -38,16 +38,16 @@ TEST_F(WizardExports, PrintCodeRowsComeFromTheProducersBeforeThePreview) {
   ScriptedHostForTest hote("form Impression\n  click SBN_quitter\n");
   TForm1 f;
   FormeImpression = &f;
-  f.LanceImpression("IMPVELMOR", "SIMULATION-1", kJob, "", nullptr);
+  f.LanceImpression("IMPVELMOR", "SIMULATION-1", kJobExports, "", nullptr);
   EXPECT_EQ(appels, (std::vector<std::string>{"entete SIMULATION-1", "EcritParametresSimAcquisImmoNv",
                                               "EcritFiscaliteSimAcquisImmoNv"}));
   EXPECT_TRUE(f.ImpressionDirecte);
   ASSERT_FALSE(JournalDocuments().empty());
-  EXPECT_EQ(JournalDocuments()[0], "IMPVELMOR|" + kJob + "|");
+  EXPECT_EQ(JournalDocuments()[0], "IMPVELMOR|" + kJobExports + "|");
 }
 
 TEST_F(WizardExports, WordStepSavesTheRtfUnderADocName) {
-  LigneOptions(kJob, "IMPVELMOR,1,O");
+  LigneOptions(kJobExports, "IMPVELMOR,1,O");
   const std::string cible = installation.path() + "/rapport";
   ScriptedHostForTest hote(
       "form Impression\n"
@@ -58,7 +58,7 @@ TEST_F(WizardExports, WordStepSavesTheRtfUnderADocName) {
       "  click SBN_quitter\n");
   TForm1 f;
   FormeImpression = &f;
-  f.LanceImpression("IMPVELMOR", "", kJob, "", nullptr);
+  f.LanceImpression("IMPVELMOR", "", kJobExports, "", nullptr);
   ASSERT_TRUE(RegularFileExists(cible + ".doc"));
   EXPECT_EQ(ScratchFolder::Read(cible + ".doc").substr(0, 5), "{\\rtf");
   EXPECT_EQ(LitSysQor("DOCUMENTSWORDPDF", "FICHIER1").substr(LitSysQor("DOCUMENTSWORDPDF", "FICHIER1").size() - 11),

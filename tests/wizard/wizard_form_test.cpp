@@ -19,13 +19,13 @@ namespace {
 using testing::ScriptedHostForTest;
 using testing::WizardTest;
 
-const std::string kJob = "20261213100000";
+const std::string kJobForm = "20261213100000";
 
 TEST_F(WizardTest, EntryRefusesCodesOutsideTheListAndStoresNothing) {
   for (const char* code : {"", "IMPFOO", "impvelmor"}) {
     ScriptedHostForTest hote("");
     TForm1 f;
-    f.LanceImpression(code, "CLE", kJob, "", nullptr);
+    f.LanceImpression(code, "CLE", kJobForm, "", nullptr);
     EXPECT_EQ(hote.Lines(),
               std::vector<std::string>{Cp1252ToUtf8("! Aucune impression n'est sélectionnée ! ")})
         << code;
@@ -40,12 +40,12 @@ TEST_F(WizardTest, EntryStoresTheJobAndShowsTheFormModally) {
   TForm1 f;
   std::vector<std::string> clesAuMontrer;
   f.OnShow = [&] { clesAuMontrer = f.ListeClesImpression; };
-  f.LanceImpression("IMPVELMOR", "CLE1", kJob, "CLE2", nullptr);
+  f.LanceImpression("IMPVELMOR", "CLE1", kJobForm, "CLE2", nullptr);
   EXPECT_EQ(f.TypeImpression, "IMPVELMOR");
   EXPECT_EQ(f.CleDonnees, "CLE1");
   EXPECT_EQ(f.CleDonnees2, "CLE2");
-  EXPECT_EQ(f.CleImpression, kJob);
-  EXPECT_EQ(clesAuMontrer, std::vector<std::string>{kJob});
+  EXPECT_EQ(f.CleImpression, kJobForm);
+  EXPECT_EQ(clesAuMontrer, std::vector<std::string>{kJobForm});
   EXPECT_TRUE(f.Closed());
   EXPECT_EQ(hote.Lines().front(), "> form Impression");
 }
@@ -190,7 +190,7 @@ TEST_F(WizardTest, HelpFramesReplaceEachOtherAndAreRecolouredOnlyForTamsel) {
 
 TEST_F(WizardTest, OlderReportsBoxWritesTheParameterAndChoosesTheOlderClasses) {
   ScriptedHostForTest hote("");
-  LigneOptions(kJob, "IMPPAT,1,O");
+  LigneOptions(kJobForm, "IMPPAT,1,O");
   TForm1 f;
   f["chkAnciennesImp"].checked = true;
   f.chkAnciennesImpClick();
@@ -200,7 +200,7 @@ TEST_F(WizardTest, OlderReportsBoxWritesTheParameterAndChoosesTheOlderClasses) {
   EXPECT_FALSE(NouvellesImpressions);
   EXPECT_FALSE(ImpressionsActuelles);
   EnregistreClasseImpression("Timp_actif_V2", nullptr);  // only the older class exists
-  f.ListeClesImpression = {kJob};
+  f.ListeClesImpression = {kJobForm};
   f.Visualise();
   EXPECT_EQ(f.DocumentsApercu.size(), 1u);
   f["chkAnciennesImp"].checked = false;
@@ -249,7 +249,7 @@ TEST_F(WizardTest, UnexpectedErrorsAreReportedAndCloseTheWizard) {
   ScriptedHostForTest hote("");
   TForm1 f;
   f.OnShow = [] { throw std::runtime_error("Plus de papier"); };
-  f.LanceImpression("IMPVELMOR", "", kJob, "", nullptr);
+  f.LanceImpression("IMPVELMOR", "", kJobForm, "", nullptr);
   EXPECT_TRUE(f.Closed());
   ASSERT_FALSE(hote.Lines().empty());
   EXPECT_EQ(hote.Lines()[1], Cp1252ToUtf8(

@@ -15,7 +15,7 @@ namespace {
 using testing::ScriptedHostForTest;
 using testing::WizardTest;
 
-const std::string kJob = "20261213100000";
+const std::string kJobView = "20261213100000";
 
 class WizardView : public WizardTest {
  protected:
@@ -34,7 +34,7 @@ class WizardView : public WizardTest {
 
 TEST_F(WizardView, PageListDrawsHeadersBoldAndPagesPlain) {
   ScriptedHostForTest hote("");
-  LigneOptions(kJob, "IMPVELMOR,1,O");
+  LigneOptions(kJobView, "IMPVELMOR,1,O");
   TForm1 f;
   f.Visualise();
   f["treeview1"].selected = 2;
@@ -62,7 +62,7 @@ TEST_F(WizardView, PageListDrawsHeadersBoldAndPagesPlain) {
 
 TEST_F(WizardView, DraggingTheSplitterSharesTheWidthAndZoomsToThePageWidth) {
   ScriptedHostForTest hote("");
-  LigneOptions(kJob, "IMPVELMOR,1,O");
+  LigneOptions(kJobView, "IMPVELMOR,1,O");
   TForm1 f;
   f.Visualise();
   f.AffichePage(1);
@@ -171,7 +171,7 @@ TEST_F(WizardView, TheTickMenusOfTheSimulationsList) {
   ASSERT_TRUE(Applique(f, FormAction::Kind::Select, "CheckListsim", "4"));
   EXPECT_TRUE(f["Slectionnergroupe1"].enabled);
   // The page list has the same menu of its own.
-  LigneOptions(kJob, "IMPVELMOR,1,O");
+  LigneOptions(kJobView, "IMPVELMOR,1,O");
   f.Visualise();
   f.AffichePage(1);
   ASSERT_TRUE(Applique(f, FormAction::Kind::Click, "outdselectionner1_pages"));
@@ -298,7 +298,7 @@ TEST_F(WizardView, TheMailButtonOffersTheAssistantOnlyWithoutAnAccount) {
       "  click SBN_quitter\n");
   TForm1 f;
   FormeImpression = &f;
-  f.LanceImpression("IMPNOTES", "", kJob, "", nullptr);
+  f.LanceImpression("IMPNOTES", "", kJobView, "", nullptr);
   EXPECT_TRUE(f.Closed());
   EXPECT_EQ(LitSysQor("Comptes", "Adresse email"), "jean@durand.fr");
   EXPECT_EQ(LitSysQor("SMTP", "Courrier sortant"), "smtp.durand.fr");
@@ -335,7 +335,7 @@ TEST_F(WizardView, TheMailStepOpensBothAccountDialogs) {
       "  click SBN_quitter\n");
   TForm1 f;
   FormeImpression = &f;
-  f.LanceImpression("IMPNOTES", "", kJob, "", nullptr);
+  f.LanceImpression("IMPNOTES", "", kJobView, "", nullptr);
   EXPECT_EQ(LitSysQor("Comptes", "Adresse email"), "paul@cabinet.fr");
   EXPECT_EQ(LitSysQor("Program", "messager"), "outlook");
   EXPECT_EQ(LitSysQor("SMTP", "Courrier entrant"), "pop.cabinet.fr");

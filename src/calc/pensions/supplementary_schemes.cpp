@@ -13,7 +13,7 @@ using CC = ConditionConjoint;
 // routine, fund, point value, points from PointsAnnuelsSupp, ceiling,
 // children increase, reduction per year before 65, artists' scales, no
 // pension below, spouse condition and age, survivor's rate, reference age.
-constexpr SupplementaryFund kFonds[] = {
+constexpr SupplementaryFund kFondsSupplementaires[] = {
     // The midwives' fund pays nothing here: its ceiling is 0.
     {"CalculeRetraiteSuppSagesFemmes", "SAGEFSUP", 0, true, 0, false, 0, false, 65,
      CC::AgeMinimum, 65, 0.5, 65},
@@ -35,10 +35,10 @@ constexpr SupplementaryFund kFonds[] = {
 
 }  // namespace
 
-std::span<const SupplementaryFund> SupplementaryFunds() { return kFonds; }
+std::span<const SupplementaryFund> SupplementaryFunds() { return kFondsSupplementaires; }
 
 const SupplementaryFund* SupplementaryFundOf(const std::string& routine) {
-  for (const auto& f : kFonds)
+  for (const auto& f : kFondsSupplementaires)
     if (routine == f.routine) return &f;
   return nullptr;
 }

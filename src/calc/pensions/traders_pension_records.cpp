@@ -75,7 +75,7 @@ SchemeInputs InputsOf(const std::string& cle) {
   return in;
 }
 
-void BasicPension(const std::string& cle, const Scheme& s) {
+void PensionBaseCommercants(const std::string& cle, const Scheme& s) {
   // The general scheme's amounts of the same record, in the buffer on entry.
   std::vector<uint8_t> entree(TamponHF("PROFCLI"), TamponHF("PROFCLI") + BufferSize("PROFCLI"));
   const Pair general = ReadPair(kProfcliRetraiteBase);
@@ -161,8 +161,8 @@ void ComplementaryPension(const std::string& cle, const Scheme& s, bool industri
 
 }  // namespace
 
-void CalculeRetraiteIndustriels(const std::string& cle) { BasicPension(cle, kIndustrielsBase); }
-void CalculeRetraiteArtisans(const std::string& cle) { BasicPension(cle, kArtisansBase); }
+void CalculeRetraiteIndustriels(const std::string& cle) { PensionBaseCommercants(cle, kIndustrielsBase); }
+void CalculeRetraiteArtisans(const std::string& cle) { PensionBaseCommercants(cle, kArtisansBase); }
 void CalculeRetraiteComplIndustriels(const std::string& cle) {
   ComplementaryPension(cle, kIndustrielsCompl, true);
 }

@@ -12,13 +12,13 @@
 namespace velmora {
 namespace {
 
-constexpr const char* Fichier = "TARIF";
+constexpr const char* kFichierTarifs = "TARIF";
 
 // The callers read tariffs inside their own loops: the TARIF buffer is given
 // back as it was.
 class SauveTampon {
  public:
-  SauveTampon() : fichier_(TrouveFichierHF(Fichier)) {
+  SauveTampon() : fichier_(TrouveFichierHF(kFichierTarifs)) {
     if (fichier_ && fichier_->tampon)
       copie_.assign(fichier_->tampon, fichier_->tampon + fichier_->tailleMemoire);
   }
@@ -41,15 +41,15 @@ double TauxDeLaLigne(const std::string& assureur, const std::string& produit, in
   const std::string cle = AjusteLongueur(MetEnMajuscules(assureur), 20) + produit;
   // A product code of other than 9 characters matches no row.
   if (cle.size() != 29) return 0;
-  HLitRecherche(Fichier, "CLETARIF", cle);
-  while (!HEnDehors() && CopyFrom(TexteCleHF(Fichier, "CLETARIF"), 1, 29) == cle) {
-    const int montantMin = ConvertitEnEntier(TexteItemHF(Fichier, 7));
-    const int montantMax = ConvertitEnEntier(TexteItemHF(Fichier, 8));
-    const int ageMin = ConvertitEnEntier(TexteItemHF(Fichier, 5));
-    const int ageMax = ConvertitEnEntier(TexteItemHF(Fichier, 6));
+  HLitRecherche(kFichierTarifs, "CLETARIF", cle);
+  while (!HEnDehors() && CopyFrom(TexteCleHF(kFichierTarifs, "CLETARIF"), 1, 29) == cle) {
+    const int montantMin = ConvertitEnEntier(TexteItemHF(kFichierTarifs, 7));
+    const int montantMax = ConvertitEnEntier(TexteItemHF(kFichierTarifs, 8));
+    const int ageMin = ConvertitEnEntier(TexteItemHF(kFichierTarifs, 5));
+    const int ageMax = ConvertitEnEntier(TexteItemHF(kFichierTarifs, 6));
     if (montantMin <= montant && montant <= montantMax && ageMin <= age && age <= ageMax)
-      return ReelItemHF(Fichier, 2) / 100.0;
-    HLitSuivant(Fichier, "CLETARIF");
+      return ReelItemHF(kFichierTarifs, 2) / 100.0;
+    HLitSuivant(kFichierTarifs, "CLETARIF");
   }
   return 0;
 }

@@ -60,7 +60,7 @@ constexpr StyleNomme kAnciens[] = {
     {"TITRE1", "S::POLICE:01,TAILLE:10", true, 0},
 };
 
-constexpr const char* kPalette[12] = {"9DEFF2", "18A3F4", "AE62B5", "116DF7", "0000CF", "3BC8F3",
+constexpr const char* kPaletteStyles[12] = {"9DEFF2", "18A3F4", "AE62B5", "116DF7", "0000CF", "3BC8F3",
                                       "780F66", "800F11", "B77949", "DEC592", "6AC091", "538C00"};
 constexpr const char* kPaletteTalmo[12] = {"530996", "595249", "A2A299", "617586",
                                            "729CBA", "94BCD3", "BFD3E3", "4E181B",
@@ -157,7 +157,7 @@ Rcouleur CouleurNumero(int numero) {
 
 std::string CouleurGrapheAncienne(int n, bool talmo) {
   const int i = n >= 1 && n <= 12 ? n - 1 : 0;
-  return talmo ? kPaletteTalmo[i] : kPalette[i];
+  return talmo ? kPaletteTalmo[i] : kPaletteStyles[i];
 }
 
 const char* ModeleStyleLigne(const std::string& style, bool actuelles, bool talmo) {

@@ -100,9 +100,9 @@ bool Hexa(const std::string& t, std::string* octets) {
   return true;
 }
 
-class Lecteur {
+class LecteurFixture {
  public:
-  explicit Lecteur(const FichierHF& f) : f_(f) {
+  explicit LecteurFixture(const FichierHF& f) : f_(f) {
     // A one-item key names its item.
     for (const CleHF& c : f.cles)
       if (c.composants.size() == 1) noms_[Upper(c.nom)] = c.composants[0].item;
@@ -334,7 +334,7 @@ bool ChargeFixture(std::string_view fichier, std::string_view texteUtf8, std::st
   TransactionHF transaction;
   // A text without records still stands for a file the installation ships.
   HCreationSiInexistant(f->nom);
-  Lecteur lecteur(*f);
+  LecteurFixture lecteur(*f);
   if (!lecteur.Charge(texteUtf8, erreur)) return false;
   if (!transaction.Valide()) {
     if (erreur) *erreur = f->nom + ": the records could not be saved";

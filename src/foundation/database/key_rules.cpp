@@ -13,7 +13,7 @@ namespace {
 constexpr int kCle = 64;
 constexpr int kPiece = 51;
 constexpr int kPieces = 5;
-constexpr int kTexteComplet = 255;
+constexpr int kTexteCompletCle = 255;
 
 void AfficheParLHote(const std::string& commande) { EnvoieCommandeWD(commande); }
 
@@ -38,13 +38,13 @@ void Reconstruit(const FichierHF& f, bool ecriture) {
     const ItemHF& it = f.items[static_cast<size_t>(tl.item - 1)];
     uint8_t* pieces = f.tampon + it.offset;
     if (ecriture) {
-      const std::string entier = ReadRecordText(f.tampon + tl.offset, kTexteComplet);
+      const std::string entier = ReadRecordText(f.tampon + tl.offset, kTexteCompletCle);
       for (int k = 0; k < kPieces; ++k)
         WriteRecordText(pieces + k * (kPiece + 1), kPiece, CopyFrom(entier, kPiece * k + 1, kPiece));
     } else {
       std::string entier;
       for (int k = 0; k < kPieces; ++k) entier += ReadRecordText(pieces + k * (kPiece + 1), kPiece);
-      WriteRecordText(f.tampon + tl.offset, kTexteComplet, CopyFrom(entier, 1, kTexteComplet));
+      WriteRecordText(f.tampon + tl.offset, kTexteCompletCle, CopyFrom(entier, 1, kTexteCompletCle));
     }
   }
 

@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kLongueurCle = 14;
+constexpr int kLongueurCleJob = 14;
 constexpr int kLongueurNumeroClient = 18;
 
 // The situation date of a person's dossier; empty when the person has none.
@@ -24,7 +24,7 @@ std::string DateSituationPersonne(const std::string& codePersonne) {
 }  // namespace
 
 std::string CleTravail(const std::string& codeImpression, const std::string& cleDonnee) {
-  std::string cle = cleDonnee.substr(0, kLongueurCle);
+  std::string cle = cleDonnee.substr(0, kLongueurCleJob);
   if (!cle.empty()) return cle;
   return CalculeCleImpression(codeImpression, false);
 }

@@ -79,7 +79,7 @@ void AjouteApresBlanc(std::string& r, std::string_view partie) {
   r += partie;
 }
 
-bool QueDesChiffres(std::string_view s) {
+bool QueDesChiffresCode(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -188,7 +188,7 @@ std::string RedigeDate(std::string_view date, bool avecJour, bool avecPrefixe, i
         std::string mots(1, ' ');
         mots += JourSansZero(date);
         mots += ' ';
-        if (QueDesChiffres(CopyFrom(date, 5, 2)) && mois >= 1 && mois <= 12)
+        if (QueDesChiffresCode(CopyFrom(date, 5, 2)) && mois >= 1 && mois <= 12)
           mots += kMoisCapitalises[mois - 1];
         mots += ' ';
         mots += annee;
@@ -430,7 +430,7 @@ std::string NumeroSuivant(int& compteur, int chiffres, int pas) {
 
 std::string AvanceCodeLigne(std::string& code, int n) {
   const std::string numero = CopyFrom(code, 10, 5);
-  if (code.size() == 14 && QueDesChiffres(numero)) {
+  if (code.size() == 14 && QueDesChiffresCode(numero)) {
     const long long suivant = ConvertitEnEntier(numero) + static_cast<long long>(n);
     if (suivant >= 0 && suivant <= 99999) {
       code = CopyFrom(code, 1, 9) + FormateEntier(static_cast<int>(suivant), 5);

@@ -16,7 +16,7 @@ namespace velmora {
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-constexpr double kMmPerPoint = 25.4 / 72.0;
+constexpr double kMmParPointRendu = 25.4 / 72.0;
 
 void SetColour(cairo_t* cr, uint32_t c) {
   cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
@@ -59,9 +59,9 @@ void DrawRun(cairo_t* cr, const CanvasFont& f, double x, double baseline,
   cairo_move_to(cr, x, baseline);
   cairo_show_text(cr, utf8.c_str());
   if (f.underline) {
-    cairo_set_line_width(cr, f.size * kMmPerPoint * 0.06);
+    cairo_set_line_width(cr, f.size * kMmParPointRendu * 0.06);
     cairo_set_dash(cr, nullptr, 0, 0);
-    const double uy = baseline + f.size * kMmPerPoint * 0.12;
+    const double uy = baseline + f.size * kMmParPointRendu * 0.12;
     cairo_move_to(cr, x, uy);
     cairo_line_to(cr, x + width, uy);
     cairo_stroke(cr);
@@ -71,7 +71,7 @@ void DrawRun(cairo_t* cr, const CanvasFont& f, double x, double baseline,
 void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount) {
   const std::string text = ResolvePageCount(it.text, pageCount);
   SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
-                  it.font.size * kMmPerPoint);
+                  it.font.size * kMmParPointRendu);
   SetColour(cr, it.font.colour);
   if (it.justify == Justify::Block && it.width > 0) {
     // Spread the words so that the line fills its width exactly.

@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72.0;
+constexpr double kMmParPointPage = 25.4 / 72.0;
 // Device pixels of a positive pen width, at the 254 dpi of the original
 // printer setting.
 constexpr double kMmPerPenPixel = 0.1;
@@ -131,7 +131,7 @@ void ReportCanvas::SetPen(uint32_t colour, double width, int style) {
   penColour_ = colour;
   penStyle_ = style;
   if (width < 0)
-    penWidth_ = -width * kMmPerPoint;
+    penWidth_ = -width * kMmParPointPage;
   else if (width > 0)
     penWidth_ = width * kMmPerPenPixel;
   else

@@ -12,7 +12,7 @@ namespace {
 
 FormFrontEnd* g_frontEnd = nullptr;
 
-std::string Upper(const std::string& s) {
+std::string UpperField(const std::string& s) {
   std::string u = s;
   for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return u;
@@ -83,7 +83,7 @@ FormFrontEnd* InstalledFormFrontEnd() { return g_frontEnd; }
 FormModel::FormModel(std::string name, std::string caption_)
     : caption(std::move(caption_)), name_(std::move(name)) {}
 
-std::string FormModel::Key(const std::string& name) const { return Upper(name); }
+std::string FormModel::Key(const std::string& name) const { return UpperField(name); }
 
 FormControl& FormModel::Add(const std::string& name, ControlKind kind, const std::string& parent,
                             const std::string& caption_) {

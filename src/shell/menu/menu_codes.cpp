@@ -11,7 +11,7 @@ struct EntreeMenu {
   OperationMenu operation;
 };
 
-std::map<std::string, EntreeMenu>& Table() {
+std::map<std::string, EntreeMenu>& TableMenus() {
   static std::map<std::string, EntreeMenu> table;
   return table;
 }
@@ -27,32 +27,32 @@ std::string Code3(std::string_view code) { return std::string(code.substr(0, 3))
 
 void RegisterMenuHandler(std::string_view code, std::string_view libelle,
                          OperationMenu operation) {
-  EntreeMenu& e = Table()[Code3(code)];
+  EntreeMenu& e = TableMenus()[Code3(code)];
   if (!libelle.empty()) e.libelle = std::string(libelle);
   e.operation = std::move(operation);
 }
 
 void DeclareCodeMenu(std::string_view code, std::string_view libelle) {
-  EntreeMenu& e = Table()[Code3(code)];
+  EntreeMenu& e = TableMenus()[Code3(code)];
   e.libelle = std::string(libelle);
 }
 
-bool CodeMenuConnu(std::string_view code) { return Table().count(Code3(code)) != 0; }
+bool CodeMenuConnu(std::string_view code) { return TableMenus().count(Code3(code)) != 0; }
 
 const OperationMenu* OperationCodeMenu(std::string_view code) {
-  const auto it = Table().find(Code3(code));
-  if (it == Table().end() || !it->second.operation) return nullptr;
+  const auto it = TableMenus().find(Code3(code));
+  if (it == TableMenus().end() || !it->second.operation) return nullptr;
   return &it->second.operation;
 }
 
 std::string LibelleCodeMenu(std::string_view code) {
-  const auto it = Table().find(Code3(code));
-  if (it != Table().end() && !it->second.libelle.empty()) return it->second.libelle;
+  const auto it = TableMenus().find(Code3(code));
+  if (it != TableMenus().end() && !it->second.libelle.empty()) return it->second.libelle;
   return "La fonction " + Code3(code);
 }
 
 void ReinitialiseCodesMenu() {
-  Table().clear();
+  TableMenus().clear();
   Importation() = nullptr;
 }
 

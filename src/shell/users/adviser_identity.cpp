@@ -25,13 +25,13 @@ namespace {
 constexpr int kLongueurLigneAdresse = 70;
 constexpr int kLongueurGroupe = 16;
 
-struct Champ {
+struct ChampConseiller {
   const char* nom;
   int item;
   int longueur;
 };
 
-const Champ kChamps[] = {
+const ChampConseiller kChamps[] = {
     {"NOMCONS", items::utilisat::NomConseiller, 70},
     {"QUALCONS", items::utilisat::Qualite, 70},
     {"NOMRESP", items::utilisat::NomResponsable, 70},
@@ -55,7 +55,7 @@ std::string LigneAdresse(int ligne) {
                      (kLongueurLigneAdresse + 1) * (ligne - 1), kLongueurLigneAdresse);
 }
 
-void EcritLigneAdresse(int ligne, const std::string& texte) {
+void EcritLigneAdresseConseiller(int ligne, const std::string& texte) {
   SetItemSubText("UTILISAT", items::utilisat::Adresse, (kLongueurLigneAdresse + 1) * (ligne - 1),
                  kLongueurLigneAdresse, CopyFrom(texte, 1, kLongueurLigneAdresse));
 }
@@ -122,9 +122,9 @@ void ConvertitAncienFormat() {
   for (int item : {items::utilisat::Qualite, items::utilisat::QualiteResponsable,
                    items::utilisat::NomResponsable})
     EcritTexteItemHF("UTILISAT", item, "");
-  EcritLigneAdresse(1, Item(items::utilisat::AncienneAdresse1));
-  EcritLigneAdresse(2, Item(items::utilisat::AncienneAdresse2));
-  EcritLigneAdresse(3, "");
+  EcritLigneAdresseConseiller(1, Item(items::utilisat::AncienneAdresse1));
+  EcritLigneAdresseConseiller(2, Item(items::utilisat::AncienneAdresse2));
+  EcritLigneAdresseConseiller(3, "");
   EcritTexteItemHF("UTILISAT", items::utilisat::Ville, Item(items::utilisat::AncienneVille));
   for (int item : {items::utilisat::AncienNom, items::utilisat::AncienPrenom,
                    items::utilisat::AncienneAdresse1, items::utilisat::AncienneAdresse2,
@@ -143,7 +143,7 @@ void LitConseiller(const std::string& numero) {
 }
 
 void AfficheConseiller() {
-  for (const Champ& c : kChamps) AfficheChamp(c.nom, Item(c.item));
+  for (const ChampConseiller& c : kChamps) AfficheChamp(c.nom, Item(c.item));
   for (int ligne = 1; ligne <= 3; ++ligne)
     AfficheChamp("ADR" + std::to_string(ligne), LigneAdresse(ligne));
   // The password is never shown: an empty field keeps it.
@@ -168,9 +168,9 @@ void EnregistreConseiller(const std::string& numero) {
   // The stored record of the older format is converted now that it is kept.
   ConvertitAncienFormat();
   EcritTexteItemHF("UTILISAT", items::utilisat::Numero, numero);
-  for (const Champ& c : kChamps) EcritTexteItemHF("UTILISAT", c.item, LitChamp(c.nom, c.longueur));
+  for (const ChampConseiller& c : kChamps) EcritTexteItemHF("UTILISAT", c.item, LitChamp(c.nom, c.longueur));
   for (int ligne = 1; ligne <= 3; ++ligne)
-    EcritLigneAdresse(ligne, LitChamp(("ADR" + std::to_string(ligne)).c_str(), kLongueurLigneAdresse));
+    EcritLigneAdresseConseiller(ligne, LitChamp(("ADR" + std::to_string(ligne)).c_str(), kLongueurLigneAdresse));
   std::string motDePasse = LitChamp("PASSWORD", 8);
   const bool nouveauMotDePasse = !EstVide(motDePasse);
   if (nouveauMotDePasse) EcritTexteItemHF("UTILISAT", items::utilisat::MotDePasse, "");

@@ -36,26 +36,26 @@ constexpr const char* kDossierAnalyse = "D:\\KORVAN";
 
 using Enregistrement = std::vector<uint8_t>;
 
-Enregistrement Copie() {
+Enregistrement CopieLogin() {
   const uint8_t* b = TamponHF("UTILISAT");
   return Enregistrement(b, b + BufferSize("UTILISAT"));
 }
 
-void Restaure(const Enregistrement& e) {
+void RestaureLogin(const Enregistrement& e) {
   if (uint8_t* b = TamponHF("UTILISAT"); b && e.size() == static_cast<size_t>(BufferSize("UTILISAT")))
     std::copy(e.begin(), e.end(), b);
 }
 
-std::string Item(int item) { return TexteItemHF("UTILISAT", item); }
-std::string Trim(const std::string& s) { return SupprimeBlancs(s, 3); }
+std::string ItemLogin(int item) { return TexteItemHF("UTILISAT", item); }
+std::string TrimLogin(const std::string& s) { return SupprimeBlancs(s, 3); }
 std::string Reponse() { return CopyFrom(ReponseWD, 1, 3); }
 
 // A search by login that lands only on that login, whatever its padding.
 bool LitParLogin(const std::string& login) {
-  const std::string l = Trim(login);
+  const std::string l = TrimLogin(login);
   if (l.empty()) return false;
   HLitRecherche("UTILISAT", "LOGIN", AjusteLongueur(l, 8));
-  return !HEnDehors() && Trim(Item(items::utilisat::Login)) == l;
+  return !HEnDehors() && TrimLogin(ItemLogin(items::utilisat::Login)) == l;
 }
 
 void QuotaParDefaut() {
@@ -91,22 +91,22 @@ void FusionneUtilisateursLocaux() {
   std::vector<Enregistrement> locaux;
   HLitPremier("UTILISAT", "LOGIN");
   while (!HEnDehors() && locaux.size() < kMaxUtilisateursFusionnes) {
-    locaux.push_back(Copie());
+    locaux.push_back(CopieLogin());
     HLitSuivant("UTILISAT", "LOGIN");
   }
   BasculeSiteCentral();
   for (const Enregistrement& local : locaux) {
-    Restaure(local);
-    const std::string login = Item(items::utilisat::Login);
-    const std::string dernierClient = Item(items::utilisat::DernierClient);
-    const std::string dernierSociete = Item(items::utilisat::DernierSociete);
+    RestaureLogin(local);
+    const std::string login = ItemLogin(items::utilisat::Login);
+    const std::string dernierClient = ItemLogin(items::utilisat::DernierClient);
+    const std::string dernierSociete = ItemLogin(items::utilisat::DernierSociete);
     if (!LitParLogin(login)) continue;
-    const std::string poste = Trim(Item(items::utilisat::PosteConnecte));
-    if (!poste.empty() && poste != Trim(IdentifiantPoste)) continue;
-    if (ConvertitEnEntier(dernierClient) > ConvertitEnEntier(Item(items::utilisat::DernierClient)))
+    const std::string poste = TrimLogin(ItemLogin(items::utilisat::PosteConnecte));
+    if (!poste.empty() && poste != TrimLogin(IdentifiantPoste)) continue;
+    if (ConvertitEnEntier(dernierClient) > ConvertitEnEntier(ItemLogin(items::utilisat::DernierClient)))
       EcritTexteItemHF("UTILISAT", items::utilisat::DernierClient, dernierClient);
     if (ConvertitEnEntier(dernierSociete) >
-        ConvertitEnEntier(Item(items::utilisat::DernierSociete)))
+        ConvertitEnEntier(ItemLogin(items::utilisat::DernierSociete)))
       EcritTexteItemHF("UTILISAT", items::utilisat::DernierSociete, dernierSociete);
     EcritTexteItemHF("UTILISAT", items::utilisat::PosteConnecte, "");
     HModifie("UTILISAT");
@@ -115,7 +115,7 @@ void FusionneUtilisateursLocaux() {
 
 // A counter advanced by the adviser's quota, for a second connection.
 std::string Avance(int item) {
-  const double n = ConvertitEnEntier(Item(item)) +
+  const double n = ConvertitEnEntier(ItemLogin(item)) +
                    static_cast<double>(ReelItemHF("UTILISAT", items::utilisat::QuotaDossiers));
   return FormateReel(6, 0, n);
 }
@@ -142,7 +142,7 @@ bool SiteCentralAccessible() {
 }
 
 int ChoisitSiteCentral() {
-  CheminSiteCentral = Trim(ParametreDTA("DISTANT"));
+  CheminSiteCentral = TrimLogin(ParametreDTA("DISTANT"));
   if (CheminSiteCentral.size() > 1 && CheminSiteCentral.back() != '\\') CheminSiteCentral += '\\';
   if (!CheminSiteCentral.empty()) return 0;
 
@@ -158,7 +158,7 @@ int ChoisitSiteCentral() {
     if (reponse != "TF0") continue;
     std::string chemin;
     RecupereChamp("CHEMIN", 0, chemin);
-    chemin = Trim(chemin);
+    chemin = TrimLogin(chemin);
     if (!chemin.empty() && chemin.back() != '\\') chemin += '\\';
     CheminSiteCentral = chemin;
     if (SiteCentralAccessible()) {
@@ -221,7 +221,7 @@ bool ConnecteUtilisateur(std::string& numero) {
       EnvoieCommandeWD("Ferme");
       return false;
     }
-    AfficheChamp("NOMUSER", Item(items::utilisat::Login));
+    AfficheChamp("NOMUSER", ItemLogin(items::utilisat::Login));
     EnvoieCommandeWD("Ecran,Selection,-,NOMUSER");
   }
 
@@ -248,9 +248,9 @@ bool ConnecteUtilisateur(std::string& numero) {
       continue;
     }
     EcritTexteItemHF("UTILISAT", items::utilisat::PosteConnecte,
-                     SupprimeCaractere(Item(items::utilisat::PosteConnecte), std::string(1, '\0')));
-    const std::string poste = Trim(Item(items::utilisat::PosteConnecte));
-    if (poste.empty() || poste == Trim(IdentifiantPoste)) {
+                     SupprimeCaractere(ItemLogin(items::utilisat::PosteConnecte), std::string(1, '\0')));
+    const std::string poste = TrimLogin(ItemLogin(items::utilisat::PosteConnecte));
+    if (poste.empty() || poste == TrimLogin(IdentifiantPoste)) {
       connecte = true;
       continue;
     }
@@ -272,36 +272,36 @@ bool ConnecteUtilisateur(std::string& numero) {
   if (connecte) {
     if (accessible) {
       TParamDTA p;
-      p.EcritParametre("DERCOMMER", Item(items::utilisat::Numero));
+      p.EcritParametre("DERCOMMER", ItemLogin(items::utilisat::Numero));
     } else if (reseau) {
       const std::string dernier = DernierConseiller();
       if (!dernier.empty()) {
-        const Enregistrement garde = Copie();
-        if (!LitEnregistrementExact("UTILISAT", "NUMCOMMER", dernier)) Restaure(garde);
+        const Enregistrement garde = CopieLogin();
+        if (!LitEnregistrementExact("UTILISAT", "NUMCOMMER", dernier)) RestaureLogin(garde);
       }
     }
     EcritTexteItemHF("UTILISAT", items::utilisat::PosteConnecte, IdentifiantPoste);
-    const Enregistrement copie = Copie();
-    const std::string login = Item(items::utilisat::Login);
-    const std::string niveau = Item(items::utilisat::Niveau);
-    const std::string numeroCopie = Item(items::utilisat::Numero);
+    const Enregistrement copie = CopieLogin();
+    const std::string login = ItemLogin(items::utilisat::Login);
+    const std::string niveau = ItemLogin(items::utilisat::Niveau);
+    const std::string numeroCopie = ItemLogin(items::utilisat::Numero);
 
-    HLitRecherche("UTILISAT", "LOGINRESP", AjusteLongueur(Trim(login), 8));
+    HLitRecherche("UTILISAT", "LOGINRESP", AjusteLongueur(TrimLogin(login), 8));
     EstResponsable =
         !HEnDehors() &&
-        (Trim(Item(items::utilisat::LoginResponsable)) == Trim(login) || Privilegie(niveau));
+        (TrimLogin(ItemLogin(items::utilisat::LoginResponsable)) == TrimLogin(login) || Privilegie(niveau));
     EstAdministrateur = CalculeAdministrateur(niveau);
 
     if (accessible) {
       if (LitParLogin(login)) {
-        Restaure(copie);
+        RestaureLogin(copie);
         HModifie("UTILISAT");
       }
       const std::string empreinte = LitEmpreinteMotDePasse(numeroCopie);
       RevientSiteLocal();
       HCreationSiInexistant("UTILISAT");
       const bool existe = LitEnregistrementExact("UTILISAT", "NUMCOMMER", numeroCopie);
-      Restaure(copie);
+      RestaureLogin(copie);
       QuotaParDefaut();
       if (existe)
         HModifie("UTILISAT");
@@ -311,15 +311,15 @@ bool ConnecteUtilisateur(std::string& numero) {
       // central site checks the same password.
       EcritEmpreinteMotDePasse(numeroCopie, empreinte);
     }
-    Restaure(copie);
+    RestaureLogin(copie);
   }
 
   RevientSiteLocal();
   if (connecte) {
-    numero = Item(items::utilisat::Numero);
+    numero = ItemLogin(items::utilisat::Numero);
     NumeroUtilisateurConnecte = numero;
-    LoginConnecte = Trim(Item(items::utilisat::Login));
-    NiveauUtilisateurConnecte = Item(items::utilisat::Niveau);
+    LoginConnecte = TrimLogin(ItemLogin(items::utilisat::Login));
+    NiveauUtilisateurConnecte = ItemLogin(items::utilisat::Niveau);
   } else {
     numero.clear();
     NumeroUtilisateurConnecte.clear();
@@ -331,7 +331,7 @@ bool ConnecteUtilisateur(std::string& numero) {
 void DeconnecteUtilisateur() {
   if (!SiteCentralAccessible()) return;
   if (!LitEnregistrementExact("UTILISAT", "NUMCOMMER", NumeroUtilisateurConnecte)) return;
-  const std::string login = Item(items::utilisat::Login);
+  const std::string login = ItemLogin(items::utilisat::Login);
   BasculeSiteCentral();
   // Whatever workstation it names: this adviser is leaving.
   if (LitParLogin(login)) {
@@ -345,14 +345,14 @@ void ChoisitUtilisateurPoste(std::string& numero) {
   HInfoGene("UTILISAT");
   if (HNbEnr() < 2) {
     HLitPremier("UTILISAT", "NUMCOMMER");
-    numero = HEnDehors() ? std::string() : Item(items::utilisat::Numero);
+    numero = HEnDehors() ? std::string() : ItemLogin(items::utilisat::Numero);
     NumeroUtilisateurConnecte = numero;
   } else {
     std::string reponse;
     do {
       ChoisitUtilisateur("01", "ZZ", reponse);
       if (reponse != "ESC") {
-        numero = Item(items::utilisat::Numero);
+        numero = ItemLogin(items::utilisat::Numero);
         NumeroUtilisateurConnecte = numero;
         if (EstVide(numero) || numero < "00") {
           numero.clear();
@@ -369,7 +369,7 @@ void ChoisitUtilisateurPoste(std::string& numero) {
       bool accepte = true;
       if (MotDePasseDefini()) DemandeMotDePasse(accepte);
       if (accepte) {
-        numero = Item(items::utilisat::Numero);
+        numero = ItemLogin(items::utilisat::Numero);
         EcritTexteItemHF("UTILISAT", items::utilisat::Niveau, "000");
         EcritReelItemHF("UTILISAT", items::utilisat::QuotaDossiers, kQuotaInstallation);
         HModifie("UTILISAT");
@@ -401,9 +401,9 @@ void DemandeMotDePasse(bool& accepte) {
 
 void ChoisitConseillerConsulte(std::string& numero) {
   LitEnregistrementExact("UTILISAT", "NUMCOMMER", NumeroUtilisateurConnecte);
-  Enregistrement copie = Copie();
-  const std::string loginCopie = Trim(Item(items::utilisat::Login));
-  const std::string niveau = Item(items::utilisat::Niveau);
+  Enregistrement copie = CopieLogin();
+  const std::string loginCopie = TrimLogin(ItemLogin(items::utilisat::Login));
+  const std::string niveau = ItemLogin(items::utilisat::Niveau);
   ConsultationAutreConseiller = false;
   EstAdministrateur = CalculeAdministrateur(niveau);
   if (!EstResponsable && !Privilegie(niveau)) {
@@ -423,17 +423,17 @@ void ChoisitConseillerConsulte(std::string& numero) {
     if (reponse == "ESC" || reponse.empty()) break;
     std::string nom;
     RecupereChamp("NOMUSER", 0, nom);
-    nom = Trim(CopyFrom(nom, 1, 8));
-    if (nom.empty() || nom == Trim(LoginConnecte)) {
+    nom = TrimLogin(CopyFrom(nom, 1, 8));
+    if (nom.empty() || nom == TrimLogin(LoginConnecte)) {
       accepte = true;
       choisi.clear();
       break;
     }
     if (LitParLogin(nom)) {
-      if (Trim(Item(items::utilisat::LoginResponsable)) == loginCopie || Privilegie(niveau)) {
+      if (TrimLogin(ItemLogin(items::utilisat::LoginResponsable)) == loginCopie || Privilegie(niveau)) {
         accepte = true;
         choisi = nom;
-        copie = Copie();
+        copie = CopieLogin();
         break;
       }
       EnvoieCommandeWD(
@@ -448,17 +448,17 @@ void ChoisitConseillerConsulte(std::string& numero) {
   if (accepte && !choisi.empty()) {
     ConsultationAutreConseiller = true;
     if (!LitParLogin(choisi)) {
-      Restaure(copie);
+      RestaureLogin(copie);
       QuotaParDefaut();
       HAjoute("UTILISAT");
     }
-    Restaure(copie);
+    RestaureLogin(copie);
   }
   EnvoieCommandeWD("Ferme");
   numero = "00";
   if (accepte) {
-    Restaure(copie);
-    numero = Item(items::utilisat::Numero);
+    RestaureLogin(copie);
+    numero = ItemLogin(items::utilisat::Numero);
   }
 }
 

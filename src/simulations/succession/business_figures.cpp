@@ -47,7 +47,6 @@ void Informe(const std::string& texte) {
   EnvoieCommandeWD(commande);
 }
 
-bool EstO(const std::string& t) { return MetEnMajuscules(t) == "O"; }
 
 int Personne(const std::string& code) { return CharAt(code, 9) == '2' ? 2 : 1; }
 

@@ -34,7 +34,6 @@ struct Don {
   bool partage = false;
 };
 
-bool EstO(const std::string& t) { return MetEnMajuscules(t) == "O"; }
 
 bool NulACinqDecimales(double x) { return std::round(x * 100000) == 0; }
 

@@ -43,7 +43,7 @@ bool PersonneOfferte(char proprietaire, char personne) {
          (proprietaire == '3' && (personne == '1' || personne == '2'));
 }
 
-void Titre(const std::string& titre) {
+void TitreDonateurs(const std::string& titre) {
   AfficheChamp("TITRE", titre);
   EnvoieCommandeWD("WINDOWS,TCOURANT," + titre);
 }
@@ -157,7 +157,7 @@ void ChoisitSuccessible(std::string& code, std::string& reponse) {
     return;
   }
   EnvoieCommandeWD("OUVRE,LSTSUCC1.WDW");
-  Titre("Liste des successibles désignés");
+  TitreDonateurs("Liste des successibles désignés");
   SignaleTroncature(tronquee);
   int ligne = 1;
   do {
@@ -203,7 +203,7 @@ void ChoisitDonateur(std::string& code, std::string& reponse, const std::string&
     }
     const int n = static_cast<int>(lignes.size()) - 1;
     EnvoieCommandeWD("OUVRE,LSTDONN1.WDW");
-    Titre("Liste des donateurs");
+    TitreDonateurs("Liste des donateurs");
     SignaleTroncature(tronquee);
     int ligne = 1;
     do {
@@ -333,7 +333,7 @@ void ChoisitLienParente(const std::string& themeAide, const std::string& /*codeP
   }
   const bool tronquee = n > kMaxLignes;
   EnvoieCommandeWD(themeAide.empty() ? "OUVRE,FAMANNE.WDW" : "OUVRE,FAMANNE1.WDW");
-  Titre("Liste des liens de parenté");
+  TitreDonateurs("Liste des liens de parenté");
   SignaleTroncature(tronquee);
   int ligne = preselection;
   std::string reponse;

@@ -41,7 +41,6 @@ void SauveLigne(const std::string& cle, const Ligne& ligne) {
   HModifie("SUCCRESE");
 }
 
-bool EstO(const std::string& texte) { return MetEnMajuscules(texte) == "O"; }
 bool Manuel(const std::string& texte) { return MetEnMajuscules(texte) == "N"; }
 
 double Somme3(const char* fichier, int item) {

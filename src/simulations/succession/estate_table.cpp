@@ -24,7 +24,6 @@ using namespace succession;
 
 namespace {
 
-bool EstO(const std::string& t) { return MetEnMajuscules(t) == "O"; }
 
 std::string Conjoint(const std::string& code) {
   std::string c = code;

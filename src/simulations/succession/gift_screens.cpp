@@ -25,7 +25,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMaxLignes = 999;
+constexpr int kMaxLignesDons = 999;
 const std::string kSansDonateur(12, '0');
 
 // BIENSDON items.
@@ -76,7 +76,7 @@ void Remet(const char* fichier, const Image& image) {
   std::copy(image.begin(), image.end(), TamponHF(fichier));
 }
 
-std::string Droite(const std::string& s) { return SupprimeBlancs(s, 2); }
+std::string DroiteDons(const std::string& s) { return SupprimeBlancs(s, 2); }
 std::string Champ(const std::string& nom) {
   std::string v;
   RecupereChamp(nom, 0, v);
@@ -110,7 +110,7 @@ float ValeurBien(const std::string& fichier, const uint8_t* bien) {
   return v;
 }
 
-void Titre(const std::string& titre) {
+void TitreDons(const std::string& titre) {
   AfficheChamp("TITRE", titre);
   EnvoieCommandeWD("WINDOWS,TCOURANT," + titre);
 }
@@ -136,7 +136,7 @@ void ChoisitLigne(const std::vector<std::string>& lignes, const std::string& aid
 
 // ---- Donations made ---------------------------------------------------------
 
-struct Donation {
+struct DonationListee {
   std::string cle;  // 33
   char mode = '1';
   std::string fichier;
@@ -156,7 +156,7 @@ std::string AvecDonateur(std::string cle, char p) {
   return cle;
 }
 
-void ChargeDonation(Donation& d) {
+void ChargeDonation(DonationListee& d) {
   HRaz("BIENSDON");
   const int nb = d.mode == '3' ? 2 : 1;
   for (int k = 0; k < nb; ++k) {
@@ -183,7 +183,7 @@ void AffichePersonne(const std::string& code, const char* age, const char* naiss
   AfficheChamp(naissance, n);
 }
 
-void AfficheDonation(Donation& d) {
+void AfficheDonation(DonationListee& d) {
   const std::string rubrique = CopyFrom(d.cle, 10, 5);
   AfficheChamp("DONATIONENT", rubrique == "60002" ? "1" : "0");
   AfficheChamp("PLAFONDA790A", "500000");
@@ -255,7 +255,7 @@ void AfficheDonation(Donation& d) {
 
 // Replaces every row of the donation by the screen's: one transaction, so a
 // failure leaves the earlier rows in place.
-bool EnregistreDonation(Donation& d) {
+bool EnregistreDonation(DonationListee& d) {
   TransactionHF transaction;
   const std::string dossier = CopyFrom(d.cle, 1, 8);
   HLitRecherche("BIENSDON", "CODBIEN", dossier);
@@ -310,7 +310,7 @@ bool EnregistreDonation(Donation& d) {
   return false;
 }
 
-void SaisitDonation(Donation& d, const std::string& action, std::string& reponse) {
+void SaisitDonation(DonationListee& d, const std::string& action, std::string& reponse) {
   ChargeDonation(d);
   EnvoieCommandeWD("OUVRE,DONATIONS.WDW");
   AfficheDonation(d);
@@ -345,7 +345,7 @@ void AjouteDonation(const std::string& cleBien, const std::string& fichier, cons
   std::string code = CopyFrom(cleBien, 1, 9);
   ChoisitSuccessible(code, reponse);
   if (reponse == "ESC") return;
-  Donation d;
+  DonationListee d;
   d.cle = NouveauCodeBienDonne(CopyFrom(cleBien, 1, 17) + CopyFrom(code, 1, 13));
   d.mode = ModeDonation(d.cle);
   d.fichier = fichier;
@@ -354,7 +354,7 @@ void AjouteDonation(const std::string& cleBien, const std::string& fichier, cons
 }
 
 void SupprimeDonation(const std::string& cle, const std::string& fichier, const uint8_t* bien) {
-  Donation d;
+  DonationListee d;
   d.cle = cle;
   d.mode = ModeDonation(cle);
   d.fichier = fichier;
@@ -437,7 +437,7 @@ void AfficheBienRecu(const std::string& type, const std::string& cle) {
   {
     const SavedBuffer donateur("DONATEUR", "CODDONAT");
     if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
-      nom = Droite(TexteItemHF("DONATEUR", 4)) + " " + Droite(TexteItemHF("DONATEUR", 3));
+      nom = DroiteDons(TexteItemHF("DONATEUR", 4)) + " " + DroiteDons(TexteItemHF("DONATEUR", 3));
   }
   if (type == "33103") {
     EnvoieCommandeWD("ECRAN,SELECTION,+,TEMPORAIRE");
@@ -672,7 +672,7 @@ void GereDemembrement(const std::string& cleBien, std::string& reponse, const ui
   }
   if (donation) {
     EnvoieCommandeWD(
-        "OUINON,Ce bien a été acquis par Donation ou Héritage. Voulez vous remplacer ce type "
+        "OUINON,Ce bien a été acquis par DonationListee ou Héritage. Voulez vous remplacer ce type "
         "d'acquisition par un démembrement économique ?");
     if (ValeurRetourWD != 1) {
       reponse = "ESC";
@@ -700,7 +700,7 @@ void GereDemembrement(const std::string& cleBien, std::string& reponse, const ui
 
 // The list lines of one asset's gift rows: one line per group (the key's
 // characters from 27, `longueurGroupe` of them), closed rows left out, at
-// most kMaxLignes lines; entry 0 stays empty as the list reader expects.
+// most kMaxLignesDons lines; entry 0 stays empty as the list reader expects.
 struct ListeLue {
   std::vector<std::string> lignes{1}, cles{1};
   bool tronquee = false;
@@ -718,7 +718,7 @@ ListeLue LitListeDuBien(const char* fichier, const char* index, const std::strin
     if (CopyFrom(cle, 1, 17) > bienCle) break;
     const std::string date = TexteItemHF(fichier, itemDate);
     if (date != "99991231" && groupes.insert(CopyFrom(cle, 27, longueurGroupe)).second) {
-      if (static_cast<int>(liste.lignes.size()) > kMaxLignes) {
+      if (static_cast<int>(liste.lignes.size()) > kMaxLignesDons) {
         liste.tronquee = true;
         break;
       }
@@ -750,7 +750,7 @@ void GereListeBiensDonnes(const std::string& themeAide, const std::string& cleBi
           std::string nom, lien;
           const SavedBuffer succrese("SUCCRESE", "CODSUCC");
           if (LitEnregistrementExact("SUCCRESE", "CODSUCC", CopyFrom(cle, 18, 13))) {
-            nom = Droite(TexteItemHF("SUCCRESE", 5)) + " " + TexteItemHF("SUCCRESE", 4);
+            nom = DroiteDons(TexteItemHF("SUCCRESE", 5)) + " " + TexteItemHF("SUCCRESE", 4);
             lien = LibelleAnnexe(TexteItemHF("SUCCRESE", 8));
           }
           return CelluleSurePourCommande(nom) + "\t" + CelluleSurePourCommande(lien) + "\t" +
@@ -766,14 +766,14 @@ void GereListeBiensDonnes(const std::string& themeAide, const std::string& cleBi
       continue;
     }
     EnvoieCommandeWD("OUVRE,LSTDON1.WDW");
-    Titre("Liste des donations effectuées");
+    TitreDons("Liste des donations effectuées");
     AfficheChamp("TITRE1", "Date");
     if (tronquee) EnvoieCommandeWD("INFO,Seules les 999 premières lignes sont affichées.");
     int ligne = 1;
     for (;;) {
       ChoisitLigne(lignes, themeAide, "", ligne, reponse);
       if (reponse == "DET") {
-        Donation d;
+        DonationListee d;
         d.cle = cles[ligne];
         d.mode = ModeDonation(d.cle);
         d.fichier = fichier;
@@ -809,7 +809,7 @@ void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& 
           std::string nom;
           const SavedBuffer donateur("DONATEUR", "CODDONAT");
           if (LitEnregistrementExact("DONATEUR", "CODDONAT", CopyFrom(cle, 18, 12)))
-            nom = Droite(TexteItemHF("DONATEUR", 4)) + " " + Droite(TexteItemHF("DONATEUR", 3));
+            nom = DroiteDons(TexteItemHF("DONATEUR", 4)) + " " + DroiteDons(TexteItemHF("DONATEUR", 3));
           return CelluleSurePourCommande(nom) + "\t" + CelluleSurePourCommande(DateListe(date)) +
                  "\t";
         });
@@ -823,7 +823,7 @@ void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& 
       continue;
     }
     EnvoieCommandeWD("OUVRE,LSTRECU.WDW");
-    Titre("Liste des donations reçues");
+    TitreDons("Liste des donations reçues");
     AfficheChamp("TITRE1", "Date");
     if (tronquee) EnvoieCommandeWD("INFO,Seules les 999 premières lignes sont affichées.");
     int ligne = 1;

@@ -25,7 +25,6 @@ void ParcourtHeritiers(const std::string& code, F f) {
   }
 }
 
-bool EstO(const std::string& t) { return t == "O" || t == "o"; }
 
 }  // namespace
 

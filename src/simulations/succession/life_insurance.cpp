@@ -27,7 +27,6 @@ namespace {
 const char kDatePrimesApres70[] = "19911120";
 const char kDatePrelevement[] = "19981013";
 
-bool EstO(const std::string& t) { return MetEnMajuscules(t) == "O"; }
 
 std::vector<std::string> Cles(const std::string& fichier, const std::string& prefixe) {
   std::vector<std::string> cles;

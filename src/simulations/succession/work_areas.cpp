@@ -1,8 +1,11 @@
 #include "simulations/succession/work_areas.h"
 
+#include "foundation/text/conversions.h"
 #include "simulations/succession/business_figures.h"
 
 namespace velmora {
+
+bool EstO(const std::string& flag) { return MetEnMajuscules(flag) == "O"; }
 
 bool AttributionIntegrale = false;
 bool AcquetsCommuns = false;

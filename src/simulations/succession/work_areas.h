@@ -11,6 +11,9 @@
 
 namespace velmora {
 
+// A flag item ticked "O", in either case.
+bool EstO(const std::string& flag);
+
 // Household flags of the deceased (the marriage date and SituationCouple are
 // those of the open dossier, foundation/database/current_dossier.h).
 extern bool AttributionIntegrale;  // the survivor takes the whole community

@@ -16,35 +16,35 @@ namespace velmora {
 namespace {
 
 // How a group finds the title of each of its notes.
-enum class Titre { Libelle, Noms34, Noms54, Noms43 };
+enum class TitreNotes { Libelle, Noms34, Noms54, Noms43 };
 
 struct GroupeNotes {
   const char* texte;
   const char* fichier;
   const char* cle;
-  Titre titre;
+  TitreNotes titre;
 };
 
 const GroupeNotes kGroupes[] = {
-    {"ENFANTS", "ENFANT", "CODENF", Titre::Noms34},
-    {"SUCCESSIBLES", "SUCCRESE", "CODSUCC", Titre::Noms54},
-    {"DONATEURS", "DONATEUR", "CODDONAT", Titre::Noms43},
-    {"IMMOBILIER D'USAGE", "IMMOBUSA", "CODCLEF", Titre::Libelle},
-    {"IMMOBILIER DE RAPPORT", "IMMORAPP", "CODCLEF", Titre::Libelle},
-    {"PATRIMOINE FONCIER", "FONCIER", "CODCLEF", Titre::Libelle},
-    {"VALEURS MOBILIERES", "VALMOBIL", "CODCLEF", Titre::Libelle},
-    {"LIQUIDITES", "LIQUIDIT", "CODCLEF", Titre::Libelle},
-    {"ASSURANCE-VIE", "PRIMEUNI", "CODCLEF", Titre::Libelle},
-    {"VALEURS DIVERSES", "AUTREVAL", "CODCLEF", Titre::Libelle},
-    {"PATRIMOINE PROFESSIONNEL ET DROITS SOCIAUX", "PARTICIP", "CODCLEF", Titre::Libelle},
-    {"ACTIF PREVISIBLE", "ACTIFPRE", "CODCLEF", Titre::Libelle},
-    {"REVENUS", "REVENUS", "CODCLEF", Titre::Libelle},
-    {"DETTES ET ENGAGEMENTS", "DETTES", "CODCLEF", Titre::Libelle},
-    {"DEPENSES D'USAGE", "DEPENSES", "CODCLEF", Titre::Libelle},
-    {"EMPRUNTS", "EMPRUNTS", "CODCLEF", Titre::Libelle},
-    {"IMPÔTS ET TAXES", "IMPOTS", "CODCLEF", Titre::Libelle},
-    {"PASSIF EVENTUEL", "CAUTIONS", "CODCLEF", Titre::Libelle},
-    {"RETRAITE PERSONNELLE", "RETRPERS", "CODCLEF", Titre::Libelle},
+    {"ENFANTS", "ENFANT", "CODENF", TitreNotes::Noms34},
+    {"SUCCESSIBLES", "SUCCRESE", "CODSUCC", TitreNotes::Noms54},
+    {"DONATEURS", "DONATEUR", "CODDONAT", TitreNotes::Noms43},
+    {"IMMOBILIER D'USAGE", "IMMOBUSA", "CODCLEF", TitreNotes::Libelle},
+    {"IMMOBILIER DE RAPPORT", "IMMORAPP", "CODCLEF", TitreNotes::Libelle},
+    {"PATRIMOINE FONCIER", "FONCIER", "CODCLEF", TitreNotes::Libelle},
+    {"VALEURS MOBILIERES", "VALMOBIL", "CODCLEF", TitreNotes::Libelle},
+    {"LIQUIDITES", "LIQUIDIT", "CODCLEF", TitreNotes::Libelle},
+    {"ASSURANCE-VIE", "PRIMEUNI", "CODCLEF", TitreNotes::Libelle},
+    {"VALEURS DIVERSES", "AUTREVAL", "CODCLEF", TitreNotes::Libelle},
+    {"PATRIMOINE PROFESSIONNEL ET DROITS SOCIAUX", "PARTICIP", "CODCLEF", TitreNotes::Libelle},
+    {"ACTIF PREVISIBLE", "ACTIFPRE", "CODCLEF", TitreNotes::Libelle},
+    {"REVENUS", "REVENUS", "CODCLEF", TitreNotes::Libelle},
+    {"DETTES ET ENGAGEMENTS", "DETTES", "CODCLEF", TitreNotes::Libelle},
+    {"DEPENSES D'USAGE", "DEPENSES", "CODCLEF", TitreNotes::Libelle},
+    {"EMPRUNTS", "EMPRUNTS", "CODCLEF", TitreNotes::Libelle},
+    {"IMPÔTS ET TAXES", "IMPOTS", "CODCLEF", TitreNotes::Libelle},
+    {"PASSIF EVENTUEL", "CAUTIONS", "CODCLEF", TitreNotes::Libelle},
+    {"RETRAITE PERSONNELLE", "RETRPERS", "CODCLEF", TitreNotes::Libelle},
 };
 
 std::string Nettoie(const std::string& texte) { return SupprimeBlancs(texte, 3); }
@@ -55,10 +55,10 @@ std::string JoinsNoms(const std::string& fichier, int premier, int second) {
 
 std::string TitreNote(const GroupeNotes& groupe) {
   switch (groupe.titre) {
-    case Titre::Noms34: return JoinsNoms(groupe.fichier, 3, 4);
-    case Titre::Noms54: return JoinsNoms(groupe.fichier, 5, 4);
-    case Titre::Noms43: return JoinsNoms(groupe.fichier, 4, 3);
-    case Titre::Libelle: return TexteItemHF(groupe.fichier, 5);
+    case TitreNotes::Noms34: return JoinsNoms(groupe.fichier, 3, 4);
+    case TitreNotes::Noms54: return JoinsNoms(groupe.fichier, 5, 4);
+    case TitreNotes::Noms43: return JoinsNoms(groupe.fichier, 4, 3);
+    case TitreNotes::Libelle: return TexteItemHF(groupe.fichier, 5);
   }
   return {};
 }
@@ -130,7 +130,7 @@ void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpr
       const std::string cleNote = TexteItemHF(fichier, itemCle);
       if (!SupprimeEspaces(cleNote).empty()) {
         ++numero;
-        const std::string rubrique = groupe.titre == Titre::Libelle ? TexteItemHF(fichier, 2) : "";
+        const std::string rubrique = groupe.titre == TitreNotes::Libelle ? TexteItemHF(fichier, 2) : "";
         // A business held by the partner is the client's too: it keeps its
         // number but is printed once, under the client.
         const bool ecrit = !(fichier == "PARTICIP" && rubrique == "60002" &&

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/text/positions.h"
+#include "wizard/colours.h"
 
 namespace velmora {
 namespace {
@@ -10,7 +11,6 @@ namespace {
 // 0 is the form model's "the desktop's own colour": the darkest other value
 // is black on screen.
 constexpr int32_t kNoir = 0x010101;
-constexpr int32_t kBlanc = 16777215;
 constexpr int kLignesMax = 12;
 constexpr int kPeinturesMax = 198;
 constexpr int kPeinturesParLigne = 20;

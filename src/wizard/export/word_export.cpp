@@ -27,13 +27,13 @@ std::string Cle(int k) { return "FICHIER" + std::to_string(k); }
 std::string Fichier(int k) { return LitSysQor(kSectionDocuments, Cle(k), ""); }
 
 // The file name part of a name (after the last separator).
-std::string PartieNom(const std::string& nom) {
+std::string PartieNomWord(const std::string& nom) {
   const size_t sep = nom.find_last_of("\\/");
   return sep == std::string::npos ? nom : nom.substr(sep + 1);
 }
 
 std::string Extension(const std::string& nom) {
-  const std::string f = PartieNom(nom);
+  const std::string f = PartieNomWord(nom);
   const size_t point = f.rfind('.');
   return point == std::string::npos ? std::string() : MetEnMajuscules(f.substr(point));
 }
@@ -61,7 +61,7 @@ std::string VerifieNomExportWord(std::string& nom, bool versDossimel) {
   if (nom.empty()) erreur = "Le nom du fichier d'exportation est vierge.";
   if (!versDossimel) {
     // Only the file name counts: a dot in a folder name is no extension.
-    const std::string f = PartieNom(nom);
+    const std::string f = PartieNomWord(nom);
     if (FindPos(".doc", f) == 0) {
       if (!f.empty() && FindPos(".", f) == 0) nom += ".doc";
       const int rtf = FindPos(".rtf", f);
@@ -171,8 +171,8 @@ std::vector<TFichierWordPDF> RemplitDocumentsRecents() {
     }
     const std::string ext = Extension(nom);
     TFichierWordPDF f{nom, DateHeureFichier(natif), std::to_string(FileSize(natif)), ""};
-    if (ext == ".DOC" || ext == ".RTF") f.Noeud = "[WORD] " + PartieNom(nom);
-    if (ext == ".PDF") f.Noeud = "[PDF] " + PartieNom(nom);
+    if (ext == ".DOC" || ext == ".RTF") f.Noeud = "[WORD] " + PartieNomWord(nom);
+    if (ext == ".PDF") f.Noeud = "[PDF] " + PartieNomWord(nom);
     if (!f.Noeud.empty()) liste.push_back(f);
     ++a;
   }

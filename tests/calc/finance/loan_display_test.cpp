@@ -13,7 +13,7 @@ namespace {
 
 using testing::ScriptedHostForTest;
 
-LoanTerms Emprunt(const char* type, float montant, float taux, int duree, const char* periodicite) {
+LoanTerms EmpruntAffiche(const char* type, float montant, float taux, int duree, const char* periodicite) {
   LoanTerms e;
   e.TypeEmprunt = type;
   e.DateDebut = "20201015";
@@ -51,7 +51,7 @@ struct AffichageEcheancier : ::testing::Test {
 
 TEST_F(AffichageEcheancier, AmortisingLoanRowsAndTotals) {
   ScriptedHostForTest hote("window TABAMORT\n  key RET\nwindow TABAMORT\n  key TF0\n");
-  const LoanTerms e = Emprunt("54001", 1200, 0, 4, "32001");
+  const LoanTerms e = EmpruntAffiche("54001", 1200, 0, 4, "32001");
   CalculeEcheancier(e, "20201015");
   std::string reponse;
   AfficheEcheancier(e, "54001", "32001", reponse);
@@ -80,7 +80,7 @@ TEST_F(AffichageEcheancier, AmortisingLoanRowsAndTotals) {
 
 TEST_F(AffichageEcheancier, InFineLoanYearlyInterest) {
   ScriptedHostForTest hote("window TABAMORT\n  key ESC\n");
-  const LoanTerms e = Emprunt("54002", 100000, 4, 8, "32002");
+  const LoanTerms e = EmpruntAffiche("54002", 100000, 4, 8, "32002");
   CalculeEcheancier(e, "20201015");
   std::string reponse;
   AfficheEcheancier(e, "54002", "32002", reponse);
@@ -98,14 +98,14 @@ TEST_F(AffichageEcheancier, InFineLoanYearlyInterest) {
 TEST_F(AffichageEcheancier, EnteredLoansAndEmptySchedulesShowNothing) {
   ScriptedHostForTest hote("");
   std::string reponse = "xyz";
-  AfficheEcheancier(Emprunt("54999", 1000, 3, 12, "32001"), "54999", "32001", reponse);
-  AfficheEcheancier(Emprunt("54001", 1000, 3, 0, "32001"), "54001", "32001", reponse);
+  AfficheEcheancier(EmpruntAffiche("54999", 1000, 3, 12, "32001"), "54999", "32001", reponse);
+  AfficheEcheancier(EmpruntAffiche("54001", 1000, 3, 0, "32001"), "54001", "32001", reponse);
   EXPECT_TRUE(hote.Commands().empty());
   EXPECT_EQ(reponse, "xyz");
 }
 
 TEST(LignesAffichees, DurationPlusDeferralCappedAtTheBlock) {
-  LoanTerms e = Emprunt("54001", 1000, 3, 20, "32002");
+  LoanTerms e = EmpruntAffiche("54001", 1000, 3, 20, "32002");
   e.DureeEnEcheances = 0;
   e.Differe = 12;
   EXPECT_EQ(LignesAffichees(e, "32002"), 84);

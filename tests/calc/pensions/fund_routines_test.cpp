@@ -10,14 +10,14 @@ namespace {
 
 using namespace velmora::testing;
 
-const std::string kClient = "AB0000011";
-const std::string kCle = kClient + std::string(8, ' ') + "10001";
+const std::string kClientFonds = "AB0000011";
+const std::string kCleFonds = kClientFonds + std::string(8, ' ') + "10001";
 
 // A woman of 60 at the work date (15 June 2024), retiring at r.
 class FundRoutines : public DossierTest {
  protected:
   void Personne(int r, const std::string& situation = "C") {
-    AjouteClient({.code = kClient, .naissance = "19640101", .situation = situation,
+    AjouteClient({.code = kClientFonds, .naissance = "19640101", .situation = situation,
                   .civilite = "2", .ageRetraite = static_cast<int16_t>(r),
                   .mariage = "19940101"});
   }
@@ -25,14 +25,14 @@ class FundRoutines : public DossierTest {
 
 TEST_F(FundRoutines, DoctorsCountClassOneAndTwoRowsOfTheirFund) {
   Personne(65);
-  AjouteProfession({.client = kClient, .profession = "10001", .enActivite = "N"});
-  AjouteDroits(kClient, "MEDECINS", "1", 100);
-  AjouteDroits(kClient, "MEDECINS", "3", 500);
-  AjouteDroits(kClient, "MEDECSUP", "1", 900);  // another fund
+  AjouteProfession({.client = kClientFonds, .profession = "10001", .enActivite = "N"});
+  AjouteDroits(kClientFonds, "MEDECINS", "1", 100);
+  AjouteDroits(kClientFonds, "MEDECINS", "3", 500);
+  AjouteDroits(kClientFonds, "MEDECSUP", "1", 900);  // another fund
   AjouteDroits("AB0000012", "MEDECINS", "1", 700);  // the partner's
 
-  CalculeRetraiteComplMedecins(kCle);
-  ASSERT_TRUE(LitProfession(kClient, "10001"));
+  CalculeRetraiteComplMedecins(kCleFonds);
+  ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
   EXPECT_FLOAT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 7005);
   EXPECT_FLOAT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 1), 0);
   EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 60);
@@ -40,13 +40,13 @@ TEST_F(FundRoutines, DoctorsCountClassOneAndTwoRowsOfTheirFund) {
 
 TEST_F(FundRoutines, DentistsKeepTheCappedYearlyPointsAndCountTheHouseholdsChildren) {
   Personne(62);
-  AjouteProfession({.client = kClient, .profession = "10001", .points1 = 1200});
+  AjouteProfession({.client = kClientFonds, .profession = "10001", .points1 = 1200});
   AjouteEnfantDe("AB0000011", "001", "20000101");
   AjouteEnfantDe("AB0000013", "002", "20020101");  // common child
   AjouteEnfantDe("AB0000012", "003", "20040101");  // the partner's
 
-  CalculeRetraiteComplDentistes(kCle);
-  ASSERT_TRUE(LitProfession(kClient, "10001"));
+  CalculeRetraiteComplDentistes(kCleFonds);
+  ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
   EXPECT_FLOAT_EQ(ReelItemHF("PROFCLI", kProfcliPointsAnnuels, 0), 900);
   const float fut = ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 1);
   EXPECT_NEAR(fut, 2 * 900 * 29.34, 0.01);
@@ -56,24 +56,24 @@ TEST_F(FundRoutines, DentistsKeepTheCappedYearlyPointsAndCountTheHouseholdsChild
 
 TEST_F(FundRoutines, NotariesReadFromTheirSecondFundCodeAndNeedTenYears) {
   Personne(65);
-  AjouteProfession({.client = kClient, .profession = "10001", .enActivite = "N"});
-  AjouteDroits(kClient, "NOTAIRES", "2", 1000);  // sorts before the start: not read
-  AjouteDroits(kClient, "NOTAIRES02", "2", 100);
-  AjouteDroits(kClient, "NOTAIRES02", "3", 1000);
-  AjoutePeriode(kClient, "10001", "20000101", "20101231");
+  AjouteProfession({.client = kClientFonds, .profession = "10001", .enActivite = "N"});
+  AjouteDroits(kClientFonds, "NOTAIRES", "2", 1000);  // sorts before the start: not read
+  AjouteDroits(kClientFonds, "NOTAIRES02", "2", 100);
+  AjouteDroits(kClientFonds, "NOTAIRES02", "3", 1000);
+  AjoutePeriode(kClientFonds, "10001", "20000101", "20101231");
 
-  CalculeRetraiteComplNotaires(kCle);
-  ASSERT_TRUE(LitProfession(kClient, "10001"));
+  CalculeRetraiteComplNotaires(kCleFonds);
+  ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
   EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 1688 + 863, 0.01);
   EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 50);
 
   HRaz("PERIOCLI");
   LitEnregistrementExact("PERIOCLI", "CODCLISOCPER",
-                         kClient + std::string(8, ' ') + "1000120000101");
+                         kClientFonds + std::string(8, ' ') + "1000120000101");
   EcritTexteItemHF("PERIOCLI", 4, "20081231");
   HModifie("PERIOCLI");
-  CalculeRetraiteComplNotaires(kCle);
-  ASSERT_TRUE(LitProfession(kClient, "10001"));
+  CalculeRetraiteComplNotaires(kCleFonds);
+  ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
   EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 0);
 }
 
@@ -122,16 +122,16 @@ TEST_F(FundRoutines, EachFundsRoutinePaysItsPointValueAtItsReferenceAge) {
 
 TEST_F(FundRoutines, ARetirementAgeAlreadyPassedLeavesZerosAndThatAge) {
   Personne(58);
-  AjouteProfession({.client = kClient, .profession = "10001", .points1 = 10, .pointsSupp = 10});
-  AjouteDroits(kClient, "ARTISTES", "", 100);
-  LitProfession(kClient, "10001");
+  AjouteProfession({.client = kClientFonds, .profession = "10001", .points1 = 10, .pointsSupp = 10});
+  AjouteDroits(kClientFonds, "ARTISTES", "", 100);
+  LitProfession(kClientFonds, "10001");
   EcritReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 123, 0);
   EcritReelItemHF("PROFCLI", kProfcliRetraiteSupp, 456, 0);
   HModifie("PROFCLI");
 
-  CalculeRetraiteComplArtistes(kCle);
-  CalculeRetraiteSuppArtistes(kCle);
-  ASSERT_TRUE(LitProfession(kClient, "10001"));
+  CalculeRetraiteComplArtistes(kCleFonds);
+  CalculeRetraiteSuppArtistes(kCleFonds);
+  ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
   EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 0), 0);
   EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 0), 0);
   EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 58);
@@ -139,22 +139,22 @@ TEST_F(FundRoutines, ARetirementAgeAlreadyPassedLeavesZerosAndThatAge) {
 
 TEST_F(FundRoutines, FarmersLeaveTheReferenceAgeAsItWas) {
   Personne(60);  // not strictly later
-  AjouteProfession({.client = kClient, .profession = "10001"});
-  LitProfession(kClient, "10001");
+  AjouteProfession({.client = kClientFonds, .profession = "10001"});
+  LitProfession(kClientFonds, "10001");
   SetItemInt16("PROFCLI", kProfcliAgeRegime, 77);
   HModifie("PROFCLI");
-  CalculeRetraiteComplExploitants(kCle);
-  ASSERT_TRUE(LitProfession(kClient, "10001"));
+  CalculeRetraiteComplExploitants(kCleFonds);
+  ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
   EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 77);
 }
 
 TEST_F(FundRoutines, ArtistsSupplementaryReferenceAgeIsZero) {
   Personne(62);
-  AjouteProfession({.client = kClient, .profession = "10001", .enActivite = "o",
+  AjouteProfession({.client = kClientFonds, .profession = "10001", .enActivite = "o",
                     .pointsSupp = 1000});
-  AjouteDroits(kClient, "ARTISSUP", "", static_cast<float>(1000 / 0.2335));
-  CalculeRetraiteSuppArtistes(kCle);
-  ASSERT_TRUE(LitProfession(kClient, "10001"));
+  AjouteDroits(kClientFonds, "ARTISSUP", "", static_cast<float>(1000 / 0.2335));
+  CalculeRetraiteSuppArtistes(kCleFonds);
+  ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
   EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 0), 1000, 0.01);
   EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 1), 2 * 233.5, 0.01);  // "o" counts
   EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliDecoteSupp), 0.185 * 1467, 0.02);
@@ -162,13 +162,13 @@ TEST_F(FundRoutines, ArtistsSupplementaryReferenceAgeIsZero) {
 }
 
 TEST_F(FundRoutines, SurvivorsPensionsOfAMarriedClientShareWithOtherMarriages) {
-  AjouteClient({.code = kClient, .naissance = "19640101", .situation = "M", .civilite = "2",
+  AjouteClient({.code = kClientFonds, .naissance = "19640101", .situation = "M", .civilite = "2",
                 .ageRetraite = 65, .mariage = "19940615"});
   AjouteClient({.code = "AB0000012", .naissance = "19600101", .civilite = "1"});
-  AjouteProfession({.client = kClient, .profession = "10001", .enActivite = "N"});
-  AjouteDroits(kClient, "DENTISUP", "", 1000);
-  CalculeRetraiteSuppDentistes(kCle);
-  ASSERT_TRUE(LitProfession(kClient, "10001"));
+  AjouteProfession({.client = kClientFonds, .profession = "10001", .enActivite = "N"});
+  AjouteDroits(kClientFonds, "DENTISUP", "", 1000);
+  CalculeRetraiteSuppDentistes(kCleFonds);
+  ASSERT_TRUE(LitProfession(kClientFonds, "10001"));
   // acquired rights capped; married 30 years, no other marriage: whole shares
   EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliReversionSupp, 0), 0.6 * 10051.3125, 0.01);
   EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliReversionSupp, 1), 0.6 * 10051.3125, 0.01);
@@ -176,10 +176,10 @@ TEST_F(FundRoutines, SurvivorsPensionsOfAMarriedClientShareWithOtherMarriages) {
 
 TEST_F(FundRoutines, NoProfessionRecordWritesNothing) {
   Personne(65);
-  AjouteDroits(kClient, "MEDECINS", "1", 100);
-  CalculeRetraiteComplMedecins(kCle);
-  CalculeRetraiteSuppMedecins(kCle);
-  EXPECT_FALSE(LitProfession(kClient, "10001"));
+  AjouteDroits(kClientFonds, "MEDECINS", "1", 100);
+  CalculeRetraiteComplMedecins(kCleFonds);
+  CalculeRetraiteSuppMedecins(kCleFonds);
+  EXPECT_FALSE(LitProfession(kClientFonds, "10001"));
 }
 
 }  // namespace

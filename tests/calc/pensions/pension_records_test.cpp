@@ -31,7 +31,7 @@ void AjoutePeriode(const std::string& code, const std::string& profession,
   HAjoute("PERIOCLI");
 }
 
-void AjouteSalaire(const std::string& code, const std::string& profession, int annee,
+void AjouteSalaireReleve(const std::string& code, const std::string& profession, int annee,
                    float salaire, int trimestres, const std::string& auPlafond = "N") {
   HRaz("SALCLI");
   EcritTexteItemHF("SALCLI", 1, code);
@@ -44,7 +44,7 @@ void AjouteSalaire(const std::string& code, const std::string& profession, int a
   HAjoute("SALCLI");
 }
 
-void AjoutePlafond(const std::string& annee, float plafond, float coefficient) {
+void AjoutePlafondReleve(const std::string& annee, float plafond, float coefficient) {
   HRaz("PLAFSECU");
   EcritTexteItemHF("PLAFSECU", kPlafsecuAnnee, annee);
   EcritReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel, plafond);
@@ -53,7 +53,7 @@ void AjoutePlafond(const std::string& annee, float plafond, float coefficient) {
 }
 
 // A profession record; it stays in the buffer as the next routine finds it.
-void AjouteProfession(const std::string& code, const std::string& profession,
+void AjouteProfessionReleve(const std::string& code, const std::string& profession,
                       float acquiseGenerale = 0, const std::string& enActivite = "O",
                       float pointsAnnuels = 0) {
   HRaz("PROFCLI");
@@ -91,9 +91,9 @@ TEST_F(RegimesTest, TrimestresValidesCountsDatesAndSalariedYears) {
   AjoutePeriode("AB0000011", "05000", "20100415", "20121110");  // 3, 4, 4
   AjoutePeriode("AB0000011", "06000", "20120101", "20120331");  // 1 more in 2012: capped
   AjoutePeriode("AB0000011", "03000", "20130101", "20141231");
-  AjouteSalaire("AB0000011", "03000", 2013, 20000, 4);
-  AjouteSalaire("AB0000011", "03000", 2014, 20000, 2);
-  AjouteSalaire("AB0000011", "03000", 2015, 20000, 4);  // after the period
+  AjouteSalaireReleve("AB0000011", "03000", 2013, 20000, 4);
+  AjouteSalaireReleve("AB0000011", "03000", 2014, 20000, 2);
+  AjouteSalaireReleve("AB0000011", "03000", 2015, 20000, 4);  // after the period
   AjoutePeriode("AB0000011", "05000", "20220701", "20221231", "O");  // runs until 2024
   AjoutePeriode("AB0000012", "05000", "20000101", "20201231");      // the partner's
 
@@ -107,10 +107,10 @@ TEST_F(RegimesTest, TrimestresValidesCountsDatesAndSalariedYears) {
 
 TEST_F(RegimesTest, GeneralSchemeOfAWholeSalariedCareer) {
   AjouteClient({.code = "AB0000011", .naissance = "19600101", .ageRetraite = 65});
-  AjoutePlafond("2000", 30000, 1);  // every year takes the last record
+  AjoutePlafondReleve("2000", 30000, 1);  // every year takes the last record
   AjoutePeriode("AB0000011", "03000", "19900101", "20001231", "O");
-  for (int annee = 1990; annee <= 2025; ++annee) AjouteSalaire("AB0000011", "03000", annee, 20000, 4);
-  AjouteProfession("AB0000011", "03000");
+  for (int annee = 1990; annee <= 2025; ++annee) AjouteSalaireReleve("AB0000011", "03000", annee, 20000, 4);
+  AjouteProfessionReleve("AB0000011", "03000");
 
   CalculeRetraiteRegimeGeneral(Cle("AB0000011", "03000"));
   RelitProfession(Cle("AB0000011", "03000"));
@@ -131,10 +131,10 @@ TEST_F(RegimesTest, GeneralSchemeOfAWholeSalariedCareer) {
 // full-rate age of 67 has passed.
 TEST_F(RegimesTest, GeneralSchemeIncreaseRunsPastTheFullRateAge) {
   AjouteClient({.code = "AB0000011", .naissance = "19560101", .ageRetraite = 68});
-  AjoutePlafond("2000", 30000, 1);
+  AjoutePlafondReleve("2000", 30000, 1);
   AjoutePeriode("AB0000011", "03000", "19750101", "20231231");
-  for (int annee = 1975; annee <= 2023; ++annee) AjouteSalaire("AB0000011", "03000", annee, 20000, 4);
-  AjouteProfession("AB0000011", "03000");
+  for (int annee = 1975; annee <= 2023; ++annee) AjouteSalaireReleve("AB0000011", "03000", annee, 20000, 4);
+  AjouteProfessionReleve("AB0000011", "03000");
 
   CalculeRetraiteRegimeGeneral(Cle("AB0000011", "03000"));
   RelitProfession(Cle("AB0000011", "03000"));
@@ -147,8 +147,8 @@ TEST_F(RegimesTest, GeneralSchemeIncreaseRunsPastTheFullRateAge) {
 TEST_F(RegimesTest, GeneralSchemePastThePlannedAgeWritesZeros) {
   AjouteClient({.code = "AB0000011", .naissance = "19500101", .ageRetraite = 62});
   AjoutePeriode("AB0000011", "03000", "19700101", "20121231");
-  AjouteSalaire("AB0000011", "03000", 2000, 20000, 4);
-  AjouteProfession("AB0000011", "03000", 5000);
+  AjouteSalaireReleve("AB0000011", "03000", 2000, 20000, 4);
+  AjouteProfessionReleve("AB0000011", "03000", 5000);
   CalculeRetraiteRegimeGeneral(Cle("AB0000011", "03000"));
   RelitProfession(Cle("AB0000011", "03000"));
   EXPECT_FLOAT_EQ(Item(kProfcliRetraiteBase, 0), 0);
@@ -162,7 +162,7 @@ TEST_F(RegimesTest, TraderBasicAddsToTheGeneralSchemeUnderTheCeiling) {
   AjouteClient({.code = "AB0000011", .naissance = "19600101", .ageRetraite = 65});
   AjoutePoints("AB0000011", "INDUSTRI01", 1000);
   AjoutePoints("AB0000011", "ARTISANS01", 50);  // another scheme's table
-  AjouteProfession("AB0000011", "11000", 10000);  // the general scheme's amount
+  AjouteProfessionReleve("AB0000011", "11000", 10000);  // the general scheme's amount
 
   CalculeRetraiteIndustriels(Cle("AB0000011", "11000"));
   RelitProfession(Cle("AB0000011", "11000"));
@@ -181,7 +181,7 @@ TEST_F(RegimesTest, TraderComplementarySurvivorAndEarlyDeparture) {
                 .civilite = "2"});
   AjoutePoints("AB0000011", "INDUSTRI02", 60);
   AjoutePoints("AB0000011", "INDUSTRI03", 40);
-  AjouteProfession("AB0000011", "11000", 0, "O", 50);
+  AjouteProfessionReleve("AB0000011", "11000", 0, "O", 50);
 
   CalculeRetraiteComplIndustriels(Cle("AB0000011", "11000"));
   RelitProfession(Cle("AB0000011", "11000"));
@@ -196,7 +196,7 @@ TEST_F(RegimesTest, TraderComplementarySurvivorAndEarlyDeparture) {
   // Planned at 59: the trader's complementary pension is nil.
   AjouteClient({.code = "AB0000021", .naissance = "19700101", .ageRetraite = 59});
   AjoutePoints("AB0000021", "INDUSTRI02", 60);
-  AjouteProfession("AB0000021", "11000", 0, "O", 50);
+  AjouteProfessionReleve("AB0000021", "11000", 0, "O", 50);
   CalculeRetraiteComplIndustriels(Cle("AB0000021", "11000"));
   RelitProfession(Cle("AB0000021", "11000"));
   EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 0), 0);
@@ -208,7 +208,7 @@ TEST_F(RegimesTest, CraftsmanComplementaryReductionFromTheTables) {
   AjouteClient({.code = "AB0000011", .naissance = "19610101", .ageRetraite = 64});
   AjoutePeriode("AB0000011", "12000", "19850101", "20241231");  // 160 of 168 quarters
   AjoutePoints("AB0000011", "ARTISANS02", 100);
-  AjouteProfession("AB0000011", "12000", 0, "N");
+  AjouteProfessionReleve("AB0000011", "12000", 0, "N");
   CalculeRetraiteComplArtisans(Cle("AB0000011", "12000"));
   RelitProfession(Cle("AB0000011", "12000"));
   EXPECT_FLOAT_EQ(Item(kProfcliRetraiteCompl1, 0), 128);
@@ -250,7 +250,7 @@ void CadreAnciensTaux(const std::string& code) {
 }
 
 TEST_F(RegimesTest, SalariedExecutiveTranchesAndMinimumPoints) {
-  AjoutePlafond("2024", 40000, 1);
+  AjoutePlafondReleve("2024", 40000, 1);
   AjouteCaisse("00010", 1.2f, 15);
   AjouteCaisse("01000", 0.4f, 5);
   struct Cas { const char* code; float salaire; double future1, future2; };
@@ -263,7 +263,7 @@ TEST_F(RegimesTest, SalariedExecutiveTranchesAndMinimumPoints) {
     AjouteRevenu(c.code, "40001", "001", c.salaire);
     AjoutePointsCaisse(c.code, "00010", 1000);
     AjoutePointsCaisse(c.code, "01000", 5000);
-    AjouteProfession(c.code, "03000");
+    AjouteProfessionReleve(c.code, "03000");
 
     CalculeRetraiteComplSalaries(Cle(c.code, "03000"));
     RelitProfession(Cle(c.code, "03000"));
@@ -279,9 +279,9 @@ TEST_F(RegimesTest, SalariedExecutiveTranchesAndMinimumPoints) {
 }
 
 TEST_F(RegimesTest, SalariedPastThePlannedAgeKeepsTheAgeAndClears) {
-  AjoutePlafond("2024", 40000, 1);
+  AjoutePlafondReleve("2024", 40000, 1);
   AjouteClient({.code = "AB0000011", .naissance = "19500101", .ageRetraite = 62});
-  AjouteProfession("AB0000011", "03000");
+  AjouteProfessionReleve("AB0000011", "03000");
   EcritReelItemHF("PROFCLI", kProfcliRetraiteCompl2, 500, 0);
   HModifie("PROFCLI");
   CalculeRetraiteComplSalaries(Cle("AB0000011", "03000"));

@@ -18,8 +18,8 @@ namespace {
 
 using namespace velmora::testing;
 
-const std::string kClient = "AB0000011";
-const std::string kVide(8, ' ');
+const std::string kClientProfession = "AB0000011";
+const std::string kVideProfession(8, ' ');
 
 std::vector<std::pair<std::string, std::string>> gLancees;
 
@@ -31,7 +31,7 @@ class Dispatchers : public DossierTest {
     DossierTest::SetUp();
     gLancees.clear();
     SuiviRoutinesRetraite = Note;
-    AjouteClient({.code = kClient, .naissance = "19700101", .civilite = "1",
+    AjouteClient({.code = kClientProfession, .naissance = "19700101", .civilite = "1",
                   .ageRetraite = 64});
   }
   void TearDown() override {
@@ -82,50 +82,50 @@ TEST_F(Dispatchers, GeneralSchemeRunsOnceForBasicCodesFourAndSeven) {
   AjouteProfes("20002", "7", "", "");
   AjouteProfes("20001", "4", "", "");
   AjouteProfes("10001", "3", "", "");
-  AjouteProfession({.client = kClient, .profession = "20002"});
-  AjouteProfession({.client = kClient, .profession = "20001"});
-  AjouteProfession({.client = kClient, .profession = "10001"});
-  AjouteProfession({.client = kClient, .profession = "99999"});  // not in PROFES
-  CalculeRetraitesBase(kClient, "");
+  AjouteProfession({.client = kClientProfession, .profession = "20002"});
+  AjouteProfession({.client = kClientProfession, .profession = "20001"});
+  AjouteProfession({.client = kClientProfession, .profession = "10001"});
+  AjouteProfession({.client = kClientProfession, .profession = "99999"});  // not in PROFES
+  CalculeRetraitesBase(kClientProfession, "");
   const std::vector<std::pair<std::string, std::string>> attendu = {
-      {"CalculeRetraiteBaseProratisee", kClient + kVide + "10001"},
-      {"CalculeRetraiteRegimeGeneral", kClient + kVide + "20001"},
+      {"CalculeRetraiteBaseProratisee", kClientProfession + kVideProfession + "10001"},
+      {"CalculeRetraiteRegimeGeneral", kClientProfession + kVideProfession + "20001"},
   };
   EXPECT_EQ(gLancees, attendu);
 }
 
 TEST_F(Dispatchers, BasicDispatcherClearsOnlyTheRowsOfItsCompany) {
-  AjouteProfession({.client = kClient, .profession = "10001"});
-  AjouteProfession({.client = kClient, .profession = "10001", .societe = "SOC00001"});
+  AjouteProfession({.client = kClientProfession, .profession = "10001"});
+  AjouteProfession({.client = kClientProfession, .profession = "10001", .societe = "SOC00001"});
   for (const char* societe : {"", "SOC00001"}) {
     LitEnregistrementExact("PROFCLI", "CODCLISOCPROF",
-                           kClient + AjusteLongueur(societe, 8) + "10001");
+                           kClientProfession + AjusteLongueur(societe, 8) + "10001");
     EcritPaireProfcli(kProfcliRetraiteBase, 100, 200);
     EcritReelItemHF("PROFCLI", 9, 5);
     EcritPaireProfcli(kProfcliReversionBase, 1, 2);
     EcritPaireProfcli(kProfcliRetraiteCompl1, 300, 400);
     HModifie("PROFCLI");
   }
-  CalculeRetraitesBase(kClient, "SOC00001");
-  LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", kClient + "SOC00001" + "10001");
+  CalculeRetraitesBase(kClientProfession, "SOC00001");
+  LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", kClientProfession + "SOC00001" + "10001");
   EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 0);
   EXPECT_EQ(ReelItemHF("PROFCLI", 9), 0);
   EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliReversionBase, 1), 0);
   EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteCompl1, 1), 400);  // another tier
-  LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", kClient + kVide + "10001");
+  LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", kClientProfession + kVideProfession + "10001");
   EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 200);
 }
 
 TEST_F(Dispatchers, ComplementaryDispatcherListsAProfessionOnceWithTheCompanyGiven) {
   AjouteProfes("10001", "", "3", "3");
-  AjouteProfession({.client = kClient, .profession = "10001"});
-  AjouteProfession({.client = kClient, .profession = "10001", .societe = "SOC00001"});
+  AjouteProfession({.client = kClientProfession, .profession = "10001"});
+  AjouteProfession({.client = kClientProfession, .profession = "10001", .societe = "SOC00001"});
   AjouteProfession({.client = "AB0000012", .profession = "10001"});
-  CalculeRetraitesComplementaires(kClient, "SOC00001", "");
-  CalculeRetraitesSupplementaires(kClient, "");
+  CalculeRetraitesComplementaires(kClientProfession, "SOC00001", "");
+  CalculeRetraitesSupplementaires(kClientProfession, "");
   const std::vector<std::pair<std::string, std::string>> attendu = {
-      {"CalculeRetraiteComplMedecins", kClient + "SOC00001" + "10001"},
-      {"CalculeRetraiteSuppMedecins", kClient + kVide + "10001"},
+      {"CalculeRetraiteComplMedecins", kClientProfession + "SOC00001" + "10001"},
+      {"CalculeRetraiteSuppMedecins", kClientProfession + kVideProfession + "10001"},
   };
   EXPECT_EQ(gLancees, attendu);
 }
@@ -135,14 +135,14 @@ TEST_F(Dispatchers, AForcedProfessionRecomputesItsComplementarySchemeOnly) {
   AjouteProfes("10002", "", "3", "");
   AjouteProfes("10003", "", "4", "");
   for (const char* p : {"10001", "10002", "10003"})
-    AjouteProfession({.client = kClient, .profession = p});
-  CalculeRetraitesComplementaires(kClient, "", "10002");
+    AjouteProfession({.client = kClientProfession, .profession = p});
+  CalculeRetraitesComplementaires(kClientProfession, "", "10002");
   ASSERT_EQ(gLancees.size(), 2u);
-  EXPECT_EQ(gLancees[0].second, kClient + kVide + "10001");
-  EXPECT_EQ(gLancees[1].second, kClient + kVide + "10002");
+  EXPECT_EQ(gLancees[0].second, kClientProfession + kVideProfession + "10001");
+  EXPECT_EQ(gLancees[1].second, kClientProfession + kVideProfession + "10002");
   // a forced code the table lacks counts as none
   gLancees.clear();
-  CalculeRetraitesComplementaires(kClient, "", "77777");
+  CalculeRetraitesComplementaires(kClientProfession, "", "77777");
   EXPECT_EQ(gLancees.size(), 3u);
 }
 
@@ -150,11 +150,11 @@ TEST_F(Dispatchers, TakeAtMostFortyProfessions) {
   for (int i = 0; i < 41; ++i) {
     const std::string code = "1" + FormateEntier(i, 4);
     AjouteProfes(code, "", "", "6");
-    AjouteProfession({.client = kClient, .profession = code});
+    AjouteProfession({.client = kClientProfession, .profession = code});
   }
-  CalculeRetraitesSupplementaires(kClient, "");
+  CalculeRetraitesSupplementaires(kClientProfession, "");
   ASSERT_EQ(gLancees.size(), 40u);
-  EXPECT_EQ(gLancees.back().second, kClient + kVide + "10039");
+  EXPECT_EQ(gLancees.back().second, kClientProfession + kVideProfession + "10039");
 }
 
 // A doctor who was salaried before setting up, with two periods of practice
@@ -163,7 +163,7 @@ class LiberalDossier : public DossierTest {
  protected:
   void SetUp() override {
     DossierTest::SetUp();
-    AjouteClient({.code = kClient, .naissance = "19700101", .situation = "M", .civilite = "2",
+    AjouteClient({.code = kClientProfession, .naissance = "19700101", .situation = "M", .civilite = "2",
                   .ageRetraite = 64, .mariage = "19950601", .nbEnfants = 3});
     AjouteClient({.code = "AB0000012", .naissance = "19680315", .civilite = "1"});
     AjouteEnfantDe("AB0000013", "001", "19970101");
@@ -171,18 +171,18 @@ class LiberalDossier : public DossierTest {
     AjouteEnfantDe("AB0000011", "003", "20050101");
     AjouteProfes("10001", "1", "3", "3");
     AjouteProfes("03000", "4", "1", "");
-    AjouteProfession({.client = kClient, .profession = "10001", .points1 = 9.5f,
+    AjouteProfession({.client = kClientProfession, .profession = "10001", .points1 = 9.5f,
                       .pointsSupp = 6, .pointsBase = 480});
-    AjouteProfession({.client = kClient, .profession = "03000", .enActivite = "N"});
-    AjoutePeriode(kClient, "03000", "19930101", "19991231");
-    AjoutePeriode(kClient, "10001", "20000101", "20091231");
-    AjoutePeriode(kClient, "10001", "20100101", "", "O");
-    AjouteDroits(kClient, "PROFLIB", "", 9000);
-    AjouteDroits(kClient, "MEDECINS", "1", 180);
-    AjouteDroits(kClient, "MEDECINS", "2", 40);
-    AjouteDroits(kClient, "MEDECSUP", "", 120);
+    AjouteProfession({.client = kClientProfession, .profession = "03000", .enActivite = "N"});
+    AjoutePeriode(kClientProfession, "03000", "19930101", "19991231");
+    AjoutePeriode(kClientProfession, "10001", "20000101", "20091231");
+    AjoutePeriode(kClientProfession, "10001", "20100101", "", "O");
+    AjouteDroits(kClientProfession, "PROFLIB", "", 9000);
+    AjouteDroits(kClientProfession, "MEDECINS", "1", 180);
+    AjouteDroits(kClientProfession, "MEDECINS", "2", 40);
+    AjouteDroits(kClientProfession, "MEDECSUP", "", 120);
     for (int annee = 1993; annee <= 2024; ++annee) AjoutePlafond(std::to_string(annee), 40000);
-    for (int annee = 1993; annee <= 1999; ++annee) AjouteSalaire(kClient, "03000", annee, 25000);
+    for (int annee = 1993; annee <= 1999; ++annee) AjouteSalaire(kClientProfession, "03000", annee, 25000);
   }
 };
 
@@ -215,9 +215,9 @@ std::string LignesProfcli() {
 }
 
 TEST_F(LiberalDossier, ProfessionRecordsMatchTheGoldenFile) {
-  CalculeRetraitesBase(kClient, "");
-  CalculeRetraitesComplementaires(kClient, "", "");
-  CalculeRetraitesSupplementaires(kClient, "");
+  CalculeRetraitesBase(kClientProfession, "");
+  CalculeRetraitesComplementaires(kClientProfession, "", "");
+  CalculeRetraitesSupplementaires(kClientProfession, "");
   const std::string obtenu = LignesProfcli();
   const std::string chemin =
       std::string(VELMORA_SOURCE_DIR) + "/tests/calc/pensions/golden/profcli_liberal_dossier.txt";
@@ -233,10 +233,10 @@ TEST_F(LiberalDossier, ProfessionRecordsMatchTheGoldenFile) {
 }
 
 TEST_F(LiberalDossier, ProfessionItemsFollowTheTierConvention) {
-  CalculeRetraitesBase(kClient, "");
-  CalculeRetraitesComplementaires(kClient, "", "");
-  CalculeRetraitesSupplementaires(kClient, "");
-  ASSERT_TRUE(LitProfession(kClient, "10001"));
+  CalculeRetraitesBase(kClientProfession, "");
+  CalculeRetraitesComplementaires(kClientProfession, "", "");
+  CalculeRetraitesSupplementaires(kClientProfession, "");
+  ASSERT_TRUE(LitProfession(kClientProfession, "10001"));
   // 54 years old retiring at 64: ten future years of each fund's points
   EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 0), 9000 * 0.6076, 0.01);
   EXPECT_NEAR(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 1), 10 * 480 * 0.6076, 0.01);
@@ -251,7 +251,7 @@ TEST_F(LiberalDossier, ProfessionItemsFollowTheTierConvention) {
   EXPECT_GT(ReelItemHF("PROFCLI", kProfcliReversionCompl1, 1), 0);
   EXPECT_EQ(ItemInt16("PROFCLI", kProfcliAgeRegime), 60);
   // the salaried profession went to the general and salaried schemes
-  ASSERT_TRUE(LitProfession(kClient, "03000"));
+  ASSERT_TRUE(LitProfession(kClientProfession, "03000"));
   EXPECT_GT(ReelItemHF("PROFCLI", kProfcliRetraiteBase, 0), 0);
   EXPECT_EQ(ReelItemHF("PROFCLI", kProfcliRetraiteSupp, 0), 0);
 }

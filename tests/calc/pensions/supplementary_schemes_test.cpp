@@ -5,13 +5,13 @@
 namespace velmora {
 namespace {
 
-const SupplementaryFund& Fonds(const char* routine) {
+const SupplementaryFund& FondsSupplementaire(const char* routine) {
   const SupplementaryFund* f = SupplementaryFundOf(routine);
   EXPECT_NE(f, nullptr) << routine;
   return *f;
 }
 
-PensionSituation Situation(int r) {
+PensionSituation SituationSupplementaire(int r) {
   PensionSituation s;
   s.age = 50;
   s.ageDepart = r;
@@ -34,7 +34,7 @@ TEST(SupplementaryFunds, HoldTheConstantsOfEachFund) {
   };
   ASSERT_EQ(SupplementaryFunds().size(), std::size(lignes));
   for (const auto& l : lignes) {
-    const auto& f = Fonds(l.routine);
+    const auto& f = FondsSupplementaire(l.routine);
     EXPECT_STREQ(f.caisse, l.caisse);
     EXPECT_EQ(f.valeurPoint, l.valeur) << l.routine;
     EXPECT_EQ(f.pointsAnnuelsSupp, l.supp) << l.routine;
@@ -44,12 +44,12 @@ TEST(SupplementaryFunds, HoldTheConstantsOfEachFund) {
 }
 
 TEST(CalculePensionSupplementaire, DentistsCapTheFuturePart) {
-  PensionSituation s = Situation(60);
+  PensionSituation s = SituationSupplementaire(60);
   // 9 000 acquired and 3 000 to come
   s.droits = {{0, static_cast<float>(9000 / 26.8035), 0}};
   s.enActivite = true;
   s.pointsAnnuelsSupp = static_cast<float>(300 / 26.8035);
-  const TierPension t = CalculePensionSupplementaire(Fonds("CalculeRetraiteSuppDentistes"), s);
+  const TierPension t = CalculePensionSupplementaire(FondsSupplementaire("CalculeRetraiteSuppDentistes"), s);
   EXPECT_NEAR(t.acquise, 9000, 0.01);
   EXPECT_NEAR(t.future, 1051.3125, 0.01);
   EXPECT_NEAR(t.decote, 0.25 * 10051.3125, 0.02);
@@ -67,7 +67,7 @@ TEST(CalculePensionSupplementaire, ArtistsUseTheirScalesByAge) {
       {58, 0, 0, 0, 0},
   };
   for (const auto& c : cas) {
-    PensionSituation s = Situation(c.r);
+    PensionSituation s = SituationSupplementaire(c.r);
     s.droits = {{0, static_cast<float>(1000 / 0.2335), 0}};
     s.enActivite = true;
     s.pointsAnnuelsSupp = static_cast<float>(500.0 / (c.r - 50) / 0.2335);
@@ -75,7 +75,7 @@ TEST(CalculePensionSupplementaire, ArtistsUseTheirScalesByAge) {
     s.ageConjoint = 70;
     s.partage[0] = s.partage[1] = 1;
     s.enfantsFoyer = 4;  // counted, not used
-    const TierPension t = CalculePensionSupplementaire(Fonds("CalculeRetraiteSuppArtistes"), s);
+    const TierPension t = CalculePensionSupplementaire(FondsSupplementaire("CalculeRetraiteSuppArtistes"), s);
     EXPECT_NEAR(t.acquise, c.acq, 0.01) << c.r;
     EXPECT_NEAR(t.future, c.fut, 0.01) << c.r;
     EXPECT_NEAR(t.decote, c.red, 0.01) << c.r;
@@ -90,14 +90,14 @@ TEST(CalculePensionSupplementaire, ArtistsUseTheirScalesByAge) {
 
 TEST(CalculePensionSupplementaire, MidwivesGetNothing) {
   for (int r : {60, 65, 70}) {
-    PensionSituation s = Situation(r);
+    PensionSituation s = SituationSupplementaire(r);
     s.droits = {{0, 5000, 0}};
     s.enActivite = true;
     s.pointsAnnuelsSupp = 100;
     s.couple = true;
     s.ageConjoint = 70;
     s.partage[0] = s.partage[1] = 1;
-    const TierPension t = CalculePensionSupplementaire(Fonds("CalculeRetraiteSuppSagesFemmes"), s);
+    const TierPension t = CalculePensionSupplementaire(FondsSupplementaire("CalculeRetraiteSuppSagesFemmes"), s);
     EXPECT_EQ(t.acquise + t.future + t.decote + t.majoration + t.reversion[0] + t.reversion[1], 0)
         << r;
     EXPECT_EQ(t.ageRegime, 65);
@@ -105,16 +105,16 @@ TEST(CalculePensionSupplementaire, MidwivesGetNothing) {
 }
 
 TEST(CalculePensionSupplementaire, PerformingArtsProjectTheProfessionsYearlyPoints) {
-  PensionSituation s = Situation(60);
+  PensionSituation s = SituationSupplementaire(60);
   s.enActivite = true;
   s.pointsAnnuels[0] = 100;
   s.pointsAnnuelsSupp = 1;
   s.clientHomme = true;
-  TierPension t = CalculePensionSupplementaire(Fonds("CalculeRetraiteSuppMusiciens"), s);
+  TierPension t = CalculePensionSupplementaire(FondsSupplementaire("CalculeRetraiteSuppMusiciens"), s);
   EXPECT_NEAR(t.future, 10 * 57.6, 0.01);
   EXPECT_NEAR(t.decote, 0.3 * 576, 0.01);
   EXPECT_EQ(t.ageRegime, 60);
-  t = CalculePensionSupplementaire(Fonds("CalculeRetraiteSuppDramatiques"), s);
+  t = CalculePensionSupplementaire(FondsSupplementaire("CalculeRetraiteSuppDramatiques"), s);
   EXPECT_NEAR(t.future, 10 * 39.8, 0.01);
   EXPECT_NEAR(t.decote, 0.3 * 398, 0.01);
 }
@@ -131,7 +131,7 @@ TEST(CalculePensionSupplementaire, ChildrenAndSurvivorsByFund) {
       {"CalculeRetraiteSuppMusiciens", 62, false, 0, 0.5 * 576},
   };
   for (const auto& c : cas) {
-    PensionSituation s = Situation(65);
+    PensionSituation s = SituationSupplementaire(65);
     s.droits = {{0, 1000, 0}};
     s.enfantsFoyer = 3;
     s.couple = true;
@@ -139,16 +139,16 @@ TEST(CalculePensionSupplementaire, ChildrenAndSurvivorsByFund) {
     s.conjointHomme = c.conjointHomme;
     s.partage[0] = 0.5;
     s.partage[1] = 1;
-    const TierPension t = CalculePensionSupplementaire(Fonds(c.routine), s);
+    const TierPension t = CalculePensionSupplementaire(FondsSupplementaire(c.routine), s);
     EXPECT_NEAR(t.majoration, c.inc, 0.01) << c.routine;
     EXPECT_NEAR(t.reversion[0], c.r1 * 0.5, 0.01) << c.routine << " " << c.ageConjoint;
-    EXPECT_NEAR(t.reversion[1], Fonds(c.routine).tauxReversion * t.acquise, 0.01) << c.routine;
+    EXPECT_NEAR(t.reversion[1], FondsSupplementaire(c.routine).tauxReversion * t.acquise, 0.01) << c.routine;
   }
 }
 
 TEST(CalculePensionSupplementaire, ARetirementAgeAlreadyPassedComputesNothing) {
   for (const auto& f : SupplementaryFunds()) {
-    PensionSituation s = Situation(62);
+    PensionSituation s = SituationSupplementaire(62);
     s.age = 63;
     s.anneeRetraite = 2025;
     s.droits = {{0, 1000, 0}};

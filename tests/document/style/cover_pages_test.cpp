@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DocumentEssai : public Timp_rtf_document {
+class DocumentCouverture : public Timp_rtf_document {
  public:
   using Timp_rtf_document::Timp_rtf_document;
   void Imprime(const std::string&) override {}
@@ -46,7 +46,7 @@ class Pages : public ::testing::Test {
     imp.reset();
     rtf = std::make_unique<Trtf_parseur>();
     canevas = std::make_unique<ReportCanvas>();
-    doc = std::make_unique<DocumentEssai>("IMPPAT", "K", "D", nullptr, nullptr, rtf.get(),
+    doc = std::make_unique<DocumentCouverture>("IMPPAT", "K", "D", nullptr, nullptr, rtf.get(),
                                           canevas.get());
     imp = std::make_unique<Tsimpression>(doc.get());
     imp->ChargePolices();
@@ -73,7 +73,7 @@ class Pages : public ::testing::Test {
   std::string ancienDossier;
   std::unique_ptr<Trtf_parseur> rtf;
   std::unique_ptr<ReportCanvas> canevas;
-  std::unique_ptr<DocumentEssai> doc;
+  std::unique_ptr<DocumentCouverture> doc;
   std::unique_ptr<Tsimpression> imp;
 };
 

@@ -13,7 +13,7 @@
 namespace velmora {
 namespace {
 
-class DocumentEssai : public Timp_rtf_document {
+class DocumentStyles : public Timp_rtf_document {
  public:
   using Timp_rtf_document::Timp_rtf_document;
   void Imprime(const std::string&) override {}
@@ -38,7 +38,7 @@ class Style : public ::testing::Test {
   // A fresh document and style layer, for the family and edition now set.
   void Prepare() {
     imp.reset();
-    doc = std::make_unique<DocumentEssai>("IMPPAT", "K", "D", nullptr, nullptr, &rtf, &canevas);
+    doc = std::make_unique<DocumentStyles>("IMPPAT", "K", "D", nullptr, nullptr, &rtf, &canevas);
     imp = std::make_unique<Tsimpression>(doc.get());
     imp->ChargePolices();
     doc->PremierePage(false, 20, 15, 20, 10);
@@ -59,7 +59,7 @@ class Style : public ::testing::Test {
 
   ReportCanvas canevas;
   Trtf_parseur rtf;
-  std::unique_ptr<DocumentEssai> doc;
+  std::unique_ptr<DocumentStyles> doc;
   std::unique_ptr<Tsimpression> imp;
 };
 

@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-class DocumentEssai : public Timp_rtf_document {
+class DocumentTableau : public Timp_rtf_document {
  public:
   using Timp_rtf_document::Timp_rtf_document;
   void Imprime(const std::string&) override {}
@@ -56,7 +56,7 @@ class Tableau : public ::testing::Test {
   ReportCanvas canevas;
   Trtf_parseur rtf;
   std::vector<std::string> signets;
-  DocumentEssai doc{"IMPPAT", "12345678901234567", "0100000011", &signets, nullptr, &rtf,
+  DocumentTableau doc{"IMPPAT", "12345678901234567", "0100000011", &signets, nullptr, &rtf,
                     &canevas};
   std::vector<Tpolice> polices;
   TableauPagine tab{&doc, 0};

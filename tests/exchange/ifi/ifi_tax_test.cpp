@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kClient = "01000012";
+constexpr const char* kClientIfi = "01000012";
 
 // The public scale (assets at 1 January 2024): 0 % to 800 000, 0.5 %, 0.7 %
 // from 1 300 000, 1 % from 2 570 000, 1.25 % from 5 M, 1.5 % from 10 M.
@@ -94,7 +94,7 @@ TEST_F(IfiTax, TaxFromTheScaleWithDecoteAndCap) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.base);
     Rec_ResultISF r;
-    const double ifi = CalculeIFI(kClient, "2024", r, c.base, c.revenus, c.impotRevenu);
+    const double ifi = CalculeIFI(kClientIfi, "2024", r, c.base, c.revenus, c.impotRevenu);
     EXPECT_NEAR(r.IFIBrut, c.brut, 0.005);
     EXPECT_NEAR(r.Reduction, c.decote, 0.005);
     EXPECT_NEAR(r.Plafonnement, c.plafonnement, 0.005);
@@ -107,7 +107,7 @@ TEST_F(IfiTax, TaxFromTheScaleWithDecoteAndCap) {
 TEST_F(IfiTax, StepsAreRecorded) {
   Charge();
   Rec_ResultISF r;
-  CalculeIFI(kClient, "2024", r, 3000000, 70000, 50000);
+  CalculeIFI(kClientIfi, "2024", r, 3000000, 70000, 50000);
   EXPECT_EQ(r.NombreTranches, 4);
   EXPECT_DOUBLE_EQ(r.Bareme[2].BorneBasse, 1300000);
   EXPECT_DOUBLE_EQ(r.Bareme[2].Taux, 0.007);
@@ -124,7 +124,7 @@ TEST_F(IfiTax, StepsAreRecorded) {
 TEST_F(IfiTax, ABaseAboveEveryBoundRunsThroughTheWholeTable) {
   Charge();
   Rec_ResultISF r;
-  CalculeIFI(kClient, "2024", r, 2e9, 1e12, 0);
+  CalculeIFI(kClientIfi, "2024", r, 2e9, 1e12, 0);
   EXPECT_EQ(r.NombreTranches, 21);
   EXPECT_NEAR(r.IFIBrut, 128190 + (999999999.0 - 12000000) * 0.015, 1);
 }
@@ -132,15 +132,15 @@ TEST_F(IfiTax, ABaseAboveEveryBoundRunsThroughTheWholeTable) {
 TEST_F(IfiTax, YearsMissingOrNotANumber) {
   Charge();
   Rec_ResultISF r;
-  EXPECT_NEAR(CalculeIFI(kClient, "2031", r, 2000000, 1e7, 0), 7400, 0.005);  // the last year
-  EXPECT_NEAR(CalculeIFI(kClient, "20x4", r, 2000000, 1e7, 0), 7400, 0.005);  // the work year
+  EXPECT_NEAR(CalculeIFI(kClientIfi, "2031", r, 2000000, 1e7, 0), 7400, 0.005);  // the last year
+  EXPECT_NEAR(CalculeIFI(kClientIfi, "20x4", r, 2000000, 1e7, 0), 7400, 0.005);  // the work year
 }
 
 TEST_F(IfiTax, AnEmptyScaleGivesNoTaxAndTellsTheUserOnce) {
-  EXPECT_EQ(CalculeIFIClient(kClient, "2024", 12000000, 1e7, 0), 0);
+  EXPECT_EQ(CalculeIFIClient(kClientIfi, "2024", 12000000, 1e7, 0), 0);
   EXPECT_EQ(CommandeWD, "ERREUR,Le barème de l'IFI n'est pas installé.");
   CommandeWD.clear();
-  EXPECT_EQ(CalculeIFIClient(kClient, "2024", 12000000, 1e7, 0), 0);
+  EXPECT_EQ(CalculeIFIClient(kClientIfi, "2024", 12000000, 1e7, 0), 0);
   EXPECT_EQ(CommandeWD, "");
 }
 
@@ -155,7 +155,7 @@ TEST_F(IfiTax, ChildrenOfTheHouseholdAreCountedWithoutReducingTheTax) {
   };
   for (const auto& e : enfants) {
     HRaz("ENFANT");
-    EcritTexteItemHF("ENFANT", 1, std::string(kClient) + "1");
+    EcritTexteItemHF("ENFANT", 1, std::string(kClientIfi) + "1");
     EcritTexteItemHF("ENFANT", 2, e.numero);
     EcritTexteItemHF("ENFANT", 8, e.naissance);
     SetItemInt16("ENFANT", 11, e.limite);
@@ -163,7 +163,7 @@ TEST_F(IfiTax, ChildrenOfTheHouseholdAreCountedWithoutReducingTheTax) {
     HAjoute("ENFANT");
   }
   Rec_ResultISF r;
-  EXPECT_NEAR(CalculeIFI(kClient, "2024", r, 2000000, 1e7, 0), 7400, 0.005);
+  EXPECT_NEAR(CalculeIFI(kClientIfi, "2024", r, 2000000, 1e7, 0), 7400, 0.005);
   EXPECT_EQ(r.NombreEnfants, 2);
   EXPECT_EQ(r.Reduction, 0);
 }
@@ -191,7 +191,7 @@ TEST_F(IfiTax, StoredIncomeTaxTotals) {
 
   EXPECT_DOUBLE_EQ(TotaliseImpot51005("010000121"), 12 * 100 + 66);
   EXPECT_DOUBLE_EQ(TotaliseImpot51005("010000122"), 0);
-  EXPECT_DOUBLE_EQ(TotaliseImpots51001Et51100(kClient), 2729 + 172 + 300);
+  EXPECT_DOUBLE_EQ(TotaliseImpots51001Et51100(kClientIfi), 2729 + 172 + 300);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kClient = "01000012";
+constexpr const char* kClientImpot = "01000012";
 constexpr double kCentime = 0.005;
 
 // The 2023-income scale per part, bracket by bracket: what each figure below
@@ -58,15 +58,15 @@ class IncomeTaxEngine : public testing::DossierTest {
   static void Foyer(const std::string& situation) {
     HLitPremier("CLIENT", "CODCLI");
     if (!HEnDehors()) HSupprime("CLIENT");
-    testing::AjouteClient(testing::PersonneDe(std::string(kClient) + "1", situation));
+    testing::AjouteClient(testing::PersonneDe(std::string(kClientImpot) + "1", situation));
     SituationCouple = situation == "M" ? 1 : situation == "P" ? 2 : 0;
   }
 
   static void Calcule(double revenu, float parts = 0) {
     CalculImpot.RevenuImposable = revenu;
     CalculImpot.NombreParts = parts;
-    CalculeImpotBrutIR(kClient, "2024");
-    CalculeImpotNetIR(kClient, "2024");
+    CalculeImpotBrutIR(kClientImpot, "2024");
+    CalculeImpotNetIR(kClientImpot, "2024");
   }
 };
 
@@ -172,7 +172,7 @@ TEST_F(IncomeTaxEngine, PartsOfTheHousehold) {
     NbEnfantsG = c.g;
     CaseT = c.t;
     CalculImpot.NombreParts = 7;
-    CalculeNombreParts(kClient, "2024");
+    CalculeNombreParts(kClientImpot, "2024");
     EXPECT_EQ(CalculImpot.NombreParts, c.parts);
   }
 }
@@ -219,7 +219,7 @@ TEST_F(IncomeTaxEngine, WithoutTheCapTheRecordIsTheOneOfAllTheParts) {
   CalculeImpotBareme("2024", 3);
   const RCalculImpot attendu = CalculImpot;
   CalculImpot.NombreParts = 3;
-  CalculeImpotBrutIR(kClient, "2024");
+  CalculeImpotBrutIR(kClientImpot, "2024");
   EXPECT_FALSE(CalculImpot.PlafonnementApplique);
   EXPECT_EQ(CalculImpot.DroitsSimples, attendu.DroitsSimples);
   EXPECT_EQ(CalculImpot.TauxMarginal, attendu.TauxMarginal);
@@ -247,7 +247,7 @@ TEST_F(IncomeTaxEngine, NetTaxThresholdCreditsAndReductions) {
     CalculImpot.DroitsSimples = c.droits;
     CalculImpot.Reductions = c.reductions;
     CalculImpot.Imputations = c.imputations;
-    CalculeImpotNetIR(kClient, "2024");
+    CalculeImpotNetIR(kClientImpot, "2024");
     EXPECT_DOUBLE_EQ(CalculImpot.ImpotNet, c.net);
     EXPECT_DOUBLE_EQ(CalculImpot.Reductions, c.reductionsImputees);
     EXPECT_DOUBLE_EQ(CalculImpot.ReductionsNonImputees, c.nonImputees);
@@ -261,7 +261,7 @@ TEST_F(IncomeTaxEngine, SocialLeviesAddToTheTotal) {
   CalculImpot.PartCSG = 92;
   CalculImpot.PartCRDS = 5;
   CalculImpot.PartPrelevementSolidarite = 75;
-  CalculeImpotNetIR(kClient, "2024");
+  CalculeImpotNetIR(kClientImpot, "2024");
   EXPECT_DOUBLE_EQ(CalculImpot.TotalAPayer, 1172);
 }
 
@@ -272,7 +272,7 @@ TEST_F(IncomeTaxEngine, AMissingYearTakesTheLastScaleAndItsParameters) {
   Foyer("C");
   CalculImpot.RevenuImposable = 20000;
   CalculImpot.NombreParts = 1;
-  CalculeImpotBrutIR(kClient, "2030");
+  CalculeImpotBrutIR(kClientImpot, "2030");
   EXPECT_NEAR(CalculImpot.DroitsSimples, 957.66, kCentime);
   EXPECT_NEAR(CalculImpot.Decote, 439.66, kCentime);  // 2024's threshold and rate
   EXPECT_EQ(CacheBareme.Annee.Get(), "2030");
@@ -296,7 +296,7 @@ TEST_F(IncomeTaxEngine, WithoutARateTheDecoteIsTheThresholdLessHalfTheTax) {
     ReinitialiseCalculImpot();
     CalculImpot.RevenuImposable = c.revenu;
     CalculImpot.NombreParts = c.parts;
-    CalculeImpotBrutIR(kClient, "2014");
+    CalculeImpotBrutIR(kClientImpot, "2014");
     EXPECT_NEAR(CalculImpot.DroitsSimples, c.droits, kCentime);
     EXPECT_NEAR(CalculImpot.Decote, c.decote, kCentime);
   }

@@ -41,7 +41,7 @@ std::vector<std::string> LitLignes(const std::string& valeur) {
   return textes;
 }
 
-bool ToutAZero(std::string_view fichier) {
+bool ToutAZeroOperations(std::string_view fichier) {
   const FichierHF* f = TrouveFichierHF(fichier);
   for (int i = 0; i < f->tailleMemoire; ++i)
     if (f->tampon[i] != 0) return false;
@@ -84,12 +84,12 @@ TEST_F(OperationsHFTest, FailedSearchClearsTheBufferAndLeavesOutOfFile) {
   ASSERT_FALSE(HEnDehors());
   HLitRecherche("INTERFA", "CODINT", kAutreJob);
   EXPECT_TRUE(HEnDehors());
-  EXPECT_TRUE(ToutAZero("INTERFA"));
+  EXPECT_TRUE(ToutAZeroOperations("INTERFA"));
   // Past the last record too.
   HLitRecherche("INTERFA", "CODINT", kJob);
   HLitSuivant("INTERFA", "CODINT");
   EXPECT_TRUE(HEnDehors());
-  EXPECT_TRUE(ToutAZero("INTERFA"));
+  EXPECT_TRUE(ToutAZeroOperations("INTERFA"));
 }
 
 TEST_F(OperationsHFTest, UnknownFilesAreOutOfFileAndHRazChangesNothing) {
@@ -103,7 +103,7 @@ TEST_F(OperationsHFTest, UnknownFilesAreOutOfFileAndHRazChangesNothing) {
   HRaz("ADRESSE");
   EXPECT_EQ(TexteItemHF("CLIENT", 4), "DUPONT");
   HRaz("CLIENT");
-  EXPECT_TRUE(ToutAZero("CLIENT"));
+  EXPECT_TRUE(ToutAZeroOperations("CLIENT"));
 }
 
 TEST_F(OperationsHFTest, UnknownKeyOrMissingTableIsOutOfFileWithAnError) {
@@ -129,7 +129,7 @@ TEST_F(OperationsHFTest, NextAfterDeleteReadsTheRecordThatFollowed) {
     vus.push_back(RInterfa.TexteComplet.Get());
     if (vus.back() == "00002" || vus.back() == "00003") {
       HSupprime("INTERFA");
-      EXPECT_TRUE(ToutAZero("INTERFA"));
+      EXPECT_TRUE(ToutAZeroOperations("INTERFA"));
     }
     HLitSuivant("INTERFA", "CODINT");
   }
@@ -207,7 +207,7 @@ TEST_F(OperationsHFTest, ReadOnlyModeSkipsWritesButNotOnPrintRows) {
   HLitRecherche("PRODUITS", "CLIPROD", "010000011");
   ASSERT_FALSE(HEnDehors());
   HSupprime("PRODUITS");
-  EXPECT_TRUE(ToutAZero("PRODUITS"));
+  EXPECT_TRUE(ToutAZeroOperations("PRODUITS"));
   ModeConsultation = false;
   HLitRecherche("PRODUITS", "CLIPROD", "010000011");
   EXPECT_FALSE(HEnDehors());
@@ -255,7 +255,7 @@ TEST_F(OperationsHFTest, ExactReadNeverLandsOnANeighbour) {
     if (c.trouve)
       EXPECT_EQ(TexteItemHF("CLIENT", 4), "DURAND");
     else
-      EXPECT_TRUE(ToutAZero("CLIENT")) << c.valeur;
+      EXPECT_TRUE(ToutAZeroOperations("CLIENT")) << c.valeur;
   }
   EXPECT_TRUE(LitEnregistrementExact("CLIENT", "NOM", "DUPONT"));
   EXPECT_FALSE(LitEnregistrementExact("CLIENT", "NOM", "DUP"));

@@ -14,7 +14,7 @@
 namespace velmora {
 namespace {
 
-const std::string kJob = "01202612143000";
+const std::string kJobLignes = "01202612143000";
 
 class LignesInterfaTest : public BaseHFTest {
  protected:
@@ -51,11 +51,11 @@ TEST_F(LignesInterfaTest, RowCodeIsTrimmedUpperCasedAndWithoutAccents) {
       {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKL"},
   };
   for (const auto& c : cas) {
-    EcritLigneInterfa(kJob, c.code, 0, 0, "x");
+    EcritLigneInterfa(kJobLignes, c.code, 0, 0, "x");
     EXPECT_EQ(RInterfa.CODMOT.Get(), c.stocke) << c.code;
   }
-  EcritLigneInterfa(kJob, "iwtypimp  ", 0, 0, "IMPPERP,1,O");
-  EXPECT_EQ(RInterfa.CODINT.Get(), kJob + "IWTYPIMP" + std::string(4, ' ') + std::string(10, ' '));
+  EcritLigneInterfa(kJobLignes, "iwtypimp  ", 0, 0, "IMPPERP,1,O");
+  EXPECT_EQ(RInterfa.CODINT.Get(), kJobLignes + "IWTYPIMP" + std::string(4, ' ') + std::string(10, ' '));
   EXPECT_EQ(RInterfa.Marqueur.Get(), "E");
   EXPECT_EQ(RInterfa.CodeDossier.Get(), "010000011");
 }
@@ -67,21 +67,21 @@ TEST_F(LignesInterfaTest, NumbersAreFiveCharactersAndZeroIsBlank) {
   };
   const Cas cas[] = {{7, "00007"}, {123, "00123"}, {99999, "99999"}, {-12, "-0012"}, {0, ""}};
   for (const auto& c : cas) {
-    EcritLigneInterfa(kJob, "L", c.numero, c.numero, "x");
+    EcritLigneInterfa(kJobLignes, "L", c.numero, c.numero, "x");
     EXPECT_EQ(RInterfa.Numero1.Get(), c.texte) << c.numero;
     EXPECT_EQ(RInterfa.Numero2.Get(), c.texte) << c.numero;
   }
 }
 
 TEST_F(LignesInterfaTest, JobIsReadBackInKeyOrder) {
-  EcritLigneInterfa(kJob, "IWTYPIMP", 0, 0, "IMPPERP,1,O");
-  EcritLigneInterfa(kJob, "DATA", 2, 0, "b");
-  EcritLigneInterfa(kJob, "DATA", 1, 0, "a1");
-  EcritLigneInterfa(kJob, "DATA", 0, 0, "title");
-  EcritLigneInterfa(kJob, "DATA", 1, 0, "a2");
-  EcritLigneInterfa(kJob, "DATA", 1, 1, "a-sub");
+  EcritLigneInterfa(kJobLignes, "IWTYPIMP", 0, 0, "IMPPERP,1,O");
+  EcritLigneInterfa(kJobLignes, "DATA", 2, 0, "b");
+  EcritLigneInterfa(kJobLignes, "DATA", 1, 0, "a1");
+  EcritLigneInterfa(kJobLignes, "DATA", 0, 0, "title");
+  EcritLigneInterfa(kJobLignes, "DATA", 1, 0, "a2");
+  EcritLigneInterfa(kJobLignes, "DATA", 1, 1, "a-sub");
   const std::string sp5(5, ' ');
-  EXPECT_EQ(Lignes(kJob + "DATA        "),
+  EXPECT_EQ(Lignes(kJobLignes + "DATA        "),
             (std::vector<std::string>{"DATA        " + sp5 + sp5 + "|title",
                                       "DATA        00001" + sp5 + "|a1",
                                       "DATA        00001" + sp5 + "|a2",
@@ -89,19 +89,19 @@ TEST_F(LignesInterfaTest, JobIsReadBackInKeyOrder) {
                                       "DATA        00002" + sp5 + "|b"}));
   std::string long255(255, 'x');
   long255[254] = 'z';
-  EcritLigneInterfa(kJob, "LONG", 1, 0, long255);
-  HLitRecherche("INTERFA", "CODINT", kJob + "LONG");
+  EcritLigneInterfa(kJobLignes, "LONG", 1, 0, long255);
+  HLitRecherche("INTERFA", "CODINT", kJobLignes + "LONG");
   EXPECT_EQ(RInterfa.TexteComplet.Get(), long255);
 }
 
 TEST_F(LignesInterfaTest, DeletingAJobLeavesTheOtherJobs) {
   const std::string autre = "01202612143001";
-  for (const auto& job : {kJob, autre}) {
+  for (const auto& job : {kJobLignes, autre}) {
     EcritLigneInterfa(job, "IWTYPIMP", 0, 0, "t");
     EcritLigneInterfa(job, "DATA", 1, 0, "d");
   }
-  SupprimeLignesInterfa(kJob);
-  EXPECT_TRUE(Lignes(kJob).empty());
+  SupprimeLignesInterfa(kJobLignes);
+  EXPECT_TRUE(Lignes(kJobLignes).empty());
   EXPECT_EQ(Lignes(autre).size(), 2u);
   // Shorter than a job key once its trailing blank is gone: refused.
   SupprimeLignesInterfa("0120261214300 ");

@@ -91,15 +91,15 @@ TEST_F(SampleFixtures, AFaultInASampleTextNamesItsLine) {
 
 // ---- the README's tables against the database built from the fixtures ----
 
-struct Ligne {
+struct LigneDossier {
   char titulaire;  // holder digit
   std::string rubrique;
   double montant;
 };
 
 // The rows of a file whose key begins with the dossier (8 characters).
-std::vector<Ligne> Lignes(const std::string& fichier, const std::string& dossier) {
-  std::vector<Ligne> r;
+std::vector<LigneDossier> Lignes(const std::string& fichier, const std::string& dossier) {
+  std::vector<LigneDossier> r;
   HLitRecherche(fichier, "CODCLEF", dossier);
   while (!HEnDehors() && TexteCleHF(fichier, "CODCLEF").compare(0, 8, dossier) == 0) {
     const std::string cle = TexteCleHF(fichier, "CODCLEF");
@@ -109,9 +109,9 @@ std::vector<Ligne> Lignes(const std::string& fichier, const std::string& dossier
   return r;
 }
 
-double Somme(const std::vector<Ligne>& lignes, const std::string& rubrique = "") {
+double Somme(const std::vector<LigneDossier>& lignes, const std::string& rubrique = "") {
   double s = 0;
-  for (const Ligne& l : lignes)
+  for (const LigneDossier& l : lignes)
     if (rubrique.empty() || l.rubrique == rubrique) s += l.montant;
   return s;
 }
@@ -123,7 +123,7 @@ bool Marie(const std::string& dossier) {
 
 double ImmobilierNetTaxable(const std::string& d) {
   double v = 0;
-  for (const Ligne& l : Lignes("IMMOBUSA", d)) v += l.rubrique == "01001" ? l.montant * 0.7 : l.montant;
+  for (const LigneDossier& l : Lignes("IMMOBUSA", d)) v += l.rubrique == "01001" ? l.montant * 0.7 : l.montant;
   return v + Somme(Lignes("IMMORAPP", d)) + Somme(Lignes("FONCIER", d)) -
          Somme(Lignes("EMPRUNTS", d));
 }
@@ -142,7 +142,7 @@ double Ifi(double p) {
 }
 
 double RevenuImposable(const std::string& d) {
-  const std::vector<Ligne> revenus = Lignes("REVENUS", d);
+  const std::vector<LigneDossier> revenus = Lignes("REVENUS", d);
   const double loyers = Somme(revenus, "40003");
   EXPECT_LE(loyers, 15000) << "the rents are meant for the flat-rate regime";
   return Somme(revenus, "40001") * 0.9 + loyers * 0.7;
@@ -188,7 +188,7 @@ double Succession(const std::string& d, char personne) {
   const bool marie = Marie(d);
   double s = 0;
   for (const char* f : {"IMMOBUSA", "IMMORAPP", "FONCIER", "LIQUIDIT", "VALMOBIL", "PARTICIP", "EMPRUNTS"})
-    for (const Ligne& l : Lignes(f, d)) {
+    for (const LigneDossier& l : Lignes(f, d)) {
       const double signe = std::string(f) == "EMPRUNTS" ? -1 : 1;
       if (l.titulaire == personne) s += signe * l.montant;
       else if (l.titulaire == '3') s += signe * l.montant * (marie ? 0.5 : 1);

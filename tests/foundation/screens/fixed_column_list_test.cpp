@@ -17,7 +17,7 @@ using Commands = std::vector<std::string>;
 using testing::ScriptedHostForTest;
 
 // Line i at index i, as in the shared table of text lines.
-std::vector<std::string> Lignes(std::vector<std::string> lignes) {
+std::vector<std::string> LignesColonnes(std::vector<std::string> lignes) {
   lignes.insert(lignes.begin(), std::string());
   return lignes;
 }
@@ -51,7 +51,7 @@ TEST(CalculeBornesColonnes, KeepsAtMostTwentyColumns) {
 
 TEST(CalculeAlignementsColonnes, TheFirstFilledCellDecides) {
   CalculeBornesColonnes("10,5,4,3");
-  const auto lignes = Lignes({"DUPONT    12.50     ", "          1/2  ABC  ", "MARTIN    -3,0 12   "});
+  const auto lignes = LignesColonnes({"DUPONT    12.50     ", "          1/2  ABC  ", "MARTIN    -3,0 12   "});
   CalculeAlignementsColonnes(lignes, 3);
   EXPECT_EQ(AlignementsColonnes[1], "");        // text
   EXPECT_EQ(AlignementsColonnes[2], "\x04");    // numeric
@@ -71,7 +71,7 @@ TEST_F(ListesVision, TableChoiceFillsTheRowsAndReturnsTheChosenOne) {
   ScriptedHostForTest hote("window LSTSIMUL\n select TABLEVISION = 2\n key RET\n");
   EnvoieCommandeWD("OUVRE,LSTSIMUL.WDW");
   hote.ClearTranscript();
-  const auto lignes = Lignes({"DUPONT    12.50", "MARTIN     7.25"});
+  const auto lignes = LignesColonnes({"DUPONT    12.50", "MARTIN     7.25"});
   int choisie = 0;
   std::string reponse;
   ChoisitDansTableVision(0, 2, lignes, "10,5", "", 0, choisie, reponse);
@@ -99,7 +99,7 @@ TEST_F(ListesVision, LeavingWithEscapeGivesRowOneAndHelpReturnsToTheSameList) {
       "window ASSISTE\n key ESC\n"
       "window LSTSIMUL\n select TABLEVISION = 3\n key ESC\n");
   EnvoieCommandeWD("OUVRE,LSTSIMUL.WDW");
-  const auto lignes = Lignes({"a\t", "b\t", "c\t"});
+  const auto lignes = LignesColonnes({"a\t", "b\t", "c\t"});
   int choisie = 0;
   std::string reponse;
   ChoisitDansTableVision(1, 3, lignes, "", ";LA RESTRUCTURATION DU PATRIMOINE", 2, choisie,
@@ -116,7 +116,7 @@ TEST_F(ListesVision, LeavingWithEscapeGivesRowOneAndHelpReturnsToTheSameList) {
 TEST_F(ListesVision, DataInARowCannotAddCellsOrLines) {
   ScriptedHostForTest hote("window LSTSIMUL\n key RET\n");
   EnvoieCommandeWD("OUVRE,LSTSIMUL.WDW");
-  const auto lignes = Lignes({"A\tB\rC     12"});
+  const auto lignes = LignesColonnes({"A\tB\rC     12"});
   int choisie = 0;
   std::string reponse;
   ChoisitDansTableVision(0, 5, lignes, "10,5", "", 1, choisie, reponse);  // 5 > lines held
@@ -129,7 +129,7 @@ TEST_F(ListesVision, ListPerColumnGetsThePrefixOfNumericColumns) {
   ScriptedHostForTest hote("window MESSERR\n select VISION01 = 2\n key RET\n");
   EnvoieCommandeWD("OUVRE,MESSERR.WDW");
   hote.ClearTranscript();
-  const auto lignes = Lignes({"DUPONT    12.50", "LE \"GRAND\" 3.00"});
+  const auto lignes = LignesColonnes({"DUPONT    12.50", "LE \"GRAND\" 3.00"});
   int choisie = 0;
   std::string reponse;
   AfficheListeVision(2, lignes, "10,5", "", 0, choisie, reponse);

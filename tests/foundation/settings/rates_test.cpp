@@ -22,14 +22,14 @@ class Taux : public ::testing::Test {
 
 using Lecteur = float (*)(std::string_view);
 
-struct Ligne {
+struct LigneTaux {
   const char* nom;
   Lecteur lecteur;
   // up to 2017, 2018, 2019, 2020, 2021, 2022, from 2023
   float valeurs[7];
 };
 
-const Ligne kTable[] = {
+const LigneTaux kTableTaux[] = {
     {"ForfaitaireAssVie", DonneTauxForfaitaireAssVie,
      {0.075f, 0.075f, 0.075f, 0.075f, 0.075f, 0.075f, 0.075f}},
     {"PFU", DonneTauxPFU, {0, 0.128f, 0.128f, 0.128f, 0.128f, 0.128f, 0.128f}},
@@ -65,7 +65,7 @@ const Annee kAnnees[] = {
 };
 
 TEST_F(Taux, EachReaderAnswersTheRateOfItsPeriod) {
-  for (const auto& l : kTable)
+  for (const auto& l : kTableTaux)
     for (const auto& a : kAnnees)
       EXPECT_EQ(l.lecteur(a.texte), l.valeurs[a.colonne]) << l.nom << " " << a.texte;
 }
@@ -115,7 +115,7 @@ TEST_F(Taux, EmptyYearIsTheSituationYearOfTheOpenDossier) {
 
 TEST_F(Taux, SwitchOffGivesTheRulesBefore2018ToTheReadersThatFollowIt) {
   ReglesApres2017 = false;
-  for (const auto& l : kTable) {
+  for (const auto& l : kTableTaux) {
     const bool suit = std::string(l.nom) != "ForfaitaireAssVie" &&
                       std::string(l.nom) != "PFU" &&
                       std::string(l.nom) != "CoefMajorationRevenus";

@@ -20,7 +20,7 @@ namespace {
 using testing::AjouteFiche;
 using testing::CompteFiches;
 
-constexpr const char* kReel = "01000100";
+constexpr const char* kReelActif = "01000100";
 constexpr const char* kSimulation1 = "01100101";
 constexpr const char* kSimulation2 = "01100102";
 
@@ -29,7 +29,7 @@ constexpr const char* kSimulation2 = "01100102";
 void AjouteLien(const std::string& simulation, const std::string& libelle,
                 const std::string& date, const std::string& heure) {
   HRaz("SIMULPAT");
-  EcritTexteItemHF("SIMULPAT", 1, std::string(kReel) + "1");
+  EcritTexteItemHF("SIMULPAT", 1, std::string(kReelActif) + "1");
   EcritTexteItemHF("SIMULPAT", 2, simulation + "1");
   const FichierHF* f = TrouveFichierHF("SIMULPAT");
   WriteRecordText(f->tampon + f->items[2].offset, 70, libelle);
@@ -53,8 +53,8 @@ class SimulationsTest : public testing::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     TransactionHF ensemble;
-    for (const char* code : {kReel, kSimulation1, kSimulation2}) {
-      const std::string nom = std::string(code) == kReel ? "DUPONT"
+    for (const char* code : {kReelActif, kSimulation1, kSimulation2}) {
+      const std::string nom = std::string(code) == kReelActif ? "DUPONT"
                               : std::string(code) == kSimulation1 ? "(2) DUPONT"
                                                                    : "(3) DUPONT";
       AjouteFiche("CLIENT", "CODCLI", std::string(code) + "1",
@@ -88,18 +88,18 @@ TEST_F(SimulationsTest, SimulationCodeShowsItsRealDossiersListWithItPreselected)
 
 TEST_F(SimulationsTest, EscapeOnARealCodeBringsTheRealDossierBack) {
   testing::ScriptedHostForTest hote("window LSTSIMUL\n key ESC\n");
-  std::string code = std::string(kReel) + "2";
+  std::string code = std::string(kReelActif) + "2";
   std::string reponse;
   ChoisitSimulationPatrimoine(code, reponse);
   EXPECT_EQ(reponse, "ESC");
-  EXPECT_EQ(code, std::string(kReel) + "1");
+  EXPECT_EQ(code, std::string(kReelActif) + "1");
 }
 
 TEST_F(SimulationsTest, ChoosingASimulationWithItsOwnDateSetsTheWorkDate) {
   testing::ScriptedHostForTest hote(
       "window LSTSIMUL\n select TABLEVISION = 3\n key RET\n"
       "window SAISIMUL\n key TF0\n");
-  std::string code = std::string(kReel) + "1";
+  std::string code = std::string(kReelActif) + "1";
   std::string reponse;
   ChoisitSimulationPatrimoine(code, reponse);
   EXPECT_EQ(reponse, "TF0");
@@ -110,10 +110,10 @@ TEST_F(SimulationsTest, ChoosingASimulationWithItsOwnDateSetsTheWorkDate) {
 TEST_F(SimulationsTest, ChoosingTheRealAssetsEmptiesTheWorkDate) {
   DateSimulation = "20240101";
   testing::ScriptedHostForTest hote("window LSTSIMUL\n key RET\n");
-  std::string code = std::string(kReel) + "1";
+  std::string code = std::string(kReelActif) + "1";
   std::string reponse;
   ChoisitSimulationPatrimoine(code, reponse);
-  EXPECT_EQ(code, std::string(kReel) + "1");
+  EXPECT_EQ(code, std::string(kReelActif) + "1");
   EXPECT_EQ(DateSimulation, "");
 }
 
@@ -122,27 +122,27 @@ TEST_F(SimulationsTest, DeletingASimulationFromTheListRemovesItAndItsRecords) {
       "window LSTSIMUL\n select TABLEVISION = 2\n key DEL\n"
       "window SUPPRES\n key TF0\n"
       "window LSTSIMUL\n key ESC\n");
-  std::string code = std::string(kReel) + "1";
+  std::string code = std::string(kReelActif) + "1";
   std::string reponse;
   ChoisitSimulationPatrimoine(code, reponse);
   EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", kSimulation1), 0);
   EXPECT_EQ(CompteFiches("SIMULPAT", "SIMULE", kSimulation1), 0);
   EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", kSimulation2), 1);
-  EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", kReel), 1);
+  EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", kReelActif), 1);
 }
 
 TEST_F(SimulationsTest, NewSimulationFromTheRealAssetsIsCopiedAndOpened) {
   testing::ScriptedHostForTest hote(
       "window LSTSIMUL\n key INS\n"
       "window SAISIMUL\n set LIBELLE = Cession de parts\n key TF0\n");
-  std::string code = std::string(kReel) + "1";
+  std::string code = std::string(kReelActif) + "1";
   std::string reponse;
   ChoisitSimulationPatrimoine(code, reponse);
   ASSERT_EQ(reponse, "TF0");
   ASSERT_EQ(code.size(), 9u);
   EXPECT_EQ(code.substr(0, 3), "011");  // a simulation's number begins with 1
   ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", code));
-  EXPECT_EQ(TexteItemHF("SIMULPAT", 1), std::string(kReel) + "1");
+  EXPECT_EQ(TexteItemHF("SIMULPAT", 1), std::string(kReelActif) + "1");
   EXPECT_EQ(LigneSimulation(1), "Cession de parts");
   EXPECT_EQ(LigneSimulation(2), "INFORMATION : duplication issue du patrimoine réel");
   ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", code));
@@ -153,7 +153,7 @@ TEST_F(SimulationsTest, NewSimulationFromAnotherNamesItsSourceInTheComment) {
   testing::ScriptedHostForTest hote(
       "window LSTSIMUL\n select TABLEVISION = 2\n key INS\n"
       "window SAISIMUL\n set LIBELLE = Variante\n key TF0\n");
-  std::string code = std::string(kReel) + "1";
+  std::string code = std::string(kReelActif) + "1";
   std::string reponse;
   ChoisitSimulationPatrimoine(code, reponse);
   ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", code));
@@ -168,7 +168,7 @@ TEST_F(SimulationsTest, LongCommentKeepsFifteenLinesOfSeventyCharacters) {
   for (int i = 0; i < 1100; ++i) commentaire += static_cast<char>('a' + i % 26);
   testing::ScriptedHostForTest hote("window SAISIMUL\n set COMMENTE = " + commentaire +
                                     "\n key TF0\n");
-  std::string cle = std::string(kReel) + "1" + kSimulation1 + "1";
+  std::string cle = std::string(kReelActif) + "1" + kSimulation1 + "1";
   std::string reponse;
   ModifieSimulationPatrimoine(cle, reponse);
   ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", std::string(kSimulation1) + "1"));
@@ -186,7 +186,7 @@ TEST_F(SimulationsTest, ListStopsAtItsHundredRowsAndSaysSo) {
     ASSERT_TRUE(ensemble.Valide());
   }
   testing::ScriptedHostForTest hote("window LSTSIMUL\n key ESC\n");
-  std::string code = std::string(kReel) + "1";
+  std::string code = std::string(kReelActif) + "1";
   std::string reponse;
   ChoisitSimulationPatrimoine(code, reponse);
   int lignes = 0;

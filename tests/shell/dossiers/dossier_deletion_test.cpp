@@ -86,9 +86,9 @@ std::vector<std::string> CommandesDuProgramme(testing::ScriptedHostForTest& hote
   return commandes;
 }
 
-constexpr const char* kReel = "01000100";
-constexpr const char* kSimulation1 = "01100101";
-constexpr const char* kSimulation2 = "01100102";
+constexpr const char* kReelSupprime = "01000100";
+constexpr const char* kPremiereSimulation = "01100101";
+constexpr const char* kSecondeSimulation = "01100102";
 constexpr const char* kAutre = "01000200";
 
 class SuppressionDossierTest : public BaseHFTest {
@@ -97,9 +97,9 @@ class SuppressionDossierTest : public BaseHFTest {
     BaseHFTest::SetUp();
     RepertoireDonnees = dossier.chemin() + "/";
     TransactionHF ensemble;
-    for (const char* code : {kReel, kSimulation1, kSimulation2, kAutre}) AjouteDossier(code);
-    AjouteSimulation(kReel, kSimulation1);
-    AjouteSimulation(kReel, kSimulation2);
+    for (const char* code : {kReelSupprime, kPremiereSimulation, kSecondeSimulation, kAutre}) AjouteDossier(code);
+    AjouteSimulation(kReelSupprime, kPremiereSimulation);
+    AjouteSimulation(kReelSupprime, kSecondeSimulation);
     AjouteSimulation(kAutre, "01100201");
     ASSERT_TRUE(ensemble.Valide());
   }
@@ -113,22 +113,22 @@ class SuppressionDossierTest : public BaseHFTest {
 };
 
 TEST_F(SuppressionDossierTest, RealDossierGoesWithItsSimulationsAndNothingElse) {
-  ASSERT_EQ(FichesRestantes(kReel), 2 * static_cast<int>(kFichesDossier.size()));
-  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReel) + "1", false), 0);
-  EXPECT_EQ(FichesRestantes(kReel), 0);
-  EXPECT_EQ(FichesRestantes(kSimulation1), 0);
-  EXPECT_EQ(FichesRestantes(kSimulation2), 0);
+  ASSERT_EQ(FichesRestantes(kReelSupprime), 2 * static_cast<int>(kFichesDossier.size()));
+  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReelSupprime) + "1", false), 0);
+  EXPECT_EQ(FichesRestantes(kReelSupprime), 0);
+  EXPECT_EQ(FichesRestantes(kPremiereSimulation), 0);
+  EXPECT_EQ(FichesRestantes(kSecondeSimulation), 0);
   EXPECT_EQ(FichesRestantes(kAutre), 2 * static_cast<int>(kFichesDossier.size()));
-  EXPECT_EQ(CompteFiches("SIMULPAT", "CODSIM", kReel), 0);
+  EXPECT_EQ(CompteFiches("SIMULPAT", "CODSIM", kReelSupprime), 0);
   EXPECT_EQ(CompteFiches("SIMULPAT", "CODSIM", kAutre), 1);
 }
 
 TEST_F(SuppressionDossierTest, ExchangeFilesOfTheThreeCodesGoOthersStay) {
   std::filesystem::create_directories(dossier.chemin() + "/DECLARATIONS");
-  for (const char* code : {kReel, kSimulation1, kSimulation2, kAutre})
+  for (const char* code : {kReelSupprime, kPremiereSimulation, kSecondeSimulation, kAutre})
     std::ofstream(Declaration("IMP_" + std::string(code) + "_2042.csv")) << "x";
-  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReel) + "1", false), 0);
-  for (const char* code : {kReel, kSimulation1, kSimulation2})
+  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReelSupprime) + "1", false), 0);
+  for (const char* code : {kReelSupprime, kPremiereSimulation, kSecondeSimulation})
     EXPECT_FALSE(std::filesystem::exists(Declaration("IMP_" + std::string(code) + "_2042.csv")))
         << code;
   EXPECT_TRUE(std::filesystem::exists(Declaration("IMP_" + std::string(kAutre) + "_2042.csv")));
@@ -150,13 +150,13 @@ TEST_F(SuppressionDossierTest, DeletionInsideACallersTransactionJoinsIt) {
 }
 
 TEST_F(SuppressionDossierTest, SimulationGoesAloneLeavingItsRealDossierAndSiblings) {
-  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kSimulation1) + "1", false), 0);
-  EXPECT_EQ(FichesRestantes(kSimulation1), 0);
-  EXPECT_EQ(FichesRestantes(kReel), 2 * static_cast<int>(kFichesDossier.size()));
-  EXPECT_EQ(FichesRestantes(kSimulation2), 2 * static_cast<int>(kFichesDossier.size()));
+  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kPremiereSimulation) + "1", false), 0);
+  EXPECT_EQ(FichesRestantes(kPremiereSimulation), 0);
+  EXPECT_EQ(FichesRestantes(kReelSupprime), 2 * static_cast<int>(kFichesDossier.size()));
+  EXPECT_EQ(FichesRestantes(kSecondeSimulation), 2 * static_cast<int>(kFichesDossier.size()));
   // Its link is gone, its sibling's stays.
-  EXPECT_EQ(CompteFiches("SIMULPAT", "SIMULE", kSimulation1), 0);
-  EXPECT_EQ(CompteFiches("SIMULPAT", "SIMULE", kSimulation2), 1);
+  EXPECT_EQ(CompteFiches("SIMULPAT", "SIMULE", kPremiereSimulation), 0);
+  EXPECT_EQ(CompteFiches("SIMULPAT", "SIMULE", kSecondeSimulation), 1);
 }
 
 TEST_F(SuppressionDossierTest, CompanyRecordsUnderThePersonsKeyAreKept) {
@@ -167,30 +167,30 @@ TEST_F(SuppressionDossierTest, CompanyRecordsUnderThePersonsKeyAreKept) {
   const Cas cas[] = {{"PERIOCLI", "CODCLISOCPER"}, {"PROFCLI", "CODCLISOCPROF"},
                      {"SALCLI", "CODCLISOCSAL"},   {"AUXILMED", "CODCLISOCAUX"},
                      {"RETCOSAL", "CODCLISOCRET"}};
-  for (const auto& c : cas) AjouteFiche(c.fichier, c.cle, std::string(kReel) + "1SOC00001");
-  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReel) + "1", false), 0);
+  for (const auto& c : cas) AjouteFiche(c.fichier, c.cle, std::string(kReelSupprime) + "1SOC00001");
+  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReelSupprime) + "1", false), 0);
   for (const auto& c : cas) {
-    EXPECT_EQ(CompteFiches(c.fichier, c.cle, kReel), 1) << c.fichier;
-    EXPECT_EQ(CompteFiches(c.fichier, c.cle, std::string(kReel) + "1SOC00001"), 1) << c.fichier;
+    EXPECT_EQ(CompteFiches(c.fichier, c.cle, kReelSupprime), 1) << c.fichier;
+    EXPECT_EQ(CompteFiches(c.fichier, c.cle, std::string(kReelSupprime) + "1SOC00001"), 1) << c.fichier;
   }
 }
 
 TEST_F(SuppressionDossierTest, PrintJobsOfTheDossierGoThoseOfOthersStay) {
   const std::string travail = "20260101120000";
   const std::string autreTravail = "20260101120500";
-  AjouteTravail(travail, "IWNUMCLI", std::string(kReel) + "1,20251231");
+  AjouteTravail(travail, "IWNUMCLI", std::string(kReelSupprime) + "1,20251231");
   AjouteTravail(travail, "IWTYPIMP", "IMPPAT");
   AjouteTravail(travail, "IWSIMLMP", "ligne");
   AjouteTravail(autreTravail, "IWNUMCLI", std::string(kAutre) + "1,20251231");
   AjouteTravail(autreTravail, "IWTYPIMP", "IMPPAT");
-  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReel) + "1", false), 0);
+  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReelSupprime) + "1", false), 0);
   EXPECT_EQ(CompteFiches("INTERFA", "CODINT", travail), 0);
   EXPECT_EQ(CompteFiches("INTERFA", "CODINT", autreTravail), 2);
 }
 
 TEST_F(SuppressionDossierTest, WaitWindowFramesTheWalkOfEachCode) {
   testing::ScriptedHostForTest hote("");
-  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kSimulation2) + "1", true), 0);
+  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kSecondeSimulation) + "1", true), 0);
   const std::vector<std::string> attendu = {
       "OUVRE,ATTENTE3.WDW",
       "AFFICHE,MESSAGE1_1=Veuillez patienter S.V.P.",
@@ -205,12 +205,12 @@ TEST_F(SuppressionDossierTest, WaitWindowFramesTheWalkOfEachCode) {
 TEST_F(SuppressionDossierTest, ConsultationModeRefusesTheDeletionAndReturns) {
   testing::ScriptedHostForTest hote("");
   ModeConsultation = true;
-  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReel) + "1", true),
+  EXPECT_EQ(SupprimeSimulationPatrimoine(std::string(kReelSupprime) + "1", true),
             kSuppressionConsultation);
   EXPECT_FALSE(SupprimeFichesDossier(std::string(kAutre) + "1", true));
   ModeConsultation = false;
-  EXPECT_EQ(FichesRestantes(kReel), 2 * static_cast<int>(kFichesDossier.size()));
-  EXPECT_EQ(FichesRestantes(kSimulation1), 2 * static_cast<int>(kFichesDossier.size()));
+  EXPECT_EQ(FichesRestantes(kReelSupprime), 2 * static_cast<int>(kFichesDossier.size()));
+  EXPECT_EQ(FichesRestantes(kPremiereSimulation), 2 * static_cast<int>(kFichesDossier.size()));
   EXPECT_EQ(FichesRestantes(kAutre), 2 * static_cast<int>(kFichesDossier.size()));
   const auto commandes = CommandesDuProgramme(hote);
   ASSERT_EQ(commandes.size(), 2u);
@@ -254,7 +254,7 @@ TEST_F(SuppressionDossierTest, KilledInTheMiddleLeavesTheDossierWhole) {
     WindowHost hote(nullptr, &muet, &transcript);
     ReinitialiseHoteWD();
     InstallWindowHost(&hote);
-    SupprimeSimulationPatrimoine(std::string(kReel) + "1", true);
+    SupprimeSimulationPatrimoine(std::string(kReelSupprime) + "1", true);
     _exit(0);  // not reached when the kill happens
   }
   int statut = 0;
@@ -262,10 +262,10 @@ TEST_F(SuppressionDossierTest, KilledInTheMiddleLeavesTheDossierWhole) {
   ASSERT_TRUE(WIFSIGNALED(statut));
   EXPECT_EQ(WTERMSIG(statut), SIGKILL);
   HSubstRep("D:\\KORVAN", dossier.chemin());
-  EXPECT_EQ(FichesRestantes(kSimulation1), complet);
-  EXPECT_EQ(FichesRestantes(kSimulation2), complet);
-  EXPECT_EQ(FichesRestantes(kReel), complet);
-  EXPECT_EQ(CompteFiches("SIMULPAT", "CODSIM", kReel), 2);
+  EXPECT_EQ(FichesRestantes(kPremiereSimulation), complet);
+  EXPECT_EQ(FichesRestantes(kSecondeSimulation), complet);
+  EXPECT_EQ(FichesRestantes(kReelSupprime), complet);
+  EXPECT_EQ(CompteFiches("SIMULPAT", "CODSIM", kReelSupprime), 2);
 }
 
 }  // namespace

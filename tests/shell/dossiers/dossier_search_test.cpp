@@ -26,7 +26,7 @@ namespace {
 using testing::AjouteFiche;
 using testing::CompteFiches;
 
-bool Contient(const std::vector<std::string>& lignes, const std::string& debut) {
+bool ContientLigne(const std::vector<std::string>& lignes, const std::string& debut) {
   return std::any_of(lignes.begin(), lignes.end(),
                      [&](const std::string& l) { return l.rfind(debut, 0) == 0; });
 }
@@ -58,9 +58,9 @@ TEST_F(RechercheTest, TheBeginningOfANameListsTheDossiersFromItToItFollowedByZ) 
   EXPECT_EQ(code, "010002001");
   EXPECT_EQ(reponse, "RET");
   const auto commandes = hote.Commands();
-  EXPECT_TRUE(Contient(commandes, "LISTE,AJOUTE,TABLECLI=DUPONT Jean"));
-  EXPECT_TRUE(Contient(commandes, "LISTE,AJOUTE,TABLECLI=DURAND Luc"));
-  EXPECT_FALSE(Contient(commandes, "LISTE,AJOUTE,TABLECLI=MARTIN"));
+  EXPECT_TRUE(ContientLigne(commandes, "LISTE,AJOUTE,TABLECLI=DUPONT Jean"));
+  EXPECT_TRUE(ContientLigne(commandes, "LISTE,AJOUTE,TABLECLI=DURAND Luc"));
+  EXPECT_FALSE(ContientLigne(commandes, "LISTE,AJOUTE,TABLECLI=MARTIN"));
 }
 
 TEST_F(RechercheTest, EscapeAtTheSearchOrAnAdviserlessSessionChoosesNothing) {
@@ -95,8 +95,8 @@ TEST_F(RechercheTest, ConfirmedDeletionRemovesTheCoupleAndLeavesNoCurrentDossier
   EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "01000100"), 0);
   EXPECT_EQ(CompteFiches("CLIENT", "CODCLI", "01000200"), 1);
   const auto commandes = hote.Commands();
-  EXPECT_TRUE(Contient(commandes, "AFFICHE,NOM=Jean DUPONT"));
-  EXPECT_TRUE(Contient(commandes, "AFFICHE,NOMCON=Marie DUPONT"));
+  EXPECT_TRUE(ContientLigne(commandes, "AFFICHE,NOM=Jean DUPONT"));
+  EXPECT_TRUE(ContientLigne(commandes, "AFFICHE,NOMCON=Marie DUPONT"));
 }
 
 TEST_F(RechercheTest, EscapedConfirmationKeepsTheDossierButNotAsCurrent) {

@@ -22,7 +22,7 @@ namespace {
 using testing::InstallationTest;
 using testing::ScriptedHostForTest;
 
-bool Contient(const std::vector<std::string>& v, const std::string& s) {
+bool ContientMessage(const std::vector<std::string>& v, const std::string& s) {
   return std::find(v.begin(), v.end(), s) != v.end();
 }
 
@@ -43,12 +43,12 @@ yes
 )");
   DemarreLogiciel();
   const std::vector<std::string> c = hote.Commands();
-  EXPECT_TRUE(Contient(c, "OUVRE,AFFRGPD"));
-  EXPECT_TRUE(Contient(c, "WINDOWS,TCOURANT,VELMORA : Version du 15-04-2026"));
-  EXPECT_TRUE(Contient(c, "AFFICHE,DATEVERSION=VELMORA : Version du 15-04-2026"));
-  EXPECT_TRUE(Contient(c, "OUINON,D\xE9sirez-vous quitter le logiciel ?"));
-  EXPECT_TRUE(Contient(c, "ex\xE9" "cute(\"EnregistreHisto\")"));
-  EXPECT_TRUE(Contient(c, "Projet,"));
+  EXPECT_TRUE(ContientMessage(c, "OUVRE,AFFRGPD"));
+  EXPECT_TRUE(ContientMessage(c, "WINDOWS,TCOURANT,VELMORA : Version du 15-04-2026"));
+  EXPECT_TRUE(ContientMessage(c, "AFFICHE,DATEVERSION=VELMORA : Version du 15-04-2026"));
+  EXPECT_TRUE(ContientMessage(c, "OUINON,D\xE9sirez-vous quitter le logiciel ?"));
+  EXPECT_TRUE(ContientMessage(c, "ex\xE9" "cute(\"EnregistreHisto\")"));
+  EXPECT_TRUE(ContientMessage(c, "Projet,"));
   EXPECT_FALSE(ContientDebut(c, "OuiNon,Votre derni\xE8re mise \xE0 jour"));
   const std::string param = LitParam();
   EXPECT_NE(param.find("DATEMAJ=20260415,"), std::string::npos) << param;
@@ -132,7 +132,7 @@ TEST_F(StartupTest, AnyValueOfTheNoticeKeyCountsAsAccepted) {
   EcritParam("USER=VELMORA,\r\nREPERTOIREF=..\\BASE\\,\r\nRGPD_IM=0,\r\n");
   ScriptedHostForTest hote("window MENUIM\n  key ESC\nyes\n");
   DemarreLogiciel();
-  EXPECT_FALSE(Contient(hote.Commands(), "OUVRE,AFFRGPD"));
+  EXPECT_FALSE(ContientMessage(hote.Commands(), "OUVRE,AFFRGPD"));
 }
 
 TEST_F(StartupTest, TheUpdateQuestionComesAfterSixtyDays) {
@@ -188,9 +188,9 @@ TEST_F(StartupTest, ASetUpErrorIsShownAndTheShutdownStillRuns) {
   ScriptedHostForTest hote("");
   DemarreLogiciel();
   const std::vector<std::string> c = hote.Commands();
-  EXPECT_TRUE(Contient(c, "ERREUR,D\xE9tection de l'erreur num\xE9ro : 88"));
+  EXPECT_TRUE(ContientMessage(c, "ERREUR,D\xE9tection de l'erreur num\xE9ro : 88"));
   EXPECT_FALSE(ContientDebut(c, "OUVRE,MENUIM"));
-  EXPECT_TRUE(Contient(c, "Projet,"));
+  EXPECT_TRUE(ContientMessage(c, "Projet,"));
   // A dossier nobody could open is not offered again at the next start.
   EXPECT_NE(LitParam().find("DERNUMCLI=,"), std::string::npos) << LitParam();
   EXPECT_EQ(DossiersTemporairesRestants(), 0);

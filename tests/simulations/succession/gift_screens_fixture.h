@@ -17,7 +17,7 @@ namespace velmora::testing {
 
 inline const std::string kDossier = "AB000001";
 inline const std::string kClient = kDossier + "1";
-inline const std::string kConjoint = kDossier + "2";
+inline const std::string kConjointDuCouple = kDossier + "2";
 inline const std::string kBienCommun = kDossier + "3" + "60001" + "001";
 inline const std::string kBienClient = kDossier + "1" + "60001" + "002";
 inline const std::string kEnfantCommun = kDossier + "1" + "1" + "001";
@@ -98,9 +98,9 @@ class GiftScreensTest : public DossierTest {
     DateSimulation = "20250101";
     ReinitialiseHoteWD();
     AjouteClient(PersonneDe(kClient));
-    AjouteClient(PersonneDe(kConjoint));
+    AjouteClient(PersonneDe(kConjointDuCouple));
     FixeIndicateurs(kClient, "O");
-    FixeIndicateurs(kConjoint, "O");
+    FixeIndicateurs(kConjointDuCouple, "O");
     SituationCouple = 1;
     AttributionSurvivant = false;
     AjouteAnnexe("10000", "Descendants");

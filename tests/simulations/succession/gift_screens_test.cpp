@@ -17,7 +17,7 @@ using testing::Indicateur;
 using testing::kBienClient;
 using testing::kBienCommun;
 using testing::kClient;
-using testing::kConjoint;
+using testing::kConjointDuCouple;
 using testing::kDossier;
 using testing::kEnfantClient;
 using testing::kEnfantCommun;
@@ -91,7 +91,7 @@ TEST_F(DonationsTest, JointAssetToACommonChildWritesTwoRowsListedOnceAndDeletedT
   EXPECT_EQ(CompteCommandes(commandes_, "TABLE,AJOUTE,TABLEVISION=Paul MARTIN"), 1);
   EXPECT_TRUE(Lignes().empty());
   EXPECT_EQ(Indicateur(kClient, 2), "N");
-  EXPECT_EQ(Indicateur(kConjoint, 2), "N");
+  EXPECT_EQ(Indicateur(kConjointDuCouple, 2), "N");
   EXPECT_EQ(Indicateur(kClient, 1), "O");
 }
 
@@ -123,11 +123,11 @@ TEST_F(DonationsTest, SavingTwiceKeepsOnlyTheRowsOfTheLastSave) {
 TEST_F(DonationsTest, EscapeAtTheConfirmationKeepsRowsAndIndicators) {
   DonneAuEnfantCommun();
   testing::FixeIndicateurs(kClient, "O");
-  testing::FixeIndicateurs(kConjoint, "O");
+  testing::FixeIndicateurs(kConjointDuCouple, "O");
   Liste("window LSTDON1\n key DEL\nwindow SUPPRES\n key ESC\nwindow LSTDON1\n key ESC\n");
   EXPECT_EQ(Lignes().size(), 2u);
   EXPECT_EQ(Indicateur(kClient, 2), "O");
-  EXPECT_EQ(Indicateur(kConjoint, 2), "O");
+  EXPECT_EQ(Indicateur(kConjointDuCouple, 2), "O");
 }
 
 TEST_F(DonationsTest, BadDateKeepsTheScreenOpenAndSavesNothing) {

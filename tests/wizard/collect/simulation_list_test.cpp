@@ -30,20 +30,20 @@ void AjouteClient(const std::string& code, const std::string& civilite, const st
 }
 
 // A stored study: the PRODUITS head, then items put at their byte positions.
-class Etude {
+class EtudeListee {
  public:
-  Etude(const std::string& type, const std::string& dossier, const std::string& sequence) {
+  EtudeListee(const std::string& type, const std::string& dossier, const std::string& sequence) {
     HRaz("PRODUITS");
     RProduits.Type.Set(type);
     RProduits.Dossier.Set(dossier);
     RProduits.Sequence.Set(sequence);
   }
-  Etude& Texte(int position, const std::string& t) {
+  EtudeListee& Texte(int position, const std::string& t) {
     WriteRecordText(TamponHF("PRODUITS") + position, static_cast<int>(t.size()), t);
     return *this;
   }
   template <class T>
-  Etude& Nombre(int position, T v) {
+  EtudeListee& Nombre(int position, T v) {
     std::memcpy(TamponHF("PRODUITS") + position, &v, sizeof v);
     return *this;
   }
@@ -82,27 +82,27 @@ TEST_F(ListeSimulationsTest, NoStudyLeavesOnlyTheBlankHeader) {
 TEST_F(ListeSimulationsTest, LinesPerKindUnderTheirHeadersWithoutEmptyGroups) {
   AjouteClient(kDossier, "1", "DURAND");
   AjouteClient("AB1234562", "2", "DURAND");
-  Etude("VELMIR00", kDossier, "001").Texte(32, "Studio Lyon").Texte(93, "G").Nombre(115, 250000.0f).Ajoute();
+  EtudeListee("VELMIR00", kDossier, "001").Texte(32, "Studio Lyon").Texte(93, "G").Nombre(115, 250000.0f).Ajoute();
   // a VELMOR of another dossier, never listed: the second group stays empty
-  Etude("VELMOR00", "ZZ9999991", "001").Texte(32, "Ailleurs").Ajoute();
-  Etude("PPRACPAR", kDossier, "001").Texte(32, "  Plan retraite ").Nombre<int16_t>(64, 5).Ajoute();
-  Etude("PPRACPAR", "AB1234562", "002").Texte(32, "Plan conjoint").Nombre<int16_t>(64, 12).Ajoute();
-  Etude("CAPDECES", kDossier, "001").Texte(32, "Prévoyance").Nombre(119, 12000.0f).Ajoute();
-  Etude("REVTEMPO", "AB1234562", "001")
+  EtudeListee("VELMOR00", "ZZ9999991", "001").Texte(32, "Ailleurs").Ajoute();
+  EtudeListee("PPRACPAR", kDossier, "001").Texte(32, "  Plan retraite ").Nombre<int16_t>(64, 5).Ajoute();
+  EtudeListee("PPRACPAR", "AB1234562", "002").Texte(32, "Plan conjoint").Nombre<int16_t>(64, 12).Ajoute();
+  EtudeListee("CAPDECES", kDossier, "001").Texte(32, "Prévoyance").Nombre(119, 12000.0f).Ajoute();
+  EtudeListee("REVTEMPO", "AB1234562", "001")
       .Texte(32, "Revenus")
       .Nombre(106, 6000.0f)
       .Nombre<int32_t>(110, 10)
       .Ajoute();
-  Etude("SIMNLM00", kDossier, "004").Texte(32, "Meublé").Texte(95, "Z").Nombre(117, 90000.0f).Ajoute();
+  EtudeListee("SIMNLM00", kDossier, "004").Texte(32, "Meublé").Texte(95, "Z").Nombre(117, 90000.0f).Ajoute();
   // a takeover with both holding amounts: listed under two kinds
-  Etude("REPREN", "", "001").Ajoute();  // placeholder of another dossier
+  EtudeListee("REPREN", "", "001").Ajoute();  // placeholder of another dossier
   {
-    Etude e("REPREN", kDossier, "002");
+    EtudeListee e("REPREN", kDossier, "002");
     e.Texte(3126, "Reprise SA").Nombre(3034, 500000.0f).Nombre(2848, 1.0f).Nombre(2852, 2.0f);
     e.Ajoute();
   }
-  Etude("REPREN2", kDossier, "001").Texte(45, "Boulangerie").Nombre(131, 80000.0f).Ajoute();
-  Etude("SIM_BIC", kDossier, "001").Texte(36, "Passage en SARL").Ajoute();
+  EtudeListee("REPREN2", kDossier, "001").Texte(45, "Boulangerie").Nombre(131, 80000.0f).Ajoute();
+  EtudeListee("SIM_BIC", kDossier, "001").Texte(36, "Passage en SARL").Ajoute();
   HRaz("RACHPART");
   EcritTexteItemHF("RACHPART", 1, kDossier);
   EcritTexteItemHF("RACHPART", 2, "001");
@@ -158,8 +158,8 @@ TEST_F(ListeSimulationsTest, LinesPerKindUnderTheirHeadersWithoutEmptyGroups) {
 
 TEST_F(ListeSimulationsTest, OneStudySaysSo) {
   AjouteClient(kDossier, "2", "DURAND");
-  Etude("PUDEMEMB", kDossier, "001").Texte(32, "Démembrement").Ajoute();
-  Etude("PUDEMEMB", "CD0000011", "001").Texte(32, "Autre dossier").Ajoute();
+  EtudeListee("PUDEMEMB", kDossier, "001").Texte(32, "Démembrement").Ajoute();
+  EtudeListee("PUDEMEMB", "CD0000011", "001").Texte(32, "Autre dossier").Ajoute();
   const ListeSimulations l = RemplitListeSimulations();
   EXPECT_EQ(Textes(l), (std::vector<std::string>{"#Démembrement éco. de propriété",
                                                   "Démembrement", "# "}));

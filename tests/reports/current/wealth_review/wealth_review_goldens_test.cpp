@@ -14,7 +14,7 @@
 namespace velmora {
 namespace {
 
-const char kFoyer[] = R"(
+const char kFoyerGoldens[] = R"(
 records CLIENT
   record
     1 = DU
@@ -29,7 +29,7 @@ const char kGolden[] = "tests/reports/current/wealth_review/golden/";
 class WealthReviewGoldens : public testing::ReportHarness {};
 
 TEST_F(WealthReviewGoldens, Notes) {
-  Charge(std::string(kFoyer) + R"(
+  Charge(std::string(kFoyerGoldens) + R"(
 rows
   IWTYPIMP 0 0 | IMPNOTES,1,O
   IWNUMCLI 0 0 | DU0000011,20240615
@@ -46,7 +46,7 @@ rows
 }
 
 TEST_F(WealthReviewGoldens, DocumentsToPrepare) {
-  Charge(std::string(kFoyer) + R"(
+  Charge(std::string(kFoyerGoldens) + R"(
 rows
   IWTYPIMP 0 0 | IMPDOCU,1,O
   IWNUMCLI 0 0 | DU0000011,20240615
