@@ -550,6 +550,23 @@ class SqliteDatabase final : public Database {
 
 }  // namespace
 
+namespace {
+
+// Whoever may write the database must be able to take its record locks: the
+// lock file carries the database's rights.
+int OpenLockFile(const std::string& databasePath, const std::string& lockPath) {
+  struct stat db;
+  const mode_t mode = stat(databasePath.c_str(), &db) == 0 ? (db.st_mode & 0666) : 0600;
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode);
+  struct stat lock;
+  if (fd >= 0 && fstat(fd, &lock) == 0 && (lock.st_mode & 0666) != mode &&
+      lock.st_uid == geteuid())
+    fchmod(fd, mode);
+  return fd;
+}
+
+}  // namespace
+
 std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* error) {
   struct stat sb {};
   if (stat(folder.c_str(), &sb) != 0 || !S_ISDIR(sb.st_mode)) {
@@ -565,6 +582,12 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
   }
   sqlite3* db = nullptr;
   const std::string path = base + kDatabaseFileName;
+  // The database holds clients' data and password hashes: made here, readable
+  // by its owner and the installation's group only (SQLite gives its -wal and
+  // -shm files the same rights).
+  if (const int made = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0660);
+      made >= 0)
+    close(made);
   const int rc = sqlite3_open_v2(path.c_str(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
                                      SQLITE_OPEN_NOMUTEX,
@@ -586,8 +609,7 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
     sqlite3_close_v2(db);
     return nullptr;
   }
-  const std::string lockPath = base + "velmora.lck";
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const int fd = OpenLockFile(path, base + "velmora.lck");
   return std::make_unique<SqliteDatabase>(folder, db, fd);
 }
 

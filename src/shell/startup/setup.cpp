@@ -31,7 +31,7 @@ int FrequenceRente = 1;
 std::string NomProgramme;
 std::string TexteVersion;
 std::string DateExecutable;
-std::ofstream FichierTrace;
+LogFile FichierTrace;
 
 namespace {
 
@@ -79,11 +79,11 @@ void ReinitialiseInitialisation() {
   NomProgramme.clear();
   TexteVersion.clear();
   DateExecutable.clear();
-  if (FichierTrace.is_open()) FichierTrace.close();
+  FichierTrace.Close();
 }
 
 void EcritTrace(const std::string& ligne) {
-  if (FichierTrace.is_open()) FichierTrace << ligne << "\r\n" << std::flush;
+  FichierTrace.Write(ligne + "\r\n");
 }
 
 int InitialiseLogiciel() {
@@ -145,8 +145,8 @@ int InitialiseLogiciel() {
 
   DateSimulation.clear();
   CodeDossierCourant.clear();
-  if (FichierTrace.is_open()) FichierTrace.close();
-  FichierTrace.open(NativePath("PATDEBUG.TXT"), std::ios::binary | std::ios::trunc);
+  FichierTrace.Close();
+  FichierTrace.Open(NativePath("PATDEBUG.TXT"));
 
   if (!AUneValeur("SECURITE")) {
     ParamLu = {};
