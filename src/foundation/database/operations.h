@@ -98,6 +98,10 @@ int HSecurite(int mode);
 bool HEnDehors();
 bool HDejaBloque();
 int HErreur();
+// What the last failure of the database was, to follow "La base de données
+// 'X' ": "est absente", "est endommagée : ...", "est utilisée par un autre
+// programme"...
+std::string CauseErreurBase();
 int64_t HNbEnr();   // records of the file of the last HInfoGene
 int64_t HNumEnr();  // number of the record last read or written
 

@@ -100,6 +100,22 @@ std::string ColumnBlob(sqlite3_stmt* s, int i) {
   return std::string(static_cast<const char*>(p), static_cast<size_t>(n));
 }
 
+Failure FailureOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_OK: return Failure::Other;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Failure::Corrupt;
+    case SQLITE_READONLY: return Failure::ReadOnly;
+    case SQLITE_FULL: return Failure::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Failure::Busy;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return Failure::CannotOpen;
+    default: return Failure::Other;
+  }
+}
+
 class SqliteDatabase final : public Database {
  public:
   SqliteDatabase(std::string folder, sqlite3* db, int lockFd)
@@ -114,6 +130,7 @@ class SqliteDatabase final : public Database {
 
   const std::string& Folder() const override { return folder_; }
   const std::string& LastError() const override { return error_; }
+  Failure LastFailure() const override { return failure_; }
   bool InTransaction() const override { return inTx_; }
 
   bool HasTable(std::string_view table) override {
@@ -520,6 +537,7 @@ class SqliteDatabase final : public Database {
 
   Status Fail(Status s, const std::string& why) {
     error_ = why;
+    failure_ = s == Status::Error ? FailureOf(sqlite3_errcode(db_)) : Failure::Other;
     return s;
   }
 
@@ -528,6 +546,7 @@ class SqliteDatabase final : public Database {
   int lockFd_;
   bool inTx_ = false;
   std::string error_;
+  Failure failure_ = Failure::None;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
   std::unordered_map<std::string, std::string> sql_;
   std::string sqlKey_;
@@ -567,7 +586,9 @@ int OpenLockFile(const std::string& databasePath, const std::string& lockPath) {
 
 }  // namespace
 
-std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* error) {
+std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* error,
+                                       Failure* failure) {
+  if (failure) *failure = Failure::CannotOpen;
   struct stat sb {};
   if (stat(folder.c_str(), &sb) != 0 || !S_ISDIR(sb.st_mode)) {
     if (error) *error = "no folder " + folder;
@@ -594,6 +615,7 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
                                  nullptr);
   if (rc != SQLITE_OK) {
     if (error) *error = db ? sqlite3_errmsg(db) : "cannot open " + path;
+    if (failure) *failure = FailureOf(rc);
     sqlite3_close_v2(db);
     return nullptr;
   }
@@ -605,11 +627,13 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
   char* msg = nullptr;
   if (sqlite3_exec(db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
     if (error) *error = msg ? msg : "cannot set up " + path;
+    if (failure) *failure = FailureOf(sqlite3_errcode(db));
     sqlite3_free(msg);
     sqlite3_close_v2(db);
     return nullptr;
   }
   const int fd = OpenLockFile(path, base + "velmora.lck");
+  if (failure) *failure = Failure::None;
   return std::make_unique<SqliteDatabase>(folder, db, fd);
 }
 

@@ -598,8 +598,11 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
   const std::string code8 = CopyFrom(code, 1, 8);
   const std::string archive = travail + code8 + ".ZXT";
   int resultat;
+  // The user's own archive, which messages name rather than its work copy.
+  const std::string origine = mode == 0 ? source + CopyFrom(code, 1, 2) + "\\" + code8 + ".ZXT"
+                                        : source;
   if (mode == 0) {
-    const std::string depuis = source + CopyFrom(code, 1, 2) + "\\" + code8 + ".ZXT";
+    const std::string& depuis = origine;
     resultat = CopieFichier(depuis, archive, false);
     EcritTraceImport("Résultat de la copie du fichier " + depuis + " vers " + archive + "--> " +
                      std::to_string(resultat));
@@ -626,7 +629,7 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
   NettoieDocuments(travail);
   // Members the import never reads are not written at all: an archive may
   // carry hundreds of megabytes of them.
-  resultat = DecompresseArchive(archive, travail, kMembresImportes);
+  resultat = DecompresseArchive(archive, travail, kMembresImportes, origine);
   const std::string travailNatif = [&] {
     std::string n = NativePath(travail);
     while (n.size() > 1 && n.back() == '/') n.pop_back();

@@ -179,9 +179,8 @@ int InitialiseLogiciel() {
   if (resultat != 0 && ReponseWD != "ESC")
     EnvoieCommandeWD("ERREUR,Détection de l'erreur numéro : " + FormateEntier(resultat, 2));
   if (HErreur() != 0)
-    EnvoieCommandeWD(
-        "Erreur,La base de données 'CLIENT.FIC' est absente !\r\nVeuillez contacter le service "
-        "technique.");
+    EnvoieCommandeWD("Erreur,La base de données 'CLIENT.FIC' " + CauseErreurBase() +
+                     " !\r\nVeuillez contacter le service technique.");
 
   if (ModeReseau == 0) {
     const std::string dernier = SupprimeBlancs(Valeur1("DERNUMCLI"), 3);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/environment_switch.h"
 #include "common/picture_headers.h"
 #include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
@@ -177,31 +178,7 @@ TEST_F(WorkFolder, IsMadeBesideASourcesFolder) {
   EXPECT_EQ(d, SystemPath(dir.path()) + "\\TEMP\\20240102030405006\\");
 }
 
-// Sets environment variables for one test; the old values come back after.
-class EnvironmentSwitch {
- public:
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.push_back({name, old != nullptr, old ? old : ""});
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~EnvironmentSwitch() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
-      if (it->had)
-        setenv(it->name, it->value.c_str(), 1);
-      else
-        unsetenv(it->name);
-  }
-
- private:
-  struct Saved {
-    const char* name;
-    bool had;
-    std::string value;
-  };
+using testing::EnvironmentSwitch;
   std::vector<Saved> saved_;
 };
 
