@@ -193,9 +193,6 @@ TEST_F(SampleRunTest, ATranscriptThatCannotBeWrittenEndsWithStatusOne) {
   EXPECT_NE(r.err.find("/dev/full could not be written"), std::string::npos) << r.err;
 }
 
-  std::vector<Saved> saved_;
-};
-
 TEST_F(SampleRunTest, PicturesWithoutADisplaySayWhatTheyNeed) {
   testing::EnvironmentSwitch env;
   for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.Set(v, nullptr);

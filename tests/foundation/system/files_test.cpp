@@ -179,8 +179,6 @@ TEST_F(WorkFolder, IsMadeBesideASourcesFolder) {
 }
 
 using testing::EnvironmentSwitch;
-  std::vector<Saved> saved_;
-};
 
 // TEMP made by another user of the installation: this user's runtime folder
 // holds the work folder instead, still private.
