@@ -1,5 +1,6 @@
 // The assets report ("LE PATRIMOINE", print code "IMPPAT"): the client's
-// assets by family with each holder's share.
+// assets by family with each holder's share,
+// the liabilities and the off-balance items.
 #pragma once
 
 #include <string>
@@ -13,9 +14,9 @@ class Timp_actif_V2 : public WealthReviewReport {
   using WealthReviewReport::WealthReviewReport;
 
   void ImprimeChapitres(const std::string& flags) override;
-  void ImprimeIntercalaire(const Drapeaux& drapeaux);
   void ImprimeCompositionActif();
   void ImprimeCompositionPassif();
+  void ImprimeHorsBilan();
 };
 
 }  // namespace velmora

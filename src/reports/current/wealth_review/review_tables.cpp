@@ -13,16 +13,6 @@ namespace {
 constexpr double kFrancsParEuro = 6.55957;
 }  // namespace
 
-EnregistreurRangees* EnregistreurRangeesCourant = nullptr;
-
-void AjouteRangee(Tsimpression& s, const std::string& descripteur,
-                  const std::vector<std::string>& cellules) {
-  if (EnregistreurRangeesCourant) (*EnregistreurRangeesCourant)(descripteur, cellules);
-  std::string textes;
-  for (size_t i = 0; i < cellules.size(); ++i) textes += (i ? "\\" : "") + cellules[i];
-  s.AjouteLigne(descripteur, textes);
-}
-
 CellulesLigne DecoupeCellules(const std::string& texte) {
   CellulesLigne cellules;
   DecoupeListeVirgule(SupprimeBlancs(texte, 3), std::span<std::string>(cellules), kCellulesLigne);

@@ -72,10 +72,17 @@ class AssetsReport : public testing::ReportHarness {
   void SetUp() override {
     testing::ReportHarness::SetUp();
     FixeDevise("euros");
-    EnregistreurRangeesCourant = &enregistreur;
+    trace.rangee = [this](const std::string& d, const std::vector<std::string>& c) {
+      rangees.push_back({d, c});
+    };
+    trace.element = [this](const std::string& m, const std::string& t) {
+      elements.push_back(m + "|" + t);
+    };
+    trace.graphe = [this](const std::vector<std::string>& script) { scripts.push_back(script); };
+    TraceRapportCourante = &trace;
   }
   void TearDown() override {
-    EnregistreurRangeesCourant = nullptr;
+    TraceRapportCourante = nullptr;
     ReinitialiseDeviseCourante();
     testing::ReportHarness::TearDown();
   }
@@ -94,9 +101,9 @@ class AssetsReport : public testing::ReportHarness {
   }
 
   std::vector<Rangee> rangees;
-  EnregistreurRangees enregistreur = [this](const std::string& d, const std::vector<std::string>& c) {
-    rangees.push_back({d, c});
-  };
+  std::vector<std::string> elements;  // "keyword|text"
+  std::vector<std::vector<std::string>> scripts;
+  TraceRapport trace;
 };
 
 using Cellules = std::vector<std::string>;
