@@ -2,6 +2,8 @@
 // chapter drew them, the outline, and one page dump checked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -305,6 +307,107 @@ TEST_F(AssetsReport, NoAssetRowDrawsNoTable) {
   EXPECT_TRUE(rangees.empty());
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Actif;IMPPAT;2"}));
   EXPECT_EQ(Pages().find("Montants exprimés"), std::string::npos);
+}
+
+// The off-balance items' holders in dossier DU<numero> (the records of a
+// table's earlier cases stay in the database): the partner's record with its
+// designation, a joint record under a given regime and status.
+std::string FoyerHorsBilan(const std::string& numero, const char* regime, const char* statut) {
+  return "records CLIENT\n  record\n    1 = DU\n    2 = " + numero +
+         "\n    3 = 2\n    4 = DUPONT\n    67 = Mme DUPONT\n  record\n    1 = DU\n    2 = " +
+         numero + "\n    3 = 3\n    13 = " + statut + "\n    23 = " + regime + "\n";
+}
+
+// The off-balance items of dossier DU<numero>: the partner's, then a joint one.
+std::string LignesHorsBilan(const std::string& numero) {
+  return "rows\n  IWPATHB 1 1 | ,DU" + numero + "2500010000000,15000,,Prêt de Paul\n" +
+         "  IWPATHB 1 2 | ,DU" + numero + "3500010000000,30000,,Bail commercial\n";
+}
+
+const char kRubriquesHorsBilan[] = R"(
+records RUBRIQUE
+  record
+    1 = 50
+    2 = 000
+    3 = Engagements donnés
+  record
+    1 = 50
+    2 = 001
+    3 = Caution
+)";
+
+TEST_F(AssetsReport, OffBalanceItemsNameTheirBeneficiary) {
+  const struct {
+    const char* numero;
+    const char* regime;
+    const char* statut;
+    const char* commun;
+  } cas[] = {
+      {"100001", "30005", "M", "Indivision"},
+      {"100002", "30001", "P", "Indivision"},
+      {"100003", "30001", "M", "Commun    "},
+  };
+  Charge(kRubriquesHorsBilan);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.regime) + c.statut);
+    Recommence();
+    rangees.clear();
+    elements.clear();
+    Imprime(FoyerHorsBilan(c.numero, c.regime, c.statut) + LignesHorsBilan(c.numero),
+            "IMPPAT,1,N,N,N,O");
+    EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Eléments hors bilan;IMPPAT;4"}));
+    const std::vector<Rangee> titres = Rangees("SST1");
+    ASSERT_EQ(titres.size(), 1u);
+    EXPECT_EQ(titres[0].cellules[0], "Engagements donnés");
+    std::vector<Cellules> details;
+    for (const Rangee& r : Rangees("L1")) details.push_back(r.cellules);
+    // The partner's designation loses its blanks.
+    EXPECT_EQ(details, (std::vector<Cellules>{{"Caution : Prêt de Paul", "15 000", "MmeDUPONT"},
+                                              {"Caution : Bail commercial", "30 000", c.commun}}));
+    EXPECT_EQ(Rangees("FSST1")[0].cellules, (Cellules{"", "45 000", ""}));
+    EXPECT_EQ(Rangees("FMG")[0].cellules, (Cellules{"Total", "45 000", ""}));
+    EXPECT_NE(std::find(elements.begin(), elements.end(), "MONTANT|140"), elements.end());
+  }
+}
+
+TEST_F(AssetsReport, AJointItemWithoutItsJointRecordHasNoBeneficiary) {
+  // No "3" record: the previous row's beneficiary does not carry over.
+  Imprime(std::string(kRubriquesHorsBilan) +
+              "records CLIENT\n  record\n    1 = DU\n    2 = 000001\n    3 = 2\n"
+              "    67 = Mme DUPONT\n" + LignesHorsBilan("000001"),
+          "IMPPAT,1,N,N,N,O");
+  const std::vector<Rangee> details = Rangees("L1");
+  ASSERT_EQ(details.size(), 2u);
+  EXPECT_EQ(details[0].cellules[2], "MmeDUPONT");
+  EXPECT_EQ(details[1].cellules[2], "");
+}
+
+TEST_F(AssetsReport, TheOffBalanceParagraphFollowsTheTableOrItsOwnPage) {
+  const struct {
+    int lignes;
+    bool pageSuivante;
+  } cas[] = {{0, false}, {2, false}, {24, true}};
+  Charge(std::string(kRubriquesHorsBilan) + FoyerHorsBilan("000001", "30001", "M"));
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lignes);
+    Recommence();
+    rangees.clear();
+    std::string lignes;
+    for (int i = 1; i <= c.lignes; ++i)
+      lignes += "  IWPATHB 1 " + std::to_string(i) + " | ,DU0000012500010000000,1000,,Caution " +
+                std::to_string(i) + "\n";
+    Imprime("rows\n" + lignes, "IMPPAT,1,N,N,N,O");
+    EXPECT_EQ(Rangees("FMG").empty(), c.lignes == 0);
+    const std::string pages = Pages();
+    const size_t paragraphe = pages.find("| Les garanties personnelles (cautions");
+    ASSERT_NE(paragraphe, std::string::npos) << pages;
+    const size_t suite = pages.find("hors bilan (suite)");
+    EXPECT_EQ(suite != std::string::npos, c.pageSuivante) << pages;
+    // The paragraph is on the last page drawn.
+    EXPECT_EQ(pages.substr(paragraphe - 40).find("== page"), std::string::npos);
+    const int pageParagraphe = std::stoi(pages.substr(pages.rfind("\n", paragraphe - 1) + 1));
+    EXPECT_EQ(pageParagraphe, c.pageSuivante ? 2 : 1);
+  }
 }
 
 }  // namespace
