@@ -1,11 +1,15 @@
 #include "reports/common/current_frame.h"
 
+#include <algorithm>
+#include <iostream>
+
 #include "document/base/print_constants.h"
 #include "document/style/editions.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/text/page_numbers.h"
 #include "platform/canvas/canvas_fonts.h"
 #include "platform/canvas/report_canvas.h"
+#include "platform/text_encoding.h"
 
 namespace velmora {
 
@@ -22,6 +26,11 @@ void AjouteRangee(Tsimpression& s, const std::string& descripteur,
   std::string textes;
   for (size_t i = 0; i < cellules.size(); ++i) textes += (i ? "\\" : "") + cellules[i];
   s.AjouteLigne(descripteur, textes);
+}
+
+void SignaleAnomalieRapport(const std::string& message) {
+  std::clog << "report: " << Cp1252ToUtf8(message) << std::endl;
+  if (TraceRapportCourante && TraceRapportCourante->anomalie) TraceRapportCourante->anomalie(message);
 }
 
 void ImprimeElementTrace(Tsimpression& s, const std::string& motCle, const std::string& texte) {

@@ -69,8 +69,13 @@ struct TraceRapport {
       rangee;
   std::function<void(const std::string& motCle, const std::string& texte)> element;
   std::function<void(const std::vector<std::string>& script)> graphe;
+  std::function<void(const std::string& message)> anomalie;
 };
 extern TraceRapport* TraceRapportCourante;
+
+// A row the report cannot place as it stands and places by a rule of its
+// own: logged (standard error) and traced.
+void SignaleAnomalieRapport(const std::string& message);
 
 // One table row: the descriptor and its cells joined by "\\", traced.
 void AjouteRangee(Tsimpression& s, const std::string& descripteur,

@@ -97,13 +97,12 @@ const char kParagrapheHorsBilan[] =
 }  // namespace
 
 void Timp_actif_V2::ImprimeChapitres(const std::string& flags) {
-  // The breakdown and the synthesis are listed on the divider when chosen.
   const std::vector<ChapitreRapport> chapitres = {
       {3, "Composition de l'actif", [this] { ImprimeCompositionActif(); }},
       {4, "Composition du passif", [this] { ImprimeCompositionPassif(); }},
       {5, "Eléments hors bilan", [this] { ImprimeHorsBilan(); }},
-      {6, "Répartition patrimoniale", nullptr},
-      {7, "Synthèse du patrimoine", nullptr},
+      {6, "Répartition patrimoniale", [this] { ImprimeRepartition(); }},
+      {7, "Synthèse du patrimoine", [this] { ImprimeSynthese(); }},
   };
   DescriptionIntercalaire intercalaire;
   intercalaire.titreRapport = kTitreRapport;

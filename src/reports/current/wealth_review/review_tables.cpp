@@ -23,9 +23,12 @@ double MontantCellule(const std::string& cellule) {
   return static_cast<double>(ConvertitEnReel(SupprimeBlancs(cellule, 3)));
 }
 
+double MontantEnDevise(double montant) {
+  return DonneLibelleDevise(true) == "francs" ? montant * kFrancsParEuro : montant;
+}
+
 std::string FormateMontantRapport(double montant) {
-  const double enDevise = DonneLibelleDevise(true) == "francs" ? montant * kFrancsParEuro : montant;
-  const double arrondi = std::round(enDevise);
+  const double arrondi = std::round(MontantEnDevise(montant));
   if (arrondi == 0) return "";
   return SepareMilliers(FormateReel(-1, 0, arrondi));
 }

@@ -26,6 +26,9 @@ CellulesLigne DecoupeCellules(const std::string& texte);
 // figure (a cell that is not a number counts 0).
 double MontantCellule(const std::string& cellule);
 
+// An amount in euros in the currency of the settings, in double precision.
+double MontantEnDevise(double montant);
+
 // Whole units in the currency of the settings, thousands separated by a
 // blank; zero gives an empty cell. Sums stay in double precision: a
 // single-precision total no longer matches its rows above 16 777 216.

@@ -410,5 +410,174 @@ TEST_F(AssetsReport, TheOffBalanceParagraphFollowsTheTableOrItsOwnPage) {
   }
 }
 
+// A client's house (100 000), a joint flat (50 000 in group 5's cash, as the
+// row says), and a tiny joint account of 3.
+const char kResume[] = R"(
+  IWPATRIM 1 1 | ,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPATRIM 5 1 | ,DU0000013300010000000,50000,50000,Compte,Communauté,2005
+  IWPATRIM 5 2 | ,DU0000013300010000000,3,3,Livret,Communauté,2005
+)";
+
+// The value lines of a script, in order.
+std::vector<std::string> LignesDebutant(const std::vector<std::string>& script, const char* debut) {
+  std::vector<std::string> r;
+  for (const std::string& l : script)
+    if (l.rfind(debut, 0) == 0) r.push_back(l);
+  return r;
+}
+
+TEST_F(AssetsReport, WithoutLiabilitiesTheSynthesisNetsTheAssets) {
+  Imprime(kResume, "IMPPAT,1,N,N,N,N,N,O");
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Synthèse du patrimoine;IMPPAT;6"}));
+  const std::vector<Rangee> corps = Rangees("STYLE2");
+  ASSERT_FALSE(corps.empty());
+  EXPECT_EQ(corps[0].cellules, (Cellules{" Immobilier d'usage professionnel", "", "",
+                                         " Emprunts/imm. d'usage professionnel", "", ""}));
+  // Line 1 is the second body row (first "STYLE1"); line 5 the third "STYLE1".
+  const std::vector<Rangee> impairs = Rangees("STYLE1");
+  ASSERT_EQ(impairs.size(), 4u);
+  EXPECT_EQ(impairs[0].cellules, (Cellules{" Immobilier d'usage privé", "100 000", "66.7 % ",
+                                           " Emprunts/imm. d'usage privé", "", ""}));
+  EXPECT_EQ(impairs[2].cellules,
+            (Cellules{" Liquidités", "50 003", "33.3 % ", " Dettes et engagements", "", ""}));
+  const std::vector<Rangee> totaux = Rangees("FMG");
+  ASSERT_EQ(totaux.size(), 2u);
+  EXPECT_EQ(totaux[0].cellules, (Cellules{"Total actif", "150 003", "", "Total passif", "", ""}));
+  EXPECT_EQ(totaux[1].cellules, (Cellules{"", "", "", " Actif net", "150 003", ""}));
+
+  ASSERT_EQ(scripts.size(), 2u);  // the pie, then the bars
+  EXPECT_EQ(LignesDebutant(scripts[0], "#VALEURS="),
+            (std::vector<std::string>{"#VALEURS=#1 100000", "#VALEURS=#1 050003"}));
+  EXPECT_EQ(LignesDebutant(scripts[0], "#ETIQUETTES="),
+            (std::vector<std::string>{"#ETIQUETTES=Imm. usage", "#ETIQUETTES=Liquidités"}));
+  EXPECT_EQ(LignesDebutant(scripts[1], "#VALEURS="),
+            (std::vector<std::string>{"#VALEURS=#1 150003", "#VALEURS=#2 0", "#VALEURS=#3 0",
+                                      "#VALEURS=#4 0", "#VALEURS=#2 0", "#VALEURS=#1 0",
+                                      "#VALEURS=#3 0", "#VALEURS=#4 0", "#VALEURS=#3 150003",
+                                      "#VALEURS=#1 0", "#VALEURS=#2 0", "#VALEURS=#4 0"}));
+  EXPECT_EQ(LignesDebutant(scripts[1], "#ETIQUETTES="),
+            (std::vector<std::string>{"#ETIQUETTES=Actif ", "#ETIQUETTES=Passif ",
+                                      "#ETIQUETTES=Actif net"}));
+  EXPECT_EQ(scripts[1].front(), "INIT=!");
+  EXPECT_EQ(scripts[1].back(), "FIN=!");
+}
+
+TEST_F(AssetsReport, MoreLiabilitiesThanAssetsGiveANetLiability) {
+  Imprime(R"(
+  IWPATRIM 1 1 | ,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPASSIF 2 1 | ,DU0000011400010000000,,120000,Prêt maison,20400101
+)",
+          "IMPPAT,1,N,N,N,N,N,O");
+  EXPECT_EQ(Rangees("FMG").back().cellules, (Cellules{" Passif net", "20 000", "", "", "", ""}));
+  ASSERT_EQ(scripts.size(), 2u);
+  EXPECT_EQ(scripts[1][scripts[1].size() - 2], "#ETIQUETTES=Passif net");
+  EXPECT_EQ(LignesDebutant(scripts[1], "#VALEURS=#3 ")[2], "#VALEURS=#3 -20000");
+}
+
+TEST_F(AssetsReport, NoRowDrawsNoChartAndAnEmptyNet) {
+  Imprime("", "IMPPAT,1,N,N,N,N,O,O");
+  EXPECT_TRUE(scripts.empty());
+  EXPECT_EQ(Rangees("FMG").back().cellules, (Cellules{"", "", "", " Actif net", "", ""}));
+}
+
+TEST_F(AssetsReport, ChartValuesGoToThousandsFromFiftyMillion) {
+  const struct {
+    const char* lignes;
+    const char* actif;
+  } cas[] = {
+      {"  IWPATRIM 4 1 | ,DU0000011200010000000,49999999,49999999,Titres,Propre,2001\n",
+       "#VALEURS=#1 49999999"},
+      {"  IWPATRIM 4 1 | ,DU0000011200010000000,50000000,50000000,Titres,Propre,2001\n",
+       "#VALEURS=#1 50000"},
+      // The liabilities alone reach the threshold.
+      {"  IWPATRIM 4 1 | ,DU0000011200010000000,60000,60000,Titres,Propre,2001\n"
+       "  IWPASSIF 5 1 | ,DU0000011400010000000,,50000000,Prêt,20400101\n",
+       "#VALEURS=#1 60"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lignes);
+    Recommence();
+    scripts.clear();
+    Imprime(c.lignes, "IMPPAT,1,N,N,N,N,N,O");
+    ASSERT_EQ(scripts.size(), 2u);
+    EXPECT_EQ(LignesDebutant(scripts[1], "#VALEURS=")[0], c.actif);
+  }
+}
+
+TEST_F(AssetsReport, TheBreakdownShowsEachHoldersShareAndLeavesTinyPercentagesOut) {
+  Imprime(kResume, "IMPPAT,1,N,N,N,N,O");
+  EXPECT_EQ(signets,
+            (std::vector<std::string>{"IMP_Le patrimoine ", "Répartition du patrimoine;IMPPAT;5"}));
+  std::vector<Rangee> corps;
+  for (const Rangee& r : rangees)
+    if (r.descripteur.rfind("STYLE", 0) == 0) corps.push_back(r);
+  ASSERT_EQ(corps.size(), 15u);  // lines 0-8 and 10-15
+  EXPECT_EQ(corps[1].cellules, (Cellules{"Immobilier d'usage privé", "100 000", "66.7 %", "", "",
+                                         "", "", "100 000", "66.7 %"}));
+  EXPECT_EQ(corps[5].cellules, (Cellules{"Liquidités", "", "", "", "", "50 003", "33.3 %",
+                                         "50 003", "33.3 %"}));
+  const std::vector<Rangee> totaux = Rangees("(L)(K0)(RB9C#BLANC#)()(RTF_COULEUR)");
+  ASSERT_EQ(totaux.size(), 2u);
+  EXPECT_EQ(totaux[0].cellules, (Cellules{"Total actif", "100 000", "66.7 %", "", "0.0 %",
+                                          "50 003", "33.3 %", "150 003", "100.0 %"}));
+  // No liability: the joint and total amounts print "0", no percentage.
+  EXPECT_EQ(totaux[1].cellules,
+            (Cellules{"Total passif", "", "", "", "", "0", "", "0", ""}));
+
+  ASSERT_EQ(scripts.size(), 1u);
+  const std::vector<std::string> valeurs = LignesDebutant(scripts[0], "#VALEURS=");
+  ASSERT_EQ(valeurs.size(), 27u);
+  EXPECT_EQ(valeurs[3], "#VALEURS=#1 100000");
+  EXPECT_EQ(valeurs[17], "#VALEURS=#3 50003");
+  EXPECT_EQ(LignesDebutant(scripts[0], "#SERIES=")[2], "#SERIES=#3 Indivision");
+}
+
+TEST_F(AssetsReport, TinyAmountsKeepTheirPercentageOff) {
+  Imprime(R"(
+  IWPATRIM 5 1 | ,DU0000011300010000000,3,3,Livret,Propre,2005
+  IWPATRIM 6 1 | ,DU0000011300010000000,4,4,Bijou,Propre,2005
+)",
+          "IMPPAT,1,N,N,N,N,O");
+  std::vector<Rangee> corps;
+  for (const Rangee& r : rangees)
+    if (r.descripteur.rfind("STYLE", 0) == 0) corps.push_back(r);
+  ASSERT_EQ(corps.size(), 15u);
+  EXPECT_EQ(corps[5].cellules[2], "");        // 3: none
+  EXPECT_EQ(corps[6].cellules[2], "57.1 %");  // 4 of 7
+}
+
+TEST_F(AssetsReport, RowsOfAFamilyBeyondTheLinesCountOnceOnTheCatchAllLine) {
+  std::vector<std::string> anomalies;
+  trace.anomalie = [&](const std::string& m) { anomalies.push_back(m); };
+  Imprime(R"(
+  IWPATRIM 1 1 | ,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPATRIM 9 1 | ,DU0000011990010000000,7000,7000,Inconnu,Propre,2001
+  IWPASSIF 2 1 | ,DU0000011400010000000,,20000,Prêt,20400101
+  IWPASSIF 7 1 | ,DU0000011450010000000,,3000,Impôt,20250915
+)",
+          "IMPPAT,1,N,N,N,N,O,O");
+  // Both chapters report the asset row; only the breakdown the liability
+  // (group 7 is a line of its own in the synthesis).
+  EXPECT_EQ(anomalies.size(), 3u);
+  // Breakdown: "Biens divers" 7 000, "Dettes et engagements" 3 000, and the
+  // totals add up the lines.
+  const std::vector<Rangee> totaux = Rangees("(L)(K0)(RB9C#BLANC#)()(RTF_COULEUR)");
+  ASSERT_EQ(totaux.size(), 2u);
+  EXPECT_EQ(totaux[0].cellules[7], "107 000");
+  EXPECT_EQ(totaux[1].cellules[7], "23 000");
+  std::vector<std::string> divers;
+  for (const Rangee& r : rangees)
+    if (r.descripteur.rfind("STYLE", 0) == 0 && !r.cellules.empty() &&
+        (r.cellules[0] == "Biens divers" || r.cellules[0] == "Dettes et engagements" ||
+         r.cellules[0] == " Biens divers"))
+      divers.push_back(r.cellules[0] + "=" + r.cellules[r.cellules.size() == 9 ? 7 : 1]);
+  EXPECT_EQ(divers, (std::vector<std::string>{"Biens divers=7 000", "Dettes et engagements=3 000",
+                                              " Biens divers=7 000"}));
+  // Synthesis: group 7 of the liabilities is a line of its own there.
+  const std::vector<Rangee> fmg = Rangees("FMG");
+  EXPECT_EQ(fmg[fmg.size() - 2].cellules,
+            (Cellules{"Total actif", "107 000", "", "Total passif", "23 000", ""}));
+}
+
 }  // namespace
 }  // namespace velmora
