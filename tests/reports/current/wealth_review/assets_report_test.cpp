@@ -11,7 +11,9 @@
 #include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/assets_report.h"
+#include "reports/current/wealth_review/register.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "common/test_files.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -577,6 +579,51 @@ TEST_F(AssetsReport, RowsOfAFamilyBeyondTheLinesCountOnceOnTheCatchAllLine) {
   const std::vector<Rangee> fmg = Rangees("FMG");
   EXPECT_EQ(fmg[fmg.size() - 2].cellules,
             (Cellules{"Total actif", "107 000", "", "Total passif", "23 000", ""}));
+}
+
+// Every chapter of the report from one job, made by its print code as the
+// wizard makes it.
+const char kCompletActif[] = R"(
+  IWPATRIM|1|1|,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPATRIM|1|2|,DU0000013010010000000,100000,50000,Appartement,Communauté,2005
+  IWPATRIM|5|1|,DU0000011300010000000,20000,20000,Livret,Propre,2019
+  IWPATRIM|7|1|,DU0000012220010000000,60000,60000,Contrat Avenir,Propre,2012
+  IWPASSIF|2|1|,DU0000013400010000000,,120000,Prêt maison,20400101
+  IWPATHB|1|1|,DU0000011300010000000,15000,,Caution de Paul
+)";
+
+TEST_F(AssetsReport, TheWizardsClassForThePrintCodeDrawsEveryChapter) {
+  RegisterWealthReviewReports();
+  const struct {
+    const char* options;
+    int pages;
+  } cas[] = {
+      {" IMPPAT , 1 , O , O ", 2},  // the divider and the assets
+      {"IMPPAT,1,O,O,O,O,O,O", 6},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.options);
+    Recommence();
+    Charge(std::string(kFoyer) + "\nrows\n  IWTYPIMP 0 0 | " + c.options + "\n" + kCompletActif);
+    EXPECT_EQ(ImprimeParCode("IMPPAT"), "Timp_actif_V2");
+    int pages = 0;
+    for (const auto& page : canevas.Pages()) pages += page.items.empty() ? 0 : 1;
+    EXPECT_EQ(pages, c.pages);
+  }
+  EXPECT_EQ(signets, (std::vector<std::string>{
+                         "IMP_Le patrimoine ", "Entête de chapitre;IMPPAT;1", "Actif;IMPPAT;2",
+                         "Passif;IMPPAT;3", "Eléments hors bilan;IMPPAT;4",
+                         "Répartition du patrimoine;IMPPAT;5", "Synthèse du patrimoine;IMPPAT;6"}));
+  std::string intercalaire;
+  for (const std::string& e : elements)
+    if (e.rfind("INTERCALAIRE|", 0) == 0) intercalaire = e;
+  EXPECT_EQ(intercalaire,
+            "INTERCALAIRE|DIVUVA;LE PATRIMOINE;Jean DUPONT;Composition de l'actif;Composition du "
+            "passif;Eléments hors bilan;Répartition patrimoniale;Synthèse du patrimoine;");
+  EXPECT_EQ(scripts.size(), 3u);  // breakdown, pie, net bars
+  const std::string pdf = EcritPdf("assets_report");
+  const std::string info = testing::RunCommand("pdfinfo '" + pdf + "' 2>&1");
+  EXPECT_NE(info.find("Pages:           6"), std::string::npos) << info;
 }
 
 }  // namespace
