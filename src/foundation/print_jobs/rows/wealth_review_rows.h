@@ -15,4 +15,8 @@ inline constexpr const char* kLigneActifs = "IWPATRIM";
 inline constexpr const char* kLignePassifs = "IWPASSIF";
 inline constexpr const char* kLigneHorsBilan = "IWPATHB";
 
+// The yield report: one row per income-producing good; numero1 its group
+// (1 rental real estate, 2 land), numero2 its 5-digit rubric code.
+inline constexpr const char* kLigneRendement = "IWTABREND";
+
 }  // namespace velmora
