@@ -51,10 +51,9 @@ void FixeTaux(TXDAss_LigneCompte& l, const TXDAssurance_Vie& support, int annee,
   l.TauxPL = global - levees;
   l.TauxTMI = c.TauxTMI;
   switch (c.OptionFiscale) {
-    case 0: l.TauxOption = l.TauxPL; break;
     case 1: l.TauxOption = l.TauxTMI; break;
     case 2: l.TauxOption = l.TauxTMI >= l.TauxPL ? l.TauxPL : l.TauxTMI; break;
-    default: break;
+    default: l.TauxOption = l.TauxPL; break;  // 0, or an option unknown: the flat rate
   }
 }
 
