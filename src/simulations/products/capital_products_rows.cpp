@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "calc/record_access.h"
 #include "calc/social/savings_tax_rates.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/records.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 
 namespace velmora {
@@ -128,6 +134,27 @@ std::string TexteEvolution(ProduitCapital p, const RSimPrimeUnique& r, const Lig
 }
 
 }  // namespace
+
+bool ChargeTravailProduitCapital(ProduitCapital p, const std::string& cleSimulation,
+                                 TravailProduitCapital& w) {
+  const std::string cle = CopyFrom(cleSimulation, 1, 28);
+  if (cle.empty()) return false;
+  {
+    const SavedBuffer produits("PRODUITS", "CLEFPROD");
+    HLitRecherche("PRODUITS", "CLEFPROD", cle);
+    if (HEnDehors() || CopyFrom(RProduits.CLEFPROD.Get(), 1, static_cast<int>(cle.size())) != cle)
+      return false;
+    const auto* o = reinterpret_cast<const uint8_t*>(&RProduits);
+    w.stocke.assign(o, o + sizeof RProduits);
+  }
+  w.produit = p;
+  w.dossier = CopyFrom(cle, 17, 9);
+  w.age0 = 0;
+  const SavedBuffer clients("CLIENT", "CODCLI");
+  if (LitEnregistrementExact("CLIENT", "CODCLI", w.dossier))
+    w.age0 = CalculeAge(TexteItemHF("CLIENT", items::client::DateNaissance), DonneDateDuJour(0), 0);
+  return true;
+}
 
 std::string TexteTypeImpression(const std::string& codeImpression, int copies,
                                 const std::string& drapeaux) {

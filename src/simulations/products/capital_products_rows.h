@@ -30,6 +30,13 @@ struct TravailProduitCapital {
   TableProduit table{};
 };
 
+// Reads the simulation by its key (the first stored record whose key
+// begins with it; an empty key finds none), takes the dossier code from
+// characters 17 to 25 of the key and the insured's age at the work date
+// from CLIENT. The caller's PRODUITS and CLIENT records stay put.
+bool ChargeTravailProduitCapital(ProduitCapital p, const std::string& cleSimulation,
+                                 TravailProduitCapital& w);
+
 // "IWTYPIMP": print code, copies, then the chapter flags joined by commas
 // (the joined text cut to 20 characters).
 std::string TexteTypeImpression(const std::string& codeImpression, int copies,

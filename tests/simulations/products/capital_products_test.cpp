@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/database/catalogue.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/text/dates.h"
 #include "platform/clock.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/records.h"
+#include "simulations/print_rows_support.h"
 #include "simulations/products/capital_products_rows.h"
 
 namespace velmora {
@@ -253,6 +257,47 @@ TEST_F(ProduitsCapital, NoCopiesWritesNoHeaderRows) {
   EXPECT_TRUE(lignes.empty());
   ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
   EXPECT_EQ(lignes.size(), 2u);  // the work record was still loaded
+}
+
+TEST_F(ProduitsCapital, AStoredSimulationPrintsUnderItsJobKey) {
+  std::string erreur;
+  ASSERT_TRUE(ChargeFixture(
+      "CLIENT", "record\n  1 = 01\n  2 = 000001\n  3 = 1\n  15 = 19790115\n", &erreur))
+      << erreur;
+  // A capital exit stored under its key; the caller stands on another record.
+  const RSimPrimeUnique r = PrimeStockee(2);
+  HRaz("PRODUITS");
+  std::memcpy(&RProduits, &r, sizeof r);
+  RProduits.Type.Set("PUCAPTER");
+  RProduits.SousCode.Set(std::string(8, ' '));
+  RProduits.Sequence.Set("001");
+  HAjoute("PRODUITS");
+  HRaz("PRODUITS");
+  RProduits.Type.Set("AUTRE");
+  RProduits.Dossier.Set("010000011");
+  RProduits.Sequence.Set("001");
+  HAjoute("PRODUITS");
+  HLitRecherche("PRODUITS", "CLEFPROD", "AUTRE");
+  ASSERT_FALSE(HEnDehors());
+
+  TravailProduitCapital w;
+  EXPECT_FALSE(ChargeTravailProduitCapital(ProduitCapital::SortieCapitalPU, "", w));
+  EXPECT_FALSE(ChargeTravailProduitCapital(ProduitCapital::SortieCapitalPU, "PUCAPTEX", w));
+  ASSERT_TRUE(ChargeTravailProduitCapital(ProduitCapital::SortieCapitalPU,
+                                          "PUCAPTER        010000011", w));
+  EXPECT_EQ(RProduits.Type.Get(), "AUTRE");
+  EXPECT_EQ(w.dossier, "010000011");
+  EXPECT_EQ(w.age0, 45);
+  std::vector<LigneProduit> lignes;
+  ASSERT_TRUE(LignesEnteteProduitCapital(w, 1, "OOOOOOO", lignes, nullptr));
+  ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
+  EcritLignesProduit("CLE47", lignes);
+  const std::vector<std::string> attendu = {
+      "IWEVOL1PUCT|00001||45,294.00,294.00,10094.00,10094.00",
+      "IWEVOL1PUCT|00002||46,302.82,302.82,10396.82,10396.82",
+      "IWTYPIMP|||IMPPUCT,1,O,O,O,O,O,O,O",
+  };
+  EXPECT_EQ(testing::LignesInterfa("CLE47"), attendu);
 }
 
 }  // namespace
