@@ -8,6 +8,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/fixtures.h"
+#include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "platform/clock.h"
 #include "foundation/database/operations.h"
@@ -171,6 +172,51 @@ TEST_F(ProduitsCapital, AWholeLifeCapitalOfZeroIsTheEndValueOverTheRevaluation) 
   EXPECT_EQ(Textes(lignes, "IWCTXPRODUIT"), std::vector<std::string>{"0|O,N"});
   ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
   EXPECT_EQ(Textes(lignes, "IWEVOL1PUVE").size(), 4u);  // n + 1 rows
+}
+
+TEST_F(ProduitsCapital, PeriodicWholeLifePrintsItsStoredFiguresAndTheRiskOnTheGap) {
+  RSimPrimeUnique r = PrimeStockee(2);
+  r.Prime.Set(1000);
+  r.Capital.Set(5000);
+  r.Option = 1;
+  TravailProduitCapital w = Travail(ProduitCapital::VieEntierePP, r);
+  std::vector<LigneProduit> lignes;
+  ASSERT_TRUE(LignesEnteteProduitCapital(w, 1, "O", lignes, nullptr));
+  ASSERT_TRUE(LignesParametresProduitCapital(w, lignes, nullptr));
+  ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
+  const std::vector<std::string> parametres = {
+      "1|010000011,Capital  terme", "2|010000011,2",
+      "3|010000011,0.00000",        "4|010000011,1000",
+      "5|010000011,5000",           "6|010000011,0.02000",
+      "7|010000011,0.00000",        "8|010000011,0.03000",
+      "9|010000011,0.00000",        "10|010000011,O",
+      "11|010000011,ASSUREUR TEST       DC TEMP01",
+  };
+  EXPECT_EQ(Textes(lignes, "IWPARAMPPVE"), parametres);
+  // The tariff of age 40 (0.12 %) on the capital at risk 5 000 - 1 009.40.
+  const std::vector<std::string> evolution = Textes(lignes, "IWEVOL1PPVE");
+  ASSERT_EQ(evolution.size(), 3u);
+  EXPECT_EQ(evolution[0], "1|40,1000.00,1000.00,980.00,1009.40,5000.00,3990.60,0.1200,4.79");
+  EXPECT_EQ(evolution[2].substr(0, 5), "3|42,");
+}
+
+TEST_F(ProduitsCapital, TheSelfFinancedWholeLifeParametersCutTheInsurerCell) {
+  RSimPrimeUnique r = PrimeStockee(2);
+  r.Capital.Set(20000);
+  r.ExonerationPS.Set("N");
+  TravailProduitCapital w = Travail(ProduitCapital::VieEntiereAutofinancee, r);
+  w.dossier = "0100000111";  // a longer prefix leaves less of the insurer
+  std::vector<LigneProduit> lignes;
+  ASSERT_TRUE(LignesParametresProduitCapital(w, lignes, nullptr));
+  const std::vector<std::string> t = Textes(lignes, "IWPARAMPUVU");
+  ASSERT_EQ(t.size(), 9u);
+  EXPECT_EQ(t[7], "8|0100000111,N");
+  EXPECT_EQ(t[8], "9|0100000111,ASSUREUR TEST       DC TEMP0");
+  // Item 5 is the account at the end, computed before printing.
+  EXPECT_EQ(t[4], "5|0100000111," + FormateReel(1, 0, w.enregistrement.Capital.Get()));
+  // 9 800 at 3 % less 17.2 % of levies, less the risk premium each year on
+  // 20 000 less the account (0.12 % at 40, 0.2 % after).
+  EXPECT_NEAR(w.enregistrement.Capital.Get(), 10497.13, 0.05);
 }
 
 TEST_F(ProduitsCapital, TheSelfFinancedPremiumSearchStopsUnderOneEuro) {
