@@ -329,7 +329,7 @@ void GereDeficitsReportables(XProjection& projection, int mode, int p) {
     T = {};
     const std::string dossier = CopyFrom(projection.Stockee.CodeClient.Get(), 1, 8);
     HLitRecherche("CLIPART", "CODCLI", dossier);
-    if (!HEnDehors() && CopyFrom(TexteCleHF("CLIPART", "CODCLI"), 1, 8) == dossier) {
+    if (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", 1), 1, 8) == dossier) {
       const uint8_t* b = TamponHF("CLIPART");
       for (int k = 1; k <= kDeficits; ++k)
         T[k] = static_cast<float>(static_cast<long double>(Reel(b, kClipartDeficits + 4 * (k - 1))) +
@@ -363,7 +363,7 @@ void GereDeficitsReportables(XProjection& projection, int mode, int p) {
   const std::string copie = CopyFrom(projection.CodeCopie, 1, 8);
   if (copie.empty()) return;
   HLitRecherche("CLIPART", "CODCLI", copie);
-  if (HEnDehors() || CopyFrom(TexteCleHF("CLIPART", "CODCLI"), 1, 8) != copie) return;
+  if (HEnDehors() || CopyFrom(TexteItemHF("CLIPART", 1), 1, 8) != copie) return;
   uint8_t* b = TamponHF("CLIPART");
   for (int k = 1; k <= kDeficits; ++k) EcritReel(b, kClipartDeficits + 4 * (k - 1), T[k]);
   HModifie("CLIPART");
