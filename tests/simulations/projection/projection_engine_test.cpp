@@ -279,6 +279,35 @@ TEST_F(MoteurProjection, AJointHoldingOfAPropertyCompanyGainsBothSharesOfTheCapi
   }
 }
 
+// A land asset of the copy dossier, 40 % of it given when it was worth 100 000.
+TEST_F(MoteurProjection, AGivenAssetKeepsTheHouseholdsShareAtEachYearsValue) {
+  const std::string terrain = "AB000009103002001";
+  HRaz("BIENSDON");
+  EcritTexteItemHF("BIENSDON", 1, "AB0000091E01");
+  EcritTexteItemHF("BIENSDON", 2, "001");
+  EcritTexteItemHF("BIENSDON", 3, terrain);
+  EcritTexteItemHF("BIENSDON", 6, "20200101");
+  EcritReelItemHF("BIENSDON", 9, 40000, 2);
+  EcritReelItemHF("BIENSDON", 13, 100000);
+  HAjoute("BIENSDON");
+  auto e = Actif(kActifFoncier, 2, "03002", 100000);
+  e->Bien.Cle = terrain;
+  for (int i = 1; i <= 50; ++i) e->Bien.Taux[i] = 10;
+  Evolue(e);
+  EXPECT_FLOAT_EQ(e->Bien.Resultats[1].Valeur1, 100000);
+  EXPECT_NEAR(e->Bien.Resultats[1].Valeur2, 60000, 0.5);
+  EXPECT_FLOAT_EQ(e->Bien.Resultats[2].Valeur1, 110000);
+  EXPECT_NEAR(e->Bien.Resultats[2].Valeur2, 66000, 0.5);
+  EXPECT_EQ(DateSimulation, "20250615");
+  // The copy holds year 1 again once the years are computed.
+  ASSERT_TRUE(LitEnregistrementExact("FONCIER", "CODCLEF", terrain));
+  EXPECT_FLOAT_EQ(ReelItemHF("FONCIER", 4), 100000);
+
+  // Computed without transmissions, the household holds the whole value.
+  CalculeEvolutionElement(projection, *e, false);
+  EXPECT_FLOAT_EQ(e->Bien.Resultats[2].Valeur2, 110000);
+}
+
 // One element per class and flow category, the year-1 series worked by hand.
 TEST_F(MoteurProjection, AggregationAddsEveryElementIntoItsSeries) {
   auto apports = std::make_unique<RDataProjection>();
