@@ -62,7 +62,7 @@ std::unique_ptr<RDataProjection> Element(int n) {
     e->Flux[1].Categorie = kCategorieRemboursement;
     return e;
   }
-  const uint8_t types[] = {kActifImmobUsa, kActifImmoRapp, kActifFoncier, kActifValMobil,
+  const uint8_t types[] = {kActifImmobUsa, kActifImmoRapp, kActifFoncier,  kActifValMobil,
                            kActifLiquidit, kActifAutreVal, kActifPrimeUni, kActifDettes};
   const uint8_t classes[] = {0, 1, 2, 3, 4, 5, 6, 8};
   const int k = n % 9;
@@ -74,7 +74,8 @@ std::unique_ptr<RDataProjection> Element(int n) {
     b.Versements = b.Valeur / 2;
     b.Nature = b.TypeActif == kActifPrimeUni ? 2 : 0;
     for (int i = 1; i <= 50; ++i) b.Taux[i] = 1.0f + static_cast<float>(i % 4);
-    for (int j = 1; j <= 10; ++j) b.Risque[j] = b.Liquidite[j] = b.ClasseActif[j] = b.Placement[j] = 10;
+    for (int j = 1; j <= 10; ++j)
+      b.Risque[j] = b.Liquidite[j] = b.ClasseActif[j] = b.Placement[j] = 10;
     b.ValeurImposee[10] = 50000;
     if (b.TypeActif == kActifLiquidit || b.TypeActif == kActifPrimeUni) {
       for (int m = 1; m <= 2; ++m) {

@@ -34,7 +34,8 @@ Fenetre FenetreElement(const XProjection& p, const RDataProjection& e, bool flux
   const int duree = p.Duree();
   const std::string md = CopyFrom(p.DateDebutProjection, 5, 4);
   const std::string d1 = Vide(e.DateDebut) ? p.DateDebutProjection : SupprimeEspaces(e.DateDebut);
-  const std::string d2 = Vide(e.DateFin) ? FormateEntier(L + duree, 4) + md : SupprimeEspaces(e.DateFin);
+  const std::string d2 =
+      Vide(e.DateFin) ? FormateEntier(L + duree, 4) + md : SupprimeEspaces(e.DateFin);
   Fenetre f;
   f.U = Annee(d1) - L + 1;
   if (f.U < 0) f.U = 0;
@@ -55,8 +56,8 @@ const std::string& DateRetraiteInfluence(const XProjection& p, int influence) {
 
 // Running state of one flow or movement through the years.
 struct Cours {
-  float W = 0;   // running amount
-  float B = 0;   // base amount
+  float W = 0;  // running amount
+  float B = 0;  // base amount
   long double r = 0;
   bool premiere = true;  // first appearance pending
 };
@@ -80,7 +81,8 @@ void AppliqueInfluence(const XProjection& p, ElementFlux& f, int i, const std::s
   if (!disparait && c.premiere) {
     const float v = ProrataRetraite(date, retraite, true, c.B);
     f.Resultats[i] = {v, v};
-    c.W = static_cast<float>((Arrondi(static_cast<long double>(f.Taux[i]) * 100) / 10000 + 1) * c.B);
+    c.W =
+        static_cast<float>((Arrondi(static_cast<long double>(f.Taux[i]) * 100) / 10000 + 1) * c.B);
     c.premiere = false;
   } else if (disparait) {
     const float v = ProrataRetraite(date, retraite, false, y);
@@ -119,10 +121,10 @@ long double CapitalRembourseSociete(const XProjection& p, const ElementPatrimoin
   const std::string dossier = CopyFrom(bien.Cle, 1, 8);
   const char personne = CharAt(bien.Cle, 9);
   // A holding owned jointly takes both shares.
-  const long double part = personne == '1'   ? bien.PartClient
-                           : personne == '2' ? bien.PartConjoint
-                                             : static_cast<long double>(bien.PartClient) +
-                                                   bien.PartConjoint;
+  const long double part = personne == '1' ? bien.PartClient
+                           : personne == '2'
+                               ? bien.PartConjoint
+                               : static_cast<long double>(bien.PartClient) + bien.PartConjoint;
   std::string dateAnnee;
   AjouteAnnees(DonneDateDuJour(0), i - 1, dateAnnee);
   long double ajout = 0;
@@ -199,7 +201,8 @@ void EvolutionBien(XProjection& p, RDataProjection& e, bool transmissions) {
       if (Donne(bien.ValeurImposee[i])) Y = std::trunc(bien.ValeurImposee[i]);
       if (contrat) q = Y > 0 ? static_cast<float>(static_cast<long double>(P) / Y) : 0;
       if (Donne(bien.Retraits[i]) || Donne(bien.Apports[i])) {
-        long double Z = static_cast<long double>(std::trunc(bien.Apports[i])) + Y - bien.Retraits[i];
+        long double Z =
+            static_cast<long double>(std::trunc(bien.Apports[i])) + Y - bien.Retraits[i];
         if (Z < 0) {
           bien.Retraits[i] = Y;
           Z = 0;
@@ -219,7 +222,8 @@ void EvolutionBien(XProjection& p, RDataProjection& e, bool transmissions) {
       W = Y;
       r = static_cast<long double>(bien.Taux[i]) / 100;
       if (bien.Nature == 1) {
-        const float v = static_cast<float>(bien.Resultats[i].Valeur1 + CapitalRembourseSociete(p, bien, i));
+        const float v =
+            static_cast<float>(bien.Resultats[i].Valeur1 + CapitalRembourseSociete(p, bien, i));
         bien.Resultats[i] = {v, v};
       }
       if (transmis) {
@@ -294,8 +298,8 @@ bool EnregistreElementProjection(XProjection& projection,
                                  std::unique_ptr<RDataProjection>& element) {
   if (!element) return false;
   RDataProjection& e = *element;
-  const std::string* cles[7] = {&e.Bien.Cle,  &e.Flux[1].Cle,       &e.Flux[2].Cle,
-                                &e.Flux[3].Cle, &e.Flux[4].Cle,     &e.Mouvements[1].Cle,
+  const std::string* cles[7] = {&e.Bien.Cle,         &e.Flux[1].Cle, &e.Flux[2].Cle,
+                                &e.Flux[3].Cle,      &e.Flux[4].Cle, &e.Mouvements[1].Cle,
                                 &e.Mouvements[2].Cle};
   for (const std::string* cle : cles)
     if (projection.PositionCles.count(SupprimeEspaces(*cle))) return false;

@@ -20,7 +20,8 @@ void InitialiseProjection(XProjection& projection);
 // Registers the element unless one of its keys is registered already. True:
 // the registry owns the element and `element` is left empty; false: nothing
 // changed and the caller still owns it.
-bool EnregistreElementProjection(XProjection& projection, std::unique_ptr<RDataProjection>& element);
+bool EnregistreElementProjection(XProjection& projection,
+                                 std::unique_ptr<RDataProjection>& element);
 
 // The element of a key and the number of its last part holding that key
 // (0 the asset, 1 to 4 a flow, 5 or 6 a movement); none for a key not
@@ -38,8 +39,7 @@ void DonneEmpruntAnnee(const RDataProjection& element, const std::string& date, 
 std::string DateAnneeProjection(const XProjection& projection, int annee);
 
 // Computes the 50 years of one element.
-void CalculeEvolutionElement(XProjection& projection, RDataProjection& element,
-                             bool transmissions);
+void CalculeEvolutionElement(XProjection& projection, RDataProjection& element, bool transmissions);
 
 // Clears the aggregated series (0 to 80) and the yearly sums of the two
 // movement elements.

@@ -53,8 +53,7 @@ void CalculeCoefInflation(XProjection& projection) {
   const long double taux = projection.Stockee.TauxInflation.Get();
   projection.CoefInflation[1] = 1;
   for (int i = 2; i <= duree && i <= kAnneesProjection; ++i)
-    projection.CoefInflation[i] =
-        static_cast<float>(projection.CoefInflation[i - 1] * (1 + taux));
+    projection.CoefInflation[i] = static_cast<float>(projection.CoefInflation[i - 1] * (1 + taux));
 }
 
 }  // namespace velmora

@@ -60,14 +60,14 @@ struct XProjectionStockee {
   TexteCourt<8> TypeSimulation;  // "XPROJECT"
   TexteCourt<8> SousCode;
   TexteCourt<9> CodeClient;
-  TexteCourt<3> Sequence;        // "001"
-  TexteCourt<9> CodeOrigine;     // the dossier whose wealth is projected
+  TexteCourt<3> Sequence;     // "001"
+  TexteCourt<9> CodeOrigine;  // the dossier whose wealth is projected
   Entier32 Inutilise42;
   TexteCourt<25> Titre;
   uint8_t Reserve72[25];
-  ReelSimple TauxInflation;      // a fraction: 0.02 for 2 %
-  Entier16 Duree;                // projected years, 1 to 50
-  uint8_t Charge;                // set at each load
+  ReelSimple TauxInflation;  // a fraction: 0.02 for 2 %
+  Entier16 Duree;            // projected years, 1 to 50
+  uint8_t Charge;            // set at each load
   uint8_t CalculIR;
   uint8_t CalculIFI;
   uint8_t Reserve106;
@@ -121,13 +121,13 @@ struct ResultatAnnee {
 };
 
 struct ElementPatrimoine {
-  std::string Cle;  // CODCLEF: dossier 9, rubric 5, number 3
-  float PartClient = 0;    // per cent
+  std::string Cle;       // CODCLEF: dossier 9, rubric 5, number 3
+  float PartClient = 0;  // per cent
   float PartConjoint = 0;
-  uint8_t Classe = 0;      // 0 to 9
-  uint8_t Nature = 0;      // 1 holding in a property company, 2 contract "07002"
+  uint8_t Classe = 0;  // 0 to 9
+  uint8_t Nature = 0;  // 1 holding in a property company, 2 contract "07002"
   uint8_t Actif = 0;
-  uint8_t TypeActif = 0;   // 1 to 11; 0: no asset
+  uint8_t TypeActif = 0;  // 1 to 11; 0: no asset
   std::string LibelleRubrique;
   std::string Libelle;
   float Valeur = 0;

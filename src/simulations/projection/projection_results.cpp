@@ -18,33 +18,32 @@
 
 namespace velmora {
 
-const std::array<const char*, 12> kLibellesLignesISF = {
-    "Immobilier d'usage",
-    "Immobilier de rapport",
-    "Foncier non bâti",
-    "Valeurs Mobilières",
-    "Liquidités",
-    "Valeurs diverses",
-    "Assurance-vie (prime unique)",
-    "Assurance-vie (primes periodiques)",
-    "Participations, droits sociaux",
-    "Impôts",
-    "Emprunts et dettes",
-    "Meubles Meublants"};
+const std::array<const char*, 12> kLibellesLignesISF = {"Immobilier d'usage",
+                                                        "Immobilier de rapport",
+                                                        "Foncier non bâti",
+                                                        "Valeurs Mobilières",
+                                                        "Liquidités",
+                                                        "Valeurs diverses",
+                                                        "Assurance-vie (prime unique)",
+                                                        "Assurance-vie (primes periodiques)",
+                                                        "Participations, droits sociaux",
+                                                        "Impôts",
+                                                        "Emprunts et dettes",
+                                                        "Meubles Meublants"};
 
-const std::array<const char*, 9> LibellesClasses = {
-    "Non défini", "Monétaire", "Immobilier",    "Obligation",  "Action/Parts",
-    "Fonds euro", "Foncier",   "Professionnel", "Personnalisé"};
-const std::array<const char*, 5> LibellesUsages = {
-    "Non défini", "Epargne", "Usage Indispensable", "Usage facultatif", "Personnalisé"};
-const std::array<const char*, 6> LibellesRisques = {
-    "Non défini", "Sécuritaire", "Equilibre", "Dynamique", "Offensif", "Personnalisé"};
-const std::array<const char*, 6> LibellesLiquidites = {
-    "Non défini",          "Pas liquide",  "Peu liquide",
-    "Moyennement liquide", "Trés liquide", "Personnalisé"};
-const std::array<const char*, 5> LibellesHorizons = {
-    "Non défini", "Placement à court terme", "Placement à moyen terme",
-    "Placement à long terme", "Personnalisé"};
+const std::array<const char*, 9> LibellesClasses = {"Non défini", "Monétaire",     "Immobilier",
+                                                    "Obligation", "Action/Parts",  "Fonds euro",
+                                                    "Foncier",    "Professionnel", "Personnalisé"};
+const std::array<const char*, 5> LibellesUsages = {"Non défini", "Epargne", "Usage Indispensable",
+                                                   "Usage facultatif", "Personnalisé"};
+const std::array<const char*, 6> LibellesRisques = {"Non défini", "Sécuritaire", "Equilibre",
+                                                    "Dynamique",  "Offensif",    "Personnalisé"};
+const std::array<const char*, 6> LibellesLiquidites = {"Non défini",   "Pas liquide",
+                                                       "Peu liquide",  "Moyennement liquide",
+                                                       "Trés liquide", "Personnalisé"};
+const std::array<const char*, 5> LibellesHorizons = {"Non défini", "Placement à court terme",
+                                                     "Placement à moyen terme",
+                                                     "Placement à long terme", "Personnalisé"};
 
 float ReelEnregistrement(const uint8_t* b, int offset) {
   float f;
@@ -100,8 +99,8 @@ struct FamilleBien {
   const char* fichier;
 };
 constexpr FamilleBien kFamillesBiens[] = {
-    {1, "IMMOBUSA"}, {2, "IMMORAPP"}, {3, "FONCIER"},   {4, "VALMOBIL"},
-    {5, "LIQUIDIT"}, {6, "AUTREVAL"}, {7, "PRIMEUNI"},  {22, "RETRPERS"},
+    {1, "IMMOBUSA"}, {2, "IMMORAPP"},  {3, "FONCIER"},   {4, "VALMOBIL"},
+    {5, "LIQUIDIT"}, {6, "AUTREVAL"},  {7, "PRIMEUNI"},  {22, "RETRPERS"},
     {50, "DETTES"},  {54, "EMPRUNTS"}, {60, "PARTICIP"},
 };
 
@@ -172,8 +171,8 @@ void CalculeRevenuFoncierNet(const std::string& cleBien, int annee) {
   EcritReelItemHF("REVENUS", kRevenusMontant, static_cast<float>(net));
 }
 
-float ProrataRetraite(const std::string& dateAnnee, const std::string& dateRetraite,
-                      bool apparait, float montant) {
+float ProrataRetraite(const std::string& dateAnnee, const std::string& dateRetraite, bool apparait,
+                      float montant) {
   std::string debutTexte;
   AjouteMois(dateAnnee, -12, debutTexte);
   const int debut = ConvertitEnEntier(debutTexte);
@@ -239,7 +238,8 @@ float EstimePensionsRetraite(const std::string& cleClient) {
     HLitRecherche("PROFCLI", "CODCLISOCPROF", personne + societeCompacte);
     while (!HEnDehors()) {
       const std::string cle = TexteCleHF("PROFCLI", "CODCLISOCPROF");
-      if (CopyFrom(cle, 1, 9) != personne || SupprimeEspaces(CopyFrom(cle, 10, 8)) != societeCompacte)
+      if (CopyFrom(cle, 1, 9) != personne ||
+          SupprimeEspaces(CopyFrom(cle, 10, 8)) != societeCompacte)
         break;
       const std::string p = ReadRecordText(TamponHF("PROFCLI") + kProfcliOffsetProfession, 5);
       bool vue = false;
@@ -258,8 +258,7 @@ float EstimePensionsRetraite(const std::string& cleClient) {
       auto P = [p](int offset) -> long double { return ReelEnregistrement(p, offset); };
       if (a[1] == 0) b[1] += P(24) + P(28) - std::fabs(P(32)) + std::fabs(P(36));
       if (complementaire == 1)
-        b[2] += P(56) + P(64) + P(60) + P(68) - std::fabs(P(72) + P(76)) +
-                std::fabs(P(80) + P(84));
+        b[2] += P(56) + P(64) + P(60) + P(68) - std::fabs(P(72) + P(76)) + std::fabs(P(80) + P(84));
       else if (complementaire >= 2 && complementaire <= 19)
         b[2] += P(56) + P(60) - std::fabs(P(72)) + std::fabs(P(80));
       b[3] += P(114) + P(118) - std::fabs(P(122)) + std::fabs(P(126));

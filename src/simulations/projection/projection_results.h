@@ -44,8 +44,8 @@ inline constexpr int kSerieRepartitionUsage = 43;      // + category 1 to 10
 inline constexpr int kSerieTotalActif = 54;
 inline constexpr int kSerieTotalPassif = 55;
 inline constexpr int kSerieSoldeNet = 56;
-inline constexpr int kSerieValeurParClasse = 57;    // + element class 0 to 10
-inline constexpr int kSerieFluxParCategorie = 68;   // + flow category 0 to 7
+inline constexpr int kSerieValeurParClasse = 57;   // + element class 0 to 10
+inline constexpr int kSerieFluxParCategorie = 68;  // + flow category 0 to 7
 inline constexpr int kSerieBudgetRevenus = 76;
 inline constexpr int kSerieBudgetDepenses = 77;
 inline constexpr int kSerieBudgetEmprunts = 78;
@@ -63,7 +63,9 @@ struct RresultatPatrimonial {
   Tableau1<RSuccession, 2 * kAnneesProjection> Successions;
 
   // Line t (1 to 13) of year y; scenario s (1 client first, 2 partner first) of year y.
-  RISF& LigneISF(int annee, int ligne) { return LignesISF[kLignesISFParAnnee * (annee - 1) + ligne]; }
+  RISF& LigneISF(int annee, int ligne) {
+    return LignesISF[kLignesISFParAnnee * (annee - 1) + ligne];
+  }
   RSuccession& Succession(int scenario, int annee) {
     return Successions[kAnneesProjection * (scenario - 1) + annee];
   }
@@ -92,8 +94,8 @@ void CalculeRevenuFoncierNet(const std::string& cleBien, int annee);
 
 // The part of montant that falls, in the twelve months ending at dateAnnee,
 // after (apparait) or before the retirement date.
-float ProrataRetraite(const std::string& dateAnnee, const std::string& dateRetraite,
-                      bool apparait, float montant);
+float ProrataRetraite(const std::string& dateAnnee, const std::string& dateRetraite, bool apparait,
+                      float montant);
 
 // The file of an asset key by the rubric family of its characters 10-11;
 // null for a family that is no asset's.

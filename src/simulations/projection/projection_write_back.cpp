@@ -128,7 +128,8 @@ long double Arrondi(long double x) { return std::nearbyintl(x); }
 // What an income row carries over into the securities or holding it comes
 // from; only these two files are ever read from the row's link.
 void MetAJourBienLie(uint8_t* revenu, const std::string& rubrique) {
-  const std::string fichier = MetEnMajuscules(SupprimeEspaces(Texte(revenu, kRevenusFichierLie, 8)));
+  const std::string fichier =
+      MetEnMajuscules(SupprimeEspaces(Texte(revenu, kRevenusFichierLie, 8)));
   if (fichier != "VALMOBIL" && fichier != "PARTICIP") return;
   const std::string lien = Texte(revenu, kRevenusCleLiee, 17);
   if (!LitEnregistrementExact(fichier, "CODCLEF", lien)) return;
@@ -138,7 +139,7 @@ void MetAJourBienLie(uint8_t* revenu, const std::string& rubrique) {
   long double g = montant;
   if (annee >= "2008") {
     const long double prelevements = static_cast<long double>(DonneTauxCSGPatrimoine(annee)) +
-                                      DonneTauxCRDS(annee) + DonneTauxPrelevementSolidarite(annee);
+                                     DonneTauxCRDS(annee) + DonneTauxPrelevementSolidarite(annee);
     g = Arrondi(montant / (1 - prelevements));
   }
   const std::string libelle = Texte(revenu, kLibelle, kLongueurLibelle);
@@ -284,14 +285,20 @@ void EcritFluxAnnee(XProjection& projection, RDataProjection& element, int annee
     const long double R = f.Resultats[annee].Valeur1;
     switch (f.Nature) {
       case kNatureDette:
-      case kNatureDepense: EcritReel(b, d->montant, R); break;
+      case kNatureDepense:
+        EcritReel(b, d->montant, R);
+        break;
       case kNatureImpot:
         EcritReel(b, d->montant, R);
         if (CopyFrom(cle, 10, 5) == "51001")
-          for (int t = 2; t <= 12; ++t) EcritReel(b, kImpotsTables + 4 * (t - 2), f.Tables[t][annee]);
+          for (int t = 2; t <= 12; ++t)
+            EcritReel(b, kImpotsTables + 4 * (t - 2), f.Tables[t][annee]);
         break;
-      case kNatureRevenu: EcritMontantRevenu(projection, element, f, cle, R); break;
-      default: break;
+      case kNatureRevenu:
+        EcritMontantRevenu(projection, element, f, cle, R);
+        break;
+      default:
+        break;
     }
   }
   Enregistre(d->fichier, trouve);
@@ -311,8 +318,8 @@ void EcritElementAnneeParIndex(XProjection& projection, int index, int annee) {
 void PrepareAnneeProjection(XProjection& projection, int a) {
   const int L = ConvertitEnEntier(CopyFrom(projection.DateDebutProjection, 1, 4));
   DateSimulation = FormateEntier(L + a - 1, 4) + CopyFrom(projection.DateDebutProjection, 5, 4);
-  const std::string dossier =
-      a <= 0 ? CopyFrom(projection.Stockee.CodeClient.Get(), 1, 8) : CopyFrom(projection.CodeCopie, 1, 8);
+  const std::string dossier = a <= 0 ? CopyFrom(projection.Stockee.CodeClient.Get(), 1, 8)
+                                     : CopyFrom(projection.CodeCopie, 1, 8);
   if (a > 0) {
     for (int i = 0; i < static_cast<int>(projection.Elements.size()); ++i)
       EcritElementAnneeParIndex(projection, i, a);
@@ -332,8 +339,9 @@ void GereDeficitsReportables(XProjection& projection, int mode, int p) {
     if (!HEnDehors() && CopyFrom(TexteItemHF("CLIPART", 1), 1, 8) == dossier) {
       const uint8_t* b = TamponHF("CLIPART");
       for (int k = 1; k <= kDeficits; ++k)
-        T[k] = static_cast<float>(static_cast<long double>(Reel(b, kClipartDeficits + 4 * (k - 1))) +
-                                  Reel(b, kClipartDeficitsAnciens + 4 * (k - 1)));
+        T[k] =
+            static_cast<float>(static_cast<long double>(Reel(b, kClipartDeficits + 4 * (k - 1))) +
+                               Reel(b, kClipartDeficitsAnciens + 4 * (k - 1)));
     }
     p = 1;
   } else if (mode == 1) {

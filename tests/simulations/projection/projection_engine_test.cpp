@@ -38,7 +38,11 @@ TEST_F(MoteurProjection, ValueGrowsByThePreviousYearsRateAndRestartsFromAGivenVa
   const Cas cas[] = {
       {"rates 5 then 3", 5, 3, 0, 0, {100000, 105000, 108150}},
       // The given value is truncated, and the next years grow from it.
-      {"given 123 456.78 in year 4", 2, 2, 4, 123456.78f,
+      {"given 123 456.78 in year 4",
+       2,
+       2,
+       4,
+       123456.78f,
        {100000, 102000, 104040, 123456, static_cast<float>(123456 * 1.02L)}},
   };
   for (const Cas& c : cas) {
@@ -333,7 +337,8 @@ TEST_F(MoteurProjection, AggregationAddsEveryElementIntoItsSeries) {
   auto dette = Actif(kActifDettes, 8, "50001", 30000);
   Flux(*dette, 1, kNatureDette, kCategorieRemboursement, "50001", 6000);
   auto salaire = std::make_unique<RDataProjection>();
-  Flux(*salaire, 1, kNatureRevenu, kCategorieRevenuProfessionnel, "40001", 40000).Repartition[1] = 100;
+  Flux(*salaire, 1, kNatureRevenu, kCategorieRevenuProfessionnel, "40001", 40000).Repartition[1] =
+      100;
   ElementFlux& courses = Flux(*salaire, 2, kNatureDepense, kCategorieDepense, "41001", 12000);
   courses.Repartition[2] = 50;
   courses.Repartition[3] = 50;

@@ -35,7 +35,8 @@ TEST(CoefInflationProjection, CompoundsTheRateOverTheDurationOnly) {
       else if (i > c.duree)
         EXPECT_FLOAT_EQ(p->CoefInflation[i], 0) << c.duree << " year " << i;
     }
-    if (c.duree == 50) EXPECT_NEAR(p->CoefInflation[50], std::pow(1.05, 49), 1e-3 * std::pow(1.05, 49));
+    if (c.duree == 50)
+      EXPECT_NEAR(p->CoefInflation[50], std::pow(1.05, 49), 1e-3 * std::pow(1.05, 49));
   }
 }
 
@@ -53,7 +54,8 @@ TEST(ProjectionStockee, ANewRecordHoldsTheDefaultsInTheRecordsBytes) {
   EXPECT_EQ(octets[104], 1);
   EXPECT_EQ(octets[105], 1);
   EXPECT_EQ(octets[46], 25);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(octets + 47), 25), "Simulation de Projection ");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(octets + 47), 25),
+            "Simulation de Projection ");
   EXPECT_EQ(p.DateRetraiteClient.Get(), "");
   EXPECT_EQ(p.DateRetraiteConjoint.Get(), "");
   for (int i = 0; i < 50; ++i) {

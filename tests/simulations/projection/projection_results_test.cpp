@@ -16,29 +16,29 @@ namespace {
 using testing::AjouteEmprunt;
 using testing::AjouteLigneCommune;
 
-const std::string kImmeuble = "AB000001102001001";
+const std::string kImmeubleProjection = "AB000001102001001";
 
-void EcritReelOctets(const char* fichier, int offset, float v) {
+void EcritReelProjection(const char* fichier, int offset, float v) {
   std::memcpy(TamponHF(fichier) + offset, &v, 4);
 }
 
 // A rental property bought in 2023 and its declaration: rents R, charges C
 // and the third amount D of year 2025.
-void AjouteImmeuble(const std::string& regime, const std::string& propriete, float loyers,
-                    float charges, float troisieme) {
+void AjouteImmeubleProjection(const std::string& regime, const std::string& propriete, float loyers,
+                              float charges, float troisieme) {
   HRaz("IMMORAPP");
-  DecoupeCodClef(TamponHF("IMMORAPP"), kImmeuble);
+  DecoupeCodClef(TamponHF("IMMORAPP"), kImmeubleProjection);
   EcritTexteItemHF("IMMORAPP", 9, "20230101");
   WriteRecordText(TamponHF("IMMORAPP") + 1561, 5, regime);
   WriteRecordText(TamponHF("IMMORAPP") + 1591, 1, propriete);
   HAjoute("IMMORAPP");
   HRaz("RFONCIER");
-  EcritTexteItemHF("RFONCIER", 1, kImmeuble);
+  EcritTexteItemHF("RFONCIER", 1, kImmeubleProjection);
   EcritTexteItemHF("RFONCIER", 2, "001");
-  EcritReelOctets("RFONCIER", 637 + 8, loyers);
-  EcritReelOctets("RFONCIER", 837 + 8, charges);
-  EcritReelOctets("RFONCIER", 1237 + 8, troisieme);
-  EcritReelOctets("RFONCIER", 1037 + 8, 99999);  // a table the income ignores
+  EcritReelProjection("RFONCIER", 637 + 8, loyers);
+  EcritReelProjection("RFONCIER", 837 + 8, charges);
+  EcritReelProjection("RFONCIER", 1237 + 8, troisieme);
+  EcritReelProjection("RFONCIER", 1037 + 8, 99999);  // a table the income ignores
   HAjoute("RFONCIER");
 }
 
@@ -47,7 +47,7 @@ class SupportProjection : public testing::ProjectionTest {
   float RevenuNet(int annee) {
     HRaz("REVENUS");
     EcritReelItemHF("REVENUS", 4, 5);
-    CalculeRevenuFoncierNet(kImmeuble, annee);
+    CalculeRevenuFoncierNet(kImmeubleProjection, annee);
     return ReelItemHF("REVENUS", 4);
   }
   // Interest and insurance of the shared test loan paid in 2025.
@@ -85,15 +85,15 @@ TEST_F(SupportProjection, NetLandIncomeFollowsTheRegimeTheLoansAndTheOwnership) 
       {"the 51st year of the declaration", "2", "1", 12000, 2000, 1000, 2073, 0},
   };
   for (const Cas& c : cas) {
-    SupprimeParPrefixe("IMMORAPP", "CODCLEF", kImmeuble);
-    SupprimeParPrefixe("RFONCIER", "CODCLEF", kImmeuble);
-    AjouteImmeuble(c.regime, c.propriete, c.loyers, c.charges, c.troisieme);
+    SupprimeParPrefixe("IMMORAPP", "CODCLEF", kImmeubleProjection);
+    SupprimeParPrefixe("RFONCIER", "CODCLEF", kImmeubleProjection);
+    AjouteImmeubleProjection(c.regime, c.propriete, c.loyers, c.charges, c.troisieme);
     EXPECT_NEAR(RevenuNet(c.annee), c.attendu, 0.01) << c.nom;
   }
   // Without the property, or without its declaration, the income is 0.
-  SupprimeParPrefixe("RFONCIER", "CODCLEF", kImmeuble);
+  SupprimeParPrefixe("RFONCIER", "CODCLEF", kImmeubleProjection);
   EXPECT_FLOAT_EQ(RevenuNet(2025), 0);
-  SupprimeParPrefixe("IMMORAPP", "CODCLEF", kImmeuble);
+  SupprimeParPrefixe("IMMORAPP", "CODCLEF", kImmeubleProjection);
   EXPECT_FLOAT_EQ(RevenuNet(2025), 0);
 }
 
@@ -151,11 +151,11 @@ class PensionsProjection : public SupportProjection {
     EcritTexteItemHF("PROFCLI", 1, kPersonne);
     EcritTexteItemHF("PROFCLI", 2, "01001");
     EcritTexteItemHF("PROFCLI", 3, "O");
-    for (int offset : {56, 60, 64, 68}) EcritReelOctets("PROFCLI", offset, 9999);
-    EcritReelOctets("PROFCLI", 114, 1200);
-    EcritReelOctets("PROFCLI", 118, 300);
-    EcritReelOctets("PROFCLI", 122, -100);
-    EcritReelOctets("PROFCLI", 126, 50);
+    for (int offset : {56, 60, 64, 68}) EcritReelProjection("PROFCLI", offset, 9999);
+    EcritReelProjection("PROFCLI", 114, 1200);
+    EcritReelProjection("PROFCLI", 118, 300);
+    EcritReelProjection("PROFCLI", 122, -100);
+    EcritReelProjection("PROFCLI", 126, 50);
     HAjoute("PROFCLI");
   }
   static constexpr const char* kPersonne = "AB0000011";
@@ -165,7 +165,7 @@ TEST_F(PensionsProjection, OnlyTheMissingSchemesAreTakenFromTheEstimates) {
   AjouteLigneCommune("RETRAITE", kPersonne, "20001", "001", 4, 10000);
   AjouteLigneCommune("RETRAITE", kPersonne, "20002", "001", 4, 5000);
   AjouteLigneCommune("RETRAITE", kPersonne, "20004", "001", 4, 700);
-  AjouteLigneCommune("RETRAITE", kPersonne, "20005", "001", 4, 88);  // no kind of pension
+  AjouteLigneCommune("RETRAITE", kPersonne, "20005", "001", 4, 88);    // no kind of pension
   AjouteLigneCommune("RETRAITE", "AB0000012", "20003", "001", 4, 77);  // the partner's
   // Supplementary: 1 200 + 300 - |-100| + |50|.
   EXPECT_FLOAT_EQ(EstimePensionsRetraite(kPersonne), 10000 + 5000 + 1450 + 700);

@@ -16,17 +16,18 @@ namespace {
 using testing::Actif;
 using testing::Flux;
 
-using Octets = std::vector<uint8_t>;
+using OctetsLigneProjection = std::vector<uint8_t>;
 
-const ItemHF* ItemA(const char* fichier, int offset) {
+const ItemHF* ItemProjectionA(const char* fichier, int offset) {
   for (const ItemHF& i : TrouveFichierHF(fichier)->items)
     if (i.offset == offset) return &i;
   return nullptr;
 }
 
-void AttendItem(const char* fichier, int offset, char symbole, int taille, const char* colonne) {
+void AttendItemProjection(const char* fichier, int offset, char symbole, int taille,
+                          const char* colonne) {
   if (offset < 0) return;
-  const ItemHF* i = ItemA(fichier, offset);
+  const ItemHF* i = ItemProjectionA(fichier, offset);
   ASSERT_NE(i, nullptr) << fichier << " " << colonne << " at " << offset;
   EXPECT_EQ(i->symbole, symbole) << fichier << " " << colonne;
   EXPECT_EQ(i->taille, taille) << fichier << " " << colonne;
@@ -36,44 +37,44 @@ void AttendItem(const char* fichier, int offset, char symbole, int taille, const
 // kind it is written as.
 TEST(TablesEcritureAnnee, EveryOffsetStartsAnItemOfItsKind) {
   for (const auto& d : kDispositionsBiens) {
-    AttendItem(d.fichier, d.taux, 'R', 50, "rates");
-    AttendItem(d.fichier, d.valeurImposee, 'R', 50, "given values");
-    AttendItem(d.fichier, d.apports, 'R', 50, "deposits");
-    AttendItem(d.fichier, d.retraits, 'R', 50, "withdrawals");
+    AttendItemProjection(d.fichier, d.taux, 'R', 50, "rates");
+    AttendItemProjection(d.fichier, d.valeurImposee, 'R', 50, "given values");
+    AttendItemProjection(d.fichier, d.apports, 'R', 50, "deposits");
+    AttendItemProjection(d.fichier, d.retraits, 'R', 50, "withdrawals");
     for (int k = 0; k < 4 && d.repartitions >= 0; ++k)
-      AttendItem(d.fichier, d.repartitions + 40 * k, 'R', 10, "splits");
-    AttendItem(d.fichier, d.dateDebut, 'T', 8, "start");
-    AttendItem(d.fichier, d.dateFin, 'T', 8, "end");
-    AttendItem(d.fichier, d.marqueur, 'T', 1, "marker");
+      AttendItemProjection(d.fichier, d.repartitions + 40 * k, 'R', 10, "splits");
+    AttendItemProjection(d.fichier, d.dateDebut, 'T', 8, "start");
+    AttendItemProjection(d.fichier, d.dateFin, 'T', 8, "end");
+    AttendItemProjection(d.fichier, d.marqueur, 'T', 1, "marker");
   }
   for (const auto& m : kDispositionsMouvements) {
-    AttendItem(m.fichier, m.montant1, 'R', 1, "amount 1");
-    AttendItem(m.fichier, m.taux1, 'R', 50, "rates 1");
-    AttendItem(m.fichier, m.montants1, 'R', 50, "amounts 1");
-    AttendItem(m.fichier, m.montant2, 'R', 1, "amount 2");
-    AttendItem(m.fichier, m.taux2, 'R', 50, "rates 2");
-    AttendItem(m.fichier, m.montants2, 'R', 50, "amounts 2");
-    AttendItem(m.fichier, m.repartition2, 'R', 10, "split 2");
+    AttendItemProjection(m.fichier, m.montant1, 'R', 1, "amount 1");
+    AttendItemProjection(m.fichier, m.taux1, 'R', 50, "rates 1");
+    AttendItemProjection(m.fichier, m.montants1, 'R', 50, "amounts 1");
+    AttendItemProjection(m.fichier, m.montant2, 'R', 1, "amount 2");
+    AttendItemProjection(m.fichier, m.taux2, 'R', 50, "rates 2");
+    AttendItemProjection(m.fichier, m.montants2, 'R', 50, "amounts 2");
+    AttendItemProjection(m.fichier, m.repartition2, 'R', 10, "split 2");
   }
   for (const auto& f : kDispositionsFlux) {
-    AttendItem(f.fichier, f.taux, 'R', 50, "rates");
-    AttendItem(f.fichier, f.montants, 'R', 50, "amounts");
-    AttendItem(f.fichier, f.zeroImpose, 'T', 49, "zero markers");
-    AttendItem(f.fichier, f.influence, 'T', 0, "influence");
-    AttendItem(f.fichier, f.dateDebut, 'T', 8, "start");
-    AttendItem(f.fichier, f.dateFin, 'T', 8, "end");
-    AttendItem(f.fichier, f.marqueur, 'T', 1, "marker");
-    AttendItem(f.fichier, f.montant, 'R', 1, "amount");
+    AttendItemProjection(f.fichier, f.taux, 'R', 50, "rates");
+    AttendItemProjection(f.fichier, f.montants, 'R', 50, "amounts");
+    AttendItemProjection(f.fichier, f.zeroImpose, 'T', 49, "zero markers");
+    AttendItemProjection(f.fichier, f.influence, 'T', 0, "influence");
+    AttendItemProjection(f.fichier, f.dateDebut, 'T', 8, "start");
+    AttendItemProjection(f.fichier, f.dateFin, 'T', 8, "end");
+    AttendItemProjection(f.fichier, f.marqueur, 'T', 1, "marker");
+    AttendItemProjection(f.fichier, f.montant, 'R', 1, "amount");
   }
-  AttendItem("DEPENSES", 447, 'R', 10, "usage split");
-  AttendItem("IMPOTS", 129, 'R', 12, "tax tables");
+  AttendItemProjection("DEPENSES", 447, 'R', 10, "usage split");
+  AttendItemProjection("IMPOTS", 129, 'R', 12, "tax tables");
 }
 
 // The bytes of a record the store keeps (data part and the items after the
 // keys), as the buffer holds them.
-Octets OctetsStockes(const char* fichier) {
+OctetsLigneProjection OctetsStockes(const char* fichier) {
   const FichierHF* f = TrouveFichierHF(fichier);
-  Octets o(f->tampon, f->tampon + f->partieDonnees);
+  OctetsLigneProjection o(f->tampon, f->tampon + f->partieDonnees);
   o.insert(o.end(), f->tampon + f->debutSuite, f->tampon + f->debutSuite + f->tailleSuite);
   return o;
 }
@@ -86,13 +87,16 @@ int PositionStockee(const char* fichier, int offset) {
 
 class AttenduOctets {
  public:
-  AttenduOctets(const char* fichier, Octets base) : fichier_(fichier), o_(std::move(base)) {}
+  AttenduOctets(const char* fichier, OctetsLigneProjection base)
+      : fichier_(fichier), o_(std::move(base)) {}
   void Pose(int offset, const void* src, size_t n) {
     std::memcpy(o_.data() + PositionStockee(fichier_, offset), src, n);
   }
   void Reel(int offset, float v) { Pose(offset, &v, 4); }
   template <typename T, int N>
-  void Table(int offset, const Tableau1<T, N>& t) { Pose(offset, t.v, sizeof t.v); }
+  void Table(int offset, const Tableau1<T, N>& t) {
+    Pose(offset, t.v, sizeof t.v);
+  }
   void Texte(int offset, int n, const std::string& t) {
     uint8_t tampon[256] = {};
     WriteRecordText(tampon, n, t);
@@ -105,18 +109,18 @@ class AttenduOctets {
     Texte(24, 30, libelle);
     Texte(marqueur, 1, "E");
   }
-  const Octets& octets() const { return o_; }
+  const OctetsLigneProjection& octets() const { return o_; }
 
  private:
   const char* fichier_;
-  Octets o_;
+  OctetsLigneProjection o_;
 };
 
 // A row of the copy dossier whose every byte is set, so that any byte the
 // write-back should not touch shows.
-void AjouteLigneRemplie(const char* fichier, const std::string& cle,
-                        const std::map<int, float>& reels = {},
-                        const std::map<int, std::string>& lettres = {}) {
+void AjouteLigneRemplieProjection(const char* fichier, const std::string& cle,
+                                  const std::map<int, float>& reels = {},
+                                  const std::map<int, std::string>& lettres = {}) {
   const FichierHF* f = TrouveFichierHF(fichier);
   HRaz(fichier);
   for (int k = 0; k < f->partieDonnees; ++k) f->tampon[k] = static_cast<uint8_t>(k * 37 + 11);
@@ -124,51 +128,51 @@ void AjouteLigneRemplie(const char* fichier, const std::string& cle,
     f->tampon[f->debutSuite + k] = static_cast<uint8_t>(k * 53 + 7);
   DecoupeCodClef(f->tampon, cle);
   for (const auto& [offset, v] : reels) std::memcpy(f->tampon + offset, &v, 4);
-  for (const auto& [offset, t] : lettres) WriteRecordText(f->tampon + offset, static_cast<int>(t.size()), t);
+  for (const auto& [offset, t] : lettres)
+    WriteRecordText(f->tampon + offset, static_cast<int>(t.size()), t);
   HAjoute(fichier);
 }
 
-void RemplitAnnees(ParAnnee<float>& t, float base) {
+void RemplitAnneesProjection(ParAnnee<float>& t, float base) {
   for (int i = 1; i <= 50; ++i) t[i] = base + static_cast<float>(i) / 4;
 }
-void RemplitCategories(ParCategorie<float>& t, float base) {
+void RemplitCategoriesProjection(ParCategorie<float>& t, float base) {
   for (int j = 1; j <= 10; ++j) t[j] = base + static_cast<float>(j);
 }
 
 class EcritureAnnee : public testing::ProjectionTest {};
 
-const char* const kRubriques[] = {"", "01001", "02001", "60001", "03001", "04001",
-                                  "05001", "06001", "07001", "22001", "50001"};
+const char* const kRubriquesEcriture[] = {"",      "01001", "02001", "60001", "03001", "04001",
+                                          "05001", "06001", "07001", "22001", "50001"};
 
 TEST_F(EcritureAnnee, EachAssetKindIsWrittenAtItsOffsetsAndNothingElseChanges) {
   for (const bool existe : {true, false}) {
     for (const DispositionBien& d : kDispositionsBiens) {
-      const std::string rubrique = kRubriques[d.typeActif];
+      const std::string rubrique = kRubriquesEcriture[d.typeActif];
       auto e = Actif(d.typeActif, 0, rubrique, 1000);
       e->Bien.Cle = "AB0000011" + rubrique + "004";
       const std::string cible = "AB0000091" + rubrique + "004";
       e->DateDebut = "20200101";
       e->DateFin = "20401231";
-      RemplitAnnees(e->Bien.Taux, 1);
-      RemplitAnnees(e->Bien.ValeurImposee, 1000);
-      RemplitAnnees(e->Bien.Apports, 2000);
-      RemplitAnnees(e->Bien.Retraits, 3000);
-      RemplitAnnees(e->Bien.BaseVersements, 4000);
-      RemplitCategories(e->Bien.Risque, 10);
-      RemplitCategories(e->Bien.Liquidite, 20);
-      RemplitCategories(e->Bien.ClasseActif, 30);
-      RemplitCategories(e->Bien.Placement, 40);
+      RemplitAnneesProjection(e->Bien.Taux, 1);
+      RemplitAnneesProjection(e->Bien.ValeurImposee, 1000);
+      RemplitAnneesProjection(e->Bien.Apports, 2000);
+      RemplitAnneesProjection(e->Bien.Retraits, 3000);
+      RemplitAnneesProjection(e->Bien.BaseVersements, 4000);
+      RemplitCategoriesProjection(e->Bien.Risque, 10);
+      RemplitCategoriesProjection(e->Bien.Liquidite, 20);
+      RemplitCategoriesProjection(e->Bien.ClasseActif, 30);
+      RemplitCategoriesProjection(e->Bien.Placement, 40);
       e->Bien.Resultats[3] = {12345, 11111};
       for (int m = 1; m <= 2; ++m) {
         ElementFlux& x = Flux(*e, 4 + m, kNatureRevenu, 2, "40010", 11.0f * m);
-        RemplitAnnees(x.Taux, 50.0f * m);
-        RemplitAnnees(x.Montants, 60.0f * m);
-        RemplitCategories(x.Repartition, 70.0f * m);
+        RemplitAnneesProjection(x.Taux, 50.0f * m);
+        RemplitAnneesProjection(x.Montants, 60.0f * m);
+        RemplitCategoriesProjection(x.Repartition, 70.0f * m);
         x.Nature = 0;  // the movements' own rows are not the subject here
       }
-      if (existe)
-        AjouteLigneRemplie(d.fichier, cible, {{55, 100}}, {{249, "3"}});
-      Octets base(OctetsStockes(d.fichier).size(), 0);
+      if (existe) AjouteLigneRemplieProjection(d.fichier, cible, {{55, 100}}, {{249, "3"}});
+      OctetsLigneProjection base(OctetsStockes(d.fichier).size(), 0);
       if (existe) {
         ASSERT_TRUE(LitEnregistrementExact(d.fichier, "CODCLEF", cible));
         base = OctetsStockes(d.fichier);
@@ -204,10 +208,10 @@ TEST_F(EcritureAnnee, EachAssetKindIsWrittenAtItsOffsetsAndNothingElseChanges) {
 
       EcritBienAnnee(projection, *e, 3);
       ASSERT_TRUE(LitEnregistrementExact(d.fichier, "CODCLEF", cible)) << d.fichier;
-      const Octets apres = OctetsStockes(d.fichier);
+      const OctetsLigneProjection apres = OctetsStockes(d.fichier);
       for (size_t k = 0; k < apres.size(); ++k)
-        ASSERT_EQ(apres[k], a.octets()[k]) << d.fichier << (existe ? " kept" : " created")
-                                           << " byte " << k;
+        ASSERT_EQ(apres[k], a.octets()[k])
+            << d.fichier << (existe ? " kept" : " created") << " byte " << k;
       // The client's own rows are never written.
       EXPECT_FALSE(LitEnregistrementExact(d.fichier, "CODCLEF", e->Bien.Cle));
       SupprimeParPrefixe(d.fichier, "CODCLEF", cible);
@@ -231,7 +235,7 @@ TEST_F(EcritureAnnee, LoansAndOtherKindsWriteNothing) {
 TEST_F(EcritureAnnee, EachFlowNatureIsWrittenAtItsOffsetsAndNothingElseChanges) {
   for (const bool existe : {true, false}) {
     for (const DispositionFlux& d : kDispositionsFlux) {
-      const std::string rubrique = d.nature == kNatureImpot   ? "51001"
+      const std::string rubrique = d.nature == kNatureImpot    ? "51001"
                                    : d.nature == kNatureRevenu ? "40010"
                                    : d.nature == kNatureDette  ? "50001"
                                                                : "41001";
@@ -240,15 +244,15 @@ TEST_F(EcritureAnnee, EachFlowNatureIsWrittenAtItsOffsetsAndNothingElseChanges) 
       e->DateFin = "20351231";
       ElementFlux& f = Flux(*e, 2, d.nature, 3, rubrique, 10);
       f.Influence = 4;
-      RemplitAnnees(f.Taux, 1);
-      RemplitAnnees(f.Montants, 100);
-      RemplitCategories(f.Repartition, 5);
+      RemplitAnneesProjection(f.Taux, 1);
+      RemplitAnneesProjection(f.Montants, 100);
+      RemplitCategoriesProjection(f.Repartition, 5);
       for (int i = 1; i <= 50; ++i) f.ZeroImpose[i] = i % 3 == 0 ? 1 : 0;
-      for (int t = 1; t <= 13; ++t) RemplitAnnees(f.Tables[t], 1000.0f * t);
+      for (int t = 1; t <= 13; ++t) RemplitAnneesProjection(f.Tables[t], 1000.0f * t);
       f.Resultats[3] = {4321, 4321};
       const std::string cible = "AB0000091" + rubrique + "002";
-      if (existe) AjouteLigneRemplie(d.fichier, cible, {}, {{80, "        "}});
-      Octets base(OctetsStockes(d.fichier).size(), 0);
+      if (existe) AjouteLigneRemplieProjection(d.fichier, cible, {}, {{80, "        "}});
+      OctetsLigneProjection base(OctetsStockes(d.fichier).size(), 0);
       if (existe) {
         ASSERT_TRUE(LitEnregistrementExact(d.fichier, "CODCLEF", cible));
         base = OctetsStockes(d.fichier);
@@ -269,10 +273,10 @@ TEST_F(EcritureAnnee, EachFlowNatureIsWrittenAtItsOffsetsAndNothingElseChanges) 
 
       EcritFluxAnnee(projection, *e, 3, 2);
       ASSERT_TRUE(LitEnregistrementExact(d.fichier, "CODCLEF", cible)) << d.fichier;
-      const Octets apres = OctetsStockes(d.fichier);
+      const OctetsLigneProjection apres = OctetsStockes(d.fichier);
       for (size_t k = 0; k < apres.size(); ++k)
-        ASSERT_EQ(apres[k], a.octets()[k]) << d.fichier << (existe ? " kept" : " created")
-                                           << " byte " << k;
+        ASSERT_EQ(apres[k], a.octets()[k])
+            << d.fichier << (existe ? " kept" : " created") << " byte " << k;
       SupprimeParPrefixe(d.fichier, "CODCLEF", cible);
     }
   }
@@ -284,7 +288,8 @@ class RevenusEcrits : public EcritureAnnee {
   void Ecrit(RDataProjection& e) {
     e.Flux[1].Resultats[1] = {10000, 10000};
     EcritFluxAnnee(projection, e, 1, 1);
-    ASSERT_TRUE(LitEnregistrementExact("REVENUS", "CODCLEF", CleCopieDossier(projection, e.Flux[1].Cle)));
+    ASSERT_TRUE(
+        LitEnregistrementExact("REVENUS", "CODCLEF", CleCopieDossier(projection, e.Flux[1].Cle)));
   }
   static float Montant() { return ReelItemHF("REVENUS", 4); }
   static float Brut() { return ReelItemHF("REVENUS", 15); }
@@ -296,9 +301,8 @@ TEST_F(RevenusEcrits, ProfessionalIncomesApplyTheirRatioToTheNetOrTheGrossAmount
     float rapport, montant, brut;
   };
   const Cas cas[] = {
-      {"40014", 0.9f, 9000, 10000},
-      {"40015", 0.9f, 9000, 10000},
-      {"40001", 0.9f, 10000, 9000},  // salaries: the ratio goes to the gross amount
+      {"40014", 0.9f, 9000, 10000},    {"40015", 0.9f, 9000, 10000},
+      {"40001", 0.9f, 10000, 9000},     // salaries: the ratio goes to the gross amount
       {"40016", 0.004f, 10000, 10000},  // a ratio that rounds to 0 % is none
       {"40014", 0, 10000, 10000},
   };
@@ -324,10 +328,10 @@ TEST_F(RevenusEcrits, DividendsAreGrossedUpIntoTheirSecuritiesFrom2008On) {
   };
   for (const Cas& c : cas) {
     DateSimulation = c.date;
-    AjouteLigneRemplie("VALMOBIL", "AB000009104001001", {{55, 55}});
-    AjouteLigneRemplie("IMMOBUSA", "AB000009104001001", {{55, 55}});
-    AjouteLigneRemplie("REVENUS", "AB000009140005001", {},
-                       {{80, c.fichierLie}, {89, "AB000009104001001"}});
+    AjouteLigneRemplieProjection("VALMOBIL", "AB000009104001001", {{55, 55}});
+    AjouteLigneRemplieProjection("IMMOBUSA", "AB000009104001001", {{55, 55}});
+    AjouteLigneRemplieProjection("REVENUS", "AB000009140005001", {},
+                                 {{80, c.fichierLie}, {89, "AB000009104001001"}});
     auto e = std::make_unique<RDataProjection>();
     Flux(*e, 1, kNatureRevenu, 2, "40005", 0).Cle = "AB000001140005001";
     e->Flux[1].Resultats[1] = {1000, 1000};
@@ -346,9 +350,10 @@ TEST_F(RevenusEcrits, DividendsAreGrossedUpIntoTheirSecuritiesFrom2008On) {
 TEST_F(RevenusEcrits, IncomesOfHoldingsGoToTheirHolding) {
   DateSimulation = "20271231";
   const std::string holding = "AB000009160002001";
-  AjouteLigneRemplie("PARTICIP", holding, {}, {{10, "60002"}, {215, "08002"}});
-  AjouteLigneRemplie("REVENUS", "AB000009140011001", {{116, 3333}},
-                     {{80, "PARTICIP"}, {89, holding}, {120, "X"}, {943, "O"}, {937, "2    "}});
+  AjouteLigneRemplieProjection("PARTICIP", holding, {}, {{10, "60002"}, {215, "08002"}});
+  AjouteLigneRemplieProjection(
+      "REVENUS", "AB000009140011001", {{116, 3333}},
+      {{80, "PARTICIP"}, {89, holding}, {120, "X"}, {943, "O"}, {937, "2    "}});
   auto e = std::make_unique<RDataProjection>();
   Flux(*e, 1, kNatureRevenu, 2, "40011", 0).Cle = "AB000001140011001";
   Ecrit(*e);
@@ -367,8 +372,8 @@ TEST_F(RevenusEcrits, IncomesOfHoldingsGoToTheirHolding) {
 
   // Rubric 40005 of a holding: the grossed-up amount, at its own place.
   const std::string autre = "AB000009160001001";
-  AjouteLigneRemplie("PARTICIP", autre, {{55, 1}, {231, 1}}, {{10, "60001"}});
-  AjouteLigneRemplie("REVENUS", "AB000009140005009", {}, {{80, "PARTICIP"}, {89, autre}});
+  AjouteLigneRemplieProjection("PARTICIP", autre, {{55, 1}, {231, 1}}, {{10, "60001"}});
+  AjouteLigneRemplieProjection("REVENUS", "AB000009140005009", {}, {{80, "PARTICIP"}, {89, autre}});
   auto d = std::make_unique<RDataProjection>();
   Flux(*d, 1, kNatureRevenu, 2, "40005", 0).Cle = "AB000001140005009";
   d->Flux[1].Resultats[1] = {1000, 1000};
@@ -387,7 +392,7 @@ TEST_F(RevenusEcrits, RentsMoveTheDeclarationByTheChangeOfAmount) {
   EcritReelItemHF("RFONCIER", 6, 8000, 0);
   EcritReelItemHF("RFONCIER", 6, 500, 6);
   HAjoute("RFONCIER");
-  AjouteLigneRemplie("REVENUS", "AB000009140003001", {{20, 9000}});
+  AjouteLigneRemplieProjection("REVENUS", "AB000009140003001", {{20, 9000}});
   auto e = Actif(kActifImmoRapp, 1, "02001", 100000);
   Flux(*e, 1, kNatureRevenu, 1, "40003", 0).Cle = "AB000001140003001";
   Ecrit(*e);
@@ -491,17 +496,34 @@ TEST_F(DeficitsProjection, AYearUsesTheOldestLossesFirstThenAgesTheTable) {
     std::vector<float> apres;
   };
   const Cas cas[] = {
-      {"3 000 left in the oldest slot drops out", {0, 0, 0, 0, 0, 0, 0, 0, 0, 5000}, 2000, 0, 0,
+      {"3 000 left in the oldest slot drops out",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 5000},
+       2000,
+       0,
+       0,
        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"a year's loss enters the first slot", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1000, 5000, 0,
+      {"a year's loss enters the first slot",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       1000,
+       5000,
+       0,
        {4000, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"older before newer", {1000, 0, 2000, 0, 0, 0, 0, 0, 0, 0}, 2500, 0, 0,
+      {"older before newer",
+       {1000, 0, 2000, 0, 0, 0, 0, 0, 0, 0},
+       2500,
+       0,
+       0,
        {0, 500, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"box 1113 leaves nothing to use", {1000, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3000, 0, 3000,
+      {"box 1113 leaves nothing to use",
+       {1000, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       3000,
+       0,
+       3000,
        {0, 1000, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const Cas& c : cas) {
-    for (int k = 1; k <= 10; ++k) projection.DeficitsReportables[k] = c.avant[static_cast<size_t>(k - 1)];
+    for (int k = 1; k <= 10; ++k)
+      projection.DeficitsReportables[k] = c.avant[static_cast<size_t>(k - 1)];
     cases->cases = {{2102, c.revenu}, {1114, c.deduction}, {1113, c.autre}};
     GereDeficitsReportables(projection, 1, 4);
     EXPECT_EQ(Table(), c.apres) << c.nom;
