@@ -3,14 +3,19 @@
 // children, and the results read back.
 #pragma once
 
+#include <array>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
 #include <string>
 
 #include "calc/record_access.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/database/records.h"
+#include "foundation/text/conversions.h"
 #include "simulations/succession/estate_fixture.h"
+#include "simulations/succession/succession_driver.h"
 
 namespace velmora::testing {
 
@@ -57,6 +62,13 @@ inline void AjouteDon(const std::string& heritier, const std::string& numero, co
   for (int item : {6, 7, 8, 9})
     for (int k = 0; k < 3; ++k) EcritReelItemHF("DONATION", item, montants[k], k);
   HAjoute("DONATION");
+}
+
+// A batch computation without window; the error count.
+inline int16_t CalculeSansFenetre(const std::string& code) {
+  int16_t erreurs = -1;
+  LanceCalculSuccession(code, "JBQ", erreurs, true);
+  return erreurs;
 }
 
 // A couple married under community on 2000-05-01, he born 1975-06-01, she

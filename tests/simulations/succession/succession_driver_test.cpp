@@ -21,12 +21,6 @@ namespace {
 
 using namespace testing;
 
-int16_t Calcule(const std::string& code) {
-  int16_t erreurs = -1;
-  LanceCalculSuccession(code, "JBQ", erreurs, true);
-  return erreurs;
-}
-
 bool Contient(const std::vector<std::string>& commandes, const std::string& debut) {
   return std::any_of(commandes.begin(), commandes.end(),
                      [&](const std::string& c) { return c.rfind(debut, 0) == 0; });
@@ -55,7 +49,7 @@ TEST_F(SuccessionDriverTest, FirstDeathOfAMarriedParentOfTwo) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.option);
     FixeIndicateur(kDefunt, 7, c.option);
-    ASSERT_EQ(Calcule(kDefunt), 0);
+    ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
     EXPECT_NEAR(ItemHeritier(epouse, 15), c.partEpouse, 0.01);
     EXPECT_FLOAT_EQ(ItemHeritier(epouse, 16), 0);
     for (const std::string& enfant : {aine, cadet}) {
@@ -72,7 +66,7 @@ TEST_F(SuccessionDriverTest, FirstDeathOfAMarriedParentOfTwo) {
 }
 
 TEST_F(SuccessionDriverTest, SecondDeathOfTheWifeKeepsHerFirstDeathBeside) {
-  ASSERT_EQ(Calcule(kConjoint), 0);  // her own first death, for the first-death chapter
+  ASSERT_EQ(CalculeSansFenetre(kConjoint), 0);  // her own first death, for the first-death chapter
   const std::string enfant = kConjoint + "1001";
   const float premiere = ItemHeritier(enfant, 15);
   ASSERT_GT(premiere, 0);
@@ -138,7 +132,7 @@ TEST_F(SuccessionDriverTest, ContractBeforeSeventyPaysTheLevyAboveItsAllowance) 
   });
   AjouteDesignation(kDefunt + "07001001", aine, 0.5f);
   AjouteDesignation(kDefunt + "07001001", cadet, 0.5f);
-  ASSERT_EQ(Calcule(kDefunt), 0);
+  ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
   for (const std::string& enfant : {aine, cadet}) {
     EXPECT_NEAR(ItemHeritier(enfant, 46), 9500, 0.01);
     EXPECT_NEAR(ItemHeritier(enfant, 43), 190500, 0.01);
@@ -156,7 +150,7 @@ TEST_F(SuccessionDriverTest, PremiumsAfterSeventyShareTheirAllowance) {
   });
   AjouteDesignation(kDefunt + "07001001", aine, 0.5f);
   AjouteDesignation(kDefunt + "07001001", cadet, 0.5f);
-  ASSERT_EQ(Calcule(kDefunt), 0);
+  ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
   for (const std::string& enfant : {aine, cadet}) {
     EXPECT_NEAR(ItemHeritier(enfant, 39), 20000, 0.01);
     EXPECT_NEAR(ItemHeritier(enfant, 38), 15250, 0.01);
@@ -179,7 +173,7 @@ TEST_F(SuccessionDriverTest, ARecalledReserveGiftComesOffTheDoneesShare) {
   HModifie("VALMOBIL");
   AjouteDon(aine, "001", "20150601", "20001", {0, 0, 100000});
 
-  ASSERT_EQ(Calcule(kDefunt), 0);
+  ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
   EXPECT_NEAR(ItemHeritier(aine, 15), 100000, 0.01);
   EXPECT_NEAR(ItemHeritier(aine, 32), 100000, 0.01);
   EXPECT_NEAR(ItemHeritier(aine, 16), 18194.35, 0.01);
@@ -209,7 +203,7 @@ TEST_F(SuccessionCelibataireTest, ANephewTakesHisPredeceasedMothersShare) {
       AjouteHeritier({.classe = "2", .lien = "11003", .exclu = "O", .representants = 1});
   const std::string neveu =
       AjouteHeritier({.classe = "2", .numero = "002", .lien = "11010", .predecede = soeur});
-  ASSERT_EQ(Calcule(kDefunt), 0);
+  ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
   EXPECT_NEAR(ItemHeritier(soeur, 15), 200000, 0.01);
   EXPECT_NEAR(ItemHeritier(neveu, 22), 200000, 0.01);
   EXPECT_NEAR(ItemHeritier(neveu, 16), 80387.60, 0.01);
