@@ -98,11 +98,13 @@ void EffaceSiAbsent() {
 
 // Gives each heir of the order its share (the function of the buffer), less
 // what it already received, then appends it.
+// With cumule the share adds to what the row holds (a manual row's own).
 template <typename F>
-void PartageOrdre(const std::string& code, char ordre, F part, bool deduit = true) {
+void PartageOrdre(const std::string& code, char ordre, F part, bool deduit = true, bool cumule = false) {
   for (const std::string& cle : ClesHeritiers(code)) {
     if (CharAt(cle, 10) != ordre || !LitEnregistrementExact("SUCCRESE", "CODSUCC", cle)) continue;
     double p = part();
+    if (cumule) p += ReelItemHF("SUCCRESE", kSucPart);
     if (deduit) p -= ReelItemHF("SUCCRESE", kSucDonsReserve) + ReelItemHF("SUCCRESE", kSucLegsReserve);
     EcritReelItemHF("SUCCRESE", kSucPart, static_cast<float>(p));
     EffaceSiAbsent();
@@ -171,7 +173,7 @@ void RepartitParentsFreresSoeurs(const std::string& code, int parents, double qu
       return parent && parents > 0 ? s / parents : 0;
     }
     return parent && parents > 0 ? s / parents : 0;
-  });
+  }, true, true);
   AjouteAutres(code, [](char o) { return o == '3' || o >= '5' || (o == '4' && !Marie()); });
 }
 
