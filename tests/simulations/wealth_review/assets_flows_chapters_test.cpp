@@ -87,64 +87,16 @@ record
   17 = 32003
 )";
 
-void ChargeFichiers(const std::string& texte) {
-  // One block per file: its name on a line of its own, then its records.
-  std::string fichier, bloc;
-  const auto charge = [&] {
-    if (fichier.empty()) return;
-    std::string erreur;
-    ASSERT_TRUE(ChargeFixture(fichier, bloc, &erreur)) << fichier << ": " << erreur;
-  };
-  size_t debut = 0;
-  while (debut < texte.size()) {
-    size_t fin = texte.find('\n', debut);
-    if (fin == std::string::npos) fin = texte.size();
-    const std::string ligne = texte.substr(debut, fin - debut);
-    debut = fin + 1;
-    if (!ligne.empty() && ligne[0] >= 'A' && ligne[0] <= 'Z') {
-      charge();
-      fichier = ligne;
-      bloc.clear();
-    } else {
-      bloc += ligne + "\n";
-    }
-  }
-  charge();
-}
-
-// The cells of a row text.
-std::vector<std::string> Cellules(const std::string& ligne) {
-  std::vector<std::string> c;
-  std::string texte = ligne.substr(ligne.rfind('|') + 1);
-  size_t debut = 0;
-  for (;;) {
-    const size_t v = texte.find(',', debut);
-    c.push_back(texte.substr(debut, v == std::string::npos ? std::string::npos : v - debut));
-    if (v == std::string::npos) break;
-    debut = v + 1;
-  }
-  return c;
-}
-
-class AssetsFlowsChapters : public testing::DossierTest {
+class AssetsFlowsChapters : public testing::ChapitreTest {
  protected:
   void SetUp() override {
-    DossierTest::SetUp();
-    SetTestClock({2024, 6, 15, 10, 0, 0, 0});
+    ChapitreTest::SetUp();
     SituationCouple = 1;
-    CodeDossierCourant = "010000011";
-  }
-  void TearDown() override {
-    ReinitialiseEtatMenage();
-    ReinitialiseCodeDossierCourant();
-    ReinitialiseEdition();
-    UseRealClock();
-    DossierTest::TearDown();
   }
 };
 
 TEST_F(AssetsFlowsChapters, AssetsAndLiabilitiesAsGoldenRows) {
-  ChargeFichiers(kMenageBilan);
+  testing::ChargeFichiers(kMenageBilan);
   testing::ScriptedHostForTest hote("");
   PrepareImpPat("010000011", 1, "OOOOOO");
   const std::vector<std::string> lignes = testing::LignesTravail("IMPPAT");
@@ -167,7 +119,7 @@ TEST_F(AssetsFlowsChapters, AssetsAndLiabilitiesAsGoldenRows) {
   // The premises' loan: group 1, yearly repayment and capital still due by
   // the annuity formula after 53 monthly instalments, ending 120 months on.
   EXPECT_EQ(passif[0].substr(0, 20), "IWPASSIF|00001|00001");
-  const std::vector<std::string> c = Cellules(passif[0]);
+  const std::vector<std::string> c = testing::Cellules(passif[0]);
   ASSERT_EQ(c.size(), 6u);
   const double j = 0.03 / 12;
   const double i = 120000 * j / (1 - std::pow(1 + j, -120));
@@ -181,7 +133,7 @@ TEST_F(AssetsFlowsChapters, AssetsAndLiabilitiesAsGoldenRows) {
 }
 
 TEST_F(AssetsFlowsChapters, LoanChargesOfTheLastTwelveMonths) {
-  ChargeFichiers(kMenageBilan);
+  testing::ChargeFichiers(kMenageBilan);
   testing::ScriptedHostForTest hote("");
   PrepareImpFlux("010000011", 1, "OO");
   const std::vector<std::string> charges =
@@ -190,7 +142,7 @@ TEST_F(AssetsFlowsChapters, LoanChargesOfTheLastTwelveMonths) {
   // Twelve instalments of an amortising loan, capital and interest.
   const double j = 0.03 / 12;
   const double i = 120000 * j / (1 - std::pow(1 + j, -120));
-  const std::vector<std::string> c = Cellules(charges[0]);
+  const std::vector<std::string> c = testing::Cellules(charges[0]);
   ASSERT_EQ(c.size(), 6u);
   EXPECT_NEAR(std::stod(c[2]), 12 * i, 1.0);
   EXPECT_EQ(c[4], "01-2030");
@@ -200,7 +152,7 @@ TEST_F(AssetsFlowsChapters, LoanChargesOfTheLastTwelveMonths) {
 }
 
 TEST_F(AssetsFlowsChapters, IncomesGoToTheGroupOfTheirRubric) {
-  ChargeFichiers(R"(
+  testing::ChargeFichiers(R"(
 REVENUS
 record
   1 = 010000011

@@ -5,9 +5,16 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "calc/dossier_fixture.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
+#include "foundation/settings/edition.h"
+#include "platform/clock.h"
 #include "simulations/print_rows_support.h"
 
 namespace velmora::testing {
@@ -41,5 +48,63 @@ inline std::vector<std::string> LignesCode(const std::vector<std::string>& ligne
     if (l.rfind(code + "|", 0) == 0) r.push_back(l);
   return r;
 }
+
+// Loads several files' fixtures from one text: each file's name on a line of
+// its own (capitals from the first column), then its records.
+inline void ChargeFichiers(const std::string& texte) {
+  std::string fichier, bloc;
+  const auto charge = [&] {
+    if (fichier.empty()) return;
+    std::string erreur;
+    EXPECT_TRUE(ChargeFixture(fichier, bloc, &erreur)) << fichier << ": " << erreur;
+  };
+  size_t debut = 0;
+  while (debut < texte.size()) {
+    size_t fin = texte.find('\n', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    const std::string ligne = texte.substr(debut, fin - debut);
+    debut = fin + 1;
+    if (!ligne.empty() && ligne[0] >= 'A' && ligne[0] <= 'Z') {
+      charge();
+      fichier = ligne;
+      bloc.clear();
+    } else {
+      bloc += ligne + "\n";
+    }
+  }
+  charge();
+}
+
+// The cells of a row text.
+inline std::vector<std::string> Cellules(const std::string& ligne) {
+  std::vector<std::string> c;
+  std::string texte = ligne.substr(ligne.rfind('|') + 1);
+  size_t debut = 0;
+  for (;;) {
+    const size_t v = texte.find(',', debut);
+    c.push_back(texte.substr(debut, v == std::string::npos ? std::string::npos : v - debut));
+    if (v == std::string::npos) break;
+    debut = v + 1;
+  }
+  return c;
+}
+
+// A fresh database, the work date and the clock at 15 June 2024, the dossier
+// "010000011" open; the household's state is put back after each test.
+class ChapitreTest : public DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    SetTestClock({2024, 6, 15, 10, 0, 0, 0});
+    CodeDossierCourant = "010000011";
+  }
+  void TearDown() override {
+    ReinitialiseEtatMenage();
+    ReinitialiseCodeDossierCourant();
+    ReinitialiseEdition();
+    UseRealClock();
+    DossierTest::TearDown();
+  }
+};
 
 }  // namespace velmora::testing
