@@ -83,6 +83,13 @@ record
 )";
 }
 
+// Removes what Dossier added, for the next case.
+void OublieDossierImpot() {
+  SupprimeParPrefixe("IMPOTS", "CODCLEF", "01000001");
+  SupprimeParPrefixe("CLIPART", "CODCLI", "01000001");
+  SupprimeParPrefixe("CLIENT", "CODCLI", "01000001");
+}
+
 class IncomeTaxChapter : public testing::ChapitreTest {
  protected:
   void SetUp() override {
@@ -168,9 +175,7 @@ record
     const std::vector<std::string> lignes = testing::LignesInterfa("20250310100000");
     EXPECT_EQ(testing::LignesCode(lignes, "IWBARIRPP"), c.bareme) << c.revenu;
     EXPECT_EQ(testing::LignesCode(lignes, "IWMTTIRPP"), std::vector<std::string>{c.total});
-    SupprimeParPrefixe("IMPOTS", "CODCLEF", "01000001");
-    SupprimeParPrefixe("CLIPART", "CODCLI", "01000001");
-    SupprimeParPrefixe("CLIENT", "CODCLI", "01000001");
+    OublieDossierImpot();
   }
 }
 
@@ -199,9 +204,7 @@ TEST_F(IncomeTaxChapter, OptionDecidesTheYearAndWhetherTheScaleIsShown) {
       EXPECT_TRUE(testing::LignesCode(lignes, "IWIRPPDATE").empty()) << c.option;
     }
     EXPECT_EQ(testing::LignesCode(lignes, "IWIRPP1").size(), 13u) << c.option;
-    SupprimeParPrefixe("IMPOTS", "CODCLEF", "01000001");
-    SupprimeParPrefixe("CLIPART", "CODCLI", "01000001");
-    SupprimeParPrefixe("CLIENT", "CODCLI", "01000001");
+    OublieDossierImpot();
   }
 }
 
@@ -224,9 +227,7 @@ TEST_F(IncomeTaxChapter, CoupleReadsTheJointTaxRecord) {
         testing::LignesCode(testing::LignesInterfa("20250310100000"), "IWIRPP1");
     ASSERT_EQ(avis.size(), 13u);
     EXPECT_EQ(avis[2], c.attendu) << c.personne;
-    SupprimeParPrefixe("IMPOTS", "CODCLEF", "01000001");
-    SupprimeParPrefixe("CLIPART", "CODCLI", "01000001");
-    SupprimeParPrefixe("CLIENT", "CODCLI", "01000001");
+    OublieDossierImpot();
   }
 }
 
