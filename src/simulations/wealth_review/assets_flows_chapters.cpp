@@ -60,30 +60,6 @@ constexpr int kEmpruntFranchise = 42;
 constexpr int kRevenusMontantAnnuel = 15;
 constexpr int kRevenusSecondGroupe = 34;
 
-using Enregistrement = std::vector<uint8_t>;
-
-// The household's records of a file, copied before any of them is worked on:
-// the valuation services read other files, and some read this one.
-std::vector<Enregistrement> EnregistrementsMenage(const std::string& fichier,
-                                                  const std::string& code) {
-  std::vector<Enregistrement> lus;
-  const std::string code8 = CopyFrom(code, 1, 8);
-  const uint8_t* tampon = TamponHF(fichier);
-  if (!tampon) return lus;
-  const int taille = BufferSize(fichier);
-  HLitRecherche(fichier, "CODCLEF", code8);
-  while (!HEnDehors() && CopyFrom(TexteCleHF(fichier, "CODCLEF"), 1, 8) == code8) {
-    lus.emplace_back(tampon, tampon + taille);
-    HLitSuivant(fichier, "CODCLEF");
-  }
-  return lus;
-}
-
-// Puts a copied record back into its file's buffer.
-void ChargeTampon(const std::string& fichier, const Enregistrement& e) {
-  std::memcpy(TamponHF(fichier), e.data(), e.size());
-}
-
 std::string CleBien(const std::string& fichier) {
   return AjusteLongueur(TexteItemHF(fichier, kCode), 9) +
          AjusteLongueur(TexteItemHF(fichier, kRubrique), 5) + AjusteLongueur(TexteItemHF(fichier, 3), 3);
@@ -101,25 +77,6 @@ bool RegimeCommunaute(const std::string& regime) {
 
 void ChangePersonne(std::string& cle, char personne) {
   if (cle.size() >= 9) cle[8] = personne;
-}
-
-// Brings the donated and received shares of the asset up to date from the
-// asset's record; both services save the rows they recompute.
-void RecalculeTransmissions(const std::string& fichier, const std::string& cle) {
-  const Enregistrement actif(TamponHF(fichier), TamponHF(fichier) + BufferSize(fichier));
-  std::vector<std::string> donnes, recus;
-  HLitRecherche("BIENSDON", "CODBIEN", cle);
-  while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == cle) {
-    donnes.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
-    HLitSuivant("BIENSDON", "CODBIEN");
-  }
-  HLitRecherche("BIENRECU", "CODRECU", cle);
-  while (!HEnDehors() && CopyFrom(TexteCleHF("BIENRECU", "CODRECU"), 1, 17) == cle) {
-    recus.push_back(TexteCleHF("BIENRECU", "CODRECU"));
-    HLitSuivant("BIENRECU", "CODRECU");
-  }
-  for (const std::string& k : donnes) CalculeBienDonne('P', k, fichier, actif.data());
-  for (const std::string& k : recus) CalculeBienRecu("P", k, fichier, actif.data());
 }
 
 class Collecte {
@@ -151,7 +108,7 @@ class Collecte {
 
       std::string cle = CleBien(fichier);
       const double depart = ReelItemHF(fichier, kValeur);
-      RecalculeTransmissions(fichier, cle);
+      RecalculeTransmissionsActif(fichier, cle);
       ChargeTampon(fichier, e);
       double valeur = CalculeValeurBienApresTransmissions(cle, "3", depart);
       double r[7];
@@ -217,7 +174,7 @@ class Collecte {
       if (TexteItemHF(fichier, kMarque) == "V") continue;
       const std::string cle = CleBien(fichier);
       const std::string rubrique = TexteItemHF(fichier, kRubrique);
-      RecalculeTransmissions(fichier, cle);
+      RecalculeTransmissionsActif(fichier, cle);
       ChargeTampon(fichier, e);
       const double valeur = CalculeValeurBienApresTransmissions(cle, "3", ReelItemHF(fichier, kValeur));
       EcritReelItemHF(fichier, kValeur, static_cast<float>(valeur));

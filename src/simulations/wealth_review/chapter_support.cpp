@@ -1,5 +1,10 @@
 #include "simulations/wealth_review/chapter_support.h"
 
+#include <cstring>
+
+#include "calc/donations/donations.h"
+#include "calc/record_access.h"
+#include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/positions.h"
@@ -25,6 +30,51 @@ std::string DesignationPartenaire() {
     default:
       return "CONJOINT";
   }
+}
+
+std::vector<Enregistrement> EnregistrementsMenage(const std::string& fichier,
+                                                  const std::string& code) {
+  std::vector<Enregistrement> lus;
+  const std::string code8 = CopyFrom(code, 1, 8);
+  const uint8_t* tampon = TamponHF(fichier);
+  if (!tampon) return lus;
+  const int taille = BufferSize(fichier);
+  HLitRecherche(fichier, "CODCLEF", code8);
+  while (!HEnDehors() && CopyFrom(TexteCleHF(fichier, "CODCLEF"), 1, 8) == code8) {
+    lus.emplace_back(tampon, tampon + taille);
+    HLitSuivant(fichier, "CODCLEF");
+  }
+  return lus;
+}
+
+void ChargeTampon(const std::string& fichier, const Enregistrement& e) {
+  std::memcpy(TamponHF(fichier), e.data(), e.size());
+}
+
+void RecalculeTransmissionsActif(const std::string& fichier, const std::string& cle) {
+  const Enregistrement actif(TamponHF(fichier), TamponHF(fichier) + BufferSize(fichier));
+  std::vector<std::string> donnes, recus;
+  HLitRecherche("BIENSDON", "CODBIEN", cle);
+  while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == cle) {
+    donnes.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
+    HLitSuivant("BIENSDON", "CODBIEN");
+  }
+  HLitRecherche("BIENRECU", "CODRECU", cle);
+  while (!HEnDehors() && CopyFrom(TexteCleHF("BIENRECU", "CODRECU"), 1, 17) == cle) {
+    recus.push_back(TexteCleHF("BIENRECU", "CODRECU"));
+    HLitSuivant("BIENRECU", "CODRECU");
+  }
+  for (const std::string& k : donnes) CalculeBienDonne('P', k, fichier, actif.data());
+  for (const std::string& k : recus) CalculeBienRecu("P", k, fichier, actif.data());
+}
+
+std::string TexteCellulePointVirgule(const std::string& texte) {
+  std::string r;
+  for (char c : texte) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
+    r += c == ';' ? ' ' : c;
+  }
+  return r;
 }
 
 void ValideTravail(TransactionHF& lot, const std::string& codeImpression) {
