@@ -321,7 +321,7 @@ int CompareOctets(const std::string& a, const std::string& b) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-void EcritSection(const std::string& cle, const TableBilan& table) {
+void EcritSectionBilan(const std::string& cle, const TableBilan& table) {
   int position = 0;
   for (const ElementBilan& e : table)
     EcritLigneInterfa(cle, e.code, e.groupe, ++position, TexteElementBilan(e));
@@ -329,11 +329,11 @@ void EcritSection(const std::string& cle, const TableBilan& table) {
 
 void TermineSection(const std::string& cle, TableBilan& table) {
   TrieElementsBilan(table);
-  EcritSection(cle, table);
+  EcritSectionBilan(cle, table);
   table.clear();
 }
 
-void Etape(const std::string& titre, const std::string& texte) {
+void EtapeBilan(const std::string& titre, const std::string& texte) {
   AfficheLignesAttente("PATIENTEZ S.V.P.", titre, texte);
   EnvoieCommandeWD("MULTITACHE,5");
 }
@@ -383,7 +383,7 @@ void PrepareImpPat(const std::string& dossier, int exemplaires, const std::strin
 
   TableBilan table;
   Collecte c(code, table);
-  Etape(titre, "DETERMINATION DE L'ACTIF");
+  EtapeBilan(titre, "DETERMINATION DE L'ACTIF");
   const struct {
     const char* fichier;
     int groupe;
@@ -394,13 +394,13 @@ void PrepareImpPat(const std::string& dossier, int exemplaires, const std::strin
   c.Actif("PARTICIP", kLigneActifs, 8);
   TermineSection(cle, table);
 
-  Etape(titre, "DETERMINATION DU PASSIF");
+  EtapeBilan(titre, "DETERMINATION DU PASSIF");
   c.Passif("EMPRUNTS", kLignePassifs, 1);
   c.Passif("DETTES", kLignePassifs, 6);
   TermineSection(cle, table);
 
   if (CharAt(options, 4) == 'O') {
-    Etape(titre, "ELEMENTS HORS BILAN");
+    EtapeBilan(titre, "ELEMENTS HORS BILAN");
     c.Actif("ACTIFPRE", kLigneHorsBilan, 1);
     c.Actif("CAUTIONS", kLigneHorsBilan, 2);
     TermineSection(cle, table);
@@ -420,11 +420,11 @@ void PrepareImpFlux(const std::string& dossier, int exemplaires, const std::stri
   TableBilan table;
   Collecte c(code, table);
   const std::string titre = "BUDGET DISPONIBLE : ";
-  Etape(titre, "DETERMINATION DES REVENUS");
+  EtapeBilan(titre, "DETERMINATION DES REVENUS");
   c.Flux("REVENUS", kLigneFluxRevenus, 1);
   TermineSection(cle, table);
 
-  Etape(titre, "DETERMINATION DES CHARGES");
+  EtapeBilan(titre, "DETERMINATION DES CHARGES");
   c.Flux("EMPRUNTS", kLigneFluxCharges, 1);
   c.Flux("DETTES", kLigneFluxCharges, 2);
   c.Flux("DEPENSES", kLigneFluxCharges, 3);

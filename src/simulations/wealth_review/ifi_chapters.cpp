@@ -34,7 +34,7 @@ constexpr int kLongueurLibelle = 60;
 constexpr int kDecalageMontant = 61;
 constexpr int kEnfants = 2179;
 constexpr int kTeteProduit = 32;  // type, sub-code, person, sequence
-constexpr int kTranchesMax = 21;
+constexpr int kTranchesIFI = 21;
 
 std::unique_ptr<RSimulationIFI> simulationIFI;
 
@@ -195,7 +195,7 @@ void PrepareImpIsf(const std::string& dossier, int exemplaires, const std::strin
   Rec_ResultISF r;
   IFISur(personne, AnneeTravail(), r, CelluleAssietteIFI(13, 4));
   EcritLigneInterfa(cle, kLigneIfiAncienRegime, 0, 0, "N");
-  for (int k = 0; k < kTranchesMax; ++k) {
+  for (int k = 0; k < kTranchesIFI; ++k) {
     const DetailTrancheIFI& d = r.Detail[k];
     EcritLigneInterfa(cle, kLigneIfiTranche, k + 1, 0,
                       FormateReel(-9, 0, d.MontantTaxe) + "," + FormateReel(-9, 0, d.BorneBasse) +

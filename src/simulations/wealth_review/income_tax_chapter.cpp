@@ -21,14 +21,14 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kTitre = "I.R.P.P.";
+constexpr const char* kTitreImpot = "I.R.P.P.";
 constexpr int kClipartOption = 7;
 constexpr int kClipartParts = 9;
 constexpr int kClientTauxMarginal = 47;
 constexpr int kImpotsMontants = 20;
-constexpr int kTranchesMax = 21;
+constexpr int kTranchesBaremeIR = 21;
 
-struct Tranche {
+struct TrancheAppliquee {
   double basse = 0;
   double haute = 0;
   double taux = 0;
@@ -68,18 +68,18 @@ void EcritAvis(const std::string& cle) {
 // receives) applied to the income, bracket by bracket; the top bracket is
 // shown open-ended.
 void EcritBareme(const std::string& cle, std::string& annee, double revenu, double parts) {
-  std::array<Tranche, kTranchesMax + 1> tranches{};
+  std::array<TrancheAppliquee, kTranchesBaremeIR + 1> tranches{};
   int derniere = 0;
   std::string lue;
   for (const LigneBareme& l : LitBareme("BARIMPOT", annee, "l'impôt sur le revenu", lue)) {
-    if (l.Tranche < 1 || l.Tranche > kTranchesMax) continue;
+    if (l.Tranche < 1 || l.Tranche > kTranchesBaremeIR) continue;
     tranches[l.Tranche] = {l.BorneBasse * parts, l.BorneHaute * parts, l.Taux};
     if (l.Tranche > derniere) derniere = l.Tranche;
   }
   annee = lue;
   double total = 0;
-  for (int r = 1; r <= kTranchesMax; ++r) {
-    Tranche t = tranches[r];
+  for (int r = 1; r <= kTranchesBaremeIR; ++r) {
+    TrancheAppliquee t = tranches[r];
     const bool pleine = revenu >= t.haute;
     if (!pleine && r == derniere) t.haute = 0;
     const double tranche = pleine ? t.haute - t.basse : revenu - t.basse;
@@ -137,7 +137,7 @@ void EcritLignesImpotRevenu(const std::string& cle, const std::string& dossier) 
   c.NombreParts = parts;
   c.TauxMarginal = tauxMarginal;
 
-  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitre, "CALCULS EN COURS");
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreImpot, "CALCULS EN COURS");
   EcritLigneInterfa(cle, kLigneIrppParts, 1, 0, FormateReel(-1, 2, parts));
   EcritLigneInterfa(cle, kLigneIrppTauxMarginal, 1, 0, FormateReel(-1, 5, tauxMarginal));
   EcritAvis(cle);
@@ -151,7 +151,7 @@ void EcritLignesImpotRevenu(const std::string& cle, const std::string& dossier) 
 void PrepareImpIrpp(const std::string& dossier, int exemplaires, const std::string& drapeaux,
                     const std::string& cleImpression) {
   const std::string code = CopyFrom(dossier, 1, 9);
-  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitre, "INITIALISATIONS");
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreImpot, "INITIALISATIONS");
   const std::string cle = CleTravail("IMPIRPP", cleImpression);
   TransactionHF lot;
   OuvreTravail(cle, "IMPIRPP", exemplaires, CopyFrom(drapeaux, 1, 10));

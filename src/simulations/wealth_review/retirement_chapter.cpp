@@ -15,7 +15,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kTitre = "DOSSIER RETRAITE";
+constexpr const char* kTitreRetraite = "DOSSIER RETRAITE";
 
 // RETRAITE: pension, reversion at retirement (a percentage up to 100, else
 // an amount), reversion if death occurred now.
@@ -206,7 +206,7 @@ void PrepareTableauRetraite(const std::string& personne, int& colonnes, int& lig
 void PrepareImpRetra(const std::string& dossier, int exemplaires, const std::string& drapeaux,
                      const std::string& cleImpression) {
   const std::string code = CopyFrom(dossier, 1, 9);
-  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitre, "RETRAITE ESTIMEE DU CLIENT");
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRetraite, "RETRAITE ESTIMEE DU CLIENT");
   const std::string cle = CleTravail("IMPRETRA", cleImpression);
   TransactionHF lot;
   OuvreTravail(cle, "IMPRETRA", exemplaires, CopyFrom(drapeaux, 1, 10));
@@ -214,12 +214,12 @@ void PrepareImpRetra(const std::string& dossier, int exemplaires, const std::str
 
   const bool couple = MenageEnCouple();
   EcritPensions(cle, CodePersonneMenage(code, '1'), '1');
-  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitre,
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRetraite,
                        "RETRAITE ESTIMEE DU " + DesignationPartenaire());
   if (couple) EcritPensions(cle, CodePersonneMenage(code, '2'), '2');
-  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitre, "RETRAITE SOUHAITEE DU CLIENT");
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRetraite, "RETRAITE SOUHAITEE DU CLIENT");
   EcritSouhait(cle, CodePersonneMenage(code, '1'), '1');
-  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitre,
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRetraite,
                        "RETRAITE SOUHAITEE DU " + DesignationPartenaire());
   if (couple) EcritSouhait(cle, CodePersonneMenage(code, '2'), '2');
 

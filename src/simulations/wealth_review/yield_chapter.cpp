@@ -16,7 +16,7 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kTitre = "TABLEAU DE RENDEMENTS";
+constexpr const char* kTitreRendement = "TABLEAU DE RENDEMENTS";
 
 struct SectionRendement {
   const char* fichier;
@@ -28,8 +28,8 @@ struct SectionRendement {
   bool valeurArrondie;
 };
 
-void EcritSection(const std::string& cle, const std::string& code8, const SectionRendement& s) {
-  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitre, s.etape);
+void EcritSectionRendement(const std::string& cle, const std::string& code8, const SectionRendement& s) {
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRendement, s.etape);
   const std::string fichier = s.fichier;
   HLitRecherche(fichier, "CODCLEF", code8);
   while (!HEnDehors() && CopyFrom(TexteItemHF(fichier, 1), 1, 8) == code8) {
@@ -54,14 +54,14 @@ void EcritSection(const std::string& cle, const std::string& code8, const Sectio
 
 void PrepareImpRend(const std::string& dossier, int exemplaires, const std::string& drapeaux) {
   const std::string code = CopyFrom(dossier, 1, 9);
-  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitre, "INITIALISATIONS");
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRendement, "INITIALISATIONS");
   const std::string cle = CleTravail("IMPREND", "");
   TransactionHF lot;
   OuvreTravail(cle, "IMPREND", exemplaires, CopyFrom(drapeaux, 1, 10));
   EcritNumeroClient(cle, code);
   const std::string code8 = CopyFrom(code, 1, 8);
-  EcritSection(cle, code8, {"IMMORAPP", 1, 15, "IMMOBILIER DE RAPPORT", true});
-  EcritSection(cle, code8, {"FONCIER", 2, 14, "FONCIER", false});
+  EcritSectionRendement(cle, code8, {"IMMORAPP", 1, 15, "IMMOBILIER DE RAPPORT", true});
+  EcritSectionRendement(cle, code8, {"FONCIER", 2, 14, "FONCIER", false});
   ValideTravail(lot, "IMPREND");
   Attend(1000);
 }

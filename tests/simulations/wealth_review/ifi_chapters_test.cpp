@@ -20,7 +20,7 @@ namespace {
 
 // A rental property of the person worth the amount, and incomes of
 // 1 200 000 a year that keep the cap out of play.
-std::string Patrimoine(const char* personne, const char* valeur) {
+std::string PatrimoineChapitreIfi(const char* personne, const char* valeur) {
   return std::string(R"(
 IMMORAPP
 record
@@ -53,7 +53,7 @@ class IfiChapters : public testing::ChapitreTest {
 };
 
 TEST_F(IfiChapters, BracketsOfATwoMillionBase) {
-  testing::ChargeFichiers(Patrimoine("010000011", "2000000"));
+  testing::ChargeFichiers(PatrimoineChapitreIfi("010000011", "2000000"));
   testing::ScriptedHostForTest hote("");
   PrepareImpIsf("010000011", 1, "OO");
   const std::vector<std::string> lignes = testing::LignesTravail("IMPISF");
@@ -75,7 +75,7 @@ TEST_F(IfiChapters, BracketsOfATwoMillionBase) {
 }
 
 TEST_F(IfiChapters, BaseUnderTheFirstBracketGivesOneBlankBracket) {
-  testing::ChargeFichiers(Patrimoine("010000011", "500000"));
+  testing::ChargeFichiers(PatrimoineChapitreIfi("010000011", "500000"));
   testing::ScriptedHostForTest hote("");
   PrepareImpIsf("010000011", 1, "OO");
   const std::vector<std::string> lignes = testing::LignesTravail("IMPISF");
@@ -95,7 +95,7 @@ TEST_F(IfiChapters, CoupleComputesOnTheJointPerson) {
   const Cas cas[] = {{1, "010000013", "IWMTTISF|||7400"}, {0, "010000013", "IWMTTISF|||0"}};
   for (const Cas& c : cas) {
     SituationCouple = c.situation;
-    testing::ChargeFichiers(Patrimoine(c.personne, "2000000"));
+    testing::ChargeFichiers(PatrimoineChapitreIfi(c.personne, "2000000"));
     testing::ScriptedHostForTest hote("");
     PrepareImpIsf("010000011", 1, "OO");
     const std::vector<std::string> cles = testing::ClesTravaux("IMPISF");
@@ -110,7 +110,7 @@ TEST_F(IfiChapters, CoupleComputesOnTheJointPerson) {
 }
 
 // Stores the household's simulation with the amounts of lines 0 to n.
-void StockeSimulation(const std::vector<double>& montants) {
+void StockeSimulationIfi(const std::vector<double>& montants) {
   RSimulationIFI s{};
   for (size_t i = 0; i < montants.size(); ++i)
     s.FixeLigne(static_cast<int>(i), "Ligne " + std::to_string(i) + ", test", montants[i]);
@@ -138,7 +138,7 @@ TEST_F(IfiChapters, SimulationWritesEveryLineWithAnAmount) {
       {longue, {"IWSIMISFTAB|00001||Ligne 20  test,10000"}, "IWSIMISFTTAB|||10000"},
   };
   for (const Cas& c : cas) {
-    StockeSimulation(c.montants);
+    StockeSimulationIfi(c.montants);
     AlloueSimulationIFI();
     testing::ScriptedHostForTest hote("");
     PrepareImpSimisf("010000011", 1, "OOO", "20240615100000");
@@ -153,14 +153,14 @@ TEST_F(IfiChapters, SimulationWritesEveryLineWithAnAmount) {
 }
 
 TEST_F(IfiChapters, SimulationTaxNowWithTheOperationAndWithTheLines) {
-  testing::ChargeFichiers(Patrimoine("010000013", "2000000"));
+  testing::ChargeFichiers(PatrimoineChapitreIfi("010000013", "2000000"));
   // An operation of 570 000 fills the 0.7 % bracket; lines of 3 000 000 reach
   // the 1 % one.
   std::vector<double> montants(31, 0);
   montants[0] = 570000;
   montants[5] = 1000000;
   montants[25] = 2000000;
-  StockeSimulation(montants);
+  StockeSimulationIfi(montants);
   AlloueSimulationIFI();
   testing::ScriptedHostForTest hote("");
   PrepareImpSimisf("010000011", 1, "OOO", "");

@@ -14,7 +14,7 @@ namespace velmora {
 namespace {
 
 // The 2025 campaign (2024 incomes) and, to tell it apart, a 2023 one.
-constexpr const char* kBaremes = R"(
+constexpr const char* kBaremesChapitreImpot = R"(
 BARIMPOT
 record
   1 = 2023
@@ -61,7 +61,7 @@ record
 )";
 
 // A dossier of two parts whose stored notice holds a taxable income.
-std::string Dossier(const char* option, const char* personneImpots, const char* revenu) {
+std::string DossierChapitreImpot(const char* option, const char* personneImpots, const char* revenu) {
   return std::string(R"(
 CLIPART
 record
@@ -101,8 +101,8 @@ class IncomeTaxChapter : public testing::ChapitreTest {
 };
 
 TEST_F(IncomeTaxChapter, ScaleDetailOfTheCampaignOnTheStoredIncome) {
-  testing::ChargeFichiers(kBaremes);
-  testing::ChargeFichiers(Dossier("2", "010000011", "60000"));
+  testing::ChargeFichiers(kBaremesChapitreImpot);
+  testing::ChargeFichiers(DossierChapitreImpot("2", "010000011", "60000"));
   testing::ScriptedHostForTest hote("");
   PrepareImpIrpp("010000011", 1, "OO", "");
   const std::vector<std::string> lignes = testing::LignesTravail("IMPIRPP");
@@ -169,7 +169,7 @@ record
        "IWMTTIRPP|||22000"},
   };
   for (const Cas& c : cas) {
-    testing::ChargeFichiers(Dossier("2", "010000011", c.revenu));
+    testing::ChargeFichiers(DossierChapitreImpot("2", "010000011", c.revenu));
     testing::ScriptedHostForTest hote("");
     PrepareImpIrpp("010000011", 1, "OO", "20250310100000");
     const std::vector<std::string> lignes = testing::LignesInterfa("20250310100000");
@@ -180,7 +180,7 @@ record
 }
 
 TEST_F(IncomeTaxChapter, OptionDecidesTheYearAndWhetherTheScaleIsShown) {
-  testing::ChargeFichiers(kBaremes);
+  testing::ChargeFichiers(kBaremesChapitreImpot);
   struct Cas {
     const char* option;
     const char* annee;  // empty: no scale rows
@@ -189,7 +189,7 @@ TEST_F(IncomeTaxChapter, OptionDecidesTheYearAndWhetherTheScaleIsShown) {
   // absent here, hence the table's last one; never a year built in.
   const Cas cas[] = {{"1", "2025"}, {"7", "2025"}, {"2", "2025"}, {"3", ""}, {"4", ""}};
   for (const Cas& c : cas) {
-    testing::ChargeFichiers(Dossier(c.option, "010000011", "20000"));
+    testing::ChargeFichiers(DossierChapitreImpot(c.option, "010000011", "20000"));
     testing::ScriptedHostForTest hote("");
     PrepareImpIrpp("010000011", 1, "O", "20250310100000");
     const std::vector<std::string> lignes = testing::LignesInterfa("20250310100000");
@@ -209,7 +209,7 @@ TEST_F(IncomeTaxChapter, OptionDecidesTheYearAndWhetherTheScaleIsShown) {
 }
 
 TEST_F(IncomeTaxChapter, CoupleReadsTheJointTaxRecord) {
-  testing::ChargeFichiers(kBaremes);
+  testing::ChargeFichiers(kBaremesChapitreImpot);
   struct Cas {
     uint8_t situation;
     const char* personne;
@@ -220,7 +220,7 @@ TEST_F(IncomeTaxChapter, CoupleReadsTheJointTaxRecord) {
                      {0, "010000011", "IWIRPP1|00003||Revenu net imposable,30000"}};
   for (const Cas& c : cas) {
     SituationCouple = c.situation;
-    testing::ChargeFichiers(Dossier("3", c.personne, "30000"));
+    testing::ChargeFichiers(DossierChapitreImpot("3", c.personne, "30000"));
     testing::ScriptedHostForTest hote("");
     PrepareImpIrpp("010000011", 1, "O", "20250310100000");
     const std::vector<std::string> avis =
