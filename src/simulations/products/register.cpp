@@ -1,9 +1,20 @@
 #include "simulations/products/register.h"
 
+#include "simulations/products/producers.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
 
-void RegisterProductProducers() {}
+void RegisterProductProducers() {
+  EnregistreProducteur("ImprimeEnteteVersementsLibres", [](AppelProducteur& a) {
+    ImprimeEnteteVersementsLibres(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("ImprimeParametresVersementsLibres", [](AppelProducteur& a) {
+    ImprimeParametresVersementsLibres(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeEvolutionVersementsLibres", [](AppelProducteur& a) {
+    ImprimeEvolutionVersementsLibres(a.cle, a.cleImpression);
+  });
+}
 
 }  // namespace velmora
