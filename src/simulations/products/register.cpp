@@ -6,6 +6,9 @@
 namespace velmora {
 
 void RegisterProductProducers() {
+  EnregistreProducteur("ImprimeRachatsPartiels", [](AppelProducteur& a) {
+    ImprimeRachatsPartiels(a.cle, a.exemplaires, a.cleImpression);
+  });
   EnregistreProducteur("ImprimeEnteteVersementsLibres", [](AppelProducteur& a) {
     ImprimeEnteteVersementsLibres(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
   });
