@@ -6,6 +6,12 @@
 namespace velmora {
 
 void RegisterProductProducers() {
+  EnregistreProducteur("ImprimeCapitalDecesRenteViagere", [](AppelProducteur& a) {
+    ImprimeCapitalDecesRenteViagere(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeCapitalDecesRenteTemporaire", [](AppelProducteur& a) {
+    ImprimeCapitalDecesRenteTemporaire(a.cle, a.cleImpression);
+  });
   EnregistreProducteur("ImprimeRachatsPartiels", [](AppelProducteur& a) {
     ImprimeRachatsPartiels(a.cle, a.exemplaires, a.cleImpression);
   });
