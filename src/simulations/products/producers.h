@@ -43,5 +43,8 @@ void ImprimeCapitalDecesRenteTemporaire(const std::string& cleSimulation,
 // Deferred payment of duties ("IMPPDIFF"), from the open deferred-payment
 // window; an empty job key makes a new one.
 void ImprimePaiementDiffere(const std::string& cleImpression);
+// The deferred-payment window: each validation prints what it shows, until
+// the user leaves it.
+void SaisitPaiementDiffere();
 
 }  // namespace velmora

@@ -6,6 +6,9 @@
 namespace velmora {
 
 void RegisterProductProducers() {
+  EnregistreProducteur("CollecteImpPdiff", [](AppelProducteur& a) {
+    ImprimePaiementDiffere(a.cleImpression);
+  });
   EnregistreProducteur("ImprimeCapitalDecesRenteViagere", [](AppelProducteur& a) {
     ImprimeCapitalDecesRenteViagere(a.cle, a.cleImpression);
   });
