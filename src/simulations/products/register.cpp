@@ -6,6 +6,21 @@
 namespace velmora {
 
 void RegisterProductProducers() {
+  EnregistreProducteur("ImprimeEnteteVersLibresRenteViagere", [](AppelProducteur& a) {
+    ImprimeEnteteVersLibresRenteViagere(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("ImprimeParametresVersLibresRenteViagere", [](AppelProducteur& a) {
+    ImprimeParametresVersLibresRenteViagere(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeEvolutionCompteVersLibresRenteViagere", [](AppelProducteur& a) {
+    ImprimeEvolutionCompteVersLibresRenteViagere(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeEvolutionRentesVersLibresRenteViagere", [](AppelProducteur& a) {
+    ImprimeEvolutionRentesVersLibresRenteViagere(a.cle, a.cleImpression);
+  });
+  // The study is kept by its header for its sections: nothing to make or free.
+  EnregistreProducteur("AllocateFreePaymentsAnnuityStudy", [](AppelProducteur&) {});
+  EnregistreProducteur("ReleaseFreePaymentsAnnuityStudy", [](AppelProducteur&) {});
   EnregistreProducteur("CollecteImpPdiff", [](AppelProducteur& a) {
     ImprimePaiementDiffere(a.cleImpression);
   });
