@@ -50,9 +50,7 @@ bool EcritEntete(Genre genre, const std::string& cleSimulation, int exemplaires,
                                                        CoefConversionRente)
                      : CalculeCapitalDecesRenteTemporaire(etude.sim, contexte, LitTauxTarifCapital);
   if (etude.calcul.coefficientNul)
-    EnvoieCommandeWD("ERREUR,La table de mortalité installée ne couvre pas la génération " +
-                     FormateEntier(etude.calcul.generation, 1) +
-                     " : les rentes de l'étude valent 0.");
+    SignaleGenerationHorsTable(etude.calcul.generation);
   GardeEtudeProduit(cle, simulation, etude);
   EcritEnteteProduit(cle, CodeImpression(genre), exemplaires, drapeaux,
                      DossierCleSimulation(simulation));

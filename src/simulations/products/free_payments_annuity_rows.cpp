@@ -53,9 +53,7 @@ void ImprimeEnteteVersLibresRenteViagere(const std::string& cleSimulation, int e
     const ContexteProduit contexte = ChargeContexteProduit(etude.sim.Dossier.Get());
     etude.calcul = CalculeVersLibresRenteViagere(etude.sim, contexte, CoefConversionRente);
     if (etude.calcul.coefficientNul)
-      EnvoieCommandeWD("ERREUR,La table de mortalité installée ne couvre pas la génération " +
-                       FormateEntier(etude.calcul.generation, 1) +
-                       " : les rentes de l'étude valent 0.");
+      SignaleGenerationHorsTable(etude.calcul.generation);
     GardeEtudeProduit(cle, simulation, etude);
     EcritEnteteProduit(cle, kCodeVersLibRente, exemplaires, drapeaux,
                        DossierCleSimulation(simulation));

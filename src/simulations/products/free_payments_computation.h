@@ -67,4 +67,13 @@ extern RSimVersementsLibres SimVersementsLibres;
 extern TotauxVersementsLibres TotauxVersementsLibresCourants;
 void CalculeVersementsLibres();
 
+// The free-payments window (SAIVERLIB, table TASAIVLIB1) open in the host:
+// shows the work record, reads the years back (or takes the 99 rows of
+// `source`) and computes them into TableVersementsLibres. `age`: the
+// client's age in year 1, 0 to take it from the dossier.
+void RemplitEcranVersementsLibres(int age, const RAnneeVersementsLibres* source);
+// Computes again the years as the window left them, both rates into the
+// work record, and shows every figure, the totals and the final text.
+void AfficheResultatVersementsLibres();
+
 }  // namespace velmora

@@ -120,6 +120,11 @@ bool EcritGroupeProduit(const std::string& codeImpression, const std::function<v
   return false;
 }
 
+void SignaleGenerationHorsTable(int generation) {
+  EnvoieCommandeWD("ERREUR,La table de mortalité installée ne couvre pas la génération " +
+                   FormateEntier(generation, 1) + " : les rentes de l'étude valent 0.");
+}
+
 void AfficheAttenteProduit(const char* ligne2, const char* ligne3) {
   AfficheChamp("MESSAGE1,1", "PATIENTEZ S.V.P.");
   if (ligne2) AfficheChamp("MESSAGE1,2", ligne2);

@@ -74,6 +74,10 @@ void OublieEtudesProduits();
 // the caller, the caller's group reports. False on failure.
 bool EcritGroupeProduit(const std::string& codeImpression, const std::function<void()>& ecrit);
 
+// Annuities that a generation missing from the life table makes 0: told
+// once per job, by the header that computed them.
+void SignaleGenerationHorsTable(int generation);
+
 // The wait window's first line (the other two as given; null leaves them).
 void AfficheAttenteProduit(const char* ligne2 = nullptr, const char* ligne3 = nullptr);
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/scripted_host_support.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/text/conversions.h"
 #include "foundation/database/current_dossier.h"
 #include "simulations/products/free_payments_computation.h"
 #include "simulations/products/producers.h"
@@ -186,6 +191,63 @@ TEST_F(FreePaymentsRowsTest, ADurationBeyondTheRecordIsRefused) {
   EXPECT_TRUE(testing::LignesInterfa(cle).empty());
   EXPECT_EQ(hote.Commands(), std::vector<std::string>{
                                  "ERREUR,La dur\xE9" "e de l'\xE9tude Long (51 ans) d\xE9passe 50 ans."});
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class FreePaymentsWindowTest : public testing::ProduitsTest {
+ protected:
+  void TearDown() override {
+    LibereTableAnnuelle();
+    std::memset(&SimVersementsLibres, 0, sizeof SimVersementsLibres);
+    testing::ProduitsTest::TearDown();
+  }
+  static std::string Lu(const std::string& champ) {
+    std::string t;
+    RecupereChamp(champ, -1, t);
+    return t;
+  }
+};
+
+TEST_F(FreePaymentsWindowTest, TheWindowShowsTheYearsAndTheResults) {
+  testing::ScriptedHostForTest hote("");
+  EnvoieCommandeWD("OUVRE,SAIVERLIB.WDW");
+  SimVersementsLibres = ContratVersementsLibres(3);
+  RemplitEcranVersementsLibres(0, nullptr);
+  EXPECT_EQ(Lu("AGE1,1"), "49");
+  EXPECT_EQ(Lu("ANNEES,3"), "2027");
+  EXPECT_EQ(Lu("EPARGNE,1"), "10094");
+  EXPECT_EQ(Lu("EPARGNE,3"), "10709");
+  AfficheResultatVersementsLibres();
+  EXPECT_EQ(Lu("TOTALVERSE"), "10000");
+  EXPECT_EQ(Lu("TEXTEFINAL").rfind("Taux de rentabilit\xE9 interne : 2.", 0), 0u)
+      << Lu("TEXTEFINAL");
+  EXPECT_NEAR(SimVersementsLibres.TauxRentabilite.Get(), 0.0231, 0.0005);
+  // The outside callers' entry gives the same figures without a window.
+  CalculeVersementsLibres();
+  RAnneeVersementsLibres l;
+  std::memcpy(&l, TableVersementsLibres + 2 * sizeof l, sizeof l);
+  EXPECT_NEAR(l.Epargne, 10709, 0.5);
+}
+
+TEST_F(FreePaymentsWindowTest, NetWithdrawalsAreTurnedIntoGrossOnes) {
+  testing::ScriptedHostForTest hote("");
+  EnvoieCommandeWD("OUVRE,SAIVERLIB.WDW");
+  SimVersementsLibres = ContratVersementsLibres(12);
+  SimVersementsLibres.ModeRetrait.Set("2");
+  SimVersementsLibres.RetraitsNets[9].Set(2000);
+  SimVersementsLibres.ModeTexteFinal.Set("2");
+  RemplitEcranVersementsLibres(49, nullptr);
+  const std::vector<std::string> c = hote.Commands();
+  EXPECT_NE(std::find(c.begin(), c.end(), "ECRAN,SELECTION,+,RETNET"), c.end());
+  EXPECT_EQ(Lu("RETNET,10"), "2000");
+  EXPECT_GT(ConvertitEnReel(Lu("RETRAITS,10")), 2000);
+  AfficheResultatVersementsLibres();
+  EXPECT_EQ(Lu("TEXTEFINAL").find("rentabilit"), std::string::npos);
 }
 
 }  // namespace
