@@ -661,6 +661,8 @@ TransactionHF::TransactionHF() {
 
 bool BaseOccupee() { return E().baseOccupee; }
 
+bool TransactionHFOuverte() { return E().profondeurTransaction > 0; }
+
 TransactionHF::~TransactionHF() {
   if (termine_) return;
   Etat& e = E();

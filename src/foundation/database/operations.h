@@ -133,6 +133,9 @@ inline constexpr int kErreurBaseOccupee = 70007;       // another program holds 
 // Whether the last group opened could not start because another program
 // kept the database's write lock beyond the wait (nothing of it is written).
 bool BaseOccupee();
+// Whether a group is open: a writer inside someone else's group leaves the
+// report of a failure to the group's owner.
+bool TransactionHFOuverte();
 
 class TransactionHF {
  public:

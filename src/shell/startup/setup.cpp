@@ -27,7 +27,6 @@
 namespace velmora {
 
 std::string CodeSousEdition;
-int FrequenceRente = 1;
 std::string NomProgramme;
 std::string TexteVersion;
 std::string DateExecutable;

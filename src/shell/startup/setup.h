@@ -16,7 +16,6 @@ inline constexpr const char* kFichierParametres = "..\\FIC01\\PARAM.DTA";
 inline constexpr const char* kSectionParametres = "COMPOSANTS";
 
 extern std::string CodeSousEdition;
-extern int FrequenceRente;
 extern std::string NomProgramme;
 // "Version du dd-mm-aaaa" of the executable's date; "Version 5" without it.
 extern std::string TexteVersion;
