@@ -169,8 +169,10 @@ TEST_F(HouseholdSection, SevenDependantsAllGetARecordAndSixBirthYears) {
   EXPECT_EQ(Champ(p, "PAC_TypePers"), "0");
   EXPECT_EQ(Champ(p, "PAC_PaysNaissance"), "");
 
-  // A second fill rebuilds the list from nothing.
+  // An eighth counts but gets no record; a second fill rebuilds the list.
+  Enfant("009", "20200101", 25);
   RemplitPersonnesACharge2042(kClientOvd, "2023", 2, &objet_);
+  EXPECT_EQ(Case(DR_Fm), 8);
   EXPECT_EQ(objet_.NombrePersACharge(), 7);
 }
 
