@@ -19,7 +19,7 @@ inline constexpr int Situation = 13;
 inline constexpr int Civilite = 14;
 inline constexpr int DateNaissance = 15;
 inline constexpr int DateMariage = 16;
-inline constexpr int Invalidite = 22;
+inline constexpr int Invalidite = 44;
 inline constexpr int TauxMarginal = 47;
 }  // namespace client
 

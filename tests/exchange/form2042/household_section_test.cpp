@@ -223,8 +223,8 @@ TEST_F(HouseholdSection, PreparingTheHouseholdSetsColumnsAndFlags) {
       HSupprime("CLIENT");
       HLitPremier("CLIENT", "CODCLI");
     }
-    Personne(kPersonne1, c.statut, c.civilite, "19700101", {{22, "O"}});
-    Personne(kPersonne2, c.statut, "1", "19700101", {{22, "O"}});
+    Personne(kPersonne1, c.statut, c.civilite, "19700101", {{44, "O"}});
+    Personne(kPersonne2, c.statut, "1", "19700101", {{44, "O"}});
     SituationCouple = c.statut[0] == 'M' ? 1 : 2;
     PrepareFoyerFiscal(kClientOvd, "2023", 0, nullptr);
     EXPECT_EQ(ColonnePersonne1, c.colonne1) << c.statut << c.civilite;
