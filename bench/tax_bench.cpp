@@ -14,22 +14,12 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
+#include "scale_2024.h"
 
 namespace velmora {
 namespace {
 
 constexpr const char* kClient = "01000012";
-
-void AjouteTranche(const char* numero, float bas, float haut, float taux, float montant) {
-  HRaz("BARIMPOT");
-  EcritTexteItemHF("BARIMPOT", 1, "2024");
-  EcritTexteItemHF("BARIMPOT", 2, numero);
-  EcritReelItemHF("BARIMPOT", 3, bas);
-  EcritReelItemHF("BARIMPOT", 4, haut);
-  EcritReelItemHF("BARIMPOT", 5, taux);
-  EcritReelItemHF("BARIMPOT", 6, montant);
-  HAjoute("BARIMPOT");
-}
 
 // Built once for all benchmarks of the run.
 const std::string& Dossier() {
@@ -38,11 +28,7 @@ const std::string& Dossier() {
     std::string d = mkdtemp(tmpl);
     HSubstRep("D:\\KORVAN", d);
     TransactionHF t;
-    AjouteTranche("01", 0, 11294, 0, 0);
-    AjouteTranche("02", 11294, 28797, 0.11f, 1242.34f);
-    AjouteTranche("03", 28797, 82341, 0.30f, 6713.77f);
-    AjouteTranche("04", 82341, 177106, 0.41f, 15771.28f);
-    AjouteTranche("05", 177106, 1e9f, 0.45f, 22855.52f);
+    AjouteBareme2024();
     HRaz("PARAMIR");
     EcritTexteItemHF("PARAMIR", 1, "2024");
     const float montants[][2] = {{62, 4149}, {63, 1759}, {64, 2450}, {65, 4050},   {66, 873},
@@ -58,9 +44,9 @@ const std::string& Dossier() {
     for (int i = 0; i < 200; ++i) {
       HRaz("IMMORAPP");
       uint8_t* b = TamponHF("IMMORAPP");
-      EcritTexte(b + 0, 9, std::string(kClient) + (i % 2 ? "2" : "1"));
-      EcritTexte(b + 10, 5, "10002");
-      EcritTexte(b + 16, 3, std::to_string(100 + i).substr(0, 3));
+      WriteRecordText(b + 0, 9, std::string(kClient) + (i % 2 ? "2" : "1"));
+      WriteRecordText(b + 10, 5, "10002");
+      WriteRecordText(b + 16, 3, std::to_string(100 + i).substr(0, 3));
       const float montant = 150000.0f + 1000.0f * i;
       std::memcpy(b + 20, &montant, 4);
       HAjoute("IMMORAPP");

@@ -161,6 +161,10 @@ int main(int argc, char** argv) {
     status = 1;
   }
   LibereValeursDemarrage();
+  if (const std::string perdue = pictures.FirstFailure(); !perdue.empty()) {
+    std::fprintf(stderr, "velmora: the picture %s could not be written\n", perdue.c_str());
+    if (status == 0) status = 1;
+  }
   if (!o.script.empty() && session.transcript().Failed()) {
     std::fprintf(stderr, "velmora: the transcript %s could not be written whole\n",
                  o.transcript.c_str());

@@ -2,6 +2,7 @@
 
 #include "reports/current/wealth_review/register.h"
 #include "shell/menu/modules.h"
+#include "simulations/products/register.h"
 #include "simulations/wealth_review/producers.h"
 
 namespace velmora {
@@ -11,6 +12,7 @@ void RegisterAll() {
   RegisterShellModules();
   // Producers of print rows.
   RegisterWealthReviewProducers();
+  RegisterProductProducers();
   // Report classes.
   RegisterWealthReviewReports();
 }

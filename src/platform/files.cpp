@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "platform/paths.h"
 #include "platform/text_encoding.h"
@@ -142,6 +144,82 @@ std::FILE* OpenStreamNoFollow(const std::string& nativePath, const char* mode) {
   return f;
 }
 
+namespace {
+constexpr const char* kInUseMark = "velmora.run";
+int heldMark = -1;
+}  // namespace
+
+bool MarkFolderInUse(const std::string& nativeFolder) {
+  // The mark appears under its final name already locked, so that no other
+  // run can take it for the mark of a dead one.
+  const std::string mark = nativeFolder + "/" + kInUseMark;
+  const std::string pending = mark + ".new";
+  const int fd = OpenNoFollow(pending, O_RDWR | O_CREAT | O_EXCL);
+  if (fd < 0) return false;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0 || rename(pending.c_str(), mark.c_str()) != 0) {
+    unlink(pending.c_str());
+    close(fd);
+    return false;
+  }
+  if (heldMark >= 0) close(heldMark);
+  heldMark = fd;
+  return true;
+}
+
+int RemoveAbandonedFolders(const std::string& nativeBase,
+                           bool (*isOurs)(const std::string& name)) {
+  DIR* d = opendir(nativeBase.c_str());
+  if (d == nullptr) return 0;
+  std::vector<std::string> abandoned;
+  while (const dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == ".." || !isOurs(name)) continue;
+    const std::string folder = nativeBase + "/" + name;
+    struct stat st;
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+      continue;
+    const int fd = OpenNoFollow(folder + "/" + kInUseMark, O_RDONLY);
+    if (fd < 0) continue;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) abandoned.push_back(folder);
+    close(fd);
+  }
+  closedir(d);
+  int removed = 0;
+  for (const std::string& folder : abandoned) {
+    std::error_code ec;
+    // Links inside are removed, never followed.
+    std::filesystem::remove_all(folder, ec);
+    if (!ec) ++removed;
+  }
+  return removed;
+}
+
+LogFile::~LogFile() { Close(); }
+
+bool LogFile::Open(const std::string& nativePath) {
+  Close();
+  file_ = OpenStreamNoFollow(nativePath, "wb");
+  return file_ != nullptr;
+}
+
+void LogFile::Close() {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = nullptr;
+}
+
+void LogFile::Write(std::string_view bytes) {
+  if (file_ == nullptr) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), file_);
+  std::fflush(file_);
+}
+
+bool KeepFromOthers(const std::string& nativePath) {
+  struct stat st;
+  if (lstat(nativePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & 0007) == 0) return true;
+  return chmod(nativePath.c_str(), st.st_mode & 0770) == 0;
+}
+
 bool IsFolderNoFollow(const std::string& nativePath) {
   struct stat st;
   return lstat(nativePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -203,7 +281,10 @@ bool CopyFileBytes(const std::string& source, const std::string& target) {
     close(in);
     return false;
   }
-  const int out = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  // The copy keeps the source's rights of owner and group, never everyone's:
+  // the program copies clients' archives and documents.
+  const int out = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                       (st.st_mode & 0660) | 0600);
   if (out < 0) {
     close(in);
     return false;

@@ -49,6 +49,38 @@ bool WriteFileNoFollow(const std::string& nativePath, std::string_view bytes, Wr
 // failure.
 std::FILE* OpenStreamNoFollow(const std::string& nativePath, const char* mode);
 
+// Marks a work folder as used by this process until it ends, even killed
+// (a lock the system lets go with the process). One folder at a time: marking
+// another lets the previous one go.
+bool MarkFolderInUse(const std::string& nativeFolder);
+// Removes the folders under `nativeBase` named as `isOurs` accepts, owned by
+// this user, that a process marked and that no running process holds any
+// more. Unmarked folders are left alone. Returns how many went.
+int RemoveAbandonedFolders(const std::string& nativeBase,
+                           bool (*isOurs)(const std::string& name));
+
+// A log written line by line, emptied at opening, opened without following a
+// link and readable by its owner only.
+class LogFile {
+ public:
+  LogFile() = default;
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+  ~LogFile();
+  bool Open(const std::string& nativePath);
+  bool IsOpen() const { return file_ != nullptr; }
+  void Close();
+  // The bytes as they stand, on disk before the answer leaves the buffer.
+  void Write(std::string_view bytes);
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// Takes from a file this program made the rights of users outside its owner
+// and group: what it holds are clients' data.
+bool KeepFromOthers(const std::string& nativePath);
+
 // Entry kinds that do not follow a link: a link to a folder is neither.
 bool IsFolderNoFollow(const std::string& nativePath);
 bool IsRegularFileNoFollow(const std::string& nativePath);

@@ -120,6 +120,8 @@ std::string NativePathInside(std::string_view folder, std::string_view name) {
   return dir == "/" ? "/" + native : dir + "/" + native;
 }
 
+std::string ShownPath(std::string_view nativePath) { return Utf8ToCp1252(nativePath); }
+
 std::string SystemPath(std::string_view nativePath) {
   std::string s = Utf8ToCp1252(nativePath);
   for (char& c : s)

@@ -27,6 +27,10 @@ std::string NativePath(std::string_view windowsPath, const std::string& nativeBa
 // separator, drive or control character.
 std::string NativePathInside(std::string_view folder, std::string_view name);
 
+// A native path as the user is shown it in a message: the system's own
+// separators, Windows-1252 like every text of the program.
+std::string ShownPath(std::string_view nativePath);
+
 // A native path turned into the system's text: Windows-1252, "/" written
 // "\", for names read from the file system that the system shows, compares
 // or builds on.

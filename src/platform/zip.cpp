@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.h"
+
 namespace velmora {
 namespace {
 
@@ -65,6 +67,9 @@ int ZipCreate(const std::string& archive, const std::vector<ZipMember>& members,
     zip_discard(za);
     return code != 0 ? code : ZIP_ER_INTERNAL;
   }
+  // The archive holds clients' dossiers: the library makes it readable by
+  // everyone the umask allows.
+  KeepFromOthers(archive);
   if (progress && state.last != 100) progress(100);
   return 0;
 }

@@ -293,6 +293,63 @@ TEST_F(ArchiveImportRun, AnArchiveWithAForeignRecordLengthLeavesTheDatabaseAsItW
   EXPECT_TRUE(fs::is_empty(install / "VELMORA/TEMP"));
 }
 
+// The start-up of the sample when there is nothing to ask about the archive;
+// then, the notice accepted, later start-ups without and with the question.
+const char* const kScenarioSansQuestion = R"(window AFFRGPD
+  key TF0
+window MENUIM
+  key ESC
+yes                     # leave the program
+)";
+const char* const kScenarioSuivantSansQuestion = R"(window MENUIM
+  key ESC
+yes                     # leave the program
+)";
+const char* const kScenarioSuivant = R"(yes                     # "Voulez-vous importer le dossier ..."
+window MENUIM
+  key ESC
+yes                     # leave the program
+)";
+
+// An archive named on the command line that cannot be imported is said, named
+// as the user gave it, with what is wrong; nothing is written.
+TEST_F(ArchiveImportRun, AnArchiveThatCannotBeImportedIsSaidWithItsOwnName) {
+  const std::string saine = ArchiveAutreInstallation();
+  const std::string zip = travail / "dossier.zip";
+  fs::copy_file(saine, zip);
+  const std::string tronquee = travail / "tronquee.ZXT";
+  testing::ArchiveModifiee(saine, tronquee, "CLIENT.PXT",
+                           [](std::string& clients) { clients.resize(clients.size() - 7); });
+  const std::string abimee = travail.Write("abimee.ZXT", "pas une archive");
+  const std::vector<std::string> avant = Clients();
+  ReinitialiseHF();
+  const struct {
+    std::string archive;
+    const char* scenario;
+    std::string message;
+  } cas[] = {
+      {travail / "absente.ZXT", kScenarioSansQuestion,
+       "> ERREUR,L'archive " + travail / "absente.ZXT" +
+           " est introuvable : aucun dossier n'est import\xC3\xA9."},
+      {zip, kScenarioSuivantSansQuestion,
+       "> ERREUR,Le fichier " + zip +
+           " n'est pas une archive de dossier (.ZXT) : il n'est pas import\xC3\xA9."},
+      {abimee, kScenarioSuivant, "> ERREUR,Impossible de lire le fichier " + abimee + "\n"},
+      {tronquee, kScenarioSuivant,
+       "> ERREUR,Impossible de lire le fichier " + tronquee +
+           " : Le fichier CLIENT.PXT de l'archive est tronqu\xC3\xA9 : son enregistrement 3 "
+           "s'arr\xC3\xAAte apr\xC3\xA8s "},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Velmora(c.scenario, c.archive), 0) << Transcript();
+    const std::string t = Transcript();
+    EXPECT_NE(t.find(c.message), std::string::npos) << t;
+    EXPECT_EQ(t.find("TEMP\\"), std::string::npos) << t;  // never the work copy
+    EXPECT_EQ(Clients(), avant) << c.archive;
+    ReinitialiseHF();
+  }
+}
+
 // A work folder that cannot be made (TEMP taken by a file, no folder of the
 // user's own to fall back on): the import is refused and nothing of the
 // program folder is touched.

@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/environment_switch.h"
 #include "common/scratch_folder.h"
 
 namespace velmora {
@@ -187,6 +191,51 @@ TEST_F(SampleRunTest, ATranscriptThatCannotBeWrittenEndsWithStatusOne) {
                             work / "velmora.err");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("/dev/full could not be written"), std::string::npos) << r.err;
+}
+
+TEST_F(SampleRunTest, PicturesWithoutADisplaySayWhatTheyNeed) {
+  testing::EnvironmentSwitch env;
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.Set(v, nullptr);
+  const Outcome r = Velmora(ScratchFolder::Read(work / "scenarios/demo.txt"),
+                            {"--pictures", work / "pictures"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("needs a display"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("run with --script"), std::string::npos) << r.err;
+}
+
+// A picture that cannot be written (its name taken by a folder) does not end
+// the run as a success.
+TEST_F(SampleRunTest, APictureThatCannotBeWrittenEndsWithStatusOne) {
+  testing::EnvironmentSwitch env;
+  env.Set("QT_QPA_PLATFORM", "offscreen");
+  const std::string demo = ScratchFolder::Read(work / "scenarios/demo.txt");
+  const std::string firstStart = Param();  // the second run starts as the first did
+  ASSERT_EQ(Velmora(demo, {"--pictures", work / "first"}).status, 0);
+  work.Write("FIC01/PARAM.DTA", firstStart);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(work / "first")) names.push_back(e.path().filename());
+  ASSERT_FALSE(names.empty());
+  std::sort(names.begin(), names.end());
+  fs::create_directories(work / ("second/" + names.front()));
+  const Outcome r = Velmora(demo, {"--pictures", work / "second"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(names.front() + " could not be written"), std::string::npos) << r.err;
+}
+
+// A database that is not one any more is reported as damaged, not as missing.
+TEST_F(SampleRunTest, ADamagedDatabaseIsCalledDamaged) {
+  {
+    std::ofstream db(work / "BASE/velmora.db", std::ios::binary | std::ios::trunc);
+    db << std::string(8192, 'x');
+  }
+  fs::remove(work / "BASE/velmora.db-wal");
+  fs::remove(work / "BASE/velmora.db-shm");
+  Velmora(ScratchFolder::Read(work / "scenarios/demo.txt"));
+  const std::string t = Transcript();
+  EXPECT_NE(t.find("La base de donn\xC3\xA9" "es 'CLIENT.FIC' est endommag\xC3\xA9" "e"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(t.find("est absente"), std::string::npos) << t;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,91 @@ TEST(CopyFileBytes, CopiesIntoANewFileOnly) {
   EXPECT_FALSE(CopyFileBytes(dir / "missing", dir / "c"));
   EXPECT_FALSE(PathExists(dir / "c"));
   EXPECT_FALSE(CopyFileBytes(dir.path(), dir / "d"));  // a folder is no file
+}
+
+// Copies are clients' archives and documents: whatever the source's rights
+// and the umask, everyone else gets none.
+TEST(CopyFileBytes, NeverGivesOthersTheRightToRead) {
+  ScratchFolder dir;
+  const mode_t old = umask(0);
+  const struct {
+    mode_t source, copy;
+  } cases[] = {{0644, 0640}, {0666, 0660}, {0600, 0600}, {0400, 0600}};
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string src = dir.Write("s" + std::to_string(n), "x");
+    chmod(src.c_str(), c.source);
+    const std::string copy = dir / ("c" + std::to_string(n++));
+    ASSERT_TRUE(CopyFileBytes(src, copy));
+    struct stat st;
+    ASSERT_EQ(stat(copy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.copy) << std::oct << c.source;
+  }
+  umask(old);
+  const std::string wide = dir.Write("wide", "x");
+  chmod(wide.c_str(), 0666);
+  EXPECT_TRUE(KeepFromOthers(wide));
+  struct stat st;
+  ASSERT_EQ(stat(wide.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0660u);
+}
+
+TEST(LogFile, IsTheOwnersOnlyAndNeverWritesThroughALink) {
+  ScratchFolder dir;
+  const mode_t old = umask(0);
+  LogFile log;
+  ASSERT_TRUE(log.Open(dir / "PATDEBUG.TXT"));
+  umask(old);
+  log.Write("ligne 1\r\n");
+  log.Write("ligne 2\r\n");
+  EXPECT_EQ(ScratchFolder::Read(dir / "PATDEBUG.TXT"), "ligne 1\r\nligne 2\r\n");
+  struct stat st;
+  ASSERT_EQ(stat((dir / "PATDEBUG.TXT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  log.Close();
+  EXPECT_TRUE(log.Open(dir / "PATDEBUG.TXT"));  // a new run starts it empty
+  EXPECT_EQ(ScratchFolder::Read(dir / "PATDEBUG.TXT"), "");
+
+  const std::string victim = dir.Write("victim", "keep");
+  ASSERT_EQ(symlink(victim.c_str(), (dir / "link.TXT").c_str()), 0);
+  EXPECT_FALSE(log.Open(dir / "link.TXT"));
+  log.Write("lost");
+  EXPECT_EQ(ScratchFolder::Read(victim), "keep");
+}
+
+bool NamedLikeAWorkFolder(const std::string& name) { return name.rfind("run", 0) == 0; }
+
+// Folders of killed runs go at the next start; a folder another run still
+// holds, an unmarked one, or one of another name stays; links inside an
+// abandoned folder are removed, never followed.
+TEST(AbandonedFolders, OnlyThoseNoRunningProcessHoldsAreRemoved) {
+  ScratchFolder dir;
+  const std::string outside = dir.Write("outside/keep", "keep");
+  auto makeFolder = [&](const std::string& name) {
+    CreateFolders(dir / name);
+    dir.Write(name + "/CLIENT.PXT", std::string(1000, 'x'));
+    return dir / name;
+  };
+  // A run that was killed: its mark is there, nobody holds it.
+  const std::string killed = makeFolder("run-killed");
+  const pid_t child = fork();
+  if (child == 0) _exit(MarkFolderInUse(killed) ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(symlink((dir / "outside").c_str(), (killed + "/link").c_str()), 0);
+
+  const std::string alive = makeFolder("run-alive");
+  ASSERT_TRUE(MarkFolderInUse(alive));  // this process is the running one
+  const std::string unmarked = makeFolder("run-unmarked");
+  const std::string other = makeFolder("other");
+  dir.Write("other/velmora.run", "");
+
+  EXPECT_EQ(RemoveAbandonedFolders(dir.path(), NamedLikeAWorkFolder), 1);
+  EXPECT_FALSE(PathExists(killed));
+  for (const std::string& kept : {alive, unmarked, other}) EXPECT_TRUE(FolderExists(kept)) << kept;
+  EXPECT_EQ(ScratchFolder::Read(outside), "keep");
+  EXPECT_EQ(RemoveAbandonedFolders(dir.path(), NamedLikeAWorkFolder), 0);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 
 namespace velmora {
 
+std::string CodeSocieteRetraite;
+void ReinitialiseCodeSocieteRetraite() { CodeSocieteRetraite.clear(); }
+
 void (*SuiviRoutinesRetraite)(const char* routine, const std::string& cle) = nullptr;
 void ReinitialiseSuiviRoutinesRetraite() { SuiviRoutinesRetraite = nullptr; }
 

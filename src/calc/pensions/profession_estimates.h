@@ -10,6 +10,11 @@
 
 namespace velmora {
 
+// The company code the pension routines share (8 characters, blank for the
+// person's own professions).
+extern std::string CodeSocieteRetraite;
+void ReinitialiseCodeSocieteRetraite();
+
 // codeSociete: 8 characters, blanks (or empty) for the person's own
 // professions.
 void CalculeRetraitesBase(const std::string& codeClient, const std::string& codeSociete);

@@ -1,5 +1,6 @@
 #include "exchange/outside/outside_tax.h"
 
+#include "exchange/form2042/declaration_filling.h"
 #include "exchange/outside/box_codes.h"
 #include "exchange/outside/call_layer.h"
 #include "exchange/outside/declaration_2042.h"
@@ -11,7 +12,10 @@
 
 namespace velmora {
 
-std::function<void(const std::string&, const std::string&)> RemplitDeclaration2042Installe;
+std::function<void(const std::string&, const std::string&)> RemplitDeclaration2042Installe =
+    [](const std::string& client, const std::string& anneeRevenus) {
+      RemplitDeclaration2042(client, anneeRevenus, nullptr, false, 0);
+    };
 
 namespace {
 bool gEchecSignale = false;

@@ -13,7 +13,8 @@ namespace velmora {
 std::string AnneeCampagneOvd();
 
 // Fills the library's boxes from the dossier (client code, income year) when
-// the exchange file holds no box; set by the form-2042 filling.
+// the exchange file holds no box: the form-2042 filling, unless a test puts
+// another in its place.
 extern std::function<void(const std::string& client, const std::string& anneeRevenus)>
     RemplitDeclaration2042Installe;
 

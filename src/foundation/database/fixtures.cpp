@@ -178,6 +178,7 @@ class LecteurFixture {
     }
     std::string nom = Trim(ligne.substr(0, egal));
     std::string valeur = Trim(ligne.substr(egal + 1));
+    if (!nom.empty() && nom[0] == '@') return Octets(nom, valeur, pourquoi);
     // "NAME[i]": element i (from 0) of an item of singles.
     long long element = -1;
     const size_t crochet = nom.find('[');
@@ -283,6 +284,69 @@ class LecteurFixture {
         *pourquoi = "item " + nom + " cannot be given";
         return false;
     }
+  }
+
+  // "@<offset> = <kind>: <value>": bytes of the record that no item names
+  // (the simulations' own records inside a stored one).
+  bool Octets(const std::string& nom, const std::string& brute, std::string* pourquoi) {
+    long long offset = 0;
+    const size_t deuxPoints = brute.find(':');
+    if (!Entier(Trim(nom.substr(1)), &offset) || offset < 0 || deuxPoints == std::string::npos) {
+      *pourquoi = "expected @<offset> = <kind>: <value>";
+      return false;
+    }
+    const std::string genre = Trim(brute.substr(0, deuxPoints));
+    std::string valeur = Trim(brute.substr(deuxPoints + 1));
+    if (valeur.size() >= 2 && valeur.front() == '"' && valeur.back() == '"')
+      valeur = valeur.substr(1, valeur.size() - 2);
+    std::string octets;
+    long long n = 0;
+    float f = 0;
+    double d = 0;
+    if (genre == "single") {
+      if (!Reel(valeur, &f)) return NonNombre(valeur, pourquoi);
+      octets.assign(reinterpret_cast<const char*>(&f), 4);
+    } else if (genre == "double") {
+      char* fin = nullptr;
+      d = std::strtod(valeur.c_str(), &fin);
+      if (valeur.empty() || *fin != '\0') return NonNombre(valeur, pourquoi);
+      octets.assign(reinterpret_cast<const char*>(&d), 8);
+    } else if (genre == "byte" || genre == "int16" || genre == "int32") {
+      const int taille = genre == "byte" ? 1 : genre == "int16" ? 2 : 4;
+      if (!Entier(valeur, &n)) return NonNombre(valeur, pourquoi);
+      for (int i = 0; i < taille; ++i) octets += static_cast<char>((n >> (8 * i)) & 0xFF);
+    } else if (genre.rfind("text(", 0) == 0 && genre.back() == ')') {
+      long long w = 0;
+      const std::string texte = TexteSysteme(valeur);
+      if (!Entier(genre.substr(5, genre.size() - 6), &w) || w < 1 || w > 255 ||
+          static_cast<long long>(texte.size()) > w) {
+        *pourquoi = "bad text(<width>) or a text longer than its width at " + nom;
+        return false;
+      }
+      octets.assign(static_cast<size_t>(w) + 1, '\0');
+      WriteRecordText(reinterpret_cast<uint8_t*>(octets.data()), static_cast<int>(w), texte);
+    } else if (genre == "hex") {
+      if (!Hexa(valeur, &octets)) {
+        *pourquoi = "bad hexadecimal bytes at " + nom;
+        return false;
+      }
+    } else {
+      *pourquoi = "unknown kind " + genre + " (single, double, byte, int16, int32, text(n), hex)";
+      return false;
+    }
+    const long long fin = f_.partieDonnees > 0 ? f_.partieDonnees : f_.tailleMemoire;
+    if (offset + static_cast<long long>(octets.size()) > fin) {
+      *pourquoi = nom + " lies past the " + std::to_string(fin) + " bytes of a " + f_.nom +
+                  " record";
+      return false;
+    }
+    std::memcpy(f_.tampon + offset, octets.data(), octets.size());
+    return true;
+  }
+
+  static bool NonNombre(const std::string& valeur, std::string* pourquoi) {
+    *pourquoi = "not a number: " + valeur;
+    return false;
   }
 
   // "texts(w): a,b,c": short texts of w characters side by side, each with

@@ -18,6 +18,11 @@
 //     28 = 2                        # a block of 1, 2, 4 bytes: an integer
 //     30 = texts(1): O,O,N          # a text item holding short texts side by side
 //     17 = hex: 0A00                # any item: its bytes
+//     @63 = int16: 12               # bytes at an offset of the record, for
+//     @99 = single: 0.128           #   records laid out inside an item:
+//     @85 = text(1): O              #   single, double, byte, int16, int32,
+//     @96 = byte: 1                 #   text(n) (length byte + n), hex;
+//                                   #   refused past the record's data
 //
 // Items not named stay empty (zeros).
 #pragma once

@@ -46,6 +46,7 @@ struct Etat {
   int profondeurTransaction = 0;
   bool echecTransaction = false;
   bool baseOccupee = false;  // the open group could not take the write lock
+  hf::Failure echecOuverture = hf::Failure::None;  // why the database did not open
 };
 
 Etat& E() {
@@ -74,7 +75,7 @@ hf::Database* Base() {
   Etat& e = E();
   if (!e.base && !e.repertoire.empty()) {
     std::string erreur;
-    e.base = hf::OpenDatabase(e.repertoire, &erreur);
+    e.base = hf::OpenDatabase(e.repertoire, &erreur, &e.echecOuverture);
   }
   if (!e.base) Echec(kErreurRepertoire);
   return e.base.get();
@@ -596,6 +597,31 @@ int HSecurite(int) { return 1; }
 bool HEnDehors() { return E().horsFichier; }
 bool HDejaBloque() { return E().dejaBloque; }
 int HErreur() { return E().erreur; }
+
+std::string CauseErreurBase() {
+  const Etat& e = E();
+  hf::Failure cause = hf::Failure::Other;
+  switch (e.erreur) {
+    case 0:
+    case kErreurFichierInexistant: return "est absente";
+    case kErreurBaseOccupee: cause = hf::Failure::Busy; break;
+    case kErreurRepertoire: cause = e.echecOuverture; break;
+    case kErreurStockage:
+      if (e.base) cause = e.base->LastFailure();
+      break;
+    default: return "est absente";
+  }
+  switch (cause) {
+    case hf::Failure::Corrupt: return "est endommagée : son fichier n'est plus lisible";
+    case hf::Failure::ReadOnly: return "est en lecture seule : elle ne peut pas être modifiée";
+    case hf::Failure::DiskFull: return "ne peut plus être écrite : le disque est plein";
+    case hf::Failure::Busy: return "est utilisée par un autre programme";
+    case hf::Failure::CannotOpen:
+      return "ne peut pas être ouverte : le dossier des données est absent ou ses droits "
+             "l'interdisent";
+    default: return "a refusé la lecture ou l'écriture";
+  }
+}
 int64_t HNbEnr() { return E().nbEnr; }
 int64_t HNumEnr() { return E().numEnr; }
 
@@ -634,6 +660,8 @@ TransactionHF::TransactionHF() {
 }
 
 bool BaseOccupee() { return E().baseOccupee; }
+
+bool TransactionHFOuverte() { return E().profondeurTransaction > 0; }
 
 TransactionHF::~TransactionHF() {
   if (termine_) return;

@@ -98,6 +98,10 @@ int HSecurite(int mode);
 bool HEnDehors();
 bool HDejaBloque();
 int HErreur();
+// What the last failure of the database was, to follow "La base de données
+// 'X' ": "est absente", "est endommagée : ...", "est utilisée par un autre
+// programme"...
+std::string CauseErreurBase();
 int64_t HNbEnr();   // records of the file of the last HInfoGene
 int64_t HNumEnr();  // number of the record last read or written
 
@@ -129,6 +133,9 @@ inline constexpr int kErreurBaseOccupee = 70007;       // another program holds 
 // Whether the last group opened could not start because another program
 // kept the database's write lock beyond the wait (nothing of it is written).
 bool BaseOccupee();
+// Whether a group is open: a writer inside someone else's group leaves the
+// report of a failure to the group's owner.
+bool TransactionHFOuverte();
 
 class TransactionHF {
  public:

@@ -41,6 +41,19 @@ struct ReelSimple {
   void Set(float f) { std::memcpy(octets, &f, 4); }
 };
 
+// An integer stored little-endian, readable at any offset.
+template <class T>
+struct EntierStocke {
+  uint8_t octets[sizeof(T)];
+
+  T Get() const {
+    T v;
+    std::memcpy(&v, octets, sizeof v);
+    return v;
+  }
+  void Set(T v) { std::memcpy(octets, &v, sizeof v); }
+};
+
 // A print row (file INTERFA).
 struct EnregInterfa {
   TexteCourt<14> CleImpression;

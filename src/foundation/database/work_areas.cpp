@@ -10,6 +10,9 @@ EnregParamIR* RParamIR = nullptr;
 uint8_t* ExclusionRubriques = nullptr;
 int16_t NbExclusionRubriques = 0;
 EnregCacheBareme CacheBareme;
+std::array<float, kTailleTableauRetraite> TableauRetraite{};
+std::array<std::string, 15> LibellesLignesGraphe;
+std::array<std::string, 8> LibellesColonnesGraphe;
 uint8_t* TableVersementsLibres = nullptr;
 uint8_t* TableRachats = nullptr;
 uint8_t* TableFiscaliteRachats = nullptr;
@@ -48,6 +51,7 @@ void AlloueZonesGlobales() {
   LibereZonesGlobales();
   AlloueTableLignes();
   RazZoneCalcul();
+  TableauRetraite.fill(0);
   ListeTransfert = new ListeCodesDossiers();
   DossiersUtilisateur = new ListeCodesDossiers();
   NbDossiersUtilisateur = 0;

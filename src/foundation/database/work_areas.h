@@ -73,6 +73,18 @@ struct EnregCacheBareme {
 static_assert(sizeof(EnregCacheBareme) == 805);
 extern EnregCacheBareme CacheBareme;
 
+// The household's incomes in eight situations (now, at retirement, reversion,
+// after either death, wished, and the two gaps), per person (client,
+// partner, household) and column (total, professional income, basic,
+// complementary and supplementary schemes, personal contracts): entry
+// (s, p, c) at 18 s + 6 p + c. Filled by the retirement chapter, read by
+// the needs chapter.
+inline constexpr int kTailleTableauRetraite = 144;
+extern std::array<float, kTailleTableauRetraite> TableauRetraite;
+// The labels of the chart drawn from a table: rows (15) and columns (8).
+extern std::array<std::string, 15> LibellesLignesGraphe;
+extern std::array<std::string, 8> LibellesColonnesGraphe;
+
 void AlloueZonesGlobales();
 void LibereZonesGlobales();
 

@@ -14,6 +14,7 @@ int ModeSecuriteHF = 2;
 int ModeSecuriteHFImpression = 2;
 std::string CodeSimulationActive = "        ";
 int TableRente = 1;
+int FrequenceRente = 1;
 int ModeReseau = 0;
 std::string AnneePlafondSecu = "2024";
 std::string CheminGuide;
@@ -39,6 +40,7 @@ void InitialiseValeursDemarrage() {
   CodeSimulationActive = "        ";
   ReinitialiseCouleursEcran();
   TableRente = 1;
+  FrequenceRente = 1;
   SeparateurParam = ",";
   ModeReseau = 0;
   AnneePlafondSecu = "2024";

@@ -14,6 +14,9 @@ extern int ModeSecuriteHFImpression;
 // The asset simulation in use (8 characters), appended to the dossier code in
 // the keys of the dossier's records; eight blanks for the real situation.
 extern std::string CodeSimulationActive;
+// Payment-frequency code of the life annuities the products convert
+// capital into: 1 yearly; the client-firm edition sets 2 (quarterly).
+extern int FrequenceRente;
 // Annuity conversion table of the annuity coefficients.
 extern int TableRente;
 // Network mode; 0 stand-alone.

@@ -139,20 +139,45 @@ bool SupprimeRepertoire(std::string_view dossier) {
   return !FolderExists(folder);
 }
 
-void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier) {
+namespace {
+
+// Where work folders are made: the installation's shared TEMP first; it may
+// belong to another user of the installation, and this user's own folder then
+// holds the run's work folder.
+std::vector<std::string> BasesRepertoiresTravail() {
   const std::string courant = SystemPath(CurrentFolder());
   std::string base = courant + "\\TEMP";
   if (courant.size() >= 8 &&
       MetEnMajuscules(courant.substr(courant.size() - 7)) == "SOURCES")
     base = courant.substr(0, courant.size() - 8) + "\\TEMP";
-
-  std::string stamp, candidat;
-  FolderCreation etat = FolderCreation::Failed;
-  // The shared TEMP may belong to another user of the installation: this
-  // user's own folder then holds the run's work folder.
   std::vector<std::string> bases{base};
   if (const std::string propre = UserWorkFolder(); !propre.empty())
     bases.push_back(SystemPath(propre));
+  return bases;
+}
+
+// A work folder is named by its run's stamp, AAAAMMJJHHMMSSmmm.
+bool EstNomRepertoireTravail(const std::string& nom) {
+  return nom.size() == 17 && nom.find_first_not_of("0123456789") == std::string::npos;
+}
+
+}  // namespace
+
+int SupprimeRepertoiresAbandonnes() {
+  int n = 0;
+  for (const std::string& base : BasesRepertoiresTravail()) {
+    std::string natif = NativePath(base);
+    while (natif.size() > 1 && natif.back() == '/') natif.pop_back();
+    n += RemoveAbandonedFolders(natif, EstNomRepertoireTravail);
+  }
+  return n;
+}
+
+void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier) {
+  const std::vector<std::string> bases = BasesRepertoiresTravail();
+  const std::string& base = bases.front();
+  std::string stamp, candidat;
+  FolderCreation etat = FolderCreation::Failed;
   for (const std::string& b : bases) {
     etat = FolderCreation::AlreadyExists;
     // Another run may take a stamp at the same moment: the exclusive creation
@@ -173,7 +198,9 @@ void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier) {
     return;
   }
   const std::string test = NativePath(candidat + "test.tst");
-  const bool ecrit = WriteFileNoFollow(test, "", WriteMode::CreateNew) && RemoveFile(test);
+  // The mark lets the next start remove the folder if this run is killed.
+  const bool ecrit = WriteFileNoFollow(test, "", WriteMode::CreateNew) && RemoveFile(test) &&
+                     MarkFolderInUse(NativePath(candidat.substr(0, candidat.size() - 1)));
   if (!ecrit) {
     EnvoieCommandeWD("ERREUR,Impossible d'écrire dans le fichier : " +
                      TexteSurPourCommande(candidat) + "test.tst");

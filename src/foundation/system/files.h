@@ -62,6 +62,10 @@ bool SupprimeRepertoire(std::string_view dossier);
 // same millisecond. On failure the user is told and `dossier` is empty.
 void CreeRepertoireTemporaire(std::string& horodatage, std::string& dossier);
 
+// Removes the work folders that killed runs of this user left behind, never
+// one a running process still holds. Returns how many went.
+int SupprimeRepertoiresAbandonnes();
+
 // Whether the run has its work folder, made now when it was missing. Every
 // operation that writes in it, or deletes by mask from it, asks first: an
 // empty folder would make its paths name the program folder or the root. The

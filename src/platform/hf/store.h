@@ -13,6 +13,18 @@
 
 namespace velmora::hf {
 
+// What stood in the way when the database failed, for a message the user can
+// act on.
+enum class Failure {
+  None,
+  Corrupt,     // not a database, or a damaged one
+  ReadOnly,    // the file, its folder or the disk refuses writes
+  DiskFull,
+  Busy,        // another program holds it beyond the wait
+  CannotOpen,  // missing rights, or the folder is not there
+  Other,
+};
+
 enum class Status {
   Ok,
   NotFound,   // no row answers, or the walk left the table
@@ -106,14 +118,15 @@ class Database {
   virtual void Rollback() = 0;
   virtual bool InTransaction() const = 0;
 
-  // The last failure's text, for logs.
+  // The last failure's text, for logs, and its kind.
   virtual const std::string& LastError() const = 0;
+  virtual Failure LastFailure() const = 0;
 };
 
 // Opens (creating when needed) the database of a folder. Null when the folder
-// cannot hold one; *error then says why.
+// cannot hold one; *error then says why and *failure what kind of failure.
 std::unique_ptr<Database> OpenDatabase(const std::string& folder,
-                                       std::string* error);
+                                       std::string* error, Failure* failure = nullptr);
 
 // The file name of a folder's database.
 inline constexpr const char* kDatabaseFileName = "velmora.db";

@@ -100,6 +100,22 @@ std::string ColumnBlob(sqlite3_stmt* s, int i) {
   return std::string(static_cast<const char*>(p), static_cast<size_t>(n));
 }
 
+Failure FailureOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_OK: return Failure::Other;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Failure::Corrupt;
+    case SQLITE_READONLY: return Failure::ReadOnly;
+    case SQLITE_FULL: return Failure::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Failure::Busy;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return Failure::CannotOpen;
+    default: return Failure::Other;
+  }
+}
+
 class SqliteDatabase final : public Database {
  public:
   SqliteDatabase(std::string folder, sqlite3* db, int lockFd)
@@ -114,6 +130,7 @@ class SqliteDatabase final : public Database {
 
   const std::string& Folder() const override { return folder_; }
   const std::string& LastError() const override { return error_; }
+  Failure LastFailure() const override { return failure_; }
   bool InTransaction() const override { return inTx_; }
 
   bool HasTable(std::string_view table) override {
@@ -520,6 +537,7 @@ class SqliteDatabase final : public Database {
 
   Status Fail(Status s, const std::string& why) {
     error_ = why;
+    failure_ = s == Status::Error ? FailureOf(sqlite3_errcode(db_)) : Failure::Other;
     return s;
   }
 
@@ -528,6 +546,7 @@ class SqliteDatabase final : public Database {
   int lockFd_;
   bool inTx_ = false;
   std::string error_;
+  Failure failure_ = Failure::None;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
   std::unordered_map<std::string, std::string> sql_;
   std::string sqlKey_;
@@ -550,7 +569,26 @@ class SqliteDatabase final : public Database {
 
 }  // namespace
 
-std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* error) {
+namespace {
+
+// Whoever may write the database must be able to take its record locks: the
+// lock file carries the database's rights.
+int OpenLockFile(const std::string& databasePath, const std::string& lockPath) {
+  struct stat db;
+  const mode_t mode = stat(databasePath.c_str(), &db) == 0 ? (db.st_mode & 0666) : 0600;
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode);
+  struct stat lock;
+  if (fd >= 0 && fstat(fd, &lock) == 0 && (lock.st_mode & 0666) != mode &&
+      lock.st_uid == geteuid())
+    fchmod(fd, mode);
+  return fd;
+}
+
+}  // namespace
+
+std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* error,
+                                       Failure* failure) {
+  if (failure) *failure = Failure::CannotOpen;
   struct stat sb {};
   if (stat(folder.c_str(), &sb) != 0 || !S_ISDIR(sb.st_mode)) {
     if (error) *error = "no folder " + folder;
@@ -565,12 +603,19 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
   }
   sqlite3* db = nullptr;
   const std::string path = base + kDatabaseFileName;
+  // The database holds clients' data and password hashes: made here, readable
+  // by its owner and the installation's group only (SQLite gives its -wal and
+  // -shm files the same rights).
+  if (const int made = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0660);
+      made >= 0)
+    close(made);
   const int rc = sqlite3_open_v2(path.c_str(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
                                      SQLITE_OPEN_NOMUTEX,
                                  nullptr);
   if (rc != SQLITE_OK) {
     if (error) *error = db ? sqlite3_errmsg(db) : "cannot open " + path;
+    if (failure) *failure = FailureOf(rc);
     sqlite3_close_v2(db);
     return nullptr;
   }
@@ -582,12 +627,13 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
   char* msg = nullptr;
   if (sqlite3_exec(db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
     if (error) *error = msg ? msg : "cannot set up " + path;
+    if (failure) *failure = FailureOf(sqlite3_errcode(db));
     sqlite3_free(msg);
     sqlite3_close_v2(db);
     return nullptr;
   }
-  const std::string lockPath = base + "velmora.lck";
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const int fd = OpenLockFile(path, base + "velmora.lck");
+  if (failure) *failure = Failure::None;
   return std::make_unique<SqliteDatabase>(folder, db, fd);
 }
 

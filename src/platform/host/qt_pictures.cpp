@@ -27,13 +27,16 @@ class PictureFolder {
     std::string name;
     for (char c : what) name += (std::isalnum(static_cast<unsigned char>(c)) || c == '-') ? c : '_';
     const std::filesystem::path path = std::filesystem::path(folder_) / (number + name + ".png");
-    widget->grab().save(QString::fromStdString(path.string()), "PNG");
+    if (!widget->grab().save(QString::fromStdString(path.string()), "PNG") && failed_.empty())
+      failed_ = path.string();
   }
   int count() const { return count_; }
+  const std::string& failed() const { return failed_; }
 
  private:
   std::string folder_;
   int count_ = 0;
+  std::string failed_;  // the first picture that could not be written
 };
 
 // Draws every window while the scenario's front end answers.
@@ -148,7 +151,12 @@ bool ScriptedRunPictures::Attach(WindowHost* host, const std::string& folder,
     if (error) *error = "cannot make the picture folder " + folder;
     return false;
   }
-  if (!StartDesktopApplication(error)) return false;
+  if (!StartDesktopApplication(nullptr)) {
+    if (error)
+      *error = "--pictures draws the windows and needs a display: set DISPLAY or "
+               "WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen";
+    return false;
+  }
   impl_->folder = std::make_unique<PictureFolder>(folder);
   impl_->host = host;
   impl_->host_inner = host->front_end();
@@ -163,5 +171,9 @@ bool ScriptedRunPictures::Attach(WindowHost* host, const std::string& folder,
 }
 
 int ScriptedRunPictures::saved() const { return impl_->folder ? impl_->folder->count() : 0; }
+
+std::string ScriptedRunPictures::FirstFailure() const {
+  return impl_->folder ? impl_->folder->failed() : std::string();
+}
 
 }  // namespace velmora

@@ -23,6 +23,8 @@ class ScriptedRunPictures {
   // until destroyed. False, saying why, when the folder cannot be made.
   bool Attach(WindowHost* host, const std::string& folder, std::string* error);
   int saved() const;
+  // The first picture that could not be written; empty when none.
+  std::string FirstFailure() const;
 
  private:
   struct Impl;

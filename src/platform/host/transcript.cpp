@@ -1,5 +1,8 @@
 #include "platform/host/transcript.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "platform/text_encoding.h"
@@ -7,6 +10,9 @@
 namespace velmora {
 
 bool Transcript::Open(const std::string& path) {
+  // A run's transcript shows the dossier it worked on: made for its owner only.
+  if (const int made = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0)
+    close(made);
   file_.open(path, std::ios::binary | std::ios::trunc);
   if (!file_) return false;
   out_ = &file_;

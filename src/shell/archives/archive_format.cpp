@@ -189,7 +189,10 @@ LectureTable LitFichierTable(const std::string& repertoireNatif, std::string_vie
   }
   const size_t corps = contenu.size() - 2;
   if (corps % static_cast<size_t>(longueur) != 0) {
-    erreur = "Le fichier " + nom + " de l'archive est tronqué.";
+    erreur = "Le fichier " + nom + " de l'archive est tronqué : son enregistrement " +
+             std::to_string(corps / static_cast<size_t>(longueur) + 1) + " s'arrête après " +
+             std::to_string(corps % static_cast<size_t>(longueur)) + " octets sur " +
+             std::to_string(longueur) + ".";
     return LectureTable::Invalide;
   }
   const size_t nombre = corps / static_cast<size_t>(longueur);
@@ -235,8 +238,10 @@ void SignaleErreurDecompression(int genre, std::string_view archive) {
   EnvoieCommandeWD(texte + TexteSurPourCommande(archive));
 }
 
-int DecompresseArchive(std::string_view archive, std::string_view destination,
-                       std::string_view masques) {
+int DecompresseArchive(std::string_view archiveTravail, std::string_view destination,
+                       std::string_view masques, std::string_view montre) {
+  const std::string_view archive = archiveTravail;
+  const std::string nomMontre = ShownPath(NativePath(montre.empty() ? archive : montre));
   const std::string archiveNative = NativePath(archive);
   const std::string dossier = NativePath(destination);
   std::string pourquoi;
@@ -246,17 +251,17 @@ int DecompresseArchive(std::string_view archive, std::string_view destination,
       ZipExtractLimits{}, [](int p) { AfficheProgressionDecompression(p); }, nullptr, &pourquoi);
   switch (etat) {
     case ZipExtractStatus::Ok: return 0;
-    case ZipExtractStatus::Unreadable: SignaleErreurDecompression(2, archive); return 2;
-    case ZipExtractStatus::Corrupt: SignaleErreurDecompression(3, archive); return 3;
-    case ZipExtractStatus::WriteFailed: SignaleErreurDecompression(4, archive); return 4;
+    case ZipExtractStatus::Unreadable: SignaleErreurDecompression(2, nomMontre); return 2;
+    case ZipExtractStatus::Corrupt: SignaleErreurDecompression(3, nomMontre); return 3;
+    case ZipExtractStatus::WriteFailed: SignaleErreurDecompression(4, nomMontre); return 4;
     case ZipExtractStatus::UnsafeName:
-      EnvoieCommandeWD("ERREUR,L'archive " + TexteSurPourCommande(archive) +
+      EnvoieCommandeWD("ERREUR,L'archive " + TexteSurPourCommande(nomMontre) +
                        " contient un fichier au nom interdit (dossier, lien ou chemin) : "
                        "elle n'est pas importée.");
       return 11;
     case ZipExtractStatus::TooMany:
     case ZipExtractStatus::TooLarge:
-      EnvoieCommandeWD("ERREUR,L'archive " + TexteSurPourCommande(archive) +
+      EnvoieCommandeWD("ERREUR,L'archive " + TexteSurPourCommande(nomMontre) +
                        " dépasse la taille ou le nombre de fichiers permis : "
                        "elle n'est pas importée.");
       return 12;

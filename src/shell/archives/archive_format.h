@@ -97,9 +97,10 @@ bool NomCorrespondAuxMasques(std::string_view nom, std::string_view masques);
 // Extracts the members matching the masks into the folder (a Windows or
 // native path). Member names must be plain names; counts and sizes are
 // bounded. 0 on success, else a message "ERREUR,..." was sent and the result
-// is not 0. The gauge of the open window shows the progress.
+// is not 0. The gauge of the open window shows the progress. Messages name
+// `montre` when given: the user's own file, not the work copy.
 int DecompresseArchive(std::string_view archive, std::string_view destination,
-                       std::string_view masques);
+                       std::string_view masques, std::string_view montre = {});
 void AfficheProgressionDecompression(int pourcentage);
 void SignaleErreurDecompression(int genre, std::string_view archive);
 

@@ -48,11 +48,18 @@ bool NouveauCode(std::string& cible) {
 
 }  // namespace
 
-bool IdentiteClientArchive(const std::string& dossierNatif, IdentiteClient& identite) {
+bool IdentiteClientArchive(const std::string& dossierNatif, IdentiteClient& identite,
+                           std::string* pourquoi) {
   FichierTableLu lu;
   std::string erreur;
-  if (LitFichierTable(dossierNatif, "CLIENT", kMaxCodesImport, lu, erreur) != LectureTable::Lue)
+  const LectureTable lecture = LitFichierTable(dossierNatif, "CLIENT", kMaxCodesImport, lu, erreur);
+  if (lecture != LectureTable::Lue) {
+    if (pourquoi)
+      *pourquoi = lecture == LectureTable::Absente
+                      ? "L'archive ne contient aucun enregistrement CLIENT.PXT."
+                      : erreur;
     return false;
+  }
   const FichierHF* f = TrouveFichierHF("CLIENT");
   std::string r(static_cast<size_t>(f->tailleMemoire), '\0');
   const std::string& premier = lu.enregistrements.front();
@@ -104,10 +111,11 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
   SupprimeFichiers(travail + "*.PXT");
   int cas = kArchiveIllisible;
   IdentiteClient identite;
+  std::string pourquoi;
   if (DecompresseArchive(archive, travail, "*.PXT") == 0) {
     std::string natif = NativePath(travail);
     while (natif.size() > 1 && natif.back() == '/') natif.pop_back();
-    if (IdentiteClientArchive(natif, identite)) cas = kSansDoublon;
+    if (IdentiteClientArchive(natif, identite, &pourquoi)) cas = kSansDoublon;
   }
   SupprimeFichiers(travail + "*.PXT");
   const std::string& nom = identite.nom;
@@ -136,7 +144,9 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
   const std::string qui = TexteSurPourCommande(nom + " " + prenom);
   switch (cas) {
     case kArchiveIllisible:
-      EnvoieCommandeWD("ERREUR,Impossible de lire le fichier " + TexteSurPourCommande(archive));
+      EnvoieCommandeWD("ERREUR,Impossible de lire le fichier " +
+                       TexteSurPourCommande(ShownPath(NativePath(archive))) +
+                       (pourquoi.empty() ? "" : " : " + TexteSurPourCommande(pourquoi)));
       return -1;
     case kSansDoublon:
       return NouveauCode(cible) ? kSansDoublon : -1;

@@ -22,7 +22,10 @@ struct IdentiteClient {
   std::string naissance;
 };
 // Read from the CLIENT.PXT extracted in a native folder; false when unreadable.
-bool IdentiteClientArchive(const std::string& dossierNatif, IdentiteClient& identite);
+// False when CLIENT.PXT is missing or unsound; `pourquoi` then says which and
+// why, in French.
+bool IdentiteClientArchive(const std::string& dossierNatif, IdentiteClient& identite,
+                           std::string* pourquoi = nullptr);
 // The code of this adviser's local client who is that person, or empty.
 std::string DoublonLocal(const IdentiteClient& identite);
 // Whether a local duplicate of that person appeared since AnalyseArchive

@@ -513,10 +513,13 @@ void NettoieImport(const std::string& travail, const Table& clients) {
     }
 }
 
+constexpr const char* kDocumentsImportes[] = {"*.DOC", "IMP_*.CSV", "D_*.CSV", "R_*.CSV",
+                                              "Z_*.BZ2"};
+constexpr const char* kMembresImportes = "*.PXT *.DOC IMP_*.CSV D_*.CSV R_*.CSV Z_*.BZ2";
+
 // Files of the archive not read back: they must not linger into the next import.
 void NettoieDocuments(const std::string& travail) {
-  for (const char* masque : {"*.DOC", "IMP_*.CSV", "D_*.CSV", "R_*.CSV", "Z_*.BZ2"})
-    SupprimeFichiers(travail + masque);
+  for (const char* masque : kDocumentsImportes) SupprimeFichiers(travail + masque);
 }
 
 }  // namespace
@@ -543,15 +546,13 @@ std::string RemplaceCodeSociete(std::string_view texte, const std::vector<Corres
 }
 
 void EcritTraceImport(std::string_view ligne) {
-  if (FichierTrace.is_open()) {
-    FichierTrace << ligne << "\r\n";
-    FichierTrace.flush();
+  if (FichierTrace.IsOpen()) {
+    FichierTrace.Write(std::string(ligne) + "\r\n");
     return;
   }
   const std::string& fichier = EnvironnementArchives().fichierTrace;
   if (fichier.empty()) return;
-  std::ofstream trace(NativePath(fichier), std::ios::binary | std::ios::app);
-  trace << ligne << "\r\n";
+  WriteFileNoFollow(NativePath(fichier), std::string(ligne) + "\r\n", WriteMode::Append);
 }
 
 namespace {
@@ -597,8 +598,11 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
   const std::string code8 = CopyFrom(code, 1, 8);
   const std::string archive = travail + code8 + ".ZXT";
   int resultat;
+  // The user's own archive, which messages name rather than its work copy.
+  const std::string origine = mode == 0 ? source + CopyFrom(code, 1, 2) + "\\" + code8 + ".ZXT"
+                                        : source;
   if (mode == 0) {
-    const std::string depuis = source + CopyFrom(code, 1, 2) + "\\" + code8 + ".ZXT";
+    const std::string& depuis = origine;
     resultat = CopieFichier(depuis, archive, false);
     EcritTraceImport("Résultat de la copie du fichier " + depuis + " vers " + archive + "--> " +
                      std::to_string(resultat));
@@ -623,7 +627,9 @@ int ImporteDossier(std::string_view sourceVue, std::string_view codeVue, int mod
   // Nothing of an archive that does not extract whole is read.
   SupprimeFichiers(travail + "*.PXT");
   NettoieDocuments(travail);
-  resultat = DecompresseArchive(archive, travail, "*.PXT *.DOC *.CSV *.BZ2");
+  // Members the import never reads are not written at all: an archive may
+  // carry hundreds of megabytes of them.
+  resultat = DecompresseArchive(archive, travail, kMembresImportes, origine);
   const std::string travailNatif = [&] {
     std::string n = NativePath(travail);
     while (n.size() > 1 && n.back() == '/') n.pop_back();

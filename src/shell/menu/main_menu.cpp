@@ -111,11 +111,21 @@ void VerifieActualitesDuTour(const std::string& code) {
 }
 
 void ProposeImportationArchive() {
-  if (ArchiveLigneCommande.empty() || !RegularFileExists(ArchiveLigneCommande)) return;
+  if (ArchiveLigneCommande.empty()) return;
+  // The user named this file: a wrong one is said, never passed over.
+  const std::string montre = TexteSurPourCommande(ShownPath(ArchiveLigneCommande));
+  if (!RegularFileExists(ArchiveLigneCommande)) {
+    EnvoieCommandeWD("ERREUR,L'archive " + montre + " est introuvable : aucun dossier n'est importé.");
+    return;
+  }
   std::string chemin, nom, extension;
   const std::string systeme = SystemPath(ArchiveLigneCommande);
   DecomposeNomFichier(systeme, chemin, nom, extension);
-  if (MetEnMajuscules(extension) != "ZXT") return;
+  if (MetEnMajuscules(extension) != "ZXT") {
+    EnvoieCommandeWD("ERREUR,Le fichier " + montre +
+                     " n'est pas une archive de dossier (.ZXT) : il n'est pas importé.");
+    return;
+  }
   // The box the user answers OK or Cancel: a yes/no question of the host.
   EnvoieCommandeWD("OUINON,Voulez-vous importer le dossier " + nom + "." + extension + "?");
   if (ValeurRetourWD != 1) return;

@@ -27,11 +27,10 @@
 namespace velmora {
 
 std::string CodeSousEdition;
-int FrequenceRente = 1;
 std::string NomProgramme;
 std::string TexteVersion;
 std::string DateExecutable;
-std::ofstream FichierTrace;
+LogFile FichierTrace;
 
 namespace {
 
@@ -79,11 +78,11 @@ void ReinitialiseInitialisation() {
   NomProgramme.clear();
   TexteVersion.clear();
   DateExecutable.clear();
-  if (FichierTrace.is_open()) FichierTrace.close();
+  FichierTrace.Close();
 }
 
 void EcritTrace(const std::string& ligne) {
-  if (FichierTrace.is_open()) FichierTrace << ligne << "\r\n" << std::flush;
+  FichierTrace.Write(ligne + "\r\n");
 }
 
 int InitialiseLogiciel() {
@@ -145,8 +144,8 @@ int InitialiseLogiciel() {
 
   DateSimulation.clear();
   CodeDossierCourant.clear();
-  if (FichierTrace.is_open()) FichierTrace.close();
-  FichierTrace.open(NativePath("PATDEBUG.TXT"), std::ios::binary | std::ios::trunc);
+  FichierTrace.Close();
+  FichierTrace.Open(NativePath("PATDEBUG.TXT"));
 
   if (!AUneValeur("SECURITE")) {
     ParamLu = {};
@@ -179,9 +178,8 @@ int InitialiseLogiciel() {
   if (resultat != 0 && ReponseWD != "ESC")
     EnvoieCommandeWD("ERREUR,Détection de l'erreur numéro : " + FormateEntier(resultat, 2));
   if (HErreur() != 0)
-    EnvoieCommandeWD(
-        "Erreur,La base de données 'CLIENT.FIC' est absente !\r\nVeuillez contacter le service "
-        "technique.");
+    EnvoieCommandeWD("Erreur,La base de données 'CLIENT.FIC' " + CauseErreurBase() +
+                     " !\r\nVeuillez contacter le service technique.");
 
   if (ModeReseau == 0) {
     const std::string dernier = SupprimeBlancs(Valeur1("DERNUMCLI"), 3);

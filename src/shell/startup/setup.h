@@ -4,9 +4,10 @@
 // of the last run).
 #pragma once
 
-#include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "platform/files.h"
 
 namespace velmora {
 
@@ -15,7 +16,6 @@ inline constexpr const char* kFichierParametres = "..\\FIC01\\PARAM.DTA";
 inline constexpr const char* kSectionParametres = "COMPOSANTS";
 
 extern std::string CodeSousEdition;
-extern int FrequenceRente;
 extern std::string NomProgramme;
 // "Version du dd-mm-aaaa" of the executable's date; "Version 5" without it.
 extern std::string TexteVersion;
@@ -23,7 +23,7 @@ extern std::string TexteVersion;
 extern std::string DateExecutable;
 // The dossier import's log ("PATDEBUG.TXT" of the current folder), open from
 // the set-up to the shutdown.
-extern std::ofstream FichierTrace;
+extern LogFile FichierTrace;
 
 // The suite's library is missing: the process halts at once. Thrown to the
 // program's entry, which ends with status 1 without any clean-up.

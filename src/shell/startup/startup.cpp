@@ -115,7 +115,7 @@ void TermineLogiciel() {
   ParamLu = {};
   ParamLu[1] = CodeDossierCourant;
   EcritParametre("DERNUMCLI");
-  if (FichierTrace.is_open()) FichierTrace.close();
+  FichierTrace.Close();
   EnvoieCommandeWD("Projet,");
   HFerme("");
   HFTermineCTX();
@@ -123,7 +123,7 @@ void TermineLogiciel() {
 }
 
 void LibereApresArret() {
-  if (FichierTrace.is_open()) FichierTrace.close();
+  FichierTrace.Close();
   HFerme("");
   LibereZonesGlobales();
   if (!RepertoireTemporaire.empty()) {
@@ -136,6 +136,7 @@ void LibereApresArret() {
 
 void DemarreLogiciel() {
   if (Demarrages++ > 0) return;
+  SupprimeRepertoiresAbandonnes();
   CreeRepertoireTemporaire(HorodatageLancement, RepertoireTemporaire);
   SeuilMiseAJour = 60;
   AlloueZonesGlobales();

@@ -105,9 +105,12 @@ struct RCalculSuccessible {
   Groupe Groupes[3];  // own designations, bare ownership, usufruct of a split clause
   float PrimesApres70Demembrement = 0;  // a spouse's premiums after 70 on a split clause
   float BaseAbattementGroupe1 = 0;
+  float BaseAbattementGroupe2 = 0;
   float BaseAbattementGroupe3 = 0;
+  float NueProprieteApres70 = 0;  // a child's share of the spouse's premiums after 70 on a split clause
   float PrimesPrelevementsSociaux = 0;  // contracts subject to social levies at death
   float ValeurPrelevementsSociaux = 0;
+  float PrelevementsSociaux = 0;
   float MontantListeA = 0;
   float MontantListeC = 0;
   float MontantListeD = 0;

@@ -1,7 +1,9 @@
 #include "simulations/wealth_review/producers.h"
 
 #include "simulations/wealth_review/documents_chapter.h"
+#include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/notes_chapter.h"
+#include "simulations/wealth_review/simulation_headers.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -13,6 +15,17 @@ void RegisterWealthReviewProducers() {
   EnregistreProducteur("PrepareImpNotes", [](AppelProducteur& a) {
     PrepareImpNotes(a.cle, a.cleImpression);
   });
+  EnregistreProducteur("PrepareImpPnf", [](AppelProducteur& a) {
+    PrepareImpPnf(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
+  });
+  EnregistreProducteur("PrepareImpAssVieN", [](AppelProducteur& a) {
+    PrepareImpAssVieN(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
+  });
+  EnregistreProducteur("AlloueSimulationIFI", [](AppelProducteur&) { AlloueSimulationIFI(); });
+  EnregistreProducteur("PrepareImpSimisf", [](AppelProducteur& a) {
+    PrepareImpSimisf(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
+  });
+  EnregistreProducteur("LibereSimulationIFI", [](AppelProducteur&) { LibereSimulationIFI(); });
 }
 
 }  // namespace velmora

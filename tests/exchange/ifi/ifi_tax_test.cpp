@@ -6,6 +6,7 @@
 
 #include "calc/dossier_fixture.h"
 #include "exchange/tax/income_tax_engine.h"
+#include "exchange/ifi/ifi_scale_fixture.h"
 #include "exchange/tax/tax_year_fixture.h"
 #include "foundation/host/host_bridge.h"
 
@@ -14,47 +15,6 @@ namespace {
 
 constexpr const char* kClientIfi = "01000012";
 
-// The public scale (assets at 1 January 2024): 0 % to 800 000, 0.5 %, 0.7 %
-// from 1 300 000, 1 % from 2 570 000, 1.25 % from 5 M, 1.5 % from 10 M.
-constexpr const char* kBarisf2024 = R"(
-record
-  1 = 2024
-  2 = 00
-  3 = 0
-  4 = 800000
-  5 = 0
-record
-  1 = 2024
-  2 = 01
-  3 = 800000
-  4 = 1300000
-  5 = 0.005
-record
-  1 = 2024
-  2 = 02
-  3 = 1300000
-  4 = 2570000
-  5 = 0.007
-record
-  1 = 2024
-  2 = 03
-  3 = 2570000
-  4 = 5000000
-  5 = 0.01
-record
-  1 = 2024
-  2 = 04
-  3 = 5000000
-  4 = 10000000
-  5 = 0.0125
-record
-  1 = 2024
-  2 = 05
-  3 = 10000000
-  4 = 999999999
-  5 = 0.015
-)";
-
 class IfiTax : public testing::DossierTest {
  protected:
   void SetUp() override {
@@ -62,7 +22,7 @@ class IfiTax : public testing::DossierTest {
     ReinitialiseAlertesBareme();
     CommandeWD.clear();
   }
-  static void Charge() { testing::ChargeFixtureOuEchoue("BARISF", kBarisf2024); }
+  static void Charge() { testing::ChargeFixtureOuEchoue("BARISF", testing::kBarisf2024); }
 };
 
 TEST_F(IfiTax, TaxFromTheScaleWithDecoteAndCap) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "foundation/database/catalogue.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/operations.h"
@@ -137,6 +139,71 @@ TEST_F(FixturesTest, ALongTextIsKeptWholeAcrossItsPieces) {
 
   EXPECT_FALSE(ChargeFixture("INTERFA", "record\n  5 = " + std::string(256, 'x') + "\n", &erreur));
   EXPECT_EQ(erreur.rfind("INTERFA line 2: text longer than the 255 characters", 0), 0u) << erreur;
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+class FixtureOffsetsTest : public BaseHFTest {};
+
+TEST_F(FixtureOffsetsTest, BytesAtAnOffsetFillAStoredSimulation) {
+  const char* texte = R"(record
+  1 = VERSLIBR
+  3 = 010000011
+  4 = 001
+  @63 = int16: -12
+  @78 = int32: 70000
+  @96 = byte: 1
+  @99 = single: 0.128
+  @85 = text(1): O
+  @32 = text(30): "Épargne, libre"
+  @200 = double: 2.5
+  @300 = hex: 0A0B
+)";
+  std::string erreur;
+  ASSERT_TRUE(ChargeFixture("PRODUITS", texte, &erreur)) << erreur;
+  ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", "VERSLIBR        010000011001"));
+  const uint8_t* p = TamponHF("PRODUITS");
+  int16_t i16 = 0;
+  int32_t i32 = 0;
+  float f = 0;
+  double d = 0;
+  std::memcpy(&i16, p + 63, 2);
+  std::memcpy(&i32, p + 78, 4);
+  std::memcpy(&f, p + 99, 4);
+  std::memcpy(&d, p + 200, 8);
+  EXPECT_EQ(i16, -12);
+  EXPECT_EQ(i32, 70000);
+  EXPECT_EQ(p[96], 1);
+  EXPECT_FLOAT_EQ(f, 0.128f);
+  EXPECT_DOUBLE_EQ(d, 2.5);
+  EXPECT_EQ(ReadRecordText(p + 85, 1), "O");
+  EXPECT_EQ(ReadRecordText(p + 32, 30), "\xC9pargne, libre");
+  EXPECT_EQ(p[300], 0x0A);
+  EXPECT_EQ(p[301], 0x0B);
+}
+
+TEST_F(FixtureOffsetsTest, OffsetsPastTheRecordOrBadValuesAreRefused) {
+  const char* cas[] = {
+      "record\n  1 = X\n  @4022 = int16: 1\n",      // one byte past the data
+      "record\n  1 = X\n  @5000 = byte: 1\n",
+      "record\n  1 = X\n  @-1 = byte: 1\n",
+      "record\n  1 = X\n  @10 = single: abc\n",
+      "record\n  1 = X\n  @10 = text(2): abc\n",   // longer than its width
+      "record\n  1 = X\n  @10 = word: 1\n",
+      "record\n  1 = X\n  @10 = 1\n",              // no kind
+  };
+  for (const char* texte : cas) {
+    std::string erreur;
+    EXPECT_FALSE(ChargeFixture("PRODUITS", texte, &erreur)) << texte;
+    EXPECT_FALSE(erreur.empty());
+  }
+  std::string erreur;
+  EXPECT_TRUE(ChargeFixture("PRODUITS", "record\n  1 = X\n  @4019 = int32: 1\n", &erreur))
+      << erreur;
 }
 
 }  // namespace

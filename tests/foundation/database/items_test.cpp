@@ -12,6 +12,7 @@
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clisoc.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/rachpart.h"
 #include "foundation/database/items/utilisat.h"
 
 namespace velmora {
@@ -27,6 +28,7 @@ const Fichier kFichiers[] = {
     {items::clipart::kFichier, "clipart.h", items::clipart::kNommes},
     {items::clisoc::kFichier, "clisoc.h", items::clisoc::kNommes},
     {items::enfant::kFichier, "enfant.h", items::enfant::kNommes},
+    {items::rachpart::kFichier, "rachpart.h", items::rachpart::kNommes},
     {items::utilisat::kFichier, "utilisat.h", items::utilisat::kNommes},
 };
 
@@ -77,6 +79,7 @@ TEST(ItemsNommes, SideBySideTextsFitTheirItem) {
   const Cas cas[] = {
       {"CLIENT", items::client::Indicateurs, 8, 1},
       {"CLIENT", items::client::CaissesCompl, 2, 5},
+      {"RACHPART", items::rachpart::Ages, 2, 3},
       {"UTILISAT", items::utilisat::Adresse, 3, 70},
   };
   for (const Cas& c : cas) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/environment_switch.h"
 #include "common/picture_headers.h"
 #include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
@@ -162,7 +163,8 @@ TEST_F(WorkFolder, TwoRunsInTheSameMillisecondGetTwoPrivateFolders) {
     struct stat st;
     ASSERT_EQ(stat(NativePath(d).c_str(), &st), 0) << d;
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    EXPECT_TRUE(MatchingEntries(NativePath(d), "*").empty());  // test.tst removed
+    // test.tst removed; the mark of the run that holds the folder stays
+    EXPECT_EQ(MatchingEntries(NativePath(d), "*"), std::vector<std::string>{"velmora.run"});
   }
 }
 
@@ -176,33 +178,7 @@ TEST_F(WorkFolder, IsMadeBesideASourcesFolder) {
   EXPECT_EQ(d, SystemPath(dir.path()) + "\\TEMP\\20240102030405006\\");
 }
 
-// Sets environment variables for one test; the old values come back after.
-class EnvironmentSwitch {
- public:
-  void Set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.push_back({name, old != nullptr, old ? old : ""});
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~EnvironmentSwitch() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
-      if (it->had)
-        setenv(it->name, it->value.c_str(), 1);
-      else
-        unsetenv(it->name);
-  }
-
- private:
-  struct Saved {
-    const char* name;
-    bool had;
-    std::string value;
-  };
-  std::vector<Saved> saved_;
-};
+using testing::EnvironmentSwitch;
 
 // TEMP made by another user of the installation: this user's runtime folder
 // holds the work folder instead, still private.
@@ -224,6 +200,37 @@ TEST_F(WorkFolder, ASharedTempOfAnotherUserGivesWayToTheUsersOwnFolder) {
            stat(NativePath(d).c_str(), &st) == 0 && (st.st_mode & 0777) == 0700 &&
            st.st_uid == geteuid();
   }));
+}
+
+// A run killed with its work folder: the next start removes that folder, never
+// the folder of a run still going, nor anything that is not a work folder.
+TEST_F(WorkFolder, TheNextStartRemovesTheFolderOfAKilledRun) {
+  ScratchFolder dir;
+  EnvironmentSwitch env;
+  for (const char* v : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"}) env.Set(v, nullptr);
+  CurrentFolderSwitch cd(dir.path());
+  SetTestClock({2024, 3, 15, 14, 30, 5, 123});
+  const pid_t child = fork();
+  if (child == 0) {
+    std::string h, d;
+    CreeRepertoireTemporaire(h, d);
+    WriteFileNoFollow(NativePath(d) + "CLIENT.PXT", "dossier", WriteMode::CreateNew);
+    _exit(d.empty() ? 1 : 0);  // killed: nothing cleaned
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string tue = dir / "TEMP/20240315143005123";
+  ASSERT_TRUE(RegularFileExists(tue + "/CLIENT.PXT"));
+  std::string h, courant;
+  CreeRepertoireTemporaire(h, courant);
+  ASSERT_FALSE(courant.empty());
+  dir.Write("TEMP/notes/a.txt", "pas un répertoire de travail");
+
+  EXPECT_EQ(SupprimeRepertoiresAbandonnes(), 1);
+  EXPECT_FALSE(PathExists(tue));
+  EXPECT_TRUE(FolderExists(NativePath(courant)));
+  EXPECT_TRUE(RegularFileExists(dir / "TEMP/notes/a.txt"));
 }
 
 TEST_F(WorkFolder, AFailureLeavesTheFolderEmptyAndTellsTheUser) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -331,6 +332,39 @@ TEST_F(StoreTest, KilledWriterLosesNoCommittedRow) {
   int64_t n = 0;
   EXPECT_EQ(db->Count("ROWS", &n), Status::Ok);
   EXPECT_EQ(n, 50);
+}
+
+// The database holds clients' data and password hashes: never readable by
+// everyone, whatever the umask; its lock file carries its rights, so whoever
+// may write the one can take locks in the other.
+TEST(StoreOpen, TheDatabaseAndItsLockAreNeverEveryones) {
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / ("velmora-modes-" + std::to_string(getpid())))
+          .string();
+  std::filesystem::create_directories(folder);
+  const mode_t old = umask(0);
+  auto mode = [](const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 01000u;
+  };
+  {
+    std::string error;
+    auto db = OpenDatabase(folder, &error);
+    ASSERT_TRUE(db) << error;
+    EXPECT_EQ(mode(folder + "/velmora.db"), 0660u);
+    EXPECT_EQ(mode(folder + "/velmora.lck"), 0660u);
+  }
+  umask(old);
+  // An older installation: a lock made for its owner alone follows the database.
+  chmod((folder + "/velmora.lck").c_str(), 0600);
+  chmod((folder + "/velmora.db").c_str(), 0640);
+  {
+    std::string error;
+    auto db = OpenDatabase(folder, &error);
+    ASSERT_TRUE(db) << error;
+    EXPECT_EQ(mode(folder + "/velmora.lck"), 0640u);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(StoreOpen, RefusesAMissingFolder) {

@@ -9,6 +9,8 @@
 //   rows                          # the rows of the job (key kCleRapport)
 //     IWTYPIMP 0 0 | IMPNOTES,1,O # row code, numbers, " | ", the row's text
 //     IWNOTES 1 1 | a\r\nb        # \r, \n and \\ escape in the text
+//     IWPATRIM|1|2|,DU00000110... # or a producer's dump line "CODE|n1|n2|text"
+//                                 # (numbers blank when zero, text unescaped)
 //   records CLIENT                # records of one file, in the fixture form
 //     record                      # of foundation/database/fixtures.h
 //       1 = DU
@@ -27,13 +29,47 @@
 #include "document/base/rtf_writer.h"
 #include "foundation/database/database_fixture.h"
 #include "platform/canvas/report_canvas.h"
+#include "reports/common/current_frame.h"
 
 namespace velmora::testing {
 
 inline constexpr const char* kCleRapport = "20240307140509";
 
+// The household of the open dossier at its smallest: person 1, Jean DUPONT.
+inline constexpr const char* kFoyerDupont = R"(
+records CLIENT
+  record
+    1 = DU
+    2 = 000001
+    3 = 1
+    4 = DUPONT
+    6 = Jean
+)";
+
 // Loads a fixture into the current database; false and the reason otherwise.
 bool ChargeFixtureRapport(const std::string& texte, std::string* erreur);
+
+// Writes a producer's dump lines ("CODE|n1|n2|text", as the simulations'
+// print-row dumps give them) as the rows of the job kCleRapport.
+bool ChargeLignesDump(const std::vector<std::string>& lignes, std::string* erreur);
+
+// What the report traced, one line per event in drawing order:
+// "row <descriptor> | cell\cell...", "element <keyword> | <text>",
+// "chart | line;line;...".
+struct TraceEnregistree {
+  std::vector<std::string> lignes;
+  struct Rangee {
+    std::string descripteur;
+    std::vector<std::string> cellules;
+  };
+  std::vector<Rangee> rangees;
+  std::vector<std::vector<std::string>> scripts;
+  std::vector<std::string> elements;  // "keyword|text"
+
+  // The rows whose descriptor is `style` or begins with `style` and "/".
+  std::vector<Rangee> RangeesDeStyle(const std::string& style) const;
+  std::string Texte() const;
+};
 
 // One line per text drawn, in drawing order:
 // "<page> <x> <y> <face> <points>[ B][ I][ U][ #rrggbb] | <text>", x and y in
@@ -51,6 +87,10 @@ class ReportHarness : public BaseHFTest {
   void SetUp() override;
   void TearDown() override;
 
+  // A fresh canvas, RTF, outline and trace and no job rows, for the next case
+  // of a table (the records loaded stay).
+  void Recommence();
+
   // Loads the fixture (fails the test on a bad one) and opens the household.
   void Charge(const std::string& fixture);
 
@@ -61,6 +101,15 @@ class ReportHarness : public BaseHFTest {
     rapport.Imprime(flags);
   }
 
+  // Runs the class the wizard chooses for a print code in the current layout
+  // (dispatch table, then the registered factory), as the preview does; the
+  // classes must have been registered. Answers the class's name (empty, and
+  // the test fails, when none is chosen or registered).
+  std::string ImprimeParCode(const std::string& codeImpression, const std::string& flags = "");
+
+  // Renders the pages to test_output/reports/<nom>.pdf; answers the path.
+  std::string EcritPdf(const std::string& nom) const;
+
   std::string Pages() const { return PagesEnTexte(canevas); }
   // The RTF as the Word export writes it, lines ended by LF.
   std::string Rtf();
@@ -68,6 +117,10 @@ class ReportHarness : public BaseHFTest {
   ReportCanvas canevas;
   Trtf_parseur rtf;
   std::vector<std::string> signets;
+  TraceEnregistree trace;
+
+ private:
+  TraceRapport traceRapport_;
 };
 
 }  // namespace velmora::testing

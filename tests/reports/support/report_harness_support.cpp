@@ -9,6 +9,12 @@
 #include <sstream>
 
 #include "common/scratch_folder.h"
+#include "common/test_files.h"
+#include "document/style/editions.h"
+#include "foundation/print_jobs/job_reader.h"
+#include "platform/canvas/canvas_render.h"
+#include "wizard/dispatch_table.h"
+#include "wizard/report_classes.h"
 #include "document/base/print_constants.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
@@ -42,8 +48,46 @@ std::string Rogne(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
+// "CODE|n1|n2|text": a code without blanks, numbers blank when zero.
+bool EcritLigneDump(const std::string& ligne, std::string* erreur) {
+  size_t barres[3];
+  size_t depuis = 0;
+  for (size_t& b : barres) {
+    b = ligne.find('|', depuis);
+    if (b == std::string::npos) {
+      *erreur = "bad dump row: " + ligne;
+      return false;
+    }
+    depuis = b + 1;
+  }
+  int nombres[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const std::string t = Rogne(ligne.substr(barres[i] + 1, barres[i + 1] - barres[i] - 1));
+    if (t.empty()) continue;
+    size_t lu = 0;
+    try {
+      nombres[i] = std::stoi(t, &lu);
+    } catch (const std::exception&) {
+      lu = 0;
+    }
+    if (lu != t.size()) {
+      *erreur = "bad dump row: " + ligne;
+      return false;
+    }
+  }
+  const std::string code = ligne.substr(0, barres[0]);
+  if (code.empty() || code.find(' ') != std::string::npos) {
+    *erreur = "bad dump row: " + ligne;
+    return false;
+  }
+  EcritLigneInterfa(kCleRapport, code, nombres[0], nombres[1], ligne.substr(barres[2] + 1));
+  return true;
+}
+
 bool EcritLigne(const std::string& ligne, std::string* erreur) {
   const size_t barre = ligne.find('|');
+  if (barre != std::string::npos && barre > 0 && ligne.substr(0, barre).find(' ') == std::string::npos)
+    return EcritLigneDump(ligne, erreur);
   std::istringstream tete(ligne.substr(0, barre));
   std::string code;
   int n1 = 0, n2 = 0;
@@ -111,6 +155,26 @@ bool ChargeFixtureRapport(const std::string& texte, std::string* erreur) {
   return finBloc();
 }
 
+bool ChargeLignesDump(const std::vector<std::string>& lignes, std::string* erreur) {
+  for (const std::string& ligne : lignes)
+    if (!EcritLigneDump(ligne, erreur)) return false;
+  return true;
+}
+
+std::vector<TraceEnregistree::Rangee> TraceEnregistree::RangeesDeStyle(
+    const std::string& style) const {
+  std::vector<Rangee> r;
+  for (const Rangee& x : rangees)
+    if (x.descripteur == style || x.descripteur.rfind(style + "/", 0) == 0) r.push_back(x);
+  return r;
+}
+
+std::string TraceEnregistree::Texte() const {
+  std::string r;
+  for (const std::string& l : lignes) r += Cp1252ToUtf8(l) + "\n";
+  return r;
+}
+
 std::string PagesEnTexte(const ReportCanvas& canevas) {
   std::string r;
   char position[48];
@@ -145,9 +209,28 @@ void ReportHarness::SetUp() {
   ReinitialiseEdition();
   SetTestClock({2024, 3, 7, 14, 5, 9, 0});
   CodeDossierCourant = "DU0000011";
+  trace = {};
+  traceRapport_.rangee = [this](const std::string& d, const std::vector<std::string>& c) {
+    trace.rangees.push_back({d, c});
+    std::string texte;
+    for (size_t i = 0; i < c.size(); ++i) texte += (i ? "\\" : "") + c[i];
+    trace.lignes.push_back("row " + d + " | " + texte);
+  };
+  traceRapport_.element = [this](const std::string& m, const std::string& t) {
+    trace.elements.push_back(m + "|" + t);
+    trace.lignes.push_back("element " + m + " | " + t);
+  };
+  traceRapport_.graphe = [this](const std::vector<std::string>& script) {
+    trace.scripts.push_back(script);
+    std::string texte;
+    for (size_t i = 0; i < script.size(); ++i) texte += (i ? ";" : "") + script[i];
+    trace.lignes.push_back("chart | " + texte);
+  };
+  TraceRapportCourante = &traceRapport_;
 }
 
 void ReportHarness::TearDown() {
+  TraceRapportCourante = nullptr;
   DetailClientCourant.reset();
   ReinitialiseCodeDossierCourant();
   UseRealClock();
@@ -156,10 +239,49 @@ void ReportHarness::TearDown() {
   BaseHFTest::TearDown();
 }
 
+void ReportHarness::Recommence() {
+  canevas = ReportCanvas();
+  rtf = Trtf_parseur();
+  signets.clear();
+  trace = {};
+  SupprimeLignesInterfa(kCleRapport);
+}
+
 void ReportHarness::Charge(const std::string& fixture) {
   std::string erreur;
   ASSERT_TRUE(ChargeFixtureRapport(fixture, &erreur)) << erreur;
   DetailClientCourant = std::make_unique<TDetailClient>();
+}
+
+std::string ReportHarness::ImprimeParCode(const std::string& codeImpression,
+                                          const std::string& flags) {
+  const ChampsOptions options = LitOptions(kCleRapport, flags);
+  const ChoixClasse choix = ChoisitClasseImpression(
+      codeImpression, options[kOptionExemplaires], true, EstEditionOkapiWealthCo());
+  if (!choix.trouve) {
+    ADD_FAILURE() << "no class for the print code " << codeImpression;
+    return "";
+  }
+  ArgumentsDocument a;
+  a.codeDocument = choix.codeDocument;
+  a.cleDossier = kCleRapport;
+  a.codeClient = "DU000001";
+  a.signets = &signets;
+  a.rtf = &rtf;
+  a.canevas = &canevas;
+  std::unique_ptr<Timp_rtf_document> rapport = CreeObjetImpression(choix.classe, a);
+  if (!rapport) {
+    ADD_FAILURE() << "class " << choix.classe << " not registered";
+    return "";
+  }
+  rapport->Imprime(flags);
+  return choix.classe;
+}
+
+std::string ReportHarness::EcritPdf(const std::string& nom) const {
+  const std::string chemin = OutputDir("reports") + "/" + nom + ".pdf";
+  EXPECT_TRUE(RenderPdf(canevas, chemin)) << chemin;
+  return chemin;
 }
 
 std::string ReportHarness::Rtf() {

@@ -53,5 +53,32 @@ TEST_F(ReportFixture, BadFixturesSayWhy) {
   }
 }
 
+// A producer's dump lines feed the job unchanged, in the fixture or as a list.
+TEST_F(ReportFixture, DumpLinesFeedTheJobUnchanged) {
+  std::string erreur;
+  ASSERT_TRUE(testing::ChargeFixtureRapport("rows\n  IWTYPIMP|||IMPPAT,1,O\n", &erreur)) << erreur;
+  ASSERT_TRUE(testing::ChargeLignesDump({"IWPATRIM|1|2|,a|b,  c  ", "IWPATRIM|-3||\r\n"}, &erreur))
+      << erreur;
+  const auto options = LignesTravail(testing::kCleRapport, "IWTYPIMP");
+  ASSERT_EQ(options.size(), 1u);
+  EXPECT_EQ(options[0].numero1, 0);
+  EXPECT_EQ(options[0].texte, "IMPPAT,1,O");
+  const auto lignes = LignesTravail(testing::kCleRapport, "IWPATRIM");
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0].numero1, -3);
+  EXPECT_EQ(lignes[0].texte, "\r\n");
+  EXPECT_EQ(lignes[1].numero1, 1);
+  EXPECT_EQ(lignes[1].numero2, 2);
+  EXPECT_EQ(lignes[1].texte, ",a|b,  c  ");  // a bar in the text, blanks kept
+}
+
+TEST_F(ReportFixture, BadDumpLinesSayWhy) {
+  for (const char* ligne : {"IWPATRIM|1|2", "IWPATRIM|un|2|x", "|1|2|x", "IW PATRIM|1|2|x"}) {
+    std::string erreur;
+    EXPECT_FALSE(testing::ChargeLignesDump({ligne}, &erreur)) << ligne;
+    EXPECT_NE(erreur.find("bad"), std::string::npos) << erreur;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

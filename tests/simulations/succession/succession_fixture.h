@@ -105,9 +105,9 @@ struct Heritier {
   float abattementRestant = 0;  // item 30
 };
 
-inline std::string AjouteHeritier(const Heritier& h) {
+inline std::string AjouteHeritier(const Heritier& h, const std::string& defunt = kDefunt) {
   HRaz("SUCCRESE");
-  EcritTexteItemHF("SUCCRESE", 1, kDefunt);
+  EcritTexteItemHF("SUCCRESE", 1, defunt);
   EcritTexteItemHF("SUCCRESE", 2, h.classe);
   EcritTexteItemHF("SUCCRESE", 3, h.numero);
   EcritTexteItemHF("SUCCRESE", 6, h.naissance);
@@ -121,7 +121,7 @@ inline std::string AjouteHeritier(const Heritier& h) {
   EcritReelItemHF("SUCCRESE", 30, h.abattementRestant);
   EcritTexteItemHF("SUCCRESE", 41, h.manuel);
   HAjoute("SUCCRESE");
-  return kDefunt + h.classe + h.numero;
+  return defunt + h.classe + h.numero;
 }
 
 // A gift in full ownership (or the triple given) to the heir.

@@ -57,6 +57,37 @@ TEST_F(WealthReviewProducers, TheNotesBranchWritesTheChapterUnderTheJobKey) {
                                       "IWTYPIMP|||IMPNOTES,1,O"}));
 }
 
+TEST_F(WealthReviewProducers, SimulationPrintsOfTheDataCollectionRunTheirProducers) {
+  RegisterWealthReviewProducers();
+  struct Cas {
+    const char* code;
+    std::vector<std::string> lignes;  // the rows found first under the job key
+  };
+  const Cas cas[] = {
+      {"IMPSIMPNF", {"IWSIMPNFID|||DU0000011", "IWTYPIMP|||IMPSIMPNF,1,O,O,O"}},
+      {"IMPSIMAVN", {"IWSIMASNID|||DU0000011", "IWTYPIMP|||IMPSIMAVN,1,O,O,O"}},
+      {"IMPSIMISF", {"IW2012ISF|||N"}},
+  };
+  for (const Cas& c : cas) {
+    testing::ScriptedHostForTest hote("");
+    std::string cle = "20240307140509";
+    // Rows of an earlier run under the same key go first.
+    EcritLigneInterfa(cle, "IWANCIEN", 1, 0, "ancien");
+    std::vector<std::string> cles;
+    VueMuette vue;
+    EXPECT_TRUE(ExecuteBranche(*TrouveBranche(BranchesCollecte(), c.code), "DU0000011", "", cle,
+                               nullptr, cles, vue))
+        << c.code;
+    const std::vector<std::string> lignes = testing::LignesInterfa(cle);
+    ASSERT_GE(lignes.size(), c.lignes.size()) << c.code;
+    EXPECT_EQ(std::vector<std::string>(lignes.begin(), lignes.begin() + c.lignes.size()), c.lignes)
+        << c.code;
+    for (const std::string& commande : hote.Commands())
+      EXPECT_EQ(commande.find("pas encore disponible"), std::string::npos) << commande;
+    SupprimeLignesInterfa(cle);
+  }
+}
+
 TEST_F(WealthReviewProducers, AProducerWhoseRowsCannotBeSavedLeavesNoneAndSaysSo) {
   EnregistreProducteur("PrepareImpNotes", [](AppelProducteur& a) {
     EcritLigneInterfa(a.cleImpression, "IWNOTES", 1, 0, "ecrite puis annulee");

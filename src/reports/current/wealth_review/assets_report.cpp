@@ -5,6 +5,7 @@
 
 #include "document/style/editions.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
@@ -20,20 +21,6 @@ namespace {
 const char kTitreRapport[] = "Le patrimoine ";
 const char kTitreIntercalaire[] = "LE PATRIMOINE";
 const char kLargeurs[] = "80,19,13,19,19,19,19";
-
-struct ChapitreActif {
-  int champ;                             // the chapter's flag in the option row
-  void (Timp_actif_V2::*imprime)();      // absent: not printed by this class yet
-  const char* section;                   // its line on the divider page
-};
-
-const ChapitreActif kChapitres[] = {
-    {3, &Timp_actif_V2::ImprimeCompositionActif, "Composition de l'actif"},
-    {4, &Timp_actif_V2::ImprimeCompositionPassif, "Composition du passif"},
-    {5, nullptr, "Eléments hors bilan"},
-    {6, nullptr, "Répartition patrimoniale"},
-    {7, nullptr, "Synthèse du patrimoine"},
-};
 
 std::string Ligne(const char* style, const char* alignements) {
   return std::string(style) + "/" + kLargeurs + "/" + alignements;
@@ -86,36 +73,47 @@ const char* const kEmprunts[] = {
     "Emprunts sur l'immobilier d'usage professionnel", "Emprunts sur l'immobilier d'usage privé",
     "Emprunts sur l'immobilier de rapport", "Emprunts sur le foncier", "Emprunts divers"};
 
+// The beneficiary of an off-balance item, by the holding code's first nine
+// characters: a holder's own designation; for a joint item, the household's
+// kind of joint ownership read from the joint record. No record with exactly
+// that code leaves it empty.
+std::string BeneficiaireHorsBilan(const std::string& codeDetention) {
+  const std::string code = CopyFrom(codeDetention, 1, 9);
+  HLitRecherche("CLIENT", "CODCLI", code);
+  if (code.size() < 9 || HEnDehors() || TexteCleHF("CLIENT", "CODCLI") != code) return "";
+  if (CharAt(code, 9) != '3') return SupprimeEspaces(TexteItemHF("CLIENT", items::client::Designation));
+  return TexteItemHF("CLIENT", items::client::Regime) == "30005" ||
+                 TexteItemHF("CLIENT", items::client::SituationFamille) == "P"
+             ? "Indivision"
+             : "Commun    ";
+}
+
+const char kParagrapheHorsBilan[] =
+    "Les garanties personnelles (cautions, garanties de passif, lettre d'intention) et les "
+    "garanties réelles (hypothèques, nantissements, gages) que vous avez consenties ou dont vous "
+    "bénéficiez ne figurent pas à votre bilan patrimonial : leur mise en jeu reste éventuelle, "
+    "elles n'ont donc à ce jour aucune incidence sur votre actif ni sur votre passif.";
+
 }  // namespace
 
 void Timp_actif_V2::ImprimeChapitres(const std::string& flags) {
-  Tsimpression s(this);
-  s.ChargePolices();
-  const Drapeaux drapeaux = LitDrapeaux(flags);
-  bool intercalaire = false;
-  for (int champ = 2; champ <= 7; ++champ) intercalaire |= drapeaux[champ] == "O";
-  if (intercalaire) ImprimeIntercalaire(drapeaux);
-  for (const ChapitreActif& c : kChapitres) {
-    if (drapeaux[c.champ] != "O" || c.imprime == nullptr) continue;
-    if (NouvellePageRequise) NouvellePageChapitre(s);
-    (this->*c.imprime)();
-  }
-}
-
-void Timp_actif_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
-  std::vector<std::string> sections;
-  for (const ChapitreActif& c : kChapitres)
-    if (drapeaux[c.champ] == "O") sections.emplace_back(c.section);
-  ImprimeIntercalaireCadre(drapeaux, kTitreRapport, kTitreIntercalaire, sections);
+  const std::vector<ChapitreRapport> chapitres = {
+      {3, "Composition de l'actif", [this] { ImprimeCompositionActif(); }},
+      {4, "Composition du passif", [this] { ImprimeCompositionPassif(); }},
+      {5, "Eléments hors bilan", [this] { ImprimeHorsBilan(); }},
+      {6, "Répartition patrimoniale", [this] { ImprimeRepartition(); }},
+      {7, "Synthèse du patrimoine", [this] { ImprimeSynthese(); }},
+  };
+  DescriptionIntercalaire intercalaire;
+  intercalaire.titreRapport = kTitreRapport;
+  intercalaire.titreChapitre = kTitreIntercalaire;
+  ExecuteChapitres(LitDrapeaux(flags), intercalaire, chapitres,
+                   [](const Drapeaux& d) { return UnDrapeauOui(d, 2, 7); });
 }
 
 void Timp_actif_V2::ImprimeCompositionActif() {
   Tsimpression s(this);
-  OuvreChapitre(s, "LE PATRIMOINE;Composition de l'actif;DIVUVA");
-  s.LimiteBas = 240;
-  s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
-  AjouteSignet("Actif;" + CodeDocument + ";2");
+  OuvreChapitre(s, OuvertureChapitre{"LE PATRIMOINE;Composition de l'actif;DIVUVA", "Actif", 2});
 
   const bool okapi = EstEditionOkapiWealthCo();
   const TDetailClient detail;
@@ -195,7 +193,7 @@ void Timp_actif_V2::ImprimeCompositionActif() {
     if (!okapi) cellules.push_back("");
     AjouteRangee(s, Ligne("FMG", "g,c,c,d,d,d,d"), cellules);
     AjouteRangee(s, Ligne("FBG", "g,c,c,d,d,d,d/"), {""});
-    s.ImprimeElement("MONTANT", "175");
+    ImprimeElementTrace(s, "MONTANT", "175");
   };
   // Own-use real estate shares one number for private and professional use:
   // a change of kind starts a new group.
@@ -212,11 +210,7 @@ void Timp_actif_V2::ImprimeCompositionActif() {
 
 void Timp_actif_V2::ImprimeCompositionPassif() {
   Tsimpression s(this);
-  OuvreChapitre(s, "LE PATRIMOINE;Composition du passif;DIVUVA");
-  s.LimiteBas = 240;
-  s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
-  AjouteSignet("Passif;" + CodeDocument + ";3");
+  OuvreChapitre(s, OuvertureChapitre{"LE PATRIMOINE;Composition du passif;DIVUVA", "Passif", 3});
 
   const TDetailClient detail;
   const std::string w = "80,21,21,21,21";
@@ -270,9 +264,60 @@ void Timp_actif_V2::ImprimeCompositionPassif() {
                   FormateMontantRapport(general.parts[0]), FormateMontantRapport(general.parts[1]),
                   FormateMontantRapport(general.parts[2])});
     AjouteRangee(s, ligne("FBG", "g,d,d,d,d"), {""});
-    s.ImprimeElement("MONTANT", "160");
+    ImprimeElementTrace(s, "MONTANT", "160");
   };
   ImprimeTableGroupee(s, LignesTravail(CleInterfa, kLignePassifs), d);
+  FermeChapitre();
+}
+
+void Timp_actif_V2::ImprimeHorsBilan() {
+  Tsimpression s(this);
+  OuvreChapitre(s, OuvertureChapitre{"LE PATRIMOINE;Eléments hors bilan;DIVUVA",
+                                     "Eléments hors bilan", 4});
+  const std::string w = "100,20,20";
+  auto ligne = [&](const char* style) { return std::string(style) + "/" + w + "/g,d,d"; };
+  const std::vector<std::string> vides(3, "");
+  double groupe = 0, general = 0;
+
+  DescriptionTableGroupee d;
+  d.entete = [&] {
+    AjouteRangee(s, "THG2/" + w + "/g,c,c", {" "});
+    AjouteRangee(s, "TMG/" + w + "/g,c,c", {"Désignation", "Montant", "Bénéficiaire"});
+    AjouteRangee(s, "TMG", {" ", " ", "/ garant"});
+    for (const char* style : {"TBG", "TBAN6"}) AjouteRangee(s, style, {" ", " ", " "});
+  };
+  d.enteteGroupe = [&](int, const CellulesLigne& c) {
+    groupe = 0;
+    AjouteRangee(s, ligne("LV6"), vides);
+    AjouteRangee(s, ligne("SST1"), {LibelleRubrique(CopyFrom(c[1], 10, 2)), "", ""});
+  };
+  d.detail = [&](const CellulesLigne& c) {
+    const std::string libelle = SupprimeBlancs(LibelleRubrique(CopyFrom(c[1], 10, 5)), 2);
+    const double montant = MontantCellule(c[2]);
+    groupe += montant;
+    AjouteRangee(s, ligne("L1"),
+                 {libelle + " : " + c[4], FormateMontantRapport(montant), BeneficiaireHorsBilan(c[1])});
+  };
+  d.sousTotal = [&] {
+    AjouteRangee(s, ligne("FSST1"), {"", FormateMontantRapport(groupe), ""});
+    general += groupe;
+  };
+  d.total = [&] {
+    AjouteRangee(s, ligne("LV6"), vides);
+    AjouteRangee(s, ligne("EFH"), {""});
+    for (const char* style : {"EFHC", "FHG"}) AjouteRangee(s, ligne(style), vides);
+    AjouteRangee(s, ligne("FMG"), {"Total", FormateMontantRapport(general), ""});
+    AjouteRangee(s, ligne("FBG"), {""});
+    ImprimeElementTrace(s, "MONTANT", "140");
+  };
+  ImprimeTableGroupee(s, LignesTravail(CleInterfa, kLigneHorsBilan), d);
+
+  SautAvecTitreSiBesoin(s, 180);
+  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  s.EcritTexte(kParagrapheHorsBilan, 0, "", 0);
+  s.AppliqueStyle("S::");
+  NouvelleLigne();
   FermeChapitre();
 }
 

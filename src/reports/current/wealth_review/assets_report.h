@@ -1,5 +1,7 @@
 // The assets report ("LE PATRIMOINE", print code "IMPPAT"): the client's
-// assets by family with each holder's share.
+// assets by family with each holder's share,
+// the liabilities, the off-balance items, the breakdown between the holders
+// and the synthesis with its charts.
 #pragma once
 
 #include <string>
@@ -13,9 +15,15 @@ class Timp_actif_V2 : public WealthReviewReport {
   using WealthReviewReport::WealthReviewReport;
 
   void ImprimeChapitres(const std::string& flags) override;
-  void ImprimeIntercalaire(const Drapeaux& drapeaux);
   void ImprimeCompositionActif();
   void ImprimeCompositionPassif();
+  void ImprimeHorsBilan();
+  void ImprimeRepartition();
+  void ImprimeSynthese();
+
+ private:
+  // An empty line, the chart's title, empty lines around the style change.
+  void TitreGraphe(Tsimpression& s, const std::string& titre);
 };
 
 }  // namespace velmora

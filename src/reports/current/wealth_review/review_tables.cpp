@@ -13,16 +13,6 @@ namespace {
 constexpr double kFrancsParEuro = 6.55957;
 }  // namespace
 
-EnregistreurRangees* EnregistreurRangeesCourant = nullptr;
-
-void AjouteRangee(Tsimpression& s, const std::string& descripteur,
-                  const std::vector<std::string>& cellules) {
-  if (EnregistreurRangeesCourant) (*EnregistreurRangeesCourant)(descripteur, cellules);
-  std::string textes;
-  for (size_t i = 0; i < cellules.size(); ++i) textes += (i ? "\\" : "") + cellules[i];
-  s.AjouteLigne(descripteur, textes);
-}
-
 CellulesLigne DecoupeCellules(const std::string& texte) {
   CellulesLigne cellules;
   DecoupeListeVirgule(SupprimeBlancs(texte, 3), std::span<std::string>(cellules), kCellulesLigne);
@@ -33,9 +23,12 @@ double MontantCellule(const std::string& cellule) {
   return static_cast<double>(ConvertitEnReel(SupprimeBlancs(cellule, 3)));
 }
 
+double MontantEnDevise(double montant) {
+  return DonneLibelleDevise(true) == "francs" ? montant * kFrancsParEuro : montant;
+}
+
 std::string FormateMontantRapport(double montant) {
-  const double enDevise = DonneLibelleDevise(true) == "francs" ? montant * kFrancsParEuro : montant;
-  const double arrondi = std::round(enDevise);
+  const double arrondi = std::round(MontantEnDevise(montant));
   if (arrondi == 0) return "";
   return SepareMilliers(FormateReel(-1, 0, arrondi));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/print_jobs/job_reader.h"
+#include "reports/common/current_frame.h"
 
 namespace velmora {
 
@@ -20,19 +21,13 @@ inline constexpr int kCellulesLigne = 64;
 using CellulesLigne = std::array<std::string, kCellulesLigne>;
 CellulesLigne DecoupeCellules(const std::string& texte);
 
-// One table row: the descriptor and its cells joined by "\\". Every row of
-// the wealth-review tables goes through it so a test can see the rows as the
-// chapter meant them.
-void AjouteRangee(Tsimpression& s, const std::string& descripteur,
-                  const std::vector<std::string>& cellules);
-// Tests only: each row drawn, its descriptor and cells; absent in the program.
-using EnregistreurRangees =
-    std::function<void(const std::string& descripteur, const std::vector<std::string>& cellules)>;
-extern EnregistreurRangees* EnregistreurRangeesCourant;
 
 // An amount cell read once; the sums and the displayed detail use the same
 // figure (a cell that is not a number counts 0).
 double MontantCellule(const std::string& cellule);
+
+// An amount in euros in the currency of the settings, in double precision.
+double MontantEnDevise(double montant);
 
 // Whole units in the currency of the settings, thousands separated by a
 // blank; zero gives an empty cell. Sums stay in double precision: a

@@ -2,6 +2,8 @@
 // chapter drew them, the outline, and one page dump checked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/assets_report.h"
+#include "reports/current/wealth_review/register.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "common/test_files.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -72,10 +76,17 @@ class AssetsReport : public testing::ReportHarness {
   void SetUp() override {
     testing::ReportHarness::SetUp();
     FixeDevise("euros");
-    EnregistreurRangeesCourant = &enregistreur;
+    trace.rangee = [this](const std::string& d, const std::vector<std::string>& c) {
+      rangees.push_back({d, c});
+    };
+    trace.element = [this](const std::string& m, const std::string& t) {
+      elements.push_back(m + "|" + t);
+    };
+    trace.graphe = [this](const std::vector<std::string>& script) { scripts.push_back(script); };
+    TraceRapportCourante = &trace;
   }
   void TearDown() override {
-    EnregistreurRangeesCourant = nullptr;
+    TraceRapportCourante = nullptr;
     ReinitialiseDeviseCourante();
     testing::ReportHarness::TearDown();
   }
@@ -94,9 +105,9 @@ class AssetsReport : public testing::ReportHarness {
   }
 
   std::vector<Rangee> rangees;
-  EnregistreurRangees enregistreur = [this](const std::string& d, const std::vector<std::string>& c) {
-    rangees.push_back({d, c});
-  };
+  std::vector<std::string> elements;  // "keyword|text"
+  std::vector<std::vector<std::string>> scripts;
+  TraceRapport trace;
 };
 
 using Cellules = std::vector<std::string>;
@@ -298,6 +309,321 @@ TEST_F(AssetsReport, NoAssetRowDrawsNoTable) {
   EXPECT_TRUE(rangees.empty());
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Actif;IMPPAT;2"}));
   EXPECT_EQ(Pages().find("Montants exprimés"), std::string::npos);
+}
+
+// The off-balance items' holders in dossier DU<numero> (the records of a
+// table's earlier cases stay in the database): the partner's record with its
+// designation, a joint record under a given regime and status.
+std::string FoyerHorsBilan(const std::string& numero, const char* regime, const char* statut) {
+  return "records CLIENT\n  record\n    1 = DU\n    2 = " + numero +
+         "\n    3 = 2\n    4 = DUPONT\n    67 = Mme DUPONT\n  record\n    1 = DU\n    2 = " +
+         numero + "\n    3 = 3\n    13 = " + statut + "\n    23 = " + regime + "\n";
+}
+
+// The off-balance items of dossier DU<numero>: the partner's, then a joint one.
+std::string LignesHorsBilan(const std::string& numero) {
+  return "rows\n  IWPATHB 1 1 | ,DU" + numero + "2500010000000,15000,,Prêt de Paul\n" +
+         "  IWPATHB 1 2 | ,DU" + numero + "3500010000000,30000,,Bail commercial\n";
+}
+
+const char kRubriquesHorsBilan[] = R"(
+records RUBRIQUE
+  record
+    1 = 50
+    2 = 000
+    3 = Engagements donnés
+  record
+    1 = 50
+    2 = 001
+    3 = Caution
+)";
+
+TEST_F(AssetsReport, OffBalanceItemsNameTheirBeneficiary) {
+  const struct {
+    const char* numero;
+    const char* regime;
+    const char* statut;
+    const char* commun;
+  } cas[] = {
+      {"100001", "30005", "M", "Indivision"},
+      {"100002", "30001", "P", "Indivision"},
+      {"100003", "30001", "M", "Commun    "},
+  };
+  Charge(kRubriquesHorsBilan);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.regime) + c.statut);
+    Recommence();
+    rangees.clear();
+    elements.clear();
+    Imprime(FoyerHorsBilan(c.numero, c.regime, c.statut) + LignesHorsBilan(c.numero),
+            "IMPPAT,1,N,N,N,O");
+    EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Eléments hors bilan;IMPPAT;4"}));
+    const std::vector<Rangee> titres = Rangees("SST1");
+    ASSERT_EQ(titres.size(), 1u);
+    EXPECT_EQ(titres[0].cellules[0], "Engagements donnés");
+    std::vector<Cellules> details;
+    for (const Rangee& r : Rangees("L1")) details.push_back(r.cellules);
+    // The partner's designation loses its blanks.
+    EXPECT_EQ(details, (std::vector<Cellules>{{"Caution : Prêt de Paul", "15 000", "MmeDUPONT"},
+                                              {"Caution : Bail commercial", "30 000", c.commun}}));
+    EXPECT_EQ(Rangees("FSST1")[0].cellules, (Cellules{"", "45 000", ""}));
+    EXPECT_EQ(Rangees("FMG")[0].cellules, (Cellules{"Total", "45 000", ""}));
+    EXPECT_NE(std::find(elements.begin(), elements.end(), "MONTANT|140"), elements.end());
+  }
+}
+
+TEST_F(AssetsReport, AJointItemWithoutItsJointRecordHasNoBeneficiary) {
+  // No "3" record: the previous row's beneficiary does not carry over.
+  Imprime(std::string(kRubriquesHorsBilan) +
+              "records CLIENT\n  record\n    1 = DU\n    2 = 000001\n    3 = 2\n"
+              "    67 = Mme DUPONT\n" + LignesHorsBilan("000001"),
+          "IMPPAT,1,N,N,N,O");
+  const std::vector<Rangee> details = Rangees("L1");
+  ASSERT_EQ(details.size(), 2u);
+  EXPECT_EQ(details[0].cellules[2], "MmeDUPONT");
+  EXPECT_EQ(details[1].cellules[2], "");
+}
+
+TEST_F(AssetsReport, TheOffBalanceParagraphFollowsTheTableOrItsOwnPage) {
+  const struct {
+    int lignes;
+    bool pageSuivante;
+  } cas[] = {{0, false}, {2, false}, {24, true}};
+  Charge(std::string(kRubriquesHorsBilan) + FoyerHorsBilan("000001", "30001", "M"));
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lignes);
+    Recommence();
+    rangees.clear();
+    std::string lignes;
+    for (int i = 1; i <= c.lignes; ++i)
+      lignes += "  IWPATHB 1 " + std::to_string(i) + " | ,DU0000012500010000000,1000,,Caution " +
+                std::to_string(i) + "\n";
+    Imprime("rows\n" + lignes, "IMPPAT,1,N,N,N,O");
+    EXPECT_EQ(Rangees("FMG").empty(), c.lignes == 0);
+    const std::string pages = Pages();
+    const size_t paragraphe = pages.find("| Les garanties personnelles (cautions");
+    ASSERT_NE(paragraphe, std::string::npos) << pages;
+    const size_t suite = pages.find("hors bilan (suite)");
+    EXPECT_EQ(suite != std::string::npos, c.pageSuivante) << pages;
+    // The paragraph is on the last page drawn.
+    EXPECT_EQ(pages.substr(paragraphe - 40).find("== page"), std::string::npos);
+    const int pageParagraphe = std::stoi(pages.substr(pages.rfind("\n", paragraphe - 1) + 1));
+    EXPECT_EQ(pageParagraphe, c.pageSuivante ? 2 : 1);
+  }
+}
+
+// A client's house (100 000), a joint flat (50 000 in group 5's cash, as the
+// row says), and a tiny joint account of 3.
+const char kResume[] = R"(
+  IWPATRIM 1 1 | ,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPATRIM 5 1 | ,DU0000013300010000000,50000,50000,Compte,Communauté,2005
+  IWPATRIM 5 2 | ,DU0000013300010000000,3,3,Livret,Communauté,2005
+)";
+
+// The value lines of a script, in order.
+std::vector<std::string> LignesDebutant(const std::vector<std::string>& script, const char* debut) {
+  std::vector<std::string> r;
+  for (const std::string& l : script)
+    if (l.rfind(debut, 0) == 0) r.push_back(l);
+  return r;
+}
+
+TEST_F(AssetsReport, WithoutLiabilitiesTheSynthesisNetsTheAssets) {
+  Imprime(kResume, "IMPPAT,1,N,N,N,N,N,O");
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Synthèse du patrimoine;IMPPAT;6"}));
+  const std::vector<Rangee> corps = Rangees("STYLE2");
+  ASSERT_FALSE(corps.empty());
+  EXPECT_EQ(corps[0].cellules, (Cellules{" Immobilier d'usage professionnel", "", "",
+                                         " Emprunts/imm. d'usage professionnel", "", ""}));
+  // Line 1 is the second body row (first "STYLE1"); line 5 the third "STYLE1".
+  const std::vector<Rangee> impairs = Rangees("STYLE1");
+  ASSERT_EQ(impairs.size(), 4u);
+  EXPECT_EQ(impairs[0].cellules, (Cellules{" Immobilier d'usage privé", "100 000", "66.7 % ",
+                                           " Emprunts/imm. d'usage privé", "", ""}));
+  EXPECT_EQ(impairs[2].cellules,
+            (Cellules{" Liquidités", "50 003", "33.3 % ", " Dettes et engagements", "", ""}));
+  const std::vector<Rangee> totaux = Rangees("FMG");
+  ASSERT_EQ(totaux.size(), 2u);
+  EXPECT_EQ(totaux[0].cellules, (Cellules{"Total actif", "150 003", "", "Total passif", "", ""}));
+  EXPECT_EQ(totaux[1].cellules, (Cellules{"", "", "", " Actif net", "150 003", ""}));
+
+  ASSERT_EQ(scripts.size(), 2u);  // the pie, then the bars
+  EXPECT_EQ(LignesDebutant(scripts[0], "#VALEURS="),
+            (std::vector<std::string>{"#VALEURS=#1 100000", "#VALEURS=#1 050003"}));
+  EXPECT_EQ(LignesDebutant(scripts[0], "#ETIQUETTES="),
+            (std::vector<std::string>{"#ETIQUETTES=Imm. usage", "#ETIQUETTES=Liquidités"}));
+  EXPECT_EQ(LignesDebutant(scripts[1], "#VALEURS="),
+            (std::vector<std::string>{"#VALEURS=#1 150003", "#VALEURS=#2 0", "#VALEURS=#3 0",
+                                      "#VALEURS=#4 0", "#VALEURS=#2 0", "#VALEURS=#1 0",
+                                      "#VALEURS=#3 0", "#VALEURS=#4 0", "#VALEURS=#3 150003",
+                                      "#VALEURS=#1 0", "#VALEURS=#2 0", "#VALEURS=#4 0"}));
+  EXPECT_EQ(LignesDebutant(scripts[1], "#ETIQUETTES="),
+            (std::vector<std::string>{"#ETIQUETTES=Actif ", "#ETIQUETTES=Passif ",
+                                      "#ETIQUETTES=Actif net"}));
+  EXPECT_EQ(scripts[1].front(), "INIT=!");
+  EXPECT_EQ(scripts[1].back(), "FIN=!");
+}
+
+TEST_F(AssetsReport, MoreLiabilitiesThanAssetsGiveANetLiability) {
+  Imprime(R"(
+  IWPATRIM 1 1 | ,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPASSIF 2 1 | ,DU0000011400010000000,,120000,Prêt maison,20400101
+)",
+          "IMPPAT,1,N,N,N,N,N,O");
+  EXPECT_EQ(Rangees("FMG").back().cellules, (Cellules{" Passif net", "20 000", "", "", "", ""}));
+  ASSERT_EQ(scripts.size(), 2u);
+  EXPECT_EQ(scripts[1][scripts[1].size() - 2], "#ETIQUETTES=Passif net");
+  EXPECT_EQ(LignesDebutant(scripts[1], "#VALEURS=#3 ")[2], "#VALEURS=#3 -20000");
+}
+
+TEST_F(AssetsReport, NoRowDrawsNoChartAndAnEmptyNet) {
+  Imprime("", "IMPPAT,1,N,N,N,N,O,O");
+  EXPECT_TRUE(scripts.empty());
+  EXPECT_EQ(Rangees("FMG").back().cellules, (Cellules{"", "", "", " Actif net", "", ""}));
+}
+
+TEST_F(AssetsReport, ChartValuesGoToThousandsFromFiftyMillion) {
+  const struct {
+    const char* lignes;
+    const char* actif;
+  } cas[] = {
+      {"  IWPATRIM 4 1 | ,DU0000011200010000000,49999999,49999999,Titres,Propre,2001\n",
+       "#VALEURS=#1 49999999"},
+      {"  IWPATRIM 4 1 | ,DU0000011200010000000,50000000,50000000,Titres,Propre,2001\n",
+       "#VALEURS=#1 50000"},
+      // The liabilities alone reach the threshold.
+      {"  IWPATRIM 4 1 | ,DU0000011200010000000,60000,60000,Titres,Propre,2001\n"
+       "  IWPASSIF 5 1 | ,DU0000011400010000000,,50000000,Prêt,20400101\n",
+       "#VALEURS=#1 60"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lignes);
+    Recommence();
+    scripts.clear();
+    Imprime(c.lignes, "IMPPAT,1,N,N,N,N,N,O");
+    ASSERT_EQ(scripts.size(), 2u);
+    EXPECT_EQ(LignesDebutant(scripts[1], "#VALEURS=")[0], c.actif);
+  }
+}
+
+TEST_F(AssetsReport, TheBreakdownShowsEachHoldersShareAndLeavesTinyPercentagesOut) {
+  Imprime(kResume, "IMPPAT,1,N,N,N,N,O");
+  EXPECT_EQ(signets,
+            (std::vector<std::string>{"IMP_Le patrimoine ", "Répartition du patrimoine;IMPPAT;5"}));
+  std::vector<Rangee> corps;
+  for (const Rangee& r : rangees)
+    if (r.descripteur.rfind("STYLE", 0) == 0) corps.push_back(r);
+  ASSERT_EQ(corps.size(), 15u);  // lines 0-8 and 10-15
+  EXPECT_EQ(corps[1].cellules, (Cellules{"Immobilier d'usage privé", "100 000", "66.7 %", "", "",
+                                         "", "", "100 000", "66.7 %"}));
+  EXPECT_EQ(corps[5].cellules, (Cellules{"Liquidités", "", "", "", "", "50 003", "33.3 %",
+                                         "50 003", "33.3 %"}));
+  const std::vector<Rangee> totaux = Rangees("(L)(K0)(RB9C#BLANC#)()(RTF_COULEUR)");
+  ASSERT_EQ(totaux.size(), 2u);
+  EXPECT_EQ(totaux[0].cellules, (Cellules{"Total actif", "100 000", "66.7 %", "", "0.0 %",
+                                          "50 003", "33.3 %", "150 003", "100.0 %"}));
+  // No liability: the joint and total amounts print "0", no percentage.
+  EXPECT_EQ(totaux[1].cellules,
+            (Cellules{"Total passif", "", "", "", "", "0", "", "0", ""}));
+
+  ASSERT_EQ(scripts.size(), 1u);
+  const std::vector<std::string> valeurs = LignesDebutant(scripts[0], "#VALEURS=");
+  ASSERT_EQ(valeurs.size(), 27u);
+  EXPECT_EQ(valeurs[3], "#VALEURS=#1 100000");
+  EXPECT_EQ(valeurs[17], "#VALEURS=#3 50003");
+  EXPECT_EQ(LignesDebutant(scripts[0], "#SERIES=")[2], "#SERIES=#3 Indivision");
+}
+
+TEST_F(AssetsReport, TinyAmountsKeepTheirPercentageOff) {
+  Imprime(R"(
+  IWPATRIM 5 1 | ,DU0000011300010000000,3,3,Livret,Propre,2005
+  IWPATRIM 6 1 | ,DU0000011300010000000,4,4,Bijou,Propre,2005
+)",
+          "IMPPAT,1,N,N,N,N,O");
+  std::vector<Rangee> corps;
+  for (const Rangee& r : rangees)
+    if (r.descripteur.rfind("STYLE", 0) == 0) corps.push_back(r);
+  ASSERT_EQ(corps.size(), 15u);
+  EXPECT_EQ(corps[5].cellules[2], "");        // 3: none
+  EXPECT_EQ(corps[6].cellules[2], "57.1 %");  // 4 of 7
+}
+
+TEST_F(AssetsReport, RowsOfAFamilyBeyondTheLinesCountOnceOnTheCatchAllLine) {
+  std::vector<std::string> anomalies;
+  trace.anomalie = [&](const std::string& m) { anomalies.push_back(m); };
+  Imprime(R"(
+  IWPATRIM 1 1 | ,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPATRIM 9 1 | ,DU0000011990010000000,7000,7000,Inconnu,Propre,2001
+  IWPASSIF 2 1 | ,DU0000011400010000000,,20000,Prêt,20400101
+  IWPASSIF 7 1 | ,DU0000011450010000000,,3000,Impôt,20250915
+)",
+          "IMPPAT,1,N,N,N,N,O,O");
+  // Both chapters report the asset row; only the breakdown the liability
+  // (group 7 is a line of its own in the synthesis).
+  EXPECT_EQ(anomalies.size(), 3u);
+  // Breakdown: "Biens divers" 7 000, "Dettes et engagements" 3 000, and the
+  // totals add up the lines.
+  const std::vector<Rangee> totaux = Rangees("(L)(K0)(RB9C#BLANC#)()(RTF_COULEUR)");
+  ASSERT_EQ(totaux.size(), 2u);
+  EXPECT_EQ(totaux[0].cellules[7], "107 000");
+  EXPECT_EQ(totaux[1].cellules[7], "23 000");
+  std::vector<std::string> divers;
+  for (const Rangee& r : rangees)
+    if (r.descripteur.rfind("STYLE", 0) == 0 && !r.cellules.empty() &&
+        (r.cellules[0] == "Biens divers" || r.cellules[0] == "Dettes et engagements" ||
+         r.cellules[0] == " Biens divers"))
+      divers.push_back(r.cellules[0] + "=" + r.cellules[r.cellules.size() == 9 ? 7 : 1]);
+  EXPECT_EQ(divers, (std::vector<std::string>{"Biens divers=7 000", "Dettes et engagements=3 000",
+                                              " Biens divers=7 000"}));
+  // Synthesis: group 7 of the liabilities is a line of its own there.
+  const std::vector<Rangee> fmg = Rangees("FMG");
+  EXPECT_EQ(fmg[fmg.size() - 2].cellules,
+            (Cellules{"Total actif", "107 000", "", "Total passif", "23 000", ""}));
+}
+
+// Every chapter of the report from one job, made by its print code as the
+// wizard makes it.
+const char kCompletActif[] = R"(
+  IWPATRIM|1|1|,DU0000011010010000000,100000,100000,Maison,Propre,2001
+  IWPATRIM|1|2|,DU0000013010010000000,100000,50000,Appartement,Communauté,2005
+  IWPATRIM|5|1|,DU0000011300010000000,20000,20000,Livret,Propre,2019
+  IWPATRIM|7|1|,DU0000012220010000000,60000,60000,Contrat Avenir,Propre,2012
+  IWPASSIF|2|1|,DU0000013400010000000,,120000,Prêt maison,20400101
+  IWPATHB|1|1|,DU0000011300010000000,15000,,Caution de Paul
+)";
+
+TEST_F(AssetsReport, TheWizardsClassForThePrintCodeDrawsEveryChapter) {
+  RegisterWealthReviewReports();
+  const struct {
+    const char* options;
+    int pages;
+  } cas[] = {
+      {" IMPPAT , 1 , O , O ", 2},  // the divider and the assets
+      {"IMPPAT,1,O,O,O,O,O,O", 6},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.options);
+    Recommence();
+    Charge(std::string(kFoyer) + "\nrows\n  IWTYPIMP 0 0 | " + c.options + "\n" + kCompletActif);
+    EXPECT_EQ(ImprimeParCode("IMPPAT"), "Timp_actif_V2");
+    int pages = 0;
+    for (const auto& page : canevas.Pages()) pages += page.items.empty() ? 0 : 1;
+    EXPECT_EQ(pages, c.pages);
+  }
+  EXPECT_EQ(signets, (std::vector<std::string>{
+                         "IMP_Le patrimoine ", "Entête de chapitre;IMPPAT;1", "Actif;IMPPAT;2",
+                         "Passif;IMPPAT;3", "Eléments hors bilan;IMPPAT;4",
+                         "Répartition du patrimoine;IMPPAT;5", "Synthèse du patrimoine;IMPPAT;6"}));
+  std::string intercalaire;
+  for (const std::string& e : elements)
+    if (e.rfind("INTERCALAIRE|", 0) == 0) intercalaire = e;
+  EXPECT_EQ(intercalaire,
+            "INTERCALAIRE|DIVUVA;LE PATRIMOINE;Jean DUPONT;Composition de l'actif;Composition du "
+            "passif;Eléments hors bilan;Répartition patrimoniale;Synthèse du patrimoine;");
+  EXPECT_EQ(scripts.size(), 3u);  // breakdown, pie, net bars
+  const std::string pdf = EcritPdf("assets_report");
+  const std::string info = testing::RunCommand("pdfinfo '" + pdf + "' 2>&1");
+  EXPECT_NE(info.find("Pages:           6"), std::string::npos) << info;
 }
 
 }  // namespace

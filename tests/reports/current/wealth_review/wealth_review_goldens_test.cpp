@@ -14,15 +14,7 @@
 namespace velmora {
 namespace {
 
-const char kFoyerGoldens[] = R"(
-records CLIENT
-  record
-    1 = DU
-    2 = 000001
-    3 = 1
-    4 = DUPONT
-    6 = Jean
-)";
+const std::string kFoyerGoldens = testing::kFoyerDupont;
 
 const char kGolden[] = "tests/reports/current/wealth_review/golden/";
 

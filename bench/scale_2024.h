@@ -1,0 +1,29 @@
+// The 2024 income-tax scale (2023 incomes) written into the open database,
+// for the benchmarks that run the tax engine.
+#pragma once
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+
+namespace velmora {
+
+inline void AjouteTranche(const char* numero, float bas, float haut, float taux, float montant) {
+  HRaz("BARIMPOT");
+  EcritTexteItemHF("BARIMPOT", 1, "2024");
+  EcritTexteItemHF("BARIMPOT", 2, numero);
+  EcritReelItemHF("BARIMPOT", 3, bas);
+  EcritReelItemHF("BARIMPOT", 4, haut);
+  EcritReelItemHF("BARIMPOT", 5, taux);
+  EcritReelItemHF("BARIMPOT", 6, montant);
+  HAjoute("BARIMPOT");
+}
+
+inline void AjouteBareme2024() {
+  AjouteTranche("01", 0, 11294, 0, 0);
+  AjouteTranche("02", 11294, 28797, 0.11f, 1242.34f);
+  AjouteTranche("03", 28797, 82341, 0.30f, 6713.77f);
+  AjouteTranche("04", 82341, 177106, 0.41f, 15771.28f);
+  AjouteTranche("05", 177106, 1e9f, 0.45f, 22855.52f);
+}
+
+}  // namespace velmora

@@ -1,0 +1,68 @@
+#include "reports/common/chart_script.h"
+
+#include "document/base/report_document.h"
+#include "document/charts/chart.h"
+#include "foundation/system/files.h"
+#include "reports/common/current_frame.h"
+
+namespace velmora {
+
+std::string NettoieTexteGraphe(const std::string& texte) {
+  std::string r;
+  for (char c : texte) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F || c == '+') continue;
+    r += c;
+  }
+  return r;
+}
+
+ScriptGraphe& ScriptGraphe::Parametre(const std::string& nom, const std::string& valeur) {
+  lignes_.push_back("#PARAMETRES=" + nom + "=" + valeur);
+  return *this;
+}
+
+ScriptGraphe& ScriptGraphe::Police(const std::string& nom, const std::string& valeur) {
+  lignes_.push_back("#POLICES=" + nom + "=" + valeur);
+  return *this;
+}
+
+ScriptGraphe& ScriptGraphe::NomGraphe(const std::string& extension) {
+  Parametre("NOMGRAPHE", RepertoireTemporaire + "nomgraphe");
+  return Parametre("EXTENSIONGRAPHE", extension);
+}
+
+ScriptGraphe& ScriptGraphe::Serie(int n, const std::string& titre) {
+  lignes_.push_back("#SERIES=#" + std::to_string(n) + " " + NettoieTexteGraphe(titre));
+  return *this;
+}
+
+ScriptGraphe& ScriptGraphe::Valeur(int n, const std::string& valeur) {
+  lignes_.push_back("#VALEURS=#" + std::to_string(n) + " " + NettoieTexteGraphe(valeur));
+  return *this;
+}
+
+ScriptGraphe& ScriptGraphe::Couleur(int n, const std::string& couleur) {
+  lignes_.push_back("#COULEURS=#" + std::to_string(n) + " " + NettoieTexteGraphe(couleur));
+  return *this;
+}
+
+ScriptGraphe& ScriptGraphe::Etiquette(const std::string& texte) {
+  lignes_.push_back("#ETIQUETTES=" + NettoieTexteGraphe(texte));
+  return *this;
+}
+
+std::vector<std::string> ScriptGraphe::Termine() const {
+  std::vector<std::string> r = lignes_;
+  r.push_back("FIN=!");
+  return r;
+}
+
+void PlaceGraphe(Timp_rtf_document& document, const std::vector<std::string>& script,
+                 float largeur, float hauteur, int position, int lignesApres) {
+  if (TraceRapportCourante && TraceRapportCourante->graphe) TraceRapportCourante->graphe(script);
+  Tgraphe graphe;
+  document.InsereImage(graphe.GenereGraphe(script), lignesApres, largeur, hauteur, position);
+}
+
+}  // namespace velmora

@@ -1,0 +1,48 @@
+// Chart scripts of the reports, built line by line: the lines every chart
+// shares, series titles and labels cleaned of what would break a line into
+// another command, then the picture drawn and placed on the page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class Timp_rtf_document;
+
+// A label or value as one script line can hold it: CR, LF and other control
+// characters and "+" (the separator of multi-part values) are dropped, so a
+// text can never start a command of its own nor split its value.
+std::string NettoieTexteGraphe(const std::string& texte);
+
+class ScriptGraphe {
+ public:
+  ScriptGraphe() { lignes_.push_back("INIT=!"); }
+
+  // "#PARAMETRES=<nom>=<valeur>"; the value is the program's own text.
+  ScriptGraphe& Parametre(const std::string& nom, const std::string& valeur);
+  // "#POLICES=<nom>=<valeur>".
+  ScriptGraphe& Police(const std::string& nom, const std::string& valeur);
+  // The picture's name in the run's work folder and its extension.
+  ScriptGraphe& NomGraphe(const std::string& extension);
+  // "#SERIES=#<n> <titre>", "#VALEURS=#<n> <valeur>", "#COULEURS=#<n> <couleur>",
+  // "#ETIQUETTES=<texte>": titles, values and labels cleaned.
+  ScriptGraphe& Serie(int n, const std::string& titre);
+  ScriptGraphe& Valeur(int n, const std::string& valeur);
+  ScriptGraphe& Couleur(int n, const std::string& couleur);
+  ScriptGraphe& Etiquette(const std::string& texte);
+
+  // The script closed by "FIN=!".
+  std::vector<std::string> Termine() const;
+
+ private:
+  std::vector<std::string> lignes_;
+};
+
+// Draws the script and places the picture (width and height in mm, position
+// as InsereImage takes it: 3 centred), then `lignesApres` line feeds. A script
+// the chart engine refuses draws nothing; the lines still advance.
+void PlaceGraphe(Timp_rtf_document& document, const std::vector<std::string>& script,
+                 float largeur, float hauteur, int position, int lignesApres);
+
+}  // namespace velmora

@@ -1,0 +1,216 @@
+// The assets report's breakdown between the holders and its synthesis of
+// assets against liabilities, both from the sums of the job's rows.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/base/print_constants.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/settings/edition.h"
+#include "foundation/text/chapters.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/common/chart_script.h"
+#include "reports/current/wealth_review/assets_report.h"
+#include "reports/current/wealth_review/review_charts.h"
+#include "reports/current/wealth_review/review_tables.h"
+
+namespace velmora {
+
+namespace {
+
+const char* const kLibellesSynthese[TotauxPatrimoine::kLignesMax] = {
+    "Immobilier d'usage professionnel", "Immobilier d'usage privé",
+    "Immobilier de rapport", "Foncier non bâti", "Valeurs mobilières", "Liquidités",
+    "Biens divers", "Assurances-vie/Capitalisation", "Participations, droits sociaux",
+    "Total actif", "Emprunts/imm. d'usage professionnel", "Emprunts/imm. d'usage privé",
+    "Emprunts/imm. de rapport", "Emprunts/foncier", "Emprunts divers", "Dettes et engagements",
+    "", "", "", "Total passif"};
+
+const char* const kLibellesRepartition[17] = {
+    "Immobilier d'usage prof.", "Immobilier d'usage privé", "Immobilier de rapport",
+    "Foncier non bâti", "Valeurs mobilières", "Liquidités", "Biens divers",
+    "Assurances-vie/Capitalisation", "Participations, droits sociaux", "Total actif",
+    "Emprunts/imm. d'usage prof.", "Emprunts/imm. d'usage privé", "Emprunts/imm. de rapport",
+    "Emprunts/foncier", "Emprunts divers", "Dettes et engagements", "Total passif"};
+
+constexpr int kLignesRepartition = 17;
+constexpr int kLignesSynthese = 20;
+
+// The percentage of an amount in its total; a total that rounds to 0 divides
+// by 1.
+double Pourcentage(double montant, double total) {
+  return montant / (std::round(total) == 0 ? 1 : total) * 100;
+}
+
+std::string TextePourcentage(double montant, double total, const char* suffixe) {
+  return FormateReel(1, 1, Pourcentage(montant, total)) + suffixe;
+}
+
+// Both chapters alternate two row models, the second first.
+void DefinitModeles(Tsimpression& s, int disposition) {
+  for (int variante = 1; variante <= 2; ++variante) {
+    std::string format;
+    FormatColonnesMontant(disposition, variante, CodeEdition, ImpressionsActuelles, format);
+    s.DefinitModeleLigne("STYLE" + std::to_string(variante), format);
+  }
+}
+
+// A total amount that prints "0" rather than nothing.
+std::string MontantTotal(double montant) {
+  return SepareMilliers(FormateReel(1, 0, MontantEnDevise(montant)));
+}
+
+}  // namespace
+
+void Timp_actif_V2::TitreGraphe(Tsimpression& s, const std::string& titre) {
+  NouvelleLigne();
+  s.AppliqueStyle("TITRE GRAPHE");
+  EcritTexte(titre);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+}
+
+void Timp_actif_V2::ImprimeRepartition() {
+  Tsimpression s(this);
+  OuvertureChapitre o{"LE PATRIMOINE;Répartition du patrimoine;DIVUVA", "Répartition du patrimoine",
+                      5};
+  o.lignesVides = 0;
+  OuvreChapitre(s, o);
+  DefinitModeles(s, 2);
+
+  const TotauxPatrimoine t = SommePatrimoine(CleInterfa, kLignesRepartition);
+  const TDetailClient detail;
+  const std::string w9 = "40,20,15,20,15,20,15,20,15";
+  const std::string w5 = "40,35,35,35,35";
+  const std::string d9 = "/g,d,d,d,d,d,d,d,d";
+  auto ligne = [&](const std::string& style) { return style + "/" + w9 + d9; };
+  const std::vector<std::string> vides(9, "");
+  auto blancs = [](int n) { return std::vector<std::string>(static_cast<size_t>(n), " "); };
+  const std::vector<std::string> entete = {" ", detail.DonneDesignation(),
+                                           detail.DonneDesignationConjoint(), detail.ModeDetention,
+                                           "Total"};
+
+  s.FixePlacement(1);
+  AjouteRangee(s, "THG2/" + w5 + "/g,c,c,c,c,c", {" "});
+  AjouteRangee(s, "TMG/" + w5 + "/g,c,c,c,c,c", entete);
+  AjouteRangee(s, "TBG", blancs(5));
+  AjouteRangee(s, "TBGC", blancs(7));
+  AjouteRangee(s, "TBAN6", blancs(5));
+
+  double divise = t.actif;
+  int modele = 2;
+  for (int n = 0; n < kLignesRepartition; ++n) {
+    const auto& m = t.lignes[static_cast<size_t>(n)];
+    const bool total = n == t.LigneTotalActif() || n == t.LigneTotalPassif();
+    const bool pourcents = std::round(divise) > 0;
+    if (!total) {
+      std::vector<std::string> c = {kLibellesRepartition[n]};
+      for (int h = 0; h < 4; ++h) {
+        c.push_back(FormateMontantRapport(m[static_cast<size_t>(h)]));
+        const bool montre = pourcents && std::fabs(m[static_cast<size_t>(h)]) > 3;
+        c.push_back(montre ? TextePourcentage(m[static_cast<size_t>(h)], divise, " %") : "");
+      }
+      AjouteRangee(s, ligne("STYLE" + std::to_string(modele)), c);
+      modele = 3 - modele;
+      continue;
+    }
+    AjouteRangee(s, ligne("LV6"), vides);
+    AjouteRangee(s, ligne("LHGC"), vides);
+    AjouteRangee(s, ligne("(L)(K0)(RGGG3)(1H)(RTF_COULEUR)"), vides);
+    std::vector<std::string> c = {kLibellesRepartition[n]};
+    for (int h = 0; h < 4; ++h) {
+      const double v = m[static_cast<size_t>(h)];
+      c.push_back(h < 2 ? FormateMontantRapport(v) : MontantTotal(v));
+      c.push_back(pourcents ? TextePourcentage(v, divise, " %") : "");
+    }
+    AjouteRangee(s, ligne("(L)(K0)(RB9C#BLANC#)()(RTF_COULEUR)"), c);
+    AjouteRangee(s, ligne("(L)(K0)(RGGG3C#BLANC#)"), {""});
+    if (n == t.LigneTotalActif()) {
+      AjouteRangee(s, ligne("LBGC"), vides);
+      AjouteRangee(s, ligne("LV6"), vides);
+      AjouteRangee(s, ligne("LV6"), vides);
+      AjouteRangee(s, "(L)(K0)(R3C#BLANC#)()(RTF_COULEUR)/" + w5 + "/g,c,c,c,c,c", {""});
+      AjouteRangee(s, "(L)(K0)(R9C#BLANC#)()(RTF_COULEUR)/" + w5 + "/g,c,c,c,c,c", entete);
+      AjouteRangee(s, ligne("(L)(K0)(RGGG3C#BLANC#)(1B)(RTF_COULEUR)"), {""});
+      AjouteRangee(s, "LBGC", blancs(7));
+      AjouteRangee(s, "(L)(B90)(AG6)()(RTF_COULEUR)", blancs(5));
+      divise = t.passif;
+    } else {
+      AjouteRangee(s, ligne("FBG"), {""});
+    }
+  }
+  ImprimeElementTrace(s, "MONTANT", "180");
+  QuitteTableau();
+  s.AppliqueStyle("TEXTE2");
+
+  if (std::round(t.actif + t.passif) > 0) {
+    TitreGraphe(s, "Répartition de l'actif brut");
+    PlaceGraphe(*this,
+                ScriptRepartition(t, s, detail.DonneDesignation(), detail.DonneDesignationConjoint()),
+                140, 90, 3, 15);
+  }
+  FermeChapitre();
+}
+
+void Timp_actif_V2::ImprimeSynthese() {
+  Tsimpression s(this);
+  OuvertureChapitre o{"LE PATRIMOINE;Synthèse du patrimoine;DIVUVA", "Synthèse du patrimoine", 6};
+  o.lignesVides = 0;
+  OuvreChapitre(s, o);
+  DefinitModeles(s, 1);
+
+  const TotauxPatrimoine t = SommePatrimoine(CleInterfa, kLignesSynthese);
+  const std::string w = "48,20,15,54,20,15";
+  const std::string d = "/g,d,d,g,d,d";
+  auto ligne = [&](const std::string& style) { return style + "/" + w + d; };
+  const std::vector<std::string> vides(6, "");
+  auto pourcent = [](double montant, double total) {
+    return std::round(montant) != 0 ? TextePourcentage(montant, total, " % ") : "";
+  };
+
+  AjouteRangee(s, ligne("THG2"), {""});
+  AjouteRangee(s, ligne("TMG9"), {"Actif", "", "", "Passif", "", ""});
+  AjouteRangee(s, "TBG", {" ", " "});
+  AjouteRangee(s, "TBGC", std::vector<std::string>(7, " "));
+  AjouteRangee(s, "TBAN6", {" ", " "});
+  int modele = 2;
+  for (int i = 0; i <= 8; ++i) {
+    const double a = t.Montant(i), p = t.Montant(i + 10);
+    AjouteRangee(s, ligne("STYLE" + std::to_string(modele)),
+                 {std::string(" ") + kLibellesSynthese[i], FormateMontantRapport(a),
+                  pourcent(a, t.actif), std::string(" ") + kLibellesSynthese[i + 10],
+                  FormateMontantRapport(p), pourcent(p, t.passif)});
+    modele = 3 - modele;
+  }
+  for (const char* style : {"LV6", "EFH", "EFHC"}) AjouteRangee(s, ligne(style), vides);
+  AjouteRangee(s, ligne("FMG"),
+               {"Total actif", FormateMontantRapport(t.Montant(t.LigneTotalActif())), "",
+                "Total passif", FormateMontantRapport(t.Montant(t.LigneTotalPassif())), ""});
+  if (t.actif >= t.passif)
+    AjouteRangee(s, ligne("FMG"),
+                 {"", "", "", " Actif net", FormateMontantRapport(t.actif - t.passif), ""});
+  else
+    AjouteRangee(s, ligne("FMG"),
+                 {" Passif net", FormateMontantRapport(t.passif - t.actif), "", "", "", ""});
+  AjouteRangee(s, ligne("FBG"), {""});
+  ImprimeElementTrace(s, "MONTANT", "160");
+
+  if (std::round(t.actif) > 0) {
+    TitreGraphe(s, "Répartition de l'actif brut");
+    PlaceGraphe(*this, ScriptCamembertActif(t, s), 140, 60, 3, 15);
+  }
+  if (std::round(t.actif + t.passif) > 0) {
+    NouvelleLigne();
+    NouvelleLigne();
+    s.AppliqueStyle("TITRE GRAPHE");
+    EcritTexte("Actif net");
+    NouvelleLigne();
+    s.AppliqueStyle("TEXTE2");
+    PlaceGraphe(*this, ScriptActifNet(t, s), 120, 70, 3, 15);
+  }
+  FermeChapitre();
+}
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+// The yield report ("Rendement", print code "IMPREND"): each income-producing
+// good with its value, income, charges, net income, yield and owner, by family.
+#pragma once
+
+#include <string>
+
+#include "reports/current/wealth_review/review_frame.h"
+
+namespace velmora {
+
+class Timp_rend_V2 : public WealthReviewReport {
+ public:
+  using WealthReviewReport::WealthReviewReport;
+
+  void ImprimeChapitres(const std::string& flags) override;
+  void ImprimeRendementBiens();
+};
+
+}  // namespace velmora

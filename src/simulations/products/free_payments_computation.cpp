@@ -1,0 +1,188 @@
+#include "simulations/products/free_payments_computation.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "calc/finance/rate_of_return.h"
+#include "calc/social/savings_tax_rates.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+RSimVersementsLibres SimVersementsLibres{};
+TotauxVersementsLibres TotauxVersementsLibresCourants;
+
+namespace {
+
+constexpr double kAbattementSeul = 4600;
+constexpr double kAbattementCouple = 9200;
+
+}  // namespace
+
+MoteurVersementsLibres::MoteurVersementsLibres(const RSimVersementsLibres& sim, bool couple)
+    : sim_(sim), couple_(couple) {}
+
+RAnneeVersementsLibres& MoteurVersementsLibres::Ligne(int a) {
+  if (a < 1 || a > kLignesVersementsLibres) {
+    vide_ = {};
+    return vide_;
+  }
+  return table_[a - 1];
+}
+
+const RAnneeVersementsLibres& MoteurVersementsLibres::Ligne(int a) const {
+  static const RAnneeVersementsLibres kVide{};
+  return a < 1 || a > kLignesVersementsLibres ? kVide : table_[a - 1];
+}
+
+int MoteurVersementsLibres::Duree() const {
+  const int d = sim_.Duree.Get();
+  return d < 0 ? 0 : d > kDureeMaxVersementsLibres ? kDureeMaxVersementsLibres : d;
+}
+
+void MoteurVersementsLibres::Initialise() {
+  table_.fill({});
+  totaux_ = {};
+}
+
+double MoteurVersementsLibres::PlusValueRetrait(int a, double x) const {
+  if (a <= 1) return 0;
+  double depots = 0;
+  for (int i = 1; i < a; ++i) depots += Ligne(i).Versement;
+  const RAnneeVersementsLibres& avant = Ligne(a - 1);
+  // Fees of 100 % leave no theoretical savings: no gain rather than a division by zero.
+  if (avant.Epargne < 0 || depots <= 0 || avant.EpargneTheorique == 0) return 0;
+  return x - x * depots / avant.EpargneTheorique;
+}
+
+double MoteurVersementsLibres::ImpotRetrait(int a, double x) const {
+  const double g = PlusValueRetrait(a, x);
+  double b = 0;
+  if (a > 8) {
+    if (sim_.Abattement.Get() == "O") b = couple_ ? kAbattementCouple : kAbattementSeul;
+    if (sim_.Exoneration.Get() == "O") b = g;
+  }
+  const RAnneeVersementsLibres& l = Ligne(a);
+  if (sim_.UniteCompte.Get() == "N") return b > g ? 0 : (g - b) * l.TauxImpot;
+  if (b > g) return g * l.TauxPrelevementsSociaux;
+  return (g - b) * l.TauxImpot + g * l.TauxPrelevementsSociaux;
+}
+
+void MoteurVersementsLibres::CalculeAnnee(int a) {
+  if (a < 1 || a > kLignesVersementsLibres) return;
+  RAnneeVersementsLibres& l = Ligne(a);
+  const std::string date = sim_.DateContrat.Get();
+  const std::string uc = sim_.UniteCompte.Get();
+  l.TauxPrelevementsSociaux = TauxPrelevementsSociaux(date, a, uc);
+  l.TauxImpot = TauxImpositionRachatHorsPS(date, a, uc, sim_.TauxPrelevement.Get(),
+                                           sim_.OptionPrelevement);
+  if (l.TauxRendement > 0)
+    l.TauxRendementNet = static_cast<float>(MontantNetPrelevementsSociaux(
+        static_cast<int>(l.Annee), uc, l.TauxRendement));
+  else if (l.TauxRendement == 0)
+    l.TauxRendementNet = 0;
+  const double r = l.TauxRendementNet;
+  const double m = (1.0 - l.TauxFrais) * l.Versement;
+  const double retrait = l.RetraitBrut;
+  double epargne = m > retrait ? (m - retrait) * (1 + r) : m - retrait;
+  if (a > 1) {
+    const double precedente = Ligne(a - 1).Epargne;
+    if (epargne > 0) {
+      epargne += (1 + r) * precedente;
+    } else {
+      epargne = std::nearbyint((epargne + precedente) * (1 + r));
+      if (epargne == std::trunc(precedente * r)) {
+        epargne = 0;
+      } else if (epargne <= 0) {
+        // The withdrawal is cut to what the account held.
+        l.RetraitBrut = l.RetraitNet = static_cast<float>(std::fabs(precedente));
+        epargne = 0;
+      }
+    }
+  } else if (epargne <= 0) {
+    l.RetraitBrut = l.RetraitNet = static_cast<float>(std::fabs(m));
+    epargne = 0;
+  }
+  l.Epargne = static_cast<float>(epargne);
+  l.EpargneTheorique = static_cast<float>(
+      a == 1 ? m * (1 + r) : (m + Ligne(a - 1).EpargneTheorique) * (1 + r));
+  const double w = std::nearbyint(l.RetraitBrut);
+  if (w == 0) {
+    l.RetraitNet = 0;
+  } else if (w > 0) {
+    l.RetraitNet = static_cast<float>(l.RetraitBrut - ImpotRetrait(a, l.RetraitBrut));
+    totaux_.RetraitsBruts += l.RetraitBrut;
+    totaux_.RetraitsNets += l.RetraitNet;
+  }
+  if (l.Versement > 0) {
+    totaux_.VersementsNets += m;
+    totaux_.Versements += l.Versement;
+  }
+}
+
+float MoteurVersementsLibres::RetraitBrut(int a, float net) {
+  RAnneeVersementsLibres& l = Ligne(a);
+  double haut = 2.0 * net < 1 ? 1 : 2.0 * net;
+  double bas = net;
+  while (haut - bas >= 0.25 && a <= Duree()) {
+    const double milieu = bas + (haut - bas) / 2;
+    l.RetraitBrut = static_cast<float>(milieu);
+    CalculeAnnee(a);
+    if (l.RetraitBrut <= net - 10.0)
+      haut = milieu;  // the account did not hold enough
+    else if (l.RetraitNet > net)
+      haut = milieu;
+    else
+      bas = milieu;
+  }
+  if (l.RetraitBrut < 5) l.RetraitBrut = 0;
+  if (std::fabs(l.RetraitBrut - net) < 5) l.RetraitBrut = net;
+  return l.RetraitBrut;
+}
+
+void MoteurVersementsLibres::CalculeTout() {
+  const int duree = Duree();
+  AlloueTxRdtInt();
+  ParametreTxRdtInt(duree, 0, 1, 0.00001f, 10);
+  Initialise();
+  const int y0 = ConvertitEnEntier(CopyFrom(sim_.DateContrat.Get(), 1, 4)) - 1;
+  for (int i = 1; i <= duree; ++i) {
+    RAnneeVersementsLibres& l = Ligne(i);
+    const float depot = sim_.Versements[i - 1].Get();
+    const float retrait = sim_.RetraitsBruts[i - 1].Get();
+    l.Annee = static_cast<float>(y0 + i);
+    l.Versement = std::fabs(depot);
+    l.RetraitBrut = std::fabs(retrait);
+    l.TauxFrais = sim_.TauxFrais[i - 1].Get();
+    l.TauxRendement = sim_.TauxRendement[i - 1].Get();
+    CalculeAnnee(i);
+    AjouteFluxTxRdtInt(i, depot - retrait);
+  }
+  CalculeAnnee(duree + 1);
+  const double s = Ligne(duree).Epargne;
+  sim_.TauxRentabilite.Set(CalculeTxRdtInt(static_cast<float>(s)));
+  sim_.TauxRentabiliteNet.Set(
+      CalculeTxRdtInt(static_cast<float>(s - ImpotRetrait(duree + 1, s))));
+  LibereTxRdtInt();
+}
+
+double MoteurVersementsLibres::NetRetraitFinal() const {
+  const int duree = Duree();
+  const double s = Ligne(duree).Epargne;
+  return s - ImpotRetrait(duree + 1, s);
+}
+
+void CalculeVersementsLibres() {
+  MoteurVersementsLibres moteur(SimVersementsLibres, SituationCouple >= 1 && SituationCouple <= 3);
+  moteur.CalculeTout();
+  SimVersementsLibres.TauxRentabilite = moteur.Simulation().TauxRentabilite;
+  SimVersementsLibres.TauxRentabiliteNet = moteur.Simulation().TauxRentabiliteNet;
+  TotauxVersementsLibresCourants = moteur.Totaux();
+  if (TableVersementsLibres == nullptr) AlloueTableAnnuelle();
+  std::memcpy(TableVersementsLibres, moteur.Table().data(), kTailleTableVersementsLibres);
+}
+
+}  // namespace velmora

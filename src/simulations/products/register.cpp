@@ -1,0 +1,47 @@
+#include "simulations/products/register.h"
+
+#include "simulations/products/producers.h"
+#include "wizard/collect/producer_table.h"
+
+namespace velmora {
+
+void RegisterProductProducers() {
+  EnregistreProducteur("ImprimeEnteteVersLibresRenteViagere", [](AppelProducteur& a) {
+    ImprimeEnteteVersLibresRenteViagere(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("ImprimeParametresVersLibresRenteViagere", [](AppelProducteur& a) {
+    ImprimeParametresVersLibresRenteViagere(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeEvolutionCompteVersLibresRenteViagere", [](AppelProducteur& a) {
+    ImprimeEvolutionCompteVersLibresRenteViagere(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeEvolutionRentesVersLibresRenteViagere", [](AppelProducteur& a) {
+    ImprimeEvolutionRentesVersLibresRenteViagere(a.cle, a.cleImpression);
+  });
+  // The study is kept by its header for its sections: nothing to make or free.
+  EnregistreProducteur("AllocateFreePaymentsAnnuityStudy", [](AppelProducteur&) {});
+  EnregistreProducteur("ReleaseFreePaymentsAnnuityStudy", [](AppelProducteur&) {});
+  EnregistreProducteur("CollecteImpPdiff", [](AppelProducteur& a) {
+    ImprimePaiementDiffere(a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeCapitalDecesRenteViagere", [](AppelProducteur& a) {
+    ImprimeCapitalDecesRenteViagere(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeCapitalDecesRenteTemporaire", [](AppelProducteur& a) {
+    ImprimeCapitalDecesRenteTemporaire(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeRachatsPartiels", [](AppelProducteur& a) {
+    ImprimeRachatsPartiels(a.cle, a.exemplaires, a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeEnteteVersementsLibres", [](AppelProducteur& a) {
+    ImprimeEnteteVersementsLibres(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("ImprimeParametresVersementsLibres", [](AppelProducteur& a) {
+    ImprimeParametresVersementsLibres(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("ImprimeEvolutionVersementsLibres", [](AppelProducteur& a) {
+    ImprimeEvolutionVersementsLibres(a.cle, a.cleImpression);
+  });
+}
+
+}  // namespace velmora

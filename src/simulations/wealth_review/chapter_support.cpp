@@ -1,0 +1,86 @@
+#include "simulations/wealth_review/chapter_support.h"
+
+#include <cstring>
+
+#include "calc/donations/donations.h"
+#include "calc/record_access.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+bool MenageEnCouple() { return SituationCouple >= 1 && SituationCouple <= 3; }
+
+std::string CodePersonneMenage(const std::string& codeDossier, char personne) {
+  return CopyFrom(codeDossier, 1, 8) + personne;
+}
+
+std::string CodeFiscalMenage(const std::string& codeDossier) {
+  return MenageEnCouple() ? CodePersonneMenage(codeDossier, '3') : CopyFrom(codeDossier, 1, 9);
+}
+
+std::string DesignationPartenaire() {
+  switch (SituationCouple) {
+    case 2:
+      return "PARTENAIRE";
+    case 3:
+      return "CONCUBIN";
+    default:
+      return "CONJOINT";
+  }
+}
+
+std::vector<Enregistrement> EnregistrementsMenage(const std::string& fichier,
+                                                  const std::string& code) {
+  std::vector<Enregistrement> lus;
+  const std::string code8 = CopyFrom(code, 1, 8);
+  const uint8_t* tampon = TamponHF(fichier);
+  if (!tampon) return lus;
+  const int taille = BufferSize(fichier);
+  HLitRecherche(fichier, "CODCLEF", code8);
+  while (!HEnDehors() && CopyFrom(TexteCleHF(fichier, "CODCLEF"), 1, 8) == code8) {
+    lus.emplace_back(tampon, tampon + taille);
+    HLitSuivant(fichier, "CODCLEF");
+  }
+  return lus;
+}
+
+void ChargeTampon(const std::string& fichier, const Enregistrement& e) {
+  std::memcpy(TamponHF(fichier), e.data(), e.size());
+}
+
+void RecalculeTransmissionsActif(const std::string& fichier, const std::string& cle) {
+  const Enregistrement actif(TamponHF(fichier), TamponHF(fichier) + BufferSize(fichier));
+  std::vector<std::string> donnes, recus;
+  HLitRecherche("BIENSDON", "CODBIEN", cle);
+  while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == cle) {
+    donnes.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
+    HLitSuivant("BIENSDON", "CODBIEN");
+  }
+  HLitRecherche("BIENRECU", "CODRECU", cle);
+  while (!HEnDehors() && CopyFrom(TexteCleHF("BIENRECU", "CODRECU"), 1, 17) == cle) {
+    recus.push_back(TexteCleHF("BIENRECU", "CODRECU"));
+    HLitSuivant("BIENRECU", "CODRECU");
+  }
+  for (const std::string& k : donnes) CalculeBienDonne('P', k, fichier, actif.data());
+  for (const std::string& k : recus) CalculeBienRecu("P", k, fichier, actif.data());
+}
+
+std::string TexteCellulePointVirgule(const std::string& texte) {
+  std::string r;
+  for (char c : texte) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) continue;
+    r += c == ';' ? ' ' : c;
+  }
+  return r;
+}
+
+void ValideTravail(TransactionHF& lot, const std::string& codeImpression) {
+  if (lot.Valide()) return;
+  EnvoieCommandeWD("ERREUR,Les lignes d'impression de " + codeImpression +
+                   " n'ont pas pu être enregistrées : l'impression est incomplète.");
+}
+
+}  // namespace velmora

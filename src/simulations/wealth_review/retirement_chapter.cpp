@@ -1,0 +1,237 @@
+#include "simulations/wealth_review/retirement_chapter.h"
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/host/wait_window.h"
+#include "foundation/print_jobs/job_writer.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/system/processes.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "simulations/wealth_review/chapter_support.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kTitreRetraite = "DOSSIER RETRAITE";
+
+// RETRAITE: pension, reversion at retirement (a percentage up to 100, else
+// an amount), reversion if death occurred now.
+constexpr int kPension = 4;
+constexpr int kReversionRetraite = 6;
+constexpr int kReversionDeces = 7;
+// RETRPERS: pension and reversion rate in percent.
+constexpr int kPensionPersonnelle = 11;
+constexpr int kTauxReversionPersonnelle = 12;
+// REVENUS: two amounts, the status, the yearly amount.
+constexpr int kRevenu = 4;
+constexpr int kRevenuSecond = 6;
+constexpr int kRevenuStatut = 7;
+constexpr int kRevenuAnnuel = 15;
+// RETRSOUH: the wished replacement rate.
+constexpr int kTauxSouhaite = 4;
+
+float zoneHorsTable = 0;
+
+std::string Rubrique(const std::string& fichier) { return TexteItemHF(fichier, 2); }
+
+double ReversionRetraite() {
+  const double r = ReelItemHF("RETRAITE", kReversionRetraite);
+  return r <= 100 ? r / 100 * ReelItemHF("RETRAITE", kPension) : r;
+}
+
+// The professional income of the REVENUS buffer: the two amounts of wages
+// and the like, the yearly amount of the rubrics that keep one; else 0.
+double RevenuProfessionnel() {
+  const std::string fin = CopyFrom(Rubrique("REVENUS"), 3, 3);
+  if (fin == "001" || fin == "017")
+    return static_cast<double>(ReelItemHF("REVENUS", kRevenu)) + ReelItemHF("REVENUS", kRevenuSecond);
+  if (fin == "014" || fin == "015" || fin == "016") return ReelItemHF("REVENUS", kRevenuAnnuel);
+  return 0;
+}
+
+// Calls f for every row whose key lies between the bounds.
+template <typename F>
+void ParcourtPlage(const char* fichier, const std::string& basse, const std::string& haute, F f) {
+  HLitRechercheOuSuivant(fichier, "CODCLEF", basse);
+  while (!HEnDehors() && CopyFrom(TexteCleHF(fichier, "CODCLEF"), 1, 17) <= haute) {
+    f();
+    HLitSuivant(fichier, "CODCLEF");
+  }
+}
+
+// Calls f for every row of the person (code of 9) from the key start on.
+template <typename F>
+void ParcourtPersonne(const char* fichier, const std::string& personne, const std::string& debut,
+                      F f) {
+  HLitRechercheOuSuivant(fichier, "CODCLEF", personne + debut);
+  while (!HEnDehors() && TexteItemHF(fichier, 1) == personne) {
+    f();
+    HLitSuivant(fichier, "CODCLEF");
+  }
+}
+
+// 0 the client, 1 the partner; -1 for the joint rows.
+int PersonneLigne(const char* fichier) {
+  const char p = CharAt(TexteItemHF(fichier, 1), 9);
+  return p == '1' ? 0 : p == '2' ? 1 : -1;
+}
+
+void EcritPensions(const std::string& cle, const std::string& personne, char p) {
+  const std::string code = std::string(kLigneRetraite) + p;
+  ParcourtPersonne("RETRAITE", personne, "", [&] {
+    EcritLigneInterfa(cle, code, ConvertitEnEntier(CopyFrom(Rubrique("RETRAITE"), 3, 3)), 0,
+                      CelluleMontant(ReelItemHF("RETRAITE", kPension)) + "," +
+                          CelluleMontant(ReelItemHF("RETRAITE", kReversionDeces)) + "," +
+                          CelluleMontant(ReversionRetraite()));
+  });
+  double pensions = 0, reversions = 0;
+  ParcourtPersonne("RETRPERS", personne, "", [&] {
+    const double pension = ReelItemHF("RETRPERS", kPensionPersonnelle);
+    pensions += pension;
+    reversions += pension * ReelItemHF("RETRPERS", kTauxReversionPersonnelle) / 100;
+  });
+  EcritLigneInterfa(cle, code, 4, 0, CelluleMontant(pensions) + ",," + CelluleMontant(reversions));
+}
+
+void EcritSouhait(const std::string& cle, const std::string& personne, char p) {
+  const std::string cleSouhait = personne + "21001";
+  HLitRechercheOuSuivant("RETRSOUH", "CODCLEF", cleSouhait);
+  if (HEnDehors() || CopyFrom(TexteCleHF("RETRSOUH", "CODCLEF"), 1, 14) != cleSouhait) return;
+  const double tauxSouhaite = ReelItemHF("RETRSOUH", kTauxSouhaite);
+  double estimees = 0, revenu = 0;
+  ParcourtPersonne("RETRAITE", personne, "", [&] { estimees += ReelItemHF("RETRAITE", kPension); });
+  ParcourtPersonne("RETRPERS", personne, "",
+                   [&] { estimees += ReelItemHF("RETRPERS", kPensionPersonnelle); });
+  ParcourtPersonne("REVENUS", personne, "40000", [&] { revenu += RevenuProfessionnel(); });
+  const double tauxEstime = revenu != 0 ? estimees / revenu * 100 : 0;
+  const double souhaitee = revenu * tauxSouhaite / 100;
+  const struct {
+    const char* code;
+    double montant;
+  } lignes[] = {
+      {kLigneRevenuProfessionnel, revenu}, {kLigneRetraiteEstimee, estimees},
+      {kLigneTauxEstime, tauxEstime},      {kLigneTauxSouhaite, tauxSouhaite},
+      {kLigneRetraiteSouhaitee, souhaitee}, {kLigneComplementRetraite, souhaitee - estimees},
+  };
+  for (const auto& l : lignes)
+    EcritLigneInterfa(cle, std::string(l.code) + p, 0, 0, CelluleMontant(l.montant));
+}
+
+}  // namespace
+
+float& CaseRetraite(int s, int p, int c) {
+  if (s < 0 || s >= kSituationsRetraite || p < 0 || p >= kPersonnesRetraite || c < 0 ||
+      c >= kColonnesRetraite) {
+    zoneHorsTable = 0;
+    return zoneHorsTable;
+  }
+  return TableauRetraite[static_cast<size_t>(18 * s + 6 * p + c)];
+}
+
+void CalculeTableauRetraite(const std::string& premier, const std::string& dernier) {
+  TableauRetraite.fill(0);
+  const auto T = CaseRetraite;
+  ParcourtPlage("RETRAITE", premier + "20000000", dernier + "20999999", [&] {
+    const int p = PersonneLigne("RETRAITE");
+    if (p < 0) return;
+    const int c = ConvertitEnEntier(CopyFrom(Rubrique("RETRAITE"), 3, 3)) + 1;
+    const double pension = ReelItemHF("RETRAITE", kPension);
+    const double reversion = ReversionRetraite();
+    T(1, p, 0) += pension;
+    T(1, p, c) += pension;
+    T(2, p, 0) += reversion;
+    T(2, p, c) += reversion;
+  });
+  ParcourtPlage("RETRPERS", premier + "22000000", dernier + "22999999", [&] {
+    const int p = PersonneLigne("RETRPERS");
+    if (p < 0) return;
+    const double pension = ReelItemHF("RETRPERS", kPensionPersonnelle);
+    const double reversion = pension * ReelItemHF("RETRPERS", kTauxReversionPersonnelle) / 100;
+    T(1, p, 0) += pension;
+    T(1, p, 5) += pension;
+    T(2, p, 0) += reversion;
+    T(2, p, 5) += reversion;
+  });
+  ParcourtPlage("REVENUS", premier + "40000000", dernier + "40999999", [&] {
+    const int p = PersonneLigne("REVENUS");
+    if (p < 0 || TexteItemHF("REVENUS", kRevenuStatut) == "V") return;
+    const double revenu = RevenuProfessionnel();
+    T(0, p, 0) += revenu;
+    T(0, p, 1) += revenu;
+  });
+  ParcourtPlage("RETRSOUH", premier + "21000000", dernier + "21001999", [&] {
+    const int p = PersonneLigne("RETRSOUH");
+    if (p < 0 || Rubrique("RETRSOUH") != "21001") return;
+    T(5, p, 0) = ReelItemHF("RETRSOUH", kTauxSouhaite) / 100 * T(0, p, 0);
+  });
+  for (int p = 0; p <= 1; ++p) {
+    for (int c = 2; c <= 5; ++c) T(5, p, c) = T(1, p, c);
+    T(5, p, 5) = T(5, p, 5) + T(5, p, 0) - T(1, p, 0);
+  }
+  for (int s = 0; s < kSituationsRetraite; ++s)
+    for (int c = 0; c < kColonnesRetraite; ++c) T(s, 2, c) = T(s, 0, c) + T(s, 1, c);
+  for (int c = 0; c < kColonnesRetraite; ++c) {
+    T(3, 0, c) = 0;
+    T(3, 1, c) = T(1, 1, c) + T(2, 0, c);
+    T(4, 1, c) = 0;
+    T(4, 0, c) = T(1, 0, c) + T(2, 1, c);
+  }
+  for (int p = 0; p < kPersonnesRetraite; ++p)
+    for (int c = 0; c < kColonnesRetraite; ++c) {
+      T(6, p, c) = T(1, p, c) - T(0, p, c);
+      T(7, p, c) = T(5, p, c) - T(0, p, c);
+    }
+  for (int c = 0; c < kColonnesRetraite; ++c) T(2, 2, c) = T(3, 2, c) = T(4, 2, c) = 0;
+}
+
+void PrepareTableauRetraite(const std::string& personne, int& colonnes, int& lignes) {
+  LibellesLignesGraphe.fill("");
+  LibellesColonnesGraphe.fill("");
+  const bool couple = MenageEnCouple();
+  CalculeTableauRetraite(couple ? CodePersonneMenage(personne, '1') : CopyFrom(personne, 1, 9),
+                         couple ? CodePersonneMenage(personne, '3') : CopyFrom(personne, 1, 9));
+  const char* situations[] = {"Reven. actuels", "Retr. estimée", "Part revers.",
+                              "DC client",      "DC conj.",      "Retr. souhait."};
+  const char* colonnesGraphe[] = {"Revenus prof.", "Régime de base", "Régime complém.",
+                                  "Régime supplém.", "Retraite Indiv."};
+  for (int i = 0; i < 6; ++i) LibellesLignesGraphe[static_cast<size_t>(i)] = situations[i];
+  for (int i = 0; i < 5; ++i) LibellesColonnesGraphe[static_cast<size_t>(i)] = colonnesGraphe[i];
+  colonnes = 5;
+  lignes = 6;
+}
+
+void PrepareImpRetra(const std::string& dossier, int exemplaires, const std::string& drapeaux,
+                     const std::string& cleImpression) {
+  const std::string code = CopyFrom(dossier, 1, 9);
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRetraite, "RETRAITE ESTIMEE DU CLIENT");
+  const std::string cle = CleTravail("IMPRETRA", cleImpression);
+  TransactionHF lot;
+  OuvreTravail(cle, "IMPRETRA", exemplaires, CopyFrom(drapeaux, 1, 10));
+  EcritNumeroClient(cle, code);
+
+  const bool couple = MenageEnCouple();
+  EcritPensions(cle, CodePersonneMenage(code, '1'), '1');
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRetraite,
+                       "RETRAITE ESTIMEE DU " + DesignationPartenaire());
+  if (couple) EcritPensions(cle, CodePersonneMenage(code, '2'), '2');
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRetraite, "RETRAITE SOUHAITEE DU CLIENT");
+  EcritSouhait(cle, CodePersonneMenage(code, '1'), '1');
+  AfficheLignesAttente("PATIENTEZ S.V.P.", kTitreRetraite,
+                       "RETRAITE SOUHAITEE DU " + DesignationPartenaire());
+  if (couple) EcritSouhait(cle, CodePersonneMenage(code, '2'), '2');
+
+  int colonnes = 0, lignes = 0;
+  PrepareTableauRetraite(code, colonnes, lignes);
+  for (int s = 0; s < kSituationsRetraite; ++s)
+    EcritLigneInterfa(cle, kLigneTableauRetraite, s + 1, 0,
+                      CelluleMontant(CaseRetraite(s, 0, 0)) + "," +
+                          CelluleMontant(CaseRetraite(s, 1, 0)) + "," +
+                          CelluleMontant(CaseRetraite(s, 2, 0)) + ",");
+  ValideTravail(lot, "IMPRETRA");
+  Attend(1000);
+}
+
+}  // namespace velmora

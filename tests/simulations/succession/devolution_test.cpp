@@ -1,0 +1,108 @@
+#include "simulations/succession/devolution.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "simulations/succession/succession_driver.h"
+#include "simulations/succession/succession_driver_fixture.h"
+#include "simulations/succession/work_areas.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+const RCalculSuccessible* Ligne(const std::string& cle) {
+  for (int i = 1; i <= NbSuccessiblesCalcul; ++i)
+    if (TableSuccessibles[i].Cle == cle) return &TableSuccessibles[i];
+  return nullptr;
+}
+
+class DevolutionTest : public FoyerTest {};
+
+// Both parents alive: since 2007 they share what the spouse leaves and the
+// brother takes nothing.
+TEST_F(DevolutionTest, MarriedWithoutChildTheParentsShareTheRestAndSiblingsNothing) {
+  for (const std::string& cle : {aine, cadet}) {
+    ASSERT_TRUE(LitEnregistrementExact("SUCCRESE", "CODSUCC", cle));
+    HSupprime("SUCCRESE");
+  }
+  ModifieClient(kDefunt, 22, "2");
+  ModifieClient(kDefunt, 24, "OOO");
+  const std::string pere = AjouteHeritier({.classe = "2", .numero = "001", .lien = "11001"});
+  const std::string mere = AjouteHeritier({.classe = "2", .numero = "002", .lien = "11002"});
+  const std::string frere = AjouteHeritier({.classe = "2", .numero = "003", .lien = "11003"});
+  ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
+  // Estate 360 000: the spouse half, each parent a quarter.
+  EXPECT_NEAR(ItemHeritier(epouse, 15), 180000, 0.01);
+  EXPECT_NEAR(ItemHeritier(pere, 15), 90000, 0.01);
+  EXPECT_NEAR(ItemHeritier(mere, 15), 90000, 0.01);
+  EXPECT_FLOAT_EQ(ItemHeritier(frere, 15), 0);
+}
+
+TEST_F(DevolutionTest, OrdinaryCollateralsShareByHeadAndOthersTakeNothing) {
+  SituationCouple = 0;
+  ASSERT_TRUE(LitEnregistrementExact("SUCCRESE", "CODSUCC", epouse));
+  HSupprime("SUCCRESE");
+  for (const std::string& cle : {aine, cadet}) {
+    ASSERT_TRUE(LitEnregistrementExact("SUCCRESE", "CODSUCC", cle));
+    HSupprime("SUCCRESE");
+  }
+  ModifieClient(kDefunt, 22, "5");
+  const std::string cousin1 = AjouteHeritier({.classe = "5", .numero = "001", .lien = "14001"});
+  const std::string cousin2 = AjouteHeritier({.classe = "5", .numero = "002", .lien = "14002"});
+  const std::string ami = AjouteHeritier({.classe = "5", .numero = "003", .lien = "15001"});
+  RepartitCollateraux(kDefunt, 90000);
+  EXPECT_FLOAT_EQ(ItemHeritier(cousin1, 15), 45000);
+  EXPECT_FLOAT_EQ(ItemHeritier(cousin2, 15), 45000);
+  EXPECT_FLOAT_EQ(ItemHeritier(ami, 15), 0);
+  EXPECT_EQ(NbSuccessiblesCalcul, 3);
+}
+
+// Rural assets of list A and B: named shares first, then the heirs named
+// without a share by their proportions of what is left.
+TEST_F(DevolutionTest, PartlyExemptAssetsGoToTheirBeneficiaries) {
+  AjouteActif("FONCIER", kDefunt + "03002001", 100000, "", Texte(15, "O"));
+  AjouteActif("FONCIER", kDefunt + "03005001", 60000);
+  AjouteDesignation(kDefunt + "03002001", aine, 1);
+  AjouteDesignation(kDefunt + "03002001", cadet, 0);
+  AjouteDesignation(kDefunt + "03005001", aine, 0);
+  AjouteDesignation(kDefunt + "03005001", cadet, 0);
+  ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
+  const RCalculSuccessible* a = Ligne(aine);
+  const RCalculSuccessible* c = Ligne(cadet);
+  ASSERT_TRUE(a && c);
+  EXPECT_NEAR(a->MontantListeA, 100000, 0.01);
+  EXPECT_FLOAT_EQ(c->MontantListeA, 0);
+  EXPECT_NEAR(a->MontantListeB, a->Proportion * 60000, 0.01);
+  EXPECT_NEAR(c->MontantListeB, c->Proportion * 60000, 0.01);
+  EXPECT_GT(a->ExonerationTotale, c->ExonerationTotale);
+  EXPECT_NEAR(ItemHeritier(aine, 20), a->ExonerationTotale, 0.01);
+  // The exempt parts land on the rural class.
+  EXPECT_GT(TableAssietteDroits[3].Exoneration, 0);
+  EXPECT_NEAR(TableAssietteDroits[kLignesActifSuccessoral].Exoneration, TableAssietteDroits[3].Exoneration, 0.01);
+}
+
+// A split clause of 600 000 to the wife (47: usufruct 60 %): her usufruct is
+// exempt; each child's bare ownership of 120 000 pays 20 % above its 61 000
+// allowance, and is shown with the usufruct on her row.
+TEST_F(DevolutionTest, ASplitClauseTaxesTheChildrensBareOwnership) {
+  AjouteActif("PRIMEUNI", kDefunt + "07001001", 600000, "", [](const char* f) {
+    EcritTexteItemHF(f, 9, "20100101");
+    EcritReelItemHF(f, 14, 600000);
+    EcritTexteItemHF(f, 22, "O");
+    EcritTexteItemHF(f, 33, "O");
+  });
+  AjouteDesignation(kDefunt + "07001001", epouse, 1);
+  ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
+  EXPECT_NEAR(ItemHeritier(epouse, 46), 2 * 11800, 0.01);
+  EXPECT_NEAR(ItemHeritier(epouse, 43), 360000 + 2 * (120000 - 11800), 0.01);
+  for (const std::string& enfant : {aine, cadet}) {
+    EXPECT_FLOAT_EQ(ItemHeritier(enfant, 46), 0);
+    EXPECT_NEAR(ItemHeritier(enfant, 16), 5194.35, 0.01);  // the duties ignore the levy
+  }
+}
+
+}  // namespace
+}  // namespace velmora
