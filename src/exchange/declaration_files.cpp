@@ -24,7 +24,7 @@ std::string AvecSeparateur(std::string dossier) {
   return dossier;
 }
 
-std::string Code8(const std::string& code) { return CopyFrom(code, 1, 8); }
+std::string CodeDossier8(const std::string& code) { return CopyFrom(code, 1, 8); }
 
 bool Existe(const std::string& dossier, const std::string& nom) {
   return RegularFileExists(NativePathInside(NativePath(dossier), nom));
@@ -97,7 +97,7 @@ bool CodeClientSur(const std::string& code, bool avecPersonne) {
 }
 
 int PremierNumeroLibre(const std::string& code, const std::string& dossier) {
-  const std::string c = Code8(code);
+  const std::string c = CodeDossier8(code);
   for (int n = 1; n <= kMaxNumero; ++n) {
     bool pris = false;
     for (const char* f : kFormulaires)
@@ -109,8 +109,8 @@ int PremierNumeroLibre(const std::string& code, const std::string& dossier) {
 
 void ClasseDeclarationsRetournees(const std::string& retourne, const std::string& dossierCode,
                                   const std::string& dossier) {
-  const std::string r = Code8(retourne);
-  const std::string d = Code8(dossierCode);
+  const std::string r = CodeDossier8(retourne);
+  const std::string d = CodeDossier8(dossierCode);
   if (!CodeClientSur(r, false) || !CodeClientSur(d, false)) return;
   const bool couple = SituationCouple == 1 || SituationCouple == 2;
   for (char chiffre : {'1', '3'}) {
@@ -134,18 +134,18 @@ void ClasseDeclarationsRetournees(const std::string& retourne, const std::string
 }
 
 void ImporteDeclarationsDossier(const std::string& codeClient, const std::string& dossier) {
-  std::string d = Code8(codeClient);
+  std::string d = CodeDossier8(codeClient);
   if (!CodeClientSur(d, false)) return;
   HLitRecherche("SIMULPAT", "SIMULE", d);
-  if (!HEnDehors() && Code8(TexteItemHF("SIMULPAT", 2)) == d)
-    d = Code8(TexteItemHF("SIMULPAT", 1));
+  if (!HEnDehors() && CodeDossier8(TexteItemHF("SIMULPAT", 2)) == d)
+    d = CodeDossier8(TexteItemHF("SIMULPAT", 1));
   if (!CodeClientSur(d, false) || !LitEnregistrementExact("CLIENT", "CODCLI", d + "1")) return;
   if (!PreparerDossier(dossier)) return;
   ClasseDeclarationsRetournees(d, d, dossier);
   std::vector<std::string> simulations;
   HLitRecherche("SIMULPAT", "CODSIM", d);
-  while (!HEnDehors() && Code8(TexteItemHF("SIMULPAT", 1)) == d) {
-    simulations.push_back(Code8(TexteItemHF("SIMULPAT", 2)));
+  while (!HEnDehors() && CodeDossier8(TexteItemHF("SIMULPAT", 1)) == d) {
+    simulations.push_back(CodeDossier8(TexteItemHF("SIMULPAT", 2)));
     HLitSuivant("SIMULPAT", "CODSIM");
   }
   for (const std::string& s : simulations) ClasseDeclarationsRetournees(s, d, dossier);
@@ -158,7 +158,7 @@ int SupprimeDeclarationsClient(const std::string& codeClient) {
 }
 
 int SupprimeFichiersDeclarations(const std::string& dossier, const std::string& codeClient) {
-  const std::string c = Code8(codeClient);
+  const std::string c = CodeDossier8(codeClient);
   if (!CodeClientSur(c, false)) return kDeclarationsCodeRefuse;
   if (!PreparerDossier(dossier)) return kDeclarationsDossierImpossible;
   std::vector<std::string> masques = {"Z_" + c + "*.BZ2", "IMP_" + c + "*.csv",
@@ -201,20 +201,20 @@ int CopieFichiersClient(const std::string& source, const std::string& de,
 int ExporteDeclarationsClient(const std::string& cible, const std::string& codeClient,
                               const std::string& nouveauCode) {
   if (!PreparerDossier(RepertoireDeclarations())) return kDeclarationsDossierImpossible;
-  return CopieFichiersClient(RepertoireDeclarations(), Code8(codeClient), cible,
-                             Code8(nouveauCode));
+  return CopieFichiersClient(RepertoireDeclarations(), CodeDossier8(codeClient), cible,
+                             CodeDossier8(nouveauCode));
 }
 
 int ImporteDeclarationsClient(const std::string& source, const std::string& ancienCode,
                               const std::string& codeClient) {
-  return CopieFichiersClient(source, Code8(ancienCode), RepertoireDeclarations(),
-                             Code8(codeClient));
+  return CopieFichiersClient(source, CodeDossier8(ancienCode), RepertoireDeclarations(),
+                             CodeDossier8(codeClient));
 }
 
 int CopieSimulationsDeclaration(const std::string& source, const std::string& codeClient,
                                 const std::string& nouveauCode) {
-  const std::string c = Code8(codeClient);
-  const std::string n = Code8(nouveauCode);
+  const std::string c = CodeDossier8(codeClient);
+  const std::string n = CodeDossier8(nouveauCode);
   if (!CodeClientSur(c, false) || !CodeClientSur(n, false)) return kDeclarationsCodeRefuse;
   const std::string cible = RepertoireDeclarations();
   if (!PreparerDossier(cible)) return kDeclarationsDossierImpossible;

@@ -277,13 +277,13 @@ bool CalculeProduitCapital(ProduitCapital p, RSimPrimeUnique& r, int age0, Table
 bool CalculePrimesCapitalDeces(RSimCapitalDeces& r, std::string* message) {
   const int n = r.Duree();
   if (!DureeProduitAdmise(ProduitCapital::CapitalDeces, n, message)) return false;
-  float capitaux[kAnneesCapitalDeces];
-  float primes[kAnneesCapitalDeces] = {};
-  float cumuls[kAnneesCapitalDeces] = {};
-  for (int i = 0; i < kAnneesCapitalDeces; ++i) capitaux[i] = r.Capitaux[i].Get();
+  float capitaux[kAnneesMaxProduitsDeces];
+  float primes[kAnneesMaxProduitsDeces] = {};
+  float cumuls[kAnneesMaxProduitsDeces] = {};
+  for (int i = 0; i < kAnneesMaxProduitsDeces; ++i) capitaux[i] = r.Capitaux[i].Get();
   const std::string produit = CopyFrom(r.CodeProduit.Get() + r.CodeGarantie.Get(), 1, 9);
   CalculePrimesAssurance(n, r.AgeDepart(), r.Assureur.Get(), produit, capitaux, primes, cumuls);
-  for (int i = 0; i < kAnneesCapitalDeces; ++i) {
+  for (int i = 0; i < kAnneesMaxProduitsDeces; ++i) {
     r.Primes[i].Set(primes[i]);
     r.PrimesCumulees[i].Set(cumuls[i]);
   }

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-inline constexpr int kAnneesCapitalDeces = 60;
+inline constexpr int kAnneesMaxProduitsDeces = 60;
 
 // Temporary death cover priced from an insurer's tariff (839 bytes).
 struct RSimCapitalDeces {
@@ -25,9 +25,9 @@ struct RSimCapitalDeces {
   uint8_t AgeDepartOctets[4];
   uint8_t DureeOctets[4];
   uint8_t Reserve113[6];
-  ReelSimple Capitaux[kAnneesCapitalDeces];
-  ReelSimple Primes[kAnneesCapitalDeces];          // filled by the header
-  ReelSimple PrimesCumulees[kAnneesCapitalDeces];  // filled by the header
+  ReelSimple Capitaux[kAnneesMaxProduitsDeces];
+  ReelSimple Primes[kAnneesMaxProduitsDeces];          // filled by the header
+  ReelSimple PrimesCumulees[kAnneesMaxProduitsDeces];  // filled by the header
 
   int32_t AgeDepart() const { return Entier(AgeDepartOctets); }
   int32_t Duree() const { return Entier(DureeOctets); }

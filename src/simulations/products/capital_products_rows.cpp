@@ -224,7 +224,7 @@ bool LignesEvolutionProduitCapital(TravailProduitCapital& w, std::vector<LignePr
   const MembreProduitCapital& m = MembreCapital(w.produit);
   if (w.produit == ProduitCapital::CapitalDeces) {
     const RSimCapitalDeces& r = w.capitalDeces;
-    const int n = std::clamp(r.Duree(), 0, kAnneesCapitalDeces);
+    const int n = std::clamp(r.Duree(), 0, kAnneesMaxProduitsDeces);
     for (int i = 1; i <= n; ++i)
       lignes.push_back({m.codeEvolution, i,
                         Entier(r.AgeDepart() + i - 1) + "," + Reel(0, r.Capitaux[i - 1].Get()) +

@@ -12,8 +12,8 @@ namespace velmora {
 
 namespace {
 
-constexpr double kAbattementSeul = 4600;
-constexpr double kAbattementCouple = 9200;
+constexpr double kAbattementRachatSeul = 4600;
+constexpr double kAbattementRachatCouple = 9200;
 
 int PremiereAnnee(const RRachpart& r) {
   const std::string souscription = r.AgeSouscription.Get();
@@ -89,7 +89,7 @@ std::array<FiscaliteRachat, kDerniereAnneeRachats + 1> CalculeFiscaliteRachats(
     const RRachpart& r, const ProjectionRachats& p, bool couple) {
   std::array<FiscaliteRachat, kDerniereAnneeRachats + 1> t{};
   const bool abattement = r.Abattement.Get() == "O";
-  const double abattementAnnuel = !abattement ? 0 : couple ? kAbattementCouple : kAbattementSeul;
+  const double abattementAnnuel = !abattement ? 0 : couple ? kAbattementRachatCouple : kAbattementRachatSeul;
   const std::string uc = r.UniteCompte.Get();
   const std::string date = r.DateSouscription.Get();
   const double tmi = r.TauxTMI.Get();

@@ -45,7 +45,6 @@ struct UsufruitParent {
 };
 UsufruitParent Pere, Mere;
 
-bool EstO(const std::string& t) { return MetEnMajuscules(SupprimeBlancs(t, 2)) == "O"; }
 bool Manuel() { return MetEnMajuscules(TexteItemHF("SUCCRESE", kSucManuel)) == "N"; }
 double Somme(const Triple& t) { return t[0] + t[1] + t[2]; }
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kCliDonationEntreEpoux = 39;
 
-bool EstO(const std::string& t) { return MetEnMajuscules(SupprimeBlancs(t, 2)) == "O"; }
 
 struct Heritier {
   std::string cle;

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-bool EstO(const std::string& flag) { return MetEnMajuscules(flag) == "O"; }
+bool EstO(const std::string& flag) { return MetEnMajuscules(SupprimeBlancs(flag, 2)) == "O"; }
 
 bool AttributionIntegrale = false;
 bool AcquetsCommuns = false;

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-// A flag item ticked "O", in either case.
+// A flag item ticked "O", in either case, blanks after it allowed.
 bool EstO(const std::string& flag);
 
 // Household flags of the deceased (the marriage date and SituationCouple are

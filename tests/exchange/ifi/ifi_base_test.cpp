@@ -13,13 +13,13 @@ namespace velmora {
 namespace {
 
 constexpr const char* kClient = "01000012";
-const std::string kPersonne1 = std::string(kClient) + "1";
+const std::string kPersonneIfi1 = std::string(kClient) + "1";
 
 // A record of one of the asset or liability files, written through its
 // common head; `regle` sets the file's own items on the buffer.
 struct Actif {
   const char* fichier;
-  std::string code = kPersonne1;
+  std::string code = kPersonneIfi1;
   const char* rubrique = "10001";
   const char* numero = "001";
   float montant = 0;
@@ -63,7 +63,7 @@ class IfiBase : public testing::DossierTest {
 
 TEST_F(IfiBase, AHouseholdWithoutAssetsHasAZeroTableAndElevenLabels) {
   std::memset(AssietteIFI, 0xFF, kTailleAssietteIFI);
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   for (int l = 1; l <= 13; ++l)
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(C(l, c), 0) << l << "," << c;
   EXPECT_EQ(LibelleAssietteIFI(1), "Immobilier d'usage");
@@ -79,7 +79,7 @@ TEST_F(IfiBase, MainResidenceCountsSeventyPercentFrom2008) {
   AjouteSimple({.fichier = "IMMOBUSA", .rubrique = "01001", .montant = 100000});
   for (const auto& c : cas) {
     DateSimulation = c.date;
-    CalculeAssietteIFI(kPersonne1, 0);
+    CalculeAssietteIFI(kPersonneIfi1, 0);
     EXPECT_FLOAT_EQ(C(1, 1), c.attendu) << c.date;
     EXPECT_FLOAT_EQ(C(1, 4), c.attendu) << c.date;
     EXPECT_FLOAT_EQ(C(13, 4), c.attendu) << c.date;
@@ -94,7 +94,7 @@ TEST_F(IfiBase, AssetsSoldOrDatedAfterTheWorkDateCountNowhere) {
   AjouteSimple({.fichier = "IMMORAPP", .numero = "004", .montant = 4, .date = "20240615"});
   // Another household's asset.
   AjouteSimple({.fichier = "IMMORAPP", .code = "010000131", .montant = 50000});
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(2, 1), 34);
   EXPECT_FLOAT_EQ(C(13, 1), 34);
 }
@@ -108,7 +108,7 @@ TEST_F(IfiBase, SelectionValuesScaleTheValueAndExemptTheirPart) {
   AjouteSimple({.fichier = "AUTREVAL", .rubrique = "20001", .numero = "002", .montant = 500});
   AffecteValeurSelectionIFI(SelectionsIFI[kIFIImmoRapport], "10002001", 150000);
   AffecteValeurSelectionIFI(SelectionsIFI[kIFIAutres], "20001001", 8000);
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(2, 1), 150000);
   EXPECT_FLOAT_EQ(C(2, 3), 0);
   EXPECT_FLOAT_EQ(C(6, 1), 8500);
@@ -124,7 +124,7 @@ TEST_F(IfiBase, RealEstateCompanySharesCountAsRentalProperty) {
   WriteRecordText(b + 1469, 5, "01007");
   WriteRecordText(b + 211, 1, "O");
   Enregistre("PARTICIP");
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(2, 1), 90000);
   EXPECT_FLOAT_EQ(C(9, 1), 5000);
 }
@@ -141,10 +141,10 @@ TEST_F(IfiBase, CommittedSharesAreExemptInMemoryOnly) {
   FixeSimple(b, 639, 20);
   FixeSimple(b, 645, 40);
   Enregistre("PARTICIP");
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(9, 1), 50000);
   EXPECT_FLOAT_EQ(C(9, 3), 40000 + 0.2f * 10000 * 0.75f + 0.4f * 10000 * 0.75f);
-  HLitRecherche("PARTICIP", "CODCLEF", kPersonne1 + "60001001");
+  HLitRecherche("PARTICIP", "CODCLEF", kPersonneIfi1 + "60001001");
   ASSERT_FALSE(HEnDehors());
   EXPECT_EQ(ReadRecordText(TamponHF("PARTICIP") + 80, 1), "N");
 }
@@ -154,10 +154,10 @@ TEST_F(IfiBase, ManagedCashIsExemptForThreeQuartersUpToItsValue) {
                        .exonere = "O"});
   FixeSimple(b, 312, 50000);  // lowered to the value
   Enregistre("LIQUIDIT");
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(5, 1), 20000);
   EXPECT_FLOAT_EQ(C(5, 3), 15000);  // the stored flag "O" is not taken
-  HLitRecherche("LIQUIDIT", "CODCLEF", kPersonne1 + "05018001");
+  HLitRecherche("LIQUIDIT", "CODCLEF", kPersonneIfi1 + "05018001");
   ASSERT_FALSE(HEnDehors());
   EXPECT_EQ(ReadRecordText(TamponHF("LIQUIDIT") + 80, 1), "O");
   float gere;
@@ -173,7 +173,7 @@ TEST_F(IfiBase, RuralLeasesAreExemptUnderTheDonationCeiling) {
   b = Ajoute({.fichier = "FONCIER", .rubrique = "03003", .numero = "002", .montant = 1000});
   WriteRecordText(b + 90, 1, "O");
   Enregistre("FONCIER");
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(3, 1), 401000);
   // 0.75 x 300 000 + 0.5 x 100 000, then 0.75 x 1 000.
   EXPECT_FLOAT_EQ(C(3, 3), 275000 + 750);
@@ -183,7 +183,7 @@ TEST_F(IfiBase, RuralLeasesAreExemptUnderTheDonationCeiling) {
   const Cas cas[] = {{"FONCIER", 0.5, 0.75f * 200000 + 0.75f * 500}, {"IMMOBUSA", 1, 0}};
   for (const auto& c : cas) {
     std::memset(AssietteIFI, 0, kTailleAssietteIFI);
-    CumuleTableIFI(c.table, kPersonne1, 3, 3, c.facteur);
+    CumuleTableIFI(c.table, kPersonneIfi1, 3, 3, c.facteur);
     EXPECT_FLOAT_EQ(C(3, 3), c.attendu) << c.table;
   }
 }
@@ -193,15 +193,15 @@ TEST_F(IfiBase, LoansOfTheMainResidenceAreCappedAtSeventyPercentOfIt) {
     uint8_t* b = Ajoute({.fichier = "EMPRUNTS", .rubrique = "54999", .numero = "001"});
     FixeSimple(b, 80, capital);  // capital still owed, as entered
     WriteRecordText(b + 104, 8, "IMMOBUSA");
-    WriteRecordText(b + 113, 17, kPersonne1 + "01001001");
+    WriteRecordText(b + 113, 17, kPersonneIfi1 + "01001001");
     Enregistre("EMPRUNTS");
   };
   pret(100000);
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(11, 2), 0);  // no main residence
 
   AjouteSimple({.fichier = "IMMOBUSA", .rubrique = "01001", .montant = 100000});
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(11, 2), 70000);
   EXPECT_FLOAT_EQ(DettesResidencePrincipaleIFI, 70000);
   EXPECT_FLOAT_EQ(C(13, 4), 0);
@@ -225,7 +225,7 @@ TEST_F(IfiBase, OtherLiabilitiesAndTheirExclusions) {
   FixeSimple(b, 122, 2500);
   Enregistre("REVENUS");
   AjouteSimple({.fichier = "REVENUS", .rubrique = "40001", .numero = "001", .montant = 700});
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(11, 2), 15000);
   EXPECT_FLOAT_EQ(C(10, 2), 1500);
   EXPECT_FLOAT_EQ(C(4, 1), 2500);
@@ -243,10 +243,10 @@ TEST_F(IfiBase, AnInFineLoanCountsAsAnAmortisingOneWithoutInterest) {
   WriteRecordText(b + 98, 5, "32001");  // monthly
   FixeSimple(b, 2408, 0.4f);       // insurance rate
   Enregistre("EMPRUNTS");
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   // 48 of 120 equal instalments repaid by 1 January 2024.
   EXPECT_FLOAT_EQ(C(11, 2), 72000);
-  HLitRecherche("EMPRUNTS", "CODCLEF", kPersonne1 + "54002001");
+  HLitRecherche("EMPRUNTS", "CODCLEF", kPersonneIfi1 + "54002001");
   ASSERT_FALSE(HEnDehors());
   float taux;
   std::memcpy(&taux, TamponHF("EMPRUNTS") + 92, 4);
@@ -259,13 +259,13 @@ TEST_F(IfiBase, LiabilitiesAboveSixtyPercentOfLargeAssetsAreCapped) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.actif);
     HRaz("AUTREVAL");
-    HLitRecherche("AUTREVAL", "CODCLEF", kPersonne1);
+    HLitRecherche("AUTREVAL", "CODCLEF", kPersonneIfi1);
     if (!HEnDehors()) HSupprime("AUTREVAL");
-    HLitRecherche("DETTES", "CODCLEF", kPersonne1);
+    HLitRecherche("DETTES", "CODCLEF", kPersonneIfi1);
     if (!HEnDehors()) HSupprime("DETTES");
     AjouteSimple({.fichier = "AUTREVAL", .rubrique = "20001", .montant = c.actif});
     AjouteSimple({.fichier = "DETTES", .rubrique = "55001", .montant = 4000000});
-    CalculeAssietteIFI(kPersonne1, 0);
+    CalculeAssietteIFI(kPersonneIfi1, 0);
     EXPECT_EQ(LibelleAssietteIFI(12), c.libelle);
     EXPECT_FLOAT_EQ(C(12, 1), c.reintegration);
     EXPECT_FLOAT_EQ(C(13, 4), c.actif - 4000000 + c.reintegration);
@@ -274,11 +274,11 @@ TEST_F(IfiBase, LiabilitiesAboveSixtyPercentOfLargeAssetsAreCapped) {
 
 TEST_F(IfiBase, TheHouseholdAmountOfItsFileIsALiabilityOfOtherAssets) {
   HRaz("CLIPART");
-  EcritTexteItemHF("CLIPART", 1, kPersonne1);
+  EcritTexteItemHF("CLIPART", 1, kPersonneIfi1);
   float montant = 2500;
   std::memcpy(TamponHF("CLIPART") + 1130, &montant, 4);
   HAjoute("CLIPART");
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(6, 2), 2500);
   EXPECT_FLOAT_EQ(C(13, 4), -2500);
 }
@@ -286,7 +286,7 @@ TEST_F(IfiBase, TheHouseholdAmountOfItsFileIsALiabilityOfOtherAssets) {
 TEST_F(IfiBase, NothingHappensWithoutTheSharedTable) {
   LibereZonesAssietteIFI();
   AjouteSimple({.fichier = "IMMOBUSA", .rubrique = "01001", .montant = 100000});
-  CalculeAssietteIFI(kPersonne1, 0);
+  CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_EQ(CelluleAssietteIFI(1, 1), 0);
 }
 

@@ -16,7 +16,7 @@ using testing::kCommun;
 using testing::kPersonne1;
 using testing::kPersonne2;
 
-constexpr double kCentime = 0.005;
+constexpr double kCentimeClient = 0.005;
 
 class ClientTax : public testing::Form2042Test {
  protected:
@@ -68,7 +68,7 @@ TEST_F(ClientTax, WithoutStoredPartsTheHouseholdIsReadAgain) {
     CalculImpot.RevenuImposable = 60000;
     CalculImpot.NombreParts = 5;
     const double total = CalculeImpotRevenuClient(kClientOvd, annee, CalculImpot);
-    EXPECT_NEAR(total, 2729.00, kCentime) << annee;
+    EXPECT_NEAR(total, 2729.00, kCentimeClient) << annee;
     EXPECT_FLOAT_EQ(CalculImpot.NombreParts, 3) << annee;
     EXPECT_EQ(NbEnfantsF, 2);
   }
@@ -96,7 +96,7 @@ TEST_F(ClientTax, StoredPartsAreKeptUnlessTheDeclarationKindIsThree) {
     r.RevenuImposable = 60000;
     r.NombreParts = 2;
     CalculImpot.ImpotNet = -1;
-    EXPECT_NEAR(CalculeImpotRevenuClient(kPersonne1, "2024", r), c.total, kCentime) << c.type;
+    EXPECT_NEAR(CalculeImpotRevenuClient(kPersonne1, "2024", r), c.total, kCentimeClient) << c.type;
     EXPECT_EQ(CalculImpot.ImpotNet, -1);  // another record leaves CalculImpot alone
   }
 }

@@ -33,7 +33,7 @@ inline void AjouteClipart(const std::string& code) {
   HAjoute("CLIPART");
 }
 
-inline std::string Indicateur(const std::string& code, int rang) {
+inline std::string IndicateurPersonne(const std::string& code, int rang) {
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return "?";
   return ItemSubText("CLIENT", 30, 2 * (rang - 1), 1);
 }

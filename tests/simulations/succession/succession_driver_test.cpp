@@ -58,8 +58,8 @@ TEST_F(SuccessionDriverTest, FirstDeathOfAMarriedParentOfTwo) {
     }
     EXPECT_NEAR(Reel("CLIPART", "CODCLI", kDefunt, 12), 2 * c.droitsEnfant, 0.01);
     EXPECT_EQ(LigneTransmission(kDefunt), c.transmission);
-    EXPECT_EQ(Indicateur(kDefunt, 2), "O");
-    EXPECT_EQ(Indicateur(kDefunt, 4), "N");  // a first death never validates the second
+    EXPECT_EQ(IndicateurPersonne(kDefunt, 2), "O");
+    EXPECT_EQ(IndicateurPersonne(kDefunt, 4), "N");  // a first death never validates the second
   }
   EXPECT_EQ(NbSuccessiblesCalcul, 3);
   EXPECT_FLOAT_EQ(TableSuccessibles[kLignesSuccessibles].Part, 216000 + 2 * 72000);
@@ -84,7 +84,7 @@ TEST_F(SuccessionDriverTest, SecondDeathOfTheWifeKeepsHerFirstDeathBeside) {
     EXPECT_NEAR(ItemHeritier(h, 16, 0), 0, 0.01);
   }
   EXPECT_NEAR(Reel("CLIPART", "CODCLI", kConjoint, 12, 1), 26388.70, 0.01);
-  EXPECT_EQ(Indicateur(kConjoint, 4), "O");
+  EXPECT_EQ(IndicateurPersonne(kConjoint, 4), "O");
   ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", kConjoint));
   EXPECT_EQ(TexteItemHF("CLIENT", 57), "1");
 }
@@ -119,8 +119,8 @@ TEST_F(SuccessionDriverTest, AFailedSecondDeathIsReportedAndMergesNothing) {
   EXPECT_GT(LanceCalculSuccessionSecondDeces(kConjoint, "JBQ", true), 0);
   EXPECT_FLOAT_EQ(ItemHeritier(enfant, 15, 3), seconde);
   EXPECT_FLOAT_EQ(ItemHeritier(enfant, 15, 0), premiere);
-  EXPECT_EQ(Indicateur(kConjoint, 4), "N");
-  EXPECT_EQ(Indicateur(kConjoint, 2), "N");
+  EXPECT_EQ(IndicateurPersonne(kConjoint, 4), "N");
+  EXPECT_EQ(IndicateurPersonne(kConjoint, 2), "N");
 }
 
 // The husband's contract of 400 000 names the children half each.
@@ -278,7 +278,7 @@ TEST_F(SuccessionCelibataireTest, AnErrorAfterTheChecksStopsAndLeavesTheResults)
   for (int passe = 2; passe <= 7; ++passe)
     EXPECT_FALSE(Contient(commandes, "AFFICHE,PASS," + std::to_string(passe) + "=X")) << passe;
   EXPECT_TRUE(Contient(commandes, "AFFICHE,PASS,1=X"));
-  EXPECT_EQ(Indicateur(kDefunt, 2), "N");
+  EXPECT_EQ(IndicateurPersonne(kDefunt, 2), "N");
   EXPECT_FLOAT_EQ(ItemHeritier(frere, 15), 4321);
 }
 
@@ -324,7 +324,7 @@ TEST_F(SuccessionCelibataireTest, ConsultationAndTooManyHeirsAreRefused) {
     LanceCalculSuccession(kDefunt, "JBQ", erreurs, false);
     EXPECT_EQ(erreurs, 1);
     EXPECT_TRUE(Contient(hote.Commands(), "ERREUR,Plus de 50 successibles : le calcul n'est pas fait."));
-    EXPECT_EQ(Indicateur(kDefunt, 2), "N");
+    EXPECT_EQ(IndicateurPersonne(kDefunt, 2), "N");
   }
   ModeConsultation = true;
   {
