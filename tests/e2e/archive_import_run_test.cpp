@@ -69,7 +69,7 @@ record
   CURRENCY = E
 )";
 const char* const kAutreEnfants = R"(
-name    PARENTS = 1  NUMBER = 2  SURNAME = 3  FIRSTNAME = 4  BIRTH = 8
+name    PARENTS = 1  NUMBER = 2  FIRSTNAME = 3  SURNAME = 4  BIRTH = 8
 record
   PARENTS = CD0000103
   NUMBER = 001
@@ -217,7 +217,7 @@ TEST_F(ArchiveImportRun, AnotherInstallationsHouseholdIsImportedAtStartUp) {
   HLitRecherche("ENFANT", "CODENF", "01000014");
   ASSERT_FALSE(HEnDehors());
   EXPECT_EQ(TexteItemHF("ENFANT", 1), "010000143");
-  EXPECT_EQ(TexteItemHF("ENFANT", 4), "L\xE9" "a");
+  EXPECT_EQ(TexteItemHF("ENFANT", 3), "L\xE9" "a");
   ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", "011000151"));
   EXPECT_EQ(TexteItemHF("SIMULPAT", 1), "010000141");
   const std::pair<const char*, float> revenus[] = {{"010000141", 51000.f}, {"011000151", 55000.f}};

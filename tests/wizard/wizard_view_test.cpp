@@ -157,8 +157,9 @@ TEST_F(WizardView, TheTickMenusOfTheSimulationsList) {
       {1, "Dslectionnerlegroupe1", "NNNNNON"},
   };
   for (const Cas& c : cas) {
-    if (c.selection > 0)
+    if (c.selection > 0) {
       ASSERT_TRUE(Applique(f, FormAction::Kind::Select, "CheckListsim", std::to_string(c.selection)));
+    }
     ASSERT_TRUE(Applique(f, FormAction::Kind::Click, c.element)) << c.element;
     EXPECT_EQ(Coches(f["CheckListsim"]), c.attendu) << c.element << " " << c.selection;
   }

@@ -361,7 +361,9 @@ TEST_F(SampleReadme, TheProjectionFindsItsParameterRows) {
     }
     ASSERT_EQ(static_cast<int>(textes.size()), c.lignes) << c.code;
     EXPECT_EQ(textes[0], c.premier) << c.code;
-    if (c.lignes > 1) EXPECT_EQ(numeros.back(), "0000" + std::to_string(c.lignes)) << c.code;
+    if (c.lignes > 1) {
+      EXPECT_EQ(numeros.back(), "0000" + std::to_string(c.lignes)) << c.code;
+    }
   }
 }
 

@@ -82,8 +82,9 @@ TEST_F(FreePaymentsTest, TheAllowanceStartsInYearNineAndDependsOnTheHousehold) {
     const double attendu = (couvert > g ? 0 : (g - couvert) * l.TauxImpot) + ps;
     EXPECT_NEAR(m.ImpotRetrait(c.annee, 20000), attendu, 1e-6)
         << c.annee << c.couple << c.exoneration << c.uniteCompte;
-    if (c.abattement < 0 && std::string(c.uniteCompte) == "O")
+    if (c.abattement < 0 && std::string(c.uniteCompte) == "O") {
       EXPECT_GT(m.ImpotRetrait(c.annee, 20000), 0);  // the levies stay
+    }
   }
 }
 

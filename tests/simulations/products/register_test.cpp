@@ -50,8 +50,9 @@ TEST_F(ProductProducersRegistration, EveryNameTheBranchesCallIsRegistered) {
     const BrancheCollecte* b = TrouveBranche(*c.branches, c.code);
     ASSERT_NE(b, nullptr) << c.code;
     for (const EtapeCollecte& e : b->etapes)
-      if (e.genre == GenreEtape::Appel)
+      if (e.genre == GenreEtape::Appel) {
         EXPECT_NE(TrouveProducteur(e.producteur), nullptr) << c.code << " " << e.producteur;
+      }
   }
 }
 

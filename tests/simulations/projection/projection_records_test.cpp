@@ -30,13 +30,15 @@ TEST(CoefInflationProjection, CompoundsTheRateOverTheDurationOnly) {
     CalculeCoefInflation(*p);
     for (int i = 1; i <= 50; ++i) {
       const size_t k = static_cast<size_t>(i - 1);
-      if (k < c.attendu.size())
+      if (k < c.attendu.size()) {
         EXPECT_NEAR(p->CoefInflation[i], c.attendu[k], 1e-6) << c.duree << " year " << i;
-      else if (i > c.duree)
+      } else if (i > c.duree) {
         EXPECT_FLOAT_EQ(p->CoefInflation[i], 0) << c.duree << " year " << i;
+      }
     }
-    if (c.duree == 50)
+    if (c.duree == 50) {
       EXPECT_NEAR(p->CoefInflation[50], std::pow(1.05, 49), 1e-3 * std::pow(1.05, 49));
+    }
   }
 }
 

@@ -340,7 +340,9 @@ TEST_F(RevenusEcrits, DividendsAreGrossedUpIntoTheirSecuritiesFrom2008On) {
       ASSERT_TRUE(LitEnregistrementExact(fichier, "CODCLEF", "AB000009104001001"));
       const bool lie = std::string(fichier) == "VALMOBIL" && c.attendu != 55;
       EXPECT_FLOAT_EQ(ReelItemHF(fichier, 6), lie ? c.attendu : 55) << c.date << fichier;
-      if (lie) EXPECT_EQ(TexteItemHF(fichier, 5), "Flux 40005");
+      if (lie) {
+        EXPECT_EQ(TexteItemHF(fichier, 5), "Flux 40005");
+      }
       SupprimeParPrefixe(fichier, "CODCLEF", "AB0000091");
     }
     SupprimeParPrefixe("REVENUS", "CODCLEF", "AB0000091");
