@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/settings/session.h"
 #include "foundation/system/files.h"
+#include "platform/hf/store.h"
 #include "shell/archives/archive_fixture.h"
 #include "shell/archives/export_engine.h"
 #include "shell/archives/transfer_services.h"
@@ -348,6 +350,30 @@ TEST_F(ArchiveImportRun, AnArchiveThatCannotBeImportedIsSaidWithItsOwnName) {
     EXPECT_EQ(Clients(), avant) << c.archive;
     ReinitialiseHF();
   }
+}
+
+// Another program holds the database's write lock for the whole run: the
+// import waits once, says the database is in use, and writes nothing.
+TEST_F(ArchiveImportRun, ADatabaseAnotherProgramWritesStopsTheImportWithAWord) {
+  const std::string archive = ArchiveAutreInstallation();
+  const std::vector<std::string> avant = Clients();
+  ReinitialiseHF();
+  std::string erreur;
+  const std::unique_ptr<hf::Database> autre = hf::OpenDatabase(install / "BASE", &erreur);
+  ASSERT_TRUE(autre) << erreur;
+  ASSERT_EQ(autre->Begin(), hf::Status::Ok);
+
+  const std::string scenario = std::string(kScenario).insert(
+      std::string(kScenario).find("window MENUIM"), "window MESSERR\n  key RET\n");
+  const int statut = Velmora(scenario, archive);
+  autre->Rollback();
+  EXPECT_EQ(statut, 0) << Transcript();
+  EXPECT_NE(Transcript().find("> ERREUR,La base de donn\xC3\xA9" "es est utilis\xC3\xA9" "e par un "
+                              "autre programme : le dossier n'est pas import\xC3\xA9, rien n'a "
+                              "\xC3\xA9t\xC3\xA9 modifi\xC3\xA9."),
+            std::string::npos)
+      << Transcript();
+  EXPECT_EQ(Clients(), avant);
 }
 
 // A work folder that cannot be made (TEMP taken by a file, no folder of the
