@@ -845,42 +845,42 @@ void GereListeBiensRecus(const std::string& typeAcquisition, const std::string& 
   } while (reponse != "ESC" && reponse != "TF0");
 }
 
+namespace {
+
+// The goods of a gift follow its new key when they are kept, else they go;
+// all in one group.
+void RenommeOuSupprimeBiens(const char* fichier, const char* cle, int itemBien,
+                            const std::string& ancienne, const std::string& nouvelle, bool garde) {
+  TransactionHF transaction;
+  HLitRecherche(fichier, cle, ancienne);
+  while (!HEnDehors() && TexteItemHF(fichier, itemBien) == ancienne) {
+    if (garde) {
+      EcritTexteItemHF(fichier, itemBien, nouvelle);
+      HModifie(fichier);
+    } else {
+      HSupprime(fichier);
+    }
+    HLitSuivant(fichier, cle);
+  }
+  if (!transaction.Valide()) EchecEnregistrement();
+}
+
+}  // namespace
+
 void NettoieBiensDonnes(const std::string& cleAncienne, const std::string& cleNouvelle,
                         const std::string& indicateurDonation) {
   const std::string ancienne = CopyFrom(cleAncienne, 1, 17);
   const std::string nouvelle = CopyFrom(cleNouvelle, 1, 17);
-  const bool garde = ancienne == nouvelle && MetEnMajuscules(indicateurDonation) == "O";
-  TransactionHF transaction;
-  HLitRecherche("BIENSDON", "CODBIEN", ancienne);
-  while (!HEnDehors() && TexteItemHF("BIENSDON", kBdBien) == ancienne) {
-    if (garde) {
-      EcritTexteItemHF("BIENSDON", kBdBien, nouvelle);
-      HModifie("BIENSDON");
-    } else {
-      HSupprime("BIENSDON");
-    }
-    HLitSuivant("BIENSDON", "CODBIEN");
-  }
-  if (!transaction.Valide()) EchecEnregistrement();
+  RenommeOuSupprimeBiens("BIENSDON", "CODBIEN", kBdBien, ancienne, nouvelle,
+                         ancienne == nouvelle && MetEnMajuscules(indicateurDonation) == "O");
 }
 
 void NettoieBiensRecus(const std::string& cleAncienne, const std::string& cleNouvelle,
                        const std::string& typeAcquisition) {
   const std::string ancienne = CopyFrom(cleAncienne, 1, 17);
   const std::string nouvelle = CopyFrom(cleNouvelle, 1, 17);
-  const bool garde = ancienne == nouvelle && !(typeAcquisition < "33101");
-  TransactionHF transaction;
-  HLitRecherche("BIENRECU", "CODRECU", ancienne);
-  while (!HEnDehors() && TexteItemHF("BIENRECU", kBrBien) == ancienne) {
-    if (garde) {
-      EcritTexteItemHF("BIENRECU", kBrBien, nouvelle);
-      HModifie("BIENRECU");
-    } else {
-      HSupprime("BIENRECU");
-    }
-    HLitSuivant("BIENRECU", "CODRECU");
-  }
-  if (!transaction.Valide()) EchecEnregistrement();
+  RenommeOuSupprimeBiens("BIENRECU", "CODRECU", kBrBien, ancienne, nouvelle,
+                         ancienne == nouvelle && !(typeAcquisition < "33101"));
 }
 
 }  // namespace velmora
