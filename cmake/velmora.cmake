@@ -70,6 +70,12 @@ function(velmora_tests name folder)
   endif()
   add_executable(${name} ${_srcs})
   velmora_unity(${name})
+  if(VELMORA_SANITIZE)
+    # Test programs are most of the compile and gain nothing from the
+    # optimiser; the sanitizers check them as well at -O0. The libraries
+    # they exercise keep -O1.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src"
                                              "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main
