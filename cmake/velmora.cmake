@@ -58,6 +58,10 @@ function(velmora_library name folder)
   endif()
 endfunction()
 
+# ctest entries per test program; 0 gives one entry per test case (slower,
+# but `ctest -R Suite.Case` then reaches a single case).
+set(VELMORA_TEST_SHARDS 4 CACHE STRING "ctest entries (gtest shards) per test program")
+
 # One test executable per subsystem: every *_test.cpp under tests/<folder>,
 # plus *_support.cpp helpers shared by those tests, and the common test
 # support (tests/common) when the subsystem links the foundation.
@@ -85,8 +89,22 @@ function(velmora_tests name folder)
   endif()
   target_compile_definitions(${name} PRIVATE
       VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(VELMORA_TEST_SHARDS GREATER 0)
+    # A test process under the sanitizers costs about half a second of CPU
+    # to start and to check for leaks at exit: one process per test case made
+    # that the larger part of a test run. Each program runs as a few gtest
+    # shards instead, enough to keep the cores busy.
+    foreach(_shard RANGE 1 ${VELMORA_TEST_SHARDS})
+      math(EXPR _index "${_shard} - 1")
+      add_test(NAME ${name}.${_shard}/${VELMORA_TEST_SHARDS} COMMAND ${name}
+               WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+      set_tests_properties(${name}.${_shard}/${VELMORA_TEST_SHARDS} PROPERTIES
+          ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${VELMORA_TEST_SHARDS};GTEST_SHARD_INDEX=${_index}")
+    endforeach()
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()
 
 # Builds a text file of resources/ into a library: the file's bytes become
