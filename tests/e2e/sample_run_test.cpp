@@ -80,7 +80,7 @@ std::string ProgramDate() {
   stat(VELMORA_PROGRAM, &st);
   struct tm t;
   localtime_r(&st.st_mtime, &t);
-  char buf[16];
+  char buf[40];
   std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
   return buf;
 }

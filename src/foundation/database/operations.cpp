@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/hf/store.h"
 #include "platform/paths.h"
+#include "platform/user_actions.h"
 
 namespace velmora {
 
@@ -46,6 +47,11 @@ struct Etat {
   int profondeurTransaction = 0;
   bool echecTransaction = false;
   bool baseOccupee = false;  // the open group could not take the write lock
+  // 1 + the user action during which another program kept the write lock
+  // beyond the wait: the rest of that action fails at once instead of
+  // waiting again at each write. 0: none.
+  uint64_t actionOccupee = 0;
+  bool attenteCoupee = false;  // the open database no longer waits
   hf::Failure echecOuverture = hf::Failure::None;  // why the database did not open
 };
 
@@ -61,6 +67,9 @@ void Echec(int code) {
   Etat& e = E();
   e.erreur = code;
   if (e.profondeurTransaction > 0) e.echecTransaction = true;
+  if (code == kErreurBaseOccupee ||
+      (code == kErreurStockage && e.base && e.base->LastFailure() == hf::Failure::Busy))
+    e.actionOccupee = UserActions() + 1;
 }
 
 hf::TableSpec Spec(const FichierHF& f) {
@@ -76,8 +85,17 @@ hf::Database* Base() {
   if (!e.base && !e.repertoire.empty()) {
     std::string erreur;
     e.base = hf::OpenDatabase(e.repertoire, &erreur, &e.echecOuverture);
+    e.attenteCoupee = false;
   }
-  if (!e.base) Echec(kErreurRepertoire);
+  if (!e.base) {
+    Echec(kErreurRepertoire);
+    return nullptr;
+  }
+  const bool couper = e.actionOccupee == UserActions() + 1;
+  if (couper != e.attenteCoupee) {
+    e.base->SetBusyWait(!couper);
+    e.attenteCoupee = couper;
+  }
   return e.base.get();
 }
 
@@ -656,6 +674,7 @@ TransactionHF::TransactionHF() {
   if (debut == hf::Status::Locked) {
     e.baseOccupee = true;
     e.erreur = kErreurBaseOccupee;
+    e.actionOccupee = UserActions() + 1;
   }
 }
 
@@ -767,6 +786,7 @@ void ReinitialiseHF() {
   e.profondeurTransaction = 0;
   e.echecTransaction = false;
   e.baseOccupee = false;
+  e.actionOccupee = 0;
   ModeConsultation = false;
   ReinitialiseTamponsHF();
   ReinitialiseClesImpressionDonnees();

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "platform/host/scenario.h"
+#include "platform/user_actions.h"
 
 namespace velmora {
 namespace {
@@ -191,6 +192,7 @@ void FormModel::Click(const std::string& name) {
 }
 
 bool FormModel::Apply(const FormAction& action, std::string* why) {
+  CountUserAction();
   auto fail = [&](const std::string& text) {
     if (why) *why = text;
     return false;
@@ -325,7 +327,9 @@ void FormModel::Message(MessageKind kind, const std::string& text) {
 }
 
 bool FormModel::Question(const std::string& text) {
-  return g_frontEnd ? g_frontEnd->AskYesNo(this, text) : false;
+  const bool yes = g_frontEnd ? g_frontEnd->AskYesNo(this, text) : false;
+  CountUserAction();
+  return yes;
 }
 
 bool FormModel::SaveFile(const SaveDialogRequest& request, std::string* path) {

@@ -118,6 +118,10 @@ class Database {
   virtual void Rollback() = 0;
   virtual bool InTransaction() const = 0;
 
+  // Whether a write waits for another process's write lock (the usual
+  // wait) or fails at once when it is taken.
+  virtual void SetBusyWait(bool) {}
+
   // The last failure's text, for logs, and its kind.
   virtual const std::string& LastError() const = 0;
   virtual Failure LastFailure() const = 0;

@@ -100,6 +100,8 @@ std::string ColumnBlob(sqlite3_stmt* s, int i) {
   return std::string(static_cast<const char*>(p), static_cast<size_t>(n));
 }
 
+constexpr int kBusyWaitMs = 10000;
+
 Failure FailureOf(int code) {
   switch (code & 0xff) {
     case SQLITE_OK: return Failure::Other;
@@ -368,6 +370,8 @@ class SqliteDatabase final : public Database {
     fcntl(lockFd_, F_OFD_SETLK, &fl);
   }
 
+  void SetBusyWait(bool wait) override { sqlite3_busy_timeout(db_, wait ? kBusyWaitMs : 0); }
+
   bool LockedElsewhere(std::string_view table, int64_t id) override {
     if (lockFd_ < 0) return false;
     struct flock fl {};
@@ -623,7 +627,7 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
   // of the machine; readers never wait for a writer.
   const char* setup =
       "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;";
-  sqlite3_busy_timeout(db, 10000);
+  sqlite3_busy_timeout(db, kBusyWaitMs);
   char* msg = nullptr;
   if (sqlite3_exec(db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
     if (error) *error = msg ? msg : "cannot set up " + path;

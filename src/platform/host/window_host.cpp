@@ -4,6 +4,7 @@
 
 #include "platform/host/exchange_record.h"
 #include "platform/host/transcript.h"
+#include "platform/user_actions.h"
 
 namespace velmora {
 namespace {
@@ -364,6 +365,7 @@ void WindowHost::Run(const std::string& command) {
     if (front_end_) front_end_->ShowMessage(verb == "ERREUR", rest);
   } else if (verb == "OUINON") {
     const bool yes = front_end_ && front_end_->AskYesNo(rest, top);
+    CountUserAction();
     if (transcript_) transcript_->YesNo(yes);
     value_ = yes ? 1 : 0;
   } else if (verb == "WINDOWS") {
@@ -397,6 +399,7 @@ void WindowHost::RunScreen(const std::vector<std::string>& parts, const std::str
     } else {
       answer_ = front_end_->RunEntry(*top);
     }
+    CountUserAction();
     if (transcript_) transcript_->Answer(answer_);
     return;
   }

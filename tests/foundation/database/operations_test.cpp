@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "foundation/database/records.h"
 #include "platform/clock.h"
 #include "platform/hf/store.h"
+#include "platform/user_actions.h"
 
 namespace velmora {
 namespace {
@@ -440,6 +442,47 @@ TEST_F(OperationsHFTest, LockingReadIsRefusedWhileAnotherProcessHoldsTheRecord) 
   EXPECT_EQ(TexteItemHF("PARAMDTA", 1), "DPIOK");
   for (int fd : {pret[0], pret[1], fin[0], fin[1]}) close(fd);
   UseRealClock();
+}
+
+// Another program keeps the write lock: the first write of the user's action
+// waits it out and fails, the other writes of that action fail without
+// waiting again, and a write is made as soon as the lock is free.
+TEST_F(OperationsHFTest, ABusyDatabaseIsWaitedForOncePerUserAction) {
+  using Horloge = std::chrono::steady_clock;
+  AjouteClient("010000011", "A");
+  std::string erreur;
+  const auto autre = hf::OpenDatabase(dossier.chemin(), &erreur);
+  ASSERT_TRUE(autre) << erreur;
+  ASSERT_EQ(autre->Begin(), hf::Status::Ok);
+
+  const auto debut = Horloge::now();
+  AjouteClient("010000021", "B");
+  EXPECT_EQ(HErreur(), kErreurStockage);
+  EXPECT_EQ(CauseErreurBase(), "est utilis\xE9" "e par un autre programme");
+  const auto apresAttente = Horloge::now();
+  for (const char* code : {"010000031", "010000041", "010000051"}) {
+    AjouteClient(code, "C");
+    EXPECT_EQ(HErreur(), kErreurStockage) << code;
+  }
+  {
+    TransactionHF groupe;
+    AjouteClient("010000061", "D");
+    EXPECT_TRUE(BaseOccupee());
+    EXPECT_FALSE(groupe.Valide());
+  }
+  const auto fin = Horloge::now();
+  EXPECT_GE(apresAttente - debut, std::chrono::seconds(5));
+  EXPECT_LT(fin - apresAttente, std::chrono::seconds(5));
+
+  // The other program is done: written at once, in this action and the next.
+  autre->Rollback();
+  AjouteClient("010000071", "E");
+  EXPECT_EQ(HErreur(), 0);
+  CountUserAction();
+  AjouteClient("010000081", "F");
+  EXPECT_EQ(HErreur(), 0);
+  HInfoGene("CLIENT");
+  EXPECT_EQ(HNbEnr(), 3);
 }
 
 TEST_F(OperationsHFTest, LongArgumentsAreCutAsTheHostCutThem) {
