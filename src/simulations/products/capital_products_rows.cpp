@@ -44,7 +44,7 @@ void CopieEnregistrementCapital(const std::vector<uint8_t>& stocke, int taille,
   std::memcpy(&e, stocke.data(), n);
 }
 
-bool EstVieEntiere(ProduitCapital p) {
+bool EstVieEntiereCapital(ProduitCapital p) {
   return p == ProduitCapital::VieEntiereAutofinancee || p == ProduitCapital::VieEntierePU ||
          p == ProduitCapital::VieEntierePP;
 }
@@ -65,7 +65,7 @@ OptionFiscaleProduit OptionFiscaleCapital(ProduitCapital p, const RSimPrimeUniqu
 
 // A cell cut so that the dossier code, its comma and the cell hold in
 // `largeur` characters.
-std::string CoupeApresDossier(const std::string& dossier, const std::string& valeur,
+std::string CoupeApresDossierCapital(const std::string& dossier, const std::string& valeur,
                               int largeur) {
   const int reste = largeur - static_cast<int>(dossier.size()) - 1;
   return reste <= 0 ? std::string() : CopyFrom(valeur, 1, reste);
@@ -102,7 +102,7 @@ std::vector<ItemCapital> ItemsParametresCapital(ProduitCapital p, const RSimPrim
     case ProduitCapital::VieEntierePU:
       items.push_back({7, CelluleRendementCapital(r)});
       items.push_back({8, OuiNonCapital(r.Option)});
-      items.push_back({9, CoupeApresDossier(r.Dossier.Get(), assureur, 39)});
+      items.push_back({9, CoupeApresDossierCapital(r.Dossier.Get(), assureur, 39)});
       break;
     case ProduitCapital::VieEntierePP:
       items.push_back({7, CelluleCapital(5, r.TauxProgressionPrime.Get())});
@@ -214,12 +214,12 @@ void EnteteCapital(ProduitCapital p, const std::string& cleSimulation, int exemp
 
 // The kept study of a section, its whole-life work record reloaded; null
 // when the header found nothing.
-const EtudeCapital* EtudeSection(ProduitCapital p, const std::string& cle,
+const EtudeCapital* EtudeSectionCapital(ProduitCapital p, const std::string& cle,
                                  const std::string& simulation, EtudeCapital& copie) {
   const auto* gardee = EtudeGardee<EtudeCapital>(cle, simulation);
   if (gardee == nullptr) return nullptr;
   copie = *gardee;
-  if (EstVieEntiere(p))
+  if (EstVieEntiereCapital(p))
     CopieEnregistrementCapital(copie.stocke, MembreCapital(p).tailleEnregistrement,
                                copie.enregistrement);
   return gardee;
@@ -231,7 +231,7 @@ void ParametresCapital(ProduitCapital p, const std::string& cleSimulation,
   const std::string cle = CleImpressionCapital(cleImpression);
   const std::string simulation = CleSimulationCapital(cleSimulation);
   EtudeCapital etude;
-  if (EtudeSection(p, cle, simulation, etude) == nullptr) return;
+  if (EtudeSectionCapital(p, cle, simulation, etude) == nullptr) return;
   if (p == ProduitCapital::CapitalDeces) {
     AfficheAttenteProduit();
     const RSimCapitalDeces& r = etude.capitalDeces;
@@ -239,10 +239,12 @@ void ParametresCapital(ProduitCapital p, const std::string& cleSimulation,
     EcritGroupeProduit(m.codeImpression, [&] {
       EcritParametreProduit(cle, m.codeParametres, 1, dossier, TexteProduit(r.Libelle.Get()));
       EcritParametreProduit(cle, m.codeParametres, 2, dossier, EntierCapital(r.Duree()));
+      const std::string assureur = TexteProduit(r.Assureur.Get());
+      const std::string garantie = TexteProduit(r.CodeGarantie.Get());
       EcritParametreProduit(cle, m.codeParametres, 3, dossier,
-                            CoupeApresDossier(dossier, TexteProduit(r.Assureur.Get()), 30));
+                            CoupeApresDossierCapital(dossier, assureur, 30));
       EcritParametreProduit(cle, m.codeParametres, 4, dossier,
-                            CoupeApresDossier(dossier, TexteProduit(r.CodeGarantie.Get()), 13));
+                            CoupeApresDossierCapital(dossier, garantie, 13));
     });
     return;
   }
@@ -260,7 +262,7 @@ void ParametresCapital(ProduitCapital p, const std::string& cleSimulation,
     for (const ItemCapital& item : ItemsParametresCapital(p, r))
       EcritParametreProduit(cle, m.codeParametres, item.numero, dossier, item.valeur);
   });
-  if (!EstVieEntiere(p)) GardeEtudeProduit(cle, simulation, std::move(etude));
+  if (!EstVieEntiereCapital(p)) GardeEtudeProduit(cle, simulation, std::move(etude));
 }
 
 void EvolutionCapital(ProduitCapital p, const std::string& cleSimulation,
@@ -269,7 +271,7 @@ void EvolutionCapital(ProduitCapital p, const std::string& cleSimulation,
   const std::string cle = CleImpressionCapital(cleImpression);
   const std::string simulation = CleSimulationCapital(cleSimulation);
   EtudeCapital etude;
-  if (EtudeSection(p, cle, simulation, etude) == nullptr) return;
+  if (EtudeSectionCapital(p, cle, simulation, etude) == nullptr) return;
   if (p == ProduitCapital::CapitalDeces) {
     AfficheAttenteProduit();
     const RSimCapitalDeces& r = etude.capitalDeces;
@@ -293,7 +295,7 @@ void EvolutionCapital(ProduitCapital p, const std::string& cleSimulation,
       EcritLigneInterfa(cle, m.codeEvolution, i, 0,
                         TexteEvolutionCapital(p, etude.enregistrement, table[i]));
   });
-  if (!EstVieEntiere(p)) GardeEtudeProduit(cle, simulation, std::move(etude));
+  if (!EstVieEntiereCapital(p)) GardeEtudeProduit(cle, simulation, std::move(etude));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class CapitalProductsTest : public testing::ProduitsTest {
 };
 
 // A premium member: 10 000, 2 % fees, 3 %, exempt of the levies.
-RSimPrimeUnique PrimeStockee(int duree) {
+RSimPrimeUnique PrimeCapitalStockee(int duree) {
   RSimPrimeUnique r{};
   r.Libelle.Set("Capital, terme");
   r.SetDuree(static_cast<int16_t>(duree));
@@ -73,7 +73,7 @@ RSimPrimeUnique PrimeStockee(int duree) {
 }
 
 // The error messages the host was sent.
-std::vector<std::string> Erreurs(const testing::ScriptedHostForTest& hote) {
+std::vector<std::string> ErreursCapital(const testing::ScriptedHostForTest& hote) {
   std::vector<std::string> e;
   for (const std::string& c : hote.Commands())
     if (c.rfind("ERREUR", 0) == 0) e.push_back(c);
@@ -81,7 +81,7 @@ std::vector<std::string> Erreurs(const testing::ScriptedHostForTest& hote) {
 }
 
 // The texts of the rows of that code, without the code.
-std::vector<std::string> Textes(const std::string& cle, const std::string& code) {
+std::vector<std::string> TextesCapital(const std::string& cle, const std::string& code) {
   std::vector<std::string> t;
   for (const std::string& l : testing::LignesInterfa(cle))
     if (l.rfind(code + "|", 0) == 0) t.push_back(l.substr(code.size() + 1));
@@ -89,14 +89,14 @@ std::vector<std::string> Textes(const std::string& cle, const std::string& code)
 }
 
 // Cell i of a row text "numero||c0,c1,...".
-double Cellule(const std::string& ligne, int i) {
+double CelluleCapital(const std::string& ligne, int i) {
   const std::string cellules = ligne.substr(ligne.rfind('|') + 1);
   size_t debut = 0;
   for (int k = 0; k < i; ++k) debut = cellules.find(',', debut) + 1;
   return std::stod(cellules.substr(debut, cellules.find(',', debut) - debut));
 }
 
-void ImprimeSortieCapitalPU(const std::string& simulation, const std::string& cle,
+void ImprimeEtudeSortieCapitalPU(const std::string& simulation, const std::string& cle,
                             int exemplaires, const std::string& drapeaux) {
   ImprimeEnteteSortieCapitalPU(simulation, exemplaires, cle, drapeaux);
   ImprimeParametresSortieCapitalPU(simulation, cle);
@@ -105,17 +105,19 @@ void ImprimeSortieCapitalPU(const std::string& simulation, const std::string& cl
 
 TEST_F(CapitalProductsTest, ASinglePremiumCapitalExitHandCase) {
   testing::ScriptedHostForTest hote("");
-  Stocke("PUCAPTER", "001", PrimeStockee(2));
-  Stocke("PUCAPTER", "002", PrimeStockee(1));
-  ImprimeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OOOOOOO");
-  EXPECT_EQ(Textes(kCleCapital, "IWTYPIMP"), std::vector<std::string>{"||IMPPUCT,1,O,O,O,O,O,O,O"});
-  EXPECT_EQ(Textes(kCleCapital, "IWNUMCLI"), std::vector<std::string>{"||010000011,20250101"});
-  EXPECT_TRUE(Textes(kCleCapital, "IWCTXPRODUIT").empty());
+  Stocke("PUCAPTER", "001", PrimeCapitalStockee(2));
+  Stocke("PUCAPTER", "002", PrimeCapitalStockee(1));
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OOOOOOO");
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWTYPIMP"),
+            std::vector<std::string>{"||IMPPUCT,1,O,O,O,O,O,O,O"});
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWNUMCLI"),
+            std::vector<std::string>{"||010000011,20250101"});
+  EXPECT_TRUE(TextesCapital(kCleCapital, "IWCTXPRODUIT").empty());
   const std::vector<std::string> evolution = {
       "00001||48,294.00,294.00,10094.00,10094.00",
       "00002||49,302.82,302.82,10396.82,10396.82",
   };
-  EXPECT_EQ(Textes(kCleCapital, "IWEVOL1PUCT"), evolution);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOL1PUCT"), evolution);
   const std::vector<std::string> parametres = {
       "00001||010000011,Capital  terme", "00002||010000011,2",
       "00003||010000011,0.00000",        "00004||010000011,10000",
@@ -123,29 +125,29 @@ TEST_F(CapitalProductsTest, ASinglePremiumCapitalExitHandCase) {
       "00007||010000011,0.03000",        "00008||010000011,0.03000",
       "00020||010000011,O",
   };
-  EXPECT_EQ(Textes(kCleCapital, "IWPARAMPUCT"), parametres);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMPUCT"), parametres);
 
   const std::string un = "20240301100001";
-  ImprimeSortieCapitalPU(CleSimulation("PUCAPTER", "002"), un, 1, "O");
-  EXPECT_EQ(Textes(un, "IWEVOL1PUCT").size(), 1u);
-  EXPECT_EQ(Textes(un, "IWTYPIMP"), std::vector<std::string>{"||IMPPUCT,1,O"});
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "002"), un, 1, "O");
+  EXPECT_EQ(TextesCapital(un, "IWEVOL1PUCT").size(), 1u);
+  EXPECT_EQ(TextesCapital(un, "IWTYPIMP"), std::vector<std::string>{"||IMPPUCT,1,O"});
 }
 
 TEST_F(CapitalProductsTest, TheEvolutionGoesOnFromThePremiumTheParametersFound) {
   testing::ScriptedHostForTest hote("");
   // 20 000 wanted in two years: 10 000 gives 10 396.82, so 19 237 is paid.
-  RSimPrimeUnique r = PrimeStockee(2);
+  RSimPrimeUnique r = PrimeCapitalStockee(2);
   r.ModeCalcul = 2;
   r.Capital.Set(20000);
   Stocke("PUCAPTER", "001", r);
-  ImprimeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OO");
-  const std::vector<std::string> parametres = Textes(kCleCapital, "IWPARAMPUCT");
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OO");
+  const std::vector<std::string> parametres = TextesCapital(kCleCapital, "IWPARAMPUCT");
   ASSERT_EQ(parametres.size(), 9u);
   EXPECT_EQ(parametres[3], "00004||010000011,19237");
   EXPECT_EQ(parametres[4], "00005||010000011,20000");
-  const std::vector<std::string> evolution = Textes(kCleCapital, "IWEVOL1PUCT");
+  const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PUCT");
   ASSERT_EQ(evolution.size(), 2u);
-  EXPECT_NEAR(Cellule(evolution[1], 4), 20000, 1);
+  EXPECT_NEAR(CelluleCapital(evolution[1], 4), 20000, 1);
 }
 
 TEST_F(CapitalProductsTest, TheYieldCellHoldsTheNetYieldUnlessExempt) {
@@ -158,14 +160,14 @@ TEST_F(CapitalProductsTest, TheYieldCellHoldsTheNetYieldUnlessExempt) {
                      {"N", "00008||010000011,0.03000,0.0248400"}};
   int sequence = 1;
   for (const Cas& k : cas) {
-    RSimPrimeUnique r = PrimeStockee(3);
+    RSimPrimeUnique r = PrimeCapitalStockee(3);
     r.ExonerationPS.Set(k.exoneration);
     const std::string seq = "00" + std::to_string(sequence);
     const std::string cle = "2024030110000" + std::to_string(sequence++);
     Stocke("PPCAPTER", seq, r);
     ImprimeEnteteSortieCapitalPP(CleSimulation("PPCAPTER", seq), 1, cle, "OO");
     ImprimeParametresSortieCapitalPP(CleSimulation("PPCAPTER", seq), cle);
-    const std::vector<std::string> p = Textes(cle, "IWPARAMPPCT");
+    const std::vector<std::string> p = TextesCapital(cle, "IWPARAMPPCT");
     ASSERT_EQ(p.size(), 10u) << k.exoneration;
     EXPECT_EQ(p[7], k.attendu);
   }
@@ -178,7 +180,7 @@ TEST_F(CapitalProductsTest, TheFirstYearFeeRateCountsOnlyFromAHalfPercent) {
   };
   const Cas cas[] = {{0.004f, 0.02f}, {0.005f, 0.02f}, {0.006f, 0.006f}, {0, 0.02f}};
   for (const Cas& k : cas) {
-    RSimPrimeUnique r = PrimeStockee(2);
+    RSimPrimeUnique r = PrimeCapitalStockee(2);
     r.TauxFraisPremiereAnnee.Set(k.premiere);
     EXPECT_NEAR(TauxFraisAnnee1(r), k.attendu, 1e-9) << k.premiere;
   }
@@ -198,7 +200,7 @@ TEST_F(CapitalProductsTest, PeriodicPremiumsGrowAndTheContextCarriesTheTaxOption
                      {0, 0, "o", "||3,O,N"}};
   int sequence = 1;
   for (const Cas& k : cas) {
-    RSimPrimeUnique r = PrimeStockee(2);
+    RSimPrimeUnique r = PrimeCapitalStockee(2);
     r.Prime.Set(1000);
     r.TauxProgressionPrime.Set(0.1f);
     r.TauxFraisPremiereAnnee.Set(0.04f);
@@ -210,38 +212,38 @@ TEST_F(CapitalProductsTest, PeriodicPremiumsGrowAndTheContextCarriesTheTaxOption
     Stocke("PPCAPTER", seq, r);
     ImprimeEnteteSortieCapitalPP(CleSimulation("PPCAPTER", seq), 2, cle, "OOO");
     ImprimeEvolutionSortieCapitalPP(CleSimulation("PPCAPTER", seq), cle);
-    EXPECT_EQ(Textes(cle, "IWCTXPRODUIT"), std::vector<std::string>{k.contexte});
-    EXPECT_EQ(Textes(cle, "IWTYPIMP"), std::vector<std::string>{"||IMPPPCT,2,O,O,O"});
+    EXPECT_EQ(TextesCapital(cle, "IWCTXPRODUIT"), std::vector<std::string>{k.contexte});
+    EXPECT_EQ(TextesCapital(cle, "IWTYPIMP"), std::vector<std::string>{"||IMPPPCT,2,O,O,O"});
     if (k.option == 1) {
       // Year 1: 960 invested after 4 % fees; year 2: 1 100 less 2 %, on 988.80.
       const std::vector<std::string> evolution = {
           "00001||48,1000.00,1000.00,40.00,960.00,988.80,988.80",
           "00002||49,1100.00,1100.00,22.00,1078.00,2128.80,2128.80",
       };
-      EXPECT_EQ(Textes(cle, "IWEVOL1PPCT"), evolution);
+      EXPECT_EQ(TextesCapital(cle, "IWEVOL1PPCT"), evolution);
     }
   }
 }
 
 TEST_F(CapitalProductsTest, AWholeLifeCapitalOfZeroIsTheEndValueOverTheRevaluation) {
   testing::ScriptedHostForTest hote("");
-  RSimPrimeUnique r = PrimeStockee(3);
+  RSimPrimeUnique r = PrimeCapitalStockee(3);
   r.TauxRevalorisation.Set(0.02f);
   Stocke("VIEPU", "001", r);
   const std::string simulation = CleSimulation("VIEPU", "001");
   EcritEnteteVieEntierePU(simulation, 1, kCleCapital, "OO");
   EcritParametresVieEntierePU(simulation, kCleCapital);
   EcritEvolutionVieEntierePU(simulation, kCleCapital);
-  EXPECT_EQ(Textes(kCleCapital, "IWCTXPRODUIT"), std::vector<std::string>{"||1,O,N"});
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWCTXPRODUIT"), std::vector<std::string>{"||1,O,N"});
   // 9 800 grown at 3 % for four years, brought back over three years at 2 %.
   const double fin = 9800 * std::pow(1.03, 4);
   const double capital = fin / std::pow(1.02, 3);
-  const std::vector<std::string> evolution = Textes(kCleCapital, "IWEVOL1PUVE");
+  const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PUVE");
   ASSERT_EQ(evolution.size(), 4u);  // n + 1 rows
-  EXPECT_NEAR(Cellule(evolution[0], 3), capital, 0.05);
-  EXPECT_NEAR(Cellule(evolution[3], 3), fin, 0.05);
-  EXPECT_EQ(Cellule(evolution[3], 4), 0);
-  EXPECT_EQ(Textes(kCleCapital, "IWPARAMPUVE")[4],
+  EXPECT_NEAR(CelluleCapital(evolution[0], 3), capital, 0.05);
+  EXPECT_NEAR(CelluleCapital(evolution[3], 3), fin, 0.05);
+  EXPECT_EQ(CelluleCapital(evolution[3], 4), 0);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMPUVE")[4],
             "00005||010000011," + FormateReel(1, 0, capital));
 }
 
@@ -249,7 +251,7 @@ TEST_F(CapitalProductsTest, WholeLifeSectionsStartAgainFromTheStoredStudy) {
   testing::ScriptedHostForTest hote("");
   // The self-financed computation leaves the end account in the capital;
   // the evolution still guarantees the stored 20 000.
-  RSimPrimeUnique r = PrimeStockee(2);
+  RSimPrimeUnique r = PrimeCapitalStockee(2);
   r.Capital.Set(20000);
   Stocke("VIEAUTO", "001", r);
   const std::string simulation = CleSimulation("VIEAUTO", "001");
@@ -257,20 +259,21 @@ TEST_F(CapitalProductsTest, WholeLifeSectionsStartAgainFromTheStoredStudy) {
   EcritParametresVieEntiereAutofinancee(simulation, kCleCapital);
   EcritEvolutionVieEntiereAutofinancee(simulation, kCleCapital);
   EcritParametresVieEntiereAutofinancee(simulation, kCleCapital);
-  const std::vector<std::string> parametres = Textes(kCleCapital, "IWPARAMPUVU");
+  const std::vector<std::string> parametres = TextesCapital(kCleCapital, "IWPARAMPUVU");
   ASSERT_EQ(parametres.size(), 18u);  // each item twice, side by side
   EXPECT_EQ(parametres[9], parametres[8]);
-  const std::vector<std::string> evolution = Textes(kCleCapital, "IWEVOL1PUVU");
+  const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PUVU");
   ASSERT_EQ(evolution.size(), 3u);
-  EXPECT_EQ(Cellule(evolution[0], 3), 20000);
-  EXPECT_EQ(Cellule(evolution[2], 3), 20000);
+  EXPECT_EQ(CelluleCapital(evolution[0], 3), 20000);
+  EXPECT_EQ(CelluleCapital(evolution[2], 3), 20000);
   // Item 5 is the account at the end.
-  EXPECT_EQ(parametres[8], "00005||010000011," + FormateReel(1, 0, Cellule(evolution[2], 7)));
+  EXPECT_EQ(parametres[8],
+            "00005||010000011," + FormateReel(1, 0, CelluleCapital(evolution[2], 7)));
 }
 
 TEST_F(CapitalProductsTest, PeriodicWholeLifePrintsItsStoredFiguresAndTheRiskOnTheGap) {
   testing::ScriptedHostForTest hote("");
-  RSimPrimeUnique r = PrimeStockee(2);
+  RSimPrimeUnique r = PrimeCapitalStockee(2);
   r.Prime.Set(1000);
   r.Capital.Set(5000);
   r.Option = 1;
@@ -292,10 +295,10 @@ TEST_F(CapitalProductsTest, PeriodicWholeLifePrintsItsStoredFiguresAndTheRiskOnT
       "00010||010000011,O",
       "00011||010000011,ASSUREUR TEST       DC TEMP01",
   };
-  EXPECT_EQ(Textes(kCleCapital, "IWPARAMPPVE"), parametres);
-  EXPECT_EQ(Textes(kCleCapital, "IWCTXPRODUIT"), std::vector<std::string>{"||1,O,O"});
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMPPVE"), parametres);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWCTXPRODUIT"), std::vector<std::string>{"||1,O,O"});
   // The tariff of age 48 (0.12 %) on the capital at risk 5 000 - 1 009.40.
-  const std::vector<std::string> evolution = Textes(kCleCapital, "IWEVOL1PPVE");
+  const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PPVE");
   ASSERT_EQ(evolution.size(), 3u);
   EXPECT_EQ(evolution[0],
             "00001||48,1000.00,1000.00,980.00,1009.40,5000.00,3990.60,0.1200,4.79");
@@ -304,7 +307,7 @@ TEST_F(CapitalProductsTest, PeriodicWholeLifePrintsItsStoredFiguresAndTheRiskOnT
 
 TEST_F(CapitalProductsTest, TheSelfFinancedWholeLifePaysItsRiskFromTheAccount) {
   testing::ScriptedHostForTest hote("");
-  RSimPrimeUnique r = PrimeStockee(2);
+  RSimPrimeUnique r = PrimeCapitalStockee(2);
   r.Capital.Set(20000);
   r.ExonerationPS.Set("N");
   Stocke("VIEAUTO", "001", r);
@@ -312,7 +315,7 @@ TEST_F(CapitalProductsTest, TheSelfFinancedWholeLifePaysItsRiskFromTheAccount) {
   EcritEnteteVieEntiereAutofinancee(simulation, 1, kCleCapital, "OO");
   EcritParametresVieEntiereAutofinancee(simulation, kCleCapital);
   EcritEvolutionVieEntiereAutofinancee(simulation, kCleCapital);
-  const std::vector<std::string> t = Textes(kCleCapital, "IWPARAMPUVU");
+  const std::vector<std::string> t = TextesCapital(kCleCapital, "IWPARAMPUVU");
   ASSERT_EQ(t.size(), 9u);
   EXPECT_EQ(t[7], "00008||010000011,N");
   EXPECT_EQ(t[8], "00009||010000011,ASSUREUR TEST       DC TEMP01");
@@ -320,10 +323,10 @@ TEST_F(CapitalProductsTest, TheSelfFinancedWholeLifePaysItsRiskFromTheAccount) {
   // less each year's risk premium on 20 000 less the account (0.12 % at 48,
   // 0.2 % after).
   EXPECT_EQ(t[4], "00005||010000011,10497");
-  const std::vector<std::string> evolution = Textes(kCleCapital, "IWEVOL1PUVU");
+  const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PUVU");
   ASSERT_EQ(evolution.size(), 3u);
-  EXPECT_NEAR(Cellule(evolution[2], 7), 10497.13, 0.05);
-  EXPECT_EQ(Textes(kCleCapital, "IWCTXPRODUIT"), std::vector<std::string>{"||1,N,N"});
+  EXPECT_NEAR(CelluleCapital(evolution[2], 7), 10497.13, 0.05);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWCTXPRODUIT"), std::vector<std::string>{"||1,N,N"});
 }
 
 TEST_F(CapitalProductsTest, TheSelfFinancedPremiumSearchStopsUnderOneEuro) {
@@ -331,7 +334,7 @@ TEST_F(CapitalProductsTest, TheSelfFinancedPremiumSearchStopsUnderOneEuro) {
   // No yield, no revaluation, 10 % fees: the account falls each year by
   // the risk premium, so no premium reaches the capital and the search
   // closes on it.
-  RSimPrimeUnique r = PrimeStockee(5);
+  RSimPrimeUnique r = PrimeCapitalStockee(5);
   r.TauxRendement.Set(0);
   r.TauxFrais.Set(0.1f);
   r.Capital.Set(100000);
@@ -352,11 +355,11 @@ TEST_F(CapitalProductsTest, TheSelfFinancedPremiumSearchStopsUnderOneEuro) {
   Stocke("VIEAUTO", "001", r);
   EcritEnteteVieEntiereAutofinancee(CleSimulation("VIEAUTO", "001"), 1, kCleCapital, "O");
   EcritEvolutionVieEntiereAutofinancee(CleSimulation("VIEAUTO", "001"), kCleCapital);
-  EXPECT_EQ(Textes(kCleCapital, "IWEVOL1PUVU").size(), 6u);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOL1PUVU").size(), 6u);
 }
 
 // A three-year death cover of 100 000 from age 48.
-RSimCapitalDeces CouvertureStockee(int duree) {
+RSimCapitalDeces CouvertureCapitalStockee(int duree) {
   RSimCapitalDeces r{};
   r.Dossier.Set(testing::kDossierProduits);
   r.Libelle.Set("Décès, 3 ans");
@@ -371,28 +374,30 @@ RSimCapitalDeces CouvertureStockee(int duree) {
 
 TEST_F(CapitalProductsTest, TheDeathCoverPremiumsComeFromTheTariff) {
   testing::ScriptedHostForTest hote("");
-  Stocke("CAPDECES", "001", CouvertureStockee(3));
+  Stocke("CAPDECES", "001", CouvertureCapitalStockee(3));
   ImprimeCapitalDeces(CleSimulation("CAPDECES", "001"), kCleCapital);
   const std::vector<std::string> evolution = {"00001||47,100000,120,120",
                                               "00002||48,100000,120,240",
                                               "00003||49,100000,200,440"};
-  EXPECT_EQ(Textes(kCleCapital, "IWEVOLKDECES"), evolution);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOLKDECES"), evolution);
   const std::vector<std::string> parametres = {
       "00001||010000011,D\xE9" "c\xE8s  3 ans", "00002||010000011,3",
       "00003||010000011,ASSUREUR TEST", "00004||010000011,P01"};
-  EXPECT_EQ(Textes(kCleCapital, "IWPARAMCAPDC"), parametres);
-  EXPECT_EQ(Textes(kCleCapital, "IWTYPIMP"), std::vector<std::string>{"||IMPKDECES,1,O,O,O,O,O"});
-  EXPECT_EQ(Textes(kCleCapital, "IWNUMCLI"), std::vector<std::string>{"||010000011,20250101"});
-  EXPECT_TRUE(Textes(kCleCapital, "IWCTXPRODUIT").empty());
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMCAPDC"), parametres);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWTYPIMP"),
+            std::vector<std::string>{"||IMPKDECES,1,O,O,O,O,O"});
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWNUMCLI"),
+            std::vector<std::string>{"||010000011,20250101"});
+  EXPECT_TRUE(TextesCapital(kCleCapital, "IWCTXPRODUIT").empty());
   // A rerun of the job leaves one set of rows.
   ImprimeCapitalDeces(CleSimulation("CAPDECES", "001"), kCleCapital);
-  EXPECT_EQ(Textes(kCleCapital, "IWEVOLKDECES"), evolution);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOLKDECES"), evolution);
 }
 
 TEST_F(CapitalProductsTest, TheDeathCoverAsksItsSectionsAndCopiesWithoutAJobKey) {
   Charge("MESSAGES", "name CODE = 1  TEXTE = 2\nrecord\n  CODE = 52001\n"
                      "  TEXTE = Cochez au moins une rubrique.\n");
-  Stocke("CAPDECES", "001", CouvertureStockee(3));
+  Stocke("CAPDECES", "001", CouvertureCapitalStockee(3));
   {
     testing::ScriptedHostForTest hote(R"(window SAIWCADC
   set CHOIX1 = 0
@@ -411,9 +416,9 @@ window SAIEXEMP
     ImprimeCapitalDeces(CleSimulation("CAPDECES", "001"), "");
     EXPECT_TRUE(hote.scenario().AtEnd());
   }
-  EXPECT_EQ(Textes(kCleCapital, "IWTYPIMP"), std::vector<std::string>{"||IMPKDECES,2,O,N"});
-  EXPECT_EQ(Textes(kCleCapital, "IWPARAMCAPDC").size(), 4u);
-  EXPECT_TRUE(Textes(kCleCapital, "IWEVOLKDECES").empty());
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWTYPIMP"), std::vector<std::string>{"||IMPKDECES,2,O,N"});
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMCAPDC").size(), 4u);
+  EXPECT_TRUE(TextesCapital(kCleCapital, "IWEVOLKDECES").empty());
   SupprimeLignesInterfa(kCleCapital);
   const char* scenarios[] = {
       "window SAIWCADC\n  key ESC\n",
@@ -451,19 +456,19 @@ TEST_F(CapitalProductsTest, ADurationBeyondTheRecordsRoomIsRefusedWithoutRows) {
     const std::string seq = n < 9 ? "00" + std::to_string(n + 1) : "0" + std::to_string(n + 1);
     const std::string cle = "2024030110001" + std::to_string(n++);
     if (std::string(c.type) == "CAPDECES")
-      Stocke(c.type, seq, CouvertureStockee(c.duree));
+      Stocke(c.type, seq, CouvertureCapitalStockee(c.duree));
     else
-      Stocke(c.type, seq, PrimeStockee(c.duree));
+      Stocke(c.type, seq, PrimeCapitalStockee(c.duree));
     testing::ScriptedHostForTest hote("");
     c.entete(CleSimulation(c.type, seq), 1, cle, "OO");
     c.evolution(CleSimulation(c.type, seq), cle);
     if (c.maximum == 0) {
-      EXPECT_EQ(Textes(cle, "IWTYPIMP").size(), 1u) << c.type << " " << c.duree;
-      EXPECT_TRUE(Erreurs(hote).empty()) << c.type << " " << c.duree;
+      EXPECT_EQ(TextesCapital(cle, "IWTYPIMP").size(), 1u) << c.type << " " << c.duree;
+      EXPECT_TRUE(ErreursCapital(hote).empty()) << c.type << " " << c.duree;
       continue;
     }
     EXPECT_TRUE(testing::LignesInterfa(cle).empty()) << c.type << " " << c.duree;
-    EXPECT_EQ(Erreurs(hote),
+    EXPECT_EQ(ErreursCapital(hote),
               std::vector<std::string>{"ERREUR,La dur\xE9" "e de la simulation doit \xEA"
                                        "tre comprise entre 0 et " +
                                        std::to_string(c.maximum) +
@@ -474,31 +479,31 @@ TEST_F(CapitalProductsTest, ADurationBeyondTheRecordsRoomIsRefusedWithoutRows) {
 
 TEST_F(CapitalProductsTest, NoCopiesWritesNoHeaderRowsButTheSectionsWrite) {
   testing::ScriptedHostForTest hote("");
-  Stocke("PUCAPTER", "001", PrimeStockee(2));
-  ImprimeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 0, "OO");
-  EXPECT_TRUE(Textes(kCleCapital, "IWTYPIMP").empty());
-  EXPECT_TRUE(Textes(kCleCapital, "IWNUMCLI").empty());
-  EXPECT_EQ(Textes(kCleCapital, "IWEVOL1PUCT").size(), 2u);
+  Stocke("PUCAPTER", "001", PrimeCapitalStockee(2));
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 0, "OO");
+  EXPECT_TRUE(TextesCapital(kCleCapital, "IWTYPIMP").empty());
+  EXPECT_TRUE(TextesCapital(kCleCapital, "IWNUMCLI").empty());
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOL1PUCT").size(), 2u);
 }
 
 TEST_F(CapitalProductsTest, AMissingStudyIsToldAndItsSectionsWriteNothing) {
-  Stocke("PUCAPTER", "001", PrimeStockee(2));
-  Stocke("VIEPU", "001", PrimeStockee(2));
+  Stocke("PUCAPTER", "001", PrimeCapitalStockee(2));
+  Stocke("VIEPU", "001", PrimeCapitalStockee(2));
   testing::ScriptedHostForTest hote("");
   // A key cut short would land on sequence 001.
-  ImprimeSortieCapitalPU(CleSimulation("PUCAPTER", "00"), kCleCapital, 1, "OO");
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "00"), kCleCapital, 1, "OO");
   EcritEnteteVieEntierePU(CleSimulation("VIEPU", "002"), 1, kCleCapital, "OO");
   EcritParametresVieEntierePU(CleSimulation("VIEPU", "002"), kCleCapital);
   EcritEvolutionVieEntierePU(CleSimulation("VIEPU", "002"), kCleCapital);
   EXPECT_TRUE(testing::LignesInterfa(kCleCapital).empty());
-  EXPECT_EQ(Erreurs(hote).size(), 2u);
+  EXPECT_EQ(ErreursCapital(hote).size(), 2u);
   // A header that finds nothing forgets the study an earlier run kept.
-  ImprimeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OO");
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OO");
   SupprimeLignesInterfa(kCleCapital);
-  Stocke("PUCAPTER", "002", PrimeStockee(2));
+  Stocke("PUCAPTER", "002", PrimeCapitalStockee(2));
   HLitRecherche("PRODUITS", "CLEFPROD", CleSimulation("PUCAPTER", "001"));
   HSupprime("PRODUITS");
-  ImprimeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OO");
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OO");
   EXPECT_TRUE(testing::LignesInterfa(kCleCapital).empty());
 }
 
@@ -547,16 +552,16 @@ TEST_F(CapitalProducersRegistration, EveryNameTheBranchesCallIsRegistered) {
 }
 
 TEST_F(CapitalProducersRegistration, TheWizardsCapitalExitBranchWritesTheStudy) {
-  Stocke("PUCAPTER", "001", PrimeStockee(2));
+  Stocke("PUCAPTER", "001", PrimeCapitalStockee(2));
   testing::ScriptedHostForTest hote("");
   std::string cle = kCleCapital;
   std::vector<std::string> cles;
   SilentCapitalCollection vue;
   EXPECT_TRUE(ExecuteBranche(*TrouveBranche(BranchesCollecte(), "IMPPUCT"),
                              CleSimulation("PUCAPTER", "001"), "", cle, nullptr, cles, vue));
-  EXPECT_EQ(Textes(cle, "IWTYPIMP"), std::vector<std::string>{"||IMPPUCT,1,O,O,O,O,O,O,O"});
-  EXPECT_EQ(Textes(cle, "IWPARAMPUCT").size(), 9u);
-  EXPECT_EQ(Textes(cle, "IWEVOL1PUCT").size(), 2u);
+  EXPECT_EQ(TextesCapital(cle, "IWTYPIMP"), std::vector<std::string>{"||IMPPUCT,1,O,O,O,O,O,O,O"});
+  EXPECT_EQ(TextesCapital(cle, "IWPARAMPUCT").size(), 9u);
+  EXPECT_EQ(TextesCapital(cle, "IWEVOL1PUCT").size(), 2u);
 }
 
 }  // namespace
