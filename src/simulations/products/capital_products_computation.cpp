@@ -7,13 +7,12 @@
 #include "calc/social/savings_tax_rates.h"
 #include "calc/social/tariffs.h"
 #include "foundation/text/conversions.h"
-#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 
 namespace velmora {
 namespace {
 
-constexpr MembreProduitCapital kMembres[] = {
+constexpr MembreProduitCapital kMembresCapital[] = {
     {ProduitCapital::CapitalDeces, "IMPKDECES", "IWPARAMCAPDC", "IWEVOLKDECES", 839, false, 60,
      false},
     {ProduitCapital::VieEntiereAutofinancee, "IMPPUVU", "IWPARAMPUVU", "IWEVOL1PUVU", 154, true,
@@ -27,79 +26,80 @@ constexpr MembreProduitCapital kMembres[] = {
 };
 
 // The first premium tried by the searches of a wanted capital.
-constexpr double kPrimeEssai = 10000;
-
-// Year of the work date: year 1 of every contract.
-int AnneeTravail() { return ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)); }
+constexpr double kPrimeEssaiCapital = 10000;
 
 // The yield of a year net of the levies, unless the contract is exempt.
-double Net(const RSimPrimeUnique& r, int annee) {
+double NetCapital(const RSimPrimeUnique& r, int annee) {
   return MontantNetPrelevementsSociaux(annee, r.ExonerationPS.Get(), r.TauxRendement.Get());
 }
 
-double Revalorisation(const RSimPrimeUnique& r, int k) {
+double RevalorisationCapital(const RSimPrimeUnique& r, int k) {
   return ElevePuissance(1 + static_cast<double>(r.TauxRevalorisation.Get()), k, 1);
 }
 
-double Frais(const RSimPrimeUnique& r) {
+double FraisCapital(const RSimPrimeUnique& r) {
   return static_cast<double>(r.Prime.Get()) * r.TauxFrais.Get();
 }
 
-void Vide(TableProduit& t) {
-  for (LigneTableProduit& l : t) l.fill(0);
+void VideTableCapital(TableProduitCapital& t) {
+  for (LigneTableCapital& l : t) l.fill(0);
 }
 
-float Positif(double x) { return x < 0 ? 0.0f : static_cast<float>(x); }
+float PositifCapital(double x) { return x < 0 ? 0.0f : static_cast<float>(x); }
 
 // The whole-life tail: a capital of 0 is derived from the end value
 // brought back over n years; then the capital insured each year and the
 // capital at risk beside it.
-void ColonnesCapital(RSimPrimeUnique& r, TableProduit& t, int n, int valeur, int capital) {
+void ColonnesCapital(RSimPrimeUnique& r, TableProduitCapital& t, int n, int valeur, int capital) {
   if (r.Capital.Get() == 0)
-    r.Capital.Set(static_cast<float>(t[n + 1][valeur] / Revalorisation(r, n)));
+    r.Capital.Set(static_cast<float>(t[n + 1][valeur] / RevalorisationCapital(r, n)));
   for (int i = 1; i <= n + 1; ++i) {
-    t[i][capital] = static_cast<float>(Revalorisation(r, i - 1) * r.Capital.Get());
-    t[i][capital + 1] = Positif(t[i][capital] - t[i][valeur]);
+    t[i][capital] = static_cast<float>(RevalorisationCapital(r, i - 1) * r.Capital.Get());
+    t[i][capital + 1] = PositifCapital(t[i][capital] - t[i][valeur]);
   }
 }
 
 // One year of periodic premiums: the premium P, its part net of fees and
 // the account A at the end of the year.
-struct Prime {
+struct PrimeAnnuelleCapital {
   double p = 0, net = 0, a = 0;
   void Annee(const RSimPrimeUnique& r, int i, int y0) {
     if (i == 1) {
       p = r.Prime.Get();
       net = p * (1 - TauxFraisAnnee1(r));
-      a = (1 + Net(r, y0)) * net;
+      a = (1 + NetCapital(r, y0)) * net;
       return;
     }
     p *= 1 + static_cast<double>(r.TauxProgressionPrime.Get());
     net = p * (1 - static_cast<double>(r.TauxFrais.Get()));
-    a = (1 + Net(r, y0 + i - 1)) * (a + net);
+    a = (1 + NetCapital(r, y0 + i - 1)) * (a + net);
   }
 };
 
+using CalculCapital = void (*)(RSimPrimeUnique&, const ContexteProduit&, TableProduitCapital&);
+
 // Whole-life members search with Capital set aside; capital-exit members
 // leave the capital found.
-void CherchePrimePourCapital(RSimPrimeUnique& r, int age0, TableProduit& t, bool vieEntiere,
-                             void (*calcule)(RSimPrimeUnique&, int, TableProduit&)) {
+void CherchePrimePourCapital(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                             TableProduitCapital& t, bool vieEntiere,
+                             CalculCapital calcule) {
   const float k = r.Capital.Get();
   if (vieEntiere) r.Capital.Set(0);
-  r.Prime.Set(static_cast<float>(kPrimeEssai));
-  calcule(r, age0, t);
+  r.Prime.Set(static_cast<float>(kPrimeEssaiCapital));
+  calcule(r, contexte, t);
   const double c = r.Capital.Get();
-  if (c != 0) r.Prime.Set(static_cast<float>(std::nearbyint(k * kPrimeEssai / c)));
+  if (c != 0) r.Prime.Set(static_cast<float>(std::nearbyint(k * kPrimeEssaiCapital / c)));
   if (vieEntiere) r.Capital.Set(k);
 }
 
-void CherchePrimeVieEntiereAutofinancee(RSimPrimeUnique& r, int age0, TableProduit& t) {
+void CherchePrimeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                                        TableProduitCapital& t) {
   const float k = r.Capital.Get();
-  const double cible = k * Revalorisation(r, r.Duree());
+  const double cible = k * RevalorisationCapital(r, r.Duree());
   double bas = 0, haut = k;
   do {
     r.Prime.Set(static_cast<float>(bas + (haut - bas) / 2));
-    CalculeVieEntiereAutofinancee(r, age0, t);
+    CalculeVieEntiereAutofinancee(r, contexte, t);
     (cible >= r.Capital.Get() ? bas : haut) = r.Prime.Get();
     r.Capital.Set(k);
   } while (std::fabs(haut - bas) >= 1);
@@ -117,9 +117,9 @@ bool DureeProduitAdmise(ProduitCapital p, int duree, std::string* message) {
 }
 
 const MembreProduitCapital& MembreCapital(ProduitCapital p) {
-  for (const MembreProduitCapital& m : kMembres)
+  for (const MembreProduitCapital& m : kMembresCapital)
     if (m.produit == p) return m;
-  return kMembres[0];
+  return kMembresCapital[0];
 }
 
 std::string AssureurDuProduit(const RSimPrimeUnique& r) {
@@ -140,44 +140,46 @@ double TauxFraisAnnee1(const RSimPrimeUnique& r) {
   return std::nearbyint(100.0 * f1) == 0 ? r.TauxFrais.Get() : f1;
 }
 
-void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, int age0, TableProduit& t) {
-  Vide(t);
+void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                                   TableProduitCapital& t) {
+  VideTableCapital(t);
   const int n = r.Duree();
-  const int y0 = AnneeTravail();
+  const int y0 = contexte.anneeTravail;
   const double capital = r.Capital.Get();
   // Year 1 always bears the levies of the work year.
-  LigneTableProduit& l1 = t[1];
-  l1[0] = static_cast<float>(age0);
+  LigneTableCapital& l1 = t[1];
+  l1[0] = static_cast<float>(contexte.personne.age);
   l1[2] = static_cast<float>(
       (1 + MontantNetPrelevementsSociaux(0, "N", r.TauxRendement.Get())) *
-      (r.Prime.Get() - Frais(r)));
+      (r.Prime.Get() - FraisCapital(r)));
   l1[3] = static_cast<float>(capital);
-  l1[4] = Positif(l1[3] - l1[2]);
+  l1[4] = PositifCapital(l1[3] - l1[2]);
   l1[5] = static_cast<float>(l1[4] * TarifProduit(r, l1[0], l1[4]));
   l1[6] = l1[2] - l1[5];
   for (int i = 2; i <= n + 1; ++i) {
-    const LigneTableProduit& p = t[i - 1];
-    LigneTableProduit& l = t[i];
-    const double net = Net(r, y0 + i - 1);
+    const LigneTableCapital& p = t[i - 1];
+    LigneTableCapital& l = t[i];
+    const double net = NetCapital(r, y0 + i - 1);
     l[0] = p[0] + 1;
     l[1] = static_cast<float>(net * p[2]);
     l[2] = static_cast<float>((1 + net) * p[6]);
-    l[3] = static_cast<float>(Revalorisation(r, i - 1) * capital);
-    l[4] = Positif(l[3] - l[2]);
+    l[3] = static_cast<float>(RevalorisationCapital(r, i - 1) * capital);
+    l[4] = PositifCapital(l[3] - l[2]);
     l[5] = static_cast<float>(l[4] * TarifProduit(r, l[0], l[4]));
     l[6] = l[2] - l[5];
   }
   r.Capital.Set(t[n + 1][6]);
 }
 
-void CalculeVieEntierePU(RSimPrimeUnique& r, int age0, TableProduit& t) {
-  Vide(t);
+void CalculeVieEntierePU(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                         TableProduitCapital& t) {
+  VideTableCapital(t);
   const int n = r.Duree();
-  const int y0 = AnneeTravail();
-  t[1][0] = static_cast<float>(age0);
-  t[1][2] = static_cast<float>((1 + Net(r, y0)) * (r.Prime.Get() - Frais(r)));
+  const int y0 = contexte.anneeTravail;
+  t[1][0] = static_cast<float>(contexte.personne.age);
+  t[1][2] = static_cast<float>((1 + NetCapital(r, y0)) * (r.Prime.Get() - FraisCapital(r)));
   for (int i = 2; i <= n + 1; ++i) {
-    const double net = Net(r, y0 + i - 1);
+    const double net = NetCapital(r, y0 + i - 1);
     t[i][0] = t[i - 1][0] + 1;
     t[i][1] = static_cast<float>(net * t[i - 1][2]);
     t[i][2] = static_cast<float>((1 + net) * t[i - 1][2]);
@@ -185,16 +187,17 @@ void CalculeVieEntierePU(RSimPrimeUnique& r, int age0, TableProduit& t) {
   ColonnesCapital(r, t, n, 2, 3);
 }
 
-void CalculeVieEntierePP(RSimPrimeUnique& r, int age0, TableProduit& t) {
-  Vide(t);
+void CalculeVieEntierePP(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                         TableProduitCapital& t) {
+  VideTableCapital(t);
   const int n = r.Duree();
-  const int y0 = AnneeTravail();
-  Prime v;
+  const int y0 = contexte.anneeTravail;
+  PrimeAnnuelleCapital v;
   for (int i = 1; i <= n + 1; ++i) {
     v.Annee(r, i, y0);
-    t[i][0] = i == 1 ? static_cast<float>(age0) : t[i - 1][0] + 1;
+    t[i][0] = i == 1 ? static_cast<float>(contexte.personne.age) : t[i - 1][0] + 1;
     // In constant euros from year 2.
-    t[i][1] = static_cast<float>(i == 1 ? v.p : v.p / Revalorisation(r, i - 1));
+    t[i][1] = static_cast<float>(i == 1 ? v.p : v.p / RevalorisationCapital(r, i - 1));
     t[i][2] = static_cast<float>(v.p);
     t[i][3] = static_cast<float>(v.net);
     t[i][4] = static_cast<float>(v.a);
@@ -202,36 +205,38 @@ void CalculeVieEntierePP(RSimPrimeUnique& r, int age0, TableProduit& t) {
   ColonnesCapital(r, t, n, 4, 5);
 }
 
-void CalculeSortieCapitalPU(RSimPrimeUnique& r, int age0, TableProduit& t) {
-  Vide(t);
+void CalculeSortieCapitalPU(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                            TableProduitCapital& t) {
+  VideTableCapital(t);
   const int n = r.Duree();
-  const int y0 = AnneeTravail();
-  const double n0 = r.Prime.Get() - Frais(r);
-  double a = (1 + Net(r, y0)) * n0;
-  t[1][0] = static_cast<float>(age0);
+  const int y0 = contexte.anneeTravail;
+  const double n0 = r.Prime.Get() - FraisCapital(r);
+  double a = (1 + NetCapital(r, y0)) * n0;
+  t[1][0] = static_cast<float>(contexte.personne.age);
   t[1][1] = t[1][2] = static_cast<float>(a - n0);
   t[1][3] = t[1][4] = static_cast<float>(a);
   for (int i = 2; i <= n; ++i) {
-    const double net = Net(r, y0 + i - 1);
+    const double net = NetCapital(r, y0 + i - 1);
     a *= 1 + net;
     t[i][0] = t[i - 1][0] + 1;
     t[i][1] = static_cast<float>(net * t[i - 1][3]);
-    t[i][2] = static_cast<float>(t[i][1] / Revalorisation(r, i - 1));
+    t[i][2] = static_cast<float>(t[i][1] / RevalorisationCapital(r, i - 1));
     t[i][3] = static_cast<float>(a);
-    t[i][4] = static_cast<float>(a / Revalorisation(r, i - 1));
+    t[i][4] = static_cast<float>(a / RevalorisationCapital(r, i - 1));
   }
   r.Capital.Set(t[n < 1 ? 1 : n][4]);
 }
 
-void CalculeSortieCapitalPP(RSimPrimeUnique& r, int age0, TableProduit& t) {
-  Vide(t);
+void CalculeSortieCapitalPP(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                            TableProduitCapital& t) {
+  VideTableCapital(t);
   const int n = r.Duree();
-  const int y0 = AnneeTravail();
-  Prime v;
+  const int y0 = contexte.anneeTravail;
+  PrimeAnnuelleCapital v;
   for (int i = 1; i <= std::max(n, 1); ++i) {
     v.Annee(r, i, y0);
-    const double g = i == 1 ? 1 : Revalorisation(r, i - 1);
-    t[i] = {i == 1 ? static_cast<float>(age0) : t[i - 1][0] + 1,
+    const double g = i == 1 ? 1 : RevalorisationCapital(r, i - 1);
+    t[i] = {i == 1 ? static_cast<float>(contexte.personne.age) : t[i - 1][0] + 1,
             static_cast<float>(v.p / g),
             static_cast<float>(v.p),
             static_cast<float>(v.p - v.net),
@@ -242,31 +247,31 @@ void CalculeSortieCapitalPP(RSimPrimeUnique& r, int age0, TableProduit& t) {
   r.Capital.Set(t[std::max(n, 1)][6]);
 }
 
-bool CalculeProduitCapital(ProduitCapital p, RSimPrimeUnique& r, int age0, TableProduit& t,
-                           std::string* message) {
+bool CalculeProduitCapital(ProduitCapital p, RSimPrimeUnique& r, const ContexteProduit& contexte,
+                           TableProduitCapital& t, std::string* message) {
   if (p == ProduitCapital::CapitalDeces) return false;
   if (!DureeProduitAdmise(p, r.Duree(), message)) return false;
   const bool recherche = r.ModeCalcul == 2;
   switch (p) {
     case ProduitCapital::VieEntiereAutofinancee:
-      if (recherche) CherchePrimeVieEntiereAutofinancee(r, age0, t);
-      CalculeVieEntiereAutofinancee(r, age0, t);
+      if (recherche) CherchePrimeVieEntiereAutofinancee(r, contexte, t);
+      CalculeVieEntiereAutofinancee(r, contexte, t);
       break;
     case ProduitCapital::VieEntierePU:
-      if (recherche) CherchePrimePourCapital(r, age0, t, true, CalculeVieEntierePU);
-      CalculeVieEntierePU(r, age0, t);
+      if (recherche) CherchePrimePourCapital(r, contexte, t, true, CalculeVieEntierePU);
+      CalculeVieEntierePU(r, contexte, t);
       break;
     case ProduitCapital::VieEntierePP:
-      if (recherche) CherchePrimePourCapital(r, age0, t, true, CalculeVieEntierePP);
-      CalculeVieEntierePP(r, age0, t);
+      if (recherche) CherchePrimePourCapital(r, contexte, t, true, CalculeVieEntierePP);
+      CalculeVieEntierePP(r, contexte, t);
       break;
     case ProduitCapital::SortieCapitalPU:
-      if (recherche) CherchePrimePourCapital(r, age0, t, false, CalculeSortieCapitalPU);
-      CalculeSortieCapitalPU(r, age0, t);
+      if (recherche) CherchePrimePourCapital(r, contexte, t, false, CalculeSortieCapitalPU);
+      CalculeSortieCapitalPU(r, contexte, t);
       break;
     case ProduitCapital::SortieCapitalPP:
-      if (recherche) CherchePrimePourCapital(r, age0, t, false, CalculeSortieCapitalPP);
-      CalculeSortieCapitalPP(r, age0, t);
+      if (recherche) CherchePrimePourCapital(r, contexte, t, false, CalculeSortieCapitalPP);
+      CalculeSortieCapitalPP(r, contexte, t);
       break;
     case ProduitCapital::CapitalDeces:
       break;

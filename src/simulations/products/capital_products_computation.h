@@ -1,7 +1,7 @@
 // Death-cover, whole-life and capital-exit products computed year by year
 // into a table of singles (row i = year i, columns c0 to c6), and the
 // premium searches for a wanted capital. Pure but for the tariff and levy
-// readers: the caller gives the insured's age at the work date.
+// readers: the insured's age and the work year come from the context.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "simulations/products/capital_products_record.h"
+#include "simulations/products/product_context.h"
 
 namespace velmora {
 
@@ -34,10 +35,10 @@ struct MembreProduitCapital {
 };
 const MembreProduitCapital& MembreCapital(ProduitCapital p);
 
-inline constexpr int kLignesTableProduit = 99;
-using LigneTableProduit = std::array<float, 14>;
+inline constexpr int kLignesTableCapital = 99;
+using LigneTableCapital = std::array<float, 14>;
 // Row 0 unused; rows 1 to 99.
-using TableProduit = std::array<LigneTableProduit, kLignesTableProduit + 1>;
+using TableProduitCapital = std::array<LigneTableCapital, kLignesTableCapital + 1>;
 
 // The insurer (characters 1 to 20) and tariff product (21 to 29).
 std::string AssureurDuProduit(const RSimPrimeUnique& r);
@@ -49,11 +50,16 @@ double TarifProduit(const RSimPrimeUnique& r, float age, float montant);
 // in percent.
 double TauxFraisAnnee1(const RSimPrimeUnique& r);
 
-void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, int age0, TableProduit& t);
-void CalculeVieEntierePU(RSimPrimeUnique& r, int age0, TableProduit& t);
-void CalculeVieEntierePP(RSimPrimeUnique& r, int age0, TableProduit& t);
-void CalculeSortieCapitalPU(RSimPrimeUnique& r, int age0, TableProduit& t);
-void CalculeSortieCapitalPP(RSimPrimeUnique& r, int age0, TableProduit& t);
+void CalculeVieEntiereAutofinancee(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                                   TableProduitCapital& t);
+void CalculeVieEntierePU(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                         TableProduitCapital& t);
+void CalculeVieEntierePP(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                         TableProduitCapital& t);
+void CalculeSortieCapitalPU(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                            TableProduitCapital& t);
+void CalculeSortieCapitalPP(RSimPrimeUnique& r, const ContexteProduit& contexte,
+                            TableProduitCapital& t);
 
 // The table and the record have room for so many years; beyond, nothing is
 // computed rather than rows written past them. False with the message.
@@ -62,8 +68,8 @@ bool DureeProduitAdmise(ProduitCapital p, int duree, std::string* message);
 // Runs the member's premium search when ModeCalcul is 2, then its
 // computation. A duration beyond the table's room is refused: false, the
 // message says why, nothing computed.
-bool CalculeProduitCapital(ProduitCapital p, RSimPrimeUnique& r, int age0, TableProduit& t,
-                           std::string* message);
+bool CalculeProduitCapital(ProduitCapital p, RSimPrimeUnique& r, const ContexteProduit& contexte,
+                           TableProduitCapital& t, std::string* message);
 
 // The death cover's yearly premiums and their running total from the
 // tariff; a duration above 60 years (or below 1) is refused.

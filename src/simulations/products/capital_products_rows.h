@@ -1,59 +1,73 @@
-// Print rows of the death-cover, whole-life and capital-exit products: the
-// header rows, one parameter row per item and one evolution row per year.
-// The whole-life sections start again from the stored record; the
-// capital-exit sections go on from the work record the header loaded.
+// The print producers of the death-cover, whole-life and capital-exit
+// studies, under the names the print wizard and the batch call. Headers take
+// (simulation key, copies, job key, flags), sections (simulation key, job
+// key); keys are cut to 28 and 14 characters, flags to 20.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
-#include <vector>
-
-#include "simulations/products/capital_products_computation.h"
 
 namespace velmora {
 
-struct LigneProduit {
-  std::string code;
-  int numero = 0;
-  std::string texte;
-};
+// Temporary death cover ("IMPKDECES"): one entry writes header, parameters
+// and evolution; an empty job key asks the sections and copies first.
+void ImprimeCapitalDeces(const std::string& cleSimulation, const std::string& cleImpression);
+void EcritEnteteCapitalDeces(const std::string& cleSimulation, int exemplaires,
+                             const std::string& cleImpression, const std::string& drapeaux);
+void EcritParametresCapitalDeces(const std::string& cleSimulation,
+                                 const std::string& cleImpression);
+void EcritEvolutionCapitalDeces(const std::string& cleSimulation,
+                                const std::string& cleImpression);
 
-// One product's print job in progress.
-struct TravailProduitCapital {
-  ProduitCapital produit = ProduitCapital::SortieCapitalPU;
-  std::vector<uint8_t> stocke;  // the PRODUITS record as read
-  RSimPrimeUnique enregistrement{};
-  RSimCapitalDeces capitalDeces{};
-  int age0 = 0;  // the insured's age at the work date
-  std::string dossier;
-  TableProduit table{};
-};
+// Whole life: single premium paying its own risk premiums ("IMPPUVU"),
+// single premium ("IMPPUVE"), periodic premiums ("IMPPPVE"). Each section
+// starts again from the stored study.
+void EcritEnteteVieEntiereAutofinancee(const std::string& cleSimulation, int exemplaires,
+                                       const std::string& cleImpression,
+                                       const std::string& drapeaux);
+void EcritParametresVieEntiereAutofinancee(const std::string& cleSimulation,
+                                           const std::string& cleImpression);
+void EcritEvolutionVieEntiereAutofinancee(const std::string& cleSimulation,
+                                          const std::string& cleImpression);
+void EcritEnteteVieEntierePU(const std::string& cleSimulation, int exemplaires,
+                             const std::string& cleImpression, const std::string& drapeaux);
+void EcritParametresVieEntierePU(const std::string& cleSimulation,
+                                 const std::string& cleImpression);
+void EcritEvolutionVieEntierePU(const std::string& cleSimulation,
+                                const std::string& cleImpression);
+void EcritEnteteVieEntierePP(const std::string& cleSimulation, int exemplaires,
+                             const std::string& cleImpression, const std::string& drapeaux);
+void EcritParametresVieEntierePP(const std::string& cleSimulation,
+                                 const std::string& cleImpression);
+void EcritEvolutionVieEntierePP(const std::string& cleSimulation,
+                                const std::string& cleImpression);
 
-// Reads the simulation by its key (the first stored record whose key
-// begins with it; an empty key finds none), takes the dossier code from
-// characters 17 to 25 of the key and the insured's age at the work date
-// from CLIENT. The caller's PRODUITS and CLIENT records stay put.
-bool ChargeTravailProduitCapital(ProduitCapital p, const std::string& cleSimulation,
-                                 TravailProduitCapital& w);
-
-// "IWTYPIMP": print code, copies, then the chapter flags joined by commas
-// (the joined text cut to 20 characters).
-std::string TexteTypeImpression(const std::string& codeImpression, int copies,
-                                const std::string& drapeaux);
-
-// The header step of the member (record copied; the death cover's premiums
-// filled) and its header rows; copies 0 or less write none. False with a
-// message when the duration is beyond the record's room: no rows.
-bool LignesEnteteProduitCapital(TravailProduitCapital& w, int copies,
-                                const std::string& drapeaux, std::vector<LigneProduit>& lignes,
-                                std::string* message);
-bool LignesParametresProduitCapital(TravailProduitCapital& w, std::vector<LigneProduit>& lignes,
-                                    std::string* message);
-bool LignesEvolutionProduitCapital(TravailProduitCapital& w, std::vector<LigneProduit>& lignes,
-                                   std::string* message);
-
-// Writes the rows under the job key.
-void EcritLignesProduit(const std::string& cle, const std::vector<LigneProduit>& lignes);
+// Exit in capital, single premium ("IMPPUCT") and periodic premiums
+// ("IMPPPCT"). The sections go on from the work record the header loaded:
+// the header must run first in the same job.
+void EcritEnteteSortieCapitalPU(const std::string& cleSimulation, int exemplaires,
+                                const std::string& cleImpression, const std::string& drapeaux);
+void EcritParametresSortieCapitalPU(const std::string& cleSimulation,
+                                    const std::string& cleImpression);
+void EcritEvolutionSortieCapitalPU(const std::string& cleSimulation,
+                                   const std::string& cleImpression);
+void EcritEnteteSortieCapitalPP(const std::string& cleSimulation, int exemplaires,
+                                const std::string& cleImpression, const std::string& drapeaux);
+void EcritParametresSortieCapitalPP(const std::string& cleSimulation,
+                                    const std::string& cleImpression);
+void EcritEvolutionSortieCapitalPP(const std::string& cleSimulation,
+                                   const std::string& cleImpression);
+// Their public names.
+void ImprimeEnteteSortieCapitalPU(const std::string& cleSimulation, int exemplaires,
+                                  const std::string& cleImpression, const std::string& drapeaux);
+void ImprimeParametresSortieCapitalPU(const std::string& cleSimulation,
+                                      const std::string& cleImpression);
+void ImprimeEvolutionSortieCapitalPU(const std::string& cleSimulation,
+                                     const std::string& cleImpression);
+void ImprimeEnteteSortieCapitalPP(const std::string& cleSimulation, int exemplaires,
+                                  const std::string& cleImpression, const std::string& drapeaux);
+void ImprimeParametresSortieCapitalPP(const std::string& cleSimulation,
+                                      const std::string& cleImpression);
+void ImprimeEvolutionSortieCapitalPP(const std::string& cleSimulation,
+                                     const std::string& cleImpression);
 
 }  // namespace velmora

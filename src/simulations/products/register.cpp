@@ -1,5 +1,6 @@
 #include "simulations/products/register.h"
 
+#include "simulations/products/capital_products_rows.h"
 #include "simulations/products/producers.h"
 #include "wizard/collect/producer_table.h"
 
@@ -42,6 +43,46 @@ void RegisterProductProducers() {
   EnregistreProducteur("ImprimeEvolutionVersementsLibres", [](AppelProducteur& a) {
     ImprimeEvolutionVersementsLibres(a.cle, a.cleImpression);
   });
+  // Death cover, whole life, exit in capital.
+  EnregistreProducteur("ImprimeCapitalDeces", [](AppelProducteur& a) {
+    ImprimeCapitalDeces(a.cle, a.cleImpression);
+  });
+  using Entete = void (*)(const std::string&, int, const std::string&, const std::string&);
+  using Section = void (*)(const std::string&, const std::string&);
+  const struct {
+    const char* entete;
+    Entete ecritEntete;
+    const char* parametres;
+    Section ecritParametres;
+    const char* evolution;
+    Section ecritEvolution;
+  } capitaux[] = {
+      {"EcritEnteteVieEntiereAutofinancee", EcritEnteteVieEntiereAutofinancee,
+       "EcritParametresVieEntiereAutofinancee", EcritParametresVieEntiereAutofinancee,
+       "EcritEvolutionVieEntiereAutofinancee", EcritEvolutionVieEntiereAutofinancee},
+      {"EcritEnteteVieEntierePU", EcritEnteteVieEntierePU, "EcritParametresVieEntierePU",
+       EcritParametresVieEntierePU, "EcritEvolutionVieEntierePU", EcritEvolutionVieEntierePU},
+      {"EcritEnteteVieEntierePP", EcritEnteteVieEntierePP, "EcritParametresVieEntierePP",
+       EcritParametresVieEntierePP, "EcritEvolutionVieEntierePP", EcritEvolutionVieEntierePP},
+      {"ImprimeEnteteSortieCapitalPU", ImprimeEnteteSortieCapitalPU,
+       "ImprimeParametresSortieCapitalPU", ImprimeParametresSortieCapitalPU,
+       "ImprimeEvolutionSortieCapitalPU", ImprimeEvolutionSortieCapitalPU},
+      {"ImprimeEnteteSortieCapitalPP", ImprimeEnteteSortieCapitalPP,
+       "ImprimeParametresSortieCapitalPP", ImprimeParametresSortieCapitalPP,
+       "ImprimeEvolutionSortieCapitalPP", ImprimeEvolutionSortieCapitalPP},
+  };
+  for (const auto& c : capitaux) {
+    const Entete entete = c.ecritEntete;
+    const Section parametres = c.ecritParametres;
+    const Section evolution = c.ecritEvolution;
+    EnregistreProducteur(c.entete, [entete](AppelProducteur& a) {
+      entete(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+    });
+    EnregistreProducteur(c.parametres,
+                         [parametres](AppelProducteur& a) { parametres(a.cle, a.cleImpression); });
+    EnregistreProducteur(c.evolution,
+                         [evolution](AppelProducteur& a) { evolution(a.cle, a.cleImpression); });
+  }
 }
 
 }  // namespace velmora

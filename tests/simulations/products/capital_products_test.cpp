@@ -5,49 +5,63 @@
 #include <string>
 #include <vector>
 
-#include "foundation/database/catalogue.h"
-#include "foundation/database/database_fixture.h"
-#include "foundation/database/fixtures.h"
+#include "common/scripted_host_support.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/database/records.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "platform/clock.h"
-#include "foundation/database/operations.h"
-#include "foundation/database/records.h"
-#include "simulations/print_rows_support.h"
+#include "simulations/products/capital_products_computation.h"
 #include "simulations/products/capital_products_rows.h"
+#include "simulations/products/product_fixture.h"
+#include "simulations/products/register.h"
+#include "wizard/collect/data_collection.h"
+#include "wizard/collect/producer_table.h"
 
 namespace velmora {
 namespace {
 
-// Two age bands of a death tariff, in per cent of the capital.
+// Two age bands of a death tariff, in per cent of the capital: the client
+// (born 15 June 1975) is 48 at the work date of 1 March 2024.
 constexpr const char* kTarifCapitaux =
     "name TAUX = 2 AGEMIN = 5 AGEMAX = 6 MONTANTMIN = 7 MONTANTMAX = 8\n"
     "name PRODUIT = 9 ASSUREUR = 10 FORMULE = 11\n"
     "record\n  ASSUREUR = ASSUREUR TEST\n  PRODUIT = DC TEM\n  FORMULE = P01\n"
-    "  AGEMIN = 018\n  AGEMAX = 040\n  MONTANTMIN = 0\n  MONTANTMAX = 999999999\n  TAUX = 0.12\n"
+    "  AGEMIN = 018\n  AGEMAX = 048\n  MONTANTMIN = 0\n  MONTANTMAX = 999999999\n  TAUX = 0.12\n"
     "record\n  ASSUREUR = ASSUREUR TEST\n  PRODUIT = DC TEM\n  FORMULE = P01\n"
-    "  AGEMIN = 041\n  AGEMAX = 099\n  MONTANTMIN = 0\n  MONTANTMAX = 999999999\n  TAUX = 0.2\n";
+    "  AGEMIN = 049\n  AGEMAX = 099\n  MONTANTMIN = 0\n  MONTANTMAX = 999999999\n  TAUX = 0.2\n";
 
-class ProduitsCapital : public BaseHFTest {
+constexpr const char* kCleCapital = "20240301100000";
+
+class CapitalProductsTest : public testing::ProduitsTest {
  protected:
   void SetUp() override {
-    BaseHFTest::SetUp();
-    SetTestClock({2024, 3, 1});
+    testing::ProduitsTest::SetUp();
+    SetTestClock({2024, 3, 1, 10, 0, 0, 0});
     ReinitialiseDateSimulation();
-    std::string erreur;
-    ASSERT_TRUE(ChargeFixture("TARIF", kTarifCapitaux, &erreur)) << erreur;
+    Charge("TARIF", kTarifCapitaux);
   }
   void TearDown() override {
     ReinitialiseDateSimulation();
-    UseRealClock();
-    BaseHFTest::TearDown();
+    testing::ProduitsTest::TearDown();
+  }
+  // Stores the image of a work record under the type and sequence given.
+  template <typename Enregistrement>
+  void Stocke(const std::string& type, const std::string& sequence, const Enregistrement& r) {
+    HRaz("PRODUITS");
+    std::memcpy(&RProduits, &r, sizeof r);
+    RProduits.Type.Set(type);
+    RProduits.SousCode.Set(std::string(8, ' '));
+    RProduits.Dossier.Set(testing::kDossierProduits);
+    RProduits.Sequence.Set(sequence);
+    HAjoute("PRODUITS");
   }
 };
 
-// The stored record of a premium member: 10 000, 2 % fees, 3 %, exempt.
-RSimPrimeUnique PrimeStockee(int duree) {
+// A premium member: 10 000, 2 % fees, 3 %, exempt of the levies.
+RSimPrimeUnique PrimeCapitalStockee(int duree) {
   RSimPrimeUnique r{};
-  r.Dossier.Set("010000011");
   r.Libelle.Set("Capital, terme");
   r.SetDuree(static_cast<int16_t>(duree));
   r.Prime.Set(10000);
@@ -58,292 +72,496 @@ RSimPrimeUnique PrimeStockee(int duree) {
   return r;
 }
 
-TravailProduitCapital Travail(ProduitCapital p, const RSimPrimeUnique& r) {
-  TravailProduitCapital w;
-  w.produit = p;
-  const auto* o = reinterpret_cast<const uint8_t*>(&r);
-  w.stocke.assign(o, o + sizeof r);
-  w.age0 = 40;
-  w.dossier = "010000011";
-  return w;
+// The error messages the host was sent.
+std::vector<std::string> ErreursCapital(const testing::ScriptedHostForTest& hote) {
+  std::vector<std::string> e;
+  for (const std::string& c : hote.Commands())
+    if (c.rfind("ERREUR", 0) == 0) e.push_back(c);
+  return e;
 }
 
-std::vector<std::string> Textes(const std::vector<LigneProduit>& lignes, const std::string& code) {
+// The texts of the rows of that code, without the code.
+std::vector<std::string> TextesCapital(const std::string& cle, const std::string& code) {
   std::vector<std::string> t;
-  for (const LigneProduit& l : lignes)
-    if (l.code == code) t.push_back(std::to_string(l.numero) + "|" + l.texte);
+  for (const std::string& l : testing::LignesInterfa(cle))
+    if (l.rfind(code + "|", 0) == 0) t.push_back(l.substr(code.size() + 1));
   return t;
 }
 
-TEST_F(ProduitsCapital, ASinglePremiumCapitalExitHandCase) {
-  TravailProduitCapital w = Travail(ProduitCapital::SortieCapitalPU, PrimeStockee(2));
-  std::vector<LigneProduit> lignes;
-  ASSERT_TRUE(LignesEnteteProduitCapital(w, 1, "OOOOOOO", lignes, nullptr));
-  ASSERT_TRUE(LignesParametresProduitCapital(w, lignes, nullptr));
-  ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
-  EXPECT_EQ(Textes(lignes, "IWTYPIMP"),
-            std::vector<std::string>{"0|IMPPUCT,1,O,O,O,O,O,O,O"});
-  EXPECT_TRUE(Textes(lignes, "IWCTXPRODUIT").empty());
-  const std::vector<std::string> evolution = {
-      "1|40,294.00,294.00,10094.00,10094.00",
-      "2|41,302.82,302.82,10396.82,10396.82",
-  };
-  EXPECT_EQ(Textes(lignes, "IWEVOL1PUCT"), evolution);
-  const std::vector<std::string> parametres = {
-      "1|010000011,Capital  terme", "2|010000011,2",       "3|010000011,0.00000",
-      "4|010000011,10000",          "5|010000011,10397",   "6|010000011,0.02000",
-      "7|010000011,0.03000",        "8|010000011,0.03000", "20|010000011,O",
-  };
-  EXPECT_EQ(Textes(lignes, "IWPARAMPUCT"), parametres);
-  EXPECT_NEAR(w.enregistrement.Capital.Get(), 10396.82, 0.005);
-
-  TravailProduitCapital un = Travail(ProduitCapital::SortieCapitalPU, PrimeStockee(1));
-  std::vector<LigneProduit> l1;
-  ASSERT_TRUE(LignesEnteteProduitCapital(un, 1, "O", l1, nullptr));
-  ASSERT_TRUE(LignesEvolutionProduitCapital(un, l1, nullptr));
-  EXPECT_EQ(Textes(l1, "IWEVOL1PUCT").size(), 1u);
-  EXPECT_EQ(Textes(l1, "IWTYPIMP"), std::vector<std::string>{"0|IMPPUCT,1,O"});
+// Cell i of a row text "numero||c0,c1,...".
+double CelluleCapital(const std::string& ligne, int i) {
+  const std::string cellules = ligne.substr(ligne.rfind('|') + 1);
+  size_t debut = 0;
+  for (int k = 0; k < i; ++k) debut = cellules.find(',', debut) + 1;
+  return std::stod(cellules.substr(debut, cellules.find(',', debut) - debut));
 }
 
-TEST_F(ProduitsCapital, TheYieldCellHoldsTheNetYieldUnlessExempt) {
-  struct Cas { const char* exoneration; const char* attendu; };
-  const Cas cas[] = {{"O", "010000011,0.03000"}, {"N", "010000011,0.03000,0.0248400"}};
-  for (const auto& k : cas) {
-    RSimPrimeUnique r = PrimeStockee(3);
+void ImprimeEtudeSortieCapitalPU(const std::string& simulation, const std::string& cle,
+                            int exemplaires, const std::string& drapeaux) {
+  ImprimeEnteteSortieCapitalPU(simulation, exemplaires, cle, drapeaux);
+  ImprimeParametresSortieCapitalPU(simulation, cle);
+  ImprimeEvolutionSortieCapitalPU(simulation, cle);
+}
+
+TEST_F(CapitalProductsTest, ASinglePremiumCapitalExitHandCase) {
+  testing::ScriptedHostForTest hote("");
+  Stocke("PUCAPTER", "001", PrimeCapitalStockee(2));
+  Stocke("PUCAPTER", "002", PrimeCapitalStockee(1));
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OOOOOOO");
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWTYPIMP"),
+            std::vector<std::string>{"||IMPPUCT,1,O,O,O,O,O,O,O"});
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWNUMCLI"),
+            std::vector<std::string>{"||010000011,20250101"});
+  EXPECT_TRUE(TextesCapital(kCleCapital, "IWCTXPRODUIT").empty());
+  const std::vector<std::string> evolution = {
+      "00001||48,294.00,294.00,10094.00,10094.00",
+      "00002||49,302.82,302.82,10396.82,10396.82",
+  };
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOL1PUCT"), evolution);
+  const std::vector<std::string> parametres = {
+      "00001||010000011,Capital  terme", "00002||010000011,2",
+      "00003||010000011,0.00000",        "00004||010000011,10000",
+      "00005||010000011,10397",          "00006||010000011,0.02000",
+      "00007||010000011,0.03000",        "00008||010000011,0.03000",
+      "00020||010000011,O",
+  };
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMPUCT"), parametres);
+
+  const std::string un = "20240301100001";
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "002"), un, 1, "O");
+  EXPECT_EQ(TextesCapital(un, "IWEVOL1PUCT").size(), 1u);
+  EXPECT_EQ(TextesCapital(un, "IWTYPIMP"), std::vector<std::string>{"||IMPPUCT,1,O"});
+}
+
+TEST_F(CapitalProductsTest, TheEvolutionGoesOnFromThePremiumTheParametersFound) {
+  testing::ScriptedHostForTest hote("");
+  // 20 000 wanted in two years: 10 000 gives 10 396.82, so 19 237 is paid.
+  RSimPrimeUnique r = PrimeCapitalStockee(2);
+  r.ModeCalcul = 2;
+  r.Capital.Set(20000);
+  Stocke("PUCAPTER", "001", r);
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OO");
+  const std::vector<std::string> parametres = TextesCapital(kCleCapital, "IWPARAMPUCT");
+  ASSERT_EQ(parametres.size(), 9u);
+  EXPECT_EQ(parametres[3], "00004||010000011,19237");
+  EXPECT_EQ(parametres[4], "00005||010000011,20000");
+  const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PUCT");
+  ASSERT_EQ(evolution.size(), 2u);
+  EXPECT_NEAR(CelluleCapital(evolution[1], 4), 20000, 1);
+}
+
+TEST_F(CapitalProductsTest, TheYieldCellHoldsTheNetYieldUnlessExempt) {
+  testing::ScriptedHostForTest hote("");
+  struct Cas {
+    const char* exoneration;
+    const char* attendu;
+  };
+  const Cas cas[] = {{"O", "00008||010000011,0.03000"},
+                     {"N", "00008||010000011,0.03000,0.0248400"}};
+  int sequence = 1;
+  for (const Cas& k : cas) {
+    RSimPrimeUnique r = PrimeCapitalStockee(3);
     r.ExonerationPS.Set(k.exoneration);
-    TravailProduitCapital w = Travail(ProduitCapital::SortieCapitalPP, r);
-    std::vector<LigneProduit> lignes;
-    ASSERT_TRUE(LignesEnteteProduitCapital(w, 1, "OO", lignes, nullptr));
-    ASSERT_TRUE(LignesParametresProduitCapital(w, lignes, nullptr));
-    bool vu = false;
-    for (const LigneProduit& l : lignes)
-      if (l.code == "IWPARAMPPCT" && l.numero == 8) {
-        EXPECT_EQ(l.texte, k.attendu) << k.exoneration;
-        vu = true;
-      }
-    EXPECT_TRUE(vu) << k.exoneration;
+    const std::string seq = "00" + std::to_string(sequence);
+    const std::string cle = "2024030110000" + std::to_string(sequence++);
+    Stocke("PPCAPTER", seq, r);
+    ImprimeEnteteSortieCapitalPP(CleSimulation("PPCAPTER", seq), 1, cle, "OO");
+    ImprimeParametresSortieCapitalPP(CleSimulation("PPCAPTER", seq), cle);
+    const std::vector<std::string> p = TextesCapital(cle, "IWPARAMPPCT");
+    ASSERT_EQ(p.size(), 10u) << k.exoneration;
+    EXPECT_EQ(p[7], k.attendu);
   }
 }
 
-TEST_F(ProduitsCapital, TheFirstYearFeeRateCountsOnlyFromAHalfPercent) {
-  struct Cas { float premiere; double attendu; };
+TEST_F(CapitalProductsTest, TheFirstYearFeeRateCountsOnlyFromAHalfPercent) {
+  struct Cas {
+    float premiere;
+    double attendu;
+  };
   const Cas cas[] = {{0.004f, 0.02f}, {0.005f, 0.02f}, {0.006f, 0.006f}, {0, 0.02f}};
-  for (const auto& k : cas) {
-    RSimPrimeUnique r = PrimeStockee(2);
+  for (const Cas& k : cas) {
+    RSimPrimeUnique r = PrimeCapitalStockee(2);
     r.TauxFraisPremiereAnnee.Set(k.premiere);
     EXPECT_NEAR(TauxFraisAnnee1(r), k.attendu, 1e-9) << k.premiere;
   }
 }
 
-TEST_F(ProduitsCapital, PeriodicPremiumsGrowAndTheHeaderSaysTheContract) {
-  RSimPrimeUnique r = PrimeStockee(2);
-  r.Prime.Set(1000);
-  r.TauxProgressionPrime.Set(0.1f);
-  r.TauxFraisPremiereAnnee.Set(0.04f);
-  r.Option = 1;
-  r.OptionFiscalePP = 3;
-  TravailProduitCapital w = Travail(ProduitCapital::SortieCapitalPP, r);
-  std::vector<LigneProduit> lignes;
-  ASSERT_TRUE(LignesEnteteProduitCapital(w, 2, "OOO", lignes, nullptr));
-  ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
-  EXPECT_EQ(Textes(lignes, "IWCTXPRODUIT"), std::vector<std::string>{"0|O,O,3"});
-  // Year 1: 960 invested after 4 % fees; year 2: 1 100 less 2 %, on 988.80.
-  const std::vector<std::string> evolution = {
-      "1|40,1000.00,1000.00,40.00,960.00,988.80,988.80",
-      "2|41,1100.00,1100.00,22.00,1078.00,2128.80,2128.80",
+TEST_F(CapitalProductsTest, PeriodicPremiumsGrowAndTheContextCarriesTheTaxOption) {
+  testing::ScriptedHostForTest hote("");
+  struct Cas {
+    uint8_t option;     // the stored byte
+    uint8_t tarif;      // the contract's yes/no option
+    const char* exoneration;
+    const char* contexte;
   };
-  EXPECT_EQ(Textes(lignes, "IWEVOL1PPCT"), evolution);
+  const Cas cas[] = {{1, 1, "O", "||1,O,O"},
+                     {2, 0, "O", "||2,O,N"},
+                     {3, 1, "n", "||3,N,O"},
+                     {0, 0, "o", "||3,O,N"}};
+  int sequence = 1;
+  for (const Cas& k : cas) {
+    RSimPrimeUnique r = PrimeCapitalStockee(2);
+    r.Prime.Set(1000);
+    r.TauxProgressionPrime.Set(0.1f);
+    r.TauxFraisPremiereAnnee.Set(0.04f);
+    r.Option = k.tarif;
+    r.OptionFiscalePP = k.option;
+    r.ExonerationPS.Set(k.exoneration);
+    const std::string seq = "00" + std::to_string(sequence);
+    const std::string cle = "2024030110000" + std::to_string(sequence++);
+    Stocke("PPCAPTER", seq, r);
+    ImprimeEnteteSortieCapitalPP(CleSimulation("PPCAPTER", seq), 2, cle, "OOO");
+    ImprimeEvolutionSortieCapitalPP(CleSimulation("PPCAPTER", seq), cle);
+    EXPECT_EQ(TextesCapital(cle, "IWCTXPRODUIT"), std::vector<std::string>{k.contexte});
+    EXPECT_EQ(TextesCapital(cle, "IWTYPIMP"), std::vector<std::string>{"||IMPPPCT,2,O,O,O"});
+    if (k.option == 1) {
+      // Year 1: 960 invested after 4 % fees; year 2: 1 100 less 2 %, on 988.80.
+      const std::vector<std::string> evolution = {
+          "00001||48,1000.00,1000.00,40.00,960.00,988.80,988.80",
+          "00002||49,1100.00,1100.00,22.00,1078.00,2128.80,2128.80",
+      };
+      EXPECT_EQ(TextesCapital(cle, "IWEVOL1PPCT"), evolution);
+    }
+  }
 }
 
-TEST_F(ProduitsCapital, AWholeLifeCapitalOfZeroIsTheEndValueOverTheRevaluation) {
-  RSimPrimeUnique r = PrimeStockee(3);
+TEST_F(CapitalProductsTest, AWholeLifeCapitalOfZeroIsTheEndValueOverTheRevaluation) {
+  testing::ScriptedHostForTest hote("");
+  RSimPrimeUnique r = PrimeCapitalStockee(3);
   r.TauxRevalorisation.Set(0.02f);
-  TravailProduitCapital w = Travail(ProduitCapital::VieEntierePU, r);
-  std::vector<LigneProduit> lignes;
-  ASSERT_TRUE(LignesEnteteProduitCapital(w, 1, "OO", lignes, nullptr));
-  ASSERT_TRUE(LignesParametresProduitCapital(w, lignes, nullptr));
+  Stocke("VIEPU", "001", r);
+  const std::string simulation = CleSimulation("VIEPU", "001");
+  EcritEnteteVieEntierePU(simulation, 1, kCleCapital, "OO");
+  EcritParametresVieEntierePU(simulation, kCleCapital);
+  EcritEvolutionVieEntierePU(simulation, kCleCapital);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWCTXPRODUIT"), std::vector<std::string>{"||1,O,N"});
   // 9 800 grown at 3 % for four years, brought back over three years at 2 %.
   const double fin = 9800 * std::pow(1.03, 4);
   const double capital = fin / std::pow(1.02, 3);
-  EXPECT_NEAR(w.enregistrement.Capital.Get(), capital, 0.05);
-  EXPECT_NEAR(w.table[1][3], capital, 0.05);
-  EXPECT_NEAR(w.table[4][3], fin, 0.05);
-  EXPECT_EQ(w.table[4][4], 0);
-  EXPECT_EQ(Textes(lignes, "IWCTXPRODUIT"), std::vector<std::string>{"0|O,N"});
-  ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
-  EXPECT_EQ(Textes(lignes, "IWEVOL1PUVE").size(), 4u);  // n + 1 rows
+  const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PUVE");
+  ASSERT_EQ(evolution.size(), 4u);  // n + 1 rows
+  EXPECT_NEAR(CelluleCapital(evolution[0], 3), capital, 0.05);
+  EXPECT_NEAR(CelluleCapital(evolution[3], 3), fin, 0.05);
+  EXPECT_EQ(CelluleCapital(evolution[3], 4), 0);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMPUVE")[4],
+            "00005||010000011," + FormateReel(1, 0, capital));
 }
 
-TEST_F(ProduitsCapital, PeriodicWholeLifePrintsItsStoredFiguresAndTheRiskOnTheGap) {
-  RSimPrimeUnique r = PrimeStockee(2);
+TEST_F(CapitalProductsTest, WholeLifeSectionsStartAgainFromTheStoredStudy) {
+  testing::ScriptedHostForTest hote("");
+  // The self-financed computation leaves the end account in the capital;
+  // the evolution still guarantees the stored 20 000.
+  RSimPrimeUnique r = PrimeCapitalStockee(2);
+  r.Capital.Set(20000);
+  Stocke("VIEAUTO", "001", r);
+  const std::string simulation = CleSimulation("VIEAUTO", "001");
+  EcritEnteteVieEntiereAutofinancee(simulation, 1, kCleCapital, "OO");
+  EcritParametresVieEntiereAutofinancee(simulation, kCleCapital);
+  EcritEvolutionVieEntiereAutofinancee(simulation, kCleCapital);
+  EcritParametresVieEntiereAutofinancee(simulation, kCleCapital);
+  const std::vector<std::string> parametres = TextesCapital(kCleCapital, "IWPARAMPUVU");
+  ASSERT_EQ(parametres.size(), 18u);  // each item twice, side by side
+  EXPECT_EQ(parametres[9], parametres[8]);
+  const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PUVU");
+  ASSERT_EQ(evolution.size(), 3u);
+  EXPECT_EQ(CelluleCapital(evolution[0], 3), 20000);
+  EXPECT_EQ(CelluleCapital(evolution[2], 3), 20000);
+  // Item 5 is the account at the end.
+  EXPECT_EQ(parametres[8],
+            "00005||010000011," + FormateReel(1, 0, CelluleCapital(evolution[2], 7)));
+}
+
+TEST_F(CapitalProductsTest, PeriodicWholeLifePrintsItsStoredFiguresAndTheRiskOnTheGap) {
+  testing::ScriptedHostForTest hote("");
+  RSimPrimeUnique r = PrimeCapitalStockee(2);
   r.Prime.Set(1000);
   r.Capital.Set(5000);
   r.Option = 1;
-  TravailProduitCapital w = Travail(ProduitCapital::VieEntierePP, r);
-  std::vector<LigneProduit> lignes;
-  ASSERT_TRUE(LignesEnteteProduitCapital(w, 1, "O", lignes, nullptr));
-  ASSERT_TRUE(LignesParametresProduitCapital(w, lignes, nullptr));
-  ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
+  Stocke("VIEPP", "001", r);
+  const std::string simulation = CleSimulation("VIEPP", "001");
+  EcritEnteteVieEntierePP(simulation, 1, kCleCapital, "O");
+  EcritParametresVieEntierePP(simulation, kCleCapital);
+  EcritEvolutionVieEntierePP(simulation, kCleCapital);
   const std::vector<std::string> parametres = {
-      "1|010000011,Capital  terme", "2|010000011,2",
-      "3|010000011,0.00000",        "4|010000011,1000",
-      "5|010000011,5000",           "6|010000011,0.02000",
-      "7|010000011,0.00000",        "8|010000011,0.03000",
-      "9|010000011,0.00000",        "10|010000011,O",
-      "11|010000011,ASSUREUR TEST       DC TEMP01",
+      "00001||010000011,Capital  terme",
+      "00002||010000011,2",
+      "00003||010000011,0.00000",
+      "00004||010000011,1000",
+      "00005||010000011,5000",
+      "00006||010000011,0.02000",
+      "00007||010000011,0.00000",
+      "00008||010000011,0.03000",
+      "00009||010000011,0.00000",
+      "00010||010000011,O",
+      "00011||010000011,ASSUREUR TEST       DC TEMP01",
   };
-  EXPECT_EQ(Textes(lignes, "IWPARAMPPVE"), parametres);
-  // The tariff of age 40 (0.12 %) on the capital at risk 5 000 - 1 009.40.
-  const std::vector<std::string> evolution = Textes(lignes, "IWEVOL1PPVE");
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMPPVE"), parametres);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWCTXPRODUIT"), std::vector<std::string>{"||1,O,O"});
+  // The tariff of age 48 (0.12 %) on the capital at risk 5 000 - 1 009.40.
+  const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PPVE");
   ASSERT_EQ(evolution.size(), 3u);
-  EXPECT_EQ(evolution[0], "1|40,1000.00,1000.00,980.00,1009.40,5000.00,3990.60,0.1200,4.79");
-  EXPECT_EQ(evolution[2].substr(0, 5), "3|42,");
+  EXPECT_EQ(evolution[0],
+            "00001||48,1000.00,1000.00,980.00,1009.40,5000.00,3990.60,0.1200,4.79");
+  EXPECT_EQ(evolution[2].substr(0, 10), "00003||50,");
 }
 
-TEST_F(ProduitsCapital, TheSelfFinancedWholeLifeParametersCutTheInsurerCell) {
-  RSimPrimeUnique r = PrimeStockee(2);
+TEST_F(CapitalProductsTest, TheSelfFinancedWholeLifePaysItsRiskFromTheAccount) {
+  testing::ScriptedHostForTest hote("");
+  RSimPrimeUnique r = PrimeCapitalStockee(2);
   r.Capital.Set(20000);
   r.ExonerationPS.Set("N");
-  TravailProduitCapital w = Travail(ProduitCapital::VieEntiereAutofinancee, r);
-  w.dossier = "0100000111";  // a longer prefix leaves less of the insurer
-  std::vector<LigneProduit> lignes;
-  ASSERT_TRUE(LignesParametresProduitCapital(w, lignes, nullptr));
-  const std::vector<std::string> t = Textes(lignes, "IWPARAMPUVU");
+  Stocke("VIEAUTO", "001", r);
+  const std::string simulation = CleSimulation("VIEAUTO", "001");
+  EcritEnteteVieEntiereAutofinancee(simulation, 1, kCleCapital, "OO");
+  EcritParametresVieEntiereAutofinancee(simulation, kCleCapital);
+  EcritEvolutionVieEntiereAutofinancee(simulation, kCleCapital);
+  const std::vector<std::string> t = TextesCapital(kCleCapital, "IWPARAMPUVU");
   ASSERT_EQ(t.size(), 9u);
-  EXPECT_EQ(t[7], "8|0100000111,N");
-  EXPECT_EQ(t[8], "9|0100000111,ASSUREUR TEST       DC TEMP0");
-  // Item 5 is the account at the end, computed before printing.
-  EXPECT_EQ(t[4], "5|0100000111," + FormateReel(1, 0, w.enregistrement.Capital.Get()));
-  // 9 800 at 3 % less 17.2 % of levies, less the risk premium each year on
-  // 20 000 less the account (0.12 % at 40, 0.2 % after).
-  EXPECT_NEAR(w.enregistrement.Capital.Get(), 10497.13, 0.05);
+  EXPECT_EQ(t[7], "00008||010000011,N");
+  EXPECT_EQ(t[8], "00009||010000011,ASSUREUR TEST       DC TEMP01");
+  // Item 5 is the account at the end: 9 800 at 3 % less 17.2 % of levies,
+  // less each year's risk premium on 20 000 less the account (0.12 % at 48,
+  // 0.2 % after).
+  EXPECT_EQ(t[4], "00005||010000011,10497");
+  const std::vector<std::string> evolution = TextesCapital(kCleCapital, "IWEVOL1PUVU");
+  ASSERT_EQ(evolution.size(), 3u);
+  EXPECT_NEAR(CelluleCapital(evolution[2], 7), 10497.13, 0.05);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWCTXPRODUIT"), std::vector<std::string>{"||1,N,N"});
 }
 
-TEST_F(ProduitsCapital, TheSelfFinancedPremiumSearchStopsUnderOneEuro) {
+TEST_F(CapitalProductsTest, TheSelfFinancedPremiumSearchStopsUnderOneEuro) {
+  testing::ScriptedHostForTest hote("");
   // No yield, no revaluation, 10 % fees: the account falls each year by
   // the risk premium, so no premium reaches the capital and the search
   // closes on it.
-  RSimPrimeUnique r = PrimeStockee(5);
+  RSimPrimeUnique r = PrimeCapitalStockee(5);
   r.TauxRendement.Set(0);
   r.TauxFrais.Set(0.1f);
   r.Capital.Set(100000);
   r.ModeCalcul = 2;
-  TravailProduitCapital w = Travail(ProduitCapital::VieEntiereAutofinancee, r);
-  std::vector<LigneProduit> lignes;
-  ASSERT_TRUE(LignesEnteteProduitCapital(w, 1, "O", lignes, nullptr));
-  ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
-  EXPECT_GT(w.enregistrement.Prime.Get(), 99999);
-  EXPECT_LE(w.enregistrement.Prime.Get(), 100000);
-  // Risk premiums at 0.12 % to age 40, then 0.2 %, on the capital at risk.
-  EXPECT_NEAR(w.table[1][5], (100000 - w.table[1][2]) * 0.0012, 0.01);
-  EXPECT_NEAR(w.table[1][6], w.table[1][2] - w.table[1][5], 1e-3);
-  EXPECT_LT(w.table[6][6], w.table[5][6]);
-  EXPECT_EQ(Textes(lignes, "IWEVOL1PUVU").size(), 6u);
+  RSimPrimeUnique calcule = r;
+  TableProduitCapital table{};
+  const ContexteProduit contexte = ChargeContexteProduit(testing::kDossierProduits);
+  ASSERT_TRUE(CalculeProduitCapital(ProduitCapital::VieEntiereAutofinancee, calcule, contexte,
+                                    table, nullptr));
+  EXPECT_GT(calcule.Prime.Get(), 99999);
+  EXPECT_LE(calcule.Prime.Get(), 100000);
+  // Risk premiums at 0.12 % to age 48, then 0.2 %, on the capital at risk.
+  EXPECT_NEAR(table[1][5], (100000 - table[1][2]) * 0.0012, 0.01);
+  EXPECT_NEAR(table[2][5], (100000 - table[2][2]) * 0.002, 0.01);
+  EXPECT_NEAR(table[1][6], table[1][2] - table[1][5], 1e-3);
+  EXPECT_LT(table[6][6], table[5][6]);
+
+  Stocke("VIEAUTO", "001", r);
+  EcritEnteteVieEntiereAutofinancee(CleSimulation("VIEAUTO", "001"), 1, kCleCapital, "O");
+  EcritEvolutionVieEntiereAutofinancee(CleSimulation("VIEAUTO", "001"), kCleCapital);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOL1PUVU").size(), 6u);
 }
 
-TEST_F(ProduitsCapital, TheDeathCoverPremiumsComeFromTheTariff) {
+// A three-year death cover of 100 000 from age 48.
+RSimCapitalDeces CouvertureCapitalStockee(int duree) {
   RSimCapitalDeces r{};
+  r.Dossier.Set(testing::kDossierProduits);
   r.Libelle.Set("Décès, 3 ans");
   r.Assureur.Set("ASSUREUR TEST");
   r.CodeProduit.Set("DC TEM");
   r.CodeGarantie.Set("P01");
-  r.SetAgeDepart(39);
-  r.SetDuree(3);
+  r.SetAgeDepart(47);
+  r.SetDuree(duree);
   for (int i = 0; i < 3; ++i) r.Capitaux[i].Set(100000);
-  TravailProduitCapital w;
-  w.produit = ProduitCapital::CapitalDeces;
-  const auto* o = reinterpret_cast<const uint8_t*>(&r);
-  w.stocke.assign(o, o + sizeof r);
-  w.dossier = "010000011";
-  std::vector<LigneProduit> lignes;
-  ASSERT_TRUE(LignesEnteteProduitCapital(w, 1, "OOOOO", lignes, nullptr));
-  ASSERT_TRUE(LignesParametresProduitCapital(w, lignes, nullptr));
-  ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
-  const std::vector<std::string> evolution = {
-      "1|39,100000,120,120", "2|40,100000,120,240", "3|41,100000,200,440"};
-  EXPECT_EQ(Textes(lignes, "IWEVOLKDECES"), evolution);
-  const std::vector<std::string> parametres = {
-      "1|010000011,Décès  3 ans", "2|010000011,3", "3|010000011,ASSUREUR TEST",
-      "4|010000011,P01"};
-  EXPECT_EQ(Textes(lignes, "IWPARAMCAPDC"), parametres);
-  EXPECT_EQ(Textes(lignes, "IWTYPIMP"), std::vector<std::string>{"0|IMPKDECES,1,O,O,O,O,O"});
+  return r;
 }
 
-TEST_F(ProduitsCapital, ADurationBeyondTheTablesRoomIsRefusedWithoutRows) {
-  struct Cas { ProduitCapital p; int duree; bool admis; };
-  const Cas cas[] = {
-      {ProduitCapital::SortieCapitalPU, 99, true},  {ProduitCapital::SortieCapitalPU, 100, false},
-      {ProduitCapital::VieEntierePP, 98, true},     {ProduitCapital::VieEntierePP, 99, false},
-      {ProduitCapital::VieEntierePU, -1, false},    {ProduitCapital::CapitalDeces, 61, false},
-      {ProduitCapital::CapitalDeces, 60, true},
+TEST_F(CapitalProductsTest, TheDeathCoverPremiumsComeFromTheTariff) {
+  testing::ScriptedHostForTest hote("");
+  Stocke("CAPDECES", "001", CouvertureCapitalStockee(3));
+  ImprimeCapitalDeces(CleSimulation("CAPDECES", "001"), kCleCapital);
+  const std::vector<std::string> evolution = {"00001||47,100000,120,120",
+                                              "00002||48,100000,120,240",
+                                              "00003||49,100000,200,440"};
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOLKDECES"), evolution);
+  const std::vector<std::string> parametres = {
+      "00001||010000011,D\xE9" "c\xE8s  3 ans", "00002||010000011,3",
+      "00003||010000011,ASSUREUR TEST", "00004||010000011,P01"};
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMCAPDC"), parametres);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWTYPIMP"),
+            std::vector<std::string>{"||IMPKDECES,1,O,O,O,O,O"});
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWNUMCLI"),
+            std::vector<std::string>{"||010000011,20250101"});
+  EXPECT_TRUE(TextesCapital(kCleCapital, "IWCTXPRODUIT").empty());
+  // A rerun of the job leaves one set of rows.
+  ImprimeCapitalDeces(CleSimulation("CAPDECES", "001"), kCleCapital);
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOLKDECES"), evolution);
+}
+
+TEST_F(CapitalProductsTest, TheDeathCoverAsksItsSectionsAndCopiesWithoutAJobKey) {
+  Charge("MESSAGES", "name CODE = 1  TEXTE = 2\nrecord\n  CODE = 52001\n"
+                     "  TEXTE = Cochez au moins une rubrique.\n");
+  Stocke("CAPDECES", "001", CouvertureCapitalStockee(3));
+  {
+    testing::ScriptedHostForTest hote(R"(window SAIWCADC
+  set CHOIX1 = 0
+  set CHOIX2 = 0
+  key TF0
+window MESSINFO
+  key TF0
+window SAIWCADC
+  set CHOIX1 = 1
+  set CHOIX2 = 0
+  key TF0
+window SAIEXEMP
+  set EXEMPLAIRE = 2
+  key TF0
+)");
+    ImprimeCapitalDeces(CleSimulation("CAPDECES", "001"), "");
+    EXPECT_TRUE(hote.scenario().AtEnd());
+  }
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWTYPIMP"), std::vector<std::string>{"||IMPKDECES,2,O,N"});
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWPARAMCAPDC").size(), 4u);
+  EXPECT_TRUE(TextesCapital(kCleCapital, "IWEVOLKDECES").empty());
+  SupprimeLignesInterfa(kCleCapital);
+  const char* scenarios[] = {
+      "window SAIWCADC\n  key ESC\n",
+      "window SAIWCADC\n  key TF0\nwindow SAIEXEMP\n  set EXEMPLAIRE = 0\n  key TF0\n",
   };
-  for (const auto& k : cas) {
-    TravailProduitCapital w;
-    if (k.p == ProduitCapital::CapitalDeces) {
-      RSimCapitalDeces r{};
-      r.SetDuree(k.duree);
-      w = Travail(k.p, PrimeStockee(0));
-      const auto* o = reinterpret_cast<const uint8_t*>(&r);
-      w.stocke.assign(o, o + sizeof r);
-    } else {
-      w = Travail(k.p, PrimeStockee(k.duree));
-    }
-    std::vector<LigneProduit> lignes;
-    std::string message;
-    EXPECT_EQ(LignesEnteteProduitCapital(w, 1, "O", lignes, &message), k.admis) << k.duree;
-    EXPECT_EQ(lignes.empty(), !k.admis) << k.duree;
-    EXPECT_EQ(message.empty(), k.admis) << k.duree;
+  for (const char* scenario : scenarios) {
+    testing::ScriptedHostForTest hote(scenario);
+    ImprimeCapitalDeces(CleSimulation("CAPDECES", "001"), "");
+    EXPECT_TRUE(hote.scenario().AtEnd()) << scenario;
+    EXPECT_TRUE(testing::LignesInterfa(kCleCapital).empty()) << scenario;
   }
 }
 
-TEST_F(ProduitsCapital, NoCopiesWritesNoHeaderRows) {
-  TravailProduitCapital w = Travail(ProduitCapital::SortieCapitalPU, PrimeStockee(2));
-  std::vector<LigneProduit> lignes;
-  ASSERT_TRUE(LignesEnteteProduitCapital(w, 0, "OO", lignes, nullptr));
-  EXPECT_TRUE(lignes.empty());
-  ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
-  EXPECT_EQ(lignes.size(), 2u);  // the work record was still loaded
+TEST_F(CapitalProductsTest, ADurationBeyondTheRecordsRoomIsRefusedWithoutRows) {
+  using Entete = void (*)(const std::string&, int, const std::string&, const std::string&);
+  using Section = void (*)(const std::string&, const std::string&);
+  struct Cas {
+    Entete entete;
+    Section evolution;
+    const char* type;
+    int duree;
+    int maximum;  // 0: admitted
+  };
+  const Cas cas[] = {
+      {ImprimeEnteteSortieCapitalPU, ImprimeEvolutionSortieCapitalPU, "PUCAPTER", 99, 0},
+      {ImprimeEnteteSortieCapitalPU, ImprimeEvolutionSortieCapitalPU, "PUCAPTER", 100, 99},
+      {EcritEnteteVieEntierePP, EcritEvolutionVieEntierePP, "VIEPP", 98, 0},
+      {EcritEnteteVieEntierePP, EcritEvolutionVieEntierePP, "VIEPP", 99, 98},
+      {EcritEnteteVieEntierePU, EcritEvolutionVieEntierePU, "VIEPU", -1, 98},
+      {EcritEnteteCapitalDeces, EcritEvolutionCapitalDeces, "CAPDECES", 60, 0},
+      {EcritEnteteCapitalDeces, EcritEvolutionCapitalDeces, "CAPDECES", 61, 60},
+  };
+  int n = 0;
+  for (const Cas& c : cas) {
+    const std::string seq = n < 9 ? "00" + std::to_string(n + 1) : "0" + std::to_string(n + 1);
+    const std::string cle = "2024030110001" + std::to_string(n++);
+    if (std::string(c.type) == "CAPDECES")
+      Stocke(c.type, seq, CouvertureCapitalStockee(c.duree));
+    else
+      Stocke(c.type, seq, PrimeCapitalStockee(c.duree));
+    testing::ScriptedHostForTest hote("");
+    c.entete(CleSimulation(c.type, seq), 1, cle, "OO");
+    c.evolution(CleSimulation(c.type, seq), cle);
+    if (c.maximum == 0) {
+      EXPECT_EQ(TextesCapital(cle, "IWTYPIMP").size(), 1u) << c.type << " " << c.duree;
+      EXPECT_TRUE(ErreursCapital(hote).empty()) << c.type << " " << c.duree;
+      continue;
+    }
+    EXPECT_TRUE(testing::LignesInterfa(cle).empty()) << c.type << " " << c.duree;
+    EXPECT_EQ(ErreursCapital(hote),
+              std::vector<std::string>{"ERREUR,La dur\xE9" "e de la simulation doit \xEA"
+                                       "tre comprise entre 0 et " +
+                                       std::to_string(c.maximum) +
+                                       " ans : l'\xE9tude n'est pas imprim\xE9" "e."})
+        << c.type << " " << c.duree;
+  }
 }
 
-TEST_F(ProduitsCapital, AStoredSimulationPrintsUnderItsJobKey) {
-  std::string erreur;
-  ASSERT_TRUE(ChargeFixture(
-      "CLIENT", "record\n  1 = 01\n  2 = 000001\n  3 = 1\n  15 = 19790115\n", &erreur))
-      << erreur;
-  // A capital exit stored under its key; the caller stands on another record.
-  const RSimPrimeUnique r = PrimeStockee(2);
-  HRaz("PRODUITS");
-  std::memcpy(&RProduits, &r, sizeof r);
-  RProduits.Type.Set("PUCAPTER");
-  RProduits.SousCode.Set(std::string(8, ' '));
-  RProduits.Sequence.Set("001");
-  HAjoute("PRODUITS");
-  HRaz("PRODUITS");
-  RProduits.Type.Set("AUTRE");
-  RProduits.Dossier.Set("010000011");
-  RProduits.Sequence.Set("001");
-  HAjoute("PRODUITS");
-  HLitRecherche("PRODUITS", "CLEFPROD", "AUTRE");
-  ASSERT_FALSE(HEnDehors());
+TEST_F(CapitalProductsTest, NoCopiesWritesNoHeaderRowsButTheSectionsWrite) {
+  testing::ScriptedHostForTest hote("");
+  Stocke("PUCAPTER", "001", PrimeCapitalStockee(2));
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 0, "OO");
+  EXPECT_TRUE(TextesCapital(kCleCapital, "IWTYPIMP").empty());
+  EXPECT_TRUE(TextesCapital(kCleCapital, "IWNUMCLI").empty());
+  EXPECT_EQ(TextesCapital(kCleCapital, "IWEVOL1PUCT").size(), 2u);
+}
 
-  TravailProduitCapital w;
-  EXPECT_FALSE(ChargeTravailProduitCapital(ProduitCapital::SortieCapitalPU, "", w));
-  EXPECT_FALSE(ChargeTravailProduitCapital(ProduitCapital::SortieCapitalPU, "PUCAPTEX", w));
-  ASSERT_TRUE(ChargeTravailProduitCapital(ProduitCapital::SortieCapitalPU,
-                                          "PUCAPTER        010000011", w));
-  EXPECT_EQ(RProduits.Type.Get(), "AUTRE");
-  EXPECT_EQ(w.dossier, "010000011");
-  EXPECT_EQ(w.age0, 45);
-  std::vector<LigneProduit> lignes;
-  ASSERT_TRUE(LignesEnteteProduitCapital(w, 1, "OOOOOOO", lignes, nullptr));
-  ASSERT_TRUE(LignesEvolutionProduitCapital(w, lignes, nullptr));
-  EcritLignesProduit("CLE47", lignes);
-  const std::vector<std::string> attendu = {
-      "IWEVOL1PUCT|00001||45,294.00,294.00,10094.00,10094.00",
-      "IWEVOL1PUCT|00002||46,302.82,302.82,10396.82,10396.82",
-      "IWTYPIMP|||IMPPUCT,1,O,O,O,O,O,O,O",
+TEST_F(CapitalProductsTest, AMissingStudyIsToldAndItsSectionsWriteNothing) {
+  Stocke("PUCAPTER", "001", PrimeCapitalStockee(2));
+  Stocke("VIEPU", "001", PrimeCapitalStockee(2));
+  testing::ScriptedHostForTest hote("");
+  // A key cut short would land on sequence 001.
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "00"), kCleCapital, 1, "OO");
+  EcritEnteteVieEntierePU(CleSimulation("VIEPU", "002"), 1, kCleCapital, "OO");
+  EcritParametresVieEntierePU(CleSimulation("VIEPU", "002"), kCleCapital);
+  EcritEvolutionVieEntierePU(CleSimulation("VIEPU", "002"), kCleCapital);
+  EXPECT_TRUE(testing::LignesInterfa(kCleCapital).empty());
+  EXPECT_EQ(ErreursCapital(hote).size(), 2u);
+  // A header that finds nothing forgets the study an earlier run kept.
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OO");
+  SupprimeLignesInterfa(kCleCapital);
+  Stocke("PUCAPTER", "002", PrimeCapitalStockee(2));
+  HLitRecherche("PRODUITS", "CLEFPROD", CleSimulation("PUCAPTER", "001"));
+  HSupprime("PRODUITS");
+  ImprimeEtudeSortieCapitalPU(CleSimulation("PUCAPTER", "001"), kCleCapital, 1, "OO");
+  EXPECT_TRUE(testing::LignesInterfa(kCleCapital).empty());
+}
+
+class CapitalProducersRegistration : public CapitalProductsTest {
+ protected:
+  void SetUp() override {
+    CapitalProductsTest::SetUp();
+    ReinitialiseProducteurs();
+    RegisterProductProducers();
+  }
+  void TearDown() override {
+    ReinitialiseProducteurs();
+    CapitalProductsTest::TearDown();
+  }
+};
+
+class SilentCapitalCollection : public VueCollecte {
+ public:
+  void PrepareAttente(bool) override {}
+  void PositionJauge(int) override {}
+  void CliqueVisualiser() override {}
+};
+
+TEST_F(CapitalProducersRegistration, EveryNameTheBranchesCallIsRegistered) {
+  struct Cas {
+    const std::vector<BrancheCollecte>* branches;
+    const char* code;
   };
-  EXPECT_EQ(testing::LignesInterfa("CLE47"), attendu);
+  const Cas cas[] = {{&BranchesCollecte(), "IMPKDECES"}, {&BranchesCollecte(), "IMPPPCT"},
+                     {&BranchesCollecte(), "IMPPUCT"},   {&BranchesCollecte(), "IMPPPVE"},
+                     {&BranchesCollecte(), "IMPPUVE"},   {&BranchesCollecte(), "IMPPUVU"},
+                     {&BranchesLot(), "PPCAPTER"},       {&BranchesLot(), "PUCAPTER"},
+                     {&BranchesLot(), "IMPKDECES"}};
+  for (const Cas& c : cas) {
+    const BrancheCollecte* b = TrouveBranche(*c.branches, c.code);
+    ASSERT_NE(b, nullptr) << c.code;
+    int appels = 0;
+    for (const EtapeCollecte& e : b->etapes)
+      if (e.genre == GenreEtape::Appel && e.producteur != "SupprimeLignesInterfa" &&
+          e.producteur != "EcritLigneInterfa") {
+        EXPECT_NE(TrouveProducteur(e.producteur), nullptr) << c.code << " " << e.producteur;
+        ++appels;
+      }
+    EXPECT_GT(appels, 0) << c.code;
+  }
+}
+
+TEST_F(CapitalProducersRegistration, TheWizardsCapitalExitBranchWritesTheStudy) {
+  Stocke("PUCAPTER", "001", PrimeCapitalStockee(2));
+  testing::ScriptedHostForTest hote("");
+  std::string cle = kCleCapital;
+  std::vector<std::string> cles;
+  SilentCapitalCollection vue;
+  EXPECT_TRUE(ExecuteBranche(*TrouveBranche(BranchesCollecte(), "IMPPUCT"),
+                             CleSimulation("PUCAPTER", "001"), "", cle, nullptr, cles, vue));
+  EXPECT_EQ(TextesCapital(cle, "IWTYPIMP"), std::vector<std::string>{"||IMPPUCT,1,O,O,O,O,O,O,O"});
+  EXPECT_EQ(TextesCapital(cle, "IWPARAMPUCT").size(), 9u);
+  EXPECT_EQ(TextesCapital(cle, "IWEVOL1PUCT").size(), 2u);
 }
 
 }  // namespace
