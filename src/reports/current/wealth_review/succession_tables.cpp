@@ -305,7 +305,7 @@ void ImprimeRemarquesActifNet(PageSuccession& p, const DescriptionActifNet& d) {
   ParagrapheSuccession(s, "        - Les emprunts couverts par une assurance décès n'apparaissent pas "
                           "dans le tableau.");
   p.document.NouvelleLigne();
-  if (EstEditionOkapiWealthCo()) {
+  if (CodeEdition == "OKAPIWEALTHCO") {
     for (const char* t :
          {"        - Contrats d'assurance-vie souscrits avec des deniers communs et non dénoués au "
           "premier décès : ",

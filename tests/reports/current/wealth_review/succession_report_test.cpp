@@ -121,23 +121,25 @@ IWDRDON1|||500
 IWACTPAS|1|1|Immobilier,100000,20000,5000,
 IWACTPAS|2|1|Liquidités,50000,0,0,
 IWEXONER|1|1|Actif net successoral,125000,
+IWEXONER|2|1|Assurance-vie soumise aux droits,20000,
 IWBENEFIPU|1||DU00000112200100001,Paul MARTIN,Contrat Vie,100000,50000,OUI,20000,
 IWBENEFIPU|1||DU00000112200100001,Marie MARTIN,Contrat Vie,100000,50000,NON,
-IWSUCDROIT|1|1|DU00000111001,Paul MARTIN,50000,12500,
-IWSUCDROIT|2|1|DU00000114001,Marie MARTIN,80000,0,
+IWSUCDROIT|1|1|DU00000111001,Paul MARTIN,50000,8194,
+IWSUCDROIT|2|1|DU00000114001,Marie MARTIN,0,0,
 IWTOTPAT|1|1|125000
 IWPATDON|1|1|60000
 IWRESERVE|1|1|92500
 IWQUODISP|1|1|92500
 IWDETDROIT|1|1|DU00000111001,Paul MARTIN,40001,19800315,44,,,1,
-IWDETDROIT|1|200|50000,0,0,0,100000,12500,60000,0,50000,50000,
+IWDETDROIT|1|200|150000,0,0,0,100000,8194,60000,0,150000,50000,
 IWDETDROIT|2|1|DU00000114001,Marie MARTIN,40004,19520315,72,,,2,
 IWDETDROIT|2|101|21001,0,0,30000,15-03-2015,0,
 IWDETDROIT|2|102|22001,10000,0,0,,0,
 IWDETDROIT|2|199|
-IWDETDROIT|2|200|80000,0,0,0,0,0,30000,0,80000,50000,
-IWFISCSUCC|1||0,0,12500
+IWDETDROIT|2|200|80000,0,0,-80000,0,0,30000,0,80000,50000,
+IWFISCSUCC|1||0,0,8194
 IWFISCSUCC|2||0,0
+IWFISCSUCC|7||6000
 IWFISCSUCC|10||Les 10 000 € d'emprunts remboursés; et les 5 000 € de garantie homme-clé; entrent dans le revenu imposable du chef d'entreprise.
 )";
 
@@ -431,6 +433,17 @@ TEST_F(SuccessionReport, NetEstateLinesKeepTheirNumbersAndGrowPastFifty) {
   EXPECT_TRUE(Paragraphe("Remarque"));
   EXPECT_TRUE(Paragraphe("        - Les emprunts couverts par une assurance décès n'apparaissent pas dans le tableau."));
   EXPECT_EQ(ParagrapheCommencant("        - Contrats d'assurance-vie"), "");
+}
+
+TEST_F(SuccessionReport, TheOkapiWealthCoEditionAddsTheLifeInsuranceRemarks) {
+  CodeEdition = "OKAPIWEALTHCO";
+  Imprime("IWNUMCLI|||DU0000011,20240101\nIWCONVPARTS1|||SOCIETE,\nIWACTPAS|1|1|Immobilier,1,0,0,\n",
+          Options("N,N,O"));
+  EXPECT_TRUE(Paragraphe("Remarques"));
+  EXPECT_TRUE(Paragraphe(", les participations concernées font l'objet d'une diminution fiscale de 75% de "
+                         "leurs valeurs. (Art. 787B)"));
+  EXPECT_TRUE(Paragraphe("          Certains adoptent un traitement, plus favorable aux contribuables, non "
+                         "encore commenté par l'administration fiscale."));
 }
 
 TEST_F(SuccessionReport, TheRemarksMoveToANewPageFromTwoHundredThirtyMillimetres) {
