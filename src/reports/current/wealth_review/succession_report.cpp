@@ -173,7 +173,7 @@ void Timp_succ_V2::ImprimeInformationsGenerales() {
   const std::string situation = TexteItemHF("CLIENT", items::client::SituationFamille.numero);
   if (situation == "M" || situation == "N") {
     phrase += " sous le régime de la " +
-              MetEnMinuscules(LibelleAnnexe(TexteItemHF("CLIENT", items::client::Regime.numero)));
+              MetEnMinuscules(LibelleCodeAnnexe(TexteItemHF("CLIENT", items::client::Regime.numero)));
     if (MetEnMajuscules(SupprimeBlancs(TexteItemHF("CLIENT", items::client::ClauseSurvivant.numero), 3)) == "O")
       phrase += " avec clause d'attribution au dernier vivant.";
     const std::string partage =
@@ -215,7 +215,7 @@ void Timp_succ_V2::ImprimeInformationsGenerales() {
   AjouteRangee(s, "TB/70,40,60/g,g,g", {});
   for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSuccSuccessibles)) {
     const CellulesLigne c = DecoupeCellules(l.texte);
-    AjouteRangee(s, "LB/70,40,60/g,g,g", {" -  " + c[1], "(" + LibelleAnnexe(c[0]) + ")", c[2]});
+    AjouteRangee(s, "LB/70,40,60/g,g,g", {" -  " + c[1], "(" + LibelleCodeAnnexe(c[0]) + ")", c[2]});
   }
   AjouteRangee(s, "FB/70,40,60/g,g,g", {});
   s.AppliqueStyle("TEXTE2");
@@ -284,7 +284,7 @@ void Timp_succ_V2::ImprimeDispositionsConjoint(Tsimpression& s) {
       }
       std::string texte;
       if (options.size() > 1) {
-        const std::string choisi = LibelleAnnexe(retenu);
+        const std::string choisi = LibelleCodeAnnexe(retenu);
         if (convention) {
           texte = "Celle-ci est de la forme : " + choisi + ".";
         } else {
@@ -361,7 +361,7 @@ void Timp_succ_V2::ImprimeRepartitionSuccession() {
   Tsimpression s(this);
   OuvreChapitreSucc(s, "Répartition de la succession", "Répartition de la succession", 5, 265, 0);
   PageSuccession p = Page(s);
-  ImprimeRepartition(p, DescriptionRepartition{});
+  ImprimeRepartitionSuccessorale(p, DescriptionRepartition{});
   FermeChapitre();
 }
 
@@ -423,7 +423,7 @@ void Timp_succ_V2::ImprimeDroitsSuccession() {
       if (partie < 199) {
         ++lignesDonationHeritiers_;
         AjouteRangee(s, (lignesDonationHeritiers_ % 2 ? "L1/" : "L2/") + largeurs + "/c,c,c,c",
-                     {LibelleAnnexe(c[0]), MontantDroitsSucc(c[1]), MontantDroitsSucc(c[2]),
+                     {LibelleCodeAnnexe(c[0]), MontantDroitsSucc(c[1]), MontantDroitsSucc(c[2]),
                       MontantDroitsSucc(c[3])});
       } else {
         for (const char* style : {"EFH", "EFHC", "FHG", "FMG"})
@@ -472,7 +472,7 @@ void Timp_succ_V2::ImprimeIdentiteHeritier(Tsimpression& s, const std::string& t
     s.FixePlacement(3);
     const char kLigne[] = "LB/50,10,50/g,c,g";
     AjouteRangee(s, "TB/50,10,50/g,c,g", {"", "", ""});
-    AjouteRangee(s, kLigne, {"Lien de parenté", ":", LibelleAnnexe(c[2])});
+    AjouteRangee(s, kLigne, {"Lien de parenté", ":", LibelleCodeAnnexe(c[2])});
     AjouteRangee(s, kLigne, {"Date de naissance", ":", DateNaissanceSucc(c[3])});
     AjouteRangee(s, kLigne, {"Age", ":", c[4] + " ans"});
     if (!SupprimeBlancs(c[6], 3).empty()) {
@@ -485,7 +485,7 @@ void Timp_succ_V2::ImprimeIdentiteHeritier(Tsimpression& s, const std::string& t
   } else {
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
-    ParagrapheSuccession(s, LibelleAnnexe(c[2]));
+    ParagrapheSuccession(s, LibelleCodeAnnexe(c[2]));
     NouvelleLigne();
   }
 }

@@ -35,7 +35,7 @@ std::string EntierSucc(int n) { return FormateReel(1, 0, n); }
 
 }  // namespace
 
-std::string LibelleAnnexe(const std::string& code) {
+std::string LibelleCodeAnnexe(const std::string& code) {
   const std::string c = SupprimeBlancs(code, 3);
   if (c.empty()) return "";
   HLitRecherche("ANNEXE", "CODRUBR", c);
@@ -160,7 +160,7 @@ void ImprimeTableDonations(PageSuccession& p, const DescriptionDonations& d) {
         if (numero == 0) numero = prochainNumero++;
         marque = "(" + EntierSucc(numero) + ")";
       }
-      const std::string libelle = LibelleAnnexe(c[2]);
+      const std::string libelle = LibelleCodeAnnexe(c[2]);
       const bool donation = !c[3].empty();
       std::vector<std::string> cellules = {donation ? "  " + libelle + " " + marque + " du " + c[3]
                                                     : "  " + libelle};
@@ -654,7 +654,7 @@ void ImprimeTableauRepartition(PageSuccession& p, const DescriptionRepartition& 
   p.document.FinDeuxColonnes();
 }
 
-void ImprimeRepartition(PageSuccession& p, const DescriptionRepartition& d) {
+void ImprimeRepartitionSuccessorale(PageSuccession& p, const DescriptionRepartition& d) {
   p.s.AppliqueStyle("TEXTE2");
   LignesSuccession(p.document, 3);
   ImprimeContratsAssuranceVie(p);

@@ -27,7 +27,7 @@ struct PageSuccession {
 
 // The trimmed label of an ANNEXE code (group and code); empty when no record
 // carries exactly that code.
-std::string LibelleAnnexe(const std::string& code);
+std::string LibelleCodeAnnexe(const std::string& code);
 
 // Whether the job has a row of that code; the first row's text as a whole
 // number, 0 when there is none.
@@ -129,6 +129,6 @@ void ImprimeContratsAssuranceVie(PageSuccession& p);
 void ImprimeAssietteFiscale(PageSuccession& p);
 void ImprimeTableauRepartition(PageSuccession& p, const DescriptionRepartition& d);
 // The three sections with the breaks between them.
-void ImprimeRepartition(PageSuccession& p, const DescriptionRepartition& d);
+void ImprimeRepartitionSuccessorale(PageSuccession& p, const DescriptionRepartition& d);
 
 }  // namespace velmora
