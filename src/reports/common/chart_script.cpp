@@ -58,6 +58,26 @@ std::vector<std::string> ScriptGraphe::Termine() const {
   return r;
 }
 
+ScriptGraphe DebutCamembert(const std::string& dimension, int positionLegende,
+                            const std::string& tailleTextes, int styleObrune) {
+  ScriptGraphe g;
+  g.Parametre("IMPRIMESANSVOIR", "1")
+      .Parametre("DIMENSIONXY", dimension)
+      .Parametre("TYPEGRAPHE", "5")
+      .Parametre("DEGRADE", "0");
+  if (positionLegende > 0)
+    g.Parametre("LEGENDE", "1").Parametre("LEGENDEPOSITION", std::to_string(positionLegende));
+  else
+    g.Parametre("LEGENDE", "0");
+  g.NomGraphe("WMF")
+      .Parametre("CONTOURGRAPHE", "1")
+      .Police("FAMILLETEXTES", "0+2")
+      .Police("FONT", "ARIAL NARROW")
+      .Police("TAILLETEXTES", tailleTextes)
+      .Parametre("STYLEOBRUNE", std::to_string(styleObrune));
+  return g;
+}
+
 void PlaceGraphe(Timp_rtf_document& document, const std::vector<std::string>& script,
                  float largeur, float hauteur, int position, int lignesApres) {
   if (TraceRapportCourante && TraceRapportCourante->graphe) TraceRapportCourante->graphe(script);

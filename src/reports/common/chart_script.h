@@ -39,6 +39,12 @@ class ScriptGraphe {
   std::vector<std::string> lignes_;
 };
 
+// The head the pie charts of the reports share: the size "w+h+margin", the
+// legend ("LEGENDE=0" alone when it has no position, else "LEGENDE=1" and
+// its position), the text size "size+n" in Arial Narrow and the pie style.
+ScriptGraphe DebutCamembert(const std::string& dimension, int positionLegende,
+                            const std::string& tailleTextes, int styleObrune);
+
 // Draws the script and places the picture (width and height in mm, position
 // as InsereImage takes it: 3 centred), then `lignesApres` line feeds. A script
 // the chart engine refuses draws nothing; the lines still advance.

@@ -21,10 +21,14 @@ TraceRapport* TraceRapportCourante = nullptr;
 
 void AjouteRangee(Tsimpression& s, const std::string& descripteur,
                   const std::vector<std::string>& cellules) {
+  // The table layer splits the row's text on "\\": a name or label holding
+  // one would push every later cell a column to the right.
+  std::vector<std::string> propres = cellules;
+  for (std::string& c : propres) std::replace(c.begin(), c.end(), '\\', '/');
   if (TraceRapportCourante && TraceRapportCourante->rangee)
-    TraceRapportCourante->rangee(descripteur, cellules);
+    TraceRapportCourante->rangee(descripteur, propres);
   std::string textes;
-  for (size_t i = 0; i < cellules.size(); ++i) textes += (i ? "\\" : "") + cellules[i];
+  for (size_t i = 0; i < propres.size(); ++i) textes += (i ? "\\" : "") + propres[i];
   s.AjouteLigne(descripteur, textes);
 }
 

@@ -70,6 +70,7 @@ struct TraceRapport {
   std::function<void(const std::string& motCle, const std::string& texte)> element;
   std::function<void(const std::vector<std::string>& script)> graphe;
   std::function<void(const std::string& message)> anomalie;
+  std::function<void(const std::string& texte)> paragraphe;
 };
 extern TraceRapport* TraceRapportCourante;
 
@@ -77,7 +78,8 @@ extern TraceRapport* TraceRapportCourante;
 // own: logged (standard error) and traced.
 void SignaleAnomalieRapport(const std::string& message);
 
-// One table row: the descriptor and its cells joined by "\\", traced.
+// One table row: the descriptor and its cells joined by "\\", traced; a
+// cell's own "\\" becomes "/".
 void AjouteRangee(Tsimpression& s, const std::string& descripteur,
                   const std::vector<std::string>& cellules);
 // A page element, traced.

@@ -48,5 +48,24 @@ TEST(ChartScript, ADesignationCannotRenameThePicture) {
   EXPECT_EQ(graphe.Modele().extension, "WMF");
 }
 
+TEST(ChartScript, APieWithoutLegendPositionHasNoLegend) {
+  const struct {
+    int position;
+    std::vector<std::string> legende;
+  } cas[] = {
+      {0, {"#PARAMETRES=LEGENDE=0"}},
+      {3, {"#PARAMETRES=LEGENDE=1", "#PARAMETRES=LEGENDEPOSITION=3"}},
+  };
+  for (const auto& c : cas) {
+    const std::vector<std::string> script = DebutCamembert("100+80+5", c.position, "100+4", 3).Termine();
+    std::vector<std::string> legende;
+    for (const std::string& l : script)
+      if (l.rfind("#PARAMETRES=LEGENDE", 0) == 0) legende.push_back(l);
+    EXPECT_EQ(legende, c.legende) << c.position;
+    EXPECT_EQ(script[2], "#PARAMETRES=DIMENSIONXY=100+80+5");
+    EXPECT_EQ(script[script.size() - 2], "#PARAMETRES=STYLEOBRUNE=3");
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -72,4 +72,30 @@ inline constexpr const char* kLigneRetraiteSouhaitee = "IWRETSOUH";
 inline constexpr const char* kLigneComplementRetraite = "IWRETSUPP";
 inline constexpr const char* kLigneTableauRetraite = "IWTABRETRA";  // numero1 the situation
 
+// The succession study. Codes that end with the partner digit ("1" or "2")
+// are given without it.
+inline constexpr const char* kLigneSuccNumeroClient = "IWNUMCLI";   // person code, date
+inline constexpr const char* kLigneSuccEnfants = "IWNBENFANT";
+inline constexpr const char* kLigneSuccSuccessibles = "IWSUCCESS";  // numero1 the heir
+inline constexpr const char* kLigneSuccNombreSuccessibles = "IWNBSUCC";
+inline constexpr const char* kLigneSuccDonationConjoint = "IWDONDERVI";
+inline constexpr const char* kLigneSuccDonations = "IWDONATION";
+inline constexpr const char* kLigneSuccDroitsDonation = "IWDRDON";  // + digit
+inline constexpr const char* kLigneSuccActifPassif = "IWACTPAS";   // numero1 the line
+inline constexpr const char* kLigneSuccExonerations = "IWEXONER";
+inline constexpr const char* kLigneSuccArticle41 = "IWART41";       // + digit
+inline constexpr const char* kLigneSuccHommeCle = "IWHCLEF";        // + digit
+inline constexpr const char* kLigneSuccConservationEntreprise = "IWCONVPARTE";  // + digit
+inline constexpr const char* kLigneSuccConservationSociete = "IWCONVPARTS";     // + digit
+inline constexpr const char* kLigneSuccBeneficiaires = "IWBENEFIPU";
+inline constexpr const char* kLigneSuccDroitsHeritiers = "IWSUCDROIT";  // numero1 the heir
+inline constexpr const char* kLigneSuccTotalPatrimoine = "IWTOTPAT";
+inline constexpr const char* kLigneSuccPatrimoineDonne = "IWPATDON";
+inline constexpr const char* kLigneSuccReserve = "IWRESERVE";
+inline constexpr const char* kLigneSuccQuotite = "IWQUODISP";
+// numero1 the heir; numero2 1 identity, 101..198 gifts, 199 their end, 200 duties.
+inline constexpr const char* kLigneSuccDetailDroits = "IWDETDROIT";
+// numero1 the block: 1 and 2 taxes, 7 and 8 life-insurance levies, 10 to 16 texts.
+inline constexpr const char* kLigneSuccFiscalite = "IWFISCSUCC";
+
 }  // namespace velmora

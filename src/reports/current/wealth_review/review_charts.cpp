@@ -131,19 +131,7 @@ std::vector<std::string> ScriptRepartition(const TotauxPatrimoine& t, const Tsim
 }
 
 std::vector<std::string> ScriptCamembertActif(const TotauxPatrimoine& t, const Tsimpression& s) {
-  ScriptGraphe g;
-  g.Parametre("IMPRIMESANSVOIR", "1")
-      .Parametre("DIMENSIONXY", "140+60+5")
-      .Parametre("TYPEGRAPHE", "5")
-      .Parametre("DEGRADE", "0")
-      .Parametre("LEGENDE", "1")
-      .Parametre("LEGENDEPOSITION", "3")
-      .NomGraphe("WMF")
-      .Parametre("CONTOURGRAPHE", "1")
-      .Police("FAMILLETEXTES", "0+2")
-      .Police("FONT", "ARIAL NARROW")
-      .Police("TAILLETEXTES", "100+4")
-      .Parametre("STYLEOBRUNE", "2");
+  ScriptGraphe g = DebutCamembert("140+60+5", 3, "100+4", 2);
   for (int ligne = 0; ligne <= 8; ++ligne) {
     const double montant = t.Montant(ligne);
     if (std::round(montant) == 0) continue;

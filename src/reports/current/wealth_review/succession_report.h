@@ -1,0 +1,58 @@
+// The succession study ("Dossier successoral", print code "IMPSUCC"): what
+// happens when the client or the partner dies first, or second when the
+// survivor takes everything at the first death. Family and heirs, the
+// dispositions for the spouse, earlier gifts and legacies, the net estate,
+// the reserve, the distribution, one page of duties per heir and the tax
+// summary.
+#pragma once
+
+#include <string>
+
+#include "reports/current/wealth_review/review_frame.h"
+
+namespace velmora {
+
+struct PageSuccession;
+
+class Timp_succ_V2 : public WealthReviewReport {
+ public:
+  using WealthReviewReport::WealthReviewReport;
+
+  void ImprimeChapitres(const std::string& flags) override;
+  void ImprimeIntercalaire(const Drapeaux& drapeaux);
+  void ImprimeInformationsGenerales();
+  void ImprimeDonationsAnterieures(Tsimpression& s);
+  void ImprimeActifNetSuccessoral();
+  void ImprimeReserveQuotite();
+  void ImprimeRepartitionSuccession();
+  void ImprimeDroitsSuccession();
+  void ImprimeRecapitulatifFiscalite();
+
+  std::string NomClient;
+  std::string PrenomClient;
+  // The deceased: the dossier code and the partner digit.
+  std::string CodePersonne;
+  int NombreHeritiersImprimes = 0;
+  bool DecesEnSecond = false;
+
+ private:
+  // "SUCCESSION - décès en premier;<section>;DIVUVA" (or "en second").
+  std::string TitreChapitreSucc(const std::string& section) const;
+  void OuvreChapitreSucc(Tsimpression& s, const std::string& section, const std::string& signet,
+                         int numero, float limiteBas, int lignes);
+  PageSuccession Page(Tsimpression& s) const;
+  std::string ChiffrePersonne() const;
+
+  void ImprimeDispositionsConjoint(Tsimpression& s);
+  void ImprimePartLegaleConjoint(Tsimpression& s);
+  // One row of the heirs' duties.
+  void ImprimeIdentiteHeritier(Tsimpression& s, const std::string& texte);
+  void ImprimeCalculDroits(Tsimpression& s, const std::string& texte);
+
+  // The duties chapter's state: gift lines' bands run on from heir to heir;
+  // an heir with a date of death draws no charts.
+  int lignesDonationHeritiers_ = 0;
+  bool heritierDecede_ = false;
+};
+
+}  // namespace velmora
