@@ -72,4 +72,13 @@ inline constexpr const char* kLigneRetraiteSouhaitee = "IWRETSOUH";
 inline constexpr const char* kLigneComplementRetraite = "IWRETSUPP";
 inline constexpr const char* kLigneTableauRetraite = "IWTABRETRA";  // numero1 the situation
 
+// The tax reports' rows that no constant above names: the family-quotient
+// ceiling note of the income-tax summary, the IFI reduction and its
+// explanation, and the IFI before and after the reduction of the simulation.
+inline constexpr const char* kLigneIrppPlafondQuotient = "IWIRPPPQF";
+inline constexpr const char* kLigneIfiMontantReduction = "IWREDISF";
+inline constexpr const char* kLigneIfiExplicationReduction = "IWDETREDISF";
+inline constexpr const char* kLigneSimIfiAvantReduction = "IWVRED";
+inline constexpr const char* kLigneSimIfiApresReduction = "IWPRED";
+
 }  // namespace velmora
