@@ -181,7 +181,12 @@ void CurrentLayoutReport::ExecuteChapitres(const Drapeaux& drapeaux,
     ImprimeIntercalaireCadre(drapeaux, divider, SectionsChoisies(drapeaux, chapitres));
   for (const ChapitreRapport& c : chapitres) {
     if (!c.imprime || !ChapitreChoisi(drapeaux, c)) continue;
-    if (NouvellePageRequise) NouvellePageChapitre(s);
+    if (NouvellePageRequise) {
+      if (c.nouvellePage)
+        c.nouvellePage();
+      else
+        NouvellePageChapitre(s);
+    }
     c.imprime();
   }
 }

@@ -97,5 +97,13 @@ inline constexpr const char* kLigneSuccQuotite = "IWQUODISP";
 inline constexpr const char* kLigneSuccDetailDroits = "IWDETDROIT";
 // numero1 the block: 1 and 2 taxes, 7 and 8 life-insurance levies, 10 to 16 texts.
 inline constexpr const char* kLigneSuccFiscalite = "IWFISCSUCC";
+// The tax reports' rows that no constant above names: the family-quotient
+// ceiling note of the income-tax summary, the IFI reduction and its
+// explanation, and the IFI before and after the reduction of the simulation.
+inline constexpr const char* kLigneIrppPlafondQuotient = "IWIRPPPQF";
+inline constexpr const char* kLigneIfiMontantReduction = "IWREDISF";
+inline constexpr const char* kLigneIfiExplicationReduction = "IWDETREDISF";
+inline constexpr const char* kLigneSimIfiAvantReduction = "IWVRED";
+inline constexpr const char* kLigneSimIfiApresReduction = "IWPRED";
 
 }  // namespace velmora

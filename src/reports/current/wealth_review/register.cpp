@@ -2,6 +2,9 @@
 
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/documents_report.h"
+#include "reports/current/wealth_review/income_tax_report.h"
+#include "reports/current/wealth_review/ifi_report.h"
+#include "reports/current/wealth_review/ifi_simulation_report.h"
 #include "reports/current/wealth_review/notes_report.h"
 #include "reports/current/wealth_review/succession_report.h"
 #include "reports/current/wealth_review/yield_report.h"
@@ -15,6 +18,9 @@ void RegisterWealthReviewReports() {
   EnregistreClasse<Timp_actif_V2>("Timp_actif_V2");
   EnregistreClasse<Timp_rend_V2>("Timp_rend_V2");
   EnregistreClasse<Timp_succ_V2>("Timp_succ_V2");
+  EnregistreClasse<Timp_bilan_ir_V2>("Timp_bilan_ir_V2");
+  EnregistreClasse<Timp_isf_V2>("Timp_isf_V2");
+  EnregistreClasse<Timp_simisf_V2>("Timp_simisf_V2");
 }
 
 }  // namespace velmora

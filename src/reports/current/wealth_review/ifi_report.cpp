@@ -1,0 +1,306 @@
+#include "reports/current/wealth_review/ifi_report.h"
+
+#include <cmath>
+#include <vector>
+
+#include "document/style/style_printing.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/common/chart_script.h"
+#include "reports/current/wealth_review/review_tables.h"
+
+namespace velmora {
+
+namespace {
+
+const char kTypeAnalyseIsf[] = "ANAISFAN";
+const char kIfiCalcul[] = "/70,10,30/g,c,d";
+const char kIfiBareme[] = "/30,30,30,20,30/";
+const char kIfiListe[] = "100,60";
+// The pies' colours: element 1 the current tax, element 2 the supplement.
+const char* const kCouleursAnalyseISF[] = {"$0004FF", "$00CFFF", "$FF6563", "$00C794", "$FF9ECE"};
+// Below this position (mm) the second simulation follows the first.
+constexpr float kIfiSeuilSuite = 130;
+
+void IfiLignesVides(Timp_rtf_document& d, int n) {
+  for (int i = 0; i < n; ++i) d.NouvelleLigne();
+}
+
+}  // namespace
+
+const char* const kParagraphePlafonnementIfi =
+    "L'impôt sur la fortune immobilière est plafonné lorsque le total des impôts dus en France "
+    "et à l'étranger au titre des revenus et produits de l'année précédente et de l'I.F.I. "
+    "excède 75 % de ces revenus : l'I.F.I. est alors réduit de l'excédent. Les revenus retenus "
+    "sont les revenus mondiaux de l'année précédente nets de frais professionnels, les revenus "
+    "exonérés d'impôt sur le revenu et les produits soumis à un prélèvement libératoire, ainsi "
+    "que les plus-values, sans considération des seuils, réductions et abattements autres que "
+    "ceux représentatifs de frais professionnels.";
+
+bool Timp_isf_V2::AnalyseDisponible() const {
+  if (ZoneAnalyseISF.ValeurBiensProExoneres.Get() > 0) return true;
+  for (const ReelSimple& m : ZoneAnalyseISF.MontantsAbsents)
+    if (m.Get() > 0) return true;
+  return false;
+}
+
+void Timp_isf_V2::ImprimeChapitres(const std::string& flags) {
+  const Drapeaux drapeaux = LitDrapeaux(flags);
+  const GardeCodeDossier garde;
+  LitAnalyseDossier(CodeDossierCourant, kTypeAnalyseIsf, &ZoneAnalyseISF, sizeof ZoneAnalyseISF);
+  const bool disponible = AnalyseDisponible();
+
+  DescriptionIntercalaire intercalaire;
+  intercalaire.titreRapport = "L'impôt sur la fortune immobilière";
+  intercalaire.titreChapitre = "Impôt sur la fortune immobilière";
+  std::function<void()> analyse;
+  if (disponible) analyse = [this] { ImprimeAnalyseImpot(); };
+  ExecuteChapitres(drapeaux, intercalaire,
+                   {{3, "Détail", [this] { ImprimeDetail(); }},
+                    {4, disponible ? "Analyse de l'impôt" : "", analyse, TestDrapeau::SaufNon}},
+                   [](const Drapeaux& d) { return d[2] == "O" || d[3] == "O" || d[4] != "N"; });
+}
+
+void Timp_isf_V2::EspaceApresTableIfi(Tsimpression& s) {
+  s.AppliqueStyle("TEXTE2");
+  IfiLignesVides(*this, 3);
+  if (SautAvecTitreSiBesoin(s, 240)) {
+    s.AppliqueStyle("TEXTE2");
+    IfiLignesVides(*this, 2);
+  }
+  IfiLignesVides(*this, 2);
+}
+
+void Timp_isf_V2::ImprimeDetail() {
+  Tsimpression s(this);
+  OuvertureChapitre o{"Impôt sur la fortune immobilière;Détail;DIVUVA", "Détail", 2};
+  o.style = "TEXTE2";
+  o.placeSignet = PlaceSignet::ApresLimite;
+  OuvreChapitre(s, o);
+  DefinitModelesMontant(s);
+
+  const bool reduction = CellulesPremiereLigne(CleInterfa, kLigneIfiAncienRegime)[0] == "O";
+  const std::string texteReduction = CellulesPremiereLigne(CleInterfa, kLigneIfiMontantReduction)[0];
+  const std::string explication =
+      CellulesPremiereLigne(CleInterfa, kLigneIfiExplicationReduction)[0];
+
+  s.AppliqueStyle("TITRE GRAPHE");
+  EcritTexte("Assiette taxable");
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  const CellulesLigne total =
+      ImprimeTableAssietteIfi(s, CleInterfa, {kLigneIfiCategorie, kLigneIfiTotal, 8, false});
+  const std::string baseNette = total[4];
+
+  EspaceApresTableIfi(s);
+
+  s.AppliqueStyle("TITRE GRAPHE");
+  EcritTexte("Application au barème");
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG2/60,30,20,30/c,c,c,c", {});
+  AjouteRangee(s, "THG/60,30,20,30/c,c,c,c",
+               {"Tranche d'imposition", reduction ? "Part nette taxable" : "Part", "Taux",
+                "Montant"});
+  AjouteRangee(s, "TMG/30,30,30,20,30/c,c,c,c",
+               {"de", "à", reduction ? "" : "utilisée", "imposition", "de l'impôt"});
+  AjouteRangee(s, "TBG", {" "});
+  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  AjouteRangee(s, "TBAN6", {" "});
+  AlternanceModeles modeles;
+  long long brut = 0;
+  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneIfiTranche)) {
+    const CellulesLigne c = DecoupeCellules(l.texte);
+    AjouteRangee(s, modeles.Suivant() + kIfiBareme + "c,c,d,d,d",
+                 {MontantFormatB(c[1]), MontantFormatB(c[2]),
+                  reduction ? SepareMilliers(baseNette) : MontantFormatB(c[0]),
+                  FormateReel(1, -2, static_cast<double>(ConvertitEnReel(c[3]))) + " %",
+                  MontantFormatB(c[4])});
+    brut += ConvertitEnEntier(c[4]);
+  }
+  const int decote = ConvertitEnEntier(CellulesPremiereLigne(CleInterfa, kLigneIfiReduction)[0]);
+  const std::string fin = std::string(kIfiBareme) + "d,d,d,d,d";
+  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + fin, {});
+  AjouteRangee(s, "FMG" + fin, {"", "", "", "", MontantFormatB(std::to_string(brut))});
+  AjouteRangee(s, "FBG" + fin, {" "});
+  ImprimeElementTrace(s, "MONTANT", "140");
+
+  EspaceApresTableIfi(s);
+  // The computation always starts a page of its own.
+  s.SautPage(true, false, 10, 15);
+
+  s.AppliqueStyle("TITRE GRAPHE");
+  EcritTexte("Calcul de l'impôt");
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  IfiLignesVides(*this, 2);
+  s.NouveauTableau();
+  const std::string ligne = std::string("LB") + kIfiCalcul;
+  AjouteLigneCalcul(s, std::string("TB") + kIfiCalcul, "Impôt brut",
+                    AvecDevise(MontantFormatB(std::to_string(brut))));
+  AjouteLigneCalcul(s, ligne, "Décote IFI", AvecDevise(MontantFormatB(std::to_string(decote))));
+  const bool plafonnementConnu = ExisteLigne(CleInterfa, kLigneIfiPlafonnement);
+  const int plafonnement =
+      ConvertitEnEntier(CellulesPremiereLigne(CleInterfa, kLigneIfiPlafonnement)[0]);
+  if (reduction) {
+    AjouteLigneCalcul(s, ligne, "Réduction (*)",
+                      AvecDevise(SepareMilliers(MontantTexteEnDevise(texteReduction, 1, 0))));
+  } else {
+    AjouteLigneCalcul(s, ligne, "Plafonnement IFI",
+                      plafonnementConnu
+                          ? AvecDevise(MontantFormatB(std::to_string(-plafonnement)))
+                          : "");
+  }
+  AjouteRangee(s, ligne, {"", "", ""});
+  AjouteRangee(s, ligne, {"", "", "_________________"});
+  const bool montantConnu = ExisteLigne(CleInterfa, kLigneIfiMontant);
+  AjouteLigneCalcul(
+      s, std::string("LBG") + kIfiCalcul, "Montant de l'I.F.I.",
+      montantConnu ? AvecDevise(MontantFormatB(CellulesPremiereLigne(CleInterfa, kLigneIfiMontant)[0]))
+                   : "");
+  AjouteRangee(s, std::string("FB") + kIfiCalcul, {});
+
+  IfiLignesVides(*this, 2);
+  if (SautAvecTitreSiBesoin(s, 260)) {
+    s.AppliqueStyle("TEXTE2");
+    IfiLignesVides(*this, 2);
+  }
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  if (reduction) {
+    s.EcritTexte("(*) " + explication, 0, "", 0);
+    NouvelleLigne();
+    if (ConvertitEnEntier(texteReduction) > 0)
+      s.EcritTexte("Cette réduction est destinée à rendre l'IFI plus progressif.", 0, "", 0);
+  } else if (plafonnement > 0) {
+    s.EcritTexte(kParagraphePlafonnementIfi, 0, "", 0);
+  }
+  FermeChapitre();
+}
+
+void Timp_isf_V2::ImprimeSimulation(Tsimpression& s, const std::string& largeurs,
+                                    const std::vector<AjoutAssiette>& ajouts, double nouvelIFI) {
+  // The actual taxable base: the net base of the job's totals row.
+  const bool baseConnue = ExisteLigne(CleInterfa, kLigneIfiTotal);
+  const double base = MontantCellule(CellulesPremiereLigne(CleInterfa, kLigneIfiTotal)[4]);
+  double totale = base;
+  bool premiere = true;
+  auto bande = [&]() {
+    const std::string d = (premiere ? "TB/" : "LB/") + largeurs;
+    premiere = false;
+    return d;
+  };
+  if (baseConnue) AjouteRangee(s, bande(), {"Assiette taxable réelle", FormateMontant(base)});
+  for (const AjoutAssiette& a : ajouts) {
+    AjouteRangee(s, bande(), {a.libelle, FormateMontant(a.montant)});
+    totale += a.montant;
+  }
+  if (baseConnue)
+    AjouteRangee(s, "(L)(G100)(T9)()(RTF_NOIR),(L)(G100)(T9)(1H)(RTF_NOIR)/" + largeurs,
+                 {"Assiette taxable totale", FormateMontant(totale)});
+  AjouteRangee(s, bande(), {" ", " "});
+  AjouteRangee(s, "LB/" + largeurs, {"Nouvel IFI", FormateMontant(nouvelIFI)});
+  const double actuel = ZoneAnalyseISF.IFIActuel.Get();
+  const double supplement = nouvelIFI - actuel;
+  AjouteRangee(s, "(L)(G100)(TG9)()(RTF_NOIR)/" + largeurs,
+               {"Supplément d'IFI", FormateMontant(supplement)});
+  AjouteRangee(s, "FB/" + largeurs, {});
+
+  ColonneSuivante();
+  ScriptGraphe g = DebutCamembertFiscal("190+120+5");
+  g.Tranche(FormateReel(1, 2, actuel), " IFI Actuel  " + FormateMontant(actuel, true),
+            kCouleursAnalyseISF[1]);
+  g.Tranche(FormateReel(1, 2, supplement), " Supplément  " + FormateMontant(supplement, true),
+            kCouleursAnalyseISF[2]);
+  PlaceGraphe(*this, g.Termine(), 100, 60, 3, 15);
+  FinDeuxColonnes();
+  s.AppliqueStyle("TEXTE2");
+}
+
+void Timp_isf_V2::ImprimeAnalyseImpot() {
+  Tsimpression s(this);
+  s.EcritEntetePied("1,1");
+  s.LimiteBas = 240;
+  AjouteSignet("Analyse de l'impôt;" + CodeDocument + ";3");
+  ImprimeElementTrace(s, "Titre", "Analyse de l'impôt;Analyse de l'impôt;DIVUVA");
+  s.AppliqueStyle("TITRE GRAPHE");
+  IfiLignesVides(*this, 4);
+  int compteur = 3;
+  const RSimAnalyseISF& z = ZoneAnalyseISF;
+
+  const double biensPro = z.ValeurBiensProExoneres.Get();
+  if (biensPro > 0) {
+    s.EcritTexte("Simulation d'intégration des biens professionnels exonérés", 0, "", 0);
+    IfiLignesVides(*this, 3);
+    DebutDeuxColonnes(90, 10);
+    s.NouveauTableau();
+    s.FixePlacement(3);
+    ImprimeSimulation(s, "55,20/g,d", {{"Biens professionnels exonérés", biensPro}},
+                      z.IFIAvecBiensPro.Get());
+    IfiLignesVides(*this, 6);
+    s.EcritTexte("Valeur des biens professionnels actuellement exonérés : " +
+                     FormateMontant(biensPro, true),
+                 0, "", 0);
+    IfiLignesVides(*this, 5);
+    if (PositionY() > kIfiSeuilSuite) {
+      NouvellePageChapitre(s);
+      s.EcritEntetePied("1,1");
+      s.LimiteBas = 240;
+      AjouteSignet("Analyse de l'impôt;" + CodeDocument + ";" + FormateEntier(++compteur, 1));
+      ImprimeElementTrace(s, "TITRE", "Analyse de l'impôt;Analyse de l'impôt;DIVUVA");
+      IfiLignesVides(*this, 2);
+    }
+    s.AppliqueStyle("TITRE GRAPHE");
+    NouvelleLigne();
+  }
+
+  bool absents = false;
+  for (const ReelSimple& m : z.MontantsAbsents) absents = absents || m.Get() > 0;
+  if (!absents) {
+    NouvellePageRequise = true;
+    return;
+  }
+  s.EcritTexte("Simulation d'intégration des biens actuellement absents de l'assiette", 0, "", 0);
+  IfiLignesVides(*this, 3);
+  DebutDeuxColonnes(90, 10);
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  std::vector<AjoutAssiette> ajouts;
+  for (int i = 0; i < 5; ++i) {
+    const double montant = z.MontantsAbsents[i].Get();
+    if (std::round(montant) != 0) ajouts.push_back({z.LibellesAbsents[i].Get(), montant});
+  }
+  ImprimeSimulation(s, "45,20/g,d", ajouts, z.IFIAvecBiensAbsents.Get());
+  IfiLignesVides(*this, 6);
+  s.EcritTexte(
+      "Intégration des éléments actuellement absents de l'assiette taxable (successions à venir, "
+      "biens exonérés,...) pour calculer un IFI.",
+      0, "", 0);
+  IfiLignesVides(*this, 2);
+
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  const std::string entete = std::string(kIfiListe) + "/c,c";
+  AjouteRangee(s, "THG/" + entete, {" "});
+  AjouteRangee(s, "TMG/" + entete, {"Désignation", "Montant"});
+  AjouteRangee(s, "TMG/" + entete, {" "});
+  AjouteRangee(s, "TBG", std::vector<std::string>(4, " "));
+  AjouteRangee(s, "TBAN6", std::vector<std::string>(4, " "));
+  const std::string corps = std::string(kIfiListe) + "/g,d";
+  for (int i = 0; i < 5; ++i) {
+    // Every asset, an amount of 0 left empty.
+    const double montant = MontantEnDevise(z.MontantsAbsents[i].Get());
+    AjouteRangee(s, (i % 2 == 0 ? "L2/" : "L1/") + corps,
+                 {z.LibellesAbsents[i].Get(), SupprimeBlancs(FormateReel(-1, 0, montant), 3)});
+  }
+  FermeTableau(s, "/" + corps);
+  NouvellePageRequise = true;
+}
+
+}  // namespace velmora

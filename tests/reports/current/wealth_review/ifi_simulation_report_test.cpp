@@ -1,0 +1,163 @@
+// The IFI simulation report on small jobs: the parameters' tables and
+// sentences, the results of either regime, and the chapter flags.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/text/wording.h"
+#include "reports/current/wealth_review/ifi_simulation_report.h"
+#include "reports/current/wealth_review/register.h"
+#include "reports/support/report_harness.h"
+
+namespace velmora {
+namespace {
+
+const char kSimLignes[] =
+    "  IWTABSIMISF 1 0 | Maison,500000,100000,0,400000\n"
+    "  IWTABSIMISF 2 0 | Appartement,300000,0,0,300000\n"
+    "  IWTABSIMISF 3 0 | Terrain,100000,0,0,100000\n"
+    "  IWTOTSIMISF 13 0 | TOTAL,900000,100000,0,800000\n"
+    "  IWSIMISFTAB 1 0 | Succession,200000\n"
+    "  IWSIMISFTTAB 0 0 | 200000\n"
+    "  IWSIMIFSPRO 0 0 | 150000\n"
+    "  IWSISFNPC 0 0 | 02\n"
+    "  IWSIMISFDED 0 0 | 300\n"
+    "  IWVRED 0 0 | 4000\n"
+    "  IWPRED 0 0 | 3500\n"
+    "  IWAVPLA 0 0 | 4000\n"
+    "  IWAPPLA 0 0 | 3800\n"
+    "  IWSIMISFACT 0 0 | 3800\n"
+    "  IWISFPRO 0 0 | 5300\n"
+    "  IWISFDPR 0 0 | 1500\n";
+
+class IfiSimulationReport : public testing::ReportHarness {
+ protected:
+  void SetUp() override {
+    testing::ReportHarness::SetUp();
+    FixeDevise("euros");
+    Charge(testing::kFoyerDupont);
+  }
+  void TearDown() override {
+    ReinitialiseEtatMenage();
+    ReinitialiseDeviseCourante();
+    testing::ReportHarness::TearDown();
+  }
+  void Lance(const std::string& options, const std::string& lignes) {
+    Charge("rows\n  IWTYPIMP 0 0 | " + options + "\n" + lignes);
+    Imprime<Timp_simisf_V2>("IMPSIMISF");
+  }
+  // The rows of the results, "label|:|amount", and "-" for the empty band.
+  std::vector<std::string> Resultats() const {
+    std::vector<std::string> r;
+    for (const auto& x : trace.rangees) {
+      if (x.descripteur.find("/70,10,30/") == std::string::npos) continue;
+      if (x.cellules.size() == 3)
+        r.push_back(x.cellules[0] + "|" + x.cellules[1] + "|" + x.cellules[2]);
+      else if (x.descripteur.rfind("LB/", 0) == 0)
+        r.push_back("-");
+    }
+    return r;
+  }
+  bool Dessine(const std::string& texte) const {
+    for (const auto& page : canevas.Pages())
+      for (const auto& it : page.items)
+        if (it.kind == CanvasItem::Kind::Text && it.text.find(texte) != std::string::npos)
+          return true;
+    return false;
+  }
+  std::vector<std::string> Modeles() const {
+    std::vector<std::string> r;
+    for (const auto& x : trace.rangees)
+      if (x.descripteur.rfind("STYLE", 0) == 0) r.push_back(x.descripteur.substr(0, 6));
+    return r;
+  }
+};
+
+TEST_F(IfiSimulationReport, EitherRegimeListsItsResults) {
+  const struct {
+    const char* regime;
+    std::vector<std::string> resultats;
+  } cas[] = {
+      {"O",
+       {"Déduction des personnes à charge|:|300 €", "I.F.I avant réduction|:|4 000 €",
+        "I.F.I après réduction|:|3 500 €", "à payer|:|3 800 €", "I.F.I.|:|5 300 €",
+        "Soit un supplément de |:|1 500 €",
+        // Rows the producer did not write: empty.
+        "I.F.I.|:|", "Soit un supplément de |:|"}},
+      // The cap regime has one more band row, empty.
+      {"N",
+       {"Déduction des personnes à charge|:|300 €", "I.F.I avant plafonnement|:|4 000 €",
+        "I.F.I après plafonnement|:|3 800 €", "à payer|:|3 800 €", "-", "I.F.I.|:|5 300 €",
+        "Soit un supplément de |:|1 500 €", "I.F.I.|:|", "Soit un supplément de |:|"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.regime);
+    Recommence();
+    Lance("IMPSIMISF,1,N,N,O", std::string("  IW2012ISF 0 0 | ") + c.regime + "\n" + kSimLignes);
+    EXPECT_EQ(Resultats(), c.resultats);
+  }
+}
+
+TEST_F(IfiSimulationReport, TheParametersSpeakInTheCurrencyOfTheSettings) {
+  const struct {
+    const char* devise;
+    const char* base;
+    const char* biensPro;
+  } cas[] = {
+      {"euros", "est de : 800 000 euros. Elle se", "est de : 150 000 euros."},
+      {"francs", "est de : 5 247 656 francs. Elle se", "est de : 983 936 francs."},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.devise);
+    Recommence();
+    FixeDevise(c.devise);
+    Lance("IMPSIMISF,1,N,O,N", kSimLignes);
+    EXPECT_TRUE(Dessine(c.base));
+    EXPECT_TRUE(Dessine(c.biensPro));
+    EXPECT_TRUE(Dessine("donnant droit à une déduction d'impôt : 02."));
+  }
+  // Each table's row models start again with the first.
+  EXPECT_EQ(Modeles(), (std::vector<std::string>{"STYLE1", "STYLE2", "STYLE1", "STYLE1"}));
+}
+
+TEST_F(IfiSimulationReport, WithoutADividerBothChaptersPrintUnlisted) {
+  Lance("IMPSIMISF,1,N,O,O", kSimLignes);
+  EXPECT_EQ(signets, (std::vector<std::string>{"Paramètres;IMPSIMISF;2", "Détails;IMPSIMISF;3"}));
+  Recommence();
+  Lance("IMPSIMISF,1,O,O,O", kSimLignes);
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Simulation", "Entête de chapitre;IMPSIMISF;1",
+                                               "Paramètres;IMPSIMISF;2", "Détails;IMPSIMISF;3"}));
+  std::string intercalaire;
+  for (const std::string& e : trace.elements)
+    if (e.rfind("INTERCALAIRE|", 0) == 0) intercalaire = e;
+  EXPECT_EQ(intercalaire,
+            "INTERCALAIRE|DIVUVA;Simulation sur l'I.F.I.;Jean DUPONT;Paramètres;Détails;");
+}
+
+TEST_F(IfiSimulationReport, ACoupleGetsItsCodeBackEvenWhenAChapterFails) {
+  SituationCouple = 1;
+  TraceRapport echec;
+  echec.element = [](const std::string& motCle, const std::string&) {
+    if (motCle == "Titre") throw std::runtime_error("drawing");
+  };
+  TraceRapport* avant = TraceRapportCourante;
+  TraceRapportCourante = &echec;
+  EXPECT_THROW(Lance("IMPSIMISF,1,N,O,O", kSimLignes), std::runtime_error);
+  TraceRapportCourante = avant;
+  EXPECT_EQ(CodeDossierCourant, "DU0000011");
+}
+
+TEST_F(IfiSimulationReport, TheWizardsClassDrawsBothChapters) {
+  RegisterWealthReviewReports();
+  Charge(std::string("rows\n  IWTYPIMP 0 0 | IMPSIMISF,1,O,O,O\n  IW2012ISF 0 0 | N\n") +
+         kSimLignes);
+  EXPECT_EQ(ImprimeParCode("IMPSIMISF"), "Timp_simisf_V2");
+  EXPECT_TRUE(Dessine("Détails de la simulation de l'I.F.I"));
+  EcritPdf("ifi_simulation_report");
+}
+
+}  // namespace
+}  // namespace velmora
