@@ -52,6 +52,13 @@ ScriptGraphe& ScriptGraphe::Etiquette(const std::string& texte) {
   return *this;
 }
 
+ScriptGraphe& ScriptGraphe::Part(const std::string& valeur, const std::string& libelle,
+                                 const std::string& couleur) {
+  lignes_.push_back("#AJOUTEC=" + NettoieTexteGraphe(valeur) + "+" + NettoieTexteGraphe(libelle) +
+                    "+" + NettoieTexteGraphe(couleur));
+  return *this;
+}
+
 std::vector<std::string> ScriptGraphe::Termine() const {
   std::vector<std::string> r = lignes_;
   r.push_back("FIN=!");
