@@ -4,6 +4,7 @@
 #include "reports/current/wealth_review/documents_report.h"
 #include "reports/current/wealth_review/flows_report.h"
 #include "reports/current/wealth_review/notes_report.h"
+#include "reports/current/wealth_review/projection_report.h"
 #include "reports/current/wealth_review/yield_report.h"
 #include "wizard/report_classes.h"
 
@@ -15,6 +16,7 @@ void RegisterWealthReviewReports() {
   EnregistreClasse<Timp_actif_V2>("Timp_actif_V2");
   EnregistreClasse<Timp_rend_V2>("Timp_rend_V2");
   EnregistreClasse<Timp_flux_V2>("Timp_flux_V2");
+  EnregistreClasse<Timp_ProjBienBudg_V2>("Timp_ProjBienBudg_V2");
 }
 
 }  // namespace velmora

@@ -33,15 +33,6 @@ using Tableau = std::vector<Cellules>;
 
 class FlowsReport : public testing::ReportHarness {
  protected:
-  void SetUp() override {
-    testing::ReportHarness::SetUp();
-    FixeDevise("euros");
-  }
-  void TearDown() override {
-    ReinitialiseDeviseCourante();
-    testing::ReportHarness::TearDown();
-  }
-
   // Prints the job's dump lines with every chapter chosen but the divider.
   void Lance(const std::vector<std::string>& lignes, const std::string& options = "IMPFLUX,1,N,O,O,O") {
     Recommence();
@@ -51,32 +42,16 @@ class FlowsReport : public testing::ReportHarness {
     Imprime<Timp_flux_V2>("IMPFLUX");
   }
 
-  // The cells of the rows of one style, in the order drawn, from the rows
-  // after the "Titre" element of `chapitre` up to the next chapter's.
+  // The cells of a chapter's rows of one style, in the order drawn.
   Tableau Rangs(const std::string& style, const std::string& chapitre) const {
-    Tableau r;
-    bool dedans = false;
-    for (const std::string& l : trace.lignes) {
-      if (l.rfind("element Titre | ", 0) == 0) dedans = l.find(chapitre) != std::string::npos;
-      if (!dedans || l.rfind("row " + style + "/", 0) != 0) continue;
-      const std::string texte = l.substr(l.find(" | ") + 3);
-      Cellules c;
-      size_t debut = 0;
-      for (size_t fin; (fin = texte.find('\\', debut)) != std::string::npos; debut = fin + 1)
-        c.push_back(texte.substr(debut, fin - debut));
-      c.push_back(texte.substr(debut));
-      r.push_back(c);
-    }
-    return r;
+    return trace.CellulesDuChapitre(style + "/", chapitre);
   }
-  // The descriptors' styles of a chapter's rows, in the order drawn.
+  // The styles of a chapter's rows, in the order drawn.
   std::vector<std::string> Styles(const std::string& chapitre) const {
     std::vector<std::string> r;
-    bool dedans = false;
-    for (const std::string& l : trace.lignes) {
-      if (l.rfind("element Titre | ", 0) == 0) dedans = l.find(chapitre) != std::string::npos;
-      if (dedans && l.rfind("row ", 0) == 0) r.push_back(l.substr(4, l.find_first_of("/ |", 4) - 4));
-    }
+    for (const auto& x : trace.rangees)
+      if (x.chapitre.find(chapitre) != std::string::npos)
+        r.push_back(x.descripteur.substr(0, x.descripteur.find('/')));
     return r;
   }
   bool SurLaPage(const std::string& texte) const {
