@@ -75,12 +75,12 @@ const HypothesesProjection kHypothesesBudget{
      "Autres revenus", "Dépenses"},
     " "};
 
-using Genre = ColonneProjection::Genre;
+using GenreColonne = ColonneProjection::Genre;
 
-ColonneProjection ColonneAnnee() { return {Genre::Annee, {}, {}}; }
-ColonneProjection ColonneAges() { return {Genre::Ages, {}, {}}; }
+ColonneProjection ColonneAnnee() { return {GenreColonne::Annee, {}, {}}; }
+ColonneProjection ColonneAges() { return {GenreColonne::Ages, {}, {}}; }
 ColonneProjection ColonneMontant(std::vector<int> plus, std::vector<int> moins = {}) {
-  return {Genre::Montant, std::move(plus), std::move(moins)};
+  return {GenreColonne::Montant, std::move(plus), std::move(moins)};
 }
 
 const TableProjection kTablePatrimoine{
@@ -319,14 +319,14 @@ void Timp_ProjBienBudg_V2::ImprimeTableAnnuelle(Tsimpression& s, const TableProj
     std::vector<std::string> cellules;
     for (const ColonneProjection& c : t.colonnes) {
       switch (c.genre) {
-        case Genre::Annee:
+        case GenreColonne::Annee:
           cellules.push_back(FormateEntier(annee + l.numero1, 0));
           break;
-        case Genre::Ages:
+        case GenreColonne::Ages:
           cellules.push_back(FormateEntier(l.numero1 + AgeClient, 0) + "      " +
                              (EnCouple() ? FormateEntier(l.numero1 + AgeConjoint, 0) : ""));
           break;
-        case Genre::Montant:
+        case GenreColonne::Montant:
           cellules.push_back(
               FormateMontant(SommeChampsProjection(x, c.plus) - SommeChampsProjection(x, c.moins)));
           break;
