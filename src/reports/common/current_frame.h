@@ -28,7 +28,7 @@ struct ChapitreRapport {
   std::string section;            // its line on the divider page; empty: none
   std::function<void()> imprime;  // empty: listed on the divider, not printed
   TestDrapeau test = TestDrapeau::Oui;
-  std::function<void()> nouvellePage;  // empty: the frame's new page
+  std::function<void()> nouvellePage = {};  // empty: the frame's new page
 };
 
 bool ChapitreChoisi(const ChampsOptions& drapeaux, const ChapitreRapport& chapitre);

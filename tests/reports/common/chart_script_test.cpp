@@ -32,14 +32,17 @@ TEST(ChartScript, ADesignationCannotRenameThePicture) {
       .NomGraphe("WMF")
       .Serie(1, "\r\n#PARAMETRES=NOMGRAPHE=../x")
       .Valeur(1, "12\r\n#PARAMETRES=NOMGRAPHE=../y")
-      .Etiquette("Actif\n#PARAMETRES=EXTENSIONGRAPHE=EXE");
+      .Etiquette("Actif\n#PARAMETRES=EXTENSIONGRAPHE=EXE")
+      // A slice's parts keep their places: a "+" in the label cannot shift them.
+      .Tranche("100", "Rev.+$FF0000\r\n#PARAMETRES=NOMGRAPHE=../z", "$00FF00");
   const std::vector<std::string> script = g.Termine();
   EXPECT_EQ(script, (std::vector<std::string>{
                         "INIT=!", "#PARAMETRES=TYPEGRAPHE=2",
                         "#PARAMETRES=NOMGRAPHE=" + RepertoireTemporaire + "nomgraphe",
                         "#PARAMETRES=EXTENSIONGRAPHE=WMF", "#SERIES=#1 #PARAMETRES=NOMGRAPHE=../x",
                         "#VALEURS=#1 12#PARAMETRES=NOMGRAPHE=../y",
-                        "#ETIQUETTES=Actif#PARAMETRES=EXTENSIONGRAPHE=EXE", "FIN=!"}));
+                        "#ETIQUETTES=Actif#PARAMETRES=EXTENSIONGRAPHE=EXE",
+                        "#AJOUTEC=100+Rev.$FF0000#PARAMETRES=NOMGRAPHE=../z+$00FF00", "FIN=!"}));
   // The chart engine reads each line as one command: the name and extension
   // stay the program's.
   Tgraphe graphe;

@@ -55,19 +55,25 @@ bool ChargeLignesDump(const std::vector<std::string>& lignes, std::string* erreu
 
 // What the report traced, one line per event in drawing order:
 // "row <descriptor> | cell\cell...", "element <keyword> | <text>",
-// "chart | line;line;...".
+// "chart | line;line;...", "anomaly | <message>".
 struct TraceEnregistree {
   std::vector<std::string> lignes;
   struct Rangee {
     std::string descripteur;
     std::vector<std::string> cellules;
+    std::string chapitre = {};  // the text of the last "Titre" element before it
   };
   std::vector<Rangee> rangees;
   std::vector<std::vector<std::string>> scripts;
   std::vector<std::string> elements;  // "keyword|text"
+  std::vector<std::string> anomalies;  // rows placed by a rule of the report's own
 
   // The rows whose descriptor is `style` or begins with `style` and "/".
   std::vector<Rangee> RangeesDeStyle(const std::string& style) const;
+  // The cells of the rows whose descriptor begins with `debut`, drawn under a
+  // "Titre" element whose text holds `chapitre`.
+  std::vector<std::vector<std::string>> CellulesDuChapitre(const std::string& debut,
+                                                           const std::string& chapitre) const;
   std::string Texte() const;
 };
 
@@ -81,7 +87,7 @@ std::string PagesEnTexte(const ReportCanvas& canevas);
 void CompareAvecGolden(const std::string& golden, const std::string& obtenu);
 
 // The fixture of a report test: a fresh database, the test clock, the open
-// dossier DU0000011.
+// dossier DU0000011, amounts in euros.
 class ReportHarness : public BaseHFTest {
  protected:
   void SetUp() override;
@@ -121,6 +127,7 @@ class ReportHarness : public BaseHFTest {
 
  private:
   TraceRapport traceRapport_;
+  std::string titre_;
 };
 
 }  // namespace velmora::testing

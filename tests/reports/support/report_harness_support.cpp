@@ -21,6 +21,7 @@
 #include "foundation/database/print_rows.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/settings/edition.h"
+#include "foundation/text/wording.h"
 #include "platform/canvas/canvas_fonts.h"
 #include "platform/clock.h"
 #include "platform/text_encoding.h"
@@ -169,6 +170,15 @@ std::vector<TraceEnregistree::Rangee> TraceEnregistree::RangeesDeStyle(
   return r;
 }
 
+std::vector<std::vector<std::string>> TraceEnregistree::CellulesDuChapitre(
+    const std::string& debut, const std::string& chapitre) const {
+  std::vector<std::vector<std::string>> r;
+  for (const Rangee& x : rangees)
+    if (x.descripteur.rfind(debut, 0) == 0 && x.chapitre.find(chapitre) != std::string::npos)
+      r.push_back(x.cellules);
+  return r;
+}
+
 std::string TraceEnregistree::Texte() const {
   std::string r;
   for (const std::string& l : lignes) r += Cp1252ToUtf8(l) + "\n";
@@ -210,13 +220,15 @@ void ReportHarness::SetUp() {
   SetTestClock({2024, 3, 7, 14, 5, 9, 0});
   CodeDossierCourant = "DU0000011";
   trace = {};
+  FixeDevise("euros");
   traceRapport_.rangee = [this](const std::string& d, const std::vector<std::string>& c) {
-    trace.rangees.push_back({d, c});
+    trace.rangees.push_back({d, c, titre_});
     std::string texte;
     for (size_t i = 0; i < c.size(); ++i) texte += (i ? "\\" : "") + c[i];
     trace.lignes.push_back("row " + d + " | " + texte);
   };
   traceRapport_.element = [this](const std::string& m, const std::string& t) {
+    if (m == "Titre") titre_ = t;
     trace.elements.push_back(m + "|" + t);
     trace.lignes.push_back("element " + m + " | " + t);
   };
@@ -226,11 +238,16 @@ void ReportHarness::SetUp() {
     for (size_t i = 0; i < script.size(); ++i) texte += (i ? ";" : "") + script[i];
     trace.lignes.push_back("chart | " + texte);
   };
+  traceRapport_.anomalie = [this](const std::string& message) {
+    trace.anomalies.push_back(message);
+    trace.lignes.push_back("anomaly | " + message);
+  };
   TraceRapportCourante = &traceRapport_;
 }
 
 void ReportHarness::TearDown() {
   TraceRapportCourante = nullptr;
+  ReinitialiseDeviseCourante();
   DetailClientCourant.reset();
   ReinitialiseCodeDossierCourant();
   UseRealClock();
@@ -244,6 +261,7 @@ void ReportHarness::Recommence() {
   rtf = Trtf_parseur();
   signets.clear();
   trace = {};
+  titre_.clear();
   SupprimeLignesInterfa(kCleRapport);
 }
 

@@ -105,5 +105,16 @@ inline constexpr const char* kLigneIfiMontantReduction = "IWREDISF";
 inline constexpr const char* kLigneIfiExplicationReduction = "IWDETREDISF";
 inline constexpr const char* kLigneSimIfiAvantReduction = "IWVRED";
 inline constexpr const char* kLigneSimIfiApresReduction = "IWPRED";
+// The projection report, copied under the job key from the projection study:
+// its duration and inflation (one row each), the growth rate of each class of
+// assets and of flows (numero1 the class), and the estate and budget tables
+// (first row, numero1 empty, the present amounts; then numero1 the year
+// index, the factors of that year).
+inline constexpr const char* kLigneProjectionDuree = "CYCLEDUREE";
+inline constexpr const char* kLigneProjectionInflation = "CYCLEINFLA";
+inline constexpr const char* kLigneProjectionTauxBiens = "CYCLEBIEN";
+inline constexpr const char* kLigneProjectionTauxFlux = "CYCLEFLUX";
+inline constexpr const char* kLigneProjectionPatrimoine = "TABCYCLE1";
+inline constexpr const char* kLigneProjectionBudget = "TABCYCLE2";
 
 }  // namespace velmora

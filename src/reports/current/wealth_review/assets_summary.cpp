@@ -47,20 +47,6 @@ std::string TextePourcentage(double montant, double total, const char* suffixe) 
   return FormateReel(1, 1, Pourcentage(montant, total)) + suffixe;
 }
 
-// Both chapters alternate two row models, the second first.
-void DefinitModeles(Tsimpression& s, int disposition) {
-  for (int variante = 1; variante <= 2; ++variante) {
-    std::string format;
-    FormatColonnesMontant(disposition, variante, CodeEdition, ImpressionsActuelles, format);
-    s.DefinitModeleLigne("STYLE" + std::to_string(variante), format);
-  }
-}
-
-// A total amount that prints "0" rather than nothing.
-std::string MontantTotal(double montant) {
-  return SepareMilliers(FormateReel(1, 0, MontantEnDevise(montant)));
-}
-
 }  // namespace
 
 void Timp_actif_V2::TitreGraphe(Tsimpression& s, const std::string& titre) {
@@ -78,7 +64,7 @@ void Timp_actif_V2::ImprimeRepartition() {
                       5};
   o.lignesVides = 0;
   OuvreChapitre(s, o);
-  DefinitModeles(s, 2);
+  DefinitModelesMontant(s, 2);
 
   const TotauxPatrimoine t = SommePatrimoine(CleInterfa, kLignesRepartition);
   const TDetailClient detail;
@@ -122,7 +108,7 @@ void Timp_actif_V2::ImprimeRepartition() {
     std::vector<std::string> c = {kLibellesRepartition[n]};
     for (int h = 0; h < 4; ++h) {
       const double v = m[static_cast<size_t>(h)];
-      c.push_back(h < 2 ? FormateMontantRapport(v) : MontantTotal(v));
+      c.push_back(h < 2 ? FormateMontantRapport(v) : FormateMontantDetail(v));
       c.push_back(pourcents ? TextePourcentage(v, divise, " %") : "");
     }
     AjouteRangee(s, ligne("(L)(K0)(RB9C#BLANC#)()(RTF_COULEUR)"), c);
@@ -159,7 +145,7 @@ void Timp_actif_V2::ImprimeSynthese() {
   OuvertureChapitre o{"LE PATRIMOINE;Synthèse du patrimoine;DIVUVA", "Synthèse du patrimoine", 6};
   o.lignesVides = 0;
   OuvreChapitre(s, o);
-  DefinitModeles(s, 1);
+  DefinitModelesMontant(s, 1);
 
   const TotauxPatrimoine t = SommePatrimoine(CleInterfa, kLignesSynthese);
   const std::string w = "48,20,15,54,20,15";

@@ -2,10 +2,12 @@
 
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/documents_report.h"
+#include "reports/current/wealth_review/flows_report.h"
 #include "reports/current/wealth_review/income_tax_report.h"
 #include "reports/current/wealth_review/ifi_report.h"
 #include "reports/current/wealth_review/ifi_simulation_report.h"
 #include "reports/current/wealth_review/notes_report.h"
+#include "reports/current/wealth_review/projection_report.h"
 #include "reports/current/wealth_review/succession_report.h"
 #include "reports/current/wealth_review/yield_report.h"
 #include "wizard/report_classes.h"
@@ -21,6 +23,8 @@ void RegisterWealthReviewReports() {
   EnregistreClasse<Timp_bilan_ir_V2>("Timp_bilan_ir_V2");
   EnregistreClasse<Timp_isf_V2>("Timp_isf_V2");
   EnregistreClasse<Timp_simisf_V2>("Timp_simisf_V2");
+  EnregistreClasse<Timp_flux_V2>("Timp_flux_V2");
+  EnregistreClasse<Timp_ProjBienBudg_V2>("Timp_ProjBienBudg_V2");
 }
 
 }  // namespace velmora

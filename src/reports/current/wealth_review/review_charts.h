@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/common/chart_script.h"
+
 namespace velmora {
 
 class Tsimpression;
@@ -29,6 +31,10 @@ struct TotauxPatrimoine {
 // would land on a total line or outside the lines counts on "Biens divers"
 // (assets) or "Dettes et engagements" (liabilities), and is reported.
 TotauxPatrimoine SommePatrimoine(const std::string& cleInterfa, int nombreLignes);
+
+// The lines every bar chart of the wealth review opens with, up to its
+// outline ("DIMENSIONXY" as "<width>+<height>+5").
+ScriptGraphe DebutHistogramme(const std::string& dimensions);
 
 // The chart values are in thousands once either total reaches 50 000 000.
 bool GrapheEnMilliers(const TotauxPatrimoine& t);

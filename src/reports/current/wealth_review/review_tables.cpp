@@ -3,7 +3,10 @@
 #include <cmath>
 #include <span>
 
+#include "document/base/print_constants.h"
 #include "document/style/style_printing.h"
+#include "foundation/settings/edition.h"
+#include "foundation/text/chapters.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 
@@ -31,6 +34,18 @@ std::string FormateMontantRapport(double montant) {
   const double arrondi = std::round(MontantEnDevise(montant));
   if (arrondi == 0) return "";
   return SepareMilliers(FormateReel(-1, 0, arrondi));
+}
+
+std::string FormateMontantDetail(double montant) {
+  return SepareMilliers(FormateReel(1, 0, MontantEnDevise(montant)));
+}
+
+void DefinitModelesMontant(Tsimpression& s, int disposition) {
+  for (int variante = 1; variante <= 2; ++variante) {
+    std::string format;
+    FormatColonnesMontant(disposition, variante, CodeEdition, ImpressionsActuelles, format);
+    s.DefinitModeleLigne("STYLE" + std::to_string(variante), format);
+  }
 }
 
 bool ImprimeTableGroupee(Tsimpression& s, const std::vector<LigneTravail>& lignes,

@@ -33,6 +33,12 @@ double MontantEnDevise(double montant);
 // blank; zero gives an empty cell. Sums stay in double precision: a
 // single-precision total no longer matches its rows above 16 777 216.
 std::string FormateMontantRapport(double montant);
+// The same, but zero prints "0".
+std::string FormateMontantDetail(double montant);
+
+// The row models "STYLE1" and "STYLE2" of an amount table, the two variants
+// of a layout of FormatColonnesMontant for the edition and the report family.
+void DefinitModelesMontant(Tsimpression& s, int disposition);
 
 // How one chapter draws its grouped table; the routine owns the order of the
 // steps and the switches, the chapter only what each row looks like.

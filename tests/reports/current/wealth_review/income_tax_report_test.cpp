@@ -36,9 +36,9 @@ std::string IrClipart(const std::string& code, const char* declaration) {
 struct IrAnalyse {
   std::string dossier;
   std::string sequence = "001";
-  std::string sousCode;
+  std::string sousCode = {};
   std::string marqueur = "E";
-  std::vector<std::pair<int, int>> groupes;  // box index, group
+  std::vector<std::pair<int, int>> groupes = {};  // box index, group
   uint8_t octetFinal = 0;
 };
 

@@ -18,7 +18,9 @@
 #include "platform/canvas/canvas_render.h"
 #include "platform/clock.h"
 #include "reports/current/wealth_review/documents_report.h"
+#include "reports/current/wealth_review/flows_report.h"
 #include "reports/current/wealth_review/notes_report.h"
+#include "reports/current/wealth_review/projection_report.h"
 
 namespace velmora {
 namespace {
@@ -324,27 +326,38 @@ TEST_F(WealthReviewReports, FooterLinesStayWithinThePageAndApart) {
   } cas[] = {
       {"IMPNOTES", 0, ""}, {"IMPNOTES", 3, ""}, {"IMPNOTES", 4, ""}, {"IMPNOTES", 0, "TALMO"},
       {"IMPNOTES", 7, "TALMO"}, {"IMPDOCU", 3, ""},  {"IMPDOCU", 4, "TALMO"},
+      {"IMPFLUX", 0, ""},       {"IMPFLUX", 4, "TALMO"}, {"IMPPROJ", 0, ""},
+      {"IMPPROJ", 3, ""},       {"IMPPROJ", 4, "TALMO"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.code) + " type " + std::to_string(c.type) + " " + c.edition);
     Recommence(c.type);
     Trtf_parseur r;
     CodeEdition = c.edition;
+    const std::string code = c.code;
     std::unique_ptr<WealthReviewReport> rapport;
-    if (std::string(c.code) == "IMPNOTES")
+    if (code == "IMPNOTES")
       rapport = std::make_unique<Timp_Notes_V2>(c.code, kCle, "DU000001", &signets, nullptr, &r,
                                                 &canevas);
+    else if (code == "IMPFLUX")
+      rapport = std::make_unique<Timp_flux_V2>(c.code, kCle, "DU000001", &signets, nullptr, &r,
+                                               &canevas);
+    else if (code == "IMPPROJ")
+      rapport = std::make_unique<Timp_ProjBienBudg_V2>(c.code, kCle, "DU000001", &signets,
+                                                       nullptr, &r, &canevas);
     else
       rapport = std::make_unique<TImp_DocAPreparer_V2>(c.code, kCle, "DU000001", &signets,
                                                        nullptr, &r, &canevas);
-    // The notes without their divider; the checklist printed.
-    rapport->Imprime(std::string(c.code) + (std::string(c.code) == "IMPNOTES" ? ",1,N" : ",1,O"));
+    // The notes and the flows without their divider; the checklist printed;
+    // the projection's divider always, its first chapter on the next page.
+    rapport->Imprime(code + (code == "IMPNOTES" ? ",1,N" : code == "IMPFLUX" ? ",1,N,O" : ",1,O"));
+    const size_t page = code == "IMPPROJ" ? 1 : 0;
     struct Boite {
       std::string texte;
       double gauche, droite, haut, bas;
     };
     std::vector<Boite> boites;
-    for (const auto& it : canevas.Pages().at(0).items) {
+    for (const auto& it : canevas.Pages().at(page).items) {
       if (it.kind != CanvasItem::Kind::Text || it.y < 270) continue;
       // As drawn: the page count is known once every page is laid out.
       const double l = TextWidthMm(it.font, ResolvePageCount(it.text, canevas.PageCount()));

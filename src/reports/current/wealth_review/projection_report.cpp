@@ -1,0 +1,437 @@
+#include "reports/current/wealth_review/projection_report.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "calc/record_access.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
+#include "platform/canvas/report_canvas.h"
+#include "reports/common/chart_script.h"
+#include "reports/current/wealth_review/review_tables.h"
+
+namespace velmora {
+
+// What the two chapters' hypotheses blocks differ by.
+struct HypothesesProjection {
+  const char* entete;       // the block's first row
+  const char* fin;          // its last row
+  bool texte2ApresFin;      // the style "TEXTE2" again after the last row
+  const char* codeTaux;     // the growth-rate rows
+  std::vector<const char*> libelles;  // their classes from 1
+  const char* celluleFinTaux;          // the cell text of the rates' last row
+};
+
+// One column of a yearly table: the year, the ages, or the fields of the year
+// row (each a present amount times its factor) it adds and subtracts.
+struct ColonneProjection {
+  enum class Genre { Annee, Ages, Montant } genre = Genre::Montant;
+  std::vector<int> plus;
+  std::vector<int> moins;
+};
+
+struct TableProjection {
+  const char* code;
+  const char* largeurs;
+  const char* alignements;
+  std::vector<std::vector<std::string>> entete;  // descriptor, then the cells
+  std::vector<ColonneProjection> colonnes;
+  int largeurTable;  // mm: where the amounts line ends
+};
+
+namespace {
+
+constexpr int kChampsProjection = 14;
+using ChampsProjection = std::array<double, kChampsProjection>;
+
+const char kLigneHypothese[] = "LB/45,5,30/g,c,g";
+
+const HypothesesProjection kHypothesesBiens{
+    "TB/45,5,20,10/g,c,d,g",
+    "FB/45,5,20,10/g,c,d,g",
+    true,
+    kLigneProjectionTauxBiens,
+    {"Immobilier d'usage", "Immobilier de rapport", "Foncier", "Valeurs mobilières", "Liquidités",
+     "Valeurs diverses", "Patrimoine professionnel", "Primes périodiques"},
+    ""};
+
+const HypothesesProjection kHypothesesBudget{
+    "TB/45,5,30/g,c,g",
+    "FB/45,5,30/g,c,g",
+    false,
+    kLigneProjectionTauxFlux,
+    {"Revenus professionnels", "Revenus immobiliers", "Revenus fonciers", "Revenus mobiliers",
+     "Autres revenus", "Dépenses"},
+    " "};
+
+using GenreColonne = ColonneProjection::Genre;
+
+ColonneProjection ColonneAnnee() { return {GenreColonne::Annee, {}, {}}; }
+ColonneProjection ColonneAges() { return {GenreColonne::Ages, {}, {}}; }
+ColonneProjection ColonneMontant(std::vector<int> plus, std::vector<int> moins = {}) {
+  return {GenreColonne::Montant, std::move(plus), std::move(moins)};
+}
+
+const TableProjection kTablePatrimoine{
+    kLigneProjectionPatrimoine,
+    "10,20,20,20,20,20,20,20,20",
+    "c,d,d,d,d,d,d,d,d",
+    {{"THG", "Année", "Immobilier", "Valeur", "Valeur", "Ass-vie", "Patrimoine", "Emprunts",
+      "Primes", "TOTAL"},
+     {"TMG", " ", "+foncier", "mobilières", "diverses", "en P.U.", "profession.", "+dettes",
+      "périod.", " "},
+     {"TMG", " ", " ", "+ liquidit.", " ", " ", " ", " ", " ", " "}},
+    {ColonneAnnee(),
+     ColonneMontant({0, 1, 2}),
+     ColonneMontant({3, 4}),
+     ColonneMontant({5}),
+     ColonneMontant({6}),
+     ColonneMontant({7}),
+     ColonneMontant({8, 9}),
+     ColonneMontant({10}),
+     // Loans and debts lower the estate.
+     ColonneMontant({0, 1, 2, 3, 4, 5, 6, 7, 10}, {8, 9})},
+    170};
+
+TableProjection TableBudget(const std::string& civilites) {
+  return {kLigneProjectionBudget,
+          "10,20,20,20,20,20,20",
+          "c,c,d,d,d,d,d",
+          {{"TMG", "Année", "Age", "Revenus", "Revenus", "Emprunts", "Impôts", "Budget"},
+           {"TMG", " ", civilites, "+", "d'ass-vie", "dettes", " ", "disponible"},
+           {"TMG", " ", " ", "retraites", "en P.U.", "et dépenses", " ", " "}},
+          {ColonneAnnee(),
+           ColonneAges(),
+           ColonneMontant({0, 1, 2, 3, 5}),
+           ColonneMontant({4}),
+           ColonneMontant({6, 7, 8}),
+           ColonneMontant({9, 10, 11, 12}),
+           ColonneMontant({0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11, 12})},
+          130};
+}
+
+// The fields of a row's text as reals; fields beyond the row's read as 0.
+ChampsProjection ChampsLigneProjection(const std::string& texte) {
+  const CellulesLigne c = DecoupeCellules(texte);
+  ChampsProjection r{};
+  for (int i = 0; i < kChampsProjection; ++i)
+    r[static_cast<size_t>(i)] = static_cast<double>(ConvertitEnReel(c[static_cast<size_t>(i)]));
+  return r;
+}
+
+// The present amounts and the year rows of a table's code. The present row
+// is the one without a year; a job without it counts every amount as 0.
+struct LignesProjection {
+  ChampsProjection presents{};
+  std::vector<LigneTravail> annees;
+};
+
+LignesProjection LitLignesProjection(const std::string& cle, const char* code) {
+  LignesProjection r;
+  r.annees = LignesTravail(cle, code);
+  if (!r.annees.empty() && r.annees.front().numero1 == 0) {
+    r.presents = ChampsLigneProjection(r.annees.front().texte);
+    r.annees.erase(r.annees.begin());
+  } else if (!r.annees.empty()) {
+    SignaleAnomalieRapport(std::string(code) + " without its present amounts: counted as 0");
+  }
+  return r;
+}
+
+// Each field of the year row times its present amount.
+ChampsProjection MontantsAnneeProjection(const LignesProjection& l, const LigneTravail& annee) {
+  ChampsProjection x = ChampsLigneProjection(annee.texte);
+  for (size_t i = 0; i < x.size(); ++i) x[i] *= l.presents[i];
+  return x;
+}
+
+double SommeChampsProjection(const ChampsProjection& x, const std::vector<int>& champs) {
+  double r = 0;
+  for (int i : champs) r += x[static_cast<size_t>(i)];
+  return r;
+}
+
+// The text of the one row of a code, trimmed; none: empty.
+std::string TexteUniqueProjection(const std::string& cle, const char* code) {
+  const std::vector<LigneTravail> l = LignesTravail(cle, code);
+  return l.empty() ? "" : SupprimeBlancs(l.front().texte, 3);
+}
+
+int AnneeTravailProjection() { return ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)); }
+
+// Reads person `personne` of the open household; false when it has none.
+bool LitPersonneProjection(char personne) {
+  const std::string cle = CopyFrom(CodeDossierCourant, 1, 8) + personne;
+  HLitRecherche("CLIENT", "CODCLI", cle);
+  return !HEnDehors() && TexteCleHF("CLIENT", "CODCLI") == cle;
+}
+
+int AnneeRetraiteProjection() {
+  return ConvertitEnEntier(CopyFrom(TexteItemHF("CLIENT", items::client::DateNaissance), 1, 4)) +
+         ItemInt16("CLIENT", items::client::AgeRetraite);
+}
+
+int AgeProjection() {
+  return CalculeAge(TexteItemHF("CLIENT", items::client::DateNaissance), DonneDateDuJour(0), 0);
+}
+
+}  // namespace
+
+void Timp_ProjBienBudg_V2::LitFoyer() {
+  DureeEtude = ConvertitEnEntier(TexteUniqueProjection(CleInterfa, kLigneProjectionDuree));
+  if (!LitPersonneProjection('1')) {
+    SignaleAnomalieRapport("projection without the client's record");
+    return;
+  }
+  AnneeRetraiteClient = AnneeRetraiteProjection();
+  AgeClient = AgeProjection();
+  CiviliteClient = TexteItemHF("CLIENT", items::client::Civilite);
+  const unsigned char situation =
+      static_cast<unsigned char>(CharAt(TexteItemHF("CLIENT", items::client::SituationFamille), 1));
+  switch (std::toupper(situation)) {
+    case 'M': SituationFoyer = 1; break;
+    case 'P': SituationFoyer = 2; break;
+    case 'N': SituationFoyer = 3; break;
+    default: SituationFoyer = 0; break;
+  }
+  if (!EnCouple()) return;
+  if (LitPersonneProjection('2')) {
+    AnneeRetraiteConjoint = AnneeRetraiteProjection();
+    AgeConjoint = AgeProjection();
+    CiviliteConjoint = TexteItemHF("CLIENT", items::client::Civilite);
+  } else {
+    SignaleAnomalieRapport("projection of a couple without the partner's record");
+  }
+  LitPersonneProjection('1');
+}
+
+void Timp_ProjBienBudg_V2::ImprimeChapitres(const std::string& flags) {
+  (void)flags;
+  LitFoyer();
+  // Every flag on: the divider page and the three chapters always print.
+  Drapeaux tous;
+  tous.fill("O");
+  DescriptionIntercalaire intercalaire;
+  intercalaire.titreRapport = "Projection";
+  intercalaire.titreChapitre = " PROJECTION ";
+  intercalaire.libelleSignet = "Entête de chapitre...";
+  ExecuteChapitres(tous, intercalaire,
+                   {{2, "Evolution du patrimoine", [this] { ImprimeEvolutionBiens(); }},
+                    {2, "Evolution du budget", [this] { ImprimeEvolutionBudget(); }},
+                    {2, "Hypothèse d'évolution du budget disponible",
+                     [this] { ImprimeHypotheseBudget(); }}},
+                   nullptr);
+}
+
+namespace {
+
+OuvertureChapitre OuvertureProjection(const std::string& section, int numero) {
+  OuvertureChapitre o{"PROJECTION ; " + section + " ;DIVUVA", section, numero};
+  o.placeSignet = PlaceSignet::ApresLimite;
+  o.style.clear();
+  o.lignesVides = 0;
+  return o;
+}
+
+}  // namespace
+
+void Timp_ProjBienBudg_V2::ImprimeHypotheses(Tsimpression& s, const HypothesesProjection& h) {
+  s.FixePlacement(1);
+  AjouteRangee(s, h.entete, {" "});
+  const std::string duree = TexteUniqueProjection(CleInterfa, kLigneProjectionDuree);
+  const std::string inflation = TexteUniqueProjection(CleInterfa, kLigneProjectionInflation);
+  AjouteRangee(s, kLigneHypothese,
+               {"Durée de l'étude", ":", duree.empty() ? "" : duree + " ans"});
+  AjouteRangee(s, kLigneHypothese,
+               {"Inflation", ":", FormatePourcentageTexte(inflation, true, 1)});
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  EcritTexte("Les hypothèses d'évolution choisies sont les suivantes :");
+  NouvelleLigne();
+  NouvelleLigne();
+  AjouteRangee(s, h.fin, {" "});
+  if (h.texte2ApresFin) s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+
+  // Classes by pairs on one line, the second of a pair on the left; a last
+  // class without its pair is left out.
+  auto libelle = [&](int classe) {
+    return classe >= 1 && classe <= static_cast<int>(h.libelles.size())
+               ? std::string(h.libelles[static_cast<size_t>(classe - 1)])
+               : std::string();
+  };
+  s.NouveauTableau();
+  s.FixePlacement(1);
+  AjouteRangee(s, "TB/45,5,20,10,45,5,20/g,c,d,c,g,c,d", {" "});
+  const std::vector<LigneTravail> taux = LignesTravail(CleInterfa, h.codeTaux);
+  std::string premier;
+  for (size_t i = 0; i < taux.size(); ++i) {
+    const std::string t = SupprimeBlancs(taux[i].texte, 3);
+    if (i % 2 == 0) {
+      premier = t;
+      continue;
+    }
+    const int classe = taux[i].numero1;
+    AjouteRangee(s, "LB/45,5,20,10,45,5,20/g,c,g,c,g,c,g",
+                 {libelle(classe), ":", FormatePourcentageTexte(t, true, 1), " ",
+                  libelle(classe - 1), ":", FormatePourcentageTexte(premier, true, 1)});
+  }
+  AjouteRangee(s, "FB/45,5,20,10,45,5,20/g,c,d,c,g,c,d", {h.celluleFinTaux});
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+}
+
+void Timp_ProjBienBudg_V2::ImprimeTableAnnuelle(Tsimpression& s, const TableProjection& t) {
+  const int nombre = static_cast<int>(t.colonnes.size());
+  std::string g = std::string("/") + t.largeurs + "/c";
+  for (int i = 1; i < nombre; ++i) g += ",c";
+  const std::string r = std::string("/") + t.largeurs + "/" + t.alignements;
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG" + g, {" "});
+  for (const std::vector<std::string>& e : t.entete)
+    AjouteRangee(s, e.front() + g, std::vector<std::string>(e.begin() + 1, e.end()));
+  const std::vector<std::string> blancs(static_cast<size_t>(nombre), " ");
+  std::vector<std::string> bordure(7, " ");
+  bordure.push_back("");
+  AjouteRangee(s, "TBG", blancs);
+  AjouteRangee(s, "TBGC", bordure);
+  AjouteRangee(s, "TBAN6", blancs);
+
+  const LignesProjection lignes = LitLignesProjection(CleInterfa, t.code);
+  const int annee = AnneeTravailProjection();
+  for (size_t i = 0; i < lignes.annees.size(); ++i) {
+    const LigneTravail& l = lignes.annees[i];
+    const ChampsProjection x = MontantsAnneeProjection(lignes, l);
+    std::vector<std::string> cellules;
+    for (const ColonneProjection& c : t.colonnes) {
+      switch (c.genre) {
+        case GenreColonne::Annee:
+          cellules.push_back(FormateEntier(annee + l.numero1, 0));
+          break;
+        case GenreColonne::Ages:
+          cellules.push_back(FormateEntier(l.numero1 + AgeClient, 0) + "      " +
+                             (EnCouple() ? FormateEntier(l.numero1 + AgeConjoint, 0) : ""));
+          break;
+        case GenreColonne::Montant:
+          cellules.push_back(
+              FormateMontant(SommeChampsProjection(x, c.plus) - SommeChampsProjection(x, c.moins)));
+          break;
+      }
+    }
+    AjouteRangee(s, (i % 2 ? "L2" : "L1") + r, cellules);
+  }
+  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + r, {" "});
+  AjouteRangee(s, "FMG" + r, blancs);
+  AjouteRangee(s, "FBG" + r, {" "});
+
+  // "(Montants exprimés en ...)" ends where the table, centred, ends.
+  const int largeur = static_cast<int>(
+      std::lround(Canevas->PageWidth() - Canevas->MarginLeft() - Canevas->MarginRight()));
+  const int droite = t.largeurTable + (largeur - t.largeurTable) / 2;
+  s.AppliqueStyle("TEXTE3");
+  NouvelleLigne();
+  s.EcritTexte("(Montants exprimés en " + DonneLibelleDevise(true) + ")",
+               static_cast<float>(droite), "", 2);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE1");
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+}
+
+void Timp_ProjBienBudg_V2::ImprimeEvolutionBiens() {
+  Tsimpression s(this);
+  OuvreChapitre(s, OuvertureProjection("Evolution du patrimoine", 2));
+  ImprimeHypotheses(s, kHypothesesBiens);
+  ImprimeTableAnnuelle(s, kTablePatrimoine);
+  FermeChapitre();
+}
+
+void Timp_ProjBienBudg_V2::ImprimeEvolutionBudget() {
+  Tsimpression s(this);
+  OuvreChapitre(s, OuvertureProjection("Evolution du budget", 3));
+  ImprimeHypotheses(s, kHypothesesBudget);
+  std::string civilites = DonneCivilite(CiviliteClient, true, false);
+  if (EnCouple()) civilites += " " + DonneCivilite(CiviliteConjoint, true, false);
+  ImprimeTableAnnuelle(s, TableBudget(civilites));
+  FermeChapitre();
+}
+
+void Timp_ProjBienBudg_V2::ImprimeHypotheseBudget() {
+  Tsimpression s(this);
+  OuvertureChapitre o = OuvertureProjection("Hypothèse d'évolution du budget disponible", 4);
+  o.style = "TEXTE2";
+  o.lignesVides = 4;
+  OuvreChapitre(s, o);
+
+  // The estimated pensions take over from field 0, the desired ones from 13.
+  const std::vector<int> revenus = {1, 2, 3, 4, 5};
+  const std::vector<int> charges = {6, 7, 8, 9, 10, 11, 12};
+  int points = std::max(DureeEtude, 0);
+  if (points > kAnneesGraphe) {
+    SignaleAnomalieRapport("projection of " + std::to_string(DureeEtude) + " years drawn over " +
+                           std::to_string(kAnneesGraphe));
+    points = kAnneesGraphe;
+  }
+  std::array<std::array<double, 4>, kAnneesGraphe> series{};
+  std::array<std::string, kAnneesGraphe> etiquettes;
+  const LignesProjection lignes = LitLignesProjection(CleInterfa, kLigneProjectionBudget);
+  const int annee = AnneeTravailProjection();
+  for (size_t i = 0; i < lignes.annees.size() && i < static_cast<size_t>(kAnneesGraphe); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    std::string& etiquette = etiquettes[i];
+    if (n % 2 == 1) etiquette = CopyFrom(FormateEntier(annee + n, 0), 3, 2);
+    if (annee + n == AnneeRetraiteClient || annee + n == AnneeRetraiteConjoint) etiquette = "R";
+    const ChampsProjection z = MontantsAnneeProjection(lignes, lignes.annees[i]);
+    const double autres = SommeChampsProjection(z, revenus);
+    const double sorties = SommeChampsProjection(z, charges);
+    series[i] = {autres + z[0] - sorties, autres + z[13] - sorties, autres + z[0],
+                 autres + z[13]};
+  }
+
+  ScriptGraphe g;
+  g.Parametre("IMPRIMESANSVOIR", "1")
+      .Parametre("DIMENSIONXY", "190+100+5")
+      .Parametre("TYPEGRAPHE", "3")
+      .Parametre("STYLEGRAPHE", "6")
+      .Parametre("COULEURMUR", "$D5F1FF")
+      .Parametre("COULEURFOND", "$D5F1FF")
+      .NomGraphe("WMF")
+      .Parametre("CONTOURGRAPHE", "1")
+      .Police("FAMILLETEXTES", "0+2")
+      .Police("TAILLETEXTES", "120+3")
+      .Police("FONT", "Arial Narrow");
+  for (int n = 1; n <= 4; ++n) g.Couleur(n, s.CouleurGraphe(n));
+  for (int i = 0; i < points; ++i) {
+    for (int n = 1; n <= 4; ++n)
+      g.Valeur(n, FormateReel(0, 0, series[static_cast<size_t>(i)][static_cast<size_t>(n - 1)]));
+    g.Etiquette(etiquettes[static_cast<size_t>(i)]);
+  }
+  g.Serie(1, "Budget disponible estimé")
+      .Serie(2, "Budget disponible avec retraites souhaitées")
+      .Serie(3, "Revenus & retraites estimées")
+      .Serie(4, "Revenus & retraites souhaitées")
+      .Parametre("LEGENDEPOSITION", "3")
+      .Parametre("PROFONDEUR", "10")
+      .Police("ANGLEXY", "0+0")
+      .Police("TAILLEXY", "18+18");
+  FixeTaille(9);
+  PlaceGraphe(*this, g.Termine(), 120, 70, 3, 25);
+  FermeChapitre();
+}
+
+}  // namespace velmora
