@@ -52,6 +52,18 @@ ScriptGraphe& ScriptGraphe::Etiquette(const std::string& texte) {
   return *this;
 }
 
+ScriptGraphe& ScriptGraphe::Secteur(const std::string& valeur, const std::string& libelle,
+                                    const std::string& couleur) {
+  lignes_.push_back("#AJOUTEC=" + NettoieTexteGraphe(valeur) + "+" + NettoieTexteGraphe(libelle) +
+                    "+" + NettoieTexteGraphe(couleur));
+  return *this;
+}
+
+ScriptGraphe& ScriptGraphe::Libelles(int n) {
+  lignes_.push_back("#LIBELLES=" + std::to_string(n));
+  return *this;
+}
+
 std::vector<std::string> ScriptGraphe::Termine() const {
   std::vector<std::string> r = lignes_;
   r.push_back("FIN=!");

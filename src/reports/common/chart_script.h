@@ -31,6 +31,11 @@ class ScriptGraphe {
   ScriptGraphe& Valeur(int n, const std::string& valeur);
   ScriptGraphe& Couleur(int n, const std::string& couleur);
   ScriptGraphe& Etiquette(const std::string& texte);
+  // A pie slice "#AJOUTEC=<valeur>+<libelle>+<couleur>", each part cleaned.
+  ScriptGraphe& Secteur(const std::string& valeur, const std::string& libelle,
+                        const std::string& couleur);
+  // "#LIBELLES=<n>": how the slices are labelled.
+  ScriptGraphe& Libelles(int n);
 
   // The script closed by "FIN=!".
   std::vector<std::string> Termine() const;
