@@ -25,8 +25,6 @@ std::string RemplaceTout(std::string texte, const std::string& motif, const std:
   return texte;
 }
 
-bool MenageDeDeuxProduit() { return DetailClientCourant && DetailClientCourant->EnCouple(); }
-
 bool ChampOui(const ChampsOptions& d, int champ) {
   return champ >= 0 && champ < kChampsOptions && d[static_cast<size_t>(champ)] == "O";
 }
@@ -82,6 +80,19 @@ std::string LibelleOptionFiscale(int option) {
   if (option == 1) return " Imposition à l'IR";
   if (option == 2) return " Le plus favorable entre l'IR et le PL";
   return " Imposition au prélèvement libératoire";
+}
+
+bool CoupleRepond(ConditionCouple condition) {
+  switch (condition) {
+    case ConditionCouple::MariePacse:
+      return SituationCouple == 1 || SituationCouple == 2;
+    case ConditionCouple::MariePacseStatutN:
+      return SituationCouple >= 1 && SituationCouple <= 3;
+    case ConditionCouple::EnCouple:
+      return DetailClientCourant && DetailClientCourant->EnCouple();
+    default:
+      return true;
+  }
 }
 
 GardeDossierCourant::GardeDossierCourant() : sauve_(CodeDossierCourant) {}
@@ -146,10 +157,7 @@ void RapportProduit::Prepare(const Drapeaux&) {
 bool RapportProduit::ChapitreImprimable(const Drapeaux& drapeaux,
                                         const ChapitreProduit& c) const {
   if (c.champ >= 0 && !ChampOui(drapeaux, c.champ)) return false;
-  if (c.siCouple && !(DetailClientCourant &&
-                      (DetailClientCourant->EstMarie || DetailClientCourant->EstPacse)))
-    return false;
-  return true;
+  return CoupleRepond(c.couple);
 }
 
 bool RapportProduit::RienAImprimer(const Drapeaux& drapeaux) const {
@@ -194,7 +202,7 @@ void RapportProduit::IntercalairePersonnes(const Drapeaux& drapeaux) {
   std::string texte = description_.bandeau + NomDossierOuvert() + ";";
   for (const SectionProduit& l : description_.sections) {
     if (!(l.champ < 0 || ChampOui(drapeaux, l.champ))) continue;
-    if (l.siCouple && !MenageDeDeuxProduit()) continue;
+    if (!CoupleRepond(l.couple)) continue;
     texte += RemplaceTout(RemplaceTout(l.texte, "{client}", client), "{conjoint}", conjoint);
   }
   PageIntercalaire(texte);

@@ -74,13 +74,22 @@ class GardeDossierCourant {
 
 // ---- The classes as descriptions --------------------------------------------
 
+// Which households a chapter or a divider line is for.
+enum class ConditionCouple {
+  Aucune,
+  MariePacse,         // married or in a civil partnership
+  MariePacseStatutN,  // the same, or status "N"
+  EnCouple,           // any couple the household details know
+};
+bool CoupleRepond(ConditionCouple condition);
+
 // A line of the divider's band: printed when its field is "O" (field -1:
 // always). "{court}" and "{long}" stand for the currency words.
 // "{client}" and "{conjoint}" for the persons' civility and names.
 struct SectionProduit {
   int champ = -1;
   std::string texte;  // with its own ";" where the band has one
-  bool siCouple = false;  // only for a household of two
+  ConditionCouple couple = ConditionCouple::Aucune;
 };
 
 // A chapter of the driver, in driver order. Field -1: printed without a flag.
@@ -88,7 +97,7 @@ struct ChapitreProduit {
   int champ = -1;
   std::string methode;  // the class's chapter method
   bool paysage = false;
-  bool siCouple = false;  // only for a household of two
+  ConditionCouple couple = ConditionCouple::Aucune;
 };
 
 // What the driver does before the divider (and after, for some).

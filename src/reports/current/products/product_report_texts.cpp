@@ -17,6 +17,7 @@ const char kSimple[] = "INTERCALAIRE";
 
 using G = GenreIntercalaire;
 using P = PreparationProduit;
+using C = ConditionCouple;
 
 std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
   std::vector<DescriptionRapportProduit> d;
@@ -44,18 +45,18 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
   {
     auto& r = ajoute("Timp_prevo_V2", "IMPPREVO", "IMPPREVO", "IMP_Prévoyance", kSignetSimple,
                      kSimple, "DIVUVA;Prévoyance;",
-                     {{3, "De {client};"}, {4, "De {conjoint};", true}},
+                     {{3, "De {client};"}, {4, "De {conjoint};", C::MariePacseStatutN}},
                      {{3, "ImprimePrevoyanceClient"},
-                      {4, "ImprimePrevoyanceConjoint", false, true}});
+                      {4, "ImprimePrevoyanceConjoint", false, C::MariePacse}});
     r.genre = G::Prevoyance;
     r.preparation = P::NumeroChapitre;
   }
   {
     auto& r = ajoute("Timp_preco_V2", "IMPPRECO", "IMPPRECO", "IMP_Etats des besoins",
                      kSignetSimple, kSimple, "DIVUVA;Etat des besoins;",
-                     {{3, "{client};"}, {4, "{conjoint};", true}},
+                     {{3, "{client};"}, {4, "{conjoint};", C::EnCouple}},
                      {{3, "ImprimeEtatBesoinsClient"},
-                      {4, "ImprimeEtatBesoinsConjoint", false, true}});
+                      {4, "ImprimeEtatBesoinsConjoint", false, C::MariePacse}});
     r.genre = G::EtatBesoins;
     r.preparation = P::NumeroChapitre;
   }
@@ -63,12 +64,12 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
          "DIVUVA;La retraite;",
          {{3, "Reconstitution de carrière;"},
           {4, "Retraite estimée de {client};"},
-          {5, "Retraite estimée de {conjoint};", true},
-          {6, "Synthèse des retraites;", true}},
+          {5, "Retraite estimée de {conjoint};", C::MariePacseStatutN},
+          {6, "Synthèse des retraites;", C::MariePacseStatutN}},
          {{3, "ImprimeReconstitutionCarriere"},
           {4, "ImprimeRetraiteEstimeeClient"},
-          {5, "ImprimeRetraiteEstimeeConjoint", false, true},
-          {6, "ImprimeSyntheseRetraites", false, true}})
+          {5, "ImprimeRetraiteEstimeeConjoint", false, C::MariePacseStatutN},
+          {6, "ImprimeSyntheseRetraites", false, C::MariePacseStatutN}})
       .genre = G::Retraite;
   {
     auto& r = ajoute("Timp_FiscaRetraitPU_V2", "IMPRACH", "IMPRACH",

@@ -221,6 +221,7 @@ class RapportEssai : public RapportProduit {
     for (const ChapitreProduit& c : Description().chapitres)
       Methodes[c.methode] = [this, echoue, m = c.methode] {
         vu = CodeDossierCourant;
+        appels.push_back(m + " " + std::to_string(NumeroChapitre));
         if (echoue) throw std::runtime_error(m);
         Tsimpression s(this);
         OuvreChapitreProduit(s, "ESSAI;" + m + ";DIVUVA", m + ";IMPESSAI;2");
@@ -228,7 +229,33 @@ class RapportEssai : public RapportProduit {
       };
   }
   std::string vu;
+  std::vector<std::string> appels;  // chapter and outline level
 };
+
+TEST_F(ProductFrame, ThePartnersChapterFollowsTheHouseholdsStatus) {
+  struct Cas {
+    uint8_t situation;
+    std::vector<std::string> appels;
+  } cas[] = {{3, {"ImprimePrevoyanceClient 2"}},
+             {1, {"ImprimePrevoyanceClient 2", "ImprimePrevoyanceConjoint 3"}},
+             {0, {"ImprimePrevoyanceClient 2"}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.situation));
+    Recommence();
+    Charge(std::string(testing::kFoyerDupont) + "\nrows\n  IWTYPIMP 0 0 | IMPPREVO,1,O,O,O\n");
+    SituationCouple = c.situation;
+    RapportEssai r("Timp_prevo_V2", &signets, &rtf, &canevas);
+    r.Imprime("");
+    EXPECT_EQ(r.appels, c.appels);
+    // Status "N" still lists the partner on the divider.
+    const std::string bande = Intercalaire();
+    size_t personnes = 0;
+    for (size_t p = bande.find(";De "); p != std::string::npos; p = bande.find(";De ", p + 1))
+      ++personnes;
+    EXPECT_EQ(personnes, c.situation != 0 ? 2u : 1u) << bande;
+  }
+  SituationCouple = 0;
+}
 
 TEST_F(ProductFrame, OneClassKeepsItsNameFooterUnderTheOkapiEdition) {
   struct Cas {
