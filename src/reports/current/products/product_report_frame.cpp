@@ -1,9 +1,12 @@
 #include "reports/current/products/product_report_frame.h"
 
+#include <cstring>
 #include <span>
 
 #include "document/style/editions.h"
+#include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/job_reader.h"
@@ -27,6 +30,16 @@ std::string RemplaceTout(std::string texte, const std::string& motif, const std:
 
 bool ChampOui(const ChampsOptions& d, int champ) {
   return champ >= 0 && champ < kChampsOptions && d[static_cast<size_t>(champ)] == "O";
+}
+
+// The 16-bit retirement age of the CLIENT record in the buffer.
+int AgeRetraiteClientLu() {
+  const FichierHF* f = TrouveFichierHF(items::client::kFichier);
+  const uint8_t* tampon = TamponHF(items::client::kFichier);
+  if (!f || !tampon) return 0;
+  int16_t age = 0;
+  std::memcpy(&age, tampon + f->items[items::client::AgeRetraite - 1].offset, sizeof age);
+  return age;
 }
 
 }  // namespace
@@ -133,6 +146,8 @@ void RapportProduit::BasculeDossier() {
       CodeClientDeLigne(CleInterfa, kLigneNumeroClient, true, 9, CodeDossier);
   if (!code.empty()) CodeDossierCourant = code;
   LitEnregistrementExact("CLIENT", "CODCLI", CodeDossierCourant);
+  ChiffrePersonne = CopyFrom(CodeDossierCourant, 9, 1);
+  AgeRetraite = AgeRetraiteClientLu();
 }
 
 void RapportProduit::Prepare(const Drapeaux&) {

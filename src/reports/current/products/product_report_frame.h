@@ -164,6 +164,10 @@ class RapportProduit : public CurrentLayoutReport {
   int NumeroChapitre = 0;
   // The contract the driver made current (partial surrenders).
   std::string CodeProduitRachat;
+  // After a switch to the person studied: that person's digit ("1" or "2")
+  // and retirement age, which the chapters append to their row codes and use.
+  std::string ChiffrePersonne;
+  int AgeRetraite = 0;
 
  protected:
   const char* StyleDebutPied() const override { return description_.stylePied; }

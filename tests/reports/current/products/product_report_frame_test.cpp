@@ -283,6 +283,13 @@ TEST_F(ProductFrame, OneClassKeepsItsNameFooterUnderTheOkapiEdition) {
 
 TEST_F(ProductFrame, TheOpenDossierComesBackWhenAChapterThrows) {
   Charge(std::string(testing::kFoyerDupont) + R"(
+  record
+    1 = DU
+    2 = 000001
+    3 = 2
+    4 = DUPONT
+    6 = Marie
+    20 = 64
 rows
   IWTYPIMP 0 0 | IMPMADEL,1,N,O
   IWNUMCLI 0 0 | DU0000012,20240615
@@ -290,6 +297,8 @@ rows
   RapportEssai r("Timp_SimMad_V2", &signets, &rtf, &canevas, true);
   EXPECT_THROW(r.Imprime(""), std::runtime_error);
   EXPECT_EQ(r.vu, "DU0000012");
+  EXPECT_EQ(r.ChiffrePersonne, "2");
+  EXPECT_EQ(r.AgeRetraite, 64);
   EXPECT_EQ(CodeDossierCourant, "DU0000011");
 }
 
