@@ -22,13 +22,13 @@ namespace {
 
 const char kComplementOptionsProduit[] = ",O,O,O,O";
 
-std::string RemplaceTout(std::string texte, const std::string& motif, const std::string& par) {
+std::string RemplaceMotifProduit(std::string texte, const std::string& motif, const std::string& par) {
   for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + par.size()))
     texte.replace(p, motif.size(), par);
   return texte;
 }
 
-bool ChampOui(const ChampsOptions& d, int champ) {
+bool ChampOuiProduit(const ChampsOptions& d, int champ) {
   return champ >= 0 && champ < kChampsOptions && d[static_cast<size_t>(champ)] == "O";
 }
 
@@ -112,7 +112,7 @@ GardeDossierCourant::GardeDossierCourant() : sauve_(CodeDossierCourant) {}
 GardeDossierCourant::~GardeDossierCourant() { CodeDossierCourant = sauve_; }
 
 std::string AvecDevises(const std::string& texte) {
-  return RemplaceTout(RemplaceTout(texte, "{court}", DonneLibelleDevise(false)), "{long}",
+  return RemplaceMotifProduit(RemplaceMotifProduit(texte, "{court}", DonneLibelleDevise(false)), "{long}",
                       DonneLibelleDevise(true));
 }
 
@@ -171,12 +171,12 @@ void RapportProduit::Prepare(const Drapeaux&) {
 
 bool RapportProduit::ChapitreImprimable(const Drapeaux& drapeaux,
                                         const ChapitreProduit& c) const {
-  if (c.champ >= 0 && !ChampOui(drapeaux, c.champ)) return false;
+  if (c.champ >= 0 && !ChampOuiProduit(drapeaux, c.champ)) return false;
   return CoupleRepond(c.couple);
 }
 
 bool RapportProduit::RienAImprimer(const Drapeaux& drapeaux) const {
-  if (description_.intercalaireToujours || ChampOui(drapeaux, kOptionPremierDrapeau))
+  if (description_.intercalaireToujours || ChampOuiProduit(drapeaux, kOptionPremierDrapeau))
     return false;
   for (const ChapitreProduit& c : description_.chapitres)
     if (ChapitreImprimable(drapeaux, c)) return false;
@@ -196,10 +196,10 @@ void RapportProduit::IntercalaireProduit(const Drapeaux& drapeaux) {
   // A study that prints no page keeps out of the outline.
   if (!RienAImprimer(drapeaux)) AjouteSignet(description_.titreSignet);
   LitEnregistrementExact("CLIENT", "CODCLI", CodeDossierCourant);
-  if (!description_.intercalaireToujours && !ChampOui(drapeaux, kOptionPremierDrapeau)) return;
+  if (!description_.intercalaireToujours && !ChampOuiProduit(drapeaux, kOptionPremierDrapeau)) return;
   std::string texte = description_.bandeau + NomDossierOuvert() + ";";
   for (const SectionProduit& l : description_.sections)
-    if (l.champ < 0 || ChampOui(drapeaux, l.champ)) texte += AvecDevises(l.texte);
+    if (l.champ < 0 || ChampOuiProduit(drapeaux, l.champ)) texte += AvecDevises(l.texte);
   PageIntercalaire(texte);
 }
 
@@ -210,15 +210,15 @@ void RapportProduit::IntercalairePersonnes(const Drapeaux& drapeaux) {
         CodeClientDeLigne(CleInterfa, kLigneNumeroClient, true, 9, CodeDossier);
     if (!code.empty()) CodeDossier = code;
   }
-  if (!ChampOui(drapeaux, kOptionPremierDrapeau)) return;
+  if (!ChampOuiProduit(drapeaux, kOptionPremierDrapeau)) return;
   const std::string client = DetailClientCourant ? DetailClientCourant->CivilitePrenomNom() : "";
   const std::string conjoint =
       DetailClientCourant ? DetailClientCourant->CivilitePrenomNomConjoint() : "";
   std::string texte = description_.bandeau + NomDossierOuvert() + ";";
   for (const SectionProduit& l : description_.sections) {
-    if (!(l.champ < 0 || ChampOui(drapeaux, l.champ))) continue;
+    if (!(l.champ < 0 || ChampOuiProduit(drapeaux, l.champ))) continue;
     if (!CoupleRepond(l.couple)) continue;
-    texte += RemplaceTout(RemplaceTout(l.texte, "{client}", client), "{conjoint}", conjoint);
+    texte += RemplaceMotifProduit(RemplaceMotifProduit(l.texte, "{client}", client), "{conjoint}", conjoint);
   }
   PageIntercalaire(texte);
 }
@@ -232,7 +232,7 @@ void RapportProduit::ImprimeIntercalaire(const Drapeaux& drapeaux) {
       const std::string code =
           CodeClientDeLigne(CleInterfa, kLigneNumeroClient, true, 9, CodeDossier);
       if (!code.empty()) CodeDossier = code;
-      if (!ChampOui(drapeaux, kOptionPremierDrapeau)) return;
+      if (!ChampOuiProduit(drapeaux, kOptionPremierDrapeau)) return;
       AjouteSignet(description_.titreSignet);
       Tsimpression s(this);
       NouvellePageChapitre(s);
@@ -263,7 +263,7 @@ void RapportProduit::ImprimeChapitres(const std::string& flags) {
   bool appelIntercalaire = true;
   switch (description_.genre) {
     case GenreIntercalaire::NouvellePage:
-      appelIntercalaire = ChampOui(drapeaux, kOptionPremierDrapeau);
+      appelIntercalaire = ChampOuiProduit(drapeaux, kOptionPremierDrapeau);
       break;
     case GenreIntercalaire::Prevoyance:
       appelIntercalaire = UnDrapeauOui(drapeaux, 2, 4);
@@ -273,7 +273,7 @@ void RapportProduit::ImprimeChapitres(const std::string& flags) {
       break;
     default:
       appelIntercalaire =
-          !description_.intercalaireSiChamp2 || ChampOui(drapeaux, kOptionPremierDrapeau);
+          !description_.intercalaireSiChamp2 || ChampOuiProduit(drapeaux, kOptionPremierDrapeau);
       break;
   }
   if (appelIntercalaire) ImprimeIntercalaire(drapeaux);

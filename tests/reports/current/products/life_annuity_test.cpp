@@ -86,7 +86,9 @@ TEST_F(LifeAnnuity, TechnicalRateSentences) {
              "  " + code + " 11 0 | DU0000011," + c.revalorisation + "\n  " + code +
                  " 21 0 | DU0000011," + c.code + "\n");
     for (const std::string& p : c.phrases) EXPECT_TRUE(PagesMontrent(p)) << p << "\n" << Pages();
-    if (c.phrases.empty()) EXPECT_FALSE(PagesMontrent("taux technique")) << Pages();
+    if (c.phrases.empty()) {
+      EXPECT_FALSE(PagesMontrent("taux technique")) << Pages();
+    }
   }
 }
 
@@ -134,9 +136,11 @@ TEST_F(LifeAnnuity, ParameterLinesLeftOutWhenEmpty) {
   Chapitre(true, 3, "  IWPARAMPURV 9 0 | DU0000011,0.03000,0.0248400\n");
   l = Libelles();
   EXPECT_EQ(std::count(l.begin(), l.end(), "Désignation de l'étude"), 0);
-  for (const auto& r : trace.RangeesDeStyle("LB"))
-    if (r.cellules[0] == "Hypothèse rendement annuel net moyen")
+  for (const auto& r : trace.RangeesDeStyle("LB")) {
+    if (r.cellules[0] == "Hypothèse rendement annuel net moyen") {
       EXPECT_EQ(r.cellules[2], "3.00 %, soit 2.48 % net de prélèvements sociaux");
+    }
+  }
   EXPECT_TRUE(PagesMontrent("Au terme de la phase d'épargne, le montant en compte atteindrait  €."));
 }
 

@@ -212,9 +212,9 @@ TEST_F(ProductFrame, FooterModesFollowTheNumberingOption) {
 
 // A class of the family whose every chapter draws its title only; one may
 // fail instead.
-class RapportEssai : public RapportProduit {
+class RapportProduitEssai : public RapportProduit {
  public:
-  RapportEssai(const char* classe, std::vector<std::string>* signets, Trtf_parseur* rtf,
+  RapportProduitEssai(const char* classe, std::vector<std::string>* signets, Trtf_parseur* rtf,
                ReportCanvas* canevas, bool echoue = false)
       : RapportProduit(*DescriptionRapportProduitDeClasse(classe), "IMPESSAI",
                        testing::kCleRapport, "DU000001", signets, nullptr, rtf, canevas) {
@@ -244,7 +244,7 @@ TEST_F(ProductFrame, ThePartnersChapterFollowsTheHouseholdsStatus) {
     Recommence();
     Charge(std::string(testing::kFoyerDupont) + "\nrows\n  IWTYPIMP 0 0 | IMPPREVO,1,O,O,O\n");
     SituationCouple = c.situation;
-    RapportEssai r("Timp_prevo_V2", &signets, &rtf, &canevas);
+    RapportProduitEssai r("Timp_prevo_V2", &signets, &rtf, &canevas);
     r.Imprime("");
     EXPECT_EQ(r.appels, c.appels);
     // Status "N" still lists the partner on the divider.
@@ -273,7 +273,7 @@ TEST_F(ProductFrame, OneClassKeepsItsNameFooterUnderTheOkapiEdition) {
     CodeEdition = c.edition;
     TitreProduit = "KORVANE IV";
     Charge(std::string(testing::kFoyerDupont) + "\nrows\n  IWTYPIMP 0 0 | X,1,N,O\n");
-    RapportEssai r(c.classe, &signets, &rtf, &canevas);
+    RapportProduitEssai r(c.classe, &signets, &rtf, &canevas);
     r.Imprime("");
     EXPECT_EQ(PiedMontre("Jean DUPONT"), c.nom) << Pages();
     EXPECT_EQ(Pages().find(Cp1252ToUtf8("Ce document a été rédigé")) != std::string::npos,
@@ -294,7 +294,7 @@ rows
   IWTYPIMP 0 0 | IMPMADEL,1,N,O
   IWNUMCLI 0 0 | DU0000012,20240615
 )");
-  RapportEssai r("Timp_SimMad_V2", &signets, &rtf, &canevas, true);
+  RapportProduitEssai r("Timp_SimMad_V2", &signets, &rtf, &canevas, true);
   EXPECT_THROW(r.Imprime(""), std::runtime_error);
   EXPECT_EQ(r.vu, "DU0000012");
   EXPECT_EQ(r.ChiffrePersonne, "2");
@@ -308,7 +308,7 @@ rows
   IWTYPIMP 0 0 | IMPMADEL,1,N,O
   IWNUMCLI 0 0 | ZZ0000092,20240615
 )");
-  RapportEssai r("Timp_SimMad_V2", &signets, &rtf, &canevas, true);
+  RapportProduitEssai r("Timp_SimMad_V2", &signets, &rtf, &canevas, true);
   EXPECT_THROW(r.Imprime(""), std::runtime_error);
   EXPECT_EQ(r.vu, "DU0000011");
 }
