@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "reports/current/products/register.h"
 #include "reports/current/wealth_review/register.h"
 #include "shell/menu/modules.h"
 #include "simulations/products/register.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
   RegisterProductProducers();
   // Report classes.
   RegisterWealthReviewReports();
+  RegisterProductReports();
 }
 
 }  // namespace velmora

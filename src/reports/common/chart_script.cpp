@@ -59,6 +59,11 @@ ScriptGraphe& ScriptGraphe::Tranche(const std::string& valeur, const std::string
   return *this;
 }
 
+ScriptGraphe& ScriptGraphe::Libelles(int n) {
+  lignes_.push_back("#LIBELLES=" + std::to_string(n));
+  return *this;
+}
+
 std::vector<std::string> ScriptGraphe::Termine() const {
   std::vector<std::string> r = lignes_;
   r.push_back("FIN=!");

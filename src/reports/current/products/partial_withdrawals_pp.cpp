@@ -1,0 +1,12 @@
+#include "reports/current/products/partial_withdrawals_pp.h"
+
+namespace velmora {
+
+Timp_RetPartPP_V2::Timp_RetPartPP_V2(const std::string& codeDocument,
+                                     const std::string& cleDossier, const std::string& codeClient,
+                                     std::vector<std::string>* signets, RichTextBlock* rich,
+                                     Trtf_parseur* rtf, ReportCanvas* canevas)
+    : RapportRetraitsPartiels(false, codeDocument, cleDossier, codeClient, signets, rich, rtf,
+                              canevas) {}
+
+}  // namespace velmora

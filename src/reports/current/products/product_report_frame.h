@@ -1,0 +1,204 @@
+// The frame of the retirement, provident and life-insurance report classes
+// of the current layout: how they read their job's rows, and each class as a
+// description (codes, footer style, divider, chapters, preparation) run by
+// one driver on the common current-layout base. A class of the family adds
+// only its chapters.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "reports/common/current_frame.h"
+
+namespace velmora {
+
+// ---- Reading the job's rows -------------------------------------------------
+
+inline constexpr int kCellulesProduit = 64;
+using CellulesProduit = std::array<std::string, kCellulesProduit>;
+
+// A row as the chapters read it: its text with blanks trimmed and inner runs
+// reduced, and that text split at commas into 64 cells. A missing row has an
+// empty text and empty cells, which read as 0.
+struct LigneProduit {
+  std::string texte;
+  CellulesProduit cellules;
+  int numero = 0;
+  bool trouvee = false;
+};
+
+LigneProduit LigneProduitDeTexte(const std::string& texte, int numero);
+
+// One row by its code and number ("IWPARAMPPRP", 1): only a row of exactly
+// that code and number counts, never a neighbouring code that begins alike.
+LigneProduit LitLigneProduit(const std::string& cle, const std::string& code, int numero);
+// Every row of one code, in key order; stops at the first row of another code.
+std::vector<LigneProduit> LignesProduit(const std::string& cle, const std::string& code);
+// The first row of one code in key order (codes that carry a person digit
+// are given with it).
+LigneProduit PremiereLigneProduit(const std::string& cle, const std::string& code);
+
+// A client or contract code taken from a row's text ("IWNUMCLI" cell 0,
+// "IWRACHAT" whole text), cut to `longueur`: empty when the row is missing or
+// names another dossier than `dossierOuvert` (its first 8 characters).
+std::string CodeClientDeLigne(const std::string& cle, const std::string& code, bool celluleZero,
+                              int longueur, const std::string& dossierOuvert);
+
+// ---- Work-record facts of the study ----------------------------------------
+
+// The study's tax option as the product headers code it for the reports:
+// 1 income tax, 2 the more favourable, anything else (a missing row too) the
+// flat-rate levy.
+int OptionFiscaleEtude(const std::string& cle);
+// " Imposition à l'IR", " Le plus favorable entre l'IR et le PL",
+// " Imposition au prélèvement libératoire".
+std::string LibelleOptionFiscale(int option);
+
+// ---- The open dossier while a driver runs ----------------------------------
+
+// Puts CodeDossierCourant back on every exit of the scope, a thrown error
+// included.
+class GardeDossierCourant {
+ public:
+  GardeDossierCourant();
+  ~GardeDossierCourant();
+  GardeDossierCourant(const GardeDossierCourant&) = delete;
+  GardeDossierCourant& operator=(const GardeDossierCourant&) = delete;
+
+ private:
+  std::string sauve_;
+};
+
+// ---- The classes as descriptions --------------------------------------------
+
+// Which households a chapter or a divider line is for.
+enum class ConditionCouple {
+  Aucune,
+  MariePacse,         // married or in a civil partnership
+  MariePacseStatutN,  // the same, or status "N"
+  EnCouple,           // any couple the household details know
+};
+bool CoupleRepond(ConditionCouple condition);
+
+// A line of the divider's band: printed when its field is "O" (field -1:
+// always). "{court}" and "{long}" stand for the currency words.
+// "{client}" and "{conjoint}" for the persons' civility and names.
+struct SectionProduit {
+  int champ = -1;
+  std::string texte;  // with its own ";" where the band has one
+  ConditionCouple couple = ConditionCouple::Aucune;
+};
+
+// A chapter of the driver, in driver order. Field -1: printed without a flag.
+struct ChapitreProduit {
+  int champ = -1;
+  std::string methode;  // the class's chapter method
+  bool paysage = false;
+  ConditionCouple couple = ConditionCouple::Aucune;
+};
+
+// What the driver does before the divider (and after, for some).
+enum class PreparationProduit {
+  Aucune,
+  NumeroChapitre,        // the outline level counted by the driver
+  Rachat,                // the contract row: CLIENT and RACHPART made current
+  DossierVideNumeroClient,  // the person studied or no dossier at all
+  SauveDossier,          // the dossier code restored at the end
+  BasculeNumeroClient,   // the person studied, after the option row
+  BasculeAvantOptions,   // the same, before the option row
+  SimulationEpargne,     // the savings simulation rebuilt from its record
+};
+
+// How the divider is called and what it prints.
+enum class GenreIntercalaire {
+  Produit,      // outline title, CLIENT read, then the page when field 2 is "O"
+  NouvellePage, // the study simply starts on a new page (field 2)
+  Prevoyance,   // the family's persons listed by name
+  EtatBesoins,
+  Retraite,
+};
+
+struct DescriptionRapportProduit {
+  const char* classe = "";
+  const char* codeImpression = "";
+  const char* codeDocument = "";
+  const char* stylePied = "PIED1";
+  GenreIntercalaire genre = GenreIntercalaire::Produit;
+  std::string titreSignet;    // "IMP_..."
+  std::string libelleSignet;  // "Entête de chapitre..." or "Entête de chapitre"
+  std::string element;        // "INTERCALAIRE" or "INTERCALAIRE+"
+  std::string bandeau;        // "DIVUVA;SIMULATION ASSURANCE-VIE;"
+  std::vector<SectionProduit> sections;
+  std::vector<ChapitreProduit> chapitres;
+  PreparationProduit preparation = PreparationProduit::Aucune;
+  bool intercalaireToujours = false;  // the page whatever field 2 holds
+  bool intercalaireSiChamp2 = false;  // the divider called only when field 2 is "O"
+  bool complementOptions = false;     // no flags given: ",O,O,O,O" after the row
+  bool piedMode1SansEdition = false;  // mode 1 never gives way to the edition's footer
+};
+
+// The 24 classes, in the order of the family's table.
+const std::vector<DescriptionRapportProduit>& DescriptionsRapportsProduits();
+// Null for a class outside the family.
+const DescriptionRapportProduit* DescriptionRapportProduitDeClasse(const std::string& classe);
+
+// The law texts the chapters quote.
+const std::vector<std::string>& TexteArticle757B();
+// Periodic or single premium: two paragraphs differ.
+const std::vector<std::pair<std::string, int>>& TexteArticle158(bool primeUnique);
+
+class RapportProduit : public CurrentLayoutReport {
+ public:
+  RapportProduit(const DescriptionRapportProduit& description, const std::string& codeDocument,
+                 const std::string& cleDossier, const std::string& codeClient,
+                 std::vector<std::string>* signets, RichTextBlock* rich, Trtf_parseur* rtf,
+                 ReportCanvas* canevas);
+
+  void ImprimeChapitres(const std::string& flags) override;
+
+  const DescriptionRapportProduit& Description() const { return description_; }
+  // The outline level the driver counts (1 before the chapters).
+  int NumeroChapitre = 0;
+  // The contract the driver made current (partial surrenders).
+  std::string CodeProduitRachat;
+  // After a switch to the person studied: that person's digit ("1" or "2")
+  // and retirement age, which the chapters append to their row codes and use.
+  std::string ChiffrePersonne;
+  int AgeRetraite = 0;
+
+ protected:
+  const char* StyleDebutPied() const override { return description_.stylePied; }
+  void ImprimePiedMode1(Tsimpression& s) override;
+
+  // The chapter methods the class has drawn so far, by name; a chapter of
+  // the table without one is listed on the divider and not printed.
+  std::map<std::string, std::function<void()>> Methodes;
+
+  // The opening every chapter of the family makes: header and footer, the
+  // edition's mention, the title, the bottom limit, the outline entry.
+  void OuvreChapitreProduit(Tsimpression& s, const std::string& titre, const std::string& signet,
+                            float limiteBas = 240);
+
+  // The divider and the preparation, as the description says; overridable
+  // for a class that changes them.
+  virtual void ImprimeIntercalaire(const Drapeaux& drapeaux);
+  virtual void Prepare(const Drapeaux& drapeaux);
+
+ private:
+  bool ChapitreImprimable(const Drapeaux& drapeaux, const ChapitreProduit& c) const;
+  bool RienAImprimer(const Drapeaux& drapeaux) const;
+  void IntercalaireProduit(const Drapeaux& drapeaux);
+  void IntercalairePersonnes(const Drapeaux& drapeaux);
+  void PageIntercalaire(const std::string& texte);
+  void BasculeDossier();
+
+  const DescriptionRapportProduit& description_;
+};
+
+// Replaces "{court}" and "{long}" by the currency words.
+std::string AvecDevises(const std::string& texte);
+
+}  // namespace velmora

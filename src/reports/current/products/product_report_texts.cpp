@@ -1,0 +1,319 @@
+// The family's classes as data, and the law texts its chapters quote.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reports/current/products/product_report_frame.h"
+
+namespace velmora {
+
+namespace {
+
+const char kBandeauAssuranceVie[] = "DIVUVA;SIMULATION ASSURANCE-VIE;";
+const char kSignetPoints[] = "Entête de chapitre...";
+const char kSignetSimple[] = "Entête de chapitre";
+const char kPlus[] = "INTERCALAIRE+";
+const char kSimple[] = "INTERCALAIRE";
+
+using G = GenreIntercalaire;
+using P = PreparationProduit;
+using C = ConditionCouple;
+
+std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
+  std::vector<DescriptionRapportProduit> d;
+  auto ajoute = [&d](const char* classe, const char* code, const char* document,
+                     std::string titre, std::string libelle, std::string element,
+                     std::string bandeau, std::vector<SectionProduit> sections,
+                     std::vector<ChapitreProduit> chapitres) -> DescriptionRapportProduit& {
+    DescriptionRapportProduit r;
+    r.classe = classe;
+    r.codeImpression = code;
+    r.codeDocument = document;
+    r.titreSignet = std::move(titre);
+    r.libelleSignet = std::move(libelle);
+    r.element = std::move(element);
+    r.bandeau = std::move(bandeau);
+    r.sections = std::move(sections);
+    r.chapitres = std::move(chapitres);
+    d.push_back(std::move(r));
+    return d.back();
+  };
+
+  ajoute("Timp_pupp_V2", "IMPPUPP", "IMPPUPP", "IMP_Complément de revenu", "", "", "", {},
+         {{2, "ImprimeComplementRevenu"}})
+      .genre = G::NouvellePage;
+  {
+    auto& r = ajoute("Timp_prevo_V2", "IMPPREVO", "IMPPREVO", "IMP_Prévoyance", kSignetSimple,
+                     kSimple, "DIVUVA;Prévoyance;",
+                     {{3, "De {client};"}, {4, "De {conjoint};", C::MariePacseStatutN}},
+                     {{3, "ImprimePrevoyanceClient"},
+                      {4, "ImprimePrevoyanceConjoint", false, C::MariePacse}});
+    r.genre = G::Prevoyance;
+    r.preparation = P::NumeroChapitre;
+  }
+  {
+    auto& r = ajoute("Timp_preco_V2", "IMPPRECO", "IMPPRECO", "IMP_Etats des besoins",
+                     kSignetSimple, kSimple, "DIVUVA;Etat des besoins;",
+                     {{3, "{client};"}, {4, "{conjoint};", C::EnCouple}},
+                     {{3, "ImprimeEtatBesoinsClient"},
+                      {4, "ImprimeEtatBesoinsConjoint", false, C::MariePacse}});
+    r.genre = G::EtatBesoins;
+    r.preparation = P::NumeroChapitre;
+  }
+  ajoute("Timp_retraite_V2", "IMPRETRA", "IMPRETRA", "IMP_La retraite ", kSignetSimple, kSimple,
+         "DIVUVA;La retraite;",
+         {{3, "Reconstitution de carrière;"},
+          {4, "Retraite estimée de {client};"},
+          {5, "Retraite estimée de {conjoint};", C::MariePacseStatutN},
+          {6, "Synthèse des retraites;", C::MariePacseStatutN}},
+         {{3, "ImprimeReconstitutionCarriere"},
+          {4, "ImprimeRetraiteEstimeeClient"},
+          {5, "ImprimeRetraiteEstimeeConjoint", false, C::MariePacseStatutN},
+          {6, "ImprimeSyntheseRetraites", false, C::MariePacseStatutN}})
+      .genre = G::Retraite;
+  {
+    auto& r = ajoute("Timp_FiscaRetraitPU_V2", "IMPRACH", "IMPRACH",
+                     "IMP_Fiscalité des retraits d'une PU", kSignetPoints, kPlus,
+                     kBandeauAssuranceVie,
+                     {{-1, "Versement unique, sortie en retraits partiels ;"},
+                      {3, "Evolution du compte ;"},
+                      {4, "Imposition des retraits ;"}},
+                     {{3, "ImprimeEvolutionCompte"},
+                      {4, "ImprimeImpositionRetraits"},
+                      {5, "ImprimeImpositionRetraitsSuite"}});
+    r.preparation = P::Rachat;
+    r.complementOptions = true;
+  }
+  ajoute("Timp_RetPartPP_V2", "IMPPPRP", "IMPPPRP", "IMP_Retrait partiels à partir d'une PP",
+         kSignetSimple, kPlus, kBandeauAssuranceVie,
+         {{-1, "Versements successifs programmés, sortie en retraits partiels;"},
+          {3, "Phase de capitalisation;"},
+          {4, "Phase de retrait ({court} courants);"},
+          {5, "Phase de retrait ({court} constants);"}},
+         {{3, "ImprimePhaseCapitalisation"},
+          {4, "ImprimeRetraitsCourants"},
+          {5, "ImprimeRetraitsConstants"}});
+  ajoute("Timp_RetPartPU_V2", "IMPPURP", "IMPPURP", "IMP_Retrait partiels à partir d'une PU",
+         kSignetSimple, kPlus, kBandeauAssuranceVie,
+         {{-1, "Versement unique - Sortie en retraits partiels;"},
+          {3, "Phase de capitalisation;"},
+          {4, "Phase de retrait ({long} courants);"},
+          {5, "Phase de retrait ({long} constants);"},
+          {6, "Texte de l'article 757 B du CGI;"}},
+         {{3, "ImprimePhaseCapitalisation"},
+          {4, "ImprimeRetraitsCourants"},
+          {5, "ImprimeRetraitsConstants"},
+          {6, "ImprimeArticle757B"}});
+  const std::vector<SectionProduit> rentes = {{3, "Phase d'épargne;"},
+                                              {4, "Evolution de la rente viagère;"},
+                                              {5, "Texte de l'article 158.6 du CGI;"}};
+  const std::vector<ChapitreProduit> chapitresRentes = {
+      {3, "ImprimePhaseEpargne"}, {4, "ImprimeEvolutionRente"}, {5, "ImprimeArticle158"}};
+  {
+    std::vector<SectionProduit> s = {
+        {-1, "Versements successifs programmés, sortie en rente viagère;"}};
+    s.insert(s.end(), rentes.begin(), rentes.end());
+    ajoute("Timp_RenViagPP_V2", "IMPPPRV", "IMPPPRV", "IMP_Rente viagères à partir d'une PP",
+           kSignetPoints, kPlus, kBandeauAssuranceVie, s, chapitresRentes);
+  }
+  {
+    std::vector<SectionProduit> s = {{-1, "Versement unique - Sortie en rente viagère;"}};
+    s.insert(s.end(), rentes.begin(), rentes.end());
+    ajoute("Timp_RenViagPU_V2", "IMPPURV", "IMPPURV", "IMP_Rente viagères à partir d'une PU",
+           kSignetPoints, kPlus, kBandeauAssuranceVie, s, chapitresRentes);
+  }
+  ajoute("Timp_VerRetLib_V2", "IMPVLIB", "IMPVLIB", "IMP_Versements et retraits libres",
+         kSignetPoints, kSimple, kBandeauAssuranceVie, {{3, "Versements et retraits libres"}},
+         {{3, "ImprimeVersementsRetraits"}});
+  ajoute("Timp_VerLibRtViag_V2", "IMPVLIBRV", "IMPVLIB",
+         "IMP_Versements libres, sortie en rente viagère", kSignetPoints, kPlus,
+         kBandeauAssuranceVie,
+         {{-1, "Versements libres, sortie en rente viagère;"},
+          {3, "Versements libres;"},
+          {4, "Les rentes viagères à titre onéreux;"},
+          {5, "Texte de l'article 158.6 du CGI ;"}},
+         {{3, "ImprimeVersementsLibres"}, {4, "ImprimeRentesViageres"}, {5, "ImprimeArticle158"}});
+  {
+    auto& r = ajoute(
+        "Timp_SimMad_V2", "IMPMADEL", "IMPMADEL", "IMP_Simulation Madelin", kSignetPoints, kSimple,
+        "DIVUVA;SIMULATION MADELIN;",
+        {{3, "Texte de loi;"},
+         {4, "Marges disponibles;"},
+         {5, "Incidence fiscale;"},
+         {6, "Evolution du compte Madelin;"},
+         {7, "Evolution des rentes;"},
+         {8, "Réinvestissement de l'économie fiscale, sortie en capital;"},
+         {9, "Réinvestissement de l'économie fiscale, sortie en rente;"}},
+        {{3, "ImprimeTexteLoi"},
+         {4, "ImprimeMargesDisponibles"},
+         {5, "ImprimeIncidenceFiscale"},
+         {6, "ImprimeEvolutionCompte"},
+         {7, "ImprimeEvolutionRentes"},
+         {8, "ImprimeReinvestissementCapital"},
+         {9, "ImprimeReinvestissementRente"}});
+    r.stylePied = "ENTETE1";
+    r.preparation = P::BasculeNumeroClient;
+  }
+  ajoute("Timp_SortCapPP_V2", "IMPPPCT", "IMPPPCT", "IMP_Sortie en capital à partir d'une PP",
+         kSignetPoints, kPlus, kBandeauAssuranceVie,
+         {{-1, "Versements successifs programmés sortie en capital;"},
+          {3, "Evolution du compte;"}},
+         {{3, "ImprimeEvolutionCompte"}});
+  ajoute("Timp_SortCapPU_V2", "IMPPUCT", "IMPPUCT", "IMP_Sortie en capital a partir d'une PU",
+         kSignetPoints, kPlus, kBandeauAssuranceVie,
+         {{-1, "Versement unique sortie en capital;"}, {3, "Evolution du compte;"}},
+         {{3, "ImprimeEvolutionCompte"}});
+  ajoute("Timp_SimVieEntPP_V2", "IMPPPVE", "IMPPPVE", "IMP_Vie entière", kSignetPoints, kPlus,
+         "DIVUVA; VIE ENTIERE ;", {{-1, "Versements périodiques;"}, {3, "Evolution du compte;"}},
+         {{3, "ImprimeEvolutionCompte"}})
+      .stylePied = "ENTETE1";
+  ajoute("Timp_SimVieEntPU_V2", "IMPPUVE", "IMPPUVE", "IMP_Vie entière", kSignetPoints, kPlus,
+         "DIVUVA; VIE ENTIERE ;", {{-1, "Versement unique;"}, {3, "Evolution du compte;"}},
+         {{3, "ImprimeEvolutionCompte"}})
+      .stylePied = "ENTETE1";
+  ajoute("Timp_SimVieEntPPAuto_V2", "IMPPUVU", "IMPPUVU", "IMP_Vie entière", kSignetPoints,
+         kSimple, "DIVUVA; VIE ENTIERE ;",
+         {{-1, "Versement unique - prime autofinancée;"}, {3, "Evolution du compte;"}},
+         {{3, "ImprimeEvolutionCompte"}})
+      .stylePied = "ENTETE1";
+  {
+    auto& r = ajoute("Timp_ProjEvolPrev_V2", "IMPPROJP", "IMPPROJP", "IMP_Evolution prévoyance",
+                     kSignetPoints, kSimple, "DIVUVA; EVOLUTION PREVOYANCE ;",
+                     {{-1, "Evolution du capital décès;"}},
+                     {{-1, "ImprimeEvolutionCapitalDeces"}});
+    r.stylePied = "ENTETE1";
+    r.preparation = P::DossierVideNumeroClient;
+    r.intercalaireToujours = true;
+  }
+  ajoute("Timp_SimTempDec_V2", "IMPKDECES", "IMPKDECES", "IMP_Simulation Temporaire décès",
+         kSignetPoints, kSimple, "DIVUVA; TEMPORAIRE DECES ;", {}, {{-1, "ImprimeParametres"}})
+      .preparation = P::SauveDossier;
+  {
+    auto& r = ajoute("Timp_SimKDCRevAut_V2", "IMPREVTMP", "IMPREVTMP",
+                     "IMP_Simulation Temporaire décès", kSignetPoints, kPlus,
+                     "DIVUVA; SIMULATION TEMPORAIRE DECES  ;",
+                     {{-1, "Constitution de revenus temporaires;"},
+                      {3, "Capitaux à garantir;"},
+                      {4, "Evolution des revenus ({long} courants) ;"},
+                      {5, "Evolution des revenus ({long} constants) ;"}},
+                     {{3, "ImprimeCapitauxGarantir"},
+                      {4, "ImprimeRevenusCourants"},
+                      {5, "ImprimeRevenusConstants"}});
+    r.preparation = P::SauveDossier;
+    r.piedMode1SansEdition = true;
+  }
+  ajoute("Timp_SimKDCViag_V2", "IMPREVIAG", "IMPREVIAG", "IMP_Simulation Temporaire décès",
+         kSignetPoints, kPlus, "DIVUVA; SIMULATION TEMPORAIRE DECES  ;",
+         {{-1, "Constitution de revenus viagers;"},
+          {3, "Capitaux à garantir;"},
+          {4, "Evolution des rentes ({long} courants) ;"}},
+         {{3, "ImprimeCapitauxGarantir"}, {4, "ImprimeRentesCourants"}})
+      .preparation = P::SauveDossier;
+  {
+    // The band names the simulation's mode once the savings study draws
+    // its chapter; until then the free-payment wording.
+    auto& r = ajoute("Timp_AssVieN", "IMPSIMAVN", "IMPSIMAVN", "IMP_Simulation",
+                     "Entête de chapitre", kSimple,
+                     "DIVUVA;Simulation épargne versements et retraits libres;",
+                     {{3, "Détails de la simulation;"}},
+                     {{3, "ImprimeDetailsSimulation", true}, {4, "ImprimeChapitreVide"}});
+    r.preparation = P::SimulationEpargne;
+    r.intercalaireSiChamp2 = true;
+  }
+  {
+    auto& r = ajoute(
+        "Timp_SimPERP_V2", "IMPPERP", "IMPPERP", "IMP_Simulation PERP", kSignetPoints, kSimple,
+        "DIVUVA;SIMULATION PERP;",
+        {{4, "Plafond global de déduction;"},
+         {5, "Incidence fiscale;"},
+         {6, "Evolution du PERP;"},
+         {7, "Evolution des rentes;"},
+         {8, "Réinvestissement de l'économie fiscale, sortie en capital;"},
+         {9, "Réinvestissement de l'économie fiscale, sortie en rente;"}},
+        {{4, "ImprimePlafondDeduction"},
+         {5, "ImprimeIncidenceFiscale"},
+         {6, "ImprimeEvolutionPERP"},
+         {7, "ImprimeEvolutionRentes"},
+         {8, "ImprimeReinvestissementCapital"},
+         {9, "ImprimeReinvestissementRente"}});
+    r.stylePied = "ENTETE1";
+    r.preparation = P::BasculeAvantOptions;
+  }
+  ajoute("Timp_SimNewPER_V2", "IMPNEWPER", "IMPNEWPER", "IMP_Simulation PERin", kSignetPoints,
+         kSimple, "DIVUVA;SIMULATION PERin;",
+         {{3, "Paramètres du PERin;"},
+          {4, "Evolution de la phase d'épargne;"},
+          {5, "Evolution de la phase de sortie;"}},
+         {{3, "ImprimeParametrage"}, {4, "ImprimePhaseEpargne"}, {5, "ImprimeSortie"}})
+      .preparation = P::BasculeAvantOptions;
+  return d;
+}
+
+}  // namespace
+
+const std::vector<DescriptionRapportProduit>& DescriptionsRapportsProduits() {
+  static const std::vector<DescriptionRapportProduit> d = ConstruitDescriptionsProduits();
+  return d;
+}
+
+const DescriptionRapportProduit* DescriptionRapportProduitDeClasse(const std::string& classe) {
+  for (const DescriptionRapportProduit& d : DescriptionsRapportsProduits())
+    if (classe == d.classe) return &d;
+  return nullptr;
+}
+
+const std::vector<std::string>& TexteArticle757B() {
+  static const std::vector<std::string> t = {
+      "Extrait de l'article 757 B du CGI : ",
+      "I.   Les sommes, rentes ou valeur quelconques dues directement ou  indirectement par un "
+      "assureur, à raison du décès de l'assuré, donnent ouverture aux droits de mutation par ",
+      "décès suivant le degré de parenté existant entre le bénéficiaire à titre gratuit et "
+      "l'assuré à concurrence de la fraction des primes versées après l'âge de soixante-dix ans "
+      "qui excède ",
+      "II.  Lorsque plusieurs contrats sont inclus sur la tête d'un même assuré, il est tenu "
+      "compte de l'ensemble des primes versées après le soixante-dixième anniversaire de "
+      "l'assuré pour l'appréciation de la limite de ",
+      "Les dispositions du I et II sont applicables aux contrats souscrits à compter du 20 "
+      "novembre 1991."};
+  return t;
+}
+
+const std::vector<std::pair<std::string, int>>& TexteArticle158(bool primeUnique) {
+  auto texte = [](bool pu) {
+    return std::vector<std::pair<std::string, int>>{
+        {"Extrait de l'article 158.6 du CGI : ", 2},
+        {pu ? "'Les rentes viagères constituées à tire onéreux ne sont considérées comme un "
+              "revenu pour l'application de l'impôt sur le revenu dû par le crédirentier, que "
+              "pour une fraction de leur montant."
+            : "'Les rentes viagères constituées à tire onéreux ne sont considérées comme un "
+              "revenu pour l'application de l'impôt sur le revenu dû par le crédirentier que "
+              "pour une fraction de leur montant.",
+         1},
+        {"Cette fraction, déterminée d'après l'âge du crédirentier lors de l'entrée en "
+         "jouissance de la rente, est fixée à :",
+         1},
+        {"        - 70 % si l'intéressé est âgé de moins de 50 ans", 1},
+        {"        - 50 % s'il est âgé de 50 à 59 ans inclus;", 1},
+        {"        - 40 % s'il est âgé de 60 à 69 ans inclus;", 1},
+        {"        - 30 % s'il est âgé de plus de 69 ans.", 1},
+        {"...'", 2},
+        {"Les abattements de 10 % et de 20 % ne sont donc pas applicables à la fraction "
+         "imposable de ces rentes. Les rentes viagères constituées à titre onéreux subissent les "
+         "prélèvements sociaux à 10 %.",
+         2},
+        {"Rentes viagères constituées au profit de plusieurs personnes :", 2},
+        {pu ? "        - Dans le cas d'un ménage, la fraction imposable de la rente est "
+              "déterminée à partir de l'âge de l'aîné, lors de l'entrée en jouissance."
+            : "        - Dans le cas d'un ménage, la fraction imposable de la rente est "
+              "déterminée à partir de l'âge de l'ainé, lors de l'entrée en jouissance.",
+         2},
+        {"        - Dans les autres cas il faut tenir compte de l'âge du bénéficiaire au moment "
+         "du premier arrérage.",
+         2}};
+  };
+  static const std::vector<std::pair<std::string, int>> pp = texte(false);
+  static const std::vector<std::pair<std::string, int>> pu = texte(true);
+  return primeUnique ? pu : pp;
+}
+
+}  // namespace velmora

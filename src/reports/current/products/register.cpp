@@ -1,0 +1,22 @@
+#include "reports/current/products/register.h"
+
+#include "reports/current/products/life_annuity_pp.h"
+#include "reports/current/products/life_annuity_pu.h"
+#include "reports/current/products/partial_surrender_tax_report.h"
+#include "reports/current/products/partial_withdrawals_pp.h"
+#include "reports/current/products/partial_withdrawals_pu.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+
+void RegisterProductReports() {
+  // The classes whose chapters are drawn; the others of the family stay
+  // unregistered, so the wizard says so rather than printing a bare divider.
+  EnregistreClasse<Timp_FiscaRetraitPU_V2>("Timp_FiscaRetraitPU_V2");
+  EnregistreClasse<Timp_RetPartPP_V2>("Timp_RetPartPP_V2");
+  EnregistreClasse<Timp_RetPartPU_V2>("Timp_RetPartPU_V2");
+  EnregistreClasse<Timp_RenViagPP_V2>("Timp_RenViagPP_V2");
+  EnregistreClasse<Timp_RenViagPU_V2>("Timp_RenViagPU_V2");
+}
+
+}  // namespace velmora
