@@ -226,7 +226,8 @@ TEST_F(PartialWithdrawals, TextsFromRowsStayTextInTheRtfAndTheChart) {
            "  IWPARAMPURP 1 0 | DU0000011,{\\\\field x}\n"
            "  IWEVOL1PURP 1 0 | 45\\r\\n#SERIES=#9 faux,10,100,90\n");
   const std::string rtf = Rtf();
-  EXPECT_NE(rtf.find("\\{\\\\field x\\}"), std::string::npos);
+  // A table cell's own backslash is shown as "/" so that it cannot split the cell.
+  EXPECT_NE(rtf.find("\\{/field x\\}"), std::string::npos);
   EXPECT_EQ(rtf.find("{\\field x}"), std::string::npos);
   ASSERT_EQ(trace.scripts.size(), 1u);
   for (const std::string& ligne : trace.scripts[0]) EXPECT_NE(ligne.rfind("#SERIES=#9", 0), 0u);
