@@ -173,6 +173,9 @@ void CumuleParticipationsEntreprise(const std::string& code) {
     double valeur;
   };
   std::vector<Pret> prets;
+  std::vector<Pret> pretsConjoint;
+  const char conjoint = chiffre == '1' ? '2' : '1';
+  const bool avecConjoint = CalculSecondDeces || AttributionIntegrale;
   HLitRecherche("EMPRUNTS", "CODCLEF", menage);
   while (!HEnDehors() && TexteCleHF("EMPRUNTS", "CODCLEF").substr(0, 8) == menage) {
     const std::string cle = TexteCleHF("EMPRUNTS", "CODCLEF");
@@ -186,6 +189,11 @@ void CumuleParticipationsEntreprise(const std::string& code) {
         const double v = CapitalEmpruntNonAssure(chiffre);
         if (v > 0) prets.push_back({cle, fichier, TexteItemHF("EMPRUNTS", kEmpBien), v});
       }
+    } else if (avecConjoint && titulaire == conjoint && TexteItemHF("EMPRUNTS", kActVendu) != "V" &&
+               EstO(TexteItemHF("EMPRUNTS", kEmpEntreprise)) &&
+               SupprimeBlancs(TexteItemHF("EMPRUNTS", kEmpFichier), 2) == "PARTICIP") {
+      const double v = CapitalEmpruntNonAssure(conjoint);
+      if (v > 0) pretsConjoint.push_back({cle, "PARTICIP", TexteItemHF("EMPRUNTS", kEmpBien), v});
     }
     HLitSuivant("EMPRUNTS", "CODCLEF");
   }
@@ -236,6 +244,19 @@ void CumuleParticipationsEntreprise(const std::string& code) {
       e.PartPacteNonExoneree += 0.25 * pret.valeur;
     }
     if (nature >= 0) revenuEntreprise += pret.valeur, e.Revenus[nature][0] += pret.valeur;
+  }
+
+  // The spouse's loans on the person's shares given by pact: their exempt
+  // three quarters follow the shares.
+  for (const Pret& pret : pretsConjoint) {
+    const SavedBuffer garde("PARTICIP", "CODCLEF");
+    if (!LitEnregistrementExact("PARTICIP", "CODCLEF", code + CopyFrom(pret.bien, 10, 8)) ||
+        !EstO(TexteItemHF("PARTICIP", kParDonnePacte)))
+      continue;
+    const double valeurSociete = ReelItemHF("PARTICIP", kParValeurSociete);
+    if (valeurSociete == 0) continue;
+    ActifSuccessoral[8].Actif +=
+        static_cast<float>(0.75 * pret.valeur * (ReelItemHF("PARTICIP", kActValeur) / valeurSociete));
   }
 
   // Income of the year of the person's rows.

@@ -214,9 +214,10 @@ class BusinessLoansTest : public BusinessTest {
       EcritTexteItemHF(f, 20, "O");
     });
   }
-  static void AjoutePret(float capital) {
-    AjouteActif("EMPRUNTS", kDefunt + "41999001", 0, "", [&](const char* f) {
+  static void AjoutePret(float capital, const std::string& titulaire = kDefunt, float assurance2 = 0) {
+    AjouteActif("EMPRUNTS", titulaire + "41999001", 0, "", [&](const char* f) {
       EcritReelItemHF(f, 12, capital);
+      EcritReelItemHF(f, 20, assurance2, 1);
       EcritTexteItemHF(f, 18, "PARTICIP");
       EcritTexteItemHF(f, 19, kDefunt + "60001001");
       EcritTexteItemHF(f, 21, "O");
@@ -233,6 +234,40 @@ TEST_F(BusinessLoansTest, SharesGivenByPactSplitTheirLoan) {
   ASSERT_EQ(ListePactesEntreprise.Nb(), 1);
   EXPECT_FLOAT_EQ(ListePactesEntreprise[1].Valeur, 15000);
   EXPECT_DOUBLE_EQ(TableEntreprisePersonne[1].PartPacteNonExoneree, 10000);
+}
+
+// The spouse's loan on the deceased's shares: only at a second death or
+// with the whole community, only on shares given by pact, its uninsured
+// capital at 75 % of the shares' part of the company (100 000 / 200 000).
+TEST_F(BusinessLoansTest, TheSpousesLoanOnSharesGivenByPact) {
+  const struct {
+    const char* nom;
+    bool secondDeces, integrale;
+    const char* donne;
+    float assurance;
+    double ligne8;
+  } cas[] = {
+      {"first death", false, false, "O", 0, 0},
+      {"second death", true, false, "O", 0, 15000},
+      {"whole community", false, true, "O", 0, 15000},
+      {"insured at 25 %", true, false, "O", 25, 11250},
+      {"not given by pact", true, false, "", 0, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (const char* f : {"PARTICIP", "EMPRUNTS"})
+      for (HLitPremier(f, "CODCLEF"); !HEnDehors(); HLitPremier(f, "CODCLEF")) HSupprime(f);
+    ActifSuccessoral[8].Actif = 0;
+    CalculSecondDeces = c.secondDeces;
+    AttributionIntegrale = c.integrale;
+    AjoutePart(200000, c.donne);
+    AjoutePret(40000, kConjoint, c.assurance);
+    CumuleParticipationsEntreprise(kDefunt);
+    EXPECT_NEAR(ActifSuccessoral[8].Actif, c.ligne8, 0.01);
+    EXPECT_EQ(ListePactesEntreprise.Nb(), 0);
+    EXPECT_EQ(TableEntreprisePersonne[1].PartPacteNonExoneree, 0);
+  }
+  CalculSecondDeces = AttributionIntegrale = false;
 }
 
 TEST_F(BusinessLoansTest, ACompanyValuedZeroAddsNothing) {
