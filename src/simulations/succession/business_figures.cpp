@@ -6,6 +6,7 @@
 
 #include "calc/finance/loan_schedule.h"
 #include "calc/record_access.h"
+#include "exchange/tax/client_tax.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
@@ -28,7 +29,7 @@ LecteurBiensEntreprise& Lecteur() {
   static LecteurBiensEntreprise lecteur;
   return lecteur;
 }
-CalculImpotMenage& CalculImpot() {
+CalculImpotMenage& CalculImpotInstalle() {
   static CalculImpotMenage calcul;
   return calcul;
 }
@@ -56,8 +57,21 @@ int IndiceNature(const std::string& nature) {
   return n == 2 ? 0 : n == 4 ? 1 : n == 6 ? 2 : -1;
 }
 
+// The household's stored tax figures, the income added to its taxable income,
+// on the scale of the year before the work year.
+double ImpotMenageCalcule(const std::string& menage, double revenu) {
+  const SavedBuffer gardeClient("CLIENT", "CODCLI");
+  const SavedBuffer gardeParts("CLIPART", "CODCLI");
+  const SavedBuffer gardeImpots("IMPOTS", "CODCLEF");
+  RCalculImpot r;
+  LitDonneesImpotClient(menage, r);
+  r.RevenuImposable += revenu;
+  const int annee = std::atoi(CopyFrom(DonneDateDuJour(0), 1, 4).c_str()) - 1;
+  return CalculeImpotRevenuClient(menage, std::to_string(annee), r);
+}
+
 double ImpotMenage(const std::string& menage, double revenu) {
-  return CalculImpot() ? CalculImpot()(menage, revenu) : 0;
+  return CalculImpotInstalle() ? CalculImpotInstalle()(menage, revenu) : ImpotMenageCalcule(menage, revenu);
 }
 
 }  // namespace
@@ -82,7 +96,7 @@ std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::s
   return biens;
 }
 
-void FixeCalculImpotMenage(CalculImpotMenage calcul) { CalculImpot() = std::move(calcul); }
+void FixeCalculImpotMenage(CalculImpotMenage calcul) { CalculImpotInstalle() = std::move(calcul); }
 
 void DebuteExecutionSuccession() {
   dejaUsufruitConjoint = deja238 = deja151 = dejaSimulation = false;
@@ -159,6 +173,9 @@ void CumuleParticipationsEntreprise(const std::string& code) {
     double valeur;
   };
   std::vector<Pret> prets;
+  std::vector<Pret> pretsConjoint;
+  const char conjoint = chiffre == '1' ? '2' : '1';
+  const bool avecConjoint = CalculSecondDeces || AttributionIntegrale;
   HLitRecherche("EMPRUNTS", "CODCLEF", menage);
   while (!HEnDehors() && TexteCleHF("EMPRUNTS", "CODCLEF").substr(0, 8) == menage) {
     const std::string cle = TexteCleHF("EMPRUNTS", "CODCLEF");
@@ -172,6 +189,11 @@ void CumuleParticipationsEntreprise(const std::string& code) {
         const double v = CapitalEmpruntNonAssure(chiffre);
         if (v > 0) prets.push_back({cle, fichier, TexteItemHF("EMPRUNTS", kEmpBien), v});
       }
+    } else if (avecConjoint && titulaire == conjoint && TexteItemHF("EMPRUNTS", kActVendu) != "V" &&
+               EstO(TexteItemHF("EMPRUNTS", kEmpEntreprise)) &&
+               SupprimeBlancs(TexteItemHF("EMPRUNTS", kEmpFichier), 2) == "PARTICIP") {
+      const double v = CapitalEmpruntNonAssure(conjoint);
+      if (v > 0) pretsConjoint.push_back({cle, "PARTICIP", TexteItemHF("EMPRUNTS", kEmpBien), v});
     }
     HLitSuivant("EMPRUNTS", "CODCLEF");
   }
@@ -224,6 +246,19 @@ void CumuleParticipationsEntreprise(const std::string& code) {
     if (nature >= 0) revenuEntreprise += pret.valeur, e.Revenus[nature][0] += pret.valeur;
   }
 
+  // The spouse's loans on the person's shares given by pact: their exempt
+  // three quarters follow the shares.
+  for (const Pret& pret : pretsConjoint) {
+    const SavedBuffer garde("PARTICIP", "CODCLEF");
+    if (!LitEnregistrementExact("PARTICIP", "CODCLEF", code + CopyFrom(pret.bien, 10, 8)) ||
+        !EstO(TexteItemHF("PARTICIP", kParDonnePacte)))
+      continue;
+    const double valeurSociete = ReelItemHF("PARTICIP", kParValeurSociete);
+    if (valeurSociete == 0) continue;
+    ActifSuccessoral[8].Actif +=
+        static_cast<float>(0.75 * pret.valeur * (ReelItemHF("PARTICIP", kActValeur) / valeurSociete));
+  }
+
   // Income of the year of the person's rows.
   HLitRecherche("PARTICIP", "CODCLEF", code);
   while (!HEnDehors() && TexteCleHF("PARTICIP", "CODCLEF").substr(0, 9) == code) {
@@ -243,7 +278,9 @@ void CumuleParticipationsEntreprise(const std::string& code) {
     HLitSuivant("PARTICIP", "CODCLEF");
   }
 
-  // Extra income tax of the year of death.
+  // Extra income tax of the year of death; without business income there is
+  // none, and the household's tax is not worked out for nothing.
+  if (revenuEntreprise == 0 && e.RevenuPacteNonExonere == 0) return;
   const double avant = ImpotMenage(menage, 0);
   const double difference = ImpotMenage(menage, revenuEntreprise) - avant;
   double totalRevenus = 0;

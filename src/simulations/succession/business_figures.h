@@ -61,7 +61,9 @@ std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::s
 // The household's income tax of the year before the work year, with the
 // income added to the household's own (0 adds nothing).
 using CalculImpotMenage = std::function<double(const std::string& codeMenage, double revenuAjoute)>;
-void FixeCalculImpotMenage(CalculImpotMenage calcul);  // empty: no tax known (0)
+// Empty (the default): the household's stored tax figures run through the
+// income-tax engine.
+void FixeCalculImpotMenage(CalculImpotMenage calcul);
 
 // Starts a run of the succession computation: the messages said once per
 // run may be said again.

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "common/scripted_host_support.h"
+#include "exchange/tax/income_tax_engine.h"
+#include "exchange/tax/tax_year_fixture.h"
 #include "foundation/settings/rates.h"
 #include "simulations/succession/estate_fixture.h"
 #include "simulations/succession/estate_table.h"
@@ -200,9 +202,22 @@ class BusinessLoansTest : public BusinessTest {
       EcritTexteItemHF(f, 22, "00002");
     });
   }
-  static void AjoutePret(float capital) {
-    AjouteActif("EMPRUNTS", kDefunt + "41999001", 0, "", [&](const char* f) {
+  // Income of the year: kind 2, and kind 4 on shares given by pact.
+  static void AjouteRevenus(float nature2, float nature4Pacte) {
+    AjouteActif("PARTICIP", kDefunt + "60001002", 0, "", [&](const char* f) {
+      EcritTexteItemHF(f, 22, "00002");
+      EcritReelItemHF(f, 36, nature2);
+    });
+    AjouteActif("PARTICIP", kDefunt + "60001003", 0, "", [&](const char* f) {
+      EcritTexteItemHF(f, 22, "00004");
+      EcritReelItemHF(f, 36, nature4Pacte);
+      EcritTexteItemHF(f, 20, "O");
+    });
+  }
+  static void AjoutePret(float capital, const std::string& titulaire = kDefunt, float assurance2 = 0) {
+    AjouteActif("EMPRUNTS", titulaire + "41999001", 0, "", [&](const char* f) {
       EcritReelItemHF(f, 12, capital);
+      EcritReelItemHF(f, 20, assurance2, 1);
       EcritTexteItemHF(f, 18, "PARTICIP");
       EcritTexteItemHF(f, 19, kDefunt + "60001001");
       EcritTexteItemHF(f, 21, "O");
@@ -221,6 +236,40 @@ TEST_F(BusinessLoansTest, SharesGivenByPactSplitTheirLoan) {
   EXPECT_DOUBLE_EQ(TableEntreprisePersonne[1].PartPacteNonExoneree, 10000);
 }
 
+// The spouse's loan on the deceased's shares: only at a second death or
+// with the whole community, only on shares given by pact, its uninsured
+// capital at 75 % of the shares' part of the company (100 000 / 200 000).
+TEST_F(BusinessLoansTest, TheSpousesLoanOnSharesGivenByPact) {
+  const struct {
+    const char* nom;
+    bool secondDeces, integrale;
+    const char* donne;
+    float assurance;
+    double ligne8;
+  } cas[] = {
+      {"first death", false, false, "O", 0, 0},
+      {"second death", true, false, "O", 0, 15000},
+      {"whole community", false, true, "O", 0, 15000},
+      {"insured at 25 %", true, false, "O", 25, 11250},
+      {"not given by pact", true, false, "", 0, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (const char* f : {"PARTICIP", "EMPRUNTS"})
+      for (HLitPremier(f, "CODCLEF"); !HEnDehors(); HLitPremier(f, "CODCLEF")) HSupprime(f);
+    ActifSuccessoral[8].Actif = 0;
+    CalculSecondDeces = c.secondDeces;
+    AttributionIntegrale = c.integrale;
+    AjoutePart(200000, c.donne);
+    AjoutePret(40000, kConjoint, c.assurance);
+    CumuleParticipationsEntreprise(kDefunt);
+    EXPECT_NEAR(ActifSuccessoral[8].Actif, c.ligne8, 0.01);
+    EXPECT_EQ(ListePactesEntreprise.Nb(), 0);
+    EXPECT_EQ(TableEntreprisePersonne[1].PartPacteNonExoneree, 0);
+  }
+  CalculSecondDeces = AttributionIntegrale = false;
+}
+
 TEST_F(BusinessLoansTest, ACompanyValuedZeroAddsNothing) {
   AjoutePart(0, "O");
   AjoutePret(40000);
@@ -233,15 +282,7 @@ TEST_F(BusinessLoansTest, ACompanyValuedZeroAddsNothing) {
 }
 
 TEST_F(BusinessLoansTest, ExtraIncomeTaxOfTheYearSharedByKind) {
-  AjouteActif("PARTICIP", kDefunt + "60001002", 0, "", [](const char* f) {
-    EcritTexteItemHF(f, 22, "00002");
-    EcritReelItemHF(f, 36, 30000);
-  });
-  AjouteActif("PARTICIP", kDefunt + "60001003", 0, "", [](const char* f) {
-    EcritTexteItemHF(f, 22, "00004");
-    EcritReelItemHF(f, 36, 10000);
-    EcritTexteItemHF(f, 20, "O");
-  });
+  AjouteRevenus(30000, 10000);
   FixeCalculImpotMenage([](const std::string& menage, double revenu) {
     EXPECT_EQ(menage, "AB000001");
     return 5000 + 0.3 * revenu;
@@ -253,6 +294,54 @@ TEST_F(BusinessLoansTest, ExtraIncomeTaxOfTheYearSharedByKind) {
   EXPECT_NEAR(ActifSuccessoral[11].Passif, 12000, 0.01);
   EXPECT_NEAR(e.RevenuPacteNonExonere, 2500, 0.01);
   EXPECT_NEAR(e.SurcroitImpotPacteNonExonere, 750, 0.01);
+}
+
+// Without a function installed, the household's stored tax figures run
+// through the engine on the scale of the year before the work year (2024
+// campaign, 2023 incomes: 11 294 / 28 797 / 82 341 / 177 106 at 11, 30, 41,
+// 45 %).
+TEST_F(BusinessLoansTest, ExtraIncomeTaxOnTheHouseholdsOwnScale) {
+  ReinitialiseAlertesBareme();
+  ChargeFixtureOuEchoue("BARIMPOT", kBarimpot2024);
+  ChargeFixtureOuEchoue("PARAMIR", Paramir2024());
+  HRaz("CLIPART");
+  EcritTexteItemHF("CLIPART", 1, kDefunt);
+  EcritTexteItemHF("CLIPART", 7, "1");
+  EcritReelItemHF("CLIPART", 9, 2);
+  HAjoute("CLIPART");
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, kDefunt);
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 20, 60000, 0);
+  HAjoute("IMPOTS");
+  AjouteRevenus(90000, 30000);
+  CalculImpot.TotalAPayer = -1;
+  ScriptedHostForTest hote("");
+  CumuleParticipationsEntreprise(kDefunt);
+  // 60 000 on 2 parts: 2 x (0.30 x 30 000 - 6 713.77) = 4 572.46; with the
+  // 120 000 of income, 2 x (0.41 x 90 000 - 15 771.28) = 42 257.44: 37 684.98
+  // more, three quarters on kind 2.
+  const REntreprisePersonne& e = TableEntreprisePersonne[1];
+  EXPECT_NEAR(ActifSuccessoral[11].Passif, 37684.98, 0.01);
+  EXPECT_NEAR(e.SurcroitImpot[0], 28263.735, 0.01);
+  EXPECT_NEAR(e.SurcroitImpot[1], 9421.245, 0.01);
+  // The quarter of the pact income, 7 500, stays in the 30 % bracket.
+  EXPECT_NEAR(e.RevenuPacteNonExonere, 7500, 0.01);
+  EXPECT_NEAR(e.SurcroitImpotPacteNonExonere, 2250, 0.01);
+  EXPECT_EQ(CalculImpot.TotalAPayer, -1);  // the shared record is left alone
+  EXPECT_TRUE(hote.Commands().empty());  // the scale was found
+}
+
+TEST_F(BusinessLoansTest, NoBusinessIncomeNoExtraTax) {
+  // No scale installed: had the tax been worked out, the missing scale
+  // would have been reported.
+  ReinitialiseAlertesBareme();
+  AjoutePart(200000, "");
+  ScriptedHostForTest hote("");
+  CumuleParticipationsEntreprise(kDefunt);
+  EXPECT_EQ(ActifSuccessoral[11].Passif, 0);
+  EXPECT_TRUE(hote.Commands().empty());
 }
 
 }  // namespace
