@@ -1,0 +1,332 @@
+// The general information on small dossiers: the methods chosen by edition
+// and flags, the cover texts, the logo of the parameter file, the family
+// page, the contact details and the OkapiWealthCo opening.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/record_access.h"
+#include "common/scratch_folder.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/settings/edition.h"
+#include "foundation/text/dates.h"
+#include "platform/settings.h"
+#include "reports/current/wealth_review/general_information_report.h"
+#include "reports/current/wealth_review/register.h"
+#include "reports/support/report_harness.h"
+
+namespace velmora {
+namespace {
+
+// A CLIENT record of household DU<numero>: the person digit and its items.
+std::string GeneClient(const std::string& numero, const char* personne,
+                       const std::string& items) {
+  return "records CLIENT\n  record\n    1 = DU\n    2 = " + numero + "\n    3 = " + personne +
+         "\n" + items;
+}
+
+// A married couple, Jean (1) and Marie (2) MARTIN.
+std::string GeneCouple(const std::string& numero, const char* lettre = "M",
+                       const char* civilite2 = "2", const std::string& plus2 = "") {
+  return GeneClient(numero, "1",
+                    std::string("    4 = MARTIN\n    6 = Jean\n    13 = ") + lettre +
+                        "\n    14 = 1\n    15 = 19700515\n    67 = Jean\n") +
+         GeneClient(numero, "2",
+                    std::string("    4 = MARTIN\n    6 = Marie\n    13 = ") + lettre +
+                        "\n    14 = " + civilite2 + "\n    15 = 19720220\n    67 = Marie\n" + plus2);
+}
+
+class GeneralInformation : public testing::ReportHarness {
+ protected:
+  void SetUp() override {
+    testing::ReportHarness::SetUp();
+    installation_ = InstallFolder();
+    SetInstallFolder(dossier_ / "PROG");
+    std::filesystem::create_directories(dossier_ / "PROG");
+  }
+  void TearDown() override {
+    SetInstallFolder(installation_);
+    ReinitialiseDateSimulation();
+    testing::ReportHarness::TearDown();
+  }
+  // Opens household DU<numero> with these records and prints the job.
+  void Lance(const std::string& numero, const std::string& fixture,
+             const std::string& options = "IMPGENE,1") {
+    CodeDossierCourant = "DU" + numero + "1";
+    Charge(fixture + "rows\n  IWTYPIMP 0 0 | " + options + "\n");
+    Imprime<Timp_gene_V2>("IMPGENE");
+  }
+  void Parametres(const std::string& texte) { dossier_.Write("FIC01/PARAM.DTA", texte); }
+
+  // The text lines drawn, one per page line, runs joined in x order.
+  std::vector<std::string> Lignes() const {
+    std::vector<std::string> r;
+    for (const CanvasPage& page : canevas.Pages()) {
+      std::map<long, std::vector<const CanvasItem*>> parLigne;
+      for (const CanvasItem& it : page.items)
+        if (it.kind == CanvasItem::Kind::Text) parLigne[std::lround(it.y * 10)].push_back(&it);
+      for (auto& [y, items] : parLigne) {
+        std::stable_sort(items.begin(), items.end(),
+                         [](const CanvasItem* a, const CanvasItem* b) { return a->x < b->x; });
+        std::string l;
+        for (const CanvasItem* it : items) l += it->text;
+        r.push_back(l);
+      }
+    }
+    return r;
+  }
+  bool ALigne(const std::string& texte) const {
+    const auto l = Lignes();
+    return std::find(l.begin(), l.end(), texte) != l.end();
+  }
+  // The first drawn text that begins with `debut`.
+  const CanvasItem* Texte(const std::string& debut) const {
+    for (const CanvasPage& page : canevas.Pages())
+      for (const CanvasItem& it : page.items)
+        if (it.kind == CanvasItem::Kind::Text && it.text.rfind(debut, 0) == 0) return &it;
+    return nullptr;
+  }
+  // The fields of the first element of that keyword, from 1.
+  std::vector<std::string> Champs(const std::string& motCle) const {
+    for (const std::string& e : trace.elements) {
+      if (e.rfind(motCle + "|", 0) != 0) continue;
+      std::vector<std::string> r{""};
+      std::string champ;
+      for (char c : e.substr(motCle.size() + 1)) {
+        if (c == ';') {
+          r.push_back(champ);
+          champ.clear();
+        } else {
+          champ += c;
+        }
+      }
+      return r;
+    }
+    return {};
+  }
+
+  testing::ScratchFolder dossier_;
+  std::string installation_;
+};
+
+// ---- The item of three texts --------------------------------------------------
+
+TEST_F(GeneralInformation, ThreeTextsOfAnItemSitEvery71Bytes) {
+  Charge("records ADRESSES\n  record\n    1 = DU\n    2 = 000001\n    3 = 001\n"
+         "    4 = texts(70): 12 rue Haute,Bâtiment B,Escalier 3\n");
+  HLitRecherche("ADRESSES", "CODADR", "DU000001001");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(LigneTexteTriple("ADRESSES", 4, 1), "12 rue Haute");
+  EXPECT_EQ(LigneTexteTriple("ADRESSES", 4, 2), "Bâtiment B");
+  EXPECT_EQ(LigneTexteTriple("ADRESSES", 4, 3), "Escalier 3");
+
+  EcritLigneTexteTriple("UTILISAT", 18, 1, "Un");
+  EcritLigneTexteTriple("UTILISAT", 18, 2, std::string(80, 'x'));  // cut to its 70
+  EcritLigneTexteTriple("UTILISAT", 18, 3, "Trois");
+  EXPECT_EQ(ItemSubText("UTILISAT", 18, 0, 70), "Un");
+  EXPECT_EQ(ItemSubText("UTILISAT", 18, 71, 70), std::string(70, 'x'));
+  EXPECT_EQ(ItemSubText("UTILISAT", 18, 142, 70), "Trois");
+  const struct {
+    int ligne;
+    const char* attendu;
+  } cas[] = {{1, "Un"}, {3, "Trois"}, {0, ""}, {4, ""}};
+  for (const auto& c : cas)
+    EXPECT_EQ(LigneTexteTriple("UTILISAT", 18, c.ligne), c.attendu) << c.ligne;
+}
+
+// ---- Driver and divider ---------------------------------------------------------
+
+TEST_F(GeneralInformation, EveryMethodNotSetToNRunsAndNumbersItsOutlineEntry) {
+  const struct {
+    const char* numero;
+    const char* options;
+    std::vector<std::string> signets;
+  } cas[] = {
+      {"100001", "IMPGENE,1,O,O,O,O",
+       {"IMP_Informations générales", "Page de garde;IMPGENE;1", "Entête de chapitre;IMPGENE;2",
+        "Famille;IMPGENE;3", "Les adresses;IMPGENE;4"}},
+      // Only "N" leaves a method out: no fields at all run them all.
+      {"100002", "IMPGENE,1",
+       {"IMP_Informations générales", "Page de garde;IMPGENE;1", "Entête de chapitre;IMPGENE;2",
+        "Famille;IMPGENE;3", "Les adresses;IMPGENE;4"}},
+      {"100003", "IMPGENE,1,N,N,O,O",
+       {"IMP_Informations générales", "Famille;IMPGENE;1", "Les adresses;IMPGENE;2"}},
+      {"100004", "IMPGENE,1,N,N,N,N", {"IMP_Informations générales"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.options);
+    Recommence();
+    Lance(c.numero, GeneCouple(c.numero), c.options);
+    EXPECT_EQ(signets, c.signets);
+  }
+}
+
+TEST_F(GeneralInformation, TheWizardFindsTheClassByItsPrintCode) {
+  RegisterWealthReviewReports();
+  CodeDossierCourant = "DU0000011";
+  Charge(GeneCouple("000001") + "rows\n  IWTYPIMP 0 0 | IMPGENE,1,N,N,O,N\n");
+  EXPECT_EQ(ImprimeParCode("IMPGENE"), "Timp_gene_V2");
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Informations générales", "Famille;IMPGENE;1"}));
+}
+
+TEST_F(GeneralInformation, TheEditionChoosesItsMethodsAndTheDividerItsSections) {
+  const struct {
+    const char* numero;
+    const char* edition;
+    const char* options;
+    std::vector<std::string> signets;
+    const char* intercalaire;
+  } cas[] = {
+      {"110001", "", "IMPGENE,1,O,O,N,O",
+       {"IMP_Informations générales", "Page de garde;IMPGENE;1", "Entête de chapitre;IMPGENE;2",
+        "Les adresses;IMPGENE;3"},
+       "INTERCALAIRE|DIVUVA;Informations générales;Jean MARTIN;Les coordonnées;"},
+      {"110002", "TALMO", "IMPGENE,1,O,O,O,N",
+       {"IMP_Informations générales", "Page de garde;IMPGENE;1", "Entête de chapitre;IMPGENE;2",
+        "Famille;IMPGENE;3"},
+       "INTERCALAIRE|DIVUVA;Informations générales;Jean MARTIN;La famille;"},
+      {"110003", "OKAPIWEALTHCO", "IMPGENE,1",
+       {"IMP_Informations générales", "Page de garde;IMPGENE;1",
+        "Planification financière;IMPGENE;2", "Entête de chapitre;IMPGENE;3",
+        "Famille;IMPGENE;4", "Les adresses;IMPGENE;5"},
+       "INTERCALAIRE|DIVUVA;Informations générales;Jean MARTIN;La famille;Les coordonnées;"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.edition);
+    Recommence();
+    CodeEdition = c.edition;
+    TitreProduit = "KORVANE IV";
+    Lance(c.numero, GeneCouple(c.numero), c.options);
+    EXPECT_EQ(signets, c.signets);
+    const auto e = std::find_if(trace.elements.begin(), trace.elements.end(), [](const std::string& x) {
+      return x.rfind("INTERCALAIRE|", 0) == 0;
+    });
+    ASSERT_NE(e, trace.elements.end());
+    EXPECT_EQ(*e, c.intercalaire);
+  }
+}
+
+// ---- Cover page ---------------------------------------------------------------------
+
+TEST_F(GeneralInformation, CoverFieldsComeFromTheDossierTheAdviserAndTheWorkDate) {
+  DateSimulation = "20240101";
+  std::filesystem::create_directories(dossier_ / "FIC01");
+  dossier_.Write("PROG/x.bmp", "BM");
+  Parametres("[COMPOSANTS]\r\nLOGO=..\\images\\ancien.bmp,0\r\nLOGO=x.bmp,1\r\n");
+  // An adviser without printed name: his name and personal address.
+  Lance("120001", GeneCouple("120001") + R"(
+records UTILISAT
+  record
+    1 = DU
+    2 = DURAND
+    3 = Paul
+    4 = 3 place Bellecour
+    5 = BP 12
+    6 = 69002
+    7 = LYON
+    8 = 0478000000
+    28 = paul@example.fr
+)", "IMPGENE,1,O,N,N,N");
+  const std::vector<std::string> f = Champs("GARDE");
+  ASSERT_GE(f.size(), 16u);
+  EXPECT_EQ(f[1], "DOSSIER PATRIMONIAL");
+  EXPECT_EQ(f[2], "Monsieur et Madame MARTIN");
+  EXPECT_EQ(f[3], "Etude réalisée le 07/03/2024, par Paul DURAND");
+  EXPECT_EQ(f[4], "3 place Bellecour");
+  EXPECT_EQ(f[5], "BP 12");
+  EXPECT_EQ(f[6], "69002 LYON");
+  EXPECT_EQ(f[7], "Tél : 0478000000 - Fax : ");
+  EXPECT_EQ(f[8], "E-Mail : paul@example.fr");
+  EXPECT_EQ(f[9], "Données chiffrées au 2024");
+  EXPECT_EQ(f[10], "DIVUVA");
+  EXPECT_EQ(f[11], "x.bmp");
+  EXPECT_EQ(f[12], "DU000001");
+  EXPECT_EQ(f[13], "2024");
+  EXPECT_EQ(f[14], "01/01/2024");
+  EXPECT_EQ(f[15], "Paul DURAND");
+  EXPECT_EQ(f.size(), 16u);
+}
+
+TEST_F(GeneralInformation, TalmoPlacesTheDatesAfterFourEmptyFields) {
+  DateSimulation = "20240101";
+  CodeEdition = "TALMO";
+  Lance("120002", GeneCouple("120002"), "IMPGENE,1,O,N,N,N");
+  const std::vector<std::string> f = Champs("GARDE");
+  ASSERT_EQ(f.size(), 20u);
+  for (int i = 13; i <= 16; ++i) EXPECT_EQ(f[i], "") << i;
+  EXPECT_EQ(f[17], "2024");
+  EXPECT_EQ(f[18], "2024");
+  EXPECT_EQ(f[3], "") << "no adviser record";
+  EXPECT_EQ(f[7], "Tél :  - Fax : ");
+  EXPECT_EQ(f[11], kLogoParDefaut) << "no PARAM.DTA";
+}
+
+TEST_F(GeneralInformation, TheAddresseeFollowsTheStatusAndTheCivilities) {
+  const struct {
+    const char* numero;
+    std::string fixture;
+    const char* element;
+    const char* destinataire;
+    const char* titre;
+  } cas[] = {
+      {"130001", GeneCouple("130001"), "GARDE", "Monsieur et Madame MARTIN", "DOSSIER PATRIMONIAL"},
+      {"130002", GeneCouple("130002", "M", "1"), "GARDE",
+       "Monsieur Jean MARTIN et Monsieur Marie MARTIN", "DOSSIER PATRIMONIAL"},
+      {"130003", GeneCouple("130003", "P"), "GARDE",
+       "Monsieur Jean MARTIN et Madame Marie MARTIN", "DOSSIER PATRIMONIAL"},
+      {"130004", GeneClient("130004", "1", "    4 = (1)LEROY\n    6 = Anne\n    13 = C\n    14 = 2\n"),
+       "GARDE2", "Madame Anne LEROY", "RESTRUCTURATION DU PATRIMOINE"},
+      // Person 2 missing: an empty other person.
+      {"130005", GeneClient("130005", "1", "    4 = BRUN\n    6 = Luc\n    13 = N\n    14 = 1\n"),
+       "GARDE", "Monsieur Luc BRUN et   ", "DOSSIER PATRIMONIAL"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.numero);
+    Recommence();
+    Lance(c.numero, c.fixture, "IMPGENE,1,O,N,N,N");
+    const std::vector<std::string> f = Champs(c.element);
+    ASSERT_GE(f.size(), 3u);
+    EXPECT_EQ(f[2], c.destinataire);
+    EXPECT_EQ(f[1], c.titre);
+  }
+}
+
+TEST_F(GeneralInformation, TheLogoIsALocalFileOfTheProgramFolderOrTheDefault) {
+  dossier_.Write("PROG/logos/cabinet.bmp", "BM");
+  const struct {
+    const char* parametres;  // empty: no file
+    const char* logo;
+  } cas[] = {
+      {"LOGO=logos\\cabinet.bmp,1\r\n", "logos\\cabinet.bmp"},
+      {"LOGO=LOGOS\\CABINET.BMP,1\r\n", "LOGOS\\CABINET.BMP"},  // any case, as on Windows
+      {"LOGO=logos\\absent.bmp,1\r\n", kLogoParDefaut},
+      {"LOGO=http://example.com/logo.bmp,1\r\n", kLogoParDefaut},
+      {"LOGO=\\\\serveur\\partage\\logo.bmp,1\r\n", kLogoParDefaut},
+      {"LOGO=logos\\cabinet.bmp\r\n", ""},  // no comma: no logo
+      {"TITRE=Cabinet\r\n", kLogoParDefaut},
+      {"", kLogoParDefaut},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.parametres);
+    std::filesystem::remove(dossier_ / "FIC01/PARAM.DTA");
+    if (*c.parametres) Parametres(c.parametres);
+    EXPECT_EQ(LogoPageGarde(), c.logo);
+  }
+}
+
+TEST_F(GeneralInformation, ACoverPageLeavesTheCurrentFolderAlone) {
+  Parametres("LOGO=x.bmp,1\r\n");
+  const std::filesystem::path avant = std::filesystem::current_path();
+  Lance("140001", GeneCouple("140001"), "IMPGENE,1,O,N,N,N");
+  ASSERT_FALSE(Champs("GARDE").empty());
+  EXPECT_EQ(std::filesystem::current_path(), avant);
+}
+
+}  // namespace
+}  // namespace velmora
