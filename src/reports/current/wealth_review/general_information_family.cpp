@@ -56,6 +56,17 @@ std::string LigneEnfantFamille(const EnfantFamille& e) {
   return t;
 }
 
+// The regime's label inside a sentence: accented capitals lowered too, so
+// that a label beginning with "É" does not keep it mid-sentence.
+std::string MinusculesRegimeFamille(const std::string& texte) {
+  std::string r = MetEnMinuscules(texte);
+  for (char& c : r) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0xC0 && u <= 0xDE && u != 0xD7) c = static_cast<char>(u + 0x20);
+  }
+  return r;
+}
+
 }  // namespace
 
 void Timp_gene_V2::ImprimeFamille() {
@@ -186,7 +197,7 @@ void Timp_gene_V2::ImprimeFamille() {
         NouvelleLigne();
         ecrit("Votre régime matrimonial actuel est ");
         AppliqueRole(s, st.gras);
-        const std::string bas = SansBlancsFinaux(MetEnMinuscules(libelle));
+        const std::string bas = SansBlancsFinaux(MinusculesRegimeFamille(libelle));
         const std::string initiale = MetEnMajuscules(libelle.substr(0, 1));
         const bool voyelle = initiale == "A" || initiale == "E" || initiale == "I" ||
                              initiale == "O" || initiale == "U";

@@ -145,7 +145,7 @@ void Timp_gene_V2::ImprimePageGardeCommune(bool talmo) {
 
   // The addressee; the buffer holds the dossier's own person.
   const std::string personne = Client(1) + Client(2) + Client(3);
-  const std::string autre = personne.substr(0, 8) + (personne.substr(8, 1) == "1" ? "2" : "1");
+  const std::string autre = Gauche(personne, 8) + (SousTexte(personne, 9, 1) == "1" ? "2" : "1");
   const std::string situation = LettreMajuscule(Client(kSituation));
   auto designation = [] {
     return CiviliteLongue(Client(kCivilite)) + " " + SupprimeBlancs(Client(kPrenom), 3) + " " +

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -326,6 +327,200 @@ TEST_F(GeneralInformation, ACoverPageLeavesTheCurrentFolderAlone) {
   Lance("140001", GeneCouple("140001"), "IMPGENE,1,O,N,N,N");
   ASSERT_FALSE(Champs("GARDE").empty());
   EXPECT_EQ(std::filesystem::current_path(), avant);
+}
+
+// ---- Family ------------------------------------------------------------------------------
+
+// A child of household DU<numero>: parent digit, sequence and items.
+std::string GeneEnfant(const std::string& numero, const char* parent, const char* sequence,
+                       const std::string& items) {
+  return "records ENFANT\n  record\n    1 = DU" + numero + parent + "\n    2 = " + sequence +
+         "\n" + items;
+}
+
+const char kGeneAnnexes[] = R"(
+records ANNEXE
+  record
+    1 = 30
+    2 = 001
+    3 = Communauté réduite aux acquêts
+  record
+    1 = 30
+    2 = 005
+    3 = Séparation de biens
+  record
+    1 = 30
+    2 = 002
+    3 = Communauté universelle
+records PROFES
+  record
+    1 = 01
+    2 = 002
+    8 = Médecin
+    9 = Médecin
+  record
+    1 = 01
+    2 = 003
+    8 = Avocat
+    9 = Avocate
+)";
+
+// Persons 1 and 2 of household DU<numero> with their letters and civilities;
+// person 2 holds the union's items.
+std::string GeneUnion(const std::string& numero, const char* lettre1, const char* civilite1,
+                      const char* lettre2, const char* civilite2, const std::string& union2) {
+  return GeneClient(numero, "1",
+                    std::string("    4 = MARTIN\n    6 = Claude\n    13 = ") + lettre1 +
+                        "\n    14 = " + civilite1 + "\n    15 = 19700515\n    67 = Claude\n") +
+         GeneClient(numero, "2",
+                    std::string("    4 = ROUX\n    6 = Dominique\n    13 = ") + lettre2 +
+                        "\n    14 = " + civilite2 + "\n    15 = 19720220\n    16 = 20150624\n    67 = Dominique\n" +
+                        union2);
+}
+
+TEST_F(GeneralInformation, TheFamilyPageNamesTheHouseholdThePersonsAndTheChildren) {
+  const std::string n = "200001";
+  Lance(n,
+        std::string(kGeneAnnexes) +
+            GeneCouple(n, "M", "2", "    16 = 19950624\n    23 = 30001\n    18 = 01003\n") +
+            GeneEnfant(n, "1", "001", "    3 = Paul\n    4 = MARTIN\n    7 = 1\n    8 = 20000310\n") +
+            GeneEnfant(n, "1", "002",
+                       "    3 = Léa\n    4 = MARTIN\n    7 = 2\n    8 = 20020405\n    14 = O\n"
+                       "    15 = 20200612\n") +
+            GeneEnfant(n, "3", "003", "    3 = Zoé\n    4 = MARTIN\n    7 = 2\n    8 = 20100101\n") +
+            "records ADRESSES\n  record\n    1 = DU\n    2 = " + n +
+            "\n    3 = 001\n    4 = texts(70): 12 rue Haute,,\n    5 = 69002\n    6 = LYON\n"
+            "    7 = 0478000000\n",
+        "IMPGENE,1,N,N,O,N");
+  const std::vector<std::string> attendu = {
+      "INFORMATIONS GENERALES ",
+      "La famille",
+      "Monsieur et Madame Jean MARTIN",
+      "12 rue Haute",
+      "69002 LYON",
+      "Téléphone : 0478000000",
+      "Monsieur Jean MARTIN, vous êtes né  le 15 Mai 1970 (53 ans).",
+      "Madame Marie MARTIN, vous êtes née  le 20 Février 1972 (52 ans).",
+      // A blank profession with a known code: the label by civility.
+      "Vous êtes actuellement Avocate",
+      "Jean et Marie vous êtes mariés depuis  le 24 Juin 1995.",
+      "Votre régime matrimonial actuel est la communauté réduite aux acquêts",
+      "Monsieur Jean MARTIN, vous avez 3 enfants : ",
+      "            -  Paul MARTIN, né  le 10 Mars 2000   (23 ans).",
+      "            -  Léa MARTIN, née  le 5 Avril 2002   (décédée  le 12 Juin 2020).",
+      "            -  Zoé MARTIN, née  en 2010   (14 ans).",
+      "Madame Marie MARTIN, vous avez 1 enfant : ",
+      "            -  Zoé MARTIN, née  en 2010   (14 ans).",
+      "Le jeudi 7 Mars 2024",
+  };
+  std::vector<std::string> l = Lignes();
+  ASSERT_GE(l.size(), attendu.size());
+  l.resize(attendu.size());  // the footer follows
+  EXPECT_EQ(l, attendu);
+  const CanvasItem* date = Texte("Le jeudi 7 Mars 2024");
+  ASSERT_NE(date, nullptr);
+  EXPECT_GE(date->y, 265);
+  EXPECT_EQ(date->justify, Justify::Right);
+  EXPECT_TRUE(date->font.italic);
+  EXPECT_EQ(signets.back(), "Famille;IMPGENE;1");
+  EcritPdf("general_information_family");
+}
+
+TEST_F(GeneralInformation, TheUnionIsWordedByStatusCivilitiesRegimeAndClauses) {
+  const std::string annexes = R"(
+records ANNEXE
+  record
+    1 = 30
+    2 = 001
+    3 = Communauté réduite aux acquêts
+  record
+    1 = 30
+    2 = 002
+    3 = Communauté universelle
+  record
+    1 = 30
+    2 = 004
+    3 = Communauté meubles et acquêts
+  record
+    1 = 30
+    2 = 006
+    3 = Aménagement de la communauté
+  record
+    1 = 30
+    2 = 007
+    3 = Égalité de partage
+)";
+  const struct {
+    const char* numero;
+    const char* l1;
+    const char* c1;
+    const char* l2;
+    const char* c2;
+    const char* union2;
+    std::vector<std::string> lignes;  // present, in this order
+    const char* absent;               // no line holds it
+  } cas[] = {
+      {"210001", "P", "2", "P", "2", "    23 = 30001\n",
+       {"Claude et Dominique vous êtes pacsées depuis  24 Juin 2015."}, "mariés"},
+      {"210002", "P", "1", "P", "2", "    23 = 30001\n",
+       {"Claude et Dominique vous êtes pacsés depuis  24 Juin 2015."}, "pacsées"},
+      {"210003", "N", "2", "N", "2", "    23 = 30001\n",
+       {"Claude et Dominique vous êtes concubines depuis  24 Juin 2015."}, "pacs"},
+      {"210004", "n", "1", "N", "2", "    23 = 30001\n    39 = O\n",
+       {"Claude et Dominique vous êtes concubins depuis  24 Juin 2015.Vous bénéficiez d'une "
+        "donation entre concubins."},
+       "mariés"},
+      {"210005", "M", "1", "M", "2", "    23 = 30006\n",
+       {"Votre régime matrimonial actuel est l'aménagement de la communauté"}, "la aménagement"},
+      {"210006", "M", "1", "M", "2", "    23 = 30007\n",
+       {"Votre régime matrimonial actuel est la égalité de partage"}, "Égalité"},
+      {"210007", "M", "1", "M", "2", "    23 = 30002\n    41 = O\n",
+       {"Votre régime matrimonial actuel est la communauté universelle avec clause d'attribution "
+        "au dernier vivant."},
+       "donation"},
+      {"210008", "M", "1", "M", "2", "    23 = 30004\n    42 = 34003\n    39 = O\n",
+       {"Votre régime matrimonial actuel est la communauté meubles et acquêts avec clause de "
+        "partage inégal intégral."},
+       "donation"},
+      // Person 2's letter says no couple while person 1's does: person 1's wording.
+      {"210009", "M", "1", "C", "2", "    23 = 30001\n",
+       {"Claude et Dominique vous êtes mariés depuis  le 24 Juin 2015."}, "pacs"},
+      // No regime: both persons, no union text.
+      {"210010", "M", "1", "M", "2", "",
+       {"Monsieur Claude MARTIN, vous êtes né  le 15 Mai 1970 (53 ans).",
+        "Madame Dominique ROUX, vous êtes née  le 20 Février 1972 (52 ans)."},
+       "vous êtes mariés"},
+      // A single person: one paragraph, no union.
+      {"210011", "C", "1", "C", "2", "    23 = 30001\n",
+       {"Monsieur Claude MARTIN", "Monsieur Claude MARTIN, vous êtes né  le 15 Mai 1970 (53 ans)."},
+       "Dominique"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.numero);
+    Recommence();
+    Lance(c.numero, annexes + GeneUnion(c.numero, c.l1, c.c1, c.l2, c.c2, c.union2),
+          "IMPGENE,1,N,N,O,N");
+    const std::vector<std::string> l = Lignes();
+    auto depuis = l.begin();
+    for (const std::string& attendu : c.lignes) {
+      const auto trouve = std::find(depuis, l.end(), attendu);
+      EXPECT_NE(trouve, l.end()) << attendu;
+      if (trouve != l.end()) depuis = trouve + 1;
+    }
+    for (const std::string& ligne : l) EXPECT_EQ(ligne.find(c.absent), std::string::npos) << ligne;
+  }
+}
+
+TEST_F(GeneralInformation, ADossierWithoutRecordsPrintsEveryPageEmpty) {
+  for (const char* edition : {"", "TALMO", "OKAPIWEALTHCO"}) {
+    SCOPED_TRACE(edition);
+    Recommence();
+    CodeEdition = edition;
+    TitreProduit = "KORVANE IV";
+    Lance("290001", "", "IMPGENE,1");
+    EXPECT_GE(signets.size(), 5u);
+    EXPECT_FALSE(Lignes().empty());
+  }
 }
 
 }  // namespace
