@@ -523,5 +523,142 @@ TEST_F(GeneralInformation, ADossierWithoutRecordsPrintsEveryPageEmpty) {
   }
 }
 
+// ---- Contact details ---------------------------------------------------------------
+
+// An address of household DU<numero> under its number ("001".."004").
+std::string GeneAdresse(const std::string& numero, const char* code, const std::string& items) {
+  return "records ADRESSES\n  record\n    1 = DU\n    2 = " + numero + "\n    3 = " + code + "\n" +
+         items;
+}
+
+// The CLIPART record of person `chiffre` of household DU<numero>.
+std::string GeneClipart(const std::string& numero, const char* chiffre, const std::string& items) {
+  return "records CLIPART\n  record\n    1 = DU" + numero + chiffre + "\n" + items;
+}
+
+TEST_F(GeneralInformation, OnePersonalAddressStandsAloneBelowTheTitleLine) {
+  const std::string n = "300001";
+  Lance(n,
+        GeneCouple(n) + GeneAdresse(n, "001",
+                                    "    4 = texts(70): 12 rue Haute,,\n    5 = 69002\n"
+                                    "    6 = LYON\n    7 = 0478000000\n    12 = a@example.fr\n"),
+        "IMPGENE,1,N,N,N,O");
+  const CanvasItem* titre = Texte("Adresse personnelle");
+  ASSERT_NE(titre, nullptr);
+  EXPECT_GE(titre->y, 85);
+  for (const char* l : {"12 rue Haute", "69002 LYON", "0478000000", "a@example.fr"})
+    EXPECT_TRUE(ALigne(l)) << l;
+  EXPECT_EQ(Texte("Téléphone"), nullptr);
+  EXPECT_EQ(signets.back(), "Les adresses;IMPGENE;1");
+}
+
+TEST_F(GeneralInformation, TwoPersonalAddressesStandSideBySide) {
+  const std::string n = "300002";
+  Lance(n,
+        GeneCouple(n) +
+            GeneAdresse(n, "001", "    4 = texts(70): 12 rue Haute,,\n    7 = 0478000000\n") +
+            // An address whose only line is its third still counts.
+            GeneAdresse(n, "002", "    4 = texts(70): ,,Chalet Les Pins\n    7 = 0450000000\n"),
+        "IMPGENE,1,N,N,N,O");
+  ASSERT_NE(Texte("Adresses personnelles"), nullptr);
+  const CanvasItem* gauche = Texte("12 rue Haute");
+  const CanvasItem* droite = Texte("Chalet Les Pins");
+  ASSERT_NE(gauche, nullptr);
+  ASSERT_NE(droite, nullptr);
+  EXPECT_LT(gauche->x, 100);
+  EXPECT_GT(droite->x, 100);
+  EXPECT_NE(Texte("0478000000"), nullptr) << "the left block without labels";
+  const CanvasItem* tel = Texte("Téléphone : 0450000000");
+  ASSERT_NE(tel, nullptr);
+  EXPECT_GT(tel->x, 100);
+}
+
+TEST_F(GeneralInformation, ProfessionalAddressesAreTitledByTheirPerson) {
+  const struct {
+    const char* numero;
+    const char* lettre;
+    const char* personne;
+    const char* titre;
+  } cas[] = {
+      {"310001", "M", "3", "Adresse professionnelle commune"},
+      {"310002", "M", "2", "Adresse professionnelle de Madame"},
+      {"310003", "P", "2", "Adresse professionnelle de Madame MARTIN"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.numero);
+    Recommence();
+    Lance(c.numero,
+          GeneCouple(c.numero, c.lettre) +
+              GeneAdresse(c.numero, "003",
+                          std::string("    4 = texts(70): 1 quai Sud,,\n    10 = ") + c.personne + "\n"),
+          "IMPGENE,1,N,N,N,O");
+    EXPECT_TRUE(ALigne(c.titre));
+    EXPECT_TRUE(ALigne("1 quai Sud"));
+  }
+}
+
+TEST_F(GeneralInformation, TheLawyerIsPerson1sAdviserAndTheNotaryPerson2s) {
+  const struct {
+    const char* numero;
+    const char* conseil1;  // empty: none
+    const char* conseil2;
+    std::vector<std::string> titres;
+  } cas[] = {
+      {"320001", "", "Me Notaire", {"Notaire"}},
+      {"320002", "Me Avocat", "", {"Avocat"}},
+      {"320003", "Me Avocat", "Me Notaire", {"Avocat", "Notaire"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.numero);
+    Recommence();
+    Lance(c.numero,
+          GeneCouple(c.numero) +
+              GeneClipart(c.numero, "1", std::string("    36 = ") + c.conseil1 + "\n    37 = 0101\n") +
+              GeneClipart(c.numero, "2", std::string("    36 = ") + c.conseil2 + "\n"),
+          "IMPGENE,1,N,N,N,O");
+    std::vector<std::string> titres;
+    for (const std::string& l : Lignes())
+      if (l == "Avocat" || l == "Notaire" || l == "AvocatNotaire") titres.push_back(l);
+    if (c.titres.size() == 2) {
+      const CanvasItem* avocat = Texte("Avocat");
+      const CanvasItem* notaire = Texte("Notaire");
+      ASSERT_NE(avocat, nullptr);
+      ASSERT_NE(notaire, nullptr);
+      EXPECT_LT(avocat->x, notaire->x);
+      EXPECT_NEAR(avocat->y, notaire->y, 0.01);
+    } else {
+      EXPECT_EQ(titres, c.titres);
+    }
+    EXPECT_EQ(ALigne("Téléphone : 0101"), *c.conseil1 != 0);
+  }
+}
+
+TEST_F(GeneralInformation, MobilesAndAccountantPrintWhenFilled) {
+  const std::string n = "330001";
+  Lance(n,
+        GeneCouple(n, "M", "2", "    61 = 0611223344\n") +
+            GeneClipart(n, "2", "    32 = Cabinet Chiffres\n    41 = Expert associé\n    33 = 0472\n"),
+        "IMPGENE,1,N,N,N,O");
+  EXPECT_TRUE(ALigne("Marie MARTIN"));
+  EXPECT_TRUE(ALigne("Portable : 0611223344"));
+  EXPECT_FALSE(ALigne("Jean MARTIN")) << "no mobile: no line for person 1";
+  for (const char* l : {"Expert comptable", "Expert associé", "Cabinet Chiffres", "Téléphone : 0472"})
+    EXPECT_TRUE(ALigne(l)) << l;
+}
+
+TEST_F(GeneralInformation, RecordTextsReachTheRtfAsText) {
+  const std::string n = "340001";
+  const std::string piege = "{\\field{\\*\\fldinst INCLUDEPICTURE \"http://x\"}}";
+  Lance(n,
+        GeneClient(n, "1", "    4 = MARTIN\n    6 = {\\field{\\*\\fldinst}}\n    13 = C\n    14 = 1\n") +
+            GeneAdresse(n, "001", "    4 = texts(70): " + piege + ",,\n    12 = " + piege + "\n"),
+        "IMPGENE,1,O,N,O,O");
+  const std::string rtf = Rtf();
+  EXPECT_EQ(rtf.find("{\\field"), std::string::npos);
+  EXPECT_EQ(rtf.find("{\\*\\fldinst"), std::string::npos);
+  EXPECT_NE(rtf.find("\\{\\\\field\\{\\\\*\\\\fldinst INCLUDEPICTURE"), std::string::npos);
+  EXPECT_TRUE(ALigne(piege)) << "drawn as it stands";
+}
+
 }  // namespace
 }  // namespace velmora
