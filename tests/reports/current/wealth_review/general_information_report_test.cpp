@@ -660,5 +660,116 @@ TEST_F(GeneralInformation, RecordTextsReachTheRtfAsText) {
   EXPECT_TRUE(ALigne(piege)) << "drawn as it stands";
 }
 
+// ---- OkapiWealthCo opening --------------------------------------------------------
+
+class GeneralInformationOkapi : public GeneralInformation {
+ protected:
+  void SetUp() override {
+    GeneralInformation::SetUp();
+    CodeEdition = "OKAPIWEALTHCO";
+    TitreProduit = "KORVANE IV";
+  }
+  std::vector<std::vector<std::string>> Cellules(const std::string& style) const {
+    std::vector<std::vector<std::string>> r;
+    for (const auto& x : trace.RangeesDeStyle(style)) r.push_back(x.cellules);
+    return r;
+  }
+};
+
+const char kGeneConseiller[] = R"(
+records UTILISAT
+  record
+    1 = DU
+    10 = 0611111111
+    14 = Conseiller en gestion de patrimoine
+    15 = Paul DURAND
+    16 = Directeur
+    17 = Cabinet Durand
+    18 = texts(70): 3 place Bellecour,,
+    6 = 69002
+    19 = LYON
+    8 = 0478000000
+    28 = paul@example.fr
+)";
+
+TEST_F(GeneralInformationOkapi, LongNamesMoveTheNameColumnLeft) {
+  const struct {
+    const char* numero;
+    const char* prenom;
+    const char* nom;
+    double x;  // mm from the page's left margin (10 mm)
+  } cas[] = {
+      {"400001", "Jean-Christophe", "DELACROIX", 72},  // 25 characters
+      {"400002", "Jean", "DURAND-LEMAIRE", 102},       // 19 characters
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.numero);
+    Recommence();
+    Lance(c.numero,
+          GeneClient(c.numero, "1",
+                     std::string("    4 = ") + c.nom + "\n    6 = " + c.prenom +
+                         "\n    13 = C\n    14 = 1\n"),
+          "IMPGENE,1,O,N,N,N,N");
+    const CanvasItem* civilite = Texte("Monsieur");
+    const CanvasItem* ligneNom = Texte(std::string(c.prenom) + " " + c.nom);
+    ASSERT_NE(civilite, nullptr);
+    ASSERT_NE(ligneNom, nullptr);
+    EXPECT_EQ(civilite->text, "Monsieur") << "a single client: no \" & \"";
+    EXPECT_NEAR(civilite->x, c.x + 10, 0.01);
+    EXPECT_NEAR(ligneNom->x, c.x + 10, 0.01);
+  }
+}
+
+TEST_F(GeneralInformationOkapi, TheContactTableStacksTheFilledSlots) {
+  const std::string n = "410001";
+  Lance(n,
+        GeneCouple(n) + kGeneConseiller +
+            GeneClipart(n, "1", "    32 = Cabinet Chiffres\n    33 = 0472\n    35 = c@example.fr\n"),
+        "IMPGENE,1,O,N,N,N,N");
+  const std::vector<std::vector<std::string>> lignes = Cellules("LB/15,60,20,60,15");
+  ASSERT_EQ(lignes.size(), 7u);
+  const std::vector<std::vector<std::string>> attendu = {
+      {"", "Paul DURAND", "", "Cabinet Chiffres", ""},
+      {"", "Portable : 0611111111", "", "Téléphone : 0472", ""},
+      {"", "Mail : paul@example.fr", "", "Mail : c@example.fr", ""},
+      {"", "", "", "", ""},
+      {"", "", "", "", ""},
+      {"", "", "", "", ""},
+      {"", "", "", "", ""},
+  };
+  EXPECT_EQ(lignes, attendu);
+  EXPECT_EQ(Cellules("LB/170/c"),
+            (std::vector<std::vector<std::string>>{
+                {"3 place Bellecour   69002 LYON Tél : 0478000000"}}));
+  EXPECT_NE(Texte("Monsieur & Madame"), nullptr);
+}
+
+TEST_F(GeneralInformationOkapi, TheLetterSignsWithTheAdviser) {
+  Lance("420001", GeneCouple("420001") + kGeneConseiller, "IMPGENE,1,N,O,N,N,N");
+  EXPECT_EQ(signets.back(), "Planification financière;IMPGENE;1");
+  EXPECT_EQ(Cellules("(L)(G100)(AG11)"),
+            (std::vector<std::vector<std::string>>{
+                {"", "Paul DURAND", "", "Cabinet Durand"},
+                {"", "Conseiller en gestion de patrimoine", "", "Directeur"}}));
+  EXPECT_EQ(Cellules("TB/15,70,20,70").size(), 1u);
+  EXPECT_TRUE(ALigne("     - Une assistance téléphonique centralisée."));
+}
+
+TEST_F(GeneralInformationOkapi, ABlankPrintedNameLeavesTheLineUnderItOut) {
+  Lance("420002",
+        GeneCouple("420002") +
+            "records UTILISAT\n  record\n    1 = DU\n    14 = Conseiller\n    17 = Cabinet\n",
+        "IMPGENE,1,N,O,N,N,N");
+  EXPECT_EQ(Cellules("(L)(G100)(AG11)"),
+            (std::vector<std::vector<std::string>>{{"", "", "", "Cabinet"}, {"", "", "", ""}}));
+}
+
+TEST_F(GeneralInformationOkapi, NoAdviserRecordNoAddressTableInTheLetter) {
+  Lance("420003", GeneCouple("420003"), "IMPGENE,1,N,O,N,N,N");
+  EXPECT_TRUE(Cellules("(L)(G100)(AG11)").empty());
+  EXPECT_TRUE(Cellules("TB/15,70,20,70").empty());
+  EXPECT_TRUE(ALigne("     - Une assistance téléphonique centralisée."));
+}
+
 }  // namespace
 }  // namespace velmora
