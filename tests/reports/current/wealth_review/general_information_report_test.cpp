@@ -252,6 +252,7 @@ records UTILISAT
   EXPECT_EQ(f[14], "01/01/2024");
   EXPECT_EQ(f[15], "Paul DURAND");
   EXPECT_EQ(f.size(), 16u);
+  EcritPdf("general_information_cover");
 }
 
 TEST_F(GeneralInformation, TalmoPlacesTheDatesAfterFourEmptyFields) {
