@@ -6,6 +6,7 @@
 #include "reports/current/wealth_review/income_tax_report.h"
 #include "reports/current/wealth_review/ifi_report.h"
 #include "reports/current/wealth_review/ifi_simulation_report.h"
+#include "reports/current/wealth_review/general_information_report.h"
 #include "reports/current/wealth_review/notes_report.h"
 #include "reports/current/wealth_review/projection_report.h"
 #include "reports/current/wealth_review/succession_report.h"
@@ -25,6 +26,7 @@ void RegisterWealthReviewReports() {
   EnregistreClasse<Timp_simisf_V2>("Timp_simisf_V2");
   EnregistreClasse<Timp_flux_V2>("Timp_flux_V2");
   EnregistreClasse<Timp_ProjBienBudg_V2>("Timp_ProjBienBudg_V2");
+  EnregistreClasse<Timp_gene_V2>("Timp_gene_V2");
 }
 
 }  // namespace velmora
