@@ -2,6 +2,7 @@
 
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/documents_report.h"
+#include "reports/current/wealth_review/evolution_report.h"
 #include "reports/current/wealth_review/notes_report.h"
 #include "reports/current/wealth_review/yield_report.h"
 #include "wizard/report_classes.h"
@@ -13,6 +14,7 @@ void RegisterWealthReviewReports() {
   EnregistreClasse<TImp_DocAPreparer_V2>("TImp_DocAPreparer_V2");
   EnregistreClasse<Timp_actif_V2>("Timp_actif_V2");
   EnregistreClasse<Timp_rend_V2>("Timp_rend_V2");
+  EnregistreClasse<Timp_evol1_V2>("Timp_evol1_V2");
 }
 
 }  // namespace velmora

@@ -70,7 +70,13 @@ std::string ValeurGraphe(double montant, bool milliers, int largeur = 1) {
   return FormateReel(largeur, 0, MontantEnDevise(milliers ? montant / 1000 : montant));
 }
 
-// The lines every bar chart of the report opens with.
+void CouleursHolders(ScriptGraphe& g, const Tsimpression& s) {
+  for (int n = 1; n <= 3; ++n) g.Couleur(n, s.CouleurGraphe(n));
+  g.Couleur(4, s.CouleurGraphe(1));
+}
+
+}  // namespace
+
 ScriptGraphe DebutHistogramme(const std::string& dimensions) {
   ScriptGraphe g;
   g.Parametre("IMPRIMESANSVOIR", "1")
@@ -85,13 +91,6 @@ ScriptGraphe DebutHistogramme(const std::string& dimensions) {
       .Parametre("CONTOURGRAPHE", "1");
   return g;
 }
-
-void CouleursHolders(ScriptGraphe& g, const Tsimpression& s) {
-  for (int n = 1; n <= 3; ++n) g.Couleur(n, s.CouleurGraphe(n));
-  g.Couleur(4, s.CouleurGraphe(1));
-}
-
-}  // namespace
 
 TotauxPatrimoine SommePatrimoine(const std::string& cle, int nombreLignes) {
   TotauxPatrimoine t;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/common/chart_script.h"
+
 namespace velmora {
 
 class Tsimpression;
@@ -29,6 +31,9 @@ struct TotauxPatrimoine {
 // would land on a total line or outside the lines counts on "Biens divers"
 // (assets) or "Dettes et engagements" (liabilities), and is reported.
 TotauxPatrimoine SommePatrimoine(const std::string& cleInterfa, int nombreLignes);
+
+// The lines every bar chart of the family opens with, up to the outline.
+ScriptGraphe DebutHistogramme(const std::string& dimensions);
 
 // The chart values are in thousands once either total reaches 50 000 000.
 bool GrapheEnMilliers(const TotauxPatrimoine& t);
