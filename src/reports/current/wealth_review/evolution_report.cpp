@@ -247,6 +247,8 @@ void Timp_evol1_V2::ImprimeComparatifBiens() {
     FixeStyle(1);
     s.AppliqueStyle("TITRE GRAPHE");
     EcritTexte(titre);
+    // The picture goes at the line's top: the title keeps a line of its own.
+    NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
     PlaceGraphe(*this, ScriptPositionNette(a, p, s, kGrapheNetStandard), 90, 60, 3, 15);
   };
