@@ -26,6 +26,15 @@ DateEvolution LitDateEvolution(const std::string& cle) {
   return d;
 }
 
+std::string DateEvolutionOuInconnue(const std::string& cle) {
+  const std::vector<LigneTravail> lignes = LignesTravail(cle, kLigneEvolutionEntete);
+  if (lignes.empty()) return "inconnue";
+  CellulesLigne c;
+  DecoupeListeVirgule(SupprimeEspaces(lignes.front().texte), std::span<std::string>(c),
+                      kCellulesLigne);
+  return c[0];
+}
+
 bool ComparaisonAnterieure(const std::string& dateSimulee) {
   return !dateSimulee.empty() && dateSimulee < DonneDateDuJour(0);
 }

@@ -19,6 +19,10 @@ struct DateEvolution {
 // The job's date row; none gives empty texts.
 DateEvolution LitDateEvolution(const std::string& cleInterfa);
 
+// The date as the edition's report prints it: the row's first field, blanks
+// removed; "inconnue" without the row.
+std::string DateEvolutionOuInconnue(const std::string& cleInterfa);
+
 // A simulation dated before the work date compares the other way round
 // (current minus simulated). An unknown (empty) date keeps the normal sense.
 bool ComparaisonAnterieure(const std::string& dateSimulee);

@@ -2,6 +2,7 @@
 
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/documents_report.h"
+#include "reports/current/wealth_review/evolution_okw_report.h"
 #include "reports/current/wealth_review/evolution_report.h"
 #include "reports/current/wealth_review/notes_report.h"
 #include "reports/current/wealth_review/yield_report.h"
@@ -15,6 +16,7 @@ void RegisterWealthReviewReports() {
   EnregistreClasse<Timp_actif_V2>("Timp_actif_V2");
   EnregistreClasse<Timp_rend_V2>("Timp_rend_V2");
   EnregistreClasse<Timp_evol1_V2>("Timp_evol1_V2");
+  EnregistreClasse<TImp_EvolOKW_V2>("TImp_EvolOKW_V2");
 }
 
 }  // namespace velmora
