@@ -116,5 +116,17 @@ inline constexpr const char* kLigneProjectionTauxBiens = "CYCLEBIEN";
 inline constexpr const char* kLigneProjectionTauxFlux = "CYCLEFLUX";
 inline constexpr const char* kLigneProjectionPatrimoine = "TABCYCLE1";
 inline constexpr const char* kLigneProjectionBudget = "TABCYCLE2";
+// The estate evolution report: the simulated situation's date, then amounts
+// by category (numero1), field 2 current, field 3 simulated.
+inline constexpr const char* kLigneEvolutionEntete = "IWEVOLENTETE";
+inline constexpr const char* kLigneEvolutionActifs = "IWEVOLPATACT";
+inline constexpr const char* kLigneEvolutionPassifs = "IWEVOLPATPAS";
+inline constexpr const char* kLigneEvolutionRevenus = "IWEVOLFLUACT";
+inline constexpr const char* kLigneEvolutionCharges = "IWEVOLFLUPAS";
+// Its succession comparison; the codes end with the person (1 client, 2 partner).
+inline constexpr const char* kLigneEvolutionHeritiersActuels = "IWSUCACT";
+inline constexpr const char* kLigneEvolutionHeritiersSimules = "IWSUCDUP";
+inline constexpr const char* kLigneEvolutionFiscaliteActuelle = "IWEVODRDONA";
+inline constexpr const char* kLigneEvolutionFiscaliteSimulee = "IWEVODRDONB";
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include "reports/current/wealth_review/ifi_report.h"
 #include "reports/current/wealth_review/ifi_simulation_report.h"
 #include "reports/current/wealth_review/general_information_report.h"
+#include "reports/current/wealth_review/evolution_okw_report.h"
+#include "reports/current/wealth_review/evolution_report.h"
 #include "reports/current/wealth_review/notes_report.h"
 #include "reports/current/wealth_review/projection_report.h"
 #include "reports/current/wealth_review/succession_report.h"
@@ -27,6 +29,8 @@ void RegisterWealthReviewReports() {
   EnregistreClasse<Timp_flux_V2>("Timp_flux_V2");
   EnregistreClasse<Timp_ProjBienBudg_V2>("Timp_ProjBienBudg_V2");
   EnregistreClasse<Timp_gene_V2>("Timp_gene_V2");
+  EnregistreClasse<Timp_evol1_V2>("Timp_evol1_V2");
+  EnregistreClasse<TImp_EvolOKW_V2>("TImp_EvolOKW_V2");
 }
 
 }  // namespace velmora

@@ -1,0 +1,33 @@
+// The estate evolution report as the OkapiWealthCo edition prints it: the
+// present situation beside a dated simulation, element by element and by
+// owner.
+#pragma once
+
+#include <string>
+
+#include "reports/current/wealth_review/review_frame.h"
+
+namespace velmora {
+
+// How the household holds its common goods: "IND" (undivided: regime
+// "30005" or a civil partnership), "COM", or "" when the dossier has no
+// common record. The CLIENT buffer is left on the record it held.
+std::string DonneNatureBiensCommuns(const std::string& codeDossier);
+
+class TImp_EvolOKW_V2 : public WealthReviewReport {
+ public:
+  using WealthReviewReport::WealthReviewReport;
+
+  void ImprimeChapitres(const std::string& flags) override;
+  void ImprimeIntercalaire(const Drapeaux& drapeaux);
+  void ImprimeEvolutionActif();
+  void ImprimeEvolutionRepartition();
+
+ private:
+  void OuvreChapitreEvolution(Tsimpression& s, const std::string& titre,
+                              const std::string& signet, int numero);
+  // The owners' table of one situation (amount field 2 or 3).
+  void TableRepartition(Tsimpression& s, int champ);
+};
+
+}  // namespace velmora

@@ -1,0 +1,97 @@
+#include "reports/current/wealth_review/evolution_rows.h"
+
+#include <cmath>
+#include <span>
+
+#include "document/style/style_printing.h"
+#include "foundation/print_jobs/job_reader.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "reports/common/chart_script.h"
+#include "reports/common/current_frame.h"
+#include "reports/current/wealth_review/review_charts.h"
+#include "reports/current/wealth_review/review_tables.h"
+
+namespace velmora {
+
+DateEvolution LitDateEvolution(const std::string& cle) {
+  DateEvolution d;
+  const std::vector<LigneTravail> lignes = LignesTravail(cle, kLigneEvolutionEntete);
+  if (lignes.empty()) return d;
+  CellulesLigne c;
+  DecoupeListeVirgule(lignes.front().texte, std::span<std::string>(c), kCellulesLigne);
+  d.date = c[2];
+  d.texte = c[0];
+  return d;
+}
+
+std::string DateEvolutionOuInconnue(const std::string& cle) {
+  const std::vector<LigneTravail> lignes = LignesTravail(cle, kLigneEvolutionEntete);
+  if (lignes.empty()) return "inconnue";
+  CellulesLigne c;
+  DecoupeListeVirgule(SupprimeEspaces(lignes.front().texte), std::span<std::string>(c),
+                      kCellulesLigne);
+  return c[0];
+}
+
+bool ComparaisonAnterieure(const std::string& dateSimulee) {
+  return !dateSimulee.empty() && dateSimulee < DonneDateDuJour(0);
+}
+
+double EcartEvolution(double actuel, double simule, bool anterieure) {
+  return anterieure ? actuel - simule : simule - actuel;
+}
+
+SommesEvolution SommeEvolution(const std::string& cle, const char* code, int nombre) {
+  SommesEvolution r;
+  r.actuel.assign(static_cast<size_t>(nombre) + 1, 0);
+  r.simule.assign(static_cast<size_t>(nombre) + 1, 0);
+  for (const LigneTravail& l : LignesTravail(cle, code)) {
+    const CellulesLigne c = DecoupeCellules(l.texte);
+    const double actuel = MontantCellule(c[2]), simule = MontantCellule(c[3]);
+    r.totalActuel += actuel;
+    r.totalSimule += simule;
+    if (l.numero1 < 1 || l.numero1 > nombre) {
+      SignaleAnomalieRapport(std::string(code) + " row of category " + std::to_string(l.numero1) +
+                             " counted in the totals only");
+      continue;
+    }
+    r.actuel[static_cast<size_t>(l.numero1)] += actuel;
+    r.simule[static_cast<size_t>(l.numero1)] += simule;
+  }
+  return r;
+}
+
+std::string PourcentageEvolution(double montant, double total) {
+  if (total == 0) return "";
+  return FormateReel(-5, 1, montant / total * 100) + " %";
+}
+
+std::vector<std::string> ScriptPositionNette(double actif, double passif, const Tsimpression& s,
+                                             const VarianteGrapheNet& v) {
+  ScriptGraphe g = DebutHistogramme("90+60+5");
+  g.Police("FAMILLETEXTES", "0+2")
+      .Police("FONT", "ARIAL NARROW")
+      .Police("TAILLETEXTES", "100+3")
+      .Parametre("STYLEOBRUNE", "1");
+  for (int n = 1; n <= 4; ++n) g.Couleur(n, s.CouleurGraphe(n));
+  const bool divise = actif >= v.seuil || passif >= v.seuil;
+  auto valeur = [&](double montant) {
+    return FormateReel(1, 0, std::round(MontantEnDevise(divise ? montant / v.diviseur : montant)));
+  };
+  const double barres[3] = {actif, passif, actif - passif};
+  for (int n = 1; n <= 3; ++n) {
+    g.Valeur(n, valeur(barres[n - 1]));
+    for (int autre = 1; autre <= 3; ++autre)
+      if (autre != n) g.Valeur(autre, "0");
+  }
+  auto etiquette = [&](const char* libelle, double montant) {
+    return v.montantDansEtiquette ? libelle + FormateMontantRapport(montant) : std::string(libelle);
+  };
+  g.Etiquette(etiquette(v.etiquetteActif, actif)).Etiquette(etiquette(v.etiquettePassif, passif));
+  g.Etiquette(std::fabs(actif) > std::fabs(passif) ? "Actif net" : "Passif net");
+  return g.Termine();
+}
+
+}  // namespace velmora

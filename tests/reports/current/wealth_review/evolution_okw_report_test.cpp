@@ -1,0 +1,175 @@
+// The edition's estate evolution report: elements grouped by rubric, the
+// owners' shares, the heading of the common column and the chapter flags.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/settings/edition.h"
+#include "foundation/text/wording.h"
+#include "reports/current/wealth_review/evolution_okw_report.h"
+#include "reports/support/report_harness.h"
+
+namespace velmora {
+namespace {
+
+using OkwCells = std::vector<std::vector<std::string>>;
+
+const char kOkwRubriques[] = R"(
+records RUBRIQUE
+  record
+    1 = 01
+    2 = 000
+    3 = Immobilier d'usage
+  record
+    1 = 04
+    2 = 000
+    3 = Valeurs mobilières
+)";
+
+// Household DU<numero>: Pierre and Sophie, and the common record (person 3)
+// under a regime and a status, when `commun`.
+std::string OkwFoyer(const std::string& numero, const char* regime, const char* statut,
+                     bool commun = true) {
+  std::string r = "records CLIENT\n";
+  for (const char* p : {"1", "2", "3"}) {
+    if (p[0] == '3' && !commun) break;
+    r += "  record\n    1 = DU\n    2 = " + numero + "\n    3 = " + p +
+         "\n    4 = MARTIN\n    6 = " + (p[0] == '2' ? "Sophie" : "Pierre") + "\n    13 = " +
+         statut + "\n    23 = " + regime + "\n    67 = " +
+         (p[0] == '2' ? "Sophie MARTIN" : "Pierre MARTIN") + "\n";
+  }
+  return r;
+}
+
+class EvolutionOkwReport : public testing::ReportHarness {
+ protected:
+  void SetUp() override {
+    testing::ReportHarness::SetUp();
+    FixeDevise("euros");
+  }
+  void TearDown() override {
+    ReinitialiseDeviseCourante();
+    testing::ReportHarness::TearDown();
+  }
+  void Lance(const std::string& numero, const std::string& lignes, const std::string& options,
+             const char* regime = "30001", const char* statut = "M", bool commun = true) {
+    CodeDossierCourant = "DU" + numero + "1";
+    Charge(std::string(kOkwRubriques) + OkwFoyer(numero, regime, statut, commun) +
+           "rows\n  IWTYPIMP 0 0 | " + options + "\n" + lignes);
+    Imprime<TImp_EvolOKW_V2>("IMPEVOL1");
+  }
+  OkwCells Prefixe(const std::string& debut) const {
+    OkwCells r;
+    for (const auto& x : trace.rangees)
+      if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.cellules);
+    return r;
+  }
+  std::vector<std::string> Descripteurs(const std::string& debut) const {
+    std::vector<std::string> r;
+    for (const auto& x : trace.rangees)
+      if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.descripteur);
+    return r;
+  }
+};
+
+TEST_F(EvolutionOkwReport, AssetsAreListedUnderTheirRubricWithTheirDifference) {
+  const struct {
+    std::string date;
+    const char* imprimee;
+  } cas[] = {{"  IWEVOLENTETE|||07-03-2024,DU0000021,20240307\n", "07-03-2024"},
+             {"", "inconnue"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.imprimee);
+    Recommence();
+    Lance("100001",
+          c.date +
+              "  IWEVOLPATACT|1|1001|R,DU1000011001,150000,120000,Grande maison   \n"
+              "  IWEVOLPATACT|1|1002|R,DU1000013002,0,80000,Studio\n"
+              "  IWEVOLPATACT|4|4001|R,DU1000012004,20000,20000,Actions\n",
+          "IMPEVOL1,1,N,O");
+    EXPECT_EQ(Prefixe("TMG")[2], (std::vector<std::string>{"", "", c.imprimee}));
+    EXPECT_EQ(Descripteurs("(L)"),
+              (std::vector<std::string>{"(L)(G94)(TG10)()()/70,20,20,20/g,d,d,d",
+                                        "(L)(G90)(T8)()()/70,20,20,20/g,d,d,d",
+                                        "(L)(G94)(T8)()()/70,20,20,20/g,d,d,d",
+                                        "(L)(G90)(TG10)()()/70,20,20,20/g,d,d,d",
+                                        "(L)(G94)(T8)()()/70,20,20,20/g,d,d,d"}));
+    EXPECT_EQ(Prefixe("(L)"),
+              (OkwCells{{"Immobilier d'usage"},
+                        {"    Grande maison", "150 000", "120 000", "30 000"},
+                        {"    Studio", "", "80 000", "-80 000"},
+                        {"Valeurs mobilières"},
+                        {"    Actions", "20 000", "20 000", ""}}));
+    EXPECT_EQ(Prefixe("FMG"), (OkwCells{{"", "170 000", "220 000", "-50 000"}}));
+    EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Evolution du patrimoine",
+                                                 "Evolution de l'actif;IMPEVOL1;2"}));
+  }
+}
+
+TEST_F(EvolutionOkwReport, SharesAreOfAllAssetsAndTheCommonColumnFollowsTheHousehold) {
+  const struct {
+    const char* numero;
+    const char* regime;
+    const char* statut;
+    bool commun;
+    const char* entete;
+  } cas[] = {
+      {"200001", "30001", "M", true, "Commun"},
+      {"200002", "30005", "M", true, "Indivision"},
+      {"200003", "30001", "P", true, "Indivision"},
+      {"200004", "30005", "M", false, "Commun"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.numero);
+    Recommence();
+    const std::string n = c.numero;
+    Lance(n,
+          "  IWEVOLENTETE|||07-03-2024,DU0000021,20240307\n"
+          "  IWEVOLPATACT|1|1001|R,DU" + n + "1001,300000,0,Maison\n"
+          "  IWEVOLPATACT|1|1002|R,DU" + n + "3002,100000,0,Terrain\n"
+          "  IWEVOLPATACT|9|1003|R,DU" + n + "1003,5000,0,Hors table\n"
+          "  IWEVOLPATACT|2|1004|R,DU" + n + "7004,5000,0,Sans titulaire\n"
+          "  IWEVOLPATPAS|1|1001|R,DU" + n + "1001,40000,10000,Prêt\n",
+          "IMPEVOL1,1,N,N,O", c.regime, c.statut, c.commun);
+    const OkwCells entetes = Prefixe("TMG");
+    ASSERT_EQ(entetes.size(), 2u);
+    EXPECT_EQ(entetes[0], (std::vector<std::string>{"Type de bien", "Pierre MARTIN",
+                                                    "Sophie MARTIN", c.entete, "Total"}));
+    const OkwCells totaux = Prefixe("FMG");
+    ASSERT_EQ(totaux.size(), 4u);  // assets and liabilities of both situations
+    EXPECT_EQ(totaux[0], (std::vector<std::string>{"Total actif", "300 000", "75.00 %", "", "",
+                                                   "100 000", "25.00 %", "400 000", "100.00 %"}));
+    EXPECT_EQ(totaux[1], (std::vector<std::string>{"Total passif", "40 000", "100.00 %", "", "",
+                                                   "", "", "40 000", "100.00 %"}));
+    EXPECT_EQ(totaux[3], (std::vector<std::string>{"Total passif", "10 000", "100.00 %", "", "",
+                                                   "", "", "10 000", "100.00 %"}));
+    const OkwCells lignes = Prefixe("(L)(G94)(T8)");
+    ASSERT_FALSE(lignes.empty());
+    // Rows outside the table (category 9, owner 7) are left out.
+    std::vector<std::string> categorie = totaux[0];
+    categorie[0] = "Immobilier d'usage";
+    EXPECT_EQ(lignes[0], categorie);
+  }
+  // The second table runs onto a new page, which repeats the chapter's entry.
+  ASSERT_GE(signets.size(), 2u);
+  EXPECT_EQ(signets[0], "IMP_Evolution du patrimoine");
+  EXPECT_EQ(signets[1], "Evolution de la répartition du patrimoine;IMPEVOL1;3");
+}
+
+TEST_F(EvolutionOkwReport, TheDividerListsTheChosenSections) {
+  Lance("300001", "", "IMPEVOL1,1,O,O,N,N,N,N,O");
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Evolution du patrimoine",
+                                               "Entête de chapitre;IMPEVOL1;1",
+                                               "Evolution de l'actif;IMPEVOL1;2"}));
+  ASSERT_FALSE(trace.elements.empty());
+  EXPECT_EQ(trace.elements[0],
+            "INTERCALAIRE|DIVUVA;Evolution du patrimoine;Pierre MARTIN;Evolution de l'actif;"
+            "Evolution du budget disponible;");
+  // No element at all: the total row stays empty.
+  EXPECT_EQ(Prefixe("FMG"), (OkwCells{{" "}}));
+}
+
+}  // namespace
+}  // namespace velmora
