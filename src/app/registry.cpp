@@ -3,6 +3,7 @@
 #include "reports/current/wealth_review/register.h"
 #include "shell/menu/modules.h"
 #include "simulations/products/register.h"
+#include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
 
 namespace velmora {
@@ -15,6 +16,8 @@ void RegisterAll() {
   RegisterProductProducers();
   // Report classes.
   RegisterWealthReviewReports();
+  // Tax-shield producer.
+  RegisterTaxShieldProducers();
 }
 
 }  // namespace velmora
