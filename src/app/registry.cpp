@@ -4,6 +4,7 @@
 #include "reports/current/wealth_review/register.h"
 #include "shell/menu/modules.h"
 #include "simulations/products/register.h"
+#include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
 
 namespace velmora {
@@ -17,6 +18,8 @@ void RegisterAll() {
   // Report classes.
   RegisterWealthReviewReports();
   RegisterProductReports();
+  // Tax-shield producer.
+  RegisterTaxShieldProducers();
 }
 
 }  // namespace velmora
