@@ -4,6 +4,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "calc/finance/loan_schedule.h"
+#include "exchange/form2042/declaration_filling.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
@@ -23,6 +25,7 @@ constexpr int kImmorappBase2044 = 13;
 constexpr int kImmorappAchevement2044 = 35;  // AAAAMMJJ
 constexpr int kImmorappOption1_2044 = 39;
 constexpr int kImmorappOption2_2044 = 40;
+constexpr int kEmpruntsBienFinance2044 = 19;  // the financed asset's key
 
 void FixeListeLignes2044(std::initializer_list<const char*> codes) {
   Lignes2044.fill("");
@@ -170,6 +173,28 @@ void CalculeAmortissementsFiscaux(const std::string& cle) {
     const double taux = table ? Taux2044(*table, i, s) : 0;
     FixeAmortissement2044(i - 1, std::to_string(annee + i - 1), static_cast<float>(base * taux));
   }
+}
+
+double InteretsEmpruntsBien2044(const std::string& client, const std::string& cleBien, int annee,
+                                int* rattaches) {
+  if (rattaches) *rattaches = 0;
+  const std::string bien = cleBien.size() >= 17 ? cleBien.substr(9, 8) : "";
+  if (bien.empty()) return 0;
+  double total = 0;
+  AlloueTableauAmortissement();
+  remplissage2042::ParcourtClient("EMPRUNTS", client, [&] {
+    const std::string lien = TexteItemHF("EMPRUNTS", kEmpruntsBienFinance2044);
+    if (lien.size() < 17 || lien.substr(9, 8) != bien) return;
+    if (rattaches) ++*rattaches;
+    const auto cumul = [](int a) {
+      double annuite = 0, capital = 0, interets = 0, assurance = 0;
+      CalculeTableauAmortissement(std::to_string(a) + "1231", annuite, capital, interets, assurance);
+      return interets + assurance;
+    };
+    total += cumul(annee) - cumul(annee - 1);
+  });
+  LibereTableauAmortissement();
+  return total;
 }
 
 void LitRevenusFonciers(const std::string& cle) {

@@ -47,6 +47,12 @@ void CalculeAmortissementsFiscaux(const std::string& cle);
 // is none.
 void LitRevenusFonciers(const std::string& cle);
 
+// Interest and insurance paid in that year on the household's loans that
+// finance the property (same rubric and order number); `rattaches`, when
+// given, receives how many loans do.
+double InteretsEmpruntsBien2044(const std::string& client, const std::string& cleBien, int annee,
+                                int* rattaches = nullptr);
+
 // The work record's lines and schedule.
 float LigneRevenusFonciers(int n);
 void FixeLigneRevenusFonciers(int n, float valeur);

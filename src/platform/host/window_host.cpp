@@ -478,6 +478,15 @@ void WindowHost::RunList(const std::vector<std::string>& parts, const std::strin
   HostWindow* top = Top();
   if (!top || parts.size() < 3) return;
   const std::string action = VerbCase(TrimBlanks(parts[1]));
+  // Rows added to a name the catalogue declares as a table are its rows.
+  if ((action == "AJOUTE" || action == "SUPPRIME") && top->description()) {
+    const std::string after_verb = SplitCommand(command, 3)[2];
+    const std::size_t end = action == "AJOUTE" ? after_verb.find('=') : after_verb.find(',');
+    if (top->description()->FindTable(UpperAscii(TrimBlanks(after_verb.substr(0, end))))) {
+      RunTable(parts, command);
+      return;
+    }
+  }
   if (action == "AJOUTE") {
     const std::string after_verb = SplitCommand(command, 3)[2];
     const std::size_t eq = after_verb.find('=');
