@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -85,7 +83,6 @@ class PropertyIncomeScreens : public testing::DossierTest {
     std::string reponse;
     ecran(kCle2044, action, reponse);
     commandes_ = hote.Commands();
-    if (std::getenv("VELMORA_DUMP_2044")) for (const auto& c : hote.Lines()) std::cerr << c << "\n";
     return reponse;
   }
   int Compte(const std::string& debut) const {
