@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -78,6 +79,26 @@ constexpr int kLigneEtatZ7K = 7;
 constexpr int kLigneDateZ7K = 9;
 constexpr int kLigneExclusZ7K = 10;  // loans and debts: "O" left out
 constexpr int kParticipFormeZ7K = 22;
+constexpr int kLigneValeurAcquisitionZ7K = 6;  // the two real-estate files
+constexpr int kLigneTypeAcquisitionZ7K = 8;
+constexpr int kLigneExonerationZ7K = 10;
+constexpr int kImmobusaAdresseZ7K = 15;  // address, postcode, town
+constexpr int kImmorappAdresseZ7K = 17;
+constexpr int kImmorappAchevementZ7K = 35;
+// RFONCIER.
+constexpr int kRfGroupeZ7K = 4;
+constexpr int kRfLignesZ7K = 6;
+constexpr int kRfProvisionsZ7K = 16;
+constexpr int kRfRegulZ7K = 36;
+// BIENSDON and SUCCRESE.
+constexpr int kDonDonataireZ7K = 1;
+constexpr int kDonDateZ7K = 6;
+constexpr int kDonMontantsZ7K = 9;  // usufruct, bare and full ownership given
+constexpr int kDonValeurZ7K = 13;
+constexpr int kSuccNomZ7K = 4;
+constexpr int kSuccPrenomZ7K = 5;
+constexpr int kDonateurNomZ7K = 3;
+constexpr int kDonateurPrenomZ7K = 4;
 constexpr int kEmpruntCapitalZ7K = 13;
 constexpr int kEmpruntBienZ7K = 19;
 constexpr int kRevenuBienZ7K = 13;
@@ -171,11 +192,56 @@ bool LitPersonneZ7K(const std::string& dossier, char personne) {
 
 // ---- Assets ------------------------------------------------------------------
 
+// The asset's gifts and receipts revalued from the asset as it stands.
+void MetAJourTransmissionsZ7K(const std::string& fichier, const std::string& cle) {
+  const uint8_t* tampon = TamponHF(fichier);
+  const std::vector<uint8_t> actif(tampon, tampon + TrouveFichierHF(fichier)->tailleMemoire);
+  std::vector<std::string> donnes, recus;
+  HLitRecherche("BIENSDON", "CODBIEN", cle);
+  while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == cle) {
+    donnes.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
+    HLitSuivant("BIENSDON", "CODBIEN");
+  }
+  HLitRecherche("BIENRECU", "CODRECU", cle);
+  while (!HEnDehors() && TexteCleHF("BIENRECU", "CODRECU").substr(0, 17) == cle) {
+    recus.push_back(TexteCleHF("BIENRECU", "CODRECU"));
+    HLitSuivant("BIENRECU", "CODRECU");
+  }
+  for (const std::string& k : donnes) CalculeBienDonne('P', k, fichier, actif.data());
+  for (const std::string& k : recus) CalculeBienRecu("P", k, fichier, actif.data());
+  std::copy(actif.begin(), actif.end(), TamponHF(fichier));
+}
+
+void EcritImmobilierZ7K(std::ostream& f, const std::string& fichier, const std::string& cle) {
+  const int adresse = fichier == "IMMOBUSA" ? kImmobusaAdresseZ7K : kImmorappAdresseZ7K;
+  LigneZ7K(f, "ADRESSE", TexteItemHF(fichier, adresse));
+  LigneZ7K(f, "CODEPOSTAL", TexteItemHF(fichier, adresse + 1));
+  LigneZ7K(f, "VILLEADRESSE", TexteItemHF(fichier, adresse + 2));
+  LigneZ7K(f, "VALACQ", EntierZ7K(ReelItemHF(fichier, kLigneValeurAcquisitionZ7K)));
+  LigneZ7K(f, "TYPEACQ", TexteItemHF(fichier, kLigneTypeAcquisitionZ7K));
+  LigneZ7K(f, "EXONISF", TexteItemHF(fichier, kLigneExonerationZ7K));
+  if (fichier != "IMMORAPP") return;
+  LigneZ7K(f, "DATEACHEV", TexteItemHF(fichier, kImmorappAchevementZ7K));
+  if (!LitEnregistrementExact("RFONCIER", "CODFONCIER", cle + "001")) return;
+  const auto ligne = [](int n) { return EntierZ7K(ReelItemHF("RFONCIER", kRfLignesZ7K, n)); };
+  LigneOuverteZ7K(f, "TYPEREVFONC", TexteItemHF("RFONCIER", kRfGroupeZ7K));
+  LigneOuverteZ7K(f, "REVFONCLOYERS", ligne(0));
+  LigneOuverteZ7K(f, "REVFONCFRAIS", ligne(8));
+  LigneOuverteZ7K(f, "REVFONCTRAVAUX", ligne(11));
+  LigneOuverteZ7K(f, "REVFONCASSURANCE", ligne(16));
+  LigneOuverteZ7K(f, "REVFONCTAXES", ligne(17));
+  LigneOuverteZ7K(f, "REVFONCPROVISIONS", EntierZ7K(ReelItemHF("RFONCIER", kRfProvisionsZ7K)));
+  LigneOuverteZ7K(f, "REVFONCREGUL", EntierZ7K(ReelItemHF("RFONCIER", kRfRegulZ7K)));
+  LigneOuverteZ7K(f, "REVFONCDEDUCTION", ligne(22));
+  LigneOuverteZ7K(f, "REVFONCINTERETS", ligne(19));
+}
+
 void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std::string& dossier) {
   ParcourtZ7K(fichier, dossier, [&] {
     if (TexteItemHF(fichier, kLigneEtatZ7K) == "V") return;
     const std::string cle = CleLigneZ7K(fichier);
     const double total = ReelItemHF(fichier, kLigneValeurZ7K);
+    MetAJourTransmissionsZ7K(fichier, cle);
     const double detenue = CalculeValeurBienApresTransmissions(cle, "3", total);
     const double us = RepartitionValeurBien[1], np = RepartitionValeurBien[2],
                  pp = RepartitionValeurBien[3];
@@ -194,6 +260,7 @@ void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std
     }
     LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF(fichier, kLigneDateZ7K)));
     LigneZ7K(f, "HORODATAGE", TexteZ7K(fichier, ItemZ7K(fichier, 14)));
+    if (fichier == "IMMOBUSA" || fichier == "IMMORAPP") EcritImmobilierZ7K(f, fichier, cle);
     BlocZ7K(f, "FIN", "BIEN");
   });
 }
@@ -412,6 +479,59 @@ void EcritSectionBiensZ7K(std::ostream& f, const std::string& dossier) {
   for (const char* fichier :
        {"IMMOBUSA", "IMMORAPP", "FONCIER", "PRIMEUNI", "LIQUIDIT", "VALMOBIL", "PARTICIP", "AUTREVAL"})
     EcritBiensFichierZ7K(f, fichier, dossier);
+  // Pension rights: their value, held whole.
+  ParcourtZ7K("RETRPERS", dossier, [&] {
+    const double valeur = ReelItemHF("RETRPERS", kLigneValeurZ7K);
+    if (ArrondiNulZ7K(valeur)) return;
+    BlocZ7K(f, "DEBUT", "BIEN");
+    EnteteLigneZ7K(f, "RETRPERS", TexteItemHF("RETRPERS", 2), TexteItemHF("RETRPERS", 3));
+    LigneZ7K(f, "VALTOTALE", EntierZ7K(valeur));
+    LigneZ7K(f, "VALDETENUE", EntierZ7K(valeur));
+    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF("RETRPERS", 6)));
+    LigneZ7K(f, "HORODATAGE", TexteZ7K("RETRPERS", ItemZ7K("RETRPERS", 14)));
+    BlocZ7K(f, "FIN", "BIEN");
+  });
+}
+
+void EcritSectionDonationsZ7K(std::ostream& f, const std::string& dossier) {
+  for (const char* fichier : {"IMMOBUSA", "IMMORAPP"}) {
+    std::vector<std::string> biens;
+    ParcourtZ7K(fichier, dossier, [&] { biens.push_back(CleLigneZ7K(fichier)); });
+    for (const std::string& bien : biens) {
+      std::vector<std::string> dons;
+      HLitRecherche("BIENSDON", "CODCLEF", bien);
+      while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == bien) {
+        dons.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
+        HLitSuivant("BIENSDON", "CODCLEF");
+      }
+      for (const std::string& don : dons) {
+        if (!LitEnregistrementExact("BIENSDON", "CODBIEN", don)) continue;
+        const std::string donataire = TexteItemHF("BIENSDON", kDonDonataireZ7K);
+        const double epoque = ReelItemHF("BIENSDON", kDonValeurZ7K);
+        const double us = ReelItemHF("BIENSDON", kDonMontantsZ7K, 0);
+        const double np = ReelItemHF("BIENSDON", kDonMontantsZ7K, 1);
+        const double pp = ReelItemHF("BIENSDON", kDonMontantsZ7K, 2);
+        const std::string date = RogneZ7K(TexteItemHF("BIENSDON", kDonDateZ7K));
+        const std::string horodatage = TexteZ7K("BIENSDON", ItemZ7K("BIENSDON", 14));
+        BlocZ7K(f, "DEBUT", "DONATION");
+        LigneZ7K(f, "CODEQOR", bien + donataire);
+        if (LitEnregistrementExact("SUCCRESE", "CODSUCC", donataire)) {
+          LigneZ7K(f, "NOMDONATAIRE", RogneZ7K(TexteItemHF("SUCCRESE", kSuccNomZ7K)));
+          LigneZ7K(f, "PRENOMDONATAIRE", RogneZ7K(TexteItemHF("SUCCRESE", kSuccPrenomZ7K)));
+        } else {
+          LigneZ7K(f, "DONATAIRE", "Donataire Inconnu");
+        }
+        LigneZ7K(f, "VALEPOQUE", EntierZ7K(epoque));
+        LigneZ7K(f, "VALDONUS", EntierZ7K(us));
+        LigneZ7K(f, "VALDONNP", EntierZ7K(np));
+        LigneZ7K(f, "VALDONPP", EntierZ7K(pp));
+        LigneZ7K(f, "DATEDON", date);
+        LigneZ7K(f, "HORODATAGE", horodatage);
+        LigneZ7K(f, "LIENBIEN", bien.substr(9, 8));
+        BlocZ7K(f, "FIN", "DONATION");
+      }
+    }
+  }
 }
 
 void EcritSectionDettesZ7K(std::ostream& f, const std::string& dossier) {
@@ -476,6 +596,22 @@ void EcritSectionNotesZ7K(std::ostream& f, const std::string& dossier) {
     HLitSuivant("ENFANT", "CODENF");
   }
   for (const auto& [cle, titre] : enfants) EcritNoteZ7K(f, dossier, cle, titre);
+  const auto personnes = [&](const char* fichier, const char* cleFichier, int itemNom, int itemPrenom,
+                             bool prenomDabord, const char* groupe) {
+    AfficheChamp("MESSAGE1,3", groupe);
+    std::vector<std::pair<std::string, std::string>> notes;
+    HLitRecherche(fichier, cleFichier, dossier);
+    while (!HEnDehors() && TexteItemHF(fichier, 1).substr(0, 8) == dossier) {
+      const std::string nom = RogneZ7K(TexteItemHF(fichier, itemNom));
+      const std::string prenom = RogneZ7K(TexteItemHF(fichier, itemPrenom));
+      notes.emplace_back(TexteZ7K(fichier, ItemZ7K(fichier, 25)),
+                         prenomDabord ? prenom + " " + nom : nom + " " + prenom);
+      HLitSuivant(fichier, cleFichier);
+    }
+    for (const auto& [cle, titre] : notes) EcritNoteZ7K(f, dossier, cle, titre);
+  };
+  personnes("SUCCRESE", "CODSUCC", kSuccNomZ7K, kSuccPrenomZ7K, true, "SUCCESSIBLES");
+  personnes("DONATEUR", "CODDONAT", kDonateurNomZ7K, kDonateurPrenomZ7K, false, "DONATEURS");
   const std::pair<const char*, const char*> groupes[] = {
       {"IMMOBUSA", "IMMOBILIER D'USAGE"},   {"IMMORAPP", "IMMOBILIER DE RAPPORT"},
       {"FONCIER", "PATRIMOINE FONCIER"},    {"VALMOBIL", "VALEURS MOBILIERES"},
@@ -526,6 +662,7 @@ bool EcritFichierZ7K(const std::string& dossier, const std::string& nomFichier,
   EcritSectionFoyerZ7K(f, code);
   EcritSectionEnfantsZ7K(f, code);
   EcritSectionBiensZ7K(f, code);
+  EcritSectionDonationsZ7K(f, code);
   EcritSectionDettesZ7K(f, code);
   EcritSectionRevenusZ7K(f, code);
   EcritSectionChargesZ7K(f, code);

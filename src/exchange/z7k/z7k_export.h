@@ -33,6 +33,7 @@ void EcritSectionConjointZ7K(std::ostream& f, const std::string& dossier);
 void EcritSectionFoyerZ7K(std::ostream& f, const std::string& dossier);
 void EcritSectionEnfantsZ7K(std::ostream& f, const std::string& dossier);
 void EcritSectionBiensZ7K(std::ostream& f, const std::string& dossier);
+void EcritSectionDonationsZ7K(std::ostream& f, const std::string& dossier);
 void EcritSectionDettesZ7K(std::ostream& f, const std::string& dossier);
 void EcritSectionRevenusZ7K(std::ostream& f, const std::string& dossier);
 void EcritSectionChargesZ7K(std::ostream& f, const std::string& dossier);

@@ -107,7 +107,53 @@ class Z7KExport : public testing::DossierTest {
     }
     // A home, a sold flat, a holding of legal form 01007.
     LigneDossierZ7K("IMMOBUSA", kDossierZ7K + "3", "01001", "001", 300000, "Maison, Lyon");
+    EcritReelItemHF("IMMOBUSA", 6, 250000);
+    EcritTexteItemHF("IMMOBUSA", 8, "30001");
+    EcritTexteItemHF("IMMOBUSA", 10, "N");
+    EcritTexteItemHF("IMMOBUSA", 15, "12 rue des Lilas");
+    EcritTexteItemHF("IMMOBUSA", 16, "69002");
+    EcritTexteItemHF("IMMOBUSA", 17, "LYON");
     HAjoute("IMMOBUSA");
+    // A let studio with its 2044 record.
+    LigneDossierZ7K("IMMORAPP", kDossierZ7K + "1", "02001", "001", 200000, "Studio");
+    EcritTexteItemHF("IMMORAPP", 35, "20050601");
+    HAjoute("IMMORAPP");
+    HRaz("RFONCIER");
+    EcritTexteItemHF("RFONCIER", 1, kDossierZ7K + "1" + "02001" + "001");
+    EcritTexteItemHF("RFONCIER", 2, "001");
+    EcritTexteItemHF("RFONCIER", 4, "35201");
+    EcritReelItemHF("RFONCIER", 6, 9600, 0);
+    EcritReelItemHF("RFONCIER", 6, 500, 8);
+    EcritReelItemHF("RFONCIER", 6, 1200.4f, 19);
+    EcritReelItemHF("RFONCIER", 16, 100);
+    HAjoute("RFONCIER");
+    // The house's bare ownership given to the child, and a gift to a donee
+    // no longer in the dossier.
+    HRaz("SUCCRESE");
+    EcritTexteItemHF("SUCCRESE", 1, kDossierZ7K + "1");
+    EcritTexteItemHF("SUCCRESE", 2, "1");
+    EcritTexteItemHF("SUCCRESE", 3, "001");
+    EcritTexteItemHF("SUCCRESE", 4, "DUPONT");
+    EcritTexteItemHF("SUCCRESE", 5, "Paul");
+    HAjoute("SUCCRESE");
+    for (const char* donataire : {"0100001211001", "0100001211009"}) {
+      HRaz("BIENSDON");
+      EcritTexteItemHF("BIENSDON", 1, donataire);
+      EcritTexteItemHF("BIENSDON", 2, "001");
+      EcritTexteItemHF("BIENSDON", 3, kDossierZ7K + "3" + "01001" + "001");
+      EcritTexteItemHF("BIENSDON", 6, "20200101");
+      EcritReelItemHF("BIENSDON", 9, 60000, 1);
+      EcritReelItemHF("BIENSDON", 13, 300000);
+      HAjoute("BIENSDON");
+    }
+    HRaz("RETRPERS");
+    EcritTexteItemHF("RETRPERS", 1, kDossierZ7K + "1");
+    EcritTexteItemHF("RETRPERS", 2, "70001");
+    EcritTexteItemHF("RETRPERS", 3, "001");
+    EcritReelItemHF("RETRPERS", 4, 12000);
+    EcritTexteItemHF("RETRPERS", 5, "Retraite; AGIRC");
+    EcritTexteItemHF("RETRPERS", 6, "20300101");
+    HAjoute("RETRPERS");
     LigneDossierZ7K("IMMOBUSA", kDossierZ7K + "1", "01002", "001", 90000, "Appartement vendu", "V");
     HAjoute("IMMOBUSA");
     LigneDossierZ7K("PARTICIP", kDossierZ7K + "1", "60001", "001", 50000, "SCI Les Pins");
