@@ -192,26 +192,6 @@ bool LitPersonneZ7K(const std::string& dossier, char personne) {
 
 // ---- Assets ------------------------------------------------------------------
 
-// The asset's gifts and receipts revalued from the asset as it stands.
-void MetAJourTransmissionsZ7K(const std::string& fichier, const std::string& cle) {
-  const uint8_t* tampon = TamponHF(fichier);
-  const std::vector<uint8_t> actif(tampon, tampon + TrouveFichierHF(fichier)->tailleMemoire);
-  std::vector<std::string> donnes, recus;
-  HLitRecherche("BIENSDON", "CODBIEN", cle);
-  while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == cle) {
-    donnes.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
-    HLitSuivant("BIENSDON", "CODBIEN");
-  }
-  HLitRecherche("BIENRECU", "CODRECU", cle);
-  while (!HEnDehors() && TexteCleHF("BIENRECU", "CODRECU").substr(0, 17) == cle) {
-    recus.push_back(TexteCleHF("BIENRECU", "CODRECU"));
-    HLitSuivant("BIENRECU", "CODRECU");
-  }
-  for (const std::string& k : donnes) CalculeBienDonne('P', k, fichier, actif.data());
-  for (const std::string& k : recus) CalculeBienRecu("P", k, fichier, actif.data());
-  std::copy(actif.begin(), actif.end(), TamponHF(fichier));
-}
-
 void EcritImmobilierZ7K(std::ostream& f, const std::string& fichier, const std::string& cle) {
   const int adresse = fichier == "IMMOBUSA" ? kImmobusaAdresseZ7K : kImmorappAdresseZ7K;
   LigneZ7K(f, "ADRESSE", TexteItemHF(fichier, adresse));
@@ -241,7 +221,7 @@ void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std
     if (TexteItemHF(fichier, kLigneEtatZ7K) == "V") return;
     const std::string cle = CleLigneZ7K(fichier);
     const double total = ReelItemHF(fichier, kLigneValeurZ7K);
-    MetAJourTransmissionsZ7K(fichier, cle);
+    RecalculeTransmissionsActif(fichier, cle);
     const double detenue = CalculeValeurBienApresTransmissions(cle, "3", total);
     const double us = RepartitionValeurBien[1], np = RepartitionValeurBien[2],
                  pp = RepartitionValeurBien[3];

@@ -138,9 +138,15 @@ std::string HostWindow::Value(const std::string& name) const {
   const std::string key = UpperAscii(name);
   Cell cell;
   if (ResolveCell(key, &cell)) {
-    auto t = tables.find(cell.table);
-    if (t == tables.end() || cell.row > static_cast<int>(t->second.rows.size())) return "";
-    const auto cells = SplitTabs(t->second.rows[cell.row - 1]);
+    // A table whose rows came by "LISTE,AJOUTE" keeps them as the list of
+    // its name, as the front ends show them.
+    const std::vector<std::string>* rows = nullptr;
+    if (auto t = tables.find(cell.table); t != tables.end() && !t->second.rows.empty())
+      rows = &t->second.rows;
+    else if (auto l = lists.find(cell.table); l != lists.end())
+      rows = &l->second.items;
+    if (!rows || cell.row > static_cast<int>(rows->size())) return "";
+    const auto cells = SplitTabs((*rows)[cell.row - 1]);
     return cell.column <= static_cast<int>(cells.size()) ? cells[cell.column - 1] : "";
   }
   if (auto t = tables.find(key); t != tables.end()) {
@@ -478,15 +484,6 @@ void WindowHost::RunList(const std::vector<std::string>& parts, const std::strin
   HostWindow* top = Top();
   if (!top || parts.size() < 3) return;
   const std::string action = VerbCase(TrimBlanks(parts[1]));
-  // Rows added to a name the catalogue declares as a table are its rows.
-  if ((action == "AJOUTE" || action == "SUPPRIME") && top->description()) {
-    const std::string after_verb = SplitCommand(command, 3)[2];
-    const std::size_t end = action == "AJOUTE" ? after_verb.find('=') : after_verb.find(',');
-    if (top->description()->FindTable(UpperAscii(TrimBlanks(after_verb.substr(0, end))))) {
-      RunTable(parts, command);
-      return;
-    }
-  }
   if (action == "AJOUTE") {
     const std::string after_verb = SplitCommand(command, 3)[2];
     const std::size_t eq = after_verb.find('=');

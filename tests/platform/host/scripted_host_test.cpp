@@ -206,22 +206,21 @@ TEST_F(ScriptedHost, TablesCountSelectReplaceAndDeleteRows) {
   EXPECT_EQ(host_.ValeurRetour(), 0);
 }
 
-TEST_F(ScriptedHost, ListCommandsOnADeclaredTableWorkItsRows) {
+TEST_F(ScriptedHost, CellsOfATableFilledAsAListReadItsItems) {
   Load("");
   Send("OUVRE,CLIENTE");
   Send("LISTE,AJOUTE,TABLE1=2015\t8333");
   Send("LISTE,AJOUTE,TABLE1=2016\t10000");
   Send("ECRAN,RECUPERE,MONTANTS,2");
   EXPECT_EQ(Text(), "10000");
-  Send("TABLE,OCCURRENCE,TABLE1");
-  EXPECT_EQ(host_.ValeurRetour(), 2);
-  Send("LISTE,SUPPRIME,TABLE1,*");
-  Send("TABLE,OCCURRENCE,TABLE1");
-  EXPECT_EQ(host_.ValeurRetour(), 0);
-  // A list keeps its items as before.
-  Send("LISTE,AJOUTE,LSTTMI=30 %");
-  Send("ECRAN,RECUPERE,LSTTMI");
-  EXPECT_EQ(Text(), "30 %");
+  Send("ECRAN,RECUPERE,TABLE1,1,1");
+  EXPECT_EQ(Text(), "2015");
+  Send("ECRAN,RECUPERE,MONTANTS,3");
+  EXPECT_EQ(Text(), "");
+  // Rows of its own come first.
+  Send("TABLE,AJOUTE,TABLE1=Loyer\t100");
+  Send("ECRAN,RECUPERE,MONTANTS,1");
+  EXPECT_EQ(Text(), "100");
 }
 
 TEST_F(ScriptedHost, SwitchQueryAnswersFromTheCatalogue) {
