@@ -1,7 +1,10 @@
 #include "calc/donations/donations.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -119,6 +122,27 @@ std::optional<double> ExemptionOfLastDonation(std::vector<DonationEntry> entries
   }
   const Allocation& dernier = alloue.back();
   return dernier.tranche[0] * 0.75 + dernier.tranche[1] * 0.5;
+}
+
+void RecalculeTransmissionsActif(const std::string& fichier, const std::string& cle) {
+  const uint8_t* tampon = TamponHF(fichier);
+  const FichierHF* f = TrouveFichierHF(fichier);
+  if (!tampon || !f) return;
+  const std::vector<uint8_t> actif(tampon, tampon + f->tailleMemoire);
+  std::vector<std::string> donnes, recus;
+  HLitRecherche("BIENSDON", "CODBIEN", cle);
+  while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == cle) {
+    donnes.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
+    HLitSuivant("BIENSDON", "CODBIEN");
+  }
+  HLitRecherche("BIENRECU", "CODRECU", cle);
+  while (!HEnDehors() && TexteCleHF("BIENRECU", "CODRECU").substr(0, 17) == cle) {
+    recus.push_back(TexteCleHF("BIENRECU", "CODRECU"));
+    HLitSuivant("BIENRECU", "CODRECU");
+  }
+  for (const std::string& k : donnes) CalculeBienDonne('P', k, fichier, actif.data());
+  for (const std::string& k : recus) CalculeBienRecu("P", k, fichier, actif.data());
+  std::copy(actif.begin(), actif.end(), TamponHF(fichier));
 }
 
 }  // namespace velmora

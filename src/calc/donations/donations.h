@@ -54,6 +54,11 @@ void CalculeBienDonne(char mode, const std::string& cle, const std::string& fich
 void CalculeBienRecu(const std::string& mode, const std::string& cle, const std::string& texte,
                      const uint8_t* actif);
 
+// Brings the donated and received shares of the asset (key of 17) up to date
+// from the asset's record in the file's buffer, which is left as it was;
+// both services save the rows they recompute.
+void RecalculeTransmissionsActif(const std::string& fichier, const std::string& cle);
+
 // Value the holder ("1", "2", or "3" for both) keeps in the asset of the key
 // (17) after donations and receptions; fills DetailTransmission.
 double CalculeValeurBienApresTransmissions(const std::string& cle, const std::string& filtre,

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "calc/finance/loan_schedule.h"
 #include "calc/social/social_ceiling.h"
 #include "exchange/form2042/declaration_filling.h"
 #include "exchange/form2042/record_items.h"
+#include "exchange/form2044/property_income_record.h"
 #include "exchange/outside/box_codes.h"
 #include "exchange/outside/declaration_2042.h"
 #include "foundation/database/catalogue.h"
@@ -25,27 +25,6 @@ constexpr const char* kF = "RFONCIER";
 float Ligne(int n) { return Reel(kF, it::rfoncier::Lignes, n); }
 void FixeLigne(int n, float v) { EcritReelItemHF(kF, it::rfoncier::Lignes, v, n); }
 
-// Interest and insurance paid in the year on the loans that finance the
-// property (same rubric and order number).
-double InteretsAnnee(const std::string& client, const std::string& cleBien, int annee) {
-  const std::string bien = cleBien.size() >= 17 ? cleBien.substr(9, 8) : "";
-  if (bien.empty()) return 0;
-  double total = 0;
-  AlloueTableauAmortissement();
-  ParcourtClient("EMPRUNTS", client, [&] {
-    const std::string lien = Texte("EMPRUNTS", it::emprunts::CleFinance);
-    if (lien.size() < 17 || lien.substr(9, 8) != bien) return;
-    const auto cumul = [](int a) {
-      double annuite = 0, capital = 0, interets = 0, assurance = 0;
-      CalculeTableauAmortissement(std::to_string(a) + "1231", annuite, capital, interets, assurance);
-      return interets + assurance;
-    };
-    total += cumul(annee) - cumul(annee - 1);
-  });
-  LibereTableauAmortissement();
-  return total;
-}
-
 }  // namespace
 
 void RemplitRevenusFonciers2042(const std::string& client, const std::string& annee, int mode,
@@ -60,7 +39,7 @@ void RemplitRevenusFonciers2042(const std::string& client, const std::string& an
       [&] {
         const std::string cle = Texte(kF, it::rfoncier::CleBien);
         const std::string groupe = Texte(kF, it::rfoncier::GroupeLignes);
-        FixeLigne(19, static_cast<float>(InteretsAnnee(client, cle, an)));
+        FixeLigne(19, static_cast<float>(InteretsEmpruntsBien2044(client, cle, an)));
         const double L6 = Ligne(6), L8 = Ligne(8), L13 = Ligne(13), L15 = Ligne(15);
         const double L18 = Ligne(18), L19 = Ligne(19), L21 = Ligne(21);
         if (groupe < "35800" && groupe != "35401") {

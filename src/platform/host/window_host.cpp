@@ -139,9 +139,15 @@ std::string HostWindow::Value(const std::string& name) const {
   const std::string key = UpperAscii(name);
   Cell cell;
   if (ResolveCell(key, &cell)) {
-    auto t = tables.find(cell.table);
-    if (t == tables.end() || cell.row > static_cast<int>(t->second.rows.size())) return "";
-    const auto cells = SplitTabs(t->second.rows[cell.row - 1]);
+    // A table whose rows came by "LISTE,AJOUTE" keeps them as the list of
+    // its name, as the front ends show them.
+    const std::vector<std::string>* rows = nullptr;
+    if (auto t = tables.find(cell.table); t != tables.end() && !t->second.rows.empty())
+      rows = &t->second.rows;
+    else if (auto l = lists.find(cell.table); l != lists.end())
+      rows = &l->second.items;
+    if (!rows || cell.row > static_cast<int>(rows->size())) return "";
+    const auto cells = SplitTabs((*rows)[cell.row - 1]);
     return cell.column <= static_cast<int>(cells.size()) ? cells[cell.column - 1] : "";
   }
   if (auto t = tables.find(key); t != tables.end()) {

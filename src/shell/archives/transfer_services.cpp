@@ -8,6 +8,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
+#include "foundation/host/host_choosers.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/settings/session.h"
 #include "foundation/settings/startup_defaults.h"
@@ -25,19 +26,12 @@ bool ImportDepuisListe = false;
 
 namespace {
 
-// A value put between the double quotes of a host procedure's argument.
-std::string Argument(std::string_view v) {
-  std::string s = TexteSurPourCommande(v);
-  for (char& c : s)
-    if (c == '"') c = '\'';
-  return "\"" + s + "\"";
-}
-
 std::vector<std::string> ChoisitFichiersHote(const std::string& dossier, const std::string& nom,
                                              const std::string& filtre, bool plusieurs) {
-  EnvoieCommandeWD("Exécute(" + Argument("OuvrirSelecteurFichier") + "," + Argument(dossier) +
-                   "," + Argument(nom) + "," + Argument(filtre) + "," +
-                   Argument(plusieurs ? "0" : "1") + ")");
+  EnvoieCommandeWD("Exécute(" + ArgumentProcedureHote("OuvrirSelecteurFichier") + "," +
+                   ArgumentProcedureHote(dossier) + "," + ArgumentProcedureHote(nom) + "," +
+                   ArgumentProcedureHote(filtre) + "," + ArgumentProcedureHote(plusieurs ? "0" : "1") +
+                   ")");
   std::vector<std::string> fichiers;
   for (int i = 1; i <= (plusieurs ? 256 : 1); ++i) {
     std::string f;
@@ -46,14 +40,6 @@ std::vector<std::string> ChoisitFichiersHote(const std::string& dossier, const s
     fichiers.push_back(f);
   }
   return fichiers;
-}
-
-std::string ChoisitRepertoireHote(const std::string& dossier, const std::string& titre) {
-  EnvoieCommandeWD("Exécute(" + Argument("OuvrirSelecteurRepert") + "," + Argument(dossier) +
-                   "," + Argument(titre) + ")");
-  std::string choisi;
-  RecupereChamp("DossierSelectionne", 0, choisi);
-  return choisi;
 }
 
 // The choice lists leave their choice in the current dossier code, as the

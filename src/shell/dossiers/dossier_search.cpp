@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "exchange/z7k/z7k_export.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
@@ -227,11 +228,7 @@ void ExporteDossierEditionZ7K(std::string_view code) {
     if (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", 2), 1, 8) == CopyFrom(code, 1, 8))
       exporte = TexteItemHF("SIMULPAT", 1);
   }
-  // The Z7K export file itself is not built yet: the edition is told rather
-  // than left believing the dossier went out.
-  if (!EstVide(exporte))
-    EnvoieCommandeWD("ERREUR,L'export Z7K du dossier " + CopyFrom(exporte, 1, 8) +
-                     " n'est pas encore disponible dans cette version.");
+  if (!EstVide(exporte)) ExporteDossierZ7K(exporte);
 }
 
 void CollecteImpPdiff(std::string_view) {

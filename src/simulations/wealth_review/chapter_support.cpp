@@ -51,23 +51,6 @@ void ChargeTampon(const std::string& fichier, const Enregistrement& e) {
   std::memcpy(TamponHF(fichier), e.data(), e.size());
 }
 
-void RecalculeTransmissionsActif(const std::string& fichier, const std::string& cle) {
-  const Enregistrement actif(TamponHF(fichier), TamponHF(fichier) + BufferSize(fichier));
-  std::vector<std::string> donnes, recus;
-  HLitRecherche("BIENSDON", "CODBIEN", cle);
-  while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == cle) {
-    donnes.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
-    HLitSuivant("BIENSDON", "CODBIEN");
-  }
-  HLitRecherche("BIENRECU", "CODRECU", cle);
-  while (!HEnDehors() && CopyFrom(TexteCleHF("BIENRECU", "CODRECU"), 1, 17) == cle) {
-    recus.push_back(TexteCleHF("BIENRECU", "CODRECU"));
-    HLitSuivant("BIENRECU", "CODRECU");
-  }
-  for (const std::string& k : donnes) CalculeBienDonne('P', k, fichier, actif.data());
-  for (const std::string& k : recus) CalculeBienRecu("P", k, fichier, actif.data());
-}
-
 std::string TexteCellulePointVirgule(const std::string& texte) {
   std::string r;
   for (char c : texte) {

@@ -34,10 +34,6 @@ std::vector<Enregistrement> EnregistrementsMenage(const std::string& fichier,
 // Puts a copied record back into its file's buffer.
 void ChargeTampon(const std::string& fichier, const Enregistrement& e);
 
-// Brings the donated and received shares of the asset (key of 17) up to date
-// from the asset's record in the file's buffer; both services save the rows
-// they recompute.
-void RecalculeTransmissionsActif(const std::string& fichier, const std::string& cle);
 
 // A free text fit for one cell of the rows whose cells are separated by
 // semicolons: its semicolons become blanks and its control characters go.

@@ -23,36 +23,7 @@ using testing::kCommun;
 using testing::kPersonne1;
 using testing::kPersonne2;
 
-class DeclarationFilling : public testing::Form2042Test {
- protected:
-  // Married, two salaries, a pension, an annuity, savings of sub-numbers 5
-  // and 6, a holding, a let flat with its loan and its 2044 record, a
-  // non-professional industrial profit, a child at lycée and a disabled
-  // child of 30.
-  static void Menage() {
-    Personne(kPersonne1, "M", "1", "19700101");
-    Personne(kPersonne2, "M", "2", "19720101");
-    SituationCouple = 1;
-    Ajoute("CLIPART", {{1, kPersonne1}, {31, "37001"}, {79, "1"}});
-    Ligne("REVENUS", kPersonne1, "40001", "001", "50000");
-    Ligne("REVENUS", kPersonne2, "40001", "001", "30000");
-    Ligne("REVENUS", kPersonne1, "40002", "001", "12000");
-    Ligne("REVENUS", kPersonne2, "40007", "001", "4000", {{9, "20230101"}});  // at 51
-    Ligne("REVENUS", kPersonne1, "40014", "001", "6000", {{16, "O"}, {33, "1"}});
-    Ligne("LIQUIDIT", kPersonne1, "14006", "001", "10000", {{6, "200"}});
-    Ligne("LIQUIDIT", kPersonne2, "14005", "001", "10000", {{6, "150"}});
-    Ligne("PARTICIP", kPersonne1, "60002", "001", "50000", {{6, "0.1"}, {26, "1000"}});
-    const std::string bien = std::string(kCommun) + "02001001";
-    Ligne("IMMORAPP", kCommun, "02001", "001", "250000");
-    Ajoute("RFONCIER", {{1, bien}, {2, "001"}, {4, "35201"},
-                        {6, "0 0 0 0 0 0 12000 0 0 0 0 0 0 0 0 0 0 0 2000"}});
-    // In fine, 100 000 at 3 % a year: 3 000 of interest in 2023.
-    Ligne("EMPRUNTS", kCommun, "54002", "001", "0",
-          {{9, "20200101"}, {13, "100000"}, {15, "3"}, {16, "20"}, {17, "32003"}, {19, bien}});
-    Enfant("001", "20080301", 25, {{16, "36002"}});
-    Enfant("002", "19930101", 99, {{12, "O"}});
-  }
-};
+using DeclarationFilling = testing::Form2042Test;
 
 TEST_F(DeclarationFilling, AHouseholdFillsEveryBoxAndGetsItsTax) {
   Menage();

@@ -206,6 +206,23 @@ TEST_F(ScriptedHost, TablesCountSelectReplaceAndDeleteRows) {
   EXPECT_EQ(host_.ValeurRetour(), 0);
 }
 
+TEST_F(ScriptedHost, CellsOfATableFilledAsAListReadItsItems) {
+  Load("");
+  Send("OUVRE,CLIENTE");
+  Send("LISTE,AJOUTE,TABLE1=2015\t8333");
+  Send("LISTE,AJOUTE,TABLE1=2016\t10000");
+  Send("ECRAN,RECUPERE,MONTANTS,2");
+  EXPECT_EQ(Text(), "10000");
+  Send("ECRAN,RECUPERE,TABLE1,1,1");
+  EXPECT_EQ(Text(), "2015");
+  Send("ECRAN,RECUPERE,MONTANTS,3");
+  EXPECT_EQ(Text(), "");
+  // Rows of its own come first.
+  Send("TABLE,AJOUTE,TABLE1=Loyer\t100");
+  Send("ECRAN,RECUPERE,MONTANTS,1");
+  EXPECT_EQ(Text(), "100");
+}
+
 TEST_F(ScriptedHost, SwitchQueryAnswersFromTheCatalogue) {
   Load("");
   Send("OUVRE,CLIENTE");

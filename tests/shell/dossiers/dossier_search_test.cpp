@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,11 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
+#include "common/scratch_folder.h"
+#include "foundation/settings/edition.h"
+#include "foundation/settings/param_files.h"
 #include "foundation/settings/session.h"
+#include "platform/settings.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/system/files.h"
 #include "platform/zip.h"
@@ -220,6 +225,36 @@ TEST_F(RechercheTest, AReturnedDossierLeavesOnlyOnceItsArchiveIsOnTheCentralSite
   }
   RepertoireTemporaire.clear();
   ReinitialiseServicesArchives();
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The Z7K edition leaving a dossier writes its export file into the folder
+// kept in the parameter file.
+TEST_F(RechercheTest, TheZ7KEditionExportsTheDossierItLeaves) {
+  testing::ScratchFolder installation;
+  testing::ScratchFolder sortie;
+  std::filesystem::create_directories(installation.path() + "/Prog");
+  std::filesystem::create_directories(installation.path() + "/FIC01");
+  SetInstallFolder(installation.path() + "/Prog");
+  TParamDTA().EcritParametre("INTERFACEZ7K", sortie.path());
+  CodeEdition = "Z7K";
+  testing::ScriptedHostForTest hote("");
+  ExporteDossierEditionZ7K("010001001");
+  CodeEdition.clear();
+  SetInstallFolder("");
+  std::ifstream f(sortie.path() + "/QORZ7K_01000100.TXT", std::ios::binary);
+  ASSERT_TRUE(f.good());
+  std::string premiere;
+  std::getline(f, premiere);
+  EXPECT_EQ(premiere, "DEBUTDOSSIER;;\r");
+  std::string tout((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_NE(tout.find("NOM;DUPONT;\r\n"), std::string::npos);
+  EXPECT_NE(tout.find("FINDOSSIER;;\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,686 @@
+#include "exchange/z7k/z7k_export.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "calc/donations/donations.h"
+#include "calc/finance/loan_schedule.h"
+#include "calc/record_access.h"
+#include "exchange/declaration_files.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_choosers.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/settings/edition.h"
+#include "foundation/settings/param_files.h"
+#include "foundation/settings/session.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "platform/paths.h"
+
+namespace velmora {
+
+namespace {
+
+// CLIENT items.
+constexpr int kClientNomZ7K = 4;
+constexpr int kClientPrenomZ7K = 6;
+constexpr int kClientSituationZ7K = 13;
+constexpr int kClientCiviliteZ7K = 14;
+constexpr int kClientNaissanceZ7K = 15;
+constexpr int kClientMariageZ7K = 16;
+constexpr int kClientRegimeZ7K = 23;
+constexpr int kClientTauxMarginalZ7K = 47;
+constexpr int kClientProfessionZ7K = 60;
+constexpr int kClientCreationZ7K = 63;
+constexpr int kClientModificationZ7K = 64;
+constexpr int kClientSituationPrecedenteZ7K = 68;
+constexpr int kClientHorodatageZ7K = 84;  // the dossier time stamp, 17 characters
+// CLIPART items.
+constexpr int kClipartPartsZ7K = 9;
+constexpr int kClipartSuccessionsZ7K = 12;  // first and second death
+constexpr int kClipartCodeZ7K = 27;
+constexpr int kClipartExpertZ7K = 32;
+constexpr int kClipartNumeroExterneZ7K = 44;
+constexpr int kClipartDateSituationZ7K = 53;
+constexpr int kClipartLieuNaissanceZ7K = 54;
+constexpr int kClipartDeptNaissanceZ7K = 55;
+// ADRESSES items.
+constexpr int kAdresseLignesZ7K = 4;  // three lines of 70
+constexpr int kAdresseCodePostalZ7K = 5;
+constexpr int kAdresseVilleZ7K = 6;
+constexpr int kAdresseTelephoneZ7K = 7;
+constexpr int kAdresseTelecopieZ7K = 8;
+constexpr int kAdresseEmailZ7K = 12;
+// ENFANT items.
+constexpr int kEnfantNumeroZ7K = 2;
+constexpr int kEnfantPrenomZ7K = 3;
+constexpr int kEnfantNomZ7K = 4;
+constexpr int kEnfantSituationZ7K = 6;
+constexpr int kEnfantCiviliteZ7K = 7;
+constexpr int kEnfantNaissanceZ7K = 8;
+constexpr int kEnfantPredecedeZ7K = 9;
+constexpr int kEnfantAgeLimiteZ7K = 11;
+constexpr int kEnfantDecesZ7K = 13;
+constexpr int kEnfantNbEnfantsZ7K = 20;
+// The common head of the asset, liability, income and expense files.
+constexpr int kLigneValeurZ7K = 4;
+constexpr int kLigneDesignationZ7K = 5;
+constexpr int kLigneSecondMontantZ7K = 6;  // incomes 40014 to 40016; a debt's annuity
+constexpr int kLigneEtatZ7K = 7;
+constexpr int kLigneDateZ7K = 9;
+constexpr int kLigneExclusZ7K = 10;  // loans and debts: "O" left out
+constexpr int kParticipFormeZ7K = 22;
+constexpr int kLigneValeurAcquisitionZ7K = 6;  // the two real-estate files
+constexpr int kLigneTypeAcquisitionZ7K = 8;
+constexpr int kLigneExonerationZ7K = 10;
+constexpr int kImmobusaAdresseZ7K = 15;  // address, postcode, town
+constexpr int kImmorappAdresseZ7K = 17;
+constexpr int kImmorappAchevementZ7K = 35;
+// RFONCIER.
+constexpr int kRfGroupeZ7K = 4;
+constexpr int kRfLignesZ7K = 6;
+constexpr int kRfProvisionsZ7K = 16;
+constexpr int kRfRegulZ7K = 36;
+// BIENSDON and SUCCRESE.
+constexpr int kDonDonataireZ7K = 1;
+constexpr int kDonDateZ7K = 6;
+constexpr int kDonMontantsZ7K = 9;  // usufruct, bare and full ownership given
+constexpr int kDonValeurZ7K = 13;
+constexpr int kSuccNomZ7K = 4;
+constexpr int kSuccPrenomZ7K = 5;
+constexpr int kDonateurNomZ7K = 3;
+constexpr int kDonateurPrenomZ7K = 4;
+constexpr int kEmpruntCapitalZ7K = 13;
+constexpr int kEmpruntBienZ7K = 19;
+constexpr int kRevenuBienZ7K = 13;
+constexpr int kImpotBienZ7K = 16;
+
+std::string SansBlancsZ7K(std::string_view t) { return SupprimeEspaces(t); }
+std::string RogneZ7K(std::string_view t) { return SupprimeBlancs(t, 3); }
+std::string EntierZ7K(double x) { return FormateReel(1, 0, x); }
+bool ArrondiNulZ7K(double x) { return std::lround(x) == 0; }
+
+// The first item of that kind and size from item `depuis`: the Z7K code
+// (9), the time stamp (14) and the comment key (25) of a record.
+int ItemZ7K(const std::string& fichier, int taille, int depuis = 2) {
+  const FichierHF* f = TrouveFichierHF(fichier);
+  if (!f) return 0;
+  for (size_t i = static_cast<size_t>(depuis - 1); i < f->items.size(); ++i)
+    if (f->items[i].symbole == 'T' && f->items[i].taille == taille) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+std::string TexteZ7K(const std::string& fichier, int item) {
+  return item > 0 ? TexteItemHF(fichier, item) : std::string();
+}
+
+void LigneZ7K(std::ostream& f, std::string_view cle, std::string_view valeur) {
+  f << cle << ';' << TexteValeurZ7K(valeur) << ";\r\n";
+}
+// The lines the file format leaves without their closing ";".
+void LigneOuverteZ7K(std::ostream& f, std::string_view cle, std::string_view valeur) {
+  f << cle << ';' << TexteValeurZ7K(valeur) << "\r\n";
+}
+void BlocZ7K(std::ostream& f, const char* debutFin, const char* section) {
+  f << debutFin << section << ";;\r\n";
+}
+
+// Walks the client's rows of a file keyed by CODCLEF, in key order.
+void ParcourtZ7K(const std::string& fichier, const std::string& dossier,
+                 const std::function<void()>& traite) {
+  HLitRecherche(fichier, "CODCLEF", dossier);
+  while (!HEnDehors() && TexteItemHF(fichier, 1).substr(0, 8) == dossier) {
+    // A walk that writes the row may move the buffer: keep the position.
+    const std::string cle = TexteCleHF(fichier, "CODCLEF");
+    traite();
+    HLitRechercheOuSuivant(fichier, "CODCLEF", cle);
+    if (!HEnDehors() && TexteCleHF(fichier, "CODCLEF") == cle) HLitSuivant(fichier, "CODCLEF");
+  }
+}
+
+std::string CleLigneZ7K(const std::string& fichier) { return TexteCleHF(fichier, "CODCLEF"); }
+
+void EnteteLigneZ7K(std::ostream& f, const std::string& fichier, const std::string& categorie,
+                    const std::string& numero) {
+  LigneZ7K(f, "CODEQOR", categorie + numero);
+  LigneZ7K(f, "CODEZ7K", TexteZ7K(fichier, ItemZ7K(fichier, 9)));
+  LigneZ7K(f, "CATEGORIE", RogneZ7K(categorie));
+  LigneZ7K(f, "DESIGNATION", RogneZ7K(DesignationZ7K(TexteItemHF(fichier, kLigneDesignationZ7K))));
+  LigneZ7K(f, "PROPRIETAIRE", TexteItemHF(fichier, 1).substr(8, 1));
+}
+
+void LienBienZ7K(std::ostream& f, const std::string& lien) {
+  if (lien.size() >= 17) LigneZ7K(f, "LIENBIEN", lien.substr(9, 8));
+}
+
+void EcritPersonneZ7K(std::ostream& f, bool client) {
+  LigneZ7K(f, "CODEQOR", TexteItemHF("CLIENT", kClientHorodatageZ7K));
+  LigneZ7K(f, "CODEZ7K", TexteItemHF("CLIPART", kClipartCodeZ7K));
+  if (client) {
+    LigneZ7K(f, "DATECRE", SansBlancsZ7K(TexteItemHF("CLIENT", kClientCreationZ7K)));
+    LigneZ7K(f, "DATEMOD", SansBlancsZ7K(TexteItemHF("CLIENT", kClientModificationZ7K)));
+    LigneZ7K(f, "DATESIT", SansBlancsZ7K(TexteItemHF("CLIPART", kClipartDateSituationZ7K)));
+    LigneZ7K(f, "DATEPRECSIT", SansBlancsZ7K(TexteItemHF("CLIENT", kClientSituationPrecedenteZ7K)));
+  }
+  LigneZ7K(f, "CIVILITE", TexteItemHF("CLIENT", kClientCiviliteZ7K));
+  LigneZ7K(f, "PRENOM", RogneZ7K(TexteItemHF("CLIENT", kClientPrenomZ7K)));
+  LigneZ7K(f, "NOM", RogneZ7K(TexteItemHF("CLIENT", kClientNomZ7K)));
+  LigneZ7K(f, "DATENAISS", SansBlancsZ7K(TexteItemHF("CLIENT", kClientNaissanceZ7K)));
+  LigneZ7K(f, "DEPTNAISS", SansBlancsZ7K(TexteItemHF("CLIPART", kClipartDeptNaissanceZ7K)));
+  LigneZ7K(f, "LIEUNAISS", SansBlancsZ7K(TexteItemHF("CLIPART", kClipartLieuNaissanceZ7K)));
+  LigneOuverteZ7K(f, "PROFESSION", TexteItemHF("CLIENT", kClientProfessionZ7K));
+  LigneZ7K(f, "EXPERTCOMPTABLE", RogneZ7K(TexteItemHF("CLIPART", kClipartExpertZ7K)));
+  LigneZ7K(f, "SUCCESSION1", EntierZ7K(ReelItemHF("CLIPART", kClipartSuccessionsZ7K, 0)));
+  LigneZ7K(f, "SUCCESSION2", EntierZ7K(ReelItemHF("CLIPART", kClipartSuccessionsZ7K, 1)));
+}
+
+bool LitPersonneZ7K(const std::string& dossier, char personne) {
+  const std::string code = dossier + personne;
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return false;
+  if (!LitEnregistrementExact("CLIPART", "CODCLI", code)) HRaz("CLIPART");
+  return true;
+}
+
+// ---- Assets ------------------------------------------------------------------
+
+void EcritImmobilierZ7K(std::ostream& f, const std::string& fichier, const std::string& cle) {
+  const int adresse = fichier == "IMMOBUSA" ? kImmobusaAdresseZ7K : kImmorappAdresseZ7K;
+  LigneZ7K(f, "ADRESSE", TexteItemHF(fichier, adresse));
+  LigneZ7K(f, "CODEPOSTAL", TexteItemHF(fichier, adresse + 1));
+  LigneZ7K(f, "VILLEADRESSE", TexteItemHF(fichier, adresse + 2));
+  LigneZ7K(f, "VALACQ", EntierZ7K(ReelItemHF(fichier, kLigneValeurAcquisitionZ7K)));
+  LigneZ7K(f, "TYPEACQ", TexteItemHF(fichier, kLigneTypeAcquisitionZ7K));
+  LigneZ7K(f, "EXONISF", TexteItemHF(fichier, kLigneExonerationZ7K));
+  if (fichier != "IMMORAPP") return;
+  LigneZ7K(f, "DATEACHEV", TexteItemHF(fichier, kImmorappAchevementZ7K));
+  if (!LitEnregistrementExact("RFONCIER", "CODFONCIER", cle + "001")) return;
+  const auto ligne = [](int n) { return EntierZ7K(ReelItemHF("RFONCIER", kRfLignesZ7K, n)); };
+  LigneOuverteZ7K(f, "TYPEREVFONC", TexteItemHF("RFONCIER", kRfGroupeZ7K));
+  LigneOuverteZ7K(f, "REVFONCLOYERS", ligne(0));
+  LigneOuverteZ7K(f, "REVFONCFRAIS", ligne(8));
+  LigneOuverteZ7K(f, "REVFONCTRAVAUX", ligne(11));
+  LigneOuverteZ7K(f, "REVFONCASSURANCE", ligne(16));
+  LigneOuverteZ7K(f, "REVFONCTAXES", ligne(17));
+  LigneOuverteZ7K(f, "REVFONCPROVISIONS", EntierZ7K(ReelItemHF("RFONCIER", kRfProvisionsZ7K)));
+  LigneOuverteZ7K(f, "REVFONCREGUL", EntierZ7K(ReelItemHF("RFONCIER", kRfRegulZ7K)));
+  LigneOuverteZ7K(f, "REVFONCDEDUCTION", ligne(22));
+  LigneOuverteZ7K(f, "REVFONCINTERETS", ligne(19));
+}
+
+void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std::string& dossier) {
+  ParcourtZ7K(fichier, dossier, [&] {
+    if (TexteItemHF(fichier, kLigneEtatZ7K) == "V") return;
+    const std::string cle = CleLigneZ7K(fichier);
+    const double total = ReelItemHF(fichier, kLigneValeurZ7K);
+    RecalculeTransmissionsActif(fichier, cle);
+    const double detenue = CalculeValeurBienApresTransmissions(cle, "3", total);
+    const double us = RepartitionValeurBien[1], np = RepartitionValeurBien[2],
+                 pp = RepartitionValeurBien[3];
+    std::string categorie = TexteItemHF(fichier, 2);
+    if (fichier == "PARTICIP" && TexteItemHF(fichier, kParticipFormeZ7K) == "01007" &&
+        TexteItemHF(fichier, 10) != "O")
+      categorie = "02005";
+    BlocZ7K(f, "DEBUT", "BIEN");
+    EnteteLigneZ7K(f, fichier, categorie, TexteItemHF(fichier, 3));
+    LigneZ7K(f, "VALTOTALE", EntierZ7K(total));
+    LigneZ7K(f, "VALDETENUE", EntierZ7K(detenue));
+    if (!ArrondiNulZ7K(us) || !ArrondiNulZ7K(np)) {
+      LigneZ7K(f, "VALEURUS", EntierZ7K(us));
+      LigneZ7K(f, "VALEURNP", EntierZ7K(np));
+      LigneZ7K(f, "VALEURPP", EntierZ7K(pp));
+    }
+    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF(fichier, kLigneDateZ7K)));
+    LigneZ7K(f, "HORODATAGE", TexteZ7K(fichier, ItemZ7K(fichier, 14)));
+    if (fichier == "IMMOBUSA" || fichier == "IMMORAPP") EcritImmobilierZ7K(f, fichier, cle);
+    BlocZ7K(f, "FIN", "BIEN");
+  });
+}
+
+// ---- Loans -------------------------------------------------------------------
+
+bool EmpruntSaisiZ7K() { return TexteItemHF("EMPRUNTS", 2).substr(2) == "999"; }
+
+std::string DateTermeZ7K(const LoanTerms& e) {
+  int periodes = e.Duree;
+  if (e.DureeEnEcheances != 1) periodes *= e.Periodicite == "32001" ? 12 : e.Periodicite == "32002" ? 4 : 1;
+  std::string terme;
+  if (e.Periodicite == "32001")
+    AjouteMois(e.DateDebut, periodes, terme);
+  else if (e.Periodicite == "32002")
+    AjouteTrimestres(e.DateDebut, periodes, terme);
+  else
+    AjouteAnnees(e.DateDebut, periodes, terme);
+  return terme.size() >= 6 ? terme.substr(4, 2) + "-" + terme.substr(0, 4) : "";
+}
+
+void EcritDettesFichierZ7K(std::ostream& f, const std::string& fichier, const std::string& dossier) {
+  const bool emprunts = fichier == "EMPRUNTS";
+  ParcourtZ7K(fichier, dossier, [&] {
+    if (TexteItemHF(fichier, kLigneEtatZ7K) == "V" || TexteItemHF(fichier, kLigneExclusZ7K) == "O") return;
+    double valeur = ReelItemHF(fichier, kLigneValeurZ7K);
+    double annuite = std::fabs(ReelItemHF(fichier, kLigneSecondMontantZ7K));
+    double situation = 0;
+    LoanTerms termes;
+    if (emprunts) {
+      termes = LitEmpruntTampon();
+      if (EmpruntSaisiZ7K()) {
+        annuite = valeur;
+        valeur = ReelItemHF(fichier, kEmpruntCapitalZ7K);
+        situation = valeur;
+      } else {
+        double interets = 0, assurance = 0;
+        AlloueTableauAmortissement();
+        CalculeTableauAmortissement(DonneDateDuJour(0), annuite, situation, interets, assurance);
+        CalculeTableauAmortissement(DonneDateReelle(), annuite, valeur, interets, assurance);
+        LibereTableauAmortissement();
+      }
+    }
+    if (ArrondiNulZ7K(valeur)) return;
+    BlocZ7K(f, "DEBUT", "DETTE");
+    EnteteLigneZ7K(f, fichier, TexteItemHF(fichier, 2), TexteItemHF(fichier, 3));
+    if (emprunts && !ArrondiNulZ7K(termes.Montant)) LigneZ7K(f, "VALINITIALE", EntierZ7K(termes.Montant));
+    LigneZ7K(f, "VALACTUELLE", EntierZ7K(valeur));
+    LigneZ7K(f, "ANNUITE", EntierZ7K(annuite));
+    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF(fichier, kLigneDateZ7K)));
+    LigneZ7K(f, "DATETERME", emprunts ? DateTermeZ7K(termes) : "");
+    LigneZ7K(f, "HORODATAGE", TexteZ7K(fichier, ItemZ7K(fichier, 14)));
+    if (emprunts) {
+      LigneZ7K(f, "VALSITUATION", EntierZ7K(situation));
+      int periodes = termes.Duree;
+      if (termes.DureeEnEcheances != 1)
+        periodes *= termes.Periodicite == "32001" ? 12 : termes.Periodicite == "32002" ? 4 : 1;
+      LigneZ7K(f, "DUREE", FormateEntier(periodes, 1));
+      LigneZ7K(f, "DUREEDIFFERE", FormateEntier(termes.Differe, 1));
+      LigneZ7K(f, "DUREEFRANCHISE", FormateEntier(termes.Franchise, 1));
+      LigneZ7K(f, "PERIODICITE", termes.Periodicite);
+      LigneZ7K(f, "TAUXEMPRUNT", FormateReel(1, 3, termes.Taux));
+      LigneZ7K(f, "TAUXASSURANCE", FormateReel(1, 3, termes.TauxAssurance));
+      LienBienZ7K(f, TexteItemHF(fichier, kEmpruntBienZ7K));
+    }
+    BlocZ7K(f, "FIN", "DETTE");
+  });
+}
+
+// ---- Notes -------------------------------------------------------------------
+
+// The comment lines are filed under the exported dossier, whatever dossier
+// the key was made in.
+void EcritNoteZ7K(std::ostream& f, const std::string& dossierNote, const std::string& cleNote,
+                  const std::string& titre) {
+  if (SupprimeEspaces(cleNote).empty()) return;
+  const std::string cle = AjusteLongueur(cleNote, 25);
+  const std::string prefixe =
+      cle.substr(0, 8) + AjusteLongueur(dossierNote, 8) + cle.substr(16, 6);
+  std::string lignes;
+  int nombre = 0;
+  HLitRecherche("COMMENTE", "CODCOM", prefixe);
+  while (!HEnDehors() && TexteCleHF("COMMENTE", "CODCOM").compare(0, prefixe.size(), prefixe) == 0) {
+    lignes += TexteValeurZ7K(TexteItemHF("COMMENTE", 5));
+    ++nombre;
+    HLitSuivant("COMMENTE", "CODCOM");
+  }
+  if (nombre == 0) return;
+  BlocZ7K(f, "DEBUT", "NOTE");
+  LigneZ7K(f, "TITRENOTE", TexteValeurZ7K(titre).substr(0, 80));
+  LigneZ7K(f, "LIGNENOTE", lignes);
+  BlocZ7K(f, "FIN", "NOTE");
+}
+
+void NotesFichierZ7K(std::ostream& f, const std::string& fichier, const std::string& dossier,
+                     const char* groupe) {
+  AfficheChamp("MESSAGE1,3", groupe);
+  const int itemNote = ItemZ7K(fichier, 25);
+  std::vector<std::pair<std::string, std::string>> notes;
+  ParcourtZ7K(fichier, dossier, [&] {
+    if (fichier == "PARTICIP" && TexteItemHF(fichier, 2) == "60002" && TexteItemHF(fichier, 1).substr(8, 1) != "1")
+      return;
+    std::string titre = RogneZ7K(TexteItemHF(fichier, kLigneDesignationZ7K));
+    if (titre.empty() && LitEnregistrementExact("RUBRIQUE", "CODRUBR", TexteItemHF(fichier, 2)))
+      titre = RogneZ7K(TexteItemHF("RUBRIQUE", 3));
+    notes.emplace_back(TexteZ7K(fichier, itemNote), titre);
+  });
+  for (const auto& [cle, titre] : notes) EcritNoteZ7K(f, dossier, cle, titre);
+}
+
+// The dossier files in the database folder, as the session set it.
+void PointeDonneesZ7K() {
+  if (RepertoireDonnees.empty()) return;
+  HFerme("");
+  HSubstRep("D:\\KORVAN", RepertoireDonnees);
+}
+
+}  // namespace
+
+std::string TexteValeurZ7K(std::string_view texte) {
+  std::string s;
+  for (char c : texte) {
+    if (c == '\r' || c == '\n') continue;
+    s += c == ';' ? ' ' : c;
+  }
+  return s;
+}
+
+std::string DesignationZ7K(std::string_view texte) {
+  std::string s = TexteValeurZ7K(texte);
+  for (char& c : s)
+    if (c == ',') c = ' ';
+  return s;
+}
+
+void EcritSectionClientZ7K(std::ostream& f, const std::string& dossier) {
+  if (!LitPersonneZ7K(dossier, '1')) return;
+  BlocZ7K(f, "DEBUT", "CLIENT");
+  if (RogneZ7K(CodeEdition) == "OKAPIWEALTHCO") {
+    LigneZ7K(f, "NUMKORVANE", dossier);
+    LigneZ7K(f, "NUMHN7416", SansBlancsZ7K(TexteItemHF("CLIPART", kClipartNumeroExterneZ7K)));
+  }
+  EcritPersonneZ7K(f, true);
+  BlocZ7K(f, "FIN", "CLIENT");
+}
+
+void EcritSectionConjointZ7K(std::ostream& f, const std::string& dossier) {
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", dossier + "1")) return;
+  const std::string s = MetEnMajuscules(TexteItemHF("CLIENT", kClientSituationZ7K));
+  if (s != "M" && s != "P" && s != "N") return;
+  if (!LitPersonneZ7K(dossier, '2')) return;
+  BlocZ7K(f, "DEBUT", "CONJOINT");
+  EcritPersonneZ7K(f, false);
+  BlocZ7K(f, "FIN", "CONJOINT");
+}
+
+void EcritSectionFoyerZ7K(std::ostream& f, const std::string& dossier) {
+  if (!LitPersonneZ7K(dossier, '1')) return;
+  const bool adresse = LitEnregistrementExact("ADRESSES", "CODADR", dossier + "001");
+  const auto champAdresse = [&](int item) { return adresse ? RogneZ7K(TexteItemHF("ADRESSES", item)) : ""; };
+  const std::string lignes = adresse ? TexteItemHF("ADRESSES", kAdresseLignesZ7K) : "";
+  BlocZ7K(f, "DEBUT", "FOYER");
+  for (int i = 0; i < 3; ++i)
+    LigneZ7K(f, "ADRESSE" + std::to_string(i + 1),
+             RogneZ7K(lignes.size() > static_cast<size_t>(70 * i) ? lignes.substr(static_cast<size_t>(70 * i), 70) : ""));
+  LigneZ7K(f, "CODEPTT", champAdresse(kAdresseCodePostalZ7K));
+  LigneZ7K(f, "VILLE", champAdresse(kAdresseVilleZ7K));
+  LigneZ7K(f, "TELEPHONE", champAdresse(kAdresseTelephoneZ7K));
+  LigneZ7K(f, "TELECOPIE", champAdresse(kAdresseTelecopieZ7K));
+  LigneZ7K(f, "EMAIL", champAdresse(kAdresseEmailZ7K));
+  LigneZ7K(f, "SITFAMILIALE", TexteItemHF("CLIENT", kClientSituationZ7K));
+  LigneZ7K(f, "DATEMARIAGE", RogneZ7K(TexteItemHF("CLIENT", kClientMariageZ7K)));
+  LigneZ7K(f, "REGMATRIMONIAL", SansBlancsZ7K(TexteItemHF("CLIENT", kClientRegimeZ7K)));
+  LigneZ7K(f, "TMI", FormateReel(1, 4, ReelItemHF("CLIENT", kClientTauxMarginalZ7K)));
+  LigneZ7K(f, "NBPARTS", FormateReel(1, -1, ReelItemHF("CLIPART", kClipartPartsZ7K)));
+  int charge = 0, mineurs = 0;
+  const std::string aujourdhui = DonneDateDuJour(0);
+  HLitRecherche("ENFANT", "CODENF", dossier);
+  while (!HEnDehors() && TexteItemHF("ENFANT", 1).substr(0, 8) == dossier) {
+    const int age = CalculeAge(TexteItemHF("ENFANT", kEnfantNaissanceZ7K), aujourdhui, 0);
+    if (age < ItemInt16("ENFANT", kEnfantAgeLimiteZ7K)) {
+      ++charge;
+      if (age < 18) ++mineurs;
+    }
+    HLitSuivant("ENFANT", "CODENF");
+  }
+  LigneZ7K(f, "NBENFANTSIR", FormateEntier(charge, 1));
+  LigneZ7K(f, "NBENFANTSISF", FormateEntier(mineurs, 1));
+  BlocZ7K(f, "FIN", "FOYER");
+}
+
+void EcritSectionEnfantsZ7K(std::ostream& f, const std::string& dossier) {
+  HLitRecherche("ENFANT", "CODENF", dossier);
+  while (!HEnDehors() && TexteItemHF("ENFANT", 1).substr(0, 8) == dossier) {
+    BlocZ7K(f, "DEBUT", "ENFANT");
+    LigneZ7K(f, "CODEQOR", TexteItemHF("ENFANT", kEnfantNumeroZ7K));
+    LigneZ7K(f, "CODEZ7K", TexteZ7K("ENFANT", ItemZ7K("ENFANT", 9)));
+    LigneZ7K(f, "CIVILITE", TexteItemHF("ENFANT", kEnfantCiviliteZ7K));
+    LigneZ7K(f, "PRENOM", RogneZ7K(TexteItemHF("ENFANT", kEnfantPrenomZ7K)));
+    LigneZ7K(f, "NOM", RogneZ7K(TexteItemHF("ENFANT", kEnfantNomZ7K)));
+    LigneZ7K(f, "DATENAISS", RogneZ7K(TexteItemHF("ENFANT", kEnfantNaissanceZ7K)));
+    LigneZ7K(f, "PARENT", TexteItemHF("ENFANT", 1).substr(8, 1));
+    LigneZ7K(f, "AGEACHARGE", FormateEntier(ItemInt16("ENFANT", kEnfantAgeLimiteZ7K), 1));
+    LigneZ7K(f, "SITFAMILIALE", TexteItemHF("ENFANT", kEnfantSituationZ7K));
+    LigneZ7K(f, "NBENFANTS", FormateEntier(ItemInt16("ENFANT", kEnfantNbEnfantsZ7K), 1));
+    if (TexteItemHF("ENFANT", kEnfantPredecedeZ7K) == "O") {
+      LigneZ7K(f, "PREDECEDE", "O");
+      LigneZ7K(f, "DATEDECES", TexteItemHF("ENFANT", kEnfantDecesZ7K));
+    }
+    BlocZ7K(f, "FIN", "ENFANT");
+    HLitSuivant("ENFANT", "CODENF");
+  }
+}
+
+void EcritSectionBiensZ7K(std::ostream& f, const std::string& dossier) {
+  for (const char* fichier :
+       {"IMMOBUSA", "IMMORAPP", "FONCIER", "PRIMEUNI", "LIQUIDIT", "VALMOBIL", "PARTICIP", "AUTREVAL"})
+    EcritBiensFichierZ7K(f, fichier, dossier);
+  // Pension rights: their value, held whole.
+  ParcourtZ7K("RETRPERS", dossier, [&] {
+    const double valeur = ReelItemHF("RETRPERS", kLigneValeurZ7K);
+    if (ArrondiNulZ7K(valeur)) return;
+    BlocZ7K(f, "DEBUT", "BIEN");
+    EnteteLigneZ7K(f, "RETRPERS", TexteItemHF("RETRPERS", 2), TexteItemHF("RETRPERS", 3));
+    LigneZ7K(f, "VALTOTALE", EntierZ7K(valeur));
+    LigneZ7K(f, "VALDETENUE", EntierZ7K(valeur));
+    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF("RETRPERS", 6)));
+    LigneZ7K(f, "HORODATAGE", TexteZ7K("RETRPERS", ItemZ7K("RETRPERS", 14)));
+    BlocZ7K(f, "FIN", "BIEN");
+  });
+}
+
+void EcritSectionDonationsZ7K(std::ostream& f, const std::string& dossier) {
+  for (const char* fichier : {"IMMOBUSA", "IMMORAPP"}) {
+    std::vector<std::string> biens;
+    ParcourtZ7K(fichier, dossier, [&] { biens.push_back(CleLigneZ7K(fichier)); });
+    for (const std::string& bien : biens) {
+      std::vector<std::string> dons;
+      HLitRecherche("BIENSDON", "CODCLEF", bien);
+      while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == bien) {
+        dons.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
+        HLitSuivant("BIENSDON", "CODCLEF");
+      }
+      for (const std::string& don : dons) {
+        if (!LitEnregistrementExact("BIENSDON", "CODBIEN", don)) continue;
+        const std::string donataire = TexteItemHF("BIENSDON", kDonDonataireZ7K);
+        const double epoque = ReelItemHF("BIENSDON", kDonValeurZ7K);
+        const double us = ReelItemHF("BIENSDON", kDonMontantsZ7K, 0);
+        const double np = ReelItemHF("BIENSDON", kDonMontantsZ7K, 1);
+        const double pp = ReelItemHF("BIENSDON", kDonMontantsZ7K, 2);
+        const std::string date = RogneZ7K(TexteItemHF("BIENSDON", kDonDateZ7K));
+        const std::string horodatage = TexteZ7K("BIENSDON", ItemZ7K("BIENSDON", 14));
+        BlocZ7K(f, "DEBUT", "DONATION");
+        LigneZ7K(f, "CODEQOR", bien + donataire);
+        if (LitEnregistrementExact("SUCCRESE", "CODSUCC", donataire)) {
+          LigneZ7K(f, "NOMDONATAIRE", RogneZ7K(TexteItemHF("SUCCRESE", kSuccNomZ7K)));
+          LigneZ7K(f, "PRENOMDONATAIRE", RogneZ7K(TexteItemHF("SUCCRESE", kSuccPrenomZ7K)));
+        } else {
+          LigneZ7K(f, "DONATAIRE", "Donataire Inconnu");
+        }
+        LigneZ7K(f, "VALEPOQUE", EntierZ7K(epoque));
+        LigneZ7K(f, "VALDONUS", EntierZ7K(us));
+        LigneZ7K(f, "VALDONNP", EntierZ7K(np));
+        LigneZ7K(f, "VALDONPP", EntierZ7K(pp));
+        LigneZ7K(f, "DATEDON", date);
+        LigneZ7K(f, "HORODATAGE", horodatage);
+        LigneZ7K(f, "LIENBIEN", bien.substr(9, 8));
+        BlocZ7K(f, "FIN", "DONATION");
+      }
+    }
+  }
+}
+
+void EcritSectionDettesZ7K(std::ostream& f, const std::string& dossier) {
+  EcritDettesFichierZ7K(f, "EMPRUNTS", dossier);
+  EcritDettesFichierZ7K(f, "DETTES", dossier);
+}
+
+void EcritSectionRevenusZ7K(std::ostream& f, const std::string& dossier) {
+  ParcourtZ7K("REVENUS", dossier, [&] {
+    if (TexteItemHF("REVENUS", kLigneEtatZ7K) == "V") return;
+    const std::string categorie = TexteItemHF("REVENUS", 2);
+    const double valeur = categorie >= "40014" && categorie <= "40016"
+                              ? ReelItemHF("REVENUS", kLigneSecondMontantZ7K)
+                              : ReelItemHF("REVENUS", kLigneValeurZ7K);
+    if (ArrondiNulZ7K(valeur)) return;
+    BlocZ7K(f, "DEBUT", "REVENU");
+    EnteteLigneZ7K(f, "REVENUS", categorie, TexteItemHF("REVENUS", 3));
+    LigneZ7K(f, "VALACTUELLE", EntierZ7K(valeur));
+    LigneZ7K(f, "HORODATAGE", TexteZ7K("REVENUS", ItemZ7K("REVENUS", 14)));
+    LienBienZ7K(f, TexteItemHF("REVENUS", kRevenuBienZ7K));
+    BlocZ7K(f, "FIN", "REVENU");
+  });
+}
+
+void EcritSectionChargesZ7K(std::ostream& f, const std::string& dossier) {
+  for (const std::string fichier : {"EMPRUNTS", "DETTES", "DEPENSES", "IMPOTS"}) {
+    ParcourtZ7K(fichier, dossier, [&] {
+      if (TexteItemHF(fichier, kLigneEtatZ7K) == "V") return;
+      const bool dette = fichier == "EMPRUNTS" || fichier == "DETTES";
+      if (dette && TexteItemHF(fichier, kLigneExclusZ7K) == "O") return;
+      double montant = ReelItemHF(fichier, kLigneValeurZ7K);
+      if (fichier == "EMPRUNTS") {
+        double annuite = 0, capital = 0, interets = 0, assurance = 0;
+        AlloueTableauAmortissement();
+        CalculeTableauAmortissement(DonneDateDuJour(0), annuite, capital, interets, assurance);
+        LibereTableauAmortissement();
+        montant = ArrondiNulZ7K(capital) ? 0 : annuite;
+      } else if (fichier == "DETTES") {
+        montant = std::fabs(ReelItemHF(fichier, kLigneSecondMontantZ7K));
+      }
+      if (ArrondiNulZ7K(montant)) return;
+      BlocZ7K(f, "DEBUT", "CHARGE");
+      EnteteLigneZ7K(f, fichier, TexteItemHF(fichier, 2), TexteItemHF(fichier, 3));
+      LigneZ7K(f, "VALACTUELLE", EntierZ7K(montant));
+      LigneZ7K(f, "HORODATAGE", TexteZ7K(fichier, ItemZ7K(fichier, 14)));
+      if (fichier == "EMPRUNTS") LienBienZ7K(f, TexteItemHF(fichier, kEmpruntBienZ7K));
+      if (fichier == "IMPOTS") LienBienZ7K(f, TexteItemHF(fichier, kImpotBienZ7K));
+      BlocZ7K(f, "FIN", "CHARGE");
+    });
+  }
+}
+
+void EcritSectionNotesZ7K(std::ostream& f, const std::string& dossier) {
+  if (LitEnregistrementExact("CLIPART", "CODCLI", dossier + "1"))
+    EcritNoteZ7K(f, dossier, TexteZ7K("CLIPART", ItemZ7K("CLIPART", 25)), "Régime matrimonial");
+  std::vector<std::pair<std::string, std::string>> enfants;
+  HLitRecherche("ENFANT", "CODENF", dossier);
+  while (!HEnDehors() && TexteItemHF("ENFANT", 1).substr(0, 8) == dossier) {
+    enfants.emplace_back(TexteZ7K("ENFANT", ItemZ7K("ENFANT", 25)),
+                         RogneZ7K(TexteItemHF("ENFANT", kEnfantPrenomZ7K)) + " " +
+                             RogneZ7K(TexteItemHF("ENFANT", kEnfantNomZ7K)));
+    HLitSuivant("ENFANT", "CODENF");
+  }
+  for (const auto& [cle, titre] : enfants) EcritNoteZ7K(f, dossier, cle, titre);
+  const auto personnes = [&](const char* fichier, const char* cleFichier, int itemNom, int itemPrenom,
+                             bool prenomDabord, const char* groupe) {
+    AfficheChamp("MESSAGE1,3", groupe);
+    std::vector<std::pair<std::string, std::string>> notes;
+    HLitRecherche(fichier, cleFichier, dossier);
+    while (!HEnDehors() && TexteItemHF(fichier, 1).substr(0, 8) == dossier) {
+      const std::string nom = RogneZ7K(TexteItemHF(fichier, itemNom));
+      const std::string prenom = RogneZ7K(TexteItemHF(fichier, itemPrenom));
+      notes.emplace_back(TexteZ7K(fichier, ItemZ7K(fichier, 25)),
+                         prenomDabord ? prenom + " " + nom : nom + " " + prenom);
+      HLitSuivant(fichier, cleFichier);
+    }
+    for (const auto& [cle, titre] : notes) EcritNoteZ7K(f, dossier, cle, titre);
+  };
+  personnes("SUCCRESE", "CODSUCC", kSuccNomZ7K, kSuccPrenomZ7K, true, "SUCCESSIBLES");
+  personnes("DONATEUR", "CODDONAT", kDonateurNomZ7K, kDonateurPrenomZ7K, false, "DONATEURS");
+  const std::pair<const char*, const char*> groupes[] = {
+      {"IMMOBUSA", "IMMOBILIER D'USAGE"},   {"IMMORAPP", "IMMOBILIER DE RAPPORT"},
+      {"FONCIER", "PATRIMOINE FONCIER"},    {"VALMOBIL", "VALEURS MOBILIERES"},
+      {"LIQUIDIT", "LIQUIDITES"},           {"PRIMEUNI", "ASSURANCE-VIE"},
+      {"AUTREVAL", "VALEURS DIVERSES"},     {"PARTICIP", "PATRIMOINE PROFESSIONNEL ET DROITS SOCIAUX"},
+      {"REVENUS", "REVENUS"},               {"DETTES", "DETTES ET ENGAGEMENTS"},
+      {"DEPENSES", "DEPENSES D'USAGE"},     {"EMPRUNTS", "EMPRUNTS"},
+      {"IMPOTS", "IMPÔTS ET TAXES"}};
+  for (const auto& [fichier, groupe] : groupes) NotesFichierZ7K(f, fichier, dossier, groupe);
+}
+
+bool EcritFichierZ7K(const std::string& dossier, const std::string& nomFichier,
+                     const std::string& cleClient) {
+  SituationCouple = 0;
+  PointeDonneesZ7K();
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", cleClient)) return false;
+  const std::string chemin = NativePathInside(dossier, nomFichier);
+  if (chemin.empty()) return false;
+  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+  if (!f) return false;
+
+  std::string horodatage = TexteItemHF("CLIENT", kClientHorodatageZ7K);
+  if (EstVide(horodatage)) {
+    horodatage = DonneHorodatage();
+    EcritTexteItemHF("CLIENT", kClientHorodatageZ7K, horodatage);
+    HModifie("CLIENT");
+  }
+  const std::string s = MetEnMajuscules(TexteItemHF("CLIENT", kClientSituationZ7K));
+  SituationCouple = s == "M" ? 1 : s == "N" ? 3 : s == "P" ? 2 : 0;
+  // The sections follow the exported client, not whatever dossier is open.
+  const std::string code = cleClient.substr(0, 8);
+  if (SituationCouple == 1 || SituationCouple == 2)
+    for (char p : {'2', '3'})
+      if (LitEnregistrementExact("CLIENT", "CODCLI", code + p)) {
+        EcritTexteItemHF("CLIENT", kClientHorodatageZ7K, horodatage);
+        HModifie("CLIENT");
+      }
+
+  // Both ends carry the client's own outside number.
+  const auto numeroExterne = [&] {
+    return LitEnregistrementExact("CLIPART", "CODCLI", code + "1")
+               ? SansBlancsZ7K(TexteItemHF("CLIPART", kClipartNumeroExterneZ7K))
+               : std::string();
+  };
+  f << "DEBUTDOSSIER;" << TexteValeurZ7K(numeroExterne()) << ";\r\n";
+  EcritSectionClientZ7K(f, code);
+  EcritSectionConjointZ7K(f, code);
+  EcritSectionFoyerZ7K(f, code);
+  EcritSectionEnfantsZ7K(f, code);
+  EcritSectionBiensZ7K(f, code);
+  EcritSectionDonationsZ7K(f, code);
+  EcritSectionDettesZ7K(f, code);
+  EcritSectionRevenusZ7K(f, code);
+  EcritSectionChargesZ7K(f, code);
+  EcritSectionNotesZ7K(f, code);
+  f << "FINDOSSIER;" << TexteValeurZ7K(numeroExterne()) << ";\r\n";
+  if (!CodeDossierCourant.empty()) LitEnregistrementExact("CLIENT", "CODCLI", CodeDossierCourant);
+  f.close();
+  return static_cast<bool>(f);
+}
+
+bool ExporteDossierZ7K(const std::string& cleClient) {
+  PointeDonneesZ7K();
+  TParamDTA parametres;
+  std::string dossier;
+  parametres.LitParametre("INTERFACEZ7K", dossier);
+  AfficheChamp("REPDEPOT", dossier);
+  if (EstVide(dossier)) {
+    EnvoieCommandeWD(
+        "INFO,Le répertoire qui recevra les dossiers à interfacer entre Darvole et le système Z7K n'a "
+        "pas été défini, veuillez le préciser svp");
+    const std::string titre = "Choisir un répertoire d'exportation vers Z7K";
+    std::string initial = dossier;
+    // A command too long for the host starts from the current folder.
+    if (CommandeChoixRepertoireHote(initial, titre).size() > 250)
+      initial = SystemPath(std::filesystem::current_path().string()) + "\\";
+    dossier = ChoisitRepertoireHote(initial, titre);
+    parametres.EcritParametre("INTERFACEZ7K", dossier);
+  }
+  const std::string code = cleClient.substr(0, 8);
+  const std::string natif = EstVide(dossier) || RepertoireAvecCaractereControle(dossier)
+                                ? std::string()
+                                : NativePath(SupprimeBlancs(dossier, 3));
+  std::error_code erreur;
+  if (natif.empty() || !std::filesystem::is_directory(natif, erreur) || !CodeClientSur(code, false)) {
+    if (natif.empty() || !std::filesystem::is_directory(natif, erreur)) parametres.EcritParametre("INTERFACEZ7K", "");
+    return false;
+  }
+  return EcritFichierZ7K(natif, "QORZ7K_" + code + ".TXT", cleClient);
+}
+
+}  // namespace velmora
