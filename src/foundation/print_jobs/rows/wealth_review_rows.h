@@ -72,4 +72,33 @@ inline constexpr const char* kLigneRetraiteSouhaitee = "IWRETSOUH";
 inline constexpr const char* kLigneComplementRetraite = "IWRETSUPP";
 inline constexpr const char* kLigneTableauRetraite = "IWTABRETRA";  // numero1 the situation
 
+// The succession studies (first and second death). Heir rows carry the heir
+// key in their first cell; the codes that end with a person digit are
+// written with it appended.
+inline constexpr const char* kLigneSuccNbEnfants = "IWNBENFANT";
+inline constexpr const char* kLigneSuccSuccessible = "IWSUCCESS";  // numero1 the heir listed
+inline constexpr const char* kLigneSuccNbSuccessibles = "IWNBSUCC";
+inline constexpr const char* kLigneSuccDonsConjoint = "IWDONDERVI";
+// numero1 the heir row, numero2 1 for a gift, 100 for a legacy.
+inline constexpr const char* kLigneSuccDonation = "IWDONATION";
+inline constexpr const char* kLigneSuccDroitsDons = "IWDRDON";  // + the person digit
+inline constexpr const char* kLigneSuccActifPassif = "IWACTPAS";  // numero1 the estate line
+inline constexpr const char* kLigneSuccExoneration = "IWEXONER";
+inline constexpr const char* kLigneSuccArticle41 = "IWART41";          // + the holder digit
+inline constexpr const char* kLigneSuccHommeCle = "IWHCLEF";           // + the holder digit
+inline constexpr const char* kLigneSuccSuiteEntreprise = "IWCONVPARTE";  // + the holder digit
+inline constexpr const char* kLigneSuccSuiteSociete = "IWCONVPARTS";     // + the holder digit
+inline constexpr const char* kLigneSuccBeneficiaire = "IWBENEFIPU";
+inline constexpr const char* kLigneSuccDroits = "IWSUCDROIT";
+inline constexpr const char* kLigneSuccTotalPatrimoine = "IWTOTPAT";
+inline constexpr const char* kLigneSuccPatrimoineDonne = "IWPATDON";
+inline constexpr const char* kLigneSuccReserve = "IWRESERVE";
+inline constexpr const char* kLigneSuccQuotite = "IWQUODISP";
+// numero1 the heir; numero2 1 identity, 101.. gifts to the spouse, 199 their
+// end, 200 the duties.
+inline constexpr const char* kLigneSuccDetailDroits = "IWDETDROIT";
+inline constexpr const char* kLigneSuccFiscalite = "IWFISCSUCC";  // numero1 the topic
+inline constexpr const char* kLigneSuccRecapPremier = "IWRECASUC1";
+inline constexpr const char* kLigneSuccRecapSecond = "IWRECASUC2";
+
 }  // namespace velmora
