@@ -335,6 +335,85 @@ TEST_F(SuccessionChapters, RenouncingHeirAtTheSecondDeath) {
             (std::vector<std::string>{"IWRECASUC2|00001|00001|AB00000121001,Lucas MARTIN,350000,48194,"}));
 }
 
+// The regime gives the survivor the whole community: the wife is no heir,
+// her designation is shown as a capital to share.
+TEST_F(SuccessionChapters, WholeCommunityToTheSurvivor) {
+  ModifieClient(kDefunt, 23, "30002");
+  ModifieClient(kDefunt, 41, "O");
+  AjouteActif("PRIMEUNI", kMenage + "07001001", 100000, "", [](const char* f) {
+    EcritTexteItemHF(f, 5, "Contrat joint");
+    EcritTexteItemHF(f, 9, "20100101");
+    EcritReelItemHF(f, 14, 0);
+    EcritTexteItemHF(f, 22, "O");
+  });
+  AjouteDesignation(kMenage + "07001001", epouse, 1.0f);
+  AjouteDon(epouse, "001", "20150601", "21001", {0, 0, 50000});
+  ScriptedHostForTest hote("");
+  PrepareImpSucc(kDefunt, 1);
+  const std::vector<std::string> lignes = LignesTravail("IMPSUCC");
+  EXPECT_EQ(LignesCode(lignes, "IWBENEFIPU"),
+            (std::vector<std::string>{"IWBENEFIPU|00001||AB000001307001001,Assurance-vie à partager,"
+                                      "Contrat joint,100000,100000,FIXE,"}));
+  EXPECT_EQ(LignesCode(lignes, "IWNBSUCC"), (std::vector<std::string>{"IWNBSUCC|||2"}));
+  for (const std::string& l : lignes) EXPECT_EQ(l.find("Claire"), std::string::npos) << l;
+  EXPECT_TRUE(LignesCode(lignes, "IWDONDERVI").empty());
+  // 620 000 shared by the two children: 210 000 taxed each, 40 194.35.
+  EXPECT_EQ(LignesCode(lignes, "IWSUCDROIT")[0], "IWSUCDROIT|00001|00001|AB00000111001,Lucas MARTIN,310000,40194,");
+  // One wait window, closed at the end.
+  const std::vector<std::string> commandes = hote.Commands();
+  EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "OUVRE,ATTENTE3.WDW"), 1);
+  EXPECT_EQ(commandes.back(), "FERME");
+}
+
+// Premiums after seventy of 40 000 for the two children, 15 250 of
+// allowance each; the household's business holdings.
+TEST_F(SuccessionChapters, ExemptionsAndHoldings) {
+  FixeNaissanceDefunt("19300101");
+  AjouteActif("PRIMEUNI", kDefunt + "07001001", 40000, "", [](const char* f) {
+    EcritTexteItemHF(f, 5, "Contrat");
+    EcritTexteItemHF(f, 9, "20050101");  // at 75
+    EcritReelItemHF(f, 14, 40000);
+    EcritTexteItemHF(f, 22, "O");
+  });
+  AjouteDesignation(kDefunt + "07001001", aine, 0.5f);
+  AjouteDesignation(kDefunt + "07001001", cadet, 0.5f);
+  auto participation = [](const std::string& cle, const char* nom, float hommeCle, const char* suite,
+                          const char* rubrique, const char* regime, float gain) {
+    AjouteActif("PARTICIP", cle, 0, "", [=](const char* f) {
+      EcritTexteItemHF(f, 82, nom);
+      EcritReelItemHF(f, 36, hommeCle);
+      EcritTexteItemHF(f, 32, suite);
+      EcritTexteItemHF(f, 74, rubrique);
+      EcritTexteItemHF(f, 38, regime);
+      EcritReelItemHF(f, 6, gain);
+    });
+  };
+  participation(kDefunt + "60002001", "Garage, Martin", 10000, "", "01007", "", 0);
+  participation(kDefunt + "60002002", "Atelier", 5000, "", "01007", "2", 1000);
+  participation(kConjoint + "60002001", "Boutique", 0, "O", "01006", "", 0);
+  participation(kConjoint + "60002002", "SARL", 0, "O", "01007", "", 0);
+  PrepareImpSucc(kDefunt, 1);
+  const std::vector<std::string> lignes = LignesTravail("IMPSUCC");
+  EXPECT_EQ(LignesCode(lignes, "IWEXONER"),
+            (std::vector<std::string>{"IWEXONER|00001|00001|Actif net successoral,360000,",
+                                      "IWEXONER|00002|00001|Assurance-vie soumise aux droits,40000,",
+                                      "IWEXONER|00007|00001|Exonération Assurances-vie/capitalisation,-30500,"}));
+  EXPECT_EQ(LignesCode(lignes, "IWBENEFIPU")[0],
+            "IWBENEFIPU|00001||AB000001107001001,Lucas MARTIN,Contrat,40000,20000,OUI,20000,");
+  // 135 000 + 20 000 − 15 250; the duties 5 194.35 + 20 % of 4 750.
+  EXPECT_EQ(LignesCode(lignes, "IWSUCDROIT")[0], "IWSUCDROIT|00001|00001|AB00000111001,Lucas MARTIN,139750,6144,");
+  EXPECT_EQ(LignesCode(lignes, "IWDETDROIT")[1],
+            "IWDETDROIT|00001|00200|135000,0,20000,-15250,100000,6144,0,0,135000,20000,");
+  std::vector<std::string> entreprises;
+  for (const std::string& l : lignes)
+    if (l.rfind("IWART41", 0) == 0 || l.rfind("IWHCLEF", 0) == 0 || l.rfind("IWCONVPART", 0) == 0)
+      entreprises.push_back(l);
+  // Only a carried-on business moves the number on.
+  EXPECT_EQ(entreprises, (std::vector<std::string>{"IWART411|||Atelier,5000", "IWCONVPARTE2|||INDIVIDUELLE,",
+                                                   "IWCONVPARTS2|00001||SOCIETE,", "IWHCLEF1|||Garage Martin,10000",
+                                                   "IWHCLEF1|||Atelier,5000"}));
+}
+
 class SuccessionEntrepreneur : public SuccessionTest {
  protected:
   void SetUp() override {
