@@ -4,7 +4,6 @@
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/notes_chapter.h"
 #include "simulations/wealth_review/simulation_headers.h"
-#include "simulations/wealth_review/succession_chapters.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -27,12 +26,6 @@ void RegisterWealthReviewProducers() {
     PrepareImpSimisf(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
   });
   EnregistreProducteur("LibereSimulationIFI", [](AppelProducteur&) { LibereSimulationIFI(); });
-  EnregistreProducteur("PrepareImpSucc", [](AppelProducteur& a) {
-    PrepareImpSucc(a.cle, a.exemplaires, a.cleImpression);
-  });
-  EnregistreProducteur("PrepareImpSucc2", [](AppelProducteur& a) {
-    PrepareImpSucc2(a.cle, a.exemplaires, a.cleImpression);
-  });
 }
 
 }  // namespace velmora
