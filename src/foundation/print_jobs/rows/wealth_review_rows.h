@@ -128,5 +128,7 @@ inline constexpr const char* kLigneEvolutionHeritiersActuels = "IWSUCACT";
 inline constexpr const char* kLigneEvolutionHeritiersSimules = "IWSUCDUP";
 inline constexpr const char* kLigneEvolutionFiscaliteActuelle = "IWEVODRDONA";
 inline constexpr const char* kLigneEvolutionFiscaliteSimulee = "IWEVODRDONB";
+inline constexpr const char* kLigneSuccRecapPremier = "IWRECASUC1";
+inline constexpr const char* kLigneSuccRecapSecond = "IWRECASUC2";
 
 }  // namespace velmora
