@@ -2,6 +2,7 @@
 
 #include "reports/current/wealth_review/register.h"
 #include "shell/menu/modules.h"
+#include "simulations/products/household_tax.h"
 #include "simulations/products/register.h"
 #include "simulations/wealth_review/producers.h"
 
@@ -15,6 +16,8 @@ void RegisterAll() {
   RegisterProductProducers();
   // Report classes.
   RegisterWealthReviewReports();
+  // The product studies' household tax: the income-tax engine.
+  InstalleImpotFoyer(&ImpotFoyerMoteurImpot());
 }
 
 }  // namespace velmora
