@@ -159,7 +159,9 @@ TableAnnuelleProduit CalculeRetraits(RSimRetraitsPartiels& r, const ContexteProd
                            epuise ? w / DeflateurProduit(r.TauxInflation.Get(), n)
                                   : r.Retrait.Get(),
                            cours));
-  if (epuise) return t;
+  // The stop of the later years holds from the first: nothing, or a
+  // rounding's worth, is left to pay.
+  if (epuise || std::nearbyint(cours.reste) <= kRetraitsReliquat) return t;
   for (int i = 2;; ++i) {
     const double reste = cours.reste;
     w = cours.retrait * (1 + static_cast<double>(r.TauxIndexationRetraits.Get()));
@@ -194,6 +196,7 @@ TableAnnuelleProduit RechercheRetrait(RSimRetraitsPartiels& r, const ContextePro
   TableAnnuelleProduit t;
   if (annees <= 0) return t;
   const int n = r.Duree.Get();
+  bool fini = false;
   for (;;) {
     t.clear();
     r.ValeurReference.Set(r.CapitalTerme.Get());
@@ -206,6 +209,7 @@ TableAnnuelleProduit RechercheRetrait(RSimRetraitsPartiels& r, const ContextePro
       t.push_back(LigneRetrait(r, contexte, i, t.back().c[0] + 1, w, cours.reste,
                                w / DeflateurProduit(r.TauxInflation.Get(), n + i - 1), cours));
     }
+    if (fini) return t;
     const double reste = cours.reste;
     float suivant = retrait;
     if (reste > 2.0 * annees) {
@@ -216,8 +220,15 @@ TableAnnuelleProduit RechercheRetrait(RSimRetraitsPartiels& r, const ContextePro
       suivant = static_cast<float>(std::nearbyint(lo + (retrait - lo) / 2.0));
     }
     const bool encore = std::fabs(static_cast<double>(suivant) - retrait) > 1;
+    const bool dernier = !encore && suivant != retrait;
     retrait = suivant;
-    if (!encore) return t;
+    if (encore || dernier) {
+      // The last step of one euro is run too, so that the rows printed are
+      // those of the withdrawal found.
+      if (dernier) fini = true;
+      continue;
+    }
+    return t;
   }
 }
 

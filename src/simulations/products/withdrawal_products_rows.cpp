@@ -159,7 +159,9 @@ void EvolutionRetraits(const VarianteRetraits& v, const std::string& cleSimulati
   AfficheAttenteProduit("EVOLUTION DU COMPTE", "PHASE DE RETRAIT");
   RSimRetraitsPartiels& r = etude->travail;
   TableAnnuelleProduit t;
-  if (r.ModeCalcul == 1 && r.DureeRetraits.Get() > 0)
+  if (etude->sansAnneeSignale) {
+    // Refused by the parameters: no year of withdrawal is left.
+  } else if (r.ModeCalcul == 1 && r.DureeRetraits.Get() > 0)
     RechercheRetraitEtude(*etude, &t);
   else if (r.ModeCalcul == 1 || r.ModeCalcul == 2)
     t = CalculeRetraits(r, etude->contexte);

@@ -37,26 +37,6 @@ RSimRenteViagere EtudeRente() {
   return r;
 }
 
-ContexteProduit ContexteRentes(int age, bool couple) {
-  ContexteProduit c;
-  c.dateTravail = "20250101";
-  c.anneeTravail = 2025;
-  c.personne.code = "010000011";
-  c.personne.trouvee = true;
-  c.personne.age = age;
-  c.personne.anneeNaissance = 2025 - age;
-  c.couple = couple;
-  c.ecartAge = couple ? 3 : 99;
-  c.conjoint.code = "010000012";
-  c.conjoint.trouvee = couple;
-  c.conjoint.anneeNaissance = 2025 - age + 3;
-  c.conjoint.ageRetraite = 62;
-  c.tauxCSG = 0.092f;
-  c.tauxCRDS = 0.005f;
-  c.tauxSolidarite = 0.075f;
-  return c;
-}
-
 double Coef5(int, int, int, int, int, int) { return 0.05; }
 
 TEST(AnnuityProducts, OneYearOfSavingHoldsTheNetPremiumWithTheFirstYearsYieldForPeriodicOnes) {
@@ -69,12 +49,14 @@ TEST(AnnuityProducts, OneYearOfSavingHoldsTheNetPremiumWithTheFirstYearsYieldFor
     r.Duree.Set(1);
     r.TauxFraisPrecomptes.Set(c.fraisPrecomptes);
     const double net = 100000 * (1 - c.frais);
-    TableAnnuelleProduit pu = CalculeRenteViagere(kRenteViagerePU, r, ContexteRentes(49, false), Coef5);
+    TableAnnuelleProduit pu =
+        CalculeRenteViagere(kRenteViagerePU, r, testing::ContexteEpargne(49, false), Coef5);
     ASSERT_EQ(pu.size(), 1u);
     EXPECT_NEAR(pu[0].c[2], net, 0.01) << c.fraisPrecomptes;
     EXPECT_FLOAT_EQ(pu[0].c[1], 0);
     EXPECT_NEAR(r.CapitalTerme.Get(), net, 0.01);
-    TableAnnuelleProduit pp = CalculeRenteViagere(kRenteViagerePP, r, ContexteRentes(49, false), Coef5);
+    TableAnnuelleProduit pp =
+        CalculeRenteViagere(kRenteViagerePP, r, testing::ContexteEpargne(49, false), Coef5);
     ASSERT_EQ(pp.size(), 1u);
     EXPECT_NEAR(pp[0].c[4], net, 0.01) << c.fraisPrecomptes;
     EXPECT_NEAR(pp[0].c[5], net * (1 + 0.03f), 0.01) << c.fraisPrecomptes;
@@ -83,13 +65,14 @@ TEST(AnnuityProducts, OneYearOfSavingHoldsTheNetPremiumWithTheFirstYearsYieldFor
 
 TEST(AnnuityProducts, TenYearsOfASinglePremiumAndTheFirstAnnuityToTheCent) {
   RSimRenteViagere r = EtudeRente();
-  TableAnnuelleProduit t = CalculeRenteViagere(kRenteViagerePU, r, ContexteRentes(49, false), Coef5);
+  TableAnnuelleProduit t =
+      CalculeRenteViagere(kRenteViagerePU, r, testing::ContexteEpargne(49, false), Coef5);
   ASSERT_EQ(t.size(), 10u);
   EXPECT_FLOAT_EQ(t[9].c[0], 58);
   EXPECT_NEAR(r.CapitalTerme.Get(), 126563.00, 0.005);
   EXPECT_NEAR(r.Rente.Get(), 5191.29, 0.005);  // 6 328.15 in ten years' money
-  const PhaseRentes p =
-      CalculeArreragesEtImpots(kRenteViagerePU, r, ContexteRentes(49, false), Coef5, nullptr);
+  const PhaseRentes p = CalculeArreragesEtImpots(
+      kRenteViagerePU, r, testing::ContexteEpargne(49, false), Coef5, nullptr);
   const float* c = p.lignes[0].c;
   EXPECT_FLOAT_EQ(c[0], 59);
   EXPECT_NEAR(c[1], 6328.15, 0.005);
@@ -112,7 +95,7 @@ TEST(AnnuityProducts, TheReversionCodeAndTheHouseholdChooseTheCoefficient) {
     RSimRenteViagere r = EtudeRente();
     r.CodeReversion.Set(static_cast<int16_t>(c.code));
     int vuReversion = -1, vuEcart = -1, vuAge = -1;
-    CalculeRenteViagere(kRenteViagerePU, r, ContexteRentes(49, c.couple),
+    CalculeRenteViagere(kRenteViagerePU, r, testing::ContexteEpargne(49, c.couple),
                         [&](int rev, int, int, int age, int, int ecart) {
                           vuReversion = rev;
                           vuEcart = ecart;
@@ -134,9 +117,9 @@ TEST(AnnuityProducts, TheAnnuityFollowsItsRevaluationNetOfTheTechnicalRateAndNev
   for (const Cas& c : {Cas{1, 1.02}, Cas{3, 1.01}, Cas{0, 1.0}, Cas{9, 1.0}, Cas{8, 1.0}}) {
     RSimRenteViagere r = EtudeRente();
     r.CodeTauxTechnique = static_cast<uint8_t>(c.code);
-    CalculeRenteViagere(kRenteViagerePU, r, ContexteRentes(49, false), Coef5);
-    const PhaseRentes p =
-        CalculeArreragesEtImpots(kRenteViagerePU, r, ContexteRentes(49, false), Coef5, nullptr);
+    CalculeRenteViagere(kRenteViagerePU, r, testing::ContexteEpargne(49, false), Coef5);
+    const PhaseRentes p = CalculeArreragesEtImpots(
+        kRenteViagerePU, r, testing::ContexteEpargne(49, false), Coef5, nullptr);
     EXPECT_NEAR(p.lignes[2].c[1], p.lignes[0].c[1] * c.facteur * c.facteur, 0.01) << c.code;
     EXPECT_NEAR(p.lignes[1].c[5], p.lignes[0].c[1] + p.lignes[1].c[1], 0.01) << c.code;
   }
@@ -151,9 +134,9 @@ TEST(AnnuityProducts, TheAnnuityPhaseStopsAt99OrAfterFiftyYears) {
   for (const Cas& c : {Cas{82, 10, 8, 99}, Cas{35, 10, 50, 94}}) {
     RSimRenteViagere r = EtudeRente();
     r.Duree.Set(static_cast<int16_t>(c.duree));
-    CalculeRenteViagere(kRenteViagerePU, r, ContexteRentes(c.age, false), Coef5);
-    const PhaseRentes p = CalculeArreragesEtImpots(kRenteViagerePU, r,
-                                                   ContexteRentes(c.age, false), Coef5, nullptr);
+    CalculeRenteViagere(kRenteViagerePU, r, testing::ContexteEpargne(c.age, false), Coef5);
+    const PhaseRentes p = CalculeArreragesEtImpots(
+        kRenteViagerePU, r, testing::ContexteEpargne(c.age, false), Coef5, nullptr);
     ASSERT_EQ(p.lignes.size(), c.lignes) << c.age;
     EXPECT_FLOAT_EQ(p.lignes.back().c[0], c.dernierAge);
   }
@@ -161,7 +144,7 @@ TEST(AnnuityProducts, TheAnnuityPhaseStopsAt99OrAfterFiftyYears) {
 
 TEST(AnnuityProducts, AYearAfter2999LeavesTheCrdsOutOfTheRate) {
   for (const auto& [annee, taux] : {std::pair{2979, 17.2}, std::pair{2990, 16.7}}) {
-    ContexteProduit contexte = ContexteRentes(49, false);
+    ContexteProduit contexte = testing::ContexteEpargne(49, false);
     contexte.anneeTravail = annee;  // first payment ten years on
     RSimRenteViagere r = EtudeRente();
     CalculeRenteViagere(kRenteViagerePU, r, contexte, Coef5);
@@ -195,13 +178,13 @@ TEST(AnnuityProducts, TheHouseholdRateIsAskedForTheFirstYearAndThePartnersRetire
     r.TauxMarginal.Set(0.11f);
     std::vector<Appel> appels;
     int tour = 0;
-    CalculeRenteViagere(kRenteViagerePP, r, ContexteRentes(49, true), Coef5);
-    const PhaseRentes p = CalculeArreragesEtImpots(
-        kRenteViagerePP, r, ContexteRentes(49, true), Coef5,
-        [&](int annee, int16_t origine, double) -> std::optional<float> {
-          appels.push_back({annee, origine});
-          return ++tour == 1 ? 0.30f : 0.41f;
-        });
+    CalculeRenteViagere(kRenteViagerePP, r, testing::ContexteEpargne(49, true), Coef5);
+    const PhaseRentes p =
+        CalculeArreragesEtImpots(kRenteViagerePP, r, testing::ContexteEpargne(49, true), Coef5,
+                                 [&](int annee, int16_t origine, double) -> std::optional<float> {
+                                   appels.push_back({annee, origine});
+                                   return ++tour == 1 ? 0.30f : 0.41f;
+                                 });
     std::vector<int> annees;
     for (const Appel& a : appels) annees.push_back(a.annee);
     EXPECT_EQ(annees, c.annees) << c.pep << c.calcul;
@@ -223,9 +206,9 @@ TEST(AnnuityProducts, AFailedTaxComputationKeepsTheEnteredRate) {
   RSimRenteViagere r = EtudeRente();
   r.CalculTauxMarginal.Set("O");
   r.TauxMarginal.Set(0.11f);
-  CalculeRenteViagere(kRenteViagerePU, r, ContexteRentes(49, true), Coef5);
+  CalculeRenteViagere(kRenteViagerePU, r, testing::ContexteEpargne(49, true), Coef5);
   const PhaseRentes p = CalculeArreragesEtImpots(
-      kRenteViagerePU, r, ContexteRentes(49, true), Coef5,
+      kRenteViagerePU, r, testing::ContexteEpargne(49, true), Coef5,
       [](int, int16_t, double) -> std::optional<float> { return std::nullopt; });
   EXPECT_TRUE(p.echecImpot);
   EXPECT_NEAR(p.lignes[0].c[8], 28.2, 1e-4);
@@ -238,20 +221,20 @@ TEST(AnnuityProducts, AWishedAnnuityGivesThePremiumThatBuysItBack) {
     RSimRenteViagere r = EtudeRente();
     r.ModeCalcul = 2;
     r.Rente.Set(12000);
-    CalculePrimePourRenteViagere(*v, r, ContexteRentes(49, false), Coef5);
+    CalculePrimePourRenteViagere(*v, r, testing::ContexteEpargne(49, false), Coef5);
     EXPECT_FLOAT_EQ(r.FractionImposable.Get(), 0.5f);
     const float prime = r.Prime.Get();
     if (v->primesPeriodiques) {
       EXPECT_FLOAT_EQ(prime, std::nearbyint(prime));
     }
-    CalculeRenteViagere(*v, r, ContexteRentes(49, false), Coef5);
+    CalculeRenteViagere(*v, r, testing::ContexteEpargne(49, false), Coef5);
     // Periodic premiums: within what the rounding of the premium moves.
     const double tolerance = v->primesPeriodiques ? 12000 * 0.5 / prime : 0.01;
     EXPECT_NEAR(r.Rente.Get(), 12000, tolerance) << v->type;
   }
   RSimRenteViagere r = EtudeRente();
   r.Rente.Set(12000);
-  CalculePrimePourRenteViagere(kRenteViagerePU, r, ContexteRentes(49, false),
+  CalculePrimePourRenteViagere(kRenteViagerePU, r, testing::ContexteEpargne(49, false),
                                [](int, int, int, int, int, int) { return 0.0; });
   EXPECT_FLOAT_EQ(r.Prime.Get(), 0);
 }
@@ -262,14 +245,16 @@ TEST(AnnuityProducts, AStudyOutsideOneToNinetyNineYearsOrWithoutItsPersonsIsRefu
     bool personne, conjoint;
     const char* debut;  // of the refusal, empty when accepted
   };
-  const Cas cas[] = {{0, true, true, "La durée"},   {100, true, true, "La durée"},
-                     {1, true, true, ""},           {99, true, true, ""},
+  const Cas cas[] = {{0, true, true, "La durée"},
+                     {100, true, true, "La durée"},
+                     {1, true, true, ""},
+                     {99, true, true, ""},
                      {10, false, true, "La personne 010000011 "},
                      {10, true, false, "La personne 010000012 "}};
   for (const Cas& c : cas) {
     RSimRenteViagere r = EtudeRente();
     r.Duree.Set(static_cast<int16_t>(c.duree));
-    ContexteProduit contexte = ContexteRentes(49, true);
+    ContexteProduit contexte = testing::ContexteEpargne(49, true);
     contexte.personne.trouvee = c.personne;
     contexte.conjoint.trouvee = c.conjoint;
     EXPECT_EQ(RefusRenteViagere(r, contexte).rfind(c.debut, 0), 0u) << c.duree;
@@ -317,12 +302,12 @@ class AnnuityProductsRowsTest : public ProduitsTest {
   }
   void Etude(int duree, const char* calcul, const char* pep = "N") {
     ChargeSimulation("PPRENTVI", "001",
-                     "  @32 = text(30): \"Retraite, PP\"\n  @64 = int16: " +
-                         std::to_string(duree) +
+                     "  @32 = text(30): \"Retraite, PP\"\n  @64 = int16: " + std::to_string(duree) +
                          "\n  @66 = single: 0.02\n  @70 = single: 1000\n"
                          "  @78 = int16: 3\n  @80 = single: 0.03\n  @84 = single: 0.02\n"
                          "  @88 = single: 0.03\n  @96 = single: 0.02\n  @104 = single: 0.11\n"
-                         "  @112 = text(1): " + pep + "\n  @114 = text(1): " + calcul +
+                         "  @112 = text(1): " +
+                         pep + "\n  @114 = text(1): " + calcul +
                          "\n  @116 = text(1): O\n  @126 = byte: 1\n");
   }
   void Imprime() {
@@ -343,12 +328,12 @@ TEST_F(AnnuityProductsRowsTest, TheFourSectionsWriteAndTheIncomesAreAsBefore) {
   Imprime();
   EXPECT_EQ(testing::LignesStockees("REVENUS", "CODCLEF"), avant);
   // The first payment in 2035, the partner's retirement in 2040.
-  EXPECT_EQ(impot.appels, (std::vector<std::string>{"declaration|010000011|2035",
-                                                    "declaration|010000011|2040"}));
+  EXPECT_EQ(impot.appels,
+            (std::vector<std::string>{"declaration|010000011|2035", "declaration|010000011|2040"}));
   // The annuity as a generated row of each year; in 2040 the client, retired
   // since 2037, has the generated pension (origin 75) too.
-  EXPECT_EQ(impot.rentes, (std::vector<std::string>{"N|20370615|78", "N|20370615|75",
-                                                    "N|20370615|79"}));
+  EXPECT_EQ(impot.rentes,
+            (std::vector<std::string>{"N|20370615|78", "N|20370615|75", "N|20370615|79"}));
   EXPECT_EQ(Lignes(cle, "IWTYPIMP"),
             std::vector<std::string>{"IWTYPIMP|||IMPPPRV,1,O,O,O,O,O,O,O"});
   const std::vector<std::string> parametres = Lignes(cle, "IWPARAMPPRV");
@@ -387,7 +372,10 @@ TEST_F(AnnuityProductsRowsTest, AFailedTaxIsToldOnceAndTheEnteredRateKept) {
   Imprime();
   int erreurs = 0;
   for (const std::string& c : hote.Commands())
-    if (c.rfind("ERREUR,Le calcul de l'imp\xF4t sur le revenu a \xE9" "chou\xE9", 0) == 0) ++erreurs;
+    if (c.rfind("ERREUR,Le calcul de l'imp\xF4t sur le revenu a \xE9"
+                "chou\xE9",
+                0) == 0)
+      ++erreurs;
   EXPECT_EQ(erreurs, 1);
   const std::vector<std::string> rentes = Lignes(cle, "IWEVOL2PPRV");
   ASSERT_FALSE(rentes.empty());
