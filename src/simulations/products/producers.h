@@ -102,4 +102,10 @@ void ImprimeEvolutionCapitalisationRetraitsPartielsPP(const std::string& cleSimu
 void ImprimeEvolutionRetraitsRetraitsPartielsPP(const std::string& cleSimulation,
                                                 const std::string& cleImpression);
 
+// The retirement income comparison of one person ("IMPPUPP"): the stored
+// comparison (made the first time with the default assumptions) sizes four
+// products for the wished complement; its premiums are stored again, then
+// the header and parameter rows written under a new job key.
+void ImprimeComplementRevenu(const std::string& codePersonne, int exemplaires);
+
 }  // namespace velmora

@@ -79,6 +79,9 @@ void RegisterProductProducers() {
   };
   for (const auto& s : sections)
     EnregistreProducteur(s.nom, [f = s.section](AppelProducteur& a) { f(a.cle, a.cleImpression); });
+  EnregistreProducteur("ImprimeComplementRevenu", [](AppelProducteur& a) {
+    ImprimeComplementRevenu(a.cle, a.exemplaires);
+  });
 }
 
 }  // namespace velmora
