@@ -108,4 +108,11 @@ void ImprimeEvolutionRetraitsRetraitsPartielsPP(const std::string& cleSimulation
 // the header and parameter rows written under a new job key.
 void ImprimeComplementRevenu(const std::string& codePersonne, int exemplaires);
 
+// The provident projection of one person ("IMPPROJP"): the person's needs
+// computed, then year by year to retirement the death capital to provide,
+// the cover in place and the cost of insuring the rest. An empty job key
+// makes a new one.
+void ImprimeProjectionPrevoyance(const std::string& codePersonne, int exemplaires,
+                                 const std::string& cleImpression);
+
 }  // namespace velmora

@@ -82,6 +82,9 @@ void RegisterProductProducers() {
   EnregistreProducteur("ImprimeComplementRevenu", [](AppelProducteur& a) {
     ImprimeComplementRevenu(a.cle, a.exemplaires);
   });
+  EnregistreProducteur("ImprimeProjectionPrevoyance", [](AppelProducteur& a) {
+    ImprimeProjectionPrevoyance(a.cle, a.exemplaires, a.cleImpression);
+  });
 }
 
 }  // namespace velmora

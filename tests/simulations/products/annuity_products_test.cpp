@@ -258,7 +258,9 @@ TEST(AnnuityProducts, AStudyOutsideOneToNinetyNineYearsOrWithoutItsPersonsIsRefu
     contexte.personne.trouvee = c.personne;
     contexte.conjoint.trouvee = c.conjoint;
     EXPECT_EQ(RefusRenteViagere(r, contexte).rfind(c.debut, 0), 0u) << c.duree;
-    if (*c.debut == 0) EXPECT_EQ(RefusRenteViagere(r, contexte), "");
+    if (*c.debut == 0) {
+      EXPECT_EQ(RefusRenteViagere(r, contexte), "");
+    }
   }
 }
 

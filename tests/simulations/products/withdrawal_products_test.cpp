@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -174,8 +175,9 @@ TEST(WithdrawalProducts, TheWishedWithdrawalsGiveThePremiumThatPaysThemOut) {
       r.DureeRetraits.Set(static_cast<int16_t>(annees));
       CalculePrimePourRetraits(*v, r, testing::ContexteEpargne(49, false));
       CalculeCapitalRetraits(*v, r, testing::ContexteEpargne(49, false));
-      if (annees == 1)  // the capital is the first withdrawal in its year's money
+      if (annees == 1) {  // the capital is the first withdrawal in its year's money
         EXPECT_NEAR(r.CapitalTerme.Get(), 8000 * std::pow(1.0 + 0.02f, 10), 0.05) << v->type;
+      }
       const TableAnnuelleProduit t = CalculeRetraits(r, testing::ContexteEpargne(49, false));
       EXPECT_EQ(t.size(), static_cast<size_t>(annees)) << v->type;
       EXPECT_NEAR(t.back().c[10], 0, 0.01) << v->type;
