@@ -3,6 +3,7 @@
 #include "reports/current/products/register.h"
 #include "reports/current/wealth_review/register.h"
 #include "shell/menu/modules.h"
+#include "simulations/products/household_tax.h"
 #include "simulations/products/register.h"
 #include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
@@ -20,6 +21,8 @@ void RegisterAll() {
   RegisterProductReports();
   // Tax-shield producer.
   RegisterTaxShieldProducers();
+  // The product studies' household tax: the income-tax engine.
+  InstalleImpotFoyer(&ImpotFoyerMoteurImpot());
 }
 
 }  // namespace velmora

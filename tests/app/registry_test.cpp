@@ -73,7 +73,9 @@ TEST_F(Registry, EveryReportClassIsOneTheWizardChooses) {
 }
 
 TEST_F(Registry, EveryProducerIsCalledByACollectionBranch) {
-  const std::set<std::string> appeles = ProducteursDesBranches();
+  std::set<std::string> appeles = ProducteursDesBranches();
+  // Called by the dossier print driver, once per person, not by a branch.
+  appeles.insert("ImprimeComplementRevenu");
   const std::vector<std::string> enregistres = ProducteursEnregistres();
   EXPECT_GT(enregistres.size(), 2u);  // more than the two row routines
   for (const std::string& nom : enregistres) EXPECT_TRUE(appeles.count(nom)) << nom;

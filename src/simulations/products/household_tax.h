@@ -78,4 +78,7 @@ class ImpotFoyerEnregistreur : public ImpotFoyer {
 ImpotFoyer& ImpotFoyerCourant();
 void InstalleImpotFoyer(ImpotFoyer* port);
 
+// The port over the program's income-tax engine (the program installs it).
+ImpotFoyer& ImpotFoyerMoteurImpot();
+
 }  // namespace velmora

@@ -3,7 +3,11 @@
 // them). Keys are cut to their widths: simulation 28, job 14, flags 20.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "simulations/products/product_context.h"
 
 namespace velmora {
 
@@ -46,5 +50,69 @@ void ImprimePaiementDiffere(const std::string& cleImpression);
 // The deferred-payment window: each validation prints what it shows, until
 // the user leaves it.
 void SaisitPaiementDiffere();
+
+// Savings ending in a life annuity, single premium ("IMPPURV") and periodic
+// premiums ("IMPPPRV"): the header loads the study for its job, the
+// saving-phase section computes the account, the annuity section the
+// annuities and their tax from that account.
+void ImprimeEnteteRenteViagerePU(const std::string& cleSimulation, int exemplaires,
+                                 const std::string& cleImpression, const std::string& drapeaux);
+void ImprimeParametresRenteViagerePU(const std::string& cleSimulation,
+                                     const std::string& cleImpression);
+void ImprimeEvolutionCapitalisationRenteViagerePU(const std::string& cleSimulation,
+                                                  const std::string& cleImpression);
+void ImprimeEvolutionRentesRenteViagerePU(const std::string& cleSimulation,
+                                          const std::string& cleImpression);
+void ImprimeEnteteRenteViagerePP(const std::string& cleSimulation, int exemplaires,
+                                 const std::string& cleImpression, const std::string& drapeaux);
+void ImprimeParametresRenteViagerePP(const std::string& cleSimulation,
+                                     const std::string& cleImpression);
+void ImprimeEvolutionCapitalisationRenteViagerePP(const std::string& cleSimulation,
+                                                  const std::string& cleImpression);
+void ImprimeEvolutionRentesRenteViagerePP(const std::string& cleSimulation,
+                                          const std::string& cleImpression);
+
+// The household's marginal rate of a year with the annuity added to the
+// person's incomes under the origin code, the retired persons' pensions in
+// place of their earnings: the dossier's incomes are as before afterwards.
+// None when the tax could not be computed.
+std::optional<float> TauxMarginalRenteFoyer(const ContexteProduit& contexte, int annee,
+                                            int16_t origine, double rente);
+
+// Savings ending in programmed withdrawals, single premium ("IMPPURP") and
+// periodic premiums ("IMPPPRP"), in the wizard's order: header (the study
+// and its tax option), parameters (the first withdrawal searched in mode 1),
+// saving phase, withdrawals.
+void ImprimeEnteteRetraitsPartielsPU(const std::string& cleSimulation, int exemplaires,
+                                     const std::string& cleImpression,
+                                     const std::string& drapeaux);
+void ImprimeParametresRetraitsPartielsPU(const std::string& cleSimulation,
+                                         const std::string& cleImpression);
+void ImprimeEvolutionCapitalisationRetraitsPartielsPU(const std::string& cleSimulation,
+                                                      const std::string& cleImpression);
+void ImprimeEvolutionRetraitsRetraitsPartielsPU(const std::string& cleSimulation,
+                                                const std::string& cleImpression);
+void ImprimeEnteteRetraitsPartielsPP(const std::string& cleSimulation, int exemplaires,
+                                     const std::string& cleImpression,
+                                     const std::string& drapeaux);
+void ImprimeParametresRetraitsPartielsPP(const std::string& cleSimulation,
+                                         const std::string& cleImpression);
+void ImprimeEvolutionCapitalisationRetraitsPartielsPP(const std::string& cleSimulation,
+                                                      const std::string& cleImpression);
+void ImprimeEvolutionRetraitsRetraitsPartielsPP(const std::string& cleSimulation,
+                                                const std::string& cleImpression);
+
+// The retirement income comparison of one person ("IMPPUPP"): the stored
+// comparison (made the first time with the default assumptions) sizes four
+// products for the wished complement; its premiums are stored again, then
+// the header and parameter rows written under a new job key.
+void ImprimeComplementRevenu(const std::string& codePersonne, int exemplaires);
+
+// The provident projection of one person ("IMPPROJP"): the person's needs
+// computed, then year by year to retirement the death capital to provide,
+// the cover in place and the cost of insuring the rest. An empty job key
+// makes a new one.
+void ImprimeProjectionPrevoyance(const std::string& codePersonne, int exemplaires,
+                                 const std::string& cleImpression);
 
 }  // namespace velmora

@@ -83,6 +83,49 @@ void RegisterProductProducers() {
     EnregistreProducteur(c.evolution,
                          [evolution](AppelProducteur& a) { evolution(a.cle, a.cleImpression); });
   }
+  // Savings ending in a life annuity or in programmed withdrawals.
+  const struct {
+    const char* nom;
+    void (*entete)(const std::string&, int, const std::string&, const std::string&);
+  } entetes[] = {
+      {"ImprimeEnteteRenteViagerePU", ImprimeEnteteRenteViagerePU},
+      {"ImprimeEnteteRenteViagerePP", ImprimeEnteteRenteViagerePP},
+      {"ImprimeEnteteRetraitsPartielsPU", ImprimeEnteteRetraitsPartielsPU},
+      {"ImprimeEnteteRetraitsPartielsPP", ImprimeEnteteRetraitsPartielsPP},
+  };
+  for (const auto& e : entetes)
+    EnregistreProducteur(e.nom, [f = e.entete](AppelProducteur& a) {
+      f(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+    });
+  const struct {
+    const char* nom;
+    void (*section)(const std::string&, const std::string&);
+  } sections[] = {
+      {"ImprimeParametresRenteViagerePU", ImprimeParametresRenteViagerePU},
+      {"ImprimeEvolutionCapitalisationRenteViagerePU",
+       ImprimeEvolutionCapitalisationRenteViagerePU},
+      {"ImprimeEvolutionRentesRenteViagerePU", ImprimeEvolutionRentesRenteViagerePU},
+      {"ImprimeParametresRenteViagerePP", ImprimeParametresRenteViagerePP},
+      {"ImprimeEvolutionCapitalisationRenteViagerePP",
+       ImprimeEvolutionCapitalisationRenteViagerePP},
+      {"ImprimeEvolutionRentesRenteViagerePP", ImprimeEvolutionRentesRenteViagerePP},
+      {"ImprimeParametresRetraitsPartielsPU", ImprimeParametresRetraitsPartielsPU},
+      {"ImprimeEvolutionCapitalisationRetraitsPartielsPU",
+       ImprimeEvolutionCapitalisationRetraitsPartielsPU},
+      {"ImprimeEvolutionRetraitsRetraitsPartielsPU", ImprimeEvolutionRetraitsRetraitsPartielsPU},
+      {"ImprimeParametresRetraitsPartielsPP", ImprimeParametresRetraitsPartielsPP},
+      {"ImprimeEvolutionCapitalisationRetraitsPartielsPP",
+       ImprimeEvolutionCapitalisationRetraitsPartielsPP},
+      {"ImprimeEvolutionRetraitsRetraitsPartielsPP", ImprimeEvolutionRetraitsRetraitsPartielsPP},
+  };
+  for (const auto& s : sections)
+    EnregistreProducteur(s.nom, [f = s.section](AppelProducteur& a) { f(a.cle, a.cleImpression); });
+  EnregistreProducteur("ImprimeComplementRevenu", [](AppelProducteur& a) {
+    ImprimeComplementRevenu(a.cle, a.exemplaires);
+  });
+  EnregistreProducteur("ImprimeProjectionPrevoyance", [](AppelProducteur& a) {
+    ImprimeProjectionPrevoyance(a.cle, a.exemplaires, a.cleImpression);
+  });
 }
 
 }  // namespace velmora

@@ -75,7 +75,7 @@ constexpr int kRfoncierLoyers = 637;
 constexpr int kRfoncierCharges = 837;
 constexpr int kRfoncierTroisieme = 1237;
 // EMPRUNTS
-constexpr int kEmpruntsBienLie = 113;
+constexpr int kResultatsEmpruntBienLie = 113;
 // REVENUS
 constexpr int kRevenusMontant = 4;
 // RETRAITE
@@ -155,7 +155,7 @@ void CalculeRevenuFoncierNet(const std::string& cleBien, int annee) {
         long double couts = 0;
         HLitRecherche("EMPRUNTS", "CODCLEF", dossier);
         while (!HEnDehors() && CopyFrom(TexteItemHF("EMPRUNTS", 1), 1, 8) == dossier) {
-          const std::string lien = ReadRecordText(TamponHF("EMPRUNTS") + kEmpruntsBienLie, 17);
+          const std::string lien = ReadRecordText(TamponHF("EMPRUNTS") + kResultatsEmpruntBienLie, 17);
           // The loan may be the other spouse's: the person digit is ignored.
           if (CopyFrom(lien, 1, 8) == dossier && CopyFrom(lien, 10, 8) == CopyFrom(cleBien, 10, 8))
             couts += CoutEmpruntEntre(debut, fin);

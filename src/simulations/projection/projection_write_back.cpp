@@ -123,7 +123,7 @@ const DispositionFlux* DispositionDuFlux(uint8_t nature) {
   return nullptr;
 }
 
-long double Arrondi(long double x) { return std::nearbyintl(x); }
+long double ArrondiEcriture(long double x) { return std::nearbyintl(x); }
 
 // What an income row carries over into the securities or holding it comes
 // from; only these two files are ever read from the row's link.
@@ -140,7 +140,7 @@ void MetAJourBienLie(uint8_t* revenu, const std::string& rubrique) {
   if (annee >= "2008") {
     const long double prelevements = static_cast<long double>(DonneTauxCSGPatrimoine(annee)) +
                                      DonneTauxCRDS(annee) + DonneTauxPrelevementSolidarite(annee);
-    g = Arrondi(montant / (1 - prelevements));
+    g = ArrondiEcriture(montant / (1 - prelevements));
   }
   const std::string libelle = Texte(revenu, kLibelle, kLongueurLibelle);
   if (fichier == "VALMOBIL") {
@@ -182,7 +182,7 @@ void EcritMontantRevenu(XProjection& projection, RDataProjection& element, Eleme
   const std::string rubrique = Texte(b, kRubrique, 5);
   if (rubrique == "40001" || rubrique == "40014" || rubrique == "40015" || rubrique == "40016") {
     const long double rapport = f.Rapport;
-    if (Arrondi(rapport * 100) > 0) {
+    if (ArrondiEcriture(rapport * 100) > 0) {
       const bool salaire = rubrique == "40001";
       EcritReel(b, kValeur, salaire ? R : R * rapport);
       EcritReel(b, kRevenusBrut, salaire ? R * rapport : R);
@@ -253,7 +253,7 @@ void EcritBienAnnee(XProjection& projection, RDataProjection& element, int annee
     EcritReel(b, kValeur, valeur);
     if (bien.TypeActif == kActifParticip) {
       const long double parts = Reel(b, kParticipNombreParts);
-      long double unitaire = Arrondi(parts * 10000) != 0 ? valeur / parts : 0;
+      long double unitaire = ArrondiEcriture(parts * 10000) != 0 ? valeur / parts : 0;
       if (Texte(b, kParticipPropriete, 1) == "3") unitaire *= 2;
       EcritReel(b, kParticipValeurPart, unitaire);
     } else if (bien.TypeActif == kActifPrimeUni) {

@@ -14,11 +14,36 @@
 #include "foundation/database/operations.h"
 #include "platform/clock.h"
 #include "simulations/print_rows_support.h"
+#include "simulations/products/product_context.h"
 #include "simulations/products/product_frame.h"
 
 namespace velmora::testing {
 
 inline constexpr const char* kDossierProduits = "010000011";
+
+// The dossier facts of a savings study computed without the store: the
+// person of the given age on 1 January 2025, the partner three years
+// younger retiring at 62, the levies of 2025 (CSG 9.2 %, CRDS 0.5 %,
+// solidarity 7.5 %).
+inline ContexteProduit ContexteEpargne(int age, bool couple) {
+  ContexteProduit c;
+  c.dateTravail = "20250101";
+  c.anneeTravail = 2025;
+  c.personne.code = kDossierProduits;
+  c.personne.trouvee = true;
+  c.personne.age = age;
+  c.personne.anneeNaissance = 2025 - age;
+  c.couple = couple;
+  c.ecartAge = couple ? 3 : 99;
+  c.conjoint.code = "010000012";
+  c.conjoint.trouvee = couple;
+  c.conjoint.anneeNaissance = 2025 - age + 3;
+  c.conjoint.ageRetraite = 62;
+  c.tauxCSG = 0.092f;
+  c.tauxCRDS = 0.005f;
+  c.tauxSolidarite = 0.075f;
+  return c;
+}
 
 class ProduitsTest : public BaseHFTest {
  protected:

@@ -45,7 +45,11 @@ TEST_F(ProductProducersRegistration, EveryNameTheBranchesCallIsRegistered) {
                      {&BranchesCollecte(), "IMPREVIAG"}, {&BranchesCollecte(), "IMPPDIFF"},
                      {&BranchesLot(), "VERSLIBR"},       {&BranchesLot(), "VLIBVIAG"},
                      {&BranchesLot(), "RACHPART"},       {&BranchesLot(), "IMPREVTMP"},
-                     {&BranchesLot(), "IMPREVIAG"}};
+                     {&BranchesLot(), "IMPREVIAG"},
+                     {&BranchesCollecte(), "IMPPURV"},   {&BranchesCollecte(), "IMPPPRV"},
+                     {&BranchesCollecte(), "IMPPURP"},   {&BranchesCollecte(), "IMPPPRP"},
+                     {&BranchesLot(), "PURENTVI"},       {&BranchesLot(), "PPRENTVI"},
+                     {&BranchesLot(), "PURACPAR"},       {&BranchesLot(), "PPRACPAR"}};
   for (const Cas& c : cas) {
     const BrancheCollecte* b = TrouveBranche(*c.branches, c.code);
     ASSERT_NE(b, nullptr) << c.code;

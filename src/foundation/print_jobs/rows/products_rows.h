@@ -38,4 +38,31 @@ inline constexpr const char* kLigneEvolutionRenteTemporaire = "IWEVOL1RTEMP";
 // Deferred payment of duties: one row per instalment of the schedule.
 inline constexpr const char* kLigneEcheancierPaiementDiffere = "IWESSAIWIXU";
 
+// Savings ending in a life annuity, single premium (PURV) and periodic
+// premiums (PPRV): parameters, the saving phase, the annuities.
+inline constexpr const char* kLigneParametresRentePU = "IWPARAMPURV";
+inline constexpr const char* kLigneCapitalisationRentePU = "IWEVOL1PURV";
+inline constexpr const char* kLigneRentesRentePU = "IWEVOL2PURV";
+inline constexpr const char* kLigneParametresRentePP = "IWPARAMPPRV";
+inline constexpr const char* kLigneCapitalisationRentePP = "IWEVOL1PPRV";
+inline constexpr const char* kLigneRentesRentePP = "IWEVOL2PPRV";
+
+// Savings ending in programmed withdrawals, single premium (PURP) and
+// periodic premiums (PPRP): parameters, the saving phase, the withdrawals.
+inline constexpr const char* kLigneParametresRetraitsPU = "IWPARAMPURP";
+inline constexpr const char* kLigneCapitalisationRetraitsPU = "IWEVOL1PURP";
+inline constexpr const char* kLigneRetraitsRetraitsPU = "IWEVOL2PURP";
+inline constexpr const char* kLigneParametresRetraitsPP = "IWPARAMPPRP";
+inline constexpr const char* kLigneCapitalisationRetraitsPP = "IWEVOL1PPRP";
+inline constexpr const char* kLigneRetraitsRetraitsPP = "IWEVOL2PPRP";
+
+// The retirement income comparison: its parameters and the four premiums.
+inline constexpr const char* kLigneParametresComplementRevenu = "IWPARAMPUPP";
+
+// The provident projection: its years, each year's death capital and cover,
+// and the dossier's provident insurer.
+inline constexpr const char* kLigneDureeProjectionPrevoyance = "PREVODUREE";
+inline constexpr const char* kLigneProjectionPrevoyance = "TABCYCLE3";
+inline constexpr const char* kLigneAssureurPrevoyance = "IWPREVASSUR";
+
 }  // namespace velmora
