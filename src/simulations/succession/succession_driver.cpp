@@ -16,6 +16,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "simulations/succession/assessment_screens.h"
+#include "simulations/succession/business_figures.h"
 #include "simulations/succession/devolution.h"
 #include "simulations/succession/donation_rebuild.h"
 #include "simulations/succession/duties_computation.h"
@@ -112,6 +113,9 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
     return;
   }
   TotalExonerationsSuccessibles = 0;
+  // The business messages are said once per computation (a second death's
+  // two passes are one), not once per program.
+  if (!CalculSecondDeces) DebuteExecutionSuccession();
   ClearBuffer("SUCCRESE");
   std::string nom;
   if (LitEnregistrementExact("CLIENT", "CODCLI", code))
