@@ -1,6 +1,7 @@
 #include "reports/current/wealth_review/evolution_okw_report.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "document/style/editions.h"
@@ -14,6 +15,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/chart_script.h"
 #include "reports/current/wealth_review/evolution_rows.h"
 #include "reports/current/wealth_review/review_tables.h"
 
@@ -40,6 +42,58 @@ const char* const kOkwLibellesRepartition[14] = {"",
                                                  "Emprunts divers",
                                                  "Dettes et engagements"};
 
+const char kOkwLargeursSynthese[] = "/50,20,20,20,20,20/g,d,d,d,d,d";
+
+const char* const kOkwLibellesActifSynthese[9] = {"",
+                                                  "Immobilier d'usage",
+                                                  "Immobilier de rapport",
+                                                  "Foncier non bâti",
+                                                  "Valeurs mobilières",
+                                                  "Liquidités",
+                                                  "Biens divers",
+                                                  "Assurance-vie and bons de capitalisation",
+                                                  "Participations and droits sociaux"};
+const char* const kOkwLibellesPassifSynthese[6] = {"",
+                                                   "Emprunts sur immobilier d'usage",
+                                                   "Emprunts sur immobilier de rapport",
+                                                   "Emprunts sur foncier",
+                                                   "Emprunts divers",
+                                                   "Dettes et engagements"};
+
+// The net-position chart of the edition: thousands above 50 000 000, the
+// amounts in the labels.
+const VarianteGrapheNet kOkwGrapheNet{50000000, 1000, "Actif : ", "Passif : ", true,
+                                      CouleursGraphesEvolution, true, "Actif net : ",
+                                      "Passif net : "};
+
+// How the income and the charges chapters differ.
+struct OkwFlux {
+  const char* titre;
+  const char* signet;
+  int numero;
+  const char* code;
+  const char* const* entetes;
+  int nombreEntetes;
+  bool entetePrendTeinte;  // a heading row takes a shade of its own
+  const char* teinteImpaire;
+  const char* teintePaire;
+};
+const char* const kOkwEntetesRevenus[7] = {"",
+                                           "Revenus professionnels",
+                                           "Revenus propriétés bâties",
+                                           "Revenus propriétés non bâties",
+                                           "Revenus mobiliers",
+                                           "Assurance - vie",
+                                           "Autres revenus"};
+const char* const kOkwEntetesCharges[5] = {"", "Emprunts", "Dettes", "Dépenses",
+                                           "Impôts et taxes"};
+const OkwFlux kOkwFluxRevenus{"EVOLUTION DES REVENUS", "Evolution des revenus", 5,
+                              kLigneEvolutionRevenus, kOkwEntetesRevenus, 6, false,
+                              "(L)(G94)(T8)()()", "(L)(G90)(T8)()()"};
+const OkwFlux kOkwFluxCharges{"EVOLUTION DES CHARGES", "Evolution des charges", 6,
+                              kLigneEvolutionCharges, kOkwEntetesCharges, 4, true,
+                              "(L)(G90)(T8)()()", "(L)(G94)(T8)()()"};
+
 struct OkwSection {
   int champ;
   const char* section;
@@ -62,6 +116,10 @@ std::string OkwLibelleRubrique(int numero2) {
 
 }  // namespace
 
+const char* const CouleursGraphesEvolution[8] = {"$0282E6FF", "$0200B3FF", "$0266FFFF",
+                                                 "$020066FF", "$02CCFF66", "$02D0D066",
+                                                 "$02FF3366", "$02993366"};
+
 std::string DonneNatureBiensCommuns(const std::string& code) {
   const std::string avant = TexteCleHF("CLIENT", "CODCLI");
   const std::string cle = CopyFrom(code, 1, 8) + "3";
@@ -81,7 +139,10 @@ void TImp_EvolOKW_V2::ImprimeChapitres(const std::string& flags) {
   ImprimeIntercalaire(d);
   ExecuteChapitres(d, {},
                    {{3, "", [this] { ImprimeEvolutionActif(); }},
-                    {4, "", [this] { ImprimeEvolutionRepartition(); }}},
+                    {4, "", [this] { ImprimeEvolutionRepartition(); }},
+                    {5, "", [this] { ImprimeEvolutionSynthese(); }},
+                    {6, "", [this] { ImprimeEvolutionRevenus(); }},
+                    {7, "", [this] { ImprimeEvolutionCharges(); }}},
                    [](const Drapeaux&) { return false; });
 }
 
@@ -235,6 +296,125 @@ void TImp_EvolOKW_V2::TableRepartition(Tsimpression& s, int champ) {
   }
   total("Total passif", 15, passifs);
   AjouteRangee(s, "FBG" + corps, {""});
+}
+
+void TImp_EvolOKW_V2::ImprimeEvolutionSynthese() {
+  Tsimpression s(this);
+  OuvreChapitreEvolution(s, "EVOLUTION DE LA SYNTHESE DU PATRIMOINE",
+                         "Evolution de la synthèse du patrimoine", 4);
+  const SommesEvolution actif = SommeEvolution(CleInterfa, kLigneEvolutionActifs, 8, false);
+  const SommesEvolution passif = SommeEvolution(CleInterfa, kLigneEvolutionPassifs, 5, false);
+  const std::string corps = kOkwLargeursSynthese;
+  auto part = [](double montant, double total) {
+    return total > 0 ? FormatePourcentage(montant / total * 100, true, 2) : std::string();
+  };
+  // Assets give the current amount before its share, liabilities the share
+  // first on both sides.
+  auto tableau = [&](const SommesEvolution& x, int nombre, const char* titre,
+                     const char* const* libelles, const char* total, bool passifs) {
+    s.NouveauTableau();
+    s.FixePlacement(3);
+    AjouteRangee(s, "THG/150/C", {""});
+    AjouteRangee(s, "(T)(G90)(AG10)/150/C", {titre});
+    AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "Actuel", "Simulé", "Ecart"});
+    AjouteRangee(s, "TBG", {" "});
+    AjouteRangee(s, "TBGC", kOkwSeparateurs);
+    AjouteRangee(s, "TBAN6", {" "});
+    auto cellules = [&](const std::string& libelle, double actuel, double simule) {
+      const std::string pa = part(actuel, x.totalActuel), ma = FormateMontant(actuel);
+      return std::vector<std::string>{libelle,
+                                      passifs ? pa : ma,
+                                      passifs ? ma : pa,
+                                      part(simule, x.totalSimule),
+                                      FormateMontant(simule),
+                                      FormateMontant(simule - actuel)};
+    };
+    for (int k = 1; k <= nombre; ++k)
+      AjouteRangee(s, (k % 2 ? "L2" : "L1") + corps, cellules(libelles[k], x.Actuel(k), x.Simule(k)));
+    for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + corps, {" "});
+    AjouteRangee(s, "FMG" + corps, cellules(total, x.totalActuel, x.totalSimule));
+    AjouteRangee(s, "FBG" + corps, {""});
+  };
+  tableau(actif, 8, "A C T I F", kOkwLibellesActifSynthese, "Total actif", false);
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  tableau(passif, 5, "P A S S I F", kOkwLibellesPassifSynthese, "Total passif", true);
+  for (int i = 0; i < 4; ++i) NouvelleLigne();
+
+  const double a = actif.totalActuel, l = passif.totalActuel;
+  const double a2 = actif.totalSimule, l2 = passif.totalSimule;
+  const bool actuel = a + l > 0, simule = a2 + l2 > 0;
+  auto graphe = [&](double x, double y, const char* net, const char* netPassif) {
+    s.AppliqueStyle("S::");
+    s.AppliqueStyle("TITRE GRAPHE");
+    EcritTexte(std::fabs(x) > std::fabs(y) ? net : netPassif);
+    NouvelleLigne();
+    NouvelleLigne();
+    PlaceGraphe(*this, ScriptPositionNette(x, y, s, kOkwGrapheNet), 90, 80, 3, 15);
+  };
+  if (actuel && simule) DebutDeuxColonnes(90, 10);
+  if (actuel) {
+    graphe(a, l, "Actif net actuel", "Passif net actuel");
+    NouvelleLigne();
+    s.AppliqueStyle("S::");
+  }
+  if (actuel && simule) ColonneSuivante();
+  if (simule) graphe(a2, l2, "Actif net simulé", "Passif net simulé");
+  if (actuel && simule) FinDeuxColonnes();
+  MentionFinChapitre(this, 275);
+}
+
+void TImp_EvolOKW_V2::ImprimeEvolutionRevenus() { ImprimeEvolutionFlux(false); }
+
+void TImp_EvolOKW_V2::ImprimeEvolutionCharges() { ImprimeEvolutionFlux(true); }
+
+void TImp_EvolOKW_V2::ImprimeEvolutionFlux(bool charges) {
+  const OkwFlux& f = charges ? kOkwFluxCharges : kOkwFluxRevenus;
+  const std::string date = DateEvolutionOuInconnue(CleInterfa);
+  Tsimpression s(this);
+  OuvreChapitreEvolution(s, f.titre, f.signet, f.numero);
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  const std::string entete = "/60,20,20,20/c,c,c,c", corps = "/60,20,20,20/g,d,d,d";
+  AjouteRangee(s, "THG/120/C", {""});
+  AjouteRangee(s, "TMG" + entete, {"Désignation", "Montant", "Montant", "Ecart"});
+  AjouteRangee(s, "TMG" + entete, {"", "Actuel", "au", ""});
+  AjouteRangee(s, "TMG" + entete, {"", "", date, ""});
+  AjouteRangee(s, "TBG", {" "});
+  AjouteRangee(s, "TBGC", kOkwSeparateurs);
+  AjouteRangee(s, "TBAN6", {" "});
+
+  double actuel = 0, compare = 0;
+  int q = 1;
+  // Another number keeps the heading of the group before it.
+  std::string enteteGroupe;
+  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, f.code);
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    const LigneTravail& l = lignes[i];
+    if (i == 0 || l.numero1 != lignes[i - 1].numero1) {
+      if (l.numero1 >= 1 && l.numero1 <= f.nombreEntetes) enteteGroupe = f.entetes[l.numero1];
+      AjouteRangee(s, (q % 2 ? "(L)(G90)(TG10)()()" : "(L)(G94)(TG10)()()") + corps,
+                   {enteteGroupe, "", "", ""});
+      if (f.entetePrendTeinte) ++q;
+    }
+    CellulesLigne c;
+    DecoupeListeVirgule(SupprimeBlancs(l.texte, 2), std::span<std::string>(c), kCellulesLigne);
+    const int a = PartieEntiere(c[2]), m = PartieEntiere(c[3]);
+    actuel += a;
+    compare += m;
+    AjouteRangee(s, (q % 2 ? f.teinteImpaire : f.teintePaire) + corps,
+                 {"    " + SupprimeBlancs(c[4], 2), FormateMontant(a), FormateMontant(m),
+                  FormateMontant(a - m)});
+    ++q;
+  }
+  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + corps, {" "});
+  if (actuel + compare != 0)
+    AjouteRangee(s, "FMG" + corps,
+                 {"", FormateMontant(actuel), FormateMontant(compare), FormateMontant(actuel - compare)});
+  else
+    AjouteRangee(s, "FMG" + corps, {" "});
+  AjouteRangee(s, "FBG" + corps, {""});
+  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  MentionFinChapitre(this, 275);
 }
 
 }  // namespace velmora

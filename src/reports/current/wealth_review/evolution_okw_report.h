@@ -14,6 +14,9 @@ namespace velmora {
 // common record. The CLIENT buffer is left on the record it held.
 std::string DonneNatureBiensCommuns(const std::string& codeDossier);
 
+// The edition's chart colours ("$" and eight hexadecimal digits), [0..7].
+extern const char* const CouleursGraphesEvolution[8];
+
 class TImp_EvolOKW_V2 : public WealthReviewReport {
  public:
   using WealthReviewReport::WealthReviewReport;
@@ -22,12 +25,18 @@ class TImp_EvolOKW_V2 : public WealthReviewReport {
   void ImprimeIntercalaire(const Drapeaux& drapeaux);
   void ImprimeEvolutionActif();
   void ImprimeEvolutionRepartition();
+  void ImprimeEvolutionSynthese();
+  void ImprimeEvolutionRevenus();
+  void ImprimeEvolutionCharges();
 
  private:
   void OuvreChapitreEvolution(Tsimpression& s, const std::string& titre,
                               const std::string& signet, int numero);
   // The owners' table of one situation (amount field 2 or 3).
   void TableRepartition(Tsimpression& s, int champ);
+  // The income or the charges element by element (the table of differences
+  // between the two chapters lives in the unit).
+  void ImprimeEvolutionFlux(bool charges);
 };
 
 }  // namespace velmora

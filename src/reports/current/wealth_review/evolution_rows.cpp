@@ -43,18 +43,22 @@ double EcartEvolution(double actuel, double simule, bool anterieure) {
   return anterieure ? actuel - simule : simule - actuel;
 }
 
-SommesEvolution SommeEvolution(const std::string& cle, const char* code, int nombre) {
+SommesEvolution SommeEvolution(const std::string& cle, const char* code, int nombre,
+                               bool horsTableDansTotaux) {
   SommesEvolution r;
   r.actuel.assign(static_cast<size_t>(nombre) + 1, 0);
   r.simule.assign(static_cast<size_t>(nombre) + 1, 0);
   for (const LigneTravail& l : LignesTravail(cle, code)) {
     const CellulesLigne c = DecoupeCellules(l.texte);
     const double actuel = MontantCellule(c[2]), simule = MontantCellule(c[3]);
-    r.totalActuel += actuel;
-    r.totalSimule += simule;
-    if (l.numero1 < 1 || l.numero1 > nombre) {
+    const bool horsTable = l.numero1 < 1 || l.numero1 > nombre;
+    if (!horsTable || horsTableDansTotaux) {
+      r.totalActuel += actuel;
+      r.totalSimule += simule;
+    }
+    if (horsTable) {
       SignaleAnomalieRapport(std::string(code) + " row of category " + std::to_string(l.numero1) +
-                             " counted in the totals only");
+                             (horsTableDansTotaux ? " counted in the totals only" : " left out"));
       continue;
     }
     r.actuel[static_cast<size_t>(l.numero1)] += actuel;
@@ -75,22 +79,29 @@ std::vector<std::string> ScriptPositionNette(double actif, double passif, const 
       .Police("FONT", "ARIAL NARROW")
       .Police("TAILLETEXTES", "100+3")
       .Parametre("STYLEOBRUNE", "1");
-  for (int n = 1; n <= 4; ++n) g.Couleur(n, s.CouleurGraphe(n));
+  if (v.couleurs)
+    for (int n = 1; n <= 3; ++n) g.Couleur(n, v.couleurs[n - 1]);
+  else
+    for (int n = 1; n <= 4; ++n) g.Couleur(n, s.CouleurGraphe(n));
   const bool divise = actif >= v.seuil || passif >= v.seuil;
-  auto valeur = [&](double montant) {
-    return FormateReel(1, 0, std::round(MontantEnDevise(divise ? montant / v.diviseur : montant)));
-  };
-  const double barres[3] = {actif, passif, actif - passif};
-  for (int n = 1; n <= 3; ++n) {
-    g.Valeur(n, valeur(barres[n - 1]));
-    for (int autre = 1; autre <= 3; ++autre)
-      if (autre != n) g.Valeur(autre, "0");
+  auto entier = [](double montant) { return FormateReel(1, 0, std::round(MontantEnDevise(montant))); };
+  auto valeur = [&](double montant) { return entier(divise ? montant / v.diviseur : montant); };
+  if (v.serieUnique) {
+    for (double barre : {actif, passif, std::fabs(actif - passif)}) g.Valeur(1, valeur(barre));
+  } else {
+    const double barres[3] = {actif, passif, actif - passif};
+    for (int n = 1; n <= 3; ++n) {
+      g.Valeur(n, valeur(barres[n - 1]));
+      for (int autre = 1; autre <= 3; ++autre)
+        if (autre != n) g.Valeur(autre, "0");
+    }
   }
   auto etiquette = [&](const char* libelle, double montant) {
     return v.montantDansEtiquette ? libelle + FormateMontantRapport(montant) : std::string(libelle);
   };
   g.Etiquette(etiquette(v.etiquetteActif, actif)).Etiquette(etiquette(v.etiquettePassif, passif));
-  g.Etiquette(std::fabs(actif) > std::fabs(passif) ? "Actif net" : "Passif net");
+  const std::string net = std::fabs(actif) > std::fabs(passif) ? v.etiquetteActifNet : v.etiquettePassifNet;
+  g.Etiquette(v.serieUnique ? net + entier(std::fabs(actif - passif)) : net);
   return g.Termine();
 }
 

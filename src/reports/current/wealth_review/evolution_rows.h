@@ -37,8 +37,10 @@ struct SommesEvolution {
   double Actuel(int categorie) const { return actuel[static_cast<size_t>(categorie)]; }
   double Simule(int categorie) const { return simule[static_cast<size_t>(categorie)]; }
 };
-// A row outside the categories counts in the totals only, and is reported.
-SommesEvolution SommeEvolution(const std::string& cleInterfa, const char* code, int nombre);
+// A row outside the categories is reported and counts in the totals only,
+// or nowhere when `horsTableDansTotaux` is false.
+SommesEvolution SommeEvolution(const std::string& cleInterfa, const char* code, int nombre,
+                               bool horsTableDansTotaux = true);
 
 // "12.5 %" of an amount in its total; empty when the total is 0 (nothing to
 // divide by).
@@ -46,13 +48,20 @@ std::string PourcentageEvolution(double montant, double total);
 
 // How the net-position chart writes its values and labels (each report its
 // own): above the threshold the values are divided; the labels may carry the
-// amount.
+// amount. The standard form puts each bar in a series of its own, coloured by
+// the style's chart colours; the single-series form writes the three values
+// in the first series, the net one as an absolute value, with the given
+// colours, and its net label carries the undivided net amount.
 struct VarianteGrapheNet {
   double seuil = 50000000;
   double diviseur = 100;
   const char* etiquetteActif = "Actif ";
   const char* etiquettePassif = "Passif ";
   bool montantDansEtiquette = false;
+  const char* const* couleurs = nullptr;  // [0..2]; none: the style's four colours
+  bool serieUnique = false;
+  const char* etiquetteActifNet = "Actif net";
+  const char* etiquettePassifNet = "Passif net";
 };
 inline constexpr VarianteGrapheNet kGrapheNetStandard{};
 

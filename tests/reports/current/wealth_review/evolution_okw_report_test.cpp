@@ -72,6 +72,13 @@ class EvolutionOkwReport : public testing::ReportHarness {
       if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.descripteur);
     return r;
   }
+  std::vector<std::string> LignesScript(size_t n, const char* debut) const {
+    std::vector<std::string> r;
+    if (n >= trace.scripts.size()) return r;
+    for (const auto& x : trace.scripts[n])
+      if (x.rfind(debut, 0) == 0) r.push_back(x);
+    return r;
+  }
 };
 
 TEST_F(EvolutionOkwReport, AssetsAreListedUnderTheirRubricWithTheirDifference) {
@@ -169,6 +176,86 @@ TEST_F(EvolutionOkwReport, TheDividerListsTheChosenSections) {
             "Evolution du budget disponible;");
   // No element at all: the total row stays empty.
   EXPECT_EQ(Prefixe("FMG"), (OkwCells{{" "}}));
+}
+
+TEST_F(EvolutionOkwReport, SynthesisTablesAndNetChartsInThousandsAboveFiftyMillion) {
+  Lance("400001",
+        "  IWEVOLENTETE|||07-03-2024,DU0000021,20240307\n"
+        "  IWEVOLPATACT|1|1001|R,DU4000011001,60000000,100000,Maison\n"
+        "  IWEVOLPATACT|9|1002|R,DU4000011002,5000,5000,Hors table\n"
+        "  IWEVOLPATPAS|1|1001|R,DU4000011001,1000000,250000,Prêt\n",
+        "IMPEVOL1,1,N,N,N,O");
+  const OkwCells lignes = Prefixe("L2/");
+  ASSERT_EQ(lignes.size(), 7u);  // four odd asset categories, three odd liability ones
+  // Assets: amount then share on the current side, share then amount on the
+  // simulated side; liabilities: share first on both sides.
+  EXPECT_EQ(lignes[0], (std::vector<std::string>{"Immobilier d'usage", "60 000 000", "100.00 %",
+                                                 "100.00 %", "100 000", "-59 900 000"}));
+  EXPECT_EQ(lignes[4], (std::vector<std::string>{"Emprunts sur immobilier d'usage", "100.00 %",
+                                                 "1 000 000", "100.00 %", "250 000",
+                                                 "- 750 000"}));
+  // The row out of table counts nowhere; the shared grouping writes "- 750 000".
+  EXPECT_EQ(Prefixe("FMG"),
+            (OkwCells{{"Total actif", "60 000 000", "100.00 %", "100.00 %", "100 000",
+                       "-59 900 000"},
+                      {"Total passif", "100.00 %", "1 000 000", "100.00 %", "250 000",
+                       "- 750 000"}}));
+  EXPECT_EQ(Prefixe("(T)(G90)"), (OkwCells{{"A C T I F"}, {"P A S S I F"}}));
+  ASSERT_EQ(trace.scripts.size(), 2u);
+  EXPECT_EQ(LignesScript(0, "#COULEURS="),
+            (std::vector<std::string>{"#COULEURS=#1 $0282E6FF", "#COULEURS=#2 $0200B3FF",
+                                      "#COULEURS=#3 $0266FFFF"}));
+  EXPECT_EQ(LignesScript(0, "#VALEURS="),
+            (std::vector<std::string>{"#VALEURS=#1 60000", "#VALEURS=#1 1000",
+                                      "#VALEURS=#1 59000"}));
+  EXPECT_EQ(LignesScript(0, "#ETIQUETTES="),
+            (std::vector<std::string>{"#ETIQUETTES=Actif : 60 000 000",
+                                      "#ETIQUETTES=Passif : 1 000 000",
+                                      "#ETIQUETTES=Actif net : 59000000"}));
+  // Below the threshold nothing is divided; liabilities above assets give
+  // the liabilities' net position.
+  EXPECT_EQ(LignesScript(1, "#VALEURS="),
+            (std::vector<std::string>{"#VALEURS=#1 100000", "#VALEURS=#1 250000",
+                                      "#VALEURS=#1 150000"}));
+  EXPECT_EQ(LignesScript(1, "#ETIQUETTES=").back(), "#ETIQUETTES=Passif net : 150000");
+  EXPECT_EQ(signets.back(), "Evolution de la synthèse du patrimoine;IMPEVOL1;4");
+}
+
+TEST_F(EvolutionOkwReport, IncomeAndChargesAreGroupedWithTheirOwnShading) {
+  const std::string lignes =
+      "  IWEVOLENTETE|||07-03-2024,DU0000021,20240307\n"
+      "  IWEVOLFLUACT|1|1001|R,DU5000011001,30000,35000,Salaire   \n"
+      "  IWEVOLFLUACT|1|1002|R,DU5000012002,20000,0,Salaire conjoint\n"
+      "  IWEVOLFLUACT|4|1003|R,DU5000011003,1000,3000,Dividendes\n"
+      "  IWEVOLFLUPAS|1|1001|R,DU5000011001,12000,12000,Prêt maison\n"
+      "  IWEVOLFLUPAS|4|1002|R,DU5000011002,3000,5000,Impôt\n";
+  Lance("500001", lignes, "IMPEVOL1,1,N,N,N,N,O,O");
+  EXPECT_EQ(Prefixe("TMG")[2], (std::vector<std::string>{"", "", "07-03-2024", ""}));
+  const std::string corps = "/60,20,20,20/g,d,d,d";
+  EXPECT_EQ(Descripteurs("(L)"),
+            (std::vector<std::string>{
+                // income: a heading and the element under it share one shade count
+                "(L)(G90)(TG10)()()" + corps, "(L)(G94)(T8)()()" + corps,
+                "(L)(G90)(T8)()()" + corps, "(L)(G90)(TG10)()()" + corps,
+                "(L)(G94)(T8)()()" + corps,
+                // charges: every row takes the next shade
+                "(L)(G90)(TG10)()()" + corps, "(L)(G94)(T8)()()" + corps,
+                "(L)(G90)(TG10)()()" + corps, "(L)(G94)(T8)()()" + corps}));
+  EXPECT_EQ(Prefixe("(L)"),
+            (OkwCells{{"Revenus professionnels", "", "", ""},
+                      {"    Salaire", "30 000", "35 000", "-5 000"},
+                      {"    Salaire conjoint", "20 000", "", "20 000"},
+                      {"Revenus mobiliers", "", "", ""},
+                      {"    Dividendes", "1 000", "3 000", "-2 000"},
+                      {"Emprunts", "", "", ""},
+                      {"    Prêt maison", "12 000", "12 000", ""},
+                      {"Impôts et taxes", "", "", ""},
+                      {"    Impôt", "3 000", "5 000", "-2 000"}}));
+  EXPECT_EQ(Prefixe("FMG"), (OkwCells{{"", "51 000", "38 000", "13 000"},
+                                      {"", "15 000", "17 000", "-2 000"}}));
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Evolution du patrimoine",
+                                               "Evolution des revenus;IMPEVOL1;5",
+                                               "Evolution des charges;IMPEVOL1;6"}));
 }
 
 }  // namespace
