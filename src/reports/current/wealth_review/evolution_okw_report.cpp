@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/charts/chart_legend.h"
 #include "document/style/editions.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
@@ -94,6 +95,41 @@ const OkwFlux kOkwFluxCharges{"EVOLUTION DES CHARGES", "Evolution des charges", 
                               kLigneEvolutionCharges, kOkwEntetesCharges, 4, true,
                               "(L)(G90)(T8)()()", "(L)(G94)(T8)()()"};
 
+const char* const kOkwLibellesRevenusBudget[7] = {"",
+                                                  "Revenus professionnels",
+                                                  "Revenus propriétés bâties",
+                                                  "Revenus propriétés non bâties",
+                                                  "Revenus mobiliers",
+                                                  "Revenus d'assurance vie",
+                                                  "Autres revenus"};
+const char* const kOkwLibellesChargesBudget[5] = {"", "Emprunts", "Dettes", "Dépenses", "Impôts"};
+
+// The yearly savings a dossier's record states; 0 without the record.
+double OkwPotentielEpargne(const std::string& code) {
+  HLitRecherche("CLIENT", "CODCLI", code);
+  if (code.empty() || HEnDehors() || TexteCleHF("CLIENT", "CODCLI") != code) return 0;
+  return static_cast<double>(ReelItemHF("CLIENT", 52));
+}
+
+int32_t OkwCouleurEntiere(const char* texte) {
+  return static_cast<int32_t>(std::stoul(std::string(texte).substr(1), nullptr, 16));
+}
+
+// Income, charges, what is left, and the savings the client declared unless
+// they are that same amount.
+std::vector<std::string> OkwScriptBudget(double revenus, double charges, double epargne) {
+  ScriptGraphe g = DebutGrapheEvolution();
+  for (int n = 1; n <= 4; ++n) g.Couleur(n, CouleursGraphesEvolution[n - 1]);
+  auto entier = [](double x) { return FormateReel(1, 0, std::round(MontantEnDevise(x))); };
+  const double disponible = std::fabs(revenus - charges);
+  for (double x : {revenus, charges, disponible}) g.Valeur(1, entier(x));
+  const bool barreEpargne = epargne > 0 && ReelEnTexte(epargne) != ReelEnTexte(disponible);
+  if (barreEpargne) g.Valeur(1, entier(epargne));
+  for (double x : {revenus, charges, revenus - charges}) g.Etiquette(FormateMontant(x));
+  if (barreEpargne) g.Etiquette(FormateMontant(epargne));
+  return g.Termine();
+}
+
 struct OkwSection {
   int champ;
   const char* section;
@@ -120,6 +156,15 @@ const char* const CouleursGraphesEvolution[8] = {"$0282E6FF", "$0200B3FF", "$026
                                                  "$020066FF", "$02CCFF66", "$02D0D066",
                                                  "$02FF3366", "$02993366"};
 
+Tlegende LegendeBudgetEvolution() {
+  Tlegende legende(10, 10, "Arial Narrow", 20, 0xFFFFFF, 160);
+  const char* const libelles[4] = {"Total revenus", "Total charges", "Budget disponible",
+                                   "Potentiel d'épargne"};
+  for (int n = 0; n < 4; ++n)
+    legende.AjouteElement(OkwCouleurEntiere(CouleursGraphesEvolution[n]), libelles[n]);
+  return legende;
+}
+
 std::string DonneNatureBiensCommuns(const std::string& code) {
   const std::string avant = TexteCleHF("CLIENT", "CODCLI");
   const std::string cle = CopyFrom(code, 1, 8) + "3";
@@ -142,7 +187,8 @@ void TImp_EvolOKW_V2::ImprimeChapitres(const std::string& flags) {
                     {4, "", [this] { ImprimeEvolutionRepartition(); }},
                     {5, "", [this] { ImprimeEvolutionSynthese(); }},
                     {6, "", [this] { ImprimeEvolutionRevenus(); }},
-                    {7, "", [this] { ImprimeEvolutionCharges(); }}},
+                    {7, "", [this] { ImprimeEvolutionCharges(); }},
+                    {8, "", [this] { ImprimeEvolutionBudget(); }}},
                    [](const Drapeaux&) { return false; });
 }
 
@@ -414,6 +460,100 @@ void TImp_EvolOKW_V2::ImprimeEvolutionFlux(bool charges) {
     AjouteRangee(s, "FMG" + corps, {" "});
   AjouteRangee(s, "FBG" + corps, {""});
   for (int i = 0; i < 4; ++i) NouvelleLigne();
+  MentionFinChapitre(this, 275);
+}
+
+void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
+  const std::string date = DateEvolutionOuInconnue(CleInterfa);
+  // The compared dossier's savings; none without the date row.
+  double epargneCompare = 0;
+  const std::vector<LigneTravail> entete = LignesTravail(CleInterfa, kLigneEvolutionEntete);
+  if (!entete.empty()) {
+    CellulesLigne c;
+    DecoupeListeVirgule(SupprimeEspaces(entete.front().texte), std::span<std::string>(c),
+                        kCellulesLigne);
+    epargneCompare = OkwPotentielEpargne(c[1]);
+  }
+  Tsimpression s(this);
+  OuvreChapitreEvolution(s, "BUDGET DISPONIBLE", "Budget disponible", 7);
+  // Read last, so the CLIENT buffer stays on the current dossier's record.
+  const double epargne = OkwPotentielEpargne(CodeDossierCourant);
+  const SommesEvolution revenus = SommeEvolution(CleInterfa, kLigneEvolutionRevenus, 6, false);
+  const SommesEvolution charges = SommeEvolution(CleInterfa, kLigneEvolutionCharges, 4, false);
+  const double i1 = revenus.totalActuel, i2 = revenus.totalSimule;
+  const double c1 = charges.totalActuel, c2 = charges.totalSimule;
+  const std::string corps = kOkwLargeursSynthese;
+  auto part = [](double montant, double total) {
+    return total > 0 ? FormatePourcentage(montant / total * 100, true, 2) : std::string();
+  };
+  auto debut = [&](const char* titre) {
+    s.FixePlacement(3);
+    AjouteRangee(s, "THG/150/C", {""});
+    AjouteRangee(s, "(T)(G90)(AG10)/150/C", {titre});
+  };
+  auto bandes = [&] {
+    AjouteRangee(s, "TBG", {" "});
+    AjouteRangee(s, "TBGC", kOkwSeparateurs);
+    AjouteRangee(s, "TBAN6", {" "});
+  };
+  auto pied = [&](const std::vector<std::string>& total) {
+    for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + corps, {" "});
+    AjouteRangee(s, "FMG" + corps, total);
+    AjouteRangee(s, "FBG" + corps, {""});
+  };
+
+  s.NouveauTableau();
+  debut("R E V E N U S");
+  AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "Actuel", "Simulés", "Ecart"});
+  bandes();
+  for (int k = 1; k <= 6; ++k) {
+    const double a = revenus.Actuel(k), m = revenus.Simule(k);
+    AjouteRangee(s, (k % 2 ? "L2" : "L1") + corps,
+                 {kOkwLibellesRevenusBudget[k], FormateMontant(a), part(a, i1), part(m, i2),
+                  FormateMontant(m), FormateMontant(m - a)});
+  }
+  // The compared total stands under the compared share column.
+  pied({"Total revenus", FormateMontant(i1), "", FormateMontant(i2), "", FormateMontant(i2 - i1)});
+  s.AppliqueStyle("TEXTE1");
+  for (int i = 0; i < 4; ++i) NouvelleLigne();
+
+  s.NouveauTableau();
+  debut("C H A R G E S");
+  const std::string titres = "TMG/50,20,20,20,20,20/g,c,c,c,c,c";
+  AjouteRangee(s, titres, {"", "Actuelles", "%", "Simulées", "%", "Ecart"});
+  AjouteRangee(s, titres, {"", "", "revenus", "", "revenus", ""});
+  bandes();
+  // Each charge is weighed against the income of its situation.
+  auto ligneCharge = [&](const std::string& libelle, double a, double m) {
+    return std::vector<std::string>{libelle, part(a, i1), FormateMontant(a), part(m, i2),
+                                    FormateMontant(m), FormateMontant(m - a)};
+  };
+  for (int k = 1; k <= 4; ++k)
+    AjouteRangee(s, (k % 2 ? "L2" : "L1") + corps,
+                 ligneCharge(kOkwLibellesChargesBudget[k], charges.Actuel(k), charges.Simule(k)));
+  pied(ligneCharge("Total charges", c1, c2));
+  s.AppliqueStyle("TEXTE1");
+  for (int i = 0; i < 4; ++i) NouvelleLigne();
+
+  const bool actuel = i1 > 0 || c1 > 0, compare = i2 > 0 || c2 > 0;
+  auto graphe = [&](const std::string& titre, double i, double c, double e) {
+    s.AppliqueStyle("S::");
+    s.AppliqueStyle("TITRE GRAPHE");
+    EcritTexte(titre);
+    NouvelleLigne();
+    NouvelleLigne();
+    PlaceGraphe(*this, OkwScriptBudget(i, c, e), 90, 60, 3, 15);
+  };
+  if (actuel && compare) DebutDeuxColonnes(90, 10);
+  if (actuel) graphe("Budget actuel", i1, c1, epargne);
+  if (actuel && compare) ColonneSuivante();
+  if (compare) graphe("Budget au " + date, i2, c2, epargneCompare);
+  if (actuel && compare) FinDeuxColonnes();
+  if (actuel || compare) {
+    const Tlegende legende = LegendeBudgetEvolution();
+    InsereImage(legende.Image(), 20, static_cast<float>(legende.Largeur()),
+                static_cast<float>(legende.Hauteur()), 3);
+  }
   MentionFinChapitre(this, 275);
 }
 

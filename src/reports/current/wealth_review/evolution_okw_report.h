@@ -17,6 +17,11 @@ std::string DonneNatureBiensCommuns(const std::string& codeDossier);
 // The edition's chart colours ("$" and eight hexadecimal digits), [0..7].
 extern const char* const CouleursGraphesEvolution[8];
 
+class Tlegende;
+// The budget charts' shared legend: income, charges, available budget and
+// savings potential in the chart colours.
+Tlegende LegendeBudgetEvolution();
+
 class TImp_EvolOKW_V2 : public WealthReviewReport {
  public:
   using WealthReviewReport::WealthReviewReport;
@@ -28,6 +33,7 @@ class TImp_EvolOKW_V2 : public WealthReviewReport {
   void ImprimeEvolutionSynthese();
   void ImprimeEvolutionRevenus();
   void ImprimeEvolutionCharges();
+  void ImprimeEvolutionBudget();
 
  private:
   void OuvreChapitreEvolution(Tsimpression& s, const std::string& titre,

@@ -72,13 +72,18 @@ std::string PourcentageEvolution(double montant, double total) {
   return FormateReel(-5, 1, montant / total * 100) + " %";
 }
 
-std::vector<std::string> ScriptPositionNette(double actif, double passif, const Tsimpression& s,
-                                             const VarianteGrapheNet& v) {
+ScriptGraphe DebutGrapheEvolution() {
   ScriptGraphe g = DebutHistogramme("90+60+5");
   g.Police("FAMILLETEXTES", "0+2")
       .Police("FONT", "ARIAL NARROW")
       .Police("TAILLETEXTES", "100+3")
       .Parametre("STYLEOBRUNE", "1");
+  return g;
+}
+
+std::vector<std::string> ScriptPositionNette(double actif, double passif, const Tsimpression& s,
+                                             const VarianteGrapheNet& v) {
+  ScriptGraphe g = DebutGrapheEvolution();
   if (v.couleurs)
     for (int n = 1; n <= 3; ++n) g.Couleur(n, v.couleurs[n - 1]);
   else

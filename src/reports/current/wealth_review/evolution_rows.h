@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/common/chart_script.h"
+
 namespace velmora {
 
 class Tsimpression;
@@ -64,6 +66,10 @@ struct VarianteGrapheNet {
   const char* etiquettePassifNet = "Passif net";
 };
 inline constexpr VarianteGrapheNet kGrapheNetStandard{};
+
+// The opening of the evolution bar charts (size, picture, fonts, shape),
+// before their colours.
+ScriptGraphe DebutGrapheEvolution();
 
 // The bars of assets A, liabilities P and the net position A - P, each in a
 // series of its own.

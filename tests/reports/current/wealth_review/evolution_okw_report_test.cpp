@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "document/charts/chart_legend.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
@@ -28,8 +29,9 @@ records RUBRIQUE
     3 = Valeurs mobilières
 )";
 
-// Household DU<numero>: Pierre and Sophie, and the common record (person 3)
-// under a regime and a status, when `commun`.
+// Household DU<numero>: Pierre (saving 5 000 a year) and Sophie, and the
+// common record (person 3) under a regime and a status, when `commun`; then
+// the compared dossier DU0000021, saving 30 000.
 std::string OkwFoyer(const std::string& numero, const char* regime, const char* statut,
                      bool commun = true) {
   std::string r = "records CLIENT\n";
@@ -38,9 +40,10 @@ std::string OkwFoyer(const std::string& numero, const char* regime, const char* 
     r += "  record\n    1 = DU\n    2 = " + numero + "\n    3 = " + p +
          "\n    4 = MARTIN\n    6 = " + (p[0] == '2' ? "Sophie" : "Pierre") + "\n    13 = " +
          statut + "\n    23 = " + regime + "\n    67 = " +
-         (p[0] == '2' ? "Sophie MARTIN" : "Pierre MARTIN") + "\n";
+         (p[0] == '2' ? "Sophie MARTIN" : "Pierre MARTIN") + "\n" +
+         (p[0] == '1' ? "    52 = 5000\n" : "");
   }
-  return r;
+  return r + "  record\n    1 = DU\n    2 = 000002\n    3 = 1\n    4 = SIMULE\n    52 = 30000\n";
 }
 
 class EvolutionOkwReport : public testing::ReportHarness {
@@ -169,13 +172,18 @@ TEST_F(EvolutionOkwReport, TheDividerListsTheChosenSections) {
   Lance("300001", "", "IMPEVOL1,1,O,O,N,N,N,N,O");
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Evolution du patrimoine",
                                                "Entête de chapitre;IMPEVOL1;1",
-                                               "Evolution de l'actif;IMPEVOL1;2"}));
+                                               "Evolution de l'actif;IMPEVOL1;2",
+                                               "Budget disponible;IMPEVOL1;7"}));
   ASSERT_FALSE(trace.elements.empty());
   EXPECT_EQ(trace.elements[0],
             "INTERCALAIRE|DIVUVA;Evolution du patrimoine;Pierre MARTIN;Evolution de l'actif;"
             "Evolution du budget disponible;");
-  // No element at all: the total row stays empty.
-  EXPECT_EQ(Prefixe("FMG"), (OkwCells{{" "}}));
+  // No element at all: the total rows stay empty and the budget draws
+  // neither chart nor legend.
+  EXPECT_EQ(Prefixe("FMG"), (OkwCells{{" "},
+                                      {"Total revenus", "", "", "", "", ""},
+                                      {"Total charges", "", "", "", "", ""}}));
+  EXPECT_TRUE(trace.scripts.empty());
 }
 
 TEST_F(EvolutionOkwReport, SynthesisTablesAndNetChartsInThousandsAboveFiftyMillion) {
@@ -256,6 +264,58 @@ TEST_F(EvolutionOkwReport, IncomeAndChargesAreGroupedWithTheirOwnShading) {
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Evolution du patrimoine",
                                                "Evolution des revenus;IMPEVOL1;5",
                                                "Evolution des charges;IMPEVOL1;6"}));
+}
+
+TEST_F(EvolutionOkwReport, BudgetChartsShowTheSavingsUnlessTheyEqualWhatIsLeft) {
+  Lance("600001",
+        "  IWEVOLENTETE|||07-03-2024,DU0000021,20240307\n"
+        "  IWEVOLFLUACT|1|1001|R,DU6000011001,40000,40000,Salaire\n"
+        "  IWEVOLFLUACT|8|1002|R,DU6000011002,9000,9000,Hors table\n"
+        "  IWEVOLFLUPAS|1|1001|R,DU6000011001,15000,10000,Prêt\n"
+        "  IWEVOLFLUPAS|4|1002|R,DU6000011002,10000,0,Impôt\n",
+        "IMPEVOL1,1,N,N,N,N,N,N,O");
+  // Charges are weighed against the income; the income total has no share
+  // and puts the compared total under the compared share.
+  EXPECT_EQ(Prefixe("FMG"),
+            (OkwCells{{"Total revenus", "40 000", "", "40 000", "", ""},
+                      {"Total charges", "62.50 %", "25 000", "25.00 %", "10 000", "-15 000"}}));
+  const OkwCells lignes = Prefixe("L1/");
+  ASSERT_EQ(lignes.size(), 5u);  // three even income categories, two even charge ones
+  EXPECT_EQ(lignes[4], (std::vector<std::string>{"Impôts", "25.00 %", "10 000", "", "",
+                                                 "-10 000"}));
+  ASSERT_EQ(trace.scripts.size(), 2u);
+  EXPECT_EQ(LignesScript(0, "#COULEURS=").size(), 4u);
+  EXPECT_EQ(LignesScript(0, "#VALEURS="),
+            (std::vector<std::string>{"#VALEURS=#1 40000", "#VALEURS=#1 25000",
+                                      "#VALEURS=#1 15000", "#VALEURS=#1 5000"}));
+  EXPECT_EQ(LignesScript(0, "#ETIQUETTES="),
+            (std::vector<std::string>{"#ETIQUETTES=40 000", "#ETIQUETTES=25 000",
+                                      "#ETIQUETTES=15 000", "#ETIQUETTES=5 000"}));
+  // The compared dossier saves 30 000, exactly what is left: no fourth bar.
+  EXPECT_EQ(LignesScript(1, "#VALEURS="),
+            (std::vector<std::string>{"#VALEURS=#1 40000", "#VALEURS=#1 10000",
+                                      "#VALEURS=#1 30000"}));
+  EXPECT_EQ(LignesScript(1, "#ETIQUETTES=").size(), 3u);
+  EXPECT_EQ(signets.back(), "Budget disponible;IMPEVOL1;7");
+  // The legend keeps its four entries whatever the bars.
+  const Tlegende legende = LegendeBudgetEvolution();
+  ASSERT_EQ(legende.Elements().size(), 4u);
+  EXPECT_EQ(legende.Elements()[3].Libelle, std::string("Potentiel d'épargne"));
+  EXPECT_EQ(legende.Elements()[0].Couleur, 0x0282E6FF);
+}
+
+TEST_F(EvolutionOkwReport, BudgetWithChargesAboveIncomeAndNoDateRow) {
+  Lance("600002",
+        "  IWEVOLFLUACT|1|1001|R,DU6000021001,20000,0,Salaire\n"
+        "  IWEVOLFLUPAS|1|1001|R,DU6000021001,30000,0,Prêt\n",
+        "IMPEVOL1,1,N,N,N,N,N,N,O");
+  // Only the current situation has a budget: one chart; the third bar is the
+  // absolute difference, its label keeps the sign.
+  ASSERT_EQ(trace.scripts.size(), 1u);
+  EXPECT_EQ(LignesScript(0, "#VALEURS="),
+            (std::vector<std::string>{"#VALEURS=#1 20000", "#VALEURS=#1 30000",
+                                      "#VALEURS=#1 10000", "#VALEURS=#1 5000"}));
+  EXPECT_EQ(LignesScript(0, "#ETIQUETTES=")[2], "#ETIQUETTES=-10 000");
 }
 
 }  // namespace
