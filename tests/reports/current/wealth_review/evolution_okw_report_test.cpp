@@ -11,6 +11,7 @@
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/evolution_okw_report.h"
 #include "reports/support/report_harness.h"
+#include "common/test_files.h"
 
 namespace velmora {
 namespace {
@@ -302,6 +303,9 @@ TEST_F(EvolutionOkwReport, BudgetChartsShowTheSavingsUnlessTheyEqualWhatIsLeft) 
   ASSERT_EQ(legende.Elements().size(), 4u);
   EXPECT_EQ(legende.Elements()[3].Libelle, std::string("Potentiel d'épargne"));
   EXPECT_EQ(legende.Elements()[0].Couleur, 0x0282E6FF);
+  const std::string pdf = EcritPdf("evolution_okw_budget");
+  const std::string info = testing::RunCommand("pdfinfo '" + pdf + "' 2>&1");
+  EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
 }
 
 TEST_F(EvolutionOkwReport, BudgetWithChargesAboveIncomeAndNoDateRow) {
