@@ -536,6 +536,10 @@ void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
   for (int i = 0; i < 4; ++i) NouvelleLigne();
 
   const bool actuel = i1 > 0 || c1 > 0, compare = i2 > 0 || c2 > 0;
+  const Tlegende legende = LegendeBudgetEvolution();
+  // Titles, charts and legend on one page, above the footer.
+  if (actuel || compare)
+    SautAvecTitreSiBesoin(s, 270 - 15 - 60 - static_cast<float>(legende.Hauteur()));
   auto graphe = [&](const std::string& titre, double i, double c, double e) {
     s.AppliqueStyle("S::");
     s.AppliqueStyle("TITRE GRAPHE");
@@ -550,7 +554,6 @@ void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
   if (compare) graphe("Budget au " + date, i2, c2, epargneCompare);
   if (actuel && compare) FinDeuxColonnes();
   if (actuel || compare) {
-    const Tlegende legende = LegendeBudgetEvolution();
     InsereImage(legende.Image(), 20, static_cast<float>(legende.Largeur()),
                 static_cast<float>(legende.Hauteur()), 3);
   }
