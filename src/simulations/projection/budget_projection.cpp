@@ -1,0 +1,337 @@
+// The older budget projection: the current yearly amounts of the household
+// and, per projected year, the coefficients that give each year's amount.
+#include "simulations/projection/budget_projection.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "calc/dossier/client_helpers.h"
+#include "calc/finance/loan_schedule.h"
+#include "calc/record_access.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/print_jobs/job_reader.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+namespace {
+
+// Series numbers (1-based, as in every row).
+constexpr int kBudgetRevenusPro = 1;
+constexpr int kBudgetRachats = 5;
+constexpr int kBudgetAutresRevenus = 6;
+constexpr int kBudgetEmprunts = 7;
+constexpr int kBudgetDettes = 8;
+constexpr int kBudgetDepenses = 9;
+constexpr int kBudgetRevenusSouhaites = 14;
+
+// [series][year], year 0 unused.
+using CoefficientsBudget =
+    std::array<std::array<double, kDureeProjectionMaximum + 1>, kSeriesProjectionBudget + 1>;
+
+std::string CleDossierBudget(const std::string& dossier) {
+  return (CopyFrom(dossier, 1, 9) + std::string(9, ' ')).substr(0, 9) + "     ";
+}
+
+float ReelBudgetA(const std::string& fichier, int decalage) {
+  float x = 0;
+  std::memcpy(&x, TamponHF(fichier) + decalage, sizeof x);
+  return x;
+}
+
+int16_t EntierBudgetA(const std::string& fichier, int decalage) {
+  int16_t x = 0;
+  std::memcpy(&x, TamponHF(fichier) + decalage, sizeof x);
+  return x;
+}
+
+std::string TexteBudgetA(const std::string& fichier, int decalage, int taille) {
+  return ReadRecordText(TamponHF(fichier) + decalage, taille);
+}
+
+// Every record of the file whose code starts with the prefix, in key order.
+void ParcourtBudget(const std::string& fichier, const std::string& prefixe,
+                    const std::function<void()>& fait) {
+  const int n = static_cast<int>(prefixe.size());
+  HLitRecherche(fichier, "CODCLEF", prefixe);
+  while (!HEnDehors() && CopyFrom(TexteBudgetA(fichier, 0, 9), 1, n) == prefixe) {
+    fait();
+    HLitSuivant(fichier, "CODCLEF");
+  }
+}
+
+bool VenduBudget(const std::string& fichier) { return TexteBudgetA(fichier, 59, 1) == "V"; }
+
+int ClasseRevenuBudget(int rubrique) {
+  switch (rubrique) {
+    case 40001: case 40014: case 40015: case 40016: case 40017: return 1;
+    case 40003: return 2;
+    case 40004: return 3;
+    case 40005: return 4;
+    case 40006: return 5;
+    default: return 6;
+  }
+}
+
+int ClasseImpotBudget(int rubrique) {
+  switch (rubrique) {
+    case 51001: return 1;
+    case 51005: return 2;
+    case 51100: return 3;
+    default: return 4;
+  }
+}
+
+float MontantRevenuBudget(int rubrique) {
+  return rubrique >= 40014 && rubrique <= 40016 ? ReelBudgetA("REVENUS", 116)
+                                                 : ReelBudgetA("REVENUS", 20);
+}
+
+// Growth less inflation, as a yearly coefficient.
+double CoefficientBudget(double taux, double inflation) { return taux / 100 + 1 - (inflation - 1); }
+
+struct PersonneBudget {
+  bool presente = false;
+  int anneeRetraite = 0;
+  double professionnel = 0;
+  double pensionEstimee = 0;
+  double tauxSouhaite = 0;
+};
+
+PersonneBudget LitPersonneBudget(const std::string& code) {
+  PersonneBudget p;
+  HLitRecherche("CLIENT", "CODCLI", code);
+  if (HEnDehors() || TexteCleHF("CLIENT", "CODCLI") != code) return p;
+  p.presente = true;
+  p.anneeRetraite =
+      ConvertitEnEntier(CopyFrom(TexteItemHF("CLIENT", items::client::DateNaissance), 1, 4)) +
+      ItemInt16("CLIENT", items::client::AgeRetraite.numero);
+  ParcourtBudget("REVENUS", code, [&] {
+    const int r = ConvertitEnEntier(CopyFrom(TexteBudgetA("REVENUS", 10, 5), 3, 3));
+    if (r == 1 || r == 17) p.professionnel += ReelBudgetA("REVENUS", 20);
+    if (r >= 14 && r <= 16) p.professionnel += ReelBudgetA("REVENUS", 116);
+  });
+  ParcourtBudget("RETRAITE", code, [&] { p.pensionEstimee += ReelBudgetA("RETRAITE", 20); });
+  ParcourtBudget("RETRPERS", code, [&] { p.pensionEstimee += ReelBudgetA("RETRPERS", 78); });
+  ParcourtBudget("RETRSOUH", code, [&] { p.tauxSouhaite += ReelBudgetA("RETRSOUH", 20); });
+  return p;
+}
+
+// Household units at a date: 1 or 2 adults, and half a unit for each child
+// younger than its age limit.
+double UnitesFoyerBudget(const std::string& foyer, bool couple, const std::string& date) {
+  double u = couple ? 2 : 1;
+  HLitRecherche("ENFANT", "CODENF", foyer);
+  while (!HEnDehors() && CopyFrom(TexteCleHF("ENFANT", "CODENF"), 1, 8) == foyer) {
+    const int age = CalculeAge(TexteBudgetA("ENFANT", 72, 8), date, 0);
+    if (age < EntierBudgetA("ENFANT", 87)) u += 0.5;
+    HLitSuivant("ENFANT", "CODENF");
+  }
+  return u;
+}
+
+std::string MontantLigneBudget(double x) { return std::to_string(std::llround(x)) + ","; }
+
+std::string CoefficientLigneBudget(double x) {
+  return (x == 0 ? std::string(" ") : FormateReel(1, 8, x)) + ",";
+}
+
+}  // namespace
+
+double TauxParametreProjection(const std::string& dossier, const char* code, int numero) {
+  for (const LigneTravail& l : LignesTravail(CleDossierBudget(dossier), code, numero))
+    return static_cast<double>(ConvertitEnReel(SupprimeBlancs(l.texte, 3)));
+  return 0;
+}
+
+int DureeParametreProjection(const std::string& dossier) {
+  for (const LigneTravail& l :
+       LignesTravail(CleDossierBudget(dossier), kLigneProjectionDuree, 0))
+    return ConvertitEnEntier(SupprimeBlancs(l.texte, 3));
+  return 0;
+}
+
+void CumuleFluxActuels(const std::string& fichier, const std::string& dossier, double& total,
+                       int classe) {
+  const std::string f = NomFichierNormalise(fichier);
+  ParcourtBudget(f, CopyFrom(dossier, 1, 8), [&] {
+    if (VenduBudget(f)) return;
+    const int r = ConvertitEnEntier(TexteBudgetA(f, 10, 5));
+    if (f == "REVENUS") {
+      if (ClasseRevenuBudget(r) == classe) total += MontantRevenuBudget(r);
+    } else if (f == "IMPOTS") {
+      if (ClasseImpotBudget(r) == classe) total += ReelBudgetA(f, 20);
+    } else if (f == "DETTES") {
+      total += ReelBudgetA(f, 55);
+    } else {
+      total += ReelBudgetA(f, 20);
+    }
+  });
+}
+
+void CalculeProjectionBudget(const std::string& dossierDonne) {
+  const std::string dossier = CopyFrom(dossierDonne, 1, 9);
+  const std::string foyer = CopyFrom(dossier, 1, 8);
+  HLitRecherche("CLIENT", "CODCLI", dossier);
+  if (!HEnDehors() && TexteCleHF("CLIENT", "CODCLI") == dossier &&
+      ItemSubText("CLIENT", items::client::Indicateurs, 2 * (6 - 1), 1) == "O")
+    return;
+  const int n = DureeParametreProjection(dossier);
+  if (n < 1 || n > kDureeProjectionMaximum) {
+    EnvoieCommandeWD(kMessageDureeProjection);
+    return;
+  }
+  EnvoieCommandeWD("OUVRE,ATTENTE3.WDW");
+  AfficheChamp("MESSAGE1,1", "PATIENTEZ S.V.P.");
+  AfficheChamp("MESSAGE1,2", "PROJECTION BUDGET DISPONIBLE");
+  AfficheChamp("MESSAGE1,3", "INITIALISATIONS");
+
+  CoefficientsBudget c{};
+  std::array<double, kSeriesProjectionBudget + 1> a{};
+  const double inflation = TauxParametreProjection(dossier, kLigneProjectionInflation, 0) / 100 + 1;
+  const int seriesFlux[] = {1, 2, 3, 4, 6, 9};
+  for (int k = 0; k < 6; ++k)
+    c[seriesFlux[k]][1] = CoefficientBudget(
+        TauxParametreProjection(dossier, kLigneProjectionTauxFlux, k + 1), inflation);
+  c[12][1] = c[4][1];
+  c[13][1] = 1;
+  for (int s = 1; s <= kSeriesProjectionBudget; ++s)
+    for (int y = 2; y <= n; ++y) c[s][y] = ElevePuissance(c[s][1], y, 1);
+  const double c1 = c[kBudgetRevenusPro][1], c6 = c[kBudgetDepenses][1];
+
+  AfficheChamp("MESSAGE1,3", "CALCUL FLUX ACTUEL");
+  CumuleFluxActuels("REVENUS", dossier, a[2], 2);
+  CumuleFluxActuels("REVENUS", dossier, a[3], 3);
+  CumuleFluxActuels("REVENUS", dossier, a[4], 4);
+  CumuleFluxActuels("REVENUS", dossier, a[kBudgetAutresRevenus], 6);
+  CumuleFluxActuels("DETTES", dossier, a[kBudgetDettes], 99);
+  CumuleFluxActuels("DEPENSES", dossier, a[kBudgetDepenses], 99);
+  CumuleFluxActuels("IMPOTS", dossier, a[12], 3);
+  CumuleFluxActuels("IMPOTS", dossier, a[13], 4);
+  const std::string dateTravail = DonneDateDuJour(0);
+  const int annee = ConvertitEnEntier(CopyFrom(dateTravail, 1, 4));
+  const bool couple = SituationCouple >= 1 && SituationCouple <= 3;
+
+  AfficheChamp("MESSAGE1,3", "EVOLUTION DES DEPENSES");
+  {
+    const double u0 = UnitesFoyerBudget(foyer, couple, dateTravail);
+    std::vector<double> un(static_cast<size_t>(n) + 1);
+    for (int y = 1; y <= n; ++y)
+      un[static_cast<size_t>(y)] =
+          UnitesFoyerBudget(foyer, couple, FormateEntier(annee + y, 4) + "0101");
+    std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
+    ParcourtBudget("DEPENSES", foyer, [&] {
+      const double montant = ReelBudgetA("DEPENSES", 20);
+      const bool taille = TexteBudgetA("DEPENSES", 10, 5) == "52002";
+      for (int y = 1; y <= n; ++y)
+        total[static_cast<size_t>(y)] += montant * ElevePuissance(c6, y, 1) *
+                                         (taille ? un[static_cast<size_t>(y)] / u0 : 1);
+    });
+    if (a[kBudgetDepenses] != 0)
+      for (int y = 1; y <= n; ++y)
+        c[kBudgetDepenses][y] = total[static_cast<size_t>(y)] / a[kBudgetDepenses];
+  }
+
+  AfficheChamp("MESSAGE1,3", "EVOLUTION DES REVENUS");
+  {
+    PersonneBudget p[2] = {LitPersonneBudget(foyer + "1"), {}};
+    if (couple) p[1] = LitPersonneBudget(foyer + "2");
+    const double courant = p[0].professionnel + p[1].professionnel;
+    a[kBudgetRevenusPro] = courant;
+    a[kBudgetRevenusSouhaites] = courant;
+    double pro[2] = {p[0].professionnel, p[1].professionnel};
+    if (std::llround(courant) != 0) {
+      for (int y = 1; y <= n; ++y) {
+        double estime = 0, souhaite = 0;
+        for (int k = 0; k < 2; ++k) {
+          if (!p[k].presente) continue;
+          pro[k] *= c1;
+          const bool retraite = annee + y > p[k].anneeRetraite;
+          estime += retraite ? 0.9 * p[k].pensionEstimee : pro[k];
+          souhaite += retraite ? 0.9 * p[k].professionnel * p[k].tauxSouhaite / 100 : pro[k];
+        }
+        c[kBudgetRevenusPro][y] = estime / courant;
+        c[kBudgetRevenusSouhaites][y] = souhaite / courant;
+      }
+    }
+  }
+
+  // Life-insurance withdrawals: the series is an amount, over a current 1.
+  a[kBudgetRachats] = 1;
+
+  {
+    std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
+    ParcourtBudget("DETTES", foyer, [&] {
+      double solde = ReelBudgetA("DETTES", 20);
+      double r = ReelBudgetA("DETTES", 55);
+      for (int y = 1; y <= n && solde > 0; ++y) {
+        solde -= r;
+        if (r > std::fabs(solde)) r = std::fabs(solde);
+        if (solde > 0) total[static_cast<size_t>(y)] += r;
+      }
+    });
+    if (a[kBudgetDettes] != 0)
+      for (int y = 1; y <= n; ++y)
+        c[kBudgetDettes][y] = total[static_cast<size_t>(y)] / a[kBudgetDettes];
+  }
+
+  AfficheChamp("MESSAGE1,3", "EVOLUTION ANNUITES EMPRUNTS");
+  {
+    std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
+    AlloueTableauAmortissement();
+    ParcourtBudget("EMPRUNTS", foyer, [&] {
+      if (VenduBudget("EMPRUNTS") || TexteBudgetA("EMPRUNTS", 139, 1) == "O") return;
+      double annuite = 0, capital = 0, interets = 0;
+      CalculeEmpruntDate("", annuite, capital, interets);
+      if (capital >= 1) a[kBudgetEmprunts] += annuite;
+      for (int y = 1; y <= n; ++y) {
+        CalculeEmpruntDate(FormateEntier(annee + y, 4) + CopyFrom(dateTravail, 5, 4), annuite,
+                           capital, interets);
+        if (capital < 1) annuite = 0;
+        total[static_cast<size_t>(y)] += annuite;
+        if (annuite == 0) break;
+      }
+    });
+    LibereTableauAmortissement();
+    if (a[kBudgetEmprunts] != 0)
+      for (int y = 1; y <= n; ++y)
+        c[kBudgetEmprunts][y] = total[static_cast<size_t>(y)] / a[kBudgetEmprunts];
+  }
+
+  // The earlier rows go with the new ones or not at all.
+  const std::string cle = CleDossierBudget(dossier);
+  {
+    TransactionHF lot;
+    SupprimeLignesInterfa(cle + kLigneProjectionBudget);
+    std::string actuels;
+    for (int s = 1; s <= kSeriesProjectionBudget; ++s) actuels += MontantLigneBudget(a[s]);
+    EcritLigneInterfa(cle, kLigneProjectionBudget, 0, 0, actuels);
+    for (int y = 1; y <= n; ++y) {
+      AfficheChamp("MESSAGE1,3", "PROJECTION ANNEE : " + FormateEntier(y, 2) + " (" +
+                                     FormateEntier(annee + y, 4) + ")");
+      std::string ligne;
+      for (int s = 1; s <= kSeriesProjectionBudget; ++s) ligne += CoefficientLigneBudget(c[s][y]);
+      EcritLigneInterfa(cle, kLigneProjectionBudget, y, 0, ligne);
+    }
+    if (!lot.Valide()) {
+      EnvoieCommandeWD("FERME");
+      return;
+    }
+  }
+  EnvoieCommandeWD("FERME");
+  EcritIndicateurClientRang(dossier, 6, "O");
+}
+
+}  // namespace velmora
