@@ -11,6 +11,7 @@
 #include "calc/dossier/client_helpers.h"
 #include "calc/finance/loan_schedule.h"
 #include "calc/record_access.h"
+#include "exchange/tax/client_tax.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
@@ -35,6 +36,7 @@ constexpr int kBudgetAutresRevenus = 6;
 constexpr int kBudgetEmprunts = 7;
 constexpr int kBudgetDettes = 8;
 constexpr int kBudgetDepenses = 9;
+constexpr int kBudgetImpotRevenu = 10;
 constexpr int kBudgetRevenusSouhaites = 14;
 
 // [series][year], year 0 unused.
@@ -245,9 +247,9 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
   }
 
   AfficheChamp("MESSAGE1,3", "EVOLUTION DES REVENUS");
+  PersonneBudget p[2] = {LitPersonneBudget(foyer + "1"), {}};
+  if (couple) p[1] = LitPersonneBudget(foyer + "2");
   {
-    PersonneBudget p[2] = {LitPersonneBudget(foyer + "1"), {}};
-    if (couple) p[1] = LitPersonneBudget(foyer + "2");
     const double courant = p[0].professionnel + p[1].professionnel;
     a[kBudgetRevenusPro] = courant;
     a[kBudgetRevenusSouhaites] = courant;
@@ -265,6 +267,27 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
         c[kBudgetRevenusPro][y] = estime / courant;
         c[kBudgetRevenusSouhaites][y] = souhaite / courant;
       }
+    }
+  }
+
+  AfficheChamp("MESSAGE1,3", "EVOLUTION DE L'IMPOT SUR LES REVENUS");
+  {
+    RCalculImpot r;
+    LitDonneesImpotClient(dossier, r);
+    const double revenus = a[1] + a[2] + a[3] + a[4] + a[6];
+    const double ratio = revenus == 0 ? 1 : r.RevenuImposable / revenus;
+    const double t0 = CalculeImpotRevenuClient(dossier, FormateEntier(annee, 4), r);
+    a[kBudgetImpotRevenu] = t0;
+    const int retraite2 = couple ? p[1].anneeRetraite : 9999;
+    for (int y = 1; y <= n; ++y) {
+      LitDonneesImpotClient(dossier, r);
+      r.Imputations *= c[4][1];
+      const double autres = a[2] * c[2][y] + a[3] * c[3][y] + a[4] * c[4][y] + a[6] * c[6][y];
+      const double pro = a[1] * c[1][y];
+      const bool actifs = annee + y <= p[0].anneeRetraite && annee + y <= retraite2;
+      r.RevenuImposable = actifs ? (autres + pro) * ratio : autres * ratio + 0.9 * pro;
+      const double impot = CalculeImpotRevenuClient(dossier, FormateEntier(annee + y, 4), r);
+      if (t0 != 0) c[kBudgetImpotRevenu][y] = impot / t0;
     }
   }
 

@@ -9,10 +9,13 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/positions.h"
+#include "exchange/tax/income_tax_engine.h"
+#include "exchange/tax/tax_year_fixture.h"
 #include "calc/dossier/client_helpers.h"
 #include "calc/record_access.h"
 
@@ -33,8 +36,12 @@ class ProjectionBudget : public testing::DossierTest {
     DossierTest::SetUp();
     kCleBudget = "AB0000011     ";
     SituationCouple = 0;
+    AlloueZonesGlobales();
   }
   void TearDown() override {
+    LibereZonesGlobales();
+    RazZoneCalcul();
+    ReinitialiseCalculImpot();
     SituationCouple = 0;
     ReinitialiseHoteWD();
     DossierTest::TearDown();
@@ -205,6 +212,33 @@ TEST_F(ProjectionBudget, ARetiringPersonGoesFromGrownIncomeToNinetyPercentOfTheP
     EXPECT_EQ(Cellule(l, y, 1), estime[y - 1]) << y;
     EXPECT_EQ(Cellule(l, y, 14), souhaite[y - 1]) << y;
   }
+}
+
+
+TEST_F(ProjectionBudget, IncomeTaxFollowsTheTaxableIncomeOfEachYear) {
+  // Single, 1 part; retirement year 2026; flows keep their value (c = 1).
+  testing::ChargeFixtureOuEchoue("BARIMPOT", testing::kBarimpot2024);
+  testing::ChargeFixtureOuEchoue("PARAMIR", testing::Paramir2024());
+  Client("AB0000011", "19620101", 64);
+  Parametres("4", "2", "2");
+  AjouteRevenu("AB0000011", "40001", "001", 30000);
+  AjouteLigneCommune("RETRAITE", "AB0000011", "45001", "001", 4, 20000);
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, "AB0000011");
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 20, 27000, 0);
+  HAjoute("IMPOTS");
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 5u);
+  // While working (taxable income / incomes = 0.9 kept): 27 000 x 11 % -
+  // 1 242.34 = 1 727.66, less the décote 873 - 0.4525 x 1 727.66 = 91.23:
+  // 1 636.43. From 2027, 0.9 x 30 000 x 0.6 = 16 200: 539.66, which the
+  // décote (628.80) brings to 0.
+  EXPECT_EQ(Cellule(l, 0, 10), "1636");
+  const char* impot[] = {"1.00000000", "1.00000000", " ", " "};
+  for (size_t y = 1; y <= 4; ++y) EXPECT_EQ(Cellule(l, y, 10), impot[y - 1]) << y;
 }
 
 }  // namespace
