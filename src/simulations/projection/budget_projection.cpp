@@ -5,18 +5,22 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "calc/dossier/client_helpers.h"
 #include "calc/finance/loan_schedule.h"
 #include "calc/record_access.h"
+#include "exchange/ifi/ifi_base.h"
+#include "exchange/ifi/ifi_tax.h"
 #include "exchange/tax/client_tax.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/print_jobs/job_reader.h"
@@ -37,6 +41,7 @@ constexpr int kBudgetEmprunts = 7;
 constexpr int kBudgetDettes = 8;
 constexpr int kBudgetDepenses = 9;
 constexpr int kBudgetImpotRevenu = 10;
+constexpr int kBudgetIFI = 11;
 constexpr int kBudgetRevenusSouhaites = 14;
 
 // [series][year], year 0 unused.
@@ -142,6 +147,33 @@ double UnitesFoyerBudget(const std::string& foyer, bool couple, const std::strin
     HLitSuivant("ENFANT", "CODENF");
   }
   return u;
+}
+
+void FixeCelluleIFIBudget(int ligne, int colonne, float v) {
+  if (AssietteIFI)
+    std::memcpy(AssietteIFI + ((ligne - 1) * 4 + (colonne - 1)) * sizeof(float), &v, sizeof v);
+}
+
+// The multipliers of the IFI rows 1 to 11 in year y: the wealth projection's
+// coefficients of that year, and the income tax's for the tax row.
+std::array<double, 12> MultiplicateursIFIBudget(const std::string& cle, int y, double impot) {
+  std::array<double, 12> m{};
+  for (const LigneTravail& l : LignesTravail(cle, kLigneProjectionPatrimoine, y)) {
+    std::array<double, 12> cellule{};
+    size_t debut = 0;
+    for (size_t k = 1; k <= 11 && debut <= l.texte.size(); ++k) {
+      const size_t fin = std::min(l.texte.find(',', debut), l.texte.size());
+      cellule[k] = static_cast<double>(ConvertitEnReel(SupprimeBlancs(l.texte.substr(debut, fin - debut), 3)));
+      debut = fin + 1;
+    }
+    for (size_t k = 1; k <= 7; ++k) m[k] = cellule[k];
+    m[8] = cellule[11];
+    m[9] = cellule[8];
+    m[11] = cellule[9];
+    break;
+  }
+  m[10] = impot;
+  return m;
 }
 
 std::string MontantLigneBudget(double x) { return std::to_string(std::llround(x)) + ","; }
@@ -289,6 +321,39 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
       const double impot = CalculeImpotRevenuClient(dossier, FormateEntier(annee + y, 4), r);
       if (t0 != 0) c[kBudgetImpotRevenu][y] = impot / t0;
     }
+  }
+
+  AfficheChamp("MESSAGE1,3", "EVOLUTION DE L'I.F.I.");
+  {
+    AlloueZonesAssietteIFI();
+    CalculeAssietteIFI(foyer + (couple ? "3" : "1"), 0);
+    const double t0 = a[kBudgetImpotRevenu];
+    const double f0 = CalculeIFIClient(dossier, FormateEntier(annee, 4),
+                                       CelluleAssietteIFI(kLigneIFITotal, kColonneIFINet),
+                                       0.9 * a[1] + a[2] + a[3] + a[4] + a[6], t0 + a[12]);
+    a[kBudgetIFI] = f0;
+    const std::string cle = CleDossierBudget(dossier);
+    for (int y = 1; y <= n; ++y) {
+      const std::array<double, 12> m = MultiplicateursIFIBudget(cle, y, c[kBudgetImpotRevenu][y]);
+      for (int k = 1; k <= 4; ++k) FixeCelluleIFIBudget(kLigneIFIPlafonnementPassif, k, 0);
+      FixeCelluleIFIBudget(kLigneIFIFoncier, kColonneIFIExonere, 0);
+      CumuleTableIFI("FONCIER", dossier, kLigneIFIFoncier, kColonneIFIExonere, m[3]);
+      double total = 0, brut = 0;
+      for (int l = 1; l <= 11; ++l) {
+        const double b = CelluleAssietteIFI(l, kColonneIFIBrut);
+        const double p = CelluleAssietteIFI(l, kColonneIFIPassif);
+        const double e = CelluleAssietteIFI(l, kColonneIFIExonere);
+        total += (b - p - e) * m[static_cast<size_t>(l)];
+        brut += (b - e) * m[static_cast<size_t>(l)];
+      }
+      total += 0.05 * brut;
+      const double revenus = 0.9 * a[1] * c[1][y] + a[2] * c[2][y] + a[3] * c[3][y] +
+                             a[4] * c[4][y] + a[6] * c[6][y];
+      const double ifi = CalculeIFIClient(dossier, FormateEntier(annee + y, 4), total, revenus,
+                                          t0 * c[kBudgetImpotRevenu][y] + a[12] * c[12][y]);
+      if (f0 != 0) c[kBudgetIFI][y] = ifi / f0;
+    }
+    LibereZonesAssietteIFI();
   }
 
   // Life-insurance withdrawals: the series is an amount, over a current 1.

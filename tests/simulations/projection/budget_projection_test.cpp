@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/positions.h"
+#include "exchange/ifi/ifi_scale_fixture.h"
 #include "exchange/tax/income_tax_engine.h"
 #include "exchange/tax/tax_year_fixture.h"
 #include "calc/dossier/client_helpers.h"
@@ -239,6 +241,37 @@ TEST_F(ProjectionBudget, IncomeTaxFollowsTheTaxableIncomeOfEachYear) {
   EXPECT_EQ(Cellule(l, 0, 10), "1636");
   const char* impot[] = {"1.00000000", "1.00000000", " ", " "};
   for (size_t y = 1; y <= 4; ++y) EXPECT_EQ(Cellule(l, y, 10), impot[y - 1]) << y;
+}
+
+TEST_F(ProjectionBudget, IfiTakesTheWealthProjectionsMultipliersOfEachYear) {
+  testing::ChargeFixtureOuEchoue("BARISF", testing::kBarisf2024);
+  Client("AB0000011", "19800101", 64);
+  Parametres("3", "2", "2");
+  AjouteRevenu("AB0000011", "40003", "001", 1000000);
+  HRaz("IMMORAPP");
+  uint8_t* b = TamponHF("IMMORAPP");
+  WriteRecordText(b + 0, 9, "AB0000011");
+  WriteRecordText(b + 10, 5, "10001");
+  WriteRecordText(b + 16, 3, "001");
+  const float valeur = 2000000;
+  std::memcpy(b + 20, &valeur, 4);
+  WriteRecordText(b + 80, 1, "N");
+  HAjoute("IMMORAPP");
+  // Rental property grows 10 % in year 1; year 2 has no row.
+  EcritLigneInterfa(kCleBudget, kLigneProjectionPatrimoine, 1, 0,
+                    " , 1.10000000, , , , , , , , , ,");
+  EcritLigneInterfa(kCleBudget, kLigneProjectionPatrimoine, 3, 0,
+                    "1.00000000,1.00000000, , , , , , , , , ,");
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 4u);
+  // 2 000 000: 500 000 x 0.5 % + 700 000 x 0.7 % = 7 400.
+  EXPECT_EQ(Cellule(l, 0, 11), "7400");
+  // 2 200 000 and the 5 % row, 2 310 000: 2 500 + 1 010 000 x 0.7 % = 9 570.
+  EXPECT_EQ(Cellule(l, 1, 11), "1.29324324");
+  EXPECT_EQ(Cellule(l, 2, 11), " ");
+  // 2 100 000: 2 500 + 800 000 x 0.7 % = 8 100.
+  EXPECT_EQ(Cellule(l, 3, 11), "1.09459459");
 }
 
 }  // namespace
