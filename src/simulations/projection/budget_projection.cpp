@@ -28,6 +28,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/products/partial_surrenders_computation.h"
 
 namespace velmora {
 
@@ -356,8 +357,45 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
     LibereZonesAssietteIFI();
   }
 
-  // Life-insurance withdrawals: the series is an amount, over a current 1.
-  a[kBudgetRachats] = 1;
+  AfficheChamp("MESSAGE1,3", "EVOLUTION REVENUS D'ASS-VIE");
+  {
+    // The series is an amount, over a current 1.
+    a[kBudgetRachats] = 1;
+    std::vector<RRachpart> contrats;
+    ParcourtBudget("PRIMEUNI", foyer, [&] {
+      if (VenduBudget("PRIMEUNI")) return;
+      std::string debut = TexteBudgetA("PRIMEUNI", 67, 8);
+      if (SupprimeBlancs(debut, 3).empty()) debut = dateTravail;
+      int duree = EntierBudgetA("PRIMEUNI", 82);
+      if (duree < 1) duree = 99;
+      const std::string genre = TexteBudgetA("PRIMEUNI", 92, 5);
+      RRachpart r{};
+      r.DerniereAnnee.Set(static_cast<int16_t>(duree == 99 ? 99 : duree - CalculeAge(debut, dateTravail, 0)));
+      r.Versement.Set(ReelBudgetA("PRIMEUNI", 20));
+      r.Retrait.Set(ReelBudgetA("PRIMEUNI", 55));
+      r.Rendement.Set(static_cast<float>(ReelBudgetA("PRIMEUNI", 88) - (inflation - 1)));
+      r.TauxIndexation.Set(static_cast<float>(ReelBudgetA("PRIMEUNI", 265) - (inflation - 1)));
+      int premier = 1;
+      if (genre == "07001" || genre == "07004") {
+        premier = 0;
+      } else if (genre == "07003") {
+        const std::string titulaire = TexteBudgetA("PRIMEUNI", 0, 9);
+        const SavedBuffer garde("CLIENT", "CODCLI");
+        premier = 0;
+        if (LitEnregistrementExact("CLIENT", "CODCLI", titulaire))
+          premier = ItemInt16("CLIENT", items::client::AgeRetraite.numero) -
+                    CalculeAge(TexteItemHF("CLIENT", items::client::DateNaissance), dateTravail, 0) + 2;
+      }
+      r.AnneePremierRetrait.Set(static_cast<int16_t>(premier < 0 ? 0 : premier));
+      contrats.push_back(r);
+    });
+    for (const RRachpart& r : contrats) {
+      if (!RefusRachatsPartiels(r).empty()) continue;
+      const ProjectionRachats pr = ProjetteRachatsPartiels(r);
+      for (int y = 1; y <= n && y + 1 <= kDerniereAnneeRachats; ++y)
+        c[kBudgetRachats][y] += std::max(0.0f, pr.annees[static_cast<size_t>(y + 1)].RetraitAnnee);
+    }
+  }
 
   {
     std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);

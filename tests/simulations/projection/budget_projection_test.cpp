@@ -306,5 +306,47 @@ TEST_F(ProjectionBudget, LoanAnnuitiesCountWhileCapitalIsOwed) {
   for (size_t y = 1; y <= 7; ++y) EXPECT_EQ(Cellule(l, y, 7), annuites[y - 1]) << 2024 + y;
 }
 
+// A single-premium contract without yield or growth, paying 10 000 a year.
+void AjouteContratBudget(const std::string& numero, const std::string& genre, int16_t duree) {
+  HRaz("PRIMEUNI");
+  uint8_t* b = TamponHF("PRIMEUNI");
+  WriteRecordText(b + 0, 9, "AB0000011");
+  WriteRecordText(b + 10, 5, "07000");
+  WriteRecordText(b + 16, 3, numero);
+  const float montant = 100000, retrait = 10000;
+  std::memcpy(b + 20, &montant, 4);
+  std::memcpy(b + 55, &retrait, 4);
+  std::memcpy(b + 82, &duree, 2);
+  WriteRecordText(b + 92, 5, genre);
+  HAjoute("PRIMEUNI");
+}
+
+TEST_F(ProjectionBudget, WithdrawalsOfAContractStartTheYearAfterRetirement) {
+  // 60 at the work date, retiring at 62; no inflation row.
+  Client("AB0000011", "19640101", 62);
+  Parametres("5", nullptr, "0");
+  AjouteContratBudget("001", "07003", 0);  // a term of 0 runs 99 years
+  AjouteContratBudget("002", "07001", 0);  // no withdrawal
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(Cellule(l, 0, 5), "1");
+  // First withdrawal in contract year 62 - 60 + 2 = 4; year n shows year n + 1.
+  const char* rachats[] = {" ", " ", "10000.00000000", "10000.00000000", "10000.00000000"};
+  for (size_t y = 1; y <= 5; ++y) EXPECT_EQ(Cellule(l, y, 5), rachats[y - 1]) << y;
+}
+
+TEST_F(ProjectionBudget, WithdrawalsStopWhenTheAccountRunsOut) {
+  Client("AB0000011", "19800101", 64);
+  Parametres("12", nullptr, "0");
+  // 100 000 paid out 10 000 a year from contract year 1: years 1 to 10.
+  AjouteContratBudget("001", "07002", 30);
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 13u);
+  for (size_t y = 1; y <= 12; ++y)
+    EXPECT_EQ(Cellule(l, y, 5), y <= 9 ? "10000.00000000" : " ") << y;
+}
+
 }  // namespace
 }  // namespace velmora
