@@ -29,6 +29,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/products/partial_surrenders_computation.h"
+#include "simulations/projection/older_projection_support.h"
 
 namespace velmora {
 
@@ -49,38 +50,6 @@ constexpr int kBudgetRevenusSouhaites = 14;
 using CoefficientsBudget =
     std::array<std::array<double, kDureeProjectionMaximum + 1>, kSeriesProjectionBudget + 1>;
 
-std::string CleDossierBudget(const std::string& dossier) {
-  return (CopyFrom(dossier, 1, 9) + std::string(9, ' ')).substr(0, 9) + "     ";
-}
-
-float ReelBudgetA(const std::string& fichier, int decalage) {
-  float x = 0;
-  std::memcpy(&x, TamponHF(fichier) + decalage, sizeof x);
-  return x;
-}
-
-int16_t EntierBudgetA(const std::string& fichier, int decalage) {
-  int16_t x = 0;
-  std::memcpy(&x, TamponHF(fichier) + decalage, sizeof x);
-  return x;
-}
-
-std::string TexteBudgetA(const std::string& fichier, int decalage, int taille) {
-  return ReadRecordText(TamponHF(fichier) + decalage, taille);
-}
-
-// Every record of the file whose code starts with the prefix, in key order.
-void ParcourtBudget(const std::string& fichier, const std::string& prefixe,
-                    const std::function<void()>& fait) {
-  const int n = static_cast<int>(prefixe.size());
-  HLitRecherche(fichier, "CODCLEF", prefixe);
-  while (!HEnDehors() && CopyFrom(TexteBudgetA(fichier, 0, 9), 1, n) == prefixe) {
-    fait();
-    HLitSuivant(fichier, "CODCLEF");
-  }
-}
-
-bool VenduBudget(const std::string& fichier) { return TexteBudgetA(fichier, 59, 1) == "V"; }
 
 int ClasseRevenuBudget(int rubrique) {
   switch (rubrique) {
@@ -103,12 +72,10 @@ int ClasseImpotBudget(int rubrique) {
 }
 
 float MontantRevenuBudget(int rubrique) {
-  return rubrique >= 40014 && rubrique <= 40016 ? ReelBudgetA("REVENUS", 116)
-                                                 : ReelBudgetA("REVENUS", 20);
+  return rubrique >= 40014 && rubrique <= 40016 ? ReelProjectionA("REVENUS", 116)
+                                                 : ReelProjectionA("REVENUS", 20);
 }
 
-// Growth less inflation, as a yearly coefficient.
-double CoefficientBudget(double taux, double inflation) { return taux / 100 + 1 - (inflation - 1); }
 
 struct PersonneBudget {
   bool presente = false;
@@ -126,14 +93,14 @@ PersonneBudget LitPersonneBudget(const std::string& code) {
   p.anneeRetraite =
       ConvertitEnEntier(CopyFrom(TexteItemHF("CLIENT", items::client::DateNaissance), 1, 4)) +
       ItemInt16("CLIENT", items::client::AgeRetraite.numero);
-  ParcourtBudget("REVENUS", code, [&] {
-    const int r = ConvertitEnEntier(CopyFrom(TexteBudgetA("REVENUS", 10, 5), 3, 3));
-    if (r == 1 || r == 17) p.professionnel += ReelBudgetA("REVENUS", 20);
-    if (r >= 14 && r <= 16) p.professionnel += ReelBudgetA("REVENUS", 116);
+  ParcourtFoyerProjection("REVENUS", code, [&] {
+    const int r = ConvertitEnEntier(CopyFrom(TexteProjectionA("REVENUS", 10, 5), 3, 3));
+    if (r == 1 || r == 17) p.professionnel += ReelProjectionA("REVENUS", 20);
+    if (r >= 14 && r <= 16) p.professionnel += ReelProjectionA("REVENUS", 116);
   });
-  ParcourtBudget("RETRAITE", code, [&] { p.pensionEstimee += ReelBudgetA("RETRAITE", 20); });
-  ParcourtBudget("RETRPERS", code, [&] { p.pensionEstimee += ReelBudgetA("RETRPERS", 78); });
-  ParcourtBudget("RETRSOUH", code, [&] { p.tauxSouhaite += ReelBudgetA("RETRSOUH", 20); });
+  ParcourtFoyerProjection("RETRAITE", code, [&] { p.pensionEstimee += ReelProjectionA("RETRAITE", 20); });
+  ParcourtFoyerProjection("RETRPERS", code, [&] { p.pensionEstimee += ReelProjectionA("RETRPERS", 78); });
+  ParcourtFoyerProjection("RETRSOUH", code, [&] { p.tauxSouhaite += ReelProjectionA("RETRSOUH", 20); });
   return p;
 }
 
@@ -143,8 +110,8 @@ double UnitesFoyerBudget(const std::string& foyer, bool couple, const std::strin
   double u = couple ? 2 : 1;
   HLitRecherche("ENFANT", "CODENF", foyer);
   while (!HEnDehors() && CopyFrom(TexteCleHF("ENFANT", "CODENF"), 1, 8) == foyer) {
-    const int age = CalculeAge(TexteBudgetA("ENFANT", 72, 8), date, 0);
-    if (age < EntierBudgetA("ENFANT", 87)) u += 0.5;
+    const int age = CalculeAge(TexteProjectionA("ENFANT", 72, 8), date, 0);
+    if (age < EntierProjectionA("ENFANT", 87)) u += 0.5;
     HLitSuivant("ENFANT", "CODENF");
   }
   return u;
@@ -177,23 +144,18 @@ std::array<double, 12> MultiplicateursIFIBudget(const std::string& cle, int y, d
   return m;
 }
 
-std::string MontantLigneBudget(double x) { return std::to_string(std::llround(x)) + ","; }
-
-std::string CoefficientLigneBudget(double x) {
-  return (x == 0 ? std::string(" ") : FormateReel(1, 8, x)) + ",";
-}
 
 }  // namespace
 
 double TauxParametreProjection(const std::string& dossier, const char* code, int numero) {
-  for (const LigneTravail& l : LignesTravail(CleDossierBudget(dossier), code, numero))
+  for (const LigneTravail& l : LignesTravail(CleDossierProjection(dossier), code, numero))
     return static_cast<double>(ConvertitEnReel(SupprimeBlancs(l.texte, 3)));
   return 0;
 }
 
 int DureeParametreProjection(const std::string& dossier) {
   for (const LigneTravail& l :
-       LignesTravail(CleDossierBudget(dossier), kLigneProjectionDuree, 0))
+       LignesTravail(CleDossierProjection(dossier), kLigneProjectionDuree, 0))
     return ConvertitEnEntier(SupprimeBlancs(l.texte, 3));
   return 0;
 }
@@ -201,17 +163,17 @@ int DureeParametreProjection(const std::string& dossier) {
 void CumuleFluxActuels(const std::string& fichier, const std::string& dossier, double& total,
                        int classe) {
   const std::string f = NomFichierNormalise(fichier);
-  ParcourtBudget(f, CopyFrom(dossier, 1, 8), [&] {
-    if (VenduBudget(f)) return;
-    const int r = ConvertitEnEntier(TexteBudgetA(f, 10, 5));
+  ParcourtFoyerProjection(f, CopyFrom(dossier, 1, 8), [&] {
+    if (VenduProjection(f)) return;
+    const int r = ConvertitEnEntier(TexteProjectionA(f, 10, 5));
     if (f == "REVENUS") {
       if (ClasseRevenuBudget(r) == classe) total += MontantRevenuBudget(r);
     } else if (f == "IMPOTS") {
-      if (ClasseImpotBudget(r) == classe) total += ReelBudgetA(f, 20);
+      if (ClasseImpotBudget(r) == classe) total += ReelProjectionA(f, 20);
     } else if (f == "DETTES") {
-      total += ReelBudgetA(f, 55);
+      total += ReelProjectionA(f, 55);
     } else {
-      total += ReelBudgetA(f, 20);
+      total += ReelProjectionA(f, 20);
     }
   });
 }
@@ -238,7 +200,7 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
   const double inflation = TauxParametreProjection(dossier, kLigneProjectionInflation, 0) / 100 + 1;
   const int seriesFlux[] = {1, 2, 3, 4, 6, 9};
   for (int k = 0; k < 6; ++k)
-    c[seriesFlux[k]][1] = CoefficientBudget(
+    c[seriesFlux[k]][1] = CoefficientCroissanceProjection(
         TauxParametreProjection(dossier, kLigneProjectionTauxFlux, k + 1), inflation);
   c[12][1] = c[4][1];
   c[13][1] = 1;
@@ -267,9 +229,9 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
       un[static_cast<size_t>(y)] =
           UnitesFoyerBudget(foyer, couple, FormateEntier(annee + y, 4) + "0101");
     std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
-    ParcourtBudget("DEPENSES", foyer, [&] {
-      const double montant = ReelBudgetA("DEPENSES", 20);
-      const bool taille = TexteBudgetA("DEPENSES", 10, 5) == "52002";
+    ParcourtFoyerProjection("DEPENSES", foyer, [&] {
+      const double montant = ReelProjectionA("DEPENSES", 20);
+      const bool taille = TexteProjectionA("DEPENSES", 10, 5) == "52002";
       for (int y = 1; y <= n; ++y)
         total[static_cast<size_t>(y)] += montant * ElevePuissance(c6, y, 1) *
                                          (taille ? un[static_cast<size_t>(y)] / u0 : 1);
@@ -333,7 +295,7 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
                                        CelluleAssietteIFI(kLigneIFITotal, kColonneIFINet),
                                        0.9 * a[1] + a[2] + a[3] + a[4] + a[6], t0 + a[12]);
     a[kBudgetIFI] = f0;
-    const std::string cle = CleDossierBudget(dossier);
+    const std::string cle = CleDossierProjection(dossier);
     for (int y = 1; y <= n; ++y) {
       const std::array<double, 12> m = MultiplicateursIFIBudget(cle, y, c[kBudgetImpotRevenu][y]);
       for (int k = 1; k <= 4; ++k) FixeCelluleIFIBudget(kLigneIFIPlafonnementPassif, k, 0);
@@ -362,24 +324,24 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
     // The series is an amount, over a current 1.
     a[kBudgetRachats] = 1;
     std::vector<RRachpart> contrats;
-    ParcourtBudget("PRIMEUNI", foyer, [&] {
-      if (VenduBudget("PRIMEUNI")) return;
-      std::string debut = TexteBudgetA("PRIMEUNI", 67, 8);
+    ParcourtFoyerProjection("PRIMEUNI", foyer, [&] {
+      if (VenduProjection("PRIMEUNI")) return;
+      std::string debut = TexteProjectionA("PRIMEUNI", 67, 8);
       if (SupprimeBlancs(debut, 3).empty()) debut = dateTravail;
-      int duree = EntierBudgetA("PRIMEUNI", 82);
+      int duree = EntierProjectionA("PRIMEUNI", 82);
       if (duree < 1) duree = 99;
-      const std::string genre = TexteBudgetA("PRIMEUNI", 92, 5);
+      const std::string genre = TexteProjectionA("PRIMEUNI", 92, 5);
       RRachpart r{};
       r.DerniereAnnee.Set(static_cast<int16_t>(duree == 99 ? 99 : duree - CalculeAge(debut, dateTravail, 0)));
-      r.Versement.Set(ReelBudgetA("PRIMEUNI", 20));
-      r.Retrait.Set(ReelBudgetA("PRIMEUNI", 55));
-      r.Rendement.Set(static_cast<float>(ReelBudgetA("PRIMEUNI", 88) - (inflation - 1)));
-      r.TauxIndexation.Set(static_cast<float>(ReelBudgetA("PRIMEUNI", 265) - (inflation - 1)));
+      r.Versement.Set(ReelProjectionA("PRIMEUNI", 20));
+      r.Retrait.Set(ReelProjectionA("PRIMEUNI", 55));
+      r.Rendement.Set(static_cast<float>(ReelProjectionA("PRIMEUNI", 88) - (inflation - 1)));
+      r.TauxIndexation.Set(static_cast<float>(ReelProjectionA("PRIMEUNI", 265) - (inflation - 1)));
       int premier = 1;
       if (genre == "07001" || genre == "07004") {
         premier = 0;
       } else if (genre == "07003") {
-        const std::string titulaire = TexteBudgetA("PRIMEUNI", 0, 9);
+        const std::string titulaire = TexteProjectionA("PRIMEUNI", 0, 9);
         const SavedBuffer garde("CLIENT", "CODCLI");
         premier = 0;
         if (LitEnregistrementExact("CLIENT", "CODCLI", titulaire))
@@ -399,9 +361,9 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
 
   {
     std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
-    ParcourtBudget("DETTES", foyer, [&] {
-      double solde = ReelBudgetA("DETTES", 20);
-      double r = ReelBudgetA("DETTES", 55);
+    ParcourtFoyerProjection("DETTES", foyer, [&] {
+      double solde = ReelProjectionA("DETTES", 20);
+      double r = ReelProjectionA("DETTES", 55);
       for (int y = 1; y <= n && solde > 0; ++y) {
         solde -= r;
         if (r > std::fabs(solde)) r = std::fabs(solde);
@@ -417,8 +379,8 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
   {
     std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
     AlloueTableauAmortissement();
-    ParcourtBudget("EMPRUNTS", foyer, [&] {
-      if (VenduBudget("EMPRUNTS") || TexteBudgetA("EMPRUNTS", 139, 1) == "O") return;
+    ParcourtFoyerProjection("EMPRUNTS", foyer, [&] {
+      if (VenduProjection("EMPRUNTS") || TexteProjectionA("EMPRUNTS", 139, 1) == "O") return;
       double annuite = 0, capital = 0, interets = 0;
       CalculeEmpruntDate("", annuite, capital, interets);
       if (capital >= 1) a[kBudgetEmprunts] += annuite;
@@ -437,18 +399,18 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
   }
 
   // The earlier rows go with the new ones or not at all.
-  const std::string cle = CleDossierBudget(dossier);
+  const std::string cle = CleDossierProjection(dossier);
   {
     TransactionHF lot;
     SupprimeLignesInterfa(cle + kLigneProjectionBudget);
     std::string actuels;
-    for (int s = 1; s <= kSeriesProjectionBudget; ++s) actuels += MontantLigneBudget(a[s]);
+    for (int s = 1; s <= kSeriesProjectionBudget; ++s) actuels += MontantLigneProjection(a[s]);
     EcritLigneInterfa(cle, kLigneProjectionBudget, 0, 0, actuels);
     for (int y = 1; y <= n; ++y) {
       AfficheChamp("MESSAGE1,3", "PROJECTION ANNEE : " + FormateEntier(y, 2) + " (" +
                                      FormateEntier(annee + y, 4) + ")");
       std::string ligne;
-      for (int s = 1; s <= kSeriesProjectionBudget; ++s) ligne += CoefficientLigneBudget(c[s][y]);
+      for (int s = 1; s <= kSeriesProjectionBudget; ++s) ligne += CoefficientLigneProjection(c[s][y]);
       EcritLigneInterfa(cle, kLigneProjectionBudget, y, 0, ligne);
     }
     if (!lot.Valide()) {
