@@ -33,81 +33,61 @@ constexpr int kBiensEmprunts = 9;
 constexpr int kBiensDettes = 10;
 
 using CoefficientsBiens =
-    std::array<std::array<double, kDureeProjectionMaximum + 1>,
-               kSeriesProjectionBiens + 1>;
+    std::array<std::array<double, kDureeProjectionMaximum + 1>, kSeriesProjectionBiens + 1>;
 
-std::string CleActifBiens(const std::string &fichier) {
+std::string CleActifBiens(const std::string& fichier) {
   return TexteProjectionA(fichier, 0, 9) + TexteProjectionA(fichier, 10, 5) +
          TexteProjectionA(fichier, 16, 3);
 }
 
 // The share of the asset in the buffer that the household keeps, its
 // donation rows brought up to date first.
-double ValeurDetenueBiens(const std::string &fichier) {
+double ValeurDetenueBiens(const std::string& fichier) {
   const std::string cle = CleActifBiens(fichier);
   RecalculeTransmissionsActif(fichier, cle);
-  return CalculeValeurBienApresTransmissions(cle, "3",
-                                             ReelProjectionA(fichier, 20));
+  return CalculeValeurBienApresTransmissions(cle, "3", ReelProjectionA(fichier, 20));
 }
 
-} // namespace
+}  // namespace
 
-void CumuleValeurActuelle(const std::string &fichier,
-                          const std::string &dossier, double &total) {
+void CumuleValeurActuelle(const std::string& fichier, const std::string& dossier, double& total) {
   const std::string f = NomFichierNormalise(fichier);
   ParcourtFoyerProjection(f, CopyFrom(dossier, 1, 8), [&] {
-    if (VenduProjection(f))
-      return;
+    if (VenduProjection(f)) return;
     const double valeur = ValeurDetenueBiens(f);
     total += f == "RETRPERS" ? ReelProjectionA(f, 74) : valeur;
   });
 }
 
-void CalculeProjectionBiens(const std::string &dossierDonne) {
+void CalculeProjectionBiens(const std::string& dossierDonne) {
   const std::string dossier = CopyFrom(dossierDonne, 1, 9);
   const std::string foyer = CopyFrom(dossier, 1, 8);
-  if (LitEnregistrementExact("CLIENT", "CODCLI", dossier) &&
-      ItemSubText("CLIENT", items::client::Indicateurs, 2 * (5 - 1), 1) == "O")
-    return;
-  const int n = DureeParametreProjection(dossier);
-  if (n < 1 || n > kDureeProjectionMaximum) {
-    EnvoieCommandeWD(kMessageDureeProjection);
-    return;
-  }
-  EnvoieCommandeWD("OUVRE,ATTENTE3.WDW");
-  AfficheChamp("MESSAGE1,1", "PATIENTEZ S.V.P.");
-  AfficheChamp("MESSAGE1,2", "PROJECTION PATRIMOINE");
-  AfficheChamp("MESSAGE1,3", "INITIALISATIONS");
+  int n = 0;
+  if (!CommenceProjection(dossier, 5, "PROJECTION PATRIMOINE", n)) return;
 
   CoefficientsBiens c{};
   std::array<double, kSeriesProjectionBiens + 1> a{};
-  const double inflation =
-      TauxParametreProjection(dossier, kLigneProjectionInflation, 0) / 100 + 1;
+  const double inflation = TauxParametreProjection(dossier, kLigneProjectionInflation, 0) / 100 + 1;
   const int seriesCroissance[] = {1, 2, 3, 4, 5, 6, 8, 11};
   for (int k = 0; k < 8; ++k)
     c[seriesCroissance[k]][1] = CoefficientCroissanceProjection(
-        TauxParametreProjection(dossier, kLigneProjectionTauxBiens, k + 1),
-        inflation);
+        TauxParametreProjection(dossier, kLigneProjectionTauxBiens, k + 1), inflation);
   for (int s = 1; s <= kSeriesProjectionBiens; ++s)
-    for (int y = 2; y <= n; ++y)
-      c[s][y] = ElevePuissance(c[s][1], y, 1);
+    for (int y = 2; y <= n; ++y) c[s][y] = ElevePuissance(c[s][1], y, 1);
 
   AfficheChamp("MESSAGE1,3", "CALCUL PATRIMOINE ACTUEL");
-  const char *fichiers[] = {"IMMOBUSA", "IMMORAPP", "FONCIER",
-                            "VALMOBIL", "LIQUIDIT", "AUTREVAL",
-                            "PARTICIP", "DETTES",   "RETRPERS"};
+  const char* fichiers[] = {"IMMOBUSA", "IMMORAPP", "FONCIER", "VALMOBIL", "LIQUIDIT",
+                            "AUTREVAL", "PARTICIP", "DETTES",  "RETRPERS"};
   const int series[] = {1, 2, 3, 4, 5, 6, 8, kBiensDettes, 11};
-  for (int k = 0; k < 9; ++k)
-    CumuleValeurActuelle(fichiers[k], dossier, a[series[k]]);
+  for (int k = 0; k < 9; ++k) CumuleValeurActuelle(fichiers[k], dossier, a[series[k]]);
   const std::string dateTravail = DonneDateDuJour(0);
   const int annee = ConvertitEnEntier(CopyFrom(dateTravail, 1, 4));
 
   AfficheChamp("MESSAGE1,3", "EVOLUTION MONTANTS EN COMPTE ASS-VIE");
   {
-    std::vector<std::pair<RRachpart, double>> contrats; // with the held share
+    std::vector<std::pair<RRachpart, double>> contrats;  // with the held share
     ParcourtFoyerProjection("PRIMEUNI", foyer, [&] {
-      if (VenduProjection("PRIMEUNI"))
-        return;
+      if (VenduProjection("PRIMEUNI")) return;
       const double detenu = ValeurDetenueBiens("PRIMEUNI");
       const double montant = ReelProjectionA("PRIMEUNI", 20);
       a[kBiensPrimeUnique] += detenu;
@@ -115,9 +95,8 @@ void CalculeProjectionBiens(const std::string &dossierDonne) {
                             montant != 0 ? detenu / montant : 0);
     });
     std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
-    for (const auto &[r, part] : contrats) {
-      if (!RefusRachatsPartiels(r).empty())
-        continue;
+    for (const auto& [r, part] : contrats) {
+      if (!RefusRachatsPartiels(r).empty()) continue;
       const ProjectionRachats pr = ProjetteRachatsPartiels(r);
       for (int y = 1; y <= n && y <= kDerniereAnneeRachats; ++y)
         total[static_cast<size_t>(y)] +=
@@ -125,8 +104,7 @@ void CalculeProjectionBiens(const std::string &dossierDonne) {
     }
     if (a[kBiensPrimeUnique] != 0)
       for (int y = 1; y <= n; ++y)
-        c[kBiensPrimeUnique][y] =
-            total[static_cast<size_t>(y)] / a[kBiensPrimeUnique];
+        c[kBiensPrimeUnique][y] = total[static_cast<size_t>(y)] / a[kBiensPrimeUnique];
   }
 
   {
@@ -136,8 +114,7 @@ void CalculeProjectionBiens(const std::string &dossierDonne) {
       const double r = ReelProjectionA("DETTES", 55);
       for (int y = 1; y <= n && solde > 0; ++y) {
         solde -= r;
-        if (solde < 0)
-          solde = 0;
+        if (solde < 0) solde = 0;
         total[static_cast<size_t>(y)] += solde;
       }
     });
@@ -151,53 +128,27 @@ void CalculeProjectionBiens(const std::string &dossierDonne) {
     std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
     AlloueTableauAmortissement();
     ParcourtFoyerProjection("EMPRUNTS", foyer, [&] {
-      if (VenduProjection("EMPRUNTS") ||
-          TexteProjectionA("EMPRUNTS", 139, 1) == "O")
-        return;
+      if (VenduProjection("EMPRUNTS") || TexteProjectionA("EMPRUNTS", 139, 1) == "O") return;
       double annuite = 0, capital = 0, interets = 0;
       CalculeEmpruntDate("", annuite, capital, interets);
       a[kBiensEmprunts] += capital;
       for (int y = 1; y <= n; ++y) {
-        CalculeEmpruntDate(FormateEntier(annee + y, 4) +
-                               CopyFrom(dateTravail, 5, 4),
-                           annuite, capital, interets);
-        if (capital < 1)
-          capital = 0;
+        CalculeEmpruntDate(FormateEntier(annee + y, 4) + CopyFrom(dateTravail, 5, 4), annuite,
+                           capital, interets);
+        if (capital < 1) capital = 0;
         total[static_cast<size_t>(y)] += capital;
-        if (capital == 0)
-          break;
+        if (capital == 0) break;
       }
     });
     LibereTableauAmortissement();
     if (a[kBiensEmprunts] != 0)
       for (int y = 1; y <= n; ++y)
-        c[kBiensEmprunts][y] =
-            total[static_cast<size_t>(y)] / a[kBiensEmprunts];
+        c[kBiensEmprunts][y] = total[static_cast<size_t>(y)] / a[kBiensEmprunts];
   }
 
-  // The earlier rows go with the new ones or not at all.
-  const std::string cle = CleDossierProjection(dossier);
-  bool ecrit = false;
-  {
-    TransactionHF lot;
-    SupprimeLignesInterfa(cle + kLigneProjectionPatrimoine);
-    std::string actuels;
-    for (int s = 1; s <= kSeriesProjectionBiens; ++s)
-      actuels += MontantLigneProjection(a[s]);
-    EcritLigneInterfa(cle, kLigneProjectionPatrimoine, 0, 0, actuels);
-    for (int y = 1; y <= n; ++y) {
-      AfficheChamp("MESSAGE1,3", "PROJECTION ANNEE : " + FormateEntier(y, 2) +
-                                     " (" + FormateEntier(annee + y, 4) + ")");
-      std::string ligne;
-      for (int s = 1; s <= kSeriesProjectionBiens; ++s)
-        ligne += CoefficientLigneProjection(c[s][y]);
-      EcritLigneInterfa(cle, kLigneProjectionPatrimoine, y, 0, ligne);
-    }
-    ecrit = lot.Valide();
-  }
-  EnvoieCommandeWD("FERME");
-  if (ecrit)
-    EcritIndicateurClientRang(dossier, 5, "O");
+  EcritProjection(
+      dossier, kLigneProjectionPatrimoine, 5, std::vector<double>(a.begin() + 1, a.end()),
+      [&](int s, int y) { return c[static_cast<size_t>(s)][static_cast<size_t>(y)]; }, n, annee);
 }
 
-} // namespace velmora
+}  // namespace velmora
