@@ -118,5 +118,29 @@ TEST_F(ProjectionBiens, ARetirementContractIsPaidOutFromTheYearAfterRetirement) 
   for (size_t y = 1; y <= 4; ++y) EXPECT_EQ(Cellule(l, y, 7), valeurs[y - 1]) << y;
 }
 
+TEST_F(ProjectionBiens, ALoanRepaidInYearThreeStopsThere) {
+  Client("19800101", 64);
+  Parametres("5");
+  // 120 000 at 3 % over 240 months from January 2007: repaid in December 2026.
+  HRaz("EMPRUNTS");
+  EcritTexteItemHF("EMPRUNTS", 1, "AB0000011");
+  EcritTexteItemHF("EMPRUNTS", 2, "32001");
+  EcritTexteItemHF("EMPRUNTS", 3, "001");
+  EcritTexteItemHF("EMPRUNTS", 9, "20070115");
+  EcritReelItemHF("EMPRUNTS", 13, 120000);
+  EcritReelItemHF("EMPRUNTS", 15, 3);
+  SetItemInt16("EMPRUNTS", 16, 240);
+  SetItemInt16("EMPRUNTS", 26, 1);
+  HAjoute("EMPRUNTS");
+  CalculeProjectionBiens("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 6u);
+  // Instalments of 665.52: 19 828.01 owed after the 209 before 15/06/2024,
+  // 12 334.16 after 221 and 4 612.38 after 233; nothing from June 2027.
+  EXPECT_EQ(Cellule(l, 0, 9), "19828");
+  const char* capital[] = {"0.62205745", "0.23261946", " ", " ", " "};
+  for (size_t y = 1; y <= 5; ++y) EXPECT_EQ(Cellule(l, y, 9), capital[y - 1]) << y;
+}
+
 }  // namespace
 }  // namespace velmora
