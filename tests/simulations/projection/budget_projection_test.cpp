@@ -8,6 +8,7 @@
 
 #include "calc/dossier_fixture.h"
 #include "common/scripted_host_support.h"
+#include "simulations/projection/projection_fixture.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
@@ -274,28 +275,13 @@ TEST_F(ProjectionBudget, IfiTakesTheWealthProjectionsMultipliersOfEachYear) {
   EXPECT_EQ(Cellule(l, 3, 11), "1.09459459");
 }
 
-// A loan of 120 000 at 3 % over 240 monthly instalments of 665.52.
-void AjouteEmpruntBudget(const std::string& numero, const std::string& debut) {
-  HRaz("EMPRUNTS");
-  EcritTexteItemHF("EMPRUNTS", 1, "AB0000011");
-  EcritTexteItemHF("EMPRUNTS", 2, "32001");
-  EcritTexteItemHF("EMPRUNTS", 3, numero);
-  EcritTexteItemHF("EMPRUNTS", 9, debut);
-  EcritReelItemHF("EMPRUNTS", 13, 120000);
-  EcritReelItemHF("EMPRUNTS", 15, 3);
-  SetItemInt16("EMPRUNTS", 16, 240);
-  SetItemInt16("EMPRUNTS", 26, 1);
-  EcritTexteItemHF("EMPRUNTS", 17, "32001");
-  HAjoute("EMPRUNTS");
-}
-
 TEST_F(ProjectionBudget, LoanAnnuitiesCountWhileCapitalIsOwed) {
   Client("AB0000011", "19800101", 64);
   Parametres("7", "2", "2");
   // Repaid from January 2010 to December 2029.
-  AjouteEmpruntBudget("001", "20100115");
+  testing::AjouteEmprunt("AB000001132001001", "", "20100115");
   // Repaid by December 2023: no capital at the work date, no annuity.
-  AjouteEmpruntBudget("002", "20040115");
+  testing::AjouteEmprunt("AB000001132001002", "", "20040115");
   CalculeProjectionBudget("AB0000011");
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 8u);

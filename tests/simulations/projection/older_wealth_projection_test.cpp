@@ -10,6 +10,7 @@
 #include "calc/dossier_fixture.h"
 #include "calc/record_access.h"
 #include "common/scripted_host_support.h"
+#include "simulations/projection/projection_fixture.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/job_reader.h"
@@ -122,16 +123,7 @@ TEST_F(ProjectionBiens, ALoanRepaidInYearThreeStopsThere) {
   Client("19800101", 64);
   Parametres("5");
   // 120 000 at 3 % over 240 months from January 2007: repaid in December 2026.
-  HRaz("EMPRUNTS");
-  EcritTexteItemHF("EMPRUNTS", 1, "AB0000011");
-  EcritTexteItemHF("EMPRUNTS", 2, "32001");
-  EcritTexteItemHF("EMPRUNTS", 3, "001");
-  EcritTexteItemHF("EMPRUNTS", 9, "20070115");
-  EcritReelItemHF("EMPRUNTS", 13, 120000);
-  EcritReelItemHF("EMPRUNTS", 15, 3);
-  SetItemInt16("EMPRUNTS", 16, 240);
-  SetItemInt16("EMPRUNTS", 26, 1);
-  HAjoute("EMPRUNTS");
+  testing::AjouteEmprunt("AB000001132001001", "", "20070115");
   CalculeProjectionBiens("AB0000011");
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 6u);
