@@ -62,14 +62,15 @@ inline ElementFlux& Flux(RDataProjection& e, int f, uint8_t nature, uint8_t cate
 }
 
 // A loan of 120 000 at 3 % over 240 monthly instalments from 15 January 2025
-// (instalment 665.52), linked to the asset key given.
-inline void AjouteEmprunt(const std::string& cle, const std::string& bienLie = "") {
+// or the start date given (instalment 665.52), linked to the asset key given.
+inline void AjouteEmprunt(const std::string& cle, const std::string& bienLie = "",
+                          const std::string& debut = "20250115") {
   HRaz("EMPRUNTS");
   EcritTexteItemHF("EMPRUNTS", 1, cle.substr(0, 9));
   EcritTexteItemHF("EMPRUNTS", 2, cle.substr(9, 5));
   EcritTexteItemHF("EMPRUNTS", 3, cle.substr(14, 3));
   EcritTexteItemHF("EMPRUNTS", 5, "Prêt");
-  EcritTexteItemHF("EMPRUNTS", 9, "20250115");
+  EcritTexteItemHF("EMPRUNTS", 9, debut);
   EcritReelItemHF("EMPRUNTS", 13, 120000);
   EcritReelItemHF("EMPRUNTS", 15, 3);
   SetItemInt16("EMPRUNTS", 16, 240);

@@ -1,0 +1,338 @@
+#include "simulations/projection/budget_projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/dossier_fixture.h"
+#include "common/scripted_host_support.h"
+#include "simulations/projection/projection_fixture.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/print_jobs/job_reader.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/positions.h"
+#include "exchange/ifi/ifi_scale_fixture.h"
+#include "exchange/tax/income_tax_engine.h"
+#include "exchange/tax/tax_year_fixture.h"
+#include "calc/dossier/client_helpers.h"
+#include "calc/record_access.h"
+
+namespace velmora {
+namespace {
+
+using testing::AjouteClient;
+using testing::AjouteLigneCommune;
+using testing::AjouteRevenu;
+using testing::Personne;
+
+std::string kCleBudget = "AB0000011     ";
+
+// Work date 15 June 2024: year n is 2024 + n.
+class ProjectionBudget : public testing::DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    kCleBudget = "AB0000011     ";
+    SituationCouple = 0;
+    AlloueZonesGlobales();
+  }
+  void TearDown() override {
+    LibereZonesGlobales();
+    RazZoneCalcul();
+    ReinitialiseCalculImpot();
+    SituationCouple = 0;
+    ReinitialiseHoteWD();
+    DossierTest::TearDown();
+  }
+  static void Client(const std::string& code, const std::string& naissance, int16_t retraite) {
+    Personne p;
+    p.code = code;
+    p.naissance = naissance;
+    p.ageRetraite = retraite;
+    AjouteClient(p);
+  }
+  // Duration, inflation and the six flow rates; nullptr leaves a row out.
+  static void Parametres(const char* duree, const char* inflation, const char* flux) {
+    if (duree) EcritLigneInterfa(kCleBudget, kLigneProjectionDuree, 0, 0, duree);
+    if (inflation) EcritLigneInterfa(kCleBudget, kLigneProjectionInflation, 0, 0, inflation);
+    if (flux)
+      for (int k = 1; k <= 6; ++k) EcritLigneInterfa(kCleBudget, kLigneProjectionTauxFlux, k, 0, flux);
+  }
+  static std::vector<LigneTravail> Lignes() { return LignesTravail(kCleBudget, kLigneProjectionBudget); }
+  // Cell s (1-based) of row r.
+  static std::string Cellule(const std::vector<LigneTravail>& l, size_t r, int s) {
+    const std::string& t = l.at(r).texte;
+    size_t debut = 0;
+    for (int k = 1; k < s; ++k) debut = t.find(',', debut) + 1;
+    return t.substr(debut, t.find(',', debut) - debut);
+  }
+};
+
+TEST_F(ProjectionBudget, FlowsGrowByTheirRateLessInflationAndADebtIsRepaidToTheEnd) {
+  Client("AB0000011", "19800101", 64);
+  Parametres("5", "2", "3");
+  AjouteRevenu("AB0000011", "40003", "001", 10000);
+  AjouteRevenu("AB0000012", "40006", "001", 2000);  // class 5: not a series
+  AjouteRevenu("AB0000011", "40009", "001", 500, "V");  // sold
+  AjouteLigneCommune("DETTES", "AB0000011", "60001", "001", 6, 300);
+  {
+    // A debt of 1 000 repaid 300 a year.
+    HLitRecherche("DETTES", "CODCLEF", "AB0000011");
+    EcritReelItemHF("DETTES", 4, 1000);
+    HModifie("DETTES");
+  }
+  AjouteLigneCommune("IMPOTS", "AB0000011", "51100", "001", 4, 800);
+  AjouteLigneCommune("IMPOTS", "AB0000012", "51200", "001", 4, 150);
+  AjouteLigneCommune("REVENUS", "AB0000021", "40003", "001", 4, 99999);  // another household
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(l[0].numero1, 0);
+  EXPECT_EQ(l[0].texte, "0,10000,0,0,1,0,0,300,0,0,0,800,150,0,");
+  // 3 % less 2 % of inflation: 1.01 a year.
+  EXPECT_EQ(Cellule(l, 1, 2), "1.01000000");
+  EXPECT_EQ(Cellule(l, 2, 2), "1.02010000");
+  EXPECT_EQ(Cellule(l, 5, 12), "1.05101005");
+  EXPECT_EQ(Cellule(l, 3, 13), "1.00000000");
+  // No contract: the withdrawals series stays blank over a current 1.
+  EXPECT_EQ(Cellule(l, 1, 5), " ");
+  const char* dettes[] = {"1.00000000", "1.00000000", "0.33333333", " ", " "};
+  for (size_t y = 1; y <= 5; ++y) EXPECT_EQ(Cellule(l, y, 8), dettes[y - 1]) << y;
+  EXPECT_EQ(l[5].numero1, 5);
+}
+
+TEST_F(ProjectionBudget, AMissingRateRowCountsAsZeroPercent) {
+  struct Cas {
+    const char* nom;
+    const char* inflation;
+    const char* flux;
+    const char* annee2;
+  };
+  const Cas cas[] = {
+      {"no inflation row", nullptr, "3", "1.06090000"},
+      {"no flow rows", "2", nullptr, "0.96040000"},
+      {"neither", nullptr, nullptr, "1.00000000"},
+  };
+  char foyer = '1';
+  for (const Cas& c : cas) {
+    const std::string code = std::string("AB00000") + foyer++ + "1";
+    kCleBudget = code + "     ";
+    Client(code, "19800101", 64);
+    Parametres("3", c.inflation, c.flux);
+    AjouteRevenu(code, "40003", "001", 10000);
+    CalculeProjectionBudget(code);
+    const std::vector<LigneTravail> l = Lignes();
+    ASSERT_EQ(l.size(), 4u) << c.nom;
+    EXPECT_EQ(Cellule(l, 2, 2), c.annee2) << c.nom;
+  }
+}
+
+TEST_F(ProjectionBudget, ALengthOutsideOneToFortyIsRefusedAndWritesNothing) {
+  char foyer = '1';
+  for (const char* duree : {"41", "0", "-3", static_cast<const char*>(nullptr)}) {
+    testing::ScriptedHostForTest hote("");
+    const std::string code = std::string("AB00000") + foyer++ + "1";
+    kCleBudget = code + "     ";
+    Client(code, "19800101", 64);
+    Parametres(duree, "2", "3");
+    CalculeProjectionBudget(code);
+    EXPECT_TRUE(Lignes().empty()) << (duree ? duree : "missing");
+    ASSERT_FALSE(hote.Commands().empty());
+    EXPECT_EQ(hote.Commands().back(), kMessageDureeProjection);
+    // Refused, so still to be done.
+    HLitRecherche("CLIENT", "CODCLI", code);
+    EXPECT_NE(ItemSubText("CLIENT", 30, 10, 1), "O");
+  }
+  kCleBudget = "AB0000091     ";
+  Client("AB0000091", "19800101", 64);
+  Parametres("40", "2", "3");
+  CalculeProjectionBudget("AB0000091");
+  EXPECT_EQ(Lignes().size(), 41u);
+}
+
+TEST_F(ProjectionBudget, RunsOncePerStateAndReplacesTheEarlierRows) {
+  Client("AB0000011", "19800101", 64);
+  Parametres("5", "2", "3");
+  CalculeProjectionBudget("AB0000011");
+  ASSERT_EQ(Lignes().size(), 6u);
+  HLitRecherche("CLIENT", "CODCLI", "AB0000011");
+  EXPECT_EQ(ItemSubText("CLIENT", 30, 10, 1), "O");
+  // Up to date: a shorter length changes nothing.
+  SupprimeLignesInterfa(kCleBudget + kLigneProjectionDuree);
+  Parametres("3", nullptr, nullptr);
+  CalculeProjectionBudget("AB0000011");
+  EXPECT_EQ(Lignes().size(), 6u);
+  // Once the dossier changed, the old years go.
+  EcritIndicateurClientRang("AB0000011", 6, "N");
+  CalculeProjectionBudget("AB0000011");
+  EXPECT_EQ(Lignes().size(), 4u);
+}
+
+TEST_F(ProjectionBudget, HouseholdSizeExpensesFollowTheChildrenAtEachFirstOfJanuary) {
+  SituationCouple = 1;
+  Client("AB0000011", "19800101", 64);
+  Client("AB0000012", "19820101", 64);
+  // 16 at the work date, 17 on 1 January 2025, 18 on 1 January 2026.
+  HRaz("ENFANT");
+  EcritTexteItemHF("ENFANT", 1, "AB0000013");
+  EcritTexteItemHF("ENFANT", 2, "001");
+  EcritTexteItemHF("ENFANT", 8, "20071231");
+  SetItemInt16("ENFANT", 11, 18);
+  HAjoute("ENFANT");
+  Parametres("3", "2", "2");  // expenses keep their value: c6 = 1
+  AjouteLigneCommune("DEPENSES", "AB0000011", "52002", "001", 4, 1000);
+  AjouteLigneCommune("DEPENSES", "AB0000011", "52010", "001", 4, 1000);
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(Cellule(l, 0, 9), "2000");
+  // u0 = 2.5; from 2026 u = 2: (1000 x 0.8 + 1000) / 2000.
+  EXPECT_EQ(Cellule(l, 1, 9), "1.00000000");
+  EXPECT_EQ(Cellule(l, 2, 9), "0.90000000");
+  EXPECT_EQ(Cellule(l, 3, 9), "0.90000000");
+}
+
+TEST_F(ProjectionBudget, ARetiringPersonGoesFromGrownIncomeToNinetyPercentOfThePension) {
+  // Retirement year 2026 = work year + 2, which still counts as working.
+  Client("AB0000011", "19620101", 64);
+  Parametres("4", "2", "3");
+  AjouteRevenu("AB0000011", "40001", "001", 30000);
+  AjouteLigneCommune("RETRAITE", "AB0000011", "45001", "001", 4, 20000);
+  AjouteLigneCommune("RETRSOUH", "AB0000011", "46001", "001", 4, 50);
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(Cellule(l, 0, 1), "30000");
+  EXPECT_EQ(Cellule(l, 0, 14), "30000");
+  const char* estime[] = {"1.01000000", "1.02010000", "0.60000000", "0.60000000"};
+  const char* souhaite[] = {"1.01000000", "1.02010000", "0.45000000", "0.45000000"};
+  for (size_t y = 1; y <= 4; ++y) {
+    EXPECT_EQ(Cellule(l, y, 1), estime[y - 1]) << y;
+    EXPECT_EQ(Cellule(l, y, 14), souhaite[y - 1]) << y;
+  }
+}
+
+
+TEST_F(ProjectionBudget, IncomeTaxFollowsTheTaxableIncomeOfEachYear) {
+  // Single, 1 part; retirement year 2026; flows keep their value (c = 1).
+  testing::ChargeFixtureOuEchoue("BARIMPOT", testing::kBarimpot2024);
+  testing::ChargeFixtureOuEchoue("PARAMIR", testing::Paramir2024());
+  Client("AB0000011", "19620101", 64);
+  Parametres("4", "2", "2");
+  AjouteRevenu("AB0000011", "40001", "001", 30000);
+  AjouteLigneCommune("RETRAITE", "AB0000011", "45001", "001", 4, 20000);
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, "AB0000011");
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 20, 27000, 0);
+  HAjoute("IMPOTS");
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 5u);
+  // While working (taxable income / incomes = 0.9 kept): 27 000 x 11 % -
+  // 1 242.34 = 1 727.66, less the décote 873 - 0.4525 x 1 727.66 = 91.23:
+  // 1 636.43. From 2027, 0.9 x 30 000 x 0.6 = 16 200: 539.66, which the
+  // décote (628.80) brings to 0.
+  EXPECT_EQ(Cellule(l, 0, 10), "1636");
+  const char* impot[] = {"1.00000000", "1.00000000", " ", " "};
+  for (size_t y = 1; y <= 4; ++y) EXPECT_EQ(Cellule(l, y, 10), impot[y - 1]) << y;
+}
+
+TEST_F(ProjectionBudget, IfiTakesTheWealthProjectionsMultipliersOfEachYear) {
+  testing::ChargeFixtureOuEchoue("BARISF", testing::kBarisf2024);
+  Client("AB0000011", "19800101", 64);
+  Parametres("3", "2", "2");
+  AjouteRevenu("AB0000011", "40003", "001", 1000000);
+  HRaz("IMMORAPP");
+  uint8_t* b = TamponHF("IMMORAPP");
+  WriteRecordText(b + 0, 9, "AB0000011");
+  WriteRecordText(b + 10, 5, "10001");
+  WriteRecordText(b + 16, 3, "001");
+  const float valeur = 2000000;
+  std::memcpy(b + 20, &valeur, 4);
+  WriteRecordText(b + 80, 1, "N");
+  HAjoute("IMMORAPP");
+  // Rental property grows 10 % in year 1; year 2 has no row.
+  EcritLigneInterfa(kCleBudget, kLigneProjectionPatrimoine, 1, 0,
+                    " , 1.10000000, , , , , , , , , ,");
+  EcritLigneInterfa(kCleBudget, kLigneProjectionPatrimoine, 3, 0,
+                    "1.00000000,1.00000000, , , , , , , , , ,");
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 4u);
+  // 2 000 000: 500 000 x 0.5 % + 700 000 x 0.7 % = 7 400.
+  EXPECT_EQ(Cellule(l, 0, 11), "7400");
+  // 2 200 000 and the 5 % row, 2 310 000: 2 500 + 1 010 000 x 0.7 % = 9 570.
+  EXPECT_EQ(Cellule(l, 1, 11), "1.29324324");
+  EXPECT_EQ(Cellule(l, 2, 11), " ");
+  // 2 100 000: 2 500 + 800 000 x 0.7 % = 8 100.
+  EXPECT_EQ(Cellule(l, 3, 11), "1.09459459");
+}
+
+TEST_F(ProjectionBudget, LoanAnnuitiesCountWhileCapitalIsOwed) {
+  Client("AB0000011", "19800101", 64);
+  Parametres("7", "2", "2");
+  // Repaid from January 2010 to December 2029.
+  testing::AjouteEmprunt("AB000001132001001", "", "20100115");
+  // Repaid by December 2023: no capital at the work date, no annuity.
+  testing::AjouteEmprunt("AB000001132001002", "", "20040115");
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 8u);
+  // 12 x 665.52 = 7 986.24, the first loan alone.
+  EXPECT_EQ(Cellule(l, 0, 7), "7986");
+  const char* annuites[] = {"1.00000000", "1.00000000", "1.00000000", "1.00000000",
+                            "1.00000000", " ", " "};
+  for (size_t y = 1; y <= 7; ++y) EXPECT_EQ(Cellule(l, y, 7), annuites[y - 1]) << 2024 + y;
+}
+
+// A single-premium contract without yield or growth, paying 10 000 a year.
+void AjouteContratBudget(const std::string& numero, const std::string& genre, int16_t duree) {
+  HRaz("PRIMEUNI");
+  uint8_t* b = TamponHF("PRIMEUNI");
+  WriteRecordText(b + 0, 9, "AB0000011");
+  WriteRecordText(b + 10, 5, "07000");
+  WriteRecordText(b + 16, 3, numero);
+  const float montant = 100000, retrait = 10000;
+  std::memcpy(b + 20, &montant, 4);
+  std::memcpy(b + 55, &retrait, 4);
+  std::memcpy(b + 82, &duree, 2);
+  WriteRecordText(b + 92, 5, genre);
+  HAjoute("PRIMEUNI");
+}
+
+TEST_F(ProjectionBudget, WithdrawalsOfAContractStartTheYearAfterRetirement) {
+  // 60 at the work date, retiring at 62; no inflation row.
+  Client("AB0000011", "19640101", 62);
+  Parametres("5", nullptr, "0");
+  AjouteContratBudget("001", "07003", 0);  // a term of 0 runs 99 years
+  AjouteContratBudget("002", "07001", 0);  // no withdrawal
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(Cellule(l, 0, 5), "1");
+  // First withdrawal in contract year 62 - 60 + 2 = 4; year n shows year n + 1.
+  const char* rachats[] = {" ", " ", "10000.00000000", "10000.00000000", "10000.00000000"};
+  for (size_t y = 1; y <= 5; ++y) EXPECT_EQ(Cellule(l, y, 5), rachats[y - 1]) << y;
+}
+
+TEST_F(ProjectionBudget, WithdrawalsStopWhenTheAccountRunsOut) {
+  Client("AB0000011", "19800101", 64);
+  Parametres("12", nullptr, "0");
+  // 100 000 paid out 10 000 a year from contract year 1: years 1 to 10.
+  AjouteContratBudget("001", "07002", 30);
+  CalculeProjectionBudget("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 13u);
+  for (size_t y = 1; y <= 12; ++y)
+    EXPECT_EQ(Cellule(l, y, 5), y <= 9 ? "10000.00000000" : " ") << y;
+}
+
+}  // namespace
+}  // namespace velmora

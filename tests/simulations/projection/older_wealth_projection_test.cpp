@@ -1,0 +1,138 @@
+#include "simulations/projection/older_wealth_projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/dossier/client_helpers.h"
+#include "calc/dossier_fixture.h"
+#include "calc/record_access.h"
+#include "common/scripted_host_support.h"
+#include "simulations/projection/projection_fixture.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/print_jobs/job_reader.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "simulations/projection/budget_projection.h"
+
+namespace velmora {
+namespace {
+
+const std::string kCleBiens = "AB0000011     ";
+
+class ProjectionBiens : public testing::DossierTest {
+ protected:
+  void TearDown() override {
+    ReinitialiseHoteWD();
+    DossierTest::TearDown();
+  }
+  static void Client(const std::string& naissance, int16_t retraite) {
+    testing::Personne p;
+    p.code = "AB0000011";
+    p.naissance = naissance;
+    p.ageRetraite = retraite;
+    testing::AjouteClient(p);
+  }
+  static void Parametres(const char* duree) {
+    EcritLigneInterfa(kCleBiens, kLigneProjectionDuree, 0, 0, duree);
+    EcritLigneInterfa(kCleBiens, kLigneProjectionInflation, 0, 0, "2");
+    for (int k = 1; k <= 8; ++k) EcritLigneInterfa(kCleBiens, kLigneProjectionTauxBiens, k, 0, "3");
+  }
+  static uint8_t* Actif(const char* fichier, const char* numero, float montant) {
+    HRaz(fichier);
+    uint8_t* b = TamponHF(fichier);
+    WriteRecordText(b + 0, 9, "AB0000011");
+    WriteRecordText(b + 10, 5, "10001");
+    WriteRecordText(b + 16, 3, numero);
+    std::memcpy(b + 20, &montant, 4);
+    return b;
+  }
+  static std::vector<LigneTravail> Lignes() {
+    return LignesTravail(kCleBiens, kLigneProjectionPatrimoine);
+  }
+  static std::string Cellule(const std::vector<LigneTravail>& l, size_t r, int s) {
+    const std::string& t = l.at(r).texte;
+    size_t debut = 0;
+    for (int k = 1; k < s; ++k) debut = t.find(',', debut) + 1;
+    return t.substr(debut, t.find(',', debut) - debut);
+  }
+};
+
+TEST_F(ProjectionBiens, ClassesGrowAndADebtRunsDown) {
+  Client("19800101", 64);
+  Parametres("5");
+  Actif("IMMORAPP", "001", 250000);
+  HAjoute("IMMORAPP");
+  uint8_t* b = Actif("IMMORAPP", "002", 99999);
+  WriteRecordText(b + 59, 1, "V");  // sold
+  HAjoute("IMMORAPP");
+  b = Actif("DETTES", "001", 1000);
+  const float r = 300;
+  std::memcpy(b + 55, &r, 4);
+  HAjoute("DETTES");
+  CalculeProjectionBiens("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 6u);
+  EXPECT_EQ(l[0].texte, "0,250000,0,0,0,0,0,0,0,1000,0,");
+  EXPECT_EQ(Cellule(l, 1, 2), "1.01000000");
+  EXPECT_EQ(Cellule(l, 2, 2), "1.02010000");
+  // Balances 700, 400, 100, 0, 0.
+  const char* dettes[] = {"0.70000000", "0.40000000", "0.10000000", " ", " "};
+  for (size_t y = 1; y <= 5; ++y) EXPECT_EQ(Cellule(l, y, 10), dettes[y - 1]) << y;
+  HLitRecherche("CLIENT", "CODCLI", "AB0000011");
+  EXPECT_EQ(ItemSubText("CLIENT", 30, 8, 1), "O");
+  // Up to date: a second run writes nothing.
+  SupprimeLignesInterfa(kCleBiens + kLigneProjectionPatrimoine);
+  CalculeProjectionBiens("AB0000011");
+  EXPECT_TRUE(Lignes().empty());
+}
+
+TEST_F(ProjectionBiens, ALengthAboveFortyIsRefused) {
+  testing::ScriptedHostForTest hote("");
+  Client("19800101", 64);
+  Parametres("41");
+  CalculeProjectionBiens("AB0000011");
+  EXPECT_TRUE(Lignes().empty());
+  ASSERT_FALSE(hote.Commands().empty());
+  EXPECT_EQ(hote.Commands().back(), kMessageDureeProjection);
+}
+
+TEST_F(ProjectionBiens, ARetirementContractIsPaidOutFromTheYearAfterRetirement) {
+  // 60 at the work date, retiring at 62: withdrawals from year 3.
+  Client("19640101", 62);
+  Parametres("4");
+  uint8_t* b = Actif("PRIMEUNI", "001", 100000);
+  const float retrait = 10000;
+  std::memcpy(b + 55, &retrait, 4);
+  WriteRecordText(b + 92, 5, "07003");  // term 0: 99 years
+  HAjoute("PRIMEUNI");
+  CalculeProjectionBiens("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(Cellule(l, 0, 7), "100000");
+  // No yield, so -2 % after inflation, -1.656 % net of the 17.2 % levies:
+  // 98 344, 96 715.42, then (96 715.42 - 10 000) x 0.98344 = 85 279.41 and
+  // (85 279.41 - 9 800) x 0.98344 = 74 229.48 (the withdrawal also -2 %).
+  const char* valeurs[] = {"0.98344000", "0.96715422", "0.85279414", "0.74229477"};
+  for (size_t y = 1; y <= 4; ++y) EXPECT_EQ(Cellule(l, y, 7), valeurs[y - 1]) << y;
+}
+
+TEST_F(ProjectionBiens, ALoanRepaidInYearThreeStopsThere) {
+  Client("19800101", 64);
+  Parametres("5");
+  // 120 000 at 3 % over 240 months from January 2007: repaid in December 2026.
+  testing::AjouteEmprunt("AB000001132001001", "", "20070115");
+  CalculeProjectionBiens("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 6u);
+  // Instalments of 665.52: 19 828.01 owed after the 209 before 15/06/2024,
+  // 12 334.16 after 221 and 4 612.38 after 233; nothing from June 2027.
+  EXPECT_EQ(Cellule(l, 0, 9), "19828");
+  const char* capital[] = {"0.62205745", "0.23261946", " ", " ", " "};
+  for (size_t y = 1; y <= 5; ++y) EXPECT_EQ(Cellule(l, y, 9), capital[y - 1]) << y;
+}
+
+}  // namespace
+}  // namespace velmora
