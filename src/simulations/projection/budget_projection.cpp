@@ -358,25 +358,11 @@ void CalculeProjectionBudget(const std::string& dossierDonne) {
 
   AfficheChamp("MESSAGE1,3", "EVOLUTION ANNUITES EMPRUNTS");
   {
-    std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
-    AlloueTableauAmortissement();
-    ParcourtFoyerProjection("EMPRUNTS", foyer, [&] {
-      if (VenduProjection("EMPRUNTS") || TexteProjectionA("EMPRUNTS", 139, 1) == "O") return;
-      double annuite = 0, capital = 0, interets = 0;
-      CalculeEmpruntDate("", annuite, capital, interets);
-      if (capital >= 1) a[kBudgetEmprunts] += annuite;
-      for (int y = 1; y <= n; ++y) {
-        CalculeEmpruntDate(FormateEntier(annee + y, 4) + CopyFrom(dateTravail, 5, 4), annuite,
-                           capital, interets);
-        if (capital < 1) annuite = 0;
-        total[static_cast<size_t>(y)] += annuite;
-        if (annuite == 0) break;
-      }
-    });
-    LibereTableauAmortissement();
+    const EmpruntsProjetes emprunts = ProjetteEmprunts(foyer, n, annee, dateTravail, true);
+    a[kBudgetEmprunts] += emprunts.actuel;
     if (a[kBudgetEmprunts] != 0)
       for (int y = 1; y <= n; ++y)
-        c[kBudgetEmprunts][y] = total[static_cast<size_t>(y)] / a[kBudgetEmprunts];
+        c[kBudgetEmprunts][y] = emprunts.parAnnee[static_cast<size_t>(y)] / a[kBudgetEmprunts];
   }
 
   EcritProjection(

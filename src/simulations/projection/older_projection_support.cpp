@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calc/dossier/client_helpers.h"
+#include "calc/finance/loan_schedule.h"
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
@@ -132,6 +133,31 @@ void EcritProjection(const std::string& dossier, const char* code, int rang,
   }
   EnvoieCommandeWD("FERME");
   if (ecrit) EcritIndicateurClientRang(dossier, rang, "O");
+}
+
+EmpruntsProjetes ProjetteEmprunts(const std::string& foyer, int n, int annee,
+                                  const std::string& dateTravail, bool annuites) {
+  EmpruntsProjetes r;
+  r.parAnnee.assign(static_cast<size_t>(n) + 1, 0.0);
+  AlloueTableauAmortissement();
+  ParcourtFoyerProjection("EMPRUNTS", foyer, [&] {
+    if (VenduProjection("EMPRUNTS") || TexteProjectionA("EMPRUNTS", 139, 1) == "O") return;
+    double annuite = 0, capital = 0, interets = 0;
+    CalculeEmpruntDate("", annuite, capital, interets);
+    if (!annuites)
+      r.actuel += capital;
+    else if (capital >= 1)
+      r.actuel += annuite;
+    for (int y = 1; y <= n; ++y) {
+      CalculeEmpruntDate(FormateEntier(annee + y, 4) + CopyFrom(dateTravail, 5, 4), annuite,
+                         capital, interets);
+      const double montant = capital < 1 ? 0 : annuites ? annuite : capital;
+      r.parAnnee[static_cast<size_t>(y)] += montant;
+      if (montant == 0) break;
+    }
+  });
+  LibereTableauAmortissement();
+  return r;
 }
 
 }  // namespace velmora

@@ -48,6 +48,17 @@ bool CommenceProjection(const std::string& dossier, int rang, const char* titre,
 // Replaces the rows of the code under the dossier's key in one store group:
 // the current amounts, then the coefficients of years 1 to n. Closes the wait
 // window, and once the group is saved sets indicator `rang` to "O".
+// The household's loans (unsold, not excluded by the flag at 139) year by
+// year: with `annuites` the yearly instalments (the current one counted only
+// while capital remains), otherwise the capital still owed; an amount goes
+// to 0, and its loan stops, once less than 1 euro of capital remains.
+struct EmpruntsProjetes {
+  double actuel = 0;
+  std::vector<double> parAnnee;  // years 0 (unused) to n
+};
+EmpruntsProjetes ProjetteEmprunts(const std::string& foyer, int n, int annee,
+                                  const std::string& dateTravail, bool annuites);
+
 void EcritProjection(const std::string& dossier, const char* code, int rang,
                      const std::vector<double>& actuels,
                      const std::function<double(int serie, int annee)>& coefficient, int n,

@@ -125,25 +125,11 @@ void CalculeProjectionBiens(const std::string& dossierDonne) {
 
   AfficheChamp("MESSAGE1,3", "EVOLUTION SOLDES EMPRUNTS");
   {
-    std::vector<double> total(static_cast<size_t>(n) + 1, 0.0);
-    AlloueTableauAmortissement();
-    ParcourtFoyerProjection("EMPRUNTS", foyer, [&] {
-      if (VenduProjection("EMPRUNTS") || TexteProjectionA("EMPRUNTS", 139, 1) == "O") return;
-      double annuite = 0, capital = 0, interets = 0;
-      CalculeEmpruntDate("", annuite, capital, interets);
-      a[kBiensEmprunts] += capital;
-      for (int y = 1; y <= n; ++y) {
-        CalculeEmpruntDate(FormateEntier(annee + y, 4) + CopyFrom(dateTravail, 5, 4), annuite,
-                           capital, interets);
-        if (capital < 1) capital = 0;
-        total[static_cast<size_t>(y)] += capital;
-        if (capital == 0) break;
-      }
-    });
-    LibereTableauAmortissement();
+    const EmpruntsProjetes emprunts = ProjetteEmprunts(foyer, n, annee, dateTravail, false);
+    a[kBiensEmprunts] += emprunts.actuel;
     if (a[kBiensEmprunts] != 0)
       for (int y = 1; y <= n; ++y)
-        c[kBiensEmprunts][y] = total[static_cast<size_t>(y)] / a[kBiensEmprunts];
+        c[kBiensEmprunts][y] = emprunts.parAnnee[static_cast<size_t>(y)] / a[kBiensEmprunts];
   }
 
   EcritProjection(
