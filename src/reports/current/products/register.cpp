@@ -6,6 +6,12 @@
 #include "reports/current/products/partial_withdrawals_pp.h"
 #include "reports/current/products/partial_withdrawals_pu.h"
 #include "wizard/report_classes.h"
+// Retirement plans and capital exits.
+#include "reports/current/products/capital_exit_pp.h"
+#include "reports/current/products/capital_exit_pu.h"
+#include "reports/current/products/madelin_report.h"
+#include "reports/current/products/new_per_report.h"
+#include "reports/current/products/perp_report.h"
 
 namespace velmora {
 
@@ -17,6 +23,12 @@ void RegisterProductReports() {
   EnregistreClasse<Timp_RetPartPU_V2>("Timp_RetPartPU_V2");
   EnregistreClasse<Timp_RenViagPP_V2>("Timp_RenViagPP_V2");
   EnregistreClasse<Timp_RenViagPU_V2>("Timp_RenViagPU_V2");
+  // Retirement plans and capital exits.
+  EnregistreClasse<Timp_SimMad_V2>("Timp_SimMad_V2");
+  EnregistreClasse<Timp_SortCapPP_V2>("Timp_SortCapPP_V2");
+  EnregistreClasse<Timp_SortCapPU_V2>("Timp_SortCapPU_V2");
+  EnregistreClasse<Timp_SimPERP_V2>("Timp_SimPERP_V2");
+  EnregistreClasse<Timp_SimNewPER_V2>("Timp_SimNewPER_V2");
 }
 
 }  // namespace velmora

@@ -1,0 +1,63 @@
+#include "reports/current/products/perp_report.h"
+
+#include "document/style/style_printing.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+
+namespace velmora {
+
+Timp_SimPERP_V2::Timp_SimPERP_V2(const std::string& codeDocument, const std::string& cleDossier,
+                                 const std::string& codeClient, std::vector<std::string>* signets,
+                                 RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
+    : RapportPlanRetraite(true, codeDocument, cleDossier, codeClient, signets, rich, rtf,
+                          canevas) {
+  Methodes["ImprimePlafondDeduction"] = [this] { ImprimePlafondDeduction(); };
+}
+
+void Timp_SimPERP_V2::ImprimePlafondDeduction() {
+  Tsimpression s(this);
+  // The title names the person; a missing record leaves the parentheses
+  // with their blanks.
+  const std::string designation =
+      LitEnregistrementExact(items::client::kFichier, "CODCLI", CodeDossierCourant)
+          ? SupprimeBlancs(TexteItemHF("CLIENT", items::client::Designation.numero), 3)
+          : "";
+  OuvreChapitreProduit(
+      s, "SIMULATION PERP ; Plafond global de déduction   ( " + designation + " );DIVUVA",
+      "Plafond global de déduction;" + CodeDocument + ";3");
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 3);
+  s.EcritTexte("Cette simulation est en avant-projet dans l'attente des décrets d'application.", 0,
+               "", 0);
+  LignesVides(*this, 2);
+  auto table = [&](const std::string& titre, const char* code) {
+    SqueletteTable t =
+        SquelettePlan("80,30", 2, {"THG", "TMG"}, {{titre, "Montant"}}, "g,d", "g,d");
+    t.entetes[0] = {""};
+    OuvreTableAnnuelle(s, t);
+    const std::vector<LigneProduit> lignes = LignesProduit(CleInterfa, CodePersonne(code));
+    for (size_t i = 0; i < lignes.size(); ++i)
+      LigneTableAnnuelle(s, t, i, {TextePlan(lignes[i].cellules[0]), MontantPlan(lignes[i].cellules[1])});
+    s.AppliqueStyle("TEXTE2");
+    LignesVides(*this, 2);
+    s.AppliqueStyle("TITRE GRAPHE");
+    s.EcritTexte(titre, 0, "", 0);
+    NouvelleLigne();
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    FermeTableAnnuelle(s, t, BlancsPlan(2));
+    EcritNoteMontants(s, 110);
+  };
+  s.FixePlacement(3);
+  table("---  Revenu salarié  ---", "IWRESPERP");
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  table("---  BIC / BNC / BA  ---", "IWBBBPERP");
+  FermeChapitre();
+}
+
+}  // namespace velmora

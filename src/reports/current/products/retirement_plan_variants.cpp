@@ -1,0 +1,557 @@
+#include "reports/current/products/retirement_plan_variants.h"
+
+#include <cmath>
+
+#include "document/style/style_printing.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/common/chart_script.h"
+#include "reports/current/products/product_report_tables.h"
+
+namespace velmora {
+
+// The table of differences of the two studies.
+struct VariantePlanRetraite {
+  bool madelin;
+  const char* classe;
+  const char* titre;  // the title's first part
+  // Tax effect.
+  const char* codeIncidence;
+  bool incidenceEnTaux;  // cell 0 as written and cell 1 as a rate, else amounts
+  size_t coupeEtiquette;
+  // The account.
+  const char* codeParametres;
+  const char* codeCompte;
+  const char* sectionCompte;
+  float limiteCompte;
+  const char* nomPlan;  // in the headings and sentences
+  bool premierArrerage;
+  bool rendementNet;
+  bool phraseVersementsSupplementaires;
+  // The annuities.
+  const char* codeRentes;
+  int codeTauxMax;
+  bool differenceNegative;
+  const char* phraseImposition;
+  // The reinvestment.
+  const char* codeReinvestiCapital;
+  const char* codeTauxCapital;
+  const char* codeSyntheseRente;
+  const char* codeReinvestiRente;
+  size_t capaciteRentes;
+};
+
+namespace {
+
+const VariantePlanRetraite kPlanMadelin = {
+    true, "Timp_SimMad_V2", "SIMULATION MADELIN ; ", "IWTABMADELI", true, 42, "IWPARAMMADE",
+    "IWEVOLCPTMA", "Evolution du compte Madelin", 240, "Madelin", false, false, true,
+    "IWEVOLRENMA", 6, false,
+    "Les rentes 'Madelin' seront imposées au même titre que les pensions des régimes "
+    "obligatoires.",
+    "IWREINVMADE", "IWREINVMAD1", "IWREINV_AVR", "IWREINV_AV", 99};
+const VariantePlanRetraite kPlanPerp = {
+    false, "Timp_SimPERP_V2", "SIMULATION PERP ; ", "IWTABPERP", false, 0, "IWPARAMPERP",
+    "IWEVOLCPTPE", "Evolution du PERP", 236, "PERP", true, true, false, "IWEVOLRENPE", 8, true,
+    "Les rentes issues d'un PERP sont imposées au même titre que les pensions des régimes "
+    "obligatoires.",
+    "IWREINVPERP", "IWREINPET", "IWREINPEAVR", "IWREINPEAV", 100};
+
+const char kPlanBlocParametres[] = "LB/60,5,80/g,c,g";
+const char kPlanBlocRentes[] = "LB/50,5,80/g,c,g";
+const char kPlanPourMemoire[] =
+    "Pour mémoire, le total des cotisations réellement versées s'élève à ";
+const char kPlanEconomiesReinvesties[] =
+    "Les économies d'impôt générées par les cotisations sont réinvesties en fin d'année sur un "
+    "contrat d'assurance-vie";
+
+// Zero to four decimals: the line is left out.
+bool TauxPlanNul(const std::string& cellule) {
+  return FormateReel(0, 4, NombrePlan(cellule)) == "0.0000";
+}
+
+}  // namespace
+
+double NombrePlan(const std::string& cellule) {
+  return static_cast<double>(ConvertitEnReel(SupprimeBlancs(cellule, 3)));
+}
+std::string TextePlan(const std::string& cellule) { return SupprimeBlancs(cellule, 3); }
+std::string MontantPlan(const std::string& cellule) {
+  return FormateMontantTexte(SupprimeBlancs(cellule, 3));
+}
+std::vector<std::string> BlancsPlan(size_t n) { return std::vector<std::string>(n, " "); }
+
+SqueletteTable SquelettePlan(const std::string& largeurs, size_t colonnes,
+                             std::vector<std::string> styles,
+                             std::vector<std::vector<std::string>> entetes,
+                             const std::string& alignDonnees, const std::string& alignFin) {
+  SqueletteTable t;
+  t.largeurs = largeurs;
+  t.stylesEntete = std::move(styles);
+  std::string c;
+  for (size_t i = 0; i < colonnes; ++i) c += i ? ",c" : "c";
+  t.alignEntete = c;
+  t.entetes = std::move(entetes);
+  t.entetes.insert(t.entetes.begin(), {" "});
+  t.modeleTBG = BlancsPlan(colonnes);
+  t.modeleTBGC = CellulesModele(7);
+  t.modeleTBAN6 = BlancsPlan(colonnes);
+  t.alignDonnees = alignDonnees;
+  t.alignFin = alignFin;
+  t.cellulesFin = {" "};
+  return t;
+}
+
+void ParagraphePlanRetraite(Tsimpression& s, const std::string& texte) {
+  if (TraceRapportCourante && TraceRapportCourante->paragraphe)
+    TraceRapportCourante->paragraphe(texte);
+  s.EcritTexte(texte, 0, "", 0);
+}
+
+std::vector<std::string> ScriptEconomieImpot(const std::vector<LigneProduit>& lignes,
+                                             const Tsimpression& s, size_t coupe) {
+  ScriptGraphe g;
+  g.Parametre("IMPRIMESANSVOIR", "1")
+      .Parametre("BORDUREY", "1")
+      .Parametre("DIMENSIONXY", "190+100+5")
+      .Parametre("TYPEGRAPHE", "3")
+      .Parametre("STYLEGRAPHE", "4")
+      .Parametre("COULEURMUR", "$D5F1FF")
+      .Parametre("COULEURFOND", "$D5F1FF")
+      .NomGraphe("WMF")
+      .Parametre("CONTOURGRAPHE", "1")
+      .Police("FAMILLETEXTES", "0+2")
+      .Police("FONT", "Times New Roman")
+      .Police("TAILLETEXTES", "120+3");
+  const size_t prefixe = std::string("#ETIQUETTES=").size();
+  for (const LigneProduit& l : lignes) {
+    std::string etiquette = SepareMilliers(TextePlan(l.cellules[0]));
+    if (coupe > prefixe && etiquette.size() > coupe - prefixe) etiquette.resize(coupe - prefixe);
+    g.Valeur(1, TextePlan(l.cellules[4])).Etiquette(etiquette).Couleur(1, s.CouleurGraphe(3));
+  }
+  g.Police("TAILLEXY", "18+18").Police("ANGLEXY", "0+0");
+  return g.Termine();
+}
+
+std::string TauxTechniquePlan(int code, int codeMax) {
+  static const char* const taux[] = {"0.50", "1", "1.50", "2", "2.50", "3", "3.50"};
+  if (code < 2 || code > codeMax || code > 8) return "";
+  return taux[code - 2];
+}
+
+std::vector<LigneReinvestissementRente> RealigneRentesReinvesties(
+    const std::vector<LigneProduit>& lignes, int ageRetraite, size_t capacite) {
+  if (lignes.size() > capacite)
+    SignaleAnomalieRapport("rentes réinvesties : " + std::to_string(lignes.size()) +
+                           " lignes pour " + std::to_string(capacite) + " places, toutes gardées");
+  // Slot i holds the annuities of the i-th row; a row older than 90 leaves
+  // its slot empty.
+  struct Place {
+    std::string plan, contrat, total;
+  };
+  std::vector<Place> places(lignes.size());
+  std::vector<LigneReinvestissementRente> r;
+  size_t pos = 0;
+  double cumul = 0;
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    const CellulesProduit& c = lignes[i].cellules;
+    LigneReinvestissementRente l;
+    l.annee = TextePlan(c[0]);
+    l.age = TextePlan(c[1]);
+    l.reinvesti = MontantPlan(c[2]);
+    const int age = ConvertitEnEntier(TextePlan(c[1]));
+    if (age <= ageRetraite) l.epargne = MontantPlan(c[3]);
+    if (age <= 90) places[i] = {TextePlan(c[4]), TextePlan(c[5]), TextePlan(c[6])};
+    if (age >= ageRetraite) {
+      const Place p = pos < places.size() ? places[pos] : Place{};
+      l.renteContrat = FormateMontantTexte(p.contrat);
+      l.rentePlan = FormateMontantTexte(p.plan);
+      l.rentesTotal = FormateMontantTexte(p.total);
+      cumul += static_cast<double>(ConvertitEnReel(p.total));
+      l.cumul = FormateMontant(cumul);
+      ++pos;
+    }
+    r.push_back(std::move(l));
+  }
+  return r;
+}
+
+RapportPlanRetraite::RapportPlanRetraite(bool perp, const std::string& codeDocument,
+                                         const std::string& cleDossier,
+                                         const std::string& codeClient,
+                                         std::vector<std::string>* signets, RichTextBlock* rich,
+                                         Trtf_parseur* rtf, ReportCanvas* canevas)
+    : RapportProduit(*DescriptionRapportProduitDeClasse(perp ? kPlanPerp.classe
+                                                             : kPlanMadelin.classe),
+                     codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
+      v_(perp ? kPlanPerp : kPlanMadelin) {
+  Methodes["ImprimeIncidenceFiscale"] = [this] { ImprimeIncidenceFiscale(); };
+  Methodes[perp ? "ImprimeEvolutionPERP" : "ImprimeEvolutionCompte"] = [this] {
+    ImprimeEvolutionCompte();
+  };
+  Methodes["ImprimeEvolutionRentes"] = [this] { ImprimeEvolutionRentes(); };
+  Methodes["ImprimeReinvestissementCapital"] = [this] { ImprimeReinvestissementCapital(); };
+  Methodes["ImprimeReinvestissementRente"] = [this] { ImprimeReinvestissementRente(); };
+}
+
+void RapportPlanRetraite::ImprimeIncidenceFiscale() {
+  Tsimpression s(this);
+  OuvreChapitreProduit(s, std::string(v_.titre) + "Incidence fiscale ;DIVUVA",
+                       "Incidence fiscale;" + CodeDocument + ";4");
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  const std::string d6 = "d,d,d,d,d,d";
+  SqueletteTable t = SquelettePlan(
+      "20,20,20,20,20,20", 6, {"THG", "THG", "TMG", "TMG"},
+      {{"Cotisation", "Tranche", "I.R.", "I.R.", "Economie", "Investissement"},
+       {"investie", "marginale", "actuel", "simulé", "réalisable", "réel"},
+       {" ", "d'imposition", " ", " ", " ", " "}},
+      d6, d6);
+  OuvreTableAnnuelle(s, t);
+  const std::vector<LigneProduit> lignes = LignesProduit(CleInterfa, CodePersonne(v_.codeIncidence));
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    const CellulesProduit& c = lignes[i].cellules;
+    std::vector<std::string> cellules;
+    if (v_.incidenceEnTaux) {
+      cellules = {TextePlan(c[0]), FormateTauxTexte(TextePlan(c[1]), false, 2)};
+    } else {
+      cellules = {MontantPlan(c[0]), MontantPlan(c[1])};
+    }
+    for (size_t n = 2; n <= 5; ++n) cellules.push_back(MontantPlan(c[n]));
+    LigneTableAnnuelle(s, t, i, cellules);
+  }
+  FermeTableAnnuelle(s, t, BlancsPlan(6));
+  EcritNoteMontants(s, 120);
+
+  const std::vector<std::string> script = ScriptEconomieImpot(
+      LignesProduit(CleInterfa, CodePersonne(v_.codeIncidence)), s, v_.coupeEtiquette);
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+  s.AppliqueStyle("TITRE GRAPHE");
+  s.EcritTexte("Economie d'impôt", 0, "", 0);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  PlaceGraphe(*this, script, 120, 70, 3, 25);
+  FermeChapitre();
+}
+
+void RapportPlanRetraite::ImprimeEvolutionCompte() {
+  Tsimpression s(this);
+  OuvreChapitreProduit(s, std::string(v_.titre) + v_.sectionCompte + ";DIVUVA",
+                       std::string(v_.sectionCompte) + ";" + CodeDocument + ";5", v_.limiteCompte);
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 3);
+  s.EcritTexte("Simulation établie sur les bases suivantes : ", 0, "", 0);
+
+  const LigneProduit p = PremiereLigneProduit(CleInterfa, CodePersonne(v_.codeParametres));
+  const CellulesProduit& c = p.cellules;
+  auto taux = [](const std::string& x) { return FormateTauxTexte(TextePlan(x), true, 2); };
+  std::vector<LigneParametre> lignes;
+  lignes.push_back({"Durée des versements", ":", TextePlan(c[4]) + " ans"});
+  lignes.push_back({std::string("Cotisation ") + v_.nomPlan + " souhaitée", ":",
+                    FormateMontantTexte(TextePlan(c[0]), true)});
+  if (v_.premierArrerage)
+    lignes.push_back({"Montant du permier arrérage", ":", FormateMontantTexte(TextePlan(c[10]), true)});
+  if (!TauxPlanNul(c[6])) lignes.push_back({"Frais précomptés", ":", taux(c[6])});
+  lignes.push_back({"Frais sur cotisations annuelles", ":", taux(c[1])});
+  lignes.push_back({"Indexation des cotisations", ":", taux(c[2])});
+  std::string rendement = taux(c[3]);
+  // Gross and net yields are compared as fractions at two decimals.
+  if (v_.rendementNet && FormateReel(0, 2, NombrePlan(c[3])) != FormateReel(0, 2, NombrePlan(c[11])))
+    rendement += ", soit " + taux(c[11]) + " net de prélèvements sociaux";
+  lignes.push_back({"Hypothèse rendement annuel moyen", ":", rendement});
+  if (!TauxPlanNul(c[7])) lignes.push_back({"Frais de gestion annuels", ":", taux(c[7])});
+  lignes.push_back({"Inflation sur la période", ":", taux(c[8])});
+  s.FixePlacement(1);
+  AjouteRangee(s, "TB/60,5,80/g,c,g", {" "});
+  EcritLignesParametres(s, kPlanBlocParametres, lignes);
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+  AjouteRangee(s, "FB/60,5,80/g,c,g", {" "});
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  const std::string align = "c,d,d,d,d,c,d,d,d";
+  SqueletteTable t = SquelettePlan(
+      "15,20,20,20,20,20,20,20,20", 9, {"THG", "THG", "TMG", "TMG"},
+      {{"Age", "Cotisation", "Cotisation", "Cotisation", "Cotisation", "TMI", "Economie", "Coût",
+        "Epargne"},
+       {" ", "brute", "nette", "brute en €", "nette en €", "%", "en €", "en €", "en"},
+       {" ", "réelle", "réelle", "constants", "constants", " ", "constants", "constants",
+        "compte"}},
+      align, align);
+  OuvreTableAnnuelle(s, t);
+  const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, CodePersonne(v_.codeCompte));
+  double total1 = 0, total3 = 0, total6 = 0, total7 = 0;
+  for (size_t i = 0; i < annees.size(); ++i) {
+    const CellulesProduit& a = annees[i].cellules;
+    total1 += NombrePlan(a[1]);
+    total3 += NombrePlan(a[3]);
+    total6 += NombrePlan(a[6]);
+    total7 += NombrePlan(a[7]);
+    LigneTableAnnuelle(s, t, i,
+                       {TextePlan(a[0]), MontantPlan(a[1]), MontantPlan(a[2]), MontantPlan(a[3]),
+                        MontantPlan(a[4]), TextePlan(a[5]), MontantPlan(a[6]), MontantPlan(a[7]),
+                        MontantPlan(a[8])});
+  }
+  // The savings column shows the account at the end, not a sum.
+  const double dernier = annees.empty() ? 0 : NombrePlan(annees.back().cellules[8]);
+  FermeTableAnnuelle(s, t,
+                     {" ", FormateMontant(total1), " ", FormateMontant(total3), " ", " ",
+                      FormateMontant(total6), FormateMontant(total7), FormateMontant(dernier)});
+  EcritNoteMontants(s, 175);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+  s.EcritTexte("Le montant de l'épargne en compte n'est disponible que dans les cas suivants :", 0,
+               "", 0);
+  LignesVides(*this, 2);
+  s.EcritTexte(
+      "     1°   Lorsque l'assuré est atteint d'une invalidité qui le rend absolument incapable "
+      "d'exercer une profession quelconque.",
+      0, "", 0);
+  NouvelleLigne();
+  s.EcritTexte(
+      "     2°   En cas de cessation d'activité à la suite d'un jugement de liquidation "
+      "judiciaire.",
+      0, "", 0);
+  LignesVides(*this, 2);
+  const CellulesProduit vide{};
+  const CellulesProduit& premiere = annees.empty() ? vide : annees.front().cellules;
+  const std::string devise = DonneLibelleDevise(true);
+  ParagraphePlanRetraite(
+      s, "Pour l'année en cours, l'économie d'impôt sur le revenu réalisée étant de " +
+             FormateMontant(NombrePlan(premiere[6])) + " " + devise +
+             ", le montant réel de la cotisation " + v_.nomPlan + " n'est plus que de " +
+             FormateMontant(NombrePlan(premiere[7])) + " " + devise + ".");
+  LignesVides(*this, 2);
+  if (v_.phraseVersementsSupplementaires) {
+    s.EcritTexte(
+        "Bien entendu, il est possible à tout moment d'effectuer des versements supplémentaires, "
+        "dans la limite des marges disponibles, qui viendront majorer les rentes viagères.",
+        0, "", 0);
+    NouvelleLigne();
+  }
+  FermeChapitre();
+}
+
+void RapportPlanRetraite::ImprimeEvolutionRentes() {
+  Tsimpression s(this);
+  OuvreChapitreProduit(s, std::string(v_.titre) + "Evolution des rentes ;DIVUVA",
+                       "Evolution des rentes;" + CodeDocument + ";6");
+  const std::string code = CodePersonne(v_.codeRentes);
+  const LigneProduit premiere = PremiereLigneProduit(CleInterfa, code);
+  const CellulesProduit& c = premiere.cellules;
+  const std::string devise = DonneLibelleDevise(true);
+  std::string reversion = "Rente ";
+  switch (ConvertitEnEntier(TextePlan(c[8]))) {
+    case 1:
+      reversion += "non réversible";
+      break;
+    case 2:
+      reversion += "réversible à 60 %";
+      break;
+    case 3:
+      reversion += "réversible à 100 %";
+      break;
+    default:
+      break;
+  }
+  AjouteRangee(s, "TB/50,5,80/g,c,g", {" "});
+  EcritLignesParametres(
+      s, kPlanBlocRentes,
+      {{"Base de revalorisation", ":", FormateTauxTexte(TextePlan(c[7]), true, 2)},
+       {"Montant du premier arrérage", ":",
+        FormateMontantTexte(TextePlan(c[3]), true) + "  (" + devise + " constants)"},
+       {"Réversibilité", ":", reversion}});
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 3);
+  AjouteRangee(s, "FB/50,5,80/g,c,g", {" "});
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  const std::string court = DonneLibelleDevise(false);
+  const std::string align = "c,d,d,d,d,d,d";
+  SqueletteTable t = SquelettePlan(
+      "20,25,25,25,25,25,25", 7, {"THG", "THG", "TMG", "THG"},
+      {{"Age", "Arrérages", "Cumul des", "Arrérages", "Impôts", "Arrérages", "Cumul des"},
+       {" ", "bruts réels", "arrérages", "bruts en " + court, "générés par", "nets en " + court,
+        "arrérages"},
+       {" ", " ", "bruts réels", "constants", "les arrérages", "constants", "nets"}},
+      align, align);
+  OuvreTableAnnuelle(s, t);
+  const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, code);
+  for (size_t i = 0; i < annees.size(); ++i) {
+    const CellulesProduit& a = annees[i].cellules;
+    std::vector<std::string> cellules{TextePlan(a[0])};
+    for (size_t n = 1; n <= 6; ++n) cellules.push_back(MontantPlan(a[n]));
+    LigneTableAnnuelle(s, t, i, cellules);
+  }
+  FermeTableAnnuelle(s, t, BlancsPlan(7));
+  EcritNoteMontants(s, 170);
+
+  const std::string taux = TauxTechniquePlan(ConvertitEnEntier(TextePlan(c[9])), v_.codeTauxMax);
+  if (!taux.empty()) {
+    const double difference = NombrePlan(c[7]) * 100 - NombrePlan(taux);
+    // The difference as printed decides: a base equal to the technical rate
+    // is no revaluation, whatever the binary rounding of the product.
+    const std::string ecart = FormateReel(0, 2, difference);
+    if (v_.differenceNegative || NombrePlan(ecart) > 0) {
+      s.AppliqueStyle("TEXTE2");
+      LignesVides(*this, 2);
+      ParagraphePlanRetraite(
+          s, "Les rentes calculées à partir du taux technique à " +
+                 FormatePourcentageTexte(taux, true, 2) +
+                 " seront revalorisées de la différence entre " +
+                 FormateTauxTexte(TextePlan(c[7]), false, 2) + " % et " + taux + " %, soit " +
+                 ecart + " %.");
+    }
+  }
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+  s.EcritTexte(v_.phraseImposition, 0, "", 0);
+  NouvelleLigne();
+  FermeChapitre();
+}
+
+void RapportPlanRetraite::ImprimeReinvestissementCapital() {
+  Tsimpression s(this);
+  OuvreChapitreProduit(
+      s, std::string(v_.titre) + "Réinvestissement de l'économie fiscale, sortie en capital;DIVUVA",
+      "Réinvestissement de l'économie fiscale, sortie en capital;" + CodeDocument + ";7");
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 3);
+  const std::vector<LigneProduit> lignes =
+      LignesProduit(CleInterfa, CodePersonne(v_.codeReinvestiCapital));
+  double courants = 0, constants = 0;
+  for (const LigneProduit& l : lignes) {
+    courants += NombrePlan(l.cellules[5]);
+    constants += NombrePlan(l.cellules[6]);
+  }
+  s.AppliqueStyle("TEXTE2");
+  const std::string devise = DonneLibelleDevise(true);
+  if (FormateReel(0, 0, courants) != FormateReel(0, 0, constants))
+    ParagraphePlanRetraite(s, kPlanPourMemoire + FormateMontant(courants) + " " + devise +
+                                  ", soit " + FormateMontant(constants) + " " + devise +
+                                  " constants.");
+  else
+    ParagraphePlanRetraite(s, kPlanPourMemoire + FormateMontant(courants, true) + ".");
+  NouvelleLigne();
+
+  const LigneProduit taux = PremiereLigneProduit(CleInterfa, CodePersonne(v_.codeTauxCapital));
+  const double frais = NombrePlan(taux.cellules[0]) * 100;
+  const double rendement = NombrePlan(taux.cellules[1]) * 100;
+  std::string phrase = kPlanEconomiesReinvesties;
+  phrase += TextePlan(taux.cellules[2]) == "O"
+                ? " en unités de compte, avec au terme une sortie en capital."
+                : " en euros, avec au terme une sortie en capital.";
+  phrase += " Les frais de cotisation sont de " + FormateReel(0, 2, frais) +
+            " % et le rendement annuel net moyen est de " + FormateReel(0, 2, rendement) + " %.";
+  s.AppliqueStyle("TEXTE2");
+  ParagraphePlanRetraite(s, phrase);
+  LignesVides(*this, 4);
+  s.FixePlacement(3);
+
+  const std::string plan = v_.nomPlan;
+  const std::string align = "c,d,d,d,d";
+  SqueletteTable t = SquelettePlan(
+      "15,25,25,25,25", 5, {"THG", "THG", "TMG", "TMG", "TMG", "TMG"},
+      {{"Age", "Réinvestissement", "Epargne", "Cumul des", "Cumul"},
+       {" ", "de l'économie", "en", "rentes nettes", "épargne"},
+       {" ", "d'impôt", "compte", "perçues", "en compte"},
+       {" ", "dans le", "du C.A.V", "contrat", "C.A.V +"},
+       {" ", "C.A.V", "", plan, "rente " + plan}},
+      align, align);
+  OuvreTableAnnuelle(s, t);
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    const CellulesProduit& a = lignes[i].cellules;
+    LigneTableAnnuelle(s, t, i,
+                       {TextePlan(a[0]), MontantPlan(a[1]), MontantPlan(a[2]), MontantPlan(a[3]),
+                        MontantPlan(a[4])});
+  }
+  FermeTableAnnuelle(s, t, BlancsPlan(5));
+  EcritNoteMontants(s, 115);
+  FermeChapitre();
+}
+
+double RapportPlanRetraite::FraisReinvestissementRente(const LigneProduit& synthese) const {
+  if (v_.madelin) {
+    // The Madelin contract's own fee, the value its producer writes first
+    // among the reinvestment rates.
+    if (!LitEnregistrementExact("MADELIN", "CODCLI", CodeDossierCourant)) return 0;
+    return static_cast<double>(ReelItemHF("MADELIN", 9, 0)) * 100;
+  }
+  if (!synthese.trouvee) return 0;
+  const LigneProduit taux = PremiereLigneProduit(CleInterfa, CodePersonne("IWPERPTAUX"));
+  return NombrePlan(taux.cellules[0]) * 100;
+}
+
+void RapportPlanRetraite::ImprimeReinvestissementRente() {
+  Tsimpression s(this);
+  OuvreChapitreProduit(
+      s, std::string(v_.titre) + "Réinvestissement de l'économie fiscale, sortie en rente ;DIVUVA",
+      "Réinvestissement de l'économie fiscale, sortie en rente ;" + CodeDocument + ";8");
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+  const LigneProduit synthese =
+      PremiereLigneProduit(CleInterfa, CodePersonne(v_.codeSyntheseRente));
+  const double rendement = NombrePlan(synthese.cellules[1]);
+  ParagraphePlanRetraite(
+      s, kPlanPourMemoire + FormateMontantTexte(TextePlan(synthese.cellules[0]), true) + ".");
+  NouvelleLigne();
+  const double frais = FraisReinvestissementRente(synthese);
+  // The unit-linked flag: the summary row carries it for Madelin; for the
+  // PERP it is the capital-exit contract's, the same contract.
+  const bool unitesDeCompte =
+      v_.madelin
+          ? TextePlan(synthese.cellules[2]) == "O"
+          : TextePlan(PremiereLigneProduit(CleInterfa, CodePersonne(v_.codeTauxCapital))
+                          .cellules[2]) == "O";
+  std::string phrase = kPlanEconomiesReinvesties;
+  phrase += unitesDeCompte ? " en unités de compte. Au terme, celui-ci sera transformé"
+                           : " en " + DonneLibelleDevise(true) +
+                                 ". Au terme, celui-ci sera transformé";
+  phrase += " en rente viagère. Les frais de cotisation sont de " + FormateReel(0, 2, frais) +
+            " % et le rendement annuel net moyen est de " + FormateReel(0, 2, rendement) + " %.";
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+  ParagraphePlanRetraite(s, phrase);
+  LignesVides(*this, 2);
+  s.FixePlacement(3);
+
+  const std::string plan = v_.nomPlan;
+  SqueletteTable t = SquelettePlan(
+      "15,10,23,23,23,23,25,25", 8, {"THG", "THG", "TMG", "TMG", "TMG"},
+      {{"Années", "Age", "Réinvestis.", "Epargne", "Rentes", "Rentes", "Rentes C.A.V",
+        "Cumul rentes"},
+       {" ", " ", "de l'économie", "en", "C.A.V", plan, "+ " + plan, "C.A.V"},
+       {" ", " ", "d'impôt", "compte", "nettes", "nettes", " ", "+ " + plan},
+       {" ", " ", "dans le C.A.V", "du C.A.V", " ", " ", " ", " "}},
+      "c,c,d,d,d,d,d,d", "c,d,d,d,d,d,d,d");
+  OuvreTableAnnuelle(s, t);
+  const std::vector<LigneReinvestissementRente> lignes = RealigneRentesReinvesties(
+      LignesProduit(CleInterfa, CodePersonne(v_.codeReinvestiRente)), AgeRetraite,
+      v_.capaciteRentes);
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    const LigneReinvestissementRente& l = lignes[i];
+    LigneTableAnnuelle(s, t, i,
+                       {l.annee, l.age, l.reinvesti, l.epargne, l.renteContrat, l.rentePlan,
+                        l.rentesTotal, l.cumul});
+  }
+  FermeTableAnnuelle(s, t, BlancsPlan(5));
+  EcritNoteMontants(s, 167);
+  LignesVides(*this, 2);
+  FermeChapitre();
+}
+
+}  // namespace velmora
