@@ -103,7 +103,7 @@ class ReportHarness : public BaseHFTest {
   // Runs one report class on the job; `flags` as the wizard hands them over.
   template <class Rapport>
   void Imprime(const std::string& codeDocument, const std::string& flags = "") {
-    Rapport rapport(codeDocument, kCleRapport, "DU000001", &signets, nullptr, &rtf, &canevas);
+    Rapport rapport(codeDocument, kCleRapport, "DU000001", &signets, &riche, &rtf, &canevas);
     rapport.Imprime(flags);
   }
 
@@ -121,6 +121,8 @@ class ReportHarness : public BaseHFTest {
   std::string Rtf();
 
   ReportCanvas canevas;
+  // The rich-text block the wizard's form lends for justified law texts.
+  RichTextBlock riche;
   Trtf_parseur rtf;
   std::vector<std::string> signets;
   TraceEnregistree trace;

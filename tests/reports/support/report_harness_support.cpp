@@ -286,6 +286,7 @@ std::string ReportHarness::ImprimeParCode(const std::string& codeImpression,
   a.codeClient = "DU000001";
   a.signets = &signets;
   a.rtf = &rtf;
+  a.rich = &riche;
   a.canevas = &canevas;
   std::unique_ptr<Timp_rtf_document> rapport = CreeObjetImpression(choix.classe, a);
   if (!rapport) {

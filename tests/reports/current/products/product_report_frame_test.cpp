@@ -115,7 +115,9 @@ TEST_F(ProductFrame, TheProgramRegistersTheClassesWhoseChaptersAreDrawn) {
   EXPECT_EQ(ClassesImpressionEnregistrees(),
             (std::vector<std::string>{"Timp_FiscaRetraitPU_V2", "Timp_RenViagPP_V2",
                                       "Timp_RenViagPU_V2", "Timp_RetPartPP_V2",
-                                      "Timp_RetPartPU_V2"}));
+                                      "Timp_RetPartPU_V2", "Timp_SimMad_V2",
+                                      "Timp_SimNewPER_V2", "Timp_SimPERP_V2",
+                                      "Timp_SortCapPP_V2", "Timp_SortCapPU_V2"}));
 }
 
 TEST_F(ProductFrame, TheOptionRowChoosesTheDividerAndTheChapters) {
