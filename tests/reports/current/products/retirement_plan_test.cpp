@@ -227,6 +227,18 @@ TEST_F(RetirementPlans, LawTextPrintsTwoPagesWithTheSameOutlineEntry) {
             "Extrait  de  la  loi  n°  94-126  du  11  février  1994  relative  à");
 }
 
+TEST_F(RetirementPlans, TheMadelinStudyHasNoPepChapter) {
+  Recommence();
+  std::string erreur;
+  ASSERT_TRUE(testing::ChargeLignesDump({"IWNUMCLI|||DU0000011",
+                                         "IWREINV_PEP1|1||2024,45,450,1000,100,10,110"},
+                                        &erreur))
+      << erreur;
+  Imprime<Timp_SimMad_V2>("IMPMADEL", "IMPMADEL,1,N,N,N,N,N,N,N,N,O");
+  for (const std::string& e : trace.elements) EXPECT_NE(e.rfind("Titre|", 0), 0u) << e;
+  EXPECT_TRUE(Donnees().empty());
+}
+
 TEST_F(RetirementPlans, TaxEffectTableAndChartOfEachStudy) {
   const std::vector<std::string> madelin = {"IWTABMADELI1|1||1500,0.30,4000,3550,450,1050",
                                             "IWTABMADELI1|2||3000,0,4000,3100,900,2100"};
