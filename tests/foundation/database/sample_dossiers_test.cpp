@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -335,8 +336,36 @@ TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
     EXPECT_NEAR(calcule, vu, 0.5);
     ++figures[dossier];
   }
-  EXPECT_EQ(figures.size(), 4u);
+  EXPECT_EQ(figures.size(), 5u);  // four dossiers and one simulation
   for (const auto& [d, n] : figures) EXPECT_GE(n, 2) << d;
+}
+
+// A single of a record laid out inside a stored PRODUITS record.
+float SimpleProduit(int offset) {
+  float f = 0;
+  std::memcpy(&f, reinterpret_cast<const uint8_t*>(&RProduits) + offset, 4);
+  return f;
+}
+
+// The IFI analysis of each household that has one (the real dossier and its
+// simulation) holds the IFI of its real estate, and the IFI with the assets
+// it adds, on the scale the README's figures use.
+TEST_F(SampleReadme, TheIfiAnalysisHoldsTheTaxOfItsBases) {
+  for (const char* dossier : {"01000001", "01100005"}) {
+    SCOPED_TRACE(dossier);
+    const std::string prefixe = std::string(dossier) + "3ANAISFAN";
+    HLitRecherche("PRODUITS", "CLIPROD", prefixe);
+    ASSERT_FALSE(HEnDehors());
+    ASSERT_EQ(RProduits.CLIPROD.Get().compare(0, prefixe.size(), prefixe), 0);
+    const double base = ImmobilierNetTaxable(dossier);
+    double absents = 0;
+    for (int i = 0; i < 5; ++i) absents += SimpleProduit(2337 + 4 * i);
+    const double biensPro = SimpleProduit(2367);
+    EXPECT_GT(absents, 0);
+    EXPECT_NEAR(SimpleProduit(2371), Ifi(base), 0.5);
+    EXPECT_NEAR(SimpleProduit(2375), Ifi(base + biensPro), 0.5);
+    EXPECT_NEAR(SimpleProduit(2379), Ifi(base + absents), 0.5);
+  }
 }
 
 // The projection's parameter rows are found as the projection looks for them:

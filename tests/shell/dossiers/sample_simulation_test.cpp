@@ -110,7 +110,7 @@ TEST_F(SampleSimulation, IsTheDuplicationOfTheRealDossierWithTheSecuritiesReinve
   for (const char* f : {"CLIENT", "CLIPART", "ENFANT", "IMMOBUSA", "IMMORAPP", "FONCIER",
                         "LIQUIDIT", "PRIMEUNI", "BENEFIPU", "EMPRUNTS", "DETTES", "REVENUS",
                         "DEPENSES", "IMPOTS", "SUCCRESE", "DONATION", "BIENSDON", "PROFCLI",
-                        "RETRAITE", "RETRSOUH", "PREVPERS", "PRODUITS"})
+                        "RETRAITE", "RETRSOUH", "PREVPERS", "PRODUITS", "RFONCIER"})
     EXPECT_EQ(echantillon.count(f), 1u) << f;
 
   // Sold in the simulation: the securities account and its dividends.
