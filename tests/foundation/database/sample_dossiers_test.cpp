@@ -368,6 +368,34 @@ TEST_F(SampleReadme, TheIfiAnalysisHoldsTheTaxOfItsBases) {
   }
 }
 
+// What the pension routines left in each profession row adds up to the
+// pension the dossier states for the person (RETRAITE), at the person's
+// retirement age: pension = acquired + future, less the reductions, plus the
+// increases, over the basic, complementary and supplementary tiers.
+TEST_F(SampleReadme, TheProfessionRowsAddUpToTheEstimatedPensions) {
+  for (const char* personne : {"010000011", "010000012", "011000051", "011000052"}) {
+    SCOPED_TRACE(personne);
+    double pension = 0;
+    int lignes = 0;
+    HLitRecherche("PROFCLI", "CODCLISOCPROF", personne);
+    while (!HEnDehors() && TexteItemHF("PROFCLI", 1) == personne) {
+      for (int item : {6, 12, 13, 22})
+        pension += ReelItemHF("PROFCLI", item, 0) + ReelItemHF("PROFCLI", item, 1);
+      for (int item : {7, 14, 15, 23}) pension -= std::fabs(ReelItemHF("PROFCLI", item));
+      for (int item : {8, 16, 17, 24}) pension += std::fabs(ReelItemHF("PROFCLI", item));
+      const int age = EntierItem("PROFCLI", 27);
+      ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", personne));
+      EXPECT_EQ(age, EntierItem("CLIENT", 20));
+      ++lignes;
+      HLitSuivant("PROFCLI", "CODCLISOCPROF");
+    }
+    EXPECT_EQ(lignes, 1);
+    ASSERT_TRUE(LitEnregistrementExact("RETRAITE", "CODCLEF", std::string(personne) + "20001001"));
+    EXPECT_GT(pension, 0);
+    EXPECT_NEAR(pension, ReelItemHF("RETRAITE", 4), 0.5);
+  }
+}
+
 // The projection's parameter rows are found as the projection looks for them:
 // under the dossier's own key, by row code, numbered from 1.
 TEST_F(SampleReadme, TheProjectionFindsItsParameterRows) {

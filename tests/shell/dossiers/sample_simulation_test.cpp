@@ -71,9 +71,9 @@ std::set<std::string> SeulementDans(const std::map<std::string, std::multiset<st
       std::string description = fichier;
       for (const ItemHF& item : TrouveFichierHF(fichier)->items) {
         if (item.symbole != 'T') break;
-        description += " " + ReadRecordText(reinterpret_cast<const uint8_t*>(octets.data()) +
-                                                item.offset,
-                                            item.taille);
+        description +=
+            " " + ReadRecordText(reinterpret_cast<const uint8_t*>(octets.data()) + item.offset,
+                                 item.taille);
       }
       r.insert(description);
     }
@@ -107,16 +107,15 @@ TEST_F(SampleSimulation, IsTheDuplicationOfTheRealDossierWithTheSecuritiesReinve
   const auto copie = FichesDuDossier(kSampleCopie);
   // Both persons, the assets, flows, heirs, gift, pensions, provident covers
   // and analysis records are there at all.
-  for (const char* f : {"CLIENT", "CLIPART", "ENFANT", "IMMOBUSA", "IMMORAPP", "FONCIER",
-                        "LIQUIDIT", "PRIMEUNI", "BENEFIPU", "EMPRUNTS", "DETTES", "REVENUS",
-                        "DEPENSES", "IMPOTS", "SUCCRESE", "DONATION", "BIENSDON", "PROFCLI",
+  for (const char* f : {"CLIENT",   "CLIPART",  "ENFANT",   "IMMOBUSA", "IMMORAPP", "FONCIER",
+                        "LIQUIDIT", "PRIMEUNI", "BENEFIPU", "EMPRUNTS", "DETTES",   "REVENUS",
+                        "DEPENSES", "IMPOTS",   "SUCCRESE", "DONATION", "BIENSDON", "PROFCLI",
                         "RETRAITE", "RETRSOUH", "PREVPERS", "PRODUITS", "RFONCIER"})
     EXPECT_EQ(echantillon.count(f), 1u) << f;
 
   // Sold in the simulation: the securities account and its dividends.
   EXPECT_EQ(SeulementDans(copie, echantillon),
-            (std::set<std::string>{"REVENUS 011000053 40005 001",
-                                   "VALMOBIL 011000053 04001 001"}));
+            (std::set<std::string>{"REVENUS 011000053 40005 001", "VALMOBIL 011000053 04001 001"}));
   // Bought: the second contract, for the two children.
   EXPECT_EQ(SeulementDans(echantillon, copie),
             (std::set<std::string>{"BENEFIPU 01100005107001002 0110000511001",
