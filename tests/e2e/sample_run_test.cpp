@@ -130,7 +130,7 @@ TEST_F(SampleRunTest, TheDemoShowsTheNoticeAndTheMenuAndEndsCleanly) {
 TEST_F(SampleRunTest, EachDossierOpensFromItsScenario) {
   struct Cas {
     const char* scenario;
-    const char* liste;  // the dossier's row in the list of dossiers
+    const char* liste;  // the dossier's row in the list it is chosen from
     const char* nom;    // the name the menu shows
   };
   const Cas cas[] = {
@@ -138,6 +138,10 @@ TEST_F(SampleRunTest, EachDossierOpensFromItsScenario) {
       {"durand.txt", "TABLECLI=DURAND H\xC3\xA9l\xC3\xA8ne\\t\\t04 78 00 00 02", "H\xC3\xA9l\xC3\xA8ne DURAND"},
       {"bernard.txt", "TABLECLI=BERNARD Marc\\t\\t04 78 00 00 03", "Marc BERNARD"},
       {"petit.txt", "TABLECLI=PETIT Alain\\t\\t04 78 00 00 04", "Alain PETIT"},
+      // MARTIN's simulation: its row in the dossier's list of simulations.
+      {"martin-simulation.txt",
+       "TABLEVISION=01-01-2025\\t10:30\\tR\xC3\xA9" "emploi du compte-titres en assurance-vie",
+       "Pierre (2) MARTIN"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.scenario);

@@ -299,6 +299,33 @@ TEST_F(LegalTables, SampleTariffByAge) {
   EXPECT_EQ(LitTauxTarif("Assureur exemple", "DC TEMP0", 45, 100000), 0);
 }
 
+// The provident products a dossier names (CLIPART items 49 to 52: insurer,
+// death cover, disability annuity, daily allowance) are priced by the
+// sample tariff at the ages of the MARTIN household, in the real dossier and
+// in its simulation.
+TEST_F(LegalTables, TheDossiersProvidentProductsArePriced) {
+  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/CLIPART.txt");
+  std::ostringstream texte;
+  texte << in.rdbuf();
+  std::string erreur;
+  ASSERT_TRUE(ChargeFixture("CLIPART", texte.str(), &erreur)) << erreur;
+  struct Cas {
+    int item, age;
+    double taux;
+  };
+  // Pierre is 49 and Sophie 47 on the situation date; 71 is past every band.
+  const Cas cas[] = {
+      {50, 49, 0.0025}, {51, 49, 0.028}, {52, 47, 13.0}, {51, 47, 0.028}, {52, 71, 0}};
+  for (const char* dossier : {"010000011", "011000051"}) {
+    ASSERT_TRUE(LitEnregistrementExact("CLIPART", "CODCLI", dossier)) << dossier;
+    const std::string assureur = TexteItemHF("CLIPART", 49);
+    for (const Cas& c : cas)
+      EXPECT_NEAR(LitTauxTarif(assureur, TexteItemHF("CLIPART", c.item), c.age, 100000), c.taux,
+                  1e-6)
+          << dossier << " item " << c.item << " age " << c.age;
+  }
+}
+
 // The labels the studies print, found by their code as the reports look them up.
 TEST_F(LegalTables, LabelsOfKinshipRegimesAndRubrics) {
   struct Cas {

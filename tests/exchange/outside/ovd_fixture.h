@@ -102,6 +102,8 @@ class OvdTest : public DossierTest {
     ReinitialiseCalculImpot();
     CodeResidence.clear();
     SetInstallFolder("");
+    // A later test of the same program would point its database there.
+    RepertoireDonnees.clear();
     DossierTest::TearDown();
   }
 

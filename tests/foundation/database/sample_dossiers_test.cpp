@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -335,8 +336,64 @@ TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
     EXPECT_NEAR(calcule, vu, 0.5);
     ++figures[dossier];
   }
-  EXPECT_EQ(figures.size(), 4u);
+  EXPECT_EQ(figures.size(), 5u);  // four dossiers and one simulation
   for (const auto& [d, n] : figures) EXPECT_GE(n, 2) << d;
+}
+
+// A single of a record laid out inside a stored PRODUITS record.
+float SimpleProduit(int offset) {
+  float f = 0;
+  std::memcpy(&f, reinterpret_cast<const uint8_t*>(&RProduits) + offset, 4);
+  return f;
+}
+
+// The IFI analysis of each household that has one (the real dossier and its
+// simulation) holds the IFI of its real estate, and the IFI with the assets
+// it adds, on the scale the README's figures use.
+TEST_F(SampleReadme, TheIfiAnalysisHoldsTheTaxOfItsBases) {
+  for (const char* dossier : {"01000001", "01100005"}) {
+    SCOPED_TRACE(dossier);
+    const std::string prefixe = std::string(dossier) + "3ANAISFAN";
+    HLitRecherche("PRODUITS", "CLIPROD", prefixe);
+    ASSERT_FALSE(HEnDehors());
+    ASSERT_EQ(RProduits.CLIPROD.Get().compare(0, prefixe.size(), prefixe), 0);
+    const double base = ImmobilierNetTaxable(dossier);
+    double absents = 0;
+    for (int i = 0; i < 5; ++i) absents += SimpleProduit(2337 + 4 * i);
+    const double biensPro = SimpleProduit(2367);
+    EXPECT_GT(absents, 0);
+    EXPECT_NEAR(SimpleProduit(2371), Ifi(base), 0.5);
+    EXPECT_NEAR(SimpleProduit(2375), Ifi(base + biensPro), 0.5);
+    EXPECT_NEAR(SimpleProduit(2379), Ifi(base + absents), 0.5);
+  }
+}
+
+// What the pension routines left in each profession row adds up to the
+// pension the dossier states for the person (RETRAITE), at the person's
+// retirement age: pension = acquired + future, less the reductions, plus the
+// increases, over the basic, complementary and supplementary tiers.
+TEST_F(SampleReadme, TheProfessionRowsAddUpToTheEstimatedPensions) {
+  for (const char* personne : {"010000011", "010000012", "011000051", "011000052"}) {
+    SCOPED_TRACE(personne);
+    double pension = 0;
+    int lignes = 0;
+    HLitRecherche("PROFCLI", "CODCLISOCPROF", personne);
+    while (!HEnDehors() && TexteItemHF("PROFCLI", 1) == personne) {
+      for (int item : {6, 12, 13, 22})
+        pension += ReelItemHF("PROFCLI", item, 0) + ReelItemHF("PROFCLI", item, 1);
+      for (int item : {7, 14, 15, 23}) pension -= std::fabs(ReelItemHF("PROFCLI", item));
+      for (int item : {8, 16, 17, 24}) pension += std::fabs(ReelItemHF("PROFCLI", item));
+      const int age = EntierItem("PROFCLI", 27);
+      ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", personne));
+      EXPECT_EQ(age, EntierItem("CLIENT", 20));
+      ++lignes;
+      HLitSuivant("PROFCLI", "CODCLISOCPROF");
+    }
+    EXPECT_EQ(lignes, 1);
+    ASSERT_TRUE(LitEnregistrementExact("RETRAITE", "CODCLEF", std::string(personne) + "20001001"));
+    EXPECT_GT(pension, 0);
+    EXPECT_NEAR(pension, ReelItemHF("RETRAITE", 4), 0.5);
+  }
 }
 
 // The projection's parameter rows are found as the projection looks for them:
