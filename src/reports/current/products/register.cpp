@@ -6,6 +6,11 @@
 #include "reports/current/products/partial_withdrawals_pp.h"
 #include "reports/current/products/partial_withdrawals_pu.h"
 #include "wizard/report_classes.h"
+#include "reports/current/products/income_topup_report.h"
+#include "reports/current/products/needs_summary_report.h"
+#include "reports/current/products/provident_projection_report.h"
+#include "reports/current/products/provident_review_report.h"
+#include "reports/current/products/retirement_report.h"
 
 namespace velmora {
 
@@ -17,6 +22,13 @@ void RegisterProductReports() {
   EnregistreClasse<Timp_RetPartPU_V2>("Timp_RetPartPU_V2");
   EnregistreClasse<Timp_RenViagPP_V2>("Timp_RenViagPP_V2");
   EnregistreClasse<Timp_RenViagPU_V2>("Timp_RenViagPU_V2");
+  // The wealth review's retirement, provident and needs chapters, and the
+  // provident projection.
+  EnregistreClasse<Timp_pupp_V2>("Timp_pupp_V2");
+  EnregistreClasse<Timp_prevo_V2>("Timp_prevo_V2");
+  EnregistreClasse<Timp_preco_V2>("Timp_preco_V2");
+  EnregistreClasse<Timp_retraite_V2>("Timp_retraite_V2");
+  EnregistreClasse<Timp_ProjEvolPrev_V2>("Timp_ProjEvolPrev_V2");
 }
 
 }  // namespace velmora
