@@ -1,5 +1,6 @@
 #include "reports/current/products/needs_summary_report.h"
 
+#include <cmath>
 #include <vector>
 
 #include "document/style/editions.h"
@@ -36,8 +37,10 @@ std::string CelluleBesoins(const CellulesProduit& c, int n) {
   return SupprimeBlancs(c[static_cast<size_t>(n)], 3);
 }
 
-// Zero gives one blank, which the cell prints as nothing.
+// An amount that rounds to 0 (a cost of a few cents included) prints as
+// nothing, as every amount of the family's tables.
 std::string MontantBesoins(double montant) {
+  if (std::lround(montant) == 0) return " ";
   return SepareMilliers(FormateMontantDevise(-1, 0, static_cast<float>(montant)));
 }
 

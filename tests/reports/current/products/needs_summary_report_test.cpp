@@ -88,6 +88,15 @@ TEST_F(NeedsSummary, CostsOfRetirementAndProvidentNeeds) {
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Etats des besoins",
                                                "Etat des besoins de Monsieur Jean DUPONT;IMPPRECO;2"}));
   EcritPdf("needs_summary");
+  // A cost of a few cents prints nothing rather than "0".
+  Recommence();
+  Charge(std::string(testing::kFoyerDupont) +
+         "rows\n  IWTYPIMP 0 0 | IMPPRECO,1,N,O\n  IWPRECO1 1 0 | 0,0,0\n"
+         "  IWPRECO1 2 0 | 1000,30,0.01500\n");
+  Imprime<Timp_preco_V2>("IMPPRECO");
+  ASSERT_EQ(trace.RangeesDeStyle("L1").size(), 1u);
+  EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules,
+            (std::vector<std::string>{"Capital décès", "1 000", "30", " "}));
 }
 
 }  // namespace
