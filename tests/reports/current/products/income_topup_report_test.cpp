@@ -9,6 +9,7 @@
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/products/income_topup_report.h"
+#include "reports/current/products/page_text.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -48,21 +49,7 @@ class IncomeTopUp : public testing::ReportHarness {
     Charge(std::string(testing::kFoyerDupont) + lignes);
     Imprime<Timp_pupp_V2>("IMPPUPP");
   }
-  // The page texts joined by blanks: a wrapped paragraph reads whole.
-  std::string TexteSuiviComplement() const {
-    std::string r;
-    const std::string pages = Pages();
-    size_t debut = 0;
-    while (debut < pages.size()) {
-      size_t fin = pages.find('\n', debut);
-      if (fin == std::string::npos) fin = pages.size();
-      const std::string ligne = pages.substr(debut, fin - debut);
-      const size_t barre = ligne.find(" | ");
-      if (barre != std::string::npos) r += ligne.substr(barre + 3) + " ";
-      debut = fin + 1;
-    }
-    return r;
-  }
+  std::string TexteSuiviComplement() const { return testing::TexteSuiviPages(Pages()); }
   bool MontreComplement(const std::string& texte) const {
     return TexteSuiviComplement().find(Cp1252ToUtf8(texte)) != std::string::npos;
   }

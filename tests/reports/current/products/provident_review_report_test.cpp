@@ -13,6 +13,7 @@
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/products/provident_review_report.h"
+#include "reports/current/products/page_text.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -64,21 +65,7 @@ class ProvidentReview : public testing::ReportHarness {
     SituationCouple = situation;
     Imprime<Timp_prevo_V2>("IMPPREVO");
   }
-  std::string TexteSuiviPrevoyance() const {
-    std::string r;
-    const std::string pages = Pages();
-    for (size_t debut = 0; debut < pages.size();) {
-      size_t fin = pages.find('\n', debut);
-      if (fin == std::string::npos) fin = pages.size();
-      const std::string ligne = pages.substr(debut, fin - debut);
-      const size_t barre = ligne.find(" | ");
-      if (barre != std::string::npos) r += ligne.substr(barre + 3) + " ";
-      debut = fin + 1;
-    }
-    // A line may end on a blank of its own.
-    for (size_t p = r.find("  "); p != std::string::npos; p = r.find("  ", p)) r.erase(p, 1);
-    return r;
-  }
+  std::string TexteSuiviPrevoyance() const { return testing::TexteSuiviPages(Pages()); }
   bool MontrePrevoyance(const std::string& texte) const {
     return TexteSuiviPrevoyance().find(Cp1252ToUtf8(texte)) != std::string::npos;
   }

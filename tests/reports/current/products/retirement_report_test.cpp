@@ -14,6 +14,7 @@
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/products/retirement_report.h"
+#include "reports/current/products/page_text.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -66,20 +67,7 @@ class RetirementReport : public testing::ReportHarness {
     if (avant) avant();
     Imprime<Timp_retraite_V2>("IMPRETRA");
   }
-  std::string TexteSuiviRetraite() const {
-    std::string r;
-    const std::string pages = Pages();
-    for (size_t debut = 0; debut < pages.size();) {
-      size_t fin = pages.find('\n', debut);
-      if (fin == std::string::npos) fin = pages.size();
-      const std::string ligne = pages.substr(debut, fin - debut);
-      const size_t barre = ligne.find(" | ");
-      if (barre != std::string::npos) r += ligne.substr(barre + 3) + " ";
-      debut = fin + 1;
-    }
-    for (size_t p = r.find("  "); p != std::string::npos; p = r.find("  ", p)) r.erase(p, 1);
-    return r;
-  }
+  std::string TexteSuiviRetraite() const { return testing::TexteSuiviPages(Pages()); }
   bool MontreRetraite(const std::string& texte) const {
     return TexteSuiviRetraite().find(Cp1252ToUtf8(texte)) != std::string::npos;
   }
@@ -221,6 +209,8 @@ TEST_F(RetirementReport, SummaryPrintsFromAnyPensionOrSummaryRow) {
     bool imprime;
   } cas[] = {{"", false},
              {"  IWTABRETRA 1 0 | 0,0,0\n", false},
+             // A situation the summary does not have counts for nothing.
+             {"  IWTABRETRA 9 0 | 5000,5000,5000\n", false},
              {"  IWRETRA2 1 0 | 7000,0,0\n", true},
              {"  IWTABRETRA 1 0 | 40000,30000,70000\n", true}};
   for (const Cas& c : cas) {
