@@ -131,4 +131,11 @@ inline constexpr const char* kLigneEvolutionFiscaliteSimulee = "IWEVODRDONB";
 inline constexpr const char* kLigneSuccRecapPremier = "IWRECASUC1";
 inline constexpr const char* kLigneSuccRecapSecond = "IWRECASUC2";
 
+// The provident and needs chapters; the codes end with the person (1 client,
+// 2 partner): the provident values by number, the guarantees table by kind,
+// the needs by heading.
+inline constexpr const char* kLignePrevoyance = "IWPREVO";
+inline constexpr const char* kLigneTableauPrevoyance = "IWTABPREVO";
+inline constexpr const char* kLigneEtatBesoins = "IWPRECO";
+
 }  // namespace velmora

@@ -12,6 +12,11 @@
 #include "reports/current/products/madelin_report.h"
 #include "reports/current/products/new_per_report.h"
 #include "reports/current/products/perp_report.h"
+#include "reports/current/products/income_topup_report.h"
+#include "reports/current/products/needs_summary_report.h"
+#include "reports/current/products/provident_projection_report.h"
+#include "reports/current/products/provident_review_report.h"
+#include "reports/current/products/retirement_report.h"
 
 namespace velmora {
 
@@ -29,6 +34,13 @@ void RegisterProductReports() {
   EnregistreClasse<Timp_SortCapPU_V2>("Timp_SortCapPU_V2");
   EnregistreClasse<Timp_SimPERP_V2>("Timp_SimPERP_V2");
   EnregistreClasse<Timp_SimNewPER_V2>("Timp_SimNewPER_V2");
+  // The wealth review's retirement, provident and needs chapters, and the
+  // provident projection.
+  EnregistreClasse<Timp_pupp_V2>("Timp_pupp_V2");
+  EnregistreClasse<Timp_prevo_V2>("Timp_prevo_V2");
+  EnregistreClasse<Timp_preco_V2>("Timp_preco_V2");
+  EnregistreClasse<Timp_retraite_V2>("Timp_retraite_V2");
+  EnregistreClasse<Timp_ProjEvolPrev_V2>("Timp_ProjEvolPrev_V2");
 }
 
 }  // namespace velmora

@@ -1,0 +1,203 @@
+// The career reconstitution of the retirement chapter: for each person, the
+// pension rights acquired in each profession exercised, as the pension engine
+// stored them, with the total of all schemes.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/style/editions.h"
+#include "document/style/style_printing.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
+#include "reports/current/products/product_report_tables.h"
+#include "reports/current/products/retirement_report.h"
+
+namespace velmora {
+
+namespace {
+
+const char kPeriodesCarriere[] = "PERIOCLI";
+const char kDroitsCarriere[] = "PROFCLI";
+const char kProfessionsCarriere[] = "PROFES";
+const std::string kSocieteCarriere(8, ' ');  // the person's own activities
+constexpr float kLibelleCarriere = 25;
+constexpr float kDetailCarriere = 30;
+constexpr float kMontantCarriere = 125;
+constexpr float kBasPageCarriere = 240;
+
+// The rights of one profession, from the PROFCLI record in the buffer.
+struct DroitsProfession {
+  double acquis = 0;
+  double previsible = 0;
+  double minorations = 0;  // negative
+  double majorations = 0;
+  double Total() const { return acquis + previsible + minorations + majorations; }
+};
+
+DroitsProfession DroitsCarriereLus() {
+  DroitsProfession d;
+  for (int item : {6, 12, 13, 22}) {
+    d.acquis += ReelItemHF(kDroitsCarriere, item, 0);
+    d.previsible += ReelItemHF(kDroitsCarriere, item, 1);
+  }
+  for (int item : {7, 14, 15, 23}) d.minorations -= ReelItemHF(kDroitsCarriere, item);
+  for (int item : {8, 16, 17, 24}) d.majorations += ReelItemHF(kDroitsCarriere, item);
+  return d;
+}
+
+std::string MontantCarriere(double montant) {
+  return SepareMilliers(FormateMontantDevise(1, 0, static_cast<float>(montant))) + " " +
+         DonneLibelleDevise(false);
+}
+
+}  // namespace
+
+void Timp_retraite_V2::ContinueCarriere(Tsimpression& s) {
+  if (PositionY() <= kBasPageCarriere) return;
+  MentionFinChapitre(this, 275);
+  s.SautPage(true, false, 10, 15);
+  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 3);
+}
+
+void Timp_retraite_V2::CarrierePersonne(Tsimpression& s, int personne) {
+  const std::string code = CopyFrom(CodeDossierCourant, 1, 8) + std::to_string(personne);
+  const std::string debut = code + kSocieteCarriere;
+  NouvelleLigne();
+  ContinueCarriere(s);
+  HLitRecherche(kPeriodesCarriere, "CODCLISOCPER", debut);
+  if (HEnDehors() || CopyFrom(TexteCleHF(kPeriodesCarriere, "CODCLISOCPER"), 1, 17) != debut)
+    return;
+  if (personne != 1 && !CoupleRepond(ConditionCouple::MariePacseStatutN)) return;
+
+  const TDetailClient* detail = DetailClientCourant.get();
+  std::string designation;
+  if (detail)
+    designation = personne == 1 ? detail->CivilitePrenomNom() : detail->CivilitePrenomNomConjoint();
+  LignesVides(*this, personne == 1 ? 1 : 3);
+  s.AppliqueStyle("TITRE GRAPHE");
+  s.EcritTexte(designation, 0, "", 0);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+  s.EcritTexte("Au cours de vos différentes activités, vous avez acquis les droits suivants : ", 1,
+               "", 15);
+  LignesVides(*this, 3);
+
+  // Every profession once, at the place of its first period; a long career
+  // lists them all.
+  std::vector<std::string> professions;
+  HLitRecherche(kPeriodesCarriere, "CODCLISOCPERDAT", debut);
+  while (!HEnDehors() && TexteItemHF(kPeriodesCarriere, 1) == code) {
+    const std::string p = TexteItemHF(kPeriodesCarriere, 2);
+    bool vue = false;
+    for (const std::string& q : professions) vue = vue || q == p;
+    if (!vue) professions.push_back(p);
+    HLitSuivant(kPeriodesCarriere, "CODCLISOCPERDAT");
+  }
+
+  double total = 0, acquis = 0, previsible = 0;
+  auto ligne = [&](const std::string& libelle, float x, const std::string& montant) {
+    s.EcritTexte(libelle, x, "", 1);
+    s.EcritTexte(montant, kMontantCarriere, "", 2);
+  };
+  auto suite = [&] {
+    NouvelleLigne();
+    ReinitParagraphe();
+  };
+  for (const std::string& profession : professions) {
+    ContinueCarriere(s);
+    if (!LitEnregistrementExact(kDroitsCarriere, "CODCLISOCPROF",
+                                debut + AjusteLongueur(profession, 5)))
+      continue;
+    const DroitsProfession d = DroitsCarriereLus();
+    const bool active = MetEnMajuscules(TexteItemHF(kDroitsCarriere, 3)) == "O";
+    HLitRecherche(kProfessionsCarriere, "CODPROF", profession);
+    const std::string libelle = SupprimeBlancs(TexteItemHF(kProfessionsCarriere, 3), 3);
+    if (!active) {
+      NouvelleLigne();
+      ReinitParagraphe();
+      ligne("-   " + libelle, kLibelleCarriere, MontantCarriere(d.Total()));
+      total += d.Total();
+      acquis += d.Total();
+      continue;
+    }
+    ReinitParagraphe();
+    NouvelleLigne();
+    s.EcritTexte("-   " + libelle, kLibelleCarriere, "", 1);
+    suite();
+    ligne("-  Retraite acquise", kDetailCarriere, MontantCarriere(d.acquis));
+    total += d.acquis;
+    acquis += d.acquis;
+    suite();
+    ligne("-  Retraite prévisible", kDetailCarriere, MontantCarriere(d.previsible));
+    total += d.previsible;
+    previsible += d.previsible;
+    suite();
+    if (std::lround(d.minorations) != 0) {
+      ligne("-  Minorations", kDetailCarriere, MontantCarriere(d.minorations));
+      total += d.minorations;
+      suite();
+    }
+    if (std::lround(d.majorations) != 0) {
+      ligne("-  Majorations", kDetailCarriere, MontantCarriere(d.majorations));
+      total += d.majorations;
+      suite();
+    }
+  }
+  if (total <= 0) return;
+  suite();
+  ligne("", kLibelleCarriere, " ________");
+  suite();
+  ligne("-   Cumul des régimes", kLibelleCarriere, MontantCarriere(total));
+  NouvelleLigne();
+  if (previsible >= 0.4 * (acquis + previsible)) {
+    LignesVides(*this, 2);
+    s.EcritTexte("Une part importante de votre retraite reste encore à constituer et dépend donc "
+                 "de votre capacité physique à exercer votre activité.",
+                 0, "", 0);
+    NouvelleLigne();
+  }
+}
+
+void Timp_retraite_V2::ImprimeReconstitutionCarriere() {
+  Tsimpression s(this);
+  s.EcritEntetePied("1,1");
+  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+  AjouteSignet("Reconstitution de carrière;" + CodeDocument + ";2");
+  ImprimeElementTrace(s, "Titre", "RETRAITE;Reconstitution de carrière;DIVUVA");
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 4);
+  s.AppliqueStyle("TITRE GRAPHE");
+  s.EcritTexte("Préambule", 0, "", 0);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+  s.EcritTexte("Tous les calculs sont réalisés sur la base des revenus professionnels actuels.", 0,
+               "", 0);
+  LignesVides(*this, 2);
+  s.ComposeStyle("TEXTE2", "S::ITALIC");
+  s.EcritTexte("Ces calculs ne peuvent prendre en compte, ni les disparités possibles entre "
+               "salaires de référence et valeurs de points, ni toutes autres difficultés liées aux "
+               "problèmes démographiques, etc... En règle générale, les estimations sont "
+               "résolument optimistes.",
+               0, "", 0);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(*this, 2);
+
+  const std::string dossier = CopyFrom(CodeDossierCourant, 1, 8);
+  HLitRecherche(kPeriodesCarriere, "CODCLISOCPER", dossier);
+  if (!HEnDehors() && !dossier.empty() &&
+      CopyFrom(TexteItemHF(kPeriodesCarriere, 1), 1, 8) == dossier)
+    for (int personne = 1; personne <= 2; ++personne) CarrierePersonne(s, personne);
+  FermeChapitre();
+}
+
+}  // namespace velmora
