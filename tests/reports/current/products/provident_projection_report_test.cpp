@@ -67,7 +67,9 @@ TEST_F(ProvidentProjection, DurationAndTheInsurersNotice) {
     EXPECT_TRUE(DessineProjection(std::string("Durée jusqu'à la retraite  :  ") + c.duree + " ans"))
         << Pages();
     EXPECT_EQ(Pages().find(Cp1252ToUtf8("Etude réalisée")) != std::string::npos, *c.notice != 0);
-    if (*c.notice) EXPECT_TRUE(DessineProjection(c.notice));
+    if (*c.notice) {
+      EXPECT_TRUE(DessineProjection(c.notice));
+    }
   }
   EXPECT_FALSE(AssureurPrevoyanceCite(" QOR STAN DARD "));
   EXPECT_TRUE(AssureurPrevoyanceCite("QOR STANDARD VIE"));
