@@ -1,0 +1,112 @@
+#include "simulations/projection/projection_successions.h"
+
+#include <string>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "simulations/projection/projection_services.h"
+#include "simulations/projection/projection_write_back.h"
+
+namespace velmora {
+
+bool OptionDroitsSuccession = false;
+bool OptionRegimeSuccession = false;
+
+namespace {
+
+// SUCCRESE: the heir's row of a person's succession.
+constexpr int kSuccNom = 16;
+constexpr int kSuccPrenom = 37;
+constexpr int kSuccDecede = 67;
+constexpr int kSuccMontants = 120;
+constexpr int kSuccTypeHeritier = 561;
+constexpr int kSuccHeritiersMax = 20;
+
+// The engine may send "FERME" for its own window: the flag keeps it from
+// closing the one of the caller.
+void LanceSuccessionProjection(const std::string& code, int16_t& erreurs) {
+  const int garde = AssistantImpressionOuvert;
+  AssistantImpressionOuvert = 1;
+  ServicesProjectionCourants().CalculeSuccession(code, "JBQ", erreurs, false);
+  AssistantImpressionOuvert = garde;
+}
+
+std::string SansBlancsFinals(const std::string& t) { return SupprimeBlancs(t, 2); }
+
+void LitHeritiersSuccession(const std::string& code, RSuccession& s) {
+  s = RSuccession{};
+  int k = 0;
+  HLitRecherche("SUCCRESE", "CODSUCC", code);
+  while (!HEnDehors()) {
+    const uint8_t* b = TamponHF("SUCCRESE");
+    if (ReadRecordText(b, 9) != code) break;
+    const bool type4 = ReadRecordText(b + kSuccTypeHeritier, 1) == "4";
+    if (!(type4 && (OptionDroitsSuccession || OptionRegimeSuccession)) && k < kSuccHeritiersMax) {
+      ++k;
+      s.NbHeritiers = s.NbLignes = k;
+      if (OptionDroitsSuccession)
+        s.DroitsOption[k] = ReelEnregistrement(b, kSuccMontants + 3 * 4);
+      else
+        s.Droits[k] = ReelEnregistrement(b, kSuccMontants);
+      s.Prenoms[k] = SansBlancsFinals(ReadRecordText(b + kSuccPrenom, 20));
+      s.Noms[k] = SansBlancsFinals(ReadRecordText(b + kSuccNom, 20));
+      if (MetEnMajuscules(ReadRecordText(b + kSuccDecede, 1)) == "O") s.Noms[k] += " (DCD)";
+    }
+    HLitSuivant("SUCCRESE", "CODSUCC");
+  }
+  for (int h = 1; h <= s.NbHeritiers; ++h) {
+    s.TotalDroits += s.Droits[h];
+    s.TotalDroitsOption += s.DroitsOption[h];
+  }
+}
+
+// The engine writes a person's rows over the earlier ones only where it has
+// rows to write: the year before's must not be taken for this year's.
+void EffaceResultatsSuccession(const std::string& code) {
+  SupprimeParPrefixe("SUCCRESE", "CODSUCC", code);
+}
+
+}  // namespace
+
+void CalculeSuccessionsAnnuelles(XProjection& projection, RresultatPatrimonial& resultat) {
+  const std::string client = projection.Stockee.CodeClient.Get();
+  std::string situation;
+  if (LitEnregistrementExact("CLIENT", "CODCLI", client)) situation = TexteItemHF("CLIENT", 13);
+  const int n = situation == "M" || situation == "P" ? 2 : 1;
+  int16_t erreurs = 0;
+  for (int s = 1; s <= n && erreurs <= 0; ++s)
+    LanceSuccessionProjection(CopyFrom(client, 1, 8) + std::to_string(s), erreurs);
+  if (erreurs > 0) {
+    EnvoieCommandeWD(
+        "OuiNon,Dans la succession, une erreur a été déctectée. Une précision s'avère "
+        "nécessaire avant de poursuivre cette simulation. Souhaitez-vous tout de même "
+        "poursuivre le calcul?");
+    if (ValeurRetourWD != 1) return;
+  }
+  for (int i = 1; i <= 2 * kAnneesProjection; ++i) resultat.Successions[i] = RSuccession{};
+  EnvoieCommandeWD("OUVRE,ATTENTE3.WDW");
+  AfficheChamp("MESSAGE1_1", "Veuillez patienter S.V.P.");
+  AfficheChamp("MESSAGE1_2", "Calcul des successions");
+  AfficheChamp("MESSAGE1_3", "en cours.");
+  EnvoieCommandeWD("MULTITACHE,-1");
+  for (int y = 1; y <= projection.Duree(); ++y) {
+    for (int s = 1; s <= n; ++s) {
+      AfficheChamp("MESSAGE1_1", "Veuillez patienter S.V.P.");
+      AfficheChamp("MESSAGE1_2", n == 1 ? "Calcul des successions (1)" : "Calcul des successions (2)");
+      AfficheChamp("MESSAGE1_3", "Année " + std::to_string(y));
+      PrepareAnneeProjection(projection, y);
+      const std::string code = CopyFrom(projection.CodeCopie, 1, 8) + std::to_string(s);
+      EffaceResultatsSuccession(code);
+      int16_t ignorees = 0;
+      LanceSuccessionProjection(code, ignorees);
+      LitHeritiersSuccession(code, resultat.Succession(s, y));
+    }
+  }
+  EnvoieCommandeWD("FERME");
+}
+
+}  // namespace velmora
