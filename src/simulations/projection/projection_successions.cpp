@@ -10,6 +10,7 @@
 #include "foundation/text/positions.h"
 #include "simulations/projection/projection_services.h"
 #include "simulations/projection/projection_write_back.h"
+#include "simulations/succession/succession_items.h"
 
 namespace velmora {
 
@@ -18,12 +19,10 @@ bool OptionRegimeSuccession = false;
 
 namespace {
 
-// SUCCRESE: the heir's row of a person's succession.
-constexpr int kSuccNom = 16;
-constexpr int kSuccPrenom = 37;
-constexpr int kSuccDecede = 67;
-constexpr int kSuccMontants = 120;
-constexpr int kSuccTypeHeritier = 561;
+// SUCCRESE: the heir's name and first name; the heir's class, whose "4"
+// the engine's settings leave out.
+constexpr int kSuccNom = 4;
+constexpr int kSuccPrenom = 5;
 constexpr int kSuccHeritiersMax = 20;
 
 // The engine may send "FERME" for its own window: the flag keeps it from
@@ -41,20 +40,18 @@ void LitHeritiersSuccession(const std::string& code, RSuccession& s) {
   s = RSuccession{};
   int k = 0;
   HLitRecherche("SUCCRESE", "CODSUCC", code);
-  while (!HEnDehors()) {
-    const uint8_t* b = TamponHF("SUCCRESE");
-    if (ReadRecordText(b, 9) != code) break;
-    const bool type4 = ReadRecordText(b + kSuccTypeHeritier, 1) == "4";
+  while (!HEnDehors() && TexteItemHF("SUCCRESE", succession::kSucDefunt) == code) {
+    const bool type4 = TexteItemHF("SUCCRESE", succession::kSucClasse) == "4";
     if (!(type4 && (OptionDroitsSuccession || OptionRegimeSuccession)) && k < kSuccHeritiersMax) {
       ++k;
       s.NbHeritiers = s.NbLignes = k;
       if (OptionDroitsSuccession)
-        s.DroitsOption[k] = ReelEnregistrement(b, kSuccMontants + 3 * 4);
+        s.DroitsOption[k] = ReelItemHF("SUCCRESE", succession::kSucDroits, 3);
       else
-        s.Droits[k] = ReelEnregistrement(b, kSuccMontants);
-      s.Prenoms[k] = SansBlancsFinals(ReadRecordText(b + kSuccPrenom, 20));
-      s.Noms[k] = SansBlancsFinals(ReadRecordText(b + kSuccNom, 20));
-      if (MetEnMajuscules(ReadRecordText(b + kSuccDecede, 1)) == "O") s.Noms[k] += " (DCD)";
+        s.Droits[k] = ReelItemHF("SUCCRESE", succession::kSucDroits, 0);
+      s.Prenoms[k] = SansBlancsFinals(TexteItemHF("SUCCRESE", kSuccPrenom));
+      s.Noms[k] = SansBlancsFinals(TexteItemHF("SUCCRESE", kSuccNom));
+      if (MetEnMajuscules(TexteItemHF("SUCCRESE", succession::kSucExclu)) == "O") s.Noms[k] += " (DCD)";
     }
     HLitSuivant("SUCCRESE", "CODSUCC");
   }
