@@ -1,0 +1,284 @@
+#include "simulations/projection/projection_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/scripted_host_support.h"
+#include "foundation/text/conversions.h"
+#include "projection_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::AjouteClient;
+using testing::Personne;
+using testing::ScriptedHostForTest;
+
+// The copy dossier the builder reads: AB000009, client "1", partner "2".
+constexpr const char* kCopie = "AB000009";
+
+Personne PersonneCopie(char chiffre, const std::string& situation, const std::string& naissance,
+                       int16_t ageRetraite) {
+  Personne p;
+  p.code = std::string(kCopie) + chiffre;
+  p.situation = situation;
+  p.naissance = naissance;
+  p.ageRetraite = ageRetraite;
+  return p;
+}
+
+// A flow row of the copy; the influence byte as the entry screens leave it.
+void AjouteFluxCopie(const char* fichier, const std::string& code, const std::string& rubrique,
+                     const std::string& numero, float montant, int influence = 0) {
+  HRaz(fichier);
+  EcritTexteItemHF(fichier, 1, code);
+  EcritTexteItemHF(fichier, 2, rubrique);
+  EcritTexteItemHF(fichier, 3, numero);
+  EcritReelItemHF(fichier, 4, montant);
+  EcritTexteItemHF(fichier, 5, std::string("Ligne ") + rubrique);
+  const int item = std::string(fichier) == "REVENUS" ? 32 : std::string(fichier) == "DEPENSES" ? 27 : 36;
+  if (influence) SetItemByte(fichier, item, static_cast<uint8_t>(influence));
+  HAjoute(fichier);
+}
+
+int CompteLignes(const char* fichier, const std::string& prefixe, const std::string& rubrique) {
+  int n = 0;
+  HLitRecherche(fichier, "CODCLEF", prefixe);
+  while (!HEnDehors() && TexteItemHF(fichier, 1).substr(0, prefixe.size()) == prefixe) {
+    if (TexteItemHF(fichier, 2) == rubrique) ++n;
+    HLitSuivant(fichier, "CODCLEF");
+  }
+  return n;
+}
+
+// The registered element holding that flow key, or null.
+const RDataProjection* ElementDuFlux(const XProjection& p, const std::string& cle) {
+  const auto paire = TrouveElementProjection(p, cle);
+  return paire ? paire->Element : nullptr;
+}
+
+class ProjectionBuilder : public testing::ProjectionTest {};
+
+TEST_F(ProjectionBuilder, InfluenceCodes) {
+  struct Cas {
+    int octet;
+    uint8_t code;
+  };
+  // A blank or a "6" has no retirement effect; the codes the projection
+  // writes back itself stay what they were.
+  for (const Cas& c : {Cas{'1', 1}, Cas{'2', 2}, Cas{'5', 5}, Cas{' ', 0}, Cas{'6', 0}, Cas{'0', 0},
+                       Cas{0, 0}, Cas{3, 3}, Cas{'A', 0}, Cas{255, 0}})
+    EXPECT_EQ(CodeInfluence(c.octet), c.code) << c.octet;
+}
+
+TEST_F(ProjectionBuilder, HouseholdsAndTheirCatchAllRows) {
+  struct Cas {
+    const char* nom;
+    const char* situation;
+    bool partenaire;
+    std::string mot, chiffre;
+    float partClient, partConjoint;
+  };
+  const Cas cas[] = {
+      {"single", "C", false, "", "1", 100, 0},
+      {"married without partner record", "M", false, "conjoint", "3", 50, 50},
+      {"civil partnership", "P", true, "partenaire", "3", 50, 50},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (const char* f : {"CLIENT"}) SupprimeParPrefixe(f, "CODCLI", kCopie);
+    for (const char* f : {"REVENUS", "DEPENSES", "IMPOTS"}) SupprimeParPrefixe(f, "CODCLEF", kCopie);
+    XProjection p;
+    InitialiseProjection(p);
+    p.Stockee.Duree.Set(20);
+    p.Stockee.CodeClient.Set("AB0000011");
+    p.CodeCopie = "AB0000091";
+    AjouteClient(PersonneCopie('1', c.situation, "19700101", 64));
+    if (c.partenaire) AjouteClient(PersonneCopie('2', "P", "19720301", 62));
+    // An earlier catch-all row does not stop a new one.
+    AjouteFluxCopie("REVENUS", std::string(kCopie) + c.chiffre, "40999", "501", 0);
+    ScriptedHostForTest hote("");
+    ConstruitElementsProjection(p);
+    EXPECT_EQ(p.MotConjoint, c.mot);
+    EXPECT_EQ(p.AvecConjoint, c.mot.empty() ? 0 : 1);
+    EXPECT_EQ(p.LibellesInfluence[4].empty(), c.mot.empty());
+    EXPECT_EQ(p.LibellesInfluence[5].empty(), c.mot.empty());
+    EXPECT_EQ(p.DateRetraiteEffClient, "20340101");
+    EXPECT_EQ(p.DateRetraiteEffConjoint, c.partenaire ? "20340301" : "");
+    EXPECT_EQ(p.ElementRetraiteConjoint != nullptr, c.partenaire);
+    ASSERT_NE(p.ElementRetraits, nullptr);
+    ASSERT_NE(p.ElementApports, nullptr);
+    EXPECT_EQ(p.ElementRetraits->Flux[1].Libelle, "Retraits divers");
+    EXPECT_EQ(p.ElementRetraits->Flux[1].Categorie, kCategorieRetraits);
+    EXPECT_EQ(p.ElementApports->Flux[1].Categorie, kCategorieApports);
+    EXPECT_EQ(p.ElementApports->Bien.PartClient, c.partClient);
+    EXPECT_EQ(p.ElementApports->Bien.PartConjoint, c.partConjoint);
+    EXPECT_EQ(p.ElementRetraits->Flux[1].Cle.substr(0, 9), kCopie + c.chiffre);
+    EXPECT_EQ(CompteLignes("REVENUS", kCopie + c.chiffre, "40999"), 2);
+    EXPECT_EQ(CompteLignes("DEPENSES", kCopie + c.chiffre, "52001"), 1);
+    // The two tax rows, made of amount 0, are the two tax elements.
+    EXPECT_EQ(CompteLignes("IMPOTS", kCopie + c.chiffre, "51001"), 1);
+    EXPECT_EQ(CompteLignes("IMPOTS", kCopie + c.chiffre, "51005"), 1);
+    ASSERT_NE(p.ElementImpotRevenu, nullptr);
+    ASSERT_NE(p.ElementIFI, nullptr);
+    EXPECT_EQ(p.ElementImpotRevenu->Flux[1].Categorie, kCategorieImpot);
+    // Nothing is written into the client's own dossier.
+    EXPECT_EQ(CompteLignes("REVENUS", "AB000001", "40999"), 0);
+  }
+}
+
+TEST_F(ProjectionBuilder, RetirementDates) {
+  struct Cas {
+    const char* nom;
+    int16_t age;
+    std::string stockee;
+    const char* reponses;  // the host's answers, "" when no question may come
+    std::string attendue;
+  };
+  const Cas cas[] = {
+      {"age below 45", 30, "", "", "20350101"},
+      {"age 45", 45, "", "", "20150101"},
+      {"age 64", 64, "", "", "20340101"},
+      {"stored date too old", 64, "20111001", "", "20340101"},
+      {"stored date equal", 64, "20340101", "", "20340101"},
+      {"stored date kept", 64, "20360615", "yes\n", "20360615"},
+      {"stored date refused", 64, "20360615", "no\n", "20340101"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    SupprimeParPrefixe("CLIENT", "CODCLI", kCopie);
+    SupprimeParPrefixe("REVENUS", "CODCLEF", kCopie);
+    XProjection p;
+    InitialiseProjection(p);
+    p.Stockee.Duree.Set(20);
+    p.Stockee.CodeClient.Set("AB0000011");
+    p.Stockee.DateRetraiteClient.Set(c.stockee);
+    p.CodeCopie = "AB0000091";
+    AjouteClient(PersonneCopie('1', "C", "19700101", c.age));
+    ScriptedHostForTest hote(c.reponses);
+    ConstruitElementsProjection(p);
+    EXPECT_EQ(p.DateRetraiteEffClient, c.attendue);
+    EXPECT_TRUE(hote.scenario().AtEnd());
+    const bool question = std::string(c.reponses) != "";
+    int questions = 0;
+    for (const std::string& commande : hote.Commands())
+      if (commande.rfind("OUINON,La date de retraite", 0) == 0) ++questions;
+    EXPECT_EQ(questions, question ? 1 : 0);
+    // Retired already or retiring within the 20 years: the pension is paid.
+    ASSERT_NE(p.ElementRetraiteClient, nullptr);
+    EXPECT_EQ(p.ElementRetraiteClient->DateDebut, c.attendue);
+  }
+}
+
+TEST_F(ProjectionBuilder, AMissingClientRecordCountsAsRetiredWithoutPension) {
+  ScriptedHostForTest hote("");
+  ConstruitElementsProjection(projection);
+  EXPECT_EQ(projection.DateRetraiteEffClient, "");
+  EXPECT_EQ(projection.ElementRetraiteClient, nullptr);
+  EXPECT_EQ(CompteLignes("REVENUS", kCopie, "40002"), 0);
+}
+
+TEST_F(ProjectionBuilder, ResidualFlows) {
+  AjouteClient(PersonneCopie('1', "C", "19700101", 64));
+  const std::string client = std::string(kCopie) + "1", conjoint = std::string(kCopie) + "2";
+  AjouteFluxCopie("REVENUS", client, "40001", "001", 40001, '2');
+  AjouteFluxCopie("REVENUS", conjoint, "40001", "002", 30000);        // blank: owner's default
+  AjouteFluxCopie("REVENUS", client, "40003", "001", 1200, ' ');      // blank: no effect
+  AjouteFluxCopie("REVENUS", client, "40004", "001", 0);              // amount 0: left out
+  AjouteFluxCopie("DEPENSES", client, "52010", "001", 3000, '5');
+  AjouteFluxCopie("DEPENSES", client, "52011", "001", 0);
+  ScriptedHostForTest hote("");
+  ConstruitElementsProjection(projection);
+  struct Cas {
+    std::string cle;
+    uint8_t categorie, influence;
+    float montant;
+  };
+  const Cas cas[] = {
+      {client + "40001001", kCategorieRevenuProfessionnel, 2, 40001},
+      {conjoint + "40001002", kCategorieRevenuProfessionnel, 4, 30000},
+      {client + "40003001", kCategorieAutreRevenu, 0, 1200},
+      {client + "52010001", kCategorieDepense, 5, 3000},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.cle);
+    const RDataProjection* e = ElementDuFlux(projection, c.cle);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Flux[1].Categorie, c.categorie);
+    EXPECT_EQ(e->Flux[1].Influence, c.influence);
+    EXPECT_EQ(e->Flux[1].Montant, c.montant);
+  }
+  EXPECT_EQ(ElementDuFlux(projection, client + "40004001"), nullptr);
+  EXPECT_EQ(ElementDuFlux(projection, client + "52011001"), nullptr);
+  // The salary stops at the client's retirement, 1 January 2034: year 10
+  // keeps one month of it, year 11 none.
+  const RDataProjection* salaire = ElementDuFlux(projection, client + "40001001");
+  EXPECT_FLOAT_EQ(salaire->Flux[1].Resultats[9].Valeur1, 40001);
+  EXPECT_NEAR(salaire->Flux[1].Resultats[10].Valeur1, 40001.0 / 12, 0.01);
+  EXPECT_EQ(salaire->Flux[1].Resultats[11].Valeur1, 0);
+}
+
+TEST_F(ProjectionBuilder, TheIncomeTaxElementIsSeededFromTheStoredReturn) {
+  AjouteClient(PersonneCopie('1', "C", "19700101", 64));
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, std::string(kCopie) + "1");
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 4, 2500);
+  for (int k = 0; k < 12; ++k) EcritReelItemHF("IMPOTS", 20, 100.0f * (k + 1), k);
+  HAjoute("IMPOTS");
+  HRaz("CLIPART");
+  EcritTexteItemHF("CLIPART", 1, std::string(kCopie) + "1");
+  EcritReelItemHF("CLIPART", 9, 1.5f);
+  HAjoute("CLIPART");
+  ScriptedHostForTest hote("");
+  ConstruitElementsProjection(projection);
+  ASSERT_NE(projection.ElementImpotRevenu, nullptr);
+  const ElementFlux& F = projection.ElementImpotRevenu->Flux[1];
+  EXPECT_EQ(F.Montant, 2500);
+  EXPECT_FLOAT_EQ(F.Tables[1][1], 1.5f);
+  for (int k = 2; k <= 12; ++k) EXPECT_EQ(F.Tables[k][1], 100.0f * (k - 1)) << k;
+  EXPECT_EQ(F.Tables[13][1], 0);
+  // The existing row serves: no second one.
+  EXPECT_EQ(CompteLignes("IMPOTS", kCopie, "51001"), 1);
+}
+
+// A personal retirement contract with a surrender value and an annuity: the
+// annuity is an element of its own, from the retirement on.
+TEST_F(ProjectionBuilder, RetirementContractWithSurrenderValueAndAnnuity) {
+  AjouteClient(PersonneCopie('1', "C", "19700101", 64));
+  HRaz("RETRPERS");
+  EcritTexteItemHF("RETRPERS", 1, std::string(kCopie) + "1");
+  EcritTexteItemHF("RETRPERS", 2, "22001");
+  EcritTexteItemHF("RETRPERS", 3, "001");
+  EcritTexteItemHF("RETRPERS", 5, "PER");
+  EcritTexteItemHF("RETRPERS", 6, "20200101");
+  EcritReelItemHF("RETRPERS", 10, 50000);
+  EcritReelItemHF("RETRPERS", 11, 2400);
+  HAjoute("RETRPERS");
+  ScriptedHostForTest hote("");
+  ConstruitElementsProjection(projection);
+  const RDataProjection* epargne = ElementDuFlux(projection, std::string(kCopie) + "122001001");
+  ASSERT_NE(epargne, nullptr);
+  EXPECT_EQ(epargne->Bien.Valeur, 50000);
+  EXPECT_EQ(epargne->Bien.TypeActif, kActifRetrPers);
+  int rentes = 0;
+  const RDataProjection* rente = nullptr;
+  for (const auto& e : projection.Elements)
+    if (e->Flux[1].Cle.size() == 17 && e->Flux[1].Cle.substr(9, 5) == "40007") {
+      ++rentes;
+      rente = e.get();
+    }
+  ASSERT_EQ(rentes, 1);
+  EXPECT_EQ(rente->DateDebut, "20340101");
+  EXPECT_EQ(rente->Flux[1].Influence, 3);
+  EXPECT_EQ(rente->Flux[1].SousType, 3);
+  EXPECT_EQ(rente->Flux[1].Resultats[9].Valeur1, 0);
+  EXPECT_NEAR(rente->Flux[1].Resultats[10].Valeur1, 2400.0 * 11 / 12, 0.01);
+  EXPECT_FLOAT_EQ(rente->Flux[1].Resultats[11].Valeur1, 2400);
+}
+
+}  // namespace
+}  // namespace velmora
