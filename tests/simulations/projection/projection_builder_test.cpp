@@ -17,12 +17,12 @@ using testing::Personne;
 using testing::ScriptedHostForTest;
 
 // The copy dossier the builder reads: AB000009, client "1", partner "2".
-constexpr const char* kCopie = "AB000009";
+constexpr const char* kCopieBuilder = "AB000009";
 
-Personne PersonneCopie(char chiffre, const std::string& situation, const std::string& naissance,
+Personne PersonneCopieBuilder(char chiffre, const std::string& situation, const std::string& naissance,
                        int16_t ageRetraite) {
   Personne p;
-  p.code = std::string(kCopie) + chiffre;
+  p.code = std::string(kCopieBuilder) + chiffre;
   p.situation = situation;
   p.naissance = naissance;
   p.ageRetraite = ageRetraite;
@@ -30,7 +30,7 @@ Personne PersonneCopie(char chiffre, const std::string& situation, const std::st
 }
 
 // A flow row of the copy; the influence byte as the entry screens leave it.
-void AjouteFluxCopie(const char* fichier, const std::string& code, const std::string& rubrique,
+void AjouteFluxCopieBuilder(const char* fichier, const std::string& code, const std::string& rubrique,
                      const std::string& numero, float montant, int influence = 0) {
   HRaz(fichier);
   EcritTexteItemHF(fichier, 1, code);
@@ -43,7 +43,7 @@ void AjouteFluxCopie(const char* fichier, const std::string& code, const std::st
   HAjoute(fichier);
 }
 
-int CompteLignes(const char* fichier, const std::string& prefixe, const std::string& rubrique) {
+int CompteLignesBuilder(const char* fichier, const std::string& prefixe, const std::string& rubrique) {
   int n = 0;
   HLitRecherche(fichier, "CODCLEF", prefixe);
   while (!HEnDehors() && TexteItemHF(fichier, 1).substr(0, prefixe.size()) == prefixe) {
@@ -54,7 +54,7 @@ int CompteLignes(const char* fichier, const std::string& prefixe, const std::str
 }
 
 // The registered element holding that flow key, or null.
-const RDataProjection* ElementDuFlux(const XProjection& p, const std::string& cle) {
+const RDataProjection* ElementDuFluxBuilder(const XProjection& p, const std::string& cle) {
   const auto paire = TrouveElementProjection(p, cle);
   return paire ? paire->Element : nullptr;
 }
@@ -88,17 +88,17 @@ TEST_F(ProjectionBuilder, HouseholdsAndTheirCatchAllRows) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    for (const char* f : {"CLIENT"}) SupprimeParPrefixe(f, "CODCLI", kCopie);
-    for (const char* f : {"REVENUS", "DEPENSES", "IMPOTS"}) SupprimeParPrefixe(f, "CODCLEF", kCopie);
+    for (const char* f : {"CLIENT"}) SupprimeParPrefixe(f, "CODCLI", kCopieBuilder);
+    for (const char* f : {"REVENUS", "DEPENSES", "IMPOTS"}) SupprimeParPrefixe(f, "CODCLEF", kCopieBuilder);
     XProjection p;
     InitialiseProjection(p);
     p.Stockee.Duree.Set(20);
     p.Stockee.CodeClient.Set("AB0000011");
     p.CodeCopie = "AB0000091";
-    AjouteClient(PersonneCopie('1', c.situation, "19700101", 64));
-    if (c.partenaire) AjouteClient(PersonneCopie('2', "P", "19720301", 62));
+    AjouteClient(PersonneCopieBuilder('1', c.situation, "19700101", 64));
+    if (c.partenaire) AjouteClient(PersonneCopieBuilder('2', "P", "19720301", 62));
     // An earlier catch-all row does not stop a new one.
-    AjouteFluxCopie("REVENUS", std::string(kCopie) + c.chiffre, "40999", "501", 0);
+    AjouteFluxCopieBuilder("REVENUS", std::string(kCopieBuilder) + c.chiffre, "40999", "501", 0);
     ScriptedHostForTest hote("");
     ConstruitElementsProjection(p);
     EXPECT_EQ(p.MotConjoint, c.mot);
@@ -115,17 +115,17 @@ TEST_F(ProjectionBuilder, HouseholdsAndTheirCatchAllRows) {
     EXPECT_EQ(p.ElementApports->Flux[1].Categorie, kCategorieApports);
     EXPECT_EQ(p.ElementApports->Bien.PartClient, c.partClient);
     EXPECT_EQ(p.ElementApports->Bien.PartConjoint, c.partConjoint);
-    EXPECT_EQ(p.ElementRetraits->Flux[1].Cle.substr(0, 9), kCopie + c.chiffre);
-    EXPECT_EQ(CompteLignes("REVENUS", kCopie + c.chiffre, "40999"), 2);
-    EXPECT_EQ(CompteLignes("DEPENSES", kCopie + c.chiffre, "52001"), 1);
+    EXPECT_EQ(p.ElementRetraits->Flux[1].Cle.substr(0, 9), kCopieBuilder + c.chiffre);
+    EXPECT_EQ(CompteLignesBuilder("REVENUS", kCopieBuilder + c.chiffre, "40999"), 2);
+    EXPECT_EQ(CompteLignesBuilder("DEPENSES", kCopieBuilder + c.chiffre, "52001"), 1);
     // The two tax rows, made of amount 0, are the two tax elements.
-    EXPECT_EQ(CompteLignes("IMPOTS", kCopie + c.chiffre, "51001"), 1);
-    EXPECT_EQ(CompteLignes("IMPOTS", kCopie + c.chiffre, "51005"), 1);
+    EXPECT_EQ(CompteLignesBuilder("IMPOTS", kCopieBuilder + c.chiffre, "51001"), 1);
+    EXPECT_EQ(CompteLignesBuilder("IMPOTS", kCopieBuilder + c.chiffre, "51005"), 1);
     ASSERT_NE(p.ElementImpotRevenu, nullptr);
     ASSERT_NE(p.ElementIFI, nullptr);
     EXPECT_EQ(p.ElementImpotRevenu->Flux[1].Categorie, kCategorieImpot);
     // Nothing is written into the client's own dossier.
-    EXPECT_EQ(CompteLignes("REVENUS", "AB000001", "40999"), 0);
+    EXPECT_EQ(CompteLignesBuilder("REVENUS", "AB000001", "40999"), 0);
   }
 }
 
@@ -148,15 +148,15 @@ TEST_F(ProjectionBuilder, RetirementDates) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    SupprimeParPrefixe("CLIENT", "CODCLI", kCopie);
-    SupprimeParPrefixe("REVENUS", "CODCLEF", kCopie);
+    SupprimeParPrefixe("CLIENT", "CODCLI", kCopieBuilder);
+    SupprimeParPrefixe("REVENUS", "CODCLEF", kCopieBuilder);
     XProjection p;
     InitialiseProjection(p);
     p.Stockee.Duree.Set(20);
     p.Stockee.CodeClient.Set("AB0000011");
     p.Stockee.DateRetraiteClient.Set(c.stockee);
     p.CodeCopie = "AB0000091";
-    AjouteClient(PersonneCopie('1', "C", "19700101", c.age));
+    AjouteClient(PersonneCopieBuilder('1', "C", "19700101", c.age));
     ScriptedHostForTest hote(c.reponses);
     ConstruitElementsProjection(p);
     EXPECT_EQ(p.DateRetraiteEffClient, c.attendue);
@@ -177,18 +177,18 @@ TEST_F(ProjectionBuilder, AMissingClientRecordCountsAsRetiredWithoutPension) {
   ConstruitElementsProjection(projection);
   EXPECT_EQ(projection.DateRetraiteEffClient, "");
   EXPECT_EQ(projection.ElementRetraiteClient, nullptr);
-  EXPECT_EQ(CompteLignes("REVENUS", kCopie, "40002"), 0);
+  EXPECT_EQ(CompteLignesBuilder("REVENUS", kCopieBuilder, "40002"), 0);
 }
 
 TEST_F(ProjectionBuilder, ResidualFlows) {
-  AjouteClient(PersonneCopie('1', "C", "19700101", 64));
-  const std::string client = std::string(kCopie) + "1", conjoint = std::string(kCopie) + "2";
-  AjouteFluxCopie("REVENUS", client, "40001", "001", 40001, '2');
-  AjouteFluxCopie("REVENUS", conjoint, "40001", "002", 30000);        // blank: owner's default
-  AjouteFluxCopie("REVENUS", client, "40003", "001", 1200, ' ');      // blank: no effect
-  AjouteFluxCopie("REVENUS", client, "40004", "001", 0);              // amount 0: left out
-  AjouteFluxCopie("DEPENSES", client, "52010", "001", 3000, '5');
-  AjouteFluxCopie("DEPENSES", client, "52011", "001", 0);
+  AjouteClient(PersonneCopieBuilder('1', "C", "19700101", 64));
+  const std::string client = std::string(kCopieBuilder) + "1", conjoint = std::string(kCopieBuilder) + "2";
+  AjouteFluxCopieBuilder("REVENUS", client, "40001", "001", 40001, '2');
+  AjouteFluxCopieBuilder("REVENUS", conjoint, "40001", "002", 30000);        // blank: owner's default
+  AjouteFluxCopieBuilder("REVENUS", client, "40003", "001", 1200, ' ');      // blank: no effect
+  AjouteFluxCopieBuilder("REVENUS", client, "40004", "001", 0);              // amount 0: left out
+  AjouteFluxCopieBuilder("DEPENSES", client, "52010", "001", 3000, '5');
+  AjouteFluxCopieBuilder("DEPENSES", client, "52011", "001", 0);
   ScriptedHostForTest hote("");
   ConstruitElementsProjection(projection);
   struct Cas {
@@ -204,33 +204,33 @@ TEST_F(ProjectionBuilder, ResidualFlows) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.cle);
-    const RDataProjection* e = ElementDuFlux(projection, c.cle);
+    const RDataProjection* e = ElementDuFluxBuilder(projection, c.cle);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Flux[1].Categorie, c.categorie);
     EXPECT_EQ(e->Flux[1].Influence, c.influence);
     EXPECT_EQ(e->Flux[1].Montant, c.montant);
   }
-  EXPECT_EQ(ElementDuFlux(projection, client + "40004001"), nullptr);
-  EXPECT_EQ(ElementDuFlux(projection, client + "52011001"), nullptr);
+  EXPECT_EQ(ElementDuFluxBuilder(projection, client + "40004001"), nullptr);
+  EXPECT_EQ(ElementDuFluxBuilder(projection, client + "52011001"), nullptr);
   // The salary stops at the client's retirement, 1 January 2034: year 10
   // keeps one month of it, year 11 none.
-  const RDataProjection* salaire = ElementDuFlux(projection, client + "40001001");
+  const RDataProjection* salaire = ElementDuFluxBuilder(projection, client + "40001001");
   EXPECT_FLOAT_EQ(salaire->Flux[1].Resultats[9].Valeur1, 40001);
   EXPECT_NEAR(salaire->Flux[1].Resultats[10].Valeur1, 40001.0 / 12, 0.01);
   EXPECT_EQ(salaire->Flux[1].Resultats[11].Valeur1, 0);
 }
 
 TEST_F(ProjectionBuilder, TheIncomeTaxElementIsSeededFromTheStoredReturn) {
-  AjouteClient(PersonneCopie('1', "C", "19700101", 64));
+  AjouteClient(PersonneCopieBuilder('1', "C", "19700101", 64));
   HRaz("IMPOTS");
-  EcritTexteItemHF("IMPOTS", 1, std::string(kCopie) + "1");
+  EcritTexteItemHF("IMPOTS", 1, std::string(kCopieBuilder) + "1");
   EcritTexteItemHF("IMPOTS", 2, "51001");
   EcritTexteItemHF("IMPOTS", 3, "001");
   EcritReelItemHF("IMPOTS", 4, 2500);
   for (int k = 0; k < 12; ++k) EcritReelItemHF("IMPOTS", 20, 100.0f * (k + 1), k);
   HAjoute("IMPOTS");
   HRaz("CLIPART");
-  EcritTexteItemHF("CLIPART", 1, std::string(kCopie) + "1");
+  EcritTexteItemHF("CLIPART", 1, std::string(kCopieBuilder) + "1");
   EcritReelItemHF("CLIPART", 9, 1.5f);
   HAjoute("CLIPART");
   ScriptedHostForTest hote("");
@@ -242,15 +242,15 @@ TEST_F(ProjectionBuilder, TheIncomeTaxElementIsSeededFromTheStoredReturn) {
   for (int k = 2; k <= 12; ++k) EXPECT_EQ(F.Tables[k][1], 100.0f * (k - 1)) << k;
   EXPECT_EQ(F.Tables[13][1], 0);
   // The existing row serves: no second one.
-  EXPECT_EQ(CompteLignes("IMPOTS", kCopie, "51001"), 1);
+  EXPECT_EQ(CompteLignesBuilder("IMPOTS", kCopieBuilder, "51001"), 1);
 }
 
 // A personal retirement contract with a surrender value and an annuity: the
 // annuity is an element of its own, from the retirement on.
 TEST_F(ProjectionBuilder, RetirementContractWithSurrenderValueAndAnnuity) {
-  AjouteClient(PersonneCopie('1', "C", "19700101", 64));
+  AjouteClient(PersonneCopieBuilder('1', "C", "19700101", 64));
   HRaz("RETRPERS");
-  EcritTexteItemHF("RETRPERS", 1, std::string(kCopie) + "1");
+  EcritTexteItemHF("RETRPERS", 1, std::string(kCopieBuilder) + "1");
   EcritTexteItemHF("RETRPERS", 2, "22001");
   EcritTexteItemHF("RETRPERS", 3, "001");
   EcritTexteItemHF("RETRPERS", 5, "PER");
@@ -260,7 +260,7 @@ TEST_F(ProjectionBuilder, RetirementContractWithSurrenderValueAndAnnuity) {
   HAjoute("RETRPERS");
   ScriptedHostForTest hote("");
   ConstruitElementsProjection(projection);
-  const RDataProjection* epargne = ElementDuFlux(projection, std::string(kCopie) + "122001001");
+  const RDataProjection* epargne = ElementDuFluxBuilder(projection, std::string(kCopieBuilder) + "122001001");
   ASSERT_NE(epargne, nullptr);
   EXPECT_EQ(epargne->Bien.Valeur, 50000);
   EXPECT_EQ(epargne->Bien.TypeActif, kActifRetrPers);

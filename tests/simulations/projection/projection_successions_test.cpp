@@ -20,19 +20,19 @@ using testing::AjouteClient;
 using testing::PersonneDe;
 using testing::ScriptedHostForTest;
 
-struct Heritier {
+struct HeritierProjection {
   std::string nom, prenom;
   float droits = 0, droitsOption = 0;
   std::string classe = "1";
   std::string decede;
 };
 
-Heritier H(const std::string& nom, const std::string& prenom, float droits, float option = 0,
+HeritierProjection HeritierP(const std::string& nom, const std::string& prenom, float droits, float option = 0,
            const std::string& classe = "1", const std::string& decede = "") {
-  return Heritier{nom, prenom, droits, option, classe, decede};
+  return HeritierProjection{nom, prenom, droits, option, classe, decede};
 }
 
-void AjouteHeritier(const std::string& code, int numero, const Heritier& h) {
+void AjouteHeritierProjection(const std::string& code, int numero, const HeritierProjection& h) {
   HRaz("SUCCRESE");
   EcritTexteItemHF("SUCCRESE", 1, code);
   EcritTexteItemHF("SUCCRESE", 2, h.classe);
@@ -46,7 +46,7 @@ void AjouteHeritier(const std::string& code, int numero, const Heritier& h) {
 }
 
 // The year of the work date, as the engine would see it: 1 for 2025.
-int AnneeProjetee() { return ConvertitEnEntier(DateSimulation.substr(0, 4)) - 2024; }
+int AnneeProjeteeSuccession() { return ConvertitEnEntier(DateSimulation.substr(0, 4)) - 2024; }
 
 class ProjectionSuccessions : public testing::ProjectionTest {
  protected:
@@ -61,7 +61,7 @@ class ProjectionSuccessions : public testing::ProjectionTest {
                                                            int16_t& erreurs, bool) {
       appels.push_back(code + "/" + mode);
       erreurs = code.substr(0, 8) == "AB000001" ? erreursEssai : 7;
-      if (code.substr(0, 8) == "AB000009" && ecrit) ecrit(code, AnneeProjetee());
+      if (code.substr(0, 8) == "AB000009" && ecrit) ecrit(code, AnneeProjeteeSuccession());
     };
   }
   void TearDown() override {
@@ -89,8 +89,8 @@ TEST_F(ProjectionSuccessions, ScenariosByHouseholdAndYear) {
     *resultat = RresultatPatrimonial{};
     ecrit = [](const std::string& code, int annee) {
       const float base = 1000.0f * annee + (code[8] == '2' ? 100 : 0);
-      AjouteHeritier(code, 1, H("MARTIN", "Paul", base + 1));
-      AjouteHeritier(code, 2, H("MARTIN", "Lucie", base + 2));
+      AjouteHeritierProjection(code, 1, HeritierP("MARTIN", "Paul", base + 1));
+      AjouteHeritierProjection(code, 2, HeritierP("MARTIN", "Lucie", base + 2));
     };
     ScriptedHostForTest hote("");
     CalculeSuccessionsAnnuelles(projection, *resultat);
@@ -124,16 +124,16 @@ TEST_F(ProjectionSuccessions, HeirRowsAsTheEngineLeavesThem) {
   struct Cas {
     const char* nom;
     bool option, regime;
-    std::vector<Heritier> heritiers;
+    std::vector<HeritierProjection> heritiers;
     int nb;
     float total, totalOption;
     std::string dernierNom;
   };
-  std::vector<Heritier> vingtCinq;
-  for (int k = 1; k <= 25; ++k) vingtCinq.push_back(H("H" + std::to_string(k), "P", 10.0f * k));
+  std::vector<HeritierProjection> vingtCinq;
+  for (int k = 1; k <= 25; ++k) vingtCinq.push_back(HeritierP("H" + std::to_string(k), "P", 10.0f * k));
   // The engine's key puts the heirs of class "4" last.
-  const std::vector<Heritier> avecType4 = {H("A", "a", 100, 150), H("B", "b", 200, 250, "4"),
-                                          H("C", "c", 300, 350, "1", "o")};
+  const std::vector<HeritierProjection> avecType4 = {HeritierP("A", "a", 100, 150), HeritierP("B", "b", 200, 250, "4"),
+                                          HeritierP("C", "c", 300, 350, "1", "o")};
   const Cas cas[] = {
       // Twenty heirs at most: 10 + 20 + ... + 200.
       {"25 heirs", false, false, vingtCinq, 20, 2100, 0, "H20"},
@@ -148,7 +148,7 @@ TEST_F(ProjectionSuccessions, HeirRowsAsTheEngineLeavesThem) {
     OptionRegimeSuccession = c.regime;
     ecrit = [&](const std::string& code, int) {
       for (size_t k = 0; k < c.heritiers.size(); ++k)
-        AjouteHeritier(code, static_cast<int>(k) + 1, c.heritiers[k]);
+        AjouteHeritierProjection(code, static_cast<int>(k) + 1, c.heritiers[k]);
     };
     ScriptedHostForTest hote("");
     CalculeSuccessionsAnnuelles(projection, *resultat);
@@ -171,7 +171,7 @@ TEST_F(ProjectionSuccessions, HeirRowsAsTheEngineLeavesThem) {
 TEST_F(ProjectionSuccessions, AYearWithoutRowsShowsNoHeir) {
   AjouteClient(PersonneDe("AB0000011", "C"));
   ecrit = [](const std::string& code, int annee) {
-    if (annee == 1) AjouteHeritier(code, 1, H("MARTIN", "Paul", 5000));
+    if (annee == 1) AjouteHeritierProjection(code, 1, HeritierP("MARTIN", "Paul", 5000));
   };
   ScriptedHostForTest hote("");
   CalculeSuccessionsAnnuelles(projection, *resultat);
@@ -184,7 +184,7 @@ TEST_F(ProjectionSuccessions, AYearWithoutRowsShowsNoHeir) {
 TEST_F(ProjectionSuccessions, AnErrorInTheClientsOwnDossierAsksFirst) {
   AjouteClient(PersonneDe("AB0000011", "M"));
   erreursEssai = 2;
-  ecrit = [](const std::string& code, int) { AjouteHeritier(code, 1, H("MARTIN", "Paul", 10)); };
+  ecrit = [](const std::string& code, int) { AjouteHeritierProjection(code, 1, HeritierP("MARTIN", "Paul", 10)); };
   {
     // "No": the successions stay as the caller left them; the second trial
     // run is not made once the first failed.
