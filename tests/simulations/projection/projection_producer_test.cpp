@@ -141,6 +141,7 @@ class ProjectionProducer : public testing::DossierTest {
                                  bool) {
       if (echecSuccession) throw std::runtime_error("engine");
       erreurs = 0;
+      if (code[8] == '2') return;  // no heir of the partner
       const int annee = ConvertitEnEntier(DateSimulation.substr(0, 4)) - 2024;
       HRaz("SUCCRESE");
       EcritTexteItemHF("SUCCRESE", 1, code);
@@ -176,9 +177,11 @@ class ProjectionProducer : public testing::DossierTest {
         HAjoute(f);
       }
     }
-    ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", source + "1"));
-    EcritTexteItemHF("CLIENT", 2, cible.substr(2, 6));
-    HAjoute("CLIENT");
+    for (const char* personne : {"1", "2"}) {
+      if (!LitEnregistrementExact("CLIENT", "CODCLI", source + personne)) continue;
+      EcritTexteItemHF("CLIENT", 2, cible.substr(2, 6));
+      HAjoute("CLIENT");
+    }
   }
 
   std::vector<std::string> Lancer(const std::string& cle = "") {
@@ -369,6 +372,61 @@ TEST_F(ProjectionProducer, IncomeTaxOfEachYear) {
     EXPECT_EQ(r->Series[kSerieIFIAnnuel][annee], 0);
   }
   EXPECT_EQ(DateSimulation, "20251231");
+}
+
+TEST_F(ProjectionProducer, DurationsAndHouseholds) {
+  struct Cas {
+    const char* nom;
+    int16_t duree;
+    bool couple;
+    size_t lignes;
+    std::string menage, mot, pat1;
+  };
+  // Duration 0: the option, parameter and household rows, the section
+  // headers and the two heading rows of the succession.
+  const Cas cas[] = {
+      {"single, 0 year", 0, false, 1 + 4 + 5 + 2 + 2 + 2, "N", "", "<none>"},
+      {"couple, 1 year", 1, true, 1 + 4 + 2 * 5 + 2 * 2 + 2 + 2 * 3, "O", "conjoint",
+       "31/12/2025,55 - 53,"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    SupprimeParPrefixe("PRODUITS", "CLEFPROD", "XPROJECT");
+    SupprimeParPrefixe("CLIENT", "CODCLI", "AB000001");
+    Personne client;
+    client.code = kClientProjection;
+    client.naissance = "19700101";
+    client.ageRetraite = 64;
+    client.situation = c.couple ? "M" : "C";
+    AjouteClient(client);
+    if (c.couple) {
+      Personne conjoint = client;
+      conjoint.code = "AB0000012";
+      conjoint.naissance = "19720301";
+      AjouteClient(conjoint);
+    }
+    XProjectionStockee s{};
+    InitialiseProjectionStockee(s);
+    s.TypeSimulation.Set("XPROJECT");
+    s.SousCode.Set("        ");
+    s.CodeClient.Set(kClientProjection);
+    s.Sequence.Set("001");
+    s.Duree.Set(c.duree);
+    HRaz("PRODUITS");
+    std::memcpy(TamponHF("PRODUITS"), &s, sizeof s);
+    HAjoute("PRODUITS");
+    const std::vector<std::string> lignes = Lancer();
+    EXPECT_EQ(lignes.size(), c.lignes);
+    EXPECT_EQ(Ligne(lignes, "IW_SIMPRJCON|00002||"), c.menage);
+    EXPECT_EQ(Ligne(lignes, "IW_SIMPRJCON|00001||"), c.mot);
+    EXPECT_EQ(Ligne(lignes, "IW_SIMPRJPAT|00001||"), std::to_string(c.duree));
+    EXPECT_EQ(Ligne(lignes, "IW_SIMPRJPAT|00001|00001|").substr(0, c.pat1.size()), c.pat1);
+    EXPECT_EQ(Ligne(lignes, "IW_SIMPRJSUC|00001|00001|"), c.duree ? "1,Paul" : "0");
+    // The partner's scenario has no heir: its heading rows hold "0".
+    EXPECT_EQ(Ligne(lignes, "IW_SIMPRJSUC|00002|00001|"), c.couple ? "0" : "<none>");
+    EXPECT_EQ(Ligne(lignes, "IW_SIMPRJSUC|00002|00002|"), c.couple ? "0" : "<none>");
+    EXPECT_EQ(Ligne(lignes, "IW_SIMPRJSUC|00002|00003|"), c.couple ? "20251231,0," : "<none>");
+  }
 }
 
 }  // namespace
