@@ -61,10 +61,16 @@ void LitHeritiersSuccession(const std::string& code, RSuccession& s) {
   }
 }
 
-// The engine writes a person's rows over the earlier ones only where it has
-// rows to write: the year before's must not be taken for this year's.
-void EffaceResultatsSuccession(const std::string& code) {
-  SupprimeParPrefixe("SUCCRESE", "CODSUCC", code);
+// The heirs' rows carry the duties of the last run: a run that fails or
+// skips a heir must not leave the year before's duties to be read as this
+// year's.
+void EffaceDroitsSuccession(const std::string& code) {
+  HLitRecherche("SUCCRESE", "CODSUCC", code);
+  while (!HEnDehors() && TexteItemHF("SUCCRESE", succession::kSucDefunt) == code) {
+    for (int v = 0; v < 6; ++v) EcritReelItemHF("SUCCRESE", succession::kSucDroits, 0, v);
+    HModifie("SUCCRESE");
+    HLitSuivant("SUCCRESE", "CODSUCC");
+  }
 }
 
 }  // namespace
@@ -97,7 +103,7 @@ void CalculeSuccessionsAnnuelles(XProjection& projection, RresultatPatrimonial& 
       AfficheChamp("MESSAGE1_3", "Année " + std::to_string(y));
       PrepareAnneeProjection(projection, y);
       const std::string code = CopyFrom(projection.CodeCopie, 1, 8) + std::to_string(s);
-      EffaceResultatsSuccession(code);
+      EffaceDroitsSuccession(code);
       int16_t ignorees = 0;
       LanceSuccessionProjection(code, ignorees);
       LitHeritiersSuccession(code, resultat.Succession(s, y));

@@ -110,6 +110,12 @@ double ImpotRevenuDuFoyer(const std::string& foyer) {
 
 // Year 1 as the dossier's own return left it, when the builder seeded it.
 void RestaureCalculAnnee1(XProjection& p, ElementFlux& F) {
+  // A projection printed for the first time has no stored year yet: the
+  // dossier's own return, which the builder put in the element, stands for it.
+  bool stockee = false;
+  for (int x = 1; x <= 8; ++x) stockee = stockee || TableStockee(p, x, 1) != 0;
+  if (!stockee)
+    for (int x = 1; x <= 8; ++x) EcritTableStockee(p, x, 1, F.Tables[kTableDeStockee[x - 1]][1]);
   RCalculImpot& c = CalculImpot;
   c.NombreParts = TableStockee(p, 1, 1);
   c.RevenuImposable = TableStockee(p, 2, 1);

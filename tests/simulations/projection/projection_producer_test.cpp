@@ -142,6 +142,7 @@ class ProjectionProducer : public testing::DossierTest {
       if (echecSuccession) throw std::runtime_error("engine");
       erreurs = 0;
       if (code[8] == '2') return;  // no heir of the partner
+      SupprimeParPrefixe("SUCCRESE", "CODSUCC", code + "1001");
       const int annee = ConvertitEnEntier(DateSimulation.substr(0, 4)) - 2024;
       HRaz("SUCCRESE");
       EcritTexteItemHF("SUCCRESE", 1, code);

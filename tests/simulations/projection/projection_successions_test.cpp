@@ -32,7 +32,9 @@ HeritierProjection HeritierP(const std::string& nom, const std::string& prenom, 
   return HeritierProjection{nom, prenom, droits, option, classe, decede};
 }
 
+// The engine rewrites a heir's row in place.
 void AjouteHeritierProjection(const std::string& code, int numero, const HeritierProjection& h) {
+  SupprimeParPrefixe("SUCCRESE", "CODSUCC", code + h.classe + FormateEntier(numero, 3));
   HRaz("SUCCRESE");
   EcritTexteItemHF("SUCCRESE", 1, code);
   EcritTexteItemHF("SUCCRESE", 2, h.classe);
@@ -144,6 +146,7 @@ TEST_F(ProjectionSuccessions, HeirRowsAsTheEngineLeavesThem) {
   AjouteClient(PersonneDe("AB0000011", "C"));
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
+    SupprimeParPrefixe("SUCCRESE", "CODSUCC", "AB000009");
     OptionDroitsSuccession = c.option;
     OptionRegimeSuccession = c.regime;
     ecrit = [&](const std::string& code, int) {
@@ -166,19 +169,23 @@ TEST_F(ProjectionSuccessions, HeirRowsAsTheEngineLeavesThem) {
   }
 }
 
-// The engine writes nothing for a year (an error, no heir left): that year
-// must not show the heirs of the year before.
-TEST_F(ProjectionSuccessions, AYearWithoutRowsShowsNoHeir) {
+// The engine leaves a year's rows as they were (an error, a heir it
+// skips): that year must not show the duties of the year before.
+TEST_F(ProjectionSuccessions, AYearTheEngineLeavesAloneShowsNoDuty) {
   AjouteClient(PersonneDe("AB0000011", "C"));
   ecrit = [](const std::string& code, int annee) {
-    if (annee == 1) AjouteHeritierProjection(code, 1, HeritierP("MARTIN", "Paul", 5000));
+    if (annee == 1) AjouteHeritierProjection(code, 1, HeritierP("MARTIN", "Paul", 5000, 6000));
   };
   ScriptedHostForTest hote("");
   CalculeSuccessionsAnnuelles(projection, *resultat);
-  EXPECT_EQ(resultat->Succession(1, 1).NbHeritiers, 1);
   EXPECT_EQ(resultat->Succession(1, 1).TotalDroits, 5000);
-  EXPECT_EQ(resultat->Succession(1, 2).NbHeritiers, 0);
-  EXPECT_EQ(resultat->Succession(1, 2).TotalDroits, 0);
+  const RSuccession& annee2 = resultat->Succession(1, 2);
+  EXPECT_EQ(annee2.NbHeritiers, 1);
+  EXPECT_EQ(annee2.Prenoms[1], "Paul");
+  EXPECT_EQ(annee2.TotalDroits, 0);
+  // The heir stays entered: only the duties go.
+  ASSERT_TRUE(LitEnregistrementExact("SUCCRESE", "CODSUCC", "AB00000911001"));
+  EXPECT_EQ(ReelItemHF("SUCCRESE", 16, 3), 0);
 }
 
 TEST_F(ProjectionSuccessions, AnErrorInTheClientsOwnDossierAsksFirst) {

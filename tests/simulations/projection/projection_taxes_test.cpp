@@ -136,7 +136,8 @@ TEST_F(ProjectionTaxes, OneYearOnlyFillsNoDeclaration) {
 }
 
 // The builder seeded year 1 from the dossier's stored return: year 1 is that
-// tax, the engine restarting from the stored figures.
+// tax, the engine restarting from the stored figures of an earlier print, or
+// from the return itself on the first one.
 TEST_F(ProjectionTaxes, AStoredTaxSeedsYearOne) {
   Salaire(40001);
   HRaz("IMPOTS");
@@ -162,6 +163,29 @@ TEST_F(ProjectionTaxes, AStoredTaxSeedsYearOne) {
   EXPECT_EQ(F.Montants[1], 8286);
   EXPECT_EQ(F.Montants[2], 4086);
   EXPECT_EQ(remplissages, 1);
+}
+
+TEST_F(ProjectionTaxes, TheFirstPrintTakesYearOneFromTheDossiersReturn) {
+  Salaire(40001);
+  // The stored return: 45 000 taxable, 300 of flat-rate tax, net 7 086,
+  // levies 172.
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, "AB0000091");
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 4, 7086);
+  const float retour[11] = {45000, 6786.23f, 0, 0, 0, 300, 0, 0, 0, 7086, 172};
+  for (int k = 0; k < 11; ++k) EcritReelItemHF("IMPOTS", 20, retour[k], k);
+  HAjoute("IMPOTS");
+  Construit(1);
+  ScriptedHostForTest hote("");
+  CalculeIRProjection(projection, 0);
+  const ElementFlux& F = projection.ElementImpotRevenu->Flux[1];
+  // 45 000 x 30 % - 6 713.77 = 6 786.23, plus 300, plus the levies 172.
+  EXPECT_EQ(F.Montants[1], 7258);
+  EXPECT_EQ(F.Tables[2][1], 45000);
+  EXPECT_FLOAT_EQ(F.Tables[12][1], 172);
+  EXPECT_EQ(projection.Stockee.TablesIR[1][0].Get(), 45000);
 }
 
 TEST_F(ProjectionTaxes, PassesSwitchedOff) {
