@@ -449,6 +449,39 @@ void CompleteTauxRetraits(ElementFlux& M, float premierTaux) {
   for (int i = 1; i <= kAnneesProjection; ++i) M.Taux[i] = premierTaux * 100;
 }
 
+// The expense row of a savings asset's deposits, added to the copy, and the
+// asset's movement [2] that follows it.
+ElementFlux& MouvementDepenseAjoute(RDataProjection& e, const std::string& partie,
+                                   const std::string& libelle, float montant,
+                                   const ParAnnee<float>& taux, const ParAnnee<float>& montants,
+                                   const ParCategorie<float>& repartition,
+                                   uint8_t categorieMouvement, const char* defaut) {
+  const std::string cle = NouvelleLigneConstruction("DEPENSES", kDepMarqueur, partie, "52001");
+  EcritTexteItemHF("DEPENSES", 5, libelle);
+  EcritTexteItemHF("DEPENSES", 9, e.DateDebut);
+  EcritReelItemHF("DEPENSES", 4, montant);
+  for (int i = 1; i <= kAnneesProjection; ++i) {
+    EcritReelItemHF("DEPENSES", 22, taux[i], i - 1);
+    EcritReelItemHF("DEPENSES", 25, montants[i], i - 1);
+  }
+  for (int j = 1; j <= kCategoriesProjection; ++j) EcritReelItemHF("DEPENSES", 23, repartition[j], j - 1);
+  ElementFlux& M = e.Mouvements[2];
+  M.Cle = cle;
+  M.Libelle = libelle;
+  M.Present = 0;
+  M.Influence = CodeInfluence(ItemByte("DEPENSES", kDepInfluence));
+  M.Categorie = kCategorieDepense;
+  M.CategorieMouvement = categorieMouvement;
+  M.Nature = kNatureDepense;
+  M.Montant = montant;
+  M.LibelleRubrique = LibelleRubriqueConstruction("52001", defaut);
+  M.Taux = taux;
+  M.Montants = montants;
+  M.Repartition = repartition;
+  HAjoute("DEPENSES");
+  return M;
+}
+
 void MouvementsLiquidite(RDataProjection& e, const DispositionConstruction& d,
                          const LigneConstruction& ligne) {
   const std::string partie = CopyFrom(e.Bien.Cle, 1, 9);
@@ -487,29 +520,8 @@ void MouvementsLiquidite(RDataProjection& e, const DispositionConstruction& d,
     e.Mouvements[1].Influence = CodeInfluence(ItemByte("REVENUS", kRevInfluence));
     HAjoute("REVENUS");
   }
-  const std::string cle = NouvelleLigneConstruction("DEPENSES", kDepMarqueur, partie, "52001");
-  EcritTexteItemHF("DEPENSES", 5, "Retait - " + libelle);
-  EcritTexteItemHF("DEPENSES", 9, e.DateDebut);
-  EcritReelItemHF("DEPENSES", 4, montant52);
-  for (int i = 1; i <= kAnneesProjection; ++i) {
-    EcritReelItemHF("DEPENSES", 22, t54[i], i - 1);
-    EcritReelItemHF("DEPENSES", 25, t56[i], i - 1);
-  }
-  for (int j = 1; j <= kCategoriesProjection; ++j) EcritReelItemHF("DEPENSES", 23, r57[j], j - 1);
-  ElementFlux& M = e.Mouvements[2];
-  M.Cle = cle;
-  M.Libelle = "Retait - " + libelle;
-  M.Present = 0;
-  M.Influence = CodeInfluence(ItemByte("DEPENSES", kDepInfluence));
-  M.Categorie = kCategorieDepense;
-  M.CategorieMouvement = 3;
-  M.Nature = kNatureDepense;
-  M.Montant = montant52;
-  M.LibelleRubrique = LibelleRubriqueConstruction("52001", "Achat de valeurs Mobilières");
-  M.Taux = t54;
-  M.Montants = t56;
-  M.Repartition = r57;
-  HAjoute("DEPENSES");
+  MouvementDepenseAjoute(e, partie, "Retait - " + libelle, montant52, t54, t56, r57, 3,
+                         "Achat de valeurs Mobilières");
 }
 
 void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
@@ -585,29 +597,9 @@ void ContratAssuranceVie(RDataProjection& e, const DispositionConstruction& d,
                                            : CodeInfluence(ItemByte("REVENUS", kRevInfluence));
     HAjoute("REVENUS");
   }
-  const std::string cle = NouvelleLigneConstruction("DEPENSES", kDepMarqueur, partie, "52001");
-  EcritTexteItemHF("DEPENSES", 5, "Apport - " + libelle);
-  EcritTexteItemHF("DEPENSES", 9, e.DateDebut);
-  EcritReelItemHF("DEPENSES", 4, montant73);
-  for (int i = 1; i <= kAnneesProjection; ++i) {
-    EcritReelItemHF("DEPENSES", 22, t75[i], i - 1);
-    EcritReelItemHF("DEPENSES", 25, t77[i], i - 1);
-  }
-  for (int j = 1; j <= kCategoriesProjection; ++j) EcritReelItemHF("DEPENSES", 23, r78[j], j - 1);
-  ElementFlux& M = e.Mouvements[2];
-  M.Cle = cle;
-  M.Libelle = "Apport - " + libelle;
-  M.Present = 0;
-  M.Categorie = kCategorieDepense;
-  M.CategorieMouvement = 1;
-  M.Nature = kNatureDepense;
-  M.Montant = montant73;
-  M.Influence = vieEntiere ? (client ? 2 : 4) : CodeInfluence(ItemByte("DEPENSES", kDepInfluence));
-  M.LibelleRubrique = LibelleRubriqueConstruction("52001", "Apport sur assurance-vie");
-  M.Taux = t75;
-  M.Montants = t77;
-  M.Repartition = r78;
-  HAjoute("DEPENSES");
+  ElementFlux& M = MouvementDepenseAjoute(e, partie, "Apport - " + libelle, montant73, t75, t77,
+                                          r78, 1, "Apport sur assurance-vie");
+  if (vieEntiere) M.Influence = client ? 2 : 4;
 }
 
 void FluxParticipation(Construction& c, RDataProjection& e, const DispositionConstruction& d) {

@@ -280,5 +280,97 @@ TEST_F(ProjectionBuilder, RetirementContractWithSurrenderValueAndAnnuity) {
   EXPECT_FLOAT_EQ(rente->Flux[1].Resultats[11].Valeur1, 2400);
 }
 
+TEST_F(ProjectionBuilder, SavingsMovementRows) {
+  AjouteClient(PersonneCopieBuilder('1', "C", "19700101", 64));
+  const std::string client = std::string(kCopieBuilder) + "1";
+  HRaz("LIQUIDIT");
+  EcritTexteItemHF("LIQUIDIT", 1, client);
+  EcritTexteItemHF("LIQUIDIT", 2, "05002");
+  EcritTexteItemHF("LIQUIDIT", 3, "001");
+  EcritTexteItemHF("LIQUIDIT", 5, "Livret");
+  EcritReelItemHF("LIQUIDIT", 4, 10000);
+  EcritReelItemHF("LIQUIDIT", 51, 1200);
+  EcritReelItemHF("LIQUIDIT", 52, 600);
+  HAjoute("LIQUIDIT");
+  ScriptedHostForTest hote("");
+  ConstruitElementsProjection(projection);
+  const RDataProjection* e = ElementDuFluxBuilder(projection, client + "05002001");
+  ASSERT_NE(e, nullptr);
+  struct Cas {
+    const ElementFlux& m;
+    const char* fichier;
+    const char* rubrique;
+    std::string libelle;
+    float montant;
+    uint8_t categorie, categorieMouvement;
+  };
+  const Cas cas[] = {
+      {e->Mouvements[1], "REVENUS", "40999", "Apport - Livret", 1200, kCategorieAutreRevenu, 2},
+      {e->Mouvements[2], "DEPENSES", "52001", "Retait - Livret", 600, kCategorieDepense, 3},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    EXPECT_EQ(c.m.Cle.substr(0, 14), client + c.rubrique);
+    EXPECT_EQ(c.m.Present, 0);
+    EXPECT_EQ(c.m.Montant, c.montant);
+    EXPECT_EQ(c.m.Categorie, c.categorie);
+    EXPECT_EQ(c.m.CategorieMouvement, c.categorieMouvement);
+    ASSERT_TRUE(LitEnregistrementExact(c.fichier, "CODCLEF", c.m.Cle));
+    EXPECT_EQ(TexteItemHF(c.fichier, 5), c.libelle);
+    EXPECT_EQ(ReelItemHF(c.fichier, 4), c.montant);
+  }
+}
+
+// The withdrawals of a life-insurance contract linked to an income row: when
+// the row gives no rate after the first year, the contract's first rate
+// holds every year.
+TEST_F(ProjectionBuilder, LifeInsuranceWithdrawalRates) {
+  AjouteClient(PersonneCopieBuilder('1', "C", "19700101", 64));
+  const std::string client = std::string(kCopieBuilder) + "1";
+  struct Cas {
+    const char* nom;
+    int anneeTaux;  // a year (2 to 50) whose rate the income row gives, 0 none
+    float attendu30;
+  };
+  for (const Cas& c : {Cas{"no later rate", 0, 3}, Cas{"a rate in year 30", 30, 7},
+                       Cas{"a rate in year 50", 50, 0}}) {
+    SCOPED_TRACE(c.nom);
+    SupprimeParPrefixe("PRIMEUNI", "CODCLEF", kCopieBuilder);
+    SupprimeParPrefixe("REVENUS", "CODCLEF", kCopieBuilder);
+    XProjection p;
+    InitialiseProjection(p);
+    p.Stockee.Duree.Set(20);
+    p.Stockee.CodeClient.Set("AB0000011");
+    p.CodeCopie = "AB0000091";
+    HRaz("REVENUS");
+    EcritTexteItemHF("REVENUS", 1, client);
+    EcritTexteItemHF("REVENUS", 2, "40006");
+    EcritTexteItemHF("REVENUS", 3, "001");
+    EcritReelItemHF("REVENUS", 4, 2000);
+    if (c.anneeTaux) EcritReelItemHF("REVENUS", 26, 7, c.anneeTaux - 1);
+    HAjoute("REVENUS");
+    HRaz("PRIMEUNI");
+    EcritTexteItemHF("PRIMEUNI", 1, client);
+    EcritTexteItemHF("PRIMEUNI", 2, "07001");
+    EcritTexteItemHF("PRIMEUNI", 3, "001");
+    EcritReelItemHF("PRIMEUNI", 4, 100000);
+    EcritReelItemHF("PRIMEUNI", 30, 0.03f, 0);
+    SetItemSubText("PRIMEUNI", 23, 0, 8, "REVENUS");
+    SetItemSubText("PRIMEUNI", 24, 0, 17, client + "40006001");
+    HAjoute("PRIMEUNI");
+    ScriptedHostForTest hote("");
+    ConstruitElementsProjection(p);
+    const RDataProjection* e = ElementDuFluxBuilder(p, client + "07001001");
+    ASSERT_NE(e, nullptr);
+    const ElementFlux& M = e->Mouvements[1];
+    EXPECT_EQ(M.Cle, client + "40006001");
+    EXPECT_EQ(M.Present, 1);
+    // The withdrawals are counted into the contract's value.
+    EXPECT_EQ(e->Bien.Valeur, 102000);
+    EXPECT_FLOAT_EQ(M.Taux[30], c.attendu30);
+    EXPECT_FLOAT_EQ(M.Taux[1], c.anneeTaux ? 0 : 3);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
