@@ -2,9 +2,13 @@
 
 #include "reports/current/products/register.h"
 #include "reports/current/wealth_review/register.h"
+#include "shell/dossiers/asset_duplication.h"
+#include "shell/dossiers/dossier_deletion.h"
 #include "shell/menu/modules.h"
 #include "simulations/products/household_tax.h"
 #include "simulations/products/register.h"
+#include "simulations/projection/projection_producer.h"
+#include "simulations/projection/projection_services.h"
 #include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
 
@@ -23,6 +27,10 @@ void RegisterAll() {
   RegisterTaxShieldProducers();
   // The product studies' household tax: the income-tax engine.
   InstalleImpotFoyer(&ImpotFoyerMoteurImpot());
+  // Wealth projection: its producer, and the dossier copy it works on.
+  RegisterProjectionProducers();
+  ServicesProjectionCourants().DupliquePatrimoine = DupliquePatrimoine;
+  ServicesProjectionCourants().SupprimeSimulationPatrimoine = SupprimeSimulationPatrimoine;
 }
 
 }  // namespace velmora

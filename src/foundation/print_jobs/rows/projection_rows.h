@@ -16,4 +16,13 @@ inline constexpr const char* kLigneImpotsIIIBouclier = "IWIIIUBF";
 inline constexpr const char* kLigneResultatsBouclier = "IWTUBF";
 inline constexpr const char* kLigneTotalBouclier = "IWFINUBF";
 
+// Wealth projection ("IMPPROJECT"): parameters, wealth (sections 1 to 5),
+// budget (1 and 2), household, and one section per death scenario.
+inline constexpr const char* kCodeImpressionProjection = "IMPPROJECT";
+inline constexpr const char* kLigneParametresProjection = "IW_SimPrjPar";
+inline constexpr const char* kLignePatrimoineProjection = "IW_SimPrjPat";
+inline constexpr const char* kLigneBudgetProjection = "IW_SimPrjBud";
+inline constexpr const char* kLigneMenageProjection = "IW_SimPrjCON";
+inline constexpr const char* kLigneSuccessionsProjection = "IW_SimPrjSuc";
+
 }  // namespace velmora

@@ -1,0 +1,282 @@
+#include "simulations/projection/projection_taxes.h"
+
+#include <string>
+
+#include "calc/donations/donations.h"
+#include "exchange/form2042/declaration_filling.h"
+#include "exchange/ifi/ifi_base.h"
+#include "exchange/ifi/ifi_tax.h"
+#include "exchange/outside/household_incomes.h"
+#include "exchange/outside/outside_tax.h"
+#include "exchange/tax/income_tax_engine.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/settings/rates.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
+#include "simulations/projection/projection_engine.h"
+#include "simulations/projection/projection_write_back.h"
+
+namespace velmora {
+
+namespace {
+
+// IMPOTS, by byte offset.
+constexpr int kImpotsPassMontant = 20;
+constexpr int kImpotsPassIndicateur = 121;
+constexpr int kImpotsPassValeur125 = 125;
+constexpr int kImpotsPassBruts = 129;
+constexpr int kImpotsPassNetCalcule = 165;
+constexpr int kImpotsPassDeductions = 187;
+constexpr int kImpotsPassNets = 235;
+constexpr int kImpotsPassItemMarqueur = 26;
+
+// The stored tables X1 to X8 and the element's tables they are exchanged with.
+constexpr int kTableDeStockee[8] = {1, 2, 6, 10, 7, 5, 12, 13};
+
+float TableStockee(const XProjection& p, int x, int annee) {
+  return p.Stockee.TablesIR[x - 1][annee - 1].Get();
+}
+void EcritTableStockee(XProjection& p, int x, int annee, float v) {
+  p.Stockee.TablesIR[x - 1][annee - 1].Set(v);
+}
+
+int AnneeDeTravail() { return ConvertitEnEntier(CopyFrom(DateSimulation, 1, 4)); }
+
+void OuvreAttenteImpots(const std::string& titre) {
+  EnvoieCommandeWD("OUVRE,ATTENTE3.WDW");
+  AfficheChamp("MESSAGE1_1", "Veuillez patienter S.V.P.");
+  AfficheChamp("MESSAGE1_2", titre);
+  AfficheChamp("MESSAGE1_3", "en cours.");
+  EnvoieCommandeWD("MULTITACHE,-1");
+}
+
+void AfficheAnneeImpots(const std::string& titre, int annee) {
+  AfficheChamp("MESSAGE1_1", "Veuillez patienter S.V.P.");
+  AfficheChamp("MESSAGE1_2", titre);
+  AfficheChamp("MESSAGE1_3", "Année " + std::to_string(annee));
+}
+
+// The key of the household's last IMPOTS row of the rubric; a row of amount
+// 0 is added when it has none.
+std::string LigneImpotFoyer(const std::string& foyer, const std::string& rubrique) {
+  const std::string dossier = CopyFrom(foyer, 1, 8);
+  std::string cle;
+  HLitRecherche("IMPOTS", "CODCLEF", dossier);
+  while (!HEnDehors() && CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 8) == dossier) {
+    if (TexteItemHF("IMPOTS", 2) == rubrique) cle = CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 17);
+    HLitSuivant("IMPOTS", "CODCLEF");
+  }
+  if (cle.empty()) {
+    cle = NouveauNumeroCodClef(AjusteLongueur(foyer, 9) + rubrique, TamponHF("IMPOTS"), "IMPOTS");
+    HRaz("IMPOTS");
+    EcritTexteItemHF("IMPOTS", 1, CopyFrom(cle, 1, 9));
+    EcritTexteItemHF("IMPOTS", 2, CopyFrom(cle, 10, 5));
+    EcritTexteItemHF("IMPOTS", 3, CopyFrom(cle, 15, 3));
+    uint8_t* b = TamponHF("IMPOTS");
+    WriteRecordText(b + kImpotsPassIndicateur, 1, "O");
+    EcritReelEnregistrement(b, kImpotsPassValeur125, 0);
+    EcritTexteItemHF("IMPOTS", kImpotsPassItemMarqueur, "E");
+    HAjoute("IMPOTS");
+  }
+  return cle;
+}
+
+bool RelitLigneImpot(const std::string& cle) {
+  return LitEnregistrementExact("IMPOTS", "CODCLEF", cle);
+}
+
+// Net income tax of the household's "51001" rows and the amount of its
+// "51100" rows.
+double ImpotRevenuDuFoyer(const std::string& foyer) {
+  const std::string dossier = CopyFrom(foyer, 1, 8);
+  double total = 0;
+  HLitRecherche("IMPOTS", "CODCLEF", dossier);
+  while (!HEnDehors() && CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 8) == dossier) {
+    const std::string rubrique = TexteItemHF("IMPOTS", 2);
+    const uint8_t* b = TamponHF("IMPOTS");
+    if (rubrique == "51001") total += ReelEnregistrement(b, kImpotsPassNetCalcule);
+    else if (rubrique == "51100") total += ReelEnregistrement(b, kImpotsPassMontant);
+    HLitSuivant("IMPOTS", "CODCLEF");
+  }
+  return total;
+}
+
+// Year 1 as the dossier's own return left it, when the builder seeded it.
+void RestaureCalculAnnee1(XProjection& p, ElementFlux& F) {
+  // A projection printed for the first time has no stored year yet: the
+  // dossier's own return, which the builder put in the element, stands for it.
+  bool stockee = false;
+  for (int x = 1; x <= 8; ++x) stockee = stockee || TableStockee(p, x, 1) != 0;
+  if (!stockee)
+    for (int x = 1; x <= 8; ++x) EcritTableStockee(p, x, 1, F.Tables[kTableDeStockee[x - 1]][1]);
+  RCalculImpot& c = CalculImpot;
+  c.NombreParts = TableStockee(p, 1, 1);
+  c.RevenuImposable = TableStockee(p, 2, 1);
+  c.Decote = TableStockee(p, 6, 1);
+  c.Reductions = TableStockee(p, 3, 1);
+  c.ImpotProportionnel = TableStockee(p, 5, 1);
+  c.ReprisesImpot = F.Tables[8][1];
+  c.ImpotComplementaire = F.Tables[9][1];
+  c.Imputations = TableStockee(p, 4, 1);
+  const PartsPrelevements parts =
+      RepartitPrelevements(TableStockee(p, 7, 1), DonneTauxCSGPatrimoineCourant(),
+                           DonneTauxCRDSCourant(), DonneTauxPrelevementSolidariteCourant());
+  c.PartCSG = parts.CSG;
+  c.PartCRDS = parts.CRDS;
+  c.PartPrelevementSolidarite = parts.Solidarite;
+  F.Montants[1] = F.Montant;
+  if (ArrondiEntier(F.Montants[1]) == 0) F.ZeroImpose[1] = 1;
+}
+
+// Amounts 1 to 7 of the work record, in the order that leads from the gross
+// to the net tax; the element keeps amount k in table k + 3.
+double& MontantCalculImpot(int k) {
+  RCalculImpot& c = CalculImpot;
+  switch (k) {
+    case 1: return c.ImpotQuotient;
+    case 2: return c.Decote;
+    case 3: return c.Reductions;
+    case 4: return c.ImpotProportionnel;
+    case 5: return c.ReprisesImpot;
+    case 6: return c.ImpotComplementaire;
+    default: return c.Imputations;
+  }
+}
+
+void CalculeImpotAnnee(XProjection& p, ElementFlux& F, const std::string& foyer, int annee,
+                       int Y) {
+  for (int x = 1; x <= 8; ++x) F.Tables[kTableDeStockee[x - 1]][annee] = TableStockee(p, x, annee);
+  RCalculImpot& c = CalculImpot;
+  F.Tables[1][annee] = c.NombreParts;
+  F.Tables[2][annee] = static_cast<float>(c.RevenuImposable);
+  for (int k = 2; k <= 7; ++k) MontantCalculImpot(k) = F.Tables[k + 3][annee];
+  const std::string campagne = std::to_string(Y);
+  CalculeImpotBrutIR(foyer, campagne);
+  CalculeImpotNetIR(foyer, campagne);
+  const double prelevements = c.PartCSG + c.PartCRDS + c.PartPrelevementSolidarite;
+  F.Montants[annee] = static_cast<float>(ArrondiEntier(c.ImpotNet + prelevements));
+  F.Tables[11][annee] = static_cast<float>(c.ImpotNet);
+  F.Tables[12][annee] = static_cast<float>(prelevements);
+  F.Tables[13][annee] = c.TauxMarginal * 100;
+  F.Tables[3][annee] = static_cast<float>(c.DroitsSimples);
+  F.Tables[4][annee] = static_cast<float>(c.ImpotQuotient);
+  if (ArrondiEntier(F.Montants[annee]) == 0) F.ZeroImpose[annee] = 1;
+  for (int x = 1; x <= 8; ++x) EcritTableStockee(p, x, annee, F.Tables[kTableDeStockee[x - 1]][annee]);
+}
+
+}  // namespace
+
+std::string CodeFoyerProjection(const XProjection& projection) {
+  return CopyFrom(projection.CodeCopie, 1, 8) +
+         (SituationCouple == 1 || SituationCouple == 2 ? "3" : "1");
+}
+
+void CalculeIRProjection(XProjection& projection, int /*option*/) {
+  if (projection.Stockee.CalculIR == 0) return;
+  const std::string titre = "Calcul de L'I.R";
+  const std::string foyer = CodeFoyerProjection(projection);
+  OuvreAttenteImpots(titre);
+  LigneImpotFoyer(foyer, "51001");
+  RazZoneCalcul();
+  RDataProjection* e = projection.ElementImpotRevenu;
+  if (e) e->Flux[1].ZeroImpose = {};
+  for (int p = 1; p <= projection.Duree(); ++p) {
+    AfficheAnneeImpots(titre, p);
+    PrepareAnneeProjection(projection, p - 1);
+    if (!e) continue;
+    ElementFlux& F = e->Flux[1];
+    const int Y = AnneeDeTravail();
+    const std::string annee = std::to_string(Y);
+    const std::string anneeRevenus = std::to_string(Y - 1);
+    if (p == 1) {
+      if (ArrondiEntier(F.Tables[11][1]) > 0)
+        RestaureCalculAnnee1(projection, F);
+      else
+        CalculeImpotOvd(foyer, annee, 2);
+    } else {
+      if (p == 2) CalculeImpotOvd(foyer, annee, 2);
+      RemplitDeclaration2042(foyer, anneeRevenus, nullptr, false, 0);
+      CalculeImpotOvd(foyer, annee, 0);
+      GereDeficitsReportables(projection, 1, p);
+    }
+    CalculeImpotAnnee(projection, F, foyer, p, Y);
+  }
+  if (e) CalculeEvolutionElement(projection, *e, true);
+  EnvoieCommandeWD("FERME");
+  PrepareAnneeProjection(projection, 1);
+}
+
+bool CalculeIFIProjection(XProjection& projection, RresultatPatrimonial& resultat) {
+  if (projection.Stockee.CalculIFI == 0) return true;
+  const std::string titre = "Calcul de L'I.F.I";
+  const std::string foyer = CodeFoyerProjection(projection);
+  OuvreAttenteImpots(titre);
+  const std::string cleIFI = LigneImpotFoyer(foyer, "51005");
+  RazZoneCalcul();
+  for (int s = 1; s <= projection.Duree(); ++s) {
+    AfficheAnneeImpots(titre, s);
+    PrepareAnneeProjection(projection, s);
+    const int Y = AnneeDeTravail();
+    const std::string anneeRevenus = std::to_string(Y - 1);
+    if (s == 1) CalculeImpotOvd(foyer, anneeRevenus, 2);
+    RemplitDeclaration2042(foyer, anneeRevenus, nullptr, false, 0);
+    AlloueZonesAssietteIFI();
+    CalculeAssietteIFI(foyer, 0);
+    if (!RelitLigneImpot(cleIFI)) {
+      // Later years keep what they held; the window and the work state must
+      // not stay as the failed year left them.
+      LibereZonesAssietteIFI();
+      EnvoieCommandeWD("FERME");
+      PrepareAnneeProjection(projection, 1);
+      EnvoieCommandeWD("Erreur, L'I.F.I. de l'année " + std::to_string(s) +
+                       " de la projection n'a pas pu être calculé : la ligne d'impôt du foyer est "
+                       "illisible.");
+      return false;
+    }
+    RemplitImpotsDepuisCalculOvd(foyer, std::to_string(Y), 2);
+    uint8_t* b = TamponHF("IMPOTS");
+    for (int v : {1, 2, 4, 11}) {
+      const int o = 4 * (v - 1);
+      EcritReelEnregistrement(b, kImpotsPassNets + o,
+                              static_cast<long double>(ReelEnregistrement(b, kImpotsPassBruts + o)) -
+                                  ReelEnregistrement(b, kImpotsPassDeductions + o));
+    }
+    double revenus = 0;
+    for (int v = 0; v < 12; ++v) revenus += ReelEnregistrement(b, kImpotsPassNets + 4 * v);
+    HModifie("IMPOTS");
+    const double impot = ImpotRevenuDuFoyer(foyer);
+    RISF& total = resultat.LigneISF(s, kLignesISFParAnnee);
+    total = RISF{};
+    for (int t = 1; t <= 12; ++t) {
+      RISF& l = resultat.LigneISF(s, t);
+      l.Libelle = kLibellesLignesISF[t - 1];
+      l.Valeur = CelluleAssietteIFI(t, kColonneIFIBrut);
+      l.Passif = CelluleAssietteIFI(t, kColonneIFIPassif);
+      l.Exonere = CelluleAssietteIFI(t, kColonneIFIExonere);
+      l.Taxable = CelluleAssietteIFI(t, kColonneIFINet);
+      total.Valeur += l.Valeur;
+      total.Passif += l.Passif;
+      total.Exonere += l.Exonere;
+      total.Taxable += l.Taxable;
+    }
+    const float ifi = static_cast<float>(CalculeIFIClient(
+        foyer, std::to_string(Y), CelluleAssietteIFI(kLigneIFITotal, kColonneIFINet), revenus, impot));
+    resultat.Series[kSerieIFIAnnuel][s] = ifi;
+    if (projection.ElementIFI)
+      projection.ElementIFI->Flux[1].Montants[s] = static_cast<float>(ArrondiEntier(ifi));
+    LibereZonesAssietteIFI();
+  }
+  if (projection.ElementIFI) CalculeEvolutionElement(projection, *projection.ElementIFI, true);
+  EnvoieCommandeWD("FERME");
+  PrepareAnneeProjection(projection, 1);
+  return true;
+}
+
+}  // namespace velmora

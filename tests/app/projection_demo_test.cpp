@@ -1,0 +1,130 @@
+// The wealth projection of the MARTIN sample dossier through the wizard's
+// data collection, with the program's own registrations: the dossier copy of
+// the shell, the succession engine, the tax engines and the sample's legal
+// tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/registry.h"
+#include "common/scripted_host_support.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/database_fixture.h"
+#include "foundation/database/fixtures.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/settings/session.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "simulations/print_rows_support.h"
+#include "simulations/projection/projection_services.h"
+#include "wizard/collect/data_collection.h"
+#include "wizard/collect/producer_table.h"
+
+namespace velmora {
+namespace {
+
+const std::string kSampleProjection = std::string(VELMORA_SOURCE_DIR) + "/sample";
+
+class VueProjectionDemo : public VueCollecte {
+ public:
+  void PrepareAttente(bool) override {}
+  void PositionJauge(int p) override { jauges.push_back(p); }
+  void CliqueVisualiser() override {}
+  std::vector<int> jauges;
+};
+
+class ProjectionDemo : public BaseHFTest {
+ protected:
+  void SetUp() override {
+    BaseHFTest::SetUp();
+    std::string erreur;
+    ASSERT_TRUE(ChargeFixturesDossier(kSampleProjection + "/fixtures", dossier.chemin(), &erreur))
+        << erreur;
+    // The dossier as its opening leaves it.
+    DateSimulation = "20250101";
+    CodeDossierCourant = "010000011";
+    SituationCouple = 1;
+    NumeroUtilisateur = "01";
+    AlloueZonesGlobales();
+    ReinitialiseProducteurs();
+    RegisterAll();
+  }
+  void TearDown() override {
+    ReinitialiseProducteurs();
+    ReinitialiseServicesProjection();
+    LibereZonesGlobales();
+    ReinitialiseCodeDossierCourant();
+    ReinitialiseEtatMenage();
+    NumeroUtilisateur.clear();
+    ReinitialiseDateSimulation();
+    BaseHFTest::TearDown();
+  }
+};
+
+std::string LigneDemo(const std::vector<std::string>& lignes, const std::string& debut) {
+  for (const std::string& l : lignes)
+    if (l.rfind(debut, 0) == 0) return l.substr(debut.size());
+  return "<none>";
+}
+
+std::vector<std::string> CellulesDemo(const std::string& t) {
+  std::vector<std::string> c;
+  for (size_t d = 0, f; (f = t.find(',', d)) != std::string::npos; d = f + 1) c.push_back(t.substr(d, f - d));
+  return c;
+}
+
+TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
+  int simulations = 0;
+  {
+    HLitPremier("SIMULPAT", "CODSIM");
+    for (; !HEnDehors(); HLitSuivant("SIMULPAT", "CODSIM")) ++simulations;
+  }
+  testing::ScriptedHostForTest hote("");
+  const BrancheCollecte* branche = TrouveBranche(BranchesCollecte(), "IMPPROJECT");
+  ASSERT_NE(branche, nullptr);
+  std::string cle = "20250101120000";
+  std::vector<std::string> cles;
+  VueProjectionDemo vue;
+  ASSERT_TRUE(ExecuteBranche(*branche, "010000011", "", cle, nullptr, cles, vue));
+  EXPECT_EQ(cles, std::vector<std::string>{cle});
+  const std::vector<std::string> lignes = testing::LignesInterfa(cle);
+  EXPECT_EQ(LigneDemo(lignes, "IWTYPIMP|||"), "IMPPROJECT,1,O,O,O,O,O,O,O,O,O,O,O,N,N,N,N,N,N,N,N,N,N,N,N");
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJCON|00002||"), "O");
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJCON|00001||"), "conjoint");
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJPAR|00001|00002|"), "Durée de la simulation,20");
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJPAR|00001|00003|"), "Date de début ,31/12/2025");
+  // Year 1: Pierre 50 and Sophie 48 on 31 December 2025; the assets of the
+  // README's table, 2 362 000 with the life insurance, but for the savings
+  // books of 35 000, from which the 60 000 given to Lucas in 2019 were taken
+  // (the household keeps nothing of them after the gift); the loans carry no
+  // schedule in the sample, so no capital; the incomes 62 000 + 48 000 +
+  // 14 400 + 2 400 and the expenses 24 000 + 3 600 + 15 600.
+  const std::vector<std::string> pat = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJPAT|00001|00001|"));
+  ASSERT_EQ(pat.size(), 7u) << LigneDemo(lignes, "IW_SIMPRJPAT|00001|00001|");
+  EXPECT_EQ(pat[0], "31/12/2025");
+  EXPECT_EQ(pat[1], "50 - 48");
+  EXPECT_EQ(pat[2], "2 327 000");
+  EXPECT_EQ(pat[3], "0");
+  const std::vector<std::string> bud = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJBUD|00001|00001|"));
+  ASSERT_EQ(bud.size(), 7u);
+  EXPECT_EQ(bud[2], "126 800");
+  EXPECT_EQ(bud[3], "43 200");
+  // The first year's income tax comes from the household's stored return.
+  EXPECT_GT(ConvertitEnReel(bud[5]), 15005);
+  // Both death scenarios, with their heirs.
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00001|"), "3,Lucas,Emma,Sophie");
+  EXPECT_NE(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00001|"), "<none>");
+  EXPECT_NE(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00022|"), "<none>");
+  // The dossier is left as it was: its work date, the open dossier, no copy.
+  EXPECT_EQ(DateSimulation, "20250101");
+  EXPECT_EQ(CodeDossierCourant, "010000011");
+  int apres = 0;
+  HLitPremier("SIMULPAT", "CODSIM");
+  for (; !HEnDehors(); HLitSuivant("SIMULPAT", "CODSIM")) ++apres;
+  EXPECT_EQ(apres, simulations);
+}
+
+}  // namespace
+}  // namespace velmora

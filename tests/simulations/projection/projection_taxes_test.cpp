@@ -1,0 +1,254 @@
+#include "simulations/projection/projection_taxes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/scripted_host_support.h"
+#include "exchange/outside/outside_tax.h"
+#include "exchange/tax/tax_year_fixture.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/work_areas.h"
+#include "projection_fixture.h"
+#include "simulations/projection/projection_builder.h"
+
+namespace velmora {
+namespace {
+
+using testing::AjouteClient;
+using testing::Personne;
+using testing::ScriptedHostForTest;
+
+// The copy dossier AB000009 of a single client with one salary; 1 part.
+class ProjectionTaxes : public testing::ProjectionTest {
+ protected:
+  void SetUp() override {
+    ProjectionTest::SetUp();
+    AlloueZonesGlobales();
+    testing::ChargeFixtureOuEchoue("BARIMPOT", testing::kBarimpot2024);
+    testing::ChargeFixtureOuEchoue(
+        "PARAMIR", testing::ParamirFixture("2024", {{1, 14171}, {66, 873}, {67, 61}, {75, 1444},
+                                                    {76, 0.4525}, {77, 495}, {78, 422}, {79, 4321}}));
+    Personne p;
+    p.code = "AB0000091";
+    p.naissance = "19700101";
+    p.ageRetraite = 64;
+    AjouteClient(p);
+    CodeDossierCourant = "AB0000011";
+    rempliGarde = RemplitDeclaration2042Installe;
+  }
+  void TearDown() override {
+    RemplitDeclaration2042Installe = rempliGarde;
+    SituationCouple = 0;
+    LibereZonesGlobales();
+    ProjectionTest::TearDown();
+  }
+
+  void Salaire(float montant) {
+    HRaz("REVENUS");
+    EcritTexteItemHF("REVENUS", 1, "AB0000091");
+    EcritTexteItemHF("REVENUS", 2, "40001");
+    EcritTexteItemHF("REVENUS", 3, "001");
+    EcritReelItemHF("REVENUS", 4, montant);
+    HAjoute("REVENUS");
+  }
+
+  void Construit(int duree) {
+    projection.Stockee.Duree.Set(static_cast<int16_t>(duree));
+    projection.Stockee.CalculIR = projection.Stockee.CalculIFI = 1;
+    ConstruitElementsProjection(projection);
+  }
+
+  std::function<void(const std::string&, const std::string&)> rempliGarde;
+};
+
+TEST_F(ProjectionTaxes, HouseholdCode) {
+  struct Cas {
+    uint8_t situation;
+    const char* code;
+  };
+  for (const Cas& c : {Cas{0, "AB0000091"}, Cas{1, "AB0000093"}, Cas{2, "AB0000093"},
+                       Cas{3, "AB0000091"}}) {
+    SituationCouple = c.situation;
+    EXPECT_EQ(CodeFoyerProjection(projection), c.code);
+  }
+}
+
+// A small salary pays no tax: each of its years is a true 0, marked so that
+// the flow does not grow from an earlier amount.
+TEST_F(ProjectionTaxes, YearsOfNoTaxAreMarked) {
+  struct Cas {
+    float salaire;
+    float impot;  // every year
+  };
+  // 15 000 less 1 500: 13 500 x 11 % - 1 242.34 = 242.66, all of it taken
+  // by the décote (873 - 45.25 % x 242.66 = 763.20). 40 001: 36 000 taxable,
+  // 4 086.23.
+  for (const Cas& c : {Cas{15000, 0}, Cas{40001, 4086}}) {
+    SCOPED_TRACE(c.salaire);
+    DateSimulation = "20250615";
+    SupprimeParPrefixe("REVENUS", "CODCLEF", "AB000009");
+    SupprimeParPrefixe("DEPENSES", "CODCLEF", "AB000009");
+    SupprimeParPrefixe("IMPOTS", "CODCLEF", "AB000009");
+    InitialiseProjection(projection);
+    projection.Stockee.CodeClient.Set("AB0000011");
+    projection.CodeCopie = "AB0000091";
+    Salaire(c.salaire);
+    Construit(5);
+    ScriptedHostForTest hote("");
+    CalculeIRProjection(projection, 0);
+    ASSERT_NE(projection.ElementImpotRevenu, nullptr);
+    const ElementFlux& F = projection.ElementImpotRevenu->Flux[1];
+    for (int p = 1; p <= 5; ++p) {
+      EXPECT_EQ(F.Montants[p], c.impot) << p;
+      EXPECT_EQ(F.ZeroImpose[p], c.impot == 0 ? 1 : 0) << p;
+      EXPECT_EQ(F.Resultats[p].Valeur1, c.impot) << p;
+      // The stored tables keep the results: parts, taxable income, levies, rate.
+      EXPECT_EQ(projection.Stockee.TablesIR[0][p - 1].Get(), 1) << p;
+      EXPECT_FLOAT_EQ(projection.Stockee.TablesIR[7][p - 1].Get(), c.impot == 0 ? 11 : 30) << p;
+    }
+    EXPECT_EQ(F.ZeroImpose[6], 0);
+    // The pass leaves the copy at year 1.
+    EXPECT_EQ(DateSimulation, "20251231");
+    const auto commandes = hote.Commands();
+    EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "OUVRE,ATTENTE3.WDW"), 1);
+  }
+}
+
+TEST_F(ProjectionTaxes, OneYearOnlyFillsNoDeclaration) {
+  Salaire(40001);
+  Construit(1);
+  int remplissages = 0;
+  RemplitDeclaration2042Installe = [&](const std::string& c, const std::string& a) {
+    ++remplissages;
+    rempliGarde(c, a);
+  };
+  ScriptedHostForTest hote("");
+  CalculeIRProjection(projection, 0);
+  // The outside computation of year 1 only, on the dossier as entered.
+  EXPECT_EQ(remplissages, 1);
+  EXPECT_EQ(projection.ElementImpotRevenu->Flux[1].Montants[1], 4086);
+  EXPECT_EQ(projection.ElementImpotRevenu->Flux[1].Montants[2], 0);
+}
+
+// The builder seeded year 1 from the dossier's stored return: year 1 is that
+// tax, the engine restarting from the stored figures of an earlier print, or
+// from the return itself on the first one.
+TEST_F(ProjectionTaxes, AStoredTaxSeedsYearOne) {
+  Salaire(40001);
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, "AB0000091");
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 4, 5000);
+  EcritReelItemHF("IMPOTS", 20, 5000, 9);  // the net tax of the stored return
+  HAjoute("IMPOTS");
+  projection.Stockee.TablesIR[0][0].Set(1);
+  projection.Stockee.TablesIR[1][0].Set(50000);
+  Construit(2);
+  int remplissages = 0;
+  RemplitDeclaration2042Installe = [&](const std::string& c, const std::string& a) {
+    ++remplissages;
+    rempliGarde(c, a);
+  };
+  ScriptedHostForTest hote("");
+  CalculeIRProjection(projection, 0);
+  const ElementFlux& F = projection.ElementImpotRevenu->Flux[1];
+  // 50 000 x 30 % - 6 713.77 = 8 286.23 from the stored figures; year 2 on
+  // the return of year 1, 4 086.23.
+  EXPECT_EQ(F.Montants[1], 8286);
+  EXPECT_EQ(F.Montants[2], 4086);
+  EXPECT_EQ(remplissages, 1);
+}
+
+TEST_F(ProjectionTaxes, TheFirstPrintTakesYearOneFromTheDossiersReturn) {
+  Salaire(40001);
+  // The stored return: 45 000 taxable, 300 of flat-rate tax, net 7 086,
+  // levies 172.
+  HRaz("IMPOTS");
+  EcritTexteItemHF("IMPOTS", 1, "AB0000091");
+  EcritTexteItemHF("IMPOTS", 2, "51001");
+  EcritTexteItemHF("IMPOTS", 3, "001");
+  EcritReelItemHF("IMPOTS", 4, 7086);
+  const float retour[11] = {45000, 6786.23f, 0, 0, 0, 300, 0, 0, 0, 7086, 172};
+  for (int k = 0; k < 11; ++k) EcritReelItemHF("IMPOTS", 20, retour[k], k);
+  HAjoute("IMPOTS");
+  Construit(1);
+  ScriptedHostForTest hote("");
+  CalculeIRProjection(projection, 0);
+  const ElementFlux& F = projection.ElementImpotRevenu->Flux[1];
+  // 45 000 x 30 % - 6 713.77 = 6 786.23, plus 300, plus the levies 172.
+  EXPECT_EQ(F.Montants[1], 7258);
+  EXPECT_EQ(F.Tables[2][1], 45000);
+  EXPECT_FLOAT_EQ(F.Tables[12][1], 172);
+  EXPECT_EQ(projection.Stockee.TablesIR[1][0].Get(), 45000);
+}
+
+TEST_F(ProjectionTaxes, PassesSwitchedOff) {
+  Salaire(40001);
+  Construit(3);
+  projection.Stockee.CalculIR = 0;
+  projection.Stockee.CalculIFI = 0;
+  auto r = std::make_unique<RresultatPatrimonial>();
+  ScriptedHostForTest hote("");
+  CalculeIRProjection(projection, 0);
+  EXPECT_TRUE(CalculeIFIProjection(projection, *r));
+  EXPECT_TRUE(hote.Commands().empty());
+  EXPECT_EQ(projection.ElementImpotRevenu->Flux[1].Montants[1], 0);
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(r->Series[kSerieIFIAnnuel][s], 0);
+    EXPECT_EQ(r->LigneISF(s, 13).Taxable, 0);
+  }
+}
+
+TEST_F(ProjectionTaxes, IFIBelowTheThresholdAndItsLines) {
+  Salaire(40001);
+  HRaz("IMMOBUSA");
+  EcritTexteItemHF("IMMOBUSA", 1, "AB0000091");
+  EcritTexteItemHF("IMMOBUSA", 2, "01001");
+  EcritTexteItemHF("IMMOBUSA", 3, "001");
+  EcritReelItemHF("IMMOBUSA", 4, 800000);
+  HAjoute("IMMOBUSA");
+  Construit(3);
+  auto r = std::make_unique<RresultatPatrimonial>();
+  ScriptedHostForTest hote("");
+  EXPECT_TRUE(CalculeIFIProjection(projection, *r));
+  for (int s = 1; s <= 3; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(r->Series[kSerieIFIAnnuel][s], 0);
+    EXPECT_EQ(projection.ElementIFI->Flux[1].Montants[s], 0);
+    EXPECT_EQ(r->LigneISF(s, 1).Libelle, kLibellesLignesISF[0]);
+    EXPECT_GT(r->LigneISF(s, 1).Valeur, 0);
+    float total = 0;
+    for (int t = 1; t <= 12; ++t) total += r->LigneISF(s, t).Taxable;
+    EXPECT_EQ(r->LigneISF(s, 13).Taxable, total);
+  }
+  EXPECT_EQ(DateSimulation, "20251231");
+}
+
+// The household's IFI row gone in the middle of the pass: the pass stops,
+// closes its window, puts the copy back at year 1 and tells the user.
+TEST_F(ProjectionTaxes, AnUnreadableIFIRowStopsThePass) {
+  Salaire(40001);
+  Construit(3);
+  RemplitDeclaration2042Installe = [&](const std::string& c, const std::string& a) {
+    SupprimeParPrefixe("IMPOTS", "CODCLEF", "AB000009151005");
+    rempliGarde(c, a);
+  };
+  auto r = std::make_unique<RresultatPatrimonial>();
+  ScriptedHostForTest hote("");
+  EXPECT_FALSE(CalculeIFIProjection(projection, *r));
+  const auto commandes = hote.Commands();
+  ASSERT_GE(commandes.size(), 2u);
+  EXPECT_EQ(commandes.back().rfind("Erreur, L'I.F.I. de l'ann", 0), 0u) << commandes.back();
+  EXPECT_EQ(commandes[commandes.size() - 2], "FERME");
+  EXPECT_EQ(DateSimulation, "20251231");
+  EXPECT_EQ(AssietteIFI, nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
