@@ -99,14 +99,15 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   // README's table, 2 362 000 with the life insurance, but for the savings
   // books of 35 000, from which the 60 000 given to Lucas in 2019 were taken
   // (the household keeps nothing of them after the gift); the loans carry no
-  // schedule in the sample, so no capital; the incomes 62 000 + 48 000 +
+  // schedule in the sample, so the only liability is Sophie's consumer debt
+  // of 9 600; the incomes 62 000 + 48 000 +
   // 14 400 + 2 400 and the expenses 24 000 + 3 600 + 15 600.
   const std::vector<std::string> pat = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJPAT|00001|00001|"));
   ASSERT_EQ(pat.size(), 7u) << LigneDemo(lignes, "IW_SIMPRJPAT|00001|00001|");
   EXPECT_EQ(pat[0], "31/12/2025");
   EXPECT_EQ(pat[1], "50 - 48");
   EXPECT_EQ(pat[2], "2 327 000");
-  EXPECT_EQ(pat[3], "0");
+  EXPECT_EQ(pat[3], "9 600");
   const std::vector<std::string> bud = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJBUD|00001|00001|"));
   ASSERT_EQ(bud.size(), 7u);
   EXPECT_EQ(bud[2], "126 800");
