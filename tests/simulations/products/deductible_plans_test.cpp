@@ -587,5 +587,38 @@ TEST_F(MadelinRowsTest, NoRecordNoFlaggedPeriodOrNoTaxPrintLess) {
   EXPECT_EQ(Lignes(cle, "IWEVOLCPTMA1").size(), 25u);
 }
 
+TEST_F(MadelinRowsTest, BothPersonsContractsShareTheSavingAndAFailureIsToldOnce) {
+  // Taxed above 48 000: the 1 000 and the partner's 3 000 save 600 together,
+  // a quarter of it the person's; alone, 1 000 saves 300.
+  impot.seuil = 48000;
+  SituationCouple = 1;
+  Charge("PERIOCLI", "record\n  1 = 010000012\n  2 = 09001\n  5 = O\n");
+  Charge("MADELIN", "record\n  1 = 010000012\n  8 = 3000 0\n  17 = O\n");
+  testing::ScriptedHostForTest hote("");
+  EcritEvolutionCompteMadelin("010000011", cle);
+  EXPECT_EQ(Lignes(cle, "IWEVOLCPTMA1")[0].substr(0, 55),
+            "IWEVOLCPTMA1|00001||40,1000,950,1000,950,30.00,150,850,");
+  EcritEvolutionCompteMadelin("010000012", cle);
+  EXPECT_EQ(Lignes(cle, "IWEVOLCPTMA2").size(), 4u);  // the partner, 58, retires at 62
+  SupprimeLignesInterfa(cle);
+  HLitRecherche("PERIOCLI", "CODCLISOCPER", "010000012");
+  HSupprime("PERIOCLI");
+  EcritEvolutionCompteMadelin("010000011", cle);
+  EXPECT_EQ(Lignes(cle, "IWEVOLCPTMA1")[0].substr(0, 55),
+            "IWEVOLCPTMA1|00001||40,1000,950,1000,950,30.00,300,700,");
+  EXPECT_TRUE(Lignes(cle, "IWEVOLCPTMA2").empty());
+  impot.echoue = true;
+  const auto avant = testing::LignesStockees("REVENUS", "CODCLEF");
+  const std::string job = "20250101100001";
+  EcritEvolutionCompteMadelin("010000011", job);
+  EcritEvolutionRentesMadelin("010000011", job);
+  EcritReinvestissementRenteMadelin("010000011", job, "N");
+  EXPECT_EQ(testing::LignesStockees("REVENUS", "CODCLEF"), avant);
+  int erreurs = 0;
+  for (const std::string& c : hote.Commands())
+    if (c.rfind("ERREUR,Le calcul de l'imp\xF4t", 0) == 0) ++erreurs;
+  EXPECT_EQ(erreurs, 1);
+}
+
 }  // namespace
 }  // namespace velmora
