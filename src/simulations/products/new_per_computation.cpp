@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/social/savings_tax_rates.h"
 #include "foundation/text/conversions.h"
@@ -16,7 +17,8 @@ int CentiemesPER(float taux) {
 }
 
 int AnneesEpargnePER(const RSimPER& s) {
-  return s.AgeTransformation.Get() - s.AgeSouscription.Get();
+  const int64_t n = static_cast<int64_t>(s.AgeTransformation.Get()) - s.AgeSouscription.Get();
+  return n > 1000 ? 1000 : n < -1000 ? -1000 : static_cast<int>(n);
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ bool PrepareSimulationPER(RSimPER& s, const DossierPER& d) {
   if (s.TypeSortie != 2) s.TypeSortie = 1;
   if (s.NombreFractions.Get() < 1 || s.NombreFractions.Get() > kAnneesEpargnePER)
     s.NombreFractions.Set(10);
-  if (s.AgeTransformation.Get() + s.NombreFractions.Get() > 100)
+  // Summed wide: the stored exit age is not bounded.
+  if (static_cast<int64_t>(s.AgeTransformation.Get()) + s.NombreFractions.Get() > 100)
     s.NombreFractions.Set(std::max(0, 100 - s.AgeTransformation.Get()));
   if (s.Indicateur1 != 0) s.Indicateur1 = 1;
   if (s.Indicateur2 != 0) s.Indicateur2 = 1;

@@ -115,6 +115,11 @@ TEST(NewPER, ASavingPhaseAboveFortyYearsIsRefused) {
     RSimPER s = SimulationPEREssai();
     EXPECT_EQ(PrepareSimulationPER(s, DossierPEREssai(age)), accepte) << age;
   }
+  // An exit age at the top of its range is refused, not overflowed.
+  RSimPER s = SimulationPEREssai();
+  s.AgeTransformation.Set(2147483647);
+  s.NombreFractions.Set(10);
+  EXPECT_FALSE(PrepareSimulationPER(s, DossierPEREssai(45)));
 }
 
 TEST(NewPER, ASavingYearToTheCent) {
