@@ -26,6 +26,11 @@ extern std::string CodeResidence;
 // income-tax and company computations; 2 until a dossier sets it.
 extern int OptionFiscale;
 
+// The household's persons with a flagged self-employed period (PERIOCLI
+// profession types 7 to 10), as IndicateurMadelin holds them: the person of
+// `codeClient`, and the partner for a couple.
+std::string PersonnesMadelin(const std::string& codeClient);
+
 void ReinitialiseCodeDossierCourant();
 // The household facts back to their start values (tests).
 void ReinitialiseEtatMenage();

@@ -23,14 +23,10 @@ namespace {
 
 constexpr int kLongueurPrenomDesignation = 9;
 constexpr int kLongueurDesignation = 20;
-// PERIOCLI items.
-constexpr int kPeriodeCode = 2;
-constexpr int kPeriodeMarquee = 5;
 // SIMULPAT items.
 constexpr int kSimulpatSimule = 2;
 constexpr int kSimulpatDate = 4;
 
-constexpr const char* kCodeSocieteVide = "        ";
 constexpr const char* kResidenceParDefaut = "37001";
 constexpr const char* kDebutOptionFiscale = "20180101";
 
@@ -119,20 +115,6 @@ void NettoieRegime(const std::string& code, int regime) {
   }
 }
 
-// Whether the person has an own period of self-employment (types 7 to 10)
-// that is flagged.
-bool APeriodeMadelin(const std::string& personne) {
-  const std::string debut = personne + kCodeSocieteVide;
-  HLitRecherche("PERIOCLI", "CODCLISOCPER", debut);
-  bool trouve = false;
-  while (!HEnDehors() && CopyFrom(TexteCleHF("PERIOCLI", "CODCLISOCPER"), 1, 17) == debut) {
-    const int type = ConvertitEnEntier(CopyFrom(TexteItemHF("PERIOCLI", kPeriodeCode), 1, 2));
-    if (type >= 7 && type <= 10 && TexteItemHF("PERIOCLI", kPeriodeMarquee) == "O") trouve = true;
-    HLitSuivant("PERIOCLI", "CODCLISOCPER");
-  }
-  return trouve;
-}
-
 }  // namespace
 
 void InitialiseEtatDossier(std::string& code) {
@@ -169,14 +151,7 @@ void InitialiseEtatDossier(std::string& code) {
     NettoieRegime(code, regime);
   }
 
-  IndicateurMadelin.clear();
-  if (APeriodeMadelin(code)) IndicateurMadelin = std::string(1, code[8]);
-  if (SituationCouple >= 1 && SituationCouple <= 3) {
-    std::string autre = code;
-    autre[8] = code[8] == '1' ? '2' : '1';
-    if (APeriodeMadelin(autre))
-      IndicateurMadelin = IndicateurMadelin.empty() ? std::string(1, autre[8]) : "3";
-  }
+  IndicateurMadelin = PersonnesMadelin(code);
 
   CodeResidence = kResidenceParDefaut;
   OptionFiscale = 2;

@@ -115,4 +115,40 @@ void ImprimeComplementRevenu(const std::string& codePersonne, int exemplaires);
 void ImprimeProjectionPrevoyance(const std::string& codePersonne, int exemplaires,
                                  const std::string& cleImpression);
 
+// The PERP ("IMPPERP"): the load entry first, then the header (the holder's
+// code in place of copies) and the sections, which print only for the
+// holder's person digit. The annuity exit takes the PEP flag ("O").
+void ChargeSimulationPERP(const std::string& cleSimulation);
+void EcritEntetePERP(const std::string& cleSimulation, const std::string& cleImpression,
+                     const std::string& drapeaux);
+void EcritMargesPERP(const std::string& cleSimulation, const std::string& cleImpression);
+void EcritIncidenceFiscalePERP(const std::string& cleSimulation,
+                               const std::string& cleImpression);
+void EcritEvolutionComptePERP(const std::string& cleSimulation, const std::string& cleImpression);
+void EcritEvolutionRentesPERP(const std::string& cleSimulation, const std::string& cleImpression);
+void EcritReinvestissementCapitalPERP(const std::string& cleSimulation,
+                                      const std::string& cleImpression);
+void EcritReinvestissementRentePERP(const std::string& cleSimulation,
+                                    const std::string& cleImpression, const std::string& pep);
+
+// The new PER ("IMPNEWPER"): the whole print in one call.
+void ImprimeNouveauPER(const std::string& cleSimulation, const std::string& cleImpression);
+
+// Madelin ("IMPMADEL"), for one person code: the header (copies 0 or less
+// write none) and six sections, written only for a person with a MADELIN
+// record whose digit the household's Madelin persons hold.
+void EcritEnteteMadelin(const std::string& codePersonne, int exemplaires,
+                        const std::string& cleImpression, const std::string& drapeaux);
+void EcritMargesMadelin(const std::string& codePersonne, const std::string& cleImpression);
+void EcritIncidenceFiscaleMadelin(const std::string& codePersonne,
+                                  const std::string& cleImpression);
+void EcritEvolutionCompteMadelin(const std::string& codePersonne,
+                                 const std::string& cleImpression);
+void EcritEvolutionRentesMadelin(const std::string& codePersonne,
+                                 const std::string& cleImpression);
+void EcritReinvestissementCapitalMadelin(const std::string& codePersonne,
+                                         const std::string& cleImpression);
+void EcritReinvestissementRenteMadelin(const std::string& codePersonne,
+                                       const std::string& cleImpression, const std::string& pep);
+
 }  // namespace velmora

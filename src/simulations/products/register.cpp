@@ -126,6 +126,39 @@ void RegisterProductProducers() {
   EnregistreProducteur("ImprimeProjectionPrevoyance", [](AppelProducteur& a) {
     ImprimeProjectionPrevoyance(a.cle, a.exemplaires, a.cleImpression);
   });
+  // The deductible retirement plans.
+  EnregistreProducteur("ChargeSimulationPERP",
+                       [](AppelProducteur& a) { ChargeSimulationPERP(a.cle); });
+  EnregistreProducteur("EcritEntetePERP", [](AppelProducteur& a) {
+    EcritEntetePERP(a.cle, a.cleImpression, a.drapeaux);
+  });
+  const struct {
+    const char* nom;
+    void (*section)(const std::string&, const std::string&);
+  } plans[] = {
+      {"EcritMargesPERP", EcritMargesPERP},
+      {"EcritIncidenceFiscalePERP", EcritIncidenceFiscalePERP},
+      {"EcritEvolutionComptePERP", EcritEvolutionComptePERP},
+      {"EcritEvolutionRentesPERP", EcritEvolutionRentesPERP},
+      {"EcritReinvestissementCapitalPERP", EcritReinvestissementCapitalPERP},
+      {"ImprimeNouveauPER", ImprimeNouveauPER},
+      {"EcritMargesMadelin", EcritMargesMadelin},
+      {"EcritIncidenceFiscaleMadelin", EcritIncidenceFiscaleMadelin},
+      {"EcritEvolutionCompteMadelin", EcritEvolutionCompteMadelin},
+      {"EcritEvolutionRentesMadelin", EcritEvolutionRentesMadelin},
+      {"EcritReinvestissementCapitalMadelin", EcritReinvestissementCapitalMadelin},
+  };
+  for (const auto& p : plans)
+    EnregistreProducteur(p.nom, [f = p.section](AppelProducteur& a) { f(a.cle, a.cleImpression); });
+  EnregistreProducteur("EcritReinvestissementRentePERP", [](AppelProducteur& a) {
+    EcritReinvestissementRentePERP(a.cle, a.cleImpression, a.option);
+  });
+  EnregistreProducteur("EcritEnteteMadelin", [](AppelProducteur& a) {
+    EcritEnteteMadelin(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("EcritReinvestissementRenteMadelin", [](AppelProducteur& a) {
+    EcritReinvestissementRenteMadelin(a.cle, a.cleImpression, a.option);
+  });
 }
 
 }  // namespace velmora

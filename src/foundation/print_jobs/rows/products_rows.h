@@ -65,4 +65,46 @@ inline constexpr const char* kLigneDureeProjectionPrevoyance = "PREVODUREE";
 inline constexpr const char* kLigneProjectionPrevoyance = "TABCYCLE3";
 inline constexpr const char* kLigneAssureurPrevoyance = "IWPREVASSUR";
 
+// The deductible retirement plans. PERP and Madelin codes are followed by
+// the holder's person digit. PERP: margins on the salaried and the BIC / BNC
+// / BA bases, the tax incidence, the saving phase and its parameters, the
+// annuities, the reinvested saving (capital exit, its contract, annuity exit
+// outside or inside a PEP, their totals) and the fee rate.
+inline constexpr const char* kLigneMargesSalariePERP = "IWRESPERP";
+inline constexpr const char* kLigneMargesNonSalariePERP = "IWBBBPERP";
+inline constexpr const char* kLigneIncidencePERP = "IWTABPERP";
+inline constexpr const char* kLigneEvolutionComptePERP = "IWEVOLCPTPE";
+inline constexpr const char* kLigneParametresPERP = "IWPARAMPERP";
+inline constexpr const char* kLigneEvolutionRentesPERP = "IWEVOLRENPE";
+inline constexpr const char* kLigneReinvestissementPERP = "IWREINVPERP";
+inline constexpr const char* kLigneContratReinvestissementPERP = "IWREINPET";
+inline constexpr const char* kLigneRenteReinvestieAVPERP = "IWREINPEAV";
+inline constexpr const char* kLigneRenteReinvestiePEPPERP = "IWREINPEPEP";
+inline constexpr const char* kLigneTotauxRenteAVPERP = "IWREINPEAVR";
+inline constexpr const char* kLigneTotauxRentePEPPERP = "IWREINPEAVP";
+inline constexpr const char* kLigneTauxFraisPERP = "IWPERPTAUX";
+// The new PER: its parameters, the saving phase, the capital exit and the
+// annuity exit.
+inline constexpr const char* kLigneParametresNouveauPER = "IWPARAMPER";
+inline constexpr const char* kLigneEpargneNouveauPER = "IWPHASE1PER";
+inline constexpr const char* kLigneCapitalNouveauPER = "IWPHASE2PER";
+inline constexpr const char* kLigneRentesNouveauPER = "IWPHASE3PER";
+// Madelin: the margins by regime, the totals by subject, the tax incidence,
+// the account and its parameters, the annuities, the reinvested saving
+// (capital exit and its contract, annuity exit outside or inside a PEP and
+// their totals).
+inline constexpr const char* kLigneMargesRetraiteMadelin = "IWRETMADELI";
+inline constexpr const char* kLigneMargesPrevoyanceMadelin = "IWPREMADELI";
+inline constexpr const char* kLigneTotauxMargesMadelin = "IWTOTMADELI";
+inline constexpr const char* kLigneIncidenceMadelin = "IWTABMADELI";
+inline constexpr const char* kLigneEvolutionCompteMadelin = "IWEVOLCPTMA";
+inline constexpr const char* kLigneParametresMadelin = "IWPARAMMADE";
+inline constexpr const char* kLigneEvolutionRentesMadelin = "IWEVOLRENMA";
+inline constexpr const char* kLigneReinvestissementMadelin = "IWREINVMADE";
+inline constexpr const char* kLigneContratReinvestissementMadelin = "IWREINVMAD1";
+inline constexpr const char* kLigneRenteReinvestieAVMadelin = "IWREINV_AV";
+inline constexpr const char* kLigneRenteReinvestiePEPMadelin = "IWREINV_PEP";
+inline constexpr const char* kLigneTotauxRenteAVMadelin = "IWREINV_AVR";
+inline constexpr const char* kLigneTotauxRentePEPMadelin = "IWREINV_AVP";
+
 }  // namespace velmora

@@ -1,0 +1,27 @@
+// The Madelin study of one person: its record read as a deductible plan
+// (with the partner's own contract when both persons have one) and the
+// household it is computed for.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "simulations/products/deductible_plan_computation.h"
+#include "simulations/products/madelin_record.h"
+
+namespace velmora {
+
+// The person's plan; `conjoint` is the partner's record when the partner
+// holds a contract too, retiring in `anneesConjoint` years.
+PlanDeductible PlanMadelin(const RMadelin& m, const RMadelin* conjoint, int anneesConjoint);
+
+struct EtudeMadelin {
+  RMadelin madelin;
+  PlanDeductible plan;
+  ContexteProduit contexte;
+  std::string personnes;  // the household's Madelin persons: "1", "2", "3" or empty
+};
+// None when the person has no MADELIN record.
+std::optional<EtudeMadelin> PrepareEtudeMadelin(const std::string& codePersonne);
+
+}  // namespace velmora

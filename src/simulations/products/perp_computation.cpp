@@ -1,0 +1,50 @@
+#include "simulations/products/perp_computation.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/text/conversions.h"
+#include "simulations/products/product_frame.h"
+
+namespace velmora {
+
+RSimPERP LitSimulationPERP(const std::string& cleSimulation) {
+  RSimPERP s;
+  std::memset(&s, 0, sizeof s);
+  const std::vector<uint8_t> octets = LitSimulationProduit(cleSimulation, sizeof(RSimPERP));
+  if (octets.size() == sizeof s) std::memcpy(&s, octets.data(), sizeof s);
+  return s;
+}
+
+PlanDeductible PlanPERP(const RSimPERP& s) {
+  PlanDeductible p;
+  p.versement = s.Versement.Get();
+  p.tauxFrais = s.TauxFrais.Get();
+  p.tauxFraisPremier = s.TauxFraisPrecomptes.Get();
+  p.tauxIndexation = s.TauxIndexation.Get();
+  p.tauxRendement = s.TauxRendement.Get();
+  p.tauxFraisGestion = s.TauxFraisGestion.Get();
+  p.tauxInflation = s.TauxInflation.Get();
+  p.tauxRevalorisation = s.TauxRevalorisation.Get();
+  p.exoneration = s.UnitesDeCompte.Get();
+  p.codeReversion = static_cast<int>(std::lround(s.CodeReversion.Get()));
+  p.codeTauxTechnique = static_cast<int>(std::lround(s.CodeTauxTechnique.Get()));
+  p.coefDeduction = s.Deduction80.Get() == "O" ? 0.8 : 1.0;
+  p.modeMarginal = s.CalculImpotComplet == 0;
+  p.tauxMarginalSaisi = s.TauxMarginal.Get();
+  p.plafondIncidence = std::fabs(static_cast<double>(s.CotisationMaxSalarie.Get()) -
+                                 s.CotisationMaxNonSalarie.Get());
+  return p;
+}
+
+EtudePERP PrepareEtudePERP(const RSimPERP& s) {
+  EtudePERP e;
+  e.sim = s;
+  e.plan = PlanPERP(s);
+  e.contexte = ChargeContexteProduit(s.CodeClient.Get());
+  return e;
+}
+
+}  // namespace velmora
