@@ -4,6 +4,7 @@
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/notes_chapter.h"
 #include "simulations/wealth_review/simulation_headers.h"
+#include "simulations/wealth_review/tax_synthesis_chapter.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -26,6 +27,9 @@ void RegisterWealthReviewProducers() {
     PrepareImpSimisf(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
   });
   EnregistreProducteur("LibereSimulationIFI", [](AppelProducteur&) { LibereSimulationIFI(); });
+  EnregistreProducteur("PrepareImpSyfi", [](AppelProducteur& a) {
+    PrepareImpSyfi(a.cle, a.exemplaires, a.cleImpression);
+  });
 }
 
 }  // namespace velmora
