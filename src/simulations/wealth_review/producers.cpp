@@ -3,6 +3,7 @@
 #include "simulations/wealth_review/documents_chapter.h"
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/notes_chapter.h"
+#include "simulations/wealth_review/provident_chapters.h"
 #include "simulations/wealth_review/simulation_headers.h"
 #include "simulations/wealth_review/tax_synthesis_chapter.h"
 #include "wizard/collect/producer_table.h"
@@ -29,6 +30,12 @@ void RegisterWealthReviewProducers() {
   EnregistreProducteur("LibereSimulationIFI", [](AppelProducteur&) { LibereSimulationIFI(); });
   EnregistreProducteur("PrepareImpSyfi", [](AppelProducteur& a) {
     PrepareImpSyfi(a.cle, a.exemplaires, a.cleImpression);
+  });
+  EnregistreProducteur("PrepareImpPrevo", [](AppelProducteur& a) {
+    PrepareImpPrevo(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
+  });
+  EnregistreProducteur("PrepareImpPreco", [](AppelProducteur& a) {
+    PrepareImpPreco(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
   });
 }
 
