@@ -1,6 +1,7 @@
 #include "simulations/wealth_review/producers.h"
 
 #include "simulations/wealth_review/documents_chapter.h"
+#include "simulations/wealth_review/evolution_chapter.h"
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/notes_chapter.h"
 #include "simulations/wealth_review/provident_chapters.h"
@@ -36,6 +37,10 @@ void RegisterWealthReviewProducers() {
   });
   EnregistreProducteur("PrepareImpPreco", [](AppelProducteur& a) {
     PrepareImpPreco(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
+  });
+  // The simulation compared comes as the third text argument.
+  EnregistreProducteur("PrepareImpEvol", [](AppelProducteur& a) {
+    PrepareImpEvol(a.cle, a.option, a.exemplaires, a.drapeaux, a.cleImpression);
   });
 }
 
