@@ -372,5 +372,34 @@ TEST_F(EvolutionSuccession, AFailedComputationGivesTheWorkDateBack) {
   EXPECT_EQ(hote.Commands().back(), "FERME");
 }
 
+// The elder son died before his father and his two children represent him;
+// a name with a comma keeps the row's cells.
+TEST_F(EvolutionSuccession, HeirNamesTellTheDeceasedAndKeepTheCells) {
+  const std::string aine = kDefunt + "1001";
+  ASSERT_TRUE(LitEnregistrementExact("SUCCRESE", "CODSUCC", aine));
+  EcritTexteItemHF("SUCCRESE", 7, "O");
+  EcritTexteItemHF("SUCCRESE", 9, "20200115");
+  EcritTexteItemHF("SUCCRESE", 12, "1");
+  SetItemInt16("SUCCRESE", 14, 2);
+  HModifie("SUCCRESE");
+  for (const char* numero : {"003", "004"}) {
+    const std::string petit = AjouteHeritier(
+        {.classe = "1", .numero = numero, .lien = "10010", .predecede = aine, .naissance = "20200101"});
+    NommeHeritierEvolution(petit, numero == std::string("003") ? "Léa" : "Hugo");
+  }
+  ASSERT_TRUE(LitEnregistrementExact("SUCCRESE", "CODSUCC", kDefunt + "1002"));
+  EcritTexteItemHF("SUCCRESE", 4, "DUPONT, MARTIN");
+  HModifie("SUCCRESE");
+  ScriptedHostForTest hote("");
+  PrepareImpEvol(kDefunt, kSimulationH1, 1, "ONN");
+  const std::vector<std::string> heritiers = LignesCode(LignesTravail("IMPEVOL"), "IWSUCACT1");
+  ASSERT_EQ(heritiers.size(), 5u);
+  EXPECT_EQ(heritiers[0], "IWSUCACT1|00001|00001|AB00000111001,Lucas MARTIN (DCD),0,0,");
+  EXPECT_EQ(heritiers[1].substr(0, 49), "IWSUCACT1|00002|00001|AB00000111002,Emma DUPONT M");
+  EXPECT_EQ(Cellules(heritiers[1]).size(), 5u);
+  EXPECT_EQ(Cellules(heritiers[1])[1], "Emma DUPONT MARTIN");
+  EXPECT_EQ(heritiers[2].rfind("IWSUCACT1|00003|00001|AB00000111003,Léa MARTIN,", 0), 0u) << heritiers[2];
+}
+
 }  // namespace
 }  // namespace velmora
