@@ -1,12 +1,9 @@
 #include "simulations/wealth_review/producers.h"
 
 #include "simulations/wealth_review/documents_chapter.h"
-#include "simulations/wealth_review/evolution_chapter.h"
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/notes_chapter.h"
-#include "simulations/wealth_review/provident_chapters.h"
 #include "simulations/wealth_review/simulation_headers.h"
-#include "simulations/wealth_review/tax_synthesis_chapter.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -29,19 +26,6 @@ void RegisterWealthReviewProducers() {
     PrepareImpSimisf(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
   });
   EnregistreProducteur("LibereSimulationIFI", [](AppelProducteur&) { LibereSimulationIFI(); });
-  EnregistreProducteur("PrepareImpSyfi", [](AppelProducteur& a) {
-    PrepareImpSyfi(a.cle, a.exemplaires, a.cleImpression);
-  });
-  EnregistreProducteur("PrepareImpPrevo", [](AppelProducteur& a) {
-    PrepareImpPrevo(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
-  });
-  EnregistreProducteur("PrepareImpPreco", [](AppelProducteur& a) {
-    PrepareImpPreco(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
-  });
-  // The simulation compared comes as the third text argument.
-  EnregistreProducteur("PrepareImpEvol", [](AppelProducteur& a) {
-    PrepareImpEvol(a.cle, a.option, a.exemplaires, a.drapeaux, a.cleImpression);
-  });
 }
 
 }  // namespace velmora
