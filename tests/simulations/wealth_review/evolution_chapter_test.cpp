@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -153,6 +155,8 @@ record
   74 = 01007
 )";
 
+std::string CelluleMontantAttendu(double x) { return std::to_string(static_cast<long>(std::lround(x))); }
+
 class EvolutionLines : public ChapitreTest {
  protected:
   void SetUp() override {
@@ -197,6 +201,49 @@ TEST_F(EvolutionLines, DossierAgainstSimulationLineByLine) {
   const std::vector<std::string> commandes = hote.Commands();
   EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "OUVRE,ATTENTE3.WDW"), 1);
   EXPECT_EQ(commandes.back(), "FERME");
+}
+
+// A loan of 120 000 at 3 % over ten years, monthly from 15 January 2020,
+// in both: the simulation's capital owed is taken at its own date, three
+// months earlier; its yearly cost adds twelve months of insurance.
+TEST_F(EvolutionLines, LoansAtEachColumnsDate) {
+  for (const char* code : {"010000011", "020000011"}) {
+    HRaz("EMPRUNTS");
+    EcritTexteItemHF("EMPRUNTS", 1, code);
+    EcritTexteItemHF("EMPRUNTS", 2, "54001");
+    EcritTexteItemHF("EMPRUNTS", 3, "003");
+    EcritTexteItemHF("EMPRUNTS", 5, "Pret maison");
+    EcritTexteItemHF("EMPRUNTS", 9, "20200115");
+    EcritReelItemHF("EMPRUNTS", 13, 120000);
+    EcritReelItemHF("EMPRUNTS", 15, 3);
+    SetItemInt16("EMPRUNTS", 16, 10);
+    EcritTexteItemHF("EMPRUNTS", 17, "32001");
+    EcritTexteItemHF("EMPRUNTS", 18, "IMMOBUSA");
+    EcritTexteItemHF("EMPRUNTS", 19, std::string(code) + "01001001");
+    EcritReelItemHF("EMPRUNTS", 27, 10);
+    HAjoute("EMPRUNTS");
+  }
+  ScriptedHostForTest hote("");
+  PrepareImpEvol("010000011", "020000011", 1, "NOONON");
+  const std::vector<std::string> lignes = LignesTravail("IMPEVOL");
+  const auto pret = [&](const char* code) {
+    for (const std::string& l : LignesCode(lignes, code))
+      if (l.find("Pret maison") != std::string::npos) return Cellules(l);
+    return std::vector<std::string>{};
+  };
+  const std::vector<std::string> passif = pret("IWEVOLPATPAS");
+  ASSERT_EQ(passif.size(), 5u);
+  const double j = 0.03 / 12;
+  const double mensualite = 120000 * j / (1 - std::pow(1 + j, -120));
+  const auto du = [&](int n) { return 120000 * std::pow(1 + j, n) - mensualite * (std::pow(1 + j, n) - 1) / j; };
+  // 53 instalments paid by 15 June 2024, 49 by 1 March.
+  EXPECT_EQ(passif[2], CelluleMontantAttendu(du(53)));
+  EXPECT_EQ(passif[3], CelluleMontantAttendu(du(49)));
+  const std::vector<std::string> charges = pret("IWEVOLFLUPAS");
+  ASSERT_EQ(charges.size(), 5u);
+  EXPECT_EQ(charges[2], CelluleMontantAttendu(12 * mensualite + 120));
+  EXPECT_EQ(charges[3], charges[2]);
+  EXPECT_EQ(DateSimulation, "20240615");
 }
 
 // Without its SIMULPAT record the simulation is still compared, at the
