@@ -11,6 +11,7 @@
 #include "calc/record_access.h"
 #include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/dates.h"
 #include "simulations/succession/succession_driver_fixture.h"
@@ -404,6 +405,37 @@ TEST_F(EvolutionSuccession, HeirsInBothSituations) {
                       "IWEVOLPATACT|00007|07001|PRIMEUNI,AB000002107001001,,100000,Contrat enfants"),
             actifs.end());
   EXPECT_EQ(DateSimulation, "20250101");
+}
+
+// Which parts the flags ask for, by edition: the succession always but in
+// the edition whose fourth flag asks for it.
+TEST_F(EvolutionSuccession, FlagsChooseThePartsByEdition) {
+  AjouteActif("REVENUS", kDefunt + "40003001", 5000, "", Texte(5, "Loyers"));
+  struct Cas {
+    const char* edition;
+    const char* options;
+    bool actifs, revenus, succession;
+  };
+  const Cas cas[] = {
+      {"", "ONN", false, false, true},
+      {"", "NOO", true, true, true},
+      {"OKAPIWEALTHCO", "NNNNON", false, true, false},
+      {"OKAPIWEALTHCO", "NNNO", true, false, true},
+      {"OKAPIWEALTHCO", "NNONNO", true, true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.edition) + " " + c.options);
+    CodeEdition = c.edition;
+    for (const std::string& k : ClesTravaux("IMPEVOL")) SupprimeLignesInterfa(k);
+    ScriptedHostForTest hote("");
+    PrepareImpEvol(kDefunt, kSimulationH1, 1, c.options);
+    const std::vector<std::string> lignes = LignesTravail("IMPEVOL");
+    EXPECT_EQ(!LignesCode(lignes, "IWEVOLPATACT").empty(), c.actifs);
+    EXPECT_EQ(!LignesCode(lignes, "IWEVOLFLUACT").empty(), c.revenus);
+    EXPECT_EQ(!LignesCode(lignes, "IWSUCACT1").empty(), c.succession);
+    EXPECT_EQ(!LignesCode(lignes, "IWSUCDUP2").empty(), c.succession);
+  }
+  ReinitialiseEdition();
 }
 
 // A succession of the simulation that cannot be computed: its heirs' rows
