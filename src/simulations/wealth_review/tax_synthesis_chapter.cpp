@@ -38,6 +38,7 @@ namespace {
 constexpr const char* kTitreSyfi = "SYNTHESE FISCALE : ";
 constexpr int kSyfiDrapeaux = 74;  // CLIPART: three flags, income tax, IFI, succession
 constexpr int kSyfiTranchesIFI = 21;
+constexpr int kSyfiOptionFiscale = 7;  // CLIPART
 
 // The first cell of a row text, and the number its second cell holds.
 std::string PremiereCelluleSyfi(const std::string& texte) { return texte.substr(0, texte.find(',')); }
@@ -167,7 +168,12 @@ void EcritSectionSuccession(const std::string& cle, const std::string& code, con
 }  // namespace
 
 void EcritImpotRevenuSyfi(const std::string& dossier, const std::string& cle) {
-  EcritLignesImpotRevenu(cle, dossier);
+  // The campaign follows the option as stored: only "1" is the installed
+  // tax data's, any other (even one the scale reads as "1") the work year's.
+  HLitRecherche("CLIPART", "CODCLI", CopyFrom(dossier, 1, 8));
+  const std::string option = HEnDehors() ? std::string() : TexteItemHF("CLIPART", kSyfiOptionFiscale);
+  EcritLignesImpotRevenu(cle, dossier,
+                         option == "1" ? AnneeDonneesFiscalesTexte() : CopyFrom(DonneDateDuJour(0), 1, 4));
 }
 
 void PrepareImpSyfi(const std::string& dossier, int exemplaires, const std::string& cleImpression) {

@@ -292,6 +292,47 @@ TEST_F(TaxSynthesisTaxes, NoScaleRowsGiveNoMarginalBracket) {
   EXPECT_EQ(lignes[2], "IWSYNTHFISC1|00003||Revenus taxés dans la TMI,0");
 }
 
+// Only the option "1" as stored takes the installed tax data's campaign
+// (2026); an unknown option shows the scale of option "1" but for the work
+// year.
+TEST_F(TaxSynthesisTaxes, CampaignFollowsTheStoredOption) {
+  ChargeFichiers(kSyfiBaremes);
+  ChargeFichiers(R"(
+BARIMPOT
+record
+  1 = 2026
+  2 = 01
+  3 = 0
+  4 = 11600
+  5 = 0
+record
+  1 = 2026
+  2 = 02
+  3 = 11600
+  4 = 999999999
+  5 = 0.11
+)");
+  struct Cas {
+    const char* option;
+    const char* annee;
+  };
+  const Cas cas[] = {{"1", "2026"}, {"7", "2025"}};
+  for (const Cas& c : cas) {
+    std::string dossier = DossierSyfi("ONN");
+    dossier.replace(dossier.find("7 = 2"), 5, std::string("7 = ") + c.option);
+    ChargeFichiers(dossier);
+    ScriptedHostForTest hote("");
+    PrepareImpSyfi("010000011", 1);
+    const std::vector<std::string> lignes = LignesTravail("IMPSYFI");
+    EXPECT_EQ(LignesCode(lignes, "IWIRPPAN"), std::vector<std::string>{std::string("IWIRPPAN|00001||") + c.annee})
+        << c.option;
+    for (const std::string& k : ClesTravaux("IMPSYFI")) SupprimeLignesInterfa(k);
+    SupprimeParPrefixe("IMPOTS", "CODCLEF", "01000001");
+    SupprimeParPrefixe("CLIPART", "CODCLI", "01000001");
+    SupprimeParPrefixe("CLIENT", "CODCLI", "01000001");
+  }
+}
+
 // A rental property of 2 000 000: 500 000 at 0.5 % and 700 000 at 0.7 %.
 TEST_F(TaxSynthesisTaxes, IfiSectionShowsTheMarginalBracket) {
   ChargeFixtureOuEchoue("BARISF", kBarisf2024);
