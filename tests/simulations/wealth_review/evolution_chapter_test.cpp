@@ -438,6 +438,20 @@ TEST_F(EvolutionSuccession, FlagsChooseThePartsByEdition) {
   ReinitialiseEdition();
 }
 
+// The dossier's regime gives the wife the whole community: she is no heir
+// there, but still one in the simulation, whose regime is unchanged.
+TEST_F(EvolutionSuccession, SurvivorTakingTheWholeCommunityIsNoHeir) {
+  ModifieClient(kDefunt, 23, "30002");
+  ModifieClient(kDefunt, 41, "O");
+  ScriptedHostForTest hote("");
+  PrepareImpEvol(kDefunt, kSimulationH1, 1, "ONN");
+  const std::vector<std::string> lignes = LignesTravail("IMPEVOL");
+  const std::vector<std::string> actuels = LignesCode(lignes, "IWSUCACT1");
+  ASSERT_EQ(actuels.size(), 2u);
+  for (const std::string& l : actuels) EXPECT_EQ(l.find("Claire"), std::string::npos) << l;
+  EXPECT_EQ(LignesCode(lignes, "IWSUCDUP1").size(), 3u);
+}
+
 // A succession of the simulation that cannot be computed: its heirs' rows
 // are written from what they hold, and the work date comes back.
 TEST_F(EvolutionSuccession, AFailedComputationGivesTheWorkDateBack) {
