@@ -7,6 +7,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/host/host_bridge.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 
 namespace velmora {
@@ -59,6 +60,9 @@ std::string TexteCellulePointVirgule(const std::string& texte) {
   }
   return r;
 }
+
+GardeDateSimulation::GardeDateSimulation() : garde_(DateSimulation) {}
+GardeDateSimulation::~GardeDateSimulation() { DateSimulation = garde_; }
 
 void ValideTravail(TransactionHF& lot, const std::string& codeImpression) {
   if (lot.Valide()) return;

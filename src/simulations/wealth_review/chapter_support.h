@@ -39,6 +39,19 @@ void ChargeTampon(const std::string& fichier, const Enregistrement& e);
 // semicolons: its semicolons become blanks and its control characters go.
 std::string TexteCellulePointVirgule(const std::string& texte);
 
+// Gives DateSimulation back the value it had when the guard was made, on
+// every way out of the scope.
+class GardeDateSimulation {
+ public:
+  GardeDateSimulation();
+  ~GardeDateSimulation();
+  GardeDateSimulation(const GardeDateSimulation&) = delete;
+  GardeDateSimulation& operator=(const GardeDateSimulation&) = delete;
+
+ private:
+  std::string garde_;
+};
+
 // Commits the chapter's rows; a store failure is shown, never taken for
 // success.
 void ValideTravail(TransactionHF& lot, const std::string& codeImpression);

@@ -40,10 +40,21 @@ std::unique_ptr<RSimulationIFI> simulationIFI;
 
 std::string AnneeTravail() { return CopyFrom(DonneDateDuJour(0), 1, 4); }
 
-// The base table of the person, its categories with an amount and its total.
-void EcritAssiette(const std::string& cle, const std::string& personne, const char* codeCategorie,
-                   const char* codeTotal, const std::string& titre) {
-  AfficheLignesAttente("PATIENTEZ S.V.P.", titre, "RECAPITULATIF ACTIF-PASSIF");
+// The tax of the household on a base, in the owner's order: incomes (the
+// stored "51005" amounts), then the income tax stored in the dossier.
+double IFISur(const std::string& personne, const std::string& annee, Rec_ResultISF& r,
+              double base) {
+  return CalculeIFI(personne, annee, r, base, TotaliseImpot51005(personne),
+                    TotaliseImpots51001Et51100(personne));
+}
+
+std::string Resultat(double x) { return ReelEnChaine(x, 0, 0); }
+
+}  // namespace
+
+void EcritAssietteIFI(const std::string& cle, const std::string& personne, const char* codeCategorie,
+                      const char* codeTotal, const std::string& titre, const std::string& etape) {
+  AfficheLignesAttente("PATIENTEZ S.V.P.", titre, etape);
   EnvoieCommandeWD("MULTITACHE,5");
   CalculeAssietteIFI(personne, 0);
   const auto montants = [](int ligne) {
@@ -59,18 +70,6 @@ void EcritAssiette(const std::string& cle, const std::string& personne, const ch
   }
   EcritLigneInterfa(cle, codeTotal, 13, 0, "TOTAL" + montants(13));
 }
-
-// The tax of the household on a base, in the owner's order: incomes (the
-// stored "51005" amounts), then the income tax stored in the dossier.
-double IFISur(const std::string& personne, const std::string& annee, Rec_ResultISF& r,
-              double base) {
-  return CalculeIFI(personne, annee, r, base, TotaliseImpot51005(personne),
-                    TotaliseImpots51001Et51100(personne));
-}
-
-std::string Resultat(double x) { return ReelEnChaine(x, 0, 0); }
-
-}  // namespace
 
 std::string RSimulationIFI::Libelle(int ligne) const {
   if (ligne < 0 || ligne > kLignesSimulationIFI) return {};
@@ -191,7 +190,7 @@ void PrepareImpIsf(const std::string& dossier, int exemplaires, const std::strin
   OuvreTravail(cle, "IMPISF", exemplaires, CopyFrom(drapeaux, 1, 10));
 
   AlloueZonesAssietteIFI();
-  EcritAssiette(cle, personne, kLigneIfiCategorie, kLigneIfiTotal, titre);
+  EcritAssietteIFI(cle, personne, kLigneIfiCategorie, kLigneIfiTotal, titre, "RECAPITULATIF ACTIF-PASSIF");
   Rec_ResultISF r;
   IFISur(personne, AnneeTravail(), r, CelluleAssietteIFI(13, 4));
   EcritLigneInterfa(cle, kLigneIfiAncienRegime, 0, 0, "N");
@@ -224,7 +223,8 @@ void PrepareImpSimisf(const std::string& dossier, int exemplaires, const std::st
   EcritOptions(cle, "IMPSIMISF", exemplaires, CopyFrom(drapeaux, 1, 10));
 
   AlloueZonesAssietteIFI();
-  EcritAssiette(cle, personne, kLigneSimIfiCategorie, kLigneSimIfiTotal, titre);
+  EcritAssietteIFI(cle, personne, kLigneSimIfiCategorie, kLigneSimIfiTotal, titre,
+                   "RECAPITULATIF ACTIF-PASSIF");
   LibereZonesAssietteIFI();
   if (ChargeSimulationIFI(cleSimulation) && CalculeSimulationIFI(cleSimulation, SimulationIFI)) {
     const RSimulationIFI& s = *SimulationIFI;

@@ -53,6 +53,12 @@ bool ChargeSimulationIFI(const std::string& cle);
 // record's results (in memory only). False without a record.
 bool CalculeSimulationIFI(const std::string& cle, RSimulationIFI* simulation);
 
+// The base table of the person under the job key: each category with an
+// amount (codeCategorie, numero1 the category), then the total (codeTotal,
+// 13). The caller allocates the table (AlloueZonesAssietteIFI) and frees it.
+void EcritAssietteIFI(const std::string& cle, const std::string& personne, const char* codeCategorie,
+                      const char* codeTotal, const std::string& titre, const std::string& etape);
+
 void PrepareImpIsf(const std::string& dossier, int exemplaires, const std::string& drapeaux);
 void PrepareImpSimisf(const std::string& dossier, int exemplaires, const std::string& drapeaux,
                       const std::string& cleImpression);

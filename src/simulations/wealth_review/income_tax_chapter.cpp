@@ -102,14 +102,15 @@ std::string AnneeChapitreImpot(const std::string& option) {
   return CopyFrom(DonneDateDuJour(0), 1, 4);
 }
 
-void EcritLignesImpotRevenu(const std::string& cle, const std::string& dossier) {
+void EcritLignesImpotRevenu(const std::string& cle, const std::string& dossier,
+                            const std::string& anneeImposee) {
   const std::string code = CopyFrom(dossier, 1, 9);
   HLitRecherche("CLIPART", "CODCLI", CopyFrom(code, 1, 8));
   const bool dossierLu = !HEnDehors();
   const std::string option =
       OptionFiscaleDossier(dossierLu ? TexteItemHF("CLIPART", kClipartOption) : "");
   const float parts = dossierLu ? ReelItemHF("CLIPART", kClipartParts) : 0.0f;
-  std::string annee = AnneeChapitreImpot(option);
+  std::string annee = anneeImposee.empty() ? AnneeChapitreImpot(option) : anneeImposee;
   ChargeParametresIR(annee);
   RazZoneCalcul();
 

@@ -13,7 +13,9 @@ void PrepareImpIrpp(const std::string& dossier, int exemplaires, const std::stri
 
 // The chapter's rows after the header, under any job key; fills the
 // income-tax work record CalculImpot with the stored figures.
-void EcritLignesImpotRevenu(const std::string& cle, const std::string& dossier);
+// A given campaign year takes the place of the option's.
+void EcritLignesImpotRevenu(const std::string& cle, const std::string& dossier,
+                            const std::string& anneeImposee = "");
 
 // The campaign year of the chapter for a tax option: the installed tax-data
 // year for option "1" (and any option that is not "1" to "4"), else the work

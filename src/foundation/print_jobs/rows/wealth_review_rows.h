@@ -131,11 +131,25 @@ inline constexpr const char* kLigneEvolutionFiscaliteSimulee = "IWEVODRDONB";
 inline constexpr const char* kLigneSuccRecapPremier = "IWRECASUC1";
 inline constexpr const char* kLigneSuccRecapSecond = "IWRECASUC2";
 
-// The provident and needs chapters; the codes end with the person (1 client,
-// 2 partner): the provident values by number, the guarantees table by kind,
-// the needs by heading.
+// The tax synthesis: numero1 the line of each block; income tax (1), IFI
+// (2), the deaths in the client's order (3) and in the partner's (4), the
+// partner flags (5 married, 6 no full attribution), a single person's death
+// (7) and the number of children (E).
+inline constexpr const char* kLigneSyntheseImpotRevenu = "IWSYNTHFISC1";
+inline constexpr const char* kLigneSyntheseIFI = "IWSYNTHFISC2";
+inline constexpr const char* kLigneSyntheseDecesClientPremier = "IWSYNTHFISC3";
+inline constexpr const char* kLigneSyntheseDecesConjointPremier = "IWSYNTHFISC4";
+inline constexpr const char* kLigneSyntheseMarie = "IWSYNTHFISC5";
+inline constexpr const char* kLigneSyntheseSansAttribution = "IWSYNTHFISC6";
+inline constexpr const char* kLigneSyntheseDecesSeul = "IWSYNTHFISC7";
+inline constexpr const char* kLigneSyntheseEnfants = "IWSYNTHFISCE";
+// The provident and statement-of-needs chapters; the codes end with the
+// person (1 client, 2 partner). numero1: the figure (1 to 7), the risk (1 to
+// 7), the need (1 retirement, 2 to 8 the risks, 9 and 10 the duties).
 inline constexpr const char* kLignePrevoyance = "IWPREVO";
 inline constexpr const char* kLigneTableauPrevoyance = "IWTABPREVO";
 inline constexpr const char* kLigneEtatBesoins = "IWPRECO";
+// The evolution's succession comparison: the simulation's date.
+inline constexpr const char* kLigneEvolutionDateSucc = "IWSUCDRT1";
 
 }  // namespace velmora
