@@ -436,8 +436,8 @@ TEST_F(PERPRowsTest, TheWholeStudyAndTheIncomesAsBefore) {
   EXPECT_EQ(Lignes(cle, "IWREINPEAVR1"),
             std::vector<std::string>{"IWREINPEAVR1|00032||2000,3.00000,N"});
   EXPECT_EQ(Lignes(cle, "IWPERPTAUX1"), std::vector<std::string>{"IWPERPTAUX1|00001||0.03000,001"});
-  EXPECT_TRUE(hote.Commands().empty() ||
-              std::none_of(hote.Commands().begin(), hote.Commands().end(),
+  const std::vector<std::string> commandes = hote.Commands();
+  EXPECT_TRUE(std::none_of(commandes.begin(), commandes.end(),
                            [](const std::string& c) { return c.rfind("ERREUR", 0) == 0; }));
 }
 
@@ -475,7 +475,9 @@ TEST_F(PERPRowsTest, TheSecondPersonsRowsEndIn2AndAnotherPersonsPrintNothing) {
   EXPECT_EQ(Lignes(cle, "IWREINPEAVR2").size(), 1u);
   for (const std::string& l : testing::LignesInterfa(cle)) {
     const std::string code = l.substr(0, l.find('|'));
-    if (code != "IWTYPIMP" && code != "IWNUMCLI") EXPECT_EQ(code.back(), '2') << l;
+    if (code != "IWTYPIMP" && code != "IWNUMCLI") {
+      EXPECT_EQ(code.back(), '2') << l;
+    }
   }
   SupprimeLignesInterfa(cle);
   const std::string autre = Etude("010000011", "2", 1000);
