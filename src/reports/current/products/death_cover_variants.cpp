@@ -148,6 +148,7 @@ void RapportCapitalDeces::ImprimeCapitaux() {
   OuvertureChapitre o;
   o.titre = v.titre;
   o.signet = v.signet;
+  o.signet.pop_back();  // the opening adds the ";" before the code
   o.limiteBas = v.limiteBas;
   o.style = "TEXTE2";
   o.lignesVides = 3;
