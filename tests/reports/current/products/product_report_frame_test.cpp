@@ -113,9 +113,13 @@ TEST_F(ProductFrame, TheProgramRegistersTheClassesWhoseChaptersAreDrawn) {
   ReinitialiseClassesImpression();
   RegisterProductReports();
   EXPECT_EQ(ClassesImpressionEnregistrees(),
-            (std::vector<std::string>{"Timp_FiscaRetraitPU_V2", "Timp_RenViagPP_V2",
-                                      "Timp_RenViagPU_V2", "Timp_RetPartPP_V2",
-                                      "Timp_RetPartPU_V2"}));
+            (std::vector<std::string>{"Timp_AssVieN", "Timp_FiscaRetraitPU_V2",
+                                      "Timp_RenViagPP_V2", "Timp_RenViagPU_V2",
+                                      "Timp_RetPartPP_V2", "Timp_RetPartPU_V2",
+                                      "Timp_SimKDCRevAut_V2", "Timp_SimKDCViag_V2",
+                                      "Timp_SimTempDec_V2", "Timp_SimVieEntPPAuto_V2",
+                                      "Timp_SimVieEntPP_V2", "Timp_SimVieEntPU_V2",
+                                      "Timp_VerLibRtViag_V2", "Timp_VerRetLib_V2"}));
 }
 
 TEST_F(ProductFrame, TheOptionRowChoosesTheDividerAndTheChapters) {
