@@ -11,6 +11,7 @@
 #include "reports/current/products/free_payments_annuity_report.h"
 #include "reports/current/products/free_payments_report.h"
 #include "reports/support/report_harness.h"
+#include "simulations/products/producers.h"
 
 namespace velmora {
 namespace {
@@ -128,6 +129,38 @@ TEST_F(FreePayments, ResultSentencesFollowTheValues) {
     for (const std::string& t : c.montrees) EXPECT_TRUE(PagesMontrent(t)) << t << "\n" << Pages();
     for (const std::string& t : c.absentes) EXPECT_FALSE(PagesMontrent(t)) << t;
   }
+}
+
+// The stored study as the producer reads it, its rows printed by the report:
+// 10 000 paid in year 1 with 2 % fees, 3 % a year on units of account.
+TEST_F(FreePayments, TheProducersRowsPrintTheAccountYearByYear) {
+  Recommence();
+  std::string f = std::string(testing::kFoyerDupont) +
+                  "    15 = 19750101\n"
+                  "records PRODUITS\n  record\n    1 = VERSLIBR\n    3 = DU0000011\n"
+                  "    4 = 000\n    @32 = text(30): Trois ans\n    @63 = int16: 3\n"
+                  "    @85 = text(1): O\n    @87 = text(8): 20250101\n"
+                  "    @115 = single: 10000\n";
+  for (int a = 0; a < 3; ++a)
+    f += "    @" + std::to_string(515 + 4 * a) + " = single: 0.02\n    @" +
+         std::to_string(715 + 4 * a) + " = single: 0.03\n";
+  Charge(f);
+  const std::string cle = "VERSLIBR        DU0000011000";
+  ImprimeEnteteVersementsLibres(cle, 1, testing::kCleRapport, "NO");
+  ImprimeParametresVersementsLibres(cle, testing::kCleRapport);
+  ImprimeEvolutionVersementsLibres(cle, testing::kCleRapport);
+  Imprime<Timp_VerRetLib_V2>("IMPVLIB");
+  const auto d = Donnees();
+  ASSERT_EQ(d.size(), 3u) << Pages();
+  EXPECT_EQ(d[0][8], "10 094");
+  EXPECT_EQ(d[1][8], "10 397");
+  EXPECT_EQ(d[2][8], "10 709");
+  EXPECT_EQ(d[0][2], "10 000");
+  EXPECT_EQ(d[0][3], "2.00");
+  EXPECT_EQ(Parametre("Désignation de l'étude"), "Trois ans");
+  EXPECT_EQ(Parametre("Durée de la simulation"), "3 ans");
+  EXPECT_TRUE(PagesMontrent("pour un contrat en unités de compte :"));
+  EXPECT_EQ(trace.RangeesDeStyle("FMG")[0].cellules[2], "10 000");
 }
 
 TEST_F(FreePayments, ContractSentence) {
