@@ -9,8 +9,8 @@ namespace velmora {
 class Timp_SimKDCRevAut_V2 : public RapportCapitalDeces {
  public:
   Timp_SimKDCRevAut_V2(const std::string& codeDocument, const std::string& cleDossier,
-     const std::string& codeClient, std::vector<std::string>* signets, RichTextBlock* rich,
-     Trtf_parseur* rtf, ReportCanvas* canevas);
+                       const std::string& codeClient, std::vector<std::string>* signets,
+                       RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
   void ImprimeCapitauxGarantir() { ImprimeCapitaux(); }
   void ImprimeRevenusCourants() { ImprimeRevenus(false); }

@@ -35,7 +35,7 @@ struct VarianteCapitalDeces {
   bool mentionAvantEntete;
   int numeroDesignation, numeroDuree, numeroAssureur, numeroCategorie, numeroRevenu;
   int numeroSupport, numeroFrais, numeroRendement;  // 0: no contract sentence
-  bool assureurFinTrime;  // the insurer row trimmed at the end only
+  bool assureurFinTrime;                            // the insurer row trimmed at the end only
   std::vector<RangeeCapitalDeces> entetes;
   std::vector<std::string> modele;  // TBG and TBAN6
   const char* donnees;              // data descriptor after "L1/"
@@ -55,30 +55,88 @@ const char kFinRevenusDeces[] =
 
 const VarianteCapitalDeces& VarianteDeces(EtudeCapitalDeces e) {
   static const VarianteCapitalDeces v[] = {
-      {"Timp_SimTempDec_V2", kLigneParametresCapitalDeces, kLigneEvolutionCapitalDeces,
-       "TEMPORAIRE DECES ; ;DIVUVA", 230, "Paramètres de l'étude;", true, 1, 2, 3, 4, 0, 0, 0, 0,
+      {"Timp_SimTempDec_V2",
+       kLigneParametresCapitalDeces,
+       kLigneEvolutionCapitalDeces,
+       "TEMPORAIRE DECES ; ;DIVUVA",
+       230,
+       "Paramètres de l'étude;",
+       true,
+       1,
+       2,
+       3,
+       4,
+       0,
+       0,
+       0,
+       0,
        false,
        {{"THG/20,20,20,20/c,c,c,c", {" "}},
         {"THG/20,20,20,20/c,c,c,c", {"Age", "Capital", "Coût", "Coûts"}},
         {"TMG/20,20,20,20/c,c,c,c", {" ", "à garantir", "annuel", "cumulés"}}},
-       {" ", " ", " ", " "}, "20,20,20,20/c,d,d,d", 1, 4, 80, true,
+       {" ", " ", " ", " "},
+       "20,20,20,20/c,d,d,d",
+       1,
+       4,
+       80,
+       true,
        "Sous réserve d'acceptations technique et médicale."},
-      {"Timp_SimKDCRevAut_V2", kLigneParametresRenteTemporaire, kLigneEvolutionRenteTemporaire,
-       kTitreTemporaireDeces, 240, "Capitaux à garantir ;", false, 1, 3, 4, 9, 2, 5, 6, 7, false,
+      {"Timp_SimKDCRevAut_V2",
+       kLigneParametresRenteTemporaire,
+       kLigneEvolutionRenteTemporaire,
+       kTitreTemporaireDeces,
+       240,
+       "Capitaux à garantir ;",
+       false,
+       1,
+       3,
+       4,
+       9,
+       2,
+       5,
+       6,
+       7,
+       false,
        {{"THG/20,20,20,20,20/c,c,c,c,c", {"Année", "Age", "Capital", "Capital net", "Coût"}},
         {"TMG/20,20,20,20,20/c,c,c,c,c", {"du", "assuré(e)", "décès", "de frais", "pour"}},
         {"TMG/20,20,20,20,20/c,c,c,c,c", {"décès", "lors du", " ", "réinvesti", "l'assuré(e)"}},
         {"TMG/20,20,20,20,20/c,c,c,c,c", {" ", "décès", " ", "par le bénéf.", " "}}},
-       {" "}, "20,20,20,20,20/c,c,d,d,d", 2, 5, 100, false, kFinRevenusDeces},
-      {"Timp_SimKDCViag_V2", kLigneParametresRenteViagere, kLigneEvolutionRenteViagere,
-       kTitreTemporaireDeces, 240, "Capitaux à garantir ;", false, 1, 0, 2, 3, 4, 5, 6, 7, true,
+       {" "},
+       "20,20,20,20,20/c,c,d,d,d",
+       2,
+       5,
+       100,
+       false,
+       kFinRevenusDeces},
+      {"Timp_SimKDCViag_V2",
+       kLigneParametresRenteViagere,
+       kLigneEvolutionRenteViagere,
+       kTitreTemporaireDeces,
+       240,
+       "Capitaux à garantir ;",
+       false,
+       1,
+       0,
+       2,
+       3,
+       4,
+       5,
+       6,
+       7,
+       true,
        {{"THG/20,20,20,20,20,20/c,c,c,c,c,c",
          {"Année", "Age", "Age", "Capital", "Capital net", "Coût"}},
         {"TMG/20,20,20,20,20,20/c,c,c,c,c,c",
          {" ", "assuré(e)", "bénéf.", " ", "de frais", "pour"}},
         {"TMG//20,20,20,20,20,20/c,c,c,c,c,c", {" ", " ", " ", " ", "réinvesti", "l'assuré(e)"}},
         {"TMG/20,40,20,20,20/c,c,c,c,c", {" ", "lors du décès", " ", "par le bénéf.", " "}}},
-       {" "}, "20,20,20,20,20,20/c,c,c,d,d,d", 3, 6, 120, false, kFinRevenusDeces},
+       {" "},
+       "20,20,20,20,20,20/c,c,c,d,d,d",
+       3,
+       6,
+       120,
+       false,
+       kFinRevenusDeces},
   };
   return v[static_cast<int>(e)];
 }
@@ -113,8 +171,8 @@ void FinTableCapitauxDeces(Tsimpression& s, const VarianteCapitalDeces& v) {
   const std::string d = v.donnees;
   for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + d, {" "});
   AjouteRangee(s, "FMG/" + d, std::vector<std::string>(static_cast<size_t>(v.colonnes), " "));
-  AjouteRangee(s, "FBG/" + d, v.fbgAvecTexte ? std::vector<std::string>{" "}
-                                             : std::vector<std::string>{});
+  AjouteRangee(s, "FBG/" + d,
+               v.fbgAvecTexte ? std::vector<std::string>{" "} : std::vector<std::string>{});
   EcritNoteMontants(s, v.largeurTable);
 }
 
@@ -125,13 +183,12 @@ RapportCapitalDeces::RapportCapitalDeces(EtudeCapitalDeces etude, const std::str
                                          const std::string& codeClient,
                                          std::vector<std::string>* signets, RichTextBlock* rich,
                                          Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse(VarianteDeces(etude).classe),
-                     codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
+    : RapportProduit(*DescriptionRapportProduitDeClasse(VarianteDeces(etude).classe), codeDocument,
+                     cleDossier, codeClient, signets, rich, rtf, canevas),
       etude_(etude) {}
 
-void RapportCapitalDeces::PageSuiteDeces(Tsimpression& s, const std::string& titre,
-                                         float limiteBas, const std::string& signet, bool mention,
-                                         int lignes) {
+void RapportCapitalDeces::PageSuiteDeces(Tsimpression& s, const std::string& titre, float limiteBas,
+                                         const std::string& signet, bool mention, int lignes) {
   s.SautPage(false, false, 10, 15);
   s.EcritEntetePied("1,1");
   if (mention) ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
@@ -202,14 +259,14 @@ void RapportCapitalDeces::ImprimeCapitaux() {
   LignesVides(*this, 2);
   if (v.numeroSupport > 0) {
     const std::string uc = SupprimeBlancs(p(v.numeroSupport).cellules[1], 3);
-    const std::string support =
-        uc.empty() ? "" : uc == "O" ? "unités de compte" : DonneLibelleDevise(true);
+    const std::string support = uc.empty()  ? ""
+                                : uc == "O" ? "unités de compte"
+                                            : DonneLibelleDevise(true);
     auto pct = [&](int n) {
       return FormatePourcentageTexte(SupprimeBlancs(p(n).cellules[1], 3), true, 2);
     };
-    s.EcritTexte("On a opté pour une assurance-vie en " + support + " avec " +
-                     pct(v.numeroFrais) + " de frais d'entrée et " + pct(v.numeroRendement) +
-                     " de rendement net.",
+    s.EcritTexte("On a opté pour une assurance-vie en " + support + " avec " + pct(v.numeroFrais) +
+                     " de frais d'entrée et " + pct(v.numeroRendement) + " de rendement net.",
                  0, "", 0);
     LignesVides(*this, 2);
   }
@@ -217,20 +274,18 @@ void RapportCapitalDeces::ImprimeCapitaux() {
   TableCapitauxDeces(s, v);
   const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, v.codeEvolution);
   const bool limite = etude_ != EtudeCapitalDeces::TemporaireDeces;
-  const size_t premiere =
-      limite ? std::min(annees.size(), kAnneesPremiereTable) : annees.size();
+  const size_t premiere = limite ? std::min(annees.size(), kAnneesPremiereTable) : annees.size();
   for (size_t k = 0; k < premiere; ++k) LigneCapitauxDeces(s, v, k, annees[k].cellules);
   FinTableCapitauxDeces(s, v);
 
   // The years beyond the first table: a row numbered 42 goes on on a new page.
-  const bool suite =
-      limite && annees.size() > kAnneesPremiereTable &&
-      LitLigneProduit(CleInterfa, v.codeEvolution, kAnneesPremiereTable + 1).trouvee;
+  const bool suite = limite && annees.size() > kAnneesPremiereTable &&
+                     LitLigneProduit(CleInterfa, v.codeEvolution, kAnneesPremiereTable + 1).trouvee;
   if (suite) {
     const bool viagere = etude_ == EtudeCapitalDeces::RenteViagere;
     if (!viagere) MentionFinChapitre(this, 275);
-    PageSuiteDeces(s, v.titre, v.limiteBas, std::string(v.signet) + CodeDocument + ";2",
-                   !viagere, 6);
+    PageSuiteDeces(s, v.titre, v.limiteBas, std::string(v.signet) + CodeDocument + ";2", !viagere,
+                   6);
     if (viagere) {
       s.AppliqueStyle("TEXTE2");
       LignesVides(*this, 2);
@@ -260,8 +315,8 @@ void RapportCapitalDeces::ImprimeCapitaux() {
 void RapportCapitalDeces::ImprimeRevenus(bool constants) {
   const std::string longue = DonneLibelleDevise(true);
   const std::string court = DonneLibelleDevise(false);
-  const std::string sujet = "Evolution des revenus (" + longue +
-                            (constants ? " constants) ;" : " courants) ;");
+  const std::string sujet =
+      "Evolution des revenus (" + longue + (constants ? " constants) ;" : " courants) ;");
   const std::string titre = "SIMULATION TEMPORAIRE DECES ; " + sujet + "DIVUVA";
   const std::string signet = sujet + CodeDocument + (constants ? ";4" : ";3");
   Tsimpression s(this);
@@ -283,12 +338,12 @@ void RapportCapitalDeces::ImprimeRevenus(bool constants) {
     AjouteRangee(s, "THG/" + h, {" "});
     AjouteRangee(s, "TMG/" + h,
                  {"Année", "Retraits bruts", "Impôts", "Retraits nets", "Cumul des", "Epargne"});
-    AjouteRangee(s, "TMG/" + h,
-                 {" ", "en " + court, "en " + court, "en " + court, "retraits nets",
-                  "restante en"});
-    AjouteRangee(s, "TMG/" + h,
-                 {" ", "constants", "constants", "constants", court + " constants",
-                  court + " constants"});
+    AjouteRangee(
+        s, "TMG/" + h,
+        {" ", "en " + court, "en " + court, "en " + court, "retraits nets", "restante en"});
+    AjouteRangee(
+        s, "TMG/" + h,
+        {" ", "constants", "constants", "constants", court + " constants", court + " constants"});
     d = "20,20,20,20,20,20/c,c,d,d,d,d";
   } else {
     const std::string h = "20,20,20,20,20,20,20/c,c,c,c,c,c,c";
@@ -321,13 +376,13 @@ void RapportCapitalDeces::ImprimeRevenus(bool constants) {
   }
   for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + d, {" "});
   if (constants)
-    AjouteRangee(s, "FMG/" + d,
-                 {" ", FormateMontant(brut), FormateMontant(impots), FormateMontant(net), " ",
-                  " "});
+    AjouteRangee(
+        s, "FMG/" + d,
+        {" ", FormateMontant(brut), FormateMontant(impots), FormateMontant(net), " ", " "});
   else
-    AjouteRangee(s, "FMG/" + d,
-                 {" ", FormateMontant(brut), " ", FormateMontant(impots), FormateMontant(net),
-                  " ", " "});
+    AjouteRangee(
+        s, "FMG/" + d,
+        {" ", FormateMontant(brut), " ", FormateMontant(impots), FormateMontant(net), " ", " "});
   AjouteRangee(s, "FBG/" + d, {});
 
   s.AppliqueStyle("TEXTE2");
@@ -350,8 +405,7 @@ void RapportCapitalDeces::ImprimeRevenus(bool constants) {
       .Etiquette(constants ? "Impôts en " + court + " constants " : "Impôts générés")
       .Valeur(1, FormateReel(1, 0, net))
       .Couleur(1, s.CouleurGraphe(3))
-      .Etiquette(constants ? "Retraits net en " + court + " constants "
-                           : "Retraits net courants")
+      .Etiquette(constants ? "Retraits net en " + court + " constants " : "Retraits net courants")
       .Libelles(4);
   if (PositionY() > kLimiteGrapheRevenus) PageSuiteDeces(s, titre, 240, signet, false, 6);
   PlaceGraphe(*this, g.Termine(), 100, 70, 3, 15);
@@ -376,8 +430,8 @@ void EnteteRentesDeces(Tsimpression& s, bool suite) {
   s.FixePlacement(3);
   AjouteRangee(s, "THG/" + h, {" "});
   AjouteRangee(s, "TMG/" + h,
-               {"Age", "Arrérages", "Cumul des", "Arrérages", "Part impos.",
-                suite ? "Taux" : "TMI", "Impôt", "Arrérages", "Cumul des"});
+               {"Age", "Arrérages", "Cumul des", "Arrérages", "Part impos.", suite ? "Taux" : "TMI",
+                "Impôt", "Arrérages", "Cumul des"});
   AjouteRangee(s, "TMG/" + h,
                {"bénéf.", "réels", "arrérages", "bruts en " + court, "des",
                 suite ? "imposition" : " ", "généré", "nets en " + court, "arrérages"});

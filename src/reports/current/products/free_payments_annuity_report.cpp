@@ -66,8 +66,7 @@ std::string PhraseContratVersLibRente(const std::string& cle) {
   const std::string support = SupprimeBlancs(uc.cellules[1], 3) == "O"
                                   ? "pour un contrat en unités de compte"
                                   : "pour un contrat libellé en " + DonneLibelleDevise(true);
-  return support +
-         (SupprimeBlancs(pep.cellules[1], 3) == "O" ? ", dans le cadre d'un PEP." : ".");
+  return support + (SupprimeBlancs(pep.cellules[1], 3) == "O" ? ", dans le cadre d'un PEP." : ".");
 }
 
 }  // namespace
@@ -130,10 +129,9 @@ void Timp_VerLibRtViag_V2::ImprimeVersementsLibres() {
 
 void Timp_VerLibRtViag_V2::ImprimeRentesViageres() {
   Tsimpression s(this);
-  OuvreChapitreProduit(s,
-                       std::string(kTitreVersLibRente) +
-                           "Les rentes viagères à titre onéreux ;DIVUVA",
-                       "Les rentes viagères à titre onéreux ;" + CodeDocument + ";3");
+  OuvreChapitreProduit(
+      s, std::string(kTitreVersLibRente) + "Les rentes viagères à titre onéreux ;DIVUVA",
+      "Les rentes viagères à titre onéreux ;" + CodeDocument + ";3");
   auto p = [&](int n) { return LitLigneProduit(CleInterfa, kLigneParametresVersLibRente, n); };
   s.FixePlacement(1);
   AjouteRangee(s, "TB/70,5,80/g,c,g", {" "});
@@ -159,10 +157,10 @@ void Timp_VerLibRtViag_V2::ImprimeRentesViageres() {
   AjouteRangee(
       s, ligneBloc,
       {"Part imposable de la rente (Art. 158.6 du CGI)", ":",
-       brut != 0 ? " " + FormateTauxTexte(
-                             FormateReel(0, 2, NombreVersLibRente(premiere.cellules[5]) / brut),
-                             true, 2)
-                 : " "});
+       brut != 0
+           ? " " + FormateTauxTexte(
+                       FormateReel(0, 2, NombreVersLibRente(premiere.cellules[5]) / brut), true, 2)
+           : " "});
   s.AppliqueStyle("TEXTE2");
   LignesVides(*this, 2);
   s.EcritTexte("Simulation établie " + PhraseContratVersLibRente(CleInterfa), 0, "", 0);
@@ -178,12 +176,12 @@ void Timp_VerLibRtViag_V2::ImprimeRentesViageres() {
   q.largeurs = "15,10,20,20,20,20,20,20";
   q.stylesEntete = {"THG", "THG", "TMG", "TMG", "TMG"};
   q.alignEntete = "c,c,c,c,c,c,c,c";
-  q.entetes = {{" "},
-               {"Année", "Age", "Arrérages", "Part", "TMI", "Impôt", "Arrérages", "Cumul"},
-               {" ", " ", "bruts en", "imposable", " ", "généré", "nets en", "arrérages"},
-               {" ", " ", court + " constant", " ", " ", " ", court + " constants",
-                "nets en " + court},
-               {" ", " ", " ", " ", " ", " ", " ", "constants"}};
+  q.entetes = {
+      {" "},
+      {"Année", "Age", "Arrérages", "Part", "TMI", "Impôt", "Arrérages", "Cumul"},
+      {" ", " ", "bruts en", "imposable", " ", "généré", "nets en", "arrérages"},
+      {" ", " ", court + " constant", " ", " ", " ", court + " constants", "nets en " + court},
+      {" ", " ", " ", " ", " ", " ", " ", "constants"}};
   q.modeleTBG = {" "};
   q.modeleTBGC = CellulesModele(7);
   q.modeleTBAN6 = {" "};
@@ -197,19 +195,18 @@ void Timp_VerLibRtViag_V2::ImprimeRentesViageres() {
     if (i > 0 && NombreVersLibRente(rentes[i - 1].cellules[7]) >= 99) break;
     const CellulesProduit& c = rentes[i].cellules;
     auto montant = [&](int n) { return FormateMontantTexte(SupprimeBlancs(c[n], 3)); };
-    LigneTableAnnuelle(
-        s, q, i,
-        {FormateEntier(ConvertitEnEntier(SupprimeBlancs(c[0], 3)) + debut, 0),
-         FormateReel(2, 0, NombreVersLibRente(c[7])), montant(1), montant(5),
-         FormatePourcentageTexte(SupprimeBlancs(c[6], 3), false, 2), montant(2), montant(3),
-         montant(4)});
+    LigneTableAnnuelle(s, q, i,
+                       {FormateEntier(ConvertitEnEntier(SupprimeBlancs(c[0], 3)) + debut, 0),
+                        FormateReel(2, 0, NombreVersLibRente(c[7])), montant(1), montant(5),
+                        FormatePourcentageTexte(SupprimeBlancs(c[6], 3), false, 2), montant(2),
+                        montant(3), montant(4)});
   }
   FermeTableAnnuelle(s, q, std::vector<std::string>(8, " "));
   EcritNoteMontants(s, 145);
 
   const std::string code = SupprimeBlancs(p(5).cellules[1], 3);
-  const std::string phrase = PhraseTauxTechniqueVersLib(
-      static_cast<int>(std::lround(NombreVersLibRente(code))), v);
+  const std::string phrase =
+      PhraseTauxTechniqueVersLib(static_cast<int>(std::lround(NombreVersLibRente(code))), v);
   NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();

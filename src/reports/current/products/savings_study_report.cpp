@@ -43,8 +43,8 @@ std::string CleSimulationEpargne(const std::string& cleInterfa, const std::strin
 Timp_AssVieN::Timp_AssVieN(const std::string& codeDocument, const std::string& cleDossier,
                            const std::string& codeClient, std::vector<std::string>* signets,
                            RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
-    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_AssVieN"), codeDocument,
-                     cleDossier, codeClient, signets, rich, rtf, canevas) {
+    : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_AssVieN"), codeDocument, cleDossier,
+                     codeClient, signets, rich, rtf, canevas) {
   Methodes["ImprimeDetailsSimulation"] = [this] { ImprimeDetailsSimulation(); };
   Methodes["ImprimeChapitreVide"] = [this] { ImprimeChapitreVide(); };
 }
@@ -65,8 +65,8 @@ void Timp_AssVieN::Prepare(const Drapeaux& drapeaux) {
                   std::min(octets.size(), static_cast<size_t>(f->tailleMemoire)));
   }
   const std::string client = CopyFrom(cle, 17, 9);
-  SimulationCourante = std::make_unique<TSimulAssuranceVie>(client, "", 1,
-                                                            LitDonneesAssuranceVie(client));
+  SimulationCourante =
+      std::make_unique<TSimulAssuranceVie>(client, "", 1, LitDonneesAssuranceVie(client));
   SimulationCourante->ChargeSimulation(octets.data(), octets.size(), true);
   if (SimulationCourante->Enregistrement.Mode == 2) SimulationCourante->Calcule(0);
 }
@@ -99,25 +99,22 @@ void Timp_AssVieN::ImprimeDetailsSimulation() {
   const int part = std::clamp<int>(r.PartUC, 0, 100);
   auto abattement = [](int x) { return SepareMilliers(FormateReel(0, 0, x)); };
   const int option = r.OptionFiscale;
-  AjouteRangee(s, "LB/" + p,
-               {"Libellé de la simulation", ":", r.Libelle.Get() + ".",
-                "Taux de répartition UC / €", ":",
-                std::to_string(part) + " % UC / " + std::to_string(100 - part) + " % €."});
-  AjouteRangee(s, "LB/" + p,
-               {"Date de souscription", ":",
-                FormateDateSeparateur(r.DateSouscription.Get(), "-") + ".",
-                "Abattement " + abattement(kAbattementPart) + " / " +
-                    abattement(2 * kAbattementPart) + " €",
-                ":",
-                r.PartsAbattement > 0
-                    ? abattement(r.PartsAbattement * kAbattementPart) + " €."
-                    : "Aucun."});
-  AjouteRangee(s, "LB/" + p,
-               {"Souscripteur", ":", r.Civilite == 1 ? "Monsieur." : "Madame.",
-                "Taux d'imposition", ":",
-                option == 2   ? "Imposition à l'IR."
-                : option == 1 ? "Imposition au prélèvement libératoire."
-                              : "Le plus favorable en l'IR et le PL."});
+  AjouteRangee(
+      s, "LB/" + p,
+      {"Libellé de la simulation", ":", r.Libelle.Get() + ".", "Taux de répartition UC / €", ":",
+       std::to_string(part) + " % UC / " + std::to_string(100 - part) + " % €."});
+  AjouteRangee(
+      s, "LB/" + p,
+      {"Date de souscription", ":", FormateDateSeparateur(r.DateSouscription.Get(), "-") + ".",
+       "Abattement " + abattement(kAbattementPart) + " / " + abattement(2 * kAbattementPart) + " €",
+       ":",
+       r.PartsAbattement > 0 ? abattement(r.PartsAbattement * kAbattementPart) + " €." : "Aucun."});
+  AjouteRangee(
+      s, "LB/" + p,
+      {"Souscripteur", ":", r.Civilite == 1 ? "Monsieur." : "Madame.", "Taux d'imposition", ":",
+       option == 2   ? "Imposition à l'IR."
+       : option == 1 ? "Imposition au prélèvement libératoire."
+                     : "Le plus favorable en l'IR et le PL."});
   std::vector<std::string> ligne4 = {"Durée de versement", ":",
                                      std::to_string(r.Duree()) + " ans."};
   if (option != 1) {
@@ -148,9 +145,9 @@ void Timp_AssVieN::ImprimeDetailsSimulation() {
               "Retraits bruts", "Retraits nets", "Epargne UC"};
   } else {
     d = "/15,20,20,20,20,20,20,20,20,20,20,20/g,c,c,c,c,c,c,c,c,c,c,c";
-    titres = {"Année",         "Age",        "Versements", "Frais",     "Rdt. UC",
-              "Rdt. €",        "Rdt. € Net", "Retraits bruts", "Retraits nets",
-              "Epargne UC",    "Epargne €",  "Epargne Tot."};
+    titres = {"Année",         "Age",        "Versements", "Frais",
+              "Rdt. UC",       "Rdt. €",     "Rdt. € Net", "Retraits bruts",
+              "Retraits nets", "Epargne UC", "Epargne €",  "Epargne Tot."};
   }
   s.NouveauTableau();
   AjouteRangee(s, "TMG" + d, {" "});

@@ -12,7 +12,9 @@ class Timp_SimVieEntPP_V2 : public RapportVieEntiere {
                       const std::string& codeClient, std::vector<std::string>* signets,
                       RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
-  void ImprimeEvolutionTarifConstants() { ImprimeChapitreVieEntiere(ChapitreVieEntiere::PPTarifConstants); }
+  void ImprimeEvolutionTarifConstants() {
+    ImprimeChapitreVieEntiere(ChapitreVieEntiere::PPTarifConstants);
+  }
   void ImprimeEvolutionConstants() { ImprimeChapitreVieEntiere(ChapitreVieEntiere::PPConstants); }
   void ImprimeEvolutionTarif() { ImprimeChapitreVieEntiere(ChapitreVieEntiere::PPTarif); }
   void ImprimeEvolution() { ImprimeChapitreVieEntiere(ChapitreVieEntiere::PPEvolution); }

@@ -77,9 +77,9 @@ class DeathCover : public testing::ReportHarness {
     return "<absent>";
   }
   size_t Titres() const {
-    return static_cast<size_t>(std::count_if(
-        trace.elements.begin(), trace.elements.end(),
-        [](const std::string& e) { return e.rfind("Titre|", 0) == 0; }));
+    return static_cast<size_t>(
+        std::count_if(trace.elements.begin(), trace.elements.end(),
+                      [](const std::string& e) { return e.rfind("Titre|", 0) == 0; }));
   }
   // The data rows of each table, in order.
   std::vector<size_t> LignesParTable() const {
@@ -89,7 +89,8 @@ class DeathCover : public testing::ReportHarness {
       if (r.descripteur == "TBAN6") {
         n.push_back(0);
         dans = true;
-      } else if (dans && (r.descripteur.rfind("L1/", 0) == 0 || r.descripteur.rfind("L2/", 0) == 0)) {
+      } else if (dans &&
+                 (r.descripteur.rfind("L1/", 0) == 0 || r.descripteur.rfind("L2/", 0) == 0)) {
         ++n.back();
       }
     }
@@ -156,8 +157,7 @@ TEST_F(DeathCover, ParameterBlockAndTariff) {
        "  IWPARAMCAPDC 3 0 | DU0000011,ASSUREUR EXEMPLE\n  IWPARAMCAPDC 4 0 | DU0000011,P02\n",
        "Tarif société, catégorie", "<absent>"},
       // ... the two others the insurer alone, cut to 20 characters.
-      {EtudeDeces::Revenu,
-       "  IWPARAMRTEMP 4 0 | DU0000011,UN ASSUREUR AU NOM TRES LONG\n",
+      {EtudeDeces::Revenu, "  IWPARAMRTEMP 4 0 | DU0000011,UN ASSUREUR AU NOM TRES LONG\n",
        "Tarif société", "UN ASSUREUR AU NOM T"},
       {EtudeDeces::Revenu,
        "  IWPARAMRTEMP 4 0 | DU0000011,ASSUREUR EXEMPLE\n  IWPARAMRTEMP 9 0 | DU0000011,P01\n",
@@ -215,8 +215,7 @@ TEST_F(DeathCover, IncomeTotalsPieAndRealTaxRate) {
   EXPECT_EQ(signets.back(), "Evolution des revenus (euros courants) ;IMPREVTMP;3");
 
   // Constant money: column 3 the tax (cell 1), column 4 the net (cell 2).
-  Etude(EtudeDeces::Revenu, 5,
-        "  IWEVOL3RTEMP 1 0 | 98000,12000,86000,86000,390000,2025\n");
+  Etude(EtudeDeces::Revenu, 5, "  IWEVOL3RTEMP 1 0 | 98000,12000,86000,86000,390000,2025\n");
   EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules,
             (std::vector<std::string>{"2025", "98 000", "12 000", "86 000", "86 000", "390 000"}));
   EXPECT_EQ(trace.RangeesDeStyle("FMG")[0].cellules,
@@ -232,9 +231,7 @@ TEST_F(DeathCover, IncomeTotalsPieAndRealTaxRate) {
 }
 
 TEST_F(DeathCover, PieGoesToANewPageOnlyLowOnThePage) {
-  auto annee = [](int i) {
-    return "10000,6000,1250,8750,8750,400000," + std::to_string(2024 + i);
-  };
+  auto annee = [](int i) { return "10000,6000,1250,8750,8750,400000," + std::to_string(2024 + i); };
   Etude(EtudeDeces::Revenu, 4, Annees("IWEVOL2RTEMP", 2, annee));
   EXPECT_EQ(Titres(), 1u);
   Etude(EtudeDeces::Revenu, 4, Annees("IWEVOL2RTEMP", 30, annee));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/test_files.h"
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/products/free_payments_annuity_report.h"
@@ -161,6 +162,10 @@ TEST_F(FreePayments, TheProducersRowsPrintTheAccountYearByYear) {
   EXPECT_EQ(Parametre("Durée de la simulation"), "3 ans");
   EXPECT_TRUE(PagesMontrent("pour un contrat en unités de compte :"));
   EXPECT_EQ(trace.RangeesDeStyle("FMG")[0].cellules[2], "10 000");
+  const std::string pdf = EcritPdf("versements_libres");
+  const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>&1");
+  for (const char* montant : {"10 094", "10 397", "10 709"})
+    EXPECT_NE(texte.find(montant), std::string::npos) << montant << "\n" << texte;
 }
 
 TEST_F(FreePayments, ContractSentence) {

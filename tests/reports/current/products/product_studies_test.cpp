@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/text/wording.h"
+#include "common/test_files.h"
 #include "platform/text_encoding.h"
 #include "reports/current/products/free_payments_report.h"
 #include "reports/current/products/partial_surrender_tax_report.h"
@@ -34,6 +35,13 @@ class ProductStudies : public testing::ReportHarness {
   bool PagesMontrent(const std::string& texte) const {
     return Pages().find(Cp1252ToUtf8(texte)) != std::string::npos;
   }
+  // The study exported to PDF: its text as a PDF reader extracts it.
+  std::string TextePdf(const std::string& nom) const {
+    const std::string pdf = EcritPdf(nom);
+    EXPECT_NE(testing::RunCommand("pdfinfo '" + pdf + "' 2>&1").find("Pages:"),
+              std::string::npos);
+    return Utf8ToCp1252(testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>&1"));
+  }
 };
 
 TEST_F(ProductStudies, PartialSurrendersOfASinglePremium) {
@@ -50,6 +58,10 @@ TEST_F(ProductStudies, PartialSurrendersOfASinglePremium) {
   EXPECT_TRUE(PagesMontrent("Le montant versé en assurance-vie s'élève à 100 000 €.")) << Pages();
   EXPECT_TRUE(PagesMontrent("le montant investi est donc de 98 000 €."));
   EXPECT_TRUE(PagesMontrent("79 384"));
+  const std::string texte = TextePdf("rachats_partiels");
+  EXPECT_NE(texte.find("Le montant versé en assurance-vie s'élève à 100 000 €."), std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find("79 384"), std::string::npos);
 }
 
 TEST_F(ProductStudies, SinglePremiumPaidOutByWithdrawals) {
@@ -70,6 +82,9 @@ TEST_F(ProductStudies, SinglePremiumPaidOutByWithdrawals) {
   EXPECT_TRUE(PagesMontrent("atteindrait 130 360 euros")) << Pages();
   EXPECT_TRUE(PagesMontrent("Le capital terme en euros constants serait de 109 079 euros."));
   EXPECT_TRUE(PagesMontrent("8 000 € constants, soit 9 752 € courants"));
+  const std::string texte = TextePdf("prime_unique_retraits");
+  EXPECT_NE(texte.find("atteindrait 130 360 euros"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("8 000 € constants, soit 9 752 € courants"), std::string::npos);
 }
 
 }  // namespace
