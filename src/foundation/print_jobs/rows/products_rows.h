@@ -107,4 +107,21 @@ inline constexpr const char* kLigneRenteReinvestiePEPMadelin = "IWREINV_PEP";
 inline constexpr const char* kLigneTotauxRenteAVMadelin = "IWREINV_AVR";
 inline constexpr const char* kLigneTotauxRentePEPMadelin = "IWREINV_AVP";
 
+// Whole life, periodic premiums (PPVE), single premium (PUVE) and single
+// premium paying its own cover (PUVU): parameters and the account by year.
+inline constexpr const char* kLigneParametresVieEntierePP = "IWPARAMPPVE";
+inline constexpr const char* kLigneEvolutionVieEntierePP = "IWEVOL1PPVE";
+inline constexpr const char* kLigneParametresVieEntierePU = "IWPARAMPUVE";
+inline constexpr const char* kLigneEvolutionVieEntierePU = "IWEVOL1PUVE";
+inline constexpr const char* kLigneParametresVieEntiereAuto = "IWPARAMPUVU";
+inline constexpr const char* kLigneEvolutionVieEntiereAuto = "IWEVOL1PUVU";
+
+// Temporary death cover: parameters and the capital by year; the income a
+// death capital would fund, in current and constant money; the annuity.
+inline constexpr const char* kLigneParametresCapitalDeces = "IWPARAMCAPDC";
+inline constexpr const char* kLigneEvolutionCapitalDeces = "IWEVOLKDECES";
+inline constexpr const char* kLigneRevenusCourantsRenteTemporaire = "IWEVOL2RTEMP";
+inline constexpr const char* kLigneRevenusConstantsRenteTemporaire = "IWEVOL3RTEMP";
+inline constexpr const char* kLigneRentesRenteViagere = "IWEVOL2RVIAG";
+
 }  // namespace velmora

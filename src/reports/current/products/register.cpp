@@ -5,6 +5,15 @@
 #include "reports/current/products/partial_surrender_tax_report.h"
 #include "reports/current/products/partial_withdrawals_pp.h"
 #include "reports/current/products/partial_withdrawals_pu.h"
+#include "reports/current/products/death_cover_annuity.h"
+#include "reports/current/products/death_cover_income.h"
+#include "reports/current/products/death_cover_kdeces.h"
+#include "reports/current/products/free_payments_annuity_report.h"
+#include "reports/current/products/free_payments_report.h"
+#include "reports/current/products/savings_study_report.h"
+#include "reports/current/products/whole_life_pp.h"
+#include "reports/current/products/whole_life_pu.h"
+#include "reports/current/products/whole_life_self_financed.h"
 #include "wizard/report_classes.h"
 // Retirement plans and capital exits.
 #include "reports/current/products/capital_exit_pp.h"
@@ -41,6 +50,16 @@ void RegisterProductReports() {
   EnregistreClasse<Timp_preco_V2>("Timp_preco_V2");
   EnregistreClasse<Timp_retraite_V2>("Timp_retraite_V2");
   EnregistreClasse<Timp_ProjEvolPrev_V2>("Timp_ProjEvolPrev_V2");
+  // Free payments, whole life, death cover and the savings study.
+  EnregistreClasse<Timp_VerRetLib_V2>("Timp_VerRetLib_V2");
+  EnregistreClasse<Timp_VerLibRtViag_V2>("Timp_VerLibRtViag_V2");
+  EnregistreClasse<Timp_SimVieEntPP_V2>("Timp_SimVieEntPP_V2");
+  EnregistreClasse<Timp_SimVieEntPU_V2>("Timp_SimVieEntPU_V2");
+  EnregistreClasse<Timp_SimVieEntPPAuto_V2>("Timp_SimVieEntPPAuto_V2");
+  EnregistreClasse<Timp_SimTempDec_V2>("Timp_SimTempDec_V2");
+  EnregistreClasse<Timp_SimKDCRevAut_V2>("Timp_SimKDCRevAut_V2");
+  EnregistreClasse<Timp_SimKDCViag_V2>("Timp_SimKDCViag_V2");
+  EnregistreClasse<Timp_AssVieN>("Timp_AssVieN");
 }
 
 }  // namespace velmora

@@ -113,10 +113,13 @@ TEST_F(ProductFrame, TheProgramRegistersTheClassesWhoseChaptersAreDrawn) {
   ReinitialiseClassesImpression();
   RegisterProductReports();
   EXPECT_EQ(ClassesImpressionEnregistrees(),
-            (std::vector<std::string>{"Timp_FiscaRetraitPU_V2", "Timp_ProjEvolPrev_V2", "Timp_RenViagPP_V2",
-                                      "Timp_RenViagPU_V2", "Timp_RetPartPP_V2", "Timp_RetPartPU_V2",
+            (std::vector<std::string>{"Timp_AssVieN", "Timp_FiscaRetraitPU_V2", "Timp_ProjEvolPrev_V2",
+                                      "Timp_RenViagPP_V2", "Timp_RenViagPU_V2", "Timp_RetPartPP_V2",
+                                      "Timp_RetPartPU_V2", "Timp_SimKDCRevAut_V2", "Timp_SimKDCViag_V2",
                                       "Timp_SimMad_V2", "Timp_SimNewPER_V2", "Timp_SimPERP_V2",
-                                      "Timp_SortCapPP_V2", "Timp_SortCapPU_V2", "Timp_preco_V2",
+                                      "Timp_SimTempDec_V2", "Timp_SimVieEntPPAuto_V2", "Timp_SimVieEntPP_V2",
+                                      "Timp_SimVieEntPU_V2", "Timp_SortCapPP_V2", "Timp_SortCapPU_V2",
+                                      "Timp_VerLibRtViag_V2", "Timp_VerRetLib_V2", "Timp_preco_V2",
                                       "Timp_prevo_V2", "Timp_pupp_V2", "Timp_retraite_V2"}));
 }
 

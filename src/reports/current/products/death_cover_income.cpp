@@ -1,0 +1,17 @@
+#include "reports/current/products/death_cover_income.h"
+
+namespace velmora {
+
+Timp_SimKDCRevAut_V2::Timp_SimKDCRevAut_V2(const std::string& codeDocument,
+                                           const std::string& cleDossier,
+                                           const std::string& codeClient,
+                                           std::vector<std::string>* signets, RichTextBlock* rich,
+                                           Trtf_parseur* rtf, ReportCanvas* canevas)
+    : RapportCapitalDeces(EtudeCapitalDeces::RevenuTemporaire, codeDocument, cleDossier, codeClient,
+                          signets, rich, rtf, canevas) {
+  Methodes["ImprimeCapitauxGarantir"] = [this] { ImprimeCapitauxGarantir(); };
+  Methodes["ImprimeRevenusCourants"] = [this] { ImprimeRevenusCourants(); };
+  Methodes["ImprimeRevenusConstants"] = [this] { ImprimeRevenusConstants(); };
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#include "reports/current/products/death_cover_kdeces.h"
+
+namespace velmora {
+
+Timp_SimTempDec_V2::Timp_SimTempDec_V2(const std::string& codeDocument,
+                                       const std::string& cleDossier, const std::string& codeClient,
+                                       std::vector<std::string>* signets, RichTextBlock* rich,
+                                       Trtf_parseur* rtf, ReportCanvas* canevas)
+    : RapportCapitalDeces(EtudeCapitalDeces::TemporaireDeces, codeDocument, cleDossier, codeClient,
+                          signets, rich, rtf, canevas) {
+  Methodes["ImprimeParametres"] = [this] { ImprimeParametres(); };
+}
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#include "reports/current/products/whole_life_pu.h"
+
+#include "foundation/print_jobs/rows/products_rows.h"
+#include "foundation/text/conversions.h"
+
+namespace velmora {
+
+Timp_SimVieEntPU_V2::Timp_SimVieEntPU_V2(const std::string& codeDocument,
+                                         const std::string& cleDossier,
+                                         const std::string& codeClient,
+                                         std::vector<std::string>* signets, RichTextBlock* rich,
+                                         Trtf_parseur* rtf, ReportCanvas* canevas)
+    : RapportVieEntiere("Timp_SimVieEntPU_V2", codeDocument, cleDossier, codeClient, signets,
+                        rich, rtf, canevas) {
+  Methodes["ImprimeEvolutionCompte"] = [this] {
+    if (SupprimeBlancs(LitLigneProduit(CleInterfa, kLigneParametresVieEntierePU, 8).cellules[1],
+                       3) == "O")
+      ImprimeEvolutionTarif();
+    else
+      ImprimeEvolution();
+  };
+}
+
+}  // namespace velmora
