@@ -4,6 +4,7 @@
 #include <span>
 
 #include "calc/social/tariffs.h"
+#include "document/style/editions.h"
 #include "document/style/style_printing.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/products_rows.h"
