@@ -52,6 +52,7 @@ struct Etat {
   // waiting again at each write. 0: none.
   uint64_t actionOccupee = 0;
   bool attenteCoupee = false;  // the open database no longer waits
+  uint64_t actionLue = 0;      // the user action the reads' snapshot belongs to
   hf::Failure echecOuverture = hf::Failure::None;  // why the database did not open
 };
 
@@ -91,7 +92,13 @@ hf::Database* Base() {
     Echec(kErreurRepertoire);
     return nullptr;
   }
-  const bool couper = e.actionOccupee == UserActions() + 1;
+  // A new operation of the user's reads what the other processes wrote since.
+  const uint64_t action = UserActions();
+  if (action != e.actionLue) {
+    e.base->EndReads();
+    e.actionLue = action;
+  }
+  const bool couper = e.actionOccupee == action + 1;
   if (couper != e.attenteCoupee) {
     e.base->SetBusyWait(!couper);
     e.attenteCoupee = couper;
@@ -223,7 +230,7 @@ using Lecteur = hf::Status (*)(hf::Database&, const FichierHF&, const CleHF&, Et
 // One read: the file's lock is released, the store read, the buffer filled
 // and the cursor set (on the key read by, when there is one), then the rule.
 template <typename Lecture>
-void LitAvec(std::string_view fichier, const char* tag, Lecture lire) {
+void LitAvec(std::string_view fichier, Lecture lire) {
   Etat& e = E();
   e.erreur = 0;
   e.dejaBloque = false;
@@ -235,7 +242,8 @@ void LitAvec(std::string_view fichier, const char* tag, Lecture lire) {
   }
   EtatFichier& ef = e.fichiers[f->nom];
   LibereVerrou(*f, ef);
-  hf::Row row;
+  // One row for every read: its strings keep their room from read to read.
+  static hf::Row row;
   const CleHF* parCle = nullptr;
   const hf::Status st = lire(*f, ef, &row, &parCle);
   if (st != hf::Status::Ok && st != hf::Status::NotFound && st != hf::Status::Locked &&
@@ -245,16 +253,22 @@ void LitAvec(std::string_view fichier, const char* tag, Lecture lire) {
   if (!e.horsFichier) {
     Charge(*f, row);
     ef.courant = row.id;
-    ef.positions.clear();
-    if (parCle) ef.positions[parCle->colonne] = {row.key, row.id};
+    if (parCle && ef.positions.size() == 1 && ef.positions.begin()->first == parCle->colonne) {
+      hf::Position& p = ef.positions.begin()->second;  // a walk on the same key
+      p.key = row.key;
+      p.id = row.id;
+    } else {
+      ef.positions.clear();
+      if (parCle) ef.positions[parCle->colonne] = {row.key, row.id};
+    }
     e.numEnr = row.id;
   }
-  AppliqueReglesCles(f->nom, tag, e.horsFichier);
+  AppliqueReglesClesLecture(*f, e.horsFichier);
 }
 
 void Lit(std::string_view fichier, std::string_view cle, std::string_view valeur,
-         const char* tag, Lecteur lire) {
-  LitAvec(fichier, tag,
+         Lecteur lire) {
+  LitAvec(fichier,
           [&](const FichierHF& f, EtatFichier& ef, hf::Row* row, const CleHF** parCle) {
             const CleHF* c = f.Cle(Hote(cle));
             if (!c) {
@@ -334,37 +348,37 @@ bool Ignore(std::string_view fichier) {
 }  // namespace
 
 void HLitRecherche(std::string_view fichier, std::string_view cle, std::string_view valeur) {
-  Lit(fichier, cle, valeur, "HLITRECHERCHE", Recherche);
+  Lit(fichier, cle, valeur, Recherche);
 }
 
 void HLitRechercheBloque(std::string_view fichier, std::string_view cle,
                          std::string_view valeur) {
-  Lit(fichier, cle, valeur, "HLITRECHERCHEBLOQUE", RechercheBloque);
+  Lit(fichier, cle, valeur, RechercheBloque);
 }
 
 void HLitRechercheOuSuivant(std::string_view fichier, std::string_view cle,
                             std::string_view valeur) {
-  Lit(fichier, cle, valeur, "HLITRECHERCHE", RechercheOuSuivant);
+  Lit(fichier, cle, valeur, RechercheOuSuivant);
 }
 
 void HLitPremier(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, "HLITPREMIER", Premier);
+  Lit(fichier, cle, {}, Premier);
 }
 
 void HLitDernier(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, "HLITDERNIER", Dernier);
+  Lit(fichier, cle, {}, Dernier);
 }
 
 void HLitSuivant(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, "HLITSUIVANT", Suivant);
+  Lit(fichier, cle, {}, Suivant);
 }
 
 void HLitPrecedent(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, "HLITPRECEDENT", Precedent);
+  Lit(fichier, cle, {}, Precedent);
 }
 
 void HLit(std::string_view fichier, int64_t numero) {
-  LitAvec(fichier, "HLIT",
+  LitAvec(fichier,
           [&](const FichierHF& f, EtatFichier&, hf::Row* row, const CleHF**) {
             hf::Database* db = Table(f, false);
             return db ? db->ReadId(f.nom, numero, "", row) : hf::Status::NoTable;
@@ -377,13 +391,12 @@ bool LitEnregistrementExact(std::string_view fichier, std::string_view cle,
   Etat& e = E();
   if (!voulu.empty()) {
     HLitRecherche(fichier, cle, voulu);
-    if (!e.horsFichier) {
-      const FichierHF* f = TrouveFichierHF(Hote(fichier));
-      const CleHF* c = f->Cle(Hote(cle));
-      const auto& positions = e.fichiers[f->nom].positions;
-      auto it = positions.find(c->colonne);
-      if (it != positions.end() && SupprimeBlancs(it->second.key, 2) == voulu) return true;
-    }
+    if (e.horsFichier) return false;  // the failed read cleared the buffer
+    const FichierHF* f = TrouveFichierHF(Hote(fichier));
+    const CleHF* c = f->Cle(Hote(cle));
+    const auto& positions = e.fichiers[f->nom].positions;
+    auto it = positions.find(c->colonne);
+    if (it != positions.end() && SupprimeBlancs(it->second.key, 2) == voulu) return true;
   }
   e.horsFichier = true;
   AppliqueReglesCles(fichier, "HLITRECHERCHE", true);
