@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -36,8 +37,10 @@ struct EtatFichier {
 struct Etat {
   std::unique_ptr<hf::Database> base;
   std::string repertoire;
-  std::map<std::string, EtatFichier> fichiers;
-  std::set<std::string> tablesPretes;
+  // By the file's place in the catalogue: a read finds its file's state and
+  // whether its table is ready without comparing names.
+  std::vector<std::optional<EtatFichier>> fichiers;
+  std::vector<char> tablesPretes;
   bool horsFichier = true;
   bool dejaBloque = false;
   int erreur = 0;
@@ -59,6 +62,36 @@ struct Etat {
 Etat& E() {
   static Etat etat;
   return etat;
+}
+
+size_t PlaceDe(const FichierHF& f) { return static_cast<size_t>(&f - CatalogueHF().data()); }
+
+EtatFichier& EtatDe(const FichierHF& f) {
+  Etat& e = E();
+  if (e.fichiers.empty()) e.fichiers.resize(CatalogueHF().size());
+  std::optional<EtatFichier>& ef = e.fichiers[PlaceDe(f)];
+  if (!ef) ef.emplace();
+  return *ef;
+}
+
+// The file's state when it has one (null: never read nor written since it
+// was closed).
+EtatFichier* EtatExistant(const FichierHF& f) {
+  Etat& e = E();
+  if (e.fichiers.empty()) return nullptr;
+  std::optional<EtatFichier>& ef = e.fichiers[PlaceDe(f)];
+  return ef ? &*ef : nullptr;
+}
+
+bool TablePrete(const FichierHF& f) {
+  const Etat& e = E();
+  return !e.tablesPretes.empty() && e.tablesPretes[PlaceDe(f)];
+}
+
+void MarqueTablePrete(const FichierHF& f) {
+  Etat& e = E();
+  if (e.tablesPretes.empty()) e.tablesPretes.resize(CatalogueHF().size(), 0);
+  e.tablesPretes[PlaceDe(f)] = 1;
 }
 
 // The host received at most 254 characters of each text.
@@ -144,7 +177,7 @@ hf::Database* Table(const FichierHF& f, bool creer) {
   Etat& e = E();
   hf::Database* db = Base();
   if (!db) return nullptr;
-  if (e.tablesPretes.count(f.nom)) return db;
+  if (TablePrete(f)) return db;
   // Each table made would wait for the other program again.
   if (e.baseOccupee && e.profondeurTransaction > 0) {
     Echec(kErreurBaseOccupee);
@@ -165,7 +198,7 @@ hf::Database* Table(const FichierHF& f, bool creer) {
     Echec(kErreurStockage);
     return nullptr;
   }
-  e.tablesPretes.insert(f.nom);
+  MarqueTablePrete(f);
   return db;
 }
 
@@ -240,7 +273,7 @@ void LitAvec(std::string_view fichier, Lecture lire) {
     e.erreur = kErreurFichierInconnu;
     return;
   }
-  EtatFichier& ef = e.fichiers[f->nom];
+  EtatFichier& ef = EtatDe(*f);
   LibereVerrou(*f, ef);
   // One row for every read: its strings keep their room from read to read.
   static hf::Row row;
@@ -394,7 +427,7 @@ bool LitEnregistrementExact(std::string_view fichier, std::string_view cle,
     if (e.horsFichier) return false;  // the failed read cleared the buffer
     const FichierHF* f = TrouveFichierHF(Hote(fichier));
     const CleHF* c = f->Cle(Hote(cle));
-    const auto& positions = e.fichiers[f->nom].positions;
+    const auto& positions = EtatDe(*f).positions;
     auto it = positions.find(c->colonne);
     if (it != positions.end() && SupprimeBlancs(it->second.key, 2) == voulu) return true;
   }
@@ -425,7 +458,7 @@ void HAjoute(std::string_view fichier) {
     } else if (hf::Database* db = Table(*f, true)) {
       int64_t id = 0;
       if (db->Insert(Spec(*f), Rec(*f), Suite(*f), Cles(*f), &id) == hf::Status::Ok) {
-        EtatFichier& ef = e.fichiers[f->nom];
+        EtatFichier& ef = EtatDe(*f);
         ef.courant = id;
         ef.positions.clear();
         e.numEnr = id;
@@ -446,7 +479,7 @@ void HModifie(std::string_view fichier) {
     if (!f) {
       Echec(kErreurFichierInconnu);
     } else if (hf::Database* db = Table(*f, true)) {
-      EtatFichier& ef = e.fichiers[f->nom];
+      EtatFichier& ef = EtatDe(*f);
       const hf::Status st =
           ef.courant ? db->Update(Spec(*f), ef.courant, Rec(*f), Suite(*f), Cles(*f))
                      : hf::Status::NotFound;
@@ -469,7 +502,7 @@ void HSupprime(std::string_view fichier) {
     if (!f) {
       Echec(kErreurFichierInconnu);
     } else if (hf::Database* db = Table(*f, true)) {
-      EtatFichier& ef = e.fichiers[f->nom];
+      EtatFichier& ef = EtatDe(*f);
       // Keep the record's place on every key, so that a walk by any of them
       // continues with the record that followed it.
       hf::Position p;
@@ -528,7 +561,7 @@ void HReplace(std::string_view fichier, std::string_view cle, std::string_view v
     e.erreur = kErreurCleInconnue;
     return;
   }
-  EtatFichier& ef = e.fichiers[f->nom];
+  EtatFichier& ef = EtatDe(*f);
   ef.courant = numero;
   ef.positions.clear();
   ef.positions[c->colonne] = {std::string(Hote(valeur)), numero};
@@ -548,17 +581,16 @@ void HFerme(std::string_view fichier) {
   }
   const FichierHF* f = TrouveFichierHF(Hote(fichier));
   if (!f) return;
-  auto it = e.fichiers.find(f->nom);
-  if (it == e.fichiers.end()) return;
-  LibereVerrou(*f, it->second);
-  e.fichiers.erase(it);
+  EtatFichier* ef = EtatExistant(*f);
+  if (!ef) return;
+  LibereVerrou(*f, *ef);
+  e.fichiers[PlaceDe(*f)].reset();
 }
 
 void HLibere(std::string_view fichier) {
   const FichierHF* f = TrouveFichierHF(Hote(fichier));
   if (!f) return;
-  auto it = E().fichiers.find(f->nom);
-  if (it != E().fichiers.end()) LibereVerrou(*f, it->second);
+  if (EtatFichier* ef = EtatExistant(*f)) LibereVerrou(*f, *ef);
 }
 
 int HInfoGene(std::string_view fichier) {
