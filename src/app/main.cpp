@@ -11,6 +11,7 @@
 #include "app/front_end.h"
 #include "app/registry.h"
 #include "foundation/settings/startup_defaults.h"
+#include "foundation/system/processes.h"
 #include "platform/files.h"
 #include "platform/host/scenario.h"
 #include "platform/host/qt_pictures.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // No screen shows a scripted run's windows unless they are drawn.
+  if (!o.script.empty() && o.pictures.empty()) DefinitEcranPresent(false);
   ScriptedHostSession session;
   ScriptedRunPictures pictures;
   std::unique_ptr<InteractiveFrontEnd> interactive;

@@ -88,22 +88,6 @@ std::string_view Unquote(std::string_view v) {
   return v;
 }
 
-// Line range [first, end) of the first section of that name; first is the
-// header line. False when the section is missing.
-bool FindSection(const Lines& lines, std::string_view section, size_t& header,
-                 size_t& end) {
-  for (size_t i = 0; i < lines.text.size(); ++i) {
-    std::string_view name;
-    if (!HeaderName(lines.text[i], name) || !SameName(name, section)) continue;
-    header = i;
-    end = i + 1;
-    std::string_view other;
-    while (end < lines.text.size() && !HeaderName(lines.text[end], other)) ++end;
-    return true;
-  }
-  return false;
-}
-
 bool UsableName(std::string_view name, bool isSection) {
   if (Trim(name).empty()) return false;
   for (const char c : name) {
@@ -113,96 +97,139 @@ bool UsableName(std::string_view name, bool isSection) {
   return !isSection ? Trim(name)[0] != '[' && Trim(name)[0] != ';' : true;
 }
 
-std::string Join(const Lines& lines) {
-  const char* eol = lines.crlf ? "\r\n" : "\n";
-  std::string out;
-  for (const std::string& l : lines.text) {
-    out += l;
-    out += eol;
-  }
-  return out;
-}
-
 }  // namespace
 
-std::string IniReadString(const std::string& nativePath, std::string_view section,
-                          std::string_view key, std::string_view defaultValue,
-                          bool* found) {
+IniDocument::IniDocument(std::string nativePath) : path_(std::move(nativePath)) {
+  Lines lines = ReadLines(path_);
+  lines_ = std::move(lines.text);
+  crlf_ = lines.crlf;
+}
+
+// Line range [first, end) of the first section of that name; first is the
+// header line. False when the section is missing.
+bool IniDocument::FindSection(std::string_view section, size_t& header, size_t& end) const {
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view name;
+    if (!HeaderName(lines_[i], name) || !SameName(name, section)) continue;
+    header = i;
+    end = i + 1;
+    std::string_view other;
+    while (end < lines_.size() && !HeaderName(lines_[end], other)) ++end;
+    return true;
+  }
+  return false;
+}
+
+std::string IniDocument::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, bool* found) const {
   if (found != nullptr) *found = false;
-  const Lines lines = ReadLines(nativePath);
   size_t header = 0, end = 0;
-  if (!FindSection(lines, section, header, end)) return std::string(defaultValue);
+  if (!FindSection(section, header, end)) return std::string(defaultValue);
   for (size_t i = header + 1; i < end; ++i) {
     std::string_view name, value;
-    if (!KeyLine(lines.text[i], name, value) || !SameName(name, key)) continue;
+    if (!KeyLine(lines_[i], name, value) || !SameName(name, key)) continue;
     if (found != nullptr) *found = true;
     return std::string(Unquote(value));
   }
   return std::string(defaultValue);
 }
 
-std::vector<IniEntry> IniReadSection(const std::string& nativePath,
-                                     std::string_view section) {
+std::vector<IniEntry> IniDocument::ReadSection(std::string_view section) const {
   std::vector<IniEntry> entries;
-  const Lines lines = ReadLines(nativePath);
   size_t header = 0, end = 0;
-  if (!FindSection(lines, section, header, end)) return entries;
+  if (!FindSection(section, header, end)) return entries;
   for (size_t i = header + 1; i < end; ++i) {
     std::string_view name, value;
-    if (KeyLine(lines.text[i], name, value))
+    if (KeyLine(lines_[i], name, value))
       entries.push_back({std::string(name), std::string(Unquote(value))});
   }
   return entries;
 }
 
-bool IniSectionExists(const std::string& nativePath, std::string_view section) {
+bool IniDocument::SectionExists(std::string_view section) const {
   size_t header = 0, end = 0;
-  return FindSection(ReadLines(nativePath), section, header, end);
+  return FindSection(section, header, end);
 }
 
-bool IniWriteString(const std::string& nativePath, std::string_view section,
-                    std::string_view key, std::string_view value) {
+bool IniDocument::WriteString(std::string_view section, std::string_view key,
+                              std::string_view value) {
   if (!UsableName(section, true) || !UsableName(key, false)) return false;
   std::string clean(value);
   for (char& c : clean)
     if (c == '\r' || c == '\n') c = ' ';
-  Lines lines = ReadLines(nativePath);
-  const std::string line = std::string(Trim(key)) + "=" + clean;
+  std::string line = std::string(Trim(key)) + "=" + clean;
+  changed_ = true;
   size_t header = 0, end = 0;
-  if (!FindSection(lines, section, header, end)) {
-    lines.text.push_back("[" + std::string(Trim(section)) + "]");
-    lines.text.push_back(line);
-    return WriteFileDurably(nativePath, Join(lines));
+  if (!FindSection(section, header, end)) {
+    lines_.push_back("[" + std::string(Trim(section)) + "]");
+    lines_.push_back(std::move(line));
+    return true;
   }
   for (size_t i = header + 1; i < end; ++i) {
     std::string_view name, old;
-    if (KeyLine(lines.text[i], name, old) && SameName(name, key)) {
-      lines.text[i] = line;
-      return WriteFileDurably(nativePath, Join(lines));
+    if (KeyLine(lines_[i], name, old) && SameName(name, key)) {
+      lines_[i] = std::move(line);
+      return true;
     }
   }
   // After the section's last non-blank line.
   size_t at = end;
-  while (at > header + 1 && Trim(lines.text[at - 1]).empty()) --at;
-  lines.text.insert(lines.text.begin() + static_cast<long>(at), line);
-  return WriteFileDurably(nativePath, Join(lines));
+  while (at > header + 1 && Trim(lines_[at - 1]).empty()) --at;
+  lines_.insert(lines_.begin() + static_cast<long>(at), std::move(line));
+  return true;
+}
+
+void IniDocument::DeleteKey(std::string_view section, std::string_view key) {
+  size_t header = 0, end = 0;
+  if (!FindSection(section, header, end)) return;
+  for (size_t i = end; i-- > header + 1;) {
+    std::string_view name, old;
+    if (KeyLine(lines_[i], name, old) && SameName(name, key)) {
+      lines_.erase(lines_.begin() + static_cast<long>(i));
+      changed_ = true;
+    }
+  }
+}
+
+bool IniDocument::Save() {
+  if (!changed_) return true;
+  const char* eol = crlf_ ? "\r\n" : "\n";
+  std::string out;
+  for (const std::string& l : lines_) {
+    out += l;
+    out += eol;
+  }
+  if (!WriteFileDurably(path_, out)) return false;
+  changed_ = false;
+  return true;
+}
+
+std::string IniReadString(const std::string& nativePath, std::string_view section,
+                          std::string_view key, std::string_view defaultValue,
+                          bool* found) {
+  return IniDocument(nativePath).ReadString(section, key, defaultValue, found);
+}
+
+std::vector<IniEntry> IniReadSection(const std::string& nativePath,
+                                     std::string_view section) {
+  return IniDocument(nativePath).ReadSection(section);
+}
+
+bool IniSectionExists(const std::string& nativePath, std::string_view section) {
+  return IniDocument(nativePath).SectionExists(section);
+}
+
+bool IniWriteString(const std::string& nativePath, std::string_view section,
+                    std::string_view key, std::string_view value) {
+  IniDocument document(nativePath);
+  return document.WriteString(section, key, value) && document.Save();
 }
 
 bool IniDeleteKey(const std::string& nativePath, std::string_view section,
                   std::string_view key) {
-  Lines lines = ReadLines(nativePath);
-  size_t header = 0, end = 0;
-  if (!FindSection(lines, section, header, end)) return true;
-  bool removed = false;
-  for (size_t i = end; i-- > header + 1;) {
-    std::string_view name, old;
-    if (KeyLine(lines.text[i], name, old) && SameName(name, key)) {
-      lines.text.erase(lines.text.begin() + static_cast<long>(i));
-      removed = true;
-    }
-  }
-  if (!removed) return true;
-  return WriteFileDurably(nativePath, Join(lines));
+  IniDocument document(nativePath);
+  document.DeleteKey(section, key);
+  return document.Save();
 }
 
 bool WriteFileDurably(const std::string& nativePath, std::string_view content) {

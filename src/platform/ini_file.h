@@ -1,7 +1,9 @@
 // Profile (ini) files: PARAM.DTA, NETWORK.DTA, sys.qor and the settings that
 // lived in the registry. Section and key names compare regardless of case;
 // values are kept as bytes (Windows-1252). Each call reads or writes the file
-// afresh: nothing is cached, and a write is on disk when it returns.
+// afresh: nothing is cached, and a write is on disk when it returns. Several
+// reads and writes of one file in a row go through an IniDocument, which
+// reads it once and writes it once.
 #pragma once
 
 #include <string>
@@ -41,6 +43,33 @@ bool IniWriteString(const std::string& nativePath, std::string_view section,
 // Removes the key's line; true when the file no longer holds it.
 bool IniDeleteKey(const std::string& nativePath, std::string_view section,
                   std::string_view key);
+
+// One profile file read once: reads and changes answer as the functions above
+// would, the changes kept in memory until Save writes the file, once.
+class IniDocument {
+ public:
+  explicit IniDocument(std::string nativePath);
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultValue = {}, bool* found = nullptr) const;
+  std::vector<IniEntry> ReadSection(std::string_view section) const;
+  bool SectionExists(std::string_view section) const;
+  // False (nothing changed) for names that are not usable as names.
+  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view section, std::string_view key);
+
+  // Writes the file, durably, when a change was asked; true when there was
+  // none.
+  bool Save();
+
+ private:
+  bool FindSection(std::string_view section, size_t& header, size_t& end) const;
+
+  std::string path_;
+  std::vector<std::string> lines_;  // without line ends
+  bool crlf_ = true;                // line end to write back
+  bool changed_ = false;
+};
 
 // Writes `content` to `nativePath` through a temporary file in the same folder
 // that is flushed and then renamed over the target. False on any failure.

@@ -80,5 +80,43 @@ TEST(IniFile, AWriteIsVisibleToAFreshReadAtOnce) {
   }
 }
 
+// A document read once and saved once leaves the bytes the same calls made
+// one by one leave; before Save the file is as it was, and a document with no
+// change asked leaves the file alone.
+TEST(IniFile, ADocumentSavesOnceWhatTheCallsOneByOneWrite) {
+  const char* depart[] = {"[Impression]\r\nMode=Nouvelle\r\n\r\n[SMTP]\r\nHost=x\r\n",
+                          "[A]\nK=1\nL=2", ""};
+  for (const char* texte : depart) {
+    ScratchFolder dir;
+    const std::string un = dir.Write("un.ini", texte);
+    const std::string doc = dir.Write("doc.ini", texte);
+    ASSERT_TRUE(IniWriteString(un, "impression", "MODE", "Ancienne"));
+    ASSERT_TRUE(IniWriteString(un, "Impression", "Couleur", "DIVUVA"));
+    ASSERT_TRUE(IniDeleteKey(un, "A", "K"));
+    ASSERT_TRUE(IniWriteString(un, "Numerotation", "Type", "2"));
+
+    IniDocument d(doc);
+    ASSERT_TRUE(d.WriteString("impression", "MODE", "Ancienne"));
+    EXPECT_EQ(d.ReadString("Impression", "Mode"), "Ancienne");
+    ASSERT_TRUE(d.WriteString("Impression", "Couleur", "DIVUVA"));
+    d.DeleteKey("A", "K");
+    ASSERT_TRUE(d.WriteString("Numerotation", "Type", "2"));
+    EXPECT_FALSE(d.WriteString("A]B", "K", "v"));
+    EXPECT_EQ(ScratchFolder::Read(doc), texte);
+    ASSERT_TRUE(d.Save());
+    EXPECT_EQ(ScratchFolder::Read(doc), ScratchFolder::Read(un)) << texte;
+  }
+  ScratchFolder dir;
+  const std::string f = dir.Write("a.ini", "[A]\nK=1");
+  IniDocument d(f);
+  EXPECT_EQ(d.ReadString("A", "K"), "1");
+  d.DeleteKey("A", "absent");
+  ASSERT_TRUE(d.Save());
+  EXPECT_EQ(ScratchFolder::Read(f), "[A]\nK=1");
+  IniDocument absent(dir / "no/such/folder.ini");
+  ASSERT_TRUE(absent.WriteString("A", "B", "C"));
+  EXPECT_FALSE(absent.Save());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -151,20 +151,24 @@ void Tsimpression::ImprimeParagrapheGauche(const std::string& texte) {
   double largeur = 0;
   prendDebut(DebutParagraphe, largeur);
   std::string ligne;
-  std::string reste = texte;
   auto imprimeLigne = [&](const std::string& l) {
     c.PrintLeft(l, DebutParagraphe);
     c.NewLine();
     prendDebut(DebutParagraphe, largeur);
     Document->Rtf->EcritTexte(l);
   };
-  while (!reste.empty() && reste != " ") {
-    const int blanc = FindPos(" ", reste);
-    const std::string mot = blanc > 0 ? CopyFrom(reste, 1, blanc) : reste;
-    const std::string candidat = ligne + mot;
-    if (CoupeALargeur(candidat, largeur).size() >= candidat.size()) {
-      ligne = candidat;
-      reste = blanc > 0 ? CopyFrom(reste, blanc + 1) : std::string();
+  // The rest of the paragraph is texte from pos on: each word is looked at
+  // once, and the line measured once with it.
+  const size_t fin = texte.size();
+  size_t pos = 0;
+  while (pos < fin && !(fin - pos == 1 && texte[pos] == ' ')) {
+    const size_t blanc = texte.find(' ', pos);
+    const size_t finMot = blanc == std::string::npos ? fin : blanc + 1;
+    std::string candidat = ligne;
+    candidat.append(texte, pos, finMot - pos);
+    if (c.TextWidth(candidat) <= largeur) {
+      ligne = std::move(candidat);
+      pos = finMot;
       continue;
     }
     if (!ligne.empty()) {
@@ -175,10 +179,11 @@ void Tsimpression::ImprimeParagrapheGauche(const std::string& texte) {
     // A word wider than the whole line goes alone on its line, cut at the
     // width; the rest of it goes on from the next line (at least one
     // character per line, so that a tiny width still ends).
+    const std::string mot = texte.substr(pos, finMot - pos);
     std::string part = CoupeALargeur(mot, largeur);
     if (part.empty()) part = mot.substr(0, 1);
     imprimeLigne(part);
-    reste = CopyFrom(reste, static_cast<int>(part.size()) + 1);
+    pos += part.size();
   }
   if (!ligne.empty()) {
     c.PrintLeft(ligne, DebutParagraphe);

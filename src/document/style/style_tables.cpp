@@ -1,6 +1,10 @@
 #include "document/style/style_tables.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "foundation/text/positions.h"
 #include "platform/paths.h"
@@ -187,9 +191,40 @@ std::vector<std::string> DecoupeArobases(const std::string& texte) {
   return morceaux;
 }
 
+namespace {
+
+// The installation's pictures, decoded once for the run and decoded again
+// only when their file changed.
+struct ImageInstallee {
+  PicturePtr image;
+  dev_t disque = 0;
+  ino_t inode = 0;
+  off_t taille = 0;
+  timespec modifiee{};
+};
+
+bool MemeFichierImage(const ImageInstallee& i, const struct stat& st) {
+  return i.disque == st.st_dev && i.inode == st.st_ino && i.taille == st.st_size &&
+         i.modifiee.tv_sec == st.st_mtim.tv_sec && i.modifiee.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
 PicturePtr ChargeImageInstallation(const std::string& chemin) {
   if (chemin.empty()) return nullptr;
-  return LoadPicture(NativePath(chemin, InstallFolder()));
+  const std::string natif = NativePath(chemin, InstallFolder());
+  static std::mutex verrou;
+  static std::map<std::string, ImageInstallee> images;
+  struct stat st;
+  if (stat(natif.c_str(), &st) != 0) return LoadPicture(natif);
+  std::lock_guard<std::mutex> garde(verrou);
+  auto it = images.find(natif);
+  if (it != images.end() && MemeFichierImage(it->second, st)) return it->second.image;
+  PicturePtr image = LoadPicture(natif);
+  if (!image) return image;
+  if (images.size() >= 64) images.clear();
+  images[natif] = {image, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  return image;
 }
 
 std::string FormeCarreRtf(int gauche, int haut, int droite, int bas, const std::string& couleur) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "foundation/database/catalogue_data.h"
 #include "foundation/database/records.h"
@@ -186,6 +188,9 @@ std::vector<FichierHF> Construit() {
 }  // namespace
 
 const CleHF* FichierHF::Cle(std::string_view nomCle) const {
+  // A name equal to a key's is already in normal form.
+  for (const auto& c : cles)
+    if (c.nom == nomCle) return &c;
   const std::string n = NomFichierNormalise(nomCle);
   for (const auto& c : cles)
     if (c.nom == n) return &c;
@@ -217,6 +222,14 @@ std::string NomFichierNormalise(std::string_view nom) {
 
 const FichierHF* TrouveFichierHF(std::string_view nom) {
   const auto& cat = CatalogueHF();
+  // Every database operation starts here, nearly always with a name as the
+  // catalogue spells it.
+  static const std::unordered_map<std::string_view, const FichierHF*> parNom = [&cat] {
+    std::unordered_map<std::string_view, const FichierHF*> m;
+    for (const auto& f : cat) m.emplace(f.nom, &f);
+    return m;
+  }();
+  if (const auto tel = parNom.find(nom); tel != parNom.end()) return tel->second;
   const std::string n = NomFichierNormalise(nom);
   auto it = std::lower_bound(cat.begin(), cat.end(), n,
                              [](const FichierHF& f, const std::string& v) { return f.nom < v; });

@@ -1,5 +1,6 @@
 #include "foundation/database/key_rules.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/database/catalogue.h"
@@ -29,10 +30,33 @@ void EcritTexteItem(const FichierHF& f, int item, std::string_view texte) {
   WriteRecordText(f.tampon + it.offset, it.octets - 1, texte);
 }
 
+// The key's text as ValeurCleHF gives it, cut to the key's 64 characters,
+// written without a string made for each item.
+void EcritTexteCle(const FichierHF& f, const CleHF& cle) {
+  if (cle.sansRemplissage && cle.composants.size() == 3) {
+    WriteRecordText(f.tampon + cle.texte, kCle, CopyFrom(ValeurCleHF(f, cle), 1, kCle));
+    return;
+  }
+  char valeur[kCle];
+  size_t n = 0;
+  for (const auto& c : cle.composants) {
+    const ItemHF& it = f.items[static_cast<size_t>(c.item - 1)];
+    const uint8_t* p = f.tampon + it.offset;
+    const size_t longueur = std::min<size_t>(p[0], static_cast<size_t>(std::max(it.octets - 1, 0)));
+    const size_t largeur = static_cast<size_t>(std::max(c.largeur, 0));
+    const size_t prend = std::min(largeur, sizeof valeur - n);
+    const size_t copie = std::min(longueur, prend);
+    std::memcpy(valeur + n, p + 1, copie);
+    std::memset(valeur + n + copie, ' ', prend - copie);
+    n += prend;
+    if (n == sizeof valeur) break;
+  }
+  WriteRecordText(f.tampon + cle.texte, kCle, std::string_view(valeur, n));
+}
+
 void Reconstruit(const FichierHF& f, bool ecriture) {
   for (const auto& cle : f.cles)
-    if (cle.texte >= 0 && cle.colonne == cle.nom)
-      WriteRecordText(f.tampon + cle.texte, kCle, CopyFrom(ValeurCleHF(f, cle), 1, kCle));
+    if (cle.texte >= 0 && cle.colonne == cle.nom) EcritTexteCle(f, cle);
 
   for (const auto& tl : f.textesLongs) {
     const ItemHF& it = f.items[static_cast<size_t>(tl.item - 1)];
@@ -42,9 +66,17 @@ void Reconstruit(const FichierHF& f, bool ecriture) {
       for (int k = 0; k < kPieces; ++k)
         WriteRecordText(pieces + k * (kPiece + 1), kPiece, CopyFrom(entier, kPiece * k + 1, kPiece));
     } else {
-      std::string entier;
-      for (int k = 0; k < kPieces; ++k) entier += ReadRecordText(pieces + k * (kPiece + 1), kPiece);
-      WriteRecordText(f.tampon + tl.offset, kTexteCompletCle, CopyFrom(entier, 1, kTexteCompletCle));
+      // The pieces put end to end, as many characters as the whole text holds.
+      char entier[kTexteCompletCle];
+      size_t n = 0;
+      for (int k = 0; k < kPieces && n < sizeof entier; ++k) {
+        const uint8_t* piece = pieces + k * (kPiece + 1);
+        const size_t copie = std::min({static_cast<size_t>(piece[0]), static_cast<size_t>(kPiece),
+                                       sizeof entier - n});
+        std::memcpy(entier + n, piece + 1, copie);
+        n += copie;
+      }
+      WriteRecordText(f.tampon + tl.offset, kTexteCompletCle, std::string_view(entier, n));
     }
   }
 
@@ -85,6 +117,14 @@ void AppliqueReglesCles(std::string_view fichier, std::string_view operation,
   } else {
     std::memset(f->tampon, 0, static_cast<size_t>(f->tailleMemoire));
   }
+}
+
+void AppliqueReglesClesLecture(const FichierHF& f, bool horsFichier) {
+  if (!f.aRegle) return;
+  if (horsFichier)
+    std::memset(f.tampon, 0, static_cast<size_t>(f.tailleMemoire));
+  else
+    Reconstruit(f, false);
 }
 
 uint16_t TailleEnregistrement(std::string_view fichier) {

@@ -18,6 +18,9 @@ struct CleHF;
 void AppliqueReglesCles(std::string_view fichier, std::string_view operation,
                         bool horsFichier);
 
+// The same after a read of a file already found (any read operation).
+void AppliqueReglesClesLecture(const FichierHF& fichier, bool horsFichier);
+
 // The exported length of a file's record; 0 (and an information box) for a
 // name the archive does not know.
 uint16_t TailleEnregistrement(std::string_view fichier);

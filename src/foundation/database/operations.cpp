@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -36,8 +37,10 @@ struct EtatFichier {
 struct Etat {
   std::unique_ptr<hf::Database> base;
   std::string repertoire;
-  std::map<std::string, EtatFichier> fichiers;
-  std::set<std::string> tablesPretes;
+  // By the file's place in the catalogue: a read finds its file's state and
+  // whether its table is ready without comparing names.
+  std::vector<std::optional<EtatFichier>> fichiers;
+  std::vector<char> tablesPretes;
   bool horsFichier = true;
   bool dejaBloque = false;
   int erreur = 0;
@@ -52,12 +55,43 @@ struct Etat {
   // waiting again at each write. 0: none.
   uint64_t actionOccupee = 0;
   bool attenteCoupee = false;  // the open database no longer waits
+  uint64_t actionLue = 0;      // the user action the reads' snapshot belongs to
   hf::Failure echecOuverture = hf::Failure::None;  // why the database did not open
 };
 
 Etat& E() {
   static Etat etat;
   return etat;
+}
+
+size_t PlaceDe(const FichierHF& f) { return static_cast<size_t>(&f - CatalogueHF().data()); }
+
+EtatFichier& EtatDe(const FichierHF& f) {
+  Etat& e = E();
+  if (e.fichiers.empty()) e.fichiers.resize(CatalogueHF().size());
+  std::optional<EtatFichier>& ef = e.fichiers[PlaceDe(f)];
+  if (!ef) ef.emplace();
+  return *ef;
+}
+
+// The file's state when it has one (null: never read nor written since it
+// was closed).
+EtatFichier* EtatExistant(const FichierHF& f) {
+  Etat& e = E();
+  if (e.fichiers.empty()) return nullptr;
+  std::optional<EtatFichier>& ef = e.fichiers[PlaceDe(f)];
+  return ef ? &*ef : nullptr;
+}
+
+bool TablePrete(const FichierHF& f) {
+  const Etat& e = E();
+  return !e.tablesPretes.empty() && e.tablesPretes[PlaceDe(f)];
+}
+
+void MarqueTablePrete(const FichierHF& f) {
+  Etat& e = E();
+  if (e.tablesPretes.empty()) e.tablesPretes.resize(CatalogueHF().size(), 0);
+  e.tablesPretes[PlaceDe(f)] = 1;
 }
 
 // The host received at most 254 characters of each text.
@@ -91,7 +125,13 @@ hf::Database* Base() {
     Echec(kErreurRepertoire);
     return nullptr;
   }
-  const bool couper = e.actionOccupee == UserActions() + 1;
+  // A new operation of the user's reads what the other processes wrote since.
+  const uint64_t action = UserActions();
+  if (action != e.actionLue) {
+    e.base->EndReads();
+    e.actionLue = action;
+  }
+  const bool couper = e.actionOccupee == action + 1;
   if (couper != e.attenteCoupee) {
     e.base->SetBusyWait(!couper);
     e.attenteCoupee = couper;
@@ -137,7 +177,7 @@ hf::Database* Table(const FichierHF& f, bool creer) {
   Etat& e = E();
   hf::Database* db = Base();
   if (!db) return nullptr;
-  if (e.tablesPretes.count(f.nom)) return db;
+  if (TablePrete(f)) return db;
   // Each table made would wait for the other program again.
   if (e.baseOccupee && e.profondeurTransaction > 0) {
     Echec(kErreurBaseOccupee);
@@ -158,7 +198,7 @@ hf::Database* Table(const FichierHF& f, bool creer) {
     Echec(kErreurStockage);
     return nullptr;
   }
-  e.tablesPretes.insert(f.nom);
+  MarqueTablePrete(f);
   return db;
 }
 
@@ -223,7 +263,7 @@ using Lecteur = hf::Status (*)(hf::Database&, const FichierHF&, const CleHF&, Et
 // One read: the file's lock is released, the store read, the buffer filled
 // and the cursor set (on the key read by, when there is one), then the rule.
 template <typename Lecture>
-void LitAvec(std::string_view fichier, const char* tag, Lecture lire) {
+void LitAvec(std::string_view fichier, Lecture lire) {
   Etat& e = E();
   e.erreur = 0;
   e.dejaBloque = false;
@@ -233,9 +273,10 @@ void LitAvec(std::string_view fichier, const char* tag, Lecture lire) {
     e.erreur = kErreurFichierInconnu;
     return;
   }
-  EtatFichier& ef = e.fichiers[f->nom];
+  EtatFichier& ef = EtatDe(*f);
   LibereVerrou(*f, ef);
-  hf::Row row;
+  // One row for every read: its strings keep their room from read to read.
+  static hf::Row row;
   const CleHF* parCle = nullptr;
   const hf::Status st = lire(*f, ef, &row, &parCle);
   if (st != hf::Status::Ok && st != hf::Status::NotFound && st != hf::Status::Locked &&
@@ -245,16 +286,22 @@ void LitAvec(std::string_view fichier, const char* tag, Lecture lire) {
   if (!e.horsFichier) {
     Charge(*f, row);
     ef.courant = row.id;
-    ef.positions.clear();
-    if (parCle) ef.positions[parCle->colonne] = {row.key, row.id};
+    if (parCle && ef.positions.size() == 1 && ef.positions.begin()->first == parCle->colonne) {
+      hf::Position& p = ef.positions.begin()->second;  // a walk on the same key
+      p.key = row.key;
+      p.id = row.id;
+    } else {
+      ef.positions.clear();
+      if (parCle) ef.positions[parCle->colonne] = {row.key, row.id};
+    }
     e.numEnr = row.id;
   }
-  AppliqueReglesCles(f->nom, tag, e.horsFichier);
+  AppliqueReglesClesLecture(*f, e.horsFichier);
 }
 
 void Lit(std::string_view fichier, std::string_view cle, std::string_view valeur,
-         const char* tag, Lecteur lire) {
-  LitAvec(fichier, tag,
+         Lecteur lire) {
+  LitAvec(fichier,
           [&](const FichierHF& f, EtatFichier& ef, hf::Row* row, const CleHF** parCle) {
             const CleHF* c = f.Cle(Hote(cle));
             if (!c) {
@@ -334,37 +381,37 @@ bool Ignore(std::string_view fichier) {
 }  // namespace
 
 void HLitRecherche(std::string_view fichier, std::string_view cle, std::string_view valeur) {
-  Lit(fichier, cle, valeur, "HLITRECHERCHE", Recherche);
+  Lit(fichier, cle, valeur, Recherche);
 }
 
 void HLitRechercheBloque(std::string_view fichier, std::string_view cle,
                          std::string_view valeur) {
-  Lit(fichier, cle, valeur, "HLITRECHERCHEBLOQUE", RechercheBloque);
+  Lit(fichier, cle, valeur, RechercheBloque);
 }
 
 void HLitRechercheOuSuivant(std::string_view fichier, std::string_view cle,
                             std::string_view valeur) {
-  Lit(fichier, cle, valeur, "HLITRECHERCHE", RechercheOuSuivant);
+  Lit(fichier, cle, valeur, RechercheOuSuivant);
 }
 
 void HLitPremier(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, "HLITPREMIER", Premier);
+  Lit(fichier, cle, {}, Premier);
 }
 
 void HLitDernier(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, "HLITDERNIER", Dernier);
+  Lit(fichier, cle, {}, Dernier);
 }
 
 void HLitSuivant(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, "HLITSUIVANT", Suivant);
+  Lit(fichier, cle, {}, Suivant);
 }
 
 void HLitPrecedent(std::string_view fichier, std::string_view cle) {
-  Lit(fichier, cle, {}, "HLITPRECEDENT", Precedent);
+  Lit(fichier, cle, {}, Precedent);
 }
 
 void HLit(std::string_view fichier, int64_t numero) {
-  LitAvec(fichier, "HLIT",
+  LitAvec(fichier,
           [&](const FichierHF& f, EtatFichier&, hf::Row* row, const CleHF**) {
             hf::Database* db = Table(f, false);
             return db ? db->ReadId(f.nom, numero, "", row) : hf::Status::NoTable;
@@ -377,13 +424,12 @@ bool LitEnregistrementExact(std::string_view fichier, std::string_view cle,
   Etat& e = E();
   if (!voulu.empty()) {
     HLitRecherche(fichier, cle, voulu);
-    if (!e.horsFichier) {
-      const FichierHF* f = TrouveFichierHF(Hote(fichier));
-      const CleHF* c = f->Cle(Hote(cle));
-      const auto& positions = e.fichiers[f->nom].positions;
-      auto it = positions.find(c->colonne);
-      if (it != positions.end() && SupprimeBlancs(it->second.key, 2) == voulu) return true;
-    }
+    if (e.horsFichier) return false;  // the failed read cleared the buffer
+    const FichierHF* f = TrouveFichierHF(Hote(fichier));
+    const CleHF* c = f->Cle(Hote(cle));
+    const auto& positions = EtatDe(*f).positions;
+    auto it = positions.find(c->colonne);
+    if (it != positions.end() && SupprimeBlancs(it->second.key, 2) == voulu) return true;
   }
   e.horsFichier = true;
   AppliqueReglesCles(fichier, "HLITRECHERCHE", true);
@@ -412,7 +458,7 @@ void HAjoute(std::string_view fichier) {
     } else if (hf::Database* db = Table(*f, true)) {
       int64_t id = 0;
       if (db->Insert(Spec(*f), Rec(*f), Suite(*f), Cles(*f), &id) == hf::Status::Ok) {
-        EtatFichier& ef = e.fichiers[f->nom];
+        EtatFichier& ef = EtatDe(*f);
         ef.courant = id;
         ef.positions.clear();
         e.numEnr = id;
@@ -433,7 +479,7 @@ void HModifie(std::string_view fichier) {
     if (!f) {
       Echec(kErreurFichierInconnu);
     } else if (hf::Database* db = Table(*f, true)) {
-      EtatFichier& ef = e.fichiers[f->nom];
+      EtatFichier& ef = EtatDe(*f);
       const hf::Status st =
           ef.courant ? db->Update(Spec(*f), ef.courant, Rec(*f), Suite(*f), Cles(*f))
                      : hf::Status::NotFound;
@@ -456,7 +502,7 @@ void HSupprime(std::string_view fichier) {
     if (!f) {
       Echec(kErreurFichierInconnu);
     } else if (hf::Database* db = Table(*f, true)) {
-      EtatFichier& ef = e.fichiers[f->nom];
+      EtatFichier& ef = EtatDe(*f);
       // Keep the record's place on every key, so that a walk by any of them
       // continues with the record that followed it.
       hf::Position p;
@@ -515,7 +561,7 @@ void HReplace(std::string_view fichier, std::string_view cle, std::string_view v
     e.erreur = kErreurCleInconnue;
     return;
   }
-  EtatFichier& ef = e.fichiers[f->nom];
+  EtatFichier& ef = EtatDe(*f);
   ef.courant = numero;
   ef.positions.clear();
   ef.positions[c->colonne] = {std::string(Hote(valeur)), numero};
@@ -535,17 +581,16 @@ void HFerme(std::string_view fichier) {
   }
   const FichierHF* f = TrouveFichierHF(Hote(fichier));
   if (!f) return;
-  auto it = e.fichiers.find(f->nom);
-  if (it == e.fichiers.end()) return;
-  LibereVerrou(*f, it->second);
-  e.fichiers.erase(it);
+  EtatFichier* ef = EtatExistant(*f);
+  if (!ef) return;
+  LibereVerrou(*f, *ef);
+  e.fichiers[PlaceDe(*f)].reset();
 }
 
 void HLibere(std::string_view fichier) {
   const FichierHF* f = TrouveFichierHF(Hote(fichier));
   if (!f) return;
-  auto it = E().fichiers.find(f->nom);
-  if (it != E().fichiers.end()) LibereVerrou(*f, it->second);
+  if (EtatFichier* ef = EtatExistant(*f)) LibereVerrou(*f, *ef);
 }
 
 int HInfoGene(std::string_view fichier) {

@@ -27,10 +27,10 @@ bool IsNetworkFile(std::string_view fichier) {
   return MetEnMajuscules(SupprimeBlancs(fichier, 3)) == "NETWORK.DTA";
 }
 
-void ReadIntoTable(const std::string& path, std::string_view cle, table_param& table,
+void ReadIntoTable(const IniDocument& fichier, std::string_view cle, table_param& table,
                    std::string_view section) {
   table.fill(std::string());
-  std::string valeur = IniReadString(path, section, cle);
+  std::string valeur = fichier.ReadString(section, cle);
   if (!valeur.empty() && valeur.back() != ',') valeur += ',';
   // A value of blanks and zero characters only is no value.
   if (valeur.find_first_not_of(std::string_view(" \0", 2)) != std::string::npos)
@@ -70,11 +70,19 @@ void DecoupeParam(std::string_view texte, table_param& table, std::string_view s
   SeparateurParam = garde;
 }
 
+IniDocument DocumentParamIni(std::string_view fichier) {
+  return IniDocument(IsNetworkFile(fichier) ? NativePath(".\\NETWORK.DTA")
+                                            : NativePath(fichier));
+}
+
 void LitParamIni(std::string_view fichier, std::string_view cle, table_param& table,
                  std::string_view section) {
-  const std::string path =
-      IsNetworkFile(fichier) ? NativePath(".\\NETWORK.DTA") : NativePath(fichier);
-  ReadIntoTable(path, cle, table, section);
+  ReadIntoTable(DocumentParamIni(fichier), cle, table, section);
+}
+
+void LitParamIni(const IniDocument& fichier, std::string_view cle, table_param& table,
+                 std::string_view section) {
+  ReadIntoTable(fichier, cle, table, section);
 }
 
 bool EcritParamIni(std::string_view fichier, std::string_view cle, const table_param& table,
@@ -103,7 +111,7 @@ TParamDTA::TParamDTA() = default;
 void TParamDTA::LitParametre(std::string_view cle, std::string& valeur) {
   // Taken from the program folder rather than by changing the process's
   // current folder, which the news worker shares.
-  ReadIntoTable(ParamFileOfInstall(NomFichier), cle, ParamLu, "COMPOSANTS");
+  ReadIntoTable(IniDocument(ParamFileOfInstall(NomFichier)), cle, ParamLu, "COMPOSANTS");
   valeur = ParamLu[1];
 }
 

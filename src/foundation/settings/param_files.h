@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ini_file.h"
+
 namespace velmora {
 
 // Element 0: the number of the last non-empty value on two digits ("00" to
@@ -32,6 +34,11 @@ void DecoupeParam(std::string_view texte, table_param& table,
 // 0 empty, when the file or key is missing). A relative name is taken from
 // the current folder; "NETWORK.DTA" is always read in the current folder.
 void LitParamIni(std::string_view fichier, std::string_view cle, table_param& table,
+                 std::string_view section);
+
+// The same for several keys in a row, from the file read once.
+IniDocument DocumentParamIni(std::string_view fichier);
+void LitParamIni(const IniDocument& fichier, std::string_view cle, table_param& table,
                  std::string_view section);
 
 // Writes elements 1 to 32, each followed by the separator, as one key of a

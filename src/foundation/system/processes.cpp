@@ -92,7 +92,16 @@ bool TueProcessus(std::string_view nom, bool tous) {
   return termine;
 }
 
-void Attend(int ms) { ClockPause(ms); }
+namespace {
+bool gEcranPresent = true;
+}  // namespace
+
+void Attend(int ms) {
+  if (gEcranPresent) ClockPause(ms);
+}
+
+void DefinitEcranPresent(bool present) { gEcranPresent = present; }
+bool EcranPresent() { return gEcranPresent; }
 
 std::string TexteVersionWindows() { return OperatingSystemText(); }
 

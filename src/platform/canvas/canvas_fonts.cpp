@@ -95,10 +95,41 @@ void SelectCairoFont(cairo_t* cr, const std::string& face, bool bold,
   cairo_font_options_destroy(o);
 }
 
+namespace {
+
+// The font the measuring context holds: selected again only when another is
+// asked for, with its extents.
+struct MeasuredFont {
+  bool set = false;
+  std::string face;
+  bool bold = false;
+  bool italic = false;
+  double size = 0;
+  cairo_font_extents_t extents{};
+};
+
+cairo_t* MeasureContextWith(const CanvasFont& font, const cairo_font_extents_t** extents) {
+  static MeasuredFont current;
+  cairo_t* cr = MeasureContext();
+  if (!current.set || current.size != font.size || current.bold != font.bold ||
+      current.italic != font.italic || current.face != font.face) {
+    SelectCairoFont(cr, font.face, font.bold, font.italic, font.size);
+    cairo_font_extents(cr, &current.extents);
+    current.set = true;
+    current.face = font.face;
+    current.bold = font.bold;
+    current.italic = font.italic;
+    current.size = font.size;
+  }
+  if (extents) *extents = &current.extents;
+  return cr;
+}
+
+}  // namespace
+
 double TextWidthMm(const CanvasFont& font, const std::string& text) {
   if (text.empty()) return 0;
-  cairo_t* cr = MeasureContext();
-  SelectCairoFont(cr, font.face, font.bold, font.italic, font.size);
+  cairo_t* cr = MeasureContextWith(font, nullptr);
   const std::string utf8 = DrawnText(font.face, text);
   cairo_text_extents_t e;
   cairo_text_extents(cr, utf8.c_str(), &e);
@@ -107,11 +138,9 @@ double TextWidthMm(const CanvasFont& font, const std::string& text) {
 
 namespace {
 cairo_font_extents_t Extents(const CanvasFont& font) {
-  cairo_t* cr = MeasureContext();
-  SelectCairoFont(cr, font.face, font.bold, font.italic, font.size);
-  cairo_font_extents_t e;
-  cairo_font_extents(cr, &e);
-  return e;
+  const cairo_font_extents_t* e = nullptr;
+  MeasureContextWith(font, &e);
+  return *e;
 }
 }  // namespace
 

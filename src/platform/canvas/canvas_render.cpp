@@ -70,8 +70,6 @@ void DrawRun(cairo_t* cr, const CanvasFont& f, double x, double baseline,
 
 void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount) {
   const std::string text = ResolvePageCount(it.text, pageCount);
-  SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
-                  it.font.size * kMmParPointRendu);
   SetColour(cr, it.font.colour);
   if (it.justify == Justify::Block && it.width > 0) {
     // Spread the words so that the line fills its width exactly.
@@ -109,7 +107,17 @@ void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount) {
 
 // Draws one page in millimetre units.
 void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount) {
+  // The font is chosen outside each item's saved state, and only when it
+  // changes: rows of one style select it once.
+  const CanvasFont* selected = nullptr;
   for (const CanvasItem& it : page.items) {
+    if (it.kind == CanvasItem::Kind::Text &&
+        (!selected || selected->size != it.font.size || selected->bold != it.font.bold ||
+         selected->italic != it.font.italic || selected->face != it.font.face)) {
+      SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
+                      it.font.size * kMmParPointRendu);
+      selected = &it.font;
+    }
     cairo_save(cr);
     switch (it.kind) {
       case CanvasItem::Kind::Text:

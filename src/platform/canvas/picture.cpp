@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <type_traits>
 
 #include "platform/canvas/canvas_fonts.h"
 #include "platform/canvas/picture_data.h"
@@ -19,14 +21,28 @@ void SetSourceColour(cairo_t* cr, uint32_t c, double alpha = 1) {
                         ((c >> 16) & 0xFF) / 255.0, alpha);
 }
 
-PicturePtr Wrap(cairo_surface_t* surface, double w, double h, bool vector) {
+PicturePtr Wrap(cairo_surface_t* surface, double w, double h, bool vector,
+                uint64_t drawnA = 0, uint64_t drawnB = 0) {
   auto data = std::make_shared<PictureData>();
   data->surface = surface;
   data->width = w;
   data->height = h;
   data->vector = vector;
+  data->drawnA = drawnA;
+  data->drawnB = drawnB;
   return std::make_shared<const Picture>(std::move(data));
 }
+
+// The PNG files of drawings, by their calls and pixel size, for the run: a
+// chart drawn again with the same figures is not rasterised and encoded again.
+struct DrawnPng {
+  uint64_t a, b;
+  int width, height;
+  std::string bytes;
+};
+std::mutex gDrawnPngLock;
+std::vector<DrawnPng> gDrawnPngs;
+constexpr size_t kDrawnPngsKept = 16;
 
 struct JpegError {
   jpeg_error_mgr mgr;
@@ -96,12 +112,34 @@ double Picture::HeightPx() const { return data_->height; }
 bool Picture::IsVector() const { return data_->vector; }
 
 std::string Picture::PngBytes(int widthPx, int heightPx) const {
+  if (widthPx <= 0) widthPx = std::max(1, static_cast<int>(std::lround(data_->width)));
+  if (heightPx <= 0) heightPx = std::max(1, static_cast<int>(std::lround(data_->height)));
+  std::lock_guard<std::mutex> garde(data_->pngLock);
+  for (const PictureData::Png& png : data_->pngs)
+    if (png.width == widthPx && png.height == heightPx) return png.bytes;
+  const bool drawn = data_->drawnA != 0 || data_->drawnB != 0;
+  if (drawn) {
+    std::lock_guard<std::mutex> gardeDessins(gDrawnPngLock);
+    for (const DrawnPng& png : gDrawnPngs)
+      if (png.a == data_->drawnA && png.b == data_->drawnB && png.width == widthPx &&
+          png.height == heightPx) {
+        data_->pngs.push_back({widthPx, heightPx, png.bytes});
+        return png.bytes;
+      }
+  }
   cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
   std::string out;
   if (cairo_surface_write_to_png_stream(img, AppendToString, &out) !=
       CAIRO_STATUS_SUCCESS)
     out.clear();
   cairo_surface_destroy(img);
+  if (out.empty()) return out;
+  data_->pngs.push_back({widthPx, heightPx, out});
+  if (drawn) {
+    std::lock_guard<std::mutex> gardeDessins(gDrawnPngLock);
+    if (gDrawnPngs.size() >= kDrawnPngsKept) gDrawnPngs.erase(gDrawnPngs.begin());
+    gDrawnPngs.push_back({data_->drawnA, data_->drawnB, widthPx, heightPx, out});
+  }
   return out;
 }
 
@@ -216,6 +254,40 @@ PicturePtr LoadPicture(const std::string& path) {
 struct PictureDrawing::State {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
+  // Every call and its arguments, hashed two independent ways.
+  uint64_t a = 1469598103934665603ull;
+  uint64_t b = 0x9E3779B97F4A7C15ull;
+
+  void Note(const void* p, size_t n) {
+    const auto* c = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) {
+      a = (a ^ c[i]) * 1099511628211ull;
+      b = (b + c[i] + 1) * 0xFF51AFD7ED558CCDull;
+      b ^= b >> 29;
+    }
+  }
+  void Note(const std::string& text) {
+    const size_t n = text.size();
+    Note(&n, sizeof n);
+    Note(text.data(), n);
+  }
+  void Note(const std::vector<Point>& points) {
+    const size_t n = points.size();
+    Note(&n, sizeof n);
+    for (const Point& p : points) Mark('p', p.x, p.y);
+  }
+  template <typename... T>
+  void Mark(char call, const T&... values) {
+    Note(&call, 1);
+    (NoteValue(values), ...);
+  }
+  template <typename T>
+  void NoteValue(const T& v) {
+    if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::vector<Point>>)
+      Note(v);
+    else
+      Note(&v, sizeof v);
+  }
 };
 
 PictureDrawing::PictureDrawing(double widthPx, double heightPx)
@@ -231,15 +303,23 @@ PictureDrawing::~PictureDrawing() {
   if (s_->surface) cairo_surface_destroy(s_->surface);
 }
 
-void PictureDrawing::SetColour(uint32_t colour) { SetSourceColour(s_->cr, colour); }
+void PictureDrawing::SetColour(uint32_t colour) {
+  s_->Mark('c', colour);
+  SetSourceColour(s_->cr, colour);
+}
 
 void PictureDrawing::SetColourRgba(uint32_t colour, double alpha) {
+  s_->Mark('C', colour, alpha);
   SetSourceColour(s_->cr, colour, alpha);
 }
 
-void PictureDrawing::SetLineWidth(double px) { cairo_set_line_width(s_->cr, px); }
+void PictureDrawing::SetLineWidth(double px) {
+  s_->Mark('w', px);
+  cairo_set_line_width(s_->cr, px);
+}
 
 void PictureDrawing::SetDash(Dash dash) {
+  s_->Mark('d', dash);
   const double w = cairo_get_line_width(s_->cr);
   switch (dash) {
     case Dash::Solid:
@@ -264,17 +344,20 @@ void PictureDrawing::SetDash(Dash dash) {
 }
 
 void PictureDrawing::FillRectangle(double x, double y, double w, double h) {
+  s_->Mark('R', x, y, w, h);
   cairo_rectangle(s_->cr, x, y, w, h);
   cairo_fill(s_->cr);
 }
 
 void PictureDrawing::StrokeRectangle(double x, double y, double w, double h) {
+  s_->Mark('r', x, y, w, h);
   cairo_rectangle(s_->cr, x, y, w, h);
   cairo_stroke(s_->cr);
 }
 
 void PictureDrawing::GradientRectangle(double x, double y, double w, double h,
                                        uint32_t from, uint32_t to, bool horizontal) {
+  s_->Mark('g', x, y, w, h, from, to, horizontal);
   cairo_pattern_t* p = horizontal ? cairo_pattern_create_linear(x, y, x + w, y)
                                   : cairo_pattern_create_linear(x, y, x, y + h);
   cairo_pattern_add_color_stop_rgb(p, 0, (from & 0xFF) / 255.0,
@@ -291,12 +374,14 @@ void PictureDrawing::GradientRectangle(double x, double y, double w, double h,
 }
 
 void PictureDrawing::Line(double x1, double y1, double x2, double y2) {
+  s_->Mark('l', x1, y1, x2, y2);
   cairo_move_to(s_->cr, x1, y1);
   cairo_line_to(s_->cr, x2, y2);
   cairo_stroke(s_->cr);
 }
 
 void PictureDrawing::Polyline(const std::vector<Point>& points) {
+  s_->Mark('L', points);
   if (points.size() < 2) return;
   cairo_move_to(s_->cr, points[0].x, points[0].y);
   for (size_t i = 1; i < points.size(); ++i) cairo_line_to(s_->cr, points[i].x, points[i].y);
@@ -304,6 +389,7 @@ void PictureDrawing::Polyline(const std::vector<Point>& points) {
 }
 
 void PictureDrawing::FillPolygon(const std::vector<Point>& points) {
+  s_->Mark('P', points);
   if (points.size() < 3) return;
   cairo_move_to(s_->cr, points[0].x, points[0].y);
   for (size_t i = 1; i < points.size(); ++i) cairo_line_to(s_->cr, points[i].x, points[i].y);
@@ -312,6 +398,7 @@ void PictureDrawing::FillPolygon(const std::vector<Point>& points) {
 }
 
 void PictureDrawing::StrokePolygon(const std::vector<Point>& points) {
+  s_->Mark('o', points);
   if (points.size() < 2) return;
   cairo_move_to(s_->cr, points[0].x, points[0].y);
   for (size_t i = 1; i < points.size(); ++i) cairo_line_to(s_->cr, points[i].x, points[i].y);
@@ -336,17 +423,20 @@ void SectorPath(cairo_t* cr, double cx, double cy, double rx, double ry,
 
 void PictureDrawing::FillSector(double cx, double cy, double rx, double ry,
                                 double from, double to) {
+  s_->Mark('S', cx, cy, rx, ry, from, to);
   SectorPath(s_->cr, cx, cy, rx, ry, from, to);
   cairo_fill(s_->cr);
 }
 
 void PictureDrawing::StrokeSector(double cx, double cy, double rx, double ry,
                                   double from, double to) {
+  s_->Mark('s', cx, cy, rx, ry, from, to);
   SectorPath(s_->cr, cx, cy, rx, ry, from, to);
   cairo_stroke(s_->cr);
 }
 
 void PictureDrawing::FillEllipse(double cx, double cy, double rx, double ry) {
+  s_->Mark('E', cx, cy, rx, ry);
   if (rx <= 0 || ry <= 0) return;
   cairo_save(s_->cr);
   cairo_translate(s_->cr, cx, cy);
@@ -360,6 +450,7 @@ void PictureDrawing::Text(double x, double y, const std::string& text,
                           const std::string& face, double sizePx, bool bold,
                           bool italic, double angle) {
   if (text.empty()) return;
+  s_->Mark('T', x, y, text, face, sizePx, bold, italic, angle);
   cairo_t* cr = s_->cr;
   cairo_save(cr);
   SelectCairoFont(cr, face, bold, italic, sizePx);
@@ -399,7 +490,8 @@ PicturePtr PictureDrawing::Finish() {
   s_->cr = nullptr;
   cairo_surface_t* s = s_->surface;
   s_->surface = nullptr;
-  return Wrap(s, width_, height_, true);
+  s_->Mark('F', width_, height_);
+  return Wrap(s, width_, height_, true, s_->a, s_->b);
 }
 
 }  // namespace velmora

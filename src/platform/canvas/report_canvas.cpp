@@ -256,8 +256,20 @@ void ReportCanvas::PrintTab(const std::string& text) {
   if (t.boxLines & 8) edge(t.x, bottom, t.x + t.width, bottom);
 
   const double room = std::max(0.0, t.width - 2 * t.margin);
+  // The longest beginning that fits, found in a few measurements: widths
+  // grow with the length.
   std::string shown = text;
-  while (!shown.empty() && TextWidth(shown) > room) shown.pop_back();
+  if (TextWidth(shown) > room) {
+    size_t low = 0, high = text.size() - 1;
+    while (low < high) {
+      const size_t mid = (low + high + 1) / 2;
+      if (TextWidth(text.substr(0, mid)) <= room)
+        low = mid;
+      else
+        high = mid - 1;
+    }
+    shown.resize(low);
+  }
   switch (t.justify) {
     case Justify::Right:
       AddText(shown, Justify::Right, t.x + t.width - t.margin, 0);

@@ -118,6 +118,12 @@ class Database {
   virtual void Rollback() = 0;
   virtual bool InTransaction() const = 0;
 
+  // Reads share one snapshot of the database, walks keep their statement
+  // running, until a write of this connection or this call: the end of an
+  // operation lets the snapshot go, so that the next one sees the other
+  // processes' writes.
+  virtual void EndReads() {}
+
   // Whether a write waits for another process's write lock (the usual
   // wait) or fails at once when it is taken.
   virtual void SetBusyWait(bool) {}

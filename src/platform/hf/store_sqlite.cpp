@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <set>
 #include <unordered_map>
@@ -61,6 +62,13 @@ off_t LockOffset(std::string_view table, int64_t id) {
   return static_cast<off_t>((t << 40) | r);
 }
 
+void BindBlob(sqlite3_stmt* s, int i, std::string_view v) {
+  if (v.empty())
+    sqlite3_bind_zeroblob(s, i, 0);
+  else
+    sqlite3_bind_blob(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+}
+
 class Statement {
  public:
   explicit Statement(sqlite3_stmt* s) : s_(s) {}
@@ -73,12 +81,7 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
-  void Blob(int i, std::string_view v) {
-    if (v.empty())
-      sqlite3_bind_zeroblob(s_, i, 0);
-    else
-      sqlite3_bind_blob(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-  }
+  void Blob(int i, std::string_view v) { BindBlob(s_, i, v); }
   void BlobOrNull(int i, std::string_view v) {
     if (v.empty())
       sqlite3_bind_null(s_, i);
@@ -93,12 +96,26 @@ class Statement {
   sqlite3_stmt* s_;
 };
 
-std::string ColumnBlob(sqlite3_stmt* s, int i) {
+// Into the string's own storage: a row read again and again reuses it.
+void ColumnBlob(sqlite3_stmt* s, int i, std::string* into) {
   const void* p = sqlite3_column_blob(s, i);
   const int n = sqlite3_column_bytes(s, i);
-  if (!p || n <= 0) return std::string();
-  return std::string(static_cast<const char*>(p), static_cast<size_t>(n));
+  if (!p || n <= 0)
+    into->clear();
+  else
+    into->assign(static_cast<const char*>(p), static_cast<size_t>(n));
 }
+
+void ColumnsOfRow(sqlite3_stmt* st, Row* out) {
+  out->id = sqlite3_column_int64(st, 0);
+  ColumnBlob(st, 1, &out->rec);
+  ColumnBlob(st, 2, &out->tail);
+  ColumnBlob(st, 3, &out->key);
+}
+
+// A snapshot kept longer than this is let go at the next read: a process that
+// reads on without writing still sees the others' writes.
+constexpr auto kReadSnapshotAge = std::chrono::seconds(1);
 
 constexpr int kBusyWaitMs = 10000;
 
@@ -124,8 +141,10 @@ class SqliteDatabase final : public Database {
       : folder_(std::move(folder)), db_(db), lockFd_(lockFd) {}
 
   ~SqliteDatabase() override {
+    EndReads();
     if (inTx_) Rollback();
     for (auto& [sql, st] : cache_) sqlite3_finalize(st);
+    for (auto& [sql, st] : walkCache_) sqlite3_finalize(st);
     sqlite3_close_v2(db_);
     if (lockFd_ >= 0) close(lockFd_);
   }
@@ -187,63 +206,88 @@ class SqliteDatabase final : public Database {
     return Status::Ok;
   }
 
+  // A search leaves its statement running as the walk's cursor on that key:
+  // the next reads step it on instead of seeking again.
   Status Find(std::string_view table, std::string_view key, std::string_view value,
               Seek mode, Row* out) override {
+    if (!out) return Exists(table, key, value, mode);
+    if (!IsIdentifier(table) || !IsIdentifier(key))
+      return Fail(Status::Invalid, "bad table or key name");
+    // A prefix search's cursor stops at the prefix's end; a walk on from there
+    // seeks again.
     std::string up;
     if (mode == Seek::Prefix) up = UpperBound(value);
-    const bool bounded = mode == Seek::Prefix && !up.empty();
-    const std::string& sql = Sql(bounded ? 'P' : 'A', table, key, [&] {
-      std::string q = Select(table, key) + " WHERE " + Quoted(key) + " >= ?1";
-      if (bounded) q += " AND " + Quoted(key) + " < ?2";
-      return q + " ORDER BY " + Quoted(key) + ", id LIMIT 1";
+    const bool bounded = !up.empty();
+    const std::string& sql = Sql(bounded ? 'B' : 'F', table, key, [&] {
+      const std::string k = Quoted(key);
+      return Select(table, key) + " WHERE " + k + " >= ?1" +
+             (bounded ? " AND " + k + " < ?2" : std::string()) + " ORDER BY " + k + ", id";
     });
-    return ReadOne(table, key, sql, [&](Statement& s) {
-      s.Blob(1, value);
-      if (bounded) s.Blob(2, up);
+    Cursor& c = CursorOf(table, key, Direction::Next);
+    const Status st = Open(c, sql, [&](sqlite3_stmt* s) {
+      BindBlob(s, 1, value);
+      if (bounded) BindBlob(s, 2, up);
     }, out);
+    c.bounded = bounded;
+    return st;
   }
 
   Status First(std::string_view table, std::string_view key, Row* out) override {
-    return ReadOne(table, key,
-                   Select(table, key) + " ORDER BY " + Quoted(key) + ", id LIMIT 1",
-                   [](Statement&) {}, out);
+    if (!IsIdentifier(table) || !IsIdentifier(key))
+      return Fail(Status::Invalid, "bad table or key name");
+    const std::string& sql = Sql('R', table, key, [&] {
+      return Select(table, key) + " ORDER BY " + Quoted(key) + ", id";
+    });
+    return Open(CursorOf(table, key, Direction::Next), sql, [](sqlite3_stmt*) {}, out);
   }
 
   Status Last(std::string_view table, std::string_view key, Row* out) override {
-    return ReadOne(table, key,
-                   Select(table, key) + " ORDER BY " + Quoted(key) + " DESC, id DESC LIMIT 1",
-                   [](Statement&) {}, out);
+    if (!IsIdentifier(table) || !IsIdentifier(key))
+      return Fail(Status::Invalid, "bad table or key name");
+    const std::string& sql = Sql('L', table, key, [&] {
+      return Select(table, key) + " ORDER BY " + Quoted(key) + " DESC, id DESC";
+    });
+    return Open(CursorOf(table, key, Direction::Previous), sql, [](sqlite3_stmt*) {}, out);
   }
 
-  // Walks read ahead: consecutive steps on one key are served from rows read
-  // in growing batches, as long as no other operation of this connection came
-  // in between (any other operation ends the batch, so a walk sees its own
-  // writes and a batch never holds a read transaction open).
+  // A walk is one running statement per table, key and direction, stepped on
+  // as long as the position asked is the one it stands on; reads of other
+  // files in between leave it running. Any write of this connection stops
+  // every walk (the next step seeks again from its position, so a walk sees
+  // its own writes), and so does the end of the user's operation.
   Status Step(std::string_view table, std::string_view key, const Position& from,
               Direction dir, Row* out) override {
-    const bool suite = batch_.epoch == epoch_ && batch_.dir == dir && batch_.table == table &&
-                       batch_.key == key && batch_.last.id == from.id &&
-                       batch_.last.key == from.key;
-    if (!suite) {
-      batch_.table.assign(table);
-      batch_.key.assign(key);
-      batch_.dir = dir;
-      batch_.rows.clear();
-      batch_.next = 0;
-      batch_.size = kFirstBatch;
-      batch_.exhausted = false;
-      batch_.last = from;
-    }
-    if (batch_.next >= batch_.rows.size()) {
-      if (suite && batch_.exhausted) return Status::NotFound;
-      const Status st = Refill();
-      if (st != Status::Ok) return st;
-    }
-    if (batch_.next >= batch_.rows.size()) return Status::NotFound;
-    Row& r = batch_.rows[batch_.next++];
-    batch_.last = {r.key, r.id};
-    if (out) *out = std::move(r);
-    return Status::Ok;
+    Row scratch;
+    Row* row = out ? out : &scratch;
+    // A running cursor was checked when it started.
+    for (Cursor& c : cursors_)
+      if (c.st && c.dir == dir && c.last.id == from.id && c.table == table && c.key == key &&
+          c.last.key == from.key) {
+        const bool bounded = c.bounded;
+        const Status st = Advance(c, row);
+        if (st != Status::NotFound || !bounded) return st;
+        break;  // past a prefix search's end: on from there
+      }
+    if (!IsIdentifier(table) || !IsIdentifier(key))
+      return Fail(Status::Invalid, "bad table or key name");
+    Cursor& c = CursorOf(table, key, dir);
+    const bool next = dir == Direction::Next;
+    const std::string& sql = Sql(next ? 'N' : 'V', table, key, [&] {
+      const std::string k = Quoted(key);
+      return next ? Select(table, key) + " WHERE (" + k + ", id) > (?1, ?2) ORDER BY " + k +
+                        ", id"
+                  : Select(table, key) + " WHERE (" + k + ", id) < (?1, ?2) ORDER BY " + k +
+                        " DESC, id DESC";
+    });
+    return Open(c, sql, [&](sqlite3_stmt* s) {
+      BindBlob(s, 1, from.key);
+      sqlite3_bind_int64(s, 2, from.id);
+    }, row);
+  }
+
+  void EndReads() override {
+    for (Cursor& c : cursors_) Release(c);
+    readStart_ = 0;
   }
 
   Status ReadId(std::string_view table, int64_t id, std::string_view key,
@@ -277,6 +321,7 @@ class SqliteDatabase final : public Database {
 
   Status Insert(const TableSpec& spec, std::string_view rec, std::string_view tail,
                 const std::vector<std::string>& keys, int64_t* id) override {
+    EndReads();
     if (!IsIdentifier(spec.name) || keys.size() != spec.keys.size())
       return Fail(Status::Invalid, "bad insert");
     std::string sql = "INSERT INTO " + Quoted(spec.name) + " (rec, tail";
@@ -300,6 +345,7 @@ class SqliteDatabase final : public Database {
 
   Status Update(const TableSpec& spec, int64_t id, std::string_view rec,
                 std::string_view tail, const std::vector<std::string>& keys) override {
+    EndReads();
     if (!IsIdentifier(spec.name) || keys.size() != spec.keys.size())
       return Fail(Status::Invalid, "bad update");
     std::string sql = "UPDATE " + Quoted(spec.name) + " SET rec = ?1, tail = ?2";
@@ -320,6 +366,7 @@ class SqliteDatabase final : public Database {
   }
 
   Status Delete(std::string_view table, int64_t id) override {
+    EndReads();
     if (!IsIdentifier(table)) return Fail(Status::Invalid, "bad table name");
     sqlite3_stmt* st = PrepareFor(table, "DELETE FROM " + Quoted(table) + " WHERE id = ?1");
     if (!st) return MissingOrError(table);
@@ -331,6 +378,7 @@ class SqliteDatabase final : public Database {
 
   Status DeletePrefix(std::string_view table, std::string_view key, std::string_view prefix,
                       int64_t* count) override {
+    EndReads();
     if (count) *count = 0;
     if (!IsIdentifier(table) || !IsIdentifier(key))
       return Fail(Status::Invalid, "bad table or key name");
@@ -402,8 +450,8 @@ class SqliteDatabase final : public Database {
   }
 
   void Rollback() override {
+    EndReads();
     if (!inTx_) return;
-    ++epoch_;
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTx_ = false;
     tables_.clear();  // tables made in the transaction are gone
@@ -422,13 +470,105 @@ class SqliteDatabase final : public Database {
     const int rc = s.Step();
     if (rc == SQLITE_DONE) return Status::NotFound;
     if (rc != SQLITE_ROW) return Fail(Status::Error, sqlite3_errmsg(db_));
-    if (out) {
-      out->id = sqlite3_column_int64(st, 0);
-      out->rec = ColumnBlob(st, 1);
-      out->tail = ColumnBlob(st, 2);
-      out->key = ColumnBlob(st, 3);
-    }
+    if (out) ColumnsOfRow(st, out);
     return Status::Ok;
+  }
+
+  // Whether a row answers the search, without a walk starting there.
+  Status Exists(std::string_view table, std::string_view key, std::string_view value,
+                Seek mode) {
+    std::string up;
+    if (mode == Seek::Prefix) up = UpperBound(value);
+    const bool bounded = mode == Seek::Prefix && !up.empty();
+    const std::string& sql = Sql(bounded ? 'P' : 'A', table, key, [&] {
+      std::string q = Select(table, key) + " WHERE " + Quoted(key) + " >= ?1";
+      if (bounded) q += " AND " + Quoted(key) + " < ?2";
+      return q + " ORDER BY " + Quoted(key) + ", id LIMIT 1";
+    });
+    return ReadOne(table, key, sql, [&](Statement& s) {
+      s.Blob(1, value);
+      if (bounded) s.Blob(2, up);
+    }, nullptr);
+  }
+
+  struct Cursor {
+    std::string table, key;
+    Direction dir = Direction::Next;
+    sqlite3_stmt* st = nullptr;  // running, on the row last
+    Position last;
+    bool bounded = false;  // stops at the end of a prefix
+  };
+
+  Cursor& CursorOf(std::string_view table, std::string_view key, Direction dir) {
+    for (Cursor& c : cursors_)
+      if (c.dir == dir && c.table == table && c.key == key) return c;
+    if (cursors_.size() >= kMaxCursors) {
+      Release(cursors_.front());
+      cursors_.erase(cursors_.begin());
+    }
+    Cursor& c = cursors_.emplace_back();
+    c.table.assign(table);
+    c.key.assign(key);
+    c.dir = dir;
+    return c;
+  }
+
+  void Release(Cursor& c) {
+    if (!c.st) return;
+    sqlite3_reset(c.st);
+    sqlite3_clear_bindings(c.st);
+    c.st = nullptr;
+  }
+
+  // Starts the cursor on a statement of its own (never one of the cache that
+  // single reads share) and reads its first row.
+  template <typename Bind>
+  Status Open(Cursor& c, const std::string& sql, Bind bind, Row* out) {
+    Release(c);
+    c.bounded = false;
+    if (!cursors_.empty() && ReadingSince() > kReadSnapshotAge) EndReads();
+    if (!HasTable(c.table)) {
+      error_ = "no table " + c.table;
+      return Status::NoTable;
+    }
+    auto it = walkCache_.find(sql);
+    if (it == walkCache_.end()) {
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+          SQLITE_OK) {
+        sqlite3_finalize(st);
+        return Fail(Status::Error, sqlite3_errmsg(db_));
+      }
+      it = walkCache_.emplace(sql, st).first;
+    }
+    c.st = it->second;
+    bind(c.st);
+    return Advance(c, out);
+  }
+
+  Status Advance(Cursor& c, Row* out) {
+    if (!readStart_) readStart_ = Now();
+    const int rc = sqlite3_step(c.st);
+    if (rc == SQLITE_ROW) {
+      ColumnsOfRow(c.st, out);
+      c.last.key = out->key;
+      c.last.id = out->id;
+      return Status::Ok;
+    }
+    const std::string why = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
+    Release(c);
+    if (rc == SQLITE_DONE) return Status::NotFound;
+    return Fail(Status::Error, why);
+  }
+
+  static int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count() + 1;
+  }
+
+  std::chrono::milliseconds ReadingSince() const {
+    return std::chrono::milliseconds(readStart_ ? Now() - readStart_ : 0);
   }
 
   // The text of a statement by kind, table and key, made once.
@@ -441,46 +581,6 @@ class SqliteDatabase final : public Database {
     auto it = sql_.find(sqlKey_);
     if (it == sql_.end()) it = sql_.emplace(sqlKey_, make()).first;
     return it->second;
-  }
-
-  Status Refill() {
-    const std::string& table = batch_.table;
-    const std::string& key = batch_.key;
-    if (!IsIdentifier(table) || !IsIdentifier(key))
-      return Fail(Status::Invalid, "bad table or key name");
-    const bool next = batch_.dir == Direction::Next;
-    const std::string& sql = Sql(next ? 'N' : 'V', table, key, [&] {
-      const std::string k = Quoted(key);
-      return next ? Select(table, key) + " WHERE (" + k + ", id) > (?1, ?2) ORDER BY " + k +
-                        ", id LIMIT ?3"
-                  : Select(table, key) + " WHERE (" + k + ", id) < (?1, ?2) ORDER BY " + k +
-                        " DESC, id DESC LIMIT ?3";
-    });
-    sqlite3_stmt* st = PrepareFor(table, sql);
-    if (!st) return MissingOrError(table);
-    Statement s(st);
-    s.Blob(1, batch_.last.key);
-    s.Int(2, batch_.last.id);
-    s.Int(3, static_cast<int64_t>(batch_.size));
-    batch_.rows.clear();
-    batch_.next = 0;
-    int rc;
-    while ((rc = s.Step()) == SQLITE_ROW) {
-      Row r;
-      r.id = sqlite3_column_int64(st, 0);
-      r.rec = ColumnBlob(st, 1);
-      r.tail = ColumnBlob(st, 2);
-      r.key = ColumnBlob(st, 3);
-      batch_.rows.push_back(std::move(r));
-    }
-    if (rc != SQLITE_DONE) {
-      batch_.rows.clear();
-      return Fail(Status::Error, sqlite3_errmsg(db_));
-    }
-    batch_.exhausted = batch_.rows.size() < batch_.size;
-    batch_.size = std::min(batch_.size * 2, kMaxBatch);
-    batch_.epoch = epoch_;
-    return Status::Ok;
   }
 
   static std::string Select(std::string_view table, std::string_view key) {
@@ -499,7 +599,6 @@ class SqliteDatabase final : public Database {
   }
 
   sqlite3_stmt* Prepare(const std::string& sql) {
-    ++epoch_;
     auto it = cache_.find(sql);
     if (it != cache_.end()) return it->second;
     sqlite3_stmt* st = nullptr;
@@ -529,7 +628,7 @@ class SqliteDatabase final : public Database {
   }
 
   bool Exec(const std::string& sql) {
-    ++epoch_;
+    EndReads();
     char* msg = nullptr;
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
       error_ = msg ? msg : sqlite3_errmsg(db_);
@@ -555,19 +654,10 @@ class SqliteDatabase final : public Database {
   std::unordered_map<std::string, std::string> sql_;
   std::string sqlKey_;
 
-  static constexpr size_t kFirstBatch = 4;
-  static constexpr size_t kMaxBatch = 64;
-  struct Batch {
-    std::string table, key;
-    Direction dir = Direction::Next;
-    std::vector<Row> rows;
-    size_t next = 0;
-    size_t size = kFirstBatch;
-    bool exhausted = false;
-    Position last;
-    uint64_t epoch = 0;
-  } batch_;
-  uint64_t epoch_ = 1;
+  static constexpr size_t kMaxCursors = 16;
+  std::vector<Cursor> cursors_;
+  std::unordered_map<std::string, sqlite3_stmt*> walkCache_;
+  int64_t readStart_ = 0;  // when the walks' read snapshot began (0: none)
   std::set<std::string> tables_;
 };
 

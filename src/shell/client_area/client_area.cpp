@@ -16,6 +16,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "platform/clock.h"
+#include "platform/ini_file.h"
 #include "platform/settings.h"
 #include "shell/startup/setup.h"
 #include "shell/startup/startup.h"
@@ -68,9 +69,10 @@ std::string SansGuillemets(const std::string& texte) {
 
 IdentifiantsClient LitIdentifiantsClient() {
   IdentifiantsClient ids;
-  ids.numeroClient = RegistryReadString(kCleEspaceClient, "Cabinet");
-  ids.identifiant = RegistryReadString(kCleEspaceClient, "Identifiant");
-  ids.certificat = RegistryReadString(kCleEspaceClient, "Certificat");
+  const IniDocument reglages(SettingsFilePath());
+  ids.numeroClient = reglages.ReadString(kCleEspaceClient, "Cabinet");
+  ids.identifiant = reglages.ReadString(kCleEspaceClient, "Identifiant");
+  ids.certificat = reglages.ReadString(kCleEspaceClient, "Certificat");
   return ids;
 }
 

@@ -34,14 +34,23 @@ LogFile FichierTrace;
 
 namespace {
 
-std::string Valeur1(std::string_view cle) {
-  LitParamIni(kFichierParametres, cle, ParamLu, kSectionParametres);
+std::string Valeur1(const IniDocument& parametres, std::string_view cle) {
+  LitParamIni(parametres, cle, ParamLu, kSectionParametres);
   return ParamLu[1];
 }
 
-bool AUneValeur(std::string_view cle) {
-  LitParamIni(kFichierParametres, cle, ParamLu, kSectionParametres);
+bool AUneValeur(const IniDocument& parametres, std::string_view cle) {
+  LitParamIni(parametres, cle, ParamLu, kSectionParametres);
   return !ParamLu[0].empty() && ParamLu[0] != "00";
+}
+
+// Read afresh: the file may have changed since the start's first reads.
+std::string Valeur1(std::string_view cle) {
+  return Valeur1(DocumentParamIni(kFichierParametres), cle);
+}
+
+bool AUneValeur(std::string_view cle) {
+  return AUneValeur(DocumentParamIni(kFichierParametres), cle);
 }
 
 // The executable's file in the current folder, any case, with or without
@@ -88,15 +97,17 @@ void EcritTrace(const std::string& ligne) {
 int InitialiseLogiciel() {
   int resultat = 0;
 
-  CodeEdition = SupprimeBlancs(Valeur1("USER"), 3).substr(0, 16);
+  const IniDocument parametres = DocumentParamIni(kFichierParametres);
+  CodeEdition = SupprimeBlancs(Valeur1(parametres, "USER"), 3).substr(0, 16);
   {
     TParamDTA param;
     std::string impressions;
     param.LitParametre("IMPRESSIONS2015", impressions);
     ImpressionsActuelles = impressions != "2";
   }
-  CodeSousEdition = SupprimeBlancs(Valeur1("SSUSER"), 3).substr(0, 16);
-  if (AUneValeur("RESEAU")) ModeReseau = ConvertitEnEntier(SupprimeBlancs(ParamLu[1], 3));
+  CodeSousEdition = SupprimeBlancs(Valeur1(parametres, "SSUSER"), 3).substr(0, 16);
+  if (AUneValeur(parametres, "RESEAU"))
+    ModeReseau = ConvertitEnEntier(SupprimeBlancs(ParamLu[1], 3));
 
   NomProgramme = "VELMORA";
   TitreProduit = "VELMORA";

@@ -90,13 +90,14 @@ void AfficheNoticeEtMenu() {
 std::string FichierSysQor() { return NativePath("sys.qor", InstallFolder()); }
 
 void LitReglagesImpression() {
-  const std::string fichier = FichierSysQor();
-  ModeImpression = IniReadString(fichier, "Impression", "Mode", "Nouvelle");
-  CouleurImpression = IniReadString(fichier, "Impression", "Couleur", "DIVUVA");
-  TailleImpression = IniReadString(fichier, "Impression", "Taille", "15,15,20,10");
-  IniWriteString(fichier, "Impression", "Mode", ModeImpression);
-  IniWriteString(fichier, "Impression", "Couleur", CouleurImpression);
-  IniWriteString(fichier, "Impression", "Taille", TailleImpression);
+  IniDocument reglages(FichierSysQor());
+  ModeImpression = reglages.ReadString("Impression", "Mode", "Nouvelle");
+  CouleurImpression = reglages.ReadString("Impression", "Couleur", "DIVUVA");
+  TailleImpression = reglages.ReadString("Impression", "Taille", "15,15,20,10");
+  reglages.WriteString("Impression", "Mode", ModeImpression);
+  reglages.WriteString("Impression", "Couleur", CouleurImpression);
+  reglages.WriteString("Impression", "Taille", TailleImpression);
+  reglages.Save();
 }
 
 void ReinitialiseDemarrage() {

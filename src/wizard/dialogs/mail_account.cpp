@@ -81,15 +81,16 @@ void TForm_Mail_Assistant::Precedent() {
 }
 
 TFRM_config::TFRM_config() {
-  const std::string compteDefaut = RegistryReadString(kGestionnaire, "Default Mail Account");
+  const IniDocument reglages(SettingsFilePath());
+  const std::string compteDefaut = reglages.ReadString(kGestionnaire, "Default Mail Account");
   std::string serveurPop, serveurSmtp, utilisateur;
   if (!compteDefaut.empty()) {
     const std::string cle = std::string(kGestionnaire) + "\\Accounts\\" + compteDefaut;
-    adresse = RegistryReadString(cle, "SMTP Email Address");
-    nom = RegistryReadString(cle, "SMTP Display Name");
-    utilisateur = RegistryReadString(cle, "POP3 User Name");
-    serveurSmtp = RegistryReadString(cle, "SMTP Server");
-    serveurPop = RegistryReadString(cle, "POP3 Server");
+    adresse = reglages.ReadString(cle, "SMTP Email Address");
+    nom = reglages.ReadString(cle, "SMTP Display Name");
+    utilisateur = reglages.ReadString(cle, "POP3 User Name");
+    serveurSmtp = reglages.ReadString(cle, "SMTP Server");
+    serveurPop = reglages.ReadString(cle, "POP3 Server");
   }
   reussie = !compteDefaut.empty() && !adresse.empty() && !nom.empty() && !utilisateur.empty() &&
             !serveurSmtp.empty() && !serveurPop.empty();

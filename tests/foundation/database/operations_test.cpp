@@ -13,6 +13,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/database_fixture.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
 #include "platform/clock.h"
 #include "platform/hf/store.h"
@@ -483,6 +484,32 @@ TEST_F(OperationsHFTest, ABusyDatabaseIsWaitedForOncePerUserAction) {
   EXPECT_EQ(HErreur(), 0);
   HInfoGene("CLIENT");
   EXPECT_EQ(HNbEnr(), 3);
+}
+
+// Reads of one user action share a snapshot; the next action reads what
+// another program wrote meanwhile, a walk included, and a lookup in another
+// file between two steps of a walk does not move it.
+TEST_F(OperationsHFTest, TheNextUserActionSeesAnotherProgramsWrites) {
+  for (int n = 1; n <= 3; ++n) EcritLigneInterfa(kJob, "ROW", n, 0, "t" + std::to_string(n));
+  AjouteClient("010000011", "A");
+  HLitRecherche("INTERFA", "CODINT", kJob);
+  ASSERT_FALSE(HEnDehors());
+  std::string erreur;
+  const auto autre = hf::OpenDatabase(dossier.chemin(), &erreur);
+  ASSERT_TRUE(autre) << erreur;
+  hf::TableSpec client{"CLIENT", {}};
+  for (const auto& c : TrouveFichierHF("CLIENT")->cles)
+    if (c.colonne == c.nom) client.keys.push_back(c.colonne);
+  std::vector<std::string> cles(client.keys.size(), "010000021");
+  ASSERT_EQ(autre->Insert(client, std::string(886, '\0'), "", cles, nullptr), hf::Status::Ok);
+
+  CountUserAction();
+  EXPECT_FALSE(ExisteEnregistrement("CLIENT", "CODCLI", "010000031"));
+  HLitSuivant("INTERFA", "CODINT");
+  EXPECT_EQ(RInterfa.TexteComplet.Get(), "t2");
+  EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000021"));
+  HLitSuivant("INTERFA", "CODINT");
+  EXPECT_EQ(RInterfa.TexteComplet.Get(), "t3");
 }
 
 TEST_F(OperationsHFTest, LongArgumentsAreCutAsTheHostCutThem) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/canvas/canvas_render.h"
@@ -214,6 +215,57 @@ TEST(ReportCanvasPictures, JpegAndPngLoadAndStretchIntoTheirRectangle) {
   EXPECT_LT(inside & 0xFF, 60u);
   EXPECT_EQ(pixel(1250, 1150), 0xFFFFFFu);  // below the rectangle: white
   cairo_surface_destroy(s);
+}
+
+// A drawing is encoded once for all the drawings that made the same calls;
+// one call that differs makes a picture of its own, encoded afresh.
+TEST(ReportCanvasPictures, ADrawingIsEncodedOnceAndNeverTakenForAnother) {
+  struct Variante {
+    const char* nom;
+    uint32_t couleur = 0x0000FF;
+    double x = 10;
+    const char* texte = "A";
+    double pointY = 40;
+    double epaisseur = 2;
+    PictureDrawing::Dash tirets = PictureDrawing::Dash::Solid;
+  };
+  auto dessine = [](const Variante& v) {
+    PictureDrawing d(80, 60);
+    d.SetColour(v.couleur);
+    d.SetLineWidth(v.epaisseur);
+    d.SetDash(v.tirets);
+    d.FillRectangle(v.x, 10, 30, 20);
+    d.Polyline({{0, 0}, {40, v.pointY}, {79, 5}});
+    d.Text(5, 35, v.texte, "Arial", 14);
+    return d.Finish();
+  };
+  const Variante base{"base"};
+  const std::string png = OutputDir("canvas") + "/drawing.png";
+  auto aNeuf = [&](const PicturePtr& p, int w = 160, int h = 120) {
+    EXPECT_TRUE(p->WritePng(png, w, h));
+    std::ifstream in(png, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string reference = dessine(base)->PngBytes(160, 120);
+  ASSERT_FALSE(reference.empty());
+  EXPECT_EQ(dessine(base)->PngBytes(160, 120), reference);
+  Variante couleur{"colour"}, place{"place"}, texte{"text"}, point{"point"}, trait{"width"},
+      tirets{"dash"};
+  couleur.couleur = 0x00FF00;
+  place.x = 11;
+  texte.texte = "B";
+  point.pointY = 41;
+  trait.epaisseur = 3;
+  tirets.tirets = PictureDrawing::Dash::Dotted;
+  for (const Variante& v : {couleur, place, texte, point, trait, tirets}) {
+    const PicturePtr p = dessine(v);
+    const std::string octets = p->PngBytes(160, 120);
+    EXPECT_NE(octets, reference) << v.nom;
+    EXPECT_EQ(octets, aNeuf(p)) << v.nom;
+  }
+  // Another size of the same drawing is its own picture too.
+  const PicturePtr p = dessine(base);
+  EXPECT_EQ(p->PngBytes(80, 60), aNeuf(p, 80, 60));
 }
 
 TEST(ReportCanvasPrinting, HandsThePdfToTheSpoolerAsOneArgument) {

@@ -148,7 +148,8 @@ TEST_F(StoreTest, StepContinuesAfterTheCurrentRowIsDeleted) {
   EXPECT_EQ(row.rec, "a");
 }
 
-// Walks read ahead; writes made between two steps must still be seen.
+// A walk keeps its statement running; writes made between two steps must
+// still be seen.
 TEST_F(StoreTest, WritesBetweenStepsAreSeenByTheWalk) {
   for (int i = 0; i < 20; ++i) Add(*db, "K" + std::to_string(100 + i), std::to_string(100 + i));
   std::vector<std::string> seen;
@@ -179,6 +180,55 @@ TEST_F(StoreTest, WritesBetweenStepsAreSeenByTheWalk) {
   EXPECT_EQ(seen.size(), 20u);
   EXPECT_EQ(seen.front(), "119");
   EXPECT_EQ(seen.back(), "100");
+}
+
+// Walks on two keys and on another table, stepped in turn, each go on from
+// their own place; a prefix search's walk goes on past the prefix.
+TEST_F(StoreTest, InterleavedWalksEachKeepTheirPlace) {
+  const TableSpec autre{"OTHER", {"K"}};
+  ASSERT_EQ(db->CreateTable(autre), Status::Ok);
+  for (const char* k : {"A1", "A2", "B1", "B2"}) {
+    int64_t id = 0;
+    ASSERT_EQ(db->Insert(kRows, std::string("r") + k, "", {k, std::string("z") + k}, &id),
+              Status::Ok);
+    ASSERT_EQ(db->Insert(autre, std::string("o") + k, "", {k}, &id), Status::Ok);
+  }
+  Row k1, k2, o;
+  ASSERT_EQ(db->Find("ROWS", "K1", "A", Seek::Prefix, &k1), Status::Ok);
+  ASSERT_EQ(db->Last("ROWS", "K2", &k2), Status::Ok);
+  ASSERT_EQ(db->First("OTHER", "K", &o), Status::Ok);
+  std::string seen = k1.rec + k2.rec + o.rec;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(db->Step("ROWS", "K1", {k1.key, k1.id}, Direction::Next, &k1), Status::Ok);
+    ASSERT_EQ(db->Step("ROWS", "K2", {k2.key, k2.id}, Direction::Previous, &k2), Status::Ok);
+    ASSERT_EQ(db->Step("OTHER", "K", {o.key, o.id}, Direction::Next, &o), Status::Ok);
+    seen += "|" + k1.rec + k2.rec + o.rec;
+  }
+  EXPECT_EQ(seen, "rA1rB2oA1|rA2rB1oA2|rB1rA2oB1|rB2rA1oB2");
+  EXPECT_EQ(db->Step("ROWS", "K1", {k1.key, k1.id}, Direction::Next, &k1), Status::NotFound);
+  EXPECT_EQ(k1.rec, "rB2");  // a walk off the end leaves the row as it was
+}
+
+// A write outside a transaction, made while a walk is running, is on disk
+// when the call returns, and reads after EndReads see another connection's
+// writes.
+TEST_F(StoreTest, RunningWalksNeitherHoldBackWritesNorHideOthers) {
+  Add(*db, "A", "a");
+  Add(*db, "B", "b");
+  Row row;
+  ASSERT_EQ(db->First("ROWS", "K1", &row), Status::Ok);
+  Add(*db, "C", "c");
+  auto autre = Open(dir.path());
+  int64_t n = 0;
+  ASSERT_EQ(autre->Count("ROWS", &n), Status::Ok);
+  EXPECT_EQ(n, 3);
+
+  ASSERT_EQ(db->Find("ROWS", "K1", "A", Seek::Prefix, &row), Status::Ok);
+  int64_t id = 0;
+  ASSERT_EQ(autre->Insert(kRows, "d", "", {"D", "x"}, &id), Status::Ok);
+  db->EndReads();
+  ASSERT_EQ(db->Find("ROWS", "K1", "D", Seek::Prefix, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "d");
 }
 
 TEST_F(StoreTest, UpdateKeepsTheRowsPlaceAmongDuplicates) {
