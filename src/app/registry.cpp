@@ -7,6 +7,8 @@
 #include "simulations/products/register.h"
 #include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
+#include "shell/menu/menu_codes.h"
+#include "wizard/chapter_choice.h"
 
 namespace velmora {
 
@@ -23,6 +25,8 @@ void RegisterAll() {
   RegisterTaxShieldProducers();
   // The product studies' household tax: the income-tax engine.
   InstalleImpotFoyer(&ImpotFoyerMoteurImpot());
+  // The wealth review of the open dossier, from the menu.
+  RegisterMenuHandler("E01", "L'étude patrimoniale", [](std::string&) { OuvreEtudePatrimoniale(); });
 }
 
 }  // namespace velmora
