@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clipart_chapters.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -261,7 +262,7 @@ void TForm1::RemplitListeRestructurations() {
     if (okapi) {
       const std::string cleSimulation = TexteCleHF("SIMULPAT", "CODSIM");
       HLitRecherche("CLIPART", "CODCLI", simulation);
-      retenue = !HEnDehors() && TexteCleHF("CLIPART", "CODCLI") == simulation &&
+      retenue = !HEnDehors() && TexteItemHF("CLIPART", items::clipart::Code) == simulation &&
                 CopyFrom(octet::TexteOctet(octet::SimulationRetenue), 1, 1) == "O";
       // Back to the simulation record before reading on.
       HLitRecherche("SIMULPAT", "CODSIM", cleSimulation);
@@ -321,7 +322,7 @@ void TForm1::EcritDrapeauxChapitres() {
   for (const char personne : {'1', '2'}) {
     const std::string cle = code8 + personne;
     HLitRecherche("CLIPART", "CODCLI", cle);
-    if (HEnDehors() || TexteCleHF("CLIPART", "CODCLI").rfind(cle, 0) != 0) continue;
+    if (HEnDehors() || TexteItemHF("CLIPART", items::clipart::Code).rfind(cle, 0) != 0) continue;
     DrapeauxChapitres.clear();
     for (const auto& [position, texte] : textes) {
       const int item = octet::ItemOctet("CLIPART", position);

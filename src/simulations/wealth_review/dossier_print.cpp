@@ -3,6 +3,7 @@
 #include <set>
 
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clipart_chapters.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
@@ -40,7 +41,7 @@ ProducteursDossier& ProducteursDossierStatiques() {
 // buffer. Empty texts when the dossier has no record.
 void RelitClipartDossier(const std::string& dossier) {
   HLitRecherche("CLIPART", "CODCLI", dossier);
-  if (HEnDehors() || TexteCleHF("CLIPART", "CODCLI") != dossier) HRaz("CLIPART");
+  if (HEnDehors() || TexteItemHF("CLIPART", items::clipart::Code) != dossier) HRaz("CLIPART");
 }
 
 std::string DrapeauxDossier(const std::string& dossier, int position) {
