@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clipart_chapters.h"
 #include "foundation/database/operations.h"
@@ -237,7 +238,7 @@ void TForm1::RemplitListeRestructurations() {
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   const bool client = !CodeDossierCourant.empty() && !HEnDehors() &&
                       TexteCleHF("CLIENT", "CODCLI") == CodeDossierCourant;
-  const std::string nature = client ? TexteItemHF("CLIENT", octet::ItemOctet("CLIENT", 12)) : "";
+  const std::string nature = client ? TexteItemHF("CLIENT", items::client::Nom) : "";
   if (!nature.empty() && static_cast<unsigned char>(nature[0]) >= 'A') {
     CodeDossierOrigine = CodeDossierCourant;
   } else if (!code8.empty()) {
