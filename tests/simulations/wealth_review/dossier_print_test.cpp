@@ -298,5 +298,19 @@ TEST_F(DossierPrint, HeaderChaptersWriteTheirOptionAndPersonRows) {
   }
 }
 
+// With the real producers, the assets alone make one job, and only that one.
+TEST_F(DossierPrint, TheAssetsAloneWriteOneAssetsJob) {
+  InstalleProducteursDossier();
+  ReinitialiseProducteurs();
+  Clipart({{octet::Biens, "OOOOOO"}, {octet::Generalites, "NNNNN"}, {octet::ImpotRevenu, "NNNNN"},
+           {octet::SyntheseFiscale, "NNN"}, {octet::Retraite, "NNNNN"}});
+  testing::ScriptedHostForTest hote("");
+  PrepareImpDossier("DU0000011");
+  std::vector<std::string> options;
+  for (const std::string& l : ToutesLignesInterfa())
+    if (l.find("|IWTYPIMP|") != std::string::npos) options.push_back(l.substr(l.rfind('|') + 1));
+  EXPECT_EQ(options, std::vector<std::string>{"IMPPAT,1,O,O,O,O,O,O"});
+}
+
 }  // namespace
 }  // namespace velmora
