@@ -12,6 +12,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
+#include "foundation/settings/session.h"
 #include "platform/canvas/canvas_render.h"
 #include "platform/clock.h"
 #include "platform/host/scripted_session.h"
@@ -64,6 +65,8 @@ void BM_DossierPrintDemoHousehold(benchmark::State& state) {
   RegisterProductProducers();
   RegisterWealthReviewReports();
   RegisterProductReports();
+  // The demo dossier belongs to adviser 01, who is the one logged in.
+  NumeroUtilisateurConnecte = "01";
   std::string code = "010000011";
   InitialiseEtatDossier(code);
   if (code.empty()) {
