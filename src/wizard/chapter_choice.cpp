@@ -336,8 +336,9 @@ void TForm1::EcritDrapeauxChapitres() {
 
 void TForm1::PrepareChapitresDossier() {
   // A wizard opened for one print code shows no chapter choice: the dossier's
-  // stored choice stays as it is and no chapter is printed.
-  if (ImpressionDirecte) return;
+  // stored choice stays as it is and no chapter is printed. Without a dossier
+  // the person keys would be bare digits, which begin other dossiers' codes.
+  if (ImpressionDirecte || SupprimeBlancs(CodeDossierCourant, 3).empty()) return;
   EcritDrapeauxChapitres();
   if (const Producteur* p = TrouveProducteur("PrepareImpDossier")) {
     AppelProducteur a;

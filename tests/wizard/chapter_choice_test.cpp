@@ -196,6 +196,18 @@ TEST_F(ChapterChoice, AModulesPreviewLeavesTheStoredChoiceAlone) {
   EXPECT_TRUE(dossiersImprimes.empty());
 }
 
+TEST_F(ChapterChoice, WithoutADossierNoRecordIsWrittenAndNothingPrinted) {
+  // A dossier whose code begins with the person digit a bare key would be.
+  Charge("CLIPART", "record\n  1 = 100000011\n");
+  CodeDossierCourant.clear();
+  ScriptedHostForTest hote("");
+  TForm1 f;
+  f["CBX_bien"].checked = true;
+  f.PrepareChapitres(1);
+  EXPECT_TRUE(dossiersImprimes.empty());
+  EXPECT_EQ(Drapeaux("100000011")[octet::Biens], "");
+}
+
 TEST_F(ChapterChoice, SecondDeathsOnlyCaptionsFollowThePartnersWord) {
   struct Cas {
     uint8_t situation;
