@@ -89,7 +89,11 @@ void TForm1::ConstruitControlesChapitres() {
   zone.height = 480;
   for (const GroupeChapitres& g : kGroupesChapitres) {
     // The restructuring list comes before the simulations' group, as on the form.
-    if (std::string(g.nom) == "GroupBox7") f.Reparent("Simulation", "ScrollBox3");
+    if (std::string(g.nom) == "GroupBox7") {
+      // Made again at its place among the groups; its controls follow it by name.
+      f.Remove("Simulation");
+      f.Add("Simulation", ControlKind::Panel, "ScrollBox3", "Les simulations").visible = false;
+    }
     FormControl& groupe = f.Add(g.nom, ControlKind::Panel, "ScrollBox3", g.libelle);
     groupe.width = g.largeur;
     groupe.height = g.hauteur;
@@ -118,7 +122,9 @@ void TForm1::ConstruitControlesChapitres() {
   liste.height = 86;
   OnSelect("lsb_simulpat", [this](int) { lsb_simulpatClick(); });
   f.Add("Shape6", ControlKind::Picture, "ScrollBox3").height = 1;
-  for (const char* b : {"ENBUT_9", "EncartaButton5", "ENBUT_1"}) f.Reparent(b, "ScrollBox3");
+  f.Add("ENBUT_9", ControlKind::Button, "ScrollBox3", "<<  Revenir au logiciel");
+  f.Add("EncartaButton5", ControlKind::Button, "ScrollBox3", "Assistance");
+  f.Add("ENBUT_1", ControlKind::Button, "ScrollBox3", "Préparer les éditions    >>");
   f["ENBUT_1"].width = 190;
   f["ENBUT_9"].left = kMargeChapitres;
   f["EncartaButton5"].left = 220;

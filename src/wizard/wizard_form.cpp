@@ -142,9 +142,7 @@ void TForm1::ConstruitControles() {
   f.Add("RBT_francs", ControlKind::Radio, "TAB_etape1", "Impression en francs");
   f.Add("SpeedButton7", ControlKind::Button, "TAB_etape1", "Choix impressions");
   f.Add("ScrollBox3", ControlKind::Panel, "TAB_etape1");
-  f.Add("ENBUT_9", ControlKind::Button, "TAB_etape1", "<<  Revenir au logiciel");
-  f.Add("EncartaButton5", ControlKind::Button, "TAB_etape1", "Assistance");
-  f.Add("ENBUT_1", ControlKind::Button, "TAB_etape1", "Préparer les éditions    >>");
+  // The buttons under the chapters come with them (ConstruitControlesChapitres).
   f.Add("SBN_dossimel", ControlKind::Button, "TAB_etape2", "DOSSIMEL");
   f.Add("btImpressionPErso", ControlKind::Button, "Panel2", "Mes impressions");
   f.Add("btPPTPerso", ControlKind::Button, "Panel2", "Mes présentations");
