@@ -11,6 +11,8 @@
 #include "simulations/projection/projection_services.h"
 #include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
+#include "shell/menu/menu_codes.h"
+#include "wizard/chapter_choice.h"
 
 namespace velmora {
 
@@ -31,6 +33,8 @@ void RegisterAll() {
   RegisterProjectionProducers();
   ServicesProjectionCourants().DupliquePatrimoine = DupliquePatrimoine;
   ServicesProjectionCourants().SupprimeSimulationPatrimoine = SupprimeSimulationPatrimoine;
+  // The wealth review of the open dossier, from the menu.
+  RegisterMenuHandler("E01", "L'étude patrimoniale", [](std::string&) { OuvreEtudePatrimoniale(); });
 }
 
 }  // namespace velmora

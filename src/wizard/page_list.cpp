@@ -236,8 +236,7 @@ void TForm1::sbn_ecranClick() {
 
 void TForm1::PrepareChapitres(int mode) {
   if (mode == 1) {
-    // The chapter ticks of step 1 go to the dossier's CLIPART records and the
-    // older dossier driver writes their rows: not built in this version.
+    PrepareChapitresDossier();
     if (!RetourListeSimulations) {
       CollecteSimulationsCochees();
       ListeClesImpression.clear();

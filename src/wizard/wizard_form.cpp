@@ -71,6 +71,7 @@ TForm1::TForm1() : FormModel("Form1", "Impression") {
   LieGestionnaires();
   ConstruitControlesExports();
   ConstruitControlesAffichage();
+  ConstruitControlesChapitres();
   OnShow = [this] { FormShow(); };
   OnCloseQuery = [this] { return FormCloseQuery(); };
   OnError = [this](const std::string& m) { Event1Exception(m); };
@@ -141,16 +142,10 @@ void TForm1::ConstruitControles() {
   f.Add("RBT_francs", ControlKind::Radio, "TAB_etape1", "Impression en francs");
   f.Add("SpeedButton7", ControlKind::Button, "TAB_etape1", "Choix impressions");
   f.Add("ScrollBox3", ControlKind::Panel, "TAB_etape1");
-  f.Add("ENBUT_9", ControlKind::Button, "TAB_etape1", "<<  Revenir au logiciel");
-  f.Add("EncartaButton5", ControlKind::Button, "TAB_etape1", "Assistance");
-  f.Add("ENBUT_1", ControlKind::Button, "TAB_etape1", "Préparer les éditions    >>");
+  // The buttons under the chapters come with them (ConstruitControlesChapitres).
   f.Add("SBN_dossimel", ControlKind::Button, "TAB_etape2", "DOSSIMEL");
   f.Add("btImpressionPErso", ControlKind::Button, "Panel2", "Mes impressions");
   f.Add("btPPTPerso", ControlKind::Button, "Panel2", "Mes présentations");
-  // The succession boxes: only for a married or partnered client.
-  f.Add("CBX_SUCC2", ControlKind::CheckBox, "ScrollBox3", "Décès du client en second");
-  f.Add("CBX_SUCC3", ControlKind::CheckBox, "ScrollBox3", "Décès du conjoint en premier");
-  f.Add("CBX_SUCC4", ControlKind::CheckBox, "ScrollBox3", "Décès du conjoint en second");
 
   // Step 2: toolbar, page list, preview.
   f.Add("Panel5", ControlKind::Panel, "TAB_etape2");
@@ -260,6 +255,7 @@ void TForm1::FormCreate() {
   AucunMailEnCours = true;
   ParseurRtf = std::make_unique<Trtf_parseur>();
   FixeDevise("Euros");
+  RemplitListeRestructurations();
   RetourListeSimulations = false;
   ImpressionDirecte = false;
   RemplitListeSimulations();
@@ -335,6 +331,8 @@ void TForm1::FormShow() {
       client ? CopyFrom(TexteItemHF("CLIENT", items::client::SituationFamille), 1, 1) : "";
   const bool couple = situation == "M" || situation == "P";
   for (const char* c : {"CBX_SUCC2", "CBX_SUCC3", "CBX_SUCC4"}) (*this)[c].visible = couple;
+  // Shown maximised or at its height: the chapter groups follow the width.
+  FormResize();
   CollecteDonnees(TypeImpression);
 }
 

@@ -158,6 +158,28 @@ class TForm1 : public FormModel {
   void ExportDossimel(const std::string& extension);
   void ChargeCorrespondants();
 
+  // ---- Chapter choice of the wealth review (chapter_choice.cpp) --------------
+  // The entry without a print code: the form stays on the chapter choice.
+  void LanceEtudePatrimoniale();
+  // Captions of the succession boxes, then the groups laid out in rows as
+  // wide as the chapter area allows (every resize).
+  void DisposeChapitres();
+  void FormResize();
+  // The groups' pop-up menu: the group it was opened on, then its items.
+  void PopupMenu3Popup(const std::string& groupe);
+  void Slectionnerlegroupe1Click();
+  void Dslectionnerlegroupe2Click();
+  void outslectionner2Click();
+  void outdslectionner1Click();
+  void CocheGroupeChapitres(const std::string& groupe, bool coche);
+  // The dossier's restructuring simulations, and the one chosen.
+  void RemplitListeRestructurations();
+  void lsb_simulpatClick();
+  // The ticks as flag texts in both CLIPART records of the household.
+  void EcritDrapeauxChapitres();
+  // The preview's hand-over: flags written, then the dossier print.
+  void PrepareChapitresDossier();
+
   // ---- Fields -------------------------------------------------------------------
   std::vector<std::string> DrapeauxChapitres;  // "code=flags"
   std::vector<std::string> Signets;
@@ -199,6 +221,7 @@ class TForm1 : public FormModel {
 
  private:
   void ConstruitControles();
+  void ConstruitControlesChapitres();
   void LieGestionnaires();
   void PeintEtapes();
   void DesactiveBoutonsEtapes(bool desactive);

@@ -76,13 +76,15 @@ TEST_F(Registry, EveryProducerIsCalledByACollectionBranch) {
   std::set<std::string> appeles = ProducteursDesBranches();
   // Called by the dossier print driver, once per person, not by a branch.
   appeles.insert("ImprimeComplementRevenu");
+  // Called by the wizard's chapter choice on each preview.
+  appeles.insert("PrepareImpDossier");
   const std::vector<std::string> enregistres = ProducteursEnregistres();
   EXPECT_GT(enregistres.size(), 2u);  // more than the two row routines
   for (const std::string& nom : enregistres) EXPECT_TRUE(appeles.count(nom)) << nom;
 }
 
 TEST_F(Registry, MenuModulesAreRegistered) {
-  for (const char* code : {"A01", "I23", "I25"})
+  for (const char* code : {"A01", "I23", "I25", "E01"})
     EXPECT_NE(OperationCodeMenu(code), nullptr) << code;
 }
 

@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/environment_switch.h"
 #include "common/scratch_folder.h"
+#include "common/test_files.h"
 
 namespace velmora {
 namespace {
@@ -240,6 +242,67 @@ TEST_F(SampleRunTest, ADamagedDatabaseIsCalledDamaged) {
             std::string::npos)
       << t;
   EXPECT_EQ(t.find("est absente"), std::string::npos) << t;
+}
+
+// The wealth review from the menu: every chapter ticked, previewed and
+// exported as a PDF. The chapters this build cannot print yet are each
+// reported once; nothing else goes wrong.
+TEST_F(SampleRunTest, TheWealthReviewPrintsTheTickedChapters) {
+  std::string scenario = ScratchFolder::Read(work / "scenarios/demo.txt");
+  const std::string fin = "window MENUIM\n  key ESC\n";
+  const size_t p = scenario.rfind(fin);
+  ASSERT_NE(p, std::string::npos);
+  scenario.insert(p,
+                  "window MENUIM\n"
+                  "  key E01\n"
+                  "form Impression\n"
+                  "  click outslectionner2\n"
+                  "  click ENBUT_1\n"
+                  // No mail account: the mail step offers its assistant first.
+                  "  click sb_mail\n"
+                  "form Assistant Connexion Internet\n"
+                  "  click Button_Annuler\n"
+                  "form Impression\n"
+                  "  set EDTNomPDF = " + (work / "etude.pdf") + "\n"
+                  "  click EncartaButton11\n"
+                  "  click SBN_quitter\n");
+  const Outcome r = Velmora(scenario);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string t = Transcript();
+  EXPECT_EQ(t.find("MESSERR"), std::string::npos) << t;
+  std::vector<std::string> erreurs;
+  for (size_t debut = t.find("> ERREUR,"); debut != std::string::npos;
+       debut = t.find("> ERREUR,", debut + 1))
+    erreurs.push_back(t.substr(debut, t.find('\n', debut) - debut));
+  for (const std::string& e : erreurs) std::cout << "[ INFO ] " << e << "\n";
+  // Each missing chapter once.
+  std::vector<std::string> uniques = erreurs;
+  std::sort(uniques.begin(), uniques.end());
+  uniques.erase(std::unique(uniques.begin(), uniques.end()), uniques.end());
+  EXPECT_EQ(uniques.size(), erreurs.size());
+  // Only chapters that have no report class or producer yet are reported.
+  for (const std::string& e : erreurs)
+    EXPECT_NE(e.find("n'est pas encore disponible dans cette version."), std::string::npos) << e;
+  ASSERT_TRUE(fs::exists(work / "etude.pdf"));
+  const std::string texte = testing::RunCommand("pdftotext '" + (work / "etude.pdf") + "' -");
+  // The chapters in the driver's order.
+  size_t apres = 0;
+  for (const char* titre : {"INFORMATIONS GENERALES", "LE PATRIMOINE", "RENDEMENT", "LES FLUX",
+                            "L'IMPOT SUR LE REVENU", "IMPOT SUR LA FORTUNE IMMOBILIERE",
+                            "DOSSIER SUCCESSORAL"}) {
+    const size_t p = texte.find(titre, apres);
+    EXPECT_NE(p, std::string::npos) << titre;
+    if (p != std::string::npos) apres = p;
+  }
+  // Each partner's first death: three heirs, and the son's duties worked out
+  // by hand (399 436 received, less what is left of his 100 000 allowance after
+  // the 60 000 gift of 2019, taxed on the direct-line scale).
+  EXPECT_NE(texte.find("3 personnes sont appel\xC3\xA9" "es \xC3\xA0 votre succession"),
+            std::string::npos);
+  EXPECT_NE(texte.find("359 436 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(texte.find("70 081 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(texte.find("Madame Sophie MARTIN, vous \xC3\xAA" "tes mari\xC3\xA9" "e"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@ namespace velmora {
 
 std::string CodeEdition;
 std::string TitreProduit;
+std::string ApplicationHote = "VELMORA";
 
 void ReinitialiseEdition() {
   CodeEdition.clear();
   TitreProduit.clear();
+  ApplicationHote = "VELMORA";
 }
 
 }  // namespace velmora

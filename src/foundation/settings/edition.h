@@ -13,4 +13,9 @@ extern std::string TitreProduit;
 
 void ReinitialiseEdition();
 
+// The host application the program runs as: "VELMORA" from start-up. The
+// dossier print compares it with "MINTLEX", the sibling host whose general
+// information and balance sheet chapters differ.
+extern std::string ApplicationHote;
+
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "simulations/wealth_review/producers.h"
 
 #include "simulations/wealth_review/documents_chapter.h"
+#include "simulations/wealth_review/dossier_print.h"
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/notes_chapter.h"
 #include "simulations/wealth_review/simulation_headers.h"
@@ -26,6 +27,10 @@ void RegisterWealthReviewProducers() {
     PrepareImpSimisf(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
   });
   EnregistreProducteur("LibereSimulationIFI", [](AppelProducteur&) { LibereSimulationIFI(); });
+  // The dossier print the wizard's chapter choice hands over to (a.cle: the
+  // dossier code).
+  InstalleProducteursDossier();
+  EnregistreProducteur("PrepareImpDossier", [](AppelProducteur& a) { PrepareImpDossier(a.cle); });
 }
 
 }  // namespace velmora

@@ -23,6 +23,7 @@
 namespace velmora {
 
 std::string SimulationRestructurationChoisie;
+std::string CodeDossierOrigine = "99999999";
 
 namespace {
 

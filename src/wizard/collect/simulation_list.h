@@ -36,6 +36,10 @@ struct ListeSimulations {
 
 // The chosen wealth-restructuring simulation (at most 9 characters).
 extern std::string SimulationRestructurationChoisie;
+// The real dossier whose restructuring simulations the wizard lists (the
+// open one, or the one a simulated dossier was made from); "99999999" when
+// there is none.
+extern std::string CodeDossierOrigine;
 
 // Label tables of the code letters: tax-incentive regimes (12 entries) and
 // furnished-letting kinds (3 entries); a letter without a match, or none,

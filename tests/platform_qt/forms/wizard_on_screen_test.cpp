@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/scripted_host_support.h"
@@ -120,6 +121,34 @@ TEST_F(WizardOnScreen, ChapterChoiceIsStepOneAndEscapeLeaves) {
   });
   // Opened with no print code: the wizard stays on the chapter choice.
   Run([](TForm1& f) { f.ShowModal(); });
+}
+
+// The wealth review's entry: the chapter groups are drawn with their captions
+// and boxes, and a box ticked on screen is the form's tick.
+TEST_F(WizardOnScreen, TheChapterGroupsAreDrawnOnStepOne) {
+  WriteDossier();
+  testing::ScriptedHostForTest host("");
+  InstallFormFrontEnd(&front);
+  Then([](QWidget* w) {
+    EXPECT_EQ(ShownStep(w), 0);
+    for (const auto& [groupe, titre] :
+         {std::pair<const char*, const char16_t*>{"GroupBox1_caption", u"Le patrimoine "},
+          {"GroupBox2_caption", u"La fiscalité "},
+          {"GroupBox3_caption", u"Le social"},
+          {"GroupBox5_caption", u"Les successions "},
+          {"GroupBox4_caption", u"Synthèse des restructurations"}}) {
+      QLabel* l = w->findChild<QLabel*>(groupe);
+      ASSERT_NE(l, nullptr) << groupe;
+      EXPECT_TRUE(l->isVisible()) << groupe;
+      EXPECT_EQ(l->text(), QString::fromUtf16(titre));
+    }
+    QWidget* biens = w->findChild<QWidget*>("CBX_BIEN");
+    ASSERT_NE(biens, nullptr);
+    EXPECT_TRUE(biens->isVisible());
+    testing::SaveScreenshot(w, "wizard_wealth_review_chapters");
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Run([](TForm1& f) { f.LanceEtudePatrimoniale(); });
 }
 
 TEST_F(WizardOnScreen, NotesStudyPreviewFollowsTheWizardsKeys) {
