@@ -295,12 +295,15 @@ TEST_F(SampleRunTest, TheWealthReviewPrintsTheTickedChapters) {
     if (p != std::string::npos) apres = p;
   }
   // Each partner's first death: three heirs, and the son's duties worked out
-  // by hand (399 436 received, less what is left of his 100 000 allowance after
-  // the 60 000 gift of 2019, taxed on the direct-line scale).
+  // by hand: 474 436 subject to duties (399 436, plus 3/8 of Pierre's 200 000
+  // death cover, which names no beneficiary and so falls into the estate),
+  // less the 40 000 left of his 100 000 allowance after the 60 000 gift of
+  // 2019, taxed on the direct-line scale: 8 072 x 5 % + 4 037 x 10 %
+  // + 3 823 x 15 % + 418 504 x 20 % = 85 081.55.
   EXPECT_NE(texte.find("3 personnes sont appel\xC3\xA9" "es \xC3\xA0 votre succession"),
             std::string::npos);
-  EXPECT_NE(texte.find("359 436 \xE2\x82\xAC"), std::string::npos);
-  EXPECT_NE(texte.find("70 081 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(texte.find("434 436 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(texte.find("85 081 \xE2\x82\xAC"), std::string::npos);
   EXPECT_NE(texte.find("Madame Sophie MARTIN, vous \xC3\xAA" "tes mari\xC3\xA9" "e"),
             std::string::npos);
 }

@@ -293,8 +293,9 @@ TEST_F(DossierPrint, HeaderChaptersWriteTheirOptionAndPersonRows) {
     std::sort(options.begin(), options.end());
     EXPECT_EQ(options, c.codes);
     EXPECT_EQ(personnes, std::vector<std::string>(c.codes.size(), "DU0000011,20261201"));
-    if (std::string(c.edition) == "BRAVEL")
+    if (std::string(c.edition) == "BRAVEL") {
       EXPECT_EQ(sommaires, std::vector<std::string>{std::string(20, 'O')});
+    }
   }
 }
 
