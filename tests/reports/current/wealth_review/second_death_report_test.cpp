@@ -332,6 +332,29 @@ TEST_F(SecondDeathReport, DistributionSharesTheDutiesAndChartsTheFirstTenPositiv
   EXPECT_NE(std::find(g.begin(), g.end(), "#PARAMETRES=DIMENSIONXY=100+80+5"), g.end());
 }
 
+TEST_F(SecondDeathReport, ContractsOpenWithTheirTitledRowAndTheFiscalBaseSumsItsLines) {
+  ChargeLignes(
+      "IWNUMCLI|||AB0000012,\n"
+      "IWBENEFIPU|1||AB00000122200100001,Lucas MARTIN,Contrat Vie,100000,60000,OUI,20000,\n"
+      "IWBENEFIPU|2||AB00000122200100001,Emma MARTIN,Contrat Vie,100000,40000,NON,\n"
+      "IWEXONER|1|1|Actif net successoral,350000,\n"
+      "IWEXONER|2|1|Exonération,-10000,\n");
+  Imprime("IMPSUCC2,1,N,N,N,N,O");
+  ASSERT_GE(trace.rangees.size(), 2u);
+  EXPECT_EQ(trace.rangees[0].descripteur, "THG/70,25,25,25/c,c,c,c");
+  EXPECT_EQ(trace.rangees[0].cellules, (Cellules{"Bénéficiaires désignés", "Type de", "Montant", "Montant"}));
+  EXPECT_EQ(trace.rangees[1].descripteur, "TMG");
+  const auto sommes = Rangees("FMG/115,5,25/g,d,d");
+  ASSERT_EQ(sommes.size(), 5u);
+  EXPECT_EQ(sommes[0].cellules[2], "100 000");
+  EXPECT_EQ(sommes[1].cellules[2], "40 000");  // exempt
+  EXPECT_EQ(sommes[3].cellules[2], "20 000");  // base under 757 B
+  EXPECT_EQ(Rangees("LBG/60,30,30/g,d,g")[0].cellules, (Cellules{"Assiette fiscale", "340 000", "euros"}));
+  // No heir row: neither the distribution table nor its pie.
+  EXPECT_TRUE(Rangees("THG2/70,30,50/c,c,c").empty());
+  EXPECT_TRUE(trace.scripts.empty());
+}
+
 TEST_F(SecondDeathReport, TheSummaryKeepsHeirsByNumberAndSaysWhenThereIsNone) {
   ChargeLignes(
       "IWNUMCLI|||AB0000012,\n"
