@@ -13,6 +13,7 @@
 #include "reports/current/wealth_review/projection_report.h"
 #include "reports/current/wealth_review/succession_report.h"
 #include "reports/current/wealth_review/yield_report.h"
+#include "reports/current/wealth_review/second_death_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -31,6 +32,7 @@ void RegisterWealthReviewReports() {
   EnregistreClasse<Timp_gene_V2>("Timp_gene_V2");
   EnregistreClasse<Timp_evol1_V2>("Timp_evol1_V2");
   EnregistreClasse<TImp_EvolOKW_V2>("TImp_EvolOKW_V2");
+  EnregistreClasse<Timp_succ1_V2>("Timp_succ1_V2");
 }
 
 }  // namespace velmora

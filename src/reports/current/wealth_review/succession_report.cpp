@@ -31,13 +31,6 @@ constexpr int kSuccreseCivilite = 12;
 constexpr int kDonationNature = 3;
 constexpr int kDonationConvention = 18;
 
-// The client's full name from the CLIENT buffer: civility, first name, name.
-std::string NomCompletSucc() {
-  return DonneCivilite(TexteItemHF("CLIENT", items::client::Civilite.numero), false, false) + " " +
-         SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom.numero), 3) + " " +
-         RetireMarqueParentheses(SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom.numero), 4));
-}
-
 void LitClientSucc(const std::string& code) { LitEnregistrementExact("CLIENT", "CODCLI", code); }
 
 std::string EntierSuccRapport(double n) { return FormateReel(1, 0, n); }
@@ -100,13 +93,7 @@ void Timp_succ_V2::OuvreChapitreSucc(Tsimpression& s, const std::string& section
 
 void Timp_succ_V2::ImprimeChapitres(const std::string& flags) {
   CodePersonne.clear();
-  const std::vector<LigneTravail> numero = LignesTravail(CleInterfa, kLigneSuccNumeroClient);
-  if (!numero.empty()) {
-    std::array<std::string, 64> cellules;
-    DecoupeListeVirgule(SupprimeEspaces(numero.front().texte), std::span<std::string>(cellules), 64);
-    CodePersonne = SupprimeBlancs(cellules[0], 3);
-    DecesEnSecond = AttributionSurvivant;
-  }
+  if (PersonneSuccession(CleInterfa, CodePersonne)) DecesEnSecond = AttributionSurvivant;
   NombreHeritiersImprimes = 0;
   const Drapeaux ligne = LitDrapeaux("");
   CodeDossier = CopyFrom(ligne[1], 1, 9);
@@ -133,9 +120,7 @@ void Timp_succ_V2::ImprimeChapitres(const std::string& flags) {
 }
 
 void Timp_succ_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
-  LitClientSucc(CodePersonne);
-  NomClient = RetireMarqueParentheses(SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom.numero), 4));
-  PrenomClient = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom.numero), 3);
+  NomsPersonneSuccession(CodePersonne, NomClient, PrenomClient);
   const std::string nom = SupprimeBlancs(PrenomClient, 3) + " " + SupprimeBlancs(NomClient, 3);
   AjouteSignet("IMP_Dossier successoral de " + nom + ";" + CodeDocument + ";0");
   if (drapeaux[2] != "O") return;
@@ -167,7 +152,7 @@ void Timp_succ_V2::ImprimeInformationsGenerales() {
   TitreSuccession(p, "Situation familiale");
 
   LitClientSucc(CodePersonne);
-  std::string phrase = NomCompletSucc() + ", vous êtes " +
+  std::string phrase = NomCompletClientSucc() + ", vous êtes " +
                        DonneSituationFamiliale(TexteItemHF("CLIENT", items::client::SituationFamille.numero),
                                                TexteItemHF("CLIENT", items::client::Civilite.numero));
   const std::string situation = TexteItemHF("CLIENT", items::client::SituationFamille.numero);
@@ -195,30 +180,16 @@ void Timp_succ_V2::ImprimeInformationsGenerales() {
 
   std::string hypothese;
   if (DecesEnSecond) {
-    const std::string client = NomCompletSucc();
+    const std::string client = NomCompletClientSucc();
     LitClientSucc(conjoint);
     hypothese = "L'hypothèse retenue est la suivante : Décès de " + client + " après le décès de " +
-                NomCompletSucc() + ".";
+                NomCompletClientSucc() + ".";
     LitClientSucc(CodePersonne);
   }
   ParagrapheSuccession(s, hypothese);
   LignesSuccession(*this, 3);
 
-  TitreSuccession(p, "Les successibles");
-  const int successibles = ValeurLigneSuccession(CleInterfa, kLigneSuccNombreSuccessibles);
-  ParagrapheSuccession(s, "D'après les renseignements fournis, " +
-                              (successibles == 0   ? std::string("vous n'avez aucun successible.")
-                               : successibles == 1 ? std::string("une personne est appelée à votre succession.")
-                                                   : EntierSuccRapport(successibles) +
-                                                         " personnes sont appelées à votre succession."));
-  LignesSuccession(*this, 2);
-  AjouteRangee(s, "TB/70,40,60/g,g,g", {});
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSuccSuccessibles)) {
-    const CellulesLigne c = DecoupeCellules(l.texte);
-    AjouteRangee(s, "LB/70,40,60/g,g,g", {" -  " + c[1], "(" + LibelleCodeAnnexe(c[0]) + ")", c[2]});
-  }
-  AjouteRangee(s, "FB/70,40,60/g,g,g", {});
-  s.AppliqueStyle("TEXTE2");
+  ImprimeSuccessibles(p, "70,40,60");
   LignesSuccession(*this, 2);
 
   if (LigneSuccessionPresente(CleInterfa, kLigneSuccDonationConjoint))

@@ -8,6 +8,8 @@
 #include "document/style/editions.h"
 #include "document/style/style_printing.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
+#include "foundation/household/client_detail.h"
 #include "foundation/database/operations.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/settings/edition.h"
@@ -69,6 +71,43 @@ void TitreSuccession(PageSuccession& p, const std::string& titre) {
   p.document.NouvelleLigne();
 }
 
+bool PersonneSuccession(const std::string& cle, std::string& code) {
+  const std::vector<LigneTravail> numero = LignesTravail(cle, kLigneSuccNumeroClient);
+  if (numero.empty()) return false;
+  code = SupprimeBlancs(DecoupeCellules(SupprimeEspaces(numero.front().texte))[0], 3);
+  return true;
+}
+
+void NomsPersonneSuccession(const std::string& code, std::string& nom, std::string& prenom) {
+  LitEnregistrementExact("CLIENT", "CODCLI", code);
+  nom = RetireMarqueParentheses(SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom.numero), 4));
+  prenom = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom.numero), 3);
+}
+
+std::string NomCompletClientSucc() {
+  return DonneCivilite(TexteItemHF("CLIENT", items::client::Civilite.numero), false, false) + " " +
+         SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom.numero), 3) + " " +
+         RetireMarqueParentheses(SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom.numero), 4));
+}
+
+void ImprimeSuccessibles(PageSuccession& p, const std::string& largeurs) {
+  TitreSuccession(p, "Les successibles");
+  const int successibles = ValeurLigneSuccession(p.cle, kLigneSuccNombreSuccessibles);
+  ParagrapheSuccession(p.s, "D'après les renseignements fournis, " +
+                                (successibles == 0   ? std::string("vous n'avez aucun successible.")
+                                 : successibles == 1 ? std::string("une personne est appelée à votre succession.")
+                                                     : EntierSucc(successibles) +
+                                                           " personnes sont appelées à votre succession."));
+  LignesSuccession(p.document, 2);
+  AjouteRangee(p.s, "TB/" + largeurs + "/g,g,g", {});
+  for (const LigneTravail& l : LignesTravail(p.cle, kLigneSuccSuccessibles)) {
+    const CellulesLigne c = DecoupeCellules(l.texte);
+    AjouteRangee(p.s, "LB/" + largeurs + "/g,g,g", {" -  " + c[1], "(" + LibelleCodeAnnexe(c[0]) + ")", c[2]});
+  }
+  AjouteRangee(p.s, "FB/" + largeurs + "/g,g,g", {});
+  p.s.AppliqueStyle("TEXTE2");
+}
+
 bool SautSuccessionSiBesoin(PageSuccession& p, const SautSuccession& saut) {
   if (p.document.PositionY() < saut.seuil) {
     LignesSuccession(p.document, saut.lignesSinon);
@@ -127,9 +166,9 @@ void ImprimeTableDonations(PageSuccession& p, const DescriptionDonations& d) {
     s.FixePlacement(3);
     s.NouveauTableau();
     AjouteRangee(s, "THG2/" + d.largeurTitre + "/c", {" "});
-    AjouteRangee(s, "THG/" + d.largeurTitre + "/c", {" "});
+    if (d.titreDouble) AjouteRangee(s, "THG/" + d.largeurTitre + "/c", {" "});
     AjouteRangee(s, RangeeSucc("TMG", d.largeursEntete, "c,c,c,c,c"), d.entete1);
-    AjouteRangee(s, RangeeSucc("TMG", d.largeursEntete, "c,c,c,c,c"), d.entete2);
+    AjouteRangee(s, d.largeursEntete2 ? RangeeSucc("TMG", d.largeursEntete, "c,c,c,c,c") : "TMG", d.entete2);
     AjouteRangee(s, RangeeSucc("TMG", d.largeurs, "c,c,c,c,c,c,c,c"), d.assiette);
     AjouteRangee(s, RangeeSucc("TMG", d.largeurs, "c,c,c,c,c,c,c,c"), d.civileFiscale);
     AjouteRangee(s, "TBG", {});
@@ -459,15 +498,20 @@ std::string PartDroits(double droits, double totalDroits) {
   return FormateReel(-1, 2, droits / totalDroits * 100) + " %";
 }
 
-void ImprimeContratsAssuranceVie(PageSuccession& p) {
+void ImprimeContratsAssuranceVie(PageSuccession& p, const DescriptionRepartition& d) {
   const std::vector<LigneTravail> lignes = LignesTravail(p.cle, kLigneSuccBeneficiaires);
   if (lignes.empty()) return;
   Tsimpression& s = p.s;
   TitreSuccession(p, "Contrats d'assurance-vie");
   s.FixePlacement(3);
   const std::vector<std::string> barres(8, " ");
-  AjouteRangee(s, "THG2/70,25,25,25/c,c,c,c", {});
-  AjouteRangee(s, "TMG/70,25,25,25/c,c,c,c", {"Bénéficiaires désignés", "Type de", "Montant", "Montant"});
+  const std::vector<std::string> titres = {"Bénéficiaires désignés", "Type de", "Montant", "Montant"};
+  if (d.contratsEnteteTitre) {
+    AjouteRangee(s, "THG/70,25,25,25/c,c,c,c", titres);
+  } else {
+    AjouteRangee(s, "THG2/70,25,25,25/c,c,c,c", {});
+    AjouteRangee(s, "TMG/70,25,25,25/c,c,c,c", titres);
+  }
   AjouteRangee(s, "TMG", {"", "taxation", "total", "transmis"});
   for (const char* style : {"TBG", "TBGC", "TBAN6"}) AjouteRangee(s, style, barres);
 
@@ -577,16 +621,23 @@ void ImprimeTableauRepartition(PageSuccession& p, const DescriptionRepartition& 
   const std::vector<HeritierRepartition> heritiers = HeritiersRepartition(p.cle);
   if (heritiers.empty()) return;
   Tsimpression& s = p.s;
-  s.AppliqueStyle("TITRE GRAPHE");
-  ParagrapheSuccession(s, "Tableau de répartition");
-  s.AppliqueStyle("TEXTE2");
+  LignesSuccession(p.document, d.lignesAvantTableau);
+  if (d.titreTableauEspace) {
+    TitreSuccession(p, "Tableau de répartition");
+  } else {
+    s.AppliqueStyle("TITRE GRAPHE");
+    ParagrapheSuccession(s, "Tableau de répartition");
+    s.AppliqueStyle("TEXTE2");
+  }
   s.NouveauTableau();
   s.FixePlacement(3);
   const char kColonnes[] = "70,30,30,20";
-  AjouteRangee(s, RangeeSucc("THG2", kColonnes, "c,c,c,c"), {});
-  AjouteRangee(s, RangeeSucc("TMG9", kColonnes, "c,c,c,c"), {"Successibles", "Assiette", "Droits"});
-  AjouteRangee(s, RangeeSucc("TMG9", kColonnes, "c,c,c,c"), {"", "fiscale", "de"});
-  AjouteRangee(s, RangeeSucc("TMG9", kColonnes, "c,c,c,c"), {"", "", "succession"});
+  const char* const alignements = d.alignementsLignes.c_str();
+  const char* const entete = d.alignementsEntete.c_str();
+  AjouteRangee(s, RangeeSucc("THG2", d.largeursEntete, entete), {});
+  AjouteRangee(s, RangeeSucc("TMG9", d.largeursEntete, entete), d.entete1);
+  AjouteRangee(s, RangeeSucc("TMG9", d.largeursEntete, entete), d.entete2);
+  AjouteRangee(s, RangeeSucc("TMG9", d.largeursEntete, entete), d.entete3);
   AjouteRangee(s, "TBG", {" ", " "});
   AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" ", " "});
@@ -600,15 +651,16 @@ void ImprimeTableauRepartition(PageSuccession& p, const DescriptionRepartition& 
   for (size_t i = 0; i < heritiers.size(); ++i) {
     const HeritierRepartition& h = heritiers[i];
     if (h.assiette < 0) negatif = true;
-    AjouteRangee(s, RangeeSucc(i % 2 == 0 ? "L1" : "L2", kColonnes, "c,c,c,c"),
+    AjouteRangee(s, RangeeSucc(i % 2 == 0 ? "L1" : "L2", kColonnes, alignements),
                  {h.nom, FormateMontantRapport(h.assiette), FormateMontantRapport(h.droits),
                   PartDroits(h.droits, totalDroits)});
   }
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, RangeeSucc(style, kColonnes, "c,c,c,c"), {});
-  AjouteRangee(s, RangeeSucc("FMG", kColonnes, "c,c,c,c"),
+  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, RangeeSucc(style, kColonnes, alignements), {});
+  AjouteRangee(s, RangeeSucc("FMG", kColonnes, alignements),
                {"", FormateMontantRapport(totalAssiette), FormateMontantRapport(totalDroits), ""});
-  AjouteRangee(s, RangeeSucc("FBG", kColonnes, "c,c,c,c"), {" "});
+  AjouteRangee(s, RangeeSucc("FBG", kColonnes, alignements), {" "});
   ImprimeElementTrace(s, "MONTANT", "160");
+  LignesSuccession(p.document, d.lignesApresTableau);
 
   const bool entreprise = LigneSuccessionPresente(p.cle, kLigneSuccConservationEntreprise + p.chiffre);
   const bool societe = LigneSuccessionPresente(p.cle, kLigneSuccConservationSociete + p.chiffre);
@@ -636,6 +688,10 @@ void ImprimeTableauRepartition(PageSuccession& p, const DescriptionRepartition& 
   }
   SautSuccessionSiBesoin(p, d.apresHeritiers);
 
+  if (d.graphe) {
+    d.graphe(p, heritiers);
+    return;
+  }
   p.document.DebutDeuxColonnes(90, 10);
   s.AppliqueStyle("TITRE GRAPHE");
   ParagrapheSuccession(s, "Assiette fiscale");
@@ -657,7 +713,7 @@ void ImprimeTableauRepartition(PageSuccession& p, const DescriptionRepartition& 
 void ImprimeRepartitionSuccessorale(PageSuccession& p, const DescriptionRepartition& d) {
   p.s.AppliqueStyle("TEXTE2");
   LignesSuccession(p.document, 3);
-  ImprimeContratsAssuranceVie(p);
+  ImprimeContratsAssuranceVie(p, d);
   SautSuccessionSiBesoin(p, d.apresContrats);
   ImprimeAssietteFiscale(p);
   SautSuccessionSiBesoin(p, d.apresAssiette);

@@ -40,6 +40,20 @@ void ParagrapheSuccession(Tsimpression& s, const std::string& texte);
 void LignesSuccession(Timp_rtf_document& document, int n);
 void TitreSuccession(PageSuccession& p, const std::string& titre);
 
+// The person the job's "IWNUMCLI" row names (dossier code and partner
+// digit); false, and `code` untouched, when the job has no such row.
+bool PersonneSuccession(const std::string& cle, std::string& code);
+// Name (trimmed, its "(x)" marker removed) and first name of a CLIENT record.
+void NomsPersonneSuccession(const std::string& code, std::string& nom, std::string& prenom);
+
+// Civility (long form), first name and name of the CLIENT record in the
+// buffer, as the studies name a person.
+std::string NomCompletClientSucc();
+
+// "Les successibles": how many persons inherit, then the job's heirs with
+// their relationship and remark in a borderless table of `largeurs`.
+void ImprimeSuccessibles(PageSuccession& p, const std::string& largeurs);
+
 // A page break inside a chapter, taken when the position is at or below
 // `seuil` mm: the chapter's end mention, the new page under the repeated
 // title, the edition's mention when asked, "TEXTE2", then `lignesApres` new
@@ -57,6 +71,8 @@ bool SautSuccessionSiBesoin(PageSuccession& p, const SautSuccession& saut);
 struct DescriptionDonations {
   std::string largeurTitre;     // the title rows
   std::string largeursEntete;   // the five-column heading rows
+  bool titreDouble = true;      // a second title row under the first
+  bool largeursEntete2 = true;  // the second heading row states its widths
   std::string largeurs;         // the eight columns
   std::vector<std::string> entete1, entete2;  // five cells each
   std::vector<std::string> assiette, civileFiscale;  // eight cells each
@@ -106,18 +122,33 @@ void ImprimeReserve(PageSuccession& p, const DescriptionReserve& d);
 
 // ---- Distribution -------------------------------------------------------------
 
+// One heir of the distribution table.
+struct HeritierRepartition {
+  std::string nom;
+  double assiette = 0, droits = 0;
+};
+
 struct DescriptionRepartition {
   SautSuccession apresContrats{234, 0, 1, false};
   SautSuccession apresAssiette{158, 0, 0, false};
   SautSuccession apresHeritiers{228, 2, 2, false};
   int graphes = 2;        // 2: bases and duties side by side; 1: bases only
   int heritiersGraphe = 12;
-};
-
-// One heir of the distribution table.
-struct HeritierRepartition {
-  std::string nom;
-  double assiette = 0, droits = 0;
+  // The contracts' heading opens with its titled row instead of a rule.
+  bool contratsEnteteTitre = false;
+  // The heirs' table: blank lines before its title, whether the title is
+  // followed by two new lines, its heading and rows, lines after it.
+  int lignesAvantTableau = 0;
+  bool titreTableauEspace = false;
+  std::string largeursEntete = "70,30,30,20";
+  std::string alignementsEntete = "c,c,c,c";
+  std::vector<std::string> entete1 = {"Successibles", "Assiette", "Droits"};
+  std::vector<std::string> entete2 = {"", "fiscale", "de"};
+  std::vector<std::string> entete3 = {"", "", "succession"};
+  std::string alignementsLignes = "c,c,c,c";
+  int lignesApresTableau = 0;
+  // The charts after the remarks; empty: bases and duties side by side.
+  std::function<void(PageSuccession&, const std::vector<HeritierRepartition>&)> graphe;
 };
 std::vector<HeritierRepartition> HeritiersRepartition(const std::string& cle);
 
@@ -125,7 +156,7 @@ std::vector<HeritierRepartition> HeritiersRepartition(const std::string& cle);
 // heir pays less than 1, else "25.00 %".
 std::string PartDroits(double droits, double totalDroits);
 
-void ImprimeContratsAssuranceVie(PageSuccession& p);
+void ImprimeContratsAssuranceVie(PageSuccession& p, const DescriptionRepartition& d);
 void ImprimeAssietteFiscale(PageSuccession& p);
 void ImprimeTableauRepartition(PageSuccession& p, const DescriptionRepartition& d);
 // The three sections with the breaks between them.
