@@ -5,6 +5,11 @@
 #include "shell/menu/modules.h"
 #include "simulations/products/household_tax.h"
 #include "simulations/products/register.h"
+#include "shell/dossiers/asset_duplication.h"
+#include "shell/dossiers/dossier_deletion.h"
+#include "simulations/projection/older_projection_producers.h"
+#include "simulations/projection/projection_work_area.h"
+#include "simulations/projection/yearly_succession_ifi.h"
 #include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
 
@@ -23,6 +28,12 @@ void RegisterAll() {
   RegisterTaxShieldProducers();
   // The product studies' household tax: the income-tax engine.
   InstalleImpotFoyer(&ImpotFoyerMoteurImpot());
+  // Older projection studies: their work area, their producers, and the
+  // dossier copy their yearly simulation works on.
+  InscritZoneProjection();
+  RegisterOlderProjectionProducers();
+  ServicesSimulationAnnuelleCourants().DupliquePatrimoine = DupliquePatrimoine;
+  ServicesSimulationAnnuelleCourants().SupprimeSimulationPatrimoine = SupprimeSimulationPatrimoine;
 }
 
 }  // namespace velmora

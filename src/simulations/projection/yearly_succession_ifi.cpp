@@ -140,12 +140,12 @@ void AnnuelDroitsAnnee(const std::string& code, SuccessionProjectionZone& z, int
 
 // The temporary copy of one year: its SIMULPAT row and dossier go when the
 // year ends, however it ends.
-class CopieAnnuelle {
+class CopieAnnuelleProjection {
  public:
-  CopieAnnuelle() = default;
-  CopieAnnuelle(const CopieAnnuelle&) = delete;
-  CopieAnnuelle& operator=(const CopieAnnuelle&) = delete;
-  ~CopieAnnuelle() {
+  CopieAnnuelleProjection() = default;
+  CopieAnnuelleProjection(const CopieAnnuelleProjection&) = delete;
+  CopieAnnuelleProjection& operator=(const CopieAnnuelleProjection&) = delete;
+  ~CopieAnnuelleProjection() {
     try {
       Supprime();
     } catch (...) {
@@ -207,10 +207,10 @@ void AnnuelEcritValeursCopie(const std::string& dossier, int nombreEntrees,
   }
 }
 
-class GardeDateSimulation {
+class GardeDateAnnuelle {
  public:
-  GardeDateSimulation() : date_(DateSimulation) {}
-  ~GardeDateSimulation() { DateSimulation = date_; }
+  GardeDateAnnuelle() : date_(DateSimulation) {}
+  ~GardeDateAnnuelle() { DateSimulation = date_; }
   const std::string& Date() const { return date_; }
 
  private:
@@ -329,7 +329,7 @@ bool SimuleSuccessionsProjection(const std::string& clientDonne, int nombreEntre
 
   bool complet = true;
   {
-    GardeDateSimulation garde;
+    GardeDateAnnuelle garde;
     const std::string moisJour = CopyFrom(garde.Date(), 5, 4);
     // The detail opens the dossier it reads; the open one stays open.
     const std::string ouvert = CodeDossierCourant;
@@ -337,7 +337,7 @@ bool SimuleSuccessionsProjection(const std::string& clientDonne, int nombreEntre
     CodeDossierCourant = ouvert;
     for (int p = 1; p <= duree; ++p) {
       DateSimulation = std::to_string(y0 + p) + moisJour;
-      CopieAnnuelle copie;
+      CopieAnnuelleProjection copie;
       if (!copie.Cree(client)) {
         complet = false;
         break;

@@ -16,4 +16,20 @@ inline constexpr const char* kLigneImpotsIIIBouclier = "IWIIIUBF";
 inline constexpr const char* kLigneResultatsBouclier = "IWTUBF";
 inline constexpr const char* kLigneTotalBouclier = "IWFINUBF";
 
+// Older wealth ("IMPPROJPAT") and budget ("IMPPROJBUD") projection studies:
+// general parameters, the list of items and the yearly evolution, the four
+// category tables (the budget study's uses share the term table's code), the
+// heirs' duties and IFI by year, the parameters of each item by year.
+inline constexpr const char* kCodeImpressionProjPat = "IMPPROJPAT";
+inline constexpr const char* kCodeImpressionProjBud = "IMPPROJBUD";
+inline constexpr const char* kCodeImpressionProjCycles = "IMPPROJ";
+inline constexpr const char* kLigneGeneraleProjPat = "IW_SimPrjGen";
+inline constexpr const char* kLigneListeProjPat = "IW_SimPrjLst";
+inline constexpr const char* kLigneRisqueProjPat = "IW_SimPrjRis";
+inline constexpr const char* kLigneLiquiditeProjPat = "IW_SimPrjLiq";
+inline constexpr const char* kLigneClasseProjPat = "IW_SimPrjAct";
+inline constexpr const char* kLigneTermeProjPat = "IW_SimPrjPla";
+inline constexpr const char* kLigneSuccessionProjPat = "IW_SimPrjSuc";
+inline constexpr const char* kLigneParametresProjPat = "IW_SimPrjPar";
+
 }  // namespace velmora
