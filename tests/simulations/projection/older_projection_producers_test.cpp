@@ -271,6 +271,35 @@ TEST_F(OlderProjectionProducers, BudgetUseLabelsByScore) {
   }
 }
 
+// A loan item: nothing now, the stored amount from year 1, and in its last
+// year what the schedule has it pay: 12 instalments of 665.52.
+TEST_F(OlderProjectionProducers, BudgetLoanPaysItsScheduleInItsLastYear) {
+  AjoutePersonnes(false);
+  ParametresProjection->DureeProjection = 2;
+  ActifsProjection->Entrees[1].Intitule = "Charges";
+  ActifZone(2, "54001", 0, {0, 0}, "Pret");
+  HRaz("EMPRUNTS");
+  EcritTexteItemHF("EMPRUNTS", 1, kClientProjection);
+  EcritTexteItemHF("EMPRUNTS", 2, "54001");
+  EcritTexteItemHF("EMPRUNTS", 3, "001");
+  EcritReelItemHF("EMPRUNTS", 4, 8000);
+  EcritTexteItemHF("EMPRUNTS", 9, "20240115");
+  EcritReelItemHF("EMPRUNTS", 13, 120000);
+  EcritReelItemHF("EMPRUNTS", 15, 3);
+  SetItemInt16("EMPRUNTS", 16, 240);
+  SetItemInt16("EMPRUNTS", 26, 1);
+  EcritTexteItemHF("EMPRUNTS", 17, "32001");
+  HAjoute("EMPRUNTS");
+  PrepareImpProjBud(kClientProjection, kCleJob);
+  const auto l = testing::LignesInterfa(kCleJob);
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00001|00002"), "Pret,2020,,,0,0,0,0,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00001|00001"), "Pret," + M(0, -8) + ", ");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00002|00001"), "Pret," + M(8000, -8) + ", ");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00003|00001"), "Pret," + M(7986.24, -8) + ", ");
+  // A charge: the whole is its opposite.
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00004"), "2026,67,," + M(-7986.24) + "," + M(7986.24));
+}
+
 // IMPPROJ copies the dossier's projection rows; both up to date, nothing is
 // recomputed.
 TEST_F(OlderProjectionProducers, ImpProjCopiesTheDossierRowsUnderTheJob) {
