@@ -9,6 +9,9 @@
 #include "simulations/products/register.h"
 #include "simulations/projection/projection_producer.h"
 #include "simulations/projection/projection_services.h"
+#include "simulations/projection/older_projection_producers.h"
+#include "simulations/projection/projection_work_area.h"
+#include "simulations/projection/yearly_succession_ifi.h"
 #include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
 #include "shell/menu/menu_codes.h"
@@ -35,6 +38,10 @@ void RegisterAll() {
   ServicesProjectionCourants().SupprimeSimulationPatrimoine = SupprimeSimulationPatrimoine;
   // The wealth review of the open dossier, from the menu.
   RegisterMenuHandler("E01", "L'étude patrimoniale", [](std::string&) { OuvreEtudePatrimoniale(); });
+  // Older projection studies: their work area and their producers; their
+  // yearly simulation works on the same dossier copies.
+  InscritZoneProjection();
+  RegisterOlderProjectionProducers();
 }
 
 }  // namespace velmora

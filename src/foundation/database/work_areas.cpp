@@ -1,5 +1,7 @@
 #include "foundation/database/work_areas.h"
 
+#include <vector>
+
 namespace velmora {
 
 TableTextes* PtrTab = nullptr;
@@ -21,6 +23,15 @@ uint8_t* LibellesIFI = nullptr;
 uint8_t* TableCoefficients = nullptr;
 
 namespace {
+
+struct ZoneGlobaleInscrite {
+  void (*alloue)();
+  void (*libere)();
+};
+std::vector<ZoneGlobaleInscrite>& ZonesGlobalesInscrites() {
+  static std::vector<ZoneGlobaleInscrite> zones;
+  return zones;
+}
 
 // "Not cleared" areas hold undefined bytes for their users; here they are
 // zeros all the same, which no user may rely on.
@@ -58,6 +69,7 @@ void AlloueZonesGlobales() {
   RParamIR = new EnregParamIR();
   ExclusionRubriques = Bloc(kTailleExclusionRubriques);
   NbExclusionRubriques = 0;
+  for (const ZoneGlobaleInscrite& z : ZonesGlobalesInscrites()) z.alloue();
 }
 
 void LibereZonesGlobales() {
@@ -68,6 +80,13 @@ void LibereZonesGlobales() {
   Libere(RParamIR);
   LibereBloc(ExclusionRubriques);
   NbExclusionRubriques = 0;
+  for (const ZoneGlobaleInscrite& z : ZonesGlobalesInscrites()) z.libere();
+}
+
+void InscritZoneGlobale(void (*alloue)(), void (*libere)()) {
+  for (const ZoneGlobaleInscrite& z : ZonesGlobalesInscrites())
+    if (z.alloue == alloue && z.libere == libere) return;
+  ZonesGlobalesInscrites().push_back({alloue, libere});
 }
 
 void RazZoneCalcul() { std::memset(&CacheBareme, 0, sizeof CacheBareme); }

@@ -88,6 +88,12 @@ extern std::array<std::string, 8> LibellesColonnesGraphe;
 void AlloueZonesGlobales();
 void LibereZonesGlobales();
 
+// An area owned by a layer above the foundation, made and freed with the
+// global areas: its two routines are called by AlloueZonesGlobales and
+// LibereZonesGlobales, in the order given. Giving the same routines again
+// adds nothing.
+void InscritZoneGlobale(void (*alloue)(), void (*libere)());
+
 // Empties the cached income-tax scale, so that the next tax computation
 // reloads the scale of its year.
 void RazZoneCalcul();

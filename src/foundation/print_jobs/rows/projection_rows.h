@@ -25,4 +25,19 @@ inline constexpr const char* kLigneBudgetProjection = "IW_SimPrjBud";
 inline constexpr const char* kLigneMenageProjection = "IW_SimPrjCON";
 inline constexpr const char* kLigneSuccessionsProjection = "IW_SimPrjSuc";
 
+// Older wealth ("IMPPROJPAT") and budget ("IMPPROJBUD") projection studies:
+// general parameters, the list of items and the yearly evolution, the four
+// category tables (the budget study's uses share the term table's code), the
+// heirs' duties and IFI by year (kLigneSuccessionsProjection) and the
+// parameters of each item by year (kLigneParametresProjection).
+inline constexpr const char* kCodeImpressionProjPat = "IMPPROJPAT";
+inline constexpr const char* kCodeImpressionProjBud = "IMPPROJBUD";
+inline constexpr const char* kCodeImpressionProjCycles = "IMPPROJ";
+inline constexpr const char* kLigneGeneraleProjPat = "IW_SimPrjGen";
+inline constexpr const char* kLigneListeProjPat = "IW_SimPrjLst";
+inline constexpr const char* kLigneRisqueProjPat = "IW_SimPrjRis";
+inline constexpr const char* kLigneLiquiditeProjPat = "IW_SimPrjLiq";
+inline constexpr const char* kLigneClasseProjPat = "IW_SimPrjAct";
+inline constexpr const char* kLigneTermeProjPat = "IW_SimPrjPla";
+
 }  // namespace velmora

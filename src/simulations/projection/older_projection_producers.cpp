@@ -1,0 +1,115 @@
+#include "simulations/projection/older_projection_producers.h"
+
+#include <string>
+#include <vector>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/database/records.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/print_jobs/job_writer.h"
+#include "foundation/print_jobs/rows/job_rows.h"
+#include "foundation/print_jobs/rows/projection_rows.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/print_keys.h"
+#include "simulations/projection/budget_projection.h"
+#include "simulations/projection/older_projection_support.h"
+#include "simulations/projection/older_wealth_projection.h"
+#include "simulations/projection/projbud_rows.h"
+#include "simulations/projection/projpat_producer.h"
+#include "wizard/collect/producer_table.h"
+
+namespace velmora {
+
+namespace {
+
+std::string CleTravailProjections(const std::string& cle) {
+  return cle.empty() ? CalculeCleImpression("", false) : CopyFrom(cle, 1, 14);
+}
+
+struct LigneCycle {
+  int n1 = 0, n2 = 0;
+  std::string texte;
+};
+
+// The dossier's rows of the code, in key order.
+std::vector<LigneCycle> LignesCycleDossier(const std::string& dossier, const char* code) {
+  std::vector<LigneCycle> lignes;
+  const std::string cle = CleDossierProjection(AjusteLongueur(dossier, 9));
+  HLitRecherche("INTERFA", "CODINT", cle + code);
+  while (!HEnDehors() && TexteItemHF("INTERFA", 1) == cle &&
+         SupprimeBlancs(TexteItemHF("INTERFA", 2), 2) == code) {
+    lignes.push_back({ConvertitEnEntier(SupprimeBlancs(TexteItemHF("INTERFA", 3), 1)),
+                      ConvertitEnEntier(SupprimeBlancs(TexteItemHF("INTERFA", 4), 1)),
+                      SupprimeBlancs(RInterfa.TexteComplet.Get(), 3)});
+    HLitSuivant("INTERFA", "CODINT");
+  }
+  return lignes;
+}
+
+void CopieLignesCycle(const std::string& dossier, const std::string& cle, const char* code,
+                      bool unique) {
+  const std::vector<LigneCycle> lignes = LignesCycleDossier(dossier, code);
+  if (unique) {
+    EcritLigneInterfa(cle, code, 0, 0, lignes.empty() ? "" : lignes.front().texte);
+    return;
+  }
+  for (const LigneCycle& l : lignes) EcritLigneInterfa(cle, code, l.n1, l.n2, l.texte);
+}
+
+}  // namespace
+
+std::string PrepareImpProj(const std::string& client, int exemplaires, const std::string& cleDonnee) {
+  AfficheChamp("MESSAGE1,1", "PATIENTEZ S.V.P.");
+  AfficheChamp("MESSAGE1,2", "IMPRESSION DES PROJECTIONS");
+  AfficheChamp("MESSAGE1,3", "");
+  const std::string cle = CleTravailProjections(cleDonnee);
+  SupprimeLignesInterfa(cle);
+  EcritLigneInterfa(cle, kLigneOptions, 0, 0,
+                    std::string(kCodeImpressionProjCycles) + "," + std::to_string(exemplaires));
+  EcritNumeroClient(cle, client);
+  CalculeProjectionBiens(client);
+  CalculeProjectionBudget(client);
+  AfficheChamp("MESSAGE1,3", "PARAMETRES");
+  TransactionHF lot;
+  CopieLignesCycle(client, cle, kLigneProjectionDuree, true);
+  CopieLignesCycle(client, cle, kLigneProjectionInflation, true);
+  CopieLignesCycle(client, cle, kLigneProjectionTauxBiens, false);
+  CopieLignesCycle(client, cle, kLigneProjectionTauxFlux, false);
+  AfficheChamp("MESSAGE1,3", "EVOLUTION ANNUELLE");
+  CopieLignesCycle(client, cle, kLigneProjectionPatrimoine, false);
+  CopieLignesCycle(client, cle, kLigneProjectionBudget, false);
+  lot.Valide();
+  return cle;
+}
+
+void EcritEnteteImpProjBud(const std::string&, const std::string& cle) {
+  EcritLigneInterfa(cle, kLigneOptions, 0, 0, TexteOptionsProjectionZone(kCodeImpressionProjBud));
+}
+
+std::string PrepareImpProjBud(const std::string& client, const std::string& cleDonnee) {
+  const std::string cle = CleTravailProjections(cleDonnee);
+  TransactionHF lot;
+  SupprimeLignesInterfa(cle);
+  EcritEnteteImpProjBud(client, cle);
+  EcritLignesImpProjBud(client, cle);
+  lot.Valide();
+  return cle;
+}
+
+void RegisterOlderProjectionProducers() {
+  EnregistreProducteur("PrepareImpProjPat", [](AppelProducteur& a) {
+    a.cleRendue = PrepareImpProjPat(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("PrepareImpProjBud", [](AppelProducteur& a) {
+    a.cleRendue = PrepareImpProjBud(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("PrepareImpProj", [](AppelProducteur& a) {
+    a.cleRendue = PrepareImpProj(a.cle, a.exemplaires, a.cleImpression);
+  });
+}
+
+}  // namespace velmora

@@ -1,0 +1,248 @@
+#include "simulations/projection/projbud_rows.h"
+
+#include <algorithm>
+
+#include "calc/finance/aligned_amounts.h"
+#include "calc/finance/loan_schedule.h"
+#include "calc/record_access.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/print_jobs/rows/projection_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "simulations/projection/projection_results.h"
+#include "simulations/projection/projpat_producer.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kBudgetMontantEmprunt = 20;
+
+int BudgetAnneeCourante() { return ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)); }
+
+std::string BudgetMontant(double x, int largeur = 8, bool zero = false) {
+  std::string s;
+  FormateMontantAligne(zero, largeur, 1, x, s);
+  return s;
+}
+
+bool BudgetEstEmprunt(const std::string& rubrique) {
+  return rubrique == "54001" || rubrique == "54002";
+}
+
+int BudgetNombreTaux(const EntreeActifProjection& a) {
+  return std::min<int>(static_cast<int>(a.TauxAnnuels.size()), kAnneesZoneProjection - 1);
+}
+
+// The rules that replace an item's amount of year index y: loans, IFI,
+// income tax, pensions. `emprunt` tells whether the loan's record exists.
+float BudgetRegles(const EntreeActifProjection& a, int y, float v, bool& empruntLu) {
+  const ParametresProjectionZone& P = *ParametresProjection;
+  const std::string rubrique = a.Rubrique();
+  const std::string personneRubrique = CopyFrom(a.CleBien, 9, 6);
+  const int y0 = BudgetAnneeCourante();
+  empruntLu = false;
+  if (BudgetEstEmprunt(rubrique)) {
+    v = a.ValeurActuelle;
+    empruntLu = LitEnregistrementExact("EMPRUNTS", "CODCLEF", CopyFrom(a.CleBien, 1, 17));
+    if (v == 0 && y >= 1 && empruntLu)
+      v = ReelEnregistrement(TamponHF("EMPRUNTS"), kBudgetMontantEmprunt);
+  } else if (rubrique == "51005") {
+    v = P.IFIAnnees[y + 1];
+  } else if (rubrique == "51001" && P.NomsHeritiersConjoint[1] == "2") {
+    v = P.IRAnnees[y];
+  } else if (personneRubrique == "140002" && P.RetraiteProjClientConnue) {
+    v = y0 + y < ConvertitEnEntier(CopyFrom(P.DateRetraiteProjClient, 1, 4)) ? 0 : P.PensionProjClient;
+  } else if (personneRubrique == "240002" && P.RetraiteProjConjointConnue) {
+    v = y0 + y < ConvertitEnEntier(CopyFrom(P.DateRetraiteProjConjoint, 1, 4)) ? 0
+                                                                               : P.PensionProjConjoint;
+  }
+  return v;
+}
+
+// The item's values V(e, y) of the list and the uses: growth, no flows.
+std::array<float, kAnneesZoneProjection> BudgetValeurs(const EntreeActifProjection& a) {
+  std::array<float, kAnneesZoneProjection> V{};
+  const float i = ParametresProjection->Inflation;
+  const int n = BudgetNombreTaux(a);
+  float v = a.ValeurActuelle;
+  for (int y = 0; y <= n; ++y) {
+    if (y >= 1) v = v * (1 + a.TauxAnnuels[y - 1] / 100.0f) / (1 + i / 100.0f);
+    bool empruntLu = false;
+    v = BudgetRegles(a, y, v, empruntLu);
+    if (empruntLu && y == n && n > 0)
+      v = static_cast<float>(PayeEmpruntAnneeProjection(a.CleBien, BudgetAnneeCourante() + n));
+    V[y] = v;
+  }
+  return V;
+}
+
+std::string BudgetCodeUsage(const EntreeActifProjection& a) {
+  std::string c = "0";
+  for (int k = 1; k <= 4; ++k) {
+    if (a.PartsTerme[k] == 100) c = std::to_string(k);
+    else if (a.PartsTerme[k] > 0) c = "4";
+  }
+  return c;
+}
+
+}  // namespace
+
+double PayeEmpruntAnneeProjection(const std::string& cle, int annee) {
+  if (!LitEnregistrementExact("EMPRUNTS", "CODCLEF", CopyFrom(cle, 1, 17))) return 0;
+  const std::string mj = CopyFrom(DonneDateDuJour(0), 5, 4);
+  double a = 0, capitalFin = 0, interetsFin = 0, assuranceFin = 0;
+  double capitalDebut = 0, interetsDebut = 0, assuranceDebut = 0;
+  AlloueTableauAmortissement();
+  CalculeTableauAmortissement(std::to_string(annee) + mj, a, capitalFin, interetsFin, assuranceFin);
+  CalculeTableauAmortissement(std::to_string(annee - 1) + mj, a, capitalDebut, interetsDebut,
+                              assuranceDebut);
+  LibereTableauAmortissement();
+  return capitalDebut - capitalFin + (interetsFin - interetsDebut) + (assuranceFin - assuranceDebut);
+}
+
+BudgetGroupes TotaliseGroupesBudget(int nombreEntrees) {
+  const float i = ParametresProjection->Inflation;
+  return ParcourtGroupesProjection(nombreEntrees, [i](int e, auto& groupe, auto& tout) {
+    const EntreeActifProjection& a = ActifsProjection->Entrees[e];
+    const float signe = CopyFrom(a.CleBien, 10, 2) == "40" ? 1.0f : -1.0f;
+    const int n = BudgetNombreTaux(a);
+    float v = a.ValeurActuelle;
+    bool empruntLu = false;
+    for (int y = 0; y <= n; ++y) {
+      const float f = a.ApportsAnnuels[y + 1] - a.RetraitsAnnuels[y + 1];
+      if (y == 0) {
+        v += f;
+      } else {
+        const float r = a.TauxAnnuels[y - 1] / 100.0f;
+        v = v >= 0 ? (v + f) * (1 + r) / (1 + i / 100.0f) : (v + f) * (1 - r) / (1 + i / 100.0f);
+      }
+      v = BudgetRegles(a, y, v, empruntLu);
+      groupe[y] += v;
+      tout[y] += signe * v;
+    }
+    // A loan's last year is what is paid during it.
+    if (empruntLu && n > 0) {
+      const float paye =
+          static_cast<float>(PayeEmpruntAnneeProjection(a.CleBien, BudgetAnneeCourante() + n));
+      groupe[n] += paye - v;
+      tout[n] += signe * (paye - v);
+    }
+  });
+}
+
+void EcritLignesImpProjBud(const std::string& client, const std::string& cle) {
+  ParametresProjectionZone& P = *ParametresProjection;
+  const int y0 = BudgetAnneeCourante();
+  const int duree = std::clamp<int>(P.DureeProjection, 0, kAnneesZoneProjection - 1);
+  const auto ecrit = [&](const char* code, int n1, int n2, const std::string& t) {
+    EcritLigneInterfa(cle, code, n1, n2, t);
+  };
+  const std::string code = AjusteLongueur(P.CodeClient.empty() ? client : P.CodeClient, 9);
+
+  // General row; a blank retirement date is taken from the client's record.
+  if (SupprimeBlancs(P.DateRetraiteProjClient, 1).empty() &&
+      LitEnregistrementExact("CLIENT", "CODCLI", code)) {
+    const std::string naissance = TexteItemHF("CLIENT", items::client::DateNaissance.numero);
+    int age = ItemInt16("CLIENT", items::client::AgeRetraite.numero);
+    if (age <= 44) age = 65;
+    P.DateRetraiteProjClient =
+        FormateEntier(ConvertitEnEntier(CopyFrom(naissance, 1, 4)) + age, 4) + CopyFrom(naissance, 5, 4);
+  }
+  const std::string ouvert = CodeDossierCourant;
+  const TDetailClient detail(CopyFrom(code, 1, 8) + "1");
+  CodeDossierCourant = ouvert;
+  std::string t = FormateReel(1, 2, P.Inflation) + " %," + FormateEntier(P.DureeProjection, 1) +
+                  " Ans," + CopyFrom(P.DateRetraiteProjClient, 1, 4) + " " + detail.PrenomNom();
+  if (detail.EnCouple())
+    t += "," + CopyFrom(P.DateRetraiteProjConjoint, 1, 4) + " " + detail.PrenomNomConjoint();
+  ecrit(kLigneGeneraleProjPat, 1, 0, t);
+
+  // The items.
+  const int nombre = ActifsProjection->NombreEntrees();
+  std::vector<std::array<float, kAnneesZoneProjection>> V(static_cast<size_t>(nombre) + 1);
+  std::string intitules, seconds;
+  int nbIntitules = 0;
+  for (int e = 1; e <= nombre; ++e) {
+    const EntreeActifProjection& a = ActifsProjection->Entrees[e];
+    if (a.EstIntitule()) {
+      t = LigneIntituleProjection(a, intitules, seconds, nbIntitules);
+    } else {
+      t = a.Libelle + "," + CopyFrom(a.DateDebut, 1, 4) + "," + a.DateFin + ",";
+      if (!a.TauxAnnuels.empty()) {
+        if (BudgetEstEmprunt(a.Rubrique())) {
+          t += ",";
+        } else {
+          t += TauxAfficheProjection(a) + ",";
+        }
+      }
+      t += BudgetCodeUsage(a) + ",0,0,0,";
+      V[e] = BudgetValeurs(a);
+    }
+    ecrit(kLigneListeProjPat, 1, e, t);
+  }
+  ecrit(kLigneListeProjPat, 2, 0, FormateEntier(nbIntitules, 1) + "," + intitules);
+  ecrit(kLigneListeProjPat, 2, 1, seconds);
+
+  // The three uses of money by year.
+  std::array<std::array<double, kAnneesZoneProjection>, 4> U{};
+  std::array<double, kAnneesZoneProjection> W{};
+  for (int e = 1; e <= nombre; ++e) {
+    const EntreeActifProjection& a = ActifsProjection->Entrees[e];
+    if (!a.EstActif()) continue;
+    for (int u = 1; u <= 3; ++u) {
+      if (a.PartsTerme[u] <= 0) continue;
+      for (int y = 0; y <= BudgetNombreTaux(a); ++y) {
+        U[u][y] += V[e][y] * a.PartsTerme[u] / 100.0;
+        W[y] += V[e][y] * a.PartsTerme[u] / 100.0 * u;
+      }
+    }
+  }
+  for (int y = 0; y <= duree; ++y) {
+    const double S = U[1][y] + U[2][y] + U[3][y];
+    const double s = S > 0 ? W[y] / S : 0;
+    const char* usage = s < 1 + 2.0 / 3 ? "Epargne" : s < 1 + 4.0 / 3 ? "Usage indispensable" : "Usage facultatif";
+    ecrit(kLigneTermeProjPat, y + 1, 0,
+          FormateEntier(y0 + y, 4) + "," + BudgetMontant(U[1][y]) + "," + BudgetMontant(U[2][y]) + "," +
+              BudgetMontant(U[3][y]) + "," + BudgetMontant(S) + "," + usage);
+  }
+
+  // Each item's parameters by year.
+  for (int y = 0; y <= duree; ++y) {
+    int d = 0;
+    for (int e = 1; e <= nombre; ++e) {
+      const EntreeActifProjection& a = ActifsProjection->Entrees[e];
+      if (a.Libelle.empty() || a.TauxAnnuels.empty() || !a.EstActif()) continue;
+      const float taux = y < static_cast<int>(a.TauxAnnuels.size()) ? a.TauxAnnuels[y] : 0.0f;
+      t = SupprimeBlancs(a.Libelle, 2) + ",";
+      if (a.Rubrique() != "51005") {
+        if (static_cast<int>(a.TauxAnnuels.size()) >= y)
+          t += BudgetMontant(V[e][y], -8) + "," + FormateReel(-1, 2, taux);
+      } else {
+        t += BudgetMontant(P.IFIAnnees[y + 1], -8, true);
+        if (P.NomsHeritiers[1] == "1") t += "," + FormateReel(-1, 2, taux);
+      }
+      ecrit(kLigneParametresProjection, y + 1, ++d, t);
+    }
+  }
+
+  // The yearly budget by group, with the ages.
+  const BudgetGroupes g = TotaliseGroupesBudget(nombre);
+  int ageClient = 0, ageConjoint = -1;
+  AgesProjection(code, ageClient, ageConjoint);
+  for (int y = 0; y <= duree; ++y) {
+    t = FormateEntier(y0 + y, 4) + "," + FormateEntier(ageClient + y, 1) + "," +
+        (ageConjoint >= 0 ? FormateEntier(ageConjoint + y, 1) : "");
+    for (int r = 0; r <= nbIntitules && r < static_cast<int>(g.Totaux.size()); ++r)
+      t += "," + BudgetMontant(g.Totaux[r][y]);
+    ecrit(kLigneListeProjPat, 2, y + 2, t);
+  }
+}
+
+}  // namespace velmora

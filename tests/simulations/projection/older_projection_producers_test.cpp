@@ -1,0 +1,335 @@
+#include "simulations/projection/older_projection_producers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/finance/aligned_amounts.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "simulations/print_rows_support.h"
+#include "simulations/projection/older_projection_fixture.h"
+#include "simulations/projection/older_projection_support.h"
+#include "simulations/projection/projbud_rows.h"
+#include "simulations/projection/projpat_producer.h"
+
+namespace velmora {
+namespace {
+
+using testing::kClientProjection;
+using testing::kFoyerProjection;
+
+constexpr const char* kCleJob = "20240615101010";
+
+// An amount cell as the rows show it.
+std::string M(double x, int largeur = 8, bool zero = false) {
+  std::string s;
+  FormateMontantAligne(zero, largeur, 1, x, s);
+  return s;
+}
+
+// The text of the row, or "<none>".
+std::string Ligne(const std::vector<std::string>& lignes, const std::string& tete) {
+  for (const std::string& l : lignes)
+    if (l.rfind(tete + "|", 0) == 0) return l.substr(tete.size() + 1);
+  return "<none>";
+}
+int Compte(const std::vector<std::string>& lignes, const std::string& code) {
+  int n = 0;
+  for (const std::string& l : lignes) n += l.rfind(code + "|", 0) == 0;
+  return n;
+}
+
+class OlderProjectionProducers : public testing::OlderProjectionTest {
+ protected:
+  void AjoutePersonnes(bool couple) {
+    testing::Personne c = testing::PersonneDe(kClientProjection, couple ? "M" : "C");
+    c.naissance = "19600315";
+    testing::AjouteClient(c);
+    if (couple) {
+      testing::Personne p = testing::PersonneDe(std::string(kFoyerProjection) + "2", "M", "2");
+      p.naissance = "19620101";
+      testing::AjouteClient(p);
+    }
+  }
+};
+
+TEST_F(OlderProjectionProducers, AnEmptyWorkAreaGivesTheEmptyStudies) {
+  AjoutePersonnes(false);
+  const std::string cle = PrepareImpProjPat(kClientProjection, kCleJob);
+  EXPECT_EQ(cle, kCleJob);
+  auto l = testing::LignesInterfa(kCleJob);
+  EXPECT_EQ(Ligne(l, "IWTYPIMP||"), "IMPPROJPAT,1,O,O,O,ON,N,N,N,N,N,N,N,N,N,N,N");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJGEN|00001|"), "0.00 %,0 Ans");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|"), "0,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00001"), "");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJRIS|00001|"), "2024,,,,,,Sécuritaire");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLIQ|00001|"), "2024,,,,,,Non liquide");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJACT|00001|"), "2024,,,,,,,,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPLA|00001|"), "2024,,,,,Court terme");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJSUC|00001|"), "0");
+  // The client, 64 on the work date, shows 65; no partner cell, no group.
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00002"), "2024,65,,");
+  EXPECT_EQ(Compte(l, "IW_SIMPRJPAR"), 0);
+  EXPECT_EQ(Compte(l, "IW_SIMPRJSUC"), 3);
+  EXPECT_TRUE(copies.empty());  // no yearly simulation below two years
+
+  PrepareImpProjBud(kClientProjection, kCleJob);
+  l = testing::LignesInterfa(kCleJob);
+  EXPECT_EQ(Ligne(l, "IWTYPIMP||"), "IMPPROJBUD,1,O,O,O,ON,N,N,N,N,N,N,N,N,N,N,N");
+  EXPECT_EQ(Compte(l, "IW_SIMPRJRIS"), 0);  // the earlier job's rows are gone
+  // A retirement age of 44 or less is taken at 65.
+  EXPECT_EQ(ParametresProjection->DateRetraiteProjClient, "20250315");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJGEN|00001|").substr(0, 18), "0.00 %,0 Ans,2025 ");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|"), "0,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00001"), "");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPLA|00001|"), "2024,,,,,Epargne");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00002"), "2024,65,,");
+  EXPECT_EQ(Compte(l, "IW_SIMPRJPAR"), 0);
+}
+
+// A couple's wealth over two years, no inflation: shares 100 % at 10 %, a
+// savings book that starts in 2026, a debt, a loan ending in 2025 and an
+// entered loan whose rates act the other way.
+class ProjPatRempli : public OlderProjectionProducers {
+ protected:
+  void SetUp() override {
+    OlderProjectionProducers::SetUp();
+    AjoutePersonnes(true);
+    ParametresProjection->DureeProjection = 2;
+    ActifsProjection->Entrees[1].Intitule = "Patrimoine";
+    EntreeActifProjection& a = ActifZone(2, "04001", 10000, {10, 10, 10}, "Actions");
+    a.TauxFixe = 10;
+    a.DateFin = "2050";
+    a.PartsRisque[4] = a.PartsLiquidite[4] = a.PartsClasse[4] = 100;
+    a.PartsTerme[3] = 100;
+    EntreeActifProjection& b = ActifZone(3, "05001", 5000, {0, 0, 0}, "Livret");
+    b.DateDebut = "20260101";
+    b.DateFin = "2050";
+    b.PartsRisque[1] = b.PartsRisque[2] = 50;
+    b.PartsTerme[1] = 100;
+    ActifZone(4, "50001", -1000, {10, 10, 10}, "Dette").DateFin = "2050";
+    EntreeActifProjection& p = ActifZone(5, "54001", 0, {0, 0, 0}, "Pret");
+    p.DateFin = "2025";
+    p.DateDebut = "20240115";
+    ActifZone(6, "54999", 1000, {10, 10, 10}, "Saisi").DateFin = "2050";
+    // 120 000 at 3 % over 240 months from 15 January 2024.
+    HRaz("EMPRUNTS");
+    EcritTexteItemHF("EMPRUNTS", 1, kClientProjection);
+    EcritTexteItemHF("EMPRUNTS", 2, "54001");
+    EcritTexteItemHF("EMPRUNTS", 3, "001");
+    EcritTexteItemHF("EMPRUNTS", 9, "20240115");
+    EcritReelItemHF("EMPRUNTS", 13, 120000);
+    EcritReelItemHF("EMPRUNTS", 15, 3);
+    SetItemInt16("EMPRUNTS", 16, 240);
+    SetItemInt16("EMPRUNTS", 26, 1);
+    EcritTexteItemHF("EMPRUNTS", 17, "32001");
+    HAjoute("EMPRUNTS");
+  }
+  // Capital owed after k monthly instalments of the loan above.
+  static double Capital(int k) {
+    const double i = 0.0025, a = 120000 * i / (1 - std::pow(1 + i, -240));
+    return 120000 * std::pow(1 + i, k) - a * (std::pow(1 + i, k) - 1) / i;
+  }
+};
+
+TEST_F(ProjPatRempli, RowsOfTheFirstThreeYears) {
+  PrepareImpProjPat(kClientProjection, kCleJob);
+  const auto l = testing::LignesInterfa(kCleJob);
+  EXPECT_EQ(Ligne(l, "IWTYPIMP||"), "IMPPROJPAT,1,O,O,O,OO,O,O,O,O,N,N,N,N,N,N,N,N,N,N,N,N");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJGEN|00001|"), "0.00 %,2 Ans");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00001|00001"), "Patrimoine,*");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00001|00002"), "Actions,2020,2050,10.00,4,4,4,3,0,0,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00001|00003"), "Livret,2026,2050,0.00,5,0,0,1,0,0,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|"), "1,Patrimoine,");
+
+  // Risk: the shares all offensive, then the book half safe, half balanced:
+  // score (2 500 + 5 000 + 4 x 12 100) / 17 100 = 3.27, still offensive.
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJRIS|00001|"), "2024,,,," + M(10000) + "," + M(10000) + ",Offensif");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJRIS|00002|"), "2025,,,," + M(11000) + "," + M(11000) + ",Offensif");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJRIS|00003|"),
+            "2026," + M(2500) + "," + M(2500) + ",," + M(12100) + "," + M(17100) + ",Offensif");
+  // Term: long, then (5 000 + 3 x 12 100) / 17 100 = 2.42, medium.
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPLA|00001|"), "2024,,," + M(10000) + "," + M(10000) + ",Long terme ");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPLA|00003|"),
+            "2026," + M(5000) + ",," + M(12100) + "," + M(17100) + ",Moyen terme");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJACT|00003|"), "2026,,,," + M(12100) + ",,,," + M(12100));
+
+  // Parameters of year 1 (rates and flows of the year after).
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00002|00001"),
+            "Actions," + M(11000, -7) + ",10.00," + M(0, -7) + "," + M(0, -8) + "," + M(0, -8));
+  // The debt shrinks by its rate, the loan is its capital owed then 0 after
+  // its end year, the entered loan's rate acts negatively.
+  const auto g = [&](int an, int d) {
+    const std::string t = Ligne(l, "IW_SIMPRJPAR|0000" + std::to_string(an) + "|0000" + std::to_string(d));
+    const size_t a = t.find(',') + 1;
+    return t.substr(a, t.find(',', a) - a);
+  };
+  EXPECT_EQ(g(1, 2), M(0, -7));  // the book starts in 2026
+  EXPECT_EQ(g(2, 2), M(0, -7));
+  EXPECT_EQ(g(3, 2), M(5000, -7));
+  EXPECT_EQ(g(2, 3), M(-900, -7));
+  EXPECT_EQ(g(3, 3), M(-810, -7));
+  EXPECT_EQ(g(2, 4), M(Capital(17), -7));
+  EXPECT_EQ(g(3, 4), M(0, -7));
+  EXPECT_EQ(g(2, 5), M(900, -7));
+  EXPECT_EQ(g(3, 5), M(810, -7));
+  EXPECT_EQ(ActifsProjection->Entrees[6].TauxAnnuels, (std::vector<float>{10, 10, 10}));
+
+  // Global evolution: ages 65 and 63; the whole takes debts and loans off.
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00002"), "2024,65,63," + M(8000) + "," + M(10000));
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00004"),
+            "2026,67,65," + M(12100 + 5000 - 810 - 810) + "," + M(12100 + 5000 - 810 + 810));
+
+  // Duties by year for both persons; the yearly simulation ran on copies.
+  EXPECT_EQ(copies.size(), 2u);
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJSUC|00001|"), "3,Paul,Marie,Les amis");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJSUC|00001|00001"), "DUPONT,DUPONT (DCD),ASSOCIATION,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJSUC|00001|00002"),
+            "2024,," + M(1000) + "," + M(0, 8, true) + "," + M(0, 8, true) + "," + M(1000, 8, true) + ",");
+  EXPECT_EQ(Compte(l, "IW_SIMPRJSUC"), 10);
+}
+
+TEST_F(ProjPatRempli, EachPrintRunsTheYearlySimulationAgainAndLeavesDonationsAlone) {
+  // A donated share of the equities: its row is recomputed for each date,
+  // then stands as before.
+  HRaz("VALMOBIL");
+  EcritTexteItemHF("VALMOBIL", 1, kClientProjection);
+  EcritTexteItemHF("VALMOBIL", 2, "04001");
+  EcritTexteItemHF("VALMOBIL", 3, "001");
+  EcritReelItemHF("VALMOBIL", 4, 10000);
+  HAjoute("VALMOBIL");
+  HRaz("BIENSDON");
+  EcritTexteItemHF("BIENSDON", 1, std::string(kFoyerProjection) + "10001");
+  EcritTexteItemHF("BIENSDON", 2, "001");
+  EcritTexteItemHF("BIENSDON", 3, kClientProjection + "04001001");
+  HAjoute("BIENSDON");
+  const auto avant = testing::LignesStockees("BIENSDON", "CODBIEN");
+  PrepareImpProjPat(kClientProjection, kCleJob);
+  PrepareImpProjPat(kClientProjection, kCleJob);
+  EXPECT_EQ(copies.size(), 4u);
+  EXPECT_EQ(testing::LignesStockees("BIENSDON", "CODBIEN"), avant);
+  EXPECT_EQ(DateSimulation, "20240615");
+  EXPECT_TRUE(testing::LignesStockees("SIMULPAT", "CODSIM").empty());
+}
+
+// A couple's budget: a salary, and a rent half saved half needed.
+TEST_F(OlderProjectionProducers, BudgetRowsOfAFilledArea) {
+  AjoutePersonnes(true);
+  ParametresProjection->DureeProjection = 1;
+  ActifsProjection->Entrees[1].Intitule = "Revenus";
+  EntreeActifProjection& s = ActifZone(2, "40001", 30000, {0, 0}, "Salaire");
+  s.PartsTerme[3] = 100;
+  ActifsProjection->Entrees[3].Intitule = "Charges";
+  ActifsProjection->Entrees[3].Intitule2 = "courantes";
+  EntreeActifProjection& c = ActifZone(4, "45001", 12000, {10, 10}, "Loyer");
+  c.TauxFixe = 10;
+  c.PartsTerme[1] = c.PartsTerme[2] = 50;
+  PrepareImpProjBud(kClientProjection, kCleJob);
+  const auto l = testing::LignesInterfa(kCleJob);
+  EXPECT_EQ(Ligne(l, "IWTYPIMP||"), "IMPPROJBUD,1,O,O,O,OO,O,N,N,N,N,N,N,N,N,N,N,N,N");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00001|00002"), "Salaire,2020,,0.00,3,0,0,0,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00001|00003"), "Charges courantes,*");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00001|00004"), "Loyer,2020,,10.00,4,0,0,0,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|"), "2,Revenus,Charges,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00001"), ",courantes,");
+  // (6 000 + 2 x 6 000 + 3 x 30 000) / 42 000 = 2.57.
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPLA|00001|"),
+            "2024," + M(6000) + "," + M(6000) + "," + M(30000) + "," + M(42000) + ",Usage facultatif");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPLA|00002|"),
+            "2025," + M(6600) + "," + M(6600) + "," + M(30000) + "," + M(43200) + ",Usage facultatif");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00002|00002"), "Loyer," + M(13200, -8) + ",10.00");
+  // Incomes less charges, then each group.
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00003"),
+            "2025,66,64," + M(16800) + "," + M(30000) + "," + M(13200));
+}
+
+TEST_F(OlderProjectionProducers, BudgetUseLabelsByScore) {
+  struct Cas {
+    float p1, p2, p3;
+    const char* libelle;
+  };
+  const Cas cas[] = {{100, 0, 0, "Epargne"},
+                     {0, 100, 0, "Usage indispensable"},
+                     {0, 0, 100, "Usage facultatif"},
+                     {50, 50, 0, "Epargne"},  // 1.5
+                     {0, 0, 0, "Epargne"}};   // nothing: score 0
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.libelle);
+    AlloueZoneProjection();
+    EntreeActifProjection& a = ActifZone(1, "45001", 1000, {0});
+    a.PartsTerme[1] = c.p1;
+    a.PartsTerme[2] = c.p2;
+    a.PartsTerme[3] = c.p3;
+    PrepareImpProjBud(kClientProjection, kCleJob);
+    const std::string t = Ligne(testing::LignesInterfa(kCleJob), "IW_SIMPRJPLA|00001|");
+    EXPECT_EQ(t.substr(t.rfind(',') + 1), c.libelle);
+  }
+}
+
+// A loan item: nothing now, the stored amount from year 1, and in its last
+// year what the schedule has it pay: 12 instalments of 665.52.
+TEST_F(OlderProjectionProducers, BudgetLoanPaysItsScheduleInItsLastYear) {
+  AjoutePersonnes(false);
+  ParametresProjection->DureeProjection = 2;
+  ActifsProjection->Entrees[1].Intitule = "Charges";
+  ActifZone(2, "54001", 0, {0, 0}, "Pret");
+  HRaz("EMPRUNTS");
+  EcritTexteItemHF("EMPRUNTS", 1, kClientProjection);
+  EcritTexteItemHF("EMPRUNTS", 2, "54001");
+  EcritTexteItemHF("EMPRUNTS", 3, "001");
+  EcritReelItemHF("EMPRUNTS", 4, 8000);
+  EcritTexteItemHF("EMPRUNTS", 9, "20240115");
+  EcritReelItemHF("EMPRUNTS", 13, 120000);
+  EcritReelItemHF("EMPRUNTS", 15, 3);
+  SetItemInt16("EMPRUNTS", 16, 240);
+  SetItemInt16("EMPRUNTS", 26, 1);
+  EcritTexteItemHF("EMPRUNTS", 17, "32001");
+  HAjoute("EMPRUNTS");
+  PrepareImpProjBud(kClientProjection, kCleJob);
+  const auto l = testing::LignesInterfa(kCleJob);
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00001|00002"), "Pret,2020,,,0,0,0,0,");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00001|00001"), "Pret," + M(0, -8) + ", ");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00002|00001"), "Pret," + M(8000, -8) + ", ");
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJPAR|00003|00001"), "Pret," + M(7986.24, -8) + ", ");
+  // A charge: the whole is its opposite.
+  EXPECT_EQ(Ligne(l, "IW_SIMPRJLST|00002|00004"), "2026,67,," + M(-7986.24) + "," + M(7986.24));
+}
+
+// IMPPROJ copies the dossier's projection rows; both up to date, nothing is
+// recomputed.
+TEST_F(OlderProjectionProducers, ImpProjCopiesTheDossierRowsUnderTheJob) {
+  AjoutePersonnes(false);
+  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", kClientProjection));
+  EcritTexteItemHF("CLIENT", 30, "        O O     ");
+  HModifie("CLIENT");
+  const std::string d = CleDossierProjection(kClientProjection);
+  EcritLigneInterfa(d, "CYCLEDUREE", 0, 0, "  10   ans ");
+  EcritLigneInterfa(d, "CYCLEBIEN", 1, 1, "a");
+  EcritLigneInterfa(d, "CYCLEBIEN", 1, 2, "b");
+  EcritLigneInterfa(d, "TABCYCLE1", 0, 3, "1,2,3");
+  EcritLigneInterfa(d, "TABCYCLE2", 2, 0, "4");
+  EcritLigneInterfa(kCleJob, "VIEILLE", 1, 1, "x");
+  const auto dossierAvant = testing::LignesInterfa(d);
+  for (int passe = 0; passe < 2; ++passe) {
+    EXPECT_EQ(PrepareImpProj(kClientProjection, 1, kCleJob), kCleJob);
+    const auto l = testing::LignesInterfa(kCleJob);
+    EXPECT_EQ(l, (std::vector<std::string>{"CYCLEBIEN|00001|00001|a", "CYCLEBIEN|00001|00002|b",
+                                           "CYCLEDUREE|||10 ans", "CYCLEINFLA|||",
+                                           "IWNUMCLI|||" + kClientProjection + ",",
+                                           "IWTYPIMP|||IMPPROJ,1", "TABCYCLE1||00003|1,2,3",
+                                           "TABCYCLE2|00002||4"}));
+  }
+  EXPECT_EQ(testing::LignesInterfa(d), dossierAvant);
+  // A new key when none is given.
+  const std::string cle = PrepareImpProj(kClientProjection, 2, "");
+  EXPECT_EQ(cle.size(), 14u);
+  EXPECT_EQ(Ligne(testing::LignesInterfa(cle), "IWTYPIMP||"), "IMPPROJ,2");
+}
+
+}  // namespace
+}  // namespace velmora

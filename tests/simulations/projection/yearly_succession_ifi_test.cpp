@@ -1,0 +1,235 @@
+#include "simulations/projection/yearly_succession_ifi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "exchange/ifi/ifi_scale_fixture.h"
+#include "exchange/ifi/ifi_tax.h"
+#include "exchange/tax/income_tax_engine.h"
+#include "exchange/tax/tax_year_fixture.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/text/dates.h"
+#include "simulations/projection/older_projection_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::kClientProjection;
+using testing::kFoyerProjection;
+
+// IMPOTS: the amount, and a net income slot the IFI cap reads.
+constexpr int kImpotsMontantTest = 20;
+constexpr int kImpotsRevenuNetTest = 243;
+
+class YearlySuccessionIfi : public testing::OlderProjectionTest {
+ protected:
+  void SetUp() override {
+    OlderProjectionTest::SetUp();
+    ReinitialiseAlertesBareme();
+    testing::ChargeFixtureOuEchoue("BARISF", testing::kBarisf2024);
+    testing::AjouteClient(testing::PersonneDe(kClientProjection, situation));
+    // A rented flat of 2 000 000 and the household's IFI row: 7 400 now,
+    // incomes high enough for no cap.
+    HRaz("IMMORAPP");
+    uint8_t* b = TamponHF("IMMORAPP");
+    WriteRecordText(b + 0, 9, kClientProjection);
+    WriteRecordText(b + 10, 5, "02001");
+    WriteRecordText(b + 16, 3, "001");
+    const float valeur = 2000000;
+    std::memcpy(b + 20, &valeur, 4);
+    WriteRecordText(b + 80, 1, "N");
+    HAjoute("IMMORAPP");
+    HRaz("IMPOTS");
+    b = TamponHF("IMPOTS");
+    WriteRecordText(b + 0, 9, kClientProjection);
+    WriteRecordText(b + 10, 5, "51005");
+    WriteRecordText(b + 16, 3, "001");
+    const float ifi = 7400, revenus = 1e7f;
+    std::memcpy(b + kImpotsMontantTest, &ifi, 4);
+    std::memcpy(b + kImpotsRevenuNetTest, &revenus, 4);
+    HAjoute("IMPOTS");
+    // 10 % a year, no inflation: 2 200 000 then 2 420 000.
+    ActifsProjection->Entrees[1].Intitule = "Patrimoine";
+    ActifZone(2, "02001", 2000000, {10, 10}, "Appartement");
+    ParametresProjection->DureeProjection = 2;
+    CodeDossierCourant = kClientProjection;
+  }
+  std::string situation = "C";
+};
+
+TEST_F(YearlySuccessionIfi, TwoYearsOnTemporaryCopiesThatAreRemoved) {
+  const auto ifiAvant = testing::LignesDossier("IMPOTS", "CODCLEF", kFoyerProjection);
+  ASSERT_TRUE(SimuleSuccessionsProjection(kClientProjection, 2));
+
+  const ParametresProjectionZone& P = *ParametresProjection;
+  // 0.5 % of 500 000 + 0.7 % of the part above 1 300 000.
+  EXPECT_FLOAT_EQ(P.IFIAnnees[1], 7400);
+  EXPECT_FLOAT_EQ(P.IFIAnnees[2], 2500 + 900000 * 0.007f);
+  EXPECT_FLOAT_EQ(P.IFIAnnees[3], 2500 + 1120000 * 0.007f);
+  EXPECT_FLOAT_EQ(P.IFIAnnees[4], 0);
+  EXPECT_NEAR(P.TauxEvolutionIFI[1], (8800.0 / 7400 - 1) * 100, 1e-3);
+  EXPECT_NEAR(P.TauxEvolutionIFI[2], 17.5, 1e-3);
+  EXPECT_EQ(P.LibellesAnnees[0], "2024");
+  EXPECT_EQ(P.LibellesAnnees[2], "2026");
+  EXPECT_EQ(P.LibellesAnnees[3], "");
+
+  // Heirs from the dossier itself; duties from each year's copy.
+  const SuccessionProjectionZone& s = (*SuccessionsProjection)[0];
+  ASSERT_EQ(s.NombreHeritiers, 3);
+  EXPECT_EQ(P.PrenomsHeritiers[1], "Paul");
+  EXPECT_EQ(P.NomsHeritiers[1], "DUPONT");
+  EXPECT_EQ(P.NomsHeritiers[2], "DUPONT (DCD)");
+  EXPECT_EQ(P.NomsHeritiers[3], "ASSOCIATION");
+  EXPECT_NEAR(s.DroitsHeritier[1][0], 100000, 0.01);
+  EXPECT_NEAR(s.DroitsHeritier[1][1], 110000, 0.05);
+  EXPECT_NEAR(s.DroitsHeritier[1][2], 121000, 0.05);
+  EXPECT_FLOAT_EQ(s.DroitsHeritier[3][2], 1000);
+  EXPECT_EQ((*SuccessionsProjection)[1].NombreHeritiers, 0);
+
+  // Two fresh copy codes, both removed; the yearly runs with the print flags.
+  ASSERT_EQ(copies.size(), 2u);
+  ASSERT_EQ(suppressions.size(), 2u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(copies[i].substr(0, 9), kClientProjection);
+    EXPECT_NE(copies[i].substr(9, 8), kFoyerProjection);
+    EXPECT_EQ(suppressions[i], copies[i].substr(9, 8) + "1");
+  }
+  ASSERT_EQ(successions.size(), 3u);
+  EXPECT_EQ(successions[0], copies[0].substr(9, 8) + "1+");
+  EXPECT_EQ(successions[2], kClientProjection + "-");
+  EXPECT_EQ(testing::LignesStockees("CLIENT", "CODCLI").size(), 1u);
+  EXPECT_TRUE(testing::LignesStockees("SIMULPAT", "CODSIM").empty());
+  EXPECT_EQ(testing::LignesStockees("IMMORAPP", "CODCLEF").size(), 1u);
+
+  // The dossier's IFI row, rates included, as entered; the work state back.
+  EXPECT_EQ(testing::LignesDossier("IMPOTS", "CODCLEF", kFoyerProjection), ifiAvant);
+  EXPECT_EQ(DateSimulation, "20240615");
+  EXPECT_EQ(CodeDossierCourant, kClientProjection);
+  EXPECT_EQ(ImpressionEnCours, 0);
+  EXPECT_EQ(AssistantImpressionOuvert, 0);
+}
+
+TEST_F(YearlySuccessionIfi, ARefusedCopyStopsTheYearsAndLeavesNoSimulation) {
+  refuseCopie = true;
+  EXPECT_FALSE(SimuleSuccessionsProjection(kClientProjection, 2));
+  EXPECT_EQ(copies.size(), 1u);
+  EXPECT_TRUE(testing::LignesStockees("SIMULPAT", "CODSIM").empty());
+  EXPECT_EQ(testing::LignesStockees("CLIENT", "CODCLI").size(), 1u);
+  EXPECT_EQ(DateSimulation, "20240615");
+  EXPECT_FLOAT_EQ(ParametresProjection->IFIAnnees[1], 7400);
+  EXPECT_FLOAT_EQ(ParametresProjection->IFIAnnees[2], 0);
+  // A year with no IFI after one with some: no rate.
+  EXPECT_FLOAT_EQ(ParametresProjection->TauxEvolutionIFI[2], 0);
+  EXPECT_EQ((*SuccessionsProjection)[0].NombreHeritiers, 3);
+}
+
+TEST_F(YearlySuccessionIfi, AnEngineFailureStillRemovesTheCopyAndRestoresTheDate) {
+  ServicesProjectionCourants().CalculeSuccession =
+      [](const std::string&, const std::string&, int16_t&, bool) {
+        throw std::runtime_error("engine");
+      };
+  EXPECT_THROW(SimuleSuccessionsProjection(kClientProjection, 2), std::runtime_error);
+  EXPECT_EQ(suppressions.size(), 1u);
+  EXPECT_TRUE(testing::LignesStockees("SIMULPAT", "CODSIM").empty());
+  EXPECT_EQ(testing::LignesStockees("CLIENT", "CODCLI").size(), 1u);
+  EXPECT_EQ(DateSimulation, "20240615");
+  EXPECT_EQ(ImpressionEnCours, 0);
+  EXPECT_EQ(AssistantImpressionOuvert, 0);
+}
+
+TEST_F(YearlySuccessionIfi, TheAlternativeSettingLeavesClassFourOutAndReadsItsDuties) {
+  OptionDroitsSuccession = true;
+  SimuleSuccessionsProjection(kClientProjection, 2);
+  const SuccessionProjectionZone& s = (*SuccessionsProjection)[0];
+  ASSERT_EQ(s.NombreHeritiers, 2);
+  EXPECT_NEAR(s.DroitsHeritier[1][0], 20000, 0.01);
+  EXPECT_NEAR(s.DroitsHeritier[1][2], 24200, 0.01);
+  EXPECT_EQ(ParametresProjection->NomsHeritiers[3], "");
+}
+
+class YearlySuccessionIfiCouple : public YearlySuccessionIfi {
+ protected:
+  void SetUp() override {
+    situation = "M";
+    YearlySuccessionIfi::SetUp();
+    testing::AjouteClient(testing::PersonneDe(std::string(kFoyerProjection) + "2", "M", "2"));
+  }
+};
+
+TEST_F(YearlySuccessionIfiCouple, ThePartnerGetsYearlyDutiesAndHeirs) {
+  SimuleSuccessionsProjection(kClientProjection, 2);
+  const std::string D = copies.at(1).substr(9, 8);
+  ASSERT_EQ(successions.size(), 6u);
+  EXPECT_EQ(successions[3], D + "2+");
+  EXPECT_EQ(successions[5], std::string(kFoyerProjection) + "2-");
+  const SuccessionProjectionZone& c = (*SuccessionsProjection)[1];
+  EXPECT_EQ(c.NombreHeritiers, 3);
+  EXPECT_EQ(ParametresProjection->PrenomsHeritiersConjoint[1], "Paul");
+  EXPECT_NEAR(c.DroitsHeritier[1][2], 121000, 0.05);
+  EXPECT_EQ(testing::LignesStockees("CLIENT", "CODCLI").size(), 2u);
+}
+
+// The yearly values: growth less inflation on the value and the year's flows,
+// a debt shrinking by its rate, an asset that starts later.
+TEST(ProjectionAnnuelleActif, ValuesOfTheYears) {
+  AlloueZoneProjection();
+  struct Cas {
+    const char* nom;
+    float valeur;
+    const char* debut;
+    float apport1, retrait2, inflation;
+    float an1, an2, an3;
+  };
+  const Cas cas[] = {
+      {"growth", 1000, "20200101", 0, 0, 0, 1100, 1210, 1331},
+      {"inflation as high as growth", 1000, "20200101", 0, 0, 10, 1000, 1000, 1000},
+      {"flows of the year grow with it", 1000, "20200101", 100, 210, 0, 1210, 1100, 1210},
+      {"a debt shrinks", -1000, "20200101", 0, 0, 0, -900, -810, -729},
+      {"starts in year 2", 1000, "20260301", 0, 0, 0, 0, 1100, 1210},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EntreeActifProjection& a = ActifsProjection->Entrees[1];
+    a = EntreeActifProjection{};
+    a.CleBien = "01000012101001001";
+    a.ValeurActuelle = c.valeur;
+    a.DateDebut = c.debut;
+    a.TauxAnnuels = {10, 10, 10};
+    a.ApportsAnnuels[1] = c.apport1;
+    a.RetraitsAnnuels[2] = c.retrait2;
+    const ValeursAnnuellesActif v = ProjetteActifAnnuel(1, 2024, c.inflation);
+    EXPECT_NEAR(v.v[1], c.an1, 0.01);
+    EXPECT_NEAR(v.v[2], c.an2, 0.01);
+    EXPECT_NEAR(v.v[3], c.an3, 0.01);
+    EXPECT_EQ(v.v[4], 0);
+  }
+  LibereZoneProjection();
+}
+
+// The area is made cleared with the global areas and freed with them.
+TEST(ZoneProjection, MadeClearedWithTheGlobalAreas) {
+  InscritZoneProjection();
+  InscritZoneProjection();
+  AlloueZonesGlobales();
+  ASSERT_NE(ActifsProjection, nullptr);
+  ASSERT_NE(ParametresProjection, nullptr);
+  ASSERT_NE(SuccessionsProjection, nullptr);
+  EXPECT_EQ(ActifsProjection->NombreEntrees(), 0);
+  EXPECT_EQ(ParametresProjection->DureeProjection, 0);
+  EXPECT_EQ(ParametresProjection->Inflation, 0);
+  ActifsProjection->Entrees[1].Intitule = "A";
+  ActifsProjection->Entrees[2].CleBien = "01000012101001001";
+  ActifsProjection->Entrees[4].CleBien = "01000012101001002";  // after the end
+  EXPECT_EQ(ActifsProjection->NombreEntrees(), 2);
+  EXPECT_EQ(ActifsProjection->Entrees[2].NumeroClasse(), 1);
+  EXPECT_EQ(ActifsProjection->Entrees[2].Rubrique(), "01001");
+  LibereZonesGlobales();
+  EXPECT_EQ(ActifsProjection, nullptr);
+  EXPECT_EQ(ParametresProjection, nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
