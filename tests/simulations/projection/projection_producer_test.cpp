@@ -36,7 +36,7 @@ using testing::LignesInterfa;
 using testing::Personne;
 using testing::ScriptedHostForTest;
 
-constexpr const char* kClientProjection = "AB0000011";
+constexpr const char* kClientProducteurProjection = "AB0000011";
 const char* const kFichiersCopiesProjection[] = {"IMMOBUSA", "LIQUIDIT", "REVENUS", "EMPRUNTS", "IMPOTS",
                                       "DEPENSES"};
 
@@ -70,7 +70,7 @@ class ProjectionProducer : public testing::DossierTest {
   void SetUp() override {
     DossierTest::SetUp();
     DateSimulation = "20250615";
-    CodeDossierCourant = kClientProjection;
+    CodeDossierCourant = kClientProducteurProjection;
     NumeroUtilisateur = "AB";
     AlloueZonesGlobales();
     testing::ChargeFixtureOuEchoue("BARIMPOT", testing::kBarimpot2024);
@@ -82,12 +82,12 @@ class ProjectionProducer : public testing::DossierTest {
                                                     {75, 1444}, {76, 0.4525}, {77, 495}, {78, 422},
                                                     {79, 4321}}));
     Personne client;
-    client.code = kClientProjection;
+    client.code = kClientProducteurProjection;
     client.naissance = "19700101";
     client.ageRetraite = 64;
     AjouteClient(client);
     HRaz("IMMOBUSA");
-    EcritTexteItemHF("IMMOBUSA", 1, kClientProjection);
+    EcritTexteItemHF("IMMOBUSA", 1, kClientProducteurProjection);
     EcritTexteItemHF("IMMOBUSA", 2, "01001");
     EcritTexteItemHF("IMMOBUSA", 3, "001");
     EcritTexteItemHF("IMMOBUSA", 5, "Maison");
@@ -95,7 +95,7 @@ class ProjectionProducer : public testing::DossierTest {
     for (int i = 0; i < 50; ++i) EcritReelItemHF("IMMOBUSA", 47, 2, i);
     HAjoute("IMMOBUSA");
     HRaz("LIQUIDIT");
-    EcritTexteItemHF("LIQUIDIT", 1, kClientProjection);
+    EcritTexteItemHF("LIQUIDIT", 1, kClientProducteurProjection);
     EcritTexteItemHF("LIQUIDIT", 2, "03001");
     EcritTexteItemHF("LIQUIDIT", 3, "001");
     EcritTexteItemHF("LIQUIDIT", 5, "Livret");
@@ -103,7 +103,7 @@ class ProjectionProducer : public testing::DossierTest {
     for (int i = 0; i < 50; ++i) EcritReelItemHF("LIQUIDIT", 38, 1, i);
     HAjoute("LIQUIDIT");
     HRaz("REVENUS");
-    EcritTexteItemHF("REVENUS", 1, kClientProjection);
+    EcritTexteItemHF("REVENUS", 1, kClientProducteurProjection);
     EcritTexteItemHF("REVENUS", 2, "40001");
     EcritTexteItemHF("REVENUS", 3, "001");
     EcritTexteItemHF("REVENUS", 5, "Salaire");
@@ -111,13 +111,13 @@ class ProjectionProducer : public testing::DossierTest {
     SetItemByte("REVENUS", 32, '2');
     HAjoute("REVENUS");
     HRaz("REVENUS");
-    EcritTexteItemHF("REVENUS", 1, kClientProjection);
+    EcritTexteItemHF("REVENUS", 1, kClientProducteurProjection);
     EcritTexteItemHF("REVENUS", 2, "40002");
     EcritTexteItemHF("REVENUS", 3, "001");
     EcritTexteItemHF("REVENUS", 5, "Pension");
     EcritReelItemHF("REVENUS", 4, 20000);
     HAjoute("REVENUS");
-    AjouteEmprunt(std::string(kClientProjection) + "31001001");
+    AjouteEmprunt(std::string(kClientProducteurProjection) + "31001001");
 
     ServicesProjection& s = ServicesProjectionCourants();
     s.DupliquePatrimoine = [this](std::string_view cle, std::string_view, bool projection,
@@ -187,7 +187,7 @@ class ProjectionProducer : public testing::DossierTest {
 
   std::vector<std::string> Lancer(const std::string& cle = "") {
     ScriptedHostForTest hote("");
-    cleTravail = PrepareImpProject(kClientProjection, nullptr, cle);
+    cleTravail = PrepareImpProject(kClientProducteurProjection, nullptr, cle);
     commandes = hote.Commands();
     return LignesInterfa(cleTravail);
   }
@@ -293,7 +293,7 @@ TEST_F(ProjectionProducer, TheDossierIsLeftAsItWas) {
   EXPECT_TRUE(EnregistrementsDossierProjection(copie.substr(0, 8)).empty());
   EXPECT_FALSE(LitEnregistrementExact("SIMULPAT", "SIMULE", copie));
   EXPECT_EQ(DateSimulation, "20250615");
-  EXPECT_EQ(CodeDossierCourant, kClientProjection);
+  EXPECT_EQ(CodeDossierCourant, kClientProducteurProjection);
   // The stored parameters were made once, with their defaults.
   ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", "XPROJECT        AB0000011001"));
   XProjectionStockee s;
@@ -328,7 +328,7 @@ TEST_F(ProjectionProducer, FailuresWriteNoRow) {
     EXPECT_TRUE(lignes.empty());
     EXPECT_EQ(std::count(commandes.begin(), commandes.end(), std::string(c.message)), 1);
     EXPECT_EQ(DateSimulation, "20250615");
-    EXPECT_EQ(CodeDossierCourant, kClientProjection);
+    EXPECT_EQ(CodeDossierCourant, kClientProducteurProjection);
     if (!c.refuse) {
       EXPECT_EQ(suppressions, std::vector<std::string>{copie});
       EXPECT_TRUE(EnregistrementsDossierProjection(copie.substr(0, 8)).empty());
@@ -342,7 +342,7 @@ TEST_F(ProjectionProducer, IncomeTaxOfEachYear) {
   ScriptedHostForTest hote("");
   XProjection p;
   InitialiseProjection(p);
-  ChargeProjection(kClientProjection, p);
+  ChargeProjection(kClientProducteurProjection, p);
   DupliqueDossierProjection(p);
   ConstruitElementsProjection(p);
   auto r = std::make_unique<RresultatPatrimonial>();
@@ -395,7 +395,7 @@ TEST_F(ProjectionProducer, DurationsAndHouseholds) {
     SupprimeParPrefixe("PRODUITS", "CLEFPROD", "XPROJECT");
     SupprimeParPrefixe("CLIENT", "CODCLI", "AB000001");
     Personne client;
-    client.code = kClientProjection;
+    client.code = kClientProducteurProjection;
     client.naissance = "19700101";
     client.ageRetraite = 64;
     client.situation = c.couple ? "M" : "C";
@@ -410,7 +410,7 @@ TEST_F(ProjectionProducer, DurationsAndHouseholds) {
     InitialiseProjectionStockee(s);
     s.TypeSimulation.Set("XPROJECT");
     s.SousCode.Set("        ");
-    s.CodeClient.Set(kClientProjection);
+    s.CodeClient.Set(kClientProducteurProjection);
     s.Sequence.Set("001");
     s.Duree.Set(c.duree);
     HRaz("PRODUITS");
