@@ -401,7 +401,9 @@ void TTableau::CreeCellules(const std::string& descripteur, const std::string& m
   const std::vector<std::string> largeurs = DecoupeTout(d[1], ',');
   const std::vector<std::string> alignements = DecoupeTout(d[2], ',');
   const std::vector<std::string> p = DecoupeTexte(modele, 4, "\\");
-  const std::vector<std::string> t = DecoupeTexte(textes, MaxCellules, "\\");
+  // Texts beyond the row's cells are dropped: kept in the last cell they
+  // would print their separators.
+  const std::vector<std::string> t = DecoupeTout(textes, '\\');
   TLigne& ligne = Ouverte();
   ligne.NombreCellules = n;
   ligne.Police = TLaPolice{p[0], p[1], p[2], p[3]};

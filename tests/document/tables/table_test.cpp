@@ -123,6 +123,27 @@ TEST_F(Tableau, AttributeGroupsTable) {
   }
 }
 
+// A band row written with more blank texts than it has cells: the surplus is
+// dropped, not printed with its separators in the last cell.
+TEST_F(Tableau, TextsBeyondTheCellsAreDropped) {
+  struct Cas {
+    const char* textes;
+    std::vector<std::string> attendus;
+  } cas[] = {
+      {" \\ \\ \\ ", {" ", " "}},
+      {"un\\deux\\trois", {"un", "deux"}},
+      {"seul", {"seul", ""}},
+  };
+  int rangee = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.textes);
+    tab.AjouteLigneTableau("TBAN6\\20,20\\c,c", c.textes);
+    ASSERT_EQ(tab.NombreCellules(rangee), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(tab.TexteCellule(rangee, i), c.attendus[static_cast<size_t>(i)]);
+    ++rangee;
+  }
+}
+
 TEST_F(Tableau, RowCodeForm) {
   tab.AjouteLigneTableau("TBAN6\\151\\c", "Titre");
   EXPECT_EQ(tab.DescripteurCourant, "T1\\151\\C");
