@@ -97,23 +97,36 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJPAR|00001|00003|"), "Date de début ,31/12/2025");
   // Year 1: Pierre 50 and Sophie 48 on 31 December 2025; the assets of the
   // README's table, 2 362 000 with the life insurance, but for the savings
-  // books of 35 000, from which the 60 000 given to Lucas in 2019 were taken
-  // (the household keeps nothing of them after the gift); the loans carry no
-  // schedule in the sample, so the only liability is Sophie's consumer debt
-  // of 9 600; the incomes 62 000 + 48 000 +
-  // 14 400 + 2 400 and the expenses 24 000 + 3 600 + 15 600.
+  // books of 35 000: the gift to Lucas is recorded as the whole book given
+  // (the share given is worth the book's value at the gift), so the
+  // household keeps nothing of it. The liabilities on that date: Sophie's
+  // car debt 9 600, the in-fine loan 70 000 and the amortising one
+  // 220 000 - 131 x 916.67 = 99 916.67. The taxable value for the IFI
+  // follows them, and the IFI is its 2025 scale, 0.7 % less 6 600: the
+  // incomes stored with the IFI keep the 75 % cap away.
   const std::vector<std::string> pat = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJPAT|00001|00001|"));
   ASSERT_EQ(pat.size(), 7u) << LigneDemo(lignes, "IW_SIMPRJPAT|00001|00001|");
   EXPECT_EQ(pat[0], "31/12/2025");
   EXPECT_EQ(pat[1], "50 - 48");
   EXPECT_EQ(pat[2], "2 327 000");
-  EXPECT_EQ(pat[3], "9 600");
+  EXPECT_EQ(pat[3], "179 517");
+  EXPECT_EQ(pat[4], "2 147 483");
+  EXPECT_EQ(pat[5], "1 860 733");
+  EXPECT_EQ(pat[6], "6 425");
+  EXPECT_NEAR(ConvertitEnReel(pat[6]), 0.007 * ConvertitEnReel(pat[5]) - 6600, 1);
+  // A year on, the amortising loan owes 12 x 916.67 less.
+  const std::vector<std::string> pat2 = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJPAT|00001|00002|"));
+  ASSERT_EQ(pat2.size(), 7u);
+  EXPECT_EQ(pat2[3], "168 517");
+  // The incomes 62 000 + 48 000 + 14 400 + 2 400 and the expenses
+  // 24 000 + 3 600 + 15 600.
   const std::vector<std::string> bud = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJBUD|00001|00001|"));
   ASSERT_EQ(bud.size(), 7u);
   EXPECT_EQ(bud[2], "126 800");
   EXPECT_EQ(bud[3], "43 200");
-  // The first year's income tax comes from the household's stored return.
-  EXPECT_GT(ConvertitEnReel(bud[5]), 15005);
+  // The first year's taxes: the stored return on the household's three
+  // parts, 15 005 and its levies 2 147, with the IFI above.
+  EXPECT_EQ(bud[5], "23 577");
   // Both death scenarios, with their heirs.
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00001|"), "3,Lucas,Emma,Sophie");
   EXPECT_NE(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00001|"), "<none>");
