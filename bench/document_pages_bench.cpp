@@ -7,6 +7,8 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -49,7 +51,7 @@ void BM_ReportPagesPdfAndRtf(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportPagesPdfAndRtf)->Unit(benchmark::kMillisecond);
 
-// A table of kLignes rows in five columns over about twenty pages, a page
+// A table of `lignes` rows in five columns (about twenty pages by default), a page
 // number in each footer.
 class TableauDense : public Timp_rtf_document {
  public:
@@ -68,7 +70,7 @@ class TableauDense : public Timp_rtf_document {
     imp.AjouteLigne("THG2" + colonnes, " ");
     imp.AjouteLigne("TMG9" + colonnes, "Bien\\Valeur\\Part\\Revenu\\Charges");
     imp.AjouteLigne("TBG" + colonnes, " ");
-    for (int i = 1; i <= kLignes; ++i) {
+    for (int i = 1; i <= lignes; ++i) {
       const long valeur = 10000L * i + 2500;
       imp.AjouteLigne("L1" + colonnes, "Bien n\xB0 " + std::to_string(i) + " : r\xE9sidence\\" +
                                            std::to_string(valeur) + " \x80\\" +
@@ -80,6 +82,8 @@ class TableauDense : public Timp_rtf_document {
   }
 
   void ImprimeEntete(int) override { EcritLigneEntete("Tableau des biens", 2); }
+
+  int lignes = kLignes;
   void ImprimePied(int) override { EcritLignePied("Page <%page%>/<%nbpage%>", 2); }
 
  private:
@@ -106,6 +110,32 @@ void BM_DenseTablePagesPdf(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DenseTablePagesPdf)->Unit(benchmark::kMillisecond);
+
+// The same table over about 1 000 pages: the process's peak memory once they
+// are written, which grows with the pages a document keeps until it ends.
+void BM_DenseTableThousandPagesPeakMemory(benchmark::State& state) {
+  const std::string programme = std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA";
+  SetInstallFolder(programme);
+  FixeDevise("euros");
+  const std::string pdf =
+      std::filesystem::temp_directory_path().string() + "/velmora_bench_thousand.pdf";
+  int pages = 0;
+  for (auto _ : state) {
+    ReportCanvas canevas;
+    Trtf_parseur rtf;
+    TableauDense rapport("IMPBILAN", "K", "010000013", nullptr, nullptr, &rtf, &canevas);
+    rapport.lignes = 45500;
+    rapport.Imprime("");
+    benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
+    pages = canevas.PageCount();
+  }
+  std::remove(pdf.c_str());
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["pages"] = pages;
+  state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_DenseTableThousandPagesPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same pages' content, made once: each text in UTF-8 at its place with its
 // font, each line and shaded box; drawn with nothing but cairo calls.

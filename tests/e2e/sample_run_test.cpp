@@ -228,6 +228,36 @@ TEST_F(SampleRunTest, APictureThatCannotBeWrittenEndsWithStatusOne) {
   EXPECT_NE(r.err.find(names.front() + " could not be written"), std::string::npos) << r.err;
 }
 
+// Only a run that shows windows loads the desktop libraries: a scripted run
+// without pictures goes without them, and a run with pictures is handed over
+// to the desktop binary, which draws them.
+TEST_F(SampleRunTest, OnlyARunThatDrawsWindowsLoadsTheDesktopLibraries) {
+  struct Case {
+    const char* name;
+    bool pictures;
+    bool desktop;  // the desktop libraries loaded
+  };
+  const Case cases[] = {
+      {"scripted", false, false},
+      {"scripted with pictures", true, true},
+  };
+  const std::string firstStart = Param();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    work.Write("FIC01/PARAM.DTA", firstStart);
+    testing::EnvironmentSwitch env;
+    env.Set("QT_QPA_PLATFORM", "offscreen");
+    env.Set("LD_DEBUG", "libs");  // the loader names each library on standard error
+    std::vector<std::string> extra;
+    if (c.pictures) extra = {"--pictures", work / (std::string("pictures-") + c.name)};
+    const Outcome r = Velmora(ScratchFolder::Read(work / "scenarios/demo.txt"), extra);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("libsqlite3"), std::string::npos);  // the loader did report
+    EXPECT_EQ(r.err.find("libQt6Widgets") != std::string::npos, c.desktop);
+    EXPECT_EQ(fs::exists(work / (std::string("pictures-") + c.name)), c.pictures);
+  }
+}
+
 // A database that is not one any more is reported as damaged, not as missing.
 TEST_F(SampleRunTest, ADamagedDatabaseIsCalledDamaged) {
   {

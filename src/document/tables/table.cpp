@@ -669,6 +669,20 @@ void TTableau::ImprimeTableau(int debut, int fin) {
   if (fin == 0 || fin > derniere) fin = derniere;
   debut = std::max(debut, 0);
   if (fin < debut) return;
+  // Kept for the nested prints of a page break, let go when the outer one ends.
+  const int largeurAvant = largeurImpression_;
+  const int lignesAvant = lignesLargeurImpression_;
+  if (largeurAvant < 0 || lignesAvant != NombreLignes) largeurImpression_ = LargeurMaximale();
+  lignesLargeurImpression_ = NombreLignes;
+  struct RetablitLargeurTableau {
+    TTableau* t;
+    int largeur;
+    int lignes;
+    ~RetablitLargeurTableau() {
+      t->largeurImpression_ = largeur;
+      t->lignesLargeurImpression_ = lignes;
+    }
+  } retablit{this, largeurAvant, lignesAvant};
   bool precedentS = false;
   for (int r = debut; r <= fin; ++r) {
     if (ImpressionsActuelles && Paysage && LimiteBas > 170) LimiteBas = 170;
@@ -722,7 +736,9 @@ void TTableau::ImprimeLigne(int r) {
   for (int i = 0; i < n; ++i) taille = std::max(taille, TailleCellule(r, i));
   const int disponible =
       static_cast<int>(std::lround(Document->ZoneDroite - Document->ZoneGauche));
-  const int large = LargeurMaximale();
+  const int large = largeurImpression_ >= 0 && lignesLargeurImpression_ == NombreLignes
+                        ? largeurImpression_
+                        : LargeurMaximale();
   Document->PrepareLigneTableau(taille + 1);
   int espace = 0;
   if (Placement == 2)

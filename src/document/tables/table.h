@@ -133,6 +133,11 @@ class TTableau {
   // Set while the headings are reprinted after a page break: the reprint
   // itself never breaks the page again.
   bool reimpression_ = false;
+  // The widest row's width while the table prints, for the row count it was
+  // measured at: each printed row places itself by it, and measuring it
+  // again for every row made a long table quadratic.
+  int largeurImpression_ = -1;
+  int lignesLargeurImpression_ = 0;
 };
 
 }  // namespace velmora
