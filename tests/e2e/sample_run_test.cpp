@@ -325,15 +325,18 @@ TEST_F(SampleRunTest, TheWealthReviewPrintsTheTickedChapters) {
     if (p != std::string::npos) apres = p;
   }
   // Each partner's first death: three heirs, and the son's duties worked out
-  // by hand: 474 436 subject to duties (399 436, plus 3/8 of Pierre's 200 000
-  // death cover, which names no beneficiary and so falls into the estate),
-  // less the 40 000 left of his 100 000 allowance after the 60 000 gift of
-  // 2019, taxed on the direct-line scale: 8 072 x 5 % + 4 037 x 10 %
-  // + 3 823 x 15 % + 418 504 x 20 % = 85 081.55.
+  // by hand. Pierre's net estate is 1 228 895: 1 338 500 of assets (his
+  // 200 000 death cover names no beneficiary and falls into the estate), less
+  // half the two loans still owed (90 000) and the household's stored income
+  // tax and IFI (15 005 + 4 600). The son's 3/8 share and the rest of his
+  // receipts come to 438 961 subject to duties; less the 40 000 left of his
+  // 100 000 allowance after the 60 000 gift of 2019, 398 961 is taxed on the
+  // direct-line scale: 8 072 x 5 % + 4 037 x 10 % + 3 823 x 15 %
+  // + 383 029 x 20 % = 77 986.55.
   EXPECT_NE(texte.find("3 personnes sont appel\xC3\xA9" "es \xC3\xA0 votre succession"),
             std::string::npos);
-  EXPECT_NE(texte.find("434 436 \xE2\x82\xAC"), std::string::npos);
-  EXPECT_NE(texte.find("85 081 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(texte.find("398 961 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(texte.find("77 986 \xE2\x82\xAC"), std::string::npos);
   EXPECT_NE(texte.find("Madame Sophie MARTIN, vous \xC3\xAA" "tes mari\xC3\xA9" "e"),
             std::string::npos);
 }
