@@ -118,10 +118,8 @@ std::string CodeClient() {
 class ArchiveImportRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::copy(std::string(VELMORA_SOURCE_DIR) + "/sample", install.path(),
-             fs::copy_options::recursive);
-    ASSERT_EQ(Lance(VELMORA_FIXTURES_TOOL, {install / "fixtures", install / "BASE"}), 0);
-    fs::create_symlink(VELMORA_PROGRAM, install / "VELMORA/velmora");
+    testing::InstalleEchantillon(install.path());
+    if (HasFatalFailure()) return;
     fs::create_directories(travail / "work");
   }
   void TearDown() override {

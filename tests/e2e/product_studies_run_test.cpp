@@ -1,0 +1,87 @@
+// The real program on a fresh copy of the sample installation, running
+// scenarios/products.txt: the demo household's three stored product studies
+// ticked in the print wizard's list of simulations and exported as one PDF.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/scratch_folder.h"
+#include "common/test_files.h"
+#include "e2e/program_run.h"
+
+namespace velmora {
+namespace {
+
+using testing::Lance;
+using testing::ScratchFolder;
+namespace fs = std::filesystem;
+
+class ProductStudiesRun : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::InstalleEchantillon(install.path()); }
+
+  // The sample's scenario, its PDF written into the scratch folder.
+  int RunProducts() {
+    std::string scenario = ScratchFolder::Read(install / "scenarios/products.txt");
+    const std::string nom = "set EDTNomPDF = produits.pdf";
+    const size_t p = scenario.find(nom);
+    EXPECT_NE(p, std::string::npos);
+    if (p == std::string::npos) return -1;
+    scenario.replace(p, nom.size(), "set EDTNomPDF = " + Pdf());
+    const std::string chemin = install.Write("scenarios/test.txt", scenario);
+    return Lance(install / "VELMORA/velmora",
+                 {"--install", install / "VELMORA", "--script", chemin, "--transcript",
+                  install / "transcript.txt"});
+  }
+
+  std::string Pdf() const { return install / "produits.pdf"; }
+  std::string Transcript() const { return ScratchFolder::Read(install / "transcript.txt"); }
+
+  ScratchFolder install;
+};
+
+TEST_F(ProductStudiesRun, TheThreeStoredStudiesPrintInListOrderIntoOnePdf) {
+  ASSERT_EQ(RunProducts(), 0);
+  const std::string t = Transcript();
+  EXPECT_EQ(testing::LignesErreur(t), "") << t;
+  // The scenario reaches its end: the program is left from the menu.
+  EXPECT_NE(t.find("> OUINON,D\xC3\xA9" "sirez-vous quitter le logiciel ?\n< yes\n"),
+            std::string::npos)
+      << t;
+  ASSERT_TRUE(fs::exists(Pdf())) << t;
+  const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
+  // List order: the single premium with withdrawals (97 000 invested at 3 %
+  // for 10 years, 1.02^9 of inflation), the free payments (10 000 less 2 %
+  // of fees, 3 % a year) and the partial surrenders.
+  const char* const attendus[] = {
+      "Versement unique - Sortie en retraits partiels",
+      "atteindrait 130 360 euros",
+      "Le capital terme en euros constants serait de 109 079 euros.",
+      "8 000 \xE2\x82\xAC constants, soit 9 752 \xE2\x82\xAC courants",
+      "Versements et retraits libres",
+      "10 094",
+      "10 397",
+      "10 709",
+      "Le montant vers\xC3\xA9 en assurance-vie s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 100 000 \xE2\x82\xAC.",
+      "le montant investi est donc de 98 000 \xE2\x82\xAC.",
+      "79 384",
+  };
+  size_t apres = 0;
+  for (const char* attendu : attendus) {
+    const size_t p = texte.find(attendu, apres);
+    EXPECT_NE(p, std::string::npos) << attendu;
+    if (p != std::string::npos) apres = p;
+  }
+  // Each study opens on a divider page of its own; no wealth-review chapter.
+  size_t separateurs = 0;
+  for (size_t p = texte.find("DOSSIER\nPATRIMONIAL\n"); p != std::string::npos;
+       p = texte.find("DOSSIER\nPATRIMONIAL\n", p + 1))
+    ++separateurs;
+  EXPECT_EQ(separateurs, 3u) << texte;
+  EXPECT_EQ(texte.find("INFORMATIONS GENERALES"), std::string::npos);
+  EXPECT_EQ(texte.find("PATRIMOINE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora
