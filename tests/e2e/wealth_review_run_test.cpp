@@ -72,6 +72,11 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
     if (p != std::string::npos) apres = p + 1;
   }
 
+  // The fixture's assets: the main home 1 000 000, the second home 520 000,
+  // the let flat 520 000, the land 40 000, the securities 85 000, the current
+  // accounts 12 000 and Pierre's life insurance 150 000 = 2 327 000.
+  EXPECT_NE(texte.find("Total de l'actif\n\n2 327 000"), std::string::npos);
+
   // The pages as pictures, to look at.
   const std::string sortie = testing::OutputDir("wealth_review");
   fs::copy_file(pdf, sortie + "/etude_patrimoniale.pdf", fs::copy_options::overwrite_existing);
