@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -456,15 +457,18 @@ void QtFormsFrontEnd::Impl::Sync(FormView* view) {
     for (FormControl* ch : children) all.push_back(ch);
   }
   for (FormControl* control : all) Build(view, *control);
-  // Controls the code removed.
+  // Controls the code removed. Deleting a container deletes the widgets inside
+  // it, which may be removed controls too: each is deleted only while alive.
+  std::vector<QPointer<QWidget>> removed;
   for (auto it = view->controls.begin(); it != view->controls.end();) {
     if (!form.Find(it->first)) {
-      delete it->second.widget;
+      removed.emplace_back(it->second.widget);
       it = view->controls.erase(it);
     } else {
       ++it;
     }
   }
+  for (const QPointer<QWidget>& w : removed) delete w.data();
 
   for (auto& [key, c] : view->controls) {
     const FormControl& m = *form.Find(key);

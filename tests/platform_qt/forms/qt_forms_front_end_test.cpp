@@ -250,6 +250,27 @@ TEST_F(QtForms, EscapeClosesADialogWithoutShortcutsUnlessItRefuses) {
   EXPECT_TRUE(actions_.empty());
 }
 
+// A group dropped by the code together with the controls inside it: the
+// window loses them all at the next repaint, whatever the order of the names.
+TEST_F(QtForms, AGroupRemovedWithItsControlsLeavesTheWindow) {
+  form_.Add("A_GROUPE", ControlKind::Panel, "", "Groupe");
+  form_.Add("Z_CASE", ControlKind::CheckBox, "A_GROUPE", "Case");
+  form_.Add("Z_TEXTE", ControlKind::Label, "A_GROUPE", "Texte");
+  Then([this](QWidget* w) {
+    ASSERT_NE(w->findChild<QWidget*>("Z_CASE"), nullptr);
+    form_.Remove("Z_CASE");
+    form_.Remove("Z_TEXTE");
+    form_.Remove("A_GROUPE");
+    front_.Repaint(form_);
+    EXPECT_EQ(w->findChild<QWidget*>("A_GROUPE"), nullptr);
+    EXPECT_EQ(w->findChild<QWidget*>("Z_CASE"), nullptr);
+    EXPECT_EQ(w->findChild<QWidget*>("Z_TEXTE"), nullptr);
+    Click(w, "VALIDER");
+  });
+  form_.ShowModal();
+  EXPECT_EQ(form_.events, std::vector<std::string>{"click"});
+}
+
 TEST(WindowsKeyCode, MapsTheKeysTheFormsUse) {
   struct Case {
     int key;
