@@ -34,30 +34,19 @@ void LanceSuccessionProjection(const std::string& code, int16_t& erreurs) {
   AssistantImpressionOuvert = garde;
 }
 
-std::string SansBlancsFinals(const std::string& t) { return SupprimeBlancs(t, 2); }
-
 void LitHeritiersSuccession(const std::string& code, RSuccession& s) {
   s = RSuccession{};
-  int k = 0;
-  HLitRecherche("SUCCRESE", "CODSUCC", code);
-  while (!HEnDehors() && TexteItemHF("SUCCRESE", succession::kSucDefunt) == code) {
-    const bool type4 = TexteItemHF("SUCCRESE", succession::kSucClasse) == "4";
-    if (!(type4 && (OptionDroitsSuccession || OptionRegimeSuccession)) && k < kSuccHeritiersMax) {
-      ++k;
-      s.NbHeritiers = s.NbLignes = k;
-      if (OptionDroitsSuccession)
-        s.DroitsOption[k] = ReelItemHF("SUCCRESE", succession::kSucDroits, 3);
-      else
-        s.Droits[k] = ReelItemHF("SUCCRESE", succession::kSucDroits, 0);
-      s.Prenoms[k] = SansBlancsFinals(TexteItemHF("SUCCRESE", kSuccPrenom));
-      s.Noms[k] = SansBlancsFinals(TexteItemHF("SUCCRESE", kSuccNom));
-      if (MetEnMajuscules(TexteItemHF("SUCCRESE", succession::kSucExclu)) == "O") s.Noms[k] += " (DCD)";
-    }
-    HLitSuivant("SUCCRESE", "CODSUCC");
+  const std::vector<HeritierProjection> h = LitHeritiersProjection(code, kSuccHeritiersMax);
+  s.NbHeritiers = s.NbLignes = static_cast<int32_t>(h.size());
+  for (size_t i = 0; i < h.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    (OptionDroitsSuccession ? s.DroitsOption : s.Droits)[k] = h[i].droits;
+    s.Prenoms[k] = h[i].prenom;
+    s.Noms[k] = h[i].nom;
   }
-  for (int h = 1; h <= s.NbHeritiers; ++h) {
-    s.TotalDroits += s.Droits[h];
-    s.TotalDroitsOption += s.DroitsOption[h];
+  for (int k = 1; k <= s.NbHeritiers; ++k) {
+    s.TotalDroits += s.Droits[k];
+    s.TotalDroitsOption += s.DroitsOption[k];
   }
 }
 
@@ -74,6 +63,25 @@ void EffaceDroitsSuccession(const std::string& code) {
 }
 
 }  // namespace
+
+std::vector<HeritierProjection> LitHeritiersProjection(const std::string& code, int maximum) {
+  std::vector<HeritierProjection> h;
+  HLitRecherche("SUCCRESE", "CODSUCC", code);
+  while (!HEnDehors() && TexteItemHF("SUCCRESE", succession::kSucDefunt) == code) {
+    const bool type4 = TexteItemHF("SUCCRESE", succession::kSucClasse) == "4";
+    if (!(type4 && (OptionDroitsSuccession || OptionRegimeSuccession)) &&
+        static_cast<int>(h.size()) < maximum) {
+      HeritierProjection x;
+      x.prenom = SupprimeBlancs(TexteItemHF("SUCCRESE", kSuccPrenom), 2);
+      x.nom = SupprimeBlancs(TexteItemHF("SUCCRESE", kSuccNom), 2);
+      if (MetEnMajuscules(TexteItemHF("SUCCRESE", succession::kSucExclu)) == "O") x.nom += " (DCD)";
+      x.droits = ReelItemHF("SUCCRESE", succession::kSucDroits, OptionDroitsSuccession ? 3 : 0);
+      h.push_back(x);
+    }
+    HLitSuivant("SUCCRESE", "CODSUCC");
+  }
+  return h;
+}
 
 void CalculeSuccessionsAnnuelles(XProjection& projection, RresultatPatrimonial& resultat) {
   const std::string client = projection.Stockee.CodeClient.Get();

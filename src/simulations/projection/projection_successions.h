@@ -3,6 +3,9 @@
 // a couple, the partner's, and the heirs' duties are copied into the result.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "simulations/projection/projection_records.h"
 #include "simulations/projection/projection_results.h"
 
@@ -13,6 +16,16 @@ namespace velmora {
 // type "4" are left out.
 extern bool OptionDroitsSuccession;
 extern bool OptionRegimeSuccession;
+
+// An heir the succession engine left for a person: first name, name with
+// " (DCD)" after a deceased heir, and the duties of the setting in use.
+struct HeritierProjection {
+  std::string prenom, nom;
+  float droits = 0;
+};
+// The person's heirs in the engine's order, at most `maximum`; those of type
+// "4" left out under either setting.
+std::vector<HeritierProjection> LitHeritiersProjection(const std::string& code, int maximum);
 
 // Fills the succession scenarios of years 1 to Duree. An engine error in the
 // client's own dossier asks whether to go on; "no" leaves them as they were.

@@ -82,33 +82,6 @@ std::string AnnuelCodeCopie() {
   return "";
 }
 
-struct AnnuelHeritier {
-  std::string prenom, nom;
-  float droits = 0;
-};
-
-// The heirs the engine left for the person, those of class "4" left out under
-// either setting.
-std::vector<AnnuelHeritier> AnnuelLitHeritiers(const std::string& code) {
-  std::vector<AnnuelHeritier> h;
-  HLitRecherche("SUCCRESE", "CODSUCC", code);
-  while (!HEnDehors() && TexteItemHF("SUCCRESE", succession::kSucDefunt) == code) {
-    const bool type4 = TexteItemHF("SUCCRESE", succession::kSucClasse) == "4";
-    if (!(type4 && (OptionDroitsSuccession || OptionRegimeSuccession)) &&
-        static_cast<int>(h.size()) < kHeritiersProjection) {
-      AnnuelHeritier x;
-      x.prenom = SupprimeBlancs(TexteItemHF("SUCCRESE", 5), 2);
-      x.nom = SupprimeBlancs(TexteItemHF("SUCCRESE", 4), 2);
-      if (MetEnMajuscules(TexteItemHF("SUCCRESE", succession::kSucExclu)) == "O")
-        x.nom += " (DCD)";
-      x.droits = ReelItemHF("SUCCRESE", succession::kSucDroits, OptionDroitsSuccession ? 3 : 0);
-      h.push_back(x);
-    }
-    HLitSuivant("SUCCRESE", "CODSUCC");
-  }
-  return h;
-}
-
 void AnnuelLanceSuccession(const std::string& code, bool fenetres) {
   const int impression = ImpressionEnCours;
   const int assistant = AssistantImpressionOuvert;
@@ -126,7 +99,7 @@ void AnnuelLanceSuccession(const std::string& code, bool fenetres) {
 }
 
 void AnnuelDroitsAnnee(const std::string& code, SuccessionProjectionZone& z, int annee) {
-  const std::vector<AnnuelHeritier> h = AnnuelLitHeritiers(code);
+  const std::vector<HeritierProjection> h = LitHeritiersProjection(code, kHeritiersProjection);
   for (size_t k = 0; k < h.size(); ++k) z.DroitsHeritier[k + 1][annee] = h[k].droits;
 }
 
@@ -357,7 +330,7 @@ bool SimuleSuccessionsProjection(const std::string& clientDonne, int nombreEntre
                             std::array<std::string, kHeritiersProjection + 1>& prenoms,
                             std::array<std::string, kHeritiersProjection + 1>& noms) {
     AnnuelLanceSuccession(code, false);
-    const std::vector<AnnuelHeritier> h = AnnuelLitHeritiers(code);
+    const std::vector<HeritierProjection> h = LitHeritiersProjection(code, kHeritiersProjection);
     for (size_t k = 0; k < h.size(); ++k) {
       prenoms[k + 1] = h[k].prenom;
       noms[k + 1] = h[k].nom;
