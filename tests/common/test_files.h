@@ -1,7 +1,11 @@
 // Helpers of the tests that write files and run outside tools on them.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +29,40 @@ inline std::string RunCommand(const std::string& command) {
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
   pclose(p);
   return out;
+}
+
+// The number of pages pdfinfo finds in a PDF; -1 when it finds none.
+inline int PdfPageCount(const std::string& pdf) {
+  const std::string info = RunCommand("pdfinfo '" + pdf + "' 2>/dev/null");
+  const size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+// The text of a PDF as pdftotext gives it, without its empty lines: each
+// line that holds something, ended by a new line.
+inline std::string PdfTextLines(const std::string& pdf) {
+  const std::string text = RunCommand("pdftotext '" + pdf + "' -");
+  std::string lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) lines += text.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Fails the test for each of `texts` not found in `text` after the one
+// before it.
+template <size_t N>
+void ExpectInOrder(const std::string& text, const char* const (&texts)[N]) {
+  size_t after = 0;
+  for (const char* t : texts) {
+    const size_t p = text.find(t, after);
+    EXPECT_NE(p, std::string::npos) << t << " after offset " << after;
+    if (p != std::string::npos) after = p + 1;
+  }
 }
 
 }  // namespace velmora::testing

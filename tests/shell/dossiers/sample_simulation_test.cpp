@@ -13,6 +13,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/fixtures.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/settings/session.h"
 #include "shell/dossiers/asset_duplication.h"
@@ -113,14 +114,19 @@ TEST_F(SampleSimulation, IsTheDuplicationOfTheRealDossierWithTheSecuritiesReinve
                         "RETRAITE", "RETRSOUH", "PREVPERS", "PRODUITS", "RFONCIER"})
     EXPECT_EQ(echantillon.count(f), 1u) << f;
 
-  // Sold in the simulation: the securities account and its dividends.
+  // Sold in the simulation: the securities account and its dividends. The
+  // sample's simulation also carries its own work date for the studies (the
+  // CLIPART flag a duplication leaves empty).
   EXPECT_EQ(SeulementDans(copie, echantillon),
-            (std::set<std::string>{"REVENUS 011000053 40005 001", "VALMOBIL 011000053 04001 001"}));
+            (std::set<std::string>{"CLIPART 011000051", "REVENUS 011000053 40005 001",
+                                   "VALMOBIL 011000053 04001 001"}));
   // Bought: the second contract, for the two children.
   EXPECT_EQ(SeulementDans(echantillon, copie),
             (std::set<std::string>{"BENEFIPU 01100005107001002 0110000511001",
-                                   "BENEFIPU 01100005107001002 0110000511002",
+                                   "BENEFIPU 01100005107001002 0110000511002", "CLIPART 011000051",
                                    "PRIMEUNI 011000051 07001 002"}));
+  ASSERT_TRUE(LitEnregistrementExact("CLIPART", "CODCLI", std::string(kSampleSimulation) + "1"));
+  EXPECT_EQ(TexteItemHF("CLIPART", items::clipart::IndicateurSimulation), "O");
 }
 
 }  // namespace

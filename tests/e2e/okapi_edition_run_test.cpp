@@ -1,0 +1,109 @@
+// The demo household's wealth review on an installation of the OkapiWealthCo
+// edition: the adviser chooses the household's restructuring simulation in
+// the chapter choice, and the study compares it with the dossier in the
+// edition's own evolution report.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "common/scratch_folder.h"
+#include "common/test_files.h"
+#include "e2e/program_run.h"
+
+namespace velmora {
+namespace {
+
+using testing::Lance;
+using testing::ScratchFolder;
+namespace fs = std::filesystem;
+
+// The installation's parameters as the edition's affiliates receive them:
+// their own database, no central site.
+constexpr char kParametresOkapi[] =
+    "[COMPOSANTS]\r\nUSER=OKAPIWEALTHCO,\r\nSSUSER=AFFILIE,\r\nREPERTOIREF=..\\BASE\\,\r\n"
+    "SECURITE=OUI,\r\n";
+
+// The text of the PDF from `debut` to the next of `fin` (to the end when
+// `fin` is absent).
+std::string SectionOkapi(const std::string& texte, const std::string& debut,
+                         const std::string& fin) {
+  const size_t d = texte.find(debut);
+  if (d == std::string::npos) return {};
+  const size_t f = fin.empty() ? std::string::npos : texte.find(fin, d + debut.size());
+  return texte.substr(d, f == std::string::npos ? std::string::npos : f - d);
+}
+
+TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolutionReport) {
+  ScratchFolder work;
+  testing::InstalleEchantillon(work.path());
+  work.Write("FIC01/PARAM.DTA", kParametresOkapi);
+  ASSERT_EQ(Lance("/bin/sh", {"-c", "cd '" + (work / "VELMORA") +
+                                        "' && exec ./velmora --install . --script "
+                                        "../scenarios/okapi.txt --transcript ../transcript.txt"}),
+            0);
+  const std::string transcript = ScratchFolder::Read(work / "transcript.txt");
+  EXPECT_EQ(testing::LignesErreur(transcript), "");
+  EXPECT_EQ(transcript.find("n'est pas encore disponible"), std::string::npos) << transcript;
+  // The edition's menu hides the data-collection button.
+  EXPECT_NE(transcript.find("ECRAN,SELECTION,I,COLLECTE"), std::string::npos);
+
+  const std::string pdf = work / "etude_okapi.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  const int nombrePages = testing::PdfPageCount(pdf);
+  std::cout << "[ INFO ] the OkapiWealthCo study has " << nombrePages << " pages\n";
+  // Three reports and the evolution's six chapters, several of them two pages.
+  EXPECT_GE(nombrePages, 18);
+
+  const std::string texte = testing::PdfTextLines(pdf);
+  const char* const ordre[] = {
+      // The cover page and the divider of the general information.
+      "DOSSIER\nPATRIMONIAL", "Etude r\xC3\xA9" "alis\xC3\xA9" "e le",
+      "Situation arr\xC3\xAAt\xC3\xA9" "e au 01/01/2025", "INFORMATIONS GENERALES", "La famille",
+      "LE PATRIMOINE", "Composition de l'actif", "LES FLUX", "Revenus annuels",
+      // The evolution report: its divider lists the six chapters, then each.
+      "EVOLUTION DU PATRIMOINE", "Evolution de l'actif", "Evolution du budget disponible",
+      "EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION DU PATRIMOINE",
+      "EVOLUTION DE LA SYNTHESE DU PATRIMOINE", "EVOLUTION DES REVENUS", "EVOLUTION DES CHARGES",
+      "BUDGET DISPONIBLE", "Potentiel d'\xC3\xA9pargne"};
+  testing::ExpectInOrder(texte, ordre);
+  // The edition's own cover page and letter are drawn only under the product
+  // title "KORVANE IV", which no installation of this program carries: the
+  // study opens on the common cover page.
+  EXPECT_EQ(texte.find("PLANIFICATION FINANCIERE PERSONNALISEE"), std::string::npos);
+
+  // The simulation sells the joint 85 000 securities account and pays the
+  // price into a life-insurance contract of Pierre's: the assets keep their
+  // total, 1 000 000 + 520 000 + 520 000 + 40 000 + 85 000 + 12 000 +
+  // 150 000 = 2 327 000, the securities line falls by 85 000 and the new
+  // contract's line rises by as much, dated on the simulation's date.
+  const std::string actif =
+      SectionOkapi(texte, "EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION");
+  for (const char* attendu : {"Valeur\nau\n01-01-2025", "Compte-titres", "Assurance-vie issue des titres",
+                              "2 327 000\n-85 000\n2 327 000"})
+    EXPECT_NE(actif.find(attendu), std::string::npos) << attendu << "\n" << actif;
+  // Pierre's life insurance, 150 000 + 85 000 = 235 000, is 10.10 % of the
+  // simulated assets (235 000 / 2 327 000).
+  const std::string synthese =
+      SectionOkapi(texte, "EVOLUTION DE LA SYNTHESE DU PATRIMOINE", "EVOLUTION DES REVENUS");
+  for (const char* attendu : {"235 000", "10.10 %", "6.45 %"})
+    EXPECT_NE(synthese.find(attendu), std::string::npos) << attendu << "\n" << synthese;
+  // The incomes: salaries 62 000 and 48 000, rents 14 400 and dividends
+  // 2 400 = 126 800; without the dividends the simulation keeps 124 400.
+  const std::string revenus =
+      SectionOkapi(texte, "EVOLUTION DES REVENUS", "EVOLUTION DES CHARGES");
+  for (const char* attendu : {"Dividendes du compte-titres", "126 800", "124 400"})
+    EXPECT_NE(revenus.find(attendu), std::string::npos) << attendu << "\n" << revenus;
+  const std::string budget = SectionOkapi(texte, "BUDGET DISPONIBLE\nREVENUS", "");
+  for (const char* attendu : {"110 000\n14 400\n-2 400\n124 400\n-2 400", "Total revenus\n126 800"})
+    EXPECT_NE(budget.find(attendu), std::string::npos) << attendu << "\n" << budget;
+
+  // The pages as pictures, to look at.
+  const std::string sortie = testing::OutputDir("okapi_edition");
+  fs::copy_file(pdf, sortie + "/etude_okapi.pdf", fs::copy_options::overwrite_existing);
+  testing::RunCommand("pdftoppm -png -r 60 '" + pdf + "' '" + sortie + "/page' 2>/dev/null");
+}
+
+}  // namespace
+}  // namespace velmora
