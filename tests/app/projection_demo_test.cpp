@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/registry.h"
+#include "exchange/ifi_selections.h"
 #include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/database_fixture.h"
@@ -50,6 +51,8 @@ class ProjectionDemo : public BaseHFTest {
     AlloueZonesGlobales();
     ReinitialiseProducteurs();
     RegisterAll();
+    // The opening also settles which part of each asset the IFI taxes.
+    MetAJourSelectionsIFI(CodeDossierCourant);
   }
   void TearDown() override {
     ReinitialiseProducteurs();
@@ -96,23 +99,26 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJPAR|00001|00002|"), "Durée de la simulation,20");
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJPAR|00001|00003|"), "Date de début ,31/12/2025");
   // Year 1: Pierre 50 and Sophie 48 on 31 December 2025; the assets of the
-  // README's table, 2 362 000 with the life insurance, but for the savings
-  // books of 35 000: the gift to Lucas is recorded as the whole book given
-  // (the share given is worth the book's value at the gift), so the
-  // household keeps nothing of it. The liabilities on that date: Sophie's
-  // car debt 9 600, the in-fine loan 70 000 and the amortising one
-  // 220 000 - 131 x 916.67 = 99 916.67. The taxable value for the IFI
-  // follows them, and the IFI is its 2025 scale, 0.7 % less 6 600: the
-  // incomes stored with the IFI keep the 75 % cap away.
+  // README's table with the life insurance: 1 000 000 + 520 000 + 520 000
+  // + 40 000 + 85 000 + 12 000 + 35 000 + 150 000 = 2 362 000. The
+  // liabilities on that date: Sophie's car debt 9 600, the in-fine loan
+  // 70 000 and the amortising one 220 000 - 131 x 916.67 = 99 916.67. The
+  // IFI base is the dossier's own on 1 January: the real estate, the main
+  // home less 30 %, 1 780 000, less the amortising loan's 110 000 and the
+  // in-fine loan as if repaid by fifteenths, 70 000 x 10/15 = 46 666.67;
+  // the car debt finances no real estate, and the securities, accounts and
+  // life insurance are out of the base as the opening's selections leave
+  // them. Its IFI, 0.7 % less 6 600, is 4 763: the incomes stored with the
+  // IFI keep the 75 % cap away.
   const std::vector<std::string> pat = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJPAT|00001|00001|"));
   ASSERT_EQ(pat.size(), 7u) << LigneDemo(lignes, "IW_SIMPRJPAT|00001|00001|");
   EXPECT_EQ(pat[0], "31/12/2025");
   EXPECT_EQ(pat[1], "50 - 48");
-  EXPECT_EQ(pat[2], "2 327 000");
+  EXPECT_EQ(pat[2], "2 362 000");
   EXPECT_EQ(pat[3], "179 517");
-  EXPECT_EQ(pat[4], "2 147 483");
-  EXPECT_EQ(pat[5], "1 860 733");
-  EXPECT_EQ(pat[6], "6 425");
+  EXPECT_EQ(pat[4], "2 182 483");
+  EXPECT_EQ(pat[5], "1 623 333");
+  EXPECT_EQ(pat[6], "4 763");
   EXPECT_NEAR(ConvertitEnReel(pat[6]), 0.007 * ConvertitEnReel(pat[5]) - 6600, 1);
   // A year on, the amortising loan owes 12 x 916.67 less.
   const std::vector<std::string> pat2 = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJPAT|00001|00002|"));
@@ -125,8 +131,8 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   EXPECT_EQ(bud[2], "126 800");
   EXPECT_EQ(bud[3], "43 200");
   // The first year's taxes: the stored return on the household's three
-  // parts, 15 005 and its levies 2 147, with the IFI above.
-  EXPECT_EQ(bud[5], "23 577");
+  // parts, 15 005 and its levies 2 147, with the IFI above: 21 915.
+  EXPECT_EQ(bud[5], "21 915");
   // Both death scenarios, with their heirs.
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00001|"), "3,Lucas,Emma,Sophie");
   EXPECT_NE(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00001|"), "<none>");

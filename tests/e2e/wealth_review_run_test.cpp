@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -72,10 +74,58 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
     if (p != std::string::npos) apres = p + 1;
   }
 
-  // The fixture's assets: the main home 1 000 000, the second home 520 000,
-  // the let flat 520 000, the land 40 000, the securities 85 000, the current
-  // accounts 12 000 and Pierre's life insurance 150 000 = 2 327 000.
-  EXPECT_NE(texte.find("Total de l'actif\n\n2 327 000"), std::string::npos);
+  // The key figures, each worked out by hand from the fixtures.
+  // Assets: the main home 1 000 000, the second home 520 000, the let flat
+  // 520 000, the land 40 000, the securities 85 000, the current accounts
+  // 12 000, the savings books 35 000 and Pierre's life insurance 150 000 =
+  // 2 362 000.
+  EXPECT_NE(texte.find("Total de l'actif\n\n2 362 000"), std::string::npos);
+  // Incomes: the salaries 62 000 + 48 000, the rents 14 400, the dividends
+  // 2 400.
+  EXPECT_NE(texte.find("Le cumul des revenus s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 126 800 \xE2\x82\xAC."),
+            std::string::npos);
+  // Income tax on the 2023 incomes, 2024 scale: taxable 60 000 x 0.9
+  // + 46 000 x 0.9 + 14 400 x 0.7 = 105 480. On two parts, 52 740 a part:
+  // (28 797 - 11 294) x 11 % + (52 740 - 28 797) x 30 % = 9 108.23, twice
+  // 18 216.46; on three parts, 35 160 a part: 3 834.23, thrice 11 502.69;
+  // the half parts' advantage 6 713.77 is capped at 2 x 1 759, so the
+  // scale tax is 18 216.46 - 3 518 = 14 698; with the 12.8 % flat tax on
+  // the 2 400 of dividends (307) the net tax is 15 005, and the 17.2 %
+  // social levies on 2 400 + 10 080 add 2 147: 17 152 to pay.
+  EXPECT_NE(texte.find("Total \xC3\xA0 payer\n\n17 152"), std::string::npos);
+  // IFI (CGI art. 977): the real estate 1 000 000 x 0.7 + 520 000 + 520 000
+  // + 40 000 = 1 780 000, less the amortising loan's 110 000 and the in-fine
+  // loan counted by fifteenths, 70 000 x 10/15 = 46 666.67: 1 623 333.33;
+  // 500 000 x 0.5 % + 323 333.33 x 0.7 % = 4 763.33, no décote above
+  // 1 400 000, and far below the 75 % cap.
+  const size_t ifi = texte.find("Montant de l'I.F.I.");
+  ASSERT_NE(ifi, std::string::npos);
+  EXPECT_NE(texte.substr(ifi, 80).find("4 763 \xE2\x82\xAC"), std::string::npos)
+      << texte.substr(ifi, 80);
+  // Each child's duties at each partner's death first (CGI 777 and 779).
+  // Pierre: net estate 1 253 734.5 (half the couple's assets, the home at
+  // 80 %, with his life insurance and death cover, less half the loans and
+  // the taxes 15 005 / 2 + 4 763); with the 60 000 gift to Lucas brought
+  // back, 1 313 734.5, Sophie's quarter 328 433.6, each child 492 650.4,
+  // Lucas less his gift. Both are taxed on 392 650.4: Lucas has 40 000 of
+  // his allowance left, Emma 100 000. 8 072 x 5 % + 4 037 x 10 %
+  // + 3 823 x 15 % + 376 718.4 x 20 % = 76 724. Sophie: net estate
+  // 1 044 134.5 (her death cover 150 000 instead of his contracts, her car
+  // loan 9 600 too), no gift; Pierre's quarter 261 033.6, each child
+  // 391 550.4, taxed on 291 550.4: 1 380.75 + 275 618.4 x 20 % = 56 504.
+  const std::pair<const char*, const char*> droits[] = {
+      {"Lucas", "76 724"}, {"Emma", "76 724"}, {"Lucas", "56 504"}, {"Emma", "56 504"}};
+  const std::string aPayer = "Droits \xC3\xA0 payer (*)\n\n:\n\n";
+  size_t heritier = 0;
+  for (const auto& [prenom, montant] : droits) {
+    heritier = texte.find(std::string(prenom) + " MARTIN\n\nLien de parent", heritier);
+    ASSERT_NE(heritier, std::string::npos) << prenom << " " << montant;
+    const size_t d = texte.find(aPayer, heritier);
+    ASSERT_NE(d, std::string::npos) << prenom;
+    EXPECT_EQ(texte.compare(d + aPayer.size(), std::strlen(montant) + 4, std::string(montant) + " \xE2\x82\xAC"), 0)
+        << prenom << ": " << texte.substr(d, 40);
+    heritier = d;
+  }
 
   // The pages as pictures, to look at.
   const std::string sortie = testing::OutputDir("wealth_review");

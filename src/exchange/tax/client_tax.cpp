@@ -29,13 +29,24 @@ void SurCalculImpot(RCalculImpot& r, F&& calcul) {
   CalculImpot = garde;
 }
 
+// The household's return of the year before: under the person's key, else
+// under the household's (holder "3" for a couple), else the first person's.
+bool LitRetourImpotMenage(const std::string& cle) {
+  const std::string dossier = cle.substr(0, 8);
+  for (const std::string& titulaire : {cle, dossier + "3", dossier + "1"}) {
+    const std::string debut = titulaire + "51001";
+    HLitRecherche("IMPOTS", "CODCLEF", debut);
+    if (!HEnDehors() && TexteCleHF("IMPOTS", "CODCLEF").rfind(debut, 0) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void LitDonneesImpotClient(const std::string& client, RCalculImpot& r) {
   r = RCalculImpot{};
   const std::string cle = ClePersonne(client);
-  HLitRecherche("IMPOTS", "CODCLEF", cle + "51001");
-  if (!HEnDehors() && TexteCleHF("IMPOTS", "CODCLEF").rfind(cle + "51001", 0) == 0) {
+  if (LitRetourImpotMenage(cle)) {
     double* montants[] = {&r.RevenuImposable, &r.DroitsSimples,  &r.ImpotQuotient,
                           &r.Decote,          &r.Reductions,     &r.ImpotProportionnel,
                           &r.ReprisesImpot,   &r.ImpotComplementaire, &r.Imputations};

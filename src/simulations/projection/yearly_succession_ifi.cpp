@@ -235,8 +235,9 @@ float CalculeIFIAnneeProjection(const std::string& personne) {
   } liberation;
   CalculeAssietteIFI(code, 0);
 
-  HLitRecherche("IMPOTS", "CODCLEF", code + "51005");
-  if (HEnDehors() || CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 14) != code + "51005") return 0;
+  // The household's row found above, whatever its holder digit: a couple's
+  // is kept under the couple's key, not the person's.
+  if (!LitEnregistrementExact("IMPOTS", "CODCLEF", cle)) return 0;
   const std::string annee = CopyFrom(DonneDateDuJour(0), 1, 4);
   RemplitImpotsDepuisCalculOvd(code, annee, 1);
   uint8_t* b = TamponHF("IMPOTS");

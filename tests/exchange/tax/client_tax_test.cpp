@@ -58,6 +58,39 @@ TEST_F(ClientTax, TheStoredFiguresFillACleanRecord) {
   EXPECT_EQ(r.ImpotNet, 0);
 }
 
+// The return is the household's: each person's code finds it, whether it
+// is stored under the couple's key or under the first person's; a person's
+// own return comes first.
+TEST_F(ClientTax, EachPersonFindsTheHouseholdsReturn) {
+  Menage();
+  struct Cas {
+    const char* titulaire;
+    const char* lu;
+    double revenu;
+  };
+  const Cas cas[] = {
+      {kCommun, kPersonne1, 105480},
+      {kCommun, kPersonne2, 105480},
+      {kCommun, "01000012", 105480},
+      {kPersonne1, kPersonne2, 105480},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.titulaire) + " read by " + c.lu);
+    Ligne("IMPOTS", c.titulaire, "51001", "001", "15005", {{20, "105480 14698"}});
+    RCalculImpot r;
+    LitDonneesImpotClient(c.lu, r);
+    EXPECT_EQ(r.RevenuImposable, c.revenu);
+    EXPECT_EQ(r.DroitsSimples, 14698);
+    ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", std::string(c.titulaire) + "51001001"));
+    HSupprime("IMPOTS");
+  }
+  Ligne("IMPOTS", kCommun, "51001", "001", "15005", {{20, "105480"}});
+  Ligne("IMPOTS", kPersonne2, "51001", "001", "9000", {{20, "48000"}});
+  RCalculImpot r;
+  LitDonneesImpotClient(kPersonne2, r);
+  EXPECT_EQ(r.RevenuImposable, 48000);
+}
+
 TEST_F(ClientTax, WithoutStoredPartsTheHouseholdIsReadAgain) {
   Menage();
   // 60 000 over 3 parts: 6 600 - 3 x 1 242.34 = 2 872.98, within the cap

@@ -122,11 +122,27 @@ bool Marie(const std::string& dossier) {
          TexteItemHF("CLIENT", 13) == "M";
 }
 
+int EntierItem(const char* fichier, int item);
+
+// The real estate less the loans still owed on 1 January 2025; an in-fine
+// loan with a schedule counts as if repaid in equal yearly parts over its
+// term (START item 9, YEARS item 16).
 double ImmobilierNetTaxable(const std::string& d) {
   double v = 0;
   for (const LigneDossier& l : Lignes("IMMOBUSA", d)) v += l.rubrique == "01001" ? l.montant * 0.7 : l.montant;
-  return v + Somme(Lignes("IMMORAPP", d)) + Somme(Lignes("FONCIER", d)) -
-         Somme(Lignes("EMPRUNTS", d));
+  double emprunts = 0;
+  HLitRecherche("EMPRUNTS", "CODCLEF", d);
+  while (!HEnDehors() && TexteCleHF("EMPRUNTS", "CODCLEF").compare(0, 8, d) == 0) {
+    double capital = ReelItemHF("EMPRUNTS", 4);
+    const double annees = EntierItem("EMPRUNTS", 16);
+    if (TexteItemHF("EMPRUNTS", 2) == "54002" && annees > 0) {
+      const double passees = 2025 - std::stod(TexteItemHF("EMPRUNTS", 9).substr(0, 4));
+      capital = ReelItemHF("EMPRUNTS", 13) * (annees - passees) / annees;
+    }
+    emprunts += capital;
+    HLitSuivant("EMPRUNTS", "CODCLEF");
+  }
+  return v + Somme(Lignes("IMMORAPP", d)) + Somme(Lignes("FONCIER", d)) - emprunts;
 }
 
 // The IFI of a net taxable value on the 2025 scale of BARISF, décote included.
@@ -183,18 +199,42 @@ double Parts(const std::string& d) {
   return (couple ? 2 : 1) + std::min(aCharge, 2.0) * 0.5 + std::max(aCharge - 2, 0.0);
 }
 
-// The person's estate: own assets in full, the community's net assets by
-// half, life insurance left out.
+// The person's estate as the succession engine values it: own assets in
+// full and the couple's by half, the main home at 80 % when a spouse
+// survives, the contracts on the person's head (life insurance, death
+// cover) included, less the loans and debts (the couple's by half) and the
+// stored taxes (the couple's income tax by half, its IFI whole).
 double Succession(const std::string& d, char personne) {
   const bool marie = Marie(d);
   double s = 0;
-  for (const char* f : {"IMMOBUSA", "IMMORAPP", "FONCIER", "LIQUIDIT", "VALMOBIL", "PARTICIP", "EMPRUNTS"})
+  for (const char* f : {"IMMOBUSA", "IMMORAPP", "FONCIER", "LIQUIDIT", "VALMOBIL", "PARTICIP",
+                        "PRIMEUNI", "EMPRUNTS", "DETTES", "IMPOTS"}) {
+    const std::string fichier = f;
+    const bool passif = fichier == "EMPRUNTS" || fichier == "DETTES" || fichier == "IMPOTS";
     for (const LigneDossier& l : Lignes(f, d)) {
-      const double signe = std::string(f) == "EMPRUNTS" ? -1 : 1;
-      if (l.titulaire == personne) s += signe * l.montant;
-      else if (l.titulaire == '3') s += signe * l.montant * (marie ? 0.5 : 1);
+      double v = (passif ? -1 : 1) * l.montant;
+      if (l.rubrique == "01001" && marie) v *= 0.8;
+      if (l.titulaire == '3' && marie && (fichier != "IMPOTS" || l.rubrique == "51001")) v *= 0.5;
+      if (l.titulaire == personne || l.titulaire == '3') s += v;
     }
+  }
+  HLitRecherche("PREVPERS", "CODCLEF", d + personne);
+  while (!HEnDehors() && TexteCleHF("PREVPERS", "CODCLEF").compare(0, 9, d + personne) == 0) {
+    s += ReelItemHF("PREVPERS", 8, 0);
+    HLitSuivant("PREVPERS", "CODCLEF");
+  }
   return s;
+}
+
+// The gifts the person made, by heir key: their value in full ownership.
+std::map<std::string, double> Donations(const std::string& defunt) {
+  std::map<std::string, double> r;
+  HLitRecherche("DONATION", "CODDON", defunt);
+  while (!HEnDehors() && TexteItemHF("DONATION", 1).compare(0, 9, defunt) == 0) {
+    r[TexteItemHF("DONATION", 1)] += ReelItemHF("DONATION", 6, 2);
+    HLitSuivant("DONATION", "CODDON");
+  }
+  return r;
 }
 
 struct Heritier {
@@ -202,9 +242,10 @@ struct Heritier {
   bool predecede;
 };
 
-// Each heir's share of the estate: a spouse with children a quarter, the
-// children the rest by heads; other heirs by heads, a predeceased one's share
-// going to his or her representatives.
+// Each heir's share of the estate: the gifts made are brought back into it;
+// a spouse with children takes a quarter of that, the children the rest by
+// heads, each less the gifts already received; other heirs by heads, a
+// predeceased one's share going to his or her representatives.
 std::map<std::string, double> Parts(const std::string& defunt, double actif) {
   std::vector<Heritier> h;
   HLitRecherche("SUCCRESE", "CODSUCC", defunt);
@@ -214,10 +255,13 @@ std::map<std::string, double> Parts(const std::string& defunt, double actif) {
                  TexteItemHF("SUCCRESE", 7) == "O"});
     HLitSuivant("SUCCRESE", "CODSUCC");
   }
+  const std::map<std::string, double> dons = Donations(defunt);
+  double masse = actif;
+  for (const auto& [cle, valeur] : dons) masse += valeur;
   std::map<std::string, double> r;
-  double reste = actif;
+  double reste = masse;
   for (const Heritier& e : h)
-    if (e.classe == "4") reste -= r[e.prenom] = actif / 4;
+    if (e.classe == "4") reste -= r[e.prenom] = masse / 4;
   std::map<std::string, double> souche;  // by the key of each head
   int tetes = 0;
   for (const Heritier& e : h)
@@ -230,7 +274,8 @@ std::map<std::string, double> Parts(const std::string& defunt, double actif) {
       for (const Heritier& x : h) representants += x.represente == e.represente;
       r[e.prenom] = souche[e.represente] / representants;
     } else if (e.classe != "4" && !e.predecede) {
-      r[e.prenom] = souche[e.cle];
+      const auto don = dons.find(e.cle);
+      r[e.prenom] = souche[e.cle] - (don == dons.end() ? 0 : don->second);
     }
   }
   return r;
@@ -313,7 +358,7 @@ TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
       calcule = Ifi(ImmobilierNetTaxable(dossier));
     } else if (nom == "scale tax 2023") {
       // The stored record of the year before: its taxable income taxed again.
-      ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", dossier + "151001001"));
+      ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", dossier + "351001001"));
       calcule = ImpotBareme("2024", ReelItemHF("IMPOTS", 20, 0), Parts(dossier));
       EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 1), std::floor(calcule), 0.5);
       EXPECT_NEAR(ReelItemHF("IMPOTS", 20, 9), ReelItemHF("IMPOTS", 4), 0.5);

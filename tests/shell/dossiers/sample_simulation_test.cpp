@@ -106,11 +106,11 @@ TEST_F(SampleSimulation, IsTheDuplicationOfTheRealDossierWithTheSecuritiesReinve
 
   const auto echantillon = FichesDuDossier(kSampleSimulation);
   const auto copie = FichesDuDossier(kSampleCopie);
-  // Both persons, the assets, flows, heirs, gift, pensions, provident covers
-  // and analysis records are there at all.
+  // Both persons, the assets, flows, heirs, gift (a sum of money: no donated
+  // asset), pensions, provident covers and analysis records are there at all.
   for (const char* f : {"CLIENT",   "CLIPART",  "ENFANT",   "IMMOBUSA", "IMMORAPP", "FONCIER",
                         "LIQUIDIT", "PRIMEUNI", "BENEFIPU", "EMPRUNTS", "DETTES",   "REVENUS",
-                        "DEPENSES", "IMPOTS",   "SUCCRESE", "DONATION", "BIENSDON", "PROFCLI",
+                        "DEPENSES", "IMPOTS",   "SUCCRESE", "DONATION", "PROFCLI",
                         "RETRAITE", "RETRSOUH", "PREVPERS", "PRODUITS", "RFONCIER"})
     EXPECT_EQ(echantillon.count(f), 1u) << f;
 

@@ -112,6 +112,20 @@ TEST_F(YearlySuccessionIfi, TwoYearsOnTemporaryCopiesThatAreRemoved) {
   EXPECT_EQ(AssistantImpressionOuvert, 0);
 }
 
+// A couple's IFI row kept under the couple's key (holder "3") is the one
+// each year's IFI is computed on, as under the person's key.
+TEST_F(YearlySuccessionIfi, TheCouplesRowUnderTheHouseholdKeyIsUsed) {
+  ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", kClientProjection + "51005001"));
+  WriteRecordText(TamponHF("IMPOTS"), 9, std::string(kFoyerProjection) + "3");
+  HModifie("IMPOTS");
+  ASSERT_TRUE(LitEnregistrementExact("IMPOTS", "CODCLEF", std::string(kFoyerProjection) + "351005001"));
+  ASSERT_TRUE(SimuleSuccessionsProjection(kClientProjection, 2));
+  const ParametresProjectionZone& P = *ParametresProjection;
+  EXPECT_FLOAT_EQ(P.IFIAnnees[1], 7400);
+  EXPECT_FLOAT_EQ(P.IFIAnnees[2], 2500 + 900000 * 0.007f);
+  EXPECT_FLOAT_EQ(P.IFIAnnees[3], 2500 + 1120000 * 0.007f);
+}
+
 TEST_F(YearlySuccessionIfi, ARefusedCopyStopsTheYearsAndLeavesNoSimulation) {
   refuseCopie = true;
   EXPECT_FALSE(SimuleSuccessionsProjection(kClientProjection, 2));
