@@ -31,18 +31,6 @@
 namespace velmora {
 namespace {
 
-bool ChargeEchantillon(std::string& erreur) {
-  const std::filesystem::path fixtures = std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures";
-  for (const auto& e : std::filesystem::directory_iterator(fixtures)) {
-    if (e.path().extension() != ".txt") continue;
-    std::ifstream in(e.path());
-    std::ostringstream texte;
-    texte << in.rdbuf();
-    if (!ChargeFixture(e.path().stem().string(), texte.str(), &erreur)) return false;
-  }
-  return true;
-}
-
 // The chapter boxes the sample's scenario ticks ("check <box>" lines).
 bool CocheChapitresDuScenario(TForm1& forme, std::string& erreur) {
   std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/scenarios/demo.txt");
@@ -83,7 +71,8 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   }
   ReinitialiseHF();
   HSubstRep("D:\\KORVAN", dossier.string());
-  if (!ChargeEchantillon(erreur)) {
+  if (!ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures", dossier.string(),
+                             &erreur)) {
     state.SkipWithError(erreur.c_str());
     return;
   }

@@ -82,12 +82,6 @@ struct TraceEnregistree {
 // mm to 0.1, the text in UTF-8; a line "== page n" before each page.
 std::string PagesEnTexte(const ReportCanvas& canevas);
 
-// The pictures (charts, logos) that run into their page's footer, one line
-// each: "page <n>: picture <top>..<bottom> past the footer at <y>", mm to
-// 0.1. A page's footer begins at its highest text line within the last
-// 25 mm; a page without one has no footer to run into.
-std::vector<std::string> ImagesSurLePied(const ReportCanvas& canevas);
-
 // Compares `obtenu` with the golden file (a path under tests/), or rewrites
 // the golden when asked to.
 void CompareAvecGolden(const std::string& golden, const std::string& obtenu);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -195,27 +194,6 @@ std::string PagesEnTexte(const ReportCanvas& canevas) {
       if (it.kind != CanvasItem::Kind::Text) continue;
       std::snprintf(position, sizeof position, "%d %.1f %.1f ", p + 1, it.x, it.y);
       r += position + Style(it.font) + " | " + DrawnText(it.font.face, it.text) + "\n";
-    }
-  }
-  return r;
-}
-
-std::vector<std::string> ImagesSurLePied(const ReportCanvas& canevas) {
-  constexpr double kZonePied = 25;
-  std::vector<std::string> r;
-  for (int p = 0; p < canevas.PageCount(); ++p) {
-    const CanvasPage& page = canevas.Pages().at(static_cast<size_t>(p));
-    double pied = page.Height();
-    for (const CanvasItem& it : page.items)
-      if (it.kind == CanvasItem::Kind::Text && it.y > page.Height() - kZonePied)
-        pied = std::min(pied, it.y);
-    if (pied >= page.Height()) continue;
-    for (const CanvasItem& it : page.items) {
-      if (it.kind != CanvasItem::Kind::Picture || std::max(it.y, it.y2) <= pied) continue;
-      char ligne[96];
-      std::snprintf(ligne, sizeof ligne, "page %d: picture %.1f..%.1f past the footer at %.1f",
-                    p + 1, std::min(it.y, it.y2), std::max(it.y, it.y2), pied);
-      r.push_back(ligne);
     }
   }
   return r;

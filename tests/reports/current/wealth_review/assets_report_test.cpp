@@ -13,6 +13,7 @@
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "common/canvas_checks.h"
 #include "common/test_files.h"
 #include "reports/support/report_harness.h"
 
