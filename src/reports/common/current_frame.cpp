@@ -224,4 +224,16 @@ bool CurrentLayoutReport::SautAvecTitreSiBesoin(Tsimpression& s, float seuil) {
   return true;
 }
 
+float CurrentLayoutReport::BasDesGraphes() const {
+  // The footer's line sits just above the bottom margin; a chart keeps a few
+  // millimetres from it.
+  constexpr float kEcartPiedGraphes = 12;
+  return static_cast<float>(HauteurPage) - MargeBas - kEcartPiedGraphes;
+}
+
+bool CurrentLayoutReport::SautAvantGraphe(Tsimpression& s, float hauteur) {
+  if (hauteur > BasDesGraphes() - MargeHaut) return false;
+  return SautAvecTitreSiBesoin(s, BasDesGraphes() - hauteur);
+}
+
 }  // namespace velmora

@@ -149,6 +149,12 @@ class CurrentLayoutReport : public Timp_rtf_document {
   // A page break inside a chapter that repeats its title, then the edition's
   // mention, when the position is below `seuil` mm.
   bool SautAvecTitreSiBesoin(Tsimpression& s, float seuil);
+  // Where a chart must end on the current page (mm): above the footer.
+  float BasDesGraphes() const;
+  // The same page break before a chart that, with the lines written above
+  // it, would run into the footer: `hauteur` mm from the current position.
+  // A chart no page could hold stays where it is.
+  bool SautAvantGraphe(Tsimpression& s, float hauteur);
 };
 
 }  // namespace velmora

@@ -24,6 +24,12 @@ class FrameSampleReport : public CurrentLayoutReport {
   std::vector<std::string> imprimes;
   PlaceSignet placeSignet = PlaceSignet::ApresLignes;
   std::string nomPied = "Pied maison";
+  // A chart of this height (mm) asked for at this position after the body;
+  // 0: none. What the check answered and where the chart would start.
+  float hauteurGraphe = 0, positionGraphe = 0;
+  bool sautGraphe = false;
+  float debutGraphe = 0;
+  float BasGraphes() const { return BasDesGraphes(); }
 
   void ImprimeChapitres(const std::string& flags) override {
     DescriptionIntercalaire d;
@@ -48,6 +54,11 @@ class FrameSampleReport : public CurrentLayoutReport {
     o.placeSignet = placeSignet;
     OuvreChapitre(s, o);
     s.EcritTexte("Corps de " + section, 0, "", 0);
+    if (hauteurGraphe > 0) {
+      Canevas->SetY(positionGraphe);
+      sautGraphe = SautAvantGraphe(s, hauteurGraphe);
+      debutGraphe = PositionY();
+    }
     FermeChapitre();
   }
 };
@@ -137,6 +148,37 @@ TEST_F(CurrentFrame, FooterModeOneWritesTheClassesNameAtTheRight) {
   EXPECT_NE(pages.find("| Pied maison\n"), std::string::npos) << pages;
   EXPECT_EQ(pages.find("| Jean DUPONT\n"), std::string::npos) << pages;
   EXPECT_NE(pages.find(Cp1252ToUtf8(MentionPiedPage())), std::string::npos) << pages;
+}
+
+// A chart starts on a new page, the chapter's title carried over, only when
+// it would run past the line above the footer from where it stands.
+TEST_F(CurrentFrame, AChartThatWouldRunIntoTheFooterStartsANewPage) {
+  struct Cas {
+    float position, hauteur;
+    bool saut;
+  } cas[] = {
+      {150, 120, false},    // ends on the line: it stays
+      {150.5, 120, true},   // half a millimetre past it
+      {200, 60, false},
+      {200, 300, false},    // no page could hold it: no empty page either
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.position) + " + " + std::to_string(c.hauteur));
+    Recommence();
+    Charge(std::string(testing::kFoyerDupont) + "\nrows\n  IWTYPIMP 0 0 | IMPESSAI,1\n");
+    rapport = std::make_unique<FrameSampleReport>("IMPESSAI", testing::kCleRapport, "DU000001",
+                                                  &signets, nullptr, &rtf, &canevas);
+    rapport->hauteurGraphe = c.hauteur;
+    rapport->positionGraphe = c.position;
+    rapport->Imprime("");
+    // Above the footer's line, which sits a few millimetres above the margin.
+    EXPECT_FLOAT_EQ(rapport->BasGraphes(), 270);
+    EXPECT_EQ(rapport->sautGraphe, c.saut);
+    const std::string pages = Pages();
+    EXPECT_EQ(pages.find("== page 2") != std::string::npos, c.saut) << pages;
+    EXPECT_EQ(pages.find("Second (suite)") != std::string::npos, c.saut) << pages;
+    if (c.saut) EXPECT_LE(rapport->debutGraphe + c.hauteur, rapport->BasGraphes());
+  }
 }
 
 }  // namespace

@@ -252,6 +252,7 @@ void Timp_retraite_V2::ImprimeRetraiteEstimee(const std::string& codePersonne) {
   }
   categorie(0, 1, complement);
   g.etiquettes.push_back("Retraite souhaitée");
+  SautAvantGraphe(s, 110);
   PlaceGraphe(*this, ScriptPensions(g, s), 140, 110, 3, 25);
   FermeChapitre();
 }
@@ -365,6 +366,7 @@ void Timp_retraite_V2::ImprimeSyntheseRetraites() {
   categorie(0, [&](int r) { return foyer.Montant(r, 1); }, complement);
   g.etiquettes = {"Revenu actuel", "Retraite estimée", "DC " + designation,
                   "DC " + designationConjoint, "Souhait retraite "};
+  SautAvantGraphe(s, 110);
   PlaceGraphe(*this, ScriptPensions(g, s), 140, 110, 3, 25);
   FermeChapitre();
 }

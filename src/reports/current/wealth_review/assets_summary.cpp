@@ -36,6 +36,8 @@ const char* const kLibellesRepartition[17] = {
 
 constexpr int kLignesRepartition = 17;
 constexpr int kLignesSynthese = 20;
+// What a chart's title takes above it (mm): its lines before and after.
+constexpr float kHauteurTitreGrapheActif = 20;
 
 // The percentage of an amount in its total; a total that rounds to 0 divides
 // by 1.
@@ -132,6 +134,7 @@ void Timp_actif_V2::ImprimeRepartition() {
   s.AppliqueStyle("TEXTE2");
 
   if (std::round(t.actif + t.passif) > 0) {
+    SautAvantGraphe(s, kHauteurTitreGrapheActif + 90);
     TitreGraphe(s, "Répartition de l'actif brut");
     PlaceGraphe(*this,
                 ScriptRepartition(t, s, detail.DonneDesignation(), detail.DonneDesignationConjoint()),
@@ -184,10 +187,12 @@ void Timp_actif_V2::ImprimeSynthese() {
   ImprimeElementTrace(s, "MONTANT", "160");
 
   if (std::round(t.actif) > 0) {
+    SautAvantGraphe(s, kHauteurTitreGrapheActif + 60);
     TitreGraphe(s, "Répartition de l'actif brut");
     PlaceGraphe(*this, ScriptCamembertActif(t, s), 140, 60, 3, 15);
   }
   if (std::round(t.actif + t.passif) > 0) {
+    SautAvantGraphe(s, kHauteurTitreGrapheActif + 70);
     NouvelleLigne();
     NouvelleLigne();
     s.AppliqueStyle("TITRE GRAPHE");

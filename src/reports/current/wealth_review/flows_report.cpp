@@ -42,8 +42,6 @@ const char* const kFluxRevenusBudget[6] = {
 const char* const kFluxChargesBudget[6] = {"Emprunts", "Dettes", "Dépenses", "Impôts", "", ""};
 
 constexpr int kFluxCategories = 8;
-// Where the charts of the budget must end (mm): above the footer.
-constexpr float kBasGraphesFlux = 270;
 
 OuvertureChapitre OuvertureFlux(const char* section, const char* signet, int numero,
                                 int lignesVides) {
@@ -372,7 +370,7 @@ void Timp_flux_V2::ImprimeBudgetDisponible() {
   const double budget = b.R - b.C;
   if (b.R > 0 || b.C > 0) {
     // Title, sentence and bar chart on one page, above the footer.
-    SautAvecTitreSiBesoin(s, kBasGraphesFlux - 80 - 20);
+    SautAvantGraphe(s, 80 + 20);
     s.AppliqueStyle("TITRE GRAPHE");
     s.EcritTexte("Budget disponible", 0, "", 0);
     NouvelleLigne();
@@ -394,7 +392,7 @@ void Timp_flux_V2::ImprimeBudgetDisponible() {
     // Clear of the bar chart's legend, and on a new page when the pie would
     // run into the footer.
     NouvelleLigne();
-    SautAvecTitreSiBesoin(s, kBasGraphesFlux - 60 - 10);
+    SautAvantGraphe(s, 60 + 10);
     s.AppliqueStyle("TITRE GRAPHE");
     s.EcritTexte("Répartition des revenus", 0, "", 0);
     s.AppliqueStyle("TEXTE2");

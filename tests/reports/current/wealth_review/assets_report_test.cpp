@@ -13,6 +13,7 @@
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "common/canvas_checks.h"
 #include "common/test_files.h"
 #include "reports/support/report_harness.h"
 
@@ -430,7 +431,10 @@ std::vector<std::string> LignesDebutant(const std::vector<std::string>& script, 
 
 TEST_F(AssetsReport, WithoutLiabilitiesTheSynthesisNetsTheAssets) {
   Imprime(kResume, "IMPPAT,1,N,N,N,N,N,O");
-  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Synthèse du patrimoine;IMPPAT;6"}));
+  // Below the pie the net chart would run into the footer: it goes on with
+  // the chapter on a second page, which repeats its outline entry.
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Synthèse du patrimoine;IMPPAT;6",
+                                               "Synthèse du patrimoine;IMPPAT;6"}));
   const std::vector<Rangee> corps = Rangees("STYLE2");
   ASSERT_FALSE(corps.empty());
   EXPECT_EQ(corps[0].cellules, (Cellules{" Immobilier d'usage professionnel", "", "",
@@ -508,8 +512,11 @@ TEST_F(AssetsReport, ChartValuesGoToThousandsFromFiftyMillion) {
 
 TEST_F(AssetsReport, TheBreakdownShowsEachHoldersShareAndLeavesTinyPercentagesOut) {
   Imprime(kResume, "IMPPAT,1,N,N,N,N,O");
+  // Below the table the chart would run into the footer: it goes on with the
+  // chapter on a second page, which repeats the outline entry.
   EXPECT_EQ(signets,
-            (std::vector<std::string>{"IMP_Le patrimoine ", "Répartition du patrimoine;IMPPAT;5"}));
+            (std::vector<std::string>{"IMP_Le patrimoine ", "Répartition du patrimoine;IMPPAT;5",
+                                      "Répartition du patrimoine;IMPPAT;5"}));
   std::vector<Rangee> corps;
   for (const Rangee& r : rangees)
     if (r.descripteur.rfind("STYLE", 0) == 0) corps.push_back(r);
@@ -599,7 +606,8 @@ TEST_F(AssetsReport, TheWizardsClassForThePrintCodeDrawsEveryChapter) {
     int pages;
   } cas[] = {
       {" IMPPAT , 1 , O , O ", 2},  // the divider and the assets
-      {"IMPPAT,1,O,O,O,O,O,O", 6},
+      // The breakdown's chart and the net chart each on a page of their own.
+      {"IMPPAT,1,O,O,O,O,O,O", 8},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.options);
@@ -613,7 +621,8 @@ TEST_F(AssetsReport, TheWizardsClassForThePrintCodeDrawsEveryChapter) {
   EXPECT_EQ(signets, (std::vector<std::string>{
                          "IMP_Le patrimoine ", "Entête de chapitre;IMPPAT;1", "Actif;IMPPAT;2",
                          "Passif;IMPPAT;3", "Eléments hors bilan;IMPPAT;4",
-                         "Répartition du patrimoine;IMPPAT;5", "Synthèse du patrimoine;IMPPAT;6"}));
+                         "Répartition du patrimoine;IMPPAT;5", "Répartition du patrimoine;IMPPAT;5",
+                         "Synthèse du patrimoine;IMPPAT;6", "Synthèse du patrimoine;IMPPAT;6"}));
   std::string intercalaire;
   for (const std::string& e : elements)
     if (e.rfind("INTERCALAIRE|", 0) == 0) intercalaire = e;
@@ -623,7 +632,29 @@ TEST_F(AssetsReport, TheWizardsClassForThePrintCodeDrawsEveryChapter) {
   EXPECT_EQ(scripts.size(), 3u);  // breakdown, pie, net bars
   const std::string pdf = EcritPdf("assets_report");
   const std::string info = testing::RunCommand("pdfinfo '" + pdf + "' 2>&1");
-  EXPECT_NE(info.find("Pages:           6"), std::string::npos) << info;
+  EXPECT_NE(info.find("Pages:           8"), std::string::npos) << info;
+}
+
+// Under the breakdown table and under the pie there is no room left for the
+// next chart: each chart starts a page of its own with its title, so that
+// none runs into the footer and no title is left alone above it.
+TEST_F(AssetsReport, EveryChartEndsAboveTheFooterUnderItsTitle) {
+  Imprime(kCompletActif, "IMPPAT,1,O,O,O,O,O,O");
+  EXPECT_EQ(testing::ImagesSurLePied(canevas), std::vector<std::string>{});
+  int titres = 0;
+  for (const CanvasPage& page : canevas.Pages()) {
+    for (const CanvasItem& titre : page.items) {
+      if (titre.kind != CanvasItem::Kind::Text ||
+          (titre.text != "Répartition de l'actif brut" && titre.text != "Actif net"))
+        continue;
+      ++titres;
+      const bool graphe = std::any_of(page.items.begin(), page.items.end(), [&](const CanvasItem& i) {
+        return i.kind == CanvasItem::Kind::Picture && i.y > titre.y;
+      });
+      EXPECT_TRUE(graphe) << titre.text << " at " << titre.y << " has no chart below it";
+    }
+  }
+  EXPECT_EQ(titres, 3);  // the breakdown's chart, the pie, the net bars
 }
 
 }  // namespace
