@@ -177,7 +177,9 @@ TEST_F(CurrentFrame, AChartThatWouldRunIntoTheFooterStartsANewPage) {
     const std::string pages = Pages();
     EXPECT_EQ(pages.find("== page 2") != std::string::npos, c.saut) << pages;
     EXPECT_EQ(pages.find("Second (suite)") != std::string::npos, c.saut) << pages;
-    if (c.saut) EXPECT_LE(rapport->debutGraphe + c.hauteur, rapport->BasGraphes());
+    if (c.saut) {
+      EXPECT_LE(rapport->debutGraphe + c.hauteur, rapport->BasGraphes());
+    }
   }
 }
 
