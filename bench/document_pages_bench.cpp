@@ -111,6 +111,14 @@ void BM_DenseTablePagesPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_DenseTablePagesPdf)->Unit(benchmark::kMillisecond);
 
+// The process's peak resident memory so far, with the pages it was for.
+void ComptePicMemoire(benchmark::State& state, int pages) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["pages"] = pages;
+  state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 // The same table over about 1 000 pages: the process's peak memory once they
 // are written, which grows with the pages a document keeps until it ends.
 void BM_DenseTableThousandPagesPeakMemory(benchmark::State& state) {
@@ -130,10 +138,7 @@ void BM_DenseTableThousandPagesPeakMemory(benchmark::State& state) {
     pages = canevas.PageCount();
   }
   std::remove(pdf.c_str());
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["pages"] = pages;
-  state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  ComptePicMemoire(state, pages);
 }
 BENCHMARK(BM_DenseTableThousandPagesPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -169,10 +174,7 @@ void BM_CanvasPagesPeakMemory(benchmark::State& state) {
     pages = canevas.PageCount();
   }
   std::remove(pdf.c_str());
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["pages"] = pages;
-  state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  ComptePicMemoire(state, pages);
 }
 BENCHMARK(BM_CanvasPagesPeakMemory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
