@@ -167,13 +167,18 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path) {
   cairo_t* cr = cairo_create(surface);
   // One page read back at a time: the document is never whole in memory.
   CanvasPage scratch;
+  bool complete = true;
   for (int n = 1; n <= count; ++n) {
-    const CanvasPage& page = *canvas.PageForDrawing(n, &scratch);
-    cairo_pdf_surface_set_size(surface, page.Width() * kPointsPerMm,
-                               page.Height() * kPointsPerMm);
+    const CanvasPage* page = canvas.PageForDrawing(n, &scratch);
+    // A page lost from the temporary file fails the document rather than
+    // leaving a blank page in it.
+    complete = page != nullptr;
+    if (!complete) break;
+    cairo_pdf_surface_set_size(surface, page->Width() * kPointsPerMm,
+                               page->Height() * kPointsPerMm);
     cairo_save(cr);
     cairo_scale(cr, kPointsPerMm, kPointsPerMm);
-    DrawPage(cr, page, count);
+    DrawPage(cr, *page, count);
     cairo_restore(cr);
     cairo_show_page(cr);
   }
@@ -189,7 +194,7 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path) {
   }
   cairo_destroy(cr);
   cairo_surface_finish(surface);
-  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  const bool ok = complete && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return ok;
 }

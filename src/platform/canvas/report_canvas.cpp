@@ -83,8 +83,7 @@ bool ReportCanvas::PageLandscape(int number) const {
 const CanvasPage* ReportCanvas::PageForDrawing(int number, CanvasPage* scratch) const {
   if (number < 1 || number > PageCount()) return nullptr;
   if (number == PageCount()) return &current_;
-  finished_.Load(static_cast<size_t>(number - 1), scratch);
-  return scratch;
+  return finished_.Load(static_cast<size_t>(number - 1), scratch) ? scratch : nullptr;
 }
 
 const std::vector<CanvasPage>& ReportCanvas::Pages() const {

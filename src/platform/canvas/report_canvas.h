@@ -51,7 +51,8 @@ class ReportCanvas {
   // Orientation of a page, numbered from 1 (false out of range).
   bool PageLandscape(int number) const;
   // The page numbered from 1, for drawing it: the current page itself, or a
-  // finished one read into scratch. Nullptr out of range.
+  // finished one read into scratch. Nullptr out of range or when the page
+  // cannot be read back.
   const CanvasPage* PageForDrawing(int number, CanvasPage* scratch) const;
   // Every page at once, read back for whoever inspects the display lists
   // (tests): it holds the whole document, so renderers draw page by page.

@@ -3,6 +3,7 @@
 #include "common/test_files.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -119,17 +120,29 @@ TEST(CanvasPageStore, PagesReadBackExactlyFromMemoryAndFromTheFile) {
   huge.text.assign(CanvasPageStore::kMemoryLimit, 'x');
   big.items.push_back(huge);
 
+  // A temporary folder that takes no file keeps every record in memory.
   struct Cas {
     const char* name;
-    bool spill;
+    bool bigPage;
+    const char* tmpdir;
+    bool spilled;
   };
-  for (const Cas c : {Cas{"in memory", false}, Cas{"in the file", true}}) {
+  const char* saved = std::getenv("TMPDIR");
+  const std::string savedTmp = saved ? saved : "";
+  for (const Cas c : {Cas{"in memory", false, nullptr, false},
+                      Cas{"in the file", true, nullptr, true},
+                      Cas{"temporary folder refuses files", true, "/proc", false}}) {
+    if (c.tmpdir) setenv("TMPDIR", c.tmpdir, 1);
     CanvasPageStore store;
     std::vector<CanvasPage> written = {VariedPage(picture, false), CanvasPage{true, {}},
                                        VariedPage(other, true)};
-    if (c.spill) written.insert(written.begin() + 2, big);
+    if (c.bigPage) written.insert(written.begin() + 2, big);
     for (const CanvasPage& p : written) store.Append(p);
-    EXPECT_EQ(store.Spilled(), c.spill) << c.name;
+    if (saved)
+      setenv("TMPDIR", savedTmp.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+    EXPECT_EQ(store.Spilled(), c.spilled) << c.name;
     ASSERT_EQ(store.Size(), written.size());
     CanvasPage read = VariedPage(picture, true);  // stale content must not survive
     for (size_t i = written.size(); i-- > 0;) {
