@@ -111,6 +111,14 @@ void BM_DenseTablePagesPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_DenseTablePagesPdf)->Unit(benchmark::kMillisecond);
 
+// The process's peak resident memory so far, with the pages it was for.
+void ComptePicMemoire(benchmark::State& state, int pages) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["pages"] = pages;
+  state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 // The same table over about 1 000 pages: the process's peak memory once they
 // are written, which grows with the pages a document keeps until it ends.
 void BM_DenseTableThousandPagesPeakMemory(benchmark::State& state) {
@@ -130,12 +138,45 @@ void BM_DenseTableThousandPagesPeakMemory(benchmark::State& state) {
     pages = canevas.PageCount();
   }
   std::remove(pdf.c_str());
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["pages"] = pages;
-  state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  ComptePicMemoire(state, pages);
 }
 BENCHMARK(BM_DenseTableThousandPagesPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The canvas alone over 100 or 1 000 pages of a ruled table with a page-count
+// footer: its own share of the peak, which should not grow with the pages (run
+// each size on its own: the peak is the process's).
+void BM_CanvasPagesPeakMemory(benchmark::State& state) {
+  const std::string pdf =
+      std::filesystem::temp_directory_path().string() + "/velmora_bench_canvas.pdf";
+  int pages = 0;
+  for (auto _ : state) {
+    ReportCanvas canevas;
+    canevas.SetMargins(10, 10, 10, 15);
+    canevas.SetSection(10, 20, 200, 270);
+    canevas.Home();
+    for (int page = 1; page <= state.range(0); ++page) {
+      if (page > 1) canevas.NewPage();
+      for (int ligne = 0; ligne < 45; ++ligne) {
+        canevas.ClearTabs();
+        canevas.SetTab(10, Justify::Left, 60, 1, 15, ligne % 2 ? 10 : 0);
+        for (int c = 0; c < 4; ++c) canevas.SetTab(70 + 30 * c, Justify::Right, 30, 1, 15, 0);
+        const long valeur = 10000L * (45 * page + ligne);
+        canevas.PrintTab("Bien n\xB0 " + std::to_string(45 * page + ligne) + " : r\xE9sidence");
+        for (int c = 0; c < 4; ++c) canevas.PrintTab(std::to_string(valeur / (c + 1)) + " \x80");
+        canevas.NewLine();
+      }
+      canevas.BeginFooterArea();
+      canevas.PrintHeaderLine("Page " + canevas.PageNumberText() + "/" + canevas.PageCountText(),
+                              Justify::Center);
+      canevas.EndArea();
+    }
+    benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
+    pages = canevas.PageCount();
+  }
+  std::remove(pdf.c_str());
+  ComptePicMemoire(state, pages);
+}
+BENCHMARK(BM_CanvasPagesPeakMemory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same pages' content, made once: each text in UTF-8 at its place with its
 // font, each line and shaded box; drawn with nothing but cairo calls.

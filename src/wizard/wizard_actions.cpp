@@ -87,7 +87,7 @@ void TForm1::Visualise() {
   GenereDocuments(DocumentsApercu);
   FormControl& apercu = (*this)["ScrollBox1"];
   apercu.canvas = &FluxApercu;
-  apercu.page = FluxApercu.Pages().empty() ? 0 : 1;
+  apercu.page = FluxApercu.PageCount() > 0 ? 1 : 0;
   apercu.zoom = 100;
   SpeedButton3Click();
   ConstruitListePages();

@@ -155,23 +155,30 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount) {
 }  // namespace
 
 bool RenderPdf(const ReportCanvas& canvas, const std::string& path) {
-  const auto& pages = canvas.Pages();
-  if (pages.empty()) return false;
-  cairo_surface_t* surface =
-      cairo_pdf_surface_create(path.c_str(), pages[0].Width() * kPointsPerMm,
-                               pages[0].Height() * kPointsPerMm);
+  const int count = canvas.PageCount();
+  if (count < 1) return false;
+  const CanvasPage first{canvas.PageLandscape(1), {}};
+  cairo_surface_t* surface = cairo_pdf_surface_create(
+      path.c_str(), first.Width() * kPointsPerMm, first.Height() * kPointsPerMm);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return false;
   }
   cairo_t* cr = cairo_create(surface);
-  const int count = static_cast<int>(pages.size());
-  for (int i = 0; i < count; ++i) {
-    cairo_pdf_surface_set_size(surface, pages[i].Width() * kPointsPerMm,
-                               pages[i].Height() * kPointsPerMm);
+  // One page read back at a time: the document is never whole in memory.
+  CanvasPage scratch;
+  bool complete = true;
+  for (int n = 1; n <= count; ++n) {
+    const CanvasPage* page = canvas.PageForDrawing(n, &scratch);
+    // A page lost from the temporary file fails the document rather than
+    // leaving a blank page in it.
+    complete = page != nullptr;
+    if (!complete) break;
+    cairo_pdf_surface_set_size(surface, page->Width() * kPointsPerMm,
+                               page->Height() * kPointsPerMm);
     cairo_save(cr);
     cairo_scale(cr, kPointsPerMm, kPointsPerMm);
-    DrawPage(cr, pages[i], count);
+    DrawPage(cr, *page, count);
     cairo_restore(cr);
     cairo_show_page(cr);
   }
@@ -187,16 +194,17 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path) {
   }
   cairo_destroy(cr);
   cairo_surface_finish(surface);
-  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  const bool ok = complete && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return ok;
 }
 
 bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path,
                    double dpi) {
-  const auto& pages = canvas.Pages();
-  if (page < 1 || page > static_cast<int>(pages.size()) || dpi <= 0) return false;
-  const CanvasPage& p = pages[page - 1];
+  CanvasPage scratch;
+  const CanvasPage* drawn = dpi > 0 ? canvas.PageForDrawing(page, &scratch) : nullptr;
+  if (!drawn) return false;
+  const CanvasPage& p = *drawn;
   const double scale = dpi / 25.4;
   const int w = static_cast<int>(std::lround(p.Width() * scale));
   const int h = static_cast<int>(std::lround(p.Height() * scale));
@@ -205,7 +213,7 @@ bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_scale(cr, scale, scale);
-  DrawPage(cr, p, static_cast<int>(pages.size()));
+  DrawPage(cr, p, canvas.PageCount());
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);

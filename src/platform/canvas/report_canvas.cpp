@@ -49,25 +49,69 @@ ReportCanvas::ReportCanvas() {
 }
 
 void ReportCanvas::Restart() {
-  pages_.clear();
+  finished_.Clear();
+  pagesRead_.clear();
+  pagesRead_.shrink_to_fit();
+  current_ = CanvasPage{landscape_, {}};
   outline_.clear();
   tabs_.clear();
   nextTab_ = 0;
   area_.reset();
-  pages_.push_back(CanvasPage{landscape_, {}});
   AdjustLineHeight();
   Home();
 }
 
 void ReportCanvas::NewPage() {
-  pages_.push_back(CanvasPage{landscape_, {}});
+  finished_.Append(current_);
+  // Keeps the items' room for the next page.
+  current_.items.clear();
+  current_.landscape = landscape_;
   Home();
 }
 
-CanvasPage& ReportCanvas::Page() { return pages_.back(); }
+CanvasPage& ReportCanvas::Page() { return current_; }
 
-double ReportCanvas::PageWidth() const { return pages_.back().Width(); }
-double ReportCanvas::PageHeight() const { return pages_.back().Height(); }
+double ReportCanvas::PageWidth() const { return current_.Width(); }
+double ReportCanvas::PageHeight() const { return current_.Height(); }
+
+bool ReportCanvas::PageLandscape(int number) const {
+  if (number < 1 || number > PageCount()) return false;
+  return number == PageCount() ? current_.landscape
+                               : finished_.Landscape(static_cast<size_t>(number - 1));
+}
+
+const CanvasPage* ReportCanvas::PageForDrawing(int number, CanvasPage* scratch) const {
+  if (number < 1 || number > PageCount()) return nullptr;
+  if (number == PageCount()) return &current_;
+  return finished_.Load(static_cast<size_t>(number - 1), scratch) ? scratch : nullptr;
+}
+
+const std::vector<CanvasPage>& ReportCanvas::Pages() const {
+  const size_t finished = finished_.Size();
+  // The last page read may have been the current one, since grown or finished.
+  if (!pagesRead_.empty()) {
+    const size_t last = pagesRead_.size() - 1;
+    CanvasPage& read = pagesRead_.back();
+    const size_t now = last < finished ? finished_.ItemCount(last) : current_.items.size();
+    if (read.items.size() != now) {
+      if (last < finished) {
+        CanvasPage whole;
+        finished_.Load(last, &whole);
+        read.items.insert(read.items.end(), whole.items.begin() + read.items.size(),
+                          whole.items.end());
+      } else {
+        read.items.insert(read.items.end(), current_.items.begin() + read.items.size(),
+                          current_.items.end());
+      }
+    }
+  }
+  while (pagesRead_.size() < finished) {
+    const size_t next = pagesRead_.size();
+    finished_.Load(next, &pagesRead_.emplace_back());
+  }
+  if (pagesRead_.size() == finished) pagesRead_.push_back(current_);
+  return pagesRead_;
+}
 
 void ReportCanvas::SetMargins(double left, double right, double top, double bottom) {
   marginLeft_ = left;

@@ -1,6 +1,8 @@
 // The report canvas: pages of an A4 document, portrait or landscape page by
 // page, recorded as a display list in millimetres (origin at the page's top
 // left). The renderers (canvas_render.h) turn the list into PDF or PNG pages.
+// Finished pages are kept as compact records (page_store.h): a long document
+// costs little memory until it is rendered, one page at a time.
 //
 // The current position is the top of the current line; a line is as high as
 // the current font asks (AdjustLineHeight) and text sits on its baseline.
@@ -13,44 +15,17 @@
 #include <vector>
 
 #include "platform/canvas/canvas_fonts.h"
+#include "platform/canvas/canvas_page.h"
+#include "platform/canvas/page_store.h"
 #include "platform/canvas/picture.h"
 #include "platform/canvas/rich_text.h"
 
 namespace velmora {
 
-enum class Justify { Left, Right, Center, Block };
-
 // Replaced by the total page count when the pages are rendered, since the
 // count is known only once the whole document has been laid out.
 inline constexpr const char* kPageCountField = "\x01NBPAGE\x01";
 std::string ResolvePageCount(const std::string& text, int pageCount);
-
-struct CanvasItem {
-  enum class Kind { Text, Line, Rectangle, Picture };
-  Kind kind = Kind::Text;
-  // Text: anchor x (left edge, right edge or centre by justify), line top y,
-  // baseline, and for Block the width to spread the words over.
-  std::string text;
-  CanvasFont font;
-  Justify justify = Justify::Left;
-  double x = 0, y = 0, baseline = 0, width = 0;
-  // Line, rectangle, picture: the second corner.
-  double x2 = 0, y2 = 0;
-  uint32_t penColour = 0;
-  double penWidth = 0;  // mm
-  int penStyle = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot, 5 none
-  bool stroke = true;
-  bool fill = false;
-  uint32_t fillColour = 0xFFFFFF;
-  PicturePtr picture;
-};
-
-struct CanvasPage {
-  bool landscape = false;
-  std::vector<CanvasItem> items;
-  double Width() const { return landscape ? 297 : 210; }
-  double Height() const { return landscape ? 210 : 297; }
-};
 
 struct CanvasOutlineEntry {
   std::string title;  // Windows-1252
@@ -69,11 +44,19 @@ class ReportCanvas {
   // Orientation of the pages started from now on.
   void SetOrientation(bool landscape) { landscape_ = landscape; }
   bool Landscape() const { return landscape_; }
-  int PageNumber() const { return static_cast<int>(pages_.size()); }
-  int PageCount() const { return static_cast<int>(pages_.size()); }
+  int PageNumber() const { return static_cast<int>(finished_.Size()) + 1; }
+  int PageCount() const { return PageNumber(); }
   double PageWidth() const;
   double PageHeight() const;
-  const std::vector<CanvasPage>& Pages() const { return pages_; }
+  // Orientation of a page, numbered from 1 (false out of range).
+  bool PageLandscape(int number) const;
+  // The page numbered from 1, for drawing it: the current page itself, or a
+  // finished one read into scratch. Nullptr out of range or when the page
+  // cannot be read back.
+  const CanvasPage* PageForDrawing(int number, CanvasPage* scratch) const;
+  // Every page at once, read back for whoever inspects the display lists
+  // (tests): it holds the whole document, so renderers draw page by page.
+  const std::vector<CanvasPage>& Pages() const;
   const std::vector<CanvasOutlineEntry>& Outline() const { return outline_; }
 
   // Page margins (used by header and footer lines) and the writing area, mm.
@@ -160,7 +143,11 @@ class ReportCanvas {
   void AddText(const std::string& text, Justify j, double x, double width);
   double Baseline() const;
 
-  std::vector<CanvasPage> pages_;
+  CanvasPageStore finished_;
+  CanvasPage current_;
+  // What Pages() answered last: finished pages are never touched again, so it
+  // only grows by what was added since.
+  mutable std::vector<CanvasPage> pagesRead_;
   std::vector<CanvasOutlineEntry> outline_;
   bool landscape_ = false;
   double marginLeft_ = 0, marginRight_ = 0, marginTop_ = 0, marginBottom_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/forms/preview.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/canvas/canvas_render.h"
 #include "platform/canvas/report_canvas.h"
@@ -11,12 +12,12 @@ namespace {
 constexpr double kPixelsPerMm = 96.0 / 25.4;
 constexpr int kMarginPixels = 10;  // the shadow and the gap around the page
 
-const CanvasPage* Page(const FormControl& preview) {
-  if (!preview.canvas) return nullptr;
-  const auto& pages = preview.canvas->Pages();
+// The shown page's size only: its items are read when it is drawn.
+std::optional<CanvasPage> Page(const FormControl& preview) {
+  if (!preview.canvas) return std::nullopt;
   const int n = preview.page >= 1 ? preview.page : 1;
-  if (n > static_cast<int>(pages.size())) return nullptr;
-  return &pages[static_cast<size_t>(n - 1)];
+  if (n > preview.canvas->PageCount()) return std::nullopt;
+  return CanvasPage{preview.canvas->PageLandscape(n), {}};
 }
 
 int Fit(int viewport, double mm) {
@@ -27,12 +28,12 @@ int Fit(int viewport, double mm) {
 }  // namespace
 
 int PageWidthZoom(const FormControl& preview) {
-  const CanvasPage* p = Page(preview);
+  const std::optional<CanvasPage> p = Page(preview);
   return p ? Fit(preview.width, p->Width()) : 100;
 }
 
 int WholePageZoom(const FormControl& preview) {
-  const CanvasPage* p = Page(preview);
+  const std::optional<CanvasPage> p = Page(preview);
   if (!p) return 100;
   return std::min(Fit(preview.width, p->Width()), Fit(preview.height, p->Height()));
 }

@@ -426,7 +426,7 @@ ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) 
 }
 
 void QtFormsFrontEnd::Impl::SyncPreview(ControlView& c, const FormControl& model) {
-  const int pages = model.canvas ? static_cast<int>(model.canvas->Pages().size()) : 0;
+  const int pages = model.canvas ? model.canvas->PageCount() : 0;
   const std::string shown = std::to_string(reinterpret_cast<uintptr_t>(model.canvas)) + "/" +
                             std::to_string(pages) + "/" + std::to_string(model.page) + "/" +
                             std::to_string(model.zoom);
