@@ -6,6 +6,7 @@
 
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "platform/canvas/canvas_fonts.h"
 
 namespace velmora {
 
@@ -651,7 +652,7 @@ void TTableau::EgaliseLignes() {
 }
 
 void TTableau::SautDansTableau(bool repeteSousTitres) {
-  ImprimeBloc(NombreLignes - 2, false, PremierPied);
+  ImprimeBloc(NombreLignes - 2, false, DebutPiedFinal());
   const bool avant = reimpression_;
   reimpression_ = true;
   SautPage(true, Paysage, 10, 15);
@@ -684,9 +685,22 @@ void TTableau::ImprimeTableau(int debut, int fin) {
     }
   } retablit{this, largeurAvant, lignesAvant};
   bool precedentS = false;
+  // Footer rows wait for the closing row; when body rows follow them they
+  // are a band inside the table and print in their place.
+  int piedEnAttente = -1;
   for (int r = debut; r <= fin; ++r) {
     if (ImpressionsActuelles && Paysage && LimiteBas > 170) LimiteBas = 170;
     const std::string type = Lignes[static_cast<size_t>(r)].Type;
+    if (Commence(type, 'F') && type != "F1") {
+      if (piedEnAttente < 0) piedEnAttente = r;
+      EntreSousTitres = true;
+      precedentS = false;
+      continue;
+    }
+    if (piedEnAttente >= 0 && type != "F1") {
+      ImprimeRangees(piedEnAttente, r - 1, true);
+      piedEnAttente = -1;
+    }
     if (!reimpression_) {
       if (type == "S1" && Document->PositionY() >= Limite() - 9) SautDansTableau(precedentS);
       if (Document->PositionY() >= Limite() && !Commence(type, 'F')) {
@@ -709,20 +723,68 @@ void TTableau::ImprimeTableau(int debut, int fin) {
       EntreSousTitres = true;
       if (type == "L1" || type == "B1")
         ImprimeLigne(r);
-      else if (type == "F1")
-        ImprimeBloc(r, true, PremierPied);
+      else if (type == "F1") {
+        ImprimeRangees(piedEnAttente >= 0 ? piedEnAttente : r, r, true);
+        piedEnAttente = -1;
+        TermineBloc();
+      }
     }
     precedentS = type == "S1";
   }
 }
 
 void TTableau::ImprimeBloc(int jusqua, bool avecTextes, int depuis) {
-  const int de = depuis == 0 ? jusqua : depuis;
-  SansTexte = !avecTextes;
-  for (int r = std::max(de, 0); r <= jusqua && r < NombreLignes - 1; ++r) ImprimeLigne(r);
-  SansTexte = false;
+  ImprimeRangees(depuis == 0 ? jusqua : depuis, jusqua, avecTextes);
+  TermineBloc();
+}
+
+void TTableau::TermineBloc() {
   Document->QuitteTableau();
   TitreVu = false;
+}
+
+void TTableau::ImprimeRangees(int de, int jusqua, bool avecTextes) {
+  bool sautUtile = !reimpression_;
+  for (int r = std::max(de, 0); r <= jusqua && r < NombreLignes - 1; ++r) {
+    if (sautUtile && BasLigne(r) > Document->ZoneBas) {
+      // Empty closing rows only frame the page being left: the ones that
+      // would reach the page footer are dropped.
+      if (!avecTextes) break;
+      SautDansPied();
+      // A page that did not move down (no page body) is not broken again.
+      sautUtile = BasLigne(r) <= Document->ZoneBas;
+    }
+    SansTexte = !avecTextes;
+    ImprimeLigne(r);
+  }
+  SansTexte = false;
+}
+
+void TTableau::SautDansPied() {
+  // The rows being printed belong to the table's end: the page breaks with
+  // the headings repeated, the sub-heading run not.
+  Document->QuitteTableau();
+  const bool avant = reimpression_;
+  reimpression_ = true;
+  SautPage(true, Paysage, 10, 15);
+  if (IndexTitre > 0) ImprimeTableau(0, IndexTitre);
+  reimpression_ = avant;
+}
+
+float TTableau::BasLigne(int r) const {
+  int taille = 0;
+  for (int i = 0; i < NombreCellules(r); ++i) taille = std::max(taille, TailleCellule(r, i));
+  const ReportCanvas& c = *Document->Canevas;
+  CanvasFont police = c.Font();
+  police.size = taille + 1;
+  return static_cast<float>(c.Y() + c.LineHeight() + LineHeightMm(police));
+}
+
+int TTableau::DebutPiedFinal() const {
+  int d = NombreLignes - 2;
+  if (d < 0 || !Commence(Lignes[static_cast<size_t>(d)].Type, 'F')) return PremierPied;
+  while (d > 0 && Commence(Lignes[static_cast<size_t>(d - 1)].Type, 'F')) --d;
+  return d;
 }
 
 void TTableau::DebutTableau(int ligne) {

@@ -126,6 +126,15 @@ class TTableau {
   void TermineSiFin(const std::string& descripteur);
   void EgaliseLignes();
   void SautDansTableau(bool repeteSousTitres);
+  // Prints rows de..jusqua, breaking the page before a row that would reach
+  // the page footer.
+  void ImprimeRangees(int de, int jusqua, bool avecTextes);
+  void TermineBloc();
+  void SautDansPied();
+  // Where row r would end, in mm, were it printed now.
+  float BasLigne(int r) const;
+  // The first row of the run of footer rows that closes the table.
+  int DebutPiedFinal() const;
   float Limite() const;
   const TColonne* Cellule(int ligne, int cellule) const;
   TLigne& Ouverte() { return Lignes[static_cast<size_t>(NombreLignes - 1)]; }

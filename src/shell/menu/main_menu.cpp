@@ -187,7 +187,9 @@ void ActualiseDossierCourant() {
         DateSimulation = SupprimeEspaces(TexteItemHF("SIMULPAT", 4));
       const std::string dossier = code.substr(0, 8);
       HLitRecherche("CLIPART", "CODCLI", dossier);
-      while (!HEnDehors() && TexteCleHF("CLIPART", "CODCLI").rfind(dossier, 0) == 0) {
+      // The search key is item 1 itself: the store keeps no key text for it.
+      while (!HEnDehors() &&
+             TexteItemHF("CLIPART", items::clipart::Code).rfind(dossier, 0) == 0) {
         EcritTexteItemHF("CLIPART", items::clipart::DateSituation, DateSimulation);
         HModifie("CLIPART");
         HLitSuivant("CLIPART", "CODCLI");
@@ -236,7 +238,7 @@ void AfficheDossierMenu() {
     nom = nom.substr(0, 60);
   }
   HLitRecherche("CLIPART", "CODCLI", CodeDossierCourant);
-  if (HEnDehors() || TexteCleHF("CLIPART", "CODCLI") != CodeDossierCourant) {
+  if (HEnDehors() || TexteItemHF("CLIPART", items::clipart::Code) != CodeDossierCourant) {
     // No partner record of its own: the situation is today's.
     EcritTexteItemHF("CLIPART", items::clipart::DateSituation, DonneDateReelle());
   }

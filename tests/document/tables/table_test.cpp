@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,26 @@ class Tableau : public ::testing::Test {
       n.push_back(k);
     }
     return n;
+  }
+
+  // Every text drawn, in drawing order across the pages.
+  std::vector<std::string> TextesDessines() const {
+    std::vector<std::string> t;
+    for (const auto& page : canevas.Pages())
+      for (const auto& item : page.items)
+        if (item.kind == CanvasItem::Kind::Text && !item.text.empty()) t.push_back(item.text);
+    return t;
+  }
+
+  // The lowest point anything reaches on each page, in mm.
+  std::vector<double> BasParPage() const {
+    std::vector<double> bas;
+    for (const auto& page : canevas.Pages()) {
+      double b = 0;
+      for (const auto& item : page.items) b = std::max({b, item.y, item.y2, item.baseline});
+      bas.push_back(b);
+    }
+    return bas;
   }
 
   ReportCanvas canevas;
@@ -387,6 +408,105 @@ TEST_F(Tableau, CentredTableGetsASpacerOnlyWhenNarrower) {
     tab.AjouteLigneTableau("FBAN9", "");
     EXPECT_EQ(compte() - avant, 2 * c.cellsRtf);
   }
+}
+
+TEST_F(Tableau, RowsAfterAFooterBandPrintOnceInTheirOrder) {
+  // A band of footer rows may close one part of a table (the assets' total)
+  // before more body rows follow (the liabilities).
+  struct Rangee {
+    const char* descripteur;
+    const char* texte;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<Rangee> rangees;
+    std::vector<std::string> attendu;
+  };
+  const Cas cas[] = {
+      {"band inside the table",
+       {{"TGAG9\\60\\g", "Bien"},
+        {"LBAN9", "Maison"},
+        {"LBAN9", "Actions"},
+        {"ABAN9", "Total actif"},
+        {"ABAN9", "Bas actif"},
+        {"LBAN9", "Emprunt"},
+        {"LBAN9", "Découvert"},
+        {"ABAN9", "Total passif"},
+        {"FBAN9", "Fin"}},
+       {"Bien", "Maison", "Actions", "Total actif", "Bas actif", "Emprunt", "Découvert",
+        "Total passif", "Fin"}},
+      {"two bands",
+       {{"TGAG9\\60\\g", "Bien"},
+        {"LBAN9", "A"},
+        {"ABAN9", "Sous-total A"},
+        {"LBAN9", "B"},
+        {"ABAN9", "Sous-total B"},
+        {"SBAN9", "Groupe C"},
+        {"LBAN9", "C"},
+        {"FBAN9", "Fin"}},
+       {"Bien", "A", "Sous-total A", "B", "Sous-total B", "Groupe C", "C", "Fin"}},
+      {"closing rows only",
+       {{"TGAG9\\60\\g", "Bien"},
+        {"LBAN9", "A"},
+        {"ABAN9", "Total"},
+        {"ABAN9", "Bas"},
+        {"FBAN9", "Fin"}},
+       {"Bien", "A", "Total", "Bas", "Fin"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    doc.PremierePage(false, 20, 15, 20, 10);
+    tab.Vide();
+    for (const Rangee& r : c.rangees) tab.AjouteLigneTableau(r.descripteur, r.texte);
+    EXPECT_EQ(TextesDessines(), c.attendu);
+  }
+}
+
+TEST_F(Tableau, PageBreakAfterAFooterBandClosesWithTheLastRowsOnly) {
+  // The page breaks among the rows that follow a band: the page is closed by
+  // the table's closing rows drawn empty, not by empty copies of body rows
+  // running into the page footer.
+  tab.LimiteBas = 200;
+  tab.AjouteLigneTableau("TGAG9SHB\\60,60\\g,d", "Bien\\Montant");
+  for (int i = 0; i < 5; ++i) tab.AjouteLigneTableau("LBAN9SHB", "Actif\\1");
+  tab.AjouteLigneTableau("ABAN9SHB", "Total actif\\5");
+  for (int i = 0; i < 60; ++i) tab.AjouteLigneTableau("LBAN9SHB", "Passif\\1");
+  tab.AjouteLigneTableau("ABAN9SHB", "Total passif\\60");
+  tab.AjouteLigneTableau("FBAN9SHB", "\\");
+  ASSERT_GE(canevas.Pages().size(), 2u);
+  const auto bas = BasParPage();
+  for (size_t p = 0; p < bas.size(); ++p) EXPECT_LE(bas[p], doc.ZoneBas) << "page " << p;
+  int passifs = 0;
+  for (int n : CompteParPage("Passif")) passifs += n;
+  EXPECT_EQ(passifs, 60);
+  for (const char* t : {"Total actif", "Total passif"}) {
+    int n = 0;
+    for (int k : CompteParPage(t)) n += k;
+    EXPECT_EQ(n, 1) << t;
+  }
+}
+
+TEST_F(Tableau, ClosingRowsReachingThePageBottomGoOnTheNextPage) {
+  // The table starts low on the page: its body rows stay above the limit,
+  // its many closing rows would run into the page footer.
+  tab.LimiteBas = 260;
+  while (doc.PositionY() < 235) doc.NouvelleLigne();
+  tab.AjouteLigneTableau("TGAG9SHB\\60,60\\g,d", "Bien\\Montant");
+  tab.AjouteLigneTableau("TBAN9SHB", "Sous-titre\\");
+  for (int i = 0; i < 3; ++i) tab.AjouteLigneTableau("LBAN9SHB", "Ligne\\1");
+  for (int i = 1; i <= 12; ++i)
+    tab.AjouteLigneTableau("ABAN9SHB", "Pied " + std::to_string(i) + "\\");
+  tab.AjouteLigneTableau("FBAN9SHB", "Fin\\");
+  ASSERT_GE(canevas.Pages().size(), 2u);
+  const auto bas = BasParPage();
+  for (size_t p = 0; p < bas.size(); ++p) EXPECT_LE(bas[p], doc.ZoneBas) << "page " << p;
+  std::vector<std::string> pieds;
+  for (const std::string& t : TextesDessines())
+    if (t.rfind("Pied", 0) == 0 || t == "Fin") pieds.push_back(t);
+  ASSERT_EQ(pieds.size(), 13u);
+  for (int i = 1; i <= 12; ++i) EXPECT_EQ(pieds[static_cast<size_t>(i - 1)], "Pied " + std::to_string(i));
+  EXPECT_EQ(CompteParPage("Fin").back(), 1);
+  EXPECT_EQ(CompteParPage("Bien").back(), 1);
 }
 
 }  // namespace
