@@ -122,12 +122,13 @@ TEST_F(EvolutionDemo, TheStandardReportComparesTheDossierWithItsRestructuring) {
 
   // The simulation sells the joint securities account (85 000) and pays the
   // price into a new contract on Pierre's head: the assets keep their total,
-  // 1 520 000 + 520 000 + 40 000 + 85 000 + 12 000 + 150 000 = 2 327 000,
-  // the securities fall by 85 000 and the life insurance rises from 150 000
-  // (6.4 % of the assets) to 235 000 (10.1 %). Nothing changes in the
-  // liabilities: the loans 180 000 and Sophie's car debt 9 600.
-  for (const char* attendu : {"Total actif\n2 327 000\n100 %\n2 327 000\n100 %\n-85 000\n85 000\n",
-                              "150 000\n6.4 %\n235 000\n10.1 %\n",
+  // 1 520 000 + 520 000 + 40 000 + 85 000 + 12 000 + 35 000 + 150 000
+  // = 2 362 000, the securities fall by 85 000 and the life insurance rises
+  // from 150 000 (6.35 %, printed 6.4 % of the assets) to 235 000 (9.95 %,
+  // printed 9.9 %). Nothing changes in the liabilities: the loans 180 000
+  // and Sophie's car debt 9 600.
+  for (const char* attendu : {"Total actif\n2 362 000\n100 %\n2 362 000\n100 %\n-85 000\n85 000\n",
+                              "150 000\n6.4 %\n235 000\n9.9 %\n",
                               "Total passif\n189 600\n100 %\n189 600\n100 %\n"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   // The incomes 62 000 + 48 000 + 14 400 + 2 400 = 126 800 lose the
@@ -138,14 +139,24 @@ TEST_F(EvolutionDemo, TheStandardReportComparesTheDossierWithItsRestructuring) {
   const std::vector<std::string> budget = LignesSuivantesEvolution(texte, "Budget disponible\n", 3);
   ASSERT_EQ(budget.size(), 3u);
   EXPECT_EQ(budget[2], "-2 400");
-  // The new contract names no exemption from the estate, so Pierre's estate
-  // takes it whole (85 000) and loses his half of the account (42 500): his
-  // taxable estate grows by 42 500 and Sophie's shrinks by as much (the
-  // heirs' shares rounded one by one give 42 499).
+  // Every contract names its beneficiaries and is paid outside the estate,
+  // the new one too: each partner's estate only loses his or her half of
+  // the securities account, 42 500. Pierre's real estate 903 734.5 (with
+  // the 60 000 gift to Lucas brought back, 963 734.5): Sophie 240 933.6,
+  // Lucas 301 400.4, Emma 361 400.4, each child taxed on 261 400.4,
+  // 50 474 of duties. Simulated 861 234.5 (921 234.5): Sophie 230 308.6,
+  // Lucas 285 462.9, Emma 345 462.9, each child taxed on 245 462.9:
+  // 1 380.75 + 229 530.9 x 20 % = 47 287. The shares rounded one by one
+  // add up to 903 734 and 861 235: -42 499; the duties to 100 948 and
+  // 94 574: -6 374. Sophie's 894 134.5 (Pierre 223 533.6, each child
+  // 335 300.4, 45 254 of duties) becomes 851 634.5 (212 908.6, 319 362.9,
+  // taxed on 219 362.9: 42 067): 894 134 and 851 635, 90 508 and 84 134.
   const std::string pierre = texte.substr(texte.find("Succession de Pierre MARTIN"));
   const std::string sophie = texte.substr(texte.find("Succession de Sophie MARTIN"));
-  EXPECT_NE(pierre.find("\n42 499\n"), std::string::npos) << pierre;
-  EXPECT_NE(sophie.find("\n-42 499\n"), std::string::npos) << sophie;
+  EXPECT_NE(pierre.find("\n903 734\n100 948*\n861 235\n94 574*\n-42 499\n-6 374\n"), std::string::npos)
+      << pierre;
+  EXPECT_NE(sophie.find("\n894 134\n90 508*\n851 635\n84 134*\n-42 499\n-6 374\n"), std::string::npos)
+      << sophie;
 }
 
 }  // namespace

@@ -137,6 +137,19 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00001|"), "3,Lucas,Emma,Sophie");
   EXPECT_NE(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00001|"), "<none>");
   EXPECT_NE(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00022|"), "<none>");
+  // Year 1's duties at each first death, children first. Every contract
+  // names its beneficiaries and is paid outside the estate. Pierre: half the
+  // couple's assets (the main home at 80 %) 1 006 000, less half the loans
+  // owed on 31 December, (99 916.67 + 70 000) / 2 = 84 958.33, and half the
+  // year's income tax and levies with the IFI, (15 005 + 2 147) / 2 + 4 763
+  // = 13 339: 907 702.67; with Lucas's 60 000 gift, 967 702.67; Sophie's
+  // quarter 241 925.67, each child 362 888.5, Lucas less his gift and
+  // Emma less her full allowance both taxed on 262 888.5: 1 380.75
+  // + 246 956.5 x 20 % = 50 772. Sophie: the same less her car debt 9 600,
+  // 898 102.67; Pierre's quarter 224 525.67, each child 336 788.5, taxed on
+  // 236 788.5: 1 380.75 + 220 856.5 x 20 % = 45 552.
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00003|"), "20251231,101 544,50 772,50 772,0,");
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00003|"), "20251231,91 104,45 552,45 552,0,");
   // The dossier is left as it was: its work date, the open dossier, no copy.
   EXPECT_EQ(DateSimulation, "20250101");
   EXPECT_EQ(CodeDossierCourant, "010000011");

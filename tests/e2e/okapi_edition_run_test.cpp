@@ -76,18 +76,19 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
   // The simulation sells the joint 85 000 securities account and pays the
   // price into a life-insurance contract of Pierre's: the assets keep their
   // total, 1 000 000 + 520 000 + 520 000 + 40 000 + 85 000 + 12 000 +
-  // 150 000 = 2 327 000, the securities line falls by 85 000 and the new
+  // 35 000 + 150 000 = 2 362 000, the securities line falls by 85 000 and the new
   // contract's line rises by as much, dated on the simulation's date.
   const std::string actif =
       SectionOkapi(texte, "EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION");
   for (const char* attendu : {"Valeur\nau\n01-01-2025", "Compte-titres", "Assurance-vie issue des titres",
-                              "2 327 000\n-85 000\n2 327 000"})
+                              "2 362 000\n-85 000\n2 362 000"})
     EXPECT_NE(actif.find(attendu), std::string::npos) << attendu << "\n" << actif;
-  // Pierre's life insurance, 150 000 + 85 000 = 235 000, is 10.10 % of the
-  // simulated assets (235 000 / 2 327 000).
+  // Pierre's life insurance, 150 000 + 85 000 = 235 000, is 9.95 % of the
+  // simulated assets (235 000 / 2 362 000 = 9.949 %); it was 6.35 %
+  // (150 000 / 2 362 000 = 6.351 %).
   const std::string synthese =
       SectionOkapi(texte, "EVOLUTION DE LA SYNTHESE DU PATRIMOINE", "EVOLUTION DES REVENUS");
-  for (const char* attendu : {"235 000", "10.10 %", "6.45 %"})
+  for (const char* attendu : {"235 000", "9.95 %", "6.35 %"})
     EXPECT_NE(synthese.find(attendu), std::string::npos) << attendu << "\n" << synthese;
   // The incomes: salaries 62 000 and 48 000, rents 14 400 and dividends
   // 2 400 = 126 800; without the dividends the simulation keeps 124 400.

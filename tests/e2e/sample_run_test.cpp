@@ -325,19 +325,20 @@ TEST_F(SampleRunTest, TheWealthReviewPrintsTheTickedChapters) {
     if (p != std::string::npos) apres = p;
   }
   // Each partner's first death: three heirs, and the son's duties worked out
-  // by hand. Pierre's net estate is 1 253 734.5: half the couple's assets
-  // (the main home at 80 %) and his life insurance 150 000 and death cover
-  // 200 000, 1 356 000, less half the two loans still owed (90 000) and the
-  // household's stored taxes (income tax 15 005 halved, IFI 4 763). The
-  // 60 000 gift of 2019 is brought back: 1 313 734.5, of which Sophie takes
-  // a quarter, 328 433.6; each child half the rest, 492 650.4, and the son
-  // 432 650.4 once his gift is deducted. Less the 40 000 left of his
-  // 100 000 allowance, 392 650 is taxed on the direct-line scale:
-  // 8 072 x 5 % + 4 037 x 10 % + 3 823 x 15 % + 376 718 x 20 % = 76 724.43.
+  // by hand. Pierre's net estate is 903 734.5: half the couple's assets
+  // (the main home at 80 %), 1 006 000, less half the two loans still owed
+  // (90 000) and the household's stored taxes (income tax 15 005 halved,
+  // IFI 4 763); his life insurance and death cover name their
+  // beneficiaries and are paid outside it. The 60 000 gift of 2019 is
+  // brought back: 963 734.5, of which Sophie takes a quarter, 240 933.6;
+  // each child half the rest, 361 400.4, and the son 301 400.4 once his
+  // gift is deducted. Less the 40 000 left of his 100 000 allowance,
+  // 261 400 is taxed on the direct-line scale:
+  // 8 072 x 5 % + 4 037 x 10 % + 3 823 x 15 % + 245 468.4 x 20 % = 50 474.44.
   EXPECT_NE(texte.find("3 personnes sont appel\xC3\xA9" "es \xC3\xA0 votre succession"),
             std::string::npos);
-  EXPECT_NE(texte.find("392 650 \xE2\x82\xAC"), std::string::npos);
-  EXPECT_NE(texte.find("76 724 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(texte.find("261 400 \xE2\x82\xAC"), std::string::npos);
+  EXPECT_NE(texte.find("50 474 \xE2\x82\xAC"), std::string::npos);
   EXPECT_NE(texte.find("Madame Sophie MARTIN, vous \xC3\xAA" "tes mari\xC3\xA9" "e"),
             std::string::npos);
 }

@@ -96,6 +96,7 @@ struct LigneDossier {
   char titulaire;  // holder digit
   std::string rubrique;
   double montant;
+  bool horsSuccession = false;  // a life-insurance contract paid outside the estate
 };
 
 // The rows of a file whose key begins with the dossier (8 characters).
@@ -104,7 +105,8 @@ std::vector<LigneDossier> Lignes(const std::string& fichier, const std::string& 
   HLitRecherche(fichier, "CODCLEF", dossier);
   while (!HEnDehors() && TexteCleHF(fichier, "CODCLEF").compare(0, 8, dossier) == 0) {
     const std::string cle = TexteCleHF(fichier, "CODCLEF");
-    r.push_back({cle[8], TexteItemHF(fichier, 2), ReelItemHF(fichier, 4)});
+    const bool hors = fichier == "PRIMEUNI" && TexteItemHF(fichier, 22).rfind('O', 0) == 0;
+    r.push_back({cle[8], TexteItemHF(fichier, 2), ReelItemHF(fichier, 4), hors});
     HLitSuivant(fichier, "CODCLEF");
   }
   return r;
@@ -202,7 +204,8 @@ double Parts(const std::string& d) {
 // The person's estate as the succession engine values it: own assets in
 // full and the couple's by half, the main home at 80 % when a spouse
 // survives, the contracts on the person's head (life insurance, death
-// cover) included, less the loans and debts (the couple's by half) and the
+// cover) included unless flagged as paid outside the estate to named
+// beneficiaries, less the loans and debts (the couple's by half) and the
 // stored taxes (the couple's income tax by half, its IFI whole).
 double Succession(const std::string& d, char personne) {
   const bool marie = Marie(d);
@@ -212,6 +215,7 @@ double Succession(const std::string& d, char personne) {
     const std::string fichier = f;
     const bool passif = fichier == "EMPRUNTS" || fichier == "DETTES" || fichier == "IMPOTS";
     for (const LigneDossier& l : Lignes(f, d)) {
+      if (l.horsSuccession) continue;
       double v = (passif ? -1 : 1) * l.montant;
       if (l.rubrique == "01001" && marie) v *= 0.8;
       if (l.titulaire == '3' && marie && (fichier != "IMPOTS" || l.rubrique == "51001")) v *= 0.5;
@@ -220,7 +224,7 @@ double Succession(const std::string& d, char personne) {
   }
   HLitRecherche("PREVPERS", "CODCLEF", d + personne);
   while (!HEnDehors() && TexteCleHF("PREVPERS", "CODCLEF").compare(0, 9, d + personne) == 0) {
-    s += ReelItemHF("PREVPERS", 8, 0);
+    if (TexteItemHF("PREVPERS", 11) != "O") s += ReelItemHF("PREVPERS", 8, 0);
     HLitSuivant("PREVPERS", "CODCLEF");
   }
   return s;

@@ -125,6 +125,12 @@ TEST_F(SampleSimulation, IsTheDuplicationOfTheRealDossierWithTheSecuritiesReinve
             (std::set<std::string>{"BENEFIPU 01100005107001002 0110000511001",
                                    "BENEFIPU 01100005107001002 0110000511002", "CLIPART 011000051",
                                    "PRIMEUNI 011000051 07001 002"}));
+  // Like the first one, the new contract names its beneficiaries and is paid
+  // outside the estate.
+  for (const char* contrat : {"01100005107001001", "01100005107001002"}) {
+    ASSERT_TRUE(LitEnregistrementExact("PRIMEUNI", "CODCLEF", contrat)) << contrat;
+    EXPECT_EQ(TexteItemHF("PRIMEUNI", 22).substr(0, 1), "O") << contrat;
+  }
   ASSERT_TRUE(LitEnregistrementExact("CLIPART", "CODCLI", std::string(kSampleSimulation) + "1"));
   EXPECT_EQ(TexteItemHF("CLIPART", items::clipart::IndicateurSimulation), "O");
 }
