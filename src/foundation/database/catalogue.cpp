@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "foundation/database/catalogue_data.h"
+#include "foundation/database/key_rules.h"
 #include "foundation/database/records.h"
 #include "foundation/text/conversions.h"
 
@@ -299,8 +300,15 @@ std::string TexteCleHF(std::string_view fichier, std::string_view cle) {
   const FichierHF* fh = TrouveFichierHF(fichier);
   if (!fh) return std::string();
   const CleHF* c = fh->Cle(cle);
-  if (!c || c->texte < 0) return std::string();
-  return ReadRecordText(fh->tampon + c->texte, kTexteCle - 1);
+  if (!c) return std::string();
+  if (c->texte >= 0) return ReadRecordText(fh->tampon + c->texte, kTexteCle - 1);
+  // A search key the record holds no text for: its value is made of the
+  // items, as the store's column is.
+  if (c->composants.size() == 1) {
+    const ItemHF& it = fh->items[static_cast<size_t>(c->composants[0].item - 1)];
+    return ReadRecordText(fh->tampon + it.offset, it.octets - 1);
+  }
+  return ValeurCleHF(*fh, *c);
 }
 
 void ReinitialiseTamponsHF() {

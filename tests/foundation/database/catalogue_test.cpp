@@ -245,5 +245,27 @@ TEST(CatalogueHF, ItemAccessReadsAndWritesTheBuffer) {
   ReinitialiseTamponsHF();
 }
 
+// Callers read a search key's value back to check where a search landed; a
+// key of items the record holds no key text for must still give its value.
+TEST(CatalogueHF, SearchKeysWithoutKeyTextGiveTheirItemsValue) {
+  ReinitialiseTamponsHF();
+  EcritTexteItemHF("CLIPART", 1, "010000011");
+  EcritTexteItemHF("BENEFIPU", 1, "01000001107001001");
+  EcritTexteItemHF("BENEFIPU", 2, "0100000114001");
+  const struct {
+    const char* fichier;
+    const char* cle;
+    std::string attendu;
+  } cas[] = {
+      {"CLIPART", "CODCLI", "010000011"},
+      {"BENEFIPU", "CODBENEF", "0100000114001" "01000001107001001"},
+      {"CLIPART", "NOKEY", ""},
+      {"NOFILE", "CODCLI", ""},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(TexteCleHF(c.fichier, c.cle), c.attendu) << c.fichier << " " << c.cle;
+  ReinitialiseTamponsHF();
+}
+
 }  // namespace
 }  // namespace velmora
