@@ -9,7 +9,9 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -90,7 +92,8 @@ class TableauDense : public Timp_rtf_document {
   std::unique_ptr<Tsimpression> imp_;
 };
 
-void BM_DenseTablePagesPdf(benchmark::State& state) {
+// The dense pages laid out, and written as PDF when `ecrit`.
+void PagesDenses(benchmark::State& state, bool ecrit) {
   const std::string programme = std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA";
   SetInstallFolder(programme);
   FixeDevise("euros");
@@ -102,13 +105,15 @@ void BM_DenseTablePagesPdf(benchmark::State& state) {
     Trtf_parseur rtf;
     TableauDense rapport("IMPBILAN", "K", "010000013", nullptr, nullptr, &rtf, &canevas);
     rapport.Imprime("");
-    benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
+    if (ecrit) benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
     pages += canevas.PageCount();
   }
   std::remove(pdf.c_str());
   state.counters["pages/s"] =
       benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
 }
+
+void BM_DenseTablePagesPdf(benchmark::State& state) { PagesDenses(state, true); }
 BENCHMARK(BM_DenseTablePagesPdf)->Unit(benchmark::kMillisecond);
 
 // The process's peak resident memory so far, with the pages it was for.
@@ -118,6 +123,10 @@ void ComptePicMemoire(benchmark::State& state, int pages) {
   state.counters["pages"] = pages;
   state.counters["peak MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+// The same pages laid out only: the layout's share of the above.
+void BM_DenseTableLayoutOnly(benchmark::State& state) { PagesDenses(state, false); }
+BENCHMARK(BM_DenseTableLayoutOnly)->Unit(benchmark::kMillisecond);
 
 // The same table over about 1 000 pages: the process's peak memory once they
 // are written, which grows with the pages a document keeps until it ends.
@@ -178,23 +187,23 @@ void BM_CanvasPagesPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasPagesPeakMemory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same pages' content, made once: each text in UTF-8 at its place with its
-// font, each line and shaded box; drawn with nothing but cairo calls.
-struct TexteBrut {
+
+// The same pages' content, made once and in the pages' order: each text in
+// UTF-8 at its place with its font and colour, each line with its pen, each
+// filled box with its colour; drawn with nothing but cairo calls, a font or a
+// colour set only when it changes (the least any renderer on cairo could
+// spend on these pages).
+struct ElementBrut {
+  enum class Sorte { Texte, Trait, Boite } sorte;
   std::string utf8;
   std::string famille;
-  bool gras, italique;
-  double taille, x, ligneDeBase;
-  Justify justify;
+  bool gras = false, italique = false;
+  double taille = 0;
+  Justify justify = Justify::Left;
+  double x = 0, y = 0, x2 = 0, y2 = 0, epaisseur = 0;
+  uint32_t couleur = 0;
 };
-struct TraitBrut {
-  bool boite;
-  double x, y, x2, y2, epaisseur;
-};
-struct PageBrute {
-  std::vector<TexteBrut> textes;
-  std::vector<TraitBrut> traits;
-};
+using PageBrute = std::vector<ElementBrut>;
 
 std::vector<PageBrute> PagesBrutes() {
   ReportCanvas canevas;
@@ -205,13 +214,39 @@ std::vector<PageBrute> PagesBrutes() {
   for (const CanvasPage& p : canevas.Pages()) {
     PageBrute& b = pages.emplace_back();
     for (const CanvasItem& it : p.items) {
-      if (it.kind == CanvasItem::Kind::Text)
-        b.textes.push_back({Cp1252ToUtf8(ResolvePageCount(it.text, canevas.PageCount())),
-                            FontFamilyFor(it.font.face), it.font.bold, it.font.italic,
-                            it.font.size * 25.4 / 72.0, it.x, it.baseline, it.justify});
-      else if (it.kind != CanvasItem::Kind::Picture)
-        b.traits.push_back({it.kind == CanvasItem::Kind::Rectangle, it.x, it.y, it.x2, it.y2,
-                            it.penWidth});
+      ElementBrut e{};
+      switch (it.kind) {
+        case CanvasItem::Kind::Text:
+          // The page's fonts are neither underlined nor symbol faces.
+          if (it.font.underline || IsSymbolFace(it.font.face)) std::abort();
+          e.sorte = ElementBrut::Sorte::Texte;
+          e.utf8 = Cp1252ToUtf8(ResolvePageCount(it.text, canevas.PageCount()));
+          e.famille = FontFamilyFor(it.font.face);
+          e.gras = it.font.bold;
+          e.italique = it.font.italic;
+          e.taille = it.font.size * 25.4 / 72.0;
+          e.justify = it.justify;
+          e.x = it.x;
+          e.y = it.baseline;
+          e.couleur = it.font.colour;
+          break;
+        case CanvasItem::Kind::Line:
+          if (it.penStyle != 0) std::abort();  // solid pens only here
+          e.sorte = ElementBrut::Sorte::Trait;
+          e.x = it.x, e.y = it.y, e.x2 = it.x2, e.y2 = it.y2;
+          e.epaisseur = it.penWidth > 0 ? it.penWidth : 0.1;
+          e.couleur = it.penColour;
+          break;
+        case CanvasItem::Kind::Rectangle:
+          if (it.stroke || !it.fill) std::abort();  // filled, unstroked boxes only
+          e.sorte = ElementBrut::Sorte::Boite;
+          e.x = it.x, e.y = it.y, e.x2 = it.x2, e.y2 = it.y2;
+          e.couleur = it.fillColour;
+          break;
+        case CanvasItem::Kind::Picture:
+          std::abort();  // no picture on these pages
+      }
+      b.push_back(std::move(e));
     }
   }
   return pages;
@@ -220,7 +255,15 @@ std::vector<PageBrute> PagesBrutes() {
 void BM_BareCairoDenseTablePagesPdf(benchmark::State& state) {
   SetInstallFolder(std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA");
   FixeDevise("euros");
-  const std::vector<PageBrute> pagesBrutes = PagesBrutes();
+  std::vector<PageBrute> pagesBrutes = PagesBrutes();
+  // Second form: the boxes and lines of a page before its texts, as a
+  // renderer free to reorder would draw them (fewer switches between shapes
+  // and text; a descender running into the next row's box stays visible).
+  if (state.range(0) == 1)
+    for (PageBrute& p : pagesBrutes)
+      std::stable_partition(p.begin(), p.end(), [](const ElementBrut& e) {
+        return e.sorte != ElementBrut::Sorte::Texte;
+      });
   const std::string pdf =
       std::filesystem::temp_directory_path().string() + "/velmora_bench_dense_cairo.pdf";
   int64_t pages = 0;
@@ -228,34 +271,57 @@ void BM_BareCairoDenseTablePagesPdf(benchmark::State& state) {
     cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 595.28, 841.89);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, 72.0 / 25.4, 72.0 / 25.4);
+    // Unhinted metrics, as the program measures and draws.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
     for (const PageBrute& p : pagesBrutes) {
-      for (const TraitBrut& t : p.traits) {
-        if (t.boite) {
-          cairo_rectangle(cr, t.x, t.y, t.x2 - t.x, t.y2 - t.y);
-          cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
-          cairo_fill(cr);
-        } else {
-          cairo_set_line_width(cr, t.epaisseur);
-          cairo_set_source_rgb(cr, 0, 0, 0);
-          cairo_move_to(cr, t.x, t.y);
-          cairo_line_to(cr, t.x2, t.y2);
-          cairo_stroke(cr);
+      const ElementBrut* police = nullptr;
+      int64_t couleur = -1;
+      auto fixeCouleur = [&](uint32_t c) {
+        if (couleur == c) return;
+        couleur = c;
+        cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                             ((c >> 16) & 0xFF) / 255.0);
+      };
+      for (const ElementBrut& e : p) {
+        switch (e.sorte) {
+          case ElementBrut::Sorte::Boite:
+            fixeCouleur(e.couleur);
+            cairo_rectangle(cr, e.x, e.y, e.x2 - e.x, e.y2 - e.y);
+            cairo_fill(cr);
+            break;
+          case ElementBrut::Sorte::Trait:
+            fixeCouleur(e.couleur);
+            cairo_set_line_width(cr, e.epaisseur);
+            cairo_move_to(cr, e.x, e.y);
+            cairo_line_to(cr, e.x2, e.y2);
+            cairo_stroke(cr);
+            break;
+          case ElementBrut::Sorte::Texte: {
+            if (!police || police->taille != e.taille || police->gras != e.gras ||
+                police->italique != e.italique || police->famille != e.famille) {
+              cairo_select_font_face(
+                  cr, e.famille.c_str(),
+                  e.italique ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                  e.gras ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+              cairo_set_font_size(cr, e.taille);
+              police = &e;
+            }
+            fixeCouleur(e.couleur);
+            double x = e.x;
+            if (e.justify == Justify::Right || e.justify == Justify::Center) {
+              cairo_text_extents_t t;
+              cairo_text_extents(cr, e.utf8.c_str(), &t);
+              x -= e.justify == Justify::Right ? t.x_advance : t.x_advance / 2;
+            }
+            cairo_move_to(cr, x, e.y);
+            cairo_show_text(cr, e.utf8.c_str());
+            break;
+          }
         }
-      }
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      for (const TexteBrut& t : p.textes) {
-        cairo_select_font_face(cr, t.famille.c_str(),
-                               t.italique ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                               t.gras ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, t.taille);
-        double x = t.x;
-        if (t.justify == Justify::Right || t.justify == Justify::Center) {
-          cairo_text_extents_t e;
-          cairo_text_extents(cr, t.utf8.c_str(), &e);
-          x -= t.justify == Justify::Right ? e.x_advance : e.x_advance / 2;
-        }
-        cairo_move_to(cr, x, t.ligneDeBase);
-        cairo_show_text(cr, t.utf8.c_str());
       }
       cairo_show_page(cr);
       ++pages;
@@ -268,7 +334,11 @@ void BM_BareCairoDenseTablePagesPdf(benchmark::State& state) {
   state.counters["pages/s"] =
       benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BareCairoDenseTablePagesPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareCairoDenseTablePagesPdf)
+    ->ArgName("shapes_first")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

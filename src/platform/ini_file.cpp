@@ -105,6 +105,32 @@ IniDocument::IniDocument(std::string nativePath) : path_(std::move(nativePath)) 
   crlf_ = lines.crlf;
 }
 
+WatchedIniFile::WatchedIniFile(std::string nativePath) : path_(std::move(nativePath)) {}
+
+WatchedIniFile::Stamp WatchedIniFile::StampOf(const std::string& nativePath) {
+  Stamp s;
+  struct stat st;
+  if (stat(nativePath.c_str(), &st) != 0) return s;
+  s.exists = true;
+  s.device = st.st_dev;
+  s.inode = st.st_ino;
+  s.size = st.st_size;
+  s.modifiedSec = st.st_mtim.tv_sec;
+  s.modifiedNsec = st.st_mtim.tv_nsec;
+  s.changedSec = st.st_ctim.tv_sec;
+  s.changedNsec = st.st_ctim.tv_nsec;
+  return s;
+}
+
+const IniDocument& WatchedIniFile::Current() {
+  const Stamp now = StampOf(path_);
+  if (!document_ || !(now == stamp_)) {
+    document_.emplace(path_);
+    stamp_ = now;
+  }
+  return *document_;
+}
+
 // Line range [first, end) of the first section of that name; first is the
 // header line. False when the section is missing.
 bool IniDocument::FindSection(std::string_view section, size_t& header, size_t& end) const {

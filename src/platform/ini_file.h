@@ -6,6 +6,7 @@
 // reads it once and writes it once.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,6 +70,32 @@ class IniDocument {
   std::vector<std::string> lines_;  // without line ends
   bool crlf_ = true;                // line end to write back
   bool changed_ = false;
+};
+
+// A profile file read once, and read again only once it changed on disk
+// (another file, another size, or a new modification or change time): for
+// settings that every page reads while the user may still change them.
+class WatchedIniFile {
+ public:
+  explicit WatchedIniFile(std::string nativePath);
+
+  const std::string& Path() const { return path_; }
+  const IniDocument& Current();
+  // Whether the file was there when Current last looked.
+  bool Existed() const { return stamp_.exists; }
+
+ private:
+  struct Stamp {
+    bool exists = false;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, modifiedSec = 0, modifiedNsec = 0, changedSec = 0, changedNsec = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  static Stamp StampOf(const std::string& nativePath);
+
+  std::string path_;
+  Stamp stamp_;
+  std::optional<IniDocument> document_;
 };
 
 // Writes `content` to `nativePath` through a temporary file in the same folder

@@ -36,9 +36,9 @@ bool RegistryKeyExists(std::string_view key) {
   return IniSectionExists(SettingsFilePath(), key);
 }
 
-bool RegistryReadInteger(std::string_view key, std::string_view name, int& value) {
-  bool found = false;
-  const std::string text = IniReadString(SettingsFilePath(), key, name, {}, &found);
+namespace {
+
+bool SettingsIntegerFrom(const std::string& text, bool found, int& value) {
   if (!found || text.empty()) return false;
   errno = 0;
   char* end = nullptr;
@@ -46,6 +46,21 @@ bool RegistryReadInteger(std::string_view key, std::string_view name, int& value
   if (errno != 0 || *end != '\0' || v < -2147483648L || v > 2147483647L) return false;
   value = static_cast<int>(v);
   return true;
+}
+
+}  // namespace
+
+bool RegistryReadInteger(std::string_view key, std::string_view name, int& value) {
+  bool found = false;
+  const std::string text = IniReadString(SettingsFilePath(), key, name, {}, &found);
+  return SettingsIntegerFrom(text, found, value);
+}
+
+bool RegistryReadInteger(const IniDocument& settings, std::string_view key,
+                         std::string_view name, int& value) {
+  bool found = false;
+  const std::string text = settings.ReadString(key, name, {}, &found);
+  return SettingsIntegerFrom(text, found, value);
 }
 
 std::string RegistryReadString(std::string_view key, std::string_view name,

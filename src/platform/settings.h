@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class IniDocument;
+
 // The installation's program folder (native path, no trailing separator):
 // the folder of sys.qor, from which "..\FIC01\PARAM.DTA" is found. The
 // current folder until the start-up sets it.
@@ -24,6 +26,9 @@ bool RegistryKeyExists(std::string_view key);
 // The value as an integer; false when the key or value is missing or is not
 // a whole number.
 bool RegistryReadInteger(std::string_view key, std::string_view name, int& value);
+// The same, from the settings file already read.
+bool RegistryReadInteger(const IniDocument& settings, std::string_view key,
+                         std::string_view name, int& value);
 
 std::string RegistryReadString(std::string_view key, std::string_view name,
                                std::string_view defaultValue = {},

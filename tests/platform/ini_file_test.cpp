@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "common/scratch_folder.h"
 
 namespace velmora {
@@ -116,6 +120,35 @@ TEST(IniFile, ADocumentSavesOnceWhatTheCallsOneByOneWrite) {
   IniDocument absent(dir / "no/such/folder.ini");
   ASSERT_TRUE(absent.WriteString("A", "B", "C"));
   EXPECT_FALSE(absent.Save());
+}
+
+// A watched file answers from what it last read until the file on disk
+// changes in any way a writer changes it: replaced (as the settings writes
+// do), rewritten in place, removed, or created after it was missing.
+TEST(IniFile, AWatchedFileFollowsEveryChangeOnDisk) {
+  ScratchFolder dir;
+  const std::string f = dir / "w.ini";
+  WatchedIniFile w(f);
+  EXPECT_EQ(w.Current().ReadString("A", "K", "aucun"), "aucun");
+  EXPECT_FALSE(w.Existed());
+  struct Cas {
+    const char* quoi;
+    std::function<void()> change;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"created", [&] { dir.Write("w.ini", "[A]\nK=1\n"); }, "1"},
+      {"replaced, same size", [&] { ASSERT_TRUE(IniWriteString(f, "A", "K", "2")); }, "2"},
+      {"rewritten in place", [&] { std::ofstream(f, std::ios::trunc) << "[A]\nK=30\n"; }, "30"},
+      {"removed", [&] { std::filesystem::remove(f); }, "aucun"},
+      {"created again", [&] { dir.Write("w.ini", "[A]\nK=4\n"); }, "4"},
+  };
+  for (const Cas& c : cas) {
+    c.change();
+    EXPECT_EQ(w.Current().ReadString("A", "K", "aucun"), c.attendu) << c.quoi;
+    // Asked again with no change: the same answer.
+    EXPECT_EQ(w.Current().ReadString("A", "K", "aucun"), c.attendu) << c.quoi;
+  }
 }
 
 }  // namespace

@@ -160,9 +160,8 @@ bool Timp_rtf_document::ChoisitPoliceNumero(int n) {
 }
 
 bool Timp_rtf_document::ChoisitPolice(const std::string& nom) {
-  const std::string cherche = MetEnMajuscules(nom);
   for (size_t i = 0; i < Polices.size(); ++i) {
-    if (MetEnMajuscules(Polices[i].first) != cherche) continue;
+    if (!MemesMajuscules(Polices[i].first, nom)) continue;
     const int n = static_cast<int>(i) + 1;
     if (!Canevas->RestoreFont(n)) return false;
     PoliceCourante = n;

@@ -18,6 +18,8 @@
 
 namespace velmora {
 
+class WatchedIniFile;
+
 // One registered font: its canvas font and its RTF description.
 struct Tpolice {
   CanvasFont Police;
@@ -145,6 +147,9 @@ class Timp_rtf_document {
   void EcritCellule(const std::string& texte);
   void EcritLigneZone(const std::string& texteCanevas, const std::string& texteRtf,
                       int position);
+  // The year of the legal tables, from the settings file read again only
+  // when it changed: every page header asks.
+  int AnneeDonneesDuRegistre();
 
   // Two-column layout.
   float hautColonneDroite_ = 0, basColonneGauche_ = 0, gaucheColonne_ = 0,
@@ -159,6 +164,9 @@ class Timp_rtf_document {
   int32_t blocCouleur_ = 0;
   // Table rows.
   std::array<Colonne, 15> colonnes_;
+  // Columns changed since they were last reset (all of them at first): a row
+  // resets only those.
+  size_t colonnesTouchees_ = 15;
   bool premiereColonneEnAttente_ = true;
   int nombreColonnes_ = 1;
   int colonneCourante_ = 1;
@@ -168,6 +176,7 @@ class Timp_rtf_document {
   std::unique_ptr<RichTextBlock> texteRichePropre_;
   std::unique_ptr<std::vector<std::string>> signetsPropres_;
   std::string dernierTitrePdf_;
+  std::shared_ptr<WatchedIniFile> registre_;
 };
 
 }  // namespace velmora

@@ -9,7 +9,9 @@
 #include "foundation/settings/tax_data_year.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "platform/ini_file.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 
 namespace velmora {
 namespace {
@@ -54,11 +56,14 @@ void SetReportProgramFolder(const std::string& nativeFolder) {
 // ---- Tables -------------------------------------------------------------------
 
 void Timp_rtf_document::ReinitColonnes() {
-  for (Colonne& c : colonnes_) {
-    c = Colonne{};
+  static const Colonne vierge = [] {
+    Colonne c;
     c.Fond = RTF_BLANC;
     c.CouleurTrait = RTF_NOIR;
-  }
+    return c;
+  }();
+  for (size_t i = 0; i < colonnesTouchees_ && i < colonnes_.size(); ++i) colonnes_[i] = vierge;
+  colonnesTouchees_ = 0;
   premiereColonneEnAttente_ = true;
 }
 
@@ -99,7 +104,9 @@ void Timp_rtf_document::DefinitColonne(bool /*multiLigne*/, const Rcouleur& fond
   Canevas->SetPen(static_cast<uint32_t>(couleurTrait.Couleur),
                   std::nearbyint(epaisseurTrait), styleTrait);
   Canevas->SetTabFill(static_cast<uint32_t>(fond.Couleur));
-  Colonne& c = colonnes_[std::min(nombreColonnes_, 15) - 1];
+  const size_t index = static_cast<size_t>(std::min(nombreColonnes_, 15) - 1);
+  Colonne& c = colonnes_[index];
+  colonnesTouchees_ = std::max(colonnesTouchees_, index + 1);
   c.Fond = fond;
   c.CouleurTrait = couleurTrait;
   c.StyleTrait = styleTrait;
@@ -128,8 +135,14 @@ void Timp_rtf_document::EcritCellule(const std::string& texte) {
                     : c.Alignement == 3 ? "\\qc"
                     : c.Alignement == 4 ? "\\qj"
                                         : "\\ql";
-  Rtf->AppendRaw(std::string("{") + mot + " " +
-                 EchappeTexteRtf(SupprimeCaractere(texte, "¤")) + " \\cell }");
+  std::string ligne = "{";
+  ligne += mot;
+  ligne += ' ';
+  ligne += texte.find("¤") == std::string::npos
+               ? EchappeTexteRtf(texte)
+               : EchappeTexteRtf(SupprimeCaractere(texte, "¤"));
+  ligne += " \\cell }";
+  Rtf->AppendRaw(std::move(ligne));
   Canevas->PrintTab(texte);
   colonneCourante_ = std::min(colonneCourante_ + 1, nombreColonnes_);
 }
@@ -212,11 +225,19 @@ void Timp_rtf_document::EcritLignePied(const std::string& texte, int position) {
   EcritLigneZone(texte, texte, position);
 }
 
+int Timp_rtf_document::AnneeDonneesDuRegistre() {
+  const std::string chemin = SettingsFilePath();
+  if (!registre_ || registre_->Path() != chemin)
+    registre_ = std::make_shared<WatchedIniFile>(chemin);
+  return AnneeDonneesFiscales(registre_->Current());
+}
+
 void Timp_rtf_document::EcritLigneEntete(const std::string& texte, int position) {
   // Once the legal tables are out of date the header tells the reader (the
   // PC's date, not the dossier's work date).
-  const bool perime = AvisVersionPerimeeDu();
-  const std::string notice = TexteAvisVersion();
+  const int annee = AnneeDonneesDuRegistre();
+  const bool perime = AvisVersionPerimeeDu(annee);
+  const std::string notice = TexteAvisVersion(annee);
   const std::string canevas = perime && position == 2 ? notice : texte;
   const std::string rtf = perime && (position == 1 || position == 2) ? TexteNotice() : texte;
   EcritLigneZone(canevas, rtf, position);

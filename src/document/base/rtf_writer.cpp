@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include "platform/canvas/picture.h"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr const char* kEntete =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1036\\deflangfe1036\\deftab708";
 
-std::string MotAlignement(int alignement) {
+const char* MotAlignement(int alignement) {
   switch (alignement) {
     case 1:
       return "\\ql";
@@ -139,15 +140,23 @@ void Trtf_parseur::FixeStyle(int bits) {
 
 void Trtf_parseur::FixeParagraphe(int alignement) {
   if (taille_ == 0) taille_ = 12;
-  std::string l = police_.CodeRtf;
-  l += "\\fs" + std::to_string(2 * taille_);
+  // Every table cell writes this line: made in one buffer.
+  std::string l;
+  l.reserve(64);
+  l += police_.CodeRtf;
+  l += "\\fs";
+  l += std::to_string(2 * taille_);
   l += MotAlignement(alignement);
-  l += "\\cf" + couleur_.NumeroRtf;
+  l += "\\cf";
+  l += couleur_.NumeroRtf;
   l += MotsStyle(style_);
-  l += "\\ri" + std::to_string(Twips(retraitDroit_));
-  l += "\\li" + std::to_string(Twips(retraitGauche_));
-  l += "\\fi" + std::to_string(Twips(retraitPremiereLigne_));
-  lignes_.push_back(l);
+  l += "\\ri";
+  l += std::to_string(Twips(retraitDroit_));
+  l += "\\li";
+  l += std::to_string(Twips(retraitGauche_));
+  l += "\\fi";
+  l += std::to_string(Twips(retraitPremiereLigne_));
+  lignes_.push_back(std::move(l));
   alignement_ = alignement;
 }
 
@@ -185,26 +194,39 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
   largeurBordure_ = largeurBordure;
   bordures_ = bordures;
   std::string l;
+  l.reserve(160);
   if (premiereCellule_) {
     premiereCellule_ = false;
     bordDroit_ = 0;
     lignes_.push_back("\\tgraph85\\trleft-85 \\trpaddl45\\trpaddr90\\trpaddfl3\\trpaddfr3 ");
-    l = "\\trql";
+    l += "\\trql";
   }
   bordDroit_ += static_cast<float>(largeur * 56.7);
   l += "\\clvertalt ";
-  const std::string bordure = "\\brdrs\\brdrw" + std::to_string(largeurBordure) +
-                              "\\brdrcf" + trait.NumeroRtf;
-  if (bordures & 1) l += "\\clbrdrt" + bordure;
-  if (bordures & 2) l += "\\clbrdrb" + bordure;
-  if (bordures & 4) l += "\\clbrdrr" + bordure;
-  if (bordures & 8) l += "\\clbrdrl" + bordure;
-  if (ombrage > 0)
-    l += "\\clcfpat" + fond.NumeroRtf + "\\clshdng" + std::to_string(10000 - ombrage * 100);
-  else if (ombrage == 0)
-    l += "\\clcbpat" + fond.NumeroRtf;
-  l += "\\cellx" + std::to_string(static_cast<long>(bordDroit_));
-  lignes_.push_back(l);
+  if (bordures & 15) {
+    std::string bordure = "\\brdrs\\brdrw";
+    bordure += std::to_string(largeurBordure);
+    bordure += "\\brdrcf";
+    bordure += trait.NumeroRtf;
+    for (const auto& [bit, mot] : {std::pair{1, "\\clbrdrt"}, std::pair{2, "\\clbrdrb"},
+                                   std::pair{4, "\\clbrdrr"}, std::pair{8, "\\clbrdrl"}})
+      if (bordures & bit) {
+        l += mot;
+        l += bordure;
+      }
+  }
+  if (ombrage > 0) {
+    l += "\\clcfpat";
+    l += fond.NumeroRtf;
+    l += "\\clshdng";
+    l += std::to_string(10000 - ombrage * 100);
+  } else if (ombrage == 0) {
+    l += "\\clcbpat";
+    l += fond.NumeroRtf;
+  }
+  l += "\\cellx";
+  l += std::to_string(static_cast<long>(bordDroit_));
+  lignes_.push_back(std::move(l));
 }
 
 void Trtf_parseur::DebutCellule() { lignes_.push_back("\\pard\\widctpar\\intbl"); }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/base/print_constants.h"
@@ -66,6 +67,7 @@ class Trtf_parseur {
   // itself (fields, header groups), the state the document reads back, and the
   // lines for tests.
   void AppendRaw(const std::string& ligne) { lignes_.push_back(ligne); }
+  void AppendRaw(std::string&& ligne) { lignes_.push_back(std::move(ligne)); }
   bool EstVide() const { return lignes_.empty(); }
   const Rcouleur& CouleurCourante() const { return couleur_; }
   int AlignementCourant() const { return alignement_; }

@@ -11,6 +11,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 
@@ -410,9 +411,7 @@ void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
       Document->InsereImage(ChargeImageInstallation("..\\images\\logo_talmo_et.jpg"), 0, 36,
                             21, 6);
     } else {
-      std::string logo;
-      TParamDTA().LitParametre("LOGO", logo);
-      DessineLogo(logo, 6, 0);
+      DessineLogo(LogoInstallation(), 6, 0);
     }
     GereColonnes("CHANGE", "");
     Document->NouvelleLigne();
@@ -474,6 +473,20 @@ void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
     Document->NouvelleLigne();
     Document->NouvelleLigne();
   }
+}
+
+std::string Tsimpression::LogoInstallation() {
+  TParamDTA param;
+  // The file is looked for again (its name's case matched on disk) only when
+  // the program folder changed or the file was missing.
+  const std::string dossier = InstallFolder();
+  if (!paramDta_ || !paramDta_->Existed() || dossierParamDta_ != dossier) {
+    paramDta_ = std::make_shared<WatchedIniFile>(param.CheminNatif());
+    dossierParamDta_ = dossier;
+  }
+  std::string logo;
+  param.LitParametre(paramDta_->Current(), "LOGO", logo);
+  return logo;
 }
 
 void Tsimpression::SautPage(bool repeteTitre, bool paysage, float gauche, float haut) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,8 @@ class Tsimpression : public TTableau {
   // The logo file (a Windows path) fitted into 32 x 21 mm at a position of
   // InsereImage; nothing drawn when it is missing, the lines still advance.
   void DessineLogo(const std::string& fichier, float position, int lignesApres);
+  // The installation's logo setting (PARAM.DTA, LOGO).
+  std::string LogoInstallation();
 
   // Pieces of the cover and divider pages.
   void SautLignes(int n);
@@ -99,6 +102,10 @@ class Tsimpression : public TTableau {
   void CarresPuces(int taille);
 
   std::vector<Tpolice> polices_;
+  // PARAM.DTA, read again only when it changed: the logo is asked for on
+  // every page.
+  std::shared_ptr<WatchedIniFile> paramDta_;
+  std::string dossierParamDta_;
 };
 
 }  // namespace velmora

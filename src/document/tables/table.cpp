@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -169,23 +170,18 @@ void TTableau::TermineSiFin(const std::string& descripteur) {
   if (descripteur.rfind("F1", 0) == 0) ImprimeTableau(0, 0);
 }
 
-void TTableau::AjouteLigneAttributs(const std::string& descripteur,
-                                    const std::string& textes) {
+void TTableau::LitAttributs(const std::string& descripteur, AttributsLigne& lus) const {
   const std::vector<std::string> d = DecoupeTexte(descripteur, 3, "\\");
   const std::vector<std::string> groupes = DecoupeTout(d[0], ',');
   const std::vector<std::string> largeurs = DecoupeTout(d[1], ',');
   const std::vector<std::string> alignements = DecoupeTout(d[2], ',');
-  const std::vector<std::string> t = DecoupeTout(textes, '\\');
   const int n = std::min(1 + CompteVirgules(d[1]), kMaxCellules);
-  const int r = NombreLignes - 1;
-  TLigne& ligne = Ouverte();
-  ligne = TLigne{};
-  ligne.NombreCellules = n;
-  ligne.Cellules.assign(static_cast<size_t>(n), TColonne{});
-  if (n > MaxCellules) {
-    MaxCellules = n;
-    LigneMaxCellules = r;
-  }
+  lus.descripteur = descripteur;
+  lus.edition = Edition;
+  lus.actuelles = ImpressionsActuelles;
+  lus.suite = "\\" + d[1] + "\\" + d[2];
+  lus.cellules.assign(static_cast<size_t>(n), TColonne{});
+  lus.fonds.assign(static_cast<size_t>(n), std::string());
 
   std::vector<std::string> parties(5);
   std::string type;
@@ -276,19 +272,44 @@ void TTableau::AjouteLigneAttributs(const std::string& descripteur,
       }
     }
 
-    TColonne& cellule = ligne.Cellules[static_cast<size_t>(i)];
+    TColonne& cellule = lus.cellules[static_cast<size_t>(i)];
     cellule.Largeur = ConvertitEnEntier(Morceau(largeurs, static_cast<size_t>(i)));
     cellule.Alignement = Morceau(alignements, static_cast<size_t>(i));
-    cellule.Fond = CouleurParNom(nomFond);
+    lus.fonds[static_cast<size_t>(i)] = nomFond;
     cellule.Ombrage = ombrage;
     cellule.Bordures = MotBordureParSomme(somme);
     cellule.CouleurTrait = parties[4];
     cellule.Epaisseur = -std::abs(chiffreTrait);
-    cellule.Texte = Morceau(t, static_cast<size_t>(i));
     cellule.Police = TLaPolice{nomPolice, style, std::to_string(taille), couleur};
   }
-  RegleTypeLigne(r, type);
-  DescripteurCourant = ligne.Type + "\\" + d[1] + "\\" + d[2];
+  lus.type = type;
+}
+
+void TTableau::AjouteLigneAttributs(const std::string& descripteur,
+                                    const std::string& textes) {
+  // The rows of a table mostly share their descriptor: it is read once.
+  AttributsLigne& lus = attributsLus_;
+  if (lus.descripteur != descripteur || lus.edition != Edition ||
+      lus.actuelles != ImpressionsActuelles || lus.cellules.empty())
+    LitAttributs(descripteur, lus);
+  const std::vector<std::string> t = DecoupeTout(textes, '\\');
+  const int n = static_cast<int>(lus.cellules.size());
+  const int r = NombreLignes - 1;
+  TLigne& ligne = Ouverte();
+  ligne = TLigne{};
+  ligne.NombreCellules = n;
+  ligne.Cellules = lus.cellules;
+  if (n > MaxCellules) {
+    MaxCellules = n;
+    LigneMaxCellules = r;
+  }
+  for (size_t i = 0; i < ligne.Cellules.size(); ++i) {
+    // The colour by its name at each row: the theme's colours may change.
+    ligne.Cellules[i].Fond = CouleurParNom(lus.fonds[i]);
+    ligne.Cellules[i].Texte = Morceau(t, i);
+  }
+  RegleTypeLigne(r, lus.type);
+  DescripteurCourant = ligne.Type + lus.suite;
   NouvelleLigneOuverte();
 }
 
@@ -537,23 +558,29 @@ int TTableau::LargeurMaximale() const {
 
 int TTableau::StyleParMots(const std::string& style) {
   int bits = 0;
-  for (const std::string& mot : DecoupeTout(MetEnMajuscules(style), '+')) {
+  const std::string_view texte = style;
+  size_t debut = 0;
+  while (true) {
+    const size_t plus = texte.find('+', debut);
+    const std::string_view mot =
+        texte.substr(debut, plus == std::string_view::npos ? std::string_view::npos : plus - debut);
     if (mot.empty()) break;
-    if (mot == "GRAS") bits += 1;
-    else if (mot == "ITALIQUE") bits += 2;
-    else if (mot == "SOULIGNE") bits += 4;
-    else if (mot == "NONGRAS") bits += 8;
-    else if (mot == "NONITALIQUE") bits += 16;
-    else if (mot == "NONSOULIGNE") bits += 32;
+    if (MemesMajuscules(mot, "GRAS")) bits += 1;
+    else if (MemesMajuscules(mot, "ITALIQUE")) bits += 2;
+    else if (MemesMajuscules(mot, "SOULIGNE")) bits += 4;
+    else if (MemesMajuscules(mot, "NONGRAS")) bits += 8;
+    else if (MemesMajuscules(mot, "NONITALIQUE")) bits += 16;
+    else if (MemesMajuscules(mot, "NONSOULIGNE")) bits += 32;
+    if (plus == std::string_view::npos) break;
+    debut = plus + 1;
   }
   return bits;
 }
 
 int TTableau::AlignementParTexte(const std::string& texte) {
-  const std::string a = MetEnMajuscules(texte);
-  if (a == "GAUCHE" || a == "G") return 1;
-  if (a == "DROITE" || a == "D") return 2;
-  if (a == "CENTRE" || a == "C") return 3;
+  if (MemesMajuscules(texte, "GAUCHE") || MemesMajuscules(texte, "G")) return 1;
+  if (MemesMajuscules(texte, "DROITE") || MemesMajuscules(texte, "D")) return 2;
+  if (MemesMajuscules(texte, "CENTRE") || MemesMajuscules(texte, "C")) return 3;
   return 0;
 }
 
@@ -575,46 +602,63 @@ int TTableau::BorduresParMot(const std::string& texte) {
       {"GAUCHEBAS", 9},          {"DROITEBAS", 10},         {"HAUTGAUCHE", 5},
       {"HAUTDROITE", 6},
   };
-  const std::string m = MetEnMajuscules(texte);
   for (const Mot& k : kMots)
-    if (m == k.mot) return k.bits;
+    if (MemesMajuscules(texte, k.mot)) return k.bits;
   return 15;
 }
 
-Rcouleur TTableau::CouleurParNom(const std::string& texte) const {
-  const std::string nom = MetEnMajuscules(texte);
-  auto est = [&nom](const char* a) { return nom == a || nom == std::string("RTF_") + a; };
-  if (est("NOIR")) return ImpressionsActuelles || Edition == "TALMO" ? RTF_G : RTF_NOIR;
-  if (est("JAUNE")) return RTF_JAUNE;
-  if (est("VERT")) return RTF_VERT;
-  if (est("BLEU")) return RTF_BLEU;
-  if (est("ROSE")) return RTF_ROSE;
-  if (est("DIVUVA")) return RTF_DIVUVA;
-  if (est("BLANC")) return RTF_BLANC;
-  if (est("BLEUNUIT")) return RTF_BLEUNUIT;
-  if (est("JAUNEDIVUVA")) return RTF_JAUNEDIVUVA;
-  if (nom == "RTF_G") return RTF_G;
-  if (nom == "RTF_CADRE" && ImpressionsActuelles) return RTF_CADRE;
-  if (nom == "RTF_FUSHIA") return RTF_FUSHIA;
-  if (nom == "RTF_OR") return RTF_OR;
-  return Rcouleur{};
+namespace {
+
+// `nom` is `mot` or "RTF_" + `mot`, case and accents aside.
+bool NomDeCouleur(std::string_view nom, std::string_view mot) {
+  return MemesMajuscules(nom, mot) ||
+         (nom.size() == mot.size() + 4 && MemesMajuscules(nom.substr(0, 4), "RTF_") &&
+          MemesMajuscules(nom.substr(4), mot));
 }
 
-Rcouleur TTableau::CouleurTrait(const std::string& texte) {
-  const std::string nom = MetEnMajuscules(texte);
-  auto est = [&nom](const char* a) { return nom == a || nom == std::string("RTF_") + a; };
-  if (est("JAUNE")) return RTF_JAUNE;
-  if (est("VERT")) return RTF_VERT;
-  if (est("BLEU")) return RTF_BLEU;
-  if (est("ROSE")) return RTF_ROSE;
-  if (est("DIVUVA")) return RTF_DIVUVA;
-  if (est("BLANC")) return RTF_BLANC;
-  if (est("BLEUNUIT")) return RTF_BLEUNUIT;
-  if (est("JAUNEDIVUVA")) return RTF_JAUNEDIVUVA;
-  if (nom == "RTF_FUSHIA") return RTF_FUSHIA;
-  if (nom == "RTF_COULEUR") return ThemeCourant.Couleur;
+const Rcouleur& CouleurSansNom() {
+  static const Rcouleur vide{};
+  return vide;
+}
+
+// The fixed colours that text and lines both name, "RTF_" or not.
+const Rcouleur* CouleurFixeNommee(std::string_view nom) {
+  if (NomDeCouleur(nom, "JAUNE")) return &RTF_JAUNE;
+  if (NomDeCouleur(nom, "VERT")) return &RTF_VERT;
+  if (NomDeCouleur(nom, "BLEU")) return &RTF_BLEU;
+  if (NomDeCouleur(nom, "ROSE")) return &RTF_ROSE;
+  if (NomDeCouleur(nom, "DIVUVA")) return &RTF_DIVUVA;
+  if (NomDeCouleur(nom, "BLANC")) return &RTF_BLANC;
+  if (NomDeCouleur(nom, "BLEUNUIT")) return &RTF_BLEUNUIT;
+  if (NomDeCouleur(nom, "JAUNEDIVUVA")) return &RTF_JAUNEDIVUVA;
+  return nullptr;
+}
+
+// The colours by name, as references: a row's cells read them many times.
+const Rcouleur& CouleurTexteNommee(std::string_view nom, bool talmo) {
+  if (NomDeCouleur(nom, "NOIR")) return ImpressionsActuelles || talmo ? RTF_G : RTF_NOIR;
+  if (const Rcouleur* fixe = CouleurFixeNommee(nom)) return *fixe;
+  if (MemesMajuscules(nom, "RTF_G")) return RTF_G;
+  if (MemesMajuscules(nom, "RTF_CADRE") && ImpressionsActuelles) return RTF_CADRE;
+  if (MemesMajuscules(nom, "RTF_FUSHIA")) return RTF_FUSHIA;
+  if (MemesMajuscules(nom, "RTF_OR")) return RTF_OR;
+  return CouleurSansNom();
+}
+
+const Rcouleur& CouleurTraitNommee(std::string_view nom) {
+  if (const Rcouleur* fixe = CouleurFixeNommee(nom)) return *fixe;
+  if (MemesMajuscules(nom, "RTF_FUSHIA")) return RTF_FUSHIA;
+  if (MemesMajuscules(nom, "RTF_COULEUR")) return ThemeCourant.Couleur;
   return RTF_NOIR;
 }
+
+}  // namespace
+
+Rcouleur TTableau::CouleurParNom(const std::string& texte) const {
+  return CouleurTexteNommee(texte, Edition == "TALMO");
+}
+
+Rcouleur TTableau::CouleurTrait(const std::string& texte) { return CouleurTraitNommee(texte); }
 
 // ---- Printing --------------------------------------------------------------------
 
@@ -794,8 +838,13 @@ void TTableau::DebutTableau(int ligne) {
 
 void TTableau::ImprimeLigne(int r) {
   const int n = NombreCellules(r);
+  // Each cell's size read once: the descriptors keep it as a text.
+  taillesLigne_.resize(static_cast<size_t>(std::max(n, 0)));
   int taille = 0;
-  for (int i = 0; i < n; ++i) taille = std::max(taille, TailleCellule(r, i));
+  for (int i = 0; i < n; ++i) {
+    taillesLigne_[static_cast<size_t>(i)] = TailleCellule(r, i);
+    taille = std::max(taille, taillesLigne_[static_cast<size_t>(i)]);
+  }
   const int disponible =
       static_cast<int>(std::lround(Document->ZoneDroite - Document->ZoneGauche));
   const int large = largeurImpression_ >= 0 && lignesLargeurImpression_ == NombreLignes
@@ -814,11 +863,16 @@ void TTableau::ImprimeLigne(int r) {
   if (espace != 0)
     Document->DefinitColonne(false, RTF_NOIR, 1, 100, static_cast<float>(espace), 0, 0, 0,
                              RTF_NOIR);
-  for (int i = 0; i < n; ++i)
-    Document->DefinitColonne(false, CouleurFondCellule(r, i), AlignementCellule(r, i),
-                             OmbrageCellule(r, i), static_cast<float>(LargeurCellule(r, i)),
-                             static_cast<float>(EpaisseurCellule(r, i)),
-                             BorduresCellule(r, i), 0, CouleurTraitCellule(r, i));
+  // Cells 0..n-1 exist: n never exceeds the row's cells.
+  const TColonne* cellules = n > 0 ? Lignes[static_cast<size_t>(r)].Cellules.data() : nullptr;
+  const bool talmo = Edition == "TALMO";
+  for (int i = 0; i < n; ++i) {
+    const TColonne& c = cellules[i];
+    Document->DefinitColonne(false, c.Fond, AlignementParTexte(c.Alignement), c.Ombrage,
+                             static_cast<float>(c.Largeur), static_cast<float>(c.Epaisseur),
+                             BorduresParMot(c.Bordures), 0,
+                             CouleurTraitNommee(c.CouleurTrait));
+  }
   Document->MarquePremiereColonne();
   Document->DebutCellule();
   if (espace != 0) {
@@ -828,14 +882,17 @@ void TTableau::ImprimeLigne(int r) {
     Document->FixeCouleur(CouleurTexteCellule(r, 0));
     Document->EcritTexte("");
   }
+  static const std::string sansTexte;
   for (int i = 0; i < n; ++i) {
-    if (!PoliceCellule(r, i).empty()) Document->ChoisitPolice(PoliceCellule(r, i));
+    const TColonne& c = cellules[i];
+    if (!c.Police.Nom.empty()) Document->ChoisitPolice(c.Police.Nom);
     // Size 0 (a template without a size) keeps the current size.
-    if (TailleCellule(r, i) > 0) Document->FixeTaille(TailleCellule(r, i));
+    if (taillesLigne_[static_cast<size_t>(i)] > 0)
+      Document->FixeTaille(taillesLigne_[static_cast<size_t>(i)]);
     Document->FixeStyle(56);
-    Document->FixeStyle(StyleCellule(r, i));
-    Document->FixeCouleur(CouleurTexteCellule(r, i));
-    Document->EcritTexte(SansTexte ? std::string() : TexteCellule(r, i));
+    Document->FixeStyle(StyleParMots(c.Police.Style));
+    Document->FixeCouleur(CouleurTexteNommee(c.Police.Couleur, talmo));
+    Document->EcritTexte(SansTexte ? sansTexte : c.Texte);
   }
   Document->FinLigneTableau();
 }

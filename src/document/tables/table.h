@@ -115,6 +115,19 @@ class TTableau {
   bool Paysage = false;
 
  private:
+  // A descriptor with attribute groups, read: the cells without their texts,
+  // their background colours by name, the row type and the widths and
+  // alignments part.
+  struct AttributsLigne {
+    std::string descripteur;
+    std::string edition;
+    bool actuelles = false;
+    std::vector<TColonne> cellules;
+    std::vector<std::string> fonds;
+    std::string type;
+    std::string suite;
+  };
+  void LitAttributs(const std::string& descripteur, AttributsLigne& lus) const;
   void AjouteLigneAttributs(const std::string& descripteur, const std::string& textes);
   void LitCodeLigne(const std::string& code, const std::string& largeursAlignements);
   void AjouteLigneCodee(const std::string& descripteur, const std::string& modele,
@@ -147,6 +160,10 @@ class TTableau {
   // again for every row made a long table quadratic.
   int largeurImpression_ = -1;
   int lignesLargeurImpression_ = 0;
+  // The last descriptor read, with what it says.
+  AttributsLigne attributsLus_;
+  // The sizes of the row being printed, kept between rows.
+  std::vector<int> taillesLigne_;
 };
 
 }  // namespace velmora

@@ -109,11 +109,18 @@ void LitParamHF(std::string_view /*inutilise*/, std::string_view cleIn, table_pa
 TParamDTA::TParamDTA() = default;
 
 void TParamDTA::LitParametre(std::string_view cle, std::string& valeur) {
-  // Taken from the program folder rather than by changing the process's
-  // current folder, which the news worker shares.
-  ReadIntoTable(IniDocument(ParamFileOfInstall(NomFichier)), cle, ParamLu, "COMPOSANTS");
+  LitParametre(IniDocument(CheminNatif()), cle, valeur);
+}
+
+void TParamDTA::LitParametre(const IniDocument& fichier, std::string_view cle,
+                             std::string& valeur) {
+  ReadIntoTable(fichier, cle, ParamLu, "COMPOSANTS");
   valeur = ParamLu[1];
 }
+
+// Taken from the program folder rather than by changing the process's
+// current folder, which the news worker shares.
+std::string TParamDTA::CheminNatif() const { return ParamFileOfInstall(NomFichier); }
 
 bool TParamDTA::EcritParametre(std::string_view cle, std::string_view valeur) {
   ParamLu.fill(std::string());

@@ -62,6 +62,9 @@ class TParamDTA {
 
   // Only the first value of the line comes back (up to its first comma).
   void LitParametre(std::string_view cle, std::string& valeur);
+  // The same from the file already read (its native path is CheminNatif()).
+  void LitParametre(const IniDocument& fichier, std::string_view cle, std::string& valeur);
+  std::string CheminNatif() const;
   bool EcritParametre(std::string_view cle, std::string_view valeur);
 
   std::string NomFichier = "..\\FIC01\\PARAM.DTA";

@@ -7,17 +7,23 @@
 
 namespace velmora {
 
+class IniDocument;
+
 // The year of the tables this program ships with.
 inline constexpr int kAnneeDonneesFiscalesLivrees = 2026;
 
 // registry.ini, section "Donnees", value "AnneeFiscale": the year of the
 // tables installed; the shipped year when unset or not a year.
 int AnneeDonneesFiscales();
+// The same from the settings file already read.
+int AnneeDonneesFiscales(const IniDocument& registre);
 std::string AnneeDonneesFiscalesTexte();
 
 // The notice is due once the clock's year is beyond the data year + 1.
 bool AvisVersionPerimeeDu();
+bool AvisVersionPerimeeDu(int anneeDonnees);
 // "Attention : Version <data year - 1>".
 std::string TexteAvisVersion();
+std::string TexteAvisVersion(int anneeDonnees);
 
 }  // namespace velmora

@@ -424,6 +424,15 @@ std::string SupprimePonctuation(std::string_view texte) {
 
 std::string MetEnMajuscules(std::string_view texte) { return Traduit(texte, TableMajuscules()); }
 
+bool MemesMajuscules(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const TableCaracteres& t = TableMajuscules();
+  for (size_t i = 0; i < a.size(); ++i)
+    if (t.t[static_cast<unsigned char>(a[i])] != t.t[static_cast<unsigned char>(b[i])])
+      return false;
+  return true;
+}
+
 std::string MetEnMinuscules(std::string_view texte) {
   std::string r(texte);
   for (char& c : r)

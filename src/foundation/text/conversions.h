@@ -79,6 +79,8 @@ std::string SupprimePonctuation(std::string_view texte);
 // SupprimeAccents, then a-z to A-Z: the form of file names and of texts
 // compared without regard to case or accents.
 std::string MetEnMajuscules(std::string_view texte);
+// MetEnMajuscules(a) == MetEnMajuscules(b), without making either.
+bool MemesMajuscules(std::string_view a, std::string_view b);
 // A-Z to a-z only.
 std::string MetEnMinuscules(std::string_view texte);
 // Lower-case accented vowels and c-cedilla lose their accent; upper-case

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/text_encoding.h"
 
@@ -13,9 +14,14 @@ namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
 
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+// `face` in capitals is `upper`: asked for every text measured and drawn,
+// so nothing is copied.
+bool FaceIs(const std::string& face, std::string_view upper) {
+  if (face.size() != upper.size()) return false;
+  for (size_t i = 0; i < face.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(face[i])) != static_cast<unsigned char>(upper[i]))
+      return false;
+  return true;
 }
 
 // Wingdings characters the reports use, by their byte; others show a bullet.
@@ -46,19 +52,17 @@ cairo_t* MeasureContext() {
 }  // namespace
 
 std::string FontFamilyFor(const std::string& face) {
-  const std::string f = Upper(face);
-  if (f == "ARIAL NARROW") return "Liberation Sans Narrow";
-  if (f == "TIMES NEW ROMAN" || f == "TIMES") return "Liberation Serif";
-  if (f == "CALIBRI") return "Carlito";
-  if (f == "COURIER" || f == "COURIER NEW") return "Liberation Mono";
+  if (FaceIs(face, "ARIAL NARROW")) return "Liberation Sans Narrow";
+  if (FaceIs(face, "TIMES NEW ROMAN") || FaceIs(face, "TIMES")) return "Liberation Serif";
+  if (FaceIs(face, "CALIBRI")) return "Carlito";
+  if (FaceIs(face, "COURIER") || FaceIs(face, "COURIER NEW")) return "Liberation Mono";
   if (IsSymbolFace(face)) return "DejaVu Sans";
   // Arial, Arial Black, Microsoft Sans Serif and anything unknown.
   return "Liberation Sans";
 }
 
 bool IsSymbolFace(const std::string& face) {
-  const std::string f = Upper(face);
-  return f == "WINGDINGS" || f == "SYMBOL";
+  return FaceIs(face, "WINGDINGS") || FaceIs(face, "SYMBOL");
 }
 
 std::string DrawnText(const std::string& face, const std::string& text) {
@@ -80,7 +84,7 @@ std::string DrawnText(const std::string& face, const std::string& text) {
 void SelectCairoFont(cairo_t* cr, const std::string& face, bool bold,
                      bool italic, double size) {
   const std::string family = FontFamilyFor(face);
-  const bool black = Upper(face) == "ARIAL BLACK";
+  const bool black = FaceIs(face, "ARIAL BLACK");
   cairo_select_font_face(cr, family.c_str(),
                          italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          (bold || black) ? CAIRO_FONT_WEIGHT_BOLD

@@ -12,6 +12,7 @@
 #include "foundation/settings/tax_data_year.h"
 #include "platform/canvas/canvas_render.h"
 #include "platform/clock.h"
+#include "platform/settings.h"
 #include "platform/text_encoding.h"
 
 namespace velmora {
@@ -271,6 +272,37 @@ TEST_F(DocumentBase, OutdatedVersionNoticeInTheHeader) {
   std::ofstream(dossier + "/VS.DTA") << "Version périmée {mise à jour}\r\n";
   SetReportProgramFolder(dossier);
   EXPECT_EQ(entete("M. Dupont", 1).second, "Version p\\'e9rim\\'e9e \\{mise \\'e0 jour\\}");
+}
+
+// The settings are read again when they change between two pages of one
+// document: the next header shows the notice, or no longer shows it.
+TEST_F(DocumentBase, TheHeaderNoticeFollowsTheSettingsBetweenPages) {
+  const std::string dossier = OutputDir("notice_registre");
+  std::filesystem::remove(dossier + "/registry.ini");
+  SetInstallFolder(dossier);
+  doc.FixeMargesEntetePied(5, 15, 20, 10);
+  SetTestClock({2026, 3, 1, 8, 0, 0, 0});
+  auto entete = [&] {
+    doc.DebutEntete();
+    doc.EcritLigneEntete("Cabinet Durand", 2);
+    const std::string texte = LastText().text;
+    doc.FinEntete();
+    return texte;
+  };
+  struct Cas {
+    const char* annee;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"2024", "Attention : Version 2023"},
+      {"2025", "Cabinet Durand"},
+      {"2023", "Attention : Version 2022"},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(RegistryWriteString("Donnees", "AnneeFiscale", c.annee));
+    EXPECT_EQ(entete(), c.attendu) << c.annee;
+  }
+  SetInstallFolder("");
 }
 
 TEST_F(DocumentBase, OutlineEntriesAndFlags) {

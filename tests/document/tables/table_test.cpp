@@ -264,6 +264,34 @@ TEST_F(Tableau, MalformedDescriptorsNeverCrashNorLoop) {
   EXPECT_GE(canevas.Pages().size(), 1u);
 }
 
+// Rows of one descriptor take the background of the family and the theme of
+// the moment each row is added.
+TEST_F(Tableau, RowsOfOneDescriptorFollowTheThemeAndTheFamily) {
+  const std::string d = "(L)(G)(R9)()(RTF_NOIR)\\30,30\\G,D";
+  const Rcouleur avant = RTF_G;
+  tab.AjouteLigneTableau(d, "a\\b");
+  RTF_G = Rcouleur{CouleurRvb(1, 2, 3), "10", ";\\red1\\green2\\blue3"};
+  tab.AjouteLigneTableau(d, "c\\d");
+  ImpressionsActuelles = false;
+  tab.AjouteLigneTableau(d, "e\\f");
+  struct Cas {
+    int ligne;
+    int32_t fond;
+    const char* textes[2];
+  };
+  const Cas cas[] = {
+      {0, avant.Couleur, {"a", "b"}},
+      {1, CouleurRvb(1, 2, 3), {"c", "d"}},
+      {2, RTF_NOIR.Couleur, {"e", "f"}},
+  };
+  for (const Cas& c : cas)
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(tab.CouleurFondCellule(c.ligne, i).Couleur, c.fond) << c.ligne;
+      EXPECT_EQ(tab.TexteCellule(c.ligne, i), c.textes[i]) << c.ligne;
+      EXPECT_EQ(tab.LargeurCellule(c.ligne, i), 30) << c.ligne;
+    }
+}
+
 TEST_F(Tableau, ColourNamesByFamilyAndEdition) {
   EXPECT_EQ(tab.CouleurParNom("noir").Couleur, CouleurRvb(86, 93, 103));
   EXPECT_EQ(tab.CouleurParNom("RTF_CADRE").NumeroRtf, "13");

@@ -6,6 +6,7 @@
 
 #include "common/scratch_folder.h"
 #include "platform/clock.h"
+#include "platform/ini_file.h"
 #include "platform/settings.h"
 
 namespace velmora {
@@ -40,6 +41,7 @@ TEST_F(TaxDataYear, TheSettingOrTheShippedYear) {
   for (const Cas& c : cas) {
     Ecrit(c.ini);
     EXPECT_EQ(AnneeDonneesFiscales(), c.attendu) << c.ini;
+    EXPECT_EQ(AnneeDonneesFiscales(IniDocument(SettingsFilePath())), c.attendu) << c.ini;
   }
   EXPECT_EQ(AnneeDonneesFiscalesTexte(), std::to_string(kAnneeDonneesFiscalesLivrees));
 }
