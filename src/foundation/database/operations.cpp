@@ -209,16 +209,23 @@ hf::Database* Table(const FichierHF& f, bool creer) {
 }
 
 // A stored part into its place in the buffer, zeros after it.
-void ChargePartie(uint8_t* place, size_t taille, const std::string& stocke) {
+void ChargePartie(uint8_t* place, size_t taille, std::string_view stocke) {
   const size_t copie = std::min(taille, stocke.size());
   std::memcpy(place, stocke.data(), copie);
   std::memset(place + copie, 0, taille - copie);
 }
 
-void Charge(const FichierHF& f, const hf::Row& row) {
-  ChargePartie(f.tampon, static_cast<size_t>(f.octetsStockes), row.rec);
+void ChargeParties(const FichierHF& f, std::string_view rec, std::string_view suite) {
+  ChargePartie(f.tampon, static_cast<size_t>(f.octetsStockes), rec);
   if (f.tailleSuite > 0)
-    ChargePartie(f.tampon + f.debutSuite, static_cast<size_t>(f.tailleSuite), row.tail);
+    ChargePartie(f.tampon + f.debutSuite, static_cast<size_t>(f.tailleSuite), suite);
+}
+
+void Charge(const FichierHF& f, const hf::Row& row) { ChargeParties(f, row.rec, row.tail); }
+
+// A read's record goes from the store straight into the file's buffer.
+void ChargeDansTampon(const void* f, std::string_view rec, std::string_view suite) {
+  ChargeParties(*static_cast<const FichierHF*>(f), rec, suite);
 }
 
 std::string_view Rec(const FichierHF& f) {
@@ -287,7 +294,10 @@ void LitAvec(std::string_view fichier, Lecture lire) {
   EtatFichier& ef = EtatDe(*f);
   LibereVerrou(*f, ef);
   // One row for every read: its strings keep their room from read to read.
+  // The record found goes straight into the buffer.
   static hf::Row row;
+  row.take = ChargeDansTampon;
+  row.to = f;
   const CleHF* parCle = nullptr;
   const hf::Status st = lire(*f, ef, &row, &parCle);
   if (st != hf::Status::Ok && st != hf::Status::NotFound && st != hf::Status::Locked &&
@@ -295,7 +305,6 @@ void LitAvec(std::string_view fichier, Lecture lire) {
     Echec(kErreurStockage);
   e.horsFichier = st != hf::Status::Ok;
   if (!e.horsFichier) {
-    Charge(*f, row);
     ef.courant = row.id;
     if (parCle && ef.positions.size() == 1 && ef.positions.begin()->first == parCle->colonne) {
       hf::Position& p = ef.positions.begin()->second;  // a walk on the same key
@@ -338,7 +347,12 @@ hf::Status RechercheOuSuivant(hf::Database& db, const FichierHF& f, const CleHF&
 
 hf::Status RechercheBloque(hf::Database& db, const FichierHF& f, const CleHF& c,
                            EtatFichier& ef, std::string_view v, hf::Row* row) {
+  // A record locked elsewhere must not reach the buffer: it is taken only
+  // once locked here.
+  const auto take = row->take;
+  row->take = nullptr;
   const hf::Status st = db.Find(f.nom, c.colonne, v, hf::Seek::Prefix, row);
+  row->take = take;
   if (st != hf::Status::Ok) return st;
   const hf::Status verrou = db.Lock(f.nom, row->id);
   if (verrou == hf::Status::Locked) {
@@ -348,6 +362,7 @@ hf::Status RechercheBloque(hf::Database& db, const FichierHF& f, const CleHF& c,
   }
   if (verrou != hf::Status::Ok) return verrou;
   ef.verrou = row->id;
+  if (take) take(row->to, row->rec, row->tail);
   return hf::Status::Ok;
 }
 

@@ -119,10 +119,21 @@ bool KeyBegins(sqlite3_stmt* st, std::string_view prefix) {
          (prefix.empty() || std::memcmp(p, prefix.data(), prefix.size()) == 0);
 }
 
+std::string_view ColumnView(sqlite3_stmt* s, int i) {
+  const void* p = sqlite3_column_blob(s, i);
+  const int n = sqlite3_column_bytes(s, i);
+  if (!p || n <= 0) return {};
+  return {static_cast<const char*>(p), static_cast<size_t>(n)};
+}
+
 void ColumnsOfRow(sqlite3_stmt* st, Row* out) {
   out->id = sqlite3_column_int64(st, 0);
-  ColumnBlob(st, 1, &out->rec);
-  ColumnBlob(st, 2, &out->tail);
+  if (out->take) {
+    out->take(out->to, ColumnView(st, 1), ColumnView(st, 2));
+  } else {
+    ColumnBlob(st, 1, &out->rec);
+    ColumnBlob(st, 2, &out->tail);
+  }
   ColumnBlob(st, 3, &out->key);
 }
 
