@@ -1,22 +1,26 @@
 // The report readers' walks through the store, each against the same walk in
 // raw SQLite on the same database file, the least any store on SQLite could
-// spend:
+// spend. The raw walks read the columns a walk must have (the row's id and
+// key, to go on after a write, and its record) and, as the store does, share
+// one read snapshot renewed every second.
 // - a keyed search on a print job and 100 next reads, on stores of 1 000,
 //   10 000 and 100 000 print rows (raw: one cursor stepped 101 times);
 // - the same walk reading, for each row, the record of another file by its
-//   exact key, as report and producer code reads (raw: the two cursors in one
-//   read transaction);
-// - 10 000 print rows written in one transaction (raw: the same rows' bytes
-//   inserted by one prepared statement).
+//   exact key, as report and producer code reads (raw: a second statement);
+// - 10 000 print rows written in one transaction (raw: byte for byte the rows
+//   the store writes, inserted by one prepared statement).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
@@ -96,31 +100,86 @@ void BM_StoreSearchAnd100Next(benchmark::State& state) {
 BENCHMARK(BM_StoreSearchAnd100Next)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// Without the connection's mutex, as the store opens its own.
 sqlite3* OuvreBrut(int lignes) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2((Dossier(lignes) + "/velmora.db").c_str(), &db, SQLITE_OPEN_READONLY,
-                  nullptr);
+  sqlite3_open_v2((Dossier(lignes) + "/velmora.db").c_str(), &db,
+                  SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   return db;
 }
+
+// The raw walks' read snapshot: one for all walks, renewed when it is a
+// second old, as the store keeps its own.
+class LectureBrute {
+ public:
+  explicit LectureBrute(sqlite3* db) {
+    sqlite3_prepare_v2(db, "BEGIN", -1, &debut_, nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &fin_, nullptr);
+  }
+  ~LectureBrute() {
+    Termine();
+    sqlite3_finalize(debut_);
+    sqlite3_finalize(fin_);
+  }
+  LectureBrute(const LectureBrute&) = delete;
+  LectureBrute& operator=(const LectureBrute&) = delete;
+
+  // Before each walk.
+  void Assure() {
+    const auto maintenant = std::chrono::steady_clock::now();
+    if (ouverte_ && maintenant - depuis_ < std::chrono::seconds(1)) return;
+    Termine();
+    sqlite3_step(debut_);
+    sqlite3_reset(debut_);
+    ouverte_ = true;
+    depuis_ = maintenant;
+  }
+
+ private:
+  void Termine() {
+    if (!ouverte_) return;
+    sqlite3_step(fin_);
+    sqlite3_reset(fin_);
+    ouverte_ = false;
+  }
+
+  sqlite3_stmt* debut_ = nullptr;
+  sqlite3_stmt* fin_ = nullptr;
+  bool ouverte_ = false;
+  std::chrono::steady_clock::time_point depuis_;
+};
+
+// What a reader takes of each row: id and key (where the walk stands) and the
+// record, copied into its buffer before the next step moves on.
+void LitLigneBrute(sqlite3_stmt* st, std::string& tampon) {
+  benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+  const void* rec = sqlite3_column_blob(st, 1);
+  tampon.assign(static_cast<const char*>(rec), static_cast<size_t>(sqlite3_column_bytes(st, 1)));
+  benchmark::DoNotOptimize(sqlite3_column_blob(st, 2));
+  benchmark::DoNotOptimize(sqlite3_column_bytes(st, 2));
+  benchmark::DoNotOptimize(sqlite3_column_blob(st, 3));
+  benchmark::DoNotOptimize(sqlite3_column_bytes(st, 3));
+  benchmark::ClobberMemory();
+}
+
+constexpr const char* kMarcheBrute =
+    "SELECT id, rec, tail, CODINT FROM INTERFA WHERE CODINT >= ?1 ORDER BY CODINT, id";
 
 void BM_RawSqliteSearchAnd100Next(benchmark::State& state) {
   sqlite3* db = OuvreBrut(static_cast<int>(state.range(0)));
   sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db,
-                     "SELECT id, rec, tail, CODINT FROM INTERFA WHERE CODINT >= ?1 "
-                     "ORDER BY CODINT, id",
-                     -1, &st, nullptr);
-  int j = 0;
-  for (auto _ : state) {
-    const std::string valeur = CleJob(j++ * 7919 % Jobs(state)) + "DATA        ";
-    sqlite3_bind_blob(st, 1, valeur.data(), static_cast<int>(valeur.size()), SQLITE_STATIC);
-    for (int n = 0; n < 101 && sqlite3_step(st) == SQLITE_ROW; ++n) {
-      const void* rec = sqlite3_column_blob(st, 1);
-      const int taille = sqlite3_column_bytes(st, 1);
-      benchmark::DoNotOptimize(rec);
-      benchmark::DoNotOptimize(taille);
+  sqlite3_prepare_v2(db, kMarcheBrute, -1, &st, nullptr);
+  std::string tampon;
+  {
+    LectureBrute lecture(db);
+    int j = 0;
+    for (auto _ : state) {
+      const std::string valeur = CleJob(j++ * 7919 % Jobs(state)) + "DATA        ";
+      lecture.Assure();
+      sqlite3_bind_blob(st, 1, valeur.data(), static_cast<int>(valeur.size()), SQLITE_STATIC);
+      for (int n = 0; n < 101 && sqlite3_step(st) == SQLITE_ROW; ++n) LitLigneBrute(st, tampon);
+      sqlite3_reset(st);
     }
-    sqlite3_reset(st);
   }
   sqlite3_finalize(st);
   sqlite3_close(db);
@@ -149,42 +208,37 @@ void BM_RawSqliteWalkWithLookup(benchmark::State& state) {
   sqlite3* db = OuvreBrut(static_cast<int>(state.range(0)));
   sqlite3_stmt* st = nullptr;
   sqlite3_stmt* client = nullptr;
-  sqlite3_stmt* debut = nullptr;
-  sqlite3_stmt* fin = nullptr;
-  sqlite3_prepare_v2(db,
-                     "SELECT id, rec, tail, CODINT FROM INTERFA WHERE CODINT >= ?1 "
-                     "ORDER BY CODINT, id",
-                     -1, &st, nullptr);
+  sqlite3_prepare_v2(db, kMarcheBrute, -1, &st, nullptr);
   sqlite3_prepare_v2(db, "SELECT id, rec, tail, CODCLI FROM CLIENT WHERE CODCLI = ?1", -1,
                      &client, nullptr);
-  sqlite3_prepare_v2(db, "BEGIN", -1, &debut, nullptr);
-  sqlite3_prepare_v2(db, "COMMIT", -1, &fin, nullptr);
-  int j = 0;
-  for (auto _ : state) {
-    const std::string valeur = CleJob(j++ * 7919 % Jobs(state)) + "DATA        ";
-    sqlite3_step(debut);
-    sqlite3_reset(debut);
-    sqlite3_bind_blob(st, 1, valeur.data(), static_cast<int>(valeur.size()), SQLITE_STATIC);
-    for (int n = 0; n < 101 && sqlite3_step(st) == SQLITE_ROW; ++n) {
-      benchmark::DoNotOptimize(sqlite3_column_blob(st, 1));
-      if (n == 100) break;
-      const std::string code = CodeClient(n);
-      sqlite3_bind_blob(client, 1, code.data(), static_cast<int>(code.size()), SQLITE_STATIC);
-      if (sqlite3_step(client) == SQLITE_ROW)
-        benchmark::DoNotOptimize(sqlite3_column_blob(client, 1));
-      sqlite3_reset(client);
+  std::string tampon;
+  std::string tamponClient;
+  {
+    LectureBrute lecture(db);
+    int j = 0;
+    for (auto _ : state) {
+      const std::string valeur = CleJob(j++ * 7919 % Jobs(state)) + "DATA        ";
+      lecture.Assure();
+      sqlite3_bind_blob(st, 1, valeur.data(), static_cast<int>(valeur.size()), SQLITE_STATIC);
+      for (int n = 0; n < 101 && sqlite3_step(st) == SQLITE_ROW; ++n) {
+        LitLigneBrute(st, tampon);
+        if (n == 100) break;
+        const std::string code = CodeClient(n);
+        sqlite3_bind_blob(client, 1, code.data(), static_cast<int>(code.size()), SQLITE_STATIC);
+        if (sqlite3_step(client) == SQLITE_ROW) LitLigneBrute(client, tamponClient);
+        sqlite3_reset(client);
+      }
+      sqlite3_reset(st);
     }
-    sqlite3_reset(st);
-    sqlite3_step(fin);
-    sqlite3_reset(fin);
   }
-  for (sqlite3_stmt* s : {st, client, debut, fin}) sqlite3_finalize(s);
+  for (sqlite3_stmt* s : {st, client}) sqlite3_finalize(s);
   sqlite3_close(db);
 }
 BENCHMARK(BM_RawSqliteWalkWithLookup)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 constexpr int kInsertions = 10000;
+constexpr const char* kTexteInsere = "cell one,cell two,12345.67,89.10,a label";
 
 // A fresh job key per iteration; the rows go again outside the timing.
 void BM_Store10000InsertsInOneTransaction(benchmark::State& state) {
@@ -195,7 +249,7 @@ void BM_Store10000InsertsInOneTransaction(benchmark::State& state) {
     {
       TransactionHF t;
       for (int n = 0; n < kInsertions; ++n)
-        EcritLigneInterfa(cle, "INSERT", n, 0, "cell one,cell two,12345.67,89.10,a label");
+        EcritLigneInterfa(cle, "INSERT", n, 0, kTexteInsere);
       benchmark::DoNotOptimize(t.Valide());
     }
     state.PauseTiming();
@@ -206,31 +260,89 @@ void BM_Store10000InsertsInOneTransaction(benchmark::State& state) {
 }
 BENCHMARK(BM_Store10000InsertsInOneTransaction)->Unit(benchmark::kMillisecond);
 
-// The same rows' bytes (the record and its three key columns, as the store
-// wrote one of them) inserted by one prepared statement.
+// One print row as the store keeps it: the record, its tail and its three
+// key columns.
+struct LigneBrute {
+  std::string rec, tail, codint, motclef, codmot;
+  bool operator==(const LigneBrute&) const = default;
+};
+
+std::string Colonne(sqlite3_stmt* st, int i) {
+  const void* p = sqlite3_column_blob(st, i);
+  return p ? std::string(static_cast<const char*>(p),
+                         static_cast<size_t>(sqlite3_column_bytes(st, i)))
+           : std::string();
+}
+
+std::vector<LigneBrute> LignesStockees(sqlite3* db, const std::string& cle) {
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT rec, tail, CODINT, MOTCLEF, CODMOT FROM INTERFA "
+                     "WHERE CODINT >= ?1 AND CODINT < ?2 ORDER BY id",
+                     -1, &st, nullptr);
+  const std::string fin = cle.substr(0, cle.size() - 1) + static_cast<char>(cle.back() + 1);
+  sqlite3_bind_blob(st, 1, cle.data(), static_cast<int>(cle.size()), SQLITE_STATIC);
+  sqlite3_bind_blob(st, 2, fin.data(), static_cast<int>(fin.size()), SQLITE_STATIC);
+  std::vector<LigneBrute> lignes;
+  while (sqlite3_step(st) == SQLITE_ROW)
+    lignes.push_back({Colonne(st, 0), Colonne(st, 1), Colonne(st, 2), Colonne(st, 3),
+                      Colonne(st, 4)});
+  sqlite3_finalize(st);
+  return lignes;
+}
+
+// Where a job key stands in a row's record and key columns.
+struct PlacesCle {
+  size_t rec, codint, motclef;
+};
+
+PlacesCle PlacesDe(const LigneBrute& l, const std::string& cle) {
+  return {l.rec.find(cle), l.codint.find(cle), l.motclef.find(cle)};
+}
+
+void PoseCle(LigneBrute& l, const PlacesCle& p, const std::string& cle) {
+  l.rec.replace(p.rec, cle.size(), cle);
+  l.codint.replace(p.codint, cle.size(), cle);
+  l.motclef.replace(p.motclef, cle.size(), cle);
+}
+
+void Lie(sqlite3_stmt* st, int i, const std::string& v) {
+  sqlite3_bind_blob(st, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+}
+
+// The rows the store writes, byte for byte: taken from two jobs the store
+// wrote, the raw insert only puts each iteration's job key in their places
+// (checked: the first job's rows with the second's key are the second's rows).
 void BM_RawSqlite10000InsertsInOneTransaction(benchmark::State& state) {
   const std::string d = Dossier(1000);
   HSubstRep("D:\\KORVAN", d);
-  EcritLigneInterfa("97000000000000", "INSERT", 1, 0, "cell one,cell two,12345.67,89.10,a label");
+  const std::string cle0 = "97000000000000", cle1 = "97000000000001";
+  {
+    TransactionHF t;
+    for (const std::string& cle : {cle0, cle1})
+      for (int n = 0; n < kInsertions; ++n)
+        EcritLigneInterfa(cle, "INSERT", n, 0, kTexteInsere);
+    t.Valide();
+  }
   HFerme("");
   sqlite3* db = nullptr;
-  sqlite3_open_v2((d + "/velmora.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_open_v2((d + "/velmora.db").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                  nullptr);
   sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  sqlite3_stmt* modele = nullptr;
-  sqlite3_prepare_v2(db,
-                     "SELECT rec, tail, CODINT, MOTCLEF, CODMOT FROM INTERFA "
-                     "WHERE CODINT >= x'3937' ORDER BY CODINT LIMIT 1",
-                     -1, &modele, nullptr);
-  sqlite3_step(modele);
-  const std::string rec(static_cast<const char*>(sqlite3_column_blob(modele, 0)),
-                        static_cast<size_t>(sqlite3_column_bytes(modele, 0)));
-  const std::string motclef(static_cast<const char*>(sqlite3_column_blob(modele, 3)),
-                            static_cast<size_t>(sqlite3_column_bytes(modele, 3)));
-  const std::string codmot(static_cast<const char*>(sqlite3_column_blob(modele, 4)),
-                           static_cast<size_t>(sqlite3_column_bytes(modele, 4)));
-  sqlite3_finalize(modele);
+  std::vector<LigneBrute> lignes = LignesStockees(db, cle0);
+  const std::vector<LigneBrute> attendues = LignesStockees(db, cle1);
   sqlite3_exec(db, "DELETE FROM INTERFA WHERE CODINT >= x'3937' AND CODINT < x'3938'", nullptr,
                nullptr, nullptr);
+  std::vector<PlacesCle> places;
+  for (LigneBrute& l : lignes) {
+    places.push_back(PlacesDe(l, cle0));
+    PoseCle(l, places.back(), cle1);
+  }
+  if (lignes.size() != static_cast<size_t>(kInsertions) || lignes != attendues) {
+    state.SkipWithError("the raw rows differ from the store's");
+    sqlite3_close(db);
+    return;
+  }
   sqlite3_stmt* ins = nullptr;
   sqlite3_prepare_v2(db,
                      "INSERT INTO INTERFA (rec, tail, CODINT, MOTCLEF, CODMOT) "
@@ -241,20 +353,22 @@ void BM_RawSqlite10000InsertsInOneTransaction(benchmark::State& state) {
     const std::string cle = "98" + CleJob(++j).substr(2);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (int n = 0; n < kInsertions; ++n) {
-      char codint[64];
-      std::snprintf(codint, sizeof codint, "%sINSERT      %05d     ", cle.c_str(), n);
-      sqlite3_bind_blob(ins, 1, rec.data(), static_cast<int>(rec.size()), SQLITE_STATIC);
-      sqlite3_bind_null(ins, 2);
-      sqlite3_bind_blob(ins, 3, codint, static_cast<int>(std::strlen(codint)), SQLITE_STATIC);
-      sqlite3_bind_blob(ins, 4, motclef.data(), static_cast<int>(motclef.size()), SQLITE_STATIC);
-      sqlite3_bind_blob(ins, 5, codmot.data(), static_cast<int>(codmot.size()), SQLITE_STATIC);
+      LigneBrute& l = lignes[static_cast<size_t>(n)];
+      PoseCle(l, places[static_cast<size_t>(n)], cle);
+      Lie(ins, 1, l.rec);
+      if (l.tail.empty())
+        sqlite3_bind_null(ins, 2);
+      else
+        Lie(ins, 2, l.tail);
+      Lie(ins, 3, l.codint);
+      Lie(ins, 4, l.motclef);
+      Lie(ins, 5, l.codmot);
       sqlite3_step(ins);
       sqlite3_reset(ins);
     }
     benchmark::DoNotOptimize(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
     state.PauseTiming();
-    const std::string efface = "DELETE FROM INTERFA WHERE CODINT >= x'3938'";
-    sqlite3_exec(db, efface.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "DELETE FROM INTERFA WHERE CODINT >= x'3938'", nullptr, nullptr, nullptr);
     state.ResumeTiming();
   }
   sqlite3_finalize(ins);

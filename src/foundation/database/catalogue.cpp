@@ -1,6 +1,8 @@
 #include "foundation/database/catalogue.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -166,6 +168,7 @@ std::vector<FichierHF> Construit() {
       if (!autre) continue;
       cle = *autre;
       cle.nom = d.nom;
+      cle.colonnePropre = cle.colonne == cle.nom;
     } else {
       cle.colonne = d.nom;
       cle.composants = LitComposants(d.composants);
@@ -177,6 +180,7 @@ std::vector<FichierHF> Construit() {
   // Areas for the whole run, as the records are.
   static std::vector<std::unique_ptr<uint8_t[]>> zones;
   for (auto& fh : fichiers) {
+    fh.place = static_cast<size_t>(&fh - fichiers.data());
     fh.tampon = TamponType(fh.nom);
     if (!fh.tampon) {
       zones.push_back(std::make_unique<uint8_t[]>(static_cast<size_t>(fh.tailleMemoire)));
@@ -230,7 +234,18 @@ const FichierHF* TrouveFichierHF(std::string_view nom) {
     for (const auto& f : cat) m.emplace(f.nom, &f);
     return m;
   }();
-  if (const auto tel = parNom.find(nom); tel != parNom.end()) return tel->second;
+  // The files last found, by the name's length and ends: a walk that reads
+  // another file at each row finds both without hashing their names.
+  static std::array<std::atomic<const FichierHF*>, 16> vus{};
+  std::atomic<const FichierHF*>& vu =
+      vus[(nom.size() * 7 + (nom.empty() ? 0 : static_cast<unsigned char>(nom.front()) * 3 +
+                                                  static_cast<unsigned char>(nom.back()))) &
+          15];
+  if (const FichierHF* f = vu.load(std::memory_order_relaxed); f && f->nom == nom) return f;
+  if (const auto tel = parNom.find(nom); tel != parNom.end()) {
+    vu.store(tel->second, std::memory_order_relaxed);
+    return tel->second;
+  }
   const std::string n = NomFichierNormalise(nom);
   auto it = std::lower_bound(cat.begin(), cat.end(), n,
                              [](const FichierHF& f, const std::string& v) { return f.nom < v; });

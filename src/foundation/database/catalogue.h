@@ -42,6 +42,7 @@ struct CleHF {
   int texte = -1;                // offset of the key text in the record
   bool sansRemplissage = false;  // joined as the items stand (CHARSOC)
   int longueur = 0;              // characters of the key value
+  bool colonnePropre = true;     // colonne == nom: not a second name of another key
 };
 
 struct FichierHF {
@@ -67,6 +68,7 @@ struct FichierHF {
   int nbClesComposees = 0;
   bool aRegle = false;      // the key rule rebuilds or clears this file's record
   uint8_t* tampon = nullptr;
+  size_t place = 0;         // in CatalogueHF()
 
   const CleHF* Cle(std::string_view nomCle) const;  // normalised name, or null
   std::string Largeurs() const;  // the kind string as described: "11112..."

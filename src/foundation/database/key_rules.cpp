@@ -11,10 +11,10 @@
 namespace velmora {
 namespace {
 
-constexpr int kCle = 64;
-constexpr int kPiece = 51;
-constexpr int kPieces = 5;
-constexpr int kTexteCompletCle = 255;
+constexpr size_t kCle = 64;
+constexpr size_t kPiece = 51;
+constexpr size_t kPieces = 5;
+constexpr size_t kTexteCompletCle = 255;
 
 void AfficheParLHote(const std::string& commande) { EnvoieCommandeWD(commande); }
 
@@ -30,57 +30,118 @@ void EcritTexteItem(const FichierHF& f, int item, std::string_view texte) {
   WriteRecordText(f.tampon + it.offset, it.octets - 1, texte);
 }
 
+// The rule runs after every read and copies many short texts. With a size it
+// can bound, the compiler would inline their copies as rep movs / rep stos,
+// slow to start: up to 16 bytes are moved as two overlapping words, longer
+// ones by the C library.
+void CopieCourte(void* vers, const void* depuis, size_t n) {
+  auto* d = static_cast<char*>(vers);
+  const auto* s = static_cast<const char*>(depuis);
+  if (n >= 8 && n <= 16) {
+    uint64_t debut, fin;
+    std::memcpy(&debut, s, 8);
+    std::memcpy(&fin, s + n - 8, 8);
+    std::memcpy(d, &debut, 8);
+    std::memcpy(d + n - 8, &fin, 8);
+  } else if (n >= 4 && n < 8) {
+    uint32_t debut, fin;
+    std::memcpy(&debut, s, 4);
+    std::memcpy(&fin, s + n - 4, 4);
+    std::memcpy(d, &debut, 4);
+    std::memcpy(d + n - 4, &fin, 4);
+  } else if (n > 16) {
+    asm("" : "+r"(n));
+    std::memcpy(d, s, n);
+  } else {
+    for (size_t i = 0; i < n; ++i) d[i] = s[i];
+  }
+}
+
+void RemplitCourt(void* vers, unsigned char octet, size_t n) {
+  auto* d = static_cast<char*>(vers);
+  if (n >= 8 && n <= 16) {
+    const uint64_t mot = octet * 0x0101010101010101ull;
+    std::memcpy(d, &mot, 8);
+    std::memcpy(d + n - 8, &mot, 8);
+  } else if (n >= 4 && n < 8) {
+    const uint32_t mot = octet * 0x01010101u;
+    std::memcpy(d, &mot, 4);
+    std::memcpy(d + n - 4, &mot, 4);
+  } else if (n > 16) {
+    asm("" : "+r"(n));
+    std::memset(d, octet, n);
+  } else {
+    for (size_t i = 0; i < n; ++i) d[i] = static_cast<char>(octet);
+  }
+}
+
+// Ends a record text written in place: its length, zeros after it.
+void TermineTexte(uint8_t* texte, size_t taille, size_t n) {
+  RemplitCourt(texte + 1 + n, 0, taille - n);
+  texte[0] = static_cast<uint8_t>(n);
+}
+
 // The key's text as ValeurCleHF gives it, cut to the key's 64 characters,
-// written without a string made for each item.
+// written in its place without a string made for each item.
 void EcritTexteCle(const FichierHF& f, const CleHF& cle) {
   if (cle.sansRemplissage && cle.composants.size() == 3) {
-    WriteRecordText(f.tampon + cle.texte, kCle, CopyFrom(ValeurCleHF(f, cle), 1, kCle));
+    WriteRecordText(f.tampon + cle.texte, static_cast<int>(kCle),
+                    CopyFrom(ValeurCleHF(f, cle), 1, static_cast<int>(kCle)));
     return;
   }
-  char valeur[kCle];
+  uint8_t* texte = f.tampon + cle.texte;
+  char* valeur = reinterpret_cast<char*>(texte + 1);
   size_t n = 0;
   for (const auto& c : cle.composants) {
     const ItemHF& it = f.items[static_cast<size_t>(c.item - 1)];
     const uint8_t* p = f.tampon + it.offset;
     const size_t longueur = std::min<size_t>(p[0], static_cast<size_t>(std::max(it.octets - 1, 0)));
     const size_t largeur = static_cast<size_t>(std::max(c.largeur, 0));
-    const size_t prend = std::min(largeur, sizeof valeur - n);
+    const size_t prend = std::min(largeur, kCle - n);
     const size_t copie = std::min(longueur, prend);
-    std::memcpy(valeur + n, p + 1, copie);
-    std::memset(valeur + n + copie, ' ', prend - copie);
+    CopieCourte(valeur + n, p + 1, copie);
+    RemplitCourt(valeur + n + copie, ' ', prend - copie);
     n += prend;
-    if (n == sizeof valeur) break;
+    if (n == kCle) break;
   }
-  WriteRecordText(f.tampon + cle.texte, kCle, std::string_view(valeur, n));
+  TermineTexte(texte, kCle, n);
 }
 
 void Reconstruit(const FichierHF& f, bool ecriture) {
   for (const auto& cle : f.cles)
-    if (cle.texte >= 0 && cle.colonne == cle.nom) EcritTexteCle(f, cle);
+    if (cle.texte >= 0 && cle.colonnePropre) EcritTexteCle(f, cle);
 
   for (const auto& tl : f.textesLongs) {
     const ItemHF& it = f.items[static_cast<size_t>(tl.item - 1)];
     uint8_t* pieces = f.tampon + it.offset;
+    uint8_t* texte = f.tampon + tl.offset;
     if (ecriture) {
-      const std::string entier = ReadRecordText(f.tampon + tl.offset, kTexteCompletCle);
-      for (int k = 0; k < kPieces; ++k)
-        WriteRecordText(pieces + k * (kPiece + 1), kPiece, CopyFrom(entier, kPiece * k + 1, kPiece));
+      // The whole text cut into its pieces, the ones beyond its end empty.
+      const size_t longueur = std::min<size_t>(texte[0], kTexteCompletCle);
+      for (size_t k = 0; k < kPieces; ++k) {
+        const size_t debut = std::min(longueur, k * kPiece);
+        const size_t n = std::min<size_t>(longueur - debut, kPiece);
+        uint8_t* piece = pieces + k * (kPiece + 1);
+        CopieCourte(piece + 1, texte + 1 + debut, n);
+        TermineTexte(piece, kPiece, n);
+      }
     } else {
       // The pieces put end to end, as many characters as the whole text holds.
-      char entier[kTexteCompletCle];
+      char* entier = reinterpret_cast<char*>(texte + 1);
       size_t n = 0;
-      for (int k = 0; k < kPieces && n < sizeof entier; ++k) {
+      for (size_t k = 0; k < kPieces && n < kTexteCompletCle; ++k) {
         const uint8_t* piece = pieces + k * (kPiece + 1);
         const size_t copie = std::min({static_cast<size_t>(piece[0]), static_cast<size_t>(kPiece),
-                                       sizeof entier - n});
-        std::memcpy(entier + n, piece + 1, copie);
+                                       kTexteCompletCle - n});
+        CopieCourte(entier + n, piece + 1, copie);
         n += copie;
       }
-      WriteRecordText(f.tampon + tl.offset, kTexteCompletCle, std::string_view(entier, n));
+      TermineTexte(texte, kTexteCompletCle, n);
     }
   }
 
-  if (f.nom == "CLIENT") {
+  static const FichierHF* const client = TrouveFichierHF("CLIENT");
+  if (&f == client) {
     // The two date-times stay in shape: out-of-range values are dropped.
     std::string horodatage = TexteItem(f, 84);
     if (!EstVide(horodatage) &&
@@ -125,6 +186,10 @@ void AppliqueReglesClesLecture(const FichierHF& f, bool horsFichier) {
     std::memset(f.tampon, 0, static_cast<size_t>(f.tailleMemoire));
   else
     Reconstruit(f, false);
+}
+
+void AppliqueReglesClesEcriture(const FichierHF& f) {
+  if (f.aRegle) Reconstruit(f, true);
 }
 
 uint16_t TailleEnregistrement(std::string_view fichier) {

@@ -18,8 +18,10 @@ struct CleHF;
 void AppliqueReglesCles(std::string_view fichier, std::string_view operation,
                         bool horsFichier);
 
-// The same after a read of a file already found (any read operation).
+// The same after a read of a file already found (any read operation), and
+// before an add or a change of one.
 void AppliqueReglesClesLecture(const FichierHF& fichier, bool horsFichier);
+void AppliqueReglesClesEcriture(const FichierHF& fichier);
 
 // The exported length of a file's record; 0 (and an information box) for a
 // name the archive does not know.

@@ -59,12 +59,13 @@ struct Etat {
   hf::Failure echecOuverture = hf::Failure::None;  // why the database did not open
 };
 
-Etat& E() {
-  static Etat etat;
-  return etat;
-}
+// Made before any code runs (nothing to construct) and gone after all, so
+// that every read reaches it without a guard.
+constinit Etat gEtatHF;
 
-size_t PlaceDe(const FichierHF& f) { return static_cast<size_t>(&f - CatalogueHF().data()); }
+Etat& E() { return gEtatHF; }
+
+size_t PlaceDe(const FichierHF& f) { return f.place; }
 
 EtatFichier& EtatDe(const FichierHF& f) {
   Etat& e = E();
@@ -95,7 +96,7 @@ void MarqueTablePrete(const FichierHF& f) {
 }
 
 // The host received at most 254 characters of each text.
-std::string_view Hote(std::string_view s) { return s.substr(0, 254); }
+std::string_view Hote(std::string_view s) { return {s.data(), std::min<size_t>(s.size(), 254)}; }
 
 void Echec(int code) {
   Etat& e = E();
@@ -106,12 +107,17 @@ void Echec(int code) {
     e.actionOccupee = UserActions() + 1;
 }
 
-hf::TableSpec Spec(const FichierHF& f) {
-  hf::TableSpec spec;
-  spec.name = f.nom;
-  for (const auto& c : f.cles)
-    if (c.colonne == c.nom) spec.keys.push_back(c.colonne);
-  return spec;
+// The file's table as the store knows it, made once: every write gives it.
+const hf::TableSpec& Spec(const FichierHF& f) {
+  static std::vector<std::optional<hf::TableSpec>> specs(CatalogueHF().size());
+  std::optional<hf::TableSpec>& spec = specs[PlaceDe(f)];
+  if (!spec) {
+    spec.emplace();
+    spec->name = f.nom;
+    for (const auto& c : f.cles)
+      if (c.colonnePropre) spec->keys.push_back(c.colonne);
+  }
+  return *spec;
 }
 
 hf::Database* Base() {
@@ -142,7 +148,7 @@ hf::Database* Base() {
 void Charge(const FichierHF& f, const hf::Row& row);
 std::string_view Rec(const FichierHF& f);
 std::string_view Suite(const FichierHF& f);
-std::vector<std::string> Cles(const FichierHF& f);
+const std::vector<std::string>& Cles(const FichierHF& f);
 
 // A table made before the catalogue knew some of its keys: every row gets the
 // values of its keys, the record buffer being kept as it was.
@@ -202,15 +208,24 @@ hf::Database* Table(const FichierHF& f, bool creer) {
   return db;
 }
 
-void Charge(const FichierHF& f, const hf::Row& row) {
-  const size_t n = static_cast<size_t>(f.octetsStockes);
-  std::memset(f.tampon, 0, n);
-  std::memcpy(f.tampon, row.rec.data(), std::min(n, row.rec.size()));
-  if (f.tailleSuite > 0) {
-    const size_t s = static_cast<size_t>(f.tailleSuite);
-    std::memset(f.tampon + f.debutSuite, 0, s);
-    std::memcpy(f.tampon + f.debutSuite, row.tail.data(), std::min(s, row.tail.size()));
-  }
+// A stored part into its place in the buffer, zeros after it.
+void ChargePartie(uint8_t* place, size_t taille, std::string_view stocke) {
+  const size_t copie = std::min(taille, stocke.size());
+  std::memcpy(place, stocke.data(), copie);
+  std::memset(place + copie, 0, taille - copie);
+}
+
+void ChargeParties(const FichierHF& f, std::string_view rec, std::string_view suite) {
+  ChargePartie(f.tampon, static_cast<size_t>(f.octetsStockes), rec);
+  if (f.tailleSuite > 0)
+    ChargePartie(f.tampon + f.debutSuite, static_cast<size_t>(f.tailleSuite), suite);
+}
+
+void Charge(const FichierHF& f, const hf::Row& row) { ChargeParties(f, row.rec, row.tail); }
+
+// A read's record goes from the store straight into the file's buffer.
+void ChargeDansTampon(const void* f, std::string_view rec, std::string_view suite) {
+  ChargeParties(*static_cast<const FichierHF*>(f), rec, suite);
 }
 
 std::string_view Rec(const FichierHF& f) {
@@ -222,15 +237,23 @@ std::string_view Suite(const FichierHF& f) {
           static_cast<size_t>(f.tailleSuite)};
 }
 
-std::vector<std::string> Cles(const FichierHF& f) {
-  std::vector<std::string> valeurs;
+// The values of the file's key columns for the record in the buffer, valid
+// until the next call: one write after another reuses their room.
+const std::vector<std::string>& Cles(const FichierHF& f) {
+  static std::vector<std::string> valeurs;
+  size_t n = 0;
   for (const auto& c : f.cles)
-    if (c.colonne == c.nom) {
-      if (c.texte >= 0)
-        valeurs.push_back(ReadRecordText(f.tampon + c.texte, 64));
-      else
-        valeurs.push_back(ValeurCleHF(f, c));
+    if (c.colonnePropre) {
+      if (valeurs.size() <= n) valeurs.emplace_back();
+      std::string& v = valeurs[n++];
+      if (c.texte >= 0) {
+        const uint8_t* p = f.tampon + c.texte;
+        v.assign(reinterpret_cast<const char*>(p + 1), std::min<size_t>(p[0], 64));
+      } else {
+        v = ValeurCleHF(f, c);
+      }
     }
+  valeurs.resize(n);
   return valeurs;
 }
 
@@ -241,20 +264,15 @@ void LibereVerrou(const FichierHF& f, EtatFichier& ef) {
 }
 
 // Where the file stands on a key: the last read by that key, else the
-// current record's place in that key's order.
-bool PositionDe(hf::Database& db, const FichierHF& f, EtatFichier& ef,
-                const std::string& colonne, hf::Position* p) {
+// current record's place in that key's order. Null: nowhere.
+const hf::Position* PositionDe(hf::Database& db, const FichierHF& f, EtatFichier& ef,
+                               const std::string& colonne) {
   auto it = ef.positions.find(colonne);
-  if (it != ef.positions.end()) {
-    *p = it->second;
-    return true;
-  }
-  if (!ef.courant) return false;
+  if (it != ef.positions.end()) return &it->second;
+  if (!ef.courant) return nullptr;
   hf::Row row;
-  if (db.ReadId(f.nom, ef.courant, colonne, &row) != hf::Status::Ok) return false;
-  *p = {row.key, row.id};
-  ef.positions[colonne] = *p;
-  return true;
+  if (db.ReadId(f.nom, ef.courant, colonne, &row) != hf::Status::Ok) return nullptr;
+  return &(ef.positions[colonne] = {row.key, row.id});
 }
 
 using Lecteur = hf::Status (*)(hf::Database&, const FichierHF&, const CleHF&, EtatFichier&,
@@ -276,7 +294,10 @@ void LitAvec(std::string_view fichier, Lecture lire) {
   EtatFichier& ef = EtatDe(*f);
   LibereVerrou(*f, ef);
   // One row for every read: its strings keep their room from read to read.
+  // The record found goes straight into the buffer.
   static hf::Row row;
+  row.take = ChargeDansTampon;
+  row.to = f;
   const CleHF* parCle = nullptr;
   const hf::Status st = lire(*f, ef, &row, &parCle);
   if (st != hf::Status::Ok && st != hf::Status::NotFound && st != hf::Status::Locked &&
@@ -284,7 +305,6 @@ void LitAvec(std::string_view fichier, Lecture lire) {
     Echec(kErreurStockage);
   e.horsFichier = st != hf::Status::Ok;
   if (!e.horsFichier) {
-    Charge(*f, row);
     ef.courant = row.id;
     if (parCle && ef.positions.size() == 1 && ef.positions.begin()->first == parCle->colonne) {
       hf::Position& p = ef.positions.begin()->second;  // a walk on the same key
@@ -327,7 +347,12 @@ hf::Status RechercheOuSuivant(hf::Database& db, const FichierHF& f, const CleHF&
 
 hf::Status RechercheBloque(hf::Database& db, const FichierHF& f, const CleHF& c,
                            EtatFichier& ef, std::string_view v, hf::Row* row) {
+  // A record locked elsewhere must not reach the buffer: it is taken only
+  // once locked here.
+  const auto take = row->take;
+  row->take = nullptr;
   const hf::Status st = db.Find(f.nom, c.colonne, v, hf::Seek::Prefix, row);
+  row->take = take;
   if (st != hf::Status::Ok) return st;
   const hf::Status verrou = db.Lock(f.nom, row->id);
   if (verrou == hf::Status::Locked) {
@@ -337,6 +362,7 @@ hf::Status RechercheBloque(hf::Database& db, const FichierHF& f, const CleHF& c,
   }
   if (verrou != hf::Status::Ok) return verrou;
   ef.verrou = row->id;
+  if (take) take(row->to, row->rec, row->tail);
   return hf::Status::Ok;
 }
 
@@ -352,16 +378,16 @@ hf::Status Dernier(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFic
 
 hf::Status Suivant(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier& ef,
                    std::string_view, hf::Row* row) {
-  hf::Position p;
-  if (!PositionDe(db, f, ef, c.colonne, &p)) return db.First(f.nom, c.colonne, row);
-  return db.Step(f.nom, c.colonne, p, hf::Direction::Next, row);
+  const hf::Position* p = PositionDe(db, f, ef, c.colonne);
+  if (!p) return db.First(f.nom, c.colonne, row);
+  return db.Step(f.nom, c.colonne, *p, hf::Direction::Next, row);
 }
 
 hf::Status Precedent(hf::Database& db, const FichierHF& f, const CleHF& c, EtatFichier& ef,
                      std::string_view, hf::Row* row) {
-  hf::Position p;
-  if (!PositionDe(db, f, ef, c.colonne, &p)) return db.Last(f.nom, c.colonne, row);
-  return db.Step(f.nom, c.colonne, p, hf::Direction::Previous, row);
+  const hf::Position* p = PositionDe(db, f, ef, c.colonne);
+  if (!p) return db.Last(f.nom, c.colonne, row);
+  return db.Step(f.nom, c.colonne, *p, hf::Direction::Previous, row);
 }
 
 // Undoes the open transaction; the tables it made are gone with it.
@@ -369,6 +395,15 @@ void Annule() {
   Etat& e = E();
   if (e.base) e.base->Rollback();
   e.tablesPretes.clear();
+}
+
+// The key rule of an add or a change, run once before the write: the write
+// leaves the buffer as it is, so running it again after would change nothing
+// (the catalogue builds no key from the pieces the rule cuts a long text into).
+// f is the file of the name cut as the host cuts it.
+void RegleAvantEcriture(std::string_view fichier, const FichierHF* f) {
+  const FichierHF* regle = fichier.size() == Hote(fichier).size() ? f : TrouveFichierHF(fichier);
+  if (regle) AppliqueReglesClesEcriture(*regle);
 }
 
 // Writes are skipped while consulting, except on these files.
@@ -450,9 +485,9 @@ bool ExisteEnregistrement(std::string_view fichier, std::string_view cle,
 void HAjoute(std::string_view fichier) {
   Etat& e = E();
   e.erreur = 0;
-  AppliqueReglesCles(fichier, "HAJOUTE", e.horsFichier);
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  RegleAvantEcriture(fichier, f);
   if (!Ignore(fichier)) {
-    const FichierHF* f = TrouveFichierHF(Hote(fichier));
     if (!f) {
       Echec(kErreurFichierInconnu);
     } else if (hf::Database* db = Table(*f, true)) {
@@ -467,15 +502,14 @@ void HAjoute(std::string_view fichier) {
       }
     }
   }
-  AppliqueReglesCles(fichier, "HAJOUTE", e.horsFichier);
 }
 
 void HModifie(std::string_view fichier) {
   Etat& e = E();
   e.erreur = 0;
-  AppliqueReglesCles(fichier, "HMODIFIE", e.horsFichier);
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  RegleAvantEcriture(fichier, f);
   if (!Ignore(fichier)) {
-    const FichierHF* f = TrouveFichierHF(Hote(fichier));
     if (!f) {
       Echec(kErreurFichierInconnu);
     } else if (hf::Database* db = Table(*f, true)) {
@@ -491,7 +525,6 @@ void HModifie(std::string_view fichier) {
       LibereVerrou(*f, ef);
     }
   }
-  AppliqueReglesCles(fichier, "HMODIFIE", e.horsFichier);
 }
 
 void HSupprime(std::string_view fichier) {
@@ -505,9 +538,8 @@ void HSupprime(std::string_view fichier) {
       EtatFichier& ef = EtatDe(*f);
       // Keep the record's place on every key, so that a walk by any of them
       // continues with the record that followed it.
-      hf::Position p;
       for (const auto& c : f->cles)
-        if (c.colonne == c.nom) PositionDe(*db, *f, ef, c.colonne, &p);
+        if (c.colonnePropre) PositionDe(*db, *f, ef, c.colonne);
       const hf::Status st = ef.courant ? db->Delete(f->nom, ef.courant) : hf::Status::NotFound;
       if (st != hf::Status::Ok)
         Echec(st == hf::Status::NotFound ? kErreurPasDEnregistrement : kErreurStockage);

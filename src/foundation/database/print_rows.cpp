@@ -1,5 +1,6 @@
 #include "foundation/database/print_rows.h"
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -14,17 +15,37 @@ namespace {
 
 constexpr int kCleImpression = 14;
 
-std::string Numero(int n) { return n == 0 ? std::string() : CopyFrom(FormateEntier(n, 5), 1, 5); }
+void EcritNumero(TexteCourt<5>& item, int n) {
+  if (n == 0) return;  // left blank
+  if (n > 0 && n <= 99999) {
+    char chiffres[8];
+    std::snprintf(chiffres, sizeof chiffres, "%05d", n);
+    item.Set(std::string_view(chiffres, 5));
+    return;
+  }
+  item.Set(CopyFrom(FormateEntier(n, 5), 1, 5));
+}
+
+// A job's rows come with a few codes, one after another: the last code's
+// form is kept.
+std::string_view CodeLigne(const std::string& code) {
+  static std::string dernier, forme;  // "" has the form ""
+  if (code != dernier) {
+    forme = MetEnMajuscules(SupprimeBlancs(CopyFrom(code, 1, 12), 2));
+    dernier = code;
+  }
+  return forme;
+}
 
 }  // namespace
 
 void EcritLigneInterfa(const std::string& cle, const std::string& code, int numero1,
                        int numero2, const std::string& texte) {
   std::memset(&RInterfa, 0, sizeof RInterfa);
-  RInterfa.CleImpression.Set(CopyFrom(cle, 1, kCleImpression));
-  RInterfa.CODMOT.Set(MetEnMajuscules(SupprimeBlancs(CopyFrom(code, 1, 12), 2)));
-  RInterfa.Numero1.Set(Numero(numero1));
-  RInterfa.Numero2.Set(Numero(numero2));
+  RInterfa.CleImpression.Set(std::string_view(cle).substr(0, kCleImpression));
+  RInterfa.CODMOT.Set(CodeLigne(code));
+  EcritNumero(RInterfa.Numero1, numero1);
+  EcritNumero(RInterfa.Numero2, numero2);
   RInterfa.TexteComplet.Set(texte);
   RInterfa.Marqueur.Set("E");
   RInterfa.CodeDossier.Set(CodeDossierCourant);

@@ -42,12 +42,16 @@ struct TableSpec {
 
 // One stored row: rec holds the record's exported bytes, tail the items a
 // record keeps after its key texts (empty for most files), key the value of
-// the key column the read went by.
+// the key column the read went by. With take set, a read that finds the row
+// hands its record and tail to take (valid during the call only) instead of
+// copying them into rec and tail.
 struct Row {
   int64_t id = 0;
   std::string rec;
   std::string tail;
   std::string key;
+  void (*take)(const void* to, std::string_view rec, std::string_view tail) = nullptr;
+  const void* to = nullptr;
 };
 
 // Where a walk stands on one key: the key value and row id of the last row

@@ -81,7 +81,13 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
-  void Blob(int i, std::string_view v) { BindBlob(s_, i, v); }
+  // Unlike a walk's, the statement is reset before the caller's values go.
+  void Blob(int i, std::string_view v) {
+    if (v.empty())
+      sqlite3_bind_zeroblob(s_, i, 0);
+    else
+      sqlite3_bind_blob(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+  }
   void BlobOrNull(int i, std::string_view v) {
     if (v.empty())
       sqlite3_bind_null(s_, i);
@@ -106,10 +112,28 @@ void ColumnBlob(sqlite3_stmt* s, int i, std::string* into) {
     into->assign(static_cast<const char*>(p), static_cast<size_t>(n));
 }
 
+bool KeyBegins(sqlite3_stmt* st, std::string_view prefix) {
+  const void* p = sqlite3_column_blob(st, 3);
+  const size_t n = static_cast<size_t>(sqlite3_column_bytes(st, 3));
+  return n >= prefix.size() &&
+         (prefix.empty() || std::memcmp(p, prefix.data(), prefix.size()) == 0);
+}
+
+std::string_view ColumnView(sqlite3_stmt* s, int i) {
+  const void* p = sqlite3_column_blob(s, i);
+  const int n = sqlite3_column_bytes(s, i);
+  if (!p || n <= 0) return {};
+  return {static_cast<const char*>(p), static_cast<size_t>(n)};
+}
+
 void ColumnsOfRow(sqlite3_stmt* st, Row* out) {
   out->id = sqlite3_column_int64(st, 0);
-  ColumnBlob(st, 1, &out->rec);
-  ColumnBlob(st, 2, &out->tail);
+  if (out->take) {
+    out->take(out->to, ColumnView(st, 1), ColumnView(st, 2));
+  } else {
+    ColumnBlob(st, 1, &out->rec);
+    ColumnBlob(st, 2, &out->tail);
+  }
   ColumnBlob(st, 3, &out->key);
 }
 
@@ -207,29 +231,19 @@ class SqliteDatabase final : public Database {
   }
 
   // A search leaves its statement running as the walk's cursor on that key:
-  // the next reads step it on instead of seeking again.
+  // the next reads step it on instead of seeking again, past the prefix too.
   Status Find(std::string_view table, std::string_view key, std::string_view value,
               Seek mode, Row* out) override {
     if (!out) return Exists(table, key, value, mode);
     if (!IsIdentifier(table) || !IsIdentifier(key))
       return Fail(Status::Invalid, "bad table or key name");
-    // A prefix search's cursor stops at the prefix's end; a walk on from there
-    // seeks again.
-    std::string up;
-    if (mode == Seek::Prefix) up = UpperBound(value);
-    const bool bounded = !up.empty();
-    const std::string& sql = Sql(bounded ? 'B' : 'F', table, key, [&] {
+    const std::string& sql = Sql('F', table, key, [&] {
       const std::string k = Quoted(key);
-      return Select(table, key) + " WHERE " + k + " >= ?1" +
-             (bounded ? " AND " + k + " < ?2" : std::string()) + " ORDER BY " + k + ", id";
+      return Select(table, key) + " WHERE " + k + " >= ?1 ORDER BY " + k + ", id";
     });
-    Cursor& c = CursorOf(table, key, Direction::Next);
-    const Status st = Open(c, sql, [&](sqlite3_stmt* s) {
-      BindBlob(s, 1, value);
-      if (bounded) BindBlob(s, 2, up);
-    }, out);
-    c.bounded = bounded;
-    return st;
+    return Open(CursorOf(table, key, Direction::Next), sql,
+                [&](sqlite3_stmt* s) { BindBlob(s, 1, value); }, out,
+                mode == Seek::Prefix ? &value : nullptr);
   }
 
   Status First(std::string_view table, std::string_view key, Row* out) override {
@@ -262,12 +276,8 @@ class SqliteDatabase final : public Database {
     // A running cursor was checked when it started.
     for (Cursor& c : cursors_)
       if (c.st && c.dir == dir && c.last.id == from.id && c.table == table && c.key == key &&
-          c.last.key == from.key) {
-        const bool bounded = c.bounded;
-        const Status st = Advance(c, row);
-        if (st != Status::NotFound || !bounded) return st;
-        break;  // past a prefix search's end: on from there
-      }
+          c.last.key == from.key)
+        return Advance(c, row);
     if (!IsIdentifier(table) || !IsIdentifier(key))
       return Fail(Status::Invalid, "bad table or key name");
     Cursor& c = CursorOf(table, key, dir);
@@ -287,6 +297,14 @@ class SqliteDatabase final : public Database {
 
   void EndReads() override {
     for (Cursor& c : cursors_) Release(c);
+    if (readTx_) {
+      readTx_ = false;
+      sqlite3_stmt* st = Prepare("COMMIT");
+      const bool ended = st && sqlite3_step(st) == SQLITE_DONE;
+      if (st) sqlite3_reset(st);
+      if (!ended && !inTx_ && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     readStart_ = 0;
   }
 
@@ -305,6 +323,7 @@ class SqliteDatabase final : public Database {
     if (!IsIdentifier(table)) return Fail(Status::Invalid, "bad table name");
     sqlite3_stmt* st = PrepareFor(table, "SELECT count(*) FROM " + Quoted(table));
     if (!st) return MissingOrError(table);
+    BeginReads();
     Statement s(st);
     if (s.Step() != SQLITE_ROW) return Fail(Status::Error, sqlite3_errmsg(db_));
     *out = sqlite3_column_int64(st, 0);
@@ -322,18 +341,9 @@ class SqliteDatabase final : public Database {
   Status Insert(const TableSpec& spec, std::string_view rec, std::string_view tail,
                 const std::vector<std::string>& keys, int64_t* id) override {
     EndReads();
-    if (!IsIdentifier(spec.name) || keys.size() != spec.keys.size())
-      return Fail(Status::Invalid, "bad insert");
-    std::string sql = "INSERT INTO " + Quoted(spec.name) + " (rec, tail";
-    std::string vals = "?1, ?2";
-    for (size_t i = 0; i < spec.keys.size(); ++i) {
-      if (!IsIdentifier(spec.keys[i])) return Fail(Status::Invalid, "bad key column name");
-      sql += ", " + Quoted(spec.keys[i]);
-      vals += ", ?" + std::to_string(i + 3);
-    }
-    sql += ") VALUES (" + vals + ")";
-    sqlite3_stmt* st = PrepareFor(spec.name, sql);
-    if (!st) return MissingOrError(spec.name);
+    if (keys.size() != spec.keys.size()) return Fail(Status::Invalid, "bad insert");
+    sqlite3_stmt* st = nullptr;
+    if (const Status made = WriteStatement(spec, false, &st); made != Status::Ok) return made;
     Statement s(st);
     s.Blob(1, rec);
     s.BlobOrNull(2, tail);
@@ -346,16 +356,9 @@ class SqliteDatabase final : public Database {
   Status Update(const TableSpec& spec, int64_t id, std::string_view rec,
                 std::string_view tail, const std::vector<std::string>& keys) override {
     EndReads();
-    if (!IsIdentifier(spec.name) || keys.size() != spec.keys.size())
-      return Fail(Status::Invalid, "bad update");
-    std::string sql = "UPDATE " + Quoted(spec.name) + " SET rec = ?1, tail = ?2";
-    for (size_t i = 0; i < spec.keys.size(); ++i) {
-      if (!IsIdentifier(spec.keys[i])) return Fail(Status::Invalid, "bad key column name");
-      sql += ", " + Quoted(spec.keys[i]) + " = ?" + std::to_string(i + 3);
-    }
-    sql += " WHERE id = ?" + std::to_string(spec.keys.size() + 3);
-    sqlite3_stmt* st = PrepareFor(spec.name, sql);
-    if (!st) return MissingOrError(spec.name);
+    if (keys.size() != spec.keys.size()) return Fail(Status::Invalid, "bad update");
+    sqlite3_stmt* st = nullptr;
+    if (const Status made = WriteStatement(spec, true, &st); made != Status::Ok) return made;
     Statement s(st);
     s.Blob(1, rec);
     s.BlobOrNull(2, tail);
@@ -458,6 +461,59 @@ class SqliteDatabase final : public Database {
   }
 
  private:
+  // A table's insert or update, its text made and checked once per table and
+  // key columns.
+  Status WriteStatement(const TableSpec& spec, bool update, sqlite3_stmt** out) {
+    WriteStatements& w = writes_[spec.name];
+    sqlite3_stmt*& made = update ? w.update : w.insert;
+    if (w.keys != spec.keys) {
+      w.keys.clear();
+      w.insert = w.update = nullptr;
+    }
+    if (!made) {
+      if (!IsIdentifier(spec.name)) return Fail(Status::Invalid, update ? "bad update" : "bad insert");
+      for (const auto& k : spec.keys)
+        if (!IsIdentifier(k)) return Fail(Status::Invalid, "bad key column name");
+      std::string sql;
+      if (update) {
+        sql = "UPDATE " + Quoted(spec.name) + " SET rec = ?1, tail = ?2";
+        for (size_t i = 0; i < spec.keys.size(); ++i)
+          sql += ", " + Quoted(spec.keys[i]) + " = ?" + std::to_string(i + 3);
+        sql += " WHERE id = ?" + std::to_string(spec.keys.size() + 3);
+      } else {
+        sql = "INSERT INTO " + Quoted(spec.name) + " (rec, tail";
+        std::string vals = "?1, ?2";
+        for (size_t i = 0; i < spec.keys.size(); ++i) {
+          sql += ", " + Quoted(spec.keys[i]);
+          vals += ", ?" + std::to_string(i + 3);
+        }
+        sql += ") VALUES (" + vals + ")";
+      }
+      sqlite3_stmt* st = PrepareFor(spec.name, sql);
+      if (!st) return MissingOrError(spec.name);
+      w.keys = spec.keys;
+      made = st;
+    } else if (!HasTable(spec.name)) {
+      error_ = "no table " + spec.name;
+      return Status::NoTable;
+    }
+    *out = made;
+    return Status::Ok;
+  }
+
+  // Every read of an operation sees one snapshot: a read transaction begun at
+  // the first read and ended by EndReads (before any write), or at a read
+  // when it is older than kReadSnapshotAge.
+  void BeginReads() {
+    if (readStart_ && ReadingSince() > kReadSnapshotAge) EndReads();
+    if (!readStart_) readStart_ = Now();
+    if (readTx_ || inTx_ || !sqlite3_get_autocommit(db_)) return;
+    sqlite3_stmt* st = Prepare("BEGIN");
+    if (!st) return;
+    readTx_ = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_reset(st);
+  }
+
   template <typename Bind>
   Status ReadOne(std::string_view table, std::string_view key, const std::string& sql,
                  Bind bind, Row* out) {
@@ -465,6 +521,7 @@ class SqliteDatabase final : public Database {
       return Fail(Status::Invalid, "bad table or key name");
     sqlite3_stmt* st = PrepareFor(table, sql);
     if (!st) return MissingOrError(table);
+    BeginReads();
     Statement s(st);
     bind(s);
     const int rc = s.Step();
@@ -496,7 +553,6 @@ class SqliteDatabase final : public Database {
     Direction dir = Direction::Next;
     sqlite3_stmt* st = nullptr;  // running, on the row last
     Position last;
-    bool bounded = false;  // stops at the end of a prefix
   };
 
   Cursor& CursorOf(std::string_view table, std::string_view key, Direction dir) {
@@ -521,12 +577,12 @@ class SqliteDatabase final : public Database {
   }
 
   // Starts the cursor on a statement of its own (never one of the cache that
-  // single reads share) and reads its first row.
+  // single reads share) and reads its first row, which must begin with prefix
+  // when there is one.
   template <typename Bind>
-  Status Open(Cursor& c, const std::string& sql, Bind bind, Row* out) {
+  Status Open(Cursor& c, const std::string& sql, Bind bind, Row* out,
+              const std::string_view* prefix = nullptr) {
     Release(c);
-    c.bounded = false;
-    if (!cursors_.empty() && ReadingSince() > kReadSnapshotAge) EndReads();
     if (!HasTable(c.table)) {
       error_ = "no table " + c.table;
       return Status::NoTable;
@@ -541,14 +597,15 @@ class SqliteDatabase final : public Database {
       }
       it = walkCache_.emplace(sql, st).first;
     }
+    BeginReads();
     c.st = it->second;
     bind(c.st);
-    return Advance(c, out);
+    return Advance(c, out, prefix);
   }
 
-  Status Advance(Cursor& c, Row* out) {
-    if (!readStart_) readStart_ = Now();
-    const int rc = sqlite3_step(c.st);
+  Status Advance(Cursor& c, Row* out, const std::string_view* prefix = nullptr) {
+    int rc = sqlite3_step(c.st);
+    if (rc == SQLITE_ROW && prefix && !KeyBegins(c.st, *prefix)) rc = SQLITE_DONE;
     if (rc == SQLITE_ROW) {
       ColumnsOfRow(c.st, out);
       c.last.key = out->key;
@@ -657,7 +714,14 @@ class SqliteDatabase final : public Database {
   static constexpr size_t kMaxCursors = 16;
   std::vector<Cursor> cursors_;
   std::unordered_map<std::string, sqlite3_stmt*> walkCache_;
-  int64_t readStart_ = 0;  // when the walks' read snapshot began (0: none)
+  int64_t readStart_ = 0;  // when the reads' snapshot began (0: none)
+  bool readTx_ = false;    // the snapshot is a read transaction of ours
+  struct WriteStatements {
+    std::vector<std::string> keys;
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* update = nullptr;
+  };
+  std::unordered_map<std::string, WriteStatements> writes_;
   std::set<std::string> tables_;
 };
 

@@ -231,6 +231,32 @@ TEST(CatalogueHF, FindsFilesAndKeysByNormalisedName) {
   EXPECT_EQ(TrouveFichierHF("ACTION")->Cle("CLE1")->texte, 276);
 }
 
+// Lookups remember the files last found: a name must still find its own file,
+// whatever was looked up before it.
+TEST(CatalogueHF, EveryNameFindsItsOwnFileWhateverCameBefore) {
+  const auto& cat = CatalogueHF();
+  for (int tour = 0; tour < 2; ++tour)
+    for (size_t i = 0; i < cat.size(); ++i) {
+      const FichierHF& f = cat[tour == 0 ? i : cat.size() - 1 - i];
+      const FichierHF& voisin = cat[(i * 7 + 3) % cat.size()];
+      EXPECT_EQ(TrouveFichierHF(f.nom), &f) << f.nom;
+      EXPECT_EQ(TrouveFichierHF(voisin.nom), &voisin) << voisin.nom;
+      EXPECT_EQ(TrouveFichierHF(f.nom + "X"), nullptr) << f.nom;
+      EXPECT_EQ(TrouveFichierHF(" " + f.nom), &f) << f.nom;
+    }
+}
+
+// Adds and changes run the key rule once, before the write: a second run
+// would give the same record only while no key is built from the pieces the
+// rule cuts a long text into.
+TEST(CatalogueHF, NoKeyIsBuiltFromTheLongTextsPieces) {
+  for (const auto& f : CatalogueHF())
+    for (const auto& tl : f.textesLongs)
+      for (const auto& cle : f.cles)
+        for (const auto& c : cle.composants)
+          EXPECT_NE(c.item, tl.item) << f.nom << " " << cle.nom;
+}
+
 TEST(CatalogueHF, ItemAccessReadsAndWritesTheBuffer) {
   ReinitialiseTamponsHF();
   EcritTexteItemHF("CLIENT", 4, "DUPONT");

@@ -428,9 +428,12 @@ TEST_F(OperationsHFTest, LockingReadIsRefusedWhileAnotherProcessHoldsTheRecord) 
   char ok = 0;
   ASSERT_EQ(read(pret[0], &ok, 1), 1);
   ASSERT_EQ(ok, 'y');
+  HRaz("PARAMDTA");
+  EcritTexteItemHF("PARAMDTA", 1, "BEFORE");
   HLitRechercheBloque("PARAMDTA", "CLEPARAM", "DPIOK");
   EXPECT_TRUE(HDejaBloque());
   EXPECT_TRUE(HEnDehors());
+  EXPECT_EQ(TexteItemHF("PARAMDTA", 1), "BEFORE");  // the locked record never reached it
   HLitRecherche("PARAMDTA", "CLEPARAM", "DPIOK");  // a plain read still reads
   EXPECT_FALSE(HEnDehors());
   EXPECT_FALSE(HDejaBloque());

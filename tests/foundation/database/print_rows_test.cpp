@@ -65,7 +65,8 @@ TEST_F(LignesInterfaTest, NumbersAreFiveCharactersAndZeroIsBlank) {
     int numero;
     const char* texte;
   };
-  const Cas cas[] = {{7, "00007"}, {123, "00123"}, {99999, "99999"}, {-12, "-0012"}, {0, ""}};
+  const Cas cas[] = {{7, "00007"},   {1, "00001"},      {123, "00123"}, {99999, "99999"},
+                     {100000, "10000"}, {-12, "-0012"}, {0, ""}};
   for (const auto& c : cas) {
     EcritLigneInterfa(kJobLignes, "L", c.numero, c.numero, "x");
     EXPECT_EQ(RInterfa.Numero1.Get(), c.texte) << c.numero;

@@ -231,6 +231,47 @@ TEST_F(StoreTest, RunningWalksNeitherHoldBackWritesNorHideOthers) {
   EXPECT_EQ(row.rec, "d");
 }
 
+// Reads share one snapshot, single reads and walks alike, until this
+// connection writes, opens a transaction or lets its reads go; each of these
+// then works at once and the next read sees the other connection's rows.
+TEST_F(StoreTest, ReadsShareOneSnapshotUntilAWriteOrEndReads) {
+  struct Cas {
+    const char* fin;
+    int64_t vus;  // rows seen after it
+    void (*termine)(Database&);
+  };
+  const Cas cas[] = {
+      {"EndReads", 2, [](Database& d) { d.EndReads(); }},
+      {"insert", 3, [](Database& d) { Add(d, "Z", "ours"); }},
+      {"transaction", 3,
+       [](Database& d) {
+         ASSERT_EQ(d.Begin(), Status::Ok);
+         Add(d, "Z", "ours");
+         ASSERT_EQ(d.Commit(), Status::Ok);
+       }},
+  };
+  for (const auto& c : cas) {
+    TempFolder autreDossier;
+    auto lecteur = Open(autreDossier.path());
+    ASSERT_EQ(lecteur->CreateTable(kRows), Status::Ok);
+    Add(*lecteur, "A", "a");
+    lecteur->EndReads();
+    int64_t n = 0;
+    ASSERT_EQ(lecteur->Count("ROWS", &n), Status::Ok);
+    Row row;
+    ASSERT_EQ(lecteur->First("ROWS", "K1", &row), Status::Ok);
+    ASSERT_EQ(lecteur->Step("ROWS", "K1", {row.key, row.id}, Direction::Next, &row),
+              Status::NotFound);  // the walk is over, the snapshot stays
+    auto ecrivain = Open(autreDossier.path());
+    Add(*ecrivain, "B", "theirs");
+    ASSERT_EQ(lecteur->Find("ROWS", "K1", "B", Seek::Prefix, &row), Status::NotFound) << c.fin;
+    c.termine(*lecteur);
+    ASSERT_EQ(lecteur->Count("ROWS", &n), Status::Ok);
+    EXPECT_EQ(n, c.vus) << c.fin;
+    EXPECT_EQ(lecteur->Find("ROWS", "K1", "B", Seek::Prefix, &row), Status::Ok) << c.fin;
+  }
+}
+
 TEST_F(StoreTest, UpdateKeepsTheRowsPlaceAmongDuplicates) {
   const int64_t first = Add(*db, "K", "1");
   Add(*db, "K", "2");
@@ -282,6 +323,33 @@ TEST_F(StoreTest, RollbackUndoesEveryWriteOfTheTransaction) {
   Add(*db, "A", "a");
   ASSERT_EQ(db->Commit(), Status::Ok);
   EXPECT_EQ(Walk(*db), (std::vector<std::string>{"a", "keep"}));
+}
+
+// Inserts and updates keep their statements from write to write: a table
+// gone with its transaction answers NoTable until it is made again, and a
+// bad name is refused each time.
+TEST_F(StoreTest, KeptWriteStatementsFollowTheirTable) {
+  const TableSpec neuve{"NEW", {"K"}};
+  int64_t id = 0;
+  ASSERT_EQ(db->Begin(), Status::Ok);
+  ASSERT_EQ(db->CreateTable(neuve), Status::Ok);
+  ASSERT_EQ(db->Insert(neuve, "r", "", {"A"}, &id), Status::Ok);
+  db->Rollback();
+  EXPECT_EQ(db->Insert(neuve, "r", "", {"A"}, &id), Status::NoTable);
+  EXPECT_EQ(db->Update(neuve, id, "r", "", {"A"}), Status::NoTable);
+  ASSERT_EQ(db->CreateTable(neuve), Status::Ok);
+  ASSERT_EQ(db->Insert(neuve, "r", "", {"A"}, &id), Status::Ok);
+  ASSERT_EQ(db->Update(neuve, id, "s", "", {"B"}), Status::Ok);
+  int64_t n = 0;
+  ASSERT_EQ(db->Count("NEW", &n), Status::Ok);
+  EXPECT_EQ(n, 1);
+  Row row;
+  ASSERT_EQ(db->Find("NEW", "K", "B", Seek::Prefix, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "s");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(db->Insert({"ROWS", {"K1", "K2\" x"}}, "r", "", {"A", "B"}, &id), Status::Invalid);
+    EXPECT_EQ(db->Insert({"RO WS", {"K1", "K2"}}, "r", "", {"A", "B"}, &id), Status::Invalid);
+  }
 }
 
 TEST_F(StoreTest, NewTableColumnsAreAddedToAnOlderTable) {
