@@ -1,5 +1,6 @@
 #include "document/base/rtf_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <utility>
@@ -31,6 +32,11 @@ const char* MotAlignement(int alignement) {
 
 }  // namespace
 
+// Bodies past this many bytes go on in a temporary file.
+constexpr std::size_t kRtfLimiteTampon = std::size_t{1} << 20;
+// A line length of this or more is kept apart.
+constexpr std::uint8_t kRtfLongueLigne = 255;
+
 int Twips(double mm) { return static_cast<int>(std::nearbyint(mm * 56.7)); }
 
 Trtf_parseur::Trtf_parseur()
@@ -52,57 +58,110 @@ void Trtf_parseur::CompleteTableCouleurs() {
   tableCouleurs_ += RTF_OR.EntreeRtf;
 }
 
-std::vector<std::string> Trtf_parseur::Assemble() {
-  const std::string papier = "\\paperw" + std::to_string(largeurPapier_) + "\\paperh" +
-                             std::to_string(hauteurPapier_) + "\\margl" +
-                             std::to_string(margeGauche_) + "\\margr" +
-                             std::to_string(margeDroite_) + "\\margt" +
-                             std::to_string(margeHaut_) + "\\margb" +
-                             std::to_string(margeBas_);
+std::pair<std::string, std::string> Trtf_parseur::Preambule() {
+  std::string papier = "\\paperw" + std::to_string(largeurPapier_) + "\\paperh" +
+                       std::to_string(hauteurPapier_) + "\\margl" +
+                       std::to_string(margeGauche_) + "\\margr" +
+                       std::to_string(margeDroite_) + "\\margt" +
+                       std::to_string(margeHaut_) + "\\margb" + std::to_string(margeBas_);
   ReinitEntete();
-  const std::string premiere = entete_ + tablePolices_ + "}" + tableCouleurs_ + ";}";
-  std::vector<std::string> tout;
-  tout.reserve(lignes_.size() + 3);
-  tout.push_back(premiere);
-  tout.push_back(papier);
-  tout.insert(tout.end(), lignes_.begin(), lignes_.end());
-  tout.push_back(fin_);
-  return tout;
+  return {entete_ + tablePolices_ + "}" + tableCouleurs_ + ";}", std::move(papier)};
+}
+
+void Trtf_parseur::Ajoute(std::string_view ligne) {
+  tampon_.append(ligne);
+  tampon_.append("\r\n");
+  if (ligne.size() < kRtfLongueLigne) {
+    longueurs_.push_back(static_cast<std::uint8_t>(ligne.size()));
+  } else {
+    longueurs_.push_back(kRtfLongueLigne);
+    longues_.push_back(ligne.size());
+  }
+  ++nbLignes_;
+  derniereEstAccolade_ = ligne == "{";
+  if (tampon_.size() < kRtfLimiteTampon || debordementEchoue_) return;
+  if (!debordement_) debordement_.reset(std::tmpfile());
+  const bool ecrit =
+      debordement_ && std::fwrite(tampon_.data(), 1, tampon_.size(), debordement_.get()) ==
+                          tampon_.size();
+  if (ecrit) {
+    octetsDebordes_ += tampon_.size();
+    tampon_.clear();
+    return;
+  }
+  // No room on disk: keep what the file holds intact and go on in memory.
+  debordementEchoue_ = true;
+  if (debordement_) std::fseek(debordement_.get(), static_cast<long>(octetsDebordes_), SEEK_SET);
+}
+
+template <class F>
+bool Trtf_parseur::ParcourtCorps(F&& ecrit) const {
+  if (octetsDebordes_ > 0) {
+    std::FILE* f = debordement_.get();
+    if (std::fflush(f) != 0 || std::fseek(f, 0, SEEK_SET) != 0) return false;
+    std::vector<char> morceau(1 << 16);
+    std::size_t reste = octetsDebordes_;
+    while (reste > 0) {
+      const std::size_t lu = std::fread(morceau.data(), 1, std::min(reste, morceau.size()), f);
+      if (lu == 0) break;
+      ecrit(std::string_view(morceau.data(), lu));
+      reste -= lu;
+    }
+    // Appends go on where the saved bytes end.
+    if (std::fseek(f, static_cast<long>(octetsDebordes_), SEEK_SET) != 0 || reste > 0) {
+      return false;
+    }
+  }
+  ecrit(std::string_view(tampon_));
+  return true;
+}
+
+std::vector<std::string> Trtf_parseur::Lignes() const {
+  std::string corps;
+  ParcourtCorps([&](std::string_view octets) { corps.append(octets); });
+  std::vector<std::string> lignes;
+  lignes.reserve(nbLignes_);
+  std::size_t pos = 0;
+  std::size_t longue = 0;
+  for (const std::uint8_t n : longueurs_) {
+    const std::size_t taille = n < kRtfLongueLigne ? n : longues_[longue++];
+    lignes.push_back(corps.substr(pos, taille));
+    pos += taille + 2;
+  }
+  return lignes;
 }
 
 std::string Trtf_parseur::Document() {
-  std::string out;
-  for (const std::string& l : Assemble()) {
-    out += l;
-    out += "\r\n";
-  }
+  const auto [premiere, papier] = Preambule();
+  std::string out = premiere + "\r\n" + papier + "\r\n";
+  ParcourtCorps([&](std::string_view octets) { out.append(octets); });
+  out += fin_;
+  out += "\r\n";
   return out;
 }
 
 bool Trtf_parseur::Enregistre(const std::string& nomFichier) {
-  // The body lines stay as they are, so that the writer can go on and be saved
-  // again.
-  const std::vector<std::string> corps = lignes_;
-  const std::vector<std::string> tout = Assemble();
-  lignes_ = tout;
-  const bool ok = SauveFichier(nomFichier);
-  lignes_ = corps;
-  return ok;
+  const auto [premiere, papier] = Preambule();
+  std::ofstream f(nomFichier, std::ios::binary | std::ios::trunc);
+  if (!f) return false;
+  f << premiere << "\r\n" << papier << "\r\n";
+  const bool lu = ParcourtCorps([&](std::string_view octets) { f << octets; });
+  f << fin_ << "\r\n";
+  f.close();
+  return lu && !f.fail();
 }
 
 bool Trtf_parseur::SauveFichier(const std::string& nomFichier) const {
   std::ofstream f(nomFichier, std::ios::binary | std::ios::trunc);
   if (!f) return false;
-  for (const std::string& l : lignes_) {
-    f << l << "\r\n";
-  }
+  const bool lu = ParcourtCorps([&](std::string_view octets) { f << octets; });
   f.close();
-  return !f.fail();
+  return lu && !f.fail();
 }
 
 void Trtf_parseur::FixeCouleur(const Rcouleur& couleur) {
   couleur_ = couleur;
-  lignes_.push_back("\\cf" + couleur.NumeroRtf);
+  Ajoute("\\cf" + couleur.NumeroRtf);
 }
 
 void Trtf_parseur::FixePolice(const Rpolice& police) {
@@ -119,7 +178,7 @@ void Trtf_parseur::AjouteTablePolices(const Rpolice& police) {
 
 void Trtf_parseur::FixeTaille(int points) {
   taille_ = points;
-  lignes_.push_back("\\fs" + std::to_string(2 * points));
+  Ajoute("\\fs" + std::to_string(2 * points));
 }
 
 std::string Trtf_parseur::MotsStyle(int bits) const {
@@ -134,7 +193,7 @@ std::string Trtf_parseur::MotsStyle(int bits) const {
 }
 
 void Trtf_parseur::FixeStyle(int bits) {
-  lignes_.push_back(MotsStyle(bits));
+  Ajoute(MotsStyle(bits));
   style_ = bits;
 }
 
@@ -156,31 +215,31 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
   l += std::to_string(Twips(retraitGauche_));
   l += "\\fi";
   l += std::to_string(Twips(retraitPremiereLigne_));
-  lignes_.push_back(std::move(l));
+  Ajoute(std::move(l));
   alignement_ = alignement;
 }
 
 void Trtf_parseur::EcritTexte(const std::string& texte) {
-  lignes_.push_back(EchappeTexteRtf(texte));
+  Ajoute(EchappeTexteRtf(texte));
 }
 
-void Trtf_parseur::NouveauParagraphe() { lignes_.push_back("\\par"); }
+void Trtf_parseur::NouveauParagraphe() { Ajoute("\\par"); }
 
 void Trtf_parseur::Tabulation(double x, int type) {
   if (x == 0) {
-    lignes_.push_back("");
+    Ajoute("");
     return;
   }
-  lignes_.push_back(std::string(type == 2 ? "\\tqr" : "\\tql") + "\\tx" +
+  Ajoute(std::string(type == 2 ? "\\tqr" : "\\tql") + "\\tx" +
                     std::to_string(Twips(x)) + " " + "\\tab");
 }
 
 void Trtf_parseur::AjouteDrapeau(const std::string& texte) {
-  lignes_.push_back("{/flag " + EchappeTexteRtf(texte) + " flag/}");
+  Ajoute("{/flag " + EchappeTexteRtf(texte) + " flag/}");
 }
 
 void Trtf_parseur::DebutLigne() {
-  lignes_.push_back("\\trowd\\trql ");
+  Ajoute("\\trowd\\trql ");
   premiereCellule_ = true;
 }
 
@@ -198,7 +257,7 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
   if (premiereCellule_) {
     premiereCellule_ = false;
     bordDroit_ = 0;
-    lignes_.push_back("\\tgraph85\\trleft-85 \\trpaddl45\\trpaddr90\\trpaddfl3\\trpaddfr3 ");
+    Ajoute("\\tgraph85\\trleft-85 \\trpaddl45\\trpaddr90\\trpaddfl3\\trpaddfr3 ");
     l += "\\trql";
   }
   bordDroit_ += static_cast<float>(largeur * 56.7);
@@ -226,12 +285,12 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
   }
   l += "\\cellx";
   l += std::to_string(static_cast<long>(bordDroit_));
-  lignes_.push_back(std::move(l));
+  Ajoute(std::move(l));
 }
 
-void Trtf_parseur::DebutCellule() { lignes_.push_back("\\pard\\widctpar\\intbl"); }
+void Trtf_parseur::DebutCellule() { Ajoute("\\pard\\widctpar\\intbl"); }
 
-void Trtf_parseur::FinLigne() { lignes_.push_back("\\widctpar\\intbl\\row\\pard"); }
+void Trtf_parseur::FinLigne() { Ajoute("\\widctpar\\intbl\\row\\pard"); }
 
 void Trtf_parseur::NouvelleSection(int haut, int bas, int gauche, int droite, bool paysage) {
   largeurPapier_ = paysage ? 16840 : 11907;
@@ -244,9 +303,9 @@ void Trtf_parseur::NouvelleSection(int haut, int bas, int gauche, int droite, bo
                      "\\margbsxn" + std::to_string(b) + (paysage ? "\\lndscpsxn" : "");
   formatSection_ = formatSectionNu_ + "\\endnhere ";
   // The first section of the job needs no break before it.
-  if (sectionOuverte_) lignes_.push_back("\\sect ");
-  lignes_.push_back("\\sectd ");
-  lignes_.push_back(formatSection_);
+  if (sectionOuverte_) Ajoute("\\sect ");
+  Ajoute("\\sectd ");
+  Ajoute(formatSection_);
   sectionOuverte_ = true;
 }
 
@@ -260,32 +319,32 @@ void Trtf_parseur::FixeMargesDocument(int haut, int bas, int droite, int gauche)
 }
 
 void Trtf_parseur::DebutSectionColonnes() {
-  lignes_.push_back("\\sect ");
-  lignes_.push_back("\\sectd\\sbknone ");
+  Ajoute("\\sect ");
+  Ajoute("\\sectd\\sbknone ");
 }
 
 void Trtf_parseur::DefinitColonnes(double largeurGauche, double largeurDroite,
                                    double espace) {
   const std::string g = std::to_string(Twips(espace));
-  lignes_.push_back(formatSection_ + "\\cols2\\colsx" + g + "\\endnhere \\colno1\\colw" +
+  Ajoute(formatSection_ + "\\cols2\\colsx" + g + "\\endnhere \\colno1\\colw" +
                     std::to_string(Twips(largeurGauche)) + "\\colsr" + g +
                     " \\colno2\\colw" + std::to_string(Twips(largeurDroite)) +
                     "\\endnhere ");
 }
 
-void Trtf_parseur::OuvreGroupe() { lignes_.push_back("{"); }
+void Trtf_parseur::OuvreGroupe() { Ajoute("{"); }
 
 void Trtf_parseur::ColonneSuivante() {
   // A column break in a column that holds nothing yet is ignored by word
   // processors: an empty paragraph keeps the left column.
-  if (!lignes_.empty() && lignes_.back() == "{") lignes_.push_back("\\par ");
-  lignes_.push_back(" \\column ");
+  if (derniereEstAccolade_) Ajoute("\\par ");
+  Ajoute(" \\column ");
 }
 
-void Trtf_parseur::FinSectionColonnes() { lignes_.push_back("\\sect }"); }
+void Trtf_parseur::FinSectionColonnes() { Ajoute("\\sect }"); }
 
 void Trtf_parseur::RepriseSection() {
-  lignes_.push_back("\\sectd" + formatSectionNu_ + "\\sbknone " + "\\endnhere ");
+  Ajoute("\\sectd" + formatSectionNu_ + "\\sbknone " + "\\endnhere ");
 }
 
 void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementDecale,
@@ -293,10 +352,10 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
                                int hauteurCentiemes) {
   if (!image) return;
   if (placementDecale) {
-    lignes_.push_back("\\pard \\ql \\tx" + std::to_string(xTwips) + " " + "\\tab" + " ");
+    Ajoute("\\pard \\ql \\tx" + std::to_string(xTwips) + " " + "\\tab" + " ");
   } else {
     const std::string mot = position == 2 ? "\\qr" : position == 3 ? "\\qc" : "\\ql";
-    lignes_.push_back("\\pard " + mot + " ");
+    Ajoute("\\pard " + mot + " ");
   }
   // Vector pictures are rasterised at twice their size to stay sharp.
   const int facteur = image->IsVector() ? 2 : 1;
@@ -316,7 +375,7 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
     if (i % 64 == 63) groupe += "\r\n";
   }
   groupe += "}";
-  lignes_.push_back(groupe);
+  Ajoute(groupe);
 }
 
 }  // namespace velmora

@@ -3,8 +3,12 @@
 // millimetres become twips as round(mm x 56.7), ties to even.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,17 +70,27 @@ class Trtf_parseur {
   // Our own helpers: a line of control words made by the document engine
   // itself (fields, header groups), the state the document reads back, and the
   // lines for tests.
-  void AppendRaw(const std::string& ligne) { lignes_.push_back(ligne); }
-  void AppendRaw(std::string&& ligne) { lignes_.push_back(std::move(ligne)); }
-  bool EstVide() const { return lignes_.empty(); }
+  void AppendRaw(std::string_view ligne) { Ajoute(ligne); }
+  bool EstVide() const { return nbLignes_ == 0; }
   const Rcouleur& CouleurCourante() const { return couleur_; }
   int AlignementCourant() const { return alignement_; }
-  const std::vector<std::string>& Lignes() const { return lignes_; }
+  // A copy of the body lines, built on demand (tests read it; printing never does).
+  std::vector<std::string> Lignes() const;
   // The whole document as Enregistre writes it (lines joined by CR LF).
   std::string Document();
 
  private:
-  std::vector<std::string> Assemble();
+  struct FermeFichier {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+
+  // One body line, appended to the body as it is saved (followed by CR LF).
+  void Ajoute(std::string_view ligne);
+  // The first two lines of the saved file: header tables, then paper and margins.
+  std::pair<std::string, std::string> Preambule();
+  // Calls ecrit(bytes) on the saved body, in order, without copying it whole.
+  template <class F>
+  bool ParcourtCorps(F&& ecrit) const;
   std::string MotsStyle(int bits) const;
 
   std::string entete_;
@@ -85,7 +99,18 @@ class Trtf_parseur {
   std::string fin_;
   std::string formatSection_;
   std::string formatSectionNu_;
-  std::vector<std::string> lignes_;
+  // The body is kept as the bytes it is saved as (lines ending in CR LF), in
+  // memory up to a limit and then in an anonymous temporary file; a long
+  // report makes millions of short lines. Line lengths are kept in one byte
+  // each, longer ones in longues_, for Lignes().
+  std::string tampon_;
+  std::unique_ptr<std::FILE, FermeFichier> debordement_;
+  bool debordementEchoue_ = false;
+  std::vector<std::uint8_t> longueurs_;
+  std::vector<std::size_t> longues_;
+  std::size_t octetsDebordes_ = 0;
+  std::size_t nbLignes_ = 0;
+  bool derniereEstAccolade_ = false;
   Rpolice police_;
   int taille_ = 0;
   int retraitDroit_ = 0, retraitGauche_ = 0, retraitPremiereLigne_ = 0;

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/canvas/picture.h"
 
@@ -166,6 +168,58 @@ TEST_F(RtfWriter, SavedDocumentDeclaresItsCodePageAndCanBeSavedAgain) {
   EXPECT_EQ(first.substr(first.find(";}\r\n")), second.substr(second.find(";}\r\n")));
   EXPECT_EQ(rtf.Lignes().back(), "Paysage");
   EXPECT_FALSE(rtf.Enregistre(OutputDir("rtf") + "/no/such/folder/c.rtf"));
+}
+
+// A body of several megabytes, with lines of every length class, is saved and
+// read back line for line, also when lines follow a first save.
+TEST_F(RtfWriter, LongBodySavesEveryLineInOrderAndGoesOnAfterASave) {
+  const std::vector<std::string> formes = {"",
+                                           "\\par",
+                                           std::string(254, 'a'),
+                                           std::string(255, 'b'),
+                                           std::string(70000, 'c'),
+                                           "{\\pict\r\n0a1b\r\n}",
+                                           "{"};
+  std::vector<std::string> attendu;
+  std::string corps;
+  const auto ajoute = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      std::string l = formes[attendu.size() % formes.size()];
+      if (!l.empty() && l != "{") l += std::to_string(attendu.size());
+      rtf.AppendRaw(l);
+      corps += l + "\r\n";
+      attendu.push_back(std::move(l));
+    }
+  };
+  ajoute(400);
+  const std::string corpsA = corps;
+  const std::string a = OutputDir("rtf") + "/long_a.rtf";
+  ASSERT_TRUE(rtf.Enregistre(a));
+  ajoute(6);
+  rtf.ColonneSuivante();  // last line "{" before: a paragraph comes first
+  corps += "\\par \r\n \\column \r\n";
+  attendu.push_back("\\par ");
+  attendu.push_back(" \\column ");
+  const std::string b = OutputDir("rtf") + "/long_b.rtf";
+  ASSERT_TRUE(rtf.Enregistre(b));
+  const std::string premier = ReadFile(a);
+  const std::string second = ReadFile(b);
+  ASSERT_GT(second.size(), size_t{3} << 20);
+  const size_t debutCorps = second.find("\\margb");
+  ASSERT_NE(debutCorps, std::string::npos);
+  const size_t apresPapier = second.find("\r\n", debutCorps) + 2;
+  EXPECT_EQ(second.substr(apresPapier), corps + "}\r\n");
+  const std::string document = rtf.Document();
+  EXPECT_EQ(document.substr(document.find("\r\n", document.find("\\margb")) + 2),
+            corps + "}\r\n");
+  EXPECT_EQ(premier.substr(premier.find("\r\n", premier.find("\\margb")) + 2),
+            corpsA + "}\r\n");
+  const std::vector<std::string> lignes = rtf.Lignes();
+  ASSERT_EQ(lignes.size(), attendu.size());
+  for (size_t i = 0; i < lignes.size(); ++i) ASSERT_EQ(lignes[i], attendu[i]) << i;
+  const std::string seul = OutputDir("rtf") + "/long_corps.rtf";
+  ASSERT_TRUE(rtf.SauveFichier(seul));
+  EXPECT_EQ(ReadFile(seul), corps);
 }
 
 TEST_F(RtfWriter, PictureAtAnOffsetFollowsALeftTab) {
