@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/registry.h"
+#include "common/canvas_checks.h"
 #include "common/scripted_host_support.h"
 #include "common/test_files.h"
 #include "document/base/print_constants.h"
@@ -110,8 +111,10 @@ TEST_F(EvolutionDemo, TheStandardReportComparesTheDossierWithItsRestructuring) {
   ASSERT_TRUE(RenderPdf(canevas, pdf));
   testing::RunCommand("pdftoppm -png -r 60 '" + pdf + "' '" + sortie + "/page' 2>/dev/null");
   const std::string texte = testing::PdfTextLines(pdf);
-  // The divider, the assets, the budget and each partner's succession.
-  EXPECT_EQ(testing::PdfPageCount(pdf), 5);
+  // The divider, the assets and their charts' "(suite)" page, the budget and
+  // each partner's succession; no chart over a footer.
+  EXPECT_EQ(testing::PdfPageCount(pdf), 6);
+  EXPECT_EQ(testing::ImagesSurLePied(canevas), std::vector<std::string>{});
   EXPECT_NE(std::find(signets.begin(), signets.end(), "Evolution des biens ;IMPEVOL;2"), signets.end());
 
   const char* const ordre[] = {"EVOLUTION DU PATRIMOINE", "Comparatif patrimonial",

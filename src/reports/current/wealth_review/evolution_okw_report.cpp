@@ -24,6 +24,9 @@ namespace velmora {
 
 namespace {
 
+// A chart's title, its two lines and the space above the picture.
+constexpr float kOkwTitreGraphe = 20;
+
 const char kOkwLargeursActif[] = "/70,20,20,20/g,d,d,d";
 const char kOkwLargeursRepartition[] = "/35,20,15,20,15,20,15,20,15/g,d,d,d,d,d,d,d,d";
 const std::vector<std::string> kOkwSeparateurs = {" ", " ", " ", " ", " ", " ", " ", ""};
@@ -397,6 +400,8 @@ void TImp_EvolOKW_V2::ImprimeEvolutionSynthese() {
     NouvelleLigne();
     PlaceGraphe(*this, ScriptPositionNette(x, y, s, kOkwGrapheNet), 90, 80, 3, 15);
   };
+  // Both charts under their titles stay above the footer.
+  if (actuel || simule) SautAvantGraphe(s, kOkwTitreGraphe + 80);
   if (actuel && simule) DebutDeuxColonnes(90, 10);
   if (actuel) {
     graphe(a, l, "Actif net actuel", "Passif net actuel");

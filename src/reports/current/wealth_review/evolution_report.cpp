@@ -55,6 +55,8 @@ const char* const kEvolLibellesFiscalite[] = {"I.R. exceptionnel",
                                               "Taxation forfaitaire assurance-vie",
                                               "Prélèvements sociaux assurance-vie"};
 constexpr int kEvolLignesFiscalite = 7;
+// A chart's title, its line and the space above the picture.
+constexpr float kTitreGrapheEvolution = 20;
 
 const char kEvolTitreRapport[] = "Evolution du patrimoine";
 const char kEvolLargeurs6[] = "/60,25,20,25,20,25/g,d,d,d,d,d";
@@ -241,6 +243,8 @@ void Timp_evol1_V2::ImprimeComparatifBiens() {
 
   // The two net positions side by side, each drawn only for a situation
   // that holds something.
+  // Both charts under their titles stay above the footer.
+  SautAvantGraphe(s, kTitreGrapheEvolution + 60);
   DebutDeuxColonnes(90, 10);
   auto graphe = [&](double a, double p, const std::string& titre) {
     if (a + p <= 0) return;

@@ -11,6 +11,7 @@
 #include "reports/current/wealth_review/evolution_report.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/support/report_harness.h"
+#include "common/canvas_checks.h"
 #include "common/test_files.h"
 
 namespace velmora {
@@ -182,14 +183,17 @@ TEST_F(EvolutionReport, TheFlagsChooseTheChaptersAndThePersons) {
   } cas[] = {
       // From the option row the succession is always asked for: a single
       // client's choice 1 prints nothing, the divider still lists it.
+      // The net-position charts do not fit under the assets tables: they go
+      // on a "(suite)" page that repeats the chapter's entry.
       {"C", "",
        {"IMP_Evolution du patrimoine", "Entête de chapitre;IMPEVOL;1", "Evolution des biens ;IMPEVOL;2",
-        "Evolution du budget disponible ;IMPEVOL;3"},
+        "Evolution des biens ;IMPEVOL;2", "Evolution du budget disponible ;IMPEVOL;3"},
        "INTERCALAIRE|DIVUVA;Evolution du patrimoine;Pierre MARTIN;Comparatif patrimonial;"
        "Comparatif budgétaire;Comparatif successoral;"},
       {"M", "",
        {"IMP_Evolution du patrimoine", "Entête de chapitre;IMPEVOL;1", "Evolution des biens ;IMPEVOL;2",
-        "Evolution du budget disponible ;IMPEVOL;3", "Succession de Sophie MARTIN;IMPEVOL;4"},
+        "Evolution des biens ;IMPEVOL;2", "Evolution du budget disponible ;IMPEVOL;3",
+        "Succession de Sophie MARTIN;IMPEVOL;4"},
        nullptr},
       {"M", "IMPEVOL,1,N,N,N,O,N",
        {"IMP_Evolution du patrimoine", "Succession de Pierre MARTIN;IMPEVOL;4"}, nullptr},
@@ -327,13 +331,14 @@ TEST_F(EvolutionReport, TheWizardsClassPrintsTheWholeStudy) {
   EXPECT_EQ(ImprimeParCode("IMPEVOL"), "Timp_evol1_V2");
   EXPECT_EQ(signets, (std::vector<std::string>{
                          "IMP_Evolution du patrimoine", "Entête de chapitre;IMPEVOL1;1",
-                         "Evolution des biens ;IMPEVOL1;2",
+                         "Evolution des biens ;IMPEVOL1;2", "Evolution des biens ;IMPEVOL1;2",
                          "Evolution du budget disponible ;IMPEVOL1;3",
                          "Succession de Sophie MARTIN;IMPEVOL1;4"}));
   EXPECT_EQ(trace.scripts.size(), 2u);
+  EXPECT_EQ(testing::ImagesSurLePied(canevas), std::vector<std::string>{});
   const std::string pdf = EcritPdf("evolution_report");
   const std::string info = testing::RunCommand("pdfinfo '" + pdf + "' 2>&1");
-  EXPECT_NE(info.find("Pages:           4"), std::string::npos) << info;
+  EXPECT_NE(info.find("Pages:           5"), std::string::npos) << info;
 }
 
 }  // namespace
