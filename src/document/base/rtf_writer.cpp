@@ -116,6 +116,60 @@ bool Trtf_parseur::ParcourtCorps(F&& ecrit) const {
   return true;
 }
 
+// Stands for a picture's group in the stored body until the text is written.
+constexpr std::string_view kRtfImageEnAttente = "{\\pict}";
+
+std::string Trtf_parseur::GroupeImage(const ImageEnAttente& image) {
+  // The PNG is kept by the picture, so a drawing shown twice or saved again
+  // is encoded once.
+  const std::string png = image.image->PngBytes(image.largeurPx, image.hauteurPx);
+  if (png.empty()) return {};
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string groupe;
+  groupe.reserve(image.entete.size() + 2 * png.size() + png.size() / 32 + 2);
+  groupe += image.entete;
+  for (std::size_t i = 0; i < png.size(); ++i) {
+    const auto c = static_cast<unsigned char>(png[i]);
+    groupe += kHex[c >> 4];
+    groupe += kHex[c & 0x0F];
+    if (i % 64 == 63) groupe += "\r\n";
+  }
+  groupe += "}";
+  return groupe;
+}
+
+template <class F>
+bool Trtf_parseur::ParcourtCorpsImages(F&& ecrit) const {
+  auto image = images_.begin();
+  std::size_t pos = 0;    // offset in the stored body of the next byte
+  std::size_t saute = 0;  // placeholder bytes still to drop
+  return ParcourtCorps([&](std::string_view octets) {
+    while (!octets.empty()) {
+      if (saute > 0) {
+        const std::size_t n = std::min(saute, octets.size());
+        octets.remove_prefix(n);
+        pos += n;
+        saute -= n;
+      } else if (image != images_.end() && image->octet == pos) {
+        // A picture that cannot be encoded leaves out its whole line.
+        const std::string groupe = GroupeImage(*image);
+        if (!groupe.empty()) {
+          ecrit(std::string_view(groupe));
+          ecrit(std::string_view("\r\n"));
+        }
+        saute = kRtfImageEnAttente.size() + 2;
+        ++image;
+      } else {
+        const std::size_t n =
+            image == images_.end() ? octets.size() : std::min(octets.size(), image->octet - pos);
+        ecrit(octets.substr(0, n));
+        octets.remove_prefix(n);
+        pos += n;
+      }
+    }
+  });
+}
+
 std::vector<std::string> Trtf_parseur::Lignes() const {
   std::string corps;
   ParcourtCorps([&](std::string_view octets) { corps.append(octets); });
@@ -123,9 +177,16 @@ std::vector<std::string> Trtf_parseur::Lignes() const {
   lignes.reserve(nbLignes_);
   std::size_t pos = 0;
   std::size_t longue = 0;
-  for (const std::uint8_t n : longueurs_) {
+  auto image = images_.begin();
+  for (std::size_t i = 0; i < longueurs_.size(); ++i) {
+    const std::uint8_t n = longueurs_[i];
     const std::size_t taille = n < kRtfLongueLigne ? n : longues_[longue++];
-    lignes.push_back(corps.substr(pos, taille));
+    if (image != images_.end() && image->ligne == i) {
+      std::string groupe = GroupeImage(*image++);
+      if (!groupe.empty()) lignes.push_back(std::move(groupe));
+    } else {
+      lignes.push_back(corps.substr(pos, taille));
+    }
     pos += taille + 2;
   }
   return lignes;
@@ -134,7 +195,7 @@ std::vector<std::string> Trtf_parseur::Lignes() const {
 std::string Trtf_parseur::Document() {
   const auto [premiere, papier] = Preambule();
   std::string out = premiere + "\r\n" + papier + "\r\n";
-  ParcourtCorps([&](std::string_view octets) { out.append(octets); });
+  ParcourtCorpsImages([&](std::string_view octets) { out.append(octets); });
   out += fin_;
   out += "\r\n";
   return out;
@@ -145,7 +206,7 @@ bool Trtf_parseur::Enregistre(const std::string& nomFichier) {
   std::ofstream f(nomFichier, std::ios::binary | std::ios::trunc);
   if (!f) return false;
   f << premiere << "\r\n" << papier << "\r\n";
-  const bool lu = ParcourtCorps([&](std::string_view octets) { f << octets; });
+  const bool lu = ParcourtCorpsImages([&](std::string_view octets) { f << octets; });
   f << fin_ << "\r\n";
   f.close();
   return lu && !f.fail();
@@ -154,7 +215,7 @@ bool Trtf_parseur::Enregistre(const std::string& nomFichier) {
 bool Trtf_parseur::SauveFichier(const std::string& nomFichier) const {
   std::ofstream f(nomFichier, std::ios::binary | std::ios::trunc);
   if (!f) return false;
-  const bool lu = ParcourtCorps([&](std::string_view octets) { f << octets; });
+  const bool lu = ParcourtCorpsImages([&](std::string_view octets) { f << octets; });
   f.close();
   return lu && !f.fail();
 }
@@ -361,21 +422,13 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
   const int facteur = image->IsVector() ? 2 : 1;
   const int w = static_cast<int>(std::lround(image->WidthPx())) * facteur;
   const int h = static_cast<int>(std::lround(image->HeightPx())) * facteur;
-  const std::string png = image->PngBytes(w, h);
-  if (png.empty()) return;
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string groupe = "{\\pict\\pngblip\\picw" + std::to_string(w) + "\\pich" +
+  std::string entete = "{\\pict\\pngblip\\picw" + std::to_string(w) + "\\pich" +
                        std::to_string(h) + "\\picwgoal" +
                        std::to_string(Twips(largeurCentiemes / 100.0)) + "\\pichgoal" +
                        std::to_string(Twips(hauteurCentiemes / 100.0)) + "\r\n";
-  for (size_t i = 0; i < png.size(); ++i) {
-    const auto c = static_cast<unsigned char>(png[i]);
-    groupe += kHex[c >> 4];
-    groupe += kHex[c & 0x0F];
-    if (i % 64 == 63) groupe += "\r\n";
-  }
-  groupe += "}";
-  Ajoute(groupe);
+  images_.push_back(
+      {nbLignes_, octetsDebordes_ + tampon_.size(), image, w, h, std::move(entete)});
+  Ajoute(kRtfImageEnAttente);
 }
 
 }  // namespace velmora

@@ -88,10 +88,26 @@ class Trtf_parseur {
   void Ajoute(std::string_view ligne);
   // The first two lines of the saved file: header tables, then paper and margins.
   std::pair<std::string, std::string> Preambule();
-  // Calls ecrit(bytes) on the saved body, in order, without copying it whole.
+  // Calls ecrit(bytes) on the stored body, in order, without copying it whole.
   template <class F>
   bool ParcourtCorps(F&& ecrit) const;
+  // The same, with each picture's placeholder replaced by its encoded group.
+  template <class F>
+  bool ParcourtCorpsImages(F&& ecrit) const;
   std::string MotsStyle(int bits) const;
+
+  // A picture's line holds a placeholder until the text is written, so that
+  // a preview or a PDF never pays for rasterising and encoding it.
+  struct ImageEnAttente {
+    std::size_t ligne;   // index of the placeholder line
+    std::size_t octet;   // where that line starts in the stored body
+    std::shared_ptr<const Picture> image;
+    int largeurPx;
+    int hauteurPx;
+    std::string entete;  // the group's opening, up to the picture data
+  };
+  // The picture's whole group, or empty when it cannot be encoded.
+  static std::string GroupeImage(const ImageEnAttente& image);
 
   std::string entete_;
   std::string tablePolices_;
@@ -111,6 +127,7 @@ class Trtf_parseur {
   std::size_t octetsDebordes_ = 0;
   std::size_t nbLignes_ = 0;
   bool derniereEstAccolade_ = false;
+  std::vector<ImageEnAttente> images_;
   Rpolice police_;
   int taille_ = 0;
   int retraitDroit_ = 0, retraitGauche_ = 0, retraitPremiereLigne_ = 0;

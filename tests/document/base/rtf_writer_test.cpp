@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/canvas/picture.h"
+#include "platform/canvas/picture_data.h"
 
 namespace velmora {
 namespace {
@@ -182,9 +183,31 @@ TEST_F(RtfWriter, LongBodySavesEveryLineInOrderAndGoesOnAfterASave) {
                                            "{"};
   std::vector<std::string> attendu;
   std::string corps;
+  // A chart's group, as the writer makes it, stands where each picture goes.
+  PictureDrawing d(40, 20);
+  d.FillRectangle(0, 0, 40, 20);
+  const PicturePtr graphe = d.Finish();
+  Trtf_parseur modele;
+  modele.InsereImage(0, 3000, false, 3, graphe, 1500);
+  const std::string groupe = modele.Lignes().at(1);
+  const auto image = [&] {
+    rtf.InsereImage(0, 3000, false, 3, graphe, 1500);
+    for (const std::string& l : {std::string("\\pard \\qc "), groupe}) {
+      corps += l + "\r\n";
+      attendu.push_back(l);
+    }
+  };
+  // The first picture straddles the 64 KiB pieces the spilled body is read in.
+  const std::string tete((size_t{1} << 16) - 18, 'x');
+  rtf.AppendRaw(tete);
+  corps += tete + "\r\n";
+  attendu.push_back(tete);
+  image();
+  size_t nFormes = 0;
   const auto ajoute = [&](int n) {
     for (int i = 0; i < n; ++i) {
-      std::string l = formes[attendu.size() % formes.size()];
+      if (i % 50 == 49) image();
+      std::string l = formes[nFormes++ % formes.size()];
       if (!l.empty() && l != "{") l += std::to_string(attendu.size());
       rtf.AppendRaw(l);
       corps += l + "\r\n";
@@ -235,6 +258,57 @@ TEST_F(RtfWriter, PictureAtAnOffsetFollowsALeftTab) {
             0u);
   rtf.InsereImage(0, 3000, false, 1, nullptr, 1500);
   EXPECT_EQ(rtf.Lignes().size(), 2u);
+}
+
+// Placing a picture costs no encoding: the preview and the PDF never need it.
+// The data is made when the text is written, once for a picture shown twice or
+// saved again, and lands where the picture was placed.
+TEST_F(RtfWriter, APictureIsEncodedOnlyWhenTheTextIsWrittenAndOnce) {
+  PictureDrawing d(40, 20);
+  d.SetColour(0xFF);
+  d.FillRectangle(0, 0, 40, 20);
+  const PicturePtr graphe = d.Finish();
+  PictureDrawing d2(30, 10);
+  d2.FillRectangle(0, 0, 10, 10);
+  const PicturePtr photo = PictureFromPngBytes(d2.Finish()->PngBytes());
+  ASSERT_TRUE(photo);
+  const size_t pngsPhoto = photo->Data().pngs.size();
+  rtf.EcritTexte("avant");
+  rtf.InsereImage(0, 3000, false, 3, graphe, 1500);
+  rtf.EcritTexte("entre");
+  rtf.InsereImage(Twips(40), 3000, true, 1, graphe, 1500);
+  rtf.InsereImage(0, 1000, false, 2, photo, 500);
+  rtf.EcritTexte("après");
+  EXPECT_TRUE(graphe->Data().pngs.empty());
+  EXPECT_EQ(photo->Data().pngs.size(), pngsPhoto);
+
+  const std::vector<std::string> l = rtf.Lignes();
+  ASSERT_EQ(l.size(), 9u);
+  const std::string attendu[] = {"avant", "\\pard \\qc ", "", "entre", "\\pard \\ql \\tx2268 \\tab ",
+                                 "", "\\pard \\qr ", "", "apr\\'e8s"};
+  for (size_t i : {0, 1, 3, 4, 6, 8}) EXPECT_EQ(l[i], attendu[i]) << i;
+  EXPECT_EQ(l[2].rfind("{\\pict\\pngblip\\picw80\\pich40\\picwgoal1701\\pichgoal850\r\n89504e47", 0),
+            0u);
+  EXPECT_EQ(l[5], l[2]);
+  EXPECT_EQ(l[7].rfind("{\\pict\\pngblip\\picw30\\pich10\\picwgoal567\\pichgoal284\r\n89504e47", 0),
+            0u);
+  EXPECT_EQ(l[2].back(), '}');
+  EXPECT_EQ(graphe->Data().pngs.size(), 1u);
+
+  // Both saves write the same body, which is what the accessor shows.
+  std::string corps;
+  for (const std::string& ligne : l) corps += ligne + "\r\n";
+  const std::string complet = OutputDir("rtf") + "/images.rtf";
+  const std::string seul = OutputDir("rtf") + "/images_corps.rtf";
+  ASSERT_TRUE(rtf.Enregistre(complet));
+  ASSERT_TRUE(rtf.SauveFichier(seul));
+  EXPECT_EQ(ReadFile(seul), corps);
+  const std::string fichier = ReadFile(complet);
+  const std::string fin = "\\margb0\r\n" + corps + "}\r\n";
+  ASSERT_GT(fichier.size(), fin.size());
+  EXPECT_EQ(fichier.substr(fichier.size() - fin.size()), fin);
+  EXPECT_EQ(fichier.find("{\\pict}"), std::string::npos);
+  EXPECT_EQ(graphe->Data().pngs.size(), 1u);
 }
 
 }  // namespace
