@@ -290,23 +290,28 @@ void TTableau::AjouteLigneAttributs(const std::string& descripteur,
   // The rows of a table mostly share their descriptor: it is read once.
   AttributsLigne& lus = attributsLus_;
   if (lus.descripteur != descripteur || lus.edition != Edition ||
-      lus.actuelles != ImpressionsActuelles || lus.cellules.empty())
+      lus.actuelles != ImpressionsActuelles || lus.cellules.empty() || !lus.partagees) {
     LitAttributs(descripteur, lus);
+    lus.partagees = std::make_shared<const std::vector<TColonne>>(lus.cellules);
+  }
   const std::vector<std::string> t = DecoupeTout(textes, '\\');
   const int n = static_cast<int>(lus.cellules.size());
   const int r = NombreLignes - 1;
   TLigne& ligne = Ouverte();
   ligne = TLigne{};
   ligne.NombreCellules = n;
-  ligne.Cellules = lus.cellules;
+  ligne.Cellules.clear();
+  ligne.Cellules.shrink_to_fit();
+  ligne.Modele = lus.partagees;
+  ligne.Propres.resize(static_cast<size_t>(n));
   if (n > MaxCellules) {
     MaxCellules = n;
     LigneMaxCellules = r;
   }
-  for (size_t i = 0; i < ligne.Cellules.size(); ++i) {
+  for (size_t i = 0; i < ligne.Propres.size(); ++i) {
     // The colour by its name at each row: the theme's colours may change.
-    ligne.Cellules[i].Fond = CouleurParNom(lus.fonds[i]);
-    ligne.Cellules[i].Texte = Morceau(t, i);
+    ligne.Propres[i].Fond = CouleurParNom(lus.fonds[i]);
+    ligne.Propres[i].Texte = Morceau(t, i);
   }
   RegleTypeLigne(r, lus.type);
   DescripteurCourant = ligne.Type + lus.suite;
@@ -446,7 +451,7 @@ void TTableau::CreeCellules(const std::string& descripteur, const std::string& m
 void TTableau::EcritCellule(int n, const std::string& texte) {
   const int r = NombreLignes - 2;
   if (n < 1 || r < 0) return;
-  TLigne& ligne = Lignes[static_cast<size_t>(r)];
+  TLigne& ligne = Modifiable(r);
   if (n > ligne.NombreCellules) {
     AjouteCellule(texte);
     return;
@@ -457,7 +462,7 @@ void TTableau::EcritCellule(int n, const std::string& texte) {
 void TTableau::AjouteCellule(const std::string& texte) {
   const int r = NombreLignes - 2;
   if (r < 0) return;
-  TLigne& ligne = Lignes[static_cast<size_t>(r)];
+  TLigne& ligne = Modifiable(r);
   const int n = ligne.NombreCellules;
   if (n >= kMaxCellules || n < 1) return;
   const TColonne precedente = ligne.Cellules[static_cast<size_t>(n - 1)];
@@ -486,19 +491,58 @@ void TTableau::AjouteCellule(const std::string& texte) {
 const TColonne* TTableau::Cellule(int ligne, int cellule) const {
   if (ligne < 0 || ligne >= NombreLignes || cellule < 0) return nullptr;
   const TLigne& l = Lignes[static_cast<size_t>(ligne)];
-  if (cellule >= static_cast<int>(l.Cellules.size())) return nullptr;
-  return &l.Cellules[static_cast<size_t>(cellule)];
+  const std::vector<TColonne>& cellules = l.Modele ? *l.Modele : l.Cellules;
+  if (cellule >= static_cast<int>(cellules.size())) return nullptr;
+  return &cellules[static_cast<size_t>(cellule)];
+}
+
+Rcouleur TTableau::FondCellule(const TLigne& l, size_t i) const {
+  return l.Modele ? l.Propres[i].Fond : l.Cellules[i].Fond;
+}
+
+const std::string& TTableau::TexteDeCellule(const TLigne& l, size_t i) const {
+  return l.Modele ? l.Propres[i].Texte : l.Cellules[i].Texte;
+}
+
+TLigne& TTableau::Modifiable(int r) {
+  TLigne& l = Lignes[static_cast<size_t>(r)];
+  if (l.Modele) {
+    l.Cellules = *l.Modele;
+    for (size_t i = 0; i < l.Cellules.size(); ++i) {
+      l.Cellules[i].Fond = l.Propres[i].Fond;
+      l.Cellules[i].Texte = std::move(l.Propres[i].Texte);
+    }
+    l.Modele.reset();
+    l.Propres.clear();
+  }
+  return l;
+}
+
+TLigne TTableau::Ligne(int i) const {
+  TLigne l = Lignes[static_cast<size_t>(i)];
+  if (l.Modele) {
+    l.Cellules = *l.Modele;
+    for (size_t c = 0; c < l.Cellules.size(); ++c) {
+      l.Cellules[c].Fond = l.Propres[c].Fond;
+      l.Cellules[c].Texte = l.Propres[c].Texte;
+    }
+    l.Modele.reset();
+    l.Propres.clear();
+  }
+  return l;
 }
 
 int TTableau::NombreCellules(int ligne) const {
   if (ligne < 0 || ligne >= NombreLignes) return 0;
   const TLigne& l = Lignes[static_cast<size_t>(ligne)];
-  return std::min(l.NombreCellules, static_cast<int>(l.Cellules.size()));
+  const size_t cellules = l.Modele ? l.Modele->size() : l.Cellules.size();
+  return std::min(l.NombreCellules, static_cast<int>(cellules));
 }
 
 std::string TTableau::TexteCellule(int ligne, int cellule) const {
   const TColonne* c = Cellule(ligne, cellule);
-  return c ? c->Texte : std::string();
+  return c ? TexteDeCellule(Lignes[static_cast<size_t>(ligne)], static_cast<size_t>(cellule))
+           : std::string();
 }
 int TTableau::LargeurCellule(int ligne, int cellule) const {
   const TColonne* c = Cellule(ligne, cellule);
@@ -523,7 +567,8 @@ Rcouleur TTableau::CouleurTexteCellule(int ligne, int cellule) const {
 }
 Rcouleur TTableau::CouleurFondCellule(int ligne, int cellule) const {
   const TColonne* c = Cellule(ligne, cellule);
-  return c ? c->Fond : Rcouleur{};
+  return c ? FondCellule(Lignes[static_cast<size_t>(ligne)], static_cast<size_t>(cellule))
+           : Rcouleur{};
 }
 int TTableau::OmbrageCellule(int ligne, int cellule) const {
   const TColonne* c = Cellule(ligne, cellule);
@@ -672,12 +717,12 @@ float TTableau::Limite() const {
 void TTableau::EgaliseLignes() {
   const int w = LargeurMaximale();
   for (int r = 0; r < NombreLignes - 1; ++r) {
-    TLigne& ligne = Lignes[static_cast<size_t>(r)];
     const int n = NombreCellules(r);
     if (n < 1 || n >= kMaxCellules) continue;
     int somme = 0;
     for (int i = 0; i < n; ++i) somme += LargeurCellule(r, i);
     if (somme >= w) continue;
+    TLigne& ligne = Modifiable(r);
     const TColonne derniere = ligne.Cellules[static_cast<size_t>(n - 1)];
     TColonne c;
     c.Largeur = w - somme;
@@ -864,11 +909,14 @@ void TTableau::ImprimeLigne(int r) {
     Document->DefinitColonne(false, RTF_NOIR, 1, 100, static_cast<float>(espace), 0, 0, 0,
                              RTF_NOIR);
   // Cells 0..n-1 exist: n never exceeds the row's cells.
-  const TColonne* cellules = n > 0 ? Lignes[static_cast<size_t>(r)].Cellules.data() : nullptr;
+  const TLigne& ligne = Lignes[static_cast<size_t>(r)];
+  const TColonne* cellules =
+      n > 0 ? (ligne.Modele ? ligne.Modele->data() : ligne.Cellules.data()) : nullptr;
   const bool talmo = Edition == "TALMO";
   for (int i = 0; i < n; ++i) {
     const TColonne& c = cellules[i];
-    Document->DefinitColonne(false, c.Fond, AlignementParTexte(c.Alignement), c.Ombrage,
+    Document->DefinitColonne(false, FondCellule(ligne, static_cast<size_t>(i)),
+                             AlignementParTexte(c.Alignement), c.Ombrage,
                              static_cast<float>(c.Largeur), static_cast<float>(c.Epaisseur),
                              BorduresParMot(c.Bordures), 0,
                              CouleurTraitNommee(c.CouleurTrait));
@@ -892,7 +940,7 @@ void TTableau::ImprimeLigne(int r) {
     Document->FixeStyle(56);
     Document->FixeStyle(StyleParMots(c.Police.Style));
     Document->FixeCouleur(CouleurTexteNommee(c.Police.Couleur, talmo));
-    Document->EcritTexte(SansTexte ? sansTexte : c.Texte);
+    Document->EcritTexte(SansTexte ? sansTexte : TexteDeCellule(ligne, static_cast<size_t>(i)));
   }
   Document->FinLigneTableau();
 }

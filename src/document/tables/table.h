@@ -3,6 +3,7 @@
 // The table breaks pages itself and repeats its heading rows on the new page.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,11 +33,22 @@ struct TColonne {
   std::string Texte;
 };
 
+// What a row made from a shared descriptor keeps of each cell of its own.
+struct TCellulePropre {
+  Rcouleur Fond = RTF_NOIR;
+  std::string Texte;
+};
+
 struct TLigne {
   int NombreCellules = 1;
   std::string Type;
   std::vector<TColonne> Cellules = std::vector<TColonne>(1);
   TLaPolice Police;
+  // Set for a row made from a descriptor read once for many rows: its cells
+  // are then the shared ones with their own background and text (Propres),
+  // and Cellules stays empty. Long tables keep every row until they print.
+  std::shared_ptr<const std::vector<TColonne>> Modele;
+  std::vector<TCellulePropre> Propres;
 };
 
 class TTableau {
@@ -87,7 +99,8 @@ class TTableau {
   static std::vector<std::string> DecoupeTexte(const std::string& texte, int n,
                                                const std::string& separateur);
 
-  const TLigne& Ligne(int i) const { return Lignes[static_cast<size_t>(i)]; }
+  // Row i with its cells written out in full.
+  TLigne Ligne(int i) const;
 
   int NombreLignes = 1;
   std::vector<TLigne> Lignes = std::vector<TLigne>(1);
@@ -123,6 +136,8 @@ class TTableau {
     std::string edition;
     bool actuelles = false;
     std::vector<TColonne> cellules;
+    // The cells above, shared by the rows made from them.
+    std::shared_ptr<const std::vector<TColonne>> partagees;
     std::vector<std::string> fonds;
     std::string type;
     std::string suite;
@@ -150,6 +165,11 @@ class TTableau {
   int DebutPiedFinal() const;
   float Limite() const;
   const TColonne* Cellule(int ligne, int cellule) const;
+  // Row r's cell: its own background and text when it shares its cells.
+  Rcouleur FondCellule(const TLigne& l, size_t i) const;
+  const std::string& TexteDeCellule(const TLigne& l, size_t i) const;
+  // Row r with its own cells, to be changed.
+  TLigne& Modifiable(int r);
   TLigne& Ouverte() { return Lignes[static_cast<size_t>(NombreLignes - 1)]; }
 
   // Set while the headings are reprinted after a page break: the reprint
