@@ -92,6 +92,7 @@ void TTableau::Vide() {
   NombreLignes = 1;
   Lignes.resize(1);
   Lignes[0] = TLigne{};
+  fonds_.clear();
   DescripteurCourant.clear();
   ModelePolice.clear();
   ListeBordures.clear();
@@ -310,7 +311,7 @@ void TTableau::AjouteLigneAttributs(const std::string& descripteur,
   }
   for (size_t i = 0; i < ligne.Propres.size(); ++i) {
     // The colour by its name at each row: the theme's colours may change.
-    ligne.Propres[i].Fond = CouleurParNom(lus.fonds[i]);
+    ligne.Propres[i].Fond = IndexFond(CouleurParNom(lus.fonds[i]));
     ligne.Propres[i].Texte = Morceau(t, i);
   }
   RegleTypeLigne(r, lus.type);
@@ -433,7 +434,7 @@ void TTableau::CreeCellules(const std::string& descripteur, const std::string& m
   const std::vector<std::string> t = DecoupeTout(textes, '\\');
   TLigne& ligne = Ouverte();
   ligne.NombreCellules = n;
-  ligne.Police = TLaPolice{p[0], p[1], p[2], p[3]};
+  const TLaPolice police{p[0], p[1], p[2], p[3]};
   ligne.Cellules.assign(static_cast<size_t>(MaxCellules), TColonne{});
   for (size_t i = 0; i < ligne.Cellules.size(); ++i) {
     TColonne& c = ligne.Cellules[i];
@@ -441,7 +442,7 @@ void TTableau::CreeCellules(const std::string& descripteur, const std::string& m
     c.Alignement = Morceau(alignements, i);
     c.Fond = CelluleDefaut.Fond;
     c.Ombrage = CelluleDefaut.Ombrage;
-    c.Police = ligne.Police;
+    c.Police = police;
     c.Texte = Morceau(t, i);
   }
   RegleTypeLigne(r, d[0]);
@@ -496,8 +497,18 @@ const TColonne* TTableau::Cellule(int ligne, int cellule) const {
   return &cellules[static_cast<size_t>(cellule)];
 }
 
-Rcouleur TTableau::FondCellule(const TLigne& l, size_t i) const {
-  return l.Modele ? l.Propres[i].Fond : l.Cellules[i].Fond;
+const Rcouleur& TTableau::FondCellule(const TLigne& l, size_t i) const {
+  return l.Modele ? fonds_[static_cast<size_t>(l.Propres[i].Fond)] : l.Cellules[i].Fond;
+}
+
+int TTableau::IndexFond(const Rcouleur& fond) {
+  for (size_t i = 0; i < fonds_.size(); ++i) {
+    const Rcouleur& f = fonds_[i];
+    if (f.Couleur == fond.Couleur && f.NumeroRtf == fond.NumeroRtf && f.EntreeRtf == fond.EntreeRtf)
+      return static_cast<int>(i);
+  }
+  fonds_.push_back(fond);
+  return static_cast<int>(fonds_.size() - 1);
 }
 
 const std::string& TTableau::TexteDeCellule(const TLigne& l, size_t i) const {
@@ -509,7 +520,7 @@ TLigne& TTableau::Modifiable(int r) {
   if (l.Modele) {
     l.Cellules = *l.Modele;
     for (size_t i = 0; i < l.Cellules.size(); ++i) {
-      l.Cellules[i].Fond = l.Propres[i].Fond;
+      l.Cellules[i].Fond = fonds_[static_cast<size_t>(l.Propres[i].Fond)];
       l.Cellules[i].Texte = std::move(l.Propres[i].Texte);
     }
     l.Modele.reset();
@@ -523,7 +534,7 @@ TLigne TTableau::Ligne(int i) const {
   if (l.Modele) {
     l.Cellules = *l.Modele;
     for (size_t c = 0; c < l.Cellules.size(); ++c) {
-      l.Cellules[c].Fond = l.Propres[c].Fond;
+      l.Cellules[c].Fond = fonds_[static_cast<size_t>(l.Propres[c].Fond)];
       l.Cellules[c].Texte = l.Propres[c].Texte;
     }
     l.Modele.reset();

@@ -3,6 +3,7 @@
 // The table breaks pages itself and repeats its heading rows on the new page.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ struct TColonne {
 
 // What a row made from a shared descriptor keeps of each cell of its own.
 struct TCellulePropre {
-  Rcouleur Fond = RTF_NOIR;
+  int Fond = 0;  // index in the table's backgrounds
   std::string Texte;
 };
 
@@ -43,7 +44,6 @@ struct TLigne {
   int NombreCellules = 1;
   std::string Type;
   std::vector<TColonne> Cellules = std::vector<TColonne>(1);
-  TLaPolice Police;
   // Set for a row made from a descriptor read once for many rows: its cells
   // are then the shared ones with their own background and text (Propres),
   // and Cellules stays empty. Long tables keep every row until they print.
@@ -103,7 +103,8 @@ class TTableau {
   TLigne Ligne(int i) const;
 
   int NombreLignes = 1;
-  std::vector<TLigne> Lignes = std::vector<TLigne>(1);
+  // A deque: growing a long table never holds two copies of its rows.
+  std::deque<TLigne> Lignes = std::deque<TLigne>(1);
   int IndexTitre = 0;
   int DernierSousTitre = 0;
   int PremierSousTitre = 0;
@@ -166,7 +167,8 @@ class TTableau {
   float Limite() const;
   const TColonne* Cellule(int ligne, int cellule) const;
   // Row r's cell: its own background and text when it shares its cells.
-  Rcouleur FondCellule(const TLigne& l, size_t i) const;
+  const Rcouleur& FondCellule(const TLigne& l, size_t i) const;
+  int IndexFond(const Rcouleur& fond);
   const std::string& TexteDeCellule(const TLigne& l, size_t i) const;
   // Row r with its own cells, to be changed.
   TLigne& Modifiable(int r);
@@ -184,6 +186,8 @@ class TTableau {
   AttributsLigne attributsLus_;
   // The sizes of the row being printed, kept between rows.
   std::vector<int> taillesLigne_;
+  // The distinct backgrounds of the rows that share their cells.
+  std::vector<Rcouleur> fonds_;
 };
 
 }  // namespace velmora
