@@ -334,6 +334,29 @@ TEST_F(Tableau, CellsWrittenAndAddedAfterTheRow) {
   EXPECT_EQ(tab.MaxCellules, 3);
 }
 
+// Rows of one descriptor share its cells: writing into one row must leave
+// the other rows' texts and backgrounds as they were.
+TEST_F(Tableau, CellWrittenIntoOneOfRowsSharingADescriptor) {
+  const std::string d = "(L)(G100)(TGC#RTF_BLEU#9)(1BH)(RTF_BLANC)\\30,40\\g,d";
+  tab.AjouteLigneTableau(d, "a\\b");
+  tab.AjouteLigneTableau(d, "c\\d");
+  tab.EcritCellule(2, "D");
+  tab.EcritCellule(3, "E");
+  ASSERT_EQ(tab.NombreCellules(0), 2);
+  ASSERT_EQ(tab.NombreCellules(1), 3);
+  EXPECT_EQ(tab.TexteCellule(0, 0), "a");
+  EXPECT_EQ(tab.TexteCellule(0, 1), "b");
+  EXPECT_EQ(tab.TexteCellule(1, 0), "c");
+  EXPECT_EQ(tab.TexteCellule(1, 1), "D");
+  EXPECT_EQ(tab.TexteCellule(1, 2), "E");
+  EXPECT_EQ(tab.Ligne(0).Cellules[1].Texte, "b");
+  EXPECT_EQ(tab.LargeurCellule(1, 2), 40);
+  for (int r = 0; r < 2; ++r)
+    for (int i = 0; i < 2; ++i)
+      EXPECT_EQ(tab.CouleurFondCellule(r, i).NumeroRtf, RTF_G.NumeroRtf) << r << "," << i;
+  EXPECT_EQ(tab.Ligne(0).Cellules[0].Fond.NumeroRtf, RTF_G.NumeroRtf);
+}
+
 TEST_F(Tableau, LowerLimitByFamilyAndOrientation) {
   struct Cas {
     bool actuelles, paysage;
