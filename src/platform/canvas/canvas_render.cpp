@@ -23,8 +23,25 @@ void SetColour(cairo_t* cr, uint32_t c) {
                        ((c >> 16) & 0xFF) / 255.0);
 }
 
-void ApplyPen(cairo_t* cr, const CanvasItem& it) {
-  SetColour(cr, it.penColour);
+// The source colour cairo holds, set again only when an item needs another:
+// a new pattern per item is a large share of a table page's drawing.
+class Couleur {
+ public:
+  explicit Couleur(cairo_t* cr) : cr_(cr) {}
+  void Fixe(uint32_t c) {
+    if (actuelle_ == static_cast<int64_t>(c)) return;
+    SetColour(cr_, c);
+    actuelle_ = c;
+  }
+  void Oublie() { actuelle_ = -1; }
+
+ private:
+  cairo_t* cr_;
+  int64_t actuelle_ = -1;
+};
+
+void ApplyPen(cairo_t* cr, const CanvasItem& it, Couleur& couleur) {
+  couleur.Fixe(it.penColour);
   const double w = it.penWidth > 0 ? it.penWidth : 0.1;
   cairo_set_line_width(cr, w);
   switch (it.penStyle) {
@@ -54,23 +71,52 @@ double Advance(cairo_t* cr, const std::string& utf8) {
   return e.x_advance;
 }
 
+void DrawUnderline(cairo_t* cr, const CanvasFont& f, double x, double baseline,
+                   double width) {
+  cairo_set_line_width(cr, f.size * kMmParPointRendu * 0.06);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  const double uy = baseline + f.size * kMmParPointRendu * 0.12;
+  cairo_move_to(cr, x, uy);
+  cairo_line_to(cr, x + width, uy);
+  cairo_stroke(cr);
+}
+
 void DrawRun(cairo_t* cr, const CanvasFont& f, double x, double baseline,
              const std::string& utf8, double width) {
   cairo_move_to(cr, x, baseline);
   cairo_show_text(cr, utf8.c_str());
-  if (f.underline) {
-    cairo_set_line_width(cr, f.size * kMmParPointRendu * 0.06);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    const double uy = baseline + f.size * kMmParPointRendu * 0.12;
-    cairo_move_to(cr, x, uy);
-    cairo_line_to(cr, x + width, uy);
-    cairo_stroke(cr);
-  }
+  if (f.underline) DrawUnderline(cr, f, x, baseline, width);
 }
 
-void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount) {
-  const std::string text = ResolvePageCount(it.text, pageCount);
-  SetColour(cr, it.font.colour);
+// Glyph and cluster buffers reused from one text to the next.
+struct Glyphes {
+  std::vector<cairo_glyph_t> glyphes = std::vector<cairo_glyph_t>(256);
+  std::vector<cairo_text_cluster_t> grappes = std::vector<cairo_text_cluster_t>(256);
+
+  void Garde(cairo_glyph_t*& g, int n, cairo_text_cluster_t*& c, int nc) {
+    if (g != glyphes.data()) {
+      glyphes.assign(g, g + n);
+      cairo_glyph_free(g);
+      g = glyphes.data();
+    }
+    if (c != grappes.data()) {
+      grappes.assign(c, c + nc);
+      cairo_text_cluster_free(c);
+      c = grappes.data();
+    }
+  }
+};
+
+Glyphes& GlyphesDuTrace() {
+  static thread_local Glyphes g;
+  return g;
+}
+
+void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount, Couleur& couleur) {
+  const bool champ = it.text.find(kPageCountField) != std::string::npos;
+  const std::string resolu = champ ? ResolvePageCount(it.text, pageCount) : std::string();
+  const std::string& text = champ ? resolu : it.text;
+  couleur.Fixe(it.font.colour);
   if (it.justify == Justify::Block && it.width > 0) {
     // Spread the words so that the line fills its width exactly.
     std::vector<std::string> words;
@@ -98,34 +144,62 @@ void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount) {
     }
   }
   const std::string utf8 = DrawnText(it.font.face, text);
-  const double w = Advance(cr, utf8);
+  if (utf8.empty()) return;
+  // The text is turned into glyphs once, and its width read off them, where
+  // measuring then showing it would shape it twice.
+  cairo_scaled_font_t* police = cairo_get_scaled_font(cr);
+  Glyphes& g = GlyphesDuTrace();
+  cairo_glyph_t* glyphes = g.glyphes.data();
+  int nbGlyphes = static_cast<int>(g.glyphes.size());
+  cairo_text_cluster_t* grappes = g.grappes.data();
+  int nbGrappes = static_cast<int>(g.grappes.size());
+  cairo_text_cluster_flags_t sens{};
+  if (cairo_scaled_font_text_to_glyphs(police, 0, it.baseline, utf8.data(),
+                                       static_cast<int>(utf8.size()), &glyphes, &nbGlyphes,
+                                       &grappes, &nbGrappes, &sens) != CAIRO_STATUS_SUCCESS)
+    return;
+  // Buffers too small were replaced by cairo's own: keep them for next time.
+  g.Garde(glyphes, nbGlyphes, grappes, nbGrappes);
+  double w = 0;
+  if (nbGlyphes > 0) {
+    cairo_glyph_t dernier = glyphes[nbGlyphes - 1];
+    const double xDernier = dernier.x;
+    dernier.x = 0;
+    dernier.y = 0;
+    cairo_text_extents_t e;
+    cairo_scaled_font_glyph_extents(police, &dernier, 1, &e);
+    w = xDernier + e.x_advance;
+  }
   double x = it.x;
   if (it.justify == Justify::Right) x -= w;
   if (it.justify == Justify::Center) x -= w / 2;
-  DrawRun(cr, it.font, x, it.baseline, utf8, w);
+  for (int i = 0; i < nbGlyphes; ++i) glyphes[i].x += x;
+  cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphes, nbGlyphes,
+                         grappes, nbGrappes, sens);
+  if (it.font.underline) DrawUnderline(cr, it.font, x, it.baseline, w);
 }
 
-// Draws one page in millimetre units.
+// Draws one page in millimetre units. Every item sets the pen, width and
+// colour it uses, so only pictures, which may clip or scale, keep their own
+// saved state.
 void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount) {
-  // The font is chosen outside each item's saved state, and only when it
-  // changes: rows of one style select it once.
+  // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
+  Couleur couleur(cr);
   for (const CanvasItem& it : page.items) {
-    if (it.kind == CanvasItem::Kind::Text &&
-        (!selected || selected->size != it.font.size || selected->bold != it.font.bold ||
-         selected->italic != it.font.italic || selected->face != it.font.face)) {
-      SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
-                      it.font.size * kMmParPointRendu);
-      selected = &it.font;
-    }
-    cairo_save(cr);
     switch (it.kind) {
       case CanvasItem::Kind::Text:
-        DrawText(cr, it, pageCount);
+        if (!selected || selected->size != it.font.size || selected->bold != it.font.bold ||
+            selected->italic != it.font.italic || selected->face != it.font.face) {
+          SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
+                          it.font.size * kMmParPointRendu);
+          selected = &it.font;
+        }
+        DrawText(cr, it, pageCount, couleur);
         break;
       case CanvasItem::Kind::Line:
         if (it.penStyle != 5) {
-          ApplyPen(cr, it);
+          ApplyPen(cr, it, couleur);
           cairo_move_to(cr, it.x, it.y);
           cairo_line_to(cr, it.x2, it.y2);
           cairo_stroke(cr);
@@ -134,21 +208,24 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount) {
       case CanvasItem::Kind::Rectangle:
         cairo_rectangle(cr, it.x, it.y, it.x2 - it.x, it.y2 - it.y);
         if (it.fill) {
-          SetColour(cr, it.fillColour);
+          couleur.Fixe(it.fillColour);
           cairo_fill_preserve(cr);
         }
         if (it.stroke && it.penStyle != 5) {
-          ApplyPen(cr, it);
+          ApplyPen(cr, it, couleur);
           cairo_stroke(cr);
         }
         cairo_new_path(cr);
         break;
       case CanvasItem::Kind::Picture:
-        if (it.picture)
+        if (it.picture) {
+          cairo_save(cr);
           DrawPictureData(cr, it.picture->Data(), it.x, it.y, it.x2 - it.x, it.y2 - it.y);
+          cairo_restore(cr);
+          couleur.Oublie();
+        }
         break;
     }
-    cairo_restore(cr);
   }
 }
 
