@@ -3,6 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
 #include <cctype>
 #include <cstdint>
 #include <string_view>
@@ -131,20 +134,79 @@ cairo_t* MeasureContextWith(const CanvasFont& font, const cairo_font_extents_t**
 
 }  // namespace
 
+namespace {
+
+// One font's extents and advance of each byte, measured the first time they
+// are asked for. Every byte draws as at most one glyph and cairo's width of
+// a text is the sum of its glyphs' advances taken in order, so adding them up
+// here gives the very same number without converting and shaping the text
+// each time; fonts alternate row by row, so each keeps its own.
+struct MesuresPolice {
+  std::string face;
+  bool bold = false;
+  bool italic = false;
+  double size = 0;
+  std::array<double, 256> avance{};
+  std::array<bool, 256> connue{};
+  cairo_font_extents_t extents{};
+  bool extentsConnus = false;
+};
+
+MesuresPolice& MesuresDe(const CanvasFont& font) {
+  static std::vector<std::unique_ptr<MesuresPolice>> polices;
+  static MesuresPolice* derniere = nullptr;
+  auto meme = [&](const MesuresPolice& a) {
+    return a.size == font.size && a.bold == font.bold && a.italic == font.italic &&
+           a.face == font.face;
+  };
+  if (derniere && meme(*derniere)) return *derniere;
+  for (auto& a : polices)
+    if (meme(*a)) return *(derniere = a.get());
+  // Reports use a handful of fonts; a run that goes through many starts over.
+  if (polices.size() >= 64) polices.clear();
+  auto a = std::make_unique<MesuresPolice>();
+  a->face = font.face;
+  a->bold = font.bold;
+  a->italic = font.italic;
+  a->size = font.size;
+  derniere = a.get();
+  polices.push_back(std::move(a));
+  return *derniere;
+}
+
+}  // namespace
+
 double TextWidthMm(const CanvasFont& font, const std::string& text) {
   if (text.empty()) return 0;
-  cairo_t* cr = MeasureContextWith(font, nullptr);
-  const std::string utf8 = DrawnText(font.face, text);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, utf8.c_str(), &e);
-  return e.x_advance * kMmPerPoint;
+  MesuresPolice& a = MesuresDe(font);
+  double x = 0;
+  for (const char ch : text) {
+    // cairo stops at a NUL as the C string it is given did.
+    if (ch == '\0') break;
+    const auto c = static_cast<unsigned char>(ch);
+    if (!a.connue[c]) {
+      cairo_t* cr = MeasureContextWith(font, nullptr);
+      const std::string utf8 = DrawnText(font.face, std::string(1, ch));
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, utf8.c_str(), &e);
+      a.avance[c] = e.x_advance;
+      a.connue[c] = true;
+    }
+    x += a.avance[c];
+  }
+  return x * kMmPerPoint;
 }
 
 namespace {
-cairo_font_extents_t Extents(const CanvasFont& font) {
-  const cairo_font_extents_t* e = nullptr;
-  MeasureContextWith(font, &e);
-  return *e;
+const cairo_font_extents_t& Extents(const CanvasFont& font) {
+  MesuresPolice& m = MesuresDe(font);
+  if (!m.extentsConnus) {
+    const cairo_font_extents_t* e = nullptr;
+    MeasureContextWith(font, &e);
+    m.extents = *e;
+    m.extentsConnus = true;
+  }
+  return m.extents;
 }
 }  // namespace
 
@@ -153,7 +215,7 @@ double FontAscentMm(const CanvasFont& font) { return Extents(font).ascent * kMmP
 double FontDescentMm(const CanvasFont& font) { return Extents(font).descent * kMmPerPoint; }
 
 double LineHeightMm(const CanvasFont& font) {
-  const cairo_font_extents_t e = Extents(font);
+  const cairo_font_extents_t& e = Extents(font);
   return std::max(e.height, e.ascent + e.descent) * kMmPerPoint;
 }
 

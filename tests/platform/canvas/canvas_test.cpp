@@ -11,7 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "platform/canvas/canvas_fonts.h"
 #include "platform/canvas/canvas_render.h"
 #include "platform/canvas/picture.h"
 #include "platform/canvas/report_canvas.h"
@@ -160,6 +162,52 @@ TEST(ReportCanvasFonts, MetricCompatibleFacesAndWingdingsSquare) {
   EXPECT_NEAR(TextWidthMm(arial, "M"), 0.833 * 10 * 25.4 / 72, 0.01);
   EXPECT_EQ(DrawnText("Wingdings", "n"), "\xE2\x96\xA0");  // U+25A0
   EXPECT_EQ(FontFamilyFor("Calibri"), "Carlito");
+}
+
+// cairo's own width of the whole text, measured the slow way.
+double CairoWidthMm(const CanvasFont& f, const std::string& text) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(s);
+  SelectCairoFont(cr, f.face, f.bold, f.italic, f.size);
+  const std::string utf8 = DrawnText(f.face, text);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, utf8.c_str(), &e);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return e.x_advance * (25.4 / 72.0);
+}
+
+// Widths are kept per font and byte; they must stay cairo's widths to the
+// last bit, or lines break and right-aligned columns move.
+TEST(ReportCanvasFonts, WidthsAreCairosWidthsOfTheWholeText) {
+  struct Cas {
+    const char* face;
+    double size;
+    bool bold, italic;
+    std::string text;
+  };
+  const std::vector<Cas> cas = {
+      {"Arial", 9, false, false, "Bien n\xB0 12 : r\xE9sidence principale"},
+      {"Arial", 9, true, false, "1 252 500 \x80"},
+      {"Times New Roman", 11, false, true, "\x9C\x8C\x85 \x93guillemets\x94 \xAB \xBB"},
+      {"Arial Narrow", 7.5, false, false, "Page \x01NBPAGE\x01 / 3"},
+      {"Calibri", 10, true, true, "\x81\x8D\x8F\x90\x9D ind\xE9" "finis"},
+      {"Wingdings", 12, false, false, "n o \xFC\xFD"},
+      {"arial", 9, false, false, "casse du nom"},
+      {"Arial", 9, false, false, std::string("avant\0apr\xE8s", 11)},
+  };
+  // Twice over, fonts alternating, as rows of a table ask for them.
+  for (int tour = 0; tour < 2; ++tour) {
+    for (const Cas& c : cas) {
+      CanvasFont f;
+      f.face = c.face;
+      f.size = c.size;
+      f.bold = c.bold;
+      f.italic = c.italic;
+      EXPECT_EQ(TextWidthMm(f, c.text), CairoWidthMm(f, c.text)) << c.face << " " << c.text;
+      EXPECT_GT(LineHeightMm(f), 0);
+    }
+  }
 }
 
 void WriteJpeg(const std::string& path, int w, int h) {
