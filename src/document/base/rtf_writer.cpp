@@ -69,6 +69,11 @@ std::pair<std::string, std::string> Trtf_parseur::Preambule() {
 }
 
 void Trtf_parseur::Ajoute(std::string_view ligne) {
+  // The buffer takes its whole room at once: growing it by doubling copied
+  // and touched its bytes again at each step.
+  if (tampon_.capacity() < tampon_.size() + ligne.size() + 2)
+    tampon_.reserve(std::max(kRtfLimiteTampon + (kRtfLimiteTampon >> 4),
+                             tampon_.size() + ligne.size() + 2));
   tampon_.append(ligne);
   tampon_.append("\r\n");
   if (ligne.size() < kRtfLongueLigne) {

@@ -329,6 +329,10 @@ void CanvasPageStore::Write(const std::string& record) {
   // A full disk keeps the rest of the document in memory.
   e.offset = memory_.size();
   e.inFile = false;
+  // The whole room at once: only the pages written to are ever touched, and
+  // growing by doubling copied the records again at each step.
+  if (memory_.size() + record.size() > memory_.capacity() && !fileFailed_)
+    memory_.reserve(kMemoryLimit);
   memory_ += record;
 }
 
