@@ -347,7 +347,7 @@ bool FileModificationTime(const std::string& nativePath, std::tm& local) {
 std::string FileModificationDate(const std::string& nativePath) {
   struct tm local;
   if (!FileModificationTime(nativePath, local)) return {};
-  char buf[16];
+  char buf[40];
   std::snprintf(buf, sizeof buf, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday);
   return buf;

@@ -41,7 +41,7 @@ std::string Extension(const std::string& nom) {
 std::string DateHeureFichier(const std::string& natif) {
   std::tm t{};
   if (!FileModificationTime(natif, t)) return {};
-  char texte[32];
+  char texte[80];
   std::snprintf(texte, sizeof texte, "%02d/%02d/%04d %02d:%02d:%02d", t.tm_mday, t.tm_mon + 1,
                 t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
   return texte;
