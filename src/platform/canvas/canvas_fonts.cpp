@@ -104,74 +104,68 @@ void SelectCairoFont(cairo_t* cr, const std::string& face, bool bold,
 
 namespace {
 
-// The font the measuring context holds: selected again only when another is
-// asked for, with its extents.
-struct MeasuredFont {
-  bool set = false;
-  std::string face;
-  bool bold = false;
-  bool italic = false;
-  double size = 0;
-  cairo_font_extents_t extents{};
-};
-
-cairo_t* MeasureContextWith(const CanvasFont& font, const cairo_font_extents_t** extents) {
-  static MeasuredFont current;
-  cairo_t* cr = MeasureContext();
-  if (!current.set || current.size != font.size || current.bold != font.bold ||
-      current.italic != font.italic || current.face != font.face) {
-    SelectCairoFont(cr, font.face, font.bold, font.italic, font.size);
-    cairo_font_extents(cr, &current.extents);
-    current.set = true;
-    current.face = font.face;
-    current.bold = font.bold;
-    current.italic = font.italic;
-    current.size = font.size;
-  }
-  if (extents) *extents = &current.extents;
-  return cr;
-}
-
-}  // namespace
-
-namespace {
-
-// One font's extents and advance of each byte, measured the first time they
-// are asked for. Every byte draws as at most one glyph and cairo's width of
-// a text is the sum of its glyphs' advances taken in order, so adding them up
-// here gives the very same number without converting and shaping the text
-// each time; fonts alternate row by row, so each keeps its own.
+// One font's extents and the advance of each byte, the advances measured the
+// first time they are asked for. Every byte draws as at most one glyph and
+// cairo's width of a text is the sum of its glyphs' advances taken in order,
+// so adding them up here gives the very same number without converting and
+// shaping the text each time; fonts alternate row by row, so each keeps its own.
 struct MesuresPolice {
   std::string face;
   bool bold = false;
   bool italic = false;
   double size = 0;
+  cairo_font_extents_t extents{};
   std::array<double, 256> avance{};
   std::array<bool, 256> connue{};
-  cairo_font_extents_t extents{};
-  bool extentsConnus = false;
 };
 
+// The fonts measured so far, and the one the measuring context holds.
+struct Mesures {
+  std::vector<std::unique_ptr<MesuresPolice>> polices;
+  MesuresPolice* derniere = nullptr;
+  const MesuresPolice* choisie = nullptr;
+};
+
+Mesures& EtatMesures() {
+  static Mesures m;
+  return m;
+}
+
+// The measuring context with the font selected, again only when another one
+// was last.
+cairo_t* ContexteAvec(const MesuresPolice& p) {
+  Mesures& m = EtatMesures();
+  cairo_t* cr = MeasureContext();
+  if (m.choisie != &p) {
+    SelectCairoFont(cr, p.face, p.bold, p.italic, p.size);
+    m.choisie = &p;
+  }
+  return cr;
+}
+
 MesuresPolice& MesuresDe(const CanvasFont& font) {
-  static std::vector<std::unique_ptr<MesuresPolice>> polices;
-  static MesuresPolice* derniere = nullptr;
+  Mesures& m = EtatMesures();
   auto meme = [&](const MesuresPolice& a) {
     return a.size == font.size && a.bold == font.bold && a.italic == font.italic &&
            a.face == font.face;
   };
-  if (derniere && meme(*derniere)) return *derniere;
-  for (auto& a : polices)
-    if (meme(*a)) return *(derniere = a.get());
+  if (m.derniere && meme(*m.derniere)) return *m.derniere;
+  for (auto& a : m.polices)
+    if (meme(*a)) return *(m.derniere = a.get());
   // Reports use a handful of fonts; a run that goes through many starts over.
-  if (polices.size() >= 64) polices.clear();
+  if (m.polices.size() >= 64) {
+    m.polices.clear();
+    m.choisie = nullptr;
+  }
   auto a = std::make_unique<MesuresPolice>();
   a->face = font.face;
   a->bold = font.bold;
   a->italic = font.italic;
   a->size = font.size;
-  derniere = a.get();
-  polices.push_back(std::move(a));
-  return *derniere;
+  cairo_font_extents(ContexteAvec(*a), &a->extents);
+  m.derniere = a.get();
+  m.polices.push_back(std::move(a));
+  return *m.derniere;
 }
 
 }  // namespace
@@ -185,10 +179,9 @@ double TextWidthMm(const CanvasFont& font, const std::string& text) {
     if (ch == '\0') break;
     const auto c = static_cast<unsigned char>(ch);
     if (!a.connue[c]) {
-      cairo_t* cr = MeasureContextWith(font, nullptr);
       const std::string utf8 = DrawnText(font.face, std::string(1, ch));
       cairo_text_extents_t e;
-      cairo_text_extents(cr, utf8.c_str(), &e);
+      cairo_text_extents(ContexteAvec(a), utf8.c_str(), &e);
       a.avance[c] = e.x_advance;
       a.connue[c] = true;
     }
@@ -198,16 +191,7 @@ double TextWidthMm(const CanvasFont& font, const std::string& text) {
 }
 
 namespace {
-const cairo_font_extents_t& Extents(const CanvasFont& font) {
-  MesuresPolice& m = MesuresDe(font);
-  if (!m.extentsConnus) {
-    const cairo_font_extents_t* e = nullptr;
-    MeasureContextWith(font, &e);
-    m.extents = *e;
-    m.extentsConnus = true;
-  }
-  return m.extents;
-}
+const cairo_font_extents_t& Extents(const CanvasFont& font) { return MesuresDe(font).extents; }
 }  // namespace
 
 double FontAscentMm(const CanvasFont& font) { return Extents(font).ascent * kMmPerPoint; }
