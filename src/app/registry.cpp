@@ -7,6 +7,7 @@
 #include "shell/menu/modules.h"
 #include "simulations/products/household_tax.h"
 #include "simulations/products/register.h"
+#include "simulations/realestate/register.h"
 #include "simulations/projection/projection_producer.h"
 #include "simulations/projection/projection_services.h"
 #include "simulations/projection/older_projection_producers.h"
@@ -15,6 +16,7 @@
 #include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
 #include "shell/menu/menu_codes.h"
+#include "shell/startup/startup.h"
 #include "wizard/chapter_choice.h"
 
 namespace velmora {
@@ -22,9 +24,11 @@ namespace velmora {
 void RegisterAll() {
   // Menu modules.
   RegisterShellModules();
+  RegisterRealEstateModules(RegisterMenuHandler, [] { return ModeImpression; });
   // Producers of print rows.
   RegisterWealthReviewProducers();
   RegisterProductProducers();
+  RegisterRealEstateProducers();
   // Report classes.
   RegisterWealthReviewReports();
   RegisterProductReports();

@@ -84,7 +84,7 @@ TEST_F(Registry, EveryProducerIsCalledByACollectionBranch) {
 }
 
 TEST_F(Registry, MenuModulesAreRegistered) {
-  for (const char* code : {"A01", "I23", "I25", "E01"})
+  for (const char* code : {"A01", "I23", "I25", "E01", "G52", "G53"})
     EXPECT_NE(OperationCodeMenu(code), nullptr) << code;
 }
 

@@ -27,19 +27,7 @@ std::string CodeDossierOrigine = "99999999";
 
 namespace {
 
-const std::array<const char*, 12> kRegimes = {
-    "0 - Non désigné",
-    "A - Locatif standard",
-    "B - Dom-Tom (Loi Pons)",
-    "K - Dom-Tom (Loi Paul)",
-    "C - Périssol",
-    "D - Besson neuf",
-    "E - Besson ancien",
-    "F - Besson travaux",
-    "G - Malraux",
-    "H - Monument historique",
-    "I - Résidence de tourisme neuf (ZRR)",
-    "J - Résidence de tourisme travaux (ZRR)"};
+LibelleRegimeEtude libelleRegimeInstalle = nullptr;
 
 const std::array<const char*, 3> kLocationsMeublees = {
     "0 - Non désigné", "A - Loueur de meublés professionnel",
@@ -193,7 +181,7 @@ void LigneDe(const Genre& g, Remplissage& r) {
     std::string t = l + "  ( ";
     if (!l.empty())
       t += "Type :  " +
-           (nature == "IMPSIMNLMP" ? LibelleLocationMeublee(lettre) : LibelleRegime(lettre)) + ", ";
+           (nature == "IMPSIMNLMP" ? LibelleLocationMeublee(lettre) : LibelleRegime(nature, lettre)) + ", ";
     t += "Valeur :  " + Montant(valeur) + "  ) ";
     r.Ligne(nature, CleConstruite(), t);
   } else if (nature == "VLIBVIAG") {
@@ -317,7 +305,10 @@ void ListeGenre(const Genre& g, Remplissage& r, const std::string& client,
 
 }  // namespace
 
-std::string LibelleRegime(const std::string& lettre) { return Libelle(kRegimes, lettre); }
+void InstalleLibelleRegimeEtude(LibelleRegimeEtude libelle) { libelleRegimeInstalle = libelle; }
+std::string LibelleRegime(const std::string& nature, const std::string& lettre) {
+  return libelleRegimeInstalle ? libelleRegimeInstalle(nature, lettre) : "0 - Non désigné";
+}
 std::string LibelleLocationMeublee(const std::string& lettre) {
   return Libelle(kLocationsMeublees, lettre);
 }

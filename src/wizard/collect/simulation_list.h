@@ -41,10 +41,15 @@ extern std::string SimulationRestructurationChoisie;
 // there is none.
 extern std::string CodeDossierOrigine;
 
-// Label tables of the code letters: tax-incentive regimes (12 entries) and
-// furnished-letting kinds (3 entries); a letter without a match, or none,
+// The label of a rental study's regime letter, by kind ("VELMIR" the oldest
+// studies, "VELMOR" the current ones). The real-estate family owns the regime
+// tables, the same its modules list with, and installs their lookup; until
+// then every letter reads "0 - Non désigné".
+using LibelleRegimeEtude = std::string (*)(const std::string& nature, const std::string& lettre);
+void InstalleLibelleRegimeEtude(LibelleRegimeEtude libelle);
+std::string LibelleRegime(const std::string& nature, const std::string& lettre);
+// Furnished-letting kinds (3 entries); a letter without a match, or none,
 // gives entry 0.
-std::string LibelleRegime(const std::string& lettre);
 std::string LibelleLocationMeublee(const std::string& lettre);
 
 // TForm1.RemplitListeSimulations for the open dossier (CodeDossierCourant):

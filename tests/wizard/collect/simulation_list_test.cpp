@@ -57,12 +57,22 @@ class ListeSimulationsTest : public BaseHFTest {
     CodeDossierCourant = kDossier;
     FixeDevise("Euros");
     for (const char* f : {"CLIENT", "PRODUITS", "RACHPART", "INTERFA"}) HCreationSiInexistant(f);
+    InstalleLibelleRegimeEtude(LibelleRegimeDeTest);
   }
   void TearDown() override {
+    InstalleLibelleRegimeEtude(nullptr);
     CodeDossierCourant.clear();
     ReinitialiseDeviseCourante();
     UseRealClock();
     BaseHFTest::TearDown();
+  }
+
+  // The real-estate family's tables stand above the wizard: one letter per
+  // kind stands in for them.
+  static std::string LibelleRegimeDeTest(const std::string& nature, const std::string& lettre) {
+    if (nature == "VELMIR" && lettre == "G") return "G - Malraux";
+    if (nature == "VELMOR" && lettre == "U") return "U - Pinel / Denormandie";
+    return "0 - Non désigné";
   }
 
   static std::vector<std::string> Textes(const ListeSimulations& l) {
@@ -167,9 +177,10 @@ TEST_F(ListeSimulationsTest, OneStudySaysSo) {
 }
 
 TEST_F(ListeSimulationsTest, LabelTablesFallBackToEntryZero) {
-  EXPECT_EQ(LibelleRegime("K"), "K - Dom-Tom (Loi Paul)");
-  EXPECT_EQ(LibelleRegime(""), "0 - Non désigné");
-  EXPECT_EQ(LibelleRegime("Z"), "0 - Non désigné");
+  EXPECT_EQ(LibelleRegime("VELMOR", "U"), "U - Pinel / Denormandie");
+  EXPECT_EQ(LibelleRegime("VELMIR", "U"), "0 - Non désigné");
+  InstalleLibelleRegimeEtude(nullptr);
+  EXPECT_EQ(LibelleRegime("VELMIR", "G"), "0 - Non désigné");
   EXPECT_EQ(LibelleLocationMeublee("B"), "B - Loueur de meublés non professionnel");
 }
 

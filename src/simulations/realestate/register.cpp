@@ -1,0 +1,23 @@
+#include "simulations/realestate/register.h"
+
+#include <utility>
+
+#include "foundation/database/current_dossier.h"
+#include "simulations/realestate/incentive_regimes.h"
+#include "simulations/realestate/rental_module.h"
+#include "wizard/collect/simulation_list.h"
+
+namespace velmora {
+
+void RegisterRealEstateModules(EnregistreCodeMenu enregistre,
+                               std::function<std::string()> modeImpression) {
+  ServicesEtudesLocativesCourants().modeImpression = std::move(modeImpression);
+  enregistre("G53", "La simulation d'investissement locatif (régime réel)",
+             [](std::string&) { OuvreSimAcquisImmoRF(CodeDossierCourant); });
+  enregistre("G52", "La simulation d'investissement locatif",
+             [](std::string&) { OuvreSimAcquisImmoNv(CodeDossierCourant); });
+}
+
+void RegisterRealEstateProducers() { InstalleLibelleRegimeEtude(LibelleDispositifFiscal); }
+
+}  // namespace velmora

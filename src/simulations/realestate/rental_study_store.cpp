@@ -1,0 +1,147 @@
+#include "simulations/realestate/rental_study_store.h"
+
+#include <cstring>
+
+#include "foundation/database/operations.h"
+#include "foundation/database/records.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/settings/usage_log.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+RSimAcquisImmoNv SimAcquisImmoNv;
+std::array<REmpruntEtude, kEmpruntsEtude> EmpruntsEtude;
+bool EtudeImmoChargee = false;
+bool EtudeImmoNouvelle = false;
+void (*AjouteEnregistrementEtude)(std::string_view fichier) = HAjoute;
+
+namespace {
+
+constexpr int kDureeEtudeMaximale = 30;
+constexpr int kDureeEtudeParDefaut = 10;
+
+template <class R>
+void EffaceOctets(R& r) {
+  std::memset(&r, 0, sizeof r);
+}
+
+// The record of exactly that key copied from the PRODUITS buffer; false and
+// a zero record when it is not stored.
+template <class R>
+bool LitEtudeExacte(const std::string& cle, R& r) {
+  static_assert(sizeof(R) <= sizeof(EnregProduits));
+  if (LitEnregistrementExact("PRODUITS", "CLEFPROD", cle) && RProduits.CLEFPROD.Get() == cle) {
+    std::memcpy(&r, &RProduits, sizeof r);
+    return true;
+  }
+  EffaceOctets(r);
+  return false;
+}
+
+template <class R>
+void AjouteImage(const R& r) {
+  HRaz("PRODUITS");
+  std::memcpy(&RProduits, &r, sizeof r);
+  RProduits.Indicateur.Set("E");
+  AjouteEnregistrementEtude("PRODUITS");
+}
+
+// Deletes every stored record of exactly that key (duplicate keys are
+// allowed); stops at the first deletion that fails.
+void SupprimeCle(const std::string& cle) {
+  while (LitEnregistrementExact("PRODUITS", "CLEFPROD", cle)) {
+    HSupprime("PRODUITS");
+    if (HErreur() != 0) return;
+  }
+}
+
+template <class R>
+void RemplitEntete(R& r, const std::string& cle, const std::string& type) {
+  r.Type.Set(type);
+  r.SousCode.Set(CopyFrom(cle, 9, 8));
+  r.Dossier.Set(CopyFrom(cle, 17, 9));
+  r.Sequence.Set(CopyFrom(cle, 26, 3));
+}
+
+// A duration outside 1 to 30 would drive the year arrays past their end.
+void RameneDuree() {
+  const int duree = SimAcquisImmoNv.DUREE.Get();
+  if (duree >= 1 && duree <= kDureeEtudeMaximale) return;
+  const int retenue = duree == 0 ? kDureeEtudeParDefaut : kDureeEtudeMaximale;
+  SimAcquisImmoNv.DUREE.Set(static_cast<int16_t>(retenue));
+  EnvoieCommandeWD("INFO,La durée enregistrée de la simulation (" + std::to_string(duree) +
+                   " ans) est hors des limites : elle est ramenée à " + std::to_string(retenue) +
+                   " ans.");
+}
+
+}  // namespace
+
+void ReinitialiseEtudeImmo() {
+  EffaceOctets(SimAcquisImmoNv);
+  for (auto& e : EmpruntsEtude) EffaceOctets(e);
+  EtudeImmoChargee = false;
+  EtudeImmoNouvelle = false;
+  AjouteEnregistrementEtude = HAjoute;
+}
+
+std::string CleEmpruntEtude(const std::string& cleEtude, int k) {
+  const std::string cle = AjusteLongueur(cleEtude, 28);
+  return CopyFrom(cle, 1, 6) + FormateEntier(k, 2) + CopyFrom(cle, 9);
+}
+
+void ChargeSimAcquisImmoRF(const std::string& cle) {
+  if (EtudeImmoChargee) return;
+  EtudeImmoChargee = true;
+  HRaz("PRODUITS");
+  if (LitEtudeExacte(cle, SimAcquisImmoNv)) RameneDuree();
+  for (int k = 1; k <= kEmpruntsEtude; ++k)
+    LitEtudeExacte(CleEmpruntEtude(cle, k), EmpruntsEtude[k - 1]);
+}
+
+bool EnregistreSaisieSimAcquisImmoRF(const std::string& cle, const std::string& mode,
+                                     const std::function<void()>& litFenetre) {
+  RemplitEntete(SimAcquisImmoNv, cle, CopyFrom(cle, 1, 6) + "00");
+  for (int k = 1; k <= kEmpruntsEtude; ++k)
+    RemplitEntete(EmpruntsEtude[k - 1], cle, CopyFrom(cle, 1, 6) + FormateEntier(k, 2));
+  if (litFenetre) litFenetre();
+  if (mode.empty()) return true;
+  if (ModeConsultation) {
+    EnvoieCommandeWD("INFO,Dossier en consultation : la simulation n'est pas enregistrée.");
+    return false;
+  }
+  {
+    TransactionHF groupe;
+    SupprimeCle(cle);
+    for (int k = 1; k <= kEmpruntsEtude; ++k) SupprimeCle(CleEmpruntEtude(cle, k));
+    AjouteImage(SimAcquisImmoNv);
+    int n = 0;
+    for (auto& e : EmpruntsEtude) {
+      if (ConvertitEnEntier(e.TYPEEMP.Get()) < 2) continue;
+      ++n;
+      e.Type.Set(CopyFrom(e.Type.Get(), 1, 6) + FormateEntier(n, 2));
+      AjouteImage(e);
+    }
+    if (!groupe.Valide()) {
+      EnvoieCommandeWD("ERREUR,La simulation n'a pas pu être enregistrée.");
+      return false;
+    }
+  }
+  if (EtudeImmoNouvelle) {
+    if (StatsUsage) StatsUsage->Enregistre(TStatUsage("0", "22", "26", "", 1));
+    EtudeImmoNouvelle = false;
+  }
+  return true;
+}
+
+bool ChargeSimAcquisImmo(const std::string& cle, RSimAcquisImmo& etude,
+                         std::array<REmpruntEtudeAncien, kEmpruntsEtudeAncienne>& emprunts) {
+  HRaz("PRODUITS");
+  const bool trouvee = LitEtudeExacte(cle, etude);
+  for (int k = 1; k <= kEmpruntsEtudeAncienne; ++k)
+    LitEtudeExacte(CleEmpruntEtude(cle, k), emprunts[k - 1]);
+  return trouvee;
+}
+
+}  // namespace velmora
