@@ -82,6 +82,46 @@ float Pondere(const Partage& p, float ancien, double nouveau) {
   return static_cast<float>((p.avant * ancien + p.depuis * nouveau) / (p.avant + p.depuis));
 }
 
+// The rates of the holding duration, the rule of the premiums paid before 27
+// September 2017.
+float TauxDuree(const std::string& dateContrat, int duree, const std::string& assujetti,
+                double tauxOption, uint8_t drapeauOption) {
+  if (duree < 0) duree = 0;
+  const std::string date = DateOuJour(dateContrat);
+  const float ps = TauxPS();
+  const float plafond = drapeauOption != 0 ? static_cast<float>(tauxOption + ps) : 999.0f;
+  float taux;
+  if (drapeauOption == 1) {
+    taux = plafond;
+  } else {
+    if (duree <= 4) taux = 0.522f;
+    else if (duree <= 8) taux = 0.322f;
+    else taux = date > DateReforme1997 ? 0.247f : ps;
+    if (plafond < taux) taux = plafond;
+  }
+  if (Drapeau(assujetti, "N")) taux -= ps;
+  if (SansCRDS(date, duree, assujetti)) taux -= DonneTauxCRDSCourant();
+  return taux < 0 ? 0.0f : taux;
+}
+
+float TauxDureeHorsPS(const std::string& dateContrat, int duree, double tauxOption,
+                      uint8_t drapeauOption) {
+  if (duree < 0) duree = 0;
+  const std::string date = DateOuJour(dateContrat);
+  const float ps = TauxPS();
+  const float plafond = drapeauOption != 0 ? static_cast<float>(tauxOption) : 999.0f;
+  if (drapeauOption == 1) return plafond;
+  float taux;
+  if (duree <= 4) taux = 0.522f - ps;
+  else if (duree <= 8) taux = 0.322f - ps;
+  else taux = date > DateReforme1997 ? 0.247f - ps : 0.0f;
+  return taux > plafond ? plafond : taux;
+}
+
+// A contract known by its date alone: all its premiums are taken as paid on
+// that date.
+PrimesRachat PrimesALaDate(const std::string& date) { return {{{date, 1}}, 0, 0}; }
+
 }  // namespace
 
 double MontantNetPrelevementsSociaux(int annee, const std::string& exoneration,
@@ -109,44 +149,23 @@ float TauxPrelevementsSociaux(const std::string& dateContrat, int duree,
 float TauxImpositionRachat(const std::string& dateContrat, int duree,
                            const std::string& assujetti, double tauxOption,
                            uint8_t drapeauOption) {
-  if (duree < 0) duree = 0;
-  const std::string date = DateOuJour(dateContrat);
-  const float ps = TauxPS();
-  const float plafond = drapeauOption != 0 ? static_cast<float>(tauxOption + ps) : 999.0f;
-  float taux;
-  if (drapeauOption == 1) {
-    taux = plafond;
-  } else {
-    if (duree <= 4) taux = 0.522f;
-    else if (duree <= 8) taux = 0.322f;
-    else taux = date > DateReforme1997 ? 0.247f : ps;
-    if (plafond < taux) taux = plafond;
-  }
-  if (Drapeau(assujetti, "N")) taux -= ps;
-  if (SansCRDS(date, duree, assujetti)) taux -= DonneTauxCRDSCourant();
-  return taux < 0 ? 0.0f : taux;
+  return TauxImpositionRachat(dateContrat, duree, assujetti, tauxOption, drapeauOption,
+                              PrimesALaDate(dateContrat));
 }
 
 float TauxImpositionRachatHorsPS(const std::string& dateContrat, int duree,
-                                 const std::string& /*assujetti*/, double tauxOption,
+                                 const std::string& assujetti, double tauxOption,
                                  uint8_t drapeauOption) {
-  if (duree < 0) duree = 0;
-  const std::string date = DateOuJour(dateContrat);
-  const float ps = TauxPS();
-  const float plafond = drapeauOption != 0 ? static_cast<float>(tauxOption) : 999.0f;
-  if (drapeauOption == 1) return plafond;
-  float taux;
-  if (duree <= 4) taux = 0.522f - ps;
-  else if (duree <= 8) taux = 0.322f - ps;
-  else taux = date > DateReforme1997 ? 0.247f - ps : 0.0f;
-  return taux > plafond ? plafond : taux;
+  return TauxImpositionRachatHorsPS(dateContrat, duree, assujetti, tauxOption, drapeauOption,
+                                    PrimesALaDate(dateContrat));
 }
 
 float TauxImpositionRachat(const std::string& dateContrat, int duree,
                            const std::string& assujetti, double tauxOption,
                            uint8_t drapeauOption, const PrimesRachat& primes) {
-  const float ancien =
-      TauxImpositionRachat(dateContrat, duree, assujetti, tauxOption, drapeauOption);
+  if (primes.Primes.empty())
+    return TauxImpositionRachat(dateContrat, duree, assujetti, tauxOption, drapeauOption);
+  const float ancien = TauxDuree(dateContrat, duree, assujetti, tauxOption, drapeauOption);
   const Partage partage = PartageDesPrimes(primes.Primes);
   if (partage.depuis <= 0) return ancien;
   duree = std::max(duree, 0);
@@ -160,8 +179,9 @@ float TauxImpositionRachat(const std::string& dateContrat, int duree,
 float TauxImpositionRachatHorsPS(const std::string& dateContrat, int duree,
                                  const std::string& assujetti, double tauxOption,
                                  uint8_t drapeauOption, const PrimesRachat& primes) {
-  const float ancien =
-      TauxImpositionRachatHorsPS(dateContrat, duree, assujetti, tauxOption, drapeauOption);
+  if (primes.Primes.empty())
+    return TauxImpositionRachatHorsPS(dateContrat, duree, assujetti, tauxOption, drapeauOption);
+  const float ancien = TauxDureeHorsPS(dateContrat, duree, tauxOption, drapeauOption);
   const Partage partage = PartageDesPrimes(primes.Primes);
   if (partage.depuis <= 0) return ancien;
   return Pondere(partage, ancien,

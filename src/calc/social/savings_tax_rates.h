@@ -23,7 +23,9 @@ float TauxPrelevementsSociaux(const std::string& dateContrat, int duree,
 
 // The overall rate on the gain of a withdrawal, social levies included,
 // never below 0. drapeauOption 1: the holder opted for the flat rate
-// tauxOption (without the levies).
+// tauxOption (without the levies). The premiums are taken as paid on the
+// contract's date: a contract opened from 27 September 2017 bears the flat
+// levy, an older one the rates of the holding duration.
 float TauxImpositionRachat(const std::string& dateContrat, int duree,
                            const std::string& assujetti, double tauxOption,
                            uint8_t drapeauOption);
@@ -53,7 +55,7 @@ struct PrimesRachat {
 
 // The same rates with the rule of each premium's date: the share of each
 // premium in the gain bears the rule of its date. Without premiums, the
-// rates above.
+// rates above (the contract's date).
 float TauxImpositionRachat(const std::string& dateContrat, int duree,
                            const std::string& assujetti, double tauxOption,
                            uint8_t drapeauOption, const PrimesRachat& primes);

@@ -77,7 +77,7 @@ double CalculeIFI(const std::string& client, const std::string& annee, Rec_Resul
                           ? std::nearbyint(assietteNette)
                           : 0;
   double s = 0;
-  if (base >= kSeuilIFI) {
+  if (base > kSeuilIFI) {
     for (int i = 0; i <= 20; ++i) {
       const TrancheBaremeIFI& t = r.Bareme[i];
       DetailTrancheIFI& d = r.Detail[i];
@@ -104,7 +104,7 @@ double CalculeIFI(const std::string& client, const std::string& annee, Rec_Resul
     s -= r.Reduction;
     r.IFIApresDecote = s;
   }
-  if (base >= kSeuilIFI && base <= kFinDecote) {
+  if (base > kSeuilIFI && base <= kFinDecote) {
     r.Reduction = kDecoteBase - base * kDecoteTaux;
     s -= r.Reduction;
     r.IFIApresDecote = s;

@@ -166,6 +166,11 @@ void CalculeNombreParts(const std::string& client, const std::string& annee) {
       extra = 1;
     else if (Oui(CaseP) || Oui(CaseF) || Oui(CaseS))
       extra = 0.5;
+  } else if (situation == "V" && NbEnfantsF + NbEnfantsJ + NbEnfantsN + NbEnfantsH > 0) {
+    // A widowed parent keeps the couple's two parts (CGI art. 194 I); the
+    // single parent's half part is not for him.
+    parts = 2;
+    if (Oui(CaseP) || Oui(CaseW)) extra = 0.5;
   } else {
     parts = 1;
     const int c = NbEnfantsF + NbEnfantsJ + NbEnfantsN;
@@ -248,6 +253,48 @@ void AppliqueDecote(const std::string& /*client*/, const std::string& annee) {
   CalculImpot.Decote = decote;
 }
 
+namespace {
+
+// CGI art. 197 I-4-b as in force for the incomes of 2016 to 2019, by
+// campaign: the threshold of the first part and the end of the phase-out,
+// doubled for a couple, each raised per half part beyond the base ones.
+struct BaremeRevenusModestes {
+  int campagne;
+  double seuil, fin, majorationDemiPart;
+};
+constexpr BaremeRevenusModestes kRevenusModestes[] = {
+    {2017, 18500, 20500, 3700},
+    {2018, 18685, 20705, 3737},
+    {2019, 18985, 21037, 3797},
+    {2020, 19176, 21248, 3835},
+};
+constexpr double kTauxRevenusModestes = 0.20;
+
+}  // namespace
+
+void AppliqueReductionRevenusModestes(const std::string& /*client*/, const std::string& annee) {
+  CalculImpot.ReductionRevenusModestes = 0;
+  const int campagne =
+      ConvertitEnEntier(CopyFrom(AnneeBaremeLue.empty() ? annee : AnneeBaremeLue, 1, 4));
+  const BaremeRevenusModestes* b = nullptr;
+  for (const BaremeRevenusModestes& r : kRevenusModestes)
+    if (r.campagne == campagne) b = &r;
+  const double impot = CalculImpot.DroitsSimples - CalculImpot.Decote;
+  if (b == nullptr || !(impot > 0)) return;
+  const double base = EnCouple() ? 2 : 1;
+  const double majoration =
+      std::max(0.0, std::round((CalculImpot.NombreParts - base) * 4.0)) * b->majorationDemiPart / 2;
+  const double seuil = base * b->seuil + majoration;
+  const double fin = base * b->fin + majoration;
+  const double revenu = CalculImpot.RevenuReference > 0 ? CalculImpot.RevenuReference
+                                                        : CalculImpot.RevenuImposable;
+  if (revenu >= fin) return;
+  const double taux = revenu <= seuil
+                          ? kTauxRevenusModestes
+                          : kTauxRevenusModestes * (fin - revenu) / (fin - seuil);
+  CalculImpot.ReductionRevenusModestes = taux * impot;
+}
+
 void CalculeImpotBrutIR(const std::string& client, const std::string& annee) {
   if (std::round(CalculImpot.NombreParts * 4.0) == 0) CalculeNombreParts(client, annee);
   const float parts = CalculImpot.NombreParts;
@@ -268,12 +315,13 @@ void CalculeImpotBrutIR(const std::string& client, const std::string& annee) {
   }
   AppliqueReductionDom(client, annee);
   AppliqueDecote(client, annee);
+  AppliqueReductionRevenusModestes(client, annee);
 }
 
 void CalculeImpotNetIR(const std::string& /*client*/, const std::string& annee) {
   ChargeParametresIR(AnneeBaremeLue.empty() ? annee : AnneeBaremeLue);
   RCalculImpot& c = CalculImpot;
-  const double brut = c.DroitsSimples + c.ImpotQuotient - c.Decote;
+  const double brut = c.DroitsSimples + c.ImpotQuotient - c.Decote - c.ReductionRevenusModestes;
   c.ImpotNet = brut;
   c.ReductionsNonImputees = 0;
   if (brut < c.Reductions) {

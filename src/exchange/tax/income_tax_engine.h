@@ -21,6 +21,8 @@ struct RCalculImpot {
   double DroitsSimples = 0;    // scale tax after the cap and the overseas reduction
   double ImpotQuotient = 0;    // tax on incomes taxed by the quotient system
   double Decote = 0;
+  double ReductionRevenusModestes = 0;  // the 20 % of the 2017-2020 campaigns
+  double RevenuReference = 0;           // reference income; 0: RevenuImposable
   double Reductions = 0;           // capped at the tax by CalculeImpotNetIR
   double ImpotProportionnel = 0;   // flat-rate taxes
   double ReprisesImpot = 0;        // recoveries of earlier reductions
@@ -75,8 +77,13 @@ void CalculeImpotBareme(const std::string& annee, float parts);
 // Steps of the gross tax, in this order after the scale and the cap.
 void AppliqueReductionDom(const std::string& client, const std::string& annee);
 void AppliqueDecote(const std::string& client, const std::string& annee);
+// The 20 % reduction of the tax after the décote for the modest reference
+// incomes of the 2016 to 2019 incomes (campaigns 2017 to 2020), phased out
+// above the threshold; nothing for the other years.
+void AppliqueReductionRevenusModestes(const std::string& client, const std::string& annee);
 
-// Parts (when 0), scale, family-quotient cap, overseas reduction, décote.
+// Parts (when 0), scale, family-quotient cap, overseas reduction, décote,
+// reduction for modest incomes.
 void CalculeImpotBrutIR(const std::string& client, const std::string& annee);
 // ImpotNet, ReductionsNonImputees, TotalAPayer.
 void CalculeImpotNetIR(const std::string& client, const std::string& annee);

@@ -224,11 +224,9 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
     DonneCodesBareme(d.date, lien, "D", codeAbattement, codeBareme);
     PoseTampon("SUCCRESE", heritier);
     double abattement = LitAbattement(codeAbattement, "0", d.date);
-    if (Handicape(d.date)) {
-      const double supplement = LitAbattement(codeAbattement, "1", d.date);
-      abattement = codeAbattement == "1" || codeAbattement == "2" ? abattement + supplement
-                                                                   : supplement;
-    }
+    // A disabled heir's allowance adds to his own, whatever the kinship
+    // (CGI art. 779 II).
+    if (Handicape(d.date)) abattement += LitAbattement(codeAbattement, "1", d.date);
     TranchesDroits tranches{};
     tranches[0].Largeur = static_cast<float>(abattement);
     LitTranchesBareme(codeBareme, d.date, tranches);
@@ -276,11 +274,7 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
     if (rep.active && rep.abattement > abattement) abattement = rep.abattement;
     const double partGlobale = ReelItemHF("SUCCRESE", kSucPartAbattementGlobal);
     double slot0 = abattement + partGlobale;
-    if (Handicape(dateTravail)) {
-      const double supplement = LitAbattement(codeAbattement, "1", dateTravail);
-      slot0 = codeAbattement == "1" || codeAbattement == "2" ? slot0 + supplement
-                                                             : supplement + partGlobale;
-    }
+    if (Handicape(dateTravail)) slot0 += LitAbattement(codeAbattement, "1", dateTravail);
     e.Tranches[0].Largeur = static_cast<float>(slot0);
     abattementSuccession = e.Tranches[0].Largeur;
     LitTranchesBareme(codeBareme, dateTravail, e.Tranches);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/pensions/fund_dossier.h"
@@ -137,10 +138,10 @@ TEST_F(LegalTables, IncomeTaxAmountsByName) {
       {"2026", PlafondDemiPart, 1807},
       {"2015", TauxDecote, 1},
       {"2015", MontantDecote, 1135},
-      {"2016", TauxDecote, 1},
+      {"2016", TauxDecote, 0.75},
       {"2017", TauxDecote, 0.75},
       {"2019", TauxDecote, 0.75},
-      {"2020", TauxDecote, 0.4525},
+      {"2020", TauxDecote, 0.75},
       {"2018", PlafondReductionDom30, 5100},
       {"2021", TauxDecote, 0.4525},
       {"2021", MontantDecote, 779},
@@ -153,6 +154,76 @@ TEST_F(LegalTables, IncomeTaxAmountsByName) {
   // The default campaign is the installation's data year, which the table holds.
   ChargeParametresIR("");
   EXPECT_EQ(MontantIR(PlafondDemiPart), 1807);
+}
+
+// The public figures of each income year, copied from OpenFisca-France's
+// parameters (openfisca_france/parameters/impot_revenu/...):
+//   décote: calcul_impot_revenu/plaf_qf/decote/seuil_celib.yaml, seuil_couple.yaml, taux.yaml
+//   family quotient: calcul_impot_revenu/plaf_qf/plafond_avantages_procures_par_demi_part/
+//     general.yaml, celib_enf.yaml, celib.yaml
+//   pensions: calcul_revenus_imposables/deductions/abatpen/min.yaml, max.yaml
+//   salaries: calcul_revenus_imposables/deductions/abatpro/max.yaml, min.yaml
+//   scale: bareme_ir_depuis_1945/bareme.yaml
+// X: a year the public file does not hold yet (the décote thresholds from
+// 2023 incomes, the single parent's cap from 2022, the half-part caps, the
+// pension cap and the scale from 2024, the salary floor from 2023).
+constexpr double X = -1;
+struct ChiffresPublics {
+  int revenus;  // income year; the campaign is the next one
+  double seuilCelib, seuilCouple, tauxDecote;
+  double demiPart, parentIsole, demiPartSpecifique;
+  double plancherPensions, plafondPensions, plafondSalaires, plancherSalaires;
+  double bornes[4];  // lower bounds of the taxed brackets
+  double tauxPremiere;
+};
+constexpr ChiffresPublics kChiffresPublics[] = {
+    {2014, 1135, 1870, 1, 1508, 3558, 901, 379, 3707, 12157, 426, {9690, 26764, 71754, 151956}, 0.14},
+    {2015, 1165, 1920, 0.75, 1510, 3562, 902, 379, 3711, 12170, 426, {9700, 26791, 71826, 152108}, 0.14},
+    {2016, 1165, 1920, 0.75, 1512, 3566, 903, 379, 3715, 12183, 426, {9710, 26818, 71898, 152260}, 0.14},
+    {2017, 1177, 1939, 0.75, 1527, 3602, 912, 383, 3752, 12305, 430, {9807, 27086, 72617, 153783}, 0.14},
+    {2018, 1196, 1970, 0.75, 1551, 3660, 927, 389, 3812, 12502, 437, {9964, 27519, 73779, 156244}, 0.14},
+    {2019, 1208, 1990, 0.75, 1567, 3697, 936, 393, 3850, 12627, 441, {10064, 27794, 74517, 157806}, 0.14},
+    {2020, 779, 1289, 0.4525, 1570, 3704, 938, 394, 3858, 12652, 442, {10084, 25710, 73516, 158122}, 0.11},
+    {2021, 790, 1307, 0.4525, 1592, 3756, 951, 400, 3912, 12829, 448, {10225, 26070, 74545, 160336}, 0.11},
+    {2022, 833, 1378, 0.4525, 1678, X, 1002, 422, 4123, 13522, 472, {10777, 27478, 78570, 168994}, 0.11},
+    {2023, X, X, 0.4525, 1759, X, 1050, 442, 4321, 14171, X, {11294, 28797, 82341, 177106}, 0.11},
+    {2024, X, X, 0.4525, X, X, X, 450, X, 14426, X, {X, X, X, X}, 0.11},
+    {2025, X, X, 0.4525, X, X, X, 454, X, 14555, X, {X, X, X, X}, 0.11},
+};
+
+TEST_F(LegalTables, EveryYearAgreesWithThePublicFigures) {
+  using namespace montants_ir;
+  for (const ChiffresPublics& p : kChiffresPublics) {
+    const std::string campagne = std::to_string(p.revenus + 1);
+    SCOPED_TRACE("campaign " + campagne);
+    ChargeParametresIR(campagne);
+    const std::pair<int, double> montants[] = {
+        {MontantDecote, p.seuilCelib},          {SeuilDecoteCommune, p.seuilCouple},
+        {TauxDecote, p.tauxDecote},             {PlafondDemiPart, p.demiPart},
+        {PlafondParentIsole, p.parentIsole},    {PlafondDemiPartSpecifique, p.demiPartSpecifique},
+        {PlancherAbattementPensions, p.plancherPensions},
+        {PlafondAbattementPensions, p.plafondPensions},
+        {PlafondAbattementSalaires, p.plafondSalaires},
+        {PlancherAbattementSalaires, p.plancherSalaires},
+    };
+    for (const auto& [n, attendu] : montants) {
+      if (attendu != X) {
+        EXPECT_NEAR(MontantIR(n), attendu, 1e-6) << "amount " << n;
+      }
+    }
+
+    const std::vector<Tranche> t = Tranches("BARIMPOT", campagne);
+    ASSERT_EQ(t.size(), 5u);
+    const double taux[] = {p.tauxPremiere, 0.30, 0.41, 0.45};
+    for (int i = 0; i < 4; ++i) {
+      if (p.bornes[i] != X) {
+        EXPECT_EQ(t[i + 1].bas, p.bornes[i]) << "bracket " << i + 2;
+      }
+      if (taux[i] != X) {
+        EXPECT_NEAR(t[i + 1].taux, taux[i], 1e-6) << "bracket " << i + 2;
+      }
+    }
+  }
 }
 
 TEST_F(LegalTables, SocialSecurityCeiling) {

@@ -52,7 +52,7 @@ TEST_F(TauxEpargne, TauxImpositionRachatWithTheFlatRateOption) {
 
 TEST_F(TauxEpargne, TheCRDSEndsAfter2999) {
   EXPECT_NEAR(TauxImpositionRachat("29950101", 9, "O", 0, 0), 0.247f - 0.005f, 1e-6);
-  EXPECT_NEAR(TauxImpositionRachat("29950101", 4, "", 0, 0), 0.522f, 1e-6);
+  EXPECT_NEAR(TauxImpositionRachat("29950101", 4, "", 0, 0), 0.128f + L, 1e-6);
   EXPECT_NEAR(TauxPrelevementsSociaux("29950101", 5, "O"), L - 0.005f, 1e-6);
   EXPECT_NEAR(TauxPrelevementsSociaux("29950101", 4, "O"), L, 1e-6);
   EXPECT_NEAR(MontantNetPrelevementsSociaux(3005, "N", 1000), 1000 * (1 - 0.167), 1e-3);
@@ -76,6 +76,32 @@ TEST_F(TauxEpargne, TauxImpositionRachatHorsPS) {
     EXPECT_NEAR(TauxImpositionRachatHorsPS(c.date, c.duree, "N", c.option, c.drapeau),
                 c.attendu, 1e-6)
         << c.date << " " << c.duree;
+}
+
+// A contract known by its date alone: opened from 27 September 2017, every
+// premium bears the flat levy (CGI art. 125-0 A, 200 A): 12.8 % up to eight
+// years, 7.5 % beyond (no premium above 150 000 € to tell); an older one the
+// rates of the holding duration.
+TEST_F(TauxEpargne, AContractOpenedAfterTheFlatLevyBearsItWithoutItsPremiums) {
+  struct Cas { const char* date; int duree; float global, horsPS; };
+  const Cas cas[] = {
+      {"20170926", 3, 0.522f, 0.35f},      {"20170926", 6, 0.322f, 0.15f},
+      {"20170926", 10, 0.247f, 0.075f},    {"20170927", 3, 0.128f + L, 0.128f},
+      {"20170927", 6, 0.128f + L, 0.128f}, {"20170927", 10, 0.075f + L, 0.075f},
+      {"20200101", 3, 0.30f, 0.128f},  // 30 % in all, not 52.2 %
+  };
+  for (const auto& c : cas) {
+    EXPECT_NEAR(TauxImpositionRachat(c.date, c.duree, "O", 0, 0), c.global, 1e-6)
+        << c.date << " " << c.duree;
+    EXPECT_NEAR(TauxImpositionRachatHorsPS(c.date, c.duree, "O", 0, 0), c.horsPS, 1e-6)
+        << c.date << " " << c.duree;
+    // An empty premium list is the contract known by its date.
+    EXPECT_NEAR(TauxImpositionRachat(c.date, c.duree, "O", 0, 0, PrimesRachat{}), c.global, 1e-6)
+        << c.date << " " << c.duree;
+  }
+  // The income-tax option still caps the rate of a recent contract.
+  EXPECT_NEAR(TauxImpositionRachat("20200101", 3, "O", 0.11, 1), 0.11f + L, 1e-6);
+  EXPECT_NEAR(TauxImpositionRachat("20200101", 3, "N", 0, 0), 0.128f, 1e-6);
 }
 
 TEST_F(TauxEpargne, MontantNetPrelevementsSociauxUsesTheWorkYearRates) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "calc/dossier_fixture.h"
@@ -37,7 +39,10 @@ TEST_F(IfiTax, TaxFromTheScaleWithDecoteAndCap) {
       {2000000, 1e7, 0, 7400, 0, 0, 7400, 0.007f},
       // 2 500 + 350, less 17 500 - 1.25 % of 1 350 000.
       {1350000, 1e7, 0, 2850, 625, 0, 2225, 0.007f},
-      {1300000, 1e7, 0, 2500, 1250, 0, 1250, 0.007f},
+      // CGI art. 964: owed above 1 300 000 only.
+      {1300000, 1e7, 0, 0, 0, 0, 0, 0},
+      // 2 500 + 0.007, less 17 500 - 1.25 % of 1 300 001.
+      {1300001, 1e7, 0, 2500.007, 1249.9875, 0, 1250.0195, 0.007f},
       {1299999, 1e7, 0, 0, 0, 0, 0, 0},
       // 2 500 + 700, décote 17 500 - 17 500.
       {1400000, 1e7, 0, 3200, 0, 0, 3200, 0.007f},
@@ -61,6 +66,23 @@ TEST_F(IfiTax, TaxFromTheScaleWithDecoteAndCap) {
     EXPECT_NEAR(ifi, c.net, 0.005);
     EXPECT_NEAR(r.IFINet, c.net, 0.005);
     EXPECT_FLOAT_EQ(TauxMarginalIFI, c.taux);
+  }
+}
+
+// Every IFI year of the sample installation: nothing at the threshold, the
+// décote of CGI art. 977 just above it.
+TEST_F(IfiTax, EachYearOfTheSampleScaleStartsAboveTheThreshold) {
+  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/BARISF.txt");
+  std::ostringstream texte;
+  texte << in.rdbuf();
+  testing::ChargeFixtureOuEchoue("BARISF", texte.str());
+  for (int annee = 2018; annee <= 2026; ++annee) {
+    SCOPED_TRACE(annee);
+    Rec_ResultISF r;
+    EXPECT_EQ(CalculeIFI(kClientIfi, std::to_string(annee), r, 1300000, 1e7, 0), 0);
+    EXPECT_NEAR(CalculeIFI(kClientIfi, std::to_string(annee), r, 1300001, 1e7, 0), 1250.0195,
+                0.0005);
+    EXPECT_NEAR(r.Reduction, 1249.9875, 0.0005);
   }
 }
 

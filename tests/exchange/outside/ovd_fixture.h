@@ -67,12 +67,12 @@ class BibliothequeEnregistreuse : public BibliothequeCalculOvd {
 inline constexpr const char* kClientOvd = "01000012";
 
 // PARAMIR of the 2024 campaign with the salary and pension deduction
-// amounts: cap 14 171 and floor 495 for salaries, floor 422 per person and
+// amounts: cap 14 171 and floor 495 for salaries, floor 442 per person and
 // cap 4 321 per household for pensions.
 inline std::string Paramir2024Deductions() {
   return ParamirFixture("2024", {{1, 14171}, {62, 4149}, {63, 1759}, {64, 2450}, {65, 4050},
                                  {66, 873}, {67, 61}, {74, 1050}, {75, 1444}, {76, 0.4525},
-                                 {77, 495}, {78, 422}, {79, 4321}});
+                                 {77, 495}, {78, 442}, {79, 4321}});
 }
 
 class OvdTest : public DossierTest {

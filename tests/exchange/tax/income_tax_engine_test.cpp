@@ -161,6 +161,13 @@ TEST_F(IncomeTaxEngine, PartsOfTheHousehold) {
       {"couple, 1 child + 1 alternating (rank 2)", "P", 1, 1, 0, "", 2.75f},
       {"single parent, alternating only", "C", 0, 1, 0, "O", 1.5f},
       {"single, a disabled dependent child", "C", 1, 0, 1, "", 2},
+      // CGI art. 194 I: a widowed parent keeps the couple's two parts.
+      {"widowed, no child", "V", 0, 0, 0, "", 1},
+      {"widowed, 1 child", "V", 1, 0, 0, "", 2.5f},
+      {"widowed, 2 children", "V", 2, 0, 0, "", 3},
+      {"widowed, 3 children", "V", 3, 0, 0, "", 4},
+      {"widowed, 1 alternating", "V", 0, 1, 0, "", 2.25f},
+      {"widowed, 1 child: no single parent's half part", "V", 1, 0, 0, "O", 2.5f},
   };
   Charge2024();
   for (const auto& c : cas) {
@@ -175,6 +182,17 @@ TEST_F(IncomeTaxEngine, PartsOfTheHousehold) {
     CalculeNombreParts(kClientImpot, "2024");
     EXPECT_EQ(CalculImpot.NombreParts, c.parts);
   }
+}
+
+// A widow(er) without children who raised one alone (box L) has the half
+// part of anyone living alone who did.
+TEST_F(IncomeTaxEngine, AWidowWithoutChildrenWhoRaisedOneHasOneAndAHalfParts) {
+  Charge2024();
+  Foyer("V");
+  ReinitialiseSituationFoyer();
+  EnfantMajeurEleve = "O";
+  CalculeNombreParts(kClientImpot, "2024");
+  EXPECT_EQ(CalculImpot.NombreParts, 1.5f);
 }
 
 TEST_F(IncomeTaxEngine, SingleParentOfTwoIsCappedAtTheFirstPartAndOneHalfPart) {

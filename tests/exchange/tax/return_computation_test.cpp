@@ -36,6 +36,16 @@ class ReturnComputation : public testing::OvdTest {
     for (const auto& [box, v] : cases) AffecteCaseEntreeOvd(box, v);
     return CalculeImpotOvd(kClientOvd, "2024", 0);
   }
+
+  // The sample installation's own scale and parameters, every campaign.
+  static void ChargeTablesDeLInstallation() {
+    for (const char* f : {"BARIMPOT", "PARAMIR"}) {
+      std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + f + ".txt");
+      std::ostringstream texte;
+      texte << in.rdbuf();
+      testing::ChargeFixtureOuEchoue(f, texte.str());
+    }
+  }
 };
 
 TEST_F(ReturnComputation, HouseholdsOfThe2024Campaign) {
@@ -96,8 +106,8 @@ TEST_F(ReturnComputation, DeductionFloorsAndCaps) {
       // Floor 495, never above the salary itself; 1GB counts with 1AJ.
       {"small salaries", {{DR_1AJ, 3000}, {DR_1BJ, 300}}, {{407, 795}, {1803, 2505}}},
       {"salary cap", {{DR_1AJ, 200000}, {DR_1GB, 10000}}, {{407, 14171}, {1803, 195829}}},
-      // Floor 422 per person (the suite dates it to the 2024 campaign); the household cap 4 321.
-      {"small pension", {{DR_1AS, 2000}}, {{172, 422}, {403, 1578}}},
+      // Floor 442 per person (CGI art. 158-5-a, 2023 incomes); the household cap 4 321.
+      {"small pension", {{DR_1AS, 2000}}, {{172, 442}, {403, 1558}}},
       {"pension cap", {{DR_1AS, 30000}, {DR_1BS, 20000}, {DR_1BO, 5000}}, {{172, 4321}, {403, 50679}}},
       // 70 / 50 / 40 / 30 %.
       {"annuities", {{DR_1AW, 1000}, {DR_1BW, 1000}, {DR_1CW, 1000}, {DR_1DW, 1000}}, {{1297, 1900}, {1290, 1900}}},
@@ -138,12 +148,7 @@ TEST_F(ReturnComputation, TheCallersRecordIsLeftAlone) {
 
 // The same households on the sample installation's own 2024 tables.
 TEST_F(ReturnComputation, TheSampleTablesGiveTheSameFigures) {
-  for (const char* f : {"BARIMPOT", "PARAMIR"}) {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + f + ".txt");
-    std::ostringstream texte;
-    texte << in.rdbuf();
-    testing::ChargeFixtureOuEchoue(f, texte.str());
-  }
+  ChargeTablesDeLInstallation();
   ASSERT_TRUE(Calcule("M", 1, {{DR_1AJ, 62000}, {DR_1BJ, 48000}}));
   EXPECT_EQ(LitCaseSortieOvd(1290), 99000);
   EXPECT_EQ(LitCaseSortieOvd(1788), 14513);
@@ -151,7 +156,37 @@ TEST_F(ReturnComputation, TheSampleTablesGiveTheSameFigures) {
   EXPECT_EQ(LitCaseSortieOvd(404), 360);
   EXPECT_EQ(LitCaseSortieOvd(1788), 774);
   ASSERT_TRUE(Calcule("C", 0, {{DR_1AS, 3000}}));
-  EXPECT_EQ(LitCaseSortieOvd(172), 422);  // the 2024 campaign floor
+  EXPECT_EQ(LitCaseSortieOvd(172), 442);  // the 2024 campaign floor
+}
+
+// Each campaign of the sample installation: a small pension gets the floor
+// per pensioner, two large ones the household cap (CGI art. 158-5-a).
+TEST_F(ReturnComputation, EachCampaignsPensionFloorAndCap) {
+  ChargeTablesDeLInstallation();
+  struct Cas { int campagne; int32_t plancher, plafond; };
+  const Cas cas[] = {
+      {2015, 379, 3707}, {2016, 379, 3711}, {2017, 379, 3715}, {2018, 383, 3752},
+      {2019, 389, 3812}, {2020, 393, 3850}, {2021, 394, 3858}, {2022, 400, 3912},
+      {2023, 422, 4123}, {2024, 442, 4321}, {2025, 450, 4399},
+      {2026, 454, 4439},  // 4 399 x 1.009, to the nearest euro
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.campagne);
+    const std::string campagne = std::to_string(c.campagne);
+    std::ofstream(installation_.path() + "/registry.ini")
+        << "[Donnees]\nAnneeFiscale=" << campagne << "\n";
+    Foyer("M");
+    ReinitialiseSituationFoyer();
+    DebuteCalculOvd(campagne, true);
+    AffecteCaseEntreeOvd(DR_1AS, 1000);
+    ASSERT_TRUE(CalculeImpotOvd(kClientOvd, campagne, 0));
+    EXPECT_EQ(LitCaseSortieOvd(172), c.plancher);
+    DebuteCalculOvd(campagne, true);
+    AffecteCaseEntreeOvd(DR_1AS, 60000);
+    AffecteCaseEntreeOvd(DR_1BS, 60000);
+    ASSERT_TRUE(CalculeImpotOvd(kClientOvd, campagne, 0));
+    EXPECT_EQ(LitCaseSortieOvd(172), c.plafond);
+  }
 }
 
 }  // namespace

@@ -112,6 +112,22 @@ TEST(PartialSurrendersTax, TheAllowanceAndTheExemptionAfterEightYears) {
   EXPECT_FLOAT_EQ(f[3].Impot, 0);
 }
 
+// A contract of 2025 without an income-tax option, as the demo's: the flat
+// levy of 12.8 % + the levies up to eight years; after, the couple's 9 200 €
+// allowance covers the gain and only the levies remain.
+TEST(PartialSurrendersTax, AContractOf2025BearsTheFlatLevyUpToEightYears) {
+  RRachpart r = ContratRachats(5000, 2);
+  r.DerniereAnnee.Set(12);
+  const auto f = CalculeFiscaliteRachats(r, ProjetteRachatsPartiels(r), true);
+  for (int i = 2; i <= 12; ++i) {
+    SCOPED_TRACE(i);
+    const double ps = TauxPrelevementsSociaux("20250101", i, "O");
+    const double taux = i <= 8 ? 0.128 + ps : ps;
+    EXPECT_NEAR(f[i].Impot, f[i].PlusValue * taux, 0.01);
+  }
+  EXPECT_NEAR(f[5].Taux, (0.128 + TauxPrelevementsSociaux("20250101", 5, "O")) * 100, 1e-4);
+}
+
 class PartialSurrendersRowsTest : public ProduitsTest {
  protected:
   void SetUp() override {

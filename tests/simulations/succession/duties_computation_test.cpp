@@ -65,7 +65,12 @@ TEST_F(DroitsTest, DutiesOfOneHeirByRelationship) {
       {"nephew in his own name", {.classe = "2", .lien = "11010", .part = 200000}, 105618.15},
       {"disabled child: both allowances",
        {.classe = "1", .lien = "10001", .part = 300000, .handicape = "O"}, 6329.35},
-      {"disabled nephew: the supplement row alone",
+      // CGI art. 779 II: the disabled heir's 159 325 adds to every allowance.
+      // 200 000 - 15 932 - 159 325 = 24 743: 35 % to 24 430, 45 % above.
+      {"disabled brother: his own allowance and the supplement",
+       {.classe = "2", .lien = "11003", .part = 200000, .handicape = "O"}, 8691.35},
+      // (200 000 - 7 967 - 159 325) x 55 %.
+      {"disabled nephew: his own allowance and the supplement",
        {.classe = "2", .lien = "11010", .part = 200000, .handicape = "O"}, 17989.40},
       {"no relationship", {.classe = "5", .lien = "15001", .part = 10000}, 5043.60},
   };
@@ -97,6 +102,15 @@ TEST_F(DroitsTest, GiftsTakeTheGiftAllowanceOfTheRelationship) {
   EXPECT_NEAR(DroitsDonation(petitEnfant + "001"), 1821.35, 0.01);
   // The gifts' duties are carried on the heir's row.
   EXPECT_NEAR(ItemHeritier(petitEnfant, 25), 1821.35, 0.01);
+}
+
+// A gift to a disabled sibling: the same sum of both allowances as at death.
+TEST_F(DroitsTest, AGiftToADisabledSiblingAddsTheSupplementToHisAllowance) {
+  const std::string frere = AjouteHeritier(
+      {.classe = "2", .lien = "11003", .handicape = "O"});
+  AjouteDonation(frere, "001", "20240601", {0, 0, 200000});
+  CalculeDroitsHeritier("D", frere);
+  EXPECT_NEAR(DroitsDonation(frere + "001"), 8691.35, 0.01);
 }
 
 TEST_F(DroitsTest, ACompanyGiftByADonorUnderSeventyPaysHalf) {

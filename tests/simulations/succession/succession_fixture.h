@@ -64,10 +64,9 @@ inline void ChargeBaremes() {
   AjouteAbattement("3", "0", "20061231", 1500);
   AjouteAbattement("3", "0", "20070821", 5000);
   AjouteAbattement("3", "0", "99991231", 15932);
+  AjouteAbattement("3", "1", "99991231", 159325);
   AjouteAbattement("D", "0", "99991231", 7967);
-  // Codes other than '1' and '2' take the supplement in place of their own
-  // allowance: their row holds both.
-  AjouteAbattement("D", "1", "99991231", 159325 + 7967);
+  AjouteAbattement("D", "1", "99991231", 159325);
   AjouteAbattement("4", "0", "20070821", 1500);
   AjouteAbattement("4", "0", "99991231", 1594);
   AjouteAbattement("5", "0", "20070821", 1500);
