@@ -2,15 +2,35 @@
 // married couple is offered ticked, as the sample's scenario prints it. Each
 // step is timed on its own, in ms per run: the producers writing the print
 // rows, the report classes laying the pages out (canvas and Word text at
-// once), the PDF file, the Word (RTF) file.
+// once), the PDF file, the Word (RTF) file. Beside them: the process's CPU
+// per run, pages per CPU second, the peak resident memory, and the store's
+// syncs to disk per run (each one a commit a crash must not lose).
+//
+// The same review runs on the demo dossier grown ten and a hundred times
+// (its assets and loans repeated, its children up to 40 heirs), to show that
+// the cost follows the pages printed, not the records read.
+//
+// Targets, for the reader of a run: the demo review under 1 s of CPU; at x100
+// records under 1.2 times the demo's CPU. The real program's scripted run of
+// the demo (pauses included, which this test clock skips) is measured on the
+// process: under 1.5 s of wall time; "velmora --help" within 3 times a trivial
+// program's start.
 #include <benchmark/benchmark.h>
 
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
@@ -28,8 +48,100 @@
 #include "simulations/wealth_review/producers.h"
 #include "wizard/wizard_form.h"
 
+// Every sync the process asks of the disk, whoever asks (the store's library
+// calls these by name, so the program's own definitions stand in for them).
+std::atomic<long> gSynchronisations{0};
+
+extern "C" int fsync(int fd) {
+  using F = int (*)(int);
+  static const F vraie = reinterpret_cast<F>(dlsym(RTLD_NEXT, "fsync"));
+  ++gSynchronisations;
+  return vraie(fd);
+}
+
+extern "C" int fdatasync(int fd) {
+  using F = int (*)(int);
+  static const F vraie = reinterpret_cast<F>(dlsym(RTLD_NEXT, "fdatasync"));
+  ++gSynchronisations;
+  return vraie(fd);
+}
+
 namespace velmora {
 namespace {
+
+constexpr const char* kDossierDemo = "01000001";
+constexpr int kHeritiersAuPlus = 40;
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The sample's fixtures with the demo dossier's records of `fichier` repeated
+// `fois` times: each copy takes the next free number of its dossier and
+// rubric (item `numero`), at most `auPlus` copies of a record when given.
+void MultiplieFiche(const std::filesystem::path& dossier, const std::string& fichier,
+                    const std::string& code, const std::string& numero, int fois, int auPlus = 0) {
+  const std::filesystem::path chemin = dossier / (fichier + ".txt");
+  std::ifstream in(chemin);
+  std::vector<std::string> lignes;
+  for (std::string l; std::getline(in, l);) lignes.push_back(l);
+  in.close();
+  // Records: from a "record" line to the next blank, "record" or comment line.
+  std::vector<std::vector<std::string>> demo;
+  std::map<std::string, int> dernier;  // dossier and rubric -> highest number
+  auto valeur = [](const std::string& l, const std::string& nom) -> std::string {
+    std::istringstream mots(l);
+    std::string n, egal, v;
+    if (mots >> n >> egal >> v && n == nom && egal == "=") return v;
+    return {};
+  };
+  for (size_t i = 0; i < lignes.size(); ++i) {
+    if (lignes[i] != "record") continue;
+    std::vector<std::string> fiche;
+    std::string c, rubrique, num;
+    for (size_t j = i + 1; j < lignes.size(); ++j) {
+      const std::string& l = lignes[j];
+      if (l.empty() || l == "record" || l[0] == '#') break;
+      fiche.push_back(l);
+      if (std::string v = valeur(l, code); !v.empty()) c = v;
+      if (std::string v = valeur(l, "RUBRIC"); !v.empty()) rubrique = v;
+      if (std::string v = valeur(l, numero); !v.empty()) num = v;
+    }
+    int& d = dernier[c + "/" + rubrique];
+    d = std::max(d, std::atoi(num.c_str()));
+    if (c.rfind(kDossierDemo, 0) == 0) demo.push_back(std::move(fiche));
+  }
+  std::ofstream out(chemin, std::ios::app);
+  for (int copie = 1; copie < fois && (auPlus == 0 || copie < auPlus); ++copie)
+    for (const std::vector<std::string>& fiche : demo) {
+      std::string c, rubrique;
+      for (const std::string& l : fiche) {
+        if (std::string v = valeur(l, code); !v.empty()) c = v;
+        if (std::string v = valeur(l, "RUBRIC"); !v.empty()) rubrique = v;
+      }
+      const int n = ++dernier[c + "/" + rubrique];
+      char numeroTexte[8];
+      std::snprintf(numeroTexte, sizeof numeroTexte, "%03d", n % 1000);
+      out << "\nrecord\n";
+      for (const std::string& l : fiche)
+        out << (valeur(l, numero).empty() ? l : "  " + numero + " = " + numeroTexte) << "\n";
+    }
+}
+
+// The fixtures folder of a run on `fois` times the demo dossier's records.
+std::string FixturesMultipliees(const std::filesystem::path& travail, int fois) {
+  const std::string sample = std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures";
+  if (fois <= 1) return sample;
+  const std::filesystem::path dossier = travail / "fixtures";
+  std::filesystem::copy(sample, dossier, std::filesystem::copy_options::recursive);
+  for (const char* f : {"IMMOBUSA", "IMMORAPP", "LIQUIDIT", "VALMOBIL", "EMPRUNTS", "DETTES"})
+    MultiplieFiche(dossier, f, "CODE", "LINE", fois);
+  // Beyond 50 heirs the succession is refused: the heirs stop short of it.
+  MultiplieFiche(dossier, "ENFANT", "PARENTS", "NUMBER", fois, kHeritiersAuPlus / 2);
+  return dossier.string();
+}
 
 // The chapter boxes the sample's scenario ticks ("check <box>" lines).
 bool CocheChapitresDuScenario(TForm1& forme, std::string& erreur) {
@@ -52,10 +164,13 @@ bool CocheChapitresDuScenario(TForm1& forme, std::string& erreur) {
 }
 
 void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
+  const int fois = static_cast<int>(state.range(0));
   const std::filesystem::path dossier =
-      std::filesystem::temp_directory_path() / "velmora_bench_wealth_review";
+      std::filesystem::temp_directory_path() /
+      ("velmora_bench_wealth_review_" + std::to_string(getpid()) + "_" + std::to_string(fois));
   std::filesystem::remove_all(dossier);
-  std::filesystem::create_directories(dossier);
+  std::filesystem::create_directories(dossier / "base");
+  const std::string fixtures = FixturesMultipliees(dossier, fois);
   // The chapters' pauses run on the test clock; the windows on a scripted
   // host that records nothing: the identity window is kept as it stands, as
   // the scenario does, which stores the partner's records.
@@ -70,9 +185,8 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
     return;
   }
   ReinitialiseHF();
-  HSubstRep("D:\\KORVAN", dossier.string());
-  if (!ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures", dossier.string(),
-                             &erreur)) {
+  HSubstRep("D:\\KORVAN", (dossier / "base").string());
+  if (!ChargeFixturesDossier(fixtures, (dossier / "base").string(), &erreur)) {
     state.SkipWithError(erreur.c_str());
     return;
   }
@@ -105,8 +219,9 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   forme.EcritDrapeauxChapitres();
   const std::string pdf = (dossier / "etude.pdf").string();
   const std::string rtf = (dossier / "etude.doc").string();
-  double lignes = 0, miseEnPage = 0, fichierPdf = 0, fichierRtf = 0;
+  double lignes = 0, miseEnPage = 0, fichierPdf = 0, fichierRtf = 0, cpu = 0;
   int pages = 0;
+  long synchronisations = 0;
   using Horloge = std::chrono::steady_clock;
   auto ms = [](Horloge::time_point debut) {
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
@@ -114,6 +229,8 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   for (auto _ : state) {
     // The rows of the previous run go first, as the wizard clears them.
     forme.NettoieInterfa();
+    const double cpuAvant = CpuMs();
+    const long syncAvant = gSynchronisations;
     auto t = Horloge::now();
     PrepareImpDossier(code);
     lignes += ms(t);
@@ -132,6 +249,8 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
       return;
     }
     fichierRtf += ms(t);
+    cpu += CpuMs() - cpuAvant;
+    synchronisations += gSynchronisations - syncAvant;
     pages = forme.CanevasSortie.PageCount();
   }
   const double n = static_cast<double>(state.iterations());
@@ -140,10 +259,22 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   state.counters["pdf_ms"] = fichierPdf / n;
   state.counters["rtf_ms"] = fichierRtf / n;
   state.counters["pages"] = pages;
+  state.counters["cpu_ms"] = cpu / n;
+  state.counters["pages_per_cpu_s"] = cpu > 0 ? pages * n / (cpu / 1000) : 0;
+  state.counters["syncs"] = static_cast<double>(synchronisations) / n;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
   UseRealClock();
   std::filesystem::remove_all(dossier);
 }
-BENCHMARK(BM_WealthReviewOfTheDemoHousehold)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The records of the demo dossier: as they are, ten and a hundred times.
+BENCHMARK(BM_WealthReviewOfTheDemoHousehold)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100);
 
 }  // namespace
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "platform/web.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cctype>
 #include <mutex>
@@ -8,7 +9,60 @@
 namespace velmora {
 namespace {
 
-std::once_flag gInit;
+// The web library and the TLS libraries it brings are loaded by the first
+// request, not at every start of the program: most runs never make one.
+struct Curl {
+  CURLcode (*global_init)(long);
+  CURL* (*easy_init)();
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+  CURLcode (*easy_perform)(CURL*);
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+  const char* (*easy_strerror)(CURLcode);
+  void (*easy_cleanup)(CURL*);
+  curl_slist* (*slist_append)(curl_slist*, const char*);
+  void (*slist_free_all)(curl_slist*);
+};
+
+template <typename F>
+bool Symbol(void* library, const char* name, F& into) {
+  into = reinterpret_cast<F>(dlsym(library, name));
+  return into != nullptr;
+}
+
+// Null when the library cannot be loaded; the error then says why.
+const Curl* LoadCurl(std::string* error) {
+  static Curl curl{};
+  static bool loaded = false;
+  static std::string why;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* e = dlerror();
+      why = e ? e : "libcurl.so.4 cannot be loaded";
+      return;
+    }
+    loaded = Symbol(library, "curl_global_init", curl.global_init) &&
+             Symbol(library, "curl_easy_init", curl.easy_init) &&
+             Symbol(library, "curl_easy_setopt", curl.easy_setopt) &&
+             Symbol(library, "curl_easy_perform", curl.easy_perform) &&
+             Symbol(library, "curl_easy_getinfo", curl.easy_getinfo) &&
+             Symbol(library, "curl_easy_strerror", curl.easy_strerror) &&
+             Symbol(library, "curl_easy_cleanup", curl.easy_cleanup) &&
+             Symbol(library, "curl_slist_append", curl.slist_append) &&
+             Symbol(library, "curl_slist_free_all", curl.slist_free_all);
+    if (!loaded) {
+      why = "libcurl.so.4 lacks a function this program calls";
+      return;
+    }
+    curl.global_init(CURL_GLOBAL_DEFAULT);
+  });
+  if (!loaded) {
+    if (error) *error = why;
+    return nullptr;
+  }
+  return &curl;
+}
 
 struct Sink {
   std::string* body;
@@ -44,35 +98,36 @@ const char* RedirectProtocols(std::string_view url) {
 
 HttpAnswer HttpGet(const std::string& url, const std::string& agent, long timeoutMs,
                    size_t maxBody) {
-  std::call_once(gInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   HttpAnswer answer;
-  CURL* curl = curl_easy_init();
+  const Curl* lib = LoadCurl(&answer.error);
+  if (!lib) return answer;
+  CURL* curl = lib->easy_init();
   if (curl == nullptr) {
     answer.error = "curl_easy_init failed";
     return answer;
   }
   Sink sink{&answer.body, maxBody};
   curl_slist* headers = nullptr;
-  headers = curl_slist_append(headers, "Cache-Control: no-cache");
-  headers = curl_slist_append(headers, "Pragma: no-cache");
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url));
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
-  curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+  headers = lib->slist_append(headers, "Cache-Control: no-cache");
+  headers = lib->slist_append(headers, "Pragma: no-cache");
+  lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url));
+  lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+  lib->easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
+  lib->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  lib->easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+  lib->easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
   // No signals: the call may run on a worker thread.
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-  const CURLcode rc = curl_easy_perform(curl);
+  lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
+  lib->easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  const CURLcode rc = lib->easy_perform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   answer.status = status;
   answer.answered = status != 0 && (rc == CURLE_OK || sink.tooLong);
   if (sink.tooLong) {
@@ -80,10 +135,10 @@ HttpAnswer HttpGet(const std::string& url, const std::string& agent, long timeou
     answer.error = "answer longer than " + std::to_string(maxBody) + " bytes";
   } else if (rc != CURLE_OK) {
     answer.body.clear();
-    answer.error = curl_easy_strerror(rc);
+    answer.error = lib->easy_strerror(rc);
   }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  lib->slist_free_all(headers);
+  lib->easy_cleanup(curl);
   return answer;
 }
 

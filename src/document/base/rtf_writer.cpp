@@ -39,6 +39,20 @@ constexpr std::uint8_t kRtfLongueLigne = 255;
 
 int Twips(double mm) { return static_cast<int>(std::nearbyint(mm * 56.7)); }
 
+namespace {
+
+constexpr double kPointsParPouceImage = 220;
+
+// The pixels a drawing needs across a length shown in hundredths of a mm,
+// never more than `auPlus` (twice its own size) nor fewer than one.
+int PixelsImprimes(int centiemes, int auPlus) {
+  if (centiemes <= 0) return std::max(1, auPlus);
+  const int px = static_cast<int>(std::lround(centiemes / 2540.0 * kPointsParPouceImage));
+  return std::clamp(px, 1, std::max(1, auPlus));
+}
+
+}  // namespace
+
 Trtf_parseur::Trtf_parseur()
     : entete_(kEntete),
       tablePolices_("{\\fonttbl"),
@@ -423,10 +437,14 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
     const std::string mot = position == 2 ? "\\qr" : position == 3 ? "\\qc" : "\\ql";
     Ajoute("\\pard " + mot + " ");
   }
-  // Vector pictures are rasterised at twice their size to stay sharp.
-  const int facteur = image->IsVector() ? 2 : 1;
-  const int w = static_cast<int>(std::lround(image->WidthPx())) * facteur;
-  const int h = static_cast<int>(std::lround(image->HeightPx())) * facteur;
+  int w = static_cast<int>(std::lround(image->WidthPx()));
+  int h = static_cast<int>(std::lround(image->HeightPx()));
+  if (image->IsVector()) {
+    // Rasterised for the size it is shown at, at a printer's resolution: more
+    // pixels only cost encoding time and file size.
+    w = PixelsImprimes(largeurCentiemes, 2 * w);
+    h = PixelsImprimes(hauteurCentiemes, 2 * h);
+  }
   std::string entete = "{\\pict\\pngblip\\picw" + std::to_string(w) + "\\pich" +
                        std::to_string(h) + "\\picwgoal" +
                        std::to_string(Twips(largeurCentiemes / 100.0)) + "\\pichgoal" +

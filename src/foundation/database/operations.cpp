@@ -126,6 +126,8 @@ hf::Database* Base() {
     std::string erreur;
     e.base = hf::OpenDatabase(e.repertoire, &erreur, &e.echecOuverture);
     e.attenteCoupee = false;
+    // Print rows are made again by the next print: a crash may lose them.
+    if (e.base) e.base->SetUnsynced("INTERFA");
   }
   if (!e.base) {
     Echec(kErreurRepertoire);

@@ -96,10 +96,6 @@ namespace {
 bool gEcranPresent = true;
 }  // namespace
 
-void Attend(int ms) {
-  if (gEcranPresent) ClockPause(ms);
-}
-
 void DefinitEcranPresent(bool present) { gEcranPresent = present; }
 bool EcranPresent() { return gEcranPresent; }
 

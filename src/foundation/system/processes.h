@@ -42,9 +42,6 @@ bool LanceEtAttendArguments(std::string_view programme, const std::vector<std::s
 // executable is named `nom`. True when at least one was ended.
 bool TueProcessus(std::string_view nom, bool tous);
 
-// The pause that lets the user read a wait window before it closes (through
-// the program's clock); none when no screen shows the windows.
-void Attend(int ms);
 // Whether a screen shows the windows: not in a scripted run that draws no
 // pictures, nor in a benchmark. Shown unless told.
 void DefinitEcranPresent(bool present);

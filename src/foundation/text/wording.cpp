@@ -10,7 +10,6 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/print_keys.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
@@ -437,7 +436,6 @@ std::string AvanceCodeLigne(std::string& code, int n) {
       return code;
     }
   }
-  ClockPause(1000);
   return CalculeCleImpression("", false);
 }
 

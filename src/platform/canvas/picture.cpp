@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <csetjmp>
 #include <cmath>
@@ -54,11 +55,78 @@ void OnJpegError(j_common_ptr info) {
   std::longjmp(err->jump, 1);
 }
 
-cairo_status_t AppendToString(void* closure, const unsigned char* data,
-                              unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data),
-                                             length);
-  return CAIRO_STATUS_SUCCESS;
+// PNG for pictures of documents: written once and read back by word
+// processors, so encoding speed matters more than a few percent of size. No
+// row filters and zlib's fastest level; colour only when every pixel is opaque,
+// which charts drawn over their background are.
+std::string EncodePng(cairo_surface_t* img) {
+  cairo_surface_flush(img);
+  const int w = cairo_image_surface_get_width(img);
+  const int h = cairo_image_surface_get_height(img);
+  const int stride = cairo_image_surface_get_stride(img);
+  const unsigned char* d = cairo_image_surface_get_data(img);
+  if (!d || w <= 0 || h <= 0) return {};
+  const bool format32 = cairo_image_surface_get_format(img) == CAIRO_FORMAT_ARGB32 ||
+                        cairo_image_surface_get_format(img) == CAIRO_FORMAT_RGB24;
+  if (!format32) return {};
+  bool opaque = cairo_image_surface_get_format(img) == CAIRO_FORMAT_RGB24;
+  if (!opaque) {
+    opaque = true;
+    for (int y = 0; y < h && opaque; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(d + static_cast<size_t>(y) * stride);
+      for (int x = 0; x < w; ++x)
+        if ((row[x] >> 24) != 0xFF) {
+          opaque = false;
+          break;
+        }
+    }
+  }
+  const int canaux = opaque ? 3 : 4;
+
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return {};
+  png_infop info = png_create_info_struct(png);
+  std::string out;
+  std::vector<unsigned char> ligne(static_cast<size_t>(w) * canaux);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return {};
+  }
+  png_set_write_fn(
+      png, &out,
+      [](png_structp p, png_bytep data, png_size_t n) {
+        static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), n);
+      },
+      nullptr);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(d + static_cast<size_t>(y) * stride);
+    unsigned char* o = ligne.data();
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x];
+      const unsigned a = p >> 24;
+      unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (!opaque && a != 0 && a != 0xFF) {
+        // Cairo keeps colours multiplied by their alpha; PNG wants them whole.
+        r = (r * 255 + a / 2) / a;
+        g = (g * 255 + a / 2) / a;
+        b = (b * 255 + a / 2) / a;
+      }
+      *o++ = static_cast<unsigned char>(r);
+      *o++ = static_cast<unsigned char>(g);
+      *o++ = static_cast<unsigned char>(b);
+      if (!opaque) *o++ = static_cast<unsigned char>(a);
+    }
+    png_write_row(png, ligne.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
 }
 
 struct ReadCursor {
@@ -128,10 +196,7 @@ std::string Picture::PngBytes(int widthPx, int heightPx) const {
       }
   }
   cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
-  std::string out;
-  if (cairo_surface_write_to_png_stream(img, AppendToString, &out) !=
-      CAIRO_STATUS_SUCCESS)
-    out.clear();
+  std::string out = EncodePng(img);
   cairo_surface_destroy(img);
   if (out.empty()) return out;
   data_->pngs.push_back({widthPx, heightPx, out});
@@ -145,9 +210,13 @@ std::string Picture::PngBytes(int widthPx, int heightPx) const {
 
 bool Picture::WritePng(const std::string& path, int widthPx, int heightPx) const {
   cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
-  const bool ok = cairo_surface_write_to_png(img, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  const std::string png = EncodePng(img);
   cairo_surface_destroy(img);
-  return ok;
+  if (png.empty()) return false;
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ecrit = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+  return std::fclose(f) == 0 && ecrit;
 }
 
 std::vector<uint32_t> Picture::Pixels(int widthPx, int heightPx) const {

@@ -132,6 +132,11 @@ class Database {
   // wait) or fails at once when it is taken.
   virtual void SetBusyWait(bool) {}
 
+  // Writes to this table are kept on disk without waiting for it: a commit
+  // holding nothing else may be lost by a crash of the machine (never half
+  // of it). For rows made again by the next run, such as print rows.
+  virtual void SetUnsynced(std::string_view) {}
+
   // The last failure's text, for logs, and its kind.
   virtual const std::string& LastError() const = 0;
   virtual Failure LastFailure() const = 0;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <unordered_map>
 
@@ -178,17 +179,29 @@ class SqliteDatabase final : public Database {
   Failure LastFailure() const override { return failure_; }
   bool InTransaction() const override { return inTx_; }
 
+  // Files the dossier never used have no table, and are asked about once per
+  // record read: the answer is kept until a table is made, here or by another
+  // connection (whose commits change the data version).
   bool HasTable(std::string_view table) override {
     if (!IsIdentifier(table)) return false;
-    if (tables_.count(std::string(table))) return true;
+    const std::string name(table);
+    if (tables_.count(name)) return true;
+    const int64_t version = DataVersion();
+    if (version != missingVersion_ || version < 0) {
+      missing_.clear();
+      missingVersion_ = version;
+    }
+    if (missing_.count(name)) return false;
     sqlite3_stmt* st = Prepare(
         "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE");
     if (!st) return false;
     Statement s(st);
-    const std::string name(table);
     sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
     const bool found = s.Step() == SQLITE_ROW;
-    if (found) tables_.insert(std::string(table));
+    if (found)
+      tables_.insert(name);
+    else if (version >= 0)
+      missing_.insert(name);
     return found;
   }
 
@@ -227,6 +240,8 @@ class SqliteDatabase final : public Database {
         return Status::Error;
     }
     tables_.insert(spec.name);
+    missing_.clear();
+    Wrote(spec.name);
     return Status::Ok;
   }
 
@@ -350,6 +365,7 @@ class SqliteDatabase final : public Database {
     for (size_t i = 0; i < keys.size(); ++i) s.Blob(static_cast<int>(i + 3), keys[i]);
     if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
     if (id) *id = sqlite3_last_insert_rowid(db_);
+    Wrote(spec.name);
     return Status::Ok;
   }
 
@@ -365,7 +381,9 @@ class SqliteDatabase final : public Database {
     for (size_t i = 0; i < keys.size(); ++i) s.Blob(static_cast<int>(i + 3), keys[i]);
     s.Int(static_cast<int>(keys.size() + 3), id);
     if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
-    return sqlite3_changes(db_) > 0 ? Status::Ok : Status::NotFound;
+    if (sqlite3_changes(db_) == 0) return Status::NotFound;
+    Wrote(spec.name);
+    return Status::Ok;
   }
 
   Status Delete(std::string_view table, int64_t id) override {
@@ -376,7 +394,9 @@ class SqliteDatabase final : public Database {
     Statement s(st);
     s.Int(1, id);
     if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
-    return sqlite3_changes(db_) > 0 ? Status::Ok : Status::NotFound;
+    if (sqlite3_changes(db_) == 0) return Status::NotFound;
+    Wrote(table);
+    return Status::Ok;
   }
 
   Status DeletePrefix(std::string_view table, std::string_view key, std::string_view prefix,
@@ -396,6 +416,7 @@ class SqliteDatabase final : public Database {
     if (!up.empty()) s.Blob(2, up);
     if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
     if (count) *count = sqlite3_changes(db_);
+    if (sqlite3_changes(db_) > 0) Wrote(table);
     return Status::Ok;
   }
 
@@ -439,6 +460,7 @@ class SqliteDatabase final : public Database {
     if (!Exec("BEGIN IMMEDIATE"))
       return (sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY ? Status::Locked : Status::Error;
     inTx_ = true;
+    txToSync_ = false;
     return Status::Ok;
   }
 
@@ -449,8 +471,11 @@ class SqliteDatabase final : public Database {
       return Status::Error;
     }
     inTx_ = false;
+    if (txToSync_ && !SyncLog()) return Fail(Status::Error, "the log did not reach the disk");
     return Status::Ok;
   }
+
+  void SetUnsynced(std::string_view table) override { unsynced_.insert(std::string(table)); }
 
   void Rollback() override {
     EndReads();
@@ -679,6 +704,33 @@ class SqliteDatabase final : public Database {
     return Prepare(sql);
   }
 
+  // Commits do not wait for the disk (synchronous=NORMAL); one that holds a
+  // write to a synced table waits for the log, which is what FULL would do.
+  // Earlier unsynced commits reach the disk with it, in order.
+  void Wrote(std::string_view table) {
+    if (unsynced_.count(table)) return;
+    if (inTx_)
+      txToSync_ = true;
+    else
+      SyncLog();
+  }
+
+  bool SyncLog() {
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
+        !log || !log->pMethods)
+      return true;  // no log open: nothing was written to it
+    return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK;
+  }
+
+  // -1 when it cannot be read, so that nothing kept is trusted.
+  int64_t DataVersion() {
+    sqlite3_stmt* st = Prepare("PRAGMA data_version");
+    if (!st) return -1;
+    Statement s(st);
+    return s.Step() == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+  }
+
   Status MissingOrError(std::string_view table) {
     if (!HasTable(table)) return Status::NoTable;
     return Status::Error;
@@ -723,6 +775,10 @@ class SqliteDatabase final : public Database {
   };
   std::unordered_map<std::string, WriteStatements> writes_;
   std::set<std::string> tables_;
+  std::set<std::string> missing_;
+  int64_t missingVersion_ = -1;
+  std::set<std::string, std::less<>> unsynced_;
+  bool txToSync_ = false;  // the open transaction wrote a synced table
 };
 
 }  // namespace
@@ -777,10 +833,11 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
     sqlite3_close_v2(db);
     return nullptr;
   }
-  // WAL with FULL sync: a committed write survives a crash of the process and
-  // of the machine; readers never wait for a writer.
+  // WAL: readers never wait for a writer. A committed write survives a crash
+  // of the process, and of the machine unless its table is unsynced: the
+  // commits sync the log themselves (see Wrote).
   const char* setup =
-      "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;";
+      "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;";
   sqlite3_busy_timeout(db, kBusyWaitMs);
   char* msg = nullptr;
   if (sqlite3_exec(db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {

@@ -15,11 +15,13 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -253,7 +255,11 @@ struct WindowView {
   std::vector<QWidget*> inputs;
   std::vector<QWidget*> buttons;
   std::string last_field;  // the field the user was in last
+  bool took_entry = false;
 };
+
+// How long a closed message window stays at most when nothing follows it.
+constexpr int kMessageShownMs = 1000;
 
 }  // namespace
 
@@ -265,6 +271,11 @@ struct QtHostFrontEnd::Impl {
   std::string answer;
   qt::Waiting waiting;
   QMetaObject::Connection focus_connection;
+  // A message window the program closed: still shown, so that its last text
+  // can be read, until the next step replaces it. The program never waits.
+  QPointer<QWidget> closed_message;
+
+  void DropClosedMessage() { delete closed_message.data(); }
 
   WindowView* Find(const HostWindow& window) const {
     auto v = views.find(&window);
@@ -811,10 +822,12 @@ QtHostFrontEnd::QtHostFrontEnd() : impl_(std::make_unique<Impl>()) {
 
 QtHostFrontEnd::~QtHostFrontEnd() {
   QObject::disconnect(impl_->focus_connection);
+  impl_->DropClosedMessage();
   for (auto& [window, view] : impl_->views) delete view->widget;
 }
 
 void QtHostFrontEnd::WindowOpened(HostWindow& window) {
+  impl_->DropClosedMessage();
   WindowView* view = impl_->Create(window);
   impl_->Show(view);
   const int n = static_cast<int>(impl_->order.size()) - 1;
@@ -832,12 +845,22 @@ void QtHostFrontEnd::WindowClosing(HostWindow& window) {
   auto v = impl_->views.find(&window);
   if (v == impl_->views.end()) return;
   if (impl_->entry == v->second.get()) impl_->entry = nullptr;
-  delete v->second->widget;
+  const bool message = !v->second->took_entry && window.description() &&
+                       window.description()->answers.empty();
+  if (message) {
+    impl_->DropClosedMessage();
+    QWidget* shown = v->second->widget;
+    impl_->closed_message = shown;
+    QTimer::singleShot(kMessageShownMs, shown, [shown] { shown->deleteLater(); });
+  } else {
+    delete v->second->widget;
+  }
   impl_->views.erase(v);
   std::erase(impl_->order, &window);
 }
 
 std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
+  impl_->DropClosedMessage();
   WindowView* view = impl_->Find(window);
   if (!view) {
     if (!window.description() && window.name() == "(no window)") {
@@ -848,6 +871,7 @@ std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
     view = impl_->Find(window);
   }
   impl_->Show(view);
+  view->took_entry = true;
   // Only the window on top takes input, as the suite's windows are modal.
   for (auto& [w, other] : impl_->views) other->widget->setEnabled(other.get() == view);
   view->widget->show();
@@ -888,6 +912,7 @@ bool QtHostFrontEnd::AskYesNo(const std::string& question, const HostWindow* top
 }
 
 void QtHostFrontEnd::ShowMessage(bool error, const std::string& text) {
+  impl_->DropClosedMessage();
   QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Information,
                   error ? "Erreur" : "Information", ToQt(text), QMessageBox::Ok);
   box.setObjectName(error ? "ERREUR" : "INFO");

@@ -84,15 +84,11 @@ bool SupprimeImpressions(const std::string& code) {
       HLitSuivant("INTERFA", "MOTCLEF");
       continue;
     }
-    const std::string travail = RInterfa.CleImpression.Get();
-    HSupprime("INTERFA");
-    if (Echoue()) return false;
-    HLitRecherche("INTERFA", "CODINT", travail);
-    while (!HEnDehors() && RInterfa.CleImpression.Get() == travail) {
-      HSupprime("INTERFA");
-      if (Echoue()) return false;
-      HLitSuivant("INTERFA", "CODINT");
-    }
+    // The job's rows lead their key with the job key, blank-padded: one
+    // statement takes them all, however many the job has.
+    std::string travail = RInterfa.CleImpression.Get();
+    travail.resize(sizeof RInterfa.CleImpression.car, ' ');
+    if (!SupprimeParPrefixe("INTERFA", "CODINT", travail)) return false;
     HLitRecherche("INTERFA", "MOTCLEF", kLigneNumeroClient);
   }
   return !Echoue();

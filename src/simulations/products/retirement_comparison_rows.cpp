@@ -15,7 +15,6 @@
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/rows/products_rows.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/print_keys.h"
@@ -198,7 +197,6 @@ void ImprimeComplementRevenu(const std::string& codePersonne, int exemplaires) {
     SupprimeLignesInterfa(codeJob);
     EcritEnteteProduit(codeJob, kCodeComplementRevenu, exemplaires, "O", code);
     AfficheAttenteProduit("", "IMPRESSION EN COURS");
-    Attend(1000);
     AfficheAttenteProduit("", "PARAMETRES DE L'ETUDE");
     EcritParametresComplement(s, contexte, codeJob);
     EnvoieCommandeWD("FERME");

@@ -19,7 +19,6 @@
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/settings/edition.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -406,7 +405,6 @@ void PrepareImpPat(const std::string& dossier, int exemplaires, const std::strin
     TermineSection(cle, table);
   }
   ValideTravail(lot, "IMPPAT");
-  Attend(1000);
 }
 
 void PrepareImpFlux(const std::string& dossier, int exemplaires, const std::string& drapeaux) {
@@ -431,7 +429,6 @@ void PrepareImpFlux(const std::string& dossier, int exemplaires, const std::stri
   c.Flux("IMPOTS", kLigneFluxCharges, 4);
   TermineSection(cle, table);
   ValideTravail(lot, "IMPFLUX");
-  Attend(1000);
 }
 
 }  // namespace velmora

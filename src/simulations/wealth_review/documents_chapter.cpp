@@ -3,7 +3,6 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/wait_window.h"
 #include "foundation/print_jobs/job_writer.h"
-#include "foundation/system/processes.h"
 
 namespace velmora {
 
@@ -12,7 +11,6 @@ void PrepareImpDocu(const std::string& codePersonne, const std::string& cleImpre
   OuvreFenetreAttente("PATIENTEZ S.V.P.", "PREPARATION DE L'IMPRESSION", "");
   EcritOptions(cle, "IMPDOCU", 1, "O");
   EcritNumeroClient(cle, codePersonne);
-  Attend(1000);
   EnvoieCommandeWD("FERME");
 }
 

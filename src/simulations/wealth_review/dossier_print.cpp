@@ -13,7 +13,6 @@
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
-#include "platform/clock.h"
 #include "simulations/succession/work_areas.h"
 #include "simulations/wealth_review/assets_flows_chapters.h"
 #include "simulations/wealth_review/evolution_chapter.h"
@@ -32,8 +31,6 @@ namespace velmora {
 namespace {
 
 namespace octet = items::clipart_chapitres;
-
-constexpr int kPauseDossier = 1000;
 
 ProducteursDossier& ProducteursDossierStatiques() {
   static ProducteursDossier producteurs;
@@ -172,9 +169,7 @@ void ExecutionDossier::Execute() {
   if (const std::string f = Drapeaux(octet::ComplementRevenu); UnDrapeauCoche(f)) {
     if (CharAt(f, 1) == 'O') ComplementRevenu('1');
     multitache();
-    ClockPause(kPauseDossier);
     if (CharAt(f, 2) == 'O' && SituationCouple != 0) ComplementRevenu('2');
-    ClockPause(kPauseDossier);
     multitache();
   }
   if (const std::string f = Drapeaux(octet::Prevoyance); UnDrapeauCoche(f)) {
@@ -209,7 +204,6 @@ void ExecutionDossier::Execute() {
         Appelle(p.PrepareImpSucc2, "PrepareImpSucc2", personne, 1);
       else
         Appelle(p.PrepareImpSucc, "PrepareImpSucc", personne, 1);
-      ClockPause(kPauseDossier);
     }
   }
 
@@ -223,7 +217,6 @@ void ExecutionDossier::Execute() {
   }
   if (UnDrapeauCoche(Drapeaux(octet::SyntheseFiscale))) {
     Appelle(p.PrepareImpSyfi, "PrepareImpSyfi", d, 1);
-    ClockPause(kPauseDossier);
   }
 }
 
@@ -279,7 +272,6 @@ void PrepareImpSommaire(const std::string& dossier, int exemplaires, const std::
   const std::string cle = OuvreChapitreDossier("IMPSOMM", dossier, exemplaires, drapeaux);
   RelitClipartDossier(dossier);
   EcritLigneInterfa(cle, "IWSOMMAI", 0, 0, CopyFrom(octet::TexteOctet(octet::Sommaire), 1, 20));
-  ClockPause(kPauseDossier);
 }
 
 void PrepareImpFisc(const std::string& dossier, int exemplaires, const std::string& drapeaux) {
@@ -287,14 +279,12 @@ void PrepareImpFisc(const std::string& dossier, int exemplaires, const std::stri
   AfficheChamp("MESSAGE1,1", "PATIENTEZ S.V.P.");
   AfficheChamp("MESSAGE1,2", "ANALYSE FISCALE : ");
   AfficheChamp("MESSAGE1,3", "");
-  ClockPause(kPauseDossier);
   // The job key carries no chapter code: date and time only.
   const std::string cle = CleTravail("", "");
   OuvreTravail(cle, "IMPFISC", exemplaires, drapeaux);
   RelitClipartDossier(dossier);
   EcritLigneInterfa(cle, kLigneNumeroClient, 0, 0,
                     CopyFrom(dossier + "," + octet::TexteOctet(octet::DateSituation), 1, 18));
-  ClockPause(kPauseDossier);
 }
 
 void PrepareImpGene(const std::string& dossier, int exemplaires, const std::string& drapeaux) {
@@ -302,7 +292,6 @@ void PrepareImpGene(const std::string& dossier, int exemplaires, const std::stri
   AfficheChamp("MESSAGE1,2", "DOSSIER PATRIMONIAL : ");
   AfficheChamp("MESSAGE1,3", "INFORMATIONS GENERALES");
   OuvreChapitreDossier("IMPGENE", dossier, exemplaires, drapeaux);
-  ClockPause(kPauseDossier);
 }
 
 }  // namespace velmora

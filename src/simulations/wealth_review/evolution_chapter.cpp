@@ -15,7 +15,6 @@
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/settings/edition.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -449,7 +448,6 @@ void PrepareImpEvol(const std::string& codeDossier, const std::string& codeSimul
     }
     ValideTravail(lot, "IMPEVOL");
   }
-  Attend(1000);
   EnvoieCommandeWD("FERME");
 }
 

@@ -16,7 +16,6 @@
 #include "foundation/host/wait_window.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -208,7 +207,6 @@ void PrepareImpIsf(const std::string& dossier, int exemplaires, const std::strin
   EnvoieCommandeWD("MULTITACHE,5");
   LibereZonesAssietteIFI();
   ValideTravail(lot, "IMPISF");
-  Attend(1000);
 }
 
 void PrepareImpSimisf(const std::string& dossier, int exemplaires, const std::string& drapeaux,
@@ -255,7 +253,6 @@ void PrepareImpSimisf(const std::string& dossier, int exemplaires, const std::st
   }
   EnvoieCommandeWD("MULTITACHE,5");
   ValideTravail(lot, "IMPSIMISF");
-  Attend(1000);
 }
 
 }  // namespace velmora

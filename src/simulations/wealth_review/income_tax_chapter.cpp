@@ -12,7 +12,6 @@
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/settings/tax_data_year.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -159,7 +158,6 @@ void PrepareImpIrpp(const std::string& dossier, int exemplaires, const std::stri
   EcritNumeroClient(cle, code);
   EcritLignesImpotRevenu(cle, code);
   ValideTravail(lot, "IMPIRPP");
-  Attend(1000);
 }
 
 }  // namespace velmora

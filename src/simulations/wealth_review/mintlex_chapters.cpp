@@ -10,7 +10,6 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/print_jobs/job_writer.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/succession/donation_rebuild.h"
@@ -314,7 +313,6 @@ void EcritBilanPassif(const std::string& personne, const std::string& cle) {
   for (const char* fichier : {"EMPRUNTS", "DETTES", "IMPOTS"})
     TotalisePassifsFichier(arbre, fichier, personne);
   EcritArbre(arbre, cle, "IWBILPAS");
-  Attend(1000);
 }
 
 void PrepareImpGeneralite(const std::string& dossier, const std::string& drapeaux) {
@@ -354,7 +352,6 @@ void PrepareImpGeneralite(const std::string& dossier, const std::string& drapeau
   EcritDonations(cle, client, "IWDONCLIREAL");
   if (MenageEnCouple()) EcritDonations(cle, CodePersonneMenage(dossier, '2'), "IWDONCONREAL");
   ValideTravail(lot, "IMPGENERALITE");
-  Attend(1000);
 }
 
 void PrepareImpBilan(const std::string& dossier, const std::string& drapeaux) {
@@ -365,7 +362,6 @@ void PrepareImpBilan(const std::string& dossier, const std::string& drapeaux) {
   EcritBilanActif(personne, cle);
   EcritBilanPassif(personne, cle);
   ValideTravail(lot, "IMPBILAN");
-  Attend(1000);
 }
 
 }  // namespace velmora

@@ -7,7 +7,6 @@
 #include "foundation/host/wait_window.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 
@@ -143,7 +142,6 @@ void PrepareImpNotes(const std::string& codePersonne, const std::string& cleImpr
 
   EcritLigneInterfa(cle, kLigneNotes, kNumeroFinNotes, 0, "");
   lot.Valide();
-  Attend(1000);
   EnvoieCommandeWD("FERME");
 }
 

@@ -10,7 +10,6 @@
 #include "foundation/host/wait_window.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -136,7 +135,6 @@ void PrepareImpPrevo(const std::string& dossier, int exemplaires, const std::str
     EcritRecapitulatifPrevoyance(cle, 2);
   }
   ValideTravail(lot, "IMPPREVO");
-  Attend(1000);
 }
 
 void PrepareImpPreco(const std::string& dossier, int exemplaires, const std::string& drapeaux,
@@ -158,7 +156,6 @@ void PrepareImpPreco(const std::string& dossier, int exemplaires, const std::str
     EcritPreconisations(cle, CodePersonneMenage(code, '2'), 2, droits);
   }
   ValideTravail(lot, "IMPPRECO");
-  Attend(1000);
 }
 
 }  // namespace velmora

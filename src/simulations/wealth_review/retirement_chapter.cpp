@@ -7,7 +7,6 @@
 #include "foundation/host/wait_window.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/wealth_review/chapter_support.h"
@@ -231,7 +230,6 @@ void PrepareImpRetra(const std::string& dossier, int exemplaires, const std::str
                           CelluleMontant(CaseRetraite(s, 1, 0)) + "," +
                           CelluleMontant(CaseRetraite(s, 2, 0)) + ",");
   ValideTravail(lot, "IMPRETRA");
-  Attend(1000);
 }
 
 }  // namespace velmora

@@ -23,7 +23,6 @@
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/settings/rates.h"
 #include "foundation/settings/tax_data_year.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -198,7 +197,6 @@ void PrepareImpSyfi(const std::string& dossier, int exemplaires, const std::stri
     if (succession) EcritSectionSuccession(cle, code, droits);
     ValideTravail(lot, "IMPSYFI");
   }
-  Attend(1000);
   EnvoieCommandeWD("FERME");
 }
 

@@ -8,7 +8,6 @@
 #include "foundation/host/wait_window.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
-#include "foundation/system/processes.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/wealth_review/chapter_support.h"
@@ -63,7 +62,6 @@ void PrepareImpRend(const std::string& dossier, int exemplaires, const std::stri
   EcritSectionRendement(cle, code8, {"IMMORAPP", 1, 15, "IMMOBILIER DE RAPPORT", true});
   EcritSectionRendement(cle, code8, {"FONCIER", 2, 14, "FONCIER", false});
   ValideTravail(lot, "IMPREND");
-  Attend(1000);
 }
 
 }  // namespace velmora

@@ -260,6 +260,29 @@ TEST_F(RtfWriter, PictureAtAnOffsetFollowsALeftTab) {
   EXPECT_EQ(rtf.Lignes().size(), 2u);
 }
 
+// A drawing is rasterised for the room it takes on the page (at 220 pixels
+// an inch), never beyond twice its own size; a photo keeps its pixels.
+TEST_F(RtfWriter, ADrawingHasThePixelsOfItsPrintedSize) {
+  struct Cas {
+    double largeur, hauteur;  // the drawing's own size, pixels
+    int largeurCentiemes, hauteurCentiemes;
+    const char* entete;
+  };
+  const Cas cas[] = {
+      {950, 500, 12000, 6000, "{\\pict\\pngblip\\picw1039\\pich520\\picwgoal6804\\pichgoal3402"},
+      {40, 20, 3000, 1500, "{\\pict\\pngblip\\picw80\\pich40\\picwgoal1701\\pichgoal850"},
+  };
+  for (const Cas& c : cas) {
+    Trtf_parseur r;
+    PictureDrawing d(c.largeur, c.hauteur);
+    d.FillRectangle(0, 0, c.largeur, c.hauteur);
+    r.InsereImage(0, c.largeurCentiemes, false, 1, d.Finish(), c.hauteurCentiemes);
+    const std::vector<std::string> l = r.Lignes();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1].rfind(std::string(c.entete) + "\r\n89504e47", 0), 0u) << l[1].substr(0, 80);
+  }
+}
+
 // Placing a picture costs no encoding: the preview and the PDF never need it.
 // The data is made when the text is written, once for a picture shown twice or
 // saved again, and lands where the picture was placed.

@@ -4,7 +4,6 @@
 
 #include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 
@@ -79,24 +78,6 @@ TEST_F(Programs, AnExecutablePathServesWithoutASetting) {
   EXPECT_EQ(CheminProgrammeExterne("c:\\qor\\curvalto.exe"), "/usr/bin/touch");
   EXPECT_EQ(CheminProgrammeExterne("/etc/passwd"), "");  // not executable
   EXPECT_EQ(CheminProgrammeExterne("RURERE.EXE"), "");
-}
-
-// The pause that lets the user read a wait window is kept while a screen
-// shows it and skipped when none does.
-TEST(ReadingPause, IsSkippedWhenNoScreenShowsTheWindows) {
-  struct Cas {
-    bool ecran;
-    int64_t attendu;
-  };
-  for (const Cas& c : {Cas{true, 1000}, Cas{false, 0}}) {
-    SetTestClock({2026, 1, 1, 12, 0, 0, 0});
-    DefinitEcranPresent(c.ecran);
-    const int64_t avant = ClockMilliseconds();
-    Attend(1000);
-    EXPECT_EQ(ClockMilliseconds() - avant, c.attendu) << c.ecran;
-  }
-  DefinitEcranPresent(true);
-  UseRealClock();
 }
 
 }  // namespace

@@ -294,12 +294,12 @@ TEST_F(Wording, AvanceCodeLigneMovesTheRowNumberOn) {
   EXPECT_EQ(AvanceCodeLigne(cle, 1), "01202412143006");
   EXPECT_EQ(cle, "01202412143006");
   EXPECT_EQ(AvanceCodeLigne(cle, -6), "01202412143000");
-  // Beyond 5 digits: a fresh key one second later, the given key untouched.
+  // Beyond 5 digits: a fresh key, at once, the given key untouched.
   std::string plein = "01202412199999";
-  EXPECT_EQ(AvanceCodeLigne(plein, 1), "20261213140510");
+  EXPECT_EQ(AvanceCodeLigne(plein, 1), "20261213140509");
   EXPECT_EQ(plein, "01202412199999");
   std::string court = "0120";
-  EXPECT_EQ(AvanceCodeLigne(court, 1), "20261213140511");
+  EXPECT_EQ(AvanceCodeLigne(court, 1), "20261213140509");
   EXPECT_EQ(court, "0120");
 }
 

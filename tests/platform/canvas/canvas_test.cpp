@@ -6,7 +6,9 @@
 #include <jpeglib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -314,6 +316,42 @@ TEST(ReportCanvasPictures, ADrawingIsEncodedOnceAndNeverTakenForAnother) {
   // Another size of the same drawing is its own picture too.
   const PicturePtr p = dessine(base);
   EXPECT_EQ(p->PngBytes(80, 60), aNeuf(p, 80, 60));
+}
+
+// The fast encoding keeps every pixel: colour only for an opaque picture,
+// colour and alpha (not multiplied) where some pixels let the page through.
+TEST(ReportCanvasPictures, PngKeepsThePixelsAndTheirTransparency) {
+  struct Cas {
+    const char* nom;
+    bool fond;
+    char typeCouleur;  // the PNG header's colour type
+  };
+  for (const Cas& c : {Cas{"opaque", true, 2}, Cas{"transparent", false, 6}}) {
+    PictureDrawing d(60, 40);
+    if (c.fond) {
+      d.SetColour(0xF0E0D0);
+      d.FillRectangle(0, 0, 60, 40);
+    }
+    d.SetColourRgba(0x2040C0, 0.5);
+    d.FillEllipse(30, 20, 25, 15);
+    d.SetColour(0x00FF00);
+    d.Line(0, 0, 59, 39);
+    const PicturePtr dessin = d.Finish();
+    const std::string png = dessin->PngBytes();
+    ASSERT_GT(png.size(), 26u) << c.nom;
+    EXPECT_EQ(png[25], c.typeCouleur) << c.nom;
+    const PicturePtr relu = PictureFromPngBytes(png);
+    ASSERT_TRUE(relu) << c.nom;
+    const std::vector<uint32_t> avant = dessin->Pixels(60, 40);
+    const std::vector<uint32_t> apres = relu->Pixels(60, 40);
+    ASSERT_EQ(avant.size(), apres.size());
+    int ecart = 0;
+    for (size_t i = 0; i < avant.size(); ++i)
+      for (int decalage : {0, 8, 16})
+        ecart = std::max(ecart, std::abs(static_cast<int>((avant[i] >> decalage) & 0xFF) -
+                                         static_cast<int>((apres[i] >> decalage) & 0xFF)));
+    EXPECT_LE(ecart, 1) << c.nom;
+  }
 }
 
 TEST(ReportCanvasPrinting, HandsThePdfToTheSpoolerAsOneArgument) {

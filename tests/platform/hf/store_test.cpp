@@ -1,5 +1,6 @@
 #include "platform/hf/store.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -11,6 +12,24 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// The syncs this program asks of the disk: the store's library calls these
+// by name, so these definitions stand in for the system's and count.
+namespace {
+int gSyncs = 0;
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  static const auto vraie = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  ++gSyncs;
+  return vraie(fd);
+}
+
+extern "C" int fdatasync(int fd) {
+  static const auto vraie = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  ++gSyncs;
+  return vraie(fd);
+}
 
 namespace velmora::hf {
 namespace {
@@ -299,6 +318,64 @@ TEST_F(StoreTest, MissingTablesAndBadNamesAreReportedNotRun) {
   EXPECT_EQ(db->Find("ROWS", "K1\" OR 1=1 --", "x", Seek::Prefix, &row), Status::Invalid);
   EXPECT_EQ(db->CreateTable({"T", {"rec"}}), Status::Invalid);
   EXPECT_TRUE(db->HasTable("ROWS"));
+}
+
+// A missing table is remembered, but never past its making: by this
+// connection, or by another one (another program on the same folder).
+TEST_F(StoreTest, AMissingTableIsSeenOnceMadeHereOrElsewhere) {
+  auto autre = Open(dir.path());
+  Row row;
+  const TableSpec ici{"ICI", {"K1"}};
+  const TableSpec ailleurs{"AILLEURS", {"K1"}};
+  for (int fois = 0; fois < 2; ++fois) {
+    EXPECT_FALSE(db->HasTable("ICI"));
+    EXPECT_EQ(db->Find("AILLEURS", "K1", "", Seek::Prefix, &row), Status::NoTable);
+  }
+  ASSERT_EQ(db->CreateTable(ici), Status::Ok);
+  EXPECT_TRUE(db->HasTable("ICI"));
+  ASSERT_EQ(autre->CreateTable(ailleurs), Status::Ok);
+  int64_t id = 0;
+  ASSERT_EQ(autre->Insert(ailleurs, "r", "", {"A"}, &id), Status::Ok);
+  db->EndReads();
+  EXPECT_TRUE(db->HasTable("AILLEURS"));
+  EXPECT_EQ(db->Find("AILLEURS", "K1", "A", Seek::Prefix, &row), Status::Ok);
+  EXPECT_EQ(row.rec, "r");
+}
+
+// A commit waits for the disk when it holds a write a crash must not lose,
+// and only then: rows of an unsynced table alone go without waiting.
+TEST_F(StoreTest, OnlyCommitsOfSyncedTablesWaitForTheDisk) {
+  const TableSpec brouillon{"BROUILLON", {"K1", "K2"}};
+  ASSERT_EQ(db->CreateTable(brouillon), Status::Ok);
+  db->SetUnsynced("BROUILLON");
+  struct Cas {
+    const char* nom;
+    bool transaction;
+    std::vector<const TableSpec*> tables;
+    bool attendSync;
+  };
+  const Cas cas[] = {
+      {"a synced row", false, {&kRows}, true},
+      {"an unsynced row", false, {&brouillon}, false},
+      {"a transaction of unsynced rows", true, {&brouillon, &brouillon}, false},
+      {"a transaction holding one synced row", true, {&brouillon, &kRows, &brouillon}, true},
+  };
+  for (const Cas& c : cas) {
+    const int avant = gSyncs;
+    if (c.transaction) {
+      ASSERT_EQ(db->Begin(), Status::Ok) << c.nom;
+    }
+    int64_t id = 0;
+    for (const TableSpec* t : c.tables)
+      ASSERT_EQ(db->Insert(*t, "r", "", {"A", "B"}, &id), Status::Ok) << c.nom;
+    if (c.transaction) {
+      ASSERT_EQ(db->Commit(), Status::Ok) << c.nom;
+    }
+    EXPECT_EQ(gSyncs > avant, c.attendSync) << c.nom;
+  }
+  int64_t n = 0;
+  ASSERT_EQ(Open(dir.path())->Count("BROUILLON", &n), Status::Ok);
+  EXPECT_EQ(n, 5);
 }
 
 TEST_F(StoreTest, ValuesAreBoundNeverSpliced) {

@@ -428,6 +428,30 @@ TEST_F(QtHost, GaugeFollowsTheProgramAtEachMultitask) {
   EXPECT_EQ(waits_, 0);
 }
 
+// A wait message is not held on screen by a pause: the program closes it at
+// once and the desktop keeps it shown until the next window takes its place.
+TEST_F(QtHost, AClosedMessageWindowStaysUntilTheNextWindow) {
+  WindowDescription d;
+  std::string error;
+  ASSERT_TRUE(WindowCatalogue::Parse("PATIENCE", "title Veuillez patienter\nfield MESSAGE1 label\n",
+                                     &d, &error))
+      << error;
+  catalogue_.Add(d);
+  Send("OUVRE,PATIENCE");
+  QPointer<QWidget> message = Top();
+  ASSERT_TRUE(message);
+  Send("AFFICHE,MESSAGE1=CALCUL EN COURS");
+  Send("MULTITACHE,-1");
+  Send("FERME");
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(message->isVisible());
+  EXPECT_EQ(Child<QLabel>(message, "MESSAGE1")->text(), "CALCUL EN COURS");
+  Send("OUVRE,CLIENTE");
+  EXPECT_FALSE(message);
+  Send("FERME");
+  EXPECT_EQ(waits_, 0);
+}
+
 TEST_F(QtHost, TablesAndListsFollowTheirRowsAtEachMultitask) {
   Send("OUVRE,CLIENTE");
   auto* table = Child<QTableWidget>(Top(), "TABLE1");

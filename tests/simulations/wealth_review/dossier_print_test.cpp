@@ -187,13 +187,16 @@ TEST_F(DossierPrint, TheChosenChaptersRunInTheirFixedOrder) {
     appels.clear();
     Clipart(c.drapeaux);
     testing::ScriptedHostForTest hote("");
+    const int64_t avant = ClockMilliseconds();
     PrepareImpDossier("DU0000011");
     EXPECT_EQ(appels, c.attendus);
     EXPECT_FALSE(CalculSecondDeces);
+    // Nothing waits between chapters: the wait window's text stays until the next one.
+    EXPECT_EQ(ClockMilliseconds() - avant, 0);
   }
 }
 
-TEST_F(DossierPrint, ThePartnersComplementNeedsAPartnerButThePausesStay) {
+TEST_F(DossierPrint, ThePartnersComplementNeedsAPartner) {
   struct Cas {
     int situation;
     std::vector<std::string> attendus;
@@ -205,10 +208,8 @@ TEST_F(DossierPrint, ThePartnersComplementNeedsAPartnerButThePausesStay) {
     SituationCouple = static_cast<uint8_t>(c.situation);
     Clipart({{octet::ComplementRevenu, "OO"}});
     testing::ScriptedHostForTest hote("");
-    const int64_t avant = ClockMilliseconds();
     PrepareImpDossier("DU0000011");
     EXPECT_EQ(appels, c.attendus);
-    EXPECT_EQ(ClockMilliseconds() - avant, 2000);
     std::vector<std::string> multitaches;
     for (const std::string& l : hote.Commands())
       if (l == "MULTITACHE,5") multitaches.push_back(l);

@@ -52,17 +52,15 @@ bool IrPremiereLigne(const std::string& cle, const char* code, CellulesLigne& ce
 // adviser's suite sorts them: each row goes before the first row of an equal
 // or greater group, so rows of one group end in reverse box order (and the
 // bands of the list follow the sorted position).
+// The first row is left where it is. Reversing first, then sorting stably,
+// gives that order without the suite's insertion sort, quadratic in the form's
+// 2 000-odd boxes.
 void TrieCasesParGroupe(std::vector<CaseDeclaree>& t) {
-  for (size_t p = 2; p < t.size(); ++p) {
-    for (size_t q = 1; q < p; ++q) {
-      if (t[q].Groupe >= t[p].Groupe) {
-        std::rotate(t.begin() + static_cast<std::ptrdiff_t>(q),
-                    t.begin() + static_cast<std::ptrdiff_t>(p),
-                    t.begin() + static_cast<std::ptrdiff_t>(p) + 1);
-        break;
-      }
-    }
-  }
+  if (t.size() < 3) return;
+  std::reverse(t.begin() + 1, t.end());
+  std::stable_sort(t.begin() + 1, t.end(), [](const CaseDeclaree& a, const CaseDeclaree& b) {
+    return a.Groupe < b.Groupe;
+  });
 }
 
 bool EstAnalyseNormalisee(const std::string& dossier, const RSimAnalyseFiscale& voulue) {
