@@ -18,6 +18,7 @@
 #include "platform/settings.h"
 #include "wizard/colours.h"
 #include "wizard/dialogs/message_boxes.h"
+#include "wizard/dialogs/numbering.h"
 #include "wizard/wizard_settings.h"
 
 namespace velmora {
@@ -141,7 +142,7 @@ void TForm1::ConstruitControles() {
   f.Add("RBT_euros", ControlKind::Radio, "TAB_etape1", "Impression en euros").checked = true;
   f.Add("RBT_francs", ControlKind::Radio, "TAB_etape1", "Impression en francs");
   f.Add("SpeedButton7", ControlKind::Button, "TAB_etape1", "Choix impressions");
-  f.Add("ScrollBox3", ControlKind::Panel, "TAB_etape1");
+  f.Add("ScrollBox3", ControlKind::Panel, "TAB_etape1").scrolls = true;
   // The buttons under the chapters come with them (ConstruitControlesChapitres).
   f.Add("SBN_dossimel", ControlKind::Button, "TAB_etape2", "DOSSIMEL");
   f.Add("btImpressionPErso", ControlKind::Button, "Panel2", "Mes impressions");
@@ -160,7 +161,7 @@ void TForm1::ConstruitControles() {
   f.Add("SpeedButton2", ControlKind::Button, "Panel6", "Visualisez la page entière.");
   f.Add("SpeedButton3", ControlKind::Button, "Panel6", "Visualisez la page sur sa largeur");
   f.Add("Zoomavant1", ControlKind::Button, "Panel6", "Zoom avant +");
-  f.Add("Zoomarriere1", ControlKind::Button, "Panel6", "Zoom arriere -");
+  f.Add("Zoomarriere1", ControlKind::Button, "Panel6", "Zoom arrière -");
   f.Add("Pleincran1", ControlKind::Button, "Panel6", "Plein écran");
   f.Add("treeview1", ControlKind::CheckList, "Panel8").colour = 12315135;
   f.Add("SpeedButton4", ControlKind::Button, "Panel8", "Suivant");
@@ -262,8 +263,7 @@ void TForm1::FormCreate() {
   ActionEnCours = false;
   LargeurEcran = LargeurEcranSysteme;
   const bool numerotation = ReglageNumerotation.Type > 0;
-  (*this)["Label25"].caption = numerotation ? "Numérotation des impression active."
-                                            : "Numérotation des impression inactive.";
+  (*this)["Label25"].caption = TexteEtatNumerotation(numerotation);
   (*this)["IMG_numoui"].visible = numerotation;
   (*this)["img_numnon"].visible = !numerotation;
   ChangeAffichage(LargeurEcran < 1000 ? "800X600" : "NORMAL");

@@ -41,6 +41,11 @@ void TForm1::ConstruitControlesAffichage() {
   f["ScrollBox1"].left = kLargeurListePages + kLargeurSeparateur;
   OnMouse("Splitter1", [this](MousePhase p, int x, int y) { Splitter1Mouse(p, x, y); });
   OnMouse("PanRetour", [this](MousePhase p, int x, int y) { PanRetourMouse(p, x, y); });
+  // The preview resized with the form: the splitter is drawn again, which
+  // fits the page to the new width.
+  OnResize("ScrollBox1", [this] { Splitter1Paint(); });
+  // The chapter groups flow in the width the form gives them.
+  OnResize("ScrollBox3", [this] { FormResize(); });
 
   f.Add("Apropos1", ControlKind::Button, "Panel6", "A propos ...");
   OnClick("Apropos1", [this] { Apropos1Click(); });

@@ -1,8 +1,10 @@
 // The real program on a fresh copy of the sample installation, running
-// scenarios/products.txt: the demo household's three stored product studies
-// ticked in the print wizard's list of simulations and exported as one PDF.
+// scenarios/products.txt as scripts/run-sample --products does: the demo
+// household's three stored product studies ticked in the print wizard's list
+// of simulations and exported as one PDF in the work folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -21,18 +23,12 @@ class ProductStudiesRun : public ::testing::Test {
  protected:
   void SetUp() override { testing::InstalleEchantillon(install.path()); }
 
-  // The sample's scenario, its PDF written into the scratch folder.
+  // The sample's scenario as scripts/run-sample --products runs it, from the
+  // program folder.
   int RunProducts() {
-    std::string scenario = ScratchFolder::Read(install / "scenarios/products.txt");
-    const std::string nom = "set EDTNomPDF = produits.pdf";
-    const size_t p = scenario.find(nom);
-    EXPECT_NE(p, std::string::npos);
-    if (p == std::string::npos) return -1;
-    scenario.replace(p, nom.size(), "set EDTNomPDF = " + Pdf());
-    const std::string chemin = install.Write("scenarios/test.txt", scenario);
-    return Lance(install / "VELMORA/velmora",
-                 {"--install", install / "VELMORA", "--script", chemin, "--transcript",
-                  install / "transcript.txt"});
+    return Lance("/bin/sh", {"-c", "cd '" + (install / "VELMORA") +
+                                       "' && exec ./velmora --install . --script "
+                                       "../scenarios/products.txt --transcript ../transcript.txt"});
   }
 
   std::string Pdf() const { return install / "produits.pdf"; }
@@ -49,7 +45,13 @@ TEST_F(ProductStudiesRun, TheThreeStoredStudiesPrintInListOrderIntoOnePdf) {
   EXPECT_NE(t.find("> OUINON,D\xC3\xA9" "sirez-vous quitter le logiciel ?\n< yes\n"),
             std::string::npos)
       << t;
+  // In the work folder, beside the program folder, as the other studies.
   ASSERT_TRUE(fs::exists(Pdf())) << t;
+  EXPECT_FALSE(fs::exists(install / "VELMORA/produits.pdf"));
+  const std::string info = testing::RunCommand("pdfinfo '" + Pdf() + "'");
+  const size_t pages = info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info;
+  EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 11) << info;
   const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
   // List order: the single premium with withdrawals (97 000 invested at 3 %
   // for 10 years, 1.02^9 of inflation), the free payments (10 000 less 2 %

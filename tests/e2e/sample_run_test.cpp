@@ -136,10 +136,11 @@ TEST_F(SampleRunTest, EachDossierOpensFromItsScenario) {
     const char* nom;    // the name the menu shows
   };
   const Cas cas[] = {
-      {"martin.txt", "TABLECLI=MARTIN Pierre\\t\\t04 78 00 00 01", "Pierre MARTIN"},
-      {"durand.txt", "TABLECLI=DURAND H\xC3\xA9l\xC3\xA8ne\\t\\t04 78 00 00 02", "H\xC3\xA9l\xC3\xA8ne DURAND"},
-      {"bernard.txt", "TABLECLI=BERNARD Marc\\t\\t04 78 00 00 03", "Marc BERNARD"},
-      {"petit.txt", "TABLECLI=PETIT Alain\\t\\t04 78 00 00 04", "Alain PETIT"},
+      {"martin.txt", "TABLECLI=MARTIN Pierre\\tLYON\\t04 78 00 00 01", "Pierre MARTIN"},
+      {"durand.txt", "TABLECLI=DURAND H\xC3\xA9l\xC3\xA8ne\\tLYON\\t04 78 00 00 02",
+       "H\xC3\xA9l\xC3\xA8ne DURAND"},
+      {"bernard.txt", "TABLECLI=BERNARD Marc\\tLYON\\t04 78 00 00 03", "Marc BERNARD"},
+      {"petit.txt", "TABLECLI=PETIT Alain\\t\xC3\x89" "CULLY\\t04 78 00 00 04", "Alain PETIT"},
       // MARTIN's simulation: its row in the dossier's list of simulations.
       {"martin-simulation.txt",
        "TABLEVISION=01-01-2025\\t10:30\\tR\xC3\xA9" "emploi du compte-titres en assurance-vie",

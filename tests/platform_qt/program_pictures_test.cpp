@@ -44,7 +44,11 @@ TEST(ProgramPictures, DemoScenarioLeavesAPictureOfEachWindow) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
     names.push_back(entry.path().filename().string());
-    EXPECT_FALSE(QImage(QString::fromStdString(entry.path().string())).isNull()) << names.back();
+    const QImage picture(QString::fromStdString(entry.path().string()));
+    EXPECT_FALSE(picture.isNull()) << names.back();
+    // Each window and form as drawn on the screen of the tests, whole.
+    EXPECT_LE(picture.width(), testing::kScreenWidth) << names.back();
+    EXPECT_LE(picture.height(), testing::kScreenHeight) << names.back();
   }
   std::sort(names.begin(), names.end());
   ASSERT_GE(names.size(), 2u);

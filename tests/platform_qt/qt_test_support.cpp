@@ -1,8 +1,11 @@
 #include "platform_qt/qt_test_support.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPixmap>
+#include <QTableWidget>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +28,8 @@ void EnsureOffscreenApplication() {
   const std::filesystem::path copy =
       config.string() + "." + std::to_string(static_cast<long>(getpid()));
   std::ofstream(copy) << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, )"
-                      << R"("width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1}]})";
+                      << R"("width": )" << kScreenWidth << R"(, "height": )" << kScreenHeight
+                      << R"(, "logicalDpi": 96, "dpr": 1}]})";
   std::filesystem::rename(copy, config, ec);
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
   static int argc = 1;
@@ -43,6 +47,35 @@ std::string SaveScreenshot(QWidget* widget, const std::string& name) {
   // Layouts settle on posted events: draw what the user would see.
   QCoreApplication::processEvents();
   return widget->grab().save(QString::fromStdString(path), "PNG") ? path : "";
+}
+
+void ExpectFitsTheScreen(QWidget* window, const std::string& what) {
+  QCoreApplication::processEvents();
+  constexpr int kTitleBar = 40;
+  const QSize laid = window->minimumSizeHint().expandedTo(window->minimumSize());
+  EXPECT_LE(laid.width(), kScreenWidth) << what;
+  EXPECT_LE(laid.height(), kScreenHeight - kTitleBar) << what;
+  const QRect shown = window->geometry();
+  EXPECT_GE(shown.left(), 0) << what;
+  EXPECT_GE(shown.top(), 0) << what;
+  EXPECT_LE(shown.right(), kScreenWidth - 1) << what;
+  EXPECT_LE(shown.bottom(), kScreenHeight - 1) << what;
+}
+
+void ExpectCaptionedColumns(QWidget* window, const std::string& what) {
+  for (QTableWidget* table : window->findChildren<QTableWidget*>()) {
+    if (!table->isVisibleTo(window)) continue;
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (table->isColumnHidden(c)) continue;
+      const QTableWidgetItem* header = table->horizontalHeaderItem(c);
+      const QString caption = header ? header->text().trimmed() : QString();
+      bool number = false;
+      caption.toInt(&number);
+      EXPECT_FALSE(caption.isEmpty() || number)
+          << what << " " << table->objectName().toStdString() << " column " << c + 1 << ": \""
+          << caption.toStdString() << "\"";
+    }
+  }
 }
 
 }  // namespace velmora::testing

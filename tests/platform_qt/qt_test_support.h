@@ -15,4 +15,16 @@ void EnsureOffscreenApplication();
 // (empty when it could not be written).
 std::string SaveScreenshot(QWidget* widget, const std::string& name);
 
+// The screen of the tests: an adviser's laptop.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 800;
+
+// Fails unless the window, laid out, fits the screen below a title bar: what
+// does not fit must be in a scroll area.
+void ExpectFitsTheScreen(QWidget* window, const std::string& what);
+
+// Fails when a visible column of a table of the window has no caption of its
+// own (empty, or the bare number the table gives a column it was not told).
+void ExpectCaptionedColumns(QWidget* window, const std::string& what);
+
 }  // namespace velmora::testing

@@ -27,11 +27,12 @@ class ShellTest : public DossierTest {
     RepertoireDonnees = dossier.chemin() + "/";
     NumeroUtilisateur = NumeroUtilisateurConnecte = "01";
   }
-  // Each case of a table on a database of its own.
-  void NouvelleBase() {
+  // Each case of a table on a database of its own; its folder.
+  std::string NouvelleBase() {
     bases_.push_back(std::make_unique<DossierTemporaire>());
     ReinitialiseHF();
     HSubstRep("D:\\KORVAN", bases_.back()->chemin());
+    return bases_.back()->chemin();
   }
 
   void TearDown() override {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/scripted_host_support.h"
+#include "document/base/print_constants.h"
 #include "foundation/household/client_records.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
@@ -83,6 +84,21 @@ TEST_F(WizardTest, CreationShowsTheThemeColourOfTheLayoutInItsSwatch) {
   ThemeCourant.Couleur.Couleur = 0x00123456;  // the older layout's single colour
   TForm1 f;
   EXPECT_EQ(f["Panel22"].colour, 0x00123456);
+}
+
+TEST_F(WizardTest, CaptionsSpellTheZoomAndTheNumberingState) {
+  EXPECT_EQ(TForm1()["Zoomarriere1"].caption, "Zoom arrière -");
+  struct Cas {
+    int type;
+    const char* etat;
+  };
+  const Cas cas[] = {{0, "Numérotation des impressions inactive."},
+                     {3, "Numérotation des impressions active."}};
+  for (const Cas& c : cas) {
+    ReglageNumerotation.Type = c.type;
+    TForm1 f;
+    EXPECT_EQ(f["Label25"].caption, c.etat) << c.type;
+  }
 }
 
 TEST_F(WizardTest, StepPanelsChooseTheirPageAndExportStepsHideOnceLeft) {

@@ -183,6 +183,22 @@ void FormModel::OnMouse(const std::string& name,
   handlers_[Key(name)].mouse = std::move(handler);
 }
 
+void FormModel::OnResize(const std::string& name, std::function<void()> handler) {
+  handlers_[Key(name)].resize = std::move(handler);
+}
+
+void FormModel::Resized(const std::string& name, int width, int height) {
+  FormControl* c = Find(name);
+  if (!c || (c->width == width && c->height == height)) return;
+  c->width = width;
+  c->height = height;
+  auto it = handlers_.find(Key(name));
+  if (it != handlers_.end() && it->second.resize) {
+    auto handler = it->second.resize;
+    handler();
+  }
+}
+
 void FormModel::Click(const std::string& name) {
   auto it = handlers_.find(Key(name));
   if (it != handlers_.end() && it->second.click) {

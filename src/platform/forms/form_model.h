@@ -64,6 +64,8 @@ struct FormControl {
   bool bold = false;
   int fontSize = 0;
   int left = 0, top = 0, width = 0, height = 0;
+  // A panel whose content scrolls where the form has less room than it needs.
+  bool scrolls = false;
   // Gauge: position and maximum; page control: the page shown.
   int position = 0;
   int maximum = 100;
@@ -165,6 +167,8 @@ class FormModel {
   void OnSelect(const std::string& name, std::function<void(int)> handler);
   void OnChange(const std::string& name, std::function<void(const std::string&)> handler);
   void OnMouse(const std::string& name, std::function<void(MousePhase, int, int)> handler);
+  // Called once the control has taken a new size on screen (see Resized).
+  void OnResize(const std::string& name, std::function<void()> handler);
   // Key presses anywhere on the form; returns true when the key was handled.
   std::function<bool(int)> OnKey;
   // Asked before the form closes; false refuses the close.
@@ -180,6 +184,9 @@ class FormModel {
   bool Apply(const FormAction& action, std::string* why);
   // What the code does as the user would (a handler pressing a button).
   void Click(const std::string& name);
+  // A front end gave the control this size (a preview its viewport): the
+  // control takes it, and its handler runs when the size changed.
+  void Resized(const std::string& name, int width, int height);
 
   // Modal display: asks the front end for actions until Close() succeeds.
   // Without a front end the form opens and closes at once.
@@ -203,6 +210,7 @@ class FormModel {
     std::function<void(int)> select;
     std::function<void(const std::string&)> change;
     std::function<void(MousePhase, int, int)> mouse;
+    std::function<void()> resize;
   };
   std::string Key(const std::string& name) const;
 

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,6 +42,9 @@ namespace {
 
 using qt::FromQt;
 using qt::ToQt;
+
+// What a desktop's window frame takes above a window, in pixels.
+constexpr int kTitleBar = 40;
 
 // A form's colours are Windows colour values (0x00BBGGRR); the system
 // colours (negative) and black backgrounds keep the desktop's own.
@@ -70,6 +74,34 @@ class FormWindow : public QWidget {
   }
 };
 
+// A scroll area (a preview, a scroll box) tells the room it has each time it
+// is resized: its viewport less a vertical scroll bar, whatever bars its
+// content brings now (else a zoom that brings or removes a bar would resize
+// the room and refit the page).
+class RoomArea : public QScrollArea {
+ public:
+  std::function<void(QSize)> on_room;
+
+  // The size its content takes: its own, or the viewport's where that is
+  // larger, less the bars the content brings.
+  QSize Holding(QSize content) const {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize room = maximumViewportSize();
+    if (content.height() > room.height()) room.rwidth() -= bar;
+    if (content.width() > room.width()) room.rheight() -= bar;
+    return content.expandedTo(room);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    if (!on_room) return;
+    QSize room = maximumViewportSize();
+    room.rwidth() -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    on_room(room);
+  }
+};
+
 struct ControlView {
   ControlKind kind = ControlKind::Panel;
   QWidget* widget = nullptr;
@@ -78,6 +110,10 @@ struct ControlView {
   QLabel* picture = nullptr;        // for the preview: the page image
   std::string rendered;             // for the preview: what the image shows
   bool coloured = false;
+  // For a column of controls: the rows of those placed side by side, and
+  // the places they were arranged for.
+  std::vector<QHBoxLayout*> rows;
+  std::string arranged;
 };
 
 struct FormView {
@@ -160,6 +196,16 @@ struct QtFormsFrontEnd::Impl : public QObject {
   ControlView* Build(FormView* view, FormControl& control);
   bool PlaceBesideList(FormView* view, const FormControl& preview, QWidget* widget);
   void Sync(FormView* view);
+  // The model's width and height of a control are its room on screen,
+  // taken once the layout has settled.
+  std::function<void(QSize)> TellRoom(FormView* view, const std::string& name) {
+    return [this, form = view->model, name](QSize size) {
+      QTimer::singleShot(0, this, [this, form, name, size] {
+        if (views.count(form)) form->Resized(name, size.width(), size.height());
+      });
+    };
+  }
+  void Arrange(FormView* view, const std::string& key, ControlView& container);
   void SyncPreview(ControlView& c, const FormControl& model);
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
@@ -311,9 +357,17 @@ ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) 
       // panels excepted, which runs the form's height).
       const bool column = control.parent.empty() && view->beside_column &&
                           view->root->count() == 1;
-      if (!column && !Grows(*view->model, control))
+      if (!column && !Grows(*view->model, control) && !control.scrolls)
         frame->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
       c.widget = frame;
+      if (control.scrolls) {
+        auto* area = new RoomArea;
+        area->on_room = TellRoom(view, name);
+        area->setWidget(frame);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        c.widget = area;
+      }
       break;
     }
     case ControlKind::Pages: {
@@ -381,7 +435,9 @@ ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) 
       break;
     }
     case ControlKind::Preview: {
-      auto* scroll = new QScrollArea;
+      auto* scroll = new RoomArea;
+      // The page fits what the user sees.
+      scroll->on_room = TellRoom(view, name);
       c.picture = new QLabel;
       c.picture->setObjectName(QString::fromStdString(name + "_page"));
       c.picture->setAlignment(Qt::AlignCenter);
@@ -402,6 +458,7 @@ ControlView* QtFormsFrontEnd::Impl::Build(FormView* view, FormControl& control) 
   c.widget->setObjectName(QString::fromStdString(key));
 
   const int stretch = control.kind == ControlKind::Pages || control.kind == ControlKind::Preview ||
+                              control.scrolls ||
                               (control.parent.empty() && Grows(*view->model, control))
                           ? 1
                           : 0;
@@ -436,10 +493,72 @@ void QtFormsFrontEnd::Impl::SyncPreview(ControlView& c, const FormControl& model
   if (work.isValid() && RenderPreviewPng(model, file.toStdString())) {
     QPixmap page(file);
     c.picture->setPixmap(page);
+    // The page's room at once: a smaller page would else sit centred in
+    // the room the larger one took, and be cut.
+    if (auto* area = dynamic_cast<RoomArea*>(c.widget)) c.picture->resize(area->Holding(page.size()));
   } else {
     c.picture->setPixmap(QPixmap());
     c.picture->setText(pages ? "" : "Aucune page");
   }
+}
+
+// Controls the form placed at the same height inside a column go side by
+// side, in the order of their left edges (the chapter groups, a row of
+// buttons); the others stay one under the other. Done again whenever the
+// form moves them.
+void QtFormsFrontEnd::Impl::Arrange(FormView* view, const std::string& key, ControlView& container) {
+  auto* column = qobject_cast<QVBoxLayout*>(container.layout);
+  if (!column) return;
+  std::vector<std::pair<FormControl*, QWidget*>> children;
+  std::map<int, int> at_top;  // how many children each height holds
+  std::string places;
+  for (FormControl* child : view->model->Children(key)) {
+    auto built = view->controls.find(UpperAscii(child->name));
+    if (built == view->controls.end()) continue;
+    QWidget* widget = built->second.widget;
+    bool placed = column->indexOf(widget) >= 0;
+    for (QHBoxLayout* row : container.rows) placed = placed || row->indexOf(widget) >= 0;
+    if (!placed) return;  // placed elsewhere (beside a list): left as it is
+    children.emplace_back(child, widget);
+    if (child->top != 0) ++at_top[child->top];
+    places += child->name + ":" + std::to_string(child->top) + ":" + std::to_string(child->left) + ";";
+  }
+  if (places == container.arranged) return;
+  const bool had_rows = !container.rows.empty();
+  bool side_by_side = false;
+  for (const auto& [top, n] : at_top) side_by_side = side_by_side || n > 1;
+  container.arranged = places;
+  if (!side_by_side && !had_rows) return;
+  for (const auto& [child, widget] : children) {
+    column->removeWidget(widget);
+    for (QHBoxLayout* row : container.rows) row->removeWidget(widget);
+  }
+  for (QHBoxLayout* row : container.rows) {
+    column->removeItem(row);
+    delete row;
+  }
+  container.rows.clear();
+  // Each row's controls by their left edges, the row where its first one is.
+  std::map<int, std::vector<std::pair<int, QWidget*>>> row_of;
+  for (const auto& [child, widget] : children)
+    if (child->top != 0 && at_top[child->top] > 1) row_of[child->top].emplace_back(child->left, widget);
+  for (const auto& [child, widget] : children) {
+    if (child->top == 0 || at_top[child->top] < 2) {
+      AddToBox(column, widget, 0);
+      continue;
+    }
+    auto members = row_of.find(child->top);
+    if (members == row_of.end()) continue;  // its row is already in place
+    std::stable_sort(members->second.begin(), members->second.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto* row = new QHBoxLayout;
+    for (const auto& [left, member] : members->second) row->addWidget(member, 0, Qt::AlignTop);
+    const int last = column->count() - 1;
+    column->insertLayout(last >= 0 && column->itemAt(last)->spacerItem() ? last : column->count(), row);
+    container.rows.push_back(row);
+    row_of.erase(members);
+  }
+  for (QHBoxLayout* row : container.rows) row->addStretch();
 }
 
 void QtFormsFrontEnd::Impl::Sync(FormView* view) {
@@ -469,6 +588,7 @@ void QtFormsFrontEnd::Impl::Sync(FormView* view) {
     }
   }
   for (const QPointer<QWidget>& w : removed) delete w.data();
+  for (auto& [key, c] : view->controls) Arrange(view, key, c);
 
   for (auto& [key, c] : view->controls) {
     const FormControl& m = *form.Find(key);
@@ -623,12 +743,16 @@ QtFormsFrontEnd::~QtFormsFrontEnd() {
 void QtFormsFrontEnd::FormShown(FormModel& form) {
   FormView* view = impl_->Find(form);
   if (!view) view = impl_->Create(form);
-  // The wizard takes a large window, held to the screen; a dialog the room
-  // its controls need.
+  // The wizard takes a large window, held to the screen with room for the
+  // title bar; a dialog the room its controls need.
   QSize size = view->beside_column ? QSize(1100, 800)
                                    : view->widget->sizeHint().expandedTo(QSize(360, 120));
-  if (const QScreen* screen = view->widget->screen())
-    size = size.boundedTo(screen->availableGeometry().size());
+  if (const QScreen* screen = view->widget->screen()) {
+    const QRect room = screen->availableGeometry();
+    size = size.boundedTo(room.size() - QSize(0, kTitleBar));
+    view->widget->move(room.left() + std::max(0, (room.width() - size.width()) / 2),
+                       room.top() + std::max(0, (room.height() - kTitleBar - size.height()) / 2));
+  }
   view->widget->resize(size);
   view->widget->show();
 }

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -240,6 +241,23 @@ TableRows RowsOf(const HostWindow& w, const std::string& name) {
   return {&none, 0, false};
 }
 
+// Each column as wide as its caption and its cells, and the table as wide
+// as its columns (the window then grows to show them), within the screen.
+void FitColumns(QTableWidget* table) {
+  QHeaderView* header = table->horizontalHeader();
+  int width = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width() +
+              table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int c = 0; c < table->columnCount(); ++c) {
+    const QAbstractItemView* cells = table;  // where the hint is public
+    const int fit = std::max(cells->sizeHintForColumn(c), header->sectionSizeHint(c));
+    if (c + 1 < table->columnCount()) table->setColumnWidth(c, fit);
+    width += fit;
+  }
+  if (const QScreen* screen = table->screen())
+    width = std::min(width, screen->availableGeometry().width() - 80);
+  table->setMinimumWidth(width);
+}
+
 struct WindowView {
   HostWindow* model = nullptr;
   EntryWidget* widget = nullptr;
@@ -256,6 +274,7 @@ struct WindowView {
   std::vector<QWidget*> buttons;
   std::string last_field;  // the field the user was in last
   bool took_entry = false;
+  bool answered = false;   // an entry of it has ended
 };
 
 // How long a closed message window stays at most when nothing follows it.
@@ -659,14 +678,20 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
     if (state != t.state || model.listed != t.listed) t.shown.clear();
     t.state = state;
     t.listed = model.listed;
+    const bool fewer = rows < table->rowCount();
     table->setRowCount(rows);
     t.shown.resize(std::min<std::size_t>(t.shown.size(), rows));
+    bool drawn = false;
     for (int r = 0; r < rows; ++r) {
       std::vector<std::string> cells = SplitTabs((*model.rows)[r]);
+      // A row the program ends with a tab has no further column.
+      while (static_cast<int>(cells.size()) > table->columnCount() && cells.back().empty())
+        cells.pop_back();
       if (static_cast<int>(cells.size()) > table->columnCount())
         table->setColumnCount(static_cast<int>(cells.size()));
       cells.resize(table->columnCount());
       if (r < static_cast<int>(t.shown.size()) && t.shown[r] == cells) continue;
+      drawn = true;
       for (int c = 0; c < table->columnCount(); ++c) {
         auto* item = new QTableWidgetItem(CellOnScreen(t.KindOf(c), cells[c]));
         if (t.KindOf(c) == ColumnKind::Amount) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -680,6 +705,7 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
       else
         t.shown.push_back(cells);
     }
+    if (drawn || fewer) FitColumns(table);
     if (model.selected >= 1 && model.selected <= table->rowCount())
       table->setCurrentCell(model.selected - 1, 0);
     else
@@ -872,8 +898,13 @@ std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
   }
   impl_->Show(view);
   view->took_entry = true;
-  // Only the window on top takes input, as the suite's windows are modal.
-  for (auto& [w, other] : impl_->views) other->widget->setEnabled(other.get() == view);
+  // Only the window on top takes input, as the suite's windows are modal;
+  // one already answered leaves the screen to it (a notice accepted once
+  // stays open behind the menu until the program ends).
+  for (auto& [w, other] : impl_->views) {
+    other->widget->setEnabled(other.get() == view);
+    if (other.get() != view && other->answered) other->widget->hide();
+  }
   view->widget->show();
   view->widget->raise();
   view->widget->activateWindow();
@@ -901,6 +932,7 @@ std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
   if (impl_->Find(window) == view) {
     impl_->Collect(view);
     view->widget->setEnabled(false);
+    view->answered = true;
   }
   return impl_->answer.empty() ? "ESC" : impl_->answer;
 }

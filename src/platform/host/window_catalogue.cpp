@@ -164,6 +164,12 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
   std::string raw;
   int number = 0;
   int group = -1;
+  // A field declared above the line.
+  auto declared = [&d](const std::string& word) {
+    return std::find_if(d.fields.begin(), d.fields.end(), [&](const CatalogueField& f) {
+      return f.name == UpperAscii(Utf8ToCp1252(word));
+    });
+  };
   auto fail = [&](const std::string& why) {
     if (error) *error = name + ".win line " + std::to_string(number) + ": " + why;
     return false;
@@ -188,15 +194,19 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
       d.fields.push_back(f);
     } else if (verb == "VALUES") {
       if (w.size() < 3) return fail("expected: values NAME CODE=LABEL...");
-      auto field = std::find_if(d.fields.begin(), d.fields.end(), [&](const CatalogueField& f) {
-        return f.name == UpperAscii(Utf8ToCp1252(w[1]));
-      });
+      auto field = declared(w[1]);
       if (field == d.fields.end()) return fail("values for " + w[1] + ", not a field declared above");
       if (field->kind != FieldKind::Text && field->kind != FieldKind::Number)
         return fail("values for " + w[1] + ", which is not a text or number field");
       if (!field->values.empty()) return fail("values for " + w[1] + " twice");
       std::string why;
       if (!ParseChoices(w, 2, &field->values, &why)) return fail(why);
+    } else if (verb == "WORDING") {
+      if (w.size() < 3) return fail("expected: wording NAME TEXT");
+      auto field = declared(w[1]);
+      if (field == d.fields.end()) return fail("wording for " + w[1] + ", not a field declared above");
+      if (!field->wording.empty()) field->wording += "\n\n";
+      field->wording += Utf8ToCp1252(RestAfterWords(line, 2));
     } else if (verb == "TABLE") {
       if (w.size() < 2) return fail("expected: table NAME COLUMN...");
       CatalogueTable t;

@@ -10,6 +10,7 @@
 //   field   CIVILITE    number   &Civilité
 //   values  CIVILITE    1=Monsieur 2=Madame
 //   field   CODE        hidden
+//   wording LETOPIC     Choisissez un sujet dans la liste.
 //   table   TABLEVISION COL1 COL2 COL3
 //   column  COL2        date     Création
 //   list    VISION01
@@ -21,7 +22,9 @@
 // hidden: a field the program sets and reads for itself, never drawn. Any
 // field may be followed by its caption, which may mark its access key with
 // "&"; without one a control shows its name. "values" gives the labels of a
-// coded field's codes (a label may hold blanks). A table lists its column
+// coded field's codes (a label may hold blanks). "wording" gives the text a
+// field holds when its window opens (a notice's words); each further
+// "wording" line of the field is a paragraph of its own. A table lists its column
 // names; "column" gives one of them a kind (text, date, amount) and a
 // caption; a cell is "<table>,<column number>,<row>" or "<column name>,<row>".
 // "group" opens a titled group that the buttons declared after it join
@@ -49,6 +52,7 @@ struct CatalogueField {
   FieldKind kind = FieldKind::Text;
   std::string caption;  // Windows-1252, "&" before the access key; empty: its name
   std::vector<CatalogueChoice> values;  // a coded field's codes; empty: typed freely
+  std::string wording;                  // Windows-1252, its value at the opening
   int group = -1;                       // a button's group (index into groups), -1: none
   int line = 0;                         // in its file: a group keeps the file's order
 };

@@ -108,7 +108,10 @@ int ReadRowNumber(const std::string& text) {
 
 HostWindow::HostWindow(std::string name, const WindowDescription* description)
     : name_(std::move(name)), description_(description) {
-  if (description_) title = description_->title;
+  if (!description_) return;
+  title = description_->title;
+  for (const CatalogueField& f : description_->fields)
+    if (!f.wording.empty()) fields[f.name] = f.wording;
 }
 
 bool HostWindow::ResolveCell(const std::string& name, Cell* cell) const {

@@ -66,6 +66,25 @@ std::string Personne(std::string_view code, char chiffre) {
   return CopyFrom(code, 1, 8) + std::string(1, chiffre);
 }
 
+// The items the identity window gives a person; a partner's stored record
+// takes only these from the window.
+constexpr int kItemsIdentite[] = {items::client::SituationFamille, items::client::Nom,
+                                  items::client::Prenom, items::client::DateNaissance,
+                                  items::client::Civilite};
+
+// Whether the stored CLIENT record of the key has the identity items of
+// `fiche`; leaves `fiche` in the buffer.
+bool MemeIdentite(const Fiche& fiche, const std::string& cle) {
+  const bool existe = LitEnregistrementExact("CLIENT", "CODCLI", cle);
+  std::vector<std::string> stockes;
+  for (int item : kItemsIdentite) stockes.push_back(TexteItemHF("CLIENT", item));
+  fiche.Remet();
+  if (!existe) return false;
+  for (size_t i = 0; i < stockes.size(); ++i)
+    if (TexteItemHF("CLIENT", kItemsIdentite[i]) != stockes[i]) return false;
+  return true;
+}
+
 // Adds the record in the buffer, or puts it in place of the one with its
 // key.
 void AjouteOuRemplace(const char* fichier, const char* cle, const std::string& valeur) {
@@ -161,6 +180,10 @@ bool EnregistreIdentiteClient(std::string_view code) {
   HCreationSiInexistant("CLIENT");
   HCreationSiInexistant("CLIPART");
   TransactionHF transaction;
+  // The modification date records a change: an identity validated as it
+  // stands keeps it.
+  const bool modifiee = !MemeIdentite(clientA, cle1) ||
+                        (SituationCouple == 1 && !MemeIdentite(clientB, Personne(code, '2')));
   if (!LitEnregistrementExact("CLIENT", "CODCLI", cle1)) {
     clientA.Remet();
     EcritTexteItemHF("CLIENT", items::client::Utilisateur, CopyFrom(code, 1, 2));
@@ -170,9 +193,11 @@ bool EnregistreIdentiteClient(std::string_view code) {
     EcritTexteItemHF("CLIENT", items::client::DateModification, DonneDateDuJour(0));
     HAjoute("CLIENT");
   } else {
+    const std::string dateStockee = TexteItemHF("CLIENT", items::client::DateModification);
     clientA.Remet();
     // A change is dated by the calendar, not by the dossier's situation date.
-    EcritTexteItemHF("CLIENT", items::client::DateModification, DonneDateReelle());
+    EcritTexteItemHF("CLIENT", items::client::DateModification,
+                     modifiee ? DonneDateReelle() : dateStockee);
     HModifie("CLIENT");
   }
   const Fiche clientEnregistre("CLIENT");
@@ -187,13 +212,11 @@ bool EnregistreIdentiteClient(std::string_view code) {
     } else {
       const Fiche existante("CLIENT");
       clientB.Remet();
-      std::string textes[5];
-      const int numeros[5] = {items::client::SituationFamille, items::client::Nom,
-                              items::client::Prenom, items::client::DateNaissance,
-                              items::client::Civilite};
-      for (int i = 0; i < 5; ++i) textes[i] = TexteItemHF("CLIENT", numeros[i]);
+      std::vector<std::string> textes;
+      for (int item : kItemsIdentite) textes.push_back(TexteItemHF("CLIENT", item));
       existante.Remet();
-      for (int i = 0; i < 5; ++i) EcritTexteItemHF("CLIENT", numeros[i], textes[i]);
+      for (size_t i = 0; i < textes.size(); ++i)
+        EcritTexteItemHF("CLIENT", kItemsIdentite[i], textes[i]);
       HModifie("CLIENT");
     }
 

@@ -118,7 +118,8 @@ void ParcourtClientsLocaux(const std::string& nomMin, const std::string& nomMax,
       const std::string ligne =
           Ligne({CalculeNomPrenom(TexteItemHF("CLIENT", items::client::Nom),
                                   TexteItemHF("CLIENT", items::client::Prenom)),
-                 TexteItemHF("CLIENT", items::client::LibelleListe),
+                 // The column the window heads "Ville".
+                 TexteItemHF("CLIENT", items::client::Ville),
                  TexteItemHF("CLIENT", items::client::Telephone1),
                  Date(TexteItemHF("CLIENT", items::client::DateCreation)),
                  Date(TexteItemHF("CLIENT", items::client::DateModification)),

@@ -33,7 +33,7 @@ bool ChargeNumerotation(const std::string& codeDossier, const std::string& preno
 }
 
 std::string TexteEtatNumerotation(bool active) {
-  return active ? "Numérotation des impression active." : "Numérotation des impression inactive.";
+  return active ? "Numérotation des impressions active." : "Numérotation des impressions inactive.";
 }
 
 // ---- Numbering dialog ------------------------------------------------------------

@@ -24,7 +24,7 @@ struct ReglagesNumerotation {
 bool ChargeNumerotation(const std::string& codeDossier, const std::string& prenomNom,
                         ReglagesNumerotation& reglages);
 
-// "Numérotation des impression active." / "... inactive."
+// "Numérotation des impressions active." / "... inactive."
 std::string TexteEtatNumerotation(bool active);
 
 class TFRM_numerotation {

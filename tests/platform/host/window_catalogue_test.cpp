@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/window_host.h"
+
 namespace velmora {
 namespace {
 
@@ -98,6 +100,27 @@ TEST(WindowCatalogue, ButtonsAndAnswersJoinTheGroupOpenedAboveThem) {
   EXPECT_EQ(d.FindField("NOM")->group, -1);
 }
 
+TEST(WindowCatalogue, AWordingIsTheFieldsTextOneParagraphALine) {
+  const WindowDescription d = ParseOk(
+      "field TEXTE label\n"
+      "wording TEXTE Vos donn\xC3\xA9" "es restent ici.   # not part of it\n"
+      "wording texte Adressez-vous au cabinet.\n"
+      "field AUTRE label\n");
+  EXPECT_EQ(d.FindField("TEXTE")->wording,
+            "Vos donn\xE9" "es restent ici.\n\nAdressez-vous au cabinet.");
+  EXPECT_EQ(d.FindField("AUTRE")->wording, "");
+}
+
+// The words of a notice are there from the opening, as the window's own;
+// the program may still replace them.
+TEST(WindowCatalogue, AWindowOpensWithItsWordingsAsValues) {
+  const WindowDescription d = ParseOk("field TEXTE label\nwording TEXTE Lisez-moi.\n");
+  HostWindow w("X", &d);
+  EXPECT_EQ(w.Value("TEXTE"), "Lisez-moi.");
+  w.SetValue("TEXTE", "Autre");
+  EXPECT_EQ(w.Value("TEXTE"), "Autre");
+}
+
 TEST(WindowCatalogue, MalformedValuesColumnsAreRefusedWithTheirLine) {
   struct Case {
     const char* text;
@@ -117,6 +140,8 @@ TEST(WindowCatalogue, MalformedValuesColumnsAreRefusedWithTheirLine) {
       {"column CREATION date\n", "not a column"},
       {"table T NOM\ncolumn NOM money\n", "unknown column kind"},
       {"table T NOM\ncolumn NOM\n", "expected: column"},
+      {"wording TEXTE Lisez-moi.\nfield TEXTE label\n", "not a field declared above"},
+      {"field TEXTE label\nwording TEXTE\n", "expected: wording"},
   };
   for (const Case& c : cases) {
     WindowDescription d;

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <functional>
@@ -151,6 +152,37 @@ TEST_F(WizardOnScreen, TheChapterGroupsAreDrawnOnStepOne) {
   Run([](TForm1& f) { f.LanceEtudePatrimoniale(); });
 }
 
+// Every step of the wizard fits an adviser's screen; the chapter choice
+// scrolls where it is longer.
+TEST_F(WizardOnScreen, EveryPageFitsTheScreen) {
+  WriteDossier();
+  testing::ScriptedHostForTest host("");
+  InstallFormFrontEnd(&front);
+  Then([](QWidget* w) {
+    auto* pages = Child<QStackedWidget>(w, "PAGE");
+    ASSERT_NE(pages, nullptr);
+    ASSERT_GE(pages->count(), 6);
+    for (int i = 0; i < pages->count(); ++i) {
+      pages->setCurrentIndex(i);
+      const std::string page = pages->currentWidget()->objectName().toStdString();
+      testing::ExpectFitsTheScreen(w, page);
+      testing::SaveScreenshot(w, "wizard_page_" + std::to_string(i + 1) + "_" + page);
+    }
+    pages->setCurrentIndex(0);
+    // "Préparer les éditions" is reached on the chapter choice.
+    auto* preparer = Child<QPushButton>(w, "ENBUT_1");
+    auto* zone = Child<QScrollArea>(w, "SCROLLBOX3");
+    ASSERT_TRUE(preparer && zone);
+    zone->ensureWidgetVisible(preparer);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(preparer->isVisible());
+    EXPECT_TRUE(zone->viewport()->rect().contains(
+        preparer->mapTo(zone->viewport(), preparer->rect().bottomRight())));
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Run([](TForm1& f) { f.LanceEtudePatrimoniale(); });
+}
+
 TEST_F(WizardOnScreen, NotesStudyPreviewFollowsTheWizardsKeys) {
   WriteDossier();
   testing::ScriptedHostForTest host("");
@@ -179,6 +211,40 @@ TEST_F(WizardOnScreen, NotesStudyPreviewFollowsTheWizardsKeys) {
     EXPECT_EQ(pages->currentRow(), 0);
     EXPECT_EQ(ShownPage(w), first);
     // Escape in a wizard opened for one print code leaves it at once.
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Run([](TForm1& f) {
+    f.LanceImpression("IMPNOTES", "DU0000011", CalculeCleImpression(""), "", nullptr);
+  });
+}
+
+// The preview opens on the page's width within the window, and "Visualisez
+// la page entière." shows all of it.
+TEST_F(WizardOnScreen, PreviewOpensOnThePageWidthAndShowsTheWholePageOnAsking) {
+  WriteDossier();
+  testing::ScriptedHostForTest host("");
+  InstallFormFrontEnd(&front);
+  auto viewport = [](QWidget* w) { return Child<QScrollArea>(w, "SCROLLBOX1")->viewport(); };
+  Then([&viewport](QWidget* w) {
+    ASSERT_EQ(ShownStep(w), 1);
+    QCoreApplication::processEvents();  // the preview takes its size on screen
+    testing::ExpectFitsTheScreen(w, "preview");
+    const QImage page = ShownPage(w);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_LE(page.width(), viewport(w)->width());
+    EXPECT_GT(page.width(), viewport(w)->width() * 8 / 10);
+    // Drawn from the left of the preview, not in a wider room.
+    EXPECT_LE(Child<QLabel>(w, "ScrollBox1_page")->width(), viewport(w)->width());
+    testing::SaveScreenshot(w, "wizard_preview_page_width");
+    QTest::mouseClick(Child<QPushButton>(w, "SPEEDBUTTON2"), Qt::LeftButton);
+  });
+  Then([&viewport](QWidget* w) {
+    QCoreApplication::processEvents();
+    const QImage page = ShownPage(w);
+    EXPECT_LE(page.width(), viewport(w)->width());
+    EXPECT_LE(page.height(), viewport(w)->height());
+    EXPECT_GT(page.height(), viewport(w)->height() * 8 / 10);
+    testing::SaveScreenshot(w, "wizard_preview_whole_page");
     QTest::keyClick(w, Qt::Key_Escape);
   });
   Run([](TForm1& f) {

@@ -525,6 +525,8 @@ TEST_F(QtHost, EveryWindowOfTheShippedCatalogueIsDrawnWithItsButtons) {
       for (const CatalogueAnswer& a : d->answers)
         EXPECT_NE(w->findChild<QPushButton*>(QString::fromStdString("answer_" + a.code)), nullptr)
             << name << " " << a.code;
+      testing::ExpectFitsTheScreen(w, name);
+      testing::ExpectCaptionedColumns(w, name);
       testing::SaveScreenshot(w, "catalogue_" + name);
       QTest::keyClick(w, Qt::Key_Escape);
     });
@@ -534,6 +536,73 @@ TEST_F(QtHost, EveryWindowOfTheShippedCatalogueIsDrawnWithItsButtons) {
   }
   EXPECT_EQ(drawn, static_cast<int>(shipped.size()));
   EXPECT_TRUE(log_.empty());  // none missing from the catalogue
+}
+
+// The notice reads as a text of its own, and once accepted it leaves the
+// screen to the menu, though the program closes it only at its end.
+TEST_F(QtHost, NoticeShowsItsWordingAndLeavesTheScreenOnceAccepted) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+  send("OUVRE,AFFRGPD");
+  QPointer<QWidget> notice = front_.WidgetOf(*host.Top());
+  Then([](QWidget* w) {
+    auto* texte = Child<QLabel>(w, "TEXTE");
+    ASSERT_NE(texte, nullptr);
+    EXPECT_TRUE(texte->isVisible());
+    EXPECT_GT(texte->text().size(), 200);
+    EXPECT_TRUE(texte->text().contains(QString::fromUtf16(u"données")));
+    testing::ExpectFitsTheScreen(w, "AFFRGPD");
+    testing::SaveScreenshot(w, "notice");
+    Click(w, "answer_TF0");
+  });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "TF0");
+  send("OUVRE,MENUIM");
+  Then([&notice](QWidget* w) {
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->isVisible());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  send("ECRAN,SAISIE");
+  send("FERME");
+  send("FERME");
+  EXPECT_FALSE(notice);
+  EXPECT_TRUE(actions_.empty());
+}
+
+// The program ends each row with a tab; the labels are long.
+TEST_F(QtHost, SimulationListShowsItsThreeColumnsWithTheLabelsWhole) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+  send("OUVRE,LSTSIMUL.WDW");
+  send("TABLE,SUPPRIME,TABLEVISION,*");
+  send("TABLE,AJOUTE,TABLEVISION=14-12-2026\t15:02\tPATRIMOINE REEL\t");
+  send("TABLE,AJOUTE,TABLEVISION=05-01-2025\t10:00\tR\xE9" "emploi du compte-titres en "
+       "assurance-vie et donation aux enfants\t");
+  send("TABLE,SELECT,+,TABLEVISION,1");
+  Then([](QWidget* w) {
+    auto* table = Child<QTableWidget>(w, "TABLEVISION");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columnCount(), 3);
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), QString::fromUtf16(u"Libellé"));
+    const QString libelle = table->item(1, 2)->text();
+    EXPECT_TRUE(libelle.endsWith("aux enfants"));
+    EXPECT_GE(table->columnWidth(2), table->fontMetrics().horizontalAdvance(libelle));
+    EXPECT_GE(table->viewport()->width(),
+              table->columnViewportPosition(2) + table->fontMetrics().horizontalAdvance(libelle));
+    testing::ExpectCaptionedColumns(w, "LSTSIMUL");
+    testing::ExpectFitsTheScreen(w, "LSTSIMUL");
+    testing::SaveScreenshot(w, "simulation_list");
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  send("ECRAN,SAISIE");
+  send("FERME");
+  EXPECT_TRUE(actions_.empty());
 }
 
 TEST_F(QtHost, MenuEntriesAndControlsFollowTheStatesTheProgramGives) {

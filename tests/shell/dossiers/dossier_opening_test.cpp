@@ -9,8 +9,10 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/dates.h"
+#include "platform/host/window_host.h"
 #include "platform/clock.h"
 #include "shell/dossiers/dossier_fixture.h"
 #include "shell/shell_fixture.h"
@@ -110,6 +112,77 @@ TEST_F(OuvertureTest, ExistingDossierValidatedBecomesCurrentWithTheRealDateOfCha
   EXPECT_EQ(TexteItemHF("CLIENT", 64), DonneDateReelle());
   const auto commandes = hote.Commands();
   EXPECT_NE(std::find(commandes.begin(), commandes.end(), "AFFICHE,NOM=DUPONT"), commandes.end());
+}
+
+// The sample installation's dossiers, opened from the search as an adviser does.
+class OuvertureEchantillon : public testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ChargeEchantillon(dossier.chemin());
+  }
+
+  static void ChargeEchantillon(const std::string& base) {
+    std::string erreur;
+    ASSERT_TRUE(ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures",
+                                      base, &erreur))
+        << erreur;
+  }
+
+  // Opens the demo household's real dossier; `identite` is the entry in its
+  // identity window.
+  std::vector<std::string> OuvreDemo(const std::string& identite) {
+    testing::ScriptedHostForTest hote(
+        "window CHERCHCL\n set NOM = MAR\n key TF0\n"
+        "window LSTCLI2\n set CODCLI = 010000011\n key RET\n"
+        "window LSTSIMUL\n key RET\n"
+        "window CLIENTIM\n" + identite + " key RET\n");
+    std::string code;
+    OuvreDossierClient(code, true);
+    EXPECT_EQ(CodeDossierCourant, "010000011");
+    return hote.Commands();
+  }
+};
+
+TEST_F(OuvertureEchantillon, TheDossierListShowsTheClientsTown) {
+  std::vector<std::string> martin;
+  // The transcript writes a tab as "\t".
+  for (std::string c : OuvreDemo("")) {
+    for (size_t p = c.find("\\t"); p != std::string::npos; p = c.find("\\t", p + 1))
+      c.replace(p, 2, "\t");
+    if (c.rfind("LISTE,AJOUTE,TABLECLI=MARTIN Pierre\t", 0) == 0) martin = SplitTabs(c.substr(22));
+  }
+  ASSERT_EQ(martin.size(), 6u);
+  EXPECT_EQ(martin[1], "LYON");
+  EXPECT_EQ(martin[2], "04 78 00 00 01");
+  EXPECT_EQ(martin[4], "20250105");
+  EXPECT_EQ(martin[5], "010000011");
+}
+
+TEST_F(OuvertureEchantillon, OnlyAChangedIdentityDatesTheDossier) {
+  struct Cas {
+    const char* identite;
+    bool datee;  // person 1 and the household record dated today
+  };
+  const Cas cas[] = {
+      {"", false},                                // validated as it stands
+      {" set PRENOM = Pierre-Yves\n", true},     // the client's first name
+      {" set PRENOMCONJ = Sophie-Anne\n", true},  // the partner's
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.identite);
+    if (&c != cas) ChargeEchantillon(NouvelleBase());
+    OuvreDemo(c.identite);
+    const std::string jour = c.datee ? DonneDateReelle() : "20250105";
+    for (const char* personne : {"010000011", "010000013"}) {
+      ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", personne)) << personne;
+      EXPECT_EQ(TexteItemHF("CLIENT", 63), "20240110") << personne;
+      EXPECT_EQ(TexteItemHF("CLIENT", 64), jour) << personne;
+    }
+    // The partner's record takes only the window's items.
+    ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000012"));
+    EXPECT_EQ(TexteItemHF("CLIENT", 64), "20250105");
+  }
 }
 
 }  // namespace

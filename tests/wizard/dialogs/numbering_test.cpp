@@ -51,7 +51,7 @@ TEST_F(NumerotationTest, SettingsOfEachDossierAreReadBack) {
   EXPECT_EQ(r.nom, std::string(50, 'x'));
   ChargeNumerotation("CD0000011", "Paul MARTIN", r);
   EXPECT_EQ(r.nom, "Paul MARTIN");
-  EXPECT_EQ(TexteEtatNumerotation(true), "Numérotation des impression active.");
+  EXPECT_EQ(TexteEtatNumerotation(true), "Numérotation des impressions active.");
 }
 
 TEST_F(NumerotationTest, ChapterNumberingChosenAndSaved) {

@@ -32,7 +32,7 @@ inline constexpr Item NbEnfantsACharge{29, 'B', 2};
 // Eight one-character texts side by side.
 inline constexpr Item Indicateurs{30, 'T', 15};
 inline constexpr Item ValeursRegime{36, 'R', 2};
-inline constexpr Item LibelleListe{38, 'T', 16};  // shown beside the name in the dossier list
+inline constexpr Item LibelleListe{38, 'T', 16};  // a short label of the dossier
 inline constexpr Item ClauseSurvivant{41, 'T', 1};
 inline constexpr Item ClausePartage{42, 'T', 5};
 inline constexpr Item ValeursClause{43, 'R', 2};
