@@ -17,6 +17,7 @@
 #include "common/environment_switch.h"
 #include "common/scratch_folder.h"
 #include "common/test_files.h"
+#include "e2e/program_run.h"
 
 namespace velmora {
 namespace {
@@ -52,15 +53,7 @@ Outcome Execute(const std::string& folder, const std::vector<std::string>& args,
 
 class SampleRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::copy(std::string(VELMORA_SOURCE_DIR) + "/sample", work.path(),
-             fs::copy_options::recursive);
-    const Outcome r = Execute(work.path(),
-                          {VELMORA_FIXTURES_TOOL, work / "fixtures", work / "BASE"},
-                          work / "fixtures.err");
-    ASSERT_EQ(r.status, 0) << r.err;
-    fs::create_symlink(VELMORA_PROGRAM, work / "VELMORA/velmora");
-  }
+  void SetUp() override { testing::InstalleEchantillon(work.path()); }
 
   Outcome Velmora(const std::string& scenario, std::vector<std::string> extra = {}) {
     const std::string path = work.Write("scenarios/test.txt", scenario);
