@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,8 +76,13 @@ std::vector<std::string> EpellationsHorsEcrivain(const std::string& racine, std:
     if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
     const std::string rel = e.path().lexically_relative(racine).generic_string();
     if (rel.rfind("foundation/print_jobs/", 0) == 0) continue;
-    const std::string texte = testing::ScratchFolder::Read(e.path().string());
-    if (texte.find(code) == std::string::npos) continue;
+    // Read whole and searched with the C library: a character-by-character
+    // pass over every source, at -O0 under the sanitizers, took seconds.
+    std::ifstream in(e.path(), std::ios::binary | std::ios::ate);
+    std::string texte(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(texte.data(), static_cast<std::streamsize>(texte.size()));
+    if (memmem(texte.data(), texte.size(), code.data(), code.size()) == nullptr) continue;
     for (int ligne : LignesEpelantCode(texte, code)) trouvees.push_back(rel + ":" + std::to_string(ligne));
   }
   std::sort(trouvees.begin(), trouvees.end());
