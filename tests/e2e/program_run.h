@@ -20,7 +20,9 @@ inline int Lance(const std::string& programme, const std::vector<std::string>& a
   EXPECT_GT(pid, 0) << erreur;
   if (pid <= 0) return -1;
   int statut = -1;
-  EXPECT_EQ(WaitForProcess(pid, 300000, &statut), ProcessWait::Ended);
+  const ProcessWait attente = WaitForProcess(pid, 300000, &statut);
+  if (attente == ProcessWait::Running) TerminateProcess(pid);  // no run left going on
+  EXPECT_EQ(attente, ProcessWait::Ended) << programme;
   return statut;
 }
 
