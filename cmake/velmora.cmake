@@ -65,7 +65,20 @@ set(VELMORA_TEST_SHARDS 4 CACHE STRING "ctest entries (gtest shards) per test pr
 # One test executable per subsystem: every *_test.cpp under tests/<folder>,
 # plus *_support.cpp helpers shared by those tests, and the common test
 # support (tests/common) when the subsystem links the foundation.
+#   velmora_tests(name folder libraries... [SHARDS n] [COST c])
+# SHARDS gives a program whose cases are few and long (each runs the whole
+# program) more entries than VELMORA_TEST_SHARDS, so that no one entry holds
+# several of its longest cases. COST (seconds, roughly, of its longest entry)
+# has ctest start the program's entries first: on a run without the timings
+# of an earlier one, ctest otherwise starts them in the order they are
+# declared, and a long entry started last holds the run while the other
+# cores idle.
 function(velmora_tests name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 _opt "" "SHARDS;COST" "")
+  set(_shards ${VELMORA_TEST_SHARDS})
+  if(_opt_SHARDS AND VELMORA_TEST_SHARDS GREATER 0)
+    set(_shards ${_opt_SHARDS})
+  endif()
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp"
        "${PROJECT_SOURCE_DIR}/tests/${folder}/*_support.cpp")
@@ -82,24 +95,27 @@ function(velmora_tests name folder)
   endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src"
                                              "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main
+  target_link_libraries(${name} PRIVATE ${_opt_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main
                                         GTest::gmock)
   if(NOT "${folder}" STREQUAL "platform")
     target_link_libraries(${name} PRIVATE velmora_test_support)
   endif()
   target_compile_definitions(${name} PRIVATE
       VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  if(VELMORA_TEST_SHARDS GREATER 0)
+  if(_shards GREATER 0)
     # A test process under the sanitizers costs about half a second of CPU
     # to start and to check for leaks at exit: one process per test case made
     # that the larger part of a test run. Each program runs as a few gtest
     # shards instead, enough to keep the cores busy.
-    foreach(_shard RANGE 1 ${VELMORA_TEST_SHARDS})
+    foreach(_shard RANGE 1 ${_shards})
       math(EXPR _index "${_shard} - 1")
-      add_test(NAME ${name}.${_shard}/${VELMORA_TEST_SHARDS} COMMAND ${name}
+      add_test(NAME ${name}.${_shard}/${_shards} COMMAND ${name}
                WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-      set_tests_properties(${name}.${_shard}/${VELMORA_TEST_SHARDS} PROPERTIES
-          ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${VELMORA_TEST_SHARDS};GTEST_SHARD_INDEX=${_index}")
+      set_tests_properties(${name}.${_shard}/${_shards} PROPERTIES
+          ENVIRONMENT "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_index}")
+      if(_opt_COST)
+        set_tests_properties(${name}.${_shard}/${_shards} PROPERTIES COST ${_opt_COST})
+      endif()
     endforeach()
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -55,16 +55,14 @@ yes                     # leave the program
 class NetworkSetupRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::copy(std::string(VELMORA_SOURCE_DIR) + "/sample", install.path(),
-             fs::copy_options::recursive);
+    testing::InstalleEchantillon(install.path());
+    if (HasFatalFailure()) return;
     fs::remove(install / "BASE/.keep");
-    ASSERT_EQ(Lance(VELMORA_FIXTURES_TOOL, {install / "fixtures", install / "BASE"}), 0);
     install.Write("central-fixtures/UTILISAT.txt", kAdviserCentral);
     fs::create_directories(install / "CENTRAL");
     ASSERT_EQ(Lance(VELMORA_FIXTURES_TOOL, {install / "central-fixtures", install / "CENTRAL"}),
               0);
     install.Write("FIC01/PARAM.DTA", kParametresReseau);
-    fs::create_symlink(VELMORA_PROGRAM, install / "VELMORA/velmora");
   }
   void TearDown() override { ReinitialiseHF(); }
 

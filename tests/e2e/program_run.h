@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scratch_folder.h"
 #include "platform/process.h"
 
 namespace velmora::testing {
@@ -19,16 +20,32 @@ inline int Lance(const std::string& programme, const std::vector<std::string>& a
   EXPECT_GT(pid, 0) << erreur;
   if (pid <= 0) return -1;
   int statut = -1;
-  EXPECT_EQ(WaitForProcess(pid, 300000, &statut), ProcessWait::Ended);
+  const ProcessWait attente = WaitForProcess(pid, 300000, &statut);
+  if (attente == ProcessWait::Running) TerminateProcess(pid);  // no run left going on
+  EXPECT_EQ(attente, ProcessWait::Ended) << programme;
   return statut;
+}
+
+// The sample installation with its database built from the fixtures, made
+// once per test process and only copied by each test: the fixtures tool
+// costs a second or more of a test under the sanitizers. Empty when the tool
+// failed.
+inline std::string EchantillonConstruit() {
+  static const ScratchFolder modele;
+  static const bool construit = [] {
+    std::filesystem::copy(std::string(VELMORA_SOURCE_DIR) + "/sample", modele.path(),
+                          std::filesystem::copy_options::recursive);
+    return Lance(VELMORA_FIXTURES_TOOL, {modele / "fixtures", modele / "BASE"}) == 0;
+  }();
+  return construit ? modele.path() : std::string();
 }
 
 // A fresh copy of the sample installation in `folder`: its database built
 // from the fixtures, the program under test in its program folder.
 inline void InstalleEchantillon(const std::string& folder) {
-  std::filesystem::copy(std::string(VELMORA_SOURCE_DIR) + "/sample", folder,
-                        std::filesystem::copy_options::recursive);
-  ASSERT_EQ(Lance(VELMORA_FIXTURES_TOOL, {folder + "/fixtures", folder + "/BASE"}), 0);
+  const std::string modele = EchantillonConstruit();
+  ASSERT_FALSE(modele.empty()) << "the fixtures tool failed on the sample";
+  std::filesystem::copy(modele, folder, std::filesystem::copy_options::recursive);
   std::filesystem::create_symlink(VELMORA_PROGRAM, folder + "/VELMORA/velmora");
 }
 

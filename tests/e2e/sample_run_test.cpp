@@ -17,6 +17,7 @@
 #include "common/environment_switch.h"
 #include "common/scratch_folder.h"
 #include "common/test_files.h"
+#include "e2e/program_run.h"
 
 namespace velmora {
 namespace {
@@ -52,15 +53,7 @@ Outcome Execute(const std::string& folder, const std::vector<std::string>& args,
 
 class SampleRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::copy(std::string(VELMORA_SOURCE_DIR) + "/sample", work.path(),
-             fs::copy_options::recursive);
-    const Outcome r = Execute(work.path(),
-                          {VELMORA_FIXTURES_TOOL, work / "fixtures", work / "BASE"},
-                          work / "fixtures.err");
-    ASSERT_EQ(r.status, 0) << r.err;
-    fs::create_symlink(VELMORA_PROGRAM, work / "VELMORA/velmora");
-  }
+  void SetUp() override { testing::InstalleEchantillon(work.path()); }
 
   Outcome Velmora(const std::string& scenario, std::vector<std::string> extra = {}) {
     const std::string path = work.Write("scenarios/test.txt", scenario);
@@ -189,12 +182,13 @@ TEST_F(SampleRunTest, OtherFailuresEndWithStatusOne) {
   EXPECT_EQ(r.status, 1) << r.err;
 }
 
-// A transcript on a full disk: the demo itself runs to its end, but the run
-// does not report a success whose record is missing.
+// A transcript on a full disk: the scenario itself runs to its end (a dossier
+// opened, the program left), but the run does not report a success whose
+// record is missing.
 TEST_F(SampleRunTest, ATranscriptThatCannotBeWrittenEndsWithStatusOne) {
   const Outcome r = Execute(work / "VELMORA",
                             {work / "VELMORA/velmora", "--install", ".", "--script",
-                             work / "scenarios/demo.txt", "--transcript", "/dev/full"},
+                             work / "scenarios/martin.txt", "--transcript", "/dev/full"},
                             work / "velmora.err");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("/dev/full could not be written"), std::string::npos) << r.err;
@@ -211,36 +205,40 @@ TEST_F(SampleRunTest, PicturesWithoutADisplaySayWhatTheyNeed) {
 }
 
 // A picture that cannot be written (its name taken by a folder) does not end
-// the run as a success.
+// the run as a success. The windows of opening a dossier are pictures enough:
+// those of the whole printed review cost minutes under the sanitizers and
+// show nothing more here.
 TEST_F(SampleRunTest, APictureThatCannotBeWrittenEndsWithStatusOne) {
   testing::EnvironmentSwitch env;
   env.Set("QT_QPA_PLATFORM", "offscreen");
-  const std::string demo = ScratchFolder::Read(work / "scenarios/demo.txt");
+  const std::string scenario = ScratchFolder::Read(work / "scenarios/martin.txt");
   const std::string firstStart = Param();  // the second run starts as the first did
-  ASSERT_EQ(Velmora(demo, {"--pictures", work / "first"}).status, 0);
+  ASSERT_EQ(Velmora(scenario, {"--pictures", work / "first"}).status, 0);
   work.Write("FIC01/PARAM.DTA", firstStart);
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(work / "first")) names.push_back(e.path().filename());
   ASSERT_FALSE(names.empty());
   std::sort(names.begin(), names.end());
   fs::create_directories(work / ("second/" + names.front()));
-  const Outcome r = Velmora(demo, {"--pictures", work / "second"});
+  const Outcome r = Velmora(scenario, {"--pictures", work / "second"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find(names.front() + " could not be written"), std::string::npos) << r.err;
 }
 
 // Only a run that shows windows loads the desktop libraries: a scripted run
-// without pictures goes without them, and a run with pictures is handed over
-// to the desktop binary, which draws them.
+// without pictures goes without them, even through the whole printed review,
+// and a run with pictures is handed over to the desktop binary, which draws
+// them (the windows of opening a dossier suffice to see it).
 TEST_F(SampleRunTest, OnlyARunThatDrawsWindowsLoadsTheDesktopLibraries) {
   struct Case {
     const char* name;
+    const char* scenario;
     bool pictures;
     bool desktop;  // the desktop libraries loaded
   };
   const Case cases[] = {
-      {"scripted", false, false},
-      {"scripted with pictures", true, true},
+      {"scripted", "demo.txt", false, false},
+      {"scripted with pictures", "martin.txt", true, true},
   };
   const std::string firstStart = Param();
   for (const Case& c : cases) {
@@ -251,7 +249,7 @@ TEST_F(SampleRunTest, OnlyARunThatDrawsWindowsLoadsTheDesktopLibraries) {
     env.Set("LD_DEBUG", "libs");  // the loader names each library on standard error
     std::vector<std::string> extra;
     if (c.pictures) extra = {"--pictures", work / (std::string("pictures-") + c.name)};
-    const Outcome r = Velmora(ScratchFolder::Read(work / "scenarios/demo.txt"), extra);
+    const Outcome r = Velmora(ScratchFolder::Read(work / "scenarios/" + c.scenario), extra);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("libsqlite3"), std::string::npos);  // the loader did report
     EXPECT_EQ(r.err.find("libQt6Widgets") != std::string::npos, c.desktop);

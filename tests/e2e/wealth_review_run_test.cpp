@@ -23,9 +23,8 @@ namespace fs = std::filesystem;
 
 TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
   ScratchFolder work;
-  fs::copy(std::string(VELMORA_SOURCE_DIR) + "/sample", work.path(), fs::copy_options::recursive);
-  ASSERT_EQ(Lance(VELMORA_FIXTURES_TOOL, {work / "fixtures", work / "BASE"}), 0);
-  fs::create_symlink(VELMORA_PROGRAM, work / "VELMORA/velmora");
+  testing::InstalleEchantillon(work.path());
+  if (HasFatalFailure()) return;
   // The scenario names its files from the program folder, as run-sample starts it.
   ASSERT_EQ(Lance("/bin/sh", {"-c", "cd '" + (work / "VELMORA") +
                                         "' && exec ./velmora --install . --script "

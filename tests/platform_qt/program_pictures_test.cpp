@@ -22,7 +22,12 @@ int RunProgram(const std::string& program, const std::vector<std::string>& argum
   EXPECT_GE(pid, 0) << error;
   if (pid < 0) return -1;
   int status = -1;
-  EXPECT_EQ(WaitForProcess(pid, 120000, &status), ProcessWait::Ended) << program;
+  // The whole review with its pictures, under the sanitizers on a busy
+  // machine, has taken more than two minutes. A run past the limit is ended
+  // rather than left writing after the test has gone.
+  const ProcessWait wait = WaitForProcess(pid, 300000, &status);
+  if (wait == ProcessWait::Running) TerminateProcess(pid);
+  EXPECT_EQ(wait, ProcessWait::Ended) << program;
   return status;
 }
 

@@ -41,7 +41,11 @@ std::string TexteOptions(const std::string& codeImpression, int exemplaires,
 
 void EcritOptions(const std::string& cle, const std::string& codeImpression, int exemplaires,
                   const std::string& drapeaux) {
-  EcritLigneInterfa(cle, kLigneOptions, 0, 0, TexteOptions(codeImpression, exemplaires, drapeaux));
+  EcritLigneOptions(cle, TexteOptions(codeImpression, exemplaires, drapeaux));
+}
+
+void EcritLigneOptions(const std::string& cle, const std::string& texte) {
+  EcritLigneInterfa(cle, kLigneOptions, 0, 0, texte);
 }
 
 void OuvreTravail(const std::string& cle, const std::string& codeImpression, int exemplaires,

@@ -23,6 +23,10 @@ std::string TexteOptions(const std::string& codeImpression, int exemplaires,
 // Writes the option row.
 void EcritOptions(const std::string& cle, const std::string& codeImpression, int exemplaires,
                   const std::string& drapeaux);
+// Writes the option row of a producer that composes its text itself (one
+// whose row holds more than code, copies and flags). No producer spells the
+// row's code: the readers find the job by it.
+void EcritLigneOptions(const std::string& cle, const std::string& texte);
 
 // Deletes the rows of an earlier run under the key, then writes the option row.
 void OuvreTravail(const std::string& cle, const std::string& codeImpression, int exemplaires,

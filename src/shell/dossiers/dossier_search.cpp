@@ -231,10 +231,4 @@ void ExporteDossierEditionZ7K(std::string_view code) {
   if (!EstVide(exporte)) ExporteDossierZ7K(exporte);
 }
 
-void CollecteImpPdiff(std::string_view) {
-  EnvoieCommandeWD(
-      "ERREUR,L'impression du paiement différé des droits n'est pas encore disponible dans "
-      "cette version.");
-}
-
 }  // namespace velmora

@@ -33,7 +33,4 @@ void RenvoieDossiersLocaux();
 // simulation).
 void ExporteDossierEditionZ7K(std::string_view code);
 
-// The deferred-payment print rows of a job (its first 14 characters).
-void CollecteImpPdiff(std::string_view code);
-
 }  // namespace velmora

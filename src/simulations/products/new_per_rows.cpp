@@ -14,6 +14,7 @@
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
+#include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
@@ -74,8 +75,8 @@ std::string TauxNouveauPER(double fraction) { return FormateReel(-1, 2, 100 * fr
 
 void EcritEnteteNouveauPER(const std::string& cle, const RSimPER& s, const std::string& drapeaux) {
   const std::string client = s.CodeClient.Get();
-  EcritLigneInterfa(
-      cle, "IWTYPIMP", 0, 0,
+  EcritLigneOptions(
+      cle,
       CopyFrom(
           CopyFrom(CopyFrom(std::string(kCodeImpressionNouveauPER) + "," + client, 1, 19) + ",", 1,
                    20) +

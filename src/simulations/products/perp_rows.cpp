@@ -10,6 +10,7 @@
 #include "calc/social/savings_tax_rates.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
+#include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -83,7 +84,7 @@ void EcritEntetePERP(const std::string& cleSimulation, const std::string& cleImp
   const RSimPERP& s = job->etude.sim;
   const std::string client = s.CodeClient.Get();
   EcritGroupeProduit(kCodeImpressionPERP, [&] {
-    EcritLigneInterfa(cle, "IWTYPIMP", 0, 0,
+    EcritLigneOptions(cle,
                       CopyFrom(CopyFrom(std::string(kCodeImpressionPERP) + "," + client, 1, 17) +
                                    "," + DrapeauxJoints(CopyFrom(drapeaux, 1, 10)),
                                1, 38));

@@ -9,7 +9,6 @@
 #include "foundation/database/records.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/print_jobs/job_writer.h"
-#include "foundation/print_jobs/rows/job_rows.h"
 #include "foundation/print_jobs/rows/projection_rows.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
@@ -68,7 +67,7 @@ std::string PrepareImpProj(const std::string& client, int exemplaires, const std
   AfficheChamp("MESSAGE1,3", "");
   const std::string cle = CleTravailProjections(cleDonnee);
   SupprimeLignesInterfa(cle);
-  EcritLigneInterfa(cle, kLigneOptions, 0, 0,
+  EcritLigneOptions(cle,
                     std::string(kCodeImpressionProjCycles) + "," + std::to_string(exemplaires));
   EcritNumeroClient(cle, client);
   CalculeProjectionBiens(client);
@@ -87,7 +86,7 @@ std::string PrepareImpProj(const std::string& client, int exemplaires, const std
 }
 
 void EcritEnteteImpProjBud(const std::string&, const std::string& cle) {
-  EcritLigneInterfa(cle, kLigneOptions, 0, 0, TexteOptionsProjectionZone(kCodeImpressionProjBud));
+  EcritLigneOptions(cle, TexteOptionsProjectionZone(kCodeImpressionProjBud));
 }
 
 std::string PrepareImpProjBud(const std::string& client, const std::string& cleDonnee) {

@@ -12,7 +12,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
-#include "foundation/print_jobs/rows/job_rows.h"
+#include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/projection_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -269,7 +269,7 @@ void AgesProjection(const std::string& dossier, int& ageClient, int& ageConjoint
 }
 
 void EcritEnteteImpProjPat(const std::string&, const std::string& cle) {
-  EcritLigneInterfa(cle, kLigneOptions, 0, 0, TexteOptionsProjectionZone(kCodeImpressionProjPat));
+  EcritLigneOptions(cle, TexteOptionsProjectionZone(kCodeImpressionProjPat));
 }
 
 void EcritProjectionImpProjPat(const std::string& client, const std::string& cle) {

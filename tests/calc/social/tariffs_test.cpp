@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/scratch_folder.h"
 #include "platform/settings.h"
 
 namespace velmora {
@@ -29,18 +30,9 @@ TEST(CalculeCapitalVersementsPeriodiques, CompoundsThePaymentsNetOfFees) {
 }
 
 struct FraisFixes : ::testing::Test {
-  void SetUp() override {
-    dossier = std::filesystem::temp_directory_path() /
-              ("velmora_tarifs_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dossier);
-    SetInstallFolder(dossier.string());
-  }
-  void TearDown() override {
-    SetInstallFolder("");
-    std::filesystem::remove_all(dossier);
-  }
-  std::filesystem::path dossier;
+  void SetUp() override { SetInstallFolder(dossier.path()); }
+  void TearDown() override { SetInstallFolder(""); }
+  velmora::testing::ScratchFolder dossier;
 };
 
 TEST_F(FraisFixes, TheDesignatedInsurersDeathProductsCarryTheFee) {

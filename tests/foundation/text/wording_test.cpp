@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 
+#include "common/scratch_folder.h"
 #include "foundation/text/dates.h"
 #include "platform/clock.h"
 
@@ -304,9 +305,8 @@ TEST_F(Wording, AvanceCodeLigneMovesTheRowNumberOn) {
 }
 
 TEST_F(Wording, LitCleIni) {
-  const auto dossier = std::filesystem::temp_directory_path() /
-                       ("velmora_wording_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(dossier);
+  const testing::ScratchFolder scratch;
+  const std::filesystem::path dossier = scratch.path();
   const auto fichier = dossier / "reglages.ini";
   {
     std::ofstream f(fichier);
@@ -320,7 +320,6 @@ TEST_F(Wording, LitCleIni) {
   valeur = "x";
   EXPECT_FALSE(LitCleIni((dossier / "absent.ini").string(), "Impression", "Mode", valeur));
   EXPECT_EQ(valeur, "");
-  std::filesystem::remove_all(dossier);
   const std::string temp = DonneRepertoireTemp();
   ASSERT_FALSE(temp.empty());
   EXPECT_EQ(temp.back(), '/');

@@ -8,13 +8,13 @@
 #include <fstream>
 #include <set>
 
+#include "common/started_processes.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/session.h"
 #include "platform/files.h"
 #include "platform/host/window_catalogue.h"
-#include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/zip.h"
 #include "shell/archives/archive_fixture.h"
@@ -133,9 +133,8 @@ TEST_F(Transferts, TheMailSenderGetsTheNameAsOneArgument) {
   ScriptedHostForTest hote("");
   std::string code = "AB0000101";
   EXPECT_TRUE(ExporteDossiers("", code, 2));
-  const std::vector<int> pids = StartedProcessesNamed("CourierDispatch.exe");
-  ASSERT_EQ(pids.size(), 1u);
-  EXPECT_EQ(WaitForProcess(pids[0], 10000), ProcessWait::Ended);
+  // Started, not waited for: it may well have ended already.
+  AwaitStartedProcesses("CourierDispatch.exe");
   std::ifstream f(trace);
   std::vector<std::string> argv;
   for (std::string l; std::getline(f, l);) argv.push_back(l);

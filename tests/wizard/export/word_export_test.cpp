@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "common/started_processes.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/process.h"
 #include "wizard/export/export_fixture.h"
 
 namespace velmora {
@@ -50,8 +50,7 @@ TEST_F(ExportTest, WordExportWritesTheDocFileAndStartsTheWordProcessor) {
   EXPECT_EQ(sortie.rtf[0], dossier / "rapport.doc");
   EXPECT_TRUE(RegularFileExists(dossier / "rapport.doc"));
   EXPECT_EQ(messages, std::vector<std::string>{"L'exportation vers Word est terminée."});
-  // the word processor is started, not waited for: wait for it here
-  for (int pid : StartedProcessesNamed("WINWORD.EXE")) WaitForProcess(pid, 10000);
+  testing::AwaitStartedProcesses("WINWORD.EXE");
   EXPECT_EQ(ScratchFolder::Read(dossier / "WINWORD.EXE.args"), dossier / "rapport.doc\n");
   EXPECT_EQ(LitSysQor("DOCUMENTSWORDPDF", "FICHIER1"), SystemPath(dossier / "rapport.doc"));
 }

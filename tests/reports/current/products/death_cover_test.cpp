@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scratch_folder.h"
 #include "foundation/text/wording.h"
 #include "platform/settings.h"
 #include "platform/text_encoding.h"
@@ -37,15 +38,10 @@ class DeathCover : public testing::ReportHarness {
     testing::ReportHarness::SetUp();
     FixeDevise("euros");
     installation_ = InstallFolder();
-    dossier_ = std::filesystem::temp_directory_path() /
-               ("velmora_deces_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dossier_);
-    SetInstallFolder(dossier_.string());
+    SetInstallFolder(dossier_.path());
   }
   void TearDown() override {
     SetInstallFolder(installation_);
-    std::filesystem::remove_all(dossier_);
     ReinitialiseDeviseCourante();
     testing::ReportHarness::TearDown();
   }
@@ -104,7 +100,7 @@ class DeathCover : public testing::ReportHarness {
   }
 
   std::string installation_;
-  std::filesystem::path dossier_;
+  testing::ScratchFolder dossier_;
 };
 
 TEST_F(DeathCover, FirstTableHoldsFortyOneYears) {
