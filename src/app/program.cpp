@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/host/scenario.h"
 #include "platform/host/scripted_session.h"
+#include "platform/output_file.h"
 #include "platform/settings.h"
 #include "shell/menu/main_menu.h"
 #include "shell/startup/setup.h"
@@ -205,6 +206,10 @@ int RunProgram(int argc, char** argv, DesktopFactory makeDesktop) {
   if (const std::string perdue = desktop ? desktop->FirstPictureFailure() : std::string();
       !perdue.empty()) {
     std::fprintf(stderr, "velmora: the picture %s could not be written\n", perdue.c_str());
+    if (status == 0) status = 1;
+  }
+  for (const std::string& output : FailedOutputs()) {
+    std::fprintf(stderr, "velmora: the output %s could not be written\n", output.c_str());
     if (status == 0) status = 1;
   }
   if (!o.script.empty() && session.transcript().Failed()) {
