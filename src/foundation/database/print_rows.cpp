@@ -106,6 +106,12 @@ bool CleImpressionUtilisee(const std::string& cle) {
   return false;
 }
 
+bool CleImpressionDUnAutreTravail(const std::string& cle) {
+  const std::string job = CopyFrom(SupprimeBlancs(cle, 2), 1, kCleImpression);
+  std::string proprietaire;
+  return !ClesDonnees().count(job) && LitValeurPrivee(kClesReservees, job, proprietaire);
+}
+
 std::vector<std::string> ClesImpressionDonnees() {
   return {ClesDonnees().begin(), ClesDonnees().end()};
 }

@@ -30,6 +30,9 @@ std::string TexteCelluleInterfa(std::string_view texte);
 // print key maker so that a new job key is never one in use, even by a run
 // of another process asking in the same second.
 bool CleImpressionUtilisee(const std::string& cle);
+// Whether the job is another run's: its key was claimed, not by this run.
+// Rows written under a key no run claimed count as nobody's.
+bool CleImpressionDUnAutreTravail(const std::string& cle);
 // The keys this run was handed, in key order.
 std::vector<std::string> ClesImpressionDonnees();
 // Deletes the job's rows in one statement and gives its key back.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -45,6 +46,15 @@ class Transferts : public ArchiveTest {
     RoutinesTransfert& r = RoutinesArchives();
     r.lanceMessagerie = [this](const std::vector<std::string>& a) {
       messagerie = a;
+      // What the sender finds while it runs: the program removes it after.
+      for (const std::string& m : MatchingEntries(dossiers / "temp", "*.*"))
+        fichiersEnvoi.push_back(m);
+      corpsEnvoi = ScratchFolder::Read(dossiers / "temp/MessageExport.txt");
+      std::ifstream liste(dossiers / "temp/lstFichierJoin.txt");
+      for (std::string l; std::getline(liste, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        membresEnvoi.push_back(ZipCountMembers(l, nullptr));
+      }
       return true;
     };
     r.lanceConversionMonnaie = [this] {
@@ -74,6 +84,9 @@ class Transferts : public ArchiveTest {
   }
 
   std::vector<std::string> messagerie;
+  std::vector<std::string> fichiersEnvoi;
+  std::string corpsEnvoi;
+  std::vector<long> membresEnvoi;
   int conversions = 0;
 };
 
@@ -93,7 +106,11 @@ TEST_F(Transferts, MailingThreeDossiersGivesOneArgumentVector) {
   std::string code;
   EXPECT_TRUE(ExporteDossiers("", code, 2));
   const std::string temp = dossiers / "temp/";
-  EXPECT_EQ(MatchingEntries(dossiers / "temp", "*.ZXT").size(), 3u);
+  EXPECT_EQ(std::count_if(fichiersEnvoi.begin(), fichiersEnvoi.end(),
+                          [](const std::string& n) { return n.ends_with(".ZXT"); }),
+            3);
+  // Once sent, nothing of the clients stays in the shared temporary folder.
+  EXPECT_TRUE(MatchingEntries(dossiers / "temp", "*.*").empty());
   ASSERT_EQ(messagerie.size(), 7u);
   EXPECT_EQ(messagerie[0], "-s");
   EXPECT_EQ(messagerie[1], "3 dossiers VELMORA");
@@ -102,16 +119,25 @@ TEST_F(Transferts, MailingThreeDossiersGivesOneArgumentVector) {
   EXPECT_EQ(messagerie[4], "-T");
   EXPECT_EQ(messagerie[5], temp + "MessageExport.txt");
   EXPECT_EQ(messagerie[6], "-X");
-  const std::string corps = ScratchFolder::Read(temp + "MessageExport.txt");
-  EXPECT_EQ(corps.rfind("Veuillez trouver ci-joint les 3 dossiers VELMORA.\r\n", 0), 0u) << corps;
-  std::ifstream liste(temp + "lstFichierJoin.txt");
-  int lignes = 0;
-  for (std::string l; std::getline(liste, l);) {
-    ++lignes;
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    EXPECT_GT(ZipCountMembers(l, nullptr), 0) << l;
-  }
-  EXPECT_EQ(lignes, 3);
+  EXPECT_EQ(corpsEnvoi.rfind("Veuillez trouver ci-joint les 3 dossiers VELMORA.\r\n", 0), 0u)
+      << corpsEnvoi;
+  ASSERT_EQ(membresEnvoi.size(), 3u);
+  for (long membres : membresEnvoi) EXPECT_GT(membres, 0);
+}
+
+// The list and message files have fixed names in a shared folder: links
+// planted there are replaced, their targets untouched.
+TEST_F(Transferts, MailingReplacesLinksPlantedAtItsFixedNames) {
+  AjouteClient({"AB0000101", "NOM1", "Jean"});
+  const std::string victime = dossiers / "victime.txt";
+  std::ofstream(victime) << "keep";
+  for (const char* nom : {"temp/lstFichierJoin.txt", "temp/MessageExport.txt"})
+    ASSERT_EQ(symlink(victime.c_str(), (dossiers / nom).c_str()), 0);
+  ScriptedHostForTest hote("");
+  std::string code = "AB0000101";
+  EXPECT_TRUE(ExporteDossiers("", code, 2));
+  EXPECT_EQ(ScratchFolder::Read(victime), "keep");
+  EXPECT_EQ(membresEnvoi.size(), 1u);
 }
 
 // The real mail sender's start: the client's name, quotes and all, is one
@@ -132,10 +158,8 @@ TEST_F(Transferts, TheMailSenderGetsTheNameAsOneArgument) {
   AjouteClient({"AB0000101", "O\"BRIEN $(touch x);", "J'ai"});
   ScriptedHostForTest hote("");
   std::string code = "AB0000101";
+  // The sender is waited for: its files go once it is done.
   EXPECT_TRUE(ExporteDossiers("", code, 2));
-  const std::vector<int> pids = StartedProcessesNamed("CourierDispatch.exe");
-  ASSERT_EQ(pids.size(), 1u);
-  EXPECT_EQ(WaitForProcess(pids[0], 10000), ProcessWait::Ended);
   std::ifstream f(trace);
   std::vector<std::string> argv;
   for (std::string l; std::getline(f, l);) argv.push_back(l);
