@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "foundation/text/dates.h"
+#include "foundation/text/print_keys.h"
 #include "platform/clock.h"
 
 namespace velmora {
@@ -301,6 +302,20 @@ TEST_F(Wording, AvanceCodeLigneMovesTheRowNumberOn) {
   std::string court = "0120";
   EXPECT_EQ(AvanceCodeLigne(court, 1), "20261213140511");
   EXPECT_EQ(court, "0120");
+}
+
+// Another run printing at the same moment took the next numbers: this run's
+// next chapter passes over them and stays after its previous one.
+TEST_F(Wording, AvanceCodeLigneSkipsKeysAnotherRunTook) {
+  struct Garde {
+    ~Garde() { SetPrintKeyInUseTest(nullptr); }
+  } garde;
+  SetPrintKeyInUseTest([](const std::string& cle) {
+    return cle == "01202412143006" || cle == "01202412143007";
+  });
+  std::string cle = "01202412143005";
+  EXPECT_EQ(AvanceCodeLigne(cle, 1), "01202412143008");
+  EXPECT_EQ(AvanceCodeLigne(cle, 1), "01202412143009");
 }
 
 TEST_F(Wording, LitCleIni) {
