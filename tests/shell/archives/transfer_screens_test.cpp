@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "foundation/database/current_dossier.h"
@@ -70,10 +71,10 @@ class Transferts : public ArchiveTest {
   }
 
   // An archive of another installation's client.
-  std::string ArchiveAutre(const Client& c, const std::string& nom) {
+  std::string ArchiveAutre(const Client& c, const std::string& nom, float revenu = 1200.f) {
     VersAutre();
     AjouteClient(c);
-    AjouteLigne("REVENUS", c.code, "10001", "001", 4, 1200.f);
+    AjouteLigne("REVENUS", c.code, "10001", "001", 4, revenu);
     EnvironnementArchives().repertoireDonnees = autre;
     std::string code = c.code;
     const std::string fichier = dossiers / ("sortie/" + nom);
@@ -178,6 +179,25 @@ TEST_F(Transferts, CommandLineImportOfAClientInFrancsRunsTheConversion) {
   EXPECT_EQ(TexteItemHF("CLIENT", 62), "1");
   EXPECT_EQ(conversions, 1);
   EXPECT_TRUE(CodeDossierCourant.empty());
+}
+
+// An amount that is not a finite number would print blank and drop out of
+// every total: the archive is refused, the record named.
+TEST_F(Transferts, AnArchiveHoldingAnAmountThatIsNotANumberIsRefused) {
+  for (const float montant : {std::numeric_limits<float>::quiet_NaN(),
+                              -std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(montant);
+    const std::string archive =
+        ArchiveAutre({"CD0000301", "DURAND", "Luc", "19700101", "C"}, "nan.ZXT", montant);
+    ScriptedHostForTest hote("window MESSERR\n  key RET\n");
+    EXPECT_FALSE(ImporteArchiveLigneCommande(archive));
+    EXPECT_FALSE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0005001"));
+    const auto commandes = hote.Commands();
+    EXPECT_TRUE(std::any_of(commandes.begin(), commandes.end(), [](const std::string& c) {
+      return c.rfind("ERREUR,L'enregistrement REVENUS CD0000301", 0) == 0 &&
+             c.find("n'est pas un nombre") != std::string::npos;
+    })) << ::testing::PrintToString(commandes);
+  }
 }
 
 TEST_F(Transferts, AnalyseFindsOnlyTheSameAdvisersSamePerson) {
