@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/host/scenario.h"
 #include "platform/host/scripted_session.h"
+#include "platform/output_file.h"
 #include "platform/settings.h"
 #include "shell/menu/main_menu.h"
 #include "shell/startup/setup.h"
@@ -90,29 +91,47 @@ std::string CatalogueFolder() {
   return VELMORA_WINDOWS_DIR;
 }
 
-// The desktop binary: beside this one (links followed), else where the build
-// left it.
-std::string DesktopProgramPath() {
+// A run handed to the desktop program carries this mark: a program under
+// that name that hands the run back would otherwise restart without end.
+constexpr const char* kHandedOver = "VELMORA_HANDED_TO_DESKTOP";
+
+// The desktop binary beside the real program (this one, links followed);
+// empty, with what is missing in `why`, when there is none that can run.
+std::string DesktopProgramPath(std::string* why) {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const std::filesystem::path beside = self.parent_path() / "velmora-desktop";
-    if (::access(beside.c_str(), X_OK) == 0) return beside.string();
+  if (ec) {
+    *why = "the program's own path cannot be read";
+    return {};
   }
-#ifdef VELMORA_DESKTOP_PROGRAM
-  return VELMORA_DESKTOP_PROGRAM;
-#else
-  return ec ? std::string("velmora-desktop") : (self.parent_path() / "velmora-desktop").string();
-#endif
+  const std::filesystem::path beside = self.parent_path() / "velmora-desktop";
+  if (::access(beside.c_str(), X_OK) != 0) {
+    *why = beside.string() + " is missing or cannot be run";
+    return {};
+  }
+  if (velmora::SameFile(beside.string(), self.string())) {
+    *why = beside.string() + " is this program, not the desktop one";
+    return {};
+  }
+  return beside.string();
 }
 
 // Replaces this process by the desktop binary, with the same arguments.
 // Returns only when it cannot be started.
 int StartDesktopProgram(int argc, char** argv) {
-  const std::string path = DesktopProgramPath();
+  std::string why;
+  const std::string path = std::getenv(kHandedOver) != nullptr
+                               ? std::string()
+                               : DesktopProgramPath(&why);
+  if (path.empty()) {
+    if (why.empty()) why = "velmora-desktop handed the run back: it is not the desktop program";
+    std::fprintf(stderr, "velmora: cannot start the desktop front end: %s\n", why.c_str());
+    return 1;
+  }
   std::vector<char*> args(argv, argv + argc);
   args[0] = const_cast<char*>(path.c_str());
   args.push_back(nullptr);
+  ::setenv(kHandedOver, "1", 1);
   ::execv(path.c_str(), args.data());
   std::fprintf(stderr, "velmora: cannot start the desktop front end %s: %s\n", path.c_str(),
                std::strerror(errno));
@@ -124,6 +143,8 @@ int StartDesktopProgram(int argc, char** argv) {
 namespace velmora {
 
 int RunProgram(int argc, char** argv, DesktopFactory makeDesktop) {
+  // The desktop program's own children start afresh.
+  if (makeDesktop != nullptr) ::unsetenv(kHandedOver);
   Options o;
   if (!ParseOptions(argc, argv, &o)) {
     Usage();
@@ -205,6 +226,10 @@ int RunProgram(int argc, char** argv, DesktopFactory makeDesktop) {
   if (const std::string perdue = desktop ? desktop->FirstPictureFailure() : std::string();
       !perdue.empty()) {
     std::fprintf(stderr, "velmora: the picture %s could not be written\n", perdue.c_str());
+    if (status == 0) status = 1;
+  }
+  for (const std::string& output : FailedOutputs()) {
+    std::fprintf(stderr, "velmora: the output %s could not be written\n", output.c_str());
     if (status == 0) status = 1;
   }
   if (!o.script.empty() && session.transcript().Failed()) {

@@ -5,32 +5,19 @@
 #include "document/base/print_constants.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "platform/forms/report_printer.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "wizard/print_dialog.h"
 #include "wizard/wizard_form.h"
 
 namespace velmora {
-namespace {
-
-// The first four characters of a job key read as an integer; 0 when they
-// are not a number.
-int Annee(const std::string& cle) {
-  const std::string t = SupprimeBlancs(CopyFrom(cle, 1, 4), 3);
-  if (t.empty()) return 0;
-  std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-  if (i == t.size()) return 0;
-  for (std::size_t j = i; j < t.size(); ++j)
-    if (t[j] < '0' || t[j] > '9') return 0;
-  return std::atoi(t.c_str());
-}
-
-}  // namespace
 
 void TForm1::ExecuteAction(const std::string& nomDonne) {
   ActionEnCours = true;
@@ -115,9 +102,12 @@ void TForm1::ImprimeDocuments() {
       requete.lastPage = derniere;
       if (!RepertoireTemporaire.empty())
         requete.pdfPath = NativePath(RepertoireTemporaire + "impression.pdf");
-      if (!InstalledReportPrinter().Print(CanevasSortie, requete))
+      if (!InstalledReportPrinter().Print(CanevasSortie, requete)) {
+        RecordFailedOutput("the print for " + (choix.imprimante.empty() ? std::string("the printer")
+                                                                        : choix.imprimante));
         Message(MessageKind::Error,
                 "L'impression n'a pas pu être transmise à l'imprimante.");
+      }
     }
   }
   selectionmenu("sbn_etape2");
@@ -125,22 +115,14 @@ void TForm1::ImprimeDocuments() {
 
 void TForm1::NettoieInterfa() {
   if (!RetourListeSimulations) {
-    const std::string dossier = CopyFrom(SupprimeEspaces(CodeDossierCourant), 1, 8);
-    HLitPremier("INTERFA", "CODINT");
-    while (!HEnDehors()) {
-      const std::string cle = RInterfa.CleImpression.Get();
-      const bool gardee =
-          std::find(ListeClesImpression.begin(), ListeClesImpression.end(), cle) !=
-          ListeClesImpression.end();
-      if (!gardee) {
-        const int annee = Annee(cle);
-        const std::string dossierLigne =
-            CopyFrom(SupprimeEspaces(RInterfa.CodeDossier.Get()), 1, 8);
-        if (annee >= -2000 && annee < 9999 && dossierLigne == dossier) HSupprime("INTERFA");
-      }
-      HLitSuivant("INTERFA", "CODINT");
+    // Only the jobs this run made: another run may be printing the same
+    // dossier, and its rows are its own.
+    for (const std::string& cle : ClesImpressionDonnees()) {
+      const bool gardee = std::any_of(
+          ListeClesImpression.begin(), ListeClesImpression.end(),
+          [&](const std::string& k) { return CopyFrom(k, 1, 14) == CopyFrom(cle, 1, 14); });
+      if (!gardee) LibereCleImpression(cle);
     }
-    HLibere("INTERFA");
   }
   RetourListeSimulations = false;
 }

@@ -4,6 +4,7 @@
 
 #include "document/base/print_constants.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/settings/edition.h"
@@ -42,6 +43,8 @@ void TForm1::CreeDocuments(std::vector<std::unique_ptr<Timp_rtf_document>>& list
   for (const OptionsTravail& ligne : lignes) {
     AvanceJauge(1, "");
     if (CopyFrom(SupprimeEspaces(ligne.dossier), 1, 8) != dossier) continue;
+    // Another run printing the same dossier reads its own jobs.
+    if (CleImpressionDUnAutreTravail(ligne.cle)) continue;
     const std::string& code = ligne.champs[kOptionCodeImpression];
     const ChoixClasse choix = ChoisitClasseImpression(code, ligne.champs[kOptionExemplaires],
                                                       NouvellesImpressions, okapi);

@@ -58,16 +58,20 @@ class SortieFormulaire : public SortieAssistant {
   explicit SortieFormulaire(TForm1& f) : f_(f) {}
   void GenereDocuments() override { f_.GenereSortie(); }
   bool EnregistreRtf(const std::string& chemin) override {
-    return f_.ParseurRtf && f_.ParseurRtf->Enregistre(chemin);
+    raison_.clear();
+    return f_.ParseurRtf && f_.ParseurRtf->Enregistre(chemin, &raison_);
   }
   bool GenerePdf(const std::string& chemin) override {
+    raison_.clear();
     f_.GenereSortie();
-    return RenderPdf(f_.CanevasSortie, chemin);
+    return RenderPdf(f_.CanevasSortie, chemin, &raison_);
   }
+  std::string RaisonEchec() const override { return raison_; }
   void TexteAttente(const std::string& texte) override { f_.AvanceJauge(0, texte); }
 
  private:
   TForm1& f_;
+  std::string raison_;
 };
 
 // The simulation of each line of the list, by the line's tag.

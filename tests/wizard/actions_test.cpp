@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/scripted_host_support.h"
 #include "common/test_files.h"
 #include "document/style/sample_report.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
+#include "foundation/text/print_keys.h"
 #include "platform/files.h"
 #include "platform/text_encoding.h"
 #include "wizard/wizard_fixture.h"
@@ -47,22 +51,34 @@ std::string ImprimePuisPdf(const std::string& avant, const std::string& pdf) {
 
 class Actions : public WizardTest {};
 
-TEST_F(Actions, CleanUpKeepsListedJobsReservedKeysAndOtherDossiers) {
-  LigneOptions(kJob, "IMPVELMOR,1,O");
-  LigneOptions("20261213100001", "IMPVELMOR,1,O");
-  LigneOptions("99991213100002", "IMPVELMOR,1,O");
-  LigneOptions("20261213100003", "IMPVELMOR,1,O", "020000011");
-  LigneOptions("ABCD1213100004", "IMPVELMOR,1,O");  // not a number: reads as 0
+// The clean-up deletes the jobs this run made and no longer keeps, and only
+// those: another run printing the same dossier has unlisted jobs too.
+TEST_F(Actions, CleanUpDeletesOnlyThisRunsJobsItNoLongerKeeps) {
+  LigneOptions("20261213100001", "IMPVELMOR,1,O");               // another run's
+  LigneOptions("20261213100003", "IMPVELMOR,1,O", "020000011");  // another dossier
+  const std::string gardee = CalculeCleImpression("");
+  const std::string laissee = CalculeCleImpression("");
+  ASSERT_NE(gardee, laissee);
+  for (const std::string& cle : {gardee, laissee}) {
+    EXPECT_NE(cle, "20261213100001");
+    LigneOptions(cle, "IMPVELMOR,1,O");
+  }
   TForm1 f;
-  f.ListeClesImpression = {kJob};
+  f.ListeClesImpression = {gardee};
   f.RetourListeSimulations = true;
   f.NettoieInterfa();  // right after the simulation list: nothing goes
-  EXPECT_EQ(ClesRestantes().size(), 5u);
+  EXPECT_EQ(ClesRestantes().size(), 4u);
   EXPECT_FALSE(f.RetourListeSimulations);
   f.NettoieInterfa();
-  EXPECT_EQ(ClesRestantes(), (std::vector<std::string>{"20261213100000/010000011",
-                                                       "20261213100003/020000011",
-                                                       "99991213100002/010000011"}));
+  auto restantes = ClesRestantes();
+  std::sort(restantes.begin(), restantes.end());
+  std::vector<std::string> attendues = {"20261213100001/010000011", "20261213100003/020000011",
+                                        gardee + "/010000011"};
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(restantes, attendues);
+  // The key deleted is free again; the one kept is still taken.
+  EXPECT_TRUE(CleImpressionUtilisee(gardee));
+  EXPECT_FALSE(CleImpressionUtilisee(laissee));
 }
 
 TEST_F(Actions, PreviewBuildsThePageListFromTheOutline) {
@@ -213,18 +229,20 @@ TEST_F(Actions, ScenarioPreviewsPrintsAndExportsAJob) {
       "  click SpeedButton4\n"
       "  click Zoomavant1\n",
       pdf));
-  LigneOptions(kJob, "IMPVELMOR,1,O");
+  // A job of this run, as the simulations make them.
+  const std::string job = CalculeCleImpression("");
+  LigneOptions(job, "IMPVELMOR,1,O");
   TForm1 f;
   FormeImpression = &f;
-  f.LanceImpression("IMPVELMOR", "", kJob, "", nullptr);
+  f.LanceImpression("IMPVELMOR", "", job, "", nullptr);
   EXPECT_TRUE(f.Closed());
   EXPECT_EQ(imprimante.travaux, std::vector<std::string>{"1-5 x1 de 5"});
   // Preview, printing and PDF each generated the document; the outputs got
   // the flags of the page list ("Chapitre B" unticked).
   EXPECT_EQ(JournalDocuments(),
-            (std::vector<std::string>{"IMPVELMOR|" + kJob + "|",
-                                      "IMPVELMOR|" + kJob + "|IMPVELMOR,1,O,O,N,",
-                                      "IMPVELMOR|" + kJob + "|IMPVELMOR,1,O,O,N,"}));
+            (std::vector<std::string>{"IMPVELMOR|" + job + "|",
+                                      "IMPVELMOR|" + job + "|IMPVELMOR,1,O,O,N,",
+                                      "IMPVELMOR|" + job + "|IMPVELMOR,1,O,O,N,"}));
   EXPECT_TRUE(RegularFileExists(pdf));
   EXPECT_NE(testing::RunCommand("pdfinfo '" + pdf + "' 2>/dev/null").find("Pages:"),
             std::string::npos);

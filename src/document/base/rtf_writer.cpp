@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <utility>
 
 #include "platform/canvas/picture.h"
+#include "platform/output_file.h"
 
 namespace velmora {
 namespace {
@@ -220,23 +220,23 @@ std::string Trtf_parseur::Document() {
   return out;
 }
 
-bool Trtf_parseur::Enregistre(const std::string& nomFichier) {
+bool Trtf_parseur::Enregistre(const std::string& nomFichier, std::string* erreur) {
   const auto [premiere, papier] = Preambule();
-  std::ofstream f(nomFichier, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f << premiere << "\r\n" << papier << "\r\n";
-  const bool lu = ParcourtCorpsImages([&](std::string_view octets) { f << octets; });
-  f << fin_ << "\r\n";
-  f.close();
-  return lu && !f.fail();
+  OutputFile f(nomFichier);
+  f.Write(premiere + "\r\n" + papier + "\r\n");
+  const bool lu = ParcourtCorpsImages([&](std::string_view octets) { f.Write(octets); });
+  f.Write(fin_ + "\r\n");
+  const bool ok = lu && f.Commit();
+  if (erreur != nullptr) *erreur = f.ErrorMessage();
+  return ok;
 }
 
-bool Trtf_parseur::SauveFichier(const std::string& nomFichier) const {
-  std::ofstream f(nomFichier, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  const bool lu = ParcourtCorpsImages([&](std::string_view octets) { f << octets; });
-  f.close();
-  return lu && !f.fail();
+bool Trtf_parseur::SauveFichier(const std::string& nomFichier, std::string* erreur) const {
+  OutputFile f(nomFichier);
+  const bool lu = ParcourtCorpsImages([&](std::string_view octets) { f.Write(octets); });
+  const bool ok = lu && f.Commit();
+  if (erreur != nullptr) *erreur = f.ErrorMessage();
+  return ok;
 }
 
 void Trtf_parseur::FixeCouleur(const Rcouleur& couleur) {

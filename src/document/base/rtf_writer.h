@@ -25,8 +25,10 @@ class Trtf_parseur {
  public:
   Trtf_parseur();
 
-  bool Enregistre(const std::string& nomFichier);
-  bool SauveFichier(const std::string& nomFichier) const;
+  // Both replace the file whole or leave it as it was; the reason of a
+  // failure, naming the file, goes to `erreur`.
+  bool Enregistre(const std::string& nomFichier, std::string* erreur = nullptr);
+  bool SauveFichier(const std::string& nomFichier, std::string* erreur = nullptr) const;
   void ReinitEntete();
   void CompleteTableCouleurs();
 

@@ -9,6 +9,7 @@
 #include "exchange/outside/box_codes.h"
 #include "exchange/outside/call_layer.h"
 #include "exchange/tax/income_tax_engine.h"
+#include "platform/output_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -521,7 +522,7 @@ bool Ovd2042::LitFichier() {
   if (chemin.empty()) return false;
   if (!RegularFileExists(chemin)) {
     CreateFolders(NativePath(Dossier));
-    std::ofstream(chemin, std::ios::binary);
+    WriteOutputFile(chemin, "");
   }
   std::ifstream in(chemin, std::ios::binary);
   if (!in) return false;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -24,6 +24,7 @@
 #include "foundation/settings/session.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 
 namespace velmora {
@@ -610,8 +611,8 @@ bool EcritFichierZ7K(const std::string& dossier, const std::string& nomFichier,
   if (!LitEnregistrementExact("CLIENT", "CODCLI", cleClient)) return false;
   const std::string chemin = NativePathInside(dossier, nomFichier);
   if (chemin.empty()) return false;
-  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
+  // Gathered first: the export is replaced whole, or not at all.
+  std::ostringstream f;
 
   std::string horodatage = TexteItemHF("CLIENT", kClientHorodatageZ7K);
   if (EstVide(horodatage)) {
@@ -649,8 +650,12 @@ bool EcritFichierZ7K(const std::string& dossier, const std::string& nomFichier,
   EcritSectionNotesZ7K(f, code);
   f << "FINDOSSIER;" << TexteValeurZ7K(numeroExterne()) << ";\r\n";
   if (!CodeDossierCourant.empty()) LitEnregistrementExact("CLIENT", "CODCLI", CodeDossierCourant);
-  f.close();
-  return static_cast<bool>(f);
+  std::string raison;
+  if (!WriteOutputFile(chemin, f.str(), &raison)) {
+    EnvoieCommandeWD("ERREUR," + raison);
+    return false;
+  }
+  return true;
 }
 
 bool ExporteDossierZ7K(const std::string& cleClient) {

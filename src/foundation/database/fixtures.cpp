@@ -1,5 +1,7 @@
 #include "foundation/database/fixtures.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -47,15 +49,26 @@ std::string SansCommentaire(const std::string& ligne) {
 bool Entier(const std::string& t, long long* n) {
   if (t.empty()) return false;
   char* fin = nullptr;
+  errno = 0;
   *n = std::strtoll(t.c_str(), &fin, 10);
-  return *fin == '\0';
+  return *fin == '\0' && errno != ERANGE;
 }
 
+// An integer that fits `taille` bytes, read as signed or as unsigned.
+bool EntierSur(const std::string& t, int taille, long long* n) {
+  if (!Entier(t, n)) return false;
+  const long long bits = 8LL * taille;
+  return *n >= -(1LL << (bits - 1)) && *n < (1LL << bits);
+}
+
+// Amounts are finite: a NaN or an infinity in a record prints as nothing
+// and drops out of every total.
 bool Reel(const std::string& t, float* f) {
   if (t.empty()) return false;
   char* fin = nullptr;
+  errno = 0;
   *f = std::strtof(t.c_str(), &fin);
-  return *fin == '\0';
+  return *fin == '\0' && errno != ERANGE && std::isfinite(*f);
 }
 
 // Fixture files are UTF-8; a text that is not (a test's own text, compiled
@@ -273,7 +286,8 @@ class LecteurFixture {
       }
       case 'B': {
         long long v = 0;
-        if ((item.taille != 1 && item.taille != 2 && item.taille != 4) || !Entier(valeur, &v)) {
+        if ((item.taille != 1 && item.taille != 2 && item.taille != 4) ||
+            !EntierSur(valeur, item.taille, &v)) {
           *pourquoi = "block item " + nom + " takes an integer (1, 2 or 4 bytes) or hex: bytes";
           return false;
         }
@@ -309,11 +323,14 @@ class LecteurFixture {
     } else if (genre == "double") {
       char* fin = nullptr;
       d = std::strtod(valeur.c_str(), &fin);
-      if (valeur.empty() || *fin != '\0') return NonNombre(valeur, pourquoi);
+      if (valeur.empty() || *fin != '\0' || !std::isfinite(d)) return NonNombre(valeur, pourquoi);
       octets.assign(reinterpret_cast<const char*>(&d), 8);
     } else if (genre == "byte" || genre == "int16" || genre == "int32") {
       const int taille = genre == "byte" ? 1 : genre == "int16" ? 2 : 4;
-      if (!Entier(valeur, &n)) return NonNombre(valeur, pourquoi);
+      if (!EntierSur(valeur, taille, &n)) {
+        *pourquoi = "not a " + genre + ": " + valeur;
+        return false;
+      }
       for (int i = 0; i < taille; ++i) octets += static_cast<char>((n >> (8 * i)) & 0xFF);
     } else if (genre.rfind("text(", 0) == 0 && genre.back() == ')') {
       long long w = 0;
@@ -335,7 +352,7 @@ class LecteurFixture {
       return false;
     }
     const long long fin = f_.partieDonnees > 0 ? f_.partieDonnees : f_.tailleMemoire;
-    if (offset + static_cast<long long>(octets.size()) > fin) {
+    if (offset > fin - static_cast<long long>(octets.size())) {
       *pourquoi = nom + " lies past the " + std::to_string(fin) + " bytes of a " + f_.nom +
                   " record";
       return false;

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <vector>
+
+#include <unistd.h>
 
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
@@ -81,13 +84,44 @@ std::set<std::string>& ClesDonnees() {
   return cles;
 }
 
+// Two runs may ask for a key in the same second: each key is claimed in the
+// store under its write lock, so that one of them moves on.
+constexpr std::string_view kClesReservees = "VELMORA_CLES_IMPRESSION";
+
 }  // namespace
 
 bool CleImpressionUtilisee(const std::string& cle) {
   if (ClesDonnees().count(cle)) return true;
-  if (ExisteEnregistrement("INTERFA", "CODINT", CopyFrom(cle, 1, kCleImpression))) return true;
+  const std::string job = CopyFrom(cle, 1, kCleImpression);
+  TransactionHF groupe;
+  std::string proprietaire;
+  if (ExisteEnregistrement("INTERFA", "CODINT", job) ||
+      LitValeurPrivee(kClesReservees, job, proprietaire))
+    return true;
+  EcritValeurPrivee(kClesReservees, job, std::to_string(getpid()));
+  // A store that cannot take the claim still hands the key out: printing
+  // goes on as it did for a single run.
+  groupe.Valide();
   ClesDonnees().insert(cle);
   return false;
+}
+
+bool CleImpressionDUnAutreTravail(const std::string& cle) {
+  const std::string job = CopyFrom(SupprimeBlancs(cle, 2), 1, kCleImpression);
+  std::string proprietaire;
+  return !ClesDonnees().count(job) && LitValeurPrivee(kClesReservees, job, proprietaire);
+}
+
+std::vector<std::string> ClesImpressionDonnees() {
+  return {ClesDonnees().begin(), ClesDonnees().end()};
+}
+
+void LibereCleImpression(const std::string& cle) {
+  const std::string job = CopyFrom(cle, 1, kCleImpression);
+  TransactionHF groupe;
+  SupprimeParPrefixe("INTERFA", "CODINT", job);
+  SupprimeValeurPrivee(kClesReservees, job);
+  if (groupe.Valide()) ClesDonnees().erase(cle);
 }
 
 void ReinitialiseClesImpressionDonnees() { ClesDonnees().clear(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace velmora {
@@ -24,9 +25,18 @@ void SupprimeLignesInterfa(const std::string& prefixe);
 // its control characters go.
 std::string TexteCelluleInterfa(std::string_view texte);
 
-// Whether print rows already exist under a job key; registered with the print
-// key maker so that a new job key is never one in use.
+// Whether a job key is taken, by print rows or by another run that claimed
+// it; a free key is claimed for this run on the spot. Registered with the
+// print key maker so that a new job key is never one in use, even by a run
+// of another process asking in the same second.
 bool CleImpressionUtilisee(const std::string& cle);
+// Whether the job is another run's: its key was claimed, not by this run.
+// Rows written under a key no run claimed count as nobody's.
+bool CleImpressionDUnAutreTravail(const std::string& cle);
+// The keys this run was handed, in key order.
+std::vector<std::string> ClesImpressionDonnees();
+// Deletes the job's rows in one statement and gives its key back.
+void LibereCleImpression(const std::string& cle);
 // Forgets the keys handed out by this run (tests; done by ReinitialiseHF).
 void ReinitialiseClesImpressionDonnees();
 

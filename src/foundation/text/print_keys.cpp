@@ -41,6 +41,8 @@ std::string Cle(const std::string& codeChapitre, bool avecCentiemes, const Clock
 
 void SetPrintKeyInUseTest(PrintKeyInUseTest test) { gCleUtilisee = test; }
 
+bool CleImpressionPrise(const std::string& cle) { return gCleUtilisee && gCleUtilisee(cle); }
+
 void CalculeCleImpression(const std::string& codeChapitre, bool avecCentiemes,
                           std::string& cle) {
   int64_t ms = ClockMilliseconds();

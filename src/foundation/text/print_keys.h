@@ -22,5 +22,7 @@ std::string CalculeCleImpression(const std::string& codeChapitre, bool avecCenti
 // clock. Without a test (nullptr) every key counts as free.
 using PrintKeyInUseTest = bool (*)(const std::string& cle);
 void SetPrintKeyInUseTest(PrintKeyInUseTest test);
+// The registered test on one key: a key found free is this run's from then on.
+bool CleImpressionPrise(const std::string& cle);
 
 }  // namespace velmora

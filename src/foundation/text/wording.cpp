@@ -430,10 +430,15 @@ std::string NumeroSuivant(int& compteur, int chiffres, int pas) {
 std::string AvanceCodeLigne(std::string& code, int n) {
   const std::string numero = CopyFrom(code, 10, 5);
   if (code.size() == 14 && QueDesChiffresCode(numero)) {
-    const long long suivant = ConvertitEnEntier(numero) + static_cast<long long>(n);
-    if (suivant >= 0 && suivant <= 99999) {
-      code = CopyFrom(code, 1, 9) + FormateEntier(static_cast<int>(suivant), 5);
-      return code;
+    // A number another run took is passed over: the order of this run's
+    // chapters holds, and no two runs share a job.
+    for (long long suivant = ConvertitEnEntier(numero) + static_cast<long long>(n);
+         suivant >= 0 && suivant <= 99999; ++suivant) {
+      const std::string candidat = CopyFrom(code, 1, 9) + FormateEntier(static_cast<int>(suivant), 5);
+      if (n <= 0 || !CleImpressionPrise(candidat)) {
+        code = candidat;
+        return code;
+      }
     }
   }
   return CalculeCleImpression("", false);

@@ -9,11 +9,18 @@
 #include <vector>
 
 #include "platform/canvas/picture_data.h"
+#include "platform/output_file.h"
 #include "platform/process.h"
 #include "platform/text_encoding.h"
 
 namespace velmora {
 namespace {
+
+cairo_status_t WriteToOutput(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<OutputFile*>(closure);
+  return out->Write({reinterpret_cast<const char*>(data), length}) ? CAIRO_STATUS_SUCCESS
+                                                                   : CAIRO_STATUS_WRITE_ERROR;
+}
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 constexpr double kMmParPointRendu = 25.4 / 72.0;
@@ -231,12 +238,22 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount) {
 
 }  // namespace
 
-bool RenderPdf(const ReportCanvas& canvas, const std::string& path) {
+bool RenderPdf(const ReportCanvas& canvas, const std::string& path, std::string* error) {
   const int count = canvas.PageCount();
   if (count < 1) return false;
   const CanvasPage first{canvas.PageLandscape(1), {}};
-  cairo_surface_t* surface = cairo_pdf_surface_create(
-      path.c_str(), first.Width() * kPointsPerMm, first.Height() * kPointsPerMm);
+  OutputFile out(path);
+  // The reason goes out on every return once the file is involved.
+  struct Reason {
+    OutputFile& out;
+    std::string* error;
+    ~Reason() {
+      if (error != nullptr) *error = out.ErrorMessage();
+    }
+  } reason{out, error};
+  if (!out.Open()) return false;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      WriteToOutput, &out, first.Width() * kPointsPerMm, first.Height() * kPointsPerMm);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return false;
@@ -273,7 +290,7 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path) {
   cairo_surface_finish(surface);
   const bool ok = complete && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  return ok;
+  return ok && out.Commit();
 }
 
 bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path,

@@ -9,8 +9,11 @@
 namespace velmora {
 
 // One PDF page per canvas page, each in its own orientation, the outline
-// entries as the PDF outline. False when the file cannot be written.
-bool RenderPdf(const ReportCanvas& canvas, const std::string& path);
+// entries as the PDF outline. False when the file cannot be written (the
+// reason, naming the file, in `error` when the file system refused it); an
+// earlier file of that name is then left whole.
+bool RenderPdf(const ReportCanvas& canvas, const std::string& path,
+               std::string* error = nullptr);
 
 // Page number counts from 1. dpi: pixels per inch of the image.
 bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path,

@@ -195,6 +195,9 @@ void AjouteIndex(const std::string& code) {
   HAjoute("DOSSIER");
 }
 
+// The transfer folder is read by the other workstations of the group.
+constexpr int kDroitsPartages = 0640;
+
 // Places the archive of the work folder at its destination, for the
 // transfer folder (mode 0) or the user's file. 0, 99 or 999.
 int Place(const std::string& travail, const std::string& target, const std::string& code,
@@ -212,12 +215,12 @@ int Place(const std::string& travail, const std::string& target, const std::stri
   const std::string marque = SupprimeBlancs(Texte("CLIENT", items::client::MarqueTransfert), 3);
   if (!LitEnregistrementExact("DOSSIER", "CODCLI", code)) {
     if (ExisteFichier(destination)) return kExportRefuse;
-    const int r = PlaceArchiveVerifiee(archive, destination, membres);
+    const int r = PlaceArchiveVerifiee(archive, destination, membres, kDroitsPartages);
     if (r == 0) AjouteIndex(code);
     return r;
   }
   if (!marque.empty() || EnvironnementArchives().modeReseau == 0) {
-    const int r = PlaceArchiveVerifiee(archive, destination, membres);
+    const int r = PlaceArchiveVerifiee(archive, destination, membres, kDroitsPartages);
     if (r == 0) {
       EcritTexteItemHF("DOSSIER", 4, Texte("CLIENT", items::client::Nom));
       EcritTexteItemHF("DOSSIER", 5, Texte("CLIENT", items::client::Prenom));
@@ -239,7 +242,7 @@ int Place(const std::string& travail, const std::string& target, const std::stri
   if (!EstCodeClientValide(nouveau)) return kExportRefuse;
   const std::string cible = target + adviser + "\\" + CopyFrom(nouveau, 1, 8) + ".ZXT";
   if (ExisteFichier(cible)) return kExportRefuse;
-  const int r = PlaceArchiveVerifiee(archive, cible, membres);
+  const int r = PlaceArchiveVerifiee(archive, cible, membres, kDroitsPartages);
   if (r == 0) AjouteIndex(nouveau);
   return r;
 }

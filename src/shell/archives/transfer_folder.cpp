@@ -1,10 +1,12 @@
 #include "shell/archives/transfer_folder.h"
 
-#include <cstdio>
+#include <cerrno>
 
 #include "foundation/database/operations.h"
 #include "foundation/system/files.h"
+#include "foundation/host/host_bridge.h"
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "shell/archives/archive_format.h"
 #include "shell/archives/transfer_services.h"
@@ -22,19 +24,17 @@ ChangementRepertoire::~ChangementRepertoire() {
 }
 
 int PlaceArchiveVerifiee(const std::string& archive, const std::string& destination,
-                         long membresAttendus) {
-  const std::string provisoire = destination + ".tmp";
-  if (CopieFichier(archive, provisoire, false) != kCopieReussie) {
-    SupprimeFichiers(provisoire);
-    return kCopieEchouee;
-  }
-  const std::string natifProvisoire = NativePath(provisoire);
-  if (!ArchiveVerifiee(natifProvisoire, membresAttendus) ||
-      std::rename(natifProvisoire.c_str(), NativePath(destination).c_str()) != 0) {
-    RemoveFile(natifProvisoire);
-    return kCopieEchouee;
-  }
-  return 0;
+                         long membresAttendus, int droits) {
+  OutputFile copie(NativePath(destination), droits);
+  if (CopyIntoOutput(NativePath(archive), copie) &&
+      ArchiveVerifiee(copie.HandOverByName(), membresAttendus) && copie.Commit())
+    return 0;
+  copie.Abandon();
+  const std::string raison = copie.Failed() ? copie.ErrorMessage()
+                                            : OutputFailureMessage(NativePath(destination), EIO);
+  RecordFailedOutput(NativePath(destination));
+  EnvoieCommandeWD("ERREUR," + raison);
+  return kCopieEchouee;
 }
 
 }  // namespace velmora

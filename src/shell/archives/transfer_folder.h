@@ -21,8 +21,8 @@ class ChangementRepertoire {
 // Copies `archive` to `destination` through a temporary name beside it,
 // checks the copy (member count, every member read whole) and only then
 // puts it in place, so that an archive already there stays whole when the
-// copy fails. 0, or 99.
+// copy fails (the user is told which file). 0, or 99.
 int PlaceArchiveVerifiee(const std::string& archive, const std::string& destination,
-                         long membresAttendus);
+                         long membresAttendus, int droits = 0600);
 
 }  // namespace velmora

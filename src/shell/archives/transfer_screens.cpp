@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "shell/archives/archive_format.h"
@@ -113,26 +114,37 @@ bool LanceMailing(const std::vector<std::string>& archives, const std::string& p
   temp = AvecSeparateur(temp);
   const std::string liste = temp + "lstFichierJoin.txt";
   const std::string message = temp + "MessageExport.txt";
-  {
-    std::ofstream f(NativePath(liste), std::ios::binary | std::ios::trunc);
-    for (const std::string& a : archives) f << a << "\r\n";
-  }
+  std::string lignes;
+  for (const std::string& a : archives) lignes += a + "\r\n";
   const bool plusieurs = archives.size() > 1;
   const std::string nombre = std::to_string(archives.size());
-  {
-    std::ofstream f(NativePath(message), std::ios::binary | std::ios::trunc);
-    f << (plusieurs ? "Veuillez trouver ci-joint les " + nombre + " dossiers " + TitreProduit + "."
-                    : "Veuillez trouver ci-joint le dossier " + TitreProduit + " de " + personne +
-                          ".")
-      << "\r\n\r\n\r\n"
-      << "Pour récupérer un dossier éffectuez un double-clic sur la pièce jointe." << "\r\n";
+  const std::string texte =
+      (plusieurs ? "Veuillez trouver ci-joint les " + nombre + " dossiers " + TitreProduit + "."
+                 : "Veuillez trouver ci-joint le dossier " + TitreProduit + " de " + personne +
+                       ".") +
+      "\r\n\r\n\r\n" + "Pour récupérer un dossier éffectuez un double-clic sur la pièce jointe." +
+      "\r\n";
+  // Fixed names in a shared folder: written whole, never through a link.
+  std::string raison;
+  if (!WriteOutputFile(NativePath(liste), lignes, &raison) ||
+      !WriteOutputFile(NativePath(message), texte, &raison)) {
+    EnvoieCommandeWD("ERREUR," + raison);
+    RemoveFile(NativePath(liste));
+    return false;
   }
   const std::string sujet =
       plusieurs ? nombre + " dossiers " + TitreProduit : "Dossier " + TitreProduit + " de " + personne;
   // One argument each: a name holding quotes or blanks cannot change the command.
   const std::vector<std::string> arguments = {"-s", sujet, "-g", liste, "-T",
                                               message, "-X"};
-  return RoutinesArchives().lanceMessagerie && RoutinesArchives().lanceMessagerie(arguments);
+  const bool envoye =
+      RoutinesArchives().lanceMessagerie && RoutinesArchives().lanceMessagerie(arguments);
+  // The mail program has what it needs: nothing of the client stays in the
+  // temporary folder.
+  RemoveFile(NativePath(liste));
+  RemoveFile(NativePath(message));
+  for (const std::string& a : archives) RemoveFile(NativePath(a));
+  return envoye;
 }
 
 }  // namespace
@@ -217,7 +229,11 @@ bool ExporteDossiers(std::string_view targetVue, std::string& code, int mode) {
   const bool plusieurs = code == "*.*" || NombreEntrees() > 1;
 
   bool repertoireChoisi = false;
-  if (!codeDonne && (!reseau || mode == 1) && ok && reponse == "TF0" &&
+  // Outside the network the given target is the old default drive, which
+  // names the file-system root here: an archive goes only where the adviser
+  // chose, whichever button ended the list.
+  bool destinationConnue = reseau || mode == 2;
+  if (!codeDonne && (!reseau || mode == 1) && ok && (reponse == "TF0" || mode == 0) &&
       (mode == 0 || mode == 1)) {
     const std::string depart = DossierImportation();
     std::string choisi;
@@ -238,10 +254,17 @@ bool ExporteDossiers(std::string_view targetVue, std::string& code, int mode) {
       if (choisi.empty()) ok = false;
     }
     if (ok) {
+      destinationConnue = true;
       target = choisi;
       IniWriteString(FichierReglages(), "IMPORTEXPORT", "Importation",
                      AvecSeparateur(repertoireChoisi ? choisi : CheminDe(choisi)));
     }
+  }
+  if (!destinationConnue) {
+    if (ok && reponse == "TF0")
+      EnvoieCommandeWD("ERREUR,Aucun répertoire de sauvegarde utilisable n'a été choisi : "
+                       "le dossier n'est pas exporté.");
+    return false;
   }
   if (mode == 0 || (mode == 1 && repertoireChoisi)) target = AvecSeparateur(target);
 

@@ -108,7 +108,8 @@ RoutinesTransfert RoutinesParDefaut() {
   r.choisitFichiers = ChoisitFichiersHote;
   r.choisitRepertoire = ChoisitRepertoireHote;
   r.lanceMessagerie = [](const std::vector<std::string>& arguments) {
-    return LanceProgrammeArguments("CourierDispatch.exe", arguments);
+    // Waited for: the files it sends are removed once it is done.
+    return LanceEtAttendArguments("CourierDispatch.exe", arguments);
   };
   r.lanceConversionMonnaie = [] { return LanceEtAttend("CURVALTO.EXE", ""); };
   return r;

@@ -9,6 +9,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "platform/output_file.h"
 
 namespace velmora {
 
@@ -64,10 +65,14 @@ std::string TexteCellulePointVirgule(const std::string& texte) {
 GardeDateSimulation::GardeDateSimulation() : garde_(DateSimulation) {}
 GardeDateSimulation::~GardeDateSimulation() { DateSimulation = garde_; }
 
-void ValideTravail(TransactionHF& lot, const std::string& codeImpression) {
-  if (lot.Valide()) return;
+void SignaleImpressionIncomplete(const std::string& codeImpression) {
   EnvoieCommandeWD("ERREUR,Les lignes d'impression de " + codeImpression +
                    " n'ont pas pu être enregistrées : l'impression est incomplète.");
+  RecordFailedOutput("the print rows of " + codeImpression);
+}
+
+void ValideTravail(TransactionHF& lot, const std::string& codeImpression) {
+  if (!lot.Valide()) SignaleImpressionIncomplete(codeImpression);
 }
 
 }  // namespace velmora

@@ -55,5 +55,8 @@ class GardeDateSimulation {
 // Commits the chapter's rows; a store failure is shown, never taken for
 // success.
 void ValideTravail(TransactionHF& lot, const std::string& codeImpression);
+// Tells the adviser the chapter is missing from the study, and makes the
+// run's status say so.
+void SignaleImpressionIncomplete(const std::string& codeImpression);
 
 }  // namespace velmora

@@ -636,12 +636,18 @@ void PrepareEtudeSuccession(const EtudeSuccession& etude, const std::string& cod
   // A failed computation leaves the heirs' rows of an earlier one: printing
   // them would pass old figures for new.
   if (etude.secondDeces) {
-    if (LanceCalculSuccessionSecondDeces(code, "JBQ", false) > 0) return;
+    if (LanceCalculSuccessionSecondDeces(code, "JBQ", false) > 0) {
+      SignaleImpressionIncomplete(etude.codeImpression);
+      return;
+    }
     CalculSecondDeces = true;
   } else {
     int16_t erreurs = 0;
     LanceCalculSuccession(code, "JBQ", erreurs, false);
-    if (erreurs > 0) return;
+    if (erreurs > 0) {
+      SignaleImpressionIncomplete(etude.codeImpression);
+      return;
+    }
   }
 
   OuvreFenetreAttente("PATIENTEZ S.V.P.", etude.titreDebut, "INITIALISATIONS");

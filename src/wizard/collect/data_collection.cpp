@@ -7,6 +7,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "platform/output_file.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -103,6 +104,7 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
           if (travail && !travail->Valide()) {
             EnvoieCommandeWD("ERREUR,Les données de l'impression " + branche.codes.front() +
                              " n'ont pu être enregistrées.");
+            RecordFailedOutput("the print rows of " + branche.codes.front());
             return false;
           }
         }

@@ -40,4 +40,8 @@ bool OuvreFichierExporte(const std::string& cheminNatif) {
   return OpenWithDesktop(Normalise(cheminNatif));
 }
 
+std::string AvecRaison(const std::string& message, const std::string& raison) {
+  return raison.empty() ? message : message + " " + raison;
+}
+
 }  // namespace velmora

@@ -17,6 +17,8 @@ class SortieAssistant {
   virtual bool EnregistreRtf(const std::string& cheminNatif) = 0;
   // Renders the ticked pages to a PDF file; false when it fails.
   virtual bool GenerePdf(const std::string& cheminNatif) = 0;
+  // Why the last file could not be written, naming it; empty when unknown.
+  virtual std::string RaisonEchec() const { return {}; }
   // The wait page's text.
   virtual void TexteAttente(const std::string& texte) = 0;
 };
@@ -24,6 +26,9 @@ class SortieAssistant {
 // The full name of an export file as the system keeps it (Windows text,
 // absolute, "." and ".." folded), and the native path of that name.
 std::string NomCompletExport(const std::string& nom);
+
+// A failure's message followed by the file system's reason, when known.
+std::string AvecRaison(const std::string& message, const std::string& raison);
 
 // Files written by the wizard during this run; only those are opened with
 // the desktop's opener or deleted again.

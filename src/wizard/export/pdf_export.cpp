@@ -13,8 +13,10 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "wizard/dialogs/message_boxes.h"
+#include "wizard/export/export_output.h"
 #include "wizard/export/correspondents.h"
 #include "wizard/export/word_export.h"
 
@@ -55,10 +57,12 @@ bool ExportePdf(int mode, const std::string& nomPdf, SortieAssistant& sortie, st
   const std::string complet = NomCompletExport(sortiePdf);
   const std::string natif = NativePath(complet);
   if (!sortie.GenerePdf(natif)) {
+    RecordFailedOutput(natif);
     MessageAssistant(GenreMessage::Avertissement,
-                     "Une erreur est survenue lors de la création du PDF.vérifiez l'emplacement et "
-                     "le nom du fichier: " +
-                         sortiePdf);
+                     AvecRaison("Une erreur est survenue lors de la création du PDF.vérifiez "
+                                "l'emplacement et le nom du fichier: " +
+                                    sortiePdf,
+                                sortie.RaisonEchec()));
     return false;
   }
   RetientFichierEcrit(natif);

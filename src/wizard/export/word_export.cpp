@@ -11,9 +11,11 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/word.h"
 #include "wizard/dialogs/message_boxes.h"
+#include "wizard/export/export_output.h"
 #include "wizard/wizard_settings.h"
 
 namespace velmora {
@@ -88,8 +90,10 @@ bool ExporteWord(bool sansWord, bool versDossimel, std::string& nom, SortieAssis
   const std::string complet = NomCompletExport(nom);
   const std::string natif = NativePath(complet);
   if (!sortie.EnregistreRtf(natif)) {
+    RecordFailedOutput(natif);
     MessageAssistant(GenreMessage::Erreur,
-                     "Impossible de sauvegarder le fichier Word sur votre disque.");
+                     AvecRaison("Impossible de sauvegarder le fichier Word sur votre disque.",
+                                sortie.RaisonEchec()));
     return false;
   }
   RetientFichierEcrit(natif);

@@ -206,5 +206,43 @@ TEST_F(FixtureOffsetsTest, OffsetsPastTheRecordOrBadValuesAreRefused) {
       << erreur;
 }
 
+// Values that would wrap, overflow the offset arithmetic or put a number that
+// is not finite into a record: each refused with its line.
+TEST_F(FixtureOffsetsTest, ValuesThatDoNotFitTheirBytesAreRefusedWithTheLine) {
+  struct Cas {
+    const char* ligne;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"@18446744073709551615 = byte: 1", "expected @<offset>"},
+      {"@9223372036854775807 = int32: 1", "lies past"},
+      {"@10 = byte: 300", "not a byte: 300"},
+      {"@10 = byte: -129", "not a byte"},
+      {"@10 = int16: 99999999", "not a int16"},
+      {"@10 = int32: 4294967296", "not a int32"},
+      {"@10 = single: nan", "not a number"},
+      {"@10 = single: inf", "not a number"},
+      {"@10 = single: -infinity", "not a number"},
+      {"@10 = single: 1e308", "not a number"},
+      {"@10 = double: nan", "not a number"},
+  };
+  for (const Cas& c : cas) {
+    std::string erreur;
+    EXPECT_FALSE(
+        ChargeFixture("PRODUITS", std::string("record\n  1 = X\n  ") + c.ligne + "\n", &erreur))
+        << c.ligne;
+    EXPECT_EQ(erreur.rfind("PRODUITS line 3: ", 0), 0u) << erreur;
+    EXPECT_NE(erreur.find(c.attendu), std::string::npos) << erreur;
+  }
+  // The widest values that fit still load, signed or not.
+  for (const char* ligne : {"@10 = byte: 255", "@10 = byte: -128", "@10 = int16: 65535",
+                            "@10 = int32: -2147483648", "@10 = single: 3.4e38"}) {
+    std::string erreur;
+    EXPECT_TRUE(
+        ChargeFixture("PRODUITS", std::string("record\n  1 = X\n  ") + ligne + "\n", &erreur))
+        << ligne << ": " << erreur;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -9,6 +9,7 @@
 
 #include "common/scratch_folder.h"
 #include "foundation/text/dates.h"
+#include "foundation/text/print_keys.h"
 #include "platform/clock.h"
 
 namespace velmora {
@@ -302,6 +303,20 @@ TEST_F(Wording, AvanceCodeLigneMovesTheRowNumberOn) {
   std::string court = "0120";
   EXPECT_EQ(AvanceCodeLigne(court, 1), "20261213140509");
   EXPECT_EQ(court, "0120");
+}
+
+// Another run printing at the same moment took the next numbers: this run's
+// next chapter passes over them and stays after its previous one.
+TEST_F(Wording, AvanceCodeLigneSkipsKeysAnotherRunTook) {
+  struct Garde {
+    ~Garde() { SetPrintKeyInUseTest(nullptr); }
+  } garde;
+  SetPrintKeyInUseTest([](const std::string& cle) {
+    return cle == "01202412143006" || cle == "01202412143007";
+  });
+  std::string cle = "01202412143005";
+  EXPECT_EQ(AvanceCodeLigne(cle, 1), "01202412143008");
+  EXPECT_EQ(AvanceCodeLigne(cle, 1), "01202412143009");
 }
 
 TEST_F(Wording, LitCleIni) {

@@ -5,10 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
 #include <set>
 
-#include "common/started_processes.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/settings/edition.h"
@@ -45,6 +46,15 @@ class Transferts : public ArchiveTest {
     RoutinesTransfert& r = RoutinesArchives();
     r.lanceMessagerie = [this](const std::vector<std::string>& a) {
       messagerie = a;
+      // What the sender finds while it runs: the program removes it after.
+      for (const std::string& m : MatchingEntries(dossiers / "temp", "*.*"))
+        fichiersEnvoi.push_back(m);
+      corpsEnvoi = ScratchFolder::Read(dossiers / "temp/MessageExport.txt");
+      std::ifstream liste(dossiers / "temp/lstFichierJoin.txt");
+      for (std::string l; std::getline(liste, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        membresEnvoi.push_back(ZipCountMembers(l, nullptr));
+      }
       return true;
     };
     r.lanceConversionMonnaie = [this] {
@@ -60,10 +70,10 @@ class Transferts : public ArchiveTest {
   }
 
   // An archive of another installation's client.
-  std::string ArchiveAutre(const Client& c, const std::string& nom) {
+  std::string ArchiveAutre(const Client& c, const std::string& nom, float revenu = 1200.f) {
     VersAutre();
     AjouteClient(c);
-    AjouteLigne("REVENUS", c.code, "10001", "001", 4, 1200.f);
+    AjouteLigne("REVENUS", c.code, "10001", "001", 4, revenu);
     EnvironnementArchives().repertoireDonnees = autre;
     std::string code = c.code;
     const std::string fichier = dossiers / ("sortie/" + nom);
@@ -74,6 +84,9 @@ class Transferts : public ArchiveTest {
   }
 
   std::vector<std::string> messagerie;
+  std::vector<std::string> fichiersEnvoi;
+  std::string corpsEnvoi;
+  std::vector<long> membresEnvoi;
   int conversions = 0;
 };
 
@@ -93,7 +106,11 @@ TEST_F(Transferts, MailingThreeDossiersGivesOneArgumentVector) {
   std::string code;
   EXPECT_TRUE(ExporteDossiers("", code, 2));
   const std::string temp = dossiers / "temp/";
-  EXPECT_EQ(MatchingEntries(dossiers / "temp", "*.ZXT").size(), 3u);
+  EXPECT_EQ(std::count_if(fichiersEnvoi.begin(), fichiersEnvoi.end(),
+                          [](const std::string& n) { return n.ends_with(".ZXT"); }),
+            3);
+  // Once sent, nothing of the clients stays in the shared temporary folder.
+  EXPECT_TRUE(MatchingEntries(dossiers / "temp", "*.*").empty());
   ASSERT_EQ(messagerie.size(), 7u);
   EXPECT_EQ(messagerie[0], "-s");
   EXPECT_EQ(messagerie[1], "3 dossiers VELMORA");
@@ -102,16 +119,25 @@ TEST_F(Transferts, MailingThreeDossiersGivesOneArgumentVector) {
   EXPECT_EQ(messagerie[4], "-T");
   EXPECT_EQ(messagerie[5], temp + "MessageExport.txt");
   EXPECT_EQ(messagerie[6], "-X");
-  const std::string corps = ScratchFolder::Read(temp + "MessageExport.txt");
-  EXPECT_EQ(corps.rfind("Veuillez trouver ci-joint les 3 dossiers VELMORA.\r\n", 0), 0u) << corps;
-  std::ifstream liste(temp + "lstFichierJoin.txt");
-  int lignes = 0;
-  for (std::string l; std::getline(liste, l);) {
-    ++lignes;
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    EXPECT_GT(ZipCountMembers(l, nullptr), 0) << l;
-  }
-  EXPECT_EQ(lignes, 3);
+  EXPECT_EQ(corpsEnvoi.rfind("Veuillez trouver ci-joint les 3 dossiers VELMORA.\r\n", 0), 0u)
+      << corpsEnvoi;
+  ASSERT_EQ(membresEnvoi.size(), 3u);
+  for (long membres : membresEnvoi) EXPECT_GT(membres, 0);
+}
+
+// The list and message files have fixed names in a shared folder: links
+// planted there are replaced, their targets untouched.
+TEST_F(Transferts, MailingReplacesLinksPlantedAtItsFixedNames) {
+  AjouteClient({"AB0000101", "NOM1", "Jean"});
+  const std::string victime = dossiers / "victime.txt";
+  std::ofstream(victime) << "keep";
+  for (const char* nom : {"temp/lstFichierJoin.txt", "temp/MessageExport.txt"})
+    ASSERT_EQ(symlink(victime.c_str(), (dossiers / nom).c_str()), 0);
+  ScriptedHostForTest hote("");
+  std::string code = "AB0000101";
+  EXPECT_TRUE(ExporteDossiers("", code, 2));
+  EXPECT_EQ(ScratchFolder::Read(victime), "keep");
+  EXPECT_EQ(membresEnvoi.size(), 1u);
 }
 
 // The real mail sender's start: the client's name, quotes and all, is one
@@ -132,9 +158,8 @@ TEST_F(Transferts, TheMailSenderGetsTheNameAsOneArgument) {
   AjouteClient({"AB0000101", "O\"BRIEN $(touch x);", "J'ai"});
   ScriptedHostForTest hote("");
   std::string code = "AB0000101";
+  // The sender is waited for: its files go once it is done.
   EXPECT_TRUE(ExporteDossiers("", code, 2));
-  // Started, not waited for: it may well have ended already.
-  AwaitStartedProcesses("CourierDispatch.exe");
   std::ifstream f(trace);
   std::vector<std::string> argv;
   for (std::string l; std::getline(f, l);) argv.push_back(l);
@@ -153,6 +178,25 @@ TEST_F(Transferts, CommandLineImportOfAClientInFrancsRunsTheConversion) {
   EXPECT_EQ(TexteItemHF("CLIENT", 62), "1");
   EXPECT_EQ(conversions, 1);
   EXPECT_TRUE(CodeDossierCourant.empty());
+}
+
+// An amount that is not a finite number would print blank and drop out of
+// every total: the archive is refused, the record named.
+TEST_F(Transferts, AnArchiveHoldingAnAmountThatIsNotANumberIsRefused) {
+  for (const float montant : {std::numeric_limits<float>::quiet_NaN(),
+                              -std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(montant);
+    const std::string archive =
+        ArchiveAutre({"CD0000301", "DURAND", "Luc", "19700101", "C"}, "nan.ZXT", montant);
+    ScriptedHostForTest hote("window MESSERR\n  key RET\n");
+    EXPECT_FALSE(ImporteArchiveLigneCommande(archive));
+    EXPECT_FALSE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0005001"));
+    const auto commandes = hote.Commands();
+    EXPECT_TRUE(std::any_of(commandes.begin(), commandes.end(), [](const std::string& c) {
+      return c.rfind("ERREUR,L'enregistrement REVENUS CD0000301", 0) == 0 &&
+             c.find("n'est pas un nombre") != std::string::npos;
+    })) << ::testing::PrintToString(commandes);
+  }
 }
 
 TEST_F(Transferts, AnalyseFindsOnlyTheSameAdvisersSamePerson) {

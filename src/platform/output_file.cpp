@@ -1,0 +1,260 @@
+#include "platform/output_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "platform/text_encoding.h"
+
+namespace velmora {
+namespace {
+
+struct Fault {
+  OutputFault kind = OutputFault::None;
+  long long bytesLeft = 0;
+};
+
+Fault& CurrentFault() {
+  static Fault fault;
+  static std::once_flag fromEnvironment;
+  std::call_once(fromEnvironment, [] {
+    const char* v = std::getenv("VELMORA_OUTPUT_FAULT");
+    if (v == nullptr) return;
+    const std::string text = v;
+    if (text == "readonly") {
+      fault.kind = OutputFault::ReadOnly;
+    } else if (text.rfind("nospace:", 0) == 0) {
+      fault.kind = OutputFault::NoSpace;
+      fault.bytesLeft = std::atoll(text.c_str() + 8);
+    }
+  });
+  return fault;
+}
+
+std::string Folder(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string Name(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::string>& Failures() {
+  static std::vector<std::string> failures;
+  return failures;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+const std::vector<std::string>& FailedOutputs() { return Failures(); }
+
+void RecordFailedOutput(const std::string& what) {
+  std::vector<std::string>& f = Failures();
+  if (std::find(f.begin(), f.end(), what) == f.end()) f.push_back(what);
+}
+
+void ForgetFailedOutputs() { Failures().clear(); }
+
+void SetOutputFault(OutputFault fault, long long bytesLeft) {
+  CurrentFault() = {fault, bytesLeft};
+}
+
+std::string OutputFailureMessage(const std::string& nativePath, int error) {
+  const char* cause;
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      cause = "le disque est plein";
+      break;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      cause = "le dossier est protégé en écriture";
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      cause = "le dossier n'existe pas";
+      break;
+    case ENAMETOOLONG:
+      cause = "le nom est trop long";
+      break;
+    case EISDIR:
+      cause = "un dossier porte déjà ce nom";
+      break;
+    default:
+      cause = "erreur d'écriture";
+      break;
+  }
+  const std::string name = nativePath.empty() ? std::string("(sans nom)") : nativePath;
+  return "Le fichier \"" + Utf8ToCp1252(name) + "\" n'a pas pu être enregistré (" + cause +
+         "). Le fichier précédent, s'il existait, est conservé.";
+}
+
+OutputFile::OutputFile(std::string nativePath, int permissions)
+    : path_(std::move(nativePath)), permissions_(permissions) {}
+
+OutputFile::~OutputFile() {
+  if (!committed_) Abandon();
+}
+
+bool OutputFile::Fail(int error) {
+  if (error_ == 0) {
+    error_ = error != 0 ? error : EIO;
+    RecordFailedOutput(path_);
+  }
+  Abandon();
+  return false;
+}
+
+const std::string& OutputFile::HandOverByName() {
+  if (fd_ >= 0 && !buffer_.empty()) Flush();
+  if (fd_ >= 0) close(std::exchange(fd_, -1));
+  byName_ = true;
+  return temporary_;
+}
+
+bool OutputFile::Open() {
+  if (fd_ >= 0 || !temporary_.empty()) return true;
+  const std::string name = Name(path_);
+  if (name.empty() || name == "." || name == "..") return Fail(EISDIR);
+  if (CurrentFault().kind == OutputFault::ReadOnly) return Fail(EROFS);
+  // Hidden and beside the final name, so that the rename stays in one file
+  // system; mkostemp creates it exclusively, which never follows a link.
+  const std::string folder = Folder(path_);
+  // A name near the limit keeps room for the temporary's additions; the
+  // rename then judges the final name.
+  temporary_ = (folder == "/" ? std::string() : folder) + "/." + name.substr(0, NAME_MAX / 2) +
+               ".XXXXXX";
+  fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    const int e = errno;
+    temporary_.clear();
+    return Fail(e);
+  }
+  if (fchmod(fd_, static_cast<mode_t>(permissions_)) != 0) return Fail(errno);
+  return true;
+}
+
+bool OutputFile::Write(std::string_view bytes) {
+  if (error_ != 0) return false;
+  if (fd_ < 0 && !Open()) return false;
+  // Writers hand over a line at a time: gather them into fewer calls.
+  buffer_.append(bytes);
+  return buffer_.size() < kBufferSize || Flush();
+}
+
+bool OutputFile::Flush() {
+  std::string_view bytes = buffer_;
+  Fault& fault = CurrentFault();
+  bool full = false;
+  if (fault.kind == OutputFault::NoSpace) {
+    // What fits goes, as on a real disk, then the write fails.
+    full = static_cast<long long>(bytes.size()) > fault.bytesLeft;
+    if (full) bytes = bytes.substr(0, static_cast<size_t>(std::max(0LL, fault.bytesLeft)));
+    fault.bytesLeft -= static_cast<long long>(bytes.size());
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Fail(errno);
+    if (n == 0) return Fail(ENOSPC);
+    done += static_cast<size_t>(n);
+  }
+  buffer_.clear();
+  flushed_ += static_cast<long long>(done);
+  return full ? Fail(ENOSPC) : true;
+}
+
+bool OutputFile::Commit() {
+  if (error_ != 0) return false;
+  if (committed_) return true;
+  if (temporary_.empty() && !Open()) return false;
+  if (byName_) {
+    // A library wrote the temporary by name: take what it left, as long as
+    // it is still a plain file of ours.
+    fd_ = open(temporary_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0) return Fail(errno);
+    struct stat st;
+    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return Fail(EIO);
+    Fault& fault = CurrentFault();
+    const long long added = st.st_size - flushed_;
+    if (fault.kind == OutputFault::NoSpace && added > 0) {
+      if (added > fault.bytesLeft) {
+        fault.bytesLeft = 0;
+        return Fail(ENOSPC);
+      }
+      fault.bytesLeft -= added;
+    }
+    if (fchmod(fd_, static_cast<mode_t>(permissions_)) != 0) return Fail(errno);
+  }
+  if (!buffer_.empty() && !Flush()) return false;
+  if (fsync(fd_) != 0) return Fail(errno);
+  const int fd = std::exchange(fd_, -1);
+  if (close(fd) != 0) return Fail(errno);
+  if (rename(temporary_.c_str(), path_.c_str()) != 0) return Fail(errno);
+  temporary_.clear();
+  committed_ = true;
+  SyncFolder(Folder(path_));
+  return true;
+}
+
+void OutputFile::Abandon() {
+  buffer_.clear();
+  if (fd_ >= 0) close(std::exchange(fd_, -1));
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+std::string OutputFile::ErrorMessage() const {
+  return error_ == 0 ? std::string() : OutputFailureMessage(path_, error_);
+}
+
+bool CopyIntoOutput(const std::string& nativeSource, OutputFile& out) {
+  const int in = open(nativeSource.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st;
+  bool ok = fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+  char buf[65536];
+  while (ok) {
+    const ssize_t n = read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    ok = out.Write({buf, static_cast<size_t>(n)});
+  }
+  close(in);
+  return ok;
+}
+
+bool WriteOutputFile(const std::string& nativePath, std::string_view bytes,
+                     std::string* message, int permissions) {
+  OutputFile out(nativePath, permissions);
+  if (out.Open() && out.Write(bytes) && out.Commit()) return true;
+  if (message != nullptr) *message = out.ErrorMessage();
+  return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,87 @@
+// Outputs handed to the user (studies, exports, archives). Each is written to
+// a new file beside its final name, put on disk, then renamed over the final
+// name in one step: a failure at any point leaves the earlier file whole and
+// no half-written one, and a link planted at the final name is replaced, never
+// followed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+class OutputFile {
+ public:
+  // Client documents are private to their owner unless told otherwise.
+  explicit OutputFile(std::string nativePath, int permissions = 0600);
+  ~OutputFile();  // an output not committed is abandoned
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Creates the temporary file (exclusively, never through a link).
+  bool Open();
+  bool Write(std::string_view bytes);
+  // For a library that writes or reads by name: where the bytes are (what
+  // was written so far is flushed). Whatever is left there is checked and
+  // synced by Commit().
+  const std::string& HandOverByName();
+  // Syncs the bytes, renames them over the final name, syncs the folder.
+  bool Commit();
+  // Removes the temporary file; the final name is left as it was.
+  void Abandon();
+
+  bool Failed() const { return error_ != 0; }
+  const std::string& Path() const { return path_; }
+  // Why it failed, in French and naming the file (Windows-1252); empty when
+  // nothing failed.
+  std::string ErrorMessage() const;
+
+ private:
+  bool Fail(int error);
+  bool Flush();
+
+  static constexpr size_t kBufferSize = 1 << 16;
+
+  std::string path_;
+  std::string temporary_;
+  int permissions_;
+  int fd_ = -1;
+  int error_ = 0;
+  std::string buffer_;
+  long long written_ = 0;
+  bool committed_ = false;
+  bool byName_ = false;
+  long long flushed_ = 0;
+};
+
+// The whole output at once. False, the reason in `message` when given, when
+// it could not be written.
+bool WriteOutputFile(const std::string& nativePath, std::string_view bytes,
+                     std::string* message = nullptr, int permissions = 0600);
+
+// Appends the bytes of a regular file to the output; false when the file
+// cannot be read whole or the output refused them.
+bool CopyIntoOutput(const std::string& nativeSource, OutputFile& out);
+
+// The message of a failed output that never got as far as an OutputFile (an
+// empty or refused name, ...).
+std::string OutputFailureMessage(const std::string& nativePath, int error);
+
+// Every output of this run that could not be written, by name, so that the
+// run's status says so.
+const std::vector<std::string>& FailedOutputs();
+// An output that failed before reaching the file system (a page lost, rows
+// missing) counts the same.
+void RecordFailedOutput(const std::string& what);
+void ForgetFailedOutputs();
+
+// Faults the tests give outputs instead of filling a real disk: every output
+// opened afterwards is refused (read-only folder), or stops with "no space
+// left" after `bytesLeft` bytes in all. The environment variable
+// VELMORA_OUTPUT_FAULT ("nospace:<bytes>", "readonly") sets the same for a
+// whole run of the program.
+enum class OutputFault { None, NoSpace, ReadOnly };
+void SetOutputFault(OutputFault fault, long long bytesLeft = 0);
+
+}  // namespace velmora

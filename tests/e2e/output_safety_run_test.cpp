@@ -1,0 +1,151 @@
+// The study of the sample's demo printed again over an earlier one, as a
+// hostile world would have it: a full disk, a read-only folder, links planted
+// at the output names, two runs printing the one dossier at once.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "common/scratch_folder.h"
+#include "common/test_files.h"
+#include "e2e/program_run.h"
+#include "platform/process.h"
+
+namespace velmora {
+namespace {
+
+using testing::Lance;
+using testing::ScratchFolder;
+namespace fs = std::filesystem;
+
+// The demo scenario with its outputs renamed and, for a run after the first,
+// without the data-protection notice the first run accepted.
+std::string Scenario(const ScratchFolder& work, const std::string& nom, bool premier) {
+  std::string texte = ScratchFolder::Read(work / "scenarios/demo.txt");
+  texte = std::regex_replace(texte, std::regex("etude_patrimoniale"), nom);
+  if (!premier)
+    texte = std::regex_replace(texte, std::regex("window AFFRGPD[^\n]*\n[^\n]*\n"), "");
+  const std::string chemin = work / ("scenarios/" + nom + ".txt");
+  work.Write("scenarios/" + nom + ".txt", texte);
+  return chemin;
+}
+
+// The shell line of one run, from the program folder as run-sample starts it.
+std::string Commande(const ScratchFolder& work, const std::string& scenario,
+                     const std::string& transcript, const std::string& environnement = "") {
+  return "cd '" + (work / "VELMORA") + "' && " + environnement +
+         " exec ./velmora --install . --script '" + scenario + "' --transcript '" + transcript +
+         "' 2>/dev/null";
+}
+
+bool EstFichierOrdinaire(const std::string& chemin) {
+  struct stat st;
+  return lstat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// After each fault the earlier study and Word file are there byte for byte,
+// the adviser is told which file could not be written, and the run ends with
+// status 1. A link planted at the names is replaced, its target untouched.
+TEST(OutputSafetyRun, AReprintNeverDestroysTheEarlierStudy) {
+  struct Cas {
+    const char* nom;
+    const char* environnement;
+    bool lien;
+    int statut;
+    const char* cause;  // null: written
+  };
+  const Cas cas[] = {
+      {"disk full", "VELMORA_OUTPUT_FAULT=nospace:4096", false, 1, "le disque est plein"},
+      {"read-only folder", "VELMORA_OUTPUT_FAULT=readonly", false, 1, "en \xC3\xA9" "criture"},
+      {"links planted", "", true, 0, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ScratchFolder work;
+    testing::InstalleEchantillon(work.path());
+    const std::string pdf = work / "etude_patrimoniale.pdf";
+    const std::string doc = work / "etude_patrimoniale.doc";
+    if (c.lien) {
+      work.Write("victime.pdf", "not the program's");
+      work.Write("victime.doc", "not the program's either");
+      ASSERT_EQ(symlink((work / "victime.pdf").c_str(), pdf.c_str()), 0);
+      ASSERT_EQ(symlink((work / "victime.doc").c_str(), doc.c_str()), 0);
+    } else {
+      work.Write("etude_patrimoniale.pdf", "the earlier study");
+      work.Write("etude_patrimoniale.doc", "the earlier Word file");
+    }
+    const std::string transcript = work / "transcript.txt";
+    EXPECT_EQ(Lance("/bin/sh", {"-c", Commande(work, work / "scenarios/demo.txt", transcript,
+                                               c.environnement)}),
+              c.statut);
+    const std::string texte = ScratchFolder::Read(transcript);
+    if (c.cause != nullptr) {
+      EXPECT_EQ(ScratchFolder::Read(pdf), "the earlier study");
+      EXPECT_EQ(ScratchFolder::Read(doc), "the earlier Word file");
+      for (const char* nom : {"etude_patrimoniale.pdf\"", "etude_patrimoniale.doc\""}) {
+        const size_t m = texte.find(nom);
+        ASSERT_NE(m, std::string::npos) << nom << "\n" << texte;
+        EXPECT_NE(texte.find(c.cause, m), std::string::npos) << texte.substr(m, 200);
+      }
+    } else {
+      EXPECT_EQ(ScratchFolder::Read(work / "victime.pdf"), "not the program's");
+      EXPECT_EQ(ScratchFolder::Read(work / "victime.doc"), "not the program's either");
+      EXPECT_TRUE(EstFichierOrdinaire(pdf));
+      EXPECT_TRUE(EstFichierOrdinaire(doc));
+      EXPECT_GT(testing::PdfPageCount(pdf), 60);
+    }
+    // Nothing half-written is left beside them.
+    for (const auto& e : fs::directory_iterator(work.path()))
+      EXPECT_NE(e.path().filename().string().rfind(".etude", 0), 0u) << e.path();
+  }
+}
+
+// Two runs print the same dossier at the same moment: each study is the
+// whole study a lone run prints, no chapter lost or repeated.
+TEST(OutputSafetyRun, TwoRunsPrintingOneDossierAtOnceEachGetTheWholeStudy) {
+  ScratchFolder work;
+  testing::InstalleEchantillon(work.path());
+  ASSERT_EQ(Lance("/bin/sh", {"-c", Commande(work, Scenario(work, "seul", true),
+                                             work / "seul.txt")}),
+            0);
+  const int pages = testing::PdfPageCount(work / "seul.pdf");
+  ASSERT_GT(pages, 60);
+  const std::string texteSeul = testing::RunCommand("pdftotext '" + (work / "seul.pdf") + "' -");
+
+  std::vector<int> pids;
+  for (const char* nom : {"premier", "second"}) {
+    std::string erreur;
+    pids.push_back(StartProcess("/bin/sh",
+                                {"-c", Commande(work, Scenario(work, nom, false),
+                                                work / (std::string(nom) + ".txt"))},
+                                &erreur));
+    ASSERT_GT(pids.back(), 0) << erreur;
+  }
+  for (int pid : pids) {
+    int statut = -1;
+    EXPECT_EQ(WaitForProcess(pid, 300000, &statut), ProcessWait::Ended);
+    EXPECT_EQ(statut, 0);
+  }
+  // Same pages and the same count of each chapter title as the lone study.
+  for (const char* nom : {"premier", "second"}) {
+    const std::string pdf = work / (std::string(nom) + ".pdf");
+    EXPECT_EQ(testing::PdfPageCount(pdf), pages) << nom;
+    const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' -");
+    for (const char* titre : {"DOSSIER SUCCESSORAL", "LE PATRIMOINE", "LES FLUX", "LA RETRAITE"}) {
+      auto compte = [&](const std::string& t) {
+        int n = 0;
+        for (size_t p = t.find(titre); p != std::string::npos; p = t.find(titre, p + 1)) ++n;
+        return n;
+      };
+      EXPECT_EQ(compte(texte), compte(texteSeul)) << nom << ": " << titre;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
