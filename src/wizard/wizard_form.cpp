@@ -18,6 +18,7 @@
 #include "platform/settings.h"
 #include "wizard/colours.h"
 #include "wizard/dialogs/message_boxes.h"
+#include "wizard/dialogs/numbering.h"
 #include "wizard/wizard_settings.h"
 
 namespace velmora {
@@ -261,7 +262,8 @@ void TForm1::FormCreate() {
   RemplitListeSimulations();
   ActionEnCours = false;
   LargeurEcran = LargeurEcranSysteme;
-  const bool numerotation = ReglageNumerotation.Type > 0;
+  const bool numerotation =
+      AppliqueNumerotation(CodeDossierCourant, DetailClientCourant->PrenomNom());
   (*this)["Label25"].caption = numerotation ? "Numérotation des impression active."
                                             : "Numérotation des impression inactive.";
   (*this)["IMG_numoui"].visible = numerotation;

@@ -8,6 +8,7 @@
 
 #include "common/scratch_folder.h"
 #include "common/test_files.h"
+#include "e2e/printed_study.h"
 #include "e2e/program_run.h"
 
 namespace velmora {
@@ -30,6 +31,7 @@ class ProductStudiesRun : public ::testing::Test {
     if (p == std::string::npos) return -1;
     scenario.replace(p, nom.size(), "set EDTNomPDF = " + Pdf());
     const std::string chemin = install.Write("scenarios/test.txt", scenario);
+    testing::DemandeListesDePages(install.path());
     return Lance(install / "VELMORA/velmora",
                  {"--install", install / "VELMORA", "--script", chemin, "--transcript",
                   install / "transcript.txt"});
@@ -50,6 +52,8 @@ TEST_F(ProductStudiesRun, TheThreeStoredStudiesPrintInListOrderIntoOnePdf) {
             std::string::npos)
       << t;
   ASSERT_TRUE(fs::exists(Pdf())) << t;
+  testing::VerifieMiseEnPageEtude(Pdf() + ".pages");
+  testing::VerifieNumerotation(testing::TextesDesPages(Pdf()));
   const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
   // List order: the single premium with withdrawals (97 000 invested at 3 %
   // for 10 years, 1.02^9 of inflation), the free payments (10 000 less 2 %

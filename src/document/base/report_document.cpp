@@ -105,6 +105,12 @@ void Timp_rtf_document::ChangeOrientation(bool paysage, float haut, float bas, f
 void Timp_rtf_document::NouvellePage(bool paysage, float haut, float bas, float gauche,
                                      float droite) {
   if (ModeTableau || ModeTexte == 2) return;
+  // Columns that run onto a new page start below its header, and the right
+  // one where the left one goes on, not where both began overleaf.
+  if (ModeDeuxColonnes) {
+    hautColonneDroite_ = haut;
+    colonnesReprises_ = true;
+  }
   ChangeOrientation(paysage, haut, bas, gauche, droite);
   Canevas->NewPage();
   Rtf->FixeParagraphe(Alignement);
@@ -339,6 +345,7 @@ void Timp_rtf_document::InsereImage(const PicturePtr& image, int lignesApres, fl
 
 void Timp_rtf_document::DebutDeuxColonnes(float x, float espace) {
   ModeDeuxColonnes = true;
+  colonnesReprises_ = false;
   positionDepart_ = PositionY();
   espaceColonnes_ = espace;
   xColonneDroite_ = x;
@@ -359,6 +366,8 @@ void Timp_rtf_document::DebutDeuxColonnes(float x, float espace) {
 
 void Timp_rtf_document::ColonneSuivante() {
   basColonneGauche_ = PositionY();
+  if (colonnesReprises_) positionDepart_ = basColonneGauche_;
+  colonnesReprises_ = false;
   gaucheColonne_ = MargeGauche + xColonneDroite_;
   droiteColonne_ = static_cast<float>(LargeurPage) - MargeDroite;
   hautColonneDroite_ = positionDepart_;

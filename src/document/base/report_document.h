@@ -155,6 +155,8 @@ class Timp_rtf_document {
   float hautColonneDroite_ = 0, basColonneGauche_ = 0, gaucheColonne_ = 0,
         droiteColonne_ = 0, positionDepart_ = 0, espaceColonnes_ = 0;
   float xColonneDroite_ = 0;
+  // Set by a page break inside the columns until the left column goes on.
+  bool colonnesReprises_ = false;
   // Rich-text block attributes.
   std::string blocPolice_ = "Arial";
   int blocAlignement_ = 0;
