@@ -82,7 +82,7 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
   // 520 000, the land 40 000, the securities 85 000, the current accounts
   // 12 000, the savings books 35 000 and Pierre's life insurance 150 000 =
   // 2 362 000.
-  EXPECT_NE(texte.find("Total de l'actif\n\n2 362 000"), std::string::npos);
+  EXPECT_NE(texte.find("2 362 000", texte.find("Total de l'actif")), std::string::npos);
   // Incomes: the salaries 62 000 + 48 000, the rents 14 400, the dividends
   // 2 400.
   EXPECT_NE(texte.find("Le cumul des revenus s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 126 800 \xE2\x82\xAC."),

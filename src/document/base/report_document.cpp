@@ -344,6 +344,10 @@ void Timp_rtf_document::InsereImage(const PicturePtr& image, int lignesApres, fl
 }
 
 void Timp_rtf_document::DebutDeuxColonnes(float x, float espace) {
+  if (ModeDeuxColonnes)
+    colonnesExterieures_.push_back({hautColonneDroite_, basColonneGauche_, gaucheColonne_,
+                                    droiteColonne_, positionDepart_, espaceColonnes_,
+                                    xColonneDroite_, colonnesReprises_});
   ModeDeuxColonnes = true;
   colonnesReprises_ = false;
   positionDepart_ = PositionY();
@@ -382,7 +386,24 @@ void Timp_rtf_document::ColonneSuivante() {
 void Timp_rtf_document::FinDeuxColonnes() {
   // A zero line height would never get there.
   while (PositionY() < basColonneGauche_ && Canevas->LineHeight() > 0) NouvelleLigne();
-  ModeDeuxColonnes = false;
+  ModeDeuxColonnes = !colonnesExterieures_.empty();
+  if (ModeDeuxColonnes) {
+    const ColonnesExterieures e = colonnesExterieures_.back();
+    colonnesExterieures_.pop_back();
+    hautColonneDroite_ = e.haut;
+    basColonneGauche_ = e.bas;
+    gaucheColonne_ = e.gauche;
+    droiteColonne_ = e.droite;
+    positionDepart_ = e.depart;
+    espaceColonnes_ = e.espace;
+    xColonneDroite_ = e.xDroite;
+    colonnesReprises_ = e.reprises;
+    // The outer left column goes on below: its right one will start beside it.
+    if (colonnesReprises_) {
+      positionDepart_ = hautColonneDroite_ = PositionY();
+      colonnesReprises_ = false;
+    }
+  }
   ZoneAuxMarges();
   ZoneSurCanevas();
   Rtf->FinSectionColonnes();

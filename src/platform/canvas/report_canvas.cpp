@@ -104,6 +104,7 @@ CanvasItem& ReportCanvas::Add(CanvasItem item) {
   item.role = area_ ? areaRole_ : role_;
   if (item.role == ItemRole::Title && item.kind == CanvasItem::Kind::Text) {
     for (; outlineWaiting_ < outline_.size(); ++outlineWaiting_) {
+      if (outline_[outlineWaiting_].level > 1) continue;
       outline_[outlineWaiting_].page = PageNumber();
       outline_[outlineWaiting_].y = item.y;
     }
@@ -459,6 +460,11 @@ std::string ReportCanvas::DateText() const {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", now.day, now.month, now.year);
   return buf;
+}
+
+bool ReportCanvas::PageHolds(ItemRole role) const {
+  return std::any_of(current_.items.begin(), current_.items.end(),
+                     [role](const CanvasItem& it) { return it.role == role; });
 }
 
 void ReportCanvas::NameDocument(const CanvasDocumentInfo& info) {

@@ -73,6 +73,8 @@ class ReportCanvas {
   const std::vector<CanvasPage>& Pages() const;
   const std::vector<CanvasOutlineEntry>& Outline() const { return outline_; }
   const CanvasDocumentInfo& DocumentInfo() const { return info_; }
+  // Whether the current page holds an item of the role (its footer, say).
+  bool PageHolds(ItemRole role) const;
   // Only the fields still empty are set: the first report to name the
   // document (its cover) names it.
   void NameDocument(const CanvasDocumentInfo& info);
@@ -151,10 +153,10 @@ class ReportCanvas {
   std::string PageCountText() const { return kPageCountField; }
   std::string DateText() const;
 
-  // An entry points at the next title drawn (ItemRole::Title), since a
-  // report names its chapter before the page break that opens it; none
-  // drawn, at the place it was added. An entry already under the same
-  // parent is not added twice.
+  // A top-level entry points at the next title drawn (ItemRole::Title),
+  // since a report names its chapter before the page break that opens it;
+  // none drawn, and entries below the top level, at the place they were
+  // added. An entry already under the same parent is not added twice.
   void AddOutline(const std::string& title, int level);
 
  private:
