@@ -309,8 +309,9 @@ void Timp_rtf_document::AjouteSignet(const std::string& texte) {
   Signets->push_back(texte);
   DernierSignet = texte;
   // The PDF outline: report titles ("IMP_" + title, whatever follows) and
-  // their sections ("title;code;2"). Divider-page markers ("Entête de
-  // chapitre...") and the repeats added after each page break are left out.
+  // their chapters ("title;code;n", n from 2 on; 0 and 1 mark the divider
+  // page). Divider-page markers ("Entête de chapitre...") and the repeats
+  // added after each page break are left out.
   std::string titre = texte;
   int niveau = 1;
   const int pv = FindPos(";", texte);
@@ -318,7 +319,8 @@ void Timp_rtf_document::AjouteSignet(const std::string& texte) {
     titre = pv > 0 ? CopyFrom(texte, 5, pv - 5) : CopyFrom(texte, 5);
   } else if (pv > 0) {
     titre = CopyFrom(texte, 1, pv - 1);
-    if (texte.size() < 2 || texte.substr(texte.size() - 2) != ";2") return;
+    const size_t dernier = texte.rfind(';');
+    if (ConvertitEnEntier(texte.substr(dernier + 1)) < 2) return;
     niveau = 2;
   }
   titre = SupprimeBlancs(titre, 3);
