@@ -140,22 +140,6 @@ std::string Tsimpression::CoupeALargeur(const std::string& texte, double largeur
   return texte.substr(0, bas);
 }
 
-namespace {
-
-// The top of the current page's footer; the page's foot when it has none.
-double HautDuPied(const ReportCanvas& c) {
-  CanvasPage lue;
-  const CanvasPage* page = c.PageForDrawing(c.PageNumber(), &lue);
-  double haut = c.PageHeight();
-  if (page)
-    for (const CanvasItem& it : page->items)
-      if (it.role == ItemRole::Footer && it.kind == CanvasItem::Kind::Text && !it.text.empty())
-        haut = std::min(haut, it.baseline - FontAscentMm(it.font));
-  return haut;
-}
-
-}  // namespace
-
 void Tsimpression::ImprimeParagrapheGauche(const std::string& texte) {
   ReportCanvas& c = *Document->Canevas;
   c.AdjustLineHeight();
@@ -168,16 +152,7 @@ void Tsimpression::ImprimeParagrapheGauche(const std::string& texte) {
   double largeur = 0;
   prendDebut(DebutParagraphe, largeur);
   std::string ligne;
-  // A line that would reach the footer goes on the next page.
-  auto tientSurLaPage = [&] {
-    if (c.Y() + c.LineHeight() <= HautDuPied(c) || c.Y() <= Document->ZoneHaut + c.LineHeight())
-      return;
-    SautPage(true, false, static_cast<float>(MargeGauche), 15);
-    c.AdjustLineHeight();
-    prendDebut(DebutParagraphe, largeur);
-  };
   auto imprimeLigne = [&](const std::string& l) {
-    tientSurLaPage();
     c.PrintLeft(l, DebutParagraphe);
     c.NewLine();
     prendDebut(DebutParagraphe, largeur);
@@ -212,7 +187,6 @@ void Tsimpression::ImprimeParagrapheGauche(const std::string& texte) {
     pos += part.size();
   }
   if (!ligne.empty()) {
-    tientSurLaPage();
     c.PrintLeft(ligne, DebutParagraphe);
     Document->Rtf->EcritTexte(ligne);
   } else {

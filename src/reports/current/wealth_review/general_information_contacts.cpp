@@ -120,7 +120,7 @@ void Timp_gene_V2::ImprimeCoordonnees() {
 
   s.EcritEntetePied("1,1");
   ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
-  AjouteSignet("Les adresses;" + CodeDocument + ";" + std::to_string(NumeroChapitre));
+  AjouteSignet("Les coordonnées;" + CodeDocument + ";" + std::to_string(NumeroChapitre));
   s.AppliqueStyle("TEXTE1");
   ImprimeElementTrace(s, "TITRE", "Informations générales ;Les coordonnées;DIVUVA");
   s.AppliqueStyle("TEXTE1");
