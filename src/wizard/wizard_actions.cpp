@@ -7,6 +7,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
+#include "foundation/household/client_detail.h"
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -85,6 +86,11 @@ void TForm1::GenereSortie() {
   CanevasSortie.Restart();
   CreeDocuments(DocumentsSortie, &CanevasSortie);
   GenereDocuments(DocumentsSortie);
+  // A study without a cover is named by its first chapter, for its client.
+  CanvasDocumentInfo info;
+  if (!CanevasSortie.Outline().empty()) info.title = CanevasSortie.Outline().front().title;
+  if (DetailClientCourant) info.subject = DetailClientCourant->PrenomNom();
+  CanevasSortie.NameDocument(info);
 }
 
 void TForm1::ImprimeDocuments() {

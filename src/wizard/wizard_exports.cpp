@@ -12,6 +12,7 @@
 #include "foundation/text/conversions.h"
 #include "document/base/print_constants.h"
 #include "platform/canvas/canvas_render.h"
+#include "platform/canvas/page_list.h"
 #include "platform/paths.h"
 #include "wizard/collect/data_collection.h"
 #include "wizard/collect/simulation_list.h"
@@ -64,7 +65,8 @@ class SortieFormulaire : public SortieAssistant {
   bool GenerePdf(const std::string& chemin) override {
     raison_.clear();
     f_.GenereSortie();
-    return RenderPdf(f_.CanevasSortie, chemin, &raison_);
+    return RenderPdf(f_.CanevasSortie, chemin, &raison_) &&
+           WritePageListIfAsked(f_.CanevasSortie, chemin);
   }
   std::string RaisonEchec() const override { return raison_; }
   void TexteAttente(const std::string& texte) override { f_.AvanceJauge(0, texte); }
@@ -171,10 +173,7 @@ void TForm1::ConstruitControlesExports() {
       FormeNumerotation forme(CodeDossierCourant, PrenomNomClient());
       forme.ShowModal();
     }
-    ReglagesNumerotation r;
-    const bool active = ChargeNumerotation(CodeDossierCourant, PrenomNomClient(), r);
-    ReglageNumerotation.Type = r.type;
-    ReglageNumerotation.Libelle = r.nom;
+    const bool active = AppliqueNumerotation(CodeDossierCourant, PrenomNomClient());
     (*this)["Label25"].caption = TexteEtatNumerotation(active);
     (*this)["IMG_numoui"].visible = active;
     (*this)["img_numnon"].visible = !active;

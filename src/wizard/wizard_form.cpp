@@ -262,7 +262,8 @@ void TForm1::FormCreate() {
   RemplitListeSimulations();
   ActionEnCours = false;
   LargeurEcran = LargeurEcranSysteme;
-  const bool numerotation = ReglageNumerotation.Type > 0;
+  const bool numerotation =
+      AppliqueNumerotation(CodeDossierCourant, DetailClientCourant->PrenomNom());
   (*this)["Label25"].caption = TexteEtatNumerotation(numerotation);
   (*this)["IMG_numoui"].visible = numerotation;
   (*this)["img_numnon"].visible = !numerotation;

@@ -10,6 +10,7 @@
 
 #include "common/scratch_folder.h"
 #include "common/test_files.h"
+#include "e2e/printed_study.h"
 #include "e2e/program_run.h"
 
 namespace velmora {
@@ -39,6 +40,7 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
   ScratchFolder work;
   testing::InstalleEchantillon(work.path());
   work.Write("FIC01/PARAM.DTA", kParametresOkapi);
+  testing::DemandeListesDePages(work.path());
   ASSERT_EQ(Lance("/bin/sh", {"-c", "cd '" + (work / "VELMORA") +
                                         "' && exec ./velmora --install . --script "
                                         "../scenarios/okapi.txt --transcript ../transcript.txt"}),
@@ -51,6 +53,8 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
 
   const std::string pdf = work / "etude_okapi.pdf";
   ASSERT_TRUE(fs::exists(pdf));
+  testing::VerifieMiseEnPageEtude(work / "etude_okapi.pdf.pages");
+  testing::VerifieNumerotation(testing::TextesDesPages(pdf));
   const int nombrePages = testing::PdfPageCount(pdf);
   std::cout << "[ INFO ] the OkapiWealthCo study has " << nombrePages << " pages\n";
   // Three reports and the evolution's six chapters, several of them two pages.

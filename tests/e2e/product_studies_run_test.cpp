@@ -10,6 +10,7 @@
 
 #include "common/scratch_folder.h"
 #include "common/test_files.h"
+#include "e2e/printed_study.h"
 #include "e2e/program_run.h"
 
 namespace velmora {
@@ -26,6 +27,7 @@ class ProductStudiesRun : public ::testing::Test {
   // The sample's scenario as scripts/run-sample --products runs it, from the
   // program folder.
   int RunProducts() {
+    testing::DemandeListesDePages(install.path());
     return Lance("/bin/sh", {"-c", "cd '" + (install / "VELMORA") +
                                        "' && exec ./velmora --install . --script "
                                        "../scenarios/products.txt --transcript ../transcript.txt"});
@@ -52,6 +54,8 @@ TEST_F(ProductStudiesRun, TheThreeStoredStudiesPrintInListOrderIntoOnePdf) {
   const size_t pages = info.find("Pages:");
   ASSERT_NE(pages, std::string::npos) << info;
   EXPECT_EQ(std::atoi(info.c_str() + pages + 6), 11) << info;
+  testing::VerifieMiseEnPageEtude(Pdf() + ".pages");
+  testing::VerifieNumerotation(testing::TextesDesPages(Pdf()));
   const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
   // List order: the single premium with withdrawals (97 000 invested at 3 %
   // for 10 years, 1.02^9 of inflation), the free payments (10 000 less 2 %

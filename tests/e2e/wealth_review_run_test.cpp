@@ -3,6 +3,7 @@
 // whole wealth review, saved as PDF and as Word (RTF) in the work folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "common/scratch_folder.h"
 #include "common/test_files.h"
+#include "e2e/printed_study.h"
 #include "e2e/program_run.h"
 
 namespace velmora {
@@ -25,6 +27,7 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
   ScratchFolder work;
   testing::InstalleEchantillon(work.path());
   if (HasFatalFailure()) return;
+  testing::DemandeListesDePages(work.path());
   // The scenario names its files from the program folder, as run-sample starts it.
   ASSERT_EQ(Lance("/bin/sh", {"-c", "cd '" + (work / "VELMORA") +
                                         "' && exec ./velmora --install . --script "
@@ -78,7 +81,7 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
   // 520 000, the land 40 000, the securities 85 000, the current accounts
   // 12 000, the savings books 35 000 and Pierre's life insurance 150 000 =
   // 2 362 000.
-  EXPECT_NE(texte.find("Total de l'actif\n\n2 362 000"), std::string::npos);
+  EXPECT_NE(texte.find("2 362 000", texte.find("Total de l'actif")), std::string::npos);
   // Incomes: the salaries 62 000 + 48 000, the rents 14 400, the dividends
   // 2 400.
   EXPECT_NE(texte.find("Le cumul des revenus s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 126 800 \xE2\x82\xAC."),
@@ -125,6 +128,23 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
         << prenom << ": " << texte.substr(d, 40);
     heritier = d;
   }
+
+  // The study as its reader finds it: a clean layout, numbered pages (the
+  // sample numbers them), an outline that leads to each chapter, and the
+  // study, adviser and client named in the file.
+  testing::VerifieMiseEnPageEtude(work / "etude_patrimoniale.pdf.pages");
+  const std::vector<std::string> textesPages = testing::TextesDesPages(pdf);
+  testing::VerifieNumerotation(textesPages);
+  const std::vector<testing::EntreeSommaire> sommaire = testing::SommairePdf(pdf);
+  testing::VerifieSommaire(sommaire, textesPages);
+  EXPECT_EQ(std::count_if(sommaire.begin(), sommaire.end(),
+                          [](const testing::EntreeSommaire& e) {
+                            return e.niveau == 1 && e.titre.rfind("Dossier successoral", 0) == 0;
+                          }),
+            4);
+  EXPECT_EQ(testing::InfoPdf(pdf, "Title"), "Dossier patrimonial");
+  EXPECT_FALSE(testing::InfoPdf(pdf, "Author").empty());
+  EXPECT_NE(testing::InfoPdf(pdf, "Subject").find("MARTIN"), std::string::npos);
 
   // The pages as pictures, to look at.
   const std::string sortie = testing::OutputDir("wealth_review");

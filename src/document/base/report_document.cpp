@@ -105,6 +105,12 @@ void Timp_rtf_document::ChangeOrientation(bool paysage, float haut, float bas, f
 void Timp_rtf_document::NouvellePage(bool paysage, float haut, float bas, float gauche,
                                      float droite) {
   if (ModeTableau || ModeTexte == 2) return;
+  // Columns that run onto a new page start below its header, and the right
+  // one where the left one goes on, not where both began overleaf.
+  if (ModeDeuxColonnes) {
+    hautColonneDroite_ = haut;
+    colonnesReprises_ = true;
+  }
   ChangeOrientation(paysage, haut, bas, gauche, droite);
   Canevas->NewPage();
   Rtf->FixeParagraphe(Alignement);
@@ -338,7 +344,12 @@ void Timp_rtf_document::InsereImage(const PicturePtr& image, int lignesApres, fl
 }
 
 void Timp_rtf_document::DebutDeuxColonnes(float x, float espace) {
+  if (ModeDeuxColonnes)
+    colonnesExterieures_.push_back({hautColonneDroite_, basColonneGauche_, gaucheColonne_,
+                                    droiteColonne_, positionDepart_, espaceColonnes_,
+                                    xColonneDroite_, colonnesReprises_});
   ModeDeuxColonnes = true;
+  colonnesReprises_ = false;
   positionDepart_ = PositionY();
   espaceColonnes_ = espace;
   xColonneDroite_ = x;
@@ -359,6 +370,8 @@ void Timp_rtf_document::DebutDeuxColonnes(float x, float espace) {
 
 void Timp_rtf_document::ColonneSuivante() {
   basColonneGauche_ = PositionY();
+  if (colonnesReprises_) positionDepart_ = basColonneGauche_;
+  colonnesReprises_ = false;
   gaucheColonne_ = MargeGauche + xColonneDroite_;
   droiteColonne_ = static_cast<float>(LargeurPage) - MargeDroite;
   hautColonneDroite_ = positionDepart_;
@@ -373,7 +386,24 @@ void Timp_rtf_document::ColonneSuivante() {
 void Timp_rtf_document::FinDeuxColonnes() {
   // A zero line height would never get there.
   while (PositionY() < basColonneGauche_ && Canevas->LineHeight() > 0) NouvelleLigne();
-  ModeDeuxColonnes = false;
+  ModeDeuxColonnes = !colonnesExterieures_.empty();
+  if (ModeDeuxColonnes) {
+    const ColonnesExterieures e = colonnesExterieures_.back();
+    colonnesExterieures_.pop_back();
+    hautColonneDroite_ = e.haut;
+    basColonneGauche_ = e.bas;
+    gaucheColonne_ = e.gauche;
+    droiteColonne_ = e.droite;
+    positionDepart_ = e.depart;
+    espaceColonnes_ = e.espace;
+    xColonneDroite_ = e.xDroite;
+    colonnesReprises_ = e.reprises;
+    // The outer left column goes on below: its right one will start beside it.
+    if (colonnesReprises_) {
+      positionDepart_ = hautColonneDroite_ = PositionY();
+      colonnesReprises_ = false;
+    }
+  }
   ZoneAuxMarges();
   ZoneSurCanevas();
   Rtf->FinSectionColonnes();

@@ -155,6 +155,15 @@ class Timp_rtf_document {
   float hautColonneDroite_ = 0, basColonneGauche_ = 0, gaucheColonne_ = 0,
         droiteColonne_ = 0, positionDepart_ = 0, espaceColonnes_ = 0;
   float xColonneDroite_ = 0;
+  // Set by a page break inside the columns until the left column goes on.
+  bool colonnesReprises_ = false;
+  // The columns that columns opened inside them (a chapter title repeated
+  // on the page the outer ones ran onto) give back when they end.
+  struct ColonnesExterieures {
+    float haut, bas, gauche, droite, depart, espace, xDroite;
+    bool reprises;
+  };
+  std::vector<ColonnesExterieures> colonnesExterieures_;
   // Rich-text block attributes.
   std::string blocPolice_ = "Arial";
   int blocAlignement_ = 0;

@@ -81,6 +81,12 @@ void Timp_rtf_document::PrepareLigneTableau(int taille) {
   ReinitColonnes();
   premiereColonneEnAttente_ = true;
   NouvelleLigne();
+  if (colonnesReprises_) {
+    // The first row of a column carried over: the right column starts beside it.
+    hautColonneDroite_ = PositionY();
+    colonnesReprises_ = false;
+    positionDepart_ = hautColonneDroite_;
+  }
   // The row is as high as its biggest cell asks.
   const double avant = Canevas->Font().size;
   Canevas->Font().size = taille;
@@ -302,21 +308,24 @@ void Timp_rtf_document::AjouteSignet(const std::string& texte) {
   }
   Signets->push_back(texte);
   DernierSignet = texte;
-  // The PDF outline: chapter titles ("IMP_" + title) and their sections
-  // ("title;code;2"); divider-page markers and the repeats added after each
-  // page break are left out.
+  // The PDF outline: report titles ("IMP_" + title, whatever follows) and
+  // their chapters ("title;code;n", n from 2 on; 0 and 1 mark the divider
+  // page). Divider-page markers ("Entête de chapitre...") and the repeats
+  // added after each page break are left out.
   std::string titre = texte;
   int niveau = 1;
   const int pv = FindPos(";", texte);
-  if (pv > 0) {
+  if (CopyFrom(texte, 1, 4) == "IMP_") {
+    titre = pv > 0 ? CopyFrom(texte, 5, pv - 5) : CopyFrom(texte, 5);
+  } else if (pv > 0) {
     titre = CopyFrom(texte, 1, pv - 1);
-    if (texte.size() < 2 || texte.substr(texte.size() - 2) != ";2") return;
+    const size_t dernier = texte.rfind(';');
+    if (ConvertitEnEntier(texte.substr(dernier + 1)) < 2) return;
     niveau = 2;
-  } else if (CopyFrom(texte, 1, 4) == "IMP_") {
-    titre = CopyFrom(texte, 5);
   }
   titre = SupprimeBlancs(titre, 3);
-  if (titre.empty() || texte == dernierTitrePdf_) return;
+  if (titre.empty() || texte == dernierTitrePdf_ || CopyFrom(titre, 1, 18) == "Entête de chapitre")
+    return;
   dernierTitrePdf_ = texte;
   Canevas->AddOutline(titre, niveau);
 }

@@ -340,6 +340,17 @@ void Tsimpression::DefinitModeleLigne(const std::string& nom, const std::string&
 
 void Tsimpression::ImprimeElement(const std::string& motCle, const std::string& parametres) {
   const std::string m = MetEnMajuscules(motCle);
+  // Titles, dividers and covers are marked, so that a page never ends on a
+  // title whose chapter starts overleaf.
+  ReportCanvas& canevas = *Document->Canevas;
+  const ItemRole roleAvant = canevas.Role();
+  if (m == "TITRE" || m.rfind("INTERCALAIRE", 0) == 0 || m.rfind("GARDE", 0) == 0)
+    canevas.SetRole(ItemRole::Title);
+  struct RetablitRole {
+    ReportCanvas& c;
+    ItemRole r;
+    ~RetablitRole() { c.SetRole(r); }
+  } retablit{canevas, roleAvant};
   if (m == "TITRE") {
     const std::vector<std::string> t = DecoupeTexte(parametres, 3, ";");
     if (!Contient(t[1], "(suite)")) {
@@ -507,6 +518,9 @@ void Tsimpression::SautPage(bool repeteTitre, bool paysage, float gauche, float 
 }
 
 void Tsimpression::EcritEntetePied(const std::string& modes) {
+  // A page gets its header and footer once, even when a page break asked
+  // for could not happen.
+  if (Document->Canevas->PageHolds(ItemRole::Footer)) return;
   const std::vector<std::string> m = DecoupeTexte(modes, 2, ",");
   const int h = ConvertitEnEntier(m[0]);
   int f = ConvertitEnEntier(m[1]);

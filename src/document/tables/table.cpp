@@ -751,6 +751,28 @@ void TTableau::EgaliseLignes() {
   }
 }
 
+namespace {
+
+// The height row r takes: a line of its biggest cell's size, plus one point.
+float HauteurRangee(const TTableau& t, int r) {
+  int taille = 0;
+  for (int i = 0; i < t.NombreCellules(r); ++i) taille = std::max(taille, t.TailleCellule(r, i));
+  CanvasFont police = t.Document->Canevas->Font();
+  police.size = taille + 1;
+  return static_cast<float>(LineHeightMm(police));
+}
+
+// Where the heading rows from `debut` to `fin` and the first row under them
+// would end, were they printed now.
+float BasTeteEtPremiereLigne(const TTableau& t, int debut, int fin) {
+  const ReportCanvas& c = *t.Document->Canevas;
+  auto bas = static_cast<float>(c.Y() + c.LineHeight());
+  for (int k = debut; k <= fin + 1 && k < t.NombreLignes - 1; ++k) bas += HauteurRangee(t, k);
+  return bas;
+}
+
+}  // namespace
+
 void TTableau::SautDansTableau(bool repeteSousTitres) {
   ImprimeBloc(NombreLignes - 2, false, DebutPiedFinal());
   const bool avant = reimpression_;
@@ -803,7 +825,15 @@ void TTableau::ImprimeTableau(int debut, int fin) {
     }
     if (!reimpression_) {
       if (type == "S1" && Document->PositionY() >= Limite() - 9) SautDansTableau(precedentS);
-      if (Document->PositionY() >= Limite() && !Commence(type, 'F')) {
+      // A heading that would end the page without a row under it goes over
+      // with its first row.
+      const float limite = std::min(Limite(), Document->ZoneBas);
+      const float basTete =
+          type == "T1" ? BasTeteEtPremiereLigne(*this, r, std::max(r, IndexTitre)) : 0;
+      // (never for a heading that a fresh page would not hold either)
+      const bool teteSeule = type == "T1" && basTete > limite &&
+                             basTete - Document->PositionY() < (limite - Document->ZoneHaut) / 2;
+      if ((Document->PositionY() >= Limite() || teteSeule) && !Commence(type, 'F')) {
         if (type == "T1")
           SautPage(true, Paysage, 10, 15);
         else if (type != "B1")
@@ -907,6 +937,12 @@ void TTableau::ImprimeLigne(int r) {
                         ? largeurImpression_
                         : LargeurMaximale();
   Document->PrepareLigneTableau(taille + 1);
+  // Heading rows are marked, so that a page never ends on one unseen.
+  ReportCanvas& canevas = *Document->Canevas;
+  const ItemRole roleAvant = canevas.Role();
+  const std::string& typeLigne = Lignes[static_cast<size_t>(r)].Type;
+  if (roleAvant == ItemRole::Body && (typeLigne == "T1" || (IndexTitre > 0 && r <= IndexTitre)))
+    canevas.SetRole(ItemRole::TableHeading);
   int espace = 0;
   if (Placement == 2)
     espace = disponible - large;
@@ -954,6 +990,7 @@ void TTableau::ImprimeLigne(int r) {
     Document->EcritTexte(SansTexte ? sansTexte : TexteDeCellule(ligne, static_cast<size_t>(i)));
   }
   Document->FinLigneTableau();
+  canevas.SetRole(roleAvant);
 }
 
 }  // namespace velmora

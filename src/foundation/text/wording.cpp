@@ -461,4 +461,11 @@ std::string DonneRepertoireTemp() {
   return r.size() > 260 ? std::string() : r;
 }
 
+std::string DeDevant(std::string_view nom) {
+  // Windows-1252 vowels, accented ones included, either case.
+  static constexpr std::string_view kVoyelles = "aeiouyAEIOUYàâäéèêëîïôöùûüÀÂÄÉÈÊËÎÏÔÖÙÛÜ";
+  const bool elide = !nom.empty() && kVoyelles.find(nom.front()) != std::string_view::npos;
+  return (elide ? "d'" : "de ") + std::string(nom);
+}
+
 }  // namespace velmora

@@ -88,6 +88,8 @@ int64_t ArrondiEntier(double x);
 // A copy of at most 255 characters for a system call (c_str() of the result).
 std::string TexteEnPChar(std::string_view texte);
 std::string MajusculeInitiale(std::string_view texte);
+// "de " before a name, elided to "d'" before a vowel: "de Jean", "d'Emma".
+std::string DeDevant(std::string_view nom);
 // Pieces of the text cut at separateur into tableau[0 .. n-1] (n = -1: the
 // whole array); the entries after the last piece become empty.
 void DecoupeListeCaractere(std::string_view texte, std::span<std::string> tableau, int n,

@@ -13,6 +13,11 @@ namespace velmora {
 
 enum class Justify { Left, Right, Center, Block };
 
+// What an item is part of, for the checks that read a finished page: the
+// page header and footer, the heading rows of a table, a chapter or divider
+// title, or the body.
+enum class ItemRole : uint8_t { Body, Header, Footer, TableHeading, Title };
+
 struct CanvasItem {
   enum class Kind { Text, Line, Rectangle, Picture };
   Kind kind = Kind::Text;
@@ -31,6 +36,10 @@ struct CanvasItem {
   bool fill = false;
   uint32_t fillColour = 0xFFFFFF;
   PicturePtr picture;
+  ItemRole role = ItemRole::Body;
+  // Text of a table cell: the width it had inside the cell's margins (0 for
+  // a text that is not in a cell).
+  double room = 0;
 };
 
 struct CanvasPage {

@@ -286,6 +286,11 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path, std::string*
         link.c_str(), static_cast<cairo_pdf_outline_flags_t>(0));
     if (e.level <= 1) parent = id;
   }
+  const CanvasDocumentInfo& info = canvas.DocumentInfo();
+  for (const auto& [field, text] : {std::pair{CAIRO_PDF_METADATA_TITLE, &info.title},
+                                    {CAIRO_PDF_METADATA_AUTHOR, &info.author},
+                                    {CAIRO_PDF_METADATA_SUBJECT, &info.subject}})
+    if (!text->empty()) cairo_pdf_surface_set_metadata(surface, field, Cp1252ToUtf8(*text).c_str());
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   const bool ok = complete && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;

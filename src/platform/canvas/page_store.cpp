@@ -213,7 +213,11 @@ void CanvasPageStore::Encode(const CanvasItem& it, std::string& out) {
   if (it.fillColour != 0xFFFFFF) mask |= kStoredFillColour;
   if (it.picture) mask |= kStoredPicture;
 
-  out.push_back(static_cast<char>(it.kind));
+  // The kind byte also carries the role, and whether a cell's room follows
+  // the other fields.
+  out.push_back(static_cast<char>(static_cast<unsigned>(it.kind) |
+                                  static_cast<unsigned>(it.role) << 2 |
+                                  (PageStoreBits(it.room) ? 0x80u : 0u)));
   out.push_back(static_cast<char>(mask & 0xFF));
   out.push_back(static_cast<char>(mask >> 8));
   if (mask & kStoredText) {
@@ -234,16 +238,20 @@ void CanvasPageStore::Encode(const CanvasItem& it, std::string& out) {
   }
   if (mask & kStoredFillColour) PageStorePutVarint(out, it.fillColour);
   if (mask & kStoredPicture) PageStorePutVarint(out, PictureNumber(it.picture));
+  if (PageStoreBits(it.room)) PageStorePutDouble(out, it.room);
 }
 
 bool CanvasPageStore::Decode(const char*& p, const char* end, CanvasItem& it) const {
   if (end - p < 3) return false;
-  const auto kind = static_cast<unsigned char>(p[0]);
+  const auto head = static_cast<unsigned char>(p[0]);
+  const auto kind = static_cast<unsigned char>(head & 3);
+  const auto role = static_cast<unsigned char>((head >> 2) & 7);
   const uint16_t mask = static_cast<uint16_t>(static_cast<unsigned char>(p[1]) |
                                               static_cast<unsigned char>(p[2]) << 8);
   p += 3;
-  if (kind > static_cast<unsigned char>(CanvasItem::Kind::Picture)) return false;
+  if (role > static_cast<unsigned char>(ItemRole::Title)) return false;
   it.kind = static_cast<CanvasItem::Kind>(kind);
+  it.role = static_cast<ItemRole>(role);
   uint64_t v = 0;
   it.text.clear();
   if (mask & kStoredText) {
@@ -293,6 +301,8 @@ bool CanvasPageStore::Decode(const char*& p, const char* end, CanvasItem& it) co
     if (!PageStoreGetVarint(p, end, v) || v >= pictures_.size()) return false;
     it.picture = pictures_[static_cast<size_t>(v)];
   }
+  it.room = 0;
+  if ((head & 0x80) && !PageStoreGetDouble(p, end, it.room)) return false;
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/clock.h"
 
@@ -44,6 +45,31 @@ std::string ResolvePageCount(const std::string& text, int pageCount) {
   return out;
 }
 
+std::string ShortenToWidth(const CanvasFont& font, const std::string& text, double room) {
+  if (text.empty() || TextWidthMm(font, text) <= room) return text;
+  const std::string mark(1, kEllipsis);
+  // The longest beginning that fits with its mark, found in a few
+  // measurements: widths grow with the length.
+  size_t low = 0, high = text.size() - 1;
+  while (low < high) {
+    const size_t mid = (low + high + 1) / 2;
+    if (TextWidthMm(font, text.substr(0, mid) + mark) <= room)
+      low = mid;
+    else
+      high = mid - 1;
+  }
+  size_t cut = low;
+  if (cut < text.size() && text[cut] != ' ') {
+    const size_t blank = text.rfind(' ', cut);
+    if (blank != std::string::npos && blank > 0) cut = blank;
+  }
+  // No separator left hanging before the mark.
+  while (cut > 0 && std::string_view(" /,:;-").find(text[cut - 1]) != std::string_view::npos)
+    --cut;
+  if (cut == 0) return TextWidthMm(font, mark) <= room ? mark : std::string();
+  return text.substr(0, cut) + mark;
+}
+
 ReportCanvas::ReportCanvas() {
   Restart();
 }
@@ -54,6 +80,9 @@ void ReportCanvas::Restart() {
   pagesRead_.shrink_to_fit();
   current_ = CanvasPage{landscape_, {}};
   outline_.clear();
+  info_ = {};
+  outlineWaiting_ = 0;
+  role_ = ItemRole::Body;
   tabs_.clear();
   nextTab_ = 0;
   area_.reset();
@@ -70,6 +99,18 @@ void ReportCanvas::NewPage() {
 }
 
 CanvasPage& ReportCanvas::Page() { return current_; }
+
+CanvasItem& ReportCanvas::Add(CanvasItem item) {
+  item.role = area_ ? areaRole_ : role_;
+  if (item.role == ItemRole::Title && item.kind == CanvasItem::Kind::Text) {
+    for (; outlineWaiting_ < outline_.size(); ++outlineWaiting_) {
+      if (outline_[outlineWaiting_].level > 1) continue;
+      outline_[outlineWaiting_].page = PageNumber();
+      outline_[outlineWaiting_].y = item.y;
+    }
+  }
+  return Page().items.emplace_back(std::move(item));
+}
 
 double ReportCanvas::PageWidth() const { return current_.Width(); }
 double ReportCanvas::PageHeight() const { return current_.Height(); }
@@ -189,7 +230,8 @@ double ReportCanvas::Baseline() const {
          std::max(0.0, LineHeightMm(font_) - FontAscentMm(font_) - FontDescentMm(font_));
 }
 
-void ReportCanvas::AddText(const std::string& text, Justify j, double x, double width) {
+void ReportCanvas::AddText(const std::string& text, Justify j, double x, double width,
+                           double room) {
   if (text.empty()) return;
   CanvasItem it;
   it.kind = CanvasItem::Kind::Text;
@@ -200,7 +242,8 @@ void ReportCanvas::AddText(const std::string& text, Justify j, double x, double 
   it.y = y_;
   it.baseline = Baseline();
   it.width = width;
-  Page().items.push_back(std::move(it));
+  it.room = room;
+  Add(std::move(it));
 }
 
 void ReportCanvas::PrintLeft(const std::string& text, double x) {
@@ -225,6 +268,7 @@ void ReportCanvas::PrintBlock(const std::string& text, double x, double width) {
 
 void ReportCanvas::BeginHeaderArea() {
   if (!area_) area_ = Saved{sectionLeft_, sectionTop_, sectionRight_, sectionBottom_, x_, y_};
+  areaRole_ = ItemRole::Header;
   AdjustLineHeight();
   y_ = marginTop_;
   x_ = marginLeft_;
@@ -232,6 +276,7 @@ void ReportCanvas::BeginHeaderArea() {
 
 void ReportCanvas::BeginFooterArea() {
   if (!area_) area_ = Saved{sectionLeft_, sectionTop_, sectionRight_, sectionBottom_, x_, y_};
+  areaRole_ = ItemRole::Footer;
   AdjustLineHeight();
   y_ = PageHeight() - marginBottom_ - lineHeight_;
   x_ = marginLeft_;
@@ -288,11 +333,10 @@ void ReportCanvas::PrintTab(const std::string& text) {
     box.stroke = false;
     box.fill = true;
     box.fillColour = mix(0) | mix(8) | mix(16);
-    Page().items.push_back(box);
+    Add(box);
   }
   auto edge = [&](double x1, double y1, double x2, double y2) {
-    Page().items.push_back(Shape(CanvasItem::Kind::Line, x1, y1, x2, y2, t.penColour,
-                                 t.penWidth, t.penStyle));
+    Add(Shape(CanvasItem::Kind::Line, x1, y1, x2, y2, t.penColour, t.penWidth, t.penStyle));
   };
   if (t.boxLines & 1) edge(t.x, top, t.x, bottom);
   if (t.boxLines & 2) edge(t.x + t.width, top, t.x + t.width, bottom);
@@ -300,36 +344,22 @@ void ReportCanvas::PrintTab(const std::string& text) {
   if (t.boxLines & 8) edge(t.x, bottom, t.x + t.width, bottom);
 
   const double room = std::max(0.0, t.width - 2 * t.margin);
-  // The longest beginning that fits, found in a few measurements: widths
-  // grow with the length.
-  std::string shown = text;
-  if (TextWidth(shown) > room) {
-    size_t low = 0, high = text.size() - 1;
-    while (low < high) {
-      const size_t mid = (low + high + 1) / 2;
-      if (TextWidth(text.substr(0, mid)) <= room)
-        low = mid;
-      else
-        high = mid - 1;
-    }
-    shown.resize(low);
-  }
+  const std::string shown = ShortenToWidth(font_, text, room);
   switch (t.justify) {
     case Justify::Right:
-      AddText(shown, Justify::Right, t.x + t.width - t.margin, 0);
+      AddText(shown, Justify::Right, t.x + t.width - t.margin, 0, room);
       break;
     case Justify::Center:
-      AddText(shown, Justify::Center, t.x + t.width / 2, 0);
+      AddText(shown, Justify::Center, t.x + t.width / 2, 0, room);
       break;
     default:
-      AddText(shown, Justify::Left, t.x + t.margin, 0);
+      AddText(shown, Justify::Left, t.x + t.margin, 0, room);
       break;
   }
 }
 
 void ReportCanvas::Line(double x1, double y1, double x2, double y2) {
-  Page().items.push_back(
-      Shape(CanvasItem::Kind::Line, x1, y1, x2, y2, penColour_, penWidth_, penStyle_));
+  Add(Shape(CanvasItem::Kind::Line, x1, y1, x2, y2, penColour_, penWidth_, penStyle_));
 }
 
 void ReportCanvas::Rectangle(double x1, double y1, double x2, double y2, bool fill) {
@@ -337,7 +367,7 @@ void ReportCanvas::Rectangle(double x1, double y1, double x2, double y2, bool fi
                        penWidth_, penStyle_);
   r.fill = fill;
   r.fillColour = brushColour_;
-  Page().items.push_back(r);
+  Add(r);
 }
 
 void ReportCanvas::StretchDraw(double x1, double y1, double x2, double y2,
@@ -345,7 +375,7 @@ void ReportCanvas::StretchDraw(double x1, double y1, double x2, double y2,
   if (!picture) return;
   CanvasItem p = Shape(CanvasItem::Kind::Picture, x1, y1, x2, y2, 0, 0, 0);
   p.picture = picture;
-  Page().items.push_back(std::move(p));
+  Add(std::move(p));
 }
 
 void ReportCanvas::PrintMemo(const RichTextBlock& block, double left, double right) {
@@ -432,7 +462,22 @@ std::string ReportCanvas::DateText() const {
   return buf;
 }
 
+bool ReportCanvas::PageHolds(ItemRole role) const {
+  return std::any_of(current_.items.begin(), current_.items.end(),
+                     [role](const CanvasItem& it) { return it.role == role; });
+}
+
+void ReportCanvas::NameDocument(const CanvasDocumentInfo& info) {
+  if (info_.title.empty()) info_.title = info.title;
+  if (info_.author.empty()) info_.author = info.author;
+  if (info_.subject.empty()) info_.subject = info.subject;
+}
+
 void ReportCanvas::AddOutline(const std::string& title, int level) {
+  for (auto e = outline_.rbegin(); e != outline_.rend(); ++e) {
+    if (e->level == level && e->title == title) return;
+    if (e->level < level) break;
+  }
   outline_.push_back({title, level, PageNumber(), y_});
 }
 

@@ -27,11 +27,25 @@ namespace velmora {
 inline constexpr const char* kPageCountField = "\x01NBPAGE\x01";
 std::string ResolvePageCount(const std::string& text, int pageCount);
 
+// The ellipsis (Windows-1252) that marks a shortened text.
+inline constexpr char kEllipsis = '\x85';
+// The text as it fits `room` mm in `font`: whole, or cut after its last word
+// that fits and marked with the ellipsis (mid-word only for a first word
+// that does not fit alone).
+std::string ShortenToWidth(const CanvasFont& font, const std::string& text, double room);
+
 struct CanvasOutlineEntry {
   std::string title;  // Windows-1252
   int level = 1;  // 1 top level, 2 below the previous top-level entry
   int page = 1;
   double y = 0;
+};
+
+// What the PDF says of itself (Windows-1252; empty fields are left out).
+struct CanvasDocumentInfo {
+  std::string title;
+  std::string author;
+  std::string subject;
 };
 
 class ReportCanvas {
@@ -58,6 +72,12 @@ class ReportCanvas {
   // (tests): it holds the whole document, so renderers draw page by page.
   const std::vector<CanvasPage>& Pages() const;
   const std::vector<CanvasOutlineEntry>& Outline() const { return outline_; }
+  const CanvasDocumentInfo& DocumentInfo() const { return info_; }
+  // Whether the current page holds an item of the role (its footer, say).
+  bool PageHolds(ItemRole role) const;
+  // Only the fields still empty are set: the first report to name the
+  // document (its cover) names it.
+  void NameDocument(const CanvasDocumentInfo& info);
 
   // Page margins (used by header and footer lines) and the writing area, mm.
   void SetMargins(double left, double right, double top, double bottom);
@@ -100,6 +120,11 @@ class ReportCanvas {
   void PrintCenter(const std::string& text, double x);
   void PrintBlock(const std::string& text, double x, double width);
 
+  // What the body items drawn from now on are part of (header and footer
+  // areas mark their own).
+  void SetRole(ItemRole role) { role_ = role; }
+  ItemRole Role() const { return role_; }
+
   // Header and footer areas use the page margins instead of the writing area.
   void BeginHeaderArea();
   void BeginFooterArea();
@@ -113,7 +138,7 @@ class ReportCanvas {
   // colour (0 none).
   void SetTab(double x, Justify justify, double width, double margin, int boxLines,
               int shade);
-  // Prints into the next tab column, cut to what fits its width.
+  // Prints into the next tab column, shortened to what fits its width.
   void PrintTab(const std::string& text);
 
   void Line(double x1, double y1, double x2, double y2);
@@ -128,6 +153,10 @@ class ReportCanvas {
   std::string PageCountText() const { return kPageCountField; }
   std::string DateText() const;
 
+  // A top-level entry points at the next title drawn (ItemRole::Title),
+  // since a report names its chapter before the page break that opens it;
+  // none drawn, and entries below the top level, at the place they were
+  // added. An entry already under the same parent is not added twice.
   void AddOutline(const std::string& title, int level);
 
  private:
@@ -140,7 +169,8 @@ class ReportCanvas {
     int penStyle;
   };
   CanvasPage& Page();
-  void AddText(const std::string& text, Justify j, double x, double width);
+  void AddText(const std::string& text, Justify j, double x, double width, double room = 0);
+  CanvasItem& Add(CanvasItem item);
   double Baseline() const;
 
   CanvasPageStore finished_;
@@ -149,6 +179,7 @@ class ReportCanvas {
   // only grows by what was added since.
   mutable std::vector<CanvasPage> pagesRead_;
   std::vector<CanvasOutlineEntry> outline_;
+  CanvasDocumentInfo info_;
   bool landscape_ = false;
   double marginLeft_ = 0, marginRight_ = 0, marginTop_ = 0, marginBottom_ = 0;
   double sectionLeft_ = 0, sectionRight_ = 210, sectionTop_ = 0, sectionBottom_ = 297;
@@ -166,6 +197,9 @@ class ReportCanvas {
     double left, top, right, bottom, x, y;
   };
   std::optional<Saved> area_;
+  ItemRole areaRole_ = ItemRole::Header;
+  ItemRole role_ = ItemRole::Body;
+  size_t outlineWaiting_ = 0;  // the first entry still waiting for its title
 };
 
 }  // namespace velmora

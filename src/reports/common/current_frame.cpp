@@ -108,9 +108,15 @@ void CurrentLayoutReport::ImprimePied(int mode) {
       break;
     case 2:
     case 12:
-    case 22:
       EcritLignePied("", 1);
       EcritLignePied("", 2);
+      break;
+    case 22:
+      // Numbered throughout, a divider page carries its number too; the
+      // cover does not.
+      EcritLignePied("", 1);
+      s.AppliqueStyle("PIED2");
+      EcritLignePied(Canevas->PageNumber() > 1 ? kPiedPages : "", 2);
       break;
     case 11: {
       if (ImprimePiedOkapiWealthCo(this)) break;

@@ -98,7 +98,8 @@ class Collecte {
       if (rubrique == "07001" || rubrique == "07002") {
         const std::string nom = SupprimeBlancs(TexteItemHF(fichier, kPrimeuniNom), 2);
         const int n = std::max(0, 20 - static_cast<int>(nom.size()));
-        libelle = SupprimeBlancs(CopyFrom(libelle, 1, n), 2) + "/" + nom;
+        // No insurer named: no separator left hanging after the label.
+        libelle = SupprimeBlancs(CopyFrom(libelle, 1, n), 2) + (nom.empty() ? "" : "/" + nom);
         libelle = CopyFrom(libelle, 1, 30);
         if (libelle == "/") libelle.clear();
       }

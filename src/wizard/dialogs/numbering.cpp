@@ -1,5 +1,6 @@
 #include "wizard/dialogs/numbering.h"
 
+#include "document/base/print_constants.h"
 #include "foundation/text/chapters.h"
 #include "foundation/text/conversions.h"
 #include "platform/ini_file.h"
@@ -30,6 +31,14 @@ bool ChargeNumerotation(const std::string& codeDossier, const std::string& preno
   ChargeOrdreImpression(kFichierOrdreImpression);
   LitReglages(codeDossier, prenomNom, reglages);
   return reglages.type != 0;
+}
+
+bool AppliqueNumerotation(const std::string& codeDossier, const std::string& prenomNom) {
+  ReglagesNumerotation r;
+  const bool active = ChargeNumerotation(codeDossier, prenomNom, r);
+  ReglageNumerotation.Type = r.type;
+  ReglageNumerotation.Libelle = r.nom;
+  return active;
 }
 
 std::string TexteEtatNumerotation(bool active) {

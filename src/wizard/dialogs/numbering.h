@@ -24,6 +24,10 @@ struct ReglagesNumerotation {
 bool ChargeNumerotation(const std::string& codeDossier, const std::string& prenomNom,
                         ReglagesNumerotation& reglages);
 
+// ChargeNumerotation, then the type and folder name into the footers'
+// settings (ReglageNumerotation). True when numbering is on.
+bool AppliqueNumerotation(const std::string& codeDossier, const std::string& prenomNom);
+
 // "Numérotation des impressions active." / "... inactive."
 std::string TexteEtatNumerotation(bool active);
 

@@ -315,11 +315,14 @@ TEST_F(DocumentBase, OutlineEntriesAndFlags) {
   doc.AjouteSignet("Entête de chapitre;IMPPAT;1");
   doc.AjouteSignet("Texte de loi;IMPPAT;2");
   doc.AjouteSignet("Texte de loi;IMPPAT;2");  // repeated after a page break
-  EXPECT_EQ(signets.size(), 4u);
-  EXPECT_EQ(doc.DernierSignet, "Texte de loi;IMPPAT;2");
-  ASSERT_EQ(canevas.Outline().size(), 2u);
+  doc.AjouteSignet("Passif;IMPPAT;3");  // the report's third chapter
+  EXPECT_EQ(signets.size(), 5u);
+  EXPECT_EQ(doc.DernierSignet, "Passif;IMPPAT;3");
+  ASSERT_EQ(canevas.Outline().size(), 3u);
   EXPECT_EQ(canevas.Outline()[0].title, "Le patrimoine");
   EXPECT_EQ(canevas.Outline()[1].level, 2);
+  EXPECT_EQ(canevas.Outline()[2].title, "Passif");
+  EXPECT_EQ(canevas.Outline()[2].level, 2);
 }
 
 TEST_F(DocumentBase, TwoColumnsEndBelowTheLongerColumn) {

@@ -395,6 +395,31 @@ TEST_F(Tableau, HeadingsReprintedAfterAPageBreak) {
   EXPECT_EQ(CompteParPage("Total").back(), 1);
 }
 
+TEST_F(Tableau, AHeadingNeverEndsAPageWithoutARowUnderIt) {
+  // Room left above the limit: none, some rows' worth, or the heading's only.
+  for (const float y : {120.f, 190.f, 196.f}) {
+    SCOPED_TRACE(y);
+    canevas.Restart();
+    tab.Vide();
+    tab.LimiteBas = 200;
+    canevas.SetY(y);
+    tab.AjouteLigneTableau("TGAG9\\60,60\\g,d", "Support\\Montant");
+    tab.AjouteLigneTableau("TBAN9", "Sous-titre\\");
+    for (int i = 0; i < 30; ++i) tab.AjouteLigneTableau("LBAN9", "Ligne\\1");
+    tab.AjouteLigneTableau("FBAN9", "Total\\");
+    const auto support = CompteParPage("Support");
+    const auto lignes = CompteParPage("Ligne");
+    for (size_t p = 0; p < support.size(); ++p) {
+      if (support[p] > 0) {
+        EXPECT_GT(lignes[p], 0) << "page " << p;
+      }
+    }
+    int toutes = 0;
+    for (int n : lignes) toutes += n;
+    EXPECT_EQ(toutes, 30);
+  }
+}
+
 TEST_F(Tableau, OnlyHeadingInRowZeroIsNotRepeated) {
   tab.LimiteBas = 200;
   tab.AjouteLigneTableau("TGAG9\\60,60\\g,d", "Support\\Montant");

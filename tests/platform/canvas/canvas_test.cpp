@@ -148,6 +148,40 @@ TEST(ReportCanvasTabs, CellTextIsCutToItsColumnAndBoxLinesFollowTheFlags) {
   EXPECT_LE(c.TextWidth(text), 18.0);
 }
 
+TEST(ReportCanvasTabs, TextsTooLongAreShortenedAfterAWordWithAnEllipsis) {
+  CanvasFont arial;
+  struct Cas {
+    const char* texte;
+    const char* place;  // the room: this text's width
+    const char* affiche;  // what is left before the ellipsis (all of it: no ellipsis)
+    bool dansLeMot;  // one word too long: cut inside it, `affiche` begins it
+  };
+  const Cas cas[] = {
+      {"Villeurbanne", "Villeurbanne", "Villeurbanne", false},
+      {"Succession \xE0 venir : maison des parents", "Succession \xE0 venir : ma",
+       "Succession \xE0 venir", false},  // no colon left hanging either
+      {"Emprunts/imm. d'usage priv\xE9", "Emprunts/imm. d'us", "Emprunts/imm.", false},
+      {"Assurances-vie/Capitalisation", "Assurances-vie/Capi", "Assurances-vie/", true},
+  };
+  for (const Cas& c : cas) {
+    const double place = TextWidthMm(arial, c.place);
+    const std::string obtenu = ShortenToWidth(arial, c.texte, place);
+    EXPECT_LE(TextWidthMm(arial, obtenu), place) << c.texte;
+    if (std::string(c.affiche) == c.texte) {
+      EXPECT_EQ(obtenu, c.texte);
+      continue;
+    }
+    ASSERT_FALSE(obtenu.empty()) << c.texte;
+    ASSERT_EQ(obtenu.back(), kEllipsis) << c.texte;
+    const std::string avant = obtenu.substr(0, obtenu.size() - 1);
+    if (c.dansLeMot)
+      EXPECT_EQ(avant.rfind(c.affiche, 0), 0u) << avant;
+    else
+      EXPECT_EQ(avant, c.affiche);
+  }
+  EXPECT_EQ(ShortenToWidth(arial, "Villeurbanne", 0.5), "");  // not even the mark fits
+}
+
 TEST(ReportCanvasFonts, MetricCompatibleFacesAndWingdingsSquare) {
   CanvasFont arial;
   arial.face = "Arial";

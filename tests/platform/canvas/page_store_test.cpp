@@ -42,6 +42,8 @@ void ExpectSameItem(const CanvasItem& a, const CanvasItem& b, const std::string&
   EXPECT_EQ(a.fill, b.fill) << where;
   EXPECT_EQ(a.fillColour, b.fillColour) << where;
   EXPECT_EQ(a.picture, b.picture) << where;
+  EXPECT_EQ(a.role, b.role) << where;
+  EXPECT_TRUE(SameBits(a.room, b.room)) << where;
 }
 
 void ExpectSamePage(const CanvasPage& a, const CanvasPage& b, const std::string& where) {
@@ -78,6 +80,8 @@ CanvasPage VariedPage(const PicturePtr& picture, bool landscape) {
   CanvasItem sameFaceOtherSize = text;
   sameFaceOtherSize.font.size = 9;
   sameFaceOtherSize.justify = Justify::Right;
+  sameFaceOtherSize.role = ItemRole::Title;  // the highest role
+  sameFaceOtherSize.room = 38.5;
   page.items.push_back(sameFaceOtherSize);
 
   CanvasItem line;
@@ -106,6 +110,7 @@ CanvasPage VariedPage(const PicturePtr& picture, bool landscape) {
   pic.x2 = 50;
   pic.y2 = 25;
   pic.picture = picture;
+  pic.role = ItemRole::Footer;
   page.items.push_back(pic);
   return page;
 }

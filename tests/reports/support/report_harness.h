@@ -120,6 +120,11 @@ class ReportHarness : public BaseHFTest {
   // The RTF as the Word export writes it, lines ended by LF.
   std::string Rtf();
 
+  // Every case's pages pass the layout check (layout_check.h) when the
+  // canvas is started again and when the test ends; a test that draws a
+  // fault on purpose turns it off.
+  bool verifieMiseEnPage = true;
+
   ReportCanvas canevas;
   // The rich-text block the wizard's form lends for justified law texts.
   RichTextBlock riche;
@@ -128,6 +133,8 @@ class ReportHarness : public BaseHFTest {
   TraceEnregistree trace;
 
  private:
+  void VerifieCanevas();
+
   TraceRapport traceRapport_;
   std::string titre_;
 };

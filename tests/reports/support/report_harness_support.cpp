@@ -1,5 +1,7 @@
 #include "reports/support/report_harness.h"
 
+#include "reports/support/layout_check.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -245,7 +247,29 @@ void ReportHarness::SetUp() {
   TraceRapportCourante = &traceRapport_;
 }
 
+void ReportHarness::VerifieCanevas() {
+  if (!verifieMiseEnPage || HasFatalFailure()) return;
+  const std::vector<CanvasPage>& pages = canevas.Pages();
+  if (pages.size() == 1 && pages[0].items.empty()) return;  // nothing printed
+  const auto fautes = VerifieMiseEnPage(pages);
+  if (fautes.empty()) return;
+  // The faulty pages' texts, to see the fault in its place.
+  std::string vues;
+  std::istringstream texte(PagesEnTexte(canevas));
+  int page = 0;
+  for (std::string ligne; std::getline(texte, ligne);) {
+    if (ligne.rfind("== page ", 0) == 0) page = std::atoi(ligne.c_str() + 8);
+    for (const FauteMiseEnPage& f : fautes)
+      if (f.page == page) {
+        vues += ligne + "\n";
+        break;
+      }
+  }
+  ADD_FAILURE() << "layout faults:\n" << DecritFautes(fautes) << "on the pages:\n" << vues;
+}
+
 void ReportHarness::TearDown() {
+  VerifieCanevas();
   TraceRapportCourante = nullptr;
   ReinitialiseDeviseCourante();
   DetailClientCourant.reset();
@@ -257,6 +281,7 @@ void ReportHarness::TearDown() {
 }
 
 void ReportHarness::Recommence() {
+  VerifieCanevas();
   canevas = ReportCanvas();
   rtf = Trtf_parseur();
   signets.clear();

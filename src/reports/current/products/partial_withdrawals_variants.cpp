@@ -371,7 +371,7 @@ void RapportRetraitsPartiels::ImprimeRetraits(bool courants) {
   }
   const int age = AgeClientEtude();
   if (age >= 0 && age < kAgeSansNoticeRetraits) {
-    s.EcritTexte("         - Le montant de l'épargne en compte est éxonéré de droits de succession "
+    s.EcritTexte("         - Le montant de l'épargne en compte est exonéré de droits de succession "
                  "(sous réserve des dispositions de l'article 757B du CGI).",
                  0, "", 0);
     NouvelleLigne();

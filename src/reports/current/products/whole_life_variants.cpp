@@ -82,7 +82,7 @@ const char kSignetPeriodiquesVE[] = "Vie entière - versements périodiques;";
 const char kNoteCapitalVE[] = "(*) Capital à garantir en temporaire décès (fonds perdus).";
 const char kNoteCoutVE[] = "(**) Le coût est donné à titre indicatif";
 const char kNoteEpargneVE[] =
-    "Le montant de l'épargne en compte, éxonéré de droits de succession, est à tout moment "
+    "Le montant de l'épargne en compte, exonéré de droits de succession, est à tout moment "
     "disponible.";
 const char kNoteAussiVE[] =
     "Aussi longtemps que le montant de l'épargne en compte est inférieur au montant des droits "

@@ -44,10 +44,19 @@ std::string LibelleGroupe(const std::string& codeBien) {
   return SupprimeBlancs(LibelleRubrique(categorie), 3);
 }
 
+// "libelle : designation", or the one that is not blank: a heading without
+// its label never starts with a bare colon.
+std::string JointLibelle(const std::string& libelle, const std::string& designation) {
+  const std::string l = SupprimeBlancs(libelle, 3);
+  const std::string d = SupprimeBlancs(designation, 3);
+  if (l.empty() || d.empty()) return l + d;
+  return l + " : " + d;
+}
+
 std::string DesignationDetail(const std::string& libelle, const std::string& designation) {
-  if (libelle == "Contrat d'assurance-Vie") return "Assurance-Vie : " + designation;
-  if (libelle == "Contrat de capitalisation") return "Capitalisation : " + designation;
-  return libelle + " : " + designation;
+  if (libelle == "Contrat d'assurance-Vie") return JointLibelle("Assurance-Vie", designation);
+  if (libelle == "Contrat de capitalisation") return JointLibelle("Capitalisation", designation);
+  return JointLibelle(libelle, designation);
 }
 
 // The client's, partner's and joint shares and the value of the good.
@@ -187,10 +196,12 @@ void Timp_actif_V2::ImprimeCompositionActif() {
     for (const char* style : {"LV6", "EFHC", "FHG"}) AjouteRangee(s, Ligne(style, "g,c,c,d,d,d,d"), vides);
     const std::string somme =
         FormateMontantRapport(general.parts[0] + general.parts[1] + general.parts[2]);
-    std::vector<std::string> cellules = {"Total de l'actif  ", somme, ""};
-    if (okapi) cellules.push_back("");
+    // The grand total goes under the property's value, wherever the edition
+    // puts that column.
+    std::vector<std::string> cellules = {"Total de l'actif  ", "", ""};
+    if (okapi) cellules.push_back(somme);
     for (double p : general.parts) cellules.push_back(FormateMontantRapport(p));
-    if (!okapi) cellules.push_back("");
+    if (!okapi) cellules.push_back(somme);
     AjouteRangee(s, Ligne("FMG", "g,c,c,d,d,d,d"), cellules);
     AjouteRangee(s, Ligne("FBG", "g,c,c,d,d,d,d/"), {""});
     ImprimeElementTrace(s, "MONTANT", "175");
@@ -247,7 +258,7 @@ void Timp_actif_V2::ImprimeCompositionPassif() {
     l.parts = PartsTitulaire(c);
     groupe.Ajoute(l);
     AjouteRangee(s, ligne("L1", "g,d,d,d,d"),
-                 {libelle + " : " + c[4], c[5], FormateMontantRapport(l.parts[0]),
+                 {JointLibelle(libelle, c[4]), c[5], FormateMontantRapport(l.parts[0]),
                   FormateMontantRapport(l.parts[1]), FormateMontantRapport(l.parts[2])});
   };
   d.sousTotal = [&] {
@@ -259,9 +270,7 @@ void Timp_actif_V2::ImprimeCompositionPassif() {
   d.total = [&] {
     for (const char* style : {"LV6", "EFHC", "FHG"}) AjouteRangee(s, ligne(style, "g,d,d,d,d"), vides);
     AjouteRangee(s, ligne("FMG", "g,d,d,d,d"),
-                 {"Total du passif",
-                  FormateMontantRapport(general.parts[0] + general.parts[1] + general.parts[2]),
-                  FormateMontantRapport(general.parts[0]), FormateMontantRapport(general.parts[1]),
+                 {"Total du passif", "", FormateMontantRapport(general.parts[0]), FormateMontantRapport(general.parts[1]),
                   FormateMontantRapport(general.parts[2])});
     AjouteRangee(s, ligne("FBG", "g,d,d,d,d"), {""});
     ImprimeElementTrace(s, "MONTANT", "160");
@@ -296,7 +305,7 @@ void Timp_actif_V2::ImprimeHorsBilan() {
     const double montant = MontantCellule(c[2]);
     groupe += montant;
     AjouteRangee(s, ligne("L1"),
-                 {libelle + " : " + c[4], FormateMontantRapport(montant), BeneficiaireHorsBilan(c[1])});
+                 {JointLibelle(libelle, c[4]), FormateMontantRapport(montant), BeneficiaireHorsBilan(c[1])});
   };
   d.sousTotal = [&] {
     AjouteRangee(s, ligne("FSST1"), {"", FormateMontantRapport(groupe), ""});

@@ -201,6 +201,7 @@ void TImp_EvolOKW_V2::ImprimeIntercalaire(const Drapeaux& d) {
   AjouteSignet("Entête de chapitre;" + CodeDocument + ";1");
   Tsimpression s(this);
   NouvellePageChapitre(s);
+  s.EcritEntetePied("1,2");
   std::string texte = "DIVUVA;Evolution du patrimoine;" + NomDossierOuvert() + ";";
   for (const OkwSection& x : kOkwSections)
     if (d[static_cast<size_t>(x.champ)] == "O") texte += std::string(x.section) + ";";

@@ -90,9 +90,11 @@ void Timp_gene_V2::ImprimeCoordonnees() {
   const StylesCoordonnees& st =
       EstEditionOkapiWealthCo() ? kStylesCoordonneesOkapiWealthCo : kStylesCoordonneesAutres;
   Tsimpression s(this);
+  bool imprime = false;
   auto ligne = [&](const std::string& t) {
     s.EcritTexte(t, 0, "", 0);
     NouvelleLigne();
+    imprime = true;
   };
   auto lignes = [&](int n) {
     for (int i = 0; i < n; ++i) NouvelleLigne();
@@ -118,7 +120,7 @@ void Timp_gene_V2::ImprimeCoordonnees() {
 
   s.EcritEntetePied("1,1");
   ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
-  AjouteSignet("Les adresses;" + CodeDocument + ";" + std::to_string(NumeroChapitre));
+  AjouteSignet("Les coordonnées;" + CodeDocument + ";" + std::to_string(NumeroChapitre));
   s.AppliqueStyle("TEXTE1");
   ImprimeElementTrace(s, "TITRE", "Informations générales ;Les coordonnées;DIVUVA");
   s.AppliqueStyle("TEXTE1");
@@ -132,6 +134,7 @@ void Timp_gene_V2::ImprimeCoordonnees() {
     NouvelleLigne();
     AppliqueRole(s, st.portable);
     s.EcritTexte("Portable : " + Rogne(Client(kPortable)), 0, "", 0);
+    imprime = true;
   };
   LitPersonne("1");
   if (!Blanc(Client(kPortable))) portable();
@@ -279,6 +282,11 @@ void Timp_gene_V2::ImprimeCoordonnees() {
     }
   }
 
+  // A dossier without any contact says so rather than leave the page blank.
+  if (!imprime) {
+    AppliqueRole(s, st.lignesBloc);
+    ligne("Aucune coordonnée n'est enregistrée dans le dossier.");
+  }
   FermeChapitre();
 }
 

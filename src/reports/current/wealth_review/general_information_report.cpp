@@ -219,6 +219,8 @@ void Timp_gene_V2::ImprimePageGardeCommune(bool talmo) {
   std::string texte;
   for (const std::string& c : champs) texte += c + ";";
 
+  Canevas->NameDocument({restructuration ? "Restructuration du patrimoine" : "Dossier patrimonial",
+                         nomEdition, destinataire});
   if (!talmo) NouvelleLigne();
   ImprimeElementTrace(s, restructuration ? "GARDE2" : "GARDE", texte);
   if (!talmo) NouvelleLigne();

@@ -196,7 +196,13 @@ void Timp_bilan_ir_V2::ImprimeChapitres(const std::string& flags) {
   ChapitreRapport chapitreAnalyse{4, analyse ? "Analyse de l'impôt" : "", nullptr};
   if (analyse && declaration != "3") {
     chapitreAnalyse.imprime = [this] { ImprimeAnalyseImpot(); };
-    chapitreAnalyse.nouvellePage = [this] { NouvellePage(false, 15, 15, 5, 5); };
+    // Printed first, it takes the document's first page rather than leave it blank.
+    chapitreAnalyse.nouvellePage = [this] {
+      if (EstVide())
+        PremierePage(false, 15, 15, 5, 5);
+      else
+        NouvellePage(false, 15, 15, 5, 5);
+    };
   }
   ExecuteChapitres(drapeaux, intercalaire,
                    {{3, "Résumé", [this] { ImprimeResume(); }}, chapitreAnalyse},

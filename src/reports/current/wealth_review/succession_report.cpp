@@ -122,7 +122,7 @@ void Timp_succ_V2::ImprimeChapitres(const std::string& flags) {
 void Timp_succ_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
   NomsPersonneSuccession(CodePersonne, NomClient, PrenomClient);
   const std::string nom = SupprimeBlancs(PrenomClient, 3) + " " + SupprimeBlancs(NomClient, 3);
-  AjouteSignet("IMP_Dossier successoral de " + nom + ";" + CodeDocument + ";0");
+  AjouteSignet("IMP_Dossier successoral " + DeDevant(nom) + ";" + CodeDocument + ";0");
   if (drapeaux[2] != "O") return;
   AjouteSignet("Entête de chapitre ;" + CodeDocument + ";1");
   Tsimpression s(this);
@@ -135,7 +135,7 @@ void Timp_succ_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
   if (drapeaux[6] == "O") texte += "Répartition de la succession;";
   if (drapeaux[7] == "O") {
     for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSuccDetailDroits))
-      if (l.numero2 == 1) texte += "Droits de succession de " + DecoupeCellules(l.texte)[1] + ";";
+      if (l.numero2 == 1) texte += "Droits de succession " + DeDevant(DecoupeCellules(l.texte)[1]) + ";";
   }
   if (drapeaux[8] == "O") texte += "Récapitulatif de la fiscalité;";
   ImprimeElementTrace(s, "INTERCALAIRE", texte);

@@ -127,7 +127,7 @@ TEST_F(PartialWithdrawals, InheritanceNoticeOnlyBeforeSeventy) {
     SCOPED_TRACE(c.naissance);
     SupprimeParPrefixe("CLIENT", "CODCLI", "DU");
     Chapitre(true, 5, "", FoyerNeLe(c.naissance));
-    EXPECT_EQ(PagesMontrent("est éxonéré de droits de succession"), c.notice);
+    EXPECT_EQ(PagesMontrent("est exonéré de droits de succession"), c.notice);
   }
 }
 

@@ -140,7 +140,7 @@ TEST_F(AssetsReport, GroupsTheGoodsByFamilyWithEachHoldersShare) {
   const std::vector<Rangee> total = Rangees("FMG");
   ASSERT_EQ(total.size(), 1u);
   EXPECT_EQ(total[0].cellules,
-            (Cellules{"Total de l'actif  ", "230 000", "", "180 000", "", "50 000", ""}));
+            (Cellules{"Total de l'actif  ", "", "", "180 000", "", "50 000", "230 000"}));
 
   // The order of the steps: a group's subtotal before the next heading, the
   // total after the last subtotal.
@@ -169,8 +169,8 @@ TEST_F(AssetsReport, DetailLabelsFollowTheRubric) {
   } attendus[] = {
       {"Assurance-vie", "Assurance-Vie : Contrat A"},
       {"Liquidités", "Liquidités : Livret"},
-      // A rubric the file does not hold: no label.
-      {"", " : Inconnu"},
+      // A rubric the file does not hold: no label, and no bare colon either.
+      {"", "Inconnu"},
   };
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(titres[i].cellules[0], attendus[i].titre) << i;
@@ -198,7 +198,7 @@ TEST_F(AssetsReport, SumsStayExactAboveSinglePrecision) {
   IWPATRIM 7 1 | ,DU0000011300010000000,16777216,16777216,A,Propre,2019
   IWPATRIM 7 2 | ,DU0000011300010000000,1,1,B,Propre,2019
 )");
-  EXPECT_EQ(Rangees("FMG")[0].cellules[1], "16 777 217");
+  EXPECT_EQ(Rangees("FMG")[0].cellules[6], "16 777 217");
   EXPECT_EQ(Rangees("FSST1")[0].cellules[6], "16 777 217");
 }
 
@@ -216,7 +216,7 @@ TEST_F(AssetsReport, TheOkapiWealthCoEditionMovesTheValueFirstAndClosesGroupsOnE
   EXPECT_EQ(sousTotaux[1].cellules, (Cellules{"Total Immobilier d'usage privé", "200 000", " ", "",
                                               "", "100 000", "", "50 000"}));
   EXPECT_EQ(Rangees("FMG")[0].cellules,
-            (Cellules{"Total de l'actif  ", "230 000", "", "", "180 000", "", "50 000"}));
+            (Cellules{"Total de l'actif  ", "", "", "230 000", "180 000", "", "50 000"}));
 }
 
 TEST_F(AssetsReport, OutlineAndDividerFollowTheFlags) {
@@ -286,7 +286,7 @@ TEST_F(AssetsReport, LiabilitiesGroupByKindOfLoanWithTheCapitalDueByEachHolder) 
                                                {"", "", "3 000", "", ""}}));
   // The overall capital due stands in the due-date column.
   EXPECT_EQ(Rangees("FMG")[0].cellules,
-            (Cellules{"Total du passif", "173 000", "43 000", "10 000", "120 000"}));
+            (Cellules{"Total du passif", "", "43 000", "10 000", "120 000"}));
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Passif;IMPPAT;3"}));
   // Only the chosen chapter: no asset table.
   EXPECT_TRUE(Rangees("FMG/80,19,13,19,19,19,19/g,c,c,d,d,d,d").empty());

@@ -170,6 +170,8 @@ TEST_F(EvolutionOkwReport, SharesAreOfAllAssetsAndTheCommonColumnFollowsTheHouse
 }
 
 TEST_F(EvolutionOkwReport, TheDividerListsTheChosenSections) {
+  // The sections chosen have no rows here: their headings print bare.
+  verifieMiseEnPage = false;
   Lance("300001", "", "IMPEVOL1,1,O,O,N,N,N,N,O");
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Evolution du patrimoine",
                                                "Entête de chapitre;IMPEVOL1;1",

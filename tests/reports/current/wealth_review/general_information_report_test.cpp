@@ -151,13 +151,13 @@ TEST_F(GeneralInformation, EveryMethodNotSetToNRunsAndNumbersItsOutlineEntry) {
   } cas[] = {
       {"100001", "IMPGENE,1,O,O,O,O",
        {"IMP_Informations générales", "Page de garde;IMPGENE;1", "Entête de chapitre;IMPGENE;2",
-        "Famille;IMPGENE;3", "Les adresses;IMPGENE;4"}},
+        "Famille;IMPGENE;3", "Les coordonnées;IMPGENE;4"}},
       // Only "N" leaves a method out: no fields at all run them all.
       {"100002", "IMPGENE,1",
        {"IMP_Informations générales", "Page de garde;IMPGENE;1", "Entête de chapitre;IMPGENE;2",
-        "Famille;IMPGENE;3", "Les adresses;IMPGENE;4"}},
+        "Famille;IMPGENE;3", "Les coordonnées;IMPGENE;4"}},
       {"100003", "IMPGENE,1,N,N,O,O",
-       {"IMP_Informations générales", "Famille;IMPGENE;1", "Les adresses;IMPGENE;2"}},
+       {"IMP_Informations générales", "Famille;IMPGENE;1", "Les coordonnées;IMPGENE;2"}},
       {"100004", "IMPGENE,1,N,N,N,N", {"IMP_Informations générales"}},
   };
   for (const auto& c : cas) {
@@ -186,7 +186,7 @@ TEST_F(GeneralInformation, TheEditionChoosesItsMethodsAndTheDividerItsSections) 
   } cas[] = {
       {"110001", "", "IMPGENE,1,O,O,N,O",
        {"IMP_Informations générales", "Page de garde;IMPGENE;1", "Entête de chapitre;IMPGENE;2",
-        "Les adresses;IMPGENE;3"},
+        "Les coordonnées;IMPGENE;3"},
        "INTERCALAIRE|DIVUVA;Informations générales;Jean MARTIN;Les coordonnées;"},
       {"110002", "TALMO", "IMPGENE,1,O,O,O,N",
        {"IMP_Informations générales", "Page de garde;IMPGENE;1", "Entête de chapitre;IMPGENE;2",
@@ -195,7 +195,7 @@ TEST_F(GeneralInformation, TheEditionChoosesItsMethodsAndTheDividerItsSections) 
       {"110003", "OKAPIWEALTHCO", "IMPGENE,1",
        {"IMP_Informations générales", "Page de garde;IMPGENE;1",
         "Planification financière;IMPGENE;2", "Entête de chapitre;IMPGENE;3",
-        "Famille;IMPGENE;4", "Les adresses;IMPGENE;5"},
+        "Famille;IMPGENE;4", "Les coordonnées;IMPGENE;5"},
        "INTERCALAIRE|DIVUVA;Informations générales;Jean MARTIN;La famille;Les coordonnées;"},
   };
   for (const auto& c : cas) {
@@ -550,7 +550,7 @@ TEST_F(GeneralInformation, OnePersonalAddressStandsAloneBelowTheTitleLine) {
   for (const char* l : {"12 rue Haute", "69002 LYON", "0478000000", "a@example.fr"})
     EXPECT_TRUE(ALigne(l)) << l;
   EXPECT_EQ(Texte("Téléphone"), nullptr);
-  EXPECT_EQ(signets.back(), "Les adresses;IMPGENE;1");
+  EXPECT_EQ(signets.back(), "Les coordonnées;IMPGENE;1");
 }
 
 TEST_F(GeneralInformation, TwoPersonalAddressesStandSideBySide) {

@@ -249,8 +249,9 @@ TEST_F(IfiReport, ACoupleReadsItsJointAnalysisAndGetsItsCodeBack) {
   EXPECT_EQ(trace.scripts.size(), 2u);
   EXPECT_EQ(CodeDossierCourant, "DU0000011");
 
-  // A chapter that fails half-way.
+  // A chapter that fails half-way, its page left bare.
   Recommence();
+  verifieMiseEnPage = false;
   TraceRapport echec;
   echec.element = [](const std::string& motCle, const std::string&) {
     if (motCle == "Titre") throw std::runtime_error("drawing");

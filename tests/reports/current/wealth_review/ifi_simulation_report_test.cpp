@@ -138,6 +138,7 @@ TEST_F(IfiSimulationReport, WithoutADividerBothChaptersPrintUnlisted) {
 }
 
 TEST_F(IfiSimulationReport, ACoupleGetsItsCodeBackEvenWhenAChapterFails) {
+  verifieMiseEnPage = false;  // the chapter fails on purpose, its page left bare
   SituationCouple = 1;
   TraceRapport echec;
   echec.element = [](const std::string& motCle, const std::string&) {

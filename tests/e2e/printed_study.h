@@ -1,0 +1,156 @@
+// What every whole study the program prints must show a reader, checked on
+// its PDF and on the display list the program wrote beside it: the layout
+// check of the report tests, page numbers, an outline that leads to its
+// chapters, and the document's own title, author and subject.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/test_files.h"
+#include "platform/canvas/page_list.h"
+#include "reports/support/layout_check.h"
+
+namespace velmora::testing {
+
+// Set before the program runs: it writes each PDF's display list into the
+// folder.
+inline void DemandeListesDePages(const std::string& dossier) {
+  setenv("VELMORA_PAGE_LIST", dossier.c_str(), 1);
+}
+
+struct EntreeSommaire {
+  int niveau = 1;
+  int page = 0;
+  std::string titre;  // UTF-8, entities left as written
+};
+
+// The PDF's outline, as pdftohtml reads it.
+inline std::vector<EntreeSommaire> SommairePdf(const std::string& pdf) {
+  const std::string xml = RunCommand("pdftohtml -xml -i -stdout '" + pdf + "' 2>/dev/null");
+  std::vector<EntreeSommaire> entrees;
+  int niveau = 0;
+  for (size_t p = xml.find("<outline>"); p != std::string::npos && p < xml.size();) {
+    if (xml.compare(p, 9, "<outline>") == 0) {
+      ++niveau;
+      p += 9;
+    } else if (xml.compare(p, 10, "</outline>") == 0) {
+      if (--niveau == 0) break;
+      p += 10;
+    } else if (xml.compare(p, 11, "<item page=") == 0) {
+      const size_t guillemet = p + 12;
+      const size_t fin = xml.find('>', p);
+      const size_t ferme = xml.find("</item>", fin);
+      if (fin == std::string::npos || ferme == std::string::npos) break;
+      entrees.push_back({niveau, std::atoi(xml.c_str() + guillemet),
+                         xml.substr(fin + 1, ferme - fin - 1)});
+      p = ferme + 7;
+    } else {
+      ++p;
+    }
+  }
+  return entrees;
+}
+
+// The text of each page (from 1; [0] empty).
+inline std::vector<std::string> TextesDesPages(const std::string& pdf) {
+  const std::string texte = RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+  std::vector<std::string> pages{""};
+  size_t debut = 0;
+  for (size_t f = texte.find('\f'); f != std::string::npos; f = texte.find('\f', debut)) {
+    pages.push_back(texte.substr(debut, f - debut));
+    debut = f + 1;
+  }
+  return pages;
+}
+
+// Every page but the first (the cover) carries "Page n/N".
+inline void VerifieNumerotation(const std::vector<std::string>& pages) {
+  const int total = static_cast<int>(pages.size()) - 1;
+  for (int n = 2; n <= total; ++n) {
+    const std::string attendu = "Page " + std::to_string(n) + "/" + std::to_string(total);
+    EXPECT_NE(pages[static_cast<size_t>(n)].find(attendu), std::string::npos)
+        << "page " << n << " lacks \"" << attendu << "\"";
+  }
+}
+
+// The display list passes the layout check.
+inline void VerifieMiseEnPageEtude(const std::string& listeDePages) {
+  std::vector<CanvasPage> pages;
+  ASSERT_TRUE(ReadPageList(listeDePages, &pages)) << listeDePages;
+  ASSERT_FALSE(pages.empty());
+  const auto fautes = VerifieMiseEnPage(pages);
+  EXPECT_TRUE(fautes.empty()) << fautes.size() << " layout faults in " << listeDePages << ":\n"
+                              << DecritFautes(fautes);
+}
+
+// A PDF information field ("Title", "Author", "Subject") as pdfinfo shows it.
+inline std::string InfoPdf(const std::string& pdf, const std::string& champ) {
+  const std::string info = "\n" + RunCommand("pdfinfo '" + pdf + "'");
+  const size_t p = info.find("\n" + champ + ":");
+  if (p == std::string::npos) return {};
+  size_t debut = info.find_first_not_of(' ', p + champ.size() + 2);
+  const size_t fin = info.find('\n', debut);
+  return info.substr(debut, fin - debut);
+}
+
+// Letters only, upper-case, accents dropped (UTF-8 in): titles and page
+// texts compare whatever case and accents a divider gives them.
+inline std::string Lettres(const std::string& texte) {
+  static const char kBases[] = "AAAAAAACEEEEIIIIDNOOOOOXOUUUUYPSAAAAAAACEEEEIIIIDNOOOOO/OUUUUYPY";
+  std::string r;
+  for (size_t i = 0; i < texte.size(); ++i) {
+    const auto c = static_cast<unsigned char>(texte[i]);
+    if (c == 0xC3 && i + 1 < texte.size()) {
+      const auto d = static_cast<unsigned char>(texte[++i]);
+      if (d >= 0x80 && d <= 0xBF) r += kBases[d - 0x80];
+    } else if (std::isalpha(c)) {
+      r += static_cast<char>(std::toupper(c));
+    }
+  }
+  return r;
+}
+
+// The outline names each chapter once, in the study's order, and each entry
+// leads to the page whose text holds its title: the beginnings of its first
+// two words (a divider says "ETAT DES BESOINS" for "Etats des besoins").
+inline void VerifieSommaire(const std::vector<EntreeSommaire>& sommaire,
+                            const std::vector<std::string>& pages) {
+  ASSERT_FALSE(sommaire.empty());
+  int pagePrecedente = 0;
+  std::vector<std::string> vus;  // "parent|title"
+  std::string parent;
+  for (const EntreeSommaire& e : sommaire) {
+    if (e.niveau == 1) parent = e.titre;
+    EXPECT_EQ(e.titre.find("Ent\xC3\xAAte de chapitre"), std::string::npos) << e.titre;
+    const std::string cle = (e.niveau == 1 ? std::string() : parent) + "|" + e.titre;
+    EXPECT_EQ(std::count(vus.begin(), vus.end(), cle), 0) << "twice: " << e.titre;
+    vus.push_back(cle);
+    EXPECT_GE(e.page, pagePrecedente) << e.titre << " out of order";
+    pagePrecedente = e.page;
+    ASSERT_GT(e.page, 0) << e.titre;
+    ASSERT_LT(static_cast<size_t>(e.page), pages.size()) << e.titre;
+    const std::string page = Lettres(pages[static_cast<size_t>(e.page)]);
+    std::string mot;
+    int mots = 0;
+    for (size_t i = 0; i <= e.titre.size() && mots < 2; ++i) {
+      if (i < e.titre.size() && e.titre[i] != ' ' && e.titre[i] != '\'') {
+        mot += e.titre[i];
+        continue;
+      }
+      const std::string debut = Lettres(mot).substr(0, 4);
+      mot.clear();
+      if (debut.empty()) continue;
+      ++mots;
+      EXPECT_NE(page.find(debut), std::string::npos)
+          << "\"" << e.titre << "\" leads to page " << e.page << ", which lacks " << debut;
+    }
+  }
+}
+
+}  // namespace velmora::testing
