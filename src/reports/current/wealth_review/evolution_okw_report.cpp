@@ -48,8 +48,10 @@ const char* const kOkwLibellesRepartition[14] = {"",
 
 const char kOkwLargeursSynthese[] = "/50,20,20,20,20,20/g,d,d,d,d,d";
 
-// Every difference of the comparison reads the same way.
-const char kOkwEcart[] = "simulé - actuel";
+// Every difference of the comparison reads the same way, told under the
+// column's "Ecart" on two lines.
+const char kOkwEcart[] = "simulé";
+const char kOkwEcartSuite[] = "- actuel";
 
 const char* const kOkwLibellesActifSynthese[9] = {"",
                                                   "Immobilier d'usage",
@@ -230,7 +232,7 @@ void TImp_EvolOKW_V2::ImprimeEvolutionActif() {
   AjouteRangee(s, "THG" + entete, {""});
   AjouteRangee(s, "TMG" + entete, {"Désignation", "Valeur", "Valeur", "Ecart"});
   AjouteRangee(s, "TMG" + entete, {"", "actuelle", "au", kOkwEcart});
-  AjouteRangee(s, "TMG" + entete, {"", "", date});
+  AjouteRangee(s, "TMG" + entete, {"", "", date, kOkwEcartSuite});
   AjouteRangee(s, "TBG", {" "});
   AjouteRangee(s, "TBGC", kOkwSeparateurs);
   AjouteRangee(s, "TBAN6", {" "});
@@ -370,6 +372,7 @@ void TImp_EvolOKW_V2::ImprimeEvolutionSynthese() {
     AjouteRangee(s, "(T)(G90)(AG10)/150/C", {titre});
     AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "Actuel", "Simulé", "Ecart"});
     AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcart});
+    AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcartSuite});
     AjouteRangee(s, "TBG", {" "});
     AjouteRangee(s, "TBGC", kOkwSeparateurs);
     AjouteRangee(s, "TBAN6", {" "});
@@ -432,7 +435,7 @@ void TImp_EvolOKW_V2::ImprimeEvolutionFlux(bool charges) {
   AjouteRangee(s, "THG/120/C", {""});
   AjouteRangee(s, "TMG" + entete, {"Désignation", "Montant", "Montant", "Ecart"});
   AjouteRangee(s, "TMG" + entete, {"", "Actuel", "au", kOkwEcart});
-  AjouteRangee(s, "TMG" + entete, {"", "", date, ""});
+  AjouteRangee(s, "TMG" + entete, {"", "", date, kOkwEcartSuite});
   AjouteRangee(s, "TBG", {" "});
   AjouteRangee(s, "TBGC", kOkwSeparateurs);
   AjouteRangee(s, "TBAN6", {" "});
@@ -514,6 +517,7 @@ void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
   debut("R E V E N U S");
   AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "Actuel", "Simulés", "Ecart"});
   AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcart});
+  AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcartSuite});
   bandes();
   for (int k = 1; k <= 6; ++k) {
     const double a = revenus.Actuel(k), m = revenus.Simule(k);
@@ -531,6 +535,7 @@ void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
   const std::string titres = "TMG/50,20,20,20,20,20/g,c,c,c,c,c";
   AjouteRangee(s, titres, {"", "Actuelles", "%", "Simulées", "%", "Ecart"});
   AjouteRangee(s, titres, {"", "", "revenus", "", "revenus", kOkwEcart});
+  AjouteRangee(s, titres, {"", "", "", "", "", kOkwEcartSuite});
   bandes();
   // Each charge, then its weight against the income of its situation, as
   // the headings read.
