@@ -82,7 +82,7 @@ TEST_F(EstateTableTest, FurnitureAtFivePercentOrAsDeclared) {
   ModifieClient(kDefunt, 31, "oui");
   const double net = CalculeActifSuccessoral(kDefunt);
   EXPECT_FLOAT_EQ(Actif(12), 20000);
-  EXPECT_NEAR(net, 420000, 0.01);
+  EXPECT_NEAR(net, 420000 - 1500, 0.01);  // less the funeral expenses
   // Compensations owed above the estate leave no furniture.
   ModifieClientReel(kDefunt, 36, 900000, 1);
   CalculeActifSuccessoral(kDefunt);
@@ -196,7 +196,7 @@ TEST_F(EstateTableTest, HouseholdAtTheHusbandsFirstDeath) {
   EXPECT_FLOAT_EQ(Actif(5), 100000);
   EXPECT_FLOAT_EQ(Actif(7), 0);
   EXPECT_FLOAT_EQ(Actif(12), 0);
-  EXPECT_NEAR(net, 360000, 0.01);
+  EXPECT_NEAR(net, 360000 - 1500, 0.01);  // less the funeral expenses
   EXPECT_FLOAT_EQ(ActifSuccessoral[kLignesActifSuccessoral].Actif, 360000);
   EXPECT_EQ(ActifSuccessoral[1].Libelle, "Immobilier d'usage");
 
