@@ -121,8 +121,9 @@ class DemoStudy : public ::testing::Test {
   // The section of a succession study: "Pierre en premier", "Sophie en
   // second"... read from its opening page.
   static std::string Deces(int section) {
-    static const std::regex premier("(Monsieur|Madame) (\\w+) MARTIN, vous .tes mari");
-    static const std::regex second("D.c.s de (Monsieur|Madame) (\\w+) MARTIN apr.s");
+    // Accented letters are two bytes: no "." for them.
+    static const std::regex premier("(Monsieur|Madame) (\\w+) MARTIN, vous [^ ]+ mari");
+    static const std::regex second("D[^ ]+s de (Monsieur|Madame) (\\w+) MARTIN apr[^ ]+s");
     for (const Page& p : pages_) {
       if (p.section != section) continue;
       for (const std::string& l : p.lignes) {
@@ -316,14 +317,14 @@ TEST_F(DemoStudy, EstatesAndDutiesAgreeAcrossChapters) {
        {{"Sophie en premier", "Droits de succession", "^Droits \xC3\xA0 payer", -1}}},
       {"Pierre first, all", "101 082",
        {{"Pierre en premier", "R\xC3\xA9" "capitulatif de la fiscalit\xC3\xA9", "^Droits de succession", -1},
-        {"", "Monsieur Pierre MARTIN", "^Capital . garantir si d.c.s en premier", -1}}},
+        {"", "Monsieur Pierre MARTIN", "^Capital [^ ]+ garantir si d[^ ]+s en premier", -1}}},
       {"Sophie first, all", "90 642",
        {{"Sophie en premier", "R\xC3\xA9" "capitulatif de la fiscalit\xC3\xA9", "^Droits de succession", -1},
-        {"", "Madame Sophie MARTIN", "^Capital . garantir si d.c.s en premier", -1}}},
+        {"", "Madame Sophie MARTIN", "^Capital [^ ]+ garantir si d[^ ]+s en premier", -1}}},
       {"Pierre second, all", "287 434",
-       {{"", "Monsieur Pierre MARTIN", "^Capital . garantir si d.c.s en second", -1}}},
+       {{"", "Monsieur Pierre MARTIN", "^Capital [^ ]+ garantir si d[^ ]+s en second", -1}}},
       {"Sophie second, all", "271 774",
-       {{"", "Madame Sophie MARTIN", "^Capital . garantir si d.c.s en second", -1}}},
+       {{"", "Madame Sophie MARTIN", "^Capital [^ ]+ garantir si d[^ ]+s en second", -1}}},
   };
   VerifieFigures(ailleurs, &DemoStudy::Lus);
   // The second death's summary repeats the first death it follows.

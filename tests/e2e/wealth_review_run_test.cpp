@@ -108,15 +108,18 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
   // 50 541; Sophie: taxed on 235 631, 45 320.55 owed as 45 321.
   const std::pair<const char*, const char*> droits[] = {
       {"Lucas", "50 541"}, {"Emma", "50 541"}, {"Lucas", "45 321"}, {"Emma", "45 321"}};
-  const std::string aPayer = "Droits \xC3\xA0 payer (*)\n\n:\n\n";
+  // Read on the laid-out text: each heir's page, then its line of duties.
+  const std::string mise = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
   size_t heritier = 0;
   for (const auto& [prenom, montant] : droits) {
-    heritier = texte.find(std::string(prenom) + " MARTIN\n\nLien de parent", heritier);
+    heritier = mise.find("Lien de parent", mise.find(std::string(prenom) + " MARTIN\n", heritier));
     ASSERT_NE(heritier, std::string::npos) << prenom << " " << montant;
-    const size_t d = texte.find(aPayer, heritier);
+    const size_t d = mise.find("Droits \xC3\xA0 payer (*)", heritier);
     ASSERT_NE(d, std::string::npos) << prenom;
-    EXPECT_EQ(texte.compare(d + aPayer.size(), std::strlen(montant) + 4, std::string(montant) + " \xE2\x82\xAC"), 0)
-        << prenom << ": " << texte.substr(d, 40);
+    std::string ligne;
+    for (size_t i = d; i < mise.size() && mise[i] != '\n'; ++i)
+      if (mise[i] != ' ' || (!ligne.empty() && ligne.back() != ' ')) ligne += mise[i];
+    EXPECT_NE(ligne.find(": " + std::string(montant) + " \xE2\x82\xAC"), std::string::npos) << prenom << ": " << ligne;
     heritier = d;
   }
 
