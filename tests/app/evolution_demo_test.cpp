@@ -135,30 +135,30 @@ TEST_F(EvolutionDemo, TheStandardReportComparesTheDossierWithItsRestructuring) {
                               "Total passif\n189 600\n100 %\n189 600\n100 %\n"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   // The incomes 62 000 + 48 000 + 14 400 + 2 400 = 126 800 lose the
-  // dividends: 124 400; the charges are the same on both sides, so the
-  // available budget falls by the 2 400 dividends too.
+  // dividends: 124 400; the charges lose the 307 of flat tax on them, so
+  // the available budget falls by 2 400 - 307 = 2 093.
   EXPECT_NE(texte.find("Total revenus\n126 800\n"), std::string::npos);
   EXPECT_NE(texte.find("\n124 400\n"), std::string::npos);
   const std::vector<std::string> budget = LignesSuivantesEvolution(texte, "Budget disponible\n", 3);
   ASSERT_EQ(budget.size(), 3u);
-  EXPECT_EQ(budget[2], "-2 400");
+  EXPECT_EQ(budget[2], "-2 093");
   // Every contract names its beneficiaries and is paid outside the estate,
-  // the new one too: each partner's estate only loses his or her half of
-  // the securities account, 42 500. Pierre's real estate 903 734.5 (with
-  // the 60 000 gift to Lucas brought back, 963 734.5): Sophie 240 933.6,
-  // Lucas 301 400.4, Emma 361 400.4, each child taxed on 261 400.4,
-  // 50 474 of duties. Simulated 861 234.5 (921 234.5): Sophie 230 308.6,
-  // Lucas 285 462.9, Emma 345 462.9, each child taxed on 245 462.9:
-  // 1 380.75 + 229 530.9 x 20 % = 47 287. The shares rounded one by one
-  // add up to 903 734 and 861 235: -42 499; the duties to 100 948 and
-  // 94 574: -6 374. Sophie's 894 134.5 (Pierre 223 533.6, each child
-  // 335 300.4, 45 254 of duties) becomes 851 634.5 (212 908.6, 319 362.9,
-  // taxed on 219 362.9: 42 067): 894 134 and 851 635, 90 508 and 84 134.
+  // the new one too: each partner's estate loses his or her half of the
+  // securities account, 42 500, and half of the 307 of tax less, 153.5.
+  // Pierre's real estate 904 616 (with the 60 000 gift to Lucas brought
+  // back, 964 616): Sophie 241 154, Lucas 301 731, Emma 361 731, each child
+  // taxed on 261 731, 50 541 of duties. Simulated 862 269 (the taxes' row
+  // 9 730.5 kept as 9 731; 922 269): Sophie 230 567, Lucas 285 851, Emma
+  // 345 851, each child taxed on 245 851: 1 380.75 + 229 919 x 20 % =
+  // 47 365. -42 347 of estate, 101 082 and 94 730 of duties: -6 352.
+  // Sophie's 895 016 (Pierre 223 754, each child 335 631, 45 321 of duties)
+  // becomes 852 669 (213 167, 319 751, taxed on 219 751: 42 145): 90 642
+  // and 84 290.
   const std::string pierre = texte.substr(texte.find("Succession de Pierre MARTIN"));
   const std::string sophie = texte.substr(texte.find("Succession de Sophie MARTIN"));
-  EXPECT_NE(pierre.find("\n903 734\n100 948*\n861 235\n94 574*\n-42 499\n-6 374\n"), std::string::npos)
+  EXPECT_NE(pierre.find("\n904 616\n101 082*\n862 269\n94 730*\n-42 347\n-6 352\n"), std::string::npos)
       << pierre;
-  EXPECT_NE(sophie.find("\n894 134\n90 508*\n851 635\n84 134*\n-42 499\n-6 374\n"), std::string::npos)
+  EXPECT_NE(sophie.find("\n895 016\n90 642*\n852 669\n84 290*\n-42 347\n-6 352\n"), std::string::npos)
       << sophie;
 }
 

@@ -125,11 +125,11 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   ASSERT_EQ(pat2.size(), 7u);
   EXPECT_EQ(pat2[3], "168 517");
   // The incomes 62 000 + 48 000 + 14 400 + 2 400 and the expenses
-  // 24 000 + 3 600 + 15 600.
+  // 24 000 + 3 600 (the loans' repayments are the loans' own).
   const std::vector<std::string> bud = CellulesDemo(LigneDemo(lignes, "IW_SIMPRJBUD|00001|00001|"));
   ASSERT_EQ(bud.size(), 7u);
   EXPECT_EQ(bud[2], "126 800");
-  EXPECT_EQ(bud[3], "43 200");
+  EXPECT_EQ(bud[3], "27 600");
   // The first year's taxes: the stored return on the household's three
   // parts, 15 005 and its levies 2 147, with the IFI above: 21 915.
   EXPECT_EQ(bud[5], "21 915");
@@ -140,16 +140,17 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   // Year 1's duties at each first death, children first. Every contract
   // names its beneficiaries and is paid outside the estate. Pierre: half the
   // couple's assets (the main home at 80 %) 1 006 000, less half the loans
-  // owed on 31 December, (99 916.67 + 70 000) / 2 = 84 958.33, and half the
-  // year's income tax and levies with the IFI, (15 005 + 2 147) / 2 + 4 763
-  // = 13 339: 907 702.67; with Lucas's 60 000 gift, 967 702.67; Sophie's
-  // quarter 241 925.67, each child 362 888.5, Lucas less his gift and
-  // Emma less her full allowance both taxed on 262 888.5: 1 380.75
-  // + 246 956.5 x 20 % = 50 772. Sophie: the same less her car debt 9 600,
-  // 898 102.67; Pierre's quarter 224 525.67, each child 336 788.5, taxed on
-  // 236 788.5: 1 380.75 + 220 856.5 x 20 % = 45 552.
-  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00003|"), "20251231,101 544,50 772,50 772,0,");
-  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00003|"), "20251231,91 104,45 552,45 552,0,");
+  // owed on 31 December, (99 916.67 + 70 000) / 2 = 84 958, half the year's
+  // income tax and levies and IFI (community debts), (15 005 + 2 147
+  // + 4 763) / 2 = 10 958, and the funeral expenses 1 500, each row in whole
+  // euros: 908 584; with Lucas's 60 000 gift, 968 584; Sophie's quarter
+  // 242 146, each child 363 219, Lucas less his gift and Emma less her full
+  // allowance both taxed on 263 219: 1 380.75 + 247 287 x 20 % = 50 838.15,
+  // owed 50 838. Sophie: the same less her car debt 9 600, 898 984; Pierre's
+  // quarter 224 746, each child 337 119, taxed on 237 119: 1 380.75
+  // + 221 187 x 20 % = 45 618.15, owed 45 618.
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00001|00003|"), "20251231,101 676,50 838,50 838,0,");
+  EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJSUC|00002|00003|"), "20251231,91 236,45 618,45 618,0,");
   // The dossier is left as it was: its work date, the open dossier, no copy.
   EXPECT_EQ(DateSimulation, "20250101");
   EXPECT_EQ(CodeDossierCourant, "010000011");

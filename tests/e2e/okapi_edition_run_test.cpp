@@ -4,6 +4,8 @@
 // edition's own evolution report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -84,9 +86,40 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
   // contract's line rises by as much, dated on the simulation's date.
   const std::string actif =
       SectionOkapi(texte, "EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION");
-  for (const char* attendu : {"Valeur\nau\n01-01-2025", "Compte-titres", "Assurance-vie issue des titres",
-                              "2 362 000\n-85 000\n2 362 000"})
+  for (const char* attendu : {"Valeur\nau\n01-01-2025", "Compte-titres", "Assurance-vie issue des titres"})
     EXPECT_NE(actif.find(attendu), std::string::npos) << attendu << "\n" << actif;
+  // Every difference of the comparison reads simulated less actual: the
+  // securities sold are -85 000 in the assets' evolution and in the
+  // synthesis, the new contract +85 000, the dividends -2 400.
+  const std::string mise = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
+  const struct {
+    const char* chapitre;
+    const char* suivant;
+    const char* libelle;
+    const char* fin;
+  } ecarts[] = {
+      {"EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION", "Compte-titres", "85 000 -85 000"},
+      {"EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION", "Assurance-vie issue des titres", "85 000 85 000"},
+      {"EVOLUTION DE LA SYNTHESE", "EVOLUTION DES REVENUS", "Valeurs mobili\xC3\xA8res", "-85 000"},
+      {"EVOLUTION DE LA SYNTHESE", "EVOLUTION DES REVENUS", "Assurance-vie et bons", "235 000 85 000"},
+      {"EVOLUTION DES REVENUS", "EVOLUTION DES CHARGES", "Dividendes du compte-titres", "2 400 -2 400"},
+      {"BUDGET DISPONIBLE", "Potentiel d'\xC3\xA9pargne", "Revenus mobiliers", "-2 400"},
+  };
+  for (const auto& e : ecarts) {
+    SCOPED_TRACE(e.libelle);
+    const size_t d = mise.find(e.chapitre);
+    ASSERT_NE(d, std::string::npos);
+    const size_t f = mise.find(e.suivant, d);
+    const size_t l = mise.find(e.libelle, d);
+    ASSERT_LT(l, f);
+    std::string ligne = mise.substr(l, mise.find('\n', l) - l);
+    std::string replie;
+    for (char c : ligne)
+      if (c != ' ' || (!replie.empty() && replie.back() != ' ')) replie += c;
+    while (!replie.empty() && replie.back() == ' ') replie.pop_back();
+    EXPECT_EQ(replie.substr(replie.size() - std::min(replie.size(), std::strlen(e.fin))), e.fin) << ligne;
+  }
+
   // Pierre's life insurance, 150 000 + 85 000 = 235 000, is 9.95 % of the
   // simulated assets (235 000 / 2 362 000 = 9.949 %); it was 6.35 %
   // (150 000 / 2 362 000 = 6.351 %).
@@ -94,6 +127,8 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
       SectionOkapi(texte, "EVOLUTION DE LA SYNTHESE DU PATRIMOINE", "EVOLUTION DES REVENUS");
   for (const char* attendu : {"235 000", "9.95 %", "6.35 %"})
     EXPECT_NE(synthese.find(attendu), std::string::npos) << attendu << "\n" << synthese;
+  // Its labels speak French.
+  EXPECT_EQ(synthese.find(" and "), std::string::npos) << synthese;
   // The incomes: salaries 62 000 and 48 000, rents 14 400 and dividends
   // 2 400 = 126 800; without the dividends the simulation keeps 124 400.
   const std::string revenus =

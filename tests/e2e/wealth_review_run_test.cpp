@@ -104,28 +104,24 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
   ASSERT_NE(ifi, std::string::npos);
   EXPECT_NE(texte.substr(ifi, 80).find("4 763 \xE2\x82\xAC"), std::string::npos)
       << texte.substr(ifi, 80);
-  // Each child's duties at each partner's death first (CGI 777 and 779).
-  // Pierre: net estate 903 734.5 (half the couple's assets, the home at
-  // 80 %, less half the loans and the taxes 15 005 / 2 + 4 763; his life
-  // insurance and death cover, paid to named beneficiaries, stay out); with
-  // the 60 000 gift to Lucas brought back, 963 734.5, Sophie's quarter
-  // 240 933.6, each child 361 400.4, Lucas less his gift. Both are taxed on
-  // 261 400.4: Lucas has 40 000 of his allowance left, Emma 100 000.
-  // 8 072 x 5 % + 4 037 x 10 % + 3 823 x 15 % + 245 468.4 x 20 % = 50 474.
-  // Sophie: net estate 894 134.5 (her car loan 9 600 too; her death cover
-  // stays out), no gift; Pierre's quarter 223 533.6, each child 335 300.4,
-  // taxed on 235 300.4: 1 380.75 + 219 368.4 x 20 % = 45 254.
+  // Each child's duties at each partner's death first (CGI 777 and 779);
+  // wealth_review_figures_test.cpp works the estates out and checks every
+  // chapter that prints them. Pierre: taxed on 261 731, 50 540.55 owed as
+  // 50 541; Sophie: taxed on 235 631, 45 320.55 owed as 45 321.
   const std::pair<const char*, const char*> droits[] = {
-      {"Lucas", "50 474"}, {"Emma", "50 474"}, {"Lucas", "45 254"}, {"Emma", "45 254"}};
-  const std::string aPayer = "Droits \xC3\xA0 payer (*)\n\n:\n\n";
+      {"Lucas", "50 541"}, {"Emma", "50 541"}, {"Lucas", "45 321"}, {"Emma", "45 321"}};
+  // Read on the laid-out text: each heir's page, then its line of duties.
+  const std::string mise = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
   size_t heritier = 0;
   for (const auto& [prenom, montant] : droits) {
-    heritier = texte.find(std::string(prenom) + " MARTIN\n\nLien de parent", heritier);
+    heritier = mise.find("Lien de parent", mise.find(std::string(prenom) + " MARTIN\n", heritier));
     ASSERT_NE(heritier, std::string::npos) << prenom << " " << montant;
-    const size_t d = texte.find(aPayer, heritier);
+    const size_t d = mise.find("Droits \xC3\xA0 payer (*)", heritier);
     ASSERT_NE(d, std::string::npos) << prenom;
-    EXPECT_EQ(texte.compare(d + aPayer.size(), std::strlen(montant) + 4, std::string(montant) + " \xE2\x82\xAC"), 0)
-        << prenom << ": " << texte.substr(d, 40);
+    std::string ligne;
+    for (size_t i = d; i < mise.size() && mise[i] != '\n'; ++i)
+      if (mise[i] != ' ' || (!ligne.empty() && ligne.back() != ' ')) ligne += mise[i];
+    EXPECT_NE(ligne.find(": " + std::string(montant) + " \xE2\x82\xAC"), std::string::npos) << prenom << ": " << ligne;
     heritier = d;
   }
 

@@ -110,6 +110,11 @@ class Tgraphe {
 // Draws a chart model into a picture of its size (pixels).
 PicturePtr DessineGraphe(const ChartModel& m);
 
+// Each value's share of the total in whole percents, rounded so that the
+// shares of the positive values add up to 100 (largest remainders first);
+// 0 for a value not above 0 or a total not above 0.
+std::vector<int> PourcentagesEntiers(const std::vector<double>& valeurs);
+
 // The chart program that the screens' chart driver starts: reads its script
 // file (lines 'section','value') and draws the picture into the file named by
 // NOMGRAPHE and EXTENSIONGRAPHE, always inside workFolder whatever the script

@@ -25,6 +25,12 @@ uint32_t Melange(uint32_t c, uint32_t vers, double f) {
 uint32_t Clair(uint32_t c, double f = 0.45) { return Melange(c, 0xFFFFFF, f); }
 uint32_t Sombre(uint32_t c, double f = 0.35) { return Melange(c, 0x000000, f); }
 
+std::vector<int> Pourcents(const ChartSeries& s) {
+  std::vector<double> valeurs;
+  for (const auto& p : s.points) valeurs.push_back(p.value);
+  return PourcentagesEntiers(valeurs);
+}
+
 // Amounts on the axis: whole numbers grouped by thousands with blanks.
 std::string TexteValeur(double v) {
   char buf[64];
@@ -96,11 +102,10 @@ class Dessin {
       const ChartSeries& s = m_.series[0];
       double total = 0;
       for (const auto& p : s.points) total += p.value;
-      for (const auto& p : s.points) {
-        const std::string pc =
-            m_.legendPercent && total > 0
-                ? std::to_string(static_cast<int>(std::lround(p.value * 100 / total))) + " %"
-                : "";
+      const std::vector<int> pourcents = Pourcents(s);
+      for (size_t i = 0; i < s.points.size(); ++i) {
+        const ChartPoint& p = s.points[i];
+        const std::string pc = m_.legendPercent && total > 0 ? std::to_string(pourcents[i]) + " %" : "";
         e.push_back({p.label, pc, p.colour});
       }
     } else {
@@ -424,6 +429,7 @@ class Dessin {
       d_.StrokeSector(cx + p.dx, cy + p.dy, rx, ry, p.de, p.a);
     }
     if (!marques) return;
+    const std::vector<int> pourcents = Pourcents(s);
     for (size_t i = 0; i < parts.size(); ++i) {
       const Part& p = parts[i];
       if (s.points[i].value <= 0) continue;
@@ -433,8 +439,7 @@ class Dessin {
       d_.SetColour(kGris);
       d_.SetLineWidth(0.7);
       d_.Line(x1, y1, x2, y2);
-      std::string texte =
-          std::to_string(static_cast<int>(std::lround(s.points[i].value * 100 / total))) + " %";
+      std::string texte = std::to_string(pourcents[i]) + " %";
       if (s.marksLabel && !s.points[i].label.empty()) texte = s.points[i].label + " " + texte;
       const double w = d_.TextWidth(texte, m_.textFace, t);
       const double h = d_.TextHeight(m_.textFace, t);
@@ -448,6 +453,26 @@ class Dessin {
 };
 
 }  // namespace
+
+std::vector<int> PourcentagesEntiers(const std::vector<double>& valeurs) {
+  std::vector<int> pourcents(valeurs.size(), 0);
+  double total = 0;
+  for (double v : valeurs)
+    if (v > 0) total += v;
+  if (total <= 0) return pourcents;
+  std::vector<std::pair<double, size_t>> restes;
+  int somme = 0;
+  for (size_t i = 0; i < valeurs.size(); ++i) {
+    if (valeurs[i] <= 0) continue;
+    const double exact = valeurs[i] * 100 / total;
+    pourcents[i] = static_cast<int>(std::floor(exact));
+    somme += pourcents[i];
+    restes.push_back({exact - pourcents[i], i});
+  }
+  std::stable_sort(restes.begin(), restes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t k = 0; somme < 100 && k < restes.size(); ++k, ++somme) ++pourcents[restes[k].second];
+  return pourcents;
+}
 
 PicturePtr DessineGraphe(const ChartModel& m) {
   const int w = std::clamp(m.width, 1, 4000);

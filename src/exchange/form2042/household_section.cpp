@@ -234,11 +234,13 @@ void RemplitPersonnesACharge2042(const std::string& client, const std::string& a
       if (avecObjet && NbEnfantsF <= 7) nouvelle("0");
       return;
     }
-    const std::string statut = Texte("ENFANT", it::enfant::Statut);
-    if (statut == "C" || statut == "D" || statut == "V" || statut == "U")
-      NbEnfantsJ += 1;
-    else
+    // Only a married or partnered child comes with a household of his own;
+    // a child with no status entered is single, as most attached children are.
+    const std::string statut = SupprimeBlancs(Texte("ENFANT", it::enfant::Statut), 3);
+    if (statut == "M" || statut == "P")
       NbEnfantsN += 2;
+    else
+      NbEnfantsJ += 1;
     if (avecObjet && ++adultesInscrits <= 3) {
       TDPERSACHARGE2042& p = nouvelle("3");
       AffecteChampNomme(p, "PAC_FoyerDe", "0");

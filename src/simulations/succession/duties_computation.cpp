@@ -337,7 +337,9 @@ void CalculeDroitsHeritier(const std::string& mode, const std::string& cle) {
                       static_cast<float>(Somme3("SUCCRESE", kSucPart) + Somme3("SUCCRESE", kSucPartAjoutee)));
       droits = 0;
     }
-    EcritReelItemHF("SUCCRESE", kSucDroits, static_cast<float>(std::max(droits, 0.0)));
+    // Duties are owed in whole euros (CGI art. 1724): rounded once, here,
+    // so that every total is the sum of the heirs' printed duties.
+    EcritReelItemHF("SUCCRESE", kSucDroits, static_cast<float>(std::round(std::max(droits, 0.0))));
     EcritReelItemHF("SUCCRESE", kSucDroitsDonations, static_cast<float>(droitsDonations));
     heritier = CopieTampon("SUCCRESE");
     if (!Manuel(TexteItemHF("SUCCRESE", kSucManuel))) SauveLigne(cle, heritier);

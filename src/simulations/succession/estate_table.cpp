@@ -77,6 +77,17 @@ const char* const kLibelles[] = {"",
                                  "Meubles meublants",
                                  "Divers"};
 
+// Funeral expenses are deducted at a flat amount without proof, at most
+// the gross estate (CGI art. 775).
+constexpr double kForfaitFraisFuneraires = 1500;
+
+void DeduitFraisFuneraires() {
+  double brut = 0;
+  for (int i = 1; i < kLignesActifSuccessoral; ++i) brut += ActifSuccessoral[i].Actif;
+  ActifSuccessoral[kLigneFraisFuneraires].Deduction =
+      static_cast<float>(std::clamp(brut, 0.0, kForfaitFraisFuneraires));
+}
+
 }  // namespace
 
 void RecalculeTransmissionsBien(const std::string& fichier, const std::string& cle) {
@@ -122,6 +133,7 @@ double CalculeActifSuccessoral(const std::string& code) {
   ActifSuccessoral[14].Libelle = AcquetsCommuns ? "Partage inégal" : "Reprises & récompenses";
   ActifSuccessoral[15].Libelle = "Ass Vie taxable (non dénouée)";
   ActifSuccessoral[16].Libelle = CalculSecondDeces ? "Transmission 1 ère succession" : " ";
+  ActifSuccessoral[kLigneFraisFuneraires].Libelle = "Frais funéraires";
   if (!client) return 0;
   if (!AttributionIntegrale) PrepareRetoursBiens(code);
 
@@ -141,7 +153,17 @@ double CalculeActifSuccessoral(const std::string& code) {
     CumuleActifPersonne(code, true);
   }
   if (AttributionIntegrale || CalculSecondDeces) CumuleAssurancesVieRecues(code);
+  CumuleAssurancesVieCaduques(code);
+  DeduitFraisFuneraires();
 
+  // Each row is kept in whole euros, as the estate is declared: the net
+  // estate is then the sum of the printed rows.
+  for (int i = 1; i < kLignesActifSuccessoral; ++i) {
+    LigneActifSuccessoral& l = ActifSuccessoral[i];
+    l.Actif = std::round(l.Actif);
+    l.Passif = std::round(l.Passif);
+    l.Deduction = std::round(l.Deduction);
+  }
   LigneActifSuccessoral& total = ActifSuccessoral[kLignesActifSuccessoral];
   double actif = 0, passif = 0, deduction = 0;
   for (int i = 1; i < kLignesActifSuccessoral; ++i) {
@@ -391,7 +413,9 @@ void CumuleImpots(const std::string& code) {
     if (TexteItemHF("IMPOTS", kActVendu) != "V" && (titulaire == chiffre || titulaire == '3')) {
       double montant = ReelItemHF("IMPOTS", kActValeur);
       const bool rubriqueEntreprise = TexteItemHF("IMPOTS", kActRubrique) == "51001";
-      if (titulaire == '3' && (rubriqueEntreprise || AttributionIntegrale || CalculSecondDeces)) montant /= 2;
+      // A joint tax is a community debt: half in each spouse's estate, at
+      // either death, so that the household's tax is deducted once in all.
+      if (titulaire == '3') montant /= 2;
       if (rubriqueEntreprise) entreprise += montant;
       somme += montant;
     }
@@ -440,18 +464,16 @@ void CumuleAssurancesVieRecues(const std::string& code) {
   const char chiffre = CharAt(code, 9);
   const char autre = chiffre == '1' ? '2' : '1';
   const double prelevements = TauxPrelevementsSociauxCourants();
-  struct Designation {
-    std::string contrat;
-    double part;
-  };
-  std::vector<Designation> designations;
-  HLitRecherche("BENEFIPU", "CODBENEF", code + "4");
-  while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenHeritier).substr(0, 10) == code + "4") {
-    designations.push_back({TexteItemHF("BENEFIPU", kBenBien), ReelItemHF("BENEFIPU", kBenQuotePart)});
-    HLitSuivant("BENEFIPU", "CODBENEF");
+  // A designation names an heir row of the insured's succession: what the
+  // person received as spouse is on the other person's head (or both) and
+  // names the person's row there.
+  std::vector<DesignationContrat> designations;
+  for (const DesignationContrat& d : DesignationsConjoint(Conjoint(code))) {
+    const char titulaire = CharAt(d.contrat, 9);
+    if (titulaire == autre || titulaire == '3') designations.push_back(d);
   }
   double recu = 0, signale = 0;
-  for (const Designation& d : designations) {
+  for (const DesignationContrat& d : designations) {
     const std::string famille = CopyFrom(d.contrat, 10, 2);
     double s = 0;
     bool marque = false;
@@ -483,6 +505,49 @@ void CumuleAssurancesVieRecues(const std::string& code) {
   }
   ActifSuccessoral[5].Actif += static_cast<float>(recu);
   ActifSuccessoral[10].Passif += static_cast<float>(signale);
+}
+
+std::vector<DesignationContrat> DesignationsConjoint(const std::string& assure) {
+  std::vector<DesignationContrat> designations;
+  const std::string prefixe = CopyFrom(assure, 1, 9) + "4";
+  HLitRecherche("BENEFIPU", "CODBENEF", prefixe);
+  while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenHeritier).substr(0, 10) == prefixe) {
+    designations.push_back({TexteItemHF("BENEFIPU", kBenBien), TexteItemHF("BENEFIPU", kBenHeritier),
+                            ReelItemHF("BENEFIPU", kBenQuotePart)});
+    HLitSuivant("BENEFIPU", "CODBENEF");
+  }
+  return designations;
+}
+
+bool ClauseCaduque(const std::string& defunt, const std::string& contrat, const std::string& heritier) {
+  if (!CalculSecondDeces) return false;
+  const std::string famille = CopyFrom(contrat, 10, 2);
+  return (famille == "07" || famille == "32") && CharAt(heritier, 10) == '4' &&
+         CopyFrom(heritier, 1, 9) == CopyFrom(defunt, 1, 9) && CopyFrom(contrat, 1, 9) == CopyFrom(defunt, 1, 9);
+}
+
+void CumuleAssurancesVieCaduques(const std::string& code) {
+  const char chiffre = CharAt(code, 9);
+  double somme = 0;
+  for (const DesignationContrat& d : DesignationsConjoint(code)) {
+    if (!ClauseCaduque(code, d.contrat, d.heritier)) continue;
+    // A contract the estate already holds (no named beneficiary) is not added twice.
+    if (CopyFrom(d.contrat, 10, 2) == "07") {
+      if (!LitEnregistrementExact("PRIMEUNI", "CODCLEF", d.contrat)) continue;
+      const std::string sortie = SupprimeBlancs(TexteItemHF("PRIMEUNI", kPruSortie), 2);
+      if (!EstO(SupprimeBlancs(TexteItemHF("PRIMEUNI", kPruHorsSuccession), 2)) ||
+          (!sortie.empty() && sortie != "0"))
+        continue;
+      somme += CalculeValeurBienApresTransmissions(d.contrat, std::string(1, chiffre),
+                                                   ReelItemHF("PRIMEUNI", kActValeur)) *
+               d.part;
+    } else {
+      if (!LitEnregistrementExact("PREVPERS", "CODCLEF", d.contrat) || TexteItemHF("PREVPERS", kPrvExclu) != "O")
+        continue;
+      somme += ReelItemHF("PREVPERS", kPrvCapital) * d.part;
+    }
+  }
+  ActifSuccessoral[7].Actif += static_cast<float>(somme);
 }
 
 }  // namespace velmora

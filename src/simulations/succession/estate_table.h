@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -21,7 +22,26 @@ void CumuleCapitalRetraite(const std::string& code, int ligne);
 void CumuleEmprunts(const std::string& code);
 void CumuleImpots(const std::string& code);
 void CumuleAssuranceVieNonDenouee(const std::string& code);
+// What the person received as spouse at the other person's death.
 void CumuleAssurancesVieRecues(const std::string& code);
+// At a second death, the person's contracts whose clause names only the
+// spouse already dead: the designation has lapsed and the capital is the
+// estate's (C. assur. L132-11), in row 7.
+void CumuleAssurancesVieCaduques(const std::string& code);
+
+// The estate table's row of the flat funeral expenses.
+inline constexpr int kLigneFraisFuneraires = 17;
+
+struct DesignationContrat {
+  std::string contrat;
+  std::string heritier;
+  double part = 0;
+};
+// The designations naming the spouse's row of the insured's succession.
+std::vector<DesignationContrat> DesignationsConjoint(const std::string& assure);
+// A designation that lapsed with the spouse: the deceased's own contract
+// naming the spouse's row, at a second death.
+bool ClauseCaduque(const std::string& defunt, const std::string& contrat, const std::string& heritier);
 
 // Donated and received shares of the asset in the buffer of the file,
 // recomputed at the work date.

@@ -174,7 +174,9 @@ int16_t RepartitAssurancesVie(const std::string& code, int16_t n) {
   while (!HEnDehors() && TexteItemHF("BENEFIPU", kBenHeritier).substr(0, 9) == code) {
     const std::string contrat = TexteItemHF("BENEFIPU", kBenBien);
     const std::string famille = CopyFrom(contrat, 10, 2);
-    if (famille == "05" || famille == "07" || famille == "32")
+    // A lapsed clause's capital is in the estate: no beneficiary takes it apart.
+    if ((famille == "05" || famille == "07" || famille == "32") &&
+        !ClauseCaduque(code, contrat, TexteItemHF("BENEFIPU", kBenHeritier)))
       designations.push_back(
           {contrat, TexteItemHF("BENEFIPU", kBenHeritier), ReelItemHF("BENEFIPU", kBenQuotePart)});
     HLitSuivant("BENEFIPU", "CODBENEF");

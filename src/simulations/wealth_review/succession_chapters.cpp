@@ -17,6 +17,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/succession/estate_table.h"
 #include "simulations/succession/heirs_computation.h"
 #include "simulations/succession/succession_driver.h"
 #include "simulations/succession/succession_items.h"
@@ -371,7 +372,8 @@ void EcritBeneficiaires(const TravailSuccession& t) {
   HLitRecherche("BENEFIPU", "CODBENEF", t.code);
   while (!HEnDehors() && CopyFrom(TexteItemHF("BENEFIPU", 1), 1, 8) == code8) {
     const std::string heritier = TexteItemHF("BENEFIPU", 2);
-    if (CopyFrom(heritier, 1, 9) == t.code)
+    // A lapsed clause is printed once, within the estate.
+    if (CopyFrom(heritier, 1, 9) == t.code && !ClauseCaduque(t.code, TexteItemHF("BENEFIPU", 1), heritier))
       designations.push_back({TexteItemHF("BENEFIPU", 1), heritier, ReelItemHF("BENEFIPU", 3)});
     MultitacheSucc();
     HLitSuivant("BENEFIPU", "CODBENEF");

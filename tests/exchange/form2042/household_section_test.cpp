@@ -127,6 +127,9 @@ TEST_F(HouseholdSection, ChildrenCountByAgeDisabilityStatusAndCustody) {
       {"19, single", "20040101", 25, "", "", "C", 0, 0, 0, 0, 1, 0},
       {"19, divorced", "20040101", 25, "", "", "D", 0, 0, 0, 0, 1, 0},
       {"19, married", "20040101", 25, "", "", "M", 0, 0, 0, 0, 0, 2},
+      {"19, partnered", "20040101", 25, "", "", "P", 0, 0, 0, 0, 0, 2},
+      // No status entered: single, half a part like any single child.
+      {"19, no status", "20040101", 25, "", "", "", 0, 0, 0, 0, 1, 0},
       {"19 at its limit", "20040101", 19, "", "", "C", 0, 0, 0, 0, 0, 0},
       {"disabled, 30", "19930101", 99, "O", "", "", 1, 1, 0, 0, 0, 0},
       {"alternating, 10", "20130101", 25, "", "O", "", 0, 0, 1, 0, 0, 0},

@@ -205,8 +205,8 @@ double Parts(const std::string& d) {
 // full and the couple's by half, the main home at 80 % when a spouse
 // survives, the contracts on the person's head (life insurance, death
 // cover) included unless flagged as paid outside the estate to named
-// beneficiaries, less the loans and debts (the couple's by half) and the
-// stored taxes (the couple's income tax by half, its IFI whole).
+// beneficiaries, less the loans, debts and stored taxes (the couple's by
+// half) and the flat 1 500 of funeral expenses.
 double Succession(const std::string& d, char personne) {
   const bool marie = Marie(d);
   double s = 0;
@@ -218,7 +218,7 @@ double Succession(const std::string& d, char personne) {
       if (l.horsSuccession) continue;
       double v = (passif ? -1 : 1) * l.montant;
       if (l.rubrique == "01001" && marie) v *= 0.8;
-      if (l.titulaire == '3' && marie && (fichier != "IMPOTS" || l.rubrique == "51001")) v *= 0.5;
+      if (l.titulaire == '3' && marie) v *= 0.5;
       if (l.titulaire == personne || l.titulaire == '3') s += v;
     }
   }
@@ -227,7 +227,7 @@ double Succession(const std::string& d, char personne) {
     if (TexteItemHF("PREVPERS", 11) != "O") s += ReelItemHF("PREVPERS", 8, 0);
     HLitSuivant("PREVPERS", "CODCLEF");
   }
-  return s;
+  return s - 1500;
 }
 
 // The gifts the person made, by heir key: their value in full ownership.
@@ -417,31 +417,45 @@ TEST_F(SampleReadme, TheIfiAnalysisHoldsTheTaxOfItsBases) {
   }
 }
 
-// What the pension routines left in each profession row adds up to the
-// pension the dossier states for the person (RETRAITE), at the person's
-// retirement age: pension = acquired + future, less the reductions, plus the
-// increases, over the basic, complementary and supplementary tiers.
-TEST_F(SampleReadme, TheProfessionRowsAddUpToTheEstimatedPensions) {
+// What the pension routines left in each profession row is what the
+// dossier states for the person (RETRAITE, one row per tier: 20001 basic,
+// 20002 complementary, 20003 supplementary), at the person's retirement age:
+// each tier's pension = acquired + future, less the reductions, plus the
+// increases; its survivor's pension on the whole pension (item 6) and on the
+// rights acquired today (item 7).
+TEST_F(SampleReadme, TheProfessionRowsAreThePensionsByTier) {
+  struct Tiers {
+    int rubrique;
+    int pension, moins, plus, reversion;
+  };
+  const Tiers tiers[] = {{20001, 6, 7, 8, 11}, {20002, 12, 14, 16, 18}, {20003, 22, 23, 24, 25}};
   for (const char* personne : {"010000011", "010000012", "011000051", "011000052"}) {
     SCOPED_TRACE(personne);
-    double pension = 0;
-    int lignes = 0;
+    ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", personne));
+    const int ageRetraite = EntierItem("CLIENT", 20);
     HLitRecherche("PROFCLI", "CODCLISOCPROF", personne);
-    while (!HEnDehors() && TexteItemHF("PROFCLI", 1) == personne) {
-      for (int item : {6, 12, 13, 22})
-        pension += ReelItemHF("PROFCLI", item, 0) + ReelItemHF("PROFCLI", item, 1);
-      for (int item : {7, 14, 15, 23}) pension -= std::fabs(ReelItemHF("PROFCLI", item));
-      for (int item : {8, 16, 17, 24}) pension += std::fabs(ReelItemHF("PROFCLI", item));
-      const int age = EntierItem("PROFCLI", 27);
-      ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", personne));
-      EXPECT_EQ(age, EntierItem("CLIENT", 20));
-      ++lignes;
-      HLitSuivant("PROFCLI", "CODCLISOCPROF");
+    ASSERT_FALSE(HEnDehors());
+    ASSERT_EQ(TexteItemHF("PROFCLI", 1), personne);
+    EXPECT_EQ(EntierItem("PROFCLI", 27), ageRetraite);
+    int rangees = 0;
+    for (const Tiers& t : tiers) {
+      SCOPED_TRACE(t.rubrique);
+      HLitRecherche("PROFCLI", "CODCLISOCPROF", personne);
+      const double pension = ReelItemHF("PROFCLI", t.pension, 0) + ReelItemHF("PROFCLI", t.pension, 1) -
+                             std::fabs(ReelItemHF("PROFCLI", t.moins)) + std::fabs(ReelItemHF("PROFCLI", t.plus));
+      const double reversionAcquise = ReelItemHF("PROFCLI", t.reversion, 0);
+      const double reversion = ReelItemHF("PROFCLI", t.reversion, 1);
+      const std::string cle = std::string(personne) + std::to_string(t.rubrique) + "001";
+      if (!LitEnregistrementExact("RETRAITE", "CODCLEF", cle)) {
+        EXPECT_EQ(pension, 0);
+        continue;
+      }
+      ++rangees;
+      EXPECT_NEAR(ReelItemHF("RETRAITE", 4), pension, 0.5);
+      EXPECT_NEAR(ReelItemHF("RETRAITE", 6), reversion, 0.5);
+      EXPECT_NEAR(ReelItemHF("RETRAITE", 7), reversionAcquise, 0.5);
     }
-    EXPECT_EQ(lignes, 1);
-    ASSERT_TRUE(LitEnregistrementExact("RETRAITE", "CODCLEF", std::string(personne) + "20001001"));
-    EXPECT_GT(pension, 0);
-    EXPECT_NEAR(pension, ReelItemHF("RETRAITE", 4), 0.5);
+    EXPECT_GE(rangees, 2);
   }
 }
 

@@ -114,16 +114,19 @@ TEST_F(SampleSimulation, IsTheDuplicationOfTheRealDossierWithTheSecuritiesReinve
                         "RETRAITE", "RETRSOUH", "PREVPERS", "PRODUITS", "RFONCIER"})
     EXPECT_EQ(echantillon.count(f), 1u) << f;
 
-  // Sold in the simulation: the securities account and its dividends. The
-  // sample's simulation also carries its own work date for the studies (the
-  // CLIPART flag a duplication leaves empty).
+  // Sold in the simulation: the securities account and its dividends, and
+  // with them the taxes the sample's simulation holds of its own (no flat
+  // tax on dividends). The sample's simulation also carries its own work
+  // date for the studies (the CLIPART flag a duplication leaves empty).
   EXPECT_EQ(SeulementDans(copie, echantillon),
-            (std::set<std::string>{"CLIPART 011000051", "REVENUS 011000053 40005 001",
+            (std::set<std::string>{"CLIPART 011000051", "IMPOTS 011000053 51001 001",
+                                   "IMPOTS 011000053 51005 001", "REVENUS 011000053 40005 001",
                                    "VALMOBIL 011000053 04001 001"}));
   // Bought: the second contract, for the two children.
   EXPECT_EQ(SeulementDans(echantillon, copie),
             (std::set<std::string>{"BENEFIPU 01100005107001002 0110000511001",
                                    "BENEFIPU 01100005107001002 0110000511002", "CLIPART 011000051",
+                                   "IMPOTS 011000053 51001 001", "IMPOTS 011000053 51005 001",
                                    "PRIMEUNI 011000051 07001 002"}));
   // Like the first one, the new contract names its beneficiaries and is paid
   // outside the estate.

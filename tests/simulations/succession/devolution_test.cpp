@@ -34,10 +34,11 @@ TEST_F(DevolutionTest, MarriedWithoutChildTheParentsShareTheRestAndSiblingsNothi
   const std::string mere = AjouteHeritier({.classe = "2", .numero = "002", .lien = "11002"});
   const std::string frere = AjouteHeritier({.classe = "2", .numero = "003", .lien = "11003"});
   ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
-  // Estate 360 000: the spouse half, each parent a quarter.
-  EXPECT_NEAR(ItemHeritier(epouse, 15), 180000, 0.01);
-  EXPECT_NEAR(ItemHeritier(pere, 15), 90000, 0.01);
-  EXPECT_NEAR(ItemHeritier(mere, 15), 90000, 0.01);
+  // Estate 360 000 less 1 500 of funeral expenses: the spouse half, each
+  // parent a quarter.
+  EXPECT_NEAR(ItemHeritier(epouse, 15), 179250, 0.01);
+  EXPECT_NEAR(ItemHeritier(pere, 15), 89625, 0.01);
+  EXPECT_NEAR(ItemHeritier(mere, 15), 89625, 0.01);
   EXPECT_FLOAT_EQ(ItemHeritier(frere, 15), 0);
 }
 
@@ -100,7 +101,9 @@ TEST_F(DevolutionTest, ASplitClauseTaxesTheChildrensBareOwnership) {
   EXPECT_NEAR(ItemHeritier(epouse, 43), 360000 + 2 * (120000 - 11800), 0.01);
   for (const std::string& enfant : {aine, cadet}) {
     EXPECT_FLOAT_EQ(ItemHeritier(enfant, 46), 0);
-    EXPECT_NEAR(ItemHeritier(enfant, 16), 5194.35, 0.01);  // the duties ignore the levy
+    // The duties ignore the levy; 1 500 of funeral expenses leave each child
+    // 562.5 less to tax (20 %): 5 194.35 - 112.5, owed in whole euros.
+    EXPECT_NEAR(ItemHeritier(enfant, 16), 5082, 0.01);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
 #include "foundation/text/conversions.h"
@@ -80,7 +82,7 @@ TEST_F(DroitsTest, DutiesOfOneHeirByRelationship) {
     h.numero = Numero(++n);
     const std::string cle = AjouteHeritier(h);
     CalculeDroitsHeritier("S", cle);
-    EXPECT_NEAR(ItemHeritier(cle, 16), c.droits, 0.01) << c.nom;
+    EXPECT_NEAR(ItemHeritier(cle, 16), std::round(c.droits), 0.01) << c.nom;  // owed in whole euros
   }
 }
 
@@ -136,7 +138,7 @@ TEST_F(DroitsTest, NephewRepresentingHisSisterIsTaxedOnTheSiblingsScale) {
     const std::string neveu =
         AjouteHeritier({.classe = "2", .numero = Numero(++n), .lien = "11010", .predecede = soeur});
     CalculeDroitsHeritier("S", neveu);
-    EXPECT_NEAR(ItemHeritier(neveu, 16), c.droits, 0.01) << c.dateTravail;
+    EXPECT_NEAR(ItemHeritier(neveu, 16), std::round(c.droits), 0.01) << c.dateTravail;
     EXPECT_FLOAT_EQ(ItemHeritier(neveu, 22), 200000) << c.dateTravail;
   }
 }
@@ -160,7 +162,7 @@ TEST_F(DroitsTest, GiftsOfTheLastFifteenYearsAreRecalled) {
     EXPECT_FLOAT_EQ(DroitsDonation(enfant + "001"), 0) << c.dateDon;
     EXPECT_FLOAT_EQ(ItemHeritier(enfant, 29), c.abattementUtilise) << c.dateDon;
     EXPECT_FLOAT_EQ(ItemHeritier(enfant, 30), c.abattementRestant) << c.dateDon;
-    EXPECT_NEAR(ItemHeritier(enfant, 16), c.droits, 0.01) << c.dateDon;
+    EXPECT_NEAR(ItemHeritier(enfant, 16), std::round(c.droits), 0.01) << c.dateDon;
   }
 }
 
@@ -200,7 +202,7 @@ TEST_F(DroitsTest, AGiftEightYearsBeforeA2011SuccessionIsRecalledAtSeventyPercen
   EXPECT_NEAR(DroitsDonation(enfant + "001"), 380 + 380 + 390, 0.01);
   // Recalled for 42 000 of the 159 325 allowance of 2011.
   EXPECT_FLOAT_EQ(ItemHeritier(enfant, 29), 42000);
-  EXPECT_NEAR(ItemHeritier(enfant, 16), 403.6 + 403.7 + 573.45 + 66743 * 0.2, 0.01);
+  EXPECT_NEAR(ItemHeritier(enfant, 16), std::round(403.6 + 403.7 + 573.45 + 66743 * 0.2), 0.01);
 }
 
 TEST_F(DroitsTest, FamilyReductionEndsWithSuccessionsOf2017) {
@@ -219,7 +221,7 @@ TEST_F(DroitsTest, FamilyReductionEndsWithSuccessionsOf2017) {
     const std::string cle =
         AjouteHeritier({.classe = c.classe, .numero = Numero(++n), .part = 135000, .enfants = 4});
     CalculeDroitsHeritier("S", cle);
-    EXPECT_NEAR(ItemHeritier(cle, 16), c.droits, 0.01) << c.dateTravail;
+    EXPECT_NEAR(ItemHeritier(cle, 16), std::round(c.droits), 0.01) << c.dateTravail;
   }
 }
 
@@ -282,11 +284,11 @@ TEST_F(SuccessionDroitsTest, TotalsTheHeirsAndLeavesAManualHeirAsEntered) {
 
   CalculeDroitsSuccession(kDefunt);
 
-  EXPECT_NEAR(ItemHeritier(enfant, 16), 5194.35, 0.01);
-  EXPECT_NEAR(ItemHeritier(conjoint, 16), 5043.60, 0.01);
+  EXPECT_NEAR(ItemHeritier(enfant, 16), 5194, 0.01);  // 5 194.35
+  EXPECT_NEAR(ItemHeritier(conjoint, 16), 5044, 0.01);  // 5 043.60, owed in whole euros
   EXPECT_FLOAT_EQ(ItemHeritier(manuel, 16), 1234);
   EXPECT_FLOAT_EQ(ItemHeritier(manuel, 30), 0);
-  EXPECT_NEAR(TotalClipart(), 5194.35 + 5043.60 + 1234, 0.01);
+  EXPECT_NEAR(TotalClipart(), 5194 + 5044 + 1234, 0.01);
   // The spouse's duties come off what she received.
   HLitRecherche("INTERFA", "MOTCLEF", "DC2" + kDefunt);
   ASSERT_FALSE(HEnDehors());
@@ -294,8 +296,8 @@ TEST_F(SuccessionDroitsTest, TotalsTheHeirsAndLeavesAManualHeirAsEntered) {
 
   // A second run finds the same figures.
   CalculeDroitsSuccession(kDefunt);
-  EXPECT_NEAR(ItemHeritier(enfant, 16), 5194.35, 0.01);
-  EXPECT_NEAR(TotalClipart(), 5194.35 + 5043.60 + 1234, 0.01);
+  EXPECT_NEAR(ItemHeritier(enfant, 16), 5194, 0.01);  // 5 194.35
+  EXPECT_NEAR(TotalClipart(), 5194 + 5044 + 1234, 0.01);
 }
 
 TEST_F(SuccessionDroitsTest, APredeceasedHeirIsTaxedOnlyThroughItsRepresentative) {
@@ -310,9 +312,9 @@ TEST_F(SuccessionDroitsTest, APredeceasedHeirIsTaxedOnlyThroughItsRepresentative
   // her 15 932 allowance is below his own 7 967, which serves.
   const double chacun = 24430 * 0.35 + (100000 - 7967 - 24430) * 0.45;
   EXPECT_FLOAT_EQ(ItemHeritier(soeur, 16), 0);
-  EXPECT_NEAR(ItemHeritier(neveu1, 16), chacun, 0.01);
-  EXPECT_NEAR(ItemHeritier(neveu2, 16), chacun, 0.01);
-  EXPECT_NEAR(TotalClipart(), 2 * chacun, 0.02);
+  EXPECT_NEAR(ItemHeritier(neveu1, 16), std::round(chacun), 0.01);
+  EXPECT_NEAR(ItemHeritier(neveu2, 16), std::round(chacun), 0.01);
+  EXPECT_NEAR(TotalClipart(), 2 * std::round(chacun), 0.01);
 }
 
 TEST_F(SuccessionDroitsTest, BeforeAugust2007TheGlobalAllowanceGoesToTheLargerShare) {
@@ -323,7 +325,7 @@ TEST_F(SuccessionDroitsTest, BeforeAugust2007TheGlobalAllowanceGoesToTheLargerSh
   EXPECT_NEAR(ItemHeritier(grand, 48), 50000, 0.01);
   EXPECT_FLOAT_EQ(ItemHeritier(petit, 48), 0);
   // 46 000 + 50 000 of allowance, then the 2006 direct-line brackets.
-  EXPECT_NEAR(ItemHeritier(grand, 16), 380 + 380 + 540 + (300000 - 96000 - 15000) * 0.2, 0.01);
+  EXPECT_NEAR(ItemHeritier(grand, 16), std::round(380 + 380 + 540 + (300000 - 96000 - 15000) * 0.2), 0.01);
   EXPECT_FLOAT_EQ(ItemHeritier(petit, 16), 0);
 }
 

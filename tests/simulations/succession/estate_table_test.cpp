@@ -82,7 +82,7 @@ TEST_F(EstateTableTest, FurnitureAtFivePercentOrAsDeclared) {
   ModifieClient(kDefunt, 31, "oui");
   const double net = CalculeActifSuccessoral(kDefunt);
   EXPECT_FLOAT_EQ(Actif(12), 20000);
-  EXPECT_NEAR(net, 420000, 0.01);
+  EXPECT_NEAR(net, 420000 - 1500, 0.01);  // less the funeral expenses
   // Compensations owed above the estate leave no furniture.
   ModifieClientReel(kDefunt, 36, 900000, 1);
   CalculeActifSuccessoral(kDefunt);
@@ -132,16 +132,41 @@ TEST_F(EstateTableTest, LoansNetOfTheirInsurance) {
   EXPECT_FLOAT_EQ(ActifSuccessoral[9].Passif, 70000);
 }
 
-TEST_F(EstateTableTest, TaxesJointlyOwedAreHalvedOnlyForTheBusinessOrAtASecondDeath) {
+// A joint tax is a community debt: half in each estate, whichever death, so
+// that the household's tax is deducted once over both.
+TEST_F(EstateTableTest, TaxesJointlyOwedAreHalvedAtEitherDeath) {
   AjouteActif("IMPOTS", kMenage + "51001001", 4000);
-  AjouteActif("IMPOTS", kMenage + "51002001", 3000);
-  CalculeActifSuccessoral(kDefunt);
-  EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, 2000 + 3000);
-  EXPECT_DOUBLE_EQ(TableEntreprisePersonne[1].ImpotsEntreprise, 2000);
-  CalculSecondDeces = true;
-  CalculeActifSuccessoral(kDefunt);
-  EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, 2000 + 1500);
+  AjouteActif("IMPOTS", kMenage + "51005001", 3000);  // the IFI
+  AjouteActif("IMPOTS", kDefunt + "51002001", 500);   // the person's own
+  for (const bool second : {false, true}) {
+    SCOPED_TRACE(second);
+    CalculSecondDeces = second;
+    CalculeActifSuccessoral(kDefunt);
+    EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, 2000 + 1500 + 500);
+    EXPECT_DOUBLE_EQ(TableEntreprisePersonne[1].ImpotsEntreprise, 2000);
+    CalculeActifSuccessoral(kConjoint);
+    EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, 2000 + 1500);
+  }
   CalculSecondDeces = false;
+}
+
+// The flat funeral expenses (CGI 775): 1 500, or the gross estate when it
+// is smaller; none without any asset.
+TEST_F(EstateTableTest, FuneralExpensesAreDeductedAtAFlatAmount) {
+  const struct {
+    float actif;
+    float frais;
+  } cas[] = {{0, 0}, {900, 900}, {1500, 1500}, {200000, 1500}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.actif);
+    HLitPremier("VALMOBIL", "CODCLEF");
+    if (!HEnDehors()) HSupprime("VALMOBIL");
+    if (c.actif > 0) AjouteActif("VALMOBIL", kDefunt + "04001001", c.actif);
+    const double net = CalculeActifSuccessoral(kDefunt);
+    EXPECT_EQ(ActifSuccessoral[kLigneFraisFuneraires].Libelle, "Frais funéraires");
+    EXPECT_FLOAT_EQ(ActifSuccessoral[kLigneFraisFuneraires].Deduction, c.frais);
+    EXPECT_DOUBLE_EQ(net, c.actif - c.frais);
+  }
 }
 
 TEST_F(EstateTableTest, HouseholdAtTheHusbandsFirstDeath) {
@@ -171,7 +196,7 @@ TEST_F(EstateTableTest, HouseholdAtTheHusbandsFirstDeath) {
   EXPECT_FLOAT_EQ(Actif(5), 100000);
   EXPECT_FLOAT_EQ(Actif(7), 0);
   EXPECT_FLOAT_EQ(Actif(12), 0);
-  EXPECT_NEAR(net, 360000, 0.01);
+  EXPECT_NEAR(net, 360000 - 1500, 0.01);  // less the funeral expenses
   EXPECT_FLOAT_EQ(ActifSuccessoral[kLignesActifSuccessoral].Actif, 360000);
   EXPECT_EQ(ActifSuccessoral[1].Libelle, "Immobilier d'usage");
 
@@ -244,12 +269,15 @@ TEST_F(EstateTableTest2, WholeCommunityToTheSurvivorCountsBothSpouses) {
   EXPECT_FLOAT_EQ(ActifSuccessoral[4].Actif, 230000);
 }
 
+// A designation names a row of the insured's succession: what the survivor
+// received at the first death is on the first deceased's head and names the
+// survivor's row there.
 TEST_F(EstateTableTest2, ContractsReceivedAsSpouseAtASecondDeath) {
-  const std::string conjoint = kDefunt + "4001";
+  const std::string survivant = kConjoint + "4001";  // the deceased, in the spouse's succession
   AjouteActif("PRIMEUNI", kConjoint + "07001001", 100000, "", Texte(33, "O"));
   AjouteActif("PREVPERS", kConjoint + "32001001", 0, "", [](const char* f) { EcritReelItemHF(f, 8, 20000); });
-  AjouteDesignation(kConjoint + "07001001", conjoint, 0.5f);
-  AjouteDesignation(kConjoint + "32001001", conjoint, 1);
+  AjouteDesignation(kConjoint + "07001001", survivant, 0.5f);
+  AjouteDesignation(kConjoint + "32001001", survivant, 1);
   HRaz("SUCCRESE");
   EcritTexteItemHF("SUCCRESE", 1, kDefunt);
   EcritTexteItemHF("SUCCRESE", 2, "4");
@@ -261,6 +289,49 @@ TEST_F(EstateTableTest2, ContractsReceivedAsSpouseAtASecondDeath) {
   CalculSecondDeces = false;
   EXPECT_FLOAT_EQ(ActifSuccessoral[5].Actif, 50000 + 20000 - 5000);
   EXPECT_FLOAT_EQ(ActifSuccessoral[10].Passif, 50000 - 5000);
+}
+
+// Each spouse holds a death cover naming the other, paid outside the estate.
+// At the survivor's death: the cover received at the first death is the
+// survivor's money (row 5), and the survivor's own cover, naming only the
+// spouse already dead, has lapsed into the estate (row 7), where alone it
+// is counted: no beneficiary takes it apart.
+TEST_F(EstateTableTest2, CoversOfBothSpousesAtTheSurvivorsDeath) {
+  const auto couverture = [](float capital) {
+    return [capital](const char* f) {
+      EcritReelItemHF(f, 8, capital);
+      EcritTexteItemHF(f, 11, "O");
+    };
+  };
+  AjouteActif("PREVPERS", kConjoint + "32001001", 0, "", couverture(200000));  // the first deceased's
+  AjouteActif("PREVPERS", kDefunt + "32001001", 0, "", couverture(150000));    // the survivor's own
+  AjouteDesignation(kConjoint + "32001001", kConjoint + "4001", 1);
+  AjouteDesignation(kDefunt + "32001001", kDefunt + "4001", 1);
+  AjouteActif("VALMOBIL", kMenage + "04001001", 100000);
+
+  // At the first death of either, neither cover is in the estate.
+  for (const std::string& defunt : {kDefunt, kConjoint}) {
+    CalculeActifSuccessoral(defunt);
+    EXPECT_FLOAT_EQ(Actif(5), 0) << defunt;
+    EXPECT_FLOAT_EQ(Actif(7), 0) << defunt;
+  }
+
+  CalculSecondDeces = true;
+  const double net = CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(Actif(4), 50000);
+  EXPECT_FLOAT_EQ(Actif(5), 200000);
+  EXPECT_FLOAT_EQ(Actif(7), 150000);
+  EXPECT_DOUBLE_EQ(net, 50000 + 200000 + 150000 - 1500);
+  EXPECT_TRUE(ClauseCaduque(kDefunt, kDefunt + "32001001", kDefunt + "4001"));
+  EXPECT_FALSE(ClauseCaduque(kDefunt, kConjoint + "32001001", kConjoint + "4001"));
+
+  const std::string enfant = AjouteHeritier({.numero = "001", .part = 400000});
+  TableSuccessibles[1].Cle = enfant;
+  EXPECT_EQ(RepartitAssurancesVie(kDefunt, 1), 1);
+  EXPECT_FLOAT_EQ(TableSuccessibles[1].AssuranceVieHorsPrelevement, 0);
+  EXPECT_FLOAT_EQ(TableSuccessibles[1].Groupes[0].Capital, 0);
+  CalculSecondDeces = false;
+  EXPECT_FALSE(ClauseCaduque(kDefunt, kDefunt + "32001001", kDefunt + "4001"));
 }
 
 }  // namespace

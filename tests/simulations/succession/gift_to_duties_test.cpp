@@ -51,7 +51,7 @@ TEST_F(GiftToDutiesTest, AGiftTypedForAChildIsRecalledInA2025Succession) {
   CalculeDroitsHeritier("S", enfant);
   EXPECT_FLOAT_EQ(ItemHeritier(enfant, 29), 100000);
   EXPECT_FLOAT_EQ(ItemHeritier(enfant, 30), 0);
-  EXPECT_NEAR(ItemHeritier(enfant, 16), 18194.35, 0.01);
+  EXPECT_NEAR(ItemHeritier(enfant, 16), 18194, 0.01);  // 18 194.35, owed in whole euros
 }
 
 }  // namespace

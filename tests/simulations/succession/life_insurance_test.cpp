@@ -88,7 +88,9 @@ TEST_F(LifeInsuranceTest, SocialLeviesComeOffTheGainOfTheContract) {
   EXPECT_GT(r.Groupes[0].Capital, 100000 - 40000 * 0.25);
 }
 
-TEST_F(LifeInsuranceTest, AtASecondDeathTheSpousesShareGoesToTheHeirsWithAShare) {
+// With the whole community to the survivor the spouse's row is shared out
+// (at a second death such a clause has lapsed into the estate instead).
+TEST_F(LifeInsuranceTest, WithTheWholeCommunityToTheSurvivorTheSpousesShareGoesToTheHeirs) {
   FixeNaissanceDefunt("19600101");
   const std::string second = AjouteHeritier({.numero = "002", .part = 50000});
   const std::string sansPart = AjouteHeritier({.numero = "003"});
@@ -98,9 +100,9 @@ TEST_F(LifeInsuranceTest, AtASecondDeathTheSpousesShareGoesToTheHeirsWithAShare)
   const std::string conjoint = kDefunt + "4001";
   AjouteContrat(kDefunt + "07001001", 90000, 10000, "20100101");
   AjouteDesignation(kDefunt + "07001001", conjoint, 1);
-  CalculSecondDeces = true;
+  AttributionIntegrale = true;
   EXPECT_EQ(RepartitAssurancesVie(kDefunt, 3), 4);
-  CalculSecondDeces = false;
+  AttributionIntegrale = false;
   EXPECT_FLOAT_EQ(TableSuccessibles[1].Groupes[0].Capital, 45000);
   EXPECT_FLOAT_EQ(TableSuccessibles[2].Groupes[0].Capital, 45000);
   EXPECT_FLOAT_EQ(TableSuccessibles[3].Groupes[0].Capital, 0);
@@ -117,9 +119,9 @@ TEST_F(LifeInsuranceTest, ASpouseRowThatDoesNotFitIsAnError) {
   TableSuccessibles[51].Groupes[0].Capital = 123;  // totals row
   AjouteContrat(kDefunt + "07001001", 90000, 10000, "20100101");
   AjouteDesignation(kDefunt + "07001001", kDefunt + "4001", 1);
-  CalculSecondDeces = true;
+  AttributionIntegrale = true;
   EXPECT_EQ(RepartitAssurancesVie(kDefunt, 50), 50);
-  CalculSecondDeces = false;
+  AttributionIntegrale = false;
   EXPECT_EQ(ErreursCalculDroits, 1);
   EXPECT_FLOAT_EQ(TableSuccessibles[51].Groupes[0].Capital, 123);
   EXPECT_TRUE(TableSuccessibles[51].Cle.empty());

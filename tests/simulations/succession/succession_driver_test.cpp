@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -34,7 +36,9 @@ int Compte(const std::vector<std::string>& commandes, const std::string& debut) 
 using SuccessionDriverTest = FoyerTest;
 
 // The husband dies first, the wife 47: her quarter in full ownership, or the
-// usufruct of the whole at 60 % (41 to 50 years).
+// usufruct of the whole at 60 % (41 to 50 years), of his 360 000 less the
+// 1 500 of funeral expenses, 358 500. Each child taxed on 34 437.5:
+// 1 380.75 + 18 505.5 x 20 % = 5 081.85, owed in whole euros.
 TEST_F(SuccessionDriverTest, FirstDeathOfAMarriedParentOfTwo) {
   struct Cas {
     const char* option;
@@ -43,8 +47,8 @@ TEST_F(SuccessionDriverTest, FirstDeathOfAMarriedParentOfTwo) {
     const char* transmission;
   };
   const Cas cas[] = {
-      {"", 90000, 135000, 5194.35, "90000"},
-      {"2", 216000, 72000, 0, "0"},
+      {"", 89625, 134437.5, 5082, "89625"},
+      {"2", 215100, 71700, 0, "0"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.option);
@@ -62,7 +66,7 @@ TEST_F(SuccessionDriverTest, FirstDeathOfAMarriedParentOfTwo) {
     EXPECT_EQ(IndicateurPersonne(kDefunt, 4), "N");  // a first death never validates the second
   }
   EXPECT_EQ(NbSuccessiblesCalcul, 3);
-  EXPECT_FLOAT_EQ(TableSuccessibles[kLignesSuccessibles].Part, 216000 + 2 * 72000);
+  EXPECT_FLOAT_EQ(TableSuccessibles[kLignesSuccessibles].Part, 215100 + 2 * 71700);
 }
 
 TEST_F(SuccessionDriverTest, SecondDeathOfTheWifeKeepsHerFirstDeathBeside) {
@@ -73,17 +77,20 @@ TEST_F(SuccessionDriverTest, SecondDeathOfTheWifeKeepsHerFirstDeathBeside) {
 
   EXPECT_EQ(LanceCalculSuccessionSecondDeces(kConjoint, "jbq", true), 0);
   EXPECT_FALSE(CalculSecondDeces);
-  EXPECT_NEAR(ActifSuccessoral[16].Actif, 90000, 0.01);
+  // Her 260 000 and the quarter of his first death, 89 625; less her
+  // funeral expenses, 348 125: 174 062.5 a child, taxed on 74 062.5.
+  EXPECT_NEAR(ActifSuccessoral[16].Actif, 89625, 0.01);
   EXPECT_NEAR(ActifSuccessoral[kLignesActifSuccessoral].Actif - ActifSuccessoral[kLignesActifSuccessoral].Passif,
-              350000, 0.01);
+              349625, 0.01);
+  EXPECT_NEAR(ActifSuccessoral[kLignesActifSuccessoral].Deduction, 1500, 0.01);
   for (const std::string& h : {enfant, kConjoint + "1002"}) {
     SCOPED_TRACE(h);
-    EXPECT_NEAR(ItemHeritier(h, 15, 3), 175000, 0.01);
-    EXPECT_NEAR(ItemHeritier(h, 16, 3), 13194.35, 0.01);
+    EXPECT_NEAR(ItemHeritier(h, 15, 3), 174062.5, 0.01);
+    EXPECT_NEAR(ItemHeritier(h, 16, 3), 13007, 0.01);  // 13 006.85
     EXPECT_NEAR(ItemHeritier(h, 15, 0), premiere, 0.01);
     EXPECT_NEAR(ItemHeritier(h, 16, 0), 0, 0.01);
   }
-  EXPECT_NEAR(Reel("CLIPART", "CODCLI", kConjoint, 12, 1), 26388.70, 0.01);
+  EXPECT_NEAR(Reel("CLIPART", "CODCLI", kConjoint, 12, 1), 2 * 13007, 0.01);
   EXPECT_EQ(IndicateurPersonne(kConjoint, 4), "O");
   ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", kConjoint));
   EXPECT_EQ(TexteItemHF("CLIENT", 57), "1");
@@ -136,7 +143,7 @@ TEST_F(SuccessionDriverTest, ContractBeforeSeventyPaysTheLevyAboveItsAllowance) 
   for (const std::string& enfant : {aine, cadet}) {
     EXPECT_NEAR(ItemHeritier(enfant, 46), 9500, 0.01);
     EXPECT_NEAR(ItemHeritier(enfant, 43), 190500, 0.01);
-    EXPECT_NEAR(ItemHeritier(enfant, 16), 5194.35, 0.01);
+    EXPECT_NEAR(ItemHeritier(enfant, 16), 5082, 0.01);
   }
   EXPECT_NEAR(TableSuccessibles[kLignesSuccessibles].Prelevements, 19000, 0.01);
 }
@@ -154,8 +161,8 @@ TEST_F(SuccessionDriverTest, PremiumsAfterSeventyShareTheirAllowance) {
   for (const std::string& enfant : {aine, cadet}) {
     EXPECT_NEAR(ItemHeritier(enfant, 39), 20000, 0.01);
     EXPECT_NEAR(ItemHeritier(enfant, 38), 15250, 0.01);
-    // 135 000 + 20 000 − 15 250 taxed after the 100 000 allowance.
-    EXPECT_NEAR(ItemHeritier(enfant, 16), 5194.35 + 4750 * 0.2, 0.01);
+    // 134 437.5 + 20 000 − 15 250 taxed after the 100 000 allowance.
+    EXPECT_NEAR(ItemHeritier(enfant, 16), std::round(5081.85 + 4750 * 0.2), 0.01);
   }
 }
 
@@ -174,11 +181,13 @@ TEST_F(SuccessionDriverTest, ARecalledReserveGiftComesOffTheDoneesShare) {
   AjouteDon(aine, "001", "20150601", "20001", {0, 0, 100000});
 
   ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
-  EXPECT_NEAR(ItemHeritier(aine, 15), 100000, 0.01);
+  // 300 000 less 1 500 of funeral expenses, with the gift 398 500: 199 250
+  // a child, the elder's less his gift; each taxed on 99 250 (18 044.35).
+  EXPECT_NEAR(ItemHeritier(aine, 15), 99250, 0.01);
   EXPECT_NEAR(ItemHeritier(aine, 32), 100000, 0.01);
-  EXPECT_NEAR(ItemHeritier(aine, 16), 18194.35, 0.01);
-  EXPECT_NEAR(ItemHeritier(cadet, 15), 200000, 0.01);
-  EXPECT_NEAR(ItemHeritier(cadet, 16), 18194.35, 0.01);
+  EXPECT_NEAR(ItemHeritier(aine, 16), 18044, 0.01);
+  EXPECT_NEAR(ItemHeritier(cadet, 15), 199250, 0.01);
+  EXPECT_NEAR(ItemHeritier(cadet, 16), 18044, 0.01);
   double reserve = 0, quotite = 0;
   CalculeReserveQuotite(kDefunt, reserve, quotite, 400000);
   EXPECT_NEAR(reserve, 266666.67, 0.01);
@@ -204,9 +213,10 @@ TEST_F(SuccessionCelibataireTest, ANephewTakesHisPredeceasedMothersShare) {
   const std::string neveu =
       AjouteHeritier({.classe = "2", .numero = "002", .lien = "11010", .predecede = soeur});
   ASSERT_EQ(CalculeSansFenetre(kDefunt), 0);
-  EXPECT_NEAR(ItemHeritier(soeur, 15), 200000, 0.01);
-  EXPECT_NEAR(ItemHeritier(neveu, 22), 200000, 0.01);
-  EXPECT_NEAR(ItemHeritier(neveu, 16), 80387.60, 0.01);
+  // 200 000 less 1 500 of funeral expenses.
+  EXPECT_NEAR(ItemHeritier(soeur, 15), 198500, 0.01);
+  EXPECT_NEAR(ItemHeritier(neveu, 22), 198500, 0.01);
+  EXPECT_NEAR(ItemHeritier(neveu, 16), 79713, 0.01);  // 80 387.60 - 1 500 x 45 %, in whole euros
 }
 
 // Each check once, the others passing.
@@ -373,7 +383,8 @@ TEST_F(SuccessionDriverTest, ALegacyBeyondTheQuotaShowsTheOverrun) {
     EXPECT_EQ(erreurs, 0);
     const std::vector<std::string> commandes = hote.Commands();
     EXPECT_EQ(Contient(commandes, "OUVRE,DEPQUODI.WDW"), !silencieux) << silencieux;
-    EXPECT_EQ(Contient(commandes, "AFFICHE,DEPASSE=   120000"), !silencieux) << silencieux;
+    // The quota is a third of an estate 1 500 smaller for the funeral expenses.
+    EXPECT_EQ(Contient(commandes, "AFFICHE,DEPASSE=   119500"), !silencieux) << silencieux;
   }
 }
 

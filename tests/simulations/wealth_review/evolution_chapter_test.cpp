@@ -371,25 +371,26 @@ class EvolutionSuccession : public FoyerTest {
   }
 };
 
-// Now each child takes 135 000 (5 194 of duties), then 97 500 each, under
-// the allowance, once the contract is out of the estate.
+// Now each child takes 134 437.5 (5 082 of duties), then 96 937.5 each,
+// under the allowance, once the contract is out of the estate (each estate
+// less 1 500 of funeral expenses).
 TEST_F(EvolutionSuccession, HeirsInBothSituations) {
   ScriptedHostForTest hote("");
   PrepareImpEvol(kDefunt, kSimulationH1, 1, "OOO");
   const std::vector<std::string> lignes = LignesTravail("IMPEVOL");
   EXPECT_EQ(LignesCode(lignes, "IWSUCACT1"),
             (std::vector<std::string>{
-                "IWSUCACT1|00001|00001|AB00000111001,Lucas MARTIN,135000,5194,",
-                "IWSUCACT1|00002|00001|AB00000111002,Emma MARTIN,135000,5194,",
-                "IWSUCACT1|00003|00001|AB00000114001,Claire MARTIN,90000,0,",
+                "IWSUCACT1|00001|00001|AB00000111001,Lucas MARTIN,134438,5082,",
+                "IWSUCACT1|00002|00001|AB00000111002,Emma MARTIN,134438,5082,",
+                "IWSUCACT1|00003|00001|AB00000114001,Claire MARTIN,89625,0,",
             }));
   EXPECT_EQ(LignesCode(lignes, "IWSUCDUP1"),
             (std::vector<std::string>{
-                "IWSUCDUP1|00001|00001|AB00000211001,Lucas MARTIN,97500,0",
-                "IWSUCDUP1|00002|00001|AB00000211002,Emma MARTIN,97500,0",
-                "IWSUCDUP1|00003|00001|AB00000214001,Claire MARTIN,65000,0",
+                "IWSUCDUP1|00001|00001|AB00000211001,Lucas MARTIN,96938,0",
+                "IWSUCDUP1|00002|00001|AB00000211002,Emma MARTIN,96938,0",
+                "IWSUCDUP1|00003|00001|AB00000214001,Claire MARTIN,64625,0",
             }));
-  EXPECT_EQ(LignesCode(lignes, "IWEVODRDONA1"), std::vector<std::string>{"IWEVODRDONA1|||0,0,0,0,10389,0,0"});
+  EXPECT_EQ(LignesCode(lignes, "IWEVODRDONA1"), std::vector<std::string>{"IWEVODRDONA1|||0,0,0,0,10164,0,0"});
   EXPECT_EQ(LignesCode(lignes, "IWEVODRDONB1"), std::vector<std::string>{"IWEVODRDONB1|||0,0,0,0,0,0,0"});
   // The wife's succession in both situations too.
   EXPECT_EQ(LignesCode(lignes, "IWSUCACT2").size(), 3u);

@@ -126,7 +126,7 @@ TEST_F(ProvidentChapters, ProvidentChapterCopiesEachPersonsTables) {
 }
 
 // The duties of this run, not the 999 left in CLIPART: his death first
-// 10 389, after his wife's 41 389; hers first nothing, after his 26 389.
+// 10 164, after his wife's 41 014; hers first nothing, after his 26 014.
 TEST_F(ProvidentChapters, StatementOfNeedsPricesTheRisksAndComputesTheDuties) {
   ScriptedHostForTest hote("");
   PrepareImpPreco(kDefunt, 1, "O");
@@ -141,8 +141,8 @@ TEST_F(ProvidentChapters, StatementOfNeedsPricesTheRisksAndComputesTheDuties) {
                 "IWPRECO1|00006||30000,20000,0.00800",
                 "IWPRECO1|00007||0,0,0.00000",
                 "IWPRECO1|00008||110,70,0.01500",
-                "IWPRECO1|00009||0,10389",
-                "IWPRECO1|00010||0,41389",
+                "IWPRECO1|00009||0,10164",
+                "IWPRECO1|00010||0,41014",
             }));
   // The wife's own CLIPART: no insurer, no cost.
   const std::vector<std::string> conjoint = LignesCode(lignes, "IWPRECO2");
@@ -150,7 +150,7 @@ TEST_F(ProvidentChapters, StatementOfNeedsPricesTheRisksAndComputesTheDuties) {
   EXPECT_EQ(conjoint[0], "IWPRECO2|00001||0,0,0");
   EXPECT_EQ(conjoint[1], "IWPRECO2|00002||0,0,0.00000");
   EXPECT_EQ(conjoint[8], "IWPRECO2|00009||0,0");
-  EXPECT_EQ(conjoint[9], "IWPRECO2|00010||0,26389");
+  EXPECT_EQ(conjoint[9], "IWPRECO2|00010||0,26014");
 }
 
 TEST_F(ProvidentChapters, WholeCommunityLeavesNoSecondDeathCapital) {

@@ -51,9 +51,9 @@ class SecondDeathPrint : public FoyerTest {
   TraceRapport trace_;
 };
 
-// The husband dies first (each child 135 000 taxed 5 194, the wife 90 000),
-// then his widow: 350 000 with what she received, each child 175 000 taxed
-// 13 194.
+// The husband dies first (each child 134 437.5 taxed 5 082, the wife 89 625),
+// then his widow: 349 625 with what she received, less 1 500 of funeral
+// expenses, each child 174 062.5 taxed 13 007.
 TEST_F(SecondDeathPrint, TheWidowsStudyShowsTheProducersFigures) {
   PrepareImpSucc(kConjoint, 1);
   PrepareImpSucc2(kConjoint, 1);
@@ -68,11 +68,12 @@ TEST_F(SecondDeathPrint, TheWidowsStudyShowsTheProducersFigures) {
   const auto contient = [&](const std::string& texte) {
     return std::find(rangees.begin(), rangees.end(), texte) != rangees.end();
   };
-  EXPECT_TRUE(contient("FMG/70,25,25,25,25/g,d,d,d,d | ; 350 000; ; ; 350 000;"));
-  EXPECT_TRUE(contient("L1/90,30/g,d | Valeur de la réserve; 233 333;"));
-  EXPECT_TRUE(contient("FMG/70,30,30,20/c,d,d,d | ; 350 000; 26 388; ;"));
-  EXPECT_TRUE(contient("FMG/70,30,30/c,c,c | Total; 360 000; 10 388;"));
-  EXPECT_TRUE(contient("FMG/70,30,30/c,c,c | Total; 350 000; 26 388;"));
+  EXPECT_TRUE(contient("FMG/70,25,25,25,25/g,d,d,d,d | ; 349 625; ; 1 500; 348 125;"));
+  EXPECT_TRUE(contient("L1/90,30/g,d | Valeur de la réserve; 232 083;"));
+  // The heirs' tables add up their printed shares, 174 063 each.
+  EXPECT_TRUE(contient("FMG/70,30,30,20/c,d,d,d | ; 348 126; 26 014; ;"));
+  EXPECT_TRUE(contient("FMG/70,30,30/c,c,c | Total; 358 501; 10 164;"));
+  EXPECT_TRUE(contient("FMG/70,30,30/c,c,c | Total; 348 126; 26 014;"));
   EXPECT_NE(std::find(paragraphes.begin(), paragraphes.end(),
                       "D'après les renseignements fournis, 2 personnes sont appelées à votre succession."),
             paragraphes.end());

@@ -78,8 +78,9 @@ class SuccessionChapters : public FoyerTest {
   }
 };
 
-// Reserve 240 000 and quota 120 000 of 360 000; each child 135 000 taxed
-// 5 194.35 after his 100 000 allowance; the wife's quarter, 90 000, free.
+// 360 000 less 1 500 of funeral expenses: reserve 239 000 and quota
+// 119 500 of 358 500; each child 134 437.5 taxed 5 081.85 (owed 5 082)
+// after his 100 000 allowance; the wife's quarter, 89 625, free.
 TEST_F(SuccessionChapters, HusbandDyingFirst) {
   PrepareImpSucc(kDefunt, 1);
   const std::vector<std::string> attendu = {
@@ -98,36 +99,38 @@ TEST_F(SuccessionChapters, HusbandDyingFirst) {
       "IWACTPAS|00013|00001|Divers,0,0,0,",
       "IWACTPAS|00014|00001|Reprises & récompenses,0,0,0,",
       "IWACTPAS|00015|00001|Ass Vie taxable (non dénouée),0,0,0,",
+      "IWACTPAS|00016|00001|Frais funéraires,0,0,1500,",
       "IWDETDROIT|00001|00001|AB00000111001,Lucas MARTIN,10001,20000301,24,,,,",
-      "IWDETDROIT|00001|00200|135000,0,0,0,100000,5194,0,0,135000,0,",
+      "IWDETDROIT|00001|00200|134438,0,0,0,100000,5082,0,0,134438,0,",
       "IWDETDROIT|00002|00001|AB00000111002,Emma MARTIN,10001,20100301,14,,,,",
-      "IWDETDROIT|00002|00200|135000,0,0,0,100000,5194,0,0,135000,0,",
+      "IWDETDROIT|00002|00200|134438,0,0,0,100000,5082,0,0,134438,0,",
       "IWDETDROIT|00003|00001|AB00000114001,Claire MARTIN,13001,19770601,47,,,,",
-      "IWDETDROIT|00003|00200|90000,0,0,0,90000,0,0,0,90000,0,",
+      "IWDETDROIT|00003|00200|89625,0,0,0,89625,0,0,0,89625,0,",
       "IWDRDON1|||0",
-      "IWFISCSUCC|00001||0,0,10389",
+      "IWFISCSUCC|00001||0,0,10164",
       "IWFISCSUCC|00002||0,0",
       "IWNBENFANT|00001||2",
       "IWNBSUCC|||3",
       "IWNUMCLI|||AB0000011,",
       "IWPATDON|00001|00001|0",
-      "IWQUODISP|00001|00001|120000",
-      "IWRESERVE|00001|00001|240000",
+      "IWQUODISP|00001|00001|119500",
+      "IWRESERVE|00001|00001|239000",
       "IWSUCCESS|00001||10001,Lucas MARTIN,,",
       "IWSUCCESS|00002||10001,Emma MARTIN,,",
       "IWSUCCESS|00003||13001,Claire MARTIN,,",
-      "IWSUCDROIT|00001|00001|AB00000111001,Lucas MARTIN,135000,5194,",
-      "IWSUCDROIT|00002|00001|AB00000111002,Emma MARTIN,135000,5194,",
-      "IWSUCDROIT|00003|00001|AB00000114001,Claire MARTIN,90000,0,",
-      "IWTOTPAT|00001|00001|360000",
+      "IWSUCDROIT|00001|00001|AB00000111001,Lucas MARTIN,134438,5082,",
+      "IWSUCDROIT|00002|00001|AB00000111002,Emma MARTIN,134438,5082,",
+      "IWSUCDROIT|00003|00001|AB00000114001,Claire MARTIN,89625,0,",
+      "IWTOTPAT|00001|00001|358500",
       "IWTYPIMP|||IMPSUCC,1,O,O,O,O,O,O,O",
   };
   EXPECT_EQ(LignesTravail("IMPSUCC"), attendu);
   EXPECT_FALSE(CalculSecondDeces);
 }
 
-// The husband's death first (each child 135 000 / 5 194, the wife 90 000),
-// then hers: 350 000 with what she received, each child 175 000 / 13 194.
+// The husband's death first (each child 134 437.5 / 5 082, the wife
+// 89 625), then hers: 260 000 with what she received, less her funeral
+// expenses, 348 125; each child 174 062.5 / 13 007.
 TEST_F(SuccessionChapters, WifeDyingSecond) {
   PrepareImpSucc(kConjoint, 1);  // her own first death, kept beside
   PrepareImpSucc2(kConjoint, 1);
@@ -136,23 +139,24 @@ TEST_F(SuccessionChapters, WifeDyingSecond) {
   const std::vector<std::string> attendu = {
       "IWACTPAS|00001|00001|Immobilier d'usage,160000,0,0,",
       "IWACTPAS|00005|00001|Liquidités,100000,0,0,",
-      "IWACTPAS|00016|00001|Transmission 1 ère succession,90000,0,0,",
+      "IWACTPAS|00016|00001|Transmission 1 ère succession,89625,0,0,",
+      "IWACTPAS|00017|00001|Frais funéraires,0,0,1500,",
       "IWNBENFANT|00001||2",
       "IWNBSUCC|||2",
       "IWNUMCLI|||AB0000012,",
       "IWPATDON|00001|00001|0",
-      "IWQUODISP|00001|00001|116667",
-      "IWRECASUC1|00001|00001|AB00000111001,Lucas MARTIN,135000,5194,",
-      "IWRECASUC1|00002|00001|AB00000111002,Emma MARTIN,135000,5194,",
-      "IWRECASUC1|00003|00001|AB00000114001,Claire MARTIN,90000,0,",
-      "IWRECASUC2|00001|00001|AB00000121001,Lucas MARTIN,175000,13194,",
-      "IWRECASUC2|00002|00001|AB00000121002,Emma MARTIN,175000,13194,",
-      "IWRESERVE|00001|00001|233333",
+      "IWQUODISP|00001|00001|116042",
+      "IWRECASUC1|00001|00001|AB00000111001,Lucas MARTIN,134438,5082,",
+      "IWRECASUC1|00002|00001|AB00000111002,Emma MARTIN,134438,5082,",
+      "IWRECASUC1|00003|00001|AB00000114001,Claire MARTIN,89625,0,",
+      "IWRECASUC2|00001|00001|AB00000121001,Lucas MARTIN,174063,13007,",
+      "IWRECASUC2|00002|00001|AB00000121002,Emma MARTIN,174063,13007,",
+      "IWRESERVE|00001|00001|232083",
       "IWSUCCESS|00001||10001,Lucas MARTIN,,",
       "IWSUCCESS|00002||10001,Emma MARTIN,,",
-      "IWSUCDROIT|00001|00001|AB00000121001,Lucas MARTIN,175000,13194,",
-      "IWSUCDROIT|00002|00001|AB00000121002,Emma MARTIN,175000,13194,",
-      "IWTOTPAT|00001|00001|350000",
+      "IWSUCDROIT|00001|00001|AB00000121001,Lucas MARTIN,174063,13007,",
+      "IWSUCDROIT|00002|00001|AB00000121002,Emma MARTIN,174063,13007,",
+      "IWTOTPAT|00001|00001|348125",
       "IWTYPIMP|||IMPSUCC2,1,O,O,O,O",
   };
   std::vector<std::string> vues;
@@ -174,7 +178,7 @@ TEST_F(SuccessionChapters, ContractBeforeSeventyBearsTheLevy) {
                 "IWBENEFIPU|00001||AB000001107001001,Lucas MARTIN,Contrat Avenir,400000,200000,FIXE,",
                 "IWBENEFIPU|00002||AB000001107001001,Emma MARTIN,Contrat Avenir,400000,200000,FIXE,"}));
   EXPECT_EQ(LignesCode(lignes, "IWFISCSUCC"),
-            (std::vector<std::string>{"IWFISCSUCC|00001||0,0,10389", "IWFISCSUCC|00002||0,0",
+            (std::vector<std::string>{"IWFISCSUCC|00001||0,0,10164", "IWFISCSUCC|00002||0,0",
                                       "IWFISCSUCC|00007||19000"}));
 }
 
@@ -268,7 +272,7 @@ TEST_F(SuccessionChapters, ACommaInANameKeepsTheCells) {
   EXPECT_EQ(identite[2], "10001");
   EXPECT_EQ(Cellules(detail[1]).size(), 11u);  // ten cells, each closed by a comma
   EXPECT_EQ(LignesCode(lignes, "IWSUCCESS")[0], "IWSUCCESS|00001||10001, DUPONT Jean,,");
-  EXPECT_EQ(LignesCode(lignes, "IWSUCDROIT")[0], "IWSUCDROIT|00001|00001|AB00000111001,DUPONT Jean,135000,5194,");
+  EXPECT_EQ(LignesCode(lignes, "IWSUCDROIT")[0], "IWSUCDROIT|00001|00001|AB00000111001,DUPONT Jean,134438,5082,");
 }
 
 TEST_F(SuccessionChapters, NothingIsWrittenWithoutAStudyToPrint) {
@@ -328,11 +332,11 @@ TEST_F(SuccessionChapters, RenouncingHeirAtTheSecondDeath) {
   EXPECT_EQ(LignesCode(lignes, "IWSUCCESS"),
             (std::vector<std::string>{"IWSUCCESS|00001||10001,Lucas MARTIN,,",
                                       "IWSUCCESS|00002||10001,Emma MARTIN,renonçant à la succession,,"}));
-  // 350 000 less 100 000 on the direct-line scale: 48 194.35.
-  const std::vector<std::string> droits = {"IWSUCDROIT|00001|00001|AB00000121001,Lucas MARTIN,350000,48194,"};
+  // 348 125 less 100 000 on the direct-line scale: 47 819.35.
+  const std::vector<std::string> droits = {"IWSUCDROIT|00001|00001|AB00000121001,Lucas MARTIN,348125,47819,"};
   EXPECT_EQ(LignesCode(lignes, "IWSUCDROIT"), droits);
   EXPECT_EQ(LignesCode(lignes, "IWRECASUC2"),
-            (std::vector<std::string>{"IWRECASUC2|00001|00001|AB00000121001,Lucas MARTIN,350000,48194,"}));
+            (std::vector<std::string>{"IWRECASUC2|00001|00001|AB00000121001,Lucas MARTIN,348125,47819,"}));
 }
 
 // The regime gives the survivor the whole community: the wife is no heir,
@@ -358,7 +362,7 @@ TEST_F(SuccessionChapters, WholeCommunityToTheSurvivor) {
   for (const std::string& l : lignes) EXPECT_EQ(l.find("Claire"), std::string::npos) << l;
   EXPECT_TRUE(LignesCode(lignes, "IWDONDERVI").empty());
   // 620 000 shared by the two children: 210 000 taxed each, 40 194.35.
-  EXPECT_EQ(LignesCode(lignes, "IWSUCDROIT")[0], "IWSUCDROIT|00001|00001|AB00000111001,Lucas MARTIN,310000,40194,");
+  EXPECT_EQ(LignesCode(lignes, "IWSUCDROIT")[0], "IWSUCDROIT|00001|00001|AB00000111001,Lucas MARTIN,309250,40044,");
   // One wait window, closed at the end.
   const std::vector<std::string> commandes = hote.Commands();
   EXPECT_EQ(std::count(commandes.begin(), commandes.end(), "OUVRE,ATTENTE3.WDW"), 1);
@@ -395,15 +399,15 @@ TEST_F(SuccessionChapters, ExemptionsAndHoldings) {
   PrepareImpSucc(kDefunt, 1);
   const std::vector<std::string> lignes = LignesTravail("IMPSUCC");
   EXPECT_EQ(LignesCode(lignes, "IWEXONER"),
-            (std::vector<std::string>{"IWEXONER|00001|00001|Actif net successoral,360000,",
+            (std::vector<std::string>{"IWEXONER|00001|00001|Actif net successoral,358500,",
                                       "IWEXONER|00002|00001|Assurance-vie soumise aux droits,40000,",
                                       "IWEXONER|00007|00001|Exonération Assurances-vie/capitalisation,-30500,"}));
   EXPECT_EQ(LignesCode(lignes, "IWBENEFIPU")[0],
             "IWBENEFIPU|00001||AB000001107001001,Lucas MARTIN,Contrat,40000,20000,OUI,20000,");
-  // 135 000 + 20 000 − 15 250; the duties 5 194.35 + 20 % of 4 750.
-  EXPECT_EQ(LignesCode(lignes, "IWSUCDROIT")[0], "IWSUCDROIT|00001|00001|AB00000111001,Lucas MARTIN,139750,6144,");
+  // 134 437.5 + 20 000 − 15 250; the duties 5 081.85 + 20 % of 4 750.
+  EXPECT_EQ(LignesCode(lignes, "IWSUCDROIT")[0], "IWSUCDROIT|00001|00001|AB00000111001,Lucas MARTIN,139188,6032,");
   EXPECT_EQ(LignesCode(lignes, "IWDETDROIT")[1],
-            "IWDETDROIT|00001|00200|135000,0,20000,-15250,100000,6144,0,0,135000,20000,");
+            "IWDETDROIT|00001|00200|134438,0,20000,-15250,100000,6032,0,0,134438,20000,");
   std::vector<std::string> entreprises;
   for (const std::string& l : lignes)
     if (l.rfind("IWART41", 0) == 0 || l.rfind("IWHCLEF", 0) == 0 || l.rfind("IWCONVPART", 0) == 0)

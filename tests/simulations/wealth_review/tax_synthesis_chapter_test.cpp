@@ -60,19 +60,20 @@ class TaxSynthesisSuccession : public FoyerTest {
   }
 };
 
-// His death first: each child 135 000, 5 194.35 each; hers after: 350 000,
-// each child 175 000 taxed 13 194.35. Her death first: 260 000, the
-// children's three quarters 97 500 each, under the allowance; his after:
-// 425 000, each child 212 500 taxed 20 694.35.
+// Every estate less 1 500 of funeral expenses; duties owed in whole euros.
+// His death first: each child 134 437.5, 5 081.85 each; hers after:
+// 348 125, each child 174 062.5 taxed 13 006.85. Her death first: 258 500,
+// the children's three quarters 96 937.5 each, under the allowance; his
+// after: 423 125, each child 211 562.5 taxed 20 506.85.
 TEST_F(TaxSynthesisSuccession, EveryDeathOfTheCoupleIsComputedInTheRun) {
   ScriptedHostForTest hote("");
   PrepareImpSyfi(kDefunt, 1);
   EXPECT_EQ(LignesSuccessionSyfi(),
             (std::vector<std::string>{
-                "IWSYNTHFISC3|00002||- Décès de MARTIN Pierre en premier ,10389",
-                "IWSYNTHFISC3|00003||- Décès de MARTIN Claire en second ,26389",
+                "IWSYNTHFISC3|00002||- Décès de MARTIN Pierre en premier ,10164",
+                "IWSYNTHFISC3|00003||- Décès de MARTIN Claire en second ,26014",
                 "IWSYNTHFISC4|00002||- Décès de MARTIN Claire en premier ,0",
-                "IWSYNTHFISC4|00003||- Décès de MARTIN Pierre en second ,41389",
+                "IWSYNTHFISC4|00003||- Décès de MARTIN Pierre en second ,41014",
                 "IWSYNTHFISC5|00001||-1",
                 "IWSYNTHFISC6|00001||-1",
                 "IWSYNTHFISCE|00001||2",
@@ -115,7 +116,7 @@ TEST_F(TaxSynthesisSuccession, AFailedComputationPrintsOnlyWhatWasComputed) {
   PrepareImpSyfi(kDefunt, 1);
   const std::vector<std::string> lignes = LignesSuccessionSyfi();
   EXPECT_EQ(LignesCode(lignes, "IWSYNTHFISC3"),
-            std::vector<std::string>{"IWSYNTHFISC3|00002||- Décès de MARTIN Pierre en premier ,10389"});
+            std::vector<std::string>{"IWSYNTHFISC3|00002||- Décès de MARTIN Pierre en premier ,10164"});
   EXPECT_TRUE(LignesCode(lignes, "IWSYNTHFISC4").empty());
   EXPECT_EQ(hote.Commands().back(), "FERME");
 }

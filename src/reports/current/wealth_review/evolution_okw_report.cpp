@@ -48,6 +48,11 @@ const char* const kOkwLibellesRepartition[14] = {"",
 
 const char kOkwLargeursSynthese[] = "/50,20,20,20,20,20/g,d,d,d,d,d";
 
+// Every difference of the comparison reads the same way, told under the
+// column's "Ecart" on two lines.
+const char kOkwEcart[] = "simulé";
+const char kOkwEcartSuite[] = "- actuel";
+
 const char* const kOkwLibellesActifSynthese[9] = {"",
                                                   "Immobilier d'usage",
                                                   "Immobilier de rapport",
@@ -55,8 +60,8 @@ const char* const kOkwLibellesActifSynthese[9] = {"",
                                                   "Valeurs mobilières",
                                                   "Liquidités",
                                                   "Biens divers",
-                                                  "Assurance-vie and bons de capitalisation",
-                                                  "Participations and droits sociaux"};
+                                                  "Assurance-vie et bons de capitalisation",
+                                                  "Participations et droits sociaux"};
 const char* const kOkwLibellesPassifSynthese[6] = {"",
                                                    "Emprunts sur immobilier d'usage",
                                                    "Emprunts sur immobilier de rapport",
@@ -227,8 +232,8 @@ void TImp_EvolOKW_V2::ImprimeEvolutionActif() {
   const std::string entete = "/70,20,20,20/c,c,c,c";
   AjouteRangee(s, "THG" + entete, {""});
   AjouteRangee(s, "TMG" + entete, {"Désignation", "Valeur", "Valeur", "Ecart"});
-  AjouteRangee(s, "TMG" + entete, {"", "actuelle", "au"});
-  AjouteRangee(s, "TMG" + entete, {"", "", date});
+  AjouteRangee(s, "TMG" + entete, {"", "actuelle", "au", kOkwEcart});
+  AjouteRangee(s, "TMG" + entete, {"", "", date, kOkwEcartSuite});
   AjouteRangee(s, "TBG", {" "});
   AjouteRangee(s, "TBGC", kOkwSeparateurs);
   AjouteRangee(s, "TBAN6", {" "});
@@ -250,12 +255,12 @@ void TImp_EvolOKW_V2::ImprimeEvolutionActif() {
     compare += m;
     AjouteRangee(s, teinte() + std::string("(T8)()()") + kOkwLargeursActif,
                  {"    " + SupprimeBlancs(c[4], 2), FormateMontantTexte(c[2]),
-                  FormateMontantTexte(c[3]), FormateMontant(a - m)});
+                  FormateMontantTexte(c[3]), FormateMontant(m - a)});
   }
   for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + std::string(kOkwLargeursActif), {" "});
   if (actuel + compare > 0)
     AjouteRangee(s, "FMG" + std::string(kOkwLargeursActif),
-                 {"", FormateMontant(actuel), FormateMontant(compare), FormateMontant(actuel - compare)});
+                 {"", FormateMontant(actuel), FormateMontant(compare), FormateMontant(compare - actuel)});
   else
     AjouteRangee(s, "FMG" + std::string(kOkwLargeursActif), {" "});
   AjouteRangee(s, "FBG" + std::string(kOkwLargeursActif), {""});
@@ -358,23 +363,24 @@ void TImp_EvolOKW_V2::ImprimeEvolutionSynthese() {
   auto part = [](double montant, double total) {
     return total > 0 ? FormatePourcentage(montant / total * 100, true, 2) : std::string();
   };
-  // Assets give the current amount before its share, liabilities the share
-  // first on both sides.
+  // Each side gives the current amount before its share, the simulated
+  // share before its amount, assets and liabilities alike.
   auto tableau = [&](const SommesEvolution& x, int nombre, const char* titre,
-                     const char* const* libelles, const char* total, bool passifs) {
+                     const char* const* libelles, const char* total) {
     s.NouveauTableau();
     s.FixePlacement(3);
     AjouteRangee(s, "THG/150/C", {""});
     AjouteRangee(s, "(T)(G90)(AG10)/150/C", {titre});
     AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "Actuel", "Simulé", "Ecart"});
+    AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcart});
+    AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcartSuite});
     AjouteRangee(s, "TBG", {" "});
     AjouteRangee(s, "TBGC", kOkwSeparateurs);
     AjouteRangee(s, "TBAN6", {" "});
     auto cellules = [&](const std::string& libelle, double actuel, double simule) {
-      const std::string pa = part(actuel, x.totalActuel), ma = FormateMontant(actuel);
       return std::vector<std::string>{libelle,
-                                      passifs ? pa : ma,
-                                      passifs ? ma : pa,
+                                      FormateMontant(actuel),
+                                      part(actuel, x.totalActuel),
                                       part(simule, x.totalSimule),
                                       FormateMontant(simule),
                                       FormateMontant(simule - actuel)};
@@ -385,9 +391,9 @@ void TImp_EvolOKW_V2::ImprimeEvolutionSynthese() {
     AjouteRangee(s, "FMG" + corps, cellules(total, x.totalActuel, x.totalSimule));
     AjouteRangee(s, "FBG" + corps, {""});
   };
-  tableau(actif, 8, "A C T I F", kOkwLibellesActifSynthese, "Total actif", false);
+  tableau(actif, 8, "A C T I F", kOkwLibellesActifSynthese, "Total actif");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
-  tableau(passif, 5, "P A S S I F", kOkwLibellesPassifSynthese, "Total passif", true);
+  tableau(passif, 5, "P A S S I F", kOkwLibellesPassifSynthese, "Total passif");
   for (int i = 0; i < 4; ++i) NouvelleLigne();
 
   const double a = actif.totalActuel, l = passif.totalActuel;
@@ -429,8 +435,8 @@ void TImp_EvolOKW_V2::ImprimeEvolutionFlux(bool charges) {
   const std::string entete = "/60,20,20,20/c,c,c,c", corps = "/60,20,20,20/g,d,d,d";
   AjouteRangee(s, "THG/120/C", {""});
   AjouteRangee(s, "TMG" + entete, {"Désignation", "Montant", "Montant", "Ecart"});
-  AjouteRangee(s, "TMG" + entete, {"", "Actuel", "au", ""});
-  AjouteRangee(s, "TMG" + entete, {"", "", date, ""});
+  AjouteRangee(s, "TMG" + entete, {"", "Actuel", "au", kOkwEcart});
+  AjouteRangee(s, "TMG" + entete, {"", "", date, kOkwEcartSuite});
   AjouteRangee(s, "TBG", {" "});
   AjouteRangee(s, "TBGC", kOkwSeparateurs);
   AjouteRangee(s, "TBAN6", {" "});
@@ -455,13 +461,13 @@ void TImp_EvolOKW_V2::ImprimeEvolutionFlux(bool charges) {
     compare += m;
     AjouteRangee(s, (q % 2 ? f.teinteImpaire : f.teintePaire) + corps,
                  {"    " + SupprimeBlancs(c[4], 2), FormateMontant(a), FormateMontant(m),
-                  FormateMontant(a - m)});
+                  FormateMontant(m - a)});
     ++q;
   }
   for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + corps, {" "});
   if (actuel + compare != 0)
     AjouteRangee(s, "FMG" + corps,
-                 {"", FormateMontant(actuel), FormateMontant(compare), FormateMontant(actuel - compare)});
+                 {"", FormateMontant(actuel), FormateMontant(compare), FormateMontant(compare - actuel)});
   else
     AjouteRangee(s, "FMG" + corps, {" "});
   AjouteRangee(s, "FBG" + corps, {""});
@@ -511,6 +517,8 @@ void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
   s.NouveauTableau();
   debut("R E V E N U S");
   AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "Actuel", "Simulés", "Ecart"});
+  AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcart});
+  AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcartSuite});
   bandes();
   for (int k = 1; k <= 6; ++k) {
     const double a = revenus.Actuel(k), m = revenus.Simule(k);
@@ -527,12 +535,14 @@ void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
   debut("C H A R G E S");
   const std::string titres = "TMG/50,20,20,20,20,20/g,c,c,c,c,c";
   AjouteRangee(s, titres, {"", "Actuelles", "%", "Simulées", "%", "Ecart"});
-  AjouteRangee(s, titres, {"", "", "revenus", "", "revenus", ""});
+  AjouteRangee(s, titres, {"", "", "revenus", "", "revenus", kOkwEcart});
+  AjouteRangee(s, titres, {"", "", "", "", "", kOkwEcartSuite});
   bandes();
-  // Each charge is weighed against the income of its situation.
+  // Each charge, then its weight against the income of its situation, as
+  // the headings read.
   auto ligneCharge = [&](const std::string& libelle, double a, double m) {
-    return std::vector<std::string>{libelle, part(a, i1), FormateMontant(a), part(m, i2),
-                                    FormateMontant(m), FormateMontant(m - a)};
+    return std::vector<std::string>{libelle, FormateMontant(a), part(a, i1), FormateMontant(m),
+                                    part(m, i2), FormateMontant(m - a)};
   };
   for (int k = 1; k <= 4; ++k)
     AjouteRangee(s, (k % 2 ? "L2" : "L1") + corps,

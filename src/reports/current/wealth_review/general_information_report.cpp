@@ -139,8 +139,9 @@ void Timp_gene_V2::ImprimePageGardeCommune(bool talmo) {
   s.EcritEntetePied("1,2");
   s.AppliqueStyle("TEXTE1");
 
-  const std::string dateTravail = RedigeDate(DonneDateDuJour(0), false, false, 0);
-  const std::string dateJour = RedigeDate(DonneDateReelle(), false, false, 0);
+  // A study is made on a day: a 1 January date keeps its day and month.
+  const std::string dateTravail = RedigeDate(DonneDateDuJour(0), false, false, 0, true);
+  const std::string dateJour = RedigeDate(DonneDateReelle(), false, false, 0, true);
   const bool restructuration = Client(kNom).substr(0, 1) == "(";
 
   // The addressee; the buffer holds the dossier's own person.
@@ -214,7 +215,7 @@ void Timp_gene_V2::ImprimePageGardeCommune(bool talmo) {
   };
   if (talmo) champs.insert(champs.end(), 4, std::string());
   champs.push_back(dateTravail);
-  champs.push_back(RedigeDate(DateSimulation, false, false, 0, !talmo));
+  champs.push_back(RedigeDate(DateSimulation, false, false, 0, true));
   champs.push_back(nomEdition);
   std::string texte;
   for (const std::string& c : champs) texte += c + ";";

@@ -92,10 +92,7 @@ void Timp_simisf_V2::ImprimeParametres() {
                    MontantFormatB(CellulesPremiereLigne(CleInterfa, kLigneSimIfiOperation)[0]) +
                    devise + ".",
                0, "", 0);
-  SimIfiLignesVides(*this, 2);
-  s.EcritTexte("Nombres de personnes à charge donnant droit à une déduction d'impôt : " +
-                   CellulesPremiereLigne(CleInterfa, kLigneSimIfiEnfants)[0] + ".",
-               0, "", 0);
+  // The IFI has no reduction for dependants (CGI art. 977): no count of them.
   FermeChapitre();
 }
 
@@ -118,7 +115,7 @@ void Timp_simisf_V2::ImprimeDetails() {
     return MontantFormatC(CellulesPremiereLigne(CleInterfa, code)[0]);
   };
   s.NouveauTableau();
-  AjouteLigneCalcul(s, std::string("TB") + kSimIfiCalcul, "Déduction des personnes à charge",
+  AjouteLigneCalcul(s, std::string("TB") + kSimIfiCalcul, "Décote",
                     montant(kLigneSimIfiReduction));
   if (RegimeReduction) {
     AjouteLigneCalcul(s, ligne, "I.F.I avant réduction", montant(kLigneSimIfiAvantReduction));

@@ -420,6 +420,7 @@ void Timp_succ_V2::ImprimeIdentiteHeritier(Tsimpression& s, const std::string& t
   const CellulesLigne c = DecoupeCellules(texte);
   // Each heir starts alive: a deceased heir before him must not take his charts.
   heritierDecede_ = false;
+  heritierConjoint_ = CopyFrom(c[0], 10, 1) == "4";
   if (NouvellePageRequise) {
     MentionFinChapitre(this, 275);
     s.SautPage(false, false, 10, 15);
@@ -484,11 +485,19 @@ void Timp_succ_V2::ImprimeCalculDroits(Tsimpression& s, const std::string& texte
   rangee("TB", {"", "", "", ""});
   const char* const fiscal[] = {"Part de succession", "Legs", "Assurance-vie non exonérée", "Exonération"};
   for (size_t i = 0; i < 4; ++i) rangee("LB", {fiscal[i], ":", MontantDroitsSucc(c[i]), devise});
+  // The allowance is printed so that the rows add up to the taxable amount.
+  rangee("LB", {"Abattement", ":", FormateMontantRapport(-montant(4)), devise});
   rangee("LB", {"", "", "____________", ""});
-  rangee("LBG", {"Montant soumis aux droits", ":",
-                 FormateMontantRapport(montant(0) + montant(1) + montant(2) + montant(3) - montant(4)), devise});
-  rangee("LB", {"", "", "", ""});
-  rangee("LBG", {"Droits à payer (*)", ":", MontantDroitsSucc(c[5]), devise});
+  if (heritierConjoint_) {
+    rangee("LBG", {"Montant soumis aux droits", ":", "0", devise});
+    rangee("LB", {"", "", "", ""});
+    rangee("LBG", {"Droits à payer (*)", ":", "Exonéré", ""});
+  } else {
+    rangee("LBG", {"Montant soumis aux droits", ":",
+                   FormateMontantRapport(montant(0) + montant(1) + montant(2) + montant(3) - montant(4)), devise});
+    rangee("LB", {"", "", "", ""});
+    rangee("LBG", {"Droits à payer (*)", ":", MontantDroitsSucc(c[5]), devise});
+  }
   rangee("FB", {});
   const bool partNegative = ConvertitEnEntier(c[0]) < 0;
 

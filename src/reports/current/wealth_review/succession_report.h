@@ -53,6 +53,7 @@ class Timp_succ_V2 : public WealthReviewReport {
   // an heir with a date of death draws no charts.
   int lignesDonationHeritiers_ = 0;
   bool heritierDecede_ = false;
+  bool heritierConjoint_ = false;  // the spouse pays no duties (CGI 796-0 bis)
 };
 
 }  // namespace velmora

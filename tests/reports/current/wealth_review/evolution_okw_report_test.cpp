@@ -100,7 +100,8 @@ TEST_F(EvolutionOkwReport, AssetsAreListedUnderTheirRubricWithTheirDifference) {
               "  IWEVOLPATACT|1|1002|R,DU1000013002,0,80000,Studio\n"
               "  IWEVOLPATACT|4|4001|R,DU1000012004,20000,20000,Actions\n",
           "IMPEVOL1,1,N,O");
-    EXPECT_EQ(Prefixe("TMG")[2], (std::vector<std::string>{"", "", c.imprimee}));
+    EXPECT_EQ(Prefixe("TMG")[1], (std::vector<std::string>{"", "actuelle", "au", "simulé"}));
+    EXPECT_EQ(Prefixe("TMG")[2], (std::vector<std::string>{"", "", c.imprimee, "- actuel"}));
     EXPECT_EQ(Descripteurs("(L)"),
               (std::vector<std::string>{"(L)(G94)(TG10)()()/70,20,20,20/g,d,d,d",
                                         "(L)(G90)(T8)()()/70,20,20,20/g,d,d,d",
@@ -109,11 +110,11 @@ TEST_F(EvolutionOkwReport, AssetsAreListedUnderTheirRubricWithTheirDifference) {
                                         "(L)(G94)(T8)()()/70,20,20,20/g,d,d,d"}));
     EXPECT_EQ(Prefixe("(L)"),
               (OkwCells{{"Immobilier d'usage"},
-                        {"    Grande maison", "150 000", "120 000", "30 000"},
-                        {"    Studio", "", "80 000", "-80 000"},
+                        {"    Grande maison", "150 000", "120 000", "-30 000"},
+                        {"    Studio", "", "80 000", "80 000"},
                         {"Valeurs mobilières"},
                         {"    Actions", "20 000", "20 000", ""}}));
-    EXPECT_EQ(Prefixe("FMG"), (OkwCells{{"", "170 000", "220 000", "-50 000"}}));
+    EXPECT_EQ(Prefixe("FMG"), (OkwCells{{"", "170 000", "220 000", "50 000"}}));
     EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Evolution du patrimoine",
                                                  "Evolution de l'actif;IMPEVOL1;2"}));
   }
@@ -198,18 +199,19 @@ TEST_F(EvolutionOkwReport, SynthesisTablesAndNetChartsInThousandsAboveFiftyMilli
         "IMPEVOL1,1,N,N,N,O");
   const OkwCells lignes = Prefixe("L2/");
   ASSERT_EQ(lignes.size(), 7u);  // four odd asset categories, three odd liability ones
-  // Assets: amount then share on the current side, share then amount on the
-  // simulated side; liabilities: share first on both sides.
+  // Assets and liabilities alike: amount then share on the current side,
+  // share then amount on the simulated side; the difference is simulated
+  // less current.
   EXPECT_EQ(lignes[0], (std::vector<std::string>{"Immobilier d'usage", "60 000 000", "100.00 %",
                                                  "100.00 %", "100 000", "-59 900 000"}));
-  EXPECT_EQ(lignes[4], (std::vector<std::string>{"Emprunts sur immobilier d'usage", "100.00 %",
-                                                 "1 000 000", "100.00 %", "250 000",
+  EXPECT_EQ(lignes[4], (std::vector<std::string>{"Emprunts sur immobilier d'usage", "1 000 000",
+                                                 "100.00 %", "100.00 %", "250 000",
                                                  "- 750 000"}));
   // The row out of table counts nowhere; the shared grouping writes "- 750 000".
   EXPECT_EQ(Prefixe("FMG"),
             (OkwCells{{"Total actif", "60 000 000", "100.00 %", "100.00 %", "100 000",
                        "-59 900 000"},
-                      {"Total passif", "100.00 %", "1 000 000", "100.00 %", "250 000",
+                      {"Total passif", "1 000 000", "100.00 %", "100.00 %", "250 000",
                        "- 750 000"}}));
   EXPECT_EQ(Prefixe("(T)(G90)"), (OkwCells{{"A C T I F"}, {"P A S S I F"}}));
   ASSERT_EQ(trace.scripts.size(), 2u);
@@ -241,7 +243,8 @@ TEST_F(EvolutionOkwReport, IncomeAndChargesAreGroupedWithTheirOwnShading) {
       "  IWEVOLFLUPAS|1|1001|R,DU5000011001,12000,12000,Prêt maison\n"
       "  IWEVOLFLUPAS|4|1002|R,DU5000011002,3000,5000,Impôt\n";
   Lance("500001", lignes, "IMPEVOL1,1,N,N,N,N,O,O");
-  EXPECT_EQ(Prefixe("TMG")[2], (std::vector<std::string>{"", "", "07-03-2024", ""}));
+  EXPECT_EQ(Prefixe("TMG")[1], (std::vector<std::string>{"", "Actuel", "au", "simulé"}));
+  EXPECT_EQ(Prefixe("TMG")[2], (std::vector<std::string>{"", "", "07-03-2024", "- actuel"}));
   const std::string corps = "/60,20,20,20/g,d,d,d";
   EXPECT_EQ(Descripteurs("(L)"),
             (std::vector<std::string>{
@@ -254,16 +257,16 @@ TEST_F(EvolutionOkwReport, IncomeAndChargesAreGroupedWithTheirOwnShading) {
                 "(L)(G90)(TG10)()()" + corps, "(L)(G94)(T8)()()" + corps}));
   EXPECT_EQ(Prefixe("(L)"),
             (OkwCells{{"Revenus professionnels", "", "", ""},
-                      {"    Salaire", "30 000", "35 000", "-5 000"},
-                      {"    Salaire conjoint", "20 000", "", "20 000"},
+                      {"    Salaire", "30 000", "35 000", "5 000"},
+                      {"    Salaire conjoint", "20 000", "", "-20 000"},
                       {"Revenus mobiliers", "", "", ""},
-                      {"    Dividendes", "1 000", "3 000", "-2 000"},
+                      {"    Dividendes", "1 000", "3 000", "2 000"},
                       {"Emprunts", "", "", ""},
                       {"    Prêt maison", "12 000", "12 000", ""},
                       {"Impôts et taxes", "", "", ""},
-                      {"    Impôt", "3 000", "5 000", "-2 000"}}));
-  EXPECT_EQ(Prefixe("FMG"), (OkwCells{{"", "51 000", "38 000", "13 000"},
-                                      {"", "15 000", "17 000", "-2 000"}}));
+                      {"    Impôt", "3 000", "5 000", "2 000"}}));
+  EXPECT_EQ(Prefixe("FMG"), (OkwCells{{"", "51 000", "38 000", "-13 000"},
+                                      {"", "15 000", "17 000", "2 000"}}));
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Evolution du patrimoine",
                                                "Evolution des revenus;IMPEVOL1;5",
                                                "Evolution des charges;IMPEVOL1;6"}));
@@ -277,14 +280,15 @@ TEST_F(EvolutionOkwReport, BudgetChartsShowTheSavingsUnlessTheyEqualWhatIsLeft) 
         "  IWEVOLFLUPAS|1|1001|R,DU6000011001,15000,10000,Prêt\n"
         "  IWEVOLFLUPAS|4|1002|R,DU6000011002,10000,0,Impôt\n",
         "IMPEVOL1,1,N,N,N,N,N,N,O");
-  // Charges are weighed against the income; the income total has no share
-  // and puts the compared total under the compared share.
+  // Charges are weighed against the income, each amount before its share as
+  // the headings read; the income total has no share and puts the compared
+  // total under the compared share.
   EXPECT_EQ(Prefixe("FMG"),
             (OkwCells{{"Total revenus", "40 000", "", "40 000", "", ""},
-                      {"Total charges", "62.50 %", "25 000", "25.00 %", "10 000", "-15 000"}}));
+                      {"Total charges", "25 000", "62.50 %", "10 000", "25.00 %", "-15 000"}}));
   const OkwCells lignes = Prefixe("L1/");
   ASSERT_EQ(lignes.size(), 5u);  // three even income categories, two even charge ones
-  EXPECT_EQ(lignes[4], (std::vector<std::string>{"Impôts", "25.00 %", "10 000", "", "",
+  EXPECT_EQ(lignes[4], (std::vector<std::string>{"Impôts", "10 000", "25.00 %", "", "",
                                                  "-10 000"}));
   ASSERT_EQ(trace.scripts.size(), 2u);
   EXPECT_EQ(LignesScript(0, "#COULEURS=").size(), 4u);

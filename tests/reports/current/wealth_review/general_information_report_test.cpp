@@ -244,15 +244,34 @@ records UTILISAT
   EXPECT_EQ(f[6], "69002 LYON");
   EXPECT_EQ(f[7], "Tél : 0478000000 - Fax : ");
   EXPECT_EQ(f[8], "E-Mail : paul@example.fr");
-  EXPECT_EQ(f[9], "Données chiffrées au 2024");
+  // A study is made on a day: 1 January too.
+  EXPECT_EQ(f[9], "Données chiffrées au 01/01/2024");
   EXPECT_EQ(f[10], "DIVUVA");
   EXPECT_EQ(f[11], "x.bmp");
   EXPECT_EQ(f[12], "DU000001");
-  EXPECT_EQ(f[13], "2024");
+  EXPECT_EQ(f[13], "01/01/2024");
   EXPECT_EQ(f[14], "01/01/2024");
   EXPECT_EQ(f[15], "Paul DURAND");
   EXPECT_EQ(f.size(), 16u);
   EcritPdf("general_information_cover");
+}
+
+TEST_F(GeneralInformation, TheCoverPrintsTheWorkDayWhateverTheDay) {
+  const struct {
+    const char* date;
+    const char* imprime;
+  } cas[] = {{"20240101", "01/01/2024"}, {"20240315", "15/03/2024"}, {"20241231", "31/12/2024"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.date);
+    Recommence();
+    DateSimulation = c.date;
+    Lance("120003", GeneCouple("120003"), "IMPGENE,1,O,N,N,N");
+    const std::vector<std::string> f = Champs("GARDE");
+    ASSERT_GE(f.size(), 16u);
+    EXPECT_EQ(f[9], std::string("Données chiffrées au ") + c.imprime);
+    EXPECT_EQ(f[13], c.imprime);
+    EXPECT_EQ(f[14], c.imprime);
+  }
 }
 
 TEST_F(GeneralInformation, TalmoPlacesTheDatesAfterFourEmptyFields) {
@@ -262,8 +281,8 @@ TEST_F(GeneralInformation, TalmoPlacesTheDatesAfterFourEmptyFields) {
   const std::vector<std::string> f = Champs("GARDE");
   ASSERT_EQ(f.size(), 20u);
   for (int i = 13; i <= 16; ++i) EXPECT_EQ(f[i], "") << i;
-  EXPECT_EQ(f[17], "2024");
-  EXPECT_EQ(f[18], "2024");
+  EXPECT_EQ(f[17], "01/01/2024");
+  EXPECT_EQ(f[18], "01/01/2024");
   EXPECT_EQ(f[3], "") << "no adviser record";
   EXPECT_EQ(f[7], "Tél :  - Fax : ");
   EXPECT_EQ(f[11], kLogoParDefaut) << "no PARAM.DTA";

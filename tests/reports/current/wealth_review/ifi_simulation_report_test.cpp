@@ -82,14 +82,14 @@ TEST_F(IfiSimulationReport, EitherRegimeListsItsResults) {
     std::vector<std::string> resultats;
   } cas[] = {
       {"O",
-       {"Déduction des personnes à charge|:|300 €", "I.F.I avant réduction|:|4 000 €",
+       {"Décote|:|300 €", "I.F.I avant réduction|:|4 000 €",
         "I.F.I après réduction|:|3 500 €", "à payer|:|3 800 €", "I.F.I.|:|5 300 €",
         "Soit un supplément de |:|1 500 €",
         // Rows the producer did not write: empty.
         "I.F.I.|:|", "Soit un supplément de |:|"}},
       // The cap regime has one more band row, empty.
       {"N",
-       {"Déduction des personnes à charge|:|300 €", "I.F.I avant plafonnement|:|4 000 €",
+       {"Décote|:|300 €", "I.F.I avant plafonnement|:|4 000 €",
         "I.F.I après plafonnement|:|3 800 €", "à payer|:|3 800 €", "-", "I.F.I.|:|5 300 €",
         "Soit un supplément de |:|1 500 €", "I.F.I.|:|", "Soit un supplément de |:|"}},
   };
@@ -117,7 +117,8 @@ TEST_F(IfiSimulationReport, TheParametersSpeakInTheCurrencyOfTheSettings) {
     Lance("IMPSIMISF,1,N,O,N", kSimLignes);
     EXPECT_TRUE(Dessine(c.base));
     EXPECT_TRUE(Dessine(c.biensPro));
-    EXPECT_TRUE(Dessine("donnant droit à une déduction d'impôt : 02."));
+    // The IFI has no deduction for dependants: their count is not printed.
+    EXPECT_FALSE(Dessine("personnes à charge"));
   }
   // Each table's row models start again with the first.
   EXPECT_EQ(Modeles(), (std::vector<std::string>{"STYLE1", "STYLE2", "STYLE1", "STYLE1"}));
