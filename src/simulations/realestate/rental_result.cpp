@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "calc/social/social_ceiling.h"
 #include "foundation/database/income_tax_amounts.h"
@@ -211,6 +212,20 @@ void CalculEtudeLocative::CalculeAnneesFoncieres() {
     }
   };
 
+  // The loans' interest and insurance by study year, read once.
+  std::vector<std::vector<double>> moisAnnee(static_cast<size_t>(NbAnnees()) + 1);
+  if (emprunts_ != nullptr) {
+    for (const TabEcheancesEmprunt& pret : emprunts_->Echeances) {
+      for (int m = 0; m < kMoisEmprunt; ++m) {
+        const std::string mois = pret.Mois[m].Get();
+        if (mois.empty()) continue;
+        const int i = ConvertitEnEntier(CopyFrom(mois, 1, 4)) - anneeAcq_ + 1;
+        if (i >= 1 && i <= NbAnnees())
+          moisAnnee[static_cast<size_t>(i)].push_back(static_cast<double>(pret.Interets[m]) + pret.Assurance[m]);
+      }
+    }
+  }
+
   for (int i = 1; i <= NbAnnees(); ++i) {
     const int c = AnneeCalendaire(i);
     const int a = anneeAcq_ + i - anneeAchev;
@@ -242,16 +257,11 @@ void CalculEtudeLocative::CalculeAnneesFoncieres() {
       ajouteInterets(i, frais);
       r -= frais;
     }
-    if (emprunts_ != nullptr) {
-      for (const TabEcheancesEmprunt& pret : emprunts_->Echeances) {
-        for (int m = 0; m < kMoisEmprunt; ++m) {
-          if (ConvertitEnEntier(CopyFrom(pret.Mois[m].Get(), 1, 4)) != c || pret.Mois[m].Get().empty()) continue;
-          const double x = static_cast<double>(pret.Interets[m]) + pret.Assurance[m];
-          ajouteInterets(i, x);
-          ligne.InteretsInvestissement += x;
-          r -= x;
-        }
-      }
+    // Each month by itself, as the buffers hold them.
+    for (const double x : moisAnnee[static_cast<size_t>(i)]) {
+      ajouteInterets(i, x);
+      ligne.InteretsInvestissement += x;
+      r -= x;
     }
 
     const double base = lettre == 'F' ? static_cast<double>(e.ACQTRAV.Get())
