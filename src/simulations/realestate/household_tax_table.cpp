@@ -1,0 +1,104 @@
+#include "simulations/realestate/household_tax_table.h"
+
+#include <algorithm>
+#include <string>
+
+#include "exchange/form2042/household_section.h"
+#include "exchange/outside/outside_tax.h"
+#include "exchange/tax/income_tax_engine.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/work_areas.h"
+#include "simulations/realestate/rental_result.h"
+
+namespace velmora {
+
+namespace {
+
+void Efface(ReelSimple (&colonne)[kAnneesEtude]) {
+  for (ReelSimple& v : colonne) v.Set(0);
+}
+
+void EffaceColonnesFiscales(RSimAcquisImmoNv& e) {
+  for (auto* c : {&e.RNI, &e.IMPSIMPLE, &e.PARTS, &e.REDUCTION, &e.IMPFORF, &e.AVOIRFISC, &e.PRELSOC,
+                  &e.IMPOTNET, &e.TOTALIMP})
+    Efface(*c);
+}
+
+// The rental income a year's taxable income holds.
+double RevenuFoncierInclus(const RepartitionFonciere& r) {
+  const double f = std::max(r.Pos - r.Rep, 0.0) - r.Glo;
+  return f > 0 ? std::max(f - r.Stock, 0.0) : f;
+}
+
+void ModeSaisi(RSimAcquisImmoNv& e, int annees, int anneeAcq) {
+  Efface(e.IMPSIMPLE);
+  Efface(e.IMPOTNET);
+  Efface(e.TOTALIMP);
+  RazZoneCalcul();
+  const std::string client = e.Dossier.Get();
+  for (int i = 1; i <= std::min(annees, kAnneesEtude); ++i) {
+    const std::string annee = AnneeFiscaleDesRevenus(anneeAcq + i - 1);
+    ReinitialiseCalculImpot();
+    RCalculImpot& c = CalculImpot;
+    c.RevenuImposable = ValeurAnnee(e.RNI, i);
+    c.NombreParts = ValeurAnnee(e.PARTS, i);
+    c.PartCSG = ValeurAnnee(e.PRELSOC, i);
+    c.Reductions = ValeurAnnee(e.REDUCTION, i);
+    c.ImpotProportionnel = ValeurAnnee(e.IMPFORF, i);
+    c.Imputations = ValeurAnnee(e.AVOIRFISC, i);
+    CalculeImpotBrutIR(client, annee);
+    CalculeImpotNetIR(client, annee);
+    const double prelevements = c.PartCSG + c.PartCRDS + c.PartPrelevementSolidarite;
+    FixeAnnee(e.RNI, i, static_cast<float>(c.RevenuImposable));
+    FixeAnnee(e.IMPSIMPLE, i, static_cast<float>(c.DroitsSimples));
+    FixeAnnee(e.PARTS, i, c.NombreParts);
+    FixeAnnee(e.IMPFORF, i, static_cast<float>(c.ImpotProportionnel));
+    FixeAnnee(e.REDUCTION, i, static_cast<float>(c.Reductions));
+    FixeAnnee(e.AVOIRFISC, i, static_cast<float>(c.Imputations));
+    FixeAnnee(e.PRELSOC, i, static_cast<float>(prelevements));
+    FixeAnnee(e.IMPOTNET, i, static_cast<float>(c.ImpotNet));
+    FixeAnnee(e.TOTALIMP, i, static_cast<float>(c.ImpotNet + prelevements));
+  }
+}
+
+void ModeDeclaration(RSimAcquisImmoNv& e, int annees, int anneeAcq) {
+  EffaceColonnesFiscales(e);
+  CalculEtudeLocative calcul(e, nullptr);
+  calcul.InitialiseDeficits();
+  RazZoneCalcul();
+  const std::string client = e.Dossier.Get();
+  ReinitialiseCalculImpot();
+  CalculeImpotOvd(client, AnneeFiscaleDesRevenus(anneeAcq), 2);
+  const RCalculImpot annee1 = CalculImpot;
+  double f = 0;
+  for (int i = 1; i <= annees; ++i) {
+    const std::string annee = AnneeFiscaleDesRevenus(anneeAcq + i - 1);
+    const RepartitionFonciere r = calcul.RepartitResultatFoncier(0, i);
+    calcul.ReporteDeficitsFonciers(r);
+    const double j = RevenuFoncierInclus(r);
+    if (i == 1) f = j;
+    RemplitPersonnesACharge2042(CodeDossierCourant, annee, 0, nullptr);
+    CalculeNombreParts(client, annee);
+    FixeAnnee(e.PARTS, i, CalculImpot.NombreParts);
+    FixeAnnee(e.RNI, i, static_cast<float>(annee1.RevenuImposable + j - f));
+    FixeAnnee(e.IMPFORF, i, static_cast<float>(annee1.ImpotProportionnel));
+    FixeAnnee(e.REDUCTION, i, static_cast<float>(annee1.Reductions));
+    FixeAnnee(e.AVOIRFISC, i, static_cast<float>(annee1.Imputations));
+  }
+}
+
+}  // namespace
+
+void RemplitTableauFiscalFoyer(RSimAcquisImmoNv& e) {
+  const int annees = std::clamp<int>(e.DUREE.Get(), 0, kAnneesEtude) + 1;
+  const CalculEtudeLocative dates(e, nullptr);
+  const std::string mode = e.TYPEFISCA.Get();
+  if (mode == "2")
+    ModeSaisi(e, annees, dates.AnneeAcquisition());
+  else if (mode == "3")
+    ModeDeclaration(e, annees, dates.AnneeAcquisition());
+  else
+    EffaceColonnesFiscales(e);
+}
+
+}  // namespace velmora
