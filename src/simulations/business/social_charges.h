@@ -1,0 +1,29 @@
+// The yearly compulsory social contributions of a self-employed professional
+// or of a company manager.
+#pragma once
+
+#include "simulations/business/social_charges_record.h"
+#include "simulations/business/social_charges_statement.h"
+#include "simulations/business/social_charges_work.h"
+
+namespace velmora {
+
+// Reads from the store what the year of the record needs: the ceiling of its
+// year, the CSG and CRDS rates of that year, the agent's declared amount.
+// No contribution class is found here: callers holding the person's own
+// class set it.
+ContributionContext ContexteChargesSociales(const RChargesSociales& r);
+
+// Computes the year the record describes and writes every amount into it;
+// returns TotalCotisations. The statement, when asked for, receives the
+// lines of the statement computation (empty for the summed branches).
+double CalculeChargesSociales(RChargesSociales& r, const ContributionContext& ctx,
+                              Decompte* decompte = nullptr);
+
+// The same with the context read from the store.
+double CalculeChargesSociales(RChargesSociales& r);
+
+// True when the record takes the statement computation.
+bool ChargesParDecompte(const RChargesSociales& r);
+
+}  // namespace velmora

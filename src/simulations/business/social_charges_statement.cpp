@@ -1,0 +1,346 @@
+#include "simulations/business/social_charges_statement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/pensions/liberal_points.h"
+#include "foundation/text/conversions.h"
+#include "simulations/business/social_charges_rates.h"
+
+namespace velmora {
+
+namespace {
+
+// Piecewise linear through the rates at 0.4, 0.6 and 1.1 ceilings, flat
+// outside.
+double Interpole(double r, double p, const double (&taux)[3]) {
+  if (p <= 0) return taux[0];
+  const double x = r / p;
+  if (x <= 0.4) return taux[0];
+  if (x < 0.6) return taux[0] + (taux[1] - taux[0]) * (x - 0.4) / 0.2;
+  if (x < 1.1) return taux[1] + (taux[2] - taux[1]) * (x - 0.6) / 0.5;
+  return taux[2];
+}
+
+std::string Libelle(const char* texte) { return DonneEspacesInsecables(3) + texte; }
+
+bool Parmi(char c, const char* liste) { return std::string(liste).find(c) != std::string::npos; }
+
+// Complementary of chartered accountants by income class.
+double ComplementaireExperts(double r) {
+  static const double kBornes[] = {16190, 32350, 44790, 64560, 79040, 94850, 132780};
+  static const double kMontants[] = {710.88, 2665.80, 4206.04, 6575.64,
+                                     10485.48, 15994.80, 17772, 22215};
+  for (int i = 0; i < 7; ++i) {
+    if (r <= kBornes[i]) return kMontants[i];
+  }
+  return kMontants[7];  // the top class also above its last bound
+}
+
+void Efface(Branche& b) {
+  const char classe = b.Classe;
+  b = Branche{};
+  b.Classe = classe;
+}
+
+}  // namespace
+
+double AjouteLigneDecompte(Decompte& d, const std::string& code, const std::string& libelle,
+                           double base, double taux) {
+  LigneDecompte l;
+  l.Code = code;
+  l.Libelle = libelle.substr(0, 50);
+  if (base == -1) {
+    d.push_back(l);
+    return 0;
+  }
+  if (base == -2) {
+    if (taux == 0) return 0;
+    l.Montant = taux;
+    d.push_back(l);
+    return taux;
+  }
+  if (std::nearbyint(base) <= 0 || taux == 0) return 0;
+  l.Base = base;
+  l.Taux = taux;
+  l.Montant = base * taux;
+  d.push_back(l);
+  return l.Montant;
+}
+
+TranchesPlafond CalculeTranchesPlafond(double r, double p, double plafondRci) {
+  return {std::min(r, p), std::min(r, 4 * p), std::min(r, 5 * p), std::min(r, 0.85 * p),
+          std::min(r, plafondRci)};
+}
+
+double DonneTauxMaladieArtisansCommercants(double r, double p, int annee) {
+  return Interpole(r, p, BaremeDecompteAnnee(annee).maladieArtisans);
+}
+
+double DonneTauxMaladieProgressif(double r, double p, int annee) {
+  return Arrondi4(Interpole(r, p, BaremeDecompteAnnee(annee).maladieProgressif));
+}
+
+double DonneTauxPriseEnChargeMaladie(double r, double p, int annee) {
+  return DonneTauxMaladieProgressif(r, p, annee) - 0.001;
+}
+
+char CategorieDecompte(const ChargesTravail& w) {
+  const std::string& pr = w.profession;
+  const std::string& rg = w.regime;
+  char c = '1';
+  if (pr == "ARTISA") c = '1';
+  if (pr == "COMMER") c = '2';
+  if (pr == "ARCHIT" || pr == "GEOMET") c = '3';
+  if (pr == "EXCOMP") c = '4';
+  if (rg == "10001" || rg == "10004" || rg == "10005" || rg == "10008" || rg == "10009" ||
+      rg == "10011")
+    c = '5';
+  if (rg == "10003") c = '6';
+  if (rg == "10006" || rg == "10007") c = w.conventionne ? '7' : '8';
+  if (pr == "AVOCAT") c = '9';
+  return c;
+}
+
+Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext& ctx) {
+  Decompte d;
+  const char cat = CategorieDecompte(w);
+  const BaremeDecompte& b = BaremeDecompteAnnee(w.annee);
+  const double p = w.plafond;
+
+  Efface(w.maladie);
+  Efface(w.familiales);
+  Efface(w.autres);
+  Efface(w.retraite);
+  Efface(w.prevoyance);
+  w.csgDeductible = w.csgNonDeductible = w.crds = 0;
+  if (p <= 0) {
+    AjouteLigneDecompte(d, "00", "Plafond de la sécurité sociale absent", -1, 0);
+    return d;
+  }
+  if (w.annee > DerniereAnneeBaremeDecompte()) {
+    AjouteLigneDecompte(
+        d, "00", "barème " + std::to_string(DerniereAnneeBaremeDecompte()) + " appliqué", -1, 0);
+  }
+
+  double r = w.revenuN2;
+  double b0 = w.revenuN2;
+  const double franchise = 0.1 * (w.franchise1 + w.franchise2);
+  if (w.revenuDistribue > 1 && w.revenuDistribue > franchise) {
+    r += w.revenuDistribue - franchise;
+    b0 += w.revenuDistribue - franchise;
+  }
+  const double s = w.partConventionnee;
+  const double rci = PlafondRCI(w.annee);
+  const TranchesPlafond t = CalculeTranchesPlafond(r, p, rci);
+
+  // Sickness-maternity.
+  double& mal = w.maladie.Base.Proportionnel;
+  AjouteLigneDecompte(d, "00", "MALADIE (REGIME OBLIGATOIRE)", -1, 0);
+  if (cat == '1' || cat == '2') {
+    const double r1 = DonneTauxMaladieArtisansCommercants(r, p, w.annee);
+    if (r < 0.4 * p) {
+      mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), 0.4 * p, r1);
+    } else if (r < 5 * p) {
+      mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), r, r1);
+    } else {
+      mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), 5 * p, r1);
+      mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et marternité > 5 PASS"), r - 5 * p,
+                                 b.maladieAuDela5Plafonds);
+    }
+  } else {
+    mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), r,
+                               DonneTauxMaladieProgressif(r, p, w.annee));
+    if (Parmi(cat, "567"))
+      mal += AjouteLigneDecompte(d, "02", Libelle(". Prise en charge CPAM"), r * s,
+                                 -DonneTauxPriseEnChargeMaladie(r, p, w.annee));
+    if (Parmi(cat, "5678"))
+      mal += AjouteLigneDecompte(d, "02", Libelle(". Contribution additionnelle"), r * (1 - s),
+                                 b.contributionAdditionnelle);
+    if (cat != '9')
+      mal += AjouteLigneDecompte(d, "03", Libelle(". Indemnités journalières CNAVPL"),
+                                 std::min(r, 3 * p), b.indemnitesJournalieres);
+  }
+  w.maladie.Totalise();
+
+  // Family allowances.
+  AjouteLigneDecompte(d, "00", "URSSAF", -1, 0);
+  double k = 0;
+  if (r > 1.4 * p) k = b.allocationsFamiliales;
+  else if (r > 1.1 * p) k = Arrondi4(b.allocationsFamiliales / (0.3 * p) * (r - 1.1 * p));
+  double& af = w.familiales.Base.Proportionnel;
+  af += AjouteLigneDecompte(d, "04", Libelle(". Allocations familiales"), r, k);
+  if (cat == '7') {
+    const double rs = r * s;
+    const double k2 = rs <= 1.4 * p ? k : rs <= 2.5 * p ? 0.75 * k : 0.6 * k;
+    af += AjouteLigneDecompte(d, "04", Libelle(". prise en charge CPAM"), r, -k2);
+  }
+  w.familiales.Totalise();
+
+  // Training and union.
+  w.autres.Base.Forfait += AjouteLigneDecompte(
+      d, "05", Libelle(". Cotisation Formation Professionnelle"), p,
+      cat == '1' ? b.formationArtisans : b.formationAutres);
+  if (Parmi(cat, "5678")) {
+    const double part = cat == '6' ? 0.003 : (cat == '7' || cat == '8') ? 0.005 : 0.001;
+    w.autres.Base.Proportionnel +=
+        AjouteLigneDecompte(d, "05", Libelle(". Contribution URPS"), -2, std::min(part * r, 220.0));
+  }
+  w.autres.Totalise();
+
+  // Pension.
+  Regime& base = w.retraite.Base;
+  Regime& cmp = w.retraite.Complementaire;
+  Regime& supp = w.retraite.Supplementaire;
+  AjouteLigneDecompte(d, "00", "RETRAITE", -1, 0);
+  if (cat == '1' || cat == '2') {
+    base.Proportionnel += AjouteLigneDecompte(
+        d, "06", Libelle(". Régime de base (limité à 1 plafond)"), t.T1, b.baseArtisans);
+    // Due on the whole income, not only above the ceiling.
+    base.Proportionnel += AjouteLigneDecompte(
+        d, "07", Libelle(". Régime de base au delà du plafond"), r, b.baseArtisansTotalite);
+    cmp.Proportionnel += AjouteLigneDecompte(
+        d, "08", Libelle(". Complémentaire (limité au plafond RCI)"), t.TRCI, b.rciBas);
+    cmp.Proportionnel += AjouteLigneDecompte(
+        d, "09", Libelle(". Complémentaire (du plafond RCI à 4 plafonds SS)"), t.T4 - rci,
+        b.rciHaut);
+  } else if (cat != '9') {
+    base.Proportionnel +=
+        AjouteLigneDecompte(d, "06", Libelle(". Régime de base tranche1"), t.T1, b.baseLiberalesT1);
+    base.Proportionnel += AjouteLigneDecompte(
+        d, "07", Libelle(". Régime de base tranche2 (limité à 5 plafonds)"), t.T5,
+        b.baseLiberalesT2);
+  }
+  switch (cat) {
+    case '3':
+      cmp.Proportionnel +=
+          AjouteLigneDecompte(d, "09", Libelle(". Complémentaire T1"), r < p ? r : p, 0.09);
+      if (r >= p)
+        cmp.Proportionnel += AjouteLigneDecompte(d, "09", Libelle(". Complémentaire T2"),
+                                                   r <= 3 * p ? r - p : 2 * p, 0.22);
+      break;
+    case '4':
+      cmp.Proportionnel +=
+          AjouteLigneDecompte(d, "09", Libelle(". Complémentaire"), -2, ComplementaireExperts(r));
+      break;
+    case '5': {
+      cmp.Forfait += AjouteLigneDecompte(d, "09", Libelle(". Complémentaire forfaitaire"), -2, 1944);
+      const double x = std::min(r, 203446.0) - 25246;
+      if (x > 0)
+        cmp.Proportionnel +=
+            AjouteLigneDecompte(d, "09", Libelle(". Complémentaire proportionnelle"), x, 0.03);
+      supp.Forfait += AjouteLigneDecompte(d, "35", Libelle(". Supplémentaire forfaitaire"), -2, 211);
+      supp.Proportionnel += AjouteLigneDecompte(
+          d, "35", Libelle(". Supplémentaire proportionnelle"), r * s, 0.0016);
+      break;
+    }
+    case '6':
+      cmp.Proportionnel += AjouteLigneDecompte(
+          d, "09", Libelle(". Complémentaire"), -2,
+          r < 0.85 * p ? 2959.8 * r / (0.85 * p) : 2959.8 + 0.108 * (t.T5 - t.T085));
+      supp.Forfait +=
+          AjouteLigneDecompte(d, "35", Libelle(". Supplémentaire forfaitaire"), -2, 1544.36);
+      supp.Proportionnel += AjouteLigneDecompte(
+          d, "35", Libelle(". Supplémentaire proportionnelle (limité à 5 plafonds)"), t.T5,
+          0.00725);
+      break;
+    case '7':
+    case '8': {
+      if (cat == '7') {
+        const double a = r <= 1.4 * p ? 0.0215 : r <= 2.5 * p ? 0.0151 : 0.0112;
+        base.Proportionnel +=
+            AjouteLigneDecompte(d, "08", Libelle(". Abattement participation CPAM"), r, -a);
+      }
+      cmp.Proportionnel += AjouteLigneDecompte(d, "09", Libelle(". Complémentaire"), -2,
+                                                 r > 153972 ? 15397.20 : 0.1 * r);
+      supp.Forfait += AjouteLigneDecompte(d, "35", Libelle(". ASV "), -2, cat == '7' ? 1874 : 5622);
+      const double rs = r * s;
+      const double ajustement = cat == '7' ? (rs > 219960 ? 2786.23332 : 0.012667 * rs)
+                                           : (rs > 219960 ? 8358.48 : 0.038 * rs);
+      supp.Proportionnel +=
+          AjouteLigneDecompte(d, "35", Libelle(". ASV Cotisation d'ajustement "), -2, ajustement);
+      break;
+    }
+    case '9': {
+      base.Forfait += AjouteLigneDecompte(d, "06", Libelle(". Régime de base (Forfait )"), -2, 1774);
+      base.Proportionnel += AjouteLigneDecompte(d, "07", Libelle(". Régime de base (Proportionnel)"),
+                                                std::min(r, 297549.0), 0.031);
+      if (!ctx.classeAvocat)
+        AjouteLigneDecompte(d, "00", "classe de cotisation introuvable", -1, 0);
+      const int classe = ctx.classeAvocat.value_or(0);
+      cmp.Proportionnel += AjouteLigneDecompte(
+          d, "09", Libelle(". Complémentaire"), -2,
+          CotisationParTranches(FormateEntier(classe, 1), static_cast<float>(r)));
+      break;
+    }
+    default:
+      break;
+  }
+  w.retraite.Totalise();
+
+  // Invalidity-death.
+  Regime& idb = w.prevoyance.Base;
+  Regime& idc = w.prevoyance.Complementaire;
+  AjouteLigneDecompte(d, "00", "PREVOYANCE", -1, 0);
+  switch (cat) {
+    case '1':
+    case '2':
+      idb.Proportionnel +=
+          AjouteLigneDecompte(d, "11", Libelle(cat == '2' ? ". Invalidité Décès" : ". Décès Invalidité"),
+                              t.T1, b.invaliditeDecesArtisans);
+      break;
+    case '3':
+      if (r < 0.37 * p)
+        idc.Proportionnel +=
+            AjouteLigneDecompte(d, "11", Libelle(". Régime complémentaire (seuil)"), 0.37 * p, 0.005);
+      else if (r <= 1.85 * p)
+        idc.Proportionnel +=
+            AjouteLigneDecompte(d, "11", Libelle(". Régime complémentaire"), r, 0.005);
+      else
+        idc.Proportionnel += AjouteLigneDecompte(
+            d, "11", Libelle(". Régime complémentaire (plafond)"), 1.85 * p, 0.005);
+      break;
+    case '4':
+      idc.Forfait += AjouteLigneDecompte(
+          d, "11", Libelle(". Forfait"), -2,
+          r <= 16190 ? 288 : r <= 44790 ? 396 : r <= 79040 ? 612 : 828);
+      break;
+    case '5':
+      idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait"), -2, 862);
+      break;
+    case '6':
+      idc.Forfait +=
+          AjouteLigneDecompte(d, "12", Libelle(". Forfait incapacité permanente"), -2, 841);
+      idc.Forfait +=
+          AjouteLigneDecompte(d, "13", Libelle(". Forfait incapacité temporaire"), -2, 394);
+      break;
+    case '7':
+    case '8':
+      idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait"), -2,
+                                         r < p ? 631 : r < 3 * p ? 712 : 828);
+      break;
+    default:
+      idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait(Ancienneté)"), -2, 153);
+      break;
+  }
+  w.prevoyance.Totalise();
+
+  // CSG and CRDS: on the income plus the contributions, training and union
+  // excepted.
+  double somme = 0;
+  double formation = 0;
+  for (const auto& l : d) {
+    if (l.Code >= "02" && l.Code <= "40") somme += l.Montant;
+    if (l.Code == "05") formation += l.Montant;
+  }
+  const double assiette = b0 + somme - formation;
+  AjouteLigneDecompte(d, "00", " ", -1, 0);
+  w.csgNonDeductible = AjouteLigneDecompte(d, "01", Libelle(". CSG non déductible"), assiette,
+                                           ctx.tauxCSG - ctx.tauxCSGDeductible);
+  w.csgDeductible =
+      AjouteLigneDecompte(d, "45", Libelle(". CSG déductible"), assiette, ctx.tauxCSGDeductible);
+  w.crds = AjouteLigneDecompte(d, "41", Libelle(". CRDS"), assiette, ctx.tauxCRDS);
+  return d;
+}
+
+}  // namespace velmora

@@ -1,0 +1,401 @@
+#include "simulations/business/social_charges.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "calc/dossier_fixture.h"
+#include "calc/pensions/liberal_points.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/catalogue.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kPlafond2023 = 43992;
+constexpr double kPlafond2024 = 46368;
+
+RChargesSociales Fiche(const std::string& profession, int annee, float revenu,
+                       const std::string& regime = "") {
+  RChargesSociales r;
+  std::memset(&r, 0, sizeof r);
+  r.CodeDossier.Set("010000011");
+  r.CodeProfession.Set(profession);
+  r.CodeRegime.Set(regime);
+  r.Annee.Set(static_cast<int16_t>(annee));
+  r.RevenuN1.Set(revenu);
+  r.RevenuN2.Set(revenu);
+  r.IndicateurSociete.Set("N");
+  return r;
+}
+
+ContributionContext Contexte(double plafond) {
+  ContributionContext c;
+  c.plafondAnnee = plafond;
+  c.tauxCSG = 0.092;
+  c.tauxCSGDeductible = 0.068;
+  c.tauxCRDS = 0.005;
+  return c;
+}
+
+double Somme(const Decompte& d, const std::string& code) {
+  double s = 0;
+  for (const auto& l : d)
+    if (l.Code == code) s += l.Montant;
+  return s;
+}
+
+const LigneDecompte* Ligne(const Decompte& d, const std::string& code) {
+  for (const auto& l : d)
+    if (l.Code == code) return &l;
+  return nullptr;
+}
+
+bool AUnTitre(const Decompte& d, const std::string& texte) {
+  for (const auto& l : d)
+    if (l.Code == "00" && l.Libelle == texte) return true;
+  return false;
+}
+
+// Worked by hand for a trader's 2023 statement on 40 000.
+TEST(SocialChargesStatement, TraderOf2023LineByLine) {
+  RChargesSociales r = Fiche("COMMER", 2023, 40000);
+  Decompte d;
+  const double total = CalculeChargesSociales(r, Contexte(kPlafond2023), &d);
+
+  struct Attendu {
+    const char* code;
+    double base, taux, montant;
+  } const attendus[] = {
+      {"02", 40000, 0.0616998, 2467.99}, {"05", 43992, 0.0025, 109.98},
+      {"06", 40000, 0.1775, 7100},       {"07", 40000, 0.006, 240},
+      {"08", 40000, 0.07, 2800},         {"11", 40000, 0.013, 520},
+  };
+  for (const auto& a : attendus) {
+    SCOPED_TRACE(a.code);
+    const LigneDecompte* l = Ligne(d, a.code);
+    ASSERT_NE(l, nullptr);
+    EXPECT_NEAR(l->Base, a.base, 0.005);
+    EXPECT_NEAR(l->Taux, a.taux, 1e-6);
+    EXPECT_NEAR(l->Montant, a.montant, 0.005);
+  }
+  EXPECT_EQ(Ligne(d, "09"), nullptr);  // below the RCI ceiling
+  EXPECT_EQ(Ligne(d, "04"), nullptr);  // below 1.1 ceilings
+  EXPECT_NEAR(total, 13237.97, 0.005);
+  EXPECT_DOUBLE_EQ(total, r.TotalCotisations.Get());
+  EXPECT_NEAR(Ligne(d, "45")->Base, 53127.99, 0.005);
+  EXPECT_NEAR(r.MontantCSGNonDeductible.Get(), 1275.07, 0.01);
+  EXPECT_NEAR(r.MontantCSGDeductible.Get(), 3612.70, 0.01);
+  EXPECT_NEAR(r.MontantCRDS.Get(), 265.64, 0.01);
+  EXPECT_NEAR(r.AutresContributions.Total.Get(), 109.98, 0.005);
+  EXPECT_NEAR(r.Retraite.Total.Get(), 10140, 0.005);
+  EXPECT_DOUBLE_EQ(r.PlafondAnnee.Get(), kPlafond2023);
+
+  RChargesSociales artisan = Fiche("ARTISA", 2023, 40000);
+  Decompte da;
+  CalculeChargesSociales(artisan, Contexte(kPlafond2023), &da);
+  EXPECT_NEAR(Somme(da, "05"), 127.58, 0.005);
+}
+
+TEST(SocialChargesStatement, DistributedIncomeAboveTheAllowanceJoinsTheBases) {
+  struct Cas {
+    float distribue;
+    double base;
+  } const cas[] = {{12000, 47000}, {1, 40000}, {5000, 40000}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.distribue);
+    RChargesSociales r = Fiche("COMMER", 2023, 40000);
+    r.RevenuDistribue.Set(c.distribue);
+    r.BaseFranchise1.Set(20000);
+    r.BaseFranchise2.Set(30000);
+    Decompte d;
+    const double total = CalculeChargesSociales(r, Contexte(kPlafond2023), &d);
+    EXPECT_NEAR(Ligne(d, "07")->Base, c.base, 0.005);
+    EXPECT_NEAR(Ligne(d, "45")->Base, c.base + total - r.AutresContributions.Total.Get(), 0.01);
+  }
+}
+
+TEST(SocialChargesStatement, RciCeilingOfTheYear) {
+  struct Cas {
+    int annee;
+    double plafond, complementaire;
+    bool ligne8pc;
+  } const cas[] = {{2024, kPlafond2024, 2940, false}, {2023, kPlafond2023, 2952.16, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.annee);
+    RChargesSociales r = Fiche("COMMER", c.annee, 42000);
+    Decompte d;
+    CalculeChargesSociales(r, Contexte(c.plafond), &d);
+    EXPECT_NEAR(r.Retraite.Complementaire.Total.Get(), c.complementaire, 0.005);
+    EXPECT_EQ(Ligne(d, "09") != nullptr, c.ligne8pc);
+  }
+}
+
+TEST(SocialChargesStatement, ProgressiveRatesAtTheirPoints) {
+  const double p = kPlafond2023;
+  struct Cas {
+    double multiple, progressif, artisans;
+  } const cas[] = {{0.2, 0, 0.005}, {0.6, 0.04, 0.045}, {1.1, 0.065, 0.072}, {3, 0.065, 0.072}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.multiple);
+    EXPECT_NEAR(DonneTauxMaladieProgressif(c.multiple * p, p, 2023), c.progressif, 1e-12);
+    EXPECT_NEAR(DonneTauxMaladieArtisansCommercants(c.multiple * p, p, 2023), c.artisans, 1e-12);
+  }
+  // Liberal rates are rounded to 4 decimals, craftsmen's are not.
+  const double r = 0.7 * p + 1;
+  EXPECT_DOUBLE_EQ(DonneTauxMaladieProgressif(r, p, 2023),
+                   Arrondi4(DonneTauxMaladieProgressif(r, p, 2023)));
+  EXPECT_NE(DonneTauxMaladieArtisansCommercants(r, p, 2023),
+            Arrondi4(DonneTauxMaladieArtisansCommercants(r, p, 2023)));
+}
+
+TEST(SocialChargesStatement, CategoryOfTheRecord) {
+  struct Cas {
+    const char* profession;
+    const char* regime;
+    bool conventionne;
+    char categorie;
+  } const cas[] = {
+      {"AVOCAT", "10006", true, '9'}, {"MEDECI", "10006", true, '7'},
+      {"MEDECI", "10007", false, '8'}, {"COMMER", "10006", false, '8'},
+      {"ARCHIT", "", false, '3'},      {"EXCOMP", "", false, '4'},
+      {"KINESI", "10003", false, '6'}, {"DENTIS", "10011", false, '5'},
+      {" ARTISA ", "", false, '1'},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.profession) + c.regime);
+    RChargesSociales r = Fiche(c.profession, 2023, 30000, c.regime);
+    r.Conventionne = c.conventionne;
+    EXPECT_TRUE(ChargesParDecompte(r));
+    EXPECT_EQ(CategorieDecompte(LitChargesTravail(r)), c.categorie);
+  }
+  EXPECT_FALSE(ChargesParDecompte(Fiche("MEDECI", 2023, 30000, "10002")));
+  EXPECT_FALSE(ChargesParDecompte(Fiche("", 2023, 30000, "10010")));
+}
+
+TEST(SocialChargesStatement, EdgeCasesOfTheCategories) {
+  const double p = kPlafond2023;
+  {
+    SCOPED_TRACE("craftsman below 0.4 ceiling");
+    RChargesSociales r = Fiche("ARTISA", 2023, 10000);
+    Decompte d;
+    CalculeChargesSociales(r, Contexte(p), &d);
+    EXPECT_NEAR(Ligne(d, "02")->Base, 0.4 * p, 1e-6);
+    EXPECT_DOUBLE_EQ(Ligne(d, "02")->Taux, 0.005);
+  }
+  {
+    SCOPED_TRACE("category 5, all under the agreement");
+    RChargesSociales r = Fiche("KINESI", 2023, 50000, "10001");
+    r.PartConventionnee.Set(1);
+    Decompte d;
+    CalculeChargesSociales(r, Contexte(p), &d);
+    int lignes02 = 0;
+    for (const auto& l : d) lignes02 += l.Code == "02";
+    EXPECT_EQ(lignes02, 2);  // no additional contribution
+    EXPECT_NEAR(Somme(d, "02"), 50, 1e-6);
+    EXPECT_DOUBLE_EQ(r.Prevoyance.Complementaire.Forfait.Get(), 862);
+  }
+  {
+    SCOPED_TRACE("category 3 at 3 ceilings");
+    RChargesSociales r = Fiche("ARCHIT", 2023, static_cast<float>(3 * p));
+    Decompte d;
+    CalculeChargesSociales(r, Contexte(p), &d);
+    double t2 = -1;
+    for (const auto& l : d)
+      if (l.Libelle.find("T2") != std::string::npos) t2 = l.Base;
+    EXPECT_NEAR(t2, 2 * p, 0.01);
+  }
+  {
+    SCOPED_TRACE("chartered accountant above the last class");
+    RChargesSociales r = Fiche("EXCOMP", 2023, 2e8f);
+    CalculeChargesSociales(r, Contexte(p));
+    EXPECT_DOUBLE_EQ(r.Retraite.Complementaire.Proportionnel.Get(), 22215);
+  }
+}
+
+TEST(SocialChargesStatement, CsgBaseLeavesOutTrainingAndUnion) {
+  struct Cas {
+    const char* profession;
+    const char* regime;
+    bool conventionne;
+  } const cas[] = {{"COMMER", "", false},      {"KINESI", "10001", false},
+                   {"DENTIS", "10003", false}, {"MEDECI", "10006", true},
+                   {"MEDECI", "10007", false}, {"EXCOMP", "", false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.profession);
+    RChargesSociales r = Fiche(c.profession, 2023, 90000, c.regime);
+    r.Conventionne = c.conventionne;
+    r.PartConventionnee.Set(0.5f);
+    Decompte d;
+    const double total = CalculeChargesSociales(r, Contexte(kPlafond2023), &d);
+    EXPECT_GT(r.AutresContributions.Total.Get(), 0);
+    EXPECT_NEAR(Ligne(d, "45")->Base, 90000 + total - r.AutresContributions.Total.Get(), 1e-6);
+  }
+}
+
+TEST(SocialChargesStatement, MissingCeilingOrNewerYear) {
+  RChargesSociales r = Fiche("COMMER", 2023, 40000);
+  Decompte d;
+  EXPECT_EQ(CalculeChargesSociales(r, Contexte(0), &d), 0);
+  EXPECT_TRUE(AUnTitre(d, "Plafond de la sécurité sociale absent"));
+  EXPECT_EQ(d.size(), 1u);
+  EXPECT_EQ(r.MontantCSGDeductible.Get(), 0);
+
+  RChargesSociales s = Fiche("COMMER", 2025, 40000);
+  CalculeChargesSociales(s, Contexte(47100), &d);
+  EXPECT_TRUE(AUnTitre(d, "barème 2023 appliqué"));
+  CalculeChargesSociales(r, Contexte(kPlafond2023), &d);
+  EXPECT_FALSE(AUnTitre(d, "barème 2023 appliqué"));
+}
+
+TEST(SocialChargesStatement, LawyerClassComesFromTheContext) {
+  ContributionContext ctx = Contexte(kPlafond2023);
+  RChargesSociales r = Fiche("AVOCAT", 2023, 100000, "10006");
+  Decompte d;
+  CalculeChargesSociales(r, ctx, &d);
+  EXPECT_TRUE(AUnTitre(d, "classe de cotisation introuvable"));
+  EXPECT_DOUBLE_EQ(Ligne(d, "06")->Montant, 1774);
+
+  for (int classe : {2, 5}) {
+    SCOPED_TRACE(classe);
+    ctx.classeAvocat = classe;
+    RChargesSociales a = Fiche("AVOCAT", 2023, 100000);
+    CalculeChargesSociales(a, ctx, &d);
+    EXPECT_FALSE(AUnTitre(d, "classe de cotisation introuvable"));
+    EXPECT_NEAR(a.Retraite.Complementaire.Proportionnel.Get(),
+                CotisationParTranches(std::to_string(classe), 100000), 0.01);
+  }
+  EXPECT_NE(CotisationParTranches("2", 100000), CotisationParTranches("5", 100000));
+}
+
+// The summed branches, one amount each.
+TEST(SocialChargesBranches, AmountsByProfessionAndYear) {
+  enum Champ { AutresTotal, RetraiteCompl, RetraiteSupp, PrevoyanceTotal, MaladieTotal, AfTotal };
+  struct Cas {
+    const char* nom;
+    const char* profession;
+    int annee;
+    float revenu;
+    double plafond;
+    char classeRetraite, classePrevoyance, option1, option2;
+    bool conventionne;
+    Champ champ;
+    double attendu;
+  } const cas[] = {
+      {"midwife 2005", "SAGEFE", 2005, 20000, 30192, '3', 0, '1', 'i', false, AutresTotal, 3672},
+      {"midwife 2010 below 2748", "SAGEFE", 2010, 2000, 34620, 0, 0, 0, 0, true, AutresTotal, 0},
+      {"notary 2008 class 5", "NOTAIR", 2008, 80000, 33276, '5', 0, 0, 0, false, RetraiteCompl, 23920},
+      {"physio 2008 top", "KINESI", 2008, 203447, 33276, 0, 0, 0, 0, false, RetraiteCompl, 7290},
+      {"physio 2008 below top", "KINESI", 2008, 203446, 33276, 0, 0, 0, 0, false, RetraiteCompl, 7290},
+      {"physio 2003", "KINESI", 2003, 50000, 29184, 0, 0, 0, 0, false, RetraiteCompl, 0},
+      {"pharmacist 2009 first bound", "PHARMA", 2009, 74559, 34308, 0, 0, 0, 0, false, RetraiteCompl, 10448},
+      {"pharmacist 2009 below", "PHARMA", 2009, 74558, 34308, 0, 0, 0, 0, false, RetraiteCompl, 9142},
+      {"pharmacist 2006 class 11", "PHARMA", 2006, 30000, 31068, 11, 0, 0, 0, false, RetraiteCompl, 12900},
+      {"doctor 2010", "MEDECI", 2010, 200000, 34620, 0, 0, 0, 0, false, RetraiteCompl, 15397.2},
+      {"doctor 2006", "MEDECI", 2006, 200000, 31068, 0, 0, 0, 0, false, RetraiteCompl, 9441},
+      {"artist D 2006", "ARTIST", 2006, 300000, 31068, 0, 0, 'D', 0, false, RetraiteSupp, 23200},
+      {"artist D 2004", "ARTIST", 2004, 300000, 29712, 0, 0, 'D', 0, false, RetraiteSupp, 22400},
+      {"doctor ID 2010 below 1 P", "MEDECI", 2010, 30000, 34620, 0, 0, 0, 0, false, PrevoyanceTotal, 631},
+      {"doctor ID 2010 at 1 P", "MEDECI", 2010, 34620, 34620, 0, 0, 0, 0, false, PrevoyanceTotal, 712},
+      {"doctor ID 2010 at 3 P", "MEDECI", 2010, 103860, 34620, 0, 0, 0, 0, false, PrevoyanceTotal, 828},
+      {"doctor ID 2006", "MEDECI", 2006, 50000, 31068, 0, 0, 0, 0, false, PrevoyanceTotal, 572},
+      {"doctor ID 2004", "MEDECI", 2004, 50000, 29712, 0, 0, 0, 0, false, PrevoyanceTotal, 496},
+      {"vet ID 2005 class C", "VETERI", 2005, 50000, 30192, 0, 'C', 0, 0, false, PrevoyanceTotal, 1092.6},
+      {"officer ID 2006 class 2", "OFFMIN", 2006, 50000, 31068, 0, '2', 0, 0, false, PrevoyanceTotal, 160},
+      {"midwife ID 2003 class B", "SAGEFE", 2003, 20000, 29184, 0, 'B', 0, 0, false, PrevoyanceTotal, 180},
+      {"notary sickness 1.1 P", "NOTAIR", 2010, 38082, 34620, 0, 0, 0, 0, false, MaladieTotal, 38082 * 0.065},
+      {"notary sickness 0.55 P", "NOTAIR", 2010, 19041, 34620, 0, 0, 0, 0, false, MaladieTotal, 19041 * 0.04},
+      {"doctor no sickness", "MEDECI", 2010, 50000, 34620, 0, 0, 0, 0, false, MaladieTotal, 0},
+      {"family at 1.1 P", "NOTAIR", 2010, 38082, 34620, 0, 0, 0, 0, false, AfTotal, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    RChargesSociales r = Fiche(c.profession, c.annee, c.revenu);
+    r.Retraite.Classe.Set(c.classeRetraite);
+    r.Prevoyance.Classe.Set(c.classePrevoyance);
+    r.CodeOption1.Set(c.option1);
+    r.CodeOption2.Set(c.option2);
+    r.Conventionne = c.conventionne;
+    const double total = CalculeChargesSociales(r, Contexte(c.plafond));
+    double obtenu = 0;
+    switch (c.champ) {
+      case AutresTotal: obtenu = r.AutresContributions.Total.Get(); break;
+      case RetraiteCompl: obtenu = r.Retraite.Complementaire.Total.Get(); break;
+      case RetraiteSupp: obtenu = r.Retraite.Supplementaire.Total.Get(); break;
+      case PrevoyanceTotal: obtenu = r.Prevoyance.Total.Get(); break;
+      case MaladieTotal: obtenu = r.Maladie.Total.Get(); break;
+      case AfTotal: obtenu = r.AllocationsFamiliales.Total.Get(); break;
+    }
+    EXPECT_NEAR(obtenu, c.attendu, 0.01);
+    EXPECT_NEAR(total,
+                r.Maladie.Total.Get() + r.AllocationsFamiliales.Total.Get() +
+                    r.Retraite.Total.Get() + r.Prevoyance.Total.Get() +
+                    r.AutresContributions.Total.Get(),
+                1e-6);
+    EXPECT_EQ(r.Retraite.Classe.Get(), c.classeRetraite);
+  }
+}
+
+TEST(SocialChargesBranches, FirstYearFloorStaysInsideTheComputation) {
+  RChargesSociales r = Fiche("MEDECI", 2010, 300);
+  r.DateDebutActivite.Set("20100301");
+  CalculeChargesSociales(r, Contexte(34620));
+  EXPECT_NEAR(r.Retraite.Base.Proportionnel.Get(), 0.0823 * 518, 1e-9);
+  EXPECT_EQ(r.RevenuN2.Get(), 300);
+
+  RChargesSociales second = Fiche("MEDECI", 2011, 300);
+  second.DateDebutActivite.Set("20100301");
+  CalculeChargesSociales(second, Contexte(35352));
+  EXPECT_NEAR(second.Retraite.Base.Proportionnel.Get(), 0.0823 * 845, 1e-9);
+
+  RChargesSociales statement = Fiche("COMMER", 2023, 300);
+  statement.DateDebutActivite.Set("20230101");
+  Decompte d;
+  CalculeChargesSociales(statement, Contexte(kPlafond2023), &d);
+  EXPECT_NEAR(Ligne(d, "07")->Base, 300, 1e-9);
+}
+
+TEST(SocialChargesBranches, AgentIsComputedOnHisDeclaredAmount) {
+  RChargesSociales r = Fiche("AGENGE", 2012, 90000);
+  r.RevenuN1.Set(40000);
+  ContributionContext ctx = Contexte(36372);
+  CalculeChargesSociales(r, ctx);
+  EXPECT_NEAR(r.Retraite.Complementaire.Proportionnel.Get(), 0.063 * 40000 * 1.216, 1e-6);
+  ctx.revenuAgent = 50000;
+  CalculeChargesSociales(r, ctx);
+  EXPECT_NEAR(r.Retraite.Complementaire.Proportionnel.Get(), 0.063 * 50000 * 1.216, 1e-6);
+}
+
+TEST(SocialChargesEngine, EachCallComputesItsOwnRecord) {
+  RChargesSociales commercant = Fiche("COMMER", 2023, 40000);
+  const double premier = CalculeChargesSociales(commercant, Contexte(kPlafond2023));
+  RChargesSociales medecin = Fiche("MEDECI", 2023, 40000, "10002");
+  CalculeChargesSociales(medecin, Contexte(kPlafond2023));
+  RChargesSociales encore = Fiche("COMMER", 2023, 40000);
+  EXPECT_DOUBLE_EQ(CalculeChargesSociales(encore, Contexte(kPlafond2023)), premier);
+  EXPECT_EQ(std::memcmp(&encore, &commercant, sizeof encore), 0);
+  EXPECT_EQ(medecin.MontantCSGDeductible.Get(), 0);  // no CSG out of the summed branches
+}
+
+class SocialChargesStore : public testing::DossierTest {
+ protected:
+  static void AjoutePlafond(const std::string& annee, float annuel) {
+    HRaz("PLAFSECU");
+    EcritTexteItemHF("PLAFSECU", 1, annee);
+    EcritReelItemHF("PLAFSECU", 2, annuel);
+    HAjoute("PLAFSECU");
+  }
+};
+
+TEST_F(SocialChargesStore, StatementUsesTheCeilingOfItsYear) {
+  AjoutePlafond("2023", 43992);
+  AjoutePlafond("2026", 48060);
+  RChargesSociales r = Fiche("COMMER", 2023, 40000);
+  CalculeChargesSociales(r);
+  EXPECT_DOUBLE_EQ(r.PlafondAnnee.Get(), 43992);
+  EXPECT_NEAR(r.AutresContributions.Total.Get(), 109.98, 0.005);
+}
+
+}  // namespace
+}  // namespace velmora
