@@ -14,14 +14,13 @@ namespace {
 constexpr int kLongueurCleJob = 14;
 constexpr int kLongueurNumeroClient = 18;
 
-// The situation date of a person's dossier; empty when the person has none.
+}  // namespace
+
 std::string DateSituationPersonne(const std::string& codePersonne) {
   HLitRecherche("CLIPART", "CODCLI", codePersonne);
   if (HEnDehors()) return {};
   return TexteItemHF("CLIPART", items::clipart::DateSituation);
 }
-
-}  // namespace
 
 std::string CleTravail(const std::string& codeImpression, const std::string& cleDonnee) {
   std::string cle = cleDonnee.substr(0, kLongueurCleJob);

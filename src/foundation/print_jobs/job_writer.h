@@ -32,6 +32,9 @@ void EcritLigneOptions(const std::string& cle, const std::string& texte);
 void OuvreTravail(const std::string& cle, const std::string& codeImpression, int exemplaires,
                   const std::string& drapeaux);
 
+// The situation date of a person's dossier (CLIPART); empty when it has none.
+std::string DateSituationPersonne(const std::string& codePersonne);
+
 // The person row: the person code, a comma and the situation date of the
 // person's dossier (CLIPART; empty when it has none), cut to 18 characters.
 void EcritNumeroClient(const std::string& cle, const std::string& codePersonne);

@@ -1,0 +1,126 @@
+#include "simulations/disposal/property_sale_computation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kResidenceEtranger = "37004";
+
+double RendementAnnee(const HypothesesCession& h, int r) {
+  const size_t i = static_cast<size_t>(r - 1);
+  return i < h.rendementsNets.size() ? h.rendementsNets[i] : 0.0;
+}
+
+double ValeurOuZero(const std::vector<double>& v, int i) {
+  return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : 0.0;
+}
+
+int DureeBornee(const HypothesesCession& h) {
+  return std::clamp(static_cast<int>(h.rendementsNets.size()), 0, kDureeMaxCessionImmo);
+}
+
+}  // namespace
+
+RSimCessImmo ChargeSimCessImmo(const std::vector<uint8_t>& octets,
+                               const std::string& rubriqueResidence) {
+  RSimCessImmo sim;
+  std::memset(&sim, 0, sizeof sim);
+  std::memcpy(&sim, octets.data(), std::min(octets.size(), sizeof sim));
+  if (rubriqueResidence != kResidenceEtranger) sim.NonResident = 0;
+  return sim;
+}
+
+int AnneesRestantesEmprunt(int periodes, int periodesParAn, int moisEcoules) {
+  if (periodesParAn <= 0) return 0;
+  const int echues = std::max(moisEcoules, 0) * periodesParAn / 12;
+  const int restantes = periodes - echues;
+  if (restantes <= 0) return 0;
+  return (restantes + periodesParAn - 1) / periodesParAn;
+}
+
+TableauEvolutionCession CalculeEvolutionBienUsageCEImm3(const HypothesesUsage& h) {
+  const HypothesesCession& c = h.commun;
+  const int n = DureeBornee(c);
+  TableauEvolutionCession t(static_cast<size_t>(n) + 1);
+  double cout = h.anneesEmprunt > 0 ? h.coutEmpruntAnnuel : 0.0;
+  const double f = std::clamp(h.fractionAnnee, 0.0, 1.0);
+  t[0].placement = c.montantPlace * (1 - c.fraisEntree / 10000.0);
+  t[0].valeurBien = c.valeurCession;
+  t[0].total = c.valeurCession - (cout + c.taxeFonciere + c.taxeHabitation) * f;
+  t[0].inflation = c.valeurCession;
+  for (int r = 1; r <= n; ++r) {
+    auto& l = t[static_cast<size_t>(r)];
+    const auto& p = t[static_cast<size_t>(r - 1)];
+    if (r + 1 > h.anneesEmprunt) cout = 0;
+    l.placement = p.placement * (1 + RendementAnnee(c, r));
+    l.valeurBien = p.valeurBien * (1 + c.revalorisation / 100.0);
+    l.total = l.valeurBien - cout;
+    l.inflation = p.inflation * (1 + c.inflation / 100.0);
+  }
+  return t;
+}
+
+TableauEvolutionCession CalculeEvolutionBienLoueCEImm3(const HypothesesLoue& h) {
+  const HypothesesCession& c = h.commun;
+  const int n = DureeBornee(c);
+  TableauEvolutionCession t(static_cast<size_t>(n) + 1);
+  const auto impot = [&](double revenu, int annee) {
+    return h.impotLoyer ? h.impotLoyer(revenu, annee) : 0.0;
+  };
+  double loyer = h.loyer;
+  double charges = c.taxeFonciere + c.taxeHabitation;
+  double interetsPayes = ValeurOuZero(h.interetsCumules, 0);
+  double revenu = loyer * h.coefficientLoyer - charges - (interetsPayes - h.interetsDebutAnnee);
+  double p = impot(revenu, h.annee);
+  const double v = std::clamp(h.fractionAnnee, 0.0, 1.0);
+  t[0].placement = c.montantPlace * (1 - c.fraisEntree / 10000.0);
+  t[0].fluxNet = (loyer - (charges + ValeurOuZero(h.echeances, 0) + p)) * v;
+  t[0].valeurBien = c.valeurCession;
+  t[0].total = t[0].fluxNet + c.valeurCession;
+  t[0].inflation = c.valeurCession;
+  double epargne = std::max(t[0].fluxNet, 0.0);
+  for (int r = 1; r <= n; ++r) {
+    auto& l = t[static_cast<size_t>(r)];
+    const auto& prec = t[static_cast<size_t>(r - 1)];
+    const double rendement = RendementAnnee(c, r);
+    l.placement = prec.placement * (1 + rendement);
+    l.valeurBien = prec.valeurBien * (1 + c.revalorisation / 100.0);
+    loyer *= 1 + h.indexationLoyer / 100.0;
+    charges *= 1 + h.indexationLoyer / 100.0;
+    const double interets = ValeurOuZero(h.interetsCumules, r);
+    revenu = loyer * h.coefficientLoyer - charges - (interets - interetsPayes);
+    interetsPayes = interets;
+    p = impot(revenu, h.annee + r);
+    l.fluxNet = loyer - (charges + ValeurOuZero(h.echeances, r) + p);
+    l.cumulFlux = epargne;
+    l.total = l.valeurBien + epargne + l.fluxNet;
+    l.inflation = prec.inflation * (1 + c.inflation / 100.0);
+    epargne = std::max(epargne * (1 + rendement) + l.fluxNet, 0.0);
+  }
+  // What the rows show: the property side of a year is the next year's value
+  // plus the cash of the year and the cash saved before it.
+  for (int k = 1; k <= n; ++k) {
+    auto& prec = t[static_cast<size_t>(k - 1)];
+    prec.total = t[static_cast<size_t>(k)].valeurBien + prec.fluxNet + prec.cumulFlux;
+  }
+  return t;
+}
+
+FluxAssuranceVieCession FluxAssuranceVieCEImm3(const TableauEvolutionCession& tableau,
+                                                double soldeNet) {
+  const size_t n = tableau.empty() ? 0 : tableau.size() - 1;
+  FluxAssuranceVieCession f{std::vector<double>(n, 0.0), std::vector<double>(n, 0.0)};
+  for (size_t k = 1; k <= n; ++k) {
+    const double flux = tableau[k - 1].fluxNet;
+    if (flux < 0) f.versements[k - 1] = -flux;
+    if (flux > 0) f.retraitsNets[k - 1] = flux;
+  }
+  if (n > 0) f.versements[0] += soldeNet;
+  return f;
+}
+
+}  // namespace velmora

@@ -1,0 +1,336 @@
+#include "simulations/disposal/property_sale_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calc/finance/loan_schedule.h"
+#include "calc/social/savings_tax_rates.h"
+#include "exchange/tax/client_tax.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/print_jobs/job_writer.h"
+#include "foundation/print_jobs/rows/disposal_rows.h"
+#include "foundation/settings/rates.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "simulations/disposal/property_sale_computation.h"
+#include "simulations/products/product_frame.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr size_t kLongueurSimCessImmo = sizeof(RSimCessImmo);
+constexpr int kItemLienEmprunt = 19;  // EMPRUNTS: key of the asset a loan finances
+constexpr double kForfaitAcquisition = 1.075;
+constexpr double kAbattementNonResident = 150000;
+constexpr double kCoefficientLoyerAvant2006 = 0.86;
+
+std::string Montant(double x) { return FormateReel(1, 0, x); }
+std::string Montant2(double x) { return FormateReel(1, 2, x); }
+
+// Writes the numbered rows of one code; a parameter row is an empty cell,
+// the label, the value and the study's sequence number.
+class LignesNumerotees {
+ public:
+  LignesNumerotees(std::string cle, const char* code, std::string sequence)
+      : cle_(std::move(cle)), code_(code), sequence_(std::move(sequence)) {}
+
+  void Parametre(const std::string& libelle, const std::string& valeur) {
+    Texte("," + libelle + "," + valeur + ",");
+  }
+  void Montant(const std::string& libelle, double x) { Parametre(libelle, velmora::Montant(x)); }
+  // A whole row given from its first comma to the one before the sequence.
+  void Texte(const std::string& texte) {
+    EcritLigneInterfa(cle_, code_, ++numero_, 0, texte + sequence_);
+  }
+
+ private:
+  std::string cle_;
+  const char* code_;
+  std::string sequence_;
+  int numero_ = 0;
+};
+
+const char* CodeImpression(const RSimCessImmo& sim) {
+  if (sim.TypeEtude.Get() != 1) return kCodeImpressionCessionReinvestissement;
+  return sim.NatureBien.Get() == 2 ? kCodeImpressionCessionLoue : kCodeImpressionCessionUsage;
+}
+
+void EcritAbattementDetention(LignesNumerotees& l, const char* libelle, double taux,
+                              double montant) {
+  l.Texte(std::string(",") + libelle + "  ( " + Montant2(taux * 100) + " % )," +
+          Montant(montant) + ",");
+}
+
+void EcritParametresCEImm3(const std::string& cle, const RSimCessImmo& s) {
+  const std::string sequence = s.Sequence.Get();
+  EcritLigneInterfa(cle, kLigneNatureBienCession, 1, 0, FormateEntier(s.NatureBien.Get(), 1));
+  LignesNumerotees l(cle, kLigneParametresCession, sequence);
+  l.Parametre("Désignation", TexteCelluleInterfa(s.Designation.Get()));
+  const bool onereux = s.TypeCession.Get() == 1;
+  l.Texte(onereux ? ",Type de Cession,Cession à titre onéreux,"
+                  : ",Type de Cession,Cession a titre gratuit,");
+  if (s.Abattement764bis != 0) l.Texte(",Abattement de 20 % prévu par l'art 764bis du CGI,1,");
+  l.Parametre("Date d'acquisition", TexteCelluleInterfa(s.DateAcquisition.Get()));
+  if (s.ForfaitAcquisition == 1) {
+    l.Texte(",Application du forfait à la valeur d'acquisition,1,");
+    l.Montant("Valeur d'acquisition", s.ValeurAcquisition.Get() * kForfaitAcquisition);
+  } else {
+    l.Montant("Valeur d'acquisition", s.ValeurAcquisition.Get());
+    l.Montant("Frais d'acte honoraires notaires...", s.FraisActe.Get());
+    if (onereux) {
+      l.Montant("Commissions aux intermédiares", s.Commissions.Get());
+      l.Montant("Droits d'enregistrements", s.DroitsEnregistrement.Get());
+    } else {
+      l.Montant("Frais de timbre publication foncière", s.FraisTimbre.Get());
+      l.Montant("Droits de mutation", s.DroitsMutation.Get());
+    }
+    l.Montant("Autres...", s.AutresFrais.Get());
+    l.Montant("Total des frais", s.TotalFrais.Get());
+  }
+  if (s.MajorationForfaitaire != 0) {
+    l.Texte(",Majoration de 15% due aux travaux,1,");
+    l.Montant("Montant de la majoration due aux travaux", s.MajorationTravaux.Get());
+  } else {
+    l.Montant("Montant des travaux", s.MontantTravaux.Get());
+  }
+  l.Montant("Valeur de cession", s.ValeurCession.Get());
+  if (s.PlusValueBrute.Get() > 0) {
+    l.Montant("Plus-value brute", s.PlusValueBrute.Get());
+    if (s.DureeDetention.Get() > 0) {
+      EcritAbattementDetention(l, "Abattement fiscal pour durée de détention",
+                               s.TauxAbattementIR.Get(), s.AbattementIR.Get());
+      EcritAbattementDetention(l, "Abattement PS pour durée de détention",
+                               s.TauxAbattementPS.Get(), s.AbattementPS.Get());
+    }
+    if (s.NonResident != 0) l.Montant("Abattement non résident", kAbattementNonResident);
+    l.Montant("Assiette impôt de plus-value", s.AssietteIR.Get());
+    l.Montant("Assiette prélèvements sociaux", s.AssiettePS.Get());
+    if (s.Option70 != 0) l.Texte(",Option abattement 70% construction d'immeuble collectif,OUI,");
+    if (s.Option85 != 0)
+      l.Texte(",Option abattement 85% construction d'immeuble collectif intermédiaire,OUI,");
+    l.Montant("Impôt de plus-value", s.ImpotPlusValue.Get());
+    l.Montant("Taxe complémentaire sur les plus-values", s.Surtaxe.Get());
+    l.Montant("Prélèvements sociaux", s.PrelevementsSociaux.Get());
+    l.Montant("Total impôts de plus-value", s.TotalImpots.Get());
+  }
+  l.Montant("Taxe foncière", s.TaxeFonciere.Get());
+  l.Montant("Taxe d'habitation", s.TaxeHabitation.Get());
+  l.Montant("Capitaux restant dus sur l'emprunt(s)", s.CapitalRestantDu.Get());
+  // Float sums, as the stored figures are.
+  const float cumul = s.TotalImpots.Get() + s.TaxeFonciere.Get() + s.TaxeHabitation.Get() +
+                      s.CapitalRestantDu.Get();
+  l.Montant("Cumul", cumul);
+  l.Montant("Solde net de cession à réinvestir", s.SoldeNet.Get());
+}
+
+// "2.5" rather than "2.50": the net yield is shown with what it needs.
+std::string SansZerosFinaux(std::string t) {
+  if (t.find('.') == std::string::npos) return t;
+  while (!t.empty() && t.back() == '0') t.pop_back();
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
+}
+
+// The loans that finance the property, each scheduled at a date.
+class EmpruntsDuBien {
+ public:
+  explicit EmpruntsDuBien(const std::string& cleBien) {
+    const std::string dossier = CopyFrom(cleBien, 1, 8);
+    HLitRecherche("EMPRUNTS", "CLEFLIEN", cleBien);
+    while (!HEnDehors() && TexteCleHF("EMPRUNTS", "CLEFLIEN") == cleBien) {
+      if (CopyFrom(TexteCleHF("EMPRUNTS", "CODCLEF"), 1, 8) == dossier)
+        emprunts_.push_back(LitEmpruntTampon());
+      HLitSuivant("EMPRUNTS", "CLEFLIEN");
+    }
+    AlloueTableauAmortissement();
+  }
+  ~EmpruntsDuBien() { LibereTableauAmortissement(); }
+  EmpruntsDuBien(const EmpruntsDuBien&) = delete;
+  EmpruntsDuBien& operator=(const EmpruntsDuBien&) = delete;
+
+  const std::vector<LoanTerms>& Emprunts() const { return emprunts_; }
+
+  struct Somme { double annuites = 0; double interets = 0; };
+  // A loan paid off by then adds no instalment, only what it cost.
+  Somme A(const std::string& date) const {
+    Somme s;
+    for (const LoanTerms& e : emprunts_) {
+      const PositionEmprunt p = CalculeEcheancier(e, date);
+      if (!p.Calcule) continue;
+      if (std::round(p.CapitalRestant) != 0) s.annuites += p.AnnuiteAnnuelle;
+      s.interets += p.InteretsPayes + p.AssurancePayee;
+    }
+    return s;
+  }
+
+ private:
+  std::vector<LoanTerms> emprunts_;
+};
+
+std::vector<double> RendementsNets(const RSimCessImmo& s, int annee, int duree) {
+  std::vector<double> r;
+  for (int k = 1; k <= duree; ++k)
+    r.push_back(MontantNetPrelevementsSociaux(annee + k, s.ExonerationPS.Get(),
+                                              s.Rendement.Get() / 100.0));
+  return r;
+}
+
+HypothesesCession Hypotheses(const RSimCessImmo& s, int annee, int duree) {
+  return {s.MontantPlace.Get(), s.FraisEntree.Get(), s.ValeurCession.Get(),
+          s.TaxeFonciere.Get(), s.TaxeHabitation.Get(), s.Revalorisation.Get(),
+          s.Inflation.Get(), RendementsNets(s, annee, duree)};
+}
+
+TableauEvolutionCession EvolutionUsage(const RSimCessImmo& s, int duree) {
+  const std::string date = DonneDateDuJour(0);
+  const int annee = ConvertitEnEntier(CopyFrom(date, 1, 4));
+  HypothesesUsage h;
+  h.commun = Hypotheses(s, annee, duree);
+  EmpruntsDuBien emprunts(s.CodClef.Get());
+  for (const LoanTerms& e : emprunts.Emprunts()) {
+    const int parAn = EcheancesParAn(e.Periodicite);
+    // The last loan read decides how long the loans still cost.
+    h.anneesEmprunt = AnneesRestantesEmprunt(NombreEcheances(e, parAn), parAn,
+                                             CalculeNbMois(e.DateDebut, date, 0));
+    if (h.anneesEmprunt > 0) h.coutEmpruntAnnuel += CalculeEcheancier(e, date).AnnuiteAnnuelle;
+  }
+  h.fractionAnnee = std::clamp(CalculeNbMois(date, FormateEntier(annee, 1) + "1231", 0), 0, 12) / 12.0;
+  return CalculeEvolutionBienUsageCEImm3(h);
+}
+
+// What the rent costs the household in income tax and levies in a year.
+double ImpotLoyer(const std::string& client, double revenu, int annee) {
+  const std::string an = FormateEntier(annee, 1);
+  RCalculImpot avec;
+  LitDonneesImpotClient(client, avec);
+  RCalculImpot sans = avec;
+  sans.RevenuImposable -= revenu;
+  double impot = CalculeImpotRevenuClient(client, an, avec) - CalculeImpotRevenuClient(client, an, sans);
+  if (revenu > 0)
+    impot += revenu * (DonneTauxCSGPatrimoineCourant() + DonneTauxCRDSCourant() +
+                       DonneTauxPrelevementSolidariteCourant());
+  return impot;
+}
+
+TableauEvolutionCession EvolutionLoue(const RSimCessImmo& s, int duree) {
+  const std::string date = DonneDateDuJour(0);
+  const int annee = ConvertitEnEntier(CopyFrom(date, 1, 4));
+  HypothesesLoue h;
+  h.commun = Hypotheses(s, annee, duree);
+  h.loyer = s.Loyer.Get();
+  h.indexationLoyer = s.IndexationLoyer.Get();
+  h.coefficientLoyer = annee < 2006 ? kCoefficientLoyerAvant2006 : 1.0;
+  h.fractionAnnee = (12 - ConvertitEnEntier(CopyFrom(date, 5, 2)) + 1) / 12.0;
+  h.annee = annee;
+  EmpruntsDuBien emprunts(s.CodClef.Get());
+  h.interetsDebutAnnee = emprunts.A(FormateEntier(annee, 1) + "0101").interets;
+  for (int r = 0; r <= duree; ++r) {
+    const auto fin = emprunts.A(FormateEntier(annee + r, 1) + "1231");
+    h.echeances.push_back(r == 0 ? emprunts.A(date).annuites : fin.annuites);
+    h.interetsCumules.push_back(fin.interets);
+  }
+  const std::string client = CopyFrom(s.CodClef.Get(), 1, 9);
+  h.impotLoyer = [&](double revenu, int an) { return ImpotLoyer(client, revenu, an); };
+  return CalculeEvolutionBienLoueCEImm3(h);
+}
+
+void EcritAssuranceVieCEImm3(const std::string& cle, const RSimCessImmo& s, int duree) {
+  const auto ligne = [&](int n, const std::string& t) {
+    EcritLigneInterfa(cle, kLigneAssuranceVieCession, n, 0, t);
+  };
+  const bool loue = s.NatureBien.Get() == 2;
+  ligne(1, FormateEntier(duree, 1));
+  ligne(2, Montant2(s.Inflation.Get()));
+  ligne(3, Montant(s.MontantPlace.Get()));
+  if (s.ExonerationPS.Get() != "O")
+    ligne(4, Montant2(s.Rendement.Get()) + "," +
+                 SansZerosFinaux(FormateReel(1, 2, MontantNetPrelevementsSociaux(
+                                                       0, s.ExonerationPS.Get(),
+                                                       s.Rendement.Get() / 100.0) * 100)));
+  else
+    ligne(4, Montant2(s.Rendement.Get()) + ", ");
+  ligne(5, Montant2(s.FraisEntree.Get() / 100.0));
+  ligne(6, Montant(s.ValeurBien.Get()));
+  ligne(7, Montant(s.Loyer.Get() - (s.TaxeFonciere.Get() + s.TaxeHabitation.Get())));
+  ligne(8, Montant2(s.Revalorisation.Get()));
+  if (loue) ligne(9, Montant2(s.IndexationLoyer.Get()));
+
+  const TableauEvolutionCession t = loue ? EvolutionLoue(s, duree) : EvolutionUsage(s, duree);
+  for (size_t k = 1; k < t.size(); ++k) {
+    const auto& p = t[k - 1];
+    std::vector<double> cellules;
+    if (loue)
+      cellules = {t[k].placement, t[k].valeurBien, p.fluxNet, p.cumulFlux, p.total,
+                  t[k].inflation};
+    else
+      cellules = {p.placement, p.total, p.inflation};
+    std::string texte = FormateEntier(static_cast<int>(k), 1);
+    for (double c : cellules) texte += "," + Montant(c);
+    EcritLigneInterfa(cle, kLigneTableauCession, static_cast<int>(k), 0, texte);
+  }
+}
+
+std::string LibelleRubrique(const std::string& code) {
+  if (!LitEnregistrementExact("RUBRIQUE", "CODRUBR", code)) return {};
+  return SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 2);
+}
+
+void EcritReinvestissementCEImm3(const std::string& cle, const RSimCessImmo& s) {
+  int ecrites = 0;
+  float total = 0;
+  for (int i = 0; i < kLignesReinvestissementCession; ++i) {
+    const std::string marque = s.MarqueReinvestissement[i].Get();
+    if (SupprimeBlancs(marque, 3).empty() || marque == "Non s") continue;
+    const std::string code = s.CodeReinvestissement[i].Get();
+    const float montant = s.MontantReinvestissement[i].Get();
+    total += montant;
+    EcritLigneInterfa(cle, kLigneReinvestissementCession, ++ecrites, 0,
+                      TexteCelluleInterfa(LibelleRubrique(CopyFrom(code, 1, 2) + "000")) + "," +
+                          TexteCelluleInterfa(LibelleRubrique(code)) + "," + Montant(montant) +
+                          ",");
+  }
+  EcritLigneInterfa(cle, kLigneTotalReinvestiCession, ecrites, 0, Montant(total));
+  EcritLigneInterfa(cle, kLigneSoldeAReinvestirCession, ecrites, 0,
+                    Montant(s.SoldeNet.Get() - total));
+}
+
+}  // namespace
+
+void PrepareImpCEImm3(const std::string& cleSimulation, const std::string& cleImpression) {
+  const std::string simulation = CopyFrom(cleSimulation, 1, kLongueurCleSimulation);
+  if (!CodeDossierCourant.empty() && DossierCleSimulation(simulation) != CodeDossierCourant) {
+    EnvoieCommandeWD("ERREUR,La simulation " + TexteSurPourCommande(SupprimeBlancs(simulation, 3)) +
+                     " est introuvable.");
+    return;
+  }
+  const std::vector<uint8_t> octets = LitSimulationProduit(simulation, kLongueurSimCessImmo);
+  if (octets.empty()) return;
+  const RSimCessImmo sim = ChargeSimCessImmo(octets, CodeResidence);
+  int duree = std::max<int>(sim.Duree.Get(), 0);
+  if (sim.TypeEtude.Get() == 1 && duree > kDureeMaxCessionImmo) {
+    EnvoieCommandeWD("ERREUR,La durée de l'étude est limitée à 20 ans.");
+    duree = kDureeMaxCessionImmo;
+  }
+  const char* code = CodeImpression(sim);
+  const std::string cle = CleTravail(code, cleImpression);
+  EcritGroupeProduit(code, [&] {
+    OuvreTravail(cle, code, 1, "OOOO");
+    const std::string dossier = sim.Dossier.Get();
+    EcritLigneInterfa(cle, kLigneNumeroClient, 0, 0,
+                      dossier + "," + DateSituationPersonne(dossier) + "," + sim.Sequence.Get());
+    EcritParametresCEImm3(cle, sim);
+    if (sim.TypeEtude.Get() == 1)
+      EcritAssuranceVieCEImm3(cle, sim, duree);
+    else
+      EcritReinvestissementCEImm3(cle, sim);
+  });
+}
+
+}  // namespace velmora

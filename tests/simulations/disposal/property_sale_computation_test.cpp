@@ -1,0 +1,125 @@
+#include "simulations/disposal/property_sale_computation.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+TEST(AnneesRestantesEmprunt, CountsPeriodsLeftInWholeYearsRoundedUp) {
+  struct Cas { int periodes, parAn, mois, attendu; };
+  const Cas cas[] = {
+      {240, 12, 120, 10},  // monthly, 10 years in: 10 left, not 230
+      {240, 12, 121, 10},  // 119 months left still run into the tenth year
+      {240, 12, 0, 20},
+      {240, 12, 300, 0},   // paid off
+      {40, 4, 60, 5},      // quarterly
+      {10, 1, 36, 7},      // yearly
+      {120, 0, 12, 0},     // no periods a year: nothing to count
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(AnneesRestantesEmprunt(c.periodes, c.parAn, c.mois), c.attendu)
+        << c.periodes << "/" << c.parAn << " after " << c.mois << " months";
+}
+
+TEST(ChargeSimCessImmo, KeepsTheNonResidentAllowanceOnlyForAResidenceAbroad) {
+  std::vector<uint8_t> octets(sizeof(RSimCessImmo), 0);
+  octets[316] = 1;
+  octets[304] = 0x11;  // carried along
+  EXPECT_EQ(ChargeSimCessImmo(octets, "37004").NonResident, 1);
+  EXPECT_EQ(ChargeSimCessImmo(octets, "37001").NonResident, 0);
+  EXPECT_EQ(ChargeSimCessImmo(octets, "").NonResident, 0);
+  EXPECT_EQ(ChargeSimCessImmo(octets, "37001").PlusValueBrute.octets[0], 0x11);
+  // A short record reads as zeros past its end.
+  const RSimCessImmo court = ChargeSimCessImmo(std::vector<uint8_t>(10, 0xFF), "37004");
+  EXPECT_EQ(court.NonResident, 0);
+  EXPECT_EQ(court.Duree.Get(), 0);
+}
+
+// Own use: the loan is paid for 2 more years, half of this year is left.
+TEST(CalculeEvolutionBienUsageCEImm3, StopsTheLoanCostWhenTheLoansEnd) {
+  HypothesesUsage h;
+  h.commun = {100000, 300, 200000, 1000, 800, 2, 1.5, {0.02, 0.02, 0.02}};
+  h.coutEmpruntAnnuel = 6000;
+  h.anneesEmprunt = 2;
+  h.fractionAnnee = 0.5;
+  const TableauEvolutionCession t = CalculeEvolutionBienUsageCEImm3(h);
+  ASSERT_EQ(t.size(), 4u);
+  struct Attendu { double placement, total, inflation; };
+  const Attendu attendu[] = {
+      {97000, 196100, 200000},  // 200 000 - (6 000 + 1 800) x 0.5
+      {98940, 198000, 203000},  // still paying the loan
+      {100918.8, 208080, 206045},
+      {102937.176, 212241.6, 209135.675},
+  };
+  for (size_t r = 0; r < t.size(); ++r) {
+    EXPECT_NEAR(t[r].placement, attendu[r].placement, 1e-6) << r;
+    EXPECT_NEAR(t[r].total, attendu[r].total, 1e-6) << r;
+    EXPECT_NEAR(t[r].inflation, attendu[r].inflation, 1e-6) << r;
+  }
+}
+
+// Let: 12 000 of rent, 1 000 of property tax, a loan of 8 000 a year that
+// ends after next year, the tax on the rent 10 % of the rental income.
+HypothesesLoue LocationType() {
+  HypothesesLoue h;
+  h.commun = {50000, 0, 100000, 1000, 0, 10, 0, {0.05, 0.05}};
+  h.loyer = 12000;
+  h.fractionAnnee = 0.5;
+  h.annee = 2025;
+  h.echeances = {8000, 8000, 0};
+  h.interetsCumules = {3000, 5000, 5000};
+  h.interetsDebutAnnee = 1000;
+  h.impotLoyer = [](double revenu, int) { return revenu * 0.1; };
+  return h;
+}
+
+TEST(CalculeEvolutionBienLoueCEImm3, SavesTheRentLeftAfterLoanAndTax) {
+  std::vector<int> anneesImposees;
+  HypothesesLoue h = LocationType();
+  h.impotLoyer = [&](double revenu, int annee) {
+    anneesImposees.push_back(annee);
+    return revenu * 0.1;
+  };
+  const TableauEvolutionCession t = CalculeEvolutionBienLoueCEImm3(h);
+  ASSERT_EQ(t.size(), 3u);
+  struct Attendu { double placement, valeurBien, fluxNet, cumulFlux, total; };
+  const Attendu attendu[] = {
+      // income 12 000 - 1 000 - 2 000 of interest; half a year of cash
+      {50000, 100000, 1050, 0, 111050},
+      {52500, 110000, 2100, 1050, 124150},
+      // loan over: 11 000 of income, tax 1 100
+      {55125, 121000, 9900, 3202.5, 134102.5},
+  };
+  for (size_t r = 0; r < t.size(); ++r) {
+    EXPECT_NEAR(t[r].placement, attendu[r].placement, 1e-6) << r;
+    EXPECT_NEAR(t[r].valeurBien, attendu[r].valeurBien, 1e-6) << r;
+    EXPECT_NEAR(t[r].fluxNet, attendu[r].fluxNet, 1e-6) << r;
+    EXPECT_NEAR(t[r].cumulFlux, attendu[r].cumulFlux, 1e-6) << r;
+    EXPECT_NEAR(t[r].total, attendu[r].total, 1e-6) << r;
+  }
+  EXPECT_EQ(anneesImposees, (std::vector<int>{2025, 2026, 2027}));
+}
+
+TEST(CalculeEvolutionBienLoueCEImm3, NeverSavesANegativeCash) {
+  HypothesesLoue h = LocationType();
+  h.loyer = 2000;  // the loan costs more than the rent brings
+  const TableauEvolutionCession t = CalculeEvolutionBienLoueCEImm3(h);
+  EXPECT_LT(t[0].fluxNet, 0);
+  EXPECT_EQ(t[1].cumulFlux, 0);
+  EXPECT_LT(t[1].fluxNet, 0);
+  EXPECT_EQ(t[2].cumulFlux, 0);
+}
+
+TEST(FluxAssuranceVieCEImm3, PaysInTheShortYearsAndTakesOutTheOthers) {
+  TableauEvolutionCession t(4);
+  t[0].fluxNet = -500;
+  t[1].fluxNet = 800;
+  t[2].fluxNet = 0;
+  const FluxAssuranceVieCession f = FluxAssuranceVieCEImm3(t, 300000);
+  EXPECT_EQ(f.versements, (std::vector<double>{300500, 0, 0}));
+  EXPECT_EQ(f.retraitsNets, (std::vector<double>{0, 800, 0}));
+  EXPECT_TRUE(FluxAssuranceVieCEImm3(TableauEvolutionCession(1), 300000).versements.empty());
+}
+
+}  // namespace
+}  // namespace velmora
