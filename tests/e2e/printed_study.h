@@ -24,6 +24,16 @@ inline void DemandeListesDePages(const std::string& dossier) {
   setenv("VELMORA_PAGE_LIST", dossier.c_str(), 1);
 }
 
+// The request lasts one test: the next test of the same process would
+// otherwise make its program write into a folder already removed.
+class OublieListesDePages : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override { unsetenv("VELMORA_PAGE_LIST"); }
+};
+inline const bool kListesDePagesParTest = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new OublieListesDePages);
+  return true;
+}();
+
 struct EntreeSommaire {
   int niveau = 1;
   int page = 0;

@@ -95,7 +95,8 @@ TEST_F(WizardTest, CaptionsSpellTheZoomAndTheNumberingState) {
   const Cas cas[] = {{0, "Numérotation des impressions inactive."},
                      {3, "Numérotation des impressions active."}};
   for (const Cas& c : cas) {
-    ReglageNumerotation.Type = c.type;
+    // The form reads the installation's setting when it is created.
+    ASSERT_TRUE(EcritSysQor("Numerotation", "Type", std::to_string(c.type)));
     TForm1 f;
     EXPECT_EQ(f["Label25"].caption, c.etat) << c.type;
   }
