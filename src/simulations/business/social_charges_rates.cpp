@@ -14,6 +14,8 @@
 // - Basic pension of the liberal professions: 8.23 % up to 1 ceiling and
 //   1.87 % up to 5 ceilings from 2015 (decree 2014-1413, CSS art. L642-1).
 // - Invalidity-death of craftsmen and traders: 1.3 % up to the ceiling.
+// - Flat amounts and scales of the liberal funds, the lawyers and the union
+//   contribution: the 2023 schedules as the statement was written on them.
 // The 2024 and later sickness, family-allowance and liberal basic-pension
 // decrees, and the 2025 reform of the contribution base, are not entered:
 // those years take the 2023 row.
@@ -41,7 +43,36 @@ const BaremeDecompte kBaremes[] = {
      0.08,
      0.0823,
      0.0187,
-     0.013},
+     0.013,
+     {.complementaireT1 = 0.09, .complementaireT2 = 0.22, .prevoyance = 0.005},
+     {.bornesComplementaire = {16190, 32350, 44790, 64560, 79040, 94850, 132780},
+      .complementaire = {710.88, 2665.80, 4206.04, 6575.64, 10485.48, 15994.80, 17772, 22215},
+      .bornesPrevoyance = {16190, 44790, 79040},
+      .prevoyance = {288, 396, 612, 828}},
+     {.complementaireForfait = 1944,
+      .seuilProportionnel = 25246,
+      .plafondProportionnel = 203446,
+      .complementaireTaux = 0.03,
+      .supplementaireForfait = 211,
+      .supplementaireTaux = 0.0016,
+      .prevoyance = 862},
+     {.complementaireSeuil = 2959.8,
+      .complementaireTaux = 0.108,
+      .supplementaireForfait = 1544.36,
+      .supplementaireTaux = 0.00725,
+      .incapacitePermanente = 841,
+      .incapaciteTemporaire = 394},
+     {.abattementCpam = {0.0215, 0.0151, 0.0112},
+      .complementairePlafond = 153972,
+      .complementaireTaux = 0.1,
+      .complementaireMaximum = 15397.20,
+      .asvForfait = {1874, 5622},
+      .ajustementPlafond = 219960,
+      .ajustementTaux = {0.012667, 0.038},
+      .ajustementMaximum = {2786.23332, 8358.48},
+      .prevoyance = {631, 712, 828}},
+     {.baseForfait = 1774, .basePlafond = 297549, .baseTaux = 0.031, .prevoyance = 153},
+     {.categorie5 = 0.001, .categorie6 = 0.003, .medecins = 0.005, .maximum = 220}},
 };
 
 struct PlafondDate {

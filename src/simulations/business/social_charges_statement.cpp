@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "calc/pensions/liberal_points.h"
 #include "foundation/text/conversions.h"
@@ -26,15 +27,14 @@ std::string Libelle(const char* texte) { return DonneEspacesInsecables(3) + text
 
 bool Parmi(char c, const char* liste) { return std::string(liste).find(c) != std::string::npos; }
 
-// Complementary of chartered accountants by income class.
-double ComplementaireExperts(double r) {
-  static const double kBornes[] = {16190, 32350, 44790, 64560, 79040, 94850, 132780};
-  static const double kMontants[] = {710.88, 2665.80, 4206.04, 6575.64,
-                                     10485.48, 15994.80, 17772, 22215};
-  for (int i = 0; i < 7; ++i) {
-    if (r <= kBornes[i]) return kMontants[i];
+// The amount of the first class whose bound holds r; the top class also
+// above its last bound.
+template <std::size_t N>
+double MontantParClasse(double r, const double (&bornes)[N], const double (&montants)[N + 1]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (r <= bornes[i]) return montants[i];
   }
-  return kMontants[7];  // the top class also above its last bound
+  return montants[N];
 }
 
 void Efface(Branche& b) {
@@ -182,9 +182,11 @@ Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext
       d, "05", Libelle(". Cotisation Formation Professionnelle"), p,
       cat == '1' ? b.formationArtisans : b.formationAutres);
   if (Parmi(cat, "5678")) {
-    const double part = cat == '6' ? 0.003 : (cat == '7' || cat == '8') ? 0.005 : 0.001;
-    w.autres.Base.Proportionnel +=
-        AjouteLigneDecompte(d, "05", Libelle(". Contribution URPS"), -2, std::min(part * r, 220.0));
+    const double part = cat == '6'                  ? b.urps.categorie6
+                        : (cat == '7' || cat == '8') ? b.urps.medecins
+                                                     : b.urps.categorie5;
+    w.autres.Base.Proportionnel += AjouteLigneDecompte(d, "05", Libelle(". Contribution URPS"), -2,
+                                                       std::min(part * r, b.urps.maximum));
   }
   w.autres.Totalise();
 
@@ -214,57 +216,74 @@ Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext
   switch (cat) {
     case '3':
       cmp.Proportionnel +=
-          AjouteLigneDecompte(d, "09", Libelle(". Complémentaire T1"), r < p ? r : p, 0.09);
+          AjouteLigneDecompte(d, "09", Libelle(". Complémentaire T1"), r < p ? r : p,
+                              b.architectes.complementaireT1);
       if (r >= p)
         cmp.Proportionnel += AjouteLigneDecompte(d, "09", Libelle(". Complémentaire T2"),
-                                                   r <= 3 * p ? r - p : 2 * p, 0.22);
+                                                   r <= 3 * p ? r - p : 2 * p,
+                                                   b.architectes.complementaireT2);
       break;
     case '4':
       cmp.Proportionnel +=
-          AjouteLigneDecompte(d, "09", Libelle(". Complémentaire"), -2, ComplementaireExperts(r));
+          AjouteLigneDecompte(d, "09", Libelle(". Complémentaire"), -2,
+                              MontantParClasse(r, b.experts.bornesComplementaire,
+                                               b.experts.complementaire));
       break;
     case '5': {
-      cmp.Forfait += AjouteLigneDecompte(d, "09", Libelle(". Complémentaire forfaitaire"), -2, 1944);
-      const double x = std::min(r, 203446.0) - 25246;
+      const auto& c5 = b.categorie5;
+      cmp.Forfait += AjouteLigneDecompte(d, "09", Libelle(". Complémentaire forfaitaire"), -2,
+                                         c5.complementaireForfait);
+      const double x = std::min(r, c5.plafondProportionnel) - c5.seuilProportionnel;
       if (x > 0)
-        cmp.Proportionnel +=
-            AjouteLigneDecompte(d, "09", Libelle(". Complémentaire proportionnelle"), x, 0.03);
-      supp.Forfait += AjouteLigneDecompte(d, "35", Libelle(". Supplémentaire forfaitaire"), -2, 211);
+        cmp.Proportionnel += AjouteLigneDecompte(
+            d, "09", Libelle(". Complémentaire proportionnelle"), x, c5.complementaireTaux);
+      supp.Forfait += AjouteLigneDecompte(d, "35", Libelle(". Supplémentaire forfaitaire"), -2,
+                                          c5.supplementaireForfait);
       supp.Proportionnel += AjouteLigneDecompte(
-          d, "35", Libelle(". Supplémentaire proportionnelle"), r * s, 0.0016);
+          d, "35", Libelle(". Supplémentaire proportionnelle"), r * s, c5.supplementaireTaux);
       break;
     }
-    case '6':
+    case '6': {
+      const auto& c6 = b.categorie6;
       cmp.Proportionnel += AjouteLigneDecompte(
           d, "09", Libelle(". Complémentaire"), -2,
-          r < 0.85 * p ? 2959.8 * r / (0.85 * p) : 2959.8 + 0.108 * (t.T5 - t.T085));
-      supp.Forfait +=
-          AjouteLigneDecompte(d, "35", Libelle(". Supplémentaire forfaitaire"), -2, 1544.36);
+          r < 0.85 * p ? c6.complementaireSeuil * r / (0.85 * p)
+                       : c6.complementaireSeuil + c6.complementaireTaux * (t.T5 - t.T085));
+      supp.Forfait += AjouteLigneDecompte(d, "35", Libelle(". Supplémentaire forfaitaire"), -2,
+                                          c6.supplementaireForfait);
       supp.Proportionnel += AjouteLigneDecompte(
           d, "35", Libelle(". Supplémentaire proportionnelle (limité à 5 plafonds)"), t.T5,
-          0.00725);
+          c6.supplementaireTaux);
       break;
+    }
     case '7':
     case '8': {
+      const auto& m = b.medecins;
+      const int ic = cat == '7' ? 0 : 1;
       if (cat == '7') {
-        const double a = r <= 1.4 * p ? 0.0215 : r <= 2.5 * p ? 0.0151 : 0.0112;
+        const double a = r <= 1.4 * p   ? m.abattementCpam[0]
+                         : r <= 2.5 * p ? m.abattementCpam[1]
+                                        : m.abattementCpam[2];
         base.Proportionnel +=
             AjouteLigneDecompte(d, "08", Libelle(". Abattement participation CPAM"), r, -a);
       }
-      cmp.Proportionnel += AjouteLigneDecompte(d, "09", Libelle(". Complémentaire"), -2,
-                                                 r > 153972 ? 15397.20 : 0.1 * r);
-      supp.Forfait += AjouteLigneDecompte(d, "35", Libelle(". ASV "), -2, cat == '7' ? 1874 : 5622);
+      cmp.Proportionnel += AjouteLigneDecompte(
+          d, "09", Libelle(". Complémentaire"), -2,
+          r > m.complementairePlafond ? m.complementaireMaximum : m.complementaireTaux * r);
+      supp.Forfait += AjouteLigneDecompte(d, "35", Libelle(". ASV "), -2, m.asvForfait[ic]);
       const double rs = r * s;
-      const double ajustement = cat == '7' ? (rs > 219960 ? 2786.23332 : 0.012667 * rs)
-                                           : (rs > 219960 ? 8358.48 : 0.038 * rs);
+      const double ajustement =
+          rs > m.ajustementPlafond ? m.ajustementMaximum[ic] : m.ajustementTaux[ic] * rs;
       supp.Proportionnel +=
           AjouteLigneDecompte(d, "35", Libelle(". ASV Cotisation d'ajustement "), -2, ajustement);
       break;
     }
     case '9': {
-      base.Forfait += AjouteLigneDecompte(d, "06", Libelle(". Régime de base (Forfait )"), -2, 1774);
+      const auto& a = b.avocats;
+      base.Forfait +=
+          AjouteLigneDecompte(d, "06", Libelle(". Régime de base (Forfait )"), -2, a.baseForfait);
       base.Proportionnel += AjouteLigneDecompte(d, "07", Libelle(". Régime de base (Proportionnel)"),
-                                                std::min(r, 297549.0), 0.031);
+                                                std::min(r, a.basePlafond), a.baseTaux);
       if (!ctx.classeAvocat)
         AjouteLigneDecompte(d, "00", "classe de cotisation introuvable", -1, 0);
       const int classe = ctx.classeAvocat.value_or(0);
@@ -292,35 +311,43 @@ Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext
     case '3':
       if (r < 0.37 * p)
         idc.Proportionnel +=
-            AjouteLigneDecompte(d, "11", Libelle(". Régime complémentaire (seuil)"), 0.37 * p, 0.005);
+            AjouteLigneDecompte(d, "11", Libelle(". Régime complémentaire (seuil)"), 0.37 * p,
+                                b.architectes.prevoyance);
       else if (r <= 1.85 * p)
         idc.Proportionnel +=
-            AjouteLigneDecompte(d, "11", Libelle(". Régime complémentaire"), r, 0.005);
+            AjouteLigneDecompte(d, "11", Libelle(". Régime complémentaire"), r,
+                                b.architectes.prevoyance);
       else
         idc.Proportionnel += AjouteLigneDecompte(
-            d, "11", Libelle(". Régime complémentaire (plafond)"), 1.85 * p, 0.005);
+            d, "11", Libelle(". Régime complémentaire (plafond)"), 1.85 * p,
+            b.architectes.prevoyance);
       break;
     case '4':
       idc.Forfait += AjouteLigneDecompte(
           d, "11", Libelle(". Forfait"), -2,
-          r <= 16190 ? 288 : r <= 44790 ? 396 : r <= 79040 ? 612 : 828);
+          MontantParClasse(r, b.experts.bornesPrevoyance, b.experts.prevoyance));
       break;
     case '5':
-      idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait"), -2, 862);
+      idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait"), -2, b.categorie5.prevoyance);
       break;
     case '6':
       idc.Forfait +=
-          AjouteLigneDecompte(d, "12", Libelle(". Forfait incapacité permanente"), -2, 841);
+          AjouteLigneDecompte(d, "12", Libelle(". Forfait incapacité permanente"), -2,
+                              b.categorie6.incapacitePermanente);
       idc.Forfait +=
-          AjouteLigneDecompte(d, "13", Libelle(". Forfait incapacité temporaire"), -2, 394);
+          AjouteLigneDecompte(d, "13", Libelle(". Forfait incapacité temporaire"), -2,
+                              b.categorie6.incapaciteTemporaire);
       break;
     case '7':
     case '8':
       idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait"), -2,
-                                         r < p ? 631 : r < 3 * p ? 712 : 828);
+                                         r < p       ? b.medecins.prevoyance[0]
+                                         : r < 3 * p ? b.medecins.prevoyance[1]
+                                                     : b.medecins.prevoyance[2]);
       break;
     default:
-      idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait(Ancienneté)"), -2, 153);
+      idc.Forfait += AjouteLigneDecompte(d, "11", Libelle(". Forfait(Ancienneté)"), -2,
+                              b.avocats.prevoyance);
       break;
   }
   w.prevoyance.Totalise();
