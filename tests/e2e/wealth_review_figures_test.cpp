@@ -406,6 +406,33 @@ TEST_F(DemoStudy, TheCoverAndThePersonsAreWordedRight) {
   EXPECT_NE(t.find("Droits \xC3\xA0 payer (*) : Exon\xC3\xA9r\xC3\xA9"), std::string::npos);
 }
 
+// The income-tax pages mix years: the summary lays out the stored return,
+// labelled "Impôt sur les revenus 2023" (taxed in the 2024 campaign); the
+// analysis by group computes the installation's 2026 campaign, on the 2025
+// incomes. Each says which, under its own table's heading.
+TEST_F(DemoStudy, EachIncomeTaxTableNamesItsIncomeYearAndScale) {
+  const struct {
+    const char* titre;
+    const char* annees;
+  } cas[] = {
+      {"Avis d'imposition simplifi\xC3\xA9", "Revenus 2023 - bar\xC3\xA8me 2024"},
+      {"Analyse de l'\xC3\xA9tude", "Revenus 2025 - bar\xC3\xA8me 2026"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.titre);
+    int pages = 0;
+    for (const Page& p : pages_) {
+      auto l = p.lignes.begin();
+      while (l != p.lignes.end() && Replie(*l) != c.titre) ++l;
+      if (l == p.lignes.end()) continue;
+      ++pages;
+      ASSERT_NE(l + 1, p.lignes.end());
+      EXPECT_EQ(Replie(*(l + 1)), c.annees) << "page " << p.numero;
+    }
+    EXPECT_EQ(pages, 1);
+  }
+}
+
 TEST_F(DemoStudy, RetirementAndYieldChaptersPrintTheDossiersFigures) {
   // Each tier, its survivor's pension if death came now and at retirement,
   // as RETRAITE (and PROFCLI) hold them.

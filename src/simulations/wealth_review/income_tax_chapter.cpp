@@ -1,6 +1,7 @@
 #include "simulations/wealth_review/income_tax_chapter.h"
 
 #include <array>
+#include <string>
 
 #include "calc/social/social_ceiling.h"
 #include "exchange/tax/income_tax_engine.h"
@@ -24,6 +25,7 @@ constexpr const char* kTitreImpot = "I.R.P.P.";
 constexpr int kClipartOption = 7;
 constexpr int kClipartParts = 9;
 constexpr int kClientTauxMarginal = 47;
+constexpr int kImpotsLibelle = 5;
 constexpr int kImpotsMontants = 20;
 constexpr int kTranchesBaremeIR = 21;
 
@@ -94,6 +96,22 @@ void EcritBareme(const std::string& cle, std::string& annee, double revenu, doub
   EcritLigneInterfa(cle, kLigneIrppMontant, 0, 0, CelluleMontant(total));
 }
 
+// The stored return knows its year only from its label ("Impôt sur les
+// revenus 2023"): the last four-digit run in it, empty when there is none.
+std::string AnneeLibelle(const std::string& libelle) {
+  std::string annee;
+  size_t chiffres = 0;
+  for (size_t i = 0; i <= libelle.size(); ++i) {
+    if (i < libelle.size() && libelle[i] >= '0' && libelle[i] <= '9') {
+      ++chiffres;
+      continue;
+    }
+    if (chiffres == 4) annee = libelle.substr(i - 4, 4);
+    chiffres = 0;
+  }
+  return annee;
+}
+
 }  // namespace
 
 std::string AnneeChapitreImpot(const std::string& option) {
@@ -114,10 +132,13 @@ void EcritLignesImpotRevenu(const std::string& cle, const std::string& dossier,
   RazZoneCalcul();
 
   std::array<double, 12> montants{};
+  std::string anneeRevenus;
   const std::string cleImpots = CodeFiscalMenage(code) + "51001";
   HLitRecherche("IMPOTS", "CODCLEF", cleImpots);
-  if (!HEnDehors() && CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 14) == cleImpots)
+  if (!HEnDehors() && CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 14) == cleImpots) {
     for (int i = 0; i < 12; ++i) montants[i] = ReelItemHF("IMPOTS", kImpotsMontants, i);
+    anneeRevenus = AnneeLibelle(TexteItemHF("IMPOTS", kImpotsLibelle));
+  }
   HLitRecherche("CLIENT", "CODCLI", code);
   const float tauxMarginal = HEnDehors() ? 0.0f : ReelItemHF("CLIENT", kClientTauxMarginal);
 
@@ -141,6 +162,10 @@ void EcritLignesImpotRevenu(const std::string& cle, const std::string& dossier,
   EcritLigneInterfa(cle, kLigneIrppParts, 1, 0, FormateReel(-1, 2, parts));
   EcritLigneInterfa(cle, kLigneIrppTauxMarginal, 1, 0, FormateReel(-1, 5, tauxMarginal));
   EcritAvis(cle);
+  // Incomes of one year are taxed on the next year's scale.
+  if (!anneeRevenus.empty())
+    EcritLigneInterfa(cle, kLigneIrppRevenus, 1, 0,
+                      anneeRevenus + "," + std::to_string(std::stoi(anneeRevenus) + 1));
   if (option == "1" || option == "2") {
     EcritBareme(cle, annee, c.RevenuImposable, parts);
     EcritLigneInterfa(cle, kLigneIrppAnnee, 1, 0, annee);

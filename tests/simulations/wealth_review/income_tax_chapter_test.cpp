@@ -61,7 +61,8 @@ record
 )";
 
 // A dossier of two parts whose stored notice holds a taxable income.
-std::string DossierChapitreImpot(const char* option, const char* personneImpots, const char* revenu) {
+std::string DossierChapitreImpot(const char* option, const char* personneImpots, const char* revenu,
+                                 const std::string& libelle = "") {
   return std::string(R"(
 CLIPART
 record
@@ -80,7 +81,7 @@ record
   2 = 51001
   3 = 001
   20 = )" + revenu + R"( 0 0 0 0 0 0 0 0 1234 500 0
-)";
+)" + (libelle.empty() ? "" : "  5 = " + libelle + "\n");
 }
 
 // Removes what Dossier added, for the next case.
@@ -227,6 +228,32 @@ TEST_F(IncomeTaxChapter, CoupleReadsTheJointTaxRecord) {
         testing::LignesCode(testing::LignesInterfa("20250310100000"), "IWIRPP1");
     ASSERT_EQ(avis.size(), 13u);
     EXPECT_EQ(avis[2], c.attendu) << c.personne;
+    OublieDossierImpot();
+  }
+}
+
+// The stored notice says which year's incomes it taxed only in its label;
+// the campaign is the year after. No year, no row: a guessed one would be wrong.
+TEST_F(IncomeTaxChapter, TheNoticesIncomeYearComesFromItsLabel) {
+  testing::ChargeFichiers(kBaremesChapitreImpot);
+  struct Cas {
+    const char* libelle;
+    std::vector<std::string> attendu;
+  };
+  const Cas cas[] = {
+      {"Impôt sur les revenus 2023", {"IWIRPPREV|00001||2023,2024"}},
+      {"Revenus 2018", {"IWIRPPREV|00001||2018,2019"}},
+      {"Impôt sur les revenus", {}},
+      {"Avis 20231", {}},
+      {"", {}},
+  };
+  for (const Cas& c : cas) {
+    testing::ChargeFichiers(DossierChapitreImpot("3", "010000011", "30000", c.libelle));
+    testing::ScriptedHostForTest hote("");
+    PrepareImpIrpp("010000011", 1, "O", "20250310100000");
+    EXPECT_EQ(testing::LignesCode(testing::LignesInterfa("20250310100000"), "IWIRPPREV"),
+              c.attendu)
+        << c.libelle;
     OublieDossierImpot();
   }
 }

@@ -31,6 +31,8 @@ inline constexpr const char* kLigneIrppBareme = "IWBARIRPP";  // numero1 the bra
 inline constexpr const char* kLigneIrppMontant = "IWMTTIRPP";
 inline constexpr const char* kLigneIrppAnnee = "IWIRPPAN";
 inline constexpr const char* kLigneIrppDate = "IWIRPPDATE";
+// The stored notice's income year and the campaign whose scale taxed it.
+inline constexpr const char* kLigneIrppRevenus = "IWIRPPREV";
 
 // The IFI report; numero1 the category (1..12), 13 for the total, the bracket
 // from 1 for the detail.

@@ -14,6 +14,7 @@ namespace {
 class SourceAnalyseOvd : public SourceAnalyseImpot {
  public:
   void Calcule(const std::string& dossier) override { CalculeImpotOvd(dossier, "2023", 2); }
+  std::string Campagne() override { return AnneeCampagneOvd(); }
 
   std::vector<CaseDeclaree> Cases(const std::string& dossier) override {
     ChargeCases2042Client(dossier);

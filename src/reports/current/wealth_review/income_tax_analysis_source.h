@@ -38,6 +38,9 @@ class SourceAnalyseImpot {
   virtual ~SourceAnalyseImpot() = default;
   // The household's tax from its exchange file, its boxes left loaded.
   virtual void Calcule(const std::string& dossier) = 0;
+  // The campaign whose scale Calcule applies (to the year before's incomes);
+  // empty when not known.
+  virtual std::string Campagne() = 0;
   // The boxes by index: element n for the box of index n (element 0 unused);
   // fewer elements stand for boxes not filled.
   virtual std::vector<CaseDeclaree> Cases(const std::string& dossier) = 0;

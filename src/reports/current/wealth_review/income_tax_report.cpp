@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "document/base/print_constants.h"
@@ -95,6 +97,15 @@ void NormaliseAnalyseFiscale(const std::string& dossier, const RSimAnalyseFiscal
     MessageAssistant(GenreMessage::Erreur,
                      "L'analyse de l'impôt du dossier " + dossier +
                          " n'a pas pu être enregistrée : elle reste telle qu'elle était.");
+}
+
+// Which year's incomes a table shows and which campaign's scale taxed them.
+void EcritRevenusEtBareme(Tsimpression& s, Timp_rtf_document& d, const std::string& revenus,
+                          const std::string& campagne) {
+  if (revenus.empty() || campagne.empty()) return;
+  s.AppliqueStyle("TEXTE2");
+  s.EcritTexte("Revenus " + revenus + " - barème " + campagne, 0, "", 0);
+  IrFinLigneEtBlanc(d);
 }
 
 std::string LibelleGroupe(int numero) { return "Groupe n° " + FormateEntier(numero, 1); }
@@ -257,6 +268,7 @@ void Timp_bilan_ir_V2::ImprimeResume() {
   NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
+  if (IrPremiereLigne(CleInterfa, kLigneIrppRevenus, c)) EcritRevenusEtBareme(s, *this, c[0], c[1]);
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -365,6 +377,9 @@ void Timp_bilan_ir_V2::ImprimeAnalyseImpot() {
   EcritTexte("Analyse de l'étude");
   NouvelleLigne();
   NouvelleLigne();
+  const std::string campagne = source.Campagne();
+  if (std::atoi(campagne.c_str()) > 0)
+    EcritRevenusEtBareme(s, *this, std::to_string(std::atoi(campagne.c_str()) - 1), campagne);
   s.NouveauTableau();
   s.FixePlacement(3);
   const std::string l8 = std::string("/") + kGroupesLargeurs;

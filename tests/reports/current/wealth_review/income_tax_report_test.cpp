@@ -78,11 +78,13 @@ struct FauxProgrammeIr : SourceAnalyseImpot {
   std::vector<std::string> appels;
   std::function<void()> pendantRepartition;
   bool echoue = false;
+  std::string campagne;
 
   void Calcule(const std::string& dossier) override {
     appels.push_back("Calcule " + dossier);
     if (echoue) throw std::runtime_error("outside program");
   }
+  std::string Campagne() override { return campagne; }
   std::vector<CaseDeclaree> Cases(const std::string& dossier) override {
     appels.push_back("Cases " + dossier);
     return cases;
@@ -224,6 +226,46 @@ TEST_F(IncomeTaxReport, MissingRowsLeaveTheirLinesOutAndTheCeilingRowAddsItsNote
   EXPECT_TRUE(Dessine("Compte tenu de vos revenus actuels, il y a plafonnement du quotient "
                       "familial."));
   EXPECT_TRUE(Cellules("STYLE1").empty());
+}
+
+// Each table says which year's incomes and which campaign's scale it shows,
+// from what its producer used: the notice's row, the analysis's campaign.
+TEST_F(IncomeTaxReport, EachTableNamesItsIncomeYearAndScale) {
+  AjouteAnalyseIr({"DU0000011", "001", "", "E", {{5, 1}}});
+  Charge(IrClipart("DU0000011", "1"));
+  const struct {
+    const char* ligneRevenus;
+    const char* campagne;
+    const char* avis;     // empty: no such line
+    const char* analyse;
+  } cas[] = {
+      {"  IWIRPPREV 1 0 | 2023,2024\n", "2026", "Revenus 2023 - barème 2024",
+       "Revenus 2025 - barème 2026"},
+      {"", "", "", ""},
+      {"  IWIRPPREV 1 0 | 2023\n", "abc", "", ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ligneRevenus);
+    Recommence();
+    programme->cases.clear();
+    programme->groupes.clear();
+    programme->Case(5, 1000, "Traitements et salaires", "1AJ");
+    programme->Groupe(1, 1000, 110, 0.11f, 1.0f);
+    programme->campagne = c.campagne;
+    Lance("IMPIRPP,1,N,O,O", std::string(kAvis) + c.ligneRevenus);
+    const std::string t = Textes();
+    const size_t avis = t.find("Avis d'imposition simplifié");
+    const size_t analyse = t.find("Analyse de l'étude");
+    ASSERT_NE(avis, std::string::npos);
+    ASSERT_NE(analyse, std::string::npos);
+    if (*c.avis) {
+      // Under its own table's heading, not the other's.
+      const size_t l = t.find(c.avis);
+      EXPECT_TRUE(l > avis && l < analyse) << t;
+    }
+    if (*c.analyse) EXPECT_GT(t.find(c.analyse), analyse) << t;
+    if (!*c.avis && !*c.analyse) EXPECT_EQ(t.find("Revenus 20"), std::string::npos) << t;
+  }
 }
 
 // The couple's analysis lives under the "3" code; the household's
