@@ -263,8 +263,12 @@ TEST_F(IncomeTaxReport, EachTableNamesItsIncomeYearAndScale) {
       const size_t l = t.find(c.avis);
       EXPECT_TRUE(l > avis && l < analyse) << t;
     }
-    if (*c.analyse) EXPECT_GT(t.find(c.analyse), analyse) << t;
-    if (!*c.avis && !*c.analyse) EXPECT_EQ(t.find("Revenus 20"), std::string::npos) << t;
+    if (*c.analyse) {
+      EXPECT_GT(t.find(c.analyse), analyse) << t;
+    }
+    if (!*c.avis && !*c.analyse) {
+      EXPECT_EQ(t.find("Revenus 20"), std::string::npos) << t;
+    }
   }
 }
 
