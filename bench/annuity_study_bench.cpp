@@ -29,18 +29,12 @@ constexpr const char* kJobEtudeRente = "20250101100000";
 
 const std::string& DossierRente() {
   static const std::string dossier = [] {
-    char tmpl[] = "/tmp/velmora-benchrente-XXXXXX";
-    std::string d = mkdtemp(tmpl);
-    HSubstRep("D:\\KORVAN", d);
+    std::string d = OuvreDossierBench("benchrente");
     TransactionHF t;
     AjouteBareme2024();
-    HRaz("PARAMIR");
-    EcritTexteItemHF("PARAMIR", 1, "2024");
-    const float montants[][2] = {{1, 14171}, {62, 4149}, {63, 1759}, {66, 873},  {67, 61},
-                                 {69, 10700}, {70, 15300}, {75, 1444}, {76, 0.4525f},
-                                 {77, 495},  {78, 422},  {79, 4321}};
-    for (const auto& m : montants) EcritReelItemHF("PARAMIR", 2, m[1], static_cast<int>(m[0]));
-    HAjoute("PARAMIR");
+    AjouteParametres2024({{1, 14171}, {62, 4149}, {63, 1759}, {66, 873},  {67, 61},
+                         {69, 10700}, {70, 15300}, {75, 1444}, {76, 0.4525f},
+                         {77, 495},  {78, 422},  {79, 4321}});
     std::string erreur;
     ChargeFixture("CLIENT",
                   "record\n  1 = 01\n  2 = 000001\n  3 = 1\n  4 = MARTIN\n  13 = M\n  14 = 1\n"

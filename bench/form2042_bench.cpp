@@ -35,18 +35,12 @@ void AjoutePersonne(const char* personne, const char* civilite) {
 
 const std::string& Dossier() {
   static const std::string dossier = [] {
-    char tmpl[] = "/tmp/velmora-bench2042-XXXXXX";
-    std::string d = mkdtemp(tmpl);
-    HSubstRep("D:\\KORVAN", d);
+    std::string d = OuvreDossierBench("bench2042");
     TransactionHF t;
     AjouteBareme2024();
-    HRaz("PARAMIR");
-    EcritTexteItemHF("PARAMIR", 1, "2024");
-    const float montants[][2] = {{1, 14171}, {62, 4149}, {63, 1759}, {66, 873},  {67, 61},
-                                 {69, 10700}, {70, 15300}, {75, 1444}, {76, 0.4525f},
-                                 {77, 495},  {78, 422},  {79, 4321}};
-    for (const auto& m : montants) EcritReelItemHF("PARAMIR", 2, m[1], static_cast<int>(m[0]));
-    HAjoute("PARAMIR");
+    AjouteParametres2024({{1, 14171}, {62, 4149}, {63, 1759}, {66, 873},  {67, 61},
+                         {69, 10700}, {70, 15300}, {75, 1444}, {76, 0.4525f},
+                         {77, 495},  {78, 422},  {79, 4321}});
     AjoutePersonne("1", "1");
     AjoutePersonne("2", "2");
     // Salaries, pensions, annuities, alimony and profits of both persons.

@@ -20,17 +20,11 @@ namespace {
 
 const std::string& Dossier() {
   static const std::string dossier = [] {
-    char tmpl[] = "/tmp/velmora-bench-XXXXXX";
-    std::string d = mkdtemp(tmpl);
-    HSubstRep("D:\\KORVAN", d);
+    std::string d = OuvreDossierBench("bench");
     TransactionHF t;
     AjouteBareme2024();
-    HRaz("PARAMIR");
-    EcritTexteItemHF("PARAMIR", 1, "2024");
-    const float montants[][2] = {{66, 873},   {67, 61},    {69, 10700},  {70, 15300},
-                                 {75, 1444},  {76, 0.4525f}, {103, 100000}, {104, 300000}};
-    for (const auto& m : montants) EcritReelItemHF("PARAMIR", 2, m[1], static_cast<int>(m[0]));
-    HAjoute("PARAMIR");
+    AjouteParametres2024({{66, 873},   {67, 61},    {69, 10700},  {70, 15300},
+                         {75, 1444},  {76, 0.4525f}, {103, 100000}, {104, 300000}});
     t.Valide();
     std::atexit([] { std::filesystem::remove_all(Dossier()); });
     return d;

@@ -2,6 +2,12 @@
 // for the benchmarks that run the tax engine.
 #pragma once
 
+#include <stdlib.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
 
@@ -24,6 +30,22 @@ inline void AjouteBareme2024() {
   AjouteTranche("03", 28797, 82341, 0.30f, 6713.77f);
   AjouteTranche("04", 82341, 177106, 0.41f, 15771.28f);
   AjouteTranche("05", 177106, 1e9f, 0.45f, 22855.52f);
+}
+
+// A scratch folder of its own for the benchmark's database, named after it.
+inline std::string OuvreDossierBench(const std::string& nom) {
+  std::string modele = "/tmp/velmora-" + nom + "-XXXXXX";
+  std::string d = mkdtemp(modele.data());
+  HSubstRep("D:\\KORVAN", d);
+  return d;
+}
+
+// The 2024 legal parameters the benchmark needs: (amount number, value).
+inline void AjouteParametres2024(std::initializer_list<std::pair<int, float>> montants) {
+  HRaz("PARAMIR");
+  EcritTexteItemHF("PARAMIR", 1, "2024");
+  for (const auto& [numero, valeur] : montants) EcritReelItemHF("PARAMIR", 2, valeur, numero);
+  HAjoute("PARAMIR");
 }
 
 }  // namespace velmora

@@ -24,17 +24,11 @@ constexpr const char* kClient = "01000012";
 // Built once for all benchmarks of the run.
 const std::string& Dossier() {
   static const std::string dossier = [] {
-    char tmpl[] = "/tmp/velmora-bench-XXXXXX";
-    std::string d = mkdtemp(tmpl);
-    HSubstRep("D:\\KORVAN", d);
+    std::string d = OuvreDossierBench("bench");
     TransactionHF t;
     AjouteBareme2024();
-    HRaz("PARAMIR");
-    EcritTexteItemHF("PARAMIR", 1, "2024");
-    const float montants[][2] = {{62, 4149}, {63, 1759}, {64, 2450}, {65, 4050},   {66, 873},
-                                 {67, 61},   {74, 1050}, {75, 1444}, {76, 0.4525f}};
-    for (const auto& m : montants) EcritReelItemHF("PARAMIR", 2, m[1], static_cast<int>(m[0]));
-    HAjoute("PARAMIR");
+    AjouteParametres2024({{62, 4149}, {63, 1759}, {64, 2450}, {65, 4050},   {66, 873},
+                         {67, 61},   {74, 1050}, {75, 1444}, {76, 0.4525f}});
     HRaz("CLIENT");
     EcritTexteItemHF("CLIENT", 1, "01");
     EcritTexteItemHF("CLIENT", 2, "000012");
