@@ -1,8 +1,11 @@
 #include "simulations/business/social_charges_branches.h"
 
+#include "simulations/business/social_charges_rates.h"
+
 namespace velmora {
 
 double CalculeCotisationsMaladie(ChargesTravail& w) {
+  const auto& f = BaremeBranchesAnnee(w.annee).maladie;
   Branche& b = w.maladie;
   const double r = w.revenuN2;
   const double pa = w.plafond;
@@ -10,50 +13,48 @@ double CalculeCotisationsMaladie(ChargesTravail& w) {
   const std::string& pr = w.profession;
   if (pr == "PHARMA" || pr == "OFFMIN" || pr == "NOTAIR" || pr == "AGENGE" || pr == "VETERI" ||
       pr == "ARTIST") {
-    const double taux = r < 1.1 * pa ? 0.015 + 0.05 * r / (1.1 * pa) : 0.065;
+    const double taux = r < f.pointPlein * pa
+                            ? f.tauxBas + f.tauxProgressif * r / (f.pointPlein * pa)
+                            : f.tauxPlein;
     b.Base.Proportionnel = r * Arrondi4(taux);
   }
   return b.Totalise();
 }
 
 double CalculeCotisationsFamiliales(ChargesTravail& w) {
+  const auto& f = BaremeBranchesAnnee(w.annee).familiales;
   Branche& b = w.familiales;
   const double r = w.revenuN2;
   const double pa = w.plafond;
   b.Base.Forfait = 0;
-  if (r < 1.1 * pa) {
+  if (r < f.seuil * pa) {
     b.Base.Proportionnel = 0;
-  } else if (r > 1.4 * pa) {
-    b.Base.Proportionnel = 0.031 * r;
+  } else if (r > f.plein * pa) {
+    b.Base.Proportionnel = f.taux * r;
   } else {
-    const float k = static_cast<float>(0.031 / (0.3 * pa) * (r - 1.1 * pa));
+    const float k = static_cast<float>(f.taux / (f.rampe * pa) * (r - f.seuil * pa));
     b.Base.Proportionnel = r * k;
   }
   return b.Totalise();
 }
 
 double CalculeAutresContributions(ChargesTravail& w) {
+  const auto& f = BaremeBranchesAnnee(w.annee).autres;
   Branche& b = w.autres;
   const double r = w.revenuN2;
   const std::string& pr = w.profession;
   b.Base.Forfait = 0;
   b.Base.Proportionnel = 0;
-  const bool urps = w.conventionne && r >= 2748;
-  if (w.annee >= 2007) {
-    if (pr == "SAGEFE" && urps) b.Base.Forfait = 229;
-  } else if (w.annee == 2006) {
-    if (pr == "MEDECI" && w.conventionne) b.Base.Proportionnel = 0.00816 * r;
-  } else if (w.annee == 2005) {
-    if (pr == "SAGEFE") {
-      const int n = w.retraite.Classe >= '0' && w.retraite.Classe <= '9' ? w.retraite.Classe - '0' : 0;
-      double f = n * (w.option1 == '1' ? 612 : 984);
-      if (w.option2 == 'i') f *= 2;
-      if (urps) f += 229;
-      b.Base.Forfait = f;
-    }
-  } else if (pr == "MEDECI" && w.conventionne) {
-    b.Base.Proportionnel = 0.00525 * r;
+  const bool urps = w.conventionne && r >= f.urpsSeuil;
+  if (pr == "SAGEFE") {
+    const int n = w.retraite.Classe >= '0' && w.retraite.Classe <= '9' ? w.retraite.Classe - '0' : 0;
+    double forfait = n * (w.option1 == '1' ? f.sagesFemmesParClasse[0] : f.sagesFemmesParClasse[1]);
+    if (w.option2 == 'i') forfait *= f.doublement;
+    if (urps) forfait += f.sagesFemmesUrps;
+    b.Base.Forfait = forfait;
   }
+  if (pr == "MEDECI" && w.conventionne && f.medecinsConvTaux != 0)
+    b.Base.Proportionnel = f.medecinsConvTaux * r;
   return b.Totalise();
 }
 

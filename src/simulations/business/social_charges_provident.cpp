@@ -1,94 +1,84 @@
 #include "simulations/business/social_charges_provident.h"
 
+#include "simulations/business/social_charges_rates.h"
+
 namespace velmora {
 
 namespace {
 
-// By class letter A/B/C (or digit 1/2/3): the base amount, doubled, tripled.
-double ParClasse(char k, char premiere, double a, double b, double c, double autre) {
-  if (k == premiere) return a;
-  if (k == premiere + 1) return b;
-  if (k == premiere + 2) return c;
+// By class letter A/B/C (or digit 1/2/3): the three amounts of the row.
+double ParClasseDe(char k, char premiere, const double (&montants)[3], double autre) {
+  if (k == premiere) return montants[0];
+  if (k == premiere + 1) return montants[1];
+  if (k == premiere + 2) return montants[2];
   return autre;
 }
 
-void BasePrevoyance(ChargesTravail& w) {
+void BasePrevoyance(ChargesTravail& w, const BaremeBranches& t) {
   Regime& b = w.prevoyance.Base;
   b.Forfait = 0;
   b.Proportionnel = 0;
-  if (w.annee >= 2005) return;
+  if (t.periode != PeriodeBranches::Avant2005) return;
+  const auto& f = t.prevoyanceBase;
   const std::string& pr = w.profession;
   const char k = w.prevoyance.Classe;
-  if (w.regime.rfind("10", 0) == 0) b.Forfait = 604;
+  if (w.regime.rfind("10", 0) == 0) b.Forfait = f.regimeForfait;
   if (pr == "MEDECI") b.Forfait = 0;
-  if (pr == "SAGEFE") b.Forfait = ParClasse(k, 'A', 90, 180, 270, 0);
-  if (pr == "VETERI") b.Forfait = ParClasse(k, '1', 357, 714, 1071, 0);
-  if (pr == "DENTIS") b.Forfait = 1142;
-  if (pr == "OFFMIN") {
-    switch (NumeroClasse(w.retraite.Classe)) {
-      case 1: b.Forfait = 80; break;
-      case 2: b.Forfait = 160; break;
-      case 3: b.Forfait = 280; break;
-      case 4: b.Forfait = 400; break;
-      case 5: b.Forfait = 560; break;
-      default: b.Forfait = 0; break;
-    }
-  }
+  if (pr == "SAGEFE") b.Forfait = ParClasseDe(k, 'A', f.sagesFemmes, 0);
+  if (pr == "VETERI") b.Forfait = ParClasseDe(k, '1', f.veterinaires, 0);
+  if (pr == "DENTIS") b.Forfait = f.dentistes;
+  if (pr == "OFFMIN") b.Forfait = MontantParClasse(f.officiers, NumeroClasse(w.retraite.Classe));
 }
 
-void ComplementairePrevoyance(ChargesTravail& w) {
-  if (w.annee < 2004) return;
+void ComplementairePrevoyance(ChargesTravail& w, const BaremeBranches& t) {
+  if (!t.avecPrevoyanceComplementaire) return;
   Regime& c = w.prevoyance.Complementaire;
   c.Forfait = 0;
   c.Proportionnel = 0;
+  const auto& f = t.prevoyanceComplementaire;
   const std::string& pr = w.profession;
   const char k = w.prevoyance.Classe;
   const double r = w.revenuN2;
   const double pa = w.plafond;
-  if (w.annee >= 2007) {
-    if (pr == "SAGEFE") c.Forfait = k == 'B' ? 1260 : k == 'C' ? 1890 : 630;
-    else if (pr == "PHARMA" && w.conventionne) c.Forfait = 648;
-    else if (pr == "OFFMIN") {
-      switch (NumeroClasse(k)) {
-        case 1: c.Forfait = 350; break;
-        case 2: c.Forfait = 700; break;
-        case 3: c.Forfait = 1225; break;
-        case 4: c.Forfait = 1750; break;
-        case 5: c.Forfait = 2450; break;
-        default: break;
-      }
-    } else if (pr == "MEDECI") c.Proportionnel = r < pa ? 631 : r < 3 * pa ? 712 : 828;
-    else if (pr == "DENTIS") c.Forfait = 1235;
-    else if (pr == "KINESI") c.Forfait = 862;
-    else if (pr == "ARTIST") c.Forfait = ParClasse(k, 'A', 76, 228, 380, 0);
-    else if (pr == "AGENGE") c.Proportionnel = r > 550521 ? 3853.647 : 0.007 * r;
-  } else if (w.annee >= 2005) {
-    if (pr == "MEDECI") c.Forfait = 572;
-    else if (pr == "VETERI") c.Forfait = k == 'B' ? 728.4 : k == 'C' ? 1092.6 : 364.2;
-    else if (pr == "SAGEFE") c.Forfait = k == 'B' ? 188 : k == 'C' ? 282 : 94;
-    else if (pr == "PHARMA" && w.conventionne) c.Forfait = 424;
-    else if (pr == "OFFMIN") {
-      switch (NumeroClasse(k)) {
-        case 1: c.Forfait = 80; break;
-        case 3: c.Forfait = 280; break;
-        case 4: c.Forfait = 400; break;
-        case 5: c.Forfait = 560; break;
-        default: c.Forfait = 160; break;
-      }
-    } else if (pr == "DENTIS") c.Forfait = 1166;
-    else if (pr == "KINESI") c.Forfait = 616;
-    else if (pr == "AGENGE") c.Proportionnel = r > 3962952 ? 39629.52 : 0.01 * r;
-  } else if (pr == "MEDECI") {
-    c.Forfait = 496;
+  // Classes B and C pay their own amounts; A and any other the first.
+  auto parLettre = [k](const double (&m)[3]) { return k == 'B' ? m[1] : k == 'C' ? m[2] : m[0]; };
+  switch (t.periode) {
+    case PeriodeBranches::Depuis2007:
+      if (pr == "SAGEFE") c.Forfait = parLettre(f.sagesFemmes);
+      else if (pr == "PHARMA" && w.conventionne) c.Forfait = f.pharmaciensConv;
+      else if (pr == "OFFMIN") c.Forfait = MontantParClasse(f.officiers, NumeroClasse(k));
+      else if (pr == "MEDECI")
+        c.Proportionnel = r < pa ? f.medecins[0] : r < 3 * pa ? f.medecins[1] : f.medecins[2];
+      else if (pr == "DENTIS") c.Forfait = f.dentistes;
+      else if (pr == "KINESI") c.Forfait = f.kines;
+      else if (pr == "ARTIST") c.Forfait = ParClasseDe(k, 'A', f.artistes, 0);
+      else if (pr == "AGENGE")
+        c.Proportionnel = r > f.agentsPlafond ? f.agentsMaximum : f.agentsTaux * r;
+      break;
+    case PeriodeBranches::De2005A2006:
+      if (pr == "MEDECI") c.Forfait = f.medecins[0];
+      else if (pr == "VETERI") c.Forfait = parLettre(f.veterinaires);
+      else if (pr == "SAGEFE") c.Forfait = parLettre(f.sagesFemmes);
+      else if (pr == "PHARMA" && w.conventionne) c.Forfait = f.pharmaciensConv;
+      else if (pr == "OFFMIN") c.Forfait = MontantParClasse(f.officiers, NumeroClasse(k));
+      else if (pr == "DENTIS") c.Forfait = f.dentistes;
+      else if (pr == "KINESI") c.Forfait = f.kines;
+      else if (pr == "AGENGE")
+        c.Proportionnel = r > f.agentsPlafond ? f.agentsMaximum : f.agentsTaux * r;
+      break;
+    case PeriodeBranches::Avant2005:
+      if (pr == "MEDECI") c.Forfait = f.medecins[0];
+      break;
   }
 }
 
 }  // namespace
 
 double CalculeCotisationsPrevoyance(ChargesTravail& w) {
-  BasePrevoyance(w);
-  ComplementairePrevoyance(w);
-  if (w.annee >= 2004) w.prevoyance.Supplementaire = Regime{};
+  const BaremeBranches& t = BaremeBranchesAnnee(w.annee);
+  BasePrevoyance(w, t);
+  ComplementairePrevoyance(w, t);
+  if (t.avecPrevoyanceComplementaire) w.prevoyance.Supplementaire = Regime{};
   return w.prevoyance.Totalise();
 }
 

@@ -16,12 +16,17 @@
 // - Invalidity-death of craftsmen and traders: 1.3 % up to the ceiling.
 // - Flat amounts and scales of the liberal funds, the lawyers and the union
 //   contribution: the 2023 schedules as the statement was written on them.
+// - The professions computed branch by branch (pharmacists, ministerial
+//   officers, notaries, doctors, dentists, physiotherapists, artists,
+//   general agents, vets, midwives): the schedules of 2004, 2005, 2006 and
+//   2007 as the studies were written on them; no later schedule is entered.
 // The 2024 and later sickness, family-allowance and liberal basic-pension
 // decrees, and the 2025 reform of the contribution base, are not entered:
 // those years take the 2023 row.
 #include "simulations/business/social_charges_rates.h"
 
 #include <iterator>
+#include <vector>
 
 namespace velmora {
 
@@ -86,6 +91,206 @@ const PlafondDate kPlafondsRCI[] = {
     {2025, 43891}, {2026, 44286},
 };
 
+// The professions computed branch by branch: each row starts in its year and
+// holds until the next; the rows before 2007 are the schedules of those
+// years as the studies were written on them.
+std::vector<BaremeBranches> LignesBranches() {
+  BaremeBranches avant2005{
+      .annee = 0,
+      .periode = PeriodeBranches::Avant2005,
+      .avecPrevoyanceComplementaire = false,
+      .maladie = {.tauxBas = 0.015, .tauxProgressif = 0.05, .pointPlein = 1.1, .tauxPlein = 0.065},
+      .familiales = {.seuil = 1.1, .plein = 1.4, .rampe = 0.3, .taux = 0.031},
+      .retraiteBase = {.tauxT1 = 0.086, .seuilT1 = 0.85, .tauxT2 = 0.016, .plafond = 5},
+      .pharmaciens = {.bornesPoints = {},
+                      .valeurPoint = 0,
+                      .pointsDepart = 0,
+                      .forfait = {3, {9500, 15900, 22200}, {1020, 2040, 3060, 4080}},
+                      .classes = {{0, 0, 0, 1632, 0, 3264, 0, 4896, 0, 6528, 0, 8160, 0, 9792}, 0}},
+      .officiers = {.plafond = 0,
+                    .taux = 0,
+                    .diviseur = 1,
+                    .forfait = {5,
+                                {32033, 40681, 52533, 59965, 68208},
+                                {320, 1280, 2240, 3200, 4480, 6400}}},
+      .notaires = {.classes = {{713.6, 1427.2, 2854.4, 4281.6, 5708.8, 0, 8563.2, 0, 11417.6}, 0},
+                   .majoration = 1,
+                   .tauxBas = 0.045,
+                   .tauxHaut = 0.025,
+                   .seuil = 796695},
+      .medecins = {.plafond = 102700, .taux = 0.09, .maximum = 9243},
+      .dentistes = {.forfait = 1854, .seuil = 1, .taux = 0.095, .plafond = 5},
+      .kines = {},
+      .artistes = {.revenu = {}, .parLettre = {264, 528, 1056, 1584, 2112}, .autreLettre = 528},
+      .agents = {.seuil = 27376,
+                 .plafond = 328512,
+                 .taux = 0.09,
+                 .coefficient = 1,
+                 .maximum = 29566.08},
+      .veterinaires = {.forfait = {7,
+                                   {11900, 17849, 23799, 33319, 35700, 53549, 71401},
+                                   {606.9, 910.35, 1213.8, 2427.6, 3641.4, 4855.2, 6069, 7282.8}},
+                       .majoration = 1},
+      .supplementaire = {.medecinsForfait = 3600,
+                         .dentistesConvForfait = 1000,
+                         .regimeConvForfait = 77,
+                         .sagesFemmesConvForfait = 229,
+                         .artistesTaux = {0.08, 0.05},
+                         .artistesPlafond = {280000, 187000},
+                         .artistesMaximum = {22400, 9350}},
+      .prevoyanceBase = {.regimeForfait = 604,
+                         .sagesFemmes = {90, 180, 270},
+                         .veterinaires = {357, 714, 1071},
+                         .dentistes = 1142,
+                         .officiers = {{0, 80, 160, 280, 400, 560}, 0}},
+      .prevoyanceComplementaire = {.medecins = {496}},
+      .autres = {.urpsSeuil = 2748,
+                 .sagesFemmesUrps = 0,
+                 .sagesFemmesParClasse = {0, 0},
+                 .doublement = 2,
+                 .medecinsConvTaux = 0.00525},
+  };
+
+  BaremeBranches de2004 = avant2005;
+  de2004.annee = 2004;
+  de2004.avecPrevoyanceComplementaire = true;
+
+  BaremeBranches de2005 = de2004;
+  de2005.annee = 2005;
+  de2005.periode = PeriodeBranches::De2005A2006;
+  de2005.pharmaciens.forfait = {3, {9900, 16500, 23000}, {1075, 2150, 3225, 0}};
+  de2005.pharmaciens.classes = {
+      {4300, 4300, 4300, 6020, 4300, 7740, 4300, 9460, 4300, 11180, 4300, 12900, 4300, 14620}, 4300};
+  de2005.officiers.forfait = {5, {32674, 41495, 53584, 61164, 69571},
+                              {336, 1344, 2352, 3360, 4704, 6720}};
+  de2005.notaires.classes = {{743.8, 1487.6, 2975.2, 4462.8, 5950.4, 1487.6, 8925.6, 1487.6, 11900.8,
+                              1487.6, 1487.6, 1487.6, 1487.6, 1487.6},
+                             1487.6};
+  de2005.medecins = {.plafond = 104900, .taux = 0.09, .maximum = 9441};
+  de2005.dentistes.forfait = 1944;
+  de2005.kines = {.forfait = 760,
+                  .plafond = 94914,
+                  .maximum = 2847.39,
+                  .seuil = 25246,
+                  .minimum = 757.38,
+                  .abattement = 0,
+                  .taux = 0.03};
+  de2005.artistes.parLettre[0] = 276;
+  de2005.artistes.parLettre[1] = 552;
+  de2005.artistes.parLettre[2] = 1104;
+  de2005.artistes.parLettre[3] = 1656;
+  de2005.artistes.parLettre[4] = 2208;
+  de2005.artistes.autreLettre = 552;
+  de2005.agents = {.seuil = 27518,
+                   .plafond = 330216,
+                   .taux = 0.09,
+                   .coefficient = 1,
+                   .maximum = 29719.44};
+  de2005.veterinaires.forfait = {7,
+                                 {12141, 18210, 24280, 33992, 36420, 54630, 72841},
+                                 {633.7, 950.54, 1267.4, 2534.8, 3802.2, 5069.6, 6337, 7604.4}};
+  de2005.supplementaire = {.medecinsForfait = 3600,
+                           .dentistesConvForfait = 1000,
+                           .kinesConvForfait = 77,
+                           .kinesConvSeuil = 1792,
+                           .pharmaciensForfait = 115.2,
+                           .notairesTaux = 0.036,
+                           .artistesTaux = {0.08, 0.05},
+                           .artistesMaximum = {23200, 9955}};
+  de2005.prevoyanceComplementaire = {
+      .sagesFemmes = {94, 188, 282},
+      .veterinaires = {364.2, 728.4, 1092.6},
+      .pharmaciensConv = 424,
+      .officiers = {{160, 80, 160, 280, 400, 560, 160, 160, 160, 160, 160, 160, 160, 160}, 160},
+      .medecins = {572},
+      .dentistes = 1166,
+      .kines = 616,
+      .agentsPlafond = 3962952,
+      .agentsTaux = 0.01,
+      .agentsMaximum = 39629.52};
+  de2005.autres = {.urpsSeuil = 2748,
+                   .sagesFemmesUrps = 229,
+                   .sagesFemmesParClasse = {612, 984},
+                   .doublement = 2,
+                   .medecinsConvTaux = 0};
+
+  BaremeBranches de2006 = de2005;
+  de2006.annee = 2006;
+  de2006.autres.sagesFemmesUrps = 0;
+  de2006.autres.sagesFemmesParClasse[0] = 0;
+  de2006.autres.sagesFemmesParClasse[1] = 0;
+  de2006.autres.medecinsConvTaux = 0.00816;
+
+  BaremeBranches de2007 = de2006;
+  de2007.annee = 2007;
+  de2007.periode = PeriodeBranches::Depuis2007;
+  de2007.retraiteBase = {.tauxT1 = 0.0823, .seuilT1 = 1, .tauxT2 = 0.0187, .plafond = 5};
+  {
+    const double bornes[10] = {74559., 89985., 105411., 120837., 136263.,
+                               151690., 167115., 182541., 197967., 213393.};
+    for (int i = 0; i < 10; ++i) de2007.pharmaciens.bornesPoints[i] = bornes[i];
+  }
+  de2007.pharmaciens.valeurPoint = 1306;
+  de2007.pharmaciens.pointsDepart = 7;
+  de2007.officiers.plafond = 351936;
+  de2007.officiers.taux = 0.125;
+  de2007.officiers.diviseur = 48.29;
+  de2007.notaires.classes = {{1300, 2600, 5200, 7800, 10400, 20800, 15600, 20800, 20800, 20800,
+                              20800, 20800, 20800, 20800},
+                             20800};
+  de2007.notaires.majoration = 1.15;
+  de2007.medecins = {.plafond = 153972, .taux = 0.1, .maximum = 15397.2};
+  de2007.dentistes = {.forfait = 2959.8, .seuil = 0.85, .taux = 0.108, .plafond = 5};
+  de2007.kines = {.forfait = 1944,
+                  .plafond = 203447,
+                  .maximum = 5346,
+                  .seuil = 25247,
+                  .minimum = 0,
+                  .abattement = 25246,
+                  .taux = 0.03};
+  de2007.artistes.revenu = {7,
+                            {26581, 49281, 57851, 66401, 83061, 103181, 123301},
+                            {1527.444, 3054.888, 4582.332, 7637.22, 10692.108, 16801.884,
+                             18329.328, 19856.772}};
+  de2007.agents = {.seuil = 32904.7,
+                   .plafond = 550521,
+                   .taux = 0.063,
+                   .coefficient = 1.216,
+                   .maximum = 42174.312768};
+  de2007.veterinaires = {.forfait = {7,
+                                     {15921, 23880, 31840, 44576, 47760, 71640, 95521},
+                                     {1078, 1617, 2156, 4312, 6468, 8624, 10780, 12936}},
+                         .majoration = 1.04};
+  de2007.supplementaire = {.medecinsConvForfait = 1874,
+                           .medecinsConvPlafond = 219960,
+                           .medecinsConvTaux = 0.012667,
+                           .medecinsConvMaximum = 2786.23332,
+                           .medecinsForfait = 5622,
+                           .medecinsPlafond = 219960,
+                           .medecinsTaux = 0.038,
+                           .medecinsMaximum = 8358.48,
+                           .dentistesConvForfait = 1544.36,
+                           .dentistesConvTaux = 0.00725,
+                           .kinesConvForfait = 211,
+                           .kinesConvTaux = 0.0016,
+                           .plafondRevenu = 5};
+  de2007.prevoyanceComplementaire = {
+      .sagesFemmes = {630, 1260, 1890},
+      .pharmaciensConv = 648,
+      .officiers = {{0, 350, 700, 1225, 1750, 2450}, 0},
+      .medecins = {631, 712, 828},
+      .dentistes = 1235,
+      .kines = 862,
+      .artistes = {76, 228, 380},
+      .agentsPlafond = 550521,
+      .agentsTaux = 0.007,
+      .agentsMaximum = 3853.647};
+  de2007.autres.sagesFemmesUrps = 229;
+  de2007.autres.medecinsConvTaux = 0;
+
+  return {avant2005, de2004, de2005, de2006, de2007};
+}
+
 }  // namespace
 
 const BaremeDecompte& BaremeDecompteAnnee(int annee) {
@@ -94,6 +299,27 @@ const BaremeDecompte& BaremeDecompteAnnee(int annee) {
     if (b.annee <= annee) choisi = &b;
   }
   return *choisi;
+}
+
+const BaremeBranches& BaremeBranchesAnnee(int annee) {
+  static const std::vector<BaremeBranches> lignes = LignesBranches();
+  const BaremeBranches* choisi = &lignes.front();
+  for (const auto& b : lignes) {
+    if (b.annee <= annee) choisi = &b;
+  }
+  return *choisi;
+}
+
+double MontantParTranche(const Paliers& p, double revenu) {
+  if (revenu < 0) return p.montants[p.n];
+  for (int i = 0; i < p.n; ++i) {
+    if (revenu < p.bornes[i]) return p.montants[i];
+  }
+  return p.montants[p.n];
+}
+
+double MontantParClasse(const ParClasse& c, int classe) {
+  return classe >= 0 && classe < 14 ? c.montants[classe] : c.autre;
 }
 
 int DerniereAnneeBaremeDecompte() { return std::prev(std::end(kBaremes))->annee; }

@@ -94,6 +94,170 @@ struct BaremeDecompte {
 // first for an earlier year.
 const BaremeDecompte& BaremeDecompteAnnee(int annee);
 
+// Amounts by income bracket: [0, bornes[0]) gives montants[0] and so on; the
+// last amount above the last bound and for a negative income.
+struct Paliers {
+  int n = 0;  // bounds in use
+  double bornes[10]{};
+  double montants[11]{};
+};
+
+// Amounts by contribution class (0 to 13, the pharmacists' 11 and 13
+// included); any other class takes `autre`.
+struct ParClasse {
+  double montants[14]{};
+  double autre = 0;
+};
+
+// The professions computed branch by branch (outside the statement): the
+// shape of several formulas changed in 2005 and 2007, so each row names its
+// period as well as its figures.
+enum class PeriodeBranches { Avant2005, De2005A2006, Depuis2007 };
+
+struct BaremeBranches {
+  int annee = 0;
+  PeriodeBranches periode = PeriodeBranches::Avant2005;
+  bool avecPrevoyanceComplementaire = false;  // the scheme exists from 2004
+
+  // Sickness of the professions that pay it here, family allowances.
+  struct {
+    double tauxBas = 0;         // at a nil income
+    double tauxProgressif = 0;  // added up to the full-rate point
+    double pointPlein = 0;      // in ceilings
+    double tauxPlein = 0;
+  } maladie;
+  struct {
+    double seuil = 0;   // in ceilings: nothing below
+    double plein = 0;   // in ceilings: the full rate above
+    double rampe = 0;   // in ceilings: the width of the rise between them
+    double taux = 0;
+  } familiales;
+
+  // Basic pension: `tauxT1` up to `seuilT1` ceilings, `tauxT2` up to
+  // `plafond` ceilings.
+  struct {
+    double tauxT1 = 0;
+    double seuilT1 = 0;
+    double tauxT2 = 0;
+    double plafond = 0;
+  } retraiteBase;
+
+  // Complementary pension, profession by profession.
+  struct {
+    double bornesPoints[10]{};  // from 2007: one more point per bound reached
+    double valeurPoint = 0;
+    int pointsDepart = 0;
+    Paliers forfait{};
+    ParClasse classes{};
+  } pharmaciens;
+  struct {
+    double plafond = 0;  // from 2007: a share of the capped income
+    double taux = 0;
+    double diviseur = 0;
+    Paliers forfait{};
+  } officiers;
+  struct {
+    ParClasse classes{};
+    double majoration = 0;
+    double tauxBas = 0;  // before 2005, on top of the class
+    double tauxHaut = 0;
+    double seuil = 0;
+  } notaires;
+  struct {
+    double plafond = 0;
+    double taux = 0;
+    double maximum = 0;
+  } medecins;
+  struct {
+    double forfait = 0;
+    double seuil = 0;    // in ceilings
+    double taux = 0;
+    double plafond = 0;  // in ceilings
+  } dentistes;
+  struct {
+    double forfait = 0;
+    double plafond = 0;     // this income and above, and a negative one, pay the maximum
+    double maximum = 0;
+    double seuil = 0;       // below it, the minimum
+    double minimum = 0;
+    double abattement = 0;  // taken off the income above the threshold
+    double taux = 0;
+  } kines;
+  struct {
+    Paliers revenu{};        // from 2007
+    double parLettre[5]{};   // classes e, A, B, C, D before 2007
+    double autreLettre = 0;
+  } artistes;
+  struct {
+    double seuil = 0;
+    double plafond = 0;
+    double taux = 0;
+    double coefficient = 0;
+    double maximum = 0;
+  } agents;
+  struct {
+    Paliers forfait{};
+    double majoration = 0;
+  } veterinaires;
+
+  // Supplementary pension.
+  struct {
+    double medecinsConvForfait = 0, medecinsConvPlafond = 0, medecinsConvTaux = 0, medecinsConvMaximum = 0;
+    double medecinsForfait = 0, medecinsPlafond = 0, medecinsTaux = 0, medecinsMaximum = 0;  // all doctors before 2007
+    double dentistesConvForfait = 0, dentistesConvTaux = 0;
+    double kinesConvForfait = 0, kinesConvTaux = 0, kinesConvSeuil = 0;
+    double plafondRevenu = 0;  // in ceilings, for the dentists' and physiotherapists' rates
+    double pharmaciensForfait = 0;
+    double notairesTaux = 0;
+    double regimeConvForfait = 0;  // schemes "10..." with agreed fees
+    double sagesFemmesConvForfait = 0;
+    double artistesTaux[2]{};  // options D and L
+    double artistesPlafond[2]{};
+    double artistesMaximum[2]{};
+  } supplementaire;
+
+  // Invalidity-death: the basic scheme (before 2005), the complementary one.
+  struct {
+    double regimeForfait = 0;  // schemes "10..."
+    double sagesFemmes[3]{};
+    double veterinaires[3]{};
+    double dentistes = 0;
+    ParClasse officiers{};
+  } prevoyanceBase;
+  struct {
+    double sagesFemmes[3]{};   // classes A (and any other), B, C
+    double veterinaires[3]{};
+    double pharmaciensConv = 0;
+    ParClasse officiers{};
+    double medecins[3]{};      // below 1, below 3, from 3 ceilings
+    double dentistes = 0;
+    double kines = 0;
+    double artistes[3]{};      // classes A, B, C; any other pays nothing
+    double agentsPlafond = 0;
+    double agentsTaux = 0;
+    double agentsMaximum = 0;
+  } prevoyanceComplementaire;
+
+  // Other contributions: the midwives' union share and class amounts, the
+  // doctors' rate with agreed fees (nil: doctors pay nothing here).
+  struct {
+    double urpsSeuil = 0;
+    double sagesFemmesUrps = 0;
+    double sagesFemmesParClasse[2]{};  // option "1", any other
+    double doublement = 0;               // option "i"
+    double medecinsConvTaux = 0;
+  } autres;
+};
+
+// The row in force in the year: the last starting at or before it.
+const BaremeBranches& BaremeBranchesAnnee(int annee);
+
+// The amount of the income's bracket; the last one for a negative income.
+double MontantParTranche(const Paliers& p, double revenu);
+
+double MontantParClasse(const ParClasse& c, int classe);
+
+
 // The year of the last row: later years are computed on it.
 int DerniereAnneeBaremeDecompte();
 
