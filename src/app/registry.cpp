@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "reports/current/business/register.h"
 #include "reports/current/products/register.h"
 #include "reports/current/wealth_review/register.h"
 #include "shell/dossiers/asset_duplication.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
   // Report classes.
   RegisterWealthReviewReports();
   RegisterProductReports();
+  RegisterBusinessReports();
   // Tax-shield producer.
   RegisterTaxShieldProducers();
   // The product studies' household tax: the income-tax engine.

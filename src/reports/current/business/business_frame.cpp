@@ -1,0 +1,115 @@
+#include "reports/current/business/business_frame.h"
+
+#include "document/style/editions.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+
+namespace velmora {
+
+namespace {
+const char kPiedPagesAffaires[] = "Page <%page%>/<%nbpage%>";
+}  // namespace
+
+const char kMentionPiedTransformation[] =
+    "Le présent document reprend l'ensemble des informations que vous nous avez communiquées, "
+    "il ne saurait pas avoir valeur d'expertise.";
+
+bool SectionChoisie(const ChampsOptions& drapeaux, int champ, TestAffaires test) {
+  if (champ < 0) return true;
+  if (champ >= kChampsOptions) return test == TestAffaires::SaufNon;
+  const std::string& f = drapeaux[static_cast<size_t>(champ)];
+  switch (test) {
+    case TestAffaires::Oui: return f == "O";
+    case TestAffaires::SaufNon: return f != "N";
+    case TestAffaires::NonVide: return !f.empty();
+  }
+  return false;
+}
+
+const DescriptionRapportAffaires* DescriptionRapportAffairesDeClasse(const std::string& classe) {
+  for (const DescriptionRapportAffaires& d : DescriptionsRapportsAffaires())
+    if (classe == d.classe) return &d;
+  return nullptr;
+}
+
+RapportAffaires::RapportAffaires(const DescriptionRapportAffaires& description,
+                                 const std::string& codeDocument, const std::string& cleDossier,
+                                 const std::string& codeClient, std::vector<std::string>* signets,
+                                 RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
+    : CurrentLayoutReport(codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
+      description_(description) {}
+
+const char* RapportAffaires::StyleDebutPied() const {
+  switch (description_.pied) {
+    case FormePied::B: return "ENTETE1";
+    // The synthesis starts in "PIED2" in the current layout, the only one
+    // its objects print in.
+    case FormePied::E: return "PIED2";
+    default: return "PIED1";
+  }
+}
+
+void RapportAffaires::ImprimePied(int mode) {
+  const FormePied forme = description_.pied;
+  if (forme == FormePied::C || forme == FormePied::F) {
+    // The takeover forms never give way to the edition's footer.
+    Tsimpression s(this);
+    s.AppliqueStyle("PIED1");
+    if (mode == 1) {
+      EcritLignePied("", 1);
+      s.AppliqueStyle("PIED2");
+      EcritLignePied(forme == FormePied::F ? NomPiedF : NomDossierOuvert(), 2);
+    } else if (mode == 2) {
+      EcritLignePied("", 1);
+      EcritLignePied("", 2);
+    } else {
+      EcritMentionPied(s, kPiedPagesAffaires);
+      EcritLignePied(kPiedPagesAffaires, 2);
+    }
+    s.AppliqueStyle("TEXTE1");
+    return;
+  }
+  if (mode == 1 && (forme == FormePied::D || forme == FormePied::E)) {
+    Tsimpression s(this);
+    s.AppliqueStyle(StyleDebutPied());
+    if (forme == FormePied::E || !ImprimePiedOkapiWealthCo(this)) {
+      const std::string nom = NomDossierOuvert();
+      if (forme == FormePied::D)
+        EcritLignePied(kMentionPiedTransformation, 1);
+      else
+        EcritMentionPied(s, nom);
+      s.AppliqueStyle("PIED2");
+      EcritLignePied(nom, 2);
+    }
+    s.AppliqueStyle("TEXTE1");
+    return;
+  }
+  CurrentLayoutReport::ImprimePied(mode);
+}
+
+void RapportAffaires::ImprimeIntercalaire(const Drapeaux& drapeaux, const std::string& texteClient) {
+  const IntercalaireAffaires& d = description_.intercalaire;
+  if (!d.titreRapport.empty()) AjouteSignet("IMP_" + d.titreRapport);
+  // The record a driver read for the client's identity gives way to the
+  // dossier's own before the chapters run.
+  if (d.formeVente) HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
+  if (!SectionChoisie(drapeaux, d.champ, d.test)) return;
+  const int numero = d.numeroSignet == 0 ? CompteurSignets++ : d.numeroSignet;
+  AjouteSignet(d.libelleSignet + ";" + CodeDocument + ";" + std::to_string(numero));
+  Tsimpression s(this);
+  NouvellePageChapitre(s);
+  if (d.formeVente) {
+    s.EcritEntetePied("1,2");
+  } else {
+    s.AppliqueStyle("TEXTE1");
+    s.EcritEntetePied("1,1");
+  }
+  std::string texte = d.ouverture + texteClient + ";";
+  for (const LigneIntercalaireAffaires& l : d.lignes)
+    if (SectionChoisie(drapeaux, l.champ, l.test)) texte += l.texte;
+  ImprimeElementTrace(s, "INTERCALAIRE", texte);
+  if (!d.formeVente) s.AppliqueStyle("TEXTE1");
+  NouvellePageRequise = true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#include "reports/current/business/register.h"
+
+#include "reports/current/business/deferred_payment_report.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+
+void RegisterBusinessReports() {
+  // The classes whose chapters are drawn; the others of the family stay
+  // unregistered, so the wizard says so rather than printing a bare divider.
+  EnregistreClasse<Timp_PayDiffere_V2>("Timp_PayDiffere_V2");
+}
+
+}  // namespace velmora
