@@ -5,6 +5,7 @@
 #include "shell/dossiers/asset_duplication.h"
 #include "shell/dossiers/dossier_deletion.h"
 #include "shell/menu/modules.h"
+#include "simulations/furnished/register.h"
 #include "simulations/products/household_tax.h"
 #include "simulations/products/register.h"
 #include "simulations/realestate/register.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
   RegisterWealthReviewProducers();
   RegisterProductProducers();
   RegisterRealEstateProducers();
+  RegisterFurnishedProducers();
   // Report classes.
   RegisterWealthReviewReports();
   RegisterProductReports();
