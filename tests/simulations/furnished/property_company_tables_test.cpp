@@ -145,6 +145,48 @@ TEST_F(TablesSCITest, WhichKindsPayTheLoanMonthsOfTheEndYearsDecember) {
   }
 }
 
+TEST_F(TablesSCITest, AnOperatingCompanyHoldingTheUsufructOfTheShares) {
+  // Kind 3 over 3 years from 1 January 2025, the usufruct of the shares
+  // bought for 20 000 (and 1 500 of duties and fees) for 2 years. The SCI
+  // earns 10 000 of rent less 2 000 of charges a year, less 1 500 of
+  // acquisition costs in the first; the operating company pays half the
+  // rent and is taxed at the flat 15 %.
+  Etude("3", "20250101", 3);
+  Flux({{10000, 2000, 0}, {10000, 2000, 0}, {10000, 2000, 0}});
+  SimSCI.FraisAcquisition.Set(1000);
+  SimSCI.DroitsEnregistrement.Set(500);
+  SimSCI.DureeDemembrement.Set(2);
+  SimSCI.ValeurUsufruit.Set(20000);
+  SimSCI.DroitsUsufruit.Set(1000);
+  SimSCI.FraisUsufruit.Set(500);
+  SimSCI.SoldeUsufruitParts.Set(3000);
+  SimSCI.PartLoyersSE.Set(0.5f);
+  SimSCI.RegimeIS.Set("3");
+  Calcule();
+  const struct {
+    int annee;
+    double resultatSCI, tresorerieSCI;
+    double produits, charges, amortissement, effetIS;  // the operating company's result
+    double encaissements, decaissements, flux;         // its cash
+  } cas[] = {
+      {1, 6500, 8000, 6500, -5000, -10000, 1275, 8000, -26500, -17225},
+      {2, 8000, 8000, 8000, -5000, -10000, 1050, 8000, -5000, 4050},
+      {3, 8000, 8000, 8000, -5000, 0, -450, 11000, -5000, 5550},
+  };
+  for (const auto& c : cas) {
+    const int y = c.annee;
+    EXPECT_NEAR(TabResultatSCIParts[y][5], c.resultatSCI, 1e-6) << y;
+    EXPECT_NEAR(TabTresorerieSCIParts[y][4], c.tresorerieSCI, 1e-6) << y;
+    EXPECT_NEAR(TabResultatSE[y][1], c.produits, 1e-6) << y;
+    EXPECT_NEAR(TabResultatSE[y][2], c.charges, 1e-6) << y;
+    EXPECT_NEAR(TabResultatSE[y][3], c.amortissement, 1e-6) << y;
+    EXPECT_NEAR(TabResultatSE[y][6], c.effetIS, 0.005) << y;
+    EXPECT_NEAR(TabTresorerieSE[y][1], c.encaissements, 1e-6) << y;
+    EXPECT_NEAR(TabTresorerieSE[y][2], c.decaissements, 1e-6) << y;
+    EXPECT_NEAR(TabTresorerieSE[y][5], c.flux, 0.005) << y;
+  }
+}
+
 TEST_F(TablesSCITest, ATenantOperatingCompanyDeductsTheRentItPays) {
   // Kind 1, the operating company pays the whole rent (36 000) and the
   // tenant's charges (4 000); its loss saves the tax at 15 %.
