@@ -16,6 +16,7 @@ namespace velmora {
 
 RSimSCI SimSCI;
 RSimSCIComplement SimSCIComplement;
+void (*ModifieEtudeSCI)(std::string_view fichier) = HModifie;
 
 namespace {
 
@@ -41,7 +42,7 @@ void MetAJourEtudeLueSci() {
   ConvertitSimSCIVersion2(OctetsProduitsSci());
   if (ModeConsultation) return;
   TransactionHF groupe;
-  HModifie("PRODUITS");
+  ModifieEtudeSCI("PRODUITS");
   if (!groupe.Valide())
     EnvoieCommandeWD("ERREUR,L'étude SCI mise à jour n'a pas pu être enregistrée.");
 }
@@ -81,6 +82,7 @@ void LitComplementSci(const std::string& cleEtude) {
 void ReinitialiseSimSCI() {
   std::memset(&SimSCI, 0, sizeof SimSCI);
   std::memset(&SimSCIComplement, 0, sizeof SimSCIComplement);
+  ModifieEtudeSCI = HModifie;
 }
 
 void ConvertitSimSCIVersion2(uint8_t* enregistrement) {

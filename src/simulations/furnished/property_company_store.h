@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "simulations/furnished/property_company_record.h"
 
@@ -13,8 +14,12 @@ namespace velmora {
 extern RSimSCI SimSCI;
 extern RSimSCIComplement SimSCIComplement;
 
-// Both records back to zero (tests).
+// Both records back to zero and the write below put back (tests).
 void ReinitialiseSimSCI();
+
+// The write that stores an upgraded study back; tests replace it to count
+// the writes or make one fail.
+extern void (*ModifieEtudeSCI)(std::string_view fichier);
 
 // Loads the study of that 28-character key and its companion. A study stored
 // nowhere loads as zeros. A study in the older layout is upgraded and, out of

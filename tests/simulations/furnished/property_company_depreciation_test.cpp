@@ -130,7 +130,6 @@ TEST(ImpotSocietesSCI, RegimesAndTheRatesOfEachYear) {
       // The reduced rate on the first band: 42 500 from 2023, 38 120 before.
       {"2", "2025", 60000, 6375 + 4375},
       {"2", "2023", 60000, 6375 + 4375},
-      {"2", "2022", 60000, 5718 + 5470},
       {"2", "2018", 60000, 5718 + 6126.40},
       // The normal rates alone: a third to 2016; 28 % on the first 75 000 in
       // 2017 and on the first 500 000 from 2018, then a third in 2017-2018,

@@ -86,6 +86,30 @@ TEST_F(EtudeSCIStockeeTest, AnOlderLayoutStudyIsUpgradedAndStoredBackOnce) {
   EXPECT_EQ(SimSCI.CleComplement.Get(), CleSCI("SIMSCI01", kDossierSCI, "001"));
 }
 
+TEST_F(EtudeSCIStockeeTest, TheUpgradeIsWrittenOnceAndAFailedWriteIsTold) {
+  Charge(Fiche("SIMSCI00", kDossierSCI, "001", kEtudeAncienne));
+  static int ecritures;
+  ecritures = 0;
+  ModifieEtudeSCI = [](std::string_view fichier) {
+    ++ecritures;
+    HModifie(fichier);
+  };
+  LitSimSCI(kCleEtudeSCI, "");
+  LitSimSCI(kCleEtudeSCI, "");
+  EcritLignesEnteteSimSCI(kCleEtudeSCI, 1, kCleTravailSCI, "O");
+  EXPECT_EQ(ecritures, 1);
+
+  SupprimeParPrefixe("PRODUITS", "CLEFPROD", kCleEtudeSCI);
+  Charge(Fiche("SIMSCI00", kDossierSCI, "001", kEtudeAncienne));
+  ModifieEtudeSCI = [](std::string_view) { HModifie("PASUNFICHIER"); };
+  testing::ScriptedHostForTest hote("");
+  LitSimSCI(kCleEtudeSCI, "");
+  EXPECT_EQ(Erreurs(hote).size(), 1u);
+  EXPECT_EQ(SimSCI.Version.Get(), "2");
+  EXPECT_FLOAT_EQ(SimSCI.TotalImpots[29].Get(), 1630);
+  EXPECT_EQ(Stockee(kCleEtudeSCI).Version.Get(), "1");
+}
+
 TEST_F(EtudeSCIStockeeTest, InConsultationTheUpgradeStaysInMemory) {
   Charge(Fiche("SIMSCI00", kDossierSCI, "001", kEtudeAncienne));
   ModeConsultation = true;
