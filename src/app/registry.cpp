@@ -6,6 +6,7 @@
 #include "shell/dossiers/asset_duplication.h"
 #include "shell/dossiers/dossier_deletion.h"
 #include "shell/menu/modules.h"
+#include "simulations/furnished/register.h"
 #include "simulations/products/household_tax.h"
 #include "simulations/products/register.h"
 #include "simulations/realestate/register.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
   RegisterWealthReviewProducers();
   RegisterProductProducers();
   RegisterRealEstateProducers();
+  RegisterFurnishedProducers();
   // Report classes.
   RegisterWealthReviewReports();
   RegisterProductReports();
