@@ -2,6 +2,7 @@
 
 #include "reports/current/products/register.h"
 #include "reports/current/wealth_review/register.h"
+#include "reports/older/wealth_review/register.h"
 #include "shell/dossiers/asset_duplication.h"
 #include "shell/dossiers/dossier_deletion.h"
 #include "shell/menu/modules.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
   RegisterRealEstateProducers();
   // Report classes.
   RegisterWealthReviewReports();
+  RegisterOlderWealthReviewReports();
   RegisterProductReports();
   // Tax-shield producer.
   RegisterTaxShieldProducers();
