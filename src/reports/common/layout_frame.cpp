@@ -33,6 +33,11 @@ void SignaleAnomalieRapport(const std::string& message) {
   if (TraceRapportCourante && TraceRapportCourante->anomalie) TraceRapportCourante->anomalie(message);
 }
 
+std::string SansPointVirgule(std::string texte) {
+  std::replace(texte.begin(), texte.end(), ';', ' ');
+  return texte;
+}
+
 void ImprimeElementTrace(Tsimpression& s, const std::string& motCle, const std::string& texte) {
   if (TraceRapportCourante && TraceRapportCourante->element)
     TraceRapportCourante->element(motCle, texte);
@@ -116,7 +121,8 @@ void LayoutReport::ImprimeIntercalaireCadre(const Drapeaux& drapeaux,
   Tsimpression s(this);
   NouvellePageChapitre(s);
   s.EcritEntetePied("1,2");
-  std::string texte = d.bandeau + ";" + d.titreChapitre + ";" + NomDossierOuvert() + ";";
+  std::string texte =
+      d.bandeau + ";" + d.titreChapitre + ";" + SansPointVirgule(NomDossierOuvert()) + ";";
   for (const std::string& section : sections) texte += section + ";";
   ImprimeElementTrace(s, d.element, texte);
   NouvellePageRequise = true;

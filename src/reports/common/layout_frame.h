@@ -82,6 +82,10 @@ void SignaleAnomalieRapport(const std::string& message);
 // cell's own "\\" becomes "/".
 void AjouteRangee(Tsimpression& s, const std::string& descripteur,
                   const std::vector<std::string>& cellules);
+// A user's text put into a ";"-separated element text: its own ";" become
+// blanks, so that it stays one field.
+std::string SansPointVirgule(std::string texte);
+
 // A page element, traced.
 void ImprimeElementTrace(Tsimpression& s, const std::string& motCle, const std::string& texte);
 
@@ -126,6 +130,9 @@ class LayoutReport : public Timp_rtf_document {
   // A chart no page could hold stays where it is.
   bool SautAvantGraphe(Tsimpression& s, float hauteur);
 
+  // A new page before a chapter: portrait, top 15 mm, left 10 mm.
+  static void NouvellePageChapitre(Tsimpression& s);
+
  protected:
   static constexpr const char* kPiedPages = "Page <%page%>/<%nbpage%>";
 
@@ -140,9 +147,6 @@ class LayoutReport : public Timp_rtf_document {
   // Numbered pages: the dossier name at the right, the chapter name and the
   // running number below it.
   void ImprimePiedNumerote(Tsimpression& s, const std::string& mention);
-
-  // A new page before a chapter: portrait, top 15 mm, left 10 mm.
-  static void NouvellePageChapitre(Tsimpression& s);
 
   // The divider page; `sections` each followed by ";" in the element's text.
   void ImprimeIntercalaireCadre(const Drapeaux& drapeaux, const DescriptionIntercalaire& d,
