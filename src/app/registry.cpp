@@ -3,6 +3,7 @@
 #include "reports/current/business/register.h"
 #include "reports/current/products/register.h"
 #include "reports/current/wealth_review/register.h"
+#include "reports/older/wealth_review/register.h"
 #include "shell/dossiers/asset_duplication.h"
 #include "shell/dossiers/dossier_deletion.h"
 #include "shell/menu/modules.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
   RegisterFurnishedProducers();
   // Report classes.
   RegisterWealthReviewReports();
+  RegisterOlderWealthReviewReports();
   RegisterProductReports();
   RegisterBusinessReports();
   // Tax-shield producer.

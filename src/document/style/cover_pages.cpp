@@ -338,8 +338,10 @@ void Tsimpression::ImprimeGarde2(const std::string& parametres) {
   AppliqueStyle("GARDE2I");
   SautLignes(2);
   TexteOuLigne(SansParentheses(p[1]), 43);
-  AppliqueStyle("TEXTE2");
+  // The household's line is in the larger style: the step below it is that
+  // style's, or the date runs into it.
   SautLignes(1);
+  AppliqueStyle("TEXTE2");
   TexteOuLigne(p[8], 43);
   SautLignes(3);
   while (Document->PositionY() < 100 && Document->Canevas->LineHeight() > 0) SautLignes(1);

@@ -1,102 +1,17 @@
 #include "reports/common/current_frame.h"
 
-#include <algorithm>
-#include <iostream>
-
-#include "document/base/print_constants.h"
 #include "document/style/editions.h"
-#include "foundation/household/client_detail.h"
-#include "foundation/text/page_numbers.h"
-#include "platform/canvas/canvas_fonts.h"
 #include "platform/canvas/report_canvas.h"
-#include "platform/text_encoding.h"
 
 namespace velmora {
 
-namespace {
-const char kPiedPages[] = "Page <%page%>/<%nbpage%>";
-}  // namespace
-
-TraceRapport* TraceRapportCourante = nullptr;
-
-void AjouteRangee(Tsimpression& s, const std::string& descripteur,
-                  const std::vector<std::string>& cellules) {
-  // The table layer splits the row's text on "\\": a name or label holding
-  // one would push every later cell a column to the right.
-  std::vector<std::string> propres = cellules;
-  for (std::string& c : propres) std::replace(c.begin(), c.end(), '\\', '/');
-  if (TraceRapportCourante && TraceRapportCourante->rangee)
-    TraceRapportCourante->rangee(descripteur, propres);
-  std::string textes;
-  for (size_t i = 0; i < propres.size(); ++i) textes += (i ? "\\" : "") + propres[i];
-  s.AjouteLigne(descripteur, textes);
-}
-
-void SignaleAnomalieRapport(const std::string& message) {
-  std::clog << "report: " << Cp1252ToUtf8(message) << std::endl;
-  if (TraceRapportCourante && TraceRapportCourante->anomalie) TraceRapportCourante->anomalie(message);
-}
-
-void ImprimeElementTrace(Tsimpression& s, const std::string& motCle, const std::string& texte) {
-  if (TraceRapportCourante && TraceRapportCourante->element)
-    TraceRapportCourante->element(motCle, texte);
-  s.ImprimeElement(motCle, texte);
-}
-
-bool ChapitreChoisi(const ChampsOptions& drapeaux, const ChapitreRapport& chapitre) {
-  if (chapitre.champ < 0 || chapitre.champ >= kChampsOptions) return false;
-  const std::string& champ = drapeaux[static_cast<size_t>(chapitre.champ)];
-  return chapitre.test == TestDrapeau::Oui ? champ == "O" : champ != "N";
-}
-
-bool UnDrapeauOui(const ChampsOptions& drapeaux, int premier, int dernier) {
-  for (int champ = std::max(premier, 0); champ <= dernier && champ < kChampsOptions; ++champ)
-    if (drapeaux[static_cast<size_t>(champ)] == "O") return true;
-  return false;
-}
-
-void CurrentLayoutReport::ImprimeEntete(int) {
-  Tsimpression s(this);
-  s.AppliqueStyle("ENTETE1");
-  EcritLigneEntete("", 1);
-  EcritLigneEntete("", 2);
-  s.AppliqueStyle("TEXTE1");
-}
-
-std::string CurrentLayoutReport::NomDossierOuvert() {
-  return DetailClientCourant ? DetailClientCourant->PrenomNom() : "";
-}
-
 void CurrentLayoutReport::EcritMentionPied(Tsimpression& s, const std::string& droite) {
-  // The mention shares its line with a text at the right in "PIED2". Written
-  // in a header style (14 points) it would run off the page over that text,
-  // and the longer mention of one edition runs into a long dossier name even
-  // at the footer's own size: it keeps its style but takes the largest size
-  // that leaves the right-hand text its room.
-  const std::string style = s.StyleCourant;
-  s.AppliqueStyle("PIED2");
-  const double largeurDroite =
-      Canevas->TextWidth(ResolvePageCount(RemplaceChamps(droite, false), 999));
-  s.AppliqueStyle(style);
-  const double place = Canevas->PageWidth() - Canevas->MarginLeft() - Canevas->MarginRight() -
-                       largeurDroite - kEcartPied;
-  const std::string mention = MentionPiedPage();
-  CanvasFont police = Canevas->Font();
-  while (police.size > kTailleMinimalePied && TextWidthMm(police, mention) > place) --police.size;
-  if (police.size != Canevas->Font().size) {
-    FixeTaille(static_cast<int>(police.size));
-    s.TailleAppliquee = static_cast<int>(police.size);
-    Canevas->AdjustLineHeight();
-  }
-  EcritLignePied(mention, 1);
+  EcritMentionGauche(s, MentionPiedPage(), droite);
 }
 
 void CurrentLayoutReport::ImprimePiedMode1(Tsimpression& s) {
   if (ImprimePiedOkapiWealthCo(this)) return;
-  const std::string nom = NomPiedMode1();
-  EcritMentionPied(s, nom);
-  s.AppliqueStyle("PIED2");
-  EcritLignePied(nom, 2);
+  ImprimeMentionEtDroite(s, MentionPiedPage(), NomPiedMode1());
 }
 
 void CurrentLayoutReport::ImprimePied(int mode) {
@@ -118,128 +33,16 @@ void CurrentLayoutReport::ImprimePied(int mode) {
       s.AppliqueStyle("PIED2");
       EcritLignePied(Canevas->PageNumber() > 1 ? kPiedPages : "", 2);
       break;
-    case 11: {
+    case 11:
       if (ImprimePiedOkapiWealthCo(this)) break;
-      const double y = Canevas->Y();
-      EcritMentionPied(s, ReglageNumerotation.Libelle);
-      s.AppliqueStyle("PIED2");
-      EcritLignePied(ReglageNumerotation.Libelle, 2);
-      Canevas->SetY(y + 5);
-      Rtf->NouveauParagraphe();
-      const std::string numero =
-          NumerotationGlobaleSuivante(ReglageNumerotation.Compteur, ReglageNumerotation.Type);
-      EcritLignePied(ReglageNumerotation.Titre + " - <%page;" + numero + "%>", 2);
-      Canevas->SetY(y);
+      ImprimePiedNumerote(s, MentionPiedPage());
       break;
-    }
     default:
       if (ImprimePiedOkapiWealthCo(this)) break;
-      EcritMentionPied(s, kPiedPages);
-      s.AppliqueStyle("PIED2");
-      EcritLignePied(kPiedPages, 2);
+      ImprimeMentionEtDroite(s, MentionPiedPage(), kPiedPages);
       break;
   }
   s.AppliqueStyle("TEXTE1");
-}
-
-void CurrentLayoutReport::NouvellePageChapitre(Tsimpression& s) { s.SautPage(false, false, 10, 15); }
-
-void CurrentLayoutReport::ImprimeIntercalaireCadre(const Drapeaux& drapeaux,
-                                                   const DescriptionIntercalaire& d,
-                                                   const std::vector<std::string>& sections) {
-  AjouteSignet("IMP_" + d.titreRapport);
-  if (drapeaux[kOptionPremierDrapeau] != "O") return;
-  AjouteSignet(d.libelleSignet + ";" + CodeDocument + ";1");
-  Tsimpression s(this);
-  NouvellePageChapitre(s);
-  s.EcritEntetePied("1,2");
-  std::string texte = d.bandeau + ";" + d.titreChapitre + ";" + NomDossierOuvert() + ";";
-  for (const std::string& section : sections) texte += section + ";";
-  ImprimeElementTrace(s, d.element, texte);
-  NouvellePageRequise = true;
-}
-
-void CurrentLayoutReport::ImprimeIntercalaireCadre(const Drapeaux& drapeaux,
-                                                   const std::string& titreRapport,
-                                                   const std::string& titreChapitre,
-                                                   const std::vector<std::string>& sections) {
-  DescriptionIntercalaire d;
-  d.titreRapport = titreRapport;
-  d.titreChapitre = titreChapitre;
-  ImprimeIntercalaireCadre(drapeaux, d, sections);
-}
-
-std::vector<std::string> CurrentLayoutReport::SectionsChoisies(
-    const Drapeaux& drapeaux, const std::vector<ChapitreRapport>& chapitres) {
-  std::vector<std::string> sections;
-  for (const ChapitreRapport& c : chapitres)
-    if (!c.section.empty() && ChapitreChoisi(drapeaux, c)) sections.push_back(c.section);
-  return sections;
-}
-
-void CurrentLayoutReport::ExecuteChapitres(const Drapeaux& drapeaux,
-                                           const DescriptionIntercalaire& divider,
-                                           const std::vector<ChapitreRapport>& chapitres,
-                                           const std::function<bool(const Drapeaux&)>& intercalaire) {
-  Tsimpression s(this);
-  s.ChargePolices();
-  if (!intercalaire || intercalaire(drapeaux))
-    ImprimeIntercalaireCadre(drapeaux, divider, SectionsChoisies(drapeaux, chapitres));
-  for (const ChapitreRapport& c : chapitres) {
-    if (!c.imprime || !ChapitreChoisi(drapeaux, c)) continue;
-    if (NouvellePageRequise) {
-      if (c.nouvellePage)
-        c.nouvellePage();
-      else
-        NouvellePageChapitre(s);
-    }
-    c.imprime();
-  }
-}
-
-void CurrentLayoutReport::OuvreChapitre(Tsimpression& s, const std::string& titre) {
-  s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
-  ImprimeElementTrace(s, "Titre", titre);
-}
-
-void CurrentLayoutReport::OuvreChapitre(Tsimpression& s, const OuvertureChapitre& o) {
-  const std::string signet = o.signet + ";" + CodeDocument + ";" + std::to_string(o.numero);
-  if (o.mentionAvantEntete) ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
-  s.EcritEntetePied("1,1");
-  if (!o.mentionAvantEntete) ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
-  if (o.placeSignet == PlaceSignet::AvantTitre) AjouteSignet(signet);
-  ImprimeElementTrace(s, "Titre", o.titre);
-  s.LimiteBas = o.limiteBas;
-  if (o.placeSignet == PlaceSignet::ApresLimite) AjouteSignet(signet);
-  if (!o.style.empty()) s.AppliqueStyle(o.style);
-  for (int i = 0; i < o.lignesVides; ++i) NouvelleLigne();
-  if (o.placeSignet == PlaceSignet::ApresLignes) AjouteSignet(signet);
-}
-
-void CurrentLayoutReport::FermeChapitre() {
-  MentionFinChapitre(this, 275);
-  NouvellePageRequise = true;
-}
-
-bool CurrentLayoutReport::SautAvecTitreSiBesoin(Tsimpression& s, float seuil) {
-  if (PositionY() <= seuil) return false;
-  MentionFinChapitre(this, 275);
-  s.SautPage(true, false, 10, 15);
-  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
-  return true;
-}
-
-float CurrentLayoutReport::BasDesGraphes() const {
-  // The footer's line sits just above the bottom margin; a chart keeps a few
-  // millimetres from it.
-  constexpr float kEcartPiedGraphes = 12;
-  return static_cast<float>(HauteurPage) - MargeBas - kEcartPiedGraphes;
-}
-
-bool CurrentLayoutReport::SautAvantGraphe(Tsimpression& s, float hauteur) {
-  if (hauteur > BasDesGraphes() - MargeHaut) return false;
-  return SautAvecTitreSiBesoin(s, BasDesGraphes() - hauteur);
 }
 
 }  // namespace velmora

@@ -35,6 +35,9 @@ namespace velmora::testing {
 
 inline constexpr const char* kCleRapport = "20240307140509";
 
+// The two layouts a print code prints in.
+enum class Famille { Actuelle, Ancienne };
+
 // The household of the open dossier at its smallest: person 1, Jean DUPONT.
 inline constexpr const char* kFoyerDupont = R"(
 records CLIENT
@@ -107,11 +110,14 @@ class ReportHarness : public BaseHFTest {
     rapport.Imprime(flags);
   }
 
-  // Runs the class the wizard chooses for a print code in the current layout
+  // Runs the class the wizard chooses for a print code in the given layout
   // (dispatch table, then the registered factory), as the preview does; the
+  // older layout is chosen for the run only (the layout switch is put back);
+  // the
   // classes must have been registered. Answers the class's name (empty, and
   // the test fails, when none is chosen or registered).
-  std::string ImprimeParCode(const std::string& codeImpression, const std::string& flags = "");
+  std::string ImprimeParCode(const std::string& codeImpression, const std::string& flags = "",
+                             Famille famille = Famille::Actuelle);
 
   // Renders the pages to test_output/reports/<nom>.pdf; answers the path.
   std::string EcritPdf(const std::string& nom) const;

@@ -297,10 +297,16 @@ void ReportHarness::Charge(const std::string& fixture) {
 }
 
 std::string ReportHarness::ImprimeParCode(const std::string& codeImpression,
-                                          const std::string& flags) {
+                                          const std::string& flags, Famille famille) {
+  struct GardeFamille {
+    bool avant = ImpressionsActuelles;
+    ~GardeFamille() { ImpressionsActuelles = avant; }
+  } garde;
+  ImpressionsActuelles = famille == Famille::Actuelle;
   const ChampsOptions options = LitOptions(kCleRapport, flags);
-  const ChoixClasse choix = ChoisitClasseImpression(
-      codeImpression, options[kOptionExemplaires], true, EstEditionOkapiWealthCo());
+  const ChoixClasse choix =
+      ChoisitClasseImpression(codeImpression, options[kOptionExemplaires],
+                              famille == Famille::Actuelle, EstEditionOkapiWealthCo());
   if (!choix.trouve) {
     ADD_FAILURE() << "no class for the print code " << codeImpression;
     return "";

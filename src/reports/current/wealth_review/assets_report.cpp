@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "document/base/print_constants.h"
 #include "document/style/editions.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
@@ -13,6 +14,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
@@ -20,11 +22,6 @@ namespace {
 
 const char kTitreRapport[] = "Le patrimoine ";
 const char kTitreIntercalaire[] = "LE PATRIMOINE";
-const char kLargeurs[] = "80,19,13,19,19,19,19";
-
-std::string Ligne(const char* style, const char* alignements) {
-  return std::string(style) + "/" + kLargeurs + "/" + alignements;
-}
 
 // The label of a rubric: the first RUBRIQUE record whose key begins with the
 // code, cut to the key's length (the holding code carries more digits than
@@ -97,11 +94,11 @@ std::string BeneficiaireHorsBilan(const std::string& codeDetention) {
              : "Commun    ";
 }
 
-const char kParagrapheHorsBilan[] =
-    "Les garanties personnelles (cautions, garanties de passif, lettre d'intention) et les "
-    "garanties réelles (hypothèques, nantissements, gages) que vous avez consenties ou dont vous "
-    "bénéficiez ne figurent pas à votre bilan patrimonial : leur mise en jeu reste éventuelle, "
-    "elles n'ont donc à ce jour aucune incidence sur votre actif ni sur votre passif.";
+// The first band row of a total block: "EFHC" where the layout draws it,
+// else "EFH".
+const char* BandeTotalComposition(const VarianteComposition& v) {
+  return BandeDessinee(v.bandesTalmoSeulement) ? "EFHC" : "EFH";
+}
 
 }  // namespace
 
@@ -120,9 +117,16 @@ void Timp_actif_V2::ImprimeChapitres(const std::string& flags) {
                    [](const Drapeaux& d) { return UnDrapeauOui(d, 2, 7); });
 }
 
-void Timp_actif_V2::ImprimeCompositionActif() {
-  Tsimpression s(this);
-  OuvreChapitre(s, OuvertureChapitre{"LE PATRIMOINE;Composition de l'actif;DIVUVA", "Actif", 2});
+void Timp_actif_V2::ImprimeCompositionActif() { CorpsCompositionActif(*this, kCompositionActuelle); }
+void Timp_actif_V2::ImprimeCompositionPassif() { CorpsCompositionPassif(*this, kCompositionActuelle); }
+void Timp_actif_V2::ImprimeHorsBilan() { CorpsHorsBilan(*this, kCompositionActuelle); }
+
+void CorpsCompositionActif(LayoutReport& r, const VarianteComposition& v) {
+  Tsimpression s(&r);
+  auto Ligne = [&](const char* style, const char* alignements) {
+    return std::string(style) + "/" + v.largeursActif + "/" + alignements;
+  };
+  r.OuvreChapitre(s, OuvertureChapitre{"LE PATRIMOINE;Composition de l'actif;DIVUVA", "Actif", 2});
 
   const bool okapi = EstEditionOkapiWealthCo();
   const TDetailClient detail;
@@ -141,18 +145,18 @@ void Timp_actif_V2::ImprimeCompositionActif() {
     if (okapi) {
       AjouteRangee(s, Ligne("TMG", "g,c,c,c,c,c,c"),
                     {"Désignation du bien", "Date", "Mode", "", "Valeur", "Valeur", "Valeur"});
-      AjouteRangee(s, "TMG", {" ", "acquisit°", "de", " ", "détenue par ", "détenue par ",
-                                     "détenue en "});
-      AjouteRangee(s, "TMG", {" ", " ", "détent°", " ", client, conjoint, commun});
+      AjouteRangee(s, "TMG", {" ", "acquisit°", v.modeDetention1, " ", "détenue par ",
+                              "détenue par ", "détenue en "});
+      AjouteRangee(s, "TMG", {" ", " ", v.modeDetention2, " ", client, conjoint, commun});
     } else {
       AjouteRangee(s, Ligne("TMG", "g,c,c,c,c,c,c"), {"Désignation du bien", "Date", "Mode",
                                                              "Valeur", "Valeur", "Valeur", "Valeur"});
-      AjouteRangee(s, "TMG", {" ", "acquisit°", "de", "détenue par ", "détenue par ",
-                                     "détenue en ", "du bien"});
-      AjouteRangee(s, "TMG", {" ", " ", "détent°", client, conjoint, commun, " "});
+      AjouteRangee(s, "TMG", {" ", "acquisit°", v.modeDetention1, "détenue par ", "détenue par ",
+                              "détenue en ", "du bien"});
+      AjouteRangee(s, "TMG", {" ", " ", v.modeDetention2, client, conjoint, commun, " "});
     }
     AjouteRangee(s, "TBG", sept);
-    AjouteRangee(s, "TBGC", sept);
+    if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", sept);
     AjouteRangee(s, "TBAN6", sept);
   };
   d.enteteGroupe = [&](int, const CellulesLigne& c) {
@@ -178,7 +182,10 @@ void Timp_actif_V2::ImprimeCompositionActif() {
   };
   d.sousTotal = [&] {
     if (okapi) {
-      AjouteRangee(s, "(L)(G100)(TGC#RTF_BLEU#9)(1BH)(RTF_BLANC)/73,17,10,12,19,19,19,19/g,d,d,d,d,d,d,d",
+      const std::string couleur = v.couleurSousTotalOkapi ? v.couleurSousTotalOkapi
+                                                          : ThemeCourant.Nom;
+      AjouteRangee(s, "(L)(G100)(TGC#RTF_BLEU#9)(1BH)(" + couleur + ")/" +
+                          v.largeursSousTotalOkapi + "/g,d,d,d,d,d,d,d",
                     {"Total " + libelleGroupe, FormateMontant(groupe.valeur), " ", "", "",
                               FormateMontantRapport(groupe.parts[0]),
                               FormateMontantRapport(groupe.parts[1]),
@@ -193,15 +200,17 @@ void Timp_actif_V2::ImprimeCompositionActif() {
     general.Ajoute(groupe);
   };
   d.total = [&] {
-    for (const char* style : {"LV6", "EFHC", "FHG"}) AjouteRangee(s, Ligne(style, "g,c,c,d,d,d,d"), vides);
+    for (const char* style : {"LV6", BandeTotalComposition(v), "FHG"})
+      AjouteRangee(s, Ligne(style, "g,c,c,d,d,d,d"), vides);
     const std::string somme =
         FormateMontantRapport(general.parts[0] + general.parts[1] + general.parts[2]);
     // The grand total goes under the property's value, wherever the edition
-    // puts that column.
-    std::vector<std::string> cellules = {"Total de l'actif  ", "", ""};
-    if (okapi) cellules.push_back(somme);
+    // puts that column, or in the date column where the layout puts it.
+    std::vector<std::string> cellules = {"Total de l'actif  ", v.totalEnColonneDate ? somme : "",
+                                         ""};
+    if (okapi) cellules.push_back(v.totalEnColonneDate ? "" : somme);
     for (double p : general.parts) cellules.push_back(FormateMontantRapport(p));
-    if (!okapi) cellules.push_back(somme);
+    if (!okapi) cellules.push_back(v.totalEnColonneDate ? "" : somme);
     AjouteRangee(s, Ligne("FMG", "g,c,c,d,d,d,d"), cellules);
     AjouteRangee(s, Ligne("FBG", "g,c,c,d,d,d,d/"), {""});
     ImprimeElementTrace(s, "MONTANT", "175");
@@ -215,13 +224,13 @@ void Timp_actif_V2::ImprimeCompositionActif() {
     return libelleGroupe !=
            SupprimeBlancs(LibelleRubrique(CopyFrom(suivante[1], 10, 2)), 3) + " privé";
   };
-  ImprimeTableGroupee(s, LignesTravail(CleInterfa, kLigneActifs), d);
-  FermeChapitre();
+  ImprimeTableGroupee(s, LignesTravail(r.CleInterfa, kLigneActifs), d);
+  r.FermeChapitre();
 }
 
-void Timp_actif_V2::ImprimeCompositionPassif() {
-  Tsimpression s(this);
-  OuvreChapitre(s, OuvertureChapitre{"LE PATRIMOINE;Composition du passif;DIVUVA", "Passif", 3});
+void CorpsCompositionPassif(LayoutReport& r, const VarianteComposition& v) {
+  Tsimpression s(&r);
+  r.OuvreChapitre(s, OuvertureChapitre{"LE PATRIMOINE;Composition du passif;DIVUVA", "Passif", 3});
 
   const TDetailClient detail;
   const std::string w = "80,21,21,21,21";
@@ -240,14 +249,18 @@ void Timp_actif_V2::ImprimeCompositionPassif() {
     AjouteRangee(s, "TMG", {" ", "d'échéance", "restant dû par", "restant dû par", "restant dû par"});
     AjouteRangee(s, "TMG", {" ", " ", detail.DonneDesignation(), detail.DonneDesignationConjoint(),
                             detail.ModeDetention});
-    for (const char* style : {"TBG", "TBGC", "TBAN6"}) AjouteRangee(s, style, std::vector<std::string>(7, " "));
+    for (const char* style : {"TBG", "TBGC", "TBAN6"})
+      if (style != std::string("TBGC") || BandeDessinee(v.bandesTalmoSeulement))
+        AjouteRangee(s, style, std::vector<std::string>(7, " "));
   };
   d.enteteGroupe = [&](int numeroGroupe, const CellulesLigne& c) {
-    // A number of 0 or less keeps the previous group's label.
+    // A number of 0 or less names no group: never the previous group's label.
     if (numeroGroupe >= 1 && numeroGroupe <= 5)
       libelleGroupe = kEmprunts[numeroGroupe - 1];
     else if (numeroGroupe > 5)
       libelleGroupe = LibelleRubrique(CopyFrom(c[1], 10, 2));
+    else
+      libelleGroupe.clear();
     groupe = {};
     AjouteRangee(s, ligne("LV6", "g,d,d,d,d"), vides);
     AjouteRangee(s, ligne("SST1", "g,d,d,d,d"), {libelleGroupe, "", "", "", ""});
@@ -268,20 +281,23 @@ void Timp_actif_V2::ImprimeCompositionPassif() {
     general.Ajoute(groupe);
   };
   d.total = [&] {
-    for (const char* style : {"LV6", "EFHC", "FHG"}) AjouteRangee(s, ligne(style, "g,d,d,d,d"), vides);
+    for (const char* style : {"LV6", BandeTotalComposition(v), "FHG"})
+      AjouteRangee(s, ligne(style, "g,d,d,d,d"), vides);
+    const double somme = general.parts[0] + general.parts[1] + general.parts[2];
     AjouteRangee(s, ligne("FMG", "g,d,d,d,d"),
-                 {"Total du passif", "", FormateMontantRapport(general.parts[0]), FormateMontantRapport(general.parts[1]),
+                 {"Total du passif", v.totalEnColonneDate ? FormateMontantRapport(somme) : "",
+                  FormateMontantRapport(general.parts[0]), FormateMontantRapport(general.parts[1]),
                   FormateMontantRapport(general.parts[2])});
     AjouteRangee(s, ligne("FBG", "g,d,d,d,d"), {""});
     ImprimeElementTrace(s, "MONTANT", "160");
   };
-  ImprimeTableGroupee(s, LignesTravail(CleInterfa, kLignePassifs), d);
-  FermeChapitre();
+  ImprimeTableGroupee(s, LignesTravail(r.CleInterfa, kLignePassifs), d);
+  r.FermeChapitre();
 }
 
-void Timp_actif_V2::ImprimeHorsBilan() {
-  Tsimpression s(this);
-  OuvreChapitre(s, OuvertureChapitre{"LE PATRIMOINE;Eléments hors bilan;DIVUVA",
+void CorpsHorsBilan(LayoutReport& r, const VarianteComposition& v) {
+  Tsimpression s(&r);
+  r.OuvreChapitre(s, OuvertureChapitre{"LE PATRIMOINE;Eléments hors bilan;DIVUVA",
                                      "Eléments hors bilan", 4});
   const std::string w = "100,20,20";
   auto ligne = [&](const char* style) { return std::string(style) + "/" + w + "/g,d,d"; };
@@ -314,20 +330,21 @@ void Timp_actif_V2::ImprimeHorsBilan() {
   d.total = [&] {
     AjouteRangee(s, ligne("LV6"), vides);
     AjouteRangee(s, ligne("EFH"), {""});
-    for (const char* style : {"EFHC", "FHG"}) AjouteRangee(s, ligne(style), vides);
+    if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, ligne("EFHC"), vides);
+    AjouteRangee(s, ligne("FHG"), vides);
     AjouteRangee(s, ligne("FMG"), {"Total", FormateMontantRapport(general), ""});
     AjouteRangee(s, ligne("FBG"), {""});
     ImprimeElementTrace(s, "MONTANT", "140");
   };
-  ImprimeTableGroupee(s, LignesTravail(CleInterfa, kLigneHorsBilan), d);
+  ImprimeTableGroupee(s, LignesTravail(r.CleInterfa, kLigneHorsBilan), d);
 
-  SautAvecTitreSiBesoin(s, 180);
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  r.SautAvecTitreSiBesoin(s, 180);
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  s.EcritTexte(kParagrapheHorsBilan, 0, "", 0);
+  s.EcritTexte(v.paragrapheHorsBilan, 0, "", 0);
   s.AppliqueStyle("S::");
-  NouvelleLigne();
-  FermeChapitre();
+  r.NouvelleLigne();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

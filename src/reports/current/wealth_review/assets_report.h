@@ -20,10 +20,17 @@ class Timp_actif_V2 : public WealthReviewReport {
   void ImprimeHorsBilan();
   void ImprimeRepartition();
   void ImprimeSynthese();
-
- private:
-  // An empty line, the chart's title, empty lines around the style change.
-  void TitreGraphe(Tsimpression& s, const std::string& titre);
 };
+
+struct VarianteComposition;
+struct VarianteSynthese;
+
+// The chapters' bodies, shared with the older layout's twin: each draws on
+// `r` with the row of differences of `r`'s layout.
+void CorpsCompositionActif(LayoutReport& r, const VarianteComposition& v);
+void CorpsCompositionPassif(LayoutReport& r, const VarianteComposition& v);
+void CorpsHorsBilan(LayoutReport& r, const VarianteComposition& v);
+void CorpsRepartition(LayoutReport& r, const VarianteSynthese& v);
+void CorpsSynthese(LayoutReport& r, const VarianteSynthese& v);
 
 }  // namespace velmora

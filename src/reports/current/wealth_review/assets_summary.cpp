@@ -14,6 +14,7 @@
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/review_charts.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
@@ -49,26 +50,30 @@ std::string TextePourcentage(double montant, double total, const char* suffixe) 
   return FormateReel(1, 1, Pourcentage(montant, total)) + suffixe;
 }
 
-}  // namespace
-
-void Timp_actif_V2::TitreGraphe(Tsimpression& s, const std::string& titre) {
-  NouvelleLigne();
+// An empty line, the chart's title, empty lines around the style change.
+void TitreGrapheSynthese(LayoutReport& r, Tsimpression& s, const std::string& titre) {
+  r.NouvelleLigne();
   s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte(titre);
-  NouvelleLigne();
+  r.EcritTexte(titre);
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
 }
 
-void Timp_actif_V2::ImprimeRepartition() {
-  Tsimpression s(this);
+}  // namespace
+
+void Timp_actif_V2::ImprimeRepartition() { CorpsRepartition(*this, kSyntheseActuelle); }
+void Timp_actif_V2::ImprimeSynthese() { CorpsSynthese(*this, kSyntheseActuelle); }
+
+void CorpsRepartition(LayoutReport& r, const VarianteSynthese& v) {
+  Tsimpression s(&r);
   OuvertureChapitre o{"LE PATRIMOINE;Répartition du patrimoine;DIVUVA", "Répartition du patrimoine",
                       5};
-  o.lignesVides = 0;
-  OuvreChapitre(s, o);
+  o.lignesVides = v.lignesOuverture;
+  r.OuvreChapitre(s, o);
   DefinitModelesMontant(s, 2);
 
-  const TotauxPatrimoine t = SommePatrimoine(CleInterfa, kLignesRepartition);
+  const TotauxPatrimoine t = SommePatrimoine(r.CleInterfa, kLignesRepartition);
   const TDetailClient detail;
   const std::string w9 = "40,20,15,20,15,20,15,20,15";
   const std::string w5 = "40,35,35,35,35";
@@ -84,7 +89,7 @@ void Timp_actif_V2::ImprimeRepartition() {
   AjouteRangee(s, "THG2/" + w5 + "/g,c,c,c,c,c", {" "});
   AjouteRangee(s, "TMG/" + w5 + "/g,c,c,c,c,c", entete);
   AjouteRangee(s, "TBG", blancs(5));
-  AjouteRangee(s, "TBGC", blancs(7));
+  if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", blancs(7));
   AjouteRangee(s, "TBAN6", blancs(5));
 
   double divise = t.actif;
@@ -105,24 +110,27 @@ void Timp_actif_V2::ImprimeRepartition() {
       continue;
     }
     AjouteRangee(s, ligne("LV6"), vides);
-    AjouteRangee(s, ligne("LHGC"), vides);
-    AjouteRangee(s, ligne("(L)(K0)(RGGG3)(1H)(RTF_COULEUR)"), vides);
+    if (v.avantTotal) AjouteRangee(s, ligne(v.avantTotal), vides);
+    AjouteRangee(s, ligne(v.ouvertureTotal), vides);
     std::vector<std::string> c = {kLibellesRepartition[n]};
     for (int h = 0; h < 4; ++h) {
       const double v = m[static_cast<size_t>(h)];
       c.push_back(h < 2 ? FormateMontantRapport(v) : FormateMontantDetail(v));
       c.push_back(pourcents ? TextePourcentage(v, divise, " %") : "");
     }
-    AjouteRangee(s, ligne("(L)(K0)(RB9C#BLANC#)()(RTF_COULEUR)"), c);
-    AjouteRangee(s, ligne("(L)(K0)(RGGG3C#BLANC#)"), {""});
+    AjouteRangee(s, ligne(v.ligneTotal), c);
+    AjouteRangee(s, ligne(v.fermetureTotal), {""});
     if (n == t.LigneTotalActif()) {
-      AjouteRangee(s, ligne("LBGC"), vides);
+      if (v.apresTotalActif) AjouteRangee(s, ligne(v.apresTotalActif), vides);
       AjouteRangee(s, ligne("LV6"), vides);
       AjouteRangee(s, ligne("LV6"), vides);
-      AjouteRangee(s, "(L)(K0)(R3C#BLANC#)()(RTF_COULEUR)/" + w5 + "/g,c,c,c,c,c", {""});
-      AjouteRangee(s, "(L)(K0)(R9C#BLANC#)()(RTF_COULEUR)/" + w5 + "/g,c,c,c,c,c", entete);
-      AjouteRangee(s, ligne("(L)(K0)(RGGG3C#BLANC#)(1B)(RTF_COULEUR)"), {""});
-      AjouteRangee(s, "LBGC", blancs(7));
+      AjouteRangee(s, std::string(v.entetePassif1) + "/" + w5 + "/g,c,c,c,c,c", {""});
+      AjouteRangee(s, std::string(v.entetePassif2) + "/" + w5 + "/g,c,c,c,c,c", entete);
+      if (v.finEntetePassifSeul)
+        AjouteRangee(s, v.finEntetePassif, blancs(5));
+      else
+        AjouteRangee(s, ligne(v.finEntetePassif), {""});
+      if (v.bandeEntetePassif) AjouteRangee(s, v.bandeEntetePassif, blancs(7));
       AjouteRangee(s, "(L)(B90)(AG6)()(RTF_COULEUR)", blancs(5));
       divise = t.passif;
     } else {
@@ -130,27 +138,27 @@ void Timp_actif_V2::ImprimeRepartition() {
     }
   }
   ImprimeElementTrace(s, "MONTANT", "180");
-  QuitteTableau();
+  r.QuitteTableau();
   s.AppliqueStyle("TEXTE2");
 
   if (std::round(t.actif + t.passif) > 0) {
-    SautAvantGraphe(s, kHauteurTitreGrapheActif + 90);
-    TitreGraphe(s, "Répartition de l'actif brut");
-    PlaceGraphe(*this,
+    r.SautAvantGraphe(s, kHauteurTitreGrapheActif + 90);
+    TitreGrapheSynthese(r, s, "Répartition de l'actif brut");
+    PlaceGraphe(r,
                 ScriptRepartition(t, s, detail.DonneDesignation(), detail.DonneDesignationConjoint()),
                 140, 90, 3, 15);
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
-void Timp_actif_V2::ImprimeSynthese() {
-  Tsimpression s(this);
+void CorpsSynthese(LayoutReport& r, const VarianteSynthese& v) {
+  Tsimpression s(&r);
   OuvertureChapitre o{"LE PATRIMOINE;Synthèse du patrimoine;DIVUVA", "Synthèse du patrimoine", 6};
-  o.lignesVides = 0;
-  OuvreChapitre(s, o);
+  o.lignesVides = v.lignesOuverture;
+  r.OuvreChapitre(s, o);
   DefinitModelesMontant(s, 1);
 
-  const TotauxPatrimoine t = SommePatrimoine(CleInterfa, kLignesSynthese);
+  const TotauxPatrimoine t = SommePatrimoine(r.CleInterfa, kLignesSynthese);
   const std::string w = "48,20,15,54,20,15";
   const std::string d = "/g,d,d,g,d,d";
   auto ligne = [&](const std::string& style) { return style + "/" + w + d; };
@@ -162,7 +170,8 @@ void Timp_actif_V2::ImprimeSynthese() {
   AjouteRangee(s, ligne("THG2"), {""});
   AjouteRangee(s, ligne("TMG9"), {"Actif", "", "", "Passif", "", ""});
   AjouteRangee(s, "TBG", {" ", " "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(7, " "));
+  if (BandeDessinee(v.bandesTalmoSeulement))
+    AjouteRangee(s, "TBGC", std::vector<std::string>(7, " "));
   AjouteRangee(s, "TBAN6", {" ", " "});
   int modele = 2;
   for (int i = 0; i <= 8; ++i) {
@@ -173,7 +182,8 @@ void Timp_actif_V2::ImprimeSynthese() {
                   FormateMontantRapport(p), pourcent(p, t.passif)});
     modele = 3 - modele;
   }
-  for (const char* style : {"LV6", "EFH", "EFHC"}) AjouteRangee(s, ligne(style), vides);
+  if (v.espaceAvantTotaux) AjouteRangee(s, ligne("LV6"), vides);
+  for (const char* style : v.bandesTotaux) AjouteRangee(s, ligne(style), vides);
   AjouteRangee(s, ligne("FMG"),
                {"Total actif", FormateMontantRapport(t.Montant(t.LigneTotalActif())), "",
                 "Total passif", FormateMontantRapport(t.Montant(t.LigneTotalPassif())), ""});
@@ -187,21 +197,21 @@ void Timp_actif_V2::ImprimeSynthese() {
   ImprimeElementTrace(s, "MONTANT", "160");
 
   if (std::round(t.actif) > 0) {
-    SautAvantGraphe(s, kHauteurTitreGrapheActif + 60);
-    TitreGraphe(s, "Répartition de l'actif brut");
-    PlaceGraphe(*this, ScriptCamembertActif(t, s), 140, 60, 3, 15);
+    r.SautAvantGraphe(s, kHauteurTitreGrapheActif + 60);
+    TitreGrapheSynthese(r, s, "Répartition de l'actif brut");
+    PlaceGraphe(r, ScriptCamembertActif(t, s), 140, 60, 3, 15);
   }
   if (std::round(t.actif + t.passif) > 0) {
-    SautAvantGraphe(s, kHauteurTitreGrapheActif + 70);
-    NouvelleLigne();
-    NouvelleLigne();
+    r.SautAvantGraphe(s, kHauteurTitreGrapheActif + 70);
+    r.NouvelleLigne();
+    r.NouvelleLigne();
     s.AppliqueStyle("TITRE GRAPHE");
-    EcritTexte("Actif net");
-    NouvelleLigne();
+    r.EcritTexte("Actif net");
+    r.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
-    PlaceGraphe(*this, ScriptActifNet(t, s), 120, 70, 3, 15);
+    PlaceGraphe(r, ScriptActifNet(t, s), 120, 70, 3, 15);
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "reports/common/chart_script.h"
 #include "reports/current/wealth_review/review_charts.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
@@ -99,10 +100,13 @@ std::string LibelleRubriqueFlux(const std::string& code) {
 }
 
 // The holder column of a row, 0 the client, 1 the partner, 2 common: an
-// element key without a client's or a partner's digit counts as common, in
-// the sums as on the line.
+// element key without a holder's digit counts as common, in the sums as on
+// the line, and is reported.
 int ColonneTitulaireFlux(const std::string& cleElement) {
   const char titulaire = CharAt(cleElement, 9);
+  if (titulaire != '1' && titulaire != '2' && titulaire != '3')
+    SignaleAnomalieRapport("flow row of holder \"" + std::string(1, titulaire) +
+                           "\" counted as common");
   return titulaire == '1' ? 0 : titulaire == '2' ? 1 : 2;
 }
 
@@ -149,12 +153,12 @@ std::string ValeurGrapheFlux(double montant, int largeur = 1) {
 }
 
 std::vector<std::string> ScriptBudgetFlux(const BudgetFlux& b, double potentiel,
-                                          const Tsimpression& s) {
+                                          const Tsimpression& s, const VarianteFlux& v) {
   const double budget = b.R - b.C;
   ScriptGraphe g = DebutHistogramme("120+80+5");
-  g.Police("FAMILLETEXTES", "0+2")
-      .Police("FONT", "ARIAL NARROW")
-      .Parametre("LEGENDE", "0")
+  g.Police("FAMILLETEXTES", "0+2").Police("FONT", "ARIAL NARROW");
+  if (v.tailleTextesBarres) g.Police("TAILLETEXTES", v.tailleTextesBarres);
+  g.Parametre("LEGENDE", "0")
       .Parametre("STYLEOBRUNE", "1")
       .Serie(1, "Total revenus")
       .Serie(2, "Total charge")
@@ -183,7 +187,8 @@ std::vector<std::string> ScriptBudgetFlux(const BudgetFlux& b, double potentiel,
   return g.Termine();
 }
 
-std::vector<std::string> ScriptRevenusFlux(const BudgetFlux& b, const Tsimpression& s) {
+std::vector<std::string> ScriptRevenusFlux(const BudgetFlux& b, const Tsimpression& s,
+                                           const VarianteFlux& v) {
   ScriptGraphe g;
   g.Parametre("IMPRIMESANSVOIR", "1")
       .Parametre("DIMENSIONXY", "120+60+5")
@@ -191,9 +196,9 @@ std::vector<std::string> ScriptRevenusFlux(const BudgetFlux& b, const Tsimpressi
       .Parametre("COLONNEGRILLE", "1")
       .NomGraphe("WMF")
       .Police("FAMILLETEXTES", "0+2")
-      .Police("FONT", "ARIAL NARROW")
-      .Parametre("CONTOURGRAPHE", "1")
-      .Parametre("STYLEOBRUNE", "2");
+      .Police("FONT", "ARIAL NARROW");
+  if (v.tailleTextesCamembert) g.Police("TAILLETEXTES", v.tailleTextesCamembert);
+  g.Parametre("CONTOURGRAPHE", "1").Parametre("STYLEOBRUNE", "2");
   // Each slice keeps its category's colour, whichever slices are left out.
   for (int p = 1; p <= 6; ++p)
     if (b.revenus[static_cast<size_t>(p)] != 0)
@@ -215,13 +220,16 @@ void Timp_flux_V2::ImprimeChapitres(const std::string& flags) {
                    [](const Drapeaux& d) { return UnDrapeauOui(d, 2, 5); });
 }
 
-void Timp_flux_V2::ImprimeRevenus() { ImprimeTableFlux(kFluxRevenus); }
+void Timp_flux_V2::ImprimeRevenus() { CorpsRevenusFlux(*this, kFluxActuel); }
+void Timp_flux_V2::ImprimeCharges() { CorpsChargesFlux(*this, kFluxActuel); }
+void Timp_flux_V2::ImprimeBudgetDisponible() { CorpsBudgetFlux(*this, kFluxActuel); }
 
-void Timp_flux_V2::ImprimeCharges() { ImprimeTableFlux(kFluxCharges); }
+void CorpsRevenusFlux(LayoutReport& r, const VarianteFlux& v) { CorpsTableFlux(r, kFluxRevenus, v); }
+void CorpsChargesFlux(LayoutReport& r, const VarianteFlux& v) { CorpsTableFlux(r, kFluxCharges, v); }
 
-void Timp_flux_V2::ImprimeTableFlux(const DescriptionFlux& d) {
-  Tsimpression s(this);
-  OuvreChapitre(s, d.ouverture);
+void CorpsTableFlux(LayoutReport& r, const DescriptionFlux& d, const VarianteFlux& v) {
+  Tsimpression s(&r);
+  r.OuvreChapitre(s, d.ouverture);
 
   const int colonnes = d.echeance ? 5 : 4;
   const std::string largeurs = std::string("/") + d.largeurs + "/";
@@ -241,7 +249,7 @@ void Timp_flux_V2::ImprimeTableFlux(const DescriptionFlux& d) {
   };
   auto total = [](double m) { return m == 0 ? std::string() : FormateMontantDetail(m); };
 
-  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, d.code);
+  const std::vector<LigneTravail> lignes = LignesTravail(r.CleInterfa, d.code);
   std::array<double, 3> sousTotaux{}, totaux{};
   int categorie = 0;
   auto sousTotal = [&] {
@@ -264,7 +272,7 @@ void Timp_flux_V2::ImprimeTableFlux(const DescriptionFlux& d) {
       AjouteRangee(s, "TBG", {" "});
       std::vector<std::string> bordure(7, " ");
       bordure.push_back("");
-      AjouteRangee(s, "TBGC", bordure);
+      if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", bordure);
       AjouteRangee(s, "TBAN6", {" "});
     }
     // An empty category number continues the current category.
@@ -297,32 +305,32 @@ void Timp_flux_V2::ImprimeTableFlux(const DescriptionFlux& d) {
   if (!lignes.empty()) {
     sousTotal();
     AjouteRangee(s, ligne("EFH"), {" "});
-    AjouteRangee(s, ligne("EFHC"), vides);
+    if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, ligne("EFHC"), vides);
     AjouteRangee(s, ligne("FHG"), vides);
     AjouteRangee(s, ligne("FMG"), cellules(d.libelleTotal, "", sommes(totaux, +total)));
     AjouteRangee(s, ligne("FBG"), {" "});
     ImprimeElementTrace(s, "MONTANT", "175");
   }
 
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.ComposeStyle("TEXTE2", "S::GRAS");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte(PhraseMontantFlux(d.phrase, general) + ".", 0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("S::");
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
-void Timp_flux_V2::ImprimeBudgetDisponible() {
-  Tsimpression s(this);
-  OuvreChapitre(s, OuvertureFlux("Budget disponible", "Budget disponible", 4, 2));
+void CorpsBudgetFlux(LayoutReport& r, const VarianteFlux& v) {
+  Tsimpression s(&r);
+  r.OuvreChapitre(s, OuvertureFlux("Budget disponible", "Budget disponible", 4, 2));
   s.AppliqueStyle("TEXTE1");
   DefinitModelesMontant(s, 1);
   const double potentiel = PotentielEpargneFlux();
   BudgetFlux b;
-  SommeFlux(CleInterfa, kLigneFluxRevenus, b.revenus, b.R);
-  SommeFlux(CleInterfa, kLigneFluxCharges, b.charges, b.C);
+  SommeFlux(r.CleInterfa, kLigneFluxRevenus, b.revenus, b.R);
+  SommeFlux(r.CleInterfa, kLigneFluxCharges, b.charges, b.C);
 
   const std::string w = "/45,20,15,45,20,15/";
   const std::string corps = w + "g,d,d,g,d,d";
@@ -339,7 +347,7 @@ void Timp_flux_V2::ImprimeBudgetDisponible() {
   AjouteRangee(s, "TBG", {""});
   std::vector<std::string> bordure(7, " ");
   bordure.push_back("");
-  AjouteRangee(s, "TBGC", bordure);
+  if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", bordure);
   AjouteRangee(s, "TBAN6", {""});
   for (int p = 1; p <= 6; ++p) {
     const double r = b.revenus[static_cast<size_t>(p)], c = b.charges[static_cast<size_t>(p)];
@@ -350,7 +358,7 @@ void Timp_flux_V2::ImprimeBudgetDisponible() {
   }
   const std::vector<std::string> vides(6, "");
   AjouteRangee(s, ligne("EFH"), {" "});
-  AjouteRangee(s, ligne("EFHC"), vides);
+  if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, ligne("EFHC"), vides);
   AjouteRangee(s, ligne("FHG"), vides);
   const std::string partCharges =
       std::round(b.R) != 0 ? FormateReel(-1, 1, b.C / b.R * 100) + " %" : "";
@@ -366,14 +374,14 @@ void Timp_flux_V2::ImprimeBudgetDisponible() {
   ImprimeElementTrace(s, "MONTANT", "150");
 
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
   const double budget = b.R - b.C;
   if (b.R > 0 || b.C > 0) {
     // Title, sentence and bar chart on one page, above the footer.
-    SautAvantGraphe(s, 80 + 20);
+    r.SautAvantGraphe(s, 80 + 20);
     s.AppliqueStyle("TITRE GRAPHE");
     s.EcritTexte("Budget disponible", 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
     const char kDebut[] = "L'état des revenus et des charges fait apparaître ";
     if (budget > 0)
@@ -385,20 +393,20 @@ void Timp_flux_V2::ImprimeBudgetDisponible() {
       s.EcritTexte(PhraseMontantFlux(" sur lequel vous pensez pouvoir épargner ", potentiel) + ".",
                    0, "", 0);
     // The picture goes below the sentence, not over it.
-    NouvelleLigne();
-    PlaceGraphe(*this, ScriptBudgetFlux(b, potentiel, s), 120, 80, 3, 20);
+    r.NouvelleLigne();
+    PlaceGraphe(r, ScriptBudgetFlux(b, potentiel, s, v), 120, 80, 3, 20);
   }
   if (b.R > 0) {
     // Clear of the bar chart's legend, and on a new page when the pie would
     // run into the footer.
-    NouvelleLigne();
-    SautAvantGraphe(s, 60 + 10);
+    r.NouvelleLigne();
+    r.SautAvantGraphe(s, 60 + 10);
     s.AppliqueStyle("TITRE GRAPHE");
     s.EcritTexte("Répartition des revenus", 0, "", 0);
     s.AppliqueStyle("TEXTE2");
-    PlaceGraphe(*this, ScriptRevenusFlux(b, s), 120, 60, 3, 12);
+    PlaceGraphe(r, ScriptRevenusFlux(b, s, v), 120, 60, 3, 12);
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -19,10 +19,14 @@ class Timp_flux_V2 : public WealthReviewReport {
   void ImprimeRevenus();
   void ImprimeCharges();
   void ImprimeBudgetDisponible();
-
- private:
-  // Income and charges: one table, grouped by category, as described.
-  void ImprimeTableFlux(const DescriptionFlux& d);
 };
+
+struct VarianteFlux;
+// The chapters' bodies, shared with the older layout's twin.
+void CorpsRevenusFlux(LayoutReport& r, const VarianteFlux& v);
+void CorpsChargesFlux(LayoutReport& r, const VarianteFlux& v);
+void CorpsBudgetFlux(LayoutReport& r, const VarianteFlux& v);
+// Income and charges: one table, grouped by category, as described.
+void CorpsTableFlux(LayoutReport& r, const DescriptionFlux& d, const VarianteFlux& v);
 
 }  // namespace velmora

@@ -85,19 +85,19 @@ bool LitClipartCoordonnees(int personne) {
 
 }  // namespace
 
-void Timp_gene_V2::ImprimeCoordonnees() {
+void PagesGenerales::ImprimeCoordonnees() {
   using namespace infos_generales;
   const StylesCoordonnees& st =
       EstEditionOkapiWealthCo() ? kStylesCoordonneesOkapiWealthCo : kStylesCoordonneesAutres;
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   bool imprime = false;
   auto ligne = [&](const std::string& t) {
     s.EcritTexte(t, 0, "", 0);
-    NouvelleLigne();
+    r_.NouvelleLigne();
     imprime = true;
   };
   auto lignes = [&](int n) {
-    for (int i = 0; i < n; ++i) NouvelleLigne();
+    for (int i = 0; i < n; ++i) r_.NouvelleLigne();
   };
   auto ligneSiRemplie = [&](const std::string& libelle, const std::string& valeur) {
     if (!Blanc(valeur)) ligne(libelle + Rogne(valeur));
@@ -119,8 +119,8 @@ void Timp_gene_V2::ImprimeCoordonnees() {
   };
 
   s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
-  AjouteSignet("Les coordonnées;" + CodeDocument + ";" + std::to_string(NumeroChapitre));
+  ImprimeMentionOkapiWealthCo(&r_, r_.NomDossierOuvert());
+  r_.AjouteSignet("Les coordonnées;" + r_.CodeDocument + ";" + std::to_string(NumeroChapitre));
   s.AppliqueStyle("TEXTE1");
   ImprimeElementTrace(s, "TITRE", "Informations générales ;Les coordonnées;DIVUVA");
   s.AppliqueStyle("TEXTE1");
@@ -131,7 +131,7 @@ void Timp_gene_V2::ImprimeCoordonnees() {
     AppliqueRole(s, st.nom);
     s.EcritTexte(Rogne(Client(kPrenom)) + " " + NomPropre(), 0, "", 0);
     AppliqueRole(s, st.apresNom);
-    NouvelleLigne();
+    r_.NouvelleLigne();
     AppliqueRole(s, st.portable);
     s.EcritTexte("Portable : " + Rogne(Client(kPortable)), 0, "", 0);
     imprime = true;
@@ -152,8 +152,8 @@ void Timp_gene_V2::ImprimeCoordonnees() {
   const int personnelles = CompteAdressesCoordonnees("001", "002");
   if (personnelles > 0) {
     const bool colonnes = personnelles != 1;
-    for (int garde = 0; garde < 200 && PositionY() < kCoordonneesHautAdresses; ++garde)
-      NouvelleLigne();
+    for (int garde = 0; garde < 200 && r_.PositionY() < kCoordonneesHautAdresses; ++garde)
+      r_.NouvelleLigne();
     titreBloc(personnelles == 1 ? "Adresse personnelle" : "Adresses personnelles");
     AdresseCoordonnees a;
     if (!LitAdresseCoordonnees("001", a)) {
@@ -163,15 +163,15 @@ void Timp_gene_V2::ImprimeCoordonnees() {
       a.codePostal = Client(kCodePostal);
       a.ville = Client(kVille);
     }
-    if (colonnes) DebutDeuxColonnes(kCoordonneesColonneDroite, kCoordonneesEcart);
+    if (colonnes) r_.DebutDeuxColonnes(kCoordonneesColonneDroite, kCoordonneesEcart);
     if (!Rogne(a.lignes[0] + a.lignes[1] + a.lignes[2] + a.codePostal + a.ville + a.telephone)
              .empty()) {
       AppliqueRole(s, st.lignesBloc);
       bloc(a, false);
     }
-    if (colonnes) ColonneSuivante();
+    if (colonnes) r_.ColonneSuivante();
     if (LitAdresseCoordonnees("002", a)) bloc(a, true);
-    if (colonnes) FinDeuxColonnes();
+    if (colonnes) r_.FinDeuxColonnes();
     lignes(2);
   }
 
@@ -181,7 +181,7 @@ void Timp_gene_V2::ImprimeCoordonnees() {
     const bool colonnes = professionnelles != 1;
     for (const char* numero : {"003", "004"}) {
       const bool premier = std::string(numero) == "003";
-      if (colonnes && premier) DebutDeuxColonnes(kCoordonneesColonneDroite, kCoordonneesEcart);
+      if (colonnes && premier) r_.DebutDeuxColonnes(kCoordonneesColonneDroite, kCoordonneesEcart);
       AdresseCoordonnees a;
       if (LitAdresseCoordonnees(numero, a)) {
         const std::string chiffre = TexteItemHF("ADRESSES", kAdressePersonne);
@@ -198,9 +198,9 @@ void Timp_gene_V2::ImprimeCoordonnees() {
       }
       if (colonnes) {
         if (premier)
-          ColonneSuivante();
+          r_.ColonneSuivante();
         else
-          FinDeuxColonnes();
+          r_.FinDeuxColonnes();
       }
     }
   }
@@ -230,7 +230,7 @@ void Timp_gene_V2::ImprimeCoordonnees() {
     lignes(2);
   } else if (comptables == 2) {
     for (int p = 1; p <= 2; ++p) {
-      if (p == 1) DebutDeuxColonnes(kCoordonneesColonneDroite, kCoordonneesEcart);
+      if (p == 1) r_.DebutDeuxColonnes(kCoordonneesColonneDroite, kCoordonneesEcart);
       LitPersonne(std::to_string(p));
       const bool present = LitClipartCoordonnees(p);
       lignes(2);
@@ -240,9 +240,9 @@ void Timp_gene_V2::ImprimeCoordonnees() {
       if (present) comptable();
       lignes(2);
       if (p == 1)
-        ColonneSuivante();
+        r_.ColonneSuivante();
       else
-        FinDeuxColonnes();
+        r_.FinDeuxColonnes();
     }
   }
 
@@ -264,21 +264,21 @@ void Timp_gene_V2::ImprimeCoordonnees() {
     }
   if (conseils == 1) {
     const bool present = LitClipartCoordonnees(dernierConseil);
-    NouvelleLigne();
+    r_.NouvelleLigne();
     titreBloc(aConseil[2] && !aConseil[1] ? "Notaire" : "Avocat");
     if (present) conseil();
   } else if (conseils == 2) {
     for (int p = 1; p <= 2; ++p) {
-      if (p == 1) DebutDeuxColonnes(kCoordonneesColonneDroite, kCoordonneesEcart);
+      if (p == 1) r_.DebutDeuxColonnes(kCoordonneesColonneDroite, kCoordonneesEcart);
       const bool present = LitClipartCoordonnees(p);
       lignes(2);
       titreBloc(p == 1 ? "Avocat" : "Notaire");
       if (present) conseil();
       lignes(2);
       if (p == 1)
-        ColonneSuivante();
+        r_.ColonneSuivante();
       else
-        FinDeuxColonnes();
+        r_.FinDeuxColonnes();
     }
   }
 
@@ -287,7 +287,7 @@ void Timp_gene_V2::ImprimeCoordonnees() {
     AppliqueRole(s, st.lignesBloc);
     ligne("Aucune coordonnée n'est enregistrée dans le dossier.");
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -69,22 +69,22 @@ std::string MinusculesRegimeFamille(const std::string& texte) {
 
 }  // namespace
 
-void Timp_gene_V2::ImprimeFamille() {
+void PagesGenerales::ImprimeFamille() {
   using namespace infos_generales;
   const StylesFamille& st = EstEditionOkapiWealthCo() ? kStylesFamilleOkapiWealthCo : kStylesFamilleAutres;
   const TDetailClient vide;
   const TDetailClient& d = DetailClientCourant ? *DetailClientCourant : vide;
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   auto ecrit = [&s](const std::string& t) { s.EcritTexte(t, 0, "", 0); };
 
   s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
-  AjouteSignet("Famille;" + CodeDocument + ";" + std::to_string(NumeroChapitre));
+  ImprimeMentionOkapiWealthCo(&r_, r_.NomDossierOuvert());
+  r_.AjouteSignet("Famille;" + r_.CodeDocument + ";" + std::to_string(NumeroChapitre));
   ImprimeElementTrace(s, "TITRE", "Informations générales ;La famille;DIVUVA");
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  r_.NouvelleLigne();
+  r_.NouvelleLigne();
 
   // 1. The addressee.
   AppliqueRole(s, st.destinataire);
@@ -107,7 +107,7 @@ void Timp_gene_V2::ImprimeFamille() {
   else
     ecrit(CiviliteLongue(civilite1) + " " + d.PrenomNom());
   s.AppliqueStyle("S::");
-  NouvelleLigne();
+  r_.NouvelleLigne();
 
   // 2. The address.
   std::string lignes[3], codePostal, ville, telephone, telecopie;
@@ -127,19 +127,19 @@ void Timp_gene_V2::ImprimeFamille() {
   for (const std::string& l : lignes) {
     if (Blanc(l)) continue;
     ecrit(Rogne(l));
-    NouvelleLigne();
+    r_.NouvelleLigne();
   }
   ecrit(SupprimeEspaces(codePostal) + " " + Rogne(ville));
-  NouvelleLigne();
+  r_.NouvelleLigne();
   if (!Blanc(telephone)) {
     ecrit("Téléphone : " + Rogne(telephone));
-    NouvelleLigne();
+    r_.NouvelleLigne();
   }
   if (!Blanc(telecopie)) {
     ecrit("Télécopie : " + Rogne(telecopie));
-    NouvelleLigne();
+    r_.NouvelleLigne();
   }
-  for (int i = 0; i < 15; ++i) NouvelleLigne();
+  for (int i = 0; i < 15; ++i) r_.NouvelleLigne();
 
   // 3. A person; the CLIENT buffer holds it.
   auto personne = [&](const std::string& nom) {
@@ -151,11 +151,11 @@ void Timp_gene_V2::ImprimeFamille() {
     ecrit(", vous êtes n" + AccordGenre(civilite, "é") + " " +
           DateEnMotsFamille(Client(kNaissance), true) + " (" + AgeFamille(Client(kNaissance)) +
           " ans).");
-    NouvelleLigne();
+    r_.NouvelleLigne();
     if (LettreMajuscule(Client(kHandicape)) == "O") {
       ecrit(" Vous êtes handicap" + AccordGenre(civilite, "é") + " depuis " +
             DateEnMotsFamille(Client(kDateHandicap), true) + ".");
-      NouvelleLigne();
+      r_.NouvelleLigne();
     }
     if (Blanc(Client(kProfession)) &&
         LitPresent("PROFES", "CODPROF", SansBlancsFinaux(Client(kCodeProfession))) &&
@@ -165,7 +165,7 @@ void Timp_gene_V2::ImprimeFamille() {
     }
     if (!Blanc(Client(kProfession))) {
       ecrit("Vous êtes actuellement " + SansBlancsFinaux(Client(kProfession)));
-      NouvelleLigne();
+      r_.NouvelleLigne();
     }
   };
 
@@ -173,11 +173,11 @@ void Timp_gene_V2::ImprimeFamille() {
   personne(d.PrenomNom());
   if (EnCoupleExact(situation1)) {
     LitPersonne("2");
-    NouvelleLigne();
-    NouvelleLigne();
+    r_.NouvelleLigne();
+    r_.NouvelleLigne();
     personne(d.PrenomNomConjoint());
-    NouvelleLigne();
-    NouvelleLigne();
+    r_.NouvelleLigne();
+    r_.NouvelleLigne();
 
     // 6. The union, worded by person 2's letter; a letter of no couple there
     // while person 1 has one follows person 1's.
@@ -194,7 +194,7 @@ void Timp_gene_V2::ImprimeFamille() {
       if (lettre == "M") {
         ecrit(couple + " vous êtes mariés depuis " + DateEnMotsFamille(Client(kDateUnion), true) +
               ".");
-        NouvelleLigne();
+        r_.NouvelleLigne();
         ecrit("Votre régime matrimonial actuel est ");
         AppliqueRole(s, st.gras);
         const std::string bas = SansBlancsFinaux(MinusculesRegimeFamille(libelle));
@@ -227,8 +227,8 @@ void Timp_gene_V2::ImprimeFamille() {
                               : "donation entre concubins.");
         AppliqueRole(s, st.retourCorps);
       }
-      NouvelleLigne();
-      NouvelleLigne();
+      r_.NouvelleLigne();
+      r_.NouvelleLigne();
     }
   }
 
@@ -254,7 +254,7 @@ void Timp_gene_V2::ImprimeFamille() {
   auto ligneEnfant = [&](const EnfantFamille& e) {
     AppliqueRole(s, st.corps);
     ecrit(LigneEnfantFamille(e));
-    NouvelleLigne();
+    r_.NouvelleLigne();
   };
   if (nombres[1] == 0 && nombres[2] == 0 && nombres[3] > 0) {
     AppliqueRole(s, st.corps);
@@ -262,8 +262,8 @@ void Timp_gene_V2::ImprimeFamille() {
     AppliqueRole(s, st.gras);
     ecrit(EntierEnTexte(nombres[3]) + (nombres[3] > 1 ? " enfants : " : " enfant :"));
     AppliqueRole(s, st.retourCorps);
-    NouvelleLigne();
-    NouvelleLigne();
+    r_.NouvelleLigne();
+    r_.NouvelleLigne();
     for (const EnfantFamille& e : enfants) ligneEnfant(e);
   } else if (nombres[1] + nombres[2] > 0) {
     for (int p = 1; p <= 2; ++p) {
@@ -273,16 +273,16 @@ void Timp_gene_V2::ImprimeFamille() {
       AppliqueRole(s, st.corps);
       ecrit(CiviliteLongue(Client(kCivilite)) + " " + Rogne(Client(kPrenom)) + " " + NomPropre() +
             ", vous avez " + EntierEnTexte(n) + (n > 1 ? " enfants : " : " enfant : "));
-      NouvelleLigne();
-      NouvelleLigne();
+      r_.NouvelleLigne();
+      r_.NouvelleLigne();
       for (const EnfantFamille& e : enfants)
         if (e.parent == p || e.parent == 3) ligneEnfant(e);
-      NouvelleLigne();
+      r_.NouvelleLigne();
     }
   }
 
   // 8. The date at the bottom right.
-  for (int garde = 0; garde < 200 && PositionY() < 265; ++garde) NouvelleLigne();
+  for (int garde = 0; garde < 200 && r_.PositionY() < 265; ++garde) r_.NouvelleLigne();
   std::string date = RedigeDate(DonneDateDuJour(0), true, true, 1, true);
   if (date.size() > 1) {
     date = MajusculeInitiale(date.substr(1));
@@ -291,7 +291,7 @@ void Timp_gene_V2::ImprimeFamille() {
   AppliqueRole(s, st.dateFinale);
   ecrit(date);
 
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -38,29 +38,29 @@ float ColonneNomOkapi(const std::string& nom) {
 
 }  // namespace
 
-void Timp_gene_V2::ImprimePageGardeOkapiWealthCo() {
+void PagesGenerales::ImprimePageGardeOkapiWealthCo() {
   using namespace infos_generales;
   const TDetailClient vide;
   const TDetailClient& d = DetailClientCourant ? *DetailClientCourant : vide;
-  Tsimpression s(this);
-  AjouteSignet("Page de garde;" + CodeDocument + ";" + std::to_string(NumeroChapitre));
+  Tsimpression s(&r_);
+  r_.AjouteSignet("Page de garde;" + r_.CodeDocument + ";" + std::to_string(NumeroChapitre));
   s.EcritEntetePied("1,2");
   s.LimiteBas = 260;
   s.AppliqueStyle("TEXTE1");
-  NouvelleLigne();
-  for (int garde = 0; garde < 200 && PositionY() <= 53; ++garde) NouvelleLigne();
-  NouvelleLigne();
+  r_.NouvelleLigne();
+  for (int garde = 0; garde < 200 && r_.PositionY() <= 53; ++garde) r_.NouvelleLigne();
+  r_.NouvelleLigne();
   s.ComposeStyle("S::POLICE:02,TAILLE:20,GRAS,GAUCHE", "");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  for (int i = 0; i < 4; ++i) r_.NouvelleLigne();
   const bool couple = d.EstMarie || d.EstPacse || d.EstConcubin;
   s.EcritTexte(d.Civilite + (couple ? " & " + d.CiviliteConjoint : std::string()),
                ColonneNomOkapi(d.PrenomNom()), "", 1);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.EcritTexte(d.PrenomNom(), ColonneNomOkapi(d.PrenomNom()), "", 1);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.ComposeStyle("S::POLICE:02,TAILLE:12,ITALIQUE,GAUCHE", "");
-  NouvelleLigne();
-  NouvelleLigne();
+  r_.NouvelleLigne();
+  r_.NouvelleLigne();
   s.EcritTexte(MajusculeInitiale(RedigeDate(DonneDateReelle(), true, true, 1, true)), 102, "", 1);
 
   // The two columns' slots, 1 to 6 (index 0 unused).
@@ -86,7 +86,7 @@ void Timp_gene_V2::ImprimePageGardeOkapiWealthCo() {
   }
 
   s.AppliqueStyle("TEXTE1");
-  for (int garde = 0; garde < 200 && PositionY() <= 217; ++garde) NouvelleLigne();
+  for (int garde = 0; garde < 200 && r_.PositionY() <= 217; ++garde) r_.NouvelleLigne();
   s.Placement = 1;
   const std::string cinq = "/15,60,20,60,15/c,c,c,c,c";
   AjouteRangee(s, "TB" + cinq, {"", "", "", "", ""});
@@ -103,34 +103,38 @@ void Timp_gene_V2::ImprimePageGardeOkapiWealthCo() {
     if (curseurConseiller < kOkapiSlots) ++curseurConseiller;
     if (curseurComptable < kOkapiSlots) ++curseurComptable;
   }
-  const char* u = "UTILISAT";
+  // The dossier's adviser's address; without his record, none (never the
+  // address another record left in the buffer).
   std::string adresse;
-  for (int l = 1; l <= 3; ++l)
-    adresse += SansBlancsFinaux(LigneTexteTriple(u, items::utilisat::Adresse, l)) + " ";
-  adresse += SansBlancsFinaux(TexteItemHF(u, items::utilisat::CodePostal)) + " " +
-             SansBlancsFinaux(TexteItemHF(u, items::utilisat::Ville));
-  if (!Blanc(TexteItemHF(u, items::utilisat::Telephone)))
-    adresse += " Tél : " + SansBlancsFinaux(TexteItemHF(u, items::utilisat::Telephone));
-  if (!Blanc(TexteItemHF(u, items::utilisat::Telecopie)))
-    adresse += " Fax : " + SansBlancsFinaux(TexteItemHF(u, items::utilisat::Telecopie));
+  if (trouve) {
+    const char* u = "UTILISAT";
+    for (int l = 1; l <= 3; ++l)
+      adresse += SansBlancsFinaux(LigneTexteTriple(u, items::utilisat::Adresse, l)) + " ";
+    adresse += SansBlancsFinaux(TexteItemHF(u, items::utilisat::CodePostal)) + " " +
+               SansBlancsFinaux(TexteItemHF(u, items::utilisat::Ville));
+    if (!Blanc(TexteItemHF(u, items::utilisat::Telephone)))
+      adresse += " Tél : " + SansBlancsFinaux(TexteItemHF(u, items::utilisat::Telephone));
+    if (!Blanc(TexteItemHF(u, items::utilisat::Telecopie)))
+      adresse += " Fax : " + SansBlancsFinaux(TexteItemHF(u, items::utilisat::Telecopie));
+  }
   AjouteRangee(s, "LB/170/c", {adresse});
   AjouteRangee(s, "FB" + cinq, {"", "", "", "", ""});
-  NouvelleLigne();
-  NouvellePageRequise = true;
+  r_.NouvelleLigne();
+  r_.NouvellePageRequise = true;
 }
 
-void Timp_gene_V2::ImprimeLettreOkapiWealthCo() {
+void PagesGenerales::ImprimeLettreOkapiWealthCo() {
   using namespace infos_generales;
   const ServicesOkapiWealthCo& sv = kServicesOkapiWealthCo;
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   auto run = [&s](const char* style, const std::string& t) {
     s.ComposeStyle(style, "");
     s.EcritTexte(t, 0, "", 0);
   };
   auto lignes = [this](int n) {
-    for (int i = 0; i < n; ++i) NouvelleLigne();
+    for (int i = 0; i < n; ++i) r_.NouvelleLigne();
   };
-  AjouteSignet("Planification financière;" + CodeDocument + ";" + std::to_string(NumeroChapitre));
+  r_.AjouteSignet("Planification financière;" + r_.CodeDocument + ";" + std::to_string(NumeroChapitre));
   s.EcritEntetePied("1,2");
   s.LimiteBas = 260;
   s.ComposeStyle(kOkapiCorps, "");
@@ -156,14 +160,14 @@ void Timp_gene_V2::ImprimeLettreOkapiWealthCo() {
   run(kOkapiSouligne,
       "choisir la stratégie patrimoniale la mieux adaptée aux degrés de risque et à l'horizon de "
       "placement que vous êtes prêts à accepter.");
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.ComposeStyle(kOkapiCorps, "");
   run(kOkapiCorps, "Les ");
   run(kOkapiGras, std::string("'") + sv.offreConseil + "' ");
   run(kOkapiCorps,
       "proposées sont en harmonie avec les législations actuellement en vigueur.Elles seront "
       "mises en place, si nécessaire, avec les professionnels habilités. ");
-  NouvelleLigne();
+  r_.NouvelleLigne();
   run(kOkapiCorps, std::string("Elles peuvent être accompagnées, si vous le souhaitez, de '") +
                        sv.offreProduits +
                        "', notre gamme de solutions diversifiées et spécifiques que nous sommes "
@@ -180,14 +184,14 @@ void Timp_gene_V2::ImprimeLettreOkapiWealthCo() {
   run(kOkapiGras, std::string(sv.contratSuivi) + " ");
   run(kOkapiCorps,
       "matérialise cet impératif. Il nous permet de vous accompagner dans le temps avec :");
-  NouvelleLigne();
+  r_.NouvelleLigne();
   for (const char* puce :
        {"La mise à jour annuelle de votre bilan patrimonial.",
         "L'évaluation annuelle de vos investissements.",
         "Une assistance téléphonique centralisée.",
         "Des informations privilégiées et des offres exclusives."}) {
     run(kOkapiCorps, std::string("     - ") + puce);
-    NouvelleLigne();
+    r_.NouvelleLigne();
   }
   lignes(3);
   run(kOkapiCorps,
@@ -217,7 +221,7 @@ void Timp_gene_V2::ImprimeLettreOkapiWealthCo() {
   }
   lignes(3);
   s.EcritTexte(RedigeDate(DonneDateReelle(), true, true, 1, false), 0, "", 0);
-  NouvellePageRequise = true;
+  r_.NouvellePageRequise = true;
 }
 
 }  // namespace velmora

@@ -16,7 +16,7 @@ namespace velmora {
 
 namespace {
 
-using MethodeGenerale = void (Timp_gene_V2::*)();
+using MethodeGenerale = void (PagesGenerales::*)();
 
 // The methods chosen by the option fields 2 onward, by edition, and the
 // fields of the two chapters that the divider lists.
@@ -27,17 +27,17 @@ struct EditionGenerale {
 };
 
 const EditionGenerale kGeneraleOkapiWealthCo{
-    {&Timp_gene_V2::ImprimePageGardeOkapiWealthCo, &Timp_gene_V2::ImprimeLettreOkapiWealthCo,
-     &Timp_gene_V2::ImprimeIntercalaire, &Timp_gene_V2::ImprimeFamille,
-     &Timp_gene_V2::ImprimeCoordonnees},
+    {&PagesGenerales::ImprimePageGardeOkapiWealthCo, &PagesGenerales::ImprimeLettreOkapiWealthCo,
+     &PagesGenerales::ImprimeIntercalaire, &PagesGenerales::ImprimeFamille,
+     &PagesGenerales::ImprimeCoordonnees},
     5, 6};
 const EditionGenerale kGeneraleTalmo{
-    {&Timp_gene_V2::ImprimePageGardeTalmo, &Timp_gene_V2::ImprimeIntercalaire,
-     &Timp_gene_V2::ImprimeFamille, &Timp_gene_V2::ImprimeCoordonnees, nullptr},
+    {&PagesGenerales::ImprimePageGardeTalmo, &PagesGenerales::ImprimeIntercalaire,
+     &PagesGenerales::ImprimeFamille, &PagesGenerales::ImprimeCoordonnees, nullptr},
     4, 5};
 const EditionGenerale kGeneraleAutre{
-    {&Timp_gene_V2::ImprimePageGarde, &Timp_gene_V2::ImprimeIntercalaire,
-     &Timp_gene_V2::ImprimeFamille, &Timp_gene_V2::ImprimeCoordonnees, nullptr},
+    {&PagesGenerales::ImprimePageGarde, &PagesGenerales::ImprimeIntercalaire,
+     &PagesGenerales::ImprimeFamille, &PagesGenerales::ImprimeCoordonnees, nullptr},
     4, 5};
 
 const EditionGenerale& EditionGeneraleCourante() {
@@ -47,6 +47,9 @@ const EditionGenerale& EditionGeneraleCourante() {
 }
 
 constexpr int kGeneraleLargeurTriple = 70;
+
+// The cover's field that holds the logo's path.
+constexpr size_t kChampLogoGarde = 10;
 
 // Whether a logo path names something other than a file of this machine.
 bool GeneraleLogoDistant(const std::string& logo) {
@@ -98,44 +101,45 @@ std::string LogoPageGarde() {
   return logo;
 }
 
-void Timp_gene_V2::ImprimeChapitres(const std::string& flags) {
-  Tsimpression s(this);
+void PagesGenerales::ImprimeChapitres(const std::string& flags) {
+  Tsimpression s(&r_);
   s.ChargePolices();
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
-  drapeaux_ = LitDrapeaux(flags);
-  AjouteSignet("IMP_Informations générales");
+  drapeaux_ = r_.LitDrapeaux(flags);
+  r_.AjouteSignet("IMP_Informations générales");
   NumeroChapitre = 1;
   const EditionGenerale& edition = EditionGeneraleCourante();
   for (size_t i = 0; i < edition.methodes.size(); ++i) {
     const MethodeGenerale methode = edition.methodes[i];
     if (!methode || drapeaux_[kOptionPremierDrapeau + i] == "N") continue;
-    if (NouvellePageRequise) NouvellePageChapitre(s);
+    if (r_.NouvellePageRequise) r_.NouvellePageChapitre(s);
     (this->*methode)();
     ++NumeroChapitre;
   }
 }
 
-void Timp_gene_V2::ImprimeIntercalaire() {
+void PagesGenerales::ImprimeIntercalaire() {
   const EditionGenerale& edition = EditionGeneraleCourante();
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   s.EcritEntetePied("2,2");
-  AjouteSignet("Entête de chapitre;" + CodeDocument + ";" + std::to_string(NumeroChapitre));
+  r_.AjouteSignet("Entête de chapitre;" + r_.CodeDocument + ";" + std::to_string(NumeroChapitre));
   s.AppliqueStyle("TEXTE1");
-  std::string texte = "DIVUVA;Informations générales;" + NomDossierOuvert() + ";";
+  std::string texte =
+      "DIVUVA;Informations générales;" + SansPointVirgule(r_.NomDossierOuvert()) + ";";
   if (drapeaux_[static_cast<size_t>(edition.champFamille)] != "N") texte += "La famille;";
   if (drapeaux_[static_cast<size_t>(edition.champCoordonnees)] != "N") texte += "Les coordonnées;";
   ImprimeElementTrace(s, "INTERCALAIRE", texte);
   s.AppliqueStyle("TEXTE1");
-  NouvellePageRequise = true;
+  r_.NouvellePageRequise = true;
 }
 
-void Timp_gene_V2::ImprimePageGarde() { ImprimePageGardeCommune(false); }
-void Timp_gene_V2::ImprimePageGardeTalmo() { ImprimePageGardeCommune(true); }
+void PagesGenerales::ImprimePageGarde() { ImprimePageGardeCommune(false); }
+void PagesGenerales::ImprimePageGardeTalmo() { ImprimePageGardeCommune(true); }
 
-void Timp_gene_V2::ImprimePageGardeCommune(bool talmo) {
+void PagesGenerales::ImprimePageGardeCommune(bool talmo) {
   using namespace infos_generales;
-  Tsimpression s(this);
-  AjouteSignet("Page de garde;" + CodeDocument + ";" + std::to_string(NumeroChapitre));
+  Tsimpression s(&r_);
+  r_.AjouteSignet("Page de garde;" + r_.CodeDocument + ";" + std::to_string(NumeroChapitre));
   s.EcritEntetePied("1,2");
   s.AppliqueStyle("TEXTE1");
 
@@ -210,22 +214,27 @@ void Timp_gene_V2::ImprimePageGardeCommune(bool talmo) {
       "E-Mail : " + email,
       "Données chiffrées au " + dateTravail,
       "DIVUVA",
-      LogoPageGarde(),
-      CodeDossier,
+      "",
+      r_.CodeDossier,
   };
   if (talmo) champs.insert(champs.end(), 4, std::string());
   champs.push_back(dateTravail);
   champs.push_back(RedigeDate(DateSimulation, false, false, 0, true));
   champs.push_back(nomEdition);
+  // The fields are ";"-separated: a ";" in the household's or the adviser's
+  // texts would shift every later field, the logo's among them. The logo
+  // comes from the installation alone.
+  for (std::string& c : champs) c = SansPointVirgule(c);
+  champs[kChampLogoGarde] = LogoPageGarde();
   std::string texte;
   for (const std::string& c : champs) texte += c + ";";
 
-  Canevas->NameDocument({restructuration ? "Restructuration du patrimoine" : "Dossier patrimonial",
+  r_.Canevas->NameDocument({restructuration ? "Restructuration du patrimoine" : "Dossier patrimonial",
                          nomEdition, destinataire});
-  if (!talmo) NouvelleLigne();
+  if (!talmo) r_.NouvelleLigne();
   ImprimeElementTrace(s, restructuration ? "GARDE2" : "GARDE", texte);
-  if (!talmo) NouvelleLigne();
-  NouvellePageRequise = true;
+  if (!talmo) r_.NouvelleLigne();
+  r_.NouvellePageRequise = true;
 }
 
 }  // namespace velmora

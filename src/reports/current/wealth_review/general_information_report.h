@@ -10,11 +10,13 @@
 
 namespace velmora {
 
-class Timp_gene_V2 : public WealthReviewReport {
+// The pages of the general information, drawn on a report of either layout
+// (the current class and its older twin each hold one).
+class PagesGenerales {
  public:
-  using WealthReviewReport::WealthReviewReport;
+  explicit PagesGenerales(LayoutReport& rapport) : r_(rapport) {}
 
-  void ImprimeChapitres(const std::string& flags) override;
+  void ImprimeChapitres(const std::string& flags);
 
   void ImprimeIntercalaire();
   void ImprimePageGarde();
@@ -29,7 +31,18 @@ class Timp_gene_V2 : public WealthReviewReport {
 
  private:
   void ImprimePageGardeCommune(bool talmo);
-  Drapeaux drapeaux_{};
+  LayoutReport& r_;
+  LayoutReport::Drapeaux drapeaux_{};
+};
+
+class Timp_gene_V2 : public WealthReviewReport {
+ public:
+  using WealthReviewReport::WealthReviewReport;
+
+  void ImprimeChapitres(const std::string& flags) override { pages_.ImprimeChapitres(flags); }
+
+ private:
+  PagesGenerales pages_{*this};
 };
 
 // One of the three texts of 70 characters (each with its length byte) that

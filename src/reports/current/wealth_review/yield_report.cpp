@@ -13,16 +13,13 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
 namespace {
 
 const char kLargeurs[] = "/42,20,20,20,20,20,30";
-
-std::string Ligne(const char* style, const char* alignements = "/g,d,d,d,d,d,c") {
-  return std::string(style) + kLargeurs + alignements;
-}
 
 // How the open dossier holds its common goods, read from its person 1 (never
 // from whatever CLIENT record another report left in the buffer).
@@ -61,30 +58,37 @@ void Timp_rend_V2::ImprimeChapitres(const std::string& flags) {
                    [](const Drapeaux& d) { return UnDrapeauOui(d, 2, 3); });
 }
 
-void Timp_rend_V2::ImprimeRendementBiens() {
+void Timp_rend_V2::ImprimeRendementBiens() { CorpsRendementBiens(*this, kRendementActuel); }
+
+void CorpsRendementBiens(LayoutReport& r, const VarianteRendement& v) {
+  const std::string corps = std::string("/g,d,d,d,d,d,") + v.alignementProprietaire;
+  auto Ligne = [&](const char* style, const std::string& alignements = {}) {
+    return std::string(style) + kLargeurs + (alignements.empty() ? corps : alignements);
+  };
   std::array<std::string, 2> noms;
   LitNomsConjoints(CodeDossierCourant, noms);
   const std::string commun = LibelleCommun();
 
-  Tsimpression s(this);
+  Tsimpression s(&r);
   OuvertureChapitre o{"LE PATRIMOINE;Rendement des biens;DIVUVA", "Rendement des biens ", 2};
   o.mentionAvantEntete = true;
   o.placeSignet = PlaceSignet::AvantTitre;
-  OuvreChapitre(s, o);
+  r.OuvreChapitre(s, o);
 
-  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, kLigneRendement);
+  const std::vector<LigneTravail> lignes = LignesTravail(r.CleInterfa, kLigneRendement);
   if (!lignes.empty()) {
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.FixePlacement(3);
     AjouteRangee(s, Ligne("THG2", "/g,c,c,c,c,c,c"), {" "});
     AjouteRangee(s, Ligne("TMG", "/g,c,c,c,c,c,c"),
                  {"Désignation du bien", "Valeur du", "Revenus", "Charges", "Revenus", "Rend.",
-                  "Propriétaire"});
+                  v.titreProprietaire});
     AjouteRangee(s, "TMG", {"", "bien", "annuels", "annuelles", "annuels", "avant", ""});
-    AjouteRangee(s, "TMG", {"", "", "perçus", "", "nets", "impôt", ""});
+    AjouteRangee(s, "TMG", {"", "", v.titreBrut, "", "nets", "impôt", ""});
     AjouteRangee(s, "TBG", {" "});
-    AjouteRangee(s, Ligne("TBGC", "/g,c,c,c,c,c,c"), {" "});
+    if (BandeDessinee(v.bandesTalmoSeulement))
+      AjouteRangee(s, Ligne("TBGC", "/g,c,c,c,c,c,c"), {" "});
     AjouteRangee(s, "TBAN6", {" "});
   }
   for (size_t i = 0; i < lignes.size(); ++i) {
@@ -107,11 +111,13 @@ void Timp_rend_V2::ImprimeRendementBiens() {
                   Montant(c[5]), Rendement(c[6]), nom});
   }
   if (!lignes.empty()) {
-    for (const char* style : {"EFH", "EFHC", "FHG", "FMG"}) AjouteRangee(s, Ligne(style), {""});
+    for (const char* style : {"EFH", "EFHC", "FHG", "FMG"})
+      if (style != std::string("EFHC") || BandeDessinee(v.bandesTalmoSeulement))
+        AjouteRangee(s, Ligne(style), {""});
     AjouteRangee(s, Ligne("FBG"), {" "});
     ImprimeElementTrace(s, "MONTANT", "172");
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

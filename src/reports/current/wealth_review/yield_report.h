@@ -16,4 +16,8 @@ class Timp_rend_V2 : public WealthReviewReport {
   void ImprimeRendementBiens();
 };
 
+struct VarianteRendement;
+// The chapter's body, shared with the older layout's twin.
+void CorpsRendementBiens(LayoutReport& r, const VarianteRendement& v);
+
 }  // namespace velmora

@@ -1,0 +1,115 @@
+// The one base of the older-layout report classes of every family. What it
+// does differently from the current layout is data: a row per family (the
+// footer's left line, how the flags are split and tested, the page header)
+// and a row per class (print code, outline and divider texts, footer style
+// and variant, whose dossier code the report runs on, landscape chapters).
+// A family or class is added as a row, never as a second base.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/common/layout_frame.h"
+
+namespace velmora {
+
+// The footer's left line of a family.
+enum class MentionPiedAncienne {
+  TalmoSeulement,  // empty, but the edition's own sentence in Talmo
+  Standard,        // the standard sentence (Talmo's in Talmo)
+};
+
+// How a family splits its flags text; both give the same fields.
+enum class DecoupeDrapeaux { Virgule, Caractere };
+
+struct FamilleAncienne {
+  const char* nom;
+  // What the family's own texts call its driver and its page-started flag.
+  const char* pilote;
+  const char* drapeauPage;
+  MentionPiedAncienne mention;
+  int premiereCellule;  // a row's cells counted from 0 or from 1
+  DecoupeDrapeaux decoupe;
+  TestDrapeau testDefaut;  // how a chapter's field chooses it, unless a row says
+  bool enteteVide;         // two empty header lines; false: the class draws its own
+};
+
+// Footer variants: A is the footer every wealth-review class prints; the
+// other letters are further families' variants.
+enum class VariantePied { A, B, C, D, E, F1, F2 };
+
+// Whose dossier code the report runs on.
+enum class DossierRapport {
+  Ouvert,    // the open dossier's, as it is
+  NumeroCli  // the job's "IWNUMCLI" row's first nine characters
+};
+
+struct ClasseAncienne {
+  const char* classe;
+  const char* famille;
+  const char* codeImpression;
+  const char* titreRapport;    // outline entry "IMP_" + this
+  const char* motIntercalaire;  // the divider's title
+  const char* element;         // "INTERCALAIRE" or "INTERCALAIRE+"
+  const char* libelleSignet;   // divider entry label, before ";<code>;1"
+  const char* styleDebutPied;  // "PIED1" or "ENTETE1"
+  VariantePied variantePied;
+  DossierRapport dossier;
+  bool paysage;  // chapters open on landscape pages
+};
+
+// Adds a family's or a class's row (a family's register does, before its
+// classes print); a row of the same name replaces the earlier one.
+void EnregistreFamilleAncienne(const FamilleAncienne& famille);
+void EnregistreClasseAncienne(const ClasseAncienne& classe);
+// Back to the built-in rows (tests).
+void ReinitialiseTablesAnciennes();
+
+// The rows, found by name; null when there is none.
+const FamilleAncienne* TrouveFamilleAncienne(const std::string& nom);
+const ClasseAncienne* TrouveClasseAncienne(const std::string& classe);
+const std::vector<FamilleAncienne>& FamillesAnciennes();
+const std::vector<ClasseAncienne>& ClassesAnciennes();
+
+class OlderLayoutReport : public LayoutReport {
+ public:
+  using LayoutReport::LayoutReport;
+
+  // The whole report, on the dossier its row names (put back afterwards).
+  void Imprime(const std::string& flags) override;
+  void ImprimeEntete(int mode) override;
+  void ImprimePied(int mode) override;
+
+  Drapeaux LitDrapeaux(const std::string& flags) const override;
+
+  // The class's name in the row table.
+  virtual const char* NomClasse() const = 0;
+  const ClasseAncienne& Classe() const;
+  const FamilleAncienne& Famille() const;
+
+  // The footer's left line for this class's family and the edition.
+  std::string MentionPied() const;
+
+  // Cell `n` of a row as the family counts them; past the row, empty.
+  template <class Cellules>
+  const std::string& Cellule(const Cellules& c, int n) const {
+    static const std::string vide;
+    const int i = n - Famille().premiereCellule;
+    return i < 0 || i >= static_cast<int>(c.size()) ? vide : c[static_cast<size_t>(i)];
+  }
+
+ protected:
+  // The divider of the class's row.
+  DescriptionIntercalaire Intercalaire() const;
+  // A chapter line tested as the family tests its fields.
+  ChapitreRapport Chapitre(int champ, const std::string& section,
+                           std::function<void()> imprime);
+  // The driver over the class's row: its divider when `intercalaire` holds.
+  void ExecuteChapitresAnciens(const Drapeaux& drapeaux,
+                               const std::vector<ChapitreRapport>& chapitres,
+                               const std::function<bool(const Drapeaux&)>& intercalaire);
+  // A new page before a chapter, landscape when the row says so.
+  void NouvellePageAncienne(Tsimpression& s) const;
+};
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#include "reports/older/wealth_review/register.h"
+
+#include "reports/older/wealth_review/assets_report.h"
+#include "reports/older/wealth_review/flows_report.h"
+#include "reports/older/wealth_review/general_information_report.h"
+#include "reports/older/wealth_review/yield_report.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+
+void RegisterOlderWealthReviewReports() {
+  EnregistreClasse<Timp_actif>("Timp_actif");
+  EnregistreClasse<Timp_rend>("Timp_rend");
+  EnregistreClasse<Timp_flux>("Timp_flux");
+  EnregistreClasse<Timp_gene>("Timp_gene");
+}
+
+}  // namespace velmora

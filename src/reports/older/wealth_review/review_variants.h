@@ -1,0 +1,73 @@
+// What tells the two layouts of the wealth review apart in the chapters their
+// classes share: one row per layout (current, older) for each shared chapter
+// body. A body takes its row; everything else it draws alike.
+#pragma once
+
+namespace velmora {
+
+// Composition of the assets, of the liabilities, and the off-balance items.
+struct VarianteComposition {
+  const char* largeursActif;
+  // The holding-mode heading, on two heading lines or on the first alone.
+  const char* modeDetention1;
+  const char* modeDetention2;
+  // The Talmo band rows ("TBGC", "EFHC") only in that edition; otherwise
+  // always, as the layout's style table draws them.
+  bool bandesTalmoSeulement;
+  // The OkapiWealthCo subtotal: its widths, and its colour (null: the theme's).
+  const char* largeursSousTotalOkapi;
+  const char* couleurSousTotalOkapi;
+  // The grand total of the holders also in the date column (the assets and
+  // liabilities totals); otherwise under the good's value.
+  bool totalEnColonneDate;
+  const char* paragrapheHorsBilan;
+};
+
+// The breakdown and synthesis: the rows around the totals.
+struct VarianteSynthese {
+  int lignesOuverture;  // empty lines after the chapter opening
+  // Breakdown, around each total: null rows are left out.
+  const char* avantTotal;        // after the spacer
+  const char* ouvertureTotal;
+  const char* ligneTotal;
+  const char* fermetureTotal;    // no text
+  const char* apresTotalActif;   // before the two spacers
+  const char* entetePassif1;     // the liabilities heading (N5 widths)
+  const char* entetePassif2;
+  const char* finEntetePassif;   // N9 widths unless `finEntetePassifSeul`
+  bool finEntetePassifSeul;      // the row code alone, five blank cells
+  const char* bandeEntetePassif;  // after it
+  // Synthesis: the spacer before the totals, the two band rows.
+  bool espaceAvantTotaux;
+  const char* bandesTotaux[2];
+  bool bandesTalmoSeulement;  // "TBGC" in the heading
+};
+
+// The yield table.
+struct VarianteRendement {
+  const char* alignementProprietaire;  // "c" or "g"
+  const char* titreProprietaire;
+  const char* titreBrut;
+  bool bandesTalmoSeulement;
+};
+
+// Income, charges and budget.
+struct VarianteFlux {
+  bool bandesTalmoSeulement;
+  const char* tailleTextesBarres;     // null: the chart's default
+  const char* tailleTextesCamembert;  // null: the chart's default
+};
+
+extern const VarianteComposition kCompositionActuelle, kCompositionAncienne;
+extern const VarianteSynthese kSyntheseActuelle, kSyntheseAncienne, kSyntheseAncienneTalmo;
+extern const VarianteRendement kRendementActuel, kRendementAncien;
+extern const VarianteFlux kFluxActuel, kFluxAncien;
+
+// The older layout's rows for the edition in use.
+const VarianteSynthese& SyntheseAncienne();
+
+// Whether a band row drawn only in the Talmo edition under `talmoSeulement`
+// is drawn.
+bool BandeDessinee(bool talmoSeulement);
+
+}  // namespace velmora

@@ -1,0 +1,16 @@
+#include "reports/older/wealth_review/yield_report.h"
+
+#include "reports/current/wealth_review/yield_report.h"
+#include "reports/older/wealth_review/review_variants.h"
+
+namespace velmora {
+
+void Timp_rend::ImprimeChapitres(const std::string& flags) {
+  ExecuteChapitresAnciens(LitDrapeaux(flags),
+                          {Chapitre(3, "Rendement des biens", [this] { ImprimeRendementBiens(); })},
+                          [](const Drapeaux& d) { return UnDrapeauOui(d, 2, 3); });
+}
+
+void Timp_rend::ImprimeRendementBiens() { CorpsRendementBiens(*this, kRendementAncien); }
+
+}  // namespace velmora

@@ -1,0 +1,155 @@
+// The sample's demo household MARTIN: the chapter producers write its jobs
+// on the sample database, each report prints them in both layouts, and the
+// older pages are kept as golden dumps. Each golden was accepted once its
+// figures matched the current layout's pages of the same job and the sums
+// worked out by hand below.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/base/print_constants.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/fixtures.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/print_jobs/job_reader.h"
+#include "foundation/settings/session.h"
+#include "foundation/text/dates.h"
+#include "platform/text_encoding.h"
+#include "reports/current/wealth_review/assets_report.h"
+#include "reports/current/wealth_review/flows_report.h"
+#include "reports/current/wealth_review/general_information_report.h"
+#include "reports/current/wealth_review/yield_report.h"
+#include "reports/older/wealth_review/assets_report.h"
+#include "reports/older/wealth_review/flows_report.h"
+#include "reports/older/wealth_review/general_information_report.h"
+#include "reports/older/wealth_review/yield_report.h"
+#include "reports/support/report_harness.h"
+#include "simulations/wealth_review/assets_flows_chapters.h"
+#include "simulations/wealth_review/dossier_print.h"
+#include "simulations/wealth_review/yield_chapter.h"
+
+namespace velmora {
+namespace {
+
+const char kGoldenMartin[] = "tests/reports/older/wealth_review/golden/";
+
+class MartinGoldens : public testing::ReportHarness {
+ protected:
+  void SetUp() override {
+    testing::ReportHarness::SetUp();
+    std::string erreur;
+    ASSERT_TRUE(ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures",
+                                      dossier.chemin(), &erreur))
+        << erreur;
+    DateSimulation = "20250101";
+    CodeDossierCourant = "010000011";
+    SituationCouple = 1;
+    NumeroUtilisateur = "01";
+    AlloueZonesGlobales();
+    DetailClientCourant = std::make_unique<TDetailClient>();
+  }
+  void TearDown() override {
+    LibereZonesGlobales();
+    ReinitialiseEtatMenage();
+    NumeroUtilisateur.clear();
+    ReinitialiseDateSimulation();
+    testing::ReportHarness::TearDown();
+  }
+
+  // The job the producers wrote for a print code.
+  static std::string CleTravail(const std::string& code) {
+    for (const OptionsTravail& t : LitOptionsDesTravaux())
+      if (t.champs[kOptionCodeImpression] == code) return t.cle;
+    return "";
+  }
+
+  // Prints the job in one layout; answers its pages as text.
+  template <class Rapport>
+  std::string Imprime(const std::string& code, bool actuelles) {
+    Recommence();
+    const std::string cle = CleTravail(code);
+    EXPECT_FALSE(cle.empty()) << code;
+    ImpressionsActuelles = actuelles;
+    {
+      Rapport rapport(code, cle, "010000011", &signets, &riche, &rtf, &canevas);
+      rapport.Imprime("");
+    }
+    ImpressionsActuelles = true;
+    return Pages();
+  }
+
+  static bool Contient(const std::string& pages, const std::string& texte) {
+    return pages.find(Cp1252ToUtf8(texte)) != std::string::npos;
+  }
+};
+
+// The gross assets: the main home 1 000 000, the second home 520 000, the
+// let flat 520 000, the land 40 000, the securities 85 000, the current
+// accounts 12 000, the savings books 35 000 and Pierre's life insurance
+// 150 000 = 2 362 000.
+TEST_F(MartinGoldens, Assets) {
+  PrepareImpPat("010000011", 1, "OOOOOO");
+  const std::string actuel = Imprime<Timp_actif_V2>("IMPPAT", true);
+  const std::string ancien = Imprime<Timp_actif>("IMPPAT", false);
+  for (const std::string* pages : {&actuel, &ancien}) {
+    EXPECT_TRUE(Contient(*pages, "| Total de l'actif  \n")) << *pages;
+    EXPECT_TRUE(Contient(*pages, "| 2 362 000\n"));
+  }
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "assets.pages.txt", ancien);
+  EcritPdf("older_assets_martin");
+}
+
+TEST_F(MartinGoldens, Yield) {
+  PrepareImpRend("010000011", 1, "OO");
+  const std::string actuel = Imprime<Timp_rend_V2>("IMPREND", true);
+  const std::string ancien = Imprime<Timp_rend>("IMPREND", false);
+  // The let flat's rent: the same figures in both layouts.
+  EXPECT_TRUE(Contient(actuel, "| 520 000\n"));
+  EXPECT_TRUE(Contient(ancien, "| 520 000\n"));
+  EXPECT_TRUE(Contient(ancien, "| 14 400\n"));
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "yield.pages.txt", ancien);
+  EcritPdf("older_yield_martin");
+}
+
+// The incomes: the salaries 62 000 + 48 000, the rents 14 400, the
+// dividends 2 400 = 126 800.
+TEST_F(MartinGoldens, Flows) {
+  PrepareImpFlux("010000011", 1, "OOOO");
+  const std::string actuel = Imprime<Timp_flux_V2>("IMPFLUX", true);
+  const std::string ancien = Imprime<Timp_flux>("IMPFLUX", false);
+  for (const std::string* pages : {&actuel, &ancien})
+    EXPECT_TRUE(Contient(*pages, "Le cumul des revenus s'élève à 126 800 €.")) << *pages;
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "flows.pages.txt", ancien);
+  EcritPdf("older_flows_martin");
+}
+
+TEST_F(MartinGoldens, GeneralInformation) {
+  PrepareImpGene("010000011", 1, "OOOO");
+  const std::string ancien = Imprime<Timp_gene>("IMPGENE", false);
+  EXPECT_TRUE(Contient(ancien, "| Monsieur et Madame ")) << ancien;
+  EXPECT_TRUE(Contient(ancien, "Vous avez "));
+  EXPECT_TRUE(Contient(ancien, "2 enfants : "));
+  EXPECT_TRUE(Contient(ancien, "Lucas MARTIN"));
+  EXPECT_TRUE(Contient(ancien, "Emma MARTIN"));
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "general_information.pages.txt", ancien);
+  EcritPdf("older_general_information_martin");
+}
+
+// The restructuring simulation's persons are named "(2) MARTIN": their
+// cover is the restructuring one.
+TEST_F(MartinGoldens, TheRestructuringSimulationHasItsOwnCover) {
+  CodeDossierCourant = "011000051";
+  DetailClientCourant = std::make_unique<TDetailClient>();
+  PrepareImpGene("011000051", 1, "OOOO");
+  Imprime<Timp_gene>("IMPGENE", false);
+  bool garde2 = false;
+  for (const std::string& e : trace.elements)
+    garde2 = garde2 || e.rfind("GARDE2|RESTRUCTURATION DU PATRIMOINE;", 0) == 0;
+  EXPECT_TRUE(garde2);
+}
+
+}  // namespace
+}  // namespace velmora
