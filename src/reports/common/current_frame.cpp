@@ -92,16 +92,24 @@ void CurrentLayoutReport::EcritMentionPied(Tsimpression& s, const std::string& d
 }
 
 void CurrentLayoutReport::ImprimePiedMode1(Tsimpression& s) {
-  if (ImprimePiedOkapiWealthCo(this)) return;
+  const VariantePied& v = VarianteDuPied();
+  if (v.testEditionMode1 && ImprimePiedOkapiWealthCo(this)) return;
   const std::string nom = NomPiedMode1();
-  EcritMentionPied(s, nom);
+  if (v.mentionMode1)
+    EcritMentionPied(s, nom);
+  else
+    EcritLignePied("", 1);
   s.AppliqueStyle("PIED2");
   EcritLignePied(nom, 2);
 }
 
 void CurrentLayoutReport::ImprimePied(int mode) {
+  const VariantePied& v = VarianteDuPied();
   Tsimpression s(this);
   s.AppliqueStyle(StyleDebutPied());
+  if ((mode == 12 && !v.videMode12) || (mode == 22 && !v.videMode22) ||
+      (mode == 11 && !v.numeroteMode11))
+    mode = 0;
   switch (mode) {
     case 1:
       ImprimePiedMode1(s);
@@ -133,9 +141,9 @@ void CurrentLayoutReport::ImprimePied(int mode) {
       break;
     }
     default:
-      if (ImprimePiedOkapiWealthCo(this)) break;
+      if (v.dernierStyle && ImprimePiedOkapiWealthCo(this)) break;
       EcritMentionPied(s, kPiedPages);
-      s.AppliqueStyle("PIED2");
+      if (v.dernierStyle) s.AppliqueStyle("PIED2");
       EcritLignePied(kPiedPages, 2);
       break;
   }

@@ -13,6 +13,7 @@
 #include "document/base/report_document.h"
 #include "document/style/style_printing.h"
 #include "foundation/print_jobs/job_reader.h"
+#include "reports/common/footer_variants.h"
 
 namespace velmora {
 
@@ -107,9 +108,15 @@ class CurrentLayoutReport : public Timp_rtf_document {
   // The name of the open dossier's household as the footers print it.
   static std::string NomDossierOuvert();
 
+  // A page break inside a chapter that repeats its title, then the edition's
+  // mention, when the position is below `seuil` mm.
+  bool SautAvecTitreSiBesoin(Tsimpression& s, float seuil);
+
  protected:
   // The style the footer starts with ("PIED1"; some classes "ENTETE1").
   virtual const char* StyleDebutPied() const { return "PIED1"; }
+  // Where the class's footer departs from the standard one.
+  virtual const VariantePied& VarianteDuPied() const { return kPiedA; }
   // Footer mode 1: the mention, then this name at the right.
   virtual void ImprimePiedMode1(Tsimpression& s);
   virtual std::string NomPiedMode1() const { return NomDossierOuvert(); }
@@ -146,9 +153,6 @@ class CurrentLayoutReport : public Timp_rtf_document {
   void OuvreChapitre(Tsimpression& s, const OuvertureChapitre& o);
   // The end of a chapter.
   void FermeChapitre();
-  // A page break inside a chapter that repeats its title, then the edition's
-  // mention, when the position is below `seuil` mm.
-  bool SautAvecTitreSiBesoin(Tsimpression& s, float seuil);
   // Where a chart must end on the current page (mm): above the footer.
   float BasDesGraphes() const;
   // The same page break before a chart that, with the lines written above
