@@ -158,10 +158,11 @@ TEST_F(BlockTables, SpacingBreaksThePageBelowItsLimit) {
     SCOPED_TRACE(std::to_string(c.position) + " / " + std::to_string(c.limite));
     Recommence();
     Lance("  IWBLOC2 1 0 | Sans entête;5\n");
-    rapport->tableau.code = "IWBLOC ";
+    rapport->tableau.code = "IWBLOC ";  // the code alone, padded as stored
     rapport->positionAvant = c.position - 8;  // the two lines of the spacing
     rapport->limite = c.limite;
     rapport->Imprime("");
+    EXPECT_FALSE(rapport->imprime);  // only a longer code's row: no block of this one
     int pages = 0;
     for (const auto& page : canevas.Pages()) pages += page.items.empty() ? 0 : 1;
     EXPECT_EQ(pages, c.pages);

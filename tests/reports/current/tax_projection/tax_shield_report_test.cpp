@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/text_encoding.h"
+#include "reports/current/tax_projection/register.h"
 #include "reports/current/tax_projection/trace_cells.h"
 #include "reports/support/report_harness.h"
 
@@ -127,6 +128,23 @@ TEST_F(TaxShieldReport, WithoutTheFinalRowTheResultsEndOnAnEmptyLine) {
   EXPECT_EQ(Cellules("FMG/125,5,25/g,c,d"), (std::vector<std::string>{"||"}));
   // The other blocks are missing: only the results table prints.
   EXPECT_EQ(trace.RangeesDeStyle("THG").size(), 1u);
+}
+
+// The wizard's choice for each print code of the family is its class.
+TEST_F(TaxShieldReport, TheWizardPrintsTheFamilysClassesByCode) {
+  RegisterTaxProjectionReports();
+  const struct {
+    const char* code;
+    const char* classe;
+  } cas[] = {{"IMPSIMUBF", "Timp_SIMUBF_V2"},
+             {"IMPSYFI", "Timp_SynthFisc_V2"},
+             {"IMPSIMPNF", "Timp_pnf_V2"},
+             {"IMPSIMMIS", "TIMP_SIMMIS_V2"}};
+  Charge(testing::kFoyerDupont);
+  for (const auto& c : cas) {
+    Recommence();
+    EXPECT_EQ(ImprimeParCode(c.code, std::string(c.code) + ",1,N,N"), c.classe);
+  }
 }
 
 TEST_F(TaxShieldReport, WholeStudy) {
