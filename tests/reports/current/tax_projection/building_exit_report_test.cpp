@@ -54,6 +54,11 @@ std::vector<std::string> EtudeSortie() {
 
 class BuildingExitReport : public testing::ReportHarness {
  protected:
+  // The household facts a case sets stay with it.
+  void TearDown() override {
+    ReinitialiseEtatMenage();
+    testing::ReportHarness::TearDown();
+  }
   void Lance(const std::vector<std::string>& lignes, const std::string& flags,
              int situation = -1) {
     Charge(testing::kFoyerDupont);

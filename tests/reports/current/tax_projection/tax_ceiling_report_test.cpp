@@ -38,6 +38,11 @@ std::string ClePNF(const std::string& client, const std::string& numero) {
 
 class TaxCeilingReport : public testing::ReportHarness {
  protected:
+  // The household facts a case sets stay with it.
+  void TearDown() override {
+    ReinitialiseEtatMenage();
+    testing::ReportHarness::TearDown();
+  }
   // Stores a simulation of the tax year for the client under number "000".
   void Stocke(const std::string& client, int anneeFiscale, float rngi,
               const std::vector<std::pair<float, float>>& horsOmEtOm,

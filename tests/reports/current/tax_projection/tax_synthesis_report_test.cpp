@@ -112,6 +112,11 @@ std::vector<std::string> JobSynthese(int numero, const std::string& options,
 
 class TaxSynthesisReport : public testing::ReportHarness {
  protected:
+  // The household facts a case sets stay with it.
+  void TearDown() override {
+    ReinitialiseEtatMenage();
+    testing::ReportHarness::TearDown();
+  }
   void SetUp() override {
     testing::ReportHarness::SetUp();
     TraceRapportCourante->paragraphe = [this](const std::string& t) { phrases.push_back(t); };
@@ -204,7 +209,6 @@ TEST_F(TaxSynthesisReport, TheSpousesAdvantages) {
     ASSERT_FALSE(phrases.empty());
     EXPECT_EQ(std::vector<std::string>(phrases.begin() + 1, phrases.end()), c.phrases);
   }
-  AttributionSurvivant = false;
 }
 
 TEST_F(TaxSynthesisReport, DutyTablesByOrderOfDeath) {
