@@ -2,6 +2,7 @@
 
 #include "reports/current/business/register.h"
 #include "reports/current/products/register.h"
+#include "reports/current/tax_projection/register.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/older/wealth_review/register.h"
 #include "shell/dossiers/asset_duplication.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
   RegisterOlderWealthReviewReports();
   RegisterProductReports();
   RegisterBusinessReports();
+  RegisterTaxProjectionReports();
   // Tax-shield producer.
   RegisterTaxShieldProducers();
   // The product studies' household tax: the income-tax engine.

@@ -69,6 +69,26 @@ std::vector<LigneTravail> LignesTravail(const std::string& cle, const std::strin
   return lignes;
 }
 
+std::vector<LigneTravail> LignesBloc(const std::string& cle, const std::string& prefixe) {
+  std::vector<LigneTravail> lignes;
+  const std::string cleJob = CleStockee(cle);
+  std::string code = MetEnMajuscules(prefixe);
+  if (cleJob.empty() || SupprimeBlancs(code, 2).empty()) return lignes;
+  // The numbered form pads its code part as the key does; the bare form
+  // stays a prefix of the code.
+  if (static_cast<int>(code.size()) > kLongueurCode)
+    code = AjusteLongueur(SupprimeBlancs(CopyFrom(code, 1, kLongueurCode), 2), kLongueurCode) +
+           CopyFrom(code, kLongueurCode + 1);
+  const std::string debut = AjusteLongueur(cleJob, kLongueurCle) + code;
+  HLitRecherche("INTERFA", "CODINT", debut);
+  while (!HEnDehors() && RInterfa.CODINT.Get().compare(0, debut.size(), debut) == 0) {
+    lignes.push_back({RInterfa.TexteComplet.Get(), ConvertitEnEntier(RInterfa.Numero1.Get()),
+                      ConvertitEnEntier(RInterfa.Numero2.Get())});
+    HLitSuivant("INTERFA", "CODINT");
+  }
+  return lignes;
+}
+
 void LitLignesTravail(const std::string& cle, const std::string& code,
                       const std::function<void(const LigneTravail&)>& ligne) {
   // Read whole first: a report may read the store again while it lays out a

@@ -55,4 +55,11 @@ std::vector<LigneTravail> LignesTravail(const std::string& cle, const std::strin
 std::vector<LigneTravail> LignesTravail(const std::string& cle, const std::string& code,
                                         int numero1);
 
+// A block read by prefix, in key order: the rows whose code begins with
+// `prefixe` ("IWRETRA" takes "IWRETRA2" too). A prefix longer than a row code
+// is a code of 12 characters followed by the first number on 5 digits, and
+// takes only that code's rows of that number. The block starts at the first
+// row at or after the prefix and ends at the first row outside it.
+std::vector<LigneTravail> LignesBloc(const std::string& cle, const std::string& prefixe);
+
 }  // namespace velmora

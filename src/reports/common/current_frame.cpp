@@ -10,13 +10,25 @@ void CurrentLayoutReport::EcritMentionPied(Tsimpression& s, const std::string& d
 }
 
 void CurrentLayoutReport::ImprimePiedMode1(Tsimpression& s) {
-  if (ImprimePiedOkapiWealthCo(this)) return;
-  ImprimeMentionEtDroite(s, MentionPiedPage(), NomPiedMode1());
+  const VariantePied& v = VarianteDuPied();
+  if (v.testEditionMode1 && ImprimePiedOkapiWealthCo(this)) return;
+  const std::string nom = NomPiedMode1();
+  if (v.mentionMode1) {
+    ImprimeMentionEtDroite(s, MentionPiedPage(), nom);
+  } else {
+    EcritLignePied("", 1);
+    s.AppliqueStyle("PIED2");
+    EcritLignePied(nom, 2);
+  }
 }
 
 void CurrentLayoutReport::ImprimePied(int mode) {
+  const VariantePied& v = VarianteDuPied();
   Tsimpression s(this);
   s.AppliqueStyle(StyleDebutPied());
+  if ((mode == 12 && !v.videMode12) || (mode == 22 && !v.videMode22) ||
+      (mode == 11 && !v.numeroteMode11))
+    mode = 0;
   switch (mode) {
     case 1:
       ImprimePiedMode1(s);
@@ -38,8 +50,13 @@ void CurrentLayoutReport::ImprimePied(int mode) {
       ImprimePiedNumerote(s, MentionPiedPage());
       break;
     default:
-      if (ImprimePiedOkapiWealthCo(this)) break;
-      ImprimeMentionEtDroite(s, MentionPiedPage(), kPiedPages);
+      if (v.dernierStyle) {
+        if (ImprimePiedOkapiWealthCo(this)) break;
+        ImprimeMentionEtDroite(s, MentionPiedPage(), kPiedPages);
+      } else {
+        EcritMentionPied(s, kPiedPages);
+        EcritLignePied(kPiedPages, 2);
+      }
       break;
   }
   s.AppliqueStyle("TEXTE1");

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "reports/common/footer_variants.h"
 #include "reports/common/layout_frame.h"
 
 namespace velmora {
@@ -19,6 +20,8 @@ class CurrentLayoutReport : public LayoutReport {
  protected:
   // The style the footer starts with ("PIED1"; some classes "ENTETE1").
   virtual const char* StyleDebutPied() const { return "PIED1"; }
+  // Where the class's footer departs from the standard one.
+  virtual const VariantePied& VarianteDuPied() const { return kPiedA; }
   // Footer mode 1: the mention, then this name at the right.
   virtual void ImprimePiedMode1(Tsimpression& s);
   virtual std::string NomPiedMode1() const { return NomDossierOuvert(); }

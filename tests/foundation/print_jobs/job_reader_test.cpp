@@ -86,6 +86,34 @@ TEST_F(JobReader, OneRowCodeOfOneJobInKeyOrder) {
   EXPECT_EQ(lues.size(), 4u);
 }
 
+// A block by prefix: a longer code belongs to it, a numbered prefix takes
+// one first number only, and a block whose first key is missing is none.
+TEST_F(JobReader, BlocksReadByPrefix) {
+  EcritLigneInterfa(kCle, "IWRETRA", 1, 0, "a");
+  EcritLigneInterfa(kCle, "IWRETRA2", 1, 0, "b");
+  EcritLigneInterfa(kCle, "IWRETRB", 1, 0, "hors bloc");
+  EcritLigneInterfa(kCle, "IW_IMPIMMISL", 1, 1, "l1");
+  EcritLigneInterfa(kCle, "IW_IMPIMMISL", 1, 2, "l2");
+  EcritLigneInterfa(kCle, "IW_IMPIMMISL", 3, 1, "l3");
+  EcritLigneInterfa("20240307140510", "IWRETRA", 1, 0, "autre travail");
+  struct Cas {
+    const char* prefixe;
+    std::vector<std::string> attendu;
+  } cas[] = {
+      {"IWRETRA", {"1/0:a", "1/0:b"}},
+      {"iwretra", {"1/0:a", "1/0:b"}},
+      {"IWRETRA2", {"1/0:b"}},
+      {"IWRET", {"1/0:a", "1/0:b", "1/0:hors bloc"}},
+      {"IW_IMPIMMISL00001", {"1/1:l1", "1/2:l2"}},
+      {"IW_IMPIMMISL00002", {}},  // missing first number: no block, not group 3
+      {"IW_IMPIMMISL00003", {"3/1:l3"}},
+      {"IWABSENT", {}},
+      {"", {}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Textes(LignesBloc(kCle, c.prefixe)), c.attendu) << c.prefixe;
+  EXPECT_TRUE(LignesBloc("", "IWRETRA").empty());
+}
+
 TEST_F(JobReader, OptionsFromTheGivenTextElseTheJobsRow) {
   EXPECT_EQ(LitOptions(kCle, "")[kOptionCodeImpression], "");  // no row, no text
   EcritLigneInterfa(kCle, "IWTYPIMP", 0, 0, "IMPNOTES,1,N");

@@ -36,6 +36,10 @@ GardeCodeDossier::GardeCodeDossier() : original_(CodeDossierCourant) {
   CodeDossierCourant = CodeDossierEtude(original_, SituationCouple == 1);
 }
 
+GardeCodeDossier::GardeCodeDossier(const std::string& code) : original_(CodeDossierCourant) {
+  if (!code.empty()) CodeDossierCourant = code.substr(0, 9);
+}
+
 GardeCodeDossier::~GardeCodeDossier() { CodeDossierCourant = original_; }
 
 bool LitAnalyseDossier(const std::string& dossier, const std::string& type, void* zone,

@@ -30,6 +30,9 @@ std::string CodeDossierEtude(const std::string& code, bool couple);
 class GardeCodeDossier {
  public:
   GardeCodeDossier();
+  // Puts `code` (at most 9 characters) in place for the lifetime instead;
+  // an empty code leaves the open dossier's.
+  explicit GardeCodeDossier(const std::string& code);
   ~GardeCodeDossier();
   GardeCodeDossier(const GardeCodeDossier&) = delete;
   GardeCodeDossier& operator=(const GardeCodeDossier&) = delete;

@@ -1,0 +1,129 @@
+#include "reports/common/tax_ceiling_tables.h"
+
+#include <vector>
+
+#include "document/style/style_printing.h"
+#include "foundation/text/conversions.h"
+#include "reports/common/current_frame.h"
+#include "simulations/tax_ceiling/tax_ceiling.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kDerniereAnneePlafondUnique = 2012;
+// The labels' column holds "... hors OM <year>" whole.
+const char kColonnesReductions[] = "/90,25/g,d";
+const char kColonnesDetailUnique[] = "135,35/g,d";
+const char kColonnesDetailDouble[] = "100,35,35/g,d,d";
+
+void EnteteTableauPNF(Tsimpression& s, const std::string& colonnes,
+                      const std::vector<std::string>& intitules) {
+  AjouteRangee(s, "TMG" + colonnes, {" "});
+  AjouteRangee(s, "TMG" + colonnes, intitules);
+  AjouteRangee(s, "TBG", {" "});
+  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  AjouteRangee(s, "TBAN6", {" "});
+}
+
+}  // namespace
+
+std::string MontantPNF(float montant) {
+  return SepareMilliers(FormateReel(0, 0, static_cast<double>(montant))) + " €";
+}
+
+void DefinitModelesPNF(Tsimpression& s) {
+  s.DefinitModeleLigne("STYLE1", "(L)(B0)(RN9C#RTF_G#)()(RTF_COULEUR)");
+  s.DefinitModeleLigne("STYLE2", "(L)(B0)(RN9C#RTF_G#)()(RTF_COULEUR)");
+}
+
+void ImprimeTableauReductionsPNF(Tsimpression& s, const TSimPNF& simulation, TotalPNF quoi) {
+  const bool declarees = quoi == TotalPNF::Declarees;
+  s.NouveauTableau();
+  AjouteRangee(s, std::string("TMG") + kColonnesReductions, {" "});
+  AjouteRangee(s, std::string("TMG") + kColonnesReductions,
+               declarees ? std::vector<std::string>{"", "Montant"} : std::vector<std::string>{});
+  AjouteRangee(s, "TBG", {" "});
+  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  AjouteRangee(s, "TBAN6", {" "});
+  int rang = 0;
+  auto ligne = [&](const std::string& libelle, float montant) {
+    AjouteRangee(s, (rang++ % 2) ? "STYLE2" : "STYLE1", {libelle, MontantPNF(montant)});
+  };
+  for (int i = 0; i <= simulation.NbAnnees; ++i) {
+    const int annee = simulation.Annee(static_cast<uint16_t>(i));
+    const EntreeAnnuellePNF& e = simulation.Simulation.Annees[i];
+    const TLigneTabReduc& r = simulation.TabReduc.LigneOuVide(i);
+    const std::string suffixe = std::to_string(annee);
+    if (annee <= kDerniereAnneePlafondUnique) {
+      ligne("Réduction d'impôt au titre d'investissement " + suffixe,
+            declarees ? e.ReductionDeclaree.Get() : r.ReductionRetenue);
+    } else {
+      ligne("Réduction d'impôt au titre d'investissement hors OM " + suffixe,
+            declarees ? e.ReductionDeclareeHorsOM.Get() : r.ReductionRetenueHorsOM);
+      ligne("Réduction d'impôt au titre d'investissement OM " + suffixe,
+            declarees ? e.ReductionDeclareeOM.Get() : r.ReductionRetenueOM);
+    }
+  }
+  for (const char* style : {"EFH", "EFHC", "FHG"})
+    AjouteRangee(s, style + std::string(kColonnesReductions), {" "});
+  AjouteRangee(s, std::string("FMG") + kColonnesReductions,
+               {"Total", MontantPNF(declarees ? simulation.TotalReductionsDeclarees()
+                                              : simulation.TotalReductionsRetenues())});
+  AjouteRangee(s, std::string("FBG") + kColonnesReductions, {" "});
+}
+
+std::string LibellePeriodePNF(const std::string& periode) {
+  if (periode.empty()) return "Aucune réduction au titre d'années ultérieures";
+  if (periode.size() == 4) return "Réduction effectivement déduites au titre de l'année " + periode;
+  return "Réduction effectivement déduites au titre des années " + periode;
+}
+
+void ImprimeDetailAnneePNF(Tsimpression& s, const TSimPNF& simulation, int index) {
+  const TDetailCalcul detail(&simulation, index);
+  const TLigneTabReduc& l = *detail.Ligne;
+  const int annee = l.Annee;
+  const std::string periode = LibellePeriodePNF(l.Periode);
+  s.NouveauTableau();
+  if (annee <= kDerniereAnneePlafondUnique) {
+    const std::string c = std::string("/") + kColonnesDetailUnique;
+    EnteteTableauPNF(s, c, {"", "Montant"});
+    auto ligne = [&](const std::string& libelle, float montant) {
+      AjouteRangee(s, "STYLE1" + c, {libelle, MontantPNF(montant)});
+    };
+    ligne("Plafond année " + std::to_string(annee), simulation.Plafond(annee, kPlafondUnique));
+    ligne(periode, l.ReductionsDeduites + l.ReductionsDeduitesHorsOM + l.ReductionsDeduitesOM);
+    ligne("Plafond disponible", l.PlafondDisponible);
+    ligne("Réduction déclarée", l.ReductionDeclaree);
+    ligne("Réduction retenue", l.ReductionRetenue);
+    for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + c, {" "});
+    if (l.Depassement > 0) AjouteRangee(s, "FMG" + c, {"Dépassement", MontantPNF(l.Depassement)});
+    if (l.Disponible > 0)
+      AjouteRangee(s, "FMG" + c, {"Disponible", MontantPNF(l.MontantReduction(kPlafondUnique))});
+    AjouteRangee(s, "FBG" + c, {" "});
+    return;
+  }
+  const std::string c = std::string("/") + kColonnesDetailDouble;
+  EnteteTableauPNF(s, c, {"", "Montant Hors OM", "Montant OM"});
+  auto ligne = [&](const std::string& libelle, float horsOM, float om) {
+    AjouteRangee(s, "STYLE1" + c, {libelle, MontantPNF(horsOM), MontantPNF(om)});
+  };
+  ligne("Plafond année " + std::to_string(annee), simulation.Plafond(annee, kPlafondHorsOM),
+        simulation.Plafond(annee, kPlafondOM));
+  // The tax year itself has no later year to have used its ceiling.
+  if (index > 0) ligne(periode, l.ReductionsDeduitesHorsOM, l.ReductionsDeduitesOM);
+  ligne("Plafond disponible", l.PlafondDisponibleHorsOM, l.PlafondDisponibleOM);
+  ligne("Réduction déclarée", l.ReductionDeclareeHorsOM, l.ReductionDeclareeOM);
+  ligne("Réduction retenue", l.ReductionRetenueHorsOM, l.ReductionRetenueOM);
+  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + c, {" "});
+  if (l.DepassementHorsOM + l.DepassementOM > 0)
+    AjouteRangee(s, "FMG" + c,
+                 {"Dépassement", MontantPNF(l.DepassementHorsOM), MontantPNF(l.DepassementOM)});
+  if (l.DisponibleHorsOM + l.DisponibleOM > 0)
+    AjouteRangee(s, "FMG" + c,
+                 {"Disponible", MontantPNF(l.MontantReduction(kPlafondHorsOM)),
+                  MontantPNF(l.MontantReduction(kPlafondOM))});
+  AjouteRangee(s, "FBG" + c, {" "});
+}
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#include "reports/current/tax_projection/register.h"
+
+#include "reports/current/tax_projection/building_exit_report.h"
+#include "reports/current/tax_projection/tax_ceiling_report.h"
+#include "reports/current/tax_projection/tax_shield_report.h"
+#include "reports/current/tax_projection/tax_synthesis_report.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+
+void RegisterTaxProjectionReports() {
+  EnregistreClasse<Timp_SIMUBF_V2>("Timp_SIMUBF_V2");
+  EnregistreClasse<Timp_SynthFisc_V2>("Timp_SynthFisc_V2");
+  EnregistreClasse<Timp_pnf_V2>("Timp_pnf_V2");
+  EnregistreClasse<TIMP_SIMMIS_V2>("TIMP_SIMMIS_V2");
+}
+
+}  // namespace velmora

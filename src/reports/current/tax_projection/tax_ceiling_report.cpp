@@ -1,0 +1,188 @@
+#include "reports/current/tax_projection/tax_ceiling_report.h"
+
+#include "document/style/editions.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "reports/common/tax_ceiling_tables.h"
+#include "reports/current/wealth_review/tax_reports.h"
+#include "simulations/tax_ceiling/tax_ceiling.h"
+
+namespace velmora {
+
+TSimPNF* SimPNFCourante = nullptr;
+
+namespace {
+
+const char kTitrePNF[] = "Simulation plafonnement des niches fiscales";
+const char kLigneSimulationPNF[] = "IWSIMPNFID";
+constexpr int kLongueurClePNF = 28;
+// "SIMULPNF" and its blank sub-code, then the client code.
+constexpr int kDebutClientClePNF = 17;
+constexpr int kLongueurMenage = 8;
+constexpr float kDebutAnneeMax = 170;
+
+// The simulation is the running report's for the time of the driver only.
+class GardeSimulationPNF {
+ public:
+  explicit GardeSimulationPNF(TSimPNF* simulation) { SimPNFCourante = simulation; }
+  ~GardeSimulationPNF() { SimPNFCourante = nullptr; }
+  GardeSimulationPNF(const GardeSimulationPNF&) = delete;
+  GardeSimulationPNF& operator=(const GardeSimulationPNF&) = delete;
+};
+
+}  // namespace
+
+bool CleSimulationDuDossier(const std::string& cle) {
+  const std::string client = CopyFrom(cle, kDebutClientClePNF, kLongueurMenage);
+  return client.size() == static_cast<size_t>(kLongueurMenage) &&
+         client == CopyFrom(CodeDossierCourant, 1, kLongueurMenage);
+}
+
+void Timp_pnf_V2::ImprimeChapitres(const std::string& flags) {
+  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, kLigneSimulationPNF);
+  const std::string cle =
+      CopyFrom(SupprimeBlancs(SupprimeBlancs(lignes.empty() ? std::string() : lignes.front().texte, 0), 2),
+               1, kLongueurClePNF);
+  // A key read from a row reaches the store only when it is one of this
+  // household's simulations.
+  if (!cle.empty() && !CleSimulationDuDossier(cle)) {
+    SignaleAnomalieRapport("Ceiling of tax reductions: the simulation " + cle +
+                           " is not one of the open dossier's; nothing printed");
+    return;
+  }
+  auto simulation = std::make_unique<TSimPNF>("");
+  simulation->Charge(cle);
+  simulation->Calcule();
+  const GardeSimulationPNF courante(simulation.get());
+  const Drapeaux drapeaux = LitDrapeaux(flags);
+  const GardeCodeDossier code;
+
+  DescriptionIntercalaire d;
+  d.titreRapport = "Simulation";
+  d.titreChapitre = kTitrePNF;
+  const std::vector<ChapitreRapport> chapitres = {
+      {3, "Paramètres", [this] { ImprimeParametres(); }},
+      {4, "Détails", [this] { ImprimeDetails(); }},
+  };
+  ExecuteChapitres(drapeaux, d, chapitres, [](const Drapeaux& f) {
+    HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
+    return f[kOptionPremierDrapeau] == "O";
+  });
+}
+
+void Timp_pnf_V2::ImprimeParametres() {
+  const TSimPNF& sim = *SimPNFCourante;
+  Tsimpression s(this);
+  OuvertureChapitre o{std::string(kTitrePNF) + ";Paramètres", "Paramètres"};
+  o.style = "TEXTE2";
+  o.lignesVides = 2;
+  o.placeSignet = PlaceSignet::ApresLimite;
+  OuvreChapitre(s, o);
+  DefinitModelesPNF(s);
+  s.AppliqueStyle("TITRE GRAPHE");
+  s.EcritTexte("Paramètres de la simulation", 0, "", 0);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+
+  s.NouveauTableau();
+  s.Placement = 1;
+  const std::string colonnes = "/40,10,110/g,c,g";
+  AjouteRangee(s, "TB" + colonnes, {" "});
+  AjouteRangee(s, "LB" + colonnes, {"Libellé de la simulation", ":", sim.Simulation.Nom.Get()});
+  AjouteRangee(s, "LB" + colonnes, {"Année fiscale", ":", std::to_string(sim.Annee(0))});
+  AjouteRangee(s, "LB" + colonnes,
+               {"Revenu Net Imposable", ":", MontantPNF(sim.Simulation.RNGI.Get())});
+  AjouteRangee(s, "FB" + colonnes, {" "});
+
+  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  s.Placement = 3;
+  s.AppliqueStyle("TITRE GRAPHE");
+  s.EcritTexte("Total des réductions déclarées", 0, "", 0);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  ImprimeTableauReductionsPNF(s, sim, TotalPNF::Declarees);
+
+  auto sautSiBesoin = [&] {
+    if (!SautAvecTitreSiBesoin(s, 240)) return;
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    NouvelleLigne();
+  };
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  sautSiBesoin();
+  s.EcritTexte("", 0, "", 0);
+  s.AppliqueStyle("TITRE GRAPHE");
+  s.EcritTexte("Total des réductions retenues", 0, "", 0);
+  NouvelleLigne();
+  ImprimeTableauReductionsPNF(s, sim, TotalPNF::Retenues);
+
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  s.EcritTexte("Les libellés hors OM signifient hors investissements OM et SOFICA.", 0, "", 0);
+  NouvelleLigne();
+  s.EcritTexte("Les libellés \"OM\" signifient investissements ultramarins (Outre Mer) ou SOFICA.",
+               0, "", 0);
+  const float horsOM = sim.PlafondMinimum(kPlafondHorsOM), om = sim.PlafondMinimum(kPlafondOM);
+  if (horsOM + om > 0) {
+    s.AppliqueStyle("TEXTE6");
+    NouvelleLigne();
+    NouvelleLigne();
+    s.EcritTexte("Le montant de réduction disponible pour un futur investissement est :", 0, "", 0);
+    NouvelleLigne();
+    s.EcritTexte("       - " + MontantPNF(horsOM) + " pour une réduction hors OM.", 0, "", 0);
+    NouvelleLigne();
+    s.EcritTexte("       - " + MontantPNF(om) + " pour une réduction OM.", 0, "", 0);
+  }
+  const float nonRetenues = sim.ReductionsNonRetenues();
+  if (nonRetenues > 0) {
+    s.AppliqueStyle("TEXTE6");
+    NouvelleLigne();
+    NouvelleLigne();
+    s.EcritTexte("Le montant des réductions est plafonné. La restitution est de : " +
+                     MontantPNF(nonRetenues) + ".",
+                 0, "", 0);
+  }
+  // Nothing follows on this page: the next chapter opens its own, and a
+  // break here would leave a page of only the repeated title.
+  NouvellePageRequise = true;
+}
+
+void Timp_pnf_V2::ImprimeDetails() {
+  const TSimPNF& sim = *SimPNFCourante;
+  Tsimpression s(this);
+  OuvertureChapitre o{std::string(kTitrePNF) + ";Détails", "Détails", 3};
+  o.style = "TEXTE2";
+  o.placeSignet = PlaceSignet::ApresLimite;
+  OuvreChapitre(s, o);
+  DefinitModelesPNF(s);
+  s.AppliqueStyle("TITRE GRAPHE");
+  s.EcritTexte("Détails de la simulation du plafonnement des niches fiscales", 0, "", 0);
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  for (int i = 0; i <= sim.NbAnnees; ++i) {
+    // A year's title goes with its table (about 70 mm with the lines above
+    // it): lower on the page, the year starts the next one.
+    if (i > 0 && SautAvecTitreSiBesoin(s, kDebutAnneeMax)) {
+      s.AppliqueStyle("TEXTE2");
+      NouvelleLigne();
+      NouvelleLigne();
+    }
+    s.AppliqueStyle("TEXTE2");
+    for (int k = 0; k < 3; ++k) NouvelleLigne();
+    s.AppliqueStyle("TITRE GRAPHE");
+    s.EcritTexte("Année " + std::to_string(TDetailCalcul(&sim, i).Ligne->Annee), 0, "", 0);
+    s.AppliqueStyle("TEXTE2");
+    ImprimeDetailAnneePNF(s, sim, i);
+    NouvelleLigne();
+    NouvelleLigne();
+  }
+  s.EcritTexte("", 0, "", 0);
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  FermeChapitre();
+}
+
+}  // namespace velmora

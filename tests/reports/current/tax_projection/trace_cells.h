@@ -1,0 +1,25 @@
+// The rows a report traced, for this family's tests: the cells of the rows
+// whose descriptor begins with a text, joined by "|".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/support/report_harness.h"
+
+namespace velmora::testing {
+
+inline std::vector<std::string> CellulesJointes(const TraceEnregistree& trace,
+                                                const std::string& debut,
+                                                const std::string& chapitre = "") {
+  std::vector<std::string> r;
+  for (const auto& x : trace.rangees)
+    if (x.descripteur.rfind(debut, 0) == 0 && x.chapitre.find(chapitre) != std::string::npos) {
+      std::string c;
+      for (size_t i = 0; i < x.cellules.size(); ++i) c += (i ? "|" : "") + x.cellules[i];
+      r.push_back(c);
+    }
+  return r;
+}
+
+}  // namespace velmora::testing
