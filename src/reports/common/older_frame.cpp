@@ -20,13 +20,13 @@ const std::vector<FamilleAncienne> kFamillesIntegrees = {
 
 const std::vector<ClasseAncienne> kClassesIntegrees = {
     {"Timp_actif", "wealth_review", "IMPPAT", "Le patrimoine ", "LE PATRIMOINE", "INTERCALAIRE",
-     "Entête de chapitre", "PIED1", VariantePied::A, DossierRapport::Ouvert, false},
+     "Entête de chapitre", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert, false},
     {"Timp_rend", "wealth_review", "IMPREND", "Rendement", "Rendement", "INTERCALAIRE",
-     "Entête de chapitre.", "PIED1", VariantePied::A, DossierRapport::Ouvert, false},
+     "Entête de chapitre.", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert, false},
     {"Timp_flux", "wealth_review", "IMPFLUX", "Les flux ", "LES FLUX", "INTERCALAIRE",
-     "Entête de chapitre", "PIED1", VariantePied::A, DossierRapport::Ouvert, false},
+     "Entête de chapitre", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert, false},
     {"Timp_gene", "wealth_review", "IMPGENE", "Informations générales", "Informations générales",
-     "INTERCALAIRE", "Entête de chapitre", "PIED1", VariantePied::A, DossierRapport::Ouvert,
+     "INTERCALAIRE", "Entête de chapitre", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert,
      false},
 };
 
@@ -89,7 +89,7 @@ const ClasseAncienne& OlderLayoutReport::Classe() const {
   // A class without its row is a programming fault: the first row's texts
   // would name the wrong report, so it is logged and an empty row serves.
   static const ClasseAncienne kSansLigne{"", "wealth_review", "", "", "", "INTERCALAIRE",
-                                         "Entête de chapitre", "PIED1", VariantePied::A,
+                                         "Entête de chapitre", "PIED1", FormePiedAncienne::A,
                                          DossierRapport::Ouvert, false};
   if (const ClasseAncienne* c = TrouveClasseAncienne(NomClasse())) return *c;
   SignaleAnomalieRapport(std::string("older-layout class without its row: ") + NomClasse());

@@ -36,7 +36,7 @@ struct FamilleAncienne {
 
 // Footer variants: A is the footer every wealth-review class prints; the
 // other letters are further families' variants.
-enum class VariantePied { A, B, C, D, E, F1, F2 };
+enum class FormePiedAncienne { A, B, C, D, E, F1, F2 };
 
 // Whose dossier code the report runs on.
 enum class DossierRapport {
@@ -53,7 +53,7 @@ struct ClasseAncienne {
   const char* element;         // "INTERCALAIRE" or "INTERCALAIRE+"
   const char* libelleSignet;   // divider entry label, before ";<code>;1"
   const char* styleDebutPied;  // "PIED1" or "ENTETE1"
-  VariantePied variantePied;
+  FormePiedAncienne variantePied;
   DossierRapport dossier;
   bool paysage;  // chapters open on landscape pages
 };

@@ -207,7 +207,7 @@ TEST_F(OlderFrame, EachKindOfValueOfTheTablesDrivesTheFrame) {
   EnregistreFamilleAncienne({"essai", "ImprimeEssai", "PageImprimee", MentionPiedAncienne::Standard,
                              1, DecoupeDrapeaux::Caractere, TestDrapeau::SaufNon, true});
   EnregistreClasseAncienne({"Timp_essai", "essai", "IMPESSAI", "Essai ", "ESSAI", "INTERCALAIRE+",
-                            "Entête de chapitre...", "ENTETE1", VariantePied::A,
+                            "Entête de chapitre...", "ENTETE1", FormePiedAncienne::A,
                             DossierRapport::NumeroCli, false});
   Charge(std::string(testing::kFoyerDupont) +
          "\nrows\n  IWTYPIMP 0 0 | IMPESSAI,1,O\n  IWNUMCLI 0 0 | DU0000022,20240615\n");

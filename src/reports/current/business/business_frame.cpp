@@ -6,10 +6,6 @@
 
 namespace velmora {
 
-namespace {
-const char kPiedPagesAffaires[] = "Page <%page%>/<%nbpage%>";
-}  // namespace
-
 const char kMentionPiedTransformation[] =
     "Le présent document reprend l'ensemble des informations que vous nous avez communiquées, "
     "il ne saurait pas avoir valeur d'expertise.";
@@ -49,42 +45,26 @@ const char* RapportAffaires::StyleDebutPied() const {
   }
 }
 
-void RapportAffaires::ImprimePied(int mode) {
-  const FormePied forme = description_.pied;
-  if (forme == FormePied::C || forme == FormePied::F) {
-    // The takeover forms never give way to the edition's footer.
-    Tsimpression s(this);
-    s.AppliqueStyle("PIED1");
-    if (mode == 1) {
-      EcritLignePied("", 1);
-      s.AppliqueStyle("PIED2");
-      EcritLignePied(forme == FormePied::F ? NomPiedF : NomDossierOuvert(), 2);
-    } else if (mode == 2) {
-      EcritLignePied("", 1);
-      EcritLignePied("", 2);
-    } else {
-      EcritMentionPied(s, kPiedPagesAffaires);
-      EcritLignePied(kPiedPagesAffaires, 2);
-    }
-    s.AppliqueStyle("TEXTE1");
+const VariantePied& RapportAffaires::VarianteDuPied() const {
+  switch (description_.pied) {
+    case FormePied::C:
+    case FormePied::F: return kPiedD;
+    case FormePied::E: return kPiedB;
+    default: return kPiedA;
+  }
+}
+
+void RapportAffaires::ImprimePiedMode1(Tsimpression& s) {
+  if (description_.pied != FormePied::D) {
+    CurrentLayoutReport::ImprimePiedMode1(s);
     return;
   }
-  if (mode == 1 && (forme == FormePied::D || forme == FormePied::E)) {
-    Tsimpression s(this);
-    s.AppliqueStyle(StyleDebutPied());
-    if (forme == FormePied::E || !ImprimePiedOkapiWealthCo(this)) {
-      const std::string nom = NomDossierOuvert();
-      if (forme == FormePied::D)
-        EcritLignePied(kMentionPiedTransformation, 1);
-      else
-        EcritMentionPied(s, nom);
-      s.AppliqueStyle("PIED2");
-      EcritLignePied(nom, 2);
-    }
-    s.AppliqueStyle("TEXTE1");
-    return;
-  }
-  CurrentLayoutReport::ImprimePied(mode);
+  if (ImprimePiedOkapiWealthCo(this)) return;
+  ImprimeMentionEtDroite(s, kMentionPiedTransformation, NomPiedMode1());
+}
+
+std::string RapportAffaires::NomPiedMode1() const {
+  return description_.pied == FormePied::F ? NomPiedF : NomDossierOuvert();
 }
 
 void RapportAffaires::ImprimeIntercalaire(const Drapeaux& drapeaux, const std::string& texteClient) {

@@ -19,7 +19,9 @@ enum class TestAffaires {
 };
 bool SectionChoisie(const ChampsOptions& drapeaux, int champ, TestAffaires test);
 
-// The footer forms of the family; form A is the reference.
+// The footer forms of the family; form A is the reference. B and E start
+// in another style; C is the shared variant D and F the same with the name
+// its driver read; D prints its own sentence in mode 1.
 enum class FormePied { A, B, C, D, E, F };
 
 // A line of a divider page: its field and test, and its text with its ";".
@@ -64,8 +66,6 @@ class RapportAffaires : public CurrentLayoutReport {
                   std::vector<std::string>* signets, RichTextBlock* rich, Trtf_parseur* rtf,
                   ReportCanvas* canevas);
 
-  void ImprimePied(int mode) override;
-
   const DescriptionRapportAffaires& Description() const { return description_; }
 
   // The divider page: the "IMP_" entry, then the page when its flag lets it
@@ -79,6 +79,9 @@ class RapportAffaires : public CurrentLayoutReport {
 
  protected:
   const char* StyleDebutPied() const override;
+  const VariantePied& VarianteDuPied() const override;
+  void ImprimePiedMode1(Tsimpression& s) override;
+  std::string NomPiedMode1() const override;
 
  private:
   const DescriptionRapportAffaires& description_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/style/editions.h"
 #include "platform/text_encoding.h"
 #include "reports/current/business/deferred_payment_report.h"
 #include "reports/support/report_harness.h"
@@ -139,6 +140,59 @@ TEST(BusinessFrame, EveryClassOfTheFamilyIsDescribedOnce) {
   EXPECT_EQ(d.size(), 13u);
   for (const auto& x : d) EXPECT_EQ(DescriptionRapportAffairesDeClasse(x.classe), &x) << x.classe;
   EXPECT_EQ(DescriptionRapportAffairesDeClasse("Timp_gene_V2"), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A class of the family that prints one footer in a given mode.
+class PiedSeul : public RapportAffaires {
+ public:
+  using RapportAffaires::RapportAffaires;
+  int mode = 1;
+  void ImprimeChapitres(const std::string&) override {
+    Tsimpression s(this);
+    NouvellePageChapitre(s);
+    ImprimePied(mode);
+  }
+};
+
+class BusinessFooters : public testing::ReportHarness {};
+
+TEST_F(BusinessFooters, EachFormPrintsItsLines) {
+  const std::string mention = Cp1252ToUtf8(MentionPiedPage());
+  const std::string transformation = Cp1252ToUtf8(kMentionPiedTransformation);
+  const std::string pages = "Page 1/";  // the page count is filled in when the document ends
+  struct Cas {
+    const char* classe;
+    int mode;
+    std::vector<std::string> montre;
+    std::vector<std::string> cache;
+  } cas[] = {
+      {"Timp_PayDiffere_V2", 1, {mention, "Jean DUPONT"}, {transformation}},
+      {"Timp_ReprPP_V2", 1, {"Jean DUPONT"}, {mention}},
+      {"Timp_ReprPP_V2", 22, {mention, pages}, {}},
+      {"Timp_ReprPP_V2", 11, {mention, pages}, {}},
+      {"Timp_SimCess_V2", 22, {}, {mention}},
+      {"Timp_SimCess_V2", 21, {mention, pages}, {}},
+      {"Timp_Sel_V2", 1, {transformation, "Jean DUPONT"}, {}},
+      {"TImp_Synth_SimCess_V2", 1, {mention, "Jean DUPONT"}, {}},
+  };
+  verifieMiseEnPage = false;  // pages holding only their footer, on purpose
+  Charge(testing::kFoyerDupont);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.classe) + " " + std::to_string(c.mode));
+    Recommence();
+    PiedSeul r(*DescriptionRapportAffairesDeClasse(c.classe), "X", testing::kCleRapport,
+               "DU000001", &signets, &riche, &rtf, &canevas);
+    r.mode = c.mode;
+    r.Imprime("");
+    for (const std::string& t : c.montre) EXPECT_NE(Pages().find(t), std::string::npos) << t;
+    for (const std::string& t : c.cache) EXPECT_EQ(Pages().find(t), std::string::npos) << t;
+  }
 }
 
 }  // namespace
