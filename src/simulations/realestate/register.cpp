@@ -35,6 +35,18 @@ void EnregistreProducteursEtudesLocatives() {
   EnregistreProducteur("EcritFiscaliteSimAcquisImmoRF", [](AppelProducteur& a) {
     EcritFiscaliteSimAcquisImmoRF(a.cle, a.cleImpression);
   });
+  EnregistreProducteur("EcritEnteteImpSimAcquisImmoNv", [](AppelProducteur& a) {
+    EcritEnteteImpSimAcquisImmoNv(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("EcritParametresSimAcquisImmoNv", [](AppelProducteur& a) {
+    EcritParametresSimAcquisImmoNv(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("EcritEnteteImpSimAcquisImmo", [](AppelProducteur& a) {
+    GenereEnteteSimAcquisImmo(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("EcritParametresSimAcquisImmo", [](AppelProducteur& a) {
+    GenereParametresSimAcquisImmo(a.cle, a.cleImpression);
+  });
 }
 
 }  // namespace velmora

@@ -17,7 +17,6 @@ constexpr float kBorneBasseTaux = -1;
 constexpr float kBorneHauteTaux = 1;
 constexpr float kPrecisionTaux = 0.00001f;
 constexpr float kToleranceTaux = 1000;
-constexpr int kAnneesTravauxApport = 4;
 
 int Annee(const std::string& date) { return ConvertitEnEntier(CopyFrom(date, 1, 4)); }
 
@@ -107,7 +106,8 @@ std::string MoisFinEtude(const RSimAcquisImmoNv& etude) {
 
 TresorerieEtude CalculeTresorerieOperation(CalculEtudeLocative& calcul,
                                            const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
-                                           const BuffersEmpruntsEtude* buffers) {
+                                           const BuffersEmpruntsEtude* buffers,
+                                           const OptionsTresorerie& options) {
   RSimAcquisImmoNv& e = calcul.Etude;
   const int duree = calcul.NbAnnees() - 1;
   const int derniere = duree + 2;
@@ -129,7 +129,7 @@ TresorerieEtude CalculeTresorerieOperation(CalculEtudeLocative& calcul,
     for (int r = 1; r <= duree + 1; ++r) apport(r) += ValeurAnnee(e.MTTVERS, r);
     for (int r = 1; r <= duree + 1; ++r) {
       const double travaux = ValeurAnnee(e.MTTTRAV, r);
-      if (r <= kAnneesTravauxApport) apport(r) += travaux;
+      if (r <= options.AnneesTravauxApport) apport(r) += travaux;
       else t.TravauxCharges[static_cast<size_t>(r)] += travaux;
       for (const REmpruntEtude& pret : emprunts)
         for (int j = 0; j < 5; ++j)
@@ -147,7 +147,7 @@ TresorerieEtude CalculeTresorerieOperation(CalculEtudeLocative& calcul,
     apport(k + 1) = cout;
     for (int r = 1; r <= duree + 1; ++r) {
       const double travaux = ValeurAnnee(e.MTTTRAV, r);
-      if (r <= kAnneesTravauxApport) {
+      if (r <= options.AnneesTravauxApport) {
         apport(r) += travaux;
         cout += travaux;
       } else {
@@ -176,7 +176,7 @@ TresorerieEtude CalculeTresorerieOperation(CalculEtudeLocative& calcul,
     }
   }
 
-  if (e.TYPETUDE.Get() == "B") {
+  if (options.EconomieIFI && e.TYPETUDE.Get() == "B") {
     double cumul = 0;
     for (int r = 1; r <= duree + 1; ++r) {
       cumul += apport(r);

@@ -37,12 +37,21 @@ inline constexpr const char* kMessageAchevementHorsEtude =
 // The end month of the study (AAAAMM): DATEACQ + DUREE years.
 std::string MoisFinEtude(const RSimAcquisImmoNv& etude);
 
+// What the G52 module does otherwise: works count in the contribution up to
+// year 3 instead of 4, and no IFI saving.
+struct OptionsTresorerie {
+  int AnneesTravauxApport = 4;
+  bool EconomieIFI = true;
+};
+inline constexpr OptionsTresorerie kOptionsTresorerieNv{3, false};
+
 // Fills TabAnnuelleTresorerie, TauxRendementInterne, EPARGNEMOYENNE,
 // APPORTSACQ, APPORTSCAV and CRDEMPRUNTS of the computation's study. Runs
 // after the tax pass with the investment; `buffers` may be null (no loans).
 TresorerieEtude CalculeTresorerieOperation(CalculEtudeLocative& calcul,
                                            const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
-                                           const BuffersEmpruntsEtude* buffers);
+                                           const BuffersEmpruntsEtude* buffers,
+                                           const OptionsTresorerie& options = {});
 
 // Fills TabAnnuelleEffort.
 void CalculeEffortAnnuel(CalculEtudeLocative& calcul,

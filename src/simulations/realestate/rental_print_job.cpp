@@ -29,9 +29,14 @@ CalculImpressionEtude::CalculImpressionEtude(const RSimAcquisImmoNv& etude,
       Calcul(etude, Buffers.get()) {}
 
 std::unique_ptr<CalculImpressionEtude> CalculeEtudeImprimee(
-    const RSimAcquisImmoNv& etude, const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts) {
+    const RSimAcquisImmoNv& etude, const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
+    bool g52) {
   auto c = std::make_unique<CalculImpressionEtude>(etude, emprunts);
   CalculeEcheancesEmprunts(c->Emprunts, *c->Buffers);
+  if (g52) {
+    c->Tresorerie = CalculeTresorerieOperation(c->Calcul, c->Emprunts, c->Buffers.get(), kOptionsTresorerieNv);
+    return c;
+  }
   CalculeFiscaliteEtude(c->Calcul);
   c->Tresorerie = CalculeTresorerieOperation(c->Calcul, c->Emprunts, c->Buffers.get());
   if (c->Tresorerie.AchevementHorsEtude) EnvoieCommandeWD(kMessageAchevementHorsEtude);
@@ -48,7 +53,7 @@ bool ClesImpressionEtudeValides(const std::string& cleEtude, const std::string& 
 }
 
 CalculImpressionEtude* CalculEtudeDuTravail(const std::string& cleEtude,
-                                            const std::string& cleTravail) {
+                                            const std::string& cleTravail, bool g52) {
   if (!ClesImpressionEtudeValides(cleEtude, cleTravail)) return nullptr;
   auto& calculs = Calculs();
   const auto cle = std::make_pair(cleTravail, cleEtude);
@@ -56,7 +61,7 @@ CalculImpressionEtude* CalculEtudeDuTravail(const std::string& cleEtude,
   if (!LitEnregistrementExact("PRODUITS", "CLEFPROD", cleEtude)) return nullptr;
   EtudeImmoChargee = false;
   ChargeSimAcquisImmoRF(cleEtude);
-  auto c = CalculeEtudeImprimee(SimAcquisImmoNv, EmpruntsEtude);
+  auto c = CalculeEtudeImprimee(SimAcquisImmoNv, EmpruntsEtude, g52);
   CalculImpressionEtude* p = c.get();
   calculs[cle] = std::move(c);
   return p;

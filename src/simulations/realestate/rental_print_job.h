@@ -32,9 +32,11 @@ struct CalculImpressionEtude {
 
 // Runs the chain on a study and its loans: loan months, tax without, rental
 // years, tax with, cash flow, effort, resale, summary. The information
-// messages of the cash flow go to the user.
+// messages of the cash flow go to the user. For the G52 module only the loan
+// months and the contributions (its own cash-flow rules) are computed.
 std::unique_ptr<CalculImpressionEtude> CalculeEtudeImprimee(
-    const RSimAcquisImmoNv& etude, const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts);
+    const RSimAcquisImmoNv& etude, const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
+    bool g52 = false);
 
 // Whether both keys have their full length (28 and 14 characters): a short
 // or empty key prints nothing.
@@ -44,7 +46,7 @@ bool ClesImpressionEtudeValides(const std::string& cleEtude, const std::string& 
 // header, else the stored study loaded and computed now. Null when the key
 // names no stored study exactly.
 CalculImpressionEtude* CalculEtudeDuTravail(const std::string& cleEtude,
-                                            const std::string& cleTravail);
+                                            const std::string& cleTravail, bool g52 = false);
 // Forgets the job's computation of the study (after its last chapter).
 void OublieCalculEtude(const std::string& cleEtude, const std::string& cleTravail);
 // Forgets every kept computation (tests).

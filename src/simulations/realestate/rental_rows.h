@@ -24,6 +24,22 @@ void EcritEnteteImpSimAcquisImmoRF(const std::string& cleEtude, int exemplaires,
 void EcritParametresSimAcquisImmoRF(const std::string& cleEtude, const std::string& cleImpression);
 void EcritFiscaliteSimAcquisImmoRF(const std::string& cleEtude, const std::string& cleImpression);
 
+// The G52 module: the same rows, but rows 1 to 19 of the parameters, the
+// nine tax amounts and loan years without insurance; its taxation chapter
+// is not written yet.
+void GenereEnteteSimAcquisImmoNv(const std::string& cleEtude, int exemplaires,
+                                 const std::string& cleImpression, const std::string& drapeaux);
+void GenereParametresSimAcquisImmoNv(const std::string& cleEtude, const std::string& cleImpression);
+void EcritEnteteImpSimAcquisImmoNv(const std::string& cleEtude, int exemplaires,
+                                   const std::string& cleImpression, const std::string& drapeaux);
+void EcritParametresSimAcquisImmoNv(const std::string& cleEtude, const std::string& cleImpression);
+
+// The oldest study ("VELMIR"): loaded afresh by each writer; parameter rows 1
+// to 13, its 25-entry arrays, its ten loans without schedules.
+void GenereEnteteSimAcquisImmo(const std::string& cleEtude, int exemplaires,
+                               const std::string& cleImpression, const std::string& drapeaux);
+void GenereParametresSimAcquisImmo(const std::string& cleEtude, const std::string& cleImpression);
+
 // The header row's text: print code, copies, the flags joined by commas (cut
 // to 20 characters).
 std::string TexteEnteteEtudeLocative(const std::string& codeImpression, int exemplaires,
