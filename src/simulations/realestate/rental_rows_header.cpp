@@ -245,6 +245,14 @@ void GenereParametresEtude(const std::string& cleEtude, const std::string& cleIm
   EcritEmprunts(l, *c, g52);
 }
 
+// A new job recomputes the study: nothing is kept from an earlier one.
+void OuvreTravailEtude(const char* codeImpression, bool g52, const std::string& cleEtude,
+                       int exemplaires, const std::string& cleImpression, const std::string& drapeaux) {
+  OublieCalculEtude(cleEtude, cleImpression);
+  GenereEnteteEtude(codeImpression, cleEtude, exemplaires, cleImpression, drapeaux);
+  CalculEtudeDuTravail(cleEtude, cleImpression, g52);
+}
+
 }  // namespace
 
 void GenereEnteteSimAcquisImmoRF(const std::string& cleEtude, int exemplaires,
@@ -258,10 +266,7 @@ void GenereParametresSimAcquisImmoRF(const std::string& cleEtude, const std::str
 
 void EcritEnteteImpSimAcquisImmoRF(const std::string& cleEtude, int exemplaires,
                                    const std::string& cleImpression, const std::string& drapeaux) {
-  // A new job recomputes the study: nothing is kept from an earlier one.
-  OublieCalculEtude(cleEtude, cleImpression);
-  GenereEnteteSimAcquisImmoRF(cleEtude, exemplaires, cleImpression, drapeaux);
-  CalculEtudeDuTravail(cleEtude, cleImpression);
+  OuvreTravailEtude(kCodeImpressionEtudeLocativeRF, false, cleEtude, exemplaires, cleImpression, drapeaux);
 }
 
 void EcritParametresSimAcquisImmoRF(const std::string& cleEtude, const std::string& cleImpression) {
@@ -279,9 +284,7 @@ void GenereParametresSimAcquisImmoNv(const std::string& cleEtude, const std::str
 
 void EcritEnteteImpSimAcquisImmoNv(const std::string& cleEtude, int exemplaires,
                                    const std::string& cleImpression, const std::string& drapeaux) {
-  OublieCalculEtude(cleEtude, cleImpression);
-  GenereEnteteSimAcquisImmoNv(cleEtude, exemplaires, cleImpression, drapeaux);
-  CalculEtudeDuTravail(cleEtude, cleImpression, true);
+  OuvreTravailEtude(kCodeImpressionEtudeLocativeNv, true, cleEtude, exemplaires, cleImpression, drapeaux);
 }
 
 void EcritParametresSimAcquisImmoNv(const std::string& cleEtude, const std::string& cleImpression) {
