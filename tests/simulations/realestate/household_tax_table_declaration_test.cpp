@@ -1,0 +1,58 @@
+// Tax method "3": the household's first year from its return, each later year
+// as the first with its own rental result.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "exchange/outside/ovd_fixture.h"
+#include "simulations/realestate/household_tax_table.h"
+
+namespace velmora {
+namespace {
+
+class TableauFiscalDeclaration : public testing::OvdTest {};
+
+TEST_F(TableauFiscalDeclaration, LaterYearsMoveWithTheirRentalIncome) {
+  Charge2024();
+  // The deficit ceiling of the campaigns that tax 2024 incomes and later.
+  testing::ChargeFixtureOuEchoue(
+      "PARAMIR", testing::Paramir2024Deductions() +
+                     testing::ParamirFixture("2025", {{66, 873}, {67, 61}, {69, 10700}, {70, 15300}}));
+  Foyer("C");
+  auto etat = InstalleFaux();
+  // The return: taxable income 80 000, reductions 300, flat-rate tax 640,
+  // credits 200.
+  etat->sorties = {{1290, 80000}, {1381, 300}, {1380, 640}, {310, 200}, {1788, 8000}};
+  auto e = std::make_unique<RSimAcquisImmoNv>();
+  std::memset(e.get(), 0, sizeof *e);
+  e->Dossier.Set(std::string(testing::kClientOvd) + "1");
+  e->DATEACQ.Set("20240101");
+  e->DUREE.Set(3);
+  e->TYPEFISCA.Set("3");
+  struct Annee {
+    float loyers, charges;
+    double rni;
+  };
+  // Year 1's rental income (10 000) is in the return already; year 3's
+  // deficit of 2 000 goes against global income; year 4 has none.
+  const Annee annees[] = {{10000, 0, 80000}, {14000, 0, 84000}, {1000, 3000, 68000}, {0, 0, 70000}};
+  for (int i = 1; i <= 4; ++i) {
+    FixeAnnee(e->REVFONCPU, i, annees[i - 1].loyers);
+    FixeAnnee(e->FRAFONCPU, i, annees[i - 1].charges);
+    FixeAnnee(e->IMPSIMPLE, i, 999);  // cleared: the method fills no result
+  }
+  RemplitTableauFiscalFoyer(*e);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_NEAR(ValeurAnnee(e->RNI, i), annees[i - 1].rni, 0.5) << i;
+    EXPECT_EQ(ValeurAnnee(e->REDUCTION, i), 300) << i;
+    EXPECT_EQ(ValeurAnnee(e->IMPFORF, i), 640) << i;
+    EXPECT_EQ(ValeurAnnee(e->AVOIRFISC, i), 200) << i;
+    EXPECT_EQ(ValeurAnnee(e->PARTS, i), 1) << i;
+    EXPECT_EQ(ValeurAnnee(e->IMPSIMPLE, i), 0) << i;
+  }
+  EXPECT_EQ(ValeurAnnee(e->RNI, 5), 0);  // past DUREE + 1
+}
+
+}  // namespace
+}  // namespace velmora
