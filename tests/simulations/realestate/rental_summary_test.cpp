@@ -7,6 +7,9 @@
 
 #include "simulations/realestate/rental_fixture.h"
 #include "simulations/print_rows_support.h"
+#include "common/scripted_host_support.h"
+#include "foundation/settings/edition.h"
+#include "foundation/text/conversions.h"
 
 namespace velmora {
 namespace {
@@ -185,6 +188,43 @@ TEST(ScriptGrapheBilan, DrawsTheReceiptsAndThePersonalFinancing) {
   // Receipts that cover the expenses: no slice for the financing.
   const auto couvert = ScriptGrapheBilan(Bilan(150000, 100000), {"9", "10", "11", "13", "7"}, "/tmp/");
   EXPECT_EQ(couvert.size(), attendu.size() - 6);
+}
+
+// The fields a screen-mode summary sets, in the order it sets them.
+std::vector<std::string> ChampsAffiches(const BilanOperation& b, const std::string& edition) {
+  testing::ScriptedHostForTest hote("");
+  CodeEdition = edition;
+  AfficheBilanOperation(b, 0, {"9", "10", "11", "13", "7"});
+  CodeEdition.clear();
+  std::vector<std::string> champs;
+  for (const std::string& c : hote.Commands())
+    if (c.rfind("AFFICHE,", 0) == 0) champs.push_back(c.substr(8, c.find('=') - 8));
+  return champs;
+}
+
+TEST(AfficheBilanOperation, OkapiWealthCoShowsOnlyTheSummarySentence) {
+  const BilanOperation vide;  // nothing received, nothing spent: no chart
+  const std::vector<std::string> listes = [] {
+    std::vector<std::string> l;
+    for (const char* liste : {"REC", "DEP"}) {
+      for (int i = 1; i <= 10; ++i) {
+        l.push_back(std::string("LIB") + liste + FormateEntier(i, 2));
+        l.push_back(std::string("MTT") + liste + FormateEntier(i, 2));
+      }
+      l.push_back(std::string(liste) == "REC" ? "TOTRECETTE" : "TOTDEPENSE");
+    }
+    l.push_back("RESULTATREC");
+    l.push_back("LIBRESULTATREC");
+    return l;
+  }();
+  std::vector<std::string> okapi = listes;
+  okapi.push_back("TEXTEBILAN");
+  EXPECT_EQ(ChampsAffiches(vide, "OkapiWealthCo"), okapi);
+  std::vector<std::string> autre = okapi;
+  for (const char* c : {"VALCESSION", "PLUSVALUE", "CRDEMPRUNT", "SOLDECESSION", "TEXTEBILAN1",
+                        "TEXTEBILAN2", "TEXTETRI"})
+    autre.push_back(c);
+  EXPECT_EQ(ChampsAffiches(vide, ""), autre);
 }
 
 class LignesBilanTest : public testing::EtudesLocativesTest {};
