@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "exchange/outside/box_codes.h"
 #include "exchange/outside/ovd_fixture.h"
 #include "simulations/realestate/household_tax_table.h"
 
@@ -52,6 +53,50 @@ TEST_F(TableauFiscalDeclaration, LaterYearsMoveWithTheirRentalIncome) {
     EXPECT_EQ(ValeurAnnee(e->IMPSIMPLE, i), 0) << i;
   }
   EXPECT_EQ(ValeurAnnee(e->RNI, 5), 0);  // past DUREE + 1
+}
+
+TEST_F(TableauFiscalDeclaration, TheG52ModuleTaxesEachYearThroughTheReturn) {
+  Charge2024();
+  testing::ChargeFixtureOuEchoue(
+      "PARAMIR", testing::Paramir2024Deductions() +
+                     testing::ParamirFixture("2025", {{66, 873}, {67, 61}, {69, 10700}, {70, 15300}}));
+  Foyer("C");
+  auto etat = InstalleFaux();
+  etat->sorties = {{1290, 80000}, {746, 9000}, {1381, 300}, {1380, 640}, {310, 200},
+                   {976, 250},   {1786, 3000}, {297, 1720}, {1788, 8000}};
+  auto e = std::make_unique<RSimAcquisImmoNv>();
+  std::memset(e.get(), 0, sizeof *e);
+  e->Dossier.Set(std::string(testing::kClientOvd) + "1");
+  e->DATEACQ.Set("20240101");
+  e->DUREE.Set(1);
+  e->TYPEFISCA.Set("3");
+  FixeAnnee(e->REVFONCPU, 1, 10000);
+  FixeAnnee(e->REVFONCPU, 2, 2000);
+  FixeAnnee(e->FRAFONCPU, 2, 5000);
+  FixeAnnee(e->RNI, 1, 12345);
+
+  // Without a recomputation asked for, the columns stay as they are.
+  TablesAnnuellesEtudeNv tables(1);
+  RemplitTableauFiscalFoyerNv(*e, tables, false);
+  EXPECT_EQ(ValeurAnnee(e->RNI, 1), 12345);
+  EXPECT_TRUE(CommandeWD.empty());
+
+  RemplitTableauFiscalFoyerNv(*e, tables, true);
+  // Year 2's split went into the boxes: a deficit of 3 000 against global income.
+  EXPECT_EQ(etat->entrees[DR_4BA], 0);
+  EXPECT_EQ(etat->entrees[DR_4BC], 3000);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(ValeurAnnee(e->RNI, i), 80000) << i;
+    EXPECT_EQ(ValeurAnnee(e->IMPSIMPLE, i), 9000) << i;
+    EXPECT_FLOAT_EQ(ValeurAnnee(e->PARTS, i), 2.5f) << i;
+    EXPECT_NEAR(ValeurAnnee(e->PRELSOC, i), 1720, 0.01) << i;
+    EXPECT_EQ(ValeurAnnee(e->IMPOTNET, i), 8000) << i;
+    EXPECT_NEAR(ValeurAnnee(e->TOTALIMP, i), 9720, 0.01) << i;
+    const RAnneeImpotNv& l = tables.TabAnnuelleImpot[i];
+    EXPECT_FLOAT_EQ(static_cast<float>(l.TauxMarginalSans), 30) << i;
+    EXPECT_NEAR(l.ImpotTotalSans, 9720, 0.01) << i;
+    EXPECT_EQ(l.RevenuImposableSans, 80000) << i;
+  }
 }
 
 }  // namespace
