@@ -75,15 +75,22 @@ void ModeSaisi(RSimAcquisImmoNv& e, int annees, int anneeAcq, bool declarationAn
   }
 }
 
-// G52: every year through the return, its rental split in the boxes.
-void ModeDeclarationNv(RSimAcquisImmoNv& e, TablesAnnuellesEtudeNv& tables, int annees, int anneeAcq) {
+// Both modules' methods through the return start alike: the columns
+// cleared, the carried deficits as entered, year 1 from the return.
+CalculEtudeLocative DebutDeclaration(RSimAcquisImmoNv& e, int anneeAcq) {
   EffaceColonnesFiscales(e);
   CalculEtudeLocative calcul(e, nullptr);
   calcul.InitialiseDeficits();
   RazZoneCalcul();
-  const std::string client = e.Dossier.Get();
   ReinitialiseCalculImpot();
-  CalculeImpotOvd(client, AnneeFiscaleDesRevenus(anneeAcq), 2);
+  CalculeImpotOvd(e.Dossier.Get(), AnneeFiscaleDesRevenus(anneeAcq), 2);
+  return calcul;
+}
+
+// G52: every year through the return, its rental split in the boxes.
+void ModeDeclarationNv(RSimAcquisImmoNv& e, TablesAnnuellesEtudeNv& tables, int annees, int anneeAcq) {
+  CalculEtudeLocative calcul = DebutDeclaration(e, anneeAcq);
+  const std::string client = e.Dossier.Get();
   for (int i = 1; i <= annees; ++i) {
     const std::string annee = AnneeFiscaleDesRevenus(anneeAcq + i - 1);
     const RepartitionFonciere r = calcul.RepartitResultatFoncier(0, i);
@@ -110,13 +117,8 @@ void ModeDeclarationNv(RSimAcquisImmoNv& e, TablesAnnuellesEtudeNv& tables, int 
 }
 
 void ModeDeclaration(RSimAcquisImmoNv& e, int annees, int anneeAcq) {
-  EffaceColonnesFiscales(e);
-  CalculEtudeLocative calcul(e, nullptr);
-  calcul.InitialiseDeficits();
-  RazZoneCalcul();
+  CalculEtudeLocative calcul = DebutDeclaration(e, anneeAcq);
   const std::string client = e.Dossier.Get();
-  ReinitialiseCalculImpot();
-  CalculeImpotOvd(client, AnneeFiscaleDesRevenus(anneeAcq), 2);
   const RCalculImpot annee1 = CalculImpot;
   double f = 0;
   for (int i = 1; i <= annees; ++i) {

@@ -3,24 +3,49 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 #include <memory>
 
 #include "exchange/outside/box_codes.h"
 #include "exchange/outside/ovd_fixture.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/settings/startup_defaults.h"
 #include "simulations/realestate/household_tax_table.h"
 
 namespace velmora {
 namespace {
 
-class TableauFiscalDeclaration : public testing::OvdTest {};
+class TableauFiscalDeclaration : public testing::OvdTest {
+ protected:
+  // The call layer's fixture leaves these as the exchange tests want them;
+  // the other simulations of this program expect the start-up values back.
+  void SetUp() override {
+    residence_ = CodeResidence;
+    option_ = OptionFiscaleDossier;
+    remplissage_ = RemplitDeclaration2042Installe;
+    OvdTest::SetUp();
+    Charge2024();
+    // The deficit ceiling of the campaigns that tax 2024 incomes and later.
+    testing::ChargeFixtureOuEchoue(
+        "PARAMIR", testing::Paramir2024Deductions() +
+                       testing::ParamirFixture("2025", {{66, 873}, {67, 61}, {69, 10700}, {70, 15300}}));
+    Foyer("C");
+  }
+  void TearDown() override {
+    OvdTest::TearDown();
+    CodeResidence = residence_;
+    OptionFiscaleDossier = option_;
+    RemplitDeclaration2042Installe = remplissage_;
+  }
+
+ private:
+  std::string residence_;
+  int option_ = 0;
+  std::function<void(const std::string&, const std::string&)> remplissage_;
+};
 
 TEST_F(TableauFiscalDeclaration, LaterYearsMoveWithTheirRentalIncome) {
-  Charge2024();
-  // The deficit ceiling of the campaigns that tax 2024 incomes and later.
-  testing::ChargeFixtureOuEchoue(
-      "PARAMIR", testing::Paramir2024Deductions() +
-                     testing::ParamirFixture("2025", {{66, 873}, {67, 61}, {69, 10700}, {70, 15300}}));
-  Foyer("C");
   auto etat = InstalleFaux();
   // The return: taxable income 80 000, reductions 300, flat-rate tax 640,
   // credits 200.
@@ -56,11 +81,6 @@ TEST_F(TableauFiscalDeclaration, LaterYearsMoveWithTheirRentalIncome) {
 }
 
 TEST_F(TableauFiscalDeclaration, TheG52ModuleTaxesEachYearThroughTheReturn) {
-  Charge2024();
-  testing::ChargeFixtureOuEchoue(
-      "PARAMIR", testing::Paramir2024Deductions() +
-                     testing::ParamirFixture("2025", {{66, 873}, {67, 61}, {69, 10700}, {70, 15300}}));
-  Foyer("C");
   auto etat = InstalleFaux();
   etat->sorties = {{1290, 80000}, {746, 9000}, {1381, 300}, {1380, 640}, {310, 200},
                    {976, 250},   {1786, 3000}, {297, 1720}, {1788, 8000}};
