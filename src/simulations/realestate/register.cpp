@@ -5,6 +5,8 @@
 #include "foundation/database/current_dossier.h"
 #include "simulations/realestate/incentive_regimes.h"
 #include "simulations/realestate/rental_module.h"
+#include "simulations/realestate/rental_rows.h"
+#include "wizard/collect/producer_table.h"
 #include "wizard/collect/simulation_list.h"
 
 namespace velmora {
@@ -18,6 +20,33 @@ void RegisterRealEstateModules(EnregistreCodeMenu enregistre,
              [](std::string&) { OuvreSimAcquisImmoNv(CodeDossierCourant); });
 }
 
-void RegisterRealEstateProducers() { InstalleLibelleRegimeEtude(LibelleDispositifFiscal); }
+void RegisterRealEstateProducers() {
+  InstalleLibelleRegimeEtude(LibelleDispositifFiscal);
+  EnregistreProducteursEtudesLocatives();
+}
+
+void EnregistreProducteursEtudesLocatives() {
+  EnregistreProducteur("EcritEnteteImpSimAcquisImmoRF", [](AppelProducteur& a) {
+    EcritEnteteImpSimAcquisImmoRF(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("EcritParametresSimAcquisImmoRF", [](AppelProducteur& a) {
+    EcritParametresSimAcquisImmoRF(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("EcritFiscaliteSimAcquisImmoRF", [](AppelProducteur& a) {
+    EcritFiscaliteSimAcquisImmoRF(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("EcritEnteteImpSimAcquisImmoNv", [](AppelProducteur& a) {
+    EcritEnteteImpSimAcquisImmoNv(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("EcritParametresSimAcquisImmoNv", [](AppelProducteur& a) {
+    EcritParametresSimAcquisImmoNv(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("EcritEnteteImpSimAcquisImmo", [](AppelProducteur& a) {
+    GenereEnteteSimAcquisImmo(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("EcritParametresSimAcquisImmo", [](AppelProducteur& a) {
+    GenereParametresSimAcquisImmo(a.cle, a.cleImpression);
+  });
+}
 
 }  // namespace velmora

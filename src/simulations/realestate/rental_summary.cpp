@@ -1,0 +1,297 @@
+#include "simulations/realestate/rental_summary.h"
+
+#include <cmath>
+
+#include "foundation/database/print_rows.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/settings/edition.h"
+#include "foundation/system/chart_program.h"
+#include "foundation/system/files.h"
+#include "foundation/text/conversions.h"
+#include "simulations/realestate/rental_cash_flow.h"
+#include "simulations/realestate/resale_gain.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr size_t kLignesBilan = 10;
+constexpr const char* kEditionOkapi = "OkapiWealthCo";
+constexpr const char* kEuros = "euros";
+constexpr const char* kLFCR = "\n\r";
+constexpr const char* kCRLF = "\r\n";
+constexpr const char* kNomGraphe = "VELMORA";
+constexpr const char* kFichierGraphe = "VELMORA.WMF";
+
+double Arrondi(double x) { return std::nearbyint(x); }
+
+void Ajoute(std::vector<LigneBilan>& liste, const char* libelle, double arrondi,
+            const std::string& couleur = {}) {
+  if (liste.size() < kLignesBilan) liste.push_back({libelle, std::fabs(arrondi), couleur});
+}
+
+std::string M(double x) { return SepareMilliers(FormateReel(-1, 0, x)); }
+std::string N(double x) { return SepareMilliers(FormateReel(1, 0, x)); }
+
+std::string PhraseRevalorisation(double evolution) {
+  return "En tenant compte d'une revalorisation annuelle de " + FormateReel(-1, -2, evolution) +
+         " %," + " le bien possédé est évalué au terme de l'étude à ";
+}
+
+bool EstOkapi(const std::string& edition) { return edition == kEditionOkapi; }
+
+}  // namespace
+
+BilanOperation DresseBilanOperation(const CalculEtudeLocative& calcul,
+                                    const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
+                                    const BuffersEmpruntsEtude* buffers, double economieIFI,
+                                    const CouleursBilan& couleurs) {
+  const RSimAcquisImmoNv& e = calcul.Etude;
+  const int derniere = calcul.NbAnnees() + 1;
+  BilanOperation b;
+  auto somme = [derniere](const ReelSimple (&colonne)[kAnneesEtude]) {
+    double s = 0;
+    for (int r = 1; r <= derniere; ++r) s += ValeurAnnee(colonne, r);
+    return s;
+  };
+  double effet = 0;
+  for (int r = 1; r <= derniere; ++r) effet += calcul.Tables.TabAnnuelleImpot[r].EffetFiscalAnnee;
+  effet -= economieIFI;
+
+  double capital = 0, interets = 0, assurance = 0;
+  if (buffers != nullptr) {
+    const std::string fin = MoisFinEtude(e);
+    for (size_t k = 0; k < emprunts.size(); ++k) {
+      const TabEcheancesEmprunt& pret = buffers->Echeances[k];
+      const bool amortissable = emprunts[k].TYPEEMP.Get() == "2";
+      for (int p = 0; p < kMoisEmprunt; ++p) {
+        if (pret.Mois[p].Get() > fin) continue;
+        if (amortissable) capital += pret.CapitalRembourse[p];
+        interets += pret.Interets[p];
+        assurance += pret.Assurance[p];
+      }
+    }
+  }
+  double apports = static_cast<double>(e.VALACQ.Get()) + e.FRAISACQ.Get() + e.FRAISDOSSIER.Get() +
+                   e.ACQTRAV.Get();
+  for (int r = 1; r <= kAnneesEtude; ++r) apports += ValeurAnnee(e.MTTTRAV, r);
+  for (const REmpruntEtude& pret : emprunts) apports -= pret.MTTEMP.Get();
+
+  const double loyers = Arrondi(somme(e.REVENUS));
+  if (loyers > 0) Ajoute(b.Recettes, "Loyers perçus", loyers, couleurs.Loyers);
+  const double t = Arrondi(effet);
+  if (t < 0) Ajoute(b.Recettes, "Economie d'impôt", t, couleurs.EconomieImpot);
+  if (t > 0) Ajoute(b.Depenses, "Supplément d'impôt", t);
+  const std::pair<const char*, double> depenses[] = {
+      {"Frais de gérance", somme(e.AGENCE)},       {"Charges", somme(e.CHARGES)},
+      {"Taxes", somme(e.FONCIER)},                 {"Capital Remboursé", capital},
+      {"Intérêts remboursés", interets},           {"Assurance emprunt", assurance}};
+  for (const auto& [libelle, montant] : depenses)
+    if (Arrondi(montant) != 0) Ajoute(b.Depenses, libelle, Arrondi(montant));
+  const double a = Arrondi(apports);
+  if (a > 0) Ajoute(b.Depenses, "Apports financiers", a);
+  if (a < 0) Ajoute(b.Recettes, "Financements externes", a, couleurs.Financements);
+
+  for (const LigneBilan& l : b.Recettes) b.TotalRecettes += l.Montant;
+  for (const LigneBilan& l : b.Depenses) b.TotalDepenses += l.Montant;
+  b.Resultat = b.TotalRecettes - b.TotalDepenses;
+  b.ValeurTerme = ValeurTermeEtude(e);
+  b.Evolution = e.EVOLBIEN.Get();
+  b.TauxRendementInterne = e.TauxRendementInterne.Get();
+  b.CapitalDu = e.CRDEMPRUNTS.Get();
+  return b;
+}
+
+std::string TexteTauxRendement(double taux) {
+  const double pourcent = std::nearbyint(taux * 100);
+  if (pourcent < 1 || pourcent > 99) return {};
+  return "Le taux de rendement interne est de : " + FormateReel(1, 2, taux * 100) + "%.";
+}
+
+TextesBilan RedigeTextesBilan(const BilanOperation& b, double impotRevente,
+                              const std::string& edition) {
+  TextesBilan t;
+  const std::string valeur = M(b.ValeurTerme) + " " + kEuros + ".";
+  if (EstOkapi(edition)) {
+    const std::string t0 = "RESULTAT : " + M(b.Resultat) + " " + kEuros + ".";
+    const std::string tv = std::nearbyint(b.Evolution * 10) == 0
+                               ? "Au terme de l'étude vous possédez un bien évalué à " + valeur
+                               : PhraseRevalorisation(b.Evolution) + valeur;
+    t.Bilan = t0 + kLFCR + tv;
+    return t;
+  }
+  t.Bilan = std::nearbyint(b.Evolution * 100) == 0
+                ? "Au terme de l'étude vous posséderez un bien évalué à " + valeur
+                : PhraseRevalorisation(b.Evolution) + kCRLF + valeur;
+  const double e1 = b.ValeurTerme - b.CapitalDu + b.Resultat;
+  if (e1 > 1)
+    t.Bilan1 = "Votre enrichissement patrimonial sera de " + M(e1) + " " + kEuros + ", " +
+               "correspondant à la différence entre la valeur du bien au terme (" + M(b.ValeurTerme) +
+               "), et les capitaux restants dus additionnés du financement personnel (" +
+               N(b.CapitalDu) + " + " + N(-b.Resultat) + ").";
+  const double solde = b.ValeurTerme - impotRevente - b.CapitalDu;
+  const double e2 = solde + b.Resultat;
+  if (e2 > 1)
+    t.Bilan2 = std::string("Votre enrichissement patrimonial sera de ") + kCRLF + M(e2) + " " +
+               kEuros + ", correspondant au solde de cession (" + N(solde) + " " + kEuros +
+               "), réduit du financement personnel (" + N(-b.Resultat) + " " + kEuros + ").";
+  t.TauxRendement = TexteTauxRendement(b.TauxRendementInterne);
+  return t;
+}
+
+std::vector<std::pair<std::string, std::string>> ScriptGrapheBilan(const BilanOperation& b,
+                                                                   const CouleursBilan& couleurs,
+                                                                   const std::string& dossier) {
+  std::vector<std::pair<std::string, std::string>> s;
+  auto parametre = [&s](const std::string& v) { s.emplace_back("#PARAMETRES", v); };
+  s.emplace_back("INIT", "!");
+  parametre("IMPRIMESANSVOIR=1");
+  parametre("DIMENSION=3");
+  parametre("TYPEGRAPHE=5");
+  parametre("LEGENDE=0");
+  parametre("TYPEEXCENTRAGE=3");
+  parametre("NOMGRAPHE=" + MetEnMajuscules(dossier + kNomGraphe));
+  parametre("EXTENSIONGRAPHE=WMF");
+  parametre("COULEURMUR=" + couleurs.Mur);
+  parametre("DIMENSIONX=394");
+  parametre("DIMENSIONY=170");
+  s.emplace_back("#POLICES", "FONT=ARIAL");
+  s.emplace_back("#POLICES", "TAILLEXY=20+20");
+  parametre("DIMENSIONXY=180+100+5");
+  parametre("CONTOURGRAPHE=1");
+  // The colour table: the receipts' colours, then the personal financing's.
+  std::vector<std::string> table;
+  for (const LigneBilan& l : b.Recettes) table.push_back(l.Couleur);
+  table.push_back(couleurs.FinancementPersonnel);
+  auto tranche = [&](size_t i, double montant) {
+    const std::string m = FormateReel(1, 0, montant);
+    s.emplace_back("#VALEURS", "#1 " + m);
+    s.emplace_back("#ETIQUETTES", m);
+    const size_t n = (i - 1) % 8;
+    s.emplace_back("#COULEURS", "#" + FormateEntier(static_cast<int>(i), 1) + " " +
+                                    (n < table.size() ? table[n] : std::string()));
+  };
+  for (size_t i = 1; i <= b.Recettes.size(); ++i) tranche(i, b.Recettes[i - 1].Montant);
+  if (b.TotalDepenses > b.TotalRecettes) tranche(b.Recettes.size() + 1, b.TotalDepenses - b.TotalRecettes);
+  s.emplace_back("FIN", "!");
+  return s;
+}
+
+void EcritLignesBilan(const std::string& cleImpression, const CodesLignesEtudeLocative& codes,
+                      const BilanOperation& b) {
+  auto ecrit = [&cleImpression](const char* code, const std::vector<LigneBilan>& liste) {
+    int numero = 0;
+    for (const LigneBilan& l : liste)
+      EcritLigneInterfa(cleImpression, code, ++numero, 0, l.Libelle + "," + FormateReel(1, 0, l.Montant));
+  };
+  ecrit(codes.BilanRecettes, b.Recettes);
+  ecrit(codes.BilanDepenses, b.Depenses);
+  EcritLigneInterfa(cleImpression, codes.BilanResultat, 1, 0,
+                    FormateReel(1, 0, b.Resultat) + "," + FormateReel(-1, 0, b.ValeurTerme) + "," +
+                        FormateReel(-1, -2, b.Evolution) + "," +
+                        FormateReel(1, 2, b.TauxRendementInterne * 100));
+}
+
+namespace {
+
+void Montre(const char* etat, const std::string& champ) {
+  EnvoieCommandeWD(std::string("ECRAN,SELECTION,") + etat + "," + champ);
+}
+
+void AfficheListe(const std::vector<LigneBilan>& liste, const char* libelle, const char* montant,
+                  const char* total, double somme) {
+  for (size_t i = 1; i <= kLignesBilan; ++i) {
+    const std::string nn = FormateEntier(static_cast<int>(i), 2);
+    const std::string champLibelle = std::string(libelle) + nn;
+    const std::string champMontant = std::string(montant) + nn;
+    if (i <= liste.size()) {
+      AfficheChamp(champLibelle, liste[i - 1].Libelle);
+      AfficheChamp(champMontant, FormateReel(-1, 0, liste[i - 1].Montant));
+      Montre("-", champLibelle);
+      Montre("-", champMontant);
+    } else {
+      AfficheChamp(champLibelle, "");
+      AfficheChamp(champMontant, "");
+      Montre("I", champLibelle);
+      Montre("I", champMontant);
+    }
+  }
+  AfficheChamp(total, FormateReel(-1, 0, somme));
+}
+
+}  // namespace
+
+CouleursBilan CouleursFenetreBilan() {
+  LitCouleursEcran();
+  return {CouleursEcran[9], CouleursEcran[10], CouleursEcran[11], CouleursEcran[13], CouleurMur};
+}
+
+namespace {
+
+void AfficheLegende(size_t i, const std::string& couleur, const std::string& libelle) {
+  const std::string k = FormateEntier(static_cast<int>(i), 1);
+  Montre("+", "COULEUR" + k);
+  Montre("+", "LEGENDE" + k);
+  AfficheChamp("LEGENDECOULEUR", couleur);
+  AfficheChamp("INDICELEGENDE", k);
+  EnvoieCommandeWD("EXECUTE,BTN_COULEUR.CLI");
+  AfficheChamp("LEGENDE" + k, libelle);
+}
+
+void DessineGraphe(const BilanOperation& b, const CouleursBilan& couleurs) {
+  for (size_t k = 1; k <= 5; ++k) {
+    const std::string n = FormateEntier(static_cast<int>(k), 1);
+    Montre("+", "COULEUR" + n);
+    Montre("+", "LEGENDE" + n);
+    AfficheChamp("COULEUR" + n, "");
+    AfficheChamp("LEGENDE" + n, "");
+  }
+  if (!RepertoireTravailDisponible()) return;
+  const std::string image = RepertoireTemporaire + kFichierGraphe;
+  AfficheChamp("IMAGE1", image);
+  for (const auto& [commande, valeur] : ScriptGrapheBilan(b, couleurs, RepertoireTemporaire))
+    PiloteGrapheur(commande, valeur);
+  for (size_t i = 1; i <= b.Recettes.size(); ++i)
+    AfficheLegende(i, b.Recettes[i - 1].Couleur, b.Recettes[i - 1].Libelle);
+  size_t tranches = b.Recettes.size();
+  if (b.TotalDepenses > b.TotalRecettes)
+    AfficheLegende(++tranches, couleurs.FinancementPersonnel, "Financement personnel");
+  AfficheChamp("IMAGE1", image);
+  for (size_t k = tranches + 1; k <= 5; ++k) {
+    const std::string n = FormateEntier(static_cast<int>(k), 1);
+    Montre("I", "COULEUR" + n);
+    Montre("I", "LEGENDE" + n);
+  }
+}
+
+}  // namespace
+
+void AfficheBilanOperation(const BilanOperation& b, double impotRevente,
+                           const CouleursBilan& couleurs) {
+  AfficheListe(b.Recettes, "LIBREC", "MTTREC", "TOTRECETTE", b.TotalRecettes);
+  AfficheListe(b.Depenses, "LIBDEP", "MTTDEP", "TOTDEPENSE", b.TotalDepenses);
+  const bool gain = b.Resultat > 0;
+  Montre(gain ? "I" : "-", "LIBRESULTATREC");
+  Montre(gain ? "I" : "-", "RESULTATREC");
+  Montre(gain ? "-" : "I", "LIBRESULTATDEP");
+  Montre(gain ? "-" : "I", "RESULTATDEP");
+  AfficheChamp(gain ? "RESULTATDEP" : "RESULTATREC", FormateReel(-1, 0, std::fabs(b.Resultat)));
+  AfficheChamp(gain ? "LIBRESULTATDEP" : "LIBRESULTATREC",
+               gain ? "Gain sur opération" : "Financement personnel");
+
+  const TextesBilan t = RedigeTextesBilan(b, impotRevente, CodeEdition);
+  AfficheChamp("TEXTEBILAN", t.Bilan);
+  if (EstOkapi(CodeEdition)) return;
+  const double solde = b.ValeurTerme - impotRevente - b.CapitalDu;
+  AfficheChamp("VALCESSION", FormateReel(1, 0, b.ValeurTerme));
+  AfficheChamp("PLUSVALUE", FormateReel(1, 0, -impotRevente));
+  AfficheChamp("CRDEMPRUNT", FormateReel(1, 0, -b.CapitalDu));
+  AfficheChamp("SOLDECESSION", FormateReel(1, 0, solde));
+  if (std::nearbyint(b.TotalDepenses) > 0) DessineGraphe(b, couleurs);
+  AfficheChamp("TEXTEBILAN1", t.Bilan1);
+  AfficheChamp("TEXTEBILAN2", t.Bilan2);
+  AfficheChamp("TEXTETRI", t.TauxRendement);
+}
+
+}  // namespace velmora

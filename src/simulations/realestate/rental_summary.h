@@ -1,0 +1,80 @@
+// The operation summary of a computed G53 study: receipts and expenses over
+// the whole study with their totals, the balancing line, the value at term,
+// the investor's gain in wealth and the rate of return; shown on the entry
+// window (with the pie chart of the receipts) or written as print rows.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/print_jobs/rows/realestate_rows.h"
+#include "simulations/realestate/rental_result.h"
+
+namespace velmora {
+
+struct LigneBilan {
+  std::string Libelle;
+  double Montant = 0;   // whole euros, positive
+  std::string Couleur;  // receipts: the chart colour (a palette number)
+};
+
+// The palette colours the receipts and the personal financing are drawn in.
+struct CouleursBilan {
+  std::string Loyers, EconomieImpot, Financements, FinancementPersonnel, Mur;
+};
+
+struct BilanOperation {
+  std::vector<LigneBilan> Recettes;  // at most 10 each
+  std::vector<LigneBilan> Depenses;
+  double TotalRecettes = 0;
+  double TotalDepenses = 0;
+  double Resultat = 0;  // receipts - expenses
+  double ValeurTerme = 0;
+  double Evolution = 0;  // EVOLBIEN, percent a year
+  double TauxRendementInterne = 0;
+  double CapitalDu = 0;  // CRDEMPRUNTS
+};
+
+// The lists and totals. `economieIFI` is the IFI saving over the study.
+BilanOperation DresseBilanOperation(const CalculEtudeLocative& calcul,
+                                    const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
+                                    const BuffersEmpruntsEtude* buffers, double economieIFI,
+                                    const CouleursBilan& couleurs = {});
+
+// The sentences of the summary page ("TEXTEBILAN" ... "TEXTETRI").
+struct TextesBilan {
+  std::string Bilan, Bilan1, Bilan2, TauxRendement;
+};
+// `impotRevente` is the tax on the resale at term; the edition decides which
+// sentences are written.
+TextesBilan RedigeTextesBilan(const BilanOperation& b, double impotRevente,
+                              const std::string& edition);
+
+// "Le taux de rendement interne est de : 5.23%." for a rate between 1 % and
+// 99 % (after rounding); empty otherwise.
+std::string TexteTauxRendement(double taux);
+
+// The commands and values the chart program receives for the pie chart of
+// the receipts (the personal financing as one more slice when the expenses
+// exceed them); `dossier` is the work folder.
+std::vector<std::pair<std::string, std::string>> ScriptGrapheBilan(const BilanOperation& b,
+                                                                   const CouleursBilan& couleurs,
+                                                                   const std::string& dossier);
+
+// Print mode: receipts, expenses, then the one result row.
+void EcritLignesBilan(const std::string& cleImpression, const CodesLignesEtudeLocative& codes,
+                      const BilanOperation& b);
+
+// Screen mode: the lists, the balancing line, the sentences, the resale
+// figures and the chart, on the open entry window.
+// Draws with the window's colours (CouleursFenetreBilan, which the list
+// should have been made with).
+void AfficheBilanOperation(const BilanOperation& b, double impotRevente,
+                           const CouleursBilan& couleurs);
+
+// The light blue, green, cyan and magenta and the wall of the open window.
+CouleursBilan CouleursFenetreBilan();
+
+}  // namespace velmora

@@ -1,0 +1,100 @@
+#include "simulations/realestate/resale_gain.h"
+
+#include <algorithm>
+
+#include "exchange/ifi/ifi_base.h"
+#include "exchange/ifi/ifi_tax.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/settings/rates.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "simulations/disposal/real_estate_surtax.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kTauxForfaitFraisAcquisition = 0.075;
+constexpr double kTauxForfaitTravaux = 0.15;
+constexpr int kAnneesAvantForfaitTravaux = 5;
+constexpr double kTauxImpotPlusValue = 0.19;
+
+struct LiberationZonesIFI {
+  ~LiberationZonesIFI() { LibereZonesAssietteIFI(); }
+};
+
+}  // namespace
+
+double ValeurTermeEtude(const RSimAcquisImmoNv& etude) {
+  return static_cast<double>(etude.VALFIN.Get()) *
+         ElevePuissance(1.0 + static_cast<double>(etude.EVOLBIEN.Get()) / 100.0,
+                        etude.DUREE.Get(), 1);
+}
+
+// Income tax: 6 % a year from the 6th year to the 21st, 4 % the 22nd.
+double AbattementDureeIR(int n) {
+  double a = 0;
+  if (n >= 6 && n <= 21) a = 6.0 * (n - 5);
+  else if (n == 22) a = 4.0 * (n - 21) + 96;
+  else if (n > 22) a = 100;
+  return std::clamp(a, 0.0, 100.0);
+}
+
+// Social levies: 1.65 % a year from the 6th to the 21st, 1.60 % the 22nd,
+// 9 % a year from the 23rd to the 30th.
+double AbattementDureePS(int n) {
+  double a = 0;
+  if (n >= 6 && n <= 21) a = 1.65 * (n - 5);
+  else if (n == 22) a = 1.6 * (n - 21) + 26.4;
+  else if (n >= 23 && n <= 30) a = 9.0 * (n - 22) + 28;
+  else if (n > 30) a = 100;
+  return std::clamp(a, 0.0, 100.0);
+}
+
+PlusValueRevente DetaillePlusValueRevente(const RSimAcquisImmoNv& etude) {
+  PlusValueRevente p;
+  const int duree = etude.DUREE.Get();
+  p.AnneesDetention = duree + 1;
+  p.AnneeCession = ConvertitEnEntier(CopyFrom(etude.DATEACQ.Get(), 1, 4)) + duree;
+  p.PrixCession = ValeurTermeEtude(etude);
+  const double prix = etude.VALACQ.Get();
+  p.FraisAcquisition = std::max<double>(kTauxForfaitFraisAcquisition * prix, etude.FRAISACQ.Get());
+  p.Travaux = p.AnneesDetention >= kAnneesAvantForfaitTravaux ? kTauxForfaitTravaux * prix : 0;
+  // A bare owner's gain runs from the full-ownership value entered.
+  p.PrixAcquisition = etude.TYPETUDE.Get() == "B" ? etude.VALFIN.Get() : prix;
+  p.PlusValue = std::max(0.0, p.PrixCession - p.PrixAcquisition - p.FraisAcquisition - p.Travaux);
+  p.AbattementIR = AbattementDureeIR(p.AnneesDetention);
+  p.AbattementPS = AbattementDureePS(p.AnneesDetention);
+  p.AssietteIR = p.PlusValue - p.PlusValue * (p.AbattementIR / 100);
+  p.AssiettePS = p.PlusValue - p.PlusValue * (p.AbattementPS / 100);
+  p.Surtaxe = CalculeTaxePlusValueElevee(p.AssietteIR, p.AnneeCession);
+  p.ImpotRevenu = kTauxImpotPlusValue * p.AssietteIR;
+  // The levies of the year of sale as far as the rates are known.
+  const std::string annee = std::to_string(p.AnneeCession);
+  const double taux = static_cast<double>(DonneTauxCSGPatrimoine(annee)) +
+                      DonneTauxCRDS(annee) + DonneTauxPrelevementSolidarite(annee);
+  p.Prelevements = p.AssiettePS * taux;
+  return p;
+}
+
+double CalculeImpotPlusValueRevente(const RSimAcquisImmoNv& etude) {
+  return DetaillePlusValueRevente(etude).Total();
+}
+
+double CalculeEconomieIFIAnnee(const RSimAcquisImmoNv& etude, const std::string& annee,
+                               double montant) {
+  if (montant == 0) return 0;
+  const std::string dossier = etude.Dossier.Get();
+  AlloueZonesAssietteIFI();
+  LiberationZonesIFI liberation;
+  CalculeAssietteIFI(dossier, 0);
+  const double impot = TotaliseImpots51001Et51100(dossier);
+  const double revenus = TotaliseImpot51005(dossier);
+  const double assiette = etude.ASSIETTEISF.Get();
+  Rec_ResultISF resultat;
+  const double sans = CalculeIFI(dossier, annee, resultat, assiette, revenus, impot);
+  const double avec = CalculeIFI(dossier, annee, resultat, assiette - montant, revenus, impot);
+  return sans - avec;
+}
+
+}  // namespace velmora

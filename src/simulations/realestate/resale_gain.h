@@ -1,0 +1,51 @@
+// The resale of a G53 study's property at term (the tax on the capital gain)
+// and the IFI a bare-ownership study saves in a year.
+#pragma once
+
+#include <string>
+
+#include "simulations/realestate/rental_study_record.h"
+
+namespace velmora {
+
+// The value of the property at term: VALFIN grown by EVOLBIEN % a year over
+// DUREE years.
+double ValeurTermeEtude(const RSimAcquisImmoNv& etude);
+
+// Every step of the tax on the resale gain.
+struct PlusValueRevente {
+  int AnneesDetention = 0;   // DUREE + 1: the study years counted
+  int AnneeCession = 0;      // acquisition year + DUREE
+  double PrixCession = 0;
+  double PrixAcquisition = 0;
+  double FraisAcquisition = 0;  // as entered, at least the flat 7.5 %
+  double Travaux = 0;           // flat 15 % from the fifth year
+  double PlusValue = 0;         // never negative
+  double AbattementIR = 0;      // percent
+  double AbattementPS = 0;      // percent
+  double AssietteIR = 0;
+  double AssiettePS = 0;
+  double ImpotRevenu = 0;
+  double Prelevements = 0;
+  double Surtaxe = 0;
+  double Total() const { return ImpotRevenu + Prelevements + Surtaxe; }
+};
+
+// Allowances for the duration of holding, in percent, of a gain held
+// `annees` counted years: for income tax, and for the social levies.
+double AbattementDureeIR(int annees);
+double AbattementDureePS(int annees);
+
+PlusValueRevente DetaillePlusValueRevente(const RSimAcquisImmoNv& etude);
+
+// Income tax, social levies and surtax due on the resale at term; 0 or more.
+double CalculeImpotPlusValueRevente(const RSimAcquisImmoNv& etude);
+
+// The IFI of calendar year `annee` (4 characters) without the investment
+// minus that with it, for a household whose net taxable real estate
+// (ASSIETTEISF) loses `montant` to the bare ownership. 0 when nothing was
+// put in.
+double CalculeEconomieIFIAnnee(const RSimAcquisImmoNv& etude, const std::string& annee,
+                               double montant);
+
+}  // namespace velmora

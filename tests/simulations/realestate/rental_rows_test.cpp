@@ -1,0 +1,234 @@
+#include "simulations/realestate/rental_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "foundation/database/print_rows.h"
+#include "foundation/database/work_areas.h"
+#include "foundation/text/conversions.h"
+#include "common/scripted_host_support.h"
+#include "simulations/realestate/rental_fixture.h"
+#include "simulations/realestate/rental_print_job.h"
+#include "simulations/print_rows_support.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kJob = "20261214120000";
+
+class LignesEtudeLocativeTest : public testing::EtudesLocativesTest {
+ protected:
+  void SetUp() override {
+    EtudesLocativesTest::SetUp();
+    AlloueZonesGlobales();
+    for (const char* f : {"PRODUITS", "CLIENT", "CLIPART", "BARIMPOT", "PARAMIR", "IMPOTS", "ENFANT"})
+      ChargeEchantillon(f);
+    ReinitialiseCalculsImpression();
+  }
+  void TearDown() override {
+    ReinitialiseCalculsImpression();
+    LibereZonesGlobales();
+    EtudesLocativesTest::TearDown();
+  }
+  // The wizard's three entries for one study, as its data collection calls them.
+  static void Imprime(const std::string& cle, const std::string& job = kJob) {
+    EcritEnteteImpSimAcquisImmoRF(cle, 1, job, "OOOOOOOO");
+    EcritParametresSimAcquisImmoRF(cle, job);
+    EcritFiscaliteSimAcquisImmoRF(cle, job);
+  }
+  static std::string Joint(const std::vector<std::string>& lignes) {
+    std::string t;
+    for (const std::string& l : lignes) t += l + "\n";
+    return t;
+  }
+};
+
+// The oldest study: a title with a comma, works in year 1, rents, two tax
+// years and two loans of its ten.
+const char* const kEtudeAncienne = R"(record
+  1 = VELMIR00
+  3 = 010000013
+  4 = 001
+  13 = E
+  @9 = text(8): "        "
+  @32 = text(60): Studio Lyon, ancien
+  @93 = text(1): K
+  @95 = int16: 4
+  @97 = text(8): 20010101
+  @106 = text(8): 20010101
+  @115 = single: 100000
+  @119 = single: 8000
+  @123 = single: 5000
+  @223 = single: 6000
+  @227 = single: 6000
+  @231 = single: 6000
+  @323 = single: 800
+  @635 = single: 100000
+  @649 = single: 2
+  @653 = single: 2
+  @849 = single: 45000
+  @853 = single: 46000
+  @2339 = single: 5100
+  @2439 = text(1): 2
+  @2445 = text(1): O
+record
+  1 = VELMIR01
+  3 = 010000013
+  4 = 001
+  13 = E
+  @9 = text(8): "        "
+  @32 = text(1): 2
+  @34 = single: 80000
+  @38 = text(8): 20010101
+  @47 = int16: 180
+  @49 = single: 5.5
+  @2455 = text(1): 1
+  @2465 = single: 2.5
+  @2469 = single: 3.75
+  @2623 = int16: 412
+record
+  1 = VELMIR02
+  3 = 010000013
+  4 = 001
+  13 = E
+  @9 = text(8): "        "
+  @32 = text(1): 1
+)";
+
+TEST_F(LignesEtudeLocativeTest, EachGenerationMatchesItsGoldenDump) {
+  struct Cas {
+    const char* fichier;
+    std::function<void()> imprime;
+  };
+  const std::string ancienne = "VELMIR00        010000013001";
+  Charge(kEtudeAncienne);
+  ASSERT_FALSE(HasFatalFailure());
+  const Cas cas[] = {
+      {"pinel_study_rf.txt", [] { Imprime(testing::kCleMartin); }},
+      {"pinel_study_g52.txt",
+       [] {
+         EcritEnteteImpSimAcquisImmoNv(testing::kCleMartin, 1, kJob, "OOOOOOOO");
+         EcritParametresSimAcquisImmoNv(testing::kCleMartin, kJob);
+       }},
+      {"oldest_study.txt",
+       [&ancienne] {
+         GenereEnteteSimAcquisImmo(ancienne, 1, kJob, "OOOOOOO");
+         GenereParametresSimAcquisImmo(ancienne, kJob);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SupprimeLignesInterfa(kJob);
+    c.imprime();
+    const std::string ecrit = Joint(testing::LignesInterfa(kJob));
+    const std::string chemin =
+        std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/realestate/golden/" + c.fichier;
+    if (std::getenv("VELMORA_REGENERATE_GOLDEN")) {
+      std::ofstream(chemin, std::ios::binary) << ecrit;
+      continue;
+    }
+    std::ifstream f(chemin, std::ios::binary);
+    ASSERT_TRUE(f) << chemin;
+    const std::string attendu{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(ecrit, attendu) << c.fichier;
+  }
+}
+
+TEST_F(LignesEtudeLocativeTest, TheDemoStudyWritesEveryYearOfEachTable) {
+  Imprime(testing::kCleMartin);
+  std::map<std::string, int> lignes;
+  for (const std::string& l : testing::LignesInterfa(kJob)) ++lignes[l.substr(0, l.find('|'))];
+  // DUREE 12: 13 study years, 14 rows of cash flows.
+  EXPECT_EQ(lignes["IWVELMORFFON"], 13);
+  EXPECT_EQ(lignes["IWVELMORIMPO"], 13);
+  EXPECT_EQ(lignes["IWVELMORTRES"], 14);
+  EXPECT_EQ(lignes["IWVELMOREFFM"], 1);
+  EXPECT_EQ(lignes["IWVELMORBILA"], 1);
+  EXPECT_EQ(lignes["IWVELMOROPT"], 1);
+  EXPECT_EQ(lignes["IWPARAMVLIB"], 0);  // no side account without a yield
+  // One loan: its row, then one row per calendar year it runs.
+  EXPECT_EQ(lignes["IWVELMOREMPR"], 1 + 21);
+}
+
+TEST_F(LignesEtudeLocativeTest, ParameterRowsFollowTheRegime) {
+  struct Cas {
+    const char* nom;
+    const char* lignes;
+    int numero;
+    const char* texte;  // null: no such row
+  };
+  const Cas cas[] = {
+      {"Pinel over 12 years", "  @95 = text(1): U\n  @3396 = text(1): 3\n", 2,
+       "010000013,U,U - Pinel / Denormandie avec engagement de location de 12 ans"},
+      {"Pinel with another commitment", "  @95 = text(1): U\n  @3396 = text(1): 0\n", 2,
+       "010000013,U,U - Pinel / Denormandie"},
+      {"Loc'Avantages without intermediation", "  @95 = text(1): Z\n  @3414 = text(1): 1\n  @3422 = text(1): 2\n",
+       23, "Sans intermédiation locative - Loc'Avantages 2 - 35%"},
+      {"Loc'Avantages 3 needs intermediation", "  @95 = text(1): Z\n  @3414 = text(1): 1\n  @3422 = text(1): 3\n",
+       23, ""},
+      {"bare ownership: the IFI saving of this job", "  @95 = text(1): B\n  @3416 = byte: 10\n", 22,
+       "010000013,0"},
+      {"no IFI row for another regime", "  @95 = text(1): U\n", 22, nullptr},
+  };
+  int sequence = 100;
+  for (const Cas& c : cas) {
+    const std::string numero = std::to_string(++sequence);
+    Charge(Fiche("VELMOR00", "010000013", numero,
+                 std::string("  @97 = int16: 10\n  @99 = text(8): 20240101\n  @108 = text(8): 20240101\n") +
+                     c.lignes));
+    SupprimeLignesInterfa(kJob);
+    Imprime(testing::CleEtude("010000013", numero));
+    const std::string debut = "IWVELMORPARA|" + FormateEntier(c.numero, 5) + "||";
+    std::string trouve;
+    bool present = false;
+    for (const std::string& l : testing::LignesInterfa(kJob))
+      if (l.rfind(debut, 0) == 0) {
+        present = true;
+        trouve = l.substr(debut.size());
+      }
+    EXPECT_EQ(present, c.texte != nullptr) << c.nom;
+    if (c.texte != nullptr) {
+      EXPECT_EQ(trouve, c.texte) << c.nom;
+    }
+  }
+}
+
+TEST_F(LignesEtudeLocativeTest, PrintingTwiceGivesTheSameRows) {
+  Imprime(testing::kCleMartin);
+  const auto premiere = testing::LignesInterfa(kJob);
+  SupprimeLignesInterfa(kJob);
+  Imprime(testing::kCleMartin);
+  EXPECT_EQ(testing::LignesInterfa(kJob), premiere);
+}
+
+TEST_F(LignesEtudeLocativeTest, AKeyThatIsNotAStoredStudyPrintsNothing) {
+  struct Cas {
+    const char* nom;
+    std::string cle, job;
+    bool message;
+  };
+  const Cas cas[] = {
+      {"unknown sequence", testing::CleEtude("010000013", "002"), kJob, true},
+      {"a prefix of the study key", testing::kCleMartin.substr(0, 20), kJob, false},
+      {"empty key", "", kJob, false},
+      {"short job key", testing::kCleMartin, "2026121412", false},
+  };
+  for (const Cas& c : cas) {
+    testing::ScriptedHostForTest hote("");
+    Imprime(c.cle, c.job);
+    EXPECT_TRUE(testing::LignesInterfa(c.job).empty()) << c.nom;
+    const std::vector<std::string> attendu =
+        c.message ? std::vector<std::string>{"ERREUR,La simulation VELMOR00        010000013002 est "
+                                             "introuvable."}
+                  : std::vector<std::string>{};
+    EXPECT_EQ(hote.Commands(), attendu) << c.nom;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
