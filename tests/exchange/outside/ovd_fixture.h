@@ -87,6 +87,10 @@ class OvdTest : public DossierTest {
     ReinitialiseAlertesBareme();
     ReinitialiseAlerteCalculOvd();
     LibereBibliothequeCalcul();
+    // Other programs' tests share these: each is given back as it was.
+    remplitAvant_ = RemplitDeclaration2042Installe;
+    optionAvant_ = OptionFiscaleDossier;
+    residenceAvant_ = CodeResidence;
     RemplitDeclaration2042Installe = nullptr;
     OptionFiscaleDossier = 1;
     CodeResidence = "37001";
@@ -94,18 +98,22 @@ class OvdTest : public DossierTest {
   }
   void TearDown() override {
     LibereBibliothequeCalcul();
-    RemplitDeclaration2042Installe = nullptr;
-    OptionFiscaleDossier = 0;
+    RemplitDeclaration2042Installe = remplitAvant_;
+    OptionFiscaleDossier = optionAvant_;
     LibereZonesGlobales();
     RazZoneCalcul();
     ReinitialiseSituationFoyer();
     ReinitialiseCalculImpot();
-    CodeResidence.clear();
+    CodeResidence = residenceAvant_;
     SetInstallFolder("");
     // A later test of the same program would point its database there.
     RepertoireDonnees.clear();
     DossierTest::TearDown();
   }
+
+  decltype(RemplitDeclaration2042Installe) remplitAvant_ = nullptr;
+  decltype(OptionFiscaleDossier) optionAvant_{};
+  std::string residenceAvant_;
 
   static void Charge2024() {
     ChargeFixtureOuEchoue("BARIMPOT", kBarimpot2024);
