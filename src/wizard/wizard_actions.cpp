@@ -120,6 +120,7 @@ void TForm1::ImprimeDocuments() {
 }
 
 void TForm1::NettoieInterfa() {
+  OublieImpressionIncomplete();
   if (!RetourListeSimulations) {
     // Only the jobs this run made: another run may be printing the same
     // dossier, and its rows are its own.
@@ -130,6 +131,8 @@ void TForm1::NettoieInterfa() {
       if (!gardee) LibereCleImpression(cle);
     }
   }
+  // What killed runs left behind would otherwise stay for ever.
+  BalaieClesAbandonnees();
   RetourListeSimulations = false;
 }
 

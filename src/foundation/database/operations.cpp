@@ -852,6 +852,17 @@ bool SupprimeValeurPrivee(std::string_view table, std::string_view cle) {
   return db && db->Delete(table, row.id) == hf::Status::Ok;
 }
 
+std::vector<std::pair<std::string, std::string>> ValeursPrivees(std::string_view table) {
+  std::vector<std::pair<std::string, std::string>> valeurs;
+  hf::Database* db = Base();
+  if (!db || !db->HasTable(table)) return valeurs;
+  hf::Row row;
+  for (hf::Status s = db->First(table, "CLE", &row); s == hf::Status::Ok;
+       s = db->Step(table, "CLE", hf::Position{row.key, row.id}, hf::Direction::Next, &row))
+    valeurs.emplace_back(row.key, row.rec);
+  return valeurs;
+}
+
 void ReinitialiseHF() {
   HFerme("");
   Etat& e = E();
