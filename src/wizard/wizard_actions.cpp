@@ -42,6 +42,11 @@ void TForm1::ExecuteAction(const std::string& nomDonne) {
   if (nom == "VISUALISATION") {
     (*this)["Animate1"].running = true;
     NettoieInterfa();
+    // An amount that is not a number prints blank and drops out of every
+    // total: the adviser is told which record before reading the study.
+    for (const std::string& ligne : MontantsNonFinisDuDossier(CopyFrom(CodeDossierCourant, 1, 8)))
+      Message(MessageKind::Warning, ligne + " : l'étude l'imprime vide et ses totaux l'omettent. "
+                                            "Corrigez-le dans le dossier.");
     PrepareChapitres(1);
     (*this)["Panel18"].visible = true;
     Visualise();
