@@ -1,7 +1,8 @@
 // velmora [--install DIR] [--script SCENARIO [--pictures DIR]] [--transcript FILE] [ARCHIVE.ZXT]
 //
 // Exit status: 0 after a normal end; 2 when the scenario is exhausted or does
-// not match what the program waits for; 1 on any other failure.
+// not match what the program waits for; 1 on any other failure (a database
+// that cannot be used included).
 #include "app/program.h"
 
 #include <unistd.h>
@@ -204,8 +205,11 @@ int RunProgram(int argc, char** argv, DesktopFactory makeDesktop) {
   ArchiveLigneCommande = o.archive;
   int status = 0;
   try {
-    DemarreLogiciel();
-    if (!o.script.empty() && !session.scenario().AtEnd()) {
+    if (!DemarreLogiciel()) {
+      // Told in French on screen; the scenario left unplayed is no mismatch.
+      std::fprintf(stderr, "velmora: the program could not start (see its last message)\n");
+      status = 1;
+    } else if (!o.script.empty() && !session.scenario().AtEnd()) {
       std::fprintf(stderr, "velmora: the program ended before scenario line %d\n",
                    session.scenario().Peek()->line);
       status = ScenarioMismatch::kExitStatus;

@@ -79,7 +79,19 @@ void SetOutputFault(OutputFault fault, long long bytesLeft) {
   CurrentFault() = {fault, bytesLeft};
 }
 
-std::string OutputFailureMessage(const std::string& nativePath, int error) {
+int FaultOnCreation() { return CurrentFault().kind == OutputFault::ReadOnly ? EROFS : 0; }
+
+size_t BytesTheFaultLets(size_t size, int* error) {
+  Fault& fault = CurrentFault();
+  if (fault.kind != OutputFault::NoSpace) return size;
+  // What fits goes, as on a real disk, then the write fails.
+  const size_t lets = static_cast<size_t>(std::clamp<long long>(fault.bytesLeft, 0, static_cast<long long>(size)));
+  fault.bytesLeft -= static_cast<long long>(lets);
+  if (lets < size && error != nullptr) *error = ENOSPC;
+  return lets;
+}
+
+std::string WriteFailureCause(int error) {
   const char* cause;
   switch (error) {
     case ENOSPC:
@@ -101,10 +113,19 @@ std::string OutputFailureMessage(const std::string& nativePath, int error) {
     case EISDIR:
       cause = "un dossier porte déjà ce nom";
       break;
+    case EILSEQ:
+      cause = "son nom contient « ? » ou un caractère que le logiciel ne sait pas écrire : "
+              "choisissez un autre nom";
+      break;
     default:
       cause = "erreur d'écriture";
       break;
   }
+  return cause;
+}
+
+std::string OutputFailureMessage(const std::string& nativePath, int error) {
+  const std::string cause = WriteFailureCause(error);
   const std::string name = nativePath.empty() ? std::string("(sans nom)") : nativePath;
   return "Le fichier \"" + Utf8ToCp1252(name) + "\" n'a pas pu être enregistré (" + cause +
          "). Le fichier précédent, s'il existait, est conservé.";
@@ -137,7 +158,11 @@ bool OutputFile::Open() {
   if (fd_ >= 0 || !temporary_.empty()) return true;
   const std::string name = Name(path_);
   if (name.empty() || name == "." || name == "..") return Fail(EISDIR);
-  if (CurrentFault().kind == OutputFault::ReadOnly) return Fail(EROFS);
+  // A character the program's text cannot hold arrives here as '?', which
+  // no Windows name may contain either: the user chose another name than
+  // the one that would be written, so nothing is.
+  if (name.find('?') != std::string::npos) return Fail(EILSEQ);
+  if (const int e = FaultOnCreation()) return Fail(e);
   // Hidden and beside the final name, so that the rename stays in one file
   // system; mkostemp creates it exclusively, which never follows a link.
   const std::string folder = Folder(path_);
@@ -164,15 +189,10 @@ bool OutputFile::Write(std::string_view bytes) {
 }
 
 bool OutputFile::Flush() {
-  std::string_view bytes = buffer_;
-  Fault& fault = CurrentFault();
-  bool full = false;
-  if (fault.kind == OutputFault::NoSpace) {
-    // What fits goes, as on a real disk, then the write fails.
-    full = static_cast<long long>(bytes.size()) > fault.bytesLeft;
-    if (full) bytes = bytes.substr(0, static_cast<size_t>(std::max(0LL, fault.bytesLeft)));
-    fault.bytesLeft -= static_cast<long long>(bytes.size());
-  }
+  int cut = 0;
+  const std::string_view bytes =
+      std::string_view(buffer_).substr(0, BytesTheFaultLets(buffer_.size(), &cut));
+  const bool full = cut != 0;
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
@@ -197,15 +217,10 @@ bool OutputFile::Commit() {
     if (fd_ < 0) return Fail(errno);
     struct stat st;
     if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return Fail(EIO);
-    Fault& fault = CurrentFault();
     const long long added = st.st_size - flushed_;
-    if (fault.kind == OutputFault::NoSpace && added > 0) {
-      if (added > fault.bytesLeft) {
-        fault.bytesLeft = 0;
-        return Fail(ENOSPC);
-      }
-      fault.bytesLeft -= added;
-    }
+    int cut = 0;
+    if (added > 0) BytesTheFaultLets(static_cast<size_t>(added), &cut);
+    if (cut != 0) return Fail(cut);
     if (fchmod(fd_, static_cast<mode_t>(permissions_)) != 0) return Fail(errno);
   }
   if (!buffer_.empty() && !Flush()) return false;

@@ -64,6 +64,9 @@ bool WriteOutputFile(const std::string& nativePath, std::string_view bytes,
 // cannot be read whole or the output refused them.
 bool CopyIntoOutput(const std::string& nativeSource, OutputFile& out);
 
+// Why the system refused a write, in French (Windows-1252).
+std::string WriteFailureCause(int error);
+
 // The message of a failed output that never got as far as an OutputFile (an
 // empty or refused name, ...).
 std::string OutputFailureMessage(const std::string& nativePath, int error);
@@ -83,5 +86,10 @@ void ForgetFailedOutputs();
 // whole run of the program.
 enum class OutputFault { None, NoSpace, ReadOnly };
 void SetOutputFault(OutputFault fault, long long bytesLeft = 0);
+// For the writers of the work folder that do not go through OutputFile: the
+// error a file about to be created meets (0: none), and how many of `size`
+// bytes about to be written reach the disk (`error` set when cut).
+int FaultOnCreation();
+size_t BytesTheFaultLets(size_t size, int* error);
 
 }  // namespace velmora

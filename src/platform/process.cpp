@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -173,6 +174,48 @@ std::vector<std::string> SplitCommandLine(std::string_view line) {
   }
   if (inArg) args.push_back(cur);
   return args;
+}
+
+namespace {
+
+// The boot and pid namespace: two processes naming the same pair see the
+// same process ids.
+const std::string& ProcessIdSpace() {
+  static const std::string space = [] {
+    std::string boot;
+    if (FILE* f = std::fopen("/proc/sys/kernel/random/boot_id", "r")) {
+      char line[64] = {};
+      if (std::fgets(line, sizeof line, f) != nullptr) boot = line;
+      std::fclose(f);
+    }
+    while (!boot.empty() && (boot.back() == '\n' || boot.back() == ' ')) boot.pop_back();
+    char ns[64] = {};
+    const ssize_t n = readlink("/proc/self/ns/pid", ns, sizeof ns - 1);
+    if (boot.empty() || n <= 0) return std::string();
+    return boot + " " + std::string(ns, static_cast<size_t>(n));
+  }();
+  return space;
+}
+
+}  // namespace
+
+std::string ProcessOwnerMark() {
+  const std::string& space = ProcessIdSpace();
+  return std::to_string(getpid()) + (space.empty() ? "" : " " + space);
+}
+
+bool OwnerMarkProcessEnded(std::string_view mark) {
+  const size_t blank = mark.find(' ');
+  if (blank == std::string_view::npos || blank == 0) return false;
+  const std::string_view space = mark.substr(blank + 1);
+  if (ProcessIdSpace().empty() || space != ProcessIdSpace()) return false;
+  long pid = 0;
+  for (char c : mark.substr(0, blank)) {
+    if (c < '0' || c > '9' || pid > 1L << 30) return false;
+    pid = pid * 10 + (c - '0');
+  }
+  if (pid <= 1) return false;
+  return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 std::string OperatingSystemText() {

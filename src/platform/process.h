@@ -33,6 +33,14 @@ std::vector<int> StartedProcessesNamed(std::string_view name);
 // double quotes group, \" is a quote, as the Windows runtime splits.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
+// Names this process for other processes sharing a file with it: its id
+// followed by what makes the id meaningful (the machine's boot and the
+// process-id namespace), so that "<pid> <boot> <namespace>".
+std::string ProcessOwnerMark();
+// Whether the process a mark names has ended for sure: only a mark of this
+// boot and namespace can tell; any other one counts as running.
+bool OwnerMarkProcessEnded(std::string_view mark);
+
 // The name and release of the operating system ("Linux 6.1.0").
 std::string OperatingSystemText();
 

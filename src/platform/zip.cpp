@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/output_file.h"
 
 namespace velmora {
 namespace {
@@ -161,11 +162,16 @@ ZipExtractStatus ZipExtract(const std::string& archive, const std::string& nativ
                             const std::function<bool(const std::string& name)>& accept,
                             const ZipExtractLimits& limits,
                             const std::function<void(int percent)>& progress,
-                            std::vector<std::string>* extracted, std::string* error) {
+                            std::vector<std::string>* extracted, std::string* error,
+                            int* writeError) {
   std::vector<std::string> written;
+  auto refused = [&](int e) {
+    if (writeError != nullptr) *writeError = e != 0 ? e : EIO;
+  };
   // An empty folder would put the members in the current folder or the root.
   if (nativeFolder.empty() || nativeFolder == "/") {
     if (error != nullptr) *error = "no target folder";
+    refused(ENOENT);
     return ZipExtractStatus::WriteFailed;
   }
   int code = 0;
@@ -220,9 +226,15 @@ ZipExtractStatus ZipExtract(const std::string& archive, const std::string& nativ
     const std::string name = zip_get_name(za, chosen[k], ZIP_FL_ENC_RAW);
     const std::string path = nativeFolder + "/" + name;
     unlink(path.c_str());
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int fd = -1;
+    if (const int e = FaultOnCreation()) {
+      errno = e;
+    } else {
+      fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
     if (fd < 0) {
       if (error != nullptr) *error = path + ": " + std::strerror(errno);
+      refused(errno);
       return fail(ZipExtractStatus::WriteFailed);
     }
     written.push_back(name);
@@ -234,19 +246,29 @@ ZipExtractStatus ZipExtract(const std::string& archive, const std::string& nativ
         za, chosen[k], std::min(limits.maxMemberBytes, left),
         [&](const char* p, size_t len) {
           total += len;
-          while (len > 0) {
-            const ssize_t w = write(fd, p, len);
+          int cut = 0;
+          size_t lets = BytesTheFaultLets(len, &cut);
+          while (lets > 0) {
+            const ssize_t w = write(fd, p, lets);
             if (w <= 0) {
+              refused(w == 0 ? ENOSPC : errno);
               writeFailed = true;
               return false;
             }
             p += w;
-            len -= static_cast<size_t>(w);
+            lets -= static_cast<size_t>(w);
           }
-          return true;
+          if (cut != 0) {
+            refused(cut);
+            writeFailed = true;
+          }
+          return !writeFailed;
         },
         error, &tooLarge);
-    if (close(fd) != 0) writeFailed = true;
+    if (close(fd) != 0 && !writeFailed) {
+      refused(errno);
+      writeFailed = true;
+    }
     if (!ok || writeFailed) {
       if (writeFailed && error != nullptr) *error = path + ": write failed";
       return fail(tooLarge      ? ZipExtractStatus::TooLarge

@@ -52,13 +52,15 @@ enum class ZipExtractStatus {
 // Every member name of the archive must be a plain file name (no folder part,
 // no link), or nothing is extracted. Members are written without following
 // links, replacing a file of the same name. On failure the files written so
-// far are removed again; the reason goes to `error`. `extracted` receives the
-// names written.
+// far are removed again; the reason goes to `error`, and for WriteFailed the
+// system's error number to `writeError`. `extracted` receives the names
+// written.
 ZipExtractStatus ZipExtract(const std::string& archive, const std::string& nativeFolder,
                             const std::function<bool(const std::string& name)>& accept,
                             const ZipExtractLimits& limits,
                             const std::function<void(int percent)>& progress,
-                            std::vector<std::string>* extracted, std::string* error);
+                            std::vector<std::string>* extracted, std::string* error,
+                            int* writeError = nullptr);
 
 // Reads every member whole, so that a wrong CRC or a cut member shows; the
 // member count, or -1 with the reason in `error`.

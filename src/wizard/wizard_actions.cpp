@@ -42,6 +42,11 @@ void TForm1::ExecuteAction(const std::string& nomDonne) {
   if (nom == "VISUALISATION") {
     (*this)["Animate1"].running = true;
     NettoieInterfa();
+    // An amount that is not a number prints blank and drops out of every
+    // total: the adviser is told which record before reading the study.
+    for (const std::string& ligne : MontantsNonFinisDuDossier(CopyFrom(CodeDossierCourant, 1, 8)))
+      Message(MessageKind::Warning, ligne + " : l'étude l'imprime vide et ses totaux l'omettent. "
+                                            "Corrigez-le dans le dossier.");
     PrepareChapitres(1);
     (*this)["Panel18"].visible = true;
     Visualise();
@@ -120,6 +125,7 @@ void TForm1::ImprimeDocuments() {
 }
 
 void TForm1::NettoieInterfa() {
+  OublieImpressionIncomplete();
   if (!RetourListeSimulations) {
     // Only the jobs this run made: another run may be printing the same
     // dossier, and its rows are its own.
@@ -130,6 +136,8 @@ void TForm1::NettoieInterfa() {
       if (!gardee) LibereCleImpression(cle);
     }
   }
+  // What killed runs left behind would otherwise stay for ever.
+  BalaieClesAbandonnees();
   RetourListeSimulations = false;
 }
 

@@ -14,6 +14,7 @@
 #include "common/scratch_folder.h"
 #include "common/test_files.h"
 #include "e2e/program_run.h"
+#include "platform/hf/store.h"
 #include "platform/process.h"
 
 namespace velmora {
@@ -103,6 +104,54 @@ TEST(OutputSafetyRun, AReprintNeverDestroysTheEarlierStudy) {
     for (const auto& e : fs::directory_iterator(work.path()))
       EXPECT_NE(e.path().filename().string().rfind(".etude", 0), 0u) << e.path();
   }
+}
+
+// Another program takes the database's write lock in the middle of the
+// print: the chapters whose rows are lost are named, no study missing them
+// replaces the earlier one, and the run ends with status 1.
+TEST(OutputSafetyRun, ALockTakenMidPrintLeavesTheEarlierStudyAndFails) {
+  ScratchFolder work;
+  testing::InstalleEchantillon(work.path());
+  work.Write("etude_patrimoniale.pdf", "the earlier study");
+  work.Write("etude_patrimoniale.doc", "the earlier Word file");
+  const std::string transcript = work / "transcript.txt";
+  std::string erreur;
+  const int pid = StartProcess(
+      "/bin/sh", {"-c", Commande(work, work / "scenarios/demo.txt", transcript)}, &erreur);
+  ASSERT_GT(pid, 0) << erreur;
+  auto montre = [&](const char* texte) {
+    return ScratchFolder::Read(transcript).find(texte) != std::string::npos;
+  };
+  int statut = -1;
+  ProcessWait attente = ProcessWait::Running;
+  // The succession chapters come late in the print: the rows of the earlier
+  // ones are in, the rest not yet.
+  while (!montre("MESSAGE1_2=DOSSIER SUCCESSORAL") &&
+         (attente = WaitForProcess(pid, 50, &statut)) == ProcessWait::Running) {
+  }
+  ASSERT_EQ(attente, ProcessWait::Running) << "the print ended before the lock was taken";
+  {
+    std::string pourquoi;
+    auto autre = hf::OpenDatabase(work / "BASE", &pourquoi);
+    ASSERT_TRUE(autre) << pourquoi;
+    ASSERT_EQ(autre->Begin(), hf::Status::Ok);  // waits for the program's own transaction
+    // Held until the program has met it, then given back.
+    while (!montre("n'ont pas pu") &&
+           (attente = WaitForProcess(pid, 100, &statut)) == ProcessWait::Running) {
+    }
+  }
+  if (attente == ProcessWait::Running) attente = WaitForProcess(pid, 300000, &statut);
+  ASSERT_EQ(attente, ProcessWait::Ended);
+  EXPECT_EQ(statut, 1);
+  const std::string texte = ScratchFolder::Read(transcript);
+  EXPECT_NE(texte.find("Les lignes d'impression de IMPSUCC"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("etude_patrimoniale.pdf n'est pas enregistr\xC3\xA9"), std::string::npos)
+      << texte;
+  EXPECT_EQ(texte.find("Votre dossier a \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9"), std::string::npos);
+  EXPECT_EQ(ScratchFolder::Read(work / "etude_patrimoniale.pdf"), "the earlier study");
+  EXPECT_EQ(ScratchFolder::Read(work / "etude_patrimoniale.doc"), "the earlier Word file");
+  for (const auto& e : fs::directory_iterator(work.path()))
+    EXPECT_NE(e.path().filename().string().rfind(".etude", 0), 0u) << e.path();
 }
 
 // Two runs print the same dossier at the same moment: each study is the

@@ -202,6 +202,7 @@ TEST_F(SampleRunTest, PicturesWithoutADisplaySayWhatTheyNeed) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("needs a display"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("run with --script"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(work / "pictures"));  // refused before anything is made
 }
 
 // A picture that cannot be written (its name taken by a folder) does not end
@@ -265,7 +266,10 @@ TEST_F(SampleRunTest, ADamagedDatabaseIsCalledDamaged) {
   }
   fs::remove(work / "BASE/velmora.db-wal");
   fs::remove(work / "BASE/velmora.db-shm");
-  Velmora(ScratchFolder::Read(work / "scenarios/demo.txt"));
+  // A failed run, not a scenario that went astray.
+  const Outcome r = Velmora(ScratchFolder::Read(work / "scenarios/demo.txt"));
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("could not start"), std::string::npos) << r.err;
   const std::string t = Transcript();
   EXPECT_NE(t.find("La base de donn\xC3\xA9" "es 'CLIENT.FIC' est endommag\xC3\xA9" "e"),
             std::string::npos)

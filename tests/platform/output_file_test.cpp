@@ -80,6 +80,8 @@ TEST(OutputFile, RefusesNamesThatCannotHoldTheOutput) {
       {dir / "dossier.pdf", "un dossier porte"},
       {dir / (std::string(300, 'x') + ".pdf"), "trop long"},
       {dir.path() + "/", "un dossier porte"},
+      // What a character outside the program's text became on its way in.
+      {dir / "etude_?mega.pdf", "ne sait pas écrire"},
   };
   for (const Cas& c : cas) {
     std::string message;

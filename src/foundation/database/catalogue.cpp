@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -338,6 +339,21 @@ void DemarreContexteHF() {
   // the catalogue compiled in.
   ContexteHF = 1;
   DecritFichiersHF();
+}
+
+int RubriqueNonFinie(const FichierHF& f, const uint8_t* r, size_t taille) {
+  for (int n = 1; n <= f.nbItems; ++n) {
+    const ItemHF& it = f.items[static_cast<size_t>(n - 1)];
+    if (it.symbole != 'R') continue;
+    for (int j = 0; j < it.taille; ++j) {
+      const size_t o = static_cast<size_t>(it.offset) + 4u * static_cast<size_t>(j);
+      if (o + 4 > taille) break;
+      float v;
+      std::memcpy(&v, r + o, 4);
+      if (!std::isfinite(v)) return n;
+    }
+  }
+  return 0;
 }
 
 }  // namespace velmora

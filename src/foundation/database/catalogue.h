@@ -77,6 +77,10 @@ struct FichierHF {
 // All files in alphabetical order.
 const std::vector<FichierHF>& CatalogueHF();
 
+// The first item of a record in memory holding an amount that is not a
+// finite number (NaN, an infinity); 0 when every amount is one.
+int RubriqueNonFinie(const FichierHF& f, const uint8_t* r, size_t taille);
+
 // The file of that name: blanks and NULs removed, accents removed, upper case.
 // Null for a name outside the catalogue.
 const FichierHF* TrouveFichierHF(std::string_view nom);

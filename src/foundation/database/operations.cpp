@@ -1,5 +1,6 @@
 #include "foundation/database/operations.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -850,6 +851,45 @@ bool SupprimeValeurPrivee(std::string_view table, std::string_view cle) {
   if (cle.empty() || TrouvePrivee(table, cle, false, &row) != hf::Status::Ok) return false;
   hf::Database* db = Base();
   return db && db->Delete(table, row.id) == hf::Status::Ok;
+}
+
+std::vector<std::string> MontantsNonFinisDuDossier(std::string_view code8) {
+  std::vector<std::string> lignes;
+  hf::Database* db = Base();
+  if (!db || code8.empty()) return lignes;
+  std::vector<uint8_t> image;
+  for (const FichierHF& f : CatalogueHF()) {
+    const char* cle = f.Cle("CODCLEF") ? "CODCLEF" : f.Cle("CODCLI") ? "CODCLI" : nullptr;
+    if (cle == nullptr || !db->HasTable(f.nom)) continue;
+    hf::Row row;
+    for (hf::Status s = db->Find(f.nom, cle, code8, hf::Seek::Prefix, &row);
+         s == hf::Status::Ok && row.key.compare(0, code8.size(), code8) == 0;
+         s = db->Step(f.nom, cle, hf::Position{row.key, row.id}, hf::Direction::Next, &row)) {
+      // The record as it lies in memory, built aside from the file's buffer.
+      image.assign(static_cast<size_t>(f.tailleMemoire), 0);
+      std::memcpy(image.data(), row.rec.data(),
+                  std::min(row.rec.size(), static_cast<size_t>(f.octetsStockes)));
+      if (f.tailleSuite > 0)
+        std::memcpy(image.data() + f.debutSuite, row.tail.data(),
+                    std::min(row.tail.size(), static_cast<size_t>(f.tailleSuite)));
+      if (const int item = RubriqueNonFinie(f, image.data(), image.size()))
+        lignes.push_back("L'enregistrement " + f.nom + " " + SupprimeBlancs(row.key, 2) +
+                         " contient un montant qui n'est pas un nombre (rubrique " +
+                         std::to_string(item) + ")");
+    }
+  }
+  return lignes;
+}
+
+std::vector<std::pair<std::string, std::string>> ValeursPrivees(std::string_view table) {
+  std::vector<std::pair<std::string, std::string>> valeurs;
+  hf::Database* db = Base();
+  if (!db || !db->HasTable(table)) return valeurs;
+  hf::Row row;
+  for (hf::Status s = db->First(table, "CLE", &row); s == hf::Status::Ok;
+       s = db->Step(table, "CLE", hf::Position{row.key, row.id}, hf::Direction::Next, &row))
+    valeurs.emplace_back(row.key, row.rec);
+  return valeurs;
 }
 
 void ReinitialiseHF() {

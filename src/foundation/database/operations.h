@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 namespace velmora {
@@ -56,6 +58,13 @@ bool ExisteEnregistrement(std::string_view fichier, std::string_view cle,
 bool LitValeurPrivee(std::string_view table, std::string_view cle, std::string& valeur);
 bool EcritValeurPrivee(std::string_view table, std::string_view cle, std::string_view valeur);
 bool SupprimeValeurPrivee(std::string_view table, std::string_view cle);
+// A line for each record of the dossier (its first eight characters) that
+// holds an amount that is not a finite number, naming the table, the key
+// and the item. The record buffers are left as they were.
+std::vector<std::string> MontantsNonFinisDuDossier(std::string_view code8);
+
+// Every key and value of the table, in key order (none when it is missing).
+std::vector<std::pair<std::string, std::string>> ValeursPrivees(std::string_view table);
 
 // Writes. The buffer keeps the written record (keys rebuilt); after HSupprime
 // it is cleared.

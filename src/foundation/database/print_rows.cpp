@@ -5,13 +5,12 @@
 #include <set>
 #include <vector>
 
-#include <unistd.h>
-
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "platform/process.h"
 
 namespace velmora {
 namespace {
@@ -98,7 +97,7 @@ bool CleImpressionUtilisee(const std::string& cle) {
   if (ExisteEnregistrement("INTERFA", "CODINT", job) ||
       LitValeurPrivee(kClesReservees, job, proprietaire))
     return true;
-  EcritValeurPrivee(kClesReservees, job, std::to_string(getpid()));
+  EcritValeurPrivee(kClesReservees, job, ProcessOwnerMark());
   // A store that cannot take the claim still hands the key out: printing
   // goes on as it did for a single run.
   groupe.Valide();
@@ -124,6 +123,36 @@ void LibereCleImpression(const std::string& cle) {
   if (groupe.Valide()) ClesDonnees().erase(cle);
 }
 
-void ReinitialiseClesImpressionDonnees() { ClesDonnees().clear(); }
+namespace {
+std::string& JobIncomplet() {
+  static std::string job;
+  return job;
+}
+}  // namespace
+
+void MarqueImpressionIncomplete(const std::string& codeImpression) {
+  if (JobIncomplet().empty()) JobIncomplet() = codeImpression.empty() ? "?" : codeImpression;
+}
+const std::string& ImpressionIncomplete() { return JobIncomplet(); }
+void OublieImpressionIncomplete() { JobIncomplet().clear(); }
+
+int BalaieClesAbandonnees() {
+  // Under the write lock: a claim is judged and removed with its rows at
+  // once, and a second sweeper waits.
+  TransactionHF groupe;
+  int balayees = 0;
+  for (const auto& [job, proprietaire] : ValeursPrivees(kClesReservees)) {
+    if (job.size() < kCleImpression || !OwnerMarkProcessEnded(proprietaire)) continue;
+    SupprimeParPrefixe("INTERFA", "CODINT", job);
+    SupprimeValeurPrivee(kClesReservees, job);
+    ++balayees;
+  }
+  return groupe.Valide() ? balayees : 0;
+}
+
+void ReinitialiseClesImpressionDonnees() {
+  ClesDonnees().clear();
+  OublieImpressionIncomplete();
+}
 
 }  // namespace velmora

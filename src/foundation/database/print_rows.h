@@ -37,6 +37,18 @@ bool CleImpressionDUnAutreTravail(const std::string& cle);
 std::vector<std::string> ClesImpressionDonnees();
 // Deletes the job's rows in one statement and gives its key back.
 void LibereCleImpression(const std::string& cle);
+// A print whose rows could not all be written: the job named, so that no
+// study is saved from it. Forgotten when the next print is prepared.
+void MarqueImpressionIncomplete(const std::string& codeImpression);
+// The job of the print in hand whose rows were lost first; empty when whole.
+const std::string& ImpressionIncomplete();
+void OublieImpressionIncomplete();
+
+// Deletes the rows and claims of runs that ended without giving their keys
+// back (killed, crashed): nobody reads a job but the run that claimed it.
+// Claims of running programs, of other machines or of an unknown owner are
+// left alone. The count of jobs removed.
+int BalaieClesAbandonnees();
 // Forgets the keys handed out by this run (tests; done by ReinitialiseHF).
 void ReinitialiseClesImpressionDonnees();
 

@@ -145,16 +145,17 @@ bool ScriptedRunPictures::Attach(WindowHost* host, const std::string& folder,
     if (error) *error = "no scripted run to draw";
     return false;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec || !std::filesystem::is_directory(folder)) {
-    if (error) *error = "cannot make the picture folder " + folder;
-    return false;
-  }
+  // The display first: a run refused for want of one leaves no folder behind.
   if (!StartDesktopApplication(nullptr)) {
     if (error)
       *error = "--pictures draws the windows and needs a display: set DISPLAY or "
                "WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen";
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec || !std::filesystem::is_directory(folder)) {
+    if (error) *error = "cannot make the picture folder " + folder;
     return false;
   }
   impl_->folder = std::make_unique<PictureFolder>(folder);

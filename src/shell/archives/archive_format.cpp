@@ -9,6 +9,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/zip.h"
 
@@ -245,15 +246,26 @@ int DecompresseArchive(std::string_view archiveTravail, std::string_view destina
   const std::string archiveNative = NativePath(archive);
   const std::string dossier = NativePath(destination);
   std::string pourquoi;
+  int refus = 0;
+  const std::string dossierSansBarre =
+      dossier.size() > 1 && dossier.back() == '/' ? dossier.substr(0, dossier.size() - 1) : dossier;
   const ZipExtractStatus etat = ZipExtract(
-      archiveNative, dossier.size() > 1 && dossier.back() == '/' ? dossier.substr(0, dossier.size() - 1) : dossier,
+      archiveNative, dossierSansBarre,
       [&](const std::string& nom) { return NomCorrespondAuxMasques(nom, masques); },
-      ZipExtractLimits{}, [](int p) { AfficheProgressionDecompression(p); }, nullptr, &pourquoi);
+      ZipExtractLimits{}, [](int p) { AfficheProgressionDecompression(p); }, nullptr, &pourquoi,
+      &refus);
   switch (etat) {
     case ZipExtractStatus::Ok: return 0;
     case ZipExtractStatus::Unreadable: SignaleErreurDecompression(2, nomMontre); return 2;
     case ZipExtractStatus::Corrupt: SignaleErreurDecompression(3, nomMontre); return 3;
-    case ZipExtractStatus::WriteFailed: SignaleErreurDecompression(4, nomMontre); return 4;
+    case ZipExtractStatus::WriteFailed:
+      // The archive read well: it is the work folder that refused its files.
+      EnvoieCommandeWD("ERREUR,Le dossier de travail " +
+                       TexteSurPourCommande(ShownPath(dossierSansBarre)) +
+                       " n'a pas pu recevoir le contenu de l'archive " +
+                       TexteSurPourCommande(nomMontre) + " (" + WriteFailureCause(refus) +
+                       ") : l'archive n'est pas en cause, elle n'est pas importée.");
+      return 4;
     case ZipExtractStatus::UnsafeName:
       EnvoieCommandeWD("ERREUR,L'archive " + TexteSurPourCommande(nomMontre) +
                        " contient un fichier au nom interdit (dossier, lien ou chemin) : "

@@ -74,21 +74,6 @@ std::string Normalise30(std::string_view t) { return CopyFrom(TexteNormalise(t),
 
 // The first item of singles holding a value that is not a finite number (a
 // NaN prints as nothing and drops out of every total); 0 when none.
-int ItemNonFini(const FichierHF& f, const uint8_t* r, size_t taille) {
-  for (int n = 1; n <= f.nbItems; ++n) {
-    const ItemHF& it = f.items[static_cast<size_t>(n - 1)];
-    if (it.symbole != 'R') continue;
-    for (int j = 0; j < it.taille; ++j) {
-      const size_t o = static_cast<size_t>(it.offset) + 4u * static_cast<size_t>(j);
-      if (o + 4 > taille) break;
-      float v;
-      std::memcpy(&v, r + o, 4);
-      if (!std::isfinite(v)) return n;
-    }
-  }
-  return 0;
-}
-
 std::string CodePersonne(const FichierHF& f, const uint8_t* r) {
   return TexteDe(f, r, 1) + TexteDe(f, r, 2) + TexteDe(f, r, 3);
 }
@@ -280,7 +265,7 @@ class Import {
     for (const TableLue& t : tables_) {
       for (const std::string& s : t.lu.enregistrements) {
         Octets r = EnregistrementCourant(*t.fichier, s, t.lu.longueurStockee);
-        if (const int item = ItemNonFini(*t.fichier, r.data(), r.size()); item > 0)
+        if (const int item = RubriqueNonFinie(*t.fichier, r.data(), r.size()); item > 0)
           return Refuse("L'enregistrement " + t.fichier->nom + " " +
                         (Item(*t.fichier, 1).symbole == 'T' ? TexteDe(*t.fichier, r.data(), 1) : "") +
                         " contient un montant qui n'est pas un nombre (rubrique " +

@@ -242,7 +242,13 @@ bool ExporteDossiers(std::string_view targetVue, std::string& code, int mode) {
       choisi = routines.choisitRepertoire
                    ? routines.choisitRepertoire(depart, "Choisir un répertoire de sauvegarde")
                    : std::string();
-      if (choisi.empty() || !FolderExists(NativePath(choisi))) ok = false;
+      if (choisi.empty()) {
+        ok = false;  // the adviser cancelled: nothing to tell
+      } else if (!FolderExists(NativePath(choisi))) {
+        EnvoieCommandeWD("ERREUR,Le répertoire de sauvegarde " + TexteSurPourCommande(choisi) +
+                         " n'existe pas ou n'est pas accessible : le dossier n'est pas exporté.");
+        ok = false;
+      }
       repertoireChoisi = true;
     } else {
       LitEnregistrementExact("CLIENT", "CODCLI", Entree(1));

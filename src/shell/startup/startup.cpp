@@ -135,14 +135,16 @@ void LibereApresArret() {
   }
 }
 
-void DemarreLogiciel() {
-  if (Demarrages++ > 0) return;
+bool DemarreLogiciel() {
+  if (Demarrages++ > 0) return true;
   SupprimeRepertoiresAbandonnes();
   CreeRepertoireTemporaire(HorodatageLancement, RepertoireTemporaire);
   SeuilMiseAJour = 60;
   AlloueZonesGlobales();
 
-  if (InitialiseLogiciel() == 0) {
+  const int resultat = InitialiseLogiciel();
+  const bool echec = resultat != 0 && ReponseWD != "ESC";
+  if (resultat == 0) {
     FixeTextesAPropos(NomProgramme, TexteVersion, DateExecutable);
     LitReglagesImpression();
     RepertoireCourant = CurrentFolder();
@@ -156,6 +158,7 @@ void DemarreLogiciel() {
   TermineLogiciel();
   LibereZonesGlobales();
   if (!RepertoireTemporaire.empty()) SupprimeRepertoire(RepertoireTemporaire);
+  return !echec;
 }
 
 }  // namespace velmora

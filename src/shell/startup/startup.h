@@ -20,8 +20,11 @@ extern std::string RepertoireParent;
 // installation's settings).
 inline constexpr const char* kOutilMiseAJour = "LUMIRAL.EXE";
 
-// Runs once (a second call does nothing).
-void DemarreLogiciel();
+// Runs once (a second call does nothing). False when the set-up failed (a
+// damaged or missing database, no user known): the user has been told, and
+// the run must not end as a success. A user who escaped the set-up is no
+// failure.
+bool DemarreLogiciel();
 void TermineLogiciel();
 
 // After a run stopped half-way (a scenario that does not match): the files

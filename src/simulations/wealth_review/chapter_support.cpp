@@ -4,6 +4,7 @@
 
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/host/host_bridge.h"
@@ -69,6 +70,7 @@ void SignaleImpressionIncomplete(const std::string& codeImpression) {
   EnvoieCommandeWD("ERREUR,Les lignes d'impression de " + codeImpression +
                    " n'ont pas pu être enregistrées : l'impression est incomplète.");
   RecordFailedOutput("the print rows of " + codeImpression);
+  MarqueImpressionIncomplete(codeImpression);
 }
 
 void ValideTravail(TransactionHF& lot, const std::string& codeImpression) {

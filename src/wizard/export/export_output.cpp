@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <set>
 
+#include "foundation/database/print_rows.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
+#include "wizard/dialogs/message_boxes.h"
 
 namespace velmora {
 namespace {
@@ -42,6 +45,17 @@ bool OuvreFichierExporte(const std::string& cheminNatif) {
 
 std::string AvecRaison(const std::string& message, const std::string& raison) {
   return raison.empty() ? message : message + " " + raison;
+}
+
+bool ImpressionEntierePour(const std::string& cheminNatif, const std::string& nomMontre) {
+  const std::string& job = ImpressionIncomplete();
+  if (job.empty()) return true;
+  RecordFailedOutput(cheminNatif);
+  MessageAssistant(GenreMessage::Erreur,
+                   "Le fichier " + nomMontre + " n'est pas enregistré : les lignes d'impression de " +
+                       job + " manquent, l'étude serait incomplète. Le fichier précédent, s'il "
+                       "existait, est conservé. Préparez les éditions à nouveau.");
+  return false;
 }
 
 }  // namespace velmora

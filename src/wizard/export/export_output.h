@@ -30,6 +30,11 @@ std::string NomCompletExport(const std::string& nom);
 // A failure's message followed by the file system's reason, when known.
 std::string AvecRaison(const std::string& message, const std::string& raison);
 
+// False, after telling the user and counting the output as failed, when the
+// print in hand lost rows: a study missing chapters must not replace the
+// earlier one.
+bool ImpressionEntierePour(const std::string& cheminNatif, const std::string& nomMontre);
+
 // Files written by the wizard during this run; only those are opened with
 // the desktop's opener or deleted again.
 void RetientFichierEcrit(const std::string& cheminNatif);

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -334,6 +335,46 @@ TEST_F(OperationsHFTest, ItemsAfterTheKeyAreKept) {
   ASSERT_FALSE(HEnDehors());
   EXPECT_EQ(ReelItemHF("VALMOBIL", 56), 12.5f);
   EXPECT_EQ(TexteItemHF("VALMOBIL", 63), "after the key");
+}
+
+// Records of the dossier holding an amount that is not a number are named,
+// with the item; finite amounts and other dossiers' records are not, and
+// the buffers keep what they held.
+TEST_F(OperationsHFTest, AmountsThatAreNotNumbersAreNamedByRecord) {
+  struct Cas {
+    const char* code;
+    float montant;
+    bool nomme;
+  };
+  const Cas cas[] = {
+      {"010000011", std::numeric_limits<float>::quiet_NaN(), true},
+      {"010000012", std::numeric_limits<float>::infinity(), true},
+      {"010000013", -std::numeric_limits<float>::infinity(), true},
+      {"010000014", 3.4e38f, false},
+      {"010000015", 0.f, false},
+      {"010000021", std::numeric_limits<float>::quiet_NaN(), false},  // another dossier
+  };
+  for (const Cas& c : cas) {
+    HRaz("VALMOBIL");
+    EcritTexteItemHF("VALMOBIL", 1, c.code);
+    EcritReelItemHF("VALMOBIL", 56, c.montant);
+    HAjoute("VALMOBIL");
+  }
+  HRaz("VALMOBIL");
+  EcritTexteItemHF("VALMOBIL", 1, "099999999");
+  const std::vector<std::string> lignes = MontantsNonFinisDuDossier("01000001");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    int trouvees = 0;
+    for (const std::string& l : lignes)
+      if (l.find(std::string("VALMOBIL ") + c.code) != std::string::npos) {
+        ++trouvees;
+        EXPECT_NE(l.find("n'est pas un nombre (rubrique 56)"), std::string::npos) << l;
+      }
+    EXPECT_EQ(trouvees, c.nomme ? 1 : 0);
+  }
+  EXPECT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(TexteItemHF("VALMOBIL", 1), "099999999");
 }
 
 // A database made when the catalogue knew fewer keys of CLIENT.

@@ -1,6 +1,8 @@
 #include "foundation/database/print_rows.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -9,7 +11,9 @@
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/records.h"
 #include "foundation/text/print_keys.h"
+#include "foundation/database/operations.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 
 namespace velmora {
 namespace {
@@ -124,6 +128,55 @@ TEST_F(LignesInterfaTest, NewJobKeysAreNeverInUse) {
   EXPECT_NE(premiere, troisieme);
   EXPECT_EQ(premiere.size(), 14u);
   EXPECT_EQ(deuxieme.size(), 14u);
+}
+
+// A process that has ended, by its id.
+int ProcessusTermine() {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  return pid;
+}
+
+// Jobs claimed by runs that are gone lose their rows and claims; any job
+// whose run may still be going keeps both.
+TEST_F(LignesInterfaTest, ASweepRemovesOnlyWhatEndedRunsLeft) {
+  const std::string moi = ProcessOwnerMark();
+  const std::string espace = moi.substr(moi.find(' '));
+  const std::string mort = std::to_string(ProcessusTermine());
+  struct Cas {
+    const char* nom;
+    std::string job;
+    std::string proprietaire;
+    bool balaye;
+  };
+  const Cas cas[] = {
+      {"run ended", "01202612143101", mort + espace, true},
+      {"run still going", "01202612143102", std::to_string(getppid()) + espace, false},
+      {"another machine", "01202612143103", mort + " 00000000-0000 pid:[1]", false},
+      {"owner without its machine", "01202612143104", mort, false},
+      {"owner unreadable", "01202612143105", "x" + espace, false},
+  };
+  for (const Cas& c : cas) {
+    EcritLigneInterfa(c.job, "DATA", 1, 0, "d");
+    ASSERT_TRUE(EcritValeurPrivee("VELMORA_CLES_IMPRESSION", c.job, c.proprietaire));
+  }
+  // This run's own key, claimed the ordinary way.
+  SetTestClock({2026, 12, 14, 30, 0, 0, 0});
+  const std::string mienne = CalculeCleImpression("");
+  EcritLigneInterfa(mienne, "DATA", 1, 0, "d");
+
+  EXPECT_EQ(BalaieClesAbandonnees(), 1);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string proprietaire;
+    EXPECT_EQ(Lignes(c.job).empty(), c.balaye);
+    EXPECT_EQ(LitValeurPrivee("VELMORA_CLES_IMPRESSION", c.job, proprietaire), !c.balaye);
+  }
+  EXPECT_EQ(Lignes(mienne.substr(0, 14)).size(), 1u);
+  EXPECT_FALSE(CleImpressionDUnAutreTravail(mienne));
+  EXPECT_EQ(BalaieClesAbandonnees(), 0);  // nothing left to sweep
 }
 
 TEST(TexteCelluleInterfa, CommasBecomeBlanksAndControlsGo) {

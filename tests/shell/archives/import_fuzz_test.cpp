@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "platform/zip.h"
 #include "shell/archives/archive_fixture.h"
 #include "shell/archives/export_engine.h"
@@ -228,6 +229,38 @@ TEST_F(ImportFuzz, AMemberBeyondTheSizeBoundIsNotWritten) {
   m["ENORME.DOC"] = std::string(65u << 20, '\0');
   Verifie(Archive(m), "65 MB member");
   EXPECT_EQ(refuses, 1);
+}
+
+// A work folder that cannot take the members is no fault of the archive:
+// the message blames the folder and says why, and nothing is imported.
+TEST_F(ImportFuzz, AFullWorkFolderIsNotBlamedOnTheArchive) {
+  struct Cas {
+    const char* nom;
+    OutputFault panne;
+    long long place;
+    const char* cause;
+  };
+  const Cas cas[] = {
+      {"full at the first byte", OutputFault::NoSpace, 0, "le disque est plein"},
+      {"full midway", OutputFault::NoSpace, 300, "le disque est plein"},
+      {"read-only", OutputFault::ReadOnly, 0, "protégé en écriture"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    SetOutputFault(c.panne, c.place);
+    ScriptedHostForTest hote("");
+    const int r = ImporteDossier(saine, "AB0000401", 1);
+    SetOutputFault(OutputFault::None);
+    EXPECT_NE(r, 0);
+    std::string erreurs;
+    for (const std::string& m : hote.Commands())
+      if (m.rfind("ERREUR,", 0) == 0) erreurs += m + "\n";
+    EXPECT_NE(erreurs.find("Le dossier de travail"), std::string::npos) << erreurs;
+    EXPECT_NE(erreurs.find(c.cause), std::string::npos) << erreurs;
+    EXPECT_NE(erreurs.find("l'archive n'est pas en cause"), std::string::npos) << erreurs;
+    EXPECT_EQ(InstantaneBase(), avant);
+    EXPECT_TRUE(MatchingEntries(dossiers / "travail", "*").empty());
+  }
 }
 
 TEST_F(ImportFuzz, TheSoundArchiveImports) {

@@ -417,6 +417,59 @@ TEST_F(Transferts, NetworkExportRemovesTheLocalDossierOnlyWhenPlaced) {
       << log;
 }
 
+// Menu A06 outside a network: the archive goes to the folder the adviser
+// chose, whichever button ended the list of dossiers, and nowhere when no
+// usable folder was chosen (never the default drive, the file-system root).
+TEST_F(Transferts, AnExportGoesOnlyToTheFolderChosen) {
+  AjouteClient({"AB0000101", "MARTIN", "Paul", "19600412", "M"});
+  const std::string choisi = dossiers / "cle_usb";
+  std::filesystem::create_directories(choisi);
+  struct Cas {
+    const char* nom;
+    const char* bouton;  // what ended the list
+    std::string dossier;  // what the folder choice answers
+    bool exporte;
+    const char* erreur;  // what the adviser is told; null: nothing
+  };
+  const Cas cas[] = {
+      {"validated, folder chosen", "TF0", choisi, true, nullptr},
+      {"chosen, folder chosen", "RET", choisi, true, nullptr},
+      {"folder choice cancelled", "RET", "", false, nullptr},
+      {"folder gone", "RET", dossiers / "absent", false, "absent n'existe pas"},
+  };
+  std::set<std::string> racine;
+  for (const auto& e : std::filesystem::directory_iterator("/")) racine.insert(e.path());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::filesystem::remove_all(choisi + "/AB");
+    RoutinesArchives().choisitDossiersExport = [&](const std::string&, const std::string&,
+                                                   std::string& reponse) {
+      (*ListeTransfert)[1].Set("AB0000101");
+      reponse = c.bouton;
+      return std::string();
+    };
+    RoutinesArchives().choisitRepertoire = [&](const std::string&, const std::string&) {
+      return c.dossier;
+    };
+    ScriptedHostForTest hote("window CHERCHCL\n  key TF0\n", {kChercheClient});
+    CodeDossierCourant = "AB0000101";
+    LanceExportation(CodeDossierCourant, 0);
+    const std::vector<std::string> archives =
+        MatchingEntries(choisi + "/AB", "*.ZXT");
+    EXPECT_EQ(archives.size(), c.exporte ? 1u : 0u);
+    std::string erreurs;
+    for (const std::string& m : hote.Commands())
+      if (m.rfind("ERREUR,", 0) == 0) erreurs += m + "\n";
+    if (c.erreur == nullptr)
+      EXPECT_EQ(erreurs, "");
+    else
+      EXPECT_NE(erreurs.find(c.erreur), std::string::npos) << erreurs;
+  }
+  std::set<std::string> apres;
+  for (const auto& e : std::filesystem::directory_iterator("/")) apres.insert(e.path());
+  EXPECT_EQ(apres, racine);
+}
+
 // Every window the transfers open, and every field they show in it, is one
 // of the window catalogue: what the scripted and the interactive hosts draw.
 TEST_F(Transferts, EveryWindowAndFieldTheTransfersShowIsCatalogued) {
