@@ -237,7 +237,7 @@ float CurrentLayoutReport::BasDesGraphes() const {
   return static_cast<float>(HauteurPage) - MargeBas - kEcartPiedGraphes;
 }
 
-bool CurrentLayoutReport::SautAvantGraphe(Tsimpression& s, float hauteur) {
+bool CurrentLayoutReport::SautAvantBloc(Tsimpression& s, float hauteur) {
   if (hauteur > BasDesGraphes() - MargeHaut) return false;
   return SautAvecTitreSiBesoin(s, BasDesGraphes() - hauteur);
 }
