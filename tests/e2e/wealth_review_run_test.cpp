@@ -133,6 +133,12 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
   testing::VerifieNumerotation(textesPages);
   const std::vector<testing::EntreeSommaire> sommaire = testing::SommairePdf(pdf);
   testing::VerifieSommaire(sommaire, textesPages);
+  // The first report heads its own chapters.
+  ASSERT_GE(sommaire.size(), 2u);
+  EXPECT_EQ(sommaire[0].titre, "Informations g\xC3\xA9n\xC3\xA9rales");
+  EXPECT_EQ(sommaire[0].niveau, 1);
+  EXPECT_EQ(sommaire[1].titre, "Famille");
+  EXPECT_EQ(sommaire[1].niveau, 2);
   EXPECT_EQ(std::count_if(sommaire.begin(), sommaire.end(),
                           [](const testing::EntreeSommaire& e) {
                             return e.niveau == 1 && e.titre.rfind("Dossier successoral", 0) == 0;

@@ -72,7 +72,7 @@ void Timp_rtf_document::PremierePage(bool paysage, float haut, float bas, float 
   Rtf->NouvelleSection(static_cast<int>(Arrondi(haut)), static_cast<int>(Arrondi(bas)),
                        static_cast<int>(Arrondi(gauche)), static_cast<int>(Arrondi(droite)),
                        paysage);
-  Canevas->Restart();
+  Canevas->StartFirstPage();
   FixeMarges(haut, bas, gauche, droite);
   Canevas->Home();
 }

@@ -380,11 +380,15 @@ class Dessin {
     const double inclinaison = m_.view3d ? 0.55 + 0.3 * std::fabs(std::sin(
                                                          (360 - m_.elevation) * M_PI / 180))
                                          : 1.0;
-    double rx = std::min(z.w / 2 - place, (z.h / 2 - place) / inclinaison);
-    if (m_.explode) rx /= 1.2;
+    // The pie fits its zone with its moved-out slice and its side: whatever
+    // passes the zone's foot is drawn over the legend below it.
+    const double eclat = m_.explode ? 1.25 : 1.0;
+    const double cote = m_.view3d ? 0.12 : 0;
+    const double rx = std::min((z.w / 2 - place) / eclat,
+                               (z.h - 2 * place) / (2 * inclinaison * eclat + cote));
     if (rx < 5) return;
     const double ry = rx * inclinaison;
-    const double epaisseur = m_.view3d ? rx * 0.12 : 0;
+    const double epaisseur = rx * cote;
     const double cx = z.x + z.w / 2;
     const double cy = z.y + z.h / 2 - epaisseur / 2;
     if (total <= 0) {

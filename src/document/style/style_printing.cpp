@@ -340,11 +340,12 @@ void Tsimpression::DefinitModeleLigne(const std::string& nom, const std::string&
 
 void Tsimpression::ImprimeElement(const std::string& motCle, const std::string& parametres) {
   const std::string m = MetEnMajuscules(motCle);
-  // Titles, dividers and covers are marked, so that a page never ends on a
-  // title whose chapter starts overleaf.
+  // Titles and dividers are marked, so that a page never ends on a title
+  // whose chapter starts overleaf, and so that a report's outline entry leads
+  // to its first one. A cover has a page of its own and titles no report.
   ReportCanvas& canevas = *Document->Canevas;
   const ItemRole roleAvant = canevas.Role();
-  if (m == "TITRE" || m.rfind("INTERCALAIRE", 0) == 0 || m.rfind("GARDE", 0) == 0)
+  if (m == "TITRE" || m.rfind("INTERCALAIRE", 0) == 0)
     canevas.SetRole(ItemRole::Title);
   struct RetablitRole {
     ReportCanvas& c;

@@ -90,6 +90,18 @@ void ReportCanvas::Restart() {
   Home();
 }
 
+void ReportCanvas::StartFirstPage() {
+  const bool blank = finished_.Size() == 0 && current_.items.empty();
+  std::vector<CanvasOutlineEntry> outline = std::move(outline_);
+  const CanvasDocumentInfo info = info_;
+  const size_t waiting = outlineWaiting_;
+  Restart();
+  if (!blank) return;
+  outline_ = std::move(outline);
+  info_ = info;
+  outlineWaiting_ = waiting;
+}
+
 void ReportCanvas::NewPage() {
   finished_.Append(current_);
   // Keeps the items' room for the next page.

@@ -54,6 +54,9 @@ class ReportCanvas {
 
   // Discards every page and starts page 1 with the current orientation.
   void Restart();
+  // The same for a document's first page, keeping what the document stated
+  // before it (its first outline entry, its title) while nothing was drawn.
+  void StartFirstPage();
   void NewPage();
   // Orientation of the pages started from now on.
   void SetOrientation(bool landscape) { landscape_ = landscape; }

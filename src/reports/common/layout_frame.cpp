@@ -206,7 +206,7 @@ float LayoutReport::BasDesGraphes() const {
   return static_cast<float>(HauteurPage) - MargeBas - kEcartPiedGraphes;
 }
 
-bool LayoutReport::SautAvantGraphe(Tsimpression& s, float hauteur) {
+bool LayoutReport::SautAvantBloc(Tsimpression& s, float hauteur) {
   if (hauteur > BasDesGraphes() - MargeHaut) return false;
   return SautAvecTitreSiBesoin(s, BasDesGraphes() - hauteur);
 }

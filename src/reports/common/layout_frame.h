@@ -125,10 +125,11 @@ class LayoutReport : public Timp_rtf_document {
   bool SautAvecTitreSiBesoin(Tsimpression& s, float seuil);
   // Where a chart must end on the current page (mm): above the footer.
   float BasDesGraphes() const;
-  // The same page break before a chart that, with the lines written above
-  // it, would run into the footer: `hauteur` mm from the current position.
-  // A chart no page could hold stays where it is.
-  bool SautAvantGraphe(Tsimpression& s, float hauteur);
+  // The same page break before a block (a chart, closing lines) that would
+  // run into the footer: `hauteur` mm from the current position. A block no
+  // page could hold stays where it is.
+  bool SautAvantBloc(Tsimpression& s, float hauteur);
+  bool SautAvantGraphe(Tsimpression& s, float hauteur) { return SautAvantBloc(s, hauteur); }
 
   // A new page before a chapter: portrait, top 15 mm, left 10 mm.
   static void NouvellePageChapitre(Tsimpression& s);

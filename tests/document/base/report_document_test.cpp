@@ -325,6 +325,21 @@ TEST_F(DocumentBase, OutlineEntriesAndFlags) {
   EXPECT_EQ(canevas.Outline()[2].level, 2);
 }
 
+TEST_F(DocumentBase, AReportTitleGivenBeforeTheFirstPageStaysInTheOutline) {
+  doc.AjouteSignet("IMP_Informations générales");
+  doc.PremierePage(false, 20, 15, 20, 10);
+  doc.AjouteSignet("Famille;IMPGENE;3");
+  ASSERT_EQ(canevas.Outline().size(), 2u);
+  EXPECT_EQ(canevas.Outline()[0].title, "Informations générales");
+  EXPECT_EQ(canevas.Outline()[0].level, 1);
+  EXPECT_EQ(canevas.Outline()[1].title, "Famille");
+  EXPECT_EQ(canevas.Outline()[1].level, 2);
+  // A canvas that drew a document forgets its outline when the next begins.
+  doc.EcritTexte("fin");
+  doc.PremierePage(false, 20, 15, 20, 10);
+  EXPECT_TRUE(canevas.Outline().empty());
+}
+
 TEST_F(DocumentBase, TwoColumnsEndBelowTheLongerColumn) {
   doc.EcritTexte("avant");
   doc.NouvelleLigne();

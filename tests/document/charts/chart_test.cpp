@@ -126,6 +126,50 @@ TEST_F(Graphe, PieBarAndLineChartsRender) {
   EXPECT_TRUE(Montre(line, 0x0000FF));  // palette 12: red
 }
 
+// Whether every pixel of the picture's outer band of `bord` pixels is white.
+bool BordBlanc(const PicturePtr& image, int bord) {
+  const std::vector<uint32_t> px = image->Pixels();
+  const int w = static_cast<int>(image->WidthPx()), h = static_cast<int>(image->HeightPx());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((x < bord || y < bord || x >= w - bord || y >= h - bord) &&
+          px[static_cast<size_t>(y * w + x)] != 0xFFFFFF)
+        return false;
+  return true;
+}
+
+TEST_F(Graphe, APieWithItsMovedOutSliceAndItsSideStaysInsideItsPicture) {
+  // Wide and tall pictures, the biggest slice on each side of the pie.
+  const struct {
+    const char* dimension;
+    std::vector<const char*> valeurs;
+  } cas[] = {
+      {"80+45+5", {"301 731", "361 731", "241 154"}},
+      {"80+45+5", {"10", "80", "10"}},
+      {"45+80+5", {"80", "10", "10"}},
+      {"150+95+5", {"50", "50"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.dimension);
+    std::vector<std::string> script = {"INIT=!",
+                                       "#PARAMETRES=DIMENSIONXY=" + std::string(c.dimension),
+                                       "#PARAMETRES=TYPEGRAPHE=5", "#PARAMETRES=DEGRADE=0",
+                                       "#PARAMETRES=LEGENDE=0", "#PARAMETRES=STYLEOBRUNE=2"};
+    for (const char* v : c.valeurs) {
+      script.push_back(std::string("#VALEURS=#1 ") + v);
+      script.push_back("#COULEURS=#1 $2F6FD5");
+      script.push_back("#ETIQUETTES=x");
+    }
+    script.push_back("FIN=!");
+    const PicturePtr pie = graphe.GenereGraphe(script);
+    ASSERT_NE(pie, nullptr) << graphe.MessageErreur();
+    ASSERT_TRUE(graphe.Modele().explode);
+    ASSERT_TRUE(graphe.Modele().view3d);
+    EXPECT_GT(PartDessinee(pie), 0.15);
+    EXPECT_TRUE(BordBlanc(pie, 8));
+  }
+}
+
 TEST_F(Graphe, ScriptWithoutChartTypeGivesNoPictureAndTheProgramGoesOn) {
   const PicturePtr rien = graphe.GenereGraphe(
       Script({"#PARAMETRES=DIMENSIONXY=140+60+5", "#VALEURS=#1 12"}));

@@ -171,6 +171,9 @@ void Timp_pupp_V2::ImprimeComplementRevenu() {
   AjouteRangee(s, d("FBG"), {" "});
   EcritNoteMontants(s, 160);
 
+  // The two closing sentences stay together above the footer.
+  constexpr float kHauteurConclusion = 25;
+  SautAvantBloc(s, kHauteurConclusion);
   s.AppliqueStyle("TEXTE2");
   LignesVides(*this, 2);
   s.EcritTexte("En l'état actuel de la législation, les retraits partiels sont peu imposables.", 0,

@@ -158,6 +158,15 @@ std::string OkwLibelleRubrique(int numero2) {
   return HEnDehors() ? "" : SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 2);
 }
 
+// A list table without a single row says so under its empty foot: the bare
+// headings alone would read as a page cut short.
+void OkwSignaleTableVide(Timp_rtf_document& d, Tsimpression& s, const char* texte) {
+  s.AppliqueStyle("TEXTE1");
+  d.NouvelleLigne();
+  d.EcritTexte(texte);
+  d.NouvelleLigne();
+}
+
 }  // namespace
 
 const char* const CouleursGraphesEvolution[8] = {"$0282E6FF", "$0200B3FF", "$0266FFFF",
@@ -264,6 +273,7 @@ void TImp_EvolOKW_V2::ImprimeEvolutionActif() {
   else
     AjouteRangee(s, "FMG" + std::string(kOkwLargeursActif), {" "});
   AjouteRangee(s, "FBG" + std::string(kOkwLargeursActif), {""});
+  if (lignes.empty()) OkwSignaleTableVide(*this, s, "Aucun élément d'actif n'est enregistré.");
   for (int i = 0; i < 4; ++i) NouvelleLigne();
   MentionFinChapitre(this, 275);
 }
@@ -471,6 +481,9 @@ void TImp_EvolOKW_V2::ImprimeEvolutionFlux(bool charges) {
   else
     AjouteRangee(s, "FMG" + corps, {" "});
   AjouteRangee(s, "FBG" + corps, {""});
+  if (lignes.empty())
+    OkwSignaleTableVide(*this, s, charges ? "Aucune charge n'est enregistrée."
+                                          : "Aucun revenu n'est enregistré.");
   for (int i = 0; i < 4; ++i) NouvelleLigne();
   MentionFinChapitre(this, 275);
 }

@@ -201,14 +201,15 @@ void Timp_isf_V2::ImprimeSimulation(Tsimpression& s, const std::string& largeurs
     AjouteRangee(s, bande(), {a.libelle, FormateMontant(a.montant)});
     totale += a.montant;
   }
+  // The totals keep the block's face (the rows above are Calibri's).
   if (baseConnue)
-    AjouteRangee(s, "(L)(G100)(T9)()(RTF_NOIR),(L)(G100)(T9)(1H)(RTF_NOIR)/" + largeurs,
+    AjouteRangee(s, "(L)(G100)(R9)()(RTF_NOIR),(L)(G100)(R9)(1H)(RTF_NOIR)/" + largeurs,
                  {"Assiette taxable totale", FormateMontant(totale)});
   AjouteRangee(s, bande(), {" ", " "});
   AjouteRangee(s, "LB/" + largeurs, {"Nouvel IFI", FormateMontant(nouvelIFI)});
   const double actuel = ZoneAnalyseISF.IFIActuel.Get();
   const double supplement = nouvelIFI - actuel;
-  AjouteRangee(s, "(L)(G100)(TG9)()(RTF_NOIR)/" + largeurs,
+  AjouteRangee(s, "(L)(G100)(RG9)()(RTF_NOIR)/" + largeurs,
                {"Supplément d'IFI", FormateMontant(supplement)});
   AjouteRangee(s, "FB/" + largeurs, {});
 

@@ -363,8 +363,12 @@ ScriptGraphe DebutScriptDroits() { return DebutCamembert("150+95+5", 3, "200+4",
 
 void Timp_succ_V2::ImprimeDroitsSuccession() {
   Tsimpression s(this);
-  s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+  // Each heir opens his own page, header and all; the page before belongs
+  // to the previous chapter, or does not exist yet.
+  if (!NouvellePageRequise) {
+    s.EcritEntetePied("1,1");
+    ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+  }
   s.LimiteBas = 240;
   lignesDonationHeritiers_ = 0;
   heritierDecede_ = false;

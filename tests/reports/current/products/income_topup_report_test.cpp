@@ -3,6 +3,7 @@
 // without the Madelin option.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,13 +159,17 @@ TEST_F(IncomeTopUp, TheMadelinOptionIsForTheSelfEmployedOnly) {
 
 TEST_F(IncomeTopUp, ThePersonComesFromTheStudyAndTheStudyOpensItsOwnPage) {
   Lance(LignesComplementRevenu("0", "N,N", "1", ""));
-  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Complément de revenu",
-                                               "Complément de revenu de Monsieur Jean DUPONT;"
-                                               "IMPPUPP;1"}));
+  // The closing sentences, too low for this page, go overleaf under the
+  // title repeated, with its outline entry.
+  const std::string entree = "Complément de revenu de Monsieur Jean DUPONT;IMPPUPP;1";
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Complément de revenu", entree, entree}));
   EXPECT_TRUE(MontreComplement("Vous avez souhaité constituer un revenu de 12 000 € pour "
                                "compléter votre retraite"));
   EXPECT_TRUE(MontreComplement("Les rentes ne sont imposées que pour 40.00 % de leur montant,"));
-  EXPECT_EQ(canevas.Pages().size(), 1u);
+  ASSERT_EQ(canevas.Pages().size(), 2u);
+  const auto& suite = canevas.Pages()[1].items;
+  EXPECT_TRUE(std::any_of(suite.begin(), suite.end(),
+                          [](const CanvasItem& it) { return it.text == "retraite."; }));
   EcritPdf("income_topup");
   // Field 2 not set: nothing at all.
   Recommence();

@@ -76,8 +76,6 @@ class ReviewProductGoldens : public testing::ReportHarness {
 };
 
 TEST_F(ReviewProductGoldens, RetirementIncomeTopUp) {
-  // Its closing paragraph still runs into the footer on this fixture.
-  verifieMiseEnPage = false;
   Verifie("IMPPUPP", "Timp_pupp_V2", "",
           {"IWTYPIMP|||IMPPUPP,1,O",
            "IWNUMCLI|||DU0000011,20240307",

@@ -9,6 +9,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
+#include "platform/text_encoding.h"
 #include "reports/current/wealth_review/evolution_okw_report.h"
 #include "reports/support/report_harness.h"
 #include "common/test_files.h"
@@ -171,8 +172,6 @@ TEST_F(EvolutionOkwReport, SharesAreOfAllAssetsAndTheCommonColumnFollowsTheHouse
 }
 
 TEST_F(EvolutionOkwReport, TheDividerListsTheChosenSections) {
-  // The sections chosen have no rows here: their headings print bare.
-  verifieMiseEnPage = false;
   Lance("300001", "", "IMPEVOL1,1,O,O,N,N,N,N,O");
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Evolution du patrimoine",
                                                "Entête de chapitre;IMPEVOL1;1",
@@ -188,6 +187,35 @@ TEST_F(EvolutionOkwReport, TheDividerListsTheChosenSections) {
                                       {"Total revenus", "", "", "", "", ""},
                                       {"Total charges", "", "", "", "", ""}}));
   EXPECT_TRUE(trace.scripts.empty());
+}
+
+TEST_F(EvolutionOkwReport, AListWithoutRowsSaysSoUnderItsEmptyTable) {
+  const char kActif[] = "Aucun élément d'actif n'est enregistré.";
+  const char kRevenus[] = "Aucun revenu n'est enregistré.";
+  const char kCharges[] = "Aucune charge n'est enregistrée.";
+  const struct {
+    const char* options;
+    const char* lignes;
+    std::vector<const char*> dites;
+    std::vector<const char*> tues;
+  } cas[] = {
+      {"IMPEVOL1,1,N,O,N,N,O,O", "", {kActif, kRevenus, kCharges}, {}},
+      {"IMPEVOL1,1,N,O,N,N,O,O",
+       "  IWEVOLPATACT|1|1001|R,DU7000011001,150000,120000,Maison\n"
+       "  IWEVOLFLUACT|1|1001|R,DU7000011001,30000,35000,Salaire\n",
+       {kCharges},
+       {kActif, kRevenus}},
+      // A row whose amounts are all nil is still a row.
+      {"IMPEVOL1,1,N,N,N,N,N,O", "  IWEVOLFLUPAS|1|1001|R,DU7000011001,0,0,Prêt\n", {}, {kCharges}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.options) + "\n" + c.lignes);
+    Recommence();
+    Lance("700001", c.lignes, c.options);
+    const std::string pages = Pages();
+    for (const char* t : c.dites) EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
+    for (const char* t : c.tues) EXPECT_EQ(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
+  }
 }
 
 TEST_F(EvolutionOkwReport, SynthesisTablesAndNetChartsInThousandsAboveFiftyMillion) {

@@ -206,16 +206,26 @@ TEST_F(IfiReport, TheAnalysisAddsToTheActualBase) {
   EXPECT_EQ(Cellules("LB/55,20/g,d"), (IfiCells{{"Biens professionnels exonérés", "500 000"},
                                                {" ", " "},
                                                {"Nouvel IFI", "6 500"}}));
-  EXPECT_EQ(Cellules("(L)(G100)(T9)()(RTF_NOIR),(L)(G100)(T9)(1H)(RTF_NOIR)/55,20/g,d"),
+  EXPECT_EQ(Cellules("(L)(G100)(R9)()(RTF_NOIR),(L)(G100)(R9)(1H)(RTF_NOIR)/55,20/g,d"),
             (IfiCells{{"Assiette taxable totale", "2 300 000"}}));
-  EXPECT_EQ(Cellules("(L)(G100)(TG9)()(RTF_NOIR)/55,20/g,d"),
+  EXPECT_EQ(Cellules("(L)(G100)(RG9)()(RTF_NOIR)/55,20/g,d"),
             (IfiCells{{"Supplément d'IFI", "3 500"}}));
+  // The block's rows and totals print in one face.
+  std::vector<std::string> faces;
+  for (const CanvasPage& page : canevas.Pages())
+    for (const CanvasItem& it : page.items)
+      for (const char* libelle : {"Assiette taxable réelle", "Assiette taxable totale",
+                                  "Nouvel IFI", "Supplément d'IFI"})
+        if (it.text == libelle) faces.push_back(it.font.face);
+  ASSERT_FALSE(faces.empty());
+  EXPECT_EQ(std::count(faces.begin(), faces.end(), faces.front()),
+            static_cast<std::ptrdiff_t>(faces.size()));
   // The second: an absent asset of 0 stays out of the table, not the list.
   EXPECT_EQ(Cellules("LB/45,20/g,d"), (IfiCells{{"Succession", "200 000"},
                                                {"Bijoux", "50 000"},
                                                {" ", " "},
                                                {"Nouvel IFI", "5 000"}}));
-  EXPECT_EQ(Cellules("(L)(G100)(T9)()(RTF_NOIR),(L)(G100)(T9)(1H)(RTF_NOIR)/45,20/g,d"),
+  EXPECT_EQ(Cellules("(L)(G100)(R9)()(RTF_NOIR),(L)(G100)(R9)(1H)(RTF_NOIR)/45,20/g,d"),
             (IfiCells{{"Assiette taxable totale", "2 050 000"}}));
   EXPECT_EQ(Cellules("L2/100,60/g,d"),
             (IfiCells{{"Succession", "200000"}, {"Bijoux", "50000"}, {"", ""}}));
@@ -234,8 +244,8 @@ TEST_F(IfiReport, WithoutTheTotalsRowTheBaseRowsAreLeftOut) {
   AjouteAnalyseIfi({"DU0000011", 500000, 3000, 6500, 0, {}});
   Lance("IMPISF,1,N,N,O", "");
   EXPECT_EQ(Cellules("TB/55,20/g,d"), (IfiCells{{"Biens professionnels exonérés", "500 000"}}));
-  EXPECT_TRUE(Cellules("(L)(G100)(T9)()(RTF_NOIR),(L)(G100)(T9)(1H)(RTF_NOIR)/55,20/g,d").empty());
-  EXPECT_EQ(Cellules("(L)(G100)(TG9)()(RTF_NOIR)/55,20/g,d"),
+  EXPECT_TRUE(Cellules("(L)(G100)(R9)()(RTF_NOIR),(L)(G100)(R9)(1H)(RTF_NOIR)/55,20/g,d").empty());
+  EXPECT_EQ(Cellules("(L)(G100)(RG9)()(RTF_NOIR)/55,20/g,d"),
             (IfiCells{{"Supplément d'IFI", "3 500"}}));
   EXPECT_EQ(trace.scripts.size(), 1u);
 }

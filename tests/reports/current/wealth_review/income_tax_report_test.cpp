@@ -469,7 +469,6 @@ TEST_F(IncomeTaxReport, TheFirstRecordIsNormalisedAndNoOtherIsLost) {
 }
 
 TEST_F(IncomeTaxReport, AFailedOrRefusedWriteLeavesTheRecordsAsTheyWere) {
-  verifieMiseEnPage = false;  // writes fail on purpose
   AjouteAnalyseIr({"DU0000011", "001", "", "", {{10, 4}}});
   AjouteAnalyseIr({"DU0000011", "002", "", "E", {{10, 5}}});
   Charge(IrClipart("DU0000011", "1") + "rows\n  IWTYPIMP 0 0 | IMPIRPP,1,N,N,O\n");

@@ -554,8 +554,6 @@ TEST_F(SuccessionReport, HeirNamesReachChartsAndRtfOnlyAsText) {
 }
 
 TEST_F(SuccessionReport, EachHeirGetsHisPageAndALivingHeirAfterADeceasedOneHisCharts) {
-  // Printed alone, the duties leave the first page bare before the first heir.
-  verifieMiseEnPage = false;
   Imprime(std::string("IWNUMCLI|||DU0000011,20240101\n") +
               "IWDETDROIT|1|1|DU00000111001,Luc MARTIN (DCD),40001,19500101,74,,01-02-2020,1,\n"
               "IWDETDROIT|1|200|0,0,0,0,0,0,1000,0,0,0,\n"
