@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "reports/current/products/register.h"
+#include "reports/current/realestate/register.h"
 #include "reports/current/wealth_review/register.h"
 #include "shell/dossiers/asset_duplication.h"
 #include "shell/dossiers/dossier_deletion.h"
@@ -32,6 +33,7 @@ void RegisterAll() {
   // Report classes.
   RegisterWealthReviewReports();
   RegisterProductReports();
+  RegisterRealEstateReports();
   // Tax-shield producer.
   RegisterTaxShieldProducers();
   // The product studies' household tax: the income-tax engine.

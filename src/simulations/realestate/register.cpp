@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "foundation/database/current_dossier.h"
+#include "simulations/realestate/dossier_loan_rows.h"
 #include "simulations/realestate/incentive_regimes.h"
 #include "simulations/realestate/rental_module.h"
+#include "wizard/collect/producer_table.h"
 #include "wizard/collect/simulation_list.h"
 
 namespace velmora {
@@ -18,6 +20,12 @@ void RegisterRealEstateModules(EnregistreCodeMenu enregistre,
              [](std::string&) { OuvreSimAcquisImmoNv(CodeDossierCourant); });
 }
 
-void RegisterRealEstateProducers() { InstalleLibelleRegimeEtude(LibelleDispositifFiscal); }
+void RegisterRealEstateProducers() {
+  InstalleLibelleRegimeEtude(LibelleDispositifFiscal);
+  // The wizard's branch passes the print mode: "1" the household's loans.
+  EnregistreProducteur("PrepareImpEmpr", [](AppelProducteur& a) {
+    PrepareImpEmpr(a.cle, a.cleImpression, a.option);
+  });
+}
 
 }  // namespace velmora
