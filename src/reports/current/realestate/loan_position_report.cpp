@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "calc/dossier/client_helpers.h"
+#include "calc/record_access.h"
 #include "document/style/editions.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
@@ -79,17 +79,21 @@ void Timp_emp_V2::ImprimeSituationEmprunts() {
                                       LibelleEmprunts + " ;DIVUVA");
   s.LimiteBas = 240;
   AjouteSignet("Emprunts " + LibelleEmprunts + " ;" + CodeDocument + ";2");
-  std::array<std::string, 2> noms;
+  // Persons 1 and 2 by their first names; the household's kind for both.
+  std::array<std::string, 2> prenoms;
   std::string regime, situation;
   {
     const SavedBuffer garde("CLIENT", "CODCLI");
+    const std::string dossier = CopyFrom(CodeDossierCourant, 1, 8);
+    for (int p = 0; p < 2; ++p)
+      if (LitEnregistrementExact("CLIENT", "CODCLI", dossier + std::to_string(p + 1)))
+        prenoms[p] = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 3);
     if (LitEnregistrementExact("CLIENT", "CODCLI", CodeDossierCourant)) {
       regime = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Regime), 3);
       situation = SupprimeBlancs(TexteItemHF("CLIENT", items::client::SituationFamille), 3);
     }
   }
-  LitNomsConjoints(CodeDossierCourant, noms);
-  detenteurs_ = {"", noms[0], noms[1], LibelleDetentionEmprunt(regime, situation)};
+  detenteurs_ = {"", prenoms[0], prenoms[1], LibelleDetentionEmprunt(regime, situation)};
   if (EmpruntsPersonnels) TableEmprunts(s, "Emprunts personnels", 4, false, "IWEVOLEMPRU");
   if (EmpruntsProfessionnels) TableEmprunts(s, "Emprunts professionnels", 2, true, "IWEVOLEMPRP");
   FermeChapitre();

@@ -8,6 +8,7 @@
 
 #include "foundation/database/current_dossier.h"
 #include "foundation/settings/edition.h"
+#include "foundation/text/wording.h"
 #include "reports/current/wealth_review/evolution_report.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/support/report_harness.h"
