@@ -17,6 +17,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/host/wait_window.h"
+#include "foundation/print_jobs/job_writer.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -93,8 +94,7 @@ std::string TexteAssuranceEmprunt(const std::string& dossier, bool nomsBruts) {
 void EcritEntete1(const std::string& cle, int exemplaires, const std::string& job,
                   const std::string& options) {
   if (exemplaires <= 0 || !LitEmpruntExact(cle)) return;
-  EcritLigneInterfa(job, "IWTYPIMP", 0, 0,
-                    "IMPEMPR1," + std::to_string(exemplaires) + OptionsLigne(options));
+  EcritLigneOptions(job, "IMPEMPR1," + std::to_string(exemplaires) + OptionsLigne(options));
   const std::string code = CopyFrom(cle, 1, 9);
   std::string date;
   if (LitEnregistrementExact("CLIPART", "CODCLI", code))
@@ -216,8 +216,7 @@ void EcritEnteteRecap(const std::string& codeClient, const std::string& codeLu, 
                       const std::string& job, const std::string& options,
                       const std::string& codeLigne) {
   if (exemplaires <= 0 || !ClientEmpruntExiste(codeLu)) return;
-  EcritLigneInterfa(job, "IWTYPIMP", 0, 0,
-                    "IMPEMPR," + std::to_string(exemplaires) + OptionsLigne(options));
+  EcritLigneOptions(job, "IMPEMPR," + std::to_string(exemplaires) + OptionsLigne(options));
   EcritLigneInterfa(job, "IWNUMCLI", 0, 0, codeLigne.empty() ? codeClient : codeLigne);
 }
 
