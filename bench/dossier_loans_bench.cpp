@@ -11,6 +11,7 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/fixtures.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/dates.h"
@@ -23,29 +24,28 @@ namespace {
 
 namespace e = items::emprunts;
 
-constexpr const char* kBien = "01000001302001001";
+constexpr const char* kBien = "01000001302009001";
 constexpr const char* kJob = "BENCHEMPRUNT01";
 
 const std::string& Dossier() {
   static const std::string dossier = [] {
+    // The sample installation's dossiers, MARTIN's household given 100 loans
+    // more on an asset of its own.
     std::string d = OuvreDossierBench("loans");
+    std::string erreur;
+    if (!ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures", d, &erreur))
+      std::abort();
+    HSubstRep("D:\\KORVAN", d);
     TransactionHF t;
-    for (const char* personne : {"1", "2"}) {
-      HRaz("CLIENT");
-      EcritTexteItemHF("CLIENT", 1, "01");
-      EcritTexteItemHF("CLIENT", 2, "000001");
-      EcritTexteItemHF("CLIENT", 3, personne);
-      EcritTexteItemHF("CLIENT", 4, "MARTIN");
-      HAjoute("CLIENT");
-    }
     for (int i = 1; i <= 100; ++i) {
       HRaz("EMPRUNTS");
       EcritTexteItemHF("EMPRUNTS", e::Detenteur, std::string("01000001") + "123"[i % 3]);
       EcritTexteItemHF("EMPRUNTS", e::Rubrique, i % 2 ? "54001" : "54002");
-      EcritTexteItemHF("EMPRUNTS", e::Numero, std::to_string(1000 + i).substr(1));
+      EcritTexteItemHF("EMPRUNTS", e::Numero, std::to_string(1100 + i).substr(1));
       EcritTexteItemHF("EMPRUNTS", e::Libelle, "Prêt " + std::to_string(i));
       EcritTexteItemHF("EMPRUNTS", e::DateDebut, "20100101");
       EcritReelItemHF("EMPRUNTS", e::Montant4, 100000.0f + i);
+      EcritReelItemHF("EMPRUNTS", e::Montant3, 1000.0f);
       EcritReelItemHF("EMPRUNTS", e::Coeff, 3.5f);
       SetItemInt16("EMPRUNTS", e::Duree, 500);
       SetItemInt16("EMPRUNTS", e::DureeConvertie, 1);
@@ -64,16 +64,24 @@ const std::string& Dossier() {
 }
 
 void Prepare() {
-  HSubstRep("D:\\KORVAN", Dossier());
+  const std::string& d = Dossier();
+  if (RepertoireHF() != d) HSubstRep("D:\\KORVAN", d);
   SituationCouple = 1;
   DateSimulation = "20250101";
 }
 
 void BM_RecapitulatifEmprunts(benchmark::State& state) {
   Prepare();
+  double total = 0;
   for (auto _ : state) {
     const RecapEmprunts r = CalculeRecapEmprunts(kBien, true);
-    benchmark::DoNotOptimize(r.totaux[3]);
+    total = r.totaux[3];
+    // 100 loans of 1 000 owed each: every loan counted.
+    if (total != 100000) {
+      state.SkipWithError(("iteration found " + std::to_string(total)).c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(total);
   }
   state.SetItemsProcessed(state.iterations() * 100);
 }
@@ -88,7 +96,7 @@ BENCHMARK(BM_LignesSituationEmprunts)->Unit(benchmark::kMillisecond);
 
 void BM_LignesEcheancierEmprunt(benchmark::State& state) {
   Prepare();
-  for (auto _ : state) ProduitImpEmpr("01000001354002002", "", kJob);
+  for (auto _ : state) ProduitImpEmpr("01000001354002102", "", kJob);
   state.SetItemsProcessed(state.iterations() * 600);
 }
 BENCHMARK(BM_LignesEcheancierEmprunt)->Unit(benchmark::kMillisecond);

@@ -400,10 +400,14 @@ void EcritImpressionEmprunts(const std::string& cle, const std::string& mode, bo
     parametres = liste ? EcritParametresEmpr1Liste : EcritParametresEmpr1;
     evolution = liste ? EcritEvolutionEmpr1Liste : EcritEvolutionEmpr1;
   }
+  // One job is written whole or not at all, and in one go.
+  TransactionHF transaction;
   SupprimeLignesInterfa(job);
   entete(cle, exemplaires, job, options);
   parametres(cle, date, job);
   if (CopyFrom(options, 2, 1) == "O") evolution(cle, date, job);
+  if (!transaction.Valide())
+    EnvoieCommandeWD("ERREUR,Les lignes d'impression des emprunts n'ont pas pu être écrites.");
 }
 
 void ProduitImpEmpr(const std::string& cle, const std::string& mode, const std::string& job) {

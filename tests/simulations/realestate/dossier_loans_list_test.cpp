@@ -122,6 +122,24 @@ TEST_F(LoansListTest, RecapitulationAddsUpByRubricAndHolder) {
   }
 }
 
+// Loans of rubrics the dossier's RUBRIQUE lacks, in a dossier whose gift
+// files are there but empty: all counted, on the "Autres emprunts" row.
+TEST_F(LoansListTest, LoansOfUnknownRubricsAreAllCounted) {
+  for (const char* f : {"BIENSDON", "BIENRECU"}) HCreationSiInexistant(f);
+  std::string prets;
+  for (int i = 1; i <= 30; ++i)
+    prets += PretAppartement(std::string(1, "123"[i % 3]), "54500",
+                             std::to_string(1000 + i).substr(1), "  12 = 1000\n");
+  Charge(prets);
+  CalculeRecapEmprunts(kBienAppartement, true);
+  // A second time: nothing of the first changed what is found.
+  const RecapEmprunts recap = CalculeRecapEmprunts(kBienAppartement, true);
+  ASSERT_FALSE(recap.lignes.empty());
+  EXPECT_EQ(recap.lignes.back().libelle, "Autres emprunts");
+  EXPECT_DOUBLE_EQ(recap.totaux[3], 30000);
+  EXPECT_DOUBLE_EQ(recap.totaux[0], 10000);
+}
+
 TEST_F(LoansListTest, NewLoanFromTheListJoinsTheAssetOrLeavesNothing) {
   struct Cas {
     const char* fin;
