@@ -2,6 +2,7 @@
 
 #include "reports/current/business/register.h"
 #include "reports/current/products/register.h"
+#include "reports/current/realestate/register.h"
 #include "reports/current/tax_projection/register.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/older/wealth_review/register.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
   RegisterProductReports();
   RegisterBusinessReports();
   RegisterTaxProjectionReports();
+  RegisterRealEstateReports();
   // Tax-shield producer.
   RegisterTaxShieldProducers();
   // The product studies' household tax: the income-tax engine.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/database/current_dossier.h"
+#include "simulations/realestate/dossier_loan_rows.h"
 #include "simulations/realestate/incentive_regimes.h"
 #include "simulations/realestate/rental_module.h"
 #include "simulations/realestate/rental_rows.h"
@@ -23,6 +24,10 @@ void RegisterRealEstateModules(EnregistreCodeMenu enregistre,
 void RegisterRealEstateProducers() {
   InstalleLibelleRegimeEtude(LibelleDispositifFiscal);
   EnregistreProducteursEtudesLocatives();
+  // The wizard's branch passes the print mode: "1" the household's loans.
+  EnregistreProducteur("PrepareImpEmpr", [](AppelProducteur& a) {
+    PrepareImpEmpr(a.cle, a.cleImpression, a.option);
+  });
 }
 
 void EnregistreProducteursEtudesLocatives() {

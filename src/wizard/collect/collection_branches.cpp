@@ -193,8 +193,10 @@ std::vector<BrancheCollecte> ConstruitBranchesCollecte() {
         {33, 65, 90});
   b.push_back(B({"IMPPROJ"}, {Jauge(50), Copies("PrepareImpProj"), Ajoute()}));
   b.push_back(B({"IMPPROJP"}, {Jauge(50), Copies("ImprimeProjectionPrevoyance"), Ajoute()}));
-  b.push_back(B({"IMPEMPR"},
-                {Jauge(15), Assistant(0), Appel("PrepareImpEmpr"), Assistant(1), Ajoute()}));
+  // The chapter "Emprunt" prints the household's loans (mode "1"); the
+  // loans list's "IMPSIMTMP" one loan's schedule.
+  b.push_back(B({"IMPEMPR"}, {Jauge(15), Assistant(0), AvecOption("PrepareImpEmpr", "1"),
+                              Assistant(1), Ajoute()}));
   b.push_back(Generique("IMPPLUVAIR", "PrepareImpPluVaIR"));
   b.push_back(Generique("IMPSIMLMP", "PrepareImpSimLMP"));
   b.push_back(Generique("IMPSIMNLMP", "PrepareImpSimNLMP"));

@@ -11,6 +11,7 @@
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clisoc.h"
+#include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
 #include "foundation/database/items/rachpart.h"
 #include "foundation/database/items/utilisat.h"
@@ -27,6 +28,7 @@ const Fichier kFichiers[] = {
     {items::client::kFichier, "client.h", items::client::kNommes},
     {items::clipart::kFichier, "clipart.h", items::clipart::kNommes},
     {items::clisoc::kFichier, "clisoc.h", items::clisoc::kNommes},
+    {items::emprunts::kFichier, "emprunts.h", items::emprunts::kNommes},
     {items::enfant::kFichier, "enfant.h", items::enfant::kNommes},
     {items::rachpart::kFichier, "rachpart.h", items::rachpart::kNommes},
     {items::utilisat::kFichier, "utilisat.h", items::utilisat::kNommes},
@@ -88,6 +90,37 @@ TEST(ItemsNommes, SideBySideTextsFitTheirItem) {
     EXPECT_EQ(f->items[static_cast<size_t>(c.item - 1)].octets, c.textes * (c.largeur + 1))
         << c.fichier << " item " << c.item;
   }
+}
+
+// The loan record: other families fill its buffer by offset before asking
+// for a schedule, and the stored record keeps its 3302 bytes; both views
+// must agree with the items the loan screens name.
+TEST(ItemsNommes, LoanRecordOffsetsAreThoseTheLoanCallersWrite) {
+  const FichierHF* f = TrouveFichierHF("EMPRUNTS");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->tailleMemoire, items::emprunts::kTailleMemoire);
+  EXPECT_EQ(f->tailleDeclaree, 3302);
+  namespace e = items::emprunts;
+  struct Cas {
+    int item;
+    int offset;
+  };
+  const Cas cas[] = {
+      {e::Detenteur, 0},       {e::Rubrique, 10},    {e::Numero, 16},
+      {e::Montant, 20},        {e::Libelle, 24},     {e::Montant2, 55},
+      {e::Origine, 59},        {e::DateDebut, 67},   {e::Montant3, 80},
+      {e::Montant4, 84},       {e::Montant5, 88},    {e::Coeff, 92},
+      {e::Duree, 96},          {e::TypeRemb, 98},    {e::FichierLie, 104},
+      {e::CleLiee, 113},       {e::TauxAssures, 131}, {e::EmpruntSociete, 139},
+      {e::Etablissement, 141}, {e::CleCommentaire, 182}, {e::ExonIsf, 208},
+      {e::DureeConvertie, 210}, {e::Montant5As, 212}, {e::Marqueur, 2136},
+      {e::DatesDeblocage, 2274}, {e::TauxDeblocage, 2364}, {e::Differe, 2404},
+      {e::Franchise, 2406},    {e::CoeffAs, 2408},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(f->items[static_cast<size_t>(c.item - 1)].offset, c.offset) << "item " << c.item;
+  // Ten release dates of 8 characters, each with its length byte.
+  EXPECT_EQ(f->items[e::DatesDeblocage - 1].octets, 10 * 9);
 }
 
 }  // namespace

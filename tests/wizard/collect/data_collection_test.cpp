@@ -182,7 +182,8 @@ TEST_F(CollecteDonneesTest, EveryBranchCallsItsProducersInOrderWithTheirGaugePos
        "J J"},
       {"IMPPROJ", "@50 PrepareImpProj(S,1,J)", "J J"},
       {"IMPPROJP", "@50 ImprimeProjectionPrevoyance(S,1,J)", "J J"},
-      {"IMPEMPR", "@15 PrepareImpEmpr(S,J)", "J J"},
+      // the chapter prints the household's loans: mode "1"
+      {"IMPEMPR", "@15 PrepareImpEmpr(S,J,1)", "J J"},
       {"IMPPLUVAIM", "@50 PrepareImpPluVaIM(S,1,J)", "J J"},
       {"IMPPDIFF", "@50 CollecteImpPdiff(J)", "J J"},
       {"IMPSIMTMP", "@50 PrepareImpEmpr(S,J)", "J J"},

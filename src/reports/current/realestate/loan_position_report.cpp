@@ -1,0 +1,145 @@
+#include "reports/current/realestate/loan_position_report.h"
+
+#include <vector>
+
+#include "calc/record_access.h"
+#include "document/style/editions.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kLargeurs = "50,22,22,20,20,20";
+
+std::string Descripteur(const char* style, const char* alignements) {
+  return std::string(style) + "/" + kLargeurs + "/" + alignements;
+}
+
+ChampsOptions Champs(const std::string& texte) {
+  return DecoupeOptions(SupprimeEspaces(texte));
+}
+
+// A whole amount of a row, empty when it is "0".
+std::string Montant(const std::string& champ) {
+  const std::string t = SupprimeBlancs(champ, 3);
+  return t == "0" ? std::string() : FormateMontantTexte(t, false);
+}
+
+}  // namespace
+
+std::string LibelleDetentionEmprunt(const std::string& regime, const std::string& situation) {
+  return regime == "30005" || situation == "P" ? "Indivision" : "Commun";
+}
+
+void Timp_emp_V2::ImprimeChapitres(const std::string& flags) {
+  Tsimpression s(this);
+  s.ChargePolices();
+  const ChampsOptions options = OptionsEmprunt(flags);
+  const ChampsOptions parametres = Champs(TexteLigne("IWPARAMEMPR", 2));
+  const std::string date = SupprimeBlancs(parametres[1], 3);
+  DateSituation = date.empty() ? DonneDateDuJour(0) : date;
+  ImprimeIntercalaire(options);
+  if (options[3] == "O") {
+    if (NouvellePageRequise) NouvellePageChapitre(s);
+    ImprimeSituationEmprunts();
+  }
+}
+
+void Timp_emp_V2::ImprimeIntercalaire(const ChampsOptions& options) {
+  AjouteSignet("IMP_Situation des emprunts au " + DateSituation);
+  EmpruntsPersonnels = !LignesTravail(CleInterfa, "IWEVOLEMPRU").empty();
+  LibelleEmprunts = EmpruntsPersonnels ? "personnels " : "";
+  EmpruntsProfessionnels = !LignesTravail(CleInterfa, "IWEVOLEMPRP").empty();
+  if (EmpruntsProfessionnels)
+    LibelleEmprunts += EmpruntsPersonnels ? " et professionnels" : "professionnels ";
+  if (options[2] != "O") return;
+  AjouteSignet("Entête de chapitre...;" + CodeDocument + ";1");
+  Tsimpression s(this);
+  NouvellePageChapitre(s);
+  s.EcritEntetePied("1,2");
+  std::string texte = "DIVUVA; Situation des emprunts au " + DateSituation + " ;" +
+                      NomDossierOuvert() + ";";
+  if (options[3] == "O") texte += "Emprunts " + LibelleEmprunts + ";";
+  ImprimeElementTrace(s, "INTERCALAIRE", texte);
+  NouvellePageRequise = true;
+}
+
+void Timp_emp_V2::ImprimeSituationEmprunts() {
+  Tsimpression s(this);
+  s.EcritEntetePied("1,1");
+  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+  ImprimeElementTrace(s, "Titre", "Situation des emprunts au " + DateSituation + " ; Emprunts " +
+                                      LibelleEmprunts + " ;DIVUVA");
+  s.LimiteBas = 240;
+  AjouteSignet("Emprunts " + LibelleEmprunts + " ;" + CodeDocument + ";2");
+  // Persons 1 and 2 by their first names; the household's kind for both.
+  std::array<std::string, 2> prenoms;
+  std::string regime, situation;
+  {
+    const SavedBuffer garde("CLIENT", "CODCLI");
+    const std::string dossier = CopyFrom(CodeDossierCourant, 1, 8);
+    for (int p = 0; p < 2; ++p)
+      if (LitEnregistrementExact("CLIENT", "CODCLI", dossier + std::to_string(p + 1)))
+        prenoms[p] = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 3);
+    if (LitEnregistrementExact("CLIENT", "CODCLI", CodeDossierCourant)) {
+      regime = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Regime), 3);
+      situation = SupprimeBlancs(TexteItemHF("CLIENT", items::client::SituationFamille), 3);
+    }
+  }
+  detenteurs_ = {"", prenoms[0], prenoms[1], LibelleDetentionEmprunt(regime, situation)};
+  if (EmpruntsPersonnels) TableEmprunts(s, "Emprunts personnels", 4, false, "IWEVOLEMPRU");
+  if (EmpruntsProfessionnels) TableEmprunts(s, "Emprunts professionnels", 2, true, "IWEVOLEMPRP");
+  FermeChapitre();
+}
+
+void Timp_emp_V2::TableEmprunts(Tsimpression& s, const std::string& titre, int sautsAvant,
+                                bool nouveauTableau, const std::string& code) {
+  double totaux[3] = {0, 0, 0};
+  s.AppliqueStyle("TITRE GRAPHE");
+  for (int i = 0; i < sautsAvant; ++i) NouvelleLigne();
+  s.EcritTexte(titre, 0, "", 0);
+  if (nouveauTableau) s.NouveauTableau();
+  NouvelleLigne();
+  NouvelleLigne();
+  s.FixePlacement(3);
+  const char* centre = "c,c,c,c,c,c";
+  AjouteRangee(s, Descripteur("THG", centre), {" "});
+  AjouteRangee(s, Descripteur("THG", centre),
+               {"Désignation", "Date", "Souscripteur", "Intérêt", "Rembours.", "Capital"});
+  AjouteRangee(s, Descripteur("TMG", centre),
+               {"/établissement", "échéance", " ", "depuis le", "depuis le ", "restant"});
+  AjouteRangee(s, Descripteur("TMG", centre),
+               {"financier", "", "", "1er janvier", "1er janvier", "dû"});
+  s.AjouteLigne("TBG", " \\ \\ \\ \\ \\ ");
+  s.AjouteLigne("TBGC", " \\ \\ \\ \\ \\ \\ \\");
+  s.AjouteLigne("TBAN6", " \\ \\ \\ \\ \\ ");
+  int bande = 0;
+  for (const LigneTravail& l : LignesTravail(CleInterfa, code)) {
+    ChampsOptions f;
+    DecoupeListeVirgule(SupprimeBlancs(l.texte, 3), f, kChampsOptions);
+    const int chiffre = ConvertitEnEntier(SupprimeBlancs(CopyFrom(f[0], 9, 1), 3));
+    const std::string detenteur = chiffre >= 1 && chiffre <= 3 ? detenteurs_[chiffre] : "";
+    AjouteRangee(s, Descripteur(bande % 2 == 0 ? "L1" : "L2", "g,c,c,d,d,d"),
+                 {SupprimeBlancs(f[1], 3), SupprimeBlancs(f[2], 3), detenteur, Montant(f[3]),
+                  Montant(f[4]), Montant(f[5])});
+    for (int k = 0; k < 3; ++k)
+      totaux[k] += static_cast<double>(ConvertitEnReel(SupprimeBlancs(f[3 + k], 3)));
+    ++bande;
+  }
+  const char* fin = "g,c,c,d,d,d";
+  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, Descripteur(style, fin), {" "});
+  AjouteRangee(s, Descripteur("FMG", fin),
+               {"TOTAL", "", "", FormateMontant(totaux[0]), FormateMontant(totaux[1]),
+                FormateMontant(totaux[2])});
+  AjouteRangee(s, Descripteur("FBG", "g,c,d,d,d,d"), {});
+  s.ImprimeElement("MONTANT", "154;");
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#include "reports/current/realestate/register.h"
+
+#include "reports/current/realestate/loan_position_report.h"
+#include "reports/current/realestate/loan_schedule_report.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+
+void RegisterRealEstateReports() {
+  EnregistreClasse<Timp_emp_V2>("Timp_emp_V2");
+  EnregistreClasse<Timp_AmortiEmp_V2>("Timp_AmortiEmp_V2");
+}
+
+}  // namespace velmora
