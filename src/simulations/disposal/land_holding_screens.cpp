@@ -294,8 +294,9 @@ bool EnregistreFoncier(std::string& cle, const std::string& mode, TravailFoncier
 
 void SaisitFoncier(std::string& cle, const std::string& modeIn, std::string& reponse) {
   const std::string mode = CopyFrom(modeIn, 1, 3);
-  TravailFoncier t = ChargeFoncier(cle);
+  // The selection walks the land file: it comes before the holding's load.
   SynchroniseSelectionIFIFoncier(CopyFrom(cle, 1, 8));
+  TravailFoncier t = ChargeFoncier(cle);
   EnvoieCommandeWD("OUVRE,SAIFONCI.WDW");
   AfficheFoncier(cle);
   if (mode == "DST") {

@@ -47,20 +47,34 @@ std::string CodeIFIParts(const std::string& cle) { return CopyFrom(cle, 10, 8); 
 bool EstEI(const RParticip& p) { return p.FRMJUR.Get() == "01006"; }
 
 void AfficheFormesJuridiques(const RParticip& p1) {
-  EnvoieCommandeWD("Liste, Supprime, CMB_FRMJUR, *");
+  EnvoieCommandeWD("LISTE,SUPPRIME,CMB_FRMJUR,*");
+  EnvoieCommandeWD("LISTE,SUPPRIME,LST_FRMJUR,*");
+  int rang = 0, choisi = 0;
   HLitRecherche("ANNEXE", "CODTRI", "01");
   while (!HEnDehors()) {
     const std::string famille = TexteItemHF("ANNEXE", 1);
     const std::string numero = TexteItemHF("ANNEXE", 2);
     if (famille != "01") break;
     if (numero != "000") {
-      EnvoieCommandeWD("Liste, Ajoute, CMB_FRMJUR," + ArgumentCommande(TexteItemHF("ANNEXE", 3)));
-      EnvoieCommandeWD("Liste, Ajoute, LST_FRMJUR," + famille + numero);
+      ++rang;
+      if (famille + numero == p1.FRMJUR.Get()) choisi = rang;
+      EnvoieCommandeWD("LISTE,AJOUTE,CMB_FRMJUR=" + ArgumentCommande(SupprimeBlancs(TexteItemHF("ANNEXE", 3), 3)));
+      EnvoieCommandeWD("LISTE,AJOUTE,LST_FRMJUR=" + famille + numero);
     }
     HLitSuivant("ANNEXE", "CODTRI");
   }
-  EnvoieCommandeWD("Liste, Cherche, LST_FRMJUR," + p1.FRMJUR.Get());
-  if (ValeurRetourWD > 0) EnvoieCommandeWD("LISTE, SELECT, +, CMB_FRMJUR," + std::to_string(ValeurRetourWD));
+  if (choisi > 0) EnvoieCommandeWD("LISTE,SELECT,+,CMB_FRMJUR," + std::to_string(choisi));
+}
+
+// The code of the legal form chosen in the combo, empty when none.
+std::string FormeJuridiqueChoisie() {
+  EnvoieCommandeWD("LISTE,SELECT,?,CMB_FRMJUR");
+  const int rang = ValeurRetourWD;
+  if (rang < 1) return "";
+  std::string forme;
+  EnvoieCommandeWD("LISTE,SELECT,+,LST_FRMJUR," + std::to_string(rang));
+  LitSelectionListe("LST_FRMJUR", 1, forme);
+  return forme;
 }
 
 void AfficheSCI(TravailParticipation& t, bool couple) {
@@ -398,13 +412,7 @@ void AfficheParticipation(TravailParticipation& t, const std::string& cle) {
 void AdapteEcranParticipation(TravailParticipation& t, const std::string& cle) {
   RParticip& p1 = t.personne[0];
   RParticip& p2 = t.personne[1];
-  EnvoieCommandeWD("ECRAN,RECUPERE,CMB_FRMJUR");
-  const int rang = ConvertitEnEntier(TexteRetourWD);
-  std::string forme;
-  if (rang >= 1) {
-    EnvoieCommandeWD("LISTE, SELECT, +, LST_FRMJUR," + std::to_string(rang));
-    LitSelectionListe("LST_FRMJUR", 1, forme);
-  }
+  const std::string forme = FormeJuridiqueChoisie();
   p1.FRMJUR.Set(forme);
   p2.FRMJUR.Set(forme);
   AfficheChamp("ENTINDIV", EstEI(p1) ? "1" : "0");
@@ -432,16 +440,7 @@ void AdapteEcranParticipation(TravailParticipation& t, const std::string& cle) {
 float LitEcranParticipation(TravailParticipation& t, const std::string& cle) {
   RParticip& p1 = t.personne[0];
   RParticip& p2 = t.personne[1];
-  EnvoieCommandeWD("ECRAN,RECUPERE,CMB_FRMJUR");
-  const int rang = ConvertitEnEntier(TexteRetourWD);
-  if (rang < 1) {
-    p1.FRMJUR.Set("");
-  } else {
-    std::string forme;
-    EnvoieCommandeWD("LISTE, SELECT, +, LST_FRMJUR," + std::to_string(rang));
-    LitSelectionListe("LST_FRMJUR", 1, forme);
-    p1.FRMJUR.Set(forme);
-  }
+  p1.FRMJUR.Set(FormeJuridiqueChoisie());
   p2.FRMJUR.Set(p1.FRMJUR.Get());
   p2.REGIME.Set(p1.REGIME.Get());
   p2.TAUXIS.Set(p1.TAUXIS.Get());

@@ -9,6 +9,7 @@
 
 #include "calc/dossier_fixture.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/text/conversions.h"
 #include "simulations/disposal/holding_links.h"
 #include "simulations/disposal/shareholding_record.h"
 
