@@ -11,6 +11,7 @@
 #include "simulations/disposal/holdings_fixture.h"
 #include "simulations/disposal/land_holding_screens.h"
 #include "simulations/disposal/shareholding_screens.h"
+#include "foundation/text/conversions.h"
 #include "foundation/host/host_bridge.h"
 
 namespace velmora {
@@ -324,6 +325,71 @@ TEST_F(LandHoldingScreens, TheRubricDecidesTheOptionalLines) {
   }
   EXPECT_EQ(Nombre("FONCIER"), 0);
   EXPECT_EQ(Nombre("RFONCIER"), 0);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The real-estate entry as a recording stand-in: the property it hands back
+// and how often the list was refreshed.
+int gRafraichissements = 0;
+void ActualiseEnregistre(RBiensImmobiliersEntreprise&) { ++gRafraichissements; }
+void ChoisitLocal(const std::string&, std::string& cle) { cle = kFoyerParts + "101003001"; }
+
+class BusinessRealEstateTab : public testing::HoldingsTest {
+ protected:
+  void SetUp() override {
+    HoldingsTest::SetUp();
+    gRafraichissements = 0;
+    ImmobilierEntreprise.Actualise = ActualiseEnregistre;
+    ImmobilierEntreprise.ChoisitUsagePro = ChoisitLocal;
+  }
+  void TearDown() override {
+    ImmobilierEntreprise = {};
+    HoldingsTest::TearDown();
+  }
+};
+
+// An added property lands in the first free entry and the list is stored at
+// once for the client, so that leaving the holding keeps it.
+TEST_F(BusinessRealEstateTab, AnAddedPropertyIsStoredAtOnce) {
+  SituationCouple = 0;
+  AjouteDetention(Detention('1', "60002", "001", 100000, 1));
+  ScriptedHostForTest hote("window SAIPART2\n key AIM\nwindow SAIPART2\n key OUT\n");
+  std::string reponse;
+  SaisitFicheParticipation(kFoyerParts + "160002001", "", reponse);
+  EXPECT_EQ(reponse, "ESC");
+  EXPECT_EQ(gRafraichissements, 2);  // at the opening, after the addition
+  ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", "KELPWO_101000042" + kFoyerParts + "1001"));
+  RBiensImmobiliersEntreprise liste;
+  std::memcpy(&liste, TamponHF("PRODUITS"), sizeof liste);
+  EXPECT_EQ(liste.CodClef[0].Get(), kFoyerParts + "101003001");
+  EXPECT_EQ(liste.CodClef[1].Get(), "");
+}
+
+TEST_F(BusinessRealEstateTab, TheLandListShowsAtMostAHundredHoldings) {
+  for (int i = 1; i <= 101; ++i) {
+    HRaz("FONCIER");
+    EcritTexteItemHF("FONCIER", 1, kFoyerParts + "1");
+    EcritTexteItemHF("FONCIER", 2, "03100");
+    EcritTexteItemHF("FONCIER", 3, FormateEntier(i, 3));
+    EcritReelItemHF("FONCIER", 4, 1000.0f * i);
+    HAjoute("FONCIER");
+  }
+  ScriptedHostForTest hote("window LSTFONCI\n key ESC\n");
+  std::string cle = "?";
+  ChoisitFoncierUsagePro(kFoyerParts + "1", cle);
+  EXPECT_EQ(cle, "");
+  const auto commandes = hote.Commands();
+  EXPECT_EQ(std::count(commandes.begin(), commandes.end(),
+                       "ERREUR,Le dossier compte plus de 100 biens fonciers : les suivants ne sont pas listés."),
+            1);
+  EXPECT_EQ(std::count_if(commandes.begin(), commandes.end(),
+                          [](const std::string& c) { return c.rfind("TABLE,AJOUTE,TABLEVISION=", 0) == 0; }),
+            100);
 }
 
 }  // namespace
