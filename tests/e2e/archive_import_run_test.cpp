@@ -202,8 +202,9 @@ TEST_F(ArchiveImportRun, AnotherInstallationsHouseholdIsImportedAtStartUp) {
   // shares the client's eight characters, the simulation keeps its mark.
   EXPECT_EQ(Clients(), (std::vector<std::string>{"010000011", "010000012", "010000021",
                                                  "010000031", "010000032", "010000041",
-                                                 "010000042", "010000151", "010000152",
-                                                 "011000051", "011000052", "011000161"}));
+                                                 "010000042", "010000051", "010000052",
+                                                 "010000151", "010000152", "011000051",
+                                                 "011000052", "011000161"}));
   for (const char* c : {"010000151", "010000152", "011000161"}) {
     ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", c)) << c;
     EXPECT_EQ(TexteItemHF("CLIENT", 62), "1") << c;
@@ -251,8 +252,9 @@ TEST_F(ArchiveImportRun, TheSameHouseholdReplacesTheLocalDossierWhenTheUserAgree
       << Transcript();
   // The sample's other dossiers stay as they were.
   EXPECT_EQ(Clients(), (std::vector<std::string>{"010000021", "010000031", "010000032",
-                                                 "010000041", "010000042", "010000151",
-                                                 "010000152", "011000161", "011000162"}));
+                                                 "010000041", "010000042", "010000051",
+                                                 "010000052", "010000151", "010000152",
+                                                 "011000161", "011000162"}));
   // Its restructuring simulation came with it, linked to the new code.
   ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", "011000161"));
   EXPECT_EQ(TexteItemHF("SIMULPAT", 1), "010000151");

@@ -410,6 +410,21 @@ void RegleAvantEcriture(std::string_view fichier, const FichierHF* f) {
 }
 
 // Writes are skipped while consulting, except on these files.
+// Writes the store still accepts before it refuses them all (tests); -1: no
+// limit.
+int gEcrituresAvantRefus = -1;
+
+// A write the store refuses as a failing disk would.
+bool EcritureRefusee() {
+  if (gEcrituresAvantRefus < 0) return false;
+  if (gEcrituresAvantRefus == 0) {
+    Echec(kErreurStockage);
+    return true;
+  }
+  --gEcrituresAvantRefus;
+  return false;
+}
+
 bool Ignore(std::string_view fichier) {
   if (!ModeConsultation) return false;
   const std::string n = NomFichierNormalise(Hote(fichier));
@@ -493,6 +508,7 @@ void HAjoute(std::string_view fichier) {
   if (!Ignore(fichier)) {
     if (!f) {
       Echec(kErreurFichierInconnu);
+    } else if (EcritureRefusee()) {
     } else if (hf::Database* db = Table(*f, true)) {
       int64_t id = 0;
       if (db->Insert(Spec(*f), Rec(*f), Suite(*f), Cles(*f), &id) == hf::Status::Ok) {
@@ -515,6 +531,7 @@ void HModifie(std::string_view fichier) {
   if (!Ignore(fichier)) {
     if (!f) {
       Echec(kErreurFichierInconnu);
+    } else if (EcritureRefusee()) {
     } else if (hf::Database* db = Table(*f, true)) {
       EtatFichier& ef = EtatDe(*f);
       const hf::Status st =
@@ -537,6 +554,7 @@ void HSupprime(std::string_view fichier) {
     const FichierHF* f = TrouveFichierHF(Hote(fichier));
     if (!f) {
       Echec(kErreurFichierInconnu);
+    } else if (EcritureRefusee()) {
     } else if (hf::Database* db = Table(*f, true)) {
       EtatFichier& ef = EtatDe(*f);
       // Keep the record's place on every key, so that a walk by any of them
@@ -892,8 +910,11 @@ std::vector<std::pair<std::string, std::string>> ValeursPrivees(std::string_view
   return valeurs;
 }
 
+void RefuseEcrituresApres(int nombre) { gEcrituresAvantRefus = nombre; }
+
 void ReinitialiseHF() {
   HFerme("");
+  gEcrituresAvantRefus = -1;
   Etat& e = E();
   e.repertoire.clear();
   e.horsFichier = true;

@@ -158,6 +158,10 @@ class TransactionHF {
   bool termine_ = false;
 };
 
+// Tests: the store accepts that many more adds, changes and deletions, then
+// refuses every one as a failing disk would (-1: no limit again).
+void RefuseEcrituresApres(int nombre);
+
 // Closes the store and resets every cursor, flag and buffer (tests).
 void ReinitialiseHF();
 

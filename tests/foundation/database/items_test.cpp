@@ -13,6 +13,8 @@
 #include "foundation/database/items/clisoc.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/foncier.h"
+#include "foundation/database/items/particip.h"
 #include "foundation/database/items/rachpart.h"
 #include "foundation/database/items/utilisat.h"
 
@@ -30,6 +32,8 @@ const Fichier kFichiers[] = {
     {items::clisoc::kFichier, "clisoc.h", items::clisoc::kNommes},
     {items::emprunts::kFichier, "emprunts.h", items::emprunts::kNommes},
     {items::enfant::kFichier, "enfant.h", items::enfant::kNommes},
+    {items::foncier::kFichier, "foncier.h", items::foncier::kNommes},
+    {items::particip::kFichier, "particip.h", items::particip::kNommes},
     {items::rachpart::kFichier, "rachpart.h", items::rachpart::kNommes},
     {items::utilisat::kFichier, "utilisat.h", items::utilisat::kNommes},
 };
@@ -83,6 +87,10 @@ TEST(ItemsNommes, SideBySideTextsFitTheirItem) {
       {"CLIENT", items::client::CaissesCompl, 2, 5},
       {"RACHPART", items::rachpart::Ages, 2, 3},
       {"UTILISAT", items::utilisat::Adresse, 3, 70},
+      {"PARTICIP", items::particip::FichiersLies, 4, 8},
+      {"PARTICIP", items::particip::ClesLiees, 4, 17},
+      {"FONCIER", items::foncier::FichiersLies, 3, 8},
+      {"FONCIER", items::foncier::ClesLiees, 3, 17},
   };
   for (const Cas& c : cas) {
     const FichierHF* f = TrouveFichierHF(c.fichier);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -164,7 +165,7 @@ double RevenuImposable(const std::string& d) {
   const std::vector<LigneDossier> revenus = Lignes("REVENUS", d);
   const double loyers = Somme(revenus, "40003");
   EXPECT_LE(loyers, 15000) << "the rents are meant for the flat-rate regime";
-  return Somme(revenus, "40001") * 0.9 + loyers * 0.7;
+  return Somme(revenus, "40001") * 0.9 + loyers * 0.7 + Somme(revenus, "40014") + Somme(revenus, "40016");
 }
 
 // A block of two bytes read as the integer it holds.
@@ -385,8 +386,47 @@ TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
     EXPECT_NEAR(calcule, vu, 0.5);
     ++figures[dossier];
   }
-  EXPECT_EQ(figures.size(), 5u);  // four dossiers and one simulation
+  EXPECT_EQ(figures.size(), 6u);  // five dossiers and one simulation
   for (const auto& [d, n] : figures) EXPECT_GE(n, 2) << d;
+}
+
+// A 32-bit integer of the record buffer, by its offset.
+int32_t Entier32(const char* fichier, int offset) {
+  int32_t v = 0;
+  std::memcpy(&v, TamponHF(fichier) + offset, 4);
+  return v;
+}
+
+// What the disposal studies read of the business owners' holdings: the
+// shares held and issued, the manager, the whole company's value; the sole
+// proprietorship's list of real estate, found by the key the holding names,
+// and the premises it lists.
+TEST_F(SampleReadme, TheBusinessOwnersHoldingsHoldWhatTheDisposalStudiesRead) {
+  ASSERT_TRUE(LitEnregistrementExact("PARTICIP", "CODCLEF", "01000002160002001"));
+  EXPECT_EQ(Entier32("PARTICIP", 1422), 1000);
+  EXPECT_EQ(Entier32("PARTICIP", 1507), 1000);
+  EXPECT_EQ(TexteItemHF("PARTICIP", 9), "20050301");
+  EXPECT_EQ(TexteItemHF("PARTICIP", 39), "O");
+  EXPECT_FLOAT_EQ(ReelItemHF("PARTICIP", 15), 400000);
+  EXPECT_FLOAT_EQ(ReelItemHF("PARTICIP", 6), 1);
+
+  ASSERT_TRUE(LitEnregistrementExact("PARTICIP", "CODCLEF", "01000005160102001"));
+  EXPECT_EQ(TexteItemHF("PARTICIP", 74), "01006");
+  EXPECT_FLOAT_EQ(ReelItemHF("PARTICIP", 28), 80000);
+  EXPECT_FLOAT_EQ(ReelItemHF("PARTICIP", 79), 320000);
+  const std::string liste = TexteItemHF("PARTICIP", 87);
+  ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", liste));
+  const uint8_t* p = TamponHF("PRODUITS");
+  EXPECT_EQ(ReadRecordText(p + 1733, 17), "01000005101003001");
+  float valeurs[3];
+  for (int i = 0; i < 3; ++i) std::memcpy(&valeurs[i], p + std::array{1283, 1533, 1633}[i], 4);
+  EXPECT_FLOAT_EQ(valeurs[0], 150000);
+  EXPECT_FLOAT_EQ(valeurs[1], 240000);
+  EXPECT_FLOAT_EQ(valeurs[2], 150000);
+  ASSERT_TRUE(LitEnregistrementExact("IMMOBUSA", "CODCLEF", "01000005101003001"));
+  EXPECT_FLOAT_EQ(ReelItemHF("IMMOBUSA", 4), valeurs[1]);
+  EXPECT_TRUE(LitEnregistrementExact("RUBRIQUE", "CODRUBR", "60102"));
+  EXPECT_TRUE(LitEnregistrementExact("RUBRIQUE", "CODRUBR", "01003"));
 }
 
 // A single of a record laid out inside a stored PRODUITS record.
