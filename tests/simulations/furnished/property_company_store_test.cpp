@@ -8,6 +8,7 @@
 
 #include "common/scripted_host_support.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
 #include "simulations/furnished/property_company_fixture.h"
 
