@@ -1,10 +1,11 @@
 #include "platform/web.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cctype>
 #include <mutex>
+
+#include "platform/shared_library.h"
 
 namespace velmora {
 namespace {
@@ -23,12 +24,6 @@ struct Curl {
   void (*slist_free_all)(curl_slist*);
 };
 
-template <typename F>
-bool Symbol(void* library, const char* name, F& into) {
-  into = reinterpret_cast<F>(dlsym(library, name));
-  return into != nullptr;
-}
-
 // Null when the library cannot be loaded; the error then says why.
 const Curl* LoadCurl(std::string* error) {
   static Curl curl{};
@@ -36,26 +31,18 @@ const Curl* LoadCurl(std::string* error) {
   static std::string why;
   static std::once_flag once;
   std::call_once(once, [] {
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* e = dlerror();
-      why = e ? e : "libcurl.so.4 cannot be loaded";
-      return;
-    }
-    loaded = Symbol(library, "curl_global_init", curl.global_init) &&
-             Symbol(library, "curl_easy_init", curl.easy_init) &&
-             Symbol(library, "curl_easy_setopt", curl.easy_setopt) &&
-             Symbol(library, "curl_easy_perform", curl.easy_perform) &&
-             Symbol(library, "curl_easy_getinfo", curl.easy_getinfo) &&
-             Symbol(library, "curl_easy_strerror", curl.easy_strerror) &&
-             Symbol(library, "curl_easy_cleanup", curl.easy_cleanup) &&
-             Symbol(library, "curl_slist_append", curl.slist_append) &&
-             Symbol(library, "curl_slist_free_all", curl.slist_free_all);
-    if (!loaded) {
-      why = "libcurl.so.4 lacks a function this program calls";
-      return;
-    }
-    curl.global_init(CURL_GLOBAL_DEFAULT);
+    loaded = LoadLibrarySymbols("libcurl.so.4",
+                                {Bind("curl_global_init", curl.global_init),
+                                 Bind("curl_easy_init", curl.easy_init),
+                                 Bind("curl_easy_setopt", curl.easy_setopt),
+                                 Bind("curl_easy_perform", curl.easy_perform),
+                                 Bind("curl_easy_getinfo", curl.easy_getinfo),
+                                 Bind("curl_easy_strerror", curl.easy_strerror),
+                                 Bind("curl_easy_cleanup", curl.easy_cleanup),
+                                 Bind("curl_slist_append", curl.slist_append),
+                                 Bind("curl_slist_free_all", curl.slist_free_all)},
+                                &why);
+    if (loaded) curl.global_init(CURL_GLOBAL_DEFAULT);
   });
   if (!loaded) {
     if (error) *error = why;
