@@ -41,7 +41,7 @@ std::string LibelleDetentionEmprunt(const std::string& regime, const std::string
 void Timp_emp_V2::ImprimeChapitres(const std::string& flags) {
   Tsimpression s(this);
   s.ChargePolices();
-  const ChampsOptions options = OptionsEmprunt(flags);
+  const ChampsOptions options = OptionsImmobilier(flags);
   const ChampsOptions parametres = Champs(TexteLigne("IWPARAMEMPR", 2));
   const std::string date = SupprimeBlancs(parametres[1], 3);
   DateSituation = date.empty() ? DonneDateDuJour(0) : date;

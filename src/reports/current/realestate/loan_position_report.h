@@ -7,13 +7,18 @@
 #include <array>
 #include <string>
 
-#include "reports/current/realestate/loan_frame.h"
+#include "reports/current/realestate/realestate_frame.h"
 
 namespace velmora {
 
-class Timp_emp_V2 : public LoanReport {
+class Timp_emp_V2 : public RapportImmobilier {
  public:
-  using LoanReport::LoanReport;
+  using RapportImmobilier::RapportImmobilier;
+
+ protected:
+  const char* Classe() const override { return "Timp_emp_V2"; }
+
+ public:
 
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeIntercalaire(const ChampsOptions& options);

@@ -32,7 +32,7 @@ const char* MotPeriode(const std::string& periodicite, const char* annuel, const
 void Timp_AmortiEmp_V2::ImprimeChapitres(const std::string& flags) {
   Tsimpression s(this);
   s.ChargePolices();
-  const ChampsOptions options = OptionsEmprunt(flags);
+  const ChampsOptions options = OptionsImmobilier(flags);
   ImprimeIntercalaire(options);
   if (NouvellePageRequise) NouvellePageChapitre(s);
   ImprimeTableauAmortissement();

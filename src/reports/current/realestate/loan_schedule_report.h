@@ -6,13 +6,18 @@
 
 #include <string>
 
-#include "reports/current/realestate/loan_frame.h"
+#include "reports/current/realestate/realestate_frame.h"
 
 namespace velmora {
 
-class Timp_AmortiEmp_V2 : public LoanReport {
+class Timp_AmortiEmp_V2 : public RapportImmobilier {
  public:
-  using LoanReport::LoanReport;
+  using RapportImmobilier::RapportImmobilier;
+
+ protected:
+  const char* Classe() const override { return "Timp_AmortiEmp_V2"; }
+
+ public:
 
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeIntercalaire(const ChampsOptions& options);

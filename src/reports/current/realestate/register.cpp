@@ -2,6 +2,7 @@
 
 #include "reports/current/realestate/loan_position_report.h"
 #include "reports/current/realestate/loan_schedule_report.h"
+#include "reports/current/realestate/rental_study_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -9,6 +10,8 @@ namespace velmora {
 void RegisterRealEstateReports() {
   EnregistreClasse<Timp_emp_V2>("Timp_emp_V2");
   EnregistreClasse<Timp_AmortiEmp_V2>("Timp_AmortiEmp_V2");
+  EnregistreClasse<Timp_SimAcquisImmoNv_V2>("Timp_SimAcquisImmoNv_V2");
+  EnregistreClasse<Timp_SimAcquisImmoRF_V2>("Timp_SimAcquisImmoRF_V2");
 }
 
 }  // namespace velmora

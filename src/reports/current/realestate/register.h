@@ -1,4 +1,4 @@
-// The current-layout loan reports, registered with the wizard.
+// The current-layout real-estate reports, registered with the wizard.
 #pragma once
 
 namespace velmora {

@@ -1,0 +1,96 @@
+#include "reports/current/realestate/realestate_frame.h"
+
+#include "document/style/editions.h"
+#include "foundation/text/conversions.h"
+
+namespace velmora {
+
+const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers() {
+  static const std::vector<DescriptionRapportImmobilier> kTable = {
+      {"Timp_SimAcquisImmoNv_V2", "IMPVELMOR", "SIMULATION IMMOBILIERE",
+       "Simulation immobilière", "PIED1", -1},
+      {"Timp_SimAcquisImmoRF_V2", "IMPVELMORRF", "SIMULATION IMMOBILIERE",
+       "Simulation immobilière", "PIED1", 4},
+      {"Timp_emp_V2", "IMPEMPR", "Situation des emprunts", "", "PIED2", -1},
+      {"Timp_AmortiEmp_V2", "IMPEMPR1", "TABLEAU D'AMORTISSEMENT D'EMPRUNT",
+       "Tableau d'amortissement d'emprunt", "PIED2", -1},
+  };
+  return kTable;
+}
+
+const DescriptionRapportImmobilier* DescriptionRapportImmobilierDeClasse(const std::string& classe) {
+  for (const DescriptionRapportImmobilier& d : DescriptionsRapportsImmobiliers())
+    if (classe == d.classe) return &d;
+  return nullptr;
+}
+
+const DescriptionRapportImmobilier& RapportImmobilier::Description() const {
+  static const DescriptionRapportImmobilier kHorsFamille{};
+  const DescriptionRapportImmobilier* d = DescriptionRapportImmobilierDeClasse(Classe());
+  return d ? *d : kHorsFamille;
+}
+
+void RapportImmobilier::ImprimePied(int mode) {
+  // The divider's footers stay empty even in the numbered and edition runs.
+  if (mode != 2 && mode != 12 && mode != 22) {
+    CurrentLayoutReport::ImprimePied(mode);
+    return;
+  }
+  Tsimpression s(this);
+  s.AppliqueStyle(StyleDebutPied());
+  EcritLignePied("", 1);
+  EcritLignePied("", 2);
+  s.AppliqueStyle("TEXTE1");
+}
+
+ChampsOptions RapportImmobilier::OptionsImmobilier(const std::string& flags) const {
+  return LitOptions(CleInterfa, SupprimeEspaces(flags));
+}
+
+std::string RapportImmobilier::TexteLigne(const std::string& code, int numero1) const {
+  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, code, numero1);
+  return lignes.empty() ? std::string() : lignes.front().texte;
+}
+
+namespace {
+ChampsOptions CellulesImmobilier(const std::string& texte) {
+  ChampsOptions c;
+  DecoupeListeVirgule(SupprimeBlancs(texte, 3), c, kChampsOptions);
+  return c;
+}
+}  // namespace
+
+ChampsOptions RapportImmobilier::LitLigne(const std::string& code, int numero1) const {
+  return CellulesImmobilier(TexteLigne(code, numero1));
+}
+
+std::vector<ChampsOptions> RapportImmobilier::LitFamille(const std::string& code) const {
+  std::vector<ChampsOptions> r;
+  for (const LigneTravail& l : LignesTravail(CleInterfa, code)) r.push_back(CellulesImmobilier(l.texte));
+  return r;
+}
+
+void RapportImmobilier::EnteteChapitre(Tsimpression& s, const std::string& chapitre, int section,
+                                       float positionSaut) {
+  OuvreChapitre(s, std::string(Description().titreEtude) + " ; " + chapitre + " ;DIVUVA");
+  s.LimiteBas = positionSaut;
+  AjouteSignet(chapitre + ";" + CodeDocument + ";" + std::to_string(section));
+}
+
+void RapportImmobilier::SuiteChapitre(Tsimpression& s, const std::string& chapitre, int section,
+                                      float positionSaut) {
+  MentionFinChapitre(this, 275);
+  NouvellePageChapitre(s);
+  EnteteChapitre(s, chapitre, section, positionSaut);
+}
+
+void RapportImmobilier::RangeeBande(Tsimpression& s, int bande, const std::string& colonnes,
+                                    const std::vector<std::string>& cellules) {
+  AjouteRangee(s, std::string(bande % 2 == 0 ? "L1/" : "L2/") + colonnes, cellules);
+}
+
+void RapportImmobilier::NoteMontants(Tsimpression& s, int largeur) {
+  s.ImprimeElement("MONTANT", std::to_string(largeur) + ";");
+}
+
+}  // namespace velmora

@@ -1,0 +1,70 @@
+// The frame every real-estate report class of the current layout stands on:
+// the per-class values as one table, the footer of the family, the option
+// list, the row readers and the steps every chapter shares.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/common/current_frame.h"
+
+namespace velmora {
+
+struct DescriptionRapportImmobilier {
+  const char* classe = "";
+  const char* codeImpression = "";
+  // The divider's and each chapter's title start: "SIMULATION IMMOBILIERE".
+  const char* titreEtude = "";
+  // The outline's heading entry, written whether the divider prints or not.
+  const char* signetEtude = "";
+  // The style the footer's lines start in.
+  const char* styleDebutPied = "PIED1";
+  // The option field of a chapter opening on a landscape page; -1: none.
+  int chapitrePaysage = -1;
+};
+
+// The classes of the family, in the order of its table.
+const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers();
+// Null for a class outside the family.
+const DescriptionRapportImmobilier* DescriptionRapportImmobilierDeClasse(const std::string& classe);
+
+class RapportImmobilier : public CurrentLayoutReport {
+ public:
+  using CurrentLayoutReport::CurrentLayoutReport;
+
+  void ImprimePied(int mode) override;
+
+  const DescriptionRapportImmobilier& Description() const;
+
+ protected:
+  virtual const char* Classe() const = 0;
+  const char* StyleDebutPied() const override { return Description().styleDebutPied; }
+
+  // Option fields: blanks removed, at most 64 fields; the given text, else
+  // the job's "IWTYPIMP" row.
+  ChampsOptions OptionsImmobilier(const std::string& flags) const;
+  // The text of the job's first row of that code and number (0: blank), or
+  // empty.
+  std::string TexteLigne(const std::string& code, int numero1) const;
+  // One row split at its commas into 64 cells; every cell is empty when the
+  // row is missing or shorter, never left from another row.
+  ChampsOptions LitLigne(const std::string& code, int numero1) const;
+  // Every row of a family in key order, each split as LitLigne does.
+  std::vector<ChampsOptions> LitFamille(const std::string& code) const;
+
+  // A chapter's opening: header and footer, the edition's mention, the
+  // "Titre" element, the page-break position and the outline entry.
+  void EnteteChapitre(Tsimpression& s, const std::string& chapitre, int section,
+                      float positionSaut = 230);
+  // A continuation page: the chapter's end mention, a new portrait page and
+  // the same opening again.
+  void SuiteChapitre(Tsimpression& s, const std::string& chapitre, int section,
+                     float positionSaut = 230);
+  // A data row of a table, "L1/" and "L2/" alternating with the band count.
+  static void RangeeBande(Tsimpression& s, int bande, const std::string& colonnes,
+                          const std::vector<std::string>& cellules);
+  // "(Montants exprimés en ...)" under a table `largeur` mm wide.
+  static void NoteMontants(Tsimpression& s, int largeur);
+};
+
+}  // namespace velmora
