@@ -6,7 +6,6 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
-#include "foundation/household/client_detail.h"
 #include "foundation/text/conversions.h"
 #include "reports/common/block_tables.h"
 
@@ -18,15 +17,6 @@ const char kTitreSortie[] = "Sortie de l'immeuble d'une société à l'IS";
 const char kLibellesSortie[] = "IW_IMPIMMISL";
 const char kValeursSortie[] = "IW_IMPIMMISV";
 
-// The household as the divider names it.
-std::string DesignationMenage(int16_t choix) {
-  if (!DetailClientCourant) return {};
-  const TDetailClient& d = *DetailClientCourant;
-  if (choix == 1) return d.CivilitePrenomNom();
-  if (choix == 2) return d.CivilitePrenomNomConjoint();
-  return d.CivilitePrenomNomConjoint() + " et " + d.CivilitePrenomNom();
-}
-
 }  // namespace
 
 void TIMP_SIMMIS_V2::ImprimeChapitres(const std::string& flags) {
@@ -37,8 +27,7 @@ void TIMP_SIMMIS_V2::ImprimeChapitres(const std::string& flags) {
     NomClient = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom.numero), 4);
     PrenomClient = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom.numero), 3);
   }
-  // A couple is named in full; a person alone by the client's name.
-  ChoixDesignation = (SituationCouple == 1 || SituationCouple == 2) ? 0 : 1;
+  ChoixDesignation = ChoixDesignationMenage();
   const Drapeaux drapeaux = LitDrapeaux(flags);
   AjouteSignet(std::string("IMP_Simulation : ") + kTitreSortie);
   if (drapeaux[kOptionPremierDrapeau] != "N") ImprimeIntercalaire(drapeaux);

@@ -1,6 +1,7 @@
 #include "reports/current/tax_projection/register.h"
 
 #include "reports/current/tax_projection/building_exit_report.h"
+#include "reports/current/tax_projection/projection_study_reports.h"
 #include "reports/current/tax_projection/tax_ceiling_report.h"
 #include "reports/current/tax_projection/tax_shield_report.h"
 #include "reports/current/tax_projection/tax_synthesis_report.h"
@@ -13,6 +14,7 @@ void RegisterTaxProjectionReports() {
   EnregistreClasse<Timp_SynthFisc_V2>("Timp_SynthFisc_V2");
   EnregistreClasse<Timp_pnf_V2>("Timp_pnf_V2");
   EnregistreClasse<TIMP_SIMMIS_V2>("TIMP_SIMMIS_V2");
+  EnregistreClasse<Timp_Proj_V2>("Timp_Proj_V2");
 }
 
 }  // namespace velmora

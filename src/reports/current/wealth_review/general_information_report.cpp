@@ -101,6 +101,42 @@ std::string LogoPageGarde() {
   return logo;
 }
 
+ConseillerPageGarde LitConseillerPageGarde(const std::string& dateJour) {
+  using namespace infos_generales;
+  ConseillerPageGarde c;
+  const std::string numero = CodeDossierCourant.substr(0, 2);
+  if (!LitPresent("UTILISAT", "NUMCOMMER", numero, items::utilisat::Numero)) return c;
+  const char* u = "UTILISAT";
+  // A user without a firm name signs with his own name and address, in the
+  // record buffer only.
+  if (Blanc(TexteItemHF(u, kGeneraleNomEdition)) &&
+      (!Blanc(TexteItemHF(u, items::utilisat::AncienNom)) ||
+       !Blanc(TexteItemHF(u, items::utilisat::AncienPrenom)))) {
+    EcritTexteItemHF(u, kGeneraleNomEdition,
+                     Rogne(TexteItemHF(u, items::utilisat::AncienPrenom)) + " " +
+                         Rogne(TexteItemHF(u, items::utilisat::AncienNom)));
+    EcritLigneTexteTriple(u, items::utilisat::Adresse, 1,
+                          TexteItemHF(u, items::utilisat::AncienneAdresse1));
+    EcritLigneTexteTriple(u, items::utilisat::Adresse, 2,
+                          TexteItemHF(u, items::utilisat::AncienneAdresse2));
+    EcritLigneTexteTriple(u, items::utilisat::Adresse, 3, "");
+    EcritTexteItemHF(u, kGeneraleVilleEdition, TexteItemHF(u, items::utilisat::AncienneVille));
+  }
+  c.nomEdition = SansBlancsFinaux(TexteItemHF(u, kGeneraleNomEdition));
+  c.auteur = "Etude réalisée le " + dateJour + ", par " + c.nomEdition;
+  for (int i = 0; i < 3; ++i) {
+    const std::string l = LigneTexteTriple(u, items::utilisat::Adresse, i + 1);
+    if (!Blanc(l)) c.lignes[i] = Rogne(l);
+  }
+  c.ville = Gauche(TexteItemHF(u, items::utilisat::CodePostal) + " " +
+                       TexteItemHF(u, kGeneraleVilleEdition),
+                   76);
+  c.telephone = Rogne(TexteItemHF(u, items::utilisat::Telephone));
+  c.telecopie = Rogne(TexteItemHF(u, items::utilisat::Telecopie));
+  c.email = Rogne(TexteItemHF(u, items::utilisat::Email));
+  return c;
+}
+
 void PagesGenerales::ImprimeChapitres(const std::string& flags) {
   Tsimpression s(&r_);
   s.ChargePolices();
@@ -171,37 +207,14 @@ void PagesGenerales::ImprimePageGardeCommune(bool talmo) {
     HLitRecherche("CLIENT", "CODCLI", personne);
   }
 
-  // The adviser.
-  std::string auteur, lignes[3], villeConseiller, telephone, telecopie, email, nomEdition;
-  const std::string numero = CodeDossierCourant.substr(0, 2);
-  if (LitPresent("UTILISAT", "NUMCOMMER", numero, items::utilisat::Numero)) {
-    const char* u = "UTILISAT";
-    if (Blanc(TexteItemHF(u, kGeneraleNomEdition)) &&
-        (!Blanc(TexteItemHF(u, items::utilisat::AncienNom)) ||
-         !Blanc(TexteItemHF(u, items::utilisat::AncienPrenom)))) {
-      EcritTexteItemHF(u, kGeneraleNomEdition,
-                       Rogne(TexteItemHF(u, items::utilisat::AncienPrenom)) + " " +
-                           Rogne(TexteItemHF(u, items::utilisat::AncienNom)));
-      EcritLigneTexteTriple(u, items::utilisat::Adresse, 1,
-                            TexteItemHF(u, items::utilisat::AncienneAdresse1));
-      EcritLigneTexteTriple(u, items::utilisat::Adresse, 2,
-                            TexteItemHF(u, items::utilisat::AncienneAdresse2));
-      EcritLigneTexteTriple(u, items::utilisat::Adresse, 3, "");
-      EcritTexteItemHF(u, kGeneraleVilleEdition, TexteItemHF(u, items::utilisat::AncienneVille));
-    }
-    nomEdition = SansBlancsFinaux(TexteItemHF(u, kGeneraleNomEdition));
-    auteur = "Etude réalisée le " + dateJour + ", par " + nomEdition;
-    for (int i = 0; i < 3; ++i) {
-      const std::string l = LigneTexteTriple(u, items::utilisat::Adresse, i + 1);
-      if (!Blanc(l)) lignes[i] = Rogne(l);
-    }
-    villeConseiller = Gauche(TexteItemHF(u, items::utilisat::CodePostal) + " " +
-                                 TexteItemHF(u, kGeneraleVilleEdition),
-                             76);
-    telephone = Rogne(TexteItemHF(u, items::utilisat::Telephone));
-    telecopie = Rogne(TexteItemHF(u, items::utilisat::Telecopie));
-    email = Rogne(TexteItemHF(u, items::utilisat::Email));
-  }
+  const ConseillerPageGarde c = LitConseillerPageGarde(dateJour);
+  const std::string& auteur = c.auteur;
+  const std::string* lignes = c.lignes;
+  const std::string& villeConseiller = c.ville;
+  const std::string& telephone = c.telephone;
+  const std::string& telecopie = c.telecopie;
+  const std::string& email = c.email;
+  const std::string& nomEdition = c.nomEdition;
 
   std::vector<std::string> champs = {
       restructuration ? "RESTRUCTURATION DU PATRIMOINE" : "DOSSIER PATRIMONIAL",

@@ -58,6 +58,17 @@ void EcritLigneTexteTriple(const std::string& fichier, int item, int ligne,
 std::string LogoPageGarde();
 inline constexpr const char kLogoParDefaut[] = "..\\images\\logo.bmp";
 
+// The adviser's lines of a cover page, from the user who owns the open
+// dossier; all empty when there is none. `dateJour` goes into the first.
+struct ConseillerPageGarde {
+  std::string auteur;     // "Etude réalisée le <date>, par <firm>"
+  std::string lignes[3];  // the address lines, those not blank
+  std::string ville;      // postcode and town
+  std::string telephone, telecopie, email;
+  std::string nomEdition; // the firm's name
+};
+ConseillerPageGarde LitConseillerPageGarde(const std::string& dateJour);
+
 // The three service names of the OkapiWealthCo edition's cover letter.
 struct ServicesOkapiWealthCo {
   const char* offreConseil;

@@ -1,0 +1,63 @@
+// What every chapter of the asset and budget projection reports shares: the
+// chapter opening, the sub-title, a row cut into cells, the frame rows around
+// a table, the row striping, and the cover page both reports print.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "reports/common/block_tables.h"
+#include "reports/current/tax_projection/tax_projection_frame.h"
+
+namespace velmora {
+
+// The chart colours of a run, entries 1 to 7 at indices 0 to 6: the host's
+// screen colours, the budget report leaving the last two empty.
+using CouleursProjection = std::array<std::string, 7>;
+CouleursProjection LitCouleursProjection(bool budget);
+
+// The base of the two projection reports: the household names the driver
+// reads, the colours of the run and the chapter steps.
+class ProjectionReport : public TaxProjectionReport {
+ public:
+  using TaxProjectionReport::TaxProjectionReport;
+
+  std::string NomClient;
+  std::string PrenomClient;
+  // 1 the client alone, 2 the partner alone, otherwise both.
+  int16_t ChoixDesignation = 0;
+  CouleursProjection Couleurs;
+
+  // The chapter's title block and outline entry "<signet>;<code>;<ordinal>".
+  void OuvreChapitreProjection(Tsimpression& s, const std::string& section, int ordinal,
+                               const std::string& signet);
+  // A sub-title in "TITRE GRAPHE", then `lignes` new lines.
+  void EcritIntituleProjection(Tsimpression& s, const std::string& texte, int lignes);
+  // The table's frame rows around its heading rows (each a descriptor and
+  // its cells); `largeur` in mm.
+  void OuvreTableauProjection(Tsimpression& s, int largeur,
+                              const std::vector<std::pair<std::string, std::vector<std::string>>>&
+                                  entetes);
+  // Data row k (from 1): "L2" when odd, "L1" when even, then its cells.
+  void AjouteLigneProjection(Tsimpression& s, int k, const std::string& colonnes,
+                             const std::vector<std::string>& cellules);
+  void FermeTableauProjection(Tsimpression& s);
+  // The cover page, titled `titre`; the budget report's element stops after
+  // field 15.
+  void ImprimePageDeGarde(const std::string& titre, bool budget);
+
+ protected:
+  // "Projection patrimoniale" or "Projection budgétaire", as the titles print it.
+  virtual std::string TitreProjection() const = 0;
+  // Reads the client's names, the designation and the colours of the run.
+  void PrepareProjection(Tsimpression& s, bool budget);
+  const VariantePied& VarianteDuPied() const override { return kPiedC; }
+  std::string NomPiedMode1() const override { return PrenomClient + " " + NomClient; }
+};
+
+// A row's text cut at "," into `cellules` (blanks trimmed and collapsed
+// first); cells the text does not reach keep what they held.
+void DecoupeLigneProjection(const std::string& texte, CellulesBloc& cellules, int nombre);
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+// The asset projection report (print code "IMPPROJPAT"): a cover page, a
+// divider page and the projection's chapters, each chosen by its flag.
+#pragma once
+
+#include <string>
+
+#include "reports/current/tax_projection/projection_steps.h"
+
+namespace velmora {
+
+class Timp_Proj_V2 : public ProjectionReport {
+ public:
+  using ProjectionReport::ProjectionReport;
+
+  void ImprimeChapitres(const std::string& flags) override;
+  void ImprimeIntercalaire(const Drapeaux& drapeaux);
+
+  // A chapter: its flag field, its title (and outline label), its line on
+  // the divider page.
+  struct ChapitreProjection {
+    int champ;
+    const char* section;
+    const char* signet;
+    const char* intercalaire;
+  };
+  static const ChapitreProjection kChapitres[8];
+
+ protected:
+  std::string TitreProjection() const override { return "Projection patrimoniale"; }
+
+ private:
+  void ImprimeChapitre(int rang);
+};
+
+}  // namespace velmora

@@ -1,0 +1,259 @@
+// The asset projection report's frame: which pages the flags print and how
+// they are numbered in the outline, the divider's chapter names, the cover
+// page's fields (adviser, logo, dates) and the steps every chapter's tables
+// are built with.
+#include "reports/current/tax_projection/projection_study_reports.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/scratch_folder.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/system/chart_program.h"
+#include "foundation/text/dates.h"
+#include "platform/settings.h"
+#include "reports/support/report_harness.h"
+
+namespace velmora {
+namespace {
+
+// The adviser who owns dossiers "DU": firm, address on three lines, contacts.
+std::string Conseiller(const std::string& firme, const std::string& adresse) {
+  return "records UTILISAT\n  record\n    1 = DU\n    2 = DURAND\n    3 = Paul\n"
+         "    4 = 3 place Bellecour\n    5 = BP 12\n    7 = LYON\n"
+         "    15 = " + firme + "\n    18 = texts(70): " + adresse +
+         "\n    6 = 69002\n    19 = VILLEURBANNE\n    8 = 0478000000\n    28 = paul@example.fr\n";
+}
+
+class AssetProjectionReport : public testing::ReportHarness {
+ protected:
+  void SetUp() override {
+    testing::ReportHarness::SetUp();
+    installation_ = InstallFolder();
+    SetInstallFolder(dossier_ / "PROG");
+    std::filesystem::create_directories(dossier_ / "PROG");
+  }
+  void TearDown() override {
+    SetInstallFolder(installation_);
+    ReinitialiseDateSimulation();
+    ReinitialiseEtatMenage();
+    testing::ReportHarness::TearDown();
+  }
+  void Lance(const std::string& flags, const std::string& plus = "",
+             const std::string& options = "") {
+    std::string fixture = std::string(testing::kFoyerDupont) + plus;
+    if (!options.empty()) fixture += "rows\n  IWTYPIMP 0 0 | " + options + "\n";
+    Charge(fixture);
+    Imprime<Timp_Proj_V2>("IMPPROJPAT", flags);
+  }
+  // The fields of the first element of that keyword, from 0.
+  std::vector<std::string> Champs(const std::string& motCle) const {
+    for (const std::string& e : trace.elements) {
+      if (e.rfind(motCle + "|", 0) != 0) continue;
+      std::vector<std::string> r(1);
+      for (char c : e.substr(motCle.size() + 1)) {
+        if (c == ';')
+          r.emplace_back();
+        else
+          r.back() += c;
+      }
+      return r;
+    }
+    return {};
+  }
+
+  testing::ScratchFolder dossier_;
+  std::string installation_;
+};
+
+TEST_F(AssetProjectionReport, OnlyAnNLeavesAPageOut) {
+  const std::string g = "Page de garde;IMPPROJPAT;1", d = "Entête de chapitre;IMPPROJPAT;2";
+  const std::vector<std::string> chapitres = {
+      "Etat des biens;IMPPROJPAT;3",         "Evolution globale;IMPPROJPAT;4",
+      "Evolution du risque;IMPPROJPAT;5",    "Evolution des liquidités;IMPPROJPAT;6",
+      "Evolution des classes d'actif;IMPPROJPAT;7", "Evolution des placements;IMPPROJPAT;8",
+      "Succession et ISF;IMPPROJPAT;9",      "Paramétrage des biens;IMPPROJPAT;10"};
+  auto avec = [&](std::vector<std::string> debut, const std::vector<std::string>& suite) {
+    debut.insert(debut.begin(), "IMP_Simulation : Project° patrimoniale");
+    debut.insert(debut.end(), suite.begin(), suite.end());
+    return debut;
+  };
+  const struct {
+    const char* flags;
+    const char* options;
+    std::vector<std::string> signets;
+  } cas[] = {
+      // Fields past the text are missing, not "N": those chapters print.
+      {"IMPPROJPAT,1,N,N,O", "", avec({}, chapitres)},
+      {"", "", avec({g, d}, chapitres)},
+      {"", "IMPPROJPAT,1,N,n,N,N,N,N,N,N,N,N", avec({d}, {})},
+      {"IMPPROJPAT,1,n,N,N,O,N,N,N,N,N,O", "", avec({g}, {chapitres[1], chapitres[7]})},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.flags) + "/" + c.options);
+    Recommence();
+    Lance(c.flags, "", c.options);
+    EXPECT_EQ(signets, c.signets);
+    EXPECT_EQ(Champs("GARDE").empty(), c.signets.size() < 2 || c.signets[1] != g);
+  }
+}
+
+TEST_F(AssetProjectionReport, TheDividerListsTheChosenChaptersByItsOwnNames) {
+  Lance("IMPPROJPAT,1,N,O,N,O,O,N,N,N,O,O");
+  const std::vector<std::string> f = Champs("INTERCALAIRE");
+  const std::vector<std::string> attendu = {
+      "DIVUVA", "Projection patrimoniale", DetailClientCourant->CivilitePrenomNom(),
+      "Evolution globale", "Evolution du rique", "Succession & IFI", "Paramétrage", ""};
+  EXPECT_EQ(f, attendu);
+}
+
+TEST_F(AssetProjectionReport, ACoupleIsNamedInFullOnBothPages) {
+  for (int situation : {0, 1, 2, 3}) {
+    SCOPED_TRACE(situation);
+    Recommence();
+    Charge(testing::kFoyerDupont);
+    SituationCouple = static_cast<uint8_t>(situation);
+    Imprime<Timp_Proj_V2>("IMPPROJPAT", "IMPPROJPAT,1,O,O,N,N,N,N,N,N,N,N");
+    const TDetailClient& d = *DetailClientCourant;
+    const std::string nom = situation == 1 || situation == 2
+                                ? d.CivilitePrenomNomConjoint() + " et " + d.CivilitePrenomNom()
+                                : d.CivilitePrenomNom();
+    EXPECT_EQ(Champs("GARDE").at(1), nom);
+    EXPECT_EQ(Champs("INTERCALAIRE").at(2), nom);
+  }
+}
+
+struct CasGarde {
+  const char* nom;
+  std::string utilisateur;
+  std::vector<std::pair<int, std::string>> champs;
+};
+
+const CasGarde kCasGarde[] = {
+    {"firm with a third address line",
+     Conseiller("Cabinet Durand", "3 rue Neuve,Bâtiment B,Escalier 3"),
+     {{2, "Etude réalisée le 07/03/2024, par Cabinet Durand"},
+      {3, "3 rue Neuve"},
+      {4, "Bâtiment B - Escalier 3"},
+      {5, "69002 VILLEURBANNE"},
+      {6, "Tél : 0478000000 - Fax : "},
+      {7, "E-Mail : paul@example.fr"},
+      {20, "01/01/2025"},
+      {22, "Cabinet Durand"}}},
+    {"third line blank", Conseiller("Cabinet Durand", "3 rue Neuve,Bâtiment B,   "),
+     {{4, "Bâtiment B"}}},
+    // A user without a firm name signs with his own name and address.
+    {"no firm name", Conseiller("", "3 rue Neuve,,"),
+     {{2, "Etude réalisée le 07/03/2024, par Paul DURAND"},
+      {3, "3 place Bellecour"},
+      {4, "BP 12"},
+      {5, "69002 LYON"},
+      {22, "Paul DURAND"}}},
+    // A ";" typed in the firm's name cannot become the logo field.
+    {"separator in the name", Conseiller("Cabinet;..\\x.bmp", "3 rue Neuve,,"),
+     {{22, "Cabinet ..\\x.bmp"}, {10, "..\\images\\logo.bmp"}}},
+    {"no adviser", "", {{2, ""}, {3, ""}, {6, "Tél :  - Fax : "}, {7, "E-Mail : "}, {22, ""}}},
+};
+
+// One case a test: each needs a database of its own adviser.
+class ProjectionCover : public AssetProjectionReport,
+                        public ::testing::WithParamInterface<CasGarde> {};
+
+TEST_P(ProjectionCover, FieldsFromTheAdviserAndTheDates) {
+  const CasGarde& c = GetParam();
+  DateSimulation = "20250101";
+  Lance("IMPPROJPAT,1,O,N,N,N,N,N,N,N,N,N", c.utilisateur);
+  const std::vector<std::string> f = Champs("GARDE");
+  ASSERT_EQ(f.size(), 24u);  // the text ends with ";" after field 22
+  EXPECT_EQ(f[0], "PROJECTION PATRIMONIALE");
+  EXPECT_EQ(f[9], "DIVUVA");
+  EXPECT_EQ(f[11], "DU000001");
+  EXPECT_EQ(f[15], "850");
+  EXPECT_EQ(f[21], "01/01/2025");
+  for (const auto& [n, attendu] : c.champs) EXPECT_EQ(f.at(static_cast<size_t>(n)), attendu) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProjectionCover, ::testing::ValuesIn(kCasGarde),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(AssetProjectionReport, TheLogoIsTheLastLogoLineUpToItsComma) {
+  dossier_.Write("PROG/img/x.bmp", "BM");
+  const struct {
+    const char* parametres;
+    const char* logo;
+  } cas[] = {
+      {"[GENERAL]\nLOGO=img\\x.bmp,autre\n", "img\\x.bmp"},
+      {"[GENERAL]\nLOGO=img\\y.bmp,a\nLOGO=img\\x.bmp,b\n", "img\\x.bmp"},
+      {"[GENERAL]\nLOGO=img\\x.bmp\n", ""},
+      {"[GENERAL]\n", "..\\images\\logo.bmp"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.parametres);
+    Recommence();
+    dossier_.Write("FIC01/PARAM.DTA", c.parametres);
+    Lance("IMPPROJPAT,1,O,N,N,N,N,N,N,N,N,N");
+    EXPECT_EQ(Champs("GARDE").at(10), c.logo);
+  }
+}
+
+TEST_F(AssetProjectionReport, EachChapterOpensWithTheReportTitleAndItsSection) {
+  Lance("IMPPROJPAT,1,N,N,O,N,N,N,N,N,O,N");
+  std::vector<std::string> titres;
+  for (const std::string& e : trace.elements)
+    if (e.rfind("Titre|", 0) == 0) titres.push_back(e.substr(6));
+  EXPECT_EQ(titres, (std::vector<std::string>{"Projection patrimoniale;Etat des biens;DIVUVA",
+                                              "Projection patrimoniale;Succession et IFI;DIVUVA"}));
+}
+
+// The steps as a chapter uses them, on a table of three data rows.
+TEST_F(AssetProjectionReport, TableStepsFrameTheRowsAndStripeThem) {
+  Charge(testing::kFoyerDupont);
+  Timp_Proj_V2 r("IMPPROJPAT", testing::kCleRapport, "DU000001", &signets, &riche, &rtf, &canevas);
+  Tsimpression s(&r);
+  r.NouvellePageChapitre(s);
+  r.OuvreTableauProjection(s, 56, {{"TMC/41,15/g,c", {"Année", "Total"}}});
+  for (int k = 1; k <= 3; ++k)
+    r.AjouteLigneProjection(s, k, "/41,15/g,c", {"20" + std::to_string(24 + k), "1"});
+  r.FermeTableauProjection(s);
+  std::vector<std::string> descripteurs;
+  for (const auto& x : trace.rangees) descripteurs.push_back(x.descripteur);
+  EXPECT_EQ(descripteurs,
+            (std::vector<std::string>{"THG/56/c", "TMC/41,15/g,c", "TMG/56/c", "TBG", "TBGC",
+                                      "TBAN6", "L2/41,15/g,c", "L1/41,15/g,c", "L2/41,15/g,c",
+                                      "EFH", "EFHC", "FHG", "FMG", "FBG"}));
+}
+
+TEST(ProjectionSteps, ARowCutKeepsTheCellsItDoesNotReach) {
+  CellulesBloc c;
+  c[3] = "avant";
+  DecoupeLigneProjection("  2025 ,  12   500 ,x", c, 4);
+  EXPECT_EQ(c[0], "2025 ");
+  EXPECT_EQ(c[1], " 12 500 ");
+  EXPECT_EQ(c[2], "x");
+  EXPECT_EQ(c[3], "avant");
+}
+
+TEST(ProjectionSteps, TheColoursComeFromTheScreenTheBudgetTakesFive) {
+  for (int i = 0; i < 16; ++i) CouleursEcran[static_cast<size_t>(i)] = "c" + std::to_string(i);
+  const CouleursProjection attendu = {"c14", "c10", "c11", "c5", "c12", "c7", "c1"};
+  EXPECT_EQ(LitCouleursProjection(false), attendu);
+  CouleursProjection budget = attendu;
+  budget[5] = budget[6] = "";
+  EXPECT_EQ(LitCouleursProjection(true), budget);
+  ReinitialiseCouleursEcran();
+}
+
+// The divider and the chapter frames; the cover is checked by its fields.
+TEST_F(AssetProjectionReport, WholeFrame) {
+  Lance("IMPPROJPAT,1,N", Conseiller("Cabinet Durand", "3 rue Neuve,Bâtiment B,"));
+  testing::CompareAvecGolden("tests/reports/current/tax_projection/golden/asset_projection_frame.pages.txt",
+                             Pages());
+  EcritPdf("asset_projection_frame");
+}
+
+}  // namespace
+}  // namespace velmora
