@@ -1,0 +1,109 @@
+#include "simulations/business/company_study_loader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "calc/record_access.h"
+#include "exchange/form2042/declaration_filling.h"
+#include "exchange/outside/outside_tax.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/records.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr size_t kLongueurCle = 28;
+
+template <class R>
+bool LitEtude(const std::string& cle, R& r) {
+  static_assert(sizeof(R) <= sizeof(EnregProduits));
+  std::memset(&r, 0, sizeof r);
+  if (!LitEnregistrementExact("PRODUITS", "CLEFPROD", cle) || RProduits.CLEFPROD.Get() != cle)
+    return false;
+  std::memcpy(&r, &RProduits, sizeof r);
+  return true;
+}
+
+struct ClientEtude {
+  bool Trouve = false;
+  int AnneeNaissance = 0;
+  int AgeRetraite = 0;
+};
+
+ClientEtude LitClient(const std::string& code) {
+  SavedBuffer garde("CLIENT", "CODCLI");
+  ClientEtude c;
+  if (code.empty() || !LitEnregistrementExact("CLIENT", "CODCLI", code)) return c;
+  c.Trouve = true;
+  c.AnneeNaissance = ConvertitEnEntier(CopyFrom(TexteItemHF("CLIENT", items::client::DateNaissance.numero), 1, 4));
+  c.AgeRetraite = ItemInt16("CLIENT", items::client::AgeRetraite.numero);
+  return c;
+}
+
+// The years, the messages and the tax table common to both studies; the tax
+// runs for the years 0..Annees + anneesEnPlus.
+template <class E>
+void ChargeAnnees(const EnteteEtudeSel& entete, int anneesEnPlus, const CalculImpotAnneeSel& impot,
+                  E& etude) {
+  const std::string codeClient = CopyFrom(entete.CodeClient.Get(), 1, 9);
+  const ClientEtude client = LitClient(codeClient);
+  if (!client.Trouve) {
+    etude.Messages.push_back("Le client " + codeClient + " est introuvable.");
+    return;
+  }
+  const int debut = ConvertitEnEntier(CopyFrom(entete.DateDebut.Get(), 1, 4));
+  const AnneesEtudeSel annees = NombreAnneesEtudeSel(client.AnneeNaissance, client.AgeRetraite, debut);
+  etude.Annees = annees.Annees;
+  if (annees.Annees == 0)
+    etude.Messages.push_back(
+        "Le client a dépassé l'âge de la retraite. Hors cette simulation est adaptée aux actifs.");
+  if (annees.Limitee) etude.Messages.push_back("Étude limitée à 40 ans");
+  if (entete.Etape.Get() <= 1) return;
+  const std::string cleClient = CopyFrom(codeClient, 1, 8) + "1";
+  for (int i = 0; i <= annees.Annees + anneesEnPlus; ++i)
+    etude.ImpotsAnnuels.push_back(impot(cleClient, debut + i));
+}
+
+}  // namespace
+
+AnneesEtudeSel NombreAnneesEtudeSel(int anneeNaissance, int ageRetraite, int anneeDebut) {
+  const int annees = anneeNaissance + ageRetraite + 1 - anneeDebut;
+  AnneesEtudeSel r;
+  r.Annees = std::clamp(annees, 0, kAnneesMaxEtudeSel);
+  r.Limitee = annees > kAnneesMaxEtudeSel;
+  return r;
+}
+
+RCalculImpot CalculeImpotAnneeFoyer(const std::string& client, int annee) {
+  const std::string texte = std::to_string(annee);
+  RemplitFoyer2042(client, texte, 0, nullptr);
+  CalculeImpotOvd(client, texte, 0);
+  return CalculImpot;
+}
+
+EtudeVenteSel ChargeEtudeBicV(const std::string& cle, const CalculImpotAnneeSel& impot) {
+  EtudeVenteSel e;
+  const std::string cleEtude = cle.substr(0, kLongueurCle);
+  LitEtude(cleEtude, e.Etude);
+  if (cleEtude.size() >= 8) {
+    std::string cleDetail = cleEtude;
+    cleDetail[7] = '2';
+    LitEtude(cleDetail, e.Detail);
+  }
+  ChargeAnnees(e.Etude.Entete, 0, impot, e);
+  return e;
+}
+
+EtudeApportSel ChargeEtudeBic(const std::string& cle, const CalculImpotAnneeSel& impot) {
+  EtudeApportSel e;
+  LitEtude(cle.substr(0, kLongueurCle), e.Etude);
+  ChargeAnnees(e.Etude.Entete, 1, impot, e);
+  return e;
+}
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+// Loading of the practice-to-company studies: the stored records, the number
+// of years the study runs and the household's income tax of each year.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exchange/tax/income_tax_engine.h"
+#include "simulations/business/company_study_record.h"
+
+namespace velmora {
+
+// Longest study: the yearly tables hold entries 0..40.
+inline constexpr int kAnneesMaxEtudeSel = kAnneesEtudeSel - 1;
+
+struct AnneesEtudeSel {
+  int Annees = 0;        // the start year counts
+  bool Limitee = false;  // the horizon was cut to kAnneesMaxEtudeSel
+};
+
+// Years from the start year up to the year of retirement inclusive, never
+// negative, at most kAnneesMaxEtudeSel.
+AnneesEtudeSel NombreAnneesEtudeSel(int anneeNaissance, int ageRetraite, int anneeDebut);
+
+// The household's tax of a year (client key ending with the person "1",
+// calendar year): the form-2042 fill of the dossier, then the computation.
+using CalculImpotAnneeSel = std::function<RCalculImpot(const std::string& client, int annee)>;
+RCalculImpot CalculeImpotAnneeFoyer(const std::string& client, int annee);
+
+struct EtudeVenteSel {
+  RSimSel Etude{};
+  RSimSelDetail Detail{};
+  int Annees = 0;
+  // Entry i: year start + i, i = 0..Annees; empty when the entry screens
+  // were left before the tax step.
+  std::vector<RCalculImpot> ImpotsAnnuels;
+  std::vector<std::string> Messages;
+};
+
+struct EtudeApportSel {
+  RSimSelApport Etude{};
+  int Annees = 0;
+  std::vector<RCalculImpot> ImpotsAnnuels;  // i = 0..Annees + 1
+  std::vector<std::string> Messages;
+};
+
+// Sale study ("SIMBICV1", "SIM_SEL1") and its detail (type ending with "2").
+// A missing record reads as zeros.
+EtudeVenteSel ChargeEtudeBicV(const std::string& cle,
+                              const CalculImpotAnneeSel& impot = CalculeImpotAnneeFoyer);
+// Contribution study ("SIM_BIC", "SIM_SEL3").
+EtudeApportSel ChargeEtudeBic(const std::string& cle,
+                              const CalculImpotAnneeSel& impot = CalculeImpotAnneeFoyer);
+
+}  // namespace velmora

@@ -1,0 +1,153 @@
+#include "simulations/business/practice_results.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// Contributions of 40 % of the previous year's income, tax of 30 % of the
+// taxable profit; what the engines were handed is kept.
+struct Engins {
+  std::vector<float> revenusN1, revenusN2;
+  std::vector<int> annees;
+  std::vector<std::string> foyers, societe;
+
+  MoteursResultatsEI Moteurs(TauxActivite taux) {
+    MoteursResultatsEI m;
+    m.ChargesSociales = [this](RChargesSociales& r) {
+      revenusN1.push_back(r.RevenuN1.Get());
+      revenusN2.push_back(r.RevenuN2.Get());
+      annees.push_back(r.Annee.Get());
+      societe.push_back(r.IndicateurSociete.Get());
+      return 0.4 * r.RevenuN1.Get();
+    };
+    m.ImpotBrut = [this](const std::string& foyer, int, double revenu) {
+      foyers.push_back(foyer);
+      return 0.3 * revenu;
+    };
+    m.Taux = taux;
+    return m;
+  }
+};
+
+RResultatAnnuelEI Ligne(float ca, float charges, float madelin, float interets = 0,
+                        float amortissements = 3000, float assurance = 0, float remboursement = 0) {
+  RResultatAnnuelEI l;
+  l.ChiffreAffaires = ca;
+  l.ChargesExploitation = charges;
+  l.CotisationsMadelin = madelin;
+  l.InteretsEmprunt = interets;
+  l.Amortissements = amortissements;
+  l.AssuranceEmprunt = assurance;
+  l.RemboursementEmprunt = remboursement;
+  return l;
+}
+
+BNC_Entree Entree(bool aga, const std::string& debut) {
+  BNC_Entree e;
+  e.CodeClient = "060000012";
+  e.AdherentAGA = aga;
+  e.DateDebut = debut;
+  e.RevenuAnterieur = 50000;
+  e.ChargesSociales.RevenuN1.Set(50000);
+  e.ChargesSociales.TotalCotisations.Set(20000);
+  return e;
+}
+
+TEST(CalculeResultatsEI, ThreeYearsWorkedByHand) {
+  Engins engins;
+  std::vector<RResultatAnnuelEI> lignes = {Ligne(120000, 30000, 2000, 1000, 3000, 500, 4000),
+                                           Ligne(120000, 30000, 2000), Ligne(120000, 30000, 2000),
+                                           Ligne(1, 1, 1)};
+  const int n = CalculeResultatsEI(Entree(true, "20250101"), 3, lignes,
+                                   engins.Moteurs({0.092, 0.068, 0.005}));
+  ASSERT_EQ(n, 3);
+
+  struct Attendu {
+    int annee;
+    double cotisations, csgDeductible, total, resultat, csgNonDeductible, disponible, impot, net;
+  };
+  // Year 0's CSG base: 50 000 + 2 000 + the 20 000 prepared; later years:
+  // the previous profit + Madelin + contributions (81 104, 81 484.928).
+  const Attendu attendus[] = {
+      {2025, 20000, 4896, 60896, 59104, 2088, 55516, 17731.2, 37784.8},
+      {2026, 24441.6, 5515.072, 64956.672, 55043.328, 2352.016, 55691.312, 16512.9984,
+       39178.3136},
+      {2027, 22817.3312, 5540.975104, 63358.306304, 56641.693696, 2363.062912, 57278.630784,
+       16992.5081088, 40286.1226752},
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const RResultatAnnuelEI& l = lignes[i];
+    const Attendu& a = attendus[i];
+    EXPECT_EQ(l.Annee, a.annee);
+    EXPECT_NEAR(l.CotisationsSociales, a.cotisations, 0.01);
+    EXPECT_NEAR(l.CSGDeductible, a.csgDeductible, 0.01);
+    EXPECT_NEAR(l.TotalCharges, a.total, 0.01);
+    EXPECT_NEAR(l.Resultat, a.resultat, 0.01);
+    EXPECT_NEAR(l.ResultatImposable, a.resultat, 0.01);
+    EXPECT_EQ(l.Majoration, 0.f);
+    EXPECT_NEAR(l.CSGNonDeductible, a.csgNonDeductible, 0.01);
+    EXPECT_NEAR(l.Disponible, a.disponible, 0.01);
+    EXPECT_NEAR(l.ImpotRevenu, a.impot, 0.01);
+    EXPECT_NEAR(l.DisponibleNet, a.net, 0.01);
+  }
+  // The second year's base of two years before is the income before the
+  // study plus the first year's Madelin, not a computed profit.
+  EXPECT_EQ(engins.revenusN1, (std::vector<float>{50000.f, 61104.f, 57043.328f}));
+  EXPECT_EQ(engins.revenusN2, (std::vector<float>{0.f, 52000.f, 61104.f}));
+  EXPECT_EQ(engins.annees, (std::vector<int>{2025, 2026, 2027}));
+  EXPECT_EQ(engins.societe, (std::vector<std::string>{"N", "N", "N"}));
+  EXPECT_EQ(engins.foyers.front(), "060000011");
+  EXPECT_EQ(lignes[3].Annee, 0);  // past the years asked for
+}
+
+TEST(CalculeResultatsEI, SurchargeOutsideAnApprovedAssociationByIncomeYear) {
+  struct Cas {
+    bool aga;
+    const char* debut;
+    float imposable;
+  };
+  const Cas cas[] = {
+      {true, "20190101", 100000},  {false, "20190101", 125000}, {false, "20200101", 120000},
+      {false, "20210101", 115000}, {false, "20220101", 110000}, {false, "20230101", 100000},
+      {false, "20250101", 100000},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.debut) + (c.aga ? " member" : " non-member"));
+    Engins engins;
+    MoteursResultatsEI m = engins.Moteurs({});
+    m.ChargesSociales = [](RChargesSociales&) { return 0.0; };
+    std::vector<RResultatAnnuelEI> lignes = {Ligne(100000, 0, 0, 0, 0)};
+    ASSERT_EQ(CalculeResultatsEI(Entree(c.aga, c.debut), 1, lignes, m), 1);
+    EXPECT_FLOAT_EQ(lignes[0].Resultat, 100000.f);
+    EXPECT_FLOAT_EQ(lignes[0].ResultatImposable, c.imposable);
+    EXPECT_FLOAT_EQ(lignes[0].Majoration, c.imposable - 100000.f);
+    EXPECT_NEAR(lignes[0].ImpotRevenu, 0.3 * c.imposable, 0.01);
+  }
+}
+
+TEST(CalculeResultatsEI, NeverComputesPastTheRowsGiven) {
+  struct Cas {
+    int annees;
+    size_t lignes;
+    int calculees;
+  };
+  const Cas cas[] = {{5, 3, 3}, {0, 3, 0}, {-2, 3, 0}, {2, 0, 0}, {2, 3, 2}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.annees);
+    Engins engins;
+    std::vector<RResultatAnnuelEI> lignes(c.lignes, Ligne(1000, 0, 0));
+    EXPECT_EQ(CalculeResultatsEI(Entree(true, "20250101"), c.annees, lignes,
+                                 engins.Moteurs({0.092, 0.068, 0.005})),
+              c.calculees);
+    EXPECT_EQ(static_cast<int>(engins.annees.size()), c.calculees);
+    for (size_t i = c.calculees; i < lignes.size(); ++i) EXPECT_EQ(lignes[i].Annee, 0);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
