@@ -124,9 +124,9 @@ TEST(OutputSafetyRun, ALockTakenMidPrintLeavesTheEarlierStudyAndFails) {
   };
   int statut = -1;
   ProcessWait attente = ProcessWait::Running;
-  // The succession chapters come late in the print: the rows of the earlier
-  // ones are in, the rest not yet.
-  while (!montre("MESSAGE1_2=DOSSIER SUCCESSORAL") &&
+  // Taken as soon as the chapters start, so that on a fast machine the print
+  // cannot end before the lock: whichever chapter meets it is named.
+  while (!montre("MESSAGE1_2=") &&
          (attente = WaitForProcess(pid, 50, &statut)) == ProcessWait::Running) {
   }
   ASSERT_EQ(attente, ProcessWait::Running) << "the print ended before the lock was taken";
@@ -144,7 +144,7 @@ TEST(OutputSafetyRun, ALockTakenMidPrintLeavesTheEarlierStudyAndFails) {
   ASSERT_EQ(attente, ProcessWait::Ended);
   EXPECT_EQ(statut, 1);
   const std::string texte = ScratchFolder::Read(transcript);
-  EXPECT_NE(texte.find("Les lignes d'impression de IMPSUCC"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("Les lignes d'impression de "), std::string::npos) << texte;
   EXPECT_NE(texte.find("etude_patrimoniale.pdf n'est pas enregistr\xC3\xA9"), std::string::npos)
       << texte;
   EXPECT_EQ(texte.find("Votre dossier a \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9"), std::string::npos);
