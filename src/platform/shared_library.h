@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <mutex>
 #include <string>
 
 namespace velmora {
@@ -22,5 +23,22 @@ LibrarySymbol Bind(const char* name, F& into) {
 // the library or function that is missing in `why`, when either fails.
 bool LoadLibrarySymbols(const char* file, std::initializer_list<LibrarySymbol> symbols,
                         std::string* why);
+
+// The first outcome of a load, kept for the process: `load(&why)` runs once
+// whatever the number of callers; after a failure every caller gets its reason.
+class LoadedOnce {
+ public:
+  template <typename Load>
+  bool Ensure(Load load, std::string* error) {
+    std::call_once(once_, [&] { loaded_ = load(&why_); });
+    if (!loaded_ && error != nullptr) *error = why_;
+    return loaded_;
+  }
+
+ private:
+  std::once_flag once_;
+  bool loaded_ = false;
+  std::string why_;
+};
 
 }  // namespace velmora

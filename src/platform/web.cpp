@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <cctype>
-#include <mutex>
 
 #include "platform/shared_library.h"
 
@@ -27,11 +26,9 @@ struct Curl {
 // Null when the library cannot be loaded; the error then says why.
 const Curl* LoadCurl(std::string* error) {
   static Curl curl{};
-  static bool loaded = false;
-  static std::string why;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    loaded = LoadLibrarySymbols("libcurl.so.4",
+  static LoadedOnce once;
+  const bool loaded = once.Ensure([](std::string* why) {
+    if (!LoadLibrarySymbols("libcurl.so.4",
                                 {Bind("curl_global_init", curl.global_init),
                                  Bind("curl_easy_init", curl.easy_init),
                                  Bind("curl_easy_setopt", curl.easy_setopt),
@@ -41,14 +38,12 @@ const Curl* LoadCurl(std::string* error) {
                                  Bind("curl_easy_cleanup", curl.easy_cleanup),
                                  Bind("curl_slist_append", curl.slist_append),
                                  Bind("curl_slist_free_all", curl.slist_free_all)},
-                                &why);
-    if (loaded) curl.global_init(CURL_GLOBAL_DEFAULT);
-  });
-  if (!loaded) {
-    if (error) *error = why;
-    return nullptr;
-  }
-  return &curl;
+                            why))
+      return false;
+    curl.global_init(CURL_GLOBAL_DEFAULT);
+    return true;
+  }, error);
+  return loaded ? &curl : nullptr;
 }
 
 struct Sink {

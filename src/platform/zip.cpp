@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 #include "platform/files.h"
 #include "platform/output_file.h"
@@ -47,11 +46,9 @@ ZipLibrary zl;
 
 // False, with the reason in `error`, when the library cannot be loaded.
 bool LoadZip(std::string* error) {
-  static bool loaded = false;
-  static std::string why;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    loaded = LoadLibrarySymbols("libzip.so.4",
+  static LoadedOnce once;
+  return once.Ensure([](std::string* why) {
+    if (LoadLibrarySymbols("libzip.so.4",
                                 {Bind("zip_close", zl.close),
                                  Bind("zip_discard", zl.discard),
                                  Bind("zip_error_code_zip", zl.error_code_zip),
@@ -76,11 +73,11 @@ bool LoadZip(std::string* error) {
                                  Bind("zip_stat_index", zl.stat_index),
                                  Bind("zip_stat_init", zl.stat_init),
                                  Bind("zip_strerror", zl.strerror)},
-                                &why);
-    if (!loaded) why = "the zip library cannot be used: " + why;
-  });
-  if (!loaded && error != nullptr) *error = why;
-  return loaded;
+                           why))
+      return true;
+    *why = "the zip library cannot be used: " + *why;
+    return false;
+  }, error);
 }
 
 std::string ErrorText(int code) {
