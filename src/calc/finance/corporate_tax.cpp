@@ -50,14 +50,26 @@ Bareme BaremeDeLAnnee(const std::string& annee, float ca) {
   return {0.25};
 }
 
+// The ceiling of the reduced-rate bracket; 0 when the turnover bars it.
+float PlafondTauxReduit(const std::string& annee, float chiffreAffaires) {
+  const bool reduit =
+      annee < "2021" ? chiffreAffaires < 7630000.0f : chiffreAffaires <= 10000000.0f;
+  return !reduit ? 0.0f : annee < "2023" ? 38120.0f : 42500.0f;
+}
+
 }  // namespace
 
 float CalculeImpotSocietes(const std::string& annee, float benefice,
                            float chiffreAffaires) {
-  const bool reduit =
-      annee < "2021" ? chiffreAffaires < 7630000.0f : chiffreAffaires <= 10000000.0f;
-  const float plafond = !reduit ? 0.0f : annee < "2023" ? 38120.0f : 42500.0f;
-  return Impot(benefice, plafond, BaremeDeLAnnee(annee, chiffreAffaires));
+  return Impot(benefice, PlafondTauxReduit(annee, chiffreAffaires),
+               BaremeDeLAnnee(annee, chiffreAffaires));
+}
+
+float ImpotSocietesTauxReduit(const std::string& annee, float benefice,
+                              float chiffreAffaires) {
+  const float plafond = PlafondTauxReduit(annee, chiffreAffaires);
+  if (plafond <= 0 || benefice <= 0) return 0;
+  return Tranche(benefice < plafond ? benefice : plafond, TauxReduit);
 }
 
 }  // namespace velmora

@@ -14,4 +14,9 @@ namespace velmora {
 float CalculeImpotSocietes(const std::string& annee, float benefice,
                            float chiffreAffaires);
 
+// The share of that tax taken at the reduced rate on the first bracket; 0
+// when the turnover bars the reduced rate.
+float ImpotSocietesTauxReduit(const std::string& annee, float benefice,
+                              float chiffreAffaires);
+
 }  // namespace velmora
