@@ -1,0 +1,178 @@
+#include "simulations/business/company_study_simulation.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "simulations/business/goodwill_transfer_duty.h"
+
+namespace velmora {
+
+namespace {
+
+// Asking this much in the last year pays out everything distributable.
+constexpr float kDividendeToutDistribuer = 2000000;
+
+RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t option, float baseN1,
+                                      float baseN2) {
+  RChargesSociales c;
+  std::memset(&c, 0, sizeof c);
+  c.CodeDossier.Set(t.Dossier.Get());
+  c.CodeProfession.Set(t.ProfessionCharges.Get());
+  c.CodeRegime.Set(t.CodProf.Get());
+  c.Conventionne = option;
+  c.RevenuN1.Set(baseN1);
+  c.RevenuN2.Set(baseN2);
+  c.Annee.Set(static_cast<int16_t>(ConvertitEnEntier(CopyFrom(t.DateDebut.Get(), 1, 4))));
+  c.DateDebutActivite.Set(t.DateInstallation.Get());
+  c.Retraite.Classe.Set(static_cast<char>(t.ClasseRetraite.Get()));
+  c.Prevoyance.Classe.Set(static_cast<char>(t.ClassePrevoyance.Get()));
+  c.CodeOption1.Set(static_cast<char>(t.OptionsCharges[0].Get()));
+  c.CodeOption2.Set(static_cast<char>(t.OptionsCharges[1].Get()));
+  c.CodeOption3.Set(static_cast<char>(t.OptionsCharges[2].Get()));
+  return c;
+}
+
+BNC_Entree EntreeIndividuelle(const EnteteEtudeSel& t, int16_t adhesion, uint8_t option,
+                              float madelin0) {
+  BNC_Entree e;
+  e.CodeClient = CopyFrom(t.CodeClient.Get(), 1, 9);
+  e.AdherentAGA = adhesion == 2;
+  e.DateDebut = t.DateDebut.Get();
+  e.RevenuAnterieur = t.RevenuN1.Get();
+  e.ChargesSociales =
+      ChargesSocialesEtude(t, option, t.RevenuN1.Get() + madelin0, t.RevenuN2.Get() + madelin0);
+  return e;
+}
+
+void RemplitLignesIndividuelles(const AnneeEntrepriseSel (&entrees)[kAnneesEtudeSel],
+                                std::vector<RResultatAnnuelEI>& lignes) {
+  for (int e = 0; e < kAnneesEtudeSel && e < static_cast<int>(lignes.size()); ++e) {
+    const AnneeEntrepriseSel& a = entrees[e];
+    RResultatAnnuelEI& l = lignes[e];
+    l.ChiffreAffaires = a.ChiffreAffaires.Get();
+    l.ChargesExploitation = a.ChargesExploitation.Get();
+    l.InteretsEmprunt = a.InteretsEmprunt.Get();
+    l.AssuranceEmprunt = a.AssuranceEmprunt.Get();
+    l.RemboursementEmprunt = a.CapitalRembourse.Get();
+    l.Amortissements = a.Amortissements.Get();
+    l.CotisationsMadelin = a.CotisationMadelin.Get();
+  }
+}
+
+float ChargesAnnuelles(const ChargesAnnuellesSel& c) {
+  return c.TaxeVehicules.Get() - c.EconomieTaxeProfessionnelle.Get() + c.TaxeApprentissage.Get() +
+         c.ContributionSolidarite.Get() + c.HonorairesJuridiques.Get() + c.AutresFrais.Get();
+}
+
+// Company row e from the study's year e; the turnover and the Madelin
+// contribution are the practice's.
+void RemplitLigneSociete(const AnneeSocieteSel& s, const AnneeEntrepriseSel& a, float chargesAnnuelles,
+                         bool creditVendeur, RResultatAnnuelSociete& l) {
+  l.ChiffreAffaires = a.ChiffreAffaires.Get();
+  l.ChargesExploitation = s.ChargesExploitation.Get() + chargesAnnuelles;
+  l.Remuneration = s.Remuneration.Get();
+  l.Amortissements = s.Amortissements.Get();
+  l.InteretsEmprunt = s.InteretsEmprunt.Get();
+  l.AssuranceEmprunt = s.AssuranceEmprunt.Get();
+  l.RemboursementEmprunt = s.CapitalRembourse.Get();
+  if (creditVendeur) l.RemboursementCreditVendeur = s.RemboursementCreditVendeur.Get();
+  l.Dividendes = s.Dividende.Get();
+  l.CotisationsMadelin = a.CotisationMadelin.Get();
+}
+
+ResultatsEtudeSel LignesVides(int annees) {
+  ResultatsEtudeSel r;
+  r.Annees = std::clamp(annees, 0, kAnneesMaxEtudeSel);
+  r.Individuel.assign(kLignesResultatsSel, {});
+  r.Societe.assign(kLignesResultatsSel, {});
+  return r;
+}
+
+}  // namespace
+
+MoteursEtudeSel MoteursEtudeSelStandard() {
+  return {MoteursResultatsEIStandard(), MoteursResultatsSocieteStandard()};
+}
+
+ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtudeSel& moteurs) {
+  const RSimSel& s = etude.Etude;
+  RSimSelDetail& d = etude.Detail;
+  const EnteteEtudeSel& t = s.Entete;
+  ResultatsEtudeSel r = LignesVides(etude.Annees);
+  const int n = r.Annees;
+
+  BNC_Entree individuel = EntreeIndividuelle(t, s.AdhesionCGA.Get(), s.OptionCharges,
+                                             d.Entreprise[0].CotisationMadelin.Get());
+  RemplitLignesIndividuelles(d.Entreprise, r.Individuel);
+  CalculeResultatsEI(individuel, n, r.Individuel, moteurs.Individuel);
+
+  SEL_Entree societe;
+  societe.CodeClient = individuel.CodeClient;
+  societe.DateDebut = t.DateDebut.Get();
+  societe.ChargesSociales = individuel.ChargesSociales;
+  societe.CreditVendeur = s.CreditVendeur.Get();
+  societe.TauxPlacementTresorerie = s.TauxReserves.Get();
+  societe.InteretsDeductibles = s.InteretsALaSociete != 0;
+  societe.CapitalSocial = s.CapitalSocial.Get();
+  societe.ApportTresorerie = d.BesoinFondsRoulement.Get();
+  societe.ExerciceLiberal = true;
+  const float x = ChargesAnnuelles(d.Charges);
+  for (int e = 0; e < n; ++e)
+    RemplitLigneSociete(*d.AnneeSociete(e), d.Entreprise[e], x, true, r.Societe[e]);
+  if (n > 0) {
+    r.Societe[0].ChargesExploitation += s.FraisSociete.Get() + static_cast<float>(GoodwillTransferDuty(
+                                            t.DateDebut.Get(), s.PrixTotal.Get()));
+    if (d.DistribueReserveFinale != 0) r.Societe[n - 1].Dividendes = kDividendeToutDistribuer;
+  }
+  CalculeResultatsSociete(societe, n, r.Societe, etude.ImpotsAnnuels, moteurs.Societe);
+  for (int e = 0; e < n; ++e) {
+    AnneeSocieteSel& a = *d.AnneeSociete(e);
+    a.RemboursementCreditVendeur.Set(r.Societe[e].RemboursementCreditVendeur);
+    a.Dividende.Set(r.Societe[e].Dividendes);
+  }
+  r.Avertissement = societe.Messages;
+  return r;
+}
+
+ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursEtudeSel& moteurs) {
+  RSimSelApport& s = etude.Etude;
+  const EnteteEtudeSel& t = s.Entete;
+  ResultatsEtudeSel r = LignesVides(etude.Annees);
+  const int n = r.Annees;
+  const float madelin0 = s.Entreprise[0].CotisationMadelin.Get();
+
+  BNC_Entree individuel = EntreeIndividuelle(t, s.AdhesionCGA.Get(), s.OptionCharges, madelin0);
+  RemplitLignesIndividuelles(s.Entreprise, r.Individuel);
+  CalculeResultatsEI(individuel, n, r.Individuel, moteurs.Individuel);
+
+  // Gains on the contributed items: depreciable (30, 33, 34) and, unless
+  // taxed at once, non-depreciable (40, 41) ones join the result by fifths.
+  const auto element = [&s](int k) { return s.Elements[k].Get(); };
+  const float base0 = s.AnneeSociete(0)->Remuneration.Get() + madelin0;
+  SEL_Entree societe;
+  societe.CodeClient = individuel.CodeClient;
+  societe.DateDebut = t.DateDebut.Get();
+  societe.ChargesSociales = ChargesSocialesEtude(t, s.OptionCharges, base0, base0);
+  societe.TauxPlacementTresorerie = s.TauxReserves.Get();
+  societe.CapitalSocial = s.ValeurEconomique.Get();
+  societe.InteretsDeductibles = true;
+  societe.PlusValueAReintegrer = element(30) + element(33) + element(34);
+  if (s.ImpositionImmediateLT == 0)
+    societe.PlusValueAReintegrer += element(40) + element(41);
+  else
+    societe.PlusValueTaxable = element(40) + element(41) - element(54) - element(55);
+  societe.ExerciceLiberal = true;
+  const float x = ChargesAnnuelles(s.Charges);
+  for (int e = 0; e < kAnneesEtudeSel; ++e)
+    RemplitLigneSociete(*s.AnneeSociete(e), s.Entreprise[e], x, false, r.Societe[e]);
+  r.Societe[0].ChargesExploitation += s.FraisConstitution.Get();
+  if (n > 0 && s.DistribueReserveFinale != 0) r.Societe[n - 1].Dividendes = kDividendeToutDistribuer;
+  CalculeResultatsSociete(societe, n, r.Societe, etude.ImpotsAnnuels, moteurs.Societe);
+  for (int e = 0; e < n; ++e) s.AnneeSociete(e)->Dividende.Set(r.Societe[e].Dividendes);
+  r.Avertissement = societe.Messages;
+  return r;
+}
+
+}  // namespace velmora

@@ -1,0 +1,204 @@
+#include "simulations/business/company_study_simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "simulations/business/goodwill_transfer_duty.h"
+
+namespace velmora {
+namespace {
+
+TEST(GoodwillTransferDuty, StateScaleWithLocalAdditionsFromAugust2008) {
+  struct Cas {
+    const char* date;
+    double prix, droits;
+  };
+  const Cas cas[] = {
+      {"20250101", 23000, 0},
+      {"20250101", 20000, 0},
+      {"20250101", 123000, 0.03 * 100000},
+      {"20250101", 200000, 0.03 * 177000},
+      {"20250101", 300000, 0.03 * 177000 + 0.05 * 100000},  // 10 310
+      {"20080806", 123000, 3000},
+      // Before the law of 4 August 2008: 5 % above 23 000.
+      {"20080805", 123000, 5000},
+      {"2007", 300000, 0.05 * 277000},
+      {"20000101", 23000, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.prix));
+    EXPECT_NEAR(GoodwillTransferDuty(c.date, c.prix), c.droits, 0.001);
+  }
+}
+
+// Contributions of 10 % of the base, no tax of the scale; the social-charges
+// records handed over are kept.
+struct EnginsEtude {
+  std::vector<RChargesSociales> charges;
+
+  MoteursEtudeSel Moteurs() {
+    MoteursEtudeSel m;
+    m.Individuel.ChargesSociales = [this](RChargesSociales& r) {
+      charges.push_back(r);
+      return 0.1 * r.RevenuN1.Get();
+    };
+    m.Individuel.ImpotBrut = [](const std::string&, int, double) { return 0.0; };
+    m.Societe.ChargesSociales = m.Individuel.ChargesSociales;
+    m.Societe.ImpotBrut = [](const std::string&, int, const RCalculImpot&, double) { return 0.0; };
+    m.Societe.TauxPFU = [](int) { return 0.128; };
+    return m;
+  }
+};
+
+void RemplitEntete(EnteteEtudeSel& t, const std::string& debut) {
+  t.Dossier.Set("060000011");
+  t.DateDebut.Set(debut);
+  t.CodeClient.Set("060000011SOCIETE1");
+  t.RevenuN1.Set(80000);
+  t.RevenuN2.Set(70000);
+  t.DateInstallation.Set("20000101");
+  t.CodProf.Set("10003");
+  t.ProfessionCharges.Set("DENTIS");
+  t.ClasseRetraite.Set(3);
+  t.ClassePrevoyance.Set(2);
+}
+
+// Every year of both sides filled, so that the rows past the study show
+// whether they were read.
+template <class Etude>
+void AnneesRemplies(Etude& s, AnneeEntrepriseSel (&entreprise)[kAnneesEtudeSel]) {
+  for (int e = 0; e < kAnneesEtudeSel; ++e) {
+    entreprise[e].ChiffreAffaires.Set(200000);
+    entreprise[e].ChargesExploitation.Set(50000);
+    entreprise[e].CotisationMadelin.Set(1000);
+    AnneeSocieteSel& a = *s.AnneeSociete(e);
+    a.ChargesExploitation.Set(50000);
+    a.Remuneration.Set(80000);
+    a.RemboursementCreditVendeur.Set(5000);
+    a.Dividende.Set(10000);
+  }
+}
+
+EtudeVenteSel EtudeVenteRemplie(int annees) {
+  EtudeVenteSel v;
+  RemplitEntete(v.Etude.Entete, "20250101");
+  v.Etude.AdhesionCGA.Set(2);
+  v.Etude.PrixTotal.Set(123000);
+  v.Etude.FraisSociete.Set(2000);
+  v.Etude.CreditVendeur.Set(12000);
+  v.Etude.CapitalSocial.Set(100000);
+  v.Detail.Charges.TaxeVehicules.Set(1000);
+  v.Detail.Charges.EconomieTaxeProfessionnelle.Set(300);
+  v.Detail.Charges.AutresFrais.Set(500);
+  AnneesRemplies(v.Detail, v.Detail.Entreprise);
+  v.Annees = annees;
+  return v;
+}
+
+TEST(SimuleResultatsSelVente, BothSidesFromTheStudyAndTheCompanysFiguresWrittenBack) {
+  EnginsEtude engins;
+  EtudeVenteSel v = EtudeVenteRemplie(3);
+  const ResultatsEtudeSel r = SimuleResultatsSelVente(v, engins.Moteurs());
+  ASSERT_EQ(r.Annees, 3);
+  ASSERT_EQ(r.Individuel.size(), 61u);
+  ASSERT_EQ(r.Societe.size(), 61u);
+
+  // The practice's first year starts from the income before the study.
+  ASSERT_FALSE(engins.charges.empty());
+  const RChargesSociales& premier = engins.charges.front();
+  EXPECT_FLOAT_EQ(premier.RevenuN1.Get(), 81000);
+  EXPECT_FLOAT_EQ(premier.RevenuN2.Get(), 71000);
+  EXPECT_EQ(premier.CodeDossier.Get(), "060000011");
+  EXPECT_EQ(premier.CodeProfession.Get(), "DENTIS");
+  EXPECT_EQ(premier.CodeRegime.Get(), "10003");
+  EXPECT_EQ(premier.Retraite.Classe.Get(), 3);
+  EXPECT_EQ(premier.Prevoyance.Classe.Get(), 2);
+  EXPECT_EQ(r.Individuel[0].Annee, 2025);
+  EXPECT_FLOAT_EQ(r.Individuel[2].ChiffreAffaires, 200000);
+  // Entries past the study are handed over, and not computed.
+  EXPECT_FLOAT_EQ(r.Individuel[40].ChiffreAffaires, 200000);
+  EXPECT_EQ(r.Individuel[41].ChiffreAffaires, 0.f);
+  EXPECT_EQ(r.Individuel[3].Annee, 0);
+
+  // Company: the yearly charges (1 000 - 300 + 500) on every year, the
+  // set-up cost and the duties of a 123 000 sale in 2025 on the first.
+  EXPECT_FLOAT_EQ(r.Societe[1].ChargesExploitation, 51200);
+  EXPECT_NEAR(r.Societe[0].ChargesExploitation, 51200 + 2000 + 3000, 0.01);
+  EXPECT_FLOAT_EQ(r.Societe[0].CotisationsMadelin, 1000);
+  EXPECT_EQ(r.Societe[3].Annee, 0);
+  // 12 000 of vendor credit, 5 000 asked a year.
+  const float rembourse[] = {5000, 5000, 2000};
+  for (int e = 0; e < 3; ++e) {
+    SCOPED_TRACE(e);
+    EXPECT_FLOAT_EQ(r.Societe[e].RemboursementCreditVendeur, rembourse[e]);
+    EXPECT_FLOAT_EQ(v.Detail.AnneeSociete(e)->RemboursementCreditVendeur.Get(), rembourse[e]);
+    EXPECT_FLOAT_EQ(v.Detail.AnneeSociete(e)->Dividende.Get(), r.Societe[e].Dividendes);
+  }
+  EXPECT_FLOAT_EQ(v.Detail.AnneeSociete(3)->RemboursementCreditVendeur.Get(), 5000);
+}
+
+TEST(SimuleResultatsSelVente, LastYearFlagPaysOutTheWholeDistributableAmount) {
+  EnginsEtude engins;
+  EtudeVenteSel v = EtudeVenteRemplie(3);
+  v.Detail.DistribueReserveFinale = 1;
+  const ResultatsEtudeSel r = SimuleResultatsSelVente(v, engins.Moteurs());
+  EXPECT_GT(r.Societe[2].Dividendes, 10000);
+  EXPECT_LT(r.Societe[2].Dividendes, 2000000);
+  EXPECT_EQ(r.Societe[2].Reserves, 0.f);
+  EXPECT_FLOAT_EQ(v.Detail.AnneeSociete(2)->Dividende.Get(), r.Societe[2].Dividendes);
+}
+
+TEST(SimuleResultatsSelVente, NoYearsNoRows) {
+  EnginsEtude engins;
+  EtudeVenteSel v = EtudeVenteRemplie(0);
+  const ResultatsEtudeSel r = SimuleResultatsSelVente(v, engins.Moteurs());
+  EXPECT_EQ(r.Annees, 0);
+  EXPECT_TRUE(engins.charges.empty());
+  EXPECT_EQ(r.Societe[0].Annee, 0);
+  EXPECT_FLOAT_EQ(v.Detail.AnneeSociete(0)->Dividende.Get(), 10000);
+}
+
+TEST(SimuleResultatsSelApport, ContributionGainsByFifthsOrTaxedAtOnce) {
+  struct Cas {
+    uint8_t immediat;
+    float quotePart, revenuDisponible0;
+  };
+  // Gains 1 000 + 2 000 + 3 000 depreciable, 4 000 + 5 000 long-term, 600
+  // and 400 deducted when taxed at once: (9 000 - 1 000) x 30 %.
+  const Cas cas[] = {{0, 3000, 0}, {1, 1200, -2400}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(int(c.immediat));
+    EnginsEtude engins;
+    MoteursEtudeSel m = engins.Moteurs();
+    m.Societe.TauxForfaitaireIR = 0.128;
+    m.Societe.TauxCapital = {0.092, 0.005, 0.075};
+    EtudeApportSel a;
+    RemplitEntete(a.Etude.Entete, "20250101");
+    a.Etude.ValeurEconomique.Set(300000);
+    a.Etude.FraisConstitution.Set(1500);
+    a.Etude.ImpositionImmediateLT = c.immediat;
+    const float elements[][2] = {{30, 1000}, {33, 2000}, {34, 3000}, {40, 4000},
+                                 {41, 5000}, {54, 600},  {55, 400}};
+    for (const auto& e : elements) a.Etude.Elements[int(e[0])].Set(e[1]);
+    AnneesRemplies(a.Etude, a.Etude.Entreprise);
+    a.Annees = 2;
+    const ResultatsEtudeSel r = SimuleResultatsSelApport(a, m);
+    ASSERT_EQ(r.Annees, 2);
+    EXPECT_FLOAT_EQ(r.Societe[0].QuotePartPlusValue, c.quotePart);
+    EXPECT_FLOAT_EQ(r.Societe[0].ChargesExploitation, 51500);
+    EXPECT_FLOAT_EQ(r.Societe[1].ChargesExploitation, 50000);
+    EXPECT_EQ(r.Societe[0].RemboursementCreditVendeur, 0.f);
+    // What the first year leaves, beyond what the second leaves, is the tax
+    // on the gain taxed at once.
+    EXPECT_NEAR(r.Societe[0].RevenuDisponible - r.Societe[1].RevenuDisponible +
+                    (r.Societe[0].ImpotRevenu - r.Societe[1].ImpotRevenu) -
+                    (r.Societe[0].Dividendes - r.Societe[1].Dividendes),
+                c.revenuDisponible0, 0.5);
+    EXPECT_FLOAT_EQ(a.Etude.AnneeSociete(0)->Dividende.Get(), r.Societe[0].Dividendes);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
