@@ -29,29 +29,13 @@ bool LitEtude(const std::string& cle, R& r) {
   return true;
 }
 
-struct ClientEtude {
-  bool Trouve = false;
-  int AnneeNaissance = 0;
-  int AgeRetraite = 0;
-};
-
-ClientEtude LitClient(const std::string& code) {
-  SavedBuffer garde("CLIENT", "CODCLI");
-  ClientEtude c;
-  if (code.empty() || !LitEnregistrementExact("CLIENT", "CODCLI", code)) return c;
-  c.Trouve = true;
-  c.AnneeNaissance = ConvertitEnEntier(CopyFrom(TexteItemHF("CLIENT", items::client::DateNaissance.numero), 1, 4));
-  c.AgeRetraite = ItemInt16("CLIENT", items::client::AgeRetraite.numero);
-  return c;
-}
-
 // The years, the messages and the tax table common to both studies; the tax
 // runs for the years 0..Annees + anneesEnPlus.
 template <class E>
 void ChargeAnnees(const EnteteEtudeSel& entete, int anneesEnPlus, const CalculImpotAnneeSel& impot,
                   E& etude) {
   const std::string codeClient = CopyFrom(entete.CodeClient.Get(), 1, 9);
-  const ClientEtude client = LitClient(codeClient);
+  const ClientEtudeSel client = LitClientEtudeSel(codeClient);
   if (!client.Trouve) {
     etude.Messages.push_back("Le client " + codeClient + " est introuvable.");
     return;
@@ -70,6 +54,16 @@ void ChargeAnnees(const EnteteEtudeSel& entete, int anneesEnPlus, const CalculIm
 }
 
 }  // namespace
+
+ClientEtudeSel LitClientEtudeSel(const std::string& code) {
+  SavedBuffer garde("CLIENT", "CODCLI");
+  ClientEtudeSel c;
+  if (code.empty() || !LitEnregistrementExact("CLIENT", "CODCLI", code)) return c;
+  c.Trouve = true;
+  c.AnneeNaissance = ConvertitEnEntier(CopyFrom(TexteItemHF("CLIENT", items::client::DateNaissance.numero), 1, 4));
+  c.AgeRetraite = ItemInt16("CLIENT", items::client::AgeRetraite.numero);
+  return c;
+}
 
 AnneesEtudeSel NombreAnneesEtudeSel(int anneeNaissance, int ageRetraite, int anneeDebut) {
   const int annees = anneeNaissance + ageRetraite + 1 - anneeDebut;

@@ -23,6 +23,15 @@ struct AnneesEtudeSel {
 // negative, at most kAnneesMaxEtudeSel.
 AnneesEtudeSel NombreAnneesEtudeSel(int anneeNaissance, int ageRetraite, int anneeDebut);
 
+struct ClientEtudeSel {
+  bool Trouve = false;
+  int AnneeNaissance = 0;
+  int AgeRetraite = 0;
+};
+// The study's client (9 characters) as CLIENT holds it; the CLIENT buffer is
+// given back as it was.
+ClientEtudeSel LitClientEtudeSel(const std::string& code);
+
 // The household's tax of a year (client key ending with the person "1",
 // calendar year): the form-2042 fill of the dossier, then the computation.
 using CalculImpotAnneeSel = std::function<RCalculImpot(const std::string& client, int annee)>;

@@ -177,10 +177,11 @@ struct RSimSelDetail {
   AnneeSocieteSelStockee Societe[kAnneesEtudeSel - 1];
   AnneeSocieteSel SocieteDerniere;
   ChargesAnnuellesSel Charges;
-  uint8_t Libre2967[2];
-  ReelSimple TauxFraisRente;              // percent
-  ReelSimple RendementRente;              // percent
-  uint8_t Libre2977[2];
+  // The life-insurance contract that takes the company's shortfalls.
+  TexteCourt<1> UnitesDeCompte;           // "O": unit-linked
+  ReelSimple TauxFraisRente;              // entry fees, percent
+  ReelSimple RendementRente;              // yearly yield, percent
+  TexteCourt<1> Abattement;               // "O": the yearly allowance on gains
   ReelSimple ValeurContratFinale;
   uint8_t DistribueReserveFinale;         // non-zero = yes
   uint8_t ContratCompenseManques;         // non-zero = yes
@@ -200,7 +201,9 @@ static_assert(offsetof(RSimSelDetail, Entreprise) == 33);
 static_assert(offsetof(RSimSelDetail, Societe) == 1591);
 static_assert(offsetof(RSimSelDetail, SocieteDerniere) == 1591 + 33 * 40);
 static_assert(offsetof(RSimSelDetail, Charges) == 2943);
+static_assert(offsetof(RSimSelDetail, UnitesDeCompte) == 2967);
 static_assert(offsetof(RSimSelDetail, TauxFraisRente) == 2969);
+static_assert(offsetof(RSimSelDetail, Abattement) == 2977);
 static_assert(offsetof(RSimSelDetail, RendementRente) == 2973);
 static_assert(offsetof(RSimSelDetail, ValeurContratFinale) == 2979);
 static_assert(offsetof(RSimSelDetail, DistribueReserveFinale) == 2983);
