@@ -32,6 +32,16 @@ inline void AjouteBareme2024() {
   AjouteTranche("05", 177106, 1e9f, 0.45f, 22855.52f);
 }
 
+// The benchmarks' household: client 01000012, person 1, married.
+inline void AjouteClientMarie() {
+  HRaz("CLIENT");
+  EcritTexteItemHF("CLIENT", 1, "01");
+  EcritTexteItemHF("CLIENT", 2, "000012");
+  EcritTexteItemHF("CLIENT", 3, "1");
+  EcritTexteItemHF("CLIENT", 13, "M");
+  HAjoute("CLIENT");
+}
+
 // A scratch folder of its own for the benchmark's database, named after it.
 inline std::string OuvreDossierBench(const std::string& nom) {
   std::string modele = "/tmp/velmora-" + nom + "-XXXXXX";

@@ -29,12 +29,7 @@ const std::string& Dossier() {
     AjouteBareme2024();
     AjouteParametres2024({{62, 4149}, {63, 1759}, {64, 2450}, {65, 4050},   {66, 873},
                          {67, 61},   {74, 1050}, {75, 1444}, {76, 0.4525f}});
-    HRaz("CLIENT");
-    EcritTexteItemHF("CLIENT", 1, "01");
-    EcritTexteItemHF("CLIENT", 2, "000012");
-    EcritTexteItemHF("CLIENT", 3, "1");
-    EcritTexteItemHF("CLIENT", 13, "M");
-    HAjoute("CLIENT");
+    AjouteClientMarie();
     for (int i = 0; i < 200; ++i) {
       HRaz("IMMORAPP");
       uint8_t* b = TamponHF("IMMORAPP");

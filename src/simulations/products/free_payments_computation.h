@@ -66,6 +66,15 @@ class MoteurVersementsLibres {
 extern RSimVersementsLibres SimVersementsLibres;
 extern TotauxVersementsLibres TotauxVersementsLibresCourants;
 void CalculeVersementsLibres();
+// The engine on the shared record and table (its totals at zero), and its
+// table and totals put back.
+MoteurVersementsLibres MoteurVersementsLibresPartage();
+void RangeVersementsLibresPartage(MoteurVersementsLibres& m);
+// One year at a time on the same shared record, table and totals: year a's
+// row from row a - 1; the gross withdrawal of year a that leaves the net
+// wanted, left in row a.
+void CalculeAnneeVersementsLibres(int a);
+float CalculeRetraitBrut(int a, float net);
 
 // The free-payments window (SAIVERLIB, table TASAIVLIB1) open in the host:
 // shows the work record, reads the years back (or takes the 99 rows of

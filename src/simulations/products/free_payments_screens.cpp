@@ -37,20 +37,6 @@ double Lit(const char* nom, int i) {
   return static_cast<double>(ConvertitEnReel(texte));
 }
 
-// The engine on the shared work record and table.
-MoteurVersementsLibres MoteurPartage() {
-  MoteurVersementsLibres m(SimVersementsLibres, Couple());
-  if (TableVersementsLibres != nullptr)
-    std::memcpy(m.Table().data(), TableVersementsLibres, kTailleTableVersementsLibres);
-  return m;
-}
-
-void RangePartage(MoteurVersementsLibres& m) {
-  if (TableVersementsLibres == nullptr) AlloueTableAnnuelle();
-  std::memcpy(TableVersementsLibres, m.Table().data(), kTailleTableVersementsLibres);
-  TotauxVersementsLibresCourants = m.Totaux();
-}
-
 void MontreResultatAnnee(const MoteurVersementsLibres& m, int i) {
   const RAnneeVersementsLibres& l = m.Ligne(i);
   Montre("RDTNET", i, 100.0 * l.TauxRendementNet, 4);
@@ -115,11 +101,11 @@ void RemplitEcranVersementsLibres(int age, const RAnneeVersementsLibres* source)
     m.CalculeAnnee(i);
     MontreResultatAnnee(m, i);
   }
-  RangePartage(m);
+  RangeVersementsLibresPartage(m);
 }
 
 void AfficheResultatVersementsLibres() {
-  MoteurVersementsLibres m = MoteurPartage();
+  MoteurVersementsLibres m = MoteurVersementsLibresPartage();
   m.Totaux() = {};
   const int duree = m.Duree();
   AlloueTxRdtInt();
@@ -159,7 +145,7 @@ void AfficheResultatVersementsLibres() {
   AfficheChamp("TOTALVERSE", FormateReel(1, 0, m.Totaux().Versements));
   AfficheChamp("TOTALRET", FormateReel(1, 0, m.Totaux().RetraitsBruts));
   AfficheChamp("TOTALRETNE", FormateReel(1, 0, m.Totaux().RetraitsNets));
-  RangePartage(m);
+  RangeVersementsLibresPartage(m);
 }
 
 }  // namespace velmora

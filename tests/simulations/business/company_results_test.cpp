@@ -84,6 +84,17 @@ TEST(CalculeResultatsSociete, CorporateTaxOfEachYearThroughTheCalculationLibrary
   }
 }
 
+TEST(CalculeResultatsSociete, FlatCompanyTaxOfOlderYearsIsACharge) {
+  EnginsSociete engins;
+  SEL_Entree e = EntreeSociete("20050101");
+  std::vector<RResultatAnnuelSociete> lignes = {LigneSociete(500000.4f)};
+  lignes[0].ChargesExploitation = 1000;
+  ASSERT_EQ(CalculeResultatsSociete(e, 1, lignes, {}, engins.Moteurs()), 1);
+  EXPECT_EQ(lignes[0].IFA, 1300.f);
+  EXPECT_FLOAT_EQ(lignes[0].ChargesExploitation, 2300);
+  EXPECT_NEAR(lignes[0].ResultatAvantIS, 500000.4 - 2300, 0.05);
+}
+
 TEST(CalculeResultatsSociete, DividendsUnderTheFlatTaxAndTheTenPercentRule) {
   struct CasSociete {
     const char* quoi;

@@ -120,6 +120,37 @@ TEST_F(FreePaymentsTest, TheGrossForANetIsFoundAndSnappedToTheNet) {
   EXPECT_EQ(mf.PlusValueRetrait(2, 500), 0);
 }
 
+TEST_F(FreePaymentsTest, YearByYearOnTheSharedRecordTableAndTotals) {
+  SimVersementsLibres = ContratVersementsLibres(3);
+  SimVersementsLibres.UniteCompte.Set("O");
+  SituationCouple = 0;
+  AlloueTableAnnuelle();
+  std::memset(TableVersementsLibres, 0, kTailleTableVersementsLibres);
+  TotauxVersementsLibresCourants = {};
+  const auto ligne = [](int a) {
+    RAnneeVersementsLibres l;
+    std::memcpy(&l, TableVersementsLibres + (a - 1) * sizeof l, sizeof l);
+    return l;
+  };
+  // Rows filled as the caller does; each step starts from the shared row before.
+  for (int a = 1; a <= 3; ++a) {
+    RAnneeVersementsLibres l{};
+    l.Annee = 2024.0f + a;
+    l.Versement = a == 1 ? 10000 : 0;
+    l.TauxFrais = 0.02f;
+    l.TauxRendement = 0.03f;
+    std::memcpy(TableVersementsLibres + (a - 1) * sizeof l, &l, sizeof l);
+  }
+  CalculeAnneeVersementsLibres(1);
+  CalculeAnneeVersementsLibres(2);
+  EXPECT_NEAR(ligne(2).Epargne, 10397, 0.5);
+  const float brut = CalculeRetraitBrut(3, 3000);
+  EXPECT_GT(brut, 3000);
+  EXPECT_FLOAT_EQ(ligne(3).RetraitBrut, brut);
+  EXPECT_LT(ligne(3).Epargne, 10709 - 3000);
+  EXPECT_DOUBLE_EQ(TotauxVersementsLibresCourants.Versements, 10000);
+}
+
 class FreePaymentsRowsTest : public ProduitsTest {
  protected:
   void SetUp() override {
