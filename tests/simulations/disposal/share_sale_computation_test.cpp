@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "exchange/tax/tax_year_fixture.h"
+#include "foundation/database/fixtures.h"
 #include "simulations/disposal/share_sale_fixture.h"
+#include "simulations/disposal/share_sale_loader.h"
 
 namespace velmora::testing {
 namespace {
@@ -34,6 +38,40 @@ TEST_F(ShareSaleComputation, DurandsRetirementSaleWorkedByHand) {
   EXPECT_FLOAT_EQ(Champ(e, f::MontantRecu(1, 1)), 400000);
   EXPECT_FLOAT_EQ(Champ(e, f::TotalAReinvestirCedant(1)), 322165);
   EXPECT_DOUBLE_EQ(e.simulation.Nombre<double>(f::ValeurAcquisition(1)), 10000);
+}
+
+TEST_F(ShareSaleComputation, TheSampleStudyOfDurandLoadsAndComputes) {
+  for (const char* fichier : {"CLIENT", "CLIPART", "PARTICIP", "PRODUITS"}) {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + fichier + ".txt");
+    std::ostringstream texte;
+    texte << in.rdbuf();
+    std::string erreur;
+    ASSERT_TRUE(ChargeFixture(fichier, texte.str(), &erreur)) << fichier << ": " << erreur;
+  }
+  CodeDossierCourant = "010000021";
+  // Without a tax row the contribution counts from a reference income of 0:
+  // 3 % of 385 000 - 250 000; with her 85 500 of taxable income, 6 615.
+  const struct {
+    float revenu;
+    float impot, aReinvestir;
+  } cas[] = {{-1, 70270, 324730}, {85500, 72835, 322165}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.revenu);
+    if (c.revenu >= 0) {
+      HRaz("IMPOTS");
+      EcritTexteItemHF("IMPOTS", 1, "0100000211");
+      EcritTexteItemHF("IMPOTS", 2, "51001");
+      EcritTexteItemHF("IMPOTS", 3, "001");
+      EcritReelItemHF("IMPOTS", 20, c.revenu, 0);
+      HAjoute("IMPOTS");
+    }
+    ShareSaleStudy e;
+    ASSERT_TRUE(ChargeSimulationCession(e, "SIMCES00        010000021001"));
+    CalculeSimulationCession(e);
+    EXPECT_NEAR(Champ(e, f::ImpotTotal(1)), c.impot, 0.01);
+    EXPECT_FLOAT_EQ(Champ(e, f::TotalAReinvestirCedant(1)), c.aReinvestir);
+    EXPECT_FLOAT_EQ(Champ(e, f::ResteAReinvestirCedant(1)), c.aReinvestir - 300000);
+  }
 }
 
 TEST_F(ShareSaleComputation, TheFixedAllowanceEndsWith2031) {
