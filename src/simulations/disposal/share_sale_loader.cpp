@@ -30,21 +30,14 @@ bool ChargeImageCession(ImageEnregistrement<N>& image, const std::string& cle) {
 // comparison of stored and recomputed values needs.
 double ArrondiValeur(double v) { return std::nearbyint(v); }
 
-bool LitParticipation(const std::string& cle, RParticip& part) {
-  if (!LitEnregistrementExact("PARTICIP", "CODCLEF", cle)) return false;
-  std::memcpy(&part, TamponHF("PARTICIP"), sizeof part);
-  return true;
-}
-
 // Step 3 of the load for person p: a gift made or received since the holding
 // was valued changes the company value seen from that person.
 void ActualiseValeurEntreprise(RSimCession& sim, int p) {
   namespace f = sim_cession;
   const std::string clePart = sim.Texte(f::CleParticipation, 17);
-  const std::string clePersonne =
-      clePart.substr(0, 8) + static_cast<char>('0' + p) + (clePart.size() > 9 ? clePart.substr(9) : "");
+  const std::string clePersonne = CleParticipationPersonne(sim, p);
   RParticip part{};
-  if (!LitParticipation(clePersonne, part)) return;
+  if (!LitParticipationCession(clePersonne, part)) return;
   const double montant = part.MONTANT.Get();
   CalculeValeurBienApresTransmissions(clePersonne, "3", montant);
   const double pleinePropriete = RepartitionValeurBien[3];
@@ -57,15 +50,28 @@ void ActualiseValeurEntreprise(RSimCession& sim, int p) {
     // stored value stands.
     if (pct != 0)
       sim.FixeNombre<float>(f::ValeurEntreprisePersonne(p), static_cast<float>(apres * 100 / pct));
-    LitParticipation(clePart, part);
+    LitParticipationCession(clePart, part);
     sim.octets[f::ParticipationModifiee] = 1;
     return;
   }
-  if (LitParticipation(clePart, part))
+  if (LitParticipationCession(clePart, part))
     sim.FixeNombre<float>(f::ValeurEntreprisePersonne(p), part.MONTANT3.Get());
 }
 
 }  // namespace
+
+std::string CleParticipationPersonne(const RSimCession& sim, int p) {
+  const std::string clePart = sim.Texte(sim_cession::CleParticipation, 17);
+  return clePart.substr(0, 8) + static_cast<char>('0' + p) +
+         (clePart.size() > 9 ? clePart.substr(9) : "");
+}
+
+bool LitParticipationCession(const std::string& cle, RParticip& part) {
+  part = RParticip{};
+  if (!LitEnregistrementExact("PARTICIP", "CODCLEF", cle)) return false;
+  std::memcpy(&part, TamponHF("PARTICIP"), sizeof part);
+  return true;
+}
 
 std::string CleCompagnonCession(const std::string& type, const std::string& cleSimulation) {
   const std::string cle = CleCessionCoupee(cleSimulation);

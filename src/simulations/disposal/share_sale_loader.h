@@ -6,12 +6,19 @@
 #include <string>
 
 #include "simulations/disposal/share_sale_record.h"
+#include "simulations/disposal/shareholding_record.h"
 
 namespace velmora {
 
 // The key of a companion: its type + characters 9 to 28 of the simulation's
 // key (sub-code, dossier, sequence).
 std::string CleCompagnonCession(const std::string& type, const std::string& cleSimulation);
+
+// The person's own shareholding: the simulation's holding key with the
+// person digit p in 9th place.
+std::string CleParticipationPersonne(const RSimCession& sim, int p);
+// The holding of exactly that key; zeros and false when it is missing.
+bool LitParticipationCession(const std::string& cle, RParticip& part);
 
 // The word that names the spouse: 2 civil partnership, 3 other couple.
 std::string MotConjointCession(uint8_t situationCouple);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -80,6 +81,40 @@ constexpr size_t DroitsDonationNP(int p) { return ParPersonne(1217, 1221, p); }
 constexpr size_t ValeurEntreprisePersonne(int p) { return ParPersonne(1745, 1749, p); }
 constexpr size_t PVImposableBareme(int p) { return ParPersonne(1812, 1816, p); }
 constexpr size_t AbattementDetention(int p) { return ParPersonne(1820, 1824, p); }
+constexpr size_t MontantCession(int p) { return ParPersonne(1237, 1241, p); }
+constexpr size_t MontantCessionNet(int p) { return ParPersonne(1245, 1249, p); }
+constexpr size_t PctCedeTotal(int p) { return ParPersonne(1253, 1257, p); }
+// A single that the computation only clears.
+constexpr size_t ZoneEffacee(int p) { return ParPersonne(1261, 1265, p); }
+// Ten per-person singles 8 bytes apart, from the gains to the levies.
+constexpr size_t PVCessionOnereuse(int p) { return ParPersonne(1269, 1273, p); }
+constexpr size_t PVDonation(int p) { return ParPersonne(1277, 1281, p); }
+constexpr size_t PVCessionDirecte(int p) { return ParPersonne(1285, 1289, p); }
+constexpr size_t PVTotale(int p) { return ParPersonne(1293, 1297, p); }
+constexpr size_t IRCessionOnereuse(int p) { return ParPersonne(1301, 1305, p); }
+constexpr size_t PSCessionOnereuse(int p) { return ParPersonne(1309, 1313, p); }
+constexpr size_t IRCessionDirecte(int p) { return ParPersonne(1317, 1321, p); }
+constexpr size_t PSCessionDirecte(int p) { return ParPersonne(1325, 1329, p); }
+constexpr size_t IRDonation(int p) { return ParPersonne(1333, 1337, p); }
+constexpr size_t PSDonation(int p) { return ParPersonne(1341, 1345, p); }
+constexpr size_t ImpotTotal(int p) { return ParPersonne(1349, 1353, p); }
+constexpr size_t ResteAReinvestirCedant(int p) { return ParPersonne(1525, 1529, p); }
+constexpr size_t ResteAReinvestirDemembre(int p) { return ParPersonne(1533, 1537, p); }
+constexpr size_t DroitsSuccessionRestants(int p) { return ParPersonne(1541, 1545, p); }
+constexpr size_t TaxeAssuranceVie(int p) { return ParPersonne(1549, 1553, p); }
+constexpr size_t ValeurAcquisitionCedee(int p) { return ParPersonne(1720, 1724, p); }
+constexpr size_t PctDroitsDetenus(int p) { return ParPersonne(1728, 1732, p); }
+constexpr size_t PctExonereOnereux(int p) { return ParPersonne(1758, 1762, p); }
+constexpr size_t PctExonereDirect(int p) { return ParPersonne(1766, 1770, p); }
+constexpr size_t PctExoConditionnelle(int p) { return ParPersonne(1774, 1778, p); }
+constexpr size_t PVImposableDonation(int p) { return ParPersonne(2912, 2916, p); }
+constexpr size_t PVReport151SeptiesA(int p) { return ParPersonne(2929, 2933, p); }
+constexpr size_t PVReportHors151(int p) { return ParPersonne(2937, 2941, p); }
+constexpr size_t ImpotPVReport(int p) { return ParPersonne(2945, 2949, p); }
+constexpr size_t PlusValueCession(int p) { return ParPersonne(2953, 2957, p); }
+constexpr size_t PVImposableDirecte(int p) { return ParPersonne(2961, 2965, p); }
+constexpr size_t PVImposableOnereuse(int p) { return ParPersonne(2969, 2973, p); }
+constexpr size_t ModeCalculPVDonation(int p) { return ParPersonne(2977, 2979, p); }
 constexpr size_t ContributionHautsRevenus(int p) { return ParPersonne(2981, 2985, p); }
 constexpr size_t TotalAReinvestirCedant(int p) { return ParPersonne(1493, 1497, p); }
 constexpr size_t TotalAReinvestirDemembre(int p) { return ParPersonne(1501, 1505, p); }
@@ -133,6 +168,8 @@ struct ShareSaleStudy {
   RSimCession simulation;
   RDetailValeursCession detail;
   RTableReinvestissement reinvestissement;
+  // What the computation could not do as asked, for the study's note.
+  std::vector<std::string> notes;
 };
 
 // The last places of the tables must end inside their records.

@@ -1,0 +1,27 @@
+// The row codes of the synthesis of share sales, shared by its producer, the
+// report that reads it back and the tests of both.
+#pragma once
+
+namespace velmora {
+
+inline constexpr const char* kCodeImpressionSyntheseCessions = "IMPSYNCE";
+
+// One set per simulation, numbered from 1 in the order of the list.
+inline constexpr const char* kLigneSynCessionLibelle = "IWPARSYNLIB";
+inline constexpr const char* kLigneSynCessionFrais = "IWPARSYNFR";
+inline constexpr const char* kLigneSynCessionDroitsDonation = "IWPARSYNDRD";
+inline constexpr const char* kLigneSynCessionImpot = "IWPARSYNIMP";
+inline constexpr const char* kLigneSynCessionCumul = "IWPARSYCUMU";
+inline constexpr const char* kLigneSynCessionAReinvestir = "IWPARSYNREI";
+// Per person (1 or 2 appended): succession duties left, life-insurance tax,
+// and their sum.
+inline constexpr const char* kLigneSynCessionDroitsSuccession = "IWPARSYNDS";
+inline constexpr const char* kLigneSynCessionTaxeAssuranceVie = "IWPARSYNTF";
+inline constexpr const char* kLigneSynCessionCumulPersonne = "IWPARSYCUM";
+inline constexpr const char* kLigneSynCessionCommentaire = "IWPARSYNCOM";
+// The household's incomes and taxes, person 1 then person 2; the first
+// simulation's rows carry no number.
+inline constexpr const char* kLigneSynCessionRevenus1 = "IWPARSYN2";
+inline constexpr const char* kLigneSynCessionRevenus2 = "IWPARSYN3";
+
+}  // namespace velmora
