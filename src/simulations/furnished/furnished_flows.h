@@ -63,6 +63,8 @@ struct CalculNBIC {
   std::vector<std::array<double, 9>> SeriesFiscales;
   std::vector<std::array<double, 10>> Tresorerie;
   std::vector<std::array<double, 6>> Effort;
+  // The depreciation still deferred after the last tax year (pass 1).
+  double AmortissementDiffereTerme = 0;
   // Base of the Censi-Bouvard reduction and the value left to depreciate.
   double BaseReduction = 0;
   double ValeurAmortissable = 0;
