@@ -11,8 +11,6 @@ namespace velmora {
 
 namespace {
 
-int AnneeDe(const std::string& date) { return ConvertitEnEntier(CopyFrom(date, 1, 4)); }
-
 // A depreciation period of the record, 0 or less taken as 1 and said once.
 int DureeAmortissement(EntierStocke<int16_t>& champ, CalculNBIC& calcul) {
   if (champ.Get() < 1) {
@@ -59,12 +57,38 @@ void FixeValeurAmortissable(CalculNBIC& c, const RSimNLMP& e) {
 
 }  // namespace
 
+int AnneeDateNBIC(const std::string& date) { return ConvertitEnEntier(CopyFrom(date, 1, 4)); }
+
+float ValeurAnneeNBIC(const AnneesNBIC& annees, int y) {
+  return y >= 1 && y <= kAnneesStockeesNBIC ? annees[y - 1].Get() : 0.0f;
+}
+
+std::string CampagneNBIC(int annee) { return std::to_string(annee + 1); }
+
+int DureeEtudeNBIC(const RSimNLMP& etude) {
+  const int duree = etude.Duree.Get();
+  return duree < 1 || duree > kAnneesStockeesNBIC ? 30 : duree;
+}
+
+int AnneeAcquisitionNBIC(const RSimNLMP& etude) { return AnneeDateNBIC(etude.DateAcquisition.Get()); }
+
 CalculNBIC::CalculNBIC(const RSimNLMP& etude)
-    : PlafondPrixRevient(MontantIR(montants_ir::PlafondInvestissementLocatif)) {
-  Duree = etude.Duree.Get();
-  if (Duree < 1 || Duree > kAnneesStockeesNBIC) Duree = 30;
-  Activite.resize(static_cast<size_t>(Lignes()) + 1);
-  Investissement.resize(static_cast<size_t>(Lignes()) + 1);
+    : PlafondPrixRevient(MontantIR(montants_ir::PlafondInvestissementLocatif)),
+      PlafondPrixRevientAchevement(MontantIR(montants_ir::PlafondPrixRevientAchevement)) {
+  Duree = DureeEtudeNBIC(etude);
+  const size_t lignes = static_cast<size_t>(Lignes()) + 1;
+  Investissement.resize(lignes);
+  CasesBIC.resize(lignes);
+  FluxFonciers.resize(lignes);
+  ImpotsAnnuels.resize(lignes);
+  SeriesFiscales.resize(lignes);
+  Tresorerie.resize(lignes);
+  Effort.resize(lignes);
+  LitActivite(etude);
+}
+
+void CalculNBIC::LitActivite(const RSimNLMP& etude) {
+  Activite.assign(static_cast<size_t>(Lignes()) + 1, ActiviteBICNBIC{});
   for (int y = 1; y <= Lignes() && y <= kAnneesStockeesNBIC; ++y) {
     ActiviteBICNBIC& a = Activite[static_cast<size_t>(y)];
     a.Recettes = etude.RecettesBIC[y - 1].Get();
@@ -89,8 +113,8 @@ void CalculeFluxAnnuelsNBIC(CalculNBIC& c, RSimNLMP& e, const REmpruntSim emprun
   FixeValeurAmortissable(c, e);
   const bool censi = e.ReductionLMNP.Get() == "O";
 
-  const int anneeAcquisition = AnneeDe(e.DateAcquisition.Get());
-  const int decalage = AnneeDe(e.DateAchevement.Get()) - anneeAcquisition;
+  const int anneeAcquisition = AnneeAcquisitionNBIC(e);
+  const int decalage = AnneeDateNBIC(e.DateAchevement.Get()) - anneeAcquisition;
   const int d1 = DureeAmortissement(e.DureeAmortImmeuble, c);
   const int d2 = DureeAmortissement(e.DureeAmortMobilier, c);
   if (DureeAmortissement(e.DureeAmortFrais, c) != d1) e.DureeAmortFrais.Set(1);

@@ -4,6 +4,7 @@
 // costs) to the household's furnished-rental activity.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,40 @@ struct ActiviteBICNBIC {
   double Amortissement = 0;
 };
 
+// The existing activity's amounts one study year declares in the BIC boxes
+// of the return (tax mode "3").
+struct CasesBICNBIC {
+  double BeneficeProAdherent = 0;  // "5KC"
+  double BeneficeProNonAdherent = 0;  // "5KI"
+  double DeficitProAdherent = 0;  // "5KF"
+  double DeficitProNonAdherent = 0;  // "5KL"
+  double BeneficeNonProAdherent = 0;  // "5NA"
+  double BeneficeNonProNonAdherent = 0;  // "5NK"
+  double DeficitNonProAdherent = 0;  // "5NY"
+  double DeficitNonProNonAdherent = 0;  // "5NZ"
+};
+
 // One computation of a study. Rows are study years 1 to DUREE + 2 (row 0
 // unused); the record's years beyond 50 read as 0.
 struct CalculNBIC {
   int Duree = 0;
   std::vector<ActiviteBICNBIC> Activite;
   std::vector<FluxInvestissementNBIC> Investissement;
+  std::vector<CasesBICNBIC> CasesBIC;
+  // The taxation passes' tables, columns numbered from 1 as the print rows
+  // read them (column 0 unused): the BIC result without (1 to 4) and with
+  // (9 to 12) the investment and the investment's own (5 to 8); the tax
+  // effect (1 to 9); and the carried amounts, without (1 to 4) and with (5
+  // to 8): deferred depreciation at the start and of the year, losses at
+  // the start and of the year. Then the cash flows (1 to 9) and the saving
+  // effort (1 to 5), to row DUREE + 2.
+  std::vector<std::array<double, 13>> FluxFonciers;
+  std::vector<std::array<double, 10>> ImpotsAnnuels;
+  std::vector<std::array<double, 9>> SeriesFiscales;
+  std::vector<std::array<double, 10>> Tresorerie;
+  std::vector<std::array<double, 6>> Effort;
+  // The depreciation still deferred after the last tax year (pass 1).
+  double AmortissementDiffereTerme = 0;
   // Base of the Censi-Bouvard reduction and the value left to depreciate.
   double BaseReduction = 0;
   double ValeurAmortissable = 0;
@@ -43,6 +72,8 @@ struct CalculNBIC {
   double PartFrais = 0;
   // Ceiling of the cost price that bases the reduction.
   double PlafondPrixRevient = 0;
+  // Ceiling of the cost price of the 5 % reduction of the completion year.
+  double PlafondPrixRevientAchevement = 0;
   // Said to the user once per computation.
   std::vector<std::string> Messages;
 
@@ -50,7 +81,21 @@ struct CalculNBIC {
   // read from the record, the ceiling from the loaded income-tax year.
   explicit CalculNBIC(const RSimNLMP& etude);
   int Lignes() const { return Duree + 2; }
+  // The household's existing activity, from the record's BIC years.
+  void LitActivite(const RSimNLMP& etude);
 };
+
+// The year of a date AAAAMMJJ (0 when it is not a number).
+int AnneeDateNBIC(const std::string& date);
+// Year y (from 1) of a yearly array of the record; 0 beyond the 50 stored.
+float ValeurAnneeNBIC(const AnneesNBIC& annees, int y);
+// The campaign year (4 characters) that taxes the incomes of a calendar year.
+std::string CampagneNBIC(int annee);
+
+// The study's duration in years: 1 to 50, 30 outside.
+int DureeEtudeNBIC(const RSimNLMP& etude);
+// The calendar year of study year 1.
+int AnneeAcquisitionNBIC(const RSimNLMP& etude);
 
 // The first-year share of depreciation: the days from completion to 31
 // December, both counted, over the days of that year.

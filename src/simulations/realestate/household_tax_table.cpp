@@ -9,6 +9,7 @@
 #include "exchange/outside/call_layer.h"
 #include "exchange/outside/outside_tax.h"
 #include "exchange/tax/income_tax_engine.h"
+#include "exchange/tax/typed_year_tax.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
@@ -61,16 +62,14 @@ void ModeSaisi(RSimAcquisImmoNv& e, int annees, int anneeAcq, bool declarationAn
   for (int i = 1; i <= std::min(annees, kAnneesEtude); ++i) {
     const std::string annee = AnneeFiscaleDesRevenus(anneeAcq + i - 1);
     if (declarationAnnee1 && i == 1) CalculeImpotOvd(client, annee, 2);
-    ReinitialiseCalculImpot();
-    RCalculImpot& c = CalculImpot;
-    c.RevenuImposable = ValeurAnnee(e.RNI, i);
-    c.NombreParts = ValeurAnnee(e.PARTS, i);
-    c.PartCSG = ValeurAnnee(e.PRELSOC, i);
-    c.Reductions = ValeurAnnee(e.REDUCTION, i);
-    c.ImpotProportionnel = ValeurAnnee(e.IMPFORF, i);
-    c.Imputations = ValeurAnnee(e.AVOIRFISC, i);
-    CalculeImpotBrutIR(client, annee);
-    CalculeImpotNetIR(client, annee);
+    ImpotAnneeSaisie s;
+    s.RevenuImposable = ValeurAnnee(e.RNI, i);
+    s.NombreParts = ValeurAnnee(e.PARTS, i);
+    s.Prelevements = ValeurAnnee(e.PRELSOC, i);
+    s.Reductions = ValeurAnnee(e.REDUCTION, i);
+    s.ImpotProportionnel = ValeurAnnee(e.IMPFORF, i);
+    s.Imputations = ValeurAnnee(e.AVOIRFISC, i);
+    CalculeImpotAnneeSaisie(client, annee, s);
     EcritColonnesCalculees(e, i);
   }
 }

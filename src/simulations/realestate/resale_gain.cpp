@@ -62,6 +62,11 @@ PlusValueRevente DetaillePlusValueRevente(const RSimAcquisImmoNv& etude) {
   p.Travaux = p.AnneesDetention >= kAnneesAvantForfaitTravaux ? kTauxForfaitTravaux * prix : 0;
   // A bare owner's gain runs from the full-ownership value entered.
   p.PrixAcquisition = etude.TYPETUDE.Get() == "B" ? etude.VALFIN.Get() : prix;
+  ImposePlusValueRevente(p);
+  return p;
+}
+
+void ImposePlusValueRevente(PlusValueRevente& p) {
   p.PlusValue = std::max(0.0, p.PrixCession - p.PrixAcquisition - p.FraisAcquisition - p.Travaux);
   p.AbattementIR = AbattementDureeIR(p.AnneesDetention);
   p.AbattementPS = AbattementDureePS(p.AnneesDetention);
@@ -74,7 +79,6 @@ PlusValueRevente DetaillePlusValueRevente(const RSimAcquisImmoNv& etude) {
   const double taux = static_cast<double>(DonneTauxCSGPatrimoine(annee)) +
                       DonneTauxCRDS(annee) + DonneTauxPrelevementSolidarite(annee);
   p.Prelevements = p.AssiettePS * taux;
-  return p;
 }
 
 double CalculeImpotPlusValueRevente(const RSimAcquisImmoNv& etude) {

@@ -38,6 +38,11 @@ double AbattementDureePS(int annees);
 
 PlusValueRevente DetaillePlusValueRevente(const RSimAcquisImmoNv& etude);
 
+// From the prices, costs, works and years held already set: the gain, its
+// allowances and bases, and the income tax, levies (at the rates of the year
+// of sale) and surtax due on it.
+void ImposePlusValueRevente(PlusValueRevente& p);
+
 // Income tax, social levies and surtax due on the resale at term; 0 or more.
 double CalculeImpotPlusValueRevente(const RSimAcquisImmoNv& etude);
 

@@ -145,7 +145,9 @@ TEST_F(LegalTables, IncomeTaxAmountsByName) {
       {"2018", PlafondReductionDom30, 5100},
       {"2021", TauxDecote, 0.4525},
       {"2021", MontantDecote, 779},
-      {"2026", PlafondPrixRevientAchevement, 0},  // no public figure found
+      // No public figure: the suite's own, set at the Censi-Bouvard ceiling.
+      {"2026", PlafondPrixRevientAchevement, 300000},
+      {"2026", PlafondInvestissementLocatif, 300000},
   };
   for (const Cas& c : cas) {
     ChargeParametresIR(c.campagne);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "simulations/furnished/furnished_flows.h"
+#include "simulations/furnished/furnished_loans.h"
 #include "simulations/realestate/rental_fixture.h"
 
 namespace velmora {
@@ -167,6 +170,40 @@ TEST_F(EtudeNBICTest, LoanKeysSwapTheTypeNumber) {
                        Cas{kCleEtude, 3, CleNBIC("SIMNLM03", "001")},
                        Cas{CleNBIC("SIMNLM00", "123"), 2, CleNBIC("SIMNLM02", "123")}})
     EXPECT_EQ(CleEmpruntSimNBIC(c.cle, c.emprunt), c.attendu) << c.cle << " " << c.emprunt;
+}
+
+// The sample's study of MARTIN, as its README works it by hand.
+TEST_F(EtudeNBICTest, TheSampleStudyLoadsAndGivesTheFiguresOfTheReadme) {
+  ChargeEchantillon();
+  LitSimNBIC(kCleEtude);
+  EXPECT_EQ(SimNLMP.Libelle.Get(), "LMNP résidence étudiante Lyon");
+  EXPECT_EQ(SimNLMP.Duree.Get(), 15);
+  EXPECT_FLOAT_EQ(SimNLMP.Revenus[16].Get(), 9600);  // the cash flows' last year
+  EXPECT_FLOAT_EQ(SimNLMP.Revenus[17].Get(), 0);
+  EXPECT_FLOAT_EQ(SimNLMP.RevenuNetImposable[15].Get(), 105480);
+  EXPECT_EQ(TabEmpruntsSim[0].TypeEmprunt.Get(), "2");
+  EXPECT_TRUE(EstNul(&TabEmpruntsSim[1], sizeof TabEmpruntsSim[1]));
+
+  auto echeancier = std::make_unique<REcheancierMensuel>();
+  auto compte = std::make_unique<RCompteAdossement>();
+  ASSERT_TRUE(CalculeEcheancierEmpruntSim(TabEmpruntsSim[0], *echeancier, *compte));
+  EXPECT_EQ(echeancier->Mois[0].Get(), "202505");
+  EXPECT_NEAR(echeancier->Interets[0].Get() + echeancier->Capital[0].Get(), 862.25, 0.005);
+  CalculNBIC calcul(SimNLMP);
+  const REcheancierMensuel* const ech[kEmpruntsNBIC] = {echeancier.get(), nullptr, nullptr};
+  CalculeFluxAnnuelsNBIC(calcul, SimNLMP, TabEmpruntsSim, ech);
+  struct Annee {
+    int y;
+    double interets, immeuble, mobilier, frais;
+  };
+  for (const Annee& a : {Annee{1, 3365.11, 4520.55, 1076.32, 12000}, Annee{2, 4895.45, 6000, 1428.57, 0},
+                         Annee{8, 3663.70, 6000, 352.25, 0}, Annee{16, 1577.95, 6000, 0, 0}}) {
+    const FluxInvestissementNBIC& f = calcul.Investissement[a.y];
+    EXPECT_NEAR(f.Interets, a.interets, 0.05) << a.y;
+    EXPECT_NEAR(f.AmortImmeuble, a.immeuble, 0.005) << a.y;
+    EXPECT_NEAR(f.AmortMobilier, a.mobilier, 0.005) << a.y;
+    EXPECT_NEAR(f.Frais, a.frais, 0.005) << a.y;
+  }
 }
 
 }  // namespace
