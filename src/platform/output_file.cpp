@@ -57,6 +57,12 @@ std::vector<std::string>& Failures() {
   return failures;
 }
 
+OutputStepHook stepHook = nullptr;
+
+void Step(const char* step) {
+  if (stepHook != nullptr) stepHook(step);
+}
+
 void SyncFolder(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -78,6 +84,8 @@ void ForgetFailedOutputs() { Failures().clear(); }
 void SetOutputFault(OutputFault fault, long long bytesLeft) {
   CurrentFault() = {fault, bytesLeft};
 }
+
+void SetOutputStepHook(OutputStepHook hook) { stepHook = hook; }
 
 int FaultOnCreation() { return CurrentFault().kind == OutputFault::ReadOnly ? EROFS : 0; }
 
@@ -151,6 +159,7 @@ const std::string& OutputFile::HandOverByName() {
   if (fd_ >= 0 && !buffer_.empty()) Flush();
   if (fd_ >= 0) close(std::exchange(fd_, -1));
   byName_ = true;
+  Step("handed over");
   return temporary_;
 }
 
@@ -177,6 +186,7 @@ bool OutputFile::Open() {
     return Fail(e);
   }
   if (fchmod(fd_, static_cast<mode_t>(permissions_)) != 0) return Fail(errno);
+  Step("created");
   return true;
 }
 
@@ -200,6 +210,7 @@ bool OutputFile::Flush() {
     if (n < 0) return Fail(errno);
     if (n == 0) return Fail(ENOSPC);
     done += static_cast<size_t>(n);
+    Step("written");
   }
   buffer_.clear();
   flushed_ += static_cast<long long>(done);
@@ -225,12 +236,15 @@ bool OutputFile::Commit() {
   }
   if (!buffer_.empty() && !Flush()) return false;
   if (fsync(fd_) != 0) return Fail(errno);
+  Step("synced");
   const int fd = std::exchange(fd_, -1);
   if (close(fd) != 0) return Fail(errno);
   if (rename(temporary_.c_str(), path_.c_str()) != 0) return Fail(errno);
   temporary_.clear();
   committed_ = true;
+  Step("renamed");
   SyncFolder(Folder(path_));
+  Step("folder synced");
   return true;
 }
 

@@ -92,4 +92,10 @@ void SetOutputFault(OutputFault fault, long long bytesLeft = 0);
 int FaultOnCreation();
 size_t BytesTheFaultLets(size_t size, int* error);
 
+// Called at each step of an output's life ("created", "written", "handed
+// over", "synced", "renamed", "folder synced"), so that a test can stop the
+// process at any of them. None by default.
+using OutputStepHook = void (*)(const char* step);
+void SetOutputStepHook(OutputStepHook hook);
+
 }  // namespace velmora

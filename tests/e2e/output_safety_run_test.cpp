@@ -3,6 +3,7 @@
 // at the output names, two runs printing the one dossier at once.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,6 +195,37 @@ TEST(OutputSafetyRun, TwoRunsPrintingOneDossierAtOnceEachGetTheWholeStudy) {
       EXPECT_EQ(compte(texte), compte(texteSeul)) << nom << ": " << titre;
     }
   }
+}
+
+// The program killed while it writes the study: the earlier study is there
+// whole, and the Word file is the earlier one or the new one, whole.
+TEST(OutputSafetyRun, AKillWhileTheStudyIsWrittenLeavesTheEarlierOneWhole) {
+  ScratchFolder work;
+  testing::InstalleEchantillon(work.path());
+  work.Write("etude_patrimoniale.pdf", "the earlier study");
+  work.Write("etude_patrimoniale.doc", "the earlier Word file");
+  std::string erreur;
+  const int pid = StartProcess(
+      "/bin/sh", {"-c", Commande(work, work / "scenarios/demo.txt", work / "transcript.txt")},
+      &erreur);
+  ASSERT_GT(pid, 0) << erreur;
+  auto pdfEnCours = [&] {
+    for (const auto& e : fs::directory_iterator(work.path()))
+      if (e.path().filename().string().rfind(".etude_patrimoniale.pdf", 0) == 0) return true;
+    return false;
+  };
+  int statut = -1;
+  ProcessWait attente = ProcessWait::Running;
+  while (!pdfEnCours() && (attente = WaitForProcess(pid, 1, &statut)) == ProcessWait::Running) {
+  }
+  ASSERT_EQ(attente, ProcessWait::Running) << "the run ended before its study was written";
+  ASSERT_EQ(kill(pid, SIGKILL), 0);  // the shell gave its place to the program
+  ASSERT_EQ(WaitForProcess(pid, 300000, &statut), ProcessWait::Ended);
+  EXPECT_EQ(ScratchFolder::Read(work / "etude_patrimoniale.pdf"), "the earlier study");
+  const std::string doc = ScratchFolder::Read(work / "etude_patrimoniale.doc");
+  const bool rtfEntier = doc.rfind("{\\rtf", 0) == 0 && doc.find_last_not_of("\r\n") != std::string::npos &&
+                         doc[doc.find_last_not_of("\r\n")] == '}';
+  EXPECT_TRUE(doc == "the earlier Word file" || rtfEntier) << doc.size() << " bytes";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/output_file.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -152,6 +154,64 @@ TEST(OutputFile, AnOutputNeverCommittedLeavesNoTrace) {
   }
   EXPECT_EQ(ScratchFolder::Read(etude), "old");
   EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"etude.doc"});
+}
+
+// The step of an output at which the child process of the sweep below dies.
+int pasAvantLaMort = 0;
+
+void MeurtAuPasVoulu(const char*) {
+  if (--pasAvantLaMort == 0) raise(SIGKILL);
+}
+
+// A reprint killed at every step of its output in turn, whether the bytes go
+// through the output or a library writes them by name: the study on disk is
+// always the earlier one or the new one, whole, and the next reprint is not
+// hindered by what the killed one left behind.
+TEST(OutputFile, AKillAtAnyStepLeavesTheOldStudyOrTheNewOneWhole) {
+  const std::string nouveau = [] {
+    std::string t;
+    for (int i = 0; t.size() < 200000; ++i) t += "ligne " + std::to_string(i) + " de la nouvelle étude\n";
+    return t;
+  }();
+  for (const bool parNom : {false, true}) {
+    SCOPED_TRACE(parNom ? "written by name" : "written through the output");
+    ScratchFolder dir;
+    const std::string etude = dir.Write("etude.pdf", "old study");
+    int anciens = 0;
+    int nouveaux = 0;
+    for (int pas = 1;; ++pas) {
+      ASSERT_LT(pas, 100) << "the output never ended";
+      const pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        pasAvantLaMort = pas;
+        SetOutputStepHook(MeurtAuPasVoulu);
+        OutputFile out(etude);
+        bool ok = out.Open();
+        if (parNom) {
+          std::ofstream(out.HandOverByName(), std::ios::binary) << nouveau;
+        } else {
+          for (size_t i = 0; ok && i < nouveau.size(); i += 1000) ok = out.Write(nouveau.substr(i, 1000));
+        }
+        _exit(ok && out.Commit() ? 0 : 1);
+      }
+      int statut = 0;
+      ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+      const std::string lu = ScratchFolder::Read(etude);
+      EXPECT_TRUE(lu == "old study" || lu == nouveau) << "killed at step " << pas << ": "
+                                                      << lu.size() << " bytes";
+      (lu == nouveau ? nouveaux : anciens)++;
+      if (!WIFSIGNALED(statut)) {
+        EXPECT_EQ(WEXITSTATUS(statut), 0);
+        break;
+      }
+      dir.Write("etude.pdf", "old study");
+    }
+    EXPECT_GE(anciens, parNom ? 3 : 5);  // created, written..., synced
+    EXPECT_GE(nouveaux, 3);                // renamed, folder synced, the whole run
+    ASSERT_TRUE(WriteOutputFile(etude, "reprinted"));
+    EXPECT_EQ(ScratchFolder::Read(etude), "reprinted");
+  }
 }
 
 }  // namespace
