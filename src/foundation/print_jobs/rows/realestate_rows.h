@@ -71,6 +71,9 @@ inline constexpr int PremierFoncier = 1, DernierFoncier = 8;
 // FISC: the shares, then the amounts up to cell 9 (5 in the land-income
 // study).
 inline constexpr int Parts = 1, PremierMontantFiscal = 2;
+// The result chapters' descriptions count the same cells from 1, the
+// dossier code as their cell 1: their cell n is this one.
+constexpr int CompteeDepuisUn(int n) { return n - 1; }
 }  // namespace cellules_etude
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/current/realestate/realestate_frame.h"
@@ -25,6 +26,46 @@ struct ColonnesTableauEtude {
 std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
                                    const std::string& largeurs);
 
+// How a result table prints one of its row's cells.
+enum class FormatResultat {
+  Montant,  // whole euros, empty for 0
+  Parts,    // 2 decimals, empty for 0
+  Taux,     // 1 decimal, "0.0" for 0
+};
+
+// One column of a result table after its year column.
+struct ColonneResultat {
+  int cellule;  // counted from 0 (the dossier code), as everywhere
+  FormatResultat format = FormatResultat::Montant;
+  bool total = true;
+};
+
+// A heading row of a result table.
+struct RangeeEntete {
+  std::string descripteur;
+  std::vector<std::string> cellules;
+};
+
+// A result chapter: its opening and its yearly table.
+struct ChapitreResultat {
+  const char* titre;  // the chapter's title and outline label
+  int section;
+  float positionSaut;
+  // Page breaks inside the table open landscape pages.
+  bool paysage;
+  const char* code;  // the row family
+  std::vector<RangeeEntete> entete;  // before the rule rows
+  std::string largeurs;              // the data rows' widths and alignments
+  std::vector<ColonneResultat> colonnes;
+  int note;  // the amount note's block width
+  // The closing row: "FBG" alone with no cell, or "FBG/" and the widths
+  // with this text.
+  bool fermetureSeule;
+  const char* texteFermeture;
+  // The texts after the table, each with the line feeds that follow it.
+  std::vector<std::pair<const char*, int>> remarques;
+};
+
 // Where the land-income study departs from the regime study.
 struct VarianteEtudeLocative {
   // Parameter row 23, the Loc'Avantages option, read after the regime.
@@ -40,6 +81,7 @@ struct VarianteEtudeLocative {
   std::vector<const char*> enteteFiscalite[3];
   const char* separateurFiscalite;
   int noteFiscalite;  // the amount note's table width
+  ChapitreResultat fluxFiscaux, imposition;
 };
 
 class RapportEtudeLocative : public RapportImmobilier {
@@ -49,6 +91,8 @@ class RapportEtudeLocative : public RapportImmobilier {
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeIntercalaire(const ChampsOptions& options);
   void ImprimeParametres();
+  void ImprimeFluxFiscaux();
+  void ImprimeImposition();
 
   // The life-insurance comparison's section number: 7 before it, 8 after.
   int NumeroSection = 0;
@@ -67,8 +111,21 @@ class RapportEtudeLocative : public RapportImmobilier {
                       double montant);
   void ImprimeResultatFoncierActuel(Tsimpression& s);
   void ImprimeFiscaliteActuelle(Tsimpression& s);
+  // A new page before a chapter that sets its own orientation and margins.
+  void PageChapitre(bool paysage);
   // The parameters chapter's continuation page.
   void SuiteParametres(Tsimpression& s);
+
+  // The result chapters' opening: heading, outline entry, break position,
+  // two empty lines.
+  void OuvreChapitreResultat(Tsimpression& s, const ChapitreResultat& c);
+  // The yearly table from the first year: false, and nothing printed, when
+  // the job has none of its rows.
+  bool ImprimeTableauResultat(Tsimpression& s, const ChapitreResultat& c);
+  void ImprimeRemarques(Tsimpression& s, const ChapitreResultat& c);
+  // The height (mm) the remarks take, their texts wrapped to the page.
+  float HauteurRemarques(Tsimpression& s, const ChapitreResultat& c);
+  int AnneeDebutEtude() const;
 
   int premiereAnnee_ = 0;  // the year of the acquisition date
   char regime_ = ' ';      // the regime's letter

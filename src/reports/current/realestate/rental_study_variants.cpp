@@ -1,3 +1,4 @@
+#include "foundation/print_jobs/rows/realestate_rows.h"
 #include "reports/current/realestate/rental_study_report.h"
 
 namespace velmora {
@@ -13,6 +14,225 @@ std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
 }
 
 namespace {
+
+using cellules_etude::CompteeDepuisUn;
+
+// Columns of amounts, the rows' cells given as the chapters count them
+// (from 1); those of `sansTotal` get no total.
+std::vector<ColonneResultat> Montants(std::initializer_list<int> cellules,
+                                      std::initializer_list<int> sansTotal = {}) {
+  std::vector<ColonneResultat> r;
+  for (int n : cellules) {
+    bool total = true;
+    for (int x : sansTotal) total = total && x != n;
+    r.push_back({CompteeDepuisUn(n), FormatResultat::Montant, total});
+  }
+  return r;
+}
+
+const char* const kTitreFluxFiscaux = "Evolution des flux fiscaux";
+const char* const kTitreImposition = "Evolution de la fiscalité";
+
+ChapitreResultat FluxFiscauxRegime() {
+  const std::string w = "15,18,18,18,18,18,18,18,18/c,c,c,c,c,c,c,c,c";
+  const std::string groupes = DescripteurEnteteEtude({"", "1DG", ""}, "15,72,72/c,c,c");
+  const std::string titres = DescripteurEnteteEtude({"", "1G", "", "", "", "1G", "", "", "", ""}, w);
+  return {kTitreFluxFiscaux,
+          3,
+          230,
+          false,
+          "IWVELMORFFON",
+          {{groupes, {" "}},
+           {groupes, {" ", "Evolution sans l'investissement", "Evolution avec l'investissement"}},
+           {groupes, {" ", "immobilier", "immobilier"}},
+           {titres,
+            {"Année", "Revenus", "Déficits", "Déficits", "Déficits", "Revenus", "Déficits",
+             "Déficits", "Déficits"}},
+           {titres,
+            {" ", "fonciers", "fonciers", "fonciers", "fonciers", "fonciers", "fonciers",
+             "fonciers", "fonciers"}},
+           {titres,
+            {" ", " ", " ", "sur global", "à imputer", " ", " ", "sur global", "à imputer"}},
+           {DescripteurEnteteEtude({"1BD", "1B", "1B", "1B", "1BD", "1B", "1B", "1B", "1B"}, w),
+            {}}},
+          "15,18,18,18,18,18,18,18,18/c,d,d,d,d,d,d,d,d",
+          // The deficits still to be charged have no total.
+          Montants({2, 3, 4, 5, 6, 7, 8, 9}, {5, 9}),
+          159,
+          false,
+          " ",
+          {{"Remarques : ", 2},
+           {"Les déficits fonciers sont déductibles des revenus fonciers.", 1},
+           {"Les déficits fonciers imputables sur le revenu global sont déductibles de l'ensemble "
+            "des revenus du contribuable.",
+            1},
+           {"Les déficits fonciers à imputer sont reportables pendant une durée maximale de 10 "
+            "années. Au-delà de cette période, la portion du déficit non imputée est perdue.",
+            1}}};
+}
+
+ChapitreResultat FluxFiscauxFonciers() {
+  const std::string w = "15,20,20,20,20,20,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c,c,c,c,c";
+  const std::string groupes = DescripteurEnteteEtude({"1D", "1D", "1D", ""}, "15,80,80,80/c,c,c,c");
+  const std::string titres = DescripteurEnteteEtude(
+      {"", "1G", "", "", "", "1G", "", "", "", "1G", "", "", "", ""}, w);
+  return {kTitreFluxFiscaux,
+          3,
+          160,
+          true,
+          "IWVELMORFFON",
+          {{groupes, {"", "Situation actuelle", "Investissement réalisé", "Situation future"}},
+           {groupes, {}},
+           {titres,
+            {"Année", "Résultats", "Déficits", "Résultats", "Déficits", "Recettes", "Charges",
+             "Intérêts et", "Résultat", "Résultat", "Déficits", "Résultats", "Déficits"}},
+           {titres,
+            {" ", "foncier de", "reportables", "fonciers", "fonciers de", "", "", "assurance",
+             "annuel de", "foncier de", "reportables", "fonciers", "fonciers de"}},
+           {titres,
+            {" ", "l'année", "restant à", "imposables", "l'année à", " ", " ", "sur emprunt",
+             "l'opération", "l'année", "restant à", "imposables", "l'année à"}},
+           {titres,
+            {" ", " ", "imputer", " ", "reporter", " ", " ", " ", " ", " ", "imputer", " ",
+             "reporter"}},
+           {titres,
+            {" ", "(1)", "(2)", "(3)", "(4)", " ", " ", " ", " ", "(1)", "(2)", "(3)", "(4)"}},
+           {DescripteurEnteteEtude({"1BD", "1B", "1B", "1B", "1BD", "1B", "1B", "1B", "1BD", "1B",
+                                    "1B", "1B", "1B"},
+                                   w),
+            {}}},
+          w,
+          // The deficits carried from earlier years have no total.
+          Montants({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {3, 11}),
+          250,
+          false,
+          " ",
+          {{"Remarques : ", 2},
+           {"(1) Montant tenant compte des intérêts d'emprunt et des charges.Les charges sont "
+            "compatibilisées jusqu'à 10700 €, dans le cas des propriétés urbaines, et sans limite "
+            "pour les secteurs sauvegardés et les monuments historiques.",
+            2},
+           {"(2) Déficits constatés les années précédentes, qui restent à imputer sur de futurs "
+            "revenus fonciers.",
+            2},
+           {"(3) Résultat foncier qui s'imputera sur l'ensemble des revenus imposables du "
+            "contribuable. Si le résultat est bénéficiaire, il consommera les éventuels déficits "
+            "antérieurs restants à imputer.",
+            2},
+           {"(4) Ces déficits fonciers seront reportables pendant une durée maximale de 10 années. "
+            "Au delà de cette période, la portion du déficit non imputée est perdue",
+            0}}};
+}
+
+ChapitreResultat ImpositionRegime() {
+  const std::string w = "11,9,16,9,16,14,14,16,9,16,14,14,15,16/c,c,c,c,c,c,c,c,c,c,c,c,c,c";
+  const std::string groupes = DescripteurEnteteEtude({"", "1DG", "1D", ""}, "20,69,84,16/c,c,c,c,c");
+  const std::string titres = DescripteurEnteteEtude(
+      {"", "1D", "", "", "", "", "1D", "", "", "", "", "", "1D", ""}, w);
+  std::vector<ColonneResultat> colonnes = Montants({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+  colonnes[0] = {CompteeDepuisUn(2), FormatResultat::Parts, false};
+  colonnes[2] = {CompteeDepuisUn(4), FormatResultat::Taux, false};
+  colonnes[7] = {CompteeDepuisUn(9), FormatResultat::Taux, false};
+  colonnes[11].total = false;  // the carried reduction
+  return {kTitreImposition,
+          4,
+          230,
+          false,
+          "IWVELMORIMPO",
+          {{groupes, {" "}},
+           {groupes, {" ", "Evolution sans l'investissement", "Evolution avec l'investissement", " "}},
+           {groupes, {" ", "immobilier", "immobilier", " "}},
+           {titres,
+            {"Année", "Nb", "Revenu", "TMI", "Réduction", "Prélèv.", "Impôt", "Revenu", "TMI",
+             "Réduction", "Prélèv.", "Impôt", "Report", "Economie"}},
+           {titres,
+            {" ", "parts", "net", " ", "d'impôt", "sociaux.", "total", "net", " ", "d'impôt",
+             "sociaux.", "total", "réduction", "ou"}},
+           {titres,
+            {" ", " ", "imposable", " ", " ", " ", " ", "imposable", " ", " ", " ", " ", " ",
+             "supplém."}},
+           {DescripteurEnteteEtude({"1B", "1BD", "1B", "1B", "1B", "1B", "1BD", "1B", "1B", "1B",
+                                    "1B", "1B", "1BD", "1B"},
+                                   w),
+            {}}},
+          "11,9,16,9,16,14,14,16,9,16,14,14,15,16/c,d,d,d,d,d,d,d,d,d,d,d,d,d",
+          colonnes,
+          180,
+          true,
+          "",
+          {{"Remarques : ", 2},
+           {"Ce tableau détermine l'impact de l'opération sur le plan fiscal, en affichant les "
+            "catégories modifiées (revenu net imposable, réduction d'impôt, et prélèvements "
+            "sociaux).",
+            2},
+           {"Pour mémoire : ", 2},
+           {"   - Le revenu net imposable correspond à la somme de tous les revenus déclarés "
+            "auxquels sont déduits les abattements et les déductions de revenus (pensions "
+            "alimentaires,...). Il permet de calculer l'impôt au barème.",
+            2},
+           {"   - TMI, signifie tranche marginale d'imposition. Celle-ci est déterminée en fonction "
+            "du revenu net imposable et du nombre de parts du foyer fiscal.",
+            2},
+           {"   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Si le total "
+            "des réductions est supérieur à l'impôt au barème + les impôts forfaitaires, le "
+            "supplément n'est pas remboursé.",
+            2},
+           {"   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, "
+            "et la contribution additionnelle.",
+            1}}};
+}
+
+ChapitreResultat ImpositionFonciere() {
+  const std::string w = "15,20,20,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c,c";
+  const std::string titres =
+      DescripteurEnteteEtude({"", "1D", "", "", "", "", "1D", "", "", ""}, w);
+  return {kTitreImposition,
+          4,
+          230,
+          false,
+          "IWVELMORIMPO",
+          {{titres, {}},
+           {titres,
+            {"Année", "Revenu Net", "Rés. foncier", "Rés. foncier", "Impact de", "Réduction",
+             "Réduction", "Gain (-) ou", "Gain (-) ou", "Gain (-) ou"}},
+           {titres,
+            {"fiscale", "Imposable", "Imposable", "Imposable", "l'invest. sur", "d'impot",
+             "d'impot", "suppl. (+)", "suppl. (+)", "suppl. (+)"}},
+           {titres,
+            {" ", "actuel", "actuel", "avec invest.", "le RNI.", "potentielle", "retenue",
+             "d'imp. simple", "prélèv. soc.", "fiscal"}},
+           {DescripteurEnteteEtude({"1B", "1BD", "1B", "1B", "1B", "1B", "1BD", "1B", "1B", "1B"}, w),
+            {}}},
+          w,
+          // The three gains come in the order simple tax, levies, whole.
+          Montants({2, 3, 4, 5, 6, 7, 10, 8, 9}),
+          180,
+          true,
+          "",
+          {{"Remarques : ", 2},
+           {"Ce tableau détermine l'impact de l'opération sur le plan fiscal, en affichant les "
+            "catégories modifiées (revenu net imposable, réductions d'impôt, et prélèvements "
+            "sociaux).",
+            2},
+           {"Pour mémoire : ", 2},
+           {"   - Le revenu net imposable (RNI) correspond à la somme de tous les revenus déclarés "
+            "auxquels sont déduits les abattements et les charges (pensions alimentaires, et CSG "
+            "déductible principalement).Il permet de calculer l'impôt au barème appelé aussi "
+            "impôt simple.",
+            2},
+           {"   - La différence entre le résultat foncier avec investissement, et le résultat "
+            "foncier actuel va générer un écart sur le revenu net imposable. Cet écart va "
+            "provoquer un gain ou un supplément d'impôt au barème (impôt simple).",
+            2},
+           {"   - La réduction d'impôt potentielle, correspond à la réduction d'impôt maximale que "
+            "peut amener l'investissement immobilier. Si l'impôt au barème est inférieur à la "
+            "réduction d'impôt potentielle, la réduction d'impôt retenue sera limitée à l'impôt "
+            "au barème.",
+            2},
+           {"   - Le gain ou supplément fiscal correspond à la somme : Gain impôt simple + Gain "
+            "prélèvements sociaux + réduction d'impôt retenue.",
+            1}}};
+}
 
 const VarianteEtudeLocative& VarianteRegime() {
   static const VarianteEtudeLocative v{
@@ -37,7 +257,9 @@ const VarianteEtudeLocative& VarianteRegime() {
         "impôts"},
        {" ", " ", "imposable", "barème", " ", " ", " ", "revenu", " ", " "}},
       kSeparateurBandes,
-      174};
+      174,
+      FluxFiscauxRegime(),
+      ImpositionRegime()};
   return v;
 }
 
@@ -66,7 +288,9 @@ const VarianteEtudeLocative& VarianteFonciere() {
        {" ", " ", "imposable", "forfaitaire", "", "crédits d'impôt"}},
       " ",
       // The note sits as for a 102 mm table under this 109 mm one.
-      102};
+      102,
+      FluxFiscauxFonciers(),
+      ImpositionFonciere()};
   return v;
 }
 

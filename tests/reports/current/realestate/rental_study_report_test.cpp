@@ -28,6 +28,10 @@ TEST_F(RentalStudyReport, OptionsChooseTheOutlineAndTheDividersChapters) {
   const std::string cinq = "Paramètres de l'étude;Evolution des flux fiscaux;"
                            "Evolution de la fiscalité;Evolution de la trésorerie;Bilan de l'étude;";
   const std::string vie = "IWEVOL2VLIB|00001||010000013,2024,1000";
+  const std::vector<std::string> tous = {
+      "IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1",
+      "Paramètres de l'étude;IMPVELMORRF;2", "Evolution des flux fiscaux;IMPVELMORRF;3",
+      "Evolution de la fiscalité;IMPVELMORRF;4"};
   struct Cas {
     const char* options;
     bool assuranceVie;
@@ -38,16 +42,13 @@ TEST_F(RentalStudyReport, OptionsChooseTheOutlineAndTheDividersChapters) {
       {"IMPVELMORRF,1,N,O,N,N,N,N,N", true,
        {"IMP_Simulation immobilière", "Paramètres de l'étude;IMPVELMORRF;2"}, ""},
       {"IMPVELMORRF,1,O,O,O,O,O,O,O", false,
-       {"IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1",
-        "Paramètres de l'étude;IMPVELMORRF;2"},
+       tous,
        debut + cinq},
       {"IMPVELMORRF,1,O,O,O,O,O,O,O", true,
-       {"IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1",
-        "Paramètres de l'étude;IMPVELMORRF;2"},
+       tous,
        debut + cinq + "Comparatif avec l'assurance-vie;"},
       {"IMPVELMORRF,1,O,O,O,O,O,O,N", true,
-       {"IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1",
-        "Paramètres de l'étude;IMPVELMORRF;2"},
+       tous,
        debut + cinq},
       // Blanks inside the option text are removed before the split.
       {"IMPVELMORRF, 1, O, N, N, N, N, N", true,
