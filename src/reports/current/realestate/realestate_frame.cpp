@@ -70,10 +70,10 @@ std::vector<ChampsOptions> RapportImmobilier::LitFamille(const std::string& code
 }
 
 void RapportImmobilier::EnteteChapitre(Tsimpression& s, const std::string& chapitre, int section,
-                                       float positionSaut) {
+                                       float positionSaut, const std::string& signet) {
   OuvreChapitre(s, std::string(Description().titreEtude) + " ; " + chapitre + " ;DIVUVA");
   s.LimiteBas = positionSaut;
-  AjouteSignet(chapitre + ";" + CodeDocument + ";" + std::to_string(section));
+  AjouteSignet((signet.empty() ? chapitre : signet) + ";" + CodeDocument + ";" + std::to_string(section));
 }
 
 void RapportImmobilier::SuiteChapitre(Tsimpression& s, const std::string& chapitre, int section,

@@ -58,9 +58,10 @@ class RapportImmobilier : public CurrentLayoutReport {
   std::vector<ChampsOptions> LitFamille(const std::string& code) const;
 
   // A chapter's opening: header and footer, the edition's mention, the
-  // "Titre" element, the page-break position and the outline entry.
+  // "Titre" element, the page-break position and the outline entry (its
+  // label the chapter's title unless `signet` is given).
   void EnteteChapitre(Tsimpression& s, const std::string& chapitre, int section,
-                      float positionSaut = 230);
+                      float positionSaut = 230, const std::string& signet = {});
   // A continuation page: the chapter's end mention, a new portrait page and
   // the same opening again.
   void SuiteChapitre(Tsimpression& s, const std::string& chapitre, int section,

@@ -35,7 +35,8 @@ void RapportEtudeLocative::ImprimeChapitres(const std::string& flags) {
   // A chapter not laid out yet opens no page.
   const std::function<void()> chapitres[] = {[this] { ImprimeParametres(); },
                                              [this] { ImprimeFluxFiscaux(); },
-                                             [this] { ImprimeImposition(); }, {}, {}};
+                                             [this] { ImprimeImposition(); },
+                                             [this] { ImprimeTresorerie(); }, {}};
   for (int champ = 3; champ <= 7; ++champ) {
     const std::function<void()>& chapitre = chapitres[champ - 3];
     if (options[static_cast<size_t>(champ)] != "O" || !chapitre) continue;

@@ -48,7 +48,8 @@ struct RangeeEntete {
 
 // A result chapter: its opening and its yearly table.
 struct ChapitreResultat {
-  const char* titre;  // the chapter's title and outline label
+  const char* titre;   // the chapter's title
+  const char* signet;  // its outline label
   int section;
   float positionSaut;
   // Page breaks inside the table open landscape pages.
@@ -81,7 +82,7 @@ struct VarianteEtudeLocative {
   std::vector<const char*> enteteFiscalite[3];
   const char* separateurFiscalite;
   int noteFiscalite;  // the amount note's table width
-  ChapitreResultat fluxFiscaux, imposition;
+  ChapitreResultat fluxFiscaux, imposition, tresorerie;
 };
 
 class RapportEtudeLocative : public RapportImmobilier {
@@ -93,6 +94,7 @@ class RapportEtudeLocative : public RapportImmobilier {
   void ImprimeParametres();
   void ImprimeFluxFiscaux();
   void ImprimeImposition();
+  void ImprimeTresorerie();
 
   // The life-insurance comparison's section number: 7 before it, 8 after.
   int NumeroSection = 0;
@@ -121,11 +123,18 @@ class RapportEtudeLocative : public RapportImmobilier {
   void OuvreChapitreResultat(Tsimpression& s, const ChapitreResultat& c);
   // The yearly table from the first year: false, and nothing printed, when
   // the job has none of its rows.
-  bool ImprimeTableauResultat(Tsimpression& s, const ChapitreResultat& c);
+  // `totaux`, when given, receives the columns' sums.
+  bool ImprimeTableauResultat(Tsimpression& s, const ChapitreResultat& c,
+                              std::vector<double>* totaux = nullptr);
   void ImprimeRemarques(Tsimpression& s, const ChapitreResultat& c);
   // The height (mm) the remarks take, their texts wrapped to the page.
   float HauteurRemarques(Tsimpression& s, const ChapitreResultat& c);
   int AnneeDebutEtude() const;
+  // What the investor put in or took out, boxed, below the cash flows
+  // whose yearly total is `tresorerie`.
+  void ImprimeBilanApports(Tsimpression& s, double tresorerie);
+  // Cell 1 of a parameter row as a real, 0 when the row is missing.
+  double ValeurParametre(int numero) const;
 
   int premiereAnnee_ = 0;  // the year of the acquisition date
   char regime_ = ' ';      // the regime's letter

@@ -29,13 +29,14 @@ int RapportEtudeLocative::AnneeDebutEtude() const {
 }
 
 void RapportEtudeLocative::OuvreChapitreResultat(Tsimpression& s, const ChapitreResultat& c) {
-  EnteteChapitre(s, c.titre, c.section, c.positionSaut);
+  EnteteChapitre(s, c.titre, c.section, c.positionSaut, c.signet);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
 }
 
-bool RapportEtudeLocative::ImprimeTableauResultat(Tsimpression& s, const ChapitreResultat& c) {
+bool RapportEtudeLocative::ImprimeTableauResultat(Tsimpression& s, const ChapitreResultat& c,
+                                                  std::vector<double>* sommes) {
   const std::vector<ChampsOptions> lignes = LitFamille(c.code);
   if (lignes.empty()) return false;
   const int debut = AnneeDebutEtude();
@@ -66,6 +67,7 @@ bool RapportEtudeLocative::ImprimeTableauResultat(Tsimpression& s, const Chapitr
     AjouteRangee(s, "FBG/" + c.largeurs, {c.texteFermeture});
   s.Paysage = false;
   NoteMontants(s, c.note);
+  if (sommes) *sommes = totaux;
   return true;
 }
 

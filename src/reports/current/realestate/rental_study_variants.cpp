@@ -38,6 +38,7 @@ ChapitreResultat FluxFiscauxRegime() {
   const std::string groupes = DescripteurEnteteEtude({"", "1DG", ""}, "15,72,72/c,c,c");
   const std::string titres = DescripteurEnteteEtude({"", "1G", "", "", "", "1G", "", "", "", ""}, w);
   return {kTitreFluxFiscaux,
+          kTitreFluxFiscaux,
           3,
           230,
           false,
@@ -77,6 +78,7 @@ ChapitreResultat FluxFiscauxFonciers() {
   const std::string titres = DescripteurEnteteEtude(
       {"", "1G", "", "", "", "1G", "", "", "", "1G", "", "", "", ""}, w);
   return {kTitreFluxFiscaux,
+          kTitreFluxFiscaux,
           3,
           160,
           true,
@@ -124,6 +126,35 @@ ChapitreResultat FluxFiscauxFonciers() {
             0}}};
 }
 
+// The two studies' cash flows differ by the width of the tax column.
+ChapitreResultat Tresorerie(const char* largeurImpot) {
+  const std::string largeurs =
+      std::string("10,18,18,18,21,18,") + largeurImpot + ",18,18";
+  const std::string w = largeurs + "/c,c,c,c,c,c,c,c,c";
+  return {"Evolution de la trésorerie",
+          "Evolution de la trésorerie ",
+          5,
+          230,
+          false,
+          "IWVELMORTRES",
+          {{"THG/" + w, {" "}},
+           {"TMG/" + w,
+            {"An", "Loyers", "Frais", "Taxes", "Abondements", "Rembours.", "Economie[+]", "Flux",
+             "Flux"}},
+           {"TMG/" + w, {" ", "perçus", "et", " ", "sur CAV", "d'emprunt", "ou", "de", "de"}},
+           {"TMG/" + w,
+            {" ", " ", "charges", " ", "(si in fine)", " ", "supplément [-]", "trésorerie",
+             "trésorerie"}},
+           {"TMG/" + w, {" ", " ", " ", " ", " ", " ", "d'impôt", "annuel", "mensuel"}}},
+          largeurs + "/c,d,d,d,d,d,d,d,d",
+          // The monthly flow has no total.
+          Montants({2, 3, 4, 5, 6, 7, 8, 9}, {9}),
+          157,
+          false,
+          "",
+          {}};
+}
+
 ChapitreResultat ImpositionRegime() {
   const std::string w = "11,9,16,9,16,14,14,16,9,16,14,14,15,16/c,c,c,c,c,c,c,c,c,c,c,c,c,c";
   const std::string groupes = DescripteurEnteteEtude({"", "1DG", "1D", ""}, "20,69,84,16/c,c,c,c,c");
@@ -135,6 +166,7 @@ ChapitreResultat ImpositionRegime() {
   colonnes[7] = {CompteeDepuisUn(9), FormatResultat::Taux, false};
   colonnes[11].total = false;  // the carried reduction
   return {kTitreImposition,
+          kTitreImposition,
           4,
           230,
           false,
@@ -187,6 +219,7 @@ ChapitreResultat ImpositionFonciere() {
   const std::string titres =
       DescripteurEnteteEtude({"", "1D", "", "", "", "", "1D", "", "", ""}, w);
   return {kTitreImposition,
+          kTitreImposition,
           4,
           230,
           false,
@@ -259,7 +292,8 @@ const VarianteEtudeLocative& VarianteRegime() {
       kSeparateurBandes,
       174,
       FluxFiscauxRegime(),
-      ImpositionRegime()};
+      ImpositionRegime(),
+      Tresorerie("21")};
   return v;
 }
 
@@ -290,7 +324,8 @@ const VarianteEtudeLocative& VarianteFonciere() {
       // The note sits as for a 102 mm table under this 109 mm one.
       102,
       FluxFiscauxFonciers(),
-      ImpositionFonciere()};
+      ImpositionFonciere(),
+      Tresorerie("22")};
   return v;
 }
 

@@ -31,7 +31,7 @@ TEST_F(RentalStudyReport, OptionsChooseTheOutlineAndTheDividersChapters) {
   const std::vector<std::string> tous = {
       "IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1",
       "Paramètres de l'étude;IMPVELMORRF;2", "Evolution des flux fiscaux;IMPVELMORRF;3",
-      "Evolution de la fiscalité;IMPVELMORRF;4"};
+      "Evolution de la fiscalité;IMPVELMORRF;4", "Evolution de la trésorerie ;IMPVELMORRF;5"};
   struct Cas {
     const char* options;
     bool assuranceVie;

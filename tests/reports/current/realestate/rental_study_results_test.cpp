@@ -109,3 +109,77 @@ TEST_F(RentalStudyResults, LandIncomeTaxFlowsTakeLandscapePagesAndTheNextChapter
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The demo's cash flows add up to T = -63 281 (the yearly cell 8); its
+// parameters give A = 35 000, C = 86 204 and no free payments.
+TEST_F(RentalStudyResults, CashFlowSummarySaysWhatTheInvestorPutIn) {
+  struct Cas {
+    const char* nom;
+    Lignes lignes;
+    std::vector<std::vector<std::string>> boite;  // label and amount, in order
+  };
+  const Cas cas[] = {
+      {"demo", {},
+       {{"Apports financiers", " 35 000 €"},
+        {"Trésorerie immobilisée", " 63 281 €"},
+        {"Capitaux restants dus sur emprunts", " 86 204 €"},
+        {"", "___________________"},
+        {"Montant total investi", " 184 485 €"}}},
+      // The IFI saving gets its line but is not invested.
+      {"wealth-tax saving", {"IWVELMORPARA|22||010000013,1200"},
+       {{"Apports financiers", " 35 000 €"},
+        {"Total économie d'IFI", " 1 200 €"},
+        {"Trésorerie immobilisée", " 63 281 €"},
+        {"Capitaux restants dus sur emprunts", " 86 204 €"},
+        {"", "___________________"},
+        {"Montant total investi", " 184 485 €"}}},
+      // Flows that bring in more than was put in: gains, as a positive sum.
+      {"gains",
+       {"IWVELMORPARA|17||010000013,0", "IWVELMORPARA|19||010000013,1000",
+        "IWVELMORTRES|1||010000013,9000,0,0,0,0,0,5000,417", "IWVELMORTRES|2||010000013,0",
+        "IWVELMORTRES|3||010000013,0", "IWVELMORTRES|4||010000013,0", "IWVELMORTRES|5||010000013,0",
+        "IWVELMORTRES|6||010000013,0", "IWVELMORTRES|7||010000013,0", "IWVELMORTRES|8||010000013,0",
+        "IWVELMORTRES|9||010000013,0", "IWVELMORTRES|10||010000013,0",
+        "IWVELMORTRES|11||010000013,0", "IWVELMORTRES|12||010000013,0",
+        "IWVELMORTRES|13||010000013,0", "IWVELMORTRES|14||010000013,0"},
+       {{"Trésorerie immobilisée", " -5 000 €"},
+        {"Capitaux restants dus sur emprunts", " 1 000 €"},
+        {"", "___________________"},
+        {"Gains perçus", " 4 000 €"}}},
+      // Nothing put in, nothing owed: no box, whatever the flows.
+      {"no box", {"IWVELMORPARA|17||010000013,0", "IWVELMORPARA|19||010000013,0.4"}, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Lance("IMPVELMORRF,1,N,N,N,N,O,N,N", c.lignes);
+    std::vector<std::vector<std::string>> boite;
+    for (const auto& r : Cellules("LB/20,60,5,20/g,g,c,d")) boite.push_back({r[1], r[3]});
+    EXPECT_EQ(boite, c.boite);
+  }
+}
+
+TEST_F(RentalStudyResults, CashFlowTableAndSavingEffort) {
+  Lance("IMPVELMOR,1,N,N,N,N,O,N,N", {}, {}, true);
+  // The regime study: the same table, its tax column 1 mm narrower.
+  const std::string w = "10,18,18,18,21,18,21,18,18/c,d,d,d,d,d,d,d,d";
+  const auto totaux = Cellules("FMG/" + w);
+  EXPECT_TRUE(totaux.empty());  // the regime demo writes no cash flows
+  Lance("IMPVELMORRF,1,N,N,N,N,O,N,N");
+  const std::string wf = "10,18,18,18,21,18,22,18,18/c,d,d,d,d,d,d,d,d";
+  const auto bandes = Bandes(wf);
+  ASSERT_EQ(bandes.size(), 14u);
+  EXPECT_EQ(bandes[0], (std::vector<std::string>{"2024", "9 000", "-1 200", "- 900", "", "-8 168",
+                                                 "", "-1 268", "- 141"}));
+  const auto t = Cellules("FMG/" + wf);
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].back(), "");  // the monthly flow has no total
+  EXPECT_EQ(t[0][7], "-63 281");
+  EXPECT_TRUE(PagesContiennent("Effort d'épargne mensuel moyen : - 384 €"));
+  EXPECT_EQ(signets.back(), "Evolution de la trésorerie ;IMPVELMORRF;5");
+}
+
+}  // namespace
+}  // namespace velmora
