@@ -148,3 +148,43 @@ TEST_F(RentalStudyParameters, WorksAndCarriedDeficitsShareThePage) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A designation, a loan's kind and a client's name are the user's texts:
+// they reach the RTF escaped and the divider's fields without their ";".
+TEST_F(RentalStudyParameters, UsersTextsAreEscaped) {
+  Recommence();
+  Charge(R"(
+records CLIENT
+  record
+    1 = DU
+    2 = 000001
+    3 = 1
+    4 = DUPONT;MARTIN
+    6 = Jean
+)");
+  std::vector<std::string> lignes = testing::LignesEtudeDemo(
+      "pinel_study_rf.txt", {"IWVELMORPARA|1", "IWVELMOREMPR|1", "IWVELMORDEBL"});
+  lignes.push_back("IWTYPIMP|||IMPVELMORRF,1,O,O,N,N,N,N,N");
+  lignes.push_back("IWVELMORPARA|1||010000013,Studio {Lyon} \\ gare");
+  lignes.push_back("IWVELMOREMPR|1||010000013,prêt {relais},20240401,180000,240,3.25, ,0,0,0,0,0,0,,,");
+  std::string erreur;
+  ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+  Imprime<Timp_SimAcquisImmoRF_V2>("IMPVELMORRF");
+  const std::string rtf = Rtf();
+  EXPECT_NE(rtf.find("Studio \\{Lyon\\} / gare"), std::string::npos);
+  EXPECT_NE(rtf.find("Un pr\\'eat \\{relais\\} d"), std::string::npos);
+  EXPECT_EQ(rtf.find("{Lyon}"), std::string::npos);
+  bool intercalaire = false;
+  for (const std::string& e : trace.elements)
+    if (e.rfind("INTERCALAIRE|", 0) == 0) {
+      intercalaire = true;
+      EXPECT_NE(e.find(";Jean DUPONT MARTIN;"), std::string::npos) << e;
+    }
+  EXPECT_TRUE(intercalaire);
+}
+
+}  // namespace
+}  // namespace velmora
