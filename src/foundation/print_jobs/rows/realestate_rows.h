@@ -41,4 +41,39 @@ inline constexpr CodesLignesEtudeLocative kLignesEtudeLocativeAncienne{
     "IWVELMIRFISC", "IWVELMIREMPR", "", "IWVELMIRBILR", "IWVELMIRBILD",
     "IWVELMIRBILA", "", "IWVELMIRFFON", "IWVELMIRIMPO", "IWVELMIRTRES", ""};
 
+// The cells of the current studies' rows as the reports split them at their
+// commas, counted from 0: cell 0 is the dossier code (the one exception is
+// the land-income study's parameter row 23, a lone text in cell 0). Some
+// chapters' descriptions count from 1 with the dossier code as cell 1; these
+// constants are the one numbering the readers use.
+namespace cellules_etude {
+inline constexpr int Dossier = 0;
+// PARA: the parameter's value; row 2 also its label.
+inline constexpr int Valeur = 1;
+inline constexpr int LibelleRegime = 2;
+// TRAV, DFON: the year's amount.
+inline constexpr int Montant = 1;
+// FLUX.
+inline constexpr int Revenus = 1, Gerance = 2, Taxes = 3, Charges = 4;
+// EMPR, number 2 = 0: the loan's description.
+inline constexpr int NatureEmprunt = 1, DateEmprunt = 2, MontantEmprunt = 3, DureeMois = 4,
+                     TauxAnnuel = 5, ContratAdosse = 6, RendementAdosse = 8,
+                     VersementInitial = 9, VersementPeriodique = 10, Differe = 11,
+                     Franchise = 12, UniteCompte = 14, TypeVersements = 15;
+// EMPR, number 2 > 0: the schedule's year (insurance in the land-income
+// study only).
+inline constexpr int AnneeEcheancier = 1, Interets = 2, CapitalRembourse = 3, CapitalRestant = 4,
+                     Versements = 5, EpargneCompte = 6, EpargneNette = 7, Assurance = 8;
+// DEBL.
+inline constexpr int DateDeblocage = 1, PartDeblocage = 2;
+// FONC: towns and country 1 to 4, protected sector 5 to 7, monuments 8.
+inline constexpr int PremierFoncier = 1, DernierFoncier = 8;
+// FISC: the shares, then the amounts up to cell 9 (5 in the land-income
+// study).
+inline constexpr int Parts = 1, PremierMontantFiscal = 2;
+// The result chapters' descriptions count the same cells from 1, the
+// dossier code as their cell 1: their cell n is this one.
+constexpr int CompteeDepuisUn(int n) { return n - 1; }
+}  // namespace cellules_etude
+
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "document/style/editions.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
 
 namespace velmora {
 
@@ -52,29 +53,27 @@ std::string RapportImmobilier::TexteLigne(const std::string& code, int numero1) 
   return lignes.empty() ? std::string() : lignes.front().texte;
 }
 
-namespace {
-ChampsOptions CellulesImmobilier(const std::string& texte) {
+ChampsOptions RapportImmobilier::DecoupeCellules(const std::string& texte) {
   ChampsOptions c;
   DecoupeListeVirgule(SupprimeBlancs(texte, 3), c, kChampsOptions);
   return c;
 }
-}  // namespace
 
 ChampsOptions RapportImmobilier::LitLigne(const std::string& code, int numero1) const {
-  return CellulesImmobilier(TexteLigne(code, numero1));
+  return DecoupeCellules(TexteLigne(code, numero1));
 }
 
 std::vector<ChampsOptions> RapportImmobilier::LitFamille(const std::string& code) const {
   std::vector<ChampsOptions> r;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, code)) r.push_back(CellulesImmobilier(l.texte));
+  for (const LigneTravail& l : LignesTravail(CleInterfa, code)) r.push_back(DecoupeCellules(l.texte));
   return r;
 }
 
 void RapportImmobilier::EnteteChapitre(Tsimpression& s, const std::string& chapitre, int section,
-                                       float positionSaut) {
+                                       float positionSaut, const std::string& signet) {
   OuvreChapitre(s, std::string(Description().titreEtude) + " ; " + chapitre + " ;DIVUVA");
   s.LimiteBas = positionSaut;
-  AjouteSignet(chapitre + ";" + CodeDocument + ";" + std::to_string(section));
+  AjouteSignet((signet.empty() ? chapitre : signet) + ";" + CodeDocument + ";" + std::to_string(section));
 }
 
 void RapportImmobilier::SuiteChapitre(Tsimpression& s, const std::string& chapitre, int section,
@@ -91,6 +90,31 @@ void RapportImmobilier::RangeeBande(Tsimpression& s, int bande, const std::strin
 
 void RapportImmobilier::NoteMontants(Tsimpression& s, int largeur) {
   s.ImprimeElement("MONTANT", std::to_string(largeur) + ";");
+}
+
+void RapportImmobilier::OuvreBandes(Tsimpression& s, const std::string& separateur) {
+  s.AjouteLigne("TBG", "");
+  s.AjouteLigne("TBGC", separateur);
+  s.AjouteLigne("TBAN6", "");
+}
+
+void RapportImmobilier::FermeTableau(Tsimpression& s, const std::string& colonnes,
+                                     const std::vector<std::string>& totaux) {
+  for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + colonnes, {" "});
+  AjouteRangee(s, "FMG/" + colonnes, totaux);
+  AjouteRangee(s, "FBG/" + colonnes, {});
+}
+
+double RapportImmobilier::ReelCellule(const std::string& cellule) {
+  return static_cast<double>(ConvertitEnReel(SupprimeBlancs(cellule, 3)));
+}
+
+std::string RapportImmobilier::TexteCellule(const std::string& cellule) {
+  return SupprimeBlancs(cellule, 3);
+}
+
+std::string RapportImmobilier::MontantCellule(const std::string& cellule) {
+  return FormateMontantTexte(SupprimeBlancs(cellule, 3), false);
 }
 
 }  // namespace velmora

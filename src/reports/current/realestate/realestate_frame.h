@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+// The separator row's cells under the headings of a yearly table.
+inline constexpr const char* kSeparateurBandes = " \\ \\ \\ \\ \\ \\ \\";
+
 struct DescriptionRapportImmobilier {
   const char* classe = "";
   const char* codeImpression = "";
@@ -49,13 +52,16 @@ class RapportImmobilier : public CurrentLayoutReport {
   // One row split at its commas into 64 cells; every cell is empty when the
   // row is missing or shorter, never left from another row.
   ChampsOptions LitLigne(const std::string& code, int numero1) const;
+  // A row's text split as LitLigne does.
+  static ChampsOptions DecoupeCellules(const std::string& texte);
   // Every row of a family in key order, each split as LitLigne does.
   std::vector<ChampsOptions> LitFamille(const std::string& code) const;
 
   // A chapter's opening: header and footer, the edition's mention, the
-  // "Titre" element, the page-break position and the outline entry.
+  // "Titre" element, the page-break position and the outline entry (its
+  // label the chapter's title unless `signet` is given).
   void EnteteChapitre(Tsimpression& s, const std::string& chapitre, int section,
-                      float positionSaut = 230);
+                      float positionSaut = 230, const std::string& signet = {});
   // A continuation page: the chapter's end mention, a new portrait page and
   // the same opening again.
   void SuiteChapitre(Tsimpression& s, const std::string& chapitre, int section,
@@ -65,6 +71,17 @@ class RapportImmobilier : public CurrentLayoutReport {
                           const std::vector<std::string>& cellules);
   // "(Montants exprimés en ...)" under a table `largeur` mm wide.
   static void NoteMontants(Tsimpression& s, int largeur);
+  // The rule rows between a yearly table's headings and its data.
+  static void OuvreBandes(Tsimpression& s, const std::string& separateur = kSeparateurBandes);
+  // The closing rows of a yearly table, `totaux` on its total row.
+  static void FermeTableau(Tsimpression& s, const std::string& colonnes,
+                           const std::vector<std::string>& totaux);
+  // A cell's real value (0 when it is not a number), its amount as a table
+  // prints it (empty when it rounds to 0) and its text without the blanks
+  // around it.
+  static double ReelCellule(const std::string& cellule);
+  static std::string TexteCellule(const std::string& cellule);
+  static std::string MontantCellule(const std::string& cellule);
 };
 
 }  // namespace velmora

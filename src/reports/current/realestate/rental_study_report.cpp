@@ -14,6 +14,15 @@ const char* const kChapitres[] = {"Paramètres de l'étude;", "Evolution des flu
 
 }  // namespace
 
+void RapportEtudeLocative::PageChapitre(bool paysage) {
+  // The document's first page when nothing is written yet: a chapter
+  // printed alone opens no blank page before it.
+  if (EstVide())
+    PremierePage(paysage, 15, 15, 8, 10);
+  else
+    NouvellePage(paysage, 15, 15, 8, 10);
+}
+
 bool RapportEtudeLocative::ComparaisonPresente() const {
   return !LignesTravail(CleInterfa, "IWEVOL2VLIB").empty();
 }
@@ -23,17 +32,19 @@ void RapportEtudeLocative::ImprimeChapitres(const std::string& flags) {
   s.ChargePolices();
   const ChampsOptions options = OptionsImmobilier(flags);
   ImprimeIntercalaire(options);
-  // The result chapters are laid out elsewhere; until then only the
-  // parameters print, and an unprinted chapter opens no page.
-  const std::function<void()> chapitres[] = {[this] { ImprimeParametres(); }, {}, {}, {}, {}};
+  // A chapter not laid out yet opens no page.
+  const std::function<void()> chapitres[] = {[this] { ImprimeParametres(); },
+                                             [this] { ImprimeFluxFiscaux(); },
+                                             [this] { ImprimeImposition(); },
+                                             [this] { ImprimeTresorerie(); }, {}};
   for (int champ = 3; champ <= 7; ++champ) {
     const std::function<void()>& chapitre = chapitres[champ - 3];
     if (options[static_cast<size_t>(champ)] != "O" || !chapitre) continue;
     if (NouvellePageRequise) {
       if (champ == Description().chapitrePaysage)
-        NouvellePage(true, 15, 15, 8, 10);
+        PageChapitre(true);
       else if (champ == 5)
-        NouvellePage(false, 15, 15, 8, 10);
+        PageChapitre(false);
       else
         NouvellePageChapitre(s);
     }

@@ -3,11 +3,87 @@
 // differences are values of the family's table and of rental_study_variants.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "reports/current/realestate/realestate_frame.h"
 
 namespace velmora {
+
+// One table of the study whose columns differ between the two classes.
+struct ColonnesTableauEtude {
+  std::string titre;     // the title rows' descriptor
+  std::string entete;    // the heading rows' descriptor
+  std::string filet;     // the top rule row's descriptor
+  std::string largeurs;  // the data rows' widths and alignments
+};
+
+// A heading row's descriptor: one white-on-colour cell per border code
+// ("" none, "1G" left rule, "1BD" bottom and right...), then the widths and
+// alignments.
+std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
+                                   const std::string& largeurs);
+
+// How a result table prints one of its row's cells.
+enum class FormatResultat {
+  Montant,  // whole euros, empty for 0
+  Parts,    // 2 decimals, empty for 0
+  Taux,     // 1 decimal, "0.0" for 0
+};
+
+// One column of a result table after its year column.
+struct ColonneResultat {
+  int cellule;  // counted from 0 (the dossier code), as everywhere
+  FormatResultat format = FormatResultat::Montant;
+  bool total = true;
+};
+
+// A heading row of a result table.
+struct RangeeEntete {
+  std::string descripteur;
+  std::vector<std::string> cellules;
+};
+
+// A result chapter: its opening and its yearly table.
+struct ChapitreResultat {
+  const char* titre;   // the chapter's title
+  const char* signet;  // its outline label
+  int section;
+  float positionSaut;
+  // Page breaks inside the table open landscape pages.
+  bool paysage;
+  const char* code;  // the row family
+  std::vector<RangeeEntete> entete;  // before the rule rows
+  std::string largeurs;              // the data rows' widths and alignments
+  std::vector<ColonneResultat> colonnes;
+  int note;  // the amount note's block width
+  // The closing row: "FBG" alone with no cell, or "FBG/" and the widths
+  // with this text.
+  bool fermetureSeule;
+  const char* texteFermeture;
+  // The texts after the table, each with the line feeds that follow it.
+  std::vector<std::pair<const char*, int>> remarques;
+};
+
+// Where the land-income study departs from the regime study.
+struct VarianteEtudeLocative {
+  // Parameter row 23, the Loc'Avantages option, read after the regime.
+  bool dispositif;
+  // The schedule carries the loan insurance in its own column.
+  bool assurance;
+  ColonnesTableauEtude amortissementEtroit, amortissementLarge;
+  // The current-taxation table.
+  int derniereCelluleFiscale;  // its amounts are cells 2 to this one
+  const char* largeurTitreFiscalite;
+  const char* largeursEnteteFiscalite;
+  const char* largeursFiscalite;
+  std::vector<const char*> enteteFiscalite[3];
+  const char* separateurFiscalite;
+  int noteFiscalite;  // the amount note's table width
+  ChapitreResultat fluxFiscaux, imposition, tresorerie;
+};
 
 class RapportEtudeLocative : public RapportImmobilier {
  public:
@@ -16,6 +92,9 @@ class RapportEtudeLocative : public RapportImmobilier {
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeIntercalaire(const ChampsOptions& options);
   void ImprimeParametres();
+  void ImprimeFluxFiscaux();
+  void ImprimeImposition();
+  void ImprimeTresorerie();
 
   // The life-insurance comparison's section number: 7 before it, 8 after.
   int NumeroSection = 0;
@@ -23,12 +102,45 @@ class RapportEtudeLocative : public RapportImmobilier {
  protected:
   // Whether the job holds its own life-insurance comparison rows.
   bool ComparaisonPresente() const;
-  // The land-income variant: insurance column, six-column taxation table.
-  bool VarianteFonciere() const;
+  const VarianteEtudeLocative& Variante() const;
 
  private:
+  void ImprimeTableauParametres(Tsimpression& s);
+  void ImprimeTravauxEtDeficits(Tsimpression& s);
   void ImprimeFluxPrevisionnels(Tsimpression& s);
+  void ImprimeFinancement(Tsimpression& s);
+  void ImprimeEmprunt(Tsimpression& s, int numero, const std::string& description,
+                      double montant);
+  void ImprimeResultatFoncierActuel(Tsimpression& s);
+  void ImprimeFiscaliteActuelle(Tsimpression& s);
+  // A new page before a chapter that sets its own orientation and margins.
+  void PageChapitre(bool paysage);
+  // The parameters chapter's continuation page.
+  void SuiteParametres(Tsimpression& s);
+
+  // The result chapters' opening: heading, outline entry, break position,
+  // two empty lines.
+  void OuvreChapitreResultat(Tsimpression& s, const ChapitreResultat& c);
+  // The yearly table from the first year: false, and nothing printed, when
+  // the job has none of its rows.
+  // `totaux`, when given, receives the columns' sums.
+  bool ImprimeTableauResultat(Tsimpression& s, const ChapitreResultat& c,
+                              std::vector<double>* totaux = nullptr);
+  void ImprimeRemarques(Tsimpression& s, const ChapitreResultat& c);
+  // The height (mm) the remarks take, their texts wrapped to the page.
+  float HauteurRemarques(Tsimpression& s, const ChapitreResultat& c);
+  int AnneeDebutEtude() const;
+  // What the investor put in or took out, boxed, below the cash flows
+  // whose yearly total is `tresorerie`.
+  void ImprimeBilanApports(Tsimpression& s, double tresorerie);
+  // Cell 1 of a parameter row as a real, 0 when the row is missing.
+  double ValeurParametre(int numero) const;
+
   int premiereAnnee_ = 0;  // the year of the acquisition date
+  char regime_ = ' ';      // the regime's letter
+  // The data rows' band count, carried from one table of the chapter to
+  // the next where the chapter does not start it again.
+  int bande_ = 0;
 };
 
 class Timp_SimAcquisImmoNv_V2 : public RapportEtudeLocative {

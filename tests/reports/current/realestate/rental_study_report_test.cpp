@@ -2,38 +2,20 @@
 // options choose the outline, the divider's lines and the chapters' pages.
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "foundation/database/current_dossier.h"
-#include "reports/current/realestate/rental_study_report.h"
-#include "reports/support/report_harness.h"
+#include "foundation/print_jobs/rows/realestate_rows.h"
+#include "reports/current/realestate/rental_study_fixture.h"
 
 namespace velmora {
 namespace {
 
-std::vector<std::string> LignesGolden(const std::string& nom) {
-  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/realestate/golden/" + nom);
-  std::vector<std::string> r;
-  for (std::string l; std::getline(f, l);)
-    if (l.rfind("IWTYPIMP|", 0) != 0) r.push_back(l);  // the options come from each case
-  return r;
-}
-
-class RentalStudyReport : public testing::ReportHarness {
+class RentalStudyReport : public testing::RentalStudyHarness {
  protected:
-  void Lance(const std::string& options, const std::vector<std::string>& extra = {}) {
-    Recommence();
-    Charge(testing::kFoyerDupont);
-    std::vector<std::string> lignes = LignesGolden("pinel_study_rf.txt");
-    ASSERT_FALSE(lignes.empty());
-    lignes.push_back("IWTYPIMP|||" + options);
-    lignes.insert(lignes.end(), extra.begin(), extra.end());
-    std::string erreur;
-    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
-    Imprime<Timp_SimAcquisImmoRF_V2>("IMPVELMORRF");
-  }
   std::string Intercalaire() const {
     for (const std::string& e : trace.elements)
       if (e.rfind("INTERCALAIRE|", 0) == 0) return e.substr(13);
@@ -46,6 +28,10 @@ TEST_F(RentalStudyReport, OptionsChooseTheOutlineAndTheDividersChapters) {
   const std::string cinq = "Paramètres de l'étude;Evolution des flux fiscaux;"
                            "Evolution de la fiscalité;Evolution de la trésorerie;Bilan de l'étude;";
   const std::string vie = "IWEVOL2VLIB|00001||010000013,2024,1000";
+  const std::vector<std::string> tous = {
+      "IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1",
+      "Paramètres de l'étude;IMPVELMORRF;2", "Evolution des flux fiscaux;IMPVELMORRF;3",
+      "Evolution de la fiscalité;IMPVELMORRF;4", "Evolution de la trésorerie ;IMPVELMORRF;5"};
   struct Cas {
     const char* options;
     bool assuranceVie;
@@ -56,16 +42,13 @@ TEST_F(RentalStudyReport, OptionsChooseTheOutlineAndTheDividersChapters) {
       {"IMPVELMORRF,1,N,O,N,N,N,N,N", true,
        {"IMP_Simulation immobilière", "Paramètres de l'étude;IMPVELMORRF;2"}, ""},
       {"IMPVELMORRF,1,O,O,O,O,O,O,O", false,
-       {"IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1",
-        "Paramètres de l'étude;IMPVELMORRF;2"},
+       tous,
        debut + cinq},
       {"IMPVELMORRF,1,O,O,O,O,O,O,O", true,
-       {"IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1",
-        "Paramètres de l'étude;IMPVELMORRF;2"},
+       tous,
        debut + cinq + "Comparatif avec l'assurance-vie;"},
       {"IMPVELMORRF,1,O,O,O,O,O,O,N", true,
-       {"IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1",
-        "Paramètres de l'étude;IMPVELMORRF;2"},
+       tous,
        debut + cinq},
       // Blanks inside the option text are removed before the split.
       {"IMPVELMORRF, 1, O, N, N, N, N, N", true,
@@ -73,7 +56,10 @@ TEST_F(RentalStudyReport, OptionsChooseTheOutlineAndTheDividersChapters) {
   };
   for (const Cas& c : cas) {
     Lance(c.options, c.assuranceVie ? std::vector<std::string>{vie} : std::vector<std::string>{});
-    EXPECT_EQ(signets, c.signets) << c.options;
+    // A continuation page repeats the chapter's entry.
+    std::vector<std::string> entrees = signets;
+    entrees.erase(std::unique(entrees.begin(), entrees.end()), entrees.end());
+    EXPECT_EQ(entrees, c.signets) << c.options;
     EXPECT_EQ(Intercalaire(), c.intercalaire) << c.options;
   }
 }
@@ -83,24 +69,87 @@ TEST_F(RentalStudyReport, ParametersChapterOpensOnTheFirstPageWithoutDivider) {
   ASSERT_FALSE(trace.elements.empty());
   EXPECT_EQ(trace.elements.front(),
             "Titre|SIMULATION IMMOBILIERE ; Paramètres de l'étude ;DIVUVA");
-  EXPECT_EQ(canevas.Pages().size(), 1u);
+  const std::string pages = Pages();
+  EXPECT_LT(pages.find(Cp1252ToUtf8("Paramètres de l'étude")), pages.find("== page 2"));
 }
 
 TEST_F(RentalStudyReport, ForecastFlowsNetTheChargesYearByYear) {
-  Lance("IMPVELMORRF,1,N,O,N,N,N,N,N");
-  std::vector<std::vector<std::string>> bandes;
-  for (const auto& r : trace.rangees)
-    if (r.descripteur == "L1/20,25,25,25,25,25/c,d,d,d,d,d" ||
-        r.descripteur == "L2/20,25,25,25,25,25/c,d,d,d,d,d")
-      bandes.push_back(r.cellules);
+  // The demo's year 1 with cents: the totals count them (read as whole
+  // numbers, "9000.40" would count as nothing).
+  Lance("IMPVELMORRF,1,N,O,N,N,N,N,N", {"IWVELMORFLUX|1||010000013,9000.40,0,900,1200.20"});
+  const auto bandes = Bandes("20,25,25,25,25,25/c,d,d,d,d,d");
   ASSERT_EQ(bandes.size(), 13u);
-  EXPECT_EQ(bandes[0][0], "2024");
+  EXPECT_EQ(bandes[0], (std::vector<std::string>{"2024", "9 000", "", "900", "1 200", "6 900"}));
   EXPECT_EQ(bandes[12][0], "2036");
-  EXPECT_EQ(bandes[0][1], "9 000");
-  EXPECT_EQ(bandes[0][5], "6 900");
-  const auto totaux = trace.RangeesDeStyle("FMG");
+  EXPECT_EQ(bandes[12][5], "6 900");
+  const auto totaux = Cellules("FMG/20,25,25,25,25,25/c,d,d,d,d,d");
   ASSERT_EQ(totaux.size(), 1u);
-  EXPECT_EQ(totaux[0].cellules.back(), "89 700");  // 13 x 6 900
+  // 13 x 9 000 + 0.40; 13 x 1 200 + 0.20; 13 x 6 900 + 0.20.
+  EXPECT_EQ(totaux[0], (std::vector<std::string>{" ", "117 000", "", "11 700", "15 600", "89 700"}));
+}
+
+// The cells are counted from 0 with the dossier code as cell 0; the
+// later chapters' descriptions count from 1. One numbering, pinned on the
+// demo's acquisition-date row: its date is cell 1 here, "cell 2" there.
+TEST_F(RentalStudyReport, CellNumbersStartAtTheDossierCode) {
+  Lance("IMPVELMORRF,1,N,N,N,N,N,N,N");
+  struct Rapport : Timp_SimAcquisImmoRF_V2 {
+    using Timp_SimAcquisImmoRF_V2::Timp_SimAcquisImmoRF_V2;
+    ChampsOptions Lit(const std::string& code, int n) { return LitLigne(code, n); }
+  } rapport("IMPVELMORRF", testing::kCleRapport, "DU000001", &signets, &riche, &rtf, &canevas);
+  const ChampsOptions date = rapport.Lit(kLignesEtudeLocative.Parametres, 6);
+  EXPECT_EQ(date[cellules_etude::Dossier], "010000013");
+  EXPECT_EQ(date[cellules_etude::Valeur], "20240401");
+  const ChampsOptions regime = rapport.Lit(kLignesEtudeLocative.Parametres, 2);
+  EXPECT_EQ(regime[cellules_etude::Valeur], "U");
+  // A row read after a longer one keeps none of its cells.
+  const ChampsOptions suivant = rapport.Lit(kLignesEtudeLocative.Parametres, 1);
+  EXPECT_EQ(suivant[cellules_etude::LibelleRegime], "");
+  EXPECT_EQ(rapport.Lit(kLignesEtudeLocative.Parametres, 99)[cellules_etude::Dossier], "");
+}
+
+// The divider's footer stays empty in every numbering; numbered pages carry
+// their running number on a line 5 mm below the folder's name.
+TEST_F(RentalStudyReport, FooterModesFollowTheNumbering) {
+  struct Cas {
+    int type;  // 0 none; 7 numbered throughout (modes 11, 12); 4 pages (21, 22)
+    std::vector<std::string> pied;  // the right-hand footer lines of page 2: "y | text"
+  };
+  const Cas cas[] = {
+      {0, {"278.1 | Jean DUPONT"}},
+      {7, {"278.1 | Dossier DUPONT", "283.1 |  - 1"}},
+      {4, {"278.1 | Page 2/\x01NBPAGE\x01"}},  // the page count is filled in at the end
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.type);
+    ReglageNumerotation = {};
+    ReglageNumerotation.Type = c.type;
+    ReglageNumerotation.Libelle = "Dossier DUPONT";
+    Lance("IMPVELMORRF,1,O,O,N,N,N,N,N");
+    std::istringstream pages(Pages());
+    std::vector<std::string> intercalaire, pied;
+    int page = 0;
+    for (std::string l; std::getline(pages, l);) {
+      if (l.rfind("== page ", 0) == 0) {
+        page = std::stoi(l.substr(8));
+        continue;
+      }
+      std::istringstream champs(l);
+      int p = 0;
+      double x = 0, y = 0;
+      champs >> p >> x >> y;
+      if (y < 270) continue;
+      if (page == 1) intercalaire.push_back(l);
+      if (page == 2 && x == 200) {
+        std::ostringstream ligne;
+        ligne << std::fixed << std::setprecision(1) << y << " " << l.substr(l.find("| "));
+        pied.push_back(ligne.str());
+      }
+    }
+    EXPECT_TRUE(intercalaire.empty()) << intercalaire.front();
+    EXPECT_EQ(pied, c.pied);
+  }
+  ReglageNumerotation = {};
 }
 
 TEST(RealEstateFamily, EveryClassOfTheFamilyHasOneRowOfItsTable) {

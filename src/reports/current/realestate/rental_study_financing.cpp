@@ -1,0 +1,170 @@
+#include <cmath>
+#include <map>
+
+#include "foundation/print_jobs/rows/realestate_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/wording.h"
+#include "reports/current/realestate/rental_study_report.h"
+
+namespace velmora {
+namespace {
+
+namespace c = cellules_etude;
+
+// The sentence that describes one loan and its back-to-back contract.
+std::string PhraseEmprunt(const ChampsOptions& e) {
+  const auto texte = [](const std::string& x) { return SupprimeBlancs(x, 3); };
+  const auto reel = [&](int n) { return static_cast<double>(ConvertitEnReel(texte(e[static_cast<size_t>(n)]))); };
+  std::string p = "Un " + SupprimeBlancs(e[c::NatureEmprunt], 2) + " d'un montant de " +
+                  FormateMontantTexte(texte(e[c::MontantEmprunt]), true) + " sera souscrit le " +
+                  FormateDate(texte(e[c::DateEmprunt]), false) + ", pour une durée de " +
+                  texte(e[c::DureeMois]) + " mois, " + "au taux annuel de " +
+                  FormatePourcentageTexte(texte(e[c::TauxAnnuel]), true, 2);
+  if (reel(c::Differe) == 0 && reel(c::Franchise) == 0) {
+    p += ".";
+  } else {
+    if (reel(c::Differe) != 0)
+      p += ", avec un différé d'amortissement de " + texte(e[c::Differe]) + " mois.";
+    if (reel(c::Franchise) != 0)
+      p += ", avec une franchise de remboursement de " + texte(e[c::Franchise]) + " mois.";
+  }
+  if (std::nearbyint(reel(c::VersementInitial)) > 100 || std::nearbyint(reel(c::VersementPeriodique)) > 10) {
+    p += " De plus, un adossement est prévu sous le forme d'un contrat à " + texte(e[c::ContratAdosse]);
+    p += MetEnMajuscules(texte(e[c::UniteCompte])) == "O"
+             ? std::string(", en unité de compte")
+             : ", libellé en " + DonneLibelleDevise(false);
+    p += std::nearbyint(reel(c::TypeVersements)) == 3
+             ? ", nécessitant des versements mixtes (libres et programmés)."
+             : ".";
+    p += " L'hypothèse de rendement annuel retenue est de " + texte(e[c::RendementAdosse]) + " %.";
+  }
+  return p;
+}
+
+}  // namespace
+
+void RapportEtudeLocative::ImprimeFinancement(Tsimpression& s) {
+  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, kLignesEtudeLocative.Emprunts);
+  // The loans in the order of their numbers, each with its amount.
+  std::map<int, std::pair<std::string, double>> emprunts;
+  for (const LigneTravail& l : lignes) {
+    if (l.numero2 != 0 || l.numero1 < 1 || l.numero1 > 3) continue;
+    const ChampsOptions e = DecoupeCellules(l.texte);
+    emprunts[l.numero1] = {PhraseEmprunt(e), ReelCellule(e[c::MontantEmprunt])};
+  }
+  for (const auto& [numero, emprunt] : emprunts)
+    if (!SupprimeBlancs(emprunt.first, 2).empty()) ImprimeEmprunt(s, numero, emprunt.first, emprunt.second);
+}
+
+void RapportEtudeLocative::ImprimeEmprunt(Tsimpression& s, int numero, const std::string& description,
+                                          double montant) {
+  const VarianteEtudeLocative& v = Variante();
+  std::vector<ChampsOptions> echeancier;
+  double interets = 0, versements = 0, assurance = 0;
+  for (const LigneTravail& l : LignesTravail(CleInterfa, kLignesEtudeLocative.Emprunts, numero)) {
+    if (l.numero2 <= 0) continue;
+    echeancier.push_back(DecoupeCellules(l.texte));
+    interets += ReelCellule(echeancier.back()[c::Interets]);
+    versements += ReelCellule(echeancier.back()[c::Versements]);
+  }
+
+  NouvelleLigne();
+  if (PositionY() > 170) {
+    SuiteParametres(s);
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    NouvelleLigne();
+  }
+  s.AppliqueStyle("TITRE GRAPHE");
+  NouvelleLigne();
+  s.EcritTexte("Financement", 0, "", 0);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  s.EcritTexte(description, 0, "", 0);
+  NouvelleLigne();
+
+  std::vector<std::pair<std::string, std::string>> deblocages;
+  for (const LigneTravail& l : LignesTravail(CleInterfa, kLignesEtudeLocative.Deblocages, numero)) {
+    const ChampsOptions d = DecoupeCellules(l.texte);
+    deblocages.emplace_back(TexteCellule(d[c::DateDeblocage]), TexteCellule(d[c::PartDeblocage]));
+  }
+  s.AppliqueStyle("TEXTE2");
+  if (deblocages.size() == 1) {
+    s.EcritTexte(Gauche("L'emprunt est débloqué en totalité le " + FormateDate(deblocages[0].first, false), 48),
+                 0, "", 0);
+    NouvelleLigne();
+  } else {
+    NouvelleLigne();
+    s.EcritTexte("L'emprunt est débloqué de la manière suivante :", 0, "", 0);
+    NouvelleLigne();
+    for (size_t i = 0; i < deblocages.size(); ++i) {
+      const double part = static_cast<double>(ConvertitEnReel(deblocages[i].second));
+      s.EcritTexte("         - déblocage n° " + std::to_string(i + 1) + "  le " +
+                       FormateDate(deblocages[i].first, false) + " pour " +
+                       FormateMontant(part / 100 * montant, true) + "  (" + deblocages[i].second + "%)",
+                   0, "", 0);
+      NouvelleLigne();
+    }
+  }
+  if (PositionY() > 180) {
+    SuiteParametres(s);
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    NouvelleLigne();
+  }
+
+  // Payments into a back-to-back contract add its three columns.
+  const bool large = std::nearbyint(versements) > 500;
+  const ColonnesTableauEtude& t = large ? v.amortissementLarge : v.amortissementEtroit;
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, t.titre, {" "});
+  std::vector<std::string> titre = {" ", "Tableau d'amortissement de l'emprunt"};
+  if (large) titre.push_back("Adossement");
+  AjouteRangee(s, t.titre, titre);
+  std::vector<std::string> entete1 = {"Année", "Intérêts", "Capital"};
+  std::vector<std::string> entete2 = {" ", "payés", "remboursé"};
+  if (v.assurance) {
+    entete1.push_back("Assurance");
+    entete2.push_back("");
+  }
+  entete1.push_back("Capital");
+  entete2.push_back("restant dû");
+  if (large) {
+    entete1.insert(entete1.end(), {"Versements", "Epargne", "Epargne"});
+    entete2.insert(entete2.end(), {"effectués", "en compte", "nette d'impôt"});
+  }
+  AjouteRangee(s, t.entete, entete1);
+  AjouteRangee(s, t.entete, entete2);
+  AjouteRangee(s, t.filet, {});
+  OuvreBandes(s);
+  const auto montantCellule = [](const ChampsOptions& a, int n) {
+    return MontantCellule(a[static_cast<size_t>(n)]);
+  };
+  for (const ChampsOptions& a : echeancier) {
+    std::vector<std::string> cellules = {
+        std::to_string(ConvertitEnEntier(TexteCellule(a[c::AnneeEcheancier]))),
+        montantCellule(a, c::Interets), montantCellule(a, c::CapitalRembourse)};
+    if (v.assurance) {
+      cellules.push_back(montantCellule(a, c::Assurance));
+      assurance += ReelCellule(a[c::Assurance]);
+    }
+    cellules.push_back(montantCellule(a, c::CapitalRestant));
+    if (large)
+      cellules.insert(cellules.end(), {montantCellule(a, c::Versements), montantCellule(a, c::EpargneCompte),
+                                       montantCellule(a, c::EpargneNette)});
+    RangeeBande(s, bande_++, t.largeurs, cellules);
+  }
+  // The totals as plain whole numbers.
+  const auto entier = [](double x) { return std::to_string(static_cast<long long>(std::nearbyint(x))); };
+  std::vector<std::string> totaux = {" ", entier(interets), ""};
+  if (v.assurance) totaux.push_back(entier(assurance));
+  totaux.push_back(" ");
+  if (large) totaux.insert(totaux.end(), {entier(versements), "", " "});
+  FermeTableau(s, t.largeurs, totaux);
+  NoteMontants(s, large ? 175 : 120);
+}
+
+}  // namespace velmora

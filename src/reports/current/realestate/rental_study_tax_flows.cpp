@@ -1,0 +1,114 @@
+#include "foundation/print_jobs/rows/realestate_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
+#include "document/style/editions.h"
+#include "reports/current/realestate/rental_study_report.h"
+
+namespace velmora {
+namespace {
+
+std::string CelluleResultat(const std::string& cellule, FormatResultat format) {
+  const std::string texte = SupprimeBlancs(cellule, 3);
+  switch (format) {
+    case FormatResultat::Parts:
+      return FormatePourcentageTexte(texte, false, 2);
+    case FormatResultat::Taux:
+      return FormateReel(2, 1, static_cast<double>(ConvertitEnReel(texte)));
+    case FormatResultat::Montant:
+      break;
+  }
+  return FormateMontantTexte(texte, false);
+}
+
+}  // namespace
+
+int RapportEtudeLocative::AnneeDebutEtude() const {
+  const ChampsOptions p = LitLigne(kLignesEtudeLocative.Parametres, 6);
+  return ConvertitEnEntier(CopyFrom(TexteCellule(p[cellules_etude::Valeur]), 1, 4));
+}
+
+void RapportEtudeLocative::OuvreChapitreResultat(Tsimpression& s, const ChapitreResultat& c) {
+  EnteteChapitre(s, c.titre, c.section, c.positionSaut, c.signet);
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+}
+
+bool RapportEtudeLocative::ImprimeTableauResultat(Tsimpression& s, const ChapitreResultat& c,
+                                                  std::vector<double>* sommes) {
+  const std::vector<ChampsOptions> lignes = LitFamille(c.code);
+  if (lignes.empty()) return false;
+  const int debut = AnneeDebutEtude();
+  s.NouveauTableau();
+  s.Paysage = c.paysage;
+  s.FixePlacement(3);
+  for (const RangeeEntete& r : c.entete) AjouteRangee(s, r.descripteur, r.cellules);
+  OuvreBandes(s);
+  // Totals as reals, rounded when printed: a cell with decimals still counts.
+  std::vector<double> totaux(c.colonnes.size());
+  for (size_t k = 0; k < lignes.size(); ++k) {
+    std::vector<std::string> cellules = {std::to_string(debut + static_cast<int>(k))};
+    for (size_t i = 0; i < c.colonnes.size(); ++i) {
+      const std::string& cellule = lignes[k][static_cast<size_t>(c.colonnes[i].cellule)];
+      cellules.push_back(CelluleResultat(cellule, c.colonnes[i].format));
+      totaux[i] += ReelCellule(cellule);
+    }
+    RangeeBande(s, static_cast<int>(k), c.largeurs, cellules);
+  }
+  std::vector<std::string> total = {""};
+  for (size_t i = 0; i < c.colonnes.size(); ++i)
+    total.push_back(c.colonnes[i].total ? FormateMontant(totaux[i]) : "");
+  for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + c.largeurs, {" "});
+  AjouteRangee(s, "FMG/" + c.largeurs, total);
+  if (c.fermetureSeule)
+    AjouteRangee(s, "FBG", {});
+  else
+    AjouteRangee(s, "FBG/" + c.largeurs, {c.texteFermeture});
+  s.Paysage = false;
+  NoteMontants(s, c.note);
+  if (sommes) *sommes = totaux;
+  return true;
+}
+
+void RapportEtudeLocative::ImprimeRemarques(Tsimpression& s, const ChapitreResultat& c) {
+  s.AppliqueStyle("TEXTE1");
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+  for (const auto& [texte, sauts] : c.remarques) {
+    s.EcritTexte(texte, 0, "", 0);
+    for (int i = 0; i < sauts; ++i) NouvelleLigne();
+  }
+}
+
+float RapportEtudeLocative::HauteurRemarques(Tsimpression& s, const ChapitreResultat& c) {
+  s.AppliqueStyle("TEXTE2");
+  const float largeur = static_cast<float>(LargeurPage) - MargeGauche - MargeDroite;
+  int lignes = 2;
+  for (const auto& [texte, sauts] : c.remarques) {
+    int n = 1;
+    while (!s.ExtraitLigne(texte, largeur, n + 1).empty()) ++n;
+    lignes += n + sauts;
+  }
+  return static_cast<float>(lignes * Canevas->LineHeight());
+}
+
+void RapportEtudeLocative::ImprimeFluxFiscaux() {
+  Tsimpression s(this);
+  const ChapitreResultat& c = Variante().fluxFiscaux;
+  OuvreChapitreResultat(s, c);
+  if (ImprimeTableauResultat(s, c)) {
+    // The remarks below a landscape table take a landscape page of their
+    // own when they start low or would not end above the footer.
+    if (c.paysage && (PositionY() > 180 || PositionY() + HauteurRemarques(s, c) > BasDesGraphes())) {
+      MentionFinChapitre(this, 275);
+      s.SautPage(false, true, 10, 15);
+      OuvreChapitreResultat(s, c);
+    }
+    ImprimeRemarques(s, c);
+  }
+  FermeChapitre();
+}
+
+}  // namespace velmora
