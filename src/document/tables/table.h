@@ -88,6 +88,12 @@ class TTableau {
   int AlignementCellule(int ligne, int cellule) const;
   Rcouleur CouleurTraitCellule(int ligne, int cellule) const;
   int IndexLigneOuverte() const { return NombreLignes - 1; }
+  // The lines row r takes: its cells' texts wrap onto at most
+  // kLignesMaxRangee lines when they do not fit their widths.
+  static constexpr int kLignesMaxRangee = 4;
+  int LignesRangee(int ligne) const;
+  // Its height, mm: lines of its biggest cell's size plus one point.
+  float HauteurRangee(int ligne) const;
   int LargeurMaximale() const;
 
   Rcouleur CouleurParNom(const std::string& nom) const;
