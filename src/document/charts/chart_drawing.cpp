@@ -225,7 +225,9 @@ class Dessin {
       for (size_t i = 0; i < un.points.size(); ++i) {
         etiquettes[i] = LignesEtiquette(un.points[i].label, largeurSlot - 4, tBottom);
         lignes = std::max(lignes, etiquettes[i].size());
-        if (!etiquettes[i].empty() && etiquettes[i].back().back() == kEllipsis) entieres = false;
+        // (a line left empty: not even the mark fitted)
+        const std::vector<std::string>& e = etiquettes[i];
+        if (!e.empty() && (e.back().empty() || e.back().back() == kEllipsis)) entieres = false;
       }
       aPlat = aPlat || entieres;
     }

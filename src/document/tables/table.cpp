@@ -775,12 +775,16 @@ int TTableau::LignesRangee(int r) const {
   return lignes;
 }
 
-float TTableau::HauteurRangee(int r) const {
+float TTableau::HauteurUneLigne(int r) const {
   int taille = 0;
   for (int i = 0; i < NombreCellules(r); ++i) taille = std::max(taille, TailleCellule(r, i));
   CanvasFont police = Document->Canevas->Font();
   police.size = taille + 1;
-  return static_cast<float>(LineHeightMm(police)) * static_cast<float>(LignesRangee(r));
+  return static_cast<float>(LineHeightMm(police));
+}
+
+float TTableau::HauteurRangee(int r) const {
+  return HauteurUneLigne(r) * static_cast<float>(LignesRangee(r));
 }
 
 namespace {
@@ -850,8 +854,7 @@ void TTableau::ImprimeTableau(int debut, int fin) {
       // A row whose cells wrap breaks the page as its last line would, and
       // never runs into the footer.
       const int lignes = LignesRangee(r);
-      const float surplus =
-          lignes > 1 ? HauteurRangee(r) * static_cast<float>(lignes - 1) / lignes : 0;
+      const float surplus = lignes > 1 ? HauteurUneLigne(r) * static_cast<float>(lignes - 1) : 0;
       auto y = [&] { return Document->PositionY() + surplus; };
       auto deborde = [&] { return surplus > 0 && BasLigne(r) > Document->ZoneBas; };
       if (type == "S1" && (y() >= Limite() - 9 || deborde())) SautDansTableau(precedentS);

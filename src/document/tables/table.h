@@ -168,6 +168,8 @@ class TTableau {
   void SautDansPied();
   // Where row r would end, in mm, were it printed now.
   float BasLigne(int r) const;
+  // A line of row r's biggest cell's size, plus one point, mm.
+  float HauteurUneLigne(int r) const;
   // The first row of the run of footer rows that closes the table.
   int DebutPiedFinal() const;
   float Limite() const;
