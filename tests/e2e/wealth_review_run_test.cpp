@@ -50,6 +50,10 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
 
   // The reports' titles and their chapters' titles, in the print order.
   const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' -");
+  // Every label of the demo fits its cell whole, wrapped where it is long:
+  // none is shortened with the ellipsis.
+  const size_t marque = texte.find("\xE2\x80\xA6");
+  EXPECT_EQ(marque, std::string::npos) << texte.substr(marque < 80 ? 0 : marque - 80, 120);
   const char* const ordre[] = {
       "INFORMATIONS GENERALES", "La famille",
       "LE PATRIMOINE", "Composition de l'actif", "Total de l'actif", "Synth\xC3\xA8se du patrimoine",

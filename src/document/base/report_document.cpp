@@ -165,6 +165,26 @@ bool Timp_rtf_document::ChoisitPoliceNumero(int n) {
   return true;
 }
 
+void AppliqueStyle(CanvasFont& f, int bits) {
+  // "Off" bits are applied last, so that they win over their "on" bits.
+  if (bits & 1) f.bold = true;
+  if (bits & 2) f.italic = true;
+  if (bits & 4) f.underline = true;
+  if (bits & 32) f.underline = false;
+  if (bits & 16) f.italic = false;
+  if (bits & 8) f.bold = false;
+}
+
+CanvasFont Timp_rtf_document::PoliceNommee(const std::string& nom,
+                                           const CanvasFont& sinon) const {
+  for (size_t i = 0; i < Polices.size(); ++i) {
+    if (!MemesMajuscules(Polices[i].first, nom)) continue;
+    const CanvasFont* f = Canevas->SavedFont(static_cast<int>(i) + 1);
+    return f ? *f : sinon;
+  }
+  return sinon;
+}
+
 bool Timp_rtf_document::ChoisitPolice(const std::string& nom) {
   for (size_t i = 0; i < Polices.size(); ++i) {
     if (!MemesMajuscules(Polices[i].first, nom)) continue;
@@ -190,14 +210,7 @@ void Timp_rtf_document::FixeStyle(int bits) {
   if (ModeTexte == 2) {
     blocStyle_ = bits;
   } else {
-    // "Off" bits are applied last, so that they win over their "on" bits.
-    CanvasFont& f = Canevas->Font();
-    if (bits & 1) f.bold = true;
-    if (bits & 2) f.italic = true;
-    if (bits & 4) f.underline = true;
-    if (bits & 32) f.underline = false;
-    if (bits & 16) f.italic = false;
-    if (bits & 8) f.bold = false;
+    AppliqueStyle(Canevas->Font(), bits);
   }
   Rtf->FixeStyle(bits);
 }

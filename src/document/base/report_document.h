@@ -30,6 +30,10 @@ struct Tpolice {
 // program folder; the current folder until set).
 void SetReportProgramFolder(const std::string& nativeFolder);
 
+// Style bits as the reports give them (1 bold, 2 italic, 4 underline; 8, 16
+// and 32 take them off, and win).
+void AppliqueStyle(CanvasFont& police, int bits);
+
 class Timp_rtf_document {
  public:
   Timp_rtf_document(const std::string& code, const std::string& cleInterfa,
@@ -57,6 +61,8 @@ class Timp_rtf_document {
   unsigned char AjoutePolice(Tpolice* police);
   bool ChoisitPoliceNumero(int n);
   bool ChoisitPolice(const std::string& nom);
+  // The canvas font ChoisitPolice would choose; `sinon` for a name not registered.
+  CanvasFont PoliceNommee(const std::string& nom, const CanvasFont& sinon) const;
   void FixeTaille(int points);
   void FixeStyle(int bits);
   void FixeAlignement(int code);
@@ -80,11 +86,15 @@ class Timp_rtf_document {
 
   // Tables.
   void DebutTableau();
-  void PrepareLigneTableau(int taille);
+  // A row as high as a line of `taille` points, times `lignes` for a row
+  // whose cells wrap.
+  void PrepareLigneTableau(int taille, int lignes = 1);
   void DefinitColonne(bool multiLigne, const Rcouleur& fond, int alignement, int ombrage,
                       float largeur, float epaisseurTrait, int bordures,
                       unsigned char styleTrait, const Rcouleur& couleurTrait);
   void MarquePremiereColonne() { premiereColonneEnAttente_ = true; }
+  // The room a text has in a cell `largeur` mm wide, inside its margins.
+  static double PlaceDansCellule(double largeur);
   void DebutCellule();
   void FinLigneTableau();
   void FinTableau();

@@ -76,7 +76,7 @@ void Timp_rtf_document::DebutTableau() {
   Rtf->DebutLigne();
 }
 
-void Timp_rtf_document::PrepareLigneTableau(int taille) {
+void Timp_rtf_document::PrepareLigneTableau(int taille, int lignes) {
   lignePreparee_ = true;
   ReinitColonnes();
   premiereColonneEnAttente_ = true;
@@ -92,6 +92,7 @@ void Timp_rtf_document::PrepareLigneTableau(int taille) {
   Canevas->Font().size = taille;
   Canevas->AdjustLineHeight();
   Canevas->Font().size = avant;
+  if (lignes > 1) Canevas->SetTabLines(lignes);
   nombreColonnes_ = 1;
   colonneCourante_ = 1;
 }
@@ -131,6 +132,10 @@ void Timp_rtf_document::DefinitColonne(bool /*multiLigne*/, const Rcouleur& fond
   Rtf->DefinitCellule(fond, couleurTrait, ombrage, largeur,
                       -static_cast<int>(std::nearbyint(epaisseurTrait * 20)),
                       BorduresRtf(bordures));
+}
+
+double Timp_rtf_document::PlaceDansCellule(double largeur) {
+  return std::max(0.0, largeur - 2 * kMargeCellule);
 }
 
 void Timp_rtf_document::DebutCellule() { Rtf->DebutCellule(); }

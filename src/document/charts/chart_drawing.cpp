@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "document/charts/chart.h"
+#include "platform/canvas/report_canvas.h"
 
 namespace velmora {
 namespace {
@@ -207,20 +208,39 @@ class Dessin {
     if (m_.axisYVisible)
       for (double v = mini; v <= maxi + pas / 2; v += pas)
         gauche = std::max(gauche, d_.TextWidth(TexteValeur(v), m_.textFace, tLeft) + 6);
-    double bas = 0;
-    const ChartSeries& un = m_.series[0];
-    if (m_.axisXVisible) {
-      double plusLong = 0;
-      for (const auto& p : un.points) plusLong = std::max(plusLong, d_.TextWidth(p.label, m_.textFace, tBottom));
-      const double hauteur = d_.TextHeight(m_.textFace, tBottom);
-      const double a = std::fabs(std::sin(m_.bottomAngle * M_PI / 180));
-      bas = hauteur + plusLong * a + 6;
-    }
     const double slot = (z.w - gauche) / n;
     const double prof = m_.view3d ? std::min(slot * m_.depth / 100.0 * 0.6, 25.0) : 0;
+    const double largeurSlot = (z.w - gauche - prof) / n;
+    double bas = 0;
+    const ChartSeries& un = m_.series[0];
+    // Labels lie flat, wrapped between words to their slot, so that
+    // neighbours never run into each other and every word reads whole; a
+    // tilt asked for stays only for labels that a slot cannot hold so.
+    std::vector<std::vector<std::string>> etiquettes(un.points.size());
+    const double hauteurEtiquette = d_.TextHeight(m_.textFace, tBottom);
+    bool aPlat = m_.bottomAngle == 0;
+    size_t lignes = 1;
+    if (m_.axisXVisible) {
+      bool entieres = true;
+      for (size_t i = 0; i < un.points.size(); ++i) {
+        etiquettes[i] = LignesEtiquette(un.points[i].label, largeurSlot - 4, tBottom);
+        lignes = std::max(lignes, etiquettes[i].size());
+        // (a line left empty: not even the mark fitted)
+        const std::vector<std::string>& e = etiquettes[i];
+        if (!e.empty() && (e.back().empty() || e.back().back() == kEllipsis)) entieres = false;
+      }
+      aPlat = aPlat || entieres;
+    }
+    if (m_.axisXVisible && aPlat) {
+      bas = hauteurEtiquette * static_cast<double>(lignes) + 6;
+    } else if (m_.axisXVisible) {
+      double plusLong = 0;
+      for (const auto& p : un.points) plusLong = std::max(plusLong, d_.TextWidth(p.label, m_.textFace, tBottom));
+      const double a = std::fabs(std::sin(m_.bottomAngle * M_PI / 180));
+      bas = hauteurEtiquette + plusLong * a + 6;
+    }
     Zone p{z.x + gauche, z.y + prof, z.w - gauche - prof, z.h - bas - prof};
     if (p.w < 10 || p.h < 10) return;
-    const double largeurSlot = p.w / n;
     auto yDe = [&](double v) { return p.y + p.h - (v - mini) / (maxi - mini) * p.h; };
 
     // Walls: back wall, left wall and floor.
@@ -276,10 +296,13 @@ class Dessin {
         const double w = d_.TextWidth(t, m_.textFace, tBottom);
         const double cx = p.x + (i + 0.5) * largeurSlot;
         const double y = p.y + p.h + 4;
-        if (m_.bottomAngle == 0)
-          d_.Text(cx - w / 2, y, t, m_.textFace, tBottom, m_.bottomLabelStyle == 1,
-                  m_.bottomLabelStyle == 2);
-        else
+        if (aPlat) {
+          const auto& morceaux = etiquettes[static_cast<size_t>(i)];
+          for (size_t k = 0; k < morceaux.size(); ++k)
+            d_.Text(cx - d_.TextWidth(morceaux[k], m_.textFace, tBottom) / 2,
+                    y + static_cast<double>(k) * hauteurEtiquette, morceaux[k], m_.textFace,
+                    tBottom, m_.bottomLabelStyle == 1, m_.bottomLabelStyle == 2);
+        } else
           d_.Text(cx - w * std::cos(m_.bottomAngle * M_PI / 180) / 2, y, t, m_.textFace,
                   tBottom, m_.bottomLabelStyle == 1, m_.bottomLabelStyle == 2,
                   m_.bottomAngle);
@@ -289,6 +312,18 @@ class Dessin {
       Barres(p, actives, n, largeurSlot, prof, yDe(0), yDe);
     else
       Lignes(p, actives, largeurSlot, yDe);
+  }
+
+  // A category label on at most three lines of `largeur` px.
+  std::vector<std::string> LignesEtiquette(const std::string& texte, double largeur,
+                                           double taille) const {
+    if (texte.empty()) return {};
+    CanvasFont police;
+    police.face = m_.textFace;
+    police.size = taille;
+    police.bold = m_.bottomLabelStyle == 1;
+    police.italic = m_.bottomLabelStyle == 2;
+    return WrapToWidth(police, texte, std::max(0.0, largeur) * 25.4 / 72.0, 3);
   }
 
   template <typename F>

@@ -751,23 +751,50 @@ void TTableau::EgaliseLignes() {
   }
 }
 
-namespace {
+int TTableau::LignesRangee(int r) const {
+  const int n = NombreCellules(r);
+  if (n < 1 || SansTexte) return 1;
+  const TLigne& ligne = Lignes[static_cast<size_t>(r)];
+  // Each cell's font as the printing of the row chooses it: a cell without
+  // a font name keeps the one before it.
+  CanvasFont police = Document->Canevas->Font();
+  int lignes = 1;
+  for (int i = 0; i < n; ++i) {
+    const TColonne* c = Cellule(r, i);
+    if (!c) break;
+    const std::string& texte = TexteDeCellule(ligne, static_cast<size_t>(i));
+    if (!c->Police.Nom.empty()) police = Document->PoliceNommee(c->Police.Nom, police);
+    if (const int taille = TailleCellule(r, i); taille > 0) police.size = taille;
+    AppliqueStyle(police, 56);
+    AppliqueStyle(police, StyleParMots(c->Police.Style));
+    if (texte.empty()) continue;
+    const double place = Timp_rtf_document::PlaceDansCellule(c->Largeur);
+    lignes = std::max(lignes, static_cast<int>(
+                                  WrapToWidth(police, texte, place, kLignesMaxRangee).size()));
+  }
+  return lignes;
+}
 
-// The height row r takes: a line of its biggest cell's size, plus one point.
-float HauteurRangee(const TTableau& t, int r) {
+float TTableau::HauteurUneLigne(int r) const {
   int taille = 0;
-  for (int i = 0; i < t.NombreCellules(r); ++i) taille = std::max(taille, t.TailleCellule(r, i));
-  CanvasFont police = t.Document->Canevas->Font();
+  for (int i = 0; i < NombreCellules(r); ++i) taille = std::max(taille, TailleCellule(r, i));
+  CanvasFont police = Document->Canevas->Font();
   police.size = taille + 1;
   return static_cast<float>(LineHeightMm(police));
 }
+
+float TTableau::HauteurRangee(int r) const {
+  return HauteurUneLigne(r) * static_cast<float>(LignesRangee(r));
+}
+
+namespace {
 
 // Where the heading rows from `debut` to `fin` and the first row under them
 // would end, were they printed now.
 float BasTeteEtPremiereLigne(const TTableau& t, int debut, int fin) {
   const ReportCanvas& c = *t.Document->Canevas;
   auto bas = static_cast<float>(c.Y() + c.LineHeight());
-  for (int k = debut; k <= fin + 1 && k < t.NombreLignes - 1; ++k) bas += HauteurRangee(t, k);
+  for (int k = debut; k <= fin + 1 && k < t.NombreLignes - 1; ++k) bas += t.HauteurRangee(k);
   return bas;
 }
 
@@ -824,7 +851,13 @@ void TTableau::ImprimeTableau(int debut, int fin) {
       piedEnAttente = -1;
     }
     if (!reimpression_) {
-      if (type == "S1" && Document->PositionY() >= Limite() - 9) SautDansTableau(precedentS);
+      // A row whose cells wrap breaks the page as its last line would, and
+      // never runs into the footer.
+      const int lignes = LignesRangee(r);
+      const float surplus = lignes > 1 ? HauteurUneLigne(r) * static_cast<float>(lignes - 1) : 0;
+      auto y = [&] { return Document->PositionY() + surplus; };
+      auto deborde = [&] { return surplus > 0 && BasLigne(r) > Document->ZoneBas; };
+      if (type == "S1" && (y() >= Limite() - 9 || deborde())) SautDansTableau(precedentS);
       // A heading that would end the page without a row under it goes over
       // with its first row.
       const float limite = std::min(Limite(), Document->ZoneBas);
@@ -833,7 +866,7 @@ void TTableau::ImprimeTableau(int debut, int fin) {
       // (never for a heading that a fresh page would not hold either)
       const bool teteSeule = type == "T1" && basTete > limite &&
                              basTete - Document->PositionY() < (limite - Document->ZoneHaut) / 2;
-      if ((Document->PositionY() >= Limite() || teteSeule) && !Commence(type, 'F')) {
+      if ((y() >= Limite() || teteSeule || deborde()) && !Commence(type, 'F')) {
         if (type == "T1")
           SautPage(true, Paysage, 10, 15);
         else if (type != "B1")
@@ -902,12 +935,8 @@ void TTableau::SautDansPied() {
 }
 
 float TTableau::BasLigne(int r) const {
-  int taille = 0;
-  for (int i = 0; i < NombreCellules(r); ++i) taille = std::max(taille, TailleCellule(r, i));
   const ReportCanvas& c = *Document->Canevas;
-  CanvasFont police = c.Font();
-  police.size = taille + 1;
-  return static_cast<float>(c.Y() + c.LineHeight() + LineHeightMm(police));
+  return static_cast<float>(c.Y() + c.LineHeight()) + HauteurRangee(r);
 }
 
 int TTableau::DebutPiedFinal() const {
@@ -936,7 +965,7 @@ void TTableau::ImprimeLigne(int r) {
   const int large = largeurImpression_ >= 0 && lignesLargeurImpression_ == NombreLignes
                         ? largeurImpression_
                         : LargeurMaximale();
-  Document->PrepareLigneTableau(taille + 1);
+  Document->PrepareLigneTableau(taille + 1, LignesRangee(r));
   // Heading rows are marked, so that a page never ends on one unseen.
   ReportCanvas& canevas = *Document->Canevas;
   const ItemRole roleAvant = canevas.Role();

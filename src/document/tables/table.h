@@ -88,6 +88,12 @@ class TTableau {
   int AlignementCellule(int ligne, int cellule) const;
   Rcouleur CouleurTraitCellule(int ligne, int cellule) const;
   int IndexLigneOuverte() const { return NombreLignes - 1; }
+  // The lines row r takes: its cells' texts wrap onto at most
+  // kLignesMaxRangee lines when they do not fit their widths.
+  static constexpr int kLignesMaxRangee = 4;
+  int LignesRangee(int ligne) const;
+  // Its height, mm: lines of its biggest cell's size plus one point.
+  float HauteurRangee(int ligne) const;
   int LargeurMaximale() const;
 
   Rcouleur CouleurParNom(const std::string& nom) const;
@@ -162,6 +168,8 @@ class TTableau {
   void SautDansPied();
   // Where row r would end, in mm, were it printed now.
   float BasLigne(int r) const;
+  // A line of row r's biggest cell's size, plus one point, mm.
+  float HauteurUneLigne(int r) const;
   // The first row of the run of footer rows that closes the table.
   int DebutPiedFinal() const;
   float Limite() const;

@@ -70,6 +70,69 @@ std::string ShortenToWidth(const CanvasFont& font, const std::string& text, doub
   return text.substr(0, cut) + mark;
 }
 
+namespace {
+
+// Windows-1252 letters: ASCII ones and the accented ones from 0xC0 on.
+bool HasLetters(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
+  });
+}
+
+// Whether a line may end at position i of the text: before a blank that
+// French does not tie to what follows (" :", " %"...), or after a slash.
+// Returns the line's length when it ends there, 0 when it may not.
+size_t LineEndAt(const std::string& text, size_t i) {
+  if (text[i] == '/') return i + 1;
+  if (text[i] != ' ' || i == 0) return 0;
+  const size_t next = text.find_first_not_of(' ', i);
+  if (next == std::string::npos) return 0;
+  return std::string_view(":;!?%\x80").find(text[next]) == std::string_view::npos ? i : 0;
+}
+
+std::string TrimmedRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& text,
+                                     double room, int maxLines) {
+  if (maxLines <= 1 || TextWidthMm(font, text) <= room || !HasLetters(text))
+    return {ShortenToWidth(font, text, room)};
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const std::string rest = text.substr(start);
+    if (static_cast<int>(lines.size()) + 1 == maxLines || TextWidthMm(font, rest) <= room) {
+      lines.push_back(ShortenToWidth(font, rest, room));
+      break;
+    }
+    // The longest run of whole words that fits (widths grow with the length).
+    size_t end = 0;
+    for (size_t i = 0; i < rest.size(); ++i) {
+      const size_t len = LineEndAt(rest, i);
+      if (len == 0) continue;
+      if (TextWidthMm(font, TrimmedRight(rest.substr(0, len))) > room) break;
+      end = len;
+    }
+    if (end == 0) {
+      // A first word too long for a line alone.
+      size_t word = 1;
+      while (word < rest.size() && LineEndAt(rest, word) == 0) ++word;
+      end = word < rest.size() ? LineEndAt(rest, word) : rest.size();
+      lines.push_back(ShortenToWidth(font, TrimmedRight(rest.substr(0, end)), room));
+    } else {
+      lines.push_back(TrimmedRight(rest.substr(0, end)));
+    }
+    start += end;
+    while (start < text.size() && text[start] == ' ') ++start;
+  }
+  return lines;
+}
+
 ReportCanvas::ReportCanvas() {
   Restart();
 }
@@ -235,15 +298,20 @@ void ReportCanvas::SetPen(uint32_t colour, double width, int style) {
     penWidth_ = kMmPerPenPixel;
 }
 
-double ReportCanvas::Baseline() const {
+double ReportCanvas::BaselineIn(double top, double height) const {
   // Text sits at the bottom of its line, so that a row whose line was made
   // high for its biggest cell keeps every cell on one baseline.
-  return y_ + std::max(lineHeight_, LineHeightMm(font_)) - FontDescentMm(font_) -
+  return top + std::max(height, LineHeightMm(font_)) - FontDescentMm(font_) -
          std::max(0.0, LineHeightMm(font_) - FontAscentMm(font_) - FontDescentMm(font_));
 }
 
 void ReportCanvas::AddText(const std::string& text, Justify j, double x, double width,
                            double room) {
+  AddText(text, j, x, width, room, y_, Baseline());
+}
+
+void ReportCanvas::AddText(const std::string& text, Justify j, double x, double width,
+                           double room, double top, double baseline) {
   if (text.empty()) return;
   CanvasItem it;
   it.kind = CanvasItem::Kind::Text;
@@ -251,8 +319,8 @@ void ReportCanvas::AddText(const std::string& text, Justify j, double x, double 
   it.font = font_;
   it.justify = j;
   it.x = x;
-  it.y = y_;
-  it.baseline = Baseline();
+  it.y = top;
+  it.baseline = baseline;
   it.width = width;
   it.room = room;
   Add(std::move(it));
@@ -321,6 +389,12 @@ void ReportCanvas::PrintHeaderLine(const std::string& text, Justify justify) {
 void ReportCanvas::ClearTabs() {
   tabs_.clear();
   nextTab_ = 0;
+  tabLines_ = 1;
+}
+
+void ReportCanvas::SetTabLines(int lines) {
+  tabLines_ = std::max(lines, 1);
+  lineHeight_ *= tabLines_;
 }
 
 void ReportCanvas::SetTab(double x, Justify justify, double width, double margin,
@@ -356,17 +430,22 @@ void ReportCanvas::PrintTab(const std::string& text) {
   if (t.boxLines & 8) edge(t.x, bottom, t.x + t.width, bottom);
 
   const double room = std::max(0.0, t.width - 2 * t.margin);
-  const std::string shown = ShortenToWidth(font_, text, room);
-  switch (t.justify) {
-    case Justify::Right:
-      AddText(shown, Justify::Right, t.x + t.width - t.margin, 0, room);
-      break;
-    case Justify::Center:
-      AddText(shown, Justify::Center, t.x + t.width / 2, 0, room);
-      break;
-    default:
-      AddText(shown, Justify::Left, t.x + t.margin, 0, room);
-      break;
+  const double x = t.justify == Justify::Right    ? t.x + t.width - t.margin
+                   : t.justify == Justify::Center ? t.x + t.width / 2
+                                                  : t.x + t.margin;
+  const Justify j = t.justify == Justify::Right || t.justify == Justify::Center
+                        ? t.justify
+                        : Justify::Left;
+  if (tabLines_ == 1) {
+    AddText(ShortenToWidth(font_, text, room), j, x, 0, room);
+    return;
+  }
+  // A grown row: its lines from the top, each as high as the row's first.
+  const double line = lineHeight_ / tabLines_;
+  const std::vector<std::string> lines = WrapToWidth(font_, text, room, tabLines_);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const double top = y_ + static_cast<double>(k) * line;
+    AddText(lines[k], j, x, 0, room, top, BaselineIn(top, line));
   }
 }
 

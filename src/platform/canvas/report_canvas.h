@@ -33,6 +33,12 @@ inline constexpr char kEllipsis = '\x85';
 // that fits and marked with the ellipsis (mid-word only for a first word
 // that does not fit alone).
 std::string ShortenToWidth(const CanvasFont& font, const std::string& text, double room);
+// The text on at most `maxLines` lines of `room` mm: broken after a blank or
+// a slash, a word too long for a line alone shortened with the mark, and
+// the last line shortened with the mark when the text runs on. A text
+// without letters (an amount, a date) is never broken: it is shortened.
+std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& text,
+                                     double room, int maxLines);
 
 struct CanvasOutlineEntry {
   std::string title;  // Windows-1252
@@ -111,6 +117,10 @@ class ReportCanvas {
   bool SaveFont(int slot);
   bool RestoreFont(int slot);
   bool HasFontSlot(int slot) const;
+  // The font saved in the slot (nullptr when none), without choosing it.
+  const CanvasFont* SavedFont(int slot) const {
+    return HasFontSlot(slot) ? &*slots_[slot - 1] : nullptr;
+  }
   void ResetDrawingState();
   // Width as the reports give it: negative is points, positive device pixels.
   void SetPen(uint32_t colour, double width, int style);
@@ -141,7 +151,11 @@ class ReportCanvas {
   // colour (0 none).
   void SetTab(double x, Justify justify, double width, double margin, int boxLines,
               int shade);
-  // Prints into the next tab column, shortened to what fits its width.
+  // The tab row is `lines` lines of the current line height high: the line
+  // grows to hold them, and tab texts wrap onto them (until ClearTabs).
+  void SetTabLines(int lines);
+  // Prints into the next tab column, wrapped onto the row's lines and
+  // shortened to what fits them.
   void PrintTab(const std::string& text);
 
   void Line(double x1, double y1, double x2, double y2);
@@ -173,8 +187,12 @@ class ReportCanvas {
   };
   CanvasPage& Page();
   void AddText(const std::string& text, Justify j, double x, double width, double room = 0);
+  void AddText(const std::string& text, Justify j, double x, double width, double room,
+               double top, double baseline);
   CanvasItem& Add(CanvasItem item);
-  double Baseline() const;
+  double Baseline() const { return BaselineIn(y_, lineHeight_); }
+  // The baseline of the current font in a line from `top`, `height` mm high.
+  double BaselineIn(double top, double height) const;
 
   CanvasPageStore finished_;
   CanvasPage current_;
@@ -196,6 +214,7 @@ class ReportCanvas {
   uint32_t tabFill_ = 0xFFFFFF;
   std::vector<Tab> tabs_;
   size_t nextTab_ = 0;
+  int tabLines_ = 1;
   struct Saved {
     double left, top, right, bottom, x, y;
   };

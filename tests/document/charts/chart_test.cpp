@@ -8,12 +8,16 @@
 #include "common/test_files.h"
 #include "document/charts/chart_legend.h"
 #include "foundation/host/host_bridge.h"
+#include "platform/canvas/canvas_render.h"
+#include "platform/canvas/report_canvas.h"
+#include "platform/text_encoding.h"
 
 namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
 using velmora::testing::OutputDir;
+using velmora::testing::RunCommand;
 
 std::vector<std::string> Script(std::initializer_list<std::string> corps) {
   std::vector<std::string> s = {"INIT=!"};
@@ -263,6 +267,52 @@ TEST_F(Graphe, LabelsAxesAndPresets) {
   EXPECT_EQ(graphe.Modele().series[0].points[0].label, "Actions");
   EXPECT_EQ(graphe.Modele().series[0].points[0].value, 1500);
   EXPECT_TRUE(graphe.Modele().legendVisible);
+}
+
+TEST_F(Graphe, CategoryLabelsReadAsWholeWordsUnderTheirBars) {
+  // Labels long enough, or many enough, to be asked for at a tilt; drawn
+  // where each word can be read whole, broken only between words.
+  const struct {
+    const char* dimension;
+    std::vector<const char*> etiquettes;
+  } cas[] = {
+      {"140+90+5", {"Total revenus", "Total charges", "Budget disponible", "Potentiel d'épargne"}},
+      {"90+60+5", {"Revenu foncier", "Revenu actuel", "Pot. épargne", "Budget disponible"}},
+      {"140+90+5", {"An 1", "An 2", "An 3", "An 4", "An 5", "An 6"}},
+  };
+  int n = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.etiquettes.front());
+    std::vector<std::string> script = {"INIT=!",
+                                       "#PARAMETRES=DIMENSIONXY=" + std::string(c.dimension),
+                                       "#PARAMETRES=TYPEGRAPHE=2", "#PARAMETRES=LEGENDE=0"};
+    for (const char* e : c.etiquettes) {
+      script.push_back("#VALEURS=#1 " + std::to_string(10 + 5 * (n++ % 4)));
+      script.push_back(std::string("#ETIQUETTES=") + e);
+    }
+    script.push_back("FIN=!");
+    const PicturePtr barres = graphe.GenereGraphe(script);
+    ASSERT_NE(barres, nullptr) << graphe.MessageErreur();
+    ReportCanvas canevas;
+    const double mmParPx = 25.4 / 96;
+    canevas.StretchDraw(10, 10, 10 + barres->WidthPx() * mmParPx,
+                        10 + barres->HeightPx() * mmParPx, barres);
+    const std::string pdf = OutputDir("charts") + "/labels" + std::to_string(n) + ".pdf";
+    ASSERT_TRUE(RenderPdf(canevas, pdf));
+    std::string lu = Utf8ToCp1252(RunCommand("pdftotext -enc UTF-8 '" + pdf + "' -"));
+    for (char& ch : lu)
+      if (ch == '\n') ch = ' ';
+    lu = " " + lu + " ";
+    for (const char* e : c.etiquettes) {
+      std::string mots = e;
+      for (size_t debut = 0; debut < mots.size();) {
+        const size_t fin = std::min(mots.find(' ', debut), mots.size());
+        const std::string mot = mots.substr(debut, fin - debut);
+        EXPECT_NE(lu.find(" " + mot + " "), std::string::npos) << mot << " in" << lu;
+        debut = fin + 1;
+      }
+    }
+  }
 }
 
 TEST_F(Graphe, ChartProgramWritesOnlyInsideTheWorkFolder) {

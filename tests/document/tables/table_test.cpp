@@ -585,5 +585,104 @@ TEST_F(Tableau, ClosingRowsReachingThePageBottomGoOnTheNextPage) {
   EXPECT_EQ(CompteParPage("Bien").back(), 1);
 }
 
+// The texts a label was drawn as on its page, top to bottom, with their tops.
+struct LigneDessinee {
+  std::string texte;
+  double haut, bas, room, largeur;
+};
+
+TEST_F(Tableau, LongLabelsWrapInsideTheirCellAndTheRowGrows) {
+  struct Cas {
+    const char* libelle;
+    int lignes;  // the lines the label row takes
+    bool marque;  // its last line shortened with the ellipsis
+  };
+  const Cas cas[] = {
+      {"Villeurbanne", 1, false},
+      {"Succession à venir : maison des parents", 2, false},
+      {"Emprunts/imm. d'usage privé et résidence secondaire", 3, false},
+      {"Assurances-vie/Capitalisation contrats souscrits avant et après soixante-dix ans "
+       "révolus par le client et son conjoint",
+       TTableau::kLignesMaxRangee, true},
+      {"123 456 789 012 345 678 901 234", 1, true},  // an amount is never broken
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.libelle);
+    canevas.Restart();
+    doc.PremierePage(false, 20, 15, 20, 10);
+    tab.Vide();
+    tab.AjouteLigneTableau("TGAG9\\40,40\\g,d", "Bien\\Montant");
+    tab.AjouteLigneTableau("LBAN9SDG", std::string(c.libelle) + "\\1 250");
+    tab.AjouteLigneTableau("LBAN9", "Suivante\\2");
+    tab.AjouteLigneTableau("FBAN9", "Total\\");
+    ASSERT_EQ(canevas.Pages().size(), 1u);
+    EXPECT_EQ(tab.LignesRangee(1), c.lignes);
+    std::vector<LigneDessinee> lignes;
+    double hautMontant = 0, hautSuivante = 0, basCadre = 0;
+    for (const auto& it : canevas.Pages()[0].items) {
+      if (it.kind == CanvasItem::Kind::Text && it.x < 60 && it.y > 25 && it.text != "Suivante" &&
+          it.text != "Total")
+        lignes.push_back({it.text, it.y, it.baseline, it.room, TextWidthMm(it.font, it.text)});
+      if (it.kind == CanvasItem::Kind::Text && it.text == "1 250") hautMontant = it.y;
+      if (it.kind == CanvasItem::Kind::Text && it.text == "Suivante") hautSuivante = it.y;
+    }
+    ASSERT_EQ(lignes.size(), static_cast<size_t>(c.lignes));
+    const double pas = (hautSuivante - lignes[0].haut) / c.lignes;
+    std::string relu;
+    for (size_t k = 0; k < lignes.size(); ++k) {
+      EXPECT_LE(lignes[k].largeur, lignes[k].room + 0.01) << lignes[k].texte;
+      EXPECT_NEAR(lignes[k].haut, lignes[0].haut + pas * static_cast<double>(k), 0.01);
+      relu += (k ? " " : "") + lignes[k].texte;
+    }
+    // Read again, the lines give the label back whole unless marked.
+    EXPECT_EQ(relu.back() == kEllipsis, c.marque) << relu;
+    if (!c.marque) {
+      std::string attendu = c.libelle;
+      for (size_t p = attendu.find("/ "); p != std::string::npos; p = attendu.find("/ "))
+        attendu.erase(p + 1, 1);
+      std::string sansBlancApresBarre = relu;
+      for (size_t p = sansBlancApresBarre.find("/ "); p != std::string::npos;
+           p = sansBlancApresBarre.find("/ "))
+        sansBlancApresBarre.erase(p + 1, 1);
+      EXPECT_EQ(sansBlancApresBarre, attendu);
+    }
+    // The amount beside the label sits on its first line; the next row and
+    // the cells' frames follow the grown row.
+    EXPECT_NEAR(hautMontant, lignes[0].haut, 0.01);
+    for (const auto& it : canevas.Pages()[0].items) {
+      if (it.kind != CanvasItem::Kind::Line || it.x != it.x2 || it.y < lignes[0].haut - 0.01 ||
+          it.y > lignes[0].haut + 0.01)
+        continue;
+      basCadre = std::max(basCadre, it.y2);
+    }
+    EXPECT_NEAR(basCadre, hautSuivante, 0.01);
+  }
+}
+
+TEST_F(Tableau, AGrownRowBreaksThePageByItsLastLine) {
+  // Rows fill the page down to a place where a one-line row still fits
+  // above the footer but a three-line one would run into it.
+  tab.LimiteBas = 0;
+  tab.AjouteLigneTableau("TGAG9\\40,40\\g,d", "Bien\\Montant");
+  for (int i = 0; i < 40; ++i) tab.AjouteLigneTableau("LBAN9", "Ligne\\1");
+  const double ligne = tab.HauteurRangee(1);
+  tab.Vide();
+  canevas.Restart();
+  doc.PremierePage(false, 20, 15, 20, 10);
+  while (doc.PositionY() + 4 * ligne < doc.ZoneBas) doc.NouvelleLigne();
+  tab.AjouteLigneTableau("TGAG9\\40,40\\g,d", "Bien\\Montant");
+  tab.AjouteLigneTableau("LBAN9", "Ligne\\1");
+  tab.AjouteLigneTableau("LBAN9", "Emprunts/imm. d'usage privé et résidence secondaire\\2");
+  tab.AjouteLigneTableau("FBAN9", "Total\\");
+  ASSERT_EQ(tab.LignesRangee(2), 3);
+  ASSERT_EQ(canevas.Pages().size(), 2u);
+  const auto bas = BasParPage();
+  for (size_t p = 0; p < bas.size(); ++p) EXPECT_LE(bas[p], doc.ZoneBas) << "page " << p;
+  // The whole grown row went over.
+  EXPECT_EQ(CompteParPage("Ligne"), (std::vector<int>{1, 0}));
+  EXPECT_EQ(CompteParPage("Emprunts/imm. d'usage"), (std::vector<int>{0, 1}));
+  EXPECT_EQ(CompteParPage("secondaire"), (std::vector<int>{0, 1}));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -182,6 +182,87 @@ TEST(ReportCanvasTabs, TextsTooLongAreShortenedAfterAWordWithAnEllipsis) {
   EXPECT_EQ(ShortenToWidth(arial, "Villeurbanne", 0.5), "");  // not even the mark fits
 }
 
+TEST(ReportCanvasTabs, LongTextsWrapBetweenWordsOntoTheLinesTheyAreGiven) {
+  CanvasFont arial;
+  struct Cas {
+    const char* texte;
+    const char* place;  // the room: this text's width
+    int lignes;  // the most lines given
+    std::vector<std::string> attendu;  // "…" stands for the ellipsis
+  };
+  const Cas cas[] = {
+      {"Villeurbanne", "Villeurbanne", 3, {"Villeurbanne"}},
+      {"Succession \xE0 venir : maison des parents", "Succession \xE0 venir : ma", 3,
+       {"Succession \xE0 venir :", "maison des parents"}},  // a colon stays with its word
+      {"Emprunts/imm. d'usage priv\xE9", "Emprunts/imm. d'us", 2,
+       {"Emprunts/imm.", "d'usage priv\xE9"}},
+      {"Assurances-vie/Capitalisation", "Assurances-vie/Capi", 2,
+       {"Assurances-vie/", "Capitalisation"}},  // broken after the slash
+      {"un deux trois quatre cinq six", "un deux", 2, {"un deux", "trois…"}},
+      {"Villeurbanne-sur-Rh\xF4ne nord", "Villeurbanne", 2, {"Villeurban…", "nord"}},
+      {"12 345 678 901", "12 345 67", 3, {"12 345…"}},  // an amount is shortened, not broken
+      {"Revenu actuel", "Revenu act", 1, {"Revenu…"}},  // one line: shortened as before
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    const double place = TextWidthMm(arial, c.place);
+    const std::vector<std::string> obtenu = WrapToWidth(arial, c.texte, place, c.lignes);
+    ASSERT_EQ(obtenu.size(), c.attendu.size());
+    for (size_t k = 0; k < obtenu.size(); ++k) {
+      EXPECT_LE(TextWidthMm(arial, obtenu[k]), place + 1e-9) << obtenu[k];
+      std::string attendu = c.attendu[k];
+      if (const size_t p = attendu.find("…"); p != std::string::npos) {
+        // Cut inside a word only where a word alone is too long: the
+        // expected text is then the beginning of what is shown.
+        ASSERT_EQ(obtenu[k].back(), kEllipsis) << obtenu[k];
+        attendu.resize(p);
+        EXPECT_EQ(obtenu[k].rfind(attendu, 0), 0u) << obtenu[k];
+      } else {
+        EXPECT_EQ(obtenu[k], attendu);
+      }
+    }
+  }
+}
+
+TEST(ReportCanvasTabs, AGrownRowFramesItsLinesAndTheNextRowStartsBelowIt) {
+  ReportCanvas c;
+  c.SetSection(20, 20, 190, 277);
+  c.Home();
+  c.Font().size = 9;
+  c.AdjustLineHeight();
+  const double ligne = c.LineHeight();
+  c.SetPen(0, -1, 0);
+  c.SetTabLines(2);
+  // Room for "Succession à venir :" and a little more.
+  const double large = c.TextWidth("Succession \xE0 venir :") + 2 + 1;
+  c.SetTab(20, Justify::Left, large, 1, 1 | 2 | 4 | 8, 50);
+  c.SetTab(20 + large, Justify::Right, 20, 1, 1 | 2 | 4 | 8, 0);
+  c.PrintTab("Succession \xE0 venir : maison");
+  c.PrintTab("1 250");
+  c.ClearTabs();
+  c.NewLine();
+  EXPECT_NEAR(c.Y(), 20 + 2 * ligne, 1e-9);
+  std::vector<CanvasItem> textes;
+  for (const auto& it : c.Pages()[0].items) {
+    if (it.kind == CanvasItem::Kind::Text) textes.push_back(it);
+    if (it.kind == CanvasItem::Kind::Rectangle ||
+        (it.kind == CanvasItem::Kind::Line && it.x == it.x2)) {
+      EXPECT_NEAR(it.y2, 20 + 2 * ligne, 1e-9);
+    }
+  }
+  ASSERT_EQ(textes.size(), 3u);
+  EXPECT_EQ(textes[0].text, "Succession \xE0 venir :");
+  EXPECT_EQ(textes[1].text, "maison");
+  EXPECT_NEAR(textes[1].baseline - textes[0].baseline, ligne, 1e-9);
+  EXPECT_EQ(textes[2].text, "1 250");  // on the row's first line
+  EXPECT_NEAR(textes[2].baseline, textes[0].baseline, 1e-9);
+  // The next row, of one line, is as high as a line again.
+  c.AdjustLineHeight();
+  c.SetTab(20, Justify::Left, 20, 1, 0, 0);
+  c.PrintTab("Villeurbanne");
+  EXPECT_NEAR(c.Pages()[0].items.back().baseline - textes[0].baseline, 2 * ligne, 1e-9);
+}
+
 TEST(ReportCanvasFonts, MetricCompatibleFacesAndWingdingsSquare) {
   CanvasFont arial;
   arial.face = "Arial";
