@@ -71,7 +71,8 @@ class LegalFormHarness : public ReportHarness {
   // Loads the household and the job's rows ("CODE n1 n2 | text" lines).
   void Job(const std::string& lignes);
   // Creates the class on the job; null when it is not registered.
-  std::unique_ptr<Timp_rtf_document> Cree(const std::string& classe, const std::string& code);
+  std::unique_ptr<Timp_rtf_document> Cree(const std::string& classe, const std::string& code,
+                                          const std::string& cle = kCleRapport);
   // The study of a report of either layout.
   static EtudeTransformation& EtudeDe(Timp_rtf_document& r);
   // Draws every chapter of the plan: a title with the method's name, and

@@ -167,6 +167,23 @@ TEST_F(LegalFormFrame, FlagsComeFromTheJobsOwnOptionRowOnly) {
       << "retirement before the assessment";
 }
 
+TEST_F(LegalFormFrame, EachJobReckonsItsOwnStudyYears) {
+  // Two sale studies in one preview: each report counts the years of its own
+  // job, never those of the study loaded last.
+  const std::string autre = "20240101000000";
+  Job("  IW_SIMSELEXC 1 0 | True,1,\n  IW_SIMSEL1 1 0 | 01/07/2020,\n");
+  EcritLigneInterfa(autre, "IW_SIMSELEXC", 1, 0, "True,2,");
+  EcritLigneInterfa(autre, "IW_SIMSEL1", 1, 0, "01/07/2025,");
+  const auto premier = Cree("Timp_Sel_V2", "IMPSELARL");
+  const auto second = Cree("Timp_Sel", "IMPSELARL", autre);
+  ASSERT_NE(premier, nullptr);
+  ASSERT_NE(second, nullptr);
+  premier->Imprime("IMPSELARL,1,N,N" + kSansSuite);
+  second->Imprime("IMPSELARL,1,N,N" + kSansSuite);
+  EXPECT_EQ(EtudeDe(*premier).NombreAnnees, 3);  // 1960 + 62 - 2020 + 1
+  EXPECT_EQ(EtudeDe(*second).NombreAnnees, 8);   // 1970 + 62 - 2025 + 1
+}
+
 TEST_F(LegalFormFrame, CoverTextOfTheContributionStudy) {
   Job("  IW_SIMSELEXC 1 0 | 1,\n");
   Lance("Timp_Sel2_V2", "IMPSELARL2", "IMPSELARL2,1,O,N,N");

@@ -65,10 +65,11 @@ void LegalFormHarness::Job(const std::string& lignes) {
 }
 
 std::unique_ptr<Timp_rtf_document> LegalFormHarness::Cree(const std::string& classe,
-                                                          const std::string& code) {
+                                                          const std::string& code,
+                                                          const std::string& cle) {
   ArgumentsDocument a;
   a.codeDocument = code;
-  a.cleDossier = kCleRapport;
+  a.cleDossier = cle;
   a.codeClient = "DU000001";
   a.signets = &signets;
   a.rich = &riche;
