@@ -1,10 +1,12 @@
 #include "app/registry.h"
 
 #include "reports/current/business/register.h"
+#include "reports/current/legal_form/register.h"
 #include "reports/current/products/register.h"
 #include "reports/current/realestate/register.h"
 #include "reports/current/tax_projection/register.h"
 #include "reports/current/wealth_review/register.h"
+#include "reports/older/legal_form/register.h"
 #include "reports/older/wealth_review/register.h"
 #include "shell/dossiers/asset_duplication.h"
 #include "shell/dossiers/dossier_deletion.h"
@@ -40,6 +42,8 @@ void RegisterAll() {
   RegisterOlderWealthReviewReports();
   RegisterProductReports();
   RegisterBusinessReports();
+  RegisterLegalFormReports();
+  RegisterOlderLegalFormReports();
   RegisterTaxProjectionReports();
   RegisterRealEstateReports();
   // Tax-shield producer.

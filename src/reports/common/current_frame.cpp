@@ -9,12 +9,14 @@ void CurrentLayoutReport::EcritMentionPied(Tsimpression& s, const std::string& d
   EcritMentionGauche(s, MentionPiedPage(), droite);
 }
 
+std::string CurrentLayoutReport::MentionPiedMode1() const { return MentionPiedPage(); }
+
 void CurrentLayoutReport::ImprimePiedMode1(Tsimpression& s) {
   const VariantePied& v = VarianteDuPied();
   if (v.testEditionMode1 && ImprimePiedOkapiWealthCo(this)) return;
   const std::string nom = NomPiedMode1();
   if (v.mentionMode1) {
-    ImprimeMentionEtDroite(s, MentionPiedPage(), nom);
+    ImprimeMentionEtDroite(s, MentionPiedMode1(), nom);
   } else {
     EcritLignePied("", 1);
     s.AppliqueStyle("PIED2");
@@ -43,7 +45,7 @@ void CurrentLayoutReport::ImprimePied(int mode) {
       // cover does not.
       EcritLignePied("", 1);
       s.AppliqueStyle("PIED2");
-      EcritLignePied(Canevas->PageNumber() > 1 ? kPiedPages : "", 2);
+      EcritLignePied(v.pageMode22 && Canevas->PageNumber() > 1 ? kPiedPages : "", 2);
       break;
     case 11:
       if (ImprimePiedOkapiWealthCo(this)) break;

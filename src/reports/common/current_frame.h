@@ -24,6 +24,8 @@ class CurrentLayoutReport : public LayoutReport {
   virtual const VariantePied& VarianteDuPied() const { return kPiedA; }
   // Footer mode 1: the mention, then this name at the right.
   virtual void ImprimePiedMode1(Tsimpression& s);
+  // The mention of mode 1 when the variant writes one.
+  virtual std::string MentionPiedMode1() const;
   virtual std::string NomPiedMode1() const { return NomDossierOuvert(); }
 
   // The standard mention at the left of the footer (EcritMentionGauche).

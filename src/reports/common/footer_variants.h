@@ -20,6 +20,8 @@ struct VariantePied {
   // The last row ("Page n/m") tests the edition and writes its page text in
   // "PIED2".
   bool dernierStyle;
+  // Mode 22 numbers the pages after the cover; otherwise two empty lines.
+  bool pageMode22 = true;
 };
 
 // A: the standard footer. B: A without the edition test in mode 1. C: mode 1
@@ -29,5 +31,16 @@ inline constexpr VariantePied kPiedA{'A', true, true, true, true, true, true};
 inline constexpr VariantePied kPiedB{'B', false, true, true, true, true, true};
 inline constexpr VariantePied kPiedC{'C', true, false, true, false, true, false};
 inline constexpr VariantePied kPiedD{'D', false, false, false, false, false, false};
+// E: the studies' footer: A whose modes 12 and 22 print two empty lines on
+// every page. F: B without its empty modes 12 and 22, every mode but 1 and 2
+// on a plain last row.
+inline constexpr VariantePied kPiedE{'E', true, true, true, true, true, true, false};
+inline constexpr VariantePied kPiedF{'F', false, true, false, false, false, false};
+
+// The sentence of mode 1 of the change-of-legal-form studies, which never
+// follows the edition's own.
+inline constexpr const char kMentionPiedTransformation[] =
+    "Le présent document reprend l'ensemble des informations que vous nous avez communiquées, "
+    "il ne saurait pas avoir valeur d'expertise.";
 
 }  // namespace velmora

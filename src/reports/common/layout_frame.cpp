@@ -99,14 +99,17 @@ void LayoutReport::ImprimeMentionEtDroite(Tsimpression& s, const std::string& me
   EcritLignePied(droite, 2);
 }
 
-void LayoutReport::ImprimePiedNumerote(Tsimpression& s, const std::string& mention) {
+void LayoutReport::ImprimePiedNumerote(Tsimpression& s, const std::string& mention,
+                                       size_t longueurChapitre) {
   const double y = Canevas->Y();
   ImprimeMentionEtDroite(s, mention, ReglageNumerotation.Libelle);
   Canevas->SetY(y + 5);
   Rtf->NouveauParagraphe();
   const std::string numero =
       NumerotationGlobaleSuivante(ReglageNumerotation.Compteur, ReglageNumerotation.Type);
-  EcritLignePied(ReglageNumerotation.Titre + " - <%page;" + numero + "%>", 2);
+  EcritLignePied((ReglageNumerotation.Titre + " - <%page;").substr(0, longueurChapitre) + numero +
+                     "%>",
+                 2);
   Canevas->SetY(y);
 }
 

@@ -146,8 +146,9 @@ class LayoutReport : public Timp_rtf_document {
   void ImprimeMentionEtDroite(Tsimpression& s, const std::string& mention,
                               const std::string& droite);
   // Numbered pages: the dossier name at the right, the chapter name and the
-  // running number below it.
-  void ImprimePiedNumerote(Tsimpression& s, const std::string& mention);
+  // running number below it (the chapter's part cut at `longueurChapitre`).
+  void ImprimePiedNumerote(Tsimpression& s, const std::string& mention,
+                           size_t longueurChapitre = std::string::npos);
 
   // The divider page; `sections` each followed by ";" in the element's text.
   void ImprimeIntercalaireCadre(const Drapeaux& drapeaux, const DescriptionIntercalaire& d,

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "document/style/editions.h"
+#include "reports/common/footer_variants.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/print_jobs/rows/job_rows.h"
 #include "foundation/text/conversions.h"
@@ -123,13 +124,24 @@ std::string OlderLayoutReport::MentionPied() const {
   return MentionPiedPage();
 }
 
+std::string OlderLayoutReport::MentionPiedMode1() const {
+  switch (Classe().variantePied) {
+    case FormePiedAncienne::G: return EstEditionTalmo() ? kMentionPiedTransformation : "";
+    case FormePiedAncienne::H: return "";
+    default: return MentionPied();
+  }
+}
+
 void OlderLayoutReport::ImprimePied(int mode) {
+  // The chapter's part of a numbered footer, with its " - <%page;".
+  constexpr size_t kLongueurChapitrePied = 110;
+  const FormePiedAncienne v = Classe().variantePied;
   Tsimpression s(this);
   s.AppliqueStyle(Classe().styleDebutPied);
   switch (mode) {
     case 1:
       if (ImprimePiedOkapiWealthCo(this)) break;
-      ImprimeMentionEtDroite(s, MentionPied(), NomDossierOuvert());
+      ImprimeMentionEtDroite(s, MentionPiedMode1(), NomDossierOuvert());
       break;
     case 2:
     case 12:
@@ -139,7 +151,10 @@ void OlderLayoutReport::ImprimePied(int mode) {
       break;
     case 11:
       if (ImprimePiedOkapiWealthCo(this)) break;
-      ImprimePiedNumerote(s, MentionPied());
+      ImprimePiedNumerote(s, MentionPied(),
+                          v == FormePiedAncienne::G || v == FormePiedAncienne::H
+                              ? kLongueurChapitrePied
+                              : std::string::npos);
       break;
     default:
       if (ImprimePiedOkapiWealthCo(this)) break;

@@ -35,8 +35,10 @@ struct FamilleAncienne {
 };
 
 // Footer variants: A is the footer every wealth-review class prints; the
-// other letters are further families' variants.
-enum class FormePiedAncienne { A, B, C, D, E, F1, F2 };
+// other letters are further families' variants. G and H: the practice-to-
+// company studies, mode 1 with the studies' own sentence in the Talmo
+// edition only (G) or an empty line (H), mode 11's chapter part cut at 110.
+enum class FormePiedAncienne { A, B, C, D, E, F1, F2, G, H };
 
 // Whose dossier code the report runs on.
 enum class DossierRapport {
@@ -89,6 +91,8 @@ class OlderLayoutReport : public LayoutReport {
 
   // The footer's left line for this class's family and the edition.
   std::string MentionPied() const;
+  // The left line of footer mode 1, by the class's footer variant.
+  std::string MentionPiedMode1() const;
 
   // Cell `n` of a row as the family counts them; past the row, empty.
   template <class Cellules>

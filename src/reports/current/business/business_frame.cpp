@@ -6,10 +6,6 @@
 
 namespace velmora {
 
-const char kMentionPiedTransformation[] =
-    "Le présent document reprend l'ensemble des informations que vous nous avez communiquées, "
-    "il ne saurait pas avoir valeur d'expertise.";
-
 bool SectionChoisie(const ChampsOptions& drapeaux, int champ, TestAffaires test) {
   if (champ < 0) return true;
   if (champ >= kChampsOptions) return test == TestAffaires::SaufNon;
@@ -52,15 +48,6 @@ const VariantePied& RapportAffaires::VarianteDuPied() const {
     case FormePied::E: return kPiedB;
     default: return kPiedA;
   }
-}
-
-void RapportAffaires::ImprimePiedMode1(Tsimpression& s) {
-  if (description_.pied != FormePied::D) {
-    CurrentLayoutReport::ImprimePiedMode1(s);
-    return;
-  }
-  if (ImprimePiedOkapiWealthCo(this)) return;
-  ImprimeMentionEtDroite(s, kMentionPiedTransformation, NomPiedMode1());
 }
 
 std::string RapportAffaires::NomPiedMode1() const {

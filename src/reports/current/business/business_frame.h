@@ -21,8 +21,9 @@ bool SectionChoisie(const ChampsOptions& drapeaux, int champ, TestAffaires test)
 
 // The footer forms of the family; form A is the reference. B and E start
 // in another style; C is the shared variant D and F the same with the name
-// its driver read; D prints its own sentence in mode 1.
-enum class FormePied { A, B, C, D, E, F };
+// its driver read. (Form D, the two practice-to-company studies', is the
+// change-of-legal-form frame's.)
+enum class FormePied { A, B, C, E, F };
 
 // A line of a divider page: its field and test, and its text with its ";".
 struct LigneIntercalaireAffaires {
@@ -51,13 +52,10 @@ struct DescriptionRapportAffaires {
   IntercalaireAffaires intercalaire;
 };
 
-// The thirteen classes of the family, in the order of its table.
+// The classes of the family, in the order of its table.
 const std::vector<DescriptionRapportAffaires>& DescriptionsRapportsAffaires();
 // Null for a class outside the family.
 const DescriptionRapportAffaires* DescriptionRapportAffairesDeClasse(const std::string& classe);
-
-// The sentence of footer mode 1 of form D, which never follows the edition.
-extern const char kMentionPiedTransformation[];
 
 class RapportAffaires : public CurrentLayoutReport {
  public:
@@ -80,7 +78,6 @@ class RapportAffaires : public CurrentLayoutReport {
  protected:
   const char* StyleDebutPied() const override;
   const VariantePied& VarianteDuPied() const override;
-  void ImprimePiedMode1(Tsimpression& s) override;
   std::string NomPiedMode1() const override;
 
  private:

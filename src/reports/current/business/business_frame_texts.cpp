@@ -68,27 +68,6 @@ std::vector<DescriptionRapportAffaires> Descriptions() {
                                    LignesToutesN(4, {"Informations générales", "Paramètres du BIC",
                                                      "Synthèse des résultats",
                                                      "Tableau d'amortissement de l'emprunt"}))});
-  d.push_back({"Timp_Sel_V2", "IMPSELARL", FormePied::D, true,
-               IntercalaireReprise(
-                   2, "Transformation en société (vente du fonds)",
-                   LignesToutesN(4, {"Caractéristiques de l'étude", "Constitution de la société",
-                                     "Tableau d'amortissement", "Situation du vendeur",
-                                     "Compte d'exploitation en BNC/BIC",
-                                     "Compte d'exploitation en SELARL/SARL",
-                                     "Comparatif des résultats fiscaux",
-                                     "Evolution des trésoreries", "Budgets disponibles respectifs",
-                                     "Comparaison de la fiscalité", "Bilan de l'étude",
-                                     "Retraite à estimée"}))});
-  d.push_back({"Timp_Sel2_V2", "IMPSELARL2", FormePied::D, true,
-               IntercalaireReprise(
-                   2, "Transformation en société (Apport)",
-                   LignesToutesN(4, {"Caractéristiques de l'étude", "Mise en société",
-                                     "Compte d'exploitation en BNC/BIC",
-                                     "Compte d'exploitation en SELARL/SARL",
-                                     "Comparatif des résultats fiscaux",
-                                     "Evolution des trésoreries", "Budgets disponibles respectifs",
-                                     "Comparaison de la fiscalité", "Retraite", "Bilan de l'étude",
-                                     "Annexes BNC ou BIC", "Annexes SELARL ou SARL"}))});
   return d;
 }
 

@@ -51,19 +51,6 @@ constexpr int kGeneraleLargeurTriple = 70;
 // The cover's field that holds the logo's path.
 constexpr size_t kChampLogoGarde = 10;
 
-// Whether a logo path names something other than a file of this machine.
-bool GeneraleLogoDistant(const std::string& logo) {
-  if (logo.find("://") != std::string::npos) return true;
-  if (logo.size() >= 2 && (logo[0] == '\\' || logo[0] == '/') && (logo[1] == '\\' || logo[1] == '/'))
-    return true;
-  const std::string debut = SupprimeBlancs(logo.substr(0, 4), 0);
-  return MetEnMajuscules(debut.substr(0, 4)) == "WWW.";
-}
-
-// The adviser's printed name (15) and town (19).
-constexpr int kGeneraleNomEdition = items::utilisat::NomConseiller;
-constexpr int kGeneraleVilleEdition = items::utilisat::Ville;
-
 }  // namespace
 
 std::string LigneTexteTriple(const std::string& fichier, int item, int ligne) {
@@ -77,64 +64,6 @@ void EcritLigneTexteTriple(const std::string& fichier, int item, int ligne,
   if (ligne < 1 || ligne > 3) return;
   SetItemSubText(fichier, item, (kGeneraleLargeurTriple + 1) * (ligne - 1),
                  kGeneraleLargeurTriple, texte.substr(0, kGeneraleLargeurTriple));
-}
-
-std::string LogoPageGarde() {
-  // Read from the program folder as it is: the process's current folder is
-  // the user's and stays so.
-  std::ifstream f(NativePath("..\\FIC01\\PARAM.DTA", InstallFolder()), std::ios::binary);
-  if (!f) return kLogoParDefaut;
-  std::string logo = kLogoParDefaut;
-  std::string ligne;
-  while (std::getline(f, ligne)) {
-    const size_t p = ligne.find("LOGO=");
-    if (p == std::string::npos) continue;
-    const std::string suite = ligne.substr(p + 5);
-    const size_t virgule = suite.find(',');
-    logo = virgule == std::string::npos ? std::string() : suite.substr(0, virgule);
-  }
-  if (logo.empty()) return logo;  // no logo at all, as the file says
-  if (GeneraleLogoDistant(logo)) return kLogoParDefaut;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(NativePath(logo, InstallFolder()), ec))
-    return kLogoParDefaut;
-  return logo;
-}
-
-ConseillerPageGarde LitConseillerPageGarde(const std::string& dateJour) {
-  using namespace infos_generales;
-  ConseillerPageGarde c;
-  const std::string numero = CodeDossierCourant.substr(0, 2);
-  if (!LitPresent("UTILISAT", "NUMCOMMER", numero, items::utilisat::Numero)) return c;
-  const char* u = "UTILISAT";
-  // A user without a firm name signs with his own name and address, in the
-  // record buffer only.
-  if (Blanc(TexteItemHF(u, kGeneraleNomEdition)) &&
-      (!Blanc(TexteItemHF(u, items::utilisat::AncienNom)) ||
-       !Blanc(TexteItemHF(u, items::utilisat::AncienPrenom)))) {
-    EcritTexteItemHF(u, kGeneraleNomEdition,
-                     Rogne(TexteItemHF(u, items::utilisat::AncienPrenom)) + " " +
-                         Rogne(TexteItemHF(u, items::utilisat::AncienNom)));
-    EcritLigneTexteTriple(u, items::utilisat::Adresse, 1,
-                          TexteItemHF(u, items::utilisat::AncienneAdresse1));
-    EcritLigneTexteTriple(u, items::utilisat::Adresse, 2,
-                          TexteItemHF(u, items::utilisat::AncienneAdresse2));
-    EcritLigneTexteTriple(u, items::utilisat::Adresse, 3, "");
-    EcritTexteItemHF(u, kGeneraleVilleEdition, TexteItemHF(u, items::utilisat::AncienneVille));
-  }
-  c.nomEdition = SansBlancsFinaux(TexteItemHF(u, kGeneraleNomEdition));
-  c.auteur = "Etude réalisée le " + dateJour + ", par " + c.nomEdition;
-  for (int i = 0; i < 3; ++i) {
-    const std::string l = LigneTexteTriple(u, items::utilisat::Adresse, i + 1);
-    if (!Blanc(l)) c.lignes[i] = Rogne(l);
-  }
-  c.ville = Gauche(TexteItemHF(u, items::utilisat::CodePostal) + " " +
-                       TexteItemHF(u, kGeneraleVilleEdition),
-                   76);
-  c.telephone = Rogne(TexteItemHF(u, items::utilisat::Telephone));
-  c.telecopie = Rogne(TexteItemHF(u, items::utilisat::Telecopie));
-  c.email = Rogne(TexteItemHF(u, items::utilisat::Email));
-  return c;
 }
 
 void PagesGenerales::ImprimeChapitres(const std::string& flags) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "reports/common/study_cover.h"
 #include "reports/current/wealth_review/review_frame.h"
 
 namespace velmora {
@@ -51,23 +52,6 @@ class Timp_gene_V2 : public WealthReviewReport {
 std::string LigneTexteTriple(const std::string& fichier, int item, int ligne);
 void EcritLigneTexteTriple(const std::string& fichier, int item, int ligne,
                            const std::string& texte);
-
-// The logo of the cover page: the last "LOGO=" line of the program's
-// ..\FIC01\PARAM.DTA, up to the comma after it (no comma: no logo). A web
-// address, a network share or a file that is not there gives the default.
-std::string LogoPageGarde();
-inline constexpr const char kLogoParDefaut[] = "..\\images\\logo.bmp";
-
-// The adviser's lines of a cover page, from the user who owns the open
-// dossier; all empty when there is none. `dateJour` goes into the first.
-struct ConseillerPageGarde {
-  std::string auteur;     // "Etude réalisée le <date>, par <firm>"
-  std::string lignes[3];  // the address lines, those not blank
-  std::string ville;      // postcode and town
-  std::string telephone, telecopie, email;
-  std::string nomEdition; // the firm's name
-};
-ConseillerPageGarde LitConseillerPageGarde(const std::string& dateJour);
 
 // The three service names of the OkapiWealthCo edition's cover letter.
 struct ServicesOkapiWealthCo {

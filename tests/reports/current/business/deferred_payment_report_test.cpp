@@ -136,8 +136,10 @@ TEST(BusinessFrame, FlagTests) {
 }
 
 TEST(BusinessFrame, EveryClassOfTheFamilyIsDescribedOnce) {
+  // The two practice-to-company studies are the change-of-legal-form frame's.
   const auto& d = DescriptionsRapportsAffaires();
-  EXPECT_EQ(d.size(), 13u);
+  EXPECT_EQ(d.size(), 11u);
+  EXPECT_EQ(DescriptionRapportAffairesDeClasse("Timp_Sel_V2"), nullptr);
   for (const auto& x : d) EXPECT_EQ(DescriptionRapportAffairesDeClasse(x.classe), &x) << x.classe;
   EXPECT_EQ(DescriptionRapportAffairesDeClasse("Timp_gene_V2"), nullptr);
 }
@@ -178,7 +180,6 @@ TEST_F(BusinessFooters, EachFormPrintsItsLines) {
       {"Timp_ReprPP_V2", 11, {mention, pages}, {}},
       {"Timp_SimCess_V2", 22, {}, {mention}},
       {"Timp_SimCess_V2", 21, {mention, pages}, {}},
-      {"Timp_Sel_V2", 1, {transformation, "Jean DUPONT"}, {}},
       {"TImp_Synth_SimCess_V2", 1, {mention, "Jean DUPONT"}, {}},
   };
   verifieMiseEnPage = false;  // pages holding only their footer, on purpose

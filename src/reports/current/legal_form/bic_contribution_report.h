@@ -1,0 +1,17 @@
+// A trading business (BIC) contributed to a SARL ("IMPBIC"), its manager
+// holding the majority.
+#pragma once
+
+#include <utility>
+
+#include "reports/current/legal_form/legal_form_frame.h"
+
+namespace velmora {
+
+class Timp_Bic_V2 : public RapportTransformation {
+ public:
+  template <class... A>
+  Timp_Bic_V2(A&&... a) : RapportTransformation("Timp_Bic_V2", std::forward<A>(a)...) {}
+};
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+// The practice moved into a company by contribution ("IMPSELARL2"): the
+// practice is contributed to the SELARL or SARL instead of being sold.
+#pragma once
+
+#include <utility>
+
+#include "reports/current/legal_form/legal_form_frame.h"
+
+namespace velmora {
+
+class Timp_Sel2_V2 : public RapportTransformation {
+ public:
+  template <class... A>
+  Timp_Sel2_V2(A&&... a) : RapportTransformation("Timp_Sel2_V2", std::forward<A>(a)...) {}
+};
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+// The practice moved into a company by sale ("IMPSELARL"): a liberal
+// practitioner sells his clientele and assets to the SELARL or SARL he
+// manages; its chapters compare both ways year by year up to retirement.
+#pragma once
+
+#include <utility>
+
+#include "reports/current/legal_form/legal_form_frame.h"
+
+namespace velmora {
+
+class Timp_Sel_V2 : public RapportTransformation {
+ public:
+  template <class... A>
+  Timp_Sel_V2(A&&... a) : RapportTransformation("Timp_Sel_V2", std::forward<A>(a)...) {}
+};
+
+}  // namespace velmora

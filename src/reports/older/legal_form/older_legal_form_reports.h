@@ -1,0 +1,50 @@
+// The six change-of-legal-form report classes of the older layout, each the
+// twin of a current class: a BNC practice moved into a SELARL by sale
+// (Timp_Sel), by contribution (Timp_Sel2), their synthesis (Timp_Sel3), a
+// BIC business moved into a SARL by contribution (Timp_Bic), by sale
+// (Timp_BicV), their synthesis (Timp_BicS).
+#pragma once
+
+#include <utility>
+
+#include "reports/older/legal_form/older_legal_form_frame.h"
+
+namespace velmora {
+
+class Timp_Sel : public RapportTransformationAncien {
+ public:
+  template <class... A>
+  Timp_Sel(A&&... a) : RapportTransformationAncien("Timp_Sel", std::forward<A>(a)...) {}
+};
+
+class Timp_Sel2 : public RapportTransformationAncien {
+ public:
+  template <class... A>
+  Timp_Sel2(A&&... a) : RapportTransformationAncien("Timp_Sel2", std::forward<A>(a)...) {}
+};
+
+class Timp_Sel3 : public RapportTransformationAncien {
+ public:
+  template <class... A>
+  Timp_Sel3(A&&... a) : RapportTransformationAncien("Timp_Sel3", std::forward<A>(a)...) {}
+};
+
+class Timp_Bic : public RapportTransformationAncien {
+ public:
+  template <class... A>
+  Timp_Bic(A&&... a) : RapportTransformationAncien("Timp_Bic", std::forward<A>(a)...) {}
+};
+
+class Timp_BicV : public RapportTransformationAncien {
+ public:
+  template <class... A>
+  Timp_BicV(A&&... a) : RapportTransformationAncien("Timp_BicV", std::forward<A>(a)...) {}
+};
+
+class Timp_BicS : public RapportTransformationAncien {
+ public:
+  template <class... A>
+  Timp_BicS(A&&... a) : RapportTransformationAncien("Timp_BicS", std::forward<A>(a)...) {}
+};
+
+}  // namespace velmora

@@ -1,0 +1,126 @@
+#include "reports/current/legal_form/legal_form_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/text/dates.h"
+#include "reports/common/older_frame.h"
+#include "reports/current/legal_form/bic_contribution_report.h"
+#include "reports/current/legal_form/bic_sale_report.h"
+#include "reports/current/legal_form/contribution_study_report.h"
+#include "reports/current/legal_form/dismemberment_report.h"
+#include "reports/current/legal_form/sale_study_report.h"
+#include "reports/current/legal_form/synthesis_reports.h"
+#include "reports/older/legal_form/older_legal_form_reports.h"
+#include "reports/older/legal_form/register.h"
+#include "wizard/report_classes.h"
+
+namespace velmora::testing {
+
+const std::vector<ClasseTransformation>& ClassesTransformation() {
+  static const std::vector<ClasseTransformation> classes = {
+      {"Timp_Sel_V2", "IMPSELARL", false},    {"Timp_Sel2_V2", "IMPSELARL2", false},
+      {"Timp_Sel3_V2", "IMPSELARL3", false},  {"Timp_Bic_V2", "IMPBIC", false},
+      {"Timp_BicV_V2", "IMPBICV", false},     {"Timp_BicS_V2", "IMPBICS", false},
+      {"Timp_SelDemembr_V2", "IMPSELDEMBR", false},
+      {"Timp_Sel", "IMPSELARL", true},        {"Timp_Sel2", "IMPSELARL2", true},
+      {"Timp_Sel3", "IMPSELARL3", true},      {"Timp_Bic", "IMPBIC", true},
+      {"Timp_BicV", "IMPBICV", true},         {"Timp_BicS", "IMPBICS", true},
+  };
+  return classes;
+}
+
+void EnregistreClassesTransformation() {
+  EnregistreClasse<Timp_Sel_V2>("Timp_Sel_V2");
+  EnregistreClasse<Timp_Sel2_V2>("Timp_Sel2_V2");
+  EnregistreClasse<Timp_Sel3_V2>("Timp_Sel3_V2");
+  EnregistreClasse<Timp_Bic_V2>("Timp_Bic_V2");
+  EnregistreClasse<Timp_BicV_V2>("Timp_BicV_V2");
+  EnregistreClasse<Timp_BicS_V2>("Timp_BicS_V2");
+  EnregistreClasse<Timp_SelDemembr_V2>("Timp_SelDemembr_V2");
+  EnregistreClasse<Timp_Sel>("Timp_Sel");
+  EnregistreClasse<Timp_Sel2>("Timp_Sel2");
+  EnregistreClasse<Timp_Sel3>("Timp_Sel3");
+  EnregistreClasse<Timp_Bic>("Timp_Bic");
+  EnregistreClasse<Timp_BicV>("Timp_BicV");
+  EnregistreClasse<Timp_BicS>("Timp_BicS");
+  RegisterOlderLegalFormReports();
+}
+
+void LegalFormHarness::SetUp() {
+  ReportHarness::SetUp();
+  ReinitialiseDateSimulation();
+  EnregistreClassesTransformation();
+}
+
+void LegalFormHarness::TearDown() {
+  ReinitialiseTablesAnciennes();
+  ReinitialiseClassesImpression();
+  ReportHarness::TearDown();
+}
+
+void LegalFormHarness::Job(const std::string& lignes) {
+  Recommence();
+  appels.clear();
+  Charge(std::string(kFoyerTransformation) + "rows\n" + lignes);
+}
+
+std::unique_ptr<Timp_rtf_document> LegalFormHarness::Cree(const std::string& classe,
+                                                          const std::string& code,
+                                                          const std::string& cle) {
+  ArgumentsDocument a;
+  a.codeDocument = code;
+  a.cleDossier = cle;
+  a.codeClient = "DU000001";
+  a.signets = &signets;
+  a.rich = &riche;
+  a.rtf = &rtf;
+  a.canevas = &canevas;
+  return CreeObjetImpression(classe, a);
+}
+
+EtudeTransformation& LegalFormHarness::EtudeDe(Timp_rtf_document& r) {
+  if (auto* a = dynamic_cast<RapportTransformationAncien*>(&r)) return a->Etude;
+  return dynamic_cast<RapportTransformation&>(r).Etude;
+}
+
+void LegalFormHarness::DessineChapitres(Timp_rtf_document& r) {
+  EtudeTransformation& e = EtudeDe(r);
+  for (const ChapitreTransformation& c : *e.Description().plan) {
+    const std::string methode = e.Methode(c);
+    if (methode.empty()) continue;
+    e.Methodes[methode] = [this, &r, methode] {
+      appels.push_back(methode);
+      Tsimpression s(&r);
+      s.EcritEntetePied("1,1");
+      ImprimeElementTrace(s, "Titre", "Etude;" + methode + ";DIVUVA");
+    };
+  }
+}
+
+void LegalFormHarness::Lance(const std::string& classe, const std::string& code,
+                             const std::string& flags) {
+  std::unique_ptr<Timp_rtf_document> r = Cree(classe, code);
+  ASSERT_NE(r, nullptr) << classe;
+  DessineChapitres(*r);
+  r->Imprime(flags);
+}
+
+void LegalFormHarness::CompareGoldens(const std::vector<CasGolden>& cas,
+                                      const std::string& dossier) {
+  for (const CasGolden& c : cas) {
+    SCOPED_TRACE(c.classe);
+    Job(std::string("  IW_SIMSELEXC 1 0 | ") + c.exc + "\n");
+    auto r = Cree(c.classe, c.code);
+    ASSERT_NE(r, nullptr);
+    r->Imprime("");
+    CompareAvecGolden(dossier + "/" + c.golden + ".pages.txt", Pages());
+  }
+}
+
+std::string LegalFormHarness::Element(const std::string& motCle) const {
+  for (const std::string& e : trace.elements)
+    if (e.rfind(motCle + "|", 0) == 0) return e.substr(motCle.size() + 1);
+  return "";
+}
+
+}  // namespace velmora::testing
