@@ -26,7 +26,7 @@ const std::string kEtude = "SIMSCI00        010000021009";
 
 std::string EtudeLongue() {
   std::string t =
-      "record\n  TYPE = SIMSCI00\n  DOSSIER = 010000021\n  SEQUENCE = 009\n  MARK = E\n"
+      "record\n  1 = SIMSCI00\n  3 = 010000021\n  4 = 009\n  13 = E\n"
       "  @9 = text(8): \"        \"\n  @32 = text(60): Trente-quatre ans\n  @93 = text(1): 2\n"
       "  @95 = text(1): 3\n  @97 = int16: 34\n  @99 = int16: 15\n  @101 = text(8): 20250701\n"
       "  @110 = text(8): 20250701\n  @119 = single: 200000\n  @123 = single: 800000\n"
@@ -34,12 +34,12 @@ std::string EtudeLongue() {
       "  @145 = single: 0.02\n  @149 = single: 0.015\n  @2417 = text(1): 2\n  @2451 = single: 1\n"
       "  @2455 = single: 150000\n  @2459 = single: 0.035\n  @2463 = int16: 180\n"
       "  @2477 = text(1): 3\n  @2479 = text(1): 3\n  @2483 = text(1): 2\n  @2563 = byte: 1\n"
-      "  @2648 = text(1): 1\n  @3404 = text(28): SIMSCI01        010000021009\n";
+      "  @2648 = text(1): 1\n  @3404 = text(28): \"SIMSCI01        010000021009\"\n";
   for (int v = 0; v < 35; ++v) {
     t += "  @" + std::to_string(1297 + 4 * v) + " = single: 2\n";
     t += "  @" + std::to_string(1577 + 4 * v) + " = single: 90000\n";
   }
-  t += "record\n  TYPE = SIMSCI01\n  DOSSIER = 010000021\n  SEQUENCE = 009\n  MARK = E\n"
+  t += "record\n  1 = SIMSCI01\n  3 = 010000021\n  4 = 009\n  13 = E\n"
        "  @9 = text(8): \"        \"\n  @446 = byte: 2\n";
   for (int b = 0; b < 5; ++b) {
     t += "  @" + std::to_string(447 + 10 * b) + " = single: 160000\n";
