@@ -23,10 +23,13 @@ namespace {
 // departmental duty, the communal tax, and the State's 2.37 % of the
 // departmental duty.
 constexpr double kTauxDepartementalDMTO = 4.50;
-constexpr double kTauxDepartementalMaxDMTO = 5.00;  // from 1 April 2025
+// A department may raise its rate up to 5 % for deeds from 1 April 2025 to
+// 31 March 2028 (CGI art. 1594 F septies II, finance law for 2025).
+constexpr double kTauxDepartementalMaxDMTO = 5.00;
+constexpr const char* kDebutHausseDMTO = "20250401";
+constexpr const char* kFinHausseDMTO = "20280331";
 constexpr double kTauxCommunalDMTO = 1.20;
 constexpr double kFraisAssietteDMTO = 0.0237;
-constexpr const char* kDebutHausseDMTO = "20250401";
 // Sale of shares of a property company (CGI art. 726).
 constexpr double kTauxDroitsPartsSci = 0.05;
 
@@ -166,7 +169,8 @@ void EffaceValorisationUsufruit() { TabValorisationUsufruit.fill({}); }
 
 double TauxDroitsMutationImmeuble(const std::string& date) {
   double departemental = kTauxDepartementalDMTO;
-  if (CopyFrom(date, 1, 8) >= kDebutHausseDMTO) {
+  const std::string jour = CopyFrom(date, 1, 8);
+  if (jour >= kDebutHausseDMTO && jour <= kFinHausseDMTO) {
     std::string valeur;
     TParamDTA().LitParametre("TAUXDEPARTEMENTDMTO", valeur);
     const std::string texte = SupprimeBlancs(valeur, 3);

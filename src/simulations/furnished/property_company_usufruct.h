@@ -43,8 +43,9 @@ void CalculeDroitsEnregistrementSCI();
 
 // The rate of the registration duties on a building (a fraction) for a deed
 // of that date (AAAAMMJJ): departmental, communal and the State's share of
-// the departmental duty. From 1 April 2025 the departmental rate is the
-// setting "TAUXDEPARTEMENTDMTO" (per cent, up to 5), 4.50 by default.
+// the departmental duty. For deeds from 1 April 2025 to 31 March 2028 the
+// departmental rate is the setting "TAUXDEPARTEMENTDMTO" (per cent, up to
+// 5), 4.50 by default and at other dates.
 double TauxDroitsMutationImmeuble(const std::string& date);
 
 }  // namespace velmora

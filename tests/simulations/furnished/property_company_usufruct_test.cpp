@@ -178,6 +178,8 @@ TEST_F(UsufruitSCITest, ADepartmentsRaisedRateCountsFromApril2025) {
       {"", "20250401", 0.0580665},
       {"5", "20250331", 0.0580665},
       {"5", "20250401", 0.0631850},  // 5 % + 1.20 % + 2.37 % of 5 %
+      {"5", "20280331", 0.0631850},
+      {"5", "20280401", 0.0580665},  // the raise ends
       {"5.5", "20260101", 0.0580665},  // above the legal cap: refused
   };
   for (const Cas& c : cas) {
