@@ -14,6 +14,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
+#include "print_job_bench.h"
 #include "scale_2024.h"
 #include "simulations/realestate/rental_print_job.h"
 #include "simulations/realestate/rental_rows.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr const char* kJob = "20261214120000";
 const std::string kEtude = "VELMOR00        010000013001";
 const std::string kEtudeLongue = "VELMOR00        010000013002";
-
-std::string Echantillon(const char* fichier) {
-  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + fichier + ".txt");
-  std::ostringstream texte;
-  texte << in.rdbuf();
-  return texte.str();
-}
 
 // The demo study as stored, and study 002: the same over 30 years with three
 // 360-month loans.
@@ -58,8 +52,8 @@ const std::string& Dossier() {
   static const std::string dossier = [] {
     std::string d = OuvreDossierBench("benchlocatif");
     for (const char* f : {"CLIENT", "CLIPART", "BARIMPOT", "PARAMIR", "IMPOTS"})
-      ChargeFixture(f, Echantillon(f), nullptr);
-    ChargeFixture("PRODUITS", Echantillon("PRODUITS") + EtudeLongue(), nullptr);
+      ChargeFixture(f, EchantillonBench(f), nullptr);
+    ChargeFixture("PRODUITS", EchantillonBench("PRODUITS") + EtudeLongue(), nullptr);
     std::atexit([] { std::filesystem::remove_all(Dossier()); });
     return d;
   }();
@@ -68,25 +62,11 @@ const std::string& Dossier() {
 
 void ImprimeEtude(benchmark::State& state, const std::string& cle) {
   HSubstRep("D:\\KORVAN", Dossier());
-  AlloueZonesGlobales();
-  int64_t lignes = 0;
-  for (auto _ : state) {
-    SupprimeLignesInterfa(kJob);
+  MesureTravailImpression(state, kJob, [&cle] {
     EcritEnteteImpSimAcquisImmoRF(cle, 1, kJob, "OOOOOOOO");
     EcritParametresSimAcquisImmoRF(cle, kJob);
     EcritFiscaliteSimAcquisImmoRF(cle, kJob);
-    state.PauseTiming();
-    int n = 0;
-    for (HLitRecherche("INTERFA", "CODINT", kJob); !HEnDehors() && TexteItemHF("INTERFA", 1) == kJob;
-         HLitSuivant("INTERFA", "CODINT"))
-      ++n;
-    lignes += n;
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(lignes);
-  state.counters["rows"] = static_cast<double>(lignes) / static_cast<double>(state.iterations());
-  SupprimeLignesInterfa(kJob);
-  LibereZonesGlobales();
+  });
 }
 
 void BM_RentalPrintDemoStudy(benchmark::State& state) { ImprimeEtude(state, kEtude); }

@@ -2,6 +2,11 @@
 // "CODE|n1|n2|text" in key order (numbers as stored, blank when zero).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,19 @@ inline std::vector<std::string> LignesInterfa(const std::string& cle) {
     HLitSuivant("INTERFA", "CODINT");
   }
   return lignes;
+}
+
+// Compares a dump with its golden file, or writes the file instead when
+// VELMORA_REGENERATE_GOLDEN is set (by hand, never in CI).
+inline void CompareAuGolden(const std::string& chemin, const std::string& ecrit) {
+  if (std::getenv("VELMORA_REGENERATE_GOLDEN")) {
+    std::ofstream(chemin, std::ios::binary) << ecrit;
+    return;
+  }
+  std::ifstream f(chemin, std::ios::binary);
+  ASSERT_TRUE(f) << chemin;
+  const std::string attendu{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(ecrit, attendu) << chemin;
 }
 
 }  // namespace velmora::testing

@@ -121,9 +121,9 @@ void EcritEtudeSimMIS(const std::string& /*cleSimulation*/, const std::string& c
   CalculeSimMIS();
   EcritLibellesMis(cleTravail, 2, 0,
                 {"Calcul de valeur économique de la nue-propriété",
-                 "PourcentageMis représenté par la nue-propriété",
+                 "Pourcentage représenté par la nue-propriété",
                  "Report sur la valeur nette comptable", "Calcul de la valeur de l'usufruit",
-                 "PourcentageMis de l'US sur la valeur nette comptable",
+                 "Pourcentage de l'US sur la valeur nette comptable",
                  "Plus-value sur la nue-propriété", "Impôt sur la PV",
                  "Trésorerie nette pour la société", "Pas de loyer à payer pendant"});
   EcritLigneInterfa(

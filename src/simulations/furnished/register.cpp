@@ -1,6 +1,7 @@
 #include "simulations/furnished/register.h"
 
 #include "simulations/furnished/company_property_split.h"
+#include "simulations/furnished/property_company_rows.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -11,6 +12,18 @@ void RegisterFurnishedProducers() {
   });
   EnregistreProducteur("EcritEtudeSimMIS", [](AppelProducteur& a) {
     EcritEtudeSimMIS(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("EcritEnteteImpSimSCI", [](AppelProducteur& a) {
+    EcritEnteteImpSimSCI(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+  });
+  EnregistreProducteur("EcritParametresSimSCI", [](AppelProducteur& a) {
+    EcritParametresSimSCI(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("EcritFiscaliteSimSCI", [](AppelProducteur& a) {
+    EcritFiscaliteSimSCI(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("EcritSocieteExploitationSimSCI", [](AppelProducteur& a) {
+    EcritSocieteExploitationSimSCI(a.cle, a.cleImpression);
   });
 }
 

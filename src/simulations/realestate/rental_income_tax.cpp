@@ -33,32 +33,6 @@ double ImpotTotalFoyer(const std::string& client, const std::string& annee, doub
   return CalculImpot.TotalAPayer;
 }
 
-namespace {
-
-double TauxPrelevementsSociaux(int anneeCalendaire) {
-  const std::string a = std::to_string(anneeCalendaire);
-  return static_cast<double>(DonneTauxCSGPatrimoine(a)) + DonneTauxCRDS(a) + DonneTauxPrelevementSolidarite(a);
-}
-
-// A global deficit is carried six years, oldest used first.
-void ReporteDeficitGlobal(std::array<float, 7>& ages, double w) {
-  if (w > 0) {
-    for (int age = 6; age >= 1; --age) {
-      if (ages[age] > w) {
-        ages[age] = static_cast<float>(ages[age] - w);
-        w = 0;
-      } else {
-        w -= ages[age];
-        ages[age] = 0;
-      }
-    }
-  }
-  for (int age = 6; age >= 2; --age) ages[age] = ages[age - 1];
-  ages[1] = w < 0 ? static_cast<float>(-w) : 0.0f;
-}
-
-}  // namespace
-
 void CalculeImpotSansAvecInvestissement(CalculEtudeLocative& k, int passe) {
   RSimAcquisImmoNv& e = k.Etude;
   if (passe == 0) {

@@ -9,6 +9,7 @@
 
 #include "calc/social/social_ceiling.h"
 #include "foundation/database/income_tax_amounts.h"
+#include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
@@ -69,6 +70,28 @@ void ReporteDeficits(DeficitsParAge& car, const RepartitionFonciere& r) {
   for (int age = 10; age >= 2; --age) car[age] = car[age - 1];
   car[1] = static_cast<float>(r.Nouveau());
 }
+
+double TauxPrelevementsSociaux(int anneeCalendaire) {
+  const std::string a = std::to_string(anneeCalendaire);
+  return static_cast<double>(DonneTauxCSGPatrimoine(a)) + DonneTauxCRDS(a) + DonneTauxPrelevementSolidarite(a);
+}
+
+void ReporteDeficitGlobal(std::array<float, 7>& ages, double w) {
+  if (w > 0) {
+    for (int age = 6; age >= 1; --age) {
+      if (ages[age] > w) {
+        ages[age] = static_cast<float>(ages[age] - w);
+        w = 0;
+      } else {
+        w -= ages[age];
+        ages[age] = 0;
+      }
+    }
+  }
+  for (int age = 6; age >= 2; --age) ages[age] = ages[age - 1];
+  ages[1] = w < 0 ? static_cast<float>(-w) : 0.0f;
+}
+
 
 std::string AnneeFiscaleDesRevenus(int anneeCalendaire) { return std::to_string(anneeCalendaire + 1); }
 

@@ -47,6 +47,14 @@ RepartitionFonciere RepartitResultat(const ColonnesFoncieres& colonnes, double p
 // ages them: the oldest lapses and the year's new deficit takes age 1.
 void ReporteDeficits(DeficitsParAge& car, const RepartitionFonciere& r);
 
+// CSG, CRDS and solidarity levy on capital income of a calendar year.
+double TauxPrelevementsSociaux(int anneeCalendaire);
+
+// Carried global deficits by age, cells 1 to 6 (cell 0 unused): a year's
+// global income `w` uses the oldest first, then they age; a negative `w`
+// becomes the deficit of age 1. A global deficit is carried six years.
+void ReporteDeficitGlobal(std::array<float, 7>& ages, double w);
+
 // The campaign year (text of 4) whose parameter block and scale tax the
 // incomes of a calendar year.
 std::string AnneeFiscaleDesRevenus(int anneeCalendaire);

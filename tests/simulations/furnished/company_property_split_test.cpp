@@ -68,6 +68,8 @@ TEST_F(SortieImmeubleTest, TheRowsOfTheStudy) {
   } attendus[] = {{0, 1, 0, "Libellé"},
                   {5, 1, 5, "Montant du loyer annuel"},
                   {6, 2, 0, "Calcul de valeur économique de la nue-propriété"},
+                  {7, 2, 1, "Pourcentage représenté par la nue-propriété"},
+                  {10, 2, 4, "Pourcentage de l'US sur la valeur nette comptable"},
                   {14, 2, 8, "Pas de loyer à payer pendant"},
                   {15, 3, 9, "Impôt sur la PV"},
                   {17, 3, 11, "Mais il faudra payer un loyer"}};

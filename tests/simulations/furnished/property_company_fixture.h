@@ -42,6 +42,17 @@ class EtudeSCITest : public EtudesLocativesTest {
     EffaceTablesSocietesSCI();
     EtudesLocativesTest::TearDown();
   }
+  // A study of `duree` years let from its start `debut`, every share held by
+  // the client, the household taxed at a marginal 30 % (method "1").
+  static void EtudeFoyer(const std::string& type, const std::string& debut, int duree) {
+    SimSCI.TypeAcquisition.Set(type);
+    SimSCI.DateAcquisition.Set(debut);
+    SimSCI.DateExploitation.Set(debut);
+    SimSCI.DureeEtude.Set(static_cast<int16_t>(duree));
+    SimSCI.TauxDetention.Set(1);
+    SimSCI.ModeFiscalite.Set("1");
+    SimSCI.TauxMarginal[0].Set(0.30f);
+  }
   // The texts of one row code of the test job, in key order.
   static std::vector<std::string> Textes(const std::string& code) {
     std::vector<std::string> t;

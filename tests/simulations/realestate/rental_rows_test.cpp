@@ -126,16 +126,8 @@ TEST_F(LignesEtudeLocativeTest, EachGenerationMatchesItsGoldenDump) {
     SupprimeLignesInterfa(kJob);
     c.imprime();
     const std::string ecrit = Joint(testing::LignesInterfa(kJob));
-    const std::string chemin =
-        std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/realestate/golden/" + c.fichier;
-    if (std::getenv("VELMORA_REGENERATE_GOLDEN")) {
-      std::ofstream(chemin, std::ios::binary) << ecrit;
-      continue;
-    }
-    std::ifstream f(chemin, std::ios::binary);
-    ASSERT_TRUE(f) << chemin;
-    const std::string attendu{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(ecrit, attendu) << c.fichier;
+    testing::CompareAuGolden(
+        std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/realestate/golden/" + c.fichier, ecrit);
   }
 }
 

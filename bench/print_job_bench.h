@@ -1,0 +1,48 @@
+// Times a print job written again and again under one job key, and counts
+// its rows (outside the timing) as the items processed.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/database/work_areas.h"
+
+namespace velmora {
+
+// A fixture text of the sample installation.
+inline std::string EchantillonBench(const char* fichier) {
+  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + fichier + ".txt");
+  std::ostringstream texte;
+  texte << in.rdbuf();
+  return texte.str();
+}
+
+template <class Imprime>
+void MesureTravailImpression(benchmark::State& state, const std::string& job, Imprime imprime) {
+  AlloueZonesGlobales();
+  int64_t lignes = 0;
+  for (auto _ : state) {
+    SupprimeLignesInterfa(job);
+    imprime();
+    state.PauseTiming();
+    int n = 0;
+    for (HLitRecherche("INTERFA", "CODINT", job); !HEnDehors() && TexteItemHF("INTERFA", 1) == job;
+         HLitSuivant("INTERFA", "CODINT"))
+      ++n;
+    lignes += n;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(lignes);
+  state.counters["rows"] = static_cast<double>(lignes) / static_cast<double>(state.iterations());
+  SupprimeLignesInterfa(job);
+  LibereZonesGlobales();
+}
+
+}  // namespace velmora
