@@ -4,7 +4,9 @@
 // rows, the report classes laying the pages out (canvas and Word text at
 // once), the PDF file, the Word (RTF) file. Beside them: the process's CPU
 // per run, pages per CPU second, the peak resident memory, and the store's
-// syncs to disk per run (each one a commit a crash must not lose).
+// syncs to disk per run (each one a commit a crash must not lose), and how
+// many times the household's deaths were computed (once per review when
+// nothing changes between the chapters that print them).
 //
 // The same review runs on the demo dossier grown ten and a hundred times
 // (its assets and loans repeated, its children up to 40 heirs), to show that
@@ -45,6 +47,7 @@
 #include "shell/dossiers/dossier_state.h"
 #include "simulations/products/register.h"
 #include "simulations/wealth_review/dossier_print.h"
+#include "simulations/wealth_review/household_duties.h"
 #include "simulations/wealth_review/producers.h"
 #include "wizard/wizard_form.h"
 
@@ -222,6 +225,7 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   double lignes = 0, miseEnPage = 0, fichierPdf = 0, fichierRtf = 0, cpu = 0;
   int pages = 0;
   long synchronisations = 0;
+  int calculsDroits = 0;
   using Horloge = std::chrono::steady_clock;
   auto ms = [](Horloge::time_point debut) {
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
@@ -231,6 +235,7 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
     forme.NettoieInterfa();
     const double cpuAvant = CpuMs();
     const long syncAvant = gSynchronisations;
+    const int droitsAvant = CalculsDroitsMenage();
     auto t = Horloge::now();
     PrepareImpDossier(code);
     lignes += ms(t);
@@ -251,6 +256,7 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
     fichierRtf += ms(t);
     cpu += CpuMs() - cpuAvant;
     synchronisations += gSynchronisations - syncAvant;
+    calculsDroits += CalculsDroitsMenage() - droitsAvant;
     pages = forme.CanevasSortie.PageCount();
   }
   const double n = static_cast<double>(state.iterations());
@@ -262,6 +268,7 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   state.counters["cpu_ms"] = cpu / n;
   state.counters["pages_per_cpu_s"] = cpu > 0 ? pages * n / (cpu / 1000) : 0;
   state.counters["syncs"] = static_cast<double>(synchronisations) / n;
+  state.counters["household_duties_runs"] = calculsDroits / n;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;

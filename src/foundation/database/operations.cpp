@@ -60,6 +60,16 @@ struct Etat {
   hf::Failure echecOuverture = hf::Failure::None;  // why the database did not open
 };
 
+// What VersionDonnees() says, and what moves it. Never reset: a number given
+// before a reset must not come back after it.
+uint64_t gVersionDonnees = 1;
+int gEcrituresDeCalcul = 0;
+int64_t gVersionAutres = -1;  // the open database's, when last read
+
+void NoteEcriture(std::string_view fichier) {
+  if (gEcrituresDeCalcul == 0 && fichier != "INTERFA") ++gVersionDonnees;
+}
+
 // Made before any code runs (nothing to construct) and gone after all, so
 // that every read reaches it without a guard.
 constinit Etat gEtatHF;
@@ -127,6 +137,9 @@ hf::Database* Base() {
     std::string erreur;
     e.base = hf::OpenDatabase(e.repertoire, &erreur, &e.echecOuverture);
     e.attenteCoupee = false;
+    // Another folder, or the same after others may have written to it.
+    ++gVersionDonnees;
+    gVersionAutres = e.base ? e.base->OthersVersion() : -1;
     // Print rows are made again by the next print: a crash may lose them.
     if (e.base) e.base->SetUnsynced("INTERFA");
   }
@@ -168,6 +181,7 @@ bool RemplitNouvellesCles(hf::Database& db, const FichierHF& f) {
     id = row.id;
     Charge(f, row);
     AppliqueReglesCles(f.nom, "HLIT", false);
+    NoteEcriture(f.nom);
     ok = db.Update(spec, id, Rec(f), Suite(f), Cles(f)) == hf::Status::Ok;
   }
   ok = ok && st == hf::Status::NotFound;
@@ -511,6 +525,7 @@ void HAjoute(std::string_view fichier) {
     } else if (EcritureRefusee()) {
     } else if (hf::Database* db = Table(*f, true)) {
       int64_t id = 0;
+      NoteEcriture(f->nom);
       if (db->Insert(Spec(*f), Rec(*f), Suite(*f), Cles(*f), &id) == hf::Status::Ok) {
         EtatFichier& ef = EtatDe(*f);
         ef.courant = id;
@@ -534,6 +549,7 @@ void HModifie(std::string_view fichier) {
     } else if (EcritureRefusee()) {
     } else if (hf::Database* db = Table(*f, true)) {
       EtatFichier& ef = EtatDe(*f);
+      NoteEcriture(f->nom);
       const hf::Status st =
           ef.courant ? db->Update(Spec(*f), ef.courant, Rec(*f), Suite(*f), Cles(*f))
                      : hf::Status::NotFound;
@@ -561,6 +577,7 @@ void HSupprime(std::string_view fichier) {
       // continues with the record that followed it.
       for (const auto& c : f->cles)
         if (c.colonnePropre) PositionDe(*db, *f, ef, c.colonne);
+      NoteEcriture(f->nom);
       const hf::Status st = ef.courant ? db->Delete(f->nom, ef.courant) : hf::Status::NotFound;
       if (st != hf::Status::Ok)
         Echec(st == hf::Status::NotFound ? kErreurPasDEnregistrement : kErreurStockage);
@@ -588,6 +605,7 @@ bool SupprimeParPrefixe(std::string_view fichier, std::string_view cle,
   hf::Database* db = Table(*f, false);
   // A file never written has nothing to delete.
   if (!db) return e.erreur == kErreurFichierInexistant;
+  NoteEcriture(f->nom);
   if (db->DeletePrefix(f->nom, c->colonne, Hote(valeur), nullptr) != hf::Status::Ok) {
     Echec(kErreurStockage);
     return false;
@@ -851,6 +869,7 @@ bool EcritValeurPrivee(std::string_view table, std::string_view cle, std::string
   hf::Database* db = Base();
   if (!db) return false;
   const std::vector<std::string> cles = {std::string(cle)};
+  NoteEcriture(table);
   hf::Status ecrit;
   if (s == hf::Status::Ok) {
     ecrit = db->Update(SpecPrivee(table), row.id, valeur, {}, cles);
@@ -868,6 +887,7 @@ bool SupprimeValeurPrivee(std::string_view table, std::string_view cle) {
   hf::Row row;
   if (cle.empty() || TrouvePrivee(table, cle, false, &row) != hf::Status::Ok) return false;
   hf::Database* db = Base();
+  NoteEcriture(table);
   return db && db->Delete(table, row.id) == hf::Status::Ok;
 }
 
@@ -911,6 +931,21 @@ std::vector<std::pair<std::string, std::string>> ValeursPrivees(std::string_view
 }
 
 void RefuseEcrituresApres(int nombre) { gEcrituresAvantRefus = nombre; }
+
+uint64_t VersionDonnees() {
+  // Through Base(), so that others' writes are seen when a read would see them.
+  if (hf::Database* db = E().base ? Base() : nullptr) {
+    const int64_t autres = db->OthersVersion();
+    if (autres < 0 || autres != gVersionAutres) {
+      ++gVersionDonnees;
+      gVersionAutres = autres;
+    }
+  }
+  return gVersionDonnees;
+}
+
+EcrituresDeCalcul::EcrituresDeCalcul() { ++gEcrituresDeCalcul; }
+EcrituresDeCalcul::~EcrituresDeCalcul() { --gEcrituresDeCalcul; }
 
 void ReinitialiseHF() {
   HFerme("");

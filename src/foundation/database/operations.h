@@ -158,6 +158,24 @@ class TransactionHF {
   bool termine_ = false;
 };
 
+// A number that moves with every write this process makes to the files (the
+// print rows aside), with every commit of another process and with every
+// opening of a database: read twice, the same number says that the stored
+// data are the same in between. Writes made while an EcrituresDeCalcul lives
+// leave it as it is.
+uint64_t VersionDonnees();
+
+// While one lives, this process's writes do not move VersionDonnees(): the
+// work rows of a computation, which it makes again the same from the same
+// data, are no change of its inputs.
+class EcrituresDeCalcul {
+ public:
+  EcrituresDeCalcul();
+  ~EcrituresDeCalcul();
+  EcrituresDeCalcul(const EcrituresDeCalcul&) = delete;
+  EcrituresDeCalcul& operator=(const EcrituresDeCalcul&) = delete;
+};
+
 // Tests: the store accepts that many more adds, changes and deletions, then
 // refuses every one as a failing disk would (-1: no limit again).
 void RefuseEcrituresApres(int nombre);

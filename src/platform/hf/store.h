@@ -132,6 +132,11 @@ class Database {
   // wait) or fails at once when it is taken.
   virtual void SetBusyWait(bool) {}
 
+  // A number that moves whenever another connection commits to the database
+  // (never for this one's own commits); -1 when unknown, so that nothing
+  // kept on it is trusted.
+  virtual int64_t OthersVersion() { return -1; }
+
   // Writes to this table are kept on disk without waiting for it: a commit
   // holding nothing else may be lost by a crash of the machine (never half
   // of it). For rows made again by the next run, such as print rows.

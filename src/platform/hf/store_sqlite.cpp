@@ -179,6 +179,8 @@ class SqliteDatabase final : public Database {
   Failure LastFailure() const override { return failure_; }
   bool InTransaction() const override { return inTx_; }
 
+  int64_t OthersVersion() override { return DataVersion(); }
+
   // Files the dossier never used have no table, and are asked about once per
   // record read: the answer is kept until a table is made, here or by another
   // connection (whose commits change the data version).

@@ -90,7 +90,7 @@ void DeduitFraisFuneraires() {
 
 }  // namespace
 
-void RecalculeTransmissionsBien(const std::string& fichier, const std::string& cle) {
+bool RecalculeTransmissionsBien(const std::string& fichier, const std::string& cle) {
   std::vector<uint8_t> actif(TamponHF(fichier), TamponHF(fichier) + BufferSize(fichier));
   std::vector<std::string> cles;
   {
@@ -102,6 +102,7 @@ void RecalculeTransmissionsBien(const std::string& fichier, const std::string& c
     }
   }
   for (const std::string& c : cles) CalculeBienDonne('S', c, fichier, actif.data());
+  bool transmis = !cles.empty();
   cles.clear();
   {
     const SavedBuffer garde("BIENRECU", "CODRECU");
@@ -112,6 +113,7 @@ void RecalculeTransmissionsBien(const std::string& fichier, const std::string& c
     }
   }
   for (const std::string& c : cles) CalculeBienRecu("S", c, "", actif.data());
+  return transmis || !cles.empty();
 }
 
 double CalculeActifSuccessoral(const std::string& code) {
@@ -268,8 +270,10 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
     const bool compte = TexteItemHF(fichier, kActVendu) != "V" &&
                         (titulaire == chiffre || titulaire == '3' || Commun(fichier));
     if (!compte) continue;
-    RecalculeTransmissionsBien(fichier, cle);
-    if (!LitEnregistrementExact(fichier, "CODCLEF", cle)) continue;
+    // Read again only when transfers were recomputed: a dossier's assets are
+    // read once per computation, and a review computes many.
+    if (RecalculeTransmissionsBien(fichier, cle) && !LitEnregistrementExact(fichier, "CODCLEF", cle))
+      continue;
 
     double base = ReelItemHF(fichier, kActValeur);
     std::string filtre(1, chiffre);

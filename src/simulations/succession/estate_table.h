@@ -44,7 +44,8 @@ std::vector<DesignationContrat> DesignationsConjoint(const std::string& assure);
 bool ClauseCaduque(const std::string& defunt, const std::string& contrat, const std::string& heritier);
 
 // Donated and received shares of the asset in the buffer of the file,
-// recomputed at the work date.
-void RecalculeTransmissionsBien(const std::string& fichier, const std::string& cle);
+// recomputed at the work date. False when the asset has none: the file's
+// buffer and record are then as they were.
+bool RecalculeTransmissionsBien(const std::string& fichier, const std::string& cle);
 
 }  // namespace velmora

@@ -40,8 +40,7 @@ std::vector<std::string> Cles(const std::string& fichier, const std::string& pre
 
 // The value the person's estate holds of the asset in the file's buffer.
 double ValeurDansSuccession(const std::string& fichier, const std::string& cle, char chiffre) {
-  RecalculeTransmissionsBien(fichier, cle);
-  if (!LitEnregistrementExact(fichier, "CODCLEF", cle)) return 0;
+  if (RecalculeTransmissionsBien(fichier, cle) && !LitEnregistrementExact(fichier, "CODCLEF", cle)) return 0;
   double valeur = ReelItemHF(fichier, kActValeur);
   if (CharAt(cle, 9) == '3' ||
       (AcquetsCommuns && TexteItemHF(fichier, kActAcquisition) >= DateMariageCourante &&

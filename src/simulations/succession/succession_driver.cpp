@@ -7,6 +7,7 @@
 #include "calc/dossier/client_helpers.h"
 #include "calc/record_access.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
@@ -129,6 +130,8 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
 
   bool ok = false;
   {
+    // The heirs' results, estate and duties follow from the dossier read.
+    const EcrituresDeCalcul travail;
     TransactionHF transaction;
     RazMessagesErreur();
     ErreursCalculDroits = 0;
@@ -207,6 +210,7 @@ int16_t LanceCalculSuccessionSecondDeces(const std::string& codeRecu, const std:
   CalculSecondDeces = true;
   const std::vector<std::string> heritiers = ClesHeritiers(code);
   {
+    const EcrituresDeCalcul travail;
     TransactionHF transaction;
     for (const std::string& h : heritiers) SauvePremierDeces(h);
     if (LitEnregistrementExact("CLIENT", "CODCLI", code)) {
@@ -227,6 +231,7 @@ int16_t LanceCalculSuccessionSecondDeces(const std::string& codeRecu, const std:
 
   LanceCalculSuccession(code, MetEnMajuscules(mode), erreurs, silencieux);
   {
+    const EcrituresDeCalcul travail;
     TransactionHF transaction;
     if (erreurs != 0) {
       // Only the first-death values go back; the second-death ones stay as

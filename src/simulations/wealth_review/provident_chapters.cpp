@@ -107,7 +107,7 @@ void EcritPreconisations(const std::string& cle, const std::string& personne, in
 
   const auto droits1 = [&](bool second) {
     const bool calcule = second ? droits.Second(p - 1) : droits.Premier(p - 1);
-    return calcule ? CelluleMontant(std::round(DroitsSuccessionStockes(personne, second))) : std::string();
+    return calcule ? CelluleMontant(std::round(droits.Montant(p - 1, second))) : std::string();
   };
   EcritLigneInterfa(cle, code, 9, 0, "0," + droits1(false));
   EcritLigneInterfa(cle, code, 10, 0, droits.attributionIntegrale[p - 1] ? "0,0" : "0," + droits1(true));

@@ -132,11 +132,12 @@ void EcritSectionIFI(const std::string& cle, const std::string& code) {
 
 // One death of the synthesis, written only when this run computed it.
 void EcritDecesSyfi(const std::string& cle, const char* code, int numero, const std::string& nom,
-                    const char* ordre, const std::string& personne, bool calcule, bool second) {
+                    const char* ordre, const std::string& personne, const DroitsMenage& d, int i,
+                    bool second) {
+  const bool calcule = second ? d.Second(i) : d.Premier(i);
   if (!calcule || !LitEnregistrementExact("CLIPART", "CODCLI", personne)) return;
   SyfiLigne(cle, code, numero,
-            "- Décès de " + TexteCelluleInterfa(nom) + ordre + "," +
-                CelluleMontant(std::round(DroitsSuccessionStockes(personne, second))));
+            "- Décès de " + TexteCelluleInterfa(nom) + ordre + "," + CelluleMontant(std::round(d.Montant(i, second))));
 }
 
 void EcritSectionSuccession(const std::string& cle, const std::string& code, const DroitsMenage& d) {
@@ -148,20 +149,20 @@ void EcritSectionSuccession(const std::string& cle, const std::string& code, con
   if (LitEnregistrementExact("CLIPART", "CODCLI", code)) SyfiLigne(cle, kLigneSyntheseMarie, 1, marie ? "-1" : "0");
   const std::string p1 = CodePersonneMenage(code, '1'), p2 = CodePersonneMenage(code, '2');
   if (!marie) {
-    EcritDecesSyfi(cle, kLigneSyntheseDecesSeul, 1, noms[0], "", p1, d.Premier(0), false);
+    EcritDecesSyfi(cle, kLigneSyntheseDecesSeul, 1, noms[0], "", p1, d, 0, false);
     return;
   }
   const bool attribution = d.attributionIntegrale[0];
   SyfiLigne(cle, kLigneSyntheseSansAttribution, 1, attribution ? "0" : "-1");
   if (attribution) {
-    EcritDecesSyfi(cle, kLigneSyntheseDecesClientPremier, 2, noms[0], " en second ", p1, d.Premier(0), false);
-    EcritDecesSyfi(cle, kLigneSyntheseDecesClientPremier, 3, noms[1], " en second ", p2, d.Premier(1), false);
+    EcritDecesSyfi(cle, kLigneSyntheseDecesClientPremier, 2, noms[0], " en second ", p1, d, 0, false);
+    EcritDecesSyfi(cle, kLigneSyntheseDecesClientPremier, 3, noms[1], " en second ", p2, d, 1, false);
     return;
   }
-  EcritDecesSyfi(cle, kLigneSyntheseDecesClientPremier, 2, noms[0], " en premier ", p1, d.Premier(0), false);
-  EcritDecesSyfi(cle, kLigneSyntheseDecesClientPremier, 3, noms[1], " en second ", p2, d.Second(1), true);
-  EcritDecesSyfi(cle, kLigneSyntheseDecesConjointPremier, 2, noms[1], " en premier ", p2, d.Premier(1), false);
-  EcritDecesSyfi(cle, kLigneSyntheseDecesConjointPremier, 3, noms[0], " en second ", p1, d.Second(0), true);
+  EcritDecesSyfi(cle, kLigneSyntheseDecesClientPremier, 2, noms[0], " en premier ", p1, d, 0, false);
+  EcritDecesSyfi(cle, kLigneSyntheseDecesClientPremier, 3, noms[1], " en second ", p2, d, 1, true);
+  EcritDecesSyfi(cle, kLigneSyntheseDecesConjointPremier, 2, noms[1], " en premier ", p2, d, 1, false);
+  EcritDecesSyfi(cle, kLigneSyntheseDecesConjointPremier, 3, noms[0], " en second ", p1, d, 0, true);
 }
 
 }  // namespace

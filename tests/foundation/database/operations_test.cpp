@@ -1,6 +1,8 @@
 #include "foundation/database/operations.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <signal.h>
 #include <stdio.h>
 #include <sys/wait.h>
@@ -562,6 +564,60 @@ TEST_F(OperationsHFTest, LongArgumentsAreCutAsTheHostCutThem) {
   AjouteClient("010000011", "DUPONT");
   HLitRecherche(nom, "CODCLI", "01");
   EXPECT_FALSE(HEnDehors());
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The data version moves with what a computation reads, and not with print
+// rows nor a computation's own work rows.
+TEST_F(OperationsHFTest, DataVersionMovesWithTheWritesAComputationReads) {
+  AjouteClient("AB0000011", "MARTIN");
+  struct Cas {
+    const char* ecriture;
+    std::function<void()> ecrit;
+    bool bouge;
+  };
+  const Cas cas[] = {
+      {"a record added", [] { AjouteClient("AB0000021", "DURAND"); }, true},
+      {"a record changed",
+       [] {
+         ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000011"));
+         EcritTexteItemHF("CLIENT", 4, "MARTINEZ");
+         HModifie("CLIENT");
+       },
+       true},
+      {"a record deleted",
+       [] {
+         ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0000021"));
+         HSupprime("CLIENT");
+       },
+       true},
+      {"print rows", [] { AjouteLigne(kJob, "IWTEST", "00001", "x"); }, false},
+      {"print rows deleted by key range", [] { SupprimeParPrefixe("INTERFA", "CODINT", kJob); }, false},
+      {"a computation's work rows",
+       [] {
+         const EcrituresDeCalcul travail;
+         AjouteClient("AB0000031", "PETIT");
+       },
+       false},
+      {"the folder opened again",
+       [] {
+         HFerme("");
+         LitEnregistrementExact("CLIENT", "CODCLI", "AB0000011");
+       },
+       true},
+  };
+  for (const Cas& c : cas) {
+    const uint64_t avant = VersionDonnees();
+    c.ecrit();
+    EXPECT_EQ(VersionDonnees() != avant, c.bouge) << c.ecriture;
+    // Read twice with nothing written between, it stays.
+    EXPECT_EQ(VersionDonnees(), VersionDonnees()) << c.ecriture;
+  }
 }
 
 }  // namespace
