@@ -85,6 +85,35 @@ TEST_F(ShareSaleRows, DurandsSampleStudyMatchesItsGoldenDump) {
   EXPECT_EQ(Texte("IWSCPD10003", 1), "01-03-2005,1000,10.00,385.00,385 000,Abat 500 K€+PFU,");
 }
 
+TEST_F(ShareSaleRows, ACoupleAndAPartnersSaleMatchTheirGoldenDumps) {
+  const struct {
+    const char* personne;
+    uint8_t situation;
+    const char* fichier;
+  } cas[] = {{"Couple", 1, "couple_share_sale.txt"}, {"Partenaire", 2, "partner_share_sale.txt"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.personne);
+    SupprimeParPrefixe("PARTICIP", "CODCLEF", kFoyerParts);
+    SituationCouple = c.situation;
+    // Each spouse sells half of the company to third parties under the
+    // scale; the client bought in two lots and sold some shares in 2012.
+    ShareSaleStudy e = Etude(600000, c.personne, 0, false);
+    Vend(e, 1, 50, 400, 2000);
+    Vend(e, 2, 50, 500, 1000);
+    Lot(e, 1, 1, "2008", 300, 20, "20080315", 150);
+    Lot(e, 1, 2, "2012", -100, 35, "20120601");
+    Lot(e, 1, 3, "2015", 300, 40, "20150901");
+    Lot(e, 2, 1, "2019", 500, 90, "20190101");
+    e.simulation.FixeTexte(f::NomCedant(1), 20, "DUPUIS Marc");
+    e.simulation.FixeTexte(f::NomCedant(2), 20, "ROUX Anne");
+    Detient('1', 500, 1000, false, "20080315");
+    Detient('2', 500, 1000, false, "20190101");
+    RevenuImposable(60000);
+    Imprime(e);
+    CompareAuFichier(JointLignesCession(LignesInterfa(kCleJobCes)), c.fichier);
+  }
+}
+
 TEST_F(ShareSaleRows, DurandsFiguresInTheSynthesis) {
   Imprime(EtudeDurand());
   const std::string p = CodeDossierCourant;
