@@ -49,18 +49,31 @@ bool FamilleConvient(Famille f, bool familiale) {
 }
 
 // Taxable part by holding period: the first row whose minimum is reached.
+// The label is what the lot rows print for the allowance, so that the
+// printed rate and the computed part cannot disagree.
 struct Palier {
   double annees;
   double imposable;
+  const char* libelle;
 };
-constexpr Palier kPaliersOrdinaires[] = {{8, 0.35}, {2, 0.5}};
-constexpr Palier kPaliersRenforces[] = {{8, 0.15}, {4, 0.35}, {1, 0.5}};
+constexpr Palier kPaliersOrdinaires[] = {{8, 0.35, "65 %"}, {2, 0.5, "50 %"}};
+constexpr Palier kPaliersRenforces[] = {{8, 0.15, "85 %"}, {4, 0.35, "65 %"}, {1, 0.5, "50 %"}};
+constexpr Palier kSansPalier = {0, 1, ""};
 
 template <size_t N>
-double Imposable(const Palier (&paliers)[N], double annees) {
+const Palier& PalierAtteint(const Palier (&paliers)[N], double annees) {
   for (const Palier& p : paliers)
-    if (annees >= p.annees) return p.imposable;
-  return 1;
+    if (annees >= p.annees) return p;
+  return kSansPalier;
+}
+
+const Palier& PalierDetention(BaremeDetention bareme, double annees) {
+  switch (bareme) {
+    case BaremeDetention::Ordinaire: return PalierAtteint(kPaliersOrdinaires, annees);
+    case BaremeDetention::Renforce: return PalierAtteint(kPaliersRenforces, annees);
+    case BaremeDetention::Aucun: break;
+  }
+  return kSansPalier;
 }
 
 // Incomes above each threshold pay its rate on the part above it.
@@ -101,12 +114,26 @@ BaremeDetention BaremeLotCession(const LotBaremeCession& lot) {
 }
 
 double CoefficientImposableDetention(BaremeDetention bareme, double annees) {
-  switch (bareme) {
-    case BaremeDetention::Ordinaire: return Imposable(kPaliersOrdinaires, annees);
-    case BaremeDetention::Renforce: return Imposable(kPaliersRenforces, annees);
-    case BaremeDetention::Aucun: break;
+  return PalierDetention(bareme, annees).imposable;
+}
+
+std::string LibelleAbattementLotCession(const LotBaremeCession& lot, double annees,
+                                        bool lotConcerne) {
+  const std::string nonExonere = "Non exonéré";
+  if (!lotConcerne) return nonExonere;
+  const bool avant2018 = lot.dateTravail < kDebutReforme2018;
+  LotBaremeCession bareme = lot;
+  if (avant2018) {
+    bareme.optionPFU = false;
+    bareme.abattementFixe = false;
+  } else {
+    if (!lot.cessionFamiliale && lot.regime == 2 && lot.abattementFixe)
+      return lot.optionPFU ? "Abat 500 K€+PFU" : "Abat 500 K€+IR";
+    if (lot.optionPFU) return "PFU";
   }
-  return 1;
+  const Palier& palier = PalierDetention(BaremeLotCession(bareme), annees);
+  if (*palier.libelle == '\0') return nonExonere;
+  return (avant2018 ? "" : "Abat ") + std::string(palier.libelle);
 }
 
 RegleAbattementFixe RegleAbattementFixeDirigeant(std::string_view dateTravail) {

@@ -5,6 +5,7 @@
 // date of the sale, so a study dated before a change keeps the older rule.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -28,6 +29,14 @@ BaremeDetention BaremeLotCession(const LotBaremeCession& lot);
 // The part of a gain that stays taxable after the allowance of the scale
 // for a holding of that many years (1 without a scale).
 double CoefficientImposableDetention(BaremeDetention bareme, double annees);
+
+// The allowance a lot's row prints, from the same scales: "Non exonéré" for
+// a lot that takes none (or that the caller says is not concerned: no gain,
+// or a loss while gains are deferred), "PFU" under the flat tax from 2018,
+// "Abat 500 K€+PFU" / "+IR" for the retiring manager's fixed allowance, else
+// the rate ("65 %" before 2018, "Abat 65 %" from 2018).
+std::string LibelleAbattementLotCession(const LotBaremeCession& lot, double annees,
+                                        bool lotConcerne);
 
 inline constexpr double kAbattementFixeDirigeant = 500000;
 

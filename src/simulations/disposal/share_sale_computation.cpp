@@ -345,12 +345,6 @@ void CalculeGainsImposables(ShareSaleStudy& e, int p) {
   AppliqueAbattementFixe(e, p, g);
 
   const std::string dateTravail = DateTravailCession();
-  const bool sansReport =
-      ArrondiCession(Simple(s, f::PVReport151SeptiesA(p)) + Simple(s, f::PVReportHors151(p))) == 0;
-  const bool abattementFixe =
-      RegleAbattementFixeDirigeant(dateTravail) == RegleAbattementFixe::ParDirigeantSurOption &&
-      EstOui(dv.Texte(d::OptionAbattementFixe(p), 1));
-  const std::string dateCreateurs = dv.Texte(d::DateReferenceCreateurs, 8);
   Reel plusValue = 0;
   for (int c = 1; c <= kLotsCession; ++c) {
     const int32_t n = Entier(dv, d::TitresCedesLot(p, c));
@@ -358,18 +352,11 @@ void CalculeGainsImposables(ShareSaleStudy& e, int p) {
     const Reel pvTitre = Simple(dv, d::PVParTitreLot(p, c));
     plusValue += n * pvTitre;
     Reel imposable = 1;
-    if (pvTitre > 0 || (pvTitre < 0 && sansReport)) {
+    if (LotSousBaremeCession(s, p, pvTitre)) {
       const std::string dateLot = dv.Texte(d::DateLot(p, c), 8);
-      LotBaremeCession lot;
-      lot.dateTravail = dateTravail;
-      lot.cessionFamiliale = s.octets[f::CasCessionFamiliale] != 0;
-      lot.regime = s.octets[f::RegimeCession];
-      lot.optionPFU = EstOui(s.Texte(f::OptionPFU, 1));
-      lot.dateLot = dateLot;
-      lot.anneesCreateurs = CalculeDureeAnnees(dateCreateurs, dateLot, 0);
-      lot.abattementFixe = abattementFixe;
-      imposable = CoefficientImposableDetention(BaremeLotCession(lot),
-                                                CalculeDureeAnnees(dateLot, dateTravail, 0));
+      imposable = CoefficientImposableDetention(
+          BaremeLotCession(FaitsLotCession(e, p, dateTravail, dateLot)),
+          CalculeDureeAnnees(dateLot, dateTravail, 0));
     }
     FixeSimple(dv, d::PVImposableLot(p, c), n * g[c] * imposable);
   }
@@ -653,6 +640,29 @@ void PlafonneDroitsCedes(RSimCession& s) {
       FixeDouble(s, f::PctCedeDirect(p), h - onereux - donne);
     }
   }
+}
+
+bool LotSousBaremeCession(const RSimCession& s, int p, double pvTitre) {
+  const bool sansReport =
+      ArrondiCession(Simple(s, f::PVReport151SeptiesA(p)) + Simple(s, f::PVReportHors151(p))) == 0;
+  return pvTitre > 0 || (pvTitre < 0 && sansReport);
+}
+
+LotBaremeCession FaitsLotCession(const ShareSaleStudy& e, int p, std::string_view dateTravail,
+                                 std::string_view dateLot) {
+  const RSimCession& s = e.simulation;
+  LotBaremeCession lot;
+  lot.dateTravail = dateTravail;
+  lot.cessionFamiliale = s.octets[f::CasCessionFamiliale] != 0;
+  lot.regime = s.octets[f::RegimeCession];
+  lot.optionPFU = EstOui(s.Texte(f::OptionPFU, 1));
+  lot.dateLot = dateLot;
+  lot.anneesCreateurs =
+      CalculeDureeAnnees(e.detail.Texte(d::DateReferenceCreateurs, 8), dateLot, 0);
+  lot.abattementFixe =
+      RegleAbattementFixeDirigeant(dateTravail) == RegleAbattementFixe::ParDirigeantSurOption &&
+      EstOui(e.detail.Texte(d::OptionAbattementFixe(p), 1));
+  return lot;
 }
 
 void CalculeLotsCession(ShareSaleStudy& e, int p) {

@@ -5,6 +5,9 @@
 // household's tax record of the open dossier.
 #pragma once
 
+#include <string_view>
+
+#include "simulations/disposal/business_gain_rules.h"
 #include "simulations/disposal/share_sale_record.h"
 
 namespace velmora {
@@ -17,6 +20,14 @@ void CalculeSimulationCession(ShareSaleStudy& etude);
 // the gain per share, the allowances, and the person's acquisition value
 // and gross gain.
 void CalculeLotsCession(ShareSaleStudy& etude, int p);
+
+// Whether a lot's gain per share takes a holding-period scale at all: a gain,
+// or a loss when the person has no deferred gain.
+bool LotSousBaremeCession(const RSimCession& s, int p, double pvTitre);
+// The facts that choose a lot's scale, for a sale on dateTravail; the dates
+// must outlive the answer.
+LotBaremeCession FaitsLotCession(const ShareSaleStudy& e, int p, std::string_view dateTravail,
+                                 std::string_view dateLot);
 
 // Brings each person's sold, given and directly sold percentages within the
 // rights the person holds, in that order of priority.

@@ -116,6 +116,16 @@ constexpr size_t PVImposableDirecte(int p) { return ParPersonne(2961, 2965, p); 
 constexpr size_t PVImposableOnereuse(int p) { return ParPersonne(2969, 2973, p); }
 constexpr size_t ModeCalculPVDonation(int p) { return ParPersonne(2977, 2979, p); }
 constexpr size_t ContributionHautsRevenus(int p) { return ParPersonne(2981, 2985, p); }
+constexpr size_t ReinvestissementObligatoireA(int p) { return ParPersonne(353, 355, p); }
+constexpr size_t ReinvestissementObligatoireB(int p) { return ParPersonne(357, 359, p); }
+constexpr size_t CessationActivite(int p) { return ParPersonne(2908, 2910, p); }
+// The allocation of the amounts to reinvest over categories i = 1..13, as
+// percentage texts: the full-ownership (PP) and usufruct (US) amounts'
+// shares and yields, of the client (p = 1) and of the spouse (2).
+constexpr size_t PctAffectationPP(int p, int i) { return ParPersonne(1819, 1954, p) + 9 * i; }
+constexpr size_t PctAffectationUS(int p, int i) { return ParPersonne(2089, 2224, p) + 9 * i; }
+constexpr size_t RendementPP(int p, int i) { return ParPersonne(2359, 2629, p) + 9 * i; }
+constexpr size_t RendementUS(int p, int i) { return ParPersonne(2494, 2764, p) + 9 * i; }
 constexpr size_t TotalAReinvestirCedant(int p) { return ParPersonne(1493, 1497, p); }
 constexpr size_t TotalAReinvestirDemembre(int p) { return ParPersonne(1501, 1505, p); }
 // Amounts actually reinvested: the seller's, then the dismembered proceeds'.
@@ -152,6 +162,11 @@ constexpr size_t OptionAbattementFixe(int p) { return 1513 + 2 * p; }
 // Offsets of the reinvestment table; line t = 1..64.
 namespace table_reinvestissement {
 inline constexpr size_t DateSuppression = 2408, DateEnregistrement = 2417;
+// A first list of 8 lines, t = 1..8, that only the print reads.
+constexpr size_t FamilleRubriqueListe1(int t) { return 26 + 6 * t; }
+constexpr size_t CodeRubriqueListe1(int t) { return 74 + 6 * t; }
+constexpr size_t DetenteurListe1(int t) { return 115 + 13 * t; }
+constexpr size_t MontantListe1(int t) { return 228 + 4 * t; }
 constexpr size_t FamilleRubrique(int t) { return 290 + 6 * t; }
 constexpr size_t CodeRubrique(int t) { return 674 + 6 * t; }
 constexpr size_t Detenteur(int t) { return 1051 + 13 * t; }

@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "exchange/tax/tax_year_fixture.h"
-#include "foundation/database/fixtures.h"
 #include "simulations/disposal/share_sale_fixture.h"
 #include "simulations/disposal/share_sale_loader.h"
 
@@ -41,14 +38,8 @@ TEST_F(ShareSaleComputation, DurandsRetirementSaleWorkedByHand) {
 }
 
 TEST_F(ShareSaleComputation, TheSampleStudyOfDurandLoadsAndComputes) {
-  for (const char* fichier : {"CLIENT", "CLIPART", "PARTICIP", "PRODUITS"}) {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + fichier + ".txt");
-    std::ostringstream texte;
-    texte << in.rdbuf();
-    std::string erreur;
-    ASSERT_TRUE(ChargeFixture(fichier, texte.str(), &erreur)) << fichier << ": " << erreur;
-  }
-  CodeDossierCourant = "010000021";
+  ChargeEchantillonDurand();
+  if (HasFatalFailure()) return;
   // Without a tax row the contribution counts from a reference income of 0:
   // 3 % of 385 000 - 250 000; with her 85 500 of taxable income, 6 615.
   const struct {

@@ -4,9 +4,14 @@
 #pragma once
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "foundation/database/catalogue.h"
+#include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
 #include "simulations/disposal/holdings_fixture.h"
@@ -105,6 +110,43 @@ class ShareSaleTest : public HoldingsTest {
     Detient('1', 1000, 1000, true);
     RevenuImposable(85500);
     return e;
+  }
+
+  // The sample dossiers with DURAND's stored study (dossier 010000021),
+  // opened.
+  static void ChargeEchantillonDurand() {
+    for (const char* fichier : {"CLIENT", "CLIPART", "PARTICIP", "PRODUITS", "RUBRIQUE"}) {
+      std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + fichier + ".txt");
+      std::ostringstream texte;
+      texte << in.rdbuf();
+      std::string erreur;
+      ASSERT_TRUE(ChargeFixture(fichier, texte.str(), &erreur)) << fichier << ": " << erreur;
+    }
+    CodeDossierCourant = "010000021";
+  }
+
+  // The study and its two companions stored under their keys, in place of
+  // what they held.
+  static void StockeCession(const ShareSaleStudy& e) {
+    namespace f = sim_cession;
+    const std::string dossier = e.simulation.Texte(f::CodeDossier, 9);
+    const std::string numero = e.simulation.Texte(f::NumeroSimulation, 3);
+    auto stocke = [&](auto image, const char* type) {
+      SupprimeParPrefixe("PRODUITS", "CLEFPROD",
+                         (type ? type : image.Texte(0, 8)) + std::string(8, ' ') + dossier + numero);
+      if (type) {
+        image.FixeTexte(0, 8, type);
+        image.FixeTexte(9, 8, std::string(8, ' '));
+        image.FixeTexte(18, 9, dossier);
+        image.FixeTexte(28, 3, numero);
+      }
+      HRaz("PRODUITS");
+      std::memcpy(&RProduits, image.octets, sizeof image.octets);
+      HAjoute("PRODUITS");
+    };
+    stocke(e.simulation, nullptr);
+    stocke(e.detail, "DETVALAC");
+    stocke(e.reinvestissement, "TABREINV");
   }
 
   static float Champ(const ShareSaleStudy& e, size_t o) { return e.simulation.Nombre<float>(o); }

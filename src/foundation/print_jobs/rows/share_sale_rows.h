@@ -5,6 +5,19 @@
 namespace velmora {
 
 inline constexpr const char* kCodeImpressionSyntheseCessions = "IMPSYNCE";
+inline constexpr const char* kCodeImpressionCession = "IMPSIMCES";
+
+// The study of one sale: parameters, then per person (digit appended) the
+// sale mode and the lots.
+inline constexpr const char* kLigneCessionInfo = "IWPARTINFOG1";
+inline constexpr const char* kLigneCessionInfoPersonnes = "IWPARTINFOG2";
+inline constexpr const char* kLigneCessionType = "IWPARTTYPE";
+inline constexpr const char* kLigneCessionMode = "IWSIMCES";
+inline constexpr const char* kLigneCessionQuasiUsufruit = "IWSCQUS";
+// "IWSCPD" + person + "0000" the title, "0001" the summary, "0002" the
+// history of the lots, "0021"/"0022" its totals, "0003" to "0006" the gain
+// by lot and its totals.
+inline constexpr const char* kLigneCessionLots = "IWSCPD";
 
 // One set per simulation, numbered from 1 in the order of the list.
 inline constexpr const char* kLigneSynCessionLibelle = "IWPARSYNLIB";

@@ -1,0 +1,373 @@
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "calc/finance/aligned_amounts.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
+#include "simulations/disposal/share_sale_loader.h"
+#include "simulations/disposal/share_sale_print.h"
+#include "simulations/disposal/shareholding_record.h"
+
+namespace velmora {
+
+// Named, not anonymous: the unity build puts this file with others whose
+// helpers bear the same names.
+namespace synthese_vente_titres {
+
+namespace f = sim_cession;
+namespace t = table_reinvestissement;
+
+constexpr int kCategoriesReinvestissement = 13;
+constexpr int kLignesListe1 = 8;
+
+const char* const kNoteCategoriesCompletes =
+    "Catégories de réinvestissement complètes : les rubriques suivantes ne sont pas reprises.";
+
+float Simple(const RSimCession& s, size_t o) { return s.Nombre<float>(o); }
+double Double(const RSimCession& s, size_t o) { return s.Nombre<double>(o); }
+std::string Entier(double x) { return FormateReel(1, 0, x); }
+std::string Chiffre(int p) { return std::string(1, static_cast<char>('0' + p)); }
+
+std::string MontantAligne(bool zero, int largeur, int mode, double x) {
+  std::string r;
+  FormateMontantAligne(zero, largeur, mode, x, r);
+  return r;
+}
+std::string MontantAligneDecimales(bool zero, int largeur, int mode, double x) {
+  std::string r;
+  FormateMontantAligneDecimales(zero, largeur, mode, x, r);
+  return r;
+}
+std::string Taux(double r) { return FormateTaux(r / 100, true, 2); }
+
+// The label of a rubric code; empty for an empty code or one not found.
+std::string LibelleRubrique(const std::string& code) {
+  if (EstVide(code)) return "";
+  HLitRecherche("RUBRIQUE", "CODRUBR", code);
+  if (HEnDehors()) return "";
+  return SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 2);
+}
+
+// A line's holder when it is one the report knows, else empty.
+std::string Detenteur(const std::string& texte) {
+  const std::string d = SupprimeBlancs(texte, 3);
+  if (d == "Client" || d == "Couple" || d == MotConjointCession(SituationCouple)) return d;
+  return "";
+}
+
+struct Synthese {
+  LignesCession& l;
+  const RSimCession& s;
+  std::string seq;
+  int personnes = 1;  // N: two only for a couple holding separately
+};
+
+void EcritLigneSynthese(const Synthese& y, int n, const std::string& libelle, double v1, double v2) {
+  y.l.EcritParPersonne("IWSIMCESPV1", n, libelle, Entier(v1), Entier(v2));
+}
+
+void EcritSyntheseVente(const Synthese& y) {
+  const RSimCession& s = y.s;
+  LignesCession& l = y.l;
+  auto nom = [&](int p) { return TexteCelluleInterfa(s.Texte(f::NomCedant(p), 20)); };
+  l.Ecrit("IWSIMCESPV1", 1,
+          l.dossier() + ",Cédant," + nom(1) + "," + nom(2) + "," +
+              TexteCelluleInterfa(PersonneCession(s)) + "," + y.seq + "," +
+              FormateEntier(y.personnes, 1));
+  auto deux = [&](size_t (*champ)(int)) {
+    return std::array<double, 2>{Simple(s, champ(1)), Simple(s, champ(2))};
+  };
+  const auto montant = deux(f::MontantCession);
+  EcritLigneSynthese(y, 2, "Montant de la cession", montant[0], montant[1]);
+
+  const auto cede = deux(f::PctCedeTotal);
+  const auto detenu = deux(f::PctDroitsDetenus);
+  const double va[] = {Double(s, f::ValeurAcquisition(1)), Double(s, f::ValeurAcquisition(2))};
+  const std::string partiel =
+      "Valeur d'acquisition (frais compris) (" + Entier(cede[0] + cede[1]) + "%)";
+  if (cede[0] == detenu[0] && cede[1] == detenu[1])
+    EcritLigneSynthese(y, 3, "Valeur d'acquisition (frais compris)", va[0], va[1]);
+  else if (detenu[0] == 0 && detenu[1] == 0)
+    EcritLigneSynthese(y, 3, partiel, 0, 0);
+  else if (detenu[0] == 0)
+    EcritLigneSynthese(y, 3, partiel, 0, va[1]);
+  else if (detenu[1] == 0)
+    EcritLigneSynthese(y, 3, partiel, va[0], 0);
+  const double frais[] = {Double(s, f::FraisCession(1)), Double(s, f::FraisCession(2))};
+  EcritLigneSynthese(y, 4, "Frais de cession (honoraires d'experts...)", frais[0], frais[1]);
+
+  int n = 5;
+  if (s.octets[f::CasDonationUsufruit] != 0) {
+    EcritLigneSynthese(y, n, "Droits de donation", Double(s, f::DroitsDonation(1)),
+                       Double(s, f::DroitsDonation(2)));
+    float pleinePropriete = 0;
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= kDonatairesCession; ++k)
+        pleinePropriete += static_cast<float>(Double(s, f::PctDonnePP(p, k)));
+    if (pleinePropriete > 0) {
+      const auto np = deux(f::DroitsDonationNP);
+      EcritLigneSynthese(y, ++n, "Droits de donation (pour la seule NP)", np[0], np[1]);
+    }
+    ++n;
+  }
+  const auto net = deux(f::MontantCessionNet);
+  EcritLigneSynthese(y, n++, "Cession nette de frais déductibles", net[0], net[1]);
+  const auto pv = deux(f::PlusValueCession);
+  EcritLigneSynthese(y, n++, "Plus-value de cession", pv[0], pv[1]);
+  if (s.octets[f::CasDonationUsufruit] != 0) {
+    auto taxable = [&](int p) {
+      return Simple(s, f::PVImposableOnereuse(p)) + Simple(s, f::PVImposableDirecte(p)) +
+             Simple(s, f::PVImposableDonation(p));
+    };
+    EcritLigneSynthese(y, n, "Plus-value taxable", taxable(1), taxable(2));
+  } else if (s.octets[f::CasCessionFamiliale] != 0) {
+    const auto bareme = deux(f::PVImposableBareme);
+    EcritLigneSynthese(y, n, "Plus-Value taxable", bareme[0], bareme[1]);
+  }
+  ++n;
+  const auto impot = deux(f::ImpotTotal);
+  EcritLigneSynthese(y, n++, "Impôt PV + PS + CEHR", impot[0], impot[1]);
+  EcritLigneSynthese(y, n, "Produit de cession net d'impôt", net[0] - (impot[0] + frais[0]),
+                     net[1] - (impot[1] + frais[1]));
+}
+
+struct Totaux {
+  float cout = 0, net = 0, pourcentage = 0;
+};
+
+std::string Colonnes(const RSimCession& s, size_t (*champ)(int, int), int p) {
+  std::string r;
+  for (int c = 1; c <= 4; ++c) r += (c > 1 ? "," : "") + Entier(Simple(s, champ(c, p)));
+  return r;
+}
+
+void EcritPartiesPersonne(const Synthese& y, int p, Totaux& tot) {
+  const RSimCession& s = y.s;
+  LignesCession& l = y.l;
+  const std::string code = "IWSIMCESPV" + Chiffre(p) + "2";
+  l.EcritCellules(code, 1,
+                  ",Montant reçu à la suite de la cession," + Colonnes(s, f::MontantRecu, p));
+  l.EcritCellules(code, 2, ",Impôt de plus-value / prélèvements sociaux," +
+                               Colonnes(s, f::ImpotColonne, p));
+  const double droits = Double(s, f::DroitsDonation(p));
+  if (std::nearbyint(Double(s, f::PctDonne(p))) > 0) {
+    float pleinePropriete = 0;
+    for (int k = 1; k <= kDonatairesCession; ++k)
+      pleinePropriete += static_cast<float>(Double(s, f::PctDonnePP(p, k)));
+    // Duties of a gift with any full-ownership part go to that column.
+    l.EcritCellules(code, 3,
+                    ",Droits de donation," + (pleinePropriete > 0 ? "0,0,0," + Entier(droits)
+                                                                  : "0,0," + Entier(droits) + ",0"));
+  }
+  const double frais = Double(s, f::FraisCession(p));
+  l.EcritCellules(code, 4, ",Frais de cession (honoraires...)," + Entier(frais) + ",0,0,0");
+  l.EcritCellules(code, 5, ",Autres frais," + Colonnes(s, f::AutresFrais, p));
+  l.EcritCellules(code, 6,
+                  ",impôt sur plus-value en report," + Entier(Simple(s, f::ImpotPVReport(p))) + ",,,");
+  l.EcritCellules(code, 7, ",A réinvestir," + Colonnes(s, f::AReinvestir, p));
+  l.EcritCellules(code, 8, ",Total à réinvestir," + Entier(Simple(s, f::TotalAReinvestirCedant(p)) +
+                                                          Simple(s, f::TotalAReinvestirDemembre(p))));
+  // The person is told by number 2: the code has no room for the digit.
+  l.Ecrit("IWSIMCESREPF", 1,
+          l.dossier() + "," + s.Texte(f::ReinvestissementObligatoireA(p), 1) + "," +
+              s.Texte(f::ReinvestissementObligatoireB(p), 1) + "," + y.seq,
+          p);
+
+  for (int c = 1; c <= 4; ++c) tot.cout += Simple(s, f::AutresFrais(c, p));
+  tot.cout += static_cast<float>(frais) + static_cast<float>(droits) + Simple(s, f::ImpotTotal(p)) +
+              Simple(s, f::ImpotPVReport(p));
+  tot.net += Simple(s, f::MontantCessionNet(p));
+  tot.pourcentage += static_cast<float>(Double(s, f::PctCedeDirect(p)) + Double(s, f::PctDonne(p)) +
+                                        Double(s, f::PctCedeOnereux(p)));
+}
+
+void EcritTotaux(const Synthese& y, const Totaux& tot) {
+  LignesCession& l = y.l;
+  l.EcritCellules("IWSIMCESTXT", 1,
+                  ",Le coût global de la cession s'élève à : " +
+                      FormateMontantTexte(Entier(tot.cout), true));
+  l.EcritCellules("IWSIMCESDR", 1, "," + y.s.Texte(f::CleParticipation, 17));
+  l.EcritCellules("IWSIMCESDR", 2, "," + Entier(tot.net));
+  l.EcritCellules("IWSIMCESDR", 3, "," + FormateReel(1, 2, tot.pourcentage));
+}
+
+void EcritReinvestissements(const Synthese& y, const RTableReinvestissement& r) {
+  LignesCession& l = y.l;
+  for (int k = 1; k <= kLignesListe1; ++k) {
+    const std::string famille = r.Texte(t::FamilleRubriqueListe1(k), 5);
+    const std::string code = r.Texte(t::CodeRubriqueListe1(k), 5);
+    const std::string detenteur = Detenteur(r.Texte(t::DetenteurListe1(k), 12));
+    const float montant = r.Nombre<float>(t::MontantListe1(k));
+    if (EstVide(famille) || EstVide(code) || detenteur.empty() || !(montant > 0)) continue;
+    l.EcritCellules("IWSIMCESASS", k,
+                    "," + TexteCelluleInterfa(LibelleRubrique(famille)) + "," +
+                        TexteCelluleInterfa(LibelleRubrique(code)) + "," + detenteur + "," +
+                        Entier(montant));
+  }
+  l.EcritCellules("IWSIMCESASS2", 1,
+                  "," + Entier(std::nearbyint(Simple(y.s, f::ResteAReinvestirCedant(1)) +
+                                              Simple(y.s, f::ResteAReinvestirCedant(2)))));
+  bool assuranceVie = false;
+  for (int k = 1; k <= kLignesReinvestissement; ++k) {
+    const std::string libelle = LibelleRubrique(r.Texte(t::CodeRubrique(k), 5));
+    if (libelle == "Assurance-Vie") assuranceVie = true;
+    const std::string detenteur = Detenteur(r.Texte(t::Detenteur(k), 12));
+    const float montant = r.Nombre<float>(t::MontantReinvestissement(k));
+    if (EstVide(r.Texte(t::FamilleRubrique(k), 5)) || EstVide(r.Texte(t::CodeRubrique(k), 5)) ||
+        detenteur.empty() || !(montant > 0))
+      continue;
+    l.EcritCellules("IWSIMCESASS3", k,
+                    "," + TexteCelluleInterfa(libelle) + "," + detenteur + "," + Entier(montant));
+  }
+  l.EcritCellules("IWSIMCESREIT", 1, assuranceVie ? ",1" : ",0");
+}
+
+// The labels of the categories of investment, in the order of the report's
+// columns; a rubric table giving more than there are columns is told.
+std::array<std::string, kCategoriesReinvestissement + 1> LibellesCategories(ShareSaleStudy& e) {
+  std::array<std::string, kCategoriesReinvestissement + 1> libelles;
+  int n = 0;
+  bool complet = false;
+  auto parcourt = [&](const std::string& depart, auto garde) {
+    HLitRecherche("RUBRIQUE", "CODRUBR", depart);
+    while (!HEnDehors() && garde(TexteItemHF("RUBRIQUE", 1), TexteItemHF("RUBRIQUE", 2))) {
+      if (n == kCategoriesReinvestissement) {
+        complet = true;
+        return;
+      }
+      libelles[++n] = SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 2);
+      HLitSuivant("RUBRIQUE", "CODRUBR");
+    }
+  };
+  parcourt("07001", [](const std::string& fam, const std::string&) { return fam < "08"; });
+  for (const char* famille : {"01", "02", "03"})
+    parcourt(famille, [](const std::string&, const std::string& num) { return num == "000"; });
+  parcourt("04001", [](const std::string&, const std::string& num) { return num < "007"; });
+  parcourt("05016", [](const std::string&, const std::string& num) { return num < "018"; });
+  if (complet) e.notes.push_back(kNoteCategoriesCompletes);
+  return libelles;
+}
+
+void EcritAffectation(const Synthese& y, ShareSaleStudy& e) {
+  const RSimCession& s = y.s;
+  LignesCession& l = y.l;
+  const auto libelles = LibellesCategories(e);
+  const std::string personne = PersonneCession(s);
+  const bool conjoint = personne == MotConjointCession(SituationCouple);
+  const bool cession = s.octets[f::CasCessionFamiliale] != 0 || s.octets[f::CasCessionTiers] != 0;
+  const bool donation =
+      s.octets[f::CasDonationUsufruit] != 0 || s.octets[f::CasDonationQuasiUsufruit] != 0;
+  for (int m = 1; m <= y.personnes; ++m) {
+    float a = 0, b = 0;
+    auto ajoute = [&](int p) {
+      a += Simple(s, f::TotalAReinvestirCedant(p));
+      b += Simple(s, f::TotalAReinvestirDemembre(p));
+    };
+    if (personne == "Couple" && y.personnes == 1) {
+      ajoute(1);
+      ajoute(2);
+    } else if (personne == "Couple") {
+      ajoute(m);
+    } else if (personne == "Client") {
+      ajoute(1);
+    } else if (conjoint) {
+      ajoute(2);
+    }
+    const int tp = (m == 1 && !(y.personnes == 1 && conjoint)) ? 1 : 2;
+    struct Categorie {
+      float pA, rA, pB, rB, aA, iA, aB, iB;
+    };
+    Categorie cat[kCategoriesReinvestissement + 1] = {};
+    float taA = 0, tiA = 0, taB = 0, tiB = 0, tpA = 0, tpB = 0;
+    auto lit = [&](size_t o) { return static_cast<float>(ConvertitEnReel(s.Texte(o, 8))); };
+    for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
+      Categorie& c = cat[i];
+      c.pA = lit(f::PctAffectationPP(tp, i));
+      c.rA = lit(f::RendementPP(tp, i));
+      c.pB = lit(f::PctAffectationUS(tp, i));
+      c.rB = lit(f::RendementUS(tp, i));
+      c.aA = c.pA / 100 * a;
+      c.iA = c.rA / 100 * c.aA;
+      c.aB = c.pB / 100 * b;
+      c.iB = c.rB / 100 * c.aB;
+      taA += c.aA;
+      tiA += c.iA;
+      taB += c.aB;
+      tiB += c.iB;
+      tpA += c.pA;
+      tpB += c.pB;
+    }
+    // The person whose tables are read also tells whether the sale ends
+    // the activity.
+    const std::string cessation = s.Texte(f::CessationActivite(tp), 1);
+    auto cellules = [](std::initializer_list<std::string> c) {
+      std::string r;
+      for (const std::string& x : c) r += x + ",";
+      return r;
+    };
+    auto resteA = a - static_cast<float>(ArrondiEntier(taA));
+    auto resteB = b - static_cast<float>(ArrondiEntier(taB));
+    if (cession && donation) {
+      l.Ecrit("IWSIMCESREI2", m,
+              cellules({MontantAligne(true, 8, 1, taA), MontantAligne(true, 8, 1, tiA),
+                        MontantAligne(true, 8, 2, resteA), MontantAligne(false, 6, 1, taB),
+                        MontantAligne(false, 8, 1, tiB), MontantAligne(true, 8, 2, resteB),
+                        cessation, MontantAligneDecimales(false, 3, 1, tpA),
+                        MontantAligneDecimales(false, 3, 1, tpB)}));
+      for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
+        const Categorie& c = cat[i];
+        l.Ecrit("IWSIMCESREI2", m,
+                cellules({TexteCelluleInterfa(libelles[i]), MontantAligne(false, 6, 1, c.aA),
+                          MontantAligne(false, 6, 1, c.aB), MontantAligne(false, 6, 1, c.iA),
+                          MontantAligne(false, 6, 1, c.iB), MontantAligneDecimales(false, 3, 1, c.pA),
+                          Taux(c.rA), MontantAligneDecimales(false, 3, 1, c.pB), Taux(c.rB)}),
+                i);
+      }
+      continue;
+    }
+    // One amount only: the seller's when he sells, else the usufruct's.
+    const bool pp = cession;
+    l.Ecrit("IWSIMCESREI1", m,
+            cellules({MontantAligne(false, 8, 1, pp ? taA : taB),
+                      MontantAligne(false, 8, 1, pp ? tiA : tiB),
+                      MontantAligne(pp, 8, 2, pp ? resteA : resteB), cessation,
+                      MontantAligneDecimales(false, 3, 1, pp ? tpA : tpB)}));
+    for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
+      const Categorie& c = cat[i];
+      l.Ecrit("IWSIMCESREI1", m,
+              cellules({TexteCelluleInterfa(libelles[i]), MontantAligne(false, 6, 1, pp ? c.aA : c.aB),
+                        MontantAligne(false, 6, 1, pp ? c.iA : c.iB),
+                        MontantAligneDecimales(false, 3, 1, pp ? c.pA : c.pB),
+                        Taux(pp ? c.rA : c.rB)}),
+              i);
+    }
+  }
+}
+
+}  // namespace synthese_vente_titres
+
+void EcritSyntheseImpSimCes(LignesCession& l) {
+  using namespace synthese_vente_titres;
+  ShareSaleStudy& e = l.etude();
+  const RSimCession& s = e.simulation;
+  RParticip part;
+  LitParticipationCession(s.Texte(sim_cession::CleParticipation, 17), part);
+  Synthese y{l, s, s.Texte(sim_cession::NumeroSimulation, 3), 1};
+  if (PersonneCession(s) == "Couple" && part.NUMFAM.Get() != "3") y.personnes = 2;
+
+  EcritSyntheseVente(y);
+  Totaux tot;
+  const PlageCedants plage = PlagePersonnesImpression(s);
+  for (int p = plage.premier; p <= plage.dernier; ++p) EcritPartiesPersonne(y, p, tot);
+  EcritTotaux(y, tot);
+  EcritReinvestissements(y, e.reinvestissement);
+  EcritAffectation(y, e);
+}
+
+}  // namespace velmora
