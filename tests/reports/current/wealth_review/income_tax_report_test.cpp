@@ -597,6 +597,7 @@ TEST_F(IncomeTaxReport, TheOlderClassRunsOnTheJointCodeAndPutsItBack) {
   EXPECT_EQ(programme->appels.front(), "Calcule DU0000013");
   EXPECT_EQ(CodeDossierCourant, "DU0000011");
   EXPECT_EQ(AnalysesIr("DU0000013"), (std::vector<std::string>{"001||E|0|0"}));
+  EcritPdf("older_income_tax_report");
 
   verifieMiseEnPage = false;  // the computation fails on purpose, its page left bare
   Recommence();
