@@ -29,6 +29,12 @@ const std::vector<ClasseAncienne> kClassesIntegrees = {
     {"Timp_gene", "wealth_review", "IMPGENE", "Informations générales", "Informations générales",
      "INTERCALAIRE", "Entête de chapitre", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert,
      false},
+    {"Timp_bilan_ir", "wealth_review", "IMPIRPP", "Impôt sur le revenu", "L'Impôt sur le revenu",
+     "INTERCALAIRE", "Entête de chapitre", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert,
+     false},
+    {"Timp_simisf", "wealth_review", "IMPSIMISF", "Simulation", "Simulation sur l'I.F.I.",
+     "INTERCALAIRE", "Entête de chapitre", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert,
+     false},
 };
 
 std::vector<FamilleAncienne> FamillesEnregistrees = kFamillesIntegrees;

@@ -8,6 +8,7 @@
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/review_tables.h"
 #include "reports/current/wealth_review/tax_reports.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
@@ -22,102 +23,118 @@ void SimIfiLignesVides(Timp_rtf_document& d, int n) {
 
 }  // namespace
 
+bool RegimeReductionIfi(const std::string& cle) {
+  return CellulesPremiereLigne(cle, kLigneIfiAncienRegime)[0] == "O";
+}
+
+std::vector<ChapitreRapport> ChapitresSimulationIfi(std::function<void()> parametres,
+                                                    std::function<void()> details) {
+  return {{3, "Paramètres", std::move(parametres)}, {4, "Détails", std::move(details)}};
+}
+
+bool DiviseurSimulationIfi(const LayoutReport::Drapeaux& d) { return d[2] == "O"; }
+
 void Timp_simisf_V2::ImprimeChapitres(const std::string& flags) {
-  RegimeReduction = CellulesPremiereLigne(CleInterfa, kLigneIfiAncienRegime)[0] == "O";
+  RegimeReduction = RegimeReductionIfi(CleInterfa);
   const Drapeaux drapeaux = LitDrapeaux(flags);
   const GardeCodeDossier garde;
   DescriptionIntercalaire intercalaire;
   intercalaire.titreRapport = "Simulation";
   intercalaire.titreChapitre = "Simulation sur l'I.F.I.";
   ExecuteChapitres(drapeaux, intercalaire,
-                   {{3, "Paramètres", [this] { ImprimeParametres(); }},
-                    {4, "Détails", [this] { ImprimeDetails(); }}},
-                   [](const Drapeaux& d) { return d[2] == "O"; });
+                   ChapitresSimulationIfi([this] { ImprimeParametres(); },
+                                          [this] { ImprimeDetails(); }),
+                   DiviseurSimulationIfi);
 }
 
-void Timp_simisf_V2::ImprimeParametres() {
-  Tsimpression s(this);
-  OuvertureChapitre o{"Simulation de l'IFI;Paramètres;DIVUVA", "Paramètres", 2};
+void Timp_simisf_V2::ImprimeParametres() { CorpsParametresSimulationIfi(*this, kSimulationIfiActuelle); }
+void Timp_simisf_V2::ImprimeDetails() { CorpsDetailsSimulationIfi(*this, RegimeReduction); }
+
+void CorpsParametresSimulationIfi(LayoutReport& r, const VarianteSimulationIfi& v) {
+  Tsimpression s(&r);
+  OuvertureChapitre o{v.titreParametres, "Paramètres", 2};
   o.style = "TEXTE2";
   o.placeSignet = PlaceSignet::ApresLimite;
-  OuvreChapitre(s, o);
+  r.OuvreChapitre(s, o);
   DefinitModelesMontant(s);
   s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Paramètres de la simulation de l'I.F.I.");
+  r.EcritTexte("Paramètres de la simulation de l'I.F.I.");
   s.AppliqueStyle("TEXTE2");
-  SimIfiLignesVides(*this, 7);
+  SimIfiLignesVides(r, 7);
 
   // Amounts in the sentences are in the currency of the settings.
   const std::string devise = " " + DonneLibelleDevise(true);
   s.EcritTexte("Actuellement l'assiette taxable soumise à l'I.F.I. est de : " +
-                   MontantFormatA(CellulesPremiereLigne(CleInterfa, kLigneSimIfiTotal)[4]) +
+                   MontantFormatA(CellulesPremiereLigne(r.CleInterfa, kLigneSimIfiTotal)[4]) +
                    devise + ". Elle se détaille de la façon suivante :",
                0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.NouveauTableau();
-  ImprimeTableAssietteIfi(s, CleInterfa, {kLigneSimIfiCategorie, kLigneSimIfiTotal, 6, true});
+  ImprimeTableAssietteIfi(s, r.CleInterfa, {kLigneSimIfiCategorie, kLigneSimIfiTotal, 6, true, v.bandesTalmoSeulement});
   s.AppliqueStyle("TEXTE2");
-  SimIfiLignesVides(*this, 5);
-  if (SautAvecTitreSiBesoin(s, 240)) {
+  SimIfiLignesVides(r, 5);
+  if (r.SautAvecTitreSiBesoin(s, 240)) {
     s.AppliqueStyle("TEXTE2");
-    SimIfiLignesVides(*this, 2);
+    SimIfiLignesVides(r, 2);
   }
 
   s.EcritTexte("Les biens absents de cette assiette taxable sont les suivants :", 0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
   s.NouveauTableau();
   AjouteRangee(s, std::string("THG2") + kSimIfiAbsents, {});
   AjouteRangee(s, std::string("THG") + kSimIfiAbsents, {"Désignation", "Montant"});
   AjouteRangee(s, std::string("TMG") + kSimIfiAbsents, {});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(3, " "));
+  if (BandeDessinee(v.bandesTalmoSeulement))
+    AjouteRangee(s, "TBGC", std::vector<std::string>(3, " "));
   AjouteRangee(s, "TBAN6", {" "});
   AlternanceModeles modeles;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSimIfiLigne)) {
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneSimIfiLigne)) {
     const CellulesLigne c = DecoupeCellules(l.texte);
     AjouteRangee(s, modeles.Suivant() + kSimIfiAbsents, {c[0], MontantFormatA(c[1])});
   }
-  const CellulesLigne total = CellulesPremiereLigne(CleInterfa, kLigneSimIfiTotalLignes);
+  const CellulesLigne total = CellulesPremiereLigne(r.CleInterfa, kLigneSimIfiTotalLignes);
   AjouteRangee(s, std::string("EFH") + kSimIfiAbsents, {});
-  AjouteRangee(s, std::string("EFHC") + kSimIfiAbsents, {" "});
+  if (BandeDessinee(v.bandesTalmoSeulement))
+    AjouteRangee(s, std::string("EFHC") + kSimIfiAbsents, {" "});
   AjouteRangee(s, std::string("FHG") + kSimIfiAbsents, {});
   AjouteRangee(s, std::string("FMG") + kSimIfiAbsents, {"Total", MontantFormatA(total[0])});
   AjouteRangee(s, std::string("FBG") + kSimIfiAbsents, {" "});
   ImprimeElementTrace(s, "MONTANT", "95");
   s.AppliqueStyle("TEXTE2");
-  SimIfiLignesVides(*this, 5);
+  SimIfiLignesVides(r, 5);
 
   s.EcritTexte("La valeur des biens professionnels exonérés est de : " +
-                   MontantFormatB(CellulesPremiereLigne(CleInterfa, kLigneSimIfiOperation)[0]) +
+                   MontantFormatB(CellulesPremiereLigne(r.CleInterfa, kLigneSimIfiOperation)[0]) +
                    devise + ".",
                0, "", 0);
   // The IFI has no reduction for dependants (CGI art. 977): no count of them.
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
-void Timp_simisf_V2::ImprimeDetails() {
-  Tsimpression s(this);
+void CorpsDetailsSimulationIfi(LayoutReport& r, bool regimeReduction) {
+  Tsimpression s(&r);
   OuvertureChapitre o{"Simulation de l'IFI;Détails;DIVUVA", "Détails", 3};
   o.style = "TEXTE2";
   o.placeSignet = PlaceSignet::ApresLimite;
-  OuvreChapitre(s, o);
+  r.OuvreChapitre(s, o);
   s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Détails de la simulation de l'I.F.I");
-  NouvelleLigne();
+  r.EcritTexte("Détails de la simulation de l'I.F.I");
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  SimIfiLignesVides(*this, 7);
-  EcritTexte("I.F.I. actuel :");
-  SimIfiLignesVides(*this, 2);
+  SimIfiLignesVides(r, 7);
+  r.EcritTexte("I.F.I. actuel :");
+  SimIfiLignesVides(r, 2);
 
   const std::string ligne = std::string("LB") + kSimIfiCalcul;
-  auto montant = [this](const char* code) {
-    return MontantFormatC(CellulesPremiereLigne(CleInterfa, code)[0]);
+  auto montant = [&r](const char* code) {
+    return MontantFormatC(CellulesPremiereLigne(r.CleInterfa, code)[0]);
   };
   s.NouveauTableau();
   AjouteLigneCalcul(s, std::string("TB") + kSimIfiCalcul, "Décote",
                     montant(kLigneSimIfiReduction));
-  if (RegimeReduction) {
+  if (regimeReduction) {
     AjouteLigneCalcul(s, ligne, "I.F.I avant réduction", montant(kLigneSimIfiAvantReduction));
     AjouteLigneCalcul(s, ligne, "I.F.I après réduction", montant(kLigneSimIfiApresReduction));
     AjouteLigneCalcul(s, ligne, "à payer", montant(kLigneSimIfiActuel));
@@ -143,22 +160,22 @@ void Timp_simisf_V2::ImprimeDetails() {
        kLigneSimIfiAvecLignes, kLigneSimIfiEcartLignes},
   };
   for (const auto& sim : simulations) {
-    SimIfiLignesVides(*this, 4);
+    SimIfiLignesVides(r, 4);
     s.AppliqueStyle("TEXTE2");
-    EcritTexte(sim.titre);
-    SimIfiLignesVides(*this, 2);
+    r.EcritTexte(sim.titre);
+    SimIfiLignesVides(r, 2);
     s.NouveauTableau();
     AjouteLigneCalcul(s, std::string("TB") + kSimIfiCalcul, "I.F.I.", montant(sim.code));
     AjouteLigneCalcul(s, ligne, "Soit un supplément de ", montant(sim.ecart));
     AjouteRangee(s, std::string("FB") + kSimIfiCalcul, {" "});
   }
-  if (SautAvecTitreSiBesoin(s, 260)) {
+  if (r.SautAvecTitreSiBesoin(s, 260)) {
     s.AppliqueStyle("TEXTE2");
-    SimIfiLignesVides(*this, 2);
+    SimIfiLignesVides(r, 2);
   }
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  FermeChapitre();
+  r.NouvelleLigne();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -4,7 +4,9 @@
 // now outside the base.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "reports/current/wealth_review/review_frame.h"
 
@@ -21,5 +23,18 @@ class Timp_simisf_V2 : public WealthReviewReport {
   // The simulation follows the reduction regime rather than the cap regime.
   bool RegimeReduction = false;
 };
+
+struct VarianteSimulationIfi;
+
+// The chapters both layouts share, each drawn with its layout's row; the
+// details in the reduction regime's wording when `regimeReduction` holds.
+void CorpsParametresSimulationIfi(LayoutReport& r, const VarianteSimulationIfi& v);
+void CorpsDetailsSimulationIfi(LayoutReport& r, bool regimeReduction);
+// Whether the job's "IW2012ISF" row says the reduction regime.
+bool RegimeReductionIfi(const std::string& cle);
+std::vector<ChapitreRapport> ChapitresSimulationIfi(std::function<void()> parametres,
+                                                    std::function<void()> details);
+// The divider prints when field 2 is "O".
+bool DiviseurSimulationIfi(const LayoutReport::Drapeaux& d);
 
 }  // namespace velmora

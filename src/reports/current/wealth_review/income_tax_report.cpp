@@ -21,6 +21,7 @@
 #include "reports/common/chart_script.h"
 #include "reports/current/wealth_review/income_tax_analysis_source.h"
 #include "reports/current/wealth_review/tax_reports.h"
+#include "reports/older/wealth_review/review_variants.h"
 #include "wizard/dialogs/message_boxes.h"
 
 namespace velmora {
@@ -40,6 +41,25 @@ constexpr float kIrTabulationLegende = 25;
 void IrFinLigneEtBlanc(Timp_rtf_document& d) {
   d.NouvelleLigne();
   d.NouvelleLigne();
+}
+
+// The end of a line of the summary, as the layout spaces them.
+void IrFinLigne(Timp_rtf_document& d, const VarianteImpotRevenu& v) {
+  for (int i = 0; i < v.lignesApresResume; ++i) d.NouvelleLigne();
+}
+
+const std::vector<const char*> kFermeture = {"EFH", "EFHC", "FHG", "FMG", "FBG"};
+
+// A table's band rows as the layout draws them: "TBGC" and "EFHC" may be the
+// Talmo edition's only.
+std::vector<const char*> StylesFermeture(const VarianteImpotRevenu& v,
+                                         const std::vector<const char*>& styles) {
+  std::vector<const char*> r;
+  for (const char* style : styles) {
+    const std::string x = style;
+    if ((x != "TBGC" && x != "EFHC") || BandeDessinee(v.bandesTalmoSeulement)) r.push_back(style);
+  }
+  return r;
 }
 
 // The first row of a code, when the job has one.
@@ -191,84 +211,94 @@ bool EstLibelleImpotNet(const std::string& libelle) {
   return r == "IMPOT NET";
 }
 
-void Timp_bilan_ir_V2::ImprimeChapitres(const std::string& flags) {
-  const Drapeaux drapeaux = LitDrapeaux(flags);
+std::vector<ChapitreRapport> ChapitresImpotRevenu(LayoutReport& r, std::function<void()> resume,
+                                                  std::function<void()> analyse) {
   const std::string etude = CodeDossierEtude(CodeDossierCourant, SituationCouple == 1);
   HLitRecherche("CLIPART", "CODCLI", CodeDossierCourant);
   const std::string declaration =
       HEnDehors() ? "" : TexteItemHF("CLIPART", items2042::clipart::TypeDeclaration);
-  const bool analyse = ExisteAnalyseDossier(etude, kTypeAnalyseFiscale);
+  const bool existe = ExisteAnalyseDossier(etude, kTypeAnalyseFiscale);
+  // Listed on the divider whatever the declaration kind; printed on a page
+  // of margins of its own.
+  ChapitreRapport chapitreAnalyse{4, existe ? "Analyse de l'impôt" : "", nullptr};
+  if (existe && declaration != "3") {
+    chapitreAnalyse.imprime = std::move(analyse);
+    // Printed first, it takes the document's first page rather than leave it blank.
+    chapitreAnalyse.nouvellePage = [&r] {
+      if (r.EstVide())
+        r.PremierePage(false, 15, 15, 5, 5);
+      else
+        r.NouvellePage(false, 15, 15, 5, 5);
+    };
+  }
+  return {{3, "Résumé", std::move(resume)}, chapitreAnalyse};
+}
 
+bool DiviseurImpotRevenu(const LayoutReport::Drapeaux& d) { return UnDrapeauOui(d, 2, 4); }
+
+void Timp_bilan_ir_V2::ImprimeChapitres(const std::string& flags) {
   DescriptionIntercalaire intercalaire;
   intercalaire.titreRapport = "Impôt sur le revenu";
   intercalaire.titreChapitre = "L'Impôt sur le revenu";
-  // Listed on the divider whatever the declaration kind; printed on a page
-  // of margins of its own.
-  ChapitreRapport chapitreAnalyse{4, analyse ? "Analyse de l'impôt" : "", nullptr};
-  if (analyse && declaration != "3") {
-    chapitreAnalyse.imprime = [this] { ImprimeAnalyseImpot(); };
-    // Printed first, it takes the document's first page rather than leave it blank.
-    chapitreAnalyse.nouvellePage = [this] {
-      if (EstVide())
-        PremierePage(false, 15, 15, 5, 5);
-      else
-        NouvellePage(false, 15, 15, 5, 5);
-    };
-  }
-  ExecuteChapitres(drapeaux, intercalaire,
-                   {{3, "Résumé", [this] { ImprimeResume(); }}, chapitreAnalyse},
-                   [](const Drapeaux& d) { return UnDrapeauOui(d, 2, 4); });
+  ExecuteChapitres(LitDrapeaux(flags), intercalaire,
+                   ChapitresImpotRevenu(*this, [this] { ImprimeResume(); },
+                                        [this] { ImprimeAnalyseImpot(); }),
+                   DiviseurImpotRevenu);
 }
 
-void Timp_bilan_ir_V2::ImprimeResume() {
-  Tsimpression s(this);
+void Timp_bilan_ir_V2::ImprimeResume() { CorpsResumeImpot(*this, kImpotRevenuActuel); }
+void Timp_bilan_ir_V2::ImprimeAnalyseImpot() { CorpsAnalyseImpot(*this, kImpotRevenuActuel); }
+
+void CorpsResumeImpot(LayoutReport& r, const VarianteImpotRevenu& v) {
+  Tsimpression s(&r);
   OuvertureChapitre o{"L'IMPôT SUR LE REVENU;Résumé;DIVUVA", "Résumé ", 2};
   o.limiteBas = 250;
   o.style = "TEXTE2";
   o.placeSignet = PlaceSignet::ApresLimite;
-  OuvreChapitre(s, o);
+  r.OuvreChapitre(s, o);
   DefinitModelesMontant(s);
 
   CellulesLigne c;
-  if (IrPremiereLigne(CleInterfa, kLigneIrppDate, c)) {
+  if (IrPremiereLigne(r.CleInterfa, kLigneIrppDate, c)) {
     const std::string& d = c[0];
     s.AppliqueStyle("TEXTE2");
     s.EcritTexte("Estimation au " + CopyFrom(d, 7, 2) + "-" + CopyFrom(d, 5, 2) + "-" +
                      CopyFrom(d, 1, 4),
                  0, "", 0);
-    IrFinLigneEtBlanc(*this);
+    IrFinLigne(r, v);
   }
-  if (IrPremiereLigne(CleInterfa, kLigneIrppParts, c)) {
+  if (IrPremiereLigne(r.CleInterfa, kLigneIrppParts, c)) {
     s.AppliqueStyle("TEXTE2");
-    EcritTexte("Nombre de parts ");
+    r.EcritTexte("Nombre de parts ");
     s.EcritTexte(":      " + c[0], 100, "", 1);
-    IrFinLigneEtBlanc(*this);
+    IrFinLigne(r, v);
   }
-  if (IrPremiereLigne(CleInterfa, kLigneIrppTauxMarginal, c)) {
+  if (IrPremiereLigne(r.CleInterfa, kLigneIrppTauxMarginal, c)) {
     s.AppliqueStyle("TEXTE2");
-    EcritTexte("Tranche marginale d'imposition ");
+    r.EcritTexte("Tranche marginale d'imposition ");
     s.EcritTexte(":    " + FormateReel(-3, 2, static_cast<double>(ConvertitEnReel(c[0])) * 100) +
                      " %",
                  100, "", 1);
-    IrFinLigneEtBlanc(*this);
+    IrFinLigne(r, v);
   }
-  if (ExisteLigne(CleInterfa, kLigneIrppPlafondQuotient)) {
+  if (ExisteLigne(r.CleInterfa, kLigneIrppPlafondQuotient)) {
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.AppliqueStyle("S::italic");
     s.EcritTexte("Compte tenu de vos revenus actuels, il y a plafonnement du quotient familial.", 0,
                  "", 0);
     s.AppliqueStyle("S::");
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
   s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  for (int i = 0; i < 3; ++i) r.NouvelleLigne();
   s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Avis d'imposition simplifié ");
-  NouvelleLigne();
+  r.EcritTexte("Avis d'imposition simplifié ");
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  if (IrPremiereLigne(CleInterfa, kLigneIrppRevenus, c)) EcritRevenusEtBareme(s, *this, c[0], c[1]);
+  r.NouvelleLigne();
+  if (v.revenusEtBareme && IrPremiereLigne(r.CleInterfa, kLigneIrppRevenus, c))
+    EcritRevenusEtBareme(s, r, c[0], c[1]);
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -276,37 +306,39 @@ void Timp_bilan_ir_V2::ImprimeResume() {
   AjouteRangee(s, "TMG/115,30/g,c", {"Libellé", "Montant"});
   AjouteRangee(s, "TMG/115,30/g,c", {});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  if (BandeDessinee(v.bandesTalmoSeulement))
+    AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
   AlternanceModeles modeles;
   bool impotNetAtteint = false;
   long long total = 0;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneIrppAvis)) {
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneIrppAvis)) {
     const CellulesLigne x = DecoupeCellules(l.texte);
     if (EstLibelleImpotNet(x[0])) impotNetAtteint = true;
     if (impotNetAtteint) total += ConvertitEnEntier(x[1]);
     AjouteRangee(s, modeles.Suivant() + kAvisLargeurs, {x[0], MontantFormatA(x[1])});
   }
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + std::string(kAvisLargeurs), {});
+  for (const char* style : StylesFermeture(v, {"EFH", "EFHC", "FHG"}))
+    AjouteRangee(s, style + std::string(kAvisLargeurs), {});
   AjouteRangee(s, std::string("FMG") + kAvisLargeurs,
                {"Total à payer", MontantFormatB(std::to_string(total))});
   AjouteRangee(s, std::string("FBG") + kAvisLargeurs, {" "});
   ImprimeElementTrace(s, "MONTANT", "145");
-  NouvelleLigne();
-  FixeCouleur(RTF_NOIR);
-  FermeChapitre();
+  r.NouvelleLigne();
+  r.FixeCouleur(RTF_NOIR);
+  r.FermeChapitre();
 }
 
-void Timp_bilan_ir_V2::ImprimeAnalyseImpot() {
-  Tsimpression s(this);
+void CorpsAnalyseImpot(LayoutReport& r, const VarianteImpotRevenu& v) {
+  Tsimpression s(&r);
   s.EcritEntetePied("1,1");
   s.LimiteBas = 240;
-  AjouteSignet("Analyse de l'impôt;" + CodeDocument + ";4");
+  r.AjouteSignet("Analyse de l'impôt;" + r.CodeDocument + ";4");
   ImprimeElementTrace(s, "TITRE", "Impot sur le revenu ; Analyse de l'impôt;DIVUVA");
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
 
   const GardeCodeDossier garde;
   const std::string dossier = CodeDossierCourant;
@@ -326,10 +358,10 @@ void Timp_bilan_ir_V2::ImprimeAnalyseImpot() {
 
   if (montants) {
     s.AppliqueStyle("TITRE GRAPHE");
-    NouvelleLigne();
-    EcritTexte("Paramètre de l'étude");
-    NouvelleLigne();
-    NouvelleLigne();
+    r.NouvelleLigne();
+    r.EcritTexte("Paramètre de l'étude");
+    r.NouvelleLigne();
+    r.NouvelleLigne();
     s.NouveauTableau();
     s.FixePlacement(3);
     const std::string entete = "75,65,21,20,15/c,c,c,c,c";
@@ -337,7 +369,7 @@ void Timp_bilan_ir_V2::ImprimeAnalyseImpot() {
     AjouteRangee(s, "TMG/" + entete,
                  {"Catégorie", "Désignation", "Nomenclature", "Revenu fiscal", "Ordre"});
     AjouteRangee(s, "TMG/" + entete, {"fiscale", "du revenu", "2042", "déclaré", "retenu"});
-    for (const char* style : {"TBG", "TBGC", "TBAN6"})
+    for (const char* style : StylesFermeture(v, {"TBG", "TBGC", "TBAN6"}))
       AjouteRangee(s, style, std::vector<std::string>(5, " "));
     std::string derniereRubrique;
     for (size_t p = 1; p < triees.size(); ++p) {
@@ -349,37 +381,37 @@ void Timp_bilan_ir_V2::ImprimeAnalyseImpot() {
                    {rubrique, c.Designation, c.CodeCase, FormateReel(0, 0, c.Montant),
                     FormateEntier(c.Groupe, 0)});
     }
-    FermeTableau(s, kCasesLargeurs);
+    FermeTableau(s, kCasesLargeurs, StylesFermeture(v, kFermeture));
   }
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
 
   NormaliseAnalyseFiscale(dossier, zone);
   std::vector<ImpotGroupe> groupes = source.Repartit(dossier, cases);
   groupes.resize(kCasesAnalyseFiscale + 1);
 
-  if (PositionY() > kIrSeuilSuite) {
-    NouvellePageChapitre(s);
+  if (r.PositionY() > kIrSeuilSuite) {
+    LayoutReport::NouvellePageChapitre(s);
     s.EcritEntetePied("1,1");
     s.LimiteBas = 240;
-    AjouteSignet("Fiscalité sur les revenus;" + CodeDocument + ";" + FormateEntier(3, 0));
+    r.AjouteSignet("Fiscalité sur les revenus;" + r.CodeDocument + ";" + FormateEntier(3, 0));
     ImprimeElementTrace(s, "TITRE",
                         "Fiscalite sur les revenus ; Analyse de la pression fiscale;DIVUVA");
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
-    NouvelleLigne();
+    r.NouvelleLigne();
+    r.NouvelleLigne();
   }
 
   s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Analyse de l'étude");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.EcritTexte("Analyse de l'étude");
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   const std::string campagne = source.Campagne();
-  if (std::atoi(campagne.c_str()) > 0)
-    EcritRevenusEtBareme(s, *this, std::to_string(std::atoi(campagne.c_str()) - 1), campagne);
+  if (v.revenusEtBareme && std::atoi(campagne.c_str()) > 0)
+    EcritRevenusEtBareme(s, r, std::to_string(std::atoi(campagne.c_str()) - 1), campagne);
   s.NouveauTableau();
   s.FixePlacement(3);
   const std::string l8 = std::string("/") + kGroupesLargeurs;
@@ -387,7 +419,7 @@ void Timp_bilan_ir_V2::ImprimeAnalyseImpot() {
   AjouteRangee(s, "TMG" + l8 + "/c,c,c,c,c,d,d,d",
                {"Groupe", "Déclaré", "Impôt simple", "Prél. sociaux", "Impôt total", "TMI", "TRI",
                 "%"});
-  for (const char* style : {"TBG", "TBGC", "TBAN6"})
+  for (const char* style : StylesFermeture(v, {"TBG", "TBGC", "TBAN6"}))
     AjouteRangee(s, style, std::vector<std::string>(5, " "));
   const std::string corps = l8 + "/c,d,d,d,d,d,d,d";
   std::vector<int> montres;
@@ -402,34 +434,34 @@ void Timp_bilan_ir_V2::ImprimeAnalyseImpot() {
                   montant(x.PrelevementsSociaux), montant(x.ImpotTotal), taux(x.TMI), taux(x.TRI),
                   taux(x.Part)});
   }
-  FermeTableau(s, corps);
-  NouvelleLigne();
+  FermeTableau(s, corps, StylesFermeture(v, kFermeture));
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
 
-  DebutDeuxColonnes(90, 10);
+  r.DebutDeuxColonnes(90, 10);
   s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Répartition de l'impôt");
-  NouvelleLigne();
+  r.EcritTexte("Répartition de l'impôt");
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  PlaceGraphe(*this, ScriptRepartitionImpot(s, montres, groupes), 80, 45, 3, 15);
-  ColonneSuivante();
+  PlaceGraphe(r, ScriptRepartitionImpot(s, montres, groupes), 80, 45, 3, 15);
+  r.ColonneSuivante();
   s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Taux de fiscalisation");
-  NouvelleLigne();
+  r.EcritTexte("Taux de fiscalisation");
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  PlaceGraphe(*this, ScriptTauxFiscalisation(s, montres, groupes), 80, 45, 3, 13);
-  FinDeuxColonnes();
+  PlaceGraphe(r, ScriptTauxFiscalisation(s, montres, groupes), 80, 45, 3, 13);
+  r.FinDeuxColonnes();
 
   for (const LegendeIr& l : kLegendeIr) {
     s.ComposeStyle("TEXTE1", "S::GRAS");
-    EcritTexte(l.libelle);
+    r.EcritTexte(l.libelle);
     s.AppliqueStyle("S::");
     // The canvas does not move on after a text: the explanation at a tab.
     s.EcritTexte(l.explication, kIrTabulationLegende, "", 1);
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
-  NouvellePageRequise = true;
+  r.NouvellePageRequise = true;
 }
 
 }  // namespace velmora

@@ -12,6 +12,7 @@
 #include "foundation/text/chapters.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
@@ -99,7 +100,9 @@ CellulesLigne ImprimeTableAssietteIfi(Tsimpression& s, const std::string& cle,
   AjouteRangee(s, "THG" + w, {"Désignation du bien", "Actif", "Passif", "Exonération", "Total"});
   AjouteRangee(s, "TMG" + w, {});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(static_cast<size_t>(t.cellulesBande), " "));
+  const bool bandes = BandeDessinee(t.bandesTalmoSeulement);
+  if (bandes)
+    AjouteRangee(s, "TBGC", std::vector<std::string>(static_cast<size_t>(t.cellulesBande), " "));
   AjouteRangee(s, "TBAN6", {" "});
   AlternanceModeles modeles;
   for (const LigneTravail& l : LignesTravail(cle, t.codeLignes)) {
@@ -110,8 +113,9 @@ CellulesLigne ImprimeTableAssietteIfi(Tsimpression& s, const std::string& cle,
   }
   const CellulesLigne total = CellulesPremiereLigne(cle, t.codeTotal);
   AjouteRangee(s, "EFH" + w, {});
-  AjouteRangee(s, "EFHC" + w, t.texteBandeFermeture ? std::vector<std::string>{" "}
-                                                      : std::vector<std::string>{});
+  if (bandes)
+    AjouteRangee(s, "EFHC" + w, t.texteBandeFermeture ? std::vector<std::string>{" "}
+                                                        : std::vector<std::string>{});
   AjouteRangee(s, "FHG" + w, {});
   AjouteRangee(s, "FMG" + w,
                {"Total", MontantFormatA(total[1]), MontantFormatA(total[2]),

@@ -129,6 +129,7 @@ struct TableAssietteIfi {
   const char* codeTotal;
   int cellulesBande;        // blank cells of the "TBGC" row
   bool texteBandeFermeture;  // "EFHC" row with a blank cell
+  bool bandesTalmoSeulement = false;  // "TBGC" and "EFHC" in the Talmo edition only
 };
 // Answers the cells of the totals row (empty cells without one).
 CellulesLigne ImprimeTableAssietteIfi(Tsimpression& s, const std::string& cle,

@@ -3,6 +3,8 @@
 #include "reports/older/wealth_review/assets_report.h"
 #include "reports/older/wealth_review/flows_report.h"
 #include "reports/older/wealth_review/general_information_report.h"
+#include "reports/older/wealth_review/ifi_simulation_report.h"
+#include "reports/older/wealth_review/income_tax_report.h"
 #include "reports/older/wealth_review/yield_report.h"
 #include "wizard/report_classes.h"
 
@@ -13,6 +15,8 @@ void RegisterOlderWealthReviewReports() {
   EnregistreClasse<Timp_rend>("Timp_rend");
   EnregistreClasse<Timp_flux>("Timp_flux");
   EnregistreClasse<Timp_gene>("Timp_gene");
+  EnregistreClasse<Timp_bilan_ir>("Timp_bilan_ir");
+  EnregistreClasse<Timp_simisf>("Timp_simisf");
 }
 
 }  // namespace velmora

@@ -85,6 +85,12 @@ const VarianteRendement kRendementAncien{"g", "Propri.", "brut", true};
 const VarianteFlux kFluxActuel{false, nullptr, nullptr};
 const VarianteFlux kFluxAncien{true, "120+3", "120+4"};
 
+const VarianteImpotRevenu kImpotRevenuActuel{2, true, false};
+const VarianteImpotRevenu kImpotRevenuAncien{1, false, true};
+
+const VarianteSimulationIfi kSimulationIfiActuelle{"Simulation de l'IFI;Paramètres;DIVUVA", false};
+const VarianteSimulationIfi kSimulationIfiAncienne{"Simulation de l'ISF;Paramètres;DIVUVA", true};
+
 const VarianteSynthese& SyntheseAncienne() {
   return EstEditionTalmo() ? kSyntheseAncienneTalmo : kSyntheseAncienne;
 }

@@ -58,10 +58,26 @@ struct VarianteFlux {
   const char* tailleTextesCamembert;  // null: the chart's default
 };
 
+// The income-tax report.
+struct VarianteImpotRevenu {
+  int lignesApresResume;  // new lines after each line of the summary
+  // "Revenus <year> - barème <campaign>" above the notice and the analysis.
+  bool revenusEtBareme;
+  bool bandesTalmoSeulement;
+};
+
+// The IFI simulation report.
+struct VarianteSimulationIfi {
+  const char* titreParametres;  // the "Titre" element of "Paramètres"
+  bool bandesTalmoSeulement;
+};
+
 extern const VarianteComposition kCompositionActuelle, kCompositionAncienne;
 extern const VarianteSynthese kSyntheseActuelle, kSyntheseAncienne, kSyntheseAncienneTalmo;
 extern const VarianteRendement kRendementActuel, kRendementAncien;
 extern const VarianteFlux kFluxActuel, kFluxAncien;
+extern const VarianteImpotRevenu kImpotRevenuActuel, kImpotRevenuAncien;
+extern const VarianteSimulationIfi kSimulationIfiActuelle, kSimulationIfiAncienne;
 
 // The older layout's rows for the edition in use.
 const VarianteSynthese& SyntheseAncienne();

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "document/base/print_constants.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/ifi_simulation_report.h"
 #include "reports/current/wealth_review/register.h"
+#include "reports/older/wealth_review/ifi_simulation_report.h"
+#include "reports/older/wealth_review/register.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -43,6 +47,8 @@ class IfiSimulationReport : public testing::ReportHarness {
   void TearDown() override {
     ReinitialiseEtatMenage();
     ReinitialiseDeviseCourante();
+    ImpressionsActuelles = true;
+    CodeEdition.clear();
     testing::ReportHarness::TearDown();
   }
   void Lance(const std::string& options, const std::string& lignes) {
@@ -147,9 +153,16 @@ TEST_F(IfiSimulationReport, ACoupleGetsItsCodeBackEvenWhenAChapterFails) {
   };
   TraceRapport* avant = TraceRapportCourante;
   TraceRapportCourante = &echec;
-  EXPECT_THROW(Lance("IMPSIMISF,1,N,O,O", kSimLignes), std::runtime_error);
+  for (bool ancienne : {false, true}) {
+    SCOPED_TRACE(ancienne);
+    Charge(std::string("rows\n  IWTYPIMP 0 0 | IMPSIMISF,1,N,O,O\n") + kSimLignes);
+    if (ancienne)
+      EXPECT_THROW(Imprime<Timp_simisf>("IMPSIMISF"), std::runtime_error);
+    else
+      EXPECT_THROW(Imprime<Timp_simisf_V2>("IMPSIMISF"), std::runtime_error);
+    EXPECT_EQ(CodeDossierCourant, "DU0000011");
+  }
   TraceRapportCourante = avant;
-  EXPECT_EQ(CodeDossierCourant, "DU0000011");
 }
 
 TEST_F(IfiSimulationReport, TheWizardsClassDrawsBothChapters) {
@@ -159,6 +172,64 @@ TEST_F(IfiSimulationReport, TheWizardsClassDrawsBothChapters) {
   EXPECT_EQ(ImprimeParCode("IMPSIMISF"), "Timp_simisf_V2");
   EXPECT_TRUE(Dessine("Détails de la simulation de l'I.F.I"));
   EcritPdf("ifi_simulation_report");
+}
+
+// The older layout prints the same rows and figures: its band rows only in
+// Talmo, its own title of the parameters.
+TEST_F(IfiSimulationReport, TheOlderLayoutPrintsTheSameFiguresWithItsOwnBands) {
+  const struct {
+    bool ancienne;
+    const char* edition;
+    const char* regime;
+    size_t bandes;  // "TBGC" rows, and as many "EFHC": one per table
+    const char* titre;
+    const char* avantReduction;
+    const char* devise;
+    const char* biensPro;
+  } cas[] = {
+      {false, "", "O", 2, "Simulation de l'IFI;Paramètres;DIVUVA", "I.F.I avant réduction|:|4 000 €",
+       "euros", "est de : 150 000 euros."},
+      {true, "", "O", 0, "Simulation de l'ISF;Paramètres;DIVUVA", "I.F.I avant réduction|:|4 000 €",
+       "euros", "est de : 150 000 euros."},
+      {true, "TALMO", "N", 2, "Simulation de l'ISF;Paramètres;DIVUVA",
+       "I.F.I avant plafonnement|:|4 000 €", "euros", "est de : 150 000 euros."},
+      {true, "", "N", 0, "Simulation de l'ISF;Paramètres;DIVUVA",
+       "I.F.I avant plafonnement|:|26 238 Frs", "francs", "est de : 983 936 francs."},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.ancienne) + c.edition + c.regime + c.devise);
+    Recommence();
+    FixeDevise(c.devise);
+    CodeEdition = c.edition;
+    ImpressionsActuelles = !c.ancienne;
+    Charge(std::string("rows\n  IWTYPIMP 0 0 | IMPSIMISF,1,N,O,O\n  IW2012ISF 0 0 | ") +
+           c.regime + "\n" + kSimLignes);
+    if (c.ancienne)
+      Imprime<Timp_simisf>("IMPSIMISF");
+    else
+      Imprime<Timp_simisf_V2>("IMPSIMISF");
+    ImpressionsActuelles = true;
+    EXPECT_EQ(trace.RangeesDeStyle("TBGC").size(), c.bandes);
+    EXPECT_EQ(trace.RangeesDeStyle("EFHC").size(), c.bandes);
+    EXPECT_EQ(trace.elements.front(), std::string("Titre|") + c.titre);
+    const std::vector<std::string> r = Resultats();
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[1], c.avantReduction);
+    EXPECT_EQ(std::string(c.regime) == "O", r[4] != "-");
+    EXPECT_TRUE(Dessine(c.biensPro));
+    EXPECT_EQ(Modeles(), (std::vector<std::string>{"STYLE1", "STYLE2", "STYLE1", "STYLE1"}));
+    EXPECT_EQ(signets, (std::vector<std::string>{"Paramètres;IMPSIMISF;2", "Détails;IMPSIMISF;3"}));
+  }
+}
+
+TEST_F(IfiSimulationReport, TheWizardsOlderClassHasItsDivider) {
+  RegisterOlderWealthReviewReports();
+  Charge(std::string("rows\n  IWTYPIMP 0 0 | IMPSIMISF,1,O,O,O\n") + kSimLignes);
+  EXPECT_EQ(ImprimeParCode("IMPSIMISF", "", testing::Famille::Ancienne), "Timp_simisf");
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Simulation", "Entête de chapitre;IMPSIMISF;1",
+                                               "Paramètres;IMPSIMISF;2", "Détails;IMPSIMISF;3"}));
+  EXPECT_TRUE(Dessine("Détails de la simulation de l'I.F.I"));
+  EcritPdf("older_ifi_simulation_report");
 }
 
 }  // namespace

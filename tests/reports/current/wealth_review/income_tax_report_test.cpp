@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/base/print_constants.h"
 #include "exchange/outside/outside_tax.h"
 #include "exchange/outside/tax_library.h"
 #include "foundation/database/current_dossier.h"
@@ -21,6 +22,8 @@
 #include "reports/current/wealth_review/income_tax_report.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/current/wealth_review/tax_reports.h"
+#include "reports/older/wealth_review/income_tax_report.h"
+#include "reports/older/wealth_review/register.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -127,6 +130,8 @@ class IncomeTaxReport : public testing::ReportHarness {
   void TearDown() override {
     InstalleSourceAnalyseImpot(nullptr);
     ModeConsultation = false;
+    ImpressionsActuelles = true;
+    CodeEdition.clear();
     ReinitialiseEtatMenage();
     ReinitialiseDeviseCourante();
     testing::ReportHarness::TearDown();
@@ -511,6 +516,94 @@ TEST_F(IncomeTaxReport, TheWizardsClassDrawsTheAnalysisPage) {
                                                "Analyse de l'impôt;IMPIRPP;4",
                                                "Fiscalité sur les revenus;IMPIRPP;3"}));
   EcritPdf("income_tax_report");
+}
+
+// Both layouts draw the same rows; the older one draws the band rows only
+// in Talmo, one line after each summary line and no income-year line.
+TEST_F(IncomeTaxReport, TheOlderLayoutDrawsTheSameFiguresWithItsOwnBands) {
+  AjouteAnalyseIr({"DU0000011", "001", "", "E", {{5, 1}, {10, 2}}});
+  Charge(IrClipart("DU0000011", "1"));
+  FauxProgrammeIr& p = *programme;
+  p.Case(5, 1000, "Traitements et salaires", "1AJ");
+  p.Case(10, 500, "Revenus fonciers", "4BA");
+  p.Groupe(1, 1000, 110, 0.11f, 0.6f);
+  p.Groupe(2, 500, 70, 0.14f, 0.4f);
+  p.campagne = "2026";
+  const struct {
+    bool ancienne;
+    const char* edition;
+    size_t bandes;  // "TBGC" rows, and as many "EFHC": one per table
+    bool revenus;
+    float ecartResume;  // mm from "Estimation au" to "Nombre de parts ": two lines or one
+  } cas[] = {
+      {false, "", 3, true, 7.75f},
+      {true, "", 0, false, 3.9f},
+      {true, "TALMO", 3, false, 3.9f},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.ancienne) + c.edition);
+    Recommence();
+    CodeEdition = c.edition;
+    ImpressionsActuelles = !c.ancienne;
+    Charge(std::string("rows\n  IWTYPIMP 0 0 | IMPIRPP,1,N,O,O\n") + kAvis +
+           "  IWIRPPREV 1 0 | 2023,2024\n");
+    if (c.ancienne)
+      Imprime<Timp_bilan_ir>("IMPIRPP");
+    else
+      Imprime<Timp_bilan_ir_V2>("IMPIRPP");
+    ImpressionsActuelles = true;
+
+    EXPECT_EQ(trace.RangeesDeStyle("TBGC").size(), c.bandes);
+    EXPECT_EQ(trace.RangeesDeStyle("EFHC").size(), c.bandes);
+    EXPECT_EQ(Dessine("Revenus 2023 - barème 2024"), c.revenus);
+    EXPECT_EQ(Dessine("Revenus 2025 - barème 2026"), c.revenus);
+    float yDate = -1, yParts = -1;
+    for (const auto& page : canevas.Pages())
+      for (const auto& it : page.items)
+        if (it.kind == CanvasItem::Kind::Text) {
+          if (it.text.rfind("Estimation au", 0) == 0) yDate = static_cast<float>(it.y);
+          if (it.text == "Nombre de parts ") yParts = static_cast<float>(it.y);
+        }
+    EXPECT_NEAR(yParts - yDate, c.ecartResume, 0.5);
+
+    EXPECT_EQ(Cellules("STYLE1"), (IrCells{{"Revenu imposable", "40 000"},
+                                           {"Réductions", ""},
+                                           {"Prélèvements sociaux", "1 720"}}));
+    EXPECT_EQ(Cellules("STYLE2"), (IrCells{{"Impôt brut", "6 000"}, {"IMPOT NET", "5 000"}}));
+    EXPECT_EQ(Cellules("FMG/115,30"), (IrCells{{"Total à payer", "6 720"}}));
+    EXPECT_EQ(Cellules("L2/20,20,20,20,20,20,20,20"),
+              (IrCells{{"1", "1000", "110", "0", "110", "30.00", "11.00", "60.00"}}));
+    EXPECT_EQ(Cellules("L1/20,20,20,20,20,20,20,20"),
+              (IrCells{{"2", "500", "70", "0", "70", "30.00", "14.00", "40.00"}}));
+    ASSERT_GE(signets.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(signets.begin(), signets.begin() + 3),
+              (std::vector<std::string>{"IMP_Impôt sur le revenu", "Résumé ;IMPIRPP;2",
+                                        "Analyse de l'impôt;IMPIRPP;4"}));
+  }
+}
+
+// The wizard's older class: its divider and the couple's joint code, put
+// back after a chapter that throws.
+TEST_F(IncomeTaxReport, TheOlderClassRunsOnTheJointCodeAndPutsItBack) {
+  RegisterOlderWealthReviewReports();
+  SituationCouple = 1;
+  AjouteAnalyseIr({"DU0000013", "001", "", "E", {{5, 1}}});
+  programme->Case(5, 1000, "Traitements et salaires", "1AJ");
+  programme->Groupe(1, 1000, 110, 0.11f, 1.0f);
+  Charge(IrClipart("DU0000011", "1") + "rows\n  IWTYPIMP 0 0 | IMPIRPP,1,O,O,O\n" + kAvis);
+  EXPECT_EQ(ImprimeParCode("IMPIRPP", "", testing::Famille::Ancienne), "Timp_bilan_ir");
+  EXPECT_EQ(Intercalaire(),
+            "INTERCALAIRE|DIVUVA;L'Impôt sur le revenu;Jean DUPONT;Résumé;Analyse de l'impôt;");
+  EXPECT_EQ(programme->appels.front(), "Calcule DU0000013");
+  EXPECT_EQ(CodeDossierCourant, "DU0000011");
+  EXPECT_EQ(AnalysesIr("DU0000013"), (std::vector<std::string>{"001||E|0|0"}));
+  EcritPdf("older_income_tax_report");
+
+  verifieMiseEnPage = false;  // the computation fails on purpose, its page left bare
+  Recommence();
+  programme->echoue = true;
+  EXPECT_THROW(Imprime<Timp_bilan_ir>("IMPIRPP", "IMPIRPP,1,N,N,O"), std::runtime_error);
+  EXPECT_EQ(CodeDossierCourant, "DU0000011");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // worked out by hand below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,14 +22,20 @@
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/flows_report.h"
 #include "reports/current/wealth_review/general_information_report.h"
+#include "reports/current/wealth_review/ifi_simulation_report.h"
+#include "reports/current/wealth_review/income_tax_report.h"
 #include "reports/current/wealth_review/yield_report.h"
 #include "reports/older/wealth_review/assets_report.h"
 #include "reports/older/wealth_review/flows_report.h"
 #include "reports/older/wealth_review/general_information_report.h"
+#include "reports/older/wealth_review/ifi_simulation_report.h"
+#include "reports/older/wealth_review/income_tax_report.h"
 #include "reports/older/wealth_review/yield_report.h"
 #include "reports/support/report_harness.h"
 #include "simulations/wealth_review/assets_flows_chapters.h"
 #include "simulations/wealth_review/dossier_print.h"
+#include "simulations/wealth_review/ifi_chapters.h"
+#include "simulations/wealth_review/income_tax_chapter.h"
 #include "simulations/wealth_review/yield_chapter.h"
 
 namespace velmora {
@@ -79,6 +86,19 @@ class MartinGoldens : public testing::ReportHarness {
     }
     ImpressionsActuelles = true;
     return Pages();
+  }
+
+  // Every table row's cells, the Talmo band rows left out: what both layouts
+  // print of the same job.
+  std::vector<std::string> Cellules() const {
+    std::vector<std::string> r;
+    for (const auto& x : trace.rangees) {
+      if (x.descripteur.rfind("TBGC", 0) == 0 || x.descripteur.rfind("EFHC", 0) == 0) continue;
+      std::string l;
+      for (const std::string& c : x.cellules) l += c + "|";
+      r.push_back(l);
+    }
+    return r;
   }
 
   static bool Contient(const std::string& pages, const std::string& texte) {
@@ -136,6 +156,37 @@ TEST_F(MartinGoldens, GeneralInformation) {
   EXPECT_TRUE(Contient(ancien, "Emma MARTIN"));
   testing::CompareAvecGolden(std::string(kGoldenMartin) + "general_information.pages.txt", ancien);
   EcritPdf("older_general_information_martin");
+}
+
+// The notice: "IMPOT NET" 15 005 (the scale's 14 698 and the 12.8 % flat
+// tax on the 2 400 of dividends) + the social levies 2 147 (17.2 % of
+// 2 400 + 10 080) = 17 152 to pay; the rows above the net tax are listed,
+// not added.
+TEST_F(MartinGoldens, IncomeTaxSummary) {
+  PrepareImpIrpp("010000011", 1, "OON", "");
+  Imprime<Timp_bilan_ir_V2>("IMPIRPP", true);
+  const std::vector<std::string> actuel = Cellules();
+  const std::string ancien = Imprime<Timp_bilan_ir>("IMPIRPP", false);
+  EXPECT_EQ(Cellules(), actuel);
+  EXPECT_NE(std::find(actuel.begin(), actuel.end(), std::string("Total à payer|17 152|")),
+            actuel.end());
+  EXPECT_NE(std::find(actuel.begin(), actuel.end(), "IMPOT NET|15 005|"), actuel.end());
+  EXPECT_EQ(CodeDossierCourant, "010000011");
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "income_tax.pages.txt", ancien);
+  EcritPdf("older_income_tax_martin");
+}
+
+// The simulation's rows printed by both layouts: the same cells, row by row.
+TEST_F(MartinGoldens, IfiSimulation) {
+  PrepareImpSimisf("010000011", 1, "OOO", "");
+  Imprime<Timp_simisf_V2>("IMPSIMISF", true);
+  const std::vector<std::string> actuel = Cellules();
+  const std::string ancien = Imprime<Timp_simisf>("IMPSIMISF", false);
+  EXPECT_EQ(Cellules(), actuel);
+  EXPECT_FALSE(actuel.empty());
+  EXPECT_EQ(CodeDossierCourant, "010000011");
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "ifi_simulation.pages.txt", ancien);
+  EcritPdf("older_ifi_simulation_martin");
 }
 
 // The restructuring simulation's persons are named "(2) MARTIN": their
