@@ -90,7 +90,7 @@ function(velmora_tests name folder)
   if(VELMORA_SANITIZE)
     # Test programs are most of the compile and gain nothing from the
     # optimiser; the sanitizers check them as well at -O0. The libraries
-    # they exercise keep -O1.
+    # they exercise keep the sanitizer build's optimisation (VELMORA_SANITIZE_OPT).
     target_compile_options(${name} PRIVATE -O0)
   endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src"
