@@ -6,6 +6,7 @@
 
 #include "simulations/disposal/share_sale_computation.h"
 #include "simulations/disposal/share_sale_record.h"
+#include "simulations/disposal/share_sale_rows.h"
 
 namespace velmora {
 
@@ -37,6 +38,25 @@ class LignesCession {
 // any other word nobody.
 PlageCedants PlagePersonnesImpression(const RSimCession& s);
 std::string PersonneCession(const RSimCession& s);
+
+// The options row and the client row of a study printed under that code.
+void EcritEnteteCession(LignesCession& l, const std::string& codeImpression);
+
+// What a person gives before the sale: bare and full ownership, in percent
+// of the company, over the donees that count.
+struct DonsPersonne {
+  double nuePropriete = 0;
+  double pleinePropriete = 0;
+};
+DonsPersonne SommeDonsCession(const RSimCession& s, int p);
+
+// The company's number of shares, which the price of a share needs: asked
+// for on the holding's screen until given or the adviser gives up; a batch
+// print cannot ask, and notes it.
+bool TitresEmisCessionConnus(ShareSaleStudy& e, SaisieParticipationCession saisie);
+
+// A price with two decimals and the currency sign, a blank when not above 0.
+std::string ValeurUnitaire(double x);
 
 // The synthesis of the sale, what each party receives and pays, the
 // reinvestment lines and the allocation of the amount to reinvest.

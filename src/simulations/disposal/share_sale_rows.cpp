@@ -41,18 +41,7 @@ std::string Taux5(double x) { return FormateReel(1, 5, x); }
 std::string Prix(double x) { return FormateReel(-1, 2, x); }
 std::string Nombre(int32_t n) { return FormateEntier(n, 1); }
 std::string Groupe(int32_t n) { return SepareMilliers(Nombre(n)); }
-std::string ValeurUnitaire(double x) {
-  return ChoisitVariant(x > 0, SepareMilliers(FormateReel(1, 2, x)) + " €", std::string(" "));
-}
 std::string Chiffre(int p) { return std::string(1, static_cast<char>('0' + p)); }
-
-void EcritEnteteImpSimCes(LignesCession& l, const RSimCession& s) {
-  EcritOptions(l.cle(), kCodeImpressionCession, 1, std::string(11, 'O'));
-  const std::string dossier = s.Texte(f::CodeDossier, 9);
-  l.Ecrit(kLigneNumeroClient, 0,
-          dossier + "," + DateSituationPersonne(dossier) + "," +
-              TexteCelluleInterfa(PersonneCession(s)));
-}
 
 const char* TexteTypeCession(int regime, bool pfu) {
   switch (regime) {
@@ -72,27 +61,9 @@ const char* TexteTypeCession(int regime, bool pfu) {
   }
 }
 
-// What a person gives before the sale: bare and full ownership, in percent
-// of the company, over the donees that count.
-struct DonsPersonne {
-  double nuePropriete = 0;
-  double pleinePropriete = 0;
-};
-
-DonsPersonne SommeDons(const RSimCession& s, int p) {
-  DonsPersonne dons;
-  if (std::nearbyint(Double(s, f::PctDonne(p))) <= 0) return dons;
-  for (int k = 1; k <= kDonatairesCession; ++k) {
-    if (!EstOui(s.Texte(f::DonataireRetenu(p, k), 4))) continue;
-    dons.nuePropriete += Double(s, f::PctDonneNP(p, k));
-    dons.pleinePropriete += Double(s, f::PctDonnePP(p, k));
-  }
-  return dons;
-}
-
 void EcritModeCessionPersonne(LignesCession& l, const RSimCession& s, int p) {
   const std::string P = Chiffre(p);
-  const DonsPersonne dons = SommeDons(s, p);
+  const DonsPersonne dons = SommeDonsCession(s, p);
   const double v = Simple(s, f::ValeurEntreprisePersonne(p));
   const size_t cas[] = {f::CasCessionFamiliale, f::CasCessionTiers, f::CasDonationUsufruit,
                         f::CasDonationQuasiUsufruit};
@@ -179,29 +150,6 @@ void EcritParametresImpSimCes(LignesCession& l, const RSimCession& s) {
   for (int p = plage.premier; p <= plage.dernier; ++p) EcritModeCessionPersonne(l, s, p);
 }
 
-// The company's number of shares, which the price of a share needs: asked
-// for on the holding's screen until given or the adviser gives up; a batch
-// print cannot ask.
-bool TitresEmisConnus(ShareSaleStudy& e, SaisieParticipationCession saisie) {
-  const std::string cle = e.simulation.Texte(f::CleParticipation, 17);
-  RParticip part;
-  for (;;) {
-    LitParticipationCession(cle, part);
-    if (part.NBTITRETOTAL.Get() != 0) return true;
-    if (saisie == SaisieParticipationCession::Lot) {
-      e.notes.push_back(kNoteParticipationIncomplete);
-      return false;
-    }
-    EnvoieCommandeWD(kMessageTitresEmisManquants);
-    std::string reponse;
-    SaisitFicheParticipation(cle, "", reponse);
-    if (reponse == "ESC") {
-      LitParticipationCession(cle, part);
-      return part.NBTITRETOTAL.Get() != 0;
-    }
-  }
-}
-
 std::string LibelleLot(const ShareSaleStudy& e, int p, int c, const std::string& dateTravail) {
   const std::string dateLot = e.detail.Texte(d::DateLot(p, c), 8);
   return LibelleAbattementLotCession(
@@ -273,7 +221,7 @@ void EcritCessionPersonneImpSimCes(LignesCession& l, ShareSaleStudy& e, int p,
   const std::string P = Chiffre(p);
   l.Ecrit(kLigneCessionLots + std::string("0000") + P, 1,
           P + (p == 1 ? ",Cession relative au client" : ",Cession relative au conjoint"));
-  if (!TitresEmisConnus(e, saisie)) return;
+  if (!TitresEmisCessionConnus(e, saisie)) return;
 
   RDetailValeursCession& dv = e.detail;
   const bool fongibles = dv.octets[d::TitresFongibles(p)] == 1;
@@ -313,6 +261,51 @@ void EcritCessionPersonneImpSimCes(LignesCession& l, ShareSaleStudy& e, int p,
 }
 
 }  // namespace lignes_vente_titres
+
+
+std::string ValeurUnitaire(double x) {
+  return ChoisitVariant(x > 0, SepareMilliers(FormateReel(1, 2, x)) + " €", std::string(" "));
+}
+
+void EcritEnteteCession(LignesCession& l, const std::string& codeImpression) {
+  const RSimCession& s = l.etude().simulation;
+  EcritOptions(l.cle(), codeImpression, 1, std::string(11, 'O'));
+  const std::string dossier = s.Texte(sim_cession::CodeDossier, 9);
+  l.Ecrit(kLigneNumeroClient, 0,
+          dossier + "," + DateSituationPersonne(dossier) + "," +
+              TexteCelluleInterfa(PersonneCession(s)));
+}
+
+DonsPersonne SommeDonsCession(const RSimCession& s, int p) {
+  DonsPersonne dons;
+  if (std::nearbyint(s.Nombre<double>(sim_cession::PctDonne(p))) <= 0) return dons;
+  for (int k = 1; k <= kDonatairesCession; ++k) {
+    if (!lignes_vente_titres::EstOui(s.Texte(sim_cession::DonataireRetenu(p, k), 4))) continue;
+    dons.nuePropriete += s.Nombre<double>(sim_cession::PctDonneNP(p, k));
+    dons.pleinePropriete += s.Nombre<double>(sim_cession::PctDonnePP(p, k));
+  }
+  return dons;
+}
+
+bool TitresEmisCessionConnus(ShareSaleStudy& e, SaisieParticipationCession saisie) {
+  const std::string cle = e.simulation.Texte(sim_cession::CleParticipation, 17);
+  RParticip part;
+  for (;;) {
+    LitParticipationCession(cle, part);
+    if (part.NBTITRETOTAL.Get() != 0) return true;
+    if (saisie == SaisieParticipationCession::Lot) {
+      e.notes.push_back(kNoteParticipationIncomplete);
+      return false;
+    }
+    EnvoieCommandeWD(kMessageTitresEmisManquants);
+    std::string reponse;
+    SaisitFicheParticipation(cle, "", reponse);
+    if (reponse == "ESC") {
+      LitParticipationCession(cle, part);
+      return part.NBTITRETOTAL.Get() != 0;
+    }
+  }
+}
 
 LignesCession::LignesCession(const std::string& cle, ShareSaleStudy& etude)
     : cle_(cle),
@@ -373,7 +366,7 @@ void PrepareImpSimCes(const std::string& cleSimulation, const std::string& cleIm
   EcritGroupeProduit(kCodeImpressionCession, [&] {
     SupprimeLignesInterfa(cle);
     LignesCession l(cle, e);
-    EcritEnteteImpSimCes(l, e.simulation);
+    EcritEnteteCession(l, kCodeImpressionCession);
     EcritParametresImpSimCes(l, e.simulation);
     const PlageCedants plage = PlagePersonnesImpression(e.simulation);
     for (int p = plage.premier; p <= plage.dernier; ++p)

@@ -51,23 +51,6 @@ class ShareSaleRows : public ShareSaleTest {
   }
 };
 
-std::string JointLignesCession(const std::vector<std::string>& lignes) {
-  std::string t;
-  for (const std::string& l : lignes) t += l + "\n";
-  return t;
-}
-
-void CompareAuFichier(const std::string& ecrit, const std::string& nom) {
-  const std::string chemin =
-      std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/disposal/golden/" + nom;
-  // Run by hand with VELMORA_CESSION_DUMP=<folder> to see a changed output.
-  if (const char* d = std::getenv("VELMORA_CESSION_DUMP"))
-    std::ofstream(std::string(d) + "/" + nom, std::ios::binary) << ecrit;
-  std::ifstream in(chemin, std::ios::binary);
-  const std::string attendu{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(ecrit, attendu) << nom;
-}
-
 TEST_F(ShareSaleRows, DurandsSampleStudyMatchesItsGoldenDump) {
   ChargeEchantillonDurand();
   if (HasFatalFailure()) return;

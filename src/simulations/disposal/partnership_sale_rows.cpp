@@ -1,0 +1,262 @@
+#include "simulations/disposal/partnership_sale_rows.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/print_jobs/job_writer.h"
+#include "foundation/print_jobs/rows/share_sale_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/print_keys.h"
+#include "foundation/text/wording.h"
+#include "simulations/disposal/share_sale_loader.h"
+#include "simulations/disposal/share_sale_print.h"
+#include "simulations/products/product_frame.h"
+
+namespace velmora {
+
+RTitresCedes TitresCedes;
+
+// Named, not anonymous: the unity build puts this file with others whose
+// helpers bear the same names.
+namespace lignes_cession_associe {
+
+namespace f = sim_cession;
+
+// A study read back: the full record, and its share-sale part through which
+// the share sale's row writer, gifts and holding check are reused.
+struct EtudeAssocie {
+  const DispositionCessionAssocie& disposition;
+  RSimCessionAssocie enregistrement;
+  ShareSaleStudy commune;
+};
+
+std::string Entier(double x) { return FormateReel(1, 0, x); }
+std::string Taux(double x) { return FormateReel(1, 2, x); }
+std::string Chiffre(int p) { return std::string(1, static_cast<char>('0' + p)); }
+bool EstOui(const std::string& t) { return SupprimeBlancs(t, 3) == "O"; }
+
+bool ChargeEtudeAssocie(EtudeAssocie& e, const std::string& cle) {
+  e.enregistrement.Efface();
+  if (!LitEnregistrementExact("PRODUITS", "CLEFPROD", cle)) return false;
+  std::memcpy(e.enregistrement.octets, TamponHF("PRODUITS"), e.disposition.taille);
+  if (e.enregistrement.Texte(f::CodeDossier, 9) != CodeDossierCourant) return false;
+  std::memcpy(e.commune.simulation.octets, e.enregistrement.octets, kTailleSimCession);
+  return true;
+}
+
+void EcritModeCessionPersonne(LignesCession& l, const EtudeAssocie& e, int p) {
+  const RSimCession& s = e.commune.simulation;
+  const std::string P = Chiffre(p);
+  const DonsPersonne dons = SommeDonsCession(s, p);
+  const double v = e.enregistrement.Nombre<float>(e.disposition.ValeurEntreprisePersonne(p));
+  const size_t cas[] = {f::CasCessionFamiliale, f::CasCessionTiers, f::CasDonationUsufruit,
+                        f::CasDonationQuasiUsufruit};
+  for (int c = 1; c <= 4; ++c)
+    if (s.octets[cas[c - 1]] != 0) l.EcritCellules(kLigneCessionMode + P + "0", c, "," + Chiffre(c));
+
+  const double onereux = s.Nombre<double>(f::PctCedeOnereux(p));
+  const bool exo = EstOui(s.Texte(f::ExoConditionnelle(p), 1));
+  l.EcritCellules(kLigneCessionMode + P + "1", 1,
+                  std::string(exo ? ",Droits cédés à titre onéreux   (avec exo. conditionnelle*),"
+                                  : ",Droits cédés à titre onéreux   (sans exo. conditionnelle),") +
+                      Taux(onereux) + "," + Entier(v * onereux / 100));
+  l.EcritCellules(kLigneCessionMode + P + "4", 1, exo ? ",* Article 150.0A 1-3 du CGI" : ", ");
+  l.EcritCellules(kLigneCessionQuasiUsufruit + P, 1,
+                  std::string(s.octets[f::CasDonationUsufruit] != 0 ? ",O," : ",N,") +
+                      Entier(dons.pleinePropriete));
+  l.EcritCellules(kLigneCessionMode + P + "2", 1,
+                  ",Droits cédés par donation en NP :," + Taux(dons.nuePropriete) + "," +
+                      Entier(v * dons.nuePropriete / 100));
+  l.EcritCellules(kLigneCessionMode + P + "2", 2,
+                  ",Droits cédés par donation en PP :," + Taux(dons.pleinePropriete) + "," +
+                      Entier(v * dons.pleinePropriete / 100));
+  if (s.octets[f::CasCessionTiers] != 0) {
+    const double direct = s.Nombre<double>(f::PctCedeDirect(p));
+    l.EcritCellules(kLigneCessionMode + P + "3", 1,
+                    ",Droits cédés directement," + Taux(direct) + "," + Entier(v * direct / 100));
+  } else {
+    const double donne = dons.nuePropriete + dons.pleinePropriete;
+    l.EcritCellules(kLigneCessionMode + P + "3", 2,
+                    ",Droits cédés concomitamment par le donateur et le(s) donataire(s)," +
+                        Taux(donne) + "," + Entier(donne * v / 100));
+  }
+}
+
+void EcritParametres(LignesCession& l, const EtudeAssocie& e) {
+  const RSimCession& s = e.commune.simulation;
+  const DispositionCessionAssocie& d = e.disposition;
+  const std::string personne = TexteCelluleInterfa(PersonneCession(s));
+  auto texte = [&](size_t o, size_t n) { return TexteCelluleInterfa(s.Texte(o, n)); };
+  l.EcritCellules(kLigneCessionInfo, 1, ",Simulation ," + texte(f::Libelle, 50) + "," + personne);
+  const int type = TypeCessionAssocie(e.enregistrement, d);
+  l.Ecrit(kLigneCessionType, 2, CodeDossierCourant + "," + std::to_string(type));
+  if (type == 0)
+    l.EcritCellules(kLigneCessionInfo, 2,
+                    ",Type de cession,L'associé cédant exerce son activité professionnelle");
+  else if (type == 1)
+    l.EcritCellules(kLigneCessionInfo, 2,
+                    ",Type de cession,L'associé cédant n'exerce pas son activité profesionelle");
+  l.EcritCellules(kLigneCessionInfo, 3, ",Dénomination sociale," + texte(f::DenominationSociale, 30));
+  l.EcritCellules(kLigneCessionInfo, 4,
+                  ",Valeur économique de l'entreprise," + Entier(s.Nombre<double>(f::ValeurEntreprise)));
+
+  const char* g2 = kLigneCessionInfoPersonnes;
+  l.EcritCellules(g2, 1, ",Personne concernée," + texte(f::NomCedant(1), 20) + "," +
+                             texte(f::NomCedant(2), 20) + "," + personne);
+  auto simple = [&](size_t o) { return static_cast<double>(e.enregistrement.Nombre<float>(o)); };
+  l.EcritParPersonne(g2, 2, "Pourcentage de droits sociaux détenus",
+                     Taux(simple(d.PctDroitsDetenus(1))), Taux(simple(d.PctDroitsDetenus(2))));
+  auto detenue = [&](int p) {
+    return Entier(simple(d.PctDroitsDetenus(p)) / 100 * simple(d.ValeurEntreprisePersonne(p)));
+  };
+  l.EcritParPersonne(g2, 3, "Valeur économique détenue", detenue(1), detenue(2));
+  l.EcritParPersonne(g2, 4, "Valeur d'acquisition (frais compris)",
+                     Entier(s.Nombre<double>(f::ValeurAcquisition(1))),
+                     Entier(s.Nombre<double>(f::ValeurAcquisition(2))));
+  l.EcritParPersonne(g2, 5, "Date d'acquisition ", texte(f::DateAcquisition(1), 8),
+                     texte(f::DateAcquisition(2), 8));
+  l.EcritParPersonne(g2, 6, "Frais de cession (honoraires d'experts...)",
+                     Entier(s.Nombre<double>(f::FraisCession(1))),
+                     Entier(s.Nombre<double>(f::FraisCession(2))));
+  const PlageCedants plage = PlagePersonnesImpression(s);
+  for (int p = plage.premier; p <= plage.dernier; ++p) EcritModeCessionPersonne(l, e, p);
+}
+
+// The lot rows of one person: the lots held, then the gain each lot gives.
+void EcritLots(LignesCession& l, const TitresCedesPersonne& t, int p, bool parts) {
+  const std::string P = Chiffre(p);
+  int listes = 0, cedes = 0;
+  int32_t titres = 0;
+  float gain = 0, imposable = 0;
+  for (int k = 1; k <= kLotsTitresCedes; ++k) {
+    const LotTitresCedes& lot = t.lots[k - 1];
+    std::string texte;
+    if (!EstVide(lot.date) || lot.nombre > 0) {
+      texte = lot.date + "," + FormateMontant(lot.nombre) + "," +
+              FormateReel(-1, 2, lot.prixUnitaire) + "," + FormateMontant(lot.frais);
+      if (parts)
+        for (int32_t a : lot.autres) texte += "," + FormateMontant(a);
+      titres += lot.nombre;
+      ++listes;
+    }
+    l.Ecrit(kLigneCessionLots + P + "0002", k, texte);
+  }
+  l.Ecrit(kLigneCessionLots + P + "0002", 0, std::to_string(listes));
+  l.Ecrit(kLigneCessionLots + P + "0021", 1, FormateMontant(titres));
+  const double acquisition = l.etude().simulation.Nombre<double>(f::ValeurAcquisition(p));
+  l.Ecrit(kLigneCessionLots + P + "0022", 1,
+          acquisition == 0 ? std::string()
+                           : (parts ? "" : "Valeur d'acquisition : ") + FormateMontant(acquisition, true));
+  for (int k = 1; k <= kLotsTitresCedes; ++k) {
+    const LotTitresCedes& lot = t.lots[k - 1];
+    const float gainLot = static_cast<float>(lot.titresCedes) * lot.plusValueParTitre;
+    gain += gainLot;
+    imposable += lot.plusValueImposable;
+    std::string texte;
+    if (!EstVide(lot.date) && lot.titresCedes > 0) {
+      texte = CopyFrom(lot.date, 4, 4) + "," + std::to_string(lot.titresCedes) + "," +
+              FormateReel(-1, 2, lot.coutUnitaire) + "," + FormateReel(-1, 2, lot.plusValueParTitre) +
+              "," + FormateMontant(gainLot) + ",Non exonéré," + FormateMontant(lot.plusValueImposable);
+      ++cedes;
+    }
+    l.Ecrit(kLigneCessionLots + P + "0003", k, texte);
+  }
+  l.Ecrit(kLigneCessionLots + P + "0003", 0, std::to_string(cedes));
+  l.Ecrit(kLigneCessionLots + P + "0004", 1, FormateMontant(gain));
+  l.Ecrit(kLigneCessionLots + P + "0005", 1, FormateMontant(imposable));
+}
+
+void EcritCessionPersonne(LignesCession& l, EtudeAssocie& e, int p,
+                          SaisieParticipationCession saisie) {
+  const bool parts = e.disposition.valeurEntrepriseTitres == 0;
+  const std::string P = Chiffre(p);
+  l.Ecrit(kLigneCessionLots + std::string("0000") + P, 1,
+          P + (p == 1 ? ",Cession relative au client" : ",Cession relative au conjoint"));
+  if (!TitresEmisCessionConnus(e.commune, saisie)) return;
+
+  TitresCedesPersonne& t = TitresCedes[p];
+  if (t.nature != 1) t.nature = 2;
+  RParticip part;
+  LitParticipationCession(CleParticipationPersonne(e.commune.simulation, p), part);
+  const int32_t emis = part.NBTITRETOTAL.Get(), detenus = part.NBTITRE.Get();
+  // The stored count is overwritten in euros by the lot computation: the
+  // whole holding is sold.
+  t.aCeder = detenus;
+  const double valeur =
+      parts ? e.commune.simulation.Nombre<double>(f::ValeurEntreprise)
+            : static_cast<double>(e.enregistrement.Nombre<float>(e.disposition.valeurEntrepriseTitres));
+  t.prix = static_cast<float>(valeur / emis);
+  t.fraisParTitre =
+      t.aCeder == 0 ? 0.0f
+                    : static_cast<float>(e.commune.simulation.Nombre<double>(f::FraisCession(p)) / t.aCeder);
+
+  const char* mot = parts ? "titres" : "parts";
+  std::vector<std::string> resume;
+  resume.push_back(parts ? std::string()
+                         : std::string("Les titres détenus sont ") +
+                               (t.nature == 1 ? "fongibles" : "identifiables"));
+  resume.push_back(std::string("Nombre total de ") + mot + (parts ? " émis" : " émises") +
+                   " par la société,: " + SepareMilliers(std::to_string(emis)));
+  resume.push_back(std::string("Nombre total de ") + mot + (parts ? " détenus" : " détenues") +
+                   " par le cédant,: " + SepareMilliers(std::to_string(detenus)));
+  resume.push_back(std::string("Nombre de ") + mot + " à céder,: " +
+                   SepareMilliers(std::to_string(t.aCeder)));
+  resume.push_back(std::string("Pourcentage de ") + mot + " à céder,: " +
+                   FormateTaux(static_cast<double>(t.aCeder) / emis, true, 2));
+  resume.push_back("Prix de cession d'un titre,: " + ValeurUnitaire(t.prix));
+  resume.push_back("Frais de cession par titre cédé,: " + ValeurUnitaire(t.fraisParTitre));
+  if (t.nature == 1) {
+    resume.push_back("Prix moyen pondéré d'un titre,: " + ValeurUnitaire(t.lots[0].coutUnitaire));
+    resume.push_back("Plus-value par titre,: " + ValeurUnitaire(t.lots[0].plusValueParTitre));
+  }
+  resume.push_back("");
+  if (!parts)
+    resume.push_back("Le prix moyen pondéré est calculé conformément à l'article 150 O D-3 du CGI");
+  for (size_t i = 0; i < resume.size(); ++i)
+    l.Ecrit(kLigneCessionLots + P + "0001", static_cast<int>(i) + 1, resume[i]);
+  EcritLots(l, t, p, parts);
+}
+
+void PrepareImpSimAssocie(const DispositionCessionAssocie& d, const std::string& cleSimulation,
+                          const std::string& cleImpression, SaisieParticipationCession saisie) {
+  const std::string cleSim = CopyFrom(cleSimulation, 1, 28);
+  EtudeAssocie e{d, {}, {}};
+  if (!ChargeEtudeAssocie(e, cleSim)) {
+    EnvoieCommandeWD(MessageSimulationCessionIntrouvable(cleSim));
+    return;
+  }
+  const std::string cle =
+      cleImpression.empty() ? CalculeCleImpression("", false) : CopyFrom(cleImpression, 1, 14);
+  EcritGroupeProduit(d.codeImpression, [&] {
+    SupprimeLignesInterfa(cle);
+    LignesCession l(cle, e.commune);
+    EcritEnteteCession(l, d.codeImpression);
+    EcritParametres(l, e);
+    const PlageCedants plage = PlagePersonnesImpression(e.commune.simulation);
+    for (int p = plage.premier; p <= plage.dernier; ++p) EcritCessionPersonne(l, e, p, saisie);
+  });
+  for (const std::string& note : e.commune.notes) EnvoieCommandeWD("INFO," + note);
+}
+
+}  // namespace lignes_cession_associe
+
+int TypeCessionAssocie(const RSimCessionAssocie& s, const DispositionCessionAssocie& d) {
+  return d.typeCessionAssocie == 0 ? 0 : s.octets[d.typeCessionAssocie];
+}
+
+void PrepareImpSimCFD(const std::string& cleSimulation, const std::string& cleImpression,
+                      SaisieParticipationCession saisie) {
+  lignes_cession_associe::PrepareImpSimAssocie(kCessionFonds, cleSimulation, cleImpression, saisie);
+}
+
+void PrepareImpSimCIR(const std::string& cleSimulation, const std::string& cleImpression,
+                      SaisieParticipationCession saisie) {
+  lignes_cession_associe::PrepareImpSimAssocie(kCessionParts, cleSimulation, cleImpression, saisie);
+}
+
+}  // namespace velmora
