@@ -1,5 +1,6 @@
 // Cover pages ("GARDE", "GARDE2") and divider pages ("INTERCALAIRE"...) of
 // the style layer. Each takes one ";"-separated parameter text.
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -135,6 +136,24 @@ void Tsimpression::LignesFinales(const std::string& date, const std::string& sit
   SautLignes(2);
 }
 
+void Tsimpression::LignesFinalesGarde(const std::vector<std::string>& p) {
+  auto champ = [&p](int i) {
+    return i >= 0 && i < kParametres ? p[static_cast<size_t>(i)] : std::string();
+  };
+  const bool avecDate = !SupprimeBlancs(champ(Garde.dateEtude), 3).empty();
+  if (avecDate || (Garde.ligneEtude < 0 && Garde.repli < 0)) {
+    LignesFinales(champ(Garde.dateEtude), champ(Garde.dateSituation), champ(Garde.conseiller));
+  } else if (Garde.repli >= 0) {
+    // Without a date of its own the study takes the page's general ones.
+    LignesFinales(champ(Garde.repli), champ(Garde.repli + 1), champ(Garde.repli + 2));
+  } else {
+    // The study line carries its date and adviser; the bar below stays where
+    // the three lines would have put it.
+    EcritTexte(champ(Garde.ligneEtude), 0, "", 0);
+    SautLignes(4);
+  }
+}
+
 void Tsimpression::EnTeteDossier(const char* colonnes, const char* ligne1, const char* ligne2,
                                  const std::string& logo, int positionLogo, int lignesAvant) {
   GereColonnes("DEBUT", colonnes);
@@ -240,8 +259,6 @@ void Tsimpression::EntreesIntercalaire(const std::vector<std::string>& entrees, 
 
 void Tsimpression::GardeActuelle(int variante, const std::vector<std::string>& p) {
   const VarianteGarde& v = kVariantesGarde[variante];
-  // Without a date of its own the study takes the page's general ones.
-  const bool sansDate = SupprimeBlancs(p[16], 3).empty();
   LimiteBas = 240;
   AppliqueStyle("TEXTE1");
   Document->InsereImage(ChargeImageInstallation(v.imageHaut), 0, 196, v.hauteurHaut, 1);
@@ -253,8 +270,20 @@ void Tsimpression::GardeActuelle(int variante, const std::vector<std::string>& p
   }
   SautLignesCanevas(10);
   SautLignes(v.lignesAvantTitre);
-  EcritTexte(p[1], 0, "TITREGARDE", 0);
-  SautLignes(v.lignesApresTitre);
+  const int destinataire = std::max(Garde.destinataire, 0);
+  if (Garde.titre >= 0) {
+    // The study's own title, the addressee under it; the block keeps its
+    // height (the addressee's line counts as one) so the lines below stay in
+    // place.
+    EcritTexte(p[static_cast<size_t>(Garde.titre)], 0, "TITREGARDE", 0);
+    SautLignes(2);
+    EcritTexte(p[static_cast<size_t>(destinataire)], 0, "SOUSTITRE", 0);
+    AppliqueStyle("TITREGARDE");
+    SautLignes(v.lignesApresTitre - 3);
+  } else {
+    EcritTexte(p[static_cast<size_t>(destinataire)], 0, "TITREGARDE", 0);
+    SautLignes(v.lignesApresTitre);
+  }
   SautLignesCanevas(2);
   SautLignes(v.lignesAvantTexte);
   AppliqueStyle("TEXTE1");
@@ -268,7 +297,7 @@ void Tsimpression::GardeActuelle(int variante, const std::vector<std::string>& p
   } else {
     SautLignes(v.lignesApresTexte);
   }
-  LignesFinales(sansDate ? p[12] : p[16], sansDate ? p[13] : p[17], sansDate ? p[14] : p[18]);
+  LignesFinalesGarde(p);
   Document->InsereImage(ChargeImageInstallation(v.imageBas), 0, 196, v.hauteurBas, 1);
 }
 

@@ -16,6 +16,23 @@
 
 namespace velmora {
 
+// Where a cover text ("GARDE", "GARDE2") holds what the current look prints;
+// -1: the text has no such field. Each kind of cover orders its fields its
+// own way, so the report that builds the text says which layout it follows.
+struct DispositionGarde {
+  int titre = -1;  // above the addressee; -1: the dossier heading stands for it
+  int destinataire = 1;
+  int dateEtude = 16, dateSituation = 17, conseiller = 18;
+  // The first of three fields read instead when the study date's is blank.
+  int repli = 12;
+  // Without dates, this field (the study's "realised on ..., by ..." line)
+  // closes the page alone.
+  int ligneEtude = -1;
+};
+// The wealth review's: 15 fields with the dates at 12 to 14, or 19 with them
+// at 16 to 18.
+inline constexpr DispositionGarde kGardeDossier{};
+
 class Tsimpression : public TTableau {
  public:
   static constexpr int kModelesLigne = 14;
@@ -54,6 +71,8 @@ class Tsimpression : public TTableau {
   void ImprimeIntercalairePlus(const std::string& parametres);
   void ImprimeIntercalaireMintlex1(const std::string& parametres);
   void ImprimeIntercalaireMintlex2(const std::string& parametres);
+  // The field layout of the next cover texts.
+  DispositionGarde Garde = kGardeDossier;
 
   // Applied state: what the document was given last through this layer.
   int StyleApplique = 0;
@@ -87,6 +106,8 @@ class Tsimpression : public TTableau {
   void TexteOuLigne(const std::string& texte, float x);
   void LignesFinales(const std::string& date, const std::string& situation,
                      const std::string& conseiller);
+  // The closing lines of a current-look cover from the fields `Garde` names.
+  void LignesFinalesGarde(const std::vector<std::string>& p);
   void EnTeteDossier(const char* colonnes, const char* ligne1, const char* ligne2,
                      const std::string& logo, int positionLogo, int lignesAvant);
   // A cover page of the edition or of the current layout, by its row in the

@@ -1,5 +1,6 @@
 #include "reports/common/study_cover.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -107,6 +108,22 @@ const std::vector<ChampGarde>& ChampsGardeEtude() {
   return champs;
 }
 
+DispositionGarde DispositionGardeEtude(const std::vector<ChampGarde>& champs) {
+  auto position = [&champs](ChampGarde c) {
+    const auto i = std::find(champs.begin(), champs.end(), c);
+    return i == champs.end() ? -1 : static_cast<int>(i - champs.begin());
+  };
+  DispositionGarde d;
+  d.titre = position(ChampGarde::Titre);
+  d.destinataire = position(ChampGarde::Destinataire);
+  d.dateEtude = position(ChampGarde::DateTravail);
+  d.dateSituation = position(ChampGarde::DateSituation);
+  d.conseiller = position(ChampGarde::NomConseiller);
+  d.repli = -1;
+  d.ligneEtude = position(ChampGarde::Realisation);
+  return d;
+}
+
 std::string TexteGardeEtude(const PageGardeEtude& p, const std::string& codeClient) {
   const std::string dateTravail = RedigeDate(DonneDateDuJour(0), false, false, 0);
   const ConseillerPageGarde c = LitConseillerPageGarde(RedigeDate(DonneDateReelle(), false, false, 0));
@@ -150,6 +167,7 @@ void ImprimePageGardeEtude(LayoutReport& r, const PageGardeEtude& p) {
   s.EcritEntetePied("1,2");
   s.AppliqueStyle("TEXTE1");
   const std::string texte = TexteGardeEtude(p, r.CodeDossier);
+  s.Garde = DispositionGardeEtude(p.champs);
   r.NouvelleLigne();
   ImprimeElementTrace(s, p.element, texte);
   r.NouvelleLigne();

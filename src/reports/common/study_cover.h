@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/style/style_printing.h"
 #include "reports/common/layout_frame.h"
 
 namespace velmora {
@@ -61,6 +62,10 @@ enum class ChampGarde {
 
 // The 19 fields of a study's cover in their order.
 const std::vector<ChampGarde>& ChampsGardeEtude();
+
+// Where the cover element finds the title, the addressee, the dates and the
+// study line among these fields; those not listed are -1.
+DispositionGarde DispositionGardeEtude(const std::vector<ChampGarde>& champs);
 
 struct PageGardeEtude {
   std::string element = "GARDE";

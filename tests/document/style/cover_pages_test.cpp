@@ -127,6 +127,73 @@ TEST_F(Pages, CoverWithoutStudyDateTakesTheOlderParameters) {
   EXPECT_NE(Texte("Conseil 7"), nullptr);
 }
 
+// Covers of other kinds order their fields their own way; the layout the
+// report gives says where the title, the addressee and the dates are. Each
+// text holds decoys ("20", "40", "10000") where the wealth review's fallback
+// would look.
+struct CasDisposition {
+  const char* nom;
+  DispositionGarde disposition;
+  size_t champs;
+  std::vector<std::pair<size_t, const char*>> valeurs;
+  std::vector<const char*> attendus;
+  std::vector<const char*> absents;
+};
+
+TEST_F(Pages, CoverReadsTheFieldsOfItsLayout) {
+  const CasDisposition cas[] = {
+      {"asset projection", {0, 1, 20, 21, 22, -1, 2}, 23,
+       {{0, "PROJECTION PATRIMONIALE"}, {20, "12/03/2024"}, {21, "01/01/2024"}, {22, "Cabinet Lune"}},
+       {"PROJECTION PATRIMONIALE", "Etude réalisée le 12/03/2024",
+        "Situation arrêtée au 01/01/2024", "Par votre Consultant Patrimonial : Cabinet Lune"},
+       {"Etude réalisée le 20", "Etude réalisée le 15/03/2024, par Cabinet Lune"}},
+      {"budget projection, no dates", {0, 1, -1, -1, -1, -1, 2}, 16,
+       {{0, "PROJECTION BUDGETAIRE"}},
+       {"PROJECTION BUDGETAIRE", "Etude réalisée le 15/03/2024, par Cabinet Lune"},
+       {"Etude réalisée le 20", "Situation arrêtée au 40", "Situation arrêtée au "}},
+      {"study of 19 fields", {0, 1, 16, 17, 18, -1, 2}, 19,
+       {{0, "TRANSFORMATION EN SOCIETE (vente)"}, {16, "12/03/2024"}, {17, ""}, {18, "Cabinet Lune"}},
+       {"TRANSFORMATION EN SOCIETE (vente)", "Etude réalisée le 12/03/2024",
+        "Situation arrêtée au ", "Par votre Consultant Patrimonial : Cabinet Lune"},
+       {"Etude réalisée le 20"}},
+      {"wealth review of 15 fields", kGardeDossier, 15,
+       {{0, "DOSSIER PATRIMONIAL"}, {12, "12/03/2024"}, {13, "01/01/2024"}, {14, "Cabinet Lune"}},
+       {"Etude réalisée le 12/03/2024", "Situation arrêtée au 01/01/2024"},
+       {"DOSSIER PATRIMONIAL"}},
+  };
+  for (const CasDisposition& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Prepare();
+    std::vector<std::string> p(c.champs);
+    p[1] = "Monsieur et Madame DUPONT";
+    p[2] = "Etude réalisée le 15/03/2024, par Cabinet Lune";
+    if (c.champs > 15) {
+      p[12] = "20";
+      p[13] = "40";
+      p[14] = "10000";
+    }
+    for (const auto& [i, v] : c.valeurs) p[i] = v;
+    std::string texte;
+    for (const std::string& t : p) texte += t + ";";
+    imp->Garde = c.disposition;
+    imp->ImprimeElement("GARDE", texte);
+    const CanvasItem* menage = Texte("Monsieur et Madame DUPONT");
+    ASSERT_NE(menage, nullptr);
+    for (const char* a : c.attendus) EXPECT_NE(Texte(a), nullptr) << a;
+    for (const char* a : c.absents) EXPECT_EQ(Texte(a), nullptr) << a;
+    if (c.disposition.titre >= 0) {
+      EXPECT_LT(Texte(p[0])->y, menage->y);
+    }
+    // The closing lines stay above the bottom bar, wherever they come from.
+    const auto images = Elements(CanvasItem::Kind::Picture);
+    for (const CanvasItem* t : Elements(CanvasItem::Kind::Text)) {
+      if (t->text.rfind("Etude", 0) == 0) {
+        EXPECT_LT(t->y, images.back()->y) << t->text;
+      }
+    }
+  }
+}
+
 TEST_F(Pages, AdviserBlockOrFiveBlankLinesKeepTheClosingLinesInPlace) {
   imp->ImprimeElement("GARDE", ParametresGarde("15/03/2024"));
   const double sans = Texte("Etude réalisée le 15/03/2024")->y;

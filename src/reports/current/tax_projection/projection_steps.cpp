@@ -119,6 +119,10 @@ void ProjectionReport::ImprimePageDeGarde(const std::string& titre, bool budget)
   champs[10] = LogoPageGarde();
   std::string texte;
   for (const std::string& t : champs) texte += t + ";";
+  // The asset report's dates follow four empty fields; the budget report's
+  // cover has none, its study line carries the day and the adviser.
+  s.Garde = budget ? DispositionGarde{0, 1, -1, -1, -1, -1, 2}
+                   : DispositionGarde{0, 1, 20, 21, 22, -1, 2};
   NouvelleLigne();
   ImprimeElementTrace(s, "GARDE", texte);
   NouvelleLigne();
