@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -11,7 +12,11 @@ namespace velmora {
 class Timp_Bic_V2 : public RapportTransformation {
  public:
   template <class... A>
-  Timp_Bic_V2(A&&... a) : RapportTransformation("Timp_Bic_V2", std::forward<A>(a)...) {}
+  Timp_Bic_V2(A&&... a) : RapportTransformation("Timp_Bic_V2", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
+  }
+
+  void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic_V2"); }
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -10,7 +11,11 @@ namespace velmora {
 class Timp_BicV_V2 : public RapportTransformation {
  public:
   template <class... A>
-  Timp_BicV_V2(A&&... a) : RapportTransformation("Timp_BicV_V2", std::forward<A>(a)...) {}
+  Timp_BicV_V2(A&&... a) : RapportTransformation("Timp_BicV_V2", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
+  }
+
+  void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -12,7 +13,11 @@ namespace velmora {
 class Timp_Sel_V2 : public RapportTransformation {
  public:
   template <class... A>
-  Timp_Sel_V2(A&&... a) : RapportTransformation("Timp_Sel_V2", std::forward<A>(a)...) {}
+  Timp_Sel_V2(A&&... a) : RapportTransformation("Timp_Sel_V2", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeCession"] = [this] { ImprimeCession(); };
+  }
+
+  void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "document/style/editions.h"
 #include "document/style/style_printing.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/characteristics_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
 namespace velmora {
@@ -14,13 +15,21 @@ namespace velmora {
 class Timp_Sel : public RapportTransformationAncien {
  public:
   template <class... A>
-  Timp_Sel(A&&... a) : RapportTransformationAncien("Timp_Sel", std::forward<A>(a)...) {}
+  Timp_Sel(A&&... a) : RapportTransformationAncien("Timp_Sel", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
+  }
+
+  void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
  public:
   template <class... A>
-  Timp_Sel2(A&&... a) : RapportTransformationAncien("Timp_Sel2", std::forward<A>(a)...) {}
+  Timp_Sel2(A&&... a) : RapportTransformationAncien("Timp_Sel2", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
+  }
+
+  void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2"); }
 };
 
 class Timp_Sel3 : public RapportTransformationAncien {
@@ -32,13 +41,21 @@ class Timp_Sel3 : public RapportTransformationAncien {
 class Timp_Bic : public RapportTransformationAncien {
  public:
   template <class... A>
-  Timp_Bic(A&&... a) : RapportTransformationAncien("Timp_Bic", std::forward<A>(a)...) {}
+  Timp_Bic(A&&... a) : RapportTransformationAncien("Timp_Bic", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
+  }
+
+  void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic"); }
 };
 
 class Timp_BicV : public RapportTransformationAncien {
  public:
   template <class... A>
-  Timp_BicV(A&&... a) : RapportTransformationAncien("Timp_BicV", std::forward<A>(a)...) {}
+  Timp_BicV(A&&... a) : RapportTransformationAncien("Timp_BicV", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
+  }
+
+  void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
 };
 
 class Timp_BicS : public RapportTransformationAncien {

@@ -112,6 +112,7 @@ void LegalFormHarness::CompareGoldens(const std::vector<CasGolden>& cas,
     Job(std::string("  IW_SIMSELEXC 1 0 | ") + c.exc + "\n");
     auto r = Cree(c.classe, c.code);
     ASSERT_NE(r, nullptr);
+    EtudeDe(*r).Methodes.clear();
     r->Imprime("");
     CompareAvecGolden(dossier + "/" + c.golden + ".pages.txt", Pages());
   }
