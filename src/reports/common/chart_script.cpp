@@ -90,6 +90,26 @@ ScriptGraphe DebutCamembert(const std::string& dimension, int positionLegende,
   return g;
 }
 
+ScriptGraphe DebutCamembertMural(const std::string& dimension, const std::string& tailleXY) {
+  ScriptGraphe g;
+  g.Parametre("IMPRIMESANSVOIR", "1")
+      .Parametre("DIMENSIONXY", dimension)
+      .Parametre("TYPEGRAPHE", "5")
+      .Parametre("COULEURMUR", "$D5F1FF")
+      .Parametre("COULEURFOND", "$D5F1FF")
+      .NomGraphe("WMF")
+      .Parametre("CONTOURGRAPHE", "1")
+      .Police("FAMILLETEXTES", "0+2")
+      .Police("FONT", "Arial Narrow")
+      .Police("TAILLETEXTES", "120+3")
+      .Parametre("COLONNEGRILLE", "0")
+      .Parametre("LEGENDEPOSITION", "3")
+      .Police("ANGLEXY", "0+0")
+      .Police("TAILLEXY", tailleXY)
+      .Parametre("STYLEOBRUNE", "2");
+  return g;
+}
+
 void PlaceGraphe(Timp_rtf_document& document, const std::vector<std::string>& script,
                  float largeur, float hauteur, int position, int lignesApres) {
   if (TraceRapportCourante && TraceRapportCourante->graphe) TraceRapportCourante->graphe(script);

@@ -50,6 +50,10 @@ class ScriptGraphe {
 ScriptGraphe DebutCamembert(const std::string& dimension, int positionLegende,
                             const std::string& tailleTextes, int styleObrune);
 
+// The pie charts on a pale blue wall with the legend at the bottom, in
+// Arial Narrow: the size "w+h+margin" and the axes' text size "x+y".
+ScriptGraphe DebutCamembertMural(const std::string& dimension, const std::string& tailleXY);
+
 // Draws the script and places the picture (width and height in mm, position
 // as InsereImage takes it: 3 centred), then `lignesApres` line feeds. A script
 // the chart engine refuses draws nothing; the lines still advance.

@@ -1,7 +1,5 @@
 #include "reports/current/realestate/rental_study_report.h"
 
-#include <functional>
-
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 
@@ -32,14 +30,8 @@ void RapportEtudeLocative::ImprimeChapitres(const std::string& flags) {
   s.ChargePolices();
   const ChampsOptions options = OptionsImmobilier(flags);
   ImprimeIntercalaire(options);
-  // A chapter not laid out yet opens no page.
-  const std::function<void()> chapitres[] = {[this] { ImprimeParametres(); },
-                                             [this] { ImprimeFluxFiscaux(); },
-                                             [this] { ImprimeImposition(); },
-                                             [this] { ImprimeTresorerie(); }, {}};
   for (int champ = 3; champ <= 7; ++champ) {
-    const std::function<void()>& chapitre = chapitres[champ - 3];
-    if (options[static_cast<size_t>(champ)] != "O" || !chapitre) continue;
+    if (options[static_cast<size_t>(champ)] != "O") continue;
     if (NouvellePageRequise) {
       if (champ == Description().chapitrePaysage)
         PageChapitre(true);
@@ -48,9 +40,21 @@ void RapportEtudeLocative::ImprimeChapitres(const std::string& flags) {
       else
         NouvellePageChapitre(s);
     }
-    chapitre();
+    switch (champ) {
+      case 3: ImprimeParametres(); break;
+      case 4: ImprimeFluxFiscaux(); break;
+      case 5: ImprimeImposition(); break;
+      case 6: ImprimeTresorerie(); break;
+      default: ImprimeBilan(); break;
+    }
   }
   NumeroSection = 7;
+  // An option list too short to hold the field still asks for it.
+  if (options[8] != "N" && ComparaisonPresente()) {
+    if (NouvellePageRequise) NouvellePageChapitre(s);
+    ImprimeComparatifAssuranceVie();
+    NumeroSection = 8;
+  }
 }
 
 void RapportEtudeLocative::ImprimeIntercalaire(const ChampsOptions& options) {

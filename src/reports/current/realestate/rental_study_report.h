@@ -67,6 +67,17 @@ struct ChapitreResultat {
   std::vector<std::pair<const char*, int>> remarques;
 };
 
+// The balance chapter's differences.
+struct BilanEtude {
+  int sautsOuverture;  // line feeds after the opening
+  // The total row's labels.
+  const char* totalRecettes;
+  const char* totalDepenses;
+  // The gain row, the keeping and selling outcomes and one financing chart
+  // in place of the gain sentence and the receipts and expenses charts.
+  bool hypotheses;
+};
+
 // Where the land-income study departs from the regime study.
 struct VarianteEtudeLocative {
   // Parameter row 23, the Loc'Avantages option, read after the regime.
@@ -83,6 +94,7 @@ struct VarianteEtudeLocative {
   const char* separateurFiscalite;
   int noteFiscalite;  // the amount note's table width
   ChapitreResultat fluxFiscaux, imposition, tresorerie;
+  BilanEtude bilan;
 };
 
 class RapportEtudeLocative : public RapportImmobilier {
@@ -95,6 +107,8 @@ class RapportEtudeLocative : public RapportImmobilier {
   void ImprimeFluxFiscaux();
   void ImprimeImposition();
   void ImprimeTresorerie();
+  void ImprimeBilan();
+  void ImprimeComparatifAssuranceVie();
 
   // The life-insurance comparison's section number: 7 before it, 8 after.
   int NumeroSection = 0;
@@ -133,6 +147,13 @@ class RapportEtudeLocative : public RapportImmobilier {
   // What the investor put in or took out, boxed, below the cash flows
   // whose yearly total is `tresorerie`.
   void ImprimeBilanApports(Tsimpression& s, double tresorerie);
+  // The balance's conclusions and charts, the regime study's and the
+  // land-income study's.
+  struct LignesBilan;
+  void ConclusionBilanRegime(Tsimpression& s, const LignesBilan& b);
+  void ConclusionBilanFoncier(Tsimpression& s, const LignesBilan& b);
+  // The height (mm) of a chart and of the lines above it.
+  float HauteurGrapheBilan(int lignes) const;
   // Cell 1 of a parameter row as a real, 0 when the row is missing.
   double ValeurParametre(int numero) const;
 

@@ -293,7 +293,8 @@ const VarianteEtudeLocative& VarianteRegime() {
       174,
       FluxFiscauxRegime(),
       ImpositionRegime(),
-      Tresorerie("21")};
+      Tresorerie("21"),
+      {2, " ", " ", false}};
   return v;
 }
 
@@ -325,7 +326,8 @@ const VarianteEtudeLocative& VarianteFonciere() {
       102,
       FluxFiscauxFonciers(),
       ImpositionFonciere(),
-      Tresorerie("22")};
+      Tresorerie("22"),
+      {0, "Total recettes ", "Total dépenses ", true}};
   return v;
 }
 

@@ -136,23 +136,7 @@ void FermeTableau(Tsimpression& s, const std::string& suite,
 }
 
 ScriptGraphe DebutCamembertFiscal(const std::string& dimensions) {
-  ScriptGraphe g;
-  g.Parametre("IMPRIMESANSVOIR", "1")
-      .Parametre("DIMENSIONXY", dimensions)
-      .Parametre("TYPEGRAPHE", "5")
-      .Parametre("COULEURMUR", "$D5F1FF")
-      .Parametre("COULEURFOND", "$D5F1FF")
-      .NomGraphe("WMF")
-      .Parametre("CONTOURGRAPHE", "1")
-      .Police("FAMILLETEXTES", "0+2")
-      .Police("FONT", "Arial Narrow")
-      .Police("TAILLETEXTES", "120+3")
-      .Parametre("COLONNEGRILLE", "0")
-      .Parametre("LEGENDEPOSITION", "3")
-      .Police("ANGLEXY", "0+0")
-      .Police("TAILLEXY", "20+20")
-      .Parametre("STYLEOBRUNE", "2");
-  return g;
+  return DebutCamembertMural(dimensions, "20+20");
 }
 
 }  // namespace velmora

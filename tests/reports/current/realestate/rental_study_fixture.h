@@ -85,6 +85,11 @@ class RentalStudyHarness : public ReportHarness {
   bool PagesContiennent(const std::string& texte) const {
     return Pages().find("| " + Cp1252ToUtf8(texte) + "\n") != std::string::npos;
   }
+  // Whether the pages hold a text within a line (given in the program's
+  // encoding).
+  bool Contient(const std::string& texte) const {
+    return Pages().find(Cp1252ToUtf8(texte)) != std::string::npos;
+  }
 };
 
 }  // namespace velmora::testing

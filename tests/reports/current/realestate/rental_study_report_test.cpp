@@ -31,7 +31,11 @@ TEST_F(RentalStudyReport, OptionsChooseTheOutlineAndTheDividersChapters) {
   const std::vector<std::string> tous = {
       "IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1",
       "Paramètres de l'étude;IMPVELMORRF;2", "Evolution des flux fiscaux;IMPVELMORRF;3",
-      "Evolution de la fiscalité;IMPVELMORRF;4", "Evolution de la trésorerie ;IMPVELMORRF;5"};
+      "Evolution de la fiscalité;IMPVELMORRF;4", "Evolution de la trésorerie ;IMPVELMORRF;5",
+      "Bilan de l'étude;IMPVELMORRF;6"};
+  const std::string comparatif = "Comparatif avec l'assurance-vie;IMPVELMORRF;7";
+  std::vector<std::string> tousEtComparatif = tous;
+  tousEtComparatif.push_back(comparatif);
   struct Cas {
     const char* options;
     bool assuranceVie;
@@ -45,14 +49,16 @@ TEST_F(RentalStudyReport, OptionsChooseTheOutlineAndTheDividersChapters) {
        tous,
        debut + cinq},
       {"IMPVELMORRF,1,O,O,O,O,O,O,O", true,
-       tous,
+       tousEtComparatif,
        debut + cinq + "Comparatif avec l'assurance-vie;"},
       {"IMPVELMORRF,1,O,O,O,O,O,O,N", true,
        tous,
        debut + cinq},
-      // Blanks inside the option text are removed before the split.
+      // Blanks inside the option text are removed before the split; a
+      // comparison field left out still prints the chapter, unnamed on the
+      // divider.
       {"IMPVELMORRF, 1, O, N, N, N, N, N", true,
-       {"IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1"}, debut},
+       {"IMP_Simulation immobilière", "Entête de chapitre...;IMPVELMORRF;1", comparatif}, debut},
   };
   for (const Cas& c : cas) {
     Lance(c.options, c.assuranceVie ? std::vector<std::string>{vie} : std::vector<std::string>{});

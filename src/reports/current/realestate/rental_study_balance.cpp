@@ -1,0 +1,287 @@
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/print_jobs/rows/realestate_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/common/chart_script.h"
+#include "reports/current/realestate/rental_study_report.h"
+
+namespace velmora {
+
+// A line of the balance's receipts or expenses.
+struct LigneBilanEtude {
+  std::string libelle;
+  double montant = 0;
+};
+
+namespace {
+
+using cellules_etude::CompteeDepuisUn;
+
+std::vector<LigneBilanEtude> LignesDeBilan(const std::vector<ChampsOptions>& rangees, double& total) {
+  std::vector<LigneBilanEtude> r;
+  total = 0;
+  for (const ChampsOptions& c : rangees) {
+    r.push_back({c[static_cast<size_t>(CompteeDepuisUn(1))],
+                 static_cast<double>(ConvertitEnReel(c[static_cast<size_t>(CompteeDepuisUn(2))]))});
+    total += r.back().montant;
+  }
+  return r;
+}
+
+// Only the first eight lines of each side are charted.
+constexpr size_t kTranchesMax = 8;
+
+// Every chart of the chapter starts with the same lines.
+ScriptGraphe DebutGrapheBilan() { return DebutCamembertMural("190+100+5", "18+18"); }
+
+// A row label as a slice label: the script's own separators go, so that no
+// label can end its line's value or start another command.
+std::string LibelleTranche(const std::string& libelle) {
+  std::string r;
+  for (char c : NettoieTexteGraphe(libelle))
+    if (c != '#' && c != '=') r += c;
+  return r;
+}
+
+void AjouteTranche(ScriptGraphe& g, double montant, const std::string& libelle, double base,
+                   const std::string& couleur) {
+  g.Tranche(FormateReel(0, 0, montant),
+            LibelleTranche(libelle) + " (" + FormateTaux(montant / base, true, 2) + ") ", couleur);
+}
+
+// The receipts charted: the tenant is named as such.
+void AjouteRecettes(ScriptGraphe& g, Tsimpression& s, std::vector<LigneBilanEtude>& recettes,
+                    double base) {
+  for (size_t i = 0; i < recettes.size() && i < kTranchesMax; ++i) {
+    LigneBilanEtude& l = recettes[i];
+    if (l.montant == 0) continue;
+    if (MetEnMinuscules(l.libelle) == "loyers perçus") l.libelle = "Le locataire";
+    AjouteTranche(g, l.montant, l.libelle, base, s.CouleurGraphe(static_cast<int>(i) + 1));
+  }
+}
+
+std::string Euros(double x) { return SepareMilliers(FormateReel(0, 0, x)); }
+
+}  // namespace
+
+struct RapportEtudeLocative::LignesBilan {
+  std::vector<LigneBilanEtude> recettes, depenses;
+  double totalRecettes = 0, totalDepenses = 0;
+  int gain = 0, valeurTerme = 0;
+  double revalorisation = 0, rendement = 0;
+};
+
+void RapportEtudeLocative::ImprimeBilan() {
+  Tsimpression s(this);
+  const BilanEtude& v = Variante().bilan;
+  EnteteChapitre(s, "Bilan de l'étude", 6, 230);
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < v.sautsOuverture; ++i) NouvelleLigne();
+
+  LignesBilan b;
+  b.recettes = LignesDeBilan(LitFamille(kLignesEtudeLocative.BilanRecettes), b.totalRecettes);
+  b.depenses = LignesDeBilan(LitFamille(kLignesEtudeLocative.BilanDepenses), b.totalDepenses);
+  const ChampsOptions a = LitLigne(kLignesEtudeLocative.BilanResultat, 1);
+  const auto cellule = [&a](int n) { return TexteCellule(a[static_cast<size_t>(CompteeDepuisUn(n))]); };
+  b.gain = ConvertitEnEntier(cellule(1));
+  b.valeurTerme = ConvertitEnEntier(cellule(2));
+  b.revalorisation = static_cast<double>(ConvertitEnReel(cellule(3)));
+  b.rendement = static_cast<double>(ConvertitEnReel(cellule(4)));
+
+  // Every line of both lists prints, however many the study wrote.
+  const size_t n = std::max(b.recettes.size(), b.depenses.size());
+  const std::string w = "40,30,10,10,40,30/g,d,c,c,g,d";
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG/70,20,70/c,c,c", {" "});
+  AjouteRangee(s, "THG/70,20,70/c,c,c", {"Recettes", " ", "Dépenses"});
+  AjouteRangee(s, "TMG/40,30,20,40,30/c,c,c,c,c", {"Désignation", "Montant", " ", "Désignation", "Montant"});
+  OuvreBandes(s);
+  // One attribute group per cell: the rule at the right of the third
+  // parts the receipts from the expenses.
+  const std::string ligne =
+      "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)(1D)(RTF_COULEUR),"
+      "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/" + w;
+  const auto cote = [](const std::vector<LigneBilanEtude>& l, size_t i, std::vector<std::string>& c) {
+    c.push_back(i < l.size() ? l[i].libelle : "");
+    c.push_back(i < l.size() ? FormateMontant(l[i].montant) : "");
+  };
+  for (size_t i = 0; i < n; ++i) {
+    std::vector<std::string> c;
+    cote(b.recettes, i, c);
+    c.push_back(" ");
+    c.push_back(" ");
+    cote(b.depenses, i, c);
+    AjouteRangee(s, ligne, c);
+  }
+  for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + w, {" "});
+  AjouteRangee(s, "FMG/" + w,
+               {v.totalRecettes, FormateMontant(b.totalRecettes), " ", " ", v.totalDepenses,
+                FormateMontant(b.totalDepenses)});
+  if (v.hypotheses) {
+    const std::string g = FormateMontant(std::abs(b.gain));
+    if (b.gain >= 0)
+      AjouteRangee(s, "FMG/" + w, {" ", " ", " ", " ", "Gain sur opération ", g});
+    else
+      AjouteRangee(s, "FMG/" + w, {"Financement personnel ", g, " ", " ", " ", " "});
+  }
+  AjouteRangee(s, "FBG/" + w, {});
+  NoteMontants(s, 160);
+
+  if (v.hypotheses)
+    ConclusionBilanFoncier(s, b);
+  else
+    ConclusionBilanRegime(s, b);
+  FermeChapitre();
+}
+
+// A chart with the lines of its title above it: a chart that would run
+// into the footer goes to the next page, under the chapter's title.
+float RapportEtudeLocative::HauteurGrapheBilan(int lignes) const {
+  return static_cast<float>(lignes * Canevas->LineHeight()) + 60;
+}
+
+void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBilan& b) {
+  const std::string devise = " " + DonneLibelleDevise(false) + ".";
+  s.AppliqueStyle("TEXTE1");
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+  s.EcritTexte(std::string(b.gain >= 0 ? "Le gain" : "Le coût") +
+                   " de l'opération sur la période s'élève à " +
+                   FormateMontant(std::abs(b.gain)) + devise,
+               0, "", 0);
+  NouvelleLigne();
+  const std::string valeur = FormateMontant(b.valeurTerme) + devise;
+  if (b.revalorisation < 0.01)
+    s.EcritTexte("Au terme de l'étude vous possédez un bien évalué à " + valeur, 0, "", 0);
+  else
+    s.EcritTexte("En tenant compte d'une revalorisation annuelle de " +
+                     FormateTaux(b.revalorisation / 100, true, 2) +
+                     ", le bien possédé est évalué au terme de l'étude à " + valeur,
+                 0, "", 0);
+  NouvelleLigne();
+  if (b.rendement > 0.1 && b.rendement < 100)
+    s.EcritTexte("Le taux de rendement interne est de : " + FormateTaux(b.rendement / 100, true, 2) + ".",
+                 0, "", 0);
+
+  const double r = b.totalRecettes, d = b.totalDepenses;
+  std::vector<LigneBilanEtude> recettes = b.recettes;
+  if (r > 0) {
+    ScriptGraphe g = DebutGrapheBilan();
+    const bool finance = d >= r;
+    const double base = finance ? d : r;
+    if (finance) AjouteTranche(g, d - r, "L'investisseur", base, s.CouleurGraphe(9));
+    AjouteRecettes(g, s, recettes, base);
+    SautAvantGraphe(s, HauteurGrapheBilan(5));
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    NouvelleLigne();
+    s.AppliqueStyle("TITRE GRAPHE");
+    NouvelleLigne();
+    s.EcritTexte(finance ? "Financement de l'opération" : "Répartition des recettes", 0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
+    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
+  }
+  if (d > 0 && d < r) {
+    ScriptGraphe g = DebutGrapheBilan();
+    for (size_t i = 0; i < b.depenses.size() && i < kTranchesMax; ++i)
+      if (b.depenses[i].montant != 0)
+        AjouteTranche(g, b.depenses[i].montant, b.depenses[i].libelle, d,
+                      s.CouleurGraphe(static_cast<int>(i) + 1));
+    SautAvantGraphe(s, HauteurGrapheBilan(5));
+    NouvelleLigne();
+    s.AppliqueStyle("TITRE GRAPHE");
+    NouvelleLigne();
+    EcritTexte("Répartition des dépenses");
+    NouvelleLigne();
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    FixeTaille(15);
+    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
+  }
+}
+
+void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesBilan& b) {
+  const ChampsOptions o = LitLigne(kLignesEtudeLocative.Revente, 1);
+  const auto cellule = [&o](int n) {
+    return static_cast<float>(ConvertitEnReel(TexteCellule(o[static_cast<size_t>(CompteeDepuisUn(n))])));
+  };
+  // The study writes the tax and the capital still owed as negative amounts.
+  const float impot = cellule(2), restantDu = cellule(3), solde = cellule(4);
+  const double g = b.gain, vt = b.valeurTerme;
+  const double conservation = vt - (std::fabs(restantDu) - g);
+  const double cession = solde + g;
+
+  s.AppliqueStyle("TEXTE1");
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE4");
+  s.EcritTexte("Hypothèse 1 - Conservation du bien au terme de l'étude.", 0, "", 0);
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+  if (b.revalorisation > 0)
+    s.EcritTexte("En tenant compte d'une revalorisation annuelle de " +
+                     FormateReel(0, 0, b.revalorisation) +
+                     " %, le bien possédé est évalué au terme de l'étude à " + Euros(vt) + " euros.",
+                 0, "", 0);
+  else
+    s.EcritTexte("Au terme de l'étude vous possédez un bien évalué à " + Euros(vt) + " euros.", 0, "", 0);
+  NouvelleLigne();
+  s.EcritTexte("Votre enrichissement patrimonial sera de " + Euros(conservation) +
+                   " euros, correspondant à la différence entre la valeur du bien au terme (" +
+                   Euros(vt) +
+                   " euros), et les capitaux restants dus additionnés du financement personnel  (" +
+                   Euros(std::fabs(restantDu)) + " euros + " + Euros(-g) + ").",
+               0, "", 0);
+  NouvelleLigne();
+  NouvelleLigne();
+
+  s.AppliqueStyle("TEXTE4");
+  s.EcritTexte("Hypothèse 2 - Cession du bien au terme de l'étude.", 0, "", 0);
+  s.AppliqueStyle("TEXTE2");
+  const std::string w = "60,5,30/g,c,d";
+  s.NouveauTableau();
+  s.FixePlacement(1);
+  AjouteRangee(s, "TB/" + w, {" "});
+  AjouteRangee(s, "LB/" + w, {"Valeur de cession", ":", Euros(vt) + " euros."});
+  AjouteRangee(s, "LB/" + w, {"Impôt (+PS) sur plus value de cession", ":", Euros(impot) + " euros."});
+  AjouteRangee(s, "LB/" + w, {"Capitaux restants dus sur emprunts", ":", Euros(restantDu) + " euros."});
+  AjouteRangee(s, "(L)(B)(RN9)(1B)/" + w, {""});
+  AjouteRangee(s, "LB/" + w, {"Solde de cession", ":", Euros(solde) + " euros."});
+  AjouteRangee(s, "FB/" + w, {" "});
+  s.AppliqueStyle("TEXTE2");
+  s.EcritTexte("Votre enrichissement patrimonial sera de " + Euros(cession) +
+                   " euros, correspondant au solde de cession (" + Euros(solde) +
+                   " euros), réduit du financement personnel  (" + Euros(-g) + " euros).",
+               0, "", 0);
+
+  s.NouveauTableau();
+  // A base of 0 (no receipt and no cost) has no shares to draw.
+  const double r = b.totalRecettes;
+  const double base = g < 0 ? r - g : r;
+  if (base > 0) {
+    ScriptGraphe graphe = DebutGrapheBilan();
+    if (g < 0) {
+      graphe.Tranche(FormateReel(0, 0, b.totalDepenses - r),
+                     "L'investisseur (" + FormateTaux(-g / base, true, 2) + ") ", s.CouleurGraphe(9));
+    }
+    std::vector<LigneBilanEtude> recettes = b.recettes;
+    AjouteRecettes(graphe, s, recettes, base);
+    SautAvantGraphe(s, HauteurGrapheBilan(2));
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    s.AppliqueStyle("TITRE GRAPHE");
+    s.EcritTexte("Financement de l'opération", 0, "", 0);
+    PlaceGraphe(*this, graphe.Termine(), 140, 60, 3, 15);
+  }
+  if (b.rendement > 0 && b.rendement < 100) {
+    s.AppliqueStyle("TEXTE6");
+    s.EcritTexte("Le taux de rendement interne est de " + FormateReel(0, 2, b.rendement) + "%", 0, "", 0);
+  }
+}
+
+}  // namespace velmora
