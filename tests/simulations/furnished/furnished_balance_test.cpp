@@ -260,3 +260,46 @@ TEST(ScriptGrapheBilanNBIC, ThePersonalFinancingIsANegativeSliceWithAPositiveLab
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The sample's study of MARTIN without its taxation passes (no tax effect):
+// hand-worked in the sample's README.
+// 17 cash years of 9 600 rents and 1 800 charges, 180 of the loan's 240
+// instalments of 862.25 paid by April 2040, 202 000 of cost less the 150 000
+// lent put in.
+TEST_F(BilanNBICTest, TheSampleStudy) {
+  ChargeEchantillon();
+  ReinitialiseSimNBIC();
+  LitSimNBIC(std::string("SIMNLM00") + std::string(8, ' ') + "010000011001");
+  auto echeancier = std::make_unique<REcheancierMensuel>();
+  auto compte = std::make_unique<RCompteAdossement>();
+  ASSERT_TRUE(CalculeEcheancierEmpruntSim(TabEmpruntsSim[0], *echeancier, *compte));
+  CalculNBIC calcul(SimNLMP);
+  const REcheancierMensuel* const ech[kEmpruntsNBIC] = {echeancier.get(), nullptr, nullptr};
+  CalculeFluxAnnuelsNBIC(calcul, SimNLMP, TabEmpruntsSim, ech);
+  EmpruntsCalculNBIC prets;
+  prets.Emprunts = TabEmpruntsSim;
+  prets.Echeanciers[0] = echeancier.get();
+  CalculeRendementNBIC(calcul, SimNLMP, prets);
+  const BilanNBIC b = DresseBilanNBIC(calcul, SimNLMP, prets);
+  EXPECT_EQ(LignesBilanNBIC(b.Operation.Recettes), std::vector<std::string>{"Loyers perçus=163200/"});
+  EXPECT_EQ(LignesBilanNBIC(b.Operation.Depenses),
+            (std::vector<std::string>{"Charges=30600/", "Capital Remboursé=102485/",
+                                      "Intérêts remboursés=52720/", "Apports financiers=52000/"}));
+  EXPECT_DOUBLE_EQ(b.Operation.Resultat, -74605);
+  EXPECT_NEAR(b.Operation.CapitalDu, 47514.83, 0.5);
+  // The sample stores no value at term: the resale only repays the 47 514.83
+  // still owed, and nothing is left to enrich anyone.
+  EXPECT_DOUBLE_EQ(b.ImpotPlusValue, 0);
+  EXPECT_DOUBLE_EQ(b.TVAReverser, 0);
+  EXPECT_NEAR(b.SoldeCession, -47514.83, 0.5);
+  const TextesBilan t = RedigeTextesBilanNBIC(b, "");
+  EXPECT_EQ(t.Bilan1, "");
+  EXPECT_EQ(t.Bilan2, "");
+  EXPECT_EQ(t.TauxRendement, "");
+}
+
+}  // namespace
+}  // namespace velmora
