@@ -22,13 +22,6 @@ bool EstEmprunt(const REmpruntSim& p) {
   return t == "2" || t == "3";
 }
 
-// The last month of the study (AAAAMM): DUREE years after the acquisition.
-std::string MoisFinNBIC(const RSimNLMP& e) {
-  std::string fin;
-  AjouteMois(e.DateAcquisition.Get(), 12 * DureeEtudeNBIC(e), fin);
-  return CopyFrom(fin, 1, 6);
-}
-
 // A month up to the study's end, of calendar year `annee`.
 bool MoisDeLAnnee(const std::string& mois, const std::string& annee, const std::string& fin) {
   return mois <= fin && CopyFrom(mois, 1, 4) == annee;
@@ -75,6 +68,12 @@ double EffetFiscalRecu(const CalculNBIC& c, int y) {
 }
 
 }  // namespace
+
+std::string MoisFinNBIC(const RSimNLMP& e) {
+  std::string fin;
+  AjouteMois(e.DateAcquisition.Get(), 12 * DureeEtudeNBIC(e), fin);
+  return CopyFrom(fin, 1, 6);
+}
 
 std::vector<double> ApportsPersonnelsNBIC(const RSimNLMP& e, const REmpruntSim* emprunts) {
   const int duree = DureeEtudeNBIC(e);

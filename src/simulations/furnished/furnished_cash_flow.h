@@ -5,6 +5,7 @@
 // the investment, whose tax effect of a year is received the next.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "simulations/furnished/furnished_flows.h"
@@ -18,6 +19,10 @@ struct EmpruntsCalculNBIC {
   const REcheancierMensuel* Echeanciers[kEmpruntsNBIC] = {};
   const RCompteAdossement* Comptes[kEmpruntsNBIC] = {};
 };
+
+// The last month of the study (AAAAMM): DUREE years after the acquisition;
+// months up to it, compared as text, are the study's.
+std::string MoisFinNBIC(const RSimNLMP& etude);
 
 inline constexpr char kMessageEmpruntSuperieurNBIC[] =
     "Info,Le montant emprunté est supérieur au montant total de l'investissement";

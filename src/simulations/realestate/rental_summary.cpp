@@ -93,14 +93,19 @@ BilanOperation DresseBilanOperation(const CalculEtudeLocative& calcul,
   if (a > 0) Ajoute(b.Depenses, "Apports financiers", a);
   if (a < 0) Ajoute(b.Recettes, "Financements externes", a, couleurs.Financements);
 
-  for (const LigneBilan& l : b.Recettes) b.TotalRecettes += l.Montant;
-  for (const LigneBilan& l : b.Depenses) b.TotalDepenses += l.Montant;
-  b.Resultat = b.TotalRecettes - b.TotalDepenses;
+  TotaliseBilan(b);
   b.ValeurTerme = ValeurTermeEtude(e);
   b.Evolution = e.EVOLBIEN.Get();
   b.TauxRendementInterne = e.TauxRendementInterne.Get();
   b.CapitalDu = e.CRDEMPRUNTS.Get();
   return b;
+}
+
+void TotaliseBilan(BilanOperation& b) {
+  b.TotalRecettes = b.TotalDepenses = 0;
+  for (const LigneBilan& l : b.Recettes) b.TotalRecettes += l.Montant;
+  for (const LigneBilan& l : b.Depenses) b.TotalDepenses += l.Montant;
+  b.Resultat = b.TotalRecettes - b.TotalDepenses;
 }
 
 std::string TexteTauxRendement(double taux) {
@@ -142,7 +147,8 @@ TextesBilan RedigeTextesBilan(const BilanOperation& b, double impotRevente,
 
 std::vector<std::pair<std::string, std::string>> ScriptGrapheBilan(const BilanOperation& b,
                                                                    const CouleursBilan& couleurs,
-                                                                   const std::string& dossier) {
+                                                                   const std::string& dossier,
+                                                                   bool financementNegatif) {
   std::vector<std::pair<std::string, std::string>> s;
   auto parametre = [&s](const std::string& v) { s.emplace_back("#PARAMETRES", v); };
   s.emplace_back("INIT", "!");
@@ -164,16 +170,18 @@ std::vector<std::pair<std::string, std::string>> ScriptGrapheBilan(const BilanOp
   std::vector<std::string> table;
   for (const LigneBilan& l : b.Recettes) table.push_back(l.Couleur);
   table.push_back(couleurs.FinancementPersonnel);
-  auto tranche = [&](size_t i, double montant) {
+  auto tranche = [&](size_t i, double montant, double valeur) {
     const std::string m = FormateReel(1, 0, montant);
-    s.emplace_back("#VALEURS", "#1 " + m);
+    s.emplace_back("#VALEURS", "#1 " + FormateReel(1, 0, valeur));
     s.emplace_back("#ETIQUETTES", m);
     const size_t n = (i - 1) % 8;
     s.emplace_back("#COULEURS", "#" + FormateEntier(static_cast<int>(i), 1) + " " +
                                     (n < table.size() ? table[n] : std::string()));
   };
-  for (size_t i = 1; i <= b.Recettes.size(); ++i) tranche(i, b.Recettes[i - 1].Montant);
-  if (b.TotalDepenses > b.TotalRecettes) tranche(b.Recettes.size() + 1, b.TotalDepenses - b.TotalRecettes);
+  for (size_t i = 1; i <= b.Recettes.size(); ++i)
+    tranche(i, b.Recettes[i - 1].Montant, b.Recettes[i - 1].Montant);
+  const double manque = b.TotalDepenses - b.TotalRecettes;
+  if (manque > 0) tranche(b.Recettes.size() + 1, manque, financementNegatif ? -manque : manque);
   s.emplace_back("FIN", "!");
   return s;
 }
@@ -200,14 +208,15 @@ void Montre(const char* etat, const std::string& champ) {
 }
 
 void AfficheListe(const std::vector<LigneBilan>& liste, const char* libelle, const char* montant,
-                  const char* total, double somme) {
+                  const char* total, double somme, bool espace) {
   for (size_t i = 1; i <= kLignesBilan; ++i) {
     const std::string nn = FormateEntier(static_cast<int>(i), 2);
     const std::string champLibelle = std::string(libelle) + nn;
     const std::string champMontant = std::string(montant) + nn;
     if (i <= liste.size()) {
       AfficheChamp(champLibelle, liste[i - 1].Libelle);
-      AfficheChamp(champMontant, FormateReel(-1, 0, liste[i - 1].Montant));
+      const std::string m = FormateReel(-1, 0, liste[i - 1].Montant);
+      AfficheChamp(champMontant, espace ? SepareMilliers(m) : m);
       Montre("-", champLibelle);
       Montre("-", champMontant);
     } else {
@@ -240,6 +249,18 @@ void AfficheLegende(size_t i, const std::string& couleur, const std::string& lib
 }
 
 void DessineGraphe(const BilanOperation& b, const CouleursBilan& couleurs) {
+  VideLegendesBilan();
+  if (!RepertoireTravailDisponible()) return;
+  const std::string image = RepertoireTemporaire + kFichierGraphe;
+  AfficheChamp("IMAGE1", image);
+  for (const auto& [commande, valeur] : ScriptGrapheBilan(b, couleurs, RepertoireTemporaire))
+    PiloteGrapheur(commande, valeur);
+  AfficheLegendesBilan(b, couleurs, image);
+}
+
+}  // namespace
+
+void VideLegendesBilan() {
   for (size_t k = 1; k <= 5; ++k) {
     const std::string n = FormateEntier(static_cast<int>(k), 1);
     Montre("+", "COULEUR" + n);
@@ -247,11 +268,10 @@ void DessineGraphe(const BilanOperation& b, const CouleursBilan& couleurs) {
     AfficheChamp("COULEUR" + n, "");
     AfficheChamp("LEGENDE" + n, "");
   }
-  if (!RepertoireTravailDisponible()) return;
-  const std::string image = RepertoireTemporaire + kFichierGraphe;
-  AfficheChamp("IMAGE1", image);
-  for (const auto& [commande, valeur] : ScriptGrapheBilan(b, couleurs, RepertoireTemporaire))
-    PiloteGrapheur(commande, valeur);
+}
+
+void AfficheLegendesBilan(const BilanOperation& b, const CouleursBilan& couleurs,
+                          const std::string& image) {
   for (size_t i = 1; i <= b.Recettes.size(); ++i)
     AfficheLegende(i, b.Recettes[i - 1].Couleur, b.Recettes[i - 1].Libelle);
   size_t tranches = b.Recettes.size();
@@ -265,12 +285,9 @@ void DessineGraphe(const BilanOperation& b, const CouleursBilan& couleurs) {
   }
 }
 
-}  // namespace
-
-void AfficheBilanOperation(const BilanOperation& b, double impotRevente,
-                           const CouleursBilan& couleurs) {
-  AfficheListe(b.Recettes, "LIBREC", "MTTREC", "TOTRECETTE", b.TotalRecettes);
-  AfficheListe(b.Depenses, "LIBDEP", "MTTDEP", "TOTDEPENSE", b.TotalDepenses);
+void AfficheListesBilan(const BilanOperation& b, bool espace) {
+  AfficheListe(b.Recettes, "LIBREC", "MTTREC", "TOTRECETTE", b.TotalRecettes, espace);
+  AfficheListe(b.Depenses, "LIBDEP", "MTTDEP", "TOTDEPENSE", b.TotalDepenses, espace);
   const bool gain = b.Resultat > 0;
   Montre(gain ? "I" : "-", "LIBRESULTATREC");
   Montre(gain ? "I" : "-", "RESULTATREC");
@@ -279,6 +296,11 @@ void AfficheBilanOperation(const BilanOperation& b, double impotRevente,
   AfficheChamp(gain ? "RESULTATDEP" : "RESULTATREC", FormateReel(-1, 0, std::fabs(b.Resultat)));
   AfficheChamp(gain ? "LIBRESULTATDEP" : "LIBRESULTATREC",
                gain ? "Gain sur opération" : "Financement personnel");
+}
+
+void AfficheBilanOperation(const BilanOperation& b, double impotRevente,
+                           const CouleursBilan& couleurs) {
+  AfficheListesBilan(b);
 
   const TextesBilan t = RedigeTextesBilan(b, impotRevente, CodeEdition);
   AfficheChamp("TEXTEBILAN", t.Bilan);

@@ -43,6 +43,9 @@ BilanOperation DresseBilanOperation(const CalculEtudeLocative& calcul,
                                     const BuffersEmpruntsEtude* buffers, double economieIFI,
                                     const CouleursBilan& couleurs = {});
 
+// The two totals and the result from the lists.
+void TotaliseBilan(BilanOperation& b);
+
 // The sentences of the summary page ("TEXTEBILAN" ... "TEXTETRI").
 struct TextesBilan {
   std::string Bilan, Bilan1, Bilan2, TauxRendement;
@@ -58,10 +61,12 @@ std::string TexteTauxRendement(double taux);
 
 // The commands and values the chart program receives for the pie chart of
 // the receipts (the personal financing as one more slice when the expenses
-// exceed them); `dossier` is the work folder.
+// exceed them, sent as a negative value when `financementNegatif`);
+// `dossier` is the work folder.
 std::vector<std::pair<std::string, std::string>> ScriptGrapheBilan(const BilanOperation& b,
                                                                    const CouleursBilan& couleurs,
-                                                                   const std::string& dossier);
+                                                                   const std::string& dossier,
+                                                                   bool financementNegatif = false);
 
 // Print mode: receipts, expenses, then the one result row.
 void EcritLignesBilan(const std::string& cleImpression, const CodesLignesEtudeLocative& codes,
@@ -73,6 +78,14 @@ void EcritLignesBilan(const std::string& cleImpression, const CodesLignesEtudeLo
 // should have been made with).
 void AfficheBilanOperation(const BilanOperation& b, double impotRevente,
                            const CouleursBilan& couleurs);
+
+// Screen mode's parts: the two lists with their totals and the balancing
+// line (the items' amounts spaced by thousands when `espace`); the chart's five legend places emptied; after the picture, the
+// legend of each slice, the picture shown and the unused places hidden.
+void AfficheListesBilan(const BilanOperation& b, bool espace = false);
+void VideLegendesBilan();
+void AfficheLegendesBilan(const BilanOperation& b, const CouleursBilan& couleurs,
+                          const std::string& image);
 
 // The light blue, green, cyan and magenta and the wall of the open window.
 CouleursBilan CouleursFenetreBilan();
