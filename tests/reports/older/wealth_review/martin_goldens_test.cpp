@@ -92,16 +92,7 @@ class MartinGoldens : public testing::ReportHarness {
 
   // Every table row's cells, the Talmo band rows left out: what both layouts
   // print of the same job.
-  std::vector<std::string> Cellules() const {
-    std::vector<std::string> r;
-    for (const auto& x : trace.rangees) {
-      if (x.descripteur.rfind("TBGC", 0) == 0 || x.descripteur.rfind("EFHC", 0) == 0) continue;
-      std::string l;
-      for (const std::string& c : x.cellules) l += c + "|";
-      r.push_back(l);
-    }
-    return r;
-  }
+  std::vector<std::string> Cellules() const { return testing::CellulesHorsBandes(trace); }
 
   static bool Contient(const std::string& pages, const std::string& texte) {
     return pages.find(Cp1252ToUtf8(texte)) != std::string::npos;
