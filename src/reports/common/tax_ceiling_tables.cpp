@@ -4,7 +4,9 @@
 
 #include "document/style/style_printing.h"
 #include "foundation/text/conversions.h"
+#include "document/style/editions.h"
 #include "reports/common/current_frame.h"
+#include "reports/older/wealth_review/review_variants.h"
 #include "simulations/tax_ceiling/tax_ceiling.h"
 
 namespace velmora {
@@ -17,13 +19,22 @@ const char kColonnesReductions[] = "/90,25/g,d";
 const char kColonnesDetailUnique[] = "135,35/g,d";
 const char kColonnesDetailDouble[] = "100,35,35/g,d,d";
 
-void EnteteTableauPNF(Tsimpression& s, const std::string& colonnes,
+void BandesOuverturePNF(Tsimpression& s, const VariantePNF& v) {
+  AjouteRangee(s, "TBG", {" "});
+  if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  AjouteRangee(s, "TBAN6", {" "});
+}
+
+void BandesFermeturePNF(Tsimpression& s, const VariantePNF& v, const std::string& colonnes) {
+  for (const char* style : StylesDessines(v.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"}))
+    AjouteRangee(s, style + colonnes, {" "});
+}
+
+void EnteteTableauPNF(Tsimpression& s, const VariantePNF& v, const std::string& colonnes,
                       const std::vector<std::string>& intitules) {
   AjouteRangee(s, "TMG" + colonnes, {" "});
   AjouteRangee(s, "TMG" + colonnes, intitules);
-  AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
-  AjouteRangee(s, "TBAN6", {" "});
+  BandesOuverturePNF(s, v);
 }
 
 }  // namespace
@@ -32,23 +43,30 @@ std::string MontantPNF(float montant) {
   return SepareMilliers(FormateReel(0, 0, static_cast<double>(montant))) + " €";
 }
 
-void DefinitModelesPNF(Tsimpression& s) {
-  s.DefinitModeleLigne("STYLE1", "(L)(B0)(RN9C#RTF_G#)()(RTF_COULEUR)");
-  s.DefinitModeleLigne("STYLE2", "(L)(B0)(RN9C#RTF_G#)()(RTF_COULEUR)");
+void DefinitModelesPNF(Tsimpression& s, const VariantePNF& v) {
+  // The Talmo edition's models are the current layout's in every edition.
+  const bool talmo = !v.modelesHorsTalmo || EstEditionTalmo();
+  s.DefinitModeleLigne("STYLE1", talmo ? "(L)(B0)(RN9C#RTF_G#)()(RTF_COULEUR)"
+                                       : "(L)(G90)(TN8)()(RTF_COULEUR)");
+  s.DefinitModeleLigne("STYLE2", talmo ? "(L)(B0)(RN9C#RTF_G#)()(RTF_COULEUR)"
+                                       : "(L)(G94)(TN8)()(RTF_COULEUR)");
 }
 
-void ImprimeTableauReductionsPNF(Tsimpression& s, const TSimPNF& simulation, TotalPNF quoi) {
+void ImprimeTableauReductionsPNF(Tsimpression& s, const VariantePNF& v,
+                                 const TSimPNF& simulation, TotalPNF quoi) {
   const bool declarees = quoi == TotalPNF::Declarees;
   s.NouveauTableau();
   AjouteRangee(s, std::string("TMG") + kColonnesReductions, {" "});
   AjouteRangee(s, std::string("TMG") + kColonnesReductions,
                declarees ? std::vector<std::string>{"", "Montant"} : std::vector<std::string>{});
-  AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
-  AjouteRangee(s, "TBAN6", {" "});
+  BandesOuverturePNF(s, v);
+  // The rows alternate their model; the older layout's declared table
+  // alternates once per year, its two rows from 2013 included.
+  const bool parAnnee = declarees && v.alternanceDeclareesParAnnee;
   int rang = 0;
-  auto ligne = [&](const std::string& libelle, float montant) {
-    AjouteRangee(s, (rang++ % 2) ? "STYLE2" : "STYLE1", {libelle, MontantPNF(montant)});
+  auto ligne = [&](const std::string& libelle, float montant, bool suite = false) {
+    AjouteRangee(s, (rang % 2) ? "STYLE2" : "STYLE1", {libelle, MontantPNF(montant)});
+    if (!(parAnnee && suite)) ++rang;
   };
   for (int i = 0; i <= simulation.NbAnnees; ++i) {
     const int annee = simulation.Annee(static_cast<uint16_t>(i));
@@ -62,11 +80,10 @@ void ImprimeTableauReductionsPNF(Tsimpression& s, const TSimPNF& simulation, Tot
       ligne("Réduction d'impôt au titre d'investissement hors OM " + suffixe,
             declarees ? e.ReductionDeclareeHorsOM.Get() : r.ReductionRetenueHorsOM);
       ligne("Réduction d'impôt au titre d'investissement OM " + suffixe,
-            declarees ? e.ReductionDeclareeOM.Get() : r.ReductionRetenueOM);
+            declarees ? e.ReductionDeclareeOM.Get() : r.ReductionRetenueOM, true);
     }
   }
-  for (const char* style : {"EFH", "EFHC", "FHG"})
-    AjouteRangee(s, style + std::string(kColonnesReductions), {" "});
+  BandesFermeturePNF(s, v, kColonnesReductions);
   AjouteRangee(s, std::string("FMG") + kColonnesReductions,
                {"Total", MontantPNF(declarees ? simulation.TotalReductionsDeclarees()
                                               : simulation.TotalReductionsRetenues())});
@@ -79,7 +96,8 @@ std::string LibellePeriodePNF(const std::string& periode) {
   return "Réduction effectivement déduites au titre des années " + periode;
 }
 
-void ImprimeDetailAnneePNF(Tsimpression& s, const TSimPNF& simulation, int index) {
+void ImprimeDetailAnneePNF(Tsimpression& s, const VariantePNF& v, const TSimPNF& simulation,
+                           int index) {
   const TDetailCalcul detail(&simulation, index);
   const TLigneTabReduc& l = *detail.Ligne;
   const int annee = l.Annee;
@@ -87,7 +105,7 @@ void ImprimeDetailAnneePNF(Tsimpression& s, const TSimPNF& simulation, int index
   s.NouveauTableau();
   if (annee <= kDerniereAnneePlafondUnique) {
     const std::string c = std::string("/") + kColonnesDetailUnique;
-    EnteteTableauPNF(s, c, {"", "Montant"});
+    EnteteTableauPNF(s, v, c, {"", "Montant"});
     auto ligne = [&](const std::string& libelle, float montant) {
       AjouteRangee(s, "STYLE1" + c, {libelle, MontantPNF(montant)});
     };
@@ -96,7 +114,7 @@ void ImprimeDetailAnneePNF(Tsimpression& s, const TSimPNF& simulation, int index
     ligne("Plafond disponible", l.PlafondDisponible);
     ligne("Réduction déclarée", l.ReductionDeclaree);
     ligne("Réduction retenue", l.ReductionRetenue);
-    for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + c, {" "});
+    BandesFermeturePNF(s, v, c);
     if (l.Depassement > 0) AjouteRangee(s, "FMG" + c, {"Dépassement", MontantPNF(l.Depassement)});
     if (l.Disponible > 0)
       AjouteRangee(s, "FMG" + c, {"Disponible", MontantPNF(l.MontantReduction(kPlafondUnique))});
@@ -104,7 +122,7 @@ void ImprimeDetailAnneePNF(Tsimpression& s, const TSimPNF& simulation, int index
     return;
   }
   const std::string c = std::string("/") + kColonnesDetailDouble;
-  EnteteTableauPNF(s, c, {"", "Montant Hors OM", "Montant OM"});
+  EnteteTableauPNF(s, v, c, {"", "Montant Hors OM", "Montant OM"});
   auto ligne = [&](const std::string& libelle, float horsOM, float om) {
     AjouteRangee(s, "STYLE1" + c, {libelle, MontantPNF(horsOM), MontantPNF(om)});
   };
@@ -115,7 +133,7 @@ void ImprimeDetailAnneePNF(Tsimpression& s, const TSimPNF& simulation, int index
   ligne("Plafond disponible", l.PlafondDisponibleHorsOM, l.PlafondDisponibleOM);
   ligne("Réduction déclarée", l.ReductionDeclareeHorsOM, l.ReductionDeclareeOM);
   ligne("Réduction retenue", l.ReductionRetenueHorsOM, l.ReductionRetenueOM);
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + c, {" "});
+  BandesFermeturePNF(s, v, c);
   if (l.DepassementHorsOM + l.DepassementOM > 0)
     AjouteRangee(s, "FMG" + c,
                  {"Dépassement", MontantPNF(l.DepassementHorsOM), MontantPNF(l.DepassementOM)});

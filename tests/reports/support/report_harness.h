@@ -88,6 +88,9 @@ std::string PagesEnTexte(const ReportCanvas& canevas);
 // Compares `obtenu` with the golden file (a path under tests/), or rewrites
 // the golden when asked to.
 void CompareAvecGolden(const std::string& golden, const std::string& obtenu);
+// Every traced row's cells, each followed by "|", the Talmo band rows
+// ("TBGC", "EFHC") left out: what both layouts print of the same job.
+std::vector<std::string> CellulesHorsBandes(const TraceEnregistree& trace);
 
 // The fixture of a report test: a fresh database, the test clock, the open
 // dossier DU0000011, amounts in euros.

@@ -201,6 +201,17 @@ std::string PagesEnTexte(const ReportCanvas& canevas) {
   return r;
 }
 
+std::vector<std::string> CellulesHorsBandes(const TraceEnregistree& trace) {
+  std::vector<std::string> r;
+  for (const auto& x : trace.rangees) {
+    if (x.descripteur.rfind("TBGC", 0) == 0 || x.descripteur.rfind("EFHC", 0) == 0) continue;
+    std::string l;
+    for (const std::string& c : x.cellules) l += c + "|";
+    r.push_back(l);
+  }
+  return r;
+}
+
 void CompareAvecGolden(const std::string& golden, const std::string& obtenu) {
   const std::filesystem::path chemin = std::filesystem::path(VELMORA_SOURCE_DIR) / golden;
   const char* regenere = std::getenv("VELMORA_REGENERATE_GOLDEN");

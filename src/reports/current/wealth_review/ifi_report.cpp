@@ -10,6 +10,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
@@ -23,6 +24,7 @@ const char kIfiListe[] = "100,60";
 const char* const kCouleursAnalyseISF[] = {"$0004FF", "$00CFFF", "$FF6563", "$00C794", "$FF9ECE"};
 // Below this position (mm) the second simulation follows the first.
 constexpr float kIfiSeuilSuite = 130;
+const std::vector<const char*> kFermetureTable = {"EFH", "EFHC", "FHG", "FMG", "FBG"};
 
 void IfiLignesVides(Timp_rtf_document& d, int n) {
   for (int i = 0; i < n; ++i) d.NouvelleLigne();
@@ -39,69 +41,101 @@ const char* const kParagraphePlafonnementIfi =
     "que les plus-values, sans considération des seuils, réductions et abattements autres que "
     "ceux représentatifs de frais professionnels.";
 
-bool Timp_isf_V2::AnalyseDisponible() const {
-  if (ZoneAnalyseISF.ValeurBiensProExoneres.Get() > 0) return true;
-  for (const ReelSimple& m : ZoneAnalyseISF.MontantsAbsents)
+bool AnalyseIfiDisponible(const RSimAnalyseISF& z) {
+  if (z.ValeurBiensProExoneres.Get() > 0) return true;
+  for (const ReelSimple& m : z.MontantsAbsents)
     if (m.Get() > 0) return true;
   return false;
+}
+
+bool Timp_isf_V2::AnalyseDisponible() const { return AnalyseIfiDisponible(ZoneAnalyseISF); }
+
+void LitAnalyseIfi(RSimAnalyseISF& z) {
+  LitAnalyseDossier(CodeDossierCourant, kTypeAnalyseIsf, &z, sizeof z);
+}
+
+std::vector<ChapitreRapport> ChapitresIfi(const VarianteIfi& v, bool disponible,
+                                          std::function<void()> detail,
+                                          std::function<void()> analyse) {
+  if (!disponible) analyse = nullptr;
+  return {{3, v.libelleDetail, std::move(detail)},
+          {4, disponible ? "Analyse de l'impôt" : "", std::move(analyse), TestDrapeau::SaufNon}};
+}
+
+bool DiviseurIfi(const LayoutReport::Drapeaux& d) {
+  return d[2] == "O" || d[3] == "O" || d[4] != "N";
 }
 
 void Timp_isf_V2::ImprimeChapitres(const std::string& flags) {
   const Drapeaux drapeaux = LitDrapeaux(flags);
   const GardeCodeDossier garde;
-  LitAnalyseDossier(CodeDossierCourant, kTypeAnalyseIsf, &ZoneAnalyseISF, sizeof ZoneAnalyseISF);
-  const bool disponible = AnalyseDisponible();
+  LitAnalyseIfi(ZoneAnalyseISF);
 
   DescriptionIntercalaire intercalaire;
   intercalaire.titreRapport = "L'impôt sur la fortune immobilière";
   intercalaire.titreChapitre = "Impôt sur la fortune immobilière";
-  std::function<void()> analyse;
-  if (disponible) analyse = [this] { ImprimeAnalyseImpot(); };
   ExecuteChapitres(drapeaux, intercalaire,
-                   {{3, "Détail", [this] { ImprimeDetail(); }},
-                    {4, disponible ? "Analyse de l'impôt" : "", analyse, TestDrapeau::SaufNon}},
-                   [](const Drapeaux& d) { return d[2] == "O" || d[3] == "O" || d[4] != "N"; });
+                   ChapitresIfi(kIfiActuel, AnalyseDisponible(), [this] { ImprimeDetail(); },
+                                [this] { ImprimeAnalyseImpot(); }),
+                   DiviseurIfi);
 }
 
-void Timp_isf_V2::EspaceApresTableIfi(Tsimpression& s) {
+void Timp_isf_V2::ImprimeDetail() { CorpsDetailIfi(*this, kIfiActuel); }
+void Timp_isf_V2::ImprimeAnalyseImpot() { CorpsAnalyseIfi(*this, kIfiActuel, ZoneAnalyseISF); }
+
+namespace {
+
+// The space after a table of the detail, on a new page past 240 mm.
+void EspaceApresTableIfi(LayoutReport& r, Tsimpression& s) {
   s.AppliqueStyle("TEXTE2");
-  IfiLignesVides(*this, 3);
-  if (SautAvecTitreSiBesoin(s, 240)) {
+  IfiLignesVides(r, 3);
+  if (r.SautAvecTitreSiBesoin(s, 240)) {
     s.AppliqueStyle("TEXTE2");
-    IfiLignesVides(*this, 2);
+    IfiLignesVides(r, 2);
   }
-  IfiLignesVides(*this, 2);
+  IfiLignesVides(r, 2);
 }
 
-void Timp_isf_V2::ImprimeDetail() {
-  Tsimpression s(this);
+struct AjoutAssiette {
+  std::string libelle;
+  double montant;
+};
+
+void ImprimeSimulationIfi(LayoutReport& r, Tsimpression& s, const VarianteIfi& v,
+                          const RSimAnalyseISF& z, const std::string& largeurs,
+                          const std::vector<AjoutAssiette>& ajouts, double nouvelIFI);
+
+}  // namespace
+
+void CorpsDetailIfi(LayoutReport& r, const VarianteIfi& v) {
+  Tsimpression s(&r);
   OuvertureChapitre o{"Impôt sur la fortune immobilière;Détail;DIVUVA", "Détail", 2};
   o.style = "TEXTE2";
   o.placeSignet = PlaceSignet::ApresLimite;
-  OuvreChapitre(s, o);
+  r.OuvreChapitre(s, o);
   DefinitModelesMontant(s);
 
-  const bool reduction = CellulesPremiereLigne(CleInterfa, kLigneIfiAncienRegime)[0] == "O";
-  const std::string texteReduction = CellulesPremiereLigne(CleInterfa, kLigneIfiMontantReduction)[0];
+  const bool reduction = CellulesPremiereLigne(r.CleInterfa, kLigneIfiAncienRegime)[0] == "O";
+  const std::string texteReduction = CellulesPremiereLigne(r.CleInterfa, kLigneIfiMontantReduction)[0];
   const std::string explication =
-      CellulesPremiereLigne(CleInterfa, kLigneIfiExplicationReduction)[0];
+      CellulesPremiereLigne(r.CleInterfa, kLigneIfiExplicationReduction)[0];
 
   s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Assiette taxable");
-  NouvelleLigne();
+  r.EcritTexte("Assiette taxable");
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
   const CellulesLigne total =
-      ImprimeTableAssietteIfi(s, CleInterfa, {kLigneIfiCategorie, kLigneIfiTotal, 8, false});
+      ImprimeTableAssietteIfi(s, r.CleInterfa, {kLigneIfiCategorie, kLigneIfiTotal, 8, false, v.talmoSeulement});
   const std::string baseNette = total[4];
 
-  EspaceApresTableIfi(s);
+  EspaceApresTableIfi(r, s);
 
   s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Application au barème");
-  NouvelleLigne();
+  r.EcritTexte("Application au barème");
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.NouveauTableau();
   s.FixePlacement(3);
   AjouteRangee(s, "THG2/60,30,20,30/c,c,c,c", {});
@@ -111,11 +145,11 @@ void Timp_isf_V2::ImprimeDetail() {
   AjouteRangee(s, "TMG/30,30,30,20,30/c,c,c,c",
                {"de", "à", reduction ? "" : "utilisée", "imposition", "de l'impôt"});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  if (BandeDessinee(v.talmoSeulement)) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
   AlternanceModeles modeles;
   long long brut = 0;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneIfiTranche)) {
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneIfiTranche)) {
     const CellulesLigne c = DecoupeCellules(l.texte);
     AjouteRangee(s, modeles.Suivant() + kIfiBareme + "c,c,d,d,d",
                  {MontantFormatB(c[1]), MontantFormatB(c[2]),
@@ -124,30 +158,31 @@ void Timp_isf_V2::ImprimeDetail() {
                   MontantFormatB(c[4])});
     brut += ConvertitEnEntier(c[4]);
   }
-  const int decote = ConvertitEnEntier(CellulesPremiereLigne(CleInterfa, kLigneIfiReduction)[0]);
+  const int decote = ConvertitEnEntier(CellulesPremiereLigne(r.CleInterfa, kLigneIfiReduction)[0]);
   const std::string fin = std::string(kIfiBareme) + "d,d,d,d,d";
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + fin, {});
+  for (const char* style : StylesDessines(v.talmoSeulement, {"EFH", "EFHC", "FHG"}))
+    AjouteRangee(s, style + fin, {});
   AjouteRangee(s, "FMG" + fin, {"", "", "", "", MontantFormatB(std::to_string(brut))});
   AjouteRangee(s, "FBG" + fin, {" "});
   ImprimeElementTrace(s, "MONTANT", "140");
 
-  EspaceApresTableIfi(s);
-  // The computation always starts a page of its own.
-  s.SautPage(true, false, 10, 15);
+  EspaceApresTableIfi(r, s);
+  // The computation starts a page of its own (the older layout's in Talmo only).
+  if (BandeDessinee(v.talmoSeulement)) s.SautPage(true, false, 10, 15);
 
   s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Calcul de l'impôt");
-  NouvelleLigne();
+  r.EcritTexte("Calcul de l'impôt");
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  IfiLignesVides(*this, 2);
+  IfiLignesVides(r, 2);
   s.NouveauTableau();
   const std::string ligne = std::string("LB") + kIfiCalcul;
   AjouteLigneCalcul(s, std::string("TB") + kIfiCalcul, "Impôt brut",
                     AvecDevise(MontantFormatB(std::to_string(brut))));
   AjouteLigneCalcul(s, ligne, "Décote IFI", AvecDevise(MontantFormatB(std::to_string(decote))));
-  const bool plafonnementConnu = ExisteLigne(CleInterfa, kLigneIfiPlafonnement);
+  const bool plafonnementConnu = ExisteLigne(r.CleInterfa, kLigneIfiPlafonnement);
   const int plafonnement =
-      ConvertitEnEntier(CellulesPremiereLigne(CleInterfa, kLigneIfiPlafonnement)[0]);
+      ConvertitEnEntier(CellulesPremiereLigne(r.CleInterfa, kLigneIfiPlafonnement)[0]);
   if (reduction) {
     AjouteLigneCalcul(s, ligne, "Réduction (*)",
                       AvecDevise(SepareMilliers(MontantTexteEnDevise(texteReduction, 1, 0))));
@@ -159,36 +194,39 @@ void Timp_isf_V2::ImprimeDetail() {
   }
   AjouteRangee(s, ligne, {"", "", ""});
   AjouteRangee(s, ligne, {"", "", "_________________"});
-  const bool montantConnu = ExisteLigne(CleInterfa, kLigneIfiMontant);
+  const bool montantConnu = ExisteLigne(r.CleInterfa, kLigneIfiMontant);
   AjouteLigneCalcul(
       s, std::string("LBG") + kIfiCalcul, "Montant de l'I.F.I.",
-      montantConnu ? AvecDevise(MontantFormatB(CellulesPremiereLigne(CleInterfa, kLigneIfiMontant)[0]))
+      montantConnu ? AvecDevise(MontantFormatB(CellulesPremiereLigne(r.CleInterfa, kLigneIfiMontant)[0]))
                    : "");
   AjouteRangee(s, std::string("FB") + kIfiCalcul, {});
 
-  IfiLignesVides(*this, 2);
-  if (SautAvecTitreSiBesoin(s, 260)) {
+  IfiLignesVides(r, 2);
+  if (r.SautAvecTitreSiBesoin(s, 260)) {
     s.AppliqueStyle("TEXTE2");
-    IfiLignesVides(*this, 2);
+    IfiLignesVides(r, 2);
   }
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
   if (reduction) {
     s.EcritTexte("(*) " + explication, 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
     if (ConvertitEnEntier(texteReduction) > 0)
       s.EcritTexte("Cette réduction est destinée à rendre l'IFI plus progressif.", 0, "", 0);
   } else if (plafonnement > 0) {
     s.EcritTexte(kParagraphePlafonnementIfi, 0, "", 0);
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
-void Timp_isf_V2::ImprimeSimulation(Tsimpression& s, const std::string& largeurs,
-                                    const std::vector<AjoutAssiette>& ajouts, double nouvelIFI) {
+namespace {
+
+void ImprimeSimulationIfi(LayoutReport& r, Tsimpression& s, const VarianteIfi& v,
+                          const RSimAnalyseISF& z, const std::string& largeurs,
+                          const std::vector<AjoutAssiette>& ajouts, double nouvelIFI) {
   // The actual taxable base: the net base of the job's totals row.
-  const bool baseConnue = ExisteLigne(CleInterfa, kLigneIfiTotal);
-  const double base = MontantCellule(CellulesPremiereLigne(CleInterfa, kLigneIfiTotal)[4]);
+  const bool baseConnue = ExisteLigne(r.CleInterfa, kLigneIfiTotal);
+  const double base = MontantCellule(CellulesPremiereLigne(r.CleInterfa, kLigneIfiTotal)[4]);
   double totale = base;
   bool premiere = true;
   auto bande = [&]() {
@@ -203,73 +241,74 @@ void Timp_isf_V2::ImprimeSimulation(Tsimpression& s, const std::string& largeurs
   }
   // The totals keep the block's face (the rows above are Calibri's).
   if (baseConnue)
-    AjouteRangee(s, "(L)(G100)(R9)()(RTF_NOIR),(L)(G100)(R9)(1H)(RTF_NOIR)/" + largeurs,
+    AjouteRangee(s, std::string(v.styleAssietteTotale) + largeurs,
                  {"Assiette taxable totale", FormateMontant(totale)});
   AjouteRangee(s, bande(), {" ", " "});
   AjouteRangee(s, "LB/" + largeurs, {"Nouvel IFI", FormateMontant(nouvelIFI)});
-  const double actuel = ZoneAnalyseISF.IFIActuel.Get();
+  const double actuel = z.IFIActuel.Get();
   const double supplement = nouvelIFI - actuel;
-  AjouteRangee(s, "(L)(G100)(RG9)()(RTF_NOIR)/" + largeurs,
+  AjouteRangee(s, std::string(v.styleSupplement) + largeurs,
                {"Supplément d'IFI", FormateMontant(supplement)});
   AjouteRangee(s, "FB/" + largeurs, {});
 
-  ColonneSuivante();
+  r.ColonneSuivante();
   ScriptGraphe g = DebutCamembertFiscal("190+120+5");
   g.Tranche(FormateReel(1, 2, actuel), " IFI Actuel  " + FormateMontant(actuel, true),
             kCouleursAnalyseISF[1]);
   g.Tranche(FormateReel(1, 2, supplement), " Supplément  " + FormateMontant(supplement, true),
             kCouleursAnalyseISF[2]);
-  PlaceGraphe(*this, g.Termine(), 100, 60, 3, 15);
-  FinDeuxColonnes();
+  PlaceGraphe(r, g.Termine(), 100, 60, 3, 15);
+  r.FinDeuxColonnes();
   s.AppliqueStyle("TEXTE2");
 }
 
-void Timp_isf_V2::ImprimeAnalyseImpot() {
-  Tsimpression s(this);
+}  // namespace
+
+void CorpsAnalyseIfi(LayoutReport& r, const VarianteIfi& v, const RSimAnalyseISF& z) {
+  Tsimpression s(&r);
   s.EcritEntetePied("1,1");
   s.LimiteBas = 240;
-  AjouteSignet("Analyse de l'impôt;" + CodeDocument + ";3");
+  r.AjouteSignet("Analyse de l'impôt;" + r.CodeDocument + ";3");
   ImprimeElementTrace(s, "Titre", "Analyse de l'impôt;Analyse de l'impôt;DIVUVA");
   s.AppliqueStyle("TITRE GRAPHE");
-  IfiLignesVides(*this, 4);
+  IfiLignesVides(r, 4);
   int compteur = 3;
-  const RSimAnalyseISF& z = ZoneAnalyseISF;
 
   const double biensPro = z.ValeurBiensProExoneres.Get();
   if (biensPro > 0) {
     s.EcritTexte("Simulation d'intégration des biens professionnels exonérés", 0, "", 0);
-    IfiLignesVides(*this, 3);
-    DebutDeuxColonnes(90, 10);
+    IfiLignesVides(r, 3);
+    r.DebutDeuxColonnes(90, 10);
     s.NouveauTableau();
     s.FixePlacement(3);
-    ImprimeSimulation(s, "55,20/g,d", {{"Biens professionnels exonérés", biensPro}},
+    ImprimeSimulationIfi(r, s, v, z, "55,20/g,d", {{"Biens professionnels exonérés", biensPro}},
                       z.IFIAvecBiensPro.Get());
-    IfiLignesVides(*this, 6);
+    IfiLignesVides(r, 6);
     s.EcritTexte("Valeur des biens professionnels actuellement exonérés : " +
                      FormateMontant(biensPro, true),
                  0, "", 0);
-    IfiLignesVides(*this, 5);
-    if (PositionY() > kIfiSeuilSuite) {
-      NouvellePageChapitre(s);
+    IfiLignesVides(r, 5);
+    if (r.PositionY() > kIfiSeuilSuite) {
+      LayoutReport::NouvellePageChapitre(s);
       s.EcritEntetePied("1,1");
       s.LimiteBas = 240;
-      AjouteSignet("Analyse de l'impôt;" + CodeDocument + ";" + FormateEntier(++compteur, 1));
+      r.AjouteSignet("Analyse de l'impôt;" + r.CodeDocument + ";" + FormateEntier(++compteur, 1));
       ImprimeElementTrace(s, "TITRE", "Analyse de l'impôt;Analyse de l'impôt;DIVUVA");
-      IfiLignesVides(*this, 2);
+      IfiLignesVides(r, 2);
     }
     s.AppliqueStyle("TITRE GRAPHE");
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
 
   bool absents = false;
   for (const ReelSimple& m : z.MontantsAbsents) absents = absents || m.Get() > 0;
   if (!absents) {
-    NouvellePageRequise = true;
+    r.NouvellePageRequise = true;
     return;
   }
   s.EcritTexte("Simulation d'intégration des biens actuellement absents de l'assiette", 0, "", 0);
-  IfiLignesVides(*this, 3);
-  DebutDeuxColonnes(90, 10);
+  IfiLignesVides(r, 3);
+  r.DebutDeuxColonnes(90, 10);
   s.NouveauTableau();
   s.FixePlacement(3);
   std::vector<AjoutAssiette> ajouts;
@@ -277,13 +316,13 @@ void Timp_isf_V2::ImprimeAnalyseImpot() {
     const double montant = z.MontantsAbsents[i].Get();
     if (std::round(montant) != 0) ajouts.push_back({z.LibellesAbsents[i].Get(), montant});
   }
-  ImprimeSimulation(s, "45,20/g,d", ajouts, z.IFIAvecBiensAbsents.Get());
-  IfiLignesVides(*this, 6);
+  ImprimeSimulationIfi(r, s, v, z, "45,20/g,d", ajouts, z.IFIAvecBiensAbsents.Get());
+  IfiLignesVides(r, 6);
   s.EcritTexte(
       "Intégration des éléments actuellement absents de l'assiette taxable (successions à venir, "
       "biens exonérés,...) pour calculer un IFI.",
       0, "", 0);
-  IfiLignesVides(*this, 2);
+  IfiLignesVides(r, 2);
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -300,8 +339,8 @@ void Timp_isf_V2::ImprimeAnalyseImpot() {
     AjouteRangee(s, (i % 2 == 0 ? "L2/" : "L1/") + corps,
                  {z.LibellesAbsents[i].Get(), SupprimeBlancs(FormateReel(-1, 0, montant), 3)});
   }
-  FermeTableau(s, "/" + corps);
-  NouvellePageRequise = true;
+  FermeTableau(s, "/" + corps, StylesDessines(v.talmoSeulement, kFermetureTable));
+  r.NouvellePageRequise = true;
 }
 
 }  // namespace velmora

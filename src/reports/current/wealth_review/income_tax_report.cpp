@@ -54,12 +54,7 @@ const std::vector<const char*> kFermeture = {"EFH", "EFHC", "FHG", "FMG", "FBG"}
 // Talmo edition's only.
 std::vector<const char*> StylesFermeture(const VarianteImpotRevenu& v,
                                          const std::vector<const char*>& styles) {
-  std::vector<const char*> r;
-  for (const char* style : styles) {
-    const std::string x = style;
-    if ((x != "TBGC" && x != "EFHC") || BandeDessinee(v.bandesTalmoSeulement)) r.push_back(style);
-  }
-  return r;
+  return StylesDessines(v.bandesTalmoSeulement, styles);
 }
 
 // The first row of a code, when the job has one.

@@ -3,8 +3,10 @@
 #include "reports/older/wealth_review/assets_report.h"
 #include "reports/older/wealth_review/flows_report.h"
 #include "reports/older/wealth_review/general_information_report.h"
+#include "reports/older/wealth_review/ifi_report.h"
 #include "reports/older/wealth_review/ifi_simulation_report.h"
 #include "reports/older/wealth_review/income_tax_report.h"
+#include "reports/older/wealth_review/tax_ceiling_report.h"
 #include "reports/older/wealth_review/yield_report.h"
 #include "wizard/report_classes.h"
 
@@ -17,6 +19,8 @@ void RegisterOlderWealthReviewReports() {
   EnregistreClasse<Timp_gene>("Timp_gene");
   EnregistreClasse<Timp_bilan_ir>("Timp_bilan_ir");
   EnregistreClasse<Timp_simisf>("Timp_simisf");
+  EnregistreClasse<Timp_isf>("Timp_isf");
+  EnregistreClasse<Timp_pnf>("Timp_pnf");
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "reports/older/wealth_review/review_variants.h"
 
+#include <string>
+
 #include "document/style/editions.h"
 
 namespace velmora {
@@ -91,10 +93,30 @@ const VarianteImpotRevenu kImpotRevenuAncien{1, false, true};
 const VarianteSimulationIfi kSimulationIfiActuelle{"Simulation de l'IFI;Paramètres;DIVUVA", false};
 const VarianteSimulationIfi kSimulationIfiAncienne{"Simulation de l'ISF;Paramètres;DIVUVA", true};
 
+const VarianteIfi kIfiActuel{"Détail", false,
+                             "(L)(G100)(R9)()(RTF_NOIR),(L)(G100)(R9)(1H)(RTF_NOIR)/",
+                             "(L)(G100)(RG9)()(RTF_NOIR)/"};
+const VarianteIfi kIfiAncien{"Détail du calcul", true,
+                             "(L)(G100)(T9)()(RTF_NOIR),(L)(G100)(T9)(1H)(RTF_NOIR)/",
+                             "(L)(G100)(TG9)()(RTF_NOIR)/"};
+
+const VariantePNF kPNFActuel{false, false, false};
+const VariantePNF kPNFAncien{true, true, true};
+
 const VarianteSynthese& SyntheseAncienne() {
   return EstEditionTalmo() ? kSyntheseAncienneTalmo : kSyntheseAncienne;
 }
 
 bool BandeDessinee(bool talmoSeulement) { return !talmoSeulement || EstEditionTalmo(); }
+
+std::vector<const char*> StylesDessines(bool talmoSeulement,
+                                        const std::vector<const char*>& styles) {
+  std::vector<const char*> r;
+  for (const char* style : styles) {
+    const std::string x = style;
+    if ((x != "TBGC" && x != "EFHC") || BandeDessinee(talmoSeulement)) r.push_back(style);
+  }
+  return r;
+}
 
 }  // namespace velmora

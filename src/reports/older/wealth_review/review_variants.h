@@ -3,6 +3,8 @@
 // body. A body takes its row; everything else it draws alike.
 #pragma once
 
+#include <vector>
+
 namespace velmora {
 
 // Composition of the assets, of the liabilities, and the off-balance items.
@@ -72,12 +74,36 @@ struct VarianteSimulationIfi {
   bool bandesTalmoSeulement;
 };
 
+// The IFI report.
+struct VarianteIfi {
+  const char* libelleDetail;  // the detail's line on the divider
+  // "TBGC" and "EFHC", and the computation's own page, in the Talmo edition
+  // only; otherwise always.
+  bool talmoSeulement;
+  // The analysis rows of the total base and of the supplement, before the widths.
+  const char* styleAssietteTotale;
+  const char* styleSupplement;
+};
+
+// The ceiling of tax reductions.
+struct VariantePNF {
+  bool bandesTalmoSeulement;
+  // The older row models ("STYLE1" and "STYLE2" apart) outside Talmo; the
+  // Talmo edition's models, alike, otherwise.
+  bool modelesHorsTalmo;
+  // The declared table's models alternate once per year; otherwise, as in
+  // the retained table, once per row.
+  bool alternanceDeclareesParAnnee;
+};
+
 extern const VarianteComposition kCompositionActuelle, kCompositionAncienne;
 extern const VarianteSynthese kSyntheseActuelle, kSyntheseAncienne, kSyntheseAncienneTalmo;
 extern const VarianteRendement kRendementActuel, kRendementAncien;
 extern const VarianteFlux kFluxActuel, kFluxAncien;
 extern const VarianteImpotRevenu kImpotRevenuActuel, kImpotRevenuAncien;
 extern const VarianteSimulationIfi kSimulationIfiActuelle, kSimulationIfiAncienne;
+extern const VarianteIfi kIfiActuel, kIfiAncien;
+extern const VariantePNF kPNFActuel, kPNFAncien;
 
 // The older layout's rows for the edition in use.
 const VarianteSynthese& SyntheseAncienne();
@@ -85,5 +111,8 @@ const VarianteSynthese& SyntheseAncienne();
 // Whether a band row drawn only in the Talmo edition under `talmoSeulement`
 // is drawn.
 bool BandeDessinee(bool talmoSeulement);
+// The row styles of `styles` drawn: "TBGC" and "EFHC" by `BandeDessinee`.
+std::vector<const char*> StylesDessines(bool talmoSeulement,
+                                        const std::vector<const char*>& styles);
 
 }  // namespace velmora

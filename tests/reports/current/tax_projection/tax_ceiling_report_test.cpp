@@ -16,14 +16,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "document/base/print_constants.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
+#include "foundation/settings/edition.h"
 #include "platform/text_encoding.h"
 #include "reports/current/tax_projection/trace_cells.h"
+#include "reports/older/wealth_review/register.h"
+#include "reports/older/wealth_review/tax_ceiling_report.h"
 #include "reports/support/report_harness.h"
 #include "simulations/tax_ceiling/tax_ceiling.h"
 
@@ -41,16 +46,18 @@ class TaxCeilingReport : public testing::ReportHarness {
   // The household facts a case sets stay with it.
   void TearDown() override {
     ReinitialiseEtatMenage();
+    ImpressionsActuelles = true;
+    CodeEdition.clear();
     testing::ReportHarness::TearDown();
   }
   // Stores a simulation of the tax year for the client under number "000".
   void Stocke(const std::string& client, int anneeFiscale, float rngi,
               const std::vector<std::pair<float, float>>& horsOmEtOm,
-              const std::vector<float>& uniques = {}) {
+              const std::vector<float>& uniques = {}, const std::string& numero = "000") {
     RSimPNF r;
     std::memset(&r, 0, sizeof r);
     r.Dossier.Set(client);
-    r.Numero.Set("000");
+    r.Numero.Set(numero);
     r.Nom.Set("Étude 2013");
     r.DateReference.Set(std::to_string(anneeFiscale) + "0101");
     r.RNGI.Set(rngi);
@@ -64,7 +71,7 @@ class TaxCeilingReport : public testing::ReportHarness {
     RProduits.Type.Set("SIMULPNF");
     RProduits.SousCode.Set(std::string(8, ' '));
     RProduits.Dossier.Set(client);
-    RProduits.Sequence.Set("000");
+    RProduits.Sequence.Set(numero);
     HAjoute("PRODUITS");
   }
   void Lance(const std::string& cle, const std::string& flags = "IMPSIMPNF,1,O,O,O") {
@@ -74,6 +81,27 @@ class TaxCeilingReport : public testing::ReportHarness {
     std::string erreur;
     ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
     Imprime<Timp_pnf_V2>("IMPSIMPNF", flags);
+  }
+  // The same job printed by the older layout's class.
+  void LanceAncienne(const std::string& cle, const std::string& flags = "IMPSIMPNF,1,O,O,O") {
+    Charge(testing::kFoyerDupont);
+    std::vector<std::string> lignes = {"IWTYPIMP|||" + flags};
+    if (!cle.empty()) lignes.push_back("IWSIMPNFID|||" + cle);
+    std::string erreur;
+    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+    ImpressionsActuelles = false;
+    Imprime<Timp_pnf>("IMPSIMPNF", flags);
+    ImpressionsActuelles = true;
+  }
+  // Every row's cells, the Talmo band rows left out.
+  std::vector<std::string> Cellules() const { return testing::CellulesHorsBandes(trace); }
+  // The row models of the reduction rows of the parameters, in order.
+  std::vector<std::string> Modeles() const {
+    std::vector<std::string> r;
+    for (const auto& x : trace.rangees)
+      if (!x.cellules.empty() && x.cellules[0].rfind("Réduction d'impôt au titre", 0) == 0)
+        r.push_back(x.descripteur.substr(0, 6));
+    return r;
   }
   // The rows drawn under a chapter, cells joined by "|".
   std::vector<std::string> Rangees(const std::string& debut, const std::string& chapitre) const {
@@ -180,6 +208,110 @@ TEST_F(TaxCeilingReport, WholeStudy) {
   Lance(ClePNF("DU0000011", "000"));
   testing::CompareAvecGolden(std::string(kGoldenPNF) + "tax_ceiling.pages.txt", Pages());
   EcritPdf("tax_ceiling");
+}
+
+// Both layouts print the same simulation's amounts; the older one
+// alternates its declared rows once per year and draws the band rows in
+// Talmo only.
+TEST_F(TaxCeilingReport, TheOlderLayoutPrintsTheSameAmounts) {
+  const struct {
+    int annee;
+    std::vector<std::pair<float, float>> horsOmEtOm;
+    std::vector<float> uniques;
+    std::vector<std::string> declarees;  // the older declared rows' models
+    std::vector<std::string> lignes;     // rows the older layout prints, by their start
+  } cas[] = {
+      {2012,
+       {},
+       {3000, 0, 0, 1000},
+       {"STYLE1", "STYLE2", "STYLE1", "STYLE2"},
+       {"Réduction d'impôt au titre d'investissement 2012|3 000 €|",
+        "Réduction d'impôt au titre d'investissement 2009|1 000 €|"}},
+      {2014,
+       {{4000, 2000}, {1000, 500}},
+       {},
+       {"STYLE1", "STYLE2", "STYLE2", "STYLE1", "STYLE1", "STYLE2", "STYLE1", "STYLE2"},
+       {"Réduction d'impôt au titre d'investissement hors OM 2014|4 000 €|",
+        "Réduction d'impôt au titre d'investissement OM 2013|500 €|",
+        "Plafond année 2014|10 000 €|8 000 €|",
+        "Réduction effectivement déduites au titre de l'année 2014|"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.annee);
+    Recommence();
+    const std::string numero = std::to_string(c.annee).substr(1);
+    Stocke("DU0000011", c.annee, 0, c.horsOmEtOm, c.uniques, numero);
+    Lance(ClePNF("DU0000011", numero));
+    const std::vector<std::string> actuel = Cellules();
+    const std::vector<std::string> modelesActuels = Modeles();
+    Recommence();
+    LanceAncienne(ClePNF("DU0000011", numero));
+    EXPECT_EQ(Cellules(), actuel);
+    for (const std::string& l : c.lignes)
+      EXPECT_TRUE(std::any_of(actuel.begin(), actuel.end(),
+                              [&](const std::string& x) { return x.rfind(l, 0) == 0; }))
+          << l;
+    for (const std::string& l : actuel) EXPECT_NE(l.rfind("Dépassement", 0), 0u);
+    // The retained rows alternate row by row in both layouts.
+    const std::vector<std::string> modeles = Modeles();
+    ASSERT_EQ(modeles.size(), 2 * c.declarees.size());
+    EXPECT_EQ(std::vector<std::string>(modeles.begin(), modeles.begin() + c.declarees.size()),
+              c.declarees);
+    EXPECT_EQ(std::vector<std::string>(modeles.begin() + c.declarees.size(), modeles.end()),
+              std::vector<std::string>(modelesActuels.begin() + c.declarees.size(),
+                                       modelesActuels.end()));
+    EXPECT_TRUE(trace.RangeesDeStyle("TBGC").empty());
+    EXPECT_TRUE(trace.RangeesDeStyle("EFHC").empty());
+  }
+}
+
+TEST_F(TaxCeilingReport, TheOlderLayoutDrawsTheBandRowsInTalmo) {
+  Stocke("DU0000011", 2013, 0, {{12000, 9000}});
+  CodeEdition = "TALMO";
+  LanceAncienne(ClePNF("DU0000011", "000"));
+  // The two tables of the parameters and one per year of the details.
+  EXPECT_EQ(trace.RangeesDeStyle("TBGC").size(), 2u + 5u);
+  EXPECT_EQ(trace.RangeesDeStyle("EFHC").size(), 2u + 5u);
+}
+
+TEST_F(TaxCeilingReport, TheOlderLayoutPrintsANewSimulationWithoutItsRow) {
+  LanceAncienne("");
+  EXPECT_EQ(Rangees("LB/", "Paramètres").front(), "Libellé de la simulation|:|Simulation au 07/03/2024");
+  for (const std::string& l : Rangees("STYLE", "Paramètres"))
+    EXPECT_EQ(l.substr(l.size() - 4), "|0 €") << l;
+}
+
+TEST_F(TaxCeilingReport, TheOlderClassGetsTheCodeBackEvenWhenAChapterFails) {
+  Stocke("DU0000011", 2013, 0, {{12000, 9000}});
+  SituationCouple = 1;
+  verifieMiseEnPage = false;
+  TraceRapport echec;
+  echec.element = [](const std::string& motCle, const std::string&) {
+    if (motCle == "Titre") throw std::runtime_error("drawing");
+  };
+  TraceRapport* avant = TraceRapportCourante;
+  TraceRapportCourante = &echec;
+  EXPECT_THROW(LanceAncienne(ClePNF("DU0000011", "000")), std::runtime_error);
+  TraceRapportCourante = avant;
+  ImpressionsActuelles = true;
+  EXPECT_EQ(CodeDossierCourant, "DU0000011");
+  EXPECT_EQ(SimPNFCourante, nullptr);
+}
+
+TEST_F(TaxCeilingReport, TheWizardsOlderClassPrintsTheStudy) {
+  RegisterOlderWealthReviewReports();
+  Stocke("DU0000011", 2013, 0, {{12000, 9000}});
+  Charge(testing::kFoyerDupont);
+  std::string erreur;
+  ASSERT_TRUE(testing::ChargeLignesDump(
+      {"IWTYPIMP|||IMPSIMPNF,1,O,O,O", "IWSIMPNFID|||" + ClePNF("DU0000011", "000")}, &erreur));
+  EXPECT_EQ(ImprimeParCode("IMPSIMPNF", "", testing::Famille::Ancienne), "Timp_pnf");
+  signets.erase(std::unique(signets.begin(), signets.end()), signets.end());
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Simulation", "Entête de chapitre;IMPSIMPNF;1",
+                                               "Paramètres;IMPSIMPNF;2", "Détails;IMPSIMPNF;3"}));
+  testing::CompareAvecGolden("tests/reports/older/wealth_review/golden/tax_ceiling.pages.txt",
+                             Pages());
+  EcritPdf("older_tax_ceiling");
 }
 
 }  // namespace

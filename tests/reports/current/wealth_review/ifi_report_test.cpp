@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "document/base/print_constants.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
+#include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/ifi_report.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/current/wealth_review/tax_reports.h"
+#include "reports/older/wealth_review/ifi_report.h"
+#include "reports/older/wealth_review/register.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -72,11 +76,24 @@ class IfiReport : public testing::ReportHarness {
   void TearDown() override {
     ReinitialiseEtatMenage();
     ReinitialiseDeviseCourante();
+    ImpressionsActuelles = true;
+    CodeEdition.clear();
     testing::ReportHarness::TearDown();
   }
-  void Lance(const std::string& options, const std::string& lignes) {
+  void Lance(const std::string& options, const std::string& lignes, bool ancienne = false) {
     Charge("rows\n  IWTYPIMP 0 0 | " + options + "\n" + lignes);
-    Imprime<Timp_isf_V2>("IMPISF");
+    if (!ancienne) {
+      Imprime<Timp_isf_V2>("IMPISF");
+      return;
+    }
+    ImpressionsActuelles = false;
+    try {
+      Imprime<Timp_isf>("IMPISF");
+    } catch (...) {
+      ImpressionsActuelles = true;
+      throw;
+    }
+    ImpressionsActuelles = true;
   }
   std::vector<std::vector<std::string>> Cellules(const std::string& style) const {
     std::vector<std::vector<std::string>> r;
@@ -268,9 +285,12 @@ TEST_F(IfiReport, ACoupleReadsItsJointAnalysisAndGetsItsCodeBack) {
   };
   TraceRapport* avant = TraceRapportCourante;
   TraceRapportCourante = &echec;
-  EXPECT_THROW(Lance("IMPISF,1,N,O,N", ""), std::runtime_error);
+  for (bool ancienne : {false, true}) {
+    SCOPED_TRACE(ancienne);
+    EXPECT_THROW(Lance("IMPISF,1,N,O,N", "", ancienne), std::runtime_error);
+    EXPECT_EQ(CodeDossierCourant, "DU0000011");
+  }
   TraceRapportCourante = avant;
-  EXPECT_EQ(CodeDossierCourant, "DU0000011");
 }
 
 TEST_F(IfiReport, TheWizardsClassDrawsBothChapters) {
@@ -282,6 +302,104 @@ TEST_F(IfiReport, TheWizardsClassDrawsBothChapters) {
   EXPECT_EQ(Intercalaire(), "INTERCALAIRE|DIVUVA;Impôt sur la fortune immobilière;Jean DUPONT;"
                             "Détail;Analyse de l'impôt;");
   EcritPdf("ifi_report");
+}
+
+// The older layout prints the same rows and figures; its band rows and the
+// computation's own page come in Talmo only.
+TEST_F(IfiReport, TheOlderLayoutPrintsTheSameComputation) {
+  const struct {
+    bool ancienne;
+    const char* edition;
+    const char* regime;
+    const char* plafonnement;
+    const char* ligne;  // the third row of the computation
+    const char* partie;  // the scale's third heading
+    bool paragraphe;
+    size_t bandes;  // "TBGC" rows, and as many "EFHC": one per table
+    int pages;      // from the scale to the computation
+  } cas[] = {
+      {false, "", "N", "750", "Plafonnement IFI|:|- 750 €", "Part", true, 2, 1},
+      {true, "", "N", "750", "Plafonnement IFI|:|- 750 €", "Part", true, 0, 0},
+      {true, "", "N", "0", "Plafonnement IFI|:|0 €", "Part", false, 0, 0},
+      {true, "", "O", "0", "Réduction (*)|:|300 €", "Part nette taxable", false, 0, 0},
+      {true, "TALMO", "N", "750", "Plafonnement IFI|:|- 750 €", "Part", true, 2, 1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.ancienne) + c.edition + c.regime + c.plafonnement);
+    Recommence();
+    CodeEdition = c.edition;
+    Lance("IMPISF,1,N,O,N",
+          std::string("  IW2012ISF 0 0 | ") + c.regime +
+              "\n  IWREDISF 0 0 | 300\n  IWDETREDISF 0 0 | Réduction\n" + kIfiBase + kIfiTotal +
+              kIfiBareme + "  IWDEDISF 0 0 | 0\n  IWPLAFISF 0 0 | " + c.plafonnement +
+              "\n  IWMTTISF 0 0 | 5000\n",
+          c.ancienne);
+    EXPECT_EQ(Cellules("FMG/70,25,25,25,25"),
+              (IfiCells{{"Total", "900 000", "100 000", "", "800 000"}}));
+    EXPECT_EQ(Cellules("THG/60,30,20,30")[0][1], c.partie);
+    EXPECT_EQ(Cellules("FMG/30,30,30,20,30"), (IfiCells{{"", "", "", "", "110 690"}}));
+    const std::vector<std::string> calcul = Calcul();
+    ASSERT_EQ(calcul.size(), 6u);
+    EXPECT_EQ(calcul[0], "Impôt brut|:|110 690 €");
+    EXPECT_EQ(calcul[2], c.ligne);
+    EXPECT_EQ(calcul[5], "Montant de l'I.F.I.|:|5 000 €");
+    EXPECT_EQ(PageDe(kDebutPlafonnement) >= 0, c.paragraphe);
+    EXPECT_EQ(trace.RangeesDeStyle("TBGC").size(), c.bandes);
+    EXPECT_EQ(trace.RangeesDeStyle("EFHC").size(), c.bandes);
+    EXPECT_EQ(PageDe("Calcul de l'impôt") - PageDe("Application au barème"), c.pages);
+  }
+}
+
+TEST_F(IfiReport, TheOlderAnalysisHasItsOwnTotalRows) {
+  AjouteAnalyseIfi(kAnalyse);
+  Lance("IMPISF,1,N,N,O", "  IWTOTISF 13 0 | TOTAL,2000000,200000,0,1800000\n", true);
+  EXPECT_EQ(Cellules("TB/55,20/g,d"), (IfiCells{{"Assiette taxable réelle", "1 800 000"}}));
+  EXPECT_EQ(Cellules("(L)(G100)(T9)()(RTF_NOIR),(L)(G100)(T9)(1H)(RTF_NOIR)/55,20/g,d"),
+            (IfiCells{{"Assiette taxable totale", "2 300 000"}}));
+  EXPECT_EQ(Cellules("(L)(G100)(TG9)()(RTF_NOIR)/55,20/g,d"),
+            (IfiCells{{"Supplément d'IFI", "3 500"}}));
+  EXPECT_EQ(Cellules("(L)(G100)(T9)()(RTF_NOIR),(L)(G100)(T9)(1H)(RTF_NOIR)/45,20/g,d"),
+            (IfiCells{{"Assiette taxable totale", "2 050 000"}}));
+  EXPECT_EQ(Cellules("L2/100,60/g,d"),
+            (IfiCells{{"Succession", "200000"}, {"Bijoux", "50000"}, {"", ""}}));
+  EXPECT_TRUE(trace.RangeesDeStyle("EFHC").empty());
+  EXPECT_EQ(trace.scripts.size(), 2u);
+}
+
+// The household's record is read for each report: a dossier without one
+// printed next has no analysis.
+TEST_F(IfiReport, TheOlderAnalysisIsReadForEachReport) {
+  SituationCouple = 1;
+  IfiAnalyse a = kAnalyse;
+  a.dossier = "DU0000013";
+  AjouteAnalyseIfi(a);
+  const struct {
+    int couple;
+    size_t graphes;
+  } cas[] = {{1, 2}, {0, 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.couple);
+    Recommence();
+    SituationCouple = c.couple;
+    Lance("IMPISF,1,O,N", "", true);
+    EXPECT_EQ(trace.scripts.size(), c.graphes);
+    EXPECT_EQ(Intercalaire().find("Analyse de l'impôt;") != std::string::npos, c.graphes > 0);
+    EXPECT_EQ(CodeDossierCourant, "DU0000011");
+  }
+}
+
+TEST_F(IfiReport, TheWizardsOlderClassListsTheDetailOnItsDivider) {
+  RegisterOlderWealthReviewReports();
+  AjouteAnalyseIfi(kAnalyse);
+  Charge(std::string("rows\n  IWTYPIMP 0 0 | IMPISF,1,O,O,N\n  IW2012ISF 0 0 | N\n") + kIfiBase +
+         kIfiTotal + kIfiBareme + kIfiCalcul);
+  EXPECT_EQ(ImprimeParCode("IMPISF", "", testing::Famille::Ancienne), "Timp_isf");
+  EXPECT_EQ(Intercalaire(), "INTERCALAIRE|DIVUVA;Impôt sur la fortune immobilière;Jean DUPONT;"
+                            "Détail du calcul;");
+  EXPECT_TRUE(trace.scripts.empty());
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_L'impôt sur la fortune immobilière",
+                                               "Entête de chapitre;IMPISF;1", "Détail;IMPISF;2"}));
+  EcritPdf("older_ifi_report");
 }
 
 }  // namespace

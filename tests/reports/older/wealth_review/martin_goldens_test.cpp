@@ -22,12 +22,14 @@
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/flows_report.h"
 #include "reports/current/wealth_review/general_information_report.h"
+#include "reports/current/wealth_review/ifi_report.h"
 #include "reports/current/wealth_review/ifi_simulation_report.h"
 #include "reports/current/wealth_review/income_tax_report.h"
 #include "reports/current/wealth_review/yield_report.h"
 #include "reports/older/wealth_review/assets_report.h"
 #include "reports/older/wealth_review/flows_report.h"
 #include "reports/older/wealth_review/general_information_report.h"
+#include "reports/older/wealth_review/ifi_report.h"
 #include "reports/older/wealth_review/ifi_simulation_report.h"
 #include "reports/older/wealth_review/income_tax_report.h"
 #include "reports/older/wealth_review/yield_report.h"
@@ -90,16 +92,7 @@ class MartinGoldens : public testing::ReportHarness {
 
   // Every table row's cells, the Talmo band rows left out: what both layouts
   // print of the same job.
-  std::vector<std::string> Cellules() const {
-    std::vector<std::string> r;
-    for (const auto& x : trace.rangees) {
-      if (x.descripteur.rfind("TBGC", 0) == 0 || x.descripteur.rfind("EFHC", 0) == 0) continue;
-      std::string l;
-      for (const std::string& c : x.cellules) l += c + "|";
-      r.push_back(l);
-    }
-    return r;
-  }
+  std::vector<std::string> Cellules() const { return testing::CellulesHorsBandes(trace); }
 
   static bool Contient(const std::string& pages, const std::string& texte) {
     return pages.find(Cp1252ToUtf8(texte)) != std::string::npos;
@@ -174,6 +167,30 @@ TEST_F(MartinGoldens, IncomeTaxSummary) {
   EXPECT_EQ(CodeDossierCourant, "010000011");
   testing::CompareAvecGolden(std::string(kGoldenMartin) + "income_tax.pages.txt", ancien);
   EcritPdf("older_income_tax_martin");
+}
+
+// The base as this database's producer writes it without the study's
+// selection of assets: the main home 1 000 000 with its 30 % allowance and
+// the second home 520 000 (1 220 000), the let flat 520 000, the land
+// 40 000, and the securities 85 000, the accounts 47 000 and the life
+// insurance 150 000, less the debts 110 000 and 46 667 = 1 905 333; the tax
+// 500 000 x 0.5 % + 605 333 x 0.7 % = 6 737. The analysis record adds the two
+// future inheritances 300 000 and 100 000: a base of 2 305 333, the record's
+// IFI 7 563, 2 800 more than its current 4 763.
+TEST_F(MartinGoldens, Ifi) {
+  PrepareImpIsf("010000011", 1, "OOO");
+  Imprime<Timp_isf_V2>("IMPISF", true);
+  const std::vector<std::string> actuel = Cellules();
+  const std::string ancien = Imprime<Timp_isf>("IMPISF", false);
+  EXPECT_EQ(Cellules(), actuel);
+  for (const char* ligne :
+       {"Total|2 062 000|156 667||1 905 333|", "||||6 737|", "Montant de l'I.F.I.|:|6 737 €|",
+        "Assiette taxable réelle|1 905 333|", "Assiette taxable totale|2 305 333|",
+        "Nouvel IFI|7 563|", "Supplément d'IFI|2 800|"})
+    EXPECT_NE(std::find(actuel.begin(), actuel.end(), std::string(ligne)), actuel.end()) << ligne;
+  EXPECT_EQ(CodeDossierCourant, "010000011");
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "ifi.pages.txt", ancien);
+  EcritPdf("older_ifi_martin");
 }
 
 // The simulation's rows printed by both layouts: the same cells, row by row.
