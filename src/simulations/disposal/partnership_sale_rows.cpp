@@ -51,40 +51,15 @@ bool ChargeEtudeAssocie(EtudeAssocie& e, const std::string& cle) {
 
 void EcritModeCessionPersonne(LignesCession& l, const EtudeAssocie& e, int p) {
   const RSimCession& s = e.commune.simulation;
-  const std::string P = Chiffre(p);
-  const DonsPersonne dons = SommeDonsCession(s, p);
   const double v = e.enregistrement.Nombre<float>(e.disposition.ValeurEntreprisePersonne(p));
-  const size_t cas[] = {f::CasCessionFamiliale, f::CasCessionTiers, f::CasDonationUsufruit,
-                        f::CasDonationQuasiUsufruit};
-  for (int c = 1; c <= 4; ++c)
-    if (s.octets[cas[c - 1]] != 0) l.EcritCellules(kLigneCessionMode + P + "0", c, "," + Chiffre(c));
-
+  EcritCasCession(l, s, p);
   const double onereux = s.Nombre<double>(f::PctCedeOnereux(p));
   const bool exo = EstOui(s.Texte(f::ExoConditionnelle(p), 1));
-  l.EcritCellules(kLigneCessionMode + P + "1", 1,
+  l.EcritCellules(kLigneCessionMode + Chiffre(p) + "1", 1,
                   std::string(exo ? ",Droits cédés à titre onéreux   (avec exo. conditionnelle*),"
                                   : ",Droits cédés à titre onéreux   (sans exo. conditionnelle),") +
                       Taux(onereux) + "," + Entier(v * onereux / 100));
-  l.EcritCellules(kLigneCessionMode + P + "4", 1, exo ? ",* Article 150.0A 1-3 du CGI" : ", ");
-  l.EcritCellules(kLigneCessionQuasiUsufruit + P, 1,
-                  std::string(s.octets[f::CasDonationUsufruit] != 0 ? ",O," : ",N,") +
-                      Entier(dons.pleinePropriete));
-  l.EcritCellules(kLigneCessionMode + P + "2", 1,
-                  ",Droits cédés par donation en NP :," + Taux(dons.nuePropriete) + "," +
-                      Entier(v * dons.nuePropriete / 100));
-  l.EcritCellules(kLigneCessionMode + P + "2", 2,
-                  ",Droits cédés par donation en PP :," + Taux(dons.pleinePropriete) + "," +
-                      Entier(v * dons.pleinePropriete / 100));
-  if (s.octets[f::CasCessionTiers] != 0) {
-    const double direct = s.Nombre<double>(f::PctCedeDirect(p));
-    l.EcritCellules(kLigneCessionMode + P + "3", 1,
-                    ",Droits cédés directement," + Taux(direct) + "," + Entier(v * direct / 100));
-  } else {
-    const double donne = dons.nuePropriete + dons.pleinePropriete;
-    l.EcritCellules(kLigneCessionMode + P + "3", 2,
-                    ",Droits cédés concomitamment par le donateur et le(s) donataire(s)," +
-                        Taux(donne) + "," + Entier(donne * v / 100));
-  }
+  EcritDonsCession(l, s, p, v, 2, "PP");
 }
 
 void EcritParametres(LignesCession& l, const EtudeAssocie& e) {

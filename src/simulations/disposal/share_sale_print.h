@@ -2,6 +2,8 @@
 // and the persons whose sections are written.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "simulations/disposal/share_sale_computation.h"
@@ -50,6 +52,16 @@ struct DonsPersonne {
 };
 DonsPersonne SommeDonsCession(const RSimCession& s, int p);
 
+// The rows of the sale's cases selected, of a person.
+void EcritCasCession(LignesCession& l, const RSimCession& s, int p);
+// A person's rows after the part sold for value: the conditional exemption's
+// note, the gifts in bare and full ownership and the part sold directly or
+// with the donees, valued on the company's value `valeur`. The studies show
+// their percentages with their own number of decimals and name the
+// full-ownership gift with their own word.
+void EcritDonsCession(LignesCession& l, const RSimCession& s, int p, double valeur, int decimales,
+                      const char* pleinePropriete);
+
 // The company's number of shares, which the price of a share needs: asked
 // for on the holding's screen until given or the adviser gives up; a batch
 // print cannot ask, and notes it.
@@ -61,5 +73,62 @@ std::string ValeurUnitaire(double x);
 // The synthesis of the sale, what each party receives and pays, the
 // reinvestment lines and the allocation of the amount to reinvest.
 void EcritSyntheseImpSimCes(LignesCession& l);
+
+// What the syntheses of the sale studies share.
+
+// Rows "IWSIMCESPV1" 1 to 4 and the donation duties: who sells (under
+// `libellePersonnes`), the amount, the acquisition value, the fees. `detenus`
+// the percentages of the company each person holds; `personnes` the number
+// of reinvestment tables. Returns the number of the next row.
+int EcritDebutSyntheseCession(LignesCession& l, const RSimCession& s, const char* libellePersonnes,
+                              int personnes, const float detenus[2]);
+
+// Where a study keeps what each party receives: the client's offset of
+// column 1 of each table (column c of person p lies 8(c - 1) + 4(p - 1)
+// further), and of the totals to reinvest (the spouse's 4 further).
+struct PartiesPersonneCession {
+  size_t recu, impot, autres, reinvestir;
+  size_t totalCedant, totalDemembre;
+  const char* libelleAutres;
+  // The tax on deferred gains has a row of its own.
+  bool ligneReport;
+};
+struct TotauxCession {
+  float cout = 0, net = 0, pourcentage = 0;
+};
+// A person's rows "IWSIMCESPV" p "2" and reinvestment flags; adds the
+// person's costs (with `impot`, the tax on the gain), net proceeds and
+// percentage sold to `tot`.
+void EcritPartiesPersonneCession(LignesCession& l, const RSimCession& s, int p,
+                                 const PartiesPersonneCession& d, float impot, TotauxCession& tot);
+// The global cost and the rows the report's reinvestment page starts from.
+void EcritTotauxCession(LignesCession& l, const RSimCession& s, const TotauxCession& tot);
+
+// The categories of investment the amounts to reinvest are shared over,
+// labels at 1..13 as the rubric table gives them; a table giving more is
+// told in the study's notes.
+inline constexpr int kCategoriesReinvestissement = 13;
+using LibellesReinvestissement = std::array<std::string, kCategoriesReinvestissement + 1>;
+LibellesReinvestissement LibellesCategoriesReinvestissement(ShareSaleStudy& e);
+
+// One table of the allocation: the seller's and the dismembered amounts, per
+// category the percentage put in and its yield for each, and the option the
+// header row carries.
+struct TableAffectation {
+  float cedant = 0, demembre = 0;
+  struct Categorie {
+    float pA = 0, rA = 0, pB = 0, rB = 0;
+  };
+  Categorie categories[kCategoriesReinvestissement + 1];
+  std::string option;
+};
+// The four percentage tables whose category 1 lies at a, b, c, d, 9 bytes
+// per category, percentages as texts.
+TableAffectation LitTableAffectation(const RSimCession& s, size_t a, size_t b, size_t c, size_t d);
+// Table h: "IWSIMCESREI2" when the study both sells and gives, else
+// "IWSIMCESREI1" on the seller's amount or, without a sale, the dismembered
+// one.
+void EcritTableAffectation(LignesCession& l, int h, const RSimCession& s, const TableAffectation& t,
+                           const LibellesReinvestissement& libelles);
 
 }  // namespace velmora

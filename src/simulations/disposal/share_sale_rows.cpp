@@ -63,43 +63,18 @@ const char* TexteTypeCession(int regime, bool pfu) {
 
 void EcritModeCessionPersonne(LignesCession& l, const RSimCession& s, int p) {
   const std::string P = Chiffre(p);
-  const DonsPersonne dons = SommeDonsCession(s, p);
   const double v = Simple(s, f::ValeurEntreprisePersonne(p));
-  const size_t cas[] = {f::CasCessionFamiliale, f::CasCessionTiers, f::CasDonationUsufruit,
-                        f::CasDonationQuasiUsufruit};
-  for (int c = 1; c <= 4; ++c)
-    if (s.octets[cas[c - 1]] != 0) l.EcritCellules(kLigneCessionMode + P + "0", c, "," + Chiffre(c));
-
+  EcritCasCession(l, s, p);
   const double onereux = Double(s, f::PctCedeOnereux(p));
-  const bool exo = EstOui(s.Texte(f::ExoConditionnelle(p), 1));
   const std::string montantOnereux = Taux5(onereux) + "," + Entier(v * onereux / 100);
-  if (exo)
+  if (EstOui(s.Texte(f::ExoConditionnelle(p), 1)))
     l.Ecrit(kLigneCessionMode + P + "1", 1,
             CodeDossierCourant + ",Droits cédés à titre onéreux   (avec exo. conditionnelle*)," +
                 montantOnereux + "," + s.Texte(f::NumeroSimulation, 3) + "," +
                 Taux5(Simple(s, f::PctExoConditionnelle(p))));
   else
     l.EcritCellules(kLigneCessionMode + P + "1", 1, ",Droits cédés à titre onéreux," + montantOnereux);
-  l.EcritCellules(kLigneCessionMode + P + "4", 1, exo ? ",* Article 150.0A 1-3 du CGI" : ", ");
-  l.EcritCellules(kLigneCessionQuasiUsufruit + P, 1,
-                  std::string(s.octets[f::CasDonationUsufruit] != 0 ? ",O," : ",N,") +
-                      Entier(dons.pleinePropriete));
-  l.EcritCellules(kLigneCessionMode + P + "2", 1,
-                  ",Droits cédés par donation en NP :," + Taux5(dons.nuePropriete) + "," +
-                      Entier(v * dons.nuePropriete / 100));
-  l.EcritCellules(kLigneCessionMode + P + "2", 2,
-                  ",Droits cédés par donation en PP* :," + Taux5(dons.pleinePropriete) + "," +
-                      Entier(v * dons.pleinePropriete / 100));
-  if (s.octets[f::CasCessionTiers] != 0) {
-    const double direct = Double(s, f::PctCedeDirect(p));
-    l.EcritCellules(kLigneCessionMode + P + "3", 1,
-                    ",Droits cédés directement," + Taux5(direct) + "," + Entier(v * direct / 100));
-  } else {
-    const double donne = dons.nuePropriete + dons.pleinePropriete;
-    l.EcritCellules(kLigneCessionMode + P + "3", 2,
-                    ",Droits cédés concomitamment par le donateur et le(s) donataire(s)," +
-                        Taux5(donne) + "," + Entier(donne * v / 100));
-  }
+  EcritDonsCession(l, s, p, v, 5, "PP*");
 }
 
 void EcritParametresImpSimCes(LignesCession& l, const RSimCession& s) {
@@ -265,6 +240,43 @@ void EcritCessionPersonneImpSimCes(LignesCession& l, ShareSaleStudy& e, int p,
 
 std::string ValeurUnitaire(double x) {
   return ChoisitVariant(x > 0, SepareMilliers(FormateReel(1, 2, x)) + " €", std::string(" "));
+}
+
+void EcritCasCession(LignesCession& l, const RSimCession& s, int p) {
+  const size_t cas[] = {sim_cession::CasCessionFamiliale, sim_cession::CasCessionTiers,
+                        sim_cession::CasDonationUsufruit, sim_cession::CasDonationQuasiUsufruit};
+  const std::string code = kLigneCessionMode + lignes_vente_titres::Chiffre(p) + "0";
+  for (int c = 1; c <= 4; ++c)
+    if (s.octets[cas[c - 1]] != 0) l.EcritCellules(code, c, "," + lignes_vente_titres::Chiffre(c));
+}
+
+void EcritDonsCession(LignesCession& l, const RSimCession& s, int p, double valeur, int decimales,
+                      const char* pleinePropriete) {
+  namespace f = sim_cession;
+  using lignes_vente_titres::Entier;
+  const std::string P = lignes_vente_titres::Chiffre(p);
+  auto taux = [&](double x) { return FormateReel(1, decimales, x); };
+  auto part = [&](double pct) { return taux(pct) + "," + Entier(valeur * pct / 100); };
+  const DonsPersonne dons = SommeDonsCession(s, p);
+  const bool exo = lignes_vente_titres::EstOui(s.Texte(f::ExoConditionnelle(p), 1));
+  l.EcritCellules(kLigneCessionMode + P + "4", 1, exo ? ",* Article 150.0A 1-3 du CGI" : ", ");
+  l.EcritCellules(kLigneCessionQuasiUsufruit + P, 1,
+                  std::string(s.octets[f::CasDonationUsufruit] != 0 ? ",O," : ",N,") +
+                      Entier(dons.pleinePropriete));
+  l.EcritCellules(kLigneCessionMode + P + "2", 1,
+                  ",Droits cédés par donation en NP :," + part(dons.nuePropriete));
+  l.EcritCellules(kLigneCessionMode + P + "2", 2,
+                  ",Droits cédés par donation en " + std::string(pleinePropriete) + " :," +
+                      part(dons.pleinePropriete));
+  if (s.octets[f::CasCessionTiers] != 0) {
+    l.EcritCellules(kLigneCessionMode + P + "3", 1,
+                    ",Droits cédés directement," + part(s.Nombre<double>(f::PctCedeDirect(p))));
+  } else {
+    const double donne = dons.nuePropriete + dons.pleinePropriete;
+    l.EcritCellules(kLigneCessionMode + P + "3", 2,
+                    ",Droits cédés concomitamment par le donateur et le(s) donataire(s)," +
+                        part(donne));
+  }
 }
 
 void EcritEnteteCession(LignesCession& l, const std::string& codeImpression) {

@@ -23,7 +23,6 @@ namespace synthese_vente_titres {
 namespace f = sim_cession;
 namespace t = table_reinvestissement;
 
-constexpr int kCategoriesReinvestissement = 13;
 constexpr int kLignesListe1 = 8;
 
 const char* const kNoteCategoriesCompletes =
@@ -68,134 +67,47 @@ struct Synthese {
   int personnes = 1;  // N: two only for a couple holding separately
 };
 
-void EcritLigneSynthese(const Synthese& y, int n, const std::string& libelle, double v1, double v2) {
-  y.l.EcritParPersonne("IWSIMCESPV1", n, libelle, Entier(v1), Entier(v2));
+void EcritLigneSynthese(LignesCession& l, int n, const std::string& libelle, double v1, double v2) {
+  l.EcritParPersonne("IWSIMCESPV1", n, libelle, Entier(v1), Entier(v2));
 }
 
 void EcritSyntheseVente(const Synthese& y) {
   const RSimCession& s = y.s;
-  LignesCession& l = y.l;
-  auto nom = [&](int p) { return TexteCelluleInterfa(s.Texte(f::NomCedant(p), 20)); };
-  l.Ecrit("IWSIMCESPV1", 1,
-          l.dossier() + ",Cédant," + nom(1) + "," + nom(2) + "," +
-              TexteCelluleInterfa(PersonneCession(s)) + "," + y.seq + "," +
-              FormateEntier(y.personnes, 1));
+  const float detenus[] = {Simple(s, f::PctDroitsDetenus(1)), Simple(s, f::PctDroitsDetenus(2))};
+  int n = EcritDebutSyntheseCession(y.l, s, "Cédant", y.personnes, detenus);
   auto deux = [&](size_t (*champ)(int)) {
     return std::array<double, 2>{Simple(s, champ(1)), Simple(s, champ(2))};
   };
-  const auto montant = deux(f::MontantCession);
-  EcritLigneSynthese(y, 2, "Montant de la cession", montant[0], montant[1]);
-
-  const auto cede = deux(f::PctCedeTotal);
-  const auto detenu = deux(f::PctDroitsDetenus);
-  const double va[] = {Double(s, f::ValeurAcquisition(1)), Double(s, f::ValeurAcquisition(2))};
-  const std::string partiel =
-      "Valeur d'acquisition (frais compris) (" + Entier(cede[0] + cede[1]) + "%)";
-  if (cede[0] == detenu[0] && cede[1] == detenu[1])
-    EcritLigneSynthese(y, 3, "Valeur d'acquisition (frais compris)", va[0], va[1]);
-  else if (detenu[0] == 0 && detenu[1] == 0)
-    EcritLigneSynthese(y, 3, partiel, 0, 0);
-  else if (detenu[0] == 0)
-    EcritLigneSynthese(y, 3, partiel, 0, va[1]);
-  else if (detenu[1] == 0)
-    EcritLigneSynthese(y, 3, partiel, va[0], 0);
   const double frais[] = {Double(s, f::FraisCession(1)), Double(s, f::FraisCession(2))};
-  EcritLigneSynthese(y, 4, "Frais de cession (honoraires d'experts...)", frais[0], frais[1]);
-
-  int n = 5;
-  if (s.octets[f::CasDonationUsufruit] != 0) {
-    EcritLigneSynthese(y, n, "Droits de donation", Double(s, f::DroitsDonation(1)),
-                       Double(s, f::DroitsDonation(2)));
-    float pleinePropriete = 0;
-    for (int p = 1; p <= 2; ++p)
-      for (int k = 1; k <= kDonatairesCession; ++k)
-        pleinePropriete += static_cast<float>(Double(s, f::PctDonnePP(p, k)));
-    if (pleinePropriete > 0) {
-      const auto np = deux(f::DroitsDonationNP);
-      EcritLigneSynthese(y, ++n, "Droits de donation (pour la seule NP)", np[0], np[1]);
-    }
-    ++n;
-  }
   const auto net = deux(f::MontantCessionNet);
-  EcritLigneSynthese(y, n++, "Cession nette de frais déductibles", net[0], net[1]);
+  EcritLigneSynthese(y.l, n++, "Cession nette de frais déductibles", net[0], net[1]);
   const auto pv = deux(f::PlusValueCession);
-  EcritLigneSynthese(y, n++, "Plus-value de cession", pv[0], pv[1]);
+  EcritLigneSynthese(y.l, n++, "Plus-value de cession", pv[0], pv[1]);
   if (s.octets[f::CasDonationUsufruit] != 0) {
     auto taxable = [&](int p) {
       return Simple(s, f::PVImposableOnereuse(p)) + Simple(s, f::PVImposableDirecte(p)) +
              Simple(s, f::PVImposableDonation(p));
     };
-    EcritLigneSynthese(y, n, "Plus-value taxable", taxable(1), taxable(2));
+    EcritLigneSynthese(y.l, n, "Plus-value taxable", taxable(1), taxable(2));
   } else if (s.octets[f::CasCessionFamiliale] != 0) {
     const auto bareme = deux(f::PVImposableBareme);
-    EcritLigneSynthese(y, n, "Plus-Value taxable", bareme[0], bareme[1]);
+    EcritLigneSynthese(y.l, n, "Plus-Value taxable", bareme[0], bareme[1]);
   }
   ++n;
   const auto impot = deux(f::ImpotTotal);
-  EcritLigneSynthese(y, n++, "Impôt PV + PS + CEHR", impot[0], impot[1]);
-  EcritLigneSynthese(y, n, "Produit de cession net d'impôt", net[0] - (impot[0] + frais[0]),
+  EcritLigneSynthese(y.l, n++, "Impôt PV + PS + CEHR", impot[0], impot[1]);
+  EcritLigneSynthese(y.l, n, "Produit de cession net d'impôt", net[0] - (impot[0] + frais[0]),
                      net[1] - (impot[1] + frais[1]));
 }
 
-struct Totaux {
-  float cout = 0, net = 0, pourcentage = 0;
-};
-
-std::string Colonnes(const RSimCession& s, size_t (*champ)(int, int), int p) {
-  std::string r;
-  for (int c = 1; c <= 4; ++c) r += (c > 1 ? "," : "") + Entier(Simple(s, champ(c, p)));
-  return r;
-}
-
-void EcritPartiesPersonne(const Synthese& y, int p, Totaux& tot) {
-  const RSimCession& s = y.s;
-  LignesCession& l = y.l;
-  const std::string code = "IWSIMCESPV" + Chiffre(p) + "2";
-  l.EcritCellules(code, 1,
-                  ",Montant reçu à la suite de la cession," + Colonnes(s, f::MontantRecu, p));
-  l.EcritCellules(code, 2, ",Impôt de plus-value / prélèvements sociaux," +
-                               Colonnes(s, f::ImpotColonne, p));
-  const double droits = Double(s, f::DroitsDonation(p));
-  if (std::nearbyint(Double(s, f::PctDonne(p))) > 0) {
-    float pleinePropriete = 0;
-    for (int k = 1; k <= kDonatairesCession; ++k)
-      pleinePropriete += static_cast<float>(Double(s, f::PctDonnePP(p, k)));
-    // Duties of a gift with any full-ownership part go to that column.
-    l.EcritCellules(code, 3,
-                    ",Droits de donation," + (pleinePropriete > 0 ? "0,0,0," + Entier(droits)
-                                                                  : "0,0," + Entier(droits) + ",0"));
-  }
-  const double frais = Double(s, f::FraisCession(p));
-  l.EcritCellules(code, 4, ",Frais de cession (honoraires...)," + Entier(frais) + ",0,0,0");
-  l.EcritCellules(code, 5, ",Autres frais," + Colonnes(s, f::AutresFrais, p));
-  l.EcritCellules(code, 6,
-                  ",impôt sur plus-value en report," + Entier(Simple(s, f::ImpotPVReport(p))) + ",,,");
-  l.EcritCellules(code, 7, ",A réinvestir," + Colonnes(s, f::AReinvestir, p));
-  l.EcritCellules(code, 8, ",Total à réinvestir," + Entier(Simple(s, f::TotalAReinvestirCedant(p)) +
-                                                          Simple(s, f::TotalAReinvestirDemembre(p))));
-  // The person is told by number 2: the code has no room for the digit.
-  l.Ecrit("IWSIMCESREPF", 1,
-          l.dossier() + "," + s.Texte(f::ReinvestissementObligatoireA(p), 1) + "," +
-              s.Texte(f::ReinvestissementObligatoireB(p), 1) + "," + y.seq,
-          p);
-
-  for (int c = 1; c <= 4; ++c) tot.cout += Simple(s, f::AutresFrais(c, p));
-  tot.cout += static_cast<float>(frais) + static_cast<float>(droits) + Simple(s, f::ImpotTotal(p)) +
-              Simple(s, f::ImpotPVReport(p));
-  tot.net += Simple(s, f::MontantCessionNet(p));
-  tot.pourcentage += static_cast<float>(Double(s, f::PctCedeDirect(p)) + Double(s, f::PctDonne(p)) +
-                                        Double(s, f::PctCedeOnereux(p)));
-}
-
-void EcritTotaux(const Synthese& y, const Totaux& tot) {
-  LignesCession& l = y.l;
-  l.EcritCellules("IWSIMCESTXT", 1,
-                  ",Le coût global de la cession s'élève à : " +
-                      FormateMontantTexte(Entier(tot.cout), true));
-  l.EcritCellules("IWSIMCESDR", 1, "," + y.s.Texte(f::CleParticipation, 17));
-  l.EcritCellules("IWSIMCESDR", 2, "," + Entier(tot.net));
-  l.EcritCellules("IWSIMCESDR", 3, "," + FormateReel(1, 2, tot.pourcentage));
-}
+// The share sale's own columns: what the seller and the holders of the
+// dismembered rights receive, and the tax on the deferred gains on a row of
+// its own.
+constexpr PartiesPersonneCession kPartiesVenteTitres{
+    f::MontantRecu(1, 1),         f::ImpotColonne(1, 1),
+    f::AutresFrais(1, 1),         f::AReinvestir(1, 1),
+    f::TotalAReinvestirCedant(1), f::TotalAReinvestirDemembre(1),
+    "Autres frais",               true};
 
 void EcritReinvestissements(const Synthese& y, const RTableReinvestissement& r) {
   LignesCession& l = y.l;
@@ -228,10 +140,164 @@ void EcritReinvestissements(const Synthese& y, const RTableReinvestissement& r) 
   l.EcritCellules("IWSIMCESREIT", 1, assuranceVie ? ",1" : ",0");
 }
 
-// The labels of the categories of investment, in the order of the report's
-// columns; a rubric table giving more than there are columns is told.
-std::array<std::string, kCategoriesReinvestissement + 1> LibellesCategories(ShareSaleStudy& e) {
-  std::array<std::string, kCategoriesReinvestissement + 1> libelles;
+void EcritAffectation(const Synthese& y, ShareSaleStudy& e) {
+  const RSimCession& s = y.s;
+  const auto libelles = LibellesCategoriesReinvestissement(e);
+  const std::string personne = PersonneCession(s);
+  const bool conjoint = personne == MotConjointCession(SituationCouple);
+  for (int m = 1; m <= y.personnes; ++m) {
+    float a = 0, b = 0;
+    auto ajoute = [&](int p) {
+      a += Simple(s, f::TotalAReinvestirCedant(p));
+      b += Simple(s, f::TotalAReinvestirDemembre(p));
+    };
+    if (personne == "Couple" && y.personnes == 1) {
+      ajoute(1);
+      ajoute(2);
+    } else if (personne == "Couple") {
+      ajoute(m);
+    } else if (personne == "Client") {
+      ajoute(1);
+    } else if (conjoint) {
+      ajoute(2);
+    }
+    const int tp = (m == 1 && !(y.personnes == 1 && conjoint)) ? 1 : 2;
+    // The person whose tables are read also tells whether the sale ends
+    // the activity.
+    TableAffectation t = LitTableAffectation(s, f::PctAffectationPP(tp, 1), f::RendementPP(tp, 1),
+                                             f::PctAffectationUS(tp, 1), f::RendementUS(tp, 1));
+    t.cedant = a;
+    t.demembre = b;
+    t.option = s.Texte(f::CessationActivite(tp), 1);
+    EcritTableAffectation(y.l, m, s, t, libelles);
+  }
+}
+
+}  // namespace synthese_vente_titres
+
+void EcritSyntheseImpSimCes(LignesCession& l) {
+  using namespace synthese_vente_titres;
+  ShareSaleStudy& e = l.etude();
+  const RSimCession& s = e.simulation;
+  RParticip part;
+  LitParticipationCession(s.Texte(sim_cession::CleParticipation, 17), part);
+  Synthese y{l, s, s.Texte(sim_cession::NumeroSimulation, 3), 1};
+  if (PersonneCession(s) == "Couple" && part.NUMFAM.Get() != "3") y.personnes = 2;
+
+  EcritSyntheseVente(y);
+  TotauxCession tot;
+  const PlageCedants plage = PlagePersonnesImpression(s);
+  for (int p = plage.premier; p <= plage.dernier; ++p)
+    EcritPartiesPersonneCession(l, s, p, kPartiesVenteTitres,
+                                Simple(s, sim_cession::ImpotTotal(p)), tot);
+  EcritTotauxCession(l, s, tot);
+  EcritReinvestissements(y, e.reinvestissement);
+  EcritAffectation(y, e);
+}
+
+int EcritDebutSyntheseCession(LignesCession& l, const RSimCession& s, const char* libellePersonnes,
+                              int personnes, const float detenus[2]) {
+  using namespace synthese_vente_titres;
+  auto nom = [&](int p) { return TexteCelluleInterfa(s.Texte(f::NomCedant(p), 20)); };
+  l.Ecrit("IWSIMCESPV1", 1,
+          l.dossier() + "," + libellePersonnes + "," + nom(1) + "," + nom(2) + "," +
+              TexteCelluleInterfa(PersonneCession(s)) + "," + s.Texte(f::NumeroSimulation, 3) +
+              "," + FormateEntier(personnes, 1));
+  const float montant[] = {Simple(s, f::MontantCession(1)), Simple(s, f::MontantCession(2))};
+  EcritLigneSynthese(l, 2, "Montant de la cession", montant[0], montant[1]);
+
+  const float cede[] = {Simple(s, f::PctCedeTotal(1)), Simple(s, f::PctCedeTotal(2))};
+  const double va[] = {Double(s, f::ValeurAcquisition(1)), Double(s, f::ValeurAcquisition(2))};
+  const std::string partiel =
+      "Valeur d'acquisition (frais compris) (" + Entier(static_cast<double>(cede[0]) + cede[1]) +
+      "%)";
+  if (cede[0] == detenus[0] && cede[1] == detenus[1])
+    EcritLigneSynthese(l, 3, "Valeur d'acquisition (frais compris)", va[0], va[1]);
+  else if (detenus[0] == 0 && detenus[1] == 0)
+    EcritLigneSynthese(l, 3, partiel, 0, 0);
+  else if (detenus[0] == 0)
+    EcritLigneSynthese(l, 3, partiel, 0, va[1]);
+  else if (detenus[1] == 0)
+    EcritLigneSynthese(l, 3, partiel, va[0], 0);
+  EcritLigneSynthese(l, 4, "Frais de cession (honoraires d'experts...)",
+                     Double(s, f::FraisCession(1)), Double(s, f::FraisCession(2)));
+
+  int n = 5;
+  if (s.octets[f::CasDonationUsufruit] != 0) {
+    EcritLigneSynthese(l, n, "Droits de donation", Double(s, f::DroitsDonation(1)),
+                       Double(s, f::DroitsDonation(2)));
+    float pleinePropriete = 0;
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= kDonatairesCession; ++k)
+        pleinePropriete += static_cast<float>(Double(s, f::PctDonnePP(p, k)));
+    if (pleinePropriete > 0)
+      EcritLigneSynthese(l, ++n, "Droits de donation (pour la seule NP)",
+                         Simple(s, f::DroitsDonationNP(1)), Simple(s, f::DroitsDonationNP(2)));
+    ++n;
+  }
+  return n;
+}
+
+void EcritPartiesPersonneCession(LignesCession& l, const RSimCession& s, int p,
+                                 const PartiesPersonneCession& d, float impot, TotauxCession& tot) {
+  using namespace synthese_vente_titres;
+  // Column c of person p.
+  auto colonnes = [&](size_t premiere) {
+    std::string r;
+    for (int c = 1; c <= 4; ++c)
+      r += (c > 1 ? "," : "") + Entier(Simple(s, premiere + 8 * (c - 1) + 4 * (p - 1)));
+    return r;
+  };
+  const std::string code = "IWSIMCESPV" + Chiffre(p) + "2";
+  l.EcritCellules(code, 1, ",Montant reçu à la suite de la cession," + colonnes(d.recu));
+  l.EcritCellules(code, 2, ",Impôt de plus-value / prélèvements sociaux," + colonnes(d.impot));
+  const double droits = Double(s, f::DroitsDonation(p));
+  if (std::nearbyint(Double(s, f::PctDonne(p))) > 0) {
+    float pleinePropriete = 0;
+    for (int k = 1; k <= kDonatairesCession; ++k)
+      pleinePropriete += static_cast<float>(Double(s, f::PctDonnePP(p, k)));
+    // Duties of a gift with any full-ownership part go to that column.
+    l.EcritCellules(code, 3,
+                    ",Droits de donation," + (pleinePropriete > 0 ? "0,0,0," + Entier(droits)
+                                                                  : "0,0," + Entier(droits) + ",0"));
+  }
+  const double frais = Double(s, f::FraisCession(p));
+  l.EcritCellules(code, 4, ",Frais de cession (honoraires...)," + Entier(frais) + ",0,0,0");
+  int n = 5;
+  l.EcritCellules(code, n++, "," + std::string(d.libelleAutres) + "," + colonnes(d.autres));
+  const float report = d.ligneReport ? Simple(s, f::ImpotPVReport(p)) : 0.0f;
+  if (d.ligneReport)
+    l.EcritCellules(code, n++, ",impôt sur plus-value en report," + Entier(report) + ",,,");
+  l.EcritCellules(code, n++, ",A réinvestir," + colonnes(d.reinvestir));
+  l.EcritCellules(code, n, ",Total à réinvestir," +
+                               Entier(Simple(s, d.totalCedant + 4 * (p - 1)) +
+                                      Simple(s, d.totalDemembre + 4 * (p - 1))));
+  // The person is told by number 2: the code has no room for the digit.
+  l.Ecrit("IWSIMCESREPF", 1,
+          l.dossier() + "," + s.Texte(f::ReinvestissementObligatoireA(p), 1) + "," +
+              s.Texte(f::ReinvestissementObligatoireB(p), 1) + "," +
+              s.Texte(f::NumeroSimulation, 3),
+          p);
+
+  for (int c = 1; c <= 4; ++c) tot.cout += Simple(s, d.autres + 8 * (c - 1) + 4 * (p - 1));
+  tot.cout += static_cast<float>(frais) + static_cast<float>(droits) + impot + report;
+  tot.net += Simple(s, f::MontantCessionNet(p));
+  tot.pourcentage += static_cast<float>(Double(s, f::PctCedeDirect(p)) + Double(s, f::PctDonne(p)) +
+                                        Double(s, f::PctCedeOnereux(p)));
+}
+
+void EcritTotauxCession(LignesCession& l, const RSimCession& s, const TotauxCession& tot) {
+  using namespace synthese_vente_titres;
+  l.EcritCellules("IWSIMCESTXT", 1,
+                  ",Le coût global de la cession s'élève à : " +
+                      FormateMontantTexte(Entier(tot.cout), true));
+  l.EcritCellules("IWSIMCESDR", 1, "," + s.Texte(f::CleParticipation, 17));
+  l.EcritCellules("IWSIMCESDR", 2, "," + Entier(tot.net));
+  l.EcritCellules("IWSIMCESDR", 3, "," + FormateReel(1, 2, tot.pourcentage));
+}
+
+LibellesReinvestissement LibellesCategoriesReinvestissement(ShareSaleStudy& e) {
+  LibellesReinvestissement libelles;
   int n = 0;
   bool complet = false;
   auto parcourt = [&](const std::string& depart, auto garde) {
@@ -250,124 +316,88 @@ std::array<std::string, kCategoriesReinvestissement + 1> LibellesCategories(Shar
     parcourt(famille, [](const std::string&, const std::string& num) { return num == "000"; });
   parcourt("04001", [](const std::string&, const std::string& num) { return num < "007"; });
   parcourt("05016", [](const std::string&, const std::string& num) { return num < "018"; });
-  if (complet) e.notes.push_back(kNoteCategoriesCompletes);
+  if (complet) e.notes.push_back(synthese_vente_titres::kNoteCategoriesCompletes);
   return libelles;
 }
 
-void EcritAffectation(const Synthese& y, ShareSaleStudy& e) {
-  const RSimCession& s = y.s;
-  LignesCession& l = y.l;
-  const auto libelles = LibellesCategories(e);
-  const std::string personne = PersonneCession(s);
-  const bool conjoint = personne == MotConjointCession(SituationCouple);
+TableAffectation LitTableAffectation(const RSimCession& s, size_t a, size_t b, size_t c, size_t d) {
+  TableAffectation t;
+  auto lit = [&](size_t o) { return static_cast<float>(ConvertitEnReel(s.Texte(o, 8))); };
+  for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
+    const size_t decalage = 9 * static_cast<size_t>(i - 1);
+    t.categories[i] = {lit(a + decalage), lit(b + decalage), lit(c + decalage), lit(d + decalage)};
+  }
+  return t;
+}
+
+void EcritTableAffectation(LignesCession& l, int h, const RSimCession& s, const TableAffectation& t,
+                           const LibellesReinvestissement& libelles) {
+  using namespace synthese_vente_titres;
   const bool cession = s.octets[f::CasCessionFamiliale] != 0 || s.octets[f::CasCessionTiers] != 0;
   const bool donation =
       s.octets[f::CasDonationUsufruit] != 0 || s.octets[f::CasDonationQuasiUsufruit] != 0;
-  for (int m = 1; m <= y.personnes; ++m) {
-    float a = 0, b = 0;
-    auto ajoute = [&](int p) {
-      a += Simple(s, f::TotalAReinvestirCedant(p));
-      b += Simple(s, f::TotalAReinvestirDemembre(p));
-    };
-    if (personne == "Couple" && y.personnes == 1) {
-      ajoute(1);
-      ajoute(2);
-    } else if (personne == "Couple") {
-      ajoute(m);
-    } else if (personne == "Client") {
-      ajoute(1);
-    } else if (conjoint) {
-      ajoute(2);
-    }
-    const int tp = (m == 1 && !(y.personnes == 1 && conjoint)) ? 1 : 2;
-    struct Categorie {
-      float pA, rA, pB, rB, aA, iA, aB, iB;
-    };
-    Categorie cat[kCategoriesReinvestissement + 1] = {};
-    float taA = 0, tiA = 0, taB = 0, tiB = 0, tpA = 0, tpB = 0;
-    auto lit = [&](size_t o) { return static_cast<float>(ConvertitEnReel(s.Texte(o, 8))); };
+  struct Montants {
+    float aA, iA, aB, iB;
+  };
+  Montants cat[kCategoriesReinvestissement + 1] = {};
+  float taA = 0, tiA = 0, taB = 0, tiB = 0, tpA = 0, tpB = 0;
+  for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
+    const TableAffectation::Categorie& p = t.categories[i];
+    Montants& c = cat[i];
+    c.aA = p.pA / 100 * t.cedant;
+    c.iA = p.rA / 100 * c.aA;
+    c.aB = p.pB / 100 * t.demembre;
+    c.iB = p.rB / 100 * c.aB;
+    taA += c.aA;
+    tiA += c.iA;
+    taB += c.aB;
+    tiB += c.iB;
+    tpA += p.pA;
+    tpB += p.pB;
+  }
+  auto cellules = [](std::initializer_list<std::string> c) {
+    std::string r;
+    for (const std::string& x : c) r += x + ",";
+    return r;
+  };
+  auto resteA = t.cedant - static_cast<float>(ArrondiEntier(taA));
+  auto resteB = t.demembre - static_cast<float>(ArrondiEntier(taB));
+  if (cession && donation) {
+    l.Ecrit("IWSIMCESREI2", h,
+            cellules({MontantAligne(true, 8, 1, taA), MontantAligne(true, 8, 1, tiA),
+                      MontantAligne(true, 8, 2, resteA), MontantAligne(false, 6, 1, taB),
+                      MontantAligne(false, 8, 1, tiB), MontantAligne(true, 8, 2, resteB), t.option,
+                      MontantAligneDecimales(false, 3, 1, tpA),
+                      MontantAligneDecimales(false, 3, 1, tpB)}));
     for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
-      Categorie& c = cat[i];
-      c.pA = lit(f::PctAffectationPP(tp, i));
-      c.rA = lit(f::RendementPP(tp, i));
-      c.pB = lit(f::PctAffectationUS(tp, i));
-      c.rB = lit(f::RendementUS(tp, i));
-      c.aA = c.pA / 100 * a;
-      c.iA = c.rA / 100 * c.aA;
-      c.aB = c.pB / 100 * b;
-      c.iB = c.rB / 100 * c.aB;
-      taA += c.aA;
-      tiA += c.iA;
-      taB += c.aB;
-      tiB += c.iB;
-      tpA += c.pA;
-      tpB += c.pB;
-    }
-    // The person whose tables are read also tells whether the sale ends
-    // the activity.
-    const std::string cessation = s.Texte(f::CessationActivite(tp), 1);
-    auto cellules = [](std::initializer_list<std::string> c) {
-      std::string r;
-      for (const std::string& x : c) r += x + ",";
-      return r;
-    };
-    auto resteA = a - static_cast<float>(ArrondiEntier(taA));
-    auto resteB = b - static_cast<float>(ArrondiEntier(taB));
-    if (cession && donation) {
-      l.Ecrit("IWSIMCESREI2", m,
-              cellules({MontantAligne(true, 8, 1, taA), MontantAligne(true, 8, 1, tiA),
-                        MontantAligne(true, 8, 2, resteA), MontantAligne(false, 6, 1, taB),
-                        MontantAligne(false, 8, 1, tiB), MontantAligne(true, 8, 2, resteB),
-                        cessation, MontantAligneDecimales(false, 3, 1, tpA),
-                        MontantAligneDecimales(false, 3, 1, tpB)}));
-      for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
-        const Categorie& c = cat[i];
-        l.Ecrit("IWSIMCESREI2", m,
-                cellules({TexteCelluleInterfa(libelles[i]), MontantAligne(false, 6, 1, c.aA),
-                          MontantAligne(false, 6, 1, c.aB), MontantAligne(false, 6, 1, c.iA),
-                          MontantAligne(false, 6, 1, c.iB), MontantAligneDecimales(false, 3, 1, c.pA),
-                          Taux(c.rA), MontantAligneDecimales(false, 3, 1, c.pB), Taux(c.rB)}),
-                i);
-      }
-      continue;
-    }
-    // One amount only: the seller's when he sells, else the usufruct's.
-    const bool pp = cession;
-    l.Ecrit("IWSIMCESREI1", m,
-            cellules({MontantAligne(false, 8, 1, pp ? taA : taB),
-                      MontantAligne(false, 8, 1, pp ? tiA : tiB),
-                      MontantAligne(pp, 8, 2, pp ? resteA : resteB), cessation,
-                      MontantAligneDecimales(false, 3, 1, pp ? tpA : tpB)}));
-    for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
-      const Categorie& c = cat[i];
-      l.Ecrit("IWSIMCESREI1", m,
-              cellules({TexteCelluleInterfa(libelles[i]), MontantAligne(false, 6, 1, pp ? c.aA : c.aB),
-                        MontantAligne(false, 6, 1, pp ? c.iA : c.iB),
-                        MontantAligneDecimales(false, 3, 1, pp ? c.pA : c.pB),
-                        Taux(pp ? c.rA : c.rB)}),
+      const Montants& c = cat[i];
+      const TableAffectation::Categorie& p = t.categories[i];
+      l.Ecrit("IWSIMCESREI2", h,
+              cellules({TexteCelluleInterfa(libelles[i]), MontantAligne(false, 6, 1, c.aA),
+                        MontantAligne(false, 6, 1, c.aB), MontantAligne(false, 6, 1, c.iA),
+                        MontantAligne(false, 6, 1, c.iB), MontantAligneDecimales(false, 3, 1, p.pA),
+                        Taux(p.rA), MontantAligneDecimales(false, 3, 1, p.pB), Taux(p.rB)}),
               i);
     }
+    return;
   }
-}
-
-}  // namespace synthese_vente_titres
-
-void EcritSyntheseImpSimCes(LignesCession& l) {
-  using namespace synthese_vente_titres;
-  ShareSaleStudy& e = l.etude();
-  const RSimCession& s = e.simulation;
-  RParticip part;
-  LitParticipationCession(s.Texte(sim_cession::CleParticipation, 17), part);
-  Synthese y{l, s, s.Texte(sim_cession::NumeroSimulation, 3), 1};
-  if (PersonneCession(s) == "Couple" && part.NUMFAM.Get() != "3") y.personnes = 2;
-
-  EcritSyntheseVente(y);
-  Totaux tot;
-  const PlageCedants plage = PlagePersonnesImpression(s);
-  for (int p = plage.premier; p <= plage.dernier; ++p) EcritPartiesPersonne(y, p, tot);
-  EcritTotaux(y, tot);
-  EcritReinvestissements(y, e.reinvestissement);
-  EcritAffectation(y, e);
+  // One amount only: the seller's when he sells, else the dismembered one.
+  const bool pp = cession;
+  l.Ecrit("IWSIMCESREI1", h,
+          cellules({MontantAligne(false, 8, 1, pp ? taA : taB),
+                    MontantAligne(false, 8, 1, pp ? tiA : tiB),
+                    MontantAligne(pp, 8, 2, pp ? resteA : resteB), t.option,
+                    MontantAligneDecimales(false, 3, 1, pp ? tpA : tpB)}));
+  for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
+    const Montants& c = cat[i];
+    const TableAffectation::Categorie& p = t.categories[i];
+    l.Ecrit("IWSIMCESREI1", h,
+            cellules({TexteCelluleInterfa(libelles[i]), MontantAligne(false, 6, 1, pp ? c.aA : c.aB),
+                      MontantAligne(false, 6, 1, pp ? c.iA : c.iB),
+                      MontantAligneDecimales(false, 3, 1, pp ? p.pA : p.pB),
+                      Taux(pp ? p.rA : p.rB)}),
+            i);
+  }
 }
 
 }  // namespace velmora
