@@ -13,6 +13,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/print_keys.h"
 #include "foundation/text/wording.h"
+#include "simulations/disposal/partnership_sale_summary.h"
 #include "simulations/disposal/share_sale_loader.h"
 #include "simulations/disposal/share_sale_print.h"
 #include "simulations/products/product_frame.h"
@@ -26,14 +27,6 @@ RTitresCedes TitresCedes;
 namespace lignes_cession_associe {
 
 namespace f = sim_cession;
-
-// A study read back: the full record, and its share-sale part through which
-// the share sale's row writer, gifts and holding check are reused.
-struct EtudeAssocie {
-  const DispositionCessionAssocie& disposition;
-  RSimCessionAssocie enregistrement;
-  ShareSaleStudy commune;
-};
 
 std::string Entier(double x) { return FormateReel(1, 0, x); }
 std::string Taux(double x) { return FormateReel(1, 2, x); }
@@ -200,7 +193,7 @@ void EcritCessionPersonne(LignesCession& l, EtudeAssocie& e, int p,
 void PrepareImpSimAssocie(const DispositionCessionAssocie& d, const std::string& cleSimulation,
                           const std::string& cleImpression, SaisieParticipationCession saisie) {
   const std::string cleSim = CopyFrom(cleSimulation, 1, 28);
-  EtudeAssocie e{d, {}, {}};
+  EtudeAssocie e{d, {}, {}, {}};
   if (!ChargeEtudeAssocie(e, cleSim)) {
     EnvoieCommandeWD(MessageSimulationCessionIntrouvable(cleSim));
     return;
@@ -214,6 +207,7 @@ void PrepareImpSimAssocie(const DispositionCessionAssocie& d, const std::string&
     EcritParametres(l, e);
     const PlageCedants plage = PlagePersonnesImpression(e.commune.simulation);
     for (int p = plage.premier; p <= plage.dernier; ++p) EcritCessionPersonne(l, e, p, saisie);
+    EcritSyntheseImpSimAssocie(l, e);
   });
   for (const std::string& note : e.commune.notes) EnvoieCommandeWD("INFO," + note);
 }

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "common/scripted_host_support.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/text/wording.h"
+#include "simulations/disposal/partnership_sale_summary.h"
 #include "simulations/disposal/share_sale_fixture.h"
 #include "simulations/disposal/share_sale_loader.h"
 #include "simulations/print_rows_support.h"
@@ -62,6 +65,70 @@ class PartnershipSaleRows : public ShareSaleTest {
     return s;
   }
 
+  // What the host's computation leaves for the synthesis: each associate
+  // sells for 400 000 and gains 388 000 on the direct sale, taxed at the
+  // flat rate and the levies, and is to reinvest the rest, 60 % and 40,5 %
+  // of it in the first two categories.
+  static void Synthese(RSimCessionAssocie& s, const DispositionCessionAssocie& d) {
+    auto parPersonne = [&](size_t client, int p, float v) { s.FixeNombre<float>(client + 4 * (p - 1), v); };
+    for (int p = 1; p <= 2; ++p) {
+      s.FixeNombre<float>(f::MontantCession(p), 400000);
+      s.FixeNombre<float>(f::MontantCessionNet(p), 398000);
+      s.FixeNombre<float>(f::PctCedeTotal(p), 50);
+      s.FixeNombre<float>(f::PVCessionDirecte(p), 388000);
+      parPersonne(d.montantRecu, p, 400000);
+      parPersonne(d.impotColonne, p, 116400);
+      parPersonne(d.autresFrais, p, 100);
+      parPersonne(d.aReinvestir, p, 281500);
+      parPersonne(d.totalAReinvestirCedant, p, 281500);
+      parPersonne(d.totalAReinvestirDemembre, p, 1000);
+      parPersonne(d.impotPVPS, p, 116400);
+      const char* pct[][2] = {{"60", "40,5"}, {"3", "2"}, {"10", ""}, {"1.5", ""}};
+      for (int t = 0; t < 4; ++t)
+        for (int i = 0; i < 2; ++i)
+          s.FixeTexte(d.pctReinvestissement[p - 1][t] + 9 * i, 8, pct[t][i]);
+    }
+    parPersonne(d.resteAReinvestir, 1, 100.6f);
+    parPersonne(d.resteAReinvestir, 2, 200.2f);
+    s.FixeTexte(d.OptionReinvestissement(1), 1, "1");
+    s.FixeTexte(f::ReinvestissementObligatoireA(1), 1, "O");
+    if (d.Fonds()) {
+      namespace g = sim_cession_fonds;
+      s.FixeNombre<float>(g::PVLongTermeFonds, 776000);
+      s.FixeNombre<float>(g::PVCourtTermeFonds, 20000);
+      s.FixeNombre<float>(g::TauxImpositionCourtTerme, 30);
+      for (int p = 1; p <= 2; ++p) {
+        parPersonne(g::PVLongTermeFondsPersonneA, p, 388000);
+        parPersonne(g::PVCourtTermeFondsPersonneA, p, 10000);
+        parPersonne(g::PVCourtTermeFondsPersonneB, p, 2000);
+        parPersonne(g::BaseImpotLongTerme, p, 388000);
+        parPersonne(g::ImpotLongTerme, p, 49664);
+        parPersonne(g::BaseImpotCourtTerme, p, 8000);
+        parPersonne(g::ImpotCourtTerme, p, 2400);
+        parPersonne(g::BasePSLongTerme, p, 388000);
+        parPersonne(g::PSLongTerme, p, 66736);
+      }
+    } else {
+      namespace g = sim_cession_parts;
+      for (int p = 1; p <= 2; ++p) {
+        parPersonne(g::AssiettePVLongTerme, p, 388000);
+        parPersonne(g::AssiettePSLongTerme, p, 388000);
+        s.FixeNombre<float>(f::IRCessionDirecte(p), 49664);
+        s.FixeNombre<float>(f::PSCessionDirecte(p), 66736);
+      }
+    }
+  }
+
+  static void Rubriques(int nombre) {
+    for (int k = 1; k <= nombre; ++k) {
+      HRaz("RUBRIQUE");
+      EcritTexteItemHF("RUBRIQUE", 1, "07");
+      EcritTexteItemHF("RUBRIQUE", 2, FormateEntier(k, 3));
+      EcritTexteItemHF("RUBRIQUE", 3, k == 1 ? "Assurance-Vie" : "Contrat " + std::to_string(k));
+      HAjoute("RUBRIQUE");
+    }
+  }
+
   static void Stocke(const RSimCessionAssocie& s, const DispositionCessionAssocie& d) {
     SupprimeParPrefixe("PRODUITS", "CLEFPROD", s.Texte(0, 8));
     HRaz("PRODUITS");
@@ -100,6 +167,7 @@ TEST_F(PartnershipSaleRows, ABusinessAndASharesStudyMatchTheirGoldenDumps) {
   } cas[] = {{kCessionFonds, "SIMCFD00", "Couple", PrepareImpSimCFD, "partnership_business_sale.txt"},
              {kCessionParts, "SIMCIR00", "Client", PrepareImpSimCIR, "partnership_shares_sale.txt"}};
   Associes();
+  Rubriques(3);
   for (const auto& c : cas) {
     SCOPED_TRACE(c.type);
     RSimCessionAssocie s = Etude(c.d, c.type, c.personne);
@@ -114,10 +182,110 @@ TEST_F(PartnershipSaleRows, ABusinessAndASharesStudyMatchTheirGoldenDumps) {
     s.FixeTexte(f::ExoConditionnelle(1), 1, "O");
     s.FixeNombre<double>(f::PctCedeOnereux(1), 35);
     if (c.d.typeCessionAssocie) s.octets[c.d.typeCessionAssocie] = 1;
+    Synthese(s, c.d);
     Stocke(s, c.d);
     c.prepare(Cle(c.type), kCleJobAssocie, SaisieParticipationCession::Lot);
     CompareAuFichier(JointLignesCession(LignesInterfa(kCleJobAssocie)), c.fichier);
   }
+}
+
+TEST_F(PartnershipSaleRows, APartnersSaleIsDetailedAndReinvestedOnTheSecondPerson) {
+  SituationCouple = 2;
+  Associes();
+  Rubriques(1);
+  RSimCessionAssocie s = Etude(kCessionFonds, "SIMCFD00", "Partenaire");
+  Synthese(s, kCessionFonds);
+  namespace g = sim_cession_fonds;
+  // Only the partner's figures tell whose detail and totals are read.
+  s.FixeNombre<float>(g::PVLongTermeFondsPersonneA + 4, 200000);
+  s.FixeNombre<float>(kCessionFonds.PctDroitsDetenus(2), 25);
+  s.FixeNombre<float>(kCessionFonds.totalAReinvestirCedant, 0);
+  s.FixeNombre<float>(kCessionFonds.totalAReinvestirDemembre, 0);
+  s.FixeTexte(kCessionFonds.pctReinvestissement[1][0], 8, "50");
+  Stocke(s, kCessionFonds);
+  PrepareImpSimCFD(Cle("SIMCFD00"), kCleJobAssocie);
+  EXPECT_EQ(Texte("IWSIMCEEIF0", 10),
+            "Quote part de la plus-value à long terme sur le fonds (lié au % détenu) = (776 000 x "
+            "25.00 %) = 200 000 €");
+  // 50 % and 40,5 % of the partner's 281 500: her own tables, not a total
+  // of 0 as under the literal "Conjoint".
+  EXPECT_EQ(Texte("IWSIMCESREI1", 1, 1).substr(0, 23), "Assurance-Vie, 140 750,");
+  // 140 750 + 114 007.50 in single precision.
+  EXPECT_EQ(Texte("IWSIMCESREI1", 1).substr(0, 14), "      254 757,");
+  EXPECT_FALSE(Presente("IWSIMCESPV12"));
+  EXPECT_EQ(Texte("IWSIMCESPV22", 7), CodeDossierCourant + ",Total à réinvestir,282500,001");
+}
+
+TEST_F(PartnershipSaleRows, ASharesSaleWithoutALongTermGainTaxesNothingOnABase) {
+  Associes();
+  RSimCessionAssocie s = Etude(kCessionParts, "SIMCIR00", "Client");
+  Synthese(s, kCessionParts);
+  s.FixeNombre<float>(f::PVCessionDirecte(1), 0);
+  s.octets[kCessionParts.typeCessionAssocie] = 1;
+  Stocke(s, kCessionParts);
+  PrepareImpSimCIR(Cle("SIMCIR00"), kCleJobAssocie);
+  // Lines 7 and 8 missing, the tax on lines 8 and 9, three rows further.
+  EXPECT_EQ(Texte("IWSIMCEEIF0", 10), "");
+  EXPECT_EQ(Texte("IWSIMCEEIF0", 11),
+            "Impôt sur PV à long terme = (388 000 x 12.80 %) = 49 664 €");
+  EXPECT_EQ(Texte("IWSIMCEEIF0", 12),
+            "Prélèvements sociaux sur PV à long terme = (388 000 x 17.20 %) = 66 736 €");
+  EXPECT_EQ(Texte("IWSIMCEEIF0", 13), "<absent>");
+}
+
+TEST_F(PartnershipSaleRows, WithoutItsHoldingTheDetailIsLeftEmpty) {
+  Stocke(Etude(kCessionFonds, "SIMCFD00", "Client"), kCessionFonds);
+  ScriptedHostForTest hote("");
+  PrepareImpSimCFD(Cle("SIMCFD00"), kCleJobAssocie);
+  EXPECT_EQ(Texte("IWSIMCEEIF0", 2), "#Détail du calcul de la plus-value");
+  for (int n : {4, 20, 33}) EXPECT_EQ(Texte("IWSIMCEEIF0", n), "") << n;
+  EXPECT_EQ(Texte("IWSIMCEEIF0", 34), "<absent>");
+}
+
+TEST_F(PartnershipSaleRows, WithoutASaleTheTablesShareOutTheDismemberedAmount) {
+  Associes();
+  Rubriques(2);
+  RSimCessionAssocie s = Etude(kCessionParts, "SIMCIR00", "Client");
+  Synthese(s, kCessionParts);
+  s.octets[f::CasCessionTiers] = 0;
+  Stocke(s, kCessionParts);
+  PrepareImpSimCIR(Cle("SIMCIR00"), kCleJobAssocie);
+  // 10 % of 1 000 and its 1,5 % (1.4999 in single precision); 900 left.
+  EXPECT_EQ(Texte("IWSIMCESREI1", 1, 1), "Assurance-Vie,        100,            1,   10   ,1.50 %,");
+  EXPECT_EQ(Texte("IWSIMCESREI1", 1),
+            "             100,                 1,             900 €,1,   10   ,");
+}
+
+// No stored field gives the exemptions; a state given in memory explains
+// itself from line 3 on and pushes the fixed lines down.
+TEST_F(PartnershipSaleRows, AnExemptionsLinesComeBeforeTheRatesItReduces) {
+  Associes();
+  EtudeAssocie e{kCessionFonds, Etude(kCessionFonds, "SIMCFD00", "Client"), {}, {}};
+  Synthese(e.enregistrement, kCessionFonds);
+  std::memcpy(e.commune.simulation.octets, e.enregistrement.octets, kTailleSimCession);
+  EtatExoneration& x = e.exonerations[0];
+  x.drapeaux = kExoPetiteEntreprise;
+  x.tauxPlusValue = x.tauxPrelevements = 40;
+  x.valeurEntreprise = 800000;
+  PrepareDetailPlusValueCFD(e, 1);
+  const LignesDetailPlusValue& l = LignesDetailPlusValueCFD;
+  const std::vector<std::string> attendu = {
+      "Détail PV proportionnelles (Art.238 quindecies)",
+      "",
+      "Il y a exonération partielle de la plus-value lorsque la valeur de l'entreprise est "
+      "comprise entre 500 000 € et 1 000 000 €.",
+      "Le taux d'exonération se calcule comme suit : (1 000 000 - 800 000) / (1 000 000 - 500 000) "
+      "= 40.00 %",
+      "",
+      "Taux de taxation de la plus-value sur le fonds et les parts : 60.00 %",
+      "Taux de taxation des prélèvements sociaux sur le fonds et les parts : 60.00 %",
+  };
+  for (size_t i = 0; i < attendu.size(); ++i) EXPECT_EQ(l.lignes[0][i], attendu[i]) << i + 1;
+  EXPECT_EQ(l.lignes[0][10], "Application du : 238 quindecies");
+  EXPECT_EQ(l.lignes[0][12],
+            "Assiette de plus-value à long terme sur le fonds = (388 000 x 60.00 %) = 232 800 €");
+  EXPECT_EQ(l.lignes[0][19], "fin ligne");
+  EXPECT_EQ(l.lignes[0][20], "");
 }
 
 TEST_F(PartnershipSaleRows, TheAssociatesActivityNamesTheSale) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace velmora::testing {
 namespace {
 
@@ -37,6 +40,54 @@ TEST(PartnershipGainExemption, TheFlagsAndRatesNameTheExemption) {
     const EtatExoneration e{c.drapeaux, c.pv, c.ps};
     EXPECT_EQ(DonneLibelleExonerationCFD(e, true), c.longue);
     EXPECT_EQ(DonneLibelleExonerationCFD(e, false), c.courte);
+  }
+}
+
+TEST(PartnershipGainExemption, EachSetExemptionExplainsItsThresholds) {
+  EtatExoneration services{kExoPrestationsServices, 100, 100};
+  EtatExoneration ventes{kExoVentes, 40, 40};
+  ventes.chiffreAffairesVentes[0] = 200000;
+  ventes.chiffreAffairesVentes[1] = 110000;
+  EtatExoneration societe{kExoPetiteEntreprise | kExoDepartRetraite, 0, 0};
+  EtatExoneration retraite{kExoDepartRetraite, 55, 0};
+  retraite.immobilierExclu = true;
+  EtatExoneration sansChiffre{kExoPrestationsServices, 30, 30};
+  const struct {
+    const char* cas;
+    EtatExoneration e;
+    bool parts;
+    std::vector<std::string> lignes;
+  } cas[] = {
+      {"none", {}, false, {}},
+      {"services, whole", services, false,
+       {"Il y a exonération totale de la plus-value lorsque le montant du chiffre d'affaires "
+        "(moyen HT des 2 exercices précédents) en prestation de services de l'entreprise est "
+        "inférieure à 90 000 €."}},
+      {"sales, partial", ventes, false,
+       {"Il y a exonération partielle de la plus-value lorsque le montant du chiffre d'affaires "
+        "(moyen HT des 2 exercices précédents) en vente + prestation de services de l'entreprise "
+        "est compris entre 250 000 € et 350 000 €.",
+        "Le taux d'exonération se calcule comme suit : (350 000 - 310 000) / (350 000 - 250 000) = "
+        "40.00 %"}},
+      {"small company and retirement, none", societe, false,
+       {"Il y a aucune exonération de plus-value lorsque la valeur de l'entreprise est supérieure à "
+        "1 000 000 €.",
+        "L'application de l'article 151 septies A permet d'exonérer la plus-value  en totalité, "
+        "mais les prélèvements sociaux restent dus."}},
+      {"the shares study's small company, none", societe, true,
+       {"Il n'y a aucune exonération de plus-value lorsque la valeur de des parts cédées est "
+        "supérieure à 1 000 000 €.",
+        "L'application de l'article 151 septies A permet d'exonérer la plus-value  en totalité, "
+        "mais les prélèvements sociaux restent dus."}},
+      {"retirement after a partial rate", retraite, false,
+       {"De plus, compte tenu de l'application de l'article 151 septies A, le solde de la "
+        "plus-value est exonéré en totalité, mais les prélèvements sociaux restent dus."}},
+      // A partial rate with no turnover to compute it from says nothing.
+      {"partial without turnover", sansChiffre, false, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    EXPECT_EQ(LignesExonerationAssocie(c.e, c.parts), c.lignes);
   }
 }
 
