@@ -11,6 +11,7 @@
 #include "shell/dossiers/asset_duplication.h"
 #include "shell/dossiers/dossier_deletion.h"
 #include "shell/menu/modules.h"
+#include "simulations/disposal/register.h"
 #include "simulations/furnished/register.h"
 #include "simulations/products/household_tax.h"
 #include "simulations/products/register.h"
@@ -37,6 +38,7 @@ void RegisterAll() {
   RegisterProductProducers();
   RegisterRealEstateProducers();
   RegisterFurnishedProducers();
+  RegisterDisposalProducers();
   // Report classes.
   RegisterWealthReviewReports();
   RegisterOlderWealthReviewReports();

@@ -62,9 +62,9 @@ class ShareSaleTest : public HoldingsTest {
   }
 
   // The household's income-tax row: its taxable income.
-  static void RevenuImposable(float revenu) {
+  static void RevenuImposable(float revenu, const std::string& foyer = kFoyerParts + "1") {
     HRaz("IMPOTS");
-    EcritTexteItemHF("IMPOTS", 1, kFoyerParts + "1");
+    EcritTexteItemHF("IMPOTS", 1, foyer);
     EcritTexteItemHF("IMPOTS", 2, "51001");
     EcritTexteItemHF("IMPOTS", 3, "001");
     for (int k = 0; k < 12; ++k) EcritReelItemHF("IMPOTS", 20, k == 0 ? revenu : 0, k);

@@ -54,12 +54,7 @@ class ShareSaleRows : public ShareSaleTest {
 TEST_F(ShareSaleRows, DurandsSampleStudyMatchesItsGoldenDump) {
   ChargeEchantillonDurand();
   if (HasFatalFailure()) return;
-  HRaz("IMPOTS");
-  EcritTexteItemHF("IMPOTS", 1, "0100000211");
-  EcritTexteItemHF("IMPOTS", 2, "51001");
-  EcritTexteItemHF("IMPOTS", 3, "001");
-  EcritReelItemHF("IMPOTS", 20, 85500, 0);
-  HAjoute("IMPOTS");
+  RevenuImposable(85500, "0100000211");
   PrepareImpSimCes("SIMCES00        010000021001", kCleJobCes);
   const std::vector<std::string> lignes = LignesInterfa(kCleJobCes);
   CompareAuFichier(JointLignesCession(lignes), "durand_share_sale.txt");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/scripted_host_support.h"
+#include "simulations/collection_support.h"
 #include "simulations/products/product_fixture.h"
 #include "wizard/collect/data_collection.h"
 #include "wizard/collect/producer_table.h"
@@ -13,12 +14,7 @@
 namespace velmora {
 namespace {
 
-class SilentCollectionView : public VueCollecte {
- public:
-  void PrepareAttente(bool) override {}
-  void PositionJauge(int) override {}
-  void CliqueVisualiser() override {}
-};
+using testing::SilentCollectionView;
 
 class ProductProducersRegistration : public testing::ProduitsTest {
  protected:
@@ -50,14 +46,7 @@ TEST_F(ProductProducersRegistration, EveryNameTheBranchesCallIsRegistered) {
                      {&BranchesCollecte(), "IMPPURP"},   {&BranchesCollecte(), "IMPPPRP"},
                      {&BranchesLot(), "PURENTVI"},       {&BranchesLot(), "PPRENTVI"},
                      {&BranchesLot(), "PURACPAR"},       {&BranchesLot(), "PPRACPAR"}};
-  for (const Cas& c : cas) {
-    const BrancheCollecte* b = TrouveBranche(*c.branches, c.code);
-    ASSERT_NE(b, nullptr) << c.code;
-    for (const EtapeCollecte& e : b->etapes)
-      if (e.genre == GenreEtape::Appel) {
-        EXPECT_NE(TrouveProducteur(e.producteur), nullptr) << c.code << " " << e.producteur;
-      }
-  }
+  for (const Cas& c : cas) testing::ExpectBranchProducersRegistered(*c.branches, c.code);
 }
 
 TEST_F(ProductProducersRegistration, TheWizardsFreePaymentsBranchWritesTheStudy) {
