@@ -165,8 +165,9 @@ namespace synthese_cession_associe {
 
 // One person's detail being built. Lines are given by their place when no
 // exemption is set; an exemption's lines go from line 3 on and push the
-// later lines down by as many. At most 7 such lines and 18 of the longer
-// detail: the table's 30 always hold them.
+// later lines down by as many. At most 8 such lines (two per exemption, the
+// real estate's and the retirement's) and 18 of the longer detail: the
+// table's 30 always hold them.
 class Detail {
  public:
   // `objet` what the study sells, as its rates lines name it.
