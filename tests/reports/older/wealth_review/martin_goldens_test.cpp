@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/base/print_constants.h"
+#include "exchange/ifi_selections.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/database/work_areas.h"
@@ -59,8 +60,12 @@ class MartinGoldens : public testing::ReportHarness {
     NumeroUtilisateur = "01";
     AlloueZonesGlobales();
     DetailClientCourant = std::make_unique<TDetailClient>();
+    // The opening also settles which part of each asset the IFI taxes: none
+    // of the securities, accounts and life insurance.
+    MetAJourSelectionsIFI(CodeDossierCourant);
   }
   void TearDown() override {
+    ReinitialiseSelectionsIFI();
     LibereZonesGlobales();
     ReinitialiseEtatMenage();
     NumeroUtilisateur.clear();
@@ -169,14 +174,12 @@ TEST_F(MartinGoldens, IncomeTaxSummary) {
   EcritPdf("older_income_tax_martin");
 }
 
-// The base as this database's producer writes it without the study's
-// selection of assets: the main home 1 000 000 with its 30 % allowance and
-// the second home 520 000 (1 220 000), the let flat 520 000, the land
-// 40 000, and the securities 85 000, the accounts 47 000 and the life
-// insurance 150 000, less the debts 110 000 and 46 667 = 1 905 333; the tax
-// 500 000 x 0.5 % + 605 333 x 0.7 % = 6 737. The analysis record adds the two
-// future inheritances 300 000 and 100 000: a base of 2 305 333, the record's
-// IFI 7 563, 2 800 more than its current 4 763.
+// The base: the main home 1 000 000 with its 30 % allowance, the second
+// home 520 000, the let flat 520 000 and the land 40 000, less the loans
+// 110 000 and 70 000 x 10 / 15 = 1 623 333; the tax 500 000 x 0.5 % +
+// 323 333 x 0.7 % = 4 763. The analysis record adds the two future
+// inheritances 300 000 and 100 000: a base of 2 023 333, an IFI of
+// 2 023 333 x 0.7 % - 6 600 = 7 563, 2 800 more.
 TEST_F(MartinGoldens, Ifi) {
   PrepareImpIsf("010000011", 1, "OOO");
   Imprime<Timp_isf_V2>("IMPISF", true);
@@ -184,8 +187,8 @@ TEST_F(MartinGoldens, Ifi) {
   const std::string ancien = Imprime<Timp_isf>("IMPISF", false);
   EXPECT_EQ(Cellules(), actuel);
   for (const char* ligne :
-       {"Total|2 062 000|156 667||1 905 333|", "||||6 737|", "Montant de l'I.F.I.|:|6 737 €|",
-        "Assiette taxable réelle|1 905 333|", "Assiette taxable totale|2 305 333|",
+       {"Total|1 780 000|156 667||1 623 333|", "||||4 763|", "Montant de l'I.F.I.|:|4 763 €|",
+        "Assiette taxable réelle|1 623 333|", "Assiette taxable totale|2 023 333|",
         "Nouvel IFI|7 563|", "Supplément d'IFI|2 800|"})
     EXPECT_NE(std::find(actuel.begin(), actuel.end(), std::string(ligne)), actuel.end()) << ligne;
   EXPECT_EQ(CodeDossierCourant, "010000011");
