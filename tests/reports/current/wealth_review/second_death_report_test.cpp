@@ -395,13 +395,13 @@ TEST_F(SecondDeathReport, TheSecondDeathMovesToANewPageWhenItsHeirsWouldPassTwoH
                 std::to_string(i) + ",1000,10,\n";
     ChargeLignes(lignes);
     Timp_succ1_V2 rapport("IMPSUCC01", testing::kCleRapport, "AB000001", &signets, nullptr, &rtf, &canevas);
-    rapport.CodeClient = "AB0000012";
+    rapport.Chapitres.CodeClient = "AB0000012";
     Tsimpression s(&rapport);
     s.ChargePolices();
     s.SautPage(false, false, 10, 15);
     s.ImprimeElement("Titre", "SUCCESSION - décès en second;Récapitulatif des droits de succession ;DIVUVA");
     canevas.SetY(c.y);
-    rapport.ImprimeDroitsSecondDeces(s);
+    rapport.Chapitres.ImprimeDroitsSecondDeces(s);
     const std::string pages = Pages();
     const size_t second = pages.find("| en second de");
     ASSERT_NE(second, std::string::npos);

@@ -451,7 +451,7 @@ TEST_F(SuccessionReport, TheRemarksMoveToANewPageFromTwoHundredThirtyMillimetres
     NouvelleBase();
     ChargeEtude("IWCONVPARTE1|||INDIVIDUELLE,\n");
     Timp_succ_V2 rapport("IMPSUCC", testing::kCleRapport, "DU000001", &signets, nullptr, &rtf, &canevas);
-    rapport.CodePersonne = "DU0000011";
+    rapport.Chapitres.CodePersonne = "DU0000011";
     Tsimpression s(&rapport);
     s.ChargePolices();
     s.SautPage(false, false, 10, 15);
