@@ -14,6 +14,7 @@
 #include "exchange/ifi_selections.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/job_reader.h"
@@ -26,6 +27,8 @@
 #include "reports/current/wealth_review/ifi_report.h"
 #include "reports/current/wealth_review/ifi_simulation_report.h"
 #include "reports/current/wealth_review/income_tax_report.h"
+#include "reports/current/wealth_review/second_death_report.h"
+#include "reports/current/wealth_review/succession_report.h"
 #include "reports/current/wealth_review/yield_report.h"
 #include "reports/older/wealth_review/assets_report.h"
 #include "reports/older/wealth_review/flows_report.h"
@@ -33,12 +36,15 @@
 #include "reports/older/wealth_review/ifi_report.h"
 #include "reports/older/wealth_review/ifi_simulation_report.h"
 #include "reports/older/wealth_review/income_tax_report.h"
+#include "reports/older/wealth_review/second_death_report.h"
+#include "reports/older/wealth_review/succession_report.h"
 #include "reports/older/wealth_review/yield_report.h"
 #include "reports/support/report_harness.h"
 #include "simulations/wealth_review/assets_flows_chapters.h"
 #include "simulations/wealth_review/dossier_print.h"
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/income_tax_chapter.h"
+#include "simulations/wealth_review/succession_chapters.h"
 #include "simulations/wealth_review/yield_chapter.h"
 
 namespace velmora {
@@ -73,22 +79,33 @@ class MartinGoldens : public testing::ReportHarness {
     testing::ReportHarness::TearDown();
   }
 
-  // The job the producers wrote for a print code.
-  static std::string CleTravail(const std::string& code) {
+  // The job the producers wrote for a print code; with `apres`, the one
+  // that is not among those keys.
+  static std::string CleTravail(const std::string& code, const std::vector<std::string>& apres = {}) {
     for (const OptionsTravail& t : LitOptionsDesTravaux())
-      if (t.champs[kOptionCodeImpression] == code) return t.cle;
+      if (t.champs[kOptionCodeImpression] == code &&
+          std::find(apres.begin(), apres.end(), t.cle) == apres.end())
+        return t.cle;
     return "";
   }
+  static std::vector<std::string> ClesTravaux() {
+    std::vector<std::string> cles;
+    for (const OptionsTravail& t : LitOptionsDesTravaux()) cles.push_back(t.cle);
+    return cles;
+  }
+  // The job the next prints read, when not the code's first.
+  std::vector<std::string> anciensTravaux;
 
   // Prints the job in one layout; answers its pages as text.
   template <class Rapport>
-  std::string Imprime(const std::string& code, bool actuelles) {
+  std::string Imprime(const std::string& code, bool actuelles, const std::string& document = "") {
     Recommence();
-    const std::string cle = CleTravail(code);
+    const std::string cle = CleTravail(code, anciensTravaux);
     EXPECT_FALSE(cle.empty()) << code;
     ImpressionsActuelles = actuelles;
     {
-      Rapport rapport(code, cle, "010000011", &signets, &riche, &rtf, &canevas);
+      Rapport rapport(document.empty() ? code : document, cle, "010000011", &signets, &riche,
+                      &rtf, &canevas);
       rapport.Imprime("");
     }
     ImpressionsActuelles = true;
@@ -98,6 +115,22 @@ class MartinGoldens : public testing::ReportHarness {
   // Every table row's cells, the Talmo band rows left out: what both layouts
   // print of the same job.
   std::vector<std::string> Cellules() const { return testing::CellulesHorsBandes(trace); }
+
+  // Ticks every chapter of the person's succession study (CLIPART item
+  // `item` for the client, the next one for the partner).
+  // The partner's record is the client's, under the partner's code.
+  static void CocheSuccession(const std::string& personne, int item) {
+    const int n = item + (personne.back() - '1');
+    if (LitEnregistrementExact("CLIPART", "CODCLI", personne)) {
+      EcritTexteItemHF("CLIPART", n, "OOOOOOO");
+      HModifie("CLIPART");
+      return;
+    }
+    ASSERT_TRUE(LitEnregistrementExact("CLIPART", "CODCLI", personne.substr(0, 8) + "1"));
+    EcritTexteItemHF("CLIPART", 1, personne);
+    EcritTexteItemHF("CLIPART", n, "OOOOOOO");
+    HAjoute("CLIPART");
+  }
 
   static bool Contient(const std::string& pages, const std::string& texte) {
     return pages.find(Cp1252ToUtf8(texte)) != std::string::npos;
@@ -207,6 +240,76 @@ TEST_F(MartinGoldens, IfiSimulation) {
   EXPECT_EQ(CodeDossierCourant, "010000011");
   testing::CompareAvecGolden(std::string(kGoldenMartin) + "ifi_simulation.pages.txt", ancien);
   EcritPdf("older_ifi_simulation_martin");
+}
+
+// Each succession study printed by both layouts: the same rows of figures in
+// the same order, but each heir's allowance row, which only the current
+// layout draws. (Headings differ by their indents and title rows.)
+std::vector<std::string> LignesChiffrees(const std::vector<std::string>& cellules) {
+  std::vector<std::string> r;
+  for (const std::string& c : cellules)
+    if (c.find_first_of("0123456789") != std::string::npos && c.rfind("Abattement|", 0) != 0)
+      r.push_back(c);
+  return r;
+}
+
+TEST_F(MartinGoldens, FirstDeaths) {
+  struct Cas {
+    const char* personne;
+    const char* golden;
+    std::vector<std::string> lignes;  // cells both layouts print
+  };
+  // Pierre (the sample's README): the reserve 643 077 and the available
+  // portion 321 539 of 964 616; each child pays 50 541 on 261 731, Sophie
+  // nothing. Sophie: each child pays 45 321.
+  const Cas cas[] = {
+      {"010000011", "succession_pierre.pages.txt",
+       {"Valeur de la réserve|643 077|", "Valeur de la quotité disponible|321 539|",
+        "Droits à payer (*)|:|50 541|€|", "Droits à payer (*)|:|Exonéré||"}},
+      {"010000012", "succession_sophie.pages.txt", {"Droits à payer (*)|:|45 321|€|"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.personne);
+    CocheSuccession(c.personne, 22);
+    anciensTravaux = ClesTravaux();
+    PrepareImpSucc(c.personne, 1);
+    Imprime<Timp_succ_V2>("IMPSUCC", true);
+    const std::vector<std::string> actuel = Cellules();
+    const std::string ancien = Imprime<Timp_succ>("IMPSUCC", false);
+    EXPECT_EQ(LignesChiffrees(Cellules()), LignesChiffrees(actuel));
+    for (const std::string& ligne : c.lignes)
+      EXPECT_NE(std::find(actuel.begin(), actuel.end(), ligne), actuel.end()) << ligne;
+
+    // Three heirs: sections 6 to 8, the summary 9.
+    for (const char* entree : {"Répartition de la succession;IMPSUCC;5", "Droits de succession ;IMPSUCC;8",
+                               "Récapitulatif de la fiscalité;IMPSUCC;9"})
+      EXPECT_NE(std::find(signets.begin(), signets.end(), std::string(entree)), signets.end()) << entree;
+    testing::CompareAvecGolden(std::string(kGoldenMartin) + c.golden, ancien);
+  }
+  EcritPdf("older_succession_martin");
+}
+
+TEST_F(MartinGoldens, SecondDeaths) {
+  struct Cas {
+    const char* personne;
+    const char* golden;
+  };
+  const Cas cas[] = {{"010000012", "second_death_sophie.pages.txt"},
+                     {"010000011", "second_death_pierre.pages.txt"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.personne);
+    CocheSuccession(c.personne, 24);
+    anciensTravaux = ClesTravaux();
+    PrepareImpSucc2(c.personne, 1);
+    Imprime<Timp_succ1_V2>("IMPSUCC2", true, "IMPSUCC01");
+    const std::vector<std::string> actuel = Cellules();
+    const std::string ancien = Imprime<Timp_succ1>("IMPSUCC2", false, "IMPSUCC11");
+    EXPECT_EQ(LignesChiffrees(Cellules()), LignesChiffrees(actuel));
+    EXPECT_FALSE(actuel.empty());
+    EXPECT_TRUE(Contient(ancien, ", vous êtes veu"));
+    testing::CompareAvecGolden(std::string(kGoldenMartin) + c.golden, ancien);
+  }
+  EcritPdf("older_second_death_martin");
 }
 
 // The restructuring simulation's persons are named "(2) MARTIN": their
