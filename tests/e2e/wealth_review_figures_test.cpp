@@ -223,8 +223,9 @@ TEST_F(DemoStudy, TaxesAndWealthAgreeAcrossChapters) {
       {"IFI supplement", "2 800",
        {{"", "Analyse de l'imp\xC3\xB4t", "^Suppl\xC3\xA9ment d'IFI", -1},
         {"", "D\xC3\xA9tails", "^Soit un suppl\xC3\xA9ment de", -1}}},
-      // The base's total row: assets, debts, exempt, net.
-      {"IFI base", "1 623 333", {{"", "D\xC3\xA9tail", "^Total", 3}, {"", "Param\xC3\xA8tres", "^Total", 3}}},
+      // The base's total row: assets 1 780 000, debts 156 667, nothing
+      // exempt (an empty cell), net.
+      {"IFI base", "1 623 333", {{"", "D\xC3\xA9tail", "^Total", 2}, {"", "Param\xC3\xA8tres", "^Total", 2}}},
   };
   VerifieFigures(figures, &DemoStudy::Lus);
   using V = std::vector<std::string>;

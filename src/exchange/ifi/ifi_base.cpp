@@ -119,10 +119,10 @@ int DrapeauTransmission(const std::string& table) {
 const RSelectionIFI* Selection(const std::string& table, const Enreg& r) {
   if (table == "IMMOBUSA") return &SelectionsIFI[kIFIImmoUsage];
   if (table == "IMMORAPP") return &SelectionsIFI[kIFIImmoRapport];
-  if (table == "FONCIER") return &SelectionsIFI[kLigneIFIFoncier];
+  if (table == "FONCIER") return &SelectionsIFI[kIFIFoncier];
   if (table == "VALMOBIL") return &SelectionsIFI[kIFIValMob];
-  if (table == "PRIMEUNI") return &SelectionsIFI[kLigneIFIPrimeUnique];
-  if (table == "LIQUIDIT") return &SelectionsIFI[kLigneIFILiquidites];
+  if (table == "PRIMEUNI") return &SelectionsIFI[kIFIPrimeUnique];
+  if (table == "LIQUIDIT") return &SelectionsIFI[kIFILiquidites];
   if (table == "AUTREVAL") return &SelectionsIFI[kIFIAutres];
   if (table == "PARTICIP") {
     if (Texte(r, kRubrique, 5) != "60002") return &SelectionsIFI[kIFIParticip];

@@ -26,7 +26,6 @@ class CurrentLayoutReport : public LayoutReport {
   virtual void ImprimePiedMode1(Tsimpression& s);
   // The mention of mode 1 when the variant writes one.
   virtual std::string MentionPiedMode1() const;
-  virtual std::string NomPiedMode1() const { return NomDossierOuvert(); }
 
   // The standard mention at the left of the footer (EcritMentionGauche).
   void EcritMentionPied(Tsimpression& s, const std::string& droite);

@@ -137,6 +137,9 @@ class LayoutReport : public Timp_rtf_document {
  protected:
   static constexpr const char* kPiedPages = "Page <%page%>/<%nbpage%>";
 
+  // The name at the right of footer mode 1.
+  virtual std::string NomPiedMode1() const { return NomDossierOuvert(); }
+
   // The mention at the left of the footer, small enough to leave its room to
   // the text written after it at the right (mm between the two).
   void EcritMentionGauche(Tsimpression& s, const std::string& mention, const std::string& droite);

@@ -38,6 +38,12 @@ const std::vector<ClasseAncienne> kClassesIntegrees = {
     {"Timp_pnf", "wealth_review", "IMPSIMPNF", "Simulation",
      "Simulation plafonnement des niches fiscales", "INTERCALAIRE", "Entête de chapitre", "PIED1",
      FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    {"Timp_succ", "wealth_review", "IMPSUCC", "Dossier successoral", "Dossier successoral",
+     "INTERCALAIRE", "Entête de chapitre ;", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert,
+     false},
+    {"Timp_succ1", "wealth_review", "IMPSUCC2", "Dossier successoral décès en second",
+     "Dossier successoral (décès en second)", "INTERCALAIRE", "Entête de chapitre ;", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
     {"Timp_simisf", "wealth_review", "IMPSIMISF", "Simulation", "Simulation sur l'I.F.I.",
      "INTERCALAIRE", "Entête de chapitre", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert,
      false},
@@ -153,7 +159,7 @@ void OlderLayoutReport::ImprimePied(int mode) {
   switch (mode) {
     case 1:
       if (ImprimePiedOkapiWealthCo(this)) break;
-      ImprimeMentionEtDroite(s, MentionPiedMode1(), NomDossierOuvert());
+      ImprimeMentionEtDroite(s, MentionPiedMode1(), NomPiedMode1());
       break;
     case 2:
     case 12:

@@ -116,6 +116,39 @@ TEST_F(IfiBase, SelectionValuesScaleTheValueAndExemptTheirPart) {
   EXPECT_FLOAT_EQ(C(6, 4), 500);
 }
 
+// Each file's assets are looked up in their own category's selection, never
+// in another's that shares a number with a row of the table.
+TEST_F(IfiBase, EachFileReadsItsOwnSelection) {
+  struct Cas {
+    const char* fichier;
+    const char* rubrique;
+    CategorieIFI categorie;
+    int ligne;
+  };
+  const Cas cas[] = {
+      {"FONCIER", "03002", kIFIFoncier, kLigneIFIFoncier},
+      {"VALMOBIL", "02001", kIFIValMob, kLigneIFIValeursMobilieres},
+      {"PRIMEUNI", "07001", kIFIPrimeUnique, kLigneIFIPrimeUnique},
+      {"LIQUIDIT", "05001", kIFILiquidites, kLigneIFILiquidites},
+      {"AUTREVAL", "20001", kIFIAutres, kLigneIFIValeursDiverses},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    ReinitialiseSelectionsIFI();
+    AjouteSimple({.fichier = c.fichier, .rubrique = c.rubrique, .numero = "001", .montant = 80000});
+    // The same code in every other selection, at another value.
+    for (int k = 0; k < kNbCategoriesIFI; ++k)
+      AffecteValeurSelectionIFI(SelectionsIFI[static_cast<size_t>(k)],
+                                std::string(c.rubrique) + "001", k == c.categorie ? 20000 : 60000);
+    CalculeAssietteIFI(kPersonneIfi1, 0);
+    EXPECT_FLOAT_EQ(C(c.ligne, 1), 20000);
+    EXPECT_FLOAT_EQ(C(13, 1), 20000);
+    HLitRecherche(c.fichier, "CODCLEF", kPersonneIfi1);
+    ASSERT_FALSE(HEnDehors());
+    HSupprime(c.fichier);
+  }
+}
+
 TEST_F(IfiBase, RealEstateCompanySharesCountAsRentalProperty) {
   uint8_t* b = Ajoute({.fichier = "PARTICIP", .rubrique = "60001", .numero = "001", .montant = 90000});
   WriteRecordText(b + 1469, 5, "01007");

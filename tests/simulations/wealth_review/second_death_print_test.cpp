@@ -64,7 +64,7 @@ TEST_F(SecondDeathPrint, TheWidowsStudyShowsTheProducersFigures) {
   std::vector<std::string> signets;
   Timp_succ1_V2 rapport("IMPSUCC01", cles[0], kMenage, &signets, nullptr, &rtf, &canevas);
   rapport.Imprime("IMPSUCC2,1,O,O,O,O,O,O");
-  EXPECT_EQ(rapport.CodeClient, kConjoint);
+  EXPECT_EQ(rapport.Chapitres.CodeClient, kConjoint);
   const auto contient = [&](const std::string& texte) {
     return std::find(rangees.begin(), rangees.end(), texte) != rangees.end();
   };

@@ -19,6 +19,7 @@
 #include "reports/common/chart_script.h"
 #include "reports/current/wealth_review/review_tables.h"
 #include "reports/current/wealth_review/succession_tables.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
@@ -30,17 +31,21 @@ void LitClientSecondDeces(const std::string& code) { LitEnregistrementExact("CLI
 
 std::string EntierSecondDeces(double n) { return FormateReel(1, 0, n); }
 
-DescriptionDonations DonationsSecondDeces() {
+DescriptionDonations DonationsSecondDeces(const VarianteSecondDeces& v) {
+  // The older layout indents its heading words further outside Talmo.
+  const bool large = v.enteteDonationsLargeHorsTalmo && !EstEditionTalmo();
+  const std::string m = large ? "    " : "  ";
+  const std::string cf = large ? "     " : "   ";
   DescriptionDonations d;
   d.largeurTitre = "178";
   d.titreDouble = false;
   d.largeursEntete = "60,34,34,34,16";
   d.largeursEntete2 = false;
   d.largeurs = "60,17,17,17,17,17,17,16";
-  d.entete1 = {"Type de donation/legs", "  Usufruit", "  Nue", "  Pleine", "  Droits"};
-  d.entete2 = {"", "", "  propriété", "  propriété", "  payés"};
-  d.assiette = {"", "  Assiette", "  Assiette", "  Assiette", "  Assiette", "  Assiette", "  Assiette", ""};
-  d.civileFiscale = {"", "   civile", "   fiscale", "   civile", "   fiscale", "   civile", "   fiscale", ""};
+  d.entete1 = {"Type de donation/legs", m + "Usufruit", m + "Nue", m + "Pleine", m + "Droits"};
+  d.entete2 = {"", "", m + "propriété", m + "propriété", m + "payés"};
+  d.assiette = {"", m + "Assiette", m + "Assiette", m + "Assiette", m + "Assiette", m + "Assiette", m + "Assiette", ""};
+  d.civileFiscale = {"", cf + "civile", cf + "fiscale", cf + "civile", cf + "fiscale", cf + "civile", cf + "fiscale", ""};
   d.ouverture = [](PageSuccession& p) { LignesSuccession(p.document, 5); };
   return d;
 }
@@ -66,14 +71,7 @@ DescriptionRepartition RepartitionSecondDeces() {
   d.apresAssiette = {140, 0, 1, true};
   d.apresHeritiers = {190, 2, 1, true};
   d.contratsEnteteTitre = true;
-  d.lignesAvantTableau = 1;
-  d.titreTableauEspace = true;
-  d.largeursEntete = "70,30,50";
-  d.alignementsEntete = "c,c,c";
-  d.entete1 = {"Successibles", "                Assiette", "                     Droits"};
-  d.entete2 = {"", "                fiscale", "                     de"};
-  d.entete3 = {"", "", "                     succession"};
-  d.alignementsLignes = "c,d,d,d";
+  EnteteRepartitionLarge(d);
   d.lignesApresTableau = 2;
   d.graphe = GrapheRepartitionSecondDeces;
   return d;
@@ -81,35 +79,35 @@ DescriptionRepartition RepartitionSecondDeces() {
 
 }  // namespace
 
-std::string Timp_succ1_V2::CodeAutrePersonne() const {
+std::string ChapitresSecondDeces::CodeAutrePersonne() const {
   return CopyFrom(CodeClient, 1, 8) + (CopyFrom(CodeClient, 9, 1) == "1" ? "2" : "1");
 }
 
-PageSuccession Timp_succ1_V2::Page(Tsimpression& s) const {
-  return PageSuccession{const_cast<Timp_succ1_V2&>(*this), s, CleInterfa, CopyFrom(CodeClient, 9, 1)};
+PageSuccession ChapitresSecondDeces::Page(Tsimpression& s) const {
+  return PageSuccession{r_, s, r_.CleInterfa, CopyFrom(CodeClient, 9, 1), v_.bandesTalmoSeulement};
 }
 
-void Timp_succ1_V2::OuvreChapitreSecond(Tsimpression& s, const std::string& section, const std::string& signet,
+void ChapitresSecondDeces::OuvreChapitreSecond(Tsimpression& s, const std::string& section, const std::string& signet,
                                         int numero, int lignes) {
   OuvertureChapitre o{kTitreSecondDeces + section + ";DIVUVA", signet, numero, 240};
   o.placeSignet = PlaceSignet::AvantTitre;
   o.style = "TEXTE2";
   o.lignesVides = lignes;
-  OuvreChapitre(s, o);
+  r_.OuvreChapitre(s, o);
 }
 
-void Timp_succ1_V2::ImprimeChapitres(const std::string& flags) {
+void ChapitresSecondDeces::ImprimeChapitres(const std::string& flags) {
   CodeClient.clear();
-  if (PersonneSuccession(CleInterfa, CodeClient)) {
+  if (PersonneSuccession(r_.CleInterfa, CodeClient)) {
     LitClientSecondDeces(CodeClient);
     DecesEnSecond = AttributionSurvivant;
   }
   // The first-death study already tells this death.
   if (DecesEnSecond) return;
-  const Drapeaux ligne = LitDrapeaux("");
-  CodeDossier = CopyFrom(ligne[1], 1, 9);
-  if (CodeClient.empty()) CodeClient = CodeDossier;
-  const Drapeaux drapeaux = LitDrapeaux(flags);
+  const LayoutReport::Drapeaux ligne = r_.LitDrapeaux("");
+  r_.CodeDossier = CopyFrom(ligne[1], 1, 9);
+  if (CodeClient.empty()) CodeClient = r_.CodeDossier;
+  const LayoutReport::Drapeaux drapeaux = r_.LitDrapeaux(flags);
 
   const std::vector<ChapitreRapport> chapitres = {
       {3, "", [this] { ImprimeInformationsGenerales(); }},
@@ -118,24 +116,24 @@ void Timp_succ1_V2::ImprimeChapitres(const std::string& flags) {
       {6, "", [this] { ImprimeRepartitionSuccession(); }},
       {7, "", [this] { ImprimeRecapitulatifDroits(); }},
   };
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   s.ChargePolices();
   if (UnDrapeauOui(drapeaux, 2, 7)) ImprimeIntercalaire(drapeaux);
   for (const ChapitreRapport& c : chapitres) {
     if (!ChapitreChoisi(drapeaux, c)) continue;
-    if (NouvellePageRequise) NouvellePageChapitre(s);
+    if (r_.NouvellePageRequise) r_.NouvellePageChapitre(s);
     c.imprime();
   }
 }
 
-void Timp_succ1_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
+void ChapitresSecondDeces::ImprimeIntercalaire(const LayoutReport::Drapeaux& drapeaux) {
   NomsPersonneSuccession(CodeClient, NomClient, PrenomClient);
-  AjouteSignet("IMP_Dossier successoral décès en second de " + SupprimeBlancs(PrenomClient, 3) + " " +
-               SupprimeBlancs(NomClient, 3) + ";" + CodeDocument + ";0");
+  r_.AjouteSignet("IMP_Dossier successoral décès en second de " + SupprimeBlancs(PrenomClient, 3) + " " +
+               SupprimeBlancs(NomClient, 3) + ";" + r_.CodeDocument + ";0");
   if (drapeaux[2] != "O") return;
-  AjouteSignet("Entête de chapitre ;" + CodeDocument + ";1");
-  Tsimpression s(this);
-  NouvellePageChapitre(s);
+  r_.AjouteSignet("Entête de chapitre ;" + r_.CodeDocument + ";1");
+  Tsimpression s(&r_);
+  r_.NouvellePageChapitre(s);
   s.EcritEntetePied("1,2");
   std::string texte = "DIVUVA;Dossier successoral (décès en second);" + PrenomClient + " " + NomClient + ";";
   static const char* const kSections[] = {"Informations générales;", "L'actif et le passif;",
@@ -144,14 +142,14 @@ void Timp_succ1_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
   for (size_t k = 0; k < std::size(kSections); ++k)
     if (drapeaux[3 + k] == "O") texte += kSections[k];
   ImprimeElementTrace(s, "INTERCALAIRE", texte);
-  MentionFinChapitre(this, 275);
-  NouvellePageRequise = true;
+  MentionFinChapitre(&r_, 275);
+  r_.NouvellePageRequise = true;
 }
 
 // ---- General information ----------------------------------------------------
 
-void Timp_succ1_V2::ImprimeInformationsGenerales() {
-  Tsimpression s(this);
+void ChapitresSecondDeces::ImprimeInformationsGenerales() {
+  Tsimpression s(&r_);
   OuvreChapitreSecond(s, "Informations générales", "Informations générales", 2, 3);
   PageSuccession p = Page(s);
 
@@ -163,33 +161,33 @@ void Timp_succ1_V2::ImprimeInformationsGenerales() {
   LitClientSecondDeces(CodeClient);
   s.ComposeStyle("TEXTE2", "S::ITALIC");
   ParagrapheSuccession(s, hypothese);
-  LignesSuccession(*this, 2);
+  LignesSuccession(r_, 2);
 
   TitreSuccession(p, "Situation familiale");
   LitClientSecondDeces(CodeClient);
   // Widowed whatever the record says; the record itself is left as it is.
   std::string phrase = NomCompletClientSucc() + ", vous êtes " +
                        DonneSituationFamiliale("V", TexteItemHF("CLIENT", items::client::Civilite.numero)) + ".";
-  const int enfants = ValeurLigneSuccession(CleInterfa, kLigneSuccEnfants);
+  const int enfants = ValeurLigneSuccession(r_.CleInterfa, kLigneSuccEnfants);
   if (enfants == 1) phrase += " Vous avez un enfant.";
   if (enfants >= 2) phrase += " Vous avez " + EntierSecondDeces(enfants) + " enfants.";
   ParagrapheSuccession(s, phrase);
-  LignesSuccession(*this, 4);
+  LignesSuccession(r_, 4);
 
   ImprimeSuccessibles(p, "75,45,45");
   ImprimeDonationsAnterieures(s);
 }
 
-void Timp_succ1_V2::ImprimeDonationsAnterieures(Tsimpression& s) {
+void ChapitresSecondDeces::ImprimeDonationsAnterieures(Tsimpression& s) {
   PageSuccession p = Page(s);
-  ImprimeTableDonations(p, DonationsSecondDeces());
-  FermeChapitre();
+  ImprimeTableDonations(p, DonationsSecondDeces(v_));
+  r_.FermeChapitre();
 }
 
 // ---- Net estate, reserve, distribution -------------------------------------------
 
-void Timp_succ1_V2::ImprimeActifNetSuccessoral() {
-  Tsimpression s(this);
+void ChapitresSecondDeces::ImprimeActifNetSuccessoral() {
+  Tsimpression s(&r_);
   OuvreChapitreSecond(s, "L'actif net successoral", "Actif net successoral", 3, 0);
   PageSuccession p = Page(s);
   DescriptionActifNet d;
@@ -197,26 +195,27 @@ void Timp_succ1_V2::ImprimeActifNetSuccessoral() {
   d.lignesAvantBareme = 6;
   d.sautBareme = {200, 3, 0, true};
   ImprimeActifNet(p, d);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_succ1_V2::ImprimeReserveQuotite() {
-  Tsimpression s(this);
+void ChapitresSecondDeces::ImprimeReserveQuotite() {
+  Tsimpression s(&r_);
   OuvreChapitreSecond(s, "Réserve - quotité disponible", "Réserve - quotité disponible", 4, 0);
   PageSuccession p = Page(s);
   DescriptionReserve d;
+  std::copy(std::begin(v_.stylesExplications), std::end(v_.stylesExplications), d.stylesExplications);
   d.libelleDonations = "Donations antérieures";
   d.libelleSomme = "Actif net + donations antérieures";
   ImprimeReserve(p, d);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_succ1_V2::ImprimeRepartitionSuccession() {
-  Tsimpression s(this);
+void ChapitresSecondDeces::ImprimeRepartitionSuccession() {
+  Tsimpression s(&r_);
   OuvreChapitreSecond(s, "Répartition de la succession", "Répartition de la succession", 5, 0);
   PageSuccession p = Page(s);
   ImprimeRepartitionSuccessorale(p, RepartitionSecondDeces());
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 // ---- Duties of both deaths ----------------------------------------------------
@@ -237,21 +236,21 @@ std::vector<HeritierRecapitulatif> HeritiersRecapitulatif(const std::string& cle
   return heritiers;
 }
 
-void Timp_succ1_V2::ImprimeDeces(Tsimpression& s, const std::string& code, bool premier) {
+void ChapitresSecondDeces::ImprimeDeces(Tsimpression& s, const std::string& code, bool premier) {
   std::string nom, prenom;
   NomsPersonneSuccession(code, nom, prenom);
   s.AppliqueStyle("TITRE GRAPHE");
   ParagrapheSuccession(s, "Droits lors du décès");
-  NouvelleLigne();
+  r_.NouvelleLigne();
   ParagrapheSuccession(s, premier ? "en premier de" : "en second de");
-  NouvelleLigne();
+  r_.NouvelleLigne();
   ParagrapheSuccession(s, prenom + " " + nom);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  LignesSuccession(*this, 2);
+  LignesSuccession(r_, 2);
 }
 
-void Timp_succ1_V2::ImprimeTableDeces(Tsimpression& s, const std::vector<HeritierRecapitulatif>& heritiers) {
+void ChapitresSecondDeces::ImprimeTableDeces(Tsimpression& s, const std::vector<HeritierRecapitulatif>& heritiers) {
   double assiette = 0, droits = 0;
   for (const HeritierRecapitulatif& h : heritiers) {
     assiette += h.assiette;
@@ -266,7 +265,7 @@ void Timp_succ1_V2::ImprimeTableDeces(Tsimpression& s, const std::vector<Heritie
   AjouteRangee(s, style("TMG9"), {"", "fiscale", "de"});
   AjouteRangee(s, style("TMG9"), {"", "", "succession"});
   AjouteRangee(s, "TBG", {" ", " "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  if (BandeDessinee(v_.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" ", " "});
   if (heritiers.empty()) AjouteRangee(s, style("L1"), {"Pas de successible", "", ""});
   for (size_t i = 0; i < heritiers.size(); ++i) {
@@ -274,42 +273,43 @@ void Timp_succ1_V2::ImprimeTableDeces(Tsimpression& s, const std::vector<Heritie
     AjouteRangee(s, style(i % 2 == 0 ? "L1" : "L2"),
                  {h.nom, FormateMontantRapport(h.assiette), FormateMontantRapport(h.droits)});
   }
-  for (const char* nom : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style(nom), {});
+  for (const char* nom : StylesDessines(v_.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"}))
+    AjouteRangee(s, style(nom), {});
   AjouteRangee(s, style("FMG"), {"Total", FormateMontantRapport(assiette), FormateMontantRapport(droits)});
   AjouteRangee(s, style("FBG"), {" "});
   ImprimeElementTrace(s, "MONTANT", "130");
   s.AppliqueStyle("TEXTE2");
 }
 
-void Timp_succ1_V2::ImprimeRecapitulatifDroits() {
-  Tsimpression s(this);
+void ChapitresSecondDeces::ImprimeRecapitulatifDroits() {
+  Tsimpression s(&r_);
   OuvertureChapitre o{std::string(kTitreSecondDeces) + "Récapitulatif des droits de succession ;DIVUVA",
                       "Récapitulatif des droits de succession", 6, 240};
   o.placeSignet = PlaceSignet::AvantTitre;
   o.style = "ANNULE";
   o.lignesVides = 0;
-  OuvreChapitre(s, o);
+  r_.OuvreChapitre(s, o);
   s.AppliqueStyle("TEXTE2");
-  LignesSuccession(*this, 3);
+  LignesSuccession(r_, 3);
 
   ImprimeDeces(s, CodeAutrePersonne(), true);
-  ImprimeTableDeces(s, HeritiersRecapitulatif(CleInterfa, kLigneSuccRecapPremier));
-  LignesSuccession(*this, 6);
+  ImprimeTableDeces(s, HeritiersRecapitulatif(r_.CleInterfa, kLigneSuccRecapPremier));
+  LignesSuccession(r_, 6);
   ImprimeDroitsSecondDeces(s);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_succ1_V2::ImprimeDroitsSecondDeces(Tsimpression& s) {
+void ChapitresSecondDeces::ImprimeDroitsSecondDeces(Tsimpression& s) {
   // The table stays whole: 10 mm a heir and the heading.
-  const std::vector<HeritierRecapitulatif> heritiers = HeritiersRecapitulatif(CleInterfa, kLigneSuccRecapSecond);
-  if (PositionY() + 10.0 * static_cast<double>(heritiers.size()) + 4 > 240) {
+  const std::vector<HeritierRecapitulatif> heritiers = HeritiersRecapitulatif(r_.CleInterfa, kLigneSuccRecapSecond);
+  if (r_.PositionY() + 10.0 * static_cast<double>(heritiers.size()) + 4 > 240) {
     PageSuccession p = Page(s);
     SautSuccessionSiBesoin(p, SautSuccession{0, 3, 0, true});
   }
   const std::string second = CopyFrom(CodeClient, 1, 8) + (CopyFrom(CodeClient, 9, 1) == "1" ? "1" : "2");
   ImprimeDeces(s, second, false);
   ImprimeTableDeces(s, heritiers);
-  NouvelleLigne();
+  r_.NouvelleLigne();
 }
 
 }  // namespace velmora

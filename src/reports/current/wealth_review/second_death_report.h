@@ -3,12 +3,15 @@
 // legacies, the net estate, the reserve, the distribution, then the duties of
 // both deaths side by side. It draws nothing when the first-death study
 // already presents the second death (everything goes to the survivor).
+// Both layouts print it with the same chapters, each with its row of
+// differences.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "reports/current/wealth_review/review_frame.h"
+#include "reports/older/wealth_review/succession_variants.h"
 
 namespace velmora {
 
@@ -21,12 +24,15 @@ struct HeritierRecapitulatif {
   double assiette = 0, droits = 0;
 };
 
-class Timp_succ1_V2 : public WealthReviewReport {
+// The study's driver, divider and chapters, drawn on a report of either
+// layout with that layout's row.
+class ChapitresSecondDeces {
  public:
-  using WealthReviewReport::WealthReviewReport;
+  ChapitresSecondDeces(LayoutReport& rapport, const VarianteSecondDeces& variante)
+      : r_(rapport), v_(variante) {}
 
-  void ImprimeChapitres(const std::string& flags) override;
-  void ImprimeIntercalaire(const Drapeaux& drapeaux);
+  void ImprimeChapitres(const std::string& flags);
+  void ImprimeIntercalaire(const LayoutReport::Drapeaux& drapeaux);
   void ImprimeInformationsGenerales();
   void ImprimeDonationsAnterieures(Tsimpression& s);
   void ImprimeActifNetSuccessoral();
@@ -46,9 +52,8 @@ class Timp_succ1_V2 : public WealthReviewReport {
 
   // The person who dies first: the other digit of the couple.
   std::string CodeAutrePersonne() const;
-
- protected:
-  std::string NomPiedMode1() const override { return PrenomClient + " " + NomClient; }
+  // The footer's name: the person who dies second.
+  std::string NomPied() const { return PrenomClient + " " + NomClient; }
 
  private:
   void OuvreChapitreSecond(Tsimpression& s, const std::string& section, const std::string& signet,
@@ -57,6 +62,21 @@ class Timp_succ1_V2 : public WealthReviewReport {
   // One death's table of the summary: its heading, then its heirs by number.
   void ImprimeDeces(Tsimpression& s, const std::string& code, bool premier);
   void ImprimeTableDeces(Tsimpression& s, const std::vector<HeritierRecapitulatif>& heritiers);
+
+  LayoutReport& r_;
+  const VarianteSecondDeces& v_;
+};
+
+class Timp_succ1_V2 : public WealthReviewReport {
+ public:
+  using WealthReviewReport::WealthReviewReport;
+
+  void ImprimeChapitres(const std::string& flags) override { Chapitres.ImprimeChapitres(flags); }
+
+  ChapitresSecondDeces Chapitres{*this, kSecondDecesActuel};
+
+ protected:
+  std::string NomPiedMode1() const override { return Chapitres.NomPied(); }
 };
 
 // The heirs of one summary row code by number (1 first); a number below 1 is

@@ -1,5 +1,6 @@
 #include "reports/current/wealth_review/succession_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "reports/common/chart_script.h"
 #include "reports/current/wealth_review/review_tables.h"
 #include "reports/current/wealth_review/succession_tables.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
@@ -50,9 +52,10 @@ CellulesLigne BlocFiscalite(const std::string& cle, int numero) {
 // The threshold of the withholding on life insurance, per beneficiary (euros).
 constexpr double kSeuilRetenueAssuranceVie = 152500;
 
-DescriptionDonations DonationsPremierDeces() {
+DescriptionDonations DonationsPremierDeces(const VarianteSuccession& v) {
   DescriptionDonations d;
-  d.largeurTitre = "183";
+  d.largeurTitre = v.largeurTitreDonations;
+  d.titreDouble = v.titreDonationsDouble;
   d.largeursEntete = "58,34,34,34,23";
   d.largeurs = "58,17,17,17,17,17,17,23";
   d.entete1 = {"Type de donation/legs", "    Usufruit", "    Nue", "    Pleine", "    Droits"};
@@ -60,45 +63,58 @@ DescriptionDonations DonationsPremierDeces() {
   d.assiette = {"", "    Assiette", "    Assiette", "    Assiette", "    Assiette", "    Assiette",
                 "    Assiette", ""};
   d.civileFiscale = {"", "  civile", "  fiscale", "  civile", "  fiscale", "  civile", "  fiscale", ""};
-  // The table always starts a page of its own, under the chapter's title.
-  d.ouverture = [](PageSuccession& p) {
+  // The table starts a page of its own, under the chapter's title.
+  const bool talmoSeulement = v.pageDonationsTalmoSeulement;
+  d.ouverture = [talmoSeulement](PageSuccession& p) {
     p.document.NouvelleLigne();
-    p.s.SautPage(true, false, 10, 15);
+    if (!talmoSeulement || EstEditionTalmo()) p.s.SautPage(true, false, 10, 15);
   };
+  return d;
+}
+
+// The heirs' table of the distribution.
+DescriptionRepartition RepartitionPremierDeces(const VarianteSuccession& v) {
+  DescriptionRepartition d;
+  d.apresAssiette.lignesSinon = v.lignesApresAssiette;
+  if (v.enteteRepartitionLarge) EnteteRepartitionLarge(d);
   return d;
 }
 
 }  // namespace
 
-std::string Timp_succ_V2::ChiffrePersonne() const { return CopyFrom(CodePersonne, 9, 1); }
-
-PageSuccession Timp_succ_V2::Page(Tsimpression& s) const {
-  return PageSuccession{const_cast<Timp_succ_V2&>(*this), s, CleInterfa, ChiffrePersonne()};
+std::string ChapitresSuccession::DeNom(const std::string& nom) const {
+  return v_.elision ? DeDevant(nom) : "de " + nom;
 }
 
-std::string Timp_succ_V2::TitreChapitreSucc(const std::string& section) const {
+std::string ChapitresSuccession::ChiffrePersonne() const { return CopyFrom(CodePersonne, 9, 1); }
+
+PageSuccession ChapitresSuccession::Page(Tsimpression& s) const {
+  return PageSuccession{r_, s, r_.CleInterfa, ChiffrePersonne(), v_.bandesTalmoSeulement};
+}
+
+std::string ChapitresSuccession::TitreChapitreSucc(const std::string& section) const {
   return std::string(DecesEnSecond ? "SUCCESSION - décès en second;" : "SUCCESSION - décès en premier;") +
          section + ";DIVUVA";
 }
 
-void Timp_succ_V2::OuvreChapitreSucc(Tsimpression& s, const std::string& section,
+void ChapitresSuccession::OuvreChapitreSucc(Tsimpression& s, const std::string& section,
                                      const std::string& signet, int numero, float limiteBas,
                                      int lignes) {
   OuvertureChapitre o{TitreChapitreSucc(section), signet, numero, limiteBas};
   o.placeSignet = PlaceSignet::AvantTitre;
   o.style = "TEXTE2";
   o.lignesVides = lignes;
-  OuvreChapitre(s, o);
+  r_.OuvreChapitre(s, o);
 }
 
-void Timp_succ_V2::ImprimeChapitres(const std::string& flags) {
+void ChapitresSuccession::ImprimeChapitres(const std::string& flags) {
   CodePersonne.clear();
-  if (PersonneSuccession(CleInterfa, CodePersonne)) DecesEnSecond = AttributionSurvivant;
+  if (PersonneSuccession(r_.CleInterfa, CodePersonne)) DecesEnSecond = AttributionSurvivant;
   NombreHeritiersImprimes = 0;
-  const Drapeaux ligne = LitDrapeaux("");
-  CodeDossier = CopyFrom(ligne[1], 1, 9);
-  if (CodePersonne.empty()) CodePersonne = CodeDossier;
-  const Drapeaux drapeaux = LitDrapeaux(flags);
+  const LayoutReport::Drapeaux ligne = r_.LitDrapeaux("");
+  r_.CodeDossier = CopyFrom(ligne[1], 1, 9);
+  if (CodePersonne.empty()) CodePersonne = r_.CodeDossier;
+  const LayoutReport::Drapeaux drapeaux = r_.LitDrapeaux(flags);
 
   const std::vector<ChapitreRapport> chapitres = {
       {3, "", [this] { ImprimeInformationsGenerales(); }},
@@ -108,25 +124,25 @@ void Timp_succ_V2::ImprimeChapitres(const std::string& flags) {
       {7, "", [this] { ImprimeDroitsSuccession(); }},
       {8, "", [this] { ImprimeRecapitulatifFiscalite(); }},
   };
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   s.ChargePolices();
   if (UnDrapeauOui(drapeaux, 2, 8)) ImprimeIntercalaire(drapeaux);
   for (const ChapitreRapport& c : chapitres) {
     if (!ChapitreChoisi(drapeaux, c)) continue;
     // The duties open a page for each heir themselves.
-    if (c.champ != 7 && NouvellePageRequise) NouvellePageChapitre(s);
+    if (c.champ != 7 && r_.NouvellePageRequise) r_.NouvellePageChapitre(s);
     c.imprime();
   }
 }
 
-void Timp_succ_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
+void ChapitresSuccession::ImprimeIntercalaire(const LayoutReport::Drapeaux& drapeaux) {
   NomsPersonneSuccession(CodePersonne, NomClient, PrenomClient);
   const std::string nom = SupprimeBlancs(PrenomClient, 3) + " " + SupprimeBlancs(NomClient, 3);
-  AjouteSignet("IMP_Dossier successoral " + DeDevant(nom) + ";" + CodeDocument + ";0");
+  r_.AjouteSignet("IMP_Dossier successoral " + DeNom(nom) + ";" + r_.CodeDocument + ";0");
   if (drapeaux[2] != "O") return;
-  AjouteSignet("Entête de chapitre ;" + CodeDocument + ";1");
-  Tsimpression s(this);
-  NouvellePageChapitre(s);
+  r_.AjouteSignet("Entête de chapitre ;" + r_.CodeDocument + ";1");
+  Tsimpression s(&r_);
+  r_.NouvellePageChapitre(s);
   s.EcritEntetePied("1,2");
   std::string texte = "DIVUVA;Dossier successoral;" + PrenomClient + " " + NomClient + ";";
   if (drapeaux[3] == "O") texte += "Informations générales;";
@@ -134,18 +150,18 @@ void Timp_succ_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
   if (drapeaux[5] == "O") texte += "Réserve - quotité disponible;";
   if (drapeaux[6] == "O") texte += "Répartition de la succession;";
   if (drapeaux[7] == "O") {
-    for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSuccDetailDroits))
-      if (l.numero2 == 1) texte += "Droits de succession " + DeDevant(DecoupeCellules(l.texte)[1]) + ";";
+    for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneSuccDetailDroits))
+      if (l.numero2 == 1) texte += "Droits de succession " + DeNom(DecoupeCellules(l.texte)[1]) + ";";
   }
   if (drapeaux[8] == "O") texte += "Récapitulatif de la fiscalité;";
   ImprimeElementTrace(s, "INTERCALAIRE", texte);
-  NouvellePageRequise = true;
+  r_.NouvellePageRequise = true;
 }
 
 // ---- General information ----------------------------------------------------
 
-void Timp_succ_V2::ImprimeInformationsGenerales() {
-  Tsimpression s(this);
+void ChapitresSuccession::ImprimeInformationsGenerales() {
+  Tsimpression s(&r_);
   OuvreChapitreSucc(s, "Informations générales", "Informations générales", 2, 240, 3);
   const std::string conjoint = CopyFrom(CodePersonne, 1, 8) + (CopyFrom(CodePersonne, 9, 1) != "1" ? "1" : "2");
   PageSuccession p = Page(s);
@@ -172,11 +188,11 @@ void Timp_succ_V2::ImprimeInformationsGenerales() {
     else if (partage == "34003")
       phrase += ", avec clause de partage inégale intégral.";
   }
-  const int enfants = ValeurLigneSuccession(CleInterfa, kLigneSuccEnfants);
+  const int enfants = ValeurLigneSuccession(r_.CleInterfa, kLigneSuccEnfants);
   if (enfants == 1) phrase += " Vous avez un enfant.";
   if (enfants >= 2) phrase += " Vous avez " + EntierSuccRapport(enfants) + " enfants.";
   ParagrapheSuccession(s, phrase);
-  NouvelleLigne();
+  r_.NouvelleLigne();
 
   std::string hypothese;
   if (DecesEnSecond) {
@@ -187,19 +203,19 @@ void Timp_succ_V2::ImprimeInformationsGenerales() {
     LitClientSucc(CodePersonne);
   }
   ParagrapheSuccession(s, hypothese);
-  LignesSuccession(*this, 3);
+  LignesSuccession(r_, 3);
 
   ImprimeSuccessibles(p, "70,40,60");
-  LignesSuccession(*this, 2);
+  LignesSuccession(r_, 2);
 
-  if (LigneSuccessionPresente(CleInterfa, kLigneSuccDonationConjoint))
+  if (LigneSuccessionPresente(r_.CleInterfa, kLigneSuccDonationConjoint))
     ImprimeDispositionsConjoint(s);
   else if (SituationCouple == 1 && !AttributionSurvivant)
     ImprimePartLegaleConjoint(s);
   ImprimeDonationsAnterieures(s);
 }
 
-void Timp_succ_V2::ImprimeDispositionsConjoint(Tsimpression& s) {
+void ChapitresSuccession::ImprimeDispositionsConjoint(Tsimpression& s) {
   PageSuccession p = Page(s);
   LitClientSucc(CodePersonne);
   const std::string cleConjoint = CopyFrom(CodePersonne, 1, 9) + "4";
@@ -218,7 +234,7 @@ void Timp_succ_V2::ImprimeDispositionsConjoint(Tsimpression& s) {
     bool choix = false;
     const bool convention = TexteItemHF("DONATION", kDonationConvention) == "O";
     if (nature < "26000") {
-      NouvelleLigne();
+      r_.NouvelleLigne();
       if (!titre) {
         TitreSuccession(p, SituationCouple == 2   ? "Disposition en faveur du partenaire"
                            : SituationCouple == 3 ? "Disposition en faveur du concubin"
@@ -243,7 +259,7 @@ void Timp_succ_V2::ImprimeDispositionsConjoint(Tsimpression& s) {
                              : ", vous bénéficiez aussi d'une donation au dernier vivant.";
     }
     ParagrapheSuccession(s, phrase);
-    NouvelleLigne();
+    r_.NouvelleLigne();
     if (choix) {
       // The options of the disposition's group, from the ANNEXE records.
       const std::string groupe = CopyFrom(retenu, 1, 2);
@@ -271,7 +287,7 @@ void Timp_succ_V2::ImprimeDispositionsConjoint(Tsimpression& s) {
   }
 }
 
-void Timp_succ_V2::ImprimePartLegaleConjoint(Tsimpression& s) {
+void ChapitresSuccession::ImprimePartLegaleConjoint(Tsimpression& s) {
   PageSuccession p = Page(s);
   LitClientSucc(CodePersonne);
   const std::string cleConjoint = CopyFrom(CodePersonne, 1, 9) + "4";
@@ -297,43 +313,47 @@ void Timp_succ_V2::ImprimePartLegaleConjoint(Tsimpression& s) {
   } else if (ordre >= "3") {
     part = "Totalité des biens en pleine propriété.";
   }
-  NouvelleLigne();
+  r_.NouvelleLigne();
   TitreSuccession(p, "Disposition en faveur du conjoint");
   ParagrapheSuccession(s,
                        "En l'absence de disposition particulière en faveur du conjoint (donations, "
                        "conventions matrimoniales, ou legs), l'hypothèse retenue est : " + part);
 }
 
-void Timp_succ_V2::ImprimeDonationsAnterieures(Tsimpression& s) {
+void ChapitresSuccession::ImprimeDonationsAnterieures(Tsimpression& s) {
   PageSuccession p = Page(s);
-  ImprimeTableDonations(p, DonationsPremierDeces());
-  FermeChapitre();
+  ImprimeTableDonations(p, DonationsPremierDeces(v_));
+  r_.FermeChapitre();
 }
 
 // ---- Net estate, reserve, distribution -------------------------------------------
 
-void Timp_succ_V2::ImprimeActifNetSuccessoral() {
-  Tsimpression s(this);
+void ChapitresSuccession::ImprimeActifNetSuccessoral() {
+  Tsimpression s(&r_);
   OuvreChapitreSucc(s, "Actif net successoral", "Actif net successoral", 3, 240, 0);
   PageSuccession p = Page(s);
-  ImprimeActifNet(p, DescriptionActifNet{});
-  FermeChapitre();
+  DescriptionActifNet d;
+  d.lignesAvantBareme = EstEditionTalmo() ? 1 : v_.lignesAvantBaremeHorsTalmo;
+  ImprimeActifNet(p, d);
+  r_.FermeChapitre();
 }
 
-void Timp_succ_V2::ImprimeReserveQuotite() {
-  Tsimpression s(this);
+void ChapitresSuccession::ImprimeReserveQuotite() {
+  Tsimpression s(&r_);
   OuvreChapitreSucc(s, "Réserve - quotité disponible", "Réserve - quotité disponible", 4, 240, 0);
   PageSuccession p = Page(s);
-  ImprimeReserve(p, DescriptionReserve{});
-  FermeChapitre();
+  DescriptionReserve d;
+  std::copy(std::begin(v_.stylesExplications), std::end(v_.stylesExplications), d.stylesExplications);
+  ImprimeReserve(p, d);
+  r_.FermeChapitre();
 }
 
-void Timp_succ_V2::ImprimeRepartitionSuccession() {
-  Tsimpression s(this);
+void ChapitresSuccession::ImprimeRepartitionSuccession() {
+  Tsimpression s(&r_);
   OuvreChapitreSucc(s, "Répartition de la succession", "Répartition de la succession", 5, 265, 0);
   PageSuccession p = Page(s);
-  ImprimeRepartitionSuccessorale(p, DescriptionRepartition{});
-  FermeChapitre();
+  ImprimeRepartitionSuccessorale(p, RepartitionPremierDeces(v_));
+  r_.FermeChapitre();
 }
 
 // ---- Duties of each heir ----------------------------------------------------------
@@ -361,38 +381,39 @@ ScriptGraphe DebutScriptDroits() { return DebutCamembert("150+95+5", 3, "200+4",
 
 }  // namespace
 
-void Timp_succ_V2::ImprimeDroitsSuccession() {
-  Tsimpression s(this);
+void ChapitresSuccession::ImprimeDroitsSuccession() {
+  Tsimpression s(&r_);
   // Each heir opens his own page, header and all; the page before belongs
   // to the previous chapter, or does not exist yet.
-  if (!NouvellePageRequise) {
+  if (!r_.NouvellePageRequise) {
     s.EcritEntetePied("1,1");
-    ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+    ImprimeMentionOkapiWealthCo(&r_, LayoutReport::NomDossierOuvert());
   }
   s.LimiteBas = 240;
   lignesDonationHeritiers_ = 0;
   heritierDecede_ = false;
   const std::string largeurs = "70,30,30,30";
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSuccDetailDroits)) {
+  for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneSuccDetailDroits)) {
     const CellulesLigne c = DecoupeCellules(l.texte);
     const int partie = l.numero2;
     if (partie == 1) {
       ImprimeIdentiteHeritier(s, l.texte);
     } else if (partie >= 100 && partie <= 199) {
       if (partie == 101) {
-        NouvelleLigne();
+        r_.NouvelleLigne();
         s.AppliqueStyle("TITRE GRAPHE");
         ParagrapheSuccession(s, "Donation / Convention matrimoniale");
-        NouvelleLigne();
+        r_.NouvelleLigne();
         s.AppliqueStyle("TEXTE2");
-        NouvelleLigne();
+        r_.NouvelleLigne();
         s.FixePlacement(3);
         s.NouveauTableau();
         AjouteRangee(s, "THG2/" + largeurs + "/c,c,c,c", {});
         AjouteRangee(s, "TMG9/" + largeurs + "/c,c,c,c", {"Type de donation", "Usufruit", "Nue", "Pleine"});
         AjouteRangee(s, "TMG9/" + largeurs + "/c,c,c,c", {"", "", "propriété", "propriété"});
         AjouteRangee(s, "TBG", {" ", " "});
-        AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+        if (BandeDessinee(v_.bandesTalmoSeulement))
+          AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
         AjouteRangee(s, "TBAN6", {" ", " "});
       }
       if (partie < 199) {
@@ -401,47 +422,47 @@ void Timp_succ_V2::ImprimeDroitsSuccession() {
                      {LibelleCodeAnnexe(c[0]), MontantDroitsSucc(c[1]), MontantDroitsSucc(c[2]),
                       MontantDroitsSucc(c[3])});
       } else {
-        for (const char* style : {"EFH", "EFHC", "FHG", "FMG"})
+        for (const char* style : StylesDessines(v_.bandesTalmoSeulement, {"EFH", "EFHC", "FHG", "FMG"}))
           AjouteRangee(s, std::string(style) + "/" + largeurs + "/c,c,c,c", {});
         AjouteRangee(s, "FBG/" + largeurs + "/c,c,c,c", {" "});
         s.AppliqueStyle("TEXTE2");
-        LignesSuccession(*this, 3);
-        if (PositionY() > 125) {
+        LignesSuccession(r_, 3);
+        if (r_.PositionY() > 125) {
           s.SautPage(true, false, 10, 15);
           s.AppliqueStyle("TEXTE2");
-          LignesSuccession(*this, 3);
+          LignesSuccession(r_, 3);
         }
       }
     } else if (partie >= 200) {
       ImprimeCalculDroits(s, l.texte);
     }
-    NouvellePageRequise = true;
+    r_.NouvellePageRequise = true;
   }
-  MentionFinChapitre(this, 275);
+  MentionFinChapitre(&r_, 275);
 }
 
-void Timp_succ_V2::ImprimeIdentiteHeritier(Tsimpression& s, const std::string& texte) {
+void ChapitresSuccession::ImprimeIdentiteHeritier(Tsimpression& s, const std::string& texte) {
   const CellulesLigne c = DecoupeCellules(texte);
   // Each heir starts alive: a deceased heir before him must not take his charts.
   heritierDecede_ = false;
   heritierConjoint_ = CopyFrom(c[0], 10, 1) == "4";
-  if (NouvellePageRequise) {
-    MentionFinChapitre(this, 275);
+  if (r_.NouvellePageRequise) {
+    MentionFinChapitre(&r_, 275);
     s.SautPage(false, false, 10, 15);
     s.EcritEntetePied("1,1");
-    ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+    ImprimeMentionOkapiWealthCo(&r_, LayoutReport::NomDossierOuvert());
     s.AppliqueStyle("TEXTE2");
     s.LimiteBas = 240;
   }
   ++NombreHeritiersImprimes;
-  AjouteSignet("Droits de succession ;" + CodeDocument + ";" + std::to_string(NombreHeritiersImprimes + 5));
+  r_.AjouteSignet("Droits de succession ;" + r_.CodeDocument + ";" + std::to_string(NombreHeritiersImprimes + 5));
   ImprimeElementTrace(s, "Titre", TitreChapitreSucc("Droits de succession "));
   s.AppliqueStyle("ANNULE");
   s.AppliqueStyle("TEXTE2");
-  LignesSuccession(*this, 2);
+  LignesSuccession(r_, 2);
   s.AppliqueStyle("TITRE GRAPHE");
   ParagrapheSuccession(s, c[1]);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
   if (CopyFrom(c[0], 10, 1) < "7") {
     s.NouveauTableau();
@@ -457,16 +478,16 @@ void Timp_succ_V2::ImprimeIdentiteHeritier(Tsimpression& s, const std::string& t
     }
     AjouteRangee(s, "FB/50,10,50/g,c,g", {"", "", ""});
     s.AppliqueStyle("TEXTE2");
-    LignesSuccession(*this, 2);
+    LignesSuccession(r_, 2);
   } else {
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
+    r_.NouvelleLigne();
     ParagrapheSuccession(s, LibelleCodeAnnexe(c[2]));
-    NouvelleLigne();
+    r_.NouvelleLigne();
   }
 }
 
-void Timp_succ_V2::ImprimeCalculDroits(Tsimpression& s, const std::string& texte) {
+void ChapitresSuccession::ImprimeCalculDroits(Tsimpression& s, const std::string& texte) {
   const CellulesLigne c = DecoupeCellules(texte);
   const std::string devise = DonneLibelleDevise(false);
   const char kColonnes[] = "/45,5,25,5/g,c,d,g";
@@ -475,22 +496,23 @@ void Timp_succ_V2::ImprimeCalculDroits(Tsimpression& s, const std::string& texte
   };
   const auto montant = [&](size_t i) { return MontantCellule(c[i]); };
 
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TITRE GRAPHE");
   ParagrapheSuccession(s, "Calcul des droits de succession");
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  DebutDeuxColonnes(100, 5);
-  LignesSuccession(*this, 2);
+  r_.DebutDeuxColonnes(100, 5);
+  LignesSuccession(r_, 2);
 
-  TitreCentreSucc(*this, s, "Aspect fiscal");
-  NouvelleLigne();
+  TitreCentreSucc(r_, s, "Aspect fiscal");
+  r_.NouvelleLigne();
   s.NouveauTableau();
   rangee("TB", {"", "", "", ""});
   const char* const fiscal[] = {"Part de succession", "Legs", "Assurance-vie non exonérée", "Exonération"};
   for (size_t i = 0; i < 4; ++i) rangee("LB", {fiscal[i], ":", MontantDroitsSucc(c[i]), devise});
   // The allowance is printed so that the rows add up to the taxable amount.
-  rangee("LB", {"Abattement", ":", FormateMontantRapport(-montant(4)), devise});
+  if (v_.ligneAbattement)
+    rangee("LB", {"Abattement", ":", FormateMontantRapport(-montant(4)), devise});
   rangee("LB", {"", "", "____________", ""});
   if (heritierConjoint_) {
     rangee("LBG", {"Montant soumis aux droits", ":", "0", devise});
@@ -508,8 +530,8 @@ void Timp_succ_V2::ImprimeCalculDroits(Tsimpression& s, const std::string& texte
   s.AppliqueStyle("TEXTE2");
   s.NouveauTableau();
   s.AppliqueStyle("TEXTE2");
-  LignesSuccession(*this, 2);
-  TitreCentreSucc(*this, s, "Aspect patrimonial");
+  LignesSuccession(r_, 2);
+  TitreCentreSucc(r_, s, "Aspect patrimonial");
   rangee("TB", {"", "", "", ""});
   const char* const recu[] = {"Donations réévaluées", "Legs", "Part de succession", "Assurance-vie"};
   for (size_t i = 0; i < 4; ++i) rangee("LB", {recu[i], ":", MontantDroitsSucc(c[6 + i]), devise});
@@ -518,9 +540,9 @@ void Timp_succ_V2::ImprimeCalculDroits(Tsimpression& s, const std::string& texte
                  FormateMontantRapport(montant(6) + montant(7) + montant(8) + montant(9)), devise});
   rangee("FB", {});
   s.AppliqueStyle("TEXTE2");
-  LignesSuccession(*this, 6);
+  LignesSuccession(r_, 6);
 
-  ColonneSuivante();
+  r_.ColonneSuivante();
   int total = 0;
   for (size_t i = 6; i <= 9; ++i) total += ConvertitEnEntier(c[i]);
   if (total > 0 && !heritierDecede_) {
@@ -533,11 +555,11 @@ void Timp_succ_V2::ImprimeCalculDroits(Tsimpression& s, const std::string& texte
       mode.Valeur(1, EntierSuccRapport(valeur)).Couleur(1, s.CouleurGraphe(k)).Etiquette(kEtiquettes[k - 1]);
     }
     s.AppliqueStyle("TEXTE2");
-    LignesSuccession(*this, 2);
-    TitreCentreSucc(*this, s, "Mode de transmission");
-    NouvelleLigne();
-    PlaceGraphe(*this, mode.Termine(), 80, 45, 3, 13);
-    NouvelleLigne();
+    LignesSuccession(r_, 2);
+    TitreCentreSucc(r_, s, "Mode de transmission");
+    r_.NouvelleLigne();
+    PlaceGraphe(r_, mode.Termine(), 80, 45, 3, 13);
+    r_.NouvelleLigne();
 
     const double part = static_cast<double>(ConvertitEnEntier(c[5])) / total;
     ScriptGraphe imposition = DebutScriptDroits();
@@ -548,35 +570,35 @@ void Timp_succ_V2::ImprimeCalculDroits(Tsimpression& s, const std::string& texte
         .Couleur(1, s.CouleurGraphe(2))
         .Etiquette("Succession nette de droits");
     s.AppliqueStyle("TEXTE2");
-    LignesSuccession(*this, 2);
+    LignesSuccession(r_, 2);
     if (partNegative) {
-      LignesSuccession(*this, 19);
+      LignesSuccession(r_, 19);
     } else {
-      TitreCentreSucc(*this, s, "Imposition réelle au jour du décès");
-      NouvelleLigne();
-      PlaceGraphe(*this, imposition.Termine(), 80, 45, 3, 13);
+      TitreCentreSucc(r_, s, "Imposition réelle au jour du décès");
+      r_.NouvelleLigne();
+      PlaceGraphe(r_, imposition.Termine(), 80, 45, 3, 13);
       s.AppliqueStyle("TEXTE2");
-      NouvelleLigne();
+      r_.NouvelleLigne();
     }
   }
-  FinDeuxColonnes();
+  r_.FinDeuxColonnes();
   s.ComposeStyle("TEXTE3", "S::ITALIC");
   ParagrapheSuccession(s, "(*) Les droits de succession s'entendent hors frais de notaire.");
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
 }
 
 // ---- Tax summary ------------------------------------------------------------------
 
-void Timp_succ_V2::ImprimeRecapitulatifFiscalite() {
-  Tsimpression s(this);
+void ChapitresSuccession::ImprimeRecapitulatifFiscalite() {
+  Tsimpression s(&r_);
   OuvreChapitreSucc(s, "Récapitulatif de la fiscalité", "Récapitulatif de la fiscalité",
                     NombreHeritiersImprimes + 6, 240, 7);
   s.FixePlacement(3);
   const std::string chiffre = ChiffrePersonne();
   const std::string devise = " " + DonneLibelleDevise(false);
 
-  const std::vector<LigneTravail> dons = LignesTravail(CleInterfa, kLigneSuccDroitsDonation + chiffre);
+  const std::vector<LigneTravail> dons = LignesTravail(r_.CleInterfa, kLigneSuccDroitsDonation + chiffre);
   const double droitsDonation = dons.empty() ? 0 : ConvertitEnEntier(DecoupeCellules(dons.front().texte)[0]);
 
   // Sentences the producer wrote with ";" for their commas.
@@ -584,26 +606,26 @@ void Timp_succ_V2::ImprimeRecapitulatifFiscalite() {
     if (SupprimeEspaces(l.texte).empty()) return false;
     s.AppliqueStyle("TEXTE2");
     ParagrapheSuccession(s, SupprimeBlancs(RemplaceCaractere(l.texte, ";", ","), 2));
-    NouvelleLigne();
+    r_.NouvelleLigne();
     return true;
   };
   const auto groupe = [&](int numero) {
     bool ecrit = false;
-    for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSuccFiscalite, numero)) ecrit |= paragraphe(l);
-    if (ecrit) NouvelleLigne();
+    for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneSuccFiscalite, numero)) ecrit |= paragraphe(l);
+    if (ecrit) r_.NouvelleLigne();
   };
   for (int numero = 10; numero <= 14; ++numero) groupe(numero);
-  const std::vector<LigneTravail> ligne15 = LignesTravail(CleInterfa, kLigneSuccFiscalite, 15);
+  const std::vector<LigneTravail> ligne15 = LignesTravail(r_.CleInterfa, kLigneSuccFiscalite, 15);
   if (!ligne15.empty()) paragraphe(ligne15.front());
-  NouvelleLigne();
+  r_.NouvelleLigne();
 
-  double retenue = std::round(MontantCellule(BlocFiscalite(CleInterfa, 7)[0]));
+  double retenue = std::round(MontantCellule(BlocFiscalite(r_.CleInterfa, 7)[0]));
   const bool avecRetenue = retenue > 1;
   if (!avecRetenue) retenue = 0;
-  double prelevements = MontantCellule(BlocFiscalite(CleInterfa, 8)[0]);
+  double prelevements = MontantCellule(BlocFiscalite(r_.CleInterfa, 8)[0]);
   if (!(prelevements > 1)) prelevements = 0;
 
-  const CellulesLigne impots = BlocFiscalite(CleInterfa, 1);
+  const CellulesLigne impots = BlocFiscalite(r_.CleInterfa, 1);
   const double irExceptionnel = MontantCellule(impots[0]);
   const double plusValue = MontantCellule(impots[1]);
   const double droitsSuccession = MontantCellule(impots[2]);
@@ -627,7 +649,7 @@ void Timp_succ_V2::ImprimeRecapitulatifFiscalite() {
   rangee("LBG", "Total",
          irExceptionnel + plusValue + droitsSuccession + droitsDonation + retenue + prelevements);
   for (int i = 0; i < 3; ++i) AjouteRangee(s, std::string("LB") + kColonnes, {"", "", "", ""});
-  const CellulesLigne totaux = BlocFiscalite(CleInterfa, 2);
+  const CellulesLigne totaux = BlocFiscalite(r_.CleInterfa, 2);
   if (ConvertitEnEntier(totaux[0]) + ConvertitEnEntier(totaux[1]) > 1) {
     rangee("LB", "I.R. exceptionnel total", MontantCellule(totaux[0]));
     rangee("LB", "I.S. exceptionnel total", MontantCellule(totaux[1]));
@@ -636,18 +658,18 @@ void Timp_succ_V2::ImprimeRecapitulatifFiscalite() {
   }
   AjouteRangee(s, std::string("FB") + kColonnes, {});
   s.AppliqueStyle("TEXTE2");
-  LignesSuccession(*this, 2);
+  LignesSuccession(r_, 2);
 
   groupe(16);
 
   bool remarque = false;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSuccHommeCle + chiffre)) {
+  for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneSuccHommeCle + chiffre)) {
     if (!remarque) {
       s.AppliqueStyle("S::SOULIGNE");
       ParagrapheSuccession(s, "Remarque(s)");
       s.AppliqueStyle("S::");
       ParagrapheSuccession(s, " : ");
-      LignesSuccession(*this, 2);
+      LignesSuccession(r_, 2);
       remarque = true;
     }
     const CellulesLigne c = DecoupeCellules(l.texte);
@@ -656,23 +678,23 @@ void Timp_succ_V2::ImprimeRecapitulatifFiscalite() {
       ParagrapheSuccession(s, "      - L'entreprise " + c[0] + " reçoit un capital de " +
                                   MontantFiscalite(capital) + devise +
                                   ", grâce à la souscription d'un contrat homme clé.");
-      NouvelleLigne();
+      r_.NouvelleLigne();
     }
   }
-  if (remarque) NouvelleLigne();
-  if (LigneSuccessionPresente(CleInterfa, kLigneSuccArticle41 + chiffre)) {
+  if (remarque) r_.NouvelleLigne();
+  if (LigneSuccessionPresente(r_.CleInterfa, kLigneSuccArticle41 + chiffre)) {
     if (!remarque) {
       s.AppliqueStyle("S::SOULIGNE");
       ParagrapheSuccession(s, "Remarque");
       s.AppliqueStyle("S::");
       ParagrapheSuccession(s, " : ");
-      NouvelleLigne();
+      r_.NouvelleLigne();
     }
     ParagrapheSuccession(s,
                          "- La PV en report d'imposition deviendrait taxable immédiatement si les "
                          "conditions de l'article 41 n'étaient pas respectées  pendant les cinq "
                          "premières années de reprise de l'exploitation.");
-    LignesSuccession(*this, 2);
+    LignesSuccession(r_, 2);
   }
   if (avecRetenue) {
     const std::string seuil = MontantFiscalite(kSeuilRetenueAssuranceVie) + devise;
@@ -683,13 +705,13 @@ void Timp_succ_V2::ImprimeRecapitulatifFiscalite() {
            "compter du 13-10-1998. Le prélèvement s'applique aux capitaux qu'un bénéficiaire "
            "reçoit au-delà d'un abattement de " + seuil + ". Il est calculé ici à la date du "
            "décès simulé, bénéficiaire par bénéficiaire, sur les sommes transmises à ce jour.");
-    NouvelleLigne();
+    r_.NouvelleLigne();
     ParagrapheSuccession(
         s, "Si le décès ne se produit que plus tard, il est possible qu'entre-temps, les capitaux "
            "aient été utilisés, par des rachats, pour procurer des revenus complémentaires. "
            "Lorsque la somme transmise à chaque bénéficiaire ne dépasse plus " + seuil + ", " +
            "le prélèvement ne s'applique plus.");
-    LignesSuccession(*this, 3);
+    LignesSuccession(r_, 3);
     s.AppliqueStyle("TEXTE2");
   }
   if (ConvertitEnEntier(totaux[1]) > 0) {
@@ -697,13 +719,13 @@ void Timp_succ_V2::ImprimeRecapitulatifFiscalite() {
     ParagrapheSuccession(s, "Bien entendu, l'I.S exceptionnel est purement théorique car le résultat "
                             "de l'entreprise ");
     ParagrapheSuccession(s, "risque d'être affecté par la perte de son dirigeant.");
-    LignesSuccession(*this, 2);
+    LignesSuccession(r_, 2);
   }
   s.ComposeStyle("TEXTE3", "S::ITALIC");
   ParagrapheSuccession(s, "(*) Les droits de succession s'entendent hors frais de notaire.");
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

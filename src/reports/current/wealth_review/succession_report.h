@@ -3,23 +3,28 @@
 // survivor takes everything at the first death. Family and heirs, the
 // dispositions for the spouse, earlier gifts and legacies, the net estate,
 // the reserve, the distribution, one page of duties per heir and the tax
-// summary.
+// summary. Both layouts print it with the same chapters, each with its row
+// of differences.
 #pragma once
 
 #include <string>
 
 #include "reports/current/wealth_review/review_frame.h"
+#include "reports/older/wealth_review/succession_variants.h"
 
 namespace velmora {
 
 struct PageSuccession;
 
-class Timp_succ_V2 : public WealthReviewReport {
+// The study's driver, divider and chapters, drawn on a report of either
+// layout with that layout's row.
+class ChapitresSuccession {
  public:
-  using WealthReviewReport::WealthReviewReport;
+  ChapitresSuccession(LayoutReport& rapport, const VarianteSuccession& variante)
+      : r_(rapport), v_(variante) {}
 
-  void ImprimeChapitres(const std::string& flags) override;
-  void ImprimeIntercalaire(const Drapeaux& drapeaux);
+  void ImprimeChapitres(const std::string& flags);
+  void ImprimeIntercalaire(const LayoutReport::Drapeaux& drapeaux);
   void ImprimeInformationsGenerales();
   void ImprimeDonationsAnterieures(Tsimpression& s);
   void ImprimeActifNetSuccessoral();
@@ -42,6 +47,8 @@ class Timp_succ_V2 : public WealthReviewReport {
                          int numero, float limiteBas, int lignes);
   PageSuccession Page(Tsimpression& s) const;
   std::string ChiffrePersonne() const;
+  // "de" and a name, as the layout writes it.
+  std::string DeNom(const std::string& nom) const;
 
   void ImprimeDispositionsConjoint(Tsimpression& s);
   void ImprimePartLegaleConjoint(Tsimpression& s);
@@ -49,11 +56,22 @@ class Timp_succ_V2 : public WealthReviewReport {
   void ImprimeIdentiteHeritier(Tsimpression& s, const std::string& texte);
   void ImprimeCalculDroits(Tsimpression& s, const std::string& texte);
 
+  LayoutReport& r_;
+  const VarianteSuccession& v_;
   // The duties chapter's state: gift lines' bands run on from heir to heir;
   // an heir with a date of death draws no charts.
   int lignesDonationHeritiers_ = 0;
   bool heritierDecede_ = false;
   bool heritierConjoint_ = false;  // the spouse pays no duties (CGI 796-0 bis)
+};
+
+class Timp_succ_V2 : public WealthReviewReport {
+ public:
+  using WealthReviewReport::WealthReviewReport;
+
+  void ImprimeChapitres(const std::string& flags) override { Chapitres.ImprimeChapitres(flags); }
+
+  ChapitresSuccession Chapitres{*this, kSuccessionActuelle};
 };
 
 }  // namespace velmora

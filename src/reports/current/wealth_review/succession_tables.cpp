@@ -18,6 +18,7 @@
 #include "reports/common/chart_script.h"
 #include "reports/common/current_frame.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
@@ -43,6 +44,13 @@ std::string LibelleCodeAnnexe(const std::string& code) {
   HLitRecherche("ANNEXE", "CODRUBR", c);
   if (HEnDehors() || TexteCleHF("ANNEXE", "CODRUBR").rfind(c, 0) != 0) return "";
   return SupprimeBlancs(TexteItemHF("ANNEXE", 3), 3);
+}
+
+void RangeeBandeSucc(PageSuccession& p, const std::string& descripteur,
+                     const std::vector<std::string>& cellules) {
+  const std::string style = descripteur.substr(0, descripteur.find('/'));
+  if ((style == "TBGC" || style == "EFHC") && !BandeDessinee(p.bandesTalmoSeulement)) return;
+  AjouteRangee(p.s, descripteur, cellules);
 }
 
 bool LigneSuccessionPresente(const std::string& cle, const std::string& code) {
@@ -172,7 +180,7 @@ void ImprimeTableDonations(PageSuccession& p, const DescriptionDonations& d) {
     AjouteRangee(s, RangeeSucc("TMG", d.largeurs, "c,c,c,c,c,c,c,c"), d.assiette);
     AjouteRangee(s, RangeeSucc("TMG", d.largeurs, "c,c,c,c,c,c,c,c"), d.civileFiscale);
     AjouteRangee(s, "TBG", {});
-    AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    RangeeBandeSucc(p, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {});
 
     const std::string detail = RangeeSucc("L1", d.largeurs, "g,d,d,d,d,d,d,d");
@@ -215,7 +223,7 @@ void ImprimeTableDonations(PageSuccession& p, const DescriptionDonations& d) {
     AjouteRangee(s, sousTotal, CellulesSommes("", groupe));
 
     AjouteRangee(s, RangeeSucc("LV6", d.largeurs, "g,d,d,d,d,d,d,d"), {});
-    for (const char* style : {"EFH", "EFHC", "FHG"})
+    for (const char* style : StylesDessines(p.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"}))
       AjouteRangee(s, RangeeSucc(style, d.largeurs, "g,d,d,d,d,d,d,d"), {});
     AjouteRangee(s, RangeeSucc("FMG", d.largeurs, "g,d,d,d,d,d,d,d"),
                  CellulesSommes(d.totalDonations, donations));
@@ -301,7 +309,7 @@ void ImprimeActifNet(PageSuccession& p, const DescriptionActifNet& d) {
   AjouteRangee(s, RangeeSucc("TMG", w, "c,c,c,c,c"), {"Libellés", "Actif", "Passif", "Déduction", "Total"});
   AjouteRangee(s, RangeeSucc("TMG", w, "c,c,c,c,c"), {});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  RangeeBandeSucc(p, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
   for (size_t k = 0; k < lignes.size(); ++k) {
     const LigneActifNet& l = lignes[k];
@@ -315,7 +323,7 @@ void ImprimeActifNet(PageSuccession& p, const DescriptionActifNet& d) {
                   FormateMontantRapport(l.deduction),
                   FormateMontantRapport(l.actif - l.passif - l.deduction)});
   }
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, RangeeSucc(style, w, "g,d,d,d,d"), {});
+  for (const char* style : StylesDessines(p.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"})) AjouteRangee(s, RangeeSucc(style, w, "g,d,d,d,d"), {});
   // The grand total comes from the column totals, as the columns show them.
   AjouteRangee(s, RangeeSucc("FMG", w, "g,d,d,d,d"),
                {"", FormateMontantRapport(actif), FormateMontantRapport(passif),
@@ -377,12 +385,12 @@ void ImprimeBaremeUsufruit(PageSuccession& p) {
   AjouteRangee(s, "THG/40,30,30/c,c,c", {"Age de", "Valeur de", "Valeur de la"});
   AjouteRangee(s, "THG/40,30,30/c,c,c", {"l'usufruitier", "l'usufruit", "nue-propriété"});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  RangeeBandeSucc(p, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
   for (size_t i = 0; i < std::size(kBareme); ++i)
     AjouteRangee(s, i % 2 == 0 ? "L1/40,30,30/c,c,c" : "L2/40,30,30/c,c,c",
                  {kBareme[i][0], kBareme[i][1], kBareme[i][2]});
-  for (const char* style : {"EFH", "EFHC", "FHG", "FMG"}) AjouteRangee(s, std::string(style) + "/40,30,30/c,c,c", {});
+  for (const char* style : StylesDessines(p.bandesTalmoSeulement, {"EFH", "EFHC", "FHG", "FMG"})) AjouteRangee(s, std::string(style) + "/40,30,30/c,c,c", {});
   AjouteRangee(s, "FBG/40,30,30/c,c,c", {" "});
   s.AppliqueStyle("TEXTE2");
   LignesSuccession(p.document, 2);
@@ -436,7 +444,7 @@ void ImprimeReserve(PageSuccession& p, const DescriptionReserve& d) {
   AjouteRangee(s, "TMG/90,30/c,d", {"Libellés", "Montants"});
   AjouteRangee(s, "TMG/90,30/c,d", {});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  RangeeBandeSucc(p, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
   AjouteRangee(s, "L1/90,30/g,d", {"Actif net successoral", FormateMontantRapport(actif)});
   AjouteRangee(s, "L1/90,30/g,d", {d.libelleDonations, FormateMontantRapport(donations)});
@@ -444,7 +452,7 @@ void ImprimeReserve(PageSuccession& p, const DescriptionReserve& d) {
   AjouteRangee(s, "FSST1/90,30/g,d", {"", ""});
   AjouteRangee(s, "L1/90,30/g,d", {"Valeur de la réserve", FormateMontantRapport(reserve)});
   AjouteRangee(s, "L1/90,30/g,d", {"Valeur de la quotité disponible", FormateMontantRapport(quotite)});
-  for (const char* style : {"EFH", "EFHC", "FHG", "FMG"}) AjouteRangee(s, std::string(style) + "/90,30/g,d", {});
+  for (const char* style : StylesDessines(p.bandesTalmoSeulement, {"EFH", "EFHC", "FHG", "FMG"})) AjouteRangee(s, std::string(style) + "/90,30/g,d", {});
   AjouteRangee(s, "FBG/90,30/g,d", {" "});
   ImprimeElementTrace(s, "MONTANT", "120");
   s.AppliqueStyle("TEXTE2");
@@ -463,7 +471,8 @@ void ImprimeReserve(PageSuccession& p, const DescriptionReserve& d) {
   s.AppliqueStyle("TEXTE2");
   LignesSuccession(p.document, 2);
   SautSuccessionSiBesoin(p, d.sautTexte);
-  for (const char* style : {"S::CENTRE", "ANNULE", "TEXTE2"}) s.AppliqueStyle(style);
+  for (const char* style : d.stylesExplications)
+    if (style) s.AppliqueStyle(style);
   p.document.NouvelleLigne();
   ParagrapheSuccession(s, kReserveLoi);
   s.AppliqueStyle("S::GRAS");
@@ -493,6 +502,17 @@ std::vector<HeritierRepartition> HeritiersRepartition(const std::string& cle) {
   return heritiers;
 }
 
+void EnteteRepartitionLarge(DescriptionRepartition& d) {
+  d.lignesAvantTableau = 1;
+  d.titreTableauEspace = true;
+  d.largeursEntete = "70,30,50";
+  d.alignementsEntete = "c,c,c";
+  d.entete1 = {"Successibles", "                Assiette", "                     Droits"};
+  d.entete2 = {"", "                fiscale", "                     de"};
+  d.entete3 = {"", "", "                     succession"};
+  d.alignementsLignes = "c,d,d,d";
+}
+
 std::string PartDroits(double droits, double totalDroits) {
   if (std::round(totalDroits) == 0 || droits < 1) return " ";
   return FormateReel(-1, 2, droits / totalDroits * 100) + " %";
@@ -513,7 +533,7 @@ void ImprimeContratsAssuranceVie(PageSuccession& p, const DescriptionRepartition
     AjouteRangee(s, "TMG/70,25,25,25/c,c,c,c", titres);
   }
   AjouteRangee(s, "TMG", {"", "taxation", "total", "transmis"});
-  for (const char* style : {"TBG", "TBGC", "TBAN6"}) AjouteRangee(s, style, barres);
+  for (const char* style : StylesDessines(p.bandesTalmoSeulement, {"TBG", "TBGC", "TBAN6"})) AjouteRangee(s, style, barres);
 
   double total = 0, exoneres = 0, art757 = 0, base757 = 0, art990 = 0;
   std::string contrat;
@@ -541,7 +561,7 @@ void ImprimeContratsAssuranceVie(PageSuccession& p, const DescriptionRepartition
     total += transmis;
   }
   if (ouvert) AjouteRangee(s, kSeparateur, {"", "", "", ""});
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, std::string(style) + "/115,5,25/g,d,d", {});
+  for (const char* style : StylesDessines(p.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"})) AjouteRangee(s, std::string(style) + "/115,5,25/g,d,d", {});
   const std::pair<const char*, double> totaux[] = {
       {"Total", total},
       {"Montant contrats exonérés de droits", exoneres},
@@ -639,7 +659,7 @@ void ImprimeTableauRepartition(PageSuccession& p, const DescriptionRepartition& 
   AjouteRangee(s, RangeeSucc("TMG9", d.largeursEntete, entete), d.entete2);
   AjouteRangee(s, RangeeSucc("TMG9", d.largeursEntete, entete), d.entete3);
   AjouteRangee(s, "TBG", {" ", " "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  RangeeBandeSucc(p, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" ", " "});
 
   double totalAssiette = 0, totalDroits = 0;
@@ -655,7 +675,7 @@ void ImprimeTableauRepartition(PageSuccession& p, const DescriptionRepartition& 
                  {h.nom, FormateMontantRapport(h.assiette), FormateMontantRapport(h.droits),
                   PartDroits(h.droits, totalDroits)});
   }
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, RangeeSucc(style, kColonnes, alignements), {});
+  for (const char* style : StylesDessines(p.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"})) AjouteRangee(s, RangeeSucc(style, kColonnes, alignements), {});
   AjouteRangee(s, RangeeSucc("FMG", kColonnes, alignements),
                {"", FormateMontantRapport(totalAssiette), FormateMontantRapport(totalDroits), ""});
   AjouteRangee(s, RangeeSucc("FBG", kColonnes, alignements), {" "});

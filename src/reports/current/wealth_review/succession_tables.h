@@ -23,7 +23,13 @@ struct PageSuccession {
   Tsimpression& s;
   std::string cle;      // the job key
   std::string chiffre;  // the deceased's partner digit, "1" or "2"
+  // The band rows "TBGC" and "EFHC" in the Talmo edition only.
+  bool bandesTalmoSeulement = false;
 };
+
+// A band row "TBGC" or "EFHC" when the page's layout draws it; any other row.
+void RangeeBandeSucc(PageSuccession& p, const std::string& descripteur,
+                     const std::vector<std::string>& cellules);
 
 // The trimmed label of an ANNEXE code (group and code); empty when no record
 // carries exactly that code.
@@ -117,6 +123,8 @@ struct DescriptionReserve {
   std::string libelleSomme = "Actif net + donations rapportables revalorisées";
   SautSuccession sautGraphe{230, 3, 2, true};
   SautSuccession sautTexte{220, 2, 0, true};
+  // The styles applied before the explanations (null: none).
+  const char* stylesExplications[3] = {"S::CENTRE", "ANNULE", "TEXTE2"};
 };
 void ImprimeReserve(PageSuccession& p, const DescriptionReserve& d);
 
@@ -151,6 +159,9 @@ struct DescriptionRepartition {
   std::function<void(PageSuccession&, const std::vector<HeritierRepartition>&)> graphe;
 };
 std::vector<HeritierRepartition> HeritiersRepartition(const std::string& cle);
+// The heirs' table under a spaced title, its duties column wider and its
+// heading words indented.
+void EnteteRepartitionLarge(DescriptionRepartition& d);
 
 // The share of the duties an heir pays: " " when the total rounds to 0 or the
 // heir pays less than 1, else "25.00 %".

@@ -6,6 +6,8 @@
 #include "reports/older/wealth_review/ifi_report.h"
 #include "reports/older/wealth_review/ifi_simulation_report.h"
 #include "reports/older/wealth_review/income_tax_report.h"
+#include "reports/older/wealth_review/second_death_report.h"
+#include "reports/older/wealth_review/succession_report.h"
 #include "reports/older/wealth_review/tax_ceiling_report.h"
 #include "reports/older/wealth_review/yield_report.h"
 #include "wizard/report_classes.h"
@@ -21,6 +23,8 @@ void RegisterOlderWealthReviewReports() {
   EnregistreClasse<Timp_simisf>("Timp_simisf");
   EnregistreClasse<Timp_isf>("Timp_isf");
   EnregistreClasse<Timp_pnf>("Timp_pnf");
+  EnregistreClasse<Timp_succ>("Timp_succ");
+  EnregistreClasse<Timp_succ1>("Timp_succ1");
 }
 
 }  // namespace velmora

@@ -15,6 +15,7 @@
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/current/wealth_review/second_death_report.h"
+#include "reports/older/wealth_review/second_death_report.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -395,19 +396,61 @@ TEST_F(SecondDeathReport, TheSecondDeathMovesToANewPageWhenItsHeirsWouldPassTwoH
                 std::to_string(i) + ",1000,10,\n";
     ChargeLignes(lignes);
     Timp_succ1_V2 rapport("IMPSUCC01", testing::kCleRapport, "AB000001", &signets, nullptr, &rtf, &canevas);
-    rapport.CodeClient = "AB0000012";
+    rapport.Chapitres.CodeClient = "AB0000012";
     Tsimpression s(&rapport);
     s.ChargePolices();
     s.SautPage(false, false, 10, 15);
     s.ImprimeElement("Titre", "SUCCESSION - décès en second;Récapitulatif des droits de succession ;DIVUVA");
     canevas.SetY(c.y);
-    rapport.ImprimeDroitsSecondDeces(s);
+    rapport.Chapitres.ImprimeDroitsSecondDeces(s);
     const std::string pages = Pages();
     const size_t second = pages.find("| en second de");
     ASSERT_NE(second, std::string::npos);
     const size_t debutLigne = pages.rfind('\n', second) + 1;
     EXPECT_EQ(pages.substr(debutLigne, 2), c.saut ? "2 " : "1 ") << c.y << " " << c.heritiers;
   }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The older twin draws the same chapters with its row: the band rows in the
+// Talmo edition only, the gifts' heading words indented further outside it,
+// and the person who dies second at the foot of its pages.
+TEST_F(SecondDeathReport, TheOlderLayoutIndentsItsHeadingAndDrawsBandsInTalmoOnly) {
+  struct Cas {
+    bool ancien;
+    const char* edition;
+    const char* usufruit;
+    const char* civile;
+    bool bandes;
+  };
+  const Cas cas[] = {{false, "", "  Usufruit", "   civile", true},
+                     {true, "", "    Usufruit", "     civile", false},
+                     {true, "TALMO", "  Usufruit", "   civile", true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.ancien ? "older " : "current ") + c.edition);
+    Efface();
+    CodeEdition = c.edition;
+    ChargeLignes(
+        "IWNUMCLI|||AB0000012,\n"
+        "IWDONATION|1|1|AB00000121001,Lucas MARTIN,21001,15-03-2015,0,0,30000,500,0,0,30000,,N,N,\n");
+    if (c.ancien)
+      testing::ReportHarness::Imprime<Timp_succ1>("IMPSUCC11", "IMPSUCC2,1,N,O");
+    else
+      Imprime("IMPSUCC2,1,N,O");
+    const auto entete = Rangees("TMG/60,34,34,34,16/c,c,c,c,c");
+    ASSERT_EQ(entete.size(), 1u);
+    EXPECT_EQ(entete[0].cellules[1], c.usufruit);
+    EXPECT_EQ(Rangees("TMG/60,17,17,17,17,17,17,16/c,c,c,c,c,c,c,c")[1].cellules[1], c.civile);
+    EXPECT_EQ(Rangees("TBGC").size(), c.bandes ? 1u : 0u);
+    EXPECT_EQ(Rangees("EFHC/60,17,17,17,17,17,17,16/g,d,d,d,d,d,d,d").size(), c.bandes ? 1u : 0u);
+    if (c.ancien && !c.bandes) EXPECT_NE(Pages().find("Claire MARTIN"), std::string::npos);
+  }
+  CodeEdition = "";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "reports/current/wealth_review/register.h"
 #include "reports/current/wealth_review/succession_report.h"
 #include "reports/current/wealth_review/succession_tables.h"
+#include "reports/older/wealth_review/succession_report.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -451,7 +452,7 @@ TEST_F(SuccessionReport, TheRemarksMoveToANewPageFromTwoHundredThirtyMillimetres
     NouvelleBase();
     ChargeEtude("IWCONVPARTE1|||INDIVIDUELLE,\n");
     Timp_succ_V2 rapport("IMPSUCC", testing::kCleRapport, "DU000001", &signets, nullptr, &rtf, &canevas);
-    rapport.CodePersonne = "DU0000011";
+    rapport.Chapitres.CodePersonne = "DU0000011";
     Tsimpression s(&rapport);
     s.ChargePolices();
     s.SautPage(false, false, 10, 15);
@@ -638,6 +639,63 @@ TEST_F(SuccessionReport, TaxTextsGetTheirCommasBackAndKeyPersonRemarksPrecedeArt
   EXPECT_TRUE(Paragraphe("      - L'entreprise SARL Martin reçoit un capital de 50 000 €, grâce à la "
                          "souscription d'un contrat homme clé."));
   EXPECT_EQ(ParagrapheCommencant("- La PV en report").empty(), false);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The older twin draws the same chapters with its row: the band rows in the
+// Talmo edition only, no allowance row in the heirs' computation, the gifts
+// under one title row on the chapter's page outside Talmo, the heirs' table
+// headed with its wider duties column, and "de" never elided.
+TEST_F(SuccessionReport, TheOlderLayoutDrawsTheSameChaptersWithItsOwnRow) {
+  struct Cas {
+    bool ancien;
+    const char* edition;
+    bool bandes;
+    bool abattement;
+    const char* titreDonations;
+    const char* enteteRepartition;
+    const char* heritier;  // the divider's line of the heir Emma
+  };
+  const Cas cas[] = {
+      {false, "", true, true, "THG/183/c", "TMG9/70,30,30,20/c,c,c,c", "Droits de succession d'Emma MARTIN;"},
+      {true, "", false, false, "", "TMG9/70,30,50/c,c,c", "Droits de succession de Emma MARTIN;"},
+      {true, "TALMO", true, false, "", "TMG9/70,30,50/c,c,c", "Droits de succession de Emma MARTIN;"},
+  };
+  std::string etude = kEtude;
+  const std::string paul = "IWDETDROIT|1|1|DU00000111001,Paul MARTIN,";
+  etude.replace(etude.find(paul), paul.size(), "IWDETDROIT|1|1|DU00000111001,Emma MARTIN,");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.ancien ? "older " : "current ") + c.edition);
+    NouvelleBase();
+    CodeEdition = c.edition;
+    ChargeEtude(etude);
+    if (c.ancien)
+      testing::ReportHarness::Imprime<Timp_succ>("IMPSUCC");
+    else
+      testing::ReportHarness::Imprime<Timp_succ_V2>("IMPSUCC");
+    bool bandes = false, abattement = false, titreDonations = false;
+    for (const auto& r : trace.rangees) {
+      bandes |= r.descripteur.rfind("TBGC", 0) == 0 || r.descripteur.rfind("EFHC", 0) == 0;
+      abattement |= !r.cellules.empty() && r.cellules[0] == "Abattement";
+      titreDonations |= r.descripteur == c.titreDonations;
+    }
+    EXPECT_EQ(bandes, c.bandes);
+    EXPECT_EQ(abattement, c.abattement);
+    EXPECT_EQ(titreDonations, *c.titreDonations != 0);
+    EXPECT_EQ(Rangees(c.enteteRepartition).size(), 3u);
+    // The figures stay: Paul's duties, whoever names them.
+    EXPECT_NE(Rangees("LBG/45,5,25,5/g,c,d,g").size(), 0u);
+    bool ligne = false;
+    for (const std::string& e : trace.elements) ligne |= e.find(c.heritier) != std::string::npos;
+    EXPECT_TRUE(ligne);
+    EXPECT_EQ(signets.front(), "IMP_Dossier successoral de Pierre MARTIN;IMPSUCC;0");
+  }
+  CodeEdition = "";
 }
 
 }  // namespace

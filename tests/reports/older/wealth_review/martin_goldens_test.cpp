@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "document/base/print_constants.h"
+#include "exchange/ifi_selections.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/job_reader.h"
@@ -25,6 +27,8 @@
 #include "reports/current/wealth_review/ifi_report.h"
 #include "reports/current/wealth_review/ifi_simulation_report.h"
 #include "reports/current/wealth_review/income_tax_report.h"
+#include "reports/current/wealth_review/second_death_report.h"
+#include "reports/current/wealth_review/succession_report.h"
 #include "reports/current/wealth_review/yield_report.h"
 #include "reports/older/wealth_review/assets_report.h"
 #include "reports/older/wealth_review/flows_report.h"
@@ -32,12 +36,15 @@
 #include "reports/older/wealth_review/ifi_report.h"
 #include "reports/older/wealth_review/ifi_simulation_report.h"
 #include "reports/older/wealth_review/income_tax_report.h"
+#include "reports/older/wealth_review/second_death_report.h"
+#include "reports/older/wealth_review/succession_report.h"
 #include "reports/older/wealth_review/yield_report.h"
 #include "reports/support/report_harness.h"
 #include "simulations/wealth_review/assets_flows_chapters.h"
 #include "simulations/wealth_review/dossier_print.h"
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/income_tax_chapter.h"
+#include "simulations/wealth_review/succession_chapters.h"
 #include "simulations/wealth_review/yield_chapter.h"
 
 namespace velmora {
@@ -59,8 +66,12 @@ class MartinGoldens : public testing::ReportHarness {
     NumeroUtilisateur = "01";
     AlloueZonesGlobales();
     DetailClientCourant = std::make_unique<TDetailClient>();
+    // The opening also settles which part of each asset the IFI taxes: none
+    // of the securities, accounts and life insurance.
+    MetAJourSelectionsIFI(CodeDossierCourant);
   }
   void TearDown() override {
+    ReinitialiseSelectionsIFI();
     LibereZonesGlobales();
     ReinitialiseEtatMenage();
     NumeroUtilisateur.clear();
@@ -68,22 +79,33 @@ class MartinGoldens : public testing::ReportHarness {
     testing::ReportHarness::TearDown();
   }
 
-  // The job the producers wrote for a print code.
-  static std::string CleTravail(const std::string& code) {
+  // The job the producers wrote for a print code; with `apres`, the one
+  // that is not among those keys.
+  static std::string CleTravail(const std::string& code, const std::vector<std::string>& apres = {}) {
     for (const OptionsTravail& t : LitOptionsDesTravaux())
-      if (t.champs[kOptionCodeImpression] == code) return t.cle;
+      if (t.champs[kOptionCodeImpression] == code &&
+          std::find(apres.begin(), apres.end(), t.cle) == apres.end())
+        return t.cle;
     return "";
   }
+  static std::vector<std::string> ClesTravaux() {
+    std::vector<std::string> cles;
+    for (const OptionsTravail& t : LitOptionsDesTravaux()) cles.push_back(t.cle);
+    return cles;
+  }
+  // The job the next prints read, when not the code's first.
+  std::vector<std::string> anciensTravaux;
 
   // Prints the job in one layout; answers its pages as text.
   template <class Rapport>
-  std::string Imprime(const std::string& code, bool actuelles) {
+  std::string Imprime(const std::string& code, bool actuelles, const std::string& document = "") {
     Recommence();
-    const std::string cle = CleTravail(code);
+    const std::string cle = CleTravail(code, anciensTravaux);
     EXPECT_FALSE(cle.empty()) << code;
     ImpressionsActuelles = actuelles;
     {
-      Rapport rapport(code, cle, "010000011", &signets, &riche, &rtf, &canevas);
+      Rapport rapport(document.empty() ? code : document, cle, "010000011", &signets, &riche,
+                      &rtf, &canevas);
       rapport.Imprime("");
     }
     ImpressionsActuelles = true;
@@ -93,6 +115,22 @@ class MartinGoldens : public testing::ReportHarness {
   // Every table row's cells, the Talmo band rows left out: what both layouts
   // print of the same job.
   std::vector<std::string> Cellules() const { return testing::CellulesHorsBandes(trace); }
+
+  // Ticks every chapter of the person's succession study (CLIPART item
+  // `item` for the client, the next one for the partner).
+  // The partner's record is the client's, under the partner's code.
+  static void CocheSuccession(const std::string& personne, int item) {
+    const int n = item + (personne.back() - '1');
+    if (LitEnregistrementExact("CLIPART", "CODCLI", personne)) {
+      EcritTexteItemHF("CLIPART", n, "OOOOOOO");
+      HModifie("CLIPART");
+      return;
+    }
+    ASSERT_TRUE(LitEnregistrementExact("CLIPART", "CODCLI", personne.substr(0, 8) + "1"));
+    EcritTexteItemHF("CLIPART", 1, personne);
+    EcritTexteItemHF("CLIPART", n, "OOOOOOO");
+    HAjoute("CLIPART");
+  }
 
   static bool Contient(const std::string& pages, const std::string& texte) {
     return pages.find(Cp1252ToUtf8(texte)) != std::string::npos;
@@ -169,14 +207,12 @@ TEST_F(MartinGoldens, IncomeTaxSummary) {
   EcritPdf("older_income_tax_martin");
 }
 
-// The base as this database's producer writes it without the study's
-// selection of assets: the main home 1 000 000 with its 30 % allowance and
-// the second home 520 000 (1 220 000), the let flat 520 000, the land
-// 40 000, and the securities 85 000, the accounts 47 000 and the life
-// insurance 150 000, less the debts 110 000 and 46 667 = 1 905 333; the tax
-// 500 000 x 0.5 % + 605 333 x 0.7 % = 6 737. The analysis record adds the two
-// future inheritances 300 000 and 100 000: a base of 2 305 333, the record's
-// IFI 7 563, 2 800 more than its current 4 763.
+// The base: the main home 1 000 000 with its 30 % allowance, the second
+// home 520 000, the let flat 520 000 and the land 40 000, less the loans
+// 110 000 and 70 000 x 10 / 15 = 1 623 333; the tax 500 000 x 0.5 % +
+// 323 333 x 0.7 % = 4 763. The analysis record adds the two future
+// inheritances 300 000 and 100 000: a base of 2 023 333, an IFI of
+// 2 023 333 x 0.7 % - 6 600 = 7 563, 2 800 more.
 TEST_F(MartinGoldens, Ifi) {
   PrepareImpIsf("010000011", 1, "OOO");
   Imprime<Timp_isf_V2>("IMPISF", true);
@@ -184,8 +220,8 @@ TEST_F(MartinGoldens, Ifi) {
   const std::string ancien = Imprime<Timp_isf>("IMPISF", false);
   EXPECT_EQ(Cellules(), actuel);
   for (const char* ligne :
-       {"Total|2 062 000|156 667||1 905 333|", "||||6 737|", "Montant de l'I.F.I.|:|6 737 €|",
-        "Assiette taxable réelle|1 905 333|", "Assiette taxable totale|2 305 333|",
+       {"Total|1 780 000|156 667||1 623 333|", "||||4 763|", "Montant de l'I.F.I.|:|4 763 €|",
+        "Assiette taxable réelle|1 623 333|", "Assiette taxable totale|2 023 333|",
         "Nouvel IFI|7 563|", "Supplément d'IFI|2 800|"})
     EXPECT_NE(std::find(actuel.begin(), actuel.end(), std::string(ligne)), actuel.end()) << ligne;
   EXPECT_EQ(CodeDossierCourant, "010000011");
@@ -204,6 +240,76 @@ TEST_F(MartinGoldens, IfiSimulation) {
   EXPECT_EQ(CodeDossierCourant, "010000011");
   testing::CompareAvecGolden(std::string(kGoldenMartin) + "ifi_simulation.pages.txt", ancien);
   EcritPdf("older_ifi_simulation_martin");
+}
+
+// Each succession study printed by both layouts: the same rows of figures in
+// the same order, but each heir's allowance row, which only the current
+// layout draws. (Headings differ by their indents and title rows.)
+std::vector<std::string> LignesChiffrees(const std::vector<std::string>& cellules) {
+  std::vector<std::string> r;
+  for (const std::string& c : cellules)
+    if (c.find_first_of("0123456789") != std::string::npos && c.rfind("Abattement|", 0) != 0)
+      r.push_back(c);
+  return r;
+}
+
+TEST_F(MartinGoldens, FirstDeaths) {
+  struct Cas {
+    const char* personne;
+    const char* golden;
+    std::vector<std::string> lignes;  // cells both layouts print
+  };
+  // Pierre (the sample's README): the reserve 643 077 and the available
+  // portion 321 539 of 964 616; each child pays 50 541 on 261 731, Sophie
+  // nothing. Sophie: each child pays 45 321.
+  const Cas cas[] = {
+      {"010000011", "succession_pierre.pages.txt",
+       {"Valeur de la réserve|643 077|", "Valeur de la quotité disponible|321 539|",
+        "Droits à payer (*)|:|50 541|€|", "Droits à payer (*)|:|Exonéré||"}},
+      {"010000012", "succession_sophie.pages.txt", {"Droits à payer (*)|:|45 321|€|"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.personne);
+    CocheSuccession(c.personne, 22);
+    anciensTravaux = ClesTravaux();
+    PrepareImpSucc(c.personne, 1);
+    Imprime<Timp_succ_V2>("IMPSUCC", true);
+    const std::vector<std::string> actuel = Cellules();
+    const std::string ancien = Imprime<Timp_succ>("IMPSUCC", false);
+    EXPECT_EQ(LignesChiffrees(Cellules()), LignesChiffrees(actuel));
+    for (const std::string& ligne : c.lignes)
+      EXPECT_NE(std::find(actuel.begin(), actuel.end(), ligne), actuel.end()) << ligne;
+
+    // Three heirs: sections 6 to 8, the summary 9.
+    for (const char* entree : {"Répartition de la succession;IMPSUCC;5", "Droits de succession ;IMPSUCC;8",
+                               "Récapitulatif de la fiscalité;IMPSUCC;9"})
+      EXPECT_NE(std::find(signets.begin(), signets.end(), std::string(entree)), signets.end()) << entree;
+    testing::CompareAvecGolden(std::string(kGoldenMartin) + c.golden, ancien);
+  }
+  EcritPdf("older_succession_martin");
+}
+
+TEST_F(MartinGoldens, SecondDeaths) {
+  struct Cas {
+    const char* personne;
+    const char* golden;
+  };
+  const Cas cas[] = {{"010000012", "second_death_sophie.pages.txt"},
+                     {"010000011", "second_death_pierre.pages.txt"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.personne);
+    CocheSuccession(c.personne, 24);
+    anciensTravaux = ClesTravaux();
+    PrepareImpSucc2(c.personne, 1);
+    Imprime<Timp_succ1_V2>("IMPSUCC2", true, "IMPSUCC01");
+    const std::vector<std::string> actuel = Cellules();
+    const std::string ancien = Imprime<Timp_succ1>("IMPSUCC2", false, "IMPSUCC11");
+    EXPECT_EQ(LignesChiffrees(Cellules()), LignesChiffrees(actuel));
+    EXPECT_FALSE(actuel.empty());
+    EXPECT_TRUE(Contient(ancien, ", vous êtes veu"));
+    testing::CompareAvecGolden(std::string(kGoldenMartin) + c.golden, ancien);
+  }
+  EcritPdf("older_second_death_martin");
 }
 
 // The restructuring simulation's persons are named "(2) MARTIN": their
