@@ -8,6 +8,9 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <cstdlib>
+#include <sstream>
+#include <set>
 #include <vector>
 
 #include "common/scratch_folder.h"
@@ -454,6 +457,60 @@ TEST_F(DemoStudy, RetirementAndYieldChaptersPrintTheDossiersFigures) {
   // The flat: 14 400 of rents, 4 320 of charges, 10 080 net, 10 080 / 520 000.
   const std::string t = Texte();
   EXPECT_NE(t.find("520 000 14 400 4 320 10 080 1.94 %"), std::string::npos);
+}
+
+// The Word file read by a word processor lays out the same pages: each page
+// under the same heading as the PDF's, and each chart on the page that holds
+// its title (a picture left in an unfinished paragraph used to land a page
+// late). Skipped where no word processor is installed.
+TEST_F(DemoStudy, TheWordFileKeepsEachPageAndChartWhereThePdfHasThem) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "soffice (libreoffice-writer-nogui) is not installed: the Word file was "
+                    "not read by a word processor";
+  const std::string w = travail_->path();
+  const std::string lo = w + "/lo";
+  fs::create_directories(lo);
+  fs::copy_file(w + "/etude_patrimoniale.doc", lo + "/etude.rtf");
+  testing::RunCommand("cd '" + lo + "' && HOME='" + lo +
+                      "' soffice --headless --convert-to pdf etude.rtf >/dev/null 2>&1");
+  ASSERT_TRUE(fs::exists(lo + "/etude.pdf"));
+  // The word processor prints a typographic apostrophe for the RTF's.
+  auto titres = [](std::string t) {
+    for (size_t p; (p = t.find("\xE2\x80\x99")) != std::string::npos;) t.replace(p, 3, "'");
+    return t;
+  };
+  std::vector<std::string> pagesLo;
+  const std::string texte = testing::RunCommand("pdftotext -layout '" + lo + "/etude.pdf' -");
+  for (size_t debut = 0; debut < texte.size();) {
+    size_t fin = texte.find('\f', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    pagesLo.push_back(titres(texte.substr(debut, fin - debut)));
+    debut = fin + 1;
+  }
+  ASSERT_EQ(pagesLo.size(), pages_.size());
+  for (const Page& p : pages_) {
+    if (p.chapitre.empty() || p.numero == 1) continue;
+    EXPECT_NE(Replie(pagesLo[static_cast<size_t>(p.numero - 1)]).find(titres(p.chapitre)),
+              std::string::npos)
+        << "page " << p.numero << ": " << p.chapitre;
+  }
+  const std::string images = testing::RunCommand("pdfimages -list '" + lo + "/etude.pdf'");
+  std::set<int> pagesImages;
+  std::istringstream lignes(images);
+  for (std::string l; std::getline(lignes, l);)
+    if (const int n = std::atoi(l.c_str()); n > 0) pagesImages.insert(n);
+  // Each chart's title is a line of its own (UTF-8, as pdftotext gives it).
+  for (const char* graphe : {"R\xC3\xA9partition de l'actif brut", "Actif net",
+                             "R\xC3\xA9partition des revenus"}) {
+    int page = 0;
+    for (size_t i = 0; i < pagesLo.size() && page == 0; ++i) {
+      std::istringstream lu(pagesLo[i]);
+      for (std::string l; page == 0 && std::getline(lu, l);)
+        if (Replie(l) == graphe) page = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(page, 0) << graphe;
+    EXPECT_TRUE(pagesImages.count(page)) << graphe << " on page " << page;
+  }
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ void Trtf_parseur::Ajoute(std::string_view ligne) {
   }
   ++nbLignes_;
   derniereEstAccolade_ = ligne == "{";
+  if (ligne == "\\par" || ligne == "\\par " || ligne.ends_with("\\row\\pard"))
+    derniereFinitParagraphe_ = true;
   if (tampon_.size() < kRtfLimiteTampon || debordementEchoue_) return;
   if (!debordement_) debordement_.reset(std::tmpfile());
   const bool ecrit =
@@ -301,6 +303,7 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
 
 void Trtf_parseur::EcritTexte(const std::string& texte) {
   Ajoute(EchappeTexteRtf(texte));
+  derniereFinitParagraphe_ = false;
 }
 
 void Trtf_parseur::NouveauParagraphe() { Ajoute("\\par"); }
@@ -415,9 +418,11 @@ void Trtf_parseur::DefinitColonnes(double largeurGauche, double largeurDroite,
 void Trtf_parseur::OuvreGroupe() { Ajoute("{"); }
 
 void Trtf_parseur::ColonneSuivante() {
-  // A column break in a column that holds nothing yet is ignored by word
-  // processors: an empty paragraph keeps the left column.
-  if (derniereEstAccolade_) Ajoute("\\par ");
+  // The break opens a paragraph of its own. One in a column that holds
+  // nothing yet is ignored by word processors, and one inside an unfinished
+  // paragraph lets them carry that paragraph over when they balance the
+  // columns (the cover's "DOSSIER" / "PATRIMONIAL" split across both).
+  if (derniereEstAccolade_ || !derniereFinitParagraphe_) Ajoute("\\par ");
   Ajoute(" \\column ");
 }
 
@@ -452,6 +457,9 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
   images_.push_back(
       {nbLignes_, octetsDebordes_ + tampon_.size(), image, w, h, std::move(entete)});
   Ajoute(kRtfImageEnAttente);
+  // Ended here, or word processors carry the picture into whatever follows:
+  // past a section break, onto the next page.
+  Ajoute("\\par");
 }
 
 }  // namespace velmora

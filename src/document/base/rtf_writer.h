@@ -129,6 +129,7 @@ class Trtf_parseur {
   std::size_t octetsDebordes_ = 0;
   std::size_t nbLignes_ = 0;
   bool derniereEstAccolade_ = false;
+  bool derniereFinitParagraphe_ = true;  // no text since the last paragraph mark
   std::vector<ImageEnAttente> images_;
   Rpolice police_;
   int taille_ = 0;

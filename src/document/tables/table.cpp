@@ -801,7 +801,7 @@ float BasTeteEtPremiereLigne(const TTableau& t, int debut, int fin) {
 }  // namespace
 
 void TTableau::SautDansTableau(bool repeteSousTitres) {
-  ImprimeBloc(NombreLignes - 2, false, DebutPiedFinal());
+  ImprimeBloc(NombreLignes - 2, false, DebutCadreFinal());
   const bool avant = reimpression_;
   reimpression_ = true;
   SautPage(true, Paysage, 10, 15);
@@ -943,6 +943,23 @@ int TTableau::DebutPiedFinal() const {
   int d = NombreLignes - 2;
   if (d < 0 || !Commence(Lignes[static_cast<size_t>(d)].Type, 'F')) return PremierPied;
   while (d > 0 && Commence(Lignes[static_cast<size_t>(d - 1)].Type, 'F')) --d;
+  return d;
+}
+
+int TTableau::DebutCadreFinal() const {
+  const int fin = NombreLignes - 2;
+  int d = DebutPiedFinal();
+  if (fin < 0 || !Commence(Lignes[static_cast<size_t>(fin)].Type, 'F')) return d;
+  // A total's band printed without its figures says nothing on the page
+  // being left: only the rows under the last one that holds text frame it.
+  for (int r = std::max(d, 0); r <= fin; ++r) {
+    const TLigne& l = Lignes[static_cast<size_t>(r)];
+    for (int i = 0; i < NombreCellules(r); ++i)
+      if (TexteDeCellule(l, static_cast<size_t>(i)).find_first_not_of(' ') != std::string::npos) {
+        d = r + 1;
+        break;
+      }
+  }
   return d;
 }
 

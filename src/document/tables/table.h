@@ -172,6 +172,8 @@ class TTableau {
   float HauteurUneLigne(int r) const;
   // The first row of the run of footer rows that closes the table.
   int DebutPiedFinal() const;
+  // Where the rows that close the page being left start, mid-table.
+  int DebutCadreFinal() const;
   float Limite() const;
   const TColonne* Cellule(int ligne, int cellule) const;
   // Row r's cell: its own background and text when it shares its cells.

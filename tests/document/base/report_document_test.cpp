@@ -165,7 +165,7 @@ TEST_F(DocumentBase, PicturesArePlacedByPosition) {
   EXPECT_DOUBLE_EQ(dernierePicture().x2, doc.ZoneDroite);
   doc.InsereImage(image, 0, 40, 20, 60);
   EXPECT_DOUBLE_EQ(dernierePicture().x, doc.ZoneGauche + 60);
-  EXPECT_EQ(rtf.Lignes()[rtf.Lignes().size() - 2], "\\pard \\ql \\tx3402 \\tab ");
+  EXPECT_EQ(rtf.Lignes()[rtf.Lignes().size() - 3], "\\pard \\ql \\tx3402 \\tab ");
   // No picture: nothing drawn or written, the lines still advance.
   const size_t items = canevas.Pages().back().items.size();
   const size_t lignes = rtf.Lignes().size();

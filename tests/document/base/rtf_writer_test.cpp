@@ -192,7 +192,7 @@ TEST_F(RtfWriter, LongBodySavesEveryLineInOrderAndGoesOnAfterASave) {
   const std::string groupe = modele.Lignes().at(1);
   const auto image = [&] {
     rtf.InsereImage(0, 3000, false, 3, graphe, 1500);
-    for (const std::string& l : {std::string("\\pard \\qc "), groupe}) {
+    for (const std::string& l : {std::string("\\pard \\qc "), groupe, std::string("\\par")}) {
       corps += l + "\r\n";
       attendu.push_back(l);
     }
@@ -250,14 +250,15 @@ TEST_F(RtfWriter, PictureAtAnOffsetFollowsALeftTab) {
   d.SetColour(0xFF);
   d.FillRectangle(0, 0, 40, 20);
   rtf.InsereImage(Twips(40), 3000, true, 40, d.Finish(), 1500);
-  ASSERT_EQ(rtf.Lignes().size(), 2u);
+  ASSERT_EQ(rtf.Lignes().size(), 3u);
   EXPECT_EQ(rtf.Lignes()[0], "\\pard \\ql \\tx2268 \\tab ");
   EXPECT_EQ(rtf.Lignes()[1].rfind("{\\pict\\pngblip\\picw80\\pich40\\picwgoal1701\\pichgoal850"
                                   "\r\n89504e47",
                                   0),
             0u);
+  EXPECT_EQ(rtf.Lignes()[2], "\\par");
   rtf.InsereImage(0, 3000, false, 1, nullptr, 1500);
-  EXPECT_EQ(rtf.Lignes().size(), 2u);
+  EXPECT_EQ(rtf.Lignes().size(), 3u);
 }
 
 // A drawing is rasterised for the room it takes on the page (at 220 pixels
@@ -278,7 +279,7 @@ TEST_F(RtfWriter, ADrawingHasThePixelsOfItsPrintedSize) {
     d.FillRectangle(0, 0, c.largeur, c.hauteur);
     r.InsereImage(0, c.largeurCentiemes, false, 1, d.Finish(), c.hauteurCentiemes);
     const std::vector<std::string> l = r.Lignes();
-    ASSERT_EQ(l.size(), 2u);
+    ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[1].rfind(std::string(c.entete) + "\r\n89504e47", 0), 0u) << l[1].substr(0, 80);
   }
 }
@@ -306,14 +307,17 @@ TEST_F(RtfWriter, APictureIsEncodedOnlyWhenTheTextIsWrittenAndOnce) {
   EXPECT_EQ(photo->Data().pngs.size(), pngsPhoto);
 
   const std::vector<std::string> l = rtf.Lignes();
-  ASSERT_EQ(l.size(), 9u);
-  const std::string attendu[] = {"avant", "\\pard \\qc ", "", "entre", "\\pard \\ql \\tx2268 \\tab ",
-                                 "", "\\pard \\qr ", "", "apr\\'e8s"};
-  for (size_t i : {0, 1, 3, 4, 6, 8}) EXPECT_EQ(l[i], attendu[i]) << i;
+  // Each picture ends its paragraph, or word processors carry it on into what
+  // follows.
+  ASSERT_EQ(l.size(), 12u);
+  const std::string attendu[] = {"avant", "\\pard \\qc ", "", "\\par", "entre",
+                                 "\\pard \\ql \\tx2268 \\tab ", "", "\\par", "\\pard \\qr ", "",
+                                 "\\par", "apr\\'e8s"};
+  for (size_t i : {0, 1, 3, 4, 5, 7, 8, 10, 11}) EXPECT_EQ(l[i], attendu[i]) << i;
   EXPECT_EQ(l[2].rfind("{\\pict\\pngblip\\picw80\\pich40\\picwgoal1701\\pichgoal850\r\n89504e47", 0),
             0u);
-  EXPECT_EQ(l[5], l[2]);
-  EXPECT_EQ(l[7].rfind("{\\pict\\pngblip\\picw30\\pich10\\picwgoal567\\pichgoal284\r\n89504e47", 0),
+  EXPECT_EQ(l[6], l[2]);
+  EXPECT_EQ(l[9].rfind("{\\pict\\pngblip\\picw30\\pich10\\picwgoal567\\pichgoal284\r\n89504e47", 0),
             0u);
   EXPECT_EQ(l[2].back(), '}');
   EXPECT_EQ(graphe->Data().pngs.size(), 1u);
@@ -340,7 +344,10 @@ TEST_F(RtfWriter, APictureIsEncodedOnlyWhenTheTextIsWrittenAndOnce) {
 namespace velmora {
 namespace {
 
-TEST(RtfColumns, AnEmptyLeftColumnGetsAParagraphBeforeTheBreak) {
+// The break always opens a paragraph of its own: in an empty column word
+// processors ignore it, and inside an unfinished paragraph they move that
+// paragraph across when they balance the columns.
+TEST(RtfColumns, AColumnBreakStartsAParagraphOfItsOwn) {
   Trtf_parseur vide;
   vide.DebutSectionColonnes();
   vide.OuvreGroupe();
@@ -354,7 +361,20 @@ TEST(RtfColumns, AnEmptyLeftColumnGetsAParagraphBeforeTheBreak) {
   plein.OuvreGroupe();
   plein.EcritTexte("Logo");
   plein.ColonneSuivante();
-  EXPECT_EQ(plein.Lignes()[plein.Lignes().size() - 2], "Logo");
+  const auto& p = plein.Lignes();
+  ASSERT_GE(p.size(), 3u);
+  EXPECT_EQ(p[p.size() - 3], "Logo");
+  EXPECT_EQ(p[p.size() - 2], "\\par ");
+  Trtf_parseur fini;
+  fini.DebutSectionColonnes();
+  fini.OuvreGroupe();
+  fini.EcritTexte("DOSSIER");
+  fini.NouveauParagraphe();
+  fini.FixeTaille(20);
+  fini.ColonneSuivante();
+  const auto& f = fini.Lignes();
+  EXPECT_EQ(f[f.size() - 2], "\\fs40");
+  EXPECT_EQ(f.back(), " \\column ");
 }
 
 }  // namespace

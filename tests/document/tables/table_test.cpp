@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -560,6 +561,28 @@ TEST_F(Tableau, PageBreakAfterAFooterBandClosesWithTheLastRowsOnly) {
     for (int k : CompteParPage(t)) n += k;
     EXPECT_EQ(n, 1) << t;
   }
+}
+
+TEST_F(Tableau, APageLeftMidTableIsClosedWithoutAnEmptyTotalBand) {
+  // The table ends on a total and a closing row: the page left is framed by
+  // the closing row alone, never by the total's band drawn without figures.
+  tab.LimiteBas = 200;
+  tab.AjouteLigneTableau("TGAG9SHB\\60,60\\g,d", "Bien\\Montant");
+  for (int i = 0; i < 60; ++i) tab.AjouteLigneTableau("LBAN9SHB", "Passif\\1");
+  tab.AjouteLigneTableau("ABAN9SHB", "Total passif\\60");
+  tab.AjouteLigneTableau("FBAN9SHB", "\\");
+  ASSERT_GE(canevas.Pages().size(), 2u);
+  const auto& page = canevas.Pages().front().items;
+  double basTexte = 0;
+  for (const auto& item : page)
+    if (item.kind == CanvasItem::Kind::Text && item.role == ItemRole::Body)
+      basTexte = std::max(basTexte, item.baseline);
+  std::set<double> rangeesSousLeTexte;
+  for (const auto& item : page)
+    if (item.kind == CanvasItem::Kind::Rectangle && item.y >= basTexte)
+      rangeesSousLeTexte.insert(item.y);
+  EXPECT_LE(rangeesSousLeTexte.size(), 1u);
+  EXPECT_EQ(CompteParPage("Total passif").back(), 1);
 }
 
 TEST_F(Tableau, ClosingRowsReachingThePageBottomGoOnTheNextPage) {
