@@ -101,7 +101,7 @@ void RapportImmobilier::ImprimeEtude(const std::string& flags) {
   // The dossier a study switches to, or leaves, is the open one again
   // whatever way the driver ends.
   struct Garde {
-    std::string code = CodeDossierCourant;
+    std::string code;
     bool actif;
     ~Garde() {
       if (actif) CodeDossierCourant = code;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/database/current_dossier.h"
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "reports/current/realestate/rental_study_fixture.h"
 
@@ -186,6 +187,42 @@ TEST(RealEstateFamily, PropertySaleChaptersFollowThePrintCode) {
       if (ch.ServiCode(c.code)) lignes.push_back(ch.intercalaire);
     EXPECT_EQ(lignes, c.intercalaire) << c.code;
   }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The property sale's chapters print for the dossier its job names, and the
+// open dossier is back once the study is printed.
+TEST_F(RentalStudyReport, PropertySaleWorksForTheDossierItsJobNames) {
+  struct Vente : RapportImmobilier {
+    using RapportImmobilier::RapportImmobilier;
+    std::vector<std::string> vus;
+    void ImprimeChapitres(const std::string& flags) override { ImprimeEtude(flags); }
+
+   protected:
+    const char* Classe() const override { return "Timp_SimCessImmo_V2"; }
+    void ImprimeChapitreImmobilier(const ChapitreImmobilier& c) override {
+      vus.push_back(std::to_string(c.champ) + " " + CodeDossierCourant);
+      NouvellePageRequise = true;
+    }
+  };
+  Recommence();
+  Charge(testing::kFoyerDupont);
+  std::string erreur;
+  ASSERT_TRUE(testing::ChargeLignesDump(
+      {"IWTYPIMP|||IMPCEIMM2,1,N,O,N,O", "IWNUMCLI|||010000013,"}, &erreur))
+      << erreur;
+  const std::string ouvert = CodeDossierCourant;
+  Vente vente("IMPCEIMM2", testing::kCleRapport, "DU000001", &signets, &riche, &rtf, &canevas);
+  vente.Imprime("");
+  EXPECT_EQ(vente.vus, (std::vector<std::string>{"3 010000013", "5 010000013"}));
+  EXPECT_EQ(CodeDossierCourant, ouvert);
+  EXPECT_EQ(signets.front(), "IMP_Simulation Immobilière");
+  verifieMiseEnPage = false;  // the chapters draw nothing
 }
 
 }  // namespace
