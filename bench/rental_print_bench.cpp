@@ -1,6 +1,8 @@
 // A printed rental study: the wizard's three entries for one job (the whole
 // computation chain, then every row of the header, parameter and taxation
-// chapters), for the demo study and for a 30-year study with three loans.
+// chapters), for the demo study and for a 30-year study with three loans;
+// then the land-income report of each from its rows to its PDF file, in
+// pages per second.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,12 +11,17 @@
 #include <sstream>
 #include <string>
 
+#include "document/base/rtf_writer.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
+#include "platform/canvas/canvas_render.h"
+#include "platform/clock.h"
 #include "print_job_bench.h"
+#include "reports/current/realestate/rental_study_report.h"
 #include "scale_2024.h"
 #include "simulations/realestate/rental_print_job.h"
 #include "simulations/realestate/rental_rows.h"
@@ -74,6 +81,45 @@ BENCHMARK(BM_RentalPrintDemoStudy)->Unit(benchmark::kMillisecond);
 
 void BM_RentalPrintThirtyYearsThreeLoans(benchmark::State& state) { ImprimeEtude(state, kEtudeLongue); }
 BENCHMARK(BM_RentalPrintThirtyYearsThreeLoans)->Unit(benchmark::kMillisecond);
+
+// The report of every chapter laid out and written to PDF from the rows the
+// wizard's entries wrote once, outside the timing.
+void RapportEtude(benchmark::State& state, const std::string& cle) {
+  HSubstRep("D:\\KORVAN", Dossier());
+  SetTestClock({2026, 12, 14, 12, 0, 0, 0});
+  AlloueZonesGlobales();
+  CodeDossierCourant = "010000011";
+  SupprimeLignesInterfa(kJob);
+  EcritEnteteImpSimAcquisImmoRF(cle, 1, kJob, "OOOOOOOO");
+  EcritParametresSimAcquisImmoRF(cle, kJob);
+  EcritFiscaliteSimAcquisImmoRF(cle, kJob);
+  const std::string pdf = Dossier() + "/etude.pdf";
+  int pages = 0;
+  int64_t total = 0;
+  for (auto _ : state) {
+    ReportCanvas canevas;
+    Trtf_parseur rtf;
+    std::vector<std::string> signets;
+    Timp_SimAcquisImmoRF_V2 rapport("IMPVELMORRF", kJob, "010000013", &signets, nullptr, &rtf,
+                                    &canevas);
+    rapport.Imprime("");
+    benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
+    pages = canevas.PageCount();
+    total += pages;
+  }
+  // A report that lost its rows measures nothing.
+  if (pages < 5) state.SkipWithError("the study's rows did not reach the report");
+  state.SetItemsProcessed(total);
+  state.counters["pages"] = pages;
+  SupprimeLignesInterfa(kJob);
+  LibereZonesGlobales();
+}
+
+void BM_RentalReportDemoStudyToPdf(benchmark::State& state) { RapportEtude(state, kEtude); }
+BENCHMARK(BM_RentalReportDemoStudyToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_RentalReportThirtyYearsToPdf(benchmark::State& state) { RapportEtude(state, kEtudeLongue); }
+BENCHMARK(BM_RentalReportThirtyYearsToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -90,17 +90,21 @@ ScriptGraphe DebutCamembert(const std::string& dimension, int positionLegende,
   return g;
 }
 
+ScriptGraphe& ScriptGraphe::MurPale(const std::string& police) {
+  return Parametre("COULEURMUR", "$D5F1FF")
+      .Parametre("COULEURFOND", "$D5F1FF")
+      .NomGraphe("WMF")
+      .Parametre("CONTOURGRAPHE", "1")
+      .Police("FAMILLETEXTES", "0+2")
+      .Police("FONT", police);
+}
+
 ScriptGraphe DebutCamembertMural(const std::string& dimension, const std::string& tailleXY) {
   ScriptGraphe g;
   g.Parametre("IMPRIMESANSVOIR", "1")
       .Parametre("DIMENSIONXY", dimension)
       .Parametre("TYPEGRAPHE", "5")
-      .Parametre("COULEURMUR", "$D5F1FF")
-      .Parametre("COULEURFOND", "$D5F1FF")
-      .NomGraphe("WMF")
-      .Parametre("CONTOURGRAPHE", "1")
-      .Police("FAMILLETEXTES", "0+2")
-      .Police("FONT", "Arial Narrow")
+      .MurPale("Arial Narrow")
       .Police("TAILLETEXTES", "120+3")
       .Parametre("COLONNEGRILLE", "0")
       .Parametre("LEGENDEPOSITION", "3")

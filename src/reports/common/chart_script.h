@@ -34,6 +34,9 @@ class ScriptGraphe {
   // A pie slice: "#AJOUTEC=<valeur>+<libelle>+<couleur>", each part cleaned.
   ScriptGraphe& Tranche(const std::string& valeur, const std::string& libelle,
                         const std::string& couleur);
+  // The pale blue wall and floor, the picture in the work folder as a WMF
+  // with its outline, the texts in `police` at their default size family.
+  ScriptGraphe& MurPale(const std::string& police);
   // "#LIBELLES=<n>": how the slices are labelled.
   ScriptGraphe& Libelles(int n);
 

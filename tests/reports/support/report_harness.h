@@ -70,6 +70,7 @@ struct TraceEnregistree {
   std::vector<std::vector<std::string>> scripts;
   std::vector<std::string> elements;  // "keyword|text"
   std::vector<std::string> anomalies;  // rows placed by a rule of the report's own
+  std::vector<std::string> paragraphes;  // texts written as one justified block
 
   // The rows whose descriptor is `style` or begins with `style` and "/".
   std::vector<Rangee> RangeesDeStyle(const std::string& style) const;

@@ -251,6 +251,7 @@ void ReportHarness::SetUp() {
     for (size_t i = 0; i < script.size(); ++i) texte += (i ? ";" : "") + script[i];
     trace.lignes.push_back("chart | " + texte);
   };
+  traceRapport_.paragraphe = [this](const std::string& texte) { trace.paragraphes.push_back(texte); };
   traceRapport_.anomalie = [this](const std::string& message) {
     trace.anomalies.push_back(message);
     trace.lignes.push_back("anomaly | " + message);

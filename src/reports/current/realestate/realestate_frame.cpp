@@ -1,22 +1,148 @@
 #include "reports/current/realestate/realestate_frame.h"
 
 #include "document/style/editions.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 
 namespace velmora {
 
+namespace {
+
+constexpr const char* kEtudeImmobiliere = " SIMULATION IMMOBILIERE ";
+constexpr const char* kLoueurMeuble = " SIMULATION LOUEUR EN MEUBLE ";
+
+}  // namespace
+
+bool ChapitreImmobilier::ServiCode(const std::string& code) const {
+  if (codes == nullptr) return true;
+  const bool nomme = (std::string(",") + codes + ",").find("," + code + ",") != std::string::npos;
+  return nomme != sauf;
+}
+
 const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers() {
   static const std::vector<DescriptionRapportImmobilier> kTable = {
+      {"Timp_SimAcquisImmo_V2", "IMPVELMIR", "SIMULATION IMMOBILIERE", "Simulation immobilière",
+       "ENTETE1", -1, kEtudeImmobiliere,
+       {{3, "Paramètres de l'étude"},
+        {4, "Evolution du résultat foncier"},
+        {5, "Evolution de la fiscalité"},
+        {6, "Evolution de la trésorerie"},
+        {7, "Bilan de l'étude"},
+        {8, "Comparatif avec l'assurance-vie"}}},
+      {"Timp_SimLmp_V2", "IMPSIMLMP", "SIMULATION LOUEUR EN MEUBLE", "Simulation immobilière",
+       "ENTETE1", -1, kLoueurMeuble,
+       {{3, "Paramètres de l'étude"},
+        {4, "Evolution du résultat d'exploitation"},
+        {5, "Evolution de la fiscalité"},
+        {6, "Evolution du budget"},
+        {7, "Bilan de l'étude"},
+        {8, "", false, 10, nullptr, false, true}}},
+      {"Timp_SimnLmp_V2", "IMPSIMNLMP", "SIMULATION LOUEUR EN MEUBLE", "Simulation immobilière",
+       "PIED1", -1, kLoueurMeuble,
+       {{3, "Paramètres de l'étude"},
+        {4, "Evolution du résultat d'exploitation"},
+        {5, "Evolution de la fiscalité", false, 7},
+        {6, "Evolution du budget"},
+        {7, "Bilan de l'étude"},
+        {8, "Effort d'épargne"},
+        {9, "Comparatif assurance-vie", false, 10, nullptr, false, true}},
+       false, true},
+      {"Timp_SimnBIC_V2", "IMPSIMNBIC", "SIMULATION LOUEUR EN MEUBLE", "Simulation immobilière",
+       "PIED1", -1, kLoueurMeuble,
+       {{3, "Paramètres de l'étude"},
+        {4, "Economie d'impôt", true},
+        {5, "Résultat et BIC imposable", true},
+        {6, "Evolution de la trésorerie", true},
+        {7, "Bilan de l'étude"},
+        {8, "Comparatif assurance-vie", false, 10, nullptr, false, true}},
+       false, true},
+      // Each of the two life-insurance chapters of the first code opens its
+      // own page; the third code adds the comparison of flows.
+      {"Timp_SimCessImmo_V2", "IMPCEIMM1", "SIMULATION DE CESSION IMMOBILIERE",
+       "Simulation Immobilière", "ENTETE1", -1, "SIMULATION DE CESSION IMMOBILIERE ",
+       {{3, "Définition du bien"},
+        {4, "Calcul de la plus-value"},
+        {5, "Comparatif assurance-vie", false, 10, "IMPCEIMM1,IMPCEIMM3"},
+        {5, "", false, 10, "IMPCEIMM1,IMPCEIMM3"},
+        {5, "Comparaison des flux", false, 10, "IMPCEIMM3"},
+        {5, "Réinvestissement", false, 10, "IMPCEIMM1,IMPCEIMM3", true}},
+       true, true},
       {"Timp_SimAcquisImmoNv_V2", "IMPVELMOR", "SIMULATION IMMOBILIERE",
-       "Simulation immobilière", "PIED1", -1},
+       "Simulation immobilière", "PIED1", -1, kEtudeImmobiliere},
       {"Timp_SimAcquisImmoRF_V2", "IMPVELMORRF", "SIMULATION IMMOBILIERE",
-       "Simulation immobilière", "PIED1", 4},
+       "Simulation immobilière", "PIED1", 4, kEtudeImmobiliere},
       {"Timp_emp_V2", "IMPEMPR", "Situation des emprunts", "", "PIED2", -1},
       {"Timp_AmortiEmp_V2", "IMPEMPR1", "TABLEAU D'AMORTISSEMENT D'EMPRUNT",
        "Tableau d'amortissement d'emprunt", "PIED2", -1},
   };
   return kTable;
+}
+
+std::vector<ChapitreImmobilier> RapportImmobilier::ChapitresDuCode() const {
+  std::vector<ChapitreImmobilier> r;
+  for (const ChapitreImmobilier& c : Description().chapitres)
+    if (c.ServiCode(CodeDocument)) r.push_back(c);
+  return r;
+}
+
+bool RapportImmobilier::ComparaisonTrouvee() const {
+  return !LignesTravail(CleInterfa, kLigneEvolutionVersLib).empty();
+}
+
+void RapportImmobilier::ImprimeChapitreImmobilier(const ChapitreImmobilier&) {}
+
+void RapportImmobilier::ImprimeEtude(const std::string& flags) {
+  const DescriptionRapportImmobilier& d = Description();
+  Tsimpression s(this);
+  s.ChargePolices();
+  // The dossier a study switches to, or leaves, is the open one again
+  // whatever way the driver ends.
+  struct Garde {
+    std::string code;
+    bool actif;
+    ~Garde() {
+      if (actif) CodeDossierCourant = code;
+    }
+  } garde{CodeDossierCourant, d.changeClient || d.restaureDossier};
+  if (d.changeClient) {
+    const std::vector<LigneTravail> l = LignesTravail(CleInterfa, "IWNUMCLI");
+    if (!l.empty()) {
+      const ChampsOptions c = DecoupeCellules(SupprimeEspaces(l.front().texte));
+      const std::string client = SupprimeBlancs(c[0], 3);
+      if (!client.empty()) CodeDossierCourant = client.substr(0, 9);
+    }
+    HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
+  }
+  const ChampsOptions options = OptionsImmobilier(flags);
+  ImprimeIntercalaire(options);
+  for (const ChapitreImmobilier& c : ChapitresDuCode()) {
+    if (options[static_cast<size_t>(c.champ)] != "O") continue;
+    if (c.apresComparaison && !ComparaisonTrouvee()) continue;
+    if (NouvellePageRequise) s.SautPage(false, c.paysage, c.margeGauche, 15);
+    ImprimeChapitreImmobilier(c);
+  }
+}
+
+void RapportImmobilier::ImprimeIntercalaire(const ChampsOptions& options) {
+  std::vector<std::string> sections;
+  for (const ChapitreImmobilier& c : ChapitresDuCode())
+    if (options[static_cast<size_t>(c.champ)] == "O" && *c.intercalaire != '\0')
+      sections.push_back(c.intercalaire);
+  ImprimeIntercalaireImmobilier(options, sections);
+}
+
+void RapportImmobilier::ImprimeIntercalaireImmobilier(const ChampsOptions& options,
+                                                      const std::vector<std::string>& sections) {
+  // The client's record is read for the name whether the page prints or not.
+  HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
+  DescriptionIntercalaire d;
+  d.titreRapport = Description().signetEtude;
+  d.titreChapitre = Description().titreIntercalaire;
+  d.libelleSignet = "Entête de chapitre...";
+  ImprimeIntercalaireCadre(options, d, sections);
 }
 
 const DescriptionRapportImmobilier* DescriptionRapportImmobilierDeClasse(const std::string& classe) {

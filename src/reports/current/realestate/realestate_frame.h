@@ -13,6 +13,24 @@ namespace velmora {
 // The separator row's cells under the headings of a yearly table.
 inline constexpr const char* kSeparateurBandes = " \\ \\ \\ \\ \\ \\ \\";
 
+// One chapter of a class, in printing order: its option field, its line on
+// the divider page and how its page opens.
+struct ChapitreImmobilier {
+  int champ;
+  // The chapter's line on the divider page; empty: none.
+  const char* intercalaire;
+  bool paysage = false;
+  float margeGauche = 10;
+  // The print codes the row serves, joined by ","; null: every code of the
+  // class. With `sauf`, every code but those.
+  const char* codes = nullptr;
+  bool sauf = false;
+  // Runs only when the job holds the life-insurance comparison's rows.
+  bool apresComparaison = false;
+
+  bool ServiCode(const std::string& code) const;
+};
+
 struct DescriptionRapportImmobilier {
   const char* classe = "";
   const char* codeImpression = "";
@@ -24,6 +42,13 @@ struct DescriptionRapportImmobilier {
   const char* styleDebutPied = "PIED1";
   // The option field of a chapter opening on a landscape page; -1: none.
   int chapitrePaysage = -1;
+  // The divider page's title.
+  const char* titreIntercalaire = "";
+  std::vector<ChapitreImmobilier> chapitres = {};
+  // The job's "IWNUMCLI" row names the dossier the chapters print for.
+  bool changeClient = false;
+  // The open dossier is put back when the study ends.
+  bool restaureDossier = false;
 };
 
 // The classes of the family, in the order of its table.
@@ -39,7 +64,23 @@ class RapportImmobilier : public CurrentLayoutReport {
 
   const DescriptionRapportImmobilier& Description() const;
 
+  // The driver of the classes that print from the table alone: the
+  // divider, then each chosen chapter of the table on its own page.
+  void ImprimeEtude(const std::string& flags);
+  // The divider page (the outline's heading entry in every case).
+  virtual void ImprimeIntercalaire(const ChampsOptions& options);
+  // The same with the chapters' lines given.
+  void ImprimeIntercalaireImmobilier(const ChampsOptions& options,
+                                     const std::vector<std::string>& sections);
+
  protected:
+  // Runs the class's routine for one row of its chapter table.
+  virtual void ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre);
+  // The chapters of the table this job's print code prints, in order.
+  std::vector<ChapitreImmobilier> ChapitresDuCode() const;
+  // Whether the job holds the life-insurance comparison's yearly rows.
+  bool ComparaisonTrouvee() const;
+
   virtual const char* Classe() const = 0;
   const char* StyleDebutPied() const override { return Description().styleDebutPied; }
 

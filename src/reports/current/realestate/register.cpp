@@ -10,6 +10,7 @@ namespace velmora {
 void RegisterRealEstateReports() {
   EnregistreClasse<Timp_emp_V2>("Timp_emp_V2");
   EnregistreClasse<Timp_AmortiEmp_V2>("Timp_AmortiEmp_V2");
+  EnregistreClasse<Timp_SimAcquisImmo_V2>("Timp_SimAcquisImmo_V2");
   EnregistreClasse<Timp_SimAcquisImmoNv_V2>("Timp_SimAcquisImmoNv_V2");
   EnregistreClasse<Timp_SimAcquisImmoRF_V2>("Timp_SimAcquisImmoRF_V2");
 }

@@ -76,17 +76,18 @@ struct RapportEtudeLocative::LignesBilan {
 void RapportEtudeLocative::ImprimeBilan() {
   Tsimpression s(this);
   const BilanEtude& v = Variante().bilan;
-  EnteteChapitre(s, "Bilan de l'étude", 6, 230);
+  EnteteChapitre(s, "Bilan de l'étude", 6, v.positionSaut);
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < v.sautsOuverture; ++i) NouvelleLigne();
 
   LignesBilan b;
-  b.recettes = LignesDeBilan(LitFamille(kLignesEtudeLocative.BilanRecettes), b.totalRecettes);
-  b.depenses = LignesDeBilan(LitFamille(kLignesEtudeLocative.BilanDepenses), b.totalDepenses);
-  const ChampsOptions a = LitLigne(kLignesEtudeLocative.BilanResultat, 1);
+  b.recettes = LignesDeBilan(LitFamille(Codes().BilanRecettes), b.totalRecettes);
+  b.depenses = LignesDeBilan(LitFamille(Codes().BilanDepenses), b.totalDepenses);
+  const ChampsOptions a = LitLigne(Codes().BilanResultat, 1);
   const auto cellule = [&a](int n) { return TexteCellule(a[static_cast<size_t>(CompteeDepuisUn(n))]); };
-  b.gain = ConvertitEnEntier(cellule(1));
-  b.valeurTerme = ConvertitEnEntier(cellule(2));
+  // Whole amounts, but a decimal one still counts.
+  b.gain = static_cast<int>(std::nearbyint(ConvertitEnReel(cellule(1))));
+  b.valeurTerme = static_cast<int>(std::nearbyint(ConvertitEnReel(cellule(2))));
   b.revalorisation = static_cast<double>(ConvertitEnReel(cellule(3)));
   b.rendement = static_cast<double>(ConvertitEnReel(cellule(4)));
 
@@ -144,18 +145,21 @@ float RapportEtudeLocative::HauteurGrapheBilan(int lignes) const {
 }
 
 void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBilan& b) {
+  const BilanEtude& v = Variante().bilan;
   const std::string devise = " " + DonneLibelleDevise(false) + ".";
   s.AppliqueStyle("TEXTE1");
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
-  s.EcritTexte(std::string(b.gain >= 0 ? "Le gain" : "Le coût") +
+  s.EcritTexte(std::string(b.gain >= 0 && v.gainNomme ? "Le gain" : "Le coût") +
                    " de l'opération sur la période s'élève à " +
                    FormateMontant(std::abs(b.gain)) + devise,
                0, "", 0);
   NouvelleLigne();
   const std::string valeur = FormateMontant(b.valeurTerme) + devise;
-  if (b.revalorisation < 0.01)
+  const bool sansRevalorisation = v.seuilRevalorisation > 0 ? b.revalorisation < v.seuilRevalorisation
+                                                            : b.revalorisation == 0;
+  if (sansRevalorisation)
     s.EcritTexte("Au terme de l'étude vous possédez un bien évalué à " + valeur, 0, "", 0);
   else
     s.EcritTexte("En tenant compte d'une revalorisation annuelle de " +
@@ -163,7 +167,7 @@ void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBi
                      ", le bien possédé est évalué au terme de l'étude à " + valeur,
                  0, "", 0);
   NouvelleLigne();
-  if (b.rendement > 0.1 && b.rendement < 100)
+  if (b.rendement > v.seuilRendement && b.rendement < 100)
     s.EcritTexte("Le taux de rendement interne est de : " + FormateTaux(b.rendement / 100, true, 2) + ".",
                  0, "", 0);
 
@@ -206,7 +210,7 @@ void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBi
 }
 
 void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesBilan& b) {
-  const ChampsOptions o = LitLigne(kLignesEtudeLocative.Revente, 1);
+  const ChampsOptions o = LitLigne(Codes().Revente, 1);
   const auto cellule = [&o](int n) {
     return static_cast<float>(ConvertitEnReel(TexteCellule(o[static_cast<size_t>(CompteeDepuisUn(n))])));
   };

@@ -5,9 +5,9 @@
 namespace velmora {
 
 void RapportEtudeLocative::ImprimeResultatFoncierActuel(Tsimpression& s) {
-  const std::vector<ChampsOptions> lignes = LitFamille(kLignesEtudeLocative.Fonciers);
+  const std::vector<ChampsOptions> lignes = LitFamille(Codes().Fonciers);
   if (lignes.empty()) return;
-  if (PositionY() > 180) SuiteParametres(s);
+  if (Variante().parametres.foncierNouvellePage || PositionY() > 180) SuiteParametres(s);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   s.AppliqueStyle("TITRE GRAPHE");
@@ -46,7 +46,7 @@ void RapportEtudeLocative::ImprimeResultatFoncierActuel(Tsimpression& s) {
 }
 
 void RapportEtudeLocative::ImprimeFiscaliteActuelle(Tsimpression& s) {
-  const std::vector<ChampsOptions> lignes = LitFamille(kLignesEtudeLocative.Fiscalite);
+  const std::vector<ChampsOptions> lignes = LitFamille(Codes().Fiscalite);
   if (lignes.empty()) return;
   const VarianteEtudeLocative& v = Variante();
   if (PositionY() > 180) {
@@ -78,7 +78,8 @@ void RapportEtudeLocative::ImprimeFiscaliteActuelle(Tsimpression& s) {
     const ChampsOptions& l = lignes[k];
     std::vector<std::string> cellules = {
         std::to_string(premiereAnnee_ + static_cast<int>(k)),
-        FormatePourcentageTexte(TexteCellule(l[cellules_etude::Parts]), false, 2)};
+        FormatePourcentageTexte(TexteCellule(l[cellules_etude::Parts]), false,
+                                v.parametres.decimalesParts)};
     for (int n = cellules_etude::PremierMontantFiscal; n <= v.derniereCelluleFiscale; ++n)
       cellules.push_back(MontantCellule(l[static_cast<size_t>(n)]));
     RangeeBande(s, bande_++, w, cellules);

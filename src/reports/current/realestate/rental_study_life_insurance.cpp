@@ -30,48 +30,49 @@ std::string MontantSiPresent(const std::string& cellule, const std::string& affi
 
 void RapportEtudeLocative::ImprimeComparatifAssuranceVie() {
   Tsimpression s(this);
-  EnteteChapitre(s, "Comparatif avec l'assurance-vie", NumeroSection, 230);
+  const ComparatifEtude& v = Variante().comparatif;
+  EnteteChapitre(s, "Comparatif avec l'assurance-vie", NumeroSection, Variante().bilan.positionSaut);
   const std::string devise = DonneLibelleDevise(false);
 
   const ChampsOptions contrat = LitLigne(kLigneParametresVersLib, 20);
   std::string support;
   if (SansBlancs(contrat, 2) != "O")
-    support = "pour un contrat libellée en " + devise + ".";
+    support = std::string(v.libelle) + devise + ".";
   else if (SansBlancs(contrat, 3) == "O")
     support = "pour un contrat en unités de compte de type DSK.";
   else
     support = "pour un contrat en unités de compte.";
-  s.AppliqueStyle("ANNULE");
-  FixeStyle(8);
+  if (v.styleAnnule) {
+    s.AppliqueStyle("ANNULE");
+    FixeStyle(8);
+  }
   s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  for (int i = 0; i < v.sautsOuverture; ++i) NouvelleLigne();
   s.EcritTexte("Simulation établie " + support, 0, "", 0);
   NouvelleLigne();
   NouvelleLigne();
   if (SansBlancs(contrat, 3) == "N" && SansBlancs(contrat, 4) == "O") {
     EcritTexte("Avec option abattement " + FormateMontant(4600) + "/" + FormateMontant(9200) + " " +
-               DonneLibelleDevise(true) + " sur plus-value.");
+               DonneLibelleDevise(v.deviseLongueAbattement) + v.finAbattement);
     NouvelleLigne();
   }
   const ChampsOptions etude = LitLigne(kLigneParametresVersLib, 1);
-  EcritTexte("Désignation de l'étude : " + SupprimeBlancs(Cellule(etude, 2), 2) + ".");
+  EcritTexte("Désignation de l'étude : " + SupprimeBlancs(Cellule(etude, 2), 2) + v.finDesignation);
   NouvelleLigne();
   const ChampsOptions duree = LitLigne(kLigneParametresVersLib, 2);
   s.AppliqueStyle("TEXTE2");
   s.EcritTexte("Durée de la simulation : " + SupprimeBlancs(Cellule(duree, 2), 2) + " ans", 0, "", 0);
-  NouvelleLigne();
-  s.EcritTexte("Valeurs exprimées en " + devise + ".", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  for (int i = 0; i < v.sautsDuree; ++i) NouvelleLigne();
+  if (v.valeursExprimees) {
+    s.EcritTexte("Valeurs exprimées en " + devise + ".", 0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
+  }
 
-  const std::string largeurs = "15,10,25,20,20,20,20,20,20";
-  const std::string titres = largeurs + "/c,c,c,c,c,c,c,c,c";
-  const std::string w = largeurs + "/c,c,d,d,d,d,d,d,d";
+  const std::string w = "15,10,25,20,20,20,20,20,20/c,c,d,d,d,d,d,d,d";
   s.NouveauTableau();
   s.FixePlacement(3);
-  AjouteRangee(s, "THG/" + titres,
-               {"Année", "Age", "Versement", "Frais", "Rdt", "R Net", "Retraits", "Retraits", "Epargne"});
-  AjouteRangee(s, "TMG/" + titres, {" ", " ", " ", "%", "%", "%", " ", "nets", " "});
+  for (const RangeeEntete& r : v.entete) AjouteRangee(s, r.descripteur, r.cellules);
   OuvreBandes(s);
   double versements = 0, retraits = 0, retraitsNets = 0;
   const std::vector<ChampsOptions> annees = LitFamille(kLigneEvolutionVersLib);
@@ -92,7 +93,7 @@ void RapportEtudeLocative::ImprimeComparatifAssuranceVie() {
   FermeTableau(s, w,
                {" ", " ", FormateMontant(versements), " ", " ", " ", FormateMontant(retraits),
                 FormateMontant(retraitsNets), " "});
-  NoteMontants(s, 150);
+  NoteMontants(s, v.note);
 
   s.AppliqueStyle("TEXTE1");
   const ChampsOptions resultat = LitLigne(kLigneParametresVersLib, 7);
@@ -102,24 +103,23 @@ void RapportEtudeLocative::ImprimeComparatifAssuranceVie() {
   NouvelleLigne();
   // The rates are compared as written: "0.00" is not "0" and prints.
   const bool taux = SansBlancs(resultat, 5) != "2";
-  if (taux && SansBlancs(resultat, 3) != "0") {
-    s.EcritTexte("Le taux de rentabilité interne est de " +
-                     FormatePourcentageTexte(Cellule(resultat, 3), true, 3) + ".",
-                 0, "", 0);
+  const bool retraitSeul = !taux && v.modeSeulRetrait;
+  const auto phrase = [&](const std::string& texte) {
+    if (retraitSeul)
+      EcritTexte(texte);
+    else
+      s.EcritTexte(texte, 0, "", 0);
     NouvelleLigne();
-  }
-  if (SansBlancs(resultat, 2) != "0") {
-    s.EcritTexte("En cas de retrait total au terme de l'étude, le montant net d'impôts serait de : " +
-                     MontantCellule(Cellule(resultat, 2)) + " " + DonneLibelleDevise(true) + ".",
-                 0, "", 0);
-    NouvelleLigne();
-  }
-  if (taux && SansBlancs(resultat, 4) != "0") {
-    s.EcritTexte("Le taux de rentabilité interne serait alors de " +
-                     FormatePourcentageTexte(Cellule(resultat, 4), true, 3) + ".",
-                 0, "", 0);
-    NouvelleLigne();
-  }
+  };
+  if (taux && SansBlancs(resultat, 3) != "0")
+    phrase("Le taux de rentabilité interne est de " + FormatePourcentageTexte(Cellule(resultat, 3), true, 3) +
+           ".");
+  if (SansBlancs(resultat, 2) != "0")
+    phrase(std::string(v.retraitTotal) + MontantCellule(Cellule(resultat, 2)) + " " +
+           DonneLibelleDevise(v.deviseLongueRetrait) + ".");
+  if (taux && SansBlancs(resultat, 4) != "0")
+    phrase("Le taux de rentabilité interne serait alors de " +
+           FormatePourcentageTexte(Cellule(resultat, 4), true, 3) + ".");
   FermeChapitre();
 }
 

@@ -20,43 +20,41 @@ void RapportEtudeLocative::SuiteParametres(Tsimpression& s) { SuiteChapitre(s, k
 
 void RapportEtudeLocative::ImprimeParametres() {
   Tsimpression s(this);
+  const ParametresEtude& v = Variante().parametres;
   premiereAnnee_ = 0;
   regime_ = ' ';
   bande_ = 0;
   EnteteChapitre(s, kTitreParametres, 2);
-  s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  s.AppliqueStyle(v.style);
+  for (int i = 0; i < v.sautsOuverture; ++i) NouvelleLigne();
   s.EcritTexte("Simulation établie sur les bases suivantes :", 0, "", 0);
   NouvelleLigne();
   NouvelleLigne();
   ImprimeTableauParametres(s);
   ImprimeTravauxEtDeficits(s);
   ImprimeFluxPrevisionnels(s);
-  ImprimeFinancement(s);
+  if (v.empruntsSeuls)
+    ImprimeEmpruntsSeuls(s);
+  else
+    ImprimeFinancement(s);
   ImprimeResultatFoncierActuel(s);
   ImprimeFiscaliteActuelle(s);
   FermeChapitre();
 }
 
 void RapportEtudeLocative::ImprimeTableauParametres(Tsimpression& s) {
-  const std::string w = "55,5,100/g,c,g";
-  const std::string code = kLignesEtudeLocative.Parametres;
+  const ParametresEtude& v = Variante().parametres;
+  const std::string w = v.largeurs;
+  const std::string code = Codes().Parametres;
   s.FixePlacement(1);
   AjouteRangee(s, "TB/" + w, {});
   const auto ligne = [&](const std::string& libelle, const std::string& valeur) {
     AjouteRangee(s, "LB/" + w, {libelle, ":", valeur});
   };
   const auto texte = [](const std::string& cellule) { return " " + SupprimeBlancs(cellule, 2); };
-  const auto montant = [](const std::string& cellule) {
-    return " " + MontantCellule(cellule) + " " + DonneLibelleDevise(true);
-  };
-  const auto date = [](const std::string& cellule) {
+  const auto date = [&v](const std::string& cellule) {
+    if (v.datesRedigees) return RedigeDate(TexteCellule(cellule), false, false, 2);
     return Gauche(" " + FormateDate(TexteCellule(cellule), false), 11);
-  };
-  // Each amount row prints only when its value is not zero.
-  const auto siMontant = [&](int numero, const std::string& libelle) {
-    const ChampsOptions p = LitLigne(code, numero);
-    if (ReelCellule(p[c::Valeur]) != 0) ligne(libelle, montant(p[c::Valeur]));
   };
 
   ChampsOptions p = LitLigne(code, 1);
@@ -85,38 +83,55 @@ void RapportEtudeLocative::ImprimeTableauParametres(Tsimpression& s) {
     premiereAnnee_ = ConvertitEnEntier(CopyFrom(TexteCellule(p[c::Valeur]), 1, 4));
   }
   p = LitLigne(code, 7);
-  if (ConvertitEnEntier(TexteCellule(p[c::Valeur])) != 0) ligne("Date d'achèvement des travaux", date(p[c::Valeur]));
+  if (ConvertitEnEntier(TexteCellule(p[c::Valeur])) != 0) {
+    ligne("Date d'achèvement des travaux", date(p[c::Valeur]));
+    if (v.anneeAchevement) premiereAnnee_ = ConvertitEnEntier(CopyFrom(TexteCellule(p[c::Valeur]), 1, 4));
+  }
   p = LitLigne(code, 8);
   if (ReelCellule(p[c::Valeur]) != 0)
     ligne("Evolution annuelle des biens", " " + FormateTauxTexte(TexteCellule(p[c::Valeur]), true, 2));
   p = LitLigne(code, 9);
   if (ReelCellule(p[c::Valeur]) != 0)
     ligne("Evolution annuelle des revenus", " " + FormateTauxTexte(TexteCellule(p[c::Valeur]), true, 2));
-  siMontant(10, demembrement ? "Valeur de la nue propriété" : "Valeur d'acquisition");
-  siMontant(11, "Frais d'acquisition");
-  siMontant(16, "Autres frais");
-  siMontant(12, "Travaux de transformation");
-  siMontant(13, demembrement ? "Valeur de la pleine propriété" : "Valeur globale du bien");
-  if (demembrement) siMontant(21, "Assiette du patrimoine taxable à l'IFI");
+  // Each amount row prints only when its value is not zero.
+  for (const ParametresEtude::Montant& m : v.montants) {
+    const char* libelle =
+        demembrement && m.libelleDemembrement != nullptr ? m.libelleDemembrement : m.libelle;
+    p = LitLigne(code, m.numero);
+    if (libelle == nullptr || ReelCellule(p[c::Valeur]) == 0) continue;
+    ligne(libelle,
+          std::string(m.deuxBlancs ? "  " : " ") + MontantCellule(p[c::Valeur]) + " " +
+              DonneLibelleDevise(true));
+  }
 }
 
 void RapportEtudeLocative::ImprimeTravauxEtDeficits(Tsimpression& s) {
-  const std::vector<ChampsOptions> travaux = LitFamille(kLignesEtudeLocative.Travaux);
-  const std::vector<ChampsOptions> deficits = LitFamille(kLignesEtudeLocative.Deficits);
+  const ParametresEtude& v = Variante().parametres;
+  const std::vector<ChampsOptions> travaux = LitFamille(Codes().Travaux);
+  const std::vector<ChampsOptions> deficits = LitFamille(Codes().Deficits);
   const bool t = !travaux.empty();
   const bool d = !deficits.empty();
   int deficitsNonNuls = 0;
   for (const ChampsOptions& l : deficits)
     if (ReelCellule(l[c::Montant]) != 0) ++deficitsNonNuls;
 
-  NouvelleLigne();
-  AjouteRangee(s, "FB/55,5,100/g,c,g", {});
-  NouvelleLigne();
-  // One table goes to a narrow right column, two share the page. The
-  // columns open below the parameters even for one table: beside them it
-  // would run over a long value (the regime's label reaches 160 mm).
-  if (t != d) DebutDeuxColonnes(120, 10);
-  if (t && d) DebutDeuxColonnes(90, 10);
+  const std::string fermeture = std::string("FB/") + v.largeurs;
+  if (v.travauxACote) {
+    // The works alone stand beside the parameters; with the deficits, both
+    // go below them.
+    if (t && !d) DebutDeuxColonnes(v.colonneSeule, 10);
+    AjouteRangee(s, fermeture, {" "});
+    if (t && d) DebutDeuxColonnes(v.colonneDouble, 10);
+  } else {
+    NouvelleLigne();
+    AjouteRangee(s, fermeture, {});
+    NouvelleLigne();
+    // The columns open below the parameters even for one table: beside
+    // them it would run over a long value (the regime's label reaches
+    // 160 mm).
+    if (t != d) DebutDeuxColonnes(v.colonneSeule, 10);
+    if (t && d) DebutDeuxColonnes(v.colonneDouble, 10);
+  }
 
   if (t) {
     double total = 0;
@@ -130,11 +145,11 @@ void RapportEtudeLocative::ImprimeTravauxEtDeficits(Tsimpression& s) {
     bande_ = 0;
     // A year without works prints no row but still counts.
     for (size_t k = 0; k < travaux.size(); ++k) {
-      const double v = ReelCellule(travaux[k][c::Montant]);
-      if (v == 0) continue;
+      const double x = ReelCellule(travaux[k][c::Montant]);
+      if (x == 0) continue;
       RangeeBande(s, bande_++, w,
                   {std::to_string(premiereAnnee_ + static_cast<int>(k)), MontantCellule(travaux[k][c::Montant])});
-      total += v;
+      total += x;
     }
     if (!d) ColonneSuivante();
     NouvelleLigne();
@@ -146,7 +161,7 @@ void RapportEtudeLocative::ImprimeTravauxEtDeficits(Tsimpression& s) {
   }
 
   if (d) {
-    ColonneSuivante();
+    if (t || !v.travauxACote) ColonneSuivante();
     NouvelleLigne();
     std::string w = "20,20/c,c";
     s.NouveauTableau();
@@ -157,21 +172,21 @@ void RapportEtudeLocative::ImprimeTravauxEtDeficits(Tsimpression& s) {
     w = "20,20/c,d";
     bande_ = 0;
     OuvreBandes(s);
-    // The most recent year first: the one before the study's first year.
     for (size_t k = 0; k < deficits.size(); ++k) {
       if (ReelCellule(deficits[k][c::Montant]) == 0) continue;
-      RangeeBande(s, bande_++, w,
-                  {std::to_string(premiereAnnee_ - 1 - static_cast<int>(k)),
-                   MontantCellule(deficits[k][c::Montant])});
+      // The most recent year first: the one before the study's first year.
+      const int annee = v.deficitsAnterieurs ? premiereAnnee_ - 1 - static_cast<int>(k)
+                                             : premiereAnnee_ + static_cast<int>(k);
+      RangeeBande(s, bande_++, w, {std::to_string(annee), MontantCellule(deficits[k][c::Montant])});
     }
     FermeTableau(s, w, {" ", " "});
     if (t) s.AppliqueStyle("TEXTE2");
-    FinDeuxColonnes();
+    if (t || !v.travauxACote) FinDeuxColonnes();
   }
 }
 
 void RapportEtudeLocative::ImprimeFluxPrevisionnels(Tsimpression& s) {
-  const std::vector<ChampsOptions> flux = LitFamille(kLignesEtudeLocative.Flux);
+  const std::vector<ChampsOptions> flux = LitFamille(Codes().Flux);
   if (flux.empty()) return;
   s.NouveauTableau();
   s.FixePlacement(3);

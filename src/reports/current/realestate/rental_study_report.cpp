@@ -6,9 +6,9 @@
 namespace velmora {
 namespace {
 
-const char* const kChapitres[] = {"Paramètres de l'étude;", "Evolution des flux fiscaux;",
-                                  "Evolution de la fiscalité;", "Evolution de la trésorerie;",
-                                  "Bilan de l'étude;"};
+const char* const kChapitres[] = {"Paramètres de l'étude", "Evolution des flux fiscaux",
+                                  "Evolution de la fiscalité", "Evolution de la trésorerie",
+                                  "Bilan de l'étude"};
 
 }  // namespace
 
@@ -21,11 +21,27 @@ void RapportEtudeLocative::PageChapitre(bool paysage) {
     NouvellePage(paysage, 15, 15, 8, 10);
 }
 
-bool RapportEtudeLocative::ComparaisonPresente() const {
-  return !LignesTravail(CleInterfa, "IWEVOL2VLIB").empty();
+void RapportEtudeLocative::ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) {
+  switch (chapitre.champ) {
+    case 3: ImprimeParametres(); break;
+    case 4: ImprimeFluxFiscaux(); break;
+    case 5: ImprimeImposition(); break;
+    case 6: ImprimeTresorerie(); break;
+    case 7: ImprimeBilan(); break;
+    case 8:
+      NumeroSection = 7;
+      ImprimeComparatifAssuranceVie();
+      break;
+    default: break;
+  }
 }
 
 void RapportEtudeLocative::ImprimeChapitres(const std::string& flags) {
+  // A class whose chapters the family's table lists runs the frame's driver.
+  if (!Description().chapitres.empty()) {
+    ImprimeEtude(flags);
+    return;
+  }
   Tsimpression s(this);
   s.ChargePolices();
   const ChampsOptions options = OptionsImmobilier(flags);
@@ -50,7 +66,7 @@ void RapportEtudeLocative::ImprimeChapitres(const std::string& flags) {
   }
   NumeroSection = 7;
   // An option list too short to hold the field still asks for it.
-  if (options[8] != "N" && ComparaisonPresente()) {
+  if (options[8] != "N" && ComparaisonTrouvee()) {
     if (NouvellePageRequise) NouvellePageChapitre(s);
     ImprimeComparatifAssuranceVie();
     NumeroSection = 8;
@@ -58,20 +74,15 @@ void RapportEtudeLocative::ImprimeChapitres(const std::string& flags) {
 }
 
 void RapportEtudeLocative::ImprimeIntercalaire(const ChampsOptions& options) {
-  AjouteSignet(std::string("IMP_") + Description().signetEtude);
-  HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
-  if (options[2] != "O") return;
-  AjouteSignet("Entête de chapitre...;" + CodeDocument + ";1");
-  Tsimpression s(this);
-  NouvellePageChapitre(s);
-  s.EcritEntetePied("1,2");
-  std::string texte = std::string("DIVUVA; ") + Description().titreEtude + " ;" +
-                      SansPointVirgule(NomDossierOuvert()) + ";";
+  if (!Description().chapitres.empty()) {
+    RapportImmobilier::ImprimeIntercalaire(options);
+    return;
+  }
+  std::vector<std::string> sections;
   for (int champ = 3; champ <= 7; ++champ)
-    if (options[static_cast<size_t>(champ)] == "O") texte += kChapitres[champ - 3];
-  if (options[8] == "O" && ComparaisonPresente()) texte += "Comparatif avec l'assurance-vie;";
-  ImprimeElementTrace(s, "INTERCALAIRE", texte);
-  NouvellePageRequise = true;
+    if (options[static_cast<size_t>(champ)] == "O") sections.push_back(kChapitres[champ - 3]);
+  if (options[8] == "O" && ComparaisonTrouvee()) sections.push_back("Comparatif avec l'assurance-vie");
+  ImprimeIntercalaireImmobilier(options, sections);
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/print_jobs/rows/realestate_rows.h"
 #include "reports/current/realestate/realestate_frame.h"
 
 namespace velmora {
@@ -29,8 +30,8 @@ std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
 // How a result table prints one of its row's cells.
 enum class FormatResultat {
   Montant,  // whole euros, empty for 0
-  Parts,    // 2 decimals, empty for 0
-  Taux,     // 1 decimal, "0.0" for 0
+  Parts,    // empty for 0
+  Taux,     // "0.0" for 0
 };
 
 // One column of a result table after its year column.
@@ -38,6 +39,8 @@ struct ColonneResultat {
   int cellule;  // counted from 0 (the dossier code), as everywhere
   FormatResultat format = FormatResultat::Montant;
   bool total = true;
+  // Parts: 2 unless given; rates: 1 unless given.
+  int decimales = -1;
 };
 
 // A heading row of a result table.
@@ -76,10 +79,70 @@ struct BilanEtude {
   // The gain row, the keeping and selling outcomes and one financing chart
   // in place of the gain sentence and the receipts and expenses charts.
   bool hypotheses;
+  // The first sentence names a gain as such, not only a cost.
+  bool gainNomme = true;
+  // The revaluation sentence from this rate (%), any rate but 0 when 0;
+  // the rate of return above this one.
+  double seuilRevalorisation = 0.01;
+  double seuilRendement = 0.1;
+  float positionSaut = 230;
+};
+
+// The life-insurance comparison's differences.
+struct ComparatifEtude {
+  const char* libelle;  // "pour un contrat libell..."
+  int sautsOuverture;   // line feeds before the first sentence
+  bool styleAnnule;     // the style reset before them
+  // The allowance's sentence ends with this currency word and text.
+  bool deviseLongueAbattement;
+  const char* finAbattement;
+  const char* finDesignation;
+  int sautsDuree;             // after the duration's line
+  bool valeursExprimees;      // the currency line under it
+  std::vector<RangeeEntete> entete;  // before the rule rows
+  int note;
+  const char* retraitTotal;  // the total withdrawal's sentence
+  bool deviseLongueRetrait;
+  // The withdrawal mode "2" drops the rate sentences only, or every
+  // sentence but the withdrawal.
+  bool modeSeulRetrait;
+};
+
+// The parameters chapter's differences.
+struct ParametresEtude {
+  const char* largeurs;  // the parameter table's widths and alignments
+  const char* style;     // the opening's style and its line feeds
+  int sautsOuverture;
+  // Dates written out ("1-01-2001") rather than as "01/01/2001".
+  bool datesRedigees;
+  // The completion date of the works, when given, is the tables' first year.
+  bool anneeAchevement;
+  // The amounts after the rates: row, label, label of a bare ownership, a
+  // second blank before the amount.
+  struct Montant {
+    int numero;
+    const char* libelle;
+    const char* libelleDemembrement;
+    bool deuxBlancs;
+  };
+  std::vector<Montant> montants;
+  // The works table beside the parameters (right column from this many mm)
+  // or below them; two tables split at `colonneDouble` mm.
+  bool travauxACote;
+  float colonneSeule, colonneDouble;
+  // The earlier deficits are dated back from the year before the study.
+  bool deficitsAnterieurs;
+  // The loans: one sentence each, or with their schedules and releases.
+  bool empruntsSeuls;
+  // The current land income starts a page of its own.
+  bool foncierNouvellePage;
+  int decimalesParts;
 };
 
 // Where the land-income study departs from the regime study.
 struct VarianteEtudeLocative {
+  const CodesLignesEtudeLocative* codes;
+  ParametresEtude parametres;
   // Parameter row 23, the Loc'Avantages option, read after the regime.
   bool dispositif;
   // The schedule carries the loan insurance in its own column.
@@ -94,7 +157,11 @@ struct VarianteEtudeLocative {
   const char* separateurFiscalite;
   int noteFiscalite;  // the amount note's table width
   ChapitreResultat fluxFiscaux, imposition, tresorerie;
+  // The cash flows are charted after their table, in place of the monthly
+  // effort and the investor's box.
+  bool grapheTresorerie;
   BilanEtude bilan;
+  ComparatifEtude comparatif;
 };
 
 class RapportEtudeLocative : public RapportImmobilier {
@@ -102,7 +169,7 @@ class RapportEtudeLocative : public RapportImmobilier {
   using RapportImmobilier::RapportImmobilier;
 
   void ImprimeChapitres(const std::string& flags) override;
-  void ImprimeIntercalaire(const ChampsOptions& options);
+  void ImprimeIntercalaire(const ChampsOptions& options) override;
   void ImprimeParametres();
   void ImprimeFluxFiscaux();
   void ImprimeImposition();
@@ -114,15 +181,18 @@ class RapportEtudeLocative : public RapportImmobilier {
   int NumeroSection = 0;
 
  protected:
-  // Whether the job holds its own life-insurance comparison rows.
-  bool ComparaisonPresente() const;
+  void ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) override;
   const VarianteEtudeLocative& Variante() const;
+  const CodesLignesEtudeLocative& Codes() const { return *Variante().codes; }
 
  private:
   void ImprimeTableauParametres(Tsimpression& s);
   void ImprimeTravauxEtDeficits(Tsimpression& s);
   void ImprimeFluxPrevisionnels(Tsimpression& s);
   void ImprimeFinancement(Tsimpression& s);
+  void ImprimeEmpruntsSeuls(Tsimpression& s);
+  // The cash flow of each year and their running sum, charted.
+  void ImprimeGrapheTresorerie(Tsimpression& s);
   void ImprimeEmprunt(Tsimpression& s, int numero, const std::string& description,
                       double montant);
   void ImprimeResultatFoncierActuel(Tsimpression& s);
@@ -162,6 +232,16 @@ class RapportEtudeLocative : public RapportImmobilier {
   // The data rows' band count, carried from one table of the chapter to
   // the next where the chapter does not start it again.
   int bande_ = 0;
+};
+
+// The oldest acquisition study ("IMPVELMIR"), printed from the family's
+// chapter table.
+class Timp_SimAcquisImmo_V2 : public RapportEtudeLocative {
+ public:
+  using RapportEtudeLocative::RapportEtudeLocative;
+
+ protected:
+  const char* Classe() const override { return "Timp_SimAcquisImmo_V2"; }
 };
 
 class Timp_SimAcquisImmoNv_V2 : public RapportEtudeLocative {

@@ -8,13 +8,14 @@
 namespace velmora {
 namespace {
 
-std::string CelluleResultat(const std::string& cellule, FormatResultat format) {
+std::string CelluleResultat(const std::string& cellule, const ColonneResultat& colonne) {
   const std::string texte = SupprimeBlancs(cellule, 3);
-  switch (format) {
+  switch (colonne.format) {
     case FormatResultat::Parts:
-      return FormatePourcentageTexte(texte, false, 2);
+      return FormatePourcentageTexte(texte, false, colonne.decimales < 0 ? 2 : colonne.decimales);
     case FormatResultat::Taux:
-      return FormateReel(2, 1, static_cast<double>(ConvertitEnReel(texte)));
+      return FormateReel(2, colonne.decimales < 0 ? 1 : colonne.decimales,
+                         static_cast<double>(ConvertitEnReel(texte)));
     case FormatResultat::Montant:
       break;
   }
@@ -24,7 +25,7 @@ std::string CelluleResultat(const std::string& cellule, FormatResultat format) {
 }  // namespace
 
 int RapportEtudeLocative::AnneeDebutEtude() const {
-  const ChampsOptions p = LitLigne(kLignesEtudeLocative.Parametres, 6);
+  const ChampsOptions p = LitLigne(Codes().Parametres, 6);
   return ConvertitEnEntier(CopyFrom(TexteCellule(p[cellules_etude::Valeur]), 1, 4));
 }
 
@@ -51,7 +52,7 @@ bool RapportEtudeLocative::ImprimeTableauResultat(Tsimpression& s, const Chapitr
     std::vector<std::string> cellules = {std::to_string(debut + static_cast<int>(k))};
     for (size_t i = 0; i < c.colonnes.size(); ++i) {
       const std::string& cellule = lignes[k][static_cast<size_t>(c.colonnes[i].cellule)];
-      cellules.push_back(CelluleResultat(cellule, c.colonnes[i].format));
+      cellules.push_back(CelluleResultat(cellule, c.colonnes[i]));
       totaux[i] += ReelCellule(cellule);
     }
     RangeeBande(s, static_cast<int>(k), c.largeurs, cellules);

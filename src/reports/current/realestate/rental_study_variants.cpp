@@ -267,8 +267,50 @@ ChapitreResultat ImpositionFonciere() {
             1}}};
 }
 
+ParametresEtude ParametresCourants() {
+  return {"55,5,100/g,c,g",
+          "TEXTE1",
+          3,
+          false,
+          false,
+          {{10, "Valeur d'acquisition", "Valeur de la nue propriété", false},
+           {11, "Frais d'acquisition", nullptr, false},
+           {16, "Autres frais", nullptr, false},
+           {12, "Travaux de transformation", nullptr, false},
+           {13, "Valeur globale du bien", "Valeur de la pleine propriété", false},
+           {21, nullptr, "Assiette du patrimoine taxable à l'IFI", false}},
+          false,
+          120,
+          90,
+          true,
+          false,
+          false,
+          2};
+}
+
+ComparatifEtude ComparatifCourant() {
+  const std::string titres = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
+  return {"pour un contrat libellée en ",
+          4,
+          true,
+          true,
+          " sur plus-value.",
+          ".",
+          1,
+          true,
+          {{"THG/" + titres,
+            {"Année", "Age", "Versement", "Frais", "Rdt", "R Net", "Retraits", "Retraits", "Epargne"}},
+           {"TMG/" + titres, {" ", " ", " ", "%", "%", "%", " ", "nets", " "}}},
+          150,
+          "En cas de retrait total au terme de l'étude, le montant net d'impôts serait de : ",
+          true,
+          false};
+}
+
 const VarianteEtudeLocative& VarianteRegime() {
   static const VarianteEtudeLocative v{
+      &kLignesEtudeLocative,
+      ParametresCourants(),
       false,
       false,
       {DescripteurEnteteEtude({"", "1G", ""}, "30,90/c,c"),
@@ -294,12 +336,16 @@ const VarianteEtudeLocative& VarianteRegime() {
       FluxFiscauxRegime(),
       ImpositionRegime(),
       Tresorerie("21"),
-      {2, " ", " ", false}};
+      false,
+      {2, " ", " ", false},
+      ComparatifCourant()};
   return v;
 }
 
 const VarianteEtudeLocative& VarianteFonciere() {
   static const VarianteEtudeLocative v{
+      &kLignesEtudeLocative,
+      ParametresCourants(),
       true,
       true,
       {DescripteurEnteteEtude({"", "1G", ""}, "30,120/c,c"),
@@ -327,15 +373,139 @@ const VarianteEtudeLocative& VarianteFonciere() {
       FluxFiscauxFonciers(),
       ImpositionFonciere(),
       Tresorerie("22"),
-      {0, "Total recettes ", "Total dépenses ", true}};
+      false,
+      {0, "Total recettes ", "Total dépenses ", true},
+      ComparatifCourant()};
+  return v;
+}
+
+ChapitreResultat ResultatFoncierAncien() {
+  ChapitreResultat c = FluxFiscauxRegime();
+  c.titre = c.signet = "Evolution du résultat foncier";
+  c.positionSaut = 240;
+  c.code = "IWVELMIRFFON";
+  return c;
+}
+
+ChapitreResultat FiscaliteAncienne() {
+  ChapitreResultat c = ImpositionRegime();
+  const std::string titres = "10,8,17,7,15,16,16,17,7,15,16,16,18/c,c,c,c,c,c,c,c,c,c,c,c,c";
+  const std::string groupes = DescripteurEnteteEtude({"", "1DG", "1D", ""}, "18,71,71,18/c,c,c,c,c");
+  const std::string d2 =
+      DescripteurEnteteEtude({"", "1D", "", "", "", "", "1D", "", "", "", "", "1D", ""}, titres);
+  c.signet = "Evolution de la fiscalité ";
+  c.positionSaut = 240;
+  c.code = "IWVELMIRIMPO";
+  c.entete = {{groupes, {" "}},
+              {groupes, {" ", "Evolution sans l'investissement", "Evolution avec l'investissement", " "}},
+              {groupes, {" ", "immobilier", "immobilier", " "}},
+              {d2,
+               {"Année", "Nb", "Revenu", "TMI", "Réduction", "Prélèv.", "Impôt", "Revenu", "TMI",
+                "Réduction", "Prélèv.", "Impôt", "Economie"}},
+              {d2,
+               {" ", "parts", "net", " ", "d'impôts", "sociaux.", "total", "net", " ", "d'impôts",
+                "sociaux.", "total", "ou"}},
+              {d2,
+               {" ", " ", "imposable", " ", " ", " ", " ", "imposable", " ", " ", " ", " ",
+                "supplément"}},
+              {DescripteurEnteteEtude({"1B", "1BD", "1B", "1B", "1B", "1B", "1BD", "1B", "1B", "1B",
+                                       "1B", "1BD", "1B"},
+                                      titres),
+               {}}};
+  c.largeurs = "10,8,17,9,13,16,16,17,9,13,16,16,18/c,d,d,d,d,d,d,d,d,d,d,d,d";
+  std::vector<ColonneResultat> colonnes = Montants({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+  colonnes[0] = {CompteeDepuisUn(2), FormatResultat::Parts, false, 1};
+  colonnes[2] = {CompteeDepuisUn(4), FormatResultat::Taux, false, 2};
+  colonnes[7] = {CompteeDepuisUn(9), FormatResultat::Taux, false, 2};
+  c.colonnes = colonnes;
+  c.note = 178;
+  c.remarques[2].second = 1;  // "Pour mémoire : "
+  return c;
+}
+
+ChapitreResultat TresorerieAncienne() {
+  const std::string largeurs = "18,18,18,18,24,18,25,18";
+  const std::string w = largeurs + "/c,c,c,c,c,c,c,c";
+  return {"Evolution de la trésorerie",
+          "Evolution de la trésorerie ",
+          5,
+          240,
+          false,
+          "IWVELMIRTRES",
+          {{"THG/" + w, {" "}},
+           {"THG/" + w,
+            {"Année", "Loyers", "Frais", "Taxes", "Apports", "Rembours.", "Economie[+]", "Flux"}},
+           {"TMG/" + w, {" ", "perçus", "et", " ", "financiers", "d'emprunt.", "ou", "de"}},
+           {"TMG/" + w,
+            {" ", " ", "charges", " ", "(adossement)", " ", "supplément [-]", "trésorerie"}},
+           {"TMG/" + w, {" ", " ", " ", " ", " ", " ", "d'impôt", " "}}},
+          largeurs + "/c,d,d,d,d,d,d,d",
+          Montants({2, 3, 4, 5, 6, 7, 8}),
+          157,
+          false,
+          "",
+          {}};
+}
+
+VarianteEtudeLocative ConstruitVarianteAncienne() {
+  VarianteEtudeLocative v = VarianteRegime();
+  v.codes = &kLignesEtudeLocativeAncienne;
+  v.parametres = {"60,5,60/g,c,g",
+                  "TEXTE2",
+                  2,
+                  true,
+                  true,
+                  {{10, "Valeur d'acquisition", nullptr, false},
+                   {12, "Valeur d'acquisition", nullptr, true},
+                   {13, "Valeur globale du bien", nullptr, false}},
+                  true,
+                  130,
+                  50,
+                  false,
+                  true,
+                  true,
+                  1};
+  v.fluxFiscaux = ResultatFoncierAncien();
+  v.imposition = FiscaliteAncienne();
+  v.tresorerie = TresorerieAncienne();
+  v.grapheTresorerie = true;
+  v.bilan = {2, " ", " ", false, false, 0, 0, 240};
+  const std::string titres = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
+  v.comparatif = {"pour un contrat libellé en ",
+                  2,
+                  false,
+                  false,
+                  " sur plus value.",
+                  "",
+                  4,
+                  false,
+                  {{"THG/170/c", {" "}},
+                   {"THG/" + titres,
+                    {"Année", "Age", "Versements", "Frais", "Rendement", "Rendement", "Retraits",
+                     "Retraits", "Epargne"}},
+                   {"TMG/" + titres, {" ", " ", " ", "%", "annuel", "annuel net", " ", "nets", " "}},
+                   {"TMG/" + titres, {" ", " ", " ", " ", "%", "%", " ", " ", " "}}},
+                  170,
+                  "En cas de retrait total au terme de l'étude, le montant net d'impôt serait de : ",
+                  false,
+                  true};
+  return v;
+}
+
+// The oldest study: the regime study's tables with its own rows, titles and
+// columns.
+const VarianteEtudeLocative& VarianteAncienne() {
+  static const VarianteEtudeLocative v = ConstruitVarianteAncienne();
   return v;
 }
 
 }  // namespace
 
 const VarianteEtudeLocative& RapportEtudeLocative::Variante() const {
-  return std::string(Description().codeImpression) == "IMPVELMORRF" ? VarianteFonciere()
-                                                                    : VarianteRegime();
+  const std::string code = Description().codeImpression;
+  if (code == kCodeImpressionEtudeLocativeRF) return VarianteFonciere();
+  if (code == kCodeImpressionEtudeLocativeAncienne) return VarianteAncienne();
+  return VarianteRegime();
 }
 
 }  // namespace velmora

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,34 @@ class RentalStudyHarness : public ReportHarness {
     for (const auto& x : trace.rangees)
       if (x.descripteur == "L1/" + largeurs || x.descripteur == "L2/" + largeurs)
         r.push_back(x.cellules);
+    return r;
+  }
+  // The footer band's lines of a page ("y | text", y to 0.1 mm), those
+  // written at its right-hand edge when `droite`, the others otherwise.
+  std::vector<std::string> LignesPied(int numero, bool droite = true) const {
+    std::istringstream pages(Pages());
+    std::vector<std::string> r;
+    int page = 0;
+    for (std::string l; std::getline(pages, l);) {
+      if (l.rfind("== page ", 0) == 0) {
+        page = std::stoi(l.substr(8));
+        continue;
+      }
+      std::istringstream champs(l);
+      int p = 0;
+      double x = 0, y = 0;
+      champs >> p >> x >> y;
+      if (y < 270 || page != numero || (x == 200) != droite) continue;
+      std::ostringstream ligne;
+      ligne << std::fixed << std::setprecision(1) << y << " " << l.substr(l.find("| "));
+      r.push_back(ligne.str());
+    }
+    return r;
+  }
+  // The texts at the right of a page's footer.
+  std::vector<std::string> PiedDroit(int numero) const {
+    std::vector<std::string> r;
+    for (const std::string& l : LignesPied(numero)) r.push_back(l.substr(l.find("| ") + 2));
     return r;
   }
   // Whether the pages hold a text line (given in the program's encoding).

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "foundation/database/current_dossier.h"
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "reports/current/realestate/rental_study_fixture.h"
 
@@ -132,27 +131,12 @@ TEST_F(RentalStudyReport, FooterModesFollowTheNumbering) {
     ReglageNumerotation.Type = c.type;
     ReglageNumerotation.Libelle = "Dossier DUPONT";
     Lance("IMPVELMORRF,1,O,O,N,N,N,N,N");
-    std::istringstream pages(Pages());
-    std::vector<std::string> intercalaire, pied;
-    int page = 0;
-    for (std::string l; std::getline(pages, l);) {
-      if (l.rfind("== page ", 0) == 0) {
-        page = std::stoi(l.substr(8));
-        continue;
-      }
-      std::istringstream champs(l);
-      int p = 0;
-      double x = 0, y = 0;
-      champs >> p >> x >> y;
-      if (y < 270) continue;
-      if (page == 1) intercalaire.push_back(l);
-      if (page == 2 && x == 200) {
-        std::ostringstream ligne;
-        ligne << std::fixed << std::setprecision(1) << y << " " << l.substr(l.find("| "));
-        pied.push_back(ligne.str());
-      }
-    }
+    // The divider page has no footer line at all.
+    const std::vector<std::string> intercalaire = LignesPied(1);
+    const std::vector<std::string> intercalaireGauche = LignesPied(1, false);
     EXPECT_TRUE(intercalaire.empty()) << intercalaire.front();
+    EXPECT_TRUE(intercalaireGauche.empty()) << intercalaireGauche.front();
+    const std::vector<std::string> pied = LignesPied(2);
     EXPECT_EQ(pied, c.pied);
   }
   ReglageNumerotation = {};
@@ -167,7 +151,12 @@ TEST(RealEstateFamily, EveryClassOfTheFamilyHasOneRowOfItsTable) {
   const Cas cas[] = {{"Timp_SimAcquisImmoNv_V2", "IMPVELMOR", "PIED1"},
                      {"Timp_SimAcquisImmoRF_V2", "IMPVELMORRF", "PIED1"},
                      {"Timp_emp_V2", "IMPEMPR", "PIED2"},
-                     {"Timp_AmortiEmp_V2", "IMPEMPR1", "PIED2"}};
+                     {"Timp_AmortiEmp_V2", "IMPEMPR1", "PIED2"},
+                     {"Timp_SimAcquisImmo_V2", "IMPVELMIR", "ENTETE1"},
+                     {"Timp_SimLmp_V2", "IMPSIMLMP", "ENTETE1"},
+                     {"Timp_SimnLmp_V2", "IMPSIMNLMP", "PIED1"},
+                     {"Timp_SimnBIC_V2", "IMPSIMNBIC", "PIED1"},
+                     {"Timp_SimCessImmo_V2", "IMPCEIMM1", "ENTETE1"}};
   for (const Cas& c : cas) {
     const DescriptionRapportImmobilier* d = DescriptionRapportImmobilierDeClasse(c.classe);
     ASSERT_NE(d, nullptr) << c.classe;
@@ -175,6 +164,65 @@ TEST(RealEstateFamily, EveryClassOfTheFamilyHasOneRowOfItsTable) {
     EXPECT_STREQ(d->styleDebutPied, c.pied);
   }
   EXPECT_EQ(DescriptionRapportImmobilierDeClasse("Timp_Inconnu"), nullptr);
+}
+
+// The property sale's fifth field names other chapters for each print code.
+TEST(RealEstateFamily, PropertySaleChaptersFollowThePrintCode) {
+  struct Cas {
+    const char* code;
+    std::vector<std::string> intercalaire;  // the divider's lines, "" for a chapter without one
+  };
+  const Cas cas[] = {
+      {"IMPCEIMM1", {"Définition du bien", "Calcul de la plus-value", "Comparatif assurance-vie", ""}},
+      {"IMPCEIMM2", {"Définition du bien", "Calcul de la plus-value", "Réinvestissement"}},
+      {"IMPCEIMM3",
+       {"Définition du bien", "Calcul de la plus-value", "Comparatif assurance-vie", "",
+        "Comparaison des flux"}},
+  };
+  const DescriptionRapportImmobilier* d = DescriptionRapportImmobilierDeClasse("Timp_SimCessImmo_V2");
+  ASSERT_NE(d, nullptr);
+  for (const Cas& c : cas) {
+    std::vector<std::string> lignes;
+    for (const ChapitreImmobilier& ch : d->chapitres)
+      if (ch.ServiCode(c.code)) lignes.push_back(ch.intercalaire);
+    EXPECT_EQ(lignes, c.intercalaire) << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The property sale's chapters print for the dossier its job names, and the
+// open dossier is back once the study is printed.
+TEST_F(RentalStudyReport, PropertySaleWorksForTheDossierItsJobNames) {
+  struct Vente : RapportImmobilier {
+    using RapportImmobilier::RapportImmobilier;
+    std::vector<std::string> vus;
+    void ImprimeChapitres(const std::string& flags) override { ImprimeEtude(flags); }
+
+   protected:
+    const char* Classe() const override { return "Timp_SimCessImmo_V2"; }
+    void ImprimeChapitreImmobilier(const ChapitreImmobilier& c) override {
+      vus.push_back(std::to_string(c.champ) + " " + CodeDossierCourant);
+      NouvellePageRequise = true;
+    }
+  };
+  Recommence();
+  Charge(testing::kFoyerDupont);
+  std::string erreur;
+  ASSERT_TRUE(testing::ChargeLignesDump(
+      {"IWTYPIMP|||IMPCEIMM2,1,N,O,N,O", "IWNUMCLI|||010000013,"}, &erreur))
+      << erreur;
+  const std::string ouvert = CodeDossierCourant;
+  Vente vente("IMPCEIMM2", testing::kCleRapport, "DU000001", &signets, &riche, &rtf, &canevas);
+  vente.Imprime("");
+  EXPECT_EQ(vente.vus, (std::vector<std::string>{"3 010000013", "5 010000013"}));
+  EXPECT_EQ(CodeDossierCourant, ouvert);
+  EXPECT_EQ(signets.front(), "IMP_Simulation Immobilière");
+  verifieMiseEnPage = false;  // the chapters draw nothing
 }
 
 }  // namespace
