@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "exchange/outside/box_codes.h"
 #include "exchange/outside/ovd_fixture.h"
 
 namespace velmora {
@@ -108,6 +109,29 @@ TEST_F(FiscaliteAnnuelleNLMP, ReductionAboveTheTaxIsCarriedSixYears) {
   EXPECT_LT(excedent, 3100);
   for (int y = 2; y <= 7; ++y) EXPECT_NEAR(c->ImpotsAnnuels[y][7], excedent, 0.01) << y;
   EXPECT_EQ(c->ImpotsAnnuels[8][7], 0);
+}
+
+TEST_F(FiscaliteAnnuelleNLMP, ReturnModeDeclaresAProfessionalLossInTheDeficitBox) {
+  auto etat = InstalleFaux();
+  RSimNLMP& e = Etude();
+  e.TypeEtude.Set("A");
+  e.ModeFiscalite.Set("3");
+  e.Duree.Set(1);
+  struct Cas {
+    const char* adherent;
+    int16_t benefice, deficit;
+  };
+  for (const Cas& k : {Cas{"O", DR_5KC, DR_5KF}, Cas{"N", DR_5KI, DR_5KL}}) {
+    e.AdherentCGA.Set(k.adherent);
+    for (int y = 0; y < 2; ++y) e.RevenuNetImposable[y].Set(50000);
+    auto c = std::make_unique<CalculNLMP>(e);
+    for (int y = 1; y <= 2; ++y) c->Flux.Activite[static_cast<size_t>(y)].ChargesDeductibles = 5000;
+    CalculeFiscaliteAnnuelleNLMP(*c, e, 1);
+    // The last year's boxes: its loss of 5 000, the household's income
+    // having absorbed the first year's.
+    EXPECT_EQ(etat->entrees[k.benefice], 0) << k.adherent;
+    EXPECT_EQ(etat->entrees[k.deficit], 5000) << k.adherent;
+  }
 }
 
 }  // namespace
