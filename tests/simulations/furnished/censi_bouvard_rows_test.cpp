@@ -18,6 +18,7 @@
 #include "simulations/furnished/furnished_store.h"
 #include "simulations/furnished/register.h"
 #include "simulations/print_rows_support.h"
+#include "wizard/collect/data_collection.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -110,6 +111,23 @@ TEST(EcheancierEmpruntNLMP, OtherKindsHaveNoSchedule) {
   s.Calcule(e);
   EXPECT_EQ(s.Capital(1), 0);
   EXPECT_EQ(s.ech->Mois[0].Get(), "");
+}
+
+// The print code's branch runs this study's producer; the wizard's batch of
+// ticked studies prints the same stored study with the module's producer.
+TEST(BranchesImpressionNLMP, PrintCodeRunsTheVariantAndTheBatchTheModule) {
+  RegisterFurnishedProducers();
+  auto producteurs = [](const std::vector<BrancheCollecte>& branches) {
+    std::vector<std::string> noms;
+    const BrancheCollecte* b = TrouveBranche(branches, "IMPSIMNLMP");
+    if (b != nullptr)
+      for (const EtapeCollecte& e : b->etapes)
+        if (e.genre == GenreEtape::Appel) noms.push_back(e.producteur);
+    return noms;
+  };
+  EXPECT_EQ(producteurs(BranchesCollecte()), std::vector<std::string>{"PrepareImpSimNLMP"});
+  EXPECT_EQ(producteurs(BranchesLot()), std::vector<std::string>{"PrepareImpSimNBIC"});
+  EXPECT_NE(TrouveProducteur("PrepareImpSimNLMP"), nullptr);
 }
 
 class ImpressionNLMP : public testing::OvdTest {
