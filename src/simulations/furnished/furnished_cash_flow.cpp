@@ -22,29 +22,25 @@ bool EstEmprunt(const REmpruntSim& p) {
   return t == "2" || t == "3";
 }
 
-// A month up to the study's end, of calendar year `annee`.
-bool MoisDeLAnnee(const std::string& mois, const std::string& annee, const std::string& fin) {
+double EffetFiscalRecu(const CalculNBIC& c, int y) {
+  return y == 1 ? 0 : -c.ImpotsAnnuels[static_cast<size_t>(y - 1)][9];
+}
+
+}  // namespace
+
+bool MoisDeLAnneeNBIC(const std::string& mois, const std::string& annee, const std::string& fin) {
   return mois <= fin && CopyFrom(mois, 1, 4) == annee;
 }
 
-// What the loans' backing contracts take in a year: the monthly payments
-// out of the flows, the single premiums and free payments paid from own
-// funds.
-struct VersementsContrats {
-  double Colonne = 0;   // the cash table's column 4
-  double Flux = 0;      // out of the flow of the rate of return
-  double Apports = 0;   // own funds put into the contracts
-};
-
 VersementsContrats ContratsAnneeNBIC(const EmpruntsCalculNBIC& p, const std::string& annee,
-                            const std::string& fin) {
+                                     const std::string& fin) {
   VersementsContrats v;
   for (int j = 0; j < kEmpruntsNBIC && p.Emprunts; ++j) {
     const REmpruntSim& e = p.Emprunts[j];
     const bool inFine = e.TypeEmprunt.Get() == "3";
     if (const RCompteAdossement* c = p.Comptes[j]) {
       for (int m = 0; m < kMoisEcheancierNBIC; ++m) {
-        if (!MoisDeLAnnee(c->Mois[m].Get(), annee, fin)) continue;
+        if (!MoisDeLAnneeNBIC(c->Mois[m].Get(), annee, fin)) continue;
         v.Colonne -= c->Versements[m].Get();
         v.Flux -= c->Versements[m].Get();
         if (m == 0 && inFine) {
@@ -55,19 +51,13 @@ VersementsContrats ContratsAnneeNBIC(const EmpruntsCalculNBIC& p, const std::str
     }
     if (!inFine) continue;
     for (int k = 0; k < kVersementsLibresNBIC; ++k) {
-      if (!MoisDeLAnnee(CopyFrom(e.DatesVersementsLibres[k].Get(), 1, 6), annee, fin)) continue;
+      if (!MoisDeLAnneeNBIC(CopyFrom(e.DatesVersementsLibres[k].Get(), 1, 6), annee, fin)) continue;
       v.Colonne += e.VersementsLibres[k].Get();
       v.Apports += e.VersementsLibres[k].Get();
     }
   }
   return v;
 }
-
-double EffetFiscalRecu(const CalculNBIC& c, int y) {
-  return y == 1 ? 0 : -c.ImpotsAnnuels[static_cast<size_t>(y - 1)][9];
-}
-
-}  // namespace
 
 std::string MoisFinNBIC(const RSimNLMP& e) {
   std::string fin;
@@ -155,7 +145,7 @@ void CalculeRendementNBIC(CalculNBIC& calcul, RSimNLMP& e, const EmpruntsCalculN
       if (ech == nullptr || !EstEmprunt(emprunts[j])) continue;
       for (int m = 0; m < kMoisEcheancierNBIC; ++m) {
         const std::string libelle = ech->Mois[m].Get();
-        if (!MoisDeLAnnee(libelle, annee, fin)) continue;
+        if (!MoisDeLAnneeNBIC(libelle, annee, fin)) continue;
         const double paye = static_cast<double>(ech->Interets[m].Get()) + ech->Assurance[m].Get() +
                             ech->Capital[m].Get();
         t[5] -= paye;
@@ -195,27 +185,35 @@ void CalculeRendementNBIC(CalculNBIC& calcul, RSimNLMP& e, const EmpruntsCalculN
   LibereTxRdtInt();
 }
 
-void CalculeEffortNBIC(CalculNBIC& calcul, RSimNLMP& e, const EmpruntsCalculNBIC& p) {
-  for (auto& l : calcul.Effort) l.fill(0);
+void RemplitEffortNBIC(std::vector<std::array<double, 6>>& effort, int duree, RSimNLMP& e,
+                       const EmpruntsCalculNBIC& p, const std::vector<double>& effetFiscal) {
+  for (auto& l : effort) l.fill(0);
   const std::string fin = MoisFinNBIC(e);
   const int y0 = AnneeAcquisitionNBIC(e);
-  for (int y = 1; y <= calcul.Duree + 2; ++y) {
-    auto& f = calcul.Effort[static_cast<size_t>(y)];
+  for (int y = 1; y <= duree + 2; ++y) {
+    auto& f = effort[static_cast<size_t>(y)];
     const std::string annee = FormateEntier(y0 + y - 1, 4);
-    f[1] += ValeurAnneeNBIC(e.Revenus, y) - ValeurAnneeNBIC(e.Charges, y) -
-            ValeurAnneeNBIC(e.ChargesNonDeductibles, y);
+    f[1] = static_cast<double>(ValeurAnneeNBIC(e.Revenus, y)) - ValeurAnneeNBIC(e.Charges, y) -
+           ValeurAnneeNBIC(e.ChargesNonDeductibles, y);
     f[2] = ContratsAnneeNBIC(p, annee, fin).Colonne;
+    // The effort counts the months' payments, not the capital owed at the end.
     for (int j = 0; j < kEmpruntsNBIC; ++j) {
       const REcheancierMensuel* ech = p.Echeanciers[j];
       if (ech == nullptr) continue;
       for (int m = 0; m < kMoisEcheancierNBIC; ++m)
-        if (MoisDeLAnnee(ech->Mois[m].Get(), annee, fin))
+        if (MoisDeLAnneeNBIC(ech->Mois[m].Get(), annee, fin))
           f[3] -= static_cast<double>(ech->Interets[m].Get()) + ech->Capital[m].Get();
     }
-    f[4] = EffetFiscalRecu(calcul, y);
+    f[4] = static_cast<size_t>(y) < effetFiscal.size() ? effetFiscal[static_cast<size_t>(y)] : 0;
     f[5] = f[1] + f[2] + f[3] + f[4];
   }
   e.TauxRendementEffort.Set(0);
+}
+
+void CalculeEffortNBIC(CalculNBIC& calcul, RSimNLMP& e, const EmpruntsCalculNBIC& p) {
+  std::vector<double> effet(static_cast<size_t>(calcul.Duree) + 3, 0.0);
+  for (int y = 1; y <= calcul.Duree + 2; ++y) effet[static_cast<size_t>(y)] = EffetFiscalRecu(calcul, y);
+  RemplitEffortNBIC(calcul.Effort, calcul.Duree, e, p, effet);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 // the investment, whose tax effect of a year is received the next.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,20 @@ struct EmpruntsCalculNBIC {
 // months up to it, compared as text, are the study's.
 std::string MoisFinNBIC(const RSimNLMP& etude);
 
+// A month up to the study's end (AAAAMM, as text), of calendar year `annee`.
+bool MoisDeLAnneeNBIC(const std::string& mois, const std::string& annee, const std::string& fin);
+
+// What the loans' backing contracts take in a year: the monthly payments
+// out of the flows, the single premiums and free payments paid from own
+// funds.
+struct VersementsContrats {
+  double Colonne = 0;   // the cash table's column 4
+  double Flux = 0;      // out of the flow of the rate of return
+  double Apports = 0;   // own funds put into the contracts
+};
+VersementsContrats ContratsAnneeNBIC(const EmpruntsCalculNBIC& prets, const std::string& annee,
+                                     const std::string& fin);
+
 inline constexpr char kMessageEmpruntSuperieurNBIC[] =
     "Info,Le montant emprunté est supérieur au montant total de l'investissement";
 
@@ -40,5 +55,11 @@ void CalculeRendementNBIC(CalculNBIC& calcul, RSimNLMP& etude, const EmpruntsCal
 
 // calcul.Effort rows 1 to DUREE + 2; the effort has no rate of return.
 void CalculeEffortNBIC(CalculNBIC& calcul, RSimNLMP& etude, const EmpruntsCalculNBIC& prets);
+
+// An effort table's rows 1 to duree + 2: rents less charges, the contracts'
+// payments, the loans' monthly payments (as their schedules give them) and
+// the tax effect received each year (`effetFiscal`, index = study year).
+void RemplitEffortNBIC(std::vector<std::array<double, 6>>& effort, int duree, RSimNLMP& etude,
+                       const EmpruntsCalculNBIC& prets, const std::vector<double>& effetFiscal);
 
 }  // namespace velmora

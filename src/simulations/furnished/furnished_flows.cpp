@@ -106,7 +106,8 @@ double FractionPremiereAnneeNBIC(const std::string& dateAchevement) {
 }
 
 void CalculeFluxAnnuelsNBIC(CalculNBIC& c, RSimNLMP& e, const REmpruntSim emprunts[kEmpruntsNBIC],
-                            const REcheancierMensuel* const echeanciers[kEmpruntsNBIC]) {
+                            const REcheancierMensuel* const echeanciers[kEmpruntsNBIC],
+                            FraisAcquisitionNBIC regleFrais) {
   for (FluxInvestissementNBIC& f : c.Investissement) f = FluxInvestissementNBIC{};
   const double r = FractionPremiereAnneeNBIC(e.DateAchevement.Get());
   const double part = PartInterets(e, emprunts[0]);
@@ -117,8 +118,12 @@ void CalculeFluxAnnuelsNBIC(CalculNBIC& c, RSimNLMP& e, const REmpruntSim emprun
   const int decalage = AnneeDateNBIC(e.DateAchevement.Get()) - anneeAcquisition;
   const int d1 = DureeAmortissement(e.DureeAmortImmeuble, c);
   const int d2 = DureeAmortissement(e.DureeAmortMobilier, c);
-  if (DureeAmortissement(e.DureeAmortFrais, c) != d1) e.DureeAmortFrais.Set(1);
-  const int d3 = e.DureeAmortFrais.Get();
+  const bool etalees = regleFrais == FraisAcquisitionNBIC::ChargesEtalees;
+  int d3 = e.DureeAmortFrais.Get() < 1 ? 1 : e.DureeAmortFrais.Get();
+  if (!etalees) {
+    if (DureeAmortissement(e.DureeAmortFrais, c) != d1) e.DureeAmortFrais.Set(1);
+    d3 = e.DureeAmortFrais.Get();
+  }
   const std::string lettre = CopyFrom(e.TypeEtude.Get(), 1, 1);
 
   for (int y = 1; y <= c.Duree + 1; ++y) {
@@ -145,8 +150,9 @@ void CalculeFluxAnnuelsNBIC(CalculNBIC& c, RSimNLMP& e, const REmpruntSim emprun
     if (lettre == "A") {
       f.AmortImmeuble = AmortissementLineaire(e.ValeurImmeuble.Get() / d1, k, d1, r);
       f.AmortMobilier = AmortissementLineaire(e.ValeurMobilier.Get() / d2, k, d2, r);
-      if (k >= 1 && k <= d3) f.Frais = e.FraisAcquisition.Get() / d3;
-      if (k == 1 && d3 != d1)
+      const int an = etalees ? y : k;
+      if (an >= 1 && an <= d3) f.Frais = e.FraisAcquisition.Get() / d3;
+      if (etalees || (k == 1 && d3 != d1))
         a.ChargesDeductibles += f.Frais;
       else
         a.Amortissement += f.Frais;
@@ -159,7 +165,7 @@ void CalculeFluxAnnuelsNBIC(CalculNBIC& c, RSimNLMP& e, const REmpruntSim emprun
       const double frais =
           censi ? c.ValeurAmortissable * c.PartFrais / d3 : e.FraisAcquisition.Get() / d3;
       if (k >= 1 && k <= d3) f.Frais = frais;
-      if (k == 1 && d3 == 1)
+      if (etalees || (k == 1 && d3 == 1))
         a.ChargesDeductibles += f.Frais;
       else
         a.Amortissement += f.Frais;

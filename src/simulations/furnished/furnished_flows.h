@@ -101,14 +101,22 @@ int AnneeAcquisitionNBIC(const RSimNLMP& etude);
 // December, both counted, over the days of that year.
 double FractionPremiereAnneeNBIC(const std::string& dateAchevement);
 
+// How a computation counts the acquisition costs. The module depreciates
+// them with the building or deducts them in one year; the Censi-Bouvard
+// print deducts them as charges spread over DUREEAMORT3 years (counted from
+// the first study year for a professional letting, from completion for a
+// non-professional one) and leaves DUREEAMORT3 as stored.
+enum class FraisAcquisitionNBIC { Amortis, ChargesEtalees };
+
 // Adds the investment to the activity for study years 1 to DUREE + 1 and
 // fills the investment's series. Interest comes from the three loans'
 // schedules, counted in the share of the investment in the first loan when
 // that loan is larger. Normalises the record's depreciation periods: 0 is
-// taken as 1, and set-up costs not depreciated with the building are
-// deducted in one year.
+// taken as 1, and (costs depreciated) set-up costs not depreciated with the
+// building are deducted in one year.
 void CalculeFluxAnnuelsNBIC(CalculNBIC& calcul, RSimNLMP& etude,
                             const REmpruntSim emprunts[kEmpruntsNBIC],
-                            const REcheancierMensuel* const echeanciers[kEmpruntsNBIC]);
+                            const REcheancierMensuel* const echeanciers[kEmpruntsNBIC],
+                            FraisAcquisitionNBIC frais = FraisAcquisitionNBIC::Amortis);
 
 }  // namespace velmora

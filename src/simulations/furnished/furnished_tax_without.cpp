@@ -71,19 +71,6 @@ void EffaceFiscal(RSimNLMP& e) {
     EffaceAnneesNBIC(*a);
 }
 
-// The year's figures as the engine or the return left them.
-void EcritFiscal(RSimNLMP& e, int y) {
-  const RCalculImpot& c = CalculImpot;
-  const double prelevements = c.PartCSG + c.PartCRDS + c.PartPrelevementSolidarite;
-  FixeAnneeNBIC(e.RevenuNetImposable, y, c.RevenuImposable);
-  FixeAnneeNBIC(e.ImpotBrut, y, c.DroitsSimples);
-  FixeAnneeNBIC(e.NombreParts, y, c.NombreParts);
-  FixeAnneeNBIC(e.ImpotForfaitaire, y, c.ImpotProportionnel);
-  FixeAnneeNBIC(e.Reductions, y, c.Reductions);
-  FixeAnneeNBIC(e.CreditsImpot, y, c.Imputations);
-  FixeAnneeNBIC(e.PrelevementsSociaux, y, prelevements);
-  FixeAnneeNBIC(e.ImpotNet, y, c.ImpotNet);
-}
 
 // ---- One loan of the household, scheduled once ----------------------------
 
@@ -304,7 +291,7 @@ void ImpotParDeclaration(CalculNBIC& calcul, RSimNLMP& e) {
     CumuleReductionsImmoRapport(dossier, campagne, 0, nullptr);
     AffecteCasesBIC(lettre, cases);
     CalculeImpotOvd(dossier, campagne, 0);
-    EcritFiscal(e, y);
+    EcritAnneeFiscaleNBIC(e, y);
     FixeAnneeNBIC(e.TotalImpots, y, ValeurAnneeNBIC(e.ImpotNet, y) + ValeurAnneeNBIC(e.PrelevementsSociaux, y));
   }
 }
@@ -327,12 +314,25 @@ void ImpotParAnneeSaisie(int duree, RSimNLMP& e) {
     s.ImpotProportionnel = ValeurAnneeNBIC(e.ImpotForfaitaire, y);
     s.Imputations = ValeurAnneeNBIC(e.CreditsImpot, y);
     CalculeImpotAnneeSaisie(dossier, campagne, s);
-    EcritFiscal(e, y);
+    EcritAnneeFiscaleNBIC(e, y);
     FixeAnneeNBIC(e.TotalImpots, y, CalculImpot.TotalAPayer);
   }
 }
 
 }  // namespace
+
+void EcritAnneeFiscaleNBIC(RSimNLMP& e, int y) {
+  const RCalculImpot& c = CalculImpot;
+  const double prelevements = c.PartCSG + c.PartCRDS + c.PartPrelevementSolidarite;
+  FixeAnneeNBIC(e.RevenuNetImposable, y, c.RevenuImposable);
+  FixeAnneeNBIC(e.ImpotBrut, y, c.DroitsSimples);
+  FixeAnneeNBIC(e.NombreParts, y, c.NombreParts);
+  FixeAnneeNBIC(e.ImpotForfaitaire, y, c.ImpotProportionnel);
+  FixeAnneeNBIC(e.Reductions, y, c.Reductions);
+  FixeAnneeNBIC(e.CreditsImpot, y, c.Imputations);
+  FixeAnneeNBIC(e.PrelevementsSociaux, y, prelevements);
+  FixeAnneeNBIC(e.ImpotNet, y, c.ImpotNet);
+}
 
 void CalculeLocationsMeubleesDossier(RSimNLMP& e) {
   if (e.ModeFiscalite.Get() != "3") return;

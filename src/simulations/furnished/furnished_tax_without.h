@@ -10,6 +10,10 @@
 
 namespace velmora {
 
+// Year y of the study's tax table (all but the total) as the engine or the
+// return left CalculImpot.
+void EcritAnneeFiscaleNBIC(RSimNLMP& etude, int y);
+
 // Tax mode "3": rebuilds from the dossier the furnished rentals of the
 // study's kind ("02101" properties let professionally for letter "A",
 // non-professionally for "B") into the study's BIC years, and what they

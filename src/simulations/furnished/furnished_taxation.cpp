@@ -21,21 +21,6 @@ constexpr int kAnneeBlanche = 2018;
 constexpr double kTauxReductionAchevement = 0.05;
 constexpr int kAnneesReductionCensiBouvard = 9;
 
-// The reduction of study year y (pass 1, letter "B").
-double ReductionAnneeNBIC(const CalculNBIC& c, const RSimNLMP& e, int y) {
-  const int y0 = AnneeAcquisitionNBIC(e);
-  const int k0 = AnneeDateNBIC(e.DateAchevement.Get()) - y0 + 1;
-  double rd = 0;
-  if (e.ReductionAchevement.Get() == "O" && y == k0) {
-    const double prix = e.PrixRevient.Get();
-    rd = kTauxReductionAchevement *
-         (prix > c.PlafondPrixRevientAchevement ? c.PlafondPrixRevientAchevement : prix);
-  }
-  if (e.ReductionLMNP.Get() == "O" && y >= k0 && y < k0 + kAnneesReductionCensiBouvard)
-    rd += c.BaseReduction * TauxReductionCensiBouvard(y0) / kAnneesReductionCensiBouvard;
-  return rd;
-}
-
 // The household's total tax of a year, with its taxable income moved by
 // `ecart`.
 double TotalImpotAnnee(const RSimNLMP& e, int y, const std::string& campagne, double ecart) {
@@ -50,6 +35,20 @@ double TotalImpotAnnee(const RSimNLMP& e, int y, const std::string& campagne, do
 }
 
 }  // namespace
+
+double ReductionAnneeNBIC(const CalculNBIC& c, const RSimNLMP& e, int y) {
+  const int y0 = AnneeAcquisitionNBIC(e);
+  const int k0 = AnneeDateNBIC(e.DateAchevement.Get()) - y0 + 1;
+  double rd = 0;
+  if (e.ReductionAchevement.Get() == "O" && y == k0) {
+    const double prix = e.PrixRevient.Get();
+    rd = kTauxReductionAchevement *
+         (prix > c.PlafondPrixRevientAchevement ? c.PlafondPrixRevientAchevement : prix);
+  }
+  if (e.ReductionLMNP.Get() == "O" && y >= k0 && y < k0 + kAnneesReductionCensiBouvard)
+    rd += c.BaseReduction * TauxReductionCensiBouvard(y0) / kAnneesReductionCensiBouvard;
+  return rd;
+}
 
 double TauxReductionCensiBouvard(int annee) {
   if (annee == 2009 || annee == 2010) return 0.25;

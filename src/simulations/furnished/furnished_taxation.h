@@ -14,6 +14,12 @@ namespace velmora {
 // in 2011, 11 % from 2012 to 2022, none after the scheme's end.
 double TauxReductionCensiBouvard(int anneeAcquisition);
 
+// The reduction of study year y of a non-professional letting with the
+// investment: 5 % of the capped cost price in the completion year when the
+// study asks for it, and the Censi-Bouvard share in each of the nine years
+// from completion.
+double ReductionAnneeNBIC(const CalculNBIC& calcul, const RSimNLMP& etude, int y);
+
 // The social levies on the additional income: CSG, CRDS and solidarity levy
 // on capital income of the work year.
 double TauxPrelevementsSociauxNBIC();

@@ -1,5 +1,6 @@
 #include "simulations/furnished/register.h"
 
+#include "simulations/furnished/censi_bouvard_rows.h"
 #include "simulations/furnished/company_property_split.h"
 #include "simulations/furnished/property_company_rows.h"
 #include "wizard/collect/producer_table.h"
@@ -7,6 +8,9 @@
 namespace velmora {
 
 void RegisterFurnishedProducers() {
+  EnregistreProducteur("PrepareImpSimNLMP", [](AppelProducteur& a) {
+    PrepareImpSimNLMP(a.cle, a.cleImpression);
+  });
   EnregistreProducteur("EcritEnteteImpSimMIS", [](AppelProducteur& a) {
     EcritEnteteImpSimMIS(a.cle, a.cleImpression);
   });

@@ -21,6 +21,15 @@ void ImprimeParametresVersementsLibres(const std::string& cleSimulation,
 void ImprimeEvolutionVersementsLibres(const std::string& cleSimulation,
                                       const std::string& cleImpression);
 
+class MoteurVersementsLibres;
+// The free-payments rows of a computed account, also written by the studies
+// that compare their cash with such an account: "IWPARAMVLIB" 1, 2, 7 and 20,
+// then "IWEVOL2VLIB" a year, with the client's age (`ageAnnee1` in year 1).
+void EcritParametresVersementsLibres(const std::string& cle, const std::string& dossier,
+                                     const MoteurVersementsLibres& moteur);
+void EcritEvolutionVersementsLibres(const std::string& cle, const MoteurVersementsLibres& moteur,
+                                    int ageAnnee1);
+
 // Free payments converted into a life annuity ("IMPVLIBRV").
 void ImprimeEnteteVersLibresRenteViagere(const std::string& cleSimulation, int exemplaires,
                                          const std::string& cleImpression,

@@ -1,0 +1,52 @@
+#include "simulations/furnished/furnished_life_insurance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "foundation/text/dates.h"
+#include "simulations/products/free_payments_computation.h"
+#include "simulations/products/product_context.h"
+#include "simulations/products/producers.h"
+
+namespace velmora {
+
+void EcritComparaisonAssuranceVieNBIC(const std::string& cleTravail, const RSimNLMP& etude,
+                                      const std::vector<double>& fluxNets) {
+  const double rendement = etude.AssuranceVieRendement.Get();
+  if (std::nearbyint(rendement * 100) == 0 || fluxNets.size() < 2) return;
+  const int annees = std::min(static_cast<int>(fluxNets.size()) - 1, kDureeMaxVersementsLibres);
+  const std::string dossier = etude.Dossier.Get();
+  const ContexteProduit contexte = ChargeContexteProduit(dossier);
+
+  auto sim = std::make_unique<RSimVersementsLibres>();
+  sim->Dossier.Set(dossier);
+  sim->Duree.Set(static_cast<int16_t>(annees));
+  sim->UniteCompte.Set(etude.AssuranceVieUnitesCompte.Get());
+  sim->Abattement.Set(etude.AssuranceVieAbattement.Get());
+  sim->Exoneration.Set("N");
+  sim->ModeRetrait.Set("2");
+  sim->DateContrat.Set(DonneDateDuJour(0));
+  for (int u = 1; u <= annees; ++u) {
+    sim->TauxRendement[u - 1].Set(static_cast<float>(rendement / 100));
+    const double flux = fluxNets[static_cast<size_t>(u)];
+    if (flux < 0) {
+      sim->Versements[u - 1].Set(static_cast<float>(-flux));
+      sim->TauxFrais[u - 1].Set(etude.AssuranceVieTauxFrais.Get() / 100.0f);
+    }
+  }
+  auto premier = std::make_unique<MoteurVersementsLibres>(*sim, contexte.couple);
+  premier->CalculeTout();
+  for (int u = 1; u <= annees; ++u) {
+    const double flux = fluxNets[static_cast<size_t>(u)];
+    if (flux <= 0) continue;
+    sim->RetraitsNets[u - 1].Set(static_cast<float>(flux));
+    sim->RetraitsBruts[u - 1].Set(premier->RetraitBrut(u, static_cast<float>(flux)));
+  }
+  auto compte = std::make_unique<MoteurVersementsLibres>(*sim, contexte.couple);
+  compte->CalculeTout();
+  EcritParametresVersementsLibres(cleTravail, dossier, *compte);
+  EcritEvolutionVersementsLibres(cleTravail, *compte, contexte.personne.age);
+}
+
+}  // namespace velmora

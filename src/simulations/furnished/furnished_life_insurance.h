@@ -1,0 +1,19 @@
+// The furnished-rental studies' comparison with a life-insurance account:
+// every year's net cash need paid into the account, every net cash surplus
+// taken out of it net of tax, written as the free-payments rows of the job.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "simulations/furnished/furnished_record.h"
+
+namespace velmora {
+
+// `fluxNets` holds the study's net cash flow of study years 1 to DUREE + 2
+// (index 0 unused). Nothing is written when the study's comparison yield is
+// below 0.005 %. A year whose flow is exactly 0 neither pays nor takes.
+void EcritComparaisonAssuranceVieNBIC(const std::string& cleTravail, const RSimNLMP& etude,
+                                      const std::vector<double>& fluxNets);
+
+}  // namespace velmora
