@@ -211,16 +211,25 @@ TEST_F(BilanLignesLMP, RowsAreNumberedWithoutGapsAndTheResultRowCarriesTheRate) 
   t.e.ValeurFinale.Set(150000);
   t.e.EvolutionBien.Set(1.5f);
   for (int y = 1; y <= 12; ++y) t.e.Revenus[y - 1].Set(10000);
+  // A contract of two payments of 1 000 at 3 % fees and 2 % yield, no loan.
+  RSimLMPEmprunt& p = t.emprunts[4];
+  p.FraisContrat.Set(3);
+  p.RendementContrat.Set(2);
+  p.NombreEcheances.Set(2);
+  p.VersementsContrat[0].Set(1000);
+  p.VersementsContrat[1].Set(1000);
   CalculLMP c(t.e);
   c.TauxRendementInterne = 0.0472;
   EtablitBilanLMP(kCleBilanLMP, c, t.e, t.emprunts.get());
   EXPECT_EQ(Textes(kLigneBilanRecettesLMP), std::vector<std::string>{"Revenus perçus,120000"});
-  EXPECT_EQ(Textes(kLigneBilanDepensesLMP), std::vector<std::string>{"Apports financiers,150000"});
+  EXPECT_EQ(Textes(kLigneBilanDepensesLMP),
+            (std::vector<std::string>{"Apports financiers,150000", "Perte sur adossement,1"}));
+  EXPECT_EQ(LignesTravail(kCleBilanLMP, kLigneBilanDepensesLMP)[1].numero1, 2);
   const std::vector<LigneTravail> recettes = LignesTravail(kCleBilanLMP, kLigneBilanRecettesLMP);
   ASSERT_EQ(recettes.size(), 1u);
   EXPECT_EQ(recettes[0].numero1, 1);
   // 150 000 x 1.015^10 = 174 081.08
-  EXPECT_EQ(Textes(kLigneBilanResultatLMP), std::vector<std::string>{"-30000,174081,1.5,4.72"});
+  EXPECT_EQ(Textes(kLigneBilanResultatLMP), std::vector<std::string>{"-30001,174081,1.5,4.72"});
 }
 
 }  // namespace
