@@ -14,6 +14,7 @@
 #include "simulations/furnished/register.h"
 #include "simulations/print_rows_support.h"
 #include "simulations/realestate/rental_fixture.h"
+#include "wizard/collect/data_collection.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -125,13 +126,17 @@ TEST_F(LignesLMPTest, OnlyLoansOfAnActualKindAreWritten) {
             std::string(kDossierLMP) + ",emprunt in fine,,1000,0,0, ,0,0,0,0,0");
 }
 
-TEST_F(LignesLMPTest, ThirtyFourYearsWriteThirtyFiveYearlyRowsAndThirtySixOfCash) {
-  testing::ScriptedHostForTest hote("");
-  Stocke(34);
-  PrepareImpSimLMP(kCleLMP, kTravailLMP);
-  for (const char* code : {kLigneFluxLMP, kLigneFiscaliteLMP, kLigneResultatMeubleLMP, kLigneImpotLMP})
-    EXPECT_EQ(Textes(code).size(), 35u) << code;
-  EXPECT_EQ(Textes(kLigneTresorerieLMP).size(), 36u);
+TEST_F(LignesLMPTest, YearlyRowsRunToDPlusOneAndCashRowsToDPlusTwo) {
+  for (int duree : {0, 34}) {
+    testing::ScriptedHostForTest hote("");
+    Efface();
+    Stocke(duree);
+    PrepareImpSimLMP(kCleLMP, kTravailLMP);
+    const size_t annees = static_cast<size_t>(duree) + 1;
+    for (const char* code : {kLigneFluxLMP, kLigneFiscaliteLMP, kLigneResultatMeubleLMP, kLigneImpotLMP})
+      EXPECT_EQ(Textes(code).size(), annees) << code << " " << duree;
+    EXPECT_EQ(Textes(kLigneTresorerieLMP).size(), annees + 1) << duree;
+  }
   // Year 35 is the record's last; year 36 of the cash reads 0 there.
   EXPECT_EQ(Textes(kLigneFluxLMP)[34], std::string(kDossierLMP) + ",20000,3000");
   EXPECT_EQ(Textes(kLigneTresorerieLMP)[35].substr(0, 14), std::string(kDossierLMP) + ",0,0,");
@@ -169,6 +174,28 @@ TEST_F(LignesLMPTest, TheDemoStudyMatchesItsGoldenDumpEveryTimeItIsPrinted) {
   ReinitialiseProducteurs();
   testing::CompareAuGolden(
       std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/furnished/golden/lmp_bernard.txt", premiere);
+}
+
+// The wizard's entry for the print code reaches the producer with the key.
+TEST_F(LignesLMPTest, TheWizardsBranchOfThePrintCodePrintsTheStudy) {
+  struct Vue : VueCollecte {
+    void PrepareAttente(bool) override {}
+    void PositionJauge(int) override {}
+    void CliqueVisualiser() override {}
+  } vue;
+  testing::ScriptedHostForTest hote("");
+  ChargeEchantillon("PRODUITS");
+  ReinitialiseProducteurs();
+  RegisterFurnishedProducers();
+  const BrancheCollecte* branche = TrouveBranche(BranchesCollecte(), kCodeImpressionLMP);
+  ASSERT_NE(branche, nullptr);
+  std::string cle = kTravailLMP;
+  std::vector<std::string> cles{cle};
+  EXPECT_TRUE(ExecuteBranche(*branche, kCleBernard, "", cle, nullptr, cles, vue));
+  ReinitialiseProducteurs();
+  EXPECT_EQ(Textes("IWTYPIMP"), std::vector<std::string>{"IMPSIMLMP,1,O,O,O,O,O,O,O,O"});
+  EXPECT_EQ(Textes(kLigneParametresLMP)[0], "010000031,LMP meublés Lyon 3e");
+  EXPECT_EQ(Numeros(kLigneEmpruntLMP), std::vector<int>{2});
 }
 
 }  // namespace
