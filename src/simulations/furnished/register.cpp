@@ -2,6 +2,7 @@
 
 #include "simulations/furnished/censi_bouvard_rows.h"
 #include "simulations/furnished/company_property_split.h"
+#include "simulations/furnished/professional_furnished_rows.h"
 #include "simulations/furnished/property_company_rows.h"
 #include "wizard/collect/producer_table.h"
 
@@ -25,6 +26,9 @@ void RegisterFurnishedProducers() {
   });
   EnregistreProducteur("EcritFiscaliteSimSCI", [](AppelProducteur& a) {
     EcritFiscaliteSimSCI(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("PrepareImpSimLMP", [](AppelProducteur& a) {
+    PrepareImpSimLMP(a.cle, a.cleImpression, a.jauge);
   });
   EnregistreProducteur("EcritSocieteExploitationSimSCI", [](AppelProducteur& a) {
     EcritSocieteExploitationSimSCI(a.cle, a.cleImpression);
