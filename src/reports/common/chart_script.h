@@ -34,6 +34,8 @@ class ScriptGraphe {
   // A pie slice: "#AJOUTEC=<valeur>+<libelle>+<couleur>", each part cleaned.
   ScriptGraphe& Tranche(const std::string& valeur, const std::string& libelle,
                         const std::string& couleur);
+  // "#LARGEURLIGNE=#<n> <largeur>": the width of a line series.
+  ScriptGraphe& LargeurLigne(int n, int largeur);
   // "#LIBELLES=<n>": how the slices are labelled.
   ScriptGraphe& Libelles(int n);
 
