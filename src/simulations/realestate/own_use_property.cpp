@@ -297,6 +297,7 @@ bool EnregistreImmobilierUsage(const std::string& cleIn, const std::string& mode
   const bool change = ImageChargee.size() != image.size() ||
                       std::memcmp(ImageChargee.data(), image.data(), image.size()) != 0;
   if (change) MarqueDateModifClient(CopyFrom(cle, 1, 8), DonneDateReelle());
+  EcritIndicateurClient(CopyFrom(cle, 1, 8), "N");
   Remet(image);
   if (!groupe.Valide()) {
     EnvoieCommandeWD("ERREUR,Le bien n'a pas pu être enregistré : rien n'est modifié.");
@@ -408,7 +409,7 @@ void SaisitImmobilierUsage(const std::string& cleIn, const std::string& modeIn,
       }
     }
   }
-  if (codeRetour != "ESC") EcritIndicateurClient(CopyFrom(cle, 1, 8), "N");
+  // The household's indicator went with the save, in its transaction.
   EnvoieCommandeWD("FERME");
 }
 
@@ -450,6 +451,7 @@ void SupprimeImmobilierUsage(const std::string& cleIn) {
     for (const std::string& k : EmpruntsLies(cle)) SupprimeLigneCle("EMPRUNTS", k);
   SupprimeLigneCle(kFichier, cle);
   MarqueDateModifClient(CopyFrom(cle, 1, 8), DonneDateReelle());
+  EcritIndicateurClient(CopyFrom(cle, 1, 8), "N");
   if (!groupe.Valide())
     EnvoieCommandeWD("ERREUR,Le bien n'a pas pu être supprimé : rien n'est modifié.");
 }

@@ -394,7 +394,7 @@ void RapportPlusValueImmo::ImprimeGrapheAssuranceVie() {
     NouvelleLigne();
   }
   if (v.datePied) {
-    EcritTabule(MargeGauche + 120, 0, RedigeDate(DonneDateDuJour(0), true, true, 1));
+    EcritTabule(120, 0, RedigeDate(DonneDateDuJour(0), true, true, 1));
     NouvelleLigne();
   }
   FermeChapitre();

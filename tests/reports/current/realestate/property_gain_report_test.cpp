@@ -94,6 +94,36 @@ TEST_F(PropertyGainReports, AnnecyHomeNetAmountAndChapters) {
   EcritPdf("property_gain_annecy");
 }
 
+TEST_F(PropertyGainReports, RentedFlatEveryChapterFromTheProducersRows) {
+  Charge(testing::kFoyerDupont);
+  ChargeDump("property_sale_rented_flat.txt");
+  // The flat's record says the contract is unit-linked.
+  Charge("records IMMORAPP\n  record\n    1 = 010000013\n    2 = 02001\n    3 = 001\n"
+         "    45 = O\n");
+  Imprime<Timp_PlusValuesImmo_V2>("IMPPLUVAIR");
+  const std::vector<std::vector<std::string>> attendu = {
+      {"Valeur de cession", ":", "520 000 €"},
+      {"Solde d'emprunt(s)", ":", "-71 400 €"},
+      {"Taxes foncières / habitation", ":", "-4 320 €"},
+      {"Impôts sur plus-value réalisée", ":", "-8 724 €"},
+      {"Impôts généré par le loyer", ":", "1 086 €"},
+      {"", "", "___________"},
+      {"Montant net à réinvestir", ":", "434 470 €"},
+  };
+  EXPECT_EQ(TableNette(), attendu);
+  // Three years of seven columns, and the yield the rents were placed at.
+  size_t annees = 0;
+  for (const auto& r : trace.rangees)
+    if (r.descripteur.rfind("L1/20,20,20,20,20,20,20/", 0) == 0 ||
+        r.descripteur.rfind("L2/20,20,20,20,20,20,20/", 0) == 0)
+      ++annees;
+  EXPECT_EQ(annees, 3u);
+  EXPECT_EQ(Paragraphe("Les loyers ont été capitalisés"),
+            "Les loyers ont été capitalisés au même taux que l'assurance-vie soit : 3.00");
+  EXPECT_EQ(Paragraphe("Simulation établie"), "Simulation établie pour un contrat en unités de compte.");
+  EcritPdf("property_gain_rented_flat");
+}
+
 TEST_F(PropertyGainReports, NoDeductionsLeaveTheSaleValueToReinvest) {
   Charge(testing::kFoyerDupont);
   Charge("rows\n  IWTYPIMP 0 0 | IMPPLUVAIM,1\n  IWCLEF17 0 0 | DU000001301002001\n"
