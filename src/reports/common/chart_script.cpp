@@ -32,6 +32,11 @@ ScriptGraphe& ScriptGraphe::NomGraphe(const std::string& extension) {
   return Parametre("EXTENSIONGRAPHE", extension);
 }
 
+ScriptGraphe& ScriptGraphe::LargeurLigne(int n, int largeur) {
+  lignes_.push_back("#LARGEURLIGNE=#" + std::to_string(n) + " " + std::to_string(largeur));
+  return *this;
+}
+
 ScriptGraphe& ScriptGraphe::Serie(int n, const std::string& titre) {
   lignes_.push_back("#SERIES=#" + std::to_string(n) + " " + NettoieTexteGraphe(titre));
   return *this;

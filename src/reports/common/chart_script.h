@@ -37,6 +37,8 @@ class ScriptGraphe {
   // The pale blue wall and floor, the picture in the work folder as a WMF
   // with its outline, the texts in `police` at their default size family.
   ScriptGraphe& MurPale(const std::string& police);
+  // "#LARGEURLIGNE=#<n> <largeur>": the width of a line series.
+  ScriptGraphe& LargeurLigne(int n, int largeur);
   // "#LIBELLES=<n>": how the slices are labelled.
   ScriptGraphe& Libelles(int n);
 

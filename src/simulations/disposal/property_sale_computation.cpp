@@ -19,9 +19,8 @@ double ValeurOuZero(const std::vector<double>& v, int i) {
   return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : 0.0;
 }
 
-int DureeBornee(const HypothesesCession& h) {
-  return std::clamp(static_cast<int>(h.rendementsNets.size()), 0, kDureeMaxCessionImmo);
-}
+// One row a further year asked; the callers bound the duration.
+int DureeBornee(const HypothesesCession& h) { return static_cast<int>(h.rendementsNets.size()); }
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 
 namespace velmora {
 
-// The table holds the current year and 20 more; a longer stored duration is
-// refused by the producer.
+// The stored study's table holds the current year and 20 more; its producer
+// refuses a longer duration. The table grows with the years asked.
 inline constexpr int kDureeMaxCessionImmo = 20;
 
 struct LigneEvolutionCession {

@@ -188,7 +188,9 @@ HypothesesCession Hypotheses(const RSimCessImmo& s, int annee, int duree) {
           s.Inflation.Get(), RendementsNets(s, annee, duree)};
 }
 
-TableauEvolutionCession EvolutionUsage(const RSimCessImmo& s, int duree) {
+}  // namespace
+
+TableauEvolutionCession EvolutionUsageCEImm3(const RSimCessImmo& s, int duree) {
   const std::string date = DonneDateDuJour(0);
   const int annee = ConvertitEnEntier(CopyFrom(date, 1, 4));
   HypothesesUsage h;
@@ -205,6 +207,8 @@ TableauEvolutionCession EvolutionUsage(const RSimCessImmo& s, int duree) {
   return CalculeEvolutionBienUsageCEImm3(h);
 }
 
+namespace {
+
 // What the rent costs the household in income tax and levies in a year.
 double ImpotLoyer(const std::string& client, double revenu, int annee) {
   const std::string an = FormateEntier(annee, 1);
@@ -219,7 +223,9 @@ double ImpotLoyer(const std::string& client, double revenu, int annee) {
   return impot;
 }
 
-TableauEvolutionCession EvolutionLoue(const RSimCessImmo& s, int duree) {
+}  // namespace
+
+TableauEvolutionCession EvolutionLoueCEImm3(const RSimCessImmo& s, int duree) {
   const std::string date = DonneDateDuJour(0);
   const int annee = ConvertitEnEntier(CopyFrom(date, 1, 4));
   HypothesesLoue h;
@@ -240,6 +246,8 @@ TableauEvolutionCession EvolutionLoue(const RSimCessImmo& s, int duree) {
   h.impotLoyer = [&](double revenu, int an) { return ImpotLoyer(client, revenu, an); };
   return CalculeEvolutionBienLoueCEImm3(h);
 }
+
+namespace {
 
 void EcritAssuranceVieCEImm3(const std::string& cle, const RSimCessImmo& s, int duree) {
   const auto ligne = [&](int n, const std::string& t) {
@@ -262,7 +270,7 @@ void EcritAssuranceVieCEImm3(const std::string& cle, const RSimCessImmo& s, int 
   ligne(8, Montant2(s.Revalorisation.Get()));
   if (loue) ligne(9, Montant2(s.IndexationLoyer.Get()));
 
-  const TableauEvolutionCession t = loue ? EvolutionLoue(s, duree) : EvolutionUsage(s, duree);
+  const TableauEvolutionCession t = loue ? EvolutionLoueCEImm3(s, duree) : EvolutionUsageCEImm3(s, duree);
   for (size_t k = 1; k < t.size(); ++k) {
     const auto& p = t[k - 1];
     std::vector<double> cellules;

@@ -5,6 +5,8 @@
 #include "foundation/database/current_dossier.h"
 #include "simulations/realestate/dossier_loan_rows.h"
 #include "simulations/realestate/incentive_regimes.h"
+#include "simulations/realestate/own_use_property.h"
+#include "simulations/realestate/property_sale_rows.h"
 #include "simulations/realestate/rental_module.h"
 #include "simulations/realestate/rental_rows.h"
 #include "wizard/collect/producer_table.h"
@@ -15,6 +17,7 @@ namespace velmora {
 void RegisterRealEstateModules(EnregistreCodeMenu enregistre,
                                std::function<std::string()> modeImpression) {
   ServicesEtudesLocativesCourants().modeImpression = std::move(modeImpression);
+  EnregistreServicesImmobilierUsage();
   enregistre("G53", "La simulation d'investissement locatif (régime réel)",
              [](std::string&) { OuvreSimAcquisImmoRF(CodeDossierCourant); });
   enregistre("G52", "La simulation d'investissement locatif",
@@ -27,6 +30,12 @@ void RegisterRealEstateProducers() {
   // The wizard's branch passes the print mode: "1" the household's loans.
   EnregistreProducteur("PrepareImpEmpr", [](AppelProducteur& a) {
     PrepareImpEmpr(a.cle, a.cleImpression, a.option);
+  });
+  EnregistreProducteur("PrepareImpPluVaIM", [](AppelProducteur& a) {
+    PrepareImpPluVaIM(a.cle, a.cleImpression, a.exemplaires);
+  });
+  EnregistreProducteur("PrepareImpPluVaIR", [](AppelProducteur& a) {
+    PrepareImpPluVaIR(a.cle, a.cleImpression);
   });
 }
 

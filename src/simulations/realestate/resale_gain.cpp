@@ -18,6 +18,7 @@ constexpr double kTauxForfaitFraisAcquisition = 0.075;
 constexpr double kTauxForfaitTravaux = 0.15;
 constexpr int kAnneesAvantForfaitTravaux = 5;
 constexpr double kTauxImpotPlusValue = 0.19;
+constexpr double kTauxImpotPlusValueAvant2011 = 0.16;
 
 struct LiberationZonesIFI {
   ~LiberationZonesIFI() { LibereZonesAssietteIFI(); }
@@ -51,6 +52,45 @@ double AbattementDureePS(int n) {
   return std::clamp(a, 0.0, 100.0);
 }
 
+namespace {
+
+// The scale of sales from 1 February 2012 to 31 August 2013.
+double AbattementDuree2012(int n) {
+  double a = 0;
+  if (n >= 6) a += 2.0 * (std::min(n, 17) - 5);
+  if (n >= 18) a += 4.0 * (std::min(n, 24) - 17);
+  if (n >= 25) a += 8.0 * (std::min(n, 30) - 24);
+  return std::clamp(a, 0.0, 100.0);
+}
+
+// The scale of sales before 1 February 2012.
+double AbattementDureeAvant2012(int n) { return std::clamp(10.0 * (n - 5), 0.0, 100.0); }
+
+// What the exceptional 25 % of 2013-2014 adds to an allowance, in percent of
+// the gain.
+double AvecAbattementExceptionnel(double a, const std::string& date) {
+  if (date < "20130901" || date > "20140831") return a;
+  return a + (100 - a) * 0.25;
+}
+
+}  // namespace
+
+double AbattementDureeIRDate(int annees, const std::string& date) {
+  if (date.empty() || date >= "20130901")
+    return AvecAbattementExceptionnel(AbattementDureeIR(annees), date);
+  return date >= "20120201" ? AbattementDuree2012(annees) : AbattementDureeAvant2012(annees);
+}
+
+double AbattementDureePSDate(int annees, const std::string& date) {
+  if (date.empty() || date >= "20130901")
+    return AvecAbattementExceptionnel(AbattementDureePS(annees), date);
+  return date >= "20120201" ? AbattementDuree2012(annees) : AbattementDureeAvant2012(annees);
+}
+
+double TauxImpotPlusValueImmobiliere(const std::string& date) {
+  return !date.empty() && date < "20110101" ? kTauxImpotPlusValueAvant2011 : kTauxImpotPlusValue;
+}
+
 PlusValueRevente DetaillePlusValueRevente(const RSimAcquisImmoNv& etude) {
   PlusValueRevente p;
   const int duree = etude.DUREE.Get();
@@ -68,12 +108,12 @@ PlusValueRevente DetaillePlusValueRevente(const RSimAcquisImmoNv& etude) {
 
 void ImposePlusValueRevente(PlusValueRevente& p) {
   p.PlusValue = std::max(0.0, p.PrixCession - p.PrixAcquisition - p.FraisAcquisition - p.Travaux);
-  p.AbattementIR = AbattementDureeIR(p.AnneesDetention);
-  p.AbattementPS = AbattementDureePS(p.AnneesDetention);
+  p.AbattementIR = AbattementDureeIRDate(p.AnneesDetention, p.DateCession);
+  p.AbattementPS = AbattementDureePSDate(p.AnneesDetention, p.DateCession);
   p.AssietteIR = p.PlusValue - p.PlusValue * (p.AbattementIR / 100);
   p.AssiettePS = p.PlusValue - p.PlusValue * (p.AbattementPS / 100);
   p.Surtaxe = CalculeTaxePlusValueElevee(p.AssietteIR, p.AnneeCession);
-  p.ImpotRevenu = kTauxImpotPlusValue * p.AssietteIR;
+  p.ImpotRevenu = TauxImpotPlusValueImmobiliere(p.DateCession) * p.AssietteIR;
   // The levies of the year of sale as far as the rates are known.
   const std::string annee = std::to_string(p.AnneeCession);
   const double taux = static_cast<double>(DonneTauxCSGPatrimoine(annee)) +

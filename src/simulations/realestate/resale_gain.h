@@ -16,6 +16,9 @@ double ValeurTermeEtude(const RSimAcquisImmoNv& etude);
 struct PlusValueRevente {
   int AnneesDetention = 0;   // DUREE + 1: the study years counted
   int AnneeCession = 0;      // acquisition year + DUREE
+  // The day of the sale (AAAAMMJJ) when it is known: the allowances and the
+  // income-tax rate are then those of that day; empty: today's rules.
+  std::string DateCession;
   double PrixCession = 0;
   double PrixAcquisition = 0;
   double FraisAcquisition = 0;  // as entered, at least the flat 7.5 %
@@ -35,6 +38,16 @@ struct PlusValueRevente {
 // `annees` counted years: for income tax, and for the social levies.
 double AbattementDureeIR(int annees);
 double AbattementDureePS(int annees);
+// The same for a sale on a day (AAAAMMJJ): from 1 September 2013 the two
+// scales above; from 1 February 2012 one scale for both (2 % a year from the
+// 6th year, 4 % from the 18th, 8 % from the 25th); before, 10 % a year from
+// the 6th. A sale from 1 September 2013 to 31 August 2014 had 25 % more
+// taken off what was left, for both.
+double AbattementDureeIRDate(int annees, const std::string& dateCession);
+double AbattementDureePSDate(int annees, const std::string& dateCession);
+// The income-tax rate on a real-estate gain sold on that day: 16 % before
+// 2011, 19 % since.
+double TauxImpotPlusValueImmobiliere(const std::string& dateCession);
 
 PlusValueRevente DetaillePlusValueRevente(const RSimAcquisImmoNv& etude);
 

@@ -14,6 +14,9 @@
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
 #include "foundation/database/items/foncier.h"
+#include "foundation/database/items/immobusa.h"
+#include "foundation/database/items/immorapp.h"
+#include "foundation/database/items/impots.h"
 #include "foundation/database/items/particip.h"
 #include "foundation/database/items/rachpart.h"
 #include "foundation/database/items/utilisat.h"
@@ -33,6 +36,9 @@ const Fichier kFichiers[] = {
     {items::emprunts::kFichier, "emprunts.h", items::emprunts::kNommes},
     {items::enfant::kFichier, "enfant.h", items::enfant::kNommes},
     {items::foncier::kFichier, "foncier.h", items::foncier::kNommes},
+    {items::immobusa::kFichier, "immobusa.h", items::immobusa::kNommes},
+    {items::immorapp::kFichier, "immorapp.h", items::immorapp::kNommes},
+    {items::impots::kFichier, "impots.h", items::impots::kNommes},
     {items::particip::kFichier, "particip.h", items::particip::kNommes},
     {items::rachpart::kFichier, "rachpart.h", items::rachpart::kNommes},
     {items::utilisat::kFichier, "utilisat.h", items::utilisat::kNommes},
@@ -91,6 +97,11 @@ TEST(ItemsNommes, SideBySideTextsFitTheirItem) {
       {"PARTICIP", items::particip::ClesLiees, 4, 17},
       {"FONCIER", items::foncier::FichiersLies, 3, 8},
       {"FONCIER", items::foncier::ClesLiees, 3, 17},
+      {"IMMOBUSA", items::immobusa::FichiersLies, 3, 8},
+      {"IMMOBUSA", items::immobusa::ClesLiees, 3, 17},
+      {"IMMOBUSA", items::immobusa::PremiereVente, 2, 1},
+      {"IMMOBUSA", items::immobusa::AnneesTravaux, 5, 4},
+      {"IMMORAPP", items::immorapp::AnneesTravaux, 5, 4},
   };
   for (const Cas& c : cas) {
     const FichierHF* f = TrouveFichierHF(c.fichier);

@@ -77,6 +77,10 @@ const std::vector<DescriptionRapportImmobilier>& DescriptionsRapportsImmobiliers
       {"Timp_emp_V2", "IMPEMPR", "Situation des emprunts", "", "PIED2", -1},
       {"Timp_AmortiEmp_V2", "IMPEMPR1", "TABLEAU D'AMORTISSEMENT D'EMPRUNT",
        "Tableau d'amortissement d'emprunt", "PIED2", -1},
+      {"Timp_PlusValuesImmo_V2", "IMPPLUVAIR", "PLUS-VALUES IMMOBILIERES",
+       "Plus values immobilieres", "ENTETE1", -1},
+      {"Timp_PlusValuesImmoUsa_V2", "IMPPLUVAIM", "PLUS-VALUES IMMOBILIERES",
+       "Plus values immobilieres", "ENTETE1", -1},
   };
   return kTable;
 }

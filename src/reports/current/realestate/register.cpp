@@ -2,6 +2,7 @@
 
 #include "reports/current/realestate/loan_position_report.h"
 #include "reports/current/realestate/loan_schedule_report.h"
+#include "reports/current/realestate/property_gain_report.h"
 #include "reports/current/realestate/rental_study_report.h"
 #include "wizard/report_classes.h"
 
@@ -13,6 +14,8 @@ void RegisterRealEstateReports() {
   EnregistreClasse<Timp_SimAcquisImmo_V2>("Timp_SimAcquisImmo_V2");
   EnregistreClasse<Timp_SimAcquisImmoNv_V2>("Timp_SimAcquisImmoNv_V2");
   EnregistreClasse<Timp_SimAcquisImmoRF_V2>("Timp_SimAcquisImmoRF_V2");
+  EnregistreClasse<Timp_PlusValuesImmo_V2>("Timp_PlusValuesImmo_V2");
+  EnregistreClasse<Timp_PlusValuesImmoUsa_V2>("Timp_PlusValuesImmoUsa_V2");
 }
 
 }  // namespace velmora

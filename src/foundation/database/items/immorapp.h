@@ -1,0 +1,42 @@
+// Items of IMMORAPP, a let property (rubric "02..."), with the assumptions
+// of its sale study.
+#pragma once
+
+#include "foundation/database/items/item.h"
+
+namespace velmora::items::immorapp {
+
+inline constexpr const char kFichier[] = "IMMORAPP";
+
+inline constexpr Item CodeClient{1, 'T', 9};
+inline constexpr Item Rubrique{2, 'T', 5};
+inline constexpr Item Numero{3, 'T', 3};
+inline constexpr Item Valeur{4, 'R', 1};  // value today
+inline constexpr Item Libelle{5, 'T', 30};
+inline constexpr Item Loyer{6, 'R', 1};   // a year
+inline constexpr Item Origine{7, 'T', 1};
+inline constexpr Item DateAcquisition{9, 'T', 8};
+inline constexpr Item ValeurAcquisition{13, 'R', 1};
+inline constexpr Item TaxeFonciere{15, 'R', 1};
+inline constexpr Item TaxeHabitation{16, 'R', 1};
+inline constexpr Item Emprunt{22, 'T', 1};
+inline constexpr Item PremiereVente{23, 'T', 1};
+inline constexpr Item Travaux{25, 'R', 5};
+inline constexpr Item AnneesTravaux{26, 'T', 24};
+inline constexpr Item DureeEtude{27, 'B', 2};
+// Inflation, the contract's yield, the property's growth and the rents'
+// growth, in percent a year.
+inline constexpr Item TauxComparaison{28, 'R', 4};
+inline constexpr Item FraisEntree{29, 'R', 1};  // hundredths of a percent
+inline constexpr Item Evolution{30, 'R', 2};
+inline constexpr Item FraisAcquisition{41, 'R', 1};
+inline constexpr Item UnitesCompte{45, 'T', 1};
+
+inline constexpr Item kNommes[] = {
+    CodeClient,    Rubrique,        Numero,       Valeur,           Libelle,
+    Loyer,         Origine,         DateAcquisition, ValeurAcquisition, TaxeFonciere,
+    TaxeHabitation, Emprunt,        PremiereVente, Travaux,         AnneesTravaux,
+    DureeEtude,    TauxComparaison, FraisEntree,  Evolution,        FraisAcquisition,
+    UnitesCompte};
+
+}  // namespace velmora::items::immorapp
