@@ -52,6 +52,8 @@ void CalculeImpotSansAvecInvestissementAncien(CalculEtudeLocative& calcul, int p
 // The oldest study's record read as the shared one (its 25-year arrays in the
 // first 25 entries); what it does not hold reads 0.
 void CopieEtudeAncienne(const RSimAcquisImmo& ancienne, RSimAcquisImmoNv& etude);
+// One of its loans the same way: kind, amount, date, instalments and rate.
+void CopieEmpruntAncien(const REmpruntEtudeAncien& ancien, REmpruntEtude& emprunt);
 
 // The household's total tax (net tax and social-levy shares) for the
 // campaign year from the engine.

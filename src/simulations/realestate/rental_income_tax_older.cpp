@@ -234,6 +234,19 @@ void CalculeImpotSansAvecInvestissementAncien(CalculEtudeLocative& calcul, int p
   PasseAncienneGeneration(calcul, passe);
 }
 
+void CopieEmpruntAncien(const REmpruntEtudeAncien& a, REmpruntEtude& e) {
+  std::memset(static_cast<void*>(&e), 0, sizeof e);
+  e.Type = a.Type;
+  e.SousCode = a.SousCode;
+  e.Dossier = a.Dossier;
+  e.Sequence = a.Sequence;
+  e.TYPEEMP = a.TYPEEMP;
+  e.MTTEMP = a.MTTEMP;
+  e.DATEEMP = a.DATEEMP;
+  e.NBECHEMP = a.NBECHEMP;
+  e.TAUXEMP = a.TAUXEMP;
+}
+
 void CopieEtudeAncienne(const RSimAcquisImmo& a, RSimAcquisImmoNv& e) {
   std::memset(static_cast<void*>(&e), 0, sizeof e);
   e.Type = a.Type;

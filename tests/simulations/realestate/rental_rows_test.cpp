@@ -115,11 +115,13 @@ TEST_F(LignesEtudeLocativeTest, EachGenerationMatchesItsGoldenDump) {
        [] {
          EcritEnteteImpSimAcquisImmoNv(testing::kCleMartin, 1, kJob, "OOOOOOOO");
          EcritParametresSimAcquisImmoNv(testing::kCleMartin, kJob);
+         EcritFiscaliteSimAcquisImmoNv(testing::kCleMartin, kJob);
        }},
       {"oldest_study.txt",
        [&ancienne] {
          GenereEnteteSimAcquisImmo(ancienne, 1, kJob, "OOOOOOO");
          GenereParametresSimAcquisImmo(ancienne, kJob);
+         EcritFiscaliteSimAcquisImmo(ancienne, kJob);
        }},
   };
   for (const Cas& c : cas) {
