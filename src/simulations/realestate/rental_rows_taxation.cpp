@@ -3,10 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "simulations/products/free_payments_rows.h"
+#include "simulations/products/product_context.h"
 #include "simulations/realestate/rental_income_tax.h"
 #include "simulations/realestate/rental_print_job.h"
 #include "simulations/realestate/rental_study_store.h"
@@ -83,6 +90,49 @@ void EcritTablesAnnuelles(const LignesEtude& l, const CodesLignesEtudeLocative& 
   if (g != GenerationEtude::Ancien) l.Ligne(codes.EffortMoyen, 1, 0, Entiere(k.Etude.EPARGNEMOYENNE.Get()));
 }
 
+// The side account: the study's yearly flows routed through a free-payments
+// contract opened on the acquisition date, outlays paid in, surpluses drawn
+// out net of tax. Each withdrawal's gross amount is sought on the savings the
+// earlier withdrawals left.
+void EcritCompteVersementsLibres(const std::string& cleEtude, const std::string& cleImpression,
+                                 const CalculEtudeLocative& k) {
+  const RSimAcquisImmoNv& e = k.Etude;
+  if (std::nearbyint(e.RENDEMENT.Get() * 100) == 0) return;
+  const int n = std::min(k.NbAnnees() + 1, kDureeMaxVersementsLibres);
+  const std::string dossier = DossierEtude(cleEtude);
+  RSimVersementsLibres sim;
+  std::memset(static_cast<void*>(&sim), 0, sizeof sim);
+  sim.Dossier.Set(dossier);
+  sim.Duree.Set(static_cast<int16_t>(n));
+  sim.UniteCompte.Set(e.UNITCPTE.Get());
+  sim.Abattement.Set(e.ABAT.Get());
+  sim.Exoneration.Set("N");
+  sim.ModeRetrait.Set("2");
+  sim.DateContrat.Set(e.DATEACQ.Get());
+  auto flux = [&k](int i) { return k.Tables.TabAnnuelleTresorerie[i].FluxRendement; };
+  for (int i = 1; i <= n; ++i) {
+    sim.TauxRendement[i - 1].Set(e.RENDEMENT.Get() / 100);
+    if (flux(i) < 0) {
+      sim.Versements[i - 1].Set(static_cast<float>(-flux(i)));
+      sim.TauxFrais[i - 1].Set(e.FRAIS.Get() / 100);
+    }
+  }
+  const ContexteProduit contexte = ChargeContexteProduit(CopyFrom(dossier, 1, 8) + "1");
+  MoteurVersementsLibres versements(sim, contexte.couple);
+  versements.CalculeTout();
+  for (int i = 1; i <= n; ++i) {
+    if (flux(i) <= 0) continue;
+    sim.RetraitsNets[i - 1].Set(static_cast<float>(flux(i)));
+    sim.RetraitsBruts[i - 1].Set(versements.RetraitBrut(i, static_cast<float>(flux(i))));
+    for (int j = i + 1; j <= n; ++j) versements.CalculeAnnee(j);
+  }
+  MoteurVersementsLibres compte(sim, contexte.couple);
+  compte.CalculeTout();
+  EcritParametresVersementsLibres(cleImpression, dossier, compte);
+  EcritEvolutionVersementsLibres(cleImpression, compte,
+                                 contexte.personne.age + k.AnneeAcquisition() - contexte.anneeTravail);
+}
+
 // G53 and G52: the computation kept for the job.
 void EcritFiscaliteEtudeCalculee(const std::string& cleEtude, const std::string& cleImpression, bool g52) {
   const CalculImpressionEtude* c = CalculEtudeDuTravail(cleEtude, cleImpression, g52);
@@ -98,6 +148,7 @@ void EcritFiscaliteEtudeCalculee(const std::string& cleEtude, const std::string&
     l.Ligne(codes.Revente, 1, 0, Cellules({-c->ImpotRevente, -capitalDu, solde}));
   }
   EcritTablesAnnuelles(l, codes, c->Calcul);
+  EcritCompteVersementsLibres(cleEtude, cleImpression, c->Calcul);
 }
 
 }  // namespace
