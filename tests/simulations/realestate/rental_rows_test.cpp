@@ -125,8 +125,10 @@ TEST_F(LignesEtudeLocativeTest, EachGenerationMatchesItsGoldenDump) {
        [] {
          EcritEnteteImpSimAcquisImmoNv(testing::kCleMartin, 1, kJob, "OOOOOOOO");
          EcritParametresSimAcquisImmoNv(testing::kCleMartin, kJob);
-         EcritFiscaliteSimAcquisImmoNv(testing::kCleMartin, kJob);
        }},
+      // Its taxation chapter apart: the report tests read the first dump as
+      // the parameters chapter alone.
+      {"pinel_study_g52_taxation.txt", [] { EcritFiscaliteSimAcquisImmoNv(testing::kCleMartin, kJob); }},
       {"oldest_study.txt",
        [&ancienne] {
          GenereEnteteSimAcquisImmo(ancienne, 1, kJob, "OOOOOOO");
