@@ -55,6 +55,12 @@ void EnregistreProducteursEtudesLocatives() {
   EnregistreProducteur("EcritParametresSimAcquisImmoNv", [](AppelProducteur& a) {
     EcritParametresSimAcquisImmoNv(a.cle, a.cleImpression);
   });
+  EnregistreProducteur("EcritFiscaliteSimAcquisImmoNv", [](AppelProducteur& a) {
+    EcritFiscaliteSimAcquisImmoNv(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("EcritFiscaliteSimAcquisImmo", [](AppelProducteur& a) {
+    EcritFiscaliteSimAcquisImmo(a.cle, a.cleImpression);
+  });
   EnregistreProducteur("EcritEnteteImpSimAcquisImmo", [](AppelProducteur& a) {
     GenereEnteteSimAcquisImmo(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
   });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "calc/finance/rate_of_return.h"
 #include "foundation/text/conversions.h"
@@ -96,7 +97,101 @@ double CapitalDuTerme(const REmpruntEtude& e, const TabEcheancesEmprunt& pret,
   return 0;
 }
 
+// The price paid at completion: the cost in the completion year, works of
+// the first years with it, each loan taking off its year's contribution and
+// what it borrows beyond funding the next year. True when the completion
+// year lay outside the study and the cost was moved into its nearest year.
+bool ApportsAchevement(const RSimAcquisImmoNv& e, std::span<const REmpruntEtude> emprunts, int duree,
+                       int anneeAcq, int anneesTravauxApport, bool etudeActuelle, TresorerieEtude& t) {
+  auto apport = [&t](int r) -> double& { return t.Apport[static_cast<size_t>(r)]; };
+  auto dansAnnee = [&](const std::string& date, int r) {
+    return !SupprimeBlancs(date, 3).empty() && Annee(date) == anneeAcq + r - 1;
+  };
+  double cout = static_cast<double>(e.VALACQ.Get()) + e.FRAISACQ.Get() + e.FRAISDOSSIER.Get() +
+                (etudeActuelle ? e.ACQTRAV.Get() : 0.0f);
+  int k = Annee(e.DATEACHEV.Get()) - anneeAcq;
+  const bool hors = k < 0 || k > duree;
+  k = std::clamp(k, 0, duree);
+  apport(k + 1) = cout;
+  for (int r = 1; r <= duree + 1; ++r) {
+    const double travaux = ValeurAnnee(e.MTTTRAV, r);
+    if (r <= anneesTravauxApport) {
+      apport(r) += travaux;
+      cout += travaux;
+    } else {
+      t.TravauxCharges[static_cast<size_t>(r)] += travaux;
+    }
+    for (const REmpruntEtude& pret : emprunts)
+      if (dansAnnee(pret.DATEEMP.Get(), r)) apport(r) -= pret.MTTEMP.Get();
+    // Borrowed money beyond the year's needs funds the next year.
+    if (apport(r) < 0) {
+      apport(r + 1) += apport(r);
+      apport(r) = 0;
+    }
+  }
+  if (!etudeActuelle) return hors;
+  double emprunte = 0;
+  for (const REmpruntEtude& pret : emprunts) emprunte += pret.MTTEMP.Get();
+  // The fees are paid in the year of purchase, the rest at completion.
+  const double frais = static_cast<double>(e.FRAISACQ.Get()) + e.FRAISDOSSIER.Get();
+  if (emprunte < cout && k > 0) {
+    if (frais > apport(k + 1)) {
+      apport(1) = apport(k + 1);
+      apport(k + 1) = 0;
+    } else {
+      apport(1) = frais;
+      apport(k + 1) -= frais;
+    }
+  }
+  return hors;
+}
+
 }  // namespace
+
+double EconomieImpotAnneePrecedente(const CalculEtudeLocative& calcul, int r) {
+  if (r <= 1) return 0;
+  switch (calcul.Generation()) {
+    case GenerationEtude::Nv: return calcul.ImpotNv[r - 1].EconomieImpot;
+    case GenerationEtude::Ancien: return calcul.ImpotAncien[r - 1].EconomieImpot;
+    case GenerationEtude::RF: break;
+  }
+  return -calcul.Tables.TabAnnuelleImpot[r - 1].EffetFiscalAnnee;
+}
+
+TresorerieEtude CalculeTresorerieOperationAncien(CalculEtudeLocative& calcul,
+                                                 std::span<const REmpruntEtude> emprunts) {
+  RSimAcquisImmoNv& e = calcul.Etude;
+  const int duree = calcul.NbAnnees() - 1;
+  const int derniere = duree + 2;
+  TresorerieEtude t;
+  t.Apport.assign(static_cast<size_t>(derniere) + 2, 0.0);
+  t.TravauxCharges.assign(t.Apport.size(), 0.0);
+  t.EconomieIFI.assign(t.Apport.size(), 0.0);
+  calcul.Tables.TabAnnuelleTresorerie.Efface();
+  t.AchevementHorsEtude =
+      ApportsAchevement(e, emprunts, duree, calcul.AnneeAcquisition(), derniere, false, t);
+  t.EmpruntExcessif = t.Apport[static_cast<size_t>(derniere)] < -1000;
+
+  AlloueTxRdtInt();
+  LiberationTxRdtInt liberation;
+  ParametreTxRdtInt(derniere, kBorneBasseTaux, kBorneHauteTaux, kPrecisionTaux, kToleranceTaux);
+  // The loans' periods and contract payments are not read: they add nothing.
+  for (int r = 1; r <= derniere; ++r) {
+    RAnneeTresorerie& l = calcul.Tables.TabAnnuelleTresorerie[r];
+    l.LoyersAnnee = ValeurAnnee(e.REVENUS, r);
+    l.ChargesAnnee = -(static_cast<double>(ValeurAnnee(e.AGENCE, r)) + ValeurAnnee(e.CHARGES, r));
+    l.TaxeFonciereAnnee = -static_cast<double>(ValeurAnnee(e.FONCIER, r));
+    l.VersementsEpargne = -t.Apport[static_cast<size_t>(r)];
+    l.EconomieFiscale = EconomieImpotAnneePrecedente(calcul, r);
+    l.TresorerieAnnee = l.LoyersAnnee + l.ChargesAnnee + l.TaxeFonciereAnnee + l.VersementsEpargne +
+                        l.EcheancesEmprunts + l.EconomieFiscale;
+    AjouteFluxTxRdtInt(r, static_cast<float>(-l.TresorerieAnnee));
+  }
+  const float taux = CalculeTxRdtInt(static_cast<float>(ValeurTermeEtude(e)));
+  t.TauxTrouve = TxRdtIntTrouve();
+  e.TauxRendementInterne.Set(t.TauxTrouve ? taux : 0.0f);
+  return t;
+}
 
 std::string MoisFinEtude(const RSimAcquisImmoNv& etude) {
   std::string fin;
@@ -106,9 +201,10 @@ std::string MoisFinEtude(const RSimAcquisImmoNv& etude) {
 
 TresorerieEtude CalculeTresorerieOperation(CalculEtudeLocative& calcul,
                                            const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
-                                           const BuffersEmpruntsEtude* buffers,
-                                           const OptionsTresorerie& options) {
+                                           const BuffersEmpruntsEtude* buffers) {
   RSimAcquisImmoNv& e = calcul.Etude;
+  const bool nv = calcul.Generation() == GenerationEtude::Nv;
+  const OptionsTresorerie options = nv ? kOptionsTresorerieNv : OptionsTresorerie{};
   const int duree = calcul.NbAnnees() - 1;
   const int derniere = duree + 2;
   const int anneeAcq = calcul.AnneeAcquisition();
@@ -137,43 +233,8 @@ TresorerieEtude CalculeTresorerieOperation(CalculEtudeLocative& calcul,
             apport(r) -= static_cast<double>(pret.TAUXBL[j].Get()) / 100 * pret.MTTEMP.Get();
     }
   } else {
-    double cout = static_cast<double>(e.VALACQ.Get()) + e.FRAISACQ.Get() + e.FRAISDOSSIER.Get() +
-                  e.ACQTRAV.Get();
-    int k = Annee(e.DATEACHEV.Get()) - anneeAcq;
-    if (k < 0 || k > duree) {
-      t.AchevementHorsEtude = true;
-      k = std::clamp(k, 0, duree);
-    }
-    apport(k + 1) = cout;
-    for (int r = 1; r <= duree + 1; ++r) {
-      const double travaux = ValeurAnnee(e.MTTTRAV, r);
-      if (r <= options.AnneesTravauxApport) {
-        apport(r) += travaux;
-        cout += travaux;
-      } else {
-        t.TravauxCharges[static_cast<size_t>(r)] += travaux;
-      }
-      for (const REmpruntEtude& pret : emprunts)
-        if (dansAnnee(pret.DATEEMP.Get(), r)) apport(r) -= pret.MTTEMP.Get();
-      // Borrowed money beyond the year's needs funds the next year.
-      if (apport(r) < 0) {
-        apport(r + 1) += apport(r);
-        apport(r) = 0;
-      }
-    }
-    double emprunte = 0;
-    for (const REmpruntEtude& pret : emprunts) emprunte += pret.MTTEMP.Get();
-    // The fees are paid in the year of purchase, the rest at completion.
-    const double frais = static_cast<double>(e.FRAISACQ.Get()) + e.FRAISDOSSIER.Get();
-    if (emprunte < cout && k > 0) {
-      if (frais > apport(k + 1)) {
-        apport(1) = apport(k + 1);
-        apport(k + 1) = 0;
-      } else {
-        apport(1) = frais;
-        apport(k + 1) -= frais;
-      }
-    }
+    t.AchevementHorsEtude =
+        ApportsAchevement(e, emprunts, duree, anneeAcq, options.AnneesTravauxApport, true, t);
   }
 
   if (options.EconomieIFI && e.TYPETUDE.Get() == "B") {
@@ -217,8 +278,7 @@ TresorerieEtude CalculeTresorerieOperation(CalculEtudeLocative& calcul,
       }
     }
     // A year's income tax is paid the year after.
-    l.EconomieFiscale = t.EconomieIFI[static_cast<size_t>(r)];
-    if (r > 1) l.EconomieFiscale -= calcul.Tables.TabAnnuelleImpot[r - 1].EffetFiscalAnnee;
+    l.EconomieFiscale = t.EconomieIFI[static_cast<size_t>(r)] + EconomieImpotAnneePrecedente(calcul, r);
     l.TresorerieAnnee = l.LoyersAnnee + l.ChargesAnnee + l.TaxeFonciereAnnee + l.VersementsEpargne +
                         l.EcheancesEmprunts + l.EconomieFiscale;
     l.FluxRendement += l.EconomieFiscale;
@@ -232,7 +292,9 @@ TresorerieEtude CalculeTresorerieOperation(CalculEtudeLocative& calcul,
   e.APPORTSACQ.Set(static_cast<float>(apportsAcq));
   e.APPORTSCAV.Set(static_cast<float>(apportsCav));
   e.CRDEMPRUNTS.Set(static_cast<float>(crd));
-  const float taux = CalculeTxRdtInt(static_cast<float>(ValeurTermeEtude(e)));
+  // The G52 module compounds the value one year further.
+  const double cible = ValeurTermeEtude(e) * (nv ? 1 + e.EVOLBIEN.Get() / 100.0 : 1.0);
+  const float taux = CalculeTxRdtInt(static_cast<float>(cible));
   t.TauxTrouve = TxRdtIntTrouve();
   e.TauxRendementInterne.Set(t.TauxTrouve ? taux : 0.0f);
   return t;
@@ -252,7 +314,7 @@ void CalculeEffortAnnuel(CalculEtudeLocative& calcul,
     const MouvementsEmprunts m = MouvementsAnnee(emprunts, buffers, mois, r);
     l.VersementsEpargne = m.Versements;
     l.EcheancesEmprunts = m.Echeances;
-    l.EconomieFiscale = r > 1 ? -calcul.Tables.TabAnnuelleImpot[r - 1].EffetFiscalAnnee : 0;
+    l.EconomieFiscale = EconomieImpotAnneePrecedente(calcul, r);
     l.EffortAnnee = l.RevenuNetAnnee + l.VersementsEpargne + l.EcheancesEmprunts + l.EconomieFiscale;
   }
   e.Reserve3007.Set(0);

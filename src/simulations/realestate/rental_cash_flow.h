@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct TresorerieEtude {
 
 inline constexpr const char* kMessageEmpruntExcessif =
     "Info,Le montant emprunté est supérieur au montant total de l'investissement";
+inline constexpr const char* kMessageIncoherenceEmprunt =
+    "Info,Une incohérence est détectée sur le montant emprunté et/ou une date d'emprunt.";
 inline constexpr const char* kMessageAchevementHorsEtude =
     "Info,La date d'achèvement est hors de la durée de l'étude : le prix est compté sur "
     "l'année d'étude la plus proche.";
@@ -48,10 +51,20 @@ inline constexpr OptionsTresorerie kOptionsTresorerieNv{3, false};
 // Fills TabAnnuelleTresorerie, TauxRendementInterne, EPARGNEMOYENNE,
 // APPORTSACQ, APPORTSCAV and CRDEMPRUNTS of the computation's study. Runs
 // after the tax pass with the investment; `buffers` may be null (no loans).
+// A G52 computation takes that module's rules: its contributions, its tax
+// saving and a value at term one year further.
 TresorerieEtude CalculeTresorerieOperation(CalculEtudeLocative& calcul,
                                            const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
-                                           const BuffersEmpruntsEtude* buffers,
-                                           const OptionsTresorerie& options = {});
+                                           const BuffersEmpruntsEtude* buffers);
+
+// The oldest study: columns 1 to 7 (the contribution in column 4), its rate
+// of return over DUREE + 2 years; its loans' periods are not read.
+TresorerieEtude CalculeTresorerieOperationAncien(CalculEtudeLocative& calcul,
+                                                 std::span<const REmpruntEtude> emprunts);
+
+// The tax saving of the year before r as the cash flow counts it (0 in
+// year 1), in the computation's generation.
+double EconomieImpotAnneePrecedente(const CalculEtudeLocative& calcul, int r);
 
 // Fills TabAnnuelleEffort.
 void CalculeEffortAnnuel(CalculEtudeLocative& calcul,

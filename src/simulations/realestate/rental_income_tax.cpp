@@ -8,6 +8,10 @@
 #include "calc/social/social_ceiling.h"
 #include "exchange/tax/income_tax_engine.h"
 #include "foundation/database/income_tax_amounts.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/positions.h"
 #include "foundation/settings/rates.h"
 #include "simulations/realestate/incentive_reductions.h"
 
@@ -33,6 +37,39 @@ double ImpotTotalFoyer(const std::string& client, const std::string& annee, doub
   return CalculImpot.TotalAPayer;
 }
 
+void PrendReductionsReportees(std::array<float, 51>& reductions, int premier, int i, double aPrendre) {
+  for (int j = premier; j <= i && aPrendre > 0; ++j) {
+    float& r = reductions[static_cast<size_t>(j)];
+    if (r > aPrendre) {
+      r = static_cast<float>(r - aPrendre);
+      aPrendre = 0;
+    } else {
+      aPrendre -= r;
+      r = 0;
+    }
+  }
+}
+
+bool FoyerImposeEnCouple(const std::string& dossier) {
+  const std::string cle = CopyFrom(dossier, 1, 8) + "1";
+  HLitRecherche("CLIENT", "CODCLI", cle);
+  if (HEnDehors() || TexteCleHF("CLIENT", "CODCLI").rfind(cle, 0) != 0) return false;
+  const std::string s = TexteItemHF("CLIENT", items::client::SituationFamille.numero);
+  return s == "M" || s == "P";
+}
+
+ParametresReduction ParametresReductionAnnee(const std::string& annee, bool couple,
+                                             GenerationEtude generation) {
+  ChargeParametresIR(annee);
+  ParametresReduction p;
+  p.PlafondInvestissement = MontantIR(montants_ir::PlafondInvestissementLocatif);
+  p.PlafondTravaux = MontantIR(montants_ir::PlafondTravauxMalraux);
+  p.BaseTourisme = MontantIR(montants_ir::MontantAbattementImmoRapport);
+  p.Couple = couple;
+  p.Generation = generation;
+  return p;
+}
+
 void CalculeImpotSansAvecInvestissement(CalculEtudeLocative& k, int passe) {
   RSimAcquisImmoNv& e = k.Etude;
   if (passe == 0) {
@@ -48,6 +85,7 @@ void CalculeImpotSansAvecInvestissement(CalculEtudeLocative& k, int passe) {
   const int m = DureeReportReduction(lettre.empty() ? ' ' : lettre[0]);
   const std::string client = e.Dossier.Get();
   const float tmi = TauxMarginalNormalise(e.LSTTMI.Get(), k.AnneeAcquisition() + 1);
+  const bool couple = passe == 1 && FoyerImposeEnCouple(client);
 
   for (int i = 1; i <= k.NbAnnees(); ++i) {
     const int c = k.AnneeCalendaire(i);
@@ -62,11 +100,7 @@ void CalculeImpotSansAvecInvestissement(CalculEtudeLocative& k, int passe) {
     const RAnneeFonciere& fonciere = k.Tables.TabAnnuelleFonciere[i];
     RAnneeImpot& impot = k.Tables.TabAnnuelleImpot[i];
 
-    if (passe == 1) {
-      ChargeParametresIR(annee);
-      k.ReductionAnnee = ReductionAnneeEtude(e, i, MontantIR(montants_ir::PlafondInvestissementLocatif),
-                                             MontantIR(montants_ir::PlafondTravauxMalraux));
-    }
+    if (passe == 1) k.ReductionAnnee = ReductionAnneeEtude(e, i, ParametresReductionAnnee(annee, couple));
 
     const double rni = ValeurAnnee(e.RNI, i);
     if (typeFisca == "1") {
@@ -111,17 +145,7 @@ void CalculeImpotSansAvecInvestissement(CalculEtudeLocative& k, int passe) {
         if (k.ReductionAnnee + reportees >= t1) {
           impot.ReductionImputee = -t1;
           if (t1 > k.ReductionAnnee) {
-            double aPrendre = t1 - k.ReductionAnnee;
-            for (int j = premier; m >= 1 && j <= i && aPrendre > 0; ++j) {
-              float& r = k.ReductionsNonImputees[static_cast<size_t>(j)];
-              if (r > aPrendre) {
-                r = static_cast<float>(r - aPrendre);
-                aPrendre = 0;
-              } else {
-                aPrendre -= r;
-                r = 0;
-              }
-            }
+            if (m >= 1) PrendReductionsReportees(k.ReductionsNonImputees, premier, i, t1 - k.ReductionAnnee);
           } else if (m >= 1) {
             k.ReductionsNonImputees[static_cast<size_t>(i)] = static_cast<float>(k.ReductionAnnee - t1);
           }
@@ -145,9 +169,12 @@ void CalculeImpotSansAvecInvestissement(CalculEtudeLocative& k, int passe) {
 }
 
 void CalculeFiscaliteEtude(CalculEtudeLocative& calcul) {
-  CalculeImpotSansAvecInvestissement(calcul, 0);
+  void (*passe)(CalculEtudeLocative&, int) = CalculeImpotSansAvecInvestissement;
+  if (calcul.Generation() == GenerationEtude::Nv) passe = CalculeImpotSansAvecInvestissementNv;
+  if (calcul.Generation() == GenerationEtude::Ancien) passe = CalculeImpotSansAvecInvestissementAncien;
+  passe(calcul, 0);
   calcul.CalculeAnneesFoncieres();
-  CalculeImpotSansAvecInvestissement(calcul, 1);
+  passe(calcul, 1);
 }
 
 }  // namespace velmora

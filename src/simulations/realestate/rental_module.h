@@ -13,7 +13,6 @@
 
 namespace velmora {
 
-enum class GenerationEtude { RF, Nv };
 
 // One open module: its loan buffers and year tables live while its list runs.
 struct ModuleEtudesLocatives {

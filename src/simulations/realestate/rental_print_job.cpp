@@ -22,27 +22,26 @@ std::map<std::pair<std::string, std::string>, std::unique_ptr<CalculImpressionEt
 }  // namespace
 
 CalculImpressionEtude::CalculImpressionEtude(const RSimAcquisImmoNv& etude,
-                                             const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts)
+                                             const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
+                                             GenerationEtude generation)
     : Etude(etude),
       Emprunts(emprunts),
       Buffers(std::make_unique<BuffersEmpruntsEtude>()),
-      Calcul(etude, Buffers.get()) {}
+      Calcul(etude, Buffers.get(), generation) {}
 
 std::unique_ptr<CalculImpressionEtude> CalculeEtudeImprimee(
     const RSimAcquisImmoNv& etude, const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
     bool g52) {
-  auto c = std::make_unique<CalculImpressionEtude>(etude, emprunts);
+  auto c = std::make_unique<CalculImpressionEtude>(etude, emprunts,
+                                                   g52 ? GenerationEtude::Nv : GenerationEtude::RF);
   CalculeEcheancesEmprunts(c->Emprunts, *c->Buffers);
-  if (g52) {
-    c->Tresorerie = CalculeTresorerieOperation(c->Calcul, c->Emprunts, c->Buffers.get(), kOptionsTresorerieNv);
-    return c;
-  }
   CalculeFiscaliteEtude(c->Calcul);
   c->Tresorerie = CalculeTresorerieOperation(c->Calcul, c->Emprunts, c->Buffers.get());
   if (c->Tresorerie.AchevementHorsEtude) EnvoieCommandeWD(kMessageAchevementHorsEtude);
   if (c->Tresorerie.EmpruntExcessif) EnvoieCommandeWD(kMessageEmpruntExcessif);
   CalculeEffortAnnuel(c->Calcul, c->Emprunts, c->Buffers.get());
-  c->ImpotRevente = CalculeImpotPlusValueRevente(c->Calcul.Etude);
+  // The G52 module prints no resale.
+  if (!g52) c->ImpotRevente = CalculeImpotPlusValueRevente(c->Calcul.Etude);
   c->Bilan = DresseBilanOperation(c->Calcul, c->Emprunts, c->Buffers.get(),
                                   c->Tresorerie.EconomieIFICumulee);
   return c;

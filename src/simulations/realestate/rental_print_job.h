@@ -19,7 +19,8 @@ inline constexpr size_t kLongueurCleJob = 14;
 
 struct CalculImpressionEtude {
   CalculImpressionEtude(const RSimAcquisImmoNv& etude,
-                        const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts);
+                        const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
+                        GenerationEtude generation = GenerationEtude::RF);
 
   RSimAcquisImmoNv Etude;  // as stored (the entered figures)
   std::array<REmpruntEtude, kEmpruntsEtude> Emprunts;
@@ -32,8 +33,8 @@ struct CalculImpressionEtude {
 
 // Runs the chain on a study and its loans: loan months, tax without, rental
 // years, tax with, cash flow, effort, resale, summary. The information
-// messages of the cash flow go to the user. For the G52 module only the loan
-// months and the contributions (its own cash-flow rules) are computed.
+// messages of the cash flow go to the user. The G52 module runs its own
+// generation of the chain, without the resale.
 std::unique_ptr<CalculImpressionEtude> CalculeEtudeImprimee(
     const RSimAcquisImmoNv& etude, const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
     bool g52 = false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -76,9 +77,10 @@ double TauxPrelevementsSociaux(int anneeCalendaire) {
   return static_cast<double>(DonneTauxCSGPatrimoine(a)) + DonneTauxCRDS(a) + DonneTauxPrelevementSolidarite(a);
 }
 
-void ReporteDeficitGlobal(std::array<float, 7>& ages, double w) {
+void ReporteDeficitGlobal(std::array<float, 7>& ages, double w, int nbAges) {
+  nbAges = std::clamp(nbAges, 1, 6);
   if (w > 0) {
-    for (int age = 6; age >= 1; --age) {
+    for (int age = nbAges; age >= 1; --age) {
       if (ages[age] > w) {
         ages[age] = static_cast<float>(ages[age] - w);
         w = 0;
@@ -88,8 +90,20 @@ void ReporteDeficitGlobal(std::array<float, 7>& ages, double w) {
       }
     }
   }
-  for (int age = 6; age >= 2; --age) ages[age] = ages[age - 1];
+  for (int age = nbAges; age >= 2; --age) ages[age] = ages[age - 1];
   ages[1] = w < 0 ? static_cast<float>(-w) : 0.0f;
+}
+
+const DifferencesGeneration& Differences(GenerationEtude g) {
+  static constexpr DifferencesGeneration kRF{GenerationEtude::RF, true, true, true, true, true, "", true, 6};
+  static constexpr DifferencesGeneration kNv{GenerationEtude::Nv, false, false, true, false, true, "WX", true, 6};
+  static constexpr DifferencesGeneration kAncien{GenerationEtude::Ancien, false, false, false, false, false, "", false, 5};
+  switch (g) {
+    case GenerationEtude::Nv: return kNv;
+    case GenerationEtude::Ancien: return kAncien;
+    case GenerationEtude::RF: break;
+  }
+  return kRF;
 }
 
 
@@ -139,7 +153,8 @@ char Lettre(const RSimAcquisImmoNv& e) {
 
 }  // namespace
 
-double TauxAmortissement(char lettre, int a, double p) {
+double TauxAmortissement(char lettre, int a, double p, GenerationEtude g) {
+  if ((lettre == 'M' || lettre == 'N') && !Differences(g).AmortissementMN) return 0;
   switch (lettre) {
     case 'C': return TauxSurPaliers({{4, 0.10}, {20, 0.02}}, a, p);
     case 'D': return TauxSurPaliers({{5, 0.08}, {10, 0.025}}, a, p);
@@ -150,8 +165,13 @@ double TauxAmortissement(char lettre, int a, double p) {
   }
 }
 
-double TauxDeductionForfaitaire(const RSimAcquisImmoNv& e, char lettre, int c, int a) {
-  const bool avant2006 = c <= 2005;
+double TauxDeductionForfaitaire(const RSimAcquisImmoNv& e, char lettre, int c, int a,
+                                GenerationEtude g) {
+  const DifferencesGeneration& d = Differences(g);
+  if (lettre != '\0' && std::strchr(d.LettresCommeA, lettre) != nullptr) lettre = 'A';
+  // The oldest study knows no 2005 limit and only its own letters' rates.
+  if (!d.LimiteDeduction2005 && std::strchr("CDEFIJ", lettre) == nullptr) return 0.14;
+  const bool avant2006 = !d.LimiteDeduction2005 || c <= 2005;
   const bool interm = e.INTERM.Get() == "O";
   switch (lettre) {
     case 'C': return avant2006 ? (a > 25 ? 0.14 : 0.06) : 0;
@@ -187,11 +207,17 @@ double TauxDeductionForfaitaire(const RSimAcquisImmoNv& e, char lettre, int c, i
 }
 
 CalculEtudeLocative::CalculEtudeLocative(const RSimAcquisImmoNv& etude,
-                                         const BuffersEmpruntsEtude* emprunts)
-    : Etude(etude), emprunts_(emprunts) {
+                                         const BuffersEmpruntsEtude* emprunts,
+                                         GenerationEtude generation)
+    : Etude(etude), emprunts_(emprunts), diff_(&Differences(generation)) {
   duree_ = std::clamp<int>(Etude.DUREE.Get(), 0, kAnneesEtude);
   anneeAcq_ = ConvertitEnEntier(CopyFrom(Etude.DATEACQ.Get(), 1, 4));
   Tables.Dimensionne(duree_);
+  if (generation != GenerationEtude::RF) {
+    FonciereNv.Dimensionne(NbAnneesTables(duree_));
+    ImpotNv.Dimensionne(NbAnneesTables(duree_));
+    ImpotAncien.Dimensionne(NbAnneesTables(duree_));
+  }
 }
 
 void CalculEtudeLocative::InitialiseDeficits() {
@@ -259,9 +285,9 @@ void CalculEtudeLocative::CalculeAnneesFoncieres() {
     double travaux = ValeurAnnee(e.MTTTRAV, i);
     // 2018 incomes were not taxed: the works of 2018 and 2019 count as
     // their average in 2019.
-    if (premiereRoute && e.CONTEMPORALITEIR != 0 && anneeAcq_ == 2018 && i == 2)
+    if (diff_->Regle2018 && premiereRoute && e.CONTEMPORALITEIR != 0 && anneeAcq_ == 2018 && i == 2)
       travaux = (static_cast<double>(ValeurAnnee(e.MTTTRAV, 1)) + ValeurAnnee(e.MTTTRAV, 2)) * 0.5;
-    if (lettre == 'O' || (lettre == 'Y' && i <= 4)) travaux = 0;
+    if ((diff_->TravauxMalraux && lettre == 'O') || (diff_->RegimeY && lettre == 'Y' && i <= 4)) travaux = 0;
 
     const double charges = travaux + courantes;
     if (colonne == Colonne::Monument) {
@@ -274,7 +300,7 @@ void CalculEtudeLocative::CalculeAnneesFoncieres() {
     ligne.ChargesInvestissement += charges;
     double r = loyers - charges;
 
-    if (i == 1) {
+    if (i == 1 && diff_->FraisDossier) {
       const double frais = e.FRAISDOSSIER.Get();
       ligne.InteretsInvestissement += frais;
       ajouteInterets(i, frais);
@@ -289,8 +315,8 @@ void CalculEtudeLocative::CalculeAnneesFoncieres() {
 
     const double base = lettre == 'F' ? static_cast<double>(e.ACQTRAV.Get())
                                       : static_cast<double>(e.VALACQ.Get()) + e.FRAISACQ.Get();
-    const double deductions =
-        loyers * TauxDeductionForfaitaire(e, lettre, c, a) + base * TauxAmortissement(lettre, a, p);
+    const double deductions = loyers * TauxDeductionForfaitaire(e, lettre, c, a, diff_->Generation) +
+                              base * TauxAmortissement(lettre, a, p, diff_->Generation);
     ajouteCharges(i, deductions);
     ligne.ChargesInvestissement += deductions;
     if (lettre == 'C') {
@@ -315,13 +341,29 @@ ColonnesFoncieres CalculEtudeLocative::Colonnes(int i) const {
   return k;
 }
 
-RepartitionFonciere CalculEtudeLocative::RepartitResultatFoncier(int passe, int i) {
-  RDeficitsFonciers& deficits = Tables.TabDeficitsFonciers[i];
-  for (int age = 1; age <= 10; ++age) (passe == 0 ? deficits.Sans : deficits.Avec)[age - 1] = Car[age];
+void CalculEtudeLocative::EcritRepartition(int passe, int i, const RepartitionFonciere& r) {
+  RAnneeFonciereNv& l = FonciereNv[i];
+  (passe == 0 ? l.RevenuFoncierSans : l.RevenuFoncierAvec) = r.Pos;
+  (passe == 0 ? l.DeficitFoncierSans : l.DeficitFoncierAvec) = r.Rep;
+  (passe == 0 ? l.DeficitGlobalSans : l.DeficitGlobalAvec) = r.Glo;
+  (passe == 0 ? l.DeficitsAnterieursSans : l.DeficitsAnterieursAvec) = r.Stock;
+}
+
+RepartitionFonciere CalculEtudeLocative::RepartitResultatFoncier(int passe, int i, bool plafondNul) {
+  const bool rf = diff_->Generation == GenerationEtude::RF;
+  if (rf) {
+    RDeficitsFonciers& deficits = Tables.TabDeficitsFonciers[i];
+    for (int age = 1; age <= 10; ++age) (passe == 0 ? deficits.Sans : deficits.Avec)[age - 1] = Car[age];
+  }
 
   const PlafondsDeficit plafonds = PlafondsDeficitFoncier(AnneeCalendaire(i));
   const bool majore = i <= kAnneesEtude && Etude.PLAFONCPU[i - 1].Get() == "2";
-  const RepartitionFonciere r = RepartitResultat(Colonnes(i), majore ? plafonds.Majore : plafonds.Ordinaire, Car);
+  const double plafond = plafondNul ? 0 : majore ? plafonds.Majore : plafonds.Ordinaire;
+  const RepartitionFonciere r = RepartitResultat(Colonnes(i), plafond, Car);
+  if (!rf) {
+    EcritRepartition(passe, i, r);
+    return r;
+  }
 
   RAnneeFonciere& ligne = Tables.TabAnnuelleFonciere[i];
   const double net = r.Net();

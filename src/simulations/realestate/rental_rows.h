@@ -25,20 +25,27 @@ void EcritParametresSimAcquisImmoRF(const std::string& cleEtude, const std::stri
 void EcritFiscaliteSimAcquisImmoRF(const std::string& cleEtude, const std::string& cleImpression);
 
 // The G52 module: the same rows, but rows 1 to 19 of the parameters, the
-// nine tax amounts and loan years without insurance; its taxation chapter
-// is not written yet.
+// nine tax amounts and loan years without insurance; its taxation chapter in
+// its own layouts, without the resale.
 void GenereEnteteSimAcquisImmoNv(const std::string& cleEtude, int exemplaires,
                                  const std::string& cleImpression, const std::string& drapeaux);
 void GenereParametresSimAcquisImmoNv(const std::string& cleEtude, const std::string& cleImpression);
 void EcritEnteteImpSimAcquisImmoNv(const std::string& cleEtude, int exemplaires,
                                    const std::string& cleImpression, const std::string& drapeaux);
 void EcritParametresSimAcquisImmoNv(const std::string& cleEtude, const std::string& cleImpression);
+void EcritLignesFiscaliteSimAcquisImmoNv(const std::string& cleEtude,
+                                         const std::string& cleImpression);
+void EcritFiscaliteSimAcquisImmoNv(const std::string& cleEtude, const std::string& cleImpression);
 
 // The oldest study ("VELMIR"): loaded afresh by each writer; parameter rows 1
 // to 13, its 25-entry arrays, its ten loans without schedules.
 void GenereEnteteSimAcquisImmo(const std::string& cleEtude, int exemplaires,
                                const std::string& cleImpression, const std::string& drapeaux);
 void GenereParametresSimAcquisImmo(const std::string& cleEtude, const std::string& cleImpression);
+// Its taxation chapter: computed afresh; the loans' periods it does not read
+// add nothing.
+void EcritLignesFiscaliteSimAcquisImmo(const std::string& cleEtude, const std::string& cleImpression);
+void EcritFiscaliteSimAcquisImmo(const std::string& cleEtude, const std::string& cleImpression);
 
 // The header row's text: print code, copies, the flags joined by commas (cut
 // to 20 characters).

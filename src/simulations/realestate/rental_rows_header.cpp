@@ -289,8 +289,6 @@ void EcritEnteteImpSimAcquisImmoNv(const std::string& cleEtude, int exemplaires,
 
 void EcritParametresSimAcquisImmoNv(const std::string& cleEtude, const std::string& cleImpression) {
   GenereParametresSimAcquisImmoNv(cleEtude, cleImpression);
-  // The G52 study has no taxation chapter yet: the job ends here.
-  OublieCalculEtude(cleEtude, cleImpression);
 }
 
 void GenereEnteteSimAcquisImmo(const std::string& cleEtude, int exemplaires,

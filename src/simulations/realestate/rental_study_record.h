@@ -13,6 +13,17 @@
 namespace velmora {
 
 inline constexpr int kAnneesEtude = 30;
+
+// The three generations of the study: the G53 module, the G52 module (the
+// same record) and the oldest study, which is only printed. Values are bits,
+// so that a rule can name the generations it serves.
+enum class GenerationEtude : uint8_t { RF = 1, Nv = 2, Ancien = 4 };
+constexpr uint8_t operator|(GenerationEtude a, GenerationEtude b) {
+  return static_cast<uint8_t>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+constexpr bool Sert(uint8_t generations, GenerationEtude g) {
+  return (generations & static_cast<uint8_t>(g)) != 0;
+}
 inline constexpr int kAnneesEtudeAncienne = 25;
 inline constexpr int kEmpruntsEtude = 3;
 inline constexpr int kEmpruntsEtudeAncienne = 10;

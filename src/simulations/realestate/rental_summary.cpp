@@ -9,6 +9,7 @@
 #include "foundation/system/chart_program.h"
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
 #include "simulations/realestate/rental_cash_flow.h"
 #include "simulations/realestate/resale_gain.h"
 
@@ -44,10 +45,12 @@ bool EstOkapi(const std::string& edition) { return edition == kEditionOkapi; }
 }  // namespace
 
 BilanOperation DresseBilanOperation(const CalculEtudeLocative& calcul,
-                                    const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
+                                    std::span<const REmpruntEtude> emprunts,
                                     const BuffersEmpruntsEtude* buffers, double economieIFI,
                                     const CouleursBilan& couleurs) {
   const RSimAcquisImmoNv& e = calcul.Etude;
+  const GenerationEtude g = calcul.Generation();
+  const bool rf = g == GenerationEtude::RF;
   const int derniere = calcul.NbAnnees() + 1;
   BilanOperation b;
   auto somme = [derniere](const ReelSimple (&colonne)[kAnneesEtude]) {
@@ -55,26 +58,45 @@ BilanOperation DresseBilanOperation(const CalculEtudeLocative& calcul,
     for (int r = 1; r <= derniere; ++r) s += ValeurAnnee(colonne, r);
     return s;
   };
+  // The tax effect over the study, a saving when negative.
   double effet = 0;
-  for (int r = 1; r <= derniere; ++r) effet += calcul.Tables.TabAnnuelleImpot[r].EffetFiscalAnnee;
+  for (int r = 1; r <= derniere; ++r) effet -= EconomieImpotAnneePrecedente(calcul, r + 1);
   effet -= economieIFI;
 
-  double capital = 0, interets = 0, assurance = 0;
-  if (buffers != nullptr) {
-    const std::string fin = MoisFinEtude(e);
-    for (size_t k = 0; k < emprunts.size(); ++k) {
+  double capital = 0, interets = 0, assurance = 0, adossement = 0;
+  const std::string fin = MoisFinEtude(e);
+  const std::string debut = CopyFrom(e.DATEACQ.Get(), 1, 6);
+  if (g == GenerationEtude::Ancien) {
+    // Its loans' periods are not read: the amounts borrowed alone.
+    for (const REmpruntEtude& pret : emprunts) capital += pret.MTTEMP.Get();
+  } else if (buffers != nullptr) {
+    for (size_t k = 0; k < emprunts.size() && k < buffers->Echeances.size(); ++k) {
       const TabEcheancesEmprunt& pret = buffers->Echeances[k];
-      const bool amortissable = emprunts[k].TYPEEMP.Get() == "2";
+      const TabEpargneAdossee& contrat = buffers->Epargne[k];
+      const std::string type = emprunts[k].TYPEEMP.Get();
       for (int p = 0; p < kMoisEmprunt; ++p) {
+        if (!rf && type == "2") capital += pret.CapitalRembourse[p];
         if (pret.Mois[p].Get() > fin) continue;
-        if (amortissable) capital += pret.CapitalRembourse[p];
+        if (rf && type == "2") capital += pret.CapitalRembourse[p];
         interets += pret.Interets[p];
         assurance += pret.Assurance[p];
       }
+      if (rf) continue;
+      const int n = emprunts[k].NBECHEMP.Get() + emprunts[k].DIFFEMP.Get() + emprunts[k].FRANEMP.Get();
+      if (type == "3" && n >= 1 && n <= kMoisEmprunt) capital += pret.CapitalRestant[n - 1];
+      // What the backing contract gives back at term less what was paid in.
+      double rachat = 0;
+      for (int p = 0; p < kMoisEmprunt; ++p) {
+        const std::string mois = contrat.Mois[p].Get();
+        if (mois.empty() || mois > fin) continue;
+        if (mois >= debut) rachat = contrat.ValeurRachatNette[p];
+        adossement -= contrat.Versement[p];
+      }
+      adossement += rachat;
     }
   }
   double apports = static_cast<double>(e.VALACQ.Get()) + e.FRAISACQ.Get() + e.FRAISDOSSIER.Get() +
-                   e.ACQTRAV.Get();
+                   (g == GenerationEtude::Ancien ? 0.0f : e.ACQTRAV.Get());
   for (int r = 1; r <= kAnneesEtude; ++r) apports += ValeurAnnee(e.MTTTRAV, r);
   for (const REmpruntEtude& pret : emprunts) apports -= pret.MTTEMP.Get();
 
@@ -84,14 +106,20 @@ BilanOperation DresseBilanOperation(const CalculEtudeLocative& calcul,
   if (t < 0) Ajoute(b.Recettes, "Economie d'impôt", t, couleurs.EconomieImpot);
   if (t > 0) Ajoute(b.Depenses, "Supplément d'impôt", t);
   const std::pair<const char*, double> depenses[] = {
-      {"Frais de gérance", somme(e.AGENCE)},       {"Charges", somme(e.CHARGES)},
-      {"Taxes", somme(e.FONCIER)},                 {"Capital Remboursé", capital},
-      {"Intérêts remboursés", interets},           {"Assurance emprunt", assurance}};
+      {"Frais de gérance", somme(e.AGENCE)},
+      {"Charges", somme(e.CHARGES)},
+      {"Taxes", somme(e.FONCIER)},
+      {rf ? "Capital Remboursé" : "Capital emprunté", capital},
+      {"Intérêts remboursés", interets},
+      {g == GenerationEtude::Ancien ? "" : "Assurance emprunt", assurance}};
   for (const auto& [libelle, montant] : depenses)
-    if (Arrondi(montant) != 0) Ajoute(b.Depenses, libelle, Arrondi(montant));
+    if (*libelle != '\0' && Arrondi(montant) != 0) Ajoute(b.Depenses, libelle, Arrondi(montant));
   const double a = Arrondi(apports);
   if (a > 0) Ajoute(b.Depenses, "Apports financiers", a);
   if (a < 0) Ajoute(b.Recettes, "Financements externes", a, couleurs.Financements);
+  const double gain = Arrondi(adossement);
+  if (gain > 0) Ajoute(b.Recettes, "Gain sur adossement", gain);
+  if (gain < 0) Ajoute(b.Depenses, "Perte sur adossement", gain);
 
   TotaliseBilan(b);
   b.ValeurTerme = ValeurTermeEtude(e);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,9 +38,12 @@ struct BilanOperation {
   double CapitalDu = 0;  // CRDEMPRUNTS
 };
 
-// The lists and totals. `economieIFI` is the IFI saving over the study.
+// The lists and totals. `economieIFI` is the IFI saving over the study. The
+// G52 and oldest generations count their tax saving from their own tables,
+// the capital borrowed rather than repaid, and the G52 backing contracts'
+// gain or loss; the oldest study's loans add their amounts alone.
 BilanOperation DresseBilanOperation(const CalculEtudeLocative& calcul,
-                                    const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
+                                    std::span<const REmpruntEtude> emprunts,
                                     const BuffersEmpruntsEtude* buffers, double economieIFI,
                                     const CouleursBilan& couleurs = {});
 

@@ -28,7 +28,7 @@ class ImpotEtudeLocative : public BaseHFTest {
     // Two adjacent campaigns whose deficit ceilings differ, so that a study
     // year reading the wrong block shows.
     const std::map<int, double> communs = {{66, 873}, {67, 61}, {75, 1444}, {76, 0.4525},
-                                           {103, 100000}, {104, 300000}};
+                                           {87, 50000}, {103, 100000}, {104, 300000}};
     auto bloc = [&](const char* annee, double plafond) {
       auto m = communs;
       m[69] = plafond;
@@ -221,6 +221,90 @@ TEST_F(ImpotEtudeLocative, DemoPinelReduction) {
     total += r;
   }
   EXPECT_NEAR(total, 25800, 0.005);
+}
+
+
+// The G52 module hands the reduction to the engine's columns; the marginal
+// rate method fills both passes' columns and the saving.
+TEST_F(ImpotEtudeLocative, G52MarginalRateColumns) {
+  auto e = Etude("V", "20150101", 9, "1");
+  e->VALACQ.Set(270000);
+  e->DUREELOCATION.Set("2");
+  e->LSTTMI.Set(0.30f);
+  e->FRAISDOSSIER.Set(1000);  // no loan fees in this generation
+  for (int i = 1; i <= 10; ++i) {
+    FixeAnnee(e->REVENUS, i, 10000);
+    FixeAnnee(e->CHARGES, i, 2000);
+  }
+  CalculEtudeLocative calcul(*e, nullptr, GenerationEtude::Nv);
+  CalculeFiscaliteEtude(calcul);
+  const double taux = TauxPrelevementsSociaux(2015);
+  const RAnneeImpotNv& l = calcul.ImpotNv[1];
+  EXPECT_DOUBLE_EQ(calcul.FonciereNv[1].RevenuFoncierAvec, 8000);
+  EXPECT_DOUBLE_EQ(l.RevenuImposableSans, 0);
+  EXPECT_DOUBLE_EQ(l.ImpotTotalSans, 0);
+  EXPECT_DOUBLE_EQ(l.RevenuImposableAvec, 8000);
+  EXPECT_NEAR(l.TauxMarginalAvec, 30, 1e-4);
+  EXPECT_NEAR(l.ReductionsAvec, 8700, 0.005);
+  EXPECT_NEAR(l.PrelevementsSociauxAvec, 8000 * taux, 0.005);
+  EXPECT_NEAR(l.ImpotTotalAvec, 2400 - 8700 + 8000 * taux, 0.01);
+  EXPECT_NEAR(l.EconomieImpot, -l.ImpotTotalAvec, 1e-9);
+  EXPECT_NEAR(calcul.ImpotNv[10].ReductionsAvec, 0, 1e-9);
+  // The investment's figures stay in the computation's copy only.
+  EXPECT_FLOAT_EQ(ValeurAnnee(calcul.Etude.REVFONCPU, 1), 10000);
+  EXPECT_FLOAT_EQ(ValeurAnnee(e->REVFONCPU, 1), 0);
+}
+
+// A global deficit is carried six years in the G52 module, five in the
+// oldest study.
+TEST_F(ImpotEtudeLocative, GlobalDeficitAgesByGeneration) {
+  struct Cas {
+    GenerationEtude generation;
+    double revenuAnnee7;
+  };
+  for (const Cas c : {Cas{GenerationEtude::Nv, 24000}, Cas{GenerationEtude::Ancien, 30000}}) {
+    auto e = Etude("G", "20100101", 7, "2");
+    FixeAnnee(e->CHARGES, 1, 26000);
+    FixeAnnee(e->RNI, 1, 20000);
+    FixeAnnee(e->RNI, 7, 30000);
+    CalculEtudeLocative calcul(*e, nullptr, c.generation);
+    CalculeFiscaliteEtude(calcul);
+    const bool nv = c.generation == GenerationEtude::Nv;
+    const double an1 = nv ? calcul.ImpotNv[1].RevenuImposableAvec : calcul.ImpotAncien[1].RevenuImposableAvec;
+    const double an7 = nv ? calcul.ImpotNv[7].RevenuImposableAvec : calcul.ImpotAncien[7].RevenuImposableAvec;
+    EXPECT_DOUBLE_EQ(calcul.FonciereNv[1].DeficitGlobalAvec, 26000) << nv;
+    EXPECT_DOUBLE_EQ(an1, -6000) << nv;
+    EXPECT_DOUBLE_EQ(an7, c.revenuAnnee7) << nv;
+  }
+}
+
+// Through the household's return, a pass runs once; a second computation
+// keeps the engine's columns until an input that matters sets the flags.
+TEST_F(ImpotEtudeLocative, G52ReturnRunsOnlyWhileAsked) {
+  auto e = Etude("A", "20240101", 2, "3");
+  CalculEtudeLocative calcul(*e, nullptr, GenerationEtude::Nv);
+  CalculeFiscaliteEtude(calcul);
+  EXPECT_FALSE(calcul.RecalculImpotSans);
+  EXPECT_FALSE(calcul.RecalculImpotAvec);
+  calcul.ImpotNv[1].ImpotTotalSans = 123;
+  calcul.ImpotNv[1].ImpotTotalAvec = 456;
+  CalculeFiscaliteEtude(calcul);
+  EXPECT_DOUBLE_EQ(calcul.ImpotNv[1].ImpotTotalSans, 123);
+  EXPECT_DOUBLE_EQ(calcul.ImpotNv[1].EconomieImpot, 123 - 456);
+}
+
+// The oldest study's older scheme sets nothing against global income in its
+// first five years.
+TEST_F(ImpotEtudeLocative, OldestOlderSchemeKeepsItsFirstLossesForRentalIncome) {
+  auto e = Etude("K", "20100101", 6, "1");
+  e->LSTTMI.Set(0.30f);
+  for (int i = 1; i <= 7; ++i) FixeAnnee(e->CHARGES, i, 5000.4f);
+  CalculEtudeLocative calcul(*e, nullptr, GenerationEtude::Ancien);
+  CalculeFiscaliteEtude(calcul);
+  EXPECT_DOUBLE_EQ(calcul.FonciereNv[5].DeficitGlobalAvec, 0);
+  EXPECT_DOUBLE_EQ(calcul.FonciereNv[5].DeficitFoncierAvec, 5000);  // whole euros
+  EXPECT_DOUBLE_EQ(calcul.FonciereNv[6].DeficitGlobalAvec, 5000);
+  EXPECT_DOUBLE_EQ(calcul.FonciereNv[6].DeficitsAnterieursAvec, 25000);
 }
 
 }  // namespace

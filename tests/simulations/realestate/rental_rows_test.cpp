@@ -42,6 +42,16 @@ class LignesEtudeLocativeTest : public testing::EtudesLocativesTest {
     EcritParametresSimAcquisImmoRF(cle, job);
     EcritFiscaliteSimAcquisImmoRF(cle, job);
   }
+  static std::vector<std::string> Decoupe(const std::string& texte, char separateur) {
+    std::vector<std::string> cellules(1);
+    for (char ch : texte) {
+      if (ch == separateur)
+        cellules.emplace_back();
+      else
+        cellules.back() += ch;
+    }
+    return cellules;
+  }
   static std::string Joint(const std::vector<std::string>& lignes) {
     std::string t;
     for (const std::string& l : lignes) t += l + "\n";
@@ -116,10 +126,14 @@ TEST_F(LignesEtudeLocativeTest, EachGenerationMatchesItsGoldenDump) {
          EcritEnteteImpSimAcquisImmoNv(testing::kCleMartin, 1, kJob, "OOOOOOOO");
          EcritParametresSimAcquisImmoNv(testing::kCleMartin, kJob);
        }},
+      // Its taxation chapter apart: the report tests read the first dump as
+      // the parameters chapter alone.
+      {"pinel_study_g52_taxation.txt", [] { EcritFiscaliteSimAcquisImmoNv(testing::kCleMartin, kJob); }},
       {"oldest_study.txt",
        [&ancienne] {
          GenereEnteteSimAcquisImmo(ancienne, 1, kJob, "OOOOOOO");
          GenereParametresSimAcquisImmo(ancienne, kJob);
+         EcritFiscaliteSimAcquisImmo(ancienne, kJob);
        }},
   };
   for (const Cas& c : cas) {
@@ -220,6 +234,40 @@ TEST_F(LignesEtudeLocativeTest, AKeyThatIsNotAStoredStudyPrintsNothing) {
                   : std::vector<std::string>{};
     EXPECT_EQ(hote.Commands(), attendu) << c.nom;
   }
+}
+
+
+// The side account: the first year's outlay is paid into the contract, the
+// later surpluses drawn out net; a study without a yield writes no account.
+TEST_F(LignesEtudeLocativeTest, SideAccountTakesTheOutlaysAndPaysTheSurpluses) {
+  Charge(Fiche("VELMOR00", "010000013", "120",
+               "  @95 = text(1): A\n  @97 = int16: 2\n  @99 = text(8): 20240101\n"
+               "  @108 = text(8): 20240101\n  @117 = single: 10000\n  @249 = single: 6000\n"
+               "  @253 = single: 6000\n  @2971 = text(1): 1\n  @2987 = single: 2\n  @2991 = single: 3\n"));
+  Imprime(testing::CleEtude("010000013", "120"));
+  std::vector<std::vector<std::string>> annees;
+  std::vector<std::string> parametres;
+  for (const std::string& l : testing::LignesInterfa(kJob)) {
+    if (l.rfind("IWEVOL2VLIB|", 0) == 0) annees.push_back(Decoupe(l.substr(l.rfind('|') + 1), ','));
+    if (l.rfind("IWPARAMVLIB|", 0) == 0) parametres.push_back(l);
+  }
+  ASSERT_EQ(annees.size(), 4u);  // DUREE + 2 years
+  ASSERT_EQ(parametres.size(), 4u);
+  EXPECT_EQ(parametres[1], "IWPARAMVLIB|00002||010000013,4");
+  EXPECT_EQ(annees[0][0], "2024");
+  EXPECT_EQ(annees[0][1], "10000");  // the purchase paid in
+  EXPECT_EQ(annees[0][2], "2.00");
+  EXPECT_EQ(annees[0][6], "0");
+  EXPECT_EQ(annees[3][1], "1032");  // the last year's tax paid in
+  for (int i : {1, 2}) {
+    EXPECT_EQ(annees[static_cast<size_t>(i)][1], "0") << i;
+    EXPECT_GT(std::stod(annees[static_cast<size_t>(i)][6]), 0) << i;  // net withdrawal
+    EXPECT_GE(std::stod(annees[static_cast<size_t>(i)][5]), std::stod(annees[static_cast<size_t>(i)][6])) << i;
+  }
+
+  SupprimeLignesInterfa(kJob);
+  Imprime(testing::kCleMartin);
+  for (const std::string& l : testing::LignesInterfa(kJob)) EXPECT_NE(l.rfind("IWPARAMVLIB", 0), 0u) << l;
 }
 
 }  // namespace

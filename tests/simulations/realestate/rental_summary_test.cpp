@@ -152,6 +152,49 @@ TEST(DresseBilanOperation, ListsEachNonZeroAmountOnItsSide) {
   EXPECT_EQ(bilan.Resultat, 68930);
 }
 
+// The G52 twin: the capital borrowed (every month of an amortising loan, the
+// capital due at term of an in-fine one), the module's own tax saving and the
+// backing contract's gain; the oldest study's loans count their amounts.
+TEST(DresseBilanOperation, OlderGenerationsCountTheCapitalBorrowed) {
+  std::array<REmpruntEtude, kEmpruntsEtude> emprunts{};
+  emprunts[0].TYPEEMP.Set("2");
+  emprunts[0].MTTEMP.Set(150000);
+  emprunts[1].TYPEEMP.Set("3");
+  emprunts[1].NBECHEMP.Set(2);
+  BuffersEmpruntsEtude b;
+  for (int m = 0; m < 2; ++m) {
+    b.Echeances[0].Mois[m].Set(m == 0 ? "205401" : "205402");  // the end month, then past it
+    b.Echeances[0].CapitalRembourse[m] = 1000;
+    b.Echeances[0].Interets[m] = 200;
+    b.Echeances[1].Mois[m].Set("202402");
+    b.Echeances[1].Interets[m] = 50;
+    b.Echeances[1].Assurance[m] = 10;
+    b.Epargne[1].Mois[m].Set(m == 0 ? "202401" : "202402");
+    b.Epargne[1].Versement[m] = 100;
+    b.Epargne[1].ValeurRachatNette[m] = m == 0 ? 99 : 260;
+  }
+  b.Echeances[1].CapitalRestant[1] = 7000;
+  CalculEtudeLocative nv(EtudeBilan(), &b, GenerationEtude::Nv);
+  nv.ImpotNv[1].EconomieImpot = 1500;
+  nv.ImpotNv[32].EconomieImpot = -250;
+  const BilanOperation bilan = DresseBilanOperation(nv, emprunts, &b, 0);
+  auto libelles = [](const std::vector<LigneBilan>& l) {
+    std::string t;
+    for (const LigneBilan& x : l) t += x.Libelle + "=" + FormateReel(1, 0, x.Montant) + ";";
+    return t;
+  };
+  EXPECT_EQ(libelles(bilan.Recettes),
+            "Loyers perçus=30000;Economie d'impôt=1250;Financements externes=42000;Gain sur adossement=60;");
+  EXPECT_EQ(libelles(bilan.Depenses),
+            "Frais de gérance=3000;Capital emprunté=9000;Intérêts remboursés=300;Assurance emprunt=20;");
+
+  CalculEtudeLocative ancienne(EtudeBilan(), nullptr, GenerationEtude::Ancien);
+  ancienne.ImpotAncien[2].EconomieImpot = -400;
+  const BilanOperation b2 = DresseBilanOperation(ancienne, emprunts, nullptr, 0);
+  EXPECT_EQ(libelles(b2.Recettes), "Loyers perçus=30000;Financements externes=42000;");
+  EXPECT_EQ(libelles(b2.Depenses), "Supplément d'impôt=400;Frais de gérance=3000;Capital emprunté=150000;");
+}
+
 TEST(ScriptGrapheBilan, DrawsTheReceiptsAndThePersonalFinancing) {
   BilanOperation b = Bilan(100000, 150000);
   b.Recettes.push_back({"Economie d'impôt", 20000, "10"});
