@@ -448,7 +448,9 @@ TEST_F(SecondDeathReport, TheOlderLayoutIndentsItsHeadingAndDrawsBandsInTalmoOnl
     EXPECT_EQ(Rangees("TMG/60,17,17,17,17,17,17,16/c,c,c,c,c,c,c,c")[1].cellules[1], c.civile);
     EXPECT_EQ(Rangees("TBGC").size(), c.bandes ? 1u : 0u);
     EXPECT_EQ(Rangees("EFHC/60,17,17,17,17,17,17,16/g,d,d,d,d,d,d,d").size(), c.bandes ? 1u : 0u);
-    if (c.ancien && !c.bandes) EXPECT_NE(Pages().find("Claire MARTIN"), std::string::npos);
+    if (c.ancien && !c.bandes) {
+      EXPECT_NE(Pages().find("Claire MARTIN"), std::string::npos);
+    }
   }
   CodeEdition = "";
 }
