@@ -32,6 +32,7 @@ void RegisterAll() {
   // Menu modules.
   RegisterShellModules();
   RegisterRealEstateModules(RegisterMenuHandler, [] { return ModeImpression; });
+  RegisterFurnishedModules(RegisterMenuHandler, [] { return ModeImpression; });
   // Producers of print rows.
   RegisterWealthReviewProducers();
   RegisterProductProducers();

@@ -9,6 +9,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/products/free_payments_computation.h"
+#include "simulations/products/free_payments_rows.h"
 #include "simulations/products/producers.h"
 #include "simulations/products/product_context.h"
 #include "simulations/products/product_frame.h"
@@ -27,6 +28,42 @@ struct EtudeVersementsLibres {
 std::string Cle(const std::string& t, int n) { return CopyFrom(t, 1, n); }
 
 }  // namespace
+
+void EcritParametresCompteVersementsLibres(const std::string& cle,
+                                         const MoteurVersementsLibres& moteur) {
+  const RSimVersementsLibres& sim = moteur.Simulation();
+  const std::string dossier = sim.Dossier.Get();
+  EcritParametreProduit(cle, kLigneParametresVersLib, 1, dossier,
+                        TexteProduit(sim.Libelle.Get()));
+  EcritParametreProduit(cle, kLigneParametresVersLib, 2, dossier,
+                        FormateEntier(sim.Duree.Get(), 1));
+  EcritParametreProduit(
+      cle, kLigneParametresVersLib, 7, dossier,
+      JoinCellules({CelluleProduit(moteur.NetRetraitFinal(), 0),
+                    CelluleProduit(100.0 * sim.TauxRentabilite.Get(), 3),
+                    CelluleProduit(100.0 * sim.TauxRentabiliteNet.Get(), 3),
+                    TexteProduit(sim.ModeTexteFinal.Get())}));
+  EcritParametreProduit(cle, kLigneParametresVersLib, 20, dossier,
+                        JoinCellules({TexteProduit(MetEnMajuscules(sim.UniteCompte.Get())),
+                                      TexteProduit(MetEnMajuscules(sim.Exoneration.Get())),
+                                      TexteProduit(MetEnMajuscules(sim.Abattement.Get()))}));
+}
+
+void EcritEvolutionCompteVersementsLibres(const std::string& cle,
+                                        const MoteurVersementsLibres& moteur, int ageTravail) {
+  for (int i = 1; i <= moteur.Duree(); ++i) {
+    const RAnneeVersementsLibres& l = moteur.Ligne(i);
+    EcritLigneInterfa(cle, kLigneEvolutionVersLib, i, 0,
+                      JoinCellules({CelluleProduit(l.Annee, 0), CelluleProduit(l.Versement, 0),
+                                    CelluleProduit(100.0 * l.TauxFrais, 2),
+                                    CelluleProduit(100.0 * l.TauxRendement, 2),
+                                    CelluleProduit(100.0 * l.TauxRendementNet, 2),
+                                    CelluleProduit(l.RetraitBrut, 0),
+                                    CelluleProduit(l.RetraitNet, 0),
+                                    CelluleProduit(l.Epargne, 0),
+                                    CelluleProduit(ageTravail - 1 + i, 0)}));
+  }
+}
 
 void ImprimeEnteteVersementsLibres(const std::string& cleSimulation, int exemplaires,
                                    const std::string& cleImpression,
@@ -66,26 +103,12 @@ void ImprimeParametresVersementsLibres(const std::string& cleSimulation,
   if (etude == nullptr) return;
   AfficheAttenteProduit();
   const RSimVersementsLibres& sim = etude->moteur.Simulation();
-  const std::string dossier = sim.Dossier.Get();
   EcritGroupeProduit(kCodeVersLib, [&] {
     EcritContexteEtude(cle,
                        sim.OptionPrelevement == 1 ? OptionFiscaleProduit::Prelevement
                                                   : OptionFiscaleProduit::ImpotRevenu,
                        sim.UniteCompte.Get(), false);
-    EcritParametreProduit(cle, kLigneParametresVersLib, 1, dossier,
-                          TexteProduit(sim.Libelle.Get()));
-    EcritParametreProduit(cle, kLigneParametresVersLib, 2, dossier,
-                          FormateEntier(sim.Duree.Get(), 1));
-    EcritParametreProduit(
-        cle, kLigneParametresVersLib, 7, dossier,
-        JoinCellules({CelluleProduit(etude->moteur.NetRetraitFinal(), 0),
-                      CelluleProduit(100.0 * sim.TauxRentabilite.Get(), 3),
-                      CelluleProduit(100.0 * sim.TauxRentabiliteNet.Get(), 3),
-                      TexteProduit(sim.ModeTexteFinal.Get())}));
-    EcritParametreProduit(cle, kLigneParametresVersLib, 20, dossier,
-                          JoinCellules({TexteProduit(MetEnMajuscules(sim.UniteCompte.Get())),
-                                        TexteProduit(MetEnMajuscules(sim.Exoneration.Get())),
-                                        TexteProduit(MetEnMajuscules(sim.Abattement.Get()))}));
+    EcritParametresCompteVersementsLibres(cle, etude->moteur);
   });
 }
 
@@ -97,18 +120,7 @@ void ImprimeEvolutionVersementsLibres(const std::string& cleSimulation,
   if (etude == nullptr) return;
   AfficheAttenteProduit();
   EcritGroupeProduit(kCodeVersLib, [&] {
-    for (int i = 1; i <= etude->moteur.Duree(); ++i) {
-      const RAnneeVersementsLibres& l = etude->moteur.Ligne(i);
-      EcritLigneInterfa(cle, kLigneEvolutionVersLib, i, 0,
-                        JoinCellules({CelluleProduit(l.Annee, 0), CelluleProduit(l.Versement, 0),
-                                      CelluleProduit(100.0 * l.TauxFrais, 2),
-                                      CelluleProduit(100.0 * l.TauxRendement, 2),
-                                      CelluleProduit(100.0 * l.TauxRendementNet, 2),
-                                      CelluleProduit(l.RetraitBrut, 0),
-                                      CelluleProduit(l.RetraitNet, 0),
-                                      CelluleProduit(l.Epargne, 0),
-                                      CelluleProduit(etude->ageTravail - 1 + i, 0)}));
-    }
+    EcritEvolutionCompteVersementsLibres(cle, etude->moteur, etude->ageTravail);
   });
 }
 
