@@ -13,7 +13,9 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/furnished/furnished_balance.h"
+#include "simulations/furnished/furnished_module.h"
 #include "simulations/furnished/furnished_screens.h"
+#include "simulations/furnished/furnished_screens_support.h"
 #include "simulations/furnished/furnished_store.h"
 #include "simulations/furnished/furnished_study.h"
 
@@ -51,9 +53,12 @@ float PartsCorrigees(float parts) {
 void LitEtude(RSimNLMP& e) {
   e.ContemporaniteIR = Champ("CONTEMPORALITEIR") == "O" ? 1 : 0;
   Texte(e.Libelle, "LIBELLE");
-  std::string kind;
-  LitSelectionListe("TYPETUDE", 1, kind);
-  e.TypeEtude.Set(CopyFrom(kind, 1, 1));
+  // The kinds' rows are those of the table, from row 1.
+  const int kind = SelectionListeNBIC("TYPETUDE");
+  if (TabTypesEtudeNBIC[0].empty()) InitTabTypesEtudeNBIC();
+  e.TypeEtude.Set(kind >= 1 && kind < static_cast<int>(TabTypesEtudeNBIC.size())
+                      ? CopyFrom(TabTypesEtudeNBIC[static_cast<size_t>(kind)], 1, 1)
+                      : std::string());
   Texte(e.ModeFiscalite, "TYPEFISCAIM");
   Texte(e.RecuperationTVA, "RECUPTVA");
   e.ReductionAchevement.Set("N");
@@ -104,9 +109,7 @@ void LitEmprunts(const std::string& cle, const RSimNLMP& e) {
     l.SousCode = e.SousCode;
     l.Dossier = e.Dossier;
     l.Sequence = e.Sequence;
-    std::string choix;
-    LitSelectionListe("TYPEEMP" + k, 0, choix);
-    l.TypeEmprunt.Set(FormateEntier(ValeurRetourWD, 1).substr(0, 1));
+    l.TypeEmprunt.Set(FormateEntier(SelectionListeNBIC("TYPEEMP" + k), 1).substr(0, 1));
     Texte(l.DateEmprunt, "DATEEMP" + k);
     l.Montant.Set(Reel("MTTEMP" + k));
     l.NombreEcheances.Set(std::min<int16_t>(Entier("NBECHEMP" + k), kEcheancesMaximales));

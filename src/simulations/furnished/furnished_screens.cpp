@@ -55,7 +55,8 @@ void AfficheEtudeCorrigee(RSimNLMP& e) {
   AfficheChamp("LIBELLE", e.Libelle.Get());
   if (TabTypesEtudeNBIC[0].empty()) InitTabTypesEtudeNBIC();
   if (ChercheTypeEtudeNBIC(e.TypeEtude.Get()) == 0) e.TypeEtude.Set("A");
-  AfficheChamp("TYPETUDE", FormateEntier(ChercheTypeEtudeNBIC(e.TypeEtude.Get()), 1));
+  RemplitListeNBIC("TYPETUDE", {"A - Loueur Meublé Professionnel", "B - Loueur Meublé Non Professionnel"},
+                   ChercheTypeEtudeNBIC(e.TypeEtude.Get()));
   e.RecuperationTVA.Set(OuiNon(e.RecuperationTVA.Get(), "N"));
   AfficheChamp("RECUPTVA", e.RecuperationTVA.Get());
   EnvoieCommandeWD("EXECUTE,RECUPTVA.MOD");
@@ -205,7 +206,8 @@ void AfficheEmprunt(RSimNLMP& e, int n, bool ongletEmprunts) {
   }
   if (l.MoisDiffere.Get() == 0 && plusLong > l.MoisFranchise.Get())
     l.MoisFranchise.Set(static_cast<int16_t>(plusLong));
-  AfficheChamp("TYPEEMP" + k, type);
+  RemplitListeNBIC("TYPEEMP" + k, {"Aucun emprunt", "Emprunt amortissable", "Emprunt in fine"},
+                   ConvertitEnEntier(type));
   AfficheChamp("DATEEMP" + k, l.DateEmprunt.Get());
   AfficheChamp("MTTEMP" + k, FormateReel(1, 0, l.Montant.Get()));
   AfficheChamp("NBECHEMP" + k, FormateEntier(l.NombreEcheances.Get(), 1));

@@ -3,6 +3,7 @@
 // order with the empty dates last.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,19 @@ inline void Selection(const std::string& etat, const std::string& champ) {
 inline std::string Montant(double x) { return FormateReel(-9, 0, x); }
 // A rate with 2 decimals.
 inline std::string Taux(double x) { return FormateReel(1, 2, x); }
+
+// Fills a list of the window with its items and selects row `choisi`.
+inline void RemplitListeNBIC(const std::string& liste, std::initializer_list<const char*> items,
+                             int choisi) {
+  EnvoieCommandeWD("LISTE,SUPPRIME," + liste + ",*");
+  for (const char* i : items) EnvoieCommandeWD("LISTE,AJOUTE," + liste + "=" + i);
+  if (choisi > 0) EnvoieCommandeWD("LISTE,SELECT,+," + liste + "," + FormateEntier(choisi, 1));
+}
+// The row selected in a list of the window (0: none).
+inline int SelectionListeNBIC(const std::string& liste) {
+  EnvoieCommandeWD("LISTE,SELECT,?," + liste);
+  return ValeurRetourWD;
+}
 
 // Sorts n (date, value) pairs by date as text, ascending, the empty dates
 // (blanks removed) last; pairs of equal dates keep their order.
