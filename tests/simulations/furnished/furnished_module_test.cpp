@@ -43,13 +43,7 @@ class ModuleNBICTest : public testing::EtudesLocativesTest {
   std::vector<std::string> impressions;
 
   static std::vector<std::string> Commandes(testing::ScriptedHostForTest& hote) {
-    std::vector<std::string> c;
-    for (std::string l : hote.Commands()) {
-      for (size_t p = l.find("\\t"); p != std::string::npos; p = l.find("\\t", p + 1))
-        l.replace(p, 2, "\t");
-      c.push_back(l);
-    }
-    return c;
+    return testing::CommandesAvecTabulations(hote);
   }
   static std::string Choisit(const std::string& cle, const std::string& touche) {
     return "window LSTVELMO\n set CLEFRETOUR = " + cle + "\n key " + touche + "\n";

@@ -38,13 +38,7 @@ class EcranNBICTest : public testing::EtudesLocativesTest {
     EtudesLocativesTest::TearDown();
   }
   static std::vector<std::string> Commandes(testing::ScriptedHostForTest& hote) {
-    std::vector<std::string> c;
-    for (std::string l : hote.Commands()) {
-      for (size_t p = l.find("\\t"); p != std::string::npos; p = l.find("\\t", p + 1))
-        l.replace(p, 2, "\t");
-      c.push_back(l);
-    }
-    return c;
+    return testing::CommandesAvecTabulations(hote);
   }
   static size_t Compte(testing::ScriptedHostForTest& hote, const std::string& debut) {
     const auto c = Commandes(hote);
