@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "calc/dossier/client_helpers.h"
@@ -41,6 +42,11 @@ std::string Rang(const std::string& nom, int r) { return nom + "," + FormateEnti
 int Occurrences(const std::string& table) {
   EnvoieCommandeWD("TABLE,OCCURRENCE," + table);
   return ValeurRetourWD;
+}
+
+void EffaceAnnees(std::initializer_list<AnneesNBIC*> series) {
+  for (AnneesNBIC* a : series)
+    for (ReelSimple& v : *a) v.Set(0);
 }
 
 // Shares of a year: 1 at least, to the quarter unless a half.
@@ -92,8 +98,7 @@ void LitEtude(RSimNLMP& e) {
   std::memset(e.Zero757, 0, sizeof e.Zero757);
   // The tables hold DUREE + 1 rows; the record keeps 50 years.
   const int flux = std::min(Occurrences("FLUX"), kAnneesStockeesNBIC);
-  for (AnneesNBIC* a : {&e.Revenus, &e.Charges, &e.ChargesNonDeductibles})
-    for (ReelSimple& v : *a) v.Set(0);
+  EffaceAnnees({&e.Revenus, &e.Charges, &e.ChargesNonDeductibles});
   for (int r = 1; r <= flux; ++r) {
     e.Revenus[r - 1].Set(Reel(Rang("REVENUS", r)));
     e.Charges[r - 1].Set(Reel(Rang("CHARGES", r)));
@@ -127,6 +132,8 @@ void LitEmprunts(const std::string& cle, const RSimNLMP& e) {
 void LitFiscalite(RSimNLMP& e) {
   for (int r = 1; r <= kAnneesVersementsNBIC; ++r)
     e.DeficitsExploitation[r - 1].Set(Reel(Rang("DEFICITEXPLOITATION", r)));
+  // Cleared first, so that a shorter table leaves no year of a longer one.
+  EffaceAnnees({&e.RecettesBIC, &e.ChargesDeductiblesBIC, &e.InteretsEmpruntBIC, &e.AmortissementBIC});
   const int bic = std::min(Occurrences("TABBIC"), kAnneesStockeesNBIC);
   for (int r = 1; r <= bic; ++r) {
     e.RecettesBIC[r - 1].Set(Reel(Rang("RECETTES", r)));
@@ -140,10 +147,9 @@ void LitFiscalite(RSimNLMP& e) {
   e.TauxMarginal.Set(static_cast<float>(ConvertitEnReel(tmi) / 100));
   e.EvolutionFiscalite.Set(Reel("EVOLFISC"));
   const int fiscal = std::min(Occurrences("FISCAL"), kAnneesStockeesNBIC);
-  for (AnneesNBIC* a : {&e.RevenuNetImposable, &e.ImpotBrut, &e.NombreParts, &e.ImpotForfaitaire,
-                        &e.Reductions, &e.CreditsImpot, &e.ImpotNet, &e.PrelevementsSociaux,
-                        &e.TotalImpots})
-    for (ReelSimple& v : *a) v.Set(0);
+  EffaceAnnees({&e.RevenuNetImposable, &e.ImpotBrut, &e.NombreParts, &e.ImpotForfaitaire,
+                &e.Reductions, &e.CreditsImpot, &e.ImpotNet, &e.PrelevementsSociaux,
+                &e.TotalImpots});
   for (int r = 1; r <= fiscal; ++r) {
     e.RevenuNetImposable[r - 1].Set(Reel(Rang("RNI", r)));
     e.ImpotBrut[r - 1].Set(Reel(Rang("IMPSIMPLE", r)));
