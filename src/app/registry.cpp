@@ -33,6 +33,7 @@ void RegisterAll() {
   // Menu modules.
   RegisterShellModules();
   RegisterRealEstateModules(RegisterMenuHandler, [] { return ModeImpression; });
+  RegisterFurnishedModules(RegisterMenuHandler, [] { return ModeImpression; });
   // Producers of print rows.
   RegisterWealthReviewProducers();
   RegisterProductProducers();

@@ -33,4 +33,14 @@ class ScriptedHostForTest {
   ScriptedHostSession session_;
 };
 
+// The commands sent, their tabs as the transcript escapes them put back.
+inline std::vector<std::string> CommandesAvecTabulations(ScriptedHostForTest& hote) {
+  std::vector<std::string> c;
+  for (std::string l : hote.Commands()) {
+    for (size_t p = l.find("\\t"); p != std::string::npos; p = l.find("\\t", p + 1)) l.replace(p, 2, "\t");
+    c.push_back(l);
+  }
+  return c;
+}
+
 }  // namespace velmora::testing

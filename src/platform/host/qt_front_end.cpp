@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
@@ -277,6 +278,9 @@ struct WindowView {
   bool answered = false;   // an entry of it has ended
 };
 
+// More tables than this and a window scrolls.
+constexpr std::size_t kTablesSansDefilement = 8;
+
 // How long a closed message window stays at most when nothing follows it.
 constexpr int kMessageShownMs = 1000;
 
@@ -337,8 +341,19 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
 
   auto* outer = new QVBoxLayout(view->widget);
   view->form = new QFormLayout;
-  outer->addLayout(view->form);
   const WindowDescription* d = window.description();
+  // A window of many tables (a tabbed window of the suite drawn as one page)
+  // scrolls: it would not fit the screen.
+  QVBoxLayout* contenu = outer;
+  if (d && d->tables.size() > kTablesSansDefilement) {
+    auto* zone = new QScrollArea;
+    zone->setWidgetResizable(true);
+    auto* page = new QWidget;
+    contenu = new QVBoxLayout(page);
+    zone->setWidget(page);
+    outer->addWidget(zone, 1);
+  }
+  contenu->addLayout(view->form);
   if (d && !d->groups.empty()) {
     // Titled groups of buttons, three abreast.
     auto* grid = new QGridLayout;
@@ -353,7 +368,7 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
     outer->addLayout(grid);
   }
   view->body = new QVBoxLayout;
-  outer->addLayout(view->body, 1);
+  contenu->addLayout(view->body, 1);
 
   if (d) {
     for (const CatalogueField& f : d->fields) AddField(view, f);

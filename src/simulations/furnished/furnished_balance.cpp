@@ -7,6 +7,7 @@
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
+#include "foundation/print_jobs/rows/furnished_rows.h"
 #include "foundation/settings/edition.h"
 #include "foundation/system/chart_program.h"
 #include "foundation/system/files.h"
@@ -207,23 +208,23 @@ void EcritBilanNBIC(const std::string& cle, const BilanNBIC& bilan, const RSimNL
     for (size_t i = 0; i < l.size(); ++i)
       EcritLigneInterfa(cle, code, static_cast<int>(i) + 1, 0, l[i].Libelle + "," + E(l[i].Montant));
   };
-  liste("IWSIMLMPBILR", b.Recettes);
-  liste("IWSIMLMPBILD", b.Depenses);
+  liste(kLigneBilanRecettesNBIC, b.Recettes);
+  liste(kLigneBilanDepensesNBIC, b.Depenses);
   const TextesBilan t = RedigeTextesBilanNBIC(bilan, CodeEdition);
   if (EstOkapi(CodeEdition)) {
-    EcritLigneInterfa(cle, "IWSIMLMPBILA", 1, 0, t.Bilan1 + "," + t.TauxRendement);
+    EcritLigneInterfa(cle, kLigneBilanTextesNBIC, 1, 0, t.Bilan1 + "," + t.TauxRendement);
     return;
   }
   const double cession[] = {b.ValeurTerme, -bilan.ImpotPlusValue, -b.CapitalDu, -bilan.TVAReverser,
                             bilan.SoldeCession};
-  for (int i = 0; i < 5; ++i) EcritLigneInterfa(cle, "IWSIMLMPBIL2", i + 1, 0, S(cession[i]));
+  for (int i = 0; i < 5; ++i) EcritLigneInterfa(cle, kLigneBilanCessionNBIC, i + 1, 0, S(cession[i]));
   const std::string phrases[] = {t.Bilan, t.Bilan1, t.Bilan2, t.TauxRendement};
-  for (int i = 0; i < 4; ++i) EcritLigneInterfa(cle, "IWSIMLMPBILA", i + 1, 0, phrases[i]);
+  for (int i = 0; i < 4; ++i) EcritLigneInterfa(cle, kLigneBilanTextesNBIC, i + 1, 0, phrases[i]);
   if (e.EcheancierVersement.Get() != "O") return;
-  EcritLigneInterfa(cle, "IWSIMLMPPAV0", 1, 0, "O");
+  EcritLigneInterfa(cle, kLigneEcheancierVersementNBIC, 1, 0, "O");
   const int annee = AnneeDateNBIC(e.DateAcquisition.Get());
   for (int i = 1; i <= kAnneesVersementsNBIC; ++i)
-    EcritLigneInterfa(cle, "IWSIMLMPPARV", i, 0,
+    EcritLigneInterfa(cle, kLigneVersementsNBIC, i, 0,
                       FormateEntier(annee + i - 1, 1) + "," + E(e.Versements[i - 1].Get()));
 }
 

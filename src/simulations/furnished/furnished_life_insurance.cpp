@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "foundation/database/print_rows.h"
 #include "foundation/text/dates.h"
 #include "simulations/products/free_payments_computation.h"
 #include "simulations/products/product_context.h"
@@ -21,6 +22,7 @@ void EcritComparaisonAssuranceVieNBIC(const std::string& cleTravail, const RSimN
 
   auto sim = std::make_unique<RSimVersementsLibres>();
   sim->Dossier.Set(dossier);
+  sim->Libelle.Set(TexteCelluleInterfa(etude.Libelle.Get()));
   sim->Duree.Set(static_cast<int16_t>(annees));
   sim->UniteCompte.Set(etude.AssuranceVieUnitesCompte.Get());
   sim->Abattement.Set(etude.AssuranceVieAbattement.Get());

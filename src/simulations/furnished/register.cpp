@@ -1,16 +1,31 @@
 #include "simulations/furnished/register.h"
 
+#include <utility>
+
+#include "foundation/database/current_dossier.h"
 #include "simulations/furnished/censi_bouvard_rows.h"
 #include "simulations/furnished/company_property_split.h"
+#include "simulations/furnished/furnished_module.h"
+#include "simulations/furnished/furnished_rows.h"
 #include "simulations/furnished/professional_furnished_rows.h"
 #include "simulations/furnished/property_company_rows.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
 
+void RegisterFurnishedModules(EnregistreCodeMenuMeuble enregistre,
+                              std::function<std::string()> modeImpression) {
+  ServicesSimNBICCourants().modeImpression = std::move(modeImpression);
+  enregistre("G57", "La simulation de location meublée",
+             [](std::string&) { OuvreSimNBIC(CodeDossierCourant); });
+}
+
 void RegisterFurnishedProducers() {
   EnregistreProducteur("PrepareImpSimNLMP", [](AppelProducteur& a) {
     PrepareImpSimNLMP(a.cle, a.cleImpression);
+  });
+  EnregistreProducteur("PrepareImpSimNBIC", [](AppelProducteur& a) {
+    PrepareImpSimNBIC(a.cle, a.cleImpression, a.jauge);
   });
   EnregistreProducteur("EcritEnteteImpSimMIS", [](AppelProducteur& a) {
     EcritEnteteImpSimMIS(a.cle, a.cleImpression);

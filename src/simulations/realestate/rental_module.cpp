@@ -19,6 +19,7 @@
 #include "foundation/text/print_keys.h"
 #include "simulations/realestate/incentive_regimes.h"
 #include "simulations/realestate/rental_study_store.h"
+#include "simulations/realestate/study_list.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/wizard_form.h"
 
@@ -27,7 +28,6 @@ namespace velmora {
 namespace {
 
 constexpr int kLongueurCleEtude = 28;
-constexpr int kSequenceMaximale = 999;
 constexpr int kLigneMaximale = 200;
 constexpr int kCommandeMaximale = 220;
 constexpr int kSections = 7;
@@ -35,34 +35,9 @@ constexpr const char* kTableListe = "TABLE1";
 
 ModuleEtudesLocatives* moduleOuvert = nullptr;
 
-// Gives a global a value for the time of a scope and puts it back on every exit.
-template <class T>
-class ValeurPendant {
- public:
-  ValeurPendant(T& globale, T valeur) : globale_(globale), garde_(globale) { globale = valeur; }
-  ~ValeurPendant() { globale_ = garde_; }
-  ValeurPendant(const ValeurPendant&) = delete;
-  ValeurPendant& operator=(const ValeurPendant&) = delete;
-
- private:
-  T& globale_;
-  T garde_;
-};
-
-void LanceAssistantReel(const std::string& code, const std::string& cle,
-                        const std::string& cleImpression) {
-  ValeurPendant<int> assistant(AssistantImpressionOuvert, 1);
-  {
-    TForm1 forme;
-    FormeImpression = &forme;
-    forme.LanceImpression(code, cle, cleImpression, "", nullptr);
-  }
-  FormeImpression = nullptr;
-}
-
 ServicesEtudesLocatives ServicesParDefaut() {
   ServicesEtudesLocatives s;
-  s.lanceAssistant = LanceAssistantReel;
+  s.lanceAssistant = LanceAssistantEtude;
   return s;
 }
 
@@ -72,38 +47,10 @@ const char* CodeImpressionModule(GenerationEtude g) {
   return g == GenerationEtude::RF ? "IMPVELMORRF" : "IMPVELMOR";
 }
 
-std::string TypeEtudeListe(const std::string& cleListe) { return CopyFrom(cleListe, 10, 6) + "00"; }
-
-int SequenceDe(const EnregProduits& r) { return ConvertitEnEntier(r.Sequence.Get()); }
-
-std::string CleDuTampon() { return AjusteLongueur(RProduits.CLEFPROD.Get(), kLongueurCleEtude); }
-
-// Every study of the list key's dossier (all its persons), in CLIPROD order;
-// the study's record is in the PRODUITS buffer when `f` runs.
-void ParcourtEtudesListees(const std::string& cleListe,
-                           const std::function<void(const std::string& cle)>& f) {
-  const std::string dossier = CopyFrom(cleListe, 1, 8);
-  const std::string type = TypeEtudeListe(cleListe);
-  HLitRecherche("PRODUITS", "CLIPROD", dossier);
-  while (!HEnDehors() && RProduits.Dossier.Get().rfind(dossier, 0) == 0) {
-    if (SupprimeBlancs(MetEnMajuscules(RProduits.Type.Get()), 3) == type) f(CleDuTampon());
-    HLitSuivant("PRODUITS", "CLIPROD");
-  }
-}
-
-void DitTropDeSimulations() {
-  EnvoieCommandeWD("ERREUR,Ce dossier contient déjà 999 simulations de ce type.");
-}
-
 void DitSaisieIndisponible() {
   EnvoieCommandeWD(
       "ERREUR,La saisie des simulations d'investissement locatif n'est pas encore disponible "
       "dans cette version.");
-}
-
-// A title shown in a list cell: no tab, comma or line break may leave it.
-std::string TitreCellule(const std::string& titre) {
-  return CelluleSurePourCommande(TexteCelluleInterfa(titre));
 }
 
 // Runs one window driver, or says the window is not there yet.
@@ -130,11 +77,7 @@ void GereListe(ModuleEtudesLocatives& module, const std::string& cleListe) {
     InitTabDispositifsFiscaux();
   else
     InitTabDispositifsFiscauxNv();
-  const bool consultation = ModeConsultation;
-  EnvoieCommandeWD("OUVRE,LSTVELMO.WDW");
-  if (consultation)
-    for (const char* bouton : {"NEW", "DUP", "DST"})
-      EnvoieCommandeWD(std::string("ECRAN,SELECTION,I,") + bouton);
+  const bool consultation = OuvreListeEtudes();
   std::string reponse;
   do {
     if (g == GenerationEtude::Nv) module.recalculImpotSans = module.recalculImpotAvec = true;
@@ -156,11 +99,7 @@ void GereListe(ModuleEtudesLocatives& module, const std::string& cleListe) {
     EnvoieCommandeWD("ECRAN,SAISIE");
     reponse = CopyFrom(ReponseWD, 1, 3);
     if (reponse.empty()) reponse = "ESC";
-    std::string cle;
-    RecupereChamp("CLEFRETOUR", 0, cle);
-    cle = AjusteLongueur(cle, kLongueurCleEtude);
-    // Only a key this list showed may drive an action.
-    if (std::find(cles.begin(), cles.end(), cle) == cles.end()) cle.clear();
+    const std::string cle = CleChoisieListe(cles);
     const bool lectureSeule = consultation && (reponse == "NEW" || reponse == "DUP" ||
                                                reponse == "DST");
     if (lectureSeule) continue;
@@ -220,63 +159,10 @@ void OuvreModule(GenerationEtude g, const std::string& codeDossier) {
 }
 
 bool Duplique(const std::string& cleEtude, bool journal) {
-  const std::string cle = AjusteLongueur(cleEtude, kLongueurCleEtude);
-  const std::string dossier = CopyFrom(cle, 17, 9);
-  const std::string prefixeType = CopyFrom(cle, 1, 6);
-  const int sequence = ConvertitEnEntier(CopyFrom(cle, 26, 3));
-  std::vector<EnregProduits> copies;
-  int plusHaute = 0;
-  bool principale = false;
-  HLitRecherche("PRODUITS", "CLIPROD", dossier + prefixeType);
-  while (!HEnDehors() && RProduits.Dossier.Get() == dossier &&
-         CopyFrom(RProduits.Type.Get(), 1, 6) == prefixeType) {
-    plusHaute = std::max(plusHaute, SequenceDe(RProduits));
-    if (SequenceDe(RProduits) == sequence && copies.size() < 8) {
-      copies.push_back(RProduits);
-      if (CopyFrom(RProduits.Type.Get(), 7, 2) == "00") principale = true;
-    }
-    HLitSuivant("PRODUITS", "CLIPROD");
-  }
-  if (!principale) return false;
-  if (plusHaute >= kSequenceMaximale) {
-    DitTropDeSimulations();
-    return false;
-  }
-  const std::string nouvelle = FormateEntier(plusHaute + 1, 3);
-  {
-    TransactionHF groupe;
-    for (EnregProduits& r : copies) {
-      r.Sequence.Set(nouvelle);
-      if (CopyFrom(r.Type.Get(), 7, 2) == "00") {
-        RSimAcquisImmoNv etude;
-        std::memcpy(&etude, &r, sizeof etude);
-        etude.LIBELLE.Set(CopyFrom("Copie de " + etude.LIBELLE.Get(), 1, 60));
-        std::memcpy(&r, &etude, sizeof etude);
-      }
-      RProduits = r;
-      AjouteEnregistrementEtude("PRODUITS");
-    }
-    if (!groupe.Valide()) {
-      EnvoieCommandeWD("ERREUR,La copie de la simulation n'a pas pu être enregistrée.");
-      return false;
-    }
-  }
+  const int copies = DupliqueEtudeListee(cleEtude);
   if (journal && StatsUsage)
-    for (size_t i = 0; i < copies.size(); ++i)
-      StatsUsage->Enregistre(TStatUsage("0", "22", "26", "", 1));
-  return true;
-}
-
-bool SupprimeEtudeStockee(const std::string& cle) {
-  TransactionHF groupe;
-  if (LitEnregistrementExact("PRODUITS", "CLEFPROD", cle)) HSupprime("PRODUITS");
-  for (int k = 1; k <= kEmpruntsEtude; ++k) {
-    const std::string cleEmprunt = CleEmpruntEtude(cle, k);
-    if (LitEnregistrementExact("PRODUITS", "CLEFPROD", cleEmprunt)) HSupprime("PRODUITS");
-  }
-  if (groupe.Valide()) return true;
-  EnvoieCommandeWD("ERREUR,La simulation n'a pas pu être supprimée.");
-  return false;
+    for (int i = 0; i < copies; ++i) StatsUsage->Enregistre(TStatUsage("0", "22", "26", "", 1));
+  return copies > 0;
 }
 
 void SupprimeEtude(ModuleEtudesLocatives& module, const std::string& cle,
@@ -287,7 +173,7 @@ void SupprimeEtude(ModuleEtudesLocatives& module, const std::string& cle,
   else
     reponse = ConfirmeSuppression(CopyFrom(cle, 1, 17));
   if (reponse != "RET" && reponse != "TF0") return;
-  SupprimeEtudeStockee(cle);
+  SupprimeEtudeListee(cle, kEmpruntsEtude);
   EffaceEtudeEnMemoire();
 }
 
@@ -398,7 +284,7 @@ std::string LigneListeEtude(GenerationEtude generation, const std::string& cle) 
       generation == GenerationEtude::RF
           ? TabDispositifsFiscaux[static_cast<size_t>(ChercheDispositifFiscal(code))]
           : TabDispositifsFiscauxNv[static_cast<size_t>(ChercheDispositifFiscalNv(code))];
-  const std::string ligne = TitreCellule(SimAcquisImmoNv.LIBELLE.Get()) + "\t" + regime + "\t" +
+  const std::string ligne = TitreCelluleListe(SimAcquisImmoNv.LIBELLE.Get()) + "\t" + regime + "\t" +
                             FormateEntier(SimAcquisImmoNv.DUREE.Get(), 2) + "\t" +
                             FormateReel(-9, 0, SimAcquisImmoNv.VALACQ.Get()) + "\t" +
                             AjusteLongueur(cle, kLongueurCleEtude);
@@ -412,19 +298,7 @@ std::vector<std::string> ClesEtudesListees(const std::string& cleListe) {
 }
 
 std::string NouvelleCleEtudeLocative(const std::string& cleListe) {
-  const std::string prefixe =
-      TypeEtudeListe(cleListe) + std::string(8, ' ') + AjusteLongueur(CopyFrom(cleListe, 1, 9), 9);
-  int plusHaute = 0;
-  HLitRecherche("PRODUITS", "CLEFPROD", prefixe);
-  while (!HEnDehors() && CopyFrom(CleDuTampon(), 1, 24) == CopyFrom(prefixe, 1, 24)) {
-    plusHaute = std::max(plusHaute, SequenceDe(RProduits));
-    HLitSuivant("PRODUITS", "CLEFPROD");
-  }
-  if (plusHaute >= kSequenceMaximale) {
-    DitTropDeSimulations();
-    return {};
-  }
-  return prefixe + FormateEntier(plusHaute + 1, 3);
+  return NouvelleCleEtudeListee(cleListe);
 }
 
 void ModifieSimAcquisImmoRF(ModuleEtudesLocatives& module, const std::string& cle,

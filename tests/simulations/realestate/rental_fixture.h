@@ -54,6 +54,12 @@ class EtudesLocativesTest : public BaseHFTest {
     texte << in.rdbuf();
     Charge(texte.str(), fichier);
   }
+  // The sample's studies with what their taxation reads: the households,
+  // their persons and children, the scale and parameters, the taxes.
+  void ChargeEchantillonImpot() {
+    for (const char* f : {"PRODUITS", "CLIENT", "CLIPART", "BARIMPOT", "PARAMIR", "IMPOTS", "ENFANT"})
+      ChargeEchantillon(f);
+  }
   // A stored study record: type, dossier, sequence and extra lines.
   static std::string Fiche(const std::string& type, const std::string& dossier,
                            const std::string& sequence, const std::string& lignes = "") {

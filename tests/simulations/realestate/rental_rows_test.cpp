@@ -27,8 +27,7 @@ class LignesEtudeLocativeTest : public testing::EtudesLocativesTest {
   void SetUp() override {
     EtudesLocativesTest::SetUp();
     AlloueZonesGlobales();
-    for (const char* f : {"PRODUITS", "CLIENT", "CLIPART", "BARIMPOT", "PARAMIR", "IMPOTS", "ENFANT"})
-      ChargeEchantillon(f);
+    ChargeEchantillonImpot();
     ReinitialiseCalculsImpression();
   }
   void TearDown() override {

@@ -1,0 +1,84 @@
+// The real program on a fresh copy of the sample installation, running
+// scenarios/furnished-study.txt: the demo household's LMNP study entered
+// again in the G57 module, computed and saved as study 002.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/scratch_folder.h"
+#include "e2e/program_run.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/records.h"
+#include "simulations/furnished/furnished_record.h"
+
+namespace velmora {
+namespace {
+
+using testing::Lance;
+using testing::ScratchFolder;
+
+const std::string kCleSaisie = std::string("SIMNLM00") + std::string(8, ' ') + "010000011002";
+const std::string kCleFixture = std::string("SIMNLM00") + std::string(8, ' ') + "010000011001";
+
+RSimNLMP Etude(const std::string& cle) {
+  RSimNLMP e{};
+  if (LitEnregistrementExact("PRODUITS", "CLEFPROD", cle)) std::memcpy(&e, &RProduits, sizeof e);
+  return e;
+}
+
+// Bytes that differ by design: the sequence, the title, what the
+// computation and the display set (the marginal rate is 0 in tax mode "2",
+// the VAT date is the completion date, the tax years and the computed
+// results), and the fixture's 17th year of rents and charges, the cash year D + 2, which
+// the window's D + 1 rows cannot hold; offset ranges [debut, fin).
+bool Attendue(size_t o) {
+  const std::pair<size_t, size_t> plages[] = {
+      {28, 32}, {32, 93}, {193, 197}, {393, 397}, {965, 969}, {1365, 1565}, {1565, 1765}, {1765, 2765},
+      {3575, 3579}, {3595, 3604}, {3604, 3608}, {3704, 3720}};
+  for (const auto& [debut, fin] : plages)
+    if (o >= debut && o < fin) return true;
+  return false;
+}
+
+TEST(FurnishedStudyRun, TheDemoStudyEnteredAgainIsStoredAsTheFixture) {
+  ScratchFolder install;
+  testing::InstalleEchantillon(install.path());
+  ASSERT_EQ(Lance(install / "VELMORA/velmora",
+                  {"--install", install / "VELMORA", "--script",
+                   install / "scenarios/furnished-study.txt", "--transcript",
+                   install / "transcript.txt"}),
+            0)
+      << ScratchFolder::Read(install / "transcript.txt");
+  const std::string t = ScratchFolder::Read(install / "transcript.txt");
+  EXPECT_EQ(testing::LignesErreur(t), "") << t;
+
+  ReinitialiseHF();
+  HSubstRep("D:\\KORVAN", install / "BASE/");
+  const RSimNLMP saisie = Etude(kCleSaisie);
+  const RSimNLMP fixture = Etude(kCleFixture);
+  EXPECT_EQ(saisie.Libelle.Get(), fixture.Libelle.Get());
+  EXPECT_EQ(saisie.Sequence.Get(), "002");
+  std::vector<size_t> ecarts;
+  const auto* a = reinterpret_cast<const uint8_t*>(&saisie);
+  const auto* b = reinterpret_cast<const uint8_t*>(&fixture);
+  for (size_t o = 0; o < sizeof saisie; ++o)
+    if (a[o] != b[o] && !Attendue(o)) ecarts.push_back(o);
+  EXPECT_TRUE(ecarts.empty()) << ecarts.size() << " bytes differ, the first at "
+                              << (ecarts.empty() ? 0 : ecarts[0]);
+  // The loan, renumbered 01.
+  ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD",
+                                     std::string("SIMNLM01") + std::string(8, ' ') + "010000011002"));
+  REmpruntSim pret;
+  std::memcpy(&pret, &RProduits, sizeof pret);
+  EXPECT_EQ(pret.TypeEmprunt.Get(), "2");
+  EXPECT_EQ(pret.Montant.Get(), 150000.f);
+  EXPECT_EQ(pret.NombreEcheances.Get(), 240);
+  EXPECT_EQ(pret.DatesDeblocage[0].Get(), "20250401");
+  EXPECT_EQ(pret.TauxDeblocage[0].Get(), 100);
+  ReinitialiseHF();
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,169 @@
+#include "simulations/furnished/furnished_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/scripted_host_support.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/records.h"
+#include "foundation/database/work_areas.h"
+#include "simulations/furnished/furnished_dialog.h"
+#include "simulations/furnished/furnished_screens_support.h"
+#include "simulations/furnished/furnished_store.h"
+#include "simulations/furnished/furnished_study.h"
+#include "simulations/realestate/rental_fixture.h"
+
+namespace velmora {
+namespace {
+
+const std::string kCleEcranNBIC = std::string("SIMNLM00") + std::string(8, ' ') + "010000011009";
+
+class EcranNBICTest : public testing::EtudesLocativesTest {
+ protected:
+  void SetUp() override {
+    EtudesLocativesTest::SetUp();
+    AlloueZonesGlobales();
+    ReinitialiseSimNBIC();
+    NoticeLMNPAffichee = false;
+    ZonesEmpruntsSim = std::make_unique<ZonesEmpruntsNBIC>();
+  }
+  void TearDown() override {
+    ZonesEmpruntsSim.reset();
+    CalculEtudeSim.reset();
+    ReinitialiseSimNBIC();
+    LibereZonesGlobales();
+    EtudesLocativesTest::TearDown();
+  }
+  static std::vector<std::string> Commandes(testing::ScriptedHostForTest& hote) {
+    return testing::CommandesAvecTabulations(hote);
+  }
+  static size_t Compte(testing::ScriptedHostForTest& hote, const std::string& debut) {
+    const auto c = Commandes(hote);
+    return static_cast<size_t>(std::count_if(
+        c.begin(), c.end(), [&](const std::string& l) { return l.rfind(debut, 0) == 0; }));
+  }
+  static bool Envoyee(testing::ScriptedHostForTest& hote, const std::string& commande) {
+    const auto c = Commandes(hote);
+    return std::find(c.begin(), c.end(), commande) != c.end();
+  }
+  // Rows a procedure replaced in a table.
+  static size_t LignesModifiees(testing::ScriptedHostForTest& hote, const std::string& table) {
+    const auto& appels = hote.host().ProcedureCalls();
+    return static_cast<size_t>(std::count_if(appels.begin(), appels.end(), [&](const auto& a) {
+      return a.size() > 1 && a[0] == "NouveauTableModifieLigne" && a[1] == table;
+    }));
+  }
+};
+
+TEST_F(EcranNBICTest, ANewStudyShowsItsDefaultsAndGreyedLoans) {
+  testing::ScriptedHostForTest hote("window VELMORABIC\n set ONGLET = 3\n key UPD\nwindow VELMORABIC\n key ESC\n");
+  std::string reponse = "BT1";
+  SaisitSimNBIC(kCleEcranNBIC, "UPD", reponse);
+  EXPECT_EQ(reponse, "ESC");
+  const RSimNLMP& e = SimNLMP;
+  EXPECT_EQ(e.Duree.Get(), 30);
+  EXPECT_EQ(e.DureeAmortImmeuble.Get(), 20);
+  EXPECT_EQ(e.DureeAmortMobilier.Get(), 10);
+  EXPECT_EQ(e.DureeAmortFrais.Get(), 1);
+  EXPECT_EQ(e.AdherentCGA.Get(), "O");
+  EXPECT_EQ(e.RecuperationTVA.Get(), "N");
+  EXPECT_EQ(e.EcheancierVersement.Get(), "N");
+  EXPECT_FALSE(SupprimeEspaces(e.DateAcquisition.Get()).empty());
+  EXPECT_EQ(e.DateAchevement.Get(), e.DateAcquisition.Get());
+  EXPECT_TRUE(Envoyee(hote, "LISTE,SELECT,+,TYPETUDE,1"));
+  // On the loans tab, the three loans of kind "1" greyed.
+  for (const char* champ : {"ECRAN,SELECTION,G,DATEEMP1", "ECRAN,SELECTION,G,MTTEMP2",
+                            "ECRAN,SELECTION,G,DEBLOQ3"})
+    EXPECT_TRUE(Envoyee(hote, champ)) << champ;
+  // Nothing stored without "RET".
+  EXPECT_FALSE(LitEnregistrementExact("PRODUITS", "CLEFPROD", kCleEcranNBIC));
+}
+
+TEST_F(EcranNBICTest, TablesHoldTheDurationsYearsPlusOneOrTwo) {
+  Charge(Fiche("SIMNLM00", "010000011", "009", "  @95 = text(1): B\n  @97 = int16: 10\n"
+                                                "  @99 = text(8): 20250101\n  @3573 = text(1): 2\n"));
+  testing::ScriptedHostForTest hote("window VELMORABIC\n key ESC\n");
+  std::string reponse = "BT1";
+  SaisitSimNBIC(kCleEcranNBIC, "UPD", reponse);
+  EXPECT_EQ(Compte(hote, "TABLE,AJOUTE,FLUX="), 11u);
+  EXPECT_EQ(Compte(hote, "TABLE,AJOUTE,TABBIC="), 11u);
+  EXPECT_EQ(LignesModifiees(hote, "FISCAL"), 11u);
+  EXPECT_EQ(LignesModifiees(hote, "FLUXFONCIER"), 11u);
+  EXPECT_EQ(LignesModifiees(hote, "IMPOT"), 11u);
+  EXPECT_EQ(LignesModifiees(hote, "TRESOR"), 12u);
+  EXPECT_TRUE(Envoyee(hote, "TABLE,AJOUTE,FLUX=2025\t         \t         \t         \t         "));
+}
+
+TEST_F(EcranNBICTest, ReleasesAreSortedWithTheEmptyOnesLast) {
+  REmpruntSim l{};
+  l.DatesDeblocage[0].Set("20250601");
+  l.TauxDeblocage[0].Set(30);
+  l.DatesDeblocage[2].Set("20250101");
+  l.TauxDeblocage[2].Set(70);
+  TrieDatesNBIC(l.DatesDeblocage, l.TauxDeblocage, kDeblocagesNBIC);
+  EXPECT_EQ(l.DatesDeblocage[0].Get(), "20250101");
+  EXPECT_EQ(l.TauxDeblocage[0].Get(), 70);
+  EXPECT_EQ(l.DatesDeblocage[1].Get(), "20250601");
+  EXPECT_EQ(l.TauxDeblocage[1].Get(), 30);
+  for (int j = 2; j < kDeblocagesNBIC; ++j) EXPECT_EQ(l.DatesDeblocage[j].Get(), "") << j;
+}
+
+// Interests of 10.4, 10.6 and 10.5: each rounded to even, 31.
+TEST_F(EcranNBICTest, TheScheduleTotalsRoundEachMonth) {
+  REmpruntSim& l = TabEmpruntsSim[0];
+  l.TypeEmprunt.Set("2");
+  l.NombreEcheances.Set(3);
+  REcheancierMensuel& ech = *ZonesEmpruntsSim->Echeanciers[0];
+  const float interets[] = {10.4f, 10.6f, 10.5f};
+  const char* mois[] = {"202511", "202512", "202601"};
+  for (int m = 0; m < 3; ++m) {
+    ech.Interets[m].Set(interets[m]);
+    ech.Mois[m].Set(mois[m]);
+  }
+  testing::ScriptedHostForTest hote("window LSTAMORT\n key RET\n");
+  AfficheEcheancierEmprunt(1);
+  EXPECT_TRUE(Envoyee(hote, "AFFICHE,TOTINTER=       31"));
+  // The year's cost starts again in January.
+  EXPECT_TRUE(Envoyee(hote, "TABLE,AJOUTE,AMORT=01-2026\t11\t \t \t \t11"));
+}
+
+TEST_F(EcranNBICTest, SharesAreReadToTheQuarterAndAtLeastOne) {
+  Charge(Fiche("SIMNLM00", "010000011", "009", "  @95 = text(1): B\n  @97 = int16: 3\n"
+                                                "  @99 = text(8): 20250101\n  @3573 = text(1): 2\n"));
+  testing::ScriptedHostForTest hote(
+      "window VELMORABIC\n set PARTS,1 = 2.3\n set PARTS,2 = 0\n set PARTS,3 = 2.5\n key UPD\n"
+      "window VELMORABIC\n key ESC\n");
+  std::string reponse = "BT1";
+  SaisitSimNBIC(kCleEcranNBIC, "UPD", reponse);
+  EXPECT_FLOAT_EQ(SimNLMP.NombreParts[0].Get(), 2.25f);
+  EXPECT_FLOAT_EQ(SimNLMP.NombreParts[1].Get(), 1.0f);
+  EXPECT_FLOAT_EQ(SimNLMP.NombreParts[2].Get(), 2.5f);
+}
+
+// Loan 1 of 250 000 against 200 000 invested: told at the first answer and
+// on "RET", not again on an unchanged refresh.
+TEST_F(EcranNBICTest, TheLoanMarginNoticeIsNotRepeatedWhileNothingChanges) {
+  Charge(Fiche("SIMNLM00", "010000011", "009",
+               "  @95 = text(1): A\n  @97 = int16: 3\n  @99 = text(8): 20250101\n"
+               "  @117 = single: 200000\n  @3573 = text(1): 1\n") +
+         Fiche("SIMNLM01", "010000011", "009",
+               "  @32 = text(1): 2\n  @34 = single: 250000\n  @38 = text(8): 20250101\n"
+               "  @47 = int16: 120\n"));
+  testing::ScriptedHostForTest hote(
+      "window VELMORABIC\n key BT1\nwindow VELMORABIC\n key BT1\nwindow VELMORABIC\n key RET\n");
+  std::string reponse = "BT1";
+  SaisitSimNBIC(kCleEcranNBIC, "UPD", reponse);
+  const auto l = hote.Lines();
+
+  EXPECT_EQ(std::count_if(l.begin(), l.end(),
+                          [](const std::string& x) { return x.rfind("! INFORMATION :", 0) == 0; }),
+            2);
+  // Saved with its loan.
+  EXPECT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", kCleEcranNBIC));
+}
+
+}  // namespace
+}  // namespace velmora
