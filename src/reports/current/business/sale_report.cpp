@@ -104,11 +104,13 @@ void RapportCession::ImprimeChapitres(const std::string& flags) {
     if (NouvellePageRequise) NouvellePageChapitre(s);
     ImprimePlusValue();
   }
-  // Field 7 (the reinvestment) is not laid out yet: the divider lists it, no
-  // page is printed for it.
   if (drapeaux[6] == "O") {
     if (NouvellePageRequise) NouvellePageChapitre(s);
     ImprimeVentilation();
+  }
+  if (drapeaux[7] == "O") {
+    if (NouvellePageRequise) NouvellePageChapitre(s);
+    ImprimeReinvestissement();
   }
 }
 
@@ -664,6 +666,150 @@ bool RapportCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std:
     }
   }
   if (n == 1 && q == "Couple") SautCession(s, signet);
+  return true;
+}
+
+namespace {
+
+constexpr const char kSignetReinvestissement[] = "Réinvestissement";
+constexpr const char kEnteteUni[] = "(T)(K)(R9C#BLANC#)";
+
+// `nombre` cell styles joined by ",": `separateur` at the 1-based positions
+// 2, 5, 8, ... (the narrow gaps between column pairs), `cellule` elsewhere;
+// with `paires` false only position 2 is a gap.
+std::string Cellules13(int nombre, bool paires, const std::string& cellule,
+                       const std::string& separateur) {
+  std::string r;
+  for (int i = 1; i <= nombre; ++i) {
+    const bool gap = paires ? i >= 2 && (i - 2) % 3 == 0 : i == 2;
+    r += (i > 1 ? "," : "") + (gap ? separateur : cellule);
+  }
+  return r;
+}
+
+std::string Colonnes(int nombre, const std::string& cellule) {
+  std::string r;
+  for (int i = 1; i <= nombre; ++i) r += (i > 1 ? "," : "") + cellule;
+  return r;
+}
+
+}  // namespace
+
+void RapportCession::ImprimeReinvestissement() {
+  Tsimpression s(this);
+  s.EcritEntetePied("1,1");
+  ImprimeMentionOkapiWealthCo(this, NomClient());
+  ImprimeElementTrace(s, "Titre", "PATRIMOINE PROFESSIONNEL ; Réinvestissement ;DIVUVA");
+  s.LimiteBas = 240;
+  AjouteSignet(std::string(kSignetReinvestissement) + ";" + CodeDocument + ";" +
+               std::to_string(CompteurSignets++));
+  const std::vector<Cellules> pv1 = Groupe(CleInterfa, "IWSIMCESPV1");
+  const std::string p = pv1.empty() ? "" : SansBlancsFinaux(pv1[0][4]);
+  const long nombre = pv1.empty() ? 0 : std::lround(ConvertitEnReel(pv1[0][6]));
+  const auto titre = [](bool parPersonne, int q) {
+    std::string t = "Affectation du produit de cession";
+    if (parPersonne) t += q == 1 ? " (Monsieur)" : " (Madame)";
+    return t;
+  };
+  for (int q = 1; ImprimeReinvestissementNumero(s, "IWSIMCESREI1", q, titre(nombre == 2, q)); ++q) {
+  }
+  for (int q = 1; ImprimeReinvestissementNumero(s, "IWSIMCESREI2", q, titre(p == "Couple", q)); ++q) {
+  }
+  MentionFinChapitre(this, 275);
+  NouvellePageRequise = true;
+}
+
+bool RapportCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::string& code, int q,
+                                                   const std::string& titre) {
+  const VarianteCession& v = variante_;
+  std::vector<Cellules> lignes;
+  Cellules resume{};
+  bool present = false;
+  for (const LigneTravail& l : LignesTravail(CleInterfa, code)) {
+    if (l.numero1 != q) continue;
+    present = true;
+    Cellules c{};
+    DecoupeListeVirgule(l.texte, c, static_cast<int>(c.size()));
+    if (l.numero2 == 0)
+      resume = c;
+    else
+      lignes.push_back(c);
+  }
+  if (!present) return false;
+  if (PositionY() > 160) {
+    SautCession(s, kSignetReinvestissement);
+    s.LimiteBas = 200;
+  }
+  const bool plein = code == "IWSIMCESREI1";
+  s.AppliqueStyle("TITRE GRAPHE");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  s.EcritTexte(titre, 0, "", 0);
+  if (!plein) NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  if (Rtf) Rtf->NouveauParagraphe();
+  for (int i = 0; i < (plein ? 2 : 1); ++i) NouvelleLigne();
+
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  const bool uni = v.reinvestissementUni;
+  const auto entete = [&](int n, bool paires) {
+    return uni ? Colonnes(n, kEnteteUni) : Cellules13(n, paires, "(T)(G90)(AG7)", "(T)(G100)(AG7)");
+  };
+  const auto ligne = [&](int n, bool paires, int k) {
+    if (uni) return Colonnes(n, plein ? "(L)(B0)(R9)" : "(L)(K)(R9C#BLANC#)");
+    const std::string g = k % 2 ? "(L)(G94)(T8)" : "(L)(G90)(T8)";
+    return Cellules13(n, paires, g, "(L)(G100)(T8)");
+  };
+  std::string fin;
+  if (plein) {
+    const std::string w = "/39,1,15,15,15,15/g,c,c,c,c,c";
+    AjouteRangee(s, "TMG/100/c", {" "});
+    AjouteRangee(s, entete(6, false) + w, {" ", " ", "Pourcent.", "Montant", "Rendt", "Revenu"});
+    AjouteRangee(s, entete(6, false) + w, {" "});
+    AjouteRangee(s, "TBG", {" "});
+    AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
+    AjouteRangee(s, "TBAN6", {" "});
+    int k = 0;
+    for (const Cellules& c : lignes)
+      AjouteRangee(s, ligne(6, false, ++k) + w, {c[0], " ", c[3], c[1], c[4], c[2]});
+    for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, std::string(f) + "100/c", {" "});
+    AjouteRangee(s, "FMG" + w, {" ", " ", resume[4], resume[0], " ", resume[1]});
+    AjouteRangee(s, "FBG/100/c", {});
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    NouvelleLigne();
+    if (SupprimeBlancs(resume[3], 3) == "1")
+      s.EcritTexte("La cession des droits entraine une cessation totale d'activité.", 0, "", 0);
+  } else {
+    const std::string w = "/39,1,15,15,1,15,15,1,15,15,1,15,15/g,c,c,c,c,c,c,c,c,c,c,c,c";
+    AjouteRangee(s, "TMG/163/c", {" "});
+    const std::string neuf =
+        uni ? Colonnes(9, kEnteteUni)
+            : "(T)(G90)(AG7),(T)(G100)(AG7),(T)(G90)(AG7),(T)(G100)(AG7),(T)(G90)(AG7),"
+              "(T)(G100)(AG7),(T)(G90)(AG7),(T)(G100)(AG7),(T)(G90)(AG7)";
+    AjouteRangee(s, neuf + "/39,1,30,1,30,1,30,1,30/g,c,c,c,c,c,c,c,c",
+                 {" ", " ", "En pourcentage", " ", "En montant", " ", "Rendement", " ", "Revenu"});
+    AjouteRangee(s, entete(13, true) + w,
+                 {" ", " ", "PP", "US", " ", "PP", "US", " ", "PP", "US", " ", "PP", "US"});
+    AjouteRangee(s, entete(13, true) + w, {" "});
+    AjouteRangee(s, "TBG", {" "});
+    AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
+    AjouteRangee(s, "TBAN6", {" "});
+    int k = 0;
+    for (const Cellules& c : lignes)
+      AjouteRangee(s, ligne(13, true, ++k) + w,
+                   {c[0], " ", c[5], c[7], " ", c[1], c[2], " ", c[6], c[8], " ", c[3], c[4]});
+    for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, std::string(f) + "163/c", {" "});
+    AjouteRangee(s, "FMG" + w,
+                 {" ", " ", resume[7], resume[8], resume[0], resume[3], " ", " ", resume[1],
+                  resume[4]});
+    AjouteRangee(s, "FBG/163/c", {});
+    if (SupprimeBlancs(resume[6], 3) == "1") {
+      s.AppliqueStyle("TEXTE2");
+      for (int i = 0; i < 3; ++i) NouvelleLigne();
+      s.EcritTexte("La cession des droits entraine une cessation totale d'activité.", 0, "", 0);
+    }
+  }
   return true;
 }
 

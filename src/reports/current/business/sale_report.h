@@ -61,6 +61,7 @@ struct VarianteCession {
   const char* styleEnLigne;    // the explanatory lines' inline style
   bool phraseExoneration;      // the exempt share under article 150-0 A
   bool noteImposition;         // the taxation note in place of the exemption note
+  bool reinvestissementUni;    // plain heading cells and unbanded reinvestment lines
 };
 
 const VarianteCession& VarianteDeCession(EtudeCession etude);
@@ -101,6 +102,7 @@ class RapportCession : public RapportAffaires {
   void ImprimeParametres();
   void ImprimePlusValue();
   void ImprimeVentilation();
+  void ImprimeReinvestissement();
 
   const VarianteCession& Variante() const { return variante_; }
 
@@ -110,6 +112,10 @@ class RapportCession : public RapportAffaires {
   void SautCession(Tsimpression& s, const std::string& signet);
   void VerifiePage(Tsimpression& s, const std::string& signet, float seuil = 240);
   void ImprimePersonne(Tsimpression& s, int n, const std::string& signet);
+  // One reinvestment's table, full (`code` "IWSIMCESREI1") or split
+  // ownership; false when the reinvestment has no rows.
+  bool ImprimeReinvestissementNumero(Tsimpression& s, const std::string& code, int q,
+                                     const std::string& titre);
   // One person's part of the gain chapter; false when it has no heading.
   bool ImprimePlusValuePersonne(Tsimpression& s, int n, const std::string& signet);
 

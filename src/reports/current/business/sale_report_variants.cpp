@@ -71,13 +71,13 @@ const VarianteCession kVariantes[3] = {
      "(L)(B0)(R9C#RTF_G#)()(RTF_BLANC),(L)(B0)(R9C#RTF_G#)()(RTF_BLANC)/", kPersonnesCouple,
      TextesCession::Droits, true, false, kLigneSimple, kLigneSimple, false,
      kHistoriqueDroits, kDeterminationDroits, false, true, false, "S::POLICE:05,TAILLE:09", true,
-     true},
+     true, true},
     {EtudeCession::Fonds, "Timp_SimCesF_V2", 3, "90,60/g,d", "90,60/g,g",
      "(L)(B0)(R9)(1b)(RTF_BLANC),(L)(B0)(R9)(1b)(RTF_BLANC)/", kLigneSimple, kLigneSimple,
      "(L)(G90)(R9)()(RTF_BLANC),(L)(G90)(R9)()(RTF_BLANC)/", kPersonnesCouple,
      TextesCession::Fonds, false, true, kBandeImpaire, kBandePaire, false,
      kHistoriqueFonds, kDeterminationFonds, true, true, false, "S::POLICE:02,TAILLE:10", false,
-     false},
+     false, false},
     {EtudeCession::Parts, "Timp_SimCesP_V2", 3, "90,60/g,d", "90,60/g,g",
      "(L)(B0)(R9C#RTG_G#)(1b)(RTF_BLANC),(L)(B0)(R9C#RTG_G#)(1b)(RTF_BLANC)/",
      "(L)(B0)(R9C#RTG_G#)()(RTF_BLANC),(L)(B0)(R9C#RTG_G#)()(RTF_BLANC)/",
@@ -86,7 +86,7 @@ const VarianteCession kVariantes[3] = {
      "(L)(B0)(R9)(1d)(RTF_BLANC),(L)(G94)(B0)(1d)(RTF_BLANC),(L)(G94)(B0)(1d)(RTF_BLANC)/",
      TextesCession::Aucun, false, true, kBandeImpaire, kBandePaire, true,
      kHistoriqueParts, kDeterminationParts, true, false, true, "S::POLICE:02,TAILLE:10", false,
-     false},
+     false, false},
 };
 
 }  // namespace

@@ -255,6 +255,30 @@ TEST_F(SaleReport, PartnershipSharesNineColumnHistoryAndSellerOnlyBreakdown) {
             (std::vector<std::vector<std::string>>{{"Total à réinvestir", "322 165 €"}}));
 }
 
+TEST_F(SaleReport, ReinvestmentTitlesAndEachSplitTableItsOwnTotals) {
+  Lance("IMPSIMCES", "IMPSIMCES,1,N,N,N,N,N,O", "durand_share_sale.txt",
+        {"IWSIMCESPV1|00001||010000021,Cédant,DURAND Hélène,,Couple,001,2",
+         "IWSIMCESREI1|00002||,,,,,", "IWSIMCESREI1|00002|00001|Compte-titres,1000,30,10,3",
+         "IWSIMCESREI2|00001||1,2,,3,4,,,7,8", "IWSIMCESREI2|00001|00001|a,b,c,d,e,f,g,h,i",
+         "IWSIMCESREI2|00002||10,20,,30,40,,1,70,80"});
+  EXPECT_TRUE(Paragraphe("Affectation du produit de cession (Monsieur)"));
+  EXPECT_TRUE(Paragraphe("Affectation du produit de cession (Madame)"));
+  const std::string w = "/39,1,15,15,1,15,15,1,15,15,1,15,15/g,c,c,c,c,c,c,c,c,c,c,c,c";
+  EXPECT_EQ(Cellules("FMG" + w),
+            (std::vector<std::vector<std::string>>{
+                {" ", " ", "7", "8", "1", "3", " ", " ", "2", "4"},
+                {" ", " ", "70", "80", "10", "30", " ", " ", "20", "40"}}));
+  const auto l = Cellules(
+      "(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),"
+      "(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),"
+      "(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),"
+      "(L)(K)(R9C#BLANC#)" + w);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0], (std::vector<std::string>{"a", " ", "f", "h", " ", "b", "c", " ", "g", "i", " ",
+                                            "d", "e"}));
+  EXPECT_TRUE(Paragraphe("La cession des droits entraine une cessation totale d'activité."));
+}
+
 TEST(SaleLegalTexts, RegimeAndFlatTaxChooseTheParagraphs) {
   const auto a = [](TextesCession t, char r, bool pfu, const std::string& debut) {
     for (const ParagrapheCession& p : TextesLegauxCession(t, r, pfu))
