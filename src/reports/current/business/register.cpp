@@ -1,6 +1,7 @@
 #include "reports/current/business/register.h"
 
 #include "reports/current/business/deferred_payment_report.h"
+#include "reports/current/business/sale_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -9,6 +10,9 @@ void RegisterBusinessReports() {
   // The classes whose chapters are drawn; the others of the family stay
   // unregistered, so the wizard says so rather than printing a bare divider.
   EnregistreClasse<Timp_PayDiffere_V2>("Timp_PayDiffere_V2");
+  EnregistreClasse<Timp_SimCess_V2>("Timp_SimCess_V2");
+  EnregistreClasse<Timp_SimCesF_V2>("Timp_SimCesF_V2");
+  EnregistreClasse<Timp_SimCesP_V2>("Timp_SimCesP_V2");
 }
 
 }  // namespace velmora

@@ -1,0 +1,100 @@
+// What each sale study changes in the shared chapters.
+#include "reports/current/business/sale_report.h"
+
+namespace velmora {
+
+const char kLigneSimpleCession[] = "(L)(B0)(R9)()(RTF_BLANC),(L)(B0)(R9)()(RTF_BLANC)/";
+
+namespace {
+
+constexpr const char* kLigneSimple = kLigneSimpleCession;
+constexpr const char kBandeImpaire[] = "(L)(G94)(A8)()(RTF_BLANC),(L)(G94)(A8)()(RTF_BLANC)/";
+constexpr const char kBandePaire[] = "(L)(G90)(A8)()(RTF_BLANC),(L)(G90)(A8)()(RTF_BLANC)/";
+constexpr const char kPersonnesCouple[] =
+    "(L)(B0)(R9)(1d)(RTF_BLANC),(L)(B0)(R9)(1d)(RTF_BLANC),(L)(B0)(R9)(1d)(RTF_BLANC)/";
+
+using TG = VarianteCession::TableauGain;
+
+const std::vector<std::vector<std::string>> kEntetesHistorique = {
+    {"Année", "Qté de", "Qté de", "Prix", "Frais", "Prix"},
+    {" ", "droits", "droits", "d'un", "globaux", "total"},
+    {" ", "acquis", "cédés", "titre", " ", " "}};
+// The business and share-sale histories differ in their title's style.
+TG Historique(const std::string& titre) {
+  const std::string w = "20,20,20,20,20,20/c,c,c,c,c,c";
+  return {{"THG/120/c| ", titre + "/120/c|Historique", "TMG/120/c|des acquisitions et des cessions "},
+          kEntetesHistorique, w, w, w, {0, 1, 2, 3, 4, 5}};
+}
+const TG kHistoriqueFonds = Historique("(T)(G90)(AG9)");
+const TG kHistoriqueDroits = Historique("(T)(K)(R9C#BLANC#)");
+const TG kHistoriqueParts = {
+    {"THG/170/c| ", "(T)(G90)(AG9)/170/c|Historique", "TMG/170/c|des acquisitions et des cessions "},
+    {{"Année", "Qté de", "Qté de", "Prix", "Frais", "Q.-P. des", "Q.-P. des", "Q.-P. des",
+      "Q.-P. des"},
+     {" ", "droits", "droits", "d'un", "globaux", "bénéf. ", "déficits", "bénéf.taxé", "déficits"},
+     {" ", "acquis", "cédés", "titre", " ", "non distrib.", "comblés", "reçus", "déduits"}},
+    "10,20,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c",
+    "10,20,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c",
+    "10,20,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c",
+    {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+const TG kDeterminationFonds = {
+    {"THG/140/c| ", "(T)(G90)(AG9)/140/c|Détermination de la plus-value taxable", "TMG/140/c| "},
+    {{"Année", "Nb de", "Prix", "PV par", "PV", "Taux", "PV"},
+     {" ", "titres cédés", "d'acquisit°", "titre", "total", "exonération", "imposable"}},
+    "20,20,20,20,20,20,20/c,c,c,c,c,c,c",
+    "20,20,20,20,20,20,20/c,d,d,d,d,g,d",
+    "20,20,20,15,25,15,25/c,d,d,d,d,g,d",
+    {0, 1, 2, 3, 4, 5, 6}};
+const TG kDeterminationDroits = {
+    {"THG/150/c| ", "(T)(K)(R9C#BLANC#)/150/c|Détermination de la plus-value taxable",
+     "TMG/140/c| "},
+    {{"Année", "Nb de", "Prix", "PV par", "PV", "Fiscalité", "Base"},
+     {" ", "titres cédés", "d'acquisit°", "titre", "total", "retenue", "taxable"}},
+    "20,20,20,20,20,30,20/c,c,c,c,c,c,c",
+    "20,20,20,20,20,30,20/c,d,d,d,d,c,d",
+    "20,20,20,15,25,25,25/c,d,d,d,d,g,d",
+    {0, 1, 2, 3, 4, 5, 6}};
+const TG kDeterminationParts = {
+    {"THG/100/c| ", "(T)(G90)(AG9)/100/c|Détermination de la plus-value taxable", "TMG/100/c| "},
+    {{"Année", "Nb de", "Prix", "PV par", "PV"},
+     {" ", "titres cédés", "d'acquisit°", "titre", "imposable"}},
+    "20,20,20,20,20/c,c,c,c,c",
+    "20,20,20,20,20/c,d,d,d,d",
+    "20,20,20,15,25/c,d,d,d,d",
+    {0, 1, 2, 3, 6}};
+
+const VarianteCession kVariantes[3] = {
+    {EtudeCession::Droits, "Timp_SimCess_V2", 1, "60,90/g,d", "60,90/g,g",
+     "(L)(B0)(R9C#RTF_G#)(1b)(RTF_BLANC),(L)(B0)(R9C#RTF_G#)(1b)(RTF_BLANC)/",
+     "(L)(B0)(R9C#RTF_G#)(1b)(RTF_BLANC),(L)(B0)(R9C#RTF_G#)(1b)(RTF_BLANC)/",
+     "(L)(B0)(R9C#RTF_G#)()(RTF_BLANC),(L)(B0)(R9C#RTF_G#)()(RTF_BLANC)/",
+     "(L)(B0)(R9C#RTF_G#)()(RTF_BLANC),(L)(B0)(R9C#RTF_G#)()(RTF_BLANC)/", kPersonnesCouple,
+     TextesCession::Droits, true, false, kLigneSimple, kLigneSimple, false,
+     kHistoriqueDroits, kDeterminationDroits, false, true, false, "S::POLICE:05,TAILLE:09", true,
+     true, true},
+    {EtudeCession::Fonds, "Timp_SimCesF_V2", 3, "90,60/g,d", "90,60/g,g",
+     "(L)(B0)(R9)(1b)(RTF_BLANC),(L)(B0)(R9)(1b)(RTF_BLANC)/", kLigneSimple, kLigneSimple,
+     "(L)(G90)(R9)()(RTF_BLANC),(L)(G90)(R9)()(RTF_BLANC)/", kPersonnesCouple,
+     TextesCession::Fonds, false, true, kBandeImpaire, kBandePaire, false,
+     kHistoriqueFonds, kDeterminationFonds, true, true, false, "S::POLICE:02,TAILLE:10", false,
+     false, false},
+    {EtudeCession::Parts, "Timp_SimCesP_V2", 3, "90,60/g,d", "90,60/g,g",
+     "(L)(B0)(R9C#RTG_G#)(1b)(RTF_BLANC),(L)(B0)(R9C#RTG_G#)(1b)(RTF_BLANC)/",
+     "(L)(B0)(R9C#RTG_G#)()(RTF_BLANC),(L)(B0)(R9C#RTG_G#)()(RTF_BLANC)/",
+     "(L)(B0)(R9C#RTG_G#)()(RTF_BLANC),(L)(B0)(R9C#RTG_G#)()(RTF_BLANC)/",
+     "(L)(G90)(R9C#RTG_G#)()(RTF_BLANC),(L)(G90)(R9C#RTG_G#)()(RTF_BLANC)/",
+     "(L)(B0)(R9)(1d)(RTF_BLANC),(L)(G94)(B0)(1d)(RTF_BLANC),(L)(G94)(B0)(1d)(RTF_BLANC)/",
+     TextesCession::Aucun, false, true, kBandeImpaire, kBandePaire, true,
+     kHistoriqueParts, kDeterminationParts, true, false, true, "S::POLICE:02,TAILLE:10", false,
+     false, false},
+};
+
+}  // namespace
+
+const VarianteCession& VarianteDeCession(EtudeCession etude) {
+  for (const VarianteCession& v : kVariantes)
+    if (v.etude == etude) return v;
+  return kVariantes[0];
+}
+
+}  // namespace velmora

@@ -1,0 +1,310 @@
+// The sale studies of company shares, of a business sold by a partnership
+// associate and of partnership shares, run on their producers' demo rows:
+// the driver's flags and outline numbers, the parameters chapter's tables
+// and totals, the legal texts each regime chooses, and DURAND's share sale
+// against its goldens. The golden was read against the rows before it was
+// accepted: the general table shows the four IWPARTINFOG1 values (400 000 €
+// for the company), the seller's 100.00 %, 400 000 €, 10 000 €, 01/03/2005
+// and 5 000 €; her sale table the one third-party line at 100.00 % and
+// 400 000 €, its total the same; regime "2" prints the retirement texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/text/wording.h"
+#include "platform/text_encoding.h"
+#include "reports/current/business/register.h"
+#include "reports/current/business/sale_report.h"
+#include "reports/support/report_harness.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+namespace {
+
+const char kGolden[] = "tests/reports/current/business/golden/";
+
+// DURAND Hélène, single, the seller of the demo sale.
+const char kFoyerDurand[] = R"(
+records CLIENT
+  record
+    1 = 01
+    2 = 000002
+    3 = 1
+    4 = DURAND
+    6 = Hélène
+    67 = DURAND Hélène
+)";
+
+// A producer's demo rows without its option row; rows whose code and first
+// number ("CODE|00002") `remplace` names give way to those given.
+std::vector<std::string> LignesDemo(const std::string& nom,
+                                    const std::vector<std::string>& ajout = {}) {
+  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/disposal/golden/" + nom);
+  std::vector<std::string> r;
+  const auto cle = [](const std::string& l) { return l.substr(0, l.find('|', l.find('|') + 1)); };
+  for (std::string l; std::getline(f, l);) {
+    if (l.rfind("IWTYPIMP|", 0) == 0) continue;
+    bool remplacee = false;
+    for (const std::string& a : ajout) remplacee = remplacee || cle(a) == cle(l);
+    if (!remplacee) r.push_back(l);
+  }
+  r.insert(r.end(), ajout.begin(), ajout.end());
+  return r;
+}
+
+class SaleReport : public testing::ReportHarness {
+ protected:
+  void SetUp() override {
+    testing::ReportHarness::SetUp();
+    CodeDossierCourant = "010000021";
+    ReinitialiseClassesImpression();
+    RegisterBusinessReports();
+  }
+  void TearDown() override {
+    ReinitialiseClassesImpression();
+    testing::ReportHarness::TearDown();
+  }
+  // The demo rows of `dump` with the flags given as the job's option row.
+  std::string Lance(const std::string& code, const std::string& options,
+             const std::string& dump = "durand_share_sale.txt",
+             const std::vector<std::string>& ajout = {}) {
+    Recommence();
+    Charge(kFoyerDurand);
+    std::vector<std::string> lignes = LignesDemo(dump, ajout);
+    EXPECT_FALSE(lignes.empty());
+    lignes.push_back("IWTYPIMP|||" + options);
+    std::string erreur;
+    EXPECT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+    return ImprimeParCode(code);
+  }
+  // The texts drawn, joined: a paragraph wrapped over lines reads whole.
+  bool Paragraphe(const std::string& texte) const {
+    std::string tout;
+    const std::string pages = Pages();
+    for (size_t debut = 0, fin; debut < pages.size(); debut = fin + 1) {
+      fin = pages.find('\n', debut);
+      if (fin == std::string::npos) fin = pages.size();
+      const size_t barre = pages.find(" | ", debut);
+      if (barre < fin) tout += pages.substr(barre + 3, fin - barre - 3);
+    }
+    return tout.find(Cp1252ToUtf8(texte)) != std::string::npos;
+  }
+  std::vector<std::vector<std::string>> Cellules(const std::string& style) const {
+    std::vector<std::vector<std::string>> r;
+    for (const auto& l : trace.RangeesDeStyle(style)) r.push_back(l.cellules);
+    return r;
+  }
+};
+
+TEST_F(SaleReport, DurandShareSaleAgainstGoldens) {
+  Lance("IMPSIMCES", "IMPSIMCES,1,O,O,O,O,O,O,O,O,O,O,O");
+  testing::CompareAvecGolden(std::string(kGolden) + "durand_share_sale.pages.txt", Pages());
+  testing::CompareAvecGolden(std::string(kGolden) + "durand_share_sale.rtf", Rtf());
+  EcritPdf("business_durand_share_sale");
+  EXPECT_TRUE(Paragraphe("400 000"));
+}
+
+TEST_F(SaleReport, WizardFindsTheThreeStudies) {
+  const struct {
+    const char* code;
+    const char* classe;
+  } cas[] = {{"IMPSIMCES", "Timp_SimCess_V2"},
+             {"IMPSIMCFD", "Timp_SimCesF_V2"},
+             {"IMPSIMCIR", "Timp_SimCesP_V2"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(Lance(c.code, std::string(c.code) + ",1,O,O,O"), c.classe);
+  }
+}
+
+TEST_F(SaleReport, FlagsChooseSectionsAndOutlineNumbersRunOn) {
+  Lance("IMPSIMCFD", "IMPSIMCFD,1,N,N,O,N,N,N");
+  // The chapter alone, from the first page on; its breaks repeat its entry.
+  ASSERT_FALSE(signets.empty());
+  EXPECT_EQ(signets[0], "Paramètres de la cession de droits sociaux ;IMPSIMCFD;2");
+  for (const std::string& e : signets)
+    EXPECT_EQ(e.rfind("Paramètres de la cession de droits sociaux ;IMPSIMCFD;", 0), 0u) << e;
+  const std::string pages = Pages();
+  EXPECT_EQ(pages.rfind("== page 1", 0), 0u);
+  EXPECT_LT(pages.find(Cp1252ToUtf8("Informations générales")), pages.find("== page 2"));
+
+  Lance("IMPSIMCES", "IMPSIMCES,1,O,O,O,O,O,O");
+  ASSERT_GE(signets.size(), 5u);
+  EXPECT_EQ(signets[0], "IMP_Simulation de Cession");
+  EXPECT_EQ(signets[1], "Page de garde;IMPSIMCES;2");
+  EXPECT_EQ(signets[2], "Entête de chapitre...;IMPSIMCES;3");
+  EXPECT_EQ(signets[3], "Paramètres de la cession de droits sociaux ;IMPSIMCES;4");
+  // Every later entry, a chapter's or its repeat after a break, numbered on.
+  for (size_t i = 1; i < signets.size(); ++i) {
+    const std::string fin = ";IMPSIMCES;" + std::to_string(i + 1);
+    EXPECT_EQ(signets[i].substr(signets[i].size() - std::min(signets[i].size(), fin.size())), fin)
+        << signets[i];
+  }
+  EXPECT_GT(std::count(signets.begin(), signets.end(), "Ventilation;IMPSIMCES;" +
+                                                           std::to_string(signets.size())) +
+                std::count_if(signets.begin(), signets.end(),
+                              [](const std::string& e) { return e.rfind("Ventilation;", 0) == 0; }),
+            0);
+  EXPECT_TRUE(std::find(trace.elements.begin(), trace.elements.end(),
+                        "INTERCALAIRE|DIVUVA; PATRIMOINE PROFESSIONNEL ;Hélène DURAND;"
+                        "Paramètres de la cession de droits sociaux;Plus-value de cession "
+                        "d'actifs;Ventilation;Réinvestissement;") != trace.elements.end());
+}
+
+TEST_F(SaleReport, SaleTableTotalsAndUsufructHeading) {
+  const struct {
+    std::vector<std::string> lignes;
+    std::vector<std::string> total;
+    std::vector<std::string> entetes;
+  } cas[] = {
+      // Kinds 1 and 2: totals of both sections.
+      {{"IWSIMCES10|00001||010000021,1,001", "IWSIMCES10|00002||010000021,2,001",
+        "IWSIMCES11|00001||010000021,Droits cédés à titre onéreux,12.5,50000,001"},
+       {" ", "112.50 %", "450 000 €"},
+       {"Cession au sein du groupe familial", "Cession à des tiers"}},
+      // Kind 3: the usufruct heading, no totals.
+      {{"IWSIMCES10|00002||010000021,3,001", "IWSCQUS1|00001||010000021,O,5,001"},
+       {" "},
+       {"Cession avec donation préalable de la nue-propriété ", "et réserve d'usufruit",
+        "Cession à des tiers"}},
+      {{"IWSIMCES10|00002||010000021,4,001", "IWSCQUS1|00001||010000021,N,0,001"},
+       {" "},
+       {"Cession avec donation préalable et réserve de quasi-usufruit", "Cession à des tiers"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lignes.front());
+    Lance("IMPSIMCES", "IMPSIMCES,1,N,N,O", "durand_share_sale.txt", c.lignes);
+    const auto fmg = Cellules("FMG/110,20,20/g,g,d");
+    ASSERT_EQ(fmg.size(), 1u);
+    EXPECT_EQ(fmg[0], c.total);
+    std::vector<std::string> entetes;
+    for (const auto& l : Cellules("SST1")) entetes.push_back(l[0]);
+    EXPECT_EQ(entetes, c.entetes);
+  }
+}
+
+TEST_F(SaleReport, CoupleGetsTwoPersonSectionsAndTheirTexts) {
+  Lance("IMPSIMCES", "IMPSIMCES,1,N,N,O", "couple_share_sale.txt");
+  size_t sections = 0;
+  for (const auto& l : Cellules("(T)(K)(RG9C#BLANC#)"))
+    sections += l[0].rfind("Opération de cession", 0) == 0;
+  EXPECT_EQ(sections, 2u);
+  // Regime "0" without the flat tax, once per person.
+  const std::string p = Pages();
+  const std::string t = Cp1252ToUtf8("1 ter. A. - L'abattement mentionné au 1 est égal à :");
+  const size_t premier = p.find(t);
+  ASSERT_NE(premier, std::string::npos);
+  EXPECT_NE(p.find(t, premier + 1), std::string::npos);
+  const auto g2 = Cellules(
+      "(L)(B0)(R9)(1d)(RTF_BLANC),(L)(B0)(R9)(1d)(RTF_BLANC),(L)(B0)(R9)(1d)(RTF_BLANC)");
+  ASSERT_GE(g2.size(), 5u);
+  EXPECT_EQ(g2[1], (std::vector<std::string>{"Pourcentage de droits sociaux détenus", "50.00 %", "50.00 %"}));
+}
+
+TEST_F(SaleReport, GainChapterReadsCountedLinesOfItsOwnCode) {
+  Lance("IMPSIMCFD", "IMPSIMCFD,1,N,N,N,O", "durand_share_sale.txt",
+        {"IWSCPD10002|||3", "IWSCPD10002|00001||2005,1 000,10.00,,10 000,a",
+         "IWSCPD10002|00002||2006,500,12.00,,6 000,b", "IWSCPD10002|00003||",
+         "IWSCPD10022|00001||120,45 000", "IWSIMCEEIF0|00001||#Titre",
+         "IWSIMCEEIF0|00002||Ligne"});
+  // Line 3 is blank and lines 4 to 12 are gone: a count of 3 over the two
+  // lines written prints what is there, never the next code's rows.
+  std::vector<std::string> styles;
+  for (const auto& r : trace.rangees)
+    if (r.descripteur.find("/20,20,20,20,20,20/c,c,c,c,c,c") != std::string::npos &&
+        r.descripteur.rfind("(L)", 0) == 0)
+      styles.push_back(r.descripteur.substr(0, r.descripteur.find('/')));
+  EXPECT_EQ(styles, (std::vector<std::string>{"(L)(G94)(A8)()(RTF_BLANC)",
+                                              "(L)(G90)(A8)()(RTF_BLANC)",
+                                              "(L)(G94)(A8)()(RTF_BLANC)"}));
+  EXPECT_TRUE(Paragraphe("La valeur d'acquisition des 120 titres cédés est de 45 000 €, calculée "
+                         "selon le principe du prix moyen pondéré conformément à l'article 150 O "
+                         "D-3 du CGI."));
+  EXPECT_NE(Pages().find("| Titre\n"), std::string::npos);
+  EXPECT_FALSE(Paragraphe("#Titre"));
+}
+
+TEST_F(SaleReport, ShareSaleExemptShareAndTaxationNote) {
+  Lance("IMPSIMCES", "IMPSIMCES,1,N,N,N,O", "durand_share_sale.txt",
+        {"IWSIMCES10|00002||010000021,1,001",
+         "IWSIMCES11|00001||010000021,Droits cédés à titre onéreux,10,40000,001,12.5",
+         "IWSCPD10006|00001||336 875", "IWPARTTYPE|00002||010000021,0,O"});
+  EXPECT_TRUE(Paragraphe("soit : 12.50 %. Dans ce cas, l'assiette de taxation de la plus-value "
+                         "serait de : 336 875 €."));
+  EXPECT_TRUE(Paragraphe("L'impôt de plus-value et les prélèvements sociaux sont taxés"));
+  // Share-sale lines are never banded.
+  for (const auto& r : trace.rangees)
+    EXPECT_EQ(r.descripteur.find("(G94)(A8)"), std::string::npos) << r.descripteur;
+}
+
+TEST_F(SaleReport, PartnershipSharesNineColumnHistoryAndSellerOnlyBreakdown) {
+  Lance("IMPSIMCIR", "IMPSIMCIR,1,N,N,N,O,O", "durand_share_sale.txt",
+        {"IWSCPD10002|00001||2005,1 000,1 000,10.00,200,300,400,500,600"});
+  const auto h = Cellules("(L)(G94)(A8)()(RTF_BLANC)/10,20,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c");
+  ASSERT_EQ(h.size(), 1u);
+  EXPECT_EQ(h[0], (std::vector<std::string>{"2005", "1 000", "1 000", "10.00", "200", "300", "400",
+                                            "500", "600"}));
+  const auto v = Cellules("(L)(G94)(A8)()(RTF_BLANC),(L)(G94)(A8)()(RTF_BLANC)/70,35/g,c");
+  ASSERT_FALSE(v.empty());
+  EXPECT_EQ(v[0], (std::vector<std::string>{"Montant reçu à la suite de la cession", "400 000 €"}));
+  EXPECT_EQ(Cellules("FMG/70,35/d,c"),
+            (std::vector<std::vector<std::string>>{{"Total à réinvestir", "322 165 €"}}));
+}
+
+TEST_F(SaleReport, ReinvestmentTitlesAndEachSplitTableItsOwnTotals) {
+  Lance("IMPSIMCES", "IMPSIMCES,1,N,N,N,N,N,O", "durand_share_sale.txt",
+        {"IWSIMCESPV1|00001||010000021,Cédant,DURAND Hélène,,Couple,001,2",
+         "IWSIMCESREI1|00002||,,,,,", "IWSIMCESREI1|00002|00001|Compte-titres,1000,30,10,3",
+         "IWSIMCESREI2|00001||1,2,,3,4,,,7,8", "IWSIMCESREI2|00001|00001|a,b,c,d,e,f,g,h,i",
+         "IWSIMCESREI2|00002||10,20,,30,40,,1,70,80"});
+  EXPECT_TRUE(Paragraphe("Affectation du produit de cession (Monsieur)"));
+  EXPECT_TRUE(Paragraphe("Affectation du produit de cession (Madame)"));
+  const std::string w = "/39,1,15,15,1,15,15,1,15,15,1,15,15/g,c,c,c,c,c,c,c,c,c,c,c,c";
+  EXPECT_EQ(Cellules("FMG" + w),
+            (std::vector<std::vector<std::string>>{
+                {" ", " ", "7", "8", "1", "3", " ", " ", "2", "4"},
+                {" ", " ", "70", "80", "10", "30", " ", " ", "20", "40"}}));
+  const auto l = Cellules(
+      "(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),"
+      "(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),"
+      "(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),(L)(K)(R9C#BLANC#),"
+      "(L)(K)(R9C#BLANC#)" + w);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0], (std::vector<std::string>{"a", " ", "f", "h", " ", "b", "c", " ", "g", "i", " ",
+                                            "d", "e"}));
+  EXPECT_TRUE(Paragraphe("La cession des droits entraine une cessation totale d'activité."));
+}
+
+TEST(SaleLegalTexts, RegimeAndFlatTaxChooseTheParagraphs) {
+  const auto a = [](TextesCession t, char r, bool pfu, const std::string& debut) {
+    for (const ParagrapheCession& p : TextesLegauxCession(t, r, pfu))
+      if (p.texte.rfind(debut, 0) == 0) return true;
+    return false;
+  };
+  using T = TextesCession;
+  const std::string pfu = "En cas d'option pour le PFU, l'article 200 A du CGI, spécifie :";
+  EXPECT_TRUE(a(T::Droits, '0', true, pfu));
+  EXPECT_FALSE(a(T::Droits, '0', true, "1 ter"));
+  EXPECT_TRUE(a(T::Droits, '0', true, "Article 150 0D"));
+  EXPECT_TRUE(a(T::Droits, '0', false, "1 ter. A."));
+  EXPECT_FALSE(a(T::Droits, '0', false, pfu));
+  EXPECT_TRUE(a(T::Droits, '1', false, "1 ter. A."));
+  EXPECT_TRUE(a(T::Droits, '1', false, "1 quater. A."));
+  EXPECT_TRUE(a(T::Droits, '1', false, "1 quater. B."));
+  EXPECT_FALSE(a(T::Droits, '1', false, "Article 150 0D"));
+  EXPECT_EQ(TextesLegauxCession(T::Droits, '2', true).size(),
+            TextesLegauxCession(T::Droits, '2', false).size());
+  EXPECT_TRUE(a(T::Droits, '2', false, "Article 150-0 D ter"));
+  EXPECT_TRUE(TextesLegauxCession(T::Droits, '3', false).empty());
+  EXPECT_TRUE(a(T::Fonds, '1', false, "L'application de l'article 238 quindecies"));
+  EXPECT_TRUE(a(T::Fonds, '2', false, "L'application de l'article 150 OD ter"));
+  EXPECT_TRUE(a(T::Fonds, '0', false, "Les gains nets retirés"));
+  EXPECT_TRUE(TextesLegauxCession(T::Aucun, '0', false).empty());
+}
+
+}  // namespace
+}  // namespace velmora
