@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scripted_host_support.h"
 #include "document/base/print_constants.h"
 #include "exchange/ifi_selections.h"
 #include "foundation/database/current_dossier.h"
@@ -21,6 +22,7 @@
 #include "foundation/settings/session.h"
 #include "foundation/text/dates.h"
 #include "platform/text_encoding.h"
+#include "reports/current/products/income_topup_report.h"
 #include "reports/current/products/needs_summary_report.h"
 #include "reports/current/products/provident_review_report.h"
 #include "reports/current/products/retirement_report.h"
@@ -39,6 +41,7 @@
 #include "reports/older/wealth_review/ifi_report.h"
 #include "reports/older/wealth_review/ifi_simulation_report.h"
 #include "reports/older/wealth_review/income_tax_report.h"
+#include "reports/older/wealth_review/income_supplement_report.h"
 #include "reports/older/wealth_review/needs_report.h"
 #include "reports/older/wealth_review/provident_report.h"
 #include "reports/older/wealth_review/retirement_report.h"
@@ -46,6 +49,7 @@
 #include "reports/older/wealth_review/succession_report.h"
 #include "reports/older/wealth_review/yield_report.h"
 #include "reports/support/report_harness.h"
+#include "simulations/products/producers.h"
 #include "simulations/wealth_review/assets_flows_chapters.h"
 #include "simulations/wealth_review/dossier_print.h"
 #include "simulations/wealth_review/ifi_chapters.h"
@@ -386,6 +390,28 @@ TEST_F(MartinGoldens, Needs) {
   EXPECT_EQ(NumerosSignets("Etat des besoins de "), "23");
   testing::CompareAvecGolden(std::string(kGoldenMartin) + "needs.pages.txt", ancien);
   EcritPdf("older_needs_martin");
+}
+
+// The income-supplement study of Pierre printed by both layouts: the same
+// rows, Talmo bands aside, but the technical rate, which each layout reads
+// from the code with its own table.
+TEST_F(MartinGoldens, IncomeSupplement) {
+  testing::ScriptedHostForTest hote("");
+  ImprimeComplementRevenu("010000011", 1);
+  const std::string actuel = Imprime<Timp_pupp_V2>("IMPPUPP", true);
+  const std::vector<std::string> cellulesActuelles = Cellules();
+  const std::string ancien = Imprime<Timp_pupp>("IMPPUPP", false);
+  auto sansTaux = [](std::vector<std::string> cellules) {
+    std::erase_if(cellules, [](const std::string& c) {
+      return c.rfind(Cp1252ToUtf8("Taux technique"), 0) == 0 || c.rfind("Taux technique", 0) == 0;
+    });
+    return cellules;
+  };
+  EXPECT_EQ(sansTaux(Cellules()), sansTaux(cellulesActuelles));
+  EXPECT_FALSE(cellulesActuelles.empty());
+  EXPECT_TRUE(Contient(ancien, "Options d'investissement")) << ancien;
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "income_supplement.pages.txt", ancien);
+  EcritPdf("older_income_supplement_martin");
 }
 
 // The restructuring simulation's persons are named "(2) MARTIN": their
