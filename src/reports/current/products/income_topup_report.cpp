@@ -38,11 +38,10 @@ std::string MontantComplement(double montant, int largeur) {
 
 }  // namespace
 
-std::string TauxTechniqueComplement(const std::string& code) {
-  static const char* const kTaux[] = {"0", "0.5", "1", "1.5", "2", "2.5", "3", "3.5"};
+std::string TauxTechniqueComplement(const std::string& code, const VarianteComplement& v) {
   const char c = code.empty() ? ' ' : code[0];
   if (c < '1' || c > '8') return "0";
-  return kTaux[c - '1'];
+  return v.tauxTechniques[c - '1'];
 }
 
 Timp_pupp_V2::Timp_pupp_V2(const std::string& codeDocument, const std::string& cleDossier,
@@ -50,12 +49,12 @@ Timp_pupp_V2::Timp_pupp_V2(const std::string& codeDocument, const std::string& c
                            RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_pupp_V2"), codeDocument, cleDossier,
                      codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeComplementRevenu"] = [this] { ImprimeComplementRevenu(); };
+  Methodes["ImprimeComplementRevenu"] = [this] { Chapitres.ImprimeComplementRevenu(); };
 }
 
-void Timp_pupp_V2::ImprimeComplementRevenu() {
+void ChapitresComplement::ImprimeComplementRevenu() {
   auto ligne = [this](int n) {
-    return LitLigneProduit(CleInterfa, kLigneParametresComplementRevenu, n);
+    return LitLigneProduit(r_.CleInterfa, kLigneParametresComplementRevenu, n);
   };
   // The person comes from the study's own row, not from the open dossier.
   const LigneProduit identite = ligne(23);
@@ -63,20 +62,20 @@ void Timp_pupp_V2::ImprimeComplementRevenu() {
   const std::string nom = CelluleComplement(identite, 2);
   const std::string personne =
       DonneCivilite(CelluleComplement(identite, 1), false, false) + " " + prenom + " " + nom;
-  AjouteSignet("Complément de revenu de " + personne + ";" + CodeDocument + ";1");
-  Tsimpression s(this);
-  ImprimeMentionOkapiWealthCo(this, prenom + " " + nom);
+  r_.AjouteSignet("Complément de revenu de " + personne + ";" + r_.CodeDocument + ";1");
+  Tsimpression s(&r_);
+  ImprimeMentionOkapiWealthCo(&r_, prenom + " " + nom);
   s.EcritEntetePied("1,1");
   ImprimeElementTrace(s, "Titre", "Complément de revenu ;" + personne + ";DIVUVA");
   s.LimiteBas = 240;
 
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 4);
+  LignesVides(r_, 4);
   s.AppliqueStyle("TITRE GRAPHE");
   s.EcritTexte("Options d'investissement", 0, "", 0);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE1");
-  LignesVides(*this, 2);
+  LignesVides(r_, 2);
 
   const LigneProduit contrat = ligne(20);
   std::string texteContrat = CelluleComplement(contrat, 1) == "O"
@@ -88,7 +87,7 @@ void Timp_pupp_V2::ImprimeComplementRevenu() {
                    ") établie sur les bases suivantes " + texteContrat,
                0, "", 0);
   s.AppliqueStyle("TEXTE1");
-  NouvelleLigne();
+  r_.NouvelleLigne();
 
   s.FixePlacement(1);
   bool premiere = true;
@@ -115,10 +114,12 @@ void Timp_pupp_V2::ImprimeComplementRevenu() {
   parametre("Frais sur cotisations annuelles (PP)", TauxComplement(ligne(8), 1), "%");
   parametre("Frais d'entrée (PU)", TauxComplement(ligne(13), 1), "%");
   parametre("Réversibilité de la rente", TauxComplement(ligne(14), 1), "%");
-  parametre("Taux technique de la rente", TauxTechniqueComplement(CelluleComplement(ligne(21), 1)),
+  parametre("Taux technique de la rente", TauxTechniqueComplement(CelluleComplement(ligne(21), 1), v_),
             "%");
   parametre("Durée des retraits", FormateReel(1, 0, ValeurComplement(ligne(6), 1)), "ans");
-  parametre("Indexation des cotisations", TauxComplement(ligne(9), 1), "%");
+  const LigneProduit indexation = ligne(9);
+  if (v_.finTableauAvantIndexation) r_.FinTableau();
+  parametre("Indexation des cotisations", TauxComplement(indexation, 1), "%");
   parametre("Indexation des retraits partiels", TauxComplement(ligne(7), 1), "%");
   rendement("Hypothèse rdt annuel moyen", 10);
   rendement("Hypothèse rdt annuel au terme", 12);
@@ -126,7 +127,7 @@ void Timp_pupp_V2::ImprimeComplementRevenu() {
   AjouteRangee(s, kParamComplementFin, {" "});
 
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r_, 2);
   s.NouveauTableau();
   s.EcritTexte("Vous avez souhaité constituer un revenu de " + complement + " " +
                    DonneLibelleDevise(false) + " " +
@@ -134,10 +135,10 @@ void Timp_pupp_V2::ImprimeComplementRevenu() {
                    "soit sous forme de retraits partiels effectués sur le capital d'une "
                    "assurance-vie.",
                0, "", 0);
-  LignesVides(*this, 4);
+  LignesVides(r_, 4);
   s.FixePlacement(3);
   s.EcritTexte("Nous vous proposons les solutions suivantes : ", 0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r_, 2);
 
   // Options 2, 3, 6 and 7 always; the Madelin option only for a
   // self-employed client, with an empty label when its row is missing.
@@ -150,7 +151,8 @@ void Timp_pupp_V2::ImprimeComplementRevenu() {
   AjouteRangee(s, d("TMG"), {"Option d'investissement", "1ère cot.", "Coût total"});
   AjouteRangee(s, d("TMG"), {});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", CellulesModele(7));
+  const bool bandesTalmo = !v_.bandesTalmoSeulement || EstEditionTalmo();
+  if (bandesTalmo) AjouteRangee(s, "TBGC", CellulesModele(7));
   AjouteRangee(s, "TBAN6", {" "});
   auto option = [&](const std::string& libelle, const LigneProduit& l) {
     AjouteRangee(s, d("L1"),
@@ -167,27 +169,28 @@ void Timp_pupp_V2::ImprimeComplementRevenu() {
   AjouteRangee(s, d("SST1"), {"Versements uniques"});
   option("Capital à investir pour un dénouement en retraits partiels", ligne(17));
   option("Capital à investir pour un dénouement en rente viagère", ligne(18));
-  for (const char* style : {"EFH", "EFHC", "FHG", "FMG"}) AjouteRangee(s, d(style), {});
+  for (const char* style : {"EFH", "EFHC", "FHG", "FMG"})
+    if (bandesTalmo || std::string(style) != "EFHC") AjouteRangee(s, d(style), {});
   AjouteRangee(s, d("FBG"), {" "});
   EcritNoteMontants(s, 160);
 
   // The two closing sentences stay together above the footer.
   constexpr float kHauteurConclusion = 25;
-  SautAvantBloc(s, kHauteurConclusion);
+  r_.SautAvantBloc(s, kHauteurConclusion);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r_, 2);
   s.EcritTexte("En l'état actuel de la législation, les retraits partiels sont peu imposables.", 0,
                "", 0);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.EcritTexte("Les rentes ne sont imposées que pour " +
                    FormateReel(-2, 2, ValeurComplement(ligne(19), 1) * 100) +
                    " % de leur montant," +
                    " à l'exception des rentes Madelin qui sont imposées comme les pensions de "
                    "retraite.",
                0, "", 0);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   // The study leaves the printed flag as its divider set it.
-  MentionFinChapitre(this, 275);
+  MentionFinChapitre(&r_, 275);
 }
 
 }  // namespace velmora

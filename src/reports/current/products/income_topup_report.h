@@ -6,8 +6,23 @@
 #include <string>
 
 #include "reports/current/products/product_report_frame.h"
+#include "reports/older/wealth_review/retirement_variants.h"
 
 namespace velmora {
+
+// The study's chapter, drawn on a report of either layout with that
+// layout's row.
+class ChapitresComplement {
+ public:
+  ChapitresComplement(LayoutReport& rapport, const VarianteComplement& variante)
+      : r_(rapport), v_(variante) {}
+
+  void ImprimeComplementRevenu();
+
+ private:
+  LayoutReport& r_;
+  const VarianteComplement& v_;
+};
 
 class Timp_pupp_V2 : public RapportProduit {
  public:
@@ -15,11 +30,13 @@ class Timp_pupp_V2 : public RapportProduit {
                const std::string& codeClient, std::vector<std::string>* signets,
                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
-  void ImprimeComplementRevenu();
+  ChapitresComplement Chapitres{*this, kComplementActuel};
 };
 
 // The annuity's technical rate as the bases print it, from the code of the
-// study's row ("4" gives "1.5"); an unknown code gives "0".
-std::string TauxTechniqueComplement(const std::string& code);
+// study's row and the layout's rates ("4" gives the fourth); an unknown code
+// gives "0".
+std::string TauxTechniqueComplement(const std::string& code,
+                                    const VarianteComplement& v = kComplementActuel);
 
 }  // namespace velmora

@@ -44,6 +44,15 @@ std::string MontantBesoins(double montant) {
   return SepareMilliers(FormateMontantDevise(-1, 0, static_cast<float>(montant)));
 }
 
+// The rows on the lines of their numbers when `parNumero` (at most the ten
+// of the table, a missing one left empty), else in reading order.
+std::vector<LigneProduit> LignesPlacees(const std::string& cle, const std::string& code,
+                                        bool parNumero) {
+  std::vector<LigneProduit> lignes = LignesProduit(cle, code);
+  if (!parNumero) return lignes;
+  return PlaceLignesParNumero(lignes, kRubriquesBesoins, code);
+}
+
 }  // namespace
 
 Timp_preco_V2::Timp_preco_V2(const std::string& codeDocument, const std::string& cleDossier,
@@ -52,34 +61,35 @@ Timp_preco_V2::Timp_preco_V2(const std::string& codeDocument, const std::string&
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_preco_V2"), codeDocument, cleDossier,
                      codeClient, signets, rich, rtf, canevas) {
   Methodes["ImprimeEtatBesoinsClient"] = [this] {
-    ImprimeEtatBesoins(CopyFrom(CodeDossier, 1, 8) + "1");
+    Chapitres.ImprimeEtatBesoins(CopyFrom(CodeDossier, 1, 8) + "1", NumeroChapitre);
   };
   Methodes["ImprimeEtatBesoinsConjoint"] = [this] {
-    ImprimeEtatBesoins(CopyFrom(CodeDossier, 1, 8) + "2");
+    Chapitres.ImprimeEtatBesoins(CopyFrom(CodeDossier, 1, 8) + "2", NumeroChapitre);
   };
 }
 
-void Timp_preco_V2::ImprimeEtatBesoins(const std::string& codePersonne) {
+void ChapitresBesoins::ImprimeEtatBesoins(const std::string& codePersonne, int numero) {
   const std::string d = CopyFrom(codePersonne, 9, 1);
   const TDetailClient* detail = DetailClientCourant.get();
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, detail ? detail->PrenomNom() : "");
+  ImprimeMentionOkapiWealthCo(&r_, detail ? detail->PrenomNom() : "");
   s.LimiteBas = 240;
   std::string nom;
   if (detail) nom = d == "1" ? detail->CivilitePrenomNom() : detail->CivilitePrenomNomConjoint();
   ImprimeElementTrace(s, "Titre", "Etat des besoins;" + nom + ";DIVUVA");
-  AjouteSignet("Etat des besoins de " + nom + ";" + CodeDocument + ";" +
-               FormateEntier(NumeroChapitre, 0));
+  r_.AjouteSignet("Etat des besoins de " + nom + ";" + r_.CodeDocument + ";" +
+               FormateEntier(numero, 0));
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 5);
+  LignesVides(r_, 5);
   s.AppliqueStyle("S::ITALIC");
   s.EcritTexte("Ce tableau constitue un récapitulatif des besoins dans les domaines de la retraite "
-               "et de la prévoyance et indique les insuffisances à compenser .",
+               "et de la prévoyance et indique les insuffisances à " +
+                   std::string(v_.finIntroduction),
                0, "", 0);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("S::");
-  NouvelleLigne();
+  r_.NouvelleLigne();
 
   s.FixePlacement(3);
   AjouteRangee(s, "THG2/70,25,25,25/c,c,c,c", {});
@@ -87,7 +97,8 @@ void Timp_preco_V2::ImprimeEtatBesoins(const std::string& codePersonne) {
   AjouteRangee(s, "TMG/70,25,25,25/c,c,c,c", {"", "souhaité", "suppl.", ""});
   AjouteRangee(s, "TMG/70,25,25,25/c,c,c,c", {"", "", "à garantir", ""});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", CellulesModele(7));
+  const bool bandesTalmo = !v_.bandesTalmoSeulement || EstEditionTalmo();
+  if (bandesTalmo) AjouteRangee(s, "TBGC", CellulesModele(7));
   AjouteRangee(s, "TBAN6", {" "});
 
   const char kEntete[] = "/70,25,25,25/g,c,c,c";
@@ -96,7 +107,7 @@ void Timp_preco_V2::ImprimeEtatBesoins(const std::string& codePersonne) {
   std::string dernierGroupe;
   double succession[2] = {0, 0};
   const std::vector<LigneProduit> lignes =
-      LignesProduit(CleInterfa, std::string(kLigneEtatBesoins) + d);
+      LignesPlacees(r_.CleInterfa, std::string(kLigneEtatBesoins) + d, v_.rubriquesParNumero);
   for (size_t i = 0; i < lignes.size(); ++i) {
     const int j = static_cast<int>(i) + 1;
     const CellulesProduit& c = lignes[i].cellules;
@@ -123,27 +134,28 @@ void Timp_preco_V2::ImprimeEtatBesoins(const std::string& codePersonne) {
   }
   if (groupeImprime) AjouteRangee(s, std::string("LV6") + kEntete, {" "});
   for (const char* style : {"EFH", "EFHC", "FHG", "FMG"})
-    AjouteRangee(s, std::string(style) + "/70,25,25,25/g,d,d,d", {});
+    if (bandesTalmo || std::string(style) != "EFHC")
+      AjouteRangee(s, std::string(style) + "/70,25,25,25/g,d,d,d", {});
   AjouteRangee(s, "FBG/70,25,25,25/g,d,d,d", {" "});
   EcritNoteMontants(s, 145);
 
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
-  if (PositionY() > 230) {
-    MentionFinChapitre(this, 275);
+  LignesVides(r_, 3);
+  if (r_.PositionY() > 230) {
+    MentionFinChapitre(&r_, 275);
     s.SautPage(true, false, 10, 15);
-    ImprimeMentionOkapiWealthCo(this, detail ? detail->PrenomNom() : "");
+    ImprimeMentionOkapiWealthCo(&r_, detail ? detail->PrenomNom() : "");
     s.AppliqueStyle("TEXTE2");
-    LignesVides(*this, 3);
+    LignesVides(r_, 3);
   }
   if (succession[0] != 0 || succession[1] != 0) {
     s.EcritTexte("Le capital à garantir est le montant à constituer pour permettre aux héritiers "
                  "de régler les droits de succession sans être obligés de vendre une partie "
                  "des biens qui leur seront transmis.",
                  0, "", 0);
-    NouvelleLigne();
+    r_.NouvelleLigne();
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

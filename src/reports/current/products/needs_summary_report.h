@@ -7,8 +7,25 @@
 #include <string>
 
 #include "reports/current/products/product_report_frame.h"
+#include "reports/older/wealth_review/retirement_variants.h"
 
 namespace velmora {
+
+// The statement of one person's needs, drawn on a report of either layout
+// with that layout's row.
+class ChapitresBesoins {
+ public:
+  ChapitresBesoins(LayoutReport& rapport, const VarianteBesoins& variante)
+      : r_(rapport), v_(variante) {}
+
+  // The person's CLIENT code: its 9th character ("1" or "2") chooses the
+  // rows; `numero` the outline entry's last part.
+  void ImprimeEtatBesoins(const std::string& codePersonne, int numero);
+
+ private:
+  LayoutReport& r_;
+  const VarianteBesoins& v_;
+};
 
 class Timp_preco_V2 : public RapportProduit {
  public:
@@ -16,8 +33,7 @@ class Timp_preco_V2 : public RapportProduit {
                 const std::string& codeClient, std::vector<std::string>* signets,
                 RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
-  // The person's CLIENT code: its 9th character ("1" or "2") chooses the rows.
-  void ImprimeEtatBesoins(const std::string& codePersonne);
+  ChapitresBesoins Chapitres{*this, kBesoinsActuels};
 };
 
 }  // namespace velmora

@@ -95,6 +95,22 @@ std::string LibelleOptionFiscale(int option) {
   return " Imposition au prélèvement libératoire";
 }
 
+std::vector<LigneProduit> PlaceLignesParNumero(std::vector<LigneProduit> lignes, int lignesMax,
+                                               const std::string& code) {
+  std::vector<LigneProduit> places;
+  for (LigneProduit& l : lignes) {
+    const size_t i = static_cast<size_t>(l.numero - 1);
+    if (l.numero < 1 || l.numero > lignesMax || (i < places.size() && places[i].trouvee)) {
+      SignaleAnomalieRapport(code + " row " + std::to_string(l.numero) +
+                             " has no line of its own in the table: ignored");
+      continue;
+    }
+    if (places.size() <= i) places.resize(i + 1);
+    places[i] = std::move(l);
+  }
+  return places;
+}
+
 bool CoupleRepond(ConditionCouple condition) {
   switch (condition) {
     case ConditionCouple::MariePacse:

@@ -41,6 +41,13 @@ std::vector<LigneProduit> LignesProduit(const std::string& cle, const std::strin
 // are given with it).
 LigneProduit PremiereLigneProduit(const std::string& cle, const std::string& code);
 
+// Rows that name their line by their number: each put on line `numero`
+// (1 to `lignesMax`), a line without its row left empty (not found). A
+// number outside the table, or a second row of one line, is signalled and
+// ignored, so that no row shifts the lines below it.
+std::vector<LigneProduit> PlaceLignesParNumero(std::vector<LigneProduit> lignes, int lignesMax,
+                                               const std::string& code);
+
 // A client or contract code taken from a row's text ("IWNUMCLI" cell 0,
 // "IWRACHAT" whole text), cut to `longueur`: empty when the row is missing or
 // names another dossier than `dossierOuvert` (its first 8 characters).

@@ -97,35 +97,41 @@ Timp_prevo_V2::Timp_prevo_V2(const std::string& codeDocument, const std::string&
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_prevo_V2"), codeDocument, cleDossier,
                      codeClient, signets, rich, rtf, canevas) {
   Methodes["ImprimePrevoyanceClient"] = [this] {
-    ImprimePrevoyance(CopyFrom(CodeDossier, 1, 8) + "1");
+    Chapitres.ImprimePrevoyance(CopyFrom(CodeDossier, 1, 8) + "1", NumeroChapitre);
   };
   Methodes["ImprimePrevoyanceConjoint"] = [this] {
-    ImprimePrevoyance(CopyFrom(CodeDossier, 1, 8) + "2");
+    Chapitres.ImprimePrevoyance(CopyFrom(CodeDossier, 1, 8) + "2", NumeroChapitre);
   };
 }
 
-void Timp_prevo_V2::ImprimePrevoyance(const std::string& codePersonne) {
+std::vector<LigneProduit> ChapitresPrevoyance::RisquesPlaces(const std::string& code) const {
+  std::vector<LigneProduit> lignes = LignesProduit(r_.CleInterfa, code);
+  if (!v_.risquesParNumero) return lignes;
+  return PlaceLignesParNumero(std::move(lignes), kGarantiesPrevoyance, code);
+}
+
+void ChapitresPrevoyance::ImprimePrevoyance(const std::string& codePersonne, int numero) {
   const std::string d = CopyFrom(codePersonne, 9, 1);
   const bool client = d == "1";
   const TDetailClient* detail = DetailClientCourant.get();
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, detail ? detail->PrenomNom() : "");
+  ImprimeMentionOkapiWealthCo(&r_, detail ? detail->PrenomNom() : "");
   DefinitModelesMontant(s, 3);
   s.LimiteBas = 240;
   std::string nom;
   if (detail) nom = client ? detail->CivilitePrenomNom() : detail->CivilitePrenomNomConjoint();
   ImprimeElementTrace(s, "Titre", "Prévoyance;" + nom + ";DIVUVA");
-  AjouteSignet("Prévoyance de " + nom + ";" + CodeDocument + ";" + FormateEntier(NumeroChapitre, 0));
+  r_.AjouteSignet("Prévoyance de " + nom + ";" + r_.CodeDocument + ";" + FormateEntier(numero, 0));
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r_, 3);
 
   int valeurs[kGarantiesPrevoyance + 1] = {};
-  for (const LigneProduit& l : LignesProduit(CleInterfa, std::string(kLignePrevoyance) + d))
+  for (const LigneProduit& l : LignesProduit(r_.CleInterfa, std::string(kLignePrevoyance) + d))
     if (l.numero >= 1 && l.numero <= kGarantiesPrevoyance) valeurs[l.numero] = ConvertitEnEntier(l.texte);
   auto paragraphe = [&](const std::string& texte) {
     s.EcritTexte(texte, 0, "", 0);
-    LignesVides(*this, 2);
+    LignesVides(r_, 2);
   };
   if (valeurs[1] > 0)
     paragraphe("Le revenu professionnel annuel brut de " + nom + " est de " +
@@ -138,7 +144,7 @@ void Timp_prevo_V2::ImprimePrevoyance(const std::string& codePersonne) {
                "correspondant à " + FormateEntier(valeurs[7], 0) + " % du revenu annuel.");
   if (valeurs[4] > 0 && valeurs[6] > 0)
     paragraphe("Entre ces deux limites vous avez fait les choix suivants :");
-  LignesVides(*this, 3);
+  LignesVides(r_, 3);
 
   AjouteRangee(s, "THG2/60,40,40,25/c,c,c,c", {});
   AjouteRangee(s, "TMG9/60,40,40,25/c,c,c,c",
@@ -147,9 +153,10 @@ void Timp_prevo_V2::ImprimePrevoyance(const std::string& codePersonne) {
   AjouteRangee(s, "TMG9/60,25,15,25,15,25/c,c,c,c,c,c",
                {"", "Montant", "%", "Montant", "%", "à"});
   AjouteRangee(s, "TMG9/60,25,15,25,15,25/c,c,c,c,c,c", {"", "", "", "", "", "garantir"});
-  for (const char* modele : {"TBG", "TBGC", "TBAN6"}) AjouteRangee(s, modele, {" ", " ", ""});
-  const std::vector<LigneProduit> table =
-      LignesProduit(CleInterfa, std::string(kLigneTableauPrevoyance) + d);
+  const bool bandesTalmo = !v_.bandesTalmoSeulement || EstEditionTalmo();
+  for (const char* modele : {"TBG", "TBGC", "TBAN6"})
+    if (bandesTalmo || std::string(modele) != "TBGC") AjouteRangee(s, modele, {" ", " ", ""});
+  const std::vector<LigneProduit> table = RisquesPlaces(std::string(kLigneTableauPrevoyance) + d);
   const std::string lignesDonnees = std::string(kLargeursPrevoyance) + "g,d,d,d,d,d";
   for (size_t i = 0; i < table.size() && i < kGarantiesPrevoyance; ++i) {
     const CellulesProduit& c = table[i].cellules;
@@ -158,30 +165,31 @@ void Timp_prevo_V2::ImprimePrevoyance(const std::string& codePersonne) {
                   CelluleTablePrevoyance(c, 1, true), CelluleTablePrevoyance(c, 2, false),
                   CelluleTablePrevoyance(c, 3, true), CelluleTablePrevoyance(c, 4, false)});
   }
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + lignesDonnees, {});
+  for (const char* style : {"EFH", "EFHC", "FHG"})
+    if (bandesTalmo || std::string(style) != "EFHC") AjouteRangee(s, style + lignesDonnees, {});
   AjouteRangee(s, "FMG" + lignesDonnees, {"", "", "", "", "", ""});
   AjouteRangee(s, "FBG" + lignesDonnees, {});
   EcritNoteMontants(s, 165);
 
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
-  if (PositionY() > 240) {
-    MentionFinChapitre(this, 275);
+  LignesVides(r_, 3);
+  if (r_.PositionY() > 240) {
+    MentionFinChapitre(&r_, 275);
     s.SautPage(true, false, 10, 15);
     ImprimeMentionOkapiWealthCo(
-        this, detail ? (client ? detail->PrenomNom() : detail->PrenomNomConjoint()) : "");
+        &r_, detail ? (client ? detail->PrenomNom() : detail->PrenomNomConjoint()) : "");
     s.AppliqueStyle("TEXTE2");
-    LignesVides(*this, 3);
+    LignesVides(r_, 3);
   }
-  DebutDeuxColonnes(75, 10);
-  PlaceGraphe(*this, ScriptGaranties(table, 1, 3, 75, s), 75, 80, 3, 15);
-  ColonneSuivante();
-  FixeAlignement(1);
-  FixeStyle(24);
-  FixeTaille(10);
-  PlaceGraphe(*this, ScriptGaranties(table, 4, 7, 105, s), 105, 80, 3, 15);
-  FinDeuxColonnes();
-  FermeChapitre();
+  r_.DebutDeuxColonnes(75, 10);
+  PlaceGraphe(r_, ScriptGaranties(table, 1, 3, 75, s), 75, 80, 3, 15);
+  r_.ColonneSuivante();
+  r_.FixeAlignement(1);
+  r_.FixeStyle(24);
+  r_.FixeTaille(10);
+  PlaceGraphe(r_, ScriptGaranties(table, 4, 7, 105, s), 105, 80, 3, 15);
+  r_.FinDeuxColonnes();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

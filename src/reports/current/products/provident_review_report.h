@@ -7,10 +7,30 @@
 #include <vector>
 
 #include "reports/current/products/product_report_frame.h"
+#include "reports/older/wealth_review/retirement_variants.h"
 
 namespace velmora {
 
 class Tsimpression;
+
+// The provident chapter of one person, drawn on a report of either layout
+// with that layout's row.
+class ChapitresPrevoyance {
+ public:
+  ChapitresPrevoyance(LayoutReport& rapport, const VariantePrevoyance& variante)
+      : r_(rapport), v_(variante) {}
+
+  // The person's CLIENT code: its 9th character ("1" or "2") chooses the
+  // rows; `numero` the outline entry's last part.
+  void ImprimePrevoyance(const std::string& codePersonne, int numero);
+
+ private:
+  // The risk rows on the lines the layout gives them (at most seven).
+  std::vector<LigneProduit> RisquesPlaces(const std::string& code) const;
+
+  LayoutReport& r_;
+  const VariantePrevoyance& v_;
+};
 
 class Timp_prevo_V2 : public RapportProduit {
  public:
@@ -18,8 +38,7 @@ class Timp_prevo_V2 : public RapportProduit {
                 const std::string& codeClient, std::vector<std::string>* signets,
                 RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
-  // The person's CLIENT code: its 9th character ("1" or "2") chooses the rows.
-  void ImprimePrevoyance(const std::string& codePersonne);
+  ChapitresPrevoyance Chapitres{*this, kPrevoyanceActuelle};
 };
 
 // The sentence of the income lost on an immediate death (`annees` years of

@@ -57,19 +57,19 @@ std::string MontantCarriere(double montant) {
 
 }  // namespace
 
-void Timp_retraite_V2::ContinueCarriere(Tsimpression& s) {
-  if (PositionY() <= kBasPageCarriere) return;
-  MentionFinChapitre(this, 275);
+void ChapitresRetraite::ContinueCarriere(Tsimpression& s) {
+  if (r_.PositionY() <= kBasPageCarriere) return;
+  MentionFinChapitre(&r_, 275);
   s.SautPage(true, false, 10, 15);
-  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+  ImprimeMentionOkapiWealthCo(&r_, LayoutReport::NomDossierOuvert());
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r_, 3);
 }
 
-void Timp_retraite_V2::CarrierePersonne(Tsimpression& s, int personne) {
+void ChapitresRetraite::CarrierePersonne(Tsimpression& s, int personne) {
   const std::string code = CopyFrom(CodeDossierCourant, 1, 8) + std::to_string(personne);
   const std::string debut = code + kSocieteCarriere;
-  NouvelleLigne();
+  r_.NouvelleLigne();
   ContinueCarriere(s);
   HLitRecherche(kPeriodesCarriere, "CODCLISOCPER", debut);
   if (HEnDehors() || CopyFrom(TexteCleHF(kPeriodesCarriere, "CODCLISOCPER"), 1, 17) != debut)
@@ -80,15 +80,15 @@ void Timp_retraite_V2::CarrierePersonne(Tsimpression& s, int personne) {
   std::string designation;
   if (detail)
     designation = personne == 1 ? detail->CivilitePrenomNom() : detail->CivilitePrenomNomConjoint();
-  LignesVides(*this, personne == 1 ? 1 : 3);
+  LignesVides(r_, personne == 1 ? 1 : 3);
   s.AppliqueStyle("TITRE GRAPHE");
   s.EcritTexte(designation, 0, "", 0);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r_, 2);
   s.EcritTexte("Au cours de vos différentes activités, vous avez acquis les droits suivants : ", 1,
                "", 15);
-  LignesVides(*this, 3);
+  LignesVides(r_, 3);
 
   // Every profession once, at the place of its first period; a long career
   // lists them all.
@@ -98,7 +98,8 @@ void Timp_retraite_V2::CarrierePersonne(Tsimpression& s, int personne) {
     const std::string p = TexteItemHF(kPeriodesCarriere, 2);
     bool vue = false;
     for (const std::string& q : professions) vue = vue || q == p;
-    if (!vue) professions.push_back(p);
+    if (!vue && (v_.professionsMax == 0 || professions.size() < v_.professionsMax))
+      professions.push_back(p);
     HLitSuivant(kPeriodesCarriere, "CODCLISOCPERDAT");
   }
 
@@ -108,28 +109,32 @@ void Timp_retraite_V2::CarrierePersonne(Tsimpression& s, int personne) {
     s.EcritTexte(montant, kMontantCarriere, "", 2);
   };
   auto suite = [&] {
-    NouvelleLigne();
-    ReinitParagraphe();
+    r_.NouvelleLigne();
+    r_.ReinitParagraphe();
   };
   for (const std::string& profession : professions) {
     ContinueCarriere(s);
     if (!LitEnregistrementExact(kDroitsCarriere, "CODCLISOCPROF",
                                 debut + AjusteLongueur(profession, 5)))
       continue;
-    const DroitsProfession d = DroitsCarriereLus();
+    DroitsProfession d = DroitsCarriereLus();
+    if (!v_.lignesMinorationsMajorations) {
+      d.previsible += d.minorations + d.majorations;
+      d.minorations = d.majorations = 0;
+    }
     const bool active = MetEnMajuscules(TexteItemHF(kDroitsCarriere, 3)) == "O";
     HLitRecherche(kProfessionsCarriere, "CODPROF", profession);
     const std::string libelle = SupprimeBlancs(TexteItemHF(kProfessionsCarriere, 3), 3);
     if (!active) {
-      NouvelleLigne();
-      ReinitParagraphe();
+      r_.NouvelleLigne();
+      r_.ReinitParagraphe();
       ligne("-   " + libelle, kLibelleCarriere, MontantCarriere(d.Total()));
       total += d.Total();
       acquis += d.Total();
       continue;
     }
-    ReinitParagraphe();
-    NouvelleLigne();
+    r_.ReinitParagraphe();
+    r_.NouvelleLigne();
     s.EcritTexte("-   " + libelle, kLibelleCarriere, "", 1);
     suite();
     ligne("-  Retraite acquise", kDetailCarriere, MontantCarriere(d.acquis));
@@ -156,48 +161,48 @@ void Timp_retraite_V2::CarrierePersonne(Tsimpression& s, int personne) {
   ligne("", kLibelleCarriere, " ________");
   suite();
   ligne("-   Cumul des régimes", kLibelleCarriere, MontantCarriere(total));
-  NouvelleLigne();
+  r_.NouvelleLigne();
   if (previsible >= 0.4 * (acquis + previsible)) {
-    LignesVides(*this, 2);
+    LignesVides(r_, 2);
     s.EcritTexte("Une part importante de votre retraite reste encore à constituer et dépend donc "
                  "de votre capacité physique à exercer votre activité.",
                  0, "", 0);
-    NouvelleLigne();
+    r_.NouvelleLigne();
   }
 }
 
-void Timp_retraite_V2::ImprimeReconstitutionCarriere() {
-  Tsimpression s(this);
+void ChapitresRetraite::ImprimeReconstitutionCarriere() {
+  Tsimpression s(&r_);
   s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
-  AjouteSignet("Reconstitution de carrière;" + CodeDocument + ";2");
+  ImprimeMentionOkapiWealthCo(&r_, LayoutReport::NomDossierOuvert());
+  r_.AjouteSignet("Reconstitution de carrière;" + r_.CodeDocument + ";2");
   ImprimeElementTrace(s, "Titre", "RETRAITE;Reconstitution de carrière;DIVUVA");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 4);
+  LignesVides(r_, 4);
   s.AppliqueStyle("TITRE GRAPHE");
   s.EcritTexte("Préambule", 0, "", 0);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r_, 2);
   s.EcritTexte("Tous les calculs sont réalisés sur la base des revenus professionnels actuels.", 0,
                "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r_, 2);
   s.ComposeStyle("TEXTE2", "S::ITALIC");
   s.EcritTexte("Ces calculs ne peuvent prendre en compte, ni les disparités possibles entre "
                "salaires de référence et valeurs de points, ni toutes autres difficultés liées aux "
                "problèmes démographiques, etc... En règle générale, les estimations sont "
                "résolument optimistes.",
                0, "", 0);
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r_, 2);
 
   const std::string dossier = CopyFrom(CodeDossierCourant, 1, 8);
   HLitRecherche(kPeriodesCarriere, "CODCLISOCPER", dossier);
   if (!HEnDehors() && !dossier.empty() &&
       CopyFrom(TexteItemHF(kPeriodesCarriere, 1), 1, 8) == dossier)
     for (int personne = 1; personne <= 2; ++personne) CarrierePersonne(s, personne);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

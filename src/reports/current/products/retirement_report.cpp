@@ -110,26 +110,30 @@ Timp_retraite_V2::Timp_retraite_V2(const std::string& codeDocument, const std::s
                                    Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_retraite_V2"), codeDocument,
                      cleDossier, codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeReconstitutionCarriere"] = [this] { ImprimeReconstitutionCarriere(); };
+  Methodes["ImprimeReconstitutionCarriere"] = [this] { Chapitres.ImprimeReconstitutionCarriere(); };
   Methodes["ImprimeRetraiteEstimeeClient"] = [this] {
-    ImprimeRetraiteEstimee(CopyFrom(CodeDossierCourant, 1, 8) + "1");
+    Chapitres.ImprimeRetraiteEstimee(CopyFrom(CodeDossierCourant, 1, 8) + "1");
   };
   Methodes["ImprimeRetraiteEstimeeConjoint"] = [this] {
-    ImprimeRetraiteEstimee(CopyFrom(CodeDossierCourant, 1, 8) + "2");
+    Chapitres.ImprimeRetraiteEstimee(CopyFrom(CodeDossierCourant, 1, 8) + "2");
   };
-  Methodes["ImprimeSyntheseRetraites"] = [this] { ImprimeSyntheseRetraites(); };
+  Methodes["ImprimeSyntheseRetraites"] = [this] { Chapitres.ImprimeSyntheseRetraites(); };
 }
 
 void Timp_retraite_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
   RapportProduit::ImprimeIntercalaire(drapeaux);
+  Chapitres.LitAgesRetraite();
+}
+
+void ChapitresRetraite::LitAgesRetraite() {
   AgeRetraiteClient = AgeRetraiteLu(CodeDossierCourant);
   AgeRetraiteConjoint = AgeRetraiteLu(CopyFrom(CodeDossierCourant, 1, 8) + "2");
   LitEnregistrementExact(items::client::kFichier, "CODCLI", CodeDossierCourant);
 }
 
-void Timp_retraite_V2::TablePensions(Tsimpression& s, const TableauPensions& t) {
+void ChapitresRetraite::TablePensions(Tsimpression& s, const TableauPensions& t) {
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.FixePlacement(3);
   AjouteRangee(s, "THG2/60,35,70/g,c,c", {});
   AjouteRangee(s, "TMG9/60,35,70/g,c,c",
@@ -138,7 +142,9 @@ void Timp_retraite_V2::TablePensions(Tsimpression& s, const TableauPensions& t) 
                {"", "      annuelle estimée", "      si décès", "      si décès"});
   AjouteRangee(s, "TMG9/60,20,15,35,35/g,c,c,c,c",
                {"", "", "", "      immédiat", "      à la retraite"});
-  for (const char* modele : {"TBG", "TBGC", "TBAN6"}) AjouteRangee(s, modele, {" ", " ", ""});
+  const bool bandesTalmo = !v_.bandesTalmoSeulement || EstEditionTalmo();
+  for (const char* modele : {"TBG", "TBGC", "TBAN6"})
+    if (bandesTalmo || std::string(modele) != "TBGC") AjouteRangee(s, modele, {" ", " ", ""});
   const double total = t.totaux[0];
   for (int r = 1; r <= TableauPensions::kRegimes; ++r) {
     const double pension = t.Montant(r, 1);
@@ -156,7 +162,8 @@ void Timp_retraite_V2::TablePensions(Tsimpression& s, const TableauPensions& t) 
     AjouteRangee(s, (r % 2 == 1 ? "STYLE2" : "STYLE1") + std::string(kLargeursPensions), c);
   }
   for (const char* style : {"EFH", "EFHC", "FHG"})
-    AjouteRangee(s, style + std::string(kLargeursPensions), {});
+    if (bandesTalmo || std::string(style) != "EFHC")
+      AjouteRangee(s, style + std::string(kLargeursPensions), {});
   std::vector<std::string> fin{"Total retraites", MontantRetraite(total),
                                NonNulRetraite(total) ? TexteRatioPensions(100) : ""};
   for (size_t colonne = 1; colonne <= 2; ++colonne) {
@@ -170,47 +177,47 @@ void Timp_retraite_V2::TablePensions(Tsimpression& s, const TableauPensions& t) 
   EcritNoteMontants(s, 165);
 }
 
-void Timp_retraite_V2::ImprimeRetraiteEstimee(const std::string& codePersonne) {
+void ChapitresRetraite::ImprimeRetraiteEstimee(const std::string& codePersonne) {
   const std::string d = CopyFrom(codePersonne, 9, 1) == "1" ? "1" : "2";
   const bool client = d == "1";
   const TDetailClient* detail = DetailClientCourant.get();
   std::string designation;
   if (detail) designation = client ? detail->CivilitePrenomNom() : detail->CivilitePrenomNomConjoint();
-  Tsimpression s(this);
-  OuvreChapitre(s, "Retraite;Retraite estimée de " + designation + ";DIVUVA");
-  AjouteSignet("Retraite estimée de " + designation + ";" + CodeDocument + ";" +
+  Tsimpression s(&r_);
+  r_.OuvreChapitre(s, "Retraite;Retraite estimée de " + designation + ";DIVUVA");
+  r_.AjouteSignet("Retraite estimée de " + designation + ";" + r_.CodeDocument + ";" +
                (client ? "2" : "3"));
   DefinitModelesMontant(s, 3);
   s.LimiteBas = 240;
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r_, 3);
 
   TableauPensions t;
-  for (const LigneProduit& l : LignesProduit(CleInterfa, std::string(kLigneRetraite) + d))
+  for (const LigneProduit& l : LignesProduit(r_.CleInterfa, std::string(kLigneRetraite) + d))
     t.Ajoute(l.numero, l.cellules);
   if (!t.CalculeTotaux()) {
-    FermeChapitre();
+    r_.FermeChapitre();
     return;
   }
   TablePensions(s, t);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 4);
+  LignesVides(r_, 4);
   s.EcritTexte(designation + ", vous avez l'intention de prendre votre retraite à " +
                    (client ? AgeRetraiteClient : AgeRetraiteConjoint) + " ans.",
                0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r_, 2);
 
-  const double revenu = ValeurRetraite(CleInterfa, std::string(kLigneRevenuProfessionnel) + d);
-  const double tauxEstime = ValeurRetraite(CleInterfa, std::string(kLigneTauxEstime) + d);
-  const double tauxSouhaite = ValeurRetraite(CleInterfa, std::string(kLigneTauxSouhaite) + d);
-  const double souhaitee = ValeurRetraite(CleInterfa, std::string(kLigneRetraiteSouhaitee) + d);
-  const double complement = ValeurRetraite(CleInterfa, std::string(kLigneComplementRetraite) + d);
+  const double revenu = ValeurRetraite(r_.CleInterfa, std::string(kLigneRevenuProfessionnel) + d);
+  const double tauxEstime = ValeurRetraite(r_.CleInterfa, std::string(kLigneTauxEstime) + d);
+  const double tauxSouhaite = ValeurRetraite(r_.CleInterfa, std::string(kLigneTauxSouhaite) + d);
+  const double souhaitee = ValeurRetraite(r_.CleInterfa, std::string(kLigneRetraiteSouhaitee) + d);
+  const double complement = ValeurRetraite(r_.CleInterfa, std::string(kLigneComplementRetraite) + d);
   auto phrase = [&](const std::string& texte) {
     s.EcritTexte(texte, 0, "", 0);
-    NouvelleLigne();
+    r_.NouvelleLigne();
   };
   if (revenu > 0) {
-    NouvelleLigne();
+    r_.NouvelleLigne();
     phrase("Votre revenu annuel est de " + MontantPhraseRetraite(revenu) + ".");
   }
   if (tauxEstime > 0)
@@ -221,7 +228,7 @@ void Timp_retraite_V2::ImprimeRetraiteEstimee(const std::string& codePersonne) {
            "%, ce " + "qui correspond à une retraite annuelle de " +
            MontantPhraseRetraite(souhaitee) + ".");
   if (complement > 0) {
-    NouvelleLigne();
+    r_.NouvelleLigne();
     s.AppliqueStyle("S::GRAS");
     phrase("Il est donc nécessaire de prévoir un revenu annuel complémentaire de " +
            MontantPhraseRetraite(complement) + ".");
@@ -229,10 +236,13 @@ void Timp_retraite_V2::ImprimeRetraiteEstimee(const std::string& codePersonne) {
   }
 
   GraphePensions g;
-  const bool couple = FoyerEnCoupleRetraite();
-  const int nombreSeries = couple ? 6 : 4;
+  const bool couple = v_.grapheCoupleDuPilote ? CoupleRepond(ConditionCouple::MariePacseStatutN)
+                                             : FoyerEnCoupleRetraite();
+  const bool quatreRegimes = couple || v_.grapheCoupleDuPilote;
+  const int nombreSeries = quatreRegimes ? 6 : 4;
   g.series = {"Revenu", "Régime de base", "Régime complémentaire"};
-  if (couple) g.series.insert(g.series.end(), {"Régime supplémentaire", "Retraite personnelle"});
+  if (quatreRegimes)
+    g.series.insert(g.series.end(), {"Régime supplémentaire", "Retraite personnelle"});
   g.series.push_back("Revenu à prévoir");
   auto categorie = [&](double premiere, int colonne, double derniere) {
     std::vector<double> v(static_cast<size_t>(nombreSeries), 0);
@@ -252,29 +262,29 @@ void Timp_retraite_V2::ImprimeRetraiteEstimee(const std::string& codePersonne) {
   }
   categorie(0, 1, complement);
   g.etiquettes.push_back("Retraite souhaitée");
-  SautAvantGraphe(s, 110);
-  PlaceGraphe(*this, ScriptPensions(g, s), 140, 110, 3, 25);
-  FermeChapitre();
+  r_.SautAvantGraphe(s, 110);
+  PlaceGraphe(r_, ScriptPensions(g, s), 140, 110, 3, 25);
+  r_.FermeChapitre();
 }
 
-void Timp_retraite_V2::ImprimeSyntheseRetraites() {
+void ChapitresRetraite::ImprimeSyntheseRetraites() {
   const TDetailClient* detail = DetailClientCourant.get();
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+  ImprimeMentionOkapiWealthCo(&r_, LayoutReport::NomDossierOuvert());
   s.LimiteBas = 240;
   DefinitModelesMontant(s, 3);
-  AjouteSignet("Synthèse des retraites;" + CodeDocument + ";5");
+  r_.AjouteSignet("Synthèse des retraites;" + r_.CodeDocument + ";5");
   ImprimeElementTrace(s, "Titre", "RETRAITE;Synthèse des retraites;DIVUVA");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r_, 3);
 
   TableauPensions client, conjoint, foyer;
-  for (const LigneProduit& l : LignesProduit(CleInterfa, std::string(kLigneRetraite) + "1")) {
+  for (const LigneProduit& l : LignesProduit(r_.CleInterfa, std::string(kLigneRetraite) + "1")) {
     client.Ajoute(l.numero, l.cellules);
     foyer.Ajoute(l.numero, l.cellules);
   }
-  for (const LigneProduit& l : LignesProduit(CleInterfa, std::string(kLigneRetraite) + "2")) {
+  for (const LigneProduit& l : LignesProduit(r_.CleInterfa, std::string(kLigneRetraite) + "2")) {
     conjoint.Ajoute(l.numero, l.cellules);
     foyer.Ajoute(l.numero, l.cellules);
   }
@@ -282,13 +292,13 @@ void Timp_retraite_V2::ImprimeSyntheseRetraites() {
   nonVide = conjoint.CalculeTotaux() || nonVide;
   nonVide = foyer.CalculeTotaux() || nonVide;
   const double revenu =
-      ValeurRetraite(CleInterfa, std::string(kLigneRevenuProfessionnel) + "1") +
-      ValeurRetraite(CleInterfa, std::string(kLigneRevenuProfessionnel) + "2");
+      ValeurRetraite(r_.CleInterfa, std::string(kLigneRevenuProfessionnel) + "1") +
+      ValeurRetraite(r_.CleInterfa, std::string(kLigneRevenuProfessionnel) + "2");
   const double complement =
-      ValeurRetraite(CleInterfa, std::string(kLigneComplementRetraite) + "1") +
-      ValeurRetraite(CleInterfa, std::string(kLigneComplementRetraite) + "2");
+      ValeurRetraite(r_.CleInterfa, std::string(kLigneComplementRetraite) + "1") +
+      ValeurRetraite(r_.CleInterfa, std::string(kLigneComplementRetraite) + "2");
   double synthese[8][3] = {};
-  for (const LigneProduit& l : LignesProduit(CleInterfa, kLigneTableauRetraite)) {
+  for (const LigneProduit& l : LignesProduit(r_.CleInterfa, kLigneTableauRetraite)) {
     if (l.numero < 1 || l.numero > 8) continue;
     for (size_t c = 0; c < 3; ++c) {
       const double v = static_cast<double>(ConvertitEnReel(SupprimeBlancs(l.cellules[c], 3)));
@@ -297,11 +307,11 @@ void Timp_retraite_V2::ImprimeSyntheseRetraites() {
     }
   }
   if (!nonVide) {
-    FermeChapitre();
+    r_.FermeChapitre();
     return;
   }
 
-  LignesVides(*this, 2);
+  LignesVides(r_, 2);
   s.FixePlacement(3);
   const std::string designation = detail ? detail->DonneDesignation() : "";
   const std::string designationConjoint = detail ? detail->DonneDesignationConjoint() : "";
@@ -336,14 +346,14 @@ void Timp_retraite_V2::ImprimeSyntheseRetraites() {
   AjouteRangee(s, "FBG" + std::string(kLargeursSynthese), {" "});
   EcritNoteMontants(s, 160);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 5);
+  LignesVides(r_, 5);
 
   if (std::fabs(std::fabs(synthese[7][2]) - std::fabs(synthese[6][2])) > 100) {
     s.EcritTexte("La constitution du revenu annuel complémentaire a limité la perte des revenus.",
                  0, "", 0);
-    LignesVides(*this, 2);
+    LignesVides(r_, 2);
   }
-  NouvelleLigne();
+  r_.NouvelleLigne();
 
   GraphePensions g;
   g.series = {"Revenu",
@@ -366,9 +376,9 @@ void Timp_retraite_V2::ImprimeSyntheseRetraites() {
   categorie(0, [&](int r) { return foyer.Montant(r, 1); }, complement);
   g.etiquettes = {"Revenu actuel", "Retraite estimée", "DC " + designation,
                   "DC " + designationConjoint, "Souhait retraite "};
-  SautAvantGraphe(s, 110);
-  PlaceGraphe(*this, ScriptPensions(g, s), 140, 110, 3, 25);
-  FermeChapitre();
+  r_.SautAvantGraphe(s, 110);
+  PlaceGraphe(r_, ScriptPensions(g, s), 140, 110, 3, 25);
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/current/products/product_report_frame.h"
+#include "reports/older/wealth_review/retirement_variants.h"
 
 namespace velmora {
 
@@ -44,28 +45,42 @@ std::vector<std::string> ScriptPensions(const GraphePensions& graphe, const Tsim
 // The ratio cell of the pension table: "<n>%     " in a field of three.
 std::string TexteRatioPensions(double ratio);
 
+// The chapters of the retirement report, drawn on a report of either layout
+// with that layout's row.
+class ChapitresRetraite {
+ public:
+  ChapitresRetraite(LayoutReport& rapport, const VarianteRetraite& variante)
+      : r_(rapport), v_(variante) {}
+
+  void ImprimeReconstitutionCarriere();
+  // The person's CLIENT code: "1" in 9th position the client, else the partner.
+  void ImprimeRetraiteEstimee(const std::string& codePersonne);
+  void ImprimeSyntheseRetraites();
+  // Each person's retirement age as printed, read when the divider is due.
+  void LitAgesRetraite();
+
+  std::string AgeRetraiteClient;
+  std::string AgeRetraiteConjoint;
+
+ private:
+  void TablePensions(Tsimpression& s, const TableauPensions& t);
+  void ContinueCarriere(Tsimpression& s);
+  void CarrierePersonne(Tsimpression& s, int personne);
+
+  LayoutReport& r_;
+  const VarianteRetraite& v_;
+};
+
 class Timp_retraite_V2 : public RapportProduit {
  public:
   Timp_retraite_V2(const std::string& codeDocument, const std::string& cleDossier,
                    const std::string& codeClient, std::vector<std::string>* signets,
                    RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
-  void ImprimeReconstitutionCarriere();
-  // The person's CLIENT code: "1" in 9th position the client, else the partner.
-  void ImprimeRetraiteEstimee(const std::string& codePersonne);
-  void ImprimeSyntheseRetraites();
-
-  // Filled by the divider: each person's retirement age as printed.
-  std::string AgeRetraiteClient;
-  std::string AgeRetraiteConjoint;
+  ChapitresRetraite Chapitres{*this, kRetraiteActuelle};
 
  protected:
   void ImprimeIntercalaire(const Drapeaux& drapeaux) override;
-
- private:
-  void TablePensions(Tsimpression& s, const TableauPensions& t);
-  void ContinueCarriere(Tsimpression& s);
-  void CarrierePersonne(Tsimpression& s, int personne);
 };
 
 }  // namespace velmora

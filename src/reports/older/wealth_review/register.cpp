@@ -6,6 +6,10 @@
 #include "reports/older/wealth_review/ifi_report.h"
 #include "reports/older/wealth_review/ifi_simulation_report.h"
 #include "reports/older/wealth_review/income_tax_report.h"
+#include "reports/older/wealth_review/income_supplement_report.h"
+#include "reports/older/wealth_review/needs_report.h"
+#include "reports/older/wealth_review/provident_report.h"
+#include "reports/older/wealth_review/retirement_report.h"
 #include "reports/older/wealth_review/second_death_report.h"
 #include "reports/older/wealth_review/succession_report.h"
 #include "reports/older/wealth_review/tax_ceiling_report.h"
@@ -25,6 +29,10 @@ void RegisterOlderWealthReviewReports() {
   EnregistreClasse<Timp_pnf>("Timp_pnf");
   EnregistreClasse<Timp_succ>("Timp_succ");
   EnregistreClasse<Timp_succ1>("Timp_succ1");
+  EnregistreClasse<Timp_retraite>("Timp_retraite");
+  EnregistreClasse<Timp_prevo>("Timp_prevo");
+  EnregistreClasse<Timp_preco>("Timp_preco");
+  EnregistreClasse<Timp_pupp>("Timp_pupp");
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "platform/text_encoding.h"
 #include "reports/current/products/income_topup_report.h"
 #include "reports/current/products/page_text.h"
+#include "reports/older/wealth_review/income_supplement_report.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -45,10 +46,11 @@ std::string LignesComplementRevenu(const std::string& ligne11, const std::string
 
 class IncomeTopUp : public testing::ReportHarness {
  protected:
+  template <class Rapport = Timp_pupp_V2>
   void Lance(const std::string& lignes) {
     Recommence();
     Charge(std::string(testing::kFoyerDupont) + lignes);
-    Imprime<Timp_pupp_V2>("IMPPUPP");
+    Imprime<Rapport>("IMPPUPP");
   }
   std::string TexteSuiviComplement() const { return testing::TexteSuiviPages(Pages()); }
   bool MontreComplement(const std::string& texte) const {
@@ -175,6 +177,33 @@ TEST_F(IncomeTopUp, ThePersonComesFromTheStudyAndTheStudyOpensItsOwnPage) {
   Recommence();
   Charge(std::string(testing::kFoyerDupont) + LignesComplementRevenu("0", "N,N", "1", ""));
   Imprime<Timp_pupp_V2>("IMPPUPP", "IMPPUPP,1,N");
+  EXPECT_TRUE(signets.empty());
+  EXPECT_TRUE(trace.rangees.empty());
+}
+
+// ---- The older layout's row --------------------------------------------------
+
+TEST_F(IncomeTopUp, OlderLayoutRatesBandsAndItsOwnPage) {
+  struct Cas {
+    const char* code;
+    const char* taux;
+  } cas[] = {{"2", "3.5"}, {"8", "0.5"}, {"9", "0"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(TauxTechniqueComplement(c.code, kComplementAncien), c.taux);
+    Lance<Timp_pupp>(LignesComplementRevenu("0", "N,N", c.code, "  IWPARAMPUPP 24 0 | DU0000011,TNS\n"));
+    EXPECT_EQ(Parametre("Taux technique de la rente")[2], c.taux);
+  }
+  EXPECT_TRUE(Parametre("Frais précomptés (PP)").empty());
+  EXPECT_EQ(Parametre("Hypothèse rdt annuel moyen")[4], ", soit 2.90 % nets prélèvements sociaux");
+  EXPECT_EQ(trace.RangeesDeStyle("L1").size(), 5u);
+  EXPECT_TRUE(trace.RangeesDeStyle("TBGC").empty());
+  EXPECT_EQ(signets.front(), "IMP_Complément de revenu");
+  EXPECT_EQ(signets.back(), "Complément de revenu de Monsieur Jean DUPONT;IMPPUPP;1");
+  // Field 2 "N": nothing at all.
+  Recommence();
+  Charge(std::string(testing::kFoyerDupont) + "rows\n  IWTYPIMP 0 0 | IMPPUPP,1,N\n");
+  Imprime<Timp_pupp>("IMPPUPP");
   EXPECT_TRUE(signets.empty());
   EXPECT_TRUE(trace.rangees.empty());
 }

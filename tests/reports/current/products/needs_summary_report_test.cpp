@@ -9,6 +9,7 @@
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/products/needs_summary_report.h"
+#include "reports/older/wealth_review/needs_report.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -30,10 +31,11 @@ std::string LignesBesoins(const std::vector<int>& supplements) {
 
 class NeedsSummary : public testing::ReportHarness {
  protected:
+  template <class Rapport = Timp_preco_V2>
   void Lance(const std::string& lignes) {
     Recommence();
     Charge(std::string(testing::kFoyerDupont) + "    14 = 1\n" + lignes);
-    Imprime<Timp_preco_V2>("IMPPRECO");
+    Imprime<Rapport>("IMPPRECO");
   }
   // The body of the table: "SST1 <group>", "L1 <label>" and "LV6".
   std::vector<std::string> Corps() const {
@@ -97,6 +99,30 @@ TEST_F(NeedsSummary, CostsOfRetirementAndProvidentNeeds) {
   ASSERT_EQ(trace.RangeesDeStyle("L1").size(), 1u);
   EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules,
             (std::vector<std::string>{"Capital décès", "1 000", "30", " "}));
+}
+
+// ---- The older layout's row --------------------------------------------------
+
+// Only rows 2 and 9 written, each on its own line number: nothing shifts.
+TEST_F(NeedsSummary, OlderLayoutPlacesEachNeedOnTheLineOfItsNumber) {
+  Lance<Timp_preco>(
+      "rows\n  IWTYPIMP 0 0 | IMPPRECO,1,N,O\n  IWPRECO1 2 0 | 0,100000,0.0125\n"
+      "  IWPRECO1 9 0 | 0,40000\n  IWPRECO1 11 0 | 0,5000\n");
+  EXPECT_EQ(Corps(), (std::vector<std::string>{"SST1 Prévoyance", "L1 Capital décès", "LV6",
+                                               "SST1 Droits de succession",
+                                               "L1 Capital à garantir si décès en premier", "LV6"}));
+  const auto l1 = trace.RangeesDeStyle("L1");
+  ASSERT_EQ(l1.size(), 2u);
+  EXPECT_EQ(l1[0].cellules[3], "1 250");
+  EXPECT_EQ(l1[1].cellules[3], "");
+  EXPECT_TRUE(MontreSuccession());
+  EXPECT_EQ(trace.anomalies.size(), 1u);
+  EXPECT_TRUE(trace.RangeesDeStyle("TBGC").empty());
+  EXPECT_EQ(signets.back(), "Etat des besoins de Monsieur Jean DUPONT;IMPPRECO;2");
+  // Row 1's cost is its own cell, not a product.
+  Lance<Timp_preco>("rows\n  IWTYPIMP 0 0 | IMPPRECO,1,N,O\n  IWPRECO1 1 0 | 0,1200,350\n");
+  ASSERT_EQ(trace.RangeesDeStyle("L1").size(), 1u);
+  EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules[3], "350");
 }
 
 }  // namespace

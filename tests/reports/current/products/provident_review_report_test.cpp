@@ -14,6 +14,7 @@
 #include "platform/text_encoding.h"
 #include "reports/current/products/provident_review_report.h"
 #include "reports/current/products/page_text.h"
+#include "reports/older/wealth_review/provident_report.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -59,11 +60,12 @@ class ProvidentReview : public testing::ReportHarness {
     SituationCouple = 0;
     testing::ReportHarness::TearDown();
   }
+  template <class Rapport = Timp_prevo_V2>
   void Lance(const std::string& flags, uint8_t situation, const std::string& lignes) {
     Recommence();
     Charge(std::string(kCouplePrevoyance) + "\nrows\n  IWTYPIMP 0 0 | " + flags + "\n" + lignes);
     SituationCouple = situation;
-    Imprime<Timp_prevo_V2>("IMPPREVO");
+    Imprime<Rapport>("IMPPREVO");
   }
   std::string TexteSuiviPrevoyance() const { return testing::TexteSuiviPages(Pages()); }
   bool MontrePrevoyance(const std::string& texte) const {
@@ -175,6 +177,50 @@ TEST_F(ProvidentReview, TheTwoChartsCompareTheCoversOfTheirKinds) {
   // Without a table the charts still draw their kinds, at zero.
   const std::vector<std::string> vide = ScriptGaranties({}, 4, 7, 105, s);
   EXPECT_EQ(std::count(vide.begin(), vide.end(), "#VALEURS=#1 0"), 4);
+}
+
+// ---- The older layout's row --------------------------------------------------
+
+TEST_F(ProvidentReview, OlderLayoutNumbersThePersonsChaptersAndListsOnlyThoseThatPrint) {
+  const std::string lignes = LignesPrevoyance('1', 1) + LignesPrevoyance('2', 3);
+  Lance<Timp_prevo>("IMPPREVO,1,N,O,O", 1, lignes);
+  EXPECT_EQ(signets, (std::vector<std::string>{
+                         "IMP_Prévoyance", "Prévoyance de Monsieur Jean DUPONT;IMPPREVO;2",
+                         "Prévoyance de Madame Marie DUPONT;IMPPREVO;3"}));
+  EXPECT_TRUE(MontrePrevoyance("correspondant à une année d'activité."));
+  EXPECT_TRUE(trace.RangeesDeStyle("TBGC").empty());
+  EXPECT_TRUE(trace.RangeesDeStyle("EFHC").empty());
+  // Status "N": neither the partner's chapter nor her line on the divider.
+  Lance<Timp_prevo>("IMPPREVO,1,O,O,O", 3, lignes);
+  EXPECT_EQ(signets.back(), "Prévoyance de Monsieur Jean DUPONT;IMPPREVO;2");
+  std::vector<std::string> intercalaires;
+  for (const std::string& e : trace.elements)
+    if (e.rfind("INTERCALAIRE|", 0) == 0) intercalaires.push_back(e);
+  ASSERT_EQ(intercalaires.size(), 1u);
+  EXPECT_NE(intercalaires[0].find(Cp1252ToUtf8(";De Monsieur Jean DUPONT;")), std::string::npos)
+      << intercalaires[0];
+  EXPECT_EQ(intercalaires[0].find("Marie"), std::string::npos) << intercalaires[0];
+}
+
+TEST_F(ProvidentReview, OlderLayoutPlacesEachRiskOnTheLineOfItsNumber) {
+  std::string lignes;
+  for (const char* j : {"1", "2", "4", "5", "6", "7", "8"})
+    lignes += std::string("  IWTABPREVO1 ") + j + " 0 | " + j + "000,12,0,0,0,0,0,0,0\n";
+  Lance<Timp_prevo>("IMPPREVO,1,N,O", 0, lignes);
+  std::vector<std::vector<std::string>> risques;
+  for (const auto& r : trace.rangees)
+    if (r.descripteur.rfind("STYLE", 0) == 0) risques.push_back(r.cellules);
+  ASSERT_EQ(risques.size(), 7u);
+  EXPECT_EQ(risques[0], (std::vector<std::string>{"Capital décès (CD)", "1 000", "12 %", "", "", ""}));
+  EXPECT_EQ(risques[2], (std::vector<std::string>{"Capital invalidité professionnelle (CIP)", "",
+                                                  "", "", "", ""}));
+  EXPECT_EQ(risques[3][0], "Rente décès (RD)");
+  EXPECT_EQ(risques[3][1], "4 000");
+  EXPECT_EQ(risques[6][1], "7 000");
+  EXPECT_EQ(trace.anomalies.size(), 1u);
+  // The current layout reads them in order: the fourth row under the third label.
+  Lance("IMPPREVO,1,N,O", 0, lignes);
+  EXPECT_EQ(trace.RangeesDeStyle("STYLE1")[1].cellules[1], "4 000");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/text_encoding.h"
 #include "reports/current/products/retirement_report.h"
 #include "reports/current/products/page_text.h"
+#include "reports/older/wealth_review/retirement_report.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -55,6 +56,7 @@ class RetirementReport : public testing::ReportHarness {
     ReinitialiseDeviseCourante();
     testing::ReportHarness::TearDown();
   }
+  template <class Rapport = Timp_retraite_V2>
   void Lance(const std::string& flags, const std::string& lettre, const std::string& fin) {
     Recommence();
     // Each case brings its own household and career.
@@ -65,7 +67,7 @@ class RetirementReport : public testing::ReportHarness {
     Charge(FoyerRetraite(lettre) + fin + "\nrows\n  IWTYPIMP 0 0 | " + flags + "\n" + lignes);
     SituationCouple = lettre == "M" ? 1 : lettre == "P" ? 2 : lettre == "N" ? 3 : 0;
     if (avant) avant();
-    Imprime<Timp_retraite_V2>("IMPRETRA");
+    Imprime<Rapport>("IMPRETRA");
   }
   std::string TexteSuiviRetraite() const { return testing::TexteSuiviPages(Pages()); }
   bool MontreRetraite(const std::string& texte) const {
@@ -383,6 +385,90 @@ TEST_F(RetirementReport, ALongCareerListsEveryProfession) {
   EXPECT_EQ(FoisRetraite("100 €"), 53u);
   EXPECT_EQ(FoisRetraite("5 300 €"), 1u);
   EXPECT_GE(canevas.Pages().size(), 2u);
+}
+
+// ---- The older layout's row --------------------------------------------------
+
+TEST_F(RetirementReport, OlderLayoutSinglePersonHasHerChapterAndTheTablesFourGroupsCharted) {
+  lignes = "  IWRETRA1 1 0 | 10000,6000,5000\n  IWRETRA1 4 0 | 3000,1500,1500\n"
+           "  IWRETRA2 1 0 | 8000,4000,4000\n"
+           "  IWREVPROF1 0 0 | 40000\n  IWRETSUPP1 0 0 | -2500\n";
+  struct Cas {
+    const char* lettre;
+    size_t chapitres, categories;
+  } cas[] = {{"C", 1, 3}, {"U", 1, 3}, {"N", 3, 5}, {"M", 3, 5}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.lettre);
+    Lance<Timp_retraite>("IMPRETRA,1,N,N,O,O,O", c.lettre, "");
+    ASSERT_FALSE(signets.empty());
+    EXPECT_EQ(signets.front(), "IMP_La retraite ");
+    EXPECT_EQ(signets[1], "Retraite estimée de Monsieur Jean DUPONT;IMPRETRA;2");
+    const bool couple = c.chapitres > 1;
+    EXPECT_EQ(std::count(signets.begin(), signets.end(),
+                         "Retraite estimée de Madame Marie DUPONT;IMPRETRA;3"),
+              couple ? 1 : 0);
+    EXPECT_EQ(std::count(signets.begin(), signets.end(), "Synthèse des retraites;IMPRETRA;5") > 0,
+              couple);
+    ASSERT_FALSE(trace.scripts.empty());
+    const std::vector<std::string>& g = trace.scripts[0];
+    EXPECT_EQ(LignesCommencant(g, "#SERIES="), 6u);
+    EXPECT_EQ(LignesCommencant(g, "#ETIQUETTES="), c.categories);
+    EXPECT_EQ(CategorieRetraite(g, 1), (std::vector<std::string>{"0", "10000", "0", "0", "3000", "0"}));
+    // A negative income still to provide: no bold sentence, its bar drawn.
+    EXPECT_EQ(CategorieRetraite(g, c.categories - 1).back(), "2500");
+    EXPECT_FALSE(MontreRetraite("Il est donc nécessaire"));
+    // The pension tables' bands in the Talmo edition only; the summary's
+    // in every edition.
+    EXPECT_EQ(trace.RangeesDeStyle("TBGC").size(), couple ? 1u : 0u);
+    EXPECT_EQ(trace.RangeesDeStyle("EFHC").size(), couple ? 1u : 0u);
+  }
+}
+
+// Pierre, a profession still practised, and Sophie: the acquired and the
+// foreseeable rights added over each person's professions, a reduction
+// belonging to the foreseeable part.
+TEST_F(RetirementReport, OlderLayoutCareerFoldsReductionsIntoTheForeseeableRights) {
+  const std::string fin = "records PERIOCLI\n" + PeriodeCarriere("1", "10001", "19900101") +
+                          PeriodeCarriere("1", "10002", "19950101") +
+                          PeriodeCarriere("1", "10001", "20000101") + "records PROFCLI\n" +
+                          DroitsCarriere("1", "10001", "o", "30000 10500", "500") +
+                          DroitsCarriere("1", "10002", "N", "1500 0", "0") + "records PROFES\n" +
+                          MetierCarriere("10001", "Salarié du privé") +
+                          MetierCarriere("10002", "Artisan");
+  lignes = "";
+  Lance<Timp_retraite>("IMPRETRA,1,N,O", "M", fin);
+  EXPECT_EQ(FoisRetraite("-   Salarié du privé"), 1u) << Pages();
+  EXPECT_EQ(FoisRetraite("-   Artisan"), 1u);
+  EXPECT_EQ(FoisRetraite("30 000 €"), 1u);
+  EXPECT_EQ(FoisRetraite("10 000 €"), 1u);
+  EXPECT_EQ(FoisRetraite("-  Minorations"), 0u);
+  // 30 000 + 10 000 + 1 500; 10 000 is under 40 % of 41 500.
+  EXPECT_EQ(FoisRetraite("41 500 €"), 1u);
+  EXPECT_FALSE(MontreRetraite("Une part importante de votre retraite reste encore à constituer"));
+  EXPECT_EQ(signets.back(), "Reconstitution de carrière;IMPRETRA;2");
+}
+
+TEST_F(RetirementReport, OlderLayoutInFrancsAndTheSummarysSentence) {
+  struct Cas {
+    const char* souhaitee;
+    bool phrase;
+  } cas[] = {{"-19950", false}, {"-15000", true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.souhaitee);
+    lignes = std::string("  IWRETRA1 1 0 | 1000,0,0\n  IWREVPROF1 0 0 | 1000\n"
+                         "  IWTABRETRA 2 0 | 1000,0,1000\n  IWTABRETRA 7 0 | 0,0,-20000\n"
+                         "  IWTABRETRA 8 0 | 0,0,") + c.souhaitee + "\n";
+    avant = [] { FixeDevise("francs"); };
+    Lance<Timp_retraite>("IMPRETRA,1,N,N,O,N,O", "M", "");
+    EXPECT_EQ(trace.RangeesDeStyle("STYLE2")[0].cellules[1], "6 560");
+    EXPECT_TRUE(MontreRetraite("Votre revenu annuel est de 6 560 Frs."));
+    ASSERT_EQ(trace.scripts.size(), 2u);
+    for (const std::vector<std::string>& g : trace.scripts)
+      EXPECT_EQ(CategorieRetraite(g, 1)[1], "6560");
+    EXPECT_EQ(MontreRetraite("La constitution du revenu annuel complémentaire a limité la perte "
+                             "des revenus."),
+              c.phrase);
+  }
 }
 
 }  // namespace

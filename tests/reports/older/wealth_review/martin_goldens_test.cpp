@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scripted_host_support.h"
 #include "document/base/print_constants.h"
 #include "exchange/ifi_selections.h"
 #include "foundation/database/current_dossier.h"
@@ -21,6 +22,10 @@
 #include "foundation/settings/session.h"
 #include "foundation/text/dates.h"
 #include "platform/text_encoding.h"
+#include "reports/current/products/income_topup_report.h"
+#include "reports/current/products/needs_summary_report.h"
+#include "reports/current/products/provident_review_report.h"
+#include "reports/current/products/retirement_report.h"
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/flows_report.h"
 #include "reports/current/wealth_review/general_information_report.h"
@@ -36,14 +41,21 @@
 #include "reports/older/wealth_review/ifi_report.h"
 #include "reports/older/wealth_review/ifi_simulation_report.h"
 #include "reports/older/wealth_review/income_tax_report.h"
+#include "reports/older/wealth_review/income_supplement_report.h"
+#include "reports/older/wealth_review/needs_report.h"
+#include "reports/older/wealth_review/provident_report.h"
+#include "reports/older/wealth_review/retirement_report.h"
 #include "reports/older/wealth_review/second_death_report.h"
 #include "reports/older/wealth_review/succession_report.h"
 #include "reports/older/wealth_review/yield_report.h"
 #include "reports/support/report_harness.h"
+#include "simulations/products/producers.h"
 #include "simulations/wealth_review/assets_flows_chapters.h"
 #include "simulations/wealth_review/dossier_print.h"
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/income_tax_chapter.h"
+#include "simulations/wealth_review/provident_chapters.h"
+#include "simulations/wealth_review/retirement_chapter.h"
 #include "simulations/wealth_review/succession_chapters.h"
 #include "simulations/wealth_review/yield_chapter.h"
 
@@ -130,6 +142,14 @@ class MartinGoldens : public testing::ReportHarness {
     EcritTexteItemHF("CLIPART", 1, personne);
     EcritTexteItemHF("CLIPART", n, "OOOOOOO");
     HAjoute("CLIPART");
+  }
+
+  // The last characters of the outline entries that begin so, in order.
+  std::string NumerosSignets(const std::string& debut) const {
+    std::string numeros;
+    for (const std::string& e : signets)
+      if (e.rfind(debut, 0) == 0) numeros += e.back();
+    return numeros;
   }
 
   static bool Contient(const std::string& pages, const std::string& texte) {
@@ -310,6 +330,88 @@ TEST_F(MartinGoldens, SecondDeaths) {
     testing::CompareAvecGolden(std::string(kGoldenMartin) + c.golden, ancien);
   }
   EcritPdf("older_second_death_martin");
+}
+
+// The retirement chapter printed by both layouts: the same table rows, Talmo
+// bands aside. The sample holds no career period, so the career chapter is
+// its title and preamble; the pensions are those of the dossier's records.
+TEST_F(MartinGoldens, Retirement) {
+  PrepareImpRetra("010000011", 1, "OOOOO", "");
+  const std::string actuel = Imprime<Timp_retraite_V2>("IMPRETRA", true);
+  const std::vector<std::string> cellulesActuelles = Cellules();
+  const std::string ancien = Imprime<Timp_retraite>("IMPRETRA", false);
+  EXPECT_EQ(Cellules(), cellulesActuelles);
+  EXPECT_FALSE(cellulesActuelles.empty());
+  // Pierre's pensions 20 000 + 14 000, Sophie's 26 000: 60 000 for the
+  // household.
+  for (const std::string* pages : {&actuel, &ancien}) {
+    EXPECT_TRUE(Contient(*pages, "Préambule")) << *pages;
+    EXPECT_FALSE(Contient(*pages, "Cumul des régimes"));
+    for (const char* montant : {"| 34 000\n", "| 26 000\n", "| 60 000\n"})
+      EXPECT_TRUE(Contient(*pages, montant)) << montant;
+  }
+  for (const char* entree : {"IMP_La retraite ", "Reconstitution de carrière;IMPRETRA;2",
+                             "Synthèse des retraites;IMPRETRA;5"})
+    EXPECT_NE(std::find(signets.begin(), signets.end(), std::string(entree)), signets.end()) << entree;
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "retirement.pages.txt", ancien);
+  EcritPdf("older_retirement_martin");
+}
+
+// The provident cover printed by both layouts: the same risk rows, Talmo
+// bands aside, and each person's chapter numbered 2 and 3.
+TEST_F(MartinGoldens, Provident) {
+  PrepareImpPrevo("010000011", 1, "OOO");
+  const std::string actuel = Imprime<Timp_prevo_V2>("IMPPREVO", true);
+  const std::vector<std::string> cellulesActuelles = Cellules();
+  const std::string ancien = Imprime<Timp_prevo>("IMPPREVO", false);
+  EXPECT_EQ(Cellules(), cellulesActuelles);
+  EXPECT_FALSE(cellulesActuelles.empty());
+  EXPECT_NE(std::find(signets.begin(), signets.end(), std::string("IMP_Prévoyance")), signets.end());
+  // Pierre 200 000 on death and disability; Sophie 150 000 on death, an
+  // annuity of 24 000 and 80 a day.
+  for (const char* montant : {"| 200 000\n", "| 150 000\n", "| 24 000\n", "| 80\n"})
+    EXPECT_TRUE(Contient(ancien, montant) && Contient(actuel, montant)) << montant;
+  EXPECT_EQ(NumerosSignets("Prévoyance de "), "23");
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "provident.pages.txt", ancien);
+  EcritPdf("older_provident_martin");
+}
+
+// The statement of needs printed by both layouts: the same need rows, Talmo
+// bands aside, the chapters numbered 2 and 3.
+TEST_F(MartinGoldens, Needs) {
+  PrepareImpPreco("010000011", 1, "OOO");
+  const std::string actuel = Imprime<Timp_preco_V2>("IMPPRECO", true);
+  const std::vector<std::string> cellulesActuelles = Cellules();
+  const std::string ancien = Imprime<Timp_preco>("IMPPRECO", false);
+  EXPECT_EQ(Cellules(), cellulesActuelles);
+  EXPECT_FALSE(cellulesActuelles.empty());
+  EXPECT_NE(std::find(signets.begin(), signets.end(), std::string("IMP_Etats des besoins")),
+            signets.end());
+  EXPECT_EQ(NumerosSignets("Etat des besoins de "), "23");
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "needs.pages.txt", ancien);
+  EcritPdf("older_needs_martin");
+}
+
+// The income-supplement study of Pierre printed by both layouts: the same
+// rows, Talmo bands aside, but the technical rate, which each layout reads
+// from the code with its own table.
+TEST_F(MartinGoldens, IncomeSupplement) {
+  testing::ScriptedHostForTest hote("");
+  ImprimeComplementRevenu("010000011", 1);
+  const std::string actuel = Imprime<Timp_pupp_V2>("IMPPUPP", true);
+  const std::vector<std::string> cellulesActuelles = Cellules();
+  const std::string ancien = Imprime<Timp_pupp>("IMPPUPP", false);
+  auto sansTaux = [](std::vector<std::string> cellules) {
+    std::erase_if(cellules, [](const std::string& c) {
+      return c.rfind(Cp1252ToUtf8("Taux technique"), 0) == 0 || c.rfind("Taux technique", 0) == 0;
+    });
+    return cellules;
+  };
+  EXPECT_EQ(sansTaux(Cellules()), sansTaux(cellulesActuelles));
+  EXPECT_FALSE(cellulesActuelles.empty());
+  EXPECT_TRUE(Contient(ancien, "Options d'investissement")) << ancien;
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "income_supplement.pages.txt", ancien);
+  EcritPdf("older_income_supplement_martin");
 }
 
 // The restructuring simulation's persons are named "(2) MARTIN": their

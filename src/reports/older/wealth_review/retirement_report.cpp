@@ -1,0 +1,36 @@
+#include "reports/older/wealth_review/retirement_report.h"
+
+#include <vector>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/text/positions.h"
+
+namespace velmora {
+
+void Timp_retraite::ImprimeChapitres(const std::string& flags) {
+  const Drapeaux drapeaux = LitDrapeaux(flags);
+  const TDetailClient* detail = DetailClientCourant.get();
+  const std::string client = detail ? detail->CivilitePrenomNom() : "";
+  const std::string conjoint = detail ? detail->CivilitePrenomNomConjoint() : "";
+  const std::string dossier = CopyFrom(CodeDossierCourant, 1, 8);
+  // The partner's chapters, and their divider lines, for the driver's couples.
+  const bool couple = CoupleRepond(ConditionCouple::MariePacseStatutN);
+  auto personne = [this, dossier](const char* chiffre) {
+    return [this, code = dossier + chiffre] { Chapitres.ImprimeRetraiteEstimee(code); };
+  };
+  std::vector<ChapitreRapport> chapitres = {
+      Chapitre(3, "Reconstitution de carrière", [this] { Chapitres.ImprimeReconstitutionCarriere(); }),
+      Chapitre(4, "Retraite estimée de " + client, personne("1")),
+  };
+  if (couple) {
+    chapitres.push_back(Chapitre(5, "Retraite estimée de " + conjoint, personne("2")));
+    chapitres.push_back(
+        Chapitre(6, "Synthèse des retraites", [this] { Chapitres.ImprimeSyntheseRetraites(); }));
+  }
+  const bool intercalaire = UnDrapeauOui(drapeaux, 2, 6);
+  if (intercalaire) Chapitres.LitAgesRetraite();
+  ExecuteChapitresAnciens(drapeaux, chapitres, [intercalaire](const Drapeaux&) { return intercalaire; });
+}
+
+}  // namespace velmora
