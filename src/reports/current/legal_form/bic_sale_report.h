@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_setup_report.h"
+#include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -13,9 +15,11 @@ class Timp_BicV_V2 : public RapportTransformation {
   template <class... A>
   Timp_BicV_V2(A&&... a) : RapportTransformation("Timp_BicV_V2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
+    Etude.Methodes["ImprimeConstitution"] = [this] { ImprimeConstitution(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
+  void ImprimeConstitution() { ImprimeConstitutionDeClasse(*this, "Timp_BicV_V2"); }
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/text/conversions.h"
 #include "reports/common/legal_form_rows.h"
+#include "reports/current/legal_form/variant_lookup.h"
 
 namespace velmora {
 
@@ -170,11 +171,7 @@ void ImprimeCaracteristiques(LayoutReport& r, const VarianteCaracteristiques& v)
 
 void ImprimeCaracteristiquesDeClasse(LayoutReport& r, const char* classe) {
   const VarianteCaracteristiques* v = VarianteCaracteristiquesDeClasse(classe);
-  if (!v) {
-    SignaleAnomalieRapport(std::string("characteristics chapter without its row: ") + classe);
-    return;
-  }
-  ImprimeCaracteristiques(r, *v);
+  if (VarianteTrouvee(v, "characteristics chapter", classe)) ImprimeCaracteristiques(r, *v);
 }
 
 }  // namespace velmora

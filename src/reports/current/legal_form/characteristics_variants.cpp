@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "reports/current/legal_form/variant_lookup.h"
+
 namespace velmora {
 
 namespace {
@@ -79,9 +81,7 @@ std::vector<VarianteCaracteristiques> Variantes() {
 
 const VarianteCaracteristiques* VarianteCaracteristiquesDeClasse(const std::string& classe) {
   static const std::vector<VarianteCaracteristiques> variantes = Variantes();
-  for (const VarianteCaracteristiques& v : variantes)
-    if (classe == v.classe) return &v;
-  return nullptr;
+  return VarianteDeClasse(variantes, classe);
 }
 
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_setup_report.h"
+#include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -15,9 +17,15 @@ class Timp_Sel_V2 : public RapportTransformation {
   template <class... A>
   Timp_Sel_V2(A&&... a) : RapportTransformation("Timp_Sel_V2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCession"] = [this] { ImprimeCession(); };
+    Etude.Methodes["ImprimeConstitution"] = [this] { ImprimeConstitution(); };
+    Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
+  void ImprimeConstitution() { ImprimeConstitutionDeClasse(*this, "Timp_Sel_V2"); }
+  void ImprimeTableauAmortissement() {
+    ImprimeTableauAmortissementDeClasse(*this, "Timp_Sel_V2");
+  }
 };
 
 }  // namespace velmora

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_setup_report.h"
+#include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
 namespace velmora {
@@ -17,9 +19,13 @@ class Timp_Sel : public RapportTransformationAncien {
   template <class... A>
   Timp_Sel(A&&... a) : RapportTransformationAncien("Timp_Sel", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
+    Etude.Methodes["ImprimeConstitution"] = [this] { ImprimeConstitution(); };
+    Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
+  void ImprimeConstitution() { ImprimeConstitutionDeClasse(*this, "Timp_Sel"); }
+  void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_Sel"); }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -53,9 +59,13 @@ class Timp_BicV : public RapportTransformationAncien {
   template <class... A>
   Timp_BicV(A&&... a) : RapportTransformationAncien("Timp_BicV", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
+    Etude.Methodes["ImprimeConstitution"] = [this] { ImprimeConstitution(); };
+    Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
+  void ImprimeConstitution() { ImprimeConstitutionDeClasse(*this, "Timp_BicV"); }
+  void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_BicV"); }
 };
 
 class Timp_BicS : public RapportTransformationAncien {

@@ -53,16 +53,6 @@ class Characteristics : public testing::LegalFormHarness {
     }
     return r;
   }
-  std::vector<std::string> Cellules(const std::string& descripteur) const {
-    std::vector<std::string> r;
-    for (const auto& l : trace.rangees)
-      if (l.descripteur == descripteur) {
-        std::string t;
-        for (const std::string& c : l.cellules) t += c + "|";
-        r.push_back(t);
-      }
-    return r;
-  }
   // The texts drawn, joined by blanks: a justified paragraph is drawn word
   // by word.
   bool Contient(const std::string& texte) const {

@@ -91,6 +91,8 @@ class LegalFormHarness : public ReportHarness {
   };
   void CompareGoldens(const std::vector<CasGolden>& cas, const std::string& dossier);
 
+  // Each traced row of that descriptor, its cells each followed by "|".
+  std::vector<std::string> Cellules(const std::string& descripteur) const;
   // The text of the first element of that keyword; empty when none.
   std::string Element(const std::string& motCle) const;
   std::vector<std::string> appels;

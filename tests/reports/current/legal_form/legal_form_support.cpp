@@ -124,4 +124,15 @@ std::string LegalFormHarness::Element(const std::string& motCle) const {
   return "";
 }
 
+std::vector<std::string> LegalFormHarness::Cellules(const std::string& descripteur) const {
+  std::vector<std::string> r;
+  for (const auto& l : trace.rangees)
+    if (l.descripteur == descripteur) {
+      std::string t;
+      for (const std::string& c : l.cellules) t += c + "|";
+      r.push_back(t);
+    }
+  return r;
+}
+
 }  // namespace velmora::testing
