@@ -12,6 +12,7 @@
 #include "document/style/style_printing.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
+#include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/current/wealth_review/second_death_report.h"
