@@ -1,6 +1,6 @@
 // The real program on a fresh copy of the sample installation, running
 // scenarios/furnished-study.txt: the demo household's LMNP study entered
-// again in the G57 module, computed and saved as study 002.
+// again in the G57 module, computed and saved as study 003 (001 and 002 are stored).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,7 +19,7 @@ namespace {
 using testing::Lance;
 using testing::ScratchFolder;
 
-const std::string kCleSaisie = std::string("SIMNLM00") + std::string(8, ' ') + "010000011002";
+const std::string kCleSaisie = std::string("SIMNLM00") + std::string(8, ' ') + "010000011003";
 const std::string kCleFixture = std::string("SIMNLM00") + std::string(8, ' ') + "010000011001";
 
 RSimNLMP Etude(const std::string& cle) {
@@ -59,7 +59,7 @@ TEST(FurnishedStudyRun, TheDemoStudyEnteredAgainIsStoredAsTheFixture) {
   const RSimNLMP saisie = Etude(kCleSaisie);
   const RSimNLMP fixture = Etude(kCleFixture);
   EXPECT_EQ(saisie.Libelle.Get(), fixture.Libelle.Get());
-  EXPECT_EQ(saisie.Sequence.Get(), "002");
+  EXPECT_EQ(saisie.Sequence.Get(), "003");
   std::vector<size_t> ecarts;
   const auto* a = reinterpret_cast<const uint8_t*>(&saisie);
   const auto* b = reinterpret_cast<const uint8_t*>(&fixture);
@@ -69,7 +69,7 @@ TEST(FurnishedStudyRun, TheDemoStudyEnteredAgainIsStoredAsTheFixture) {
                               << (ecarts.empty() ? 0 : ecarts[0]);
   // The loan, renumbered 01.
   ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD",
-                                     std::string("SIMNLM01") + std::string(8, ' ') + "010000011002"));
+                                     std::string("SIMNLM01") + std::string(8, ' ') + "010000011003"));
   REmpruntSim pret;
   std::memcpy(&pret, &RProduits, sizeof pret);
   EXPECT_EQ(pret.TypeEmprunt.Get(), "2");
