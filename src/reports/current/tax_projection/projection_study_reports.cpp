@@ -15,6 +15,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/current/tax_projection/projection_variants.h"
 
 namespace velmora {
 
@@ -52,8 +53,13 @@ void Timp_Proj_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
 
 void Timp_Proj_V2::ImprimeChapitre(int rang) {
   const ChapitreProjection& c = kChapitres[rang];
-  Tsimpression s(this);
-  OuvreChapitreProjection(s, c.section, rang + 3, c.signet);
+  // Risk, liquidity, asset classes and horizons are category chapters.
+  if (rang >= 2 && rang <= 5) {
+    ImprimeChapitreCategories(*this, kChapitresCategories[rang - 2]);
+  } else {
+    Tsimpression s(this);
+    OuvreChapitreProjection(s, c.section, rang + 3, c.signet);
+  }
   NouvellePageRequise = true;
 }
 
@@ -61,22 +67,16 @@ namespace {
 
 struct ChapitreBudget {
   int champ;
-  const char* section;
   const char* intercalaire;
   void (Timp_Budj_V2::*imprime)();
 };
 
-// "Evolution des dépenses" (field 6) has no body yet: its flag is read, its
-// title and divider line print.
 const ChapitreBudget kChapitresBudget[4] = {
-    {4, "Etat des flux", "Etat des flux", &Timp_Budj_V2::ImprimeEtatDesFlux},
-    {5, "Evolution globale", "Evolution globale", &Timp_Budj_V2::ImprimeEvolutionGlobale},
-    {6, "Evolution des dépenses", "Evolution des dépenses", nullptr},
-    {7, "Paramétrage des flux", "Paramétrage", &Timp_Budj_V2::ImprimeParametrageFlux},
+    {4, "Etat des flux", &Timp_Budj_V2::ImprimeEtatDesFlux},
+    {5, "Evolution globale", &Timp_Budj_V2::ImprimeEvolutionGlobale},
+    {6, "Evolution des dépenses", &Timp_Budj_V2::ImprimeDepenses},
+    {7, "Paramétrage", &Timp_Budj_V2::ImprimeParametrageFlux},
 };
-
-// The outline numbers the settings 7, as the asset report does its own.
-constexpr int kOrdinauxBudget[4] = {3, 4, 5, 7};
 
 std::string TypeDepense(const std::string& code) {
   static const char* const kTypes[5] = {"Non défini", "Epargne", "Usage indispensable",
@@ -111,12 +111,7 @@ void Timp_Budj_V2::ImprimeChapitres(const std::string& flags) {
     const ChapitreBudget& c = kChapitresBudget[rang];
     if (drapeaux[static_cast<size_t>(c.champ)] == "N") continue;
     if (NouvellePageRequise) NouvellePageChapitre(s);
-    if (c.imprime) {
-      (this->*c.imprime)();
-    } else {
-      Tsimpression t(this);
-      OuvreChapitreProjection(t, c.section, kOrdinauxBudget[rang], c.section);
-    }
+    (this->*c.imprime)();
     NouvellePageRequise = true;
   }
 }
@@ -126,6 +121,8 @@ void Timp_Budj_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
   for (const ChapitreBudget& c : kChapitresBudget) lignes.emplace_back(c.champ, c.intercalaire);
   ImprimeIntercalaireProjection(drapeaux, lignes);
 }
+
+void Timp_Budj_V2::ImprimeDepenses() { ImprimeChapitreCategories(*this, kChapitresCategories[4]); }
 
 void Timp_Budj_V2::ImprimeEtatDesFlux() {
   Tsimpression s(this);

@@ -42,6 +42,7 @@ class Timp_Budj_V2 : public ProjectionReport {
 
   void ImprimeEtatDesFlux();
   void ImprimeEvolutionGlobale();
+  void ImprimeDepenses();
   void ImprimeParametrageFlux();
 
  protected:

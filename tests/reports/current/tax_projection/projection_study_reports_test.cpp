@@ -307,6 +307,13 @@ std::vector<std::string> LignesBudgetMartin(int annees) {
                   kFluxMartin[e].libelle + "," + Montant(std::round(std::fabs(v)), -8) + "," +
                   (y == 0 ? " " : Taux(kFluxMartin[e].taux)));
     }
+    // Savings are the rents and dividends, the salaries free to use, the
+    // expenses indispensable.
+    const double epargne = std::round(14400 * std::pow(1.01, y)) + std::round(2400 * std::pow(1.03, y));
+    const double facultatif = revenus - epargne;
+    l.push_back("IW_SIMPRJPLA|" + std::to_string(y + 1) + "||" + std::to_string(2025 + y) + "," +
+                Montant(epargne) + "," + Montant(-depenses) + "," + Montant(facultatif) + "," +
+                Montant(epargne - depenses + facultatif) + ",Usage facultatif");
     l.push_back("IW_SIMPRJLST|2|" + std::to_string(y + 2) + "|" + std::to_string(2025 + y) + "," +
                 std::to_string(50 + y) + "," + std::to_string(48 + y) + "," +
                 Montant(revenus + depenses) + "," + Montant(revenus) + "," + Montant(-depenses));
@@ -449,9 +456,40 @@ TEST_F(BudgetProjectionReport, NoGroupLeavesFourColumns) {
   EXPECT_EQ(Descripteurs("L2"), std::vector<std::string>{"L2/10,8,8,15/c,c,c"});
 }
 
+TEST_F(BudgetProjectionReport, ExpenseTypesTableAndStackedBars) {
+  for (int i = 0; i < 16; ++i) CouleursEcran[static_cast<size_t>(i)] = "$" + std::to_string(i);
+  LanceBudget(LignesBudgetMartin(15), "IMPPROJBUD,1,N,N,N,N,O,N");
+  ReinitialiseCouleursEcran();
+  const auto l2 = trace.RangeesDeStyle("L2");
+  ASSERT_FALSE(l2.empty());
+  EXPECT_EQ(l2[0].descripteur, "L2/10,20,20,20,20,23/c,c,c,c,c,c");
+  // 14 400 + 2 400 saved, 27 600 spent, 110 000 free to use.
+  EXPECT_EQ(l2[0].cellules, (std::vector<std::string>{"2025", " 16 800", " 27 600", " 110 000",
+                                                      " 154 400", "Usage facultatif"}));
+  ASSERT_EQ(trace.scripts.size(), 1u);
+  std::vector<std::string> couleurs, etiquettes, valeurs1;
+  for (const std::string& x : trace.scripts[0]) {
+    if (x.rfind("#COULEURS=", 0) == 0) couleurs.push_back(x.substr(10));
+    if (x.rfind("#ETIQUETTES=", 0) == 0) etiquettes.push_back(x.substr(12));
+    if (x.rfind("#VALEURS=#1 ", 0) == 0) valeurs1.push_back(x.substr(12));
+  }
+  // Yellow, green and cyan light of the screen: entries 1 to 3.
+  EXPECT_EQ(couleurs, (std::vector<std::string>{"#1 $14", "#2 $10", "#3 $11"}));
+  ASSERT_EQ(etiquettes.size(), 16u);
+  EXPECT_EQ(etiquettes.front(), "25");
+  EXPECT_EQ(etiquettes.back(), "40");
+  EXPECT_EQ(valeurs1.front(), "16800");
+}
+
+TEST_F(BudgetProjectionReport, CategoryRowsMustStartAtTheFirstYear) {
+  LanceBudget({"IW_SIMPRJPLA|2||2026,1,2,3,6,Epargne"}, "IMPPROJBUD,1,N,N,N,N,O,N");
+  EXPECT_TRUE(trace.RangeesDeStyle("L2").empty());
+  EXPECT_TRUE(trace.scripts.empty());
+}
+
 TEST_F(BudgetProjectionReport, WholeMartinBudget) {
   DateSimulation = "20250101";
-  LanceBudget(LignesBudgetMartin(15), "IMPPROJBUD,1,N,O,O,O,N,O");
+  LanceBudget(LignesBudgetMartin(15), "IMPPROJBUD,1,N,O,O,O,O,O");
   testing::CompareAvecGolden("tests/reports/current/tax_projection/golden/budget_projection.pages.txt",
                              Pages());
   EcritPdf("budget_projection");
