@@ -129,4 +129,35 @@ void ProjectionReport::ImprimePageDeGarde(const std::string& titre, bool budget)
   NouvellePageRequise = true;
 }
 
+ProjectionReport::Drapeaux ProjectionReport::OuvreProjection(Tsimpression& s,
+                                                             const std::string& flags,
+                                                             const std::string& groupe,
+                                                             const std::string& garde, bool budget) {
+  PrepareProjection(s, budget);
+  const Drapeaux drapeaux = LitDrapeaux(flags);
+  AjouteSignet(groupe);
+  if (drapeaux[2] != "N") {
+    AjouteSignet("Page de garde;" + CodeDocument + ";1");
+    ImprimePageDeGarde(garde, budget);
+  }
+  return drapeaux;
+}
+
+void ProjectionReport::ImprimeIntercalaireProjection(
+    const Drapeaux& drapeaux, const std::vector<std::pair<int, const char*>>& lignes) {
+  if (drapeaux[3] == "N") return;
+  AjouteSignet("Entête de chapitre;" + CodeDocument + ";2");
+  Tsimpression s(this);
+  NouvellePageChapitre(s);
+  s.AppliqueStyle("TEXTE1");
+  s.EcritEntetePied("1,1");
+  std::string texte = "DIVUVA;" + TitreProjection() + ";" +
+                      SansPointVirgule(DesignationMenage(ChoixDesignation)) + ";";
+  for (const auto& [champ, ligne] : lignes)
+    if (drapeaux[static_cast<size_t>(champ)] != "N") texte += std::string(ligne) + ";";
+  ImprimeElementTrace(s, "INTERCALAIRE", texte);
+  s.AppliqueStyle("TEXTE1");
+  NouvellePageRequise = true;
+}
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/common/block_tables.h"
@@ -46,6 +47,14 @@ class ProjectionReport : public TaxProjectionReport {
   // The cover page, titled `titre`; the budget report's element stops after
   // field 15.
   void ImprimePageDeGarde(const std::string& titre, bool budget);
+  // The run's start: names, colours, the flags, the group's outline entry
+  // `groupe` and the cover titled `garde` unless its flag is "N".
+  Drapeaux OuvreProjection(Tsimpression& s, const std::string& flags, const std::string& groupe,
+                           const std::string& garde, bool budget);
+  // The divider page naming each chapter (flag field, divider line) whose
+  // flag is not "N"; nothing when its own flag is "N".
+  void ImprimeIntercalaireProjection(const Drapeaux& drapeaux,
+                                     const std::vector<std::pair<int, const char*>>& lignes);
 
  protected:
   // "Projection patrimoniale" or "Projection budgétaire", as the titles print it.

@@ -1,5 +1,6 @@
-// The asset projection report (print code "IMPPROJPAT"): a cover page, a
-// divider page and the projection's chapters, each chosen by its flag.
+// The asset ("IMPPROJPAT") and budget ("IMPPROJBUD") projection reports: a
+// cover page, a divider page and the projection's chapters, each chosen by
+// its flag.
 #pragma once
 
 #include <string>
@@ -30,6 +31,23 @@ class Timp_Proj_V2 : public ProjectionReport {
 
  private:
   void ImprimeChapitre(int rang);
+};
+
+class Timp_Budj_V2 : public ProjectionReport {
+ public:
+  using ProjectionReport::ProjectionReport;
+
+  void ImprimeChapitres(const std::string& flags) override;
+  void ImprimeIntercalaire(const Drapeaux& drapeaux);
+
+  void ImprimeEtatDesFlux();
+  void ImprimeEvolutionGlobale();
+  void ImprimeDepenses();
+  void ImprimeParametrageFlux();
+
+ protected:
+  std::string TitreProjection() const override { return "Projection budgétaire"; }
+  std::string NomPiedMode1() const override;
 };
 
 }  // namespace velmora

@@ -15,6 +15,7 @@ void RegisterTaxProjectionReports() {
   EnregistreClasse<Timp_pnf_V2>("Timp_pnf_V2");
   EnregistreClasse<TIMP_SIMMIS_V2>("TIMP_SIMMIS_V2");
   EnregistreClasse<Timp_Proj_V2>("Timp_Proj_V2");
+  EnregistreClasse<Timp_Budj_V2>("Timp_Budj_V2");
 }
 
 }  // namespace velmora

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "calc/finance/aligned_amounts.h"
 #include "common/scratch_folder.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/household/client_detail.h"
@@ -253,6 +256,243 @@ TEST_F(AssetProjectionReport, WholeFrame) {
   testing::CompareAvecGolden("tests/reports/current/tax_projection/golden/asset_projection_frame.pages.txt",
                              Pages());
   EcritPdf("asset_projection_frame");
+}
+
+// The budget projection of the sample's MARTIN household as the budget
+// producer writes it: 15 years from 2025, the flows of the sample under two
+// headings, each flow growing at its own yearly rate.
+std::string Montant(double x, int largeur = 8) {
+  std::string s;
+  FormateMontantAligne(false, largeur, 1, x, s);
+  return s;
+}
+
+struct FluxMartin {
+  const char* libelle;
+  double montant;  // negative: an expense
+  double taux;     // % a year
+  int usage;
+};
+const FluxMartin kFluxMartin[] = {
+    {"Salaire de Pierre", 62000, 2, 3},          {"Salaire de Sophie", 48000, 2, 3},
+    {"Loyers de l'appartement", 14400, 1, 1},    {"Dividendes du compte-titres", 2400, 3, 1},
+    {"Dépenses courantes du foyer", -24000, 2, 2}, {"Frais de scolarité", -3600, 1.5, 2},
+};
+
+std::string Taux(double t) {
+  char r[16];
+  std::snprintf(r, sizeof r, "%.2f", t);
+  return r;
+}
+
+std::vector<std::string> LignesBudgetMartin(int annees) {
+  std::vector<std::string> l = {"IWTYPIMP|||IMPPROJBUD,1,O,O,O,O,O,O",
+                                "IW_SIMPRJGEN|1||2.00 %,15 Ans,2039 Pierre MARTIN,2041 Sophie MARTIN",
+                                "IW_SIMPRJLST|1|1|Revenus,*"};
+  auto item = [](const FluxMartin& f) {
+    return std::string(f.libelle) + ",2025,," + Taux(f.taux) + "," + std::to_string(f.usage) +
+           ",0,0,0,";
+  };
+  for (int e = 0; e < 4; ++e) l.push_back("IW_SIMPRJLST|1|" + std::to_string(e + 2) + "|" + item(kFluxMartin[e]));
+  l.push_back("IW_SIMPRJLST|1|6|Dépenses,*");
+  for (int e = 4; e < 6; ++e) l.push_back("IW_SIMPRJLST|1|" + std::to_string(e + 3) + "|" + item(kFluxMartin[e]));
+  l.push_back("IW_SIMPRJLST|2||2,Revenus,Dépenses,");
+  l.push_back("IW_SIMPRJLST|2|1|du foyer,du foyer,");
+  for (int y = 0; y <= annees; ++y) {
+    double revenus = 0, depenses = 0;
+    for (int e = 0; e < 6; ++e) {
+      const double v = kFluxMartin[e].montant * std::pow(1 + kFluxMartin[e].taux / 100, y);
+      (e < 4 ? revenus : depenses) += std::round(v);
+      l.push_back("IW_SIMPRJPAR|" + std::to_string(y + 1) + "|" + std::to_string(e + 1) + "|" +
+                  kFluxMartin[e].libelle + "," + Montant(std::round(std::fabs(v)), -8) + "," +
+                  (y == 0 ? " " : Taux(kFluxMartin[e].taux)));
+    }
+    // Savings are the rents and dividends, the salaries free to use, the
+    // expenses indispensable.
+    const double epargne = std::round(14400 * std::pow(1.01, y)) + std::round(2400 * std::pow(1.03, y));
+    const double facultatif = revenus - epargne;
+    l.push_back("IW_SIMPRJPLA|" + std::to_string(y + 1) + "||" + std::to_string(2025 + y) + "," +
+                Montant(epargne) + "," + Montant(-depenses) + "," + Montant(facultatif) + "," +
+                Montant(epargne - depenses + facultatif) + ",Usage facultatif");
+    l.push_back("IW_SIMPRJLST|2|" + std::to_string(y + 2) + "|" + std::to_string(2025 + y) + "," +
+                std::to_string(50 + y) + "," + std::to_string(48 + y) + "," +
+                Montant(revenus + depenses) + "," + Montant(revenus) + "," + Montant(-depenses));
+  }
+  return l;
+}
+
+class BudgetProjectionReport : public AssetProjectionReport {
+ protected:
+  void LanceBudget(const std::vector<std::string>& lignes, const std::string& flags = "") {
+    Recommence();
+    Charge(std::string(testing::kFoyerDupont) + "    14 = 1\n");
+    std::string erreur;
+    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+    Imprime<Timp_Budj_V2>("IMPPROJBUD", flags);
+  }
+  std::vector<std::string> Descripteurs(const std::string& debut) const {
+    std::vector<std::string> r;
+    for (const auto& x : trace.rangees)
+      if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.descripteur);
+    return r;
+  }
+};
+
+TEST_F(BudgetProjectionReport, OutlineAndDividerFollowTheFlags) {
+  LanceBudget({}, "IMPPROJBUD,1,O,O,N,O,,O");
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Simulation : Project° budgétaire",
+                                               "Page de garde;IMPPROJBUD;1",
+                                               "Entête de chapitre;IMPPROJBUD;2",
+                                               "Evolution globale;IMPPROJBUD;4",
+                                               "Evolution des dépenses;IMPPROJBUD;5",
+                                               "Paramétrage des flux;IMPPROJBUD;7"}));
+  const std::vector<std::string> f = Champs("INTERCALAIRE");
+  EXPECT_EQ(std::vector<std::string>(f.begin() + 3, f.end()),
+            (std::vector<std::string>{"Evolution globale", "Evolution des dépenses", "Paramétrage", ""}));
+  // The budget cover stops after its 16th field.
+  const std::vector<std::string> g = Champs("GARDE");
+  ASSERT_EQ(g.size(), 17u);
+  EXPECT_EQ(g[0], "PROJECTION BUDGETAIRE");
+  EXPECT_EQ(g[15], "850");
+}
+
+// Settings of n year blocks: the tables' column descriptors and the years
+// heading them, from the work year (the test clock reads 2026).
+TEST_F(BudgetProjectionReport, SettingsPrintThreeYearsATableFromTheWorkYear) {
+  DateSimulation = "20250101";
+  const struct {
+    int blocs;
+    std::vector<std::string> lignes;
+    std::vector<std::vector<std::string>> annees;
+  } cas[] = {
+      {4,
+       {"L2/60,15,8,15,8,15,8/g,c,c,c,c,c,c", "L2/60,15,8/g,c,c"},
+       {{"", "2025", "2026", "2027"}, {"", "2028"}}},
+      {5,
+       {"L2/60,15,8,15,8,15,8/g,c,c,c,c,c,c", "L2/60,15,8,15,8/g,c,c,c,c"},
+       {{"", "2025", "2026", "2027"}, {"", "2028", "2029"}}},
+      {0, {}, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.blocs);
+    std::vector<std::string> lignes;
+    for (int b = 1; b <= c.blocs; ++b)
+      for (int r = 1; r <= 2; ++r)
+        lignes.push_back("IW_SIMPRJPAR|" + std::to_string(b) + "|" + std::to_string(r) + "|F" +
+                         std::to_string(r) + "," + std::to_string(100 * b + r) + ",1.00");
+    LanceBudget(lignes, "IMPPROJBUD,1,N,N,N,N,N,O");
+    std::vector<std::string> premieres;
+    for (const std::string& d : Descripteurs("L2")) premieres.push_back(d);
+    // Two lines a table, the first of each striped "L2".
+    EXPECT_EQ(premieres, c.lignes);
+    std::vector<std::vector<std::string>> annees;
+    for (const auto& x : trace.rangees)
+      if (x.descripteur.rfind("TMG/60,23", 0) == 0) annees.push_back(x.cellules);
+    EXPECT_EQ(annees, c.annees);
+    std::vector<std::string> largeurs;
+    for (const std::string& d : Descripteurs("THG/")) largeurs.push_back(d);
+    EXPECT_EQ(largeurs.size(), c.annees.size());
+  }
+}
+
+TEST_F(BudgetProjectionReport, SettingsOfAMissingLineAreEmpty) {
+  LanceBudget({"IW_SIMPRJPAR|1|1|A,1,1.00", "IW_SIMPRJPAR|1|2|B,2,2.00", "IW_SIMPRJPAR|2|1|A,3,3.00"},
+              "IMPPROJBUD,1,N,N,N,N,N,O");
+  std::vector<std::vector<std::string>> rangs;
+  for (const auto& x : trace.rangees)
+    if (x.descripteur.rfind("L", 0) == 0) rangs.push_back(x.cellules);
+  EXPECT_EQ(rangs, (std::vector<std::vector<std::string>>{{"A", "1", "1.00", "3", "3.00"},
+                                                          {"B", "2", "2.00", "", ""}}));
+}
+
+TEST_F(BudgetProjectionReport, ListGroupsAndExpenseTypes) {
+  LanceBudget({"IW_SIMPRJLST|1|1|Revenus,*", "IW_SIMPRJLST|1|2|Salaire,2025,,2.00,3,0,0,0,",
+               "IW_SIMPRJLST|1|3|Autres,*", "IW_SIMPRJLST|1|4|Suivant,*",
+               "IW_SIMPRJLST|1|5|Divers,2025,2030,Val.  perso.,7,0,0,0,"},
+              "IMPPROJBUD,1,N,N,O,N,N,N");
+  std::vector<std::vector<std::string>> rangs;
+  for (const auto& x : trace.rangees)
+    if (x.descripteur.rfind("L1", 0) == 0 || x.descripteur.rfind("(L)", 0) == 0)
+      rangs.push_back(x.cellules);
+  // A heading right after a heading prints as an item.
+  EXPECT_EQ(rangs, (std::vector<std::vector<std::string>>{
+                       {""}, {"Revenus"},
+                       {"Salaire", "2025", "", "2.00", "Usage facultatif"},
+                       {""}, {"Autres"},
+                       // The cells the row does not reach keep the last item's.
+                       {"Suivant", "*", "", "2.00", "Usage facultatif"},
+                       {"Divers", "2025", "2030", "Val. perso.", ""}}));
+}
+
+TEST_F(BudgetProjectionReport, OverallEvolutionColumnsSentencesAndChart) {
+  std::vector<std::string> l = LignesBudgetMartin(2);
+  LanceBudget(l, "IMPPROJBUD,1,N,N,N,O,N,N");
+  std::vector<testing::TraceEnregistree::Rangee> entetes;
+  for (const auto& x : trace.rangees)
+    if (x.descripteur.rfind("TMG/10", 0) == 0) entetes.push_back(x);
+  ASSERT_EQ(entetes.size(), 2u);
+  EXPECT_EQ(entetes[0].descripteur, "TMG/10,8,8,15,15,15/c,c,c,c,c");
+  EXPECT_EQ(Descripteurs("THG"), std::vector<std::string>{"THG/71/c"});
+  EXPECT_EQ(entetes[1].cellules,
+            (std::vector<std::string>{"", "M.", "", "", "du foyer", "du foyer"}));
+  const std::string texte = Pages();
+  EXPECT_NE(texte.find("| En 2039 Pierre MARTIN arrivera "), std::string::npos);
+  EXPECT_NE(texte.find("| En 2041 Sophie MARTIN arrivera "), std::string::npos);
+  ASSERT_EQ(trace.scripts.size(), 1u);
+  std::vector<std::string> etiquettes, valeurs;
+  for (const std::string& x : trace.scripts[0]) {
+    if (x.rfind("#ETIQUETTES=", 0) == 0) etiquettes.push_back(x.substr(12));
+    if (x.rfind("#VALEURS=#1 ", 0) == 0) valeurs.push_back(x.substr(12));
+  }
+  EXPECT_EQ(etiquettes, (std::vector<std::string>{"2025", "2026", "2027"}));
+  // 62 000 + 48 000 + 14 400 + 2 400 - 24 000 - 3 600.
+  EXPECT_EQ(valeurs.at(0), "99200");
+}
+
+TEST_F(BudgetProjectionReport, NoGroupLeavesFourColumns) {
+  LanceBudget({"IW_SIMPRJLST|2||0", "IW_SIMPRJLST|2|1|", "IW_SIMPRJLST|2|2|2025,50,,1 000"},
+              "IMPPROJBUD,1,N,N,N,O,N,N");
+  EXPECT_EQ(Descripteurs("THG"), std::vector<std::string>{"THG/41/c"});
+  EXPECT_EQ(Descripteurs("L2"), std::vector<std::string>{"L2/10,8,8,15/c,c,c"});
+}
+
+TEST_F(BudgetProjectionReport, ExpenseTypesTableAndStackedBars) {
+  for (int i = 0; i < 16; ++i) CouleursEcran[static_cast<size_t>(i)] = "$" + std::to_string(i);
+  LanceBudget(LignesBudgetMartin(15), "IMPPROJBUD,1,N,N,N,N,O,N");
+  ReinitialiseCouleursEcran();
+  const auto l2 = trace.RangeesDeStyle("L2");
+  ASSERT_FALSE(l2.empty());
+  EXPECT_EQ(l2[0].descripteur, "L2/10,20,20,20,20,23/c,c,c,c,c,c");
+  // 14 400 + 2 400 saved, 27 600 spent, 110 000 free to use.
+  EXPECT_EQ(l2[0].cellules, (std::vector<std::string>{"2025", " 16 800", " 27 600", " 110 000",
+                                                      " 154 400", "Usage facultatif"}));
+  ASSERT_EQ(trace.scripts.size(), 1u);
+  std::vector<std::string> couleurs, etiquettes, valeurs1;
+  for (const std::string& x : trace.scripts[0]) {
+    if (x.rfind("#COULEURS=", 0) == 0) couleurs.push_back(x.substr(10));
+    if (x.rfind("#ETIQUETTES=", 0) == 0) etiquettes.push_back(x.substr(12));
+    if (x.rfind("#VALEURS=#1 ", 0) == 0) valeurs1.push_back(x.substr(12));
+  }
+  // Yellow, green and cyan light of the screen: entries 1 to 3.
+  EXPECT_EQ(couleurs, (std::vector<std::string>{"#1 $14", "#2 $10", "#3 $11"}));
+  ASSERT_EQ(etiquettes.size(), 16u);
+  EXPECT_EQ(etiquettes.front(), "25");
+  EXPECT_EQ(etiquettes.back(), "40");
+  EXPECT_EQ(valeurs1.front(), "16800");
+}
+
+TEST_F(BudgetProjectionReport, CategoryRowsMustStartAtTheFirstYear) {
+  LanceBudget({"IW_SIMPRJPLA|2||2026,1,2,3,6,Epargne"}, "IMPPROJBUD,1,N,N,N,N,O,N");
+  EXPECT_TRUE(trace.RangeesDeStyle("L2").empty());
+  EXPECT_TRUE(trace.scripts.empty());
+}
+
+TEST_F(BudgetProjectionReport, WholeMartinBudget) {
+  DateSimulation = "20250101";
+  LanceBudget(LignesBudgetMartin(15), "IMPPROJBUD,1,N,O,O,O,O,O");
+  testing::CompareAvecGolden("tests/reports/current/tax_projection/golden/budget_projection.pages.txt",
+                             Pages());
+  EcritPdf("budget_projection");
 }
 
 }  // namespace
