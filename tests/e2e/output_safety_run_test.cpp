@@ -111,48 +111,56 @@ TEST(OutputSafetyRun, AReprintNeverDestroysTheEarlierStudy) {
 // print: the chapters whose rows are lost are named, no study missing them
 // replaces the earlier one, and the run ends with status 1.
 TEST(OutputSafetyRun, ALockTakenMidPrintLeavesTheEarlierStudyAndFails) {
-  ScratchFolder work;
-  testing::InstalleEchantillon(work.path());
-  work.Write("etude_patrimoniale.pdf", "the earlier study");
-  work.Write("etude_patrimoniale.doc", "the earlier Word file");
-  const std::string transcript = work / "transcript.txt";
-  std::string erreur;
-  const int pid = StartProcess(
-      "/bin/sh", {"-c", Commande(work, work / "scenarios/demo.txt", transcript)}, &erreur);
-  ASSERT_GT(pid, 0) << erreur;
-  auto montre = [&](const char* texte) {
-    return ScratchFolder::Read(transcript).find(texte) != std::string::npos;
-  };
-  int statut = -1;
-  ProcessWait attente = ProcessWait::Running;
-  // Taken as soon as the chapters start, so that on a fast machine the print
-  // cannot end before the lock: whichever chapter meets it is named.
-  while (!montre("MESSAGE1_2=") &&
-         (attente = WaitForProcess(pid, 50, &statut)) == ProcessWait::Running) {
-  }
-  ASSERT_EQ(attente, ProcessWait::Running) << "the print ended before the lock was taken";
-  {
-    std::string pourquoi;
-    auto autre = hf::OpenDatabase(work / "BASE", &pourquoi);
-    ASSERT_TRUE(autre) << pourquoi;
-    ASSERT_EQ(autre->Begin(), hf::Status::Ok);  // waits for the program's own transaction
-    // Held until the program has met it, then given back.
-    while (!montre("n'ont pas pu") &&
-           (attente = WaitForProcess(pid, 100, &statut)) == ProcessWait::Running) {
+  // The lock waits for the program's own transaction; when the program's
+  // last writes follow one another with no gap, it gets the lock only after
+  // them and the print ends whole. Such a run proves nothing and is run again.
+  for (int essai = 1; essai <= 4; ++essai) {
+    SCOPED_TRACE(essai);
+    ScratchFolder work;
+    testing::InstalleEchantillon(work.path());
+    work.Write("etude_patrimoniale.pdf", "the earlier study");
+    work.Write("etude_patrimoniale.doc", "the earlier Word file");
+    const std::string transcript = work / "transcript.txt";
+    std::string erreur;
+    const int pid = StartProcess(
+        "/bin/sh", {"-c", Commande(work, work / "scenarios/demo.txt", transcript)}, &erreur);
+    ASSERT_GT(pid, 0) << erreur;
+    auto montre = [&](const char* texte) {
+      return ScratchFolder::Read(transcript).find(texte) != std::string::npos;
+    };
+    int statut = -1;
+    ProcessWait attente = ProcessWait::Running;
+    // Taken as soon as the chapters start, so that on a fast machine the print
+    // cannot end before the lock: whichever chapter meets it is named.
+    while (!montre("MESSAGE1_2=") &&
+           (attente = WaitForProcess(pid, 50, &statut)) == ProcessWait::Running) {
     }
+    ASSERT_EQ(attente, ProcessWait::Running) << "the print ended before the lock was taken";
+    {
+      std::string pourquoi;
+      auto autre = hf::OpenDatabase(work / "BASE", &pourquoi);
+      ASSERT_TRUE(autre) << pourquoi;
+      ASSERT_EQ(autre->Begin(), hf::Status::Ok);  // waits for the program's own transaction
+      // Held until the program has met it, then given back.
+      while (!montre("n'ont pas pu") &&
+             (attente = WaitForProcess(pid, 100, &statut)) == ProcessWait::Running) {
+      }
+    }
+    if (attente == ProcessWait::Running) attente = WaitForProcess(pid, 300000, &statut);
+    ASSERT_EQ(attente, ProcessWait::Ended);
+    const std::string texte = ScratchFolder::Read(transcript);
+    if (statut == 0 && essai < 4 && texte.find("n'ont pas pu") == std::string::npos) continue;
+    EXPECT_EQ(statut, 1);
+    EXPECT_NE(texte.find("Les lignes d'impression de "), std::string::npos) << texte;
+    EXPECT_NE(texte.find("etude_patrimoniale.pdf n'est pas enregistr\xC3\xA9"), std::string::npos)
+        << texte;
+    EXPECT_EQ(texte.find("Votre dossier a \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9"), std::string::npos);
+    EXPECT_EQ(ScratchFolder::Read(work / "etude_patrimoniale.pdf"), "the earlier study");
+    EXPECT_EQ(ScratchFolder::Read(work / "etude_patrimoniale.doc"), "the earlier Word file");
+    for (const auto& e : fs::directory_iterator(work.path()))
+      EXPECT_NE(e.path().filename().string().rfind(".etude", 0), 0u) << e.path();
+    return;
   }
-  if (attente == ProcessWait::Running) attente = WaitForProcess(pid, 300000, &statut);
-  ASSERT_EQ(attente, ProcessWait::Ended);
-  EXPECT_EQ(statut, 1);
-  const std::string texte = ScratchFolder::Read(transcript);
-  EXPECT_NE(texte.find("Les lignes d'impression de "), std::string::npos) << texte;
-  EXPECT_NE(texte.find("etude_patrimoniale.pdf n'est pas enregistr\xC3\xA9"), std::string::npos)
-      << texte;
-  EXPECT_EQ(texte.find("Votre dossier a \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9"), std::string::npos);
-  EXPECT_EQ(ScratchFolder::Read(work / "etude_patrimoniale.pdf"), "the earlier study");
-  EXPECT_EQ(ScratchFolder::Read(work / "etude_patrimoniale.doc"), "the earlier Word file");
-  for (const auto& e : fs::directory_iterator(work.path()))
-    EXPECT_NE(e.path().filename().string().rfind(".etude", 0), 0u) << e.path();
 }
 
 // Two runs print the same dossier at the same moment: each study is the
