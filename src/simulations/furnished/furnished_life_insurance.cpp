@@ -12,20 +12,20 @@
 
 namespace velmora {
 
-void EcritComparaisonAssuranceVieNBIC(const std::string& cleTravail, const RSimNLMP& etude,
-                                      const std::vector<double>& fluxNets) {
-  const double rendement = etude.AssuranceVieRendement.Get();
+void EcritComparaisonAssuranceVie(const std::string& cleTravail, const ContratComparaison& contrat,
+                                  const std::vector<double>& fluxNets) {
+  const double rendement = contrat.rendement;
   if (std::nearbyint(rendement * 100) == 0 || fluxNets.size() < 2) return;
   const int annees = std::min(static_cast<int>(fluxNets.size()) - 1, kDureeMaxVersementsLibres);
-  const std::string dossier = etude.Dossier.Get();
+  const std::string& dossier = contrat.dossier;
   const ContexteProduit contexte = ChargeContexteProduit(dossier);
 
   auto sim = std::make_unique<RSimVersementsLibres>();
   sim->Dossier.Set(dossier);
-  sim->Libelle.Set(TexteCelluleInterfa(etude.Libelle.Get()));
+  sim->Libelle.Set(TexteCelluleInterfa(contrat.libelle));
   sim->Duree.Set(static_cast<int16_t>(annees));
-  sim->UniteCompte.Set(etude.AssuranceVieUnitesCompte.Get());
-  sim->Abattement.Set(etude.AssuranceVieAbattement.Get());
+  sim->UniteCompte.Set(contrat.unitesCompte);
+  sim->Abattement.Set(contrat.abattement);
   sim->Exoneration.Set("N");
   sim->ModeRetrait.Set("2");
   sim->DateContrat.Set(DonneDateDuJour(0));
@@ -34,7 +34,7 @@ void EcritComparaisonAssuranceVieNBIC(const std::string& cleTravail, const RSimN
     const double flux = fluxNets[static_cast<size_t>(u)];
     if (flux < 0) {
       sim->Versements[u - 1].Set(static_cast<float>(-flux));
-      sim->TauxFrais[u - 1].Set(etude.AssuranceVieTauxFrais.Get() / 100.0f);
+      sim->TauxFrais[u - 1].Set(contrat.tauxFrais / 100.0f);
     }
   }
   auto premier = std::make_unique<MoteurVersementsLibres>(*sim, contexte.couple);
@@ -49,6 +49,16 @@ void EcritComparaisonAssuranceVieNBIC(const std::string& cleTravail, const RSimN
   compte->CalculeTout();
   EcritParametresVersementsLibres(cleTravail, dossier, *compte);
   EcritEvolutionVersementsLibres(cleTravail, *compte, contexte.personne.age);
+}
+
+void EcritComparaisonAssuranceVieNBIC(const std::string& cleTravail, const RSimNLMP& etude,
+                                      const std::vector<double>& fluxNets) {
+  EcritComparaisonAssuranceVie(
+      cleTravail,
+      {etude.Dossier.Get(), etude.Libelle.Get(), etude.AssuranceVieUnitesCompte.Get(),
+       etude.AssuranceVieAbattement.Get(), etude.AssuranceVieTauxFrais.Get(),
+       etude.AssuranceVieRendement.Get()},
+      fluxNets);
 }
 
 }  // namespace velmora

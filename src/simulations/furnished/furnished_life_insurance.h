@@ -10,9 +10,23 @@
 
 namespace velmora {
 
+// What a study's comparison contract is: the study's dossier and name, the
+// account and allowance options ("O"/"N"), fee and yield rates in percent.
+struct ContratComparaison {
+  std::string dossier;
+  std::string libelle;
+  std::string unitesCompte;
+  std::string abattement;
+  float tauxFrais = 0;
+  double rendement = 0;
+};
+
 // `fluxNets` holds the study's net cash flow of study years 1 to DUREE + 2
-// (index 0 unused). Nothing is written when the study's comparison yield is
-// below 0.005 %. A year whose flow is exactly 0 neither pays nor takes.
+// (index 0 unused). Nothing is written when the contract's yield is below
+// 0.005 %. A year whose flow is exactly 0 neither pays nor takes.
+void EcritComparaisonAssuranceVie(const std::string& cleTravail, const ContratComparaison& contrat,
+                                  const std::vector<double>& fluxNets);
+// The same on a furnished-rental study's own comparison fields.
 void EcritComparaisonAssuranceVieNBIC(const std::string& cleTravail, const RSimNLMP& etude,
                                       const std::vector<double>& fluxNets);
 

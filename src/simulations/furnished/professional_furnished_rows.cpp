@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
@@ -10,6 +11,7 @@
 #include "foundation/print_jobs/rows/professional_furnished_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "simulations/furnished/furnished_life_insurance.h"
 #include "simulations/furnished/professional_furnished_computation.h"
 #include "simulations/furnished/professional_furnished_results.h"
 #include "simulations/products/product_frame.h"
@@ -211,6 +213,15 @@ void EcritFiscaliteSimLMP(const std::string& cleSimulation, const std::string& c
     const auto& t = c.Tresorerie[static_cast<size_t>(u)];
     l.Ligne(kLigneTresorerieLMP, u, 0, Cellules({t[1], t[2], t[3], t[4], t[5], t[6]}));
   }
+  // The same net cash flows put into and taken out of the study's
+  // comparison contract.
+  std::vector<double> fluxNets(static_cast<size_t>(c.Lignes()) + 1, 0.0);
+  for (int u = 1; u <= c.Lignes(); ++u) fluxNets[static_cast<size_t>(u)] = c.Tresorerie[static_cast<size_t>(u)][6];
+  EcritComparaisonAssuranceVie(cleTravail,
+                               {e.Dossier.Get(), e.Libelle.Get(), e.AssuranceVieUnitesCompte.Get(),
+                                e.AssuranceVieAbattement.Get(), e.AssuranceVieTauxFrais.Get(),
+                                e.AssuranceVieRendement.Get()},
+                               fluxNets);
 }
 
 }  // namespace velmora

@@ -142,6 +142,47 @@ TEST_F(LignesLMPTest, YearlyRowsRunToDPlusOneAndCashRowsToDPlusTwo) {
   EXPECT_EQ(Textes(kLigneTresorerieLMP)[35].substr(0, 14), std::string(kDossierLMP) + ",0,0,");
 }
 
+// The net cash of each year goes into (or comes out of) the study's
+// comparison contract, over D + 2 years, only when the contract has a yield.
+TEST_F(LignesLMPTest, TheCashIsComparedWithTheContractOnlyWhenItHasAYield) {
+  struct Cas {
+    const char* rendement;
+    size_t parametres, annees;
+  };
+  for (const Cas& k : {Cas{"0", 0, 0}, Cas{"2", 4, 5}}) {
+    testing::ScriptedHostForTest hote("");
+    Efface();
+    Charge(Fiche(kTypeSimLMP, kDossierLMP, "001",
+                 EtudeFixtureLMP(3) + "  @2421 = single: 1\n  @2425 = single: " + k.rendement + "\n"));
+    PrepareImpSimLMP(kCleLMP, kTravailLMP);
+    EXPECT_EQ(Numeros("IWPARAMVLIB").size(), k.parametres) << k.rendement;
+    const std::vector<std::string> evolution = Textes("IWEVOL2VLIB");
+    ASSERT_EQ(evolution.size(), k.annees) << k.rendement;
+    if (k.annees == 0) continue;
+    EXPECT_EQ(Numeros("IWPARAMVLIB"), (std::vector<int>{1, 2, 7, 20}));
+    // A year that needs cash pays it into the contract, one that frees cash
+    // takes it out.
+    const std::vector<std::string> tresorerie = Textes(kLigneTresorerieLMP);
+    ASSERT_EQ(tresorerie.size(), k.annees);
+    for (size_t u = 0; u < k.annees; ++u) {
+      const std::string treso = tresorerie[u].substr(tresorerie[u].rfind(',') + 1);
+      std::vector<std::string> c;
+      for (size_t d = 0, f; d <= evolution[u].size(); d = f + 1) {
+        f = evolution[u].find(',', d);
+        if (f == std::string::npos) f = evolution[u].size();
+        c.push_back(evolution[u].substr(d, f - d));
+      }
+      ASSERT_GE(c.size(), 8u);
+      const double flux = std::stod(treso);
+      if (flux < 0) {
+        EXPECT_EQ(std::stod(c[1]), -flux) << "year " << u + 1;
+      } else if (flux > 0) {
+        EXPECT_EQ(std::stod(c[6]), flux) << "year " << u + 1;
+      }
+    }
+  }
+}
+
 TEST_F(LignesLMPTest, AMissingStudyLeavesNoRowAndSaysSo) {
   testing::ScriptedHostForTest hote("");
   EcritLigneInterfa(kTravailLMP, "IWTYPIMP", 0, 0, "an earlier run");
