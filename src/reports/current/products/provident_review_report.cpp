@@ -91,6 +91,18 @@ std::vector<std::string> ScriptGaranties(const std::vector<LigneProduit>& lignes
   return g.Termine();
 }
 
+// Whether any of rows `premier` to `dernier` holds a cover, actual or wished.
+static bool GarantiesPresentes(const std::vector<LigneProduit>& lignes, int premier, int dernier) {
+  static const int kCellules[] = {6, 8, 1, 3};
+  for (int j = premier; j <= dernier; ++j) {
+    const size_t i = static_cast<size_t>(j - 1);
+    if (i >= lignes.size()) continue;
+    for (int n : kCellules)
+      if (ConvertitEnReel(CellulePrevoyance(lignes[i].cellules, n)) != 0) return true;
+  }
+  return false;
+}
+
 Timp_prevo_V2::Timp_prevo_V2(const std::string& codeDocument, const std::string& cleDossier,
                              const std::string& codeClient, std::vector<std::string>* signets,
                              RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
@@ -181,13 +193,22 @@ void ChapitresPrevoyance::ImprimePrevoyance(const std::string& codePersonne, int
     s.AppliqueStyle("TEXTE2");
     LignesVides(r_, 3);
   }
+  // A chart with no bar says nothing: a sentence stands in its place.
+  auto graphe = [&](int premier, int dernier, int largeur, const char* sansGarantie) {
+    if (GarantiesPresentes(table, premier, dernier)) {
+      PlaceGraphe(r_, ScriptGaranties(table, premier, dernier, largeur, s), largeur, 80, 3, 15);
+    } else {
+      s.AppliqueStyle("TEXTE2");
+      s.EcritTexte(sansGarantie, 0, "", 0);
+    }
+  };
   r_.DebutDeuxColonnes(75, 10);
-  PlaceGraphe(r_, ScriptGaranties(table, 1, 3, 75, s), 75, 80, 3, 15);
+  graphe(1, 3, 75, "Aucune garantie en capital n'est en place ni souhaitée.");
   r_.ColonneSuivante();
   r_.FixeAlignement(1);
   r_.FixeStyle(24);
   r_.FixeTaille(10);
-  PlaceGraphe(r_, ScriptGaranties(table, 4, 7, 105, s), 105, 80, 3, 15);
+  graphe(4, 7, 105, "Aucune garantie en rente ni indemnité journalière n'est en place ni souhaitée.");
   r_.FinDeuxColonnes();
   r_.FermeChapitre();
 }

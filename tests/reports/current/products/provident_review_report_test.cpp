@@ -179,6 +179,37 @@ TEST_F(ProvidentReview, TheTwoChartsCompareTheCoversOfTheirKinds) {
   EXPECT_EQ(std::count(vide.begin(), vide.end(), "#VALEURS=#1 0"), 4);
 }
 
+// A kind of cover nobody holds nor wishes gives no empty chart but a sentence.
+TEST_F(ProvidentReview, AChartWithNoCoverIsLeftOutWithASentence) {
+  struct Cas {
+    const char* nom;
+    std::vector<int> vides;  // guarantee kinds whose row is all zero
+    size_t graphes;
+    bool capital, rente;  // the sentence standing for each chart
+  };
+  const Cas cas[] = {
+      {"both kinds held", {}, 2, false, false},
+      {"no annuity nor allowance", {4, 5, 6, 7}, 1, false, true},
+      {"no capital", {1, 2, 3}, 1, true, false},
+  };
+  for (const Cas& c : cas) {
+    std::string lignes = LignesPrevoyance('1', 12);
+    for (int j : c.vides) {
+      const std::string debut = "  IWTABPREVO1 " + std::to_string(j) + " 0 | ";
+      const size_t d = lignes.find(debut) + debut.size();
+      lignes.replace(d, lignes.find('\n', d) - d, "0,0,0,0,0,0,0,0,0");
+    }
+    Lance("IMPPREVO,1,N,O", 0, lignes);
+    EXPECT_EQ(trace.scripts.size(), c.graphes) << c.nom;
+    EXPECT_EQ(MontrePrevoyance("Aucune garantie en capital n'est en place ni souhaitée."), c.capital)
+        << c.nom;
+    EXPECT_EQ(MontrePrevoyance(
+                  "Aucune garantie en rente ni indemnité journalière n'est en place ni souhaitée."),
+              c.rente)
+        << c.nom;
+  }
+}
+
 // ---- The older layout's row --------------------------------------------------
 
 TEST_F(ProvidentReview, OlderLayoutNumbersThePersonsChaptersAndListsOnlyThoseThatPrint) {
