@@ -54,6 +54,10 @@ std::string PhrasePertePrevoyance(int perte, int annees) {
                      : std::string("correspondant à une année d'activité."));
 }
 
+// The cells a guarantee row's chart bars read: professional cover alone,
+// personal cover alone, total actual cover, cover wished.
+constexpr int kCellulesGraphePrevoyance[] = {6, 8, 1, 3};
+
 std::vector<std::string> ScriptGaranties(const std::vector<LigneProduit>& lignes, int premier,
                                          int dernier, int largeur, const Tsimpression& s) {
   ScriptGraphe g;
@@ -76,12 +80,11 @@ std::vector<std::string> ScriptGaranties(const std::vector<LigneProduit>& lignes
       .Serie(2, "Garanties perso. seules")
       .Serie(3, "Total garanties actuelles")
       .Serie(4, "Garanties désirées");
-  static const int kCellulesGraphe[] = {6, 8, 1, 3};
   for (int j = premier; j <= dernier; ++j) {
     const size_t i = static_cast<size_t>(j - 1);
     for (int n = 1; n <= 4; ++n) {
       const double v = i < lignes.size() ? static_cast<double>(ConvertitEnReel(CellulePrevoyance(
-                                               lignes[i].cellules, kCellulesGraphe[n - 1])))
+                                               lignes[i].cellules, kCellulesGraphePrevoyance[n - 1])))
                                          : 0;
       g.Valeur(n, FormateMontantDevise(1, 0, static_cast<float>(v)));
     }
@@ -93,11 +96,10 @@ std::vector<std::string> ScriptGaranties(const std::vector<LigneProduit>& lignes
 
 // Whether any of rows `premier` to `dernier` holds a cover, actual or wished.
 static bool GarantiesPresentes(const std::vector<LigneProduit>& lignes, int premier, int dernier) {
-  static const int kCellules[] = {6, 8, 1, 3};
   for (int j = premier; j <= dernier; ++j) {
     const size_t i = static_cast<size_t>(j - 1);
     if (i >= lignes.size()) continue;
-    for (int n : kCellules)
+    for (int n : kCellulesGraphePrevoyance)
       if (ConvertitEnReel(CellulePrevoyance(lignes[i].cellules, n)) != 0) return true;
   }
   return false;
