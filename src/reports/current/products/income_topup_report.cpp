@@ -38,10 +38,11 @@ std::string MontantComplement(double montant, int largeur) {
 
 }  // namespace
 
-std::string TauxTechniqueComplement(const std::string& code, const VarianteComplement& v) {
+std::string TauxTechniqueComplement(const std::string& code) {
+  static const char* const kTaux[] = {"0", "0.5", "1", "1.5", "2", "2.5", "3", "3.5"};
   const char c = code.empty() ? ' ' : code[0];
   if (c < '1' || c > '8') return "0";
-  return v.tauxTechniques[c - '1'];
+  return kTaux[c - '1'];
 }
 
 Timp_pupp_V2::Timp_pupp_V2(const std::string& codeDocument, const std::string& cleDossier,
@@ -114,7 +115,7 @@ void ChapitresComplement::ImprimeComplementRevenu() {
   parametre("Frais sur cotisations annuelles (PP)", TauxComplement(ligne(8), 1), "%");
   parametre("Frais d'entrée (PU)", TauxComplement(ligne(13), 1), "%");
   parametre("Réversibilité de la rente", TauxComplement(ligne(14), 1), "%");
-  parametre("Taux technique de la rente", TauxTechniqueComplement(CelluleComplement(ligne(21), 1), v_),
+  parametre("Taux technique de la rente", TauxTechniqueComplement(CelluleComplement(ligne(21), 1)),
             "%");
   parametre("Durée des retraits", FormateReel(1, 0, ValeurComplement(ligne(6), 1)), "ans");
   const LigneProduit indexation = ligne(9);

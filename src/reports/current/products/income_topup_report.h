@@ -33,10 +33,10 @@ class Timp_pupp_V2 : public RapportProduit {
   ChapitresComplement Chapitres{*this, kComplementActuel};
 };
 
-// The annuity's technical rate as the bases print it, from the code of the
-// study's row and the layout's rates ("4" gives the fourth); an unknown code
-// gives "0".
-std::string TauxTechniqueComplement(const std::string& code,
-                                    const VarianteComplement& v = kComplementActuel);
+// The annuity's technical rate from the code of the study's row ("4" gives
+// 1.5); an unknown code gives "0". The row holds the code in the current
+// numbering (an older study's code is converted when it is loaded), so both
+// layouts print the rate the annuity was computed with.
+std::string TauxTechniqueComplement(const std::string& code);
 
 }  // namespace velmora

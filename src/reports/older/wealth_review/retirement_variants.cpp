@@ -11,9 +11,7 @@ const VariantePrevoyance kPrevoyanceAncienne{true, true};
 const VarianteBesoins kBesoinsActuels{false, false, "compenser ."};
 const VarianteBesoins kBesoinsAnciens{true, true, "compenser."};
 
-const VarianteComplement kComplementActuel{
-    false, {"0", "0.5", "1", "1.5", "2", "2.5", "3", "3.5"}, false};
-const VarianteComplement kComplementAncien{
-    true, {"0", "3.5", "3", "2.5", "2", "1.5", "1", "0.5"}, true};
+const VarianteComplement kComplementActuel{false, false};
+const VarianteComplement kComplementAncien{true, true};
 
 }  // namespace velmora

@@ -50,8 +50,6 @@ extern const VarianteBesoins kBesoinsActuels, kBesoinsAnciens;
 // The income supplement.
 struct VarianteComplement {
   bool bandesTalmoSeulement;
-  // The annuity's technical rate by the code's first character "1" to "8".
-  const char* tauxTechniques[8];
   // The parameter table closed before the indexation rows.
   bool finTableauAvantIndexation;
 };

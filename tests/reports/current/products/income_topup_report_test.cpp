@@ -184,13 +184,14 @@ TEST_F(IncomeTopUp, ThePersonComesFromTheStudyAndTheStudyOpensItsOwnPage) {
 // ---- The older layout's row --------------------------------------------------
 
 TEST_F(IncomeTopUp, OlderLayoutRatesBandsAndItsOwnPage) {
+  // The row's code is in the current numbering whatever the layout: the
+  // older layout prints the rate the annuity was computed with.
   struct Cas {
     const char* code;
     const char* taux;
-  } cas[] = {{"2", "3.5"}, {"8", "0.5"}, {"9", "0"}};
+  } cas[] = {{"2", "0.5"}, {"4", "1.5"}, {"8", "3.5"}, {"9", "0"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
-    EXPECT_EQ(TauxTechniqueComplement(c.code, kComplementAncien), c.taux);
     Lance<Timp_pupp>(LignesComplementRevenu("0", "N,N", c.code, "  IWPARAMPUPP 24 0 | DU0000011,TNS\n"));
     EXPECT_EQ(Parametre("Taux technique de la rente")[2], c.taux);
   }

@@ -387,6 +387,40 @@ TEST_F(RetirementReport, ALongCareerListsEveryProfession) {
   EXPECT_GE(canevas.Pages().size(), 2u);
 }
 
+// The demo household's profession rows (basic, complementary and
+// supplementary tiers as [acquired, future]), one period each: both layouts
+// add the tiers the same way.
+TEST_F(RetirementReport, CareerOfTheDemoHouseholdsProfessionRowsInBothLayouts) {
+  auto droits = [](const std::string& personne, const std::string& profession,
+                   const std::string& base, const std::string& complementaire, const std::string& supp) {
+    return "  record\n    1 = DU000001" + personne + "\n    2 = " + profession +
+           "\n    3 = O\n    6 = " + base + "\n    12 = " + complementaire + "\n    22 = " + supp + "\n";
+  };
+  const std::string fin = "records PERIOCLI\n" + PeriodeCarriere("1", "01002", "19950901") +
+                          PeriodeCarriere("2", "05002", "19990101") + "records PROFCLI\n" +
+                          droits("1", "01002", "9000 11000", "6000 8000", "0 0") +
+                          droits("2", "05002", "3000 4000", "6000 9000", "1500 2500") +
+                          "records PROFES\n" + MetierCarriere("01002", "Cadre du privé") +
+                          MetierCarriere("05002", "Pharmacien");
+  for (bool ancienne : {false, true}) {
+    SCOPED_TRACE(ancienne ? "older" : "current");
+    lignes = "";
+    if (ancienne)
+      Lance<Timp_retraite>("IMPRETRA,1,N,O", "M", fin);
+    else
+      Lance("IMPRETRA,1,N,O", "M", fin);
+    for (const char* montant : {"15 000 €", "19 000 €", "34 000 €", "10 500 €", "15 500 €",
+                                "26 000 €"})
+      EXPECT_EQ(FoisRetraite(montant), 1u) << montant;
+    // 0.4 x 34 000 = 13 600 <= 19 000 and 0.4 x 26 000 = 10 400 <= 15 500.
+    const std::string t = TexteSuiviRetraite(),
+                      phrase = Cp1252ToUtf8("Une part importante de votre retraite");
+    const size_t premiere = t.find(phrase);
+    ASSERT_NE(premiere, std::string::npos);
+    EXPECT_NE(t.find(phrase, premiere + 1), std::string::npos);
+  }
+}
+
 // ---- The older layout's row --------------------------------------------------
 
 TEST_F(RetirementReport, OlderLayoutSinglePersonHasHerChapterAndTheTablesFourGroupsCharted) {
