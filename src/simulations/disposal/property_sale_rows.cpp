@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "calc/finance/loan_schedule.h"
+#include "calc/record_access.h"
 #include "calc/social/savings_tax_rates.h"
 #include "exchange/tax/client_tax.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/items/immobusa.h"
+#include "foundation/database/items/immorapp.h"
+#include "foundation/database/work_areas.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -18,8 +24,11 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/disposal/holding_links.h"
 #include "simulations/disposal/property_sale_computation.h"
+#include "simulations/products/free_payments_computation.h"
 #include "simulations/products/product_frame.h"
+#include "simulations/succession/donor_screens.h"
 
 namespace velmora {
 
@@ -60,6 +69,153 @@ class LignesNumerotees {
 const char* CodeImpression(const RSimCessImmo& sim) {
   if (sim.TypeEtude.Get() != 1) return kCodeImpressionCessionReinvestissement;
   return sim.NatureBien.Get() == 2 ? kCodeImpressionCessionLoue : kCodeImpressionCessionUsage;
+}
+
+void EcritEnteteImpCEImm3(const std::string& cle, const RSimCessImmo& s) {
+  OuvreTravail(cle, CodeImpression(s), 1, "OOOO");
+  const std::string dossier = s.Dossier.Get();
+  EcritLigneInterfa(cle, kLigneNumeroClient, 0, 0,
+                    dossier + "," + DateSituationPersonne(dossier) + "," + s.Sequence.Get());
+}
+
+namespace iu = items::immobusa;
+namespace ir = items::immorapp;
+namespace icl = items::client;
+
+// Where the description reads the property: the own-use and let files name
+// the same facts under different items.
+struct ItemsBienCession {
+  const char* fichier;
+  int rubrique, libelle, adresse, codePostal, ville, typeAcquisition, donation, monument,
+      exonerationIFI, valeurAcquisition, valeur, dateAcquisition, taxeHabitation, taxeFonciere,
+      emprunt;
+};
+constexpr ItemsBienCession kItemsUsage{
+    iu::kFichier, iu::Rubrique, iu::Libelle, iu::Adresse, iu::CodePostal, iu::Ville,
+    iu::TypeAcquisition, iu::Donation, iu::MonumentHistorique, iu::ExonerationIFI, iu::Montant2,
+    iu::Montant, iu::DateDebut, iu::Montant4, iu::Montant3, iu::Emprunt};
+constexpr ItemsBienCession kItemsRapport{
+    ir::kFichier, ir::Rubrique, ir::Libelle, ir::Adresse, ir::CodePostal, ir::Ville,
+    ir::TypeAcquisition, ir::Donation, ir::MonumentHistorique, ir::ExonerationIFI,
+    ir::ValeurAcquisition, ir::Valeur, ir::DateAcquisition, ir::TaxeHabitation, ir::TaxeFonciere,
+    ir::Emprunt};
+
+// BIENSDON: the property (17), the donee's succession key (13), a number (3).
+constexpr int kDonDate = 6;
+constexpr const char* kDonAnnulee = "99991231";
+constexpr int kDonsListes = 100;
+// SUCCRESE: the donee's name and first name.
+constexpr int kSuccNom = 4;
+constexpr int kSuccPrenom = 5;
+constexpr int kRfoCategorie = 4;  // RFONCIER: the income category, an ANNEXE code
+
+std::string Sans(const std::string& t) { return SupprimeBlancs(t, 2); }
+
+// One row a gift made from the property, its donor the property's owner;
+// a gift given twice (the same donee and number) or cancelled is left out.
+void EcritDonsBien(LignesNumerotees& l, const std::string& bien, const std::string& prenomDonateur,
+                   const std::string& nomDonateur) {
+  std::vector<std::string> ecrits;
+  const SavedBuffer garde("BIENSDON", "CODBIEN");
+  HLitRecherche("BIENSDON", "CODBIEN", bien);
+  while (!HEnDehors() && CopyFrom(TexteCleHF("BIENSDON", "CODBIEN"), 1, 17) == bien) {
+    const std::string codbien = TexteCleHF("BIENSDON", "CODBIEN");
+    const std::string marque = CopyFrom(codbien, 27, 7);
+    if (TexteItemHF("BIENSDON", kDonDate) != kDonAnnulee &&
+        std::find(ecrits.begin(), ecrits.end(), marque) == ecrits.end()) {
+      if (static_cast<int>(ecrits.size()) == kDonsListes) {
+        EnvoieCommandeWD("ERREUR,Le bien compte plus de 100 donations : "
+                         "les suivantes ne sont pas listées.");
+        break;
+      }
+      ecrits.push_back(marque);
+      std::string nom, prenom;
+      {
+        const SavedBuffer succession("SUCCRESE", "CODSUCC");
+        if (LitEnregistrementExact("SUCCRESE", "CODSUCC", CopyFrom(codbien, 18, 13))) {
+          nom = Sans(TexteItemHF("SUCCRESE", kSuccNom));
+          prenom = Sans(TexteItemHF("SUCCRESE", kSuccPrenom));
+        }
+      }
+      if (SupprimeBlancs(nom, 3).empty() && SupprimeBlancs(prenom, 3).empty())
+        prenom = " " + prenom;
+      l.Parametre("TYP1", TexteCelluleInterfa("Donation faite de " + prenomDonateur + " " +
+                                              nomDonateur + " en faveur de " + prenom + " " +
+                                              nom));
+    }
+    HLitSuivant("BIENSDON", "CODBIEN");
+  }
+}
+
+// The property's description; false when the study's property is not in its
+// file. `emprunts` tells whether loans finance it.
+bool EcritBienCEImm3(const std::string& cle, const RSimCessImmo& s, bool& emprunts) {
+  emprunts = false;
+  const bool usage = s.NatureBien.Get() == 1;
+  const ItemsBienCession& d = usage ? kItemsUsage : kItemsRapport;
+  const std::string f = d.fichier;
+  const std::string bien = s.CodClef.Get();
+  if (!LitEnregistrementExact(f, "CODCLEF", bien)) return false;
+  // Everything from the property's buffer before the labels are looked up.
+  const auto texte = [&](int item) { return TexteItemHF(f, item); };
+  const std::string client = texte(1);
+  const std::string rubrique = texte(d.rubrique);
+  const std::string libelle = texte(d.libelle), adresse = texte(d.adresse);
+  const std::string codePostal = texte(d.codePostal), ville = texte(d.ville);
+  const std::string typeAcquisition = texte(d.typeAcquisition);
+  const std::string donation = texte(d.donation), monument = texte(d.monument);
+  const std::string exonere = texte(d.exonerationIFI), dateAcquisition = texte(d.dateAcquisition);
+  const std::string emprunt = texte(d.emprunt);
+  const double valeurAcquisition = ReelItemHF(f, d.valeurAcquisition);
+  const double valeur = ReelItemHF(f, d.valeur);
+  const double taxeHabitation = ReelItemHF(f, d.taxeHabitation);
+  const double taxeFonciere = ReelItemHF(f, d.taxeFonciere);
+  const std::string dateConstruction = usage ? "" : texte(ir::DateConstruction);
+  const double revenuFiscal = usage ? 0 : ReelItemHF(f, ir::RevenuFoncierFiscal);
+  const double revenuBudgetaire = usage ? 0 : ReelItemHF(f, ir::Loyer);
+  emprunts = emprunt == "O";
+
+  std::string designation, nom, prenom;
+  {
+    const SavedBuffer garde("CLIENT", "CODCLI");
+    if (LitEnregistrementExact("CLIENT", "CODCLI", client)) {
+      designation = TexteItemHF("CLIENT", icl::Designation);
+      nom = Sans(TexteItemHF("CLIENT", icl::Nom));
+      prenom = Sans(TexteItemHF("CLIENT", icl::Prenom));
+    }
+  }
+  const auto cellule = [](const std::string& t) { return TexteCelluleInterfa(t); };
+  LignesNumerotees l(cle, kLigneBienCession, s.Sequence.Get());
+  l.Parametre("Rubrique", cellule(LibelleRubriqueBien(rubrique)));
+  l.Parametre("Dénomination", cellule(libelle));
+  l.Parametre("Adresse", cellule(adresse));
+  l.Parametre("Code postal", cellule(codePostal));
+  l.Parametre("Ville", cellule(ville));
+  l.Parametre("Propriétaire", cellule(designation));
+  l.Parametre("Type d'acquisition", cellule(LibelleAnnexe("33" + CopyFrom(typeAcquisition, 3, 3))));
+  l.Parametre("Donation faite", cellule(donation));
+  if (usage) EcritDonsBien(l, bien, prenom, nom);
+  l.Parametre("Monument historique", cellule(monument));
+  l.Parametre("Bien exonéré d'ISF?", cellule(exonere));
+  l.Montant("Valeur d'acquisition", valeurAcquisition);
+  l.Montant("Valeur actuelle", valeur);
+  if (!usage) l.Parametre("Date de construction", cellule(dateConstruction));
+  l.Parametre("Date d'acquisition", cellule(dateAcquisition));
+  l.Montant("Taxe d'habitation", taxeHabitation);
+  l.Montant("Taxe foncière", taxeFonciere);
+  l.Parametre("Emprunt en cours", cellule(emprunt));
+  if (!usage) {
+    std::string categorie;
+    {
+      const SavedBuffer garde("RFONCIER", "CODCLEF");
+      if (LitEnregistrementExact("RFONCIER", "CODCLEF", bien))
+        categorie = TexteItemHF("RFONCIER", kRfoCategorie);
+    }
+    l.Parametre("Type de revenus fonciers", cellule(LibelleAnnexe(categorie)));
+    l.Montant("Revenus fonciers (aspect fiscal)", revenuFiscal);
+    l.Montant("Revenus fonciers (aspect budgétaire)", revenuBudgetaire);
+  }
+  return true;
 }
 
 void EcritAbattementDetention(LignesNumerotees& l, const char* libelle, double taux,
@@ -249,7 +405,102 @@ TableauEvolutionCession EvolutionLoueCEImm3(const RSimCessImmo& s, int duree) {
 
 namespace {
 
-void EcritAssuranceVieCEImm3(const std::string& cle, const RSimCessImmo& s, int duree) {
+// The free-payments table of one computation: the engine's shared year
+// table, made for it and freed after.
+struct TableAnnuelleCession {
+  TableAnnuelleCession() {
+    std::memset(AlloueTableAnnuelle(), 0, kTailleTableVersementsLibres);
+    TotauxVersementsLibresCourants = {};
+  }
+  ~TableAnnuelleCession() { LibereTableAnnuelle(); }
+  TableAnnuelleCession(const TableAnnuelleCession&) = delete;
+  TableAnnuelleCession& operator=(const TableAnnuelleCession&) = delete;
+
+  static RAnneeVersementsLibres Lit(int k) {
+    RAnneeVersementsLibres r;
+    std::memcpy(&r, TableVersementsLibres + static_cast<size_t>(k - 1) * sizeof r, sizeof r);
+    return r;
+  }
+  static void Ecrit(int k, const RAnneeVersementsLibres& r) {
+    std::memcpy(TableVersementsLibres + static_cast<size_t>(k - 1) * sizeof r, &r, sizeof r);
+  }
+};
+
+constexpr float kRetraitNegligeable = 5;
+
+// The let property's cash run through a free-payments contract opened today:
+// the years short of cash pay into it, the others take their cash out net of
+// tax, the sale's proceeds are paid in the first year.
+void EcritCompteAssuranceVieCEImm3(const std::string& cle, const RSimCessImmo& s,
+                                   const TableauEvolutionCession& t) {
+  const int duree = static_cast<int>(t.size()) - 1;
+  if (duree <= 0) return;
+  const std::string date = DonneDateDuJour(0);
+  const int annee = ConvertitEnEntier(CopyFrom(date, 1, 4));
+  const FluxAssuranceVieCession flux = FluxAssuranceVieCEImm3(t, s.SoldeNet.Get());
+
+  RSimVersementsLibres& sim = SimVersementsLibres;
+  std::memset(static_cast<void*>(&sim), 0, sizeof sim);
+  sim.Dossier.Set(s.Dossier.Get());
+  sim.Duree.Set(static_cast<int16_t>(duree));
+  sim.UniteCompte.Set(s.ExonerationPS.Get());
+  sim.DateContrat.Set(date);
+  sim.Abattement.Set("N");
+  sim.Exoneration.Set("N");
+  sim.OptionSortie.Set("O");
+  sim.ModeRetrait.Set("2");
+  const float frais = s.FraisEntree.Get() / 10000.0f;
+  const float rendement = s.Rendement.Get() / 100.0f;
+  for (int k = 1; k <= duree; ++k) {
+    sim.Versements[k - 1].Set(static_cast<float>(flux.versements[static_cast<size_t>(k - 1)]));
+    sim.RetraitsNets[k - 1].Set(static_cast<float>(flux.retraitsNets[static_cast<size_t>(k - 1)]));
+    sim.TauxFrais[k - 1].Set(frais);
+    sim.TauxRendement[k - 1].Set(rendement);
+  }
+
+  int age = 0;
+  {
+    const SavedBuffer garde("CLIENT", "CODCLI");
+    if (LitEnregistrementExact("CLIENT", "CODCLI", s.Dossier.Get()))
+      age = CalculeAge(TexteItemHF("CLIENT", icl::DateNaissance), date, 0);
+  }
+
+  const TableAnnuelleCession table;
+  const auto absolu = [](float x) {
+    const float a = std::fabs(x);
+    return a < kRetraitNegligeable ? 0.0f : a;
+  };
+  for (int k = 1; k <= duree; ++k) {
+    RAnneeVersementsLibres r{};
+    r.Annee = static_cast<float>(annee - 1 + k);
+    r.Versement = std::fabs(sim.Versements[k - 1].Get());
+    r.RetraitBrut = absolu(sim.RetraitsBruts[k - 1].Get());
+    r.RetraitNet = absolu(sim.RetraitsNets[k - 1].Get());
+    r.TauxFrais = frais;
+    r.TauxRendement = rendement;
+    TableAnnuelleCession::Ecrit(k, r);
+    if (r.RetraitNet > 0) CalculeRetraitBrut(k, r.RetraitNet);
+    CalculeAnneeVersementsLibres(k);
+    const RAnneeVersementsLibres l = TableAnnuelleCession::Lit(k);
+    EcritLigneInterfa(cle, kLigneCompteAssuranceVieCession, k, 0,
+                      FormateEntier(k, 1) + "," + FormateEntier(age + k - 1, 1) + "," +
+                          Montant(l.Versement) + "," + Montant2(l.TauxFrais * 100.0) + "," +
+                          Montant2(l.TauxRendement * 100.0) + "," +
+                          Montant2(l.TauxRendementNet * 100.0) + "," + Montant(l.RetraitBrut) +
+                          "," + Montant(l.RetraitNet) + "," + Montant(l.Epargne) + "," +
+                          Montant(t[static_cast<size_t>(k)].valeurBien));
+  }
+}
+
+// Loans count only when the property says it has some.
+RSimCessImmo EmpruntsPris(const RSimCessImmo& s, bool emprunts) {
+  RSimCessImmo r = s;
+  if (!emprunts) r.CodClef.Set("");  // no loan links to an empty key
+  return r;
+}
+
+void EcritAssuranceVieCEImm3(const std::string& cle, const RSimCessImmo& s, int duree,
+                             bool emprunts) {
   const auto ligne = [&](int n, const std::string& t) {
     EcritLigneInterfa(cle, kLigneAssuranceVieCession, n, 0, t);
   };
@@ -270,7 +521,9 @@ void EcritAssuranceVieCEImm3(const std::string& cle, const RSimCessImmo& s, int 
   ligne(8, Montant2(s.Revalorisation.Get()));
   if (loue) ligne(9, Montant2(s.IndexationLoyer.Get()));
 
-  const TableauEvolutionCession t = loue ? EvolutionLoueCEImm3(s, duree) : EvolutionUsageCEImm3(s, duree);
+  const RSimCessImmo avecEmprunts = EmpruntsPris(s, emprunts);
+  const TableauEvolutionCession t = loue ? EvolutionLoueCEImm3(avecEmprunts, duree)
+                                         : EvolutionUsageCEImm3(avecEmprunts, duree);
   for (size_t k = 1; k < t.size(); ++k) {
     const auto& p = t[k - 1];
     std::vector<double> cellules;
@@ -283,11 +536,7 @@ void EcritAssuranceVieCEImm3(const std::string& cle, const RSimCessImmo& s, int 
     for (double c : cellules) texte += "," + Montant(c);
     EcritLigneInterfa(cle, kLigneTableauCession, static_cast<int>(k), 0, texte);
   }
-}
-
-std::string LibelleRubrique(const std::string& code) {
-  if (!LitEnregistrementExact("RUBRIQUE", "CODRUBR", code)) return {};
-  return SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 2);
+  if (loue) EcritCompteAssuranceVieCEImm3(cle, s, t);
 }
 
 void EcritReinvestissementCEImm3(const std::string& cle, const RSimCessImmo& s) {
@@ -300,8 +549,8 @@ void EcritReinvestissementCEImm3(const std::string& cle, const RSimCessImmo& s) 
     const float montant = s.MontantReinvestissement[i].Get();
     total += montant;
     EcritLigneInterfa(cle, kLigneReinvestissementCession, ++ecrites, 0,
-                      TexteCelluleInterfa(LibelleRubrique(CopyFrom(code, 1, 2) + "000")) + "," +
-                          TexteCelluleInterfa(LibelleRubrique(code)) + "," + Montant(montant) +
+                      TexteCelluleInterfa(LibelleRubriqueBien(CopyFrom(code, 1, 2) + "000")) + "," +
+                          TexteCelluleInterfa(LibelleRubriqueBien(code)) + "," + Montant(montant) +
                           ",");
   }
   EcritLigneInterfa(cle, kLigneTotalReinvestiCession, ecrites, 0, Montant(total));
@@ -329,13 +578,12 @@ void PrepareImpCEImm3(const std::string& cleSimulation, const std::string& cleIm
   const char* code = CodeImpression(sim);
   const std::string cle = CleTravail(code, cleImpression);
   EcritGroupeProduit(code, [&] {
-    OuvreTravail(cle, code, 1, "OOOO");
-    const std::string dossier = sim.Dossier.Get();
-    EcritLigneInterfa(cle, kLigneNumeroClient, 0, 0,
-                      dossier + "," + DateSituationPersonne(dossier) + "," + sim.Sequence.Get());
+    EcritEnteteImpCEImm3(cle, sim);
+    bool emprunts = false;
+    EcritBienCEImm3(cle, sim, emprunts);
     EcritParametresCEImm3(cle, sim);
     if (sim.TypeEtude.Get() == 1)
-      EcritAssuranceVieCEImm3(cle, sim, duree);
+      EcritAssuranceVieCEImm3(cle, sim, duree, emprunts);
     else
       EcritReinvestissementCEImm3(cle, sim);
   });

@@ -31,7 +31,8 @@ double CalculeTaxePlusValueElevee(double plusValue, int anneeCession) {
   if (anneeCession < kPremiereAnneeSurtaxe) return 0.0;
   const TrancheSurtaxe* tranche = nullptr;
   // Bounds are inclusive above: a gain of exactly 60 000 is still smoothed,
-  // and one cent above it is taxed flat, so no gain falls between brackets.
+  // and one cent above it is taxed flat, so no gain falls between the
+  // published whole-euro brackets; likewise any gain above 50 000 is taxed.
   for (const TrancheSurtaxe& t : kTranchesSurtaxe)
     if (plusValue > t.plancher) tranche = &t;
   if (tranche == nullptr) return 0.0;

@@ -7,7 +7,11 @@ namespace velmora {
 
 // The surtax in euros, never negative. The gain is the taxable one (gross
 // gain less the income-tax allowance for the holding period), unrounded.
-// Sales before 2013 owe none: the surtax did not exist.
+// The tax code (art. 1609 nonies G, from the 2013 finance law) levies it on
+// sales from 1 January 2013, so a year is date enough; sales before owe none.
+// Its scale has not changed since. What a study cannot know is left to the
+// adviser: building land, which never owes it, and a 2013 sale promised
+// before 7 December 2012, which did not either.
 double CalculeTaxePlusValueElevee(double plusValue, int anneeCession);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "simulations/disposal/register.h"
 
 #include "simulations/disposal/partnership_sale_rows.h"
+#include "simulations/disposal/property_sale_rows.h"
 #include "simulations/disposal/share_sale_rows.h"
 #include "simulations/disposal/share_sale_synthesis_rows.h"
 #include "wizard/collect/producer_table.h"
@@ -19,6 +20,9 @@ void RegisterDisposalProducers() {
   });
   EnregistreProducteur("PrepareImpSimCIR", [](AppelProducteur& a) {
     PrepareImpSimCIR(a.cle, a.cleImpression, SaisieParticipationCession::Lot);
+  });
+  EnregistreProducteur("PrepareImpCEImm3", [](AppelProducteur& a) {
+    PrepareImpCEImm3(a.cle, a.cleImpression);
   });
   // The key is the list of the simulations printed side by side.
   EnregistreProducteur("PrepareImpSynCE", [](AppelProducteur& a) {

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "common/scripted_host_support.h"
+#include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/conversions.h"
 #include "simulations/products/product_fixture.h"
 
 namespace velmora {
@@ -66,11 +70,45 @@ constexpr const char* kVenteAppartement = R"(  @36 = text(96): "Vente de l'appar
   @1806 = single: 26268
 )";
 
+// The flat in the let-property file, with what its description reads
+// around it: a comma in its name and address, a rental-income statement.
+constexpr const char* kAppartement = R"(record
+  1 = 010000011
+  2 = 02001
+  3 = 001
+  4 = 520000
+  5 = Appartement, Villeurbanne
+  6 = 14400
+  8 = 31001
+  9 = 20120315
+  10 = N
+  11 = N
+  12 = N
+  13 = 300000
+  14 = 9800
+  15 = 1200
+  16 = 0
+  17 = 3, rue Anatole France
+  18 = 69100
+  19 = Villeurbanne
+  22 = N
+  35 = 19750101
+)";
+
 class PropertySaleRowsTest : public testing::ProduitsTest {
  protected:
   void SetUp() override {
     ProduitsTest::SetUp();
     CodeDossierCourant = testing::kDossierProduits;
+    Charge("IMMORAPP", kAppartement);
+    Charge("RUBRIQUE", "record\n  1 = 02\n  2 = 001\n  3 = Immobilier locatif\n"
+                       "record\n  1 = 01\n  2 = 002\n  3 = Residence secondaire\n");
+    Charge("ANNEXE", "record\n  1 = 33\n  2 = 001\n  3 = Acquisition\n"
+                     "record\n  1 = 40\n  2 = 001\n  3 = Regime reel\n");
+    Charge("RFONCIER", "record\n  1 = 01000001102001001\n  2 = 001\n  4 = 40001\n");
+    ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", testing::kDossierProduits));
+    EcritTexteItemHF("CLIENT", items::client::Designation, "M. Paul MARTIN");
+    HModifie("CLIENT");
   }
   void TearDown() override {
     ReinitialiseCodeDossierCourant();
@@ -219,6 +257,154 @@ TEST_F(PropertySaleRowsTest, AnotherDossiersStudyOrAMissingOneWritesNothing) {
             (std::vector<std::string>{
                 "ERREUR,La simulation CESSIMMO 010000011001 est introuvable.",
                 "ERREUR,La simulation CESSIMMO 010000011002 est introuvable."}));
+}
+
+// The secondary home of the household kept for its own use.
+constexpr const char* kResidence = R"(record
+  1 = 010000011
+  2 = 01002
+  3 = 001
+  4 = 400000
+  5 = Maison Annecy
+  6 = 250000
+  9 = 20100601
+  10 = O
+  13 = 1500
+  14 = 900
+  15 = 12 chemin du Lac
+  16 = 74000
+  17 = Annecy
+  20 = N
+)";
+
+std::string Donation(const std::string& heritier, const std::string& numero,
+                     const std::string& date) {
+  return "record\n  1 = " + heritier + "\n  2 = " + numero +
+         "\n  3 = 01000001101002001\n  6 = " + date + "\n";
+}
+
+std::vector<std::string> Cellules(const std::string& ligne) {
+  std::vector<std::string> c;
+  std::string texte = ligne.substr(ligne.rfind('|') + 1);
+  size_t debut = 0;
+  for (size_t virgule; (virgule = texte.find(',', debut)) != std::string::npos; debut = virgule + 1)
+    c.push_back(texte.substr(debut, virgule - debut));
+  c.push_back(texte.substr(debut));
+  return c;
+}
+
+TEST_F(PropertySaleRowsTest, OwnUseDescriptionListsEachGiftOnce) {
+  Charge("IMMOBUSA", kResidence);
+  Charge("SUCCRESE", "record\n  1 = 010000011\n  2 = 1\n  3 = 001\n  4 = MARTIN\n  5 = Lea\n");
+  Charge("BIENSDON", Donation("0100000111001", "001", "20200101") +
+                         Donation("0100000111001", "001", "20210101") +  // the same gift again
+                         Donation("0100000111002", "001", "99991231") +  // cancelled
+                         Donation("0100000111003", "001", "20220101"));  // donee unknown
+  Imprime(Avec("  @202 = int32: 1\n  @133 = text(17): 01000001101002001\n"));
+  std::vector<std::string> libelles;
+  for (const std::string& l : Lignes(kCleJob, "IWCEIMDB")) libelles.push_back(Cellules(l)[1]);
+  const std::vector<std::string> attendus = {
+      "Rubrique", "Dénomination", "Adresse", "Code postal", "Ville", "Propriétaire",
+      "Type d'acquisition", "Donation faite", "TYP1", "TYP1", "Monument historique",
+      "Bien exonéré d'ISF?", "Valeur d'acquisition", "Valeur actuelle", "Date d'acquisition",
+      "Taxe d'habitation", "Taxe foncière", "Emprunt en cours"};
+  EXPECT_EQ(libelles, attendus);
+  const std::vector<std::string> dons = Lignes(kCleJob, "IWCEIMDB|00009");
+  ASSERT_EQ(dons.size(), 1u);
+  EXPECT_EQ(dons[0], "IWCEIMDB|00009||,TYP1,Donation faite de Paul MARTIN en faveur de Lea MARTIN,001");
+  // Without a donee's name a blank still stands for the first name.
+  EXPECT_EQ(Lignes(kCleJob, "IWCEIMDB|00010"),
+            std::vector<std::string>{
+                "IWCEIMDB|00010||,TYP1,Donation faite de Paul MARTIN en faveur de   ,001"});
+  EXPECT_EQ(Lignes(kCleJob, "IWCEIMDB|00001"),
+            std::vector<std::string>{"IWCEIMDB|00001||,Rubrique,Residence secondaire,001"});
+}
+
+TEST_F(PropertySaleRowsTest, GiftsPastAHundredAreToldNotListed) {
+  testing::ScriptedHostForTest hote("");
+  Charge("IMMOBUSA", kResidence);
+  std::string dons;
+  for (int i = 1; i <= 101; ++i)
+    dons += Donation("010000011" + FormateEntier(i, 4), "001", "20200101");
+  Charge("BIENSDON", dons);
+  Imprime(Avec("  @202 = int32: 1\n  @133 = text(17): 01000001101002001\n"));
+  int ecrits = 0;
+  for (const std::string& l : Lignes(kCleJob, "IWCEIMDB"))
+    if (Cellules(l)[1] == "TYP1") ++ecrits;
+  EXPECT_EQ(ecrits, 100);
+  EXPECT_EQ(hote.Commands(), std::vector<std::string>{"ERREUR,Le bien compte plus de 100 donations : "
+                                                      "les suivantes ne sont pas listées."});
+}
+
+TEST_F(PropertySaleRowsTest, AMissingPropertyLeavesOnlyItsDescriptionOut) {
+  SupprimeParPrefixe("IMMORAPP", "CODCLEF", "010000011");
+  Imprime(kVenteAppartement);
+  EXPECT_TRUE(Lignes(kCleJob, "IWCEIMDB").empty());
+  EXPECT_EQ(Lignes(kCleJob, "IWCEIMMOPV").size(), 25u);
+  EXPECT_EQ(Lignes(kCleJob, "IWCEIMTCA").size(), 2u);
+}
+
+// The let flat's cash goes through the contract: a year short of cash is paid
+// in, a year with cash to spare is taken out net, the proceeds in year 1.
+TEST_F(PropertySaleRowsTest, LifeInsuranceAccountCarriesTheYearsCash) {
+  struct Cas { const char* nom; const char* changes; };
+  const Cas cas[] = {
+      {"rent to spare", ""},
+      {"no rent", "  @1228 = single: 0\n  @210 = single: 3000\n"},
+  };
+  for (const auto& c : cas) {
+    Imprime(Avec(std::string("  @333 = int16: 4\n  @214 = text(1): N\n") + c.changes));
+    const std::vector<std::string> tableau = Lignes(kCleJob, "IWCEIMTAB");
+    const std::vector<std::string> compte = Lignes(kCleJob, "IWCEIMTCA");
+    ASSERT_EQ(tableau.size(), 4u) << c.nom;
+    ASSERT_EQ(compte.size(), 4u) << c.nom;
+    for (size_t k = 0; k < compte.size(); ++k) {
+      const std::vector<std::string> t = Cellules(tableau[k]);
+      const std::vector<std::string> a = Cellules(compte[k]);
+      ASSERT_EQ(a.size(), 10u) << c.nom;
+      const double flux = ConvertitEnReel(t[3]);
+      const double produit = k == 0 ? 468176.5 : 0;
+      EXPECT_EQ(a[0], std::to_string(k + 1)) << c.nom;
+      EXPECT_EQ(a[1], std::to_string(49 + k)) << c.nom;
+      EXPECT_NEAR(ConvertitEnReel(a[2]), produit + (flux < 0 ? -flux : 0), 1) << c.nom << " " << k;
+      EXPECT_EQ(a[3], "1.00") << c.nom;
+      EXPECT_EQ(a[4], "3.00") << c.nom;
+      EXPECT_NEAR(ConvertitEnReel(a[7]), flux > 0 ? flux : 0, 1) << c.nom << " " << k;
+      EXPECT_GE(ConvertitEnReel(a[6]), ConvertitEnReel(a[7])) << c.nom << " " << k;
+      EXPECT_EQ(a[9], t[2]) << c.nom;  // the property's value of the year
+    }
+  }
+}
+
+TEST_F(PropertySaleRowsTest, OwnUseLoanCostsOnlyWhenThePropertySaysSo) {
+  Charge("IMMOBUSA", kResidence);
+  Charge("EMPRUNTS", R"(record
+  1 = 010000011
+  2 = 54001
+  3 = 001
+  9 = 20200101
+  13 = 200000
+  15 = 3
+  16 = 240
+  17 = 32001
+  18 = IMMOBUSA
+  19 = 01000001101002001
+  26 = 1
+)");
+  const std::string usage = "  @202 = int32: 1\n  @133 = text(17): 01000001101002001\n";
+  Imprime(Avec(usage));
+  const std::vector<std::string> sans = Lignes(kCleJob, "IWCEIMTAB");
+  ASSERT_TRUE(LitEnregistrementExact("IMMOBUSA", "CODCLEF", "01000001101002001"));
+  EcritTexteItemHF("IMMOBUSA", 20, "O");
+  HModifie("IMMOBUSA");
+  Imprime(Avec(usage));
+  const std::vector<std::string> avec = Lignes(kCleJob, "IWCEIMTAB");
+  ASSERT_EQ(sans.size(), 2u);
+  ASSERT_EQ(avec.size(), 2u);
+  // 200 000 over 20 years at 3 %: 13 310 a year, still paid both years.
+  for (size_t k = 0; k < 2; ++k)
+    EXPECT_NEAR(ConvertitEnReel(Cellules(sans[k])[2]) - ConvertitEnReel(Cellules(avec[k])[2]),
+                k == 0 ? 13310.4 * 11 / 12 : 13310.4, 1) << k;
 }
 
 }  // namespace
