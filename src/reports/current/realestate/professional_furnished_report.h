@@ -46,7 +46,6 @@ class Timp_SimLmp_V2 : public RapportImmobilier {
   void ImprimeFluxPrevisionnels(Tsimpression& s, int debut);
   void ImprimeEmprunts(Tsimpression& s);
   void ImprimeFiscaliteActuelle(Tsimpression& s, int debut);
-  void ImprimeGrapheBudget(Tsimpression& s, const std::vector<double>& flux, int duree);
 };
 
 }  // namespace velmora

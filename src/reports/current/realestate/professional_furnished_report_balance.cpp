@@ -10,19 +10,11 @@
 #include "foundation/print_jobs/rows/professional_furnished_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
-#include "reports/common/chart_script.h"
 #include "reports/current/realestate/professional_furnished_report.h"
+#include "reports/current/realestate/study_charts.h"
 
 namespace velmora {
 namespace {
-
-struct PosteBilanLMP {
-  std::string libelle;
-  double montant = 0;
-};
-
-// Only the first eight lines of a side are charted; the table shows them all.
-constexpr size_t kTranchesLMP = 8;
 
 // The receipts' and expenses' lines alternate these two shades; the rule
 // at the right of the third cell parts the two sides.
@@ -33,27 +25,6 @@ constexpr const char* kLigneBilanClaire =
     "(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)(1D)(RTF_COULEUR)"
     "(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)()(RTF_COULEUR)/";
 
-std::vector<PosteBilanLMP> Postes(const std::vector<ChampsOptions>& rangees, double& total) {
-  std::vector<PosteBilanLMP> r;
-  total = 0;
-  for (const ChampsOptions& c : rangees) {
-    r.push_back({c[0], static_cast<double>(ConvertitEnReel(SupprimeBlancs(c[1], 3)))});
-    total += r.back().montant;
-  }
-  return r;
-}
-
-// A slice: its amount, its label with its share of the base, its colour.
-// The script's own separators are taken out of the label.
-void TrancheLMP(ScriptGraphe& g, double montant, const std::string& libelle, double base,
-                const std::string& couleur) {
-  std::string propre;
-  for (char c : libelle)
-    if (c != '#' && c != '=') propre += c;
-  g.Tranche(FormateReel(0, 0, montant), propre + " (" + FormateTaux(montant / base, true, 2) + ") ",
-            couleur);
-}
-
 std::string CelluleNette(const std::string& cellule) { return SupprimeBlancs(cellule, 3); }
 
 }  // namespace
@@ -62,8 +33,8 @@ void Timp_SimLmp_V2::ImprimeBilan() {
   Tsimpression s(this);
   OuvreChapitreLMP(s, "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA", 240, "Bilan de l'étude;", 6, 2);
   double r = 0, d = 0;
-  std::vector<PosteBilanLMP> recettes = Postes(LitFamille(kLigneBilanRecettesLMP), r);
-  const std::vector<PosteBilanLMP> depenses = Postes(LitFamille(kLigneBilanDepensesLMP), d);
+  const std::vector<PosteBilan> recettes = PostesBilan(LitFamille(kLigneBilanRecettesLMP), r);
+  const std::vector<PosteBilan> depenses = PostesBilan(LitFamille(kLigneBilanDepensesLMP), d);
   const ChampsOptions a = LitLigne(kLigneBilanResultatLMP, 1);
   // A missing row reads as zeros; a decimal amount counts at its value.
   const double gain = std::nearbyint(ReelCellule(a[0]));
@@ -83,7 +54,7 @@ void Timp_SimLmp_V2::ImprimeBilan() {
   AjouteRangee(s, "TMG/40,30,10,10,40,30/c,c,c,c,c,c",
                {"Désignation", "Montant", " ", " ", "Désignation", "Montant"});
   OuvreBandes(s);
-  const auto cote = [](const std::vector<PosteBilanLMP>& l, size_t i, std::vector<std::string>& c) {
+  const auto cote = [](const std::vector<PosteBilan>& l, size_t i, std::vector<std::string>& c) {
     c.push_back(i < l.size() ? l[i].libelle : "");
     c.push_back(i < l.size() ? FormateMontant(l[i].montant) : "");
   };
@@ -127,45 +98,7 @@ void Timp_SimLmp_V2::ImprimeBilan() {
 
   // A chart and its title go together to the next page when this one has
   // no room for both.
-  const float hauteurGraphe = static_cast<float>(5 * Canevas->LineHeight()) + 60;
-  if (r > 0) {
-    ScriptGraphe g = DebutCamembertMural("190+100+5", "18+18");
-    const bool finance = d >= r;
-    double base = finance ? d : r;
-    if (std::nearbyint(base) == 0) base = 1;
-    if (finance) TrancheLMP(g, d - r, "L'investisseur", base, s.CouleurGraphe(9));
-    for (size_t i = 0; i < recettes.size() && i < kTranchesLMP; ++i) {
-      if (recettes[i].montant == 0) continue;
-      std::string libelle = recettes[i].libelle;
-      if (MetEnMinuscules(libelle) == "loyers perçus") libelle = "Le locataire";
-      TrancheLMP(g, recettes[i].montant, libelle, base, s.CouleurGraphe(static_cast<int>(i) + 1));
-    }
-    SautAvantGraphe(s, hauteurGraphe);
-    s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
-    NouvelleLigne();
-    s.AppliqueStyle("TITRE GRAPHE");
-    NouvelleLigne();
-    s.EcritTexte(finance ? "Financement de l'opération" : "Répartition des recettes", 0, "", 0);
-    NouvelleLigne();
-    NouvelleLigne();
-    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
-  }
-  if (std::nearbyint(d) != 0 && d < r) {
-    ScriptGraphe g = DebutCamembertMural("190+100+5", "18+18");
-    for (size_t i = 0; i < depenses.size() && i < kTranchesLMP; ++i)
-      if (depenses[i].montant != 0)
-        TrancheLMP(g, depenses[i].montant, depenses[i].libelle, d, s.CouleurGraphe(static_cast<int>(i) + 1));
-    SautAvantGraphe(s, hauteurGraphe);
-    NouvelleLigne();
-    s.AppliqueStyle("TITRE GRAPHE");
-    NouvelleLigne();
-    EcritTexte("Répartition des dépenses");
-    NouvelleLigne();
-    s.AppliqueStyle("TEXTE2");
-    FixeTaille(15);
-    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
-  }
+  ImprimeCamembertsBilan(*this, s, recettes, depenses, static_cast<float>(5 * Canevas->LineHeight()) + 60);
   FermeChapitre();
 }
 

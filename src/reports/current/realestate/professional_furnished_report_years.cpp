@@ -7,8 +7,8 @@
 #include "foundation/print_jobs/rows/professional_furnished_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
-#include "reports/common/chart_script.h"
 #include "reports/current/realestate/professional_furnished_report.h"
+#include "reports/current/realestate/study_charts.h"
 
 namespace velmora {
 namespace {
@@ -219,48 +219,12 @@ void Timp_SimLmp_V2::ImprimeBudget() {
     for (size_t n = 1; n <= 6; ++n) totaux.push_back(FormateMontant(sommes[n]));
     FermeTableau(s, w, totaux);
     NoteMontants(s, 150);
-    ImprimeGrapheBudget(s, flux, duree);
+    // One point per year of the study and one for the year of the
+    // acquisition, whatever the number of rows.
+    ImprimeGrapheFluxTresorerie(*this, s, flux, duree + 1, "Arial Narrow",
+                                static_cast<float>(4 * Canevas->LineHeight()) + 60);
   }
   FermeChapitre();
-}
-
-void Timp_SimLmp_V2::ImprimeGrapheBudget(Tsimpression& s, const std::vector<double>& flux, int duree) {
-  ScriptGraphe g;
-  g.Parametre("IMPRIMESANSVOIR", "1")
-      .Parametre("DIMENSIONXY", "190+100+5")
-      .Parametre("TYPEGRAPHE", "2")
-      .Parametre("STYLEGRAPHE", "0")
-      .MurPale("Arial Narrow")
-      .Police("TAILLETEXTES", "120+3")
-      .Parametre("COLONNEGRILLE", "0")
-      .Parametre("DEGRADE", "0")
-      .Couleur(1, s.CouleurGraphe(3))
-      .Couleur(2, s.CouleurGraphe(1));
-  // One point per year of the study and one for the year of the
-  // acquisition, whatever the number of rows; the second series runs the
-  // first's sum.
-  double cumul = 0;
-  for (int k = 0; k < duree + 1; ++k) {
-    const double x = static_cast<size_t>(k) < flux.size() ? flux[static_cast<size_t>(k)] : 0;
-    cumul += x;
-    g.Valeur(1, FormateReel(0, 0, x)).Valeur(2, FormateReel(0, 0, cumul));
-  }
-  g.Serie(1, "Flux de trésorerie")
-      .Serie(2, "Cumul flux de trésorerie")
-      .Parametre("LEGENDEPOSITION", "3")
-      .Police("ANGLEXY", "0+0")
-      .Police("TAILLEXY", "18+18");
-  // The title stays with its chart on the next page when the page has no
-  // room for both.
-  SautAvantGraphe(s, static_cast<float>(4 * Canevas->LineHeight()) + 60);
-  s.AppliqueStyle("TITRE GRAPHE");
-  NouvelleLigne();
-  NouvelleLigne();
-  s.EcritTexte("Evolution du flux de trésorerie", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  FixeTaille(15);
-  PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
 }
 
 }  // namespace velmora

@@ -20,6 +20,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/current/realestate/property_sale_report.h"
+#include "reports/current/realestate/study_charts.h"
 
 namespace velmora {
 namespace {
@@ -159,38 +160,19 @@ void Timp_SimCessImmo_V2::ImprimeComparatifAssuranceVie() {
 std::vector<std::string> Timp_SimCessImmo_V2::ScriptGraphiqueAssuranceVie(Tsimpression& s) const {
   const bool loue = TypeBien() == 2;
   const int duree = ConvertitEnEntier(Hypothese(1));
-  ScriptGraphe g;
-  g.Parametre("IMPRIMESANSVOIR", "1")
-      .Parametre("DIMENSION", "3")
-      .Parametre("TYPEGRAPHE", "3")
-      .Parametre("STYLEGRAPHE", "6")
-      .Parametre("COLONNEGRILLE", "1")
-      .Parametre("CONTOURGRAPHE", "1")
-      .Parametre("NOMGRAPHE", RepertoireTemporaire + (loue ? "GRAPHE" : "GRAPHE1"))
-      .Parametre("EXTENSIONGRAPHE", "WMF")
-      .Police("FONT", "Arial Narrow");
-  for (int n = 1; n <= 3; ++n) g.Couleur(n, s.CouleurGraphe(n));
-  g.Serie(1, "Assurance vie").Serie(2, "Bien immobilier").Serie(3, "Inflation");
   // One point a year of the study, however long; a year without its row
   // is 0 with an empty label.
   const std::vector<ChampsOptions> annees = LitFamille(kLigneTableauCession);
-  const auto valeur = [](const std::string& c) { return FormateReel(0, 0, ReelCellule(c)); };
+  std::vector<PointComparaison> points;
   for (int i = 0; i < duree; ++i) {
     const ChampsOptions a = static_cast<size_t>(i) < annees.size() ? annees[static_cast<size_t>(i)] : ChampsOptions{};
-    g.Valeur(1, valeur(a[1])).Valeur(2, valeur(a[loue ? 5 : 2])).Valeur(3, valeur(a[loue ? 6 : 3]));
     const std::string annee = TexteCellule(a[0]);
-    g.Etiquette(annee.size() > 2 ? annee.substr(annee.size() - 2) : annee);
+    points.push_back({ReelCellule(a[1]), ReelCellule(a[loue ? 5 : 2]), ReelCellule(a[loue ? 6 : 3]),
+                      annee.size() > 2 ? annee.substr(annee.size() - 2) : annee});
   }
-  for (int n = 1; n <= 3; ++n) g.LargeurLigne(n, 6);
-  g.Parametre("CONTOURGRAPHE", "1")
-      .Parametre("DIMENSIONXY", "150+90+4")
-      .Parametre("PROFONDEUR", "10")
-      .Parametre("LEGENDEPOSITION", "3")
-      .Police("ANGLEXY", "0+0")
-      .Police("TAILLEXY", "12+12");
   // This chart's script has never opened with "INIT=!"; the renderer takes
   // it as it is.
-  std::vector<std::string> script = g.Termine();
+  std::vector<std::string> script = ScriptComparaisonAssuranceVie(s, loue ? "GRAPHE" : "GRAPHE1", points);
   script.erase(script.begin());
   return script;
 }
