@@ -207,8 +207,15 @@ TEST_F(ProfessionalFurnishedReport, TheTaxationShowsPartsAndRatesAsRates) {
   ASSERT_EQ(b.size(), 21u);
   EXPECT_EQ(b[0], (Lignes{"2016", "2.5", "41 000", "30.00", "", "1 200", "5 000", "46 000", "41.00", "",
                           "1 500", "6 200", "-1 200"}));
-  // The closing row keeps the body's columns.
+  // The total leaves the parts and rates empty; the closing row keeps the
+  // body's columns.
+  const Rangees total = Cellules("FMG/10,8,17,9,13,16,16,17,9,13,16,16,18/");
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_EQ(total[0][1], "");
+  EXPECT_EQ(total[0][3], "");
+  EXPECT_EQ(total[0][12], "-99 909");
   ASSERT_FALSE(trace.rangees.empty());
+  EXPECT_EQ(trace.rangees[trace.rangees.size() - 1].descripteur, "FBG");
   EXPECT_TRUE(PagesContiennent("Remarques : "));
 }
 
