@@ -21,6 +21,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/current/realestate/study_charts.h"
 
 namespace velmora {
 namespace {
@@ -309,41 +310,19 @@ void RapportPlusValueImmo::TableauAnnuel(Tsimpression& s) {
 
 std::vector<std::string> RapportPlusValueImmo::ScriptGrapheAssuranceVie(Tsimpression& s) const {
   const VariantePlusValue& v = Variante();
-  ScriptGraphe g;
-  g.Parametre("IMPRIMESANSVOIR", "1")
-      .Parametre("DIMENSION", "3")
-      .Parametre("TYPEGRAPHE", "3")
-      .Parametre("STYLEGRAPHE", "6")
-      .Parametre("COLONNEGRILLE", "1")
-      .Parametre("CONTOURGRAPHE", "1")
-      .Parametre("NOMGRAPHE", RepertoireTemporaire + v.nomGraphe)
-      .Parametre("EXTENSIONGRAPHE", "WMF")
-      .Police("FONT", "Arial Narrow");
-  for (int n = 1; n <= 3; ++n) g.Couleur(n, s.CouleurGraphe(n));
-  g.Serie(1, "Assurance vie").Serie(2, "Bien immobilier").Serie(3, "Inflation");
   // One point a year of the study and one for its start: a table longer than
   // the duration, or shorter, gives what it holds.
   const int n = ConvertitEnEntier(Texte(TexteLigne(kLigneSimulationPlusValue, 1)));
   const std::vector<ChampsOptions> annees = LitFamille(kLigneTableauPlusValue);
-  const auto valeur = [](const std::string& c) {
-    return FormateReel(0, 0, static_cast<double>(ConvertitEnReel(Texte(c))));
-  };
+  std::vector<PointComparaison> points;
   for (int i = 0; i < n + 1 && i < static_cast<int>(annees.size()); ++i) {
     const ChampsOptions& a = annees[static_cast<size_t>(i)];
-    g.Valeur(1, valeur(a[1]))
-        .Valeur(2, valeur(a[static_cast<size_t>(v.serieBien - 1)]))
-        .Valeur(3, valeur(a[static_cast<size_t>(v.serieInflation - 1)]));
     const std::string annee = Texte(a[0]);
-    g.Etiquette(annee.size() >= 2 ? annee.substr(annee.size() - 2) : annee);
+    points.push_back({ReelCellule(a[1]), ReelCellule(a[static_cast<size_t>(v.serieBien - 1)]),
+                      ReelCellule(a[static_cast<size_t>(v.serieInflation - 1)]),
+                      annee.size() >= 2 ? annee.substr(annee.size() - 2) : annee});
   }
-  for (int k = 1; k <= 3; ++k) g.LargeurLigne(k, 6);
-  g.Parametre("CONTOURGRAPHE", "1")
-      .Parametre("DIMENSIONXY", "150+90+4")
-      .Parametre("PROFONDEUR", "10")
-      .Parametre("LEGENDEPOSITION", "3")
-      .Police("ANGLEXY", "0+0")
-      .Police("TAILLEXY", "12+12");
-  return g.Termine();
+  return ScriptComparaisonAssuranceVie(s, v.nomGraphe, points);
 }
 
 void RapportPlusValueImmo::ImprimeGrapheAssuranceVie() {

@@ -2,7 +2,9 @@
 
 #include "reports/current/realestate/loan_position_report.h"
 #include "reports/current/realestate/loan_schedule_report.h"
+#include "reports/current/realestate/professional_furnished_report.h"
 #include "reports/current/realestate/property_gain_report.h"
+#include "reports/current/realestate/property_sale_report.h"
 #include "reports/current/realestate/rental_study_report.h"
 #include "wizard/report_classes.h"
 
@@ -16,6 +18,8 @@ void RegisterRealEstateReports() {
   EnregistreClasse<Timp_SimAcquisImmoRF_V2>("Timp_SimAcquisImmoRF_V2");
   EnregistreClasse<Timp_PlusValuesImmo_V2>("Timp_PlusValuesImmo_V2");
   EnregistreClasse<Timp_PlusValuesImmoUsa_V2>("Timp_PlusValuesImmoUsa_V2");
+  EnregistreClasse<Timp_SimLmp_V2>("Timp_SimLmp_V2");
+  EnregistreClasse<Timp_SimCessImmo_V2>("Timp_SimCessImmo_V2");
 }
 
 }  // namespace velmora

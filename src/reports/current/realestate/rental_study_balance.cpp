@@ -4,70 +4,21 @@
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
-#include "reports/common/chart_script.h"
 #include "reports/current/realestate/rental_study_report.h"
+#include "reports/current/realestate/study_charts.h"
 
 namespace velmora {
-
-// A line of the balance's receipts or expenses.
-struct LigneBilanEtude {
-  std::string libelle;
-  double montant = 0;
-};
 
 namespace {
 
 using cellules_etude::CompteeDepuisUn;
-
-std::vector<LigneBilanEtude> LignesDeBilan(const std::vector<ChampsOptions>& rangees, double& total) {
-  std::vector<LigneBilanEtude> r;
-  total = 0;
-  for (const ChampsOptions& c : rangees) {
-    r.push_back({c[static_cast<size_t>(CompteeDepuisUn(1))],
-                 static_cast<double>(ConvertitEnReel(c[static_cast<size_t>(CompteeDepuisUn(2))]))});
-    total += r.back().montant;
-  }
-  return r;
-}
-
-// Only the first eight lines of each side are charted.
-constexpr size_t kTranchesMax = 8;
-
-// Every chart of the chapter starts with the same lines.
-ScriptGraphe DebutGrapheBilan() { return DebutCamembertMural("190+100+5", "18+18"); }
-
-// A row label as a slice label: the script's own separators go, so that no
-// label can end its line's value or start another command.
-std::string LibelleTranche(const std::string& libelle) {
-  std::string r;
-  for (char c : NettoieTexteGraphe(libelle))
-    if (c != '#' && c != '=') r += c;
-  return r;
-}
-
-void AjouteTranche(ScriptGraphe& g, double montant, const std::string& libelle, double base,
-                   const std::string& couleur) {
-  g.Tranche(FormateReel(0, 0, montant),
-            LibelleTranche(libelle) + " (" + FormateTaux(montant / base, true, 2) + ") ", couleur);
-}
-
-// The receipts charted: the tenant is named as such.
-void AjouteRecettes(ScriptGraphe& g, Tsimpression& s, std::vector<LigneBilanEtude>& recettes,
-                    double base) {
-  for (size_t i = 0; i < recettes.size() && i < kTranchesMax; ++i) {
-    LigneBilanEtude& l = recettes[i];
-    if (l.montant == 0) continue;
-    if (MetEnMinuscules(l.libelle) == "loyers perçus") l.libelle = "Le locataire";
-    AjouteTranche(g, l.montant, l.libelle, base, s.CouleurGraphe(static_cast<int>(i) + 1));
-  }
-}
 
 std::string Euros(double x) { return SepareMilliers(FormateReel(0, 0, x)); }
 
 }  // namespace
 
 struct RapportEtudeLocative::LignesBilan {
-  std::vector<LigneBilanEtude> recettes, depenses;
+  std::vector<PosteBilan> recettes, depenses;
   double totalRecettes = 0, totalDepenses = 0;
   int gain = 0, valeurTerme = 0;
   double revalorisation = 0, rendement = 0;
@@ -81,8 +32,8 @@ void RapportEtudeLocative::ImprimeBilan() {
   for (int i = 0; i < v.sautsOuverture; ++i) NouvelleLigne();
 
   LignesBilan b;
-  b.recettes = LignesDeBilan(LitFamille(Codes().BilanRecettes), b.totalRecettes);
-  b.depenses = LignesDeBilan(LitFamille(Codes().BilanDepenses), b.totalDepenses);
+  b.recettes = PostesBilan(LitFamille(Codes().BilanRecettes), b.totalRecettes);
+  b.depenses = PostesBilan(LitFamille(Codes().BilanDepenses), b.totalDepenses);
   const ChampsOptions a = LitLigne(Codes().BilanResultat, 1);
   const auto cellule = [&a](int n) { return TexteCellule(a[static_cast<size_t>(CompteeDepuisUn(n))]); };
   // Whole amounts, but a decimal one still counts.
@@ -105,7 +56,7 @@ void RapportEtudeLocative::ImprimeBilan() {
   const std::string ligne =
       "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)(1D)(RTF_COULEUR),"
       "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/" + w;
-  const auto cote = [](const std::vector<LigneBilanEtude>& l, size_t i, std::vector<std::string>& c) {
+  const auto cote = [](const std::vector<PosteBilan>& l, size_t i, std::vector<std::string>& c) {
     c.push_back(i < l.size() ? l[i].libelle : "");
     c.push_back(i < l.size() ? FormateMontant(l[i].montant) : "");
   };
@@ -171,42 +122,7 @@ void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBi
     s.EcritTexte("Le taux de rendement interne est de : " + FormateTaux(b.rendement / 100, true, 2) + ".",
                  0, "", 0);
 
-  const double r = b.totalRecettes, d = b.totalDepenses;
-  std::vector<LigneBilanEtude> recettes = b.recettes;
-  if (r > 0) {
-    ScriptGraphe g = DebutGrapheBilan();
-    const bool finance = d >= r;
-    const double base = finance ? d : r;
-    if (finance) AjouteTranche(g, d - r, "L'investisseur", base, s.CouleurGraphe(9));
-    AjouteRecettes(g, s, recettes, base);
-    SautAvantGraphe(s, HauteurGrapheBilan(5));
-    s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
-    NouvelleLigne();
-    s.AppliqueStyle("TITRE GRAPHE");
-    NouvelleLigne();
-    s.EcritTexte(finance ? "Financement de l'opération" : "Répartition des recettes", 0, "", 0);
-    NouvelleLigne();
-    NouvelleLigne();
-    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
-  }
-  if (d > 0 && d < r) {
-    ScriptGraphe g = DebutGrapheBilan();
-    for (size_t i = 0; i < b.depenses.size() && i < kTranchesMax; ++i)
-      if (b.depenses[i].montant != 0)
-        AjouteTranche(g, b.depenses[i].montant, b.depenses[i].libelle, d,
-                      s.CouleurGraphe(static_cast<int>(i) + 1));
-    SautAvantGraphe(s, HauteurGrapheBilan(5));
-    NouvelleLigne();
-    s.AppliqueStyle("TITRE GRAPHE");
-    NouvelleLigne();
-    EcritTexte("Répartition des dépenses");
-    NouvelleLigne();
-    s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
-    FixeTaille(15);
-    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
-  }
+  ImprimeCamembertsBilan(*this, s, b.recettes, b.depenses, HauteurGrapheBilan(5), 1);
 }
 
 void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesBilan& b) {
@@ -268,13 +184,12 @@ void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesB
   const double r = b.totalRecettes;
   const double base = g < 0 ? r - g : r;
   if (base > 0) {
-    ScriptGraphe graphe = DebutGrapheBilan();
+    ScriptGraphe graphe = DebutCamembertBilan();
     if (g < 0) {
       graphe.Tranche(FormateReel(0, 0, b.totalDepenses - r),
                      "L'investisseur (" + FormateTaux(-g / base, true, 2) + ") ", s.CouleurGraphe(9));
     }
-    std::vector<LigneBilanEtude> recettes = b.recettes;
-    AjouteRecettes(graphe, s, recettes, base);
+    TranchesRecettes(graphe, s, b.recettes, base);
     SautAvantGraphe(s, HauteurGrapheBilan(2));
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();

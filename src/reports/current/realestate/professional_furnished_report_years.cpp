@@ -1,0 +1,230 @@
+// The yearly chapters of the furnished-letting study: operating result,
+// taxation and budget with its cash-flow chart. Their tables start at the
+// acquisition year, works or not.
+#include <string>
+#include <vector>
+
+#include "foundation/print_jobs/rows/professional_furnished_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/current/realestate/professional_furnished_report.h"
+#include "reports/current/realestate/study_charts.h"
+
+namespace velmora {
+namespace {
+
+// Heading cells with their own attributes: white bold Arial on the
+// theme's colour, the rule letters giving the borders.
+constexpr const char* kEnteteResultatA =
+    "(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)(1DG)(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR)"
+    "/15,72,72/c,c,c";
+constexpr const char* kEnteteResultatB =
+    "(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)(1G)(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR),"
+    "(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)(1G)(RTF_COULEUR),"
+    "(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR),"
+    "(T)(G90)(AG7)()(RTF_COULEUR)/15,18,18,18,18,18,18,18,18/c,c,c,c,c,c,c,c,c";
+constexpr const char* kEnteteResultatC =
+    "(T)(G90)(AG3)(1BD)(RTF_COULEUR),(T)(G90)(AG3)(1B)(RTF_COULEUR),(T)(G90)(AG3)(1B)(RTF_COULEUR),"
+    "(T)(G90)(AG3)(1B)(RTF_COULEUR),(T)(G90)(AG3)(1BD)(RTF_COULEUR),(T)(G90)(AG3)(1B)(RTF_COULEUR),"
+    "(T)(G90)(AG3)(1B)(RTF_COULEUR),(T)(G90)(AG3)(1B)(RTF_COULEUR),(T)(G90)(AG3)(1B)(RTF_COULEUR)"
+    "/15,18,18,18,18,18,18,18,18/c,c,c,c,c,c,c,c,c";
+
+constexpr const char* kEnteteImpotD =
+    "(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)(1DG)(RTF_COULEUR),(T)(G90)(AG7)(1D)(RTF_COULEUR),"
+    "(T)(G90)(AG7)()(RTF_COULEUR)/18,71,71,18/c,c,c,c,c";
+constexpr const char* kEnteteImpotE =
+    "(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)(1D)(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR),"
+    "(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR),"
+    "(T)(G90)(AG7)(1D)(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR),"
+    "(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)(1D)(RTF_COULEUR),"
+    "(T)(G90)(AG7)()(RTF_COULEUR)/10,8,17,7,15,16,16,17,7,15,16,16,18/c,c,c,c,c,c,c,c,c,c,c,c,c";
+constexpr const char* kEnteteImpotF =
+    "(T)(G90)(AG7)(1B)(RTF_COULEUR),(T)(G90)(AG7)(1BD)(RTF_COULEUR),(T)(G90)(AG7)(1B)(RTF_COULEUR),"
+    "(T)(G90)(AG7)(1B)(RTF_COULEUR),(T)(G90)(AG7)(1B)(RTF_COULEUR),(T)(G90)(AG7)(1B)(RTF_COULEUR),"
+    "(T)(G90)(AG7)(1BD)(RTF_COULEUR),(T)(G90)(AG7)(1B)(RTF_COULEUR),(T)(G90)(AG7)(1B)(RTF_COULEUR),"
+    "(T)(G90)(AG7)(1B)(RTF_COULEUR),(T)(G90)(AG7)(1B)(RTF_COULEUR),(T)(G90)(AG7)(1BD)(RTF_COULEUR),"
+    "(T)(G90)(AG7)(1B)(RTF_COULEUR)/10,8,17,7,15,16,16,17,7,15,16,16,18/c,c,c,c,c,c,c,c,c,c,c,c,c";
+
+// The lines between a paragraph and the next: 2 after each but the last.
+void EcritRemarquesLMP(Tsimpression& s, Timp_rtf_document& d, const std::vector<const char*>& textes,
+                      int sauts, int sautsDernier) {
+  for (size_t i = 0; i < textes.size(); ++i) {
+    s.EcritTexte(textes[i], 0, "", 0);
+    const int n = i + 1 == textes.size() ? sautsDernier : sauts;
+    for (int k = 0; k < n; ++k) d.NouvelleLigne();
+  }
+}
+
+}  // namespace
+
+void Timp_SimLmp_V2::ImprimeResultatExploitation() {
+  Tsimpression s(this);
+  OuvreChapitreLMP(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution du résultat d'exploitation;DIVUVA", 240,
+                   "Evolution du résultat d'exploitation;", 3, 2);
+  const std::vector<ChampsOptions> annees = LitFamille(kLigneResultatMeubleLMP);
+  if (!annees.empty()) {
+    const int debut = AnneeDebut(false);
+    s.NouveauTableau();
+    s.FixePlacement(3);
+    AjouteRangee(s, kEnteteResultatA, {" "});
+    AjouteRangee(s, kEnteteResultatA,
+                 {" ", "Evolution sans l'investissement", "Evolution avec l'investissement"});
+    AjouteRangee(s, kEnteteResultatA, {" ", "immobilier", "immobilier"});
+    AjouteRangee(s, kEnteteResultatB,
+                 {"Année", "Bénéfices", "Déficits", "Déficits", "Déficits", "Bénéfices", "Déficits",
+                  "Déficits", "Déficits"});
+    AjouteRangee(s, kEnteteResultatB,
+                 {" ", " ", " ", "sur global", "à imputer", " ", " ", "sur global", "restant"});
+    AjouteRangee(s, kEnteteResultatB, {" ", " ", " ", " ", " ", " ", " ", " ", "à imputer"});
+    AjouteRangee(s, kEnteteResultatC, {});
+    AjouteRangee(s, "TBAN6", {});
+    const std::string w = "15,18,18,18,18,18,18,18,18/c,d,d,d,d,d,d,d,d";
+    // The deficits still to be charged (cells 4 and 8) are balances, not
+    // flows: no total.
+    double sommes[9] = {};
+    for (size_t k = 0; k < annees.size(); ++k) {
+      std::vector<std::string> c = {FormateEntier(debut + static_cast<int>(k), 1)};
+      for (size_t n = 1; n <= 8; ++n) {
+        c.push_back(MontantCellule(annees[k][n]));
+        sommes[n] += ReelCellule(annees[k][n]);
+      }
+      RangeeBande(s, static_cast<int>(k), w, c);
+    }
+    FermeTableau(s, w,
+                 {"", FormateMontant(sommes[1]), FormateMontant(sommes[2]), FormateMontant(sommes[3]),
+                  "", FormateMontant(sommes[5]), FormateMontant(sommes[6]), FormateMontant(sommes[7]),
+                  ""});
+    NoteMontants(s, 159);
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    NouvelleLigne();
+    s.EcritTexte("Remarques : ", 0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
+    EcritRemarquesLMP(
+        s, *this,
+        {"Les déficits sont déductibles des revenus (BIC).",
+         "Les déficits imputables sur le revenu global sont déductibles de l'ensemble des revenus du "
+         "contribuable.",
+         "Les déficits à imputer sont reportables sans limite de durée. Ils diminuent lorsque "
+         "l'exercice est bénéficiaire."},
+        1, 1);
+  }
+  FermeChapitre();
+}
+
+void Timp_SimLmp_V2::ImprimeFiscalite() {
+  Tsimpression s(this);
+  OuvreChapitreLMP(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution de la fiscalité ;DIVUVA", 240,
+                   "Evolution de la fiscalité ;", 4, 2);
+  const std::vector<ChampsOptions> annees = LitFamille(kLigneImpotLMP);
+  if (!annees.empty()) {
+    const int debut = AnneeDebut(false);
+    AjouteRangee(s, kEnteteImpotD, {" "});
+    AjouteRangee(s, kEnteteImpotD,
+                 {" ", "Evolution sans l'investissement", "Evolution avec l'investissement", " "});
+    AjouteRangee(s, kEnteteImpotD, {" ", "immobilier", "immobilier", " "});
+    AjouteRangee(s, kEnteteImpotE,
+                 {"Année", "Nb", "Revenu", "TMI", "Réduction", "Prélèv.", "Impôt", "Revenu", "TMI",
+                  "Réduction", "Prélèv.", "Impôt", "Economie"});
+    AjouteRangee(s, kEnteteImpotE,
+                 {" ", "parts", "net", " ", "d'impôt", "sociaux.", "total", "net", " ", "d'impôt",
+                  "sociaux.", "total", "ou"});
+    AjouteRangee(s, kEnteteImpotE,
+                 {" ", " ", "imposable", " ", " ", " ", " ", "imposable", " ", " ", " ", " ",
+                  "supplément"});
+    AjouteRangee(s, kEnteteImpotF, {});
+    AjouteRangee(s, "TBAN6", {});
+    // The body's fourth and fifth columns are 9 and 13 mm under headings of
+    // 7 and 15: the same 178 mm.
+    const std::string w = "10,8,17,9,13,16,16,17,9,13,16,16,18/c,d,d,d,d,d,d,d,d,d,d,d,d";
+    // Cells 1 (parts), 3 and 8 (marginal rates) are not amounts.
+    const auto taux = [](size_t n) { return n == 1 || n == 3 || n == 8; };
+    double sommes[13] = {};
+    for (size_t k = 0; k < annees.size(); ++k) {
+      const ChampsOptions& a = annees[k];
+      std::vector<std::string> c = {FormateEntier(debut + static_cast<int>(k), 1)};
+      for (size_t n = 1; n <= 12; ++n) {
+        if (taux(n)) {
+          c.push_back(FormatePourcentageTexte(SupprimeBlancs(a[n], 3), false, n == 1 ? 1 : 2));
+        } else {
+          c.push_back(MontantCellule(a[n]));
+          sommes[n] += ReelCellule(a[n]);
+        }
+      }
+      RangeeBande(s, static_cast<int>(k), w, c);
+    }
+    std::vector<std::string> totaux = {""};
+    for (size_t n = 1; n <= 12; ++n) totaux.push_back(taux(n) ? "" : FormateMontant(sommes[n]));
+    for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + w, {" "});
+    AjouteRangee(s, "FMG/" + w, totaux);
+    // The closing row keeps the previous row's columns.
+    AjouteRangee(s, "FBG", {});
+    NoteMontants(s, 178);
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    NouvelleLigne();
+    EcritRemarquesLMP(
+        s, *this,
+        {"Remarques : ",
+         "Ce tableau détermine l'impact de l'opération sur le plan fiscal, en affichant les catégories "
+         "variables (revenu net imposable, réduction d'impôt, et prélèvements sociaux).",
+         "Pour mémoire : ",
+         "   - Le revenu net imposable correspond à la somme de tous les revenus déclarés auxquels sont "
+         "déduits les abattements et les déductions de revenus (pensions alimentaires,...). Il permet "
+         "de calculer l'impôt au barème.",
+         "   - TMI, signifie tranche marginale d'imposition. Celle-ci est déterminée en fonction du "
+         "revenu net imposable et du nombre de parts du foyer fiscal.",
+         "   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Si le total des "
+         "réductions est supérieur à l'impôt au barème + les impôts forfaitaires, le supplément n'est "
+         "pas remboursé.",
+         "   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, et la "
+         "contribution additionnelle."},
+        2, 1);
+  }
+  FermeChapitre();
+}
+
+void Timp_SimLmp_V2::ImprimeBudget() {
+  Tsimpression s(this);
+  OuvreChapitreLMP(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution du budget ;DIVUVA", 240,
+                   "Evolution de la trésorerie ;", 5, 2);
+  const int duree = ConvertitEnEntier(SupprimeBlancs(Parametre(5), 3));
+  const std::vector<ChampsOptions> annees = LitFamille(kLigneTresorerieLMP);
+  if (!annees.empty()) {
+    const int debut = AnneeDebut(false);
+    const std::string h = "20,20,20,20,25,20,25/c,c,c,c,c,c,c";
+    const std::string w = "20,20,20,20,25,20,25/c,d,d,d,d,d,d";
+    s.NouveauTableau();
+    s.FixePlacement(3);
+    AjouteRangee(s, "THG/" + h, {" "});
+    AjouteRangee(s, "TMG/" + h,
+                 {"Année", "Loyers", "Charges", "Apports", "Rembours.", "Economie[+]", "Flux"});
+    AjouteRangee(s, "TMG/" + h, {" ", "perçus", " ", "financiers", "d'emprunt", "ou", "de"});
+    AjouteRangee(s, "TMG/" + h, {" ", " ", " ", "(adossement)", " ", "supplément [-]", "trésorerie"});
+    AjouteRangee(s, "TMG/" + h, {" ", " ", " ", " ", " ", "d'impôt", " "});
+    OuvreBandes(s);
+    double sommes[7] = {};
+    std::vector<double> flux;
+    for (size_t k = 0; k < annees.size(); ++k) {
+      std::vector<std::string> c = {FormateEntier(debut + static_cast<int>(k), 1)};
+      for (size_t n = 1; n <= 6; ++n) {
+        c.push_back(MontantCellule(annees[k][n]));
+        sommes[n] += ReelCellule(annees[k][n]);
+      }
+      flux.push_back(ReelCellule(annees[k][6]));
+      RangeeBande(s, static_cast<int>(k), w, c);
+    }
+    std::vector<std::string> totaux = {""};
+    for (size_t n = 1; n <= 6; ++n) totaux.push_back(FormateMontant(sommes[n]));
+    FermeTableau(s, w, totaux);
+    NoteMontants(s, 150);
+    // One point per year of the study and one for the year of the
+    // acquisition, whatever the number of rows.
+    ImprimeGrapheFluxTresorerie(*this, s, flux, duree + 1, "Arial Narrow",
+                                static_cast<float>(4 * Canevas->LineHeight()) + 60);
+  }
+  FermeChapitre();
+}
+
+}  // namespace velmora

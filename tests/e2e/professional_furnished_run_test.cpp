@@ -1,0 +1,62 @@
+// BERNARD's stored professional furnished letting study printed as the suite
+// asks for it: no menu, module or wizard list of this program hands its print
+// code, so the wizard's entry is called with "IMPSIMLMP" and the study's key,
+// the producer writes the rows, the report lays them out, and the study is
+// exported as PDF and read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/scripted_host_support.h"
+#include "common/test_files.h"
+#include "e2e/sample_dossier_in_process.h"
+#include "foundation/text/print_keys.h"
+#include "simulations/furnished/professional_furnished_record.h"
+#include "simulations/furnished/professional_furnished_rows.h"
+#include "simulations/furnished/register.h"
+
+namespace velmora {
+namespace {
+
+class ProfessionalFurnishedRun : public testing::MartinEnProcessus {
+ protected:
+  void SetUp() override {
+    MartinEnProcessus::SetUp();
+    CodeDossierCourant = "010000031";
+    RegisterFurnishedProducers();
+  }
+  void TearDown() override {
+    ReinitialiseSimLMP();
+    MartinEnProcessus::TearDown();
+  }
+};
+
+TEST_F(ProfessionalFurnishedRun, BernardsStudyFromItsKeyToThePrintedPdf) {
+  const std::string pdf = testing::OutputDir("professional_furnished_run") + "/lmp_bernard.pdf";
+  std::filesystem::remove(pdf);
+  const std::string cle = std::string(kTypeSimLMP) + std::string(8, ' ') + "010000031001";
+  testing::ScriptedHostForTest hote(Exporte(pdf));
+  {
+    TForm1 f;
+    FormeImpression = &f;
+    f.LanceImpression("IMPSIMLMP", cle, CalculeCleImpression(""), "", nullptr);
+    FormeImpression = nullptr;
+  }
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string texte = TextePdf(pdf);
+  // The study's name, its loan, the chapters in order, the gain of 419 and
+  // the final value of 404 057.
+  size_t position = 0;
+  for (const char* attendu :
+       {"LMP meublés Lyon 3e", "Un emprunt amortissable d'un montant de 250 000 €",
+        "Evolution du résultat d'exploitation", "Evolution de la fiscalité", "Evolution du budget",
+        "Bilan de l'étude", "419 €", "404 057 €"}) {
+    const size_t trouve = texte.find(attendu, position);
+    ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
+    position = trouve;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
