@@ -202,13 +202,15 @@ void EcritCreditVendeurSimFam(const std::string& cleSimulation,
                        CelluleE(e.Nombre<int32_t>(sim_repr::DisponibleMembre(i)), 8, 1)});
   }
   const CreditVendeur credit = CalculeCreditVendeur(e, TauxDividendesRepriseCourants());
-  int y = 1;
-  for (const AnneeCreditVendeur& a : credit.annees)
+  for (size_t i = 0; i < credit.annees.size(); ++i) {
+    const AnneeCreditVendeur& a = credit.annees[i];
+    const int y = static_cast<int>(i) + 1;
     EcritLigneReprise(cleImpression, kLigneReprFamille, 3, y,
-                      {"Année " + std::to_string(y++), CelluleR(a.benefice, 1, 0),
+                      {"Année " + std::to_string(y), CelluleR(a.benefice, 1, 0),
                        CelluleR(a.benefice, 1, 0), CelluleR(a.remboursement, 1, 0), "",
                        CelluleR(a.soldeApres, 1, 0), CelluleR(a.interets, 1, 0),
                        CelluleR(a.solde, 1, 0)});
+  }
   reprise_famille::EcritContrat(cleImpression, *t, credit);
 }
 
