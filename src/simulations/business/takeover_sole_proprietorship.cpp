@@ -22,9 +22,9 @@ namespace f = sim_repr_ei;
 
 constexpr int kItemLibelleProfes = 3;
 
-float Simple(const RSimReprEI& e, size_t o) { return e.Nombre<float>(o); }
+float SimpleReprEI(const RSimReprEI& e, size_t o) { return e.Nombre<float>(o); }
 
-std::string Annee(const RSimReprEI& e, int i) { return e.Texte(f::Annee(i), 4); }
+std::string AnneeReprEI(const RSimReprEI& e, int i) { return e.Texte(f::Annee(i), 4); }
 
 // The chapters the entry screens reached.
 std::string DrapeauxEtape(int etape) {
@@ -57,8 +57,8 @@ void EcritEcheancier(const std::string& cle, const RSimReprEI& e) {
   const int n = e.Nombre<int16_t>(f::Echeances);
   const int anneeTravail = AnneeTravailReprise();
   const LoanTerms emprunt =
-      EmpruntReprise(Simple(e, f::MontantEmprunt), Simple(e, f::TauxEmprunt),
-                     Simple(e, f::TauxAssurance), n, FormateEntier(anneeTravail, 4) + "0101",
+      EmpruntReprise(SimpleReprEI(e, f::MontantEmprunt), SimpleReprEI(e, f::TauxEmprunt),
+                     SimpleReprEI(e, f::TauxAssurance), n, FormateEntier(anneeTravail, 4) + "0101",
                      CodePeriodiciteReprise(periodicite));
   const int k = periodicite == 2 ? 4 : periodicite == 3 ? 1 : 12;
   BlocEcheancierReprise bloc;
@@ -108,23 +108,26 @@ std::string AvecVirgule(std::vector<std::string> c) {
 
 }  // namespace reprise_ei
 
+using reprise_ei::AnneeReprEI;
+using reprise_ei::SimpleReprEI;
+
 int NombreAnneesRepriseEI(const RSimReprEI& e) {
   int n = 0;
-  while (n < kAnneesReprEI && !SupprimeBlancs(reprise_ei::Annee(e, n), 3).empty()) ++n;
+  while (n < kAnneesReprEI && !SupprimeBlancs(AnneeReprEI(e, n), 3).empty()) ++n;
   return n;
 }
 
 RChargesSociales ChargesSocialesRepriseEI(const RSimReprEI& e) {
   RChargesSociales r{};
-  const float madelin = reprise_ei::Simple(e, sim_repr_ei::Madelin(0));
+  const float madelin = SimpleReprEI(e, sim_repr_ei::Madelin(0));
   r.CodeDossier.Set(e.Texte(18, 9));
   r.CodeProfession.Set(e.Texte(sim_repr_ei::ProfessionCharges, 8));
   r.CodeRegime.Set(e.Texte(sim_repr_ei::CodProf, 5));
   r.Annee.Set(static_cast<int16_t>(AnneeTravailReprise()));
   r.DateDebutActivite.Set(DonneDateDuJour(0));
   r.IndicateurSociete.Set("N");
-  r.RevenuN1.Set(reprise_ei::Simple(e, sim_repr_ei::RevenuN1) + madelin);
-  r.RevenuN2.Set(reprise_ei::Simple(e, sim_repr_ei::RevenuN2) + madelin);
+  r.RevenuN1.Set(SimpleReprEI(e, sim_repr_ei::RevenuN1) + madelin);
+  r.RevenuN2.Set(SimpleReprEI(e, sim_repr_ei::RevenuN2) + madelin);
   return r;
 }
 
@@ -135,21 +138,21 @@ ResultatsRepriseEI CalculeResultatsRepriseEI(const RSimReprEI& e,
   res.Annees.assign(static_cast<size_t>(n), RResultatAnnuelEI{});
   for (int i = 0; i < n; ++i) {
     RResultatAnnuelEI& l = res.Annees[static_cast<size_t>(i)];
-    l.ChiffreAffaires = reprise_ei::Simple(e, sim_repr_ei::ChiffreAffaires(i));
-    l.ChargesExploitation = reprise_ei::Simple(e, sim_repr_ei::Charges(i));
-    l.InteretsEmprunt = reprise_ei::Simple(e, sim_repr_ei::Interets(i));
-    l.AssuranceEmprunt = reprise_ei::Simple(e, sim_repr_ei::Assurance(i));
-    l.RemboursementEmprunt = reprise_ei::Simple(e, sim_repr_ei::Capital(i));
-    l.Amortissements = reprise_ei::Simple(e, sim_repr_ei::Amortissements(i));
-    l.CotisationsMadelin = reprise_ei::Simple(e, sim_repr_ei::Madelin(i));
+    l.ChiffreAffaires = SimpleReprEI(e, sim_repr_ei::ChiffreAffaires(i));
+    l.ChargesExploitation = SimpleReprEI(e, sim_repr_ei::Charges(i));
+    l.InteretsEmprunt = SimpleReprEI(e, sim_repr_ei::Interets(i));
+    l.AssuranceEmprunt = SimpleReprEI(e, sim_repr_ei::Assurance(i));
+    l.RemboursementEmprunt = SimpleReprEI(e, sim_repr_ei::Capital(i));
+    l.Amortissements = SimpleReprEI(e, sim_repr_ei::Amortissements(i));
+    l.CotisationsMadelin = SimpleReprEI(e, sim_repr_ei::Madelin(i));
   }
   if (n == 0) return res;
-  res.Annees[0].ChargesExploitation += reprise_ei::Simple(e, sim_repr_ei::DroitsEnregistrement);
+  res.Annees[0].ChargesExploitation += SimpleReprEI(e, sim_repr_ei::DroitsEnregistrement);
   BNC_Entree entree;
   entree.CodeClient = e.Texte(18, 9);
   entree.AdherentAGA = e.Nombre<int16_t>(sim_repr_ei::AdhesionCGA) == 2;
   entree.DateDebut = FormateEntier(AnneeTravailReprise(), 4) + CopyFrom(DonneDateDuJour(0), 5, 4);
-  entree.RevenuAnterieur = reprise_ei::Simple(e, sim_repr_ei::RevenuN1);
+  entree.RevenuAnterieur = SimpleReprEI(e, sim_repr_ei::RevenuN1);
   entree.ChargesSociales = ChargesSocialesRepriseEI(e);
   // The first year's CSG base counts the contributions of the record as prepared.
   moteurs.ChargesSociales(entree.ChargesSociales);
@@ -159,7 +162,7 @@ ResultatsRepriseEI CalculeResultatsRepriseEI(const RSimReprEI& e,
     res.Cotisations.push_back(r);
     return total;
   };
-  const double taux = reprise_ei::Simple(e, sim_repr_ei::TauxMarginal);
+  const double taux = SimpleReprEI(e, sim_repr_ei::TauxMarginal);
   m.ImpotBrut = [taux](const std::string&, int, double imposable) { return imposable * taux; };
   CalculeResultatsEI(entree, n, res.Annees, m);
   return res;
@@ -176,18 +179,18 @@ void EcritParametresSimEI(const std::string& cleSimulation, const std::string& c
   const TravailReprise* t = TravailRepriseDuJob(cleSimulation, cle);
   if (t == nullptr || !t->entrepriseIndividuelle) return;
   const RSimReprEI& e = t->etudeEI;
-  const double valeur = reprise_ei::Simple(e, sim_repr_ei::ValeurEntreprise);
-  const double droits = reprise_ei::Simple(e, sim_repr_ei::DroitsEnregistrement);
+  const double valeur = SimpleReprEI(e, sim_repr_ei::ValeurEntreprise);
+  const double droits = SimpleReprEI(e, sim_repr_ei::DroitsEnregistrement);
   EcritLigneReprise(cle, kLigneRepr, 1, 0,
-                    {FormateDate(DonneDateDuJour(0), false), CelluleA(reprise_ei::Simple(e, sim_repr_ei::RevenuN2), 6, 2),
-                     CelluleA(reprise_ei::Simple(e, sim_repr_ei::RevenuN1), 6, 2),
-                     CelluleD(reprise_ei::Simple(e, sim_repr_ei::TauxMarginal) * 100.0, 4, 1) + " %",
+                    {FormateDate(DonneDateDuJour(0), false), CelluleA(SimpleReprEI(e, sim_repr_ei::RevenuN2), 6, 2),
+                     CelluleA(SimpleReprEI(e, sim_repr_ei::RevenuN1), 6, 2),
+                     CelluleD(SimpleReprEI(e, sim_repr_ei::TauxMarginal) * 100.0, 4, 1) + " %",
                      reprise_ei::LibelleProfession(e.Texte(sim_repr_ei::CodProf, 5)), CelluleMDevise(valeur),
-                     CelluleMDevise(reprise_ei::Simple(e, sim_repr_ei::ApportPersonnel)),
-                     CelluleMDevise(reprise_ei::Simple(e, sim_repr_ei::MontantEmprunt)),
+                     CelluleMDevise(SimpleReprEI(e, sim_repr_ei::ApportPersonnel)),
+                     CelluleMDevise(SimpleReprEI(e, sim_repr_ei::MontantEmprunt)),
                      reprise_ei::MotPeriodicite(e.Nombre<int16_t>(sim_repr_ei::Periodicite)),
                      CelluleS(e.Nombre<int16_t>(sim_repr_ei::Echeances), 1, 0),
-                     reprise_ei::Taux(reprise_ei::Simple(e, sim_repr_ei::TauxEmprunt)), reprise_ei::Taux(reprise_ei::Simple(e, sim_repr_ei::TauxAssurance)),
+                     reprise_ei::Taux(SimpleReprEI(e, sim_repr_ei::TauxEmprunt)), reprise_ei::Taux(SimpleReprEI(e, sim_repr_ei::TauxAssurance)),
                      CelluleMDevise(droits),
                      e.Nombre<int16_t>(sim_repr_ei::AdhesionCGA) == 2 ? "est" : "n'est pas",
                      CelluleMDevise(valeur + droits), ""});
@@ -201,12 +204,12 @@ void EcritResultatSimEI(const std::string& cleSimulation, const std::string& cle
   const int n = NombreAnneesRepriseEI(e);
   for (int i = 0; i < n; ++i)
     EcritLigneInterfa(cle, kLigneReprEIPara, i + 1, 0,
-                      reprise_ei::AvecVirgule({reprise_ei::Annee(e, i), CelluleM(reprise_ei::Simple(e, sim_repr_ei::ChiffreAffaires(i))),
-                                   CelluleM(reprise_ei::Simple(e, sim_repr_ei::Charges(i))),
-                                   CelluleM(reprise_ei::Simple(e, sim_repr_ei::Interets(i))),
-                                   CelluleM(reprise_ei::Simple(e, sim_repr_ei::Capital(i))),
-                                   CelluleM(reprise_ei::Simple(e, sim_repr_ei::Amortissements(i))),
-                                   CelluleM(reprise_ei::Simple(e, sim_repr_ei::Madelin(i)))}));
+                      reprise_ei::AvecVirgule({AnneeReprEI(e, i), CelluleM(SimpleReprEI(e, sim_repr_ei::ChiffreAffaires(i))),
+                                   CelluleM(SimpleReprEI(e, sim_repr_ei::Charges(i))),
+                                   CelluleM(SimpleReprEI(e, sim_repr_ei::Interets(i))),
+                                   CelluleM(SimpleReprEI(e, sim_repr_ei::Capital(i))),
+                                   CelluleM(SimpleReprEI(e, sim_repr_ei::Amortissements(i))),
+                                   CelluleM(SimpleReprEI(e, sim_repr_ei::Madelin(i)))}));
   MoteursResultatsEI moteurs;
   moteurs.ChargesSociales = [](RChargesSociales& r) { return CalculeChargesSociales(r); };
   moteurs.Taux.CSG = DonneTauxCSGActiviteCourant();
@@ -216,7 +219,7 @@ void EcritResultatSimEI(const std::string& cleSimulation, const std::string& cle
   for (int i = 0; i < n; ++i) {
     const RResultatAnnuelEI& l = r.Annees[static_cast<size_t>(i)];
     EcritLigneInterfa(cle, kLigneReprEIResu, i + 1, 0,
-                      reprise_ei::AvecVirgule({reprise_ei::Annee(e, i), CelluleA(l.ChiffreAffaires, 6, 1),
+                      reprise_ei::AvecVirgule({AnneeReprEI(e, i), CelluleA(l.ChiffreAffaires, 6, 1),
                                    CelluleA(l.TotalCharges, 6, 1), CelluleA(l.Resultat, 6, 1),
                                    CelluleA(l.Disponible, 6, 1), CelluleA(l.ImpotRevenu, 6, 1),
                                    CelluleA(l.DisponibleNet, 6, 1)}));
@@ -231,7 +234,7 @@ void EcritResultatSimEI(const std::string& cleSimulation, const std::string& cle
                               l.CSGDeductible + l.CSGNonDeductible + l.RemboursementEmprunt;
     EcritLigneInterfa(
         cle, kLigneReprEI8A, i, 0,
-        reprise_ei::AvecVirgule({reprise_ei::Annee(e, i), CelluleM(l.ChiffreAffaires), CelluleM(l.ChargesExploitation),
+        reprise_ei::AvecVirgule({AnneeReprEI(e, i), CelluleM(l.ChiffreAffaires), CelluleM(l.ChargesExploitation),
                      CelluleM(l.CotisationsSociales), CelluleM(l.InteretsEmprunt),
                      CelluleM(l.Amortissements), CelluleM(l.CSGDeductible),
                      CelluleM(l.CotisationsMadelin), CelluleM(fiscales), CelluleS(l.Resultat, 1, 0),
@@ -254,7 +257,7 @@ void EcritResultatSimEI(const std::string& cleSimulation, const std::string& cle
                                       CelluleM(b.Supplementaire.Total.Get()),
                                       CelluleM(b.Total.Get())};
     };
-    std::vector<std::string> cellules = {reprise_ei::Annee(e, i), CelluleM(c.RevenuN2.Get()),
+    std::vector<std::string> cellules = {AnneeReprEI(e, i), CelluleM(c.RevenuN2.Get()),
                                          c.Conventionne ? "Oui" : "Non"};
     for (auto& s : branche(c.Retraite)) cellules.push_back(s);
     for (auto& s : branche(c.Prevoyance)) cellules.push_back(s);
