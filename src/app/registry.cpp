@@ -11,6 +11,7 @@
 #include "shell/dossiers/asset_duplication.h"
 #include "shell/dossiers/dossier_deletion.h"
 #include "shell/menu/modules.h"
+#include "simulations/business/register.h"
 #include "simulations/disposal/register.h"
 #include "simulations/furnished/register.h"
 #include "simulations/products/household_tax.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
   RegisterRealEstateProducers();
   RegisterFurnishedProducers();
   RegisterDisposalProducers();
+  RegisterBusinessProducers();
   // Report classes.
   RegisterWealthReviewReports();
   RegisterOlderWealthReviewReports();

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/job_writer.h"

@@ -1,0 +1,45 @@
+// Producers of the takeover of a company subject to corporate tax by natural
+// persons ("IMPSIMPP") and by the seller's family on a vendor credit
+// ("IMPSIMFAM"). Each takes the study's CLEFPROD and the job key; the entry
+// routines make a key when given none.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "simulations/business/takeover_common.h"
+
+namespace velmora {
+
+void PrepareImpSimPP(const std::string& cleSimulation, const std::string& cleImpression);
+void EcritEnteteImpSimPP(const std::string& cleSimulation, const std::string& cleImpression);
+void EcritFichesIndividuellesSimPP(const std::string& cleSimulation,
+                                   const std::string& cleImpression);
+
+void PrepareImpSimFam(const std::string& cleSimulation, const std::string& cleImpression);
+void EcritEnteteImpSimFam(const std::string& cleSimulation, const std::string& cleImpression);
+void EcritCreditVendeurSimFam(const std::string& cleSimulation, const std::string& cleImpression);
+
+// Levies and flat tax on dividends of the work year, fractions.
+struct TauxDividendesReprise {
+  double prelevements = 0;  // solidarity levy, CRDS and CSG on capital income
+  double forfaitaire = 0;   // flat withholding
+};
+TauxDividendesReprise TauxDividendesRepriseCourants();
+
+// The vendor credit year by year: the balance O, repaid from the members'
+// net dividends at the credit's rate, for at most 50 years.
+struct AnneeCreditVendeur {
+  double benefice = 0;      // profit distributed
+  double remboursement = 0;
+  double soldeApres = 0;    // balance after the repayment
+  double interets = 0;
+  double solde = 0;         // balance carried to the next year
+};
+struct CreditVendeur {
+  std::vector<AnneeCreditVendeur> annees;  // year y in element y - 1
+  std::array<float, 51> remboursements{};  // element y: year y
+};
+CreditVendeur CalculeCreditVendeur(const RSimRepr& etude, const TauxDividendesReprise& taux);
+
+}  // namespace velmora

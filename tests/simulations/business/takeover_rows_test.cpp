@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/dossier_fixture.h"
+#include "common/scripted_host_support.h"
+#include "foundation/database/fixtures.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/database/records.h"
+#include "foundation/text/wording.h"
+#include "simulations/business/takeover_common.h"
+#include "simulations/business/takeover_holding_integration.h"
+#include "simulations/business/takeover_rows.h"
+#include "simulations/business/takeover_sole_proprietorship.h"
+#include "simulations/print_rows_support.h"
+
+namespace velmora::testing {
+namespace {
+
+namespace r = sim_repr;
+
+constexpr const char* kJobReprise = "20250101120000";
+const std::string kDossierReprise = "010000051";
+
+class TakeoverRows : public DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    DateSimulation = "20250101";
+    FixeDevise("Euros");
+    OublieTravauxReprise();
+  }
+  void TearDown() override {
+    OublieTravauxReprise();
+    DossierTest::TearDown();
+  }
+
+  template <size_t N>
+  static std::string Stocke(ImageEnregistrement<N>& e, const char* type, const char* sequence) {
+    e.FixeTexte(0, 8, type);
+    e.FixeTexte(9, 8, std::string(8, ' '));
+    e.FixeTexte(18, 9, kDossierReprise);
+    e.FixeTexte(28, 3, sequence);
+    HRaz("PRODUITS");
+    std::memcpy(&RProduits, e.octets, N);
+    HAjoute("PRODUITS");
+    return AjusteLongueur(type, 8) + std::string(8, ' ') + kDossierReprise + sequence;
+  }
+
+  // Lucie buys the whole target with 100 000 of her own and a loan.
+  static RSimRepr EtudePersonnes(int periodicite, int echeances) {
+    RSimRepr e;
+    e.FixeTexte(r::Nom(1), 40, "Garnier");
+    e.FixeTexte(r::Prenom(1), 40, "Lucie");
+    e.FixeNombre<int16_t>(r::Situation(1), 1);
+    e.FixeNombre<int16_t>(r::Titre(1), 3);
+    e.FixeNombre<int16_t>(r::Periodicite(1), static_cast<int16_t>(periodicite));
+    e.FixeNombre<float>(r::TauxMarginal(1), 0.3f);
+    e.FixeNombre<int32_t>(r::Participation(1), 400000);
+    e.FixeNombre<int32_t>(r::Dividendes(1), 80000);
+    e.FixeNombre<float>(r::MontantEmprunt(1), 300000);
+    e.FixeNombre<float>(r::TauxEmprunt(1), 4);
+    e.FixeNombre<int16_t>(r::Echeances(1), static_cast<int16_t>(echeances));
+    e.FixeTexte(r::Nom(3), 40, "Roux, associé");
+    e.FixeNombre<float>(r::ValeurCible, 400000);
+    e.FixeNombre<float>(r::ChiffreAffaires, 1200000);
+    e.FixeNombre<float>(r::BeneficeDistribuable, 80000);
+    return e;
+  }
+
+  static std::vector<std::string> Lignes(const std::string& prefixe) {
+    std::vector<std::string> r;
+    for (const std::string& l : LignesInterfa(kJobReprise))
+      if (l.rfind(prefixe, 0) == 0) r.push_back(l);
+    return r;
+  }
+  static std::string Cellule(const std::string& ligne, int n) {
+    const std::string texte = ligne.substr(ligne.find('|', ligne.find('|', ligne.find('|') + 1) + 1) + 1);
+    std::vector<std::string> c(1);
+    for (char ch : texte) {
+      if (ch == ',')
+        c.emplace_back();
+      else
+        c.back().push_back(ch);
+    }
+    return n < static_cast<int>(c.size()) ? c[static_cast<size_t>(n)] : "<absent>";
+  }
+};
+
+TEST_F(TakeoverRows, AKeyThatNamesNoStoredStudyWritesNothingAndSaysSo) {
+  RSimRepr e = EtudePersonnes(1, 84);
+  const std::string cle = Stocke(e, "REPREN", "001");
+  ScriptedHostForTest hote("");
+  EcritLigneInterfa(kJobReprise, "IWTYPIMP", 0, 0, "ANCIEN");
+  const std::string courte = cle.substr(0, 27);
+  PrepareImpSimPP(courte, kJobReprise);
+  EcritEnteteImpSimPP(courte, kJobReprise);
+  EcritFichesIndividuellesSimPP(courte, kJobReprise);
+  // A section writer without its header's load in the job writes nothing.
+  EcritFichesIndividuellesSimPP(cle, kJobReprise);
+  EcritResultatSimEI(cle, kJobReprise);
+  EXPECT_EQ(LignesInterfa(kJobReprise), std::vector<std::string>{"IWTYPIMP|||ANCIEN"});
+  const auto commandes = hote.Commands();
+  EXPECT_EQ(std::count(commandes.begin(), commandes.end(),
+                       "ERREUR,La simulation " + courte + " est introuvable."),
+            2);
+}
+
+TEST_F(TakeoverRows, BuyersInSlotsOneAndThreeWithAQuarterlyLoan) {
+  RSimRepr e = EtudePersonnes(2, 8);
+  const std::string cle = Stocke(e, "REPREN", "001");
+  PrepareImpSimPP(cle, kJobReprise);
+  EXPECT_EQ(Lignes("IWTYPIMP"), std::vector<std::string>{"IWTYPIMP|||IMPSIMPP,1,O,O,O,O,O,O"});
+  EXPECT_EQ(Lignes("IW_SIMREPEXC"), std::vector<std::string>{"IW_SIMREPEXC|00001||O,N,"});
+  const auto entete = Lignes("IW_SIMREPR|00002");
+  ASSERT_EQ(entete.size(), 2u);
+  EXPECT_EQ(Cellule(entete[0], 0), "GARNIER");
+  EXPECT_EQ(Cellule(entete[1], 0), "ROUX  ASSOCIE");  // its comma is no cell boundary
+  EXPECT_FALSE(Lignes("IW_SIMREPR1|").empty());
+  EXPECT_FALSE(Lignes("IW_SIMREPR3|").empty());
+  EXPECT_TRUE(Lignes("IW_SIMREPR2|").empty());
+  const auto fiche = Lignes("IW_SIMREPR1|00001|");
+  const std::vector<std::string> mois = {"01", "04", "07", "10", "01", "04", "07", "10"};
+  for (int i = 1; i <= 8; ++i) {
+    const std::string l = Lignes("IW_SIMREPR1|00001|" + FormateEntier(i + 2, 5))[0];
+    EXPECT_EQ(Cellule(l, 0), "  " + mois[static_cast<size_t>(i - 1)] + "- An " + (i <= 4 ? "1" : "2"))
+        << i;
+  }
+  // Cumulated interest starts again with the fifth instalment.
+  const std::string cinquieme = Lignes("IW_SIMREPR1|00001|00007")[0];
+  EXPECT_EQ(SupprimeBlancs(Cellule(cinquieme, 5), 3), SupprimeBlancs(Cellule(cinquieme, 1), 3));
+}
+
+TEST_F(TakeoverRows, ALoanOf2025GivesNoReductionButANoteWhereOneOf2011Does) {
+  for (const char* date : {"20250101", "20110101"}) {
+    DateSimulation = date;
+    SupprimeLignesInterfa(kJobReprise);
+    RSimRepr e = EtudePersonnes(1, 84);
+    const std::string cle = Stocke(e, "REPREN", date[3] == '5' ? "001" : "002");
+    PrepareImpSimPP(cle, kJobReprise);
+    const std::string fiche = Lignes("IW_SIMREPR1|00001||")[0];
+    const auto reduction = Lignes("IW_SIMREPR1|00002");
+    const auto note = Lignes("IW_SIMREPR1|00004");
+    // Cells 10 to 14: 60 % of 80 000 taxed at 30 %, levies of 17.2 % on the whole.
+    EXPECT_EQ(SupprimeBlancs(Cellule(fiche, 10), 3), "48 000") << date;
+    EXPECT_EQ(SupprimeBlancs(Cellule(fiche, 13), 3), "14 400") << date;
+    if (date[3] == '5') {
+      EXPECT_EQ(Cellule(fiche, 17), "");
+      EXPECT_TRUE(reduction.empty());
+      ASSERT_EQ(note.size(), 1u);
+      EXPECT_NE(note[0].find("Emprunt contracté après le 31/12/2011"), std::string::npos);
+    } else {
+      EXPECT_EQ(Cellule(fiche, 17), "Afficher");
+      ASSERT_EQ(reduction.size(), 7u);  // seven years of 12 instalments
+      EXPECT_EQ(SupprimeBlancs(Cellule(reduction[0], 2), 3), "2 828");  // 25 % of 11 310.22
+      EXPECT_TRUE(note.empty());
+    }
+  }
+}
+
+TEST_F(TakeoverRows, TheFamilyContractRunsToTheSellersNinetyNinthYearUnderTheNextSequence) {
+  AjouteClient(PersonneDe(kDossierReprise));
+  RSimRepr contrat1, contrat4;
+  Stocke(contrat1, "VERSREPR", "001");
+  Stocke(contrat4, "VERSREPR", "004");
+  RSimRepr e;
+  e.FixeTexte(r::NomMembre(1), 40, "ROUX");
+  e.FixeNombre<int32_t>(r::Participation(1), 100000);
+  e.FixeNombre<int32_t>(r::DividendesMembre(1), 60000);
+  e.FixeNombre<float>(r::BeneficeDistribuable, 60000);
+  e.FixeNombre<float>(r::TauxCreditVendeur, 0.03f);
+  e.FixeTexte(r::PLibFamille, 1, "O");
+  e.octets[r::AgeCedant] = 40;
+  const std::string cle = Stocke(e, "REPREN", "001");
+  PrepareImpSimFam(cle, kJobReprise);
+  EXPECT_EQ(Lignes("IW_SIMREPRF|00003").size(), 3u);
+  const auto contrat = Lignes("IW_SIMREPRF|00004");
+  ASSERT_EQ(contrat.size(), 50u);
+  EXPECT_EQ(Cellule(contrat[0], 1), "40");
+  EXPECT_EQ(Cellule(contrat[0], 2), "42000");
+  EXPECT_EQ(Cellule(contrat[2], 2), "21455");
+  EXPECT_EQ(Cellule(contrat[0], 3), "2.00");  // default fees and yield
+  EXPECT_EQ(Cellule(contrat[0], 4), "4.00");
+  const TravailReprise* t = TravailRepriseDuJob(cle, kJobReprise);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->etude.Texte(r::CleContrat, 28), "VERSREPR        " + kDossierReprise + "005");
+  // Run again in the job: the same contract, still nothing stored.
+  PrepareImpSimFam(cle, kJobReprise);
+  EXPECT_EQ(TravailRepriseDuJob(cle, kJobReprise)->etude.Texte(r::CleContrat, 28),
+            "VERSREPR        " + kDossierReprise + "005");
+  EXPECT_FALSE(ExisteEnregistrement("PRODUITS", "CLEFPROD", "VERSREPR        " + kDossierReprise + "005"));
+}
+
+TEST_F(TakeoverRows, SoleProprietorshipChaptersByTheStepReached) {
+  struct Cas {
+    int16_t etape;
+    const char* options;
+  };
+  const Cas cas[] = {{1, "IMPSIMEI,1,O,O,O,N,N,N,N"},
+                     {2, "IMPSIMEI,1,O,O,O,O,N,N,N"},
+                     {3, "IMPSIMEI,1,O,O,O,O,O,O,O"},
+                     {4, "IMPSIMEI,1,O,O,N,N,N,N,N"},
+                     {-1, "IMPSIMEI,1,O,O,N,N,N,N,N"}};
+  for (const Cas& c : cas) {
+    RSimReprEI e;
+    e.FixeNombre<int16_t>(sim_repr_ei::Etape, c.etape);
+    const std::string cle = Stocke(e, "REPREN2", FormateEntier(c.etape + 2, 3).c_str());
+    EcritEnteteImpSimEI(cle, kJobReprise);
+    EXPECT_EQ(Lignes("IWTYPIMP").back(), std::string("IWTYPIMP|||") + c.options) << c.etape;
+    SupprimeLignesInterfa(kJobReprise);
+  }
+}
+
+TEST_F(TakeoverRows, SoleProprietorshipLoanScheduleAndTenYears) {
+  namespace x = sim_repr_ei;
+  RSimReprEI e;
+  e.FixeNombre<float>(x::MontantEmprunt, 240000);
+  e.FixeNombre<float>(x::TauxEmprunt, 4);
+  e.FixeNombre<int16_t>(x::Echeances, 3);
+  e.FixeNombre<int16_t>(x::Periodicite, 3);
+  e.FixeNombre<int16_t>(x::AdhesionCGA, 2);
+  for (int i = 0; i < 10; ++i) {
+    e.FixeTexte(x::Annee(i), 4, std::to_string(2025 + i));
+    e.FixeNombre<float>(x::ChiffreAffaires(i), 300000);
+    e.FixeNombre<float>(x::Charges(i), 200000);
+  }
+  const std::string cle = Stocke(e, "REPREN2", "001");
+  PrepareImpSimEI(cle, kJobReprise);
+  const auto echeances = Lignes("IW_SIMREPR|00003");
+  ASSERT_EQ(echeances.size(), 3u);
+  EXPECT_EQ(Cellule(echeances[0], 0), "  01-2025");
+  EXPECT_EQ(Cellule(echeances[2], 0), "  01-2027");
+  // A yearly loan's running sums are never reset.
+  EXPECT_EQ(Cellule(echeances[2], 6), FormateMontant(9600 + 6525 + 3326));
+  EXPECT_EQ(Lignes("IW_SIMRESU").size(), 10u);
+  EXPECT_EQ(Lignes("IW_SIMPARA").size(), 10u);
+  EXPECT_EQ(Lignes("IW_SIMSEL8A").size(), 10u);
+  EXPECT_EQ(Lignes("IW_SIMSEL8B").size(), 10u);
+  EXPECT_EQ(Lignes("IW_SIMSEL8C|00011").size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// The sample installation's takeover studies, as its README works them.
+class TakeoverSample : public BaseHFTest {
+ protected:
+  void SetUp() override {
+    BaseHFTest::SetUp();
+    std::string erreur;
+    ASSERT_TRUE(ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures",
+                                      dossier.chemin(), &erreur))
+        << erreur;
+    DateSimulation = "20250101";
+    FixeDevise("Euros");
+    OublieTravauxReprise();
+  }
+  void TearDown() override {
+    OublieTravauxReprise();
+    ReinitialiseDateSimulation();
+    BaseHFTest::TearDown();
+  }
+  static std::string Texte(const std::string& prefixe) {
+    for (const std::string& l : LignesInterfa(kJobReprise))
+      if (l.rfind(prefixe, 0) == 0) return l.substr(prefixe.size());
+    return "<absent>";
+  }
+};
+
+TEST_F(TakeoverSample, TheReadmesFigures) {
+  PrepareImpSimPP("REPREN          010000051001", kJobReprise);
+  EXPECT_NE(Texte("IW_SIMREPR1|00001|00003|").find("4 101"), std::string::npos);
+  // Interest and capital totals add whole euros instalment by instalment;
+  // the instalments add as they are: 300 000 + 44 453.92 of interest.
+  EXPECT_EQ(SupprimeBlancs(Texte("IW_SIMREPR1|00001|00002|"), 1),
+            " 44 455 , 300 001 , 344 453.94");
+  EXPECT_NE(Texte("IW_SIMREPR|00001||").find("64 250"), std::string::npos);
+  EXPECT_NE(Texte("IW_SIMREPR1|00004||").find("31/12/2011"), std::string::npos);
+  PrepareImpSimH1("REPREN          010000051001", kJobReprise);
+  EXPECT_EQ(Texte("IW_SIMREPR|00003||"),
+            "An 1,110 000,8 000,4 000,106 000,22 250,80 000,27 500,22 250,33 322,51 928,51 928,"
+            "200 000,25.96");
+  EXPECT_NE(Texte("IW_SIMREPR|00003|00006|"), "<absent>");
+  EXPECT_EQ(Texte("IW_SIMREPR|00003|00007|"), "<absent>");
+  PrepareImpSimFam("REPREN          010000021001", kJobReprise);
+  EXPECT_EQ(Texte("IW_SIMREPRF|00003|00003|"), "Année 3,60000,60000,21455,,0,625,0");
+  EXPECT_NE(Texte("IW_SIMREPRF|00004|00033|"), "<absent>");
+  EXPECT_EQ(Texte("IW_SIMREPRF|00004|00034|"), "<absent>");
+  PrepareImpSimEI("REPREN2         010000051001", kJobReprise);
+  EXPECT_NE(Texte("IW_SIMREPR|00001||").find("10 310"), std::string::npos);
+  EXPECT_NE(Texte("IW_SIMRESU|00010||"), "<absent>");
+  EXPECT_EQ(Texte("IW_SIMRESU|00011||"), "<absent>");
+}
+
+}  // namespace
+}  // namespace velmora::testing
