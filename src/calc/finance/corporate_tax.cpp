@@ -50,11 +50,12 @@ Bareme BaremeDeLAnnee(const std::string& annee, float ca) {
   return {0.25};
 }
 
-// The ceiling of the reduced-rate bracket; 0 when the turnover bars it.
+// The ceiling of the reduced-rate bracket; 0 when the turnover bars it. The
+// turnover must be below the limit ("moins de"); 42 500 applies to the years
+// closed from 31 December 2022.
 float PlafondTauxReduit(const std::string& annee, float chiffreAffaires) {
-  const bool reduit =
-      annee < "2021" ? chiffreAffaires < 7630000.0f : chiffreAffaires <= 10000000.0f;
-  return !reduit ? 0.0f : annee < "2023" ? 38120.0f : 42500.0f;
+  const bool reduit = chiffreAffaires < (annee < "2021" ? 7630000.0f : 10000000.0f);
+  return !reduit ? 0.0f : annee < "2022" ? 38120.0f : 42500.0f;
 }
 
 }  // namespace

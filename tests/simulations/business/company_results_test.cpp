@@ -63,7 +63,8 @@ TEST(CalculeResultatsSociete, CorporateTaxOfEachYearThroughTheCalculationLibrary
   };
   const CasSociete cas[] = {
       {"20230101", 42500, 6375, 0},
-      {"20220101", 50000, 5718, 2970},
+      // A year closed on 31 December 2022 has the 42 500 bracket.
+      {"20220101", 50000, 6375, 1875},
       {"20250101", 100000, 6375, 14375},
       // The frozen rule of 2022 would give 5 718 + 15 470 = 21 188.
       {"20210101", 100000, 5718, 16398.2f},

@@ -127,7 +127,7 @@ TEST(ImpotSocietesSCI, RegimesAndTheRatesOfEachYear) {
     float montant;
     double attendu;
   } cas[] = {
-      // The reduced rate on the first band: 42 500 from 2023, 38 120 before.
+      // The reduced rate on the first band: 42 500 from 2022, 38 120 before.
       {"2", "2025", 60000, 6375 + 4375},
       {"2", "2023", 60000, 6375 + 4375},
       {"2", "2018", 60000, 5718 + 6126.40},
