@@ -187,6 +187,65 @@ TEST_F(FurnishedBicReport, TheChaptersPrintInTheDividersOrderWithTheirOutlineNum
   for (size_t i = 0; i < paysages.size(); ++i) EXPECT_EQ(paysages[i], i >= 6 && i <= 11) << "page " << i + 1;
 }
 
+TEST_F(FurnishedBicReport, TheParameterLinesFollowTheirRows) {
+  struct Cas {
+    Lignes extra;
+    std::vector<Lignes> presentes;  // label and value of parameter lines
+    Lignes absentes;                // labels
+  };
+  const Cas cas[] = {
+      {{"IWSIMNBICPAR|2||010000011,B,", "IWSIMNBICPAR|16||010000011,HT", "IWSIMNBICPAR|32||010000011,N"},
+       {{"Type de simulation", " L.M.N.P. "},
+        {"Valeur de l'immobilier HT", "150 000 €"},
+        {"Adhésion à un Centre de Gestion Agrée", "Non"}},
+       {}},
+      {{"IWSIMNBICPAR|2||010000011,A,Loueur,avec récupération de TVA", "IWSIMNBICPAR|24||010000011,0,1",
+        "IWSIMNBICPAR|25||010000011,0", "IWSIMNBICPAR|32||010000011,X"},
+       {{"Type de simulation", " Loueur Meublé Professionnel avec récupération de TVA"},
+        {"Adhésion à un Centre de Gestion Agrée", "Non"}},
+       {"Frais de 1er Etablissement TTC", "Montant investissement TTC"}},
+      {{"IWSIMNBICPAR|2||010000011,Z,,Autre", "IWSIMNBICPAR|8||010000011,0.015",
+        "IWSIMNBICPAR|27||010000011,36000", "IWSIMNBICPAR|28||010000011,20210601"},
+       {{"Type de simulation", " Autre"},
+        {"Evolution annuelle des biens", " 1.50 %"},
+        {"Montant de la TVA remboursée", "36 000 €"},
+        {"Date du remboursement", "01-06-2021"}},
+       {"Evolution annuelle des revenus"}},
+  };
+  for (const Cas& c : cas) {
+    Lance(kParametres, c.extra);
+    std::vector<Lignes> lues;
+    for (const auto& l : Cellules("LB/60,5,")) lues.push_back({l[0], l[2]});
+    for (const Lignes& p : c.presentes)
+      EXPECT_NE(std::find(lues.begin(), lues.end(), p), lues.end()) << p[0] << " " << p[1];
+    for (const std::string& a : c.absentes)
+      for (const Lignes& l : lues) EXPECT_NE(l[0], a);
+  }
+}
+
+TEST_F(FurnishedBicReport, ThePaymentScheduleFollowsItsMarkRow) {
+  struct Cas {
+    Lignes extra;
+    size_t annees;
+    std::string total;
+  };
+  const Cas cas[] = {
+      {{}, 0, ""},
+      {{"IWSIMLMPPAV0|||010000011"}, 0, ""},
+      {{"IWSIMLMPPAV0|||010000011", "IWSIMLMPPARV|1||2024,50000.4", "IWSIMLMPPARV|2||2025,50000.4"}, 2,
+       "100 001"},
+  };
+  for (const Cas& c : cas) {
+    Lance(kParametres, c.extra);
+    EXPECT_EQ(Cellules("L1/20,25/").size(), c.annees);
+    const auto totaux = Cellules("FMG/20,25/");
+    EXPECT_EQ(totaux.size(), c.extra.empty() ? 0u : 1u);
+    if (!totaux.empty()) {
+      EXPECT_EQ(totaux[0][1], c.total);
+    }
+  }
+}
+
 TEST_F(FurnishedBicReport, TheYearlyTablesStartAtTheAcquisitionYearWhateverIsPrinted) {
   Lance(Seul(6), {"IWSIMNBICPAR|6||010000011,20310915"});
   const auto annees = Bandes(kLargeursTresorerie);
