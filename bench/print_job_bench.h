@@ -8,11 +8,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "document/base/rtf_writer.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
+#include "platform/canvas/canvas_render.h"
 
 namespace velmora {
 
@@ -43,6 +46,29 @@ void MesureTravailImpression(benchmark::State& state, const std::string& job, Im
   state.counters["rows"] = static_cast<double>(lignes) / static_cast<double>(state.iterations());
   SupprimeLignesInterfa(job);
   LibereZonesGlobales();
+}
+
+// A report class laid out from the job's rows and written to `pdf` again and
+// again, in pages per second; a run that prints fewer than `minimum` pages
+// says the rows did not reach the report.
+template <class Rapport>
+void MesureRapportPdf(benchmark::State& state, const char* code, const std::string& job,
+                      const char* dossier, const std::string& pdf, int minimum) {
+  int pages = 0;
+  int64_t total = 0;
+  for (auto _ : state) {
+    ReportCanvas canevas;
+    Trtf_parseur rtf;
+    std::vector<std::string> signets;
+    Rapport rapport(code, job, dossier, &signets, nullptr, &rtf, &canevas);
+    rapport.Imprime("");
+    benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
+    pages = canevas.PageCount();
+    total += pages;
+  }
+  if (pages < minimum) state.SkipWithError("the study's rows did not reach the report");
+  state.SetItemsProcessed(total);
+  state.counters["pages"] = pages;
 }
 
 }  // namespace velmora

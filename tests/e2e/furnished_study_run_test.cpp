@@ -1,6 +1,7 @@
 // The real program on a fresh copy of the sample installation, running
 // scenarios/furnished-study.txt: the demo household's LMNP study entered
-// again in the G57 module, computed and saved as study 003 (001 and 002 are stored).
+// again in the G57 module, computed and saved as study 003 (001 and 002 are
+// stored), then printed from the list into furnished-study.pdf.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,9 +9,11 @@
 #include <vector>
 
 #include "common/scratch_folder.h"
+#include "e2e/printed_study.h"
 #include "e2e/program_run.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
+#include "platform/text_encoding.h"
 #include "simulations/furnished/furnished_record.h"
 
 namespace velmora {
@@ -78,6 +81,39 @@ TEST(FurnishedStudyRun, TheDemoStudyEnteredAgainIsStoredAsTheFixture) {
   EXPECT_EQ(pret.DatesDeblocage[0].Get(), "20250401");
   EXPECT_EQ(pret.TauxDeblocage[0].Get(), 100);
   ReinitialiseHF();
+}
+
+TEST(FurnishedStudyRun, TheSavedStudyPrintsWhole) {
+  ScratchFolder install;
+  testing::InstalleEchantillon(install.path());
+  testing::DemandeListesDePages(install.path());
+  ASSERT_EQ(Lance(install / "VELMORA/velmora",
+                  {"--install", install / "VELMORA", "--script",
+                   install / "scenarios/furnished-study.txt", "--transcript",
+                   install / "transcript.txt"}),
+            0);
+  const std::string t = ScratchFolder::Read(install / "transcript.txt");
+  EXPECT_EQ(testing::LignesErreur(t), "") << t;
+  const std::string pdf = install / "furnished-study.pdf";
+  const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' - 2>/dev/null");
+  ASSERT_FALSE(texte.empty()) << t;
+  // The study's title, the loan, the first year's depreciation (the
+  // building's 4 520.55 and the furniture's 1 076.32), the building's
+  // yearly 6 000 from 2033, the balance.
+  testing::TrouveDansLOrdre(texte, {"LMNP résidence étudiante Lyon", "150 000", "Economie d'impôt", "5 597", "6 000",
+        "Trésorerie", "Bilan de l'étude"});
+  // The study stores no comparison yield: no comparison chapter.
+  EXPECT_EQ(texte.find("Comparatif avec"), std::string::npos);
+  // The divider; the parameters: the bases with their flows going on on a
+  // second page, the loan, the earlier BIC, the current taxation; the tax
+  // saving, the taxable result and the cash flow, each on two landscape
+  // pages; the balance, its chart on a second page.
+  const auto tailles = testing::TaillesPages(pdf);
+  ASSERT_EQ(tailles.size(), 14u);
+  for (size_t i = 0; i < tailles.size(); ++i)
+    EXPECT_EQ(tailles[i].first > tailles[i].second, i >= 6 && i <= 11) << "page " << i + 1;
+  testing::VerifieMiseEnPageEtude(pdf + ".pages");
+  testing::VerifieNumerotation(testing::TextesDesPages(pdf));
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "common/test_files.h"
 #include "platform/canvas/page_list.h"
+#include "platform/text_encoding.h"
 #include "reports/support/layout_check.h"
 
 namespace velmora::testing {
@@ -65,6 +68,33 @@ inline std::vector<EntreeSommaire> SommairePdf(const std::string& pdf) {
     }
   }
   return entrees;
+}
+
+// Each page's width and height in points, in page order.
+inline std::vector<std::pair<double, double>> TaillesPages(const std::string& pdf) {
+  std::istringstream sortie(
+      RunCommand("pdfinfo -f 1 -l 999 '" + pdf + "' 2>/dev/null"));
+  std::vector<std::pair<double, double>> r;
+  for (std::string l; std::getline(sortie, l);) {
+    if (l.rfind("Page ", 0) != 0 || l.find(" size:") == std::string::npos) continue;
+    std::istringstream t(l.substr(l.find(" size:") + 6));
+    double largeur = 0, hauteur = 0;
+    std::string x;
+    t >> largeur >> x >> hauteur;
+    r.emplace_back(largeur, hauteur);
+  }
+  return r;
+}
+
+// The texts (in the program's encoding) found in the PDF's text in this
+// order.
+inline void TrouveDansLOrdre(const std::string& texte, const std::vector<std::string>& attendus) {
+  size_t position = 0;
+  for (const std::string& attendu : attendus) {
+    const size_t trouve = texte.find(Cp1252ToUtf8(attendu), position);
+    ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
+    position = trouve;
+  }
 }
 
 // The text of each page (from 1; [0] empty).

@@ -19,22 +19,6 @@ namespace {
 using testing::Lance;
 using testing::ScratchFolder;
 
-// Each page's width and height in points, in page order.
-std::vector<std::pair<double, double>> TaillesPages(const std::string& pdf) {
-  std::istringstream sortie(
-      testing::RunCommand("pdfinfo -f 1 -l 999 '" + pdf + "' 2>/dev/null"));
-  std::vector<std::pair<double, double>> r;
-  for (std::string l; std::getline(sortie, l);) {
-    if (l.rfind("Page ", 0) != 0 || l.find(" size:") == std::string::npos) continue;
-    std::istringstream t(l.substr(l.find(" size:") + 6));
-    double largeur = 0, hauteur = 0;
-    std::string x;
-    t >> largeur >> x >> hauteur;
-    r.emplace_back(largeur, hauteur);
-  }
-  return r;
-}
-
 TEST(RentalStudyPrintRun, TheListsPrintKeyExportsTheWholeStudy) {
   ScratchFolder install;
   testing::InstalleEchantillon(install.path());
@@ -51,18 +35,12 @@ TEST(RentalStudyPrintRun, TheListsPrintKeyExportsTheWholeStudy) {
   ASSERT_FALSE(texte.empty()) << t;
   // The chapters in the order the wizard prints them, the land-income
   // study's regime, loan and yearly reduction among them.
-  size_t position = 0;
-  for (const char* attendu :
-       {"Paramètres de l'étude", "U - Pinel / Denormandie",
+  testing::TrouveDansLOrdre(texte, {"Paramètres de l'étude", "U - Pinel / Denormandie",
         "Un emprunt amortissable d'un montant de 180 000 €", "Evolution des flux fiscaux",
-        "Evolution de la fiscalité", "2 867", "Evolution de la trésorerie", "Bilan de l'étude"}) {
-    const size_t trouve = texte.find(Cp1252ToUtf8(attendu), position);
-    ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
-    position = trouve;
-  }
+        "Evolution de la fiscalité", "2 867", "Evolution de la trésorerie", "Bilan de l'étude"});
   // Divider, parameters and their continuation, the tax flows on two
   // landscape pages, taxation, cash flow, balance.
-  const auto tailles = TaillesPages(pdf);
+  const auto tailles = testing::TaillesPages(pdf);
   ASSERT_EQ(tailles.size(), 8u);
   for (size_t i = 0; i < tailles.size(); ++i)
     EXPECT_EQ(tailles[i].first > tailles[i].second, i == 3 || i == 4) << "page " << i + 1;

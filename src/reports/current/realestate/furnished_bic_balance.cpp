@@ -1,0 +1,170 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/print_jobs/rows/furnished_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/common/chart_script.h"
+#include "reports/current/realestate/furnished_bic_report.h"
+
+namespace velmora {
+namespace {
+
+// Only the first eight receipts are charted.
+constexpr size_t kTranchesMax = 8;
+
+struct PosteBilan {
+  std::string libelle;
+  double montant = 0;
+};
+
+// A balance row holds its label in cell 0 and its amount in cell 1.
+std::vector<PosteBilan> Postes(const std::vector<ChampsOptions>& lignes, double& total) {
+  std::vector<PosteBilan> r;
+  total = 0;
+  for (const ChampsOptions& c : lignes) {
+    r.push_back({c[0], static_cast<double>(ConvertitEnReel(SupprimeBlancs(c[1], 3)))});
+    total += r.back().montant;
+  }
+  return r;
+}
+
+std::string Part(double montant, double base) { return " (" + FormateTaux(montant / base, true, 2) + ") "; }
+
+}  // namespace
+
+void Timp_SimnBIC_V2::ImprimeBilan() {
+  Tsimpression s(this);
+  OuvrePageBIC(s, "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA", "Bilan de l'étude;", 6, 240);
+  s.AppliqueStyle("TEXTE2");
+  double recettes = 0, depenses = 0;
+  std::vector<PosteBilan> r = Postes(LitFamille(kLigneBilanRecettesNBIC), recettes);
+  const std::vector<PosteBilan> d = Postes(LitFamille(kLigneBilanDepensesNBIC), depenses);
+  const double solde = recettes - depenses;
+  // Every line of both lists prints, however many the study wrote.
+  const size_t lignes = std::max(r.size(), d.size());
+  if (lignes == 0) {
+    FermeChapitre();
+    return;
+  }
+  // A single row counts only when found; a missing one gives empty texts.
+  const auto texte = [this](int n, int parties) {
+    const std::string t = TexteLigne(kLigneBilanTextesNBIC, n);
+    if (t.empty()) return std::string();
+    // The text's own commas cut it into cells: its first parts are joined
+    // again, up to the last one it has.
+    const ChampsOptions c = DecoupeCellules(t);
+    int dernier = 0;
+    for (int i = 1; i < parties; ++i)
+      if (!c[static_cast<size_t>(i)].empty()) dernier = i;
+    std::string joint = c[0];
+    for (int i = 1; i <= dernier; ++i) joint += "," + c[static_cast<size_t>(i)];
+    return joint;
+  };
+
+  const std::string w = "40,30,10,10,40,30/c,c,c,c,c,c";
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG/70,20,70/c,c,c", {" "});
+  AjouteRangee(s, "THG/70,20,70/c,c,c", {"Recettes", " ", "Dépenses"});
+  AjouteRangee(s, "TMG/" + w, {"Désignation", "Montant", " ", " ", "Désignation", "Montant"});
+  OuvreBandes(s);
+  const std::string ligne =
+      "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)(1D)(RTF_COULEUR)(L)(B0)(R9)()"
+      "(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/" + w;
+  const auto cote = [](const std::vector<PosteBilan>& p, size_t i, std::vector<std::string>& c) {
+    c.push_back(i < p.size() ? p[i].libelle : "");
+    c.push_back(i < p.size() ? FormateMontant(p[i].montant) : "");
+  };
+  for (size_t i = 0; i < lignes; ++i) {
+    std::vector<std::string> c;
+    cote(r, i, c);
+    c.push_back(" ");
+    c.push_back(" ");
+    cote(d, i, c);
+    AjouteRangee(s, ligne, c);
+  }
+  for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + w, {" "});
+  AjouteRangee(s, "FMG/" + w,
+               {"Total recettes", FormateMontant(recettes), " ", " ", "Total dépenses", FormateMontant(depenses)});
+  if (solde >= 0)
+    AjouteRangee(s, "FMG/" + w, {" ", " ", " ", " ", "Gain personnel", FormateMontant(solde)});
+  else
+    AjouteRangee(s, "FMG/" + w, {"Financement personnel", FormateMontant(-solde), " ", " ", "", ""});
+  AjouteRangee(s, "FBG/" + w, {});
+  NoteMontants(s, 160);
+  NouvelleLigne();
+  NouvelleLigne();
+
+  // A long table leaves the texts below it too little room: each block goes
+  // to the next page, under the chapter's title, rather than into the
+  // footer.
+  const auto bloc = [&](int lignes) { SautAvantBloc(s, static_cast<float>(lignes * Canevas->LineHeight())); };
+  bloc(8);
+  s.AppliqueStyle("TITRE GRAPHE");
+  s.EcritTexte("Hypothèse 1 - Conservation du bien au terme de l'étude.", 0, "", 0);
+  s.AppliqueStyle("TEXTE2");
+  s.EcritTexte(texte(1, 1), 0, "", 0);
+  NouvelleLigne();
+  NouvelleLigne();
+  s.EcritTexte(texte(2, 3), 0, "", 0);
+  NouvelleLigne();
+  NouvelleLigne();
+  bloc(4);
+  s.AppliqueStyle("TITRE GRAPHE");
+  s.EcritTexte("Hypothèse 2 - Cession du bien au terme de l'étude.", 0, "", 0);
+  s.AppliqueStyle("TEXTE2");
+  s.EcritTexte(texte(3, 3), 0, "", 0);
+  NouvelleLigne();
+
+  bloc(12);
+  const std::string v = "80,5,24/g,c,d";
+  s.NouveauTableau();
+  s.FixePlacement(1);
+  AjouteRangee(s, "TB/" + v, {" "});
+  const auto cession = [this](int n) {
+    const std::string t = TexteLigne(kLigneBilanCessionNBIC, n);
+    return (t.empty() ? std::string() : DecoupeCellules(t)[0]) + " €";
+  };
+  AjouteRangee(s, "LB/" + v, {"Valeur de cession", ":", cession(1)});
+  AjouteRangee(s, "LB/" + v, {"Impôt (+PS) sur plus value de cession", ":", cession(2)});
+  AjouteRangee(s, "LB/" + v, {"Capitaux restants dus sur emprunts", ":", cession(3)});
+  AjouteRangee(s, "LB/" + v, {"Remboursement de TVA", ":", cession(4)});
+  AjouteRangee(s, "LB/" + v, {"", "", "______________"});
+  AjouteRangee(s, "LB/" + v, {"Solde de cession", ":", cession(5)});
+  AjouteRangee(s, "FB/" + v, {" "});
+  NouvelleLigne();
+  bloc(3);
+  s.AppliqueStyle("TEXTE2");
+  s.EcritTexte(texte(4, 1), 0, "", 0);
+
+  if (recettes > 0) {
+    double base = recettes + (solde < 0 ? std::fabs(solde) : 0);
+    if (std::nearbyint(base) == 0) base = 1;
+    ScriptGraphe g = DebutCamembertMural("190+100+5", "18+18");
+    if (solde < 0)
+      g.Tranche(FormateReel(0, 0, std::fabs(solde)), "L'investisseur" + Part(std::fabs(solde), base),
+                s.CouleurGraphe(9));
+    for (size_t i = 0; i < r.size() && i < kTranchesMax; ++i) {
+      if (r[i].montant == 0) continue;
+      if (MetEnMinuscules(r[i].libelle) == "loyers perçus") r[i].libelle = "Le locataire";
+      g.Tranche(FormateReel(0, 0, r[i].montant), r[i].libelle + Part(r[i].montant, base),
+                s.CouleurGraphe(static_cast<int>(i) + 1));
+    }
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    NouvelleLigne();
+    // The chart and its title go to the next page together when they
+    // would run into the footer.
+    SautAvantGraphe(s, static_cast<float>(2 * Canevas->LineHeight()) + 60);
+    s.AppliqueStyle("TITRE GRAPHE");
+    NouvelleLigne();
+    s.EcritTexte("Financement de l'opération", 0, "", 0);
+    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 10);
+  }
+  FermeChapitre();
+}
+
+}  // namespace velmora

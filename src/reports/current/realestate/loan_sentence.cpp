@@ -1,0 +1,73 @@
+#include "reports/current/realestate/loan_sentence.h"
+
+#include <cmath>
+
+#include "document/style/style_printing.h"
+#include "foundation/print_jobs/rows/realestate_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/wording.h"
+
+namespace velmora {
+
+std::string PhraseEmpruntEtude(const ChampsOptions& e) {
+  namespace c = cellules_etude;
+  const auto texte = [](const std::string& x) { return SupprimeBlancs(x, 3); };
+  const auto reel = [&](int n) { return static_cast<double>(ConvertitEnReel(texte(e[static_cast<size_t>(n)]))); };
+  std::string p = "Un " + SupprimeBlancs(e[c::NatureEmprunt], 2) + " d'un montant de " +
+                  FormateMontantTexte(texte(e[c::MontantEmprunt]), true) + " sera souscrit le " +
+                  FormateDate(texte(e[c::DateEmprunt]), false) + ", pour une durée de " +
+                  texte(e[c::DureeMois]) + " mois, " + "au taux annuel de " +
+                  FormatePourcentageTexte(texte(e[c::TauxAnnuel]), true, 2);
+  if (reel(c::Differe) == 0 && reel(c::Franchise) == 0) {
+    p += ".";
+  } else {
+    if (reel(c::Differe) != 0)
+      p += ", avec un différé d'amortissement de " + texte(e[c::Differe]) + " mois.";
+    if (reel(c::Franchise) != 0)
+      p += ", avec une franchise de remboursement de " + texte(e[c::Franchise]) + " mois.";
+  }
+  if (std::nearbyint(reel(c::VersementInitial)) > 100 || std::nearbyint(reel(c::VersementPeriodique)) > 10) {
+    p += " De plus, un adossement est prévu sous le forme d'un contrat à " + texte(e[c::ContratAdosse]);
+    p += MetEnMajuscules(texte(e[c::UniteCompte])) == "O"
+             ? std::string(", en unité de compte")
+             : ", libellé en " + DonneLibelleDevise(false);
+    p += std::nearbyint(reel(c::TypeVersements)) == 3
+             ? ", nécessitant des versements mixtes (libres et programmés)."
+             : ".";
+    p += " L'hypothèse de rendement annuel retenue est de " + texte(e[c::RendementAdosse]) + " %.";
+  }
+  return p;
+}
+
+std::vector<std::string> LignesDeblocage(const std::vector<std::pair<std::string, std::string>>& deblocages,
+                                         double montant) {
+  if (deblocages.size() == 1) return {"L'emprunt est débloqué en totalité le " + FormateDate(deblocages[0].first, false)};
+  std::vector<std::string> r = {"", "L'emprunt est débloqué de la manière suivante :"};
+  for (size_t i = 0; i < deblocages.size(); ++i) {
+    const double part = static_cast<double>(ConvertitEnReel(deblocages[i].second));
+    r.push_back("         - déblocage n° " + std::to_string(i + 1) + "  le " + FormateDate(deblocages[i].first, false) +
+                " pour " + FormateMontant(part / 100 * montant, true) + "  (" + deblocages[i].second + "%)");
+  }
+  return r;
+}
+
+void ImprimeTexteEmprunt(Tsimpression& s, const std::string& phrase,
+                         const std::vector<std::pair<std::string, std::string>>& deblocages, double montant) {
+  Timp_rtf_document& d = *s.Document;
+  s.AppliqueStyle("TITRE GRAPHE");
+  d.NouvelleLigne();
+  s.EcritTexte("Financement", 0, "", 0);
+  d.NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  d.NouvelleLigne();
+  s.EcritTexte(phrase, 0, "", 0);
+  d.NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  for (const std::string& l : LignesDeblocage(deblocages, montant)) {
+    if (!l.empty()) s.EcritTexte(l, 0, "", 0);
+    d.NouvelleLigne();
+  }
+}
+
+}  // namespace velmora
