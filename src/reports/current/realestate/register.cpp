@@ -1,5 +1,6 @@
 #include "reports/current/realestate/register.h"
 
+#include "reports/current/realestate/censi_bouvard_report.h"
 #include "reports/current/realestate/loan_position_report.h"
 #include "reports/current/realestate/loan_schedule_report.h"
 #include "reports/current/realestate/property_gain_report.h"
@@ -16,6 +17,7 @@ void RegisterRealEstateReports() {
   EnregistreClasse<Timp_SimAcquisImmoRF_V2>("Timp_SimAcquisImmoRF_V2");
   EnregistreClasse<Timp_PlusValuesImmo_V2>("Timp_PlusValuesImmo_V2");
   EnregistreClasse<Timp_PlusValuesImmoUsa_V2>("Timp_PlusValuesImmoUsa_V2");
+  EnregistreClasse<Timp_SimnLmp_V2>("Timp_SimnLmp_V2");
 }
 
 }  // namespace velmora

@@ -9,58 +9,12 @@
 
 namespace velmora {
 
-// A line of the balance's receipts or expenses.
-struct LigneBilanEtude {
-  std::string libelle;
-  double montant = 0;
-};
-
 namespace {
 
 using cellules_etude::CompteeDepuisUn;
 
-std::vector<LigneBilanEtude> LignesDeBilan(const std::vector<ChampsOptions>& rangees, double& total) {
-  std::vector<LigneBilanEtude> r;
-  total = 0;
-  for (const ChampsOptions& c : rangees) {
-    r.push_back({c[static_cast<size_t>(CompteeDepuisUn(1))],
-                 static_cast<double>(ConvertitEnReel(c[static_cast<size_t>(CompteeDepuisUn(2))]))});
-    total += r.back().montant;
-  }
-  return r;
-}
-
-// Only the first eight lines of each side are charted.
-constexpr size_t kTranchesMax = 8;
-
 // Every chart of the chapter starts with the same lines.
 ScriptGraphe DebutGrapheBilan() { return DebutCamembertMural("190+100+5", "18+18"); }
-
-// A row label as a slice label: the script's own separators go, so that no
-// label can end its line's value or start another command.
-std::string LibelleTranche(const std::string& libelle) {
-  std::string r;
-  for (char c : NettoieTexteGraphe(libelle))
-    if (c != '#' && c != '=') r += c;
-  return r;
-}
-
-void AjouteTranche(ScriptGraphe& g, double montant, const std::string& libelle, double base,
-                   const std::string& couleur) {
-  g.Tranche(FormateReel(0, 0, montant),
-            LibelleTranche(libelle) + " (" + FormateTaux(montant / base, true, 2) + ") ", couleur);
-}
-
-// The receipts charted: the tenant is named as such.
-void AjouteRecettes(ScriptGraphe& g, Tsimpression& s, std::vector<LigneBilanEtude>& recettes,
-                    double base) {
-  for (size_t i = 0; i < recettes.size() && i < kTranchesMax; ++i) {
-    LigneBilanEtude& l = recettes[i];
-    if (l.montant == 0) continue;
-    if (MetEnMinuscules(l.libelle) == "loyers perçus") l.libelle = "Le locataire";
-    AjouteTranche(g, l.montant, l.libelle, base, s.CouleurGraphe(static_cast<int>(i) + 1));
-  }
-}
 
 std::string Euros(double x) { return SepareMilliers(FormateReel(0, 0, x)); }
 
@@ -81,8 +35,8 @@ void RapportEtudeLocative::ImprimeBilan() {
   for (int i = 0; i < v.sautsOuverture; ++i) NouvelleLigne();
 
   LignesBilan b;
-  b.recettes = LignesDeBilan(LitFamille(Codes().BilanRecettes), b.totalRecettes);
-  b.depenses = LignesDeBilan(LitFamille(Codes().BilanDepenses), b.totalDepenses);
+  b.recettes = LitPostesBilan(Codes().BilanRecettes, b.totalRecettes);
+  b.depenses = LitPostesBilan(Codes().BilanDepenses, b.totalDepenses);
   const ChampsOptions a = LitLigne(Codes().BilanResultat, 1);
   const auto cellule = [&a](int n) { return TexteCellule(a[static_cast<size_t>(CompteeDepuisUn(n))]); };
   // Whole amounts, but a decimal one still counts.
@@ -91,8 +45,6 @@ void RapportEtudeLocative::ImprimeBilan() {
   b.revalorisation = static_cast<double>(ConvertitEnReel(cellule(3)));
   b.rendement = static_cast<double>(ConvertitEnReel(cellule(4)));
 
-  // Every line of both lists prints, however many the study wrote.
-  const size_t n = std::max(b.recettes.size(), b.depenses.size());
   const std::string w = "40,30,10,10,40,30/g,d,c,c,g,d";
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -100,23 +52,7 @@ void RapportEtudeLocative::ImprimeBilan() {
   AjouteRangee(s, "THG/70,20,70/c,c,c", {"Recettes", " ", "Dépenses"});
   AjouteRangee(s, "TMG/40,30,20,40,30/c,c,c,c,c", {"Désignation", "Montant", " ", "Désignation", "Montant"});
   OuvreBandes(s);
-  // One attribute group per cell: the rule at the right of the third
-  // parts the receipts from the expenses.
-  const std::string ligne =
-      "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)(1D)(RTF_COULEUR),"
-      "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/" + w;
-  const auto cote = [](const std::vector<LigneBilanEtude>& l, size_t i, std::vector<std::string>& c) {
-    c.push_back(i < l.size() ? l[i].libelle : "");
-    c.push_back(i < l.size() ? FormateMontant(l[i].montant) : "");
-  };
-  for (size_t i = 0; i < n; ++i) {
-    std::vector<std::string> c;
-    cote(b.recettes, i, c);
-    c.push_back(" ");
-    c.push_back(" ");
-    cote(b.depenses, i, c);
-    AjouteRangee(s, ligne, c);
-  }
+  AjoutePostesBilan(s, b.recettes, b.depenses, w);
   for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + w, {" "});
   AjouteRangee(s, "FMG/" + w,
                {v.totalRecettes, FormateMontant(b.totalRecettes), " ", " ", v.totalDepenses,
@@ -172,13 +108,12 @@ void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBi
                  0, "", 0);
 
   const double r = b.totalRecettes, d = b.totalDepenses;
-  std::vector<LigneBilanEtude> recettes = b.recettes;
   if (r > 0) {
     ScriptGraphe g = DebutGrapheBilan();
     const bool finance = d >= r;
     const double base = finance ? d : r;
-    if (finance) AjouteTranche(g, d - r, "L'investisseur", base, s.CouleurGraphe(9));
-    AjouteRecettes(g, s, recettes, base);
+    if (finance) AjouteTrancheBilan(g, d - r, "L'investisseur", base, s.CouleurGraphe(9));
+    AjouteTranchesBilan(g, s, b.recettes, base, true);
     SautAvantGraphe(s, HauteurGrapheBilan(5));
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
@@ -192,17 +127,9 @@ void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBi
   }
   if (d > 0 && d < r) {
     ScriptGraphe g = DebutGrapheBilan();
-    for (size_t i = 0; i < b.depenses.size() && i < kTranchesMax; ++i)
-      if (b.depenses[i].montant != 0)
-        AjouteTranche(g, b.depenses[i].montant, b.depenses[i].libelle, d,
-                      s.CouleurGraphe(static_cast<int>(i) + 1));
+    AjouteTranchesBilan(g, s, b.depenses, d, false);
     SautAvantGraphe(s, HauteurGrapheBilan(5));
-    NouvelleLigne();
-    s.AppliqueStyle("TITRE GRAPHE");
-    NouvelleLigne();
-    EcritTexte("Répartition des dépenses");
-    NouvelleLigne();
-    s.AppliqueStyle("TEXTE2");
+    TitreDepensesBilan(s);
     NouvelleLigne();
     FixeTaille(15);
     PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
@@ -273,8 +200,7 @@ void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesB
       graphe.Tranche(FormateReel(0, 0, b.totalDepenses - r),
                      "L'investisseur (" + FormateTaux(-g / base, true, 2) + ") ", s.CouleurGraphe(9));
     }
-    std::vector<LigneBilanEtude> recettes = b.recettes;
-    AjouteRecettes(graphe, s, recettes, base);
+    AjouteTranchesBilan(graphe, s, b.recettes, base, true);
     SautAvantGraphe(s, HauteurGrapheBilan(2));
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();

@@ -50,38 +50,10 @@ void RapportEtudeLocative::ImprimeGrapheTresorerie(Tsimpression& s) {
   // counts 0.
   const std::vector<ChampsOptions> lignes = LitFamille(Variante().tresorerie.code);
   const int colonneFlux = cellules_etude::CompteeDepuisUn(8);
+  std::vector<double> flux;
+  for (const ChampsOptions& l : lignes) flux.push_back(ReelCellule(l[static_cast<size_t>(colonneFlux)]));
   SautAvantGraphe(s, HauteurGrapheBilan(4));
-  s.AppliqueStyle("TITRE GRAPHE");
-  NouvelleLigne();
-  NouvelleLigne();
-  s.EcritTexte("Evolution du flux de trésorerie", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  ScriptGraphe g;
-  g.Parametre("IMPRIMESANSVOIR", "1")
-      .Parametre("DIMENSIONXY", "190+100+5")
-      .Parametre("TYPEGRAPHE", "2")
-      .Parametre("STYLEGRAPHE", "0")
-      .MurPale("ARIAL NARROW")
-      .Police("TAILLETEXTES", "120+3")
-      .Parametre("COLONNEGRILLE", "0")
-      .Parametre("DEGRADE", "0")
-      .Couleur(1, s.CouleurGraphe(3))
-      .Couleur(2, s.CouleurGraphe(1));
-  double cumul = 0;
-  for (int i = 1; i <= duree + 1; ++i) {
-    const size_t k = static_cast<size_t>(i - 1);
-    const double flux = k < lignes.size() ? ReelCellule(lignes[k][static_cast<size_t>(colonneFlux)]) : 0;
-    cumul += flux;
-    g.Valeur(1, FormateReel(0, 0, flux)).Valeur(2, FormateReel(0, 0, cumul));
-  }
-  g.Serie(1, "Flux de trésorerie")
-      .Serie(2, "Cumul flux de trésorerie")
-      .Parametre("LEGENDEPOSITION", "3")
-      .Police("ANGLEXY", "0+0")
-      .Police("TAILLEXY", "18+18");
-  FixeTaille(15);
-  PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
+  ImprimeGrapheFlux(s, flux, duree + 1, "ARIAL NARROW");
 }
 
 void RapportEtudeLocative::ImprimeBilanApports(Tsimpression& s, double tresorerie) {

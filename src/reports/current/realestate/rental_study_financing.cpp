@@ -12,8 +12,9 @@ namespace {
 
 namespace c = cellules_etude;
 
-// The sentence that describes one loan and its back-to-back contract.
-std::string PhraseEmprunt(const ChampsOptions& e) {
+}  // namespace
+
+std::string PhraseEmpruntEtude(const ChampsOptions& e) {
   const auto texte = [](const std::string& x) { return SupprimeBlancs(x, 3); };
   const auto reel = [&](int n) { return static_cast<double>(ConvertitEnReel(texte(e[static_cast<size_t>(n)]))); };
   std::string p = "Un " + SupprimeBlancs(e[c::NatureEmprunt], 2) + " d'un montant de " +
@@ -41,6 +42,8 @@ std::string PhraseEmprunt(const ChampsOptions& e) {
   }
   return p;
 }
+
+namespace {
 
 // The oldest study's loan sentence: years, a date in words and the backing
 // contract's payments.
@@ -95,7 +98,7 @@ void RapportEtudeLocative::ImprimeFinancement(Tsimpression& s) {
   for (const LigneTravail& l : lignes) {
     if (l.numero2 != 0 || l.numero1 < 1 || l.numero1 > 3) continue;
     const ChampsOptions e = DecoupeCellules(l.texte);
-    emprunts[l.numero1] = {PhraseEmprunt(e), ReelCellule(e[c::MontantEmprunt])};
+    emprunts[l.numero1] = {PhraseEmpruntEtude(e), ReelCellule(e[c::MontantEmprunt])};
   }
   for (const auto& [numero, emprunt] : emprunts)
     if (!SupprimeBlancs(emprunt.first, 2).empty()) ImprimeEmprunt(s, numero, emprunt.first, emprunt.second);
@@ -120,38 +123,9 @@ void RapportEtudeLocative::ImprimeEmprunt(Tsimpression& s, int numero, const std
     NouvelleLigne();
     NouvelleLigne();
   }
-  s.AppliqueStyle("TITRE GRAPHE");
-  NouvelleLigne();
-  s.EcritTexte("Financement", 0, "", 0);
-  NouvelleLigne();
-  s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  s.EcritTexte(description, 0, "", 0);
-  NouvelleLigne();
+  EnteteEmprunt(s, description);
 
-  std::vector<std::pair<std::string, std::string>> deblocages;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, Codes().Deblocages, numero)) {
-    const ChampsOptions d = DecoupeCellules(l.texte);
-    deblocages.emplace_back(TexteCellule(d[c::DateDeblocage]), TexteCellule(d[c::PartDeblocage]));
-  }
-  s.AppliqueStyle("TEXTE2");
-  if (deblocages.size() == 1) {
-    s.EcritTexte(Gauche("L'emprunt est débloqué en totalité le " + FormateDate(deblocages[0].first, false), 48),
-                 0, "", 0);
-    NouvelleLigne();
-  } else {
-    NouvelleLigne();
-    s.EcritTexte("L'emprunt est débloqué de la manière suivante :", 0, "", 0);
-    NouvelleLigne();
-    for (size_t i = 0; i < deblocages.size(); ++i) {
-      const double part = static_cast<double>(ConvertitEnReel(deblocages[i].second));
-      s.EcritTexte("         - déblocage n° " + std::to_string(i + 1) + "  le " +
-                       FormateDate(deblocages[i].first, false) + " pour " +
-                       FormateMontant(part / 100 * montant, true) + "  (" + deblocages[i].second + "%)",
-                   0, "", 0);
-      NouvelleLigne();
-    }
-  }
+  ImprimeDeblocages(s, Codes().Deblocages, numero, montant);
   if (PositionY() > 180) {
     SuiteParametres(s);
     s.AppliqueStyle("TEXTE2");
