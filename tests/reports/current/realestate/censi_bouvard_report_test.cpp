@@ -227,7 +227,11 @@ TEST_F(CensiBouvardReport, OnlyTheFirstThreeLoansAreDescribed) {
   LanceChapitre(3, extra, {"IWSIMNLMPEMP", "IWSIMNLMPDBL"});
   EXPECT_TRUE(Contient("d'un montant de 30 000 €"));
   EXPECT_FALSE(Contient("d'un montant de 40 000 €"));
-  EXPECT_EQ(Cellules("FMG/30,").size(), 3u);
+  // Without yearly rows each schedule is its headings and a total of 0.
+  const auto totaux = Cellules("FMG/30,");
+  ASSERT_EQ(totaux.size(), 3u);
+  EXPECT_EQ(totaux[0], (std::vector<std::string>{" ", "0", "", " "}));
+  EXPECT_TRUE(Bandes("30,30,30,30/c,d,d,d").empty());
 }
 
 TEST_F(CensiBouvardReport, TheTaxationShowsTheYearlyReduction) {
