@@ -17,6 +17,8 @@ option(VELMORA_UNITY "Compile each library and test program in batches of units"
 set(VELMORA_UNITY_BATCH 8 CACHE STRING "Units per batch of a unity build")
 set(VELMORA_UNITY_SKIP
     # tests/<subsystem>/<file>_test.cpp
+    # Its helper Scenario() hides the scripted host's class of that name.
+    tests/e2e/output_safety_run_test.cpp
 )
 
 function(velmora_unity target)

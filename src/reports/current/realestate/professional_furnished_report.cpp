@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "document/style/editions.h"
 #include "foundation/print_jobs/rows/professional_furnished_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"

@@ -16,6 +16,16 @@ constexpr const char* kLoueurMeuble = " SIMULATION LOUEUR EN MEUBLE ";
 
 }  // namespace
 
+std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
+                                   const std::string& largeurs) {
+  std::string d;
+  for (const char* b : bords) {
+    if (!d.empty()) d += ",";
+    d += std::string("(T)(K)(R9C#BLANC#)(") + b + ")(RTF_COULEUR)";
+  }
+  return d + "/" + largeurs;
+}
+
 bool ChapitreImmobilier::ServiCode(const std::string& code) const {
   if (codes == nullptr) return true;
   const bool nomme = (std::string(",") + codes + ",").find("," + code + ",") != std::string::npos;

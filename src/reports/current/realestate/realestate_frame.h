@@ -3,6 +3,7 @@
 // list, the row readers and the steps every chapter shares.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,53 @@
 
 namespace velmora {
 
+class ScriptGraphe;
+
 // The separator row's cells under the headings of a yearly table.
 inline constexpr const char* kSeparateurBandes = " \\ \\ \\ \\ \\ \\ \\";
+
+// A heading row's descriptor: one white-on-colour cell per border code
+// ("" none, "1G" left rule, "1BD" bottom and right...), then the widths and
+// alignments.
+std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
+                                   const std::string& largeurs);
+
+// The paragraph that describes a loan of a study and the contract that
+// backs it, from the loan's header row ("...EMP" rows, second number 0).
+std::string PhraseEmpruntEtude(const ChampsOptions& e);
+
+// A receipt or an expense of a study's balance.
+struct LigneBilanEtude {
+  std::string libelle;
+  double montant = 0;
+};
+
+// A heading row of a yearly table.
+struct RangeeEntete {
+  std::string descripteur;
+  std::vector<std::string> cellules;
+};
+
+// Where one study's comparison with a free-payments life-insurance contract
+// departs from another's.
+struct ComparatifEtude {
+  const char* libelle;  // "pour un contrat libell..."
+  int sautsOuverture;   // line feeds before the first sentence
+  bool styleAnnule;     // the style reset before them
+  // The allowance's sentence ends with this currency word and text.
+  bool deviseLongueAbattement;
+  const char* finAbattement;
+  const char* finDesignation;
+  int sautsDuree;             // after the duration's line
+  bool valeursExprimees;      // the currency line under it
+  std::vector<RangeeEntete> entete;  // before the rule rows
+  int note;
+  const char* retraitTotal;  // the total withdrawal's sentence
+  bool deviseLongueRetrait;
+  // The withdrawal mode "2" drops the rate sentences only, or every
+  // sentence but the withdrawal.
+  bool modeSeulRetrait;
+};
 
 // One chapter of a class, in printing order: its option field, its line on
 // the divider page and how its page opens.
@@ -80,6 +126,39 @@ class RapportImmobilier : public CurrentLayoutReport {
   std::vector<ChapitreImmobilier> ChapitresDuCode() const;
   // Whether the job holds the life-insurance comparison's yearly rows.
   bool ComparaisonTrouvee() const;
+  // The chapter "Comparatif avec l'assurance-vie" from the job's
+  // free-payments rows, opened with its outline number and break position.
+  void ImprimeComparatifVersementsLibres(const ComparatifEtude& v, int section, float positionSaut);
+
+  // A heading inside a chapter ("TITRE GRAPHE"), two empty lines after it.
+  void Intertitre(Tsimpression& s, const std::string& texte);
+  // How loan `numero` is released, from the job's rows `code` (date and
+  // percentage of `montant`).
+  void ImprimeDeblocages(Tsimpression& s, const std::string& code, int numero, double montant);
+  // The chart of the first `annees` yearly cash flows and their running
+  // sum, under its heading, its texts in `police`; a year beyond `flux`
+  // counts 0.
+  void ImprimeGrapheFlux(Tsimpression& s, const std::vector<double>& flux, int annees,
+                         const std::string& police = "Arial Narrow");
+  // A balance side: the label (cell 0) and amount (cell 1) of each row of
+  // `code`, their sum in `total`.
+  std::vector<LigneBilanEtude> LitPostesBilan(const std::string& code, double& total) const;
+  // A loan's heading and the paragraph that describes it.
+  void EnteteEmprunt(Tsimpression& s, const std::string& paragraphe);
+  // The heading of a balance's chart of its expenses.
+  void TitreDepensesBilan(Tsimpression& s);
+  // A pie slice of a balance: the amount, and the label with its share of
+  // `base` (1 when it rounds to 0).
+  static void AjouteTrancheBilan(ScriptGraphe& g, double montant, const std::string& libelle,
+                                 double base, const std::string& couleur);
+  // The slices of a side's first eight entries that are not 0; with
+  // `locataire`, the rents received are the tenant's slice.
+  static void AjouteTranchesBilan(ScriptGraphe& g, const Tsimpression& s,
+                                  const std::vector<LigneBilanEtude>& lignes, double base,
+                                  bool locataire);
+  // The balance table's rows, receipts beside expenses.
+  static void AjoutePostesBilan(Tsimpression& s, const std::vector<LigneBilanEtude>& recettes,
+                                const std::vector<LigneBilanEtude>& depenses, const std::string& largeurs);
 
   virtual const char* Classe() const = 0;
   const char* StyleDebutPied() const override { return Description().styleDebutPied; }

@@ -1,6 +1,7 @@
 #include "reports/current/realestate/register.h"
 
 #include "reports/current/realestate/furnished_bic_report.h"
+#include "reports/current/realestate/censi_bouvard_report.h"
 #include "reports/current/realestate/loan_position_report.h"
 #include "reports/current/realestate/loan_schedule_report.h"
 #include "reports/current/realestate/professional_furnished_report.h"
@@ -22,6 +23,7 @@ void RegisterRealEstateReports() {
   EnregistreClasse<Timp_SimLmp_V2>("Timp_SimLmp_V2");
   EnregistreClasse<Timp_SimCessImmo_V2>("Timp_SimCessImmo_V2");
   EnregistreClasse<Timp_SimnBIC_V2>("Timp_SimnBIC_V2");
+  EnregistreClasse<Timp_SimnLmp_V2>("Timp_SimnLmp_V2");
 }
 
 }  // namespace velmora

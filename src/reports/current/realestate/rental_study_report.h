@@ -21,12 +21,6 @@ struct ColonnesTableauEtude {
   std::string largeurs;  // the data rows' widths and alignments
 };
 
-// A heading row's descriptor: one white-on-colour cell per border code
-// ("" none, "1G" left rule, "1BD" bottom and right...), then the widths and
-// alignments.
-std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
-                                   const std::string& largeurs);
-
 // How a result table prints one of its row's cells.
 enum class FormatResultat {
   Montant,  // whole euros, empty for 0
@@ -41,12 +35,6 @@ struct ColonneResultat {
   bool total = true;
   // Parts: 2 unless given; rates: 1 unless given.
   int decimales = -1;
-};
-
-// A heading row of a result table.
-struct RangeeEntete {
-  std::string descripteur;
-  std::vector<std::string> cellules;
 };
 
 // A result chapter: its opening and its yearly table.
@@ -86,26 +74,6 @@ struct BilanEtude {
   double seuilRevalorisation = 0.01;
   double seuilRendement = 0.1;
   float positionSaut = 230;
-};
-
-// The life-insurance comparison's differences.
-struct ComparatifEtude {
-  const char* libelle;  // "pour un contrat libell..."
-  int sautsOuverture;   // line feeds before the first sentence
-  bool styleAnnule;     // the style reset before them
-  // The allowance's sentence ends with this currency word and text.
-  bool deviseLongueAbattement;
-  const char* finAbattement;
-  const char* finDesignation;
-  int sautsDuree;             // after the duration's line
-  bool valeursExprimees;      // the currency line under it
-  std::vector<RangeeEntete> entete;  // before the rule rows
-  int note;
-  const char* retraitTotal;  // the total withdrawal's sentence
-  bool deviseLongueRetrait;
-  // The withdrawal mode "2" drops the rate sentences only, or every
-  // sentence but the withdrawal.
-  bool modeSeulRetrait;
 };
 
 // The parameters chapter's differences.

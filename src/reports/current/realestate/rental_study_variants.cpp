@@ -3,16 +3,6 @@
 
 namespace velmora {
 
-std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
-                                   const std::string& largeurs) {
-  std::string d;
-  for (const char* b : bords) {
-    if (!d.empty()) d += ",";
-    d += std::string("(T)(K)(R9C#BLANC#)(") + b + ")(RTF_COULEUR)";
-  }
-  return d + "/" + largeurs;
-}
-
 namespace {
 
 using cellules_etude::CompteeDepuisUn;

@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/print_jobs/rows/censi_bouvard_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/common/chart_script.h"
+#include "reports/current/realestate/censi_bouvard_report.h"
+
+namespace velmora {
+
+void Timp_SimnLmp_V2::ImprimeBilan() {
+  Tsimpression s(this);
+  OuvreChapitreCB(s, "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA", "Bilan de l'étude;", 8, 240);
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+
+  // These rows have no dossier cell.
+  double recettes = 0, depenses = 0;
+  const std::vector<LigneBilanEtude> r = LitPostesBilan(kLigneBilanRecettesCB, recettes);
+  const std::vector<LigneBilanEtude> d = LitPostesBilan(kLigneBilanDepensesCB, depenses);
+  const size_t n = std::max(r.size(), d.size());
+  const ChampsOptions b = LitLigne(kLigneBilanResultatCB, 1);
+  // Whole amounts, though a decimal one is still read whole.
+  const double resultat = std::nearbyint(ReelCellule(b[0]));
+  const double valeur = std::nearbyint(ReelCellule(b[1]));
+  const double revalorisation = ReelCellule(b[2]), rendement = ReelCellule(b[3]);
+  if (n == 0) {
+    FermeChapitre();
+    return;
+  }
+
+  const std::string w = "40,30,10,10,40,30/g,d,c,c,g,d";
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG/70,20,70/c,c,c", {" "});
+  AjouteRangee(s, "THG/70,20,70/c,c,c", {"Recettes", " ", "Dépenses"});
+  AjouteRangee(s, "TMG/40,30,10,10,40,30/c,c,c,c,c,c",
+               {"Désignation", "Montant", " ", " ", "Désignation", "Montant"});
+  OuvreBandes(s);
+  AjoutePostesBilan(s, r, d, w);
+  FermeTableau(s, w, {" ", FormateMontant(recettes), " ", " ", " ", FormateMontant(depenses)});
+  NoteMontants(s, 160);
+
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+  const std::string bien = FormateMontant(valeur, true) + ".";
+  if (resultat >= 0) {
+    s.EcritTexte("Le gain de l'opération sur la période s'élève à " + FormateMontant(resultat, true) + ".",
+                 0, "", 0);
+    NouvelleLigne();
+    s.EcritTexte("De plus, ", 0, "", 0);
+  } else {
+    s.EcritTexte("Le coût de l'opération sur la période s'élève à " + FormateMontant(-resultat, true) + ".",
+                 0, "", 0);
+    NouvelleLigne();
+    s.EcritTexte("Cependant, ", 0, "", 0);
+  }
+  if (revalorisation != 0)
+    s.EcritTexte("en tenant compte d'une revalorisation annuelle de " + FormateReel(0, 2, revalorisation) +
+                     " % , le bien possédé est évalué au terme de l'étude à " + bien,
+                 0, "", 0);
+  else
+    s.EcritTexte("au terme de l'étude vous possédez un bien évalué à " + bien, 0, "", 0);
+  NouvelleLigne();
+  if (rendement > 0 && rendement < 100)
+    s.EcritTexte("Le taux de rendement interne est de : " + FormateReel(0, 2, rendement) + " %.", 0, "", 0);
+
+  if (recettes > 0) {
+    ScriptGraphe g = DebutCamembertMural("190+100+5", "18+18");
+    const bool finance = depenses >= recettes;
+    const double base = finance ? depenses : recettes;
+    if (finance) AjouteTrancheBilan(g, depenses - recettes, "L'investisseur", base, s.CouleurGraphe(9));
+    AjouteTranchesBilan(g, s, r, base, true);
+    SautAvantGraphe(s, HauteurGraphe(5));
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    NouvelleLigne();
+    Intertitre(s, finance ? "Financement de l'opération" : "Répartition des recettes");
+    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 10);
+  }
+  if (std::nearbyint(depenses) > 0 && depenses < recettes) {
+    ScriptGraphe g = DebutCamembertMural("190+100+5", "18+18");
+    AjouteTranchesBilan(g, s, d, depenses, false);
+    SautAvantGraphe(s, HauteurGraphe(4));
+    TitreDepensesBilan(s);
+    FixeTaille(15);
+    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
+  }
+  FermeChapitre();
+}
+
+void Timp_SimnLmp_V2::ImprimeEffortEpargne() {
+  Tsimpression s(this);
+  OuvreChapitreCB(s, "SIMULATION IMMOBILIERE ; Effort d'épargne ;DIVUVA", "Effort d'épargne;", 9, 230);
+  s.AppliqueStyle("ANNULE");
+  FixeStyle(8);
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 6; ++i) NouvelleLigne();
+  s.EcritTexte(
+      "L'effort d'épargne correspond à la trésorerie annuelle dont devra disposer l'acquéreur pour "
+      "mener à bien le financement de l'opération.",
+      0, "", 0);
+  NouvelleLigne();
+  s.EcritTexte("Un effort d'épargne négatif indique un gain sur la période.", 0, "", 0);
+  for (int i = 0; i < 4; ++i) NouvelleLigne();
+
+  const std::string entete = "22,24,24,26,24,20/c,c,c,c,c,c";
+  std::vector<double> sommes;
+  TableauAnnuel(
+      s, kLigneEffortCB,
+      {{"THG/" + entete, {" "}},
+       {"TMG/" + entete,
+        {"Année", "Loyers net de", "Versement", "Remboursement", "Economie [+]", "Effort"}},
+       {"TMG/" + entete,
+        {" ", "frais, charge et", "périodique sur", "emprunt", "supplément [-]", "d'épargne"}},
+       {"TMG/" + entete, {" ", "taxe", "adossement", " ", "d'impôt", "annuel"}},
+       {"TMG/" + entete, std::vector<std::string>(6, " ")}},
+      "18,24,24,26,24,24/c,d,d,d,d,d",
+      // The year is the row's own cell, written as the amounts are.
+      [&](const ChampsOptions& l) {
+        AjouteSommes(sommes, l, 6);
+        std::vector<std::string> x;
+        for (size_t i = 1; i <= 6; ++i) x.push_back(MontantCellule(l[i]));
+        return x;
+      },
+      [&] { return TotauxApresAnnee(sommes, 2, 6); },
+      138, true, true, false);
+
+  s.AppliqueStyle("ANNULE");
+  FixeStyle(8);
+  s.ComposeStyle("TEXTE2", "S::GRAS");
+  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  const std::string moyen = SupprimeEspaces(LitLigne(kLigneEffortMoyenCB, 1)[1]);
+  if (!moyen.empty()) {
+    s.EcritTexte("Effort d'épargne mensuel moyen : " + FormateMontantTexte(moyen, true), 0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
+  }
+  FermeChapitre();
+}
+
+}  // namespace velmora

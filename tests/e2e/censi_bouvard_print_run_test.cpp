@@ -1,0 +1,70 @@
+// MARTIN's Censi-Bouvard study printed whole: no menu hands its print code
+// over (the furnished-rental list prints these studies as "IMPSIMNBIC"), so
+// the wizard's entry is called with "IMPSIMNLMP" and the stored study's key,
+// and the study is exported as PDF and read back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/scripted_host_support.h"
+#include "common/test_files.h"
+#include "e2e/printed_study.h"
+#include "e2e/sample_dossier_in_process.h"
+#include "foundation/text/print_keys.h"
+#include "simulations/furnished/censi_bouvard_rows.h"
+#include "simulations/furnished/furnished_store.h"
+#include "simulations/furnished/register.h"
+
+namespace velmora {
+namespace {
+
+const std::string kEtudeAnnecy = std::string("SIMNLM00") + std::string(8, ' ') + "010000011002";
+
+class CensiBouvardPrintRun : public testing::MartinEnProcessus {
+ protected:
+  void SetUp() override {
+    MartinEnProcessus::SetUp();
+    ReinitialiseSimNBIC();
+    ReinitialiseSimNLMP();
+    RegisterFurnishedProducers();
+  }
+  void TearDown() override {
+    ReinitialiseSimNBIC();
+    ReinitialiseSimNLMP();
+    MartinEnProcessus::TearDown();
+  }
+};
+
+TEST_F(CensiBouvardPrintRun, TheAnnecyStudyPrintsUnderItsOwnPrintCode) {
+  const std::string pdf = testing::OutputDir("censi_bouvard_run") + "/annecy-seniors.pdf";
+  std::filesystem::remove(pdf);
+  testing::DemandeListesDePages(testing::OutputDir("censi_bouvard_run"));
+  testing::ScriptedHostForTest hote(Exporte(pdf));
+  {
+    TForm1 f;
+    FormeImpression = &f;
+    f.LanceImpression("IMPSIMNLMP", kEtudeAnnecy, CalculeCleImpression(""), "", nullptr);
+    FormeImpression = nullptr;
+  }
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const std::string texte = TextePdf(pdf);
+  // The chapters in their order, the study's name and its yearly reduction
+  // of 2 688.89 printed whole.
+  size_t position = 0;
+  for (const char* attendu :
+       {"Résidence seniors Annecy", "Flux prévisionnels", "Un emprunt amortissable d'un montant de 200 000 €",
+        "Evolution du résultat d'exploitation", "Evolution de la fiscalité", "2 689",
+        "Evolution du budget", "Bilan de l'étude", "Effort d'épargne"}) {
+    const size_t trouve = texte.find(attendu, position);
+    ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
+    position = trouve;
+  }
+  // Divider, the parameters on four pages (the 13 years of flows run onto a
+  // second one), one page for each of the five other chapters.
+  EXPECT_EQ(testing::TextesDesPages(pdf).size() - 1, 10u);
+  testing::VerifieMiseEnPageEtude(pdf + ".pages");
+}
+
+}  // namespace
+}  // namespace velmora
