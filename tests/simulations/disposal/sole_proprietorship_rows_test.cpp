@@ -179,6 +179,20 @@ TEST_F(SoleProprietorshipRows, GarnierSaleTakesTheValueExemptionOnTheGoodwillOnl
     EXPECT_EQ(Texte("IWSIMCEEIF0", n).find(','), std::string::npos) << n;
 }
 
+std::string Dump() {
+  std::string t;
+  for (const std::string& l : LignesInterfa(kJob)) t += l + "\n";
+  return t;
+}
+std::string Golden(const char* nom) {
+  return std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/disposal/golden/" + nom;
+}
+
+TEST_F(SoleProprietorshipRows, GarnierSaleMatchesItsGoldenDump) {
+  ImprimeVente(Vente(), Holding(), Immeubles());
+  CompareAuGolden(Golden("garnier_sale.txt"), Dump());
+}
+
 TEST_F(SoleProprietorshipRows, GeneralitiesAndLeaseRowsOfTheSale) {
   RSimCessionEIOnereuse v = Vente();
   v.e.MVCourtTerme.Set(1500);
@@ -313,6 +327,11 @@ TEST_F(SoleProprietorshipDonation, EveryBeneficiaryIsCountedInTheTotal) {
   // The premises given with the business.
   EXPECT_FLOAT_EQ(s.ValeurImmeublesTransmis.Get(), 240000);
   EXPECT_EQ(Texte("IWTYPIMP", 0), "IMPCESSEIG,1,O,O,O,O,O,O,O,O");
+}
+
+TEST_F(SoleProprietorshipDonation, GarnierDonationMatchesItsGoldenDump) {
+  Imprime(Donation());
+  CompareAuGolden(Golden("garnier_donation.txt"), Dump());
 }
 
 TEST_F(SoleProprietorshipDonation, ALongTermLossIsDeductedAtFortyEightPercent) {
