@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -355,6 +357,63 @@ TEST_F(SoleProprietorshipDonation, WithoutItsHoldingOnlyTheRetiringOwnersExempti
     EXPECT_EQ(Texte("IWSIMCEEIF0", 4), "");
     EXPECT_EQ(Texte("IWTYPIMP", 0), "IMPCESSEIG,1,O,O,O,O,O,O,O,O");
   }
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// The sample installation's studies of GARNIER's shop, as its README works
+// them by hand, at a work date of 1 June 2025.
+class SoleProprietorshipSample : public BaseHFTest {
+ protected:
+  void SetUp() override {
+    BaseHFTest::SetUp();
+    SetTestClock({2025, 6, 1, 10, 0, 0, 0});
+    for (const char* f : {"CLIENT", "CLIPART", "PARTICIP", "PRODUITS", "RUBRIQUE"}) {
+      std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + f + ".txt");
+      std::ostringstream texte;
+      texte << in.rdbuf();
+      std::string erreur;
+      ASSERT_TRUE(ChargeFixture(f, texte.str(), &erreur)) << f << ": " << erreur;
+    }
+    CodeDossierCourant = "010000051";
+    ReinitialiseCessionEI();
+  }
+  void TearDown() override {
+    ReinitialiseCessionEI();
+    ReinitialiseCodeDossierCourant();
+    UseRealClock();
+    BaseHFTest::TearDown();
+  }
+  static std::string Cle(const char* sequence) {
+    return std::string("SIMCEEI") + std::string(9, ' ') + "010000051" + sequence;
+  }
+  static std::string Texte(const std::string& code, int n) {
+    const std::string debut = code + "|" + (n == 0 ? "" : FormateEntier(n, 5)) + "|";
+    for (const std::string& l : LignesInterfa(kJob))
+      if (l.rfind(debut, 0) == 0) return l.substr(l.find('|', debut.size()) + 1);
+    return "<absent>";
+  }
+};
+
+TEST_F(SoleProprietorshipSample, GarnierSaleAndDonationAsTheReadmeWorksThem) {
+  PrepareImpCessEI(Cle("001"), kJob);
+  EXPECT_EQ(ResultatExonerationCessEI.RegimeExoneration, kRegime238Quindecies);
+  EXPECT_FLOAT_EQ(ResultatExonerationCessEI.ChiffreAffairesVente, 320000);
+  EXPECT_FLOAT_EQ(RSimCessionEI.e.PVLongTermeImmeubles.Get(), 90000);
+  EXPECT_FLOAT_EQ(RSimCessionEI.e.PVLongTermeImmeublesImposable.Get(), 0);
+  EXPECT_EQ(Texte("IWSIMCEEIV3", 8), "010000051,Solde net de cession,294000");
+  EXPECT_EQ(Texte("IWSIMCEEIV7", 13), "010000051, , , ,0");
+
+  PrepareImpCessEIG(Cle("002"), kJob);
+  EXPECT_EQ(ResultatExonerationCessEI.RegimeExoneration, kRegime238Quindecies);
+  EXPECT_FLOAT_EQ(RSimCessionEIGratuite.e.ValeurImmeublesTransmis.Get(), 240000);
+  EXPECT_EQ(Texte("CEEIART787C", 0), "O");
+  EXPECT_EQ(Texte("IMPCODSUCCGR", 0), "0100000511001");
+  EXPECT_EQ(Texte("IMPTOTAL", 0), "2 597");
 }
 
 }  // namespace
