@@ -78,8 +78,8 @@ void EcritCoutDonationCessEIG(const std::string& cle) {
     EcritLigneInterfa(cle, code, 0, 0, texte);
   };
   const bool report = EstOui(r.Option41);
-  ligne(kLigneArticle41EI, r.Option41.Get());
-  ligne(kLigneArticle787CEI, r.Option787C.Get());
+  ligne(kLigneArticle41EI, TexteCelluleInterfa(r.Option41.Get()));
+  ligne(kLigneArticle787CEI, TexteCelluleInterfa(r.Option787C.Get()));
   ligne(kLigneImpotBeneficeEI, Groupe(s.ImpotRevenusExploitation.Get()));
   if (report) {
     ligne(kLigneImpotPVCourtTermeEI, Groupe(s.BaseImpotCourtTerme.Get()));

@@ -778,7 +778,7 @@ void EcritReinvestissementCessEI(const std::string& cleSimulation,
                          ConvertitEnReel(sim.TauxRendementReinvestissement[p - 1][k - 1].Get()))};
   const LignesAffectationSimple t = ConstruitAffectationSimple(
       s.SoldeAReinvestir.Get() * personne.COEFF.Get(), categories,
-      sim.OptionReinvestissement[p - 1].Get(), true, true, couple ? ",Couple" : "", libelles);
+      TexteCelluleInterfa(sim.OptionReinvestissement[p - 1].Get()), true, true, couple ? ",Couple" : "", libelles);
   EcritLigneInterfa(cle, kLigneAffectationEI, p, 0, t.entete);
   for (int k = 1; k <= kCategoriesReinvestissement; ++k)
     EcritLigneInterfa(cle, kLigneAffectationEI, p, k, t.categories[k]);
