@@ -1,6 +1,5 @@
 #include "simulations/disposal/sole_proprietorship_sale_rows.h"
 
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -38,8 +37,6 @@ std::string DetailCalculCessEI[kLignesDetailCessionEI];
 // Named, not anonymous: the unity build puts this file with others whose
 // helpers bear the same names.
 namespace lignes_cession_ei {
-
-constexpr int kItemTMIClient = 47;  // CLIENT: marginal income-tax rate, a fraction
 
 std::string Entier(double x) { return FormateReel(1, 0, x); }
 std::string EntierOuVide(double x) { return SupprimeBlancs(FormateReel(-1, 0, x), 3); }
