@@ -336,6 +336,50 @@ TEST_F(SoleProprietorshipDonation, GarnierDonationMatchesItsGoldenDump) {
   CompareAuGolden(Golden("garnier_donation.txt"), Dump());
 }
 
+TEST_F(SoleProprietorshipDonation, DetailNamesTheRegimeAndExplainsItsRate) {
+  Stocke("PARTICIP", Holding());
+  RSimCessionEIGratuite = Donation();
+  const struct {
+    const char* cas;
+    uint8_t regime;
+    float ir, ps, services;
+    std::vector<std::string> lignes;  // from line 1
+  } cas[] = {
+      {"services, whole", 1, 100, 100, 50000,
+       {"Exonération totale des plus-values (Art 151 septies du CGI).", "",
+        "Il y a exonération totale de la plus-value lorsque le montant du chiffre d'affaires (moyen "
+        "HT des 2 exercices précédents) en prestation de services de l'entreprise est inférieure à "
+        "90 000 €.",
+        "", ""}},
+      {"services, half, retiring", 1 | 8, 100, 50, 108000,
+       {"Détail PV proportionnelles (Art.151 septies) + 151 septies A", "",
+        "Il y a exonération partielle de la plus-value lorsque le montant du chiffre d'affaires "
+        "(moyen HT des 2 exercices précédents) en prestation de services de l'entreprise est "
+        "compris entre 90 000 € et 126 000 €.",
+        "Le taux d'exonération se calcule comme suit : (126 000 - 108 000) / (126 000 - 90 000) = "
+        "50.00 %",
+        "",
+        "De plus, compte tenu de l'application de l'article 151 septies A, le solde de la "
+        "plus-value est exonéré en totalité, mais les prélèvements sociaux restent dus.",
+        "", "Taux de taxation de la plus-value sur le fonds : 0.00 %"}},
+      {"retiring only", 8, 100, 0, 0,
+       {"Exonération totale des PV. Prélèvements sociaux exigibles (Art 151 septies A du CGI).", "",
+        "L'application de l'article 151 septies A permet d'exonérer la plus-value  en totalité, "
+        "mais les prélèvements sociaux restent dus.",
+        "", "Taux de taxation de la plus-value sur le fonds : 0.00 %"}},
+  };
+  for (const auto& c : cas) {
+    ResultatExonerationCessEI = {};
+    ResultatExonerationCessEI.RegimeExoneration = c.regime;
+    ResultatExonerationCessEI.TauxExoIRFonds = c.ir;
+    ResultatExonerationCessEI.TauxExoPSFonds = c.ps;
+    ResultatExonerationCessEI.ChiffreAffairesServices = c.services;
+    ConstruitDetailCalculEI(EtudeDonationEI());
+    for (size_t i = 0; i < c.lignes.size(); ++i)
+      EXPECT_EQ(DetailCalculCessEI[i], c.lignes[i]) << c.cas << " line " << i + 1;
+  }
+}
+
 TEST_F(SoleProprietorshipDonation, ALongTermLossIsDeductedAtFortyEightPercent) {
   RSimCessionEIGratuiteEnreg g = Donation();
   g.e.PVBruteLongTerme.Set(0);
