@@ -9,6 +9,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/disposal/business_gain_rules.h"
 #include "simulations/disposal/holding_links.h"
 #include "simulations/disposal/land_holding_screens.h"
 #include "simulations/disposal/shareholding_fields.h"
@@ -74,7 +75,7 @@ PlusValueImmeuble CalculePlusValueImmeuble(float valeurActuelle, float valeurNet
   PlusValueImmeuble pv;
   pv.longTerme = std::max(0.0f, valeurActuelle - valeurNette - amortissement);
   pv.courtTerme = valeurActuelle - valeurNette - pv.longTerme;
-  const float taux = std::min(1.0f, static_cast<float>(std::max(0, anneesDetention - 5)) * 0.1f);
+  const float taux = static_cast<float>(TauxAbattementImmeuble151SeptiesB(anneesDetention));
   pv.longTermeImposable = pv.longTerme - pv.longTerme * taux;
   pv.impotCourtTerme = (DonneTauxCSGActiviteCourant() + tmi + DonneTauxCRDSCourant()) * pv.courtTerme;
   pv.impotLongTerme = (DonneTauxForfaitaireIRCourant() + DonneTauxCSGPatrimoineCourant() +

@@ -1,4 +1,25 @@
+// Transfer of a sole proprietorship, the figures of the tax code:
+// - art. 151 septies: gains exempt when the yearly turnover (average of the
+//   two years before, excluding tax) stays below 90 000 (services) or 250 000
+//   (sales, services included), partly up to 126 000 and 350 000, the
+//   activity carried on for five years; the thresholds of 2006, unchanged
+//   since the 2009 finance law;
+// - art. 238 quindecies: transfer of a business worth less than 500 000,
+//   partly up to 1 000 000, for transfers from 2022 (2022 finance law);
+//   300 000 and 500 000 before; five years of activity; the buildings stay
+//   out of it;
+// - art. 151 septies A: the owner retiring after five years of activity: the
+//   rest of the gain exempt from income tax, the social levies still due,
+//   the buildings never exempt;
+// - art. 151 septies B: the buildings' long-term gain reduced by 10 % a year
+//   held beyond the fifth;
+// - art. 787 C: three quarters of a business given under the commitments to
+//   keep it exempt from gift duties; art. 790: the duties of a gift in full
+//   ownership of such a business halved when the donor is under 70 (the
+//   succession engine's reduction by the donor's age).
 #include "simulations/disposal/business_gain_rules.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -144,6 +165,98 @@ RegleAbattementFixe RegleAbattementFixeDirigeant(std::string_view dateTravail) {
 
 double ContributionHautsRevenus(double revenu, bool couple) {
   return Contribution(couple ? kContributionCouple : kContributionSeul, revenu);
+}
+
+// Named, not anonymous: the unity build puts this file with others whose
+// helpers bear the same names.
+namespace regles_exoneration_ei {
+
+// First day of the art. 238 quindecies thresholds raised by the 2022 law.
+constexpr std::string_view kSeuils238Quindecies2022 = "20220101";
+
+// The four bases a candidate's rates leave: on a net loss of the business
+// only the buildings' rate reduces the base.
+double BaseExoneree(double gain, double perte, double immeubles, double tauxFonds,
+                    double tauxImmeubles) {
+  const double net = gain - perte;
+  if (net > 0) return net * (1 - tauxFonds / 100) + immeubles * (1 - tauxImmeubles / 100);
+  return (net + immeubles) * (1 - tauxImmeubles / 100);
+}
+
+void CalculeBases(const FaitsExonerationEI& f, CandidatExonerationEI& c) {
+  const double* r = c.taux;
+  c.baseImpotCourtTerme = BaseExoneree(f.g1, f.g3, f.g2, r[0], r[1]);
+  c.baseImpotLongTerme = BaseExoneree(f.g5, f.g7, f.g6, r[0], r[1]);
+  c.basePSCourtTerme = BaseExoneree(f.g1, f.g3, f.g2, r[2], r[3]);
+  c.basePSLongTerme = BaseExoneree(f.g5, f.g7, f.g6, r[2], r[3]);
+  c.cout = f.tauxForfaitaire * c.baseImpotLongTerme + f.tmi / 100 * c.baseImpotCourtTerme +
+           (f.csgActivite + f.crds) * c.basePSCourtTerme +
+           (f.csgPatrimoine + f.crds + f.solidarite) * c.basePSLongTerme;
+}
+
+void FixeRegime(CandidatExonerationEI& c, uint8_t regime, double taux) {
+  c.regime = regime;
+  std::fill(std::begin(c.taux), std::end(c.taux), taux);
+}
+
+}  // namespace regles_exoneration_ei
+
+SeuilsExoneration SeuilsExonerationServices() { return {90000, 126000}; }
+SeuilsExoneration SeuilsExonerationVentes() { return {250000, 350000}; }
+SeuilsExoneration SeuilsExonerationValeur(std::string_view dateTransmission) {
+  if (dateTransmission < regles_exoneration_ei::kSeuils238Quindecies2022) return {300000, 500000};
+  return {500000, 1000000};
+}
+
+double TauxExonerationSeuils(const SeuilsExoneration& s, double montant) {
+  if (montant < s.bas) return 100;
+  if (montant > s.haut) return 0;
+  return (s.haut - montant) / (s.haut - s.bas) * 100;
+}
+
+double TauxAbattementImmeuble151SeptiesB(int anneesDetention) {
+  return std::min(1.0, std::max(0, anneesDetention - 5) * 0.1);
+}
+
+EvaluationExonerationEI EvaluateBusinessTransferExemptions(const FaitsExonerationEI& f) {
+  using namespace regles_exoneration_ei;
+  EvaluationExonerationEI e;
+  const double ventes = f.chiffreAffairesVente, services = f.chiffreAffairesServices;
+  if (services > 1 && !f.exclusion151Septies)
+    e.tauxServices = TauxExonerationSeuils(SeuilsExonerationServices(), services);
+  if (ventes > 1 && !f.exclusion151Septies)
+    e.tauxVentes = TauxExonerationSeuils(SeuilsExonerationVentes(), ventes + services);
+  if (f.valeur > 0)
+    e.tauxValeur = TauxExonerationSeuils(SeuilsExonerationValeur(f.dateTransmission), f.valeur);
+
+  // Five years of activity open every regime, the retiring owner's too.
+  const bool activite = f.anneesDetention >= kAnneesActiviteExoneration;
+  if (!activite) e.tauxValeur = 0;
+  CandidatExonerationEI& s = e.septies;
+  if (activite) {
+    if (services > 1 && ventes > 1) {
+      // Both activities: the lower rate, the sales' on a tie.
+      if (e.tauxServices <= e.tauxVentes) FixeRegime(s, kRegime151SeptiesServices, e.tauxServices);
+      if (e.tauxVentes <= e.tauxServices) FixeRegime(s, kRegime151SeptiesVentes, e.tauxVentes);
+      if (s.taux[0] == 0) FixeRegime(s, 0, 0);
+    } else {
+      if (e.tauxServices > 1) FixeRegime(s, kRegime151SeptiesServices, e.tauxServices);
+      if (e.tauxVentes > 1) FixeRegime(s, kRegime151SeptiesVentes, e.tauxVentes);
+    }
+  }
+  CandidatExonerationEI& q = e.quindecies;
+  if (e.tauxValeur > 0) {
+    q.regime = kRegime238Quindecies;
+    q.taux[0] = q.taux[2] = e.tauxValeur;
+  }
+  if (activite && f.option151SeptiesA)
+    for (CandidatExonerationEI* c : {&s, &q}) {
+      c->regime |= kRegime151SeptiesA;
+      c->taux[0] = 100;
+    }
+  CalculeBases(f, s);
+  CalculeBases(f, q);
+  return e;
 }
 
 }  // namespace velmora

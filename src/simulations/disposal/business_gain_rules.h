@@ -1,10 +1,15 @@
 // The legal rules of the gains on selling company shares: the holding-period
 // allowances (CGI art. 150-0 D), the retiring manager's fixed allowance
-// (art. 150-0 D ter) and the high-income contribution (art. 223 sexies).
+// (art. 150-0 D ter) and the high-income contribution (art. 223 sexies);
+// and those of transferring a sole proprietorship: the exemptions of small
+// businesses (art. 151 septies, 238 quindecies), of the retiring owner
+// (art. 151 septies A) and the allowance on the buildings' long-term gain
+// (art. 151 septies B).
 // Dates are AAAAMMJJ texts compared as texts; each rule answers for the work
 // date of the sale, so a study dated before a change keeps the older rule.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,5 +54,75 @@ RegleAbattementFixe RegleAbattementFixeDirigeant(std::string_view dateTravail);
 // The high-income contribution of a reference income, for a couple taxed
 // together or a single person.
 double ContributionHautsRevenus(double revenu, bool couple);
+
+// Transfer of a sole proprietorship.
+
+// The thresholds between which an exemption falls in a straight line from
+// whole (below `bas`) to none (above `haut`).
+struct SeuilsExoneration {
+  double bas, haut;
+};
+SeuilsExoneration SeuilsExonerationServices();  // art. 151 septies, services turnover
+SeuilsExoneration SeuilsExonerationVentes();    // art. 151 septies, sales + services
+// Art. 238 quindecies, by the value of the business at the transfer's date.
+SeuilsExoneration SeuilsExonerationValeur(std::string_view dateTransmission);
+// Exempt percentage of an amount under those thresholds.
+double TauxExonerationSeuils(const SeuilsExoneration& s, double montant);
+
+// Holding years from which the small businesses' and the retiring owner's
+// exemptions open.
+inline constexpr double kAnneesActiviteExoneration = 5;
+
+// The part of a building's long-term gain left after the allowance of 10 %
+// a year held beyond the fifth.
+double TauxAbattementImmeuble151SeptiesB(int anneesDetention);
+
+// Regime bits of an outcome.
+enum RegimeExonerationEI : uint8_t {
+  kRegime151SeptiesServices = 1,
+  kRegime151SeptiesVentes = 2,
+  kRegime238Quindecies = 4,
+  kRegime151SeptiesA = 8,
+};
+
+// What the exemptions are evaluated on. Gains: g1 short-term of the business,
+// g2 short-term of the buildings, g3 short-term losses, g5 long-term of the
+// business, g6 taxable long-term of the buildings, g7 long-term losses.
+// Rates are fractions; `tmi` in percent.
+struct FaitsExonerationEI {
+  std::string_view dateTransmission;
+  double anneesDetention = 0;
+  double chiffreAffairesVente = 0, chiffreAffairesServices = 0;
+  double valeur = 0;  // of the business, as art. 238 quindecies measures it
+  bool exclusion151Septies = false;
+  bool option151SeptiesA = false;
+  double g1 = 0, g2 = 0, g3 = 0, g5 = 0, g6 = 0, g7 = 0;
+  double tmi = 0;
+  double tauxForfaitaire = 0, csgActivite = 0, crds = 0, csgPatrimoine = 0, solidarite = 0;
+};
+
+// One regime with its four exempt percentages (income tax on the business,
+// on the buildings, levies on the business, on the buildings) and the bases
+// they leave.
+struct CandidatExonerationEI {
+  uint8_t regime = 0;
+  double taux[4] = {};
+  double baseImpotCourtTerme = 0, baseImpotLongTerme = 0;
+  double basePSCourtTerme = 0, basePSLongTerme = 0;
+  double cout = 0;
+};
+
+struct EvaluationExonerationEI {
+  double tauxServices = 0, tauxVentes = 0, tauxValeur = 0;
+  CandidatExonerationEI septies, quindecies;
+  // The one applied: art. 238 quindecies only when strictly cheaper.
+  const CandidatExonerationEI& retenu() const {
+    return quindecies.cout < septies.cout ? quindecies : septies;
+  }
+};
+
+// The evaluation that the sale and the donation of a sole proprietorship
+// share, so that the two studies of one business agree.
+EvaluationExonerationEI EvaluateBusinessTransferExemptions(const FaitsExonerationEI& f);
 
 }  // namespace velmora

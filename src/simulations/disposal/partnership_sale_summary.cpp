@@ -146,15 +146,17 @@ std::vector<std::string> LignesExonerationAssocie(const EtatExoneration& e, bool
   }
   if ((e.drapeaux & kExoDepartRetraite) != 0) {
     if (partiel)
-      lignes.push_back(
-          "De plus, compte tenu de l'application de l'article 151 septies A, le solde de la "
-          "plus-value est exonéré en totalité, mais les prélèvements sociaux restent dus.");
+      lignes.push_back(kTexte151SeptiesAPartielle);
     else if (taux == 0)
-      lignes.push_back(
-          "L'application de l'article 151 septies A permet d'exonérer la plus-value  en totalité, "
-          "mais les prélèvements sociaux restent dus.");
+      lignes.push_back(kTexte151SeptiesASeul);
   }
   return lignes;
+}
+
+TextesExonerationFonds TextesExonerationFondsCession(ExonerationCessionAssocie drapeau) {
+  for (const auto& t : synthese_cession_associe::kExonerationsFonds)
+    if (t.drapeau == drapeau) return {t.totale, t.aucune, t.partielle};
+  return {"", "", ""};
 }
 
 std::string TauxImpotPVLongTermeAssocie(int typeCessionAssocie, double tauxForfaitaire) {

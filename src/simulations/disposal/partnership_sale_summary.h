@@ -53,6 +53,23 @@ std::string DonneLibelleExonerationCFD(const EtatExoneration& e, bool formeLongu
 // study speaks of the value of the business. Empty when no flag is set.
 std::vector<std::string> LignesExonerationAssocie(const EtatExoneration& e, bool parts);
 
+// The business study's wording of one exemption (services, sales or small
+// company): the sentence of a whole exemption, of none and of a partial one,
+// each followed by its threshold(s); shared with the sole proprietorship's.
+struct TextesExonerationFonds {
+  const char* totale;
+  const char* aucune;
+  const char* partielle;
+};
+TextesExonerationFonds TextesExonerationFondsCession(ExonerationCessionAssocie drapeau);
+// The retiring owner's note after a partial exemption, and after none.
+inline constexpr const char* kTexte151SeptiesAPartielle =
+    "De plus, compte tenu de l'application de l'article 151 septies A, le solde de la plus-value "
+    "est exonéré en totalité, mais les prélèvements sociaux restent dus.";
+inline constexpr const char* kTexte151SeptiesASeul =
+    "L'application de l'article 151 septies A permet d'exonérer la plus-value  en totalité, mais "
+    "les prélèvements sociaux restent dus.";
+
 // The rate shown for the long-term gain of a shares sale: the flat income-tax
 // rate for an associate who works in the company, else the fixed 12.80.
 std::string TauxImpotPVLongTermeAssocie(int typeCessionAssocie, double tauxForfaitaire);

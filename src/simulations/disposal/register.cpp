@@ -4,6 +4,7 @@
 #include "simulations/disposal/property_sale_rows.h"
 #include "simulations/disposal/share_sale_rows.h"
 #include "simulations/disposal/share_sale_synthesis_rows.h"
+#include "simulations/disposal/sole_proprietorship_sale_rows.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -24,6 +25,29 @@ void RegisterDisposalProducers() {
   EnregistreProducteur("PrepareImpCEImm3", [](AppelProducteur& a) {
     PrepareImpCEImm3(a.cle, a.cleImpression);
   });
+  EnregistreProducteur("PrepareImpCessEI",
+                       [](AppelProducteur& a) { PrepareImpCessEI(a.cle, a.cleImpression); });
+  EnregistreProducteur("PrepareImpCessEIG",
+                       [](AppelProducteur& a) { PrepareImpCessEIG(a.cle, a.cleImpression); });
+  EnregistreProducteur("ChargeSimulationCessionEI",
+                       [](AppelProducteur& a) { ChargeSimulationCessionEI(a.cle); });
+  const struct {
+    const char* nom;
+    void (*ecrit)(const std::string&, const std::string&);
+  } sectionsCessionEI[] = {
+      {"EcritEnteteImpCessEI", EcritEnteteImpCessEI},
+      {"EcritPlusValuesProCessEI", EcritPlusValuesProCessEI},
+      {"EcritElementsActifCessEI", EcritElementsActifCessEI},
+      {"EcritLocationGeranceCessEI", EcritLocationGeranceCessEI},
+      {"EcritPlusValuesAmortissablesCessEI", EcritPlusValuesAmortissablesCessEI},
+      {"EcritReinvestissementCessEI", EcritReinvestissementCessEI},
+      {"EcritImmeublesCessEI", EcritImmeublesCessEI},
+      {"EcritDetailCalculCessEI", EcritDetailCalculCessEI},
+  };
+  for (const auto& s : sectionsCessionEI) {
+    auto ecrit = s.ecrit;
+    EnregistreProducteur(s.nom, [ecrit](AppelProducteur& a) { ecrit(a.cle, a.cleImpression); });
+  }
   // The key is the list of the simulations printed side by side.
   EnregistreProducteur("PrepareImpSynCE", [](AppelProducteur& a) {
     PrepareImpSynCE(a.cle, a.cleImpression);

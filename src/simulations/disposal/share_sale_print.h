@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "simulations/disposal/share_sale_computation.h"
 #include "simulations/disposal/share_sale_record.h"
@@ -110,6 +111,24 @@ void EcritTotauxCession(LignesCession& l, const RSimCession& s, const TotauxCess
 inline constexpr int kCategoriesReinvestissement = 13;
 using LibellesReinvestissement = std::array<std::string, kCategoriesReinvestissement + 1>;
 LibellesReinvestissement LibellesCategoriesReinvestissement(ShareSaleStudy& e);
+// The same, a full list told in `notes`.
+LibellesReinvestissement LibellesCategoriesReinvestissement(std::vector<std::string>& notes);
+
+// A table on one amount: its header's cells (allocated, income, rest, the
+// option, the percentage put in, then `suite`) and each category's (label,
+// allocated, income, percentage, yield), every cell followed by a comma.
+// `zeros` shows nil totals as "0", `zeroReste` a nil rest.
+struct LignesAffectationSimple {
+  std::string entete;
+  std::array<std::string, kCategoriesReinvestissement + 1> categories;
+};
+struct CategorieAffectation {
+  float pourcentage = 0, rendement = 0;
+};
+LignesAffectationSimple ConstruitAffectationSimple(
+    float montant, const CategorieAffectation (&categories)[kCategoriesReinvestissement + 1],
+    const std::string& option, bool zeros, bool zeroReste, const std::string& suite,
+    const LibellesReinvestissement& libelles);
 
 // One table of the allocation: the seller's and the dismembered amounts, per
 // category the percentage put in and its yield for each, and the option the

@@ -297,6 +297,10 @@ void EcritTotauxCession(LignesCession& l, const RSimCession& s, const TotauxCess
 }
 
 LibellesReinvestissement LibellesCategoriesReinvestissement(ShareSaleStudy& e) {
+  return LibellesCategoriesReinvestissement(e.notes);
+}
+
+LibellesReinvestissement LibellesCategoriesReinvestissement(std::vector<std::string>& notes) {
   LibellesReinvestissement libelles;
   int n = 0;
   bool complet = false;
@@ -316,7 +320,7 @@ LibellesReinvestissement LibellesCategoriesReinvestissement(ShareSaleStudy& e) {
     parcourt(famille, [](const std::string&, const std::string& num) { return num == "000"; });
   parcourt("04001", [](const std::string&, const std::string& num) { return num < "007"; });
   parcourt("05016", [](const std::string&, const std::string& num) { return num < "018"; });
-  if (complet) e.notes.push_back(synthese_vente_titres::kNoteCategoriesCompletes);
+  if (complet) notes.push_back(synthese_vente_titres::kNoteCategoriesCompletes);
   return libelles;
 }
 
@@ -383,21 +387,42 @@ void EcritTableAffectation(LignesCession& l, int h, const RSimCession& s, const 
   }
   // One amount only: the seller's when he sells, else the dismembered one.
   const bool pp = cession;
-  l.Ecrit("IWSIMCESREI1", h,
-          cellules({MontantAligne(false, 8, 1, pp ? taA : taB),
-                    MontantAligne(false, 8, 1, pp ? tiA : tiB),
-                    MontantAligne(pp, 8, 2, pp ? resteA : resteB), t.option,
-                    MontantAligneDecimales(false, 3, 1, pp ? tpA : tpB)}));
+  CategorieAffectation categories[kCategoriesReinvestissement + 1];
   for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
-    const Montants& c = cat[i];
     const TableAffectation::Categorie& p = t.categories[i];
-    l.Ecrit("IWSIMCESREI1", h,
-            cellules({TexteCelluleInterfa(libelles[i]), MontantAligne(false, 6, 1, pp ? c.aA : c.aB),
-                      MontantAligne(false, 6, 1, pp ? c.iA : c.iB),
-                      MontantAligneDecimales(false, 3, 1, pp ? p.pA : p.pB),
-                      Taux(pp ? p.rA : p.rB)}),
-            i);
+    categories[i] = {pp ? p.pA : p.pB, pp ? p.rA : p.rB};
   }
+  const LignesAffectationSimple lignes = ConstruitAffectationSimple(
+      pp ? t.cedant : t.demembre, categories, t.option, false, pp, "", libelles);
+  l.Ecrit("IWSIMCESREI1", h, lignes.entete);
+  for (int i = 1; i <= kCategoriesReinvestissement; ++i)
+    l.Ecrit("IWSIMCESREI1", h, lignes.categories[i], i);
+}
+
+LignesAffectationSimple ConstruitAffectationSimple(
+    float montant, const CategorieAffectation (&categories)[kCategoriesReinvestissement + 1],
+    const std::string& option, bool zeros, bool zeroReste, const std::string& suite,
+    const LibellesReinvestissement& libelles) {
+  using namespace synthese_vente_titres;
+  LignesAffectationSimple lignes;
+  float place = 0, revenu = 0, pourcentage = 0;
+  for (int i = 1; i <= kCategoriesReinvestissement; ++i) {
+    const CategorieAffectation& c = categories[i];
+    const float a = c.pourcentage / 100 * montant;
+    const float r = c.rendement / 100 * a;
+    place += a;
+    revenu += r;
+    pourcentage += c.pourcentage;
+    lignes.categories[i] = TexteCelluleInterfa(libelles[i]) + "," + MontantAligne(false, 6, 1, a) +
+                           "," + MontantAligne(false, 6, 1, r) + "," +
+                           MontantAligneDecimales(false, 3, 1, c.pourcentage) + "," +
+                           Taux(c.rendement) + ",";
+  }
+  const float reste = montant - static_cast<float>(ArrondiEntier(place));
+  lignes.entete = MontantAligne(zeros, 8, 1, place) + "," + MontantAligne(zeros, 8, 1, revenu) +
+                  "," + MontantAligne(zeroReste, 8, 2, reste) + "," + option + "," +
+                  MontantAligneDecimales(false, 3, 1, pourcentage) + suite + ",";
+  return lignes;
 }
 
 }  // namespace velmora

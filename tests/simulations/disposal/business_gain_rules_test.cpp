@@ -96,3 +96,140 @@ TEST(BusinessGainRules, HighIncomeContribution) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(SoleProprietorshipExemptions, RateByTurnoverAndValue) {
+  const struct {
+    const char* cas;
+    double ventes, services, valeur;
+    const char* date;
+    double ts, tv, tq;
+  } cas[] = {
+      {"services under the threshold", 0, 89999, 0, "20250101", 100, 0, 0},
+      {"services at the threshold", 0, 90000, 0, "20250101", 100, 0, 0},
+      {"services half way", 0, 108000, 0, "20250101", 50, 0, 0},
+      {"services at the ceiling", 0, 126000, 0, "20250101", 0, 0, 0},
+      {"services above", 0, 126001, 0, "20250101", 0, 0, 0},
+      {"sales", 320000, 0, 0, "20250101", 0, 30, 0},
+      {"sales and services together", 200000, 100000, 0, "20250101", 26000.0 / 36000 * 100, 50, 0},
+      {"value half way", 0, 0, 750000, "20250101", 0, 0, 50},
+      {"small value", 0, 0, 300000, "20250101", 100, 0, 100},
+      {"value under the thresholds before 2022", 0, 0, 400000, "20211231", 0, 0, 50},
+      {"value above them before 2022", 0, 0, 750000, "20211231", 0, 0, 0},
+  };
+  for (const auto& c : cas) {
+    FaitsExonerationEI f;
+    f.dateTransmission = c.date;
+    f.anneesDetention = 10;
+    f.chiffreAffairesVente = c.ventes;
+    f.chiffreAffairesServices = c.services;
+    f.valeur = c.valeur;
+    const EvaluationExonerationEI e = EvaluateBusinessTransferExemptions(f);
+    EXPECT_NEAR(e.tauxServices, c.services > 1 ? c.ts : 0, 1e-9) << c.cas;
+    EXPECT_DOUBLE_EQ(e.tauxVentes, c.tv) << c.cas;
+    EXPECT_DOUBLE_EQ(e.tauxValeur, c.tq) << c.cas;
+  }
+}
+
+// A business whose long-term gain of 100 000 and buildings' short-term gain
+// of 40 000 are taxed at 12.8 % + 17.2 % and 30 % + 9.7 %.
+FaitsExonerationEI Faits(double annees) {
+  FaitsExonerationEI f;
+  f.dateTransmission = "20250601";
+  f.anneesDetention = annees;
+  f.g5 = 100000;
+  f.g2 = 40000;
+  f.tmi = 30;
+  f.tauxForfaitaire = 0.128;
+  f.csgActivite = 0.092;
+  f.crds = 0.005;
+  f.csgPatrimoine = 0.092;
+  f.solidarite = 0.075;
+  return f;
+}
+
+TEST(SoleProprietorshipExemptions, FiveYearsOfActivityOpenEveryRegime) {
+  for (const double annees : {4.9, 5.0}) {
+    FaitsExonerationEI f = Faits(annees);
+    f.chiffreAffairesVente = 100000;
+    f.valeur = 200000;
+    f.option151SeptiesA = true;
+    const EvaluationExonerationEI e = EvaluateBusinessTransferExemptions(f);
+    const bool ouvert = annees >= 5;
+    EXPECT_EQ(e.septies.regime, ouvert ? kRegime151SeptiesVentes | kRegime151SeptiesA : 0) << annees;
+    EXPECT_EQ(e.quindecies.regime, ouvert ? kRegime238Quindecies | kRegime151SeptiesA : 0) << annees;
+    EXPECT_DOUBLE_EQ(e.septies.taux[0], ouvert ? 100 : 0) << annees;
+    // The levies stay due under the retiring owner's exemption alone.
+    EXPECT_DOUBLE_EQ(e.quindecies.taux[2], ouvert ? 100 : 0) << annees;
+  }
+  FaitsExonerationEI seul = Faits(5);
+  seul.option151SeptiesA = true;
+  const EvaluationExonerationEI e = EvaluateBusinessTransferExemptions(seul);
+  EXPECT_EQ(e.retenu().regime, kRegime151SeptiesA);
+  EXPECT_DOUBLE_EQ(e.retenu().taux[0], 100);
+  EXPECT_DOUBLE_EQ(e.retenu().taux[2], 0);
+  EXPECT_DOUBLE_EQ(e.retenu().baseImpotLongTerme, 0);
+  EXPECT_DOUBLE_EQ(e.retenu().basePSLongTerme, 100000);
+  // The buildings are not exempt by it.
+  EXPECT_DOUBLE_EQ(e.retenu().baseImpotCourtTerme, 40000);
+}
+
+TEST(SoleProprietorshipExemptions, TheCheaperCandidateWinsTiesToArticle151Septies) {
+  // Both whole: the value's exemption leaves the buildings taxed, so the
+  // turnover's wins outright.
+  FaitsExonerationEI f = Faits(10);
+  f.chiffreAffairesServices = 50000;
+  f.valeur = 300000;
+  EvaluationExonerationEI e = EvaluateBusinessTransferExemptions(f);
+  EXPECT_EQ(e.retenu().regime, kRegime151SeptiesServices);
+  EXPECT_DOUBLE_EQ(e.retenu().cout, 0);
+  // Without buildings the two cost nothing: a tie.
+  f.g2 = 0;
+  e = EvaluateBusinessTransferExemptions(f);
+  EXPECT_DOUBLE_EQ(e.quindecies.cout, e.septies.cout);
+  EXPECT_EQ(e.retenu().regime, kRegime151SeptiesServices);
+  // A partial turnover exemption against a whole value one.
+  f.chiffreAffairesServices = 0;
+  f.chiffreAffairesVente = 320000;
+  e = EvaluateBusinessTransferExemptions(f);
+  EXPECT_EQ(e.retenu().regime, kRegime238Quindecies);
+  EXPECT_NEAR(e.septies.cout, 0.7 * 100000 * 0.3, 1e-6);
+}
+
+TEST(SoleProprietorshipExemptions, BothActivitiesTakeTheLowerRateTheSalesOnATie) {
+  FaitsExonerationEI f = Faits(10);
+  f.chiffreAffairesServices = 111600;  // 40 %
+  f.chiffreAffairesVente = 198400;     // 310 000 together: 40 %
+  EvaluationExonerationEI e = EvaluateBusinessTransferExemptions(f);
+  EXPECT_EQ(e.septies.regime, kRegime151SeptiesVentes);
+  EXPECT_NEAR(e.septies.taux[0], 40, 1e-9);
+  f.chiffreAffairesVente = 290000;  // 401 600 together: none
+  e = EvaluateBusinessTransferExemptions(f);
+  EXPECT_EQ(e.septies.regime, 0);
+  EXPECT_DOUBLE_EQ(e.septies.taux[0], 0);
+}
+
+TEST(SoleProprietorshipExemptions, ANetLossIsReducedOnlyByTheBuildingsRate) {
+  FaitsExonerationEI f = Faits(10);
+  f.g1 = 5000;
+  f.g3 = 15000;
+  f.g2 = 0;
+  f.chiffreAffairesServices = 108000;
+  const EvaluationExonerationEI e = EvaluateBusinessTransferExemptions(f);
+  EXPECT_DOUBLE_EQ(e.septies.baseImpotCourtTerme, -10000 * 0.5);
+  EXPECT_DOUBLE_EQ(e.quindecies.baseImpotCourtTerme, -10000);
+}
+
+TEST(SoleProprietorshipExemptions, BuildingsAllowanceBeyondTheFifthYear) {
+  const struct {
+    int annees;
+    double taux;
+  } cas[] = {{3, 0}, {5, 0}, {6, 0.1}, {10, 0.5}, {15, 1}, {22, 1}};
+  for (const auto& c : cas)
+    EXPECT_NEAR(TauxAbattementImmeuble151SeptiesB(c.annees), c.taux, 1e-12) << c.annees;
+}
+
+}  // namespace
+}  // namespace velmora
