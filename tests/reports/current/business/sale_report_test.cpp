@@ -155,6 +155,57 @@ TEST_F(SaleReport, FlagsChooseSectionsAndOutlineNumbersRunOn) {
                         "d'actifs;Ventilation;Réinvestissement;") != trace.elements.end());
 }
 
+TEST_F(SaleReport, NoCoverADividerAndTheThreeChaptersTheFlagsChoose) {
+  // Fields 2 to 7: N, O, O, N, O, O; the wizard's copy of a field (" O")
+  // counts as "O", a small "o" does not.
+  for (const char* options : {"IMPSIMCES,1,N,O,O,N,O,O", "IMPSIMCES,1,N,O, O,N,O,O,o"}) {
+    SCOPED_TRACE(options);
+    Lance("IMPSIMCES", options);
+    std::vector<std::string> chapitres;
+    for (const std::string& e : signets) {
+      const std::string libelle = e.substr(0, e.find(';'));
+      if (chapitres.empty() || chapitres.back() != libelle) chapitres.push_back(libelle);
+    }
+    EXPECT_EQ(chapitres, (std::vector<std::string>{"Entête de chapitre...",
+                                                   "Paramètres de la cession de droits sociaux ",
+                                                   "Ventilation", "Réinvestissement"}));
+    ASSERT_FALSE(trace.elements.empty());
+    EXPECT_EQ(trace.elements[0],
+              "INTERCALAIRE|DIVUVA; PATRIMOINE PROFESSIONNEL ;Hélène DURAND;Paramètres de la "
+              "cession de droits sociaux;Ventilation;Réinvestissement;");
+  }
+}
+
+TEST_F(SaleReport, TheJobsClientCountsOnlyInTheOpenDossier) {
+  // Two firms ("(" before the name): the partner of the open dossier and a
+  // client of dossier 02. The partner's record gives the firm's cover; the
+  // other dossier's client gives way to the open dossier's own.
+  Charge(std::string(kFoyerDurand) + R"(
+records CLIENT
+  record
+    1 = 01
+    2 = 000002
+    3 = 2
+    4 = (SCI) DURAND
+  record
+    1 = 02
+    2 = 000009
+    3 = 1
+    4 = (SCI) AUTRE
+)");
+  const struct {
+    const char* client;
+    const char* element;
+  } cas[] = {{"010000022", "GARDE2|"}, {"020000091", "GARDE|"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.client);
+    Lance("IMPSIMCES", "IMPSIMCES,1,O,N", "durand_share_sale.txt",
+          {std::string("IWNUMCLI|||") + c.client + ",20240101"});
+    ASSERT_FALSE(trace.elements.empty());
+    EXPECT_EQ(trace.elements[0].rfind(c.element, 0), 0u) << trace.elements[0];
+  }
+}
+
 TEST_F(SaleReport, SaleTableTotalsAndUsufructHeading) {
   const struct {
     std::vector<std::string> lignes;
