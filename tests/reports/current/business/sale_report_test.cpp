@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
@@ -21,6 +22,7 @@
 #include "reports/current/business/sale_report.h"
 #include "reports/support/report_harness.h"
 #include "wizard/report_classes.h"
+#include "wizard/wizard_form.h"
 
 namespace velmora {
 namespace {
@@ -204,6 +206,28 @@ records CLIENT
     ASSERT_FALSE(trace.elements.empty());
     EXPECT_EQ(trace.elements[0].rfind(c.element, 0), 0u) << trace.elements[0];
   }
+}
+
+TEST_F(SaleReport, ThePreviewsListGivesBackFlagsForTheSameSections) {
+  // A chapter that breaks repeats its entry with the next number: the
+  // wizard counts it once, so unticking a chapter's entries gives the flag
+  // text of the same sections less that chapter.
+  Lance("IMPSIMCES", "IMPSIMCES,1,O,O,O,O,O,O");
+  testing::ScriptedHostForTest hote("");
+  TForm1 f;
+  f.Signets = signets;
+  f.ConstruitListePages();
+  for (CheckListItem& e : f["treeview1"].items)
+    if (e.text.find("Ventilation") != std::string::npos) e.checked = false;
+  f.PrepareChapitres(2);
+  ASSERT_EQ(f.DrapeauxChapitres,
+            std::vector<std::string>{"IMPSIMCES=IMPSIMCES,1,O,O,O,O,N,O,"});
+  const std::string flags = f.DrapeauxChapitres[0].substr(f.DrapeauxChapitres[0].find('=') + 1);
+  Lance("IMPSIMCES", flags);
+  EXPECT_TRUE(std::none_of(signets.begin(), signets.end(), [](const std::string& e) {
+    return e.rfind("Ventilation;", 0) == 0;
+  }));
+  EXPECT_EQ(signets[1], "Page de garde;IMPSIMCES;2");
 }
 
 TEST_F(SaleReport, SaleTableTotalsAndUsufructHeading) {
