@@ -125,6 +125,9 @@ const std::vector<DescriptionRapportAffaires>& DescriptionsRapportsAffaires();
 // Null for a class outside the family.
 const DescriptionRapportAffaires* DescriptionRapportAffairesDeClasse(const std::string& classe);
 
+// The family's name for the shared flag tests.
+using TestAffaires = TestDrapeau;
+
 // Whether a divider line or section passes its test (field -1: always).
 bool SectionChoisie(const ChampsOptions& drapeaux, int champ, TestDrapeau test);
 
