@@ -85,4 +85,18 @@ bool ReadImageSize(const std::string& nativePath, int& width, int& height) {
   return false;
 }
 
+bool HasImageSignature(const std::string& nativePath) {
+  std::ifstream in(nativePath, std::ios::binary);
+  if (!in) return false;
+  std::vector<unsigned char> b(44, 0);
+  in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  const size_t got = static_cast<size_t>(in.gcount());
+  if (got >= 2 && b[0] == 'B' && b[1] == 'M') return true;
+  if (got >= 4 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') return true;
+  if (got >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return true;
+  if (got >= 6 && Le16(b, 0) == 0 && Le16(b, 2) == 1 && Le16(b, 4) >= 1) return true;  // icon
+  if (got >= 4 && Le32(b, 0) == 0x9AC6CDD7) return true;  // placeable metafile
+  return got >= 44 && Le32(b, 0) == 1 && Le32(b, 40) == 0x464D4520;  // EMF
+}
+
 }  // namespace velmora

@@ -44,10 +44,21 @@ void ImprimeElementTrace(Tsimpression& s, const std::string& motCle, const std::
   s.ImprimeElement(motCle, texte);
 }
 
+bool DrapeauPasse(const ChampsOptions& drapeaux, int champ, TestDrapeau test) {
+  static const std::string kVide;
+  const std::string& f =
+      champ >= 0 && champ < kChampsOptions ? drapeaux[static_cast<size_t>(champ)] : kVide;
+  switch (test) {
+    case TestDrapeau::Oui: return f == "O";
+    case TestDrapeau::SaufNon: return f != "N";
+    case TestDrapeau::NonVide: return !f.empty();
+  }
+  return false;
+}
+
 bool ChapitreChoisi(const ChampsOptions& drapeaux, const ChapitreRapport& chapitre) {
   if (chapitre.champ < 0 || chapitre.champ >= kChampsOptions) return false;
-  const std::string& champ = drapeaux[static_cast<size_t>(chapitre.champ)];
-  return chapitre.test == TestDrapeau::Oui ? champ == "O" : champ != "N";
+  return DrapeauPasse(drapeaux, chapitre.champ, chapitre.test);
 }
 
 bool UnDrapeauOui(const ChampsOptions& drapeaux, int premier, int dernier) {

@@ -19,7 +19,12 @@ namespace velmora {
 enum class TestDrapeau {
   Oui,      // printed only when the field is exactly "O"
   SaufNon,  // printed unless the field is exactly "N"
+  NonVide,  // printed when the field holds anything
 };
+
+// Whether a field lets its section through by the test; a field beyond the
+// 64 is empty.
+bool DrapeauPasse(const ChampsOptions& drapeaux, int champ, TestDrapeau test);
 
 // One line of a class's driver table, in printing order.
 struct ChapitreRapport {

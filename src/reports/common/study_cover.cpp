@@ -13,6 +13,8 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "foundation/settings/param_files.h"
+#include "platform/image_size.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 
@@ -44,7 +46,7 @@ std::string LigneAdresseConseiller(int ligne) {
 }  // namespace
 
 std::string LogoPageGarde() {
-  std::ifstream f(NativePath("..\\FIC01\\PARAM.DTA", InstallFolder()), std::ios::binary);
+  std::ifstream f(TParamDTA().CheminNatif(), std::ios::binary);
   if (!f) return kLogoParDefaut;
   std::string logo = kLogoParDefaut;
   std::string ligne;
@@ -57,8 +59,10 @@ std::string LogoPageGarde() {
   }
   if (logo.empty()) return logo;  // no logo at all, as the file says
   if (LogoEtudeDistant(logo)) return kLogoParDefaut;
+  // Taken from the program folder, never by changing the current folder.
+  const std::string natif = NativePath(logo, InstallFolder());
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(NativePath(logo, InstallFolder()), ec))
+  if (!std::filesystem::is_regular_file(natif, ec) || !HasImageSignature(natif))
     return kLogoParDefaut;
   return logo;
 }

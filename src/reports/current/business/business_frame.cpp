@@ -1,21 +1,76 @@
 #include "reports/current/business/business_frame.h"
 
 #include "document/style/editions.h"
+#include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/print_jobs/job_reader.h"
+#include "foundation/text/conversions.h"
+#include "reports/common/study_cover.h"
 
 namespace velmora {
 
-bool SectionChoisie(const ChampsOptions& drapeaux, int champ, TestAffaires test) {
-  if (champ < 0) return true;
-  if (champ >= kChampsOptions) return test == TestAffaires::SaufNon;
-  const std::string& f = drapeaux[static_cast<size_t>(champ)];
-  switch (test) {
-    case TestAffaires::Oui: return f == "O";
-    case TestAffaires::SaufNon: return f != "N";
-    case TestAffaires::NonVide: return !f.empty();
-  }
-  return false;
+namespace {
+
+LigneAffaires LigneDeTravail(const LigneTravail& l) {
+  LigneAffaires r;
+  r.texte = l.texte;
+  DecoupeListeVirgule(l.texte, r.cellules, kCellulesAffaires);
+  r.numero = l.numero1;
+  r.trouvee = true;
+  return r;
+}
+
+std::vector<LigneAffaires> EnLignes(const std::vector<LigneTravail>& lignes) {
+  std::vector<LigneAffaires> r;
+  r.reserve(lignes.size());
+  for (const LigneTravail& l : lignes) r.push_back(LigneDeTravail(l));
+  return r;
+}
+
+constexpr int kPremierAcquereur = 5;
+constexpr int kAcquereurs = 10;
+
+// Form A whose cover and divider pages, numbered or not, print two empty
+// lines; form E the same without the edition's footer in mode 1.
+constexpr VariantePied kPiedAffaires = kPiedE;
+constexpr VariantePied kPiedSynthese{'E', false, true, true, true, true, true, false};
+
+}  // namespace
+
+// ---- Reading the job's rows ---------------------------------------------------
+
+std::vector<LigneAffaires> LecteurAffaires::Groupe(const std::string& code) const {
+  return EnLignes(LignesTravail(cle_, code));
+}
+
+LigneAffaires LecteurAffaires::Ligne(const std::string& code, int numero) const {
+  const std::vector<LigneTravail> lignes = LignesTravail(cle_, code, numero);
+  return lignes.empty() ? LigneAffaires{} : LigneDeTravail(lignes.front());
+}
+
+std::vector<LigneAffaires> LecteurAffaires::Numerotees(const std::string& code, int numero) const {
+  return EnLignes(LignesTravail(cle_, code, numero));
+}
+
+void LecteurAffaires::Parcours(const std::string& code,
+                               const std::function<bool(const LigneAffaires&)>& ligne) const {
+  for (const LigneTravail& l : LignesTravail(cle_, code))
+    if (!ligne(LigneDeTravail(l))) return;
+}
+
+std::string LibelleDeDonnees(const std::string& texte) {
+  std::string r = ChampElement(texte);
+  while (r.compare(0, 5, "FLAG_") == 0) r.erase(0, 5);
+  return r;
+}
+
+// ---- The classes ---------------------------------------------------------------
+
+bool SectionChoisie(const ChampsOptions& drapeaux, int champ, TestDrapeau test) {
+  return champ < 0 || DrapeauPasse(drapeaux, champ, test);
 }
 
 const DescriptionRapportAffaires* DescriptionRapportAffairesDeClasse(const std::string& classe) {
@@ -45,8 +100,8 @@ const VariantePied& RapportAffaires::VarianteDuPied() const {
   switch (description_.pied) {
     case FormePied::C:
     case FormePied::F: return kPiedD;
-    case FormePied::E: return kPiedB;
-    default: return kPiedA;
+    case FormePied::E: return kPiedSynthese;
+    default: return kPiedAffaires;
   }
 }
 
@@ -54,7 +109,104 @@ std::string RapportAffaires::NomPiedMode1() const {
   return description_.pied == FormePied::F ? NomPiedF : NomDossierOuvert();
 }
 
-void RapportAffaires::ImprimeIntercalaire(const Drapeaux& drapeaux, const std::string& texteClient) {
+RapportAffaires::Drapeaux RapportAffaires::DebutEtude(const std::string& flags) {
+  polices_ = std::make_unique<Tsimpression>(this);
+  polices_->ChargePolices();
+  return LitDrapeaux(flags);
+}
+
+void RapportAffaires::NouvellePageSection() {
+  if (!NouvellePageRequise) return;
+  Tsimpression s(this);
+  NouvellePageChapitre(s);
+}
+
+// ---- Cover page ----------------------------------------------------------------
+
+std::string RapportAffaires::ElementPageDeGarde() const {
+  // A client entered as "(...)" is a firm: the sale form's other cover.
+  if (description_.garde.formeVente &&
+      TexteItemHF("CLIENT", items::client::Nom).rfind('(', 0) == 0)
+    return "GARDE2";
+  return "GARDE";
+}
+
+namespace {
+
+std::string Destinataire(const GardeAffaires& g) {
+  if (g.designation == DesignationGarde::SousTitre) return g.sousTitre;
+  if (!DetailClientCourant) return "";
+  const TDetailClient& d = *DetailClientCourant;
+  if (g.designation == DesignationGarde::FormulesPolitesse)
+    return d.DonneDesignation() + (d.EstMarie ? " et " + d.DonneDesignationConjoint() + " " : " ") +
+           d.PrenomNom();
+  const std::string etat = TexteItemHF("CLIENT", items::client::SituationFamille);
+  const bool deux = etat == "M" || etat == "U" || etat == "P";
+  return deux ? d.CivilitePrenomNomConjoint() + " et " + d.CivilitePrenomNom()
+              : d.CivilitePrenomNom();
+}
+
+PageGardeEtude PageDeGarde(const GardeAffaires& g, const std::string& element) {
+  PageGardeEtude p;
+  p.element = element;
+  p.titre = g.titre;
+  p.destinataire = Destinataire(g);
+  p.nouvellePage = !g.formeVente;
+  if (g.formeVente) {
+    p.champs[8] = ChampGarde::DonneesChiffrees;
+    p.champs[14] = ChampGarde::Vide;
+    p.champs[15] = ChampGarde::Vide;
+  }
+  return p;
+}
+
+}  // namespace
+
+std::string RapportAffaires::TextePageDeGarde() const {
+  return TexteGardeEtude(PageDeGarde(description_.garde, ElementPageDeGarde()), CodeDossier);
+}
+
+void RapportAffaires::ImprimePageDeGarde() {
+  const GardeAffaires& g = description_.garde;
+  if (!g.titreSignet.empty()) AjouteSignet("IMP_" + g.titreSignet);
+  if (g.numeroSignet >= 0) {
+    const int numero = g.numeroSignet == 0 ? CompteurSignets++ : g.numeroSignet;
+    AjouteSignet("Page de garde;" + CodeDocument + ";" + std::to_string(numero));
+  }
+  ImprimePageGardeEtude(*this, PageDeGarde(g, ElementPageDeGarde()));
+}
+
+// ---- Divider page ----------------------------------------------------------------
+
+std::vector<std::string> RapportAffaires::LignesIntercalaire(const Drapeaux& drapeaux,
+                                                             bool donation) const {
+  const IntercalaireAffaires& d = description_.intercalaire;
+  std::vector<std::string> lignes;
+  for (const LigneIntercalaireAffaires& l : d.lignes)
+    if (SectionChoisie(drapeaux, l.champ, l.test)) lignes.push_back(l.texte);
+  const LecteurAffaires rangs = Lignes();
+  if (d.donnees == LignesDeDonnees::Transfert) {
+    const std::vector<LigneAffaires> t = rangs.Groupe("IWSIMCEEIT");
+    const std::string genre = t.empty() ? "Vente" : SupprimeBlancs(t.front().texte, 3);
+    if (SectionChoisie(drapeaux, 8, TestDrapeau::Oui))
+      lignes.push_back("Détail de la " + LibelleDeDonnees(MetEnMinuscules(genre)) + ";");
+    if (SectionChoisie(drapeaux, 9, TestDrapeau::Oui))
+      lignes.push_back(donation ? "Coût global de la donation;" : "Réinvestissement;");
+  } else if (d.donnees == LignesDeDonnees::Acquereurs) {
+    for (int n = 1; n <= kAcquereurs; ++n) {
+      const LigneAffaires a = rangs.Ligne("IW_SIMREPR" + std::to_string(n), 1);
+      if (!a.trouvee || !SectionChoisie(drapeaux, kPremierAcquereur + n - 1, TestDrapeau::Oui))
+        continue;
+      CellulesAffaires c{};
+      DecoupeListeVirgule(SupprimeBlancs(a.texte, 3), c, kCellulesAffaires);
+      lignes.push_back(LibelleDeDonnees(c[0] + " " + c[1]) + ";");
+    }
+  }
+  return lignes;
+}
+
+void RapportAffaires::ImprimeIntercalaire(const Drapeaux& drapeaux, const std::string& texteClient,
+                                          bool donation) {
   const IntercalaireAffaires& d = description_.intercalaire;
   if (!d.titreRapport.empty()) AjouteSignet("IMP_" + d.titreRapport);
   // The record a driver read for the client's identity gives way to the
@@ -71,9 +223,9 @@ void RapportAffaires::ImprimeIntercalaire(const Drapeaux& drapeaux, const std::s
     s.AppliqueStyle("TEXTE1");
     s.EcritEntetePied("1,1");
   }
-  std::string texte = d.ouverture + texteClient + ";";
-  for (const LigneIntercalaireAffaires& l : d.lignes)
-    if (SectionChoisie(drapeaux, l.champ, l.test)) texte += l.texte;
+  std::string texte = (donation && !d.ouvertureDonation.empty() ? d.ouvertureDonation : d.ouverture) +
+                      ChampElement(texteClient) + ";";
+  for (const std::string& l : LignesIntercalaire(drapeaux, donation)) texte += l;
   ImprimeElementTrace(s, "INTERCALAIRE", texte);
   if (!d.formeVente) s.AppliqueStyle("TEXTE1");
   NouvellePageRequise = true;

@@ -6,7 +6,6 @@
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
-#include "reports/current/products/product_report_frame.h"
 
 namespace velmora {
 
@@ -22,8 +21,8 @@ struct ParametresDonation {
   std::string droits, date, montant, part, taux;
 };
 
-ParametresDonation LitParametres(const std::string& cle) {
-  const LigneProduit l = LitLigneProduit(cle, kLigneOptions, 0);
+ParametresDonation LitParametres(const LecteurAffaires& lignes) {
+  const LigneAffaires l = lignes.Ligne(kLigneOptions);
   const auto champ = [&](int i) { return SupprimeBlancs(l.cellules[static_cast<size_t>(i)], 3); };
   return {champ(2), champ(3), champ(4), champ(5), champ(6)};
 }
@@ -42,13 +41,11 @@ Timp_PayDiffere_V2::Timp_PayDiffere_V2(const std::string& codeDocument,
     : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_PayDiffere_V2"), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
-void Timp_PayDiffere_V2::ImprimeChapitres(const std::string& flags) {
-  Tsimpression s(this);
-  s.ChargePolices();
-  const Drapeaux drapeaux = LitDrapeaux(flags);
+void Timp_PayDiffere_V2::ImprimeEtude(const std::string& flags) {
+  const Drapeaux drapeaux = DebutEtude(flags);
   ImprimeIntercalaire(drapeaux, NomDossierOuvert());
   if (drapeaux[3] == "N") return;
-  if (NouvellePageRequise) NouvellePageChapitre(s);
+  NouvellePageSection();
   ImprimeEcheancier();
 }
 
@@ -62,7 +59,7 @@ void Timp_PayDiffere_V2::ImprimeEcheancier() {
   o.placeSignet = PlaceSignet::ApresLimite;
   OuvreChapitre(s, o);
 
-  const ParametresDonation p = LitParametres(CleInterfa);
+  const ParametresDonation p = LitParametres(Lignes());
   s.FixePlacement(1);
   AjouteRangee(s, std::string("TB/") + kParametres, {});
   const std::string ligne = std::string("LB/") + kParametres;
@@ -90,9 +87,9 @@ void Timp_PayDiffere_V2::ImprimeEcheancier() {
   AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " "});
   AjouteRangee(s, "TBAN6", {" "});
   const std::string dd = kEcheancierDonnees;
-  const std::vector<LigneProduit> echeances = LignesProduit(CleInterfa, kLigneEcheancierPaiementDiffere);
+  const std::vector<LigneAffaires> echeances = Lignes().Groupe(kLigneEcheancierPaiementDiffere);
   for (size_t i = 0; i < echeances.size(); ++i) {
-    const CellulesProduit& c = echeances[i].cellules;
+    const CellulesAffaires& c = echeances[i].cellules;
     const auto montant = [&](int k) { return FormateMontantTexte(SupprimeBlancs(c[static_cast<size_t>(k)], 3)); };
     AjouteRangee(s, (i % 2 == 0 ? "L1/" : "L2/") + dd,
                  {SupprimeBlancs(c[0], 3), montant(1), montant(3), montant(4), montant(2), montant(5)});

@@ -16,7 +16,7 @@ class Timp_PayDiffere_V2 : public RapportAffaires {
                      const std::string& codeClient, std::vector<std::string>* signets,
                      RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
-  void ImprimeChapitres(const std::string& flags) override;
+  void ImprimeEtude(const std::string& flags) override;
   void ImprimeEcheancier();
 };
 

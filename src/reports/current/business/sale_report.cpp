@@ -25,11 +25,7 @@ using Cellules = std::array<std::string, 64>;
 // The rows of one code, each cut at "," as it stands (cell 0 the dossier).
 std::vector<Cellules> Groupe(const std::string& cle, const std::string& code) {
   std::vector<Cellules> r;
-  for (const LigneTravail& l : LignesTravail(cle, code)) {
-    Cellules c{};
-    DecoupeListeVirgule(l.texte, c, static_cast<int>(c.size()));
-    r.push_back(c);
-  }
+  for (const LigneAffaires& l : LecteurAffaires(cle).Groupe(code)) r.push_back(l.cellules);
   return r;
 }
 
@@ -81,55 +77,29 @@ RapportCession::RapportCession(EtudeCession etude, const std::string& codeDocume
                       codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
       variante_(VarianteDeCession(etude)) {}
 
-void RapportCession::ImprimeChapitres(const std::string& flags) {
+void RapportCession::ImprimeEtude(const std::string& flags) {
   CompteurSignets = 2;
-  Tsimpression s(this);
-  s.ChargePolices();
-  // The job's client is taken only when it belongs to the open dossier.
+  // The job's client is taken only when it belongs to the open dossier;
+  // otherwise the open dossier's client stands.
   const std::string client =
       CodeClientDeLigne(CleInterfa, kLigneNumeroClient, true, 9, CodeDossierCourant);
-  if (!client.empty()) HLitRecherche("CLIENT", "CODCLI", client);
-  const Drapeaux drapeaux = LitDrapeaux(flags);
+  HLitRecherche("CLIENT", "CODCLI", client.empty() ? CodeDossierCourant : client);
+  const Drapeaux drapeaux = DebutEtude(flags);
   if (drapeaux[2] == "O") {
-    if (NouvellePageRequise) NouvellePageChapitre(s);
+    NouvellePageSection();
     ImprimePageDeGarde();
   }
-  const std::string nom = NomClient();
-  ImprimeIntercalaire(drapeaux, SansPointVirgule(nom));
-  if (drapeaux[4] == "O") {
-    if (NouvellePageRequise) NouvellePageChapitre(s);
-    ImprimeParametres();
+  ImprimeIntercalaire(drapeaux, NomClient());
+  const std::pair<int, void (RapportCession::*)()> chapitres[] = {
+      {4, &RapportCession::ImprimeParametres},
+      {5, &RapportCession::ImprimePlusValue},
+      {6, &RapportCession::ImprimeVentilation},
+      {7, &RapportCession::ImprimeReinvestissement}};
+  for (const auto& [champ, chapitre] : chapitres) {
+    if (drapeaux[static_cast<size_t>(champ)] != "O") continue;
+    NouvellePageSection();
+    (this->*chapitre)();
   }
-  if (drapeaux[5] == "O") {
-    if (NouvellePageRequise) NouvellePageChapitre(s);
-    ImprimePlusValue();
-  }
-  if (drapeaux[6] == "O") {
-    if (NouvellePageRequise) NouvellePageChapitre(s);
-    ImprimeVentilation();
-  }
-  if (drapeaux[7] == "O") {
-    if (NouvellePageRequise) NouvellePageChapitre(s);
-    ImprimeReinvestissement();
-  }
-}
-
-void RapportCession::ImprimePageDeGarde() {
-  AjouteSignet("IMP_Simulation de Cession");
-  AjouteSignet("Page de garde;" + CodeDocument + ";" + std::to_string(CompteurSignets++));
-  PageGardeEtude p;
-  p.element = TexteItemHF("CLIENT", items::client::Nom).rfind('(', 0) == 0 ? "GARDE2" : "GARDE";
-  p.titre = "TRANSMISSION D'ENTREPRISE";
-  const TDetailClient d;
-  const std::string etat = SupprimeBlancs(TexteItemHF("CLIENT", items::client::SituationFamille), 3);
-  p.destinataire = (etat == "M" || etat == "U" || etat == "P")
-                       ? d.CivilitePrenomNomConjoint() + " et " + d.CivilitePrenomNom()
-                       : d.CivilitePrenomNom();
-  p.champs[8] = ChampGarde::DonneesChiffrees;
-  p.champs[14] = ChampGarde::Vide;
-  p.champs[15] = ChampGarde::Vide;
-  p.nouvellePage = false;
-  ImprimePageGardeEtude(*this, p);
 }
 
 void RapportCession::SautCession(Tsimpression& s, const std::string& signet) {

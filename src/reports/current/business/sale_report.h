@@ -97,8 +97,7 @@ class RapportCession : public RapportAffaires {
                  std::vector<std::string>* signets, RichTextBlock* rich, Trtf_parseur* rtf,
                  ReportCanvas* canevas);
 
-  void ImprimeChapitres(const std::string& flags) override;
-  void ImprimePageDeGarde();
+  void ImprimeEtude(const std::string& flags) override;
   void ImprimeParametres();
   void ImprimePlusValue();
   void ImprimeVentilation();

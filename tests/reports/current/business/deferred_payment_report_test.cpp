@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "common/scripted_host_support.h"
+#include "common/test_files.h"
 #include "document/style/editions.h"
+#include "foundation/host/host_bridge.h"
 #include "platform/text_encoding.h"
 #include "reports/current/business/deferred_payment_report.h"
-#include "reports/support/report_harness.h"
 #include "reports/current/business/register.h"
+#include "reports/support/report_harness.h"
+#include "simulations/products/producers.h"
+#include "wizard/wizard_form.h"
 
 namespace velmora {
 namespace {
@@ -114,86 +119,110 @@ TEST_F(DeferredPayment, TheWizardFindsTheClassByItsPrintCode) {
   EXPECT_EQ(ImprimeParCode("IMPPDIFF"), "Timp_PayDiffere_V2");
 }
 
-TEST(BusinessFrame, FlagTests) {
-  ChampsOptions f{};
-  f[3] = "O";
-  f[4] = "N";
-  f[5] = "o";
-  struct Cas {
-    int champ;
-    TestAffaires test;
-    bool attendu;
-  } cas[] = {{3, TestAffaires::Oui, true},     {4, TestAffaires::Oui, false},
-             {5, TestAffaires::Oui, false},    {6, TestAffaires::Oui, false},
-             {3, TestAffaires::SaufNon, true}, {4, TestAffaires::SaufNon, false},
-             {6, TestAffaires::SaufNon, true}, {5, TestAffaires::NonVide, true},
-             {4, TestAffaires::NonVide, true}, {6, TestAffaires::NonVide, false},
-             {-1, TestAffaires::Oui, true}};
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(c.champ);
-    EXPECT_EQ(SectionChoisie(f, c.champ, c.test), c.attendu);
+// The worked example: duties of 15 000 € repaid in 25 half-yearly
+// instalments of 600 € from 01/08/2020, interest at 0.33 % a year on the
+// capital still due (15 000 € first: 49.50 a year, 24.75 the half-year).
+std::string EcheancierExemple() {
+  std::string t;
+  for (int i = 1; i <= 25; ++i) {
+    const int capital = 15000 - 600 * (i - 1);
+    const double annuel = capital * 0.0033;
+    const int mois = 8 + 6 * (i - 1);
+    char ligne[128];
+    std::snprintf(ligne, sizeof ligne, "  IWESSAIWIXU %d 0 | 01/%02d/%d,%d,600,%.2f,%.3f,%.3f\n", i,
+                  (mois - 1) % 12 + 1, 2020 + (mois - 1) / 12, capital, annuel, annuel / 2,
+                  600 + annuel / 2);
+    t += ligne;
   }
+  return t;
 }
 
-TEST(BusinessFrame, EveryClassOfTheFamilyIsDescribedOnce) {
-  // The two practice-to-company studies are the change-of-legal-form frame's.
-  const auto& d = DescriptionsRapportsAffaires();
-  EXPECT_EQ(d.size(), 11u);
-  EXPECT_EQ(DescriptionRapportAffairesDeClasse("Timp_Sel_V2"), nullptr);
-  for (const auto& x : d) EXPECT_EQ(DescriptionRapportAffairesDeClasse(x.classe), &x) << x.classe;
-  EXPECT_EQ(DescriptionRapportAffairesDeClasse("Timp_gene_V2"), nullptr);
+TEST_F(DeferredPayment, WorkedExampleAgainstGoldens) {
+  // Read against the rows: amount 100 000 €, duties 15 000 €, date
+  // 01/02/2020, rate 0.33 %; the first line 01/08/2020, 15 000, 50, 25,
+  // 600, 625 (amounts rounded to the euro), the last 01/08/2032, 600, 2, 1,
+  // 600, 601; "Soit 12.5000 %".
+  Recommence();
+  Charge(std::string(testing::kFoyerDupont) +
+         "\nrows\n  IWTYPIMP 0 0 | IMPPDIFF,1,15000,01/02/2020,100000,12.5,0.33\n" +
+         EcheancierExemple());
+  Imprime<Timp_PayDiffere_V2>("IMPPDIFF");
+  EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Paiement différé et fractionné",
+                                               "Entête de chapitre...;IMPPDIFF;1",
+                                               "Echéancier;IMPPDIFF;2"}));
+  const auto l1 = trace.RangeesDeStyle("L1");
+  const auto l2 = trace.RangeesDeStyle("L2");
+  ASSERT_EQ(l1.size(), 13u);
+  ASSERT_EQ(l2.size(), 12u);
+  EXPECT_EQ(l1.back().cellules,
+            (std::vector<std::string>{"01/08/2032", "600", "2", "1", "600", "601"}));
+  const std::string cle = "tests/reports/current/business/golden/deferred_payment.";
+  testing::CompareAvecGolden(cle + "pages.txt", Pages());
+  testing::CompareAvecGolden(cle + "rtf", Rtf());
+
+  // The note ends at the right edge of the centred 120 mm table: 155 mm
+  // from the left margin of an A4 portrait page.
+  EXPECT_NE(Pages().find(Cp1252ToUtf8("2 165.0 249.0 Calibri 8 #565d67 | (Montants exprimés en euros)")),
+            std::string::npos);
+  EXPECT_NE(Rtf().find("\\tqr\\tx8788 "), std::string::npos);
+
+  // The wizard's regeneration from the preview's list: one flag per
+  // distinct entry after the document's title, divider then schedule.
+  testing::ScriptedHostForTest hote("");
+  TForm1 f;
+  f.Signets = signets;
+  f.ConstruitListePages();
+  f.PrepareChapitres(2);
+  EXPECT_EQ(f.DrapeauxChapitres, std::vector<std::string>{"IMPPDIFF=IMPPDIFF,1,O,O,"});
 }
 
-}  // namespace
-}  // namespace velmora
+TEST_F(DeferredPayment, ADonationOfNothingHidesOnlyItsLine) {
+  Lance("IMPPDIFF,1,15000,01/02/2020,0,12.5,0.33", 25);
+  std::vector<std::string> libelles;
+  for (const auto& l : Parametres()) libelles.push_back(l[0]);
+  EXPECT_EQ(libelles, (std::vector<std::string>{"Droits de donation", "Date de donation",
+                                                "Taux d'intérêt légale de l'année réduit des 2/3 "}));
+  EXPECT_EQ(trace.RangeesDeStyle("L1").size() + trace.RangeesDeStyle("L2").size(), 25u);
+  EXPECT_EQ(trace.RangeesDeStyle("FMG")[0].cellules[0],
+            "Soit 12.5000 % des droits sociaux transmises.");
+}
 
-namespace velmora {
-namespace {
-
-// A class of the family that prints one footer in a given mode.
-class PiedSeul : public RapportAffaires {
- public:
-  using RapportAffaires::RapportAffaires;
-  int mode = 1;
-  void ImprimeChapitres(const std::string&) override {
-    Tsimpression s(this);
-    NouvellePageChapitre(s);
-    ImprimePied(mode);
+// The wizard collects the deferred payment from the window the suite shows
+// (it never opens it), which a scenario cannot script: the window is opened
+// and filled here, the producer reads it, the class prints its rows into a
+// PDF file.
+TEST_F(DeferredPayment, FromTheWindowToThePdf) {
+  std::string scenario = "window SAIPAYDIF\n  set DROITS = 15000\n  set DATEDON = 01/02/2020\n"
+                         "  set MONTANT1 = 100000\n  set TOTALCAL = 12.5\n  set TAUXINT = 0.33\n";
+  std::vector<std::string> dates;
+  for (int i = 1; i <= 25; ++i) {
+    const int mois = 8 + 6 * (i - 1);
+    char date[16];
+    std::snprintf(date, sizeof date, "01/%02d/%d", (mois - 1) % 12 + 1, 2020 + (mois - 1) / 12);
+    dates.push_back(date);
+    const int capital = 15000 - 600 * (i - 1);
+    scenario += "  set DATE," + std::to_string(i) + " = " + date + "\n  set CAPREST," +
+                std::to_string(i) + " = " + std::to_string(capital) + "\n  set AREMBOURSER," +
+                std::to_string(i) + " = 600\n  set TOTALDU," + std::to_string(i) + " = " +
+                std::to_string(600 + capital * 33 / 20000) + "\n";
   }
-};
-
-class BusinessFooters : public testing::ReportHarness {};
-
-TEST_F(BusinessFooters, EachFormPrintsItsLines) {
-  const std::string mention = Cp1252ToUtf8(MentionPiedPage());
-  const std::string transformation = Cp1252ToUtf8(kMentionPiedTransformation);
-  const std::string pages = "Page 1/";  // the page count is filled in when the document ends
-  struct Cas {
-    const char* classe;
-    int mode;
-    std::vector<std::string> montre;
-    std::vector<std::string> cache;
-  } cas[] = {
-      {"Timp_PayDiffere_V2", 1, {mention, "Jean DUPONT"}, {transformation}},
-      {"Timp_ReprPP_V2", 1, {"Jean DUPONT"}, {mention}},
-      {"Timp_ReprPP_V2", 22, {mention, pages}, {}},
-      {"Timp_ReprPP_V2", 11, {mention, pages}, {}},
-      {"Timp_SimCess_V2", 22, {}, {mention}},
-      {"Timp_SimCess_V2", 21, {mention, pages}, {}},
-      {"TImp_Synth_SimCess_V2", 1, {mention, "Jean DUPONT"}, {}},
-  };
-  verifieMiseEnPage = false;  // pages holding only their footer, on purpose
+  scenario += "  key TF0\n";
+  testing::ScriptedHostForTest hote(scenario);
+  Recommence();
   Charge(testing::kFoyerDupont);
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(std::string(c.classe) + " " + std::to_string(c.mode));
-    Recommence();
-    PiedSeul r(*DescriptionRapportAffairesDeClasse(c.classe), "X", testing::kCleRapport,
-               "DU000001", &signets, &riche, &rtf, &canevas);
-    r.mode = c.mode;
-    r.Imprime("");
-    for (const std::string& t : c.montre) EXPECT_NE(Pages().find(t), std::string::npos) << t;
-    for (const std::string& t : c.cache) EXPECT_EQ(Pages().find(t), std::string::npos) << t;
-  }
+  EnvoieCommandeWD("OUVRE,SAIPAYDIF");
+  EnvoieCommandeWD("ECRAN,SAISIE");
+  ASSERT_TRUE(hote.scenario().AtEnd());
+  ImprimePaiementDiffere(testing::kCleRapport);
+  Imprime<Timp_PayDiffere_V2>("IMPPDIFF");
+
+  const std::string pdf = EcritPdf("business_deferred_payment");
+  const std::string texte = testing::PdfTextLines(pdf);
+  EXPECT_NE(texte.find(Cp1252ToUtf8("Echéancier")), std::string::npos) << texte;
+  for (const std::string& d : dates) EXPECT_NE(texte.find(d), std::string::npos) << d;
+  EXPECT_NE(texte.find("Soit 12.5000 %"), std::string::npos);
+  // The divider, then the schedule on one page.
+  EXPECT_EQ(testing::PdfPageCount(pdf), 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
@@ -21,6 +22,7 @@
 #include "reports/current/business/sale_report.h"
 #include "reports/support/report_harness.h"
 #include "wizard/report_classes.h"
+#include "wizard/wizard_form.h"
 
 namespace velmora {
 namespace {
@@ -153,6 +155,79 @@ TEST_F(SaleReport, FlagsChooseSectionsAndOutlineNumbersRunOn) {
                         "INTERCALAIRE|DIVUVA; PATRIMOINE PROFESSIONNEL ;Hélène DURAND;"
                         "Paramètres de la cession de droits sociaux;Plus-value de cession "
                         "d'actifs;Ventilation;Réinvestissement;") != trace.elements.end());
+}
+
+TEST_F(SaleReport, NoCoverADividerAndTheThreeChaptersTheFlagsChoose) {
+  // Fields 2 to 7: N, O, O, N, O, O; the wizard's copy of a field (" O")
+  // counts as "O", a small "o" does not.
+  for (const char* options : {"IMPSIMCES,1,N,O,O,N,O,O", "IMPSIMCES,1,N,O, O,N,O,O,o"}) {
+    SCOPED_TRACE(options);
+    Lance("IMPSIMCES", options);
+    std::vector<std::string> chapitres;
+    for (const std::string& e : signets) {
+      const std::string libelle = e.substr(0, e.find(';'));
+      if (chapitres.empty() || chapitres.back() != libelle) chapitres.push_back(libelle);
+    }
+    EXPECT_EQ(chapitres, (std::vector<std::string>{"Entête de chapitre...",
+                                                   "Paramètres de la cession de droits sociaux ",
+                                                   "Ventilation", "Réinvestissement"}));
+    ASSERT_FALSE(trace.elements.empty());
+    EXPECT_EQ(trace.elements[0],
+              "INTERCALAIRE|DIVUVA; PATRIMOINE PROFESSIONNEL ;Hélène DURAND;Paramètres de la "
+              "cession de droits sociaux;Ventilation;Réinvestissement;");
+  }
+}
+
+TEST_F(SaleReport, TheJobsClientCountsOnlyInTheOpenDossier) {
+  // Two firms ("(" before the name): the partner of the open dossier and a
+  // client of dossier 02. The partner's record gives the firm's cover; the
+  // other dossier's client gives way to the open dossier's own.
+  Charge(std::string(kFoyerDurand) + R"(
+records CLIENT
+  record
+    1 = 01
+    2 = 000002
+    3 = 2
+    4 = (SCI) DURAND
+  record
+    1 = 02
+    2 = 000009
+    3 = 1
+    4 = (SCI) AUTRE
+)");
+  const struct {
+    const char* client;
+    const char* element;
+  } cas[] = {{"010000022", "GARDE2|"}, {"020000091", "GARDE|"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.client);
+    Lance("IMPSIMCES", "IMPSIMCES,1,O,N", "durand_share_sale.txt",
+          {std::string("IWNUMCLI|||") + c.client + ",20240101"});
+    ASSERT_FALSE(trace.elements.empty());
+    EXPECT_EQ(trace.elements[0].rfind(c.element, 0), 0u) << trace.elements[0];
+  }
+}
+
+TEST_F(SaleReport, ThePreviewsListGivesBackFlagsForTheSameSections) {
+  // A chapter that breaks repeats its entry with the next number: the
+  // wizard counts it once, so unticking a chapter's entries gives the flag
+  // text of the same sections less that chapter.
+  Lance("IMPSIMCES", "IMPSIMCES,1,O,O,O,O,O,O");
+  testing::ScriptedHostForTest hote("");
+  TForm1 f;
+  f.Signets = signets;
+  f.ConstruitListePages();
+  for (CheckListItem& e : f["treeview1"].items)
+    if (e.text.find("Ventilation") != std::string::npos) e.checked = false;
+  f.PrepareChapitres(2);
+  ASSERT_EQ(f.DrapeauxChapitres,
+            std::vector<std::string>{"IMPSIMCES=IMPSIMCES,1,O,O,O,O,N,O,"});
+  const std::string flags = f.DrapeauxChapitres[0].substr(f.DrapeauxChapitres[0].find('=') + 1);
+  Lance("IMPSIMCES", flags);
+  EXPECT_TRUE(std::none_of(signets.begin(), signets.end(), [](const std::string& e) {
+    return e.rfind("Ventilation;", 0) == 0;
+  }));
+  EXPECT_EQ(signets[1], "Page de garde;IMPSIMCES;2");
 }
 
 TEST_F(SaleReport, SaleTableTotalsAndUsufructHeading) {
