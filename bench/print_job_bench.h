@@ -13,6 +13,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/work_areas.h"
+#include "platform/canvas/canvas_render.h"
 
 namespace velmora {
 
@@ -43,6 +44,26 @@ void MesureTravailImpression(benchmark::State& state, const std::string& job, Im
   state.counters["rows"] = static_cast<double>(lignes) / static_cast<double>(state.iterations());
   SupprimeLignesInterfa(job);
   LibereZonesGlobales();
+}
+
+// Times a report laid out by `imprime` on a canvas and written to `pdf`,
+// again and again from rows written once; its pages as the items processed.
+// Fewer pages than `minimum` mean the rows never reached the report.
+template <class Imprime>
+void MesureRapportPdf(benchmark::State& state, const std::string& pdf, int minimum,
+                      Imprime imprime) {
+  int pages = 0;
+  int64_t total = 0;
+  for (auto _ : state) {
+    ReportCanvas canevas;
+    imprime(canevas);
+    benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
+    pages = canevas.PageCount();
+    total += pages;
+  }
+  if (pages < minimum) state.SkipWithError("the study's rows did not reach the report");
+  state.SetItemsProcessed(total);
+  state.counters["pages"] = pages;
 }
 
 }  // namespace velmora

@@ -93,24 +93,13 @@ void RapportEtude(benchmark::State& state, const std::string& cle) {
   EcritEnteteImpSimAcquisImmoRF(cle, 1, kJob, "OOOOOOOO");
   EcritParametresSimAcquisImmoRF(cle, kJob);
   EcritFiscaliteSimAcquisImmoRF(cle, kJob);
-  const std::string pdf = Dossier() + "/etude.pdf";
-  int pages = 0;
-  int64_t total = 0;
-  for (auto _ : state) {
-    ReportCanvas canevas;
+  MesureRapportPdf(state, Dossier() + "/etude.pdf", 5, [](ReportCanvas& canevas) {
     Trtf_parseur rtf;
     std::vector<std::string> signets;
     Timp_SimAcquisImmoRF_V2 rapport("IMPVELMORRF", kJob, "010000013", &signets, nullptr, &rtf,
                                     &canevas);
     rapport.Imprime("");
-    benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
-    pages = canevas.PageCount();
-    total += pages;
-  }
-  // A report that lost its rows measures nothing.
-  if (pages < 5) state.SkipWithError("the study's rows did not reach the report");
-  state.SetItemsProcessed(total);
-  state.counters["pages"] = pages;
+  });
   SupprimeLignesInterfa(kJob);
   LibereZonesGlobales();
 }
