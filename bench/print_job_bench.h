@@ -48,20 +48,17 @@ void MesureTravailImpression(benchmark::State& state, const std::string& job, Im
   LibereZonesGlobales();
 }
 
-// A report class laid out from the job's rows and written to `pdf` again and
-// again, in pages per second; a run that prints fewer than `minimum` pages
-// says the rows did not reach the report.
-template <class Rapport>
-void MesureRapportPdf(benchmark::State& state, const char* code, const std::string& job,
-                      const char* dossier, const std::string& pdf, int minimum) {
+// Times a report laid out by `imprime` on a canvas and written to `pdf`,
+// again and again from rows written once; its pages as the items processed.
+// Fewer pages than `minimum` mean the rows never reached the report.
+template <class Imprime>
+void MesureRapportPdf(benchmark::State& state, const std::string& pdf, int minimum,
+                      Imprime imprime) {
   int pages = 0;
   int64_t total = 0;
   for (auto _ : state) {
     ReportCanvas canevas;
-    Trtf_parseur rtf;
-    std::vector<std::string> signets;
-    Rapport rapport(code, job, dossier, &signets, nullptr, &rtf, &canevas);
-    rapport.Imprime("");
+    imprime(canevas);
     benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
     pages = canevas.PageCount();
     total += pages;
@@ -69,6 +66,19 @@ void MesureRapportPdf(benchmark::State& state, const char* code, const std::stri
   if (pages < minimum) state.SkipWithError("the study's rows did not reach the report");
   state.SetItemsProcessed(total);
   state.counters["pages"] = pages;
+}
+
+// The same for a report class of the wizard, built for the print code `code`
+// on the job's rows of the dossier `dossier`.
+template <class Rapport>
+void MesureRapportPdf(benchmark::State& state, const char* code, const std::string& job,
+                      const char* dossier, const std::string& pdf, int minimum) {
+  MesureRapportPdf(state, pdf, minimum, [&](ReportCanvas& canevas) {
+    Trtf_parseur rtf;
+    std::vector<std::string> signets;
+    Rapport rapport(code, job, dossier, &signets, nullptr, &rtf, &canevas);
+    rapport.Imprime("");
+  });
 }
 
 }  // namespace velmora

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "common/scratch_folder.h"
 #include "common/test_files.h"
+#include "e2e/program_run.h"
 #include "platform/canvas/page_list.h"
 #include "platform/text_encoding.h"
 #include "reports/support/layout_check.h"
@@ -192,5 +194,28 @@ inline void VerifieSommaire(const std::vector<EntreeSommaire>& sommaire,
     }
   }
 }
+
+// A scenario of the sample that prints, run on a fresh copy of the
+// installation with the display lists of its PDFs asked for.
+class ScenarioImprime : public ::testing::Test {
+ protected:
+  void SetUp() override { InstalleEchantillon(install.path()); }
+
+  int Lance(const std::string& scenario) {
+    DemandeListesDePages(install.path());
+    return LanceScenario(install.path(), scenario);
+  }
+  std::string Transcript() const { return ScratchFolder::Read(install / "transcript.txt"); }
+  // No error shown, and the program left from the menu at the scenario's end.
+  void VerifieFinNormale() const {
+    const std::string t = Transcript();
+    EXPECT_EQ(LignesErreur(t), "") << t;
+    EXPECT_NE(t.find("> OUINON,D\xC3\xA9" "sirez-vous quitter le logiciel ?\n< yes\n"),
+              std::string::npos)
+        << t;
+  }
+
+  ScratchFolder install;
+};
 
 }  // namespace velmora::testing

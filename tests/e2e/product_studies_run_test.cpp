@@ -16,37 +16,18 @@
 namespace velmora {
 namespace {
 
-using testing::Lance;
-using testing::ScratchFolder;
 namespace fs = std::filesystem;
 
-class ProductStudiesRun : public ::testing::Test {
+class ProductStudiesRun : public testing::ScenarioImprime {
  protected:
-  void SetUp() override { testing::InstalleEchantillon(install.path()); }
-
-  // The sample's scenario as scripts/run-sample --products runs it, from the
-  // program folder.
-  int RunProducts() {
-    testing::DemandeListesDePages(install.path());
-    return Lance("/bin/sh", {"-c", "cd '" + (install / "VELMORA") +
-                                       "' && exec ./velmora --install . --script "
-                                       "../scenarios/products.txt --transcript ../transcript.txt"});
-  }
-
   std::string Pdf() const { return install / "produits.pdf"; }
-  std::string Transcript() const { return ScratchFolder::Read(install / "transcript.txt"); }
-
-  ScratchFolder install;
 };
 
+// The sample's scenario as scripts/run-sample --products runs it.
 TEST_F(ProductStudiesRun, TheThreeStoredStudiesPrintInListOrderIntoOnePdf) {
-  ASSERT_EQ(RunProducts(), 0);
+  ASSERT_EQ(Lance("products.txt"), 0);
+  VerifieFinNormale();
   const std::string t = Transcript();
-  EXPECT_EQ(testing::LignesErreur(t), "") << t;
-  // The scenario reaches its end: the program is left from the menu.
-  EXPECT_NE(t.find("> OUINON,D\xC3\xA9" "sirez-vous quitter le logiciel ?\n< yes\n"),
-            std::string::npos)
-      << t;
   // In the work folder, beside the program folder, as the other studies.
   ASSERT_TRUE(fs::exists(Pdf())) << t;
   EXPECT_FALSE(fs::exists(install / "VELMORA/produits.pdf"));

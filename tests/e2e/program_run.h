@@ -49,6 +49,16 @@ inline void InstalleEchantillon(const std::string& folder) {
   std::filesystem::create_symlink(VELMORA_PROGRAM, folder + "/VELMORA/velmora");
 }
 
+// Runs a scenario of the sample from the program folder of `installation`,
+// as scripts/run-sample does; the transcript goes to transcript.txt beside
+// the program folder.
+inline int LanceScenario(const std::string& installation, const std::string& scenario) {
+  return Lance("/bin/sh", {"-c", "cd '" + installation +
+                                     "/VELMORA' && exec ./velmora --install . --script "
+                                     "../scenarios/" + scenario +
+                                     " --transcript ../transcript.txt"});
+}
+
 // The lines of a transcript that show the adviser an error, one per line.
 inline std::string LignesErreur(const std::string& transcript) {
   std::string erreurs;

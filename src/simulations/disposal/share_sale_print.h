@@ -25,7 +25,7 @@ class LignesCession {
   void EcritCellules(const std::string& code, int numero1, const std::string& cellules);
   // The same for a label and one value per person.
   void EcritParPersonne(const std::string& code, int numero1, const std::string& libelle,
-                        const std::string& v1, const std::string& v2);
+                        const std::string& v1, const std::string& v2, int numero2 = 0);
 
   const std::string& cle() const { return cle_; }
   const std::string& dossier() const { return debut_; }

@@ -343,8 +343,8 @@ void LignesCession::EcritCellules(const std::string& code, int numero1,
 
 void LignesCession::EcritParPersonne(const std::string& code, int numero1,
                                      const std::string& libelle, const std::string& v1,
-                                     const std::string& v2) {
-  EcritCellules(code, numero1, "," + libelle + "," + v1 + "," + v2);
+                                     const std::string& v2, int numero2) {
+  Ecrit(code, numero1, debut_ + "," + libelle + "," + v1 + "," + v2 + fin_, numero2);
 }
 
 std::string PersonneCession(const RSimCession& s) {

@@ -71,6 +71,40 @@ void EcritLigneSynthese(LignesCession& l, int n, const std::string& libelle, dou
   l.EcritParPersonne("IWSIMCESPV1", n, libelle, Entier(v1), Entier(v2));
 }
 
+// The tax row's parts, under it in its own number: the tax on the gain, the
+// levies and the high-income contribution, each person's parts adding up to
+// the person's whole tax.
+void EcritPartsImpot(LignesCession& l, const RSimCession& s, int n) {
+  struct Parts {
+    double ir = 0, ps = 0, cehr = 0;
+  };
+  auto parts = [&](int p) {
+    Parts r;
+    double ir = 0, ps = 0;
+    for (size_t o : {f::IRCessionOnereuse(p), f::IRCessionDirecte(p), f::IRDonation(p)})
+      ir += Simple(s, o);
+    for (size_t o : {f::PSCessionOnereuse(p), f::PSCessionDirecte(p), f::PSDonation(p)})
+      ps += Simple(s, o);
+    const double impots = std::nearbyint(ir + ps);
+    r.ps = std::nearbyint(ps);
+    r.ir = impots - r.ps;
+    r.cehr = std::nearbyint(Simple(s, f::ImpotTotal(p))) - impots;
+    return r;
+  };
+  const Parts a = parts(1), b = parts(2);
+  if (std::nearbyint(Simple(s, f::ImpotTotal(1))) == 0 &&
+      std::nearbyint(Simple(s, f::ImpotTotal(2))) == 0)
+    return;
+  // A part nobody pays is left out; the others keep their numbers.
+  auto ecrit = [&](int numero, const char* libelle, double v1, double v2) {
+    if (v1 != 0 || v2 != 0)
+      l.EcritParPersonne("IWSIMCESPV1", n, libelle, Entier(v1), Entier(v2), numero);
+  };
+  ecrit(1, "dont impôt sur la plus-value", a.ir, b.ir);
+  ecrit(2, "dont prélèvements sociaux", a.ps, b.ps);
+  ecrit(3, "dont contribution hauts revenus", a.cehr, b.cehr);
+}
+
 void EcritSyntheseVente(const Synthese& y) {
   const RSimCession& s = y.s;
   const float detenus[] = {Simple(s, f::PctDroitsDetenus(1)), Simple(s, f::PctDroitsDetenus(2))};
@@ -95,7 +129,8 @@ void EcritSyntheseVente(const Synthese& y) {
   }
   ++n;
   const auto impot = deux(f::ImpotTotal);
-  EcritLigneSynthese(y.l, n++, "Impôt PV + PS + CEHR", impot[0], impot[1]);
+  EcritLigneSynthese(y.l, n, "Impôt PV + PS + CEHR", impot[0], impot[1]);
+  EcritPartsImpot(y.l, s, n++);
   EcritLigneSynthese(y.l, n, "Produit de cession net d'impôt", net[0] - (impot[0] + frais[0]),
                      net[1] - (impot[1] + frais[1]));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 
 #include "common/scripted_host_support.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 #include "simulations/disposal/business_gain_rules.h"
 #include "simulations/disposal/share_sale_fixture.h"
@@ -89,6 +91,18 @@ TEST_F(ShareSaleRows, ACoupleAndAPartnersSaleMatchTheirGoldenDumps) {
     RevenuImposable(60000);
     Imprime(e);
     CompareAuFichier(JointLignesCession(LignesInterfa(kCleJobCes)), c.fichier);
+    // Each person's parts of the tax add up to the person's tax, whole euros.
+    std::array<long, 3> total{}, parts{};
+    for (const std::string& l : Lignes("IWSIMCESPV1")) {
+      std::array<std::string, 6> cellules{};
+      DecoupeListeVirgule(l.substr(l.rfind('|') + 1), cellules, 6);
+      const bool partie = l.compare(12, 9, "00008|000") == 0;
+      if (!partie && l.compare(12, 7, "00008||") != 0) continue;
+      for (int p = 1; p <= 2; ++p)
+        (partie ? parts : total)[p] += std::atol(cellules[static_cast<size_t>(p + 1)].c_str());
+    }
+    EXPECT_GT(total[1] + total[2], 0);
+    EXPECT_EQ(parts, total);
   }
 }
 
@@ -99,6 +113,18 @@ TEST_F(ShareSaleRows, DurandsFiguresInTheSynthesis) {
   EXPECT_EQ(Texte("IWSIMCESPV1", 6), p + ",Plus-value de cession,385000,0,001");
   // Levies 66 220 and contribution 6 615.
   EXPECT_EQ(Texte("IWSIMCESPV1", 8), p + ",Impôt PV + PS + CEHR,72835,0,001");
+  // Its parts under it, before the net proceeds: the levies at 17.2 % of
+  // the gain, the contribution at 3 % of 470 500 - 250 000; no income-tax
+  // line, the fixed allowance taking the whole gain.
+  const std::vector<std::string> pv1 = Lignes("IWSIMCESPV1");
+  const auto impot = std::find(pv1.begin(), pv1.end(),
+                               "IWSIMCESPV1|00008||" + p + ",Impôt PV + PS + CEHR,72835,0,001");
+  ASSERT_GE(std::distance(impot, pv1.end()), 4);
+  EXPECT_EQ(std::vector<std::string>(impot + 1, impot + 4),
+            (std::vector<std::string>{
+                "IWSIMCESPV1|00008|00002|" + p + ",dont prélèvements sociaux,66220,0,001",
+                "IWSIMCESPV1|00008|00003|" + p + ",dont contribution hauts revenus,6615,0,001",
+                "IWSIMCESPV1|00009||" + p + ",Produit de cession net d'impôt,322165,0,001"}));
   EXPECT_EQ(Texte("IWSIMCESPV12", 8), p + ",Total à réinvestir,322165,001");
   EXPECT_EQ(Texte("IWSIMCESPV12", 1), p + ",Montant reçu à la suite de la cession,400000,0,0,0,001");
 }

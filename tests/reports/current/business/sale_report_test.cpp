@@ -316,6 +316,20 @@ TEST_F(SaleReport, ShareSaleExemptShareAndTaxationNote) {
     EXPECT_EQ(r.descripteur.find("(G94)(A8)"), std::string::npos) << r.descripteur;
 }
 
+TEST_F(SaleReport, ShareSaleTaxPartsPrintUnderTheTaxLineOfEachPersonsComputation) {
+  Lance("IMPSIMCES", "IMPSIMCES,1,N,N,N,O", "durand_share_sale.txt");
+  const auto lignes = Cellules(std::string(kLigneSimpleCession) + "65,60/g,d");
+  const std::vector<std::vector<std::string>> attendu = {
+      {"Impôt PV + PS + CEHR", "72 835 €"},
+      {"dont prélèvements sociaux", "66 220 €"},
+      {"dont contribution hauts revenus", "6 615 €"},
+      {"Produit de cession net d'impôt", "322 165 €"}};
+  const auto debut = std::find(lignes.begin(), lignes.end(), attendu[0]);
+  ASSERT_NE(debut, lignes.end());
+  ASSERT_GE(std::distance(debut, lignes.end()), 4);
+  EXPECT_EQ(std::vector<std::vector<std::string>>(debut, debut + 4), attendu);
+}
+
 TEST_F(SaleReport, PartnershipSharesNineColumnHistoryAndSellerOnlyBreakdown) {
   Lance("IMPSIMCIR", "IMPSIMCIR,1,N,N,N,O,O", "durand_share_sale.txt",
         {"IWSCPD10002|00001||2005,1 000,1 000,10.00,200,300,400,500,600"});

@@ -1,0 +1,52 @@
+// The real program on a fresh copy of the sample installation, running
+// scenarios/share-sale.txt: DURAND's stored share sale ticked in the print
+// wizard's list of simulations and exported as a PDF in the work folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/scratch_folder.h"
+#include "common/test_files.h"
+#include "e2e/printed_study.h"
+#include "e2e/program_run.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShareSaleRun : public testing::ScenarioImprime {
+ protected:
+  std::string Pdf() const { return install / "cession-titres.pdf"; }
+};
+
+TEST_F(ShareSaleRun, HerSaleItsTaxAndWhatSheReinvestsPrintIntoOnePdf) {
+  ASSERT_EQ(Lance("share-sale.txt"), 0);
+  VerifieFinNormale();
+  const std::string t = Transcript();
+  ASSERT_TRUE(fs::exists(Pdf())) << t;
+  EXPECT_EQ(testing::InfoPdf(Pdf(), "Pages"), "8");
+  testing::VerifieMiseEnPageEtude(Pdf() + ".pages");
+  testing::VerifieNumerotation(testing::TextesDesPages(Pdf()));
+  const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
+  // Gain 1 000 x (400 - 5 - 10); no income tax under the 500 000 fixed
+  // allowance; levies 17.2 % of the gain; contribution 3 % of her 85 500 of
+  // taxable income and the gain above 250 000; what is left of 400 000
+  // after the tax and 5 000 of fees. The computation table reads column by
+  // column: its labels, then its amounts.
+  const char* const attendus[] = {
+      "Param\xC3\xA8tres de la cession", "385 000", "Imp\xC3\xB4t PV + PS + CEHR",
+      "dont pr\xC3\xA9l\xC3\xA8vements sociaux", "dont contribution hauts revenus", "72 835",
+      "66 220", "6 615", "322 165",
+  };
+  size_t apres = 0;
+  for (const char* attendu : attendus) {
+    const size_t p = texte.find(attendu, apres);
+    EXPECT_NE(p, std::string::npos) << attendu;
+    if (p != std::string::npos) apres = p;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
