@@ -73,4 +73,8 @@ float ImpotSocietesTauxReduit(const std::string& annee, float benefice,
   return Tranche(benefice < plafond ? benefice : plafond, TauxReduit);
 }
 
+TauxImpotSocietes TauxImpotSocietesAnnee(const std::string& annee) {
+  return {TauxReduit, BaremeDeLAnnee(annee, 0).tauxBas};
+}
+
 }  // namespace velmora

@@ -19,4 +19,14 @@ float CalculeImpotSocietes(const std::string& annee, float benefice,
 float ImpotSocietesTauxReduit(const std::string& annee, float benefice,
                               float chiffreAffaires);
 
+// The rates a small company pays on the profit of the year "AAAA": the
+// reduced rate of the first bracket and the normal rate above it (where two
+// normal rates coexist, that of the first 500 000). Texts quoting the law
+// take them from here so that they follow the computation.
+struct TauxImpotSocietes {
+  double reduit;
+  double normal;
+};
+TauxImpotSocietes TauxImpotSocietesAnnee(const std::string& annee);
+
 }  // namespace velmora

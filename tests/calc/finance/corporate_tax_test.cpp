@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,26 @@ TEST(CalculeImpotSocietes, KeepsTheStoredSinglesOfASmallCompanySince2022) {
   for (const auto& c : cas)
     EXPECT_EQ(Bits(CalculeImpotSocietes(c.annee, c.benefice, c.ca)), c.bits)
         << c.annee << " " << c.benefice;
+}
+
+// The quoted rates are those the scale applies to a small company's first
+// 500 000 of profit, year by year.
+TEST(TauxImpotSocietesAnnee, RatesOfEachYearOfTheLaw) {
+  const struct {
+    const char* annee;
+    double normal;
+  } cas[] = {{"2016", Tiers}, {"2017", 0.28},  {"2018", 0.28}, {"2019", 0.28},
+             {"2020", 0.28},  {"2021", 0.265}, {"2022", 0.25}, {"2025", 0.25}};
+  for (const auto& c : cas) {
+    const TauxImpotSocietes t = TauxImpotSocietesAnnee(c.annee);
+    EXPECT_DOUBLE_EQ(t.reduit, 0.15) << c.annee;
+    EXPECT_DOUBLE_EQ(t.normal, c.normal) << c.annee;
+    // The same rate as the computation: 30 000 of profit above the bracket.
+    const float plafond = std::string(c.annee) < "2023" ? 38120.0f : 42500.0f;
+    EXPECT_NEAR(CalculeImpotSocietes(c.annee, plafond + 30000.0f, 0.0f),
+                plafond * 0.15 + 30000.0 * c.normal, 0.05)
+        << c.annee;
+  }
 }
 
 }  // namespace

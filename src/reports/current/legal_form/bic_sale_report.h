@@ -16,10 +16,14 @@ class Timp_BicV_V2 : public RapportTransformation {
   Timp_BicV_V2(A&&... a) : RapportTransformation("Timp_BicV_V2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeConstitution"] = [this] { ImprimeConstitution(); };
+    Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
   void ImprimeConstitution() { ImprimeConstitutionDeClasse(*this, "Timp_BicV_V2"); }
+  void ImprimeTableauAmortissement() {
+    ImprimeTableauAmortissementDeClasse(*this, "Timp_BicV_V2");
+  }
 };
 
 }  // namespace velmora

@@ -14,11 +14,7 @@ namespace {
 constexpr const char* kSituation = "/40,70/g,g";
 constexpr const char* kCession = "/65,4,18/g,c,d";
 
-// A paragraph of the chapter, justified so that it wraps within the margins.
-void Paragraphe(LayoutReport& r, const std::string& texte) {
-  r.FixeAlignement(4);
-  r.EcritTexte(texte);
-}
+constexpr auto* Paragraphe = &ParagrapheTransformation;
 
 void LigneSituation(Tsimpression& s, const std::string& libelle, const std::string& valeur) {
   AjouteRangee(s, std::string("LB") + kSituation, {libelle, valeur});

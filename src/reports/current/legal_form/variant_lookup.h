@@ -1,4 +1,5 @@
-// How the change-of-legal-form chapters find their class's variants row.
+// How the change-of-legal-form chapters find their class's variants row,
+// and the justified paragraph they write their texts in.
 #pragma once
 
 #include <string>
@@ -20,6 +21,14 @@ const Variante* VarianteDeClasse(const std::vector<Variante>& variantes, const s
 inline bool VarianteTrouvee(const void* variante, const char* chapitre, const char* classe) {
   if (!variante) SignaleAnomalieRapport(std::string(chapitre) + " without its row: " + classe);
   return variante != nullptr;
+}
+
+// A paragraph justified so that it wraps within the margins, traced.
+inline void ParagrapheTransformation(LayoutReport& r, const std::string& texte) {
+  r.FixeAlignement(4);
+  r.EcritTexte(texte);
+  if (TraceRapportCourante && TraceRapportCourante->paragraphe)
+    TraceRapportCourante->paragraphe(texte);
 }
 
 }  // namespace velmora

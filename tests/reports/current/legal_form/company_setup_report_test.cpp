@@ -216,6 +216,72 @@ TEST_F(CompanySetup, ScheduleRowsDecemberStylesAndTotals) {
   EXPECT_TRUE(A(Descripteurs(), "TBGC"));
 }
 
+constexpr const char* kDecembreG94 =
+    "(L)(G94)(T8)()(RTF_NOIR),(L)(G94)(T8)()(RTF_NOIR),(L)(G94)(T8)()(RTF_NOIR),"
+    "(L)(G94)(TG8)()(RTF_NOIR),(L)(G94)(T8)()(RTF_NOIR),(L)(G94)(T8)()(RTF_NOIR),"
+    "(L)(G94)(TG8)()(RTF_NOIR),(L)(G94)(T8)()(RTF_NOIR)";
+
+// Each period's style by letter: "o" odd, "e" even, "O" odd December, "E"
+// even December, against each class's four styles.
+TEST_F(CompanySetup, ScheduleOfEachPeriodicity) {
+  struct Styles {
+    const char* classe;
+    const char* code;
+    const char* colonnes;
+    const char* o;
+    const char* e;
+    const char* O;
+    const char* E;
+  };
+  const std::string g90 = [] {
+    std::string t = kDecembreG94;
+    for (size_t p; (p = t.find("G94")) != std::string::npos;) t.replace(p, 3, "G90");
+    return t;
+  }();
+  const Styles bicV2 = {"Timp_BicV_V2", "IMPBICV", "/15,15,15,15,15,15,15,16/c,c,c,c,c,c,c,c",
+                        "L2", "L1", kDecembreG94, g90.c_str()};
+  const Styles selV2 = {"Timp_Sel_V2", "IMPSELARL", "/15,15,15,15,15,17,15,16/c,c,c,c,c,c,c,c",
+                        "L2", "L2", kDecembreEncadre, kDecembreEncadre};
+  struct Cas {
+    const Styles* s;
+    const char* periode;  // the second heading's period word
+    int n, mois, pas;
+    const char* lettres;
+  } cas[] = {
+      {&bicV2, "mensuel", 24, 3, 1, "oeoeoeoeoEoeoeoeoeoeoEoe"},
+      {&bicV2, "trimestriel", 8, 6, 3, "oeOeoeOe"},
+      // A quarterly loan from January never reaches a December period.
+      {&bicV2, "trimestriel", 4, 1, 3, "oeoe"},
+      {&bicV2, "annuel", 3, 12, 12, "OEO"},
+      {&selV2, "trimestriel", 8, 6, 3, "ooOoooOo"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.s->classe) + " " + c.periode + " " + std::to_string(c.mois));
+    const std::string lignes =
+        Ligne(2, "Mois-an,Intérêts,Amortmt,Cumul,Assur.,Rembours,Intérêts,Capital") +
+        Ligne(3, std::string(c.periode) + ",amortmt," + c.periode + ",payés,restant dû") + kTotaux +
+        Periodes(c.n, c.mois, c.pas) + Ligne(1, "12-2099,1,1,1,1,1,1,1", "IW_SIMSEL3");
+    Etude(c.s->classe, c.s->code, 6, lignes);
+    std::vector<std::string> attendu;
+    for (const char* l = c.lettres; *l; ++l)
+      attendu.push_back(*l == 'o' ? c.s->o : *l == 'e' ? c.s->e : *l == 'O' ? c.s->O : c.s->E);
+    EXPECT_EQ(StylesPeriodes(trace), attendu);
+    const std::string colonnes = c.s->colonnes;
+    EXPECT_EQ(Cellules("TMG" + colonnes)[1],
+              std::string("||") + c.periode + "|amortmt||" + c.periode + "|payés|restant dû|");
+    EXPECT_EQ(Cellules("FMG" + colonnes),
+              (std::vector<std::string>{"|11 000|200 000||1 440|212 440|"}));
+    const std::vector<std::string> d = Descripteurs();
+    EXPECT_TRUE(A(d, "TBGC"));
+    EXPECT_TRUE(A(d, "EFHC" + colonnes));
+  }
+  Etude("Timp_BicV_V2", "IMPBICV", 6, Periodes(1, 3, 1));
+  EXPECT_EQ(Element("Titre"), "Transformation BIC / SARL (vente);Tableau d'amortissement;DIVUVA");
+  EXPECT_TRUE(A(Descripteurs(), "THG/121/c"));
+  EXPECT_EQ(Cellules("FMG/15,15,15,15,15,15,15,16/c,c,c,c,c,c,c,c"),
+            (std::vector<std::string>{" |"}));
+}
+
 TEST_F(CompanySetup, PagesOfEachLayout) {
   const std::string lignes =
       kRessources + kEntetes + kBesoins + kRecap + kTotaux + Periodes(24, 3, 1);
