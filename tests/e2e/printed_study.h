@@ -111,10 +111,16 @@ inline std::vector<std::string> TextesDesPages(const std::string& pdf) {
   return pages;
 }
 
-// Every page but the first (the cover) carries "Page n/N".
-inline void VerifieNumerotation(const std::vector<std::string>& pages) {
+// Every page but the first (the cover) and the `sansNumero` ones (a divider
+// whose footer is two empty lines) carries "Page n/N".
+inline void VerifieNumerotation(const std::vector<std::string>& pages,
+                                const std::vector<int>& sansNumero = {}) {
   const int total = static_cast<int>(pages.size()) - 1;
   for (int n = 2; n <= total; ++n) {
+    if (std::find(sansNumero.begin(), sansNumero.end(), n) != sansNumero.end()) {
+      EXPECT_EQ(pages[static_cast<size_t>(n)].find("Page "), std::string::npos) << "page " << n;
+      continue;
+    }
     const std::string attendu = "Page " + std::to_string(n) + "/" + std::to_string(total);
     EXPECT_NE(pages[static_cast<size_t>(n)].find(attendu), std::string::npos)
         << "page " << n << " lacks \"" << attendu << "\"";

@@ -28,7 +28,9 @@ TEST_F(ShareSaleRun, HerSaleItsTaxAndWhatSheReinvestsPrintIntoOnePdf) {
   ASSERT_TRUE(fs::exists(Pdf())) << t;
   EXPECT_EQ(testing::InfoPdf(Pdf(), "Pages"), "8");
   testing::VerifieMiseEnPageEtude(Pdf() + ".pages");
-  testing::VerifieNumerotation(testing::TextesDesPages(Pdf()));
+  // The sale studies' divider (page 2) has the two empty footer lines of
+  // its frame.
+  testing::VerifieNumerotation(testing::TextesDesPages(Pdf()), {2});
   const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
   // Gain 1 000 x (400 - 5 - 10); no income tax under the 500 000 fixed
   // allowance; levies 17.2 % of the gain; contribution 3 % of her 85 500 of

@@ -117,7 +117,7 @@ TEST(TauxImpotSocietesAnnee, RatesOfEachYearOfTheLaw) {
     EXPECT_DOUBLE_EQ(t.reduit, 0.15) << c.annee;
     EXPECT_DOUBLE_EQ(t.normal, c.normal) << c.annee;
     // The same rate as the computation: 30 000 of profit above the bracket.
-    const float plafond = std::string(c.annee) < "2023" ? 38120.0f : 42500.0f;
+    const float plafond = std::string(c.annee) < "2022" ? 38120.0f : 42500.0f;
     EXPECT_NEAR(CalculeImpotSocietes(c.annee, plafond + 30000.0f, 0.0f),
                 plafond * 0.15 + 30000.0 * c.normal, 0.05)
         << c.annee;
