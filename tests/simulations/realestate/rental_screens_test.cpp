@@ -88,6 +88,15 @@ TEST_F(EcranEtudeTest, ANewStudyShowsItsDefaultsAndRetStoresThem) {
   EXPECT_EQ(Compte(hote, "TABLE,AJOUTE,TRESOR="), 12u);
 }
 
+TEST_F(EcranEtudeTest, ATitleCannotAddACommandOrACell) {
+  SimAcquisImmoNv.LIBELLE.Set("T2\r\nOUVRE,X=Y");
+  testing::ScriptedHostForTest hote("");
+  EnvoieCommandeWD("OUVRE,VELMORARF.WDW");
+  AfficheSaisieEtude(PartieSaisie::Etude);
+  EXPECT_TRUE(Envoyee(hote, "AFFICHE,LIBELLE=T2  OUVRE,X=Y"));
+  EXPECT_EQ(Compte(hote, "OUVRE,X"), 0u);
+}
+
 TEST_F(EcranEtudeTest, OutOfRangeEntriesAreRefusedAndKeepTheirLastValue) {
   struct Cas {
     const char* nom;
