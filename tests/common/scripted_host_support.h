@@ -3,6 +3,7 @@
 // memory, installed for the time of the test.
 #pragma once
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,25 @@ inline std::vector<std::string> CommandesAvecTabulations(ScriptedHostForTest& ho
     c.push_back(l);
   }
   return c;
+}
+
+// How many commands sent begin with `debut`.
+inline size_t CompteCommandes(ScriptedHostForTest& hote, const std::string& debut) {
+  const auto c = CommandesAvecTabulations(hote);
+  return static_cast<size_t>(
+      std::count_if(c.begin(), c.end(), [&](const std::string& l) { return l.rfind(debut, 0) == 0; }));
+}
+// Whether exactly that command was sent.
+inline bool CommandeEnvoyee(ScriptedHostForTest& hote, const std::string& commande) {
+  const auto c = CommandesAvecTabulations(hote);
+  return std::find(c.begin(), c.end(), commande) != c.end();
+}
+// Rows a procedure replaced in a table.
+inline size_t LignesModifieesTable(ScriptedHostForTest& hote, const std::string& table) {
+  const auto& appels = hote.host().ProcedureCalls();
+  return static_cast<size_t>(std::count_if(appels.begin(), appels.end(), [&](const auto& a) {
+    return a.size() > 1 && a[0] == "NouveauTableModifieLigne" && a[1] == table;
+  }));
 }
 
 }  // namespace velmora::testing

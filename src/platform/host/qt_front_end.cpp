@@ -279,7 +279,7 @@ struct WindowView {
 };
 
 // More tables than this and a window scrolls.
-constexpr std::size_t kTablesSansDefilement = 8;
+constexpr std::size_t kTablesSansDefilement = 3;
 
 // How long a closed message window stays at most when nothing follows it.
 constexpr int kMessageShownMs = 1000;

@@ -182,6 +182,14 @@ void HostWindow::SetValue(const std::string& name, const std::string& value) {
     table.rows[cell.row - 1] = JoinTabs(cells);
     return;
   }
+  // A list given a line number selects that line.
+  if (auto l = lists.find(key); l != lists.end()) {
+    const std::string n = TrimBlanks(value);
+    if (!n.empty() && n.find_first_not_of("0123456789") == std::string::npos) {
+      const int row = ReadNumber(n);
+      if (row >= 1 && row <= static_cast<int>(l->second.items.size())) l->second.selected = row;
+    }
+  }
   fields[key] = value;
 }
 
@@ -492,7 +500,9 @@ void WindowHost::RunList(const std::vector<std::string>& parts, const std::strin
   const std::string action = VerbCase(TrimBlanks(parts[1]));
   if (action == "AJOUTE") {
     const std::string after_verb = SplitCommand(command, 3)[2];
-    const std::size_t eq = after_verb.find('=');
+    // "LISTE,AJOUTE,<list>=<item>", or "LISTE,AJOUTE,<list>,<item>".
+    std::size_t eq = after_verb.find('=');
+    if (eq == std::string::npos) eq = after_verb.find(',');
     if (eq == std::string::npos) return;
     HostList& l = top->lists[UpperAscii(TrimBlanks(after_verb.substr(0, eq)))];
     if (static_cast<int>(l.items.size()) >= kMaxRows) return;

@@ -166,19 +166,7 @@ namespace {
 
 // The picture of the receipts, drawn here rather than by an outside program.
 void DessineGrapheNBIC(const BilanNBIC& b, const CouleursBilan& couleurs) {
-  VideLegendesBilan();
-  if (!RepertoireTravailDisponible()) return;
-  const std::string image = RepertoireTemporaire + kFichierGraphe;
-  AfficheChamp("IMAGE1", image);
-  std::vector<std::string> lignes;
-  for (const auto& [section, valeur] : ScriptGrapheBilanNBIC(b, couleurs, RepertoireTemporaire))
-    if (section != "INIT" && section != "FIN") lignes.push_back(section + "=" + valeur);
-  Tgraphe graphe;
-  const PicturePtr dessin = graphe.GenereGraphe(lignes);
-  const std::string chemin = NativePath(image);
-  // Without a picture the window keeps its legends and shows none.
-  if (dessin && !chemin.empty()) (void)WriteFileNoFollow(chemin, dessin->PngBytes(), WriteMode::Replace);
-  AfficheLegendesBilan(b.Operation, couleurs, image);
+  DessineGrapheBilan(b.Operation, couleurs, true);
 }
 
 void AfficheBilanNBIC(const BilanNBIC& bilan, const RSimNLMP& e, const CouleursBilan& couleurs) {

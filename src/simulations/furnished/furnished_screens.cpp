@@ -17,6 +17,7 @@
 #include "simulations/furnished/furnished_store.h"
 #include "simulations/furnished/furnished_study.h"
 #include "simulations/furnished/furnished_tax_without.h"
+#include "simulations/realestate/rental_screens_support.h"
 
 namespace velmora {
 
@@ -30,20 +31,9 @@ std::string OuiNon(const std::string& v, const char* defaut) {
   return v == "O" || v == "N" ? v : std::string(defaut);
 }
 
-// A table row of cells joined by tabs, cut to what the host takes.
-class LigneTable {
- public:
-  explicit LigneTable(std::string debut) : texte_(std::move(debut)) {}
-  LigneTable& operator<<(const std::string& cellule) {
-    texte_ = CopyFrom(texte_ + (premiere_ ? "" : "\t") + cellule, 1, kLigneTableMaximale);
-    premiere_ = false;
-    return *this;
-  }
-  const std::string& Texte() const { return texte_; }
-
- private:
-  std::string texte_;
-  bool premiere_ = true;
+// A table row cut to what the host takes.
+struct LigneTable : ecran_etude::Ligne {
+  explicit LigneTable(std::string debut) : Ligne(std::move(debut), kLigneTableMaximale) {}
 };
 
 std::string Annee(int y) { return FormateEntier(AnneeAcquisitionNBIC(SimNLMP) + y - 1, 1); }

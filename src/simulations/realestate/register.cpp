@@ -7,6 +7,7 @@
 #include "simulations/realestate/incentive_regimes.h"
 #include "simulations/realestate/own_use_property.h"
 #include "simulations/realestate/property_sale_rows.h"
+#include "simulations/realestate/rental_editing.h"
 #include "simulations/realestate/rental_module.h"
 #include "simulations/realestate/rental_rows.h"
 #include "wizard/collect/producer_table.h"
@@ -17,6 +18,7 @@ namespace velmora {
 void RegisterRealEstateModules(EnregistreCodeMenu enregistre,
                                std::function<std::string()> modeImpression) {
   ServicesEtudesLocativesCourants().modeImpression = std::move(modeImpression);
+  InstallePilotesEtudesLocatives();
   EnregistreServicesImmobilierUsage();
   enregistre("G53", "La simulation d'investissement locatif (régime réel)",
              [](std::string&) { OuvreSimAcquisImmoRF(CodeDossierCourant); });

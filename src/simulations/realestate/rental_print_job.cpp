@@ -31,9 +31,10 @@ CalculImpressionEtude::CalculImpressionEtude(const RSimAcquisImmoNv& etude,
 
 std::unique_ptr<CalculImpressionEtude> CalculeEtudeImprimee(
     const RSimAcquisImmoNv& etude, const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
-    bool g52) {
+    bool g52, const std::function<void(CalculEtudeLocative&)>& prepare) {
   auto c = std::make_unique<CalculImpressionEtude>(etude, emprunts,
                                                    g52 ? GenerationEtude::Nv : GenerationEtude::RF);
+  if (prepare) prepare(c->Calcul);
   CalculeEcheancesEmprunts(c->Emprunts, *c->Buffers);
   CalculeFiscaliteEtude(c->Calcul);
   c->Tresorerie = CalculeTresorerieOperation(c->Calcul, c->Emprunts, c->Buffers.get());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,9 +36,11 @@ struct CalculImpressionEtude {
 // years, tax with, cash flow, effort, resale, summary. The information
 // messages of the cash flow go to the user. The G52 module runs its own
 // generation of the chain, without the resale.
+// `prepare`, when given, sees the computation before the chain runs (the
+// G52 windows hand it their recompute flags and last tax table).
 std::unique_ptr<CalculImpressionEtude> CalculeEtudeImprimee(
     const RSimAcquisImmoNv& etude, const std::array<REmpruntEtude, kEmpruntsEtude>& emprunts,
-    bool g52 = false);
+    bool g52 = false, const std::function<void(CalculEtudeLocative&)>& prepare = {});
 
 // Whether both keys have their full length (28 and 14 characters): a short
 // or empty key prints nothing.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/charts/chart.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -10,6 +11,8 @@
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "simulations/realestate/rental_cash_flow.h"
 #include "simulations/realestate/resale_gain.h"
 
@@ -173,6 +176,23 @@ TextesBilan RedigeTextesBilan(const BilanOperation& b, double impotRevente,
   return t;
 }
 
+std::string RedigeTexteBilanNv(const BilanOperation& b, const std::string& edition) {
+  if (EstOkapi(edition)) return RedigeTextesBilan(b, 0, edition).Bilan;
+  const std::string valeur = M(b.ValeurTerme) + " " + kEuros + ".";
+  const std::string debut =
+      b.TotalRecettes < b.TotalDepenses
+          ? "Le coût de l'opération sur la période, s'élève à " + M(b.TotalDepenses - b.TotalRecettes) + " " +
+                kEuros + "." + kLFCR + "Cependant, "
+          : "Le gain de l'opération sur la période, s'élève à " + M(b.Resultat) + " " + kEuros + "." + kLFCR +
+                "De plus, ";
+  const std::string fin =
+      std::nearbyint(b.Evolution * 10) == 0
+          ? "au terme de l'étude vous possédez un bien évalué à " + valeur
+          : "en tenant compte d'une revalorisation annuelle de " + FormateReel(-1, -2, b.Evolution) + " %," +
+                " le bien possédé est évalué au terme de l'étude à " + valeur;
+  return debut + fin;
+}
+
 std::vector<std::pair<std::string, std::string>> ScriptGrapheBilan(const BilanOperation& b,
                                                                    const CouleursBilan& couleurs,
                                                                    const std::string& dossier,
@@ -236,7 +256,7 @@ void Montre(const char* etat, const std::string& champ) {
 }
 
 void AfficheListe(const std::vector<LigneBilan>& liste, const char* libelle, const char* montant,
-                  const char* total, double somme, bool espace) {
+                  const char* total, double somme, bool espace, bool etats = true) {
   for (size_t i = 1; i <= kLignesBilan; ++i) {
     const std::string nn = FormateEntier(static_cast<int>(i), 2);
     const std::string champLibelle = std::string(libelle) + nn;
@@ -245,11 +265,13 @@ void AfficheListe(const std::vector<LigneBilan>& liste, const char* libelle, con
       AfficheChamp(champLibelle, liste[i - 1].Libelle);
       const std::string m = FormateReel(-1, 0, liste[i - 1].Montant);
       AfficheChamp(champMontant, espace ? SepareMilliers(m) : m);
+      if (!etats) continue;
       Montre("-", champLibelle);
       Montre("-", champMontant);
     } else {
       AfficheChamp(champLibelle, "");
       AfficheChamp(champMontant, "");
+      if (!etats) continue;
       Montre("I", champLibelle);
       Montre("I", champMontant);
     }
@@ -276,17 +298,23 @@ void AfficheLegende(size_t i, const std::string& couleur, const std::string& lib
   AfficheChamp("LEGENDE" + k, libelle);
 }
 
-void DessineGraphe(const BilanOperation& b, const CouleursBilan& couleurs) {
+}  // namespace
+
+void DessineGrapheBilan(const BilanOperation& b, const CouleursBilan& couleurs, bool financementNegatif) {
   VideLegendesBilan();
   if (!RepertoireTravailDisponible()) return;
   const std::string image = RepertoireTemporaire + kFichierGraphe;
   AfficheChamp("IMAGE1", image);
-  for (const auto& [commande, valeur] : ScriptGrapheBilan(b, couleurs, RepertoireTemporaire))
-    PiloteGrapheur(commande, valeur);
+  std::vector<std::string> lignes;
+  for (const auto& [section, valeur] : ScriptGrapheBilan(b, couleurs, RepertoireTemporaire, financementNegatif))
+    if (section != "INIT" && section != "FIN") lignes.push_back(section + "=" + valeur);
+  Tgraphe graphe;
+  const PicturePtr dessin = graphe.GenereGraphe(lignes);
+  const std::string chemin = NativePath(image);
+  // Without a picture the window keeps its legends and shows none.
+  if (dessin && !chemin.empty()) (void)WriteFileNoFollow(chemin, dessin->PngBytes(), WriteMode::Replace);
   AfficheLegendesBilan(b, couleurs, image);
 }
-
-}  // namespace
 
 void VideLegendesBilan() {
   for (size_t k = 1; k <= 5; ++k) {
@@ -338,10 +366,17 @@ void AfficheBilanOperation(const BilanOperation& b, double impotRevente,
   AfficheChamp("PLUSVALUE", FormateReel(1, 0, -impotRevente));
   AfficheChamp("CRDEMPRUNT", FormateReel(1, 0, -b.CapitalDu));
   AfficheChamp("SOLDECESSION", FormateReel(1, 0, solde));
-  if (std::nearbyint(b.TotalDepenses) > 0) DessineGraphe(b, couleurs);
+  if (std::nearbyint(b.TotalDepenses) > 0) DessineGrapheBilan(b, couleurs);
   AfficheChamp("TEXTEBILAN1", t.Bilan1);
   AfficheChamp("TEXTEBILAN2", t.Bilan2);
   AfficheChamp("TEXTETRI", t.TauxRendement);
+}
+
+void AfficheBilanOperationNv(const BilanOperation& b) {
+  AfficheListe(b.Recettes, "LIBREC", "MTTREC", "TOTRECETTE", b.TotalRecettes, false, false);
+  AfficheListe(b.Depenses, "LIBDEP", "MTTDEP", "TOTDEPENSE", b.TotalDepenses, false, false);
+  AfficheChamp("TEXTEBILAN", RedigeTexteBilanNv(b, CodeEdition));
+  AfficheChamp("TEXTETRI", TexteTauxRendement(b.TauxRendementInterne));
 }
 
 }  // namespace velmora

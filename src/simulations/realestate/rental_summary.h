@@ -59,6 +59,9 @@ struct TextesBilan {
 TextesBilan RedigeTextesBilan(const BilanOperation& b, double impotRevente,
                               const std::string& edition);
 
+// The G52 module's one sentence: the operation's cost or gain, then the
+// value at term (the edition "OkapiWealthCo" writes its own).
+std::string RedigeTexteBilanNv(const BilanOperation& b, const std::string& edition);
 // "Le taux de rendement interne est de : 5.23%." for a rate between 1 % and
 // 99 % (after rounding); empty otherwise.
 std::string TexteTauxRendement(double taux);
@@ -83,11 +86,18 @@ void EcritLignesBilan(const std::string& cleImpression, const CodesLignesEtudeLo
 void AfficheBilanOperation(const BilanOperation& b, double impotRevente,
                            const CouleursBilan& couleurs);
 
+// The G52 module's screen mode: the two lists and their totals, the
+// sentence and the rate of return; no balancing line, resale or chart.
+void AfficheBilanOperationNv(const BilanOperation& b);
 // Screen mode's parts: the two lists with their totals and the balancing
 // line (the items' amounts spaced by thousands when `espace`); the chart's five legend places emptied; after the picture, the
 // legend of each slice, the picture shown and the unused places hidden.
 void AfficheListesBilan(const BilanOperation& b, bool espace = false);
 void VideLegendesBilan();
+// The pie chart of the receipts drawn here into the work folder's picture,
+// shown with its legends.
+void DessineGrapheBilan(const BilanOperation& b, const CouleursBilan& couleurs,
+                        bool financementNegatif = false);
 void AfficheLegendesBilan(const BilanOperation& b, const CouleursBilan& couleurs,
                           const std::string& image);
 

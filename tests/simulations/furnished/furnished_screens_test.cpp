@@ -41,20 +41,13 @@ class EcranNBICTest : public testing::EtudesLocativesTest {
     return testing::CommandesAvecTabulations(hote);
   }
   static size_t Compte(testing::ScriptedHostForTest& hote, const std::string& debut) {
-    const auto c = Commandes(hote);
-    return static_cast<size_t>(std::count_if(
-        c.begin(), c.end(), [&](const std::string& l) { return l.rfind(debut, 0) == 0; }));
+    return testing::CompteCommandes(hote, debut);
   }
   static bool Envoyee(testing::ScriptedHostForTest& hote, const std::string& commande) {
-    const auto c = Commandes(hote);
-    return std::find(c.begin(), c.end(), commande) != c.end();
+    return testing::CommandeEnvoyee(hote, commande);
   }
-  // Rows a procedure replaced in a table.
   static size_t LignesModifiees(testing::ScriptedHostForTest& hote, const std::string& table) {
-    const auto& appels = hote.host().ProcedureCalls();
-    return static_cast<size_t>(std::count_if(appels.begin(), appels.end(), [&](const auto& a) {
-      return a.size() > 1 && a[0] == "NouveauTableModifieLigne" && a[1] == table;
-    }));
+    return testing::LignesModifieesTable(hote, table);
   }
 };
 

@@ -1,0 +1,85 @@
+// What the rental study's windows write alike: field states, amounts and
+// rates as the windows show them, table rows, and the lists the program
+// fills.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/text/conversions.h"
+#include "simulations/realestate/rental_study_record.h"
+
+namespace velmora::ecran_etude {
+
+// "ECRAN,SELECTION,<etat>,<champ>".
+inline void Etat(const char* etat, const std::string& champ) {
+  EnvoieCommandeWD(std::string("ECRAN,SELECTION,") + etat + "," + champ);
+}
+// An amount right-aligned in 9 characters without decimals, blank when zero.
+inline std::string Montant9(double x) { return FormateReel(-9, 0, x); }
+// Two decimals; no decimals.
+inline std::string Decimales2(double x) { return FormateReel(1, 2, x); }
+inline std::string SansDecimale(double x) { return FormateReel(1, 0, x); }
+
+// A row of cells joined by tabs, cut to `maximum` characters; a cell from
+// data cannot add cells.
+class Ligne {
+ public:
+  explicit Ligne(std::string debut, size_t maximum = std::string::npos)
+      : texte_(std::move(debut)), maximum_(maximum) {}
+  Ligne& operator<<(const std::string& cellule) {
+    texte_ += (premiere_ ? "" : "\t") + CelluleSurePourCommande(cellule);
+    if (texte_.size() > maximum_) texte_.resize(maximum_);
+    premiere_ = false;
+    return *this;
+  }
+  const std::string& Texte() const { return texte_; }
+
+ private:
+  std::string texte_;
+  size_t maximum_;
+  bool premiere_ = true;
+};
+
+// A field's text as the window holds it; its number.
+inline std::string Lit(const std::string& champ) {
+  std::string v;
+  RecupereChamp(champ, 0, v);
+  return v;
+}
+inline double LitReel(const std::string& champ) {
+  return static_cast<double>(ConvertitEnReel(Lit(champ)));
+}
+inline int LitEntier(const std::string& champ) { return ConvertitEnEntier(Lit(champ)); }
+// Cell `ligne` of a table's column.
+inline std::string Cellule(const std::string& colonne, int ligne) {
+  return Lit(colonne + "," + FormateEntier(ligne, 1));
+}
+inline float CelluleReelle(const std::string& colonne, int ligne) {
+  return static_cast<float>(ConvertitEnReel(Cellule(colonne, ligne)));
+}
+// The number of rows of a host table ("TABLE,OCCURRENCE").
+inline int NbLignes(const std::string& table) {
+  EnvoieCommandeWD("TABLE,OCCURRENCE," + table);
+  return ValeurRetourWD < 0 ? 0 : ValeurRetourWD;
+}
+// Each column of a table read into its yearly array, cleared first, from
+// the rows the table holds.
+inline void LitColonnes(const char* table,
+                        std::initializer_list<std::pair<const char*, ReelSimple*>> colonnes) {
+  const int n = NbLignes(table);
+  for (const auto& [nom, tableau] : colonnes) {
+    for (int i = 0; i < kAnneesEtude; ++i) tableau[i].Set(0);
+    for (int i = 1; i <= std::min(n, kAnneesEtude); ++i) tableau[i - 1].Set(CelluleReelle(nom, i));
+  }
+}
+// The calendar year of study year i.
+inline std::string AnneeEtude(const RSimAcquisImmoNv& e, int i) {
+  return FormateEntier(ConvertitEnEntier(e.DATEACQ.Get().substr(0, 4)) + i - 1, 1);
+}
+
+}  // namespace velmora::ecran_etude
