@@ -67,9 +67,7 @@ void Timp_SimnLmp_V2::ImprimeEmprunt(Tsimpression& s, int numero, const std::str
   }
 
   NouvelleLigne();
-  EnteteEmprunt(s, paragraphe);
-
-  ImprimeDeblocages(s, kLigneDeblocageCB, numero, static_cast<double>(ConvertitEnReel(montant)));
+  ImprimeTexteEmprunt(s, paragraphe, kLigneDeblocageCB, numero, static_cast<double>(ConvertitEnReel(montant)));
 
   // Payments into a backing contract add its three columns.
   const bool adossement = std::nearbyint(versements) > 500;

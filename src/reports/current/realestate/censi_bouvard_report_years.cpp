@@ -28,7 +28,7 @@ std::vector<std::string> LigneTotauxCB(const std::vector<double>& sommes, size_t
 
 void Timp_SimnLmp_V2::ImprimeResultatExploitation() {
   Tsimpression s(this);
-  OuvreChapitreCB(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution du résultat d'exploitation;DIVUVA",
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution du résultat d'exploitation;DIVUVA",
                   "Evolution du résultat d'exploitation;", 5, 240);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
@@ -82,7 +82,7 @@ void Timp_SimnLmp_V2::ImprimeResultatExploitation() {
 
 void Timp_SimnLmp_V2::ImprimeFiscalite() {
   Tsimpression s(this);
-  OuvreChapitreCB(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution de la fiscalité ;DIVUVA",
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution de la fiscalité ;DIVUVA",
                   "Evolution de la fiscalité ;", 6, 240);
   const std::string largeurs = "11,9,16,10,16,14,14,16,10,16,14,14,15,16";
   const std::string centres = "/c,c,c,c,c,c,c,c,c,c,c,c,c,c";
@@ -159,7 +159,7 @@ void Timp_SimnLmp_V2::ImprimeFiscalite() {
 
 void Timp_SimnLmp_V2::ImprimeBudget() {
   Tsimpression s(this);
-  OuvreChapitreCB(s, kTitreBudgetCB, "Evolution de la trésorerie ;", 7, 240);
+  OuvreChapitreEtude(s, kTitreBudgetCB, "Evolution de la trésorerie ;", 7, 240);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
@@ -193,7 +193,7 @@ void Timp_SimnLmp_V2::ImprimeGrapheBudget(Tsimpression& s, const std::vector<dou
   if (GrapheBudgetNouvellePage(PositionY())) {
     MentionFinChapitre(this, 275);
     NouvellePageChapitre(s);
-    OuvreChapitreCB(s, kTitreBudgetCB, "Evolution de la trésorerie;", 2, 230);
+    OuvreChapitreEtude(s, kTitreBudgetCB, "Evolution de la trésorerie;", 2, 230);
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
     NouvelleLigne();

@@ -5,7 +5,6 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 #include "reports/current/realestate/furnished_bic_report.h"
-#include "reports/current/realestate/loan_sentence.h"
 
 namespace velmora {
 namespace {
@@ -70,17 +69,12 @@ void Timp_SimnBIC_V2::ImprimeFinancement(Tsimpression& s) {
       interets += ReelCellule(annees.back()[2]);
       versements += ReelCellule(annees.back()[5]);
     }
-    std::vector<std::pair<std::string, std::string>> deblocages;
-    for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneDeblocageNBIC, numero)) {
-      const ChampsOptions d = DecoupeCellules(l.texte);
-      deblocages.emplace_back(TexteCellule(d[1]), TexteCellule(d[2]));
-    }
 
     if (!premier) s.SautPage(true, false, 10, 15);
     premier = false;
     NouvelleLigne();
     // Every release the study wrote prints.
-    ImprimeTexteEmprunt(s, PhraseEmpruntEtude(entete), deblocages, emprunte);
+    ImprimeTexteEmprunt(s, PhraseEmpruntEtude(entete), kLigneDeblocageNBIC, numero, emprunte);
 
     const bool adossement = std::nearbyint(versements) > 500;
     const TableauEmpruntBIC& t = adossement ? kAvecAdossement : kSansAdossement;

@@ -21,7 +21,7 @@ bool Present(const std::string& cellule) {
 
 void Timp_SimnBIC_V2::ImprimeComparatifAssuranceVie() {
   Tsimpression s(this);
-  OuvrePageBIC(s, "SIMULATION LOUEUR EN MEUBLE ; Comparatif avec l'assurance-vie ;DIVUVA",
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Comparatif avec l'assurance-vie ;DIVUVA",
                "Comparatif avec l'assurance-vie;", 7, 230);
   const ChampsOptions contrat = LitLigne(kLigneParametresVersLib, 20);
   std::string support;

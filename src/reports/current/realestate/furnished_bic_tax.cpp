@@ -100,7 +100,7 @@ void Timp_SimnBIC_V2::ImprimeRemarquesPaysage(Tsimpression& s, const std::vector
 
 void Timp_SimnBIC_V2::ImprimeEconomieImpot() {
   Tsimpression s(this);
-  OuvrePageBIC(s, "SIMULATION LOUEUR EN MEUBLE ; Economie d'impôt;DIVUVA", "Economie d'impôt;", 3, 150);
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Economie d'impôt;DIVUVA", "Economie d'impôt;", 3, 150);
   s.Paysage = true;
   s.AppliqueStyle("TEXTE2");
   const std::vector<ChampsOptions> lignes = LitFamille(kLigneResultatNBIC);
@@ -129,7 +129,7 @@ void Timp_SimnBIC_V2::ImprimeEconomieImpot() {
 
 void Timp_SimnBIC_V2::ImprimeResultatBIC() {
   Tsimpression s(this);
-  OuvrePageBIC(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution des flux fiscaux ;DIVUVA",
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution des flux fiscaux ;DIVUVA",
                "Résultat et BIC imposable ;", 4, 150);
   s.Paysage = true;
   const std::vector<ChampsOptions> lignes = LitFamille(kLigneImpotNBIC);

@@ -33,8 +33,8 @@ void Timp_SimLmp_V2::ImprimeBilan() {
   Tsimpression s(this);
   OuvreChapitreLMP(s, "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA", 240, "Bilan de l'étude;", 6, 2);
   double r = 0, d = 0;
-  const std::vector<PosteBilan> recettes = PostesBilan(LitFamille(kLigneBilanRecettesLMP), r);
-  const std::vector<PosteBilan> depenses = PostesBilan(LitFamille(kLigneBilanDepensesLMP), d);
+  const std::vector<LigneBilanEtude> recettes = LitPostesBilan(kLigneBilanRecettesLMP, r);
+  const std::vector<LigneBilanEtude> depenses = LitPostesBilan(kLigneBilanDepensesLMP, d);
   const ChampsOptions a = LitLigne(kLigneBilanResultatLMP, 1);
   // A missing row reads as zeros; a decimal amount counts at its value.
   const double gain = std::nearbyint(ReelCellule(a[0]));
@@ -48,24 +48,8 @@ void Timp_SimLmp_V2::ImprimeBilan() {
   }
 
   const std::string b = "40,30,10,10,40,30/g,d,c,c,g,d";
-  s.FixePlacement(3);
-  AjouteRangee(s, "THG/70,20,70/c,c,c", {" "});
-  AjouteRangee(s, "THG/70,20,70/c,c,c", {"Recettes", " ", "Dépenses"});
-  AjouteRangee(s, "TMG/40,30,10,10,40,30/c,c,c,c,c,c",
-               {"Désignation", "Montant", " ", " ", "Désignation", "Montant"});
-  OuvreBandes(s);
-  const auto cote = [](const std::vector<PosteBilan>& l, size_t i, std::vector<std::string>& c) {
-    c.push_back(i < l.size() ? l[i].libelle : "");
-    c.push_back(i < l.size() ? FormateMontant(l[i].montant) : "");
-  };
-  for (size_t i = 0; i < n; ++i) {
-    std::vector<std::string> c;
-    cote(recettes, i, c);
-    c.push_back(" ");
-    c.push_back(" ");
-    cote(depenses, i, c);
-    AjouteRangee(s, std::string(i % 2 == 0 ? kLigneBilanFoncee : kLigneBilanClaire) + b, c);
-  }
+  OuvreTableauBilan(s);
+  AjoutePostesBilan(s, recettes, depenses, b, kLigneBilanFoncee, kLigneBilanClaire);
   FermeTableau(s, b, {" ", FormateMontant(r), " ", " ", " ", FormateMontant(d)});
   NoteMontants(s, 160);
   s.AppliqueStyle("TEXTE2");
@@ -98,7 +82,8 @@ void Timp_SimLmp_V2::ImprimeBilan() {
 
   // A chart and its title go together to the next page when this one has
   // no room for both.
-  ImprimeCamembertsBilan(*this, s, recettes, depenses, static_cast<float>(5 * Canevas->LineHeight()) + 60);
+  ImprimeCamembertsBilan(*this, s, recettes, depenses,
+                         {.hauteurRecettes = HauteurGraphe(5), .hauteurDepenses = HauteurGraphe(5)});
   FermeChapitre();
 }
 

@@ -221,8 +221,7 @@ void Timp_SimLmp_V2::ImprimeBudget() {
     NoteMontants(s, 150);
     // One point per year of the study and one for the year of the
     // acquisition, whatever the number of rows.
-    ImprimeGrapheFluxTresorerie(*this, s, flux, duree + 1, "Arial Narrow",
-                                static_cast<float>(4 * Canevas->LineHeight()) + 60);
+    ImprimeGrapheFlux(s, flux, duree + 1, "Arial Narrow", HauteurGraphe(4));
   }
   FermeChapitre();
 }
