@@ -217,22 +217,7 @@ void Timp_SimnLmp_V2::ImprimeFiscaliteActuelle(Tsimpression& s) {
 }
 
 void Timp_SimnLmp_V2::ImprimeComparatifAssuranceVie() {
-  const std::string titres = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
-  static const ComparatifEtude kComparatif = {
-      "pour un contrat libellée en ",
-      4,
-      true,
-      true,
-      " sur plus-value.",
-      ".",
-      1,
-      true,
-      {{"THG/" + titres, {"Année", "Age", "Versement", "Frais", "Rdt", "R Net", "Retraits", "Retraits", "Epargne"}},
-       {"TMG/" + titres, {" ", " ", " ", "%", "%", "%", " ", "nets", " "}}},
-      150,
-      "En cas de retrait total au terme de l'étude, le montant net d'impôts serait de : ",
-      true,
-      false};
+  static const ComparatifEtude kComparatif = ComparatifLoueurMeuble();
   ImprimeComparatifVersementsLibres(kComparatif, 10, 230);
 }
 

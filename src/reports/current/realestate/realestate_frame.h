@@ -73,7 +73,21 @@ struct ComparatifEtude {
   // The withdrawal mode "2" drops the rate sentences only, or every
   // sentence but the withdrawal.
   bool modeSeulRetrait;
+  // The line "Désignation de l'étude".
+  bool designation = true;
+  // The data rows' widths and alignments.
+  const char* largeursRangees = "15,10,25,20,20,20,20,20,20/c,c,d,d,d,d,d,d,d";
+  // The table opened anew, and "TEXTE1" applied before the sentences under
+  // it.
+  bool nouveauTableau = true;
+  bool styleTexte1 = true;
+  // A rate's sentence left out when its value is 0, else only when its
+  // text reads "0".
+  bool tauxNumeriques = false;
 };
+
+// The comparison as the furnished-letting studies print it.
+ComparatifEtude ComparatifLoueurMeuble();
 
 // One chapter of a class, in printing order: its option field, its line on
 // the divider page and how its page opens.
@@ -145,6 +159,9 @@ class RapportImmobilier : public CurrentLayoutReport {
   // The chapter "Comparatif avec l'assurance-vie" from the job's
   // free-payments rows, opened with its outline number and break position.
   void ImprimeComparatifVersementsLibres(const ComparatifEtude& v, int section, float positionSaut);
+  // The same chapter's body, from an opening of the class's own, and its
+  // end.
+  void ImprimeCorpsComparatif(Tsimpression& s, const ComparatifEtude& v);
 
   // A chapter's opening: header and footer, the edition's mention, the
   // "Titre" text as written, the page-break position and the outline entry
