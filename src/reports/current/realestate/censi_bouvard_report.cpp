@@ -217,7 +217,7 @@ void Timp_SimnLmp_V2::ImprimeFiscaliteActuelle(Tsimpression& s) {
 }
 
 void Timp_SimnLmp_V2::ImprimeComparatifAssuranceVie() {
-  static const ComparatifEtude kComparatif = ComparatifLoueurMeuble();
+  static const ComparatifEtude kComparatif = ComparatifCourant();
   ImprimeComparatifVersementsLibres(kComparatif, 10, 230);
 }
 

@@ -12,7 +12,7 @@ void Timp_SimnBIC_V2::ImprimeComparatifAssuranceVie() {
   // centred, a rate of zero left out whatever form the cell writes it in.
   static const ComparatifEtude kComparatif = [] {
     const std::string d = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
-    ComparatifEtude v = ComparatifLoueurMeuble();
+    ComparatifEtude v = ComparatifCourant();
     v.designation = false;
     v.sautsDuree = 2;
     v.valeursExprimees = false;

@@ -90,7 +90,7 @@ void Timp_SimLmp_V2::ImprimeComparatifAssuranceVie() {
   OuvreChapitreLMP(s, "SIMULATION LOUEUR EN MEUBLE ; Comparatif avec l'assurance-vie ;DIVUVA", 230,
                    "Comparatif avec l'assurance-vie;", 7, -1);
   static const ComparatifEtude kComparatif = [] {
-    ComparatifEtude v = ComparatifLoueurMeuble();
+    ComparatifEtude v = ComparatifCourant();
     v.nouveauTableau = false;
     v.styleTexte1 = false;
     return v;

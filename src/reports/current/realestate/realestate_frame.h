@@ -86,8 +86,9 @@ struct ComparatifEtude {
   bool tauxNumeriques = false;
 };
 
-// The comparison as the furnished-letting studies print it.
-ComparatifEtude ComparatifLoueurMeuble();
+// The comparison as the current rental and furnished-letting studies
+// print it.
+ComparatifEtude ComparatifCourant();
 
 // One chapter of a class, in printing order: its option field, its line on
 // the divider page and how its page opens.

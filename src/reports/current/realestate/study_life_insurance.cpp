@@ -30,7 +30,7 @@ std::string MontantSiPresent(const std::string& cellule, const std::string& affi
 
 }  // namespace
 
-ComparatifEtude ComparatifLoueurMeuble() {
+ComparatifEtude ComparatifCourant() {
   const std::string titres = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
   return {"pour un contrat libellée en ",
           4,
