@@ -169,6 +169,11 @@ class RapportImmobilier : public CurrentLayoutReport {
   // `signet` + code + ";" + section.
   void OuvreChapitreEtude(Tsimpression& s, const std::string& titre, const std::string& signet, int section,
                           float limite);
+  // A loan's schedule from its yearly rows, each a banded row numbered from
+  // `bande`; payments into a backing contract add its three columns. The
+  // amounts centred or to the right; `filet`, the top rule row's cells.
+  void ImprimeTableauAmortissement(Tsimpression& s, const std::vector<ChampsOptions>& annees, int& bande,
+                                   bool montantsCentres, const std::vector<std::string>& filet);
   // A heading inside a chapter ("TITRE GRAPHE"), two empty lines after it.
   void Intertitre(Tsimpression& s, const std::string& texte);
   // A loan's heading "Financement", the paragraph that describes it and

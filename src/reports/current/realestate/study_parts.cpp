@@ -26,6 +26,60 @@ void RapportImmobilier::OuvreChapitreEtude(Tsimpression& s, const std::string& t
   AjouteSignet(signet + CodeDocument + ";" + std::to_string(section));
 }
 
+void RapportImmobilier::ImprimeTableauAmortissement(Tsimpression& s, const std::vector<ChampsOptions>& annees,
+                                                    int& bande, bool montantsCentres,
+                                                    const std::vector<std::string>& filet) {
+  namespace c = cellules_etude;
+  double interets = 0, versements = 0;
+  for (const ChampsOptions& a : annees) {
+    interets += ReelCellule(a[c::Interets]);
+    versements += ReelCellule(a[c::Versements]);
+  }
+  const bool adossement = std::nearbyint(versements) > 500;
+  const std::string l = adossement ? "25,25,25,25,25,25,25/" : "30,30,30,30/";
+  const std::string centres = adossement ? "c,c,c,c,c,c,c" : "c,c,c,c";
+  const std::string groupes = adossement ? DescripteurEnteteEtude({"", "1DG", ""}, "25,75,75/c,c,c")
+                                         : DescripteurEnteteEtude({"", "1G", ""}, "30,90/c,c");
+  const std::string titres = adossement ? DescripteurEnteteEtude({"", "1G", "", "", "1G", "", ""}, l + centres)
+                                        : DescripteurEnteteEtude({"", "1G", "", ""}, l + centres);
+  const std::string regle = adossement
+                                ? DescripteurEnteteEtude({"1BD", "1B", "1B", "1BD", "1B", "1B", "1B"}, l + centres)
+                                : DescripteurEnteteEtude({"1BD", "1B", "1B", "1B"}, l + centres);
+  const std::string donnees =
+      l + (montantsCentres ? centres : adossement ? "c,d,d,d,d,d,d" : "c,d,d,d");
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, groupes, {" "});
+  std::vector<std::string> g = {" ", "Tableau d'amortissement de l'emprunt"};
+  std::vector<std::string> titres1 = {"Année", "Intérêts", "Capital", "Capital"};
+  std::vector<std::string> titres2 = {" ", "payés", "remboursé", "restant dû"};
+  if (adossement) {
+    g.push_back("Adossement");
+    titres1.insert(titres1.end(), {"Versements", "Epargne", "Epargne"});
+    titres2.insert(titres2.end(), {"effectués", "en compte", "nette d'impôt"});
+  }
+  AjouteRangee(s, groupes, g);
+  AjouteRangee(s, titres, titres1);
+  AjouteRangee(s, titres, titres2);
+  AjouteRangee(s, regle, filet);
+  s.AjouteLigne("TBGC", kSeparateurBandes);
+  s.AjouteLigne("TBAN6", "");
+  for (const ChampsOptions& a : annees) {
+    std::vector<std::string> cellules = {FormateReel(0, 0, ReelCellule(a[c::AnneeEcheancier])),
+                                         MontantCellule(a[c::Interets]), MontantCellule(a[c::CapitalRembourse]),
+                                         MontantCellule(a[c::CapitalRestant])};
+    if (adossement)
+      cellules.insert(cellules.end(), {MontantCellule(a[c::Versements]), MontantCellule(a[c::EpargneCompte]),
+                                       MontantCellule(a[c::EpargneNette])});
+    RangeeBande(s, bande++, donnees, cellules);
+  }
+  // The totals as plain whole numbers.
+  std::vector<std::string> totaux = {" ", FormateReel(0, 0, interets), "", " "};
+  if (adossement) totaux.insert(totaux.end(), {FormateReel(0, 0, versements), "", " "});
+  FermeTableau(s, donnees, totaux);
+  NoteMontants(s, adossement ? 175 : 120);
+}
+
 void RapportImmobilier::Intertitre(Tsimpression& s, const std::string& texte) {
   s.AppliqueStyle("TITRE GRAPHE");
   NouvelleLigne();
