@@ -60,23 +60,16 @@ void Timp_SimnLmp_V2::ImprimeResultatExploitation() {
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
-  s.EcritTexte("Remarques : ", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  s.EcritTexte("Les déficits sont déductibles des revenus (BIC).", 0, "", 0);
-  NouvelleLigne();
-  s.EcritTexte(
-      "Les déficits imputables sur le revenu global sont déductibles de l'ensemble des revenus du "
-      "contribuable.",
-      0, "", 0);
-  NouvelleLigne();
-  s.EcritTexte(
-      "Les déficits à imputer font l'objet de deux types de report. Les déficits issus du résultat "
-      "d'exploitation sont reportables pendant 10 ans, tandis que ceux issus des amortissements sont "
-      "reportables sans limitation de durée. Ces déficits diminuent lorsqu'ils sont perdus (cas des "
-      "déficits reportables 6 ans), ou lorsque l'exercice est bénéficiaire.",
-      0, "", 0);
-  NouvelleLigne();
+  EcritParagraphes(
+      s,
+      {"Remarques : ", "Les déficits sont déductibles des revenus (BIC).",
+       "Les déficits imputables sur le revenu global sont déductibles de l'ensemble des revenus du "
+       "contribuable.",
+       "Les déficits à imputer font l'objet de deux types de report. Les déficits issus du résultat "
+       "d'exploitation sont reportables pendant 10 ans, tandis que ceux issus des amortissements sont "
+       "reportables sans limitation de durée. Ces déficits diminuent lorsqu'ils sont perdus (cas des "
+       "déficits reportables 6 ans), ou lorsque l'exercice est bénéficiaire."},
+      {2, 1, 1, 1});
   FermeChapitre();
 }
 
@@ -128,32 +121,7 @@ void Timp_SimnLmp_V2::ImprimeFiscalite() {
   }
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
-  s.EcritTexte("Remarques : ", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  s.EcritTexte(
-      "Ce tableau détermine l'impact de l'opération sur le plan fiscal, en affichant les catégories "
-      "variables (revenu net imposable, réduction d'impôt, et prélèvements sociaux).",
-      0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  s.EcritTexte("Pour mémoire : ", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  for (const char* ligne :
-       {"   - Le revenu net imposable correspond à la somme de tous les revenus déclarés auxquels sont "
-        "déduits les abattements et les déductions de revenus (pensions alimentaires,...). Il permet "
-        "de calculer l'impôt au barème.",
-        "   - TMI, signifie tranche marginale d'imposition. Celle-ci est déterminée en fonction du revenu "
-        "net imposable et du nombre de parts du foyer fiscal.",
-        "   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Si le total des "
-        "réductions est supérieur à l'impôt au barème + les impôts forfaitaires, le supplément n'est "
-        "pas remboursé.",
-        "   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, et la "
-        "contribution additionnelle."}) {
-    s.EcritTexte(ligne, 0, "", 0);
-    NouvelleLigne();
-  }
+  EcritParagraphes(s, RemarquesFiscaliteMeuble(), {2, 2, 2, 1, 1, 1, 1});
   FermeChapitre();
 }
 

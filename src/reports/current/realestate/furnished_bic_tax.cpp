@@ -92,10 +92,7 @@ void Timp_SimnBIC_V2::ImprimeRemarquesPaysage(Tsimpression& s, const std::vector
     s.SautPage(true, true, 10, 15);
     s.AppliqueStyle("TEXTE2");
   }
-  for (size_t i = 0; i < textes.size(); ++i) {
-    s.EcritTexte(textes[i], 0, "", 0);
-    for (int k = 0; k < sauts[i]; ++k) NouvelleLigne();
-  }
+  EcritParagraphes(s, textes, sauts);
 }
 
 void Timp_SimnBIC_V2::ImprimeEconomieImpot() {

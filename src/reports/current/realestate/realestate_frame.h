@@ -36,6 +36,10 @@ std::vector<std::string> LignesDeblocage(const std::vector<std::pair<std::string
 // a blank before it; `nonProfessionnel` names "B".
 std::string LibelleRegimeMeuble(const std::string& lettre, const char* nonProfessionnel = " L.M.N.P.");
 
+// The remarks under the furnished-letting studies' tax table: the heading,
+// the table's purpose, "Pour mémoire : " and four reminders.
+const std::vector<std::string>& RemarquesFiscaliteMeuble();
+
 // A balance row's cells: one attribute group per cell, the rule at the
 // right of the third parting the receipts from the expenses.
 inline constexpr const char* kAttributsBilan =
@@ -174,6 +178,8 @@ class RapportImmobilier : public CurrentLayoutReport {
   // amounts centred or to the right; `filet`, the top rule row's cells.
   void ImprimeTableauAmortissement(Tsimpression& s, const std::vector<ChampsOptions>& annees, int& bande,
                                    bool montantsCentres, const std::vector<std::string>& filet);
+  // Each text in the current style, followed by its count of line feeds.
+  void EcritParagraphes(Tsimpression& s, const std::vector<std::string>& textes, const std::vector<int>& sauts);
   // A heading inside a chapter ("TITRE GRAPHE"), two empty lines after it.
   void Intertitre(Tsimpression& s, const std::string& texte);
   // A loan's heading "Financement", the paragraph that describes it and

@@ -80,6 +80,33 @@ void RapportImmobilier::ImprimeTableauAmortissement(Tsimpression& s, const std::
   NoteMontants(s, adossement ? 175 : 120);
 }
 
+const std::vector<std::string>& RemarquesFiscaliteMeuble() {
+  static const std::vector<std::string> r = {
+      "Remarques : ",
+      "Ce tableau détermine l'impact de l'opération sur le plan fiscal, en affichant les catégories "
+      "variables (revenu net imposable, réduction d'impôt, et prélèvements sociaux).",
+      "Pour mémoire : ",
+      "   - Le revenu net imposable correspond à la somme de tous les revenus déclarés auxquels sont "
+      "déduits les abattements et les déductions de revenus (pensions alimentaires,...). Il permet "
+      "de calculer l'impôt au barème.",
+      "   - TMI, signifie tranche marginale d'imposition. Celle-ci est déterminée en fonction du revenu "
+      "net imposable et du nombre de parts du foyer fiscal.",
+      "   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Si le total des "
+      "réductions est supérieur à l'impôt au barème + les impôts forfaitaires, le supplément n'est "
+      "pas remboursé.",
+      "   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, et la "
+      "contribution additionnelle."};
+  return r;
+}
+
+void RapportImmobilier::EcritParagraphes(Tsimpression& s, const std::vector<std::string>& textes,
+                                         const std::vector<int>& sauts) {
+  for (size_t i = 0; i < textes.size(); ++i) {
+    s.EcritTexte(textes[i], 0, "", 0);
+    for (int k = 0; k < sauts[i]; ++k) NouvelleLigne();
+  }
+}
+
 void RapportImmobilier::Intertitre(Tsimpression& s, const std::string& texte) {
   s.AppliqueStyle("TITRE GRAPHE");
   NouvelleLigne();
