@@ -13,14 +13,6 @@ constexpr const char* kTitreParametresCB = "SIMULATION LOUEUR EN MEUBLE ; Param�
 constexpr const char* kTitreFinancementCB = "SIMULATION IMMOBILIERE ; Paramètres de l'étude ;DIVUVA";
 constexpr const char* kSignetParametresCB = "Paramètres de l'étude;";
 
-// The texts of the simulation kinds by their letter.
-std::string TypeSimulationCB(const std::string& lettre) {
-  if (lettre == "0") return " Non désigné";
-  if (lettre == "A") return " Loueur Meublé Professionnel";
-  if (lettre == "B") return " L.M.N.P.";
-  return "";
-}
-
 std::string SansBlancsFinauxCB(const std::string& texte) { return SupprimeBlancs(texte, 2); }
 
 }  // namespace
@@ -43,17 +35,6 @@ void Timp_SimnLmp_V2::ImprimeChapitreImmobilier(const ChapitreImmobilier& chapit
     case 9: ImprimeComparatifAssuranceVie(); break;
     default: break;
   }
-}
-
-void Timp_SimnLmp_V2::OuvreChapitreCB(Tsimpression& s, const std::string& titre,
-                                      const std::string& signet, int numero, float limite) {
-  OuvreChapitre(s, titre);
-  s.LimiteBas = limite;
-  AjouteSignet(signet + CodeDocument + ";" + std::to_string(numero));
-}
-
-float Timp_SimnLmp_V2::HauteurGraphe(int lignes) const {
-  return static_cast<float>(lignes * Canevas->LineHeight()) + 60;
 }
 
 void Timp_SimnLmp_V2::AjouteSommes(std::vector<double>& sommes, const ChampsOptions& c, int n) {
@@ -95,7 +76,7 @@ bool Timp_SimnLmp_V2::TableauAnnuel(
 
 void Timp_SimnLmp_V2::ImprimeParametres() {
   Tsimpression s(this);
-  OuvreChapitreCB(s, kTitreParametresCB, kSignetParametresCB, 2, 230);
+  OuvreChapitreEtude(s, kTitreParametresCB, kSignetParametresCB, 2, 230);
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
   ImprimeBasesSimulation(s);
@@ -103,11 +84,11 @@ void Timp_SimnLmp_V2::ImprimeParametres() {
   // The financing and the current taxation each open a page of their own.
   MentionFinChapitre(this, 275);
   NouvellePageChapitre(s);
-  OuvreChapitreCB(s, kTitreFinancementCB, kSignetParametresCB, 3, 230);
+  OuvreChapitreEtude(s, kTitreFinancementCB, kSignetParametresCB, 3, 230);
   ImprimeFinancement(s);
   MentionFinChapitre(this, 275);
   NouvellePageChapitre(s);
-  OuvreChapitreCB(s, kTitreParametresCB, kSignetParametresCB, 4, 230);
+  OuvreChapitreEtude(s, kTitreParametresCB, kSignetParametresCB, 4, 230);
   ImprimeFiscaliteActuelle(s);
   FermeChapitre();
 }
@@ -131,7 +112,7 @@ void Timp_SimnLmp_V2::ImprimeBasesSimulation(Tsimpression& s) {
   p = LitLigne(kLigneParametresCB, 2);
   if (!TexteCellule(p[1]).empty())
     ligne("LB/60,5,100/g,c,g",
-          {"Type de simulation", ":", TypeSimulationCB(TexteCellule(p[1])) + " " + SansBlancsFinauxCB(p[3])});
+          {"Type de simulation", ":", LibelleRegimeMeuble(TexteCellule(p[1])) + " " + SansBlancsFinauxCB(p[3])});
   p = LitLigne(kLigneParametresCB, 5);
   if (!TexteCellule(p[1]).empty()) ligne("LB/" + d, {"Durée de l'étude", ":", " " + TexteCellule(p[1]) + " ans"});
   p = LitLigne(kLigneParametresCB, 6);
@@ -236,22 +217,7 @@ void Timp_SimnLmp_V2::ImprimeFiscaliteActuelle(Tsimpression& s) {
 }
 
 void Timp_SimnLmp_V2::ImprimeComparatifAssuranceVie() {
-  const std::string titres = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
-  static const ComparatifEtude kComparatif = {
-      "pour un contrat libellée en ",
-      4,
-      true,
-      true,
-      " sur plus-value.",
-      ".",
-      1,
-      true,
-      {{"THG/" + titres, {"Année", "Age", "Versement", "Frais", "Rdt", "R Net", "Retraits", "Retraits", "Epargne"}},
-       {"TMG/" + titres, {" ", " ", " ", "%", "%", "%", " ", "nets", " "}}},
-      150,
-      "En cas de retrait total au terme de l'étude, le montant net d'impôts serait de : ",
-      true,
-      false};
+  static const ComparatifEtude kComparatif = ComparatifCourant();
   ImprimeComparatifVersementsLibres(kComparatif, 10, 230);
 }
 

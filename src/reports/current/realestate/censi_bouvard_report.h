@@ -47,17 +47,9 @@ class Timp_SimnLmp_V2 : public RapportImmobilier {
   // One loan of the financing page: its paragraph, releases and schedule.
   void ImprimeEmprunt(Tsimpression& s, int numero, const std::string& paragraphe,
                       const std::string& montant);
-  // The height (mm) of a chart 60 mm high and of the lines above it: a
-  // chart that would run into the footer opens the next page.
-  float HauteurGraphe(int lignes) const;
   // The budget's chart of the yearly cash flows and their running sum.
   void ImprimeGrapheBudget(Tsimpression& s, const std::vector<double>& flux);
 
-  // A chapter's opening: header and footer, the edition's mention, the
-  // "Titre" element, the table's break position and the outline entry
-  // `signet` + code + ";" + number.
-  void OuvreChapitreCB(Tsimpression& s, const std::string& titre, const std::string& signet,
-                       int numero, float limite);
   // A yearly table from the job's rows of `code`, one banded row each (the
   // year, then what `cellules` makes of the row); nothing is printed and
   // false answered when the job has none. The table is opened anew unless

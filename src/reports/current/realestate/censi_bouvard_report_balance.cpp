@@ -4,14 +4,14 @@
 #include "foundation/print_jobs/rows/censi_bouvard_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
-#include "reports/common/chart_script.h"
 #include "reports/current/realestate/censi_bouvard_report.h"
+#include "reports/current/realestate/study_charts.h"
 
 namespace velmora {
 
 void Timp_SimnLmp_V2::ImprimeBilan() {
   Tsimpression s(this);
-  OuvreChapitreCB(s, "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA", "Bilan de l'étude;", 8, 240);
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA", "Bilan de l'étude;", 8, 240);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
@@ -32,12 +32,7 @@ void Timp_SimnLmp_V2::ImprimeBilan() {
   }
 
   const std::string w = "40,30,10,10,40,30/g,d,c,c,g,d";
-  s.FixePlacement(3);
-  AjouteRangee(s, "THG/70,20,70/c,c,c", {" "});
-  AjouteRangee(s, "THG/70,20,70/c,c,c", {"Recettes", " ", "Dépenses"});
-  AjouteRangee(s, "TMG/40,30,10,10,40,30/c,c,c,c,c,c",
-               {"Désignation", "Montant", " ", " ", "Désignation", "Montant"});
-  OuvreBandes(s);
+  OuvreTableauBilan(s);
   AjoutePostesBilan(s, r, d, w);
   FermeTableau(s, w, {" ", FormateMontant(recettes), " ", " ", " ", FormateMontant(depenses)});
   NoteMontants(s, 160);
@@ -67,33 +62,17 @@ void Timp_SimnLmp_V2::ImprimeBilan() {
   if (rendement > 0 && rendement < 100)
     s.EcritTexte("Le taux de rendement interne est de : " + FormateReel(0, 2, rendement) + " %.", 0, "", 0);
 
-  if (recettes > 0) {
-    ScriptGraphe g = DebutCamembertMural("190+100+5", "18+18");
-    const bool finance = depenses >= recettes;
-    const double base = finance ? depenses : recettes;
-    if (finance) AjouteTrancheBilan(g, depenses - recettes, "L'investisseur", base, s.CouleurGraphe(9));
-    AjouteTranchesBilan(g, s, r, base, true);
-    SautAvantGraphe(s, HauteurGraphe(5));
-    s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
-    NouvelleLigne();
-    Intertitre(s, finance ? "Financement de l'opération" : "Répartition des recettes");
-    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 10);
-  }
-  if (std::nearbyint(depenses) > 0 && depenses < recettes) {
-    ScriptGraphe g = DebutCamembertMural("190+100+5", "18+18");
-    AjouteTranchesBilan(g, s, d, depenses, false);
-    SautAvantGraphe(s, HauteurGraphe(4));
-    TitreDepensesBilan(s);
-    FixeTaille(15);
-    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
-  }
+  ImprimeCamembertsBilan(*this, s, r, d,
+                         {.hauteurRecettes = HauteurGraphe(5),
+                          .hauteurDepenses = HauteurGraphe(4),
+                          .lignesApresRecettes = 10,
+                          .depensesPositives = true});
   FermeChapitre();
 }
 
 void Timp_SimnLmp_V2::ImprimeEffortEpargne() {
   Tsimpression s(this);
-  OuvreChapitreCB(s, "SIMULATION IMMOBILIERE ; Effort d'épargne ;DIVUVA", "Effort d'épargne;", 9, 230);
+  OuvreChapitreEtude(s, "SIMULATION IMMOBILIERE ; Effort d'épargne ;DIVUVA", "Effort d'épargne;", 9, 230);
   s.AppliqueStyle("ANNULE");
   FixeStyle(8);
   s.AppliqueStyle("TEXTE2");

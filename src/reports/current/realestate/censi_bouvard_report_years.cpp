@@ -28,7 +28,7 @@ std::vector<std::string> LigneTotauxCB(const std::vector<double>& sommes, size_t
 
 void Timp_SimnLmp_V2::ImprimeResultatExploitation() {
   Tsimpression s(this);
-  OuvreChapitreCB(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution du résultat d'exploitation;DIVUVA",
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution du résultat d'exploitation;DIVUVA",
                   "Evolution du résultat d'exploitation;", 5, 240);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
@@ -60,29 +60,22 @@ void Timp_SimnLmp_V2::ImprimeResultatExploitation() {
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
-  s.EcritTexte("Remarques : ", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  s.EcritTexte("Les déficits sont déductibles des revenus (BIC).", 0, "", 0);
-  NouvelleLigne();
-  s.EcritTexte(
-      "Les déficits imputables sur le revenu global sont déductibles de l'ensemble des revenus du "
-      "contribuable.",
-      0, "", 0);
-  NouvelleLigne();
-  s.EcritTexte(
-      "Les déficits à imputer font l'objet de deux types de report. Les déficits issus du résultat "
-      "d'exploitation sont reportables pendant 10 ans, tandis que ceux issus des amortissements sont "
-      "reportables sans limitation de durée. Ces déficits diminuent lorsqu'ils sont perdus (cas des "
-      "déficits reportables 6 ans), ou lorsque l'exercice est bénéficiaire.",
-      0, "", 0);
-  NouvelleLigne();
+  EcritParagraphes(
+      s,
+      {"Remarques : ", "Les déficits sont déductibles des revenus (BIC).",
+       "Les déficits imputables sur le revenu global sont déductibles de l'ensemble des revenus du "
+       "contribuable.",
+       "Les déficits à imputer font l'objet de deux types de report. Les déficits issus du résultat "
+       "d'exploitation sont reportables pendant 10 ans, tandis que ceux issus des amortissements sont "
+       "reportables sans limitation de durée. Ces déficits diminuent lorsqu'ils sont perdus (cas des "
+       "déficits reportables 6 ans), ou lorsque l'exercice est bénéficiaire."},
+      {2, 1, 1, 1});
   FermeChapitre();
 }
 
 void Timp_SimnLmp_V2::ImprimeFiscalite() {
   Tsimpression s(this);
-  OuvreChapitreCB(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution de la fiscalité ;DIVUVA",
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution de la fiscalité ;DIVUVA",
                   "Evolution de la fiscalité ;", 6, 240);
   const std::string largeurs = "11,9,16,10,16,14,14,16,10,16,14,14,15,16";
   const std::string centres = "/c,c,c,c,c,c,c,c,c,c,c,c,c,c";
@@ -128,38 +121,13 @@ void Timp_SimnLmp_V2::ImprimeFiscalite() {
   }
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
-  s.EcritTexte("Remarques : ", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  s.EcritTexte(
-      "Ce tableau détermine l'impact de l'opération sur le plan fiscal, en affichant les catégories "
-      "variables (revenu net imposable, réduction d'impôt, et prélèvements sociaux).",
-      0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  s.EcritTexte("Pour mémoire : ", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
-  for (const char* ligne :
-       {"   - Le revenu net imposable correspond à la somme de tous les revenus déclarés auxquels sont "
-        "déduits les abattements et les déductions de revenus (pensions alimentaires,...). Il permet "
-        "de calculer l'impôt au barème.",
-        "   - TMI, signifie tranche marginale d'imposition. Celle-ci est déterminée en fonction du revenu "
-        "net imposable et du nombre de parts du foyer fiscal.",
-        "   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Si le total des "
-        "réductions est supérieur à l'impôt au barème + les impôts forfaitaires, le supplément n'est "
-        "pas remboursé.",
-        "   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, et la "
-        "contribution additionnelle."}) {
-    s.EcritTexte(ligne, 0, "", 0);
-    NouvelleLigne();
-  }
+  EcritParagraphes(s, RemarquesFiscaliteMeuble(), {2, 2, 2, 1, 1, 1, 1});
   FermeChapitre();
 }
 
 void Timp_SimnLmp_V2::ImprimeBudget() {
   Tsimpression s(this);
-  OuvreChapitreCB(s, kTitreBudgetCB, "Evolution de la trésorerie ;", 7, 240);
+  OuvreChapitreEtude(s, kTitreBudgetCB, "Evolution de la trésorerie ;", 7, 240);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
@@ -193,7 +161,7 @@ void Timp_SimnLmp_V2::ImprimeGrapheBudget(Tsimpression& s, const std::vector<dou
   if (GrapheBudgetNouvellePage(PositionY())) {
     MentionFinChapitre(this, 275);
     NouvellePageChapitre(s);
-    OuvreChapitreCB(s, kTitreBudgetCB, "Evolution de la trésorerie;", 2, 230);
+    OuvreChapitreEtude(s, kTitreBudgetCB, "Evolution de la trésorerie;", 2, 230);
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
     NouvelleLigne();

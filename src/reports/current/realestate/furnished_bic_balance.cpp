@@ -15,21 +15,10 @@ namespace {
 // Only the first eight receipts are charted.
 constexpr size_t kTranchesMax = 8;
 
-struct PosteBilan {
-  std::string libelle;
-  double montant = 0;
-};
-
-// A balance row holds its label in cell 0 and its amount in cell 1.
-std::vector<PosteBilan> Postes(const std::vector<ChampsOptions>& lignes, double& total) {
-  std::vector<PosteBilan> r;
-  total = 0;
-  for (const ChampsOptions& c : lignes) {
-    r.push_back({c[0], static_cast<double>(ConvertitEnReel(SupprimeBlancs(c[1], 3)))});
-    total += r.back().montant;
-  }
-  return r;
-}
+// Its balance rows run their attribute groups on past the third cell's.
+constexpr const char* kAttributsBilanBIC =
+    "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)(1D)(RTF_COULEUR)(L)(B0)(R9)()"
+    "(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/";
 
 std::string Part(double montant, double base) { return " (" + FormateTaux(montant / base, true, 2) + ") "; }
 
@@ -37,11 +26,11 @@ std::string Part(double montant, double base) { return " (" + FormateTaux(montan
 
 void Timp_SimnBIC_V2::ImprimeBilan() {
   Tsimpression s(this);
-  OuvrePageBIC(s, "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA", "Bilan de l'étude;", 6, 240);
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA", "Bilan de l'étude;", 6, 240);
   s.AppliqueStyle("TEXTE2");
   double recettes = 0, depenses = 0;
-  std::vector<PosteBilan> r = Postes(LitFamille(kLigneBilanRecettesNBIC), recettes);
-  const std::vector<PosteBilan> d = Postes(LitFamille(kLigneBilanDepensesNBIC), depenses);
+  std::vector<LigneBilanEtude> r = LitPostesBilan(kLigneBilanRecettesNBIC, recettes);
+  const std::vector<LigneBilanEtude> d = LitPostesBilan(kLigneBilanDepensesNBIC, depenses);
   const double solde = recettes - depenses;
   // Every line of both lists prints, however many the study wrote.
   const size_t lignes = std::max(r.size(), d.size());
@@ -66,26 +55,8 @@ void Timp_SimnBIC_V2::ImprimeBilan() {
 
   const std::string w = "40,30,10,10,40,30/c,c,c,c,c,c";
   s.NouveauTableau();
-  s.FixePlacement(3);
-  AjouteRangee(s, "THG/70,20,70/c,c,c", {" "});
-  AjouteRangee(s, "THG/70,20,70/c,c,c", {"Recettes", " ", "Dépenses"});
-  AjouteRangee(s, "TMG/" + w, {"Désignation", "Montant", " ", " ", "Désignation", "Montant"});
-  OuvreBandes(s);
-  const std::string ligne =
-      "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)(1D)(RTF_COULEUR)(L)(B0)(R9)()"
-      "(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/" + w;
-  const auto cote = [](const std::vector<PosteBilan>& p, size_t i, std::vector<std::string>& c) {
-    c.push_back(i < p.size() ? p[i].libelle : "");
-    c.push_back(i < p.size() ? FormateMontant(p[i].montant) : "");
-  };
-  for (size_t i = 0; i < lignes; ++i) {
-    std::vector<std::string> c;
-    cote(r, i, c);
-    c.push_back(" ");
-    c.push_back(" ");
-    cote(d, i, c);
-    AjouteRangee(s, ligne, c);
-  }
+  OuvreTableauBilan(s);
+  AjoutePostesBilan(s, r, d, w, kAttributsBilanBIC);
   for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + w, {" "});
   AjouteRangee(s, "FMG/" + w,
                {"Total recettes", FormateMontant(recettes), " ", " ", "Total dépenses", FormateMontant(depenses)});

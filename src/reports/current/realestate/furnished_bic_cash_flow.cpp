@@ -20,7 +20,7 @@ std::string MontantResume(double x) { return " " + FormateMontant(x) + " €"; }
 
 void Timp_SimnBIC_V2::ImprimeTresorerie() {
   Tsimpression s(this);
-  OuvrePageBIC(s, "SIMULATION LOUEUR EN MEUBLE ; Trésorerie ;DIVUVA", "Evolution de la trésorerie ;", 5, 150);
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Trésorerie ;DIVUVA", "Evolution de la trésorerie ;", 5, 150);
   s.AppliqueStyle("TEXTE2");
   const std::vector<ChampsOptions> lignes = LitFamille(kLigneTresorerieNBIC);
   if (lignes.empty()) {

@@ -5,47 +5,11 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 #include "reports/current/realestate/furnished_bic_report.h"
-#include "reports/current/realestate/loan_sentence.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kLoansMax = 3;
-
-// The loan table's two forms: with the backing contract's three columns, or
-// without them.
-struct TableauEmpruntBIC {
-  const char* titre;
-  const char* entete;
-  const char* filet;
-  const char* largeurs;
-  int note;
-};
-
-constexpr TableauEmpruntBIC kAvecAdossement{
-    "(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1DG)(RTF_COULEUR),(T)(K)(R9C#BLANC#)()"
-    "(RTF_COULEUR)/25,75,75/c,c,c",
-    "(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1G)(RTF_COULEUR),(T)(K)(R9C#BLANC#)()"
-    "(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1G)(RTF_COULEUR),(T)(K)"
-    "(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR)/25,25,25,25,25,25,25/"
-    "c,c,c,c,c,c,c",
-    "(T)(K)(R9C#BLANC#)(1BD)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)"
-    "(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1BD)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR),"
-    "(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR)/25,25,25,25,25,25,25/"
-    "c,c,c,c,c,c,c",
-    "25,25,25,25,25,25,25/c,c,c,c,c,c,c", 175};
-
-constexpr TableauEmpruntBIC kSansAdossement{
-    "(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1G)(RTF_COULEUR),(T)(K)(R9C#BLANC#)()"
-    "(RTF_COULEUR)/30,90/c,c",
-    "(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1G)(RTF_COULEUR),(T)(K)(R9C#BLANC#)()"
-    "(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR)/30,30,30,30/c,c,c,c",
-    "(T)(K)(R9C#BLANC#)(1BD)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)"
-    "(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR)/30,30,30,30/c,c,c,c",
-    "30,30,30,30/c,c,c,c", 120};
-
-// A total as a plain whole number, without thousands separators.
-std::string Entier(double x) { return FormateReel(0, 0, x); }
 
 }  // namespace
 
@@ -63,54 +27,16 @@ void Timp_SimnBIC_V2::ImprimeFinancement(Tsimpression& s) {
     const double emprunte = ReelCellule(entete[3]);
     // Every year of the loan prints, however long it runs.
     std::vector<ChampsOptions> annees;
-    double interets = 0, versements = 0;
-    for (const LigneTravail& l : lignes) {
-      if (l.numero1 != numero || l.numero2 <= 0) continue;
-      annees.push_back(DecoupeCellules(l.texte));
-      interets += ReelCellule(annees.back()[2]);
-      versements += ReelCellule(annees.back()[5]);
-    }
-    std::vector<std::pair<std::string, std::string>> deblocages;
-    for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneDeblocageNBIC, numero)) {
-      const ChampsOptions d = DecoupeCellules(l.texte);
-      deblocages.emplace_back(TexteCellule(d[1]), TexteCellule(d[2]));
-    }
+    for (const LigneTravail& l : lignes)
+      if (l.numero1 == numero && l.numero2 > 0) annees.push_back(DecoupeCellules(l.texte));
 
     if (!premier) s.SautPage(true, false, 10, 15);
     premier = false;
     NouvelleLigne();
     // Every release the study wrote prints.
-    ImprimeTexteEmprunt(s, PhraseEmpruntEtude(entete), deblocages, emprunte);
+    ImprimeTexteEmprunt(s, PhraseEmpruntEtude(entete), kLigneDeblocageNBIC, numero, emprunte);
 
-    const bool adossement = std::nearbyint(versements) > 500;
-    const TableauEmpruntBIC& t = adossement ? kAvecAdossement : kSansAdossement;
-    s.NouveauTableau();
-    s.FixePlacement(3);
-    AjouteRangee(s, t.titre, {" "});
-    std::vector<std::string> titre = {" ", "Tableau d'amortissement de l'emprunt"};
-    std::vector<std::string> entete1 = {"Année", "Intérêts", "Capital", "Capital"};
-    std::vector<std::string> entete2 = {" ", "payés", "remboursé", "restant dû"};
-    if (adossement) {
-      titre.push_back("Adossement");
-      entete1.insert(entete1.end(), {"Versements", "Epargne", "Epargne"});
-      entete2.insert(entete2.end(), {"effectués", "en compte", "nette d'impôt"});
-    }
-    AjouteRangee(s, t.titre, titre);
-    AjouteRangee(s, t.entete, entete1);
-    AjouteRangee(s, t.entete, entete2);
-    AjouteRangee(s, t.filet, {" "});
-    s.AjouteLigne("TBGC", kSeparateurBandes);
-    s.AjouteLigne("TBAN6", "");
-    const int colonnes = adossement ? 7 : 4;
-    for (const ChampsOptions& a : annees) {
-      std::vector<std::string> cellules = {FormateReel(0, 0, ReelCellule(a[1]))};
-      for (int c = 2; c <= colonnes; ++c) cellules.push_back(FormateMontant(ReelCellule(a[static_cast<size_t>(c)])));
-      RangeeBande(s, bandeFinancement_++, t.largeurs, cellules);
-    }
-    std::vector<std::string> totaux = {" ", Entier(interets), "", " "};
-    if (adossement) totaux.insert(totaux.end(), {Entier(versements), "", " "});
-    FermeTableau(s, t.largeurs, totaux);
-    NoteMontants(s, t.note);
+    ImprimeTableauAmortissement(s, annees, bandeFinancement_, true, {" "});
   }
 }
 

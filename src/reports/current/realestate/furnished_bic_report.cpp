@@ -17,14 +17,6 @@ constexpr const char* kSignetParametres = "Paramètres de l'étude;";
 constexpr const char* kLargeursParametres = "60,5,60/g,c,g";
 constexpr const char* kLargeursMontants = "60,5,25,40/g,c,d,g";
 
-// The regime's label of parameter row 2, by its code.
-std::string LibelleTypeSimulation(const std::string& code) {
-  if (code == "0") return " Non désigné";
-  if (code == "A") return " Loueur Meublé Professionnel";
-  if (code == "B") return " L.M.N.P.";
-  return "";
-}
-
 std::string SansBlancsFin(const std::string& texte) { return SupprimeBlancs(texte, 2); }
 
 }  // namespace
@@ -50,16 +42,9 @@ bool Timp_SimnBIC_V2::SerieExiste(const std::string& code) const {
   return !LignesTravail(CleInterfa, code).empty();
 }
 
-void Timp_SimnBIC_V2::OuvrePageBIC(Tsimpression& s, const std::string& titre, const std::string& signet,
-                                   int section, float limite) {
-  OuvreChapitre(s, titre);
-  s.LimiteBas = limite;
-  AjouteSignet(signet + CodeDocument + ";" + std::to_string(section));
-}
-
 void Timp_SimnBIC_V2::PageParametres(Tsimpression& s, const std::string& titre) {
   s.SautPage(false, false, 10, 15);
-  OuvrePageBIC(s, titre, kSignetParametres, 2, 230);
+  OuvreChapitreEtude(s, titre, kSignetParametres, 2, 230);
 }
 
 std::vector<double> Timp_SimnBIC_V2::RangeesAnnuelles(Tsimpression& s,
@@ -85,7 +70,7 @@ std::vector<double> Timp_SimnBIC_V2::RangeesAnnuelles(Tsimpression& s,
 void Timp_SimnBIC_V2::ImprimeParametres() {
   Tsimpression s(this);
   bandeFinancement_ = 0;
-  OuvrePageBIC(s, kTitreParametres, kSignetParametres, 2, 230);
+  OuvreChapitreEtude(s, kTitreParametres, kSignetParametres, 2, 230);
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
   ImprimeBasesSimulation(s);
@@ -125,7 +110,7 @@ void Timp_SimnBIC_V2::ImprimeBasesSimulation(Tsimpression& s) {
   if (renseigne(1)) ligne(d, {"Désignation de l'étude", ":", " " + SansBlancsFin(cellule(1))});
   if (renseigne(2))
     ligne("60,5,100/g,c,g", {"Type de simulation", ":",
-                             LibelleTypeSimulation(TexteCellule(cellule(2))) + " " + SansBlancsFin(cellule(2, 3))});
+                             LibelleRegimeMeuble(TexteCellule(cellule(2))) + " " + SansBlancsFin(cellule(2, 3))});
   if (renseigne(5)) ligne(d, {"Durée de l'étude", ":", " " + SansBlancsFin(cellule(5)) + " ans"});
   if (renseigne(6)) ligne(d, {"Date d'acquisition", ":", date(6)});
   if (ConvertitEnEntier(TexteCellule(cellule(7))) != 0) ligne(d, {"Date d'achèvement des travaux", ":", date(7)});

@@ -51,10 +51,6 @@ class Timp_SimnBIC_V2 : public RapportImmobilier {
   void ImprimeBICAnterieurs(Tsimpression& s);
   void ImprimeFiscaliteActuelle(Tsimpression& s);
 
-  // A chapter's page opened: header and footer, "Titre", the page-break
-  // position and the outline entry "<signet>;<document>;<section>".
-  void OuvrePageBIC(Tsimpression& s, const std::string& titre, const std::string& signet,
-                    int section, float limite);
   // A new portrait page of the parameters chapter under `titre`.
   void PageParametres(Tsimpression& s, const std::string& titre);
   // The band rows of a series, each row's amounts summed as reals (a cell

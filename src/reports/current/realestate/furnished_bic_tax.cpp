@@ -92,15 +92,12 @@ void Timp_SimnBIC_V2::ImprimeRemarquesPaysage(Tsimpression& s, const std::vector
     s.SautPage(true, true, 10, 15);
     s.AppliqueStyle("TEXTE2");
   }
-  for (size_t i = 0; i < textes.size(); ++i) {
-    s.EcritTexte(textes[i], 0, "", 0);
-    for (int k = 0; k < sauts[i]; ++k) NouvelleLigne();
-  }
+  EcritParagraphes(s, textes, sauts);
 }
 
 void Timp_SimnBIC_V2::ImprimeEconomieImpot() {
   Tsimpression s(this);
-  OuvrePageBIC(s, "SIMULATION LOUEUR EN MEUBLE ; Economie d'impôt;DIVUVA", "Economie d'impôt;", 3, 150);
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Economie d'impôt;DIVUVA", "Economie d'impôt;", 3, 150);
   s.Paysage = true;
   s.AppliqueStyle("TEXTE2");
   const std::vector<ChampsOptions> lignes = LitFamille(kLigneResultatNBIC);
@@ -129,7 +126,7 @@ void Timp_SimnBIC_V2::ImprimeEconomieImpot() {
 
 void Timp_SimnBIC_V2::ImprimeResultatBIC() {
   Tsimpression s(this);
-  OuvrePageBIC(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution des flux fiscaux ;DIVUVA",
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution des flux fiscaux ;DIVUVA",
                "Résultat et BIC imposable ;", 4, 150);
   s.Paysage = true;
   const std::vector<ChampsOptions> lignes = LitFamille(kLigneImpotNBIC);

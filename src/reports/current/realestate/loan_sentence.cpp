@@ -1,8 +1,9 @@
-#include "reports/current/realestate/loan_sentence.h"
+// The sentence that describes a loan of a real-estate study and the
+// contract that backs it, and the lines of its releases.
+#include "reports/current/realestate/realestate_frame.h"
 
 #include <cmath>
 
-#include "document/style/style_printing.h"
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -50,24 +51,6 @@ std::vector<std::string> LignesDeblocage(const std::vector<std::pair<std::string
                 " pour " + FormateMontant(part / 100 * montant, true) + "  (" + deblocages[i].second + "%)");
   }
   return r;
-}
-
-void ImprimeTexteEmprunt(Tsimpression& s, const std::string& phrase,
-                         const std::vector<std::pair<std::string, std::string>>& deblocages, double montant) {
-  Timp_rtf_document& d = *s.Document;
-  s.AppliqueStyle("TITRE GRAPHE");
-  d.NouvelleLigne();
-  s.EcritTexte("Financement", 0, "", 0);
-  d.NouvelleLigne();
-  s.AppliqueStyle("TEXTE2");
-  d.NouvelleLigne();
-  s.EcritTexte(phrase, 0, "", 0);
-  d.NouvelleLigne();
-  s.AppliqueStyle("TEXTE2");
-  for (const std::string& l : LignesDeblocage(deblocages, montant)) {
-    if (!l.empty()) s.EcritTexte(l, 0, "", 0);
-    d.NouvelleLigne();
-  }
 }
 
 }  // namespace velmora

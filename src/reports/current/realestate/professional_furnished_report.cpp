@@ -23,13 +23,6 @@ constexpr const char* kDixBlancs = " \\ \\ \\ \\ \\ \\ \\ \\ \\ \\ ";
 
 std::string SansFinLMP(const std::string& cellule) { return SupprimeBlancs(cellule, 2); }
 
-std::string LibelleTypeLocation(const std::string& lettre) {
-  if (lettre == "0") return " Non désigné";
-  if (lettre == "A") return " Loueur Meublé Professionnel";
-  if (lettre == "B") return " Loueur Meublé Non Professionnel";
-  return "";
-}
-
 std::string DateTirets(const std::string& cellule) {
   return FormateDateCompacte(SupprimeBlancs(cellule, 3), "-", false);
 }
@@ -87,9 +80,7 @@ void Timp_SimLmp_V2::ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitr
 
 void Timp_SimLmp_V2::OuvreChapitreLMP(Tsimpression& s, const std::string& titre, float limite,
                                       const std::string& signet, int numero, int lignes) {
-  OuvreChapitre(s, titre);
-  s.LimiteBas = limite;
-  AjouteSignet(signet + CodeDocument + ";" + std::to_string(numero));
+  OuvreChapitreEtude(s, titre, signet, numero, limite);
   if (lignes < 0) return;
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < lignes; ++i) NouvelleLigne();
@@ -136,7 +127,7 @@ void Timp_SimLmp_V2::ImprimeTableParametres(Tsimpression& s) {
   std::string c = Parametre(1);
   if (present(c)) ligne("Désignation de l'étude", " " + SansFinLMP(c));
   c = Parametre(2);
-  if (present(c)) ligne("Type de simulation", LibelleTypeLocation(SansFinLMP(c)));
+  if (present(c)) ligne("Type de simulation", LibelleRegimeMeuble(SansFinLMP(c), " Loueur Meublé Non Professionnel"));
   c = Parametre(5);
   if (present(c)) ligne("Durée de l'étude", " " + SansFinLMP(c) + " ans");
   c = Parametre(6);

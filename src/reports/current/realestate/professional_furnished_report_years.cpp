@@ -45,16 +45,6 @@ constexpr const char* kEnteteImpotF =
     "(T)(G90)(AG7)(1B)(RTF_COULEUR),(T)(G90)(AG7)(1B)(RTF_COULEUR),(T)(G90)(AG7)(1BD)(RTF_COULEUR),"
     "(T)(G90)(AG7)(1B)(RTF_COULEUR)/10,8,17,7,15,16,16,17,7,15,16,16,18/c,c,c,c,c,c,c,c,c,c,c,c,c";
 
-// The lines between a paragraph and the next: 2 after each but the last.
-void EcritRemarquesLMP(Tsimpression& s, Timp_rtf_document& d, const std::vector<const char*>& textes,
-                      int sauts, int sautsDernier) {
-  for (size_t i = 0; i < textes.size(); ++i) {
-    s.EcritTexte(textes[i], 0, "", 0);
-    const int n = i + 1 == textes.size() ? sautsDernier : sauts;
-    for (int k = 0; k < n; ++k) d.NouvelleLigne();
-  }
-}
-
 }  // namespace
 
 void Timp_SimLmp_V2::ImprimeResultatExploitation() {
@@ -98,17 +88,13 @@ void Timp_SimLmp_V2::ImprimeResultatExploitation() {
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
     NouvelleLigne();
-    s.EcritTexte("Remarques : ", 0, "", 0);
-    NouvelleLigne();
-    NouvelleLigne();
-    EcritRemarquesLMP(
-        s, *this,
-        {"Les déficits sont déductibles des revenus (BIC).",
-         "Les déficits imputables sur le revenu global sont déductibles de l'ensemble des revenus du "
-         "contribuable.",
-         "Les déficits à imputer sont reportables sans limite de durée. Ils diminuent lorsque "
-         "l'exercice est bénéficiaire."},
-        1, 1);
+    EcritParagraphes(s,
+                     {"Remarques : ", "Les déficits sont déductibles des revenus (BIC).",
+                      "Les déficits imputables sur le revenu global sont déductibles de l'ensemble des "
+                      "revenus du contribuable.",
+                      "Les déficits à imputer sont reportables sans limite de durée. Ils diminuent lorsque "
+                      "l'exercice est bénéficiaire."},
+                     {2, 1, 1, 1});
   }
   FermeChapitre();
 }
@@ -164,23 +150,7 @@ void Timp_SimLmp_V2::ImprimeFiscalite() {
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
     NouvelleLigne();
-    EcritRemarquesLMP(
-        s, *this,
-        {"Remarques : ",
-         "Ce tableau détermine l'impact de l'opération sur le plan fiscal, en affichant les catégories "
-         "variables (revenu net imposable, réduction d'impôt, et prélèvements sociaux).",
-         "Pour mémoire : ",
-         "   - Le revenu net imposable correspond à la somme de tous les revenus déclarés auxquels sont "
-         "déduits les abattements et les déductions de revenus (pensions alimentaires,...). Il permet "
-         "de calculer l'impôt au barème.",
-         "   - TMI, signifie tranche marginale d'imposition. Celle-ci est déterminée en fonction du "
-         "revenu net imposable et du nombre de parts du foyer fiscal.",
-         "   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Si le total des "
-         "réductions est supérieur à l'impôt au barème + les impôts forfaitaires, le supplément n'est "
-         "pas remboursé.",
-         "   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, et la "
-         "contribution additionnelle."},
-        2, 1);
+    EcritParagraphes(s, RemarquesFiscaliteMeuble(), {2, 2, 2, 2, 2, 2, 1});
   }
   FermeChapitre();
 }
@@ -221,8 +191,7 @@ void Timp_SimLmp_V2::ImprimeBudget() {
     NoteMontants(s, 150);
     // One point per year of the study and one for the year of the
     // acquisition, whatever the number of rows.
-    ImprimeGrapheFluxTresorerie(*this, s, flux, duree + 1, "Arial Narrow",
-                                static_cast<float>(4 * Canevas->LineHeight()) + 60);
+    ImprimeGrapheFlux(s, flux, duree + 1, "Arial Narrow", HauteurGraphe(4));
   }
   FermeChapitre();
 }

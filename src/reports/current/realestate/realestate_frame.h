@@ -5,13 +5,13 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/common/current_frame.h"
 
 namespace velmora {
 
-class ScriptGraphe;
 
 // The separator row's cells under the headings of a yearly table.
 inline constexpr const char* kSeparateurBandes = " \\ \\ \\ \\ \\ \\ \\";
@@ -25,6 +25,26 @@ std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
 // The paragraph that describes a loan of a study and the contract that
 // backs it, from the loan's header row ("...EMP" rows, second number 0).
 std::string PhraseEmpruntEtude(const ChampsOptions& e);
+
+// How a loan of `montant` is released, line by line: one sentence for a
+// single release, else an empty line, the heading and one line per release
+// (its date AAAAMMJJ and its share in per cent as written).
+std::vector<std::string> LignesDeblocage(const std::vector<std::pair<std::string, std::string>>& deblocages,
+                                         double montant);
+
+// The furnished-letting regime's label by its letter ("0", "A", "B"),
+// a blank before it; `nonProfessionnel` names "B".
+std::string LibelleRegimeMeuble(const std::string& lettre, const char* nonProfessionnel = " L.M.N.P.");
+
+// The remarks under the furnished-letting studies' tax table: the heading,
+// the table's purpose, "Pour mémoire : " and four reminders.
+const std::vector<std::string>& RemarquesFiscaliteMeuble();
+
+// A balance row's cells: one attribute group per cell, the rule at the
+// right of the third parting the receipts from the expenses.
+inline constexpr const char* kAttributsBilan =
+    "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)(1D)(RTF_COULEUR),"
+    "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/";
 
 // A receipt or an expense of a study's balance.
 struct LigneBilanEtude {
@@ -57,7 +77,22 @@ struct ComparatifEtude {
   // The withdrawal mode "2" drops the rate sentences only, or every
   // sentence but the withdrawal.
   bool modeSeulRetrait;
+  // The line "Désignation de l'étude".
+  bool designation = true;
+  // The data rows' widths and alignments.
+  const char* largeursRangees = "15,10,25,20,20,20,20,20,20/c,c,d,d,d,d,d,d,d";
+  // The table opened anew, and "TEXTE1" applied before the sentences under
+  // it.
+  bool nouveauTableau = true;
+  bool styleTexte1 = true;
+  // A rate's sentence left out when its value is 0, else only when its
+  // text reads "0".
+  bool tauxNumeriques = false;
 };
+
+// The comparison as the current rental and furnished-letting studies
+// print it.
+ComparatifEtude ComparatifCourant();
 
 // One chapter of a class, in printing order: its option field, its line on
 // the divider page and how its page opens.
@@ -129,36 +164,52 @@ class RapportImmobilier : public CurrentLayoutReport {
   // The chapter "Comparatif avec l'assurance-vie" from the job's
   // free-payments rows, opened with its outline number and break position.
   void ImprimeComparatifVersementsLibres(const ComparatifEtude& v, int section, float positionSaut);
+  // The same chapter's body, from an opening of the class's own, and its
+  // end.
+  void ImprimeCorpsComparatif(Tsimpression& s, const ComparatifEtude& v);
 
+  // A chapter's opening: header and footer, the edition's mention, the
+  // "Titre" text as written, the page-break position and the outline entry
+  // `signet` + code + ";" + section.
+  void OuvreChapitreEtude(Tsimpression& s, const std::string& titre, const std::string& signet, int section,
+                          float limite);
+  // A loan's schedule from its yearly rows, each a banded row numbered from
+  // `bande`; payments into a backing contract add its three columns. The
+  // amounts centred or to the right; `filet`, the top rule row's cells.
+  void ImprimeTableauAmortissement(Tsimpression& s, const std::vector<ChampsOptions>& annees, int& bande,
+                                   bool montantsCentres, const std::vector<std::string>& filet);
+  // Each text in the current style, followed by its count of line feeds.
+  void EcritParagraphes(Tsimpression& s, const std::vector<std::string>& textes, const std::vector<int>& sauts);
   // A heading inside a chapter ("TITRE GRAPHE"), two empty lines after it.
   void Intertitre(Tsimpression& s, const std::string& texte);
-  // How loan `numero` is released, from the job's rows `code` (date and
-  // percentage of `montant`).
-  void ImprimeDeblocages(Tsimpression& s, const std::string& code, int numero, double montant);
+  // A loan's heading "Financement", the paragraph that describes it and
+  // how loan `numero` of `montant` is released, from the job's rows
+  // `codeDeblocages` (date and percentage).
+  void ImprimeTexteEmprunt(Tsimpression& s, const std::string& paragraphe, const std::string& codeDeblocages,
+                           int numero, double montant);
+  // The height (mm) of a chart 60 mm high and of the `lignes` lines above
+  // it: a chart that would run into the footer opens the next page.
+  float HauteurGraphe(int lignes) const;
   // The chart of the first `annees` yearly cash flows and their running
   // sum, under its heading, its texts in `police`; a year beyond `flux`
-  // counts 0.
+  // counts 0. With a `hauteur`, the heading and the chart go to the next
+  // page together when that many mm do not fit.
   void ImprimeGrapheFlux(Tsimpression& s, const std::vector<double>& flux, int annees,
-                         const std::string& police = "Arial Narrow");
-  // A balance side: the label (cell 0) and amount (cell 1) of each row of
-  // `code`, their sum in `total`.
+                         const std::string& police = "Arial Narrow", float hauteur = 0);
+  // A balance side: the label (cell 0) and amount (cell 1, blanks around
+  // it taken out) of each row of `code`, their sum in `total`.
   std::vector<LigneBilanEtude> LitPostesBilan(const std::string& code, double& total) const;
-  // A loan's heading and the paragraph that describes it.
-  void EnteteEmprunt(Tsimpression& s, const std::string& paragraphe);
-  // The heading of a balance's chart of its expenses.
-  void TitreDepensesBilan(Tsimpression& s);
-  // A pie slice of a balance: the amount, and the label with its share of
-  // `base` (1 when it rounds to 0).
-  static void AjouteTrancheBilan(ScriptGraphe& g, double montant, const std::string& libelle,
-                                 double base, const std::string& couleur);
-  // The slices of a side's first eight entries that are not 0; with
-  // `locataire`, the rents received are the tenant's slice.
-  static void AjouteTranchesBilan(ScriptGraphe& g, const Tsimpression& s,
-                                  const std::vector<LigneBilanEtude>& lignes, double base,
-                                  bool locataire);
-  // The balance table's rows, receipts beside expenses.
+  // A balance table's headings: "Recettes" beside "Dépenses", then the
+  // columns' titles.
+  static void OuvreTableauBilan(Tsimpression& s, const std::string& colonnes = "40,30,10,10,40,30/c,c,c,c,c,c",
+                                const std::vector<std::string>& intitules = {"Désignation", "Montant", " ", " ",
+                                                                             "Désignation", "Montant"});
+  // The balance table's rows, receipts beside expenses, every line of both
+  // lists however many the study wrote; the rows alternate `attributs` and
+  // `attributsImpairs` (when given) before the widths.
   static void AjoutePostesBilan(Tsimpression& s, const std::vector<LigneBilanEtude>& recettes,
-                                const std::vector<LigneBilanEtude>& depenses, const std::string& largeurs);
+                                const std::vector<LigneBilanEtude>& depenses, const std::string& largeurs,
+                                const char* attributs = kAttributsBilan, const char* attributsImpairs = nullptr);
 
   virtual const char* Classe() const = 0;
   const char* StyleDebutPied() const override { return Description().styleDebutPied; }

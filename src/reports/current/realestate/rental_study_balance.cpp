@@ -18,7 +18,7 @@ std::string Euros(double x) { return SepareMilliers(FormateReel(0, 0, x)); }
 }  // namespace
 
 struct RapportEtudeLocative::LignesBilan {
-  std::vector<PosteBilan> recettes, depenses;
+  std::vector<LigneBilanEtude> recettes, depenses;
   double totalRecettes = 0, totalDepenses = 0;
   int gain = 0, valeurTerme = 0;
   double revalorisation = 0, rendement = 0;
@@ -32,8 +32,8 @@ void RapportEtudeLocative::ImprimeBilan() {
   for (int i = 0; i < v.sautsOuverture; ++i) NouvelleLigne();
 
   LignesBilan b;
-  b.recettes = PostesBilan(LitFamille(Codes().BilanRecettes), b.totalRecettes);
-  b.depenses = PostesBilan(LitFamille(Codes().BilanDepenses), b.totalDepenses);
+  b.recettes = LitPostesBilan(Codes().BilanRecettes, b.totalRecettes);
+  b.depenses = LitPostesBilan(Codes().BilanDepenses, b.totalDepenses);
   const ChampsOptions a = LitLigne(Codes().BilanResultat, 1);
   const auto cellule = [&a](int n) { return TexteCellule(a[static_cast<size_t>(CompteeDepuisUn(n))]); };
   // Whole amounts, but a decimal one still counts.
@@ -42,32 +42,10 @@ void RapportEtudeLocative::ImprimeBilan() {
   b.revalorisation = static_cast<double>(ConvertitEnReel(cellule(3)));
   b.rendement = static_cast<double>(ConvertitEnReel(cellule(4)));
 
-  // Every line of both lists prints, however many the study wrote.
-  const size_t n = std::max(b.recettes.size(), b.depenses.size());
   const std::string w = "40,30,10,10,40,30/g,d,c,c,g,d";
   s.NouveauTableau();
-  s.FixePlacement(3);
-  AjouteRangee(s, "THG/70,20,70/c,c,c", {" "});
-  AjouteRangee(s, "THG/70,20,70/c,c,c", {"Recettes", " ", "Dépenses"});
-  AjouteRangee(s, "TMG/40,30,20,40,30/c,c,c,c,c", {"Désignation", "Montant", " ", "Désignation", "Montant"});
-  OuvreBandes(s);
-  // One attribute group per cell: the rule at the right of the third
-  // parts the receipts from the expenses.
-  const std::string ligne =
-      "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)(1D)(RTF_COULEUR),"
-      "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/" + w;
-  const auto cote = [](const std::vector<PosteBilan>& l, size_t i, std::vector<std::string>& c) {
-    c.push_back(i < l.size() ? l[i].libelle : "");
-    c.push_back(i < l.size() ? FormateMontant(l[i].montant) : "");
-  };
-  for (size_t i = 0; i < n; ++i) {
-    std::vector<std::string> c;
-    cote(b.recettes, i, c);
-    c.push_back(" ");
-    c.push_back(" ");
-    cote(b.depenses, i, c);
-    AjouteRangee(s, ligne, c);
-  }
+  OuvreTableauBilan(s, "40,30,20,40,30/c,c,c,c,c", {"Désignation", "Montant", " ", "Désignation", "Montant"});
+  AjoutePostesBilan(s, b.recettes, b.depenses, w);
   for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + w, {" "});
   AjouteRangee(s, "FMG/" + w,
                {v.totalRecettes, FormateMontant(b.totalRecettes), " ", " ", v.totalDepenses,
@@ -87,12 +65,6 @@ void RapportEtudeLocative::ImprimeBilan() {
   else
     ConclusionBilanRegime(s, b);
   FermeChapitre();
-}
-
-// A chart with the lines of its title above it: a chart that would run
-// into the footer goes to the next page, under the chapter's title.
-float RapportEtudeLocative::HauteurGrapheBilan(int lignes) const {
-  return static_cast<float>(lignes * Canevas->LineHeight()) + 60;
 }
 
 void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBilan& b) {
@@ -122,7 +94,9 @@ void RapportEtudeLocative::ConclusionBilanRegime(Tsimpression& s, const LignesBi
     s.EcritTexte("Le taux de rendement interne est de : " + FormateTaux(b.rendement / 100, true, 2) + ".",
                  0, "", 0);
 
-  ImprimeCamembertsBilan(*this, s, b.recettes, b.depenses, HauteurGrapheBilan(5), 1);
+  ImprimeCamembertsBilan(*this, s, b.recettes, b.depenses,
+                         {.hauteurRecettes = HauteurGraphe(5), .hauteurDepenses = HauteurGraphe(5),
+                          .lignesAvantDepenses = 1});
 }
 
 void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesBilan& b) {
@@ -190,7 +164,7 @@ void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesB
                      "L'investisseur (" + FormateTaux(-g / base, true, 2) + ") ", s.CouleurGraphe(9));
     }
     TranchesRecettes(graphe, s, b.recettes, base);
-    SautAvantGraphe(s, HauteurGrapheBilan(2));
+    SautAvantGraphe(s, HauteurGraphe(2));
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
     s.AppliqueStyle("TITRE GRAPHE");

@@ -52,7 +52,7 @@ void RapportEtudeLocative::ImprimeGrapheTresorerie(Tsimpression& s) {
   const int colonneFlux = cellules_etude::CompteeDepuisUn(8);
   std::vector<double> flux;
   for (const ChampsOptions& l : lignes) flux.push_back(ReelCellule(l[static_cast<size_t>(colonneFlux)]));
-  ImprimeGrapheFluxTresorerie(*this, s, flux, duree + 1, "ARIAL NARROW", HauteurGrapheBilan(4));
+  ImprimeGrapheFlux(s, flux, duree + 1, "ARIAL NARROW", HauteurGraphe(4));
 }
 
 void RapportEtudeLocative::ImprimeBilanApports(Tsimpression& s, double tresorerie) {

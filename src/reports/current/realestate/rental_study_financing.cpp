@@ -5,7 +5,6 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
-#include "reports/current/realestate/loan_sentence.h"
 #include "reports/current/realestate/rental_study_report.h"
 
 namespace velmora {
@@ -91,12 +90,7 @@ void RapportEtudeLocative::ImprimeEmprunt(Tsimpression& s, int numero, const std
     NouvelleLigne();
     NouvelleLigne();
   }
-  std::vector<std::pair<std::string, std::string>> deblocages;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, Codes().Deblocages, numero)) {
-    const ChampsOptions d = DecoupeCellules(l.texte);
-    deblocages.emplace_back(TexteCellule(d[c::DateDeblocage]), TexteCellule(d[c::PartDeblocage]));
-  }
-  ImprimeTexteEmprunt(s, description, deblocages, montant);
+  ImprimeTexteEmprunt(s, description, Codes().Deblocages, numero, montant);
   if (PositionY() > 180) {
     SuiteParametres(s);
     s.AppliqueStyle("TEXTE2");

@@ -190,8 +190,6 @@ class RapportEtudeLocative : public RapportImmobilier {
   struct LignesBilan;
   void ConclusionBilanRegime(Tsimpression& s, const LignesBilan& b);
   void ConclusionBilanFoncier(Tsimpression& s, const LignesBilan& b);
-  // The height (mm) of a chart and of the lines above it.
-  float HauteurGrapheBilan(int lignes) const;
   // Cell 1 of a parameter row as a real, 0 when the row is missing.
   double ValeurParametre(int numero) const;
 

@@ -278,25 +278,6 @@ ParametresEtude ParametresCourants() {
           2};
 }
 
-ComparatifEtude ComparatifCourant() {
-  const std::string titres = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
-  return {"pour un contrat libellée en ",
-          4,
-          true,
-          true,
-          " sur plus-value.",
-          ".",
-          1,
-          true,
-          {{"THG/" + titres,
-            {"Année", "Age", "Versement", "Frais", "Rdt", "R Net", "Retraits", "Retraits", "Epargne"}},
-           {"TMG/" + titres, {" ", " ", " ", "%", "%", "%", " ", "nets", " "}}},
-          150,
-          "En cas de retrait total au terme de l'étude, le montant net d'impôts serait de : ",
-          true,
-          false};
-}
-
 const VarianteEtudeLocative& VarianteRegime() {
   static const VarianteEtudeLocative v{
       &kLignesEtudeLocative,

@@ -16,16 +16,6 @@ constexpr size_t kTranchesBilan = 8;
 
 }  // namespace
 
-std::vector<PosteBilan> PostesBilan(const std::vector<ChampsOptions>& rangees, double& total) {
-  std::vector<PosteBilan> r;
-  total = 0;
-  for (const ChampsOptions& c : rangees) {
-    r.push_back({c[0], static_cast<double>(ConvertitEnReel(SupprimeBlancs(c[1], 3)))});
-    total += r.back().montant;
-  }
-  return r;
-}
-
 ScriptGraphe DebutCamembertBilan() { return DebutCamembertMural("190+100+5", "18+18"); }
 
 void TrancheBilan(ScriptGraphe& g, double montant, const std::string& libelle, double base,
@@ -36,7 +26,8 @@ void TrancheBilan(ScriptGraphe& g, double montant, const std::string& libelle, d
   g.Tranche(FormateReel(0, 0, montant), propre + " (" + FormateTaux(montant / base, true, 2) + ") ", couleur);
 }
 
-void TranchesRecettes(ScriptGraphe& g, Tsimpression& s, const std::vector<PosteBilan>& recettes, double base) {
+void TranchesRecettes(ScriptGraphe& g, Tsimpression& s, const std::vector<LigneBilanEtude>& recettes,
+                      double base) {
   for (size_t i = 0; i < recettes.size() && i < kTranchesBilan; ++i) {
     if (recettes[i].montant == 0) continue;
     const std::string& l = recettes[i].libelle;
@@ -45,12 +36,11 @@ void TranchesRecettes(ScriptGraphe& g, Tsimpression& s, const std::vector<PosteB
   }
 }
 
-void ImprimeCamembertsBilan(LayoutReport& r, Tsimpression& s, const std::vector<PosteBilan>& recettes,
-                            const std::vector<PosteBilan>& depenses, float hauteur,
-                            int lignesAvantDepenses) {
+void ImprimeCamembertsBilan(LayoutReport& r, Tsimpression& s, const std::vector<LigneBilanEtude>& recettes,
+                            const std::vector<LigneBilanEtude>& depenses, const CamembertsBilan& v) {
   double totalRecettes = 0, totalDepenses = 0;
-  for (const PosteBilan& p : recettes) totalRecettes += p.montant;
-  for (const PosteBilan& p : depenses) totalDepenses += p.montant;
+  for (const LigneBilanEtude& p : recettes) totalRecettes += p.montant;
+  for (const LigneBilanEtude& p : depenses) totalDepenses += p.montant;
   if (totalRecettes > 0) {
     ScriptGraphe g = DebutCamembertBilan();
     const bool finance = totalDepenses >= totalRecettes;
@@ -58,7 +48,7 @@ void ImprimeCamembertsBilan(LayoutReport& r, Tsimpression& s, const std::vector<
     if (std::nearbyint(base) == 0) base = 1;
     if (finance) TrancheBilan(g, totalDepenses - totalRecettes, "L'investisseur", base, s.CouleurGraphe(9));
     TranchesRecettes(g, s, recettes, base);
-    r.SautAvantGraphe(s, hauteur);
+    r.SautAvantGraphe(s, v.hauteurRecettes);
     s.AppliqueStyle("TEXTE2");
     r.NouvelleLigne();
     r.NouvelleLigne();
@@ -67,65 +57,26 @@ void ImprimeCamembertsBilan(LayoutReport& r, Tsimpression& s, const std::vector<
     s.EcritTexte(finance ? "Financement de l'opération" : "Répartition des recettes", 0, "", 0);
     r.NouvelleLigne();
     r.NouvelleLigne();
-    PlaceGraphe(r, g.Termine(), 140, 60, 3, 15);
+    PlaceGraphe(r, g.Termine(), 140, 60, 3, v.lignesApresRecettes);
   }
-  if (std::nearbyint(totalDepenses) != 0 && totalDepenses < totalRecettes) {
+  const double arrondi = std::nearbyint(totalDepenses);
+  if ((v.depensesPositives ? arrondi > 0 : arrondi != 0) && totalDepenses < totalRecettes) {
     ScriptGraphe g = DebutCamembertBilan();
     for (size_t i = 0; i < depenses.size() && i < kTranchesBilan; ++i)
       if (depenses[i].montant != 0)
         TrancheBilan(g, depenses[i].montant, depenses[i].libelle, totalDepenses,
                      s.CouleurGraphe(static_cast<int>(i) + 1));
-    r.SautAvantGraphe(s, hauteur);
+    r.SautAvantGraphe(s, v.hauteurDepenses);
     r.NouvelleLigne();
     s.AppliqueStyle("TITRE GRAPHE");
     r.NouvelleLigne();
     r.EcritTexte("Répartition des dépenses");
     r.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
-    for (int i = 0; i < lignesAvantDepenses; ++i) r.NouvelleLigne();
+    for (int i = 0; i < v.lignesAvantDepenses; ++i) r.NouvelleLigne();
     r.FixeTaille(15);
     PlaceGraphe(r, g.Termine(), 140, 60, 3, 15);
   }
-}
-
-std::vector<std::string> ScriptFluxTresorerie(Tsimpression& s, const std::vector<double>& flux, int points,
-                                              const std::string& police) {
-  ScriptGraphe g;
-  g.Parametre("IMPRIMESANSVOIR", "1")
-      .Parametre("DIMENSIONXY", "190+100+5")
-      .Parametre("TYPEGRAPHE", "2")
-      .Parametre("STYLEGRAPHE", "0")
-      .MurPale(police)
-      .Police("TAILLETEXTES", "120+3")
-      .Parametre("COLONNEGRILLE", "0")
-      .Parametre("DEGRADE", "0")
-      .Couleur(1, s.CouleurGraphe(3))
-      .Couleur(2, s.CouleurGraphe(1));
-  double cumul = 0;
-  for (int k = 0; k < points; ++k) {
-    const double x = static_cast<size_t>(k) < flux.size() ? flux[static_cast<size_t>(k)] : 0;
-    cumul += x;
-    g.Valeur(1, FormateReel(0, 0, x)).Valeur(2, FormateReel(0, 0, cumul));
-  }
-  g.Serie(1, "Flux de trésorerie")
-      .Serie(2, "Cumul flux de trésorerie")
-      .Parametre("LEGENDEPOSITION", "3")
-      .Police("ANGLEXY", "0+0")
-      .Police("TAILLEXY", "18+18");
-  return g.Termine();
-}
-
-void ImprimeGrapheFluxTresorerie(LayoutReport& r, Tsimpression& s, const std::vector<double>& flux, int points,
-                                 const std::string& police, float hauteur) {
-  r.SautAvantGraphe(s, hauteur);
-  s.AppliqueStyle("TITRE GRAPHE");
-  r.NouvelleLigne();
-  r.NouvelleLigne();
-  s.EcritTexte("Evolution du flux de trésorerie", 0, "", 0);
-  r.NouvelleLigne();
-  r.NouvelleLigne();
-  r.FixeTaille(15);
-  PlaceGraphe(r, ScriptFluxTresorerie(s, flux, points, police), 140, 60, 3, 15);
 }
 
 std::vector<std::string> ScriptComparaisonAssuranceVie(Tsimpression& s, const std::string& nom,

@@ -6,23 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/print_jobs/job_reader.h"
 #include "reports/common/chart_script.h"
+#include "reports/current/realestate/realestate_frame.h"
 
 namespace velmora {
 
 class LayoutReport;
 class Tsimpression;
-
-// One line of a balance's receipts or expenses.
-struct PosteBilan {
-  std::string libelle;
-  double montant = 0;
-};
-
-// The lines of one side from their rows (label in cell 0, amount in cell
-// 1) and their total.
-std::vector<PosteBilan> PostesBilan(const std::vector<ChampsOptions>& rangees, double& total);
 
 // The balance's pies start alike: 190 x 100 on the pale wall.
 ScriptGraphe DebutCamembertBilan();
@@ -32,27 +22,29 @@ void TrancheBilan(ScriptGraphe& g, double montant, const std::string& libelle, d
                   const std::string& couleur);
 // The first eight receipts that are not 0, each in its colour; the rent is
 // the tenant's share.
-void TranchesRecettes(ScriptGraphe& g, Tsimpression& s, const std::vector<PosteBilan>& recettes,
+void TranchesRecettes(ScriptGraphe& g, Tsimpression& s, const std::vector<LigneBilanEtude>& recettes,
                       double base);
+
+// Where one study's balance pies depart from another's.
+struct CamembertsBilan {
+  // Each chart and its title go to the next page when that many mm do not
+  // fit.
+  float hauteurRecettes = 0, hauteurDepenses = 0;
+  // Empty lines between the expenses' title and their picture.
+  int lignesAvantDepenses = 0;
+  // Line feeds after the first picture.
+  int lignesApresRecettes = 15;
+  // The expenses' chart only for a total that rounds above 0, else for any
+  // total that does not round to 0.
+  bool depensesPositives = false;
+};
 
 // Under the result sentences: when there are receipts, "Financement de
 // l'opération" (the investor paying what the receipts leave) or
 // "Répartition des recettes"; when the expenses are below the receipts,
-// "Répartition des dépenses", that many empty lines above its picture. Each
-// chart and its title go to the next page together when `hauteur` mm do not
-// fit.
-void ImprimeCamembertsBilan(LayoutReport& r, Tsimpression& s, const std::vector<PosteBilan>& recettes,
-                            const std::vector<PosteBilan>& depenses, float hauteur,
-                            int lignesAvantDepenses = 0);
-
-// The cash-flow chart: a point per year for `points` years (a year without
-// its flow counts 0) and their running sum, the texts in `police`.
-std::vector<std::string> ScriptFluxTresorerie(Tsimpression& s, const std::vector<double>& flux, int points,
-                                              const std::string& police);
-// That chart under its title "Evolution du flux de trésorerie", both on the
-// next page when `hauteur` mm do not fit.
-void ImprimeGrapheFluxTresorerie(LayoutReport& r, Tsimpression& s, const std::vector<double>& flux, int points,
-                                 const std::string& police, float hauteur);
+// "Répartition des dépenses".
+void ImprimeCamembertsBilan(LayoutReport& r, Tsimpression& s, const std::vector<LigneBilanEtude>& recettes,
+                            const std::vector<LigneBilanEtude>& depenses, const CamembertsBilan& v);
 
 // One year of the chart comparing life insurance with the property.
 struct PointComparaison {

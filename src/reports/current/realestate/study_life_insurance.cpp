@@ -30,10 +30,32 @@ std::string MontantSiPresent(const std::string& cellule, const std::string& affi
 
 }  // namespace
 
+ComparatifEtude ComparatifCourant() {
+  const std::string titres = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
+  return {"pour un contrat libellée en ",
+          4,
+          true,
+          true,
+          " sur plus-value.",
+          ".",
+          1,
+          true,
+          {{"THG/" + titres, {"Année", "Age", "Versement", "Frais", "Rdt", "R Net", "Retraits", "Retraits", "Epargne"}},
+           {"TMG/" + titres, {" ", " ", " ", "%", "%", "%", " ", "nets", " "}}},
+          150,
+          "En cas de retrait total au terme de l'étude, le montant net d'impôts serait de : ",
+          true,
+          false};
+}
+
 void RapportImmobilier::ImprimeComparatifVersementsLibres(const ComparatifEtude& v, int section,
                                                           float positionSaut) {
   Tsimpression s(this);
   EnteteChapitre(s, "Comparatif avec l'assurance-vie", section, positionSaut);
+  ImprimeCorpsComparatif(s, v);
+}
+
+void RapportImmobilier::ImprimeCorpsComparatif(Tsimpression& s, const ComparatifEtude& v) {
   const std::string devise = DonneLibelleDevise(false);
 
   const ChampsOptions contrat = LitLigne(kLigneParametresVersLib, 20);
@@ -58,9 +80,11 @@ void RapportImmobilier::ImprimeComparatifVersementsLibres(const ComparatifEtude&
                DonneLibelleDevise(v.deviseLongueAbattement) + v.finAbattement);
     NouvelleLigne();
   }
-  const ChampsOptions etude = LitLigne(kLigneParametresVersLib, 1);
-  EcritTexte("Désignation de l'étude : " + SupprimeBlancs(Cellule(etude, 2), 2) + v.finDesignation);
-  NouvelleLigne();
+  if (v.designation) {
+    const ChampsOptions etude = LitLigne(kLigneParametresVersLib, 1);
+    EcritTexte("Désignation de l'étude : " + SupprimeBlancs(Cellule(etude, 2), 2) + v.finDesignation);
+    NouvelleLigne();
+  }
   const ChampsOptions duree = LitLigne(kLigneParametresVersLib, 2);
   s.AppliqueStyle("TEXTE2");
   s.EcritTexte("Durée de la simulation : " + SupprimeBlancs(Cellule(duree, 2), 2) + " ans", 0, "", 0);
@@ -71,8 +95,8 @@ void RapportImmobilier::ImprimeComparatifVersementsLibres(const ComparatifEtude&
     NouvelleLigne();
   }
 
-  const std::string w = "15,10,25,20,20,20,20,20,20/c,c,d,d,d,d,d,d,d";
-  s.NouveauTableau();
+  const std::string w = v.largeursRangees;
+  if (v.nouveauTableau) s.NouveauTableau();
   s.FixePlacement(3);
   for (const RangeeEntete& r : v.entete) AjouteRangee(s, r.descripteur, r.cellules);
   OuvreBandes(s);
@@ -97,7 +121,7 @@ void RapportImmobilier::ImprimeComparatifVersementsLibres(const ComparatifEtude&
                 FormateMontant(retraitsNets), " "});
   NoteMontants(s, v.note);
 
-  s.AppliqueStyle("TEXTE1");
+  if (v.styleTexte1) s.AppliqueStyle("TEXTE1");
   const ChampsOptions resultat = LitLigne(kLigneParametresVersLib, 7);
   NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
@@ -113,13 +137,16 @@ void RapportImmobilier::ImprimeComparatifVersementsLibres(const ComparatifEtude&
       s.EcritTexte(texte, 0, "", 0);
     NouvelleLigne();
   };
-  if (taux && SansBlancs(resultat, 3) != "0")
+  const auto tauxImprime = [&](int n) {
+    return taux && (v.tauxNumeriques ? ReelCellule(Cellule(resultat, n)) != 0 : SansBlancs(resultat, n) != "0");
+  };
+  if (tauxImprime(3))
     phrase("Le taux de rentabilité interne est de " + FormatePourcentageTexte(Cellule(resultat, 3), true, 3) +
            ".");
   if (SansBlancs(resultat, 2) != "0")
     phrase(std::string(v.retraitTotal) + MontantCellule(Cellule(resultat, 2)) + " " +
            DonneLibelleDevise(v.deviseLongueRetrait) + ".");
-  if (taux && SansBlancs(resultat, 4) != "0")
+  if (tauxImprime(4))
     phrase("Le taux de rentabilité interne serait alors de " +
            FormatePourcentageTexte(Cellule(resultat, 4), true, 3) + ".");
   FermeChapitre();

@@ -11,58 +11,99 @@
 #include "reports/current/realestate/realestate_frame.h"
 
 namespace velmora {
-namespace {
 
-// Only the first eight entries of a balance side are charted.
-constexpr size_t kTranchesCamembert = 8;
+std::string LibelleRegimeMeuble(const std::string& lettre, const char* nonProfessionnel) {
+  if (lettre == "0") return " Non désigné";
+  if (lettre == "A") return " Loueur Meublé Professionnel";
+  if (lettre == "B") return nonProfessionnel;
+  return "";
+}
 
-// A row label as a slice label: the script's own separators go, so that no
-// label can end its line's value or start another command.
-std::string LibelleTranche(const std::string& libelle) {
-  std::string r;
-  for (char c : NettoieTexteGraphe(libelle))
-    if (c != '#' && c != '=') r += c;
+void RapportImmobilier::OuvreChapitreEtude(Tsimpression& s, const std::string& titre, const std::string& signet,
+                                           int section, float limite) {
+  OuvreChapitre(s, titre);
+  s.LimiteBas = limite;
+  AjouteSignet(signet + CodeDocument + ";" + std::to_string(section));
+}
+
+void RapportImmobilier::ImprimeTableauAmortissement(Tsimpression& s, const std::vector<ChampsOptions>& annees,
+                                                    int& bande, bool montantsCentres,
+                                                    const std::vector<std::string>& filet) {
+  namespace c = cellules_etude;
+  double interets = 0, versements = 0;
+  for (const ChampsOptions& a : annees) {
+    interets += ReelCellule(a[c::Interets]);
+    versements += ReelCellule(a[c::Versements]);
+  }
+  const bool adossement = std::nearbyint(versements) > 500;
+  const std::string l = adossement ? "25,25,25,25,25,25,25/" : "30,30,30,30/";
+  const std::string centres = adossement ? "c,c,c,c,c,c,c" : "c,c,c,c";
+  const std::string groupes = adossement ? DescripteurEnteteEtude({"", "1DG", ""}, "25,75,75/c,c,c")
+                                         : DescripteurEnteteEtude({"", "1G", ""}, "30,90/c,c");
+  const std::string titres = adossement ? DescripteurEnteteEtude({"", "1G", "", "", "1G", "", ""}, l + centres)
+                                        : DescripteurEnteteEtude({"", "1G", "", ""}, l + centres);
+  const std::string regle = adossement
+                                ? DescripteurEnteteEtude({"1BD", "1B", "1B", "1BD", "1B", "1B", "1B"}, l + centres)
+                                : DescripteurEnteteEtude({"1BD", "1B", "1B", "1B"}, l + centres);
+  const std::string donnees =
+      l + (montantsCentres ? centres : adossement ? "c,d,d,d,d,d,d" : "c,d,d,d");
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, groupes, {" "});
+  std::vector<std::string> g = {" ", "Tableau d'amortissement de l'emprunt"};
+  std::vector<std::string> titres1 = {"Année", "Intérêts", "Capital", "Capital"};
+  std::vector<std::string> titres2 = {" ", "payés", "remboursé", "restant dû"};
+  if (adossement) {
+    g.push_back("Adossement");
+    titres1.insert(titres1.end(), {"Versements", "Epargne", "Epargne"});
+    titres2.insert(titres2.end(), {"effectués", "en compte", "nette d'impôt"});
+  }
+  AjouteRangee(s, groupes, g);
+  AjouteRangee(s, titres, titres1);
+  AjouteRangee(s, titres, titres2);
+  AjouteRangee(s, regle, filet);
+  s.AjouteLigne("TBGC", kSeparateurBandes);
+  s.AjouteLigne("TBAN6", "");
+  for (const ChampsOptions& a : annees) {
+    std::vector<std::string> cellules = {FormateReel(0, 0, ReelCellule(a[c::AnneeEcheancier])),
+                                         MontantCellule(a[c::Interets]), MontantCellule(a[c::CapitalRembourse]),
+                                         MontantCellule(a[c::CapitalRestant])};
+    if (adossement)
+      cellules.insert(cellules.end(), {MontantCellule(a[c::Versements]), MontantCellule(a[c::EpargneCompte]),
+                                       MontantCellule(a[c::EpargneNette])});
+    RangeeBande(s, bande++, donnees, cellules);
+  }
+  // The totals as plain whole numbers.
+  std::vector<std::string> totaux = {" ", FormateReel(0, 0, interets), "", " "};
+  if (adossement) totaux.insert(totaux.end(), {FormateReel(0, 0, versements), "", " "});
+  FermeTableau(s, donnees, totaux);
+  NoteMontants(s, adossement ? 175 : 120);
+}
+
+const std::vector<std::string>& RemarquesFiscaliteMeuble() {
+  static const std::vector<std::string> r = {
+      "Remarques : ",
+      "Ce tableau détermine l'impact de l'opération sur le plan fiscal, en affichant les catégories "
+      "variables (revenu net imposable, réduction d'impôt, et prélèvements sociaux).",
+      "Pour mémoire : ",
+      "   - Le revenu net imposable correspond à la somme de tous les revenus déclarés auxquels sont "
+      "déduits les abattements et les déductions de revenus (pensions alimentaires,...). Il permet "
+      "de calculer l'impôt au barème.",
+      "   - TMI, signifie tranche marginale d'imposition. Celle-ci est déterminée en fonction du revenu "
+      "net imposable et du nombre de parts du foyer fiscal.",
+      "   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Si le total des "
+      "réductions est supérieur à l'impôt au barème + les impôts forfaitaires, le supplément n'est "
+      "pas remboursé.",
+      "   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, et la "
+      "contribution additionnelle."};
   return r;
 }
 
-}  // namespace
-
-void RapportImmobilier::EnteteEmprunt(Tsimpression& s, const std::string& paragraphe) {
-  s.AppliqueStyle("TITRE GRAPHE");
-  NouvelleLigne();
-  s.EcritTexte("Financement", 0, "", 0);
-  NouvelleLigne();
-  s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  s.EcritTexte(paragraphe, 0, "", 0);
-  NouvelleLigne();
-}
-
-void RapportImmobilier::TitreDepensesBilan(Tsimpression& s) {
-  NouvelleLigne();
-  s.AppliqueStyle("TITRE GRAPHE");
-  NouvelleLigne();
-  EcritTexte("Répartition des dépenses");
-  NouvelleLigne();
-  s.AppliqueStyle("TEXTE2");
-}
-
-void RapportImmobilier::AjouteTrancheBilan(ScriptGraphe& g, double montant, const std::string& libelle,
-                                           double base, const std::string& couleur) {
-  if (std::nearbyint(base) == 0) base = 1;
-  g.Tranche(FormateReel(0, 0, montant),
-            LibelleTranche(libelle) + " (" + FormateTaux(montant / base, true, 2) + ") ", couleur);
-}
-
-void RapportImmobilier::AjouteTranchesBilan(ScriptGraphe& g, const Tsimpression& s,
-                                            const std::vector<LigneBilanEtude>& lignes, double base,
-                                            bool locataire) {
-  for (size_t i = 0; i < lignes.size() && i < kTranchesCamembert; ++i) {
-    const LigneBilanEtude& l = lignes[i];
-    if (l.montant == 0) continue;
-    const bool loyers = locataire && MetEnMinuscules(l.libelle) == "loyers perçus";
-    AjouteTrancheBilan(g, l.montant, loyers ? "Le locataire" : l.libelle, base,
-                       s.CouleurGraphe(static_cast<int>(i) + 1));
+void RapportImmobilier::EcritParagraphes(Tsimpression& s, const std::vector<std::string>& textes,
+                                         const std::vector<int>& sauts) {
+  for (size_t i = 0; i < textes.size(); ++i) {
+    s.EcritTexte(textes[i], 0, "", 0);
+    for (int k = 0; k < sauts[i]; ++k) NouvelleLigne();
   }
 }
 
@@ -74,36 +115,36 @@ void RapportImmobilier::Intertitre(Tsimpression& s, const std::string& texte) {
   NouvelleLigne();
 }
 
-void RapportImmobilier::ImprimeDeblocages(Tsimpression& s, const std::string& code, int numero,
-                                          double montant) {
+void RapportImmobilier::ImprimeTexteEmprunt(Tsimpression& s, const std::string& paragraphe,
+                                            const std::string& codeDeblocages, int numero, double montant) {
+  s.AppliqueStyle("TITRE GRAPHE");
+  NouvelleLigne();
+  s.EcritTexte("Financement", 0, "", 0);
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  s.EcritTexte(paragraphe, 0, "", 0);
+  NouvelleLigne();
   std::vector<std::pair<std::string, std::string>> deblocages;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, code, numero)) {
+  for (const LigneTravail& l : LignesTravail(CleInterfa, codeDeblocages, numero)) {
     const ChampsOptions d = DecoupeCellules(l.texte);
     deblocages.emplace_back(TexteCellule(d[cellules_etude::DateDeblocage]),
                             TexteCellule(d[cellules_etude::PartDeblocage]));
   }
   s.AppliqueStyle("TEXTE2");
-  if (deblocages.size() == 1) {
-    s.EcritTexte("L'emprunt est débloqué en totalité le " + FormateDate(deblocages[0].first, false), 0, "",
-                 0);
-    NouvelleLigne();
-    return;
-  }
-  NouvelleLigne();
-  s.EcritTexte("L'emprunt est débloqué de la manière suivante :", 0, "", 0);
-  NouvelleLigne();
-  for (size_t i = 0; i < deblocages.size(); ++i) {
-    const double part = static_cast<double>(ConvertitEnReel(deblocages[i].second));
-    s.EcritTexte("         - déblocage n° " + std::to_string(i + 1) + "  le " +
-                     FormateDate(deblocages[i].first, false) + " pour " +
-                     FormateMontant(part / 100 * montant, true) + "  (" + deblocages[i].second + "%)",
-                 0, "", 0);
+  for (const std::string& l : LignesDeblocage(deblocages, montant)) {
+    if (!l.empty()) s.EcritTexte(l, 0, "", 0);
     NouvelleLigne();
   }
 }
 
+float RapportImmobilier::HauteurGraphe(int lignes) const {
+  return static_cast<float>(lignes * Canevas->LineHeight()) + 60;
+}
+
 void RapportImmobilier::ImprimeGrapheFlux(Tsimpression& s, const std::vector<double>& flux, int annees,
-                                          const std::string& police) {
+                                          const std::string& police, float hauteur) {
+  if (hauteur > 0) SautAvantGraphe(s, hauteur);
   s.AppliqueStyle("TITRE GRAPHE");
   NouvelleLigne();
   NouvelleLigne();
@@ -141,31 +182,36 @@ std::vector<LigneBilanEtude> RapportImmobilier::LitPostesBilan(const std::string
   std::vector<LigneBilanEtude> r;
   total = 0;
   for (const ChampsOptions& c : LitFamille(code)) {
-    r.push_back({c[0], static_cast<double>(ConvertitEnReel(c[1]))});
+    r.push_back({c[0], static_cast<double>(ConvertitEnReel(SupprimeBlancs(c[1], 3)))});
     total += r.back().montant;
   }
   return r;
 }
 
+void RapportImmobilier::OuvreTableauBilan(Tsimpression& s, const std::string& colonnes,
+                                          const std::vector<std::string>& intitules) {
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG/70,20,70/c,c,c", {" "});
+  AjouteRangee(s, "THG/70,20,70/c,c,c", {"Recettes", " ", "Dépenses"});
+  AjouteRangee(s, "TMG/" + colonnes, intitules);
+  OuvreBandes(s);
+}
+
 void RapportImmobilier::AjoutePostesBilan(Tsimpression& s, const std::vector<LigneBilanEtude>& recettes,
                                           const std::vector<LigneBilanEtude>& depenses,
-                                          const std::string& largeurs) {
-  // One attribute group per cell: the rule at the right of the third
-  // parts the receipts from the expenses.
-  const std::string ligne =
-      "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)(1D)(RTF_COULEUR),"
-      "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/" + largeurs;
+                                          const std::string& largeurs, const char* attributs,
+                                          const char* attributsImpairs) {
   const auto cote = [](const std::vector<LigneBilanEtude>& l, size_t i, std::vector<std::string>& c) {
     c.push_back(i < l.size() ? l[i].libelle : "");
     c.push_back(i < l.size() ? FormateMontant(l[i].montant) : "");
   };
-  // Every line of both lists prints, however many the study wrote.
   for (size_t i = 0; i < std::max(recettes.size(), depenses.size()); ++i) {
     std::vector<std::string> c;
     cote(recettes, i, c);
     c.insert(c.end(), {" ", " "});
     cote(depenses, i, c);
-    AjouteRangee(s, ligne, c);
+    const char* a = i % 2 == 1 && attributsImpairs ? attributsImpairs : attributs;
+    AjouteRangee(s, a + largeurs, c);
   }
 }
 
