@@ -6,10 +6,13 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
+#include "foundation/print_jobs/job_reader.h"
 #include "foundation/system/chart_program.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
+#include "reports/common/chart_script.h"
 #include "reports/current/wealth_review/general_information_report.h"
 
 namespace velmora {
@@ -22,9 +25,26 @@ CouleursProjection LitCouleursProjection(bool budget) {
   return c;
 }
 
+namespace {
+
+// "M.", "Mme" or "Mlle" from the civility of the household's person 1 or 2.
+std::string AbregeCivilite(char personne) {
+  const std::string code = CopyFrom(CodeDossierCourant, 1, 8) + personne;
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return "";
+  const std::string c = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Civilite.numero), 3);
+  if (c == "1") return "M.";
+  if (c == "2") return "Mme";
+  if (c == "3") return "Mlle";
+  return "";
+}
+
+}  // namespace
+
 void DecoupeLigneProjection(const std::string& texte, CellulesBloc& cellules, int nombre) {
   DecoupeListeVirgule(SupprimeBlancs(texte, 3), cellules, std::min(nombre, kCellulesBloc));
 }
+
+int AnneeDeTravail() { return ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)); }
 
 void ProjectionReport::PrepareProjection(Tsimpression& s, bool budget) {
   s.ChargePolices();
@@ -158,6 +178,113 @@ void ProjectionReport::ImprimeIntercalaireProjection(
   ImprimeElementTrace(s, "INTERCALAIRE", texte);
   s.AppliqueStyle("TEXTE1");
   NouvellePageRequise = true;
+}
+
+void ProjectionReport::ImprimeEtatProjection(const EtatProjection& etat) {
+  Tsimpression s(this);
+  OuvreChapitreProjection(s, etat.section, 3, etat.section);
+  CellulesBloc c;
+  LecteurBloc bloc(CleInterfa);
+  if (bloc.LitPremiereLigneBloc("IW_SIMPRJGEN00001")) {
+    DecoupeLigneProjection(bloc.Ligne().texte, c, 2);
+    s.AppliqueStyle("TEXTE1");
+    for (int i = 0; i < 3; ++i) NouvelleLigne();
+    s.EcritTexte("Inflation : " + c[0], 0, "", 0);
+    for (int i = 0; i < 2; ++i) NouvelleLigne();
+    s.EcritTexte("Durée de l'étude : " + c[1], 0, "", 0);
+    NouvelleLigne();
+  }
+  s.NouveauTableau();
+  s.Placement = 3;
+  if (!bloc.LitPremiereLigneBloc("IW_SIMPRJLST00001")) return;
+  const std::string d = etat.colonnes;
+  EcritIntituleProjection(s, etat.sousTitre, 1);
+  OuvreTableauProjection(s, etat.largeur, {{"TMG" + d, etat.entete1}, {"TMG" + d, etat.entete2}});
+  c = CellulesBloc();
+  auto item = [&] {
+    std::vector<std::string> r = {c[0], c[1], c[2], c[3]};
+    for (std::string& t : etat.categories(c)) r.push_back(std::move(t));
+    AjouteRangee(s, "L1" + d, r);
+  };
+  do {
+    DecoupeLigneProjection(bloc.Ligne().texte, c, 8);
+    if (c[1] == "*") {
+      AjouteRangee(s, "(L)(G100)(T3)()(RTF_NOIR)" + d, {""});
+      AjouteRangee(s, "(L)(G100)(TG9)()(RTF_NOIR)" + d, {c[0]});
+      // The group's first item prints in the same step.
+      if (!bloc.LitLigneSuivanteBloc()) break;
+      DecoupeLigneProjection(bloc.Ligne().texte, c, 8);
+    }
+    item();
+  } while (bloc.LitLigneSuivanteBloc());
+  FermeTableauProjection(s);
+}
+
+void ProjectionReport::ImprimeEvolutionGlobale() {
+  Tsimpression s(this);
+  OuvreChapitreProjection(s, "Evolution globale", 4, "Evolution globale");
+  s.NouveauTableau();
+  s.Placement = 3;
+  LecteurBloc bloc(CleInterfa);
+  CellulesBloc c;
+  std::vector<std::string> annees;
+  if (bloc.LitPremiereLigneBloc("IW_SIMPRJLST00002") && bloc.Ligne().numero2 == 0) {
+    DecoupeLigneProjection(bloc.Ligne().texte, c, 20);
+    EcritIntituleProjection(s, "Evolution globale", 1);
+    // The producer writes at most 16 groups a row.
+    const int n = std::clamp(ConvertitEnEntier(c[0]), 0, 16);
+    std::string d = "/10,8,8,15";
+    for (int i = 0; i < n; ++i) d += ",15";
+    d += "/c,c,c";
+    for (int i = 0; i < n; ++i) d += ",c";
+    std::vector<std::string> t1 = {"Année", "Age", " de", "Total"};
+    for (int i = 1; i <= n; ++i) t1.push_back(c[static_cast<size_t>(i)]);
+    std::vector<std::string> t2 = {"", AbregeCivilite('1'),
+                                   SituationCouple == 1 || SituationCouple == 2
+                                       ? AbregeCivilite('2')
+                                       : std::string(),
+                                   ""};
+    if (bloc.LitLigneSuivanteBloc()) DecoupeLigneProjection(bloc.Ligne().texte, c, 20);
+    for (int i = 0; i < n; ++i) t2.push_back(c[static_cast<size_t>(i)]);
+    OuvreTableauProjection(s, 15 * n + 41, {{"TMG" + d, t1}, {"TMG" + d, t2}});
+    int k = 0;
+    while (bloc.LitLigneSuivanteBloc()) {
+      DecoupeLigneProjection(bloc.Ligne().texte, c, 15);
+      std::vector<std::string> r;
+      for (int i = 0; i < n + 4; ++i) r.push_back(c[static_cast<size_t>(i)]);
+      AjouteLigneProjection(s, ++k, d, r);
+      annees.push_back(bloc.Ligne().texte);
+    }
+    FermeTableauProjection(s);
+  }
+  s.AppliqueStyle("TEXTE1");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  EcritAvantGrapheEvolution(s);
+  if (annees.empty()) return;
+  SautAvecTitreSiBesoin(s, 200);
+  ScriptGraphe g;
+  g.Parametre("IMPRIMESANSVOIR", "1")
+      .Parametre("TYPEGRAPHE", "3")
+      .Parametre("STYLEGRAPHE", "6")
+      .Parametre("COLONNEGRILLE", "1")
+      .Parametre("CONTOURGRAPHE", "1")
+      .NomGraphe("WMF")
+      .Police("FONT", "Arial Narrow")
+      .Couleur(1, s.CouleurGraphe(3))
+      .Couleur(2, "$C0C0C0");
+  for (const std::string& texte : annees) {
+    CellulesBloc a;
+    DecoupeLigneProjection(texte, a, 15);
+    g.Valeur(1, SupprimeEspaces(a[3])).Valeur(2, "0").Etiquette(SupprimeBlancs(a[0], 3));
+  }
+  std::vector<std::string> script = g.Termine();
+  script.pop_back();
+  for (const char* l :
+       {"#LARGEURLIGNE=#1 6", "#PARAMETRES=CONTOURGRAPHE=1", "#PARAMETRES=DIMENSIONXY=120+90+5",
+        "#PARAMETRES=PROFONDEUR=10", "#PARAMETRES=LEGENDE=0", "#POLICES=ANGLEXY=0+0",
+        "#POLICES=TAILLEXY=12+12", "FIN=!"})
+    script.emplace_back(l);
+  PlaceGraphe(*this, script, 120, 90, 3, 2);
 }
 
 }  // namespace velmora

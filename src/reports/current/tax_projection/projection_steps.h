@@ -18,6 +18,18 @@ namespace velmora {
 using CouleursProjection = std::array<std::string, 7>;
 CouleursProjection LitCouleursProjection(bool budget);
 
+// The list table of the state chapter: what is projected, by group.
+struct EtatProjection {
+  const char* section;
+  const char* sousTitre;
+  const char* colonnes;  // "/widths/alignments"
+  int largeur;           // mm
+  std::vector<std::string> entete1, entete2;
+  // The cells after the item's name, dates and rate, from its codes (cells 4
+  // to 7).
+  std::vector<std::string> (*categories)(const CellulesBloc& c);
+};
+
 // The base of the two projection reports: the household names the driver
 // reads, the colours of the run and the chapter steps.
 class ProjectionReport : public TaxProjectionReport {
@@ -56,11 +68,18 @@ class ProjectionReport : public TaxProjectionReport {
   void ImprimeIntercalaireProjection(const Drapeaux& drapeaux,
                                      const std::vector<std::pair<int, const char*>>& lignes);
 
+  // The study's parameters and the list of what is projected.
+  void ImprimeEtatProjection(const EtatProjection& etat);
+  // A row a year, a column a group, then the total as a line chart.
+  void ImprimeEvolutionGlobale();
+
  protected:
   // "Projection patrimoniale" or "Projection budgétaire", as the titles print it.
   virtual std::string TitreProjection() const = 0;
   // Reads the client's names, the designation and the colours of the run.
   void PrepareProjection(Tsimpression& s, bool budget);
+  // What the overall evolution prints between its table and its chart.
+  virtual void EcritAvantGrapheEvolution(Tsimpression&) {}
   const VariantePied& VarianteDuPied() const override { return kPiedC; }
   std::string NomPiedMode1() const override { return PrenomClient + " " + NomClient; }
 };
@@ -68,5 +87,8 @@ class ProjectionReport : public TaxProjectionReport {
 // A row's text cut at "," into `cellules` (blanks trimmed and collapsed
 // first); cells the text does not reach keep what they held.
 void DecoupeLigneProjection(const std::string& texte, CellulesBloc& cellules, int nombre);
+
+// The study's year: that of the work date, not of the clock.
+int AnneeDeTravail();
 
 }  // namespace velmora

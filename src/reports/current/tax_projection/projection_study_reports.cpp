@@ -52,15 +52,128 @@ void Timp_Proj_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
 }
 
 void Timp_Proj_V2::ImprimeChapitre(int rang) {
-  const ChapitreProjection& c = kChapitres[rang];
   // Risk, liquidity, asset classes and horizons are category chapters.
-  if (rang >= 2 && rang <= 5) {
+  if (rang >= 2 && rang <= 5)
     ImprimeChapitreCategories(*this, kChapitresCategories[rang - 2]);
-  } else {
-    Tsimpression s(this);
-    OuvreChapitreProjection(s, c.section, rang + 3, c.signet);
-  }
+  else if (rang == 0)
+    ImprimeEtatDesBiens();
+  else if (rang == 1)
+    ImprimeEvolutionGlobale();
+  else if (rang == 6)
+    ImprimeSuccessionIFI();
+  else
+    ImprimeParametrageBiens();
   NouvellePageRequise = true;
+}
+
+namespace {
+
+// The label of a code read from the list, empty past the table.
+std::string LibelleCode(const char* const* libelles, int nombre, const std::string& code) {
+  const int i = ConvertitEnEntier(code);
+  return i >= 0 && i < nombre ? libelles[i] : "";
+}
+
+// Risk, liquidity, asset class and horizon of an item.
+std::vector<std::string> CategoriesBien(const CellulesBloc& c) {
+  static const char* const kLibelles[4][9] = {
+      {"Sans objet", "Sécuritaire", "Equilibre", "Dynamique", "Offensif", "Personnalisé", "", "",
+       ""},
+      {"Non défini", "Non liquide", "Faiblmt liquide", "Moymt liquide", "Très liquide",
+       "Personnalisé", "", "", ""},
+      {"Non défini", "Monnétaire", "Immobilier", "Obligation", "Actions/Parts", "Fond d'euro",
+       "Foncier", "Professionnel", "Personnalisé"},
+      {"Non défini", "Court terme", "Moyen terme", "Long terme", "", "Personnalisé", "", "", ""},
+  };
+  std::vector<std::string> r;
+  for (size_t k = 0; k < 4; ++k) r.push_back(LibelleCode(kLibelles[k], 9, c[4 + k]));
+  return r;
+}
+
+}  // namespace
+
+void Timp_Proj_V2::ImprimeEtatDesBiens() {
+  static const EtatProjection kEtat = {
+      "Etat des biens",
+      "Liste des biens",
+      "/50,10,10,15,20,20,20,20/g,c,c,c,c,c,c,c",
+      165,
+      {"", "Date", "Date", "Tx", "", "", "classe"},
+      {"", "début", "fin", "évolut°", "Risque", "Liquidité", "d'actif", "placement"},
+      &CategoriesBien};
+  ImprimeEtatProjection(kEtat);
+}
+
+void Timp_Proj_V2::ImprimeSuccessionIFI() {
+  Tsimpression s(this);
+  OuvreChapitreProjection(s, "Succession et IFI", 9, "Succession et ISF");
+  EcritIntituleProjection(s, "Droit de succession et IFI", 2);
+  // A person's block: its two heading rows, then its years; the second block
+  // is the partner's whatever its number.
+  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, "IW_SIMPRJSUC");
+  size_t r = 0;
+  while (r < lignes.size() && lignes[r].numero1 < 1) ++r;
+  CellulesBloc c;
+  for (int personne = 1; r < lignes.size(); ++personne) {
+    DecoupeLigneProjection(lignes[r++].texte, c, 20);
+    NouvelleLigne();
+    // The heading row holds at most 19 heirs.
+    const int n = std::clamp(ConvertitEnEntier(c[0]), 0, 19);
+    const std::string w = std::to_string(45 + 20 * n);
+    std::string d = "10,15,20";
+    for (int i = 0; i < n; ++i) d += ",20";
+    d += "/g,c,c";
+    for (int i = 0; i < n; ++i) d += ",c";
+    std::vector<std::string> t1 = {"Année", "IFI", "Total"};
+    for (int i = 1; i <= n; ++i) t1.push_back(c[static_cast<size_t>(i)]);
+    if (r < lignes.size()) DecoupeLigneProjection(lignes[r++].texte, c, 15);
+    std::vector<std::string> t2 = {"", "estimé", "Succession"};
+    for (int i = 0; i < n; ++i) t2.push_back(c[static_cast<size_t>(i)]);
+    OuvreTableauProjection(s, 45 + 20 * n,
+                           {{"TMG/" + w + "/c", {personne == 1 ? "Client" : "Conjoint"}},
+                            {"TMG/" + w + "/c", {""}},
+                            {"TMG/" + d, t1},
+                            {"TMG/" + d, t2}});
+    for (int k = 1; r < lignes.size() && lignes[r].numero1 == personne; ++k, ++r) {
+      DecoupeLigneProjection(lignes[r].texte, c, 60);
+      AjouteLigneProjection(s, k, "/" + d,
+                            std::vector<std::string>(c.begin(), c.begin() + n + 3));
+    }
+    FermeTableauProjection(s);
+    s.AppliqueStyle("TEXTE2");
+    for (int i = 0; i < 2; ++i) NouvelleLigne();
+  }
+}
+
+void Timp_Proj_V2::ImprimeParametrageBiens() {
+  Tsimpression s(this);
+  OuvreChapitreProjection(s, "Paramétrage des biens", 10, "Paramétrage des biens");
+  EcritIntituleProjection(s, "Paramétrage", 1);
+  const std::string d = "/40,15,8,15,15,15/g,c,c,c,c,c";
+  CellulesBloc c;
+  // Year blocks follow each other from 1; a missing one ends the chapter.
+  int annee = AnneeDeTravail();
+  for (int bloc = 1;; ++bloc, ++annee) {
+    const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, "IW_SIMPRJPAR", bloc);
+    if (lignes.empty()) break;
+    NouvelleLigne();
+    if (PositionY() > 220) s.SautPage(true, false, 15, 10);
+    OuvreTableauProjection(s, 108,
+                           {{"TMG/108/c", {FormateEntier(annee, 4)}},
+                            {"TMG/108/c", {""}},
+                            {"TMG/40,15,8,15,15,15/c,c,c,c,c,c",
+                             {"Libellé", "Valeur", "Taux", "Val. dét.", "Retrait", "Apport"}}});
+    // Assets follow each other from 1; the table ends at a gap.
+    size_t r = 0;
+    while (r < lignes.size() && lignes[r].numero2 < 1) ++r;
+    for (int j = 1; r < lignes.size() && (j == 1 || lignes[r].numero2 == j); ++j, ++r) {
+      DecoupeLigneProjection(lignes[r].texte, c, 15);
+      AjouteLigneProjection(s, j, d, std::vector<std::string>(c.begin(), c.begin() + 6));
+    }
+    FermeTableauProjection(s);
+    s.AppliqueStyle("TEXTE2");
+    for (int i = 0; i < 2; ++i) NouvelleLigne();
+  }
 }
 
 namespace {
@@ -78,22 +191,10 @@ const ChapitreBudget kChapitresBudget[4] = {
     {7, "Paramétrage", &Timp_Budj_V2::ImprimeParametrageFlux},
 };
 
-std::string TypeDepense(const std::string& code) {
+std::vector<std::string> CategorieFlux(const CellulesBloc& c) {
   static const char* const kTypes[5] = {"Non défini", "Epargne", "Usage indispensable",
                                         "Usage facultatif", "Personnalisé"};
-  const int i = ConvertitEnEntier(code);
-  return i >= 0 && i < 5 ? kTypes[i] : "";
-}
-
-// "M.", "Mme" or "Mlle" from the civility of the household's person 1 or 2.
-std::string AbregeCivilite(char personne) {
-  const std::string code = CopyFrom(CodeDossierCourant, 1, 8) + personne;
-  if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return "";
-  const std::string c = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Civilite.numero), 3);
-  if (c == "1") return "M.";
-  if (c == "2") return "Mme";
-  if (c == "3") return "Mlle";
-  return "";
+  return {LibelleCode(kTypes, 5, c[4])};
 }
 
 }  // namespace
@@ -125,117 +226,25 @@ void Timp_Budj_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
 void Timp_Budj_V2::ImprimeDepenses() { ImprimeChapitreCategories(*this, kChapitresCategories[4]); }
 
 void Timp_Budj_V2::ImprimeEtatDesFlux() {
-  Tsimpression s(this);
-  OuvreChapitreProjection(s, "Etat des flux", 3, "Etat des flux");
-  CellulesBloc c;
-  LecteurBloc bloc(CleInterfa);
-  if (bloc.LitPremiereLigneBloc("IW_SIMPRJGEN00001")) {
-    DecoupeLigneProjection(bloc.Ligne().texte, c, 2);
-    s.AppliqueStyle("TEXTE1");
-    for (int i = 0; i < 3; ++i) NouvelleLigne();
-    s.EcritTexte("Inflation : " + c[0], 0, "", 0);
-    for (int i = 0; i < 2; ++i) NouvelleLigne();
-    s.EcritTexte("Durée de l'étude : " + c[1], 0, "", 0);
-    NouvelleLigne();
-  }
-  s.NouveauTableau();
-  s.Placement = 3;
-  if (!bloc.LitPremiereLigneBloc("IW_SIMPRJLST00001")) return;
-  const std::string d = "/50,10,10,15,20/g,c,c,c,c";
-  EcritIntituleProjection(s, "Etat des flux", 1);
-  OuvreTableauProjection(s, 105, {{"TMG" + d, {"", "Date", "Date", "Tx", "Dépense"}},
-                                  {"TMG" + d, {"", "début", "fin", "évolut°"}}});
-  c = CellulesBloc();
-  auto item = [&] {
-    AjouteRangee(s, "L1" + d, {c[0], c[1], c[2], c[3], TypeDepense(c[4])});
-  };
-  do {
-    DecoupeLigneProjection(bloc.Ligne().texte, c, 8);
-    if (c[1] == "*") {
-      AjouteRangee(s, "(L)(G100)(T3)()(RTF_NOIR)" + d, {""});
-      AjouteRangee(s, "(L)(G100)(TG9)()(RTF_NOIR)" + d, {c[0]});
-      // The group's first item prints in the same step.
-      if (!bloc.LitLigneSuivanteBloc()) break;
-      DecoupeLigneProjection(bloc.Ligne().texte, c, 8);
-    }
-    item();
-  } while (bloc.LitLigneSuivanteBloc());
-  FermeTableauProjection(s);
+  static const EtatProjection kEtat = {"Etat des flux",
+                                       "Etat des flux",
+                                       "/50,10,10,15,20/g,c,c,c,c",
+                                       105,
+                                       {"", "Date", "Date", "Tx", "Dépense"},
+                                       {"", "début", "fin", "évolut°"},
+                                       &CategorieFlux};
+  ImprimeEtatProjection(kEtat);
 }
 
-void Timp_Budj_V2::ImprimeEvolutionGlobale() {
-  Tsimpression s(this);
-  OuvreChapitreProjection(s, "Evolution globale", 4, "Evolution globale");
-  s.NouveauTableau();
-  s.Placement = 3;
-  LecteurBloc bloc(CleInterfa);
-  CellulesBloc c;
-  std::vector<std::string> annees;
-  if (bloc.LitPremiereLigneBloc("IW_SIMPRJLST00002") && bloc.Ligne().numero2 == 0) {
-    DecoupeLigneProjection(bloc.Ligne().texte, c, 20);
-    EcritIntituleProjection(s, "Evolution globale", 1);
-    // The producer writes at most 16 groups a row.
-    const int n = std::clamp(ConvertitEnEntier(c[0]), 0, 16);
-    std::string d = "/10,8,8,15";
-    for (int i = 0; i < n; ++i) d += ",15";
-    d += "/c,c,c";
-    for (int i = 0; i < n; ++i) d += ",c";
-    std::vector<std::string> t1 = {"Année", "Age", " de", "Total"};
-    for (int i = 1; i <= n; ++i) t1.push_back(c[static_cast<size_t>(i)]);
-    std::vector<std::string> t2 = {"", AbregeCivilite('1'),
-                                   SituationCouple == 1 || SituationCouple == 2
-                                       ? AbregeCivilite('2')
-                                       : std::string(),
-                                   ""};
-    if (bloc.LitLigneSuivanteBloc()) DecoupeLigneProjection(bloc.Ligne().texte, c, 20);
-    for (int i = 0; i < n; ++i) t2.push_back(c[static_cast<size_t>(i)]);
-    OuvreTableauProjection(s, 15 * n + 41, {{"TMG" + d, t1}, {"TMG" + d, t2}});
-    int k = 0;
-    while (bloc.LitLigneSuivanteBloc()) {
-      DecoupeLigneProjection(bloc.Ligne().texte, c, 15);
-      std::vector<std::string> r;
-      for (int i = 0; i < n + 4; ++i) r.push_back(c[static_cast<size_t>(i)]);
-      AjouteLigneProjection(s, ++k, d, r);
-      annees.push_back(bloc.Ligne().texte);
-    }
-    FermeTableauProjection(s);
-  }
-  s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
+void Timp_Budj_V2::EcritAvantGrapheEvolution(Tsimpression& s) {
   LecteurBloc parametres(CleInterfa);
-  if (parametres.LitPremiereLigneBloc("IW_SIMPRJGEN00001")) {
-    CellulesBloc g;
-    DecoupeLigneProjection(parametres.Ligne().texte, g, 4);
-    s.EcritTexte("En " + g[2] + " arrivera à la retraite.", 0, "", 0);
-    NouvelleLigne();
-    if (!SupprimeBlancs(g[3], 3).empty()) s.EcritTexte("En " + g[3] + " arrivera à la retraite.", 0, "", 0);
-    for (int i = 0; i < 2; ++i) NouvelleLigne();
-  }
-  if (annees.empty()) return;
-  SautAvecTitreSiBesoin(s, 200);
-  ScriptGraphe g;
-  g.Parametre("IMPRIMESANSVOIR", "1")
-      .Parametre("TYPEGRAPHE", "3")
-      .Parametre("STYLEGRAPHE", "6")
-      .Parametre("COLONNEGRILLE", "1")
-      .Parametre("CONTOURGRAPHE", "1")
-      .NomGraphe("WMF")
-      .Police("FONT", "Arial Narrow")
-      .Couleur(1, s.CouleurGraphe(3))
-      .Couleur(2, "$C0C0C0");
-  for (const std::string& texte : annees) {
-    CellulesBloc a;
-    DecoupeLigneProjection(texte, a, 15);
-    g.Valeur(1, SupprimeEspaces(a[3])).Valeur(2, "0").Etiquette(SupprimeBlancs(a[0], 3));
-  }
-  std::vector<std::string> script = g.Termine();
-  script.pop_back();
-  for (const char* l :
-       {"#LARGEURLIGNE=#1 6", "#PARAMETRES=CONTOURGRAPHE=1", "#PARAMETRES=DIMENSIONXY=120+90+5",
-        "#PARAMETRES=PROFONDEUR=10", "#PARAMETRES=LEGENDE=0", "#POLICES=ANGLEXY=0+0",
-        "#POLICES=TAILLEXY=12+12", "FIN=!"})
-    script.emplace_back(l);
-  PlaceGraphe(*this, script, 120, 90, 3, 2);
+  if (!parametres.LitPremiereLigneBloc("IW_SIMPRJGEN00001")) return;
+  CellulesBloc g;
+  DecoupeLigneProjection(parametres.Ligne().texte, g, 4);
+  s.EcritTexte("En " + g[2] + " arrivera à la retraite.", 0, "", 0);
+  NouvelleLigne();
+  if (!SupprimeBlancs(g[3], 3).empty()) s.EcritTexte("En " + g[3] + " arrivera à la retraite.", 0, "", 0);
+  for (int i = 0; i < 2; ++i) NouvelleLigne();
 }
 
 void Timp_Budj_V2::ImprimeParametrageFlux() {
@@ -257,8 +266,7 @@ void Timp_Budj_V2::ImprimeParametrageFlux() {
     libelles[r - 1] = c[0];
     blocs[b - 1][r - 1] = {c[1], c[2]};
   }
-  // The headings follow the study's work year.
-  int annee = ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4));
+  int annee = AnneeDeTravail();
   const size_t n = blocs.size();
   // Without a year block a table would be a heading over an empty row.
   if (n == 0) return;

@@ -26,6 +26,12 @@ class Timp_Proj_V2 : public ProjectionReport {
   };
   static const ChapitreProjection kChapitres[8];
 
+  void ImprimeEtatDesBiens();
+  // For the client, then the partner: a year's IFI and duties, by heir.
+  void ImprimeSuccessionIFI();
+  // A table a year, from the work year: every asset's settings.
+  void ImprimeParametrageBiens();
+
  protected:
   std::string TitreProjection() const override { return "Projection patrimoniale"; }
 
@@ -41,13 +47,14 @@ class Timp_Budj_V2 : public ProjectionReport {
   void ImprimeIntercalaire(const Drapeaux& drapeaux);
 
   void ImprimeEtatDesFlux();
-  void ImprimeEvolutionGlobale();
   void ImprimeDepenses();
   void ImprimeParametrageFlux();
 
  protected:
   std::string TitreProjection() const override { return "Projection budgétaire"; }
   std::string NomPiedMode1() const override;
+  // The retirement year of each person.
+  void EcritAvantGrapheEvolution(Tsimpression& s) override;
 };
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -52,6 +53,25 @@ class AssetProjectionReport : public testing::ReportHarness {
     if (!options.empty()) fixture += "rows\n  IWTYPIMP 0 0 | " + options + "\n";
     Charge(fixture);
     Imprime<Timp_Proj_V2>("IMPPROJPAT", flags);
+  }
+  // Dupont's household (with `plus`) and a job of these rows.
+  void ChargeDump(const std::vector<std::string>& lignes, const std::string& plus) {
+    Recommence();
+    Charge(std::string(testing::kFoyerDupont) + plus);
+    std::string erreur;
+    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+  }
+  std::vector<std::string> Descripteurs(const std::string& debut) const {
+    std::vector<std::string> r;
+    for (const auto& x : trace.rangees)
+      if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.descripteur);
+    return r;
+  }
+  std::vector<std::vector<std::string>> Cellules(const std::string& debut) const {
+    std::vector<std::vector<std::string>> r;
+    for (const auto& x : trace.rangees)
+      if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.cellules);
+    return r;
   }
   // The fields of the first element of that keyword, from 0.
   std::vector<std::string> Champs(const std::string& motCle) const {
@@ -324,17 +344,8 @@ std::vector<std::string> LignesBudgetMartin(int annees) {
 class BudgetProjectionReport : public AssetProjectionReport {
  protected:
   void LanceBudget(const std::vector<std::string>& lignes, const std::string& flags = "") {
-    Recommence();
-    Charge(std::string(testing::kFoyerDupont) + "    14 = 1\n");
-    std::string erreur;
-    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+    ChargeDump(lignes, "    14 = 1\n");
     Imprime<Timp_Budj_V2>("IMPPROJBUD", flags);
-  }
-  std::vector<std::string> Descripteurs(const std::string& debut) const {
-    std::vector<std::string> r;
-    for (const auto& x : trace.rangees)
-      if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.descripteur);
-    return r;
   }
 };
 
@@ -493,6 +504,240 @@ TEST_F(BudgetProjectionReport, WholeMartinBudget) {
   testing::CompareAvecGolden("tests/reports/current/tax_projection/golden/budget_projection.pages.txt",
                              Pages());
   EcritPdf("budget_projection");
+}
+
+
+// The asset projection of the sample's MARTIN household: 15 years from the
+// work year, each asset growing at its class's rate, the list under two
+// groups, the duties of each partner's death towards the other and the two
+// children.
+struct BienMartin {
+  const char* libelle;
+  double valeur;
+  int risque, liquidite, classe, horizon;
+};
+const BienMartin kBiensMartin[] = {
+    {"Résidence principale Lyon 6e", 1000000, 1, 1, 2, 3},
+    {"Résidence secondaire Annecy", 520000, 1, 1, 2, 3},
+    {"Appartement loué Villeurbanne", 520000, 2, 1, 2, 3},
+    {"Terrain agricole Ain", 40000, 1, 1, 6, 3},
+    {"Comptes courants", 12000, 1, 4, 1, 1},
+    {"Livrets d'épargne", 35000, 1, 4, 1, 1},
+    {"Compte-titres", 85000, 3, 3, 4, 2},
+    {"Assurance-vie Pierre", 150000, 2, 2, 5, 2},
+};
+// Yearly growth of asset classes 1 to 7, %.
+constexpr double kCroissanceClasse[8] = {0, 2.5, 3, 1, 4, 1.5, 2, 3};
+
+double ValeurBien(const BienMartin& b, int annee) {
+  return std::round(b.valeur * std::pow(1 + kCroissanceClasse[b.classe] / 100, annee));
+}
+
+std::vector<std::string> LignesPatrimoineMartin(int annees) {
+  std::vector<std::string> l = {"IW_SIMPRJGEN|1||2.00 %,15 Ans", "IW_SIMPRJLST|1|1|Biens immobiliers,*"};
+  auto item = [](const BienMartin& b) {
+    return std::string(b.libelle) + ",2025,2040," + Taux(kCroissanceClasse[b.classe]) + "," +
+           std::to_string(b.risque) + "," + std::to_string(b.liquidite) + "," +
+           std::to_string(b.classe) + "," + std::to_string(b.horizon);
+  };
+  for (int e = 0; e < 4; ++e) l.push_back("IW_SIMPRJLST|1|" + std::to_string(e + 2) + "|" + item(kBiensMartin[e]));
+  l.push_back("IW_SIMPRJLST|1|6|Biens financiers,*");
+  for (int e = 4; e < 8; ++e) l.push_back("IW_SIMPRJLST|1|" + std::to_string(e + 3) + "|" + item(kBiensMartin[e]));
+  l.push_back("IW_SIMPRJLST|2||2,Biens,Biens");
+  l.push_back("IW_SIMPRJLST|2|1|immobiliers,financiers");
+  for (int y = 0; y <= annees; ++y) {
+    double immobilier = 0, financier = 0;
+    double risque[5] = {}, liquidite[5] = {}, classe[8] = {}, horizon[4] = {};
+    for (int e = 0; e < 8; ++e) {
+      const BienMartin& b = kBiensMartin[e];
+      const double v = ValeurBien(b, y);
+      (e < 4 ? immobilier : financier) += v;
+      risque[b.risque] += v;
+      liquidite[b.liquidite] += v;
+      classe[b.classe] += v;
+      horizon[b.horizon] += v;
+      l.push_back("IW_SIMPRJPAR|" + std::to_string(y + 1) + "|" + std::to_string(e + 1) + "|" +
+                  b.libelle + "," + Montant(v, -8) + "," + Taux(kCroissanceClasse[b.classe]) +
+                  "," + Montant(v, -8) + ",0,0");
+    }
+    const double total = immobilier + financier;
+    const std::string annee = std::to_string(2025 + y);
+    l.push_back("IW_SIMPRJLST|2|" + std::to_string(y + 2) + "|" + annee + "," +
+                std::to_string(49 + y) + "," + std::to_string(47 + y) + "," + Montant(total) +
+                "," + Montant(immobilier) + "," + Montant(financier));
+    auto categories = [&](const char* code, const double* v, int k, const char* tendance) {
+      std::string t = annee;
+      for (int i = 1; i <= k; ++i) t += "," + Montant(v[i]);
+      l.push_back(std::string(code) + "|" + std::to_string(y + 1) + "||" + t + "," + Montant(total) +
+                  (tendance ? std::string(",") + tendance : std::string()));
+    };
+    categories("IW_SIMPRJRIS", risque, 4, "Sécuritaire");
+    categories("IW_SIMPRJLIQ", liquidite, 4, "Non liquide");
+    categories("IW_SIMPRJACT", classe, 7, nullptr);
+    categories("IW_SIMPRJPLA", horizon, 3, "Long terme");
+  }
+  // Each partner leaves half the community, the children a quarter each
+  // after their 100 000 allowance, on a scale cut short: 15 % up to 15 932,
+  // 20 % beyond.
+  for (int p = 1; p <= 2; ++p) {
+    l.push_back("IW_SIMPRJSUC|" + std::to_string(p) + "||3," + (p == 1 ? "Sophie" : "Pierre") +
+                ",Lucas,Emma");
+    l.push_back("IW_SIMPRJSUC|" + std::to_string(p) + "|1|MARTIN,MARTIN,MARTIN");
+    for (int y = 0; y <= annees; ++y) {
+      double total = 0;
+      for (const BienMartin& b : kBiensMartin) total += ValeurBien(b, y);
+      const double part = std::max(0.0, total / 4 - 100000);
+      const double droits = std::round(std::min(part, 15932.0) * 0.15 + std::max(0.0, part - 15932) * 0.2);
+      l.push_back("IW_SIMPRJSUC|" + std::to_string(p) + "|" + std::to_string(y + 2) + "|" +
+                  std::to_string(2025 + y) + "," + Montant(std::round(4763 * std::pow(1.03, y))) +
+                  "," + Montant(2 * droits) + ",0," + Montant(droits) + "," + Montant(droits));
+    }
+  }
+  return l;
+}
+
+// A heading row's empty cell, however the table filled it.
+bool Blanc(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
+
+class AssetProjectionChapters : public AssetProjectionReport {
+ protected:
+  void LanceLignes(const std::vector<std::string>& lignes, const std::string& flags,
+                   const std::string& plus = "") {
+    ChargeDump(lignes, plus);
+    Imprime<Timp_Proj_V2>("IMPPROJPAT", flags);
+  }
+};
+
+TEST_F(AssetProjectionChapters, TheListNamesEachCategoryOfAnAsset) {
+  LanceLignes({"IW_SIMPRJGEN|1||2.00 %,15 Ans", "IW_SIMPRJLST|1|1|Immobilier,*",
+               "IW_SIMPRJLST|1|2|Maison,2025,2040,3.00,4,4,5,3",
+               "IW_SIMPRJLST|1|3|Parts,2025,,Val.  perso.,0,5,8,5",
+               "IW_SIMPRJLST|1|4|Divers,2025,,1.00,9,-1,9,4"},
+              "IMPPROJPAT,1,N,N,O,N,N,N,N,N,N,N");
+  EXPECT_EQ(Descripteurs("THG"), std::vector<std::string>{"THG/165/c"});
+  EXPECT_EQ(Cellules("TMG/50"),
+            (std::vector<std::vector<std::string>>{
+                {"", "Date", "Date", "Tx", "", "", "classe"},
+                {"", "début", "fin", "évolut°", "Risque", "Liquidité", "d'actif", "placement"}}));
+  EXPECT_EQ(Cellules("L1/50,10,10,15,20,20,20,20/g,c,c,c,c,c,c,c"),
+            (std::vector<std::vector<std::string>>{
+                {"Maison", "2025", "2040", "3.00", "Offensif", "Très liquide", "Fond d'euro",
+                 "Long terme"},
+                {"Parts", "2025", "", "Val. perso.", "Sans objet", "Personnalisé", "Personnalisé",
+                 "Personnalisé"},
+                // Codes past the tables, or a horizon of 4, print nothing.
+                {"Divers", "2025", "", "1.00", "", "", "", ""}}));
+  const std::string texte = Pages();
+  EXPECT_NE(texte.find("Inflation : 2.00 %"), std::string::npos);
+  EXPECT_NE(texte.find(" : 15 Ans"), std::string::npos);
+  EXPECT_NE(texte.find("Liste des biens"), std::string::npos);
+}
+
+TEST_F(AssetProjectionChapters, OverallEvolutionIsTheBudgetsWithoutSentences) {
+  LanceLignes(LignesPatrimoineMartin(15), "IMPPROJPAT,1,N,N,N,O,N,N,N,N,N,N");
+  EXPECT_EQ(Descripteurs("THG"), std::vector<std::string>{"THG/71/c"});
+  EXPECT_EQ(Pages().find("arrivera"), std::string::npos);
+  ASSERT_EQ(trace.scripts.size(), 1u);
+  std::vector<std::string> etiquettes, valeurs;
+  for (const std::string& x : trace.scripts[0]) {
+    if (x.rfind("#ETIQUETTES=", 0) == 0) etiquettes.push_back(x.substr(12));
+    if (x.rfind("#VALEURS=#1 ", 0) == 0) valeurs.push_back(x.substr(12));
+  }
+  ASSERT_EQ(etiquettes.size(), 16u);
+  EXPECT_EQ(etiquettes[6], "2031");
+  // 1 000 000 + 520 000 + 520 000 + 40 000 + 12 000 + 35 000 + 85 000 + 150 000.
+  EXPECT_EQ(valeurs.at(0), "2362000");
+}
+
+TEST_F(AssetProjectionChapters, OneSuccessionTableAPersonHeirsInColumns) {
+  const std::vector<std::string> client = {
+      "IW_SIMPRJSUC|1||3,Sophie,Lucas,Emma", "IW_SIMPRJSUC|1|1|MARTIN,MARTIN,MARTIN",
+      "IW_SIMPRJSUC|1|2|2025,4 763,120 000,0,60 000,60 000",
+      "IW_SIMPRJSUC|1|3|2026,4 906,124 000,0,62 000,62 000"};
+  std::vector<std::string> couple = client;
+  for (const char* l : {"IW_SIMPRJSUC|2||1,Lucas", "IW_SIMPRJSUC|2|1|MARTIN",
+                        "IW_SIMPRJSUC|2|2|2025,0,50 000,50 000"})
+    couple.push_back(l);
+  const struct {
+    std::vector<std::string> lignes;
+    std::vector<std::string> personnes;
+    std::vector<std::string> largeurs;
+  } cas[] = {
+      {client, {"Client"}, {"THG/105/c"}},
+      {couple, {"Client", "Conjoint"}, {"THG/105/c", "THG/65/c"}},
+      {{}, {}, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.lignes.size());
+    LanceLignes(c.lignes, "IMPPROJPAT,1,N,N,N,N,N,N,N,N,O,N");
+    std::vector<std::string> personnes;
+    for (const auto& x : Cellules("TMG/105/c")) personnes.push_back(x.at(0));
+    for (const auto& x : Cellules("TMG/65/c")) personnes.push_back(x.at(0));
+    personnes.erase(std::remove_if(personnes.begin(), personnes.end(), Blanc), personnes.end());
+    EXPECT_EQ(personnes, c.personnes);
+    EXPECT_EQ(Descripteurs("THG"), c.largeurs);
+    EXPECT_NE(Pages().find("Droit de succession et IFI"), std::string::npos);
+  }
+  LanceLignes(client, "IMPPROJPAT,1,N,N,N,N,N,N,N,N,O,N");
+  EXPECT_EQ(Cellules("TMG/10,15,20,20,20,20/g,c,c,c,c,c"),
+            (std::vector<std::vector<std::string>>{{"Année", "IFI", "Total", "Sophie", "Lucas", "Emma"},
+                                                   {"", "estimé", "Succession", "MARTIN", "MARTIN",
+                                                    "MARTIN"}}));
+  EXPECT_EQ(Descripteurs("L"), (std::vector<std::string>{"L2/10,15,20,20,20,20/g,c,c,c,c,c",
+                                                         "L1/10,15,20,20,20,20/g,c,c,c,c,c"}));
+  EXPECT_EQ(Cellules("L1/10").at(0),
+            (std::vector<std::string>{"2026", "4 906", "124 000", "0", "62 000", "62 000"}));
+}
+
+// Sixteen year blocks from a work date in 2025 while the clock reads 2026.
+TEST_F(AssetProjectionChapters, ATableAYearFromTheWorkYear) {
+  DateSimulation = "20250101";
+  std::vector<std::string> lignes;
+  for (const std::string& l : LignesPatrimoineMartin(15))
+    if (l.rfind("IW_SIMPRJPAR", 0) == 0) lignes.push_back(l);
+  LanceLignes(lignes, "IMPPROJPAT,1,N,N,N,N,N,N,N,N,N,O");
+  std::vector<std::string> annees;
+  for (const auto& x : Cellules("TMG/108/c"))
+    if (!Blanc(x.at(0))) annees.push_back(x[0]);
+  ASSERT_EQ(annees.size(), 16u);
+  EXPECT_EQ(annees.front(), "2025");
+  EXPECT_EQ(annees.back(), "2040");
+  EXPECT_EQ(Descripteurs("L2").front(), "L2/40,15,8,15,15,15/g,c,c,c,c,c");
+  EXPECT_EQ(Cellules("L1/40").front(),
+            (std::vector<std::string>{"Résidence secondaire Annecy", " 520 000", "3.00",
+                                      " 520 000", "0", "0"}));
+  // Past 220 mm a table starts a page under the repeated title.
+  const std::string texte = Pages();
+  size_t suites = 0;
+  for (size_t i = texte.find(" des biens (suite)"); i != std::string::npos;
+       i = texte.find(" des biens (suite)", i + 1))
+    ++suites;
+  EXPECT_GE(suites, 5u);
+}
+
+TEST_F(AssetProjectionChapters, SettingsStopAtAGap) {
+  LanceLignes({"IW_SIMPRJPAR|1|1|A,1,1.00,1,0,0", "IW_SIMPRJPAR|1|3|C,3,1.00,3,0,0",
+               "IW_SIMPRJPAR|2|1|A,2,1.00,2,0,0", "IW_SIMPRJPAR|4|1|A,4,1.00,4,0,0"},
+              "IMPPROJPAT,1,N,N,N,N,N,N,N,N,N,O");
+  std::vector<std::string> noms;
+  for (const auto& x : trace.rangees)
+    if (x.descripteur.rfind("L", 0) == 0) noms.push_back(x.cellules.at(0) + x.cellules.at(1));
+  // Asset 3 follows a gap; year block 4 follows a missing block 3.
+  EXPECT_EQ(noms, (std::vector<std::string>{"A1", "A2"}));
+}
+
+TEST_F(AssetProjectionChapters, WholeMartinAssets) {
+  DateSimulation = "20250101";
+  LanceLignes(LignesPatrimoineMartin(15), "IMPPROJPAT,1,N,O,O,O,O,O,O,O,O,O",
+              Conseiller("Cabinet Durand", "3 rue Neuve,Bâtiment B,"));
+  testing::CompareAvecGolden("tests/reports/current/tax_projection/golden/asset_projection.pages.txt",
+                             Pages());
+  std::string scripts;
+  for (const auto& sc : trace.scripts)
+    for (const std::string& l : sc) scripts += l + "\n";
+  testing::CompareAvecGolden("tests/reports/current/tax_projection/golden/asset_projection.charts.txt",
+                             scripts);
+  EcritPdf("asset_projection");
 }
 
 }  // namespace
