@@ -16,6 +16,14 @@
 
 namespace velmora {
 
+// Each chapter's opening: the title's section (spaces as printed), its
+// outline label and the new lines after "TEXTE2".
+struct OuvertureSCI {
+  const char* section;
+  const char* signet;
+  int lignes;
+};
+
 namespace {
 
 const char kTitreSCI[] = "SIMULATION SCI ; ";
@@ -43,6 +51,30 @@ constexpr PresenceChapitre kPresences[] = {
     {ChapitreSCI::TresorerieSociete, {true, true, true, true, true, true}},
     {ChapitreSCI::Cession, {true, true, true, true, true, true}},
 };
+
+constexpr OuvertureSCI kOuvertureParametres{"Paramètres de l'étude ", "Paramètres de l'étude", 3};
+constexpr OuvertureSCI kOuvertureUsufruit{"Détail de l'évaluation de l'usufruit économique",
+                                          "Détail de l'évaluation de l'usufruit économique", 4};
+constexpr OuvertureSCI kOuvertureFoncier{"Evolution du résultat foncier de l'associé de la SCI",
+                                         "Evolution du résultat foncier de l'associé de la SCI", 2};
+constexpr OuvertureSCI kOuvertureFiscaliteAssocie{"Evolution de la fiscalité de l'associé de la SCI",
+                                                  "Evolution de la fiscalité de l'associé de la SCI", 2};
+constexpr OuvertureSCI kOuvertureFiscaliteSansOption{
+    "Evolution de la fiscalité de la SCI (IS), sans y avoir opté. ",
+    "Evolution de la fiscalité de la SCI (IS), sans y avoir opté.", 2};
+constexpr OuvertureSCI kOuvertureFiscaliteIS{"Evolution de la fiscalité de la SCI (IS)",
+                                             "Evolution de la fiscalité de la SCI (IS)", 2};
+constexpr OuvertureSCI kOuvertureTresorerieSCI{"Evolution de la trésorerie de la SCI (IS)",
+                                               "Evolution de la trésorerie de la SCI (IS) ", 2};
+constexpr OuvertureSCI kOuvertureTresorerieAssocie{"Evolution de la trésorerie de l'associé de la SCI",
+                                                   "Evolution de la trésorerie de l'associé de la SCI", 2};
+constexpr OuvertureSCI kOuvertureAcquisition{"Paramètre de l'acquisition par la société d'exploitation",
+                                             "Paramètre de l'acquisition par la société d'exploitation", 3};
+constexpr OuvertureSCI kOuvertureResultatSociete{"Résultat fiscal pour la société d'exploitation ",
+                                                 "Résultat fiscal pour la société d'exploitation ", 3};
+constexpr OuvertureSCI kOuvertureTresorerieSociete{"Trésorerie pour la société d'exploitation ",
+                                                   "Trésorerie pour la société d'exploitation", 3};
+constexpr OuvertureSCI kOuvertureCession{"Cession de l'immeuble au terme ", "Cession de l'immeuble au terme", 7};
 
 int RangType(int type) { return type >= 1 && type <= 5 ? type : 0; }
 
@@ -144,18 +176,23 @@ void Timp_SimAcquisSCI_V2::ImprimeChapitres(const std::string& flags) {
   });
 }
 
-void Timp_SimAcquisSCI_V2::OuvreChapitreSCI(Tsimpression& s, const std::string& section,
-                                             const std::string& signet, int lignes) {
-  OuvertureChapitre o{kTitreSCI + section + ";DIVUVA", signet};
+void Timp_SimAcquisSCI_V2::OuvreChapitreSCI(Tsimpression& s, const OuvertureSCI& ouverture) {
+  OuvertureChapitre o{kTitreSCI + std::string(ouverture.section) + ";DIVUVA", ouverture.signet};
   o.numero = 1;
   o.limiteBas = kLimiteTableauxSCI;
   o.style = "TEXTE2";
-  o.lignesVides = lignes;
+  o.lignesVides = ouverture.lignes;
   o.placeSignet = PlaceSignet::ApresLimite;
   OuvreChapitre(s, o);
 }
 
 void Timp_SimAcquisSCI_V2::FermeChapitreSCI() { NouvellePageRequise = true; }
+
+void Timp_SimAcquisSCI_V2::ChapitreOuvert(const OuvertureSCI& ouverture) {
+  Tsimpression s(this);
+  OuvreChapitreSCI(s, ouverture);
+  FermeChapitreSCI();
+}
 
 void Timp_SimAcquisSCI_V2::ReprendPageChapitreSCI(Tsimpression& s, const std::string& titre,
                                                    const std::string& signet, bool complet) {
@@ -188,7 +225,7 @@ void Timp_SimAcquisSCI_V2::EcritMentionMontants(Tsimpression& s, int largeur) {
 
 void Timp_SimAcquisSCI_V2::ImprimeParametresEtude() {
   Tsimpression s(this);
-  OuvreChapitreSCI(s, "Paramètres de l'étude ", "Paramètres de l'étude", 3);
+  OuvreChapitreSCI(s, kOuvertureParametres);
   s.EcritTexte("Simulation établie sur les bases suivantes :", 0, "", 0);
   NouvelleLigne();
   NouvelleLigne();
@@ -197,8 +234,7 @@ void Timp_SimAcquisSCI_V2::ImprimeParametresEtude() {
 
 void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
   Tsimpression s(this);
-  OuvreChapitreSCI(s, "Détail de l'évaluation de l'usufruit économique",
-                   "Détail de l'évaluation de l'usufruit économique", 4);
+  OuvreChapitreSCI(s, kOuvertureUsufruit);
   const bool parts = TypeSimulationSCI == kSCIUsufruitParts;
   s.GereColonnes("DEBUT", "125,2");
   Canevas->NewLine();
@@ -274,49 +310,22 @@ void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
   FermeChapitreSCI();
 }
 
-void Timp_SimAcquisSCI_V2::ImprimeResultatFoncier() {
-  Tsimpression s(this);
-  OuvreChapitreSCI(s, "Evolution du résultat foncier de l'associé de la SCI",
-                   "Evolution du résultat foncier de l'associé de la SCI", 2);
-  FermeChapitreSCI();
-}
+void Timp_SimAcquisSCI_V2::ImprimeResultatFoncier() { ChapitreOuvert(kOuvertureFoncier); }
 
-void Timp_SimAcquisSCI_V2::ImprimeFiscaliteAssocie() {
-  Tsimpression s(this);
-  OuvreChapitreSCI(s, "Evolution de la fiscalité de l'associé de la SCI",
-                   "Evolution de la fiscalité de l'associé de la SCI", 2);
-  FermeChapitreSCI();
-}
+void Timp_SimAcquisSCI_V2::ImprimeFiscaliteAssocie() { ChapitreOuvert(kOuvertureFiscaliteAssocie); }
 
 void Timp_SimAcquisSCI_V2::ImprimeFiscaliteSCI() {
-  Tsimpression s(this);
-  if (TypeSimulationSCI == kSCIUsufruitParts)
-    OuvreChapitreSCI(s, "Evolution de la fiscalité de la SCI (IS), sans y avoir opté. ",
-                     "Evolution de la fiscalité de la SCI (IS), sans y avoir opté.", 2);
-  else
-    OuvreChapitreSCI(s, "Evolution de la fiscalité de la SCI (IS)",
-                     "Evolution de la fiscalité de la SCI (IS)", 2);
-  FermeChapitreSCI();
+  ChapitreOuvert(TypeSimulationSCI == kSCIUsufruitParts ? kOuvertureFiscaliteSansOption
+                                                        : kOuvertureFiscaliteIS);
 }
 
-void Timp_SimAcquisSCI_V2::ImprimeTresorerieSCI() {
-  Tsimpression s(this);
-  OuvreChapitreSCI(s, "Evolution de la trésorerie de la SCI (IS)",
-                   "Evolution de la trésorerie de la SCI (IS) ", 2);
-  FermeChapitreSCI();
-}
+void Timp_SimAcquisSCI_V2::ImprimeTresorerieSCI() { ChapitreOuvert(kOuvertureTresorerieSCI); }
 
-void Timp_SimAcquisSCI_V2::ImprimeTresorerieAssocie() {
-  Tsimpression s(this);
-  OuvreChapitreSCI(s, "Evolution de la trésorerie de l'associé de la SCI",
-                   "Evolution de la trésorerie de l'associé de la SCI", 2);
-  FermeChapitreSCI();
-}
+void Timp_SimAcquisSCI_V2::ImprimeTresorerieAssocie() { ChapitreOuvert(kOuvertureTresorerieAssocie); }
 
 void Timp_SimAcquisSCI_V2::ImprimeAcquisitionSocieteExploitation() {
   Tsimpression s(this);
-  OuvreChapitreSCI(s, "Paramètre de l'acquisition par la société d'exploitation",
-                   "Paramètre de l'acquisition par la société d'exploitation", 3);
+  OuvreChapitreSCI(s, kOuvertureAcquisition);
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
   s.EcritTexte("Acquisition établie sur les bases suivantes :", 0, "", 0);
@@ -326,23 +335,13 @@ void Timp_SimAcquisSCI_V2::ImprimeAcquisitionSocieteExploitation() {
 }
 
 void Timp_SimAcquisSCI_V2::ImprimeResultatSocieteExploitation() {
-  Tsimpression s(this);
-  OuvreChapitreSCI(s, "Résultat fiscal pour la société d'exploitation ",
-                   "Résultat fiscal pour la société d'exploitation ", 3);
-  FermeChapitreSCI();
+  ChapitreOuvert(kOuvertureResultatSociete);
 }
 
 void Timp_SimAcquisSCI_V2::ImprimeTresorerieSocieteExploitation() {
-  Tsimpression s(this);
-  OuvreChapitreSCI(s, "Trésorerie pour la société d'exploitation ",
-                   "Trésorerie pour la société d'exploitation", 3);
-  FermeChapitreSCI();
+  ChapitreOuvert(kOuvertureTresorerieSociete);
 }
 
-void Timp_SimAcquisSCI_V2::ImprimeCessionImmeuble() {
-  Tsimpression s(this);
-  OuvreChapitreSCI(s, "Cession de l'immeuble au terme ", "Cession de l'immeuble au terme", 7);
-  FermeChapitreSCI();
-}
+void Timp_SimAcquisSCI_V2::ImprimeCessionImmeuble() { ChapitreOuvert(kOuvertureCession); }
 
 }  // namespace velmora

@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+struct OuvertureSCI;
+
 // Kinds of acquisition as the study's producer numbers them.
 enum KindSCI : int {
   kSCIPleinePropriete = 1,
@@ -79,8 +81,9 @@ class Timp_SimAcquisSCI_V2 : public TaxProjectionReport {
  private:
   // The chapter's opening: title, bottom limit, outline entry, "TEXTE2" and
   // `lignes` new lines.
-  void OuvreChapitreSCI(Tsimpression& s, const std::string& section, const std::string& signet,
-                        int lignes);
+  void OuvreChapitreSCI(Tsimpression& s, const OuvertureSCI& ouverture);
+  // A chapter whose body is not laid out yet: its opening alone.
+  void ChapitreOuvert(const OuvertureSCI& ouverture);
   void FermeChapitreSCI();
   // The kind's line on the divider page; empty: none.
   std::string SectionIntercalaire(ChapitreSCI c) const;
