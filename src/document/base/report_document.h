@@ -29,6 +29,7 @@ struct Tpolice {
 // The folder of "VS.DTA", the text of the outdated-version notice (the
 // program folder; the current folder until set).
 void SetReportProgramFolder(const std::string& nativeFolder);
+const std::string& ReportProgramFolder();
 
 // Style bits as the reports give them (1 bold, 2 italic, 4 underline; 8, 16
 // and 32 take them off, and win).

@@ -53,6 +53,8 @@ void SetReportProgramFolder(const std::string& nativeFolder) {
   gDossierProgramme = nativeFolder.empty() ? "." : nativeFolder;
 }
 
+const std::string& ReportProgramFolder() { return gDossierProgramme; }
+
 // ---- Tables -------------------------------------------------------------------
 
 void Timp_rtf_document::ReinitColonnes() {

@@ -2,6 +2,7 @@
 
 #include "reports/current/tax_projection/building_exit_report.h"
 #include "reports/current/tax_projection/projection_study_reports.h"
+#include "reports/current/tax_projection/sci_report.h"
 #include "reports/current/tax_projection/tax_ceiling_report.h"
 #include "reports/current/tax_projection/tax_shield_report.h"
 #include "reports/current/tax_projection/tax_synthesis_report.h"
@@ -16,6 +17,7 @@ void RegisterTaxProjectionReports() {
   EnregistreClasse<TIMP_SIMMIS_V2>("TIMP_SIMMIS_V2");
   EnregistreClasse<Timp_Proj_V2>("Timp_Proj_V2");
   EnregistreClasse<Timp_Budj_V2>("Timp_Budj_V2");
+  EnregistreClasse<Timp_SimAcquisSCI_V2>("Timp_SimAcquisSCI_V2");
 }
 
 }  // namespace velmora

@@ -1,0 +1,328 @@
+// The SCI acquisition study's driver: which option field chooses each
+// chapter for each kind, the divider's sections, the kind read from the job
+// alone, the shared currency note; then each kind's study from its
+// producer's rows, page by page.
+#include "reports/current/tax_projection/sci_report.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "document/style/style_printing.h"
+#include "reports/support/report_harness.h"
+
+namespace velmora {
+namespace {
+
+const char kGoldenSCI[] = "tests/reports/current/tax_projection/golden/";
+
+// A producer's dump of one study of each kind.
+std::vector<std::string> DumpSCI(int type) {
+  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/furnished/golden/sci_kind" +
+                  std::to_string(type) + ".txt");
+  std::vector<std::string> r;
+  for (std::string l; std::getline(f, l);)
+    if (!l.empty()) r.push_back(l);
+  return r;
+}
+
+std::vector<std::string> Job(int type, const std::string& flags, const std::string& ivl = "") {
+  std::vector<std::string> r = {"IWTYPIMP|||" + flags};
+  if (type >= 0) r.push_back("IWTYPESCI|||" + std::to_string(type) + ",1,");
+  if (!ivl.empty()) r.push_back("IWSCIIVL|||020000011," + ivl);
+  return r;
+}
+
+class SCIReport : public testing::ReportHarness {
+ protected:
+  void Lance(const std::vector<std::string>& lignes) {
+    std::string erreur;
+    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+    verifieMiseEnPage = false;  // the first page is left empty on purpose
+  rapport_ = std::make_unique<Timp_SimAcquisSCI_V2>("IMPSIMSCI", testing::kCleRapport, "DU000001",
+                                                       &signets, &riche, &rtf, &canevas);
+    rapport_->Imprime("");
+  }
+  void SetUp() override {
+    testing::ReportHarness::SetUp();
+    Charge(testing::kFoyerDupont);
+  }
+  std::string Intercalaire() const {
+    for (const std::string& e : trace.elements)
+      if (e.rfind("INTERCALAIRE|", 0) == 0) return e.substr(13);
+    return "";
+  }
+  std::vector<std::string> Titres() const {
+    std::vector<std::string> r;
+    for (const std::string& e : trace.elements)
+      if (e.rfind("Titre|", 0) == 0) r.push_back(e.substr(6));
+    return r;
+  }
+  std::unique_ptr<Timp_SimAcquisSCI_V2> rapport_;
+};
+
+using C = ChapitreSCI;
+
+TEST(SCIChapterFields, EachKindTakesTheFieldsFromThree) {
+  struct Cas {
+    int type;
+    std::vector<ChampChapitreSCI> attendu;
+  } cas[] = {
+      {1, {{C::Parametres, 3}, {C::ResultatFoncier, 4}, {C::Fiscalite, 5}, {C::Tresorerie, 6},
+           {C::ResultatSociete, 7}, {C::TresorerieSociete, 8}, {C::Cession, 9}}},
+      {2, {{C::Parametres, 3}, {C::Usufruit, 4}, {C::ResultatFoncier, 5}, {C::Fiscalite, 6},
+           {C::Tresorerie, 7}, {C::AcquisitionSociete, 8}, {C::ResultatSociete, 9},
+           {C::TresorerieSociete, 10}, {C::Cession, 11}}},
+      {3, {{C::Parametres, 3}, {C::Usufruit, 4}, {C::Fiscalite, 5}, {C::Tresorerie, 6},
+           {C::AcquisitionSociete, 7}, {C::ResultatSociete, 8}, {C::TresorerieSociete, 9},
+           {C::Cession, 10}}},
+      {4, {{C::Parametres, 3}, {C::Fiscalite, 4}, {C::Tresorerie, 5}, {C::ResultatSociete, 6},
+           {C::TresorerieSociete, 7}, {C::Cession, 8}}},
+      {5, {{C::Parametres, 3}, {C::ResultatSociete, 4}, {C::TresorerieSociete, 5}, {C::Cession, 6}}},
+      // No kind read, or one the study does not know.
+      {0, {{C::Parametres, 3}, {C::ResultatFoncier, 4}, {C::Fiscalite, 5}, {C::Tresorerie, 6},
+           {C::AcquisitionSociete, 7}, {C::ResultatSociete, 8}, {C::TresorerieSociete, 9},
+           {C::Cession, 10}}},
+      {7, {{C::Parametres, 3}, {C::ResultatFoncier, 4}, {C::Fiscalite, 5}, {C::Tresorerie, 6},
+           {C::AcquisitionSociete, 7}, {C::ResultatSociete, 8}, {C::TresorerieSociete, 9},
+           {C::Cession, 10}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.type);
+    const std::vector<ChampChapitreSCI> r = ChapitresDuType(c.type);
+    ASSERT_EQ(r.size(), c.attendu.size());
+    for (size_t i = 0; i < r.size(); ++i) {
+      EXPECT_EQ(r[i].chapitre, c.attendu[i].chapitre) << i;
+      EXPECT_EQ(r[i].champ, c.attendu[i].champ) << i;
+    }
+  }
+}
+
+TEST_F(SCIReport, KindTwoSkipsTheUnchosenChapters) {
+  Lance(Job(2, "IMPSIMSCI,1,O,O,N,O,O,O,N,O,O,O"));
+  EXPECT_EQ(Intercalaire(),
+            "DIVUVA; SIMULATION SCI ;Jean DUPONT;Paramètres de l'étude;"
+            "Evolution du résultat foncier de l'associé de la SCI;"
+            "Evolution de la fiscalité de l'associé de la SCI;"
+            "Evolution de la trésorerie de l'associé de la SCI;"
+            "Résultat fiscal pour la société d'exploitation;"
+            "Trésorerie pour la société d'exploitation;Cession de l'immeuble au terme;");
+  EXPECT_EQ(Titres(), (std::vector<std::string>{
+                          "SIMULATION SCI ; Paramètres de l'étude ;DIVUVA",
+                          "SIMULATION SCI ; Evolution du résultat foncier de l'associé de la SCI;DIVUVA",
+                          "SIMULATION SCI ; Evolution de la fiscalité de l'associé de la SCI;DIVUVA",
+                          "SIMULATION SCI ; Evolution de la trésorerie de l'associé de la SCI;DIVUVA",
+                          "SIMULATION SCI ; Résultat fiscal pour la société d'exploitation ;DIVUVA",
+                          "SIMULATION SCI ; Trésorerie pour la société d'exploitation ;DIVUVA",
+                          "SIMULATION SCI ; Cession de l'immeuble au terme ;DIVUVA"}));
+  EXPECT_EQ(signets, (std::vector<std::string>{
+                         "IMP_Simulation SCI", "Entête de chapitre...;IMPSIMSCI;1",
+                         "Paramètres de l'étude;IMPSIMSCI;1",
+                         "Evolution du résultat foncier de l'associé de la SCI;IMPSIMSCI;1",
+                         "Evolution de la fiscalité de l'associé de la SCI;IMPSIMSCI;1",
+                         "Evolution de la trésorerie de l'associé de la SCI;IMPSIMSCI;1",
+                         "Résultat fiscal pour la société d'exploitation ;IMPSIMSCI;1",
+                         "Trésorerie pour la société d'exploitation;IMPSIMSCI;1",
+                         "Cession de l'immeuble au terme;IMPSIMSCI;1"}));
+}
+
+TEST_F(SCIReport, KindFiveHasFourChaptersFieldsBeyondIgnored) {
+  Lance(Job(5, "IMPSIMSCI,1,N,O,O,O,O,O,O,O,O,O"));
+  EXPECT_EQ(Intercalaire(), "");
+  EXPECT_EQ(Titres(), (std::vector<std::string>{
+                          "SIMULATION SCI ; Paramètres de l'étude ;DIVUVA",
+                          "SIMULATION SCI ; Résultat fiscal pour la société d'exploitation ;DIVUVA",
+                          "SIMULATION SCI ; Trésorerie pour la société d'exploitation ;DIVUVA",
+                          "SIMULATION SCI ; Cession de l'immeuble au terme ;DIVUVA"}));
+  // No divider, but the report's outline entry all the same.
+  EXPECT_EQ(signets.front(), "IMP_Simulation SCI");
+}
+
+// Each kind's fiscality and cash chapters, by their own field.
+TEST_F(SCIReport, TheKindNamesTheFiscalityAndCashChapters) {
+  struct Cas {
+    int type;
+    const char* flags;
+    const char* sections;
+    std::vector<std::string> titres;
+  } cas[] = {
+      {4, "IMPSIMSCI,1,O,N,O,O", "Evolution de la fiscalité de la SCI à l'IS;"
+                                 "Evolution de la trésorerie da la SCI à l'IS;",
+       {"SIMULATION SCI ; Evolution de la fiscalité de la SCI (IS);DIVUVA",
+        "SIMULATION SCI ; Evolution de la trésorerie de la SCI (IS);DIVUVA"}},
+      {3, "IMPSIMSCI,1,O,N,N,O,O", "Evolution de la fiscalité de la SCI à l'IS (sans y avoir opté);"
+                                   "Evolution de la trésorerie da la SCI à l'IS;",
+       {"SIMULATION SCI ; Evolution de la fiscalité de la SCI (IS), sans y avoir opté. ;DIVUVA",
+        "SIMULATION SCI ; Evolution de la trésorerie de la SCI (IS);DIVUVA"}},
+      {1, "IMPSIMSCI,1,O,N,N,O,O", "Evolution de la fiscalité de l'associé de la SCI;"
+                                   "Evolution de la trésorerie de l'associé de la SCI;",
+       {"SIMULATION SCI ; Evolution de la fiscalité de l'associé de la SCI;DIVUVA",
+        "SIMULATION SCI ; Evolution de la trésorerie de l'associé de la SCI;DIVUVA"}},
+      // No kind: the partner's chapters, the fiscality left off the divider.
+      {-1, "IMPSIMSCI,1,O,N,N,O,O", "Evolution de la trésorerie de l'associé de la SCI;",
+       {"SIMULATION SCI ; Evolution de la fiscalité de l'associé de la SCI;DIVUVA",
+        "SIMULATION SCI ; Evolution de la trésorerie de l'associé de la SCI;DIVUVA"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.type);
+    Recommence();
+    Lance(Job(c.type, c.flags));
+    EXPECT_EQ(Intercalaire(), std::string("DIVUVA; SIMULATION SCI ;Jean DUPONT;") + c.sections);
+    EXPECT_EQ(Titres(), c.titres);
+  }
+}
+
+// The fiscality chapter's page starts 15 mm from the left, the others 10.
+TEST_F(SCIReport, TheFiscalityPageHasAWiderLeftMargin) {
+  struct Cas {
+    const char* flags;
+    float gauche;
+  } cas[] = {{"IMPSIMSCI,1,N,N,O", 15}, {"IMPSIMSCI,1,N,O", 10}, {"IMPSIMSCI,1,N,N,N,O", 10}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.flags);
+    Recommence();
+    Lance(Job(4, c.flags));
+    ASSERT_EQ(Titres().size(), 1u);
+    EXPECT_EQ(rapport_->MargeGauche, c.gauche);
+  }
+}
+
+// A second study of the run whose job has no kind takes kind 0's chapters,
+// not the first study's.
+TEST_F(SCIReport, EachRunStartsFromNoKind) {
+  Lance(Job(5, "IMPSIMSCI,1,N,N,N,N,N,N,N,N,O"));
+  EXPECT_TRUE(Titres().empty());
+  Recommence();
+  Lance(Job(-1, "IMPSIMSCI,1,N,N,N,N,N,N,N,N,O"));
+  EXPECT_EQ(rapport_->TypeSimulationSCI, 0);
+  EXPECT_EQ(Titres(), std::vector<std::string>{"SIMULATION SCI ; Cession de l'immeuble au terme ;DIVUVA"});
+}
+
+TEST_F(SCIReport, TheStudyRowsSetKindCodeAndIndexation) {
+  struct Cas {
+    std::vector<std::string> lignes;
+    int type, code;
+    bool indexe;
+  } cas[] = {
+      {{"IWTYPESCI|||2,1,", "IWSCIIVL|||020000011,1"}, 2, 1, true},
+      {{"IWTYPESCI||| 5 , 2 ,", "IWSCIIVL|||020000011, 1 "}, 5, 2, true},
+      {{"IWTYPESCI|||2,0,", "IWSCIIVL|||020000011,0"}, 2, 0, false},
+      {{"IWTYPESCI|||3"}, 3, 0, false},
+      {{}, 0, 0, false},
+  };
+  for (const Cas& c : cas) {
+    Recommence();
+    Lance(c.lignes);
+    EXPECT_EQ(rapport_->TypeSimulationSCI, c.type);
+    EXPECT_EQ(rapport_->CodeSecondaireSCI, c.code);
+    EXPECT_EQ(rapport_->IndexationValeurLocativeSCI, c.indexe);
+  }
+}
+
+// The note ends half-way between the table's box and the writing width's end.
+TEST_F(SCIReport, TheCurrencyNoteEndsHalfWayToTheMargin) {
+  verifieMiseEnPage = false;  // the first page is left empty on purpose
+  rapport_ = std::make_unique<Timp_SimAcquisSCI_V2>("IMPSIMSCI", testing::kCleRapport, "DU000001",
+                                                     &signets, &riche, &rtf, &canevas);
+  Tsimpression s(rapport_.get());
+  s.ChargePolices();
+  s.SautPage(false, false, 10, 15);
+  EXPECT_EQ(rapport_->FinMentionMontants(145), 167);
+  EXPECT_EQ(rapport_->FinMentionMontants(175), 182);
+  EXPECT_EQ(rapport_->FinMentionMontants(190), 190);
+  // On the fiscality chapter's page the writing width is 185 mm.
+  s.SautPage(false, false, 15, 15);
+  EXPECT_EQ(rapport_->FinMentionMontants(145), 165);
+  rapport_->EcritMentionMontants(s, 145);
+  bool trouve = false;
+  for (const CanvasItem& it : canevas.Pages().back().items)
+    if (it.kind == CanvasItem::Kind::Text && it.text == "(Montants exprimés en euros)") {
+      trouve = true;
+      EXPECT_NEAR(it.x + it.width, 15 + 165, 0.5);
+    }
+  EXPECT_TRUE(trouve);
+}
+
+std::string Contenu(const std::string& pages, const std::string& debut) {
+  const size_t p = pages.find(" | " + debut);
+  if (p == std::string::npos) return "";
+  return pages.substr(p + 3, pages.find('\n', p) - p - 3);
+}
+
+TEST_F(SCIReport, UsufructSentencesAndRate) {
+  struct Cas {
+    int type;
+    const char* indexe;
+    const char* taux;
+    const char* phrase;  // the indexation sentence's start; empty: none
+    const char* ligneTaux;
+  } cas[] = {
+      {2, "1", "0.035", "On a pris en compte de l'indexation", "Taux d'actualisation : 3.50%"},
+      {2, "0", "0.05", "On a exclu l'indexation", "Taux d'actualisation : 5.00%"},
+      {3, "1", "0.0425", "", "Taux d'actualisation : 4.25%"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.type);
+    Recommence();
+    std::vector<std::string> lignes = Job(c.type, "IMPSIMSCI,1,N,N,O", c.indexe);
+    lignes.push_back(std::string("IWSIMSCIUSTX|||") + c.taux);
+    Lance(lignes);
+    const std::string pages = Pages();
+    EXPECT_EQ(Contenu(pages, "Taux d'actualisation"), c.ligneTaux);
+    EXPECT_EQ(Contenu(pages, "On a pris").empty() && Contenu(pages, "On a exclu").empty(),
+              std::string(c.phrase).empty());
+    if (*c.phrase) {
+      EXPECT_NE(pages.find(c.phrase), std::string::npos);
+    }
+  }
+}
+
+TEST_F(SCIReport, UsufructTableByKind) {
+  struct Cas {
+    int type;
+    std::string detail;
+    std::vector<std::string> ligne, total;
+  } cas[] = {
+      {2, "2025,30000,500,29500,5.00,28095",
+       {"2025", "30 000", "500", "29 500", "5.00%", "28 095"},
+       {" ", "", "", "", "Montant total :", "188 385"}},
+      // The loan and the corporate tax between the charges and the cash.
+      {3, "2025,30000,500,12000,1500,16000,5.00,15238",
+       {"2025", "30 000", "500", "12 000", "1 500", "16 000", "5.00%", "15 238"},
+       {" ", "", "", "", "", "", "Montant total :", "188 385"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.type);
+    Recommence();
+    std::vector<std::string> lignes = Job(c.type, "IMPSIMSCI,1,N,N,O");
+    lignes.push_back("IWSCIUSDET|00001||" + c.detail);
+    lignes.push_back("IWSCIUSDET|00002||2026,0,0,0,0,0,0,0");
+    lignes.push_back("IWSCIUSTUSU|||188385");
+    Lance(lignes);
+    const auto l1 = trace.RangeesDeStyle("L1");
+    const auto l2 = trace.RangeesDeStyle("L2");
+    ASSERT_EQ(l1.size(), 1u);
+    ASSERT_EQ(l2.size(), 1u);  // striped from the first row
+    EXPECT_EQ(l1[0].cellules, c.ligne);
+    EXPECT_EQ(l1[0].descripteur.rfind(c.type == 3 ? "L1/18,20,20,20,20,20,20,20/" : "L1/18,25,25,25,25,25/", 0), 0u);
+    const auto fmg = trace.RangeesDeStyle("FMG");
+    ASSERT_EQ(fmg.size(), 1u);
+    EXPECT_EQ(fmg[0].cellules, c.total);
+  }
+}
+
+TEST_F(SCIReport, EachKindsStudyFromItsProducersRows) {
+  for (int type = 1; type <= 5; ++type) {
+    SCOPED_TRACE(type);
+    Recommence();
+    Lance(DumpSCI(type));
+    testing::CompareAvecGolden(std::string(kGoldenSCI) + "sci_kind" + std::to_string(type) + ".pages.txt",
+                               Pages());
+    if (type == 2) EcritPdf("sci_kind2");
+  }
+}
+
+}  // namespace
+}  // namespace velmora
