@@ -67,6 +67,15 @@ std::string LibelleDeDonnees(const std::string& texte) {
   return r;
 }
 
+void BandeTitreAffaires(Tsimpression& s, const std::string& largeurs, const std::string& titre) {
+  AjouteRangee(s, "THG/" + largeurs, {" "});
+  AjouteRangee(s, "(T)(K)(RG9C#BLANC#)/" + largeurs, {titre});
+  AjouteRangee(s, "TMG/" + largeurs, {" "});
+  AjouteRangee(s, "TBG", {" "});
+  AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
+  AjouteRangee(s, "TBAN6", {" "});
+}
+
 // ---- The classes ---------------------------------------------------------------
 
 bool SectionChoisie(const ChampsOptions& drapeaux, int champ, TestDrapeau test) {

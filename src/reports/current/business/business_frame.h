@@ -54,6 +54,10 @@ class LecteurAffaires {
 // go, with control characters.
 std::string LibelleDeDonnees(const std::string& texte);
 
+// The banded title row of a sale study's table, between its blank heading
+// rows and the band's closing rows.
+void BandeTitreAffaires(Tsimpression& s, const std::string& largeurs, const std::string& titre);
+
 // ---- The classes as data ------------------------------------------------------
 
 // The footer forms of the family; form A is the reference. B and E start in

@@ -2,6 +2,7 @@
 
 #include "reports/current/business/deferred_payment_report.h"
 #include "reports/current/business/sale_report.h"
+#include "reports/current/business/sole_proprietorship_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -13,6 +14,7 @@ void RegisterBusinessReports() {
   EnregistreClasse<Timp_SimCess_V2>("Timp_SimCess_V2");
   EnregistreClasse<Timp_SimCesF_V2>("Timp_SimCesF_V2");
   EnregistreClasse<Timp_SimCesP_V2>("Timp_SimCesP_V2");
+  EnregistreClasse<Timp_SimCessEI_V2>("Timp_SimCessEI_V2");
 }
 
 }  // namespace velmora

@@ -58,15 +58,6 @@ constexpr const char kSignetParametres[] = "Paramètres de la cession de droits 
 constexpr const char kTitreParametres[] =
     "PATRIMOINE PROFESSIONNEL ; Paramètres de la cession ;DIVUVA";
 
-void EnteteTableau(Tsimpression& s, const std::string& w, const std::string& titre) {
-  AjouteRangee(s, "THG/" + w, {" "});
-  AjouteRangee(s, "(T)(K)(RG9C#BLANC#)/" + w, {titre});
-  AjouteRangee(s, "TMG/" + w, {" "});
-  AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
-  AjouteRangee(s, "TBAN6", {" "});
-}
-
 }  // namespace
 
 RapportCession::RapportCession(EtudeCession etude, const std::string& codeDocument,
@@ -130,7 +121,7 @@ void RapportCession::ImprimeParametres() {
 
   s.NouveauTableau();
   s.FixePlacement(3);
-  EnteteTableau(s, "150/c", "Informations générales ");
+  BandeTitreAffaires(s, "150/c", "Informations générales ");
 
   const std::vector<Cellules> g1 = Groupe(CleInterfa, "IWPARTINFOG1");
   std::string p = g1.empty() ? "" : SansBlancsFinaux(g1[0][3]);
@@ -193,7 +184,7 @@ void RapportCession::ImprimePersonne(Tsimpression& s, int n, const std::string& 
 
   s.NouveauTableau();
   s.FixePlacement(3);
-  EnteteTableau(s, "150/c",
+  BandeTitreAffaires(s, "150/c",
                 "Opération de cession - Transmission des droits sociaux de " + designation);
   const std::string w = "110,20,20/g,g,d";
   const auto montants = [&](const std::string& code) {

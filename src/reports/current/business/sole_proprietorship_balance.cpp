@@ -1,0 +1,206 @@
+// The closing chapter of the sole proprietorship's study: the overall cost
+// of a donation, or the balance of a sale and its reinvestment per person.
+#include <array>
+#include <string>
+
+#include "document/style/editions.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/print_jobs/rows/sole_proprietorship_rows.h"
+#include "foundation/text/conversions.h"
+#include "reports/current/business/sole_proprietorship_report.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char kEnLigneEI[] = "S::POLICE:05,TAILLE:09,GAUCHE";
+// The beneficiary's name and first name in SUCCRESE.
+constexpr int kNomSuccessible = 4;
+constexpr int kPrenomSuccessible = 5;
+
+void FinTableauEI(Tsimpression& s, const std::string& w, const std::vector<std::string>& total) {
+  for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, f + w, {" "});
+  AjouteRangee(s, "FMG/" + w, total);
+  AjouteRangee(s, "FBG/" + w, {});
+}
+
+void EnteteBalanceEI(Tsimpression& s) {
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  BandeTitreAffaires(s, "130/c", "Solde de cession après impôt");
+}
+
+}  // namespace
+
+// Cell 4 of a balance line goes into the third cell's style: only the
+// attributes a line style knows pass, anything else leaves the slot empty.
+std::string AttributLigneSolde(const std::string& cellule) {
+  static const std::array<const char*, 5> admis = {"", "G", "I", "S", "N"};
+  const std::string t = RogneEI(cellule);
+  for (const char* a : admis)
+    if (t == a) return t;
+  return "";
+}
+
+void Timp_SimCessEI_V2::ImprimeCoutDonation() {
+  const std::string w1 = "100,30,30/g,d,d", w2 = "5,150,5/g,c,g";
+  const std::string ligne = kLigneEI + w1;
+  Tsimpression s(this);
+  OuvreChapitreEI(s, "Coût global de la donation", "Coût global de la donation", 9);
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 5; ++i) NouvelleLigne();
+
+  // The heir is read by its exact key: no neighbour's name for a missing one.
+  std::string nom, prenom;
+  if (LitEnregistrementExact("SUCCRESE", "CODSUCC", SupprimeEspaces(TexteEI(kLigneBeneficiaireEI)))) {
+    nom = RogneEI(TexteItemHF("SUCCRESE", kNomSuccessible));
+    prenom = RogneEI(TexteItemHF("SUCCRESE", kPrenomSuccessible));
+  }
+  s.ComposeStyle(kEnLigneEI, "");
+  s.EcritTexte("Bénéficiaire de la donation : " + prenom + " " + nom, 0, "", 0);
+  NouvelleLigne();
+  NouvelleLigne();
+
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  const bool report41 = SupprimeEspaces(TexteEI(kLigneArticle41EI, "N")) == "O";
+  const auto montant = [&](const char* code) { return TexteEI(code) + " €"; };
+  AjouteRangee(s, "THG/" + w1, {" "});
+  AjouteRangee(s, "(T)(B0)(R9)/" + w2, {" ", "Récapitulatif fiscal de la donation", " "});
+  AjouteRangee(s, "TMG/" + w1, {" ", " ", " "});
+  AjouteRangee(s, "TBG", {" "});
+  AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
+  AjouteRangee(s, "TBAN6", {" "});
+  AjouteRangee(s, ligne, {"Impôt sur les revenus d'exploitation, provisions et stock", "",
+                          montant(kLigneImpotBeneficeEI)});
+  AjouteRangee(s, ligne, {"Droits de donation", "", montant(kLigneDroitsDonationEI)});
+  if (!report41) {
+    AjouteRangee(s, ligne, {" "});
+    AjouteRangee(s, ligne, {"Impôt de plus-value", "", montant(kLigneImpotPVCourtTermeEI)});
+  } else {
+    // Deferred gains stand in the middle column, outside the cost.
+    AjouteRangee(s, ligne, {" "});
+    AjouteRangee(s, ligne, {" "});
+    AjouteRangee(s, ligne, {"Plus-value à court terme", montant(kLigneImpotPVCourtTermeEI), ""});
+    AjouteRangee(s, ligne, {"Plus-value à long terme", montant(kLigneImpotPVLongTermeEI), ""});
+    AjouteRangee(s, ligne, {" "});
+  }
+  FinTableauEI(s, w1, {"Total", "", montant(kLigneCoutTotalEI)});
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  if (report41) {
+    NouvelleLigne();
+    NouvelleLigne();
+    s.ComposeStyle(kEnLigneEI, "");
+    s.EcritTexte(
+        "Lorsque le donataire accepte les dispositions de l'article 41 du CGI, les plus-values ne "
+        "sont pas taxables entre les mains du donateur. Elles sont reportées pendant cinq ans. A "
+        "l'issue de ces cinq années d'exploitation par le donataire-repreneur, les plus-values "
+        "sont totalement exonérées.",
+        0, "", 0);
+    NouvelleLigne();
+    NouvelleLigne();
+    s.EcritTexte(
+        "Les plus-values afférentes à l'immobilier professionnel bénéficient des dispositions "
+        "précédentes lorsque ceux-ci sont inclus dans la donation. Bien entendu, les immeubles "
+        "qui retournent dans le patrimoine privé du donateur sont taxables immédiatement.",
+        0, "", 0);
+  }
+  NouvelleLigne();
+  NouvelleLigne();
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  // Read by its own code: a missing article 41 row never lands here.
+  if (SupprimeEspaces(TexteEI(kLigneArticle787CEI, "N")) == "O") {
+    s.ComposeStyle(kEnLigneEI, "");
+    s.EcritTexte(
+        "En vertu de l'article 787 C, l'assiette des droits de donation à été réduite de 75 % "
+        "contre l'engagement du donataire-repreneur d'exploiter l'entreprise pendant cinq ans et "
+        "de la conserver au moins six ans.",
+        0, "", 0);
+    for (int i = 0; i < 4; ++i) NouvelleLigne();
+  }
+  MentionFinChapitre(this, 275);
+}
+
+void Timp_SimCessEI_V2::ImprimeReinvestissement() {
+  const std::string w4 = "80,25,25/g,d,d", w5 = "/39,1,15,15,15,15/g,c,c,c,c,c";
+  std::string h6;
+  for (int i = 0; i < 6; ++i) h6 += std::string(i ? "," : "") + "(T)(K)(R9C#BLANC#)";
+  const std::string signet = "Réinvestissement";
+  Tsimpression s(this);
+  OuvreChapitreEI(s, "Solde de cession et réinvestissement", signet, 9);
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 5; ++i) NouvelleLigne();
+
+  EnteteBalanceEI(s);
+  for (const CellulesAffaires& c : GroupeEI(kLigneGeneralitesEI + std::string("3"))) {
+    if (SupprimeBlancs(c[1], 2) == "ESPACE") {
+      AjouteRangee(s, "(L)(B0)(T6)()(RTF_NOIR)/" + w4, {" "});
+      continue;
+    }
+    AjouteRangee(s,
+                 "(L)(B0)(R9)()(RTF_NOIR),(L)(B0)(R9)()(RTF_NOIR),(L)(B0)(R9)(" +
+                     AttributLigneSolde(c[4]) + ")(RTF_NOIR)/" + w4,
+                 {c[1], MontantEI(c[2], true), MontantEI(c[3], true)});
+  }
+  FinTableauEI(s, w4, {" ", " "});
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 3; ++i) NouvelleLigne();
+
+  // Person by person: the summary (second number blank) and its lines.
+  int derniere = 0;
+  for (const LigneAffaires& resume : Lignes().Groupe(kLigneAffectationEI)) {
+    const int n = resume.numero;
+    if (n == derniere) continue;
+    derniere = n;
+    const std::vector<LigneAffaires> bloc = Lignes().Numerotees(kLigneAffectationEI, n);
+    CellulesAffaires somme{};
+    DecoupeListeVirgule(RogneEI(bloc.front().texte), somme, 6);
+    const bool couple = somme[5] == "Couple";
+    // Also when the block's heading and lines would not fit under it: its
+    // heading must not stand alone at the page's foot.
+    const float hauteur = 40 + 4.5f * static_cast<float>(bloc.size());
+    if (PositionY() > 150 || (hauteur < 180 && PositionY() + hauteur > 240)) {
+      MentionFinChapitre(this, 275);
+      s.SautPage(true, false, 10, 15);
+      s.LimiteBas = 200;
+    }
+    s.AppliqueStyle("TITRE GRAPHE");
+    for (int i = 0; i < 3; ++i) NouvelleLigne();
+    s.EcritTexte(std::string("Affectation du produit de cession") +
+                     (couple ? (n == 1 ? " (Monsieur)" : " (Madame)") : ""),
+                 0, "", 0);
+    s.AppliqueStyle("TEXTE2");
+    if (Rtf) Rtf->NouveauParagraphe();
+    NouvelleLigne();
+    NouvelleLigne();
+
+    s.NouveauTableau();
+    s.FixePlacement(3);
+    AjouteRangee(s, "TMG/100/c", {" "});
+    AjouteRangee(s, h6 + w5, {" ", " ", "Pourcent.", "Montant", "Rendt", "Revenu"});
+    AjouteRangee(s, h6 + w5, {" "});
+    AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
+    AjouteRangee(s, "TBAN6", {" "});
+    const std::string lignes =
+        "(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9)" + w5;
+    for (size_t k = 1; k < bloc.size(); ++k) {
+      CellulesAffaires c{};
+      DecoupeListeVirgule(RogneEI(bloc[k].texte), c, 10);
+      AjouteRangee(s, lignes, {c[0], "", c[3], c[1], c[4], c[2]});
+    }
+    for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, std::string(f) + "100/c", {" "});
+    AjouteRangee(s, "FMG" + w5, {" ", " ", somme[4], somme[0], " ", somme[1]});
+    AjouteRangee(s, "FBG/100/c", {});
+    s.AppliqueStyle("TEXTE2");
+    NouvelleLigne();
+    NouvelleLigne();
+    if (somme[3] == "1")
+      s.EcritTexte("La cession des droits entraine une cessation totale d'activité.", 0, "", 0);
+  }
+  MentionFinChapitre(this, 275);
+}
+
+}  // namespace velmora

@@ -1,0 +1,268 @@
+#include "reports/current/business/sole_proprietorship_report.h"
+
+#include <array>
+#include <utility>
+
+#include "document/style/editions.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/print_jobs/rows/sole_proprietorship_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/current/products/product_report_frame.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char kTitreEI[] = "CESSION D'ENTREPRISE INDIVIDUELLE ;";
+
+std::string NomClientEI() {
+  return DetailClientCourant ? DetailClientCourant->PrenomNom() : "";
+}
+
+}  // namespace
+
+std::string RogneEI(const std::string& texte) {
+  return SupprimeBlancs(SupprimeBlancs(texte, 0), 2);
+}
+
+std::string MontantEI(const std::string& texte, bool devise) {
+  return FormateMontantTexte(texte, devise);
+}
+
+Timp_SimCessEI_V2::Timp_SimCessEI_V2(const std::string& codeDocument,
+                                     const std::string& cleDossier, const std::string& codeClient,
+                                     std::vector<std::string>* signets, RichTextBlock* rich,
+                                     Trtf_parseur* rtf, ReportCanvas* canevas)
+    : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_SimCessEI_V2"), codeDocument,
+                      cleDossier, codeClient, signets, rich, rtf, canevas) {}
+
+void Timp_SimCessEI_V2::InsereGeneralitesVente(Drapeaux& drapeaux) {
+  // Field 63 keeps its value; the former field 62 is lost.
+  for (int i = 62; i > 4; --i) drapeaux[static_cast<size_t>(i)] = drapeaux[static_cast<size_t>(i - 1)];
+  drapeaux[4] = "N";
+}
+
+std::vector<CellulesAffaires> Timp_SimCessEI_V2::GroupeEI(const std::string& code) const {
+  std::vector<CellulesAffaires> r;
+  for (const LigneAffaires& l : Lignes().Groupe(code)) {
+    CellulesAffaires c{};
+    DecoupeListeVirgule(RogneEI(l.texte), c, kCellulesAffaires);
+    r.push_back(std::move(c));
+  }
+  return r;
+}
+
+CellulesAffaires Timp_SimCessEI_V2::UniqueEI(const std::string& code) const {
+  std::vector<CellulesAffaires> g = GroupeEI(code);
+  return g.empty() ? CellulesAffaires{} : g.front();
+}
+
+std::string Timp_SimCessEI_V2::TexteEI(const std::string& code, const std::string& defaut) const {
+  const std::vector<LigneAffaires> g = Lignes().Groupe(code);
+  return g.empty() ? defaut : RogneEI(g.front().texte);
+}
+
+void Timp_SimCessEI_V2::OuvreChapitreEI(Tsimpression& s, const std::string& chapitre,
+                                        const std::string& signet, int numero) {
+  s.EcritEntetePied("1,1");
+  ImprimeMentionOkapiWealthCo(this, NomClientEI());
+  ImprimeElementTrace(s, "Titre", kTitreEI + chapitre + ";DIVUVA");
+  s.LimiteBas = 240;
+  AjouteSignet(signet + ";" + CodeDocument + ";" + std::to_string(numero));
+}
+
+void Timp_SimCessEI_V2::ImprimeEtude(const std::string& flags) {
+  // The job's client stands for the study only when it belongs to the open
+  // dossier; the dossier's own client is current again afterwards.
+  const std::string client =
+      CodeClientDeLigne(CleInterfa, kLigneNumeroClient, true, 9, CodeDossierCourant);
+  HLitRecherche("CLIENT", "CODCLI", client.empty() ? CodeDossierCourant : client);
+  Drapeaux drapeaux = DebutEtude(flags);
+  TransmissionGratuite = !Lignes().Groupe(kLigneTypeTransmissionEI).empty();
+  if (!TransmissionGratuite) InsereGeneralitesVente(drapeaux);
+  if (drapeaux[2] == "O") {
+    NouvellePageSection();
+    ImprimePageDeGarde();
+  }
+  ImprimeIntercalaire(drapeaux, NomClientEI(), TransmissionGratuite);
+  const std::pair<int, void (Timp_SimCessEI_V2::*)()> chapitres[] = {
+      {4, &Timp_SimCessEI_V2::ImprimeGeneralites},
+      {5, &Timp_SimCessEI_V2::ImprimePlusValuesPro},
+      {6, &Timp_SimCessEI_V2::ImprimeImmobilier},
+      {7, &Timp_SimCessEI_V2::ImprimeDetailCalcul},
+      {8, &Timp_SimCessEI_V2::ImprimeDetailCession},
+      {9, TransmissionGratuite ? &Timp_SimCessEI_V2::ImprimeCoutDonation
+                               : &Timp_SimCessEI_V2::ImprimeReinvestissement}};
+  for (const auto& [champ, chapitre] : chapitres) {
+    if (drapeaux[static_cast<size_t>(champ)] != "O") continue;
+    if (NouvellePageRequise) {
+      Tsimpression s(this);
+      s.SautPage(false, champ == 5, 10, 15);
+    }
+    (this->*chapitre)();
+  }
+  HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
+}
+
+// ---- Généralités -----------------------------------------------------------------
+
+namespace {
+
+// A section of the fixed text: its heading and its paragraphs, "" for an
+// empty line between groups.
+struct SectionGeneralitesEI {
+  const char* titre;
+  std::vector<const char*> paragraphes;
+};
+
+const std::array<SectionGeneralitesEI, 4>& SectionsGeneralitesEI() {
+  static const std::array<SectionGeneralitesEI, 4> sections{{
+      {"Donation de l'entreprise individuelle",
+       {"La donation de l'entreprise individuelle entraîne trois types de taxation. Le donateur "
+        "est imposé sur ses revenus non encore déclarés et sur les plus-values latentes de "
+        "l'entreprise ; le donataire acquitte les droits d'enregistrement.",
+        ""}},
+      {"Les revenus",
+       {"Il s'agit de l'ensemble des revenus non encore imposés depuis la dernière déclaration, "
+        "auxquels s'ajoutent les créances acquises et les provisions non utilisées (art. 201 du "
+        "CGI). ",
+        ""}},
+      {"Droits d'enregistrement",
+       {"La donation de l'entreprise individuelle est soumise aux droits de donation comme tous "
+        "les types de biens. Deux dispositions en réduisent le coût :",
+        "     -\tarticle 790 A du CGI : abattement de 300 000 € sur la valeur du fonds donné aux "
+        "salariés présents depuis au moins 2 ans ;",
+        "     -\tarticle 787 C du CGI : assiette des droits réduite de 75 % contre l'engagement de "
+        "conserver et d'exploiter l'entreprise.",
+        "",
+        "Ces dispositions peuvent, sous conditions, se cumuler. Elles se cumulent avec les "
+        "réductions de droits liées à l'âge du donateur (art. 790 du CGI) et, depuis le 1er "
+        "janvier 2005, avec la déduction du passif (art. 776 bis du CGI).",
+        ""}},
+      {"Plus-values",
+       {"Contrairement aux droits sociaux, la donation de l'entreprise individuelle ne purge pas "
+        "les plus-values.",
+        "",
+        "Il existe néanmoins plusieurs régimes d'exonération totale ou partielle de "
+        "plus-values : ",
+        "     -\tarticle 151 septies du CGI : chiffre d'affaires hors taxes inférieur à 350 000 € "
+        "pour les activités de vente et à 126 000 € pour les prestations de services ;",
+        "     -\tarticle 238 quindecies du CGI : éléments transmis pour moins de 500 000 € ;",
+        "     -\tarticle 151 septies B du CGI : abattement sur les plus-values à long terme de "
+        "l'immobilier d'exploitation.",
+        "",
+        "Le report de l'article 41 du CGI ne se cumule pas avec ces régimes, sauf avec l'article "
+        "151 septies B ; il devient définitif après cinq ans d'exploitation par le donataire.",
+        "",
+        "Lorsqu'une plus-value partielle subsiste, donateur et donataire doivent choisir entre "
+        "l'imposition immédiate et le report.",
+        "",
+        "Les deux options sont donc l'imposition immédiate, le cas échéant exonérée, ou le report "
+        "d'imposition au nom du donataire.",
+        "",
+        "Un donateur déficitaire n'a pas intérêt à opter pour l'article 41.",
+        "",
+        "L'apport en société avec report de l'article 151 octies, suivi de la transmission des "
+        "titres, est une autre voie.",
+        "La donation-partage épargne à l'enfant repreneur le versement d'une soulte."}},
+  }};
+  return sections;
+}
+
+}  // namespace
+
+void Timp_SimCessEI_V2::ImprimeGeneralites() {
+  Tsimpression s(this);
+  OuvreChapitreEI(s, "Généralités", "Généralités", 4);
+  s.ComposeStyle("S::POLICE:05,TAILLE:09,GAUCHE", "");
+  NouvelleLigne();
+  NouvelleLigne();
+  for (const SectionGeneralitesEI& section : SectionsGeneralitesEI()) {
+    s.AppliqueStyle("TITRE GRAPHE");
+    s.EcritTexte(section.titre, 0, "", 0);
+    if (std::string(section.titre) != "Plus-values") NouvelleLigne();
+    s.ComposeStyle("S::POLICE:05,TAILLE:09,GAUCHE", "");
+    NouvelleLigne();
+    for (const char* p : section.paragraphes) {
+      if (*p) s.EcritTexte(p, 0, "", 0);
+      NouvelleLigne();
+    }
+  }
+  FermeChapitre();
+}
+
+// ---- Plus-values professionnelles ----------------------------------------------------
+
+void Timp_SimCessEI_V2::ImprimePlusValuesPro() {
+  const std::string w1 = "145,72/c,c", w2 = "41,23,81,36,36/c,c,c,c,c",
+                    w3 = "41,23,25,33,23,18,18,18,18/c,c,c,c,c,c,c,c,c",
+                    w4 = "41,23,25,33,23,18,18,18,18/g,d,d,d,d,d,d,d,d", w5 = "217/c";
+  Tsimpression s(this);
+  OuvreChapitreEI(s, "Plus-values professionnelles", "Plus-values professionnelles", 5);
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+  std::array<float, 10> totaux{};  // T2 to T9, single precision as the study keeps them
+
+  const auto entete = [&](bool longTerme) {
+    AjouteRangee(s, "THG/" + w1, {" ", " "});
+    AjouteRangee(s, "TMG/" + w1,
+                 {longTerme ? "DUREE DE DETENTION SUPERIEURE A 2 ANS"
+                            : "DUREE DE DETENTION INFERIEURE A 2 ANS",
+                  "PLUS-VALUE"});
+    AjouteRangee(s, "TMG/" + w1, {" ", " "});
+    AjouteRangee(s, "TMG/" + w2, {"", "Prix de revient", "", "Cout terme", longTerme ? "Long terme" : ""});
+    AjouteRangee(s, "TMG/" + w3,
+                 {" ", "/ d'origine", "Amortissement", "Valeur comptable nette", "Prix de cession",
+                  "+ value", "- value", longTerme ? "+ value" : "", longTerme ? "- value" : ""});
+    AjouteRangee(s, "TMG/" + w3, {" "});
+    AjouteRangee(s, "TBAN6", {" "});
+  };
+  const auto lignes = [&](const std::string& code, int derniere) {
+    for (const CellulesAffaires& c : GroupeEI(code)) {
+      std::vector<std::string> cellules{c[1]};
+      for (int i = 2; i <= 9; ++i) {
+        const bool lue = i <= derniere;
+        cellules.push_back(lue ? MontantEI(c[static_cast<size_t>(i)], true) : "");
+        if (lue) totaux[static_cast<size_t>(i)] += static_cast<float>(ConvertitEnReel(c[static_cast<size_t>(i)]));
+      }
+      AjouteRangee(s, "L1/" + w4, cellules);
+    }
+  };
+
+  s.NouveauTableau();
+  entete(false);
+  lignes(kLigneElementsEI + std::string("1"), 7);
+  for (int i = 0; i < 3; ++i) AjouteRangee(s, "TBAN6", {" "});
+  // The two tables are drawn as one: emptying the first would lose it, its
+  // rows waiting for the closing row of the second.
+  entete(true);
+  AjouteRangee(s, "TBAN6", {" "});
+  const std::pair<const char*, const char*> groupes[] = {{"Eléments non amortissables", "2"},
+                                                         {"Eléments amortissables", "3"}};
+  bool premier = true;
+  for (const auto& [titre, suffixe] : groupes) {
+    if (!premier) AjouteRangee(s, "TBAN6", {" "});
+    premier = false;
+    AjouteRangee(s, "TMG/" + w5, {titre});
+    AjouteRangee(s, "TBG", {" "});
+    AjouteRangee(s, "TBAN6", {" "});
+    lignes(kLigneElementsEI + std::string(suffixe), 9);
+  }
+  AjouteRangee(s, "TBAN6", {" "});
+  std::vector<std::string> total{"Total"};
+  for (int i = 2; i <= 9; ++i) total.push_back(FormateMontant(totaux[static_cast<size_t>(i)], true));
+  // A closing row: a heading row here would stand alone at the page's foot.
+  AjouteRangee(s, "FMG/" + w4, total);
+  AjouteRangee(s, "FBG", {" "});
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+  s.NouveauTableau();
+  FermeChapitre();
+}
+
+}  // namespace velmora

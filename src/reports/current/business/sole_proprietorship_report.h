@@ -1,0 +1,60 @@
+// The study of the transfer of a sole proprietorship, sold ("IMPCESSEI") or
+// given ("IMPCESSEIG"): one class for both, the donation told by its job's
+// rows. The chapters live in this unit and its three companions
+// (buildings, detail, balance).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/current/business/business_frame.h"
+
+namespace velmora {
+
+class Timp_SimCessEI_V2 : public RapportAffaires {
+ public:
+  Timp_SimCessEI_V2(const std::string& codeDocument, const std::string& cleDossier,
+                    const std::string& codeClient, std::vector<std::string>* signets,
+                    RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
+
+  void ImprimeEtude(const std::string& flags) override;
+  void ImprimeGeneralites();
+  void ImprimePlusValuesPro();
+  void ImprimeImmobilier();
+  void ImprimeDetailCalcul();
+  void ImprimeDetailCession();
+  void ImprimeCoutDonation();
+  void ImprimeReinvestissement();
+
+  // Set by the driver before the first page: a donation job.
+  bool TransmissionGratuite = false;
+
+  // The flags of a sale get "N" at field 4 (its outline has no
+  // "Généralités"): fields 4 to 61 move one on, the last field stays.
+  static void InsereGeneralitesVente(Drapeaux& drapeaux);
+
+ private:
+  // Header and footer, mention, title, 240 mm limit and the outline entry.
+  void OuvreChapitreEI(Tsimpression& s, const std::string& chapitre, const std::string& signet,
+                       int numero);
+  // A row group, each row's text trimmed and cut at ",".
+  std::vector<CellulesAffaires> GroupeEI(const std::string& code) const;
+  // The first row of a code, trimmed and cut; empty cells when missing.
+  CellulesAffaires UniqueEI(const std::string& code) const;
+  // The trimmed text of a single row; `defaut` when it is missing.
+  std::string TexteEI(const std::string& code, const std::string& defaut = "") const;
+};
+
+// The style attribute a balance line may carry into its third cell: only
+// those a line style knows ("G", "I", "S", "N"); anything else, none.
+std::string AttributLigneSolde(const std::string& cellule);
+
+// A row's text with its leading and trailing blanks removed (inner runs kept).
+std::string RogneEI(const std::string& texte);
+// The plain line style of the study's tables.
+inline constexpr char kLigneEI[] = "(L)(B0)(R9)()(RTF_NOIR)/";
+
+// Amounts of this study: "" when they round to 0.
+std::string MontantEI(const std::string& texte, bool devise = false);
+
+}  // namespace velmora
