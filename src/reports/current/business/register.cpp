@@ -2,6 +2,8 @@
 
 #include "reports/current/business/deferred_payment_report.h"
 #include "reports/current/business/sale_report.h"
+#include "reports/current/business/takeover_family_report.h"
+#include "reports/current/business/takeover_persons_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -13,6 +15,8 @@ void RegisterBusinessReports() {
   EnregistreClasse<Timp_SimCess_V2>("Timp_SimCess_V2");
   EnregistreClasse<Timp_SimCesF_V2>("Timp_SimCesF_V2");
   EnregistreClasse<Timp_SimCesP_V2>("Timp_SimCesP_V2");
+  EnregistreClasse<Timp_ReprPP_V2>("Timp_ReprPP_V2");
+  EnregistreClasse<Timp_ReprFam_V2>("Timp_ReprFam_V2");
 }
 
 }  // namespace velmora

@@ -12,8 +12,8 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kTitreParametres = "SIMULATION LOUEUR EN MEUBLE ; Paramètres de l'étude;DIVUVA";
-constexpr const char* kSignetParametres = "Paramètres de l'étude;";
+constexpr const char* kTitreParametresProfessionnel = "SIMULATION LOUEUR EN MEUBLE ; Paramètres de l'étude;DIVUVA";
+constexpr const char* kSignetParametresProfessionnel = "Paramètres de l'étude;";
 // The parameters' table: label, colon, value.
 constexpr const char* kColonnesParametres = "60,5,60/g,c,g";
 // Only the first three loans have a paragraph; the study holds ten.
@@ -108,7 +108,7 @@ int Timp_SimLmp_V2::AnneeDebut(bool achevement) const {
 
 void Timp_SimLmp_V2::ImprimeParametres() {
   Tsimpression s(this);
-  OuvreChapitreLMP(s, kTitreParametres, 230, kSignetParametres, 2, 3);
+  OuvreChapitreLMP(s, kTitreParametresProfessionnel, 230, kSignetParametresProfessionnel, 2, 3);
   s.EcritTexte("Simulation établie sur les bases suivantes :", 0, "", 0);
   NouvelleLigne();
   NouvelleLigne();
@@ -225,7 +225,7 @@ void Timp_SimLmp_V2::ImprimeFiscaliteActuelle(Tsimpression& s, int debut) {
   // Always a page of its own, under the chapter's title again.
   MentionFinChapitre(this, 275);
   NouvellePageChapitre(s);
-  OuvreChapitreLMP(s, kTitreParametres, 230, kSignetParametres, 2, -1);
+  OuvreChapitreLMP(s, kTitreParametresProfessionnel, 230, kSignetParametresProfessionnel, 2, -1);
   s.AppliqueStyle("TITRE GRAPHE");
   NouvelleLigne();
   s.EcritTexte("Fiscalité actuelle", 0, "", 0);
