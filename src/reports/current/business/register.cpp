@@ -3,6 +3,8 @@
 #include "reports/current/business/deferred_payment_report.h"
 #include "reports/current/business/sale_report.h"
 #include "reports/current/business/sole_proprietorship_report.h"
+#include "reports/current/business/takeover_family_report.h"
+#include "reports/current/business/takeover_persons_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -15,6 +17,8 @@ void RegisterBusinessReports() {
   EnregistreClasse<Timp_SimCesF_V2>("Timp_SimCesF_V2");
   EnregistreClasse<Timp_SimCesP_V2>("Timp_SimCesP_V2");
   EnregistreClasse<Timp_SimCessEI_V2>("Timp_SimCessEI_V2");
+  EnregistreClasse<Timp_ReprPP_V2>("Timp_ReprPP_V2");
+  EnregistreClasse<Timp_ReprFam_V2>("Timp_ReprFam_V2");
 }
 
 }  // namespace velmora

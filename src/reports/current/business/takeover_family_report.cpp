@@ -1,0 +1,234 @@
+#include "reports/current/business/takeover_family_report.h"
+
+#include <cmath>
+
+#include "foundation/print_jobs/rows/takeover_rows.h"
+#include "foundation/text/conversions.h"
+#include "reports/current/business/takeover_report_common.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kCibleFamille = 1;
+constexpr int kMembresFamille = 2;
+constexpr int kCreditFamille = 3;
+constexpr int kContratFamille = 4;
+constexpr int kOptionsContratFamille = 5;
+constexpr size_t kMembresLusFamille = 10;
+
+std::string SepareFamille(const std::string& cellule) { return SepareMilliers(SupprimeBlancs(cellule, 2)); }
+
+// A contract's amount, left blank when nil.
+std::string SepareSaufZeroFamille(const std::string& cellule) {
+  return SupprimeEspaces(cellule) == "0" ? "" : SepareMilliers(cellule);
+}
+
+std::string RepeteColonnesFamille(const std::string& colonne, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += (i ? "," : "") + colonne;
+  return r;
+}
+
+const char kLargeursContratFamille[] = "/16,16,16,16,16,16,1,16,16,16,16/c,c,c,c,c,c,c,c,c,c,c";
+const char kLargeursPiedContratFamille[] = "/16,16,16,16,16,16,1,16,16,16/c,c,c,c,c,c,c,c,c,c";
+
+std::string DescripteurContratFamille(const std::string& colonne, const std::string& ecart) {
+  return RepeteColonnesFamille(colonne, 6) + "," + ecart + "," + RepeteColonnesFamille(colonne, 3) +
+         kLargeursContratFamille;
+}
+
+}  // namespace
+
+Timp_ReprFam_V2::Timp_ReprFam_V2(const std::string& codeDocument, const std::string& cleDossier,
+                                 const std::string& codeClient, std::vector<std::string>* signets,
+                                 RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
+    : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_ReprFam_V2"), codeDocument,
+                      cleDossier, codeClient, signets, rich, rtf, canevas) {}
+
+void Timp_ReprFam_V2::ImprimeEtude(const std::string& flags) {
+  const Drapeaux drapeaux = DebutReprise(*this, flags);
+  if (drapeaux[4] == "O") {
+    NouvellePageSection();
+    ImprimeInformationsGenerales();
+  }
+  if (drapeaux[5] == "O") {
+    NouvellePageSection();
+    ImprimeReinvestissement();
+  }
+}
+
+void Timp_ReprFam_V2::ImprimeInformationsGenerales() {
+  Tsimpression s(this);
+  OuvreChapitreReprise(*this, s, "Reprise d'entreprise;Informations générales;DIVUVA",
+                       "Informations générales", 3);
+  const LigneAffaires cible = Lignes().Ligne(kLigneReprFamille, kCibleFamille);
+  if (cible.trouvee) {
+    const CellulesReprise c(cible.texte, 12);
+    TableauCibleReprise(s, {{"Valorisation de la cible", c[1]},
+                            {"Chiffre d'affaires HT", c[2]},
+                            {"Résultat de l'exercice", c[3]},
+                            {"Montant de l'IS", c[4]},
+                            {"Bénéfice net", c[5]},
+                            {"Bénéfice distribuable", c[6]}});
+  }
+  s.AppliqueStyle("TEXTE1");
+  SautsReprise(*this, 4);
+  const bool prelevement = cible.trouvee && CellulesReprise(cible.texte, 12)[10] == "O";
+  if (prelevement)
+    ParagrapheReprise(s, "La fiscalité des dividendes repose sur le prélèvement libératoire.");
+  SautsReprise(*this, 6);
+  s.AppliqueStyle("TEXTE1");
+  ParagrapheReprise(s,
+             "Afin de respecter les conditions de l'article 150 OA 1-3 la cession s'effectue avec "
+             "une clause d'inaliénabilité des droits sociaux de cinq ans. Les dividendes nets "
+             "d'impôts sont versés au cédant jusqu'au remboursement complet du crédit-vendeur.");
+  SautAvecTitreSiBesoin(s, 200);
+  s.AppliqueStyle("TITRE GRAPHE");
+  SautsReprise(*this, 3);
+  ImprimeParticipations(s, prelevement);
+
+  s.AppliqueStyle("TEXTE1");
+  SautsReprise(*this, 6);
+  SautAvecTitreSiBesoin(s, 200);
+  SautsReprise(*this, 2);
+  ParagrapheReprise(s,
+             "Les dividendes, nets d'impôt sur le revenu, appréhendés par les repreneurs, sont "
+             "versés au cédant jusqu'au règlement complet du prix de cession ");
+  NouvelleLigne();
+  if (cible.trouvee) {
+    SautsReprise(*this, 4);
+    ParagrapheReprise(s, "Taux de rémunération du crédit-vendeur : " + CellulesReprise(cible.texte, 10)[9] +
+                      " %");
+    NouvelleLigne();
+  }
+  ImprimeCreditVendeur(s);
+  FermeChapitre();
+}
+
+void Timp_ReprFam_V2::ImprimeParticipations(Tsimpression& s, bool prelevement) {
+  const std::string w = prelevement ? "/35,15,20,20,20,20/c,c,c,c,c,c"
+                                    : "/35,15,10,20,20,20,20,20/c,c,c,c,c,c,c,c";
+  const int largeur = prelevement ? 130 : 160;
+  OuvreTableauReprise(s, w, "PRISES DE PARTICIPATIONS", largeur);
+  AjouteRangee(s, "TMG/" + std::to_string(largeur) + "/c", {});
+  if (prelevement) {
+    AjouteRangee(s, "TMG" + w,
+                 {"Personne", "Situation", "Participat°", "Dont", "Dividendes", "Disponible"});
+    AjouteRangee(s, "TMG" + w, {"", "de famille", "", "crédit vendeur", "reçus", "après IR"});
+  } else {
+    AjouteRangee(s, "TMG" + w, {"Personne", "Situation", "TMI", "Participat°", "Dont",
+                                "Dividendes", "Abattement", "Disponible"});
+    AjouteRangee(s, "TMG" + w,
+                 {"", "de famille", "", "", "crédit vendeur", "reçus", "sur dividendes", "après IR"});
+  }
+  BandesReprise(s);
+  const std::vector<int> colonnes =
+      prelevement ? std::vector<int>{1, 2, 4, 5, 6, 8} : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8};
+  long long disponible = 0;
+  const std::vector<LigneAffaires> membres = Lignes().Numerotees(kLigneReprFamille, kMembresFamille);
+  for (size_t i = 0; i < membres.size() && i < kMembresLusFamille; ++i) {
+    const CellulesReprise c(membres[i].texte, 10);
+    std::vector<std::string> cellules;
+    for (int k : colonnes) cellules.push_back(SupprimeBlancs(c[k], 2));
+    AjouteRangee(s, StyleLigneReprise(static_cast<int>(i) + 1) + w, cellules);
+    disponible += MontantReprise(c[8]);
+  }
+  std::vector<std::string> pied(colonnes.size(), "");
+  pied.back() = TotalReprise(disponible);
+  FermeTableauReprise(s, w, false, pied);
+}
+
+void Timp_ReprFam_V2::ImprimeCreditVendeur(Tsimpression& s) {
+  s.AppliqueStyle("TITRE GRAPHE");
+  SautsReprise(*this, 3);
+  const std::string w = "/20,20,20,20,20,20/c,c,c,c,c,c";
+  OuvreTableauReprise(s, w, "ECHEANCIER DU CREDIT-VENDEUR", 120);
+  AjouteRangee(s, "TMG/120/c", {});
+  AjouteRangee(s, "TMG" + w, {"Années", "Bénéfice", "Montants", "Solde", "Rémun.", "Nouveau"});
+  AjouteRangee(s, "TMG" + w, {"", "distrib.", "versés au", "crédit-", "crédit-", "crédit-"});
+  AjouteRangee(s, "TMG" + w, {"", "", "cédant", "vendeur", "vendeur", "vendeur"});
+  BandesReprise(s);
+  long long remuneration = 0;
+  int k = 0;
+  for (const LigneAffaires& l : Lignes().Numerotees(kLigneReprFamille, kCreditFamille)) {
+    const CellulesReprise c(l.texte, kCellulesAffaires);
+    AjouteRangee(s, StyleLigneReprise(++k) + w,
+                 {SupprimeBlancs(c[1], 2), SepareFamille(c[2]), SepareFamille(c[4]), SepareFamille(c[6]), SepareFamille(c[7]),
+                  SepareFamille(c[8])});
+    remuneration += MontantReprise(c[7]);
+  }
+  FermeTableauReprise(s, w, false, {"", "", "", "", TotalReprise(remuneration), ""});
+}
+
+void Timp_ReprFam_V2::ImprimeReinvestissement() {
+  Tsimpression s(this);
+  OuvreChapitreReprise(*this, s, "Reprise d'entreprise;Réinvestissement du crédit-vendeur;DIVUVA",
+                       "Réinvestissement du crédit-vendeur", 4);
+  s.AppliqueStyle("TEXTE1");
+  SautsReprise(*this, 3);
+  ParagrapheReprise(s,
+             "Les liquidités versées au crédit-rentier sont réinvesties dans un contrat "
+             "d'assurance sur la vie ou de capitalisation sur lequel il lui sera possible "
+             "d'effectuer des retraits en fonction de ses besoins.");
+  SautsReprise(*this, 3);
+  SautAvecTitreSiBesoin(s, 150);
+  const LigneAffaires options = Lignes().Ligne(kLigneReprFamille, kOptionsContratFamille);
+  if (options.trouvee) {
+    const CellulesReprise c(options.texte, 4);
+    const std::string w = "/43,5,12/g,c,d";
+    s.NouveauTableau();
+    s.FixePlacement(1);
+    AjouteRangee(s, "TBAN6", {""});
+    AjouteRangee(s, "LB/60/c", {""});
+    AjouteRangee(s, "LB" + w, {"Contrat en unités de compte", " : ", c[1]});
+    AjouteRangee(s, "LB" + w, {"Abattement 4 600 / 9 200 euros ", " : ", c[2]});
+    AjouteRangee(s, "LB/60/g", {""});
+    AjouteRangee(s, "FB" + w, {});
+  }
+  NouvelleLigne();
+  ImprimeAssuranceVie(s);
+  FermeChapitre();
+}
+
+void Timp_ReprFam_V2::ImprimeAssuranceVie(Tsimpression& s) {
+  const std::vector<LigneAffaires> annees = Lignes().Numerotees(kLigneReprFamille, kContratFamille);
+  if (annees.empty()) return;
+  s.AppliqueStyle("TITRE GRAPHE");
+  NouvelleLigne();
+  ParagrapheReprise(s, "Réinvestissement du crédit vendeur et retraits possibles");
+  SautsReprise(*this, 2);
+  const std::string h = DescripteurContratFamille("(T)(G90)(AG7)", "(T)(G100)(T8)");
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG/161/c", {" "});
+  AjouteRangee(s, "TMG/161/c", {"TABLEAU D'ASSURANCE-VIE"});
+  AjouteRangee(s, "TMG/161/c", {" "});
+  AjouteRangee(s, h, {"Année", "Age", "Versemts", "Frais", "Rendemt", "Rendemt", "", "Retraits",
+                      "Retraits", "Cumul net", "Epargne"});
+  AjouteRangee(s, h, {"", "", "", "", "", "net", "", "bruts", "nets", "", "en compte"});
+  AjouteRangee(s, "TMG/161/c", {" "});
+  BandesReprise(s);
+  long long versements = 0, retraits = 0;
+  int k = 0;
+  for (const LigneAffaires& l : annees) {
+    const CellulesReprise c(l.texte, 9);
+    ++k;
+    const std::string a = k % 2 == 1 ? "(L)(G94)(T8)" : "(L)(G90)(T8)";
+    versements += MontantReprise(c[3]);
+    retraits += MontantReprise(c[8]);
+    AjouteRangee(s, DescripteurContratFamille(a, "(L)(G100)(T8)"),
+                 {c[1], c[2], SepareSaufZeroFamille(c[3]), c[4], c[5], c[6], "", SepareSaufZeroFamille(c[7]),
+                  SepareSaufZeroFamille(c[8]), retraits != 0 ? TotalReprise(retraits) : "",
+                  SepareSaufZeroFamille(c[9])});
+  }
+  const std::string w2 = kLargeursPiedContratFamille;
+  AjouteRangee(s, "EFH" + w2, {" "});
+  AjouteRangee(s, "EFHC", {" "});
+  AjouteRangee(s, "FHG" + w2, {" "});
+  AjouteRangee(s, "FMG" + w2, {"", "", TotalReprise(versements), "", "", "", "", "",
+                               TotalReprise(retraits), ""});
+  AjouteRangee(s, "FBG" + w2, {});
+}
+
+}  // namespace velmora

@@ -1,0 +1,48 @@
+// The takeover of a company by natural persons ("IMPSIMPP"): the buyers and
+// the target, then for each buyer his sheet (debt capacity, loan, income-tax
+// reductions) and his loan's schedule.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "reports/current/business/business_frame.h"
+#include "reports/current/business/takeover_report_common.h"
+
+namespace velmora {
+
+class Timp_ReprPP_V2 : public RapportAffaires {
+ public:
+  static constexpr int kAcquereurs = 10;
+
+  Timp_ReprPP_V2(const std::string& codeDocument, const std::string& cleDossier,
+                 const std::string& codeClient, std::vector<std::string>* signets,
+                 RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
+
+  void ImprimeEtude(const std::string& flags) override;
+  void ImprimeInformationsGenerales();
+  // Buyer n's sheet and loan schedule (n from 1).
+  void ImprimeFiche(int n);
+  void ImprimeTableauAmortissement(int n);
+
+  // "O" for the buyers whose loan schedule exists, from the loan list row.
+  std::array<std::string, kAcquereurs> EmpruntFiche{};
+  bool PrelevementLiberatoire = false;
+
+  // The outline numbers of buyer n's sheet and schedule.
+  static int NumeroFiche(int n);
+  static int NumeroTableau(int n);
+
+ private:
+  void ImprimeCapaciteEndettement(Tsimpression& s, const std::string& code,
+                                  CellulesReprise cellules);
+  void ImprimeCaracteristiquesEmprunt(Tsimpression& s, const std::string& code);
+  void ImprimeReductionsImpot(Tsimpression& s, const std::string& code);
+  void ImprimeAmortissementEmprunt(Tsimpression& s, const std::string& code);
+};
+
+// "IW_SIMREPR" followed by the buyer's number.
+std::string CodeFicheReprise(int n);
+
+}  // namespace velmora

@@ -1,0 +1,95 @@
+#include "reports/current/business/takeover_report_common.h"
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/text/conversions.h"
+
+namespace velmora {
+
+CellulesReprise::CellulesReprise(const std::string& texte, int maximum, int premier)
+    : cellules_(static_cast<size_t>(maximum)), premier_(premier) {
+  DecoupeListeVirgule(SupprimeBlancs(texte, 3), cellules_, maximum);
+}
+
+const std::string& CellulesReprise::operator[](int n) const {
+  static const std::string vide;
+  const int i = n - premier_;
+  return i >= 0 && i < static_cast<int>(cellules_.size()) ? cellules_[static_cast<size_t>(i)]
+                                                          : vide;
+}
+
+RapportAffaires::Drapeaux DebutReprise(RapportAffaires& r, const std::string& flags) {
+  const RapportAffaires::Drapeaux drapeaux = r.DebutEtude(flags);
+  HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
+  r.AjouteSignet("IMP_Simulation : Reprise");
+  if (drapeaux[2] != "N") {
+    r.AjouteSignet("Page de garde;" + r.CodeDocument + ";1");
+    r.ImprimePageDeGarde();
+  }
+  r.ImprimeIntercalaire(drapeaux, "");
+  return drapeaux;
+}
+
+void OuvreChapitreReprise(RapportAffaires& r, Tsimpression& s, const std::string& titre,
+                          const std::string& signet, int numero) {
+  OuvertureChapitre o;
+  o.titre = titre;
+  o.signet = signet;
+  o.numero = numero;
+  o.limiteBas = 260;
+  o.style = "TITRE GRAPHE";
+  o.placeSignet = PlaceSignet::ApresLimite;
+  r.OuvreChapitre(s, o);
+}
+
+void OuvreTableauReprise(Tsimpression& s, const std::string& w, const std::string& titre,
+                         int largeurTitre) {
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG" + w, {" "});
+  AjouteRangee(s, "TMG/" + std::to_string(largeurTitre) + "/c", {titre});
+}
+
+void BandesReprise(Tsimpression& s) {
+  AjouteRangee(s, "TBG", {" "});
+  AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", ""});
+  AjouteRangee(s, "TBAN6", {" "});
+}
+
+void FermeTableauReprise(Tsimpression& s, const std::string& w, bool efhcSansLargeurs,
+                         const std::vector<std::string>& pied) {
+  AjouteRangee(s, "EFH" + w, {" "});
+  AjouteRangee(s, efhcSansLargeurs ? std::string("EFHC") : "EFHC" + w, {" "});
+  AjouteRangee(s, "FHG" + w, {" "});
+  AjouteRangee(s, "FMG" + w, pied);
+  AjouteRangee(s, "FBG" + w, {});
+}
+
+const char* StyleLigneReprise(int k) { return k % 2 == 1 ? "L2" : "L1"; }
+
+void TableauCibleReprise(Tsimpression& s,
+                         const std::vector<std::pair<std::string, std::string>>& lignes) {
+  const std::string w = "/50,20/g,d";
+  OuvreTableauReprise(s, w, "INFORMATIONS RELATIVES A LA SOCIETE CIBLE", 70);
+  AjouteRangee(s, "TMG" + w, {" "});
+  BandesReprise(s);
+  for (size_t i = 0; i < lignes.size(); ++i)
+    AjouteRangee(s, (i % 2 == 0 ? "L1" : "L2") + w, {lignes[i].first, lignes[i].second});
+  FermeTableauReprise(s, w, false);
+}
+
+void ParagrapheReprise(Tsimpression& s, const std::string& texte) { s.EcritTexte(texte, 0, "", 0); }
+
+void SautsReprise(RapportAffaires& r, int n) {
+  for (int i = 0; i < n; ++i) r.NouvelleLigne();
+}
+
+long long MontantReprise(const std::string& cellule) {
+  return ConvertitEnEntier(SupprimeEspaces(cellule));
+}
+
+std::string TotalReprise(long long total) {
+  return SepareMilliers(FormateReel(0, 0, static_cast<double>(total)));
+}
+
+}  // namespace velmora

@@ -1,0 +1,63 @@
+// What the takeover reports by natural persons and by the family share: the
+// driver's opening, the chapter opening, the bordered table's head and foot,
+// the target's table and the cut of a row with cells numbered from 1.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reports/current/business/business_frame.h"
+
+namespace velmora {
+
+// A row's text, its blanks reduced, cut at "," into at most `maximum` cells
+// numbered from `premier`; a cell the cut does not reach is empty, so a
+// short row never shows an earlier row's values.
+class CellulesReprise {
+ public:
+  CellulesReprise() = default;
+  CellulesReprise(const std::string& texte, int maximum, int premier = 1);
+  const std::string& operator[](int n) const;
+
+ private:
+  std::vector<std::string> cellules_;
+  int premier_ = 1;
+};
+
+// The driver up to the chapters: fonts, the dossier's client, the flags,
+// the "IMP_" entry, the cover page unless field 2 is "N", the divider page.
+RapportAffaires::Drapeaux DebutReprise(RapportAffaires& r, const std::string& flags);
+
+// A chapter's header, title, outline entry ("<signet>;<code>;<numero>"),
+// 260 mm limit, then "TITRE GRAPHE" and three line feeds.
+void OuvreChapitreReprise(RapportAffaires& r, Tsimpression& s, const std::string& titre,
+                          const std::string& signet, int numero);
+
+// A new centred table: its top row on `w`, then its title over
+// `largeurTitre` mm.
+void OuvreTableauReprise(Tsimpression& s, const std::string& w, const std::string& titre,
+                         int largeurTitre);
+// The bands under a table's headings ("TBG", "TBGC", "TBAN6").
+void BandesReprise(Tsimpression& s);
+// The closing rows on `w` ("EFHC" without it when `efhcSansLargeurs`), the
+// "FMG" row holding `pied`, then "FBG" with no cell.
+void FermeTableauReprise(Tsimpression& s, const std::string& w, bool efhcSansLargeurs,
+                         const std::vector<std::string>& pied = {" "});
+// "L2" for the odd rows counted from 1, "L1" for the even ones.
+const char* StyleLigneReprise(int k);
+
+// "INFORMATIONS RELATIVES A LA SOCIETE CIBLE": a label and a value a row,
+// in alternate styles from "L1".
+void TableauCibleReprise(Tsimpression& s,
+                         const std::vector<std::pair<std::string, std::string>>& lignes);
+
+// A paragraph with no tab position; `n` line feeds.
+void ParagrapheReprise(Tsimpression& s, const std::string& texte);
+void SautsReprise(RapportAffaires& r, int n);
+
+// Amounts added across rows: every blank removed, a non-number counting 0.
+long long MontantReprise(const std::string& cellule);
+std::string TotalReprise(long long total);
+
+}  // namespace velmora
