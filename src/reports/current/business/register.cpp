@@ -1,6 +1,7 @@
 #include "reports/current/business/register.h"
 
 #include "reports/current/business/deferred_payment_report.h"
+#include "reports/current/business/holding_subsidiary_report.h"
 #include "reports/current/business/sale_report.h"
 #include "wizard/report_classes.h"
 
@@ -13,6 +14,8 @@ void RegisterBusinessReports() {
   EnregistreClasse<Timp_SimCess_V2>("Timp_SimCess_V2");
   EnregistreClasse<Timp_SimCesF_V2>("Timp_SimCesF_V2");
   EnregistreClasse<Timp_SimCesP_V2>("Timp_SimCesP_V2");
+  EnregistreClasse<Timp_ReprH1_V2>("Timp_ReprH1_V2");
+  EnregistreClasse<Timp_ReprH2_V2>("Timp_ReprH2_V2");
 }
 
 }  // namespace velmora
