@@ -19,6 +19,10 @@ set(VELMORA_UNITY_SKIP
     # tests/<subsystem>/<file>_test.cpp
     # Its helper Scenario() hides the scripted host's class of that name.
     tests/e2e/output_safety_run_test.cpp
+    # Their file-scope helpers share names with their neighbours' (the
+    # furnished-rental titles, the sale report's Montant).
+    src/reports/current/realestate/professional_furnished_report.cpp
+    src/reports/current/legal_form/company_setup_report.cpp
 )
 
 function(velmora_unity target)

@@ -1,6 +1,7 @@
 #include "reports/current/business/register.h"
 
 #include "reports/current/business/deferred_payment_report.h"
+#include "reports/current/business/holding_subsidiary_report.h"
 #include "reports/current/business/sale_report.h"
 #include "reports/current/business/sole_proprietorship_report.h"
 #include "reports/current/business/takeover_family_report.h"
@@ -19,6 +20,8 @@ void RegisterBusinessReports() {
   EnregistreClasse<Timp_SimCessEI_V2>("Timp_SimCessEI_V2");
   EnregistreClasse<Timp_ReprPP_V2>("Timp_ReprPP_V2");
   EnregistreClasse<Timp_ReprFam_V2>("Timp_ReprFam_V2");
+  EnregistreClasse<Timp_ReprH1_V2>("Timp_ReprH1_V2");
+  EnregistreClasse<Timp_ReprH2_V2>("Timp_ReprH2_V2");
 }
 
 }  // namespace velmora

@@ -1,0 +1,111 @@
+// The takeover of a company through a holding: under tax integration
+// ("IMPSIMH1") and under the parent-subsidiary regime ("IMPSIMH2"). The two
+// studies print the same buyers, target, balance-sheet and loan tables; what
+// differs between them is stated as data (VarianteHolding).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/current/business/business_frame.h"
+
+namespace velmora {
+
+// What sets the two holding studies' shared tables apart.
+struct VarianteHolding {
+  const char* regime;             // the first paragraph of "Informations générales"
+  bool acquereursSaufSoulte;      // no buyers table for a contribution against a payment
+  int sautsAvantAcquereurs;
+  const char* largeursAcquereurs; // the buyers table's W
+  const char* titreAcquereurs;    // the row of "LES REPRENEURS"
+  bool efhcAcquereursAvecW;
+  int sautsApresTableaux;
+  bool cibleEtHolding;            // the target and holding table, else the target's alone
+  // Summary cells of the balance sheet: participations, equity, debt, the
+  // assets' total, the liabilities' total.
+  int bilan[5];
+  const char* titreAmortissement;
+  bool efhcAmortissement;         // the schedule's extra closing band
+};
+
+extern const VarianteHolding kVarianteIntegration;
+extern const VarianteHolding kVarianteMereFille;
+
+// The rows and chapter bodies both holding studies share.
+class RapportHolding : public RapportAffaires {
+ public:
+  RapportHolding(const char* classe, const VarianteHolding& variante,
+                 const std::string& codeDocument, const std::string& cleDossier,
+                 const std::string& codeClient, std::vector<std::string>* signets,
+                 RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
+
+  // Cell 0 of the option and contribution rows, every blank removed.
+  std::string OptionCalcul;
+  std::string ApportSoulte;
+  std::string NomClient;
+  std::string PrenomClient;
+
+ protected:
+  // The driver: client, options, flags, outline, cover, then the chapters of
+  // fields 3, 4, ... in order when the field is exactly "O".
+  void ImprimeEtudeHolding(const std::string& flags,
+                           const std::vector<void (RapportHolding::*)()>& chapitres);
+
+  // A chapter's opening: header, title, outline entry, 260 mm limit.
+  void OuvreChapitreHolding(Tsimpression& s, const std::string& section, int numero);
+
+  // The rows of the summary code with first number `numero1`: those from
+  // number 2 00001 only, or every one (number 2 blank first).
+  std::vector<std::string> Lignes(int numero1, bool depuisPremier) const;
+  // The single row (number 2 blank first); empty and false when missing.
+  bool Ligne(const std::string& code, int numero1, std::string& texte) const;
+  // The text of the code's first row in key order, whatever its numbers.
+  std::string PremiereLigne(const std::string& code) const;
+  void ParagrapheSurLaPage(Tsimpression& s, const std::string& texte);
+  // Cuts a row into the chapter's cells as stored (blanks trimmed).
+  void Coupe(const std::string& texte, int nombre);
+  const std::string& C(int i) const { return cellules_[static_cast<size_t>(i)]; }
+  void VideCellules() { cellules_.fill(""); }
+
+  void ImprimeInformationsGeneralesHolding();
+  void ImprimeEcheancierHolding(Tsimpression& s);
+  void Paragraphe(Tsimpression& s, const std::string& texte);
+  void Sauts(int n);
+  // "TBG", "TBGC", "TBAN6": the heading's bands.
+  static void BandesEntete(Tsimpression& s);
+  // The closing bands of a yearly table, its total row empty.
+  static void BandesFin(Tsimpression& s, const std::string& w);
+  // The style of the k-th row of a table (k from 1).
+  static std::string Alterne(int k, const char* impair, const char* pair);
+
+ private:
+  void ImprimeAcquereurs(Tsimpression& s);
+  void ImprimeCibleEtHolding(Tsimpression& s);
+  void ImprimeCible(Tsimpression& s);
+  void ImprimeBilan(Tsimpression& s);
+
+  const VarianteHolding& variante_;
+  CellulesAffaires cellules_{};
+};
+
+class Timp_ReprH1_V2 : public RapportHolding {
+ public:
+  Timp_ReprH1_V2(const std::string& codeDocument, const std::string& cleDossier,
+                 const std::string& codeClient, std::vector<std::string>* signets,
+                 RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
+
+  void ImprimeEtude(const std::string& flags) override;
+  void ImprimeInformationsGenerales() { ImprimeInformationsGeneralesHolding(); }
+  void ImprimeParametrageInvestissement();
+  void ImprimeCompteResultat();
+  void ImprimeRentabilite();
+
+  bool SansMezzanine = false;
+
+ private:
+  void ImprimeTableCible(Tsimpression& s, int numero1, bool prime);
+  void ImprimeTableHolding(Tsimpression& s, int numero1, const std::string& sousTitre, bool prime);
+  void ImprimeNotes(Tsimpression& s);
+};
+
+}  // namespace velmora

@@ -1,0 +1,228 @@
+#include <string>
+
+#include "foundation/print_jobs/job_reader.h"
+#include "foundation/print_jobs/rows/takeover_rows.h"
+#include "foundation/text/conversions.h"
+#include "reports/current/business/holding_integration_report.h"
+
+namespace velmora {
+
+namespace {
+
+std::string Annee(int k) { return "Année " + FormateEntier(k, 1); }
+
+// The holding's yearly rows: the darker shade on odd years.
+std::string StyleAnneeHolding(int k) {
+  std::string style =
+      "(L)(G94)(T8)()(RTF_NOIR),(L)(G94)(T8)()(RTF_NOIR),(L)(G94)(T8)()(RTF_NOIR)(L)(G94)(T8)()("
+      "RTF_NOIR),(L)(G94)(T8)()(RTF_NOIR),(L)(G94)(T8)()(RTF_NOIR)(L)(G94)(T8)()(RTF_NOIR),(L)(G94)"
+      "(T8)(1D)(RTF_NOIR),(L)(G94)(T8)()(RTF_NOIR)(L)(G94)(T8)()(RTF_NOIR),(L)(G94)(T8)()(RTF_"
+      "NOIR),(L)(G94)(T8)()(RTF_NOIR)";
+  if (k % 2 == 0)
+    for (size_t p = style.find("G94"); p != std::string::npos; p = style.find("G94", p))
+      style.replace(p, 3, "G90");
+  return style;
+}
+
+const char kNonConversion[] = "\"NON CONVERSION\"";
+const char kDividendesNets[] = "(*) Il s'agit des dividendes distribuables diminués de l'IS";
+
+}  // namespace
+
+void Timp_ReprH1_V2::ImprimeTableCible(Tsimpression& s, int numero1, bool prime) {
+  const bool quatre = !prime && OptionCalcul == "0";
+  const std::string t = quatre ? "/80/c" : "/100/c";
+  const std::string w = quatre ? "/10,20,20,30/c,c,c,c"
+                               : (prime ? "/10,20,20,20,20/c,c,c,c,c" : "/10,20,20,20,30/c,c,c,c,c");
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG" + t, {" "});
+  AjouteRangee(s, "TMG" + t, {"COMPTE DE RESULTAT FISCAL DE LA CIBLE"});
+  AjouteRangee(s, "TMG" + t, {" "});
+  if (quatre) {
+    AjouteRangee(s, "TMG" + w, {"Année", "Résultat", "IS théorique", "Dividendes nets (*)"});
+    AjouteRangee(s, "TMG" + w, {"", "avant impôt", "versé à la", "versés à la"});
+    AjouteRangee(s, "TMG" + w, {"", "", "holding", "holding"});
+  } else {
+    AjouteRangee(s, "TMG" + w,
+                 {"Année", "Résultat", "IS théorique", "Taux de",
+                  prime ? "Dividendes nets(*)" : "Dividendes nets (*)"});
+    AjouteRangee(s, "TMG" + w, {"", "avant impôt", "versé à la", "distribution", "versés à la"});
+    AjouteRangee(s, "TMG" + w, {"", "", "holding", "des dividendes", "holding"});
+  }
+  BandesEntete(s);
+  int k = 0;
+  for (const std::string& l : Lignes(numero1, true)) {
+    Coupe(l, 20);
+    ++k;
+    if (quatre)
+      AjouteRangee(s, Alterne(k, "L2", "L1") + w, {Annee(k), C(1), C(2), C(4)});
+    else
+      AjouteRangee(s, Alterne(k, "L2", "L1") + w, {Annee(k), C(1), C(2), C(3), C(4)});
+  }
+  BandesFin(s, w);
+}
+
+void Timp_ReprH1_V2::ImprimeTableHolding(Tsimpression& s, int numero1,
+                                         const std::string& sousTitre, bool prime) {
+  const std::string w =
+      "/10,16,16,16,16,16,16,16,16,16,16,16/c,c,c,c,c,c,c,c,c,c,c,c";
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG/186/c", {" "});
+  AjouteRangee(s, "TMG/186/c", {"COMPTE DE RESULTAT FISCAL ET FINANCIER DU HOLDING"});
+  AjouteRangee(s, "TMG/186/c", {sousTitre});
+  AjouteRangee(s, "TMG/186/c", {" "});
+  AjouteRangee(s, "TMG" + w,
+               {"Année", "Résultat", "Intérêts d'", "Quote part", "Assiette", "IS payé",
+                "Dividendes", "IS", "IS payé", "Emprunt", "Solde de", "Cumul"});
+  AjouteRangee(s, "TMG" + w,
+               {"", "av. impôt", "emprunt", "de frais et", "IS", "par la", "reçus de la",
+                "reçu de la", "par la", "remboursé", "trésorerie", "soldes de"});
+  AjouteRangee(s, "TMG" + w,
+               {"", "", prime ? "" : "déductibles", prime ? "charges(**)" : "charges (**)", "",
+                "holding", "cible", "cible", "holding", "", "", "trésorerie"});
+  BandesEntete(s);
+  int k = 0;
+  for (const std::string& l : Lignes(numero1, true)) {
+    Coupe(l, 20);
+    ++k;
+    std::vector<std::string> cellules{Annee(k)};
+    for (int i = 1; i <= 11; ++i) cellules.push_back(C(i));
+    AjouteRangee(s, StyleAnneeHolding(k) + w, cellules);
+  }
+  BandesFin(s, w);
+}
+
+void Timp_ReprH1_V2::ImprimeNotes(Tsimpression& s) {
+  s.AppliqueStyle("TITRE GRAPHE");
+  Sauts(1);
+  s.AppliqueStyle("TEXTE1");
+  ParagrapheSurLaPage(s, "(**) Elle représente " + FormateReel(1, -2, 5.0) +
+                    "% des dividendes versés au holding.");
+  Sauts(2);
+  s.AppliqueStyle("TEXTE1");
+  if (ApportSoulte != "O") {
+    ParagrapheSurLaPage(s,
+               "Grâce au principe de l'intégration fiscale, les résultats de la cible et du "
+               "holding sont confondus.");
+    Sauts(2);
+    ParagrapheSurLaPage(s,
+               "Le holding n'ayant pas de revenu propre mais seulement des frais financiers, "
+               "(intérêts des emprunts) ils viennent en diminution du résultat de la cible. "
+               "C'est donc le résultat d'ensemble qui est soumis à l'IS.");
+  } else {
+    ParagrapheSurLaPage(s,
+               "L'apport à charge de soulte étant considéré comme un apport à titre onéreux, "
+               "l'administration le qualifie de vente à soi-même avec comme corolaire "
+               "l'application de l'amendement Charasse (non déduction des intérêts d'emprunt).");
+  }
+  // The study's own comments only: another job's rows of the same code stay
+  // out.
+  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneRepr, 4)) {
+    const std::string texte = SupprimeBlancs(l.texte, 2);
+    if (texte.empty()) continue;
+    Sauts(2);
+    ParagrapheSurLaPage(s, texte);
+  }
+}
+
+void Timp_ReprH1_V2::ImprimeCompteResultat() {
+  Tsimpression s(this);
+  s.EcritEntetePied("1,1");
+  ImprimeElementTrace(s, "Titre",
+                      "Reprise d'entreprise;Compte de résultat fiscal et financier;DIVUVA");
+  s.LimiteBas = 260;
+  AjouteSignet("Compte de résultat fiscal et financier;" + CodeDocument + ";5");
+  VideCellules();
+  std::string emprunt;
+  if (Ligne(kLigneReprEmprunt, 1, emprunt)) {
+    Coupe(emprunt, 20);
+    SansMezzanine = ConvertitEnEntier(SupprimeEspaces(C(3))) == 0;
+  }
+  s.AppliqueStyle("TEXTE1");
+  Sauts(2);
+  ImprimeTableCible(s, 5, false);
+  Sauts(1);
+  s.AppliqueStyle("TEXTE1");
+  Sauts(2);
+  ParagrapheSurLaPage(s, kDividendesNets);
+  Sauts(2);
+  ImprimeTableHolding(
+      s, 3, ApportSoulte == "O" ? "" : std::string("SANS PRIME DE ") + kNonConversion, false);
+  ImprimeNotes(s);
+  if (!SansMezzanine) {
+    Sauts(1);
+    SautAvecTitreSiBesoin(s, -1);  // any position: always a new page
+    ImprimeTableCible(s, 15, true);
+    Sauts(1);
+    s.AppliqueStyle("TEXTE1");
+    Sauts(2);
+    ParagrapheSurLaPage(s, kDividendesNets);
+    Sauts(2);
+    ImprimeTableHolding(s, 13, std::string("AVEC PRIME DE ") + kNonConversion, true);
+    ImprimeNotes(s);
+    if (SupprimeBlancs(PremiereLigne(kLigneReprPrime), 2) == "O") {
+      Sauts(2);
+      s.AppliqueStyle("TEXTE1");
+      ParagrapheSurLaPage(s, "(1) Remboursement In Fine auquel s'ajoute la prime de non conversion.");
+      Sauts(1);
+    }
+    s.AppliqueStyle("TEXTE1");
+    Sauts(1);
+  }
+  FermeChapitre();
+}
+
+void Timp_ReprH1_V2::ImprimeRentabilite() {
+  Tsimpression s(this);
+  s.EcritEntetePied("1,1");
+  ImprimeElementTrace(s, "Titre", "Reprise d'entreprise;Rentabilité;DIVUVA");
+  AjouteSignet("Rentabilité;" + CodeDocument + ";5");
+  s.LimiteBas = 260;
+  s.AppliqueStyle("TITRE GRAPHE");
+  Sauts(3);
+  VideCellules();
+  const std::string w = "/20,20,20,20/c,c,c,c";
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  AjouteRangee(s, "THG/80/c", {" "});
+  AjouteRangee(s, "TMG/80/c", {"TABLEAU DE RENTABILITE DES CAPITAUX PROPRES"});
+  AjouteRangee(s, "TMG/80/c", {" "});
+  AjouteRangee(s, "TMG" + w, {"Année", "Fonds", "Résultat", "Taux de"});
+  AjouteRangee(s, "TMG" + w, {"", "propres", "net", "rentabilité"});
+  BandesEntete(s);
+  int k = 0;
+  long double r1 = 0;
+  for (const std::string& l : Lignes(3, true)) {
+    Coupe(l, 15);
+    ++k;
+    if (k == 1) r1 = ConvertitEnReel(C(13));
+    AjouteRangee(s, Alterne(k, "L2", "L1") + w, {Annee(k), C(12), C(10), C(13)});
+  }
+  BandesFin(s, w);
+  s.AppliqueStyle("TITRE GRAPHE");
+  Sauts(3);
+  VideCellules();
+  std::string emprunt;
+  if (Ligne(kLigneReprEmprunt, 1, emprunt)) Coupe(emprunt, 10);
+  s.AppliqueStyle("TEXTE1");
+  // The rate keeps the blank before its "%", as the loan table prints it.
+  std::string taux = C(2);
+  const size_t pourcent = taux.find('%');
+  if (pourcent != std::string::npos && pourcent >= 1) taux.erase(pourcent);
+  if (ConvertitEnReel(taux) < r1) {
+    ParagrapheSurLaPage(s,
+               "Les repreneurs, en récupérant les bénéfices de la cible par l'intermédiaire du "
+               "holding, voient la rémunération de leurs fonds propres supérieure au taux "
+               "d'intérêt de l'emprunt souscrit (" +
+                   taux + "%)");
+    Sauts(3);
+  }
+  ParagrapheSurLaPage(s,
+             "A l'issue du remboursement complet de l'emprunt, il peut y avoir fusion entre la "
+             "société cible et le holding de reprise.");
+  FermeChapitre();
+}
+
+}  // namespace velmora

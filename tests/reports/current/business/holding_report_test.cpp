@@ -1,0 +1,271 @@
+// The holding takeover studies. Under tax integration, GARNIER's demo study
+// as its producer wrote it (tests/simulations/business/golden), with single
+// rows replaced to reach the other branches; under the parent-subsidiary
+// regime, a small job of two buyers. The golden was read against the rows
+// before it was kept: the fund 25.0000 % and 50 000, Lucie 100.0000 % and
+// 200 000 as the producer rates her (her share of the target, of the whole
+// equity), so the columns add to 125.0000 % and 250 000; the senior loan
+// 200 000 in 7 yearly instalments at 4.00 %; the four-column target table
+// (option 0); seven yearly rows, the first at 110 000 before tax and 51 928
+// of cash, a return of 25.96 % against 4.00 %.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/test_files.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/print_rows.h"
+#include "platform/text_encoding.h"
+#include "reports/current/business/holding_subsidiary_report.h"
+#include "reports/current/business/register.h"
+#include "reports/support/report_harness.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+namespace {
+
+const char kGoldenHolding[] = "tests/reports/current/business/golden/";
+
+const char kFoyerHolding[] = R"(
+records CLIENT
+  record
+    1 = 01
+    2 = 000005
+    3 = 1
+    4 = GARNIER
+    6 = Lucie
+)";
+
+// The demo rows; a row whose code and numbers ("CODE|n1|n2|") `remplace`
+// names gives way to the one given, the others are added.
+std::vector<std::string> LignesHolding(const std::vector<std::string>& remplace = {}) {
+  std::ifstream f(std::string(VELMORA_SOURCE_DIR) +
+                  "/tests/simulations/business/golden/garnier_holding.txt");
+  const auto cle = [](const std::string& l) {
+    size_t p = 0;
+    for (int i = 0; i < 3; ++i) p = l.find('|', p) + 1;
+    return l.substr(0, p);
+  };
+  std::vector<std::string> r;
+  for (std::string l; std::getline(f, l);) {
+    bool remplacee = false;
+    for (const std::string& a : remplace) remplacee = remplacee || cle(a) == cle(l);
+    if (!remplacee) r.push_back(l);
+  }
+  r.insert(r.end(), remplace.begin(), remplace.end());
+  return r;
+}
+
+class HoldingReport : public testing::ReportHarness {
+ protected:
+  void SetUp() override {
+    testing::ReportHarness::SetUp();
+    CodeDossierCourant = "010000051";
+    ReinitialiseClassesImpression();
+    RegisterBusinessReports();
+  }
+  void TearDown() override {
+    ReinitialiseClassesImpression();
+    testing::ReportHarness::TearDown();
+  }
+  void Lance(const std::string& code, const std::vector<std::string>& lignes) {
+    Recommence();
+    Charge(kFoyerHolding);
+    std::string erreur;
+    EXPECT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+    EXPECT_FALSE(ImprimeParCode(code).empty());
+  }
+  // The texts drawn, joined: a paragraph wrapped over lines reads whole.
+  bool Texte(const std::string& texte) const {
+    std::string tout;
+    const std::string pages = Pages();
+    for (size_t debut = 0, fin; debut < pages.size(); debut = fin + 1) {
+      fin = pages.find('\n', debut);
+      if (fin == std::string::npos) fin = pages.size();
+      const size_t barre = pages.find(" | ", debut);
+      if (barre < fin) tout += pages.substr(barre + 3, fin - barre - 3);
+    }
+    return tout.find(Cp1252ToUtf8(texte)) != std::string::npos;
+  }
+  std::vector<std::vector<std::string>> Cellules(const std::string& style) const {
+    std::vector<std::vector<std::string>> r;
+    for (const auto& l : trace.RangeesDeStyle(style)) r.push_back(l.cellules);
+    return r;
+  }
+  // The outline's entries once each (a page break repeats its chapter's).
+  std::vector<std::string> Entrees() const {
+    std::vector<std::string> r;
+    for (const std::string& s : signets)
+      if (r.empty() || r.back() != s) r.push_back(s);
+    return r;
+  }
+  bool Rangee(const std::vector<std::string>& cellules) const {
+    for (const auto& r : trace.rangees)
+      if (r.cellules == cellules) return true;
+    return false;
+  }
+};
+
+TEST_F(HoldingReport, GarnierDemoAgainstGoldens) {
+  Lance("IMPSIMH1", LignesHolding());
+  EXPECT_EQ(Entrees(), (std::vector<std::string>{
+                         "IMP_Simulation : Reprise", "Page de garde;IMPSIMH1;1",
+                         "Informations générales;IMPSIMH1;5",
+                         "Paramètrage de l'investissement;IMPSIMH1;4",
+                         "Compte de résultat fiscal et financier;IMPSIMH1;5",
+                         "Rentabilité;IMPSIMH1;5"}));
+  // The buyers' totals are the columns' sums.
+  EXPECT_TRUE(Rangee({"", "125.0000 %", "250 000"}));
+  EXPECT_TRUE(Texte("Rentabilité"));
+  EXPECT_TRUE(Texte("(4.00 %)"));
+  EXPECT_TRUE(Texte("Apport par le fonds d'investissement"));
+  const std::string cle = std::string(kGoldenHolding) + "garnier_holding.";
+  testing::CompareAvecGolden(cle + "pages.txt", Pages());
+  testing::CompareAvecGolden(cle + "rtf", Rtf());
+  EcritPdf("business_garnier_holding");
+}
+
+TEST_F(HoldingReport, ContributionAgainstABalancingPayment) {
+  Lance("IMPSIMH1", LignesHolding({"IW_SOULTE|00001||O,"}));
+  // The contribution line reads the debt (summary cell 7), not the fund.
+  EXPECT_TRUE(Rangee({"Valorisation de la cible", "400 000", "",
+                      "Apport de fonds propres par les apporteurs", " 150 000"}));
+  EXPECT_TRUE(Rangee({"Chiffre d'affaires HT", " 1 200 000", "",
+                      "Apport des titres à la charge de la Soulte", " 200 000"}));
+  EXPECT_FALSE(Texte("LES REPRENEURS"));
+  // The senior column alone, no premium footnote, the Charasse note.
+  EXPECT_FALSE(Texte("MEZZANINE IN FINE"));
+  EXPECT_TRUE(Texte("SENIOR"));
+  EXPECT_FALSE(Texte("(*) Il s'agit généralement d'obligations convertibles"));
+  EXPECT_TRUE(Texte("l'application de l'amendement Charasse"));
+  EXPECT_FALSE(Texte("Grâce au principe de l'intégration fiscale"));
+  EXPECT_FALSE(Texte("La dette mezzanine"));
+  EXPECT_FALSE(Texte("SANS PRIME DE"));
+}
+
+TEST_F(HoldingReport, AMezzanineDebtAddsThePremiumTables) {
+  Lance("IMPSIMH1",
+        LignesHolding({"IW_EMPRUNT|00001||200 000,7,4.00 %,100 000,8,6.00 %,6 000,12 345,9.00 %",
+                    "IW_CPRIME|||O"}));
+  EXPECT_TRUE(Texte("SANS PRIME DE \"NON CONVERSION\""));
+  EXPECT_TRUE(Texte("AVEC PRIME DE \"NON CONVERSION\""));
+  EXPECT_TRUE(Texte("MEZZANINE IN FINE(*)"));
+  EXPECT_TRUE(Texte("le montant de la prime serait de 12 345 €,  calculée à partir d'un taux "
+                    "majoré à 9.00 % au lieu de 6.00 %."));
+  EXPECT_TRUE(Texte("(1) Remboursement In Fine auquel s'ajoute la prime de non conversion."));
+  // Two target tables and two holding tables, the notes twice.
+  int cibles = 0, holdings = 0;
+  for (const auto& r : trace.rangees) {
+    if (r.cellules == std::vector<std::string>{"COMPTE DE RESULTAT FISCAL DE LA CIBLE"}) ++cibles;
+    if (r.cellules ==
+        std::vector<std::string>{"COMPTE DE RESULTAT FISCAL ET FINANCIER DU HOLDING"})
+      ++holdings;
+  }
+  EXPECT_EQ(cibles, 2);
+  EXPECT_EQ(holdings, 2);
+}
+
+TEST_F(HoldingReport, TheCalculationOptionChoosesTheTargetTablesColumns) {
+  const struct {
+    const char* option;
+    size_t colonnes;
+  } cas[] = {{"IW_OPTION|00001||0,", 4}, {"IW_OPTION|00001||1,", 5}, {"IW_OPTION|00001||,", 5}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.option);
+    Lance("IMPSIMH1", LignesHolding({c.option}));
+    bool trouve = false;
+    for (const auto& r : trace.rangees)
+      if (r.cellules.size() > 2 && r.cellules[2] == "IS théorique") {
+        EXPECT_EQ(r.cellules.size(), c.colonnes);
+        trouve = true;
+      }
+    EXPECT_TRUE(trouve);
+    EXPECT_EQ(Texte("distribution"), c.colonnes == 5);
+  }
+}
+
+TEST_F(HoldingReport, TheReturnSentenceComparesTheSeniorRate) {
+  const std::string premiere =
+      "IW_SIMREPR|00003||An 1,110 000,8 000,4 000,106 000,22 250,80 000,27 500,22 250,33 322,"
+      "51 928,51 928,200 000,6.00";
+  const struct {
+    const char* taux;
+    bool phrase;
+  } cas[] = {{"4.50 %", true}, {"6.00 %", false}, {"7.25 %", false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.taux);
+    Lance("IMPSIMH1",
+          LignesHolding({premiere, std::string("IW_EMPRUNT|00001||200 000,7,") + c.taux +
+                                    ",0,0,0.00 %,0,0,0.00 %"}));
+    EXPECT_EQ(Texte(std::string("de l'emprunt souscrit (") + c.taux + ")"), c.phrase);
+    EXPECT_TRUE(Texte("il peut y avoir fusion"));
+  }
+}
+
+TEST_F(HoldingReport, OnlyTheJobsOwnCommentsPrint) {
+  Recommence();
+  Charge(kFoyerHolding);
+  std::string erreur;
+  EXPECT_TRUE(testing::ChargeLignesDump(
+      LignesHolding({"IW_SIMREPR|00004|00003|Commentaire {du} \\travail\\"}), &erreur));
+  EcritLigneInterfa("20240101000000", "IW_SimRepr", 4, 2, "Commentaire d'un autre travail");
+  EcritLigneInterfa("20990101000000", "IW_SimRepr", 4, 2, "Commentaire d'un travail suivant");
+  ImprimeParCode("IMPSIMH1", "IMPSIMH1,1,N,N,N,O,N");
+  EXPECT_TRUE(Texte("Commentaire {du} \\travail\\"));
+  EXPECT_FALSE(Texte("autre travail"));
+  EXPECT_FALSE(Texte("travail suivant"));
+  // The writer escapes the RTF's own characters.
+  EXPECT_NE(Rtf().find("Commentaire \\{du\\} \\\\travail\\\\"), std::string::npos);
+}
+
+TEST_F(HoldingReport, FlagsChooseCoverAndChapters) {
+  Lance("IMPSIMH1", LignesHolding({"IWTYPIMP|||IMPSIMH1,1,N,O,N,N,N"}));
+  EXPECT_EQ(Entrees(), (std::vector<std::string>{"IMP_Simulation : Reprise",
+                                               "Informations générales;IMPSIMH1;5"}));
+  EXPECT_TRUE(Texte("LES REPRENEURS"));
+  EXPECT_FALSE(Texte("CARACTERISTIQUES DE L'EMPRUNT"));
+}
+
+// Two buyers; the summary's cells 10 and 11 hold other figures than their
+// sums, which the total row must not print.
+const std::vector<std::string> kMereFille = {
+    "IWTYPIMP|||IMPSIMH2,1,O,O,O,O",
+    "IW_SIMREPR|00001||500 000,80 000,2.00 %,900 000,60 000,250 000,500 000,250 000,5,3.50 %,"
+    "12 500,99 999,500 000",
+    "IW_SIMREPR|00001|00001|Lucie GARNIER,60.0000 %,150 000",
+    "IW_SIMREPR|00001|00002|Paul GARNIER,40.0000 %,100 000",
+    "IW_SIMREPR|00002||21 000,250 000",
+    "IW_SIMREPR|00002|00001|  Année 1,8 750,46 633,55 383,203 367",
+    "IW_SIMREPR|00002|00002|  Année 2,7 118,48 265,55 383,155 102",
+    "IW_SIMREPR|00003|00001|An 1,76 000,3 800,8 750,-12 550,-12 550,0,76 000,55 383,20 617,"
+    "20 617,0",
+    "IW_SIMREPR|00003|00002|An 2,77 520,3 876,7 118,-11 000,-23 550,0,77 520,55 383,22 137,"
+    "42 754,0",
+};
+
+TEST_F(HoldingReport, ParentSubsidiaryStudy) {
+  Lance("IMPSIMH2", kMereFille);
+  EXPECT_EQ(Entrees(), (std::vector<std::string>{
+                         "IMP_Simulation : Reprise", "Page de garde;IMPSIMH2;1",
+                         "Informations générales;IMPSIMH2;5", "Compte de résultat;IMPSIMH2;4",
+                         "Trésorerie du holding;IMPSIMH2;5"}));
+  EXPECT_TRUE(Rangee({"", "100.0000 %", "250 000"}));
+  EXPECT_TRUE(Texte("régime mère-fille"));
+  EXPECT_TRUE(Texte("TABLEAU D'AMORTISSEMENT DE L'EMPRUNT"));
+  EXPECT_FALSE(Texte("EMPRUNT SENIOR"));
+  // Balance sheet: participation 500 000, equity 250 000, debt 250 000,
+  // totals 500 000 and the liabilities' 500 000.
+  EXPECT_TRUE(Rangee({"Participations", ":", "500 000", "", "Fonds propres", ":", "250 000"}));
+  EXPECT_TRUE(Rangee({"", "", "500 000", "", "", "", "500 000"}));
+  EXPECT_TRUE(Rangee({"Année 2", "77 520", "", "3 876", "7 118", "-11 000", "-23 550"}));
+  EXPECT_TRUE(Rangee({"Année 1", "76 000", "55 383", "20 617", "20 617"}));
+  EXPECT_TRUE(Rangee({"", "21 000", "250 000"}));
+  EXPECT_TRUE(Texte("que le manque de revenu empêche d'absorber."));
+  const auto l2 = Cellules("L2/20,20,20,20,20");
+  EXPECT_FALSE(l2.empty());
+}
+
+}  // namespace
+}  // namespace velmora
