@@ -11,6 +11,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
 #include "foundation/settings/rates.h"
+#include "simulations/disposal/business_gain_rules.h"
 #include "simulations/products/product_fixture.h"
 
 namespace velmora::testing {
