@@ -310,17 +310,7 @@ void CalculeRetraiteCompl(const char* routine, const std::string& texteCle) {
   } else {
     const bool notaires = f->valeurPoint2 != 0;
     s.droits = notaires ? DroitsCaisse(cle, f->caisse, "NOTAIRES02") : DroitsCaisse(cle, f->caisse);
-    if (notaires)
-      for (const auto& p : PeriodesProfession(cle))
-        s.anneesActivite += CalculeDureeAnnees(p.debut, p.fin, 0);
-    switch (f->enfants) {
-      case ComptageEnfants::Profil: s.enfants = NombreEnfants(cle.client, false); break;
-      case ComptageEnfants::ParEnfantACharge:
-        s.enfantsACharge = NombreEnfants(cle.client, true);
-        break;
-      case ComptageEnfants::Foyer: s.enfantsFoyer = EnfantsDuFoyer(cle.client); break;
-      case ComptageEnfants::Aucun: break;
-    }
+    CompleteSituationCaisse(*f, cle, s);
     t = CalculePensionComplementaire(*f, s);
   }
   EcritTierProfcli(t, {kProfcliRetraiteCompl1, kProfcliDecoteCompl1,
@@ -329,6 +319,21 @@ void CalculeRetraiteCompl(const char* routine, const std::string& texteCle) {
 }
 
 }  // namespace
+
+void CompleteSituationCaisse(const ComplementaryFund& f, const ProfessionKey& cle,
+                             PensionSituation& s) {
+  if (f.valeurPoint2 != 0)
+    for (const auto& p : PeriodesProfession(cle))
+      s.anneesActivite += CalculeDureeAnnees(p.debut, p.fin, 0);
+  switch (f.enfants) {
+    case ComptageEnfants::Profil: s.enfants = NombreEnfants(cle.client, false); break;
+    case ComptageEnfants::ParEnfantACharge:
+      s.enfantsACharge = NombreEnfants(cle.client, true);
+      break;
+    case ComptageEnfants::Foyer: s.enfantsFoyer = EnfantsDuFoyer(cle.client); break;
+    case ComptageEnfants::Aucun: break;
+  }
+}
 
 void EcritTierProfcli(const TierPension& t, const ItemsTierProfcli& items) {
   if (!t.calculee) return;

@@ -82,6 +82,11 @@ std::span<const ComplementaryFund> ComplementaryFunds();
 // The row of a routine's name; null for none.
 const ComplementaryFund* ComplementaryFundOf(const std::string& routine);
 
+// What the fund reads of the dossier besides its rights: the children as it
+// counts them and, for the notaries, the years of the profession's periods.
+void CompleteSituationCaisse(const ComplementaryFund& f, const ProfessionKey& cle,
+                             PensionSituation& s);
+
 // The tier as written back into PROFCLI.
 struct TierPension {
   float acquise = 0;
