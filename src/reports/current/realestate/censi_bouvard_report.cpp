@@ -18,8 +18,7 @@ std::string SansBlancsFinauxCB(const std::string& texte) { return SupprimeBlancs
 }  // namespace
 
 void Timp_SimnLmp_V2::ImprimeChapitres(const std::string& flags) {
-  const std::string acquisition = TexteCellule(LitLigne(kLigneParametresCB, 6)[1]);
-  AnneeAcquisition = ConvertitEnEntier(CopyFrom(acquisition, 1, 4));
+  AnneeAcquisition = AnneeDeLigne(kLigneParametresCB, 6);
   DureeEtude = ConvertitEnEntier(TexteCellule(LitLigne(kLigneParametresCB, 5)[1]));
   ImprimeEtude(flags);
 }

@@ -34,8 +34,7 @@ void Timp_SimnBIC_V2::ImprimeChapitreImmobilier(const ChapitreImmobilier& chapit
 }
 
 int Timp_SimnBIC_V2::AnneeAcquisition() const {
-  const ChampsOptions p = LitLigne(kLigneParametresNBIC, 6);
-  return ConvertitEnEntier(CopyFrom(TexteCellule(p[1]), 1, 4));
+  return AnneeDeLigne(kLigneParametresNBIC, 6);
 }
 
 bool Timp_SimnBIC_V2::SerieExiste(const std::string& code) const {

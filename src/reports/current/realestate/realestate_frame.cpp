@@ -203,6 +203,10 @@ ChampsOptions RapportImmobilier::LitLigne(const std::string& code, int numero1) 
   return DecoupeCellules(TexteLigne(code, numero1));
 }
 
+int RapportImmobilier::AnneeDeLigne(const std::string& code, int numero1) const {
+  return ConvertitEnEntier(CopyFrom(TexteCellule(LitLigne(code, numero1)[1]), 1, 4));
+}
+
 std::vector<ChampsOptions> RapportImmobilier::LitFamille(const std::string& code) const {
   std::vector<ChampsOptions> r;
   for (const LigneTravail& l : LignesTravail(CleInterfa, code)) r.push_back(DecoupeCellules(l.texte));

@@ -223,6 +223,9 @@ class RapportImmobilier : public CurrentLayoutReport {
   // One row split at its commas into 64 cells; every cell is empty when the
   // row is missing or shorter, never left from another row.
   ChampsOptions LitLigne(const std::string& code, int numero1) const;
+  // The year (first four characters) of the date in a parameter row's value
+  // cell; 0 when the row is missing.
+  int AnneeDeLigne(const std::string& code, int numero1) const;
   // A row's text split as LitLigne does.
   static ChampsOptions DecoupeCellules(const std::string& texte);
   // Every row of a family in key order, each split as LitLigne does.

@@ -25,8 +25,7 @@ std::string CelluleResultat(const std::string& cellule, const ColonneResultat& c
 }  // namespace
 
 int RapportEtudeLocative::AnneeDebutEtude() const {
-  const ChampsOptions p = LitLigne(Codes().Parametres, 6);
-  return ConvertitEnEntier(CopyFrom(TexteCellule(p[cellules_etude::Valeur]), 1, 4));
+  return AnneeDeLigne(Codes().Parametres, 6);
 }
 
 void RapportEtudeLocative::OuvreChapitreResultat(Tsimpression& s, const ChapitreResultat& c) {
