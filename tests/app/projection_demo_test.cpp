@@ -19,6 +19,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "simulations/print_rows_support.h"
+#include "simulations/projection/projection_producer.h"
 #include "simulations/projection/projection_services.h"
 #include "wizard/collect/data_collection.h"
 #include "wizard/collect/producer_table.h"
@@ -158,6 +159,19 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   HLitPremier("SIMULPAT", "CODSIM");
   for (; !HEnDehors(); HLitSuivant("SIMULPAT", "CODSIM")) ++apres;
   EXPECT_EQ(apres, simulations);
+}
+
+// The rows the wealth projection report's golden prints from. Their figures
+// are those checked above: year 1's 2 362 000 of assets, 179 517 of
+// liabilities, the IFI base 1 623 333 and its 4 763, each death's duties.
+TEST_F(ProjectionDemo, TheRowsTheReportPrintsFrom) {
+  testing::ScriptedHostForTest hote("");
+  const std::string cle = PrepareImpProject("010000011", nullptr, "20250101120000");
+  std::string dump;
+  for (const std::string& l : testing::LignesInterfa(cle)) dump += l + "\n";
+  testing::CompareAuGolden(
+      std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/projection/golden/martin_project.txt",
+      dump);
 }
 
 }  // namespace

@@ -447,4 +447,12 @@ void Tgraphe::Polices(const std::string& nom, const std::string& valeur) {
   }
 }
 
+uint32_t CouleurDeScript(const std::string& texte) {
+  try {
+    return LitCouleur(texte);
+  } catch (const ErreurScript&) {
+    return 0;
+  }
+}
+
 }  // namespace velmora

@@ -122,4 +122,9 @@ std::vector<int> PourcentagesEntiers(const std::vector<double>& valeurs);
 bool DessineGrapheFichier(const std::string& fichierScript, const std::string& workFolder,
                           std::string* message = nullptr);
 
+// A colour as a script's "#COULEURS" line reads it (a palette number "0" to
+// "15", "$" and hexadecimal digits, or a number), so that a legend drawn
+// apart shows the colour of its series; 0 for a text the script refuses.
+uint32_t CouleurDeScript(const std::string& texte);
+
 }  // namespace velmora

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <cmath>
+#include <numeric>
+
+#include "document/charts/chart.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
@@ -13,6 +17,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "platform/canvas/canvas_fonts.h"
 #include "reports/current/wealth_review/general_information_report.h"
 
 namespace velmora {
@@ -46,6 +51,79 @@ void DecoupeLigneProjection(const std::string& texte, CellulesBloc& cellules, in
 
 int AnneeDeTravail() { return ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)); }
 
+ScriptGraphe DebutCourbesProjection() {
+  ScriptGraphe g;
+  g.Parametre("IMPRIMESANSVOIR", "1")
+      .Parametre("TYPEGRAPHE", "3")
+      .Parametre("STYLEGRAPHE", "6")
+      .Parametre("COLONNEGRILLE", "1")
+      .Parametre("CONTOURGRAPHE", "1")
+      .NomGraphe("WMF")
+      .Police("FONT", "Arial Narrow");
+  return g;
+}
+
+std::vector<std::string> FinCourbesProjection(const ScriptGraphe& g) {
+  std::vector<std::string> script = g.Termine();
+  script.pop_back();
+  for (const char* l :
+       {"#LARGEURLIGNE=#1 6", "#PARAMETRES=CONTOURGRAPHE=1", "#PARAMETRES=DIMENSIONXY=120+90+5",
+        "#PARAMETRES=PROFONDEUR=10", "#PARAMETRES=LEGENDE=0", "#POLICES=ANGLEXY=0+0",
+        "#POLICES=TAILLEXY=12+12", "FIN=!"})
+    script.emplace_back(l);
+  return script;
+}
+
+Tlegende LegendeProjection(const std::vector<std::pair<std::string, std::string>>& entrees,
+                           int hauteur) {
+  Tlegende legende(hauteur, 10, "Arial Narrow", 15, 0xFFFFFF, 100);
+  for (const auto& [couleur, libelle] : entrees)
+    legende.AjouteElement(static_cast<int32_t>(CouleurDeScript(couleur)), libelle);
+  return legende;
+}
+
+std::string CelluleProjection(const std::string& texte) { return SupprimeBlancs(texte, 3); }
+
+namespace {
+
+// An amount or a rate: digits, blanks, sign and decimal mark only.
+bool EstMontant(const std::string& t) {
+  return t.find_first_of("0123456789") != std::string::npos &&
+         t.find_first_not_of("0123456789 +-.,%") == std::string::npos;
+}
+
+}  // namespace
+
+std::vector<int> LargeursSansCoupe(std::vector<int> largeurs,
+                                   const std::vector<std::vector<std::string>>& lignes) {
+  // The data rows print in Calibri 9 (the "L1" and "L2" rows of the layout).
+  CanvasFont police;
+  police.face = "Calibri";
+  police.size = 9;
+  for (const std::vector<std::string>& l : lignes)
+    for (size_t k = 0; k < l.size() && k < largeurs.size(); ++k) {
+      const std::string t = CelluleProjection(l[k]);
+      if (!EstMontant(t)) continue;
+      const double besoin = TextWidthMm(police, t);
+      if (besoin <= Timp_rtf_document::PlaceDansCellule(largeurs[k])) continue;
+      const double marges = largeurs[k] - Timp_rtf_document::PlaceDansCellule(largeurs[k]);
+      largeurs[k] = std::max(largeurs[k], static_cast<int>(std::ceil(besoin + marges)));
+    }
+  return largeurs;
+}
+
+std::string DescripteurColonnes(const std::vector<int>& largeurs,
+                                const std::vector<std::string>& alignements) {
+  std::string d = "/", a = "/";
+  for (size_t k = 0; k < largeurs.size(); ++k) d += (k ? "," : "") + std::to_string(largeurs[k]);
+  for (size_t k = 0; k < alignements.size(); ++k) a += (k ? "," : "") + alignements[k];
+  return d + a;
+}
+
+int LargeurTotale(const std::vector<int>& largeurs) {
+  return std::accumulate(largeurs.begin(), largeurs.end(), 0);
+}
+
 void ProjectionReport::PrepareProjection(Tsimpression& s, bool budget) {
   s.ChargePolices();
   Couleurs = LitCouleursProjection(budget);
@@ -68,9 +146,9 @@ void ProjectionReport::OuvreChapitreProjection(Tsimpression& s, const std::strin
 }
 
 void ProjectionReport::EcritIntituleProjection(Tsimpression& s, const std::string& texte,
-                                               int lignes) {
+                                               int lignes, int avant) {
   s.AppliqueStyle("TITRE GRAPHE");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  for (int i = 0; i < avant; ++i) NouvelleLigne();
   s.EcritTexte(texte, 0, "", 0);
   NouvelleLigne();
   for (int i = 0; i < lignes; ++i) NouvelleLigne();
@@ -98,6 +176,25 @@ void ProjectionReport::AjouteLigneProjection(Tsimpression& s, int k, const std::
 void ProjectionReport::FermeTableauProjection(Tsimpression& s) {
   for (const char* r : {"EFH", "EFHC", "FHG", "FMG"}) AjouteRangee(s, r, {" "});
   AjouteRangee(s, "FBG", {});
+}
+
+void ProjectionReport::InsereGrapheProjection(
+    Tsimpression& s, const std::vector<std::string>& script,
+    const std::vector<std::pair<std::string, std::string>>& legende, int hauteur) {
+  constexpr float kLargeur = 120, kHauteur = 90;
+  SautAvantBloc(s, kHauteur + static_cast<float>(hauteur));
+  // Pictures do not move the pen: the lines under each go past it, however
+  // high a line of the current style is.
+  const auto passe = [this](float bas) {
+    for (int i = 0; i < 60 && PositionY() < bas; ++i) NouvelleLigne();
+  };
+  const float haut = PositionY();
+  PlaceGraphe(*this, script, kLargeur, kHauteur, 3, 0);
+  passe(haut + kHauteur);
+  const Tlegende l = LegendeProjection(legende, hauteur);
+  const float hautLegende = PositionY();
+  InsereImage(l.Image(), 0, static_cast<float>(l.Largeur()), static_cast<float>(hauteur), 3);
+  passe(hautLegende + static_cast<float>(hauteur));
 }
 
 void ProjectionReport::ImprimePageDeGarde(const std::string& titre, bool budget) {
@@ -233,10 +330,6 @@ void ProjectionReport::ImprimeEvolutionGlobale() {
     EcritIntituleProjection(s, "Evolution globale", 1);
     // The producer writes at most 16 groups a row.
     const int n = std::clamp(ConvertitEnEntier(c[0]), 0, 16);
-    std::string d = "/10,8,8,15";
-    for (int i = 0; i < n; ++i) d += ",15";
-    d += "/c,c,c";
-    for (int i = 0; i < n; ++i) d += ",c";
     std::vector<std::string> t1 = {"Année", "Age", " de", "Total"};
     for (int i = 1; i <= n; ++i) t1.push_back(c[static_cast<size_t>(i)]);
     std::vector<std::string> t2 = {"", AbregeCivilite('1'),
@@ -246,45 +339,39 @@ void ProjectionReport::ImprimeEvolutionGlobale() {
                                    ""};
     if (bloc.LitLigneSuivanteBloc()) DecoupeLigneProjection(bloc.Ligne().texte, c, 20);
     for (int i = 0; i < n; ++i) t2.push_back(c[static_cast<size_t>(i)]);
-    OuvreTableauProjection(s, 15 * n + 41, {{"TMG" + d, t1}, {"TMG" + d, t2}});
-    int k = 0;
+    std::vector<std::vector<std::string>> rangs;
     while (bloc.LitLigneSuivanteBloc()) {
       DecoupeLigneProjection(bloc.Ligne().texte, c, 15);
       std::vector<std::string> r;
-      for (int i = 0; i < n + 4; ++i) r.push_back(c[static_cast<size_t>(i)]);
-      AjouteLigneProjection(s, ++k, d, r);
+      for (int i = 0; i < n + 4; ++i) r.push_back(CelluleProjection(c[static_cast<size_t>(i)]));
+      rangs.push_back(std::move(r));
       annees.push_back(bloc.Ligne().texte);
     }
+    std::vector<int> largeurs = {10, 8, 8, 15};
+    std::vector<std::string> alignements = {"c", "c", "c"};
+    for (int i = 0; i < n; ++i) {
+      largeurs.push_back(15);
+      alignements.push_back("c");
+    }
+    largeurs = LargeursSansCoupe(largeurs, rangs);
+    const std::string d = DescripteurColonnes(largeurs, alignements);
+    OuvreTableauProjection(s, LargeurTotale(largeurs), {{"TMG" + d, t1}, {"TMG" + d, t2}});
+    int k = 0;
+    for (const auto& r : rangs) AjouteLigneProjection(s, ++k, d, r);
     FermeTableauProjection(s);
   }
   s.AppliqueStyle("TEXTE1");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
   EcritAvantGrapheEvolution(s);
   if (annees.empty()) return;
-  SautAvecTitreSiBesoin(s, 200);
-  ScriptGraphe g;
-  g.Parametre("IMPRIMESANSVOIR", "1")
-      .Parametre("TYPEGRAPHE", "3")
-      .Parametre("STYLEGRAPHE", "6")
-      .Parametre("COLONNEGRILLE", "1")
-      .Parametre("CONTOURGRAPHE", "1")
-      .NomGraphe("WMF")
-      .Police("FONT", "Arial Narrow")
-      .Couleur(1, s.CouleurGraphe(3))
-      .Couleur(2, "$C0C0C0");
+  ScriptGraphe g = DebutCourbesProjection();
+  g.Couleur(1, s.CouleurGraphe(3)).Couleur(2, "$C0C0C0");
   for (const std::string& texte : annees) {
     CellulesBloc a;
     DecoupeLigneProjection(texte, a, 15);
     g.Valeur(1, SupprimeEspaces(a[3])).Valeur(2, "0").Etiquette(SupprimeBlancs(a[0], 3));
   }
-  std::vector<std::string> script = g.Termine();
-  script.pop_back();
-  for (const char* l :
-       {"#LARGEURLIGNE=#1 6", "#PARAMETRES=CONTOURGRAPHE=1", "#PARAMETRES=DIMENSIONXY=120+90+5",
-        "#PARAMETRES=PROFONDEUR=10", "#PARAMETRES=LEGENDE=0", "#POLICES=ANGLEXY=0+0",
-        "#POLICES=TAILLEXY=12+12", "FIN=!"})
-    script.emplace_back(l);
-  PlaceGraphe(*this, script, 120, 90, 3, 2);
+  InsereGrapheProjection(s, FinCourbesProjection(g), {{s.CouleurGraphe(3), "Total"}}, 30);
 }
 
 }  // namespace velmora

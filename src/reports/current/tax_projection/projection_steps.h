@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "document/charts/chart_legend.h"
 #include "reports/common/block_tables.h"
+#include "reports/common/chart_script.h"
 #include "reports/current/tax_projection/tax_projection_frame.h"
 
 namespace velmora {
@@ -45,8 +47,10 @@ class ProjectionReport : public TaxProjectionReport {
   // The chapter's title block and outline entry "<signet>;<code>;<ordinal>".
   void OuvreChapitreProjection(Tsimpression& s, const std::string& section, int ordinal,
                                const std::string& signet);
-  // A sub-title in "TITRE GRAPHE", then `lignes` new lines.
-  void EcritIntituleProjection(Tsimpression& s, const std::string& texte, int lignes);
+  // A sub-title in "TITRE GRAPHE" after `avant` new lines, then `lignes` new
+  // lines.
+  void EcritIntituleProjection(Tsimpression& s, const std::string& texte, int lignes,
+                               int avant = 3);
   // The table's frame rows around its heading rows (each a descriptor and
   // its cells); `largeur` in mm.
   void OuvreTableauProjection(Tsimpression& s, int largeur,
@@ -56,6 +60,13 @@ class ProjectionReport : public TaxProjectionReport {
   void AjouteLigneProjection(Tsimpression& s, int k, const std::string& colonnes,
                              const std::vector<std::string>& cellules);
   void FermeTableauProjection(Tsimpression& s);
+  // The chart (120 x 90 mm) and under it its legend (100 mm wide, `hauteur`
+  // high), centred, on a new page under the repeated title when both would
+  // not fit above the footer; `legende` holds each series' colour as the
+  // script gives it and its label.
+  void InsereGrapheProjection(Tsimpression& s, const std::vector<std::string>& script,
+                              const std::vector<std::pair<std::string, std::string>>& legende,
+                              int hauteur);
   // The cover page, titled `titre`; the budget report's element stops after
   // field 15.
   void ImprimePageDeGarde(const std::string& titre, bool budget);
@@ -90,5 +101,29 @@ void DecoupeLigneProjection(const std::string& texte, CellulesBloc& cellules, in
 
 // The study's year: that of the work date, not of the clock.
 int AnneeDeTravail();
+
+// The projection's line charts: their head up to their font, and the script
+// closed with their size and axes.
+ScriptGraphe DebutCourbesProjection();
+std::vector<std::string> FinCourbesProjection(const ScriptGraphe& g);
+
+// The legend of a chart: "Arial Narrow" 10 points, 100 mm wide, each entry
+// the colour its series is drawn in.
+Tlegende LegendeProjection(const std::vector<std::pair<std::string, std::string>>& entrees,
+                           int hauteur);
+
+// The producers right-align amounts with blanks; a cell prints its amount
+// without them, the column aligning it.
+std::string CelluleProjection(const std::string& texte);
+
+// Column widths (mm) such that no amount of `lignes` (cells from 0, column k
+// holding cell k) is cut: a column keeps its width unless an amount needs
+// more, then it takes what the widest one needs.
+std::vector<int> LargeursSansCoupe(std::vector<int> largeurs,
+                                   const std::vector<std::vector<std::string>>& lignes);
+// "/w1,w2,.../a1,a2,...".
+std::string DescripteurColonnes(const std::vector<int>& largeurs,
+                                const std::vector<std::string>& alignements);
+int LargeurTotale(const std::vector<int>& largeurs);
 
 }  // namespace velmora

@@ -119,26 +119,35 @@ void Timp_Proj_V2::ImprimeSuccessionIFI() {
     NouvelleLigne();
     // The heading row holds at most 19 heirs.
     const int n = std::clamp(ConvertitEnEntier(c[0]), 0, 19);
-    const std::string w = std::to_string(45 + 20 * n);
-    std::string d = "10,15,20";
-    for (int i = 0; i < n; ++i) d += ",20";
-    d += "/g,c,c";
-    for (int i = 0; i < n; ++i) d += ",c";
     std::vector<std::string> t1 = {"Année", "IFI", "Total"};
     for (int i = 1; i <= n; ++i) t1.push_back(c[static_cast<size_t>(i)]);
     if (r < lignes.size()) DecoupeLigneProjection(lignes[r++].texte, c, 15);
     std::vector<std::string> t2 = {"", "estimé", "Succession"};
     for (int i = 0; i < n; ++i) t2.push_back(c[static_cast<size_t>(i)]);
-    OuvreTableauProjection(s, 45 + 20 * n,
+    std::vector<std::vector<std::string>> rangs;
+    for (; r < lignes.size() && lignes[r].numero1 == personne; ++r) {
+      DecoupeLigneProjection(lignes[r].texte, c, 60);
+      std::vector<std::string> x;
+      for (int i = 0; i < n + 3; ++i) x.push_back(CelluleProjection(c[static_cast<size_t>(i)]));
+      rangs.push_back(std::move(x));
+    }
+    std::vector<int> largeurs = {10, 15, 20};
+    std::vector<std::string> alignements = {"g", "c", "c"};
+    for (int i = 0; i < n; ++i) {
+      largeurs.push_back(20);
+      alignements.push_back("c");
+    }
+    largeurs = LargeursSansCoupe(largeurs, rangs);
+    const int largeur = LargeurTotale(largeurs);
+    const std::string w = std::to_string(largeur);
+    const std::string d = DescripteurColonnes(largeurs, alignements);
+    OuvreTableauProjection(s, largeur,
                            {{"TMG/" + w + "/c", {personne == 1 ? "Client" : "Conjoint"}},
                             {"TMG/" + w + "/c", {""}},
-                            {"TMG/" + d, t1},
-                            {"TMG/" + d, t2}});
-    for (int k = 1; r < lignes.size() && lignes[r].numero1 == personne; ++k, ++r) {
-      DecoupeLigneProjection(lignes[r].texte, c, 60);
-      AjouteLigneProjection(s, k, "/" + d,
-                            std::vector<std::string>(c.begin(), c.begin() + n + 3));
-    }
+                            {"TMG" + d, t1},
+                            {"TMG" + d, t2}});
+    int k = 0;
+    for (const auto& x : rangs) AjouteLigneProjection(s, ++k, d, x);
     FermeTableauProjection(s);
     s.AppliqueStyle("TEXTE2");
     for (int i = 0; i < 2; ++i) NouvelleLigne();
@@ -149,27 +158,35 @@ void Timp_Proj_V2::ImprimeParametrageBiens() {
   Tsimpression s(this);
   OuvreChapitreProjection(s, "Paramétrage des biens", 10, "Paramétrage des biens");
   EcritIntituleProjection(s, "Paramétrage", 1);
-  const std::string d = "/40,15,8,15,15,15/g,c,c,c,c,c";
+  const std::vector<std::string> alignements = {"g", "c", "c", "c", "c", "c"};
   CellulesBloc c;
   // Year blocks follow each other from 1; a missing one ends the chapter.
   int annee = AnneeDeTravail();
   for (int bloc = 1;; ++bloc, ++annee) {
     const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, "IW_SIMPRJPAR", bloc);
     if (lignes.empty()) break;
-    NouvelleLigne();
-    if (PositionY() > 220) s.SautPage(true, false, 15, 10);
-    OuvreTableauProjection(s, 108,
-                           {{"TMG/108/c", {FormateEntier(annee, 4)}},
-                            {"TMG/108/c", {""}},
-                            {"TMG/40,15,8,15,15,15/c,c,c,c,c,c",
-                             {"Libellé", "Valeur", "Taux", "Val. dét.", "Retrait", "Apport"}}});
     // Assets follow each other from 1; the table ends at a gap.
+    std::vector<std::vector<std::string>> rangs;
     size_t r = 0;
     while (r < lignes.size() && lignes[r].numero2 < 1) ++r;
     for (int j = 1; r < lignes.size() && (j == 1 || lignes[r].numero2 == j); ++j, ++r) {
       DecoupeLigneProjection(lignes[r].texte, c, 15);
-      AjouteLigneProjection(s, j, d, std::vector<std::string>(c.begin(), c.begin() + 6));
+      std::vector<std::string> x;
+      for (size_t i = 0; i < 6; ++i) x.push_back(CelluleProjection(c[i]));
+      rangs.push_back(std::move(x));
     }
+    const std::vector<int> largeurs = LargeursSansCoupe({40, 15, 8, 15, 15, 15}, rangs);
+    const std::string w = std::to_string(LargeurTotale(largeurs));
+    const std::string d = DescripteurColonnes(largeurs, alignements);
+    NouvelleLigne();
+    if (PositionY() > 220) s.SautPage(true, false, 15, 10);
+    OuvreTableauProjection(s, LargeurTotale(largeurs),
+                           {{"TMG/" + w + "/c", {FormateEntier(annee, 4)}},
+                            {"TMG/" + w + "/c", {""}},
+                            {"TMG" + DescripteurColonnes(largeurs, std::vector<std::string>(6, "c")),
+                             {"Libellé", "Valeur", "Taux", "Val. dét.", "Retrait", "Apport"}}});
+    int k = 0;
+    for (const auto& x : rangs) AjouteLigneProjection(s, ++k, d, x);
     FermeTableauProjection(s);
     s.AppliqueStyle("TEXTE2");
     for (int i = 0; i < 2; ++i) NouvelleLigne();
@@ -275,40 +292,45 @@ void Timp_Budj_V2::ImprimeParametrageFlux() {
     if (PositionY() > 220) s.SautPage(true, false, 15, 10);
     NouvelleLigne();
     const size_t colonnes = std::min<size_t>(3, n - b);
-    std::string d = "/60", alignements = "/g";
-    for (size_t j = 0; j < colonnes; ++j) {
-      d += ",15,8";
-      alignements += ",c,c";
-    }
-    d += alignements;
-    std::vector<std::pair<std::string, std::vector<std::string>>> entetes;
-    if (colonnes > 0) {
-      std::string an = "TMG/60", al = "/c";
-      std::vector<std::string> cellules = {""};
+    std::vector<std::vector<std::string>> rangs;
+    for (size_t k = 0; k == 0 || (k < libelles.size() && !libelles[k].empty()); ++k) {
+      std::vector<std::string> r = {k < libelles.size() ? libelles[k] : std::string()};
       for (size_t j = 0; j < colonnes; ++j) {
-        an += ",23";
-        al += ",c";
-        cellules.push_back(FormateEntier(annee + static_cast<int>(j), 4));
+        const auto& ligne = blocs[b + j];
+        r.push_back(k < ligne.size() ? CelluleProjection(ligne[k].first) : std::string());
+        r.push_back(k < ligne.size() ? ligne[k].second : std::string());
       }
-      entetes.push_back({an + al, cellules});
-      entetes.push_back({"TMG/" + std::to_string(60 + 23 * colonnes) + "/c", {""}});
+      rangs.push_back(std::move(r));
     }
+    std::vector<int> largeurs = {60};
+    std::vector<std::string> alignements = {"g"};
+    for (size_t j = 0; j < colonnes; ++j) {
+      largeurs.insert(largeurs.end(), {15, 8});
+      alignements.insert(alignements.end(), {"c", "c"});
+    }
+    largeurs = LargeursSansCoupe(largeurs, rangs);
+    const std::string d = DescripteurColonnes(largeurs, alignements);
+    const int largeur = LargeurTotale(largeurs);
+    std::vector<std::pair<std::string, std::vector<std::string>>> entetes;
+    // A year heads its value and its rate.
+    std::vector<int> ans = {60};
+    std::vector<std::string> cellules = {""};
+    for (size_t j = 0; j < colonnes; ++j) {
+      ans.push_back(largeurs[1 + 2 * j] + largeurs[2 + 2 * j]);
+      cellules.push_back(FormateEntier(annee + static_cast<int>(j), 4));
+    }
+    entetes.push_back({"TMG" + DescripteurColonnes(ans, std::vector<std::string>(ans.size(), "c")),
+                       cellules});
+    entetes.push_back({"TMG/" + std::to_string(largeur) + "/c", {""}});
     std::vector<std::string> titres = {"Libellé"};
     for (size_t j = 0; j < colonnes; ++j) {
       titres.push_back("Valeur");
       titres.push_back("Taux");
     }
     entetes.push_back({"TMG" + d, titres});
-    OuvreTableauProjection(s, 60 + 23 * static_cast<int>(colonnes), entetes);
-    for (size_t k = 0; k == 0 || (k < libelles.size() && !libelles[k].empty()); ++k) {
-      std::vector<std::string> r = {k < libelles.size() ? libelles[k] : std::string()};
-      for (size_t j = 0; j < colonnes; ++j) {
-        const auto& ligne = blocs[b + j];
-        r.push_back(k < ligne.size() ? ligne[k].first : std::string());
-        r.push_back(k < ligne.size() ? ligne[k].second : std::string());
-      }
-      AjouteLigneProjection(s, static_cast<int>(k) + 1, d, r);
-    }
+    OuvreTableauProjection(s, largeur, entetes);
+    int k = 0;
+    for (const auto& r : rangs) AjouteLigneProjection(s, ++k, d, r);
     FermeTableauProjection(s);
     s.AppliqueStyle("TEXTE2");
     for (int i = 0; i < 2; ++i) NouvelleLigne();

@@ -1,6 +1,7 @@
 #include "reports/current/tax_projection/projection_variants.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/text/conversions.h"
@@ -72,7 +73,6 @@ void ImprimeChapitreCategories(ProjectionReport& rapport, const ChapitreCategori
 
   s.AppliqueStyle("TEXTE1");
   for (int i = 0; i < 3; ++i) rapport.NouvelleLigne();
-  rapport.SautAvecTitreSiBesoin(s, 200);
   ScriptGraphe g;
   g.Parametre("IMPRIMESANSVOIR", "1")
       .Parametre("TYPEGRAPHE", "2")
@@ -99,7 +99,10 @@ void ImprimeChapitreCategories(ProjectionReport& rapport, const ChapitreCategori
     script.push_back("#ETIQUETTES=" + NettoieTexteGraphe(CopyFrom(cellules[0], 3, 2)));
   }
   script.emplace_back("FIN=!");
-  PlaceGraphe(rapport, script, 120, 90, 3, 2);
+  std::vector<std::pair<std::string, std::string>> legende;
+  for (int n = 0; n < c.categories; ++n)
+    legende.emplace_back(rapport.Couleurs[static_cast<size_t>(n)], c.legende[n]);
+  rapport.InsereGrapheProjection(s, script, legende, 30);
 }
 
 }  // namespace velmora

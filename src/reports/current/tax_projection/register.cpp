@@ -6,6 +6,7 @@
 #include "reports/current/tax_projection/tax_ceiling_report.h"
 #include "reports/current/tax_projection/tax_shield_report.h"
 #include "reports/current/tax_projection/tax_synthesis_report.h"
+#include "reports/current/tax_projection/wealth_projection_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -18,6 +19,7 @@ void RegisterTaxProjectionReports() {
   EnregistreClasse<Timp_Proj_V2>("Timp_Proj_V2");
   EnregistreClasse<Timp_Budj_V2>("Timp_Budj_V2");
   EnregistreClasse<Timp_SimAcquisSCI_V2>("Timp_SimAcquisSCI_V2");
+  EnregistreClasse<Timp_Projection_V2>("Timp_Projection_V2");
 }
 
 }  // namespace velmora

@@ -20,6 +20,7 @@
 #include "foundation/system/chart_program.h"
 #include "foundation/text/dates.h"
 #include "platform/settings.h"
+#include "reports/current/tax_projection/trace_cells.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -62,16 +63,10 @@ class AssetProjectionReport : public testing::ReportHarness {
     ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
   }
   std::vector<std::string> Descripteurs(const std::string& debut) const {
-    std::vector<std::string> r;
-    for (const auto& x : trace.rangees)
-      if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.descripteur);
-    return r;
+    return testing::DescripteursDebutant(trace, debut);
   }
   std::vector<std::vector<std::string>> Cellules(const std::string& debut) const {
-    std::vector<std::vector<std::string>> r;
-    for (const auto& x : trace.rangees)
-      if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.cellules);
-    return r;
+    return testing::CellulesDebutant(trace, debut);
   }
   // The fields of the first element of that keyword, from 0.
   std::vector<std::string> Champs(const std::string& motCle) const {
@@ -704,8 +699,8 @@ TEST_F(AssetProjectionChapters, ATableAYearFromTheWorkYear) {
   EXPECT_EQ(annees.back(), "2040");
   EXPECT_EQ(Descripteurs("L2").front(), "L2/40,15,8,15,15,15/g,c,c,c,c,c");
   EXPECT_EQ(Cellules("L1/40").front(),
-            (std::vector<std::string>{"Résidence secondaire Annecy", " 520 000", "3.00",
-                                      " 520 000", "0", "0"}));
+            (std::vector<std::string>{"Résidence secondaire Annecy", "520 000", "3.00",
+                                      "520 000", "0", "0"}));
   // Past 220 mm a table starts a page under the repeated title.
   const std::string texte = Pages();
   size_t suites = 0;

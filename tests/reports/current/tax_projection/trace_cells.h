@@ -22,4 +22,21 @@ inline std::vector<std::string> CellulesJointes(const TraceEnregistree& trace,
   return r;
 }
 
+// The descriptors, and the cells, of the rows whose descriptor begins with
+// `debut`, in drawing order.
+inline std::vector<std::string> DescripteursDebutant(const TraceEnregistree& trace,
+                                                     const std::string& debut) {
+  std::vector<std::string> r;
+  for (const auto& x : trace.rangees)
+    if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.descripteur);
+  return r;
+}
+inline std::vector<std::vector<std::string>> CellulesDebutant(const TraceEnregistree& trace,
+                                                              const std::string& debut) {
+  std::vector<std::vector<std::string>> r;
+  for (const auto& x : trace.rangees)
+    if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.cellules);
+  return r;
+}
+
 }  // namespace velmora::testing
