@@ -4,10 +4,17 @@
 // tables.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/registry.h"
+#include "common/scratch_folder.h"
+#include "common/test_files.h"
+#include "document/base/rtf_writer.h"
+#include "platform/canvas/canvas_render.h"
+#include "wizard/dispatch_table.h"
+#include "wizard/report_classes.h"
 #include "exchange/ifi_selections.h"
 #include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
@@ -172,6 +179,43 @@ TEST_F(ProjectionDemo, TheRowsTheReportPrintsFrom) {
   testing::CompareAuGolden(
       std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/projection/golden/martin_project.txt",
       dump);
+}
+
+// The whole road of a print: the wizard's data collection writes the rows,
+// its dispatch chooses the current layout's class for "IMPPROJECT", and the
+// study comes out as a PDF whose pages show the producer's figures.
+TEST_F(ProjectionDemo, TheStudyPrintsFromTheCollectedRows) {
+  testing::ScriptedHostForTest hote("");
+  const BrancheCollecte* branche = TrouveBranche(BranchesCollecte(), "IMPPROJECT");
+  ASSERT_NE(branche, nullptr);
+  std::string cle = "20250101120000";
+  std::vector<std::string> cles;
+  VueProjectionDemo vue;
+  ASSERT_TRUE(ExecuteBranche(*branche, "010000011", "", cle, nullptr, cles, vue));
+  const ChoixClasse choix = ChoisitClasseImpression("IMPPROJECT", "", true, false);
+  ASSERT_TRUE(choix.trouve);
+  EXPECT_EQ(choix.classe, "Timp_Projection_V2");
+  ReportCanvas canevas;
+  Trtf_parseur rtf;
+  std::vector<std::string> signets;
+  auto rapport = CreeObjetImpression(choix.classe, {choix.codeDocument, cle, "010000011",
+                                                    &signets, nullptr, &rtf, &canevas});
+  ASSERT_NE(rapport, nullptr);
+  rapport->Imprime("");
+  testing::ScratchFolder dossierPdf;
+  const std::string pdf = dossierPdf / "martin-projection.pdf";
+  ASSERT_TRUE(RenderPdf(canevas, pdf));
+  const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+  // Year 1's assets, liabilities and net wealth, its IFI base and IFI, and
+  // the duties of each first death, as the rows give them.
+  for (const char* attendu :
+       {"2 362 000", "179 517", "2 182 483", "1 623 333", "4 763", "101 676", "91 236",
+        "du client", "du conjoint"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu;
+  // The group, cover, divider, parameters, seven evolutions and the
+  // successions (a chapter's entry comes again after each page break).
+  EXPECT_EQ(std::set<std::string>(signets.begin(), signets.end()).size(), 12u);
+  EXPECT_EQ(canevas.PageCount(), 19);  // as the sample's README gives it
 }
 
 }  // namespace
