@@ -72,6 +72,15 @@ class ProjectionDemo : public BaseHFTest {
     ReinitialiseDateSimulation();
     BaseHFTest::TearDown();
   }
+  // The wizard's data collection of "IMPPROJECT" under the job key: the
+  // keys it wrote, none when it failed.
+  static std::vector<std::string> Collecte(std::string cle) {
+    const BrancheCollecte* branche = TrouveBranche(BranchesCollecte(), "IMPPROJECT");
+    std::vector<std::string> cles;
+    VueProjectionDemo vue;
+    if (!branche || !ExecuteBranche(*branche, "010000011", "", cle, nullptr, cles, vue)) return {};
+    return cles;
+  }
 };
 
 std::string LigneDemo(const std::vector<std::string>& lignes, const std::string& debut) {
@@ -93,13 +102,8 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
     for (; !HEnDehors(); HLitSuivant("SIMULPAT", "CODSIM")) ++simulations;
   }
   testing::ScriptedHostForTest hote("");
-  const BrancheCollecte* branche = TrouveBranche(BranchesCollecte(), "IMPPROJECT");
-  ASSERT_NE(branche, nullptr);
-  std::string cle = "20250101120000";
-  std::vector<std::string> cles;
-  VueProjectionDemo vue;
-  ASSERT_TRUE(ExecuteBranche(*branche, "010000011", "", cle, nullptr, cles, vue));
-  EXPECT_EQ(cles, std::vector<std::string>{cle});
+  const std::string cle = "20250101120000";
+  EXPECT_EQ(Collecte(cle), std::vector<std::string>{cle});
   const std::vector<std::string> lignes = testing::LignesInterfa(cle);
   EXPECT_EQ(LigneDemo(lignes, "IWTYPIMP|||"), "IMPPROJECT,1,O,O,O,O,O,O,O,O,O,O,O,N,N,N,N,N,N,N,N,N,N,N,N");
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJCON|00002||"), "O");
@@ -186,12 +190,8 @@ TEST_F(ProjectionDemo, TheRowsTheReportPrintsFrom) {
 // study comes out as a PDF whose pages show the producer's figures.
 TEST_F(ProjectionDemo, TheStudyPrintsFromTheCollectedRows) {
   testing::ScriptedHostForTest hote("");
-  const BrancheCollecte* branche = TrouveBranche(BranchesCollecte(), "IMPPROJECT");
-  ASSERT_NE(branche, nullptr);
-  std::string cle = "20250101120000";
-  std::vector<std::string> cles;
-  VueProjectionDemo vue;
-  ASSERT_TRUE(ExecuteBranche(*branche, "010000011", "", cle, nullptr, cles, vue));
+  const std::string cle = "20250101120000";
+  ASSERT_EQ(Collecte(cle), std::vector<std::string>{cle});
   const ChoixClasse choix = ChoisitClasseImpression("IMPPROJECT", "", true, false);
   ASSERT_TRUE(choix.trouve);
   EXPECT_EQ(choix.classe, "Timp_Projection_V2");
