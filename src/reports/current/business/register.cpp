@@ -4,6 +4,7 @@
 #include "reports/current/business/holding_subsidiary_report.h"
 #include "reports/current/business/sale_report.h"
 #include "reports/current/business/sole_proprietorship_report.h"
+#include "reports/current/business/sole_proprietorship_takeover_report.h"
 #include "reports/current/business/takeover_family_report.h"
 #include "reports/current/business/takeover_persons_report.h"
 #include "wizard/report_classes.h"
@@ -22,6 +23,7 @@ void RegisterBusinessReports() {
   EnregistreClasse<Timp_ReprFam_V2>("Timp_ReprFam_V2");
   EnregistreClasse<Timp_ReprH1_V2>("Timp_ReprH1_V2");
   EnregistreClasse<Timp_ReprH2_V2>("Timp_ReprH2_V2");
+  EnregistreClasse<Timp_ReprEI_V2>("Timp_ReprEI_V2");
 }
 
 }  // namespace velmora

@@ -18,26 +18,29 @@ const std::string& CellulesReprise::operator[](int n) const {
                                                           : vide;
 }
 
-RapportAffaires::Drapeaux DebutReprise(RapportAffaires& r, const std::string& flags) {
+RapportAffaires::Drapeaux DebutReprise(RapportAffaires& r, const std::string& flags,
+                                       bool intercalaireSurOui) {
   const RapportAffaires::Drapeaux drapeaux = r.DebutEtude(flags);
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   r.AjouteSignet("IMP_Simulation : Reprise");
   if (drapeaux[2] != "N") {
-    r.AjouteSignet("Page de garde;" + r.CodeDocument + ";1");
+    if (r.Description().garde.numeroSignet < 0)
+      r.AjouteSignet("Page de garde;" + r.CodeDocument + ";1");
     r.ImprimePageDeGarde();
   }
-  r.ImprimeIntercalaire(drapeaux, "");
+  if (!intercalaireSurOui || drapeaux[3] == "O") r.ImprimeIntercalaire(drapeaux, "");
   return drapeaux;
 }
 
 void OuvreChapitreReprise(RapportAffaires& r, Tsimpression& s, const std::string& titre,
-                          const std::string& signet, int numero) {
+                          const std::string& signet, int numero, int sauts, const char* style) {
   OuvertureChapitre o;
   o.titre = titre;
   o.signet = signet;
   o.numero = numero;
   o.limiteBas = 260;
-  o.style = "TITRE GRAPHE";
+  o.style = style;
+  o.lignesVides = sauts;
   o.placeSignet = PlaceSignet::ApresLimite;
   r.OuvreChapitre(s, o);
 }

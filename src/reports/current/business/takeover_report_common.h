@@ -26,13 +26,18 @@ class CellulesReprise {
 };
 
 // The driver up to the chapters: fonts, the dossier's client, the flags,
-// the "IMP_" entry, the cover page unless field 2 is "N", the divider page.
-RapportAffaires::Drapeaux DebutReprise(RapportAffaires& r, const std::string& flags);
+// the "IMP_" entry, the cover page unless field 2 is "N", the divider page
+// (only when field 3 is exactly "O" with `intercalaireSurOui`, its own test
+// otherwise). A cover without an outline number of its own is entered as
+// the study's first.
+RapportAffaires::Drapeaux DebutReprise(RapportAffaires& r, const std::string& flags,
+                                       bool intercalaireSurOui = false);
 
 // A chapter's header, title, outline entry ("<signet>;<code>;<numero>"),
-// 260 mm limit, then "TITRE GRAPHE" and three line feeds.
+// 260 mm limit, then `style` (none when empty) and `sauts` line feeds.
 void OuvreChapitreReprise(RapportAffaires& r, Tsimpression& s, const std::string& titre,
-                          const std::string& signet, int numero);
+                          const std::string& signet, int numero, int sauts = 3,
+                          const char* style = "TITRE GRAPHE");
 
 // A new centred table: its top row on `w`, then its title over
 // `largeurTitre` mm.

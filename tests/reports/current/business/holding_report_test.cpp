@@ -2,111 +2,29 @@
 // as its producer wrote it (tests/simulations/business/golden), with single
 // rows replaced to reach the other branches; under the parent-subsidiary
 // regime, a small job of two buyers. The golden was read against the rows
-// before it was kept: the fund 25.0000 % and 50 000, Lucie 100.0000 % and
-// 200 000 as the producer rates her (her share of the target, of the whole
-// equity), so the columns add to 125.0000 % and 250 000; the senior loan
+// before it was kept: the fund 25.0000 % and 50 000, Lucie 75.0000 % and
+// 150 000 of the holding's 200 000 of equity, the columns adding to
+// 100.0000 % and 200 000; the senior loan
 // 200 000 in 7 yearly instalments at 4.00 %; the four-column target table
 // (option 0); seven yearly rows, the first at 110 000 before tax and 51 928
 // of cash, a return of 25.96 % against 4.00 %.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "common/test_files.h"
-#include "foundation/database/current_dossier.h"
 #include "foundation/database/print_rows.h"
-#include "platform/text_encoding.h"
 #include "reports/current/business/holding_subsidiary_report.h"
-#include "reports/current/business/register.h"
-#include "reports/support/report_harness.h"
-#include "wizard/report_classes.h"
+#include "reports/current/business/takeover_dump_fixture.h"
 
 namespace velmora {
 namespace {
 
-const char kGoldenHolding[] = "tests/reports/current/business/golden/";
-
-const char kFoyerHolding[] = R"(
-records CLIENT
-  record
-    1 = 01
-    2 = 000005
-    3 = 1
-    4 = GARNIER
-    6 = Lucie
-)";
-
-// The demo rows; a row whose code and numbers ("CODE|n1|n2|") `remplace`
-// names gives way to the one given, the others are added.
 std::vector<std::string> LignesHolding(const std::vector<std::string>& remplace = {}) {
-  std::ifstream f(std::string(VELMORA_SOURCE_DIR) +
-                  "/tests/simulations/business/golden/garnier_holding.txt");
-  const auto cle = [](const std::string& l) {
-    size_t p = 0;
-    for (int i = 0; i < 3; ++i) p = l.find('|', p) + 1;
-    return l.substr(0, p);
-  };
-  std::vector<std::string> r;
-  for (std::string l; std::getline(f, l);) {
-    bool remplacee = false;
-    for (const std::string& a : remplace) remplacee = remplacee || cle(a) == cle(l);
-    if (!remplacee) r.push_back(l);
-  }
-  r.insert(r.end(), remplace.begin(), remplace.end());
-  return r;
+  return testing::LignesDumpReprise("garnier_holding.txt", remplace);
 }
 
-class HoldingReport : public testing::ReportHarness {
- protected:
-  void SetUp() override {
-    testing::ReportHarness::SetUp();
-    CodeDossierCourant = "010000051";
-    ReinitialiseClassesImpression();
-    RegisterBusinessReports();
-  }
-  void TearDown() override {
-    ReinitialiseClassesImpression();
-    testing::ReportHarness::TearDown();
-  }
-  void Lance(const std::string& code, const std::vector<std::string>& lignes) {
-    Recommence();
-    Charge(kFoyerHolding);
-    std::string erreur;
-    EXPECT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
-    EXPECT_FALSE(ImprimeParCode(code).empty());
-  }
-  // The texts drawn, joined: a paragraph wrapped over lines reads whole.
-  bool Texte(const std::string& texte) const {
-    std::string tout;
-    const std::string pages = Pages();
-    for (size_t debut = 0, fin; debut < pages.size(); debut = fin + 1) {
-      fin = pages.find('\n', debut);
-      if (fin == std::string::npos) fin = pages.size();
-      const size_t barre = pages.find(" | ", debut);
-      if (barre < fin) tout += pages.substr(barre + 3, fin - barre - 3);
-    }
-    return tout.find(Cp1252ToUtf8(texte)) != std::string::npos;
-  }
-  std::vector<std::vector<std::string>> Cellules(const std::string& style) const {
-    std::vector<std::vector<std::string>> r;
-    for (const auto& l : trace.RangeesDeStyle(style)) r.push_back(l.cellules);
-    return r;
-  }
-  // The outline's entries once each (a page break repeats its chapter's).
-  std::vector<std::string> Entrees() const {
-    std::vector<std::string> r;
-    for (const std::string& s : signets)
-      if (r.empty() || r.back() != s) r.push_back(s);
-    return r;
-  }
-  bool Rangee(const std::vector<std::string>& cellules) const {
-    for (const auto& r : trace.rangees)
-      if (r.cellules == cellules) return true;
-    return false;
-  }
-};
+class HoldingReport : public testing::RapportRepriseDump {};
 
 TEST_F(HoldingReport, GarnierDemoAgainstGoldens) {
   Lance("IMPSIMH1", LignesHolding());
@@ -117,11 +35,11 @@ TEST_F(HoldingReport, GarnierDemoAgainstGoldens) {
                          "Compte de résultat fiscal et financier;IMPSIMH1;5",
                          "Rentabilité;IMPSIMH1;5"}));
   // The buyers' totals are the columns' sums.
-  EXPECT_TRUE(Rangee({"", "125.0000 %", "250 000"}));
+  EXPECT_TRUE(Rangee({"", "100.0000 %", "200 000"}));
   EXPECT_TRUE(Texte("Rentabilité"));
   EXPECT_TRUE(Texte("(4.00 %)"));
   EXPECT_TRUE(Texte("Apport par le fonds d'investissement"));
-  const std::string cle = std::string(kGoldenHolding) + "garnier_holding.";
+  const std::string cle = std::string(testing::kGoldenReprise) + "garnier_holding.";
   testing::CompareAvecGolden(cle + "pages.txt", Pages());
   testing::CompareAvecGolden(cle + "rtf", Rtf());
   EcritPdf("business_garnier_holding");
@@ -206,7 +124,7 @@ TEST_F(HoldingReport, TheReturnSentenceComparesTheSeniorRate) {
 
 TEST_F(HoldingReport, OnlyTheJobsOwnCommentsPrint) {
   Recommence();
-  Charge(kFoyerHolding);
+  Charge(testing::kFoyerGarnier);
   std::string erreur;
   EXPECT_TRUE(testing::ChargeLignesDump(
       LignesHolding({"IW_SIMREPR|00004|00003|Commentaire {du} \\travail\\"}), &erreur));
