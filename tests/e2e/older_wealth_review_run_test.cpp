@@ -4,8 +4,10 @@
 // same figures as the current study of the same build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -70,17 +72,41 @@ std::string MontantApres(const std::string& ligne, size_t fin) {
   return r;
 }
 
+// Every amount of the columns after `fin` (columns are two blanks or more
+// apart), sorted: a table's total line whatever the order of its columns.
+std::string MontantsDesColonnes(const std::string& ligne, size_t fin) {
+  std::vector<std::string> montants;
+  size_t p = fin;
+  while ((p = ligne.find_first_not_of(' ', p)) != std::string::npos) {
+    size_t f = ligne.find("  ", p);
+    if (f == std::string::npos) f = ligne.size();
+    const std::string colonne = ligne.substr(p, f - p);
+    const std::string m = MontantApres(colonne, 0);
+    if (!m.empty()) montants.push_back(m);
+    p = f;
+  }
+  std::sort(montants.begin(), montants.end());
+  std::string r;
+  for (const std::string& m : montants) r += (r.empty() ? "" : "/") + m;
+  return r;
+}
+
 // For each label, in the text's order, the first amount of every line where
-// the label is followed by one.
+// the label is followed by one; for the labels of `colonnes`, all the
+// line's amounts.
 std::map<std::string, std::vector<std::string>> Montants(const std::string& texte,
-                                                         const std::vector<std::string>& libelles) {
+                                                         const std::vector<std::string>& libelles,
+                                                         const std::vector<std::string>& colonnes) {
   std::map<std::string, std::vector<std::string>> r;
   std::istringstream lignes(texte);
   for (std::string l; std::getline(lignes, l);)
     for (const std::string& libelle : libelles) {
       const size_t p = l.find(libelle);
       if (p == std::string::npos) continue;
-      const std::string m = MontantApres(l, p + libelle.size());
+      const size_t fin = p + libelle.size();
+      const std::string m = std::find(colonnes.begin(), colonnes.end(), libelle) != colonnes.end()
+                                ? MontantsDesColonnes(l, fin)
+                                : MontantApres(l, fin);
       if (!m.empty()) r[libelle].push_back(m);
     }
   return r;
@@ -130,6 +156,29 @@ TEST(OlderWealthReviewRun, TheDemoPrintsTheWholeReviewInTheOlderLayoutWithTheCur
   // older layout's footer mention is empty outside the Talmo edition.
   EXPECT_EQ(texte.find("ne saurait avoir valeur d'expertise"), std::string::npos);
 
+  // Every page is numbered but the cover and the dividers, one a report and
+  // one a person's succession study: fourteen.
+  const std::vector<std::string> pages = testing::TextesDesPages(ancienne.pdf);
+  std::vector<std::string> titresIntercalaires;
+  for (const char* t : {"INFORMATIONS GENERALES", "LE PATRIMOINE", "RENDEMENT", "LES FLUX",
+                        "L'IMPOT SUR LE REVENU", "IMPOT SUR LA FORTUNE IMMOBILIERE",
+                        "SIMULATION SUR L'I.F.I.", "LA RETRAITE", "PREVOYANCE", "ETAT DES BESOINS",
+                        "DOSSIER SUCCESSORAL", "DOSSIER SUCCESSORAL (DECES EN SECOND)"})
+    titresIntercalaires.push_back(testing::Lettres(t));
+  std::vector<int> intercalaires;
+  for (size_t n = 1; n < pages.size(); ++n) {
+    // The divider: the household's name, then the report's title alone.
+    std::istringstream lignes(pages[n]);
+    std::vector<std::string> pleines;
+    for (std::string l; std::getline(lignes, l) && pleines.size() < 2;)
+      if (l.find_first_not_of(' ') != std::string::npos) pleines.push_back(testing::Lettres(l));
+    if (pleines.size() == 2 && std::find(titresIntercalaires.begin(), titresIntercalaires.end(),
+                                         pleines[1]) != titresIntercalaires.end())
+      intercalaires.push_back(static_cast<int>(n));
+  }
+  EXPECT_EQ(intercalaires.size(), 14u);
+  testing::VerifieNumerotation(pages, intercalaires);
+
   const std::string rtf = ScratchFolder::Read(ancienne.work / "etude_patrimoniale_ancienne.doc");
   EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
   EXPECT_NE(rtf.find("LE PATRIMOINE"), std::string::npos);
@@ -152,10 +201,16 @@ TEST(OlderWealthReviewRun, TheDemoPrintsTheWholeReviewInTheOlderLayoutWithTheCur
       "Total de l'actif", "Le cumul des revenus s'\xC3\xA9l\xC3\xA8ve \xC3\xA0", "Total \xC3\xA0 payer",
       "Montant de l'I.F.I.", "Retraite annuelle estim\xC3\xA9\x65", "Actif net successoral",
       "Droits \xC3\xA0 payer (*)"};
-  const auto anciens =
-      Montants(testing::RunCommand("pdftotext -layout '" + ancienne.pdf + "' -"), libelles);
-  const auto actuels =
-      Montants(testing::RunCommand("pdftotext -layout '" + actuelle.pdf + "' -"), libelles);
+  // Both texts kept beside the pages for a reader comparing the layouts.
+  const std::string lignesAnciennes = testing::RunCommand("pdftotext -layout '" + ancienne.pdf + "' -");
+  const std::string lignesActuelles = testing::RunCommand("pdftotext -layout '" + actuelle.pdf + "' -");
+  std::ofstream(sortie + "/ancienne.txt", std::ios::binary) << lignesAnciennes;
+  std::ofstream(sortie + "/actuelle.txt", std::ios::binary) << lignesActuelles;
+  // The assets' total line: the older layout prints the grand total first,
+  // in the date column, the current one last, after the holders' totals.
+  const std::vector<std::string> colonnes = {"Total de l'actif"};
+  const auto anciens = Montants(lignesAnciennes, libelles, colonnes);
+  const auto actuels = Montants(lignesActuelles, libelles, colonnes);
   for (const std::string& libelle : libelles) {
     SCOPED_TRACE(libelle);
     const auto a = anciens.find(libelle);
