@@ -194,6 +194,7 @@ TEST(OlderWealthReviewRun, TheDemoPrintsTheWholeReviewInTheOlderLayoutWithTheCur
   ImprimeEtude(actuelle, "demo.txt", "etude_patrimoniale.pdf");
   if (HasFatalFailure()) return;
   ASSERT_EQ(actuelle.statut, 0) << actuelle.transcript;
+  testing::RunCommand("pdftoppm -png -r 60 '" + actuelle.pdf + "' '" + sortie + "/actuelle' 2>/dev/null");
   const std::string texteActuel = testing::RunCommand("pdftotext '" + actuelle.pdf + "' -");
   EXPECT_NE(texteActuel.find("ne saurait avoir valeur d'expertise"), std::string::npos);
 
