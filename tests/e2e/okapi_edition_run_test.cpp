@@ -145,5 +145,52 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
   testing::RunCommand("pdftoppm -png -r 60 '" + pdf + "' '" + sortie + "/page' 2>/dev/null");
 }
 
+
+// The same run with "Anciennes impressions" ticked first: the edition's
+// older evolution report, whose element tables read current less simulated.
+TEST(OkapiEditionRun, TheOlderLayoutPrintsTheEditionsOlderEvolutionReport) {
+  ScratchFolder work;
+  testing::InstalleEchantillon(work.path());
+  work.Write("FIC01/PARAM.DTA", kParametresOkapi);
+  std::string scenario = ScratchFolder::Read(work / "scenarios/okapi.txt");
+  const size_t forme = scenario.find("form Impression\n");
+  ASSERT_NE(forme, std::string::npos);
+  scenario.insert(forme + std::strlen("form Impression\n"), "  check chkAnciennesImp\n");
+  work.Write("scenarios/okapi-older.txt", scenario);
+  testing::DemandeListesDePages(work.path());
+  ASSERT_EQ(testing::LanceScenario(work.path(), "okapi-older.txt"), 0);
+  const std::string transcript = ScratchFolder::Read(work / "transcript.txt");
+  EXPECT_EQ(testing::LignesErreur(transcript), "");
+  EXPECT_EQ(transcript.find("n'est pas encore disponible"), std::string::npos) << transcript;
+
+  const std::string pdf = work / "etude_okapi.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  testing::VerifieMiseEnPageEtude(work / "etude_okapi.pdf.pages");
+  const std::string texte = testing::PdfTextLines(pdf);
+  const char* const ordre[] = {"EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION DU PATRIMOINE",
+                               "EVOLUTION DE LA SYNTHESE DU PATRIMOINE", "EVOLUTION DES REVENUS",
+                               "EVOLUTION DES CHARGES", "BUDGET DISPONIBLE"};
+  testing::ExpectInOrder(texte, ordre);
+  // No line tells the sense under "Ecart": the securities sold read
+  // 85 000 - 0, the dividends 2 400 - 0.
+  EXPECT_EQ(SectionOkapi(texte, "EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION").find("- actuel"),
+            std::string::npos);
+  const std::string mise = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
+  const struct {
+    const char* chapitre;
+    const char* libelle;
+    const char* ecart;
+  } lignes[] = {{"EVOLUTION DE L'ACTIF", "Compte-titres", " 85 000"},
+                {"EVOLUTION DES REVENUS", "Dividendes du compte-titres", " 2 400"}};
+  for (const auto& e : lignes) {
+    const size_t l = mise.find(e.libelle, mise.find(e.chapitre));
+    ASSERT_NE(l, std::string::npos) << e.libelle;
+    std::string ligne = mise.substr(l, mise.find('\n', l) - l);
+    while (!ligne.empty() && ligne.back() == ' ') ligne.pop_back();
+    EXPECT_EQ(ligne.substr(ligne.size() - std::strlen(e.ecart)), e.ecart) << ligne;
+    EXPECT_EQ(ligne.find(" -"), std::string::npos) << ligne;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -57,6 +57,12 @@ const std::vector<ClasseAncienne> kClassesIntegrees = {
     {"Timp_simisf", "wealth_review", "IMPSIMISF", "Simulation", "Simulation sur l'I.F.I.",
      "INTERCALAIRE", "Entête de chapitre", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert,
      false},
+    {"Timp_evol1", "wealth_review", "IMPEVOL", "Evolution du patrimoine", "Evolution du patrimoine",
+     "INTERCALAIRE", "Entête de chapitre", "PIED1", FormePiedAncienne::A, DossierRapport::Ouvert,
+     false},
+    {"TImp_EvolOKW", "wealth_review", "IMPEVOL", "Evolution du patrimoine",
+     "Evolution du patrimoine", "INTERCALAIRE", "Entête de chapitre", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
 };
 
 std::vector<FamilleAncienne> FamillesEnregistrees = kFamillesIntegrees;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/base/print_constants.h"
 #include "document/charts/chart_legend.h"
 #include "document/style/editions.h"
 #include "foundation/database/catalogue.h"
@@ -19,6 +20,8 @@
 #include "reports/common/chart_script.h"
 #include "reports/current/wealth_review/evolution_rows.h"
 #include "reports/current/wealth_review/review_tables.h"
+#include "reports/older/wealth_review/evolution_variants.h"
+#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 
@@ -167,7 +170,47 @@ void OkwSignaleTableVide(Timp_rtf_document& d, Tsimpression& s, const char* text
   d.NouvelleLigne();
 }
 
+// How a difference reads, under its "Ecart" heading, in the layouts that
+// say it.
+const char* OkwSens(const VarianteEvolutionOkw& v, const char* texte) {
+  return v.sensSousEcart ? texte : "";
+}
+
+// The difference of an element table's line in the layout's sense.
+std::string OkwEcartElement(const VarianteEvolutionOkw& v, double actuel, double simule) {
+  return FormateMontant(v.ecartActuelMoinsSimule ? actuel - simule : simule - actuel);
+}
+
+// The rows between the owners' assets total and the liabilities.
+std::vector<std::string> OkwEspaceRepartition(const VarianteEvolutionOkw& v) {
+  std::vector<std::string> r = {std::string("(A)(G90)(A3)(1B)(") +
+                                (v.couleurEspaceRepartition ? v.couleurEspaceRepartition
+                                                            : ThemeCourant.Nom) +
+                                ")"};
+  for (const char* style : StylesDessines(v.bandesTalmoSeulement, {"EFH", "EFHC"})) r.push_back(style);
+  return r;
+}
+
+// The compared dossier named by the date row, read only when it is the open
+// household's own or one of its restructuring simulations: another
+// household's figures never print here.
+std::string OkwDossierCompare(const std::string& code) {
+  const std::string ouvert = CopyFrom(CodeDossierCourant, 1, 8);
+  const std::string code8 = CopyFrom(code, 1, 8);
+  if (code.empty()) return "";
+  if (code8 == ouvert) return code;
+  HLitRecherche("SIMULPAT", "SIMULE", code8);
+  while (!HEnDehors() && CopyFrom(TexteItemHF("SIMULPAT", 2), 1, 8) == code8) {
+    if (CopyFrom(TexteItemHF("SIMULPAT", 1), 1, 8) == ouvert) return code;
+    HLitSuivant("SIMULPAT", "SIMULE");
+  }
+  SignaleAnomalieRapport("compared dossier " + code + " is not a simulation of " +
+                         CodeDossierCourant + ": its savings potential is left at 0");
+  return "";
+}
+
 }  // namespace
+
 
 const char* const CouleursGraphesEvolution[8] = {"$0282E6FF", "$0200B3FF", "$0266FFFF",
                                                  "$020066FF", "$02CCFF66", "$02D0D066",
@@ -196,61 +239,38 @@ std::string DonneNatureBiensCommuns(const std::string& code) {
   return r;
 }
 
-void TImp_EvolOKW_V2::ImprimeChapitres(const std::string& flags) {
-  const Drapeaux d = LitDrapeaux(flags);
-  ImprimeIntercalaire(d);
-  ExecuteChapitres(d, {},
-                   {{3, "", [this] { ImprimeEvolutionActif(); }},
-                    {4, "", [this] { ImprimeEvolutionRepartition(); }},
-                    {5, "", [this] { ImprimeEvolutionSynthese(); }},
-                    {6, "", [this] { ImprimeEvolutionRevenus(); }},
-                    {7, "", [this] { ImprimeEvolutionCharges(); }},
-                    {8, "", [this] { ImprimeEvolutionBudget(); }}},
-                   [](const Drapeaux&) { return false; });
-}
+namespace {
 
-void TImp_EvolOKW_V2::ImprimeIntercalaire(const Drapeaux& d) {
-  AjouteSignet("IMP_Evolution du patrimoine");
-  if (d[kOptionPremierDrapeau] != "O") return;
-  AjouteSignet("Entête de chapitre;" + CodeDocument + ";1");
-  Tsimpression s(this);
-  NouvellePageChapitre(s);
-  s.EcritEntetePied("1,2");
-  std::string texte = "DIVUVA;Evolution du patrimoine;" + NomDossierOuvert() + ";";
-  for (const OkwSection& x : kOkwSections)
-    if (d[static_cast<size_t>(x.champ)] == "O") texte += std::string(x.section) + ";";
-  ImprimeElementTrace(s, "INTERCALAIRE", texte);
-  NouvellePageRequise = true;
-}
-
-void TImp_EvolOKW_V2::OuvreChapitreEvolution(Tsimpression& s, const std::string& titre,
+void OkwOuvreChapitre(LayoutReport& r, Tsimpression& s, const std::string& titre,
                                              const std::string& signet, int numero) {
   OuvertureChapitre o{titre + "; ;DIVUVA", signet, numero};
   o.placeSignet = PlaceSignet::ApresLimite;
   o.lignesVides = 4;
-  OuvreChapitre(s, o);
+  r.OuvreChapitre(s, o);
 }
 
-void TImp_EvolOKW_V2::ImprimeEvolutionActif() {
-  Tsimpression s(this);
-  OuvreChapitreEvolution(s, "EVOLUTION DE L'ACTIF", "Evolution de l'actif", 2);
-  const std::string date = DateEvolutionOuInconnue(CleInterfa);
+}  // namespace
+
+void CorpsEvolutionActif(LayoutReport& r, const VarianteEvolutionOkw& v) {
+  Tsimpression s(&r);
+  OkwOuvreChapitre(r, s, "EVOLUTION DE L'ACTIF", "Evolution de l'actif", 2);
+  const std::string date = DateEvolutionOuInconnue(r.CleInterfa);
 
   s.NouveauTableau();
   s.FixePlacement(3);
   const std::string entete = "/70,20,20,20/c,c,c,c";
   AjouteRangee(s, "THG" + entete, {""});
   AjouteRangee(s, "TMG" + entete, {"Désignation", "Valeur", "Valeur", "Ecart"});
-  AjouteRangee(s, "TMG" + entete, {"", "actuelle", "au", kOkwEcart});
-  AjouteRangee(s, "TMG" + entete, {"", "", date, kOkwEcartSuite});
+  AjouteRangee(s, "TMG" + entete, {"", "actuelle", "au", OkwSens(v, kOkwEcart)});
+  AjouteRangee(s, "TMG" + entete, {"", "", date, OkwSens(v, kOkwEcartSuite)});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", kOkwSeparateurs);
+  if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", kOkwSeparateurs);
   AjouteRangee(s, "TBAN6", {" "});
 
   double actuel = 0, compare = 0;
   int k = 1;
   auto teinte = [&k] { return (k++ % 2) ? "(L)(G94)" : "(L)(G90)"; };
-  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, kLigneEvolutionActifs);
+  const std::vector<LigneTravail> lignes = LignesTravail(r.CleInterfa, kLigneEvolutionActifs);
   for (size_t i = 0; i < lignes.size(); ++i) {
     const LigneTravail& l = lignes[i];
     if (i == 0 || l.numero1 != lignes[i - 1].numero1) {
@@ -264,46 +284,29 @@ void TImp_EvolOKW_V2::ImprimeEvolutionActif() {
     compare += m;
     AjouteRangee(s, teinte() + std::string("(T8)()()") + kOkwLargeursActif,
                  {"    " + SupprimeBlancs(c[4], 2), FormateMontantTexte(c[2]),
-                  FormateMontantTexte(c[3]), FormateMontant(m - a)});
+                  FormateMontantTexte(c[3]), OkwEcartElement(v, a, m)});
   }
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + std::string(kOkwLargeursActif), {" "});
+  for (const char* style : StylesDessines(v.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"})) AjouteRangee(s, style + std::string(kOkwLargeursActif), {" "});
   if (actuel + compare > 0)
     AjouteRangee(s, "FMG" + std::string(kOkwLargeursActif),
-                 {"", FormateMontant(actuel), FormateMontant(compare), FormateMontant(compare - actuel)});
+                 {"", FormateMontant(actuel), FormateMontant(compare), OkwEcartElement(v, actuel, compare)});
   else
     AjouteRangee(s, "FMG" + std::string(kOkwLargeursActif), {" "});
   AjouteRangee(s, "FBG" + std::string(kOkwLargeursActif), {""});
-  if (lignes.empty()) OkwSignaleTableVide(*this, s, "Aucun élément d'actif n'est enregistré.");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
-  MentionFinChapitre(this, 275);
+  if (lignes.empty()) OkwSignaleTableVide(r, s, "Aucun élément d'actif n'est enregistré.");
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
+  MentionFinChapitre(&r, 275);
 }
 
-void TImp_EvolOKW_V2::ImprimeEvolutionRepartition() {
-  Tsimpression s(this);
-  OuvreChapitreEvolution(s, "EVOLUTION DE LA REPARTITION DU PATRIMOINE",
-                         "Evolution de la répartition du patrimoine", 3);
-  s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Répartition du patrimoine actuel");
-  NouvelleLigne();
-  TableRepartition(s, 2);
-  s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
-  const std::string date = DateEvolutionOuInconnue(CleInterfa);
-  s.AppliqueStyle("TITRE GRAPHE");
-  EcritTexte("Répartition du patrimoine au " + date);
-  NouvelleLigne();
-  TableRepartition(s, 3);
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
-  MentionFinChapitre(this, 275);
-}
+namespace {
 
-void TImp_EvolOKW_V2::TableRepartition(Tsimpression& s, int champ) {
+void OkwTableRepartition(LayoutReport& r, Tsimpression& s, int champ, const VarianteEvolutionOkw& v) {
   // Rows 1-8 assets, 9-13 liabilities, 14 and 15 their totals; columns the
   // client, the partner, the common goods and the row's total.
   std::array<std::array<double, 5>, 16> m{};
   double actifs = 0, passifs = 0;
   auto somme = [&](const char* code, int decalage, int derniere, int total, double& tout) {
-    for (const LigneTravail& l : LignesTravail(CleInterfa, code)) {
+    for (const LigneTravail& l : LignesTravail(r.CleInterfa, code)) {
       CellulesLigne c;
       DecoupeListeVirgule(SupprimeEspaces(l.texte), std::span<std::string>(c), kCellulesLigne);
       const int d = l.numero1 + decalage;
@@ -333,7 +336,7 @@ void TImp_EvolOKW_V2::TableRepartition(Tsimpression& s, int champ) {
                 DonneNatureBiensCommuns(CodeDossierCourant) == "IND" ? "Indivision" : "Commun",
                 "Total"});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", kOkwSeparateurs);
+  if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", kOkwSeparateurs);
   AjouteRangee(s, "TBAN6", {" "});
 
   auto cellules = [&](const std::string& libelle, int d, double base) {
@@ -347,7 +350,7 @@ void TImp_EvolOKW_V2::TableRepartition(Tsimpression& s, int champ) {
   };
   const std::string corps = kOkwLargeursRepartition;
   auto total = [&](const char* libelle, int d, double base) {
-    for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + corps, {""});
+    for (const char* style : StylesDessines(v.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"})) AjouteRangee(s, style + corps, {""});
     AjouteRangee(s, "FMG" + corps, cellules(libelle, d, base));
   };
   for (int d = 1; d <= 13; ++d) {
@@ -355,7 +358,7 @@ void TImp_EvolOKW_V2::TableRepartition(Tsimpression& s, int champ) {
                  cellules(kOkwLibellesRepartition[d], d, d <= 8 ? actifs : passifs));
     if (d == 8) {
       total("Total actif", 14, actifs);
-      for (const char* style : {"(A)(G90)(A3)(1B)(RTF_BLANC)", "EFH", "EFHC"})
+      for (const std::string& style : OkwEspaceRepartition(v))
         AjouteRangee(s, style + corps, {""});
     }
   }
@@ -363,12 +366,33 @@ void TImp_EvolOKW_V2::TableRepartition(Tsimpression& s, int champ) {
   AjouteRangee(s, "FBG" + corps, {""});
 }
 
-void TImp_EvolOKW_V2::ImprimeEvolutionSynthese() {
-  Tsimpression s(this);
-  OuvreChapitreEvolution(s, "EVOLUTION DE LA SYNTHESE DU PATRIMOINE",
+}  // namespace
+
+void CorpsEvolutionRepartition(LayoutReport& r, const VarianteEvolutionOkw& v) {
+  Tsimpression s(&r);
+  OkwOuvreChapitre(r, s, "EVOLUTION DE LA REPARTITION DU PATRIMOINE",
+                         "Evolution de la répartition du patrimoine", 3);
+  s.AppliqueStyle("TITRE GRAPHE");
+  r.EcritTexte("Répartition du patrimoine actuel");
+  r.NouvelleLigne();
+  OkwTableRepartition(r, s, 2, v);
+  s.AppliqueStyle("TEXTE1");
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
+  const std::string date = DateEvolutionOuInconnue(r.CleInterfa);
+  s.AppliqueStyle("TITRE GRAPHE");
+  r.EcritTexte("Répartition du patrimoine au " + date);
+  r.NouvelleLigne();
+  OkwTableRepartition(r, s, 3, v);
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
+  MentionFinChapitre(&r, 275);
+}
+
+void CorpsEvolutionSynthese(LayoutReport& r, const VarianteEvolutionOkw& v) {
+  Tsimpression s(&r);
+  OkwOuvreChapitre(r, s, "EVOLUTION DE LA SYNTHESE DU PATRIMOINE",
                          "Evolution de la synthèse du patrimoine", 4);
-  const SommesEvolution actif = SommeEvolution(CleInterfa, kLigneEvolutionActifs, 8, false);
-  const SommesEvolution passif = SommeEvolution(CleInterfa, kLigneEvolutionPassifs, 5, false);
+  const SommesEvolution actif = SommeEvolution(r.CleInterfa, kLigneEvolutionActifs, 8, false);
+  const SommesEvolution passif = SommeEvolution(r.CleInterfa, kLigneEvolutionPassifs, 5, false);
   const std::string corps = kOkwLargeursSynthese;
   auto part = [](double montant, double total) {
     return total > 0 ? FormatePourcentage(montant / total * 100, true, 2) : std::string();
@@ -382,10 +406,10 @@ void TImp_EvolOKW_V2::ImprimeEvolutionSynthese() {
     AjouteRangee(s, "THG/150/C", {""});
     AjouteRangee(s, "(T)(G90)(AG10)/150/C", {titre});
     AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "Actuel", "Simulé", "Ecart"});
-    AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcart});
-    AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcartSuite});
+    if (v.sensSousEcart) AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcart});
+    if (v.sensSousEcart) AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcartSuite});
     AjouteRangee(s, "TBG", {" "});
-    AjouteRangee(s, "TBGC", kOkwSeparateurs);
+    if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", kOkwSeparateurs);
     AjouteRangee(s, "TBAN6", {" "});
     auto cellules = [&](const std::string& libelle, double actuel, double simule) {
       return std::vector<std::string>{libelle,
@@ -397,14 +421,14 @@ void TImp_EvolOKW_V2::ImprimeEvolutionSynthese() {
     };
     for (int k = 1; k <= nombre; ++k)
       AjouteRangee(s, (k % 2 ? "L2" : "L1") + corps, cellules(libelles[k], x.Actuel(k), x.Simule(k)));
-    for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + corps, {" "});
+    for (const char* style : StylesDessines(v.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"})) AjouteRangee(s, style + corps, {" "});
     AjouteRangee(s, "FMG" + corps, cellules(total, x.totalActuel, x.totalSimule));
     AjouteRangee(s, "FBG" + corps, {""});
   };
   tableau(actif, 8, "A C T I F", kOkwLibellesActifSynthese, "Total actif");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  for (int i = 0; i < 3; ++i) r.NouvelleLigne();
   tableau(passif, 5, "P A S S I F", kOkwLibellesPassifSynthese, "Total passif");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
 
   const double a = actif.totalActuel, l = passif.totalActuel;
   const double a2 = actif.totalSimule, l2 = passif.totalSimule;
@@ -412,50 +436,48 @@ void TImp_EvolOKW_V2::ImprimeEvolutionSynthese() {
   auto graphe = [&](double x, double y, const char* net, const char* netPassif) {
     s.AppliqueStyle("S::");
     s.AppliqueStyle("TITRE GRAPHE");
-    EcritTexte(std::fabs(x) > std::fabs(y) ? net : netPassif);
-    NouvelleLigne();
-    NouvelleLigne();
-    PlaceGraphe(*this, ScriptPositionNette(x, y, s, kOkwGrapheNet), 90, 80, 3, 15);
+    r.EcritTexte(std::fabs(x) > std::fabs(y) ? net : netPassif);
+    r.NouvelleLigne();
+    r.NouvelleLigne();
+    PlaceGraphe(r, ScriptPositionNette(x, y, s, kOkwGrapheNet), 90, 80, 3, 15);
   };
   // Both charts under their titles stay above the footer.
-  if (actuel || simule) SautAvantGraphe(s, kOkwTitreGraphe + 80);
-  if (actuel && simule) DebutDeuxColonnes(90, 10);
+  if (actuel || simule) r.SautAvantGraphe(s, kOkwTitreGraphe + 80);
+  if (actuel && simule) r.DebutDeuxColonnes(90, 10);
   if (actuel) {
     graphe(a, l, "Actif net actuel", "Passif net actuel");
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.AppliqueStyle("S::");
   }
-  if (actuel && simule) ColonneSuivante();
+  if (actuel && simule) r.ColonneSuivante();
   if (simule) graphe(a2, l2, "Actif net simulé", "Passif net simulé");
-  if (actuel && simule) FinDeuxColonnes();
-  MentionFinChapitre(this, 275);
+  if (actuel && simule) r.FinDeuxColonnes();
+  MentionFinChapitre(&r, 275);
 }
 
-void TImp_EvolOKW_V2::ImprimeEvolutionRevenus() { ImprimeEvolutionFlux(false); }
+namespace {
 
-void TImp_EvolOKW_V2::ImprimeEvolutionCharges() { ImprimeEvolutionFlux(true); }
-
-void TImp_EvolOKW_V2::ImprimeEvolutionFlux(bool charges) {
+void OkwFluxChapitre(LayoutReport& r, bool charges, const VarianteEvolutionOkw& v) {
   const OkwFlux& f = charges ? kOkwFluxCharges : kOkwFluxRevenus;
-  const std::string date = DateEvolutionOuInconnue(CleInterfa);
-  Tsimpression s(this);
-  OuvreChapitreEvolution(s, f.titre, f.signet, f.numero);
+  const std::string date = DateEvolutionOuInconnue(r.CleInterfa);
+  Tsimpression s(&r);
+  OkwOuvreChapitre(r, s, f.titre, f.signet, f.numero);
   s.NouveauTableau();
   s.FixePlacement(3);
   const std::string entete = "/60,20,20,20/c,c,c,c", corps = "/60,20,20,20/g,d,d,d";
   AjouteRangee(s, "THG/120/C", {""});
   AjouteRangee(s, "TMG" + entete, {"Désignation", "Montant", "Montant", "Ecart"});
-  AjouteRangee(s, "TMG" + entete, {"", "Actuel", "au", kOkwEcart});
-  AjouteRangee(s, "TMG" + entete, {"", "", date, kOkwEcartSuite});
+  AjouteRangee(s, "TMG" + entete, {"", "Actuel", "au", OkwSens(v, kOkwEcart)});
+  AjouteRangee(s, "TMG" + entete, {"", "", date, OkwSens(v, kOkwEcartSuite)});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", kOkwSeparateurs);
+  if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", kOkwSeparateurs);
   AjouteRangee(s, "TBAN6", {" "});
 
   double actuel = 0, compare = 0;
   int q = 1;
   // Another number keeps the heading of the group before it.
   std::string enteteGroupe;
-  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, f.code);
+  const std::vector<LigneTravail> lignes = LignesTravail(r.CleInterfa, f.code);
   for (size_t i = 0; i < lignes.size(); ++i) {
     const LigneTravail& l = lignes[i];
     if (i == 0 || l.numero1 != lignes[i - 1].numero1) {
@@ -471,40 +493,46 @@ void TImp_EvolOKW_V2::ImprimeEvolutionFlux(bool charges) {
     compare += m;
     AjouteRangee(s, (q % 2 ? f.teinteImpaire : f.teintePaire) + corps,
                  {"    " + SupprimeBlancs(c[4], 2), FormateMontant(a), FormateMontant(m),
-                  FormateMontant(m - a)});
+                  OkwEcartElement(v, a, m)});
     ++q;
   }
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + corps, {" "});
+  for (const char* style : StylesDessines(v.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"})) AjouteRangee(s, style + corps, {" "});
   if (actuel + compare != 0)
     AjouteRangee(s, "FMG" + corps,
-                 {"", FormateMontant(actuel), FormateMontant(compare), FormateMontant(compare - actuel)});
+                 {"", FormateMontant(actuel), FormateMontant(compare), OkwEcartElement(v, actuel, compare)});
   else
     AjouteRangee(s, "FMG" + corps, {" "});
   AjouteRangee(s, "FBG" + corps, {""});
   if (lignes.empty())
-    OkwSignaleTableVide(*this, s, charges ? "Aucune charge n'est enregistrée."
+    OkwSignaleTableVide(r, s, charges ? "Aucune charge n'est enregistrée."
                                           : "Aucun revenu n'est enregistré.");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
-  MentionFinChapitre(this, 275);
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
+  MentionFinChapitre(&r, 275);
 }
 
-void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
-  const std::string date = DateEvolutionOuInconnue(CleInterfa);
+}  // namespace
+
+void CorpsEvolutionRevenus(LayoutReport& r, const VarianteEvolutionOkw& v) { OkwFluxChapitre(r, false, v); }
+
+void CorpsEvolutionCharges(LayoutReport& r, const VarianteEvolutionOkw& v) { OkwFluxChapitre(r, true, v); }
+
+void CorpsEvolutionBudget(LayoutReport& r, const VarianteEvolutionOkw& v) {
+  const std::string date = DateEvolutionOuInconnue(r.CleInterfa);
   // The compared dossier's savings; none without the date row.
   double epargneCompare = 0;
-  const std::vector<LigneTravail> entete = LignesTravail(CleInterfa, kLigneEvolutionEntete);
+  const std::vector<LigneTravail> entete = LignesTravail(r.CleInterfa, kLigneEvolutionEntete);
   if (!entete.empty()) {
     CellulesLigne c;
     DecoupeListeVirgule(SupprimeEspaces(entete.front().texte), std::span<std::string>(c),
                         kCellulesLigne);
-    epargneCompare = OkwPotentielEpargne(c[1]);
+    epargneCompare = OkwPotentielEpargne(OkwDossierCompare(c[1]));
   }
-  Tsimpression s(this);
-  OuvreChapitreEvolution(s, "BUDGET DISPONIBLE", "Budget disponible", 7);
+  Tsimpression s(&r);
+  OkwOuvreChapitre(r, s, "BUDGET DISPONIBLE", "Budget disponible", 7);
   // Read last, so the CLIENT buffer stays on the current dossier's record.
   const double epargne = OkwPotentielEpargne(CodeDossierCourant);
-  const SommesEvolution revenus = SommeEvolution(CleInterfa, kLigneEvolutionRevenus, 6, false);
-  const SommesEvolution charges = SommeEvolution(CleInterfa, kLigneEvolutionCharges, 4, false);
+  const SommesEvolution revenus = SommeEvolution(r.CleInterfa, kLigneEvolutionRevenus, 6, false);
+  const SommesEvolution charges = SommeEvolution(r.CleInterfa, kLigneEvolutionCharges, 4, false);
   const double i1 = revenus.totalActuel, i2 = revenus.totalSimule;
   const double c1 = charges.totalActuel, c2 = charges.totalSimule;
   const std::string corps = kOkwLargeursSynthese;
@@ -518,11 +546,11 @@ void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
   };
   auto bandes = [&] {
     AjouteRangee(s, "TBG", {" "});
-    AjouteRangee(s, "TBGC", kOkwSeparateurs);
+    if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, "TBGC", kOkwSeparateurs);
     AjouteRangee(s, "TBAN6", {" "});
   };
   auto pied = [&](const std::vector<std::string>& total) {
-    for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + corps, {" "});
+    for (const char* style : StylesDessines(v.bandesTalmoSeulement, {"EFH", "EFHC", "FHG"})) AjouteRangee(s, style + corps, {" "});
     AjouteRangee(s, "FMG" + corps, total);
     AjouteRangee(s, "FBG" + corps, {""});
   };
@@ -530,8 +558,8 @@ void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
   s.NouveauTableau();
   debut("R E V E N U S");
   AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "Actuel", "Simulés", "Ecart"});
-  AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcart});
-  AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcartSuite});
+  if (v.sensSousEcart) AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcart});
+  if (v.sensSousEcart) AjouteRangee(s, "TMG/50,40,40,20/c,c,c,c", {"", "", "", kOkwEcartSuite});
   bandes();
   for (int k = 1; k <= 6; ++k) {
     const double a = revenus.Actuel(k), m = revenus.Simule(k);
@@ -542,14 +570,14 @@ void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
   // The compared total stands under the compared share column.
   pied({"Total revenus", FormateMontant(i1), "", FormateMontant(i2), "", FormateMontant(i2 - i1)});
   s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
 
   s.NouveauTableau();
   debut("C H A R G E S");
   const std::string titres = "TMG/50,20,20,20,20,20/g,c,c,c,c,c";
   AjouteRangee(s, titres, {"", "Actuelles", "%", "Simulées", "%", "Ecart"});
-  AjouteRangee(s, titres, {"", "", "revenus", "", "revenus", kOkwEcart});
-  AjouteRangee(s, titres, {"", "", "", "", "", kOkwEcartSuite});
+  AjouteRangee(s, titres, {"", "", "revenus", "", "revenus", OkwSens(v, kOkwEcart)});
+  if (v.sensSousEcart) AjouteRangee(s, titres, {"", "", "", "", "", kOkwEcartSuite});
   bandes();
   // Each charge, then its weight against the income of its situation, as
   // the headings read.
@@ -562,31 +590,73 @@ void TImp_EvolOKW_V2::ImprimeEvolutionBudget() {
                  ligneCharge(kOkwLibellesChargesBudget[k], charges.Actuel(k), charges.Simule(k)));
   pied(ligneCharge("Total charges", c1, c2));
   s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
 
   const bool actuel = i1 > 0 || c1 > 0, compare = i2 > 0 || c2 > 0;
   const Tlegende legende = LegendeBudgetEvolution();
   // Titles, charts and legend on one page, above the footer.
   if (actuel || compare)
-    SautAvecTitreSiBesoin(s, 270 - 15 - 60 - static_cast<float>(legende.Hauteur()));
+    r.SautAvecTitreSiBesoin(s, 270 - 15 - 60 - static_cast<float>(legende.Hauteur()));
   auto graphe = [&](const std::string& titre, double i, double c, double e) {
     s.AppliqueStyle("S::");
     s.AppliqueStyle("TITRE GRAPHE");
-    EcritTexte(titre);
-    NouvelleLigne();
-    NouvelleLigne();
-    PlaceGraphe(*this, OkwScriptBudget(i, c, e), 90, 60, 3, 15);
+    r.EcritTexte(titre);
+    r.NouvelleLigne();
+    r.NouvelleLigne();
+    PlaceGraphe(r, OkwScriptBudget(i, c, e), 90, 60, 3, 15);
   };
-  if (actuel && compare) DebutDeuxColonnes(90, 10);
+  if (actuel && compare) r.DebutDeuxColonnes(90, 10);
   if (actuel) graphe("Budget actuel", i1, c1, epargne);
-  if (actuel && compare) ColonneSuivante();
+  if (actuel && compare) r.ColonneSuivante();
   if (compare) graphe("Budget au " + date, i2, c2, epargneCompare);
-  if (actuel && compare) FinDeuxColonnes();
+  if (actuel && compare) r.FinDeuxColonnes();
   if (actuel || compare) {
-    InsereImage(legende.Image(), 20, static_cast<float>(legende.Largeur()),
+    r.InsereImage(legende.Image(), 20, static_cast<float>(legende.Largeur()),
                 static_cast<float>(legende.Hauteur()), 3);
   }
-  MentionFinChapitre(this, 275);
+  MentionFinChapitre(&r, 275);
 }
+
+void IntercalaireEvolutionOkw(LayoutReport& r, const LayoutReport::Drapeaux& d,
+                              const VarianteEvolutionOkw& v) {
+  r.AjouteSignet("IMP_Evolution du patrimoine");
+  if (d[kOptionPremierDrapeau] != "O") return;
+  r.AjouteSignet("Entête de chapitre;" + r.CodeDocument + ";1");
+  Tsimpression s(&r);
+  LayoutReport::NouvellePageChapitre(s);
+  if (v.entetePiedIntercalaire) s.EcritEntetePied("1,2");
+  std::string texte = "DIVUVA;Evolution du patrimoine;" + LayoutReport::NomDossierOuvert() + ";";
+  for (const OkwSection& x : kOkwSections)
+    if (d[static_cast<size_t>(x.champ)] == "O") texte += std::string(x.section) + ";";
+  ImprimeElementTrace(s, "INTERCALAIRE", texte);
+  r.NouvellePageRequise = true;
+}
+
+void TImp_EvolOKW_V2::ImprimeChapitres(const std::string& flags) {
+  const Drapeaux d = LitDrapeaux(flags);
+  ImprimeIntercalaire(d);
+  ExecuteChapitres(d, {},
+                   {{3, "", [this] { ImprimeEvolutionActif(); }},
+                    {4, "", [this] { ImprimeEvolutionRepartition(); }},
+                    {5, "", [this] { ImprimeEvolutionSynthese(); }},
+                    {6, "", [this] { ImprimeEvolutionRevenus(); }},
+                    {7, "", [this] { ImprimeEvolutionCharges(); }},
+                    {8, "", [this] { ImprimeEvolutionBudget(); }}},
+                   [](const Drapeaux&) { return false; });
+}
+
+void TImp_EvolOKW_V2::ImprimeIntercalaire(const Drapeaux& d) {
+  IntercalaireEvolutionOkw(*this, d, kEvolutionOkwActuelle);
+}
+void TImp_EvolOKW_V2::ImprimeEvolutionActif() { CorpsEvolutionActif(*this, kEvolutionOkwActuelle); }
+void TImp_EvolOKW_V2::ImprimeEvolutionRepartition() {
+  CorpsEvolutionRepartition(*this, kEvolutionOkwActuelle);
+}
+void TImp_EvolOKW_V2::ImprimeEvolutionSynthese() {
+  CorpsEvolutionSynthese(*this, kEvolutionOkwActuelle);
+}
+void TImp_EvolOKW_V2::ImprimeEvolutionRevenus() { CorpsEvolutionRevenus(*this, kEvolutionOkwActuelle); }
+void TImp_EvolOKW_V2::ImprimeEvolutionCharges() { CorpsEvolutionCharges(*this, kEvolutionOkwActuelle); }
+void TImp_EvolOKW_V2::ImprimeEvolutionBudget() { CorpsEvolutionBudget(*this, kEvolutionOkwActuelle); }
 
 }  // namespace velmora

@@ -34,15 +34,17 @@ class TImp_EvolOKW_V2 : public WealthReviewReport {
   void ImprimeEvolutionRevenus();
   void ImprimeEvolutionCharges();
   void ImprimeEvolutionBudget();
-
- private:
-  void OuvreChapitreEvolution(Tsimpression& s, const std::string& titre,
-                              const std::string& signet, int numero);
-  // The owners' table of one situation (amount field 2 or 3).
-  void TableRepartition(Tsimpression& s, int champ);
-  // The income or the charges element by element (the table of differences
-  // between the two chapters lives in the unit).
-  void ImprimeEvolutionFlux(bool charges);
 };
+
+// The chapters' bodies and the divider, shared with the older layout's twin.
+struct VarianteEvolutionOkw;
+void IntercalaireEvolutionOkw(LayoutReport& r, const LayoutReport::Drapeaux& d,
+                              const VarianteEvolutionOkw& v);
+void CorpsEvolutionActif(LayoutReport& r, const VarianteEvolutionOkw& v);
+void CorpsEvolutionRepartition(LayoutReport& r, const VarianteEvolutionOkw& v);
+void CorpsEvolutionSynthese(LayoutReport& r, const VarianteEvolutionOkw& v);
+void CorpsEvolutionRevenus(LayoutReport& r, const VarianteEvolutionOkw& v);
+void CorpsEvolutionCharges(LayoutReport& r, const VarianteEvolutionOkw& v);
+void CorpsEvolutionBudget(LayoutReport& r, const VarianteEvolutionOkw& v);
 
 }  // namespace velmora

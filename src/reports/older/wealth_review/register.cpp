@@ -1,6 +1,8 @@
 #include "reports/older/wealth_review/register.h"
 
 #include "reports/older/wealth_review/assets_report.h"
+#include "reports/older/wealth_review/evolution_okw_report.h"
+#include "reports/older/wealth_review/evolution_report.h"
 #include "reports/older/wealth_review/flows_report.h"
 #include "reports/older/wealth_review/general_information_report.h"
 #include "reports/older/wealth_review/ifi_report.h"
@@ -33,6 +35,8 @@ void RegisterOlderWealthReviewReports() {
   EnregistreClasse<Timp_prevo>("Timp_prevo");
   EnregistreClasse<Timp_preco>("Timp_preco");
   EnregistreClasse<Timp_pupp>("Timp_pupp");
+  EnregistreClasse<Timp_evol1>("Timp_evol1");
+  EnregistreClasse<TImp_EvolOKW>("TImp_EvolOKW");
 }
 
 }  // namespace velmora

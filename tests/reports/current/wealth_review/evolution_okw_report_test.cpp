@@ -33,7 +33,7 @@ records RUBRIQUE
 
 // Household DU<numero>: Pierre (saving 5 000 a year) and Sophie, and the
 // common record (person 3) under a regime and a status, when `commun`; then
-// the compared dossier DU0000021, saving 30 000.
+// the compared dossier DU0000021, saving 30 000, its simulation.
 std::string OkwFoyer(const std::string& numero, const char* regime, const char* statut,
                      bool commun = true) {
   std::string r = "records CLIENT\n";
@@ -45,7 +45,10 @@ std::string OkwFoyer(const std::string& numero, const char* regime, const char* 
          (p[0] == '2' ? "Sophie MARTIN" : "Pierre MARTIN") + "\n" +
          (p[0] == '1' ? "    52 = 5000\n" : "");
   }
-  return r + "  record\n    1 = DU\n    2 = 000002\n    3 = 1\n    4 = SIMULE\n    52 = 30000\n";
+  // The compared dossier is the household's restructuring simulation: only
+  // such a dossier's savings are read.
+  return r + "  record\n    1 = DU\n    2 = 000002\n    3 = 1\n    4 = SIMULE\n    52 = 30000\n" +
+         "records SIMULPAT\n  record\n    1 = DU" + numero + "1\n    2 = DU0000021\n";
 }
 
 class EvolutionOkwReport : public testing::ReportHarness {

@@ -27,6 +27,7 @@
 #include "reports/current/products/provident_review_report.h"
 #include "reports/current/products/retirement_report.h"
 #include "reports/current/wealth_review/assets_report.h"
+#include "reports/current/wealth_review/evolution_report.h"
 #include "reports/current/wealth_review/flows_report.h"
 #include "reports/current/wealth_review/general_information_report.h"
 #include "reports/current/wealth_review/ifi_report.h"
@@ -36,6 +37,7 @@
 #include "reports/current/wealth_review/succession_report.h"
 #include "reports/current/wealth_review/yield_report.h"
 #include "reports/older/wealth_review/assets_report.h"
+#include "reports/older/wealth_review/evolution_report.h"
 #include "reports/older/wealth_review/flows_report.h"
 #include "reports/older/wealth_review/general_information_report.h"
 #include "reports/older/wealth_review/ifi_report.h"
@@ -52,6 +54,7 @@
 #include "simulations/products/producers.h"
 #include "simulations/wealth_review/assets_flows_chapters.h"
 #include "simulations/wealth_review/dossier_print.h"
+#include "simulations/wealth_review/evolution_chapter.h"
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/income_tax_chapter.h"
 #include "simulations/wealth_review/provident_chapters.h"
@@ -425,6 +428,52 @@ TEST_F(MartinGoldens, TheRestructuringSimulationHasItsOwnCover) {
   for (const std::string& e : trace.elements)
     garde2 = garde2 || e.rfind("GARDE2|RESTRUCTURATION DU PATRIMOINE;", 0) == 0;
   EXPECT_TRUE(garde2);
+}
+
+
+// Against the restructuring simulation 011000051, which sells the joint
+// securities account (85 000) into a new life-insurance contract on Pierre's
+// head: the assets keep their total of 2 362 000 (a difference of 0,
+// printed empty), the life insurance goes from 150 000 to 235 000, and the
+// dividends of 2 400 leave the incomes of 126 800. Each partner's
+// succession follows on its own page; the children's duties fall with the
+// securities that left the estate (today's figures are the current
+// layout's, which the older report prints alike).
+TEST_F(MartinGoldens, Evolution) {
+  testing::ScriptedHostForTest hote("");
+  PrepareImpEvol("010000011", "011000051", 1, "OOOOO", "20250101103000");
+  // The rows that hold a word or a figure, whatever their style.
+  auto figures = [this] {
+    std::vector<std::vector<std::string>> r;
+    for (const auto& x : trace.rangees)
+      for (const std::string& c : x.cellules)
+        if (c.find_first_not_of(' ') != std::string::npos) {
+          r.push_back(x.cellules);
+          break;
+        }
+    return r;
+  };
+  Imprime<Timp_evol1_V2>("IMPEVOL", true);
+  const auto actuelles = figures();
+  const std::string ancien = Imprime<Timp_evol1>("IMPEVOL", false);
+  const auto anciennes = figures();
+  EXPECT_EQ(anciennes, actuelles);
+  auto ligne = [&](const std::string& libelle) {
+    for (const auto& c : anciennes)
+      if (c.size() == 6 && c[0] == libelle) return c;
+    return std::vector<std::string>(6);
+  };
+  EXPECT_EQ(ligne("Valeurs mobilières")[1], "85 000");
+  EXPECT_EQ(ligne("Valeurs mobilières")[3], "");
+  EXPECT_EQ(ligne("Assurance-vie et bon de capitalisation")[1], "150 000");
+  EXPECT_EQ(ligne("Assurance-vie et bon de capitalisation")[3], "235 000");
+  EXPECT_EQ(ligne("Total actif"),
+            (std::vector<std::string>{"Total actif", "2 362 000", "100 %", "2 362 000", "100 %", ""}));
+  EXPECT_EQ(ligne("Total revenus")[1], "126 800");
+  EXPECT_EQ(ligne("Total revenus")[3], "124 400");
+  EXPECT_EQ(NumerosSignets("Succession de "), "44");
+  testing::CompareAvecGolden(std::string(kGoldenMartin) + "evolution.pages.txt", ancien);
+  EcritPdf("older_evolution_martin");
 }
 
 }  // namespace

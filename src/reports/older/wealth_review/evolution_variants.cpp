@@ -1,0 +1,87 @@
+#include "reports/older/wealth_review/evolution_variants.h"
+
+#include <string>
+
+#include "document/base/print_constants.h"
+#include "document/style/style_printing.h"
+#include "foundation/settings/edition.h"
+#include "foundation/text/chapters.h"
+
+namespace velmora {
+
+namespace {
+
+// The heading models of the current layout: white text on the theme's band.
+void ModelesSuccessionActuels(Tsimpression& s) {
+  const std::string c = "(T)(K)(R9C#BLANC#)";
+  const std::string f = "(RTF_COULEUR)";
+  s.DefinitModeleLigne("TITREH1", c + "(1H)" + f + "," + c + "(1HD)" + f + "," + c + "(1HD)" + f +
+                                      "," + c + "(1H)" + f);
+  s.DefinitModeleLigne("TITREM2", c + "(1)" + f + "," + c + "(1D)" + f + "," + c + "(1D)" + f +
+                                      "," + c + "(1)" + f);
+  s.DefinitModeleLigne("TITREM1", c + "(1)" + f + "," + c + "(1)" + f + "," + c + "(1D)" + f + "," +
+                                      c + "(1)" + f + "," + c + "(1D)" + f + "," + c + "(1)" + f);
+  s.DefinitModeleLigne("TITREB1", c + "(1B)" + f + "," + c + "(1B)" + f + "," + c + "(1BD)" + f +
+                                      "," + c + "(1B)" + f + "," + c + "(1BD)" + f + "," + c +
+                                      "(1B)" + f);
+}
+
+// A model of the older layout: one cell per border letter, the frame
+// (`cadre`) of each cell in turn, a "D" after those at `droites`.
+std::string ModeleAncien(const char* debut, const char* cadre, const std::string& droites) {
+  std::string r;
+  for (size_t i = 0; i < droites.size(); ++i) {
+    if (i) r += ",";
+    r += std::string(debut) + "(" + cadre + (droites[i] == 'D' ? "D" : "") + ")(RTF_COULEUR)";
+  }
+  return r;
+}
+
+// Grey shades and frames of the older layout; the odd heir lines are the
+// lighter.
+void ModelesSuccessionAnciens(Tsimpression& s) {
+  s.DefinitModeleLigne("SUP", "");
+  DefinitModelesEvolution(s);
+  const std::string six = "--D-D-", quatre = "-DD-";
+  const struct {
+    const char* nom;
+    const char* debut;
+    const char* cadre;
+    const std::string& droites;
+  } modeles[] = {
+      {"LIGNE1", "(L)(G94)(T8)", "1", six},     {"LIGNE2", "(L)(G90)(T8)", "1", six},
+      {"TITREH1", "(T)(G90)(AG3)", "1H", quatre}, {"TITREM2", "(T)(G90)(AG7)", "1", quatre},
+      {"TITREM1", "(T)(G90)(AG7)", "1", six},   {"TITREB1", "(T)(G90)(AG3)", "1B", six},
+      {"TITREBB1", "(T)(B10)(AG7)", "1H", six}, {"FINHB1", "(A)(B10)(AG7)", "1", six},
+      {"FINH1", "(A)(G90)(AG3)", "1H", six},    {"FINM1", "(A)(G90)(AG8)", "1", six},
+      {"FINB1", "(F)(G90)(AG3)", "1B", six},
+  };
+  for (const auto& m : modeles) s.DefinitModeleLigne(m.nom, ModeleAncien(m.debut, m.cadre, m.droites));
+}
+
+}  // namespace
+
+void DefinitModelesEvolution(Tsimpression& s) {
+  for (int variante = 1; variante <= 2; ++variante) {
+    std::string format;
+    FormatColonnesMontant(3, variante, CodeEdition, ImpressionsActuelles, format);
+    s.DefinitModeleLigne("STYLE" + std::to_string(variante), format);
+  }
+}
+
+const VarianteEvolution kEvolutionActuelle{
+    1, 0, 2, 3, 2, false, 0, true, &kGrapheNetStandard,
+    ModelesSuccessionActuels, nullptr, {"L1", "L2"}, {"EFH", "EFHC", "FHG"}, "FMG", "FBG", " ",
+    {"L1", "L2"}, nullptr,
+};
+
+const VarianteEvolution kEvolutionAncienne{
+    3, 1, 5, 6, 6, true, 9, false, &kGrapheNetStandard,
+    ModelesSuccessionAnciens, "TITREBB1", {"LIGNE1", "LIGNE2"}, {"FINHB1", "FINH1", nullptr},
+    "FINM1", "FINB1", "", {"STYLE1", "STYLE2"}, "S:",
+};
+
+const VarianteEvolutionOkw kEvolutionOkwActuelle{true, false, false, "RTF_BLANC", true};
+const VarianteEvolutionOkw kEvolutionOkwAncienne{false, true, true, nullptr, false};
+
+}  // namespace velmora
