@@ -666,10 +666,22 @@ void EcritDetailEI(const EtudeCessionEI& e, const std::string& cle) {
 
 // The sale.
 
+namespace {
+
+// The list of stored studies runs the sale's writers on every study of the
+// kind: one stored in the donation's layout names its transferor, which the
+// sale's screens never write, and is printed as the donation it is.
+bool DispositionDonationEI() {
+  return RSimCessionEI.e.PersonneCedante == '1' || RSimCessionEI.e.PersonneCedante == '2';
+}
+
+}  // namespace
+
 void ChargeSimulationCessionEI(const std::string& cleSimulation) {
   using namespace lignes_cession_ei;
   CleVenteChargee.clear();
-  if (ChargeEnregistrement(cleSimulation, &RSimCessionEI, sizeof RSimCessionEI))
+  if (ChargeEnregistrement(cleSimulation, &RSimCessionEI, sizeof RSimCessionEI) &&
+      !DispositionDonationEI())
     CleVenteChargee = CopyFrom(cleSimulation, 1, kLongueurCleSimulation);
   ChargeEnregistrement(CleDetail(cleSimulation), &RSimCessionEIDetail, sizeof RSimCessionEIDetail);
   if (!CleVenteChargee.empty()) CalculeVente();
@@ -679,6 +691,11 @@ void EcritEnteteImpCessEI(const std::string& cleSimulation, const std::string& c
   using namespace lignes_cession_ei;
   CleVenteChargee.clear();
   if (!ChargeEnregistrement(cleSimulation, &RSimCessionEI, sizeof RSimCessionEI)) return;
+  if (DispositionDonationEI()) {
+    // The sale's later sections find no sale loaded and write nothing.
+    PrepareImpCessEIG(cleSimulation, cleImpression);
+    return;
+  }
   CleVenteChargee = CopyFrom(cleSimulation, 1, kLongueurCleSimulation);
   CalculeVente();
   const EnteteCessionEI& s = RSimCessionEI.e;

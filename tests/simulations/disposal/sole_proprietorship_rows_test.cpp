@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/settings/rates.h"
 #include "simulations/disposal/business_gain_rules.h"
 #include "simulations/products/product_fixture.h"
@@ -459,6 +461,33 @@ TEST_F(SoleProprietorshipSample, GarnierSaleAndDonationAsTheReadmeWorksThem) {
   EXPECT_EQ(Texte("CEEIART787C", 0), "O");
   EXPECT_EQ(Texte("IMPCODSUCCGR", 0), "0100000511001");
   EXPECT_EQ(Texte("IMPTOTAL", 0), "2 597");
+}
+
+TEST_F(SoleProprietorshipSample, TheListsBatchPrintsEachStudyInItsOwnLayout) {
+  // The wizard's steps for a ticked study of the kind, whatever its layout.
+  const struct {
+    const char* sequence;
+    const char* options;
+    const char* total;  // the donation's cost; none for a sale
+  } cas[] = {{"001", "IMPCESSEI,1,O,O,O,O,O,O,O", "<absent>"},
+             {"002", "IMPCESSEIG,1,O,O,O,O,O,O,O,O", "2 597"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.sequence);
+    const std::string cle = Cle(c.sequence);
+    ChargeSimulationCessionEI(cle);
+    SupprimeLignesInterfa(kJob);
+    for (auto ecrit : {EcritEnteteImpCessEI, EcritPlusValuesProCessEI, EcritElementsActifCessEI,
+                       EcritLocationGeranceCessEI, EcritPlusValuesAmortissablesCessEI,
+                       EcritReinvestissementCessEI, EcritImmeublesCessEI, EcritDetailCalculCessEI})
+      ecrit(cle, kJob);
+    EXPECT_EQ(Texte("IWTYPIMP", 0), c.options);
+    EXPECT_EQ(Texte("IMPTOTAL", 0), c.total);
+    // One study's rows only: the detail is written once.
+    const std::vector<std::string> lignes = LignesInterfa(kJob);
+    EXPECT_EQ(std::count_if(lignes.begin(), lignes.end(),
+                            [](const std::string& l) { return l.rfind("IWSIMCEEIF0|", 0) == 0; }),
+              33);
+  }
 }
 
 }  // namespace

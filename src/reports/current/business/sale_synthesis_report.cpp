@@ -1,0 +1,238 @@
+#include "reports/current/business/sale_synthesis_report.h"
+
+#include <algorithm>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/household/client_detail.h"
+#include "foundation/print_jobs/rows/share_sale_rows.h"
+#include "foundation/text/conversions.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char kTitreSynthese[] = "PATRIMOINE PROFESSIONNEL ; Synthèse ;DIVUVA";
+constexpr const char kSignetSuiteSynthese[] =
+    "Synthèse des simulations de cessions de droits sociaux";
+
+// The notes page after each block of the assets table.
+constexpr const char* kNotesSynthese[] = {
+    "Ce tableau ne constitue en aucun cas un outil de comparaison entre les différentes "
+    "simulations réalisées.",
+    "Il doit être considéré comme une aide à la décision pour le cédant auquel il apporte les "
+    "éléments nécessaires à la mise en oeuvre de ses objectifs.",
+    "La première partie est incontestable car elle met en évidence le coût certain de la "
+    "cession.",
+    "La seconde est théorique puisqu'elle estime les droits restants que les héritiers auraient "
+    "à supporter en cas de décès survenant immédiatement après la cession .",
+    "En effet, si le décès n'intervient que beaucoup plus tard, il est tout à fait possible "
+    "qu'entre-temps une partie du nouveau patrimoine ait été consommé et qu'ainsi, les droits "
+    "de succession soient diminués.",
+    "L'impôt forfaitaire engendré par un contrat d'assurance vie, dont le capital souscrit est "
+    "supérieur aux 152 500 € par bénéficiaire, peut s'amenuiser voire disparaître totalement, "
+    "si les rachats partiels successifs sont supérieurs au rendement du contrat.",
+};
+
+// The i-th value of a list; empty past its end (a code with fewer rows).
+std::string ValeurDeListe(const std::vector<std::string>& liste, int i) {
+  return i < static_cast<int>(liste.size()) ? liste[static_cast<size_t>(i)] : std::string();
+}
+
+// A line of the table: its label, then the block's values.
+std::vector<std::string> LigneSynthese(const std::string& libelle,
+                                       const std::vector<std::string>& liste,
+                                       std::pair<int, int> bloc, bool milliers = false) {
+  std::vector<std::string> cellules{libelle};
+  for (int i = bloc.first; i < bloc.second; ++i)
+    cellules.push_back(milliers ? SepareMilliers(ValeurDeListe(liste, i))
+                                : ValeurDeListe(liste, i));
+  return cellules;
+}
+
+std::vector<std::string> BlancsSynthese(std::pair<int, int> bloc) {
+  return std::vector<std::string>(static_cast<size_t>(bloc.second - bloc.first + 1));
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> BlocsSynthese(int n) {
+  std::vector<std::pair<int, int>> blocs;
+  for (int debut = 0; debut < n; debut += kSimulationsParBloc)
+    blocs.emplace_back(debut, std::min(n, debut + kSimulationsParBloc));
+  return blocs;
+}
+
+std::string LargeursSynthese(int k, char alignement) {
+  std::string largeurs = "50", alignements = "/g";
+  for (int i = 0; i < k; ++i) {
+    largeurs += ",30";
+    alignements += std::string(",") + alignement;
+  }
+  return largeurs + alignements;
+}
+
+std::vector<std::string> ValeursSynthese(const LecteurAffaires& lignes, const std::string& code,
+                                         int n) {
+  std::vector<std::string> valeurs;
+  for (const LigneAffaires& l : lignes.Groupe(code)) {
+    CellulesAffaires c{};
+    DecoupeListeVirgule(SupprimeBlancs(SupprimeBlancs(l.texte, 0), 2), c, kCellulesAffaires);
+    valeurs.push_back(c[static_cast<size_t>(n)]);
+  }
+  return valeurs;
+}
+
+TImp_Synth_SimCess_V2::TImp_Synth_SimCess_V2(const std::string& codeDocument,
+                                             const std::string& cleDossier,
+                                             const std::string& codeClient,
+                                             std::vector<std::string>* signets, RichTextBlock* rich,
+                                             Trtf_parseur* rtf, ReportCanvas* canevas)
+    : RapportAffaires(*DescriptionRapportAffairesDeClasse("TImp_Synth_SimCess_V2"), codeDocument,
+                      cleDossier, codeClient, signets, rich, rtf, canevas) {}
+
+void TImp_Synth_SimCess_V2::ImprimeEtude(const std::string& flags) {
+  const Drapeaux drapeaux = DebutEtude(flags);
+  ImprimeIntercalaire(drapeaux, DetailClientCourant ? DetailClientCourant->PrenomNom() : "");
+  const auto paysage = [this] {
+    if (!NouvellePageRequise) return;
+    Tsimpression s(this);
+    s.SautPage(false, true, 10, 15);
+  };
+  // Any text selects its chapter: only an empty field leaves it out.
+  if (!drapeaux[3].empty()) {
+    paysage();
+    ImprimeSynthese();
+  }
+  if (!drapeaux[4].empty()) {
+    paysage();
+    ImprimeSyntheseBudgetaire();
+  }
+  // The next study of the job starts on a portrait page.
+  Tsimpression s(this);
+  s.SautPage(false, false, 10, 15);
+}
+
+void TImp_Synth_SimCess_V2::OuvreChapitreSynthese(Tsimpression& s, const std::string& titre,
+                                                  const std::string& signet, int numero) {
+  s.EcritEntetePied("1,1");
+  ImprimeElementTrace(s, "Titre", titre);
+  s.LimiteBas = 240;
+  AjouteSignet(signet + ";" + CodeDocument + ";" + std::to_string(numero));
+}
+
+void TImp_Synth_SimCess_V2::EnteteBloc(Tsimpression& s, const std::string& wc,
+                                       const std::vector<std::string>& libelles,
+                                       std::pair<int, int> bloc, const std::string& styleLibelles,
+                                       const std::string& entete, const std::string& bande) {
+  AjouteRangee(s, "THG/" + wc, BlancsSynthese(bloc));
+  for (int n = 1; n <= 2; ++n) {
+    std::vector<std::string> cellules{n == 1 ? entete : ""};
+    for (int i = bloc.first; i < bloc.second; ++i)
+      cellules.push_back(s.ExtraitLigne(ValeurDeListe(libelles, i), 30, n));
+    AjouteRangee(s, (n == 1 ? styleLibelles : std::string("THG")) + "/" + wc, cellules);
+  }
+  AjouteRangee(s, "TMG/" + wc, {" "});
+  AjouteRangee(s, bande, {});
+  AjouteRangee(s, "TBAN6", {});
+}
+
+void TImp_Synth_SimCess_V2::ImprimeSynthese() {
+  Tsimpression s(this);
+  s.Paysage = true;
+  OuvreChapitreSynthese(s, kTitreSynthese, "Synthèse", 2);
+  s.AppliqueStyle("TEXTE2");
+  NouvelleLigne();
+  NouvelleLigne();
+  // The dossier's first person.
+  const std::string dossier = CodeDossierCourant;
+  HLitRecherche("CLIENT", "CODCLI",
+                !dossier.empty() && dossier.back() == '1' ? dossier : dossier.substr(0, 8) + "1");
+
+  const LecteurAffaires lignes = Lignes();
+  const auto liste = [&](const char* code) { return ValeursSynthese(lignes, code, 1); };
+  const auto personne = [&](const char* code, int p) {
+    return ValeursSynthese(lignes, code + std::to_string(p), 1);
+  };
+  const std::vector<std::string> libelles = liste(kLigneSynCessionLibelle),
+                                 frais = liste(kLigneSynCessionFrais),
+                                 donation = liste(kLigneSynCessionDroitsDonation),
+                                 impots = liste(kLigneSynCessionImpot),
+                                 cumul = liste(kLigneSynCessionCumul),
+                                 succession1 = personne(kLigneSynCessionDroitsSuccession, 1),
+                                 succession2 = personne(kLigneSynCessionDroitsSuccession, 2),
+                                 taxe1 = personne(kLigneSynCessionTaxeAssuranceVie, 1),
+                                 taxe2 = personne(kLigneSynCessionTaxeAssuranceVie, 2),
+                                 cumul1 = personne(kLigneSynCessionCumulPersonne, 1),
+                                 cumul2 = personne(kLigneSynCessionCumulPersonne, 2),
+                                 reinvesti = liste(kLigneSynCessionAReinvestir),
+                                 commentaires = liste(kLigneSynCessionCommentaire);
+
+  const std::vector<std::pair<int, int>> blocs =
+      BlocsSynthese(static_cast<int>(commentaires.size()));
+  for (size_t b = 0; b < blocs.size(); ++b) {
+    const std::pair<int, int> bloc = blocs[b];
+    const int k = bloc.second - bloc.first;
+    const std::string wc = LargeursSynthese(k, 'c'), wd = LargeursSynthese(k, 'd'),
+                      wg = LargeursSynthese(k, 'g');
+    s.FixePlacement(3);
+    s.AppliqueStyle("TITRE GRAPHE");
+    s.EcritTexte("PATRIMOINES RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", 0, "", 0);
+    NouvelleLigne();
+    s.EcritTexte("STRATEGIES ENVISAGEES", 0, "", 0);
+    s.AppliqueStyle("TEXTE2");
+    EnteteBloc(s, wc, libelles, bloc, "THG", "", "TBGC");
+
+    const std::string l1 = "L1/" + wd;
+    const auto separation = [&](const char* attributs) {
+      AjouteRangee(s, std::string(attributs) + "/" + wd, {" "});
+      AjouteRangee(s, kEcartSynthese, {});
+    };
+    AjouteRangee(s, l1, LigneSynthese("Frais", frais, bloc, true));
+    AjouteRangee(s, l1, LigneSynthese("Droits de donation", donation, bloc, true));
+    AjouteRangee(s, l1, LigneSynthese("Impôts PV (PS compris)", impots, bloc, true));
+    AjouteRangee(s, l1, LigneSynthese("Cumul", cumul, bloc, true));
+    separation("(L)(B)(K3)");
+    AjouteRangee(s, l1, LigneSynthese("Réinvestissement", reinvesti, bloc, true));
+    separation("(L)(B)(K3)()()");
+    AjouteRangee(s, l1, LigneSynthese("Droits de succession restants", succession1, bloc));
+    AjouteRangee(s, l1, LigneSynthese("", succession2, bloc));
+    AjouteRangee(s, l1, LigneSynthese("Taxe forf. ass.-vie (990 I)", taxe1, bloc));
+    AjouteRangee(s, l1, LigneSynthese("", taxe2, bloc));
+    AjouteRangee(s, l1, LigneSynthese("Cumul", cumul1, bloc));
+    AjouteRangee(s, l1, LigneSynthese("", cumul2, bloc));
+    separation("(L)(B)(K3)()()");
+
+    // A comment line none of the block's comments reaches is left out: the
+    // table then keeps to its landscape page.
+    for (int n = 1; n <= 5; ++n) {
+      std::vector<std::string> cellules{n == 1 ? "Commentaires" : ""};
+      bool ecrite = n == 1;
+      for (int i = bloc.first; i < bloc.second; ++i) {
+        cellules.push_back(s.ExtraitLigne(ValeurDeListe(commentaires, i), 29, n));
+        ecrite = ecrite || !cellules.back().empty();
+      }
+      if (ecrite) AjouteRangee(s, "L1/" + wg, cellules);
+    }
+    AjouteRangee(s, "L1/" + wg, {" "});
+    for (const char* fin : {"EFH", "EFHC", "FHG", "FMG"})
+      AjouteRangee(s, fin + ("/" + wc), BlancsSynthese(bloc));
+    AjouteRangee(s, "FBG/" + wc, {});
+
+    s.SautPage(true, true, 10, 15);
+    s.AppliqueStyle("TEXTE4");
+    NouvelleLigne();
+    for (const char* note : kNotesSynthese) {
+      s.EcritTexte(note, 0, "", 0);
+      NouvelleLigne();
+    }
+
+    if (b + 1 == blocs.size()) break;
+    s.SautPage(false, true, 10, 15);
+    OuvreChapitreSynthese(s, kTitreSynthese, kSignetSuiteSynthese, 2);
+    s.AppliqueStyle("TEXTE2");
+    s.NouveauTableau();
+  }
+}
+
+}  // namespace velmora

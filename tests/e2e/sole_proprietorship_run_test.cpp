@@ -1,0 +1,101 @@
+// The real program on a fresh copy of the sample installation, running
+// scenarios/sole-proprietorship.txt: GARNIER's sale of his hardware shop and
+// its donation to Lucie ticked in the print wizard's list of simulations and
+// exported as one PDF. Then the synthesis of share sales, which the suite
+// hands with a list of keys (no menu or list of this program gives its print
+// code): DURAND's one sale through the wizard's entry, in process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/scratch_folder.h"
+#include "common/scripted_host_support.h"
+#include "common/test_files.h"
+#include "e2e/printed_study.h"
+#include "e2e/program_run.h"
+#include "e2e/sample_dossier_in_process.h"
+#include "foundation/text/print_keys.h"
+#include "reports/current/business/register.h"
+#include "simulations/disposal/register.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SoleProprietorshipRun : public testing::ScenarioImprime {
+ protected:
+  std::string Pdf() const { return install / "entreprise-individuelle.pdf"; }
+};
+
+TEST_F(SoleProprietorshipRun, TheSaleAndTheDonationOfTheShopPrintIntoOnePdf) {
+  ASSERT_EQ(Lance("sole-proprietorship.txt"), 0);
+  VerifieFinNormale();
+  ASSERT_TRUE(fs::exists(Pdf())) << Transcript();
+  testing::VerifieMiseEnPageEtude(Pdf() + ".pages");
+  const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
+  // The goodwill bought 80 000 and sold 300 000: a long-term gain of
+  // 220 000, wholly exempt under the business-value regime (a value under
+  // 500 000); the donation closes on its overall cost.
+  testing::TrouveDansLOrdre(
+      texte,
+      {"CESSION D'ENTREPRISE INDIVIDUELLE", "220 000",
+       "Exonération totale des PV (Art 238 quindecies du CGI).",
+       "DONATION DE L'ENTREPRISE INDIVIDUELLE", "220 000",
+       "Exonération totale des plus-values (Art 238 quindecies du CGI).",
+       "Coût global de la donation"});
+  // Each study's cover and divider pages (1-2, 10-11) end on the two empty
+  // footer lines of their frame.
+  EXPECT_EQ(testing::InfoPdf(Pdf(), "Pages"), "18");
+  testing::VerifieNumerotation(testing::TextesDesPages(Pdf()), {2, 10, 11});
+}
+
+// DURAND's sale alone in the synthesis, printed from the wizard's entry with
+// the list of one key.
+class ShareSaleSynthesisRun : public testing::MartinEnProcessus {
+ protected:
+  void SetUp() override {
+    MartinEnProcessus::SetUp();
+    CodeDossierCourant = "010000021";
+    SituationCouple = 0;
+    RegisterDisposalProducers();
+    RegisterBusinessReports();
+  }
+};
+
+TEST_F(ShareSaleSynthesisRun, DurandsSaleSideBySideWithItsTax) {
+  const std::string pdf = testing::OutputDir("share_sale_synthesis_run") + "/synthese.pdf";
+  fs::remove(pdf);
+  const std::string cle = "SIMCES00" + std::string(8, ' ') + "010000021001";
+  testing::ScriptedHostForTest hote(Exporte(pdf));
+  {
+    TForm1 f;
+    FormeImpression = &f;
+    f.LanceImpression("IMPSYNCE", cle, CalculeCleImpression(""), "", nullptr);
+    FormeImpression = nullptr;
+  }
+  ASSERT_TRUE(fs::exists(pdf));
+  // Divider, the assets table and its notes, the incomes over two pages
+  // (both persons' lines), and the closing portrait page that the print
+  // leaves out.
+  EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), "6");
+  const std::vector<std::string> pages = testing::TextesDesPages(pdf);
+  ASSERT_EQ(pages.size(), 7u);
+  EXPECT_EQ(pages[6].find_first_not_of(" \n"), std::string::npos) << pages[6];
+  const std::string texte = TextePdf(pdf);
+  // Her sale's tax on the gain and what is left to reinvest of 400 000,
+  // then the household's incomes.
+  size_t position = 0;
+  for (const char* attendu :
+       {"PATRIMOINES RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", "Cession SARL",
+        "72 835", "322 165", "Ce tableau ne constitue en aucun cas",
+        "REVENUS RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", "Total Net"}) {
+    const size_t trouve = texte.find(attendu, position);
+    ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
+    position = trouve;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
