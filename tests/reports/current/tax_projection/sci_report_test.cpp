@@ -320,7 +320,7 @@ TEST_F(SCIReport, EachKindsStudyFromItsProducersRows) {
     Lance(DumpSCI(type));
     testing::CompareAvecGolden(std::string(kGoldenSCI) + "sci_kind" + std::to_string(type) + ".pages.txt",
                                Pages());
-    if (type == 2) EcritPdf("sci_kind2");
+    EcritPdf("sci_kind" + std::to_string(type));
   }
 }
 
