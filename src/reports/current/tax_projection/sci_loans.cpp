@@ -107,6 +107,7 @@ void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpru
       }
     } else {
       s.EcritTexte(entetes[n - 1].phrase, 0, "", 0);
+      if (TraceRapportCourante && TraceRapportCourante->paragraphe) TraceRapportCourante->paragraphe(entetes[n - 1].phrase);
     }
     NouvelleLigne();
 
