@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "foundation/text/conversions.h"
-#include "reports/support/report_harness.h"
+#include "reports/current/tax_projection/sci_harness.h"
 
 namespace velmora {
 namespace {
@@ -44,29 +44,13 @@ std::vector<std::string> Comparaison(const std::string& flags = "IMPSYNCOMP,1,O,
   return r;
 }
 
-class SCIComparisonReport : public testing::ReportHarness {
+class SCIComparisonReport : public testing::SCIHarness {
  protected:
-  void SetUp() override {
-    testing::ReportHarness::SetUp();
-    Charge(testing::kFoyerDupont);
-  }
   void Lance(const std::vector<std::string>& lignes) {
-    std::string erreur;
-    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+    ChargeJob(lignes);
     // "O,O,N" ends on the page opened after the first chapter, on purpose.
     verifieMiseEnPage = false;
     Imprime<TImp_Comp_SimSCI_V2>("IMPSYNCOMP");
-  }
-  std::vector<std::string> Titres() const {
-    std::vector<std::string> r;
-    for (const std::string& e : trace.elements)
-      if (e.rfind("Titre|", 0) == 0) r.push_back(e.substr(6));
-    return r;
-  }
-  std::string Intercalaire() const {
-    for (const std::string& e : trace.elements)
-      if (e.rfind("INTERCALAIRE+|", 0) == 0) return e.substr(14);
-    return "";
   }
   // The yearly rows of each table, in order.
   std::vector<std::vector<std::string>> Annees() const {
@@ -100,7 +84,7 @@ TEST_F(SCIComparisonReport, TheFlagsChooseDividerAndChapters) {
     SCOPED_TRACE(c.flags);
     Recommence();
     Lance(Comparaison(c.flags));
-    EXPECT_EQ(Intercalaire(), c.intercalaire);
+    EXPECT_EQ(Intercalaire("INTERCALAIRE+"), c.intercalaire);
     EXPECT_EQ(Titres(), c.titres);
     EXPECT_EQ(canevas.Pages().size(), c.pages);
     const bool signetRapport = !signets.empty() && signets.front() == "IMP_Simulation";

@@ -14,7 +14,7 @@
 #include "document/style/style_printing.h"
 #include "foundation/text/conversions.h"
 #include "platform/text_encoding.h"
-#include "reports/support/report_harness.h"
+#include "reports/current/tax_projection/sci_harness.h"
 
 namespace velmora {
 namespace {
@@ -38,30 +38,14 @@ std::vector<std::string> Job(int type, const std::string& flags, const std::stri
   return r;
 }
 
-class SCIReport : public testing::ReportHarness {
+class SCIReport : public testing::SCIHarness {
  protected:
   void Lance(const std::vector<std::string>& lignes) {
-    std::string erreur;
-    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+    ChargeJob(lignes);
     verifieMiseEnPage = false;  // the first page is left empty on purpose
-  rapport_ = std::make_unique<Timp_SimAcquisSCI_V2>("IMPSIMSCI", testing::kCleRapport, "DU000001",
+    rapport_ = std::make_unique<Timp_SimAcquisSCI_V2>("IMPSIMSCI", testing::kCleRapport, "DU000001",
                                                        &signets, &riche, &rtf, &canevas);
     rapport_->Imprime("");
-  }
-  void SetUp() override {
-    testing::ReportHarness::SetUp();
-    Charge(testing::kFoyerDupont);
-  }
-  std::string Intercalaire() const {
-    for (const std::string& e : trace.elements)
-      if (e.rfind("INTERCALAIRE|", 0) == 0) return e.substr(13);
-    return "";
-  }
-  std::vector<std::string> Titres() const {
-    std::vector<std::string> r;
-    for (const std::string& e : trace.elements)
-      if (e.rfind("Titre|", 0) == 0) r.push_back(e.substr(6));
-    return r;
   }
   std::unique_ptr<Timp_SimAcquisSCI_V2> rapport_;
 };

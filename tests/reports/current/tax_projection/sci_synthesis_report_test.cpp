@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "foundation/text/conversions.h"
-#include "reports/support/report_harness.h"
+#include "reports/current/tax_projection/sci_harness.h"
 
 namespace velmora {
 namespace {
@@ -55,15 +55,10 @@ std::vector<std::string> SyntheseDeux() {
   return r;
 }
 
-class SCISynthesisReport : public testing::ReportHarness {
+class SCISynthesisReport : public testing::SCIHarness {
  protected:
-  void SetUp() override {
-    testing::ReportHarness::SetUp();
-    Charge(testing::kFoyerDupont);
-  }
   void Lance(const std::vector<std::string>& lignes) {
-    std::string erreur;
-    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+    ChargeJob(lignes);
     TImp_Synth_SimSCI_V2 rapport("IMPSYNSCI", testing::kCleRapport, "DU000001", &signets, &riche, &rtf, &canevas);
     rapport.Imprime("");
     paysage = rapport.Orientation == 1 || rapport.LargeurPage > rapport.HauteurPage;
@@ -162,17 +157,12 @@ TEST_F(SCISynthesisReport, TheChapterPrintsOnItsFlag) {
     std::vector<std::string> l = SyntheseDeux();
     l[0] = std::string("IWTYPIMP|||") + c.flags;
     Lance(l);
-    std::string intercalaire;
-    bool titre = false;
-    for (const std::string& e : trace.elements) {
-      if (e.rfind("INTERCALAIRE|", 0) == 0) intercalaire = e.substr(13);
-      titre |= e == "Titre| SIMULATION SCI ; Synthèse ;DIVUVA";
-    }
+    const std::string intercalaire = Intercalaire();
     EXPECT_EQ(!intercalaire.empty(), c.intercalaire);
     if (c.intercalaire) {
       EXPECT_EQ(intercalaire, std::string("DIVUVA; SIMULATION SCI ;Jean DUPONT;") + c.section);
     }
-    EXPECT_EQ(titre, c.synthese);
+    EXPECT_EQ(Titres() == std::vector<std::string>{" SIMULATION SCI ; Synthèse ;DIVUVA"}, c.synthese);
     EXPECT_EQ(signets.front(), "IMP_Simulation SCI");
   }
 }
