@@ -96,7 +96,7 @@ class Timp_SimAcquisSCI_V2 : public TaxProjectionReport {
   // One yearly table of the SCI, the partner or the operating company, with
   // its chart for the cash chapters.
   void ImprimeChapitreAnnuel(const MembreAnnuelSCI& m);
-  void EcritGrapheFluxTresorerie(int duree, const std::vector<double>& serie);
+  void EcritGrapheFluxTresorerie(Tsimpression& s, int duree, const std::vector<double>& serie);
   // The partner's two tables without and with the investment.
   void ImprimeEvolutionAssocie(bool fiscalite);
   // The kind's line on the divider page; empty: none.

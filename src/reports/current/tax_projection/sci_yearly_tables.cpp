@@ -367,15 +367,18 @@ void Timp_SimAcquisSCI_V2::ImprimeChapitreAnnuel(const MembreAnnuelSCI& m) {
         Lignes(*this, i + 1 < m.remarque->paragraphes.size() ? 2 : 1);
       }
     }
-    if (m.celluleGraphe) EcritGrapheFluxTresorerie(duree, serie);
+    if (m.celluleGraphe) EcritGrapheFluxTresorerie(s, duree, serie);
   }
   if (m.mentionFin) MentionFinChapitre(this, 275);
   FermeChapitreSCI();
 }
 
-void Timp_SimAcquisSCI_V2::EcritGrapheFluxTresorerie(int duree, const std::vector<double>& serie) {
-  Tsimpression s(this);
+void Timp_SimAcquisSCI_V2::EcritGrapheFluxTresorerie(Tsimpression& s, int duree, const std::vector<double>& serie) {
+  // A chart that would run into the footer goes on the next page, under the
+  // chapter's title: its heading's lines, the line before the picture and
+  // the picture's 60 mm.
   s.AppliqueStyle("TITRE GRAPHE");
+  if (SautAvantGraphe(s, static_cast<float>(5 * Canevas->LineHeight()) + 60)) s.AppliqueStyle("TITRE GRAPHE");
   Lignes(*this, 2);
   s.EcritTexte("Evolution du flux de trésorerie", 0, "", 0);
   Lignes(*this, 2);

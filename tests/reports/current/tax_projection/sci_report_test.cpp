@@ -22,9 +22,8 @@ namespace {
 const char kGoldenSCI[] = "tests/reports/current/tax_projection/golden/";
 
 // A producer's dump of one study of each kind.
-std::vector<std::string> DumpSCI(int type) {
-  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/furnished/golden/sci_kind" +
-                  std::to_string(type) + ".txt");
+std::vector<std::string> DumpSCI(const std::string& nom) {
+  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/furnished/golden/" + nom + ".txt");
   std::vector<std::string> r;
   for (std::string l; std::getline(f, l);)
     if (!l.empty()) r.push_back(l);
@@ -531,11 +530,21 @@ TEST_F(SCIReport, EachKindsStudyFromItsProducersRows) {
   for (int type = 1; type <= 5; ++type) {
     SCOPED_TRACE(type);
     Recommence();
-    Lance(DumpSCI(type));
+    Lance(DumpSCI("sci_kind" + std::to_string(type)));
+    verifieMiseEnPage = true;
     testing::CompareAvecGolden(std::string(kGoldenSCI) + "sci_kind" + std::to_string(type) + ".pages.txt",
                                Pages());
     EcritPdf("sci_kind" + std::to_string(type));
   }
+}
+
+// The sample installation's study (DURAND, kind 4, depreciated by
+// components), as its producer writes it from the stored record.
+TEST_F(SCIReport, TheSampleStudyFromItsStoredRecord) {
+  Lance(DumpSCI("sci_durand"));
+  verifieMiseEnPage = true;
+  testing::CompareAvecGolden(std::string(kGoldenSCI) + "sci_durand.pages.txt", Pages());
+  EcritPdf("sci_durand");
 }
 
 }  // namespace
