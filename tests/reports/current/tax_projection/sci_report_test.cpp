@@ -526,6 +526,133 @@ TEST_F(SCIReport, TheSaleListFollowsTheKindAndTheWorksOption) {
   }
 }
 
+// The parameter lines as label -> value, in order.
+std::vector<std::string> LignesParametres(const testing::TraceEnregistree& trace) {
+  std::vector<std::string> r;
+  for (const auto& x : trace.RangeesDeStyle("LB"))
+    if (x.cellules.size() >= 3 && x.cellules[0] != " ") r.push_back(x.cellules[0] + "->" + x.cellules[2]);
+  return r;
+}
+
+TEST_F(SCIReport, ParameterLinesByKindAndDepreciation) {
+  const std::vector<std::string> communes = {
+      "IWSIMSCIPARA|00004||0,10", "IWSIMSCIPARA|00005||0,20250701", "IWSIMSCIPARA|00011||0,35000",
+      "IWSIMSCIPARA|00012||0,25,16000", "IWSIMSCIPARA|00014||0,8000", "IWSCINUPRO|||300000",
+      "IWSSCIPVUSU|||12000"};
+  struct Cas {
+    int type;
+    std::vector<std::string> lignes;
+    std::vector<std::string> attendu;
+    std::vector<std::string> textes;  // written as paragraphs
+  } cas[] = {
+      // A tax of 0 on the usufruct's sale: neither its base nor the tax.
+      {2, {"IWSSCIPVIUSU|||0"},
+       {"Durée de l'étude-> 10 ans", "Date de début d'étude-> 01/07/2025",
+        "Frais d'acquisition du nu-propriétaire-> 35 000 euros",
+        "Droits d'enregistrement du nu-propriétaire-> 8 000 euros",
+        "Durée d'amortissement de l'immeuble-> 25 ans, soit 16 000 euros",
+        "Valeur de la nue-propriété-> 300 000 euros"},
+       {}},
+      // Kind 2 keeps the plain duration even with the user's depreciation.
+      {2, {"IWSIMSCISAPC|||AmortPerso", "IWSSCITAMS|||2"},
+       {"Durée de l'étude-> 10 ans", "Date de début d'étude-> 01/07/2025",
+        "Frais d'acquisition du nu-propriétaire-> 35 000 euros",
+        "Droits d'enregistrement du nu-propriétaire-> 8 000 euros",
+        "Durée d'amortissement de l'immeuble-> 25 ans, soit 16 000 euros",
+        "Valeur de la nue-propriété-> 300 000 euros"},
+       {}},
+      {4, {"IWSIMSCISAPC|||AmortPerso", "IWSSCITAMS|||1", "IWSSCIACMP|00001||Composant n°1 : gros oeuvre sur 50 ans.",
+           "IWSSCIACMP|00002||court", "IWSSCIPVIUSU|||1500.4"},
+       {"Durée de l'étude-> 10 ans", "Date de début d'étude-> 01/07/2025", "Frais d'acquisition-> 35 000 euros",
+        "Droits d'enregistrement-> 8 000 euros", "Durée d'amortissement de l'immeuble : ->Amortissement par composants",
+        "Assiette taxable sur cession d'usufruit-> 12 000 euros", "Impôt de sur cession d'usufruit-> 1 500 euros"},
+       {"Composant n°1 : gros oeuvre sur 50 ans."}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.type);
+    Recommence();
+    std::vector<std::string> l = Job(c.type, "IMPSIMSCI,1,N,O");
+    l.insert(l.end(), communes.begin(), communes.end());
+    l.insert(l.end(), c.lignes.begin(), c.lignes.end());
+    Lance(l);
+    EXPECT_EQ(LignesParametres(trace), c.attendu);
+    const std::vector<std::string> textes = Textes(Pages());
+    for (const std::string& t : c.textes) EXPECT_TRUE(Contient(textes, t)) << t;
+    EXPECT_FALSE(Contient(textes, "court"));
+  }
+}
+
+// Kind 4 by components with amounts year by year: the table follows the
+// lines, its years from the start, its running total.
+TEST_F(SCIReport, TheUsersDepreciationTable) {
+  std::vector<std::string> l = Job(4, "IMPSIMSCI,1,N,O");
+  for (const char* x : {"IWSIMSCIPARA|00004||0,3", "IWSIMSCIPARA|00005||0,20250701", "IWSIMSCISAPC|||AmortPerso",
+                        "IWSSCITAMS|||2", "IWSSCITABA|00001||11400", "IWSSCITABA|00002||22800", "IWSSCITABA|00003||"})
+    l.push_back(x);
+  Lance(l);
+  const auto l1 = trace.RangeesDeStyle("L1");
+  const auto l2 = trace.RangeesDeStyle("L2");
+  ASSERT_EQ(l2.size(), 2u);  // striped from 1
+  ASSERT_EQ(l1.size(), 1u);
+  EXPECT_EQ(l2[0].cellules, (std::vector<std::string>{"2025", "11 400", "11 400"}));
+  EXPECT_EQ(l1[0].cellules, (std::vector<std::string>{"2026", "22 800", "34 200"}));
+  EXPECT_EQ(l2[1].cellules, (std::vector<std::string>{"2027", "0", "34 200"}));
+}
+
+TEST_F(SCIReport, WorksAndEarlierDeficitsSideBySide) {
+  struct Cas {
+    bool travaux, deficits;
+    std::vector<std::string> annees;  // the works' years
+  } cas[] = {{true, false, {"2025", "2026", "2028", "2029"}}, {true, true, {"2025", "2026", "2028", "2029"}},
+             {false, true, {}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.travaux) + std::to_string(c.deficits));
+    Recommence();
+    std::vector<std::string> l = Job(1, "IMPSIMSCI,1,N,O");
+    l.push_back("IWSIMSCIPARA|00005||0,20250701");
+    for (int y = 1; y <= 5; ++y) {
+      if (c.travaux) l.push_back("IWSIMSCITRAV|" + FormateEntier(y, 5) + "||0," + (y == 3 ? "0" : "1000"));
+      if (c.deficits) l.push_back("IWSIMSCIDFON|" + FormateEntier(y, 5) + "||0," + (y == 1 ? "1500" : "0"));
+    }
+    Lance(l);
+    std::vector<std::string> travaux;
+    std::vector<std::string> deficits;
+    for (const auto& r : trace.rangees) {
+      if (r.descripteur != "L1/20,20/c,d" && r.descripteur != "L2/20,20/c,d") continue;
+      (r.cellules[1] == "1 000" ? travaux : deficits).push_back(r.cellules[0]);
+    }
+    EXPECT_EQ(travaux, c.annees);
+    EXPECT_EQ(deficits, c.deficits ? std::vector<std::string>{"2025"} : std::vector<std::string>{});
+    bool total = false;
+    for (const auto& r : trace.RangeesDeStyle("FMG")) total |= r.cellules == std::vector<std::string>{" ", "4 000"};
+    EXPECT_EQ(total, c.travaux);
+  }
+}
+
+TEST_F(SCIReport, CurrentIncomeAndTaxTablesByKindAndCode) {
+  struct Cas {
+    int type, code;
+    bool fonciers, fiscalite;
+  } cas[] = {{1, 0, true, true}, {1, 1, true, false}, {4, 0, false, true}, {5, 0, false, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.type) + "," + std::to_string(c.code));
+    Recommence();
+    std::vector<std::string> l = {"IWTYPIMP|||IMPSIMSCI,1,N,O",
+                                  "IWTYPESCI|||" + std::to_string(c.type) + "," + std::to_string(c.code) + ","};
+    l.push_back("IWSIMSCIFONC|00001||0,12000,2000,1000,0,0,0,0");
+    l.push_back("IWSIMSCIFISC|00001||0,2.5,60000,8000,500,8500");
+    Lance(l);
+    const std::vector<std::string> textes = Textes(Pages());
+    EXPECT_EQ(Contient(textes, "Résultat foncier actuel pour l'associé de la SCI"), c.fonciers);
+    EXPECT_EQ(Contient(textes, "Fiscalité actuelle de l'associé de la SCI"), c.fiscalite);
+    if (c.fiscalite) {
+      const auto lignes = trace.CellulesDuChapitre("L1/15,15,18,18,18,18/", "Paramètres");
+      ASSERT_EQ(lignes.size(), 1u);
+      EXPECT_EQ(lignes[0], (std::vector<std::string>{"0", "2.5", "60 000", "8 000", "500", "8 500"}));
+    }
+  }
+}
+
 TEST_F(SCIReport, EachKindsStudyFromItsProducersRows) {
   for (int type = 1; type <= 5; ++type) {
     SCOPED_TRACE(type);
