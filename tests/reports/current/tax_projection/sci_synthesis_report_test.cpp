@@ -167,6 +167,17 @@ TEST_F(SCISynthesisReport, TheChapterPrintsOnItsFlag) {
   }
 }
 
+// Without the number of studies: the table's heading, closing and balance
+// rows, no study in them.
+TEST_F(SCISynthesisReport, NoStudyCountGivesAnEmptyTable) {
+  std::vector<std::string> l = SyntheseDeux();
+  l.erase(l.begin() + 2);  // "IWNBSCI"
+  Lance(l);
+  EXPECT_TRUE(Donnees().empty());
+  EXPECT_EQ(trace.RangeesDeStyle("FMG").size(), 7u);
+  EXPECT_EQ(Titres(), std::vector<std::string>{" SIMULATION SCI ; Synthèse ;DIVUVA"});
+}
+
 TEST_F(SCISynthesisReport, TwoStudiesPageByPage) {
   Lance(SyntheseDeux());
   testing::CompareAvecGolden(std::string(kGoldenSynthese) + "sci_synthesis.pages.txt", Pages());
