@@ -3,6 +3,7 @@
 #include "document/base/report_document.h"
 #include "document/charts/chart.h"
 #include "foundation/system/files.h"
+#include "foundation/text/conversions.h"
 #include "reports/common/current_frame.h"
 
 namespace velmora {
@@ -95,9 +96,11 @@ ScriptGraphe DebutCamembert(const std::string& dimension, int positionLegende,
   return g;
 }
 
-ScriptGraphe& ScriptGraphe::MurPale(const std::string& police) {
-  return Parametre("COULEURMUR", "$D5F1FF")
-      .Parametre("COULEURFOND", "$D5F1FF")
+ScriptGraphe& ScriptGraphe::MurPale(const std::string& police) { return Mur("$D5F1FF", police); }
+
+ScriptGraphe& ScriptGraphe::Mur(const std::string& couleur, const std::string& police) {
+  return Parametre("COULEURMUR", couleur)
+      .Parametre("COULEURFOND", couleur)
       .NomGraphe("WMF")
       .Parametre("CONTOURGRAPHE", "1")
       .Police("FAMILLETEXTES", "0+2")
@@ -117,6 +120,36 @@ ScriptGraphe DebutCamembertMural(const std::string& dimension, const std::string
       .Police("TAILLEXY", tailleXY)
       .Parametre("STYLEOBRUNE", "2");
   return g;
+}
+
+std::vector<std::string> ScriptFluxTresorerie(const std::vector<double>& flux, int points,
+                                              const std::string& couleurMur, bool profondeur,
+                                              const std::string& police, const std::string& couleur1,
+                                              const std::string& couleur2) {
+  ScriptGraphe g;
+  g.Parametre("IMPRIMESANSVOIR", "1")
+      .Parametre("DIMENSIONXY", "190+100+5")
+      .Parametre("TYPEGRAPHE", "2")
+      .Parametre("STYLEGRAPHE", "0");
+  if (profondeur) g.Parametre("PROFONDEUR", "1");
+  g.Mur(couleurMur, police)
+      .Police("TAILLETEXTES", "120+3")
+      .Parametre("COLONNEGRILLE", "0")
+      .Parametre("DEGRADE", "0")
+      .Couleur(1, couleur1)
+      .Couleur(2, couleur2);
+  double cumul = 0;
+  for (int i = 0; i < points; ++i) {
+    const double x = static_cast<size_t>(i) < flux.size() ? flux[static_cast<size_t>(i)] : 0;
+    cumul += x;
+    g.Valeur(1, FormateReel(0, 0, x)).Valeur(2, FormateReel(0, 0, cumul));
+  }
+  g.Serie(1, "Flux de trésorerie")
+      .Serie(2, "Cumul flux de trésorerie")
+      .Parametre("LEGENDEPOSITION", "3")
+      .Police("ANGLEXY", "0+0")
+      .Police("TAILLEXY", "18+18");
+  return g.Termine();
 }
 
 void PlaceGraphe(Timp_rtf_document& document, const std::vector<std::string>& script,

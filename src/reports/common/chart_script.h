@@ -37,6 +37,8 @@ class ScriptGraphe {
   // The pale blue wall and floor, the picture in the work folder as a WMF
   // with its outline, the texts in `police` at their default size family.
   ScriptGraphe& MurPale(const std::string& police);
+  // The same on a wall and floor of `couleur` ("$RRGGBB").
+  ScriptGraphe& Mur(const std::string& couleur, const std::string& police);
   // "#LARGEURLIGNE=#<n> <largeur>": the width of a line series.
   ScriptGraphe& LargeurLigne(int n, int largeur);
   // "#LIBELLES=<n>": how the slices are labelled.
@@ -58,6 +60,15 @@ ScriptGraphe DebutCamembert(const std::string& dimension, int positionLegende,
 // The pie charts on a pale blue wall with the legend at the bottom, in
 // Arial Narrow: the size "w+h+margin" and the axes' text size "x+y".
 ScriptGraphe DebutCamembertMural(const std::string& dimension, const std::string& tailleXY);
+
+// The cash-flow chart of the studies: each year's flow and the running
+// total as two bar series of `points` values (0 past the flows), in the
+// series colours given, on a wall of `couleurMur`; `profondeur` gives the
+// bars their depth.
+std::vector<std::string> ScriptFluxTresorerie(const std::vector<double>& flux, int points,
+                                              const std::string& couleurMur, bool profondeur,
+                                              const std::string& police, const std::string& couleur1,
+                                              const std::string& couleur2);
 
 // Draws the script and places the picture (width and height in mm, position
 // as InsereImage takes it: 3 centred), then `lignesApres` line feeds. A script

@@ -30,6 +30,8 @@ inline constexpr const char* kLigneDetailUsufruitSCI = "IWSCIUSDET";
 inline constexpr const char* kLigneFluxSCI = "IWSIMSCIFLUX";
 inline constexpr const char* kLigneEmpruntsSommesSCI = "IWSIMSCIEMMU";
 inline constexpr const char* kLigneEmpruntSCI = "IWSIMSCIEMPR";
+inline constexpr const char* kLigneDeblocagesSCI = "IWSIMSCIDEBL";
+inline constexpr const char* kLigneTravauxSCI = "IWSIMSCITRAV";
 inline constexpr const char* kLigneDeficitsSCI = "IWSIMSCIDFON";
 inline constexpr const char* kLigneFonciersSCI = "IWSIMSCIFONC";
 inline constexpr const char* kLigneFiscaliteSCI = "IWSIMSCIFISC";
@@ -51,6 +53,7 @@ inline constexpr const char* kLigneResultatSocieteSCI = "IWSIMSCIISCI";
 // The operating company.
 inline constexpr const char* kLigneAcquisitionSocieteSCI = "IWSIMSCIPSOC";
 inline constexpr const char* kLigneEmpruntSocieteSCI = "IWSIMSCIEMPE";
+inline constexpr const char* kLigneDeblocagesSocieteSCI = "IWSIMSCIDEBE";
 inline constexpr const char* kLigneResultatExploitationSCI = "IWSIMSCIIEXP";
 inline constexpr const char* kLigneTresorerieExploitationSCI = "IWSIMSCITEXP";
 

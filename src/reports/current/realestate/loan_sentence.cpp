@@ -11,12 +11,14 @@
 
 namespace velmora {
 
-std::string PhraseEmpruntEtude(const ChampsOptions& e) {
+std::string PhraseEmpruntEtude(const ChampsOptions& e) { return PhraseEmpruntEtude(e, "sera souscrit"); }
+
+std::string PhraseEmpruntEtude(const ChampsOptions& e, const char* verbe) {
   namespace c = cellules_etude;
   const auto texte = [](const std::string& x) { return SupprimeBlancs(x, 3); };
   const auto reel = [&](int n) { return static_cast<double>(ConvertitEnReel(texte(e[static_cast<size_t>(n)]))); };
   std::string p = "Un " + SupprimeBlancs(e[c::NatureEmprunt], 2) + " d'un montant de " +
-                  FormateMontantTexte(texte(e[c::MontantEmprunt]), true) + " sera souscrit le " +
+                  FormateMontantTexte(texte(e[c::MontantEmprunt]), true) + " " + verbe + " le " +
                   FormateDate(texte(e[c::DateEmprunt]), false) + ", pour une durée de " +
                   texte(e[c::DureeMois]) + " mois, " + "au taux annuel de " +
                   FormatePourcentageTexte(texte(e[c::TauxAnnuel]), true, 2);
@@ -45,12 +47,15 @@ std::vector<std::string> LignesDeblocage(const std::vector<std::pair<std::string
                                          double montant) {
   if (deblocages.size() == 1) return {"L'emprunt est débloqué en totalité le " + FormateDate(deblocages[0].first, false)};
   std::vector<std::string> r = {"", "L'emprunt est débloqué de la manière suivante :"};
-  for (size_t i = 0; i < deblocages.size(); ++i) {
-    const double part = static_cast<double>(ConvertitEnReel(deblocages[i].second));
-    r.push_back("         - déblocage n° " + std::to_string(i + 1) + "  le " + FormateDate(deblocages[i].first, false) +
-                " pour " + FormateMontant(part / 100 * montant, true) + "  (" + deblocages[i].second + "%)");
-  }
+  for (size_t i = 0; i < deblocages.size(); ++i)
+    r.push_back(LigneDeblocage(i + 1, deblocages[i].first, deblocages[i].second, montant));
   return r;
+}
+
+std::string LigneDeblocage(size_t numero, const std::string& date, const std::string& part, double montant) {
+  const double taux = static_cast<double>(ConvertitEnReel(part));
+  return "         - déblocage n° " + std::to_string(numero) + "  le " + FormateDate(date, false) + " pour " +
+         FormateMontant(taux / 100 * montant, true) + "  (" + part + "%)";
 }
 
 }  // namespace velmora

@@ -25,10 +25,14 @@ std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
 // The paragraph that describes a loan of a study and the contract that
 // backs it, from the loan's header row ("...EMP" rows, second number 0).
 std::string PhraseEmpruntEtude(const ChampsOptions& e);
+// The same in the present tense: the loan of a study of an existing company.
+std::string PhraseEmpruntEtude(const ChampsOptions& e, const char* verbe);
 
 // How a loan of `montant` is released, line by line: one sentence for a
 // single release, else an empty line, the heading and one line per release
 // (its date AAAAMMJJ and its share in per cent as written).
+// One release line: its number from 1, date AAAAMMJJ, share in per cent as written.
+std::string LigneDeblocage(size_t numero, const std::string& date, const std::string& part, double montant);
 std::vector<std::string> LignesDeblocage(const std::vector<std::pair<std::string, std::string>>& deblocages,
                                          double montant);
 

@@ -151,30 +151,10 @@ void RapportImmobilier::ImprimeGrapheFlux(Tsimpression& s, const std::vector<dou
   s.EcritTexte("Evolution du flux de trésorerie", 0, "", 0);
   NouvelleLigne();
   NouvelleLigne();
-  ScriptGraphe g;
-  g.Parametre("IMPRIMESANSVOIR", "1")
-      .Parametre("DIMENSIONXY", "190+100+5")
-      .Parametre("TYPEGRAPHE", "2")
-      .Parametre("STYLEGRAPHE", "0")
-      .MurPale(police)
-      .Police("TAILLETEXTES", "120+3")
-      .Parametre("COLONNEGRILLE", "0")
-      .Parametre("DEGRADE", "0")
-      .Couleur(1, s.CouleurGraphe(3))
-      .Couleur(2, s.CouleurGraphe(1));
-  double cumul = 0;
-  for (int i = 0; i < annees; ++i) {
-    const double x = static_cast<size_t>(i) < flux.size() ? flux[static_cast<size_t>(i)] : 0;
-    cumul += x;
-    g.Valeur(1, FormateReel(0, 0, x)).Valeur(2, FormateReel(0, 0, cumul));
-  }
-  g.Serie(1, "Flux de trésorerie")
-      .Serie(2, "Cumul flux de trésorerie")
-      .Parametre("LEGENDEPOSITION", "3")
-      .Police("ANGLEXY", "0+0")
-      .Police("TAILLEXY", "18+18");
+  const std::vector<std::string> script =
+      ScriptFluxTresorerie(flux, annees, "$D5F1FF", false, police, s.CouleurGraphe(3), s.CouleurGraphe(1));
   FixeTaille(15);
-  PlaceGraphe(*this, g.Termine(), 140, 60, 3, 15);
+  PlaceGraphe(*this, script, 140, 60, 3, 15);
 }
 
 std::vector<LigneBilanEtude> RapportImmobilier::LitPostesBilan(const std::string& code,

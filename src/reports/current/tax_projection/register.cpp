@@ -3,6 +3,8 @@
 #include "reports/current/tax_projection/building_exit_report.h"
 #include "reports/current/tax_projection/projection_study_reports.h"
 #include "reports/current/tax_projection/sci_report.h"
+#include "reports/current/tax_projection/sci_comparison_report.h"
+#include "reports/current/tax_projection/sci_synthesis_report.h"
 #include "reports/current/tax_projection/tax_ceiling_report.h"
 #include "reports/current/tax_projection/tax_shield_report.h"
 #include "reports/current/tax_projection/tax_synthesis_report.h"
@@ -20,6 +22,8 @@ void RegisterTaxProjectionReports() {
   EnregistreClasse<Timp_Budj_V2>("Timp_Budj_V2");
   EnregistreClasse<Timp_SimAcquisSCI_V2>("Timp_SimAcquisSCI_V2");
   EnregistreClasse<Timp_Projection_V2>("Timp_Projection_V2");
+  EnregistreClasse<TImp_Synth_SimSCI_V2>("TImp_Synth_SimSCI_V2");
+  EnregistreClasse<TImp_Comp_SimSCI_V2>("TImp_Comp_SimSCI_V2");
 }
 
 }  // namespace velmora

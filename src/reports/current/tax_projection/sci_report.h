@@ -12,6 +12,8 @@
 namespace velmora {
 
 struct OuvertureSCI;
+struct VarianteEmpruntsSCI;
+struct MembreAnnuelSCI;
 
 // Kinds of acquisition as the study's producer numbers them.
 enum KindSCI : int {
@@ -60,12 +62,12 @@ class Timp_SimAcquisSCI_V2 : public TaxProjectionReport {
                               bool complet = true);
   // The currency note under a table whose box is `largeur` mm wide, ending
   // half-way between the box and the right margin.
-  void EcritMentionMontants(Tsimpression& s, int largeur);
+  // `styleFinal` false: the style of the note stays applied.
+  void EcritMentionMontants(Tsimpression& s, int largeur, bool styleFinal = true);
   // Where that note ends (mm from the left margin).
   int FinMentionMontants(int largeur) const;
 
-  // The chapters. Their bodies are laid out chapter by chapter; each opens
-  // with the family's title and outline entry.
+  // The chapters, each opening with the family's title and outline entry.
   void ImprimeParametresEtude();
   void ImprimeEvaluationUsufruit();
   void ImprimeResultatFoncier();
@@ -82,9 +84,21 @@ class Timp_SimAcquisSCI_V2 : public TaxProjectionReport {
   // The chapter's opening: title, bottom limit, outline entry, "TEXTE2" and
   // `lignes` new lines.
   void OuvreChapitreSCI(Tsimpression& s, const OuvertureSCI& ouverture);
-  // A chapter whose body is not laid out yet: its opening alone.
-  void ChapitreOuvert(const OuvertureSCI& ouverture);
   void FermeChapitreSCI();
+  // The loans of the study or of the operating company: for each of the
+  // first three, its sentence, its releases and its repayment table.
+  void EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpruntsSCI& v);
+  // The parts of the parameters chapter.
+  void EcritLignesParametres(Tsimpression& s);
+  void EcritTravauxEtDeficits(Tsimpression& s, int anneeDebut);
+  void EcritFluxPrevisionnels(Tsimpression& s, int anneeDebut);
+  void EcritSituationActuelle(Tsimpression& s, int anneeDebut);
+  // One yearly table of the SCI, the partner or the operating company, with
+  // its chart for the cash chapters.
+  void ImprimeChapitreAnnuel(const MembreAnnuelSCI& m);
+  void EcritGrapheFluxTresorerie(Tsimpression& s, int duree, const std::vector<double>& serie);
+  // The partner's two tables without and with the investment.
+  void ImprimeEvolutionAssocie(bool fiscalite);
   // The kind's line on the divider page; empty: none.
   std::string SectionIntercalaire(ChapitreSCI c) const;
   void ImprimeChapitre(ChapitreSCI c);

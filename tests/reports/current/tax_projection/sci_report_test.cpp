@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "document/style/style_printing.h"
-#include "reports/support/report_harness.h"
+#include "foundation/text/conversions.h"
+#include "platform/text_encoding.h"
+#include "reports/current/tax_projection/sci_harness.h"
 
 namespace velmora {
 namespace {
@@ -19,9 +22,8 @@ namespace {
 const char kGoldenSCI[] = "tests/reports/current/tax_projection/golden/";
 
 // A producer's dump of one study of each kind.
-std::vector<std::string> DumpSCI(int type) {
-  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/furnished/golden/sci_kind" +
-                  std::to_string(type) + ".txt");
+std::vector<std::string> DumpSCI(const std::string& nom) {
+  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/furnished/golden/" + nom + ".txt");
   std::vector<std::string> r;
   for (std::string l; std::getline(f, l);)
     if (!l.empty()) r.push_back(l);
@@ -35,30 +37,14 @@ std::vector<std::string> Job(int type, const std::string& flags, const std::stri
   return r;
 }
 
-class SCIReport : public testing::ReportHarness {
+class SCIReport : public testing::SCIHarness {
  protected:
   void Lance(const std::vector<std::string>& lignes) {
-    std::string erreur;
-    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
+    ChargeJob(lignes);
     verifieMiseEnPage = false;  // the first page is left empty on purpose
-  rapport_ = std::make_unique<Timp_SimAcquisSCI_V2>("IMPSIMSCI", testing::kCleRapport, "DU000001",
+    rapport_ = std::make_unique<Timp_SimAcquisSCI_V2>("IMPSIMSCI", testing::kCleRapport, "DU000001",
                                                        &signets, &riche, &rtf, &canevas);
     rapport_->Imprime("");
-  }
-  void SetUp() override {
-    testing::ReportHarness::SetUp();
-    Charge(testing::kFoyerDupont);
-  }
-  std::string Intercalaire() const {
-    for (const std::string& e : trace.elements)
-      if (e.rfind("INTERCALAIRE|", 0) == 0) return e.substr(13);
-    return "";
-  }
-  std::vector<std::string> Titres() const {
-    std::vector<std::string> r;
-    for (const std::string& e : trace.elements)
-      if (e.rfind("Titre|", 0) == 0) r.push_back(e.substr(6));
-    return r;
   }
   std::unique_ptr<Timp_SimAcquisSCI_V2> rapport_;
 };
@@ -313,15 +299,379 @@ TEST_F(SCIReport, UsufructTableByKind) {
   }
 }
 
+// The texts drawn on the pages, one a line, without their positions.
+std::vector<std::string> Textes(const std::string& pages) {
+  std::vector<std::string> r;
+  size_t debut = 0;
+  for (size_t fin; (fin = pages.find('\n', debut)) != std::string::npos; debut = fin + 1) {
+    const std::string l = pages.substr(debut, fin - debut);
+    const size_t p = l.find(" | ");
+    if (p != std::string::npos) r.push_back(Utf8ToCp1252(l.substr(p + 3)));
+  }
+  return r;
+}
+
+bool Contient(const std::vector<std::string>& v, const std::string& x) {
+  return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+// Where the currency note ends on the last page that has one (mm).
+float FinMention(const ReportCanvas& canevas) {
+  float fin = -1;
+  for (const auto& page : canevas.Pages())
+    for (const CanvasItem& it : page.items)
+      if (it.kind == CanvasItem::Kind::Text && it.text == "(Montants exprimés en euros)") fin = it.x + it.width;
+  return fin;
+}
+
+// A loan of 100 000 whose backing contract receives `versement` in each of
+// its two years, with a deferral and a holiday, unit-linked.
+std::vector<std::string> JobEmprunt(int versement1, int versement2) {
+  std::vector<std::string> l = Job(1, "IMPSIMSCI,1,N,O");
+  l.push_back("IWSIMSCIEMPR|||020000011,prêt in fine,20250701,100000,240,3.5,multisupport,,4,5000,0,6,3,,o,3");
+  l.push_back("IWSIMSCIEMPR|00001|00001|020000011,2025,1750,0,100000," + std::to_string(versement1) + ",250,240");
+  l.push_back("IWSIMSCIEMPR|00001|00002|020000011,2026,3500,0,100000," + std::to_string(versement2) + ",500,480");
+  return l;
+}
+
+TEST_F(SCIReport, TheBackingContractAddsItsColumnsPastFiveHundred) {
+  struct Cas {
+    int versement2;
+    size_t colonnes;
+    float finMention;  // left margin 10 + W + (190 - W) div 2
+  } cas[] = {{250, 4, 10 + 155}, {251, 7, 10 + 182}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.versement2);
+    Recommence();
+    Lance(JobEmprunt(250, c.versement2));
+    const auto groupe = trace.RangeesDeStyle("(T)(K)(R9C#BLANC#)");
+    ASSERT_FALSE(groupe.empty());
+    const auto l1 = trace.RangeesDeStyle("L1");
+    ASSERT_EQ(l1.size(), 1u);
+    EXPECT_EQ(l1[0].cellules.size(), c.colonnes);
+    bool adossement = false;
+    for (const auto& r : groupe) adossement |= Contient(r.cellules, "Adossement");
+    EXPECT_EQ(adossement, c.colonnes == 7);
+    const auto fmg = trace.RangeesDeStyle("FMG");
+    ASSERT_EQ(fmg.size(), 1u);
+    EXPECT_EQ(fmg[0].cellules[1], "5 250");
+    if (c.colonnes == 7) {
+      EXPECT_EQ(fmg[0].cellules[4], "501");
+    }
+    EXPECT_NEAR(FinMention(canevas), c.finMention, 0.5);
+  }
+}
+
+TEST_F(SCIReport, TheLoanSentenceTellsDeferralHolidayAndUnitLinkedBacking) {
+  Lance(JobEmprunt(250, 250));
+  ASSERT_EQ(trace.paragraphes.size(), 1u);
+  EXPECT_EQ(trace.paragraphes[0],
+            "Un prêt in fine d'un montant de 100 000 € est souscrit le 01/07/2025, pour une durée de 240 mois, "
+            "au taux annuel de 3.50 %, avec un différé d'amortissement de 6 mois., avec une franchise de "
+            "remboursement de 3 mois. De plus, un adossement est prévu sous le forme d'un contrat à "
+            "multisupport, en unité de compte, nécessitant des versements mixtes (libres et programmés). "
+            "L'hypothèse de rendement annuel retenue est de 4 %.");
+}
+
+TEST_F(SCIReport, ReleasesAreListedOnlyWhenThereAreSeveral) {
+  struct Cas {
+    std::vector<std::string> deblocages;
+    std::vector<std::string> lignes;
+  } cas[] = {
+      {{"IWSIMSCIDEBL|00001|00001|0,20250701,40", "IWSIMSCIDEBL|00001|00002|0,20260101,60"},
+       {"         - déblocage n° 1  le 01/07/2025 pour 40 000 €  (40%)",
+        "         - déblocage n° 2  le 01/01/2026 pour 60 000 €  (60%)"}},
+      {{"IWSIMSCIDEBL|00001|00001|0,20250701,100"}, {}},
+  };
+  for (const Cas& c : cas) {
+    Recommence();
+    std::vector<std::string> l = JobEmprunt(0, 0);
+    l.insert(l.end(), c.deblocages.begin(), c.deblocages.end());
+    Lance(l);
+    std::vector<std::string> lignes;
+    for (const std::string& t : Textes(Pages()))
+      if (t.find("déblocage n°") != std::string::npos) lignes.push_back(t);
+    EXPECT_EQ(lignes, c.lignes);
+  }
+}
+
+// The user's own loan text replaces the sentence; "OK" without a text leaves none.
+TEST_F(SCIReport, TheUsersLoanTextReplacesTheSentence) {
+  std::vector<std::string> l = JobEmprunt(0, 0);
+  l.push_back("IWSIMSCIEMPO|||OK");
+  l.push_back("IWSIMSCIEMP1|||Prêt familial sans intérêts");
+  Lance(l);
+  EXPECT_TRUE(trace.paragraphes.empty());
+  EXPECT_TRUE(Contient(Textes(Pages()), "Prêt familial sans intérêts"));
+}
+
+TEST_F(SCIReport, PartnersTaxTableRatesPartsAndNonResidentRemark) {
+  struct Cas {
+    std::vector<std::string> lignes;
+    std::vector<std::string> cellules;  // parts, TMI without, TMI with
+    bool nonResident;
+  } cas[] = {
+      {{"IWSIMSCIIMPO|00001||0,2.5,40000,30,1000,5000,30000,30.00,800,4000,1000"}, {"2.5", "30.00", "30.00"}, false},
+      {{"IWSIMSCIIMPO|00001||0,0,0,0,0,0,0,0,0,0,0", "IWSIMSCIREC|||1"}, {"", "0.00", "0.00"}, true},
+      // A row with a line number is not the household's flag.
+      {{"IWSIMSCIIMPO|00001||0,1,0,11,0,0,0,11,0,0,0", "IWSIMSCIREC|00001||1"}, {"1.0", "11.00", "11.00"}, false},
+  };
+  for (const Cas& c : cas) {
+    Recommence();
+    std::vector<std::string> l = Job(1, "IMPSIMSCI,1,N,N,N,O");
+    l.insert(l.end(), c.lignes.begin(), c.lignes.end());
+    l.push_back("IWSIMSCIPARA|00006||0,20260101");
+    Lance(l);
+    const auto l1 = trace.RangeesDeStyle("L1");
+    ASSERT_EQ(l1.size(), 1u);
+    EXPECT_EQ(l1[0].cellules[0], "2026");
+    EXPECT_EQ(l1[0].cellules[1], c.cellules[0]);
+    EXPECT_EQ(l1[0].cellules[3], c.cellules[1]);
+    EXPECT_EQ(l1[0].cellules[7], c.cellules[2]);
+    const std::vector<std::string> textes = Textes(Pages());
+    EXPECT_EQ(Contient(textes, "   - TMI, correspond ici au taux de taxation pour les non résidents."), c.nonResident);
+  }
+}
+
+TEST_F(SCIReport, CorporateTaxResultsTotalOnlyTheProfitYears) {
+  std::vector<std::string> l = Job(4, "IMPSIMSCI,1,N,N,O");
+  l.push_back("IWSIMSCIISCI|00001||0,1000,0,0,0,-1000,-5000,0");
+  l.push_back("IWSIMSCIISCI|00002||0,1000,0,0,0,-4000,2000,300");
+  l.push_back("IWSIMSCIISCI|00003||0,1000,0,0,0,2000,3000,450");
+  Lance(l);
+  const auto fmg = trace.RangeesDeStyle("FMG");
+  ASSERT_EQ(fmg.size(), 1u);
+  EXPECT_EQ(fmg[0].cellules,
+            (std::vector<std::string>{"", "3 000", "", "", "", "-3 000", "5 000", "750"}));
+  std::vector<std::string> resultats;
+  for (const auto& r : trace.rangees)
+    if (r.descripteur.rfind("L1/", 0) == 0 || r.descripteur.rfind("L2/", 0) == 0) resultats.push_back(r.cellules[6]);
+  EXPECT_EQ(resultats, (std::vector<std::string>{"-5 000", "2 000", "3 000"}));
+  // Kind 4: no article 238 bis K after the note.
+  EXPECT_FALSE(Contient(Textes(Pages()), "Article 238 bis K du CGI : "));
+}
+
+TEST_F(SCIReport, TheCashChartHasAPointForEveryYearAndTheStart) {
+  struct Cas {
+    int lignes;
+    size_t points;
+    const char* dernier;
+    const char* cumul;
+  } cas[] = {{10, 11, "#VALEURS=#1 0", "#VALEURS=#2 10000"}, {11, 11, "#VALEURS=#1 1000", "#VALEURS=#2 11000"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.lignes);
+    Recommence();
+    std::vector<std::string> l = Job(1, "IMPSIMSCI,1,N,N,N,N,O");
+    l.push_back("IWSIMSCIPARA|00004||0,10");
+    for (int i = 1; i <= c.lignes; ++i) {
+      l.push_back("IWSIMSCITRES|" + FormateEntier(i, 5) + "||0,2000,-500,7,0,-500,0,1000");
+    }
+    Lance(l);
+    ASSERT_EQ(trace.scripts.size(), 1u);
+    std::vector<std::string> flux, cumuls;
+    for (const std::string& x : trace.scripts[0]) {
+      if (x.rfind("#VALEURS=#1 ", 0) == 0) flux.push_back(x);
+      if (x.rfind("#VALEURS=#2 ", 0) == 0) cumuls.push_back(x);
+    }
+    ASSERT_EQ(flux.size(), c.points);
+    EXPECT_EQ(flux.back(), c.dernier);
+    EXPECT_EQ(cumuls.back(), c.cumul);
+    // Cell 3 is in no column and no total.
+    const auto fmg = trace.RangeesDeStyle("FMG");
+    ASSERT_EQ(fmg.size(), 1u);
+    EXPECT_EQ(fmg[0].cellules[3], "");
+  }
+}
+
+TEST_F(SCIReport, TheSaleListFollowsTheKindAndTheWorksOption) {
+  struct Cas {
+    int type;
+    const char* mode;
+    const char* travaux;
+    std::vector<std::string> debut;  // the first labels of the list
+    int produitsNetsIS;
+  } cas[] = {
+      {1, "1", "2", {"Valeur de cession", "Valeur d'acquisition", "Frais d'acquisition (+ droits d'enregistrement)", "Travaux"}, 0},
+      {1, "1", "1", {"Valeur de cession", "Valeur d'acquisition", "Frais d'acquisition (+ droits d'enregistrement)",
+                     "Travaux forfaitaires (15%)"}, 0},
+      {3, "2", "1", {"Valeur de cession", "Valeur d'acquisition", "Majoration liée à l'inflation", "Plus-value"}, 0},
+      {4, "1", "2", {"Valeur de cession", "Valeur Nette Comptable", "Plus-value", "Impôt société"}, 2},
+      {5, "1", "2", {"Valeur de cession", "Valeur Nette Comptable", "Plus-value", "Impôt société"}, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.type) + c.mode + c.travaux);
+    Recommence();
+    const int champ = static_cast<int>(ChapitresDuType(c.type).back().champ);
+    std::string flags = "IMPSIMSCI,1,N";
+    for (int i = 3; i <= champ; ++i) flags += i == champ ? ",O" : ",N";
+    std::vector<std::string> l = Job(c.type, flags);
+    l.push_back(std::string("IWSIMSCITYTX|||") + c.mode);
+    l.push_back(std::string("IWSSCITFPSO|||") + c.travaux);
+    l.push_back("IWSIMSCICESS|00001||1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16");
+    Lance(l);
+    std::vector<std::string> libelles;
+    int produitsNetsIS = 0;
+    for (const auto& r : trace.RangeesDeStyle("LB")) {
+      if (r.cellules[0] == " ") continue;
+      libelles.push_back(r.cellules[0]);
+      produitsNetsIS += r.cellules[0] == "Produit de cession net d'IS";
+    }
+    ASSERT_GE(libelles.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(libelles.begin(), libelles.begin() + 4), c.debut);
+    EXPECT_EQ(produitsNetsIS, c.produitsNetsIS);
+    EXPECT_EQ(Contient(Textes(Pages()),
+                       "Cette hypothèse n'a qu'un but pédagogique car elle ne correspond pas à la fiscalité des "
+                       "plus-values actuelles."),
+              c.type == 3);
+  }
+}
+
+// The parameter lines as label -> value, in order.
+std::vector<std::string> LignesParametres(const testing::TraceEnregistree& trace) {
+  std::vector<std::string> r;
+  for (const auto& x : trace.RangeesDeStyle("LB"))
+    if (x.cellules.size() >= 3 && x.cellules[0] != " ") r.push_back(x.cellules[0] + "->" + x.cellules[2]);
+  return r;
+}
+
+TEST_F(SCIReport, ParameterLinesByKindAndDepreciation) {
+  const std::vector<std::string> communes = {
+      "IWSIMSCIPARA|00004||0,10", "IWSIMSCIPARA|00005||0,20250701", "IWSIMSCIPARA|00011||0,35000",
+      "IWSIMSCIPARA|00012||0,25,16000", "IWSIMSCIPARA|00014||0,8000", "IWSCINUPRO|||300000",
+      "IWSSCIPVUSU|||12000"};
+  struct Cas {
+    int type;
+    std::vector<std::string> lignes;
+    std::vector<std::string> attendu;
+    std::vector<std::string> textes;  // written as paragraphs
+  } cas[] = {
+      // A tax of 0 on the usufruct's sale: neither its base nor the tax.
+      {2, {"IWSSCIPVIUSU|||0"},
+       {"Durée de l'étude-> 10 ans", "Date de début d'étude-> 01/07/2025",
+        "Frais d'acquisition du nu-propriétaire-> 35 000 euros",
+        "Droits d'enregistrement du nu-propriétaire-> 8 000 euros",
+        "Durée d'amortissement de l'immeuble-> 25 ans, soit 16 000 euros",
+        "Valeur de la nue-propriété-> 300 000 euros"},
+       {}},
+      // Kind 2 keeps the plain duration even with the user's depreciation.
+      {2, {"IWSIMSCISAPC|||AmortPerso", "IWSSCITAMS|||2"},
+       {"Durée de l'étude-> 10 ans", "Date de début d'étude-> 01/07/2025",
+        "Frais d'acquisition du nu-propriétaire-> 35 000 euros",
+        "Droits d'enregistrement du nu-propriétaire-> 8 000 euros",
+        "Durée d'amortissement de l'immeuble-> 25 ans, soit 16 000 euros",
+        "Valeur de la nue-propriété-> 300 000 euros"},
+       {}},
+      {4, {"IWSIMSCISAPC|||AmortPerso", "IWSSCITAMS|||1", "IWSSCIACMP|00001||Composant n°1 : gros oeuvre sur 50 ans.",
+           "IWSSCIACMP|00002||court", "IWSSCIPVIUSU|||1500.4"},
+       {"Durée de l'étude-> 10 ans", "Date de début d'étude-> 01/07/2025", "Frais d'acquisition-> 35 000 euros",
+        "Droits d'enregistrement-> 8 000 euros", "Durée d'amortissement de l'immeuble : ->Amortissement par composants",
+        "Assiette taxable sur cession d'usufruit-> 12 000 euros", "Impôt de sur cession d'usufruit-> 1 500 euros"},
+       {"Composant n°1 : gros oeuvre sur 50 ans."}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.type);
+    Recommence();
+    std::vector<std::string> l = Job(c.type, "IMPSIMSCI,1,N,O");
+    l.insert(l.end(), communes.begin(), communes.end());
+    l.insert(l.end(), c.lignes.begin(), c.lignes.end());
+    Lance(l);
+    EXPECT_EQ(LignesParametres(trace), c.attendu);
+    const std::vector<std::string> textes = Textes(Pages());
+    for (const std::string& t : c.textes) EXPECT_TRUE(Contient(textes, t)) << t;
+    EXPECT_FALSE(Contient(textes, "court"));
+  }
+}
+
+// Kind 4 by components with amounts year by year: the table follows the
+// lines, its years from the start, its running total.
+TEST_F(SCIReport, TheUsersDepreciationTable) {
+  std::vector<std::string> l = Job(4, "IMPSIMSCI,1,N,O");
+  for (const char* x : {"IWSIMSCIPARA|00004||0,3", "IWSIMSCIPARA|00005||0,20250701", "IWSIMSCISAPC|||AmortPerso",
+                        "IWSSCITAMS|||2", "IWSSCITABA|00001||11400", "IWSSCITABA|00002||22800", "IWSSCITABA|00003||"})
+    l.push_back(x);
+  Lance(l);
+  const auto l1 = trace.RangeesDeStyle("L1");
+  const auto l2 = trace.RangeesDeStyle("L2");
+  ASSERT_EQ(l2.size(), 2u);  // striped from 1
+  ASSERT_EQ(l1.size(), 1u);
+  EXPECT_EQ(l2[0].cellules, (std::vector<std::string>{"2025", "11 400", "11 400"}));
+  EXPECT_EQ(l1[0].cellules, (std::vector<std::string>{"2026", "22 800", "34 200"}));
+  EXPECT_EQ(l2[1].cellules, (std::vector<std::string>{"2027", "0", "34 200"}));
+}
+
+TEST_F(SCIReport, WorksAndEarlierDeficitsSideBySide) {
+  struct Cas {
+    bool travaux, deficits;
+    std::vector<std::string> annees;  // the works' years
+  } cas[] = {{true, false, {"2025", "2026", "2028", "2029"}}, {true, true, {"2025", "2026", "2028", "2029"}},
+             {false, true, {}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.travaux) + std::to_string(c.deficits));
+    Recommence();
+    std::vector<std::string> l = Job(1, "IMPSIMSCI,1,N,O");
+    l.push_back("IWSIMSCIPARA|00005||0,20250701");
+    for (int y = 1; y <= 5; ++y) {
+      if (c.travaux) l.push_back("IWSIMSCITRAV|" + FormateEntier(y, 5) + "||0," + (y == 3 ? "0" : "1000"));
+      if (c.deficits) l.push_back("IWSIMSCIDFON|" + FormateEntier(y, 5) + "||0," + (y == 1 ? "1500" : "0"));
+    }
+    Lance(l);
+    std::vector<std::string> travaux;
+    std::vector<std::string> deficits;
+    for (const auto& r : trace.rangees) {
+      if (r.descripteur != "L1/20,20/c,d" && r.descripteur != "L2/20,20/c,d") continue;
+      (r.cellules[1] == "1 000" ? travaux : deficits).push_back(r.cellules[0]);
+    }
+    EXPECT_EQ(travaux, c.annees);
+    EXPECT_EQ(deficits, c.deficits ? std::vector<std::string>{"2025"} : std::vector<std::string>{});
+    bool total = false;
+    for (const auto& r : trace.RangeesDeStyle("FMG")) total |= r.cellules == std::vector<std::string>{" ", "4 000"};
+    EXPECT_EQ(total, c.travaux);
+  }
+}
+
+TEST_F(SCIReport, CurrentIncomeAndTaxTablesByKindAndCode) {
+  struct Cas {
+    int type, code;
+    bool fonciers, fiscalite;
+  } cas[] = {{1, 0, true, true}, {1, 1, true, false}, {4, 0, false, true}, {5, 0, false, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.type) + "," + std::to_string(c.code));
+    Recommence();
+    std::vector<std::string> l = {"IWTYPIMP|||IMPSIMSCI,1,N,O",
+                                  "IWTYPESCI|||" + std::to_string(c.type) + "," + std::to_string(c.code) + ","};
+    l.push_back("IWSIMSCIFONC|00001||0,12000,2000,1000,0,0,0,0");
+    l.push_back("IWSIMSCIFISC|00001||0,2.5,60000,8000,500,8500");
+    Lance(l);
+    const std::vector<std::string> textes = Textes(Pages());
+    EXPECT_EQ(Contient(textes, "Résultat foncier actuel pour l'associé de la SCI"), c.fonciers);
+    EXPECT_EQ(Contient(textes, "Fiscalité actuelle de l'associé de la SCI"), c.fiscalite);
+    if (c.fiscalite) {
+      const auto lignes = trace.CellulesDuChapitre("L1/15,15,18,18,18,18/", "Paramètres");
+      ASSERT_EQ(lignes.size(), 1u);
+      EXPECT_EQ(lignes[0], (std::vector<std::string>{"0", "2.5", "60 000", "8 000", "500", "8 500"}));
+    }
+  }
+}
+
 TEST_F(SCIReport, EachKindsStudyFromItsProducersRows) {
   for (int type = 1; type <= 5; ++type) {
     SCOPED_TRACE(type);
     Recommence();
-    Lance(DumpSCI(type));
+    Lance(DumpSCI("sci_kind" + std::to_string(type)));
+    verifieMiseEnPage = true;
     testing::CompareAvecGolden(std::string(kGoldenSCI) + "sci_kind" + std::to_string(type) + ".pages.txt",
                                Pages());
-    if (type == 2) EcritPdf("sci_kind2");
+    EcritPdf("sci_kind" + std::to_string(type));
   }
+}
+
+// The sample installation's study (DURAND, kind 4, depreciated by
+// components), as its producer writes it from the stored record.
+TEST_F(SCIReport, TheSampleStudyFromItsStoredRecord) {
+  Lance(DumpSCI("sci_durand"));
+  verifieMiseEnPage = true;
+  testing::CompareAvecGolden(std::string(kGoldenSCI) + "sci_durand.pages.txt", Pages());
+  EcritPdf("sci_durand");
 }
 
 }  // namespace

@@ -1,0 +1,393 @@
+// The SCI study's yearly chapters: the partner's property income and tax
+// without and with the investment, then one table a year of the SCI, the
+// partner and the operating company, the cash ones with their chart.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "document/style/editions.h"
+#include "document/style/style_printing.h"
+#include "foundation/print_jobs/job_reader.h"
+#include "foundation/print_jobs/rows/property_company_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/common/chart_script.h"
+#include "reports/common/layout_frame.h"
+#include "reports/current/tax_projection/sci_loans.h"
+#include "reports/current/tax_projection/sci_report.h"
+#include "reports/current/tax_projection/sci_tables.h"
+
+namespace velmora {
+
+// A fixed remark after a table: its heading and its paragraphs.
+struct RemarqueSCI {
+  const char* titre;
+  std::vector<const char*> paragraphes;
+};
+
+// One of the five yearly tables: its chapter, its rows and columns.
+struct MembreAnnuelSCI {
+  OuvertureSCI ouverture;
+  const char* code;
+  const char* entete;   // the heading rows' columns
+  const char* donnees;  // the data rows' columns
+  std::vector<std::vector<std::string>> titres;  // the heading rows under the first
+  std::vector<size_t> cellules;                  // the row's value cells, in column order
+  int mention;                                   // the currency note's box width
+  bool bandes;                                   // "TBGC" and "EFHC" rows
+  size_t sansTotal = 0;         // a value cell whose column has no total
+  size_t totalPositifs = 0;     // a value cell whose total adds only the years above 0
+  size_t celluleGraphe = 0;     // the cash charted after the table; 0: no chart
+  bool styleApresMention = true;
+  std::optional<RemarqueSCI> remarque;
+  bool mentionFin = false;      // the edition's end-of-chapter mention
+};
+
+namespace {
+
+constexpr OuvertureSCI kOuvertureFoncier{"Evolution du résultat foncier de l'associé de la SCI",
+                                         "Evolution du résultat foncier de l'associé de la SCI", 2};
+constexpr OuvertureSCI kOuvertureFiscaliteAssocie{"Evolution de la fiscalité de l'associé de la SCI",
+                                                  "Evolution de la fiscalité de l'associé de la SCI", 2};
+
+const char kRemarquesTitre[] = "Remarques : ";
+
+const char kArticle238BisK[] =
+    "Lorsque les droits dans une société ou un groupement mentionnés aux articles 8, 8 quinquies, "
+    "239 quater, 239 quater B, 239 quater C ou 239 quater D dont les bénéfices ne sont pas soumis à "
+    "l'impôt sur les sociétés sont inscrits à l'actif d'une personne morale passible de l'impôt sur les "
+    "sociétés dans les conditions de droit commun ou d'une entreprise industrielle, commerciale ou "
+    "agricole imposable à l'impôt sur le revenu de plein droit selon un régime de bénéfice réel, la part "
+    "de bénéfice correspondant à ces droits est déterminée selon les règles applicables au bénéfice "
+    "réalisé par la personne ou l'entreprise qui détient ces droits.";
+
+const char kRemarqueResultatSociete[] =
+    "La société d'exploitation détenant l'usufruit temporaire des parts de la SCI, le résultat fiscal lui "
+    "revient et s'ajoute à son propre résultat. L'économie ou le supplément d'impôt indiqué est donc "
+    "théorique : il dépend du bénéfice ou du déficit propre de la société d'exploitation.";
+
+const char kRemarqueTresorerieSociete[] =
+    "Au terme du démembrement, les associés de la SCI détiendront à nouveau la pleine propriété des parts. "
+    "En cas de cession de l'immeuble, la plus-value sera totalement exonérée après 30 ans de détention et "
+    "partiellement exonérée entre 5 et 30 ans de détention, la durée du démembrement étant comprise dans "
+    "la durée de détention.";
+
+const char kRemarqueRevenuImposable[] =
+    "   - Le revenu net imposable correspond à la somme de tous les revenus déclarés par le foyer fiscal "
+    "(salaires, pensions, revenus fonciers, revenus de capitaux mobiliers...), diminuée des abattements, "
+    "des déficits imputables et des charges déductibles. C'est à partir de ce revenu et du nombre de "
+    "parts du foyer qu'est calculé l'impôt au barème progressif.";
+
+const char kRemarqueReductions[] =
+    "   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Elles ne peuvent excéder "
+    "l'impôt au barème augmenté des impositions forfaitaires : la part d'une réduction qui dépasse ce "
+    "montant n'est pas remboursée.";
+
+void Lignes(Timp_rtf_document& d, int n) {
+  for (int i = 0; i < n; ++i) d.NouvelleLigne();
+}
+
+}  // namespace
+
+// ---- The partner's property income and tax --------------------------------
+
+void Timp_SimAcquisSCI_V2::ImprimeResultatFoncier() { ImprimeEvolutionAssocie(false); }
+
+void Timp_SimAcquisSCI_V2::ImprimeFiscaliteAssocie() { ImprimeEvolutionAssocie(true); }
+
+void Timp_SimAcquisSCI_V2::ImprimeEvolutionAssocie(bool fiscalite) {
+  Tsimpression s(this);
+  OuvreChapitreSCI(s, fiscalite ? kOuvertureFiscaliteAssocie : kOuvertureFoncier);
+  const int anneeDebut = AnneeDebutSCI(CleInterfa, fiscalite ? 6 : 5);
+  const std::vector<LigneTravail> bloc = LignesTravail(CleInterfa, fiscalite ? kLigneImpotFoyerSCI : kLigneResultatFoncierSCI);
+  if (!bloc.empty()) {
+    s.NouveauTableau();
+    s.Placement = 3;
+    const std::string g = fiscalite ? "(T)(K)(R9C#BLANC#)/19,72,72,18/c,c,c,c,c" : "(T)(K)(R9C#BLANC#)/15,73,72/c,c,c";
+    const std::string d = fiscalite ? "(T)(K)(R9C#BLANC#)/11,8,22,8,21,21,22,8,21,21,18/c,c,c,c,c,c,c,c,c,c,c"
+                                    : "(T)(K)(R9C#BLANC#)/15,18,18,19,18,18,18,18,18/c,c,c,c,c,c,c,c,c";
+    AjouteRangee(s, g, {" "});
+    if (fiscalite) {
+      AjouteRangee(s, g, {" ", "Evolution sans l'investissement", "Evolution avec l'investissement", " "});
+      AjouteRangee(s, g, {" ", "immobilier", "immobilier", " "});
+      AjouteRangee(s, d, {"Année", "Nb", "Revenu", "TMI", "Prélèv.", "Impôt simple", "Revenu", "TMI", "Prélèv.",
+                          "Impôt simple", "Economie"});
+      AjouteRangee(s, d, {" ", "parts", "net", " ", "sociaux.", "+ PS", "net", " ", "sociaux.", "+ PS", "ou"});
+      AjouteRangee(s, d, {" ", " ", "imposable", " ", " ", " ", "imposable", " ", " ", " ", "supplément"});
+    } else {
+      AjouteRangee(s, g, {" ", "Evolution sans l'investissement", "Evolution avec l'investissement"});
+      AjouteRangee(s, g, {" ", "immobilier", "immobilier"});
+      AjouteRangee(s, d, {"Année", "Revenus", "Déficits", "Déficits", "Déficits", "Revenus", "Déficits", "Déficits",
+                          "Déficits"});
+      AjouteRangee(s, d, {" ", "fonciers", "fonciers", "fonciers", "fonciers", "fonciers", "fonciers", "fonciers",
+                          "fonciers"});
+      AjouteRangee(s, d, {" ", " ", " ", "sur global", "à imputer", " ", " ", "sur global", "à imputer"});
+    }
+    AjouteRangee(s, d, {});
+    AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    AjouteRangee(s, "TBAN6", {" "});
+
+    const std::string e = fiscalite ? "11,8,20,10,21,21,20,10,21,21,18/c,d,d,d,d,d,d,d,d,d,d"
+                                    : "15,18,18,19,18,18,18,18,18/c,d,d,d,d,d,d,d,d";
+    // The columns with a total; the rates, the parts and the deficits carried forward have none.
+    const std::vector<size_t> totalises = fiscalite ? std::vector<size_t>{2, 4, 5, 6, 8, 9, 10}
+                                                    : std::vector<size_t>{1, 2, 3, 5, 6, 7};
+    const size_t valeurs = fiscalite ? 10 : 8;
+    std::vector<double> totaux(valeurs + 1, 0);
+    RangeesRayees rangees;
+    int i = 0;
+    for (const LigneTravail& l : bloc) {
+      const CellulesBloc c = CellulesSCI(l.texte);
+      std::vector<std::string> cellules = {FormateEntier(anneeDebut + i++, 0)};
+      for (size_t k = 1; k <= valeurs; ++k) {
+        if (fiscalite && k == 1)
+          cellules.push_back(FormatePourcentageTexte(c[k], false, 1));
+        else if (fiscalite && (k == 3 || k == 7))
+          cellules.push_back(FormateReel(2, 2, static_cast<double>(ConvertitEnReel(c[k]))));
+        else
+          cellules.push_back(MontantSCI(c[k]));
+      }
+      for (size_t k : totalises) totaux[k] += MontantArrondiBloc(c[k]);
+      rangees.Ajoute(s, e, cellules);
+    }
+    std::vector<std::string> ligneTotaux(valeurs + 1, "");
+    for (size_t k : totalises) ligneTotaux[k] = FormateMontant(totaux[k]);
+    if (fiscalite) {
+      for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + e, {" "});
+      AjouteRangee(s, "FMG/" + e, ligneTotaux);
+      AjouteRangee(s, "FBG", {});
+    } else {
+      FermeTableauSCI(s, e, ligneTotaux, true);
+    }
+    EcritMentionMontants(s, fiscalite ? 180 : 159);
+    s.AppliqueStyle("TEXTE2");
+    Lignes(*this, 2);
+    if (fiscalite) {
+      bool nonResident = false;
+      for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSansPrelevementsSCI))
+        nonResident |= l.numero1 == 0 && l.numero2 == 0;
+      const std::vector<std::pair<std::string, int>> remarques = {
+          {kRemarquesTitre, 2},
+          {"Ce tableau détermine l'impact de l'opération sur le plan fiscal, en affichant les catégories "
+           "modifiées (revenu net imposable, réduction d'impôt, et prélèvements sociaux).",
+           2},
+          {"Pour mémoire : ", 2},
+          {kRemarqueRevenuImposable, 2},
+          {nonResident ? "   - TMI, correspond ici au taux de taxation pour les non résidents."
+                       : "   - TMI, signifie tranche marginale d'imposition. Celle-ci est déterminée en fonction "
+                         "du revenu net imposable et du nombre de parts du foyer fiscal.",
+           2},
+          {kRemarqueReductions, 2},
+          {"   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, les "
+           "contributions additionnelles, et le RSA .",
+           1},
+          {"   - Le revenu net imposable de l'année N tient compte de la CSG déductible de l'année N-1.", 1},
+      };
+      for (const auto& [texte, lignes] : remarques) {
+        s.EcritTexte(texte, 0, "", 0);
+        Lignes(*this, lignes);
+      }
+    } else {
+      s.EcritTexte(kRemarquesTitre, 0, "", 0);
+      Lignes(*this, 2);
+      for (const char* texte :
+           {"Les déficits fonciers sont déductibles des revenus fonciers.",
+            "Les déficits fonciers imputables sur le revenu global sont déductibles de l'ensemble des revenus "
+            "du contribuable.",
+            "Les déficits fonciers à imputer sont reportables pendant une durée maximale de 10 années. "
+            "Au-delà de cette période, la portion du déficit non imputée est perdue."}) {
+        s.EcritTexte(texte, 0, "", 0);
+        NouvelleLigne();
+      }
+    }
+  }
+  MentionFinChapitre(this, 275);
+  FermeChapitreSCI();
+}
+
+// ---- The yearly tables of the SCI, the partner and the operating company --
+
+void Timp_SimAcquisSCI_V2::ImprimeFiscaliteSCI() {
+  MembreAnnuelSCI m;
+  m.code = kLigneResultatSocieteSCI;
+  m.mention = 142;
+  m.bandes = false;
+  if (TypeSimulationSCI == kSCIOptionIS) {
+    m.ouverture = {"Evolution de la fiscalité de la SCI (IS)", "Evolution de la fiscalité de la SCI (IS)", 2};
+    m.entete = "18,20,20,20,20,25,20,20/c,c,c,c,c,c,c,c";
+    m.donnees = "18,20,20,20,20,25,20,20/c,d,d,d,d,d,d,d";
+    m.titres = {{"Années", "Recettes", "Charges", "Amortissements", "Intérêts", "Report des déficits", "Résultats",
+                 "Impôt"},
+                {" ", "imposables", "déductibles", "déductibles", "d'emprunt", "des années", "fiscaux", "société"},
+                {" ", " ", " ", " ", " ", "antérieures", " ", " "}};
+    m.cellules = {1, 2, 3, 4, 5, 6, 7};
+    // A loss year is carried over, not set against the profits.
+    m.totalPositifs = 6;
+    m.styleApresMention = false;
+  } else {
+    m.ouverture = {"Evolution de la fiscalité de la SCI (IS), sans y avoir opté. ",
+                   "Evolution de la fiscalité de la SCI (IS), sans y avoir opté.", 2};
+    m.entete = "18,25,25,25,25,25/c,c,c,c,c,c";
+    m.donnees = "18,25,25,25,25,25/c,d,d,d,d,d";
+    m.titres = {{"Années", "Recettes", "Charges", "Amortissements", "Intérêts", "Résultats"},
+                {" ", "imposables", "déductibles", "déductibles", "d'emprunt", "fiscaux"}};
+    m.cellules = {1, 2, 3, 4, 5};
+    m.remarque = RemarqueSCI{"Article 238 bis K du CGI : ",
+                             {kArticle238BisK,
+                              "Conformément à l'article 238 bis K ci-dessus, la SCI est donc assujettie à l'IS "
+                              "pendant toute la durée du démembrement des parts."}};
+  }
+  ImprimeChapitreAnnuel(m);
+}
+
+void Timp_SimAcquisSCI_V2::ImprimeTresorerieSCI() {
+  MembreAnnuelSCI m;
+  m.ouverture = {"Evolution de la trésorerie de la SCI (IS)", "Evolution de la trésorerie de la SCI (IS) ", 2};
+  m.code = kLigneTresorerieSocieteSCI;
+  m.mention = 118;
+  m.bandes = false;
+  m.mentionFin = true;
+  if (TypeSimulationSCI == kSCIOptionIS) {
+    m.entete = "18,25,25,25,25,25,25/c,c,c,c,c,c,c";
+    m.donnees = "18,25,25,25,25,25,25/c,d,d,d,d,d,d";
+    m.titres = {{"Année", "Recettes", "Dépenses", "Remboursement", "Impôt", "Trésorerie", "Cumul de la trés."},
+                {" ", " ", " ", "d'emprunt", "société", " ", "diponible rémun."},
+                std::vector<std::string>(7, " ")};
+    m.cellules = {1, 2, 3, 4, 5, 6};
+    m.sansTotal = 6;
+    m.celluleGraphe = 5;
+  } else {
+    m.entete = "18,25,25,25,25/c,c,c,c,c";
+    m.donnees = "18,25,25,25,25/c,d,d,d,d";
+    m.titres = {{"Année", "Recettes", "Dépenses", "Remboursement", "Trésorerie"},
+                {" ", " ", " ", "d'emprunt", " "},
+                std::vector<std::string>(5, " ")};
+    m.cellules = {1, 2, 3, 4};
+    m.celluleGraphe = 4;
+  }
+  ImprimeChapitreAnnuel(m);
+}
+
+void Timp_SimAcquisSCI_V2::ImprimeTresorerieAssocie() {
+  MembreAnnuelSCI m;
+  m.ouverture = {"Evolution de la trésorerie de l'associé de la SCI",
+                 "Evolution de la trésorerie de l'associé de la SCI", 2};
+  m.code = kLigneTresorerieAssocieSCI;
+  m.entete = "18,18,18,24,18,25,18/c,c,c,c,c,c,c";
+  m.donnees = "18,18,18,24,18,25,18/c,d,d,d,d,d,d";
+  m.titres = {{"Année", "Loyers", "Frais", "Apports", "Rembours.", "Economie[+]", "Flux"},
+              {" ", "perçus", "et", "financiers", "d'emprunt", "ou", "de"},
+              {" ", " ", "charges", "(adossement)", " ", "supplément [-]", "trésorerie"},
+              {" ", " ", " ", " ", " ", "d'impôt", " "}};
+  // Cell 3 is written by the study but belongs to no column.
+  m.cellules = {1, 2, 4, 5, 6, 7};
+  m.mention = 157;
+  m.bandes = true;
+  m.celluleGraphe = 7;
+  m.mentionFin = true;
+  ImprimeChapitreAnnuel(m);
+}
+
+void Timp_SimAcquisSCI_V2::ImprimeResultatSocieteExploitation() {
+  MembreAnnuelSCI m;
+  m.ouverture = {"Résultat fiscal pour la société d'exploitation ", "Résultat fiscal pour la société d'exploitation ",
+                 3};
+  m.code = kLigneResultatExploitationSCI;
+  m.entete = "18,25,25,25,25,25,25/c,c,c,c,c,c,c";
+  m.donnees = "18,25,25,25,25,25,25/c,d,d,d,d,d,d";
+  m.titres = {{"Années", "Recettes", "Charges", "Amortissements", "Intérêts de", "Résultats", "Economie(+)"},
+              {" ", "imposables", "déductibles", "déductibles", "de l'emprunt", "fiscaux", "supplément (-)"},
+              {" ", " ", " ", "par la SE", "souscrit", " ", "d'impôt"}};
+  m.cellules = {1, 2, 3, 4, 5, 6};
+  m.mention = 142;
+  m.bandes = true;
+  if (TypeSimulationSCI == kSCIUsufruitParts) m.remarque = RemarqueSCI{"Remarque : ", {kRemarqueResultatSociete}};
+  ImprimeChapitreAnnuel(m);
+}
+
+void Timp_SimAcquisSCI_V2::ImprimeTresorerieSocieteExploitation() {
+  MembreAnnuelSCI m;
+  m.ouverture = {"Trésorerie pour la société d'exploitation ", "Trésorerie pour la société d'exploitation", 3};
+  m.code = kLigneTresorerieExploitationSCI;
+  m.entete = "18,25,25,25,25,25/c,c,c,c,c,c";
+  m.donnees = "18,25,25,25,25,25/c,d,d,d,d,d";
+  m.titres = {{"Années", "Recettes", "Dépenses", "Emprunt souscrit", "Economie (+)", "Trésorerie"},
+              {" ", " ", " ", "par la société", "supplément (-)", " "},
+              {" ", " ", " ", "d'exploitation", "d'impôt", " "}};
+  m.cellules = {1, 2, 3, 4, 5};
+  m.mention = 142;
+  m.bandes = true;
+  if (TypeSimulationSCI == kSCIUsufruitParts) m.remarque = RemarqueSCI{"Remarque : ", {kRemarqueTresorerieSociete}};
+  ImprimeChapitreAnnuel(m);
+}
+
+void Timp_SimAcquisSCI_V2::ImprimeChapitreAnnuel(const MembreAnnuelSCI& m) {
+  Tsimpression s(this);
+  OuvreChapitreSCI(s, m.ouverture);
+  const int duree = ConvertitEnEntier(ValeurParametreSCI(CleInterfa, 4));
+  const int anneeDebut = AnneeDebutSCI(CleInterfa, 5);
+  const std::vector<LigneTravail> bloc = LignesTravail(CleInterfa, m.code);
+  if (!bloc.empty()) {
+    s.NouveauTableau();
+    s.Placement = 3;
+    AjouteRangee(s, std::string("THG/") + m.entete, {" "});
+    for (const std::vector<std::string>& t : m.titres) AjouteRangee(s, std::string("TMG/") + m.entete, t);
+    AjouteRangee(s, "TBG", {" "});
+    if (m.bandes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    AjouteRangee(s, "TBAN6", {" "});
+    std::vector<double> totaux(m.cellules.size(), 0);
+    // The year's cash, index 0 the first year.
+    std::vector<double> serie;
+    RangeesRayees rangees;
+    int k = 0;
+    for (const LigneTravail& l : bloc) {
+      const CellulesBloc c = CellulesSCI(l.texte);
+      std::vector<std::string> cellules = {FormateEntier(anneeDebut + k++, 0)};
+      for (size_t i = 0; i < m.cellules.size(); ++i) {
+        const std::string& v = c[m.cellules[i]];
+        cellules.push_back(MontantSCI(v));
+        const double montant = MontantArrondiBloc(v);
+        if (m.cellules[i] != m.totalPositifs || montant > 0) totaux[i] += montant;
+      }
+      if (m.celluleGraphe) serie.push_back(MontantArrondiBloc(c[m.celluleGraphe]));
+      rangees.Ajoute(s, m.donnees, cellules);
+    }
+    std::vector<std::string> ligneTotaux = {""};
+    for (size_t i = 0; i < m.cellules.size(); ++i)
+      ligneTotaux.push_back(m.cellules[i] == m.sansTotal ? std::string() : FormateMontant(totaux[i]));
+    FermeTableauSCI(s, m.donnees, ligneTotaux, false, m.bandes);
+    EcritMentionMontants(s, m.mention, m.styleApresMention);
+    if (m.remarque) {
+      s.AppliqueStyle("TEXTE2");
+      Lignes(*this, 2);
+      s.EcritTexte(m.remarque->titre, 0, "", 0);
+      Lignes(*this, 2);
+      for (size_t i = 0; i < m.remarque->paragraphes.size(); ++i) {
+        s.EcritTexte(m.remarque->paragraphes[i], 0, "", 0);
+        Lignes(*this, i + 1 < m.remarque->paragraphes.size() ? 2 : 1);
+      }
+    }
+    if (m.celluleGraphe) EcritGrapheFluxTresorerie(s, duree, serie);
+  }
+  if (m.mentionFin) MentionFinChapitre(this, 275);
+  FermeChapitreSCI();
+}
+
+void Timp_SimAcquisSCI_V2::EcritGrapheFluxTresorerie(Tsimpression& s, int duree, const std::vector<double>& serie) {
+  // A chart that would run into the footer goes on the next page, under the
+  // chapter's title: its heading's lines, the line before the picture and
+  // the picture's 60 mm.
+  s.AppliqueStyle("TITRE GRAPHE");
+  if (SautAvantGraphe(s, static_cast<float>(5 * Canevas->LineHeight()) + 60)) s.AppliqueStyle("TITRE GRAPHE");
+  Lignes(*this, 2);
+  s.EcritTexte("Evolution du flux de trésorerie", 0, "", 0);
+  Lignes(*this, 2);
+  // One point a year of the study and one for the year it starts in; the
+  // years past the last row chart 0.
+  const std::vector<std::string> script = ScriptFluxTresorerie(serie, std::max(duree, 0) + 1, "$FFFFFF", true,
+                                                               "Arial Narrow", s.CouleurGraphe(3), s.CouleurGraphe(1));
+  FixeTaille(15);
+  PlaceGraphe(*this, script, 140, 60, 3, 15);
+}
+
+}  // namespace velmora

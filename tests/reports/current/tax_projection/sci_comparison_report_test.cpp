@@ -1,0 +1,170 @@
+// The comparison of two modes of acquisition on jobs in the shape of the host
+// suite's rows: the flags and the page breaks, empty cells for the years that
+// round to 0, the duration that bounds the years, the names headed on two
+// rows, and a whole comparison page by page.
+//
+// The golden was checked against Comparaison() before it was accepted: the
+// divider with both sections, then each chapter's parameters (the two names,
+// 3 years, 100 % held, 50 % distributed, 1 000 and -2 500 euros), three
+// yearly rows whose third difference is empty, totals 3 000, 2 000, 1 000
+// and 500, 800, - 300, - 150, - 200 taken from the totals row, the first name
+// headed on two rows in both tables.
+#include "reports/current/tax_projection/sci_comparison_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/text/conversions.h"
+#include "reports/current/tax_projection/sci_harness.h"
+
+namespace velmora {
+namespace {
+
+const char kGoldenComparaison[] = "tests/reports/current/tax_projection/golden/";
+
+std::vector<std::string> Comparaison(const std::string& flags = "IMPSYNCOMP,1,O,O,O",
+                                     const std::string& noms = "Acquisition par une SCI à l'IR,Acquisition par la société",
+                                     int duree = 3, int annees = 3) {
+  std::vector<std::string> r = {
+      "IWTYPIMP|||" + flags,
+      "IWSCILIB|||" + noms,
+      "IWSCITOT|||3000,2000,1000,500,800,-300,-150,-200",
+      "IWSCITXX|||50,100",
+      "IWSCIRES|||Gain pour l'associé,1000.4,Perte pour la société,-2500",
+  };
+  if (duree >= 0) r.push_back("IWSCIDUR|||" + std::to_string(duree));
+  for (int y = 1; y <= annees; ++y) {
+    const std::string n = FormateEntier(y, 5);
+    // The third year's differences round to 0.
+    r.push_back("IWSCIIND|" + n + "||1000,700," + (y == 3 ? "0.4" : "300"));
+    r.push_back("IWSCIEXP|" + n + "||200,300," + (y == 3 ? "-0.3" : "-100") + ",-50,-60");
+  }
+  return r;
+}
+
+class SCIComparisonReport : public testing::SCIHarness {
+ protected:
+  void Lance(const std::vector<std::string>& lignes) {
+    ChargeJob(lignes);
+    // "O,O,N" ends on the page opened after the first chapter, on purpose.
+    verifieMiseEnPage = false;
+    Imprime<TImp_Comp_SimSCI_V2>("IMPSYNCOMP");
+  }
+  // The yearly rows of each table, in order.
+  std::vector<std::vector<std::string>> Annees() const {
+    std::vector<std::vector<std::string>> r;
+    for (const auto& x : trace.rangees)
+      if (x.descripteur.rfind("L1/", 0) == 0 || x.descripteur.rfind("L2/", 0) == 0) r.push_back(x.cellules);
+    return r;
+  }
+};
+
+const char kTitre1[] = "Acquisition d'immeuble d'exploitation;Trésorerie individuelle;DIVUVA";
+const char kTitre2[] = "Acquisition d'immeuble d'exploitation;Trésorerie Sté d'exploitation;DIVUVA";
+
+TEST_F(SCIComparisonReport, TheFlagsChooseDividerAndChapters) {
+  struct Cas {
+    const char* flags;
+    const char* intercalaire;  // empty: none
+    std::vector<std::string> titres;
+    size_t pages;
+  } cas[] = {
+      // Divider, break, first chapter, break: the report ends on an empty page.
+      {"IMPSYNCOMP,1,O,O,N",
+       "DIVUVA;Comparaison entre deux modes;Jean DUPONT;D'ACQUISITION D'IMMEUBLE D'EXPLOITATION;"
+       "Comparatif trésoreries individuelles;",
+       {kTitre1},
+       3},
+      {"IMPSYNCOMP,1,N,O,O", "", {kTitre1, kTitre2}, 2},
+      {"IMPSYNCOMP,1,N,N,O", "", {kTitre2}, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.flags);
+    Recommence();
+    Lance(Comparaison(c.flags));
+    EXPECT_EQ(Intercalaire("INTERCALAIRE+"), c.intercalaire);
+    EXPECT_EQ(Titres(), c.titres);
+    EXPECT_EQ(canevas.Pages().size(), c.pages);
+    const bool signetRapport = !signets.empty() && signets.front() == "IMP_Simulation";
+    EXPECT_EQ(signetRapport, *c.intercalaire != 0);
+  }
+}
+
+TEST_F(SCIComparisonReport, AYearRoundingToZeroIsEmptyTheTotalsAreNot) {
+  Lance(Comparaison("IMPSYNCOMP,1,N,O,O"));
+  const auto a = Annees();
+  ASSERT_EQ(a.size(), 6u);
+  EXPECT_EQ(a[0], (std::vector<std::string>{"1", "1 000", "700", "300"}));
+  EXPECT_EQ(a[2], (std::vector<std::string>{"3", "1 000", "700", ""}));
+  EXPECT_EQ(a[5], (std::vector<std::string>{"3", "200", "300", "", "-50", "-60"}));
+  const auto fmg = trace.RangeesDeStyle("FMG");
+  ASSERT_EQ(fmg.size(), 2u);
+  EXPECT_EQ(fmg[0].cellules, (std::vector<std::string>{"Totaux", "3 000", "2 000", "1 000"}));
+  EXPECT_EQ(fmg[1].cellules, (std::vector<std::string>{"Totaux", "500", "800", "- 300", "- 150", "- 200"}));
+}
+
+TEST_F(SCIComparisonReport, TheDurationBoundsTheYears) {
+  struct Cas {
+    int duree, annees;
+    size_t lignes;
+    const char* derniere;
+  } cas[] = {
+      {10, 12, 10, "10"},
+      // Years past the rows print empty.
+      {4, 3, 4, "4"},
+      // No duration row: heading and totals only.
+      {-1, 3, 0, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.duree);
+    Recommence();
+    Lance(Comparaison("IMPSYNCOMP,1,N,O,N", "A,B", c.duree, c.annees));
+    const auto a = Annees();
+    ASSERT_EQ(a.size(), c.lignes);
+    if (!a.empty()) {
+      EXPECT_EQ(a.back()[0], c.derniere);
+    }
+    if (c.duree == 4) {
+      EXPECT_EQ(a.back(), (std::vector<std::string>{"4", "", "", ""}));
+    }
+    const auto fmg = trace.RangeesDeStyle("FMG");
+    ASSERT_EQ(fmg.size(), 1u);
+    EXPECT_EQ(fmg[0].cellules[1], "3 000");
+  }
+}
+
+TEST_F(SCIComparisonReport, ALongNameIsHeadedOnTwoRows) {
+  struct Cas {
+    const char* noms;
+    bool secondeLignePremiere;  // the second table always has it
+    std::vector<std::string> secondeLigne;
+  } cas[] = {
+      {"Acquisition en direct du bien,Par la SCI IR", true, {"", "direct du bien", "", ""}},
+      {"Par la SCI IR,Société d'exploita", true, {"", "", "", ""}},
+      {"Par la SCI IR,Société", false, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.noms);
+    Recommence();
+    Lance(Comparaison("IMPSYNCOMP,1,N,O,O", c.noms));
+    std::vector<std::vector<std::string>> tmg;
+    for (const auto& x : trace.rangees)
+      if (x.descripteur.rfind("TMG/", 0) == 0) tmg.push_back(x.cellules);
+    ASSERT_EQ(tmg.size(), c.secondeLignePremiere ? 2u : 1u);
+    if (c.secondeLignePremiere) {
+      EXPECT_EQ(tmg[0], c.secondeLigne);
+    }
+    EXPECT_EQ(tmg.back()[3], "trésoreries");
+  }
+}
+
+TEST_F(SCIComparisonReport, TwoModesPageByPage) {
+  Lance(Comparaison());
+  testing::CompareAvecGolden(std::string(kGoldenComparaison) + "sci_comparison.pages.txt", Pages());
+  EcritPdf("sci_comparison");
+}
+
+}  // namespace
+}  // namespace velmora
