@@ -9,12 +9,14 @@
 #include "calc/finance/loan_schedule.h"
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "simulations/business/company_study_rows.h"
@@ -109,6 +111,13 @@ double EmpruntsHolding(const RSimSel& s) {
   return du;
 }
 
+// The client's completed age at the date; 0 when he cannot be read.
+int AgeALaDate(const std::string& client, const std::string& date) {
+  SavedBuffer garde("CLIENT", "CODCLI");
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", client)) return 0;
+  return CalculeAge(TexteItemHF("CLIENT", items::client::DateNaissance.numero), date, 0);
+}
+
 // The company's table rows of one computation, numbered from n + 2.
 void EcritTresorerieSociete(const std::string& cle, const char* code, const EtudeVenteSel& e,
                             const ResultatsEtudeSel& r) {
@@ -138,6 +147,7 @@ using selarl_vente::LibelleRubrique;
 using selarl_vente::LignesPlacement;
 using selarl_vente::SommePlacements;
 using selarl_vente::EmpruntsHolding;
+using selarl_vente::AgeALaDate;
 using namespace lignes_sel;
 
 void EcritEnteteImpSelarl(const std::string& cleSimulation, const std::string& cle) {
@@ -362,9 +372,8 @@ void EcritBudgetsSelarl(const std::string& cleSimulation, const std::string& cle
     EtudeVenteSel copie = e;
     const ContratSEL contrat = CalculeContratSelarl(copie, r);
     const MoteurVersementsLibres& compte = contrat.Compte;
-    const ClientEtudeSel client = LitClientEtudeSel(CopyFrom(e.Etude.Entete.CodeClient.Get(), 1, 9));
-    const int debut = ConvertitEnEntier(CopyFrom(e.Etude.Entete.DateDebut.Get(), 1, 4));
-    const int age = client.Trouve ? debut - client.AnneeNaissance : 0;
+    const int age = AgeALaDate(CopyFrom(e.Etude.Entete.CodeClient.Get(), 1, 9),
+                               e.Etude.Entete.DateDebut.Get());
     const auto texte = [](double x) { return FormateReel(1, 2, x); };
     for (int k = 1; k <= compte.Duree(); ++k) {
       const RAnneeVersementsLibres& l = compte.Ligne(k);
