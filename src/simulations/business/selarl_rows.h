@@ -43,4 +43,15 @@ void EcritAnnexeSocieteSelarl2(const std::string& cleSimulation, const std::stri
 void EcritBilanSelarl2(const std::string& cleSimulation, const std::string& cleImpression);
 void EcritRetraiteSelarl2(const std::string& cleSimulation, const std::string& cleImpression);
 
+// The synthesis of both ("IMPSELARL3"): the entry takes the sale study's key
+// and finds its contribution study (the one of the same sub-code, dossier and
+// sequence, else the dossier's only one); the writers read the two keys the
+// entry set.
+extern std::string CleEtudeVente;
+extern std::string CleEtudeApport;
+void ReinitialiseEtudesSynthese();
+void PrepareImpSelarl3(const std::string& cleSimulation, const std::string& cleImpression);
+void EcritEnteteImpSelarl3(const std::string& cleSimulation, const std::string& cleImpression);
+void EcritSyntheseSelarl3(const std::string& cleSimulation, const std::string& cleImpression);
+
 }  // namespace velmora

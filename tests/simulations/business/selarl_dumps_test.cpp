@@ -53,6 +53,11 @@ TEST_F(SelarlDumps, GarnierPracticeContributedToItsSelarl) {
   CompareAuGolden(Golden("garnier_selarl_contribution.txt"), Dump());
 }
 
+TEST_F(SelarlDumps, GarnierSaleAndContributionSideBySide) {
+  PrepareImpSelarl3("SIM_SEL1        010000051001", kJobSelarl);
+  CompareAuGolden(Golden("garnier_selarl_synthesis.txt"), Dump());
+}
+
 // Michel, 59 on the work date, keeps the usufruct of 100 000: 50 % by the
 // scale, 50 000 each way.
 TEST_F(SelarlDumps, GarnierSharesDismembered) {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "calc/pensions/pension_fixture.h"
+#include "common/scripted_host_support.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
+#include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
 #include "reports/common/legal_form_rows.h"
@@ -327,6 +329,68 @@ TEST_F(EtudesSelarl, StoredIncomesUnchangedByEveryProducer) {
   EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
   EXPECT_EQ(DateSimulation, date);
   EXPECT_FALSE(Code(LignesInterfa(kJob), "IW_SIMSEL11A").empty());
+}
+
+// Cells 5 to 9 of the synthesis: the sale's proceeds by kind of placement.
+TEST_F(EtudesSelarl, SynthesisSortsTheProceedsByKindOfPlacement) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<const char*, float>> placements;
+    float valeurContrat;
+    std::vector<std::string> cellules;  // life insurance, capitalisation, securities, own use, rental
+  };
+  const Cas cas[] = {
+      {"04000 itself counts nowhere, 04999 in securities",
+       {{"04000", 1000}, {"04999", 2000}, {"01500", 300}, {"02001", 400}},
+       0,
+       {"0", "0", "2 000", "300", "400"}},
+      {"life insurance: the contract's value, the capitalisation's own total",
+       {{"07001", 20000}, {"07002", 5000}},
+       21000,
+       {"21 000", "5 000", "0", "0", "0"}},
+      {"capitalisation alone: the contract's value",
+       {{"07002", 5000}},
+       5600,
+       {"0", "5 600", "0", "0", "0"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    VideProduits();
+    RSimSel s = EtudeVente(7);
+    for (size_t i = 0; i < c.placements.size(); ++i) {
+      s.Rubriques[i].Set(c.placements[i].first);
+      s.MontantsPlacement[i].Set(c.placements[i].second);
+    }
+    RSimSelDetail d = DetailVente();
+    d.ValeurContratFinale.Set(c.valeurContrat);
+    Stocke(CleVente(), s);
+    Stocke("SIM_SEL2        " + std::string(kClient) + "001", d);
+    Stocke(CleApport(), EtudeApport(kClient, "1"));
+    PrepareImpSelarl3(CleVente(), kJob);
+    const auto lignes = LignesInterfa(kJob);
+    ASSERT_GE(lignes.size(), 4u);
+    EXPECT_EQ(lignes[0], "IWTYPIMP|||IMPSELARL3,1,O,O,O");
+    EXPECT_EQ(lignes[1], "IW_SIMSEL|00001||1,");
+    const auto synthese = LigneTransformationDeTexte(Code(lignes, "IW_SIMSEL1")[0].substr(17), 1);
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(SupprimeBlancs(synthese.Cellule(5 + k), 3), c.cellules[k]) << k;
+    // One chart row a year of the contribution study, the first unnumbered.
+    const auto graphe = Code(lignes, "IW_SIMSEL7C");
+    ASSERT_EQ(graphe.size(), 12u);
+    EXPECT_EQ(graphe[0].substr(0, 17), "IW_SIMSEL7C|||202");
+    SupprimeLignesInterfa(kJob);
+  }
+}
+
+TEST_F(EtudesSelarl, SynthesisWithoutItsContributionStudyWritesNothing) {
+  StockeVente(EtudeVente(7));
+  EcritLigneInterfa(kJob, "IW_SIMSEL1", 1, 0, "earlier,");
+  ScriptedHostForTest hote("");
+  PrepareImpSelarl3(CleVente(), kJob);
+  EXPECT_EQ(hote.Commands(),
+            std::vector<std::string>{"ERREUR,L'étude SIM_SEL3 010000051001 est introuvable : la "
+                                     "synthèse n'est pas imprimée."});
+  EXPECT_EQ(LignesInterfa(kJob), std::vector<std::string>{"IW_SIMSEL1|00001||earlier,"});
 }
 
 TEST_F(EtudesSelarl, NothingWrittenForAStudyNotStored) {
