@@ -65,8 +65,6 @@ void RegisterBusinessProducers() {
   reprise_registre::Enregistre("EcritBilanSelarl2", EcritBilanSelarl2);
   reprise_registre::Enregistre("EcritRetraiteSelarl2", EcritRetraiteSelarl2);
   reprise_registre::Enregistre("PrepareImpSelarl3", PrepareImpSelarl3);
-  reprise_registre::Enregistre("EcritEnteteImpSelarl3", EcritEnteteImpSelarl3);
-  reprise_registre::Enregistre("EcritSyntheseSelarl3", EcritSyntheseSelarl3);
   reprise_registre::Enregistre("PrepareImpSelDembr", PrepareImpSelDembr);
   reprise_registre::Enregistre("EcritEnteteImpSelDembr", EcritEnteteImpSelDembr);
   reprise_registre::Enregistre("EcritEtudeSelDembr", EcritEtudeSelDembr);
