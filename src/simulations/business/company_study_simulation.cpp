@@ -14,26 +14,6 @@ namespace {
 // Asking this much in the last year pays out everything distributable.
 constexpr float kDividendeToutDistribuer = 2000000;
 
-RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t option, float baseN1,
-                                      float baseN2) {
-  RChargesSociales c;
-  std::memset(&c, 0, sizeof c);
-  c.CodeDossier.Set(t.Dossier.Get());
-  c.CodeProfession.Set(t.ProfessionCharges.Get());
-  c.CodeRegime.Set(t.CodProf.Get());
-  c.Conventionne = option;
-  c.RevenuN1.Set(baseN1);
-  c.RevenuN2.Set(baseN2);
-  c.Annee.Set(static_cast<int16_t>(ConvertitEnEntier(CopyFrom(t.DateDebut.Get(), 1, 4))));
-  c.DateDebutActivite.Set(t.DateInstallation.Get());
-  c.Retraite.Classe.Set(static_cast<char>(t.ClasseRetraite.Get()));
-  c.Prevoyance.Classe.Set(static_cast<char>(t.ClassePrevoyance.Get()));
-  c.CodeOption1.Set(static_cast<char>(t.OptionsCharges[0].Get()));
-  c.CodeOption2.Set(static_cast<char>(t.OptionsCharges[1].Get()));
-  c.CodeOption3.Set(static_cast<char>(t.OptionsCharges[2].Get()));
-  return c;
-}
-
 BNC_Entree EntreeIndividuelle(const EnteteEtudeSel& t, int16_t adhesion, uint8_t option,
                               float madelin0) {
   BNC_Entree e;
@@ -91,6 +71,26 @@ ResultatsEtudeSel LignesVides(int annees) {
 }
 
 }  // namespace
+
+RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t option, float baseN1,
+                                      float baseN2) {
+  RChargesSociales c;
+  std::memset(&c, 0, sizeof c);
+  c.CodeDossier.Set(t.Dossier.Get());
+  c.CodeProfession.Set(t.ProfessionCharges.Get());
+  c.CodeRegime.Set(t.CodProf.Get());
+  c.Conventionne = option;
+  c.RevenuN1.Set(baseN1);
+  c.RevenuN2.Set(baseN2);
+  c.Annee.Set(static_cast<int16_t>(ConvertitEnEntier(CopyFrom(t.DateDebut.Get(), 1, 4))));
+  c.DateDebutActivite.Set(t.DateInstallation.Get());
+  c.Retraite.Classe.Set(static_cast<char>(t.ClasseRetraite.Get()));
+  c.Prevoyance.Classe.Set(static_cast<char>(t.ClassePrevoyance.Get()));
+  c.CodeOption1.Set(static_cast<char>(t.OptionsCharges[0].Get()));
+  c.CodeOption2.Set(static_cast<char>(t.OptionsCharges[1].Get()));
+  c.CodeOption3.Set(static_cast<char>(t.OptionsCharges[2].Get()));
+  return c;
+}
 
 MoteursEtudeSel MoteursEtudeSelStandard() {
   return {MoteursResultatsEIStandard(), MoteursResultatsSocieteStandard()};

@@ -22,6 +22,10 @@ struct MoteursEtudeSel {
 };
 MoteursEtudeSel MoteursEtudeSelStandard();
 
+// The social-charges record of the study's first year on the two bases.
+RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t conventionne, float baseN1,
+                                      float baseN2);
+
 struct ResultatsEtudeSel {
   int Annees = 0;
   std::vector<RResultatAnnuelEI> Individuel;

@@ -1,5 +1,7 @@
 #include "simulations/business/register.h"
 
+#include "simulations/business/dismembered_shares.h"
+#include "simulations/business/selarl_rows.h"
 #include "simulations/business/takeover_holding_integration.h"
 #include "simulations/business/takeover_holding_subsidiary.h"
 #include "simulations/business/takeover_rows.h"
@@ -17,7 +19,7 @@ void Enregistre(const char* nom, ProducteurReprise p) {
 
 }  // namespace reprise_registre
 
-// The takeover studies: an entry routine per print code, and the header and
+// The takeover, change-of-legal-form and dismemberment studies: an entry routine per print code, and the header and
 // section writers the batch calls after erasing the job's rows.
 void RegisterBusinessProducers() {
   reprise_registre::Enregistre("PrepareImpSimPP", PrepareImpSimPP);
@@ -36,6 +38,36 @@ void RegisterBusinessProducers() {
   reprise_registre::Enregistre("EcritEnteteImpSimEI", EcritEnteteImpSimEI);
   reprise_registre::Enregistre("EcritParametresSimEI", EcritParametresSimEI);
   reprise_registre::Enregistre("EcritResultatSimEI", EcritResultatSimEI);
+  reprise_registre::Enregistre("PrepareImpSelarl", PrepareImpSelarl);
+  reprise_registre::Enregistre("EcritEnteteImpSelarl", EcritEnteteImpSelarl);
+  reprise_registre::Enregistre("EcritCessionSelarl", EcritCessionSelarl);
+  reprise_registre::Enregistre("EcritConstitutionSelarl", EcritConstitutionSelarl);
+  reprise_registre::Enregistre("EcritSituationVendeurSelarl", EcritSituationVendeurSelarl);
+  reprise_registre::Enregistre("EcritComptesExploitationSelarl", EcritComptesExploitationSelarl);
+  reprise_registre::Enregistre("EcritResultatsFiscauxSelarl", EcritResultatsFiscauxSelarl);
+  reprise_registre::Enregistre("EcritTresoreriesSelarl", EcritTresoreriesSelarl);
+  reprise_registre::Enregistre("EcritBudgetsSelarl", EcritBudgetsSelarl);
+  reprise_registre::Enregistre("EcritAnnexeIndividuelleSelarl", EcritAnnexeIndividuelleSelarl);
+  reprise_registre::Enregistre("EcritAnnexeSocieteSelarl", EcritAnnexeSocieteSelarl);
+  reprise_registre::Enregistre("EcritBilanSelarl", EcritBilanSelarl);
+  reprise_registre::Enregistre("EcritRetraiteSelarl", EcritRetraiteSelarl);
+  reprise_registre::Enregistre("PrepareImpSelarl2", PrepareImpSelarl2);
+  reprise_registre::Enregistre("EcritEnteteImpSelarl2", EcritEnteteImpSelarl2);
+  reprise_registre::Enregistre("EcritCaracteristiquesSelarl2", EcritCaracteristiquesSelarl2);
+  reprise_registre::Enregistre("EcritMiseEnSocieteSelarl2", EcritMiseEnSocieteSelarl2);
+  reprise_registre::Enregistre("EcritCompteExploitationIndividuelSelarl2", EcritCompteExploitationIndividuelSelarl2);
+  reprise_registre::Enregistre("EcritCompteExploitationSocieteSelarl2", EcritCompteExploitationSocieteSelarl2);
+  reprise_registre::Enregistre("EcritResultatsFiscauxSelarl2", EcritResultatsFiscauxSelarl2);
+  reprise_registre::Enregistre("EcritTresoreriesSelarl2", EcritTresoreriesSelarl2);
+  reprise_registre::Enregistre("EcritBudgetsSelarl2", EcritBudgetsSelarl2);
+  reprise_registre::Enregistre("EcritAnnexeIndividuelleSelarl2", EcritAnnexeIndividuelleSelarl2);
+  reprise_registre::Enregistre("EcritAnnexeSocieteSelarl2", EcritAnnexeSocieteSelarl2);
+  reprise_registre::Enregistre("EcritBilanSelarl2", EcritBilanSelarl2);
+  reprise_registre::Enregistre("EcritRetraiteSelarl2", EcritRetraiteSelarl2);
+  reprise_registre::Enregistre("PrepareImpSelarl3", PrepareImpSelarl3);
+  reprise_registre::Enregistre("PrepareImpSelDembr", PrepareImpSelDembr);
+  reprise_registre::Enregistre("EcritEnteteImpSelDembr", EcritEnteteImpSelDembr);
+  reprise_registre::Enregistre("EcritEtudeSelDembr", EcritEtudeSelDembr);
 }
 
 }  // namespace velmora

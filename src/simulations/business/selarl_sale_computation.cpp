@@ -1,0 +1,111 @@
+#include "simulations/business/selarl_sale_computation.h"
+
+#include <algorithm>
+
+#include "foundation/host/host_bridge.h"
+#include "foundation/settings/rates.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "simulations/business/takeover_common.h"
+#include "simulations/wealth_review/chapter_support.h"
+
+namespace velmora {
+
+namespace {
+
+FabriqueMoteursSel fabriqueMoteurs;
+CalculImpotAnneeSel impotAnnee;
+
+}  // namespace
+
+void FixeMoteursEtudesSelarl(FabriqueMoteursSel fabrique, CalculImpotAnneeSel impot) {
+  fabriqueMoteurs = std::move(fabrique);
+  impotAnnee = std::move(impot);
+}
+
+void ReinitialiseMoteursEtudesSelarl() { FixeMoteursEtudesSelarl(nullptr, nullptr); }
+
+MoteursEtudeSel MoteursEtudesSelarl() {
+  return fabriqueMoteurs ? fabriqueMoteurs() : MoteursEtudeSelStandard();
+}
+
+const CalculImpotAnneeSel& ImpotAnneeEtudesSelarl() {
+  static const CalculImpotAnneeSel standard = CalculeImpotAnneeFoyer;
+  return impotAnnee ? impotAnnee : standard;
+}
+
+void SignaleMessagesEtudeSel(const std::string& codeClient, const std::vector<std::string>& m) {
+  if (!LitClientEtudeSel(codeClient).Trouve) {
+    EnvoieCommandeWD(std::string("INFO,") + kMessageChargementSel);
+    return;
+  }
+  for (const std::string& texte : m) EnvoieCommandeWD("INFO," + texte);
+}
+
+EtudeVenteSel ChargeEtudeSelarl(const std::string& cleSimulation) {
+  EtudeVenteSel e = ChargeEtudeBicV(cleSimulation, ImpotAnneeEtudesSelarl());
+  SignaleMessagesEtudeSel(CopyFrom(e.Etude.Entete.CodeClient.Get(), 1, 9), e.Messages);
+  CalculeEmpruntSocieteSelarl(e);
+  return e;
+}
+
+LoanTerms EmpruntSocieteSelarl(const RSimSel& s) {
+  LoanTerms t;
+  t.TypeEmprunt = "54001";
+  t.Montant = s.CapitalEmprunte.Get();
+  t.Taux = s.TauxEmprunt.Get();
+  t.Duree = s.NombreEcheances.Get();
+  t.DureeEnEcheances = 1;
+  t.TauxAssurance = s.TauxAssuranceEmprunt.Get();
+  t.DateDebut = s.DateEmprunt.Get();
+  const int p = s.Periodicite.Get();
+  t.Periodicite = p == 2 ? "32002" : p == 3 ? "32003" : "32001";
+  return t;
+}
+
+void CalculeEmpruntSocieteSelarl(EtudeVenteSel& etude) {
+  const RSimSel& s = etude.Etude;
+  if (s.CapitalEmprunte.Get() <= 0 || s.NombreEcheances.Get() <= 0) return;
+  const LoanTerms t = EmpruntSocieteSelarl(s);
+  const std::string date = s.Entete.DateDebut.Get();
+  const int annee = ConvertitEnEntier(CopyFrom(date, 1, 4));
+  const std::string moisJour = CopyFrom(date, 5, 4);
+  BlocEcheancierReprise bloc;
+  for (int i = 0; i <= etude.Annees + 1; ++i) {
+    AnneeSocieteSel* a = etude.Detail.AnneeSociete(i);
+    if (a == nullptr) break;
+    const PositionEmprunt avant = CalculeEcheancier(t, FormateEntier(annee + i, 4) + moisJour);
+    const PositionEmprunt apres = CalculeEcheancier(t, FormateEntier(annee + i + 1, 4) + moisJour);
+    a->InteretsEmprunt.Set(static_cast<float>(apres.InteretsPayes - avant.InteretsPayes));
+    a->AssuranceEmprunt.Set(static_cast<float>(apres.AssurancePayee - avant.AssurancePayee));
+  }
+}
+
+ResultatsEtudeSel CalculeResultatsAnnuelsSelarl(EtudeVenteSel& etude) {
+  return SimuleResultatsSelVente(etude, MoteursEtudesSelarl());
+}
+
+double TauxImpositionPlusValue() {
+  return static_cast<double>(DonneTauxForfaitaireIRCourant()) + DonneTauxCSGPatrimoineCourant() +
+         DonneTauxCRDSCourant() + DonneTauxPrelevementSolidariteCourant();
+}
+
+double ImpotPlusValueSelarl(const RSimSel& s) {
+  return s.PlusValueClientele.Get() * TauxImpositionPlusValue();
+}
+
+bool PlacementAssuranceVieSelarl(const RSimSel& s) {
+  for (const auto& r : s.Rubriques)
+    if (r.Get().rfind("07", 0) == 0) return true;
+  return false;
+}
+
+ContratSEL CalculeContratSelarl(EtudeVenteSel& etude, const ResultatsEtudeSel& r) {
+  GardeDateSimulation garde;
+  DateSimulation = etude.Etude.Entete.DateDebut.Get();
+  const RParametresCAV p = CalculeEcartRetraiteSel(etude, MoteursEtudesSelarl());
+  return CalculeContratAssuranceVieSEL(r.Societe, p, r.Individuel, etude);
+}
+
+}  // namespace velmora

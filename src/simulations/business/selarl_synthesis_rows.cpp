@@ -1,0 +1,166 @@
+// "IMPSELARL3": the sale and the contribution of a BNC practice to its
+// SELARL set beside the practice kept, up to retirement.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/print_jobs/job_writer.h"
+#include "foundation/print_jobs/rows/legal_form_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "simulations/business/company_study_rows.h"
+#include "simulations/business/selarl_rows.h"
+#include "simulations/business/selarl_sale_computation.h"
+
+namespace velmora {
+
+std::string CleEtudeVente;
+std::string CleEtudeApport;
+
+void ReinitialiseEtudesSynthese() {
+  CleEtudeVente.clear();
+  CleEtudeApport.clear();
+}
+
+namespace selarl_synthese {
+
+constexpr size_t kLongueurCleSynthese = 28;
+constexpr char kTypeApport[] = "SIM_SEL3";
+
+bool Stockee(const std::string& cle) {
+  return !cle.empty() && LitEnregistrementExact("PRODUITS", "CLEFPROD", cle) &&
+         RProduits.CLEFPROD.Get() == cle;
+}
+
+// The contribution study of the sale's practice: the one of the sale's
+// sub-code, dossier and sequence, else the dossier's only one; the key of
+// the first when there is none to choose.
+std::string CleApportDeVente(const std::string& cleVente) {
+  if (cleVente.size() < 25) return "";
+  const std::string meme = kTypeApport + cleVente.substr(8);
+  if (Stockee(meme)) return meme;
+  std::vector<std::string> trouvees;
+  HLitRecherche("PRODUITS", "CLEFPROD", kTypeApport);
+  while (!HEnDehors() && RProduits.CLEFPROD.Get().rfind(kTypeApport, 0) == 0) {
+    const std::string cle = RProduits.CLEFPROD.Get();
+    if (CopyFrom(cle, 17, 9) == cleVente.substr(16, 9)) trouvees.push_back(cle);
+    HLitSuivant("PRODUITS", "CLEFPROD");
+  }
+  return trouvees.size() == 1 ? trouvees.front() : meme;
+}
+
+float Simple(const void* record, int offset) {
+  float f;
+  std::memcpy(&f, static_cast<const uint8_t*>(record) + offset, sizeof f);
+  return f;
+}
+
+std::string A(double x) { return SepareMilliers(ReelEnChaine(x, 1, 0)); }
+std::string B(double x) { return lignes_sel::Aligne(x, 8, 1); }
+
+struct Placements {
+  double assuranceVie = 0, capitalisation = 0, valeurs = 0, usage = 0, rapport = 0;
+};
+
+// The sale's proceeds by kind of placement; the contract's value at the end
+// of the study stands for a life-insurance contract, or for a capitalisation
+// one when no life insurance is chosen.
+Placements PlacementsVente(const RSimSel& s, const RSimSelDetail& d) {
+  Placements p;
+  bool assurance = false;
+  for (int i = 0; i < 9; ++i) {
+    const std::string code = s.Rubriques[i].Get();
+    const double m = s.MontantsPlacement[i].Get();
+    if (code == "07001") assurance = true;
+    else if (code == "07002") p.capitalisation += m;
+    else if (code > "04000" && code <= "04999") p.valeurs += m;
+    else if (code > "01000" && code <= "01999") p.usage += m;
+    else if (code > "02000" && code <= "02999") p.rapport += m;
+  }
+  const double valeur = d.ValeurContratFinale.Get();
+  p.assuranceVie = valeur;
+  if (p.capitalisation <= 0) {
+    p.capitalisation = 0;
+  } else if (!assurance && valeur > 0) {
+    p.capitalisation = valeur;
+    p.assuranceVie = 0;
+  }
+  return p;
+}
+
+}  // namespace selarl_synthese
+
+void EcritEnteteImpSelarl3(const std::string&, const std::string& cle) {
+  EcritLigneOptions(cle, std::string(kCodeImpressionSelarlSynthese) + ",1,O,O,O");
+  RSimSel vente;
+  std::memset(&vente, 0, sizeof vente);
+  if (selarl_synthese::Stockee(CleEtudeVente)) std::memcpy(&vente, &RProduits, sizeof vente);
+  EcritLigneInterfa(cle, kLigneSel, 1, 0, CopyFrom(vente.Entete.CodeClient.Get(), 9, 1) + ",");
+}
+
+void EcritSyntheseSelarl3(const std::string&, const std::string& cle) {
+  using namespace selarl_synthese;
+  EtudeVenteSel vente = ChargeEtudeSelarl(CleEtudeVente);
+  const ResultatsEtudeSel rv = CalculeResultatsAnnuelsSelarl(vente);
+  std::vector<float> retraits(kLignesResultatsSel + 1, 0);
+  if (PlacementAssuranceVieSelarl(vente.Etude)) {
+    bool contrat = false;
+    for (const auto& r : vente.Etude.Rubriques)
+      if (r.Get() == "07001" || r.Get() == "07002") contrat = true;
+    if (contrat) {
+      EtudeVenteSel copie = vente;
+      const ContratSEL c = CalculeContratSelarl(copie, rv);
+      for (size_t k = 0; k < retraits.size() && k < c.RetraitsCouverts.size(); ++k)
+        retraits[k] = c.RetraitsCouverts[k];
+    }
+  }
+  const Placements p = PlacementsVente(vente.Etude, vente.Detail);
+
+  EtudeApportSel apport = ChargeEtudeBic(CleEtudeApport, ImpotAnneeEtudesSelarl());
+  const ResultatsEtudeSel ra = SimuleResultatsSelApport(apport, MoteursEtudesSelarl());
+  const RSimSel& s = vente.Etude;
+  const RSimSelApport& a = apport.Etude;
+  double report = 0;
+  for (int k : {29, 31, 32, 38, 39}) report += a.Elements[k].Get();
+  EcritLigneInterfa(cle, kLigneSel1, 1, 0,
+                    lignes_sel::Joint({A(s.Total1066.Get()), A(s.Total1070.Get()),
+                                       A(Simple(&s, 1074)), A(s.Total1086.Get()),
+                                       B(p.assuranceVie), B(p.capitalisation), B(p.valeurs),
+                                       B(p.usage), B(p.rapport), B(0), B(0),
+                                       A(s.Total1078.Get()), A(a.Total3507.Get()),
+                                       A(a.Total3519.Get()), B(report), A(a.Total3511.Get())}));
+  EcritLigneInterfa(cle, kLigneSel1, 2, 0,
+                    TexteCelluleInterfa(s.Entete.Titre.Get()) + "," +
+                        TexteCelluleInterfa(a.Entete.Titre.Get()) + ",");
+  const int n = ra.Annees;
+  for (int e = 0; e < n && e < kAnneesEtudeSel; ++e) {
+    const auto entier = [](double x) { return SupprimeBlancs(ReelEnChaine(x, 1, 0), 3); };
+    EcritLigneInterfa(cle, kLigneSel7C, e, 0,
+                      lignes_sel::Joint({vente.Detail.Entreprise[e].Annee.Get(),
+                                         entier(ra.Individuel[e].DisponibleNet),
+                                         entier(rv.Societe[e].RevenuDisponible + retraits[e + 1]),
+                                         entier(ra.Societe[e].RevenuDisponible), ""}));
+  }
+}
+
+void PrepareImpSelarl3(const std::string& cleSimulation, const std::string& cleImpression) {
+  using namespace selarl_synthese;
+  CleEtudeVente = cleSimulation.substr(0, kLongueurCleSynthese);
+  CleEtudeApport = CleApportDeVente(CleEtudeVente);
+  for (const std::string& cle : {CleEtudeVente, CleEtudeApport})
+    if (!Stockee(cle)) {
+      EnvoieCommandeWD("ERREUR,L'étude " + SupprimeBlancs(cle, 3) +
+                       " est introuvable : la synthèse n'est pas imprimée.");
+      return;
+    }
+  const std::string job = CleTravail("", cleImpression);
+  SupprimeLignesInterfa(job);
+  EcritEnteteImpSelarl3(CleEtudeVente, job);
+  EcritSyntheseSelarl3(CleEtudeVente, job);
+}
+
+}  // namespace velmora

@@ -1,0 +1,403 @@
+#include "simulations/business/selarl_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "calc/pensions/pension_fixture.h"
+#include "common/scripted_host_support.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/database/records.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/wording.h"
+#include "reports/common/legal_form_rows.h"
+#include "simulations/print_rows_support.h"
+#include "simulations/business/company_study_rows.h"
+#include "simulations/business/selarl_sale_computation.h"
+
+namespace velmora {
+namespace {
+
+using namespace velmora::testing;
+
+constexpr char kClient[] = "010000051";
+constexpr char kAutre[] = "010000061";
+constexpr char kSociete[] = "SELARL01";
+constexpr char kJob[] = "SELARL00000001";
+
+std::string CleVente(const std::string& client = kClient) {
+  return "SIM_SEL1        " + client + "001";
+}
+std::string CleApport(const std::string& client = kClient) {
+  return "SIM_SEL3        " + client + "001";
+}
+
+void VideProduits() {
+  for (HLitPremier("PRODUITS", "CLEFPROD"); !HEnDehors(); HLitPremier("PRODUITS", "CLEFPROD"))
+    HSupprime("PRODUITS");
+}
+
+template <class R>
+void Stocke(const std::string& cle, const R& r) {
+  HRaz("PRODUITS");
+  std::memcpy(TamponHF("PRODUITS"), &r, sizeof r);
+  RProduits.Type.Set(cle.substr(0, 8));
+  RProduits.SousCode.Set(cle.substr(8, 8));
+  RProduits.Dossier.Set(cle.substr(16, 9));
+  RProduits.Sequence.Set(cle.substr(25, 3));
+  HAjoute("PRODUITS");
+}
+
+void Entete(EnteteEtudeSel& t, const std::string& client, int16_t etape) {
+  t.DateDebut.Set("20240101");
+  t.CodeClient.Set(client + kSociete);
+  t.Etape.Set(etape);
+  t.RevenuN1.Set(80000);
+  t.RevenuN2.Set(70000);
+  t.CodProf.Set("30001");
+  t.ProfessionCharges.Set("AUXMED");
+}
+
+template <class Etude>
+void Annees(Etude& s, AnneeEntrepriseSel (&e)[kAnneesEtudeSel]) {
+  for (int i = 0; i < kAnneesEtudeSel; ++i) {
+    e[i].Annee.Set(std::to_string(2024 + i));
+    e[i].ChiffreAffaires.Set(200000);
+    e[i].ChargesExploitation.Set(60000);
+    s.AnneeSociete(i)->ChargesExploitation.Set(60000);
+    s.AnneeSociete(i)->Remuneration.Set(90000);
+  }
+}
+
+RSimSel EtudeVente(int16_t etape, int16_t periodicite = 1, int16_t echeances = 24) {
+  RSimSel s;
+  std::memset(&s, 0, sizeof s);
+  Entete(s.Entete, kClient, etape);
+  s.CapitalSocial.Set(10000);
+  s.CapitalEmprunte.Set(120000);
+  s.NombreEcheances.Set(echeances);
+  s.Periodicite.Set(periodicite);
+  s.TauxEmprunt.Set(3);
+  s.TauxAssuranceEmprunt.Set(0.3f);
+  s.DateEmprunt.Set("20241101");
+  s.PrixTotal.Set(130000);
+  return s;
+}
+
+RSimSelDetail DetailVente() {
+  RSimSelDetail d;
+  std::memset(&d, 0, sizeof d);
+  Annees(d, d.Entreprise);
+  return d;
+}
+
+RSimSelApport EtudeApport(const std::string& client, const std::string& report) {
+  RSimSelApport s;
+  std::memset(&s, 0, sizeof s);
+  Entete(s.Entete, client, 7);
+  s.ValeurEconomique.Set(150000);
+  s.Report151Octies.Set(report);
+  s.Elements[30].Set(10000);  // depreciable items' gain
+  Annees(s, s.Entreprise);
+  return s;
+}
+
+// Contributions of 10 % of the base, no income tax; the tax records each
+// study asks for are noted.
+struct Engins {
+  std::vector<std::string> impots;
+
+  void Installe() {
+    FixeMoteursEtudesSelarl(
+        [] {
+          MoteursEtudeSel m;
+          m.Individuel.ChargesSociales = [](RChargesSociales& r) {
+            r.Retraite.Base.Total.Set(0.05 * r.RevenuN1.Get());
+            r.Retraite.Total.Set(0.05 * r.RevenuN1.Get());
+            return 0.1 * r.RevenuN1.Get();
+          };
+          m.Individuel.ImpotBrut = [](const std::string&, int, double) { return 0.0; };
+          m.Societe.ChargesSociales = m.Individuel.ChargesSociales;
+          m.Societe.ImpotBrut = [](const std::string&, int, const RCalculImpot&, double) {
+            return 0.0;
+          };
+          m.Societe.TauxPFU = [](int) { return 0.128; };
+          return m;
+        },
+        [this](const std::string& client, int annee) {
+          impots.push_back(client + "/" + std::to_string(annee));
+          return RCalculImpot{};
+        });
+  }
+};
+
+std::vector<std::string> Code(const std::vector<std::string>& lignes, const std::string& code) {
+  std::vector<std::string> r;
+  for (const std::string& l : lignes)
+    if (l.rfind(code + "|", 0) == 0) r.push_back(l);
+  return r;
+}
+
+std::vector<std::string> ContenuFichier(const char* fichier, const char* cle) {
+  std::vector<std::string> lignes;
+  const int taille = TrouveFichierHF(fichier)->tailleMemoire;
+  HLitPremier(fichier, cle);
+  while (!HEnDehors()) {
+    lignes.emplace_back(reinterpret_cast<const char*>(TamponHF(fichier)), taille);
+    HLitSuivant(fichier, cle);
+  }
+  return lignes;
+}
+
+class EtudesSelarl : public DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    // Born in 1970, retiring at 65: twelve years from 2024.
+    AjouteClient({.code = kClient, .naissance = "19700301", .civilite = "2", .ageRetraite = 65});
+    AjouteRevenu(kClient, "40015", "001", 900000, "A");
+    AjouteRevenu(kClient, "40014", "002", 50000);
+    FixeDevise("Euros");
+    engins.Installe();
+  }
+  void TearDown() override {
+    ReinitialiseMoteursEtudesSelarl();
+    ReinitialiseDeviseCourante();
+    DossierTest::TearDown();
+  }
+  void StockeVente(const RSimSel& s) {
+    Stocke(CleVente(), s);
+    Stocke("SIM_SEL2        " + std::string(kClient) + "001", DetailVente());
+  }
+  Engins engins;
+};
+
+TEST_F(EtudesSelarl, ChapterFlagsFollowTheEntryStep) {
+  struct Cas {
+    int16_t etape;
+    const char* drapeaux;
+  };
+  const Cas cas[] = {
+      {0, "O,O,N,N,N,N,N,N,N,N,N,N,N,N,N,N"},
+      {1, "O,O,N,N,N,N,N,N,N,N,N,N,N,N,N,N"},
+      {2, "O,O,O,O,N,N,N,N,N,N,N,N,N,N,N,N"},
+      {3, "O,O,O,O,O,N,N,N,N,N,N,N,N,N,N,N"},
+      {7, "O,O,O,O,O,O,O,O,O,O,O,O,O,O"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.etape);
+    RSimSel s = EtudeVente(c.etape);
+    s.Rubriques[0].Set("07001");  // a contract is only looked for above step 7
+    VideProduits();
+    StockeVente(s);
+    EcritEnteteImpSelarl(CleVente(), kJob);
+    const auto lignes = LignesInterfa(kJob);
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0], std::string("IWTYPIMP|||IMPSELARL,1,") + c.drapeaux + ",O,O,O,O,O,O,O,O,O");
+    EXPECT_EQ(lignes[1], "IW_SIMSELEXC|00001||True,1,30001,");
+    SupprimeLignesInterfa(kJob);
+  }
+  RSimSel s = EtudeVente(8);
+  s.Rubriques[0].Set("07002");
+  VideProduits();
+  StockeVente(s);
+  EcritEnteteImpSelarl(CleVente(), kJob);
+  EXPECT_EQ(LignesInterfa(kJob)[1], "IW_SIMSELEXC|00001||False,1,30001,");
+}
+
+TEST_F(EtudesSelarl, OneScheduleRowPerInstalment) {
+  struct Cas {
+    int16_t periodicite;
+    int16_t echeances;
+    std::vector<std::string> mois;  // the first rows' labels
+  };
+  const Cas cas[] = {
+      {1, 24, {"  11-2024", "  12-2024", "  01-2025"}},
+      {2, 8, {"  11-2024", "  02-2025", "  05-2025"}},
+      {3, 5, {"  11-2024", "  11-2025", "  11-2026"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.periodicite);
+    VideProduits();
+    StockeVente(EtudeVente(7, c.periodicite, c.echeances));
+    EcritEnteteImpSelarl(CleVente(), kJob);
+    EcritConstitutionSelarl(CleVente(), kJob);
+    const auto lignes = Code(LignesInterfa(kJob), "IW_SIMSEL2");
+    std::vector<std::string> echeances;
+    for (const std::string& l : lignes) {
+      const int numero = std::stoi("0" + l.substr(11, 5));
+      if (numero > 6) echeances.push_back(l);
+    }
+    ASSERT_EQ(echeances.size(), static_cast<size_t>(c.echeances));
+    for (size_t k = 0; k < c.mois.size(); ++k) {
+      EXPECT_EQ(echeances[k].substr(0, 17), "IW_SIMSEL2|" + std::string(5 - std::to_string(7 + k).size(), '0') + std::to_string(7 + k) + "|");
+      EXPECT_EQ(echeances[k].substr(18, 9), c.mois[k]);
+    }
+    SupprimeLignesInterfa(kJob);
+  }
+}
+
+TEST_F(EtudesSelarl, PremiumsOnlyAboveAGapOfTen) {
+  ResultatsEtudeSel r;
+  r.Annees = 2;
+  r.Individuel.resize(61);
+  r.Societe.resize(61);
+  const lignes_sel::AnneesSel a{r, {"2024", "2025"}};
+  EnteteEtudeSel t{};
+  ParametresPrimesSel p;
+  p.dossier = kClient;
+  p.dateDebut = "20240101";
+  const lignes_sel::CodesRetraite codes{"IW_SimSel14A", "IW_SimSel14B", "IW_SimSel14C",
+                                        "IW_SimSel14D"};
+  for (float perte : {10.f, 10.5f}) {
+    SCOPED_TRACE(perte);
+    RetraitesSel ret;
+    ret.Individuel[0].Pension = 1000 + perte;
+    ret.Societe[0].Pension = 1000;
+    lignes_sel::EcritRetraite(kJob, codes, ret, t, p, a, {{}, {}}, {{}, {}});
+    const auto lignes = LignesInterfa(kJob);
+    EXPECT_EQ(Code(lignes, "IW_SIMSEL14A").size(), 3u);
+    const size_t attendu = perte > 10 ? 1 : 0;
+    EXPECT_EQ(Code(lignes, "IW_SIMSEL14D").size(), attendu);
+    EXPECT_EQ(Code(lignes, "IW_SIMSEL14C").size(), attendu);
+    EXPECT_EQ(Code(lignes, "IW_SIMSEL14B").size(), 2 * attendu);
+    SupprimeLignesInterfa(kJob);
+  }
+}
+
+TEST_F(EtudesSelarl, MissingPeriodGivesZeroPensionsAndNoPremiums) {
+  StockeVente(EtudeVente(7));
+  EcritEnteteImpSelarl(CleVente(), kJob);
+  EcritRetraiteSelarl(CleVente(), kJob);
+  const auto lignes = LignesInterfa(kJob);
+  const auto pensions = Code(lignes, "IW_SIMSEL14A");
+  ASSERT_EQ(pensions.size(), 3u);
+  EXPECT_EQ(pensions[0], "IW_SIMSEL14A|||Base,0.00,0.00,0.00,0.00,0.00,0.00,");
+  EXPECT_TRUE(Code(lignes, "IW_SIMSEL14D").empty());
+  EXPECT_TRUE(Code(lignes, "IW_SIMSEL14B").empty());
+  const RetraitesSel r = EstimeRetraitesSel(EtudeVente(7).Entete, ResultatsEtudeSel{});
+  EXPECT_EQ(r.Message, kMessageRetraiteIncomplete);
+}
+
+TEST_F(EtudesSelarl, ContributionBalanceSheetOnlyWithTheDeferral) {
+  for (const char* report : {"1", "0"}) {
+    SCOPED_TRACE(report);
+    VideProduits();
+    Stocke(CleApport(), EtudeApport(kClient, report));
+    PrepareImpSelarl2(CleApport(), kJob);
+    const auto lignes = LignesInterfa(kJob);
+    const bool avec = std::string(report) == "1";
+    EXPECT_EQ(Code(lignes, "IW_SIMSEL2").size(), avec ? 2u : 1u);
+    // The depreciable gain joins the company's result by fifths.
+    const auto bilan = Code(lignes, "IW_SIMSEL10A");
+    ASSERT_EQ(bilan.size(), 1u);
+    const auto cellules = LigneTransformationDeTexte(bilan[0].substr(15), 0);
+    EXPECT_EQ(cellules.Cellule(5), avec ? "10 000" : "") << bilan[0];
+    EXPECT_EQ(lignes[0], "IWTYPIMP|||IMPSELARL2,1,O,O,O,O,O,O,O,O,O,O,O,O,O,O,N,N,N,N,N,N,N,N,N,N,N,N");
+    SupprimeLignesInterfa(kJob);
+  }
+}
+
+TEST_F(EtudesSelarl, ContributionTaxRecordsAreThoseOfItsOwnHousehold) {
+  AjouteClient({.code = kAutre, .naissance = "19700301", .civilite = "1", .ageRetraite = 65});
+  Stocke(CleApport(kAutre), EtudeApport(kAutre, "1"));
+  Stocke(CleApport(), EtudeApport(kClient, "1"));
+  PrepareImpSelarl2(CleApport(kAutre), kJob);
+  engins.impots.clear();
+  PrepareImpSelarl2(CleApport(), kJob);
+  ASSERT_FALSE(engins.impots.empty());
+  EXPECT_EQ(engins.impots.front(), "010000051/2024");
+  for (const std::string& i : engins.impots) EXPECT_EQ(i.substr(0, 9), "010000051") << i;
+}
+
+TEST_F(EtudesSelarl, StoredIncomesUnchangedByEveryProducer) {
+  AjouteProfession({.client = kClient, .profession = "30001", .societe = kSociete});
+  AjoutePeriode(kClient, "30001", "20000101", "", "O", kSociete);
+  AjouteProfes("30001", "1", "2", "2");
+  StockeVente(EtudeVente(8));
+  Stocke(CleApport(), EtudeApport(kClient, "1"));
+  const auto revenus = ContenuFichier("REVENUS", "CODCLEF");
+  const std::string date = DateSimulation;
+  PrepareImpSelarl(CleVente(), kJob);
+  EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
+  PrepareImpSelarl2(CleApport(), kJob);
+  EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
+  EXPECT_EQ(DateSimulation, date);
+  EXPECT_FALSE(Code(LignesInterfa(kJob), "IW_SIMSEL11A").empty());
+}
+
+// Cells 5 to 9 of the synthesis: the sale's proceeds by kind of placement.
+TEST_F(EtudesSelarl, SynthesisSortsTheProceedsByKindOfPlacement) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<const char*, float>> placements;
+    float valeurContrat;
+    std::vector<std::string> cellules;  // life insurance, capitalisation, securities, own use, rental
+  };
+  const Cas cas[] = {
+      {"04000 itself counts nowhere, 04999 in securities",
+       {{"04000", 1000}, {"04999", 2000}, {"01500", 300}, {"02001", 400}},
+       0,
+       {"0", "0", "2 000", "300", "400"}},
+      {"life insurance: the contract's value, the capitalisation's own total",
+       {{"07001", 20000}, {"07002", 5000}},
+       21000,
+       {"21 000", "5 000", "0", "0", "0"}},
+      {"capitalisation alone: the contract's value",
+       {{"07002", 5000}},
+       5600,
+       {"0", "5 600", "0", "0", "0"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    VideProduits();
+    RSimSel s = EtudeVente(7);
+    for (size_t i = 0; i < c.placements.size(); ++i) {
+      s.Rubriques[i].Set(c.placements[i].first);
+      s.MontantsPlacement[i].Set(c.placements[i].second);
+    }
+    RSimSelDetail d = DetailVente();
+    d.ValeurContratFinale.Set(c.valeurContrat);
+    Stocke(CleVente(), s);
+    Stocke("SIM_SEL2        " + std::string(kClient) + "001", d);
+    Stocke(CleApport(), EtudeApport(kClient, "1"));
+    PrepareImpSelarl3(CleVente(), kJob);
+    const auto lignes = LignesInterfa(kJob);
+    ASSERT_GE(lignes.size(), 4u);
+    EXPECT_EQ(lignes[0], "IWTYPIMP|||IMPSELARL3,1,O,O,O");
+    EXPECT_EQ(lignes[1], "IW_SIMSEL|00001||1,");
+    const auto synthese = LigneTransformationDeTexte(Code(lignes, "IW_SIMSEL1")[0].substr(17), 1);
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(SupprimeBlancs(synthese.Cellule(5 + k), 3), c.cellules[k]) << k;
+    // One chart row a year of the contribution study, the first unnumbered.
+    const auto graphe = Code(lignes, "IW_SIMSEL7C");
+    ASSERT_EQ(graphe.size(), 12u);
+    EXPECT_EQ(graphe[0].substr(0, 17), "IW_SIMSEL7C|||202");
+    SupprimeLignesInterfa(kJob);
+  }
+}
+
+TEST_F(EtudesSelarl, SynthesisWithoutItsContributionStudyWritesNothing) {
+  StockeVente(EtudeVente(7));
+  EcritLigneInterfa(kJob, "IW_SIMSEL1", 1, 0, "earlier,");
+  ScriptedHostForTest hote("");
+  PrepareImpSelarl3(CleVente(), kJob);
+  EXPECT_EQ(hote.Commands(),
+            std::vector<std::string>{"ERREUR,L'étude SIM_SEL3 010000051001 est introuvable : la "
+                                     "synthèse n'est pas imprimée."});
+  EXPECT_EQ(LignesInterfa(kJob), std::vector<std::string>{"IW_SIMSEL1|00001||earlier,"});
+}
+
+TEST_F(EtudesSelarl, NothingWrittenForAStudyNotStored) {
+  PrepareImpSelarl(CleVente(), kJob);
+  PrepareImpSelarl2(CleApport(), kJob);
+  EXPECT_TRUE(LignesInterfa(kJob).empty());
+}
+
+}  // namespace
+}  // namespace velmora
