@@ -22,7 +22,7 @@
 namespace velmora {
 namespace {
 
-const char kGoldenSynthese[] = "tests/reports/current/tax_projection/golden/";
+const char kGoldenSyntheseSCI[] = "tests/reports/current/tax_projection/golden/";
 
 // Study p's rows: its name, one row a year (partner's cash, company's cash)
 // and its totals and balances.
@@ -180,7 +180,7 @@ TEST_F(SCISynthesisReport, NoStudyCountGivesAnEmptyTable) {
 
 TEST_F(SCISynthesisReport, TwoStudiesPageByPage) {
   Lance(SyntheseDeux());
-  testing::CompareAvecGolden(std::string(kGoldenSynthese) + "sci_synthesis.pages.txt", Pages());
+  testing::CompareAvecGolden(std::string(kGoldenSyntheseSCI) + "sci_synthesis.pages.txt", Pages());
   EcritPdf("sci_synthesis");
 }
 
