@@ -34,7 +34,8 @@ void SignaleAnomalieRapport(const std::string& message) {
 }
 
 std::string SansPointVirgule(std::string texte) {
-  std::replace(texte.begin(), texte.end(), ';', ' ');
+  for (char& c : texte)
+    if (c == ';' || c == '\r' || c == '\n') c = ' ';
   return texte;
 }
 

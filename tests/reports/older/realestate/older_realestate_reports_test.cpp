@@ -422,6 +422,14 @@ TEST_F(OlderRealEstateReports, ChartHasAPointForEveryYearOfTheStudy) {
     int lignes;
   };
   const Cas cas[] = {{"IMPPLUVAIR", 25, 3}, {"IMPPLUVAIM", 25, 30}, {"IMPPLUVAIR", 2, 2}};
+  // A year's label keeps none of the script's separators.
+  {
+    Lance("IMPPLUVAIR", "rows\n  IWPVSIMUL 1 0 | 1\n  IWPVTAB 1 0 | 202;,1,2,3,4,5,6\n",
+          "IMPPLUVAIR,1,N,N,O");
+    ASSERT_EQ(trace.scripts.size(), 1u);
+    const auto& script = trace.scripts[0];
+    EXPECT_NE(std::find(script.begin(), script.end(), "#ETIQUETTES=2"), script.end());
+  }
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.duree));
     std::string lignes = "rows\n  IWPVSIMUL 1 0 | " + std::to_string(c.duree) + "\n";
@@ -601,6 +609,19 @@ TEST_F(OlderRealEstateReports, SchedulePeriodsAndYearEnds) {
   Lance("IMPEMPR1", EcheancierImmo("M", "I"), "IMPEMPR1,1,N,N");
   EXPECT_EQ(Cellules("FMG/20,20,20,20,20/c,d,d,d,d"),
             (std::vector<std::vector<std::string>>{{"TOTAL", "811", "25", "", ""}}));
+}
+
+// A designation from the loan's rows stays one field of the title and of the
+// outline, on one line.
+TEST_F(OlderRealEstateReports, ScheduleTitleCellsLoseSeparators) {
+  Lance("IMPEMPR1",
+        "rows\n  IWPARAMEMPR1 0 0 | DU0000011,Emprunt Maison;Lyon,Mensuel,150000,20240115,240,3,"
+        "863,0,Achat\\r\\nlot;2,M,A,0,0\n",
+        "IMPEMPR1,1,O,O");
+  EXPECT_EQ(Element("Titre"), "Emprunt Maison Lyon ; Achat  lot 2 ;DIVUVA");
+  EXPECT_EQ(Element("INTERCALAIRE"),
+            "DIVUVA; TABLEAU D'AMORTISSEMENT D'EMPRUNT ;Jean DUPONT;Emprunt Maison Lyon achat  lot 2;");
+  EXPECT_EQ(signets.back(), "Emprunt Maison Lyon  ' Achat  lot 2 ' ;IMPEMPR1;2");
 }
 
 // Ten releases of funds, a deferral and a franchise: each release on a row
