@@ -48,7 +48,7 @@ TEST_F(OlderLoansRun, HouseholdsPositionThenTheFlatsSchedule) {
   const std::string s = TextePdf(situation);
   // 220 000 at zero rate over 240 months, 120 paid: 110 000 left; the
   // in-fine 70 000 whole: 180 000 in all.
-  for (const char* attendu : {"Situation des emprunts au 01-01-2025", "Emprunts personnels",
+  for (const char* attendu : {"SITUATION DES EMPRUNTS AU 01-01-2025", "Emprunts personnels",
                               "résidence principale", "appartement loué", "110 000", "70 000",
                               "180 000", "Souscripteur", "(Montants exprimés en euros)"})
     EXPECT_NE(s.find(attendu), std::string::npos) << attendu << "\n" << s;

@@ -34,8 +34,8 @@ void SignaleAnomalieRapport(const std::string& message) {
 }
 
 std::string SansPointVirgule(std::string texte) {
-  for (char& c : texte)
-    if (c == ';' || c == '\r' || c == '\n') c = ' ';
+  std::replace(texte.begin(), texte.end(), ';', ' ');
+  std::erase_if(texte, [](char c) { return c == '\r' || c == '\n'; });
   return texte;
 }
 

@@ -87,8 +87,8 @@ void SignaleAnomalieRapport(const std::string& message);
 // cell's own "\\" becomes "/".
 void AjouteRangee(Tsimpression& s, const std::string& descripteur,
                   const std::vector<std::string>& cellules);
-// A user's text put into a ";"-separated element text: its own ";" and line
-// breaks become blanks, so that it stays one field on one line.
+// A user's text put into a ";"-separated element text: its own ";" become
+// blanks and its line breaks go, so that it stays one field on one line.
 std::string SansPointVirgule(std::string texte);
 
 // A page element, traced.

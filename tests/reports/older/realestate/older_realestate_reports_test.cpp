@@ -618,10 +618,10 @@ TEST_F(OlderRealEstateReports, ScheduleTitleCellsLoseSeparators) {
         "rows\n  IWPARAMEMPR1 0 0 | DU0000011,Emprunt Maison;Lyon,Mensuel,150000,20240115,240,3,"
         "863,0,Achat\\r\\nlot;2,M,A,0,0\n",
         "IMPEMPR1,1,O,O");
-  EXPECT_EQ(Element("Titre"), "Emprunt Maison Lyon ; Achat  lot 2 ;DIVUVA");
+  EXPECT_EQ(Element("Titre"), "Emprunt Maison Lyon ; Achatlot 2 ;DIVUVA");
   EXPECT_EQ(Element("INTERCALAIRE"),
-            "DIVUVA; TABLEAU D'AMORTISSEMENT D'EMPRUNT ;Jean DUPONT;Emprunt Maison Lyon achat  lot 2;");
-  EXPECT_EQ(signets.back(), "Emprunt Maison Lyon  ' Achat  lot 2 ' ;IMPEMPR1;2");
+            "DIVUVA; TABLEAU D'AMORTISSEMENT D'EMPRUNT ;Jean DUPONT;Emprunt Maison Lyon achatlot 2;");
+  EXPECT_EQ(signets.back(), "Emprunt Maison Lyon  ' Achatlot 2 ' ;IMPEMPR1;2");
 }
 
 // Ten releases of funds, a deferral and a franchise: each release on a row
