@@ -34,7 +34,8 @@ const VarianteAmortissementEmprunt kAmortissementEmpruntActuel{240, 1, false, fa
 
 ChampsOptions AmortissementEmprunt::Parametres() const {
   const std::vector<LigneTravail> l = LignesTravail(r_.CleInterfa, "IWPARAMEMPR1");
-  return amortissement_emprunt::Decoupe(amortissement_emprunt::Trim(l.empty() ? std::string() : l.front().texte), ',');
+  return amortissement_emprunt::Decoupe(
+      amortissement_emprunt::Trim(l.empty() ? std::string() : l.front().texte), ',');
 }
 
 void AmortissementEmprunt::ImprimeEtude(const ChampsOptions& options) {
@@ -56,7 +57,9 @@ void AmortissementEmprunt::ImprimeIntercalaire(const ChampsOptions& options) {
                       SansPointVirgule(LayoutReport::NomDossierOuvert()) + ";";
   if (options[3] == "O") {
     const ChampsOptions p = Parametres();
-    texte += SansPointVirgule(amortissement_emprunt::Trim(p[1]) + " " + MetEnMinuscules(SupprimeBlancs(p[9], 2))) + ";";
+    texte += SansPointVirgule(amortissement_emprunt::Trim(p[1]) + " " +
+                              MetEnMinuscules(SupprimeBlancs(p[9], 2))) +
+             ";";
   }
   ImprimeElementTrace(s, "INTERCALAIRE", texte);
   r_.NouvellePageRequise = true;
@@ -111,10 +114,14 @@ void AmortissementEmprunt::CadreParametres(Tsimpression& s, const ChampsOptions&
                     FormateMontantTexte(p[3], false) + " " + DonneLibelleDevise(false),
                     aDate(1) ? "Date" : "", aDate(1) ? "Déblocage" : ""});
   lignes.push_back({"Date de souscription", RedigeDate(dateSouscription, false, false, 0), "", ""});
-  lignes.push_back({"Durée", amortissement_emprunt::Trim(p[5]) + amortissement_emprunt::MotPeriode(periodicite, " années", " trimestres", " mois"),
-                    "", ""});
-  lignes.push_back({amortissement_emprunt::MotPeriode(periodicite, "Montant de l'annuité", "Montant de la trimestrialité",
-                               "Montant de la mensualité"),
+  lignes.push_back(
+      {"Durée",
+       amortissement_emprunt::Trim(p[5]) +
+           amortissement_emprunt::MotPeriode(periodicite, " années", " trimestres", " mois"),
+       "", ""});
+  lignes.push_back({amortissement_emprunt::MotPeriode(periodicite, "Montant de l'annuité",
+                                                      "Montant de la trimestrialité",
+                                                      "Montant de la mensualité"),
                     FormateMontantTexte(p[7], false) + " " + DonneLibelleDevise(true), "", ""});
   lignes.push_back({"Taux (assurance comprise)", amortissement_emprunt::Trim(p[6]) + " %", "", ""});
   lignes.push_back({"Assurance", amortissement_emprunt::Trim(p[8]), "", ""});
@@ -124,8 +131,10 @@ void AmortissementEmprunt::CadreParametres(Tsimpression& s, const ChampsOptions&
     lignes[i].date = paire(k).first;
     lignes[i].part = paire(k).second;
   }
-  if (SupprimeEspaces(p[12]) != "0") lignes.push_back({"Differe", amortissement_emprunt::Trim(p[12]) + " mois", "", ""});
-  if (SupprimeEspaces(p[13]) != "0") lignes.push_back({"Franchise", amortissement_emprunt::Trim(p[13]) + " mois", "", ""});
+  if (SupprimeEspaces(p[12]) != "0")
+    lignes.push_back({"Differe", amortissement_emprunt::Trim(p[12]) + " mois", "", ""});
+  if (SupprimeEspaces(p[13]) != "0")
+    lignes.push_back({"Franchise", amortissement_emprunt::Trim(p[13]) + " mois", "", ""});
   for (size_t i = 6; i < lignes.size() && aDate(k); ++i, ++k) {
     lignes[i].date = paire(k).first;
     lignes[i].part = paire(k).second;
@@ -153,7 +162,8 @@ void AmortissementEmprunt::CadreParametres(Tsimpression& s, const ChampsOptions&
 void AmortissementEmprunt::Echeancier(Tsimpression& s, const ChampsOptions& p) {
   const bool bandes = !v_.bandesTalmoSeulement || EstEditionTalmo();
   const bool sept = amortissement_emprunt::Trim(p[11]) == "A";
-  const std::string mot = amortissement_emprunt::MotPeriode(amortissement_emprunt::Trim(p[10]), " Annuels", " Trimestriels", " Mensuels");
+  const std::string mot = amortissement_emprunt::MotPeriode(
+      amortissement_emprunt::Trim(p[10]), " Annuels", " Trimestriels", " Mensuels");
   const std::string w = sept ? "20,20,25,25,20,20,20/c,d,d,d,d,d,d" : "20,20,20,20,20/c,d,d,d,d";
   if (sept) {
     AjouteRangee(s, "THG/20,20,25,25,20,20,20/c,c,c,c,c,c,c", {" "});
@@ -178,7 +188,8 @@ void AmortissementEmprunt::Echeancier(Tsimpression& s, const ChampsOptions& p) {
   int bande = 0;
   const auto reel = [](const std::string& x) { return static_cast<double>(ConvertitEnReel(x)); };
   for (const LigneTravail& ligne : LignesTravail(r_.CleInterfa, "IWEVOLEMPRU1")) {
-    const ChampsOptions e = amortissement_emprunt::Decoupe(amortissement_emprunt::Trim(ligne.texte), ',');
+    const ChampsOptions e =
+        amortissement_emprunt::Decoupe(amortissement_emprunt::Trim(ligne.texte), ',');
     if (amortissement_emprunt::Trim(e[0]).empty()) continue;
     const std::string descripteur = (bande % 2 == 0 ? "L1/" : "L2/") + w;
     if (sept) {
@@ -186,18 +197,20 @@ void AmortissementEmprunt::Echeancier(Tsimpression& s, const ChampsOptions& p) {
       const std::string interetsPayes = payes[0] == "O"
                                             ? "--> " + FormateMontantTexte(payes[1], false)
                                             : FormateMontantTexte(payes[0], false);
-      AjouteRangee(s, descripteur,
-                   {amortissement_emprunt::Trim(e[0]), FormateMontantTexte(e[1], false), amortissement_emprunt::Trim(e[2]),
-                    FormatePourcentageTexte(e[3], false, 2), FormateMontantTexte(e[4], false),
-                    interetsPayes, FormateMontantTexte(e[6], false)});
+      AjouteRangee(
+          s, descripteur,
+          {amortissement_emprunt::Trim(e[0]), FormateMontantTexte(e[1], false),
+           amortissement_emprunt::Trim(e[2]), FormatePourcentageTexte(e[3], false, 2),
+           FormateMontantTexte(e[4], false), interetsPayes, FormateMontantTexte(e[6], false)});
       totaux[0] += reel(e[1]);
       totaux[1] += reel(e[2]);
       totaux[2] += reel(e[3]);
       totaux[3] += reel(e[4]);
     } else {
       AjouteRangee(s, descripteur,
-                   {amortissement_emprunt::Trim(e[0]), FormateMontantTexte(e[1], false), FormateMontantTexte(e[3], false),
-                    FormateMontantTexte(e[4], false), FormateMontantTexte(e[6], false)});
+                   {amortissement_emprunt::Trim(e[0]), FormateMontantTexte(e[1], false),
+                    FormateMontantTexte(e[3], false), FormateMontantTexte(e[4], false),
+                    FormateMontantTexte(e[6], false)});
       totaux[0] += reel(e[1]);
       totaux[2] += reel(e[3]);
     }

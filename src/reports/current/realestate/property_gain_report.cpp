@@ -114,7 +114,8 @@ std::string ChapitresPlusValue::NomProprietaire() const {
 std::string ChapitresPlusValue::NomMenage(const std::string& menage) const {
   const SavedBuffer garde("CLIENT", "CODCLI");
   if (!LitEnregistrementExact("CLIENT", "CODCLI", menage + "1")) return {};
-  const std::string situation = plus_value::Texte(TexteItemHF("CLIENT", items::client::SituationFamille));
+  const std::string situation =
+      plus_value::Texte(TexteItemHF("CLIENT", items::client::SituationFamille));
   if (situation == "M")
     return "Monsieur et Madame " +
            RetireMarqueParentheses(SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom), 4));
@@ -161,9 +162,10 @@ void ChapitresPlusValue::ImprimePlusValue() {
   s.FixePlacement(1);
   const std::string w = "60,5,60/g,c,g";
   AjouteRangee(s, "TB/" + w, {});
-  AjouteRangee(s, "LB/" + w,
-               {"Date d'acquisition", ":",
-                RedigeDate(plus_value::Texte(TexteLigne(kLigneGeneralPlusValue, 2)), false, false, 0)});
+  AjouteRangee(
+      s, "LB/" + w,
+      {"Date d'acquisition", ":",
+       RedigeDate(plus_value::Texte(TexteLigne(kLigneGeneralPlusValue, 2)), false, false, 0)});
   AjouteRangee(s, "LB/" + w, {"Valeur du bien au moment de l'acquisition", ":", montant(3)});
   AjouteRangee(s, "LB/" + w, {"Montant réactualisé", ":", montant(4)});
   AjouteRangee(s, "LB/" + w, {"Valeur de cession", ":", montant(5)});
@@ -217,9 +219,8 @@ void ChapitresPlusValue::ImprimePlusValue() {
   r_.FermeChapitre();
 }
 
-void ChapitresPlusValue::TableParametres(Tsimpression& s,
-                                           const std::vector<std::string>& libelles,
-                                           const std::vector<std::string>& valeurs) {
+void ChapitresPlusValue::TableParametres(Tsimpression& s, const std::vector<std::string>& libelles,
+                                         const std::vector<std::string>& valeurs) {
   s.NouveauTableau();
   s.FixePlacement(1);
   const std::string w = "60,5,80/g,c,g";
@@ -258,19 +259,21 @@ void ChapitresPlusValue::ImprimeComparatifAssuranceVie() {
   std::string texteRendement;
   const bool net = !FormateTauxTexte(plus_value::Texte(rendement[1]), false, 2).empty();
   if (v.rapport)
-    texteRendement = net ? plus_value::Pourcentage(rendement[0]) + ", soit " + plus_value::Pourcentage(rendement[1]) +
+    texteRendement = net ? plus_value::Pourcentage(rendement[0]) + ", soit " +
+                               plus_value::Pourcentage(rendement[1]) +
                                " net de prélèvements sociaux"
                          : plus_value::Pourcentage(rendement[0]);
   else
-    texteRendement = net ? plus_value::Texte(rendement[0]) + " %, soit " + plus_value::Texte(rendement[1]) +
-                               " % net de prélèvements sociaux"
+    texteRendement = net ? plus_value::Texte(rendement[0]) + " %, soit " +
+                               plus_value::Texte(rendement[1]) + " % net de prélèvements sociaux"
                          : plus_value::Pourcentage(rendement[0]);
   const std::vector<std::string> libelles = {
       "Durée de l'étude", "Hypothèse d'inflation annuelle", "Montant net réinvesti",
       "Hypothèse de rendement annuel net", "Frais d'entrée"};
-  std::vector<std::string> valeurs = {
-      plus_value::Texte(simul(1)) + " ans", plus_value::Texte(simul(2)) + " %",
-      FormateMontantTexte(plus_value::Texte(simul(3)), true), texteRendement, plus_value::Texte(simul(5)) + " %"};
+  std::vector<std::string> valeurs = {plus_value::Texte(simul(1)) + " ans",
+                                      plus_value::Texte(simul(2)) + " %",
+                                      FormateMontantTexte(plus_value::Texte(simul(3)), true),
+                                      texteRendement, plus_value::Texte(simul(5)) + " %"};
   if (v.rapport) {
     s.EcritTexte("L'assurance-vie", 0, "", 0);
     r_.NouvelleLigne();
@@ -283,8 +286,8 @@ void ChapitresPlusValue::ImprimeComparatifAssuranceVie() {
     TableParametres(s,
                     {"Valeur du bien étudié", "Hypothèse d'évolution annuelle du bien",
                      "Hypothèse d'évolution annuelle des loyers"},
-                    {FormateMontantTexte(plus_value::Texte(simul(6)), true), plus_value::Texte(simul(8)) + " %",
-                     plus_value::Texte(simul(9)) + " %"});
+                    {FormateMontantTexte(plus_value::Texte(simul(6)), true),
+                     plus_value::Texte(simul(8)) + " %", plus_value::Texte(simul(9)) + " %"});
   } else {
     std::vector<std::string> l = libelles;
     l.push_back("Valeur du bien étudié");
@@ -302,11 +305,12 @@ void ChapitresPlusValue::ImprimeComparatifAssuranceVie() {
     s.AppliqueStyle("TEXTE2");
     r_.NouvelleLigne();
     r_.NouvelleLigne();
-    s.EcritTexte("Les loyers ont été capitalisés au même taux que l'assurance-vie soit : " +
-                     (FormateTauxTexte(plus_value::Texte(r[1]), false, 2).empty()
-                      ? (v.tauxBrutFormate ? plus_value::Pourcentage(r[0]) : plus_value::Texte(r[0]))
-                      : plus_value::Pourcentage(r[1])),
-                 0, "", 0);
+    s.EcritTexte(
+        "Les loyers ont été capitalisés au même taux que l'assurance-vie soit : " +
+            (FormateTauxTexte(plus_value::Texte(r[1]), false, 2).empty()
+                 ? (v.tauxBrutFormate ? plus_value::Pourcentage(r[0]) : plus_value::Texte(r[0]))
+                 : plus_value::Pourcentage(r[1])),
+        0, "", 0);
     r_.NouvelleLigne();
   }
   r_.FermeChapitre();
@@ -338,7 +342,8 @@ void ChapitresPlusValue::TableauAnnuel(Tsimpression& s) {
   int bande = 0;
   for (const ChampsOptions& a : Annees()) {
     std::vector<std::string> cellules = {plus_value::Annee(a[0])};
-    for (int k = 1; k < colonnes; ++k) cellules.push_back(plus_value::Outils::MontantCellule(a[static_cast<size_t>(k)]));
+    for (int k = 1; k < colonnes; ++k)
+      cellules.push_back(plus_value::Outils::MontantCellule(a[static_cast<size_t>(k)]));
     plus_value::Outils::RangeeBande(s, bande++, donnees, cellules);
   }
   plus_value::Outils::FermeTableau(s, donnees, blancs);
@@ -385,7 +390,8 @@ void ChapitresPlusValue::ImprimeGrapheAssuranceVie() {
     r_.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
   }
-  for (int garde = 0; r_.PositionY() < plus_value::kHauteurAvantages && garde < 100; ++garde) r_.NouvelleLigne();
+  for (int garde = 0; r_.PositionY() < plus_value::kHauteurAvantages && garde < 100; ++garde)
+    r_.NouvelleLigne();
   r_.ChoisitPolice("Times New Roman");
   r_.FixeStyle(8);
   r_.FixeTaille(9);
@@ -422,8 +428,9 @@ void ChapitresPlusValue::ImprimeGrapheAssuranceVie() {
   }
   if (v.datePied) {
     r_.EcritTabule(120, 0,
-                   v.dateNumerique ? " Le" + RedigeDate(DonneDateDuJour(0), false, true, 0, true).substr(3)
-                                   : RedigeDate(DonneDateDuJour(0), true, true, 1));
+                   v.dateNumerique
+                       ? " Le" + RedigeDate(DonneDateDuJour(0), false, true, 0, true).substr(3)
+                       : RedigeDate(DonneDateDuJour(0), true, true, 1));
     r_.NouvelleLigne();
   }
   r_.FermeChapitre();

@@ -78,7 +78,9 @@ class RapportPlusValueImmo : public RapportImmobilier {
   void ImprimeChapitres(const std::string& flags) override {
     Etude().ImprimeEtude(OptionsImmobilier(flags));
   }
-  ChapitresPlusValue Etude() { return ChapitresPlusValue(*this, VariantePlusValueDeClasse(Classe())); }
+  ChapitresPlusValue Etude() {
+    return ChapitresPlusValue(*this, VariantePlusValueDeClasse(Classe()));
+  }
 };
 
 class Timp_PlusValuesImmo_V2 : public RapportPlusValueImmo {

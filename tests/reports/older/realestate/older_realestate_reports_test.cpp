@@ -17,9 +17,9 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/household/client_detail.h"
-#include "foundation/text/dates.h"
 #include "foundation/settings/edition.h"
 #include "foundation/system/files.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/page_numbers.h"
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
@@ -44,21 +44,23 @@ std::string FoyerImmo(const char* statut = "M", const char* regime = "30001",
     const bool un = personne[0] == '1';
     r += std::string("  record\n    1 = DU\n    2 = ") + numero + "\n    3 = " + personne +
          "\n    4 = DUPONT\n    6 = " + (un ? "Jean" : "Marie") + "\n    13 = " + statut +
-         "\n    14 = " + personne + "\n    15 = 19600101\n    23 = " + regime + "\n    67 = " +
-         (un ? "M. Jean DUPONT" : "Mme Marie DUPONT") + "\n";
+         "\n    14 = " + personne + "\n    15 = 19600101\n    23 = " + regime +
+         "\n    67 = " + (un ? "M. Jean DUPONT" : "Mme Marie DUPONT") + "\n";
   }
   return r;
 }
 
-const char kPositionImmo[] = "rows\n  IWPARAMEMPR 2 0 | DU000001,01-01-2025\n"
-                         "  IWEVOLEMPRU 1 0 | DU0000011,Prêt maison ,01-2035,0,917,110000\n";
+const char kPositionImmo[] =
+    "rows\n  IWPARAMEMPR 2 0 | DU000001,01-01-2025\n"
+    "  IWEVOLEMPRU 1 0 | DU0000011,Prêt maison ,01-2035,0,917,110000\n";
 
 // An amortised monthly loan of 150 000 and its first two periods; December
 // closes the year's interest.
 std::string EcheancierImmo(const char* periodicite = "M", const char* genre = "A",
-                       const char* debut = "20240115", const std::string& suite = "0,0") {
-  return std::string("rows\n  IWPARAMEMPR1 0 0 | DU0000011,Emprunt Résidence principale,Mensuel,"
-                     "150000,") +
+                           const char* debut = "20240115", const std::string& suite = "0,0") {
+  return std::string(
+             "rows\n  IWPARAMEMPR1 0 0 | DU0000011,Emprunt Résidence principale,Mensuel,"
+             "150000,") +
          debut + ",240,3.350,863,100 % DUPONT,Achat appartement," + periodicite + "," + genre +
          "," + suite +
          "\n  IWEVOLEMPRU1 1 0 | 11-2024,406,445,12.50,851,406,149555"
@@ -84,8 +86,8 @@ class OlderRealEstateReports : public testing::ReportHarness {
   // MARTIN's household, properties and loans of the sample installation,
   // his dossier open on its situation date.
   void ChargeMartin() {
-    for (const char* fichier : {"CLIENT", "CLIPART", "RUBRIQUE", "ANNEXE", "EMPRUNTS", "IMMORAPP",
-                                "IMMOBUSA"}) {
+    for (const char* fichier :
+         {"CLIENT", "CLIPART", "RUBRIQUE", "ANNEXE", "EMPRUNTS", "IMMORAPP", "IMMOBUSA"}) {
       std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + fichier + ".txt");
       std::ostringstream texte;
       texte << in.rdbuf();
@@ -97,8 +99,9 @@ class OlderRealEstateReports : public testing::ReportHarness {
   }
   // A producer's dump of the simulations' tests as the job's rows.
   void ChargeDump(const char* nom) {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/realestate/golden/" + nom,
-                     std::ios::binary);
+    std::ifstream in(
+        std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/realestate/golden/" + nom,
+        std::ios::binary);
     std::vector<std::string> lignes;
     for (std::string l; std::getline(in, l);)
       if (!l.empty()) lignes.push_back(l);
@@ -123,7 +126,8 @@ class OlderRealEstateReports : public testing::ReportHarness {
   }
   std::vector<std::string> Styles() const {
     std::vector<std::string> r;
-    for (const auto& x : trace.rangees) r.push_back(x.descripteur.substr(0, x.descripteur.find('/')));
+    for (const auto& x : trace.rangees)
+      r.push_back(x.descripteur.substr(0, x.descripteur.find('/')));
     return r;
   }
   std::string Element(const std::string& motCle) const {
@@ -132,8 +136,9 @@ class OlderRealEstateReports : public testing::ReportHarness {
     return "";
   }
   size_t Titres() const {
-    return static_cast<size_t>(std::count_if(trace.elements.begin(), trace.elements.end(),
-                                             [](const std::string& e) { return e.rfind("Titre|", 0) == 0; }));
+    return static_cast<size_t>(
+        std::count_if(trace.elements.begin(), trace.elements.end(),
+                      [](const std::string& e) { return e.rfind("Titre|", 0) == 0; }));
   }
   // The footer's texts of a page (from 1), in drawing order, with their
   // heights (mm).
@@ -159,24 +164,42 @@ TEST_F(OlderRealEstateReports, FrameRowsOfTheEighteenClasses) {
     const char* styleTalmo;
   };
   const Cas cas[] = {
-      {"Timp_PlusValuesImmo", "realestate", "IMPPLUVAIR", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1", "ENTETE1"},
-      {"Timp_PlusValuesImmoUsa", "realestate", "IMPPLUVAIM", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1", "ENTETE1"},
-      {"Timp_emp", "realestate", "IMPEMPR", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1", "ENTETE1"},
-      {"Timp_AmortiEmp", "realestate", "IMPEMPR1", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1", "ENTETE1"},
-      {"Timp_SimAcquisImmoNv", "realestate", "IMPVELMOR", "Entête de chapitre...", "INTERCALAIRE", "PIED1", "PIED1"},
-      {"Timp_SimAcquisImmoRF", "realestate", "IMPVELMORRF", "Entête de chapitre...", "INTERCALAIRE", "PIED1", "PIED1"},
-      {"Timp_SimAcquisImmo", "realestate", "IMPVELMIR", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1", "ENTETE1"},
-      {"Timp_SimLmp", "realestate", "IMPSIMLMP", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1", "ENTETE1"},
-      {"Timp_SimnLmp", "realestate", "IMPSIMNLMP", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1", "PIED1"},
-      {"Timp_FiscaRetraitPU", "lifeinsurance", "IMPRACH", "Entête de chapitre...", "INTERCALAIRE+", "ENTETE1", "PIED1"},
-      {"Timp_RetPartPP", "lifeinsurance", "IMPPPRP", "Entête de chapitre", "INTERCALAIRE+", "ENTETE1", "PIED1"},
-      {"Timp_RenViagPP", "lifeinsurance", "IMPPPRV", "Entête de chapitre...", "INTERCALAIRE+", "ENTETE1", "PIED1"},
-      {"Timp_RetPartPU", "lifeinsurance", "IMPPURP", "Entête de chapitre", "INTERCALAIRE+", "ENTETE1", "PIED1"},
-      {"Timp_RenViagPU", "lifeinsurance", "IMPPURV", "Entête de chapitre...", "INTERCALAIRE+", "ENTETE1", "PIED1"},
-      {"Timp_SortCapPP", "lifeinsurance", "IMPPPCT", "Entête de chapitre...", "INTERCALAIRE+", "ENTETE1", "PIED1"},
-      {"Timp_SortCapPU", "lifeinsurance", "IMPPUCT", "Entête de chapitre...", "INTERCALAIRE+", "PIED1", "PIED1"},
-      {"Timp_VerRetLib", "lifeinsurance", "IMPVLIB", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1", "PIED1"},
-      {"Timp_SimMad", "lifeinsurance", "IMPMADEL", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1", "ENTETE1"},
+      {"Timp_PlusValuesImmo", "realestate", "IMPPLUVAIR", "Entête de chapitre...", "INTERCALAIRE",
+       "ENTETE1", "ENTETE1"},
+      {"Timp_PlusValuesImmoUsa", "realestate", "IMPPLUVAIM", "Entête de chapitre...",
+       "INTERCALAIRE", "ENTETE1", "ENTETE1"},
+      {"Timp_emp", "realestate", "IMPEMPR", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1",
+       "ENTETE1"},
+      {"Timp_AmortiEmp", "realestate", "IMPEMPR1", "Entête de chapitre...", "INTERCALAIRE",
+       "ENTETE1", "ENTETE1"},
+      {"Timp_SimAcquisImmoNv", "realestate", "IMPVELMOR", "Entête de chapitre...", "INTERCALAIRE",
+       "PIED1", "PIED1"},
+      {"Timp_SimAcquisImmoRF", "realestate", "IMPVELMORRF", "Entête de chapitre...", "INTERCALAIRE",
+       "PIED1", "PIED1"},
+      {"Timp_SimAcquisImmo", "realestate", "IMPVELMIR", "Entête de chapitre...", "INTERCALAIRE",
+       "ENTETE1", "ENTETE1"},
+      {"Timp_SimLmp", "realestate", "IMPSIMLMP", "Entête de chapitre...", "INTERCALAIRE", "ENTETE1",
+       "ENTETE1"},
+      {"Timp_SimnLmp", "realestate", "IMPSIMNLMP", "Entête de chapitre...", "INTERCALAIRE",
+       "ENTETE1", "PIED1"},
+      {"Timp_FiscaRetraitPU", "lifeinsurance", "IMPRACH", "Entête de chapitre...", "INTERCALAIRE+",
+       "ENTETE1", "PIED1"},
+      {"Timp_RetPartPP", "lifeinsurance", "IMPPPRP", "Entête de chapitre", "INTERCALAIRE+",
+       "ENTETE1", "PIED1"},
+      {"Timp_RenViagPP", "lifeinsurance", "IMPPPRV", "Entête de chapitre...", "INTERCALAIRE+",
+       "ENTETE1", "PIED1"},
+      {"Timp_RetPartPU", "lifeinsurance", "IMPPURP", "Entête de chapitre", "INTERCALAIRE+",
+       "ENTETE1", "PIED1"},
+      {"Timp_RenViagPU", "lifeinsurance", "IMPPURV", "Entête de chapitre...", "INTERCALAIRE+",
+       "ENTETE1", "PIED1"},
+      {"Timp_SortCapPP", "lifeinsurance", "IMPPPCT", "Entête de chapitre...", "INTERCALAIRE+",
+       "ENTETE1", "PIED1"},
+      {"Timp_SortCapPU", "lifeinsurance", "IMPPUCT", "Entête de chapitre...", "INTERCALAIRE+",
+       "PIED1", "PIED1"},
+      {"Timp_VerRetLib", "lifeinsurance", "IMPVLIB", "Entête de chapitre...", "INTERCALAIRE",
+       "ENTETE1", "PIED1"},
+      {"Timp_SimMad", "lifeinsurance", "IMPMADEL", "Entête de chapitre...", "INTERCALAIRE",
+       "ENTETE1", "ENTETE1"},
   };
   // A class of the table, with nothing of its own.
   struct Classe : OlderLayoutReport {
@@ -223,28 +246,51 @@ TEST_F(OlderRealEstateReports, FlagsChooseTheDividerAndTheChapters) {
   const std::string avecGain = "rows\n  IWPVCALCUL 1 0 | 300000\n  IWPVSIMUL 1 0 | 2\n";
   const Cas cas[] = {
       // Blanks around the fields are ignored.
-      {"IMPEMPR", "Timp_emp", "IMPEMPR, 1, O, O", kPositionImmo,
+      {"IMPEMPR",
+       "Timp_emp",
+       "IMPEMPR, 1, O, O",
+       kPositionImmo,
        {"IMP_Situation des emprunts au 01-01-2025", "Entête de chapitre...;IMPEMPR;1",
         "Emprunts personnels  ;IMPEMPR;2"},
-       "DIVUVA; Situation des emprunts au 01-01-2025 ;Jean DUPONT;Emprunts personnels ;", 1},
-      {"IMPEMPR", "Timp_emp", "IMPEMPR,1,N,O", kPositionImmo,
-       {"IMP_Situation des emprunts au 01-01-2025", "Emprunts personnels  ;IMPEMPR;2"}, "", 1},
-      {"IMPEMPR", "Timp_emp", "IMPEMPR,1,O,N", kPositionImmo,
+       "DIVUVA; Situation des emprunts au 01-01-2025 ;Jean DUPONT;Emprunts personnels ;",
+       1},
+      {"IMPEMPR",
+       "Timp_emp",
+       "IMPEMPR,1,N,O",
+       kPositionImmo,
+       {"IMP_Situation des emprunts au 01-01-2025", "Emprunts personnels  ;IMPEMPR;2"},
+       "",
+       1},
+      {"IMPEMPR",
+       "Timp_emp",
+       "IMPEMPR,1,O,N",
+       kPositionImmo,
        {"IMP_Situation des emprunts au 01-01-2025", "Entête de chapitre...;IMPEMPR;1"},
-       "DIVUVA; Situation des emprunts au 01-01-2025 ;Jean DUPONT;", 0},
+       "DIVUVA; Situation des emprunts au 01-01-2025 ;Jean DUPONT;",
+       0},
       // The schedule prints whatever the flags.
-      {"IMPEMPR1", "Timp_AmortiEmp", "IMPEMPR1,1,N,N", EcheancierImmo(),
+      {"IMPEMPR1",
+       "Timp_AmortiEmp",
+       "IMPEMPR1,1,N,N",
+       EcheancierImmo(),
        {"IMP_Tableau d'amortissement d'emprunt",
         "Emprunt Résidence principale  ' Achat appartement ' ;IMPEMPR1;2"},
-       "", 1},
-      {"IMPEMPR1", "Timp_AmortiEmp", "IMPEMPR1,1,O,O", EcheancierImmo(),
+       "",
+       1},
+      {"IMPEMPR1",
+       "Timp_AmortiEmp",
+       "IMPEMPR1,1,O,O",
+       EcheancierImmo(),
        {"IMP_Tableau d'amortissement d'emprunt", "Entête de chapitre...;IMPEMPR1;1",
         "Emprunt Résidence principale  ' Achat appartement ' ;IMPEMPR1;2"},
        "DIVUVA; TABLEAU D'AMORTISSEMENT D'EMPRUNT ;Jean DUPONT;Emprunt Résidence principale "
        "achat appartement;",
        1},
       // The own-use study tests no flag.
-      {"IMPPLUVAIM", "Timp_PlusValuesImmoUsa", "IMPPLUVAIM,1,N,N,N", avecGain,
+      {"IMPPLUVAIM",
+       "Timp_PlusValuesImmoUsa",
+       "IMPPLUVAIM,1,N,N,N",
+       avecGain,
        {"IMP_Plus values immobilieres", "Entête de chapitre...;IMPPLUVAIM;1",
         "Immobilier d'usage;IMPPLUVAIM;2",
         "Comparatif immobilier de rapport / Assurance vie;IMPPLUVAIM;3",
@@ -253,7 +299,10 @@ TEST_F(OlderRealEstateReports, FlagsChooseTheDividerAndTheChapters) {
        "d'usage;Comparatif immobilier de rapport / Assurance vie;",
        3},
       // The rental study's chapters pass unless "N": field 4 drives two.
-      {"IMPPLUVAIR", "Timp_PlusValuesImmo", "IMPPLUVAIR,1,O,N,O", avecGain,
+      {"IMPPLUVAIR",
+       "Timp_PlusValuesImmo",
+       "IMPPLUVAIR,1,O,N,O",
+       avecGain,
        {"IMP_Plus values immobilieres", "Entête de chapitre...;IMPPLUVAIR;1",
         "Comparatif immobilier de rapport / Assurance vie;IMPPLUVAIR;3",
         "Comparatif immobilier de rapport / Assurance vie;IMPPLUVAIR;4"},
@@ -261,11 +310,15 @@ TEST_F(OlderRealEstateReports, FlagsChooseTheDividerAndTheChapters) {
        "Assurance vie;",
        2},
       // Missing fields are not "N": every chapter.
-      {"IMPPLUVAIR", "Timp_PlusValuesImmo", "IMPPLUVAIR,1,N", avecGain,
+      {"IMPPLUVAIR",
+       "Timp_PlusValuesImmo",
+       "IMPPLUVAIR,1,N",
+       avecGain,
        {"IMP_Plus values immobilieres", "Immobilier de rapport;IMPPLUVAIR;2",
         "Comparatif immobilier de rapport / Assurance vie;IMPPLUVAIR;3",
         "Comparatif immobilier de rapport / Assurance vie;IMPPLUVAIR;4"},
-       "", 3},
+       "",
+       3},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.flags);
@@ -322,20 +375,23 @@ TEST_F(OlderRealEstateReports, NetAmountToReinvest) {
     std::vector<std::vector<std::string>> attendu;
   };
   const Cas cas[] = {
-      {"IMPPLUVAIR", "300000,100000,20000,0,0",
+      {"IMPPLUVAIR",
+       "300000,100000,20000,0,0",
        {{"Valeur de cession", ":", "300 000 €"},
         {"Solde d'emprunt(s)", ":", "-100 000 €"},
         {"Taxes foncières / habitation", ":", "-20 000 €"},
         {"", "", "___________"},
         {"Montant net à réinvestir", ":", "180 000 €"}}},
       // Everything cancels: neither the rule nor the amount.
-      {"IMPPLUVAIR", "300000,250000,0,40000,10000",
+      {"IMPPLUVAIR",
+       "300000,250000,0,40000,10000",
        {{"Valeur de cession", ":", "300 000 €"},
         {"Solde d'emprunt(s)", ":", "-250 000 €"},
         {"Impôts sur plus-value réalisée", ":", "-40 000 €"},
         {"Impôts généré par le loyer", ":", "10 000 €"}}},
       // Own use: "- " before the deductions, no fifth line, the longer rule.
-      {"IMPPLUVAIM", "300000,100000,20000,0,5000",
+      {"IMPPLUVAIM",
+       "300000,100000,20000,0,5000",
        {{"Valeur de cession", ":", "300 000 €"},
         {"Solde d'emprunt(s)", ":", "- 100 000 €"},
         {"Taxes foncières / habitation", ":", "- 20 000 €"},
@@ -383,7 +439,8 @@ TEST_F(OlderRealEstateReports, RentalDividerNamesTheOwner) {
     const std::string cle = std::string(c.cle) == "X" ? "XX0000093" : "DU" + numero + c.cle;
     Lance("IMPPLUVAIR", "rows\n  IWCLEF17 0 0 | " + cle + "02001001\n", "IMPPLUVAIR,1,O,N,N,N",
           FoyerImmo(c.statut, "30001", numero));
-    EXPECT_EQ(Element("INTERCALAIRE"), std::string("DIVUVA; PLUS-VALUES IMMOBILIERES ;") + c.nom + ";");
+    EXPECT_EQ(Element("INTERCALAIRE"),
+              std::string("DIVUVA; PLUS-VALUES IMMOBILIERES ;") + c.nom + ";");
     EXPECT_EQ(trace.anomalies.empty(), !c.anomalie);
   }
 }
@@ -400,7 +457,8 @@ TEST_F(OlderRealEstateReports, YieldWithoutANetRatePrintsTheGrossRateOnly) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.rendement);
-    Lance("IMPPLUVAIR", std::string("rows\n  IWPVSIMUL 1 0 | 2\n  IWPVSIMUL 4 0 | ") + c.rendement + "\n",
+    Lance("IMPPLUVAIR",
+          std::string("rows\n  IWPVSIMUL 1 0 | 2\n  IWPVSIMUL 4 0 | ") + c.rendement + "\n",
           "IMPPLUVAIR,1,N,N,O");
     bool trouve = false;
     for (const auto& r : Cellules("LB/60,5,80/g,c,g"))
@@ -409,8 +467,8 @@ TEST_F(OlderRealEstateReports, YieldWithoutANetRatePrintsTheGrossRateOnly) {
         trouve = true;
       }
     EXPECT_TRUE(trouve);
-    EXPECT_NE(Utf8ToCp1252(Pages()).find(std::string("capitalisés au même taux que l'assurance-vie soit : ") +
-                                         c.note),
+    EXPECT_NE(Utf8ToCp1252(Pages()).find(
+                  std::string("capitalisés au même taux que l'assurance-vie soit : ") + c.note),
               std::string::npos);
   }
 }
@@ -434,7 +492,8 @@ TEST_F(OlderRealEstateReports, ChartHasAPointForEveryYearOfTheStudy) {
     SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.duree));
     std::string lignes = "rows\n  IWPVSIMUL 1 0 | " + std::to_string(c.duree) + "\n";
     for (int i = 1; i <= c.lignes; ++i)
-      lignes += "  IWPVTAB " + std::to_string(i) + " 0 | " + std::to_string(2024 + i) + ",100,200,300,400,500,600\n";
+      lignes += "  IWPVTAB " + std::to_string(i) + " 0 | " + std::to_string(2024 + i) +
+                ",100,200,300,400,500,600\n";
     Lance(c.code, lignes, std::string(c.code) + ",1,N,N,O");
     ASSERT_EQ(trace.scripts.size(), 1u);
     std::vector<std::string> etiquettes, assurance;
@@ -473,7 +532,8 @@ TEST_F(OlderRealEstateReports, LoanPositionHoldersAndTotals) {
     const char* regime;
     const char* commun;
   };
-  const Cas cas[] = {{"M", "30005", "Indivision"}, {"P", "30001", "Indivision"}, {"M", "30001", "Commun"}};
+  const Cas cas[] = {
+      {"M", "30005", "Indivision"}, {"P", "30001", "Indivision"}, {"M", "30001", "Commun"}};
   int foyer = 0;
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.statut) + c.regime);
@@ -482,23 +542,31 @@ TEST_F(OlderRealEstateReports, LoanPositionHoldersAndTotals) {
     // No position date: the work date.
     Lance("IMPEMPR",
           "rows\n"
-          "  IWEVOLEMPRU 1 0 | " + d + "1,Prêt A ,01-2035,0,917,110000\n"
-          "  IWEVOLEMPRU 2 0 | " + d + "2,Prêt B ,02-2030,1200,6000,45000\n"
-          "  IWEVOLEMPRU 3 0 | " + d + "3,Prêt C ,03-2040,300,1000,70000\n"
-          "  IWEVOLEMPRU1 1 0 | 01-2025,1,2,3,4,5,6\n",
+          "  IWEVOLEMPRU 1 0 | " +
+              d +
+              "1,Prêt A ,01-2035,0,917,110000\n"
+              "  IWEVOLEMPRU 2 0 | " +
+              d +
+              "2,Prêt B ,02-2030,1200,6000,45000\n"
+              "  IWEVOLEMPRU 3 0 | " +
+              d +
+              "3,Prêt C ,03-2040,300,1000,70000\n"
+              "  IWEVOLEMPRU1 1 0 | 01-2025,1,2,3,4,5,6\n",
           "IMPEMPR,1,N,O", FoyerImmo(c.statut, c.regime, d.substr(2)));
     EXPECT_EQ(signets.front(), "IMP_Situation des emprunts au 20240307");
-    EXPECT_EQ(Styles(), (std::vector<std::string>{"THG", "THG", "TMG", "TMG", "L1", "L2", "L1", "EFH",
-                                                  "FHG", "FMG", "FBG"}));
+    EXPECT_EQ(Styles(), (std::vector<std::string>{"THG", "THG", "TMG", "TMG", "L1", "L2", "L1",
+                                                  "EFH", "FHG", "FMG", "FBG"}));
     const auto l1 = Cellules("L1/50,22,22,20,20,20/g,c,c,d,d,d");
     const auto l2 = Cellules("L2/50,22,22,20,20,20/g,c,c,d,d,d");
     ASSERT_EQ(l1.size(), 2u);
     ASSERT_EQ(l2.size(), 1u);
-    EXPECT_EQ(l1[0], (std::vector<std::string>{"Prêt A", "01-2035", "M. Jean DUPONT", "", "917", "110 000"}));
+    EXPECT_EQ(l1[0], (std::vector<std::string>{"Prêt A", "01-2035", "M. Jean DUPONT", "", "917",
+                                               "110 000"}));
     EXPECT_EQ(l2[0][2], "Mme Marie DUPONT");
     EXPECT_EQ(l1[1][2], c.commun);
-    EXPECT_EQ(Cellules("FMG/50,22,22,20,20,20/g,c,c,d,d,d"),
-              (std::vector<std::vector<std::string>>{{"TOTAL", "", "", "1 500", "7 917", "225 000"}}));
+    EXPECT_EQ(
+        Cellules("FMG/50,22,22,20,20,20/g,c,c,d,d,d"),
+        (std::vector<std::vector<std::string>>{{"TOTAL", "", "", "1 500", "7 917", "225 000"}}));
   }
   // The Talmo edition adds its band rows.
   CodeDossierCourant = "DU0000011";
@@ -559,11 +627,11 @@ TEST_F(OlderRealEstateReports, GoldenPages) {
     if (c.dump)
       ChargeDump(c.dump);
     else
-      Charge(EcheancierImmo("M", "A", "20240115", deblocages) + "  IWTYPIMP 0 0 | IMPEMPR1,1,O,O\n");
+      Charge(EcheancierImmo("M", "A", "20240115", deblocages) +
+             "  IWTYPIMP 0 0 | IMPEMPR1,1,O,O\n");
     ImprimeParCode(c.code, "", testing::Famille::Ancienne);
-    testing::CompareAvecGolden(std::string("tests/reports/older/realestate/golden/") + c.golden +
-                                   ".pages.txt",
-                               Pages());
+    testing::CompareAvecGolden(
+        std::string("tests/reports/older/realestate/golden/") + c.golden + ".pages.txt", Pages());
     EcritPdf(std::string("older_") + c.golden);
   }
 }
@@ -599,12 +667,14 @@ TEST_F(OlderRealEstateReports, SchedulePeriodsAndYearEnds) {
   // A subscription on 1 January shows its year only.
   EXPECT_EQ(cadre[3], (std::vector<std::string>{"Date de souscription", ":", "2024"}));
   const std::string w = "20,20,25,25,20,20,20/c,d,d,d,d,d,d";
-  EXPECT_EQ(Cellules("L1/" + w),
-            (std::vector<std::vector<std::string>>{{"11-2024", "406", "445", "12.50", "851", "406", "149 555"}}));
-  EXPECT_EQ(Cellules("L2/" + w), (std::vector<std::vector<std::string>>{
-                                     {"12-2024", "405", "446", "12.50", "851", "--> 811", "149 109"}}));
-  EXPECT_EQ(Cellules("FMG/" + w), (std::vector<std::vector<std::string>>{
-                                      {"TOTAL", "811", "891", "25", "1 702", "", ""}}));
+  EXPECT_EQ(Cellules("L1/" + w), (std::vector<std::vector<std::string>>{
+                                     {"11-2024", "406", "445", "12.50", "851", "406", "149 555"}}));
+  EXPECT_EQ(Cellules("L2/" + w),
+            (std::vector<std::vector<std::string>>{
+                {"12-2024", "405", "446", "12.50", "851", "--> 811", "149 109"}}));
+  EXPECT_EQ(
+      Cellules("FMG/" + w),
+      (std::vector<std::vector<std::string>>{{"TOTAL", "811", "891", "25", "1 702", "", ""}}));
   // A loan repaid at term: five columns.
   Lance("IMPEMPR1", EcheancierImmo("M", "I"), "IMPEMPR1,1,N,N");
   EXPECT_EQ(Cellules("FMG/20,20,20,20,20/c,d,d,d,d"),
@@ -619,8 +689,9 @@ TEST_F(OlderRealEstateReports, ScheduleTitleCellsLoseSeparators) {
         "863,0,Achat\\r\\nlot;2,M,A,0,0\n",
         "IMPEMPR1,1,O,O");
   EXPECT_EQ(Element("Titre"), "Emprunt Maison Lyon ; Achatlot 2 ;DIVUVA");
-  EXPECT_EQ(Element("INTERCALAIRE"),
-            "DIVUVA; TABLEAU D'AMORTISSEMENT D'EMPRUNT ;Jean DUPONT;Emprunt Maison Lyon achatlot 2;");
+  EXPECT_EQ(
+      Element("INTERCALAIRE"),
+      "DIVUVA; TABLEAU D'AMORTISSEMENT D'EMPRUNT ;Jean DUPONT;Emprunt Maison Lyon achatlot 2;");
   EXPECT_EQ(signets.back(), "Emprunt Maison Lyon  ' Achatlot 2 ' ;IMPEMPR1;2");
 }
 
@@ -637,7 +708,8 @@ TEST_F(OlderRealEstateReports, ScheduleListsTheTenReleases) {
   for (const auto& r : trace.rangees) {
     if (r.descripteur.find(colonnes) == std::string::npos) continue;
     styles.push_back(r.descripteur.substr(0, 2));
-    if (r.cellules.size() >= 6 && r.cellules[4] != "Date") dates.push_back(r.cellules[4] + " " + r.cellules[5]);
+    if (r.cellules.size() >= 6 && r.cellules[4] != "Date")
+      dates.push_back(r.cellules[4] + " " + r.cellules[5]);
   }
   ASSERT_EQ(dates.size(), 10u);
   EXPECT_EQ(dates.front(), "20240101 10 %");
