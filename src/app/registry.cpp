@@ -7,6 +7,7 @@
 #include "reports/current/tax_projection/register.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/older/legal_form/register.h"
+#include "reports/older/realestate/register.h"
 #include "reports/older/wealth_review/register.h"
 #include "shell/dossiers/asset_duplication.h"
 #include "shell/dossiers/dossier_deletion.h"
@@ -51,6 +52,7 @@ void RegisterAll() {
   RegisterOlderLegalFormReports();
   RegisterTaxProjectionReports();
   RegisterRealEstateReports();
+  RegisterOlderRealEstateReports();
   // Tax-shield producer.
   RegisterTaxShieldProducers();
   // The product studies' household tax: the income-tax engine.

@@ -12,7 +12,7 @@ std::string NettoieTexteGraphe(const std::string& texte) {
   std::string r;
   for (char c : texte) {
     const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F || c == '+') continue;
+    if (u < 0x20 || u == 0x7F || c == '+' || c == ';') continue;
     r += c;
   }
   return r;

@@ -11,8 +11,8 @@ namespace velmora {
 class Timp_rtf_document;
 
 // A label or value as one script line can hold it: CR, LF and other control
-// characters and "+" (the separator of multi-part values) are dropped, so a
-// text can never start a command of its own nor split its value.
+// characters, "+" (the separator of multi-part values) and ";" are dropped,
+// so a text can never start a command of its own nor split its value.
 std::string NettoieTexteGraphe(const std::string& texte);
 
 class ScriptGraphe {

@@ -35,6 +35,7 @@ void SignaleAnomalieRapport(const std::string& message) {
 
 std::string SansPointVirgule(std::string texte) {
   std::replace(texte.begin(), texte.end(), ';', ' ');
+  std::erase_if(texte, [](char c) { return c == '\r' || c == '\n'; });
   return texte;
 }
 

@@ -88,7 +88,7 @@ void SignaleAnomalieRapport(const std::string& message);
 void AjouteRangee(Tsimpression& s, const std::string& descripteur,
                   const std::vector<std::string>& cellules);
 // A user's text put into a ";"-separated element text: its own ";" become
-// blanks, so that it stays one field.
+// blanks and its line breaks go, so that it stays one field on one line.
 std::string SansPointVirgule(std::string texte);
 
 // A page element, traced.

@@ -17,6 +17,10 @@ namespace {
 const std::vector<FamilleAncienne> kFamillesIntegrees = {
     {"wealth_review", "ImprimeChapitres", "IntercalaireImprime",
      MentionPiedAncienne::TalmoSeulement, 0, DecoupeDrapeaux::Virgule, TestDrapeau::Oui, true},
+    {"realestate", "ImprimeDocument", "PageImprimee", MentionPiedAncienne::Standard, 0,
+     DecoupeDrapeaux::Virgule, TestDrapeau::Oui, true},
+    {"lifeinsurance", "ImprimeDocument", "PageImprimee", MentionPiedAncienne::Standard, 0,
+     DecoupeDrapeaux::Virgule, TestDrapeau::Oui, true},
 };
 
 const std::vector<ClasseAncienne> kClassesIntegrees = {
@@ -63,6 +67,64 @@ const std::vector<ClasseAncienne> kClassesIntegrees = {
     {"TImp_EvolOKW", "wealth_review", "IMPEVOL", "Evolution du patrimoine",
      "Evolution du patrimoine", "INTERCALAIRE", "Entête de chapitre", "PIED1",
      FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    // Real-estate and loan studies. The divider's title keeps the blanks
+    // around it: "DIVUVA; PLUS-VALUES IMMOBILIERES ;".
+    {"Timp_PlusValuesImmo", "realestate", "IMPPLUVAIR", "Plus values immobilieres",
+     " PLUS-VALUES IMMOBILIERES ", "INTERCALAIRE", "Entête de chapitre...", "ENTETE1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    {"Timp_PlusValuesImmoUsa", "realestate", "IMPPLUVAIM", "Plus values immobilieres",
+     " PLUS-VALUES IMMOBILIERES ", "INTERCALAIRE", "Entête de chapitre...", "ENTETE1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    // Its outline entry and title end with the position date.
+    {"Timp_emp", "realestate", "IMPEMPR", "Situation des emprunts au ",
+     " Situation des emprunts au ", "INTERCALAIRE", "Entête de chapitre...", "ENTETE1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    {"Timp_AmortiEmp", "realestate", "IMPEMPR1", "Tableau d'amortissement d'emprunt",
+     " TABLEAU D'AMORTISSEMENT D'EMPRUNT ", "INTERCALAIRE", "Entête de chapitre...", "ENTETE1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    {"Timp_SimAcquisImmoNv", "realestate", "IMPVELMOR", "Simulation immobilière",
+     " SIMULATION IMMOBILIERE ", "INTERCALAIRE", "Entête de chapitre...", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    {"Timp_SimAcquisImmoRF", "realestate", "IMPVELMORRF", "Simulation immobilière",
+     " SIMULATION IMMOBILIERE ", "INTERCALAIRE", "Entête de chapitre...", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    {"Timp_SimAcquisImmo", "realestate", "IMPVELMIR", "Simulation immobilière",
+     " SIMULATION IMMOBILIERE ", "INTERCALAIRE", "Entête de chapitre...", "ENTETE1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    {"Timp_SimLmp", "realestate", "IMPSIMLMP", "Simulation immobilière",
+     " SIMULATION LOUEUR EN MEUBLE ", "INTERCALAIRE", "Entête de chapitre...", "ENTETE1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    {"Timp_SimnLmp", "realestate", "IMPSIMNLMP", "Simulation immobilière",
+     " SIMULATION LOUEUR EN MEUBLE ", "INTERCALAIRE", "Entête de chapitre...", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false, "ENTETE1"},
+    // Life-insurance and Madelin studies: the divider's title without blanks.
+    {"Timp_FiscaRetraitPU", "lifeinsurance", "IMPRACH", "Fiscalité des retraits d'une PU",
+     "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre...", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false, "ENTETE1"},
+    {"Timp_RetPartPP", "lifeinsurance", "IMPPPRP", "Retrait partiels à partir d'une PP",
+     "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false, "ENTETE1"},
+    {"Timp_RenViagPP", "lifeinsurance", "IMPPPRV", "Rente viagères à partir d'une PP",
+     "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre...", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false, "ENTETE1"},
+    {"Timp_RetPartPU", "lifeinsurance", "IMPPURP", "Retrait partiels à partir d'une PU",
+     "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false, "ENTETE1"},
+    {"Timp_RenViagPU", "lifeinsurance", "IMPPURV", "Rente viagères à partir d'une PU",
+     "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre...", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false, "ENTETE1"},
+    {"Timp_SortCapPP", "lifeinsurance", "IMPPPCT", "Sortie en capital à partir d'une PP",
+     "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre...", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false, "ENTETE1"},
+    {"Timp_SortCapPU", "lifeinsurance", "IMPPUCT", "Sortie en capital a partir d'une PU",
+     "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre...", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false},
+    {"Timp_VerRetLib", "lifeinsurance", "IMPVLIB", "Versements et retraits libres",
+     "SIMULATION ASSURANCE-VIE", "INTERCALAIRE", "Entête de chapitre...", "PIED1",
+     FormePiedAncienne::A, DossierRapport::Ouvert, false, "ENTETE1"},
+    {"Timp_SimMad", "lifeinsurance", "IMPMADEL", "Simulation Madelin", "SIMULATION MADELIN",
+     "INTERCALAIRE", "Entête de chapitre...", "ENTETE1", FormePiedAncienne::A,
+     DossierRapport::NumeroCli, false},
 };
 
 std::vector<FamilleAncienne> FamillesEnregistrees = kFamillesIntegrees;
@@ -166,12 +228,18 @@ std::string OlderLayoutReport::MentionPiedMode1() const {
   }
 }
 
+const char* OlderLayoutReport::StyleDebutPied() const {
+  const ClasseAncienne& c = Classe();
+  return c.styleDebutPiedHorsTalmo && !EstEditionTalmo() ? c.styleDebutPiedHorsTalmo
+                                                         : c.styleDebutPied;
+}
+
 void OlderLayoutReport::ImprimePied(int mode) {
   // The chapter's part of a numbered footer, with its " - <%page;".
   constexpr size_t kLongueurChapitrePied = 110;
   const FormePiedAncienne v = Classe().variantePied;
   Tsimpression s(this);
-  s.AppliqueStyle(Classe().styleDebutPied);
+  s.AppliqueStyle(StyleDebutPied());
   switch (mode) {
     case 1:
       if (ImprimePiedOkapiWealthCo(this)) break;

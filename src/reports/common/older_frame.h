@@ -58,6 +58,9 @@ struct ClasseAncienne {
   FormePiedAncienne variantePied;
   DossierRapport dossier;
   bool paysage;  // chapters open on landscape pages
+  // The footer's first style outside the Talmo edition, when it is not
+  // `styleDebutPied` there.
+  const char* styleDebutPiedHorsTalmo = nullptr;
 };
 
 // Adds a family's or a class's row (a family's register does, before its
@@ -89,6 +92,8 @@ class OlderLayoutReport : public LayoutReport {
   const ClasseAncienne& Classe() const;
   const FamilleAncienne& Famille() const;
 
+  // The footer's first style for the class and the edition.
+  const char* StyleDebutPied() const;
   // The footer's left line for this class's family and the edition.
   std::string MentionPied() const;
   // The left line of footer mode 1, by the class's footer variant.

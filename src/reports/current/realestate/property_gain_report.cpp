@@ -1,5 +1,6 @@
 #include "reports/current/realestate/property_gain_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -24,7 +25,7 @@
 #include "reports/current/realestate/study_charts.h"
 
 namespace velmora {
-namespace {
+namespace plus_value {
 
 constexpr const char kChapitreComparatif[] = "Comparatif immobilier de rapport / Assurance vie";
 constexpr int kAgeExonerationTotale = 70;
@@ -40,16 +41,44 @@ std::string Pourcentage(const std::string& cellule) {
 
 std::string Annee(const std::string& cellule) { return Texte(cellule); }
 
-}  // namespace
+// The family's row and cell helpers, called by the bodies on either layout's
+// class.
+struct Outils : RapportImmobilier {
+  using RapportImmobilier::DecoupeCellules;
+  using RapportImmobilier::FermeTableau;
+  using RapportImmobilier::MontantCellule;
+  using RapportImmobilier::NoteMontants;
+  using RapportImmobilier::RangeeBande;
+  using RapportImmobilier::ReelCellule;
+};
 
-void RapportPlusValueImmo::ImprimeChapitres(const std::string& flags) {
-  Tsimpression s(this);
+}  // namespace plus_value
+
+std::string ChapitresPlusValue::TexteLigne(const std::string& code, int numero1) const {
+  const std::vector<LigneTravail> lignes = LignesTravail(r_.CleInterfa, code, numero1);
+  return lignes.empty() ? std::string() : lignes.front().texte;
+}
+
+std::vector<ChampsOptions> ChapitresPlusValue::Annees() const {
+  std::vector<ChampsOptions> r;
+  for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneTableauPlusValue))
+    r.push_back(plus_value::Outils::DecoupeCellules(l.texte));
+  return r;
+}
+
+void ChapitresPlusValue::OuvreChapitre(Tsimpression& s, const std::string& chapitre, int section) {
+  r_.OuvreChapitre(s, "PLUS-VALUES IMMOBILIERES ; " + chapitre + " ;DIVUVA");
+  s.LimiteBas = 230;
+  r_.AjouteSignet(chapitre + ";" + r_.CodeDocument + ";" + std::to_string(section));
+}
+
+void ChapitresPlusValue::ImprimeEtude(const ChampsOptions& options) {
+  Tsimpression s(&r_);
   s.ChargePolices();
-  const ChampsOptions options = OptionsImmobilier(flags);
   ImprimeIntercalaire(options);
-  const bool rapport = Variante().rapport;
+  const bool rapport = v_.rapport;
   const auto page = [&] {
-    if (NouvellePageRequise) NouvellePageChapitre(s);
+    if (r_.NouvellePageRequise) LayoutReport::NouvellePageChapitre(s);
   };
   if (!rapport || options[3] != "N") {
     page();
@@ -63,86 +92,99 @@ void RapportPlusValueImmo::ImprimeChapitres(const std::string& flags) {
   }
 }
 
-std::string RapportPlusValueImmo::NomProprietaire() const {
-  if (!Variante().rapport) {
+std::string ChapitresPlusValue::NomProprietaire() const {
+  if (!v_.rapport) {
     const TDetailClient detail;
     const std::string conjoint = detail.CivilitePrenomNomConjoint();
     const std::string client = detail.CivilitePrenomNom();
     return velmora::EstVide(conjoint) ? client : conjoint + " et " + client;
   }
-  const std::string cle = TexteLigne(kLigneCleBienPlusValue, 0);
-  if (CharAt(cle, 9) != '3') return TDetailClient().PrenomNom();
+  const std::string cle = plus_value::Texte(TexteLigne(kLigneCleBienPlusValue, 0));
+  // The row may come from an imported archive or a stale job: a code of
+  // another dossier, or without its person digit, names the open one.
+  const char personne = CharAt(cle, 9);
+  if (!cle.empty() && (CopyFrom(cle, 1, 8) != CopyFrom(CodeDossierCourant, 1, 8) ||
+                       (personne != '1' && personne != '2' && personne != '3')))
+    SignaleAnomalieRapport("property key of another dossier or person: " + CopyFrom(cle, 1, 9));
+  else if (personne == '3')
+    return NomMenage(CopyFrom(cle, 1, 8));
+  return TDetailClient().PrenomNom();
+}
+
+std::string ChapitresPlusValue::NomMenage(const std::string& menage) const {
   const SavedBuffer garde("CLIENT", "CODCLI");
-  const std::string menage = CopyFrom(cle, 1, 8);
   if (!LitEnregistrementExact("CLIENT", "CODCLI", menage + "1")) return {};
-  const std::string situation = Texte(TexteItemHF("CLIENT", items::client::SituationFamille));
+  const std::string situation =
+      plus_value::Texte(TexteItemHF("CLIENT", items::client::SituationFamille));
   if (situation == "M")
     return "Monsieur et Madame " +
            RetireMarqueParentheses(SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom), 4));
   if (situation == "N" || situation == "P") {
     std::array<std::string, 2> noms;
     LitNomsConjoints(menage, noms);
-    return Texte(noms[0]) + " et " + Texte(noms[1]);
+    return plus_value::Texte(noms[0]) + " et " + plus_value::Texte(noms[1]);
   }
   return {};
 }
 
-void RapportPlusValueImmo::ImprimeIntercalaire(const ChampsOptions& options) {
-  const bool rapport = Variante().rapport;
-  AjouteSignet(std::string("IMP_") + Description().signetEtude);
+void ChapitresPlusValue::ImprimeIntercalaire(const ChampsOptions& options) {
+  const bool rapport = v_.rapport;
+  r_.AjouteSignet("IMP_Plus values immobilieres");
   const std::string nom = NomProprietaire();
+  HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   if (rapport && options[2] == "N") return;
-  AjouteSignet("Entête de chapitre...;" + CodeDocument + ";1");
-  Tsimpression s(this);
-  NouvellePageChapitre(s);
+  r_.AjouteSignet("Entête de chapitre...;" + r_.CodeDocument + ";1");
+  Tsimpression s(&r_);
+  LayoutReport::NouvellePageChapitre(s);
   s.EcritEntetePied("1,2");
   std::string texte = "DIVUVA; PLUS-VALUES IMMOBILIERES ;" + SansPointVirgule(nom) + ";";
-  if (!rapport || options[3] != "N") texte += std::string(Variante().chapitreBien) + ";";
+  if (!rapport || options[3] != "N") texte += std::string(v_.chapitreBien) + ";";
   if (!rapport || options[4] != "N" || options[5] != "N")
-    texte += std::string(kChapitreComparatif) + ";";
+    texte += std::string(plus_value::kChapitreComparatif) + ";";
   ImprimeElementTrace(s, "INTERCALAIRE", texte);
-  NouvellePageRequise = true;
+  r_.NouvellePageRequise = true;
 }
 
-void RapportPlusValueImmo::ImprimePlusValue() {
-  const VariantePlusValue& v = Variante();
-  Tsimpression s(this);
-  EnteteChapitre(s, v.chapitreBien, 2, 230);
+void ChapitresPlusValue::ImprimePlusValue() {
+  const VariantePlusValue& v = v_;
+  Tsimpression s(&r_);
+  OuvreChapitre(s, v.chapitreBien, 2);
   s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
-  s.EcritTexte(Texte(TexteLigne(kLigneGeneralPlusValue, 1)), 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  for (int i = 0; i < 3; ++i) r_.NouvelleLigne();
+  s.EcritTexte(plus_value::Texte(TexteLigne(kLigneGeneralPlusValue, 1)), 0, "", 0);
+  r_.NouvelleLigne();
+  r_.NouvelleLigne();
 
   const auto montant = [&](int n) {
-    return FormateMontantTexte(Texte(TexteLigne(kLigneGeneralPlusValue, n)), true);
+    return FormateMontantTexte(plus_value::Texte(TexteLigne(kLigneGeneralPlusValue, n)), true);
   };
   s.NouveauTableau();
   s.FixePlacement(1);
   const std::string w = "60,5,60/g,c,g";
   AjouteRangee(s, "TB/" + w, {});
-  AjouteRangee(s, "LB/" + w,
-               {"Date d'acquisition", ":",
-                RedigeDate(Texte(TexteLigne(kLigneGeneralPlusValue, 2)), false, false, 0)});
+  AjouteRangee(
+      s, "LB/" + w,
+      {"Date d'acquisition", ":",
+       RedigeDate(plus_value::Texte(TexteLigne(kLigneGeneralPlusValue, 2)), false, false, 0)});
   AjouteRangee(s, "LB/" + w, {"Valeur du bien au moment de l'acquisition", ":", montant(3)});
   AjouteRangee(s, "LB/" + w, {"Montant réactualisé", ":", montant(4)});
   AjouteRangee(s, "LB/" + w, {"Valeur de cession", ":", montant(5)});
   AjouteRangee(s, "FB/" + w, {});
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  r_.NouvelleLigne();
+  r_.NouvelleLigne();
   for (int n = 6; n <= 9; ++n) {
-    s.EcritTexte(Texte(TexteLigne(kLigneGeneralPlusValue, n)), 0, "", 0);
-    NouvelleLigne();
+    s.EcritTexte(plus_value::Texte(TexteLigne(kLigneGeneralPlusValue, n)), 0, "", 0);
+    r_.NouvelleLigne();
   }
 
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  r_.NouvelleLigne();
+  r_.NouvelleLigne();
   s.EcritTexte("Calcul du montant net du produit de la vente : ", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r_.NouvelleLigne();
+  r_.NouvelleLigne();
   s.NouveauTableau();
   s.FixePlacement(3);
   const std::string c = "50,5,35/g,c,d";
@@ -153,7 +195,7 @@ void RapportPlusValueImmo::ImprimePlusValue() {
                                           "Impôts généré par le loyer"};
   long long net = 0;
   for (int n = 1; n <= v.lignesCalcul; ++n) {
-    const std::string t = Texte(TexteLigne(kLigneCalculPlusValue, n));
+    const std::string t = plus_value::Texte(TexteLigne(kLigneCalculPlusValue, n));
     const int x = ConvertitEnEntier(t);
     if (x == 0) continue;
     const std::string m = FormateMontantTexte(t, true);
@@ -174,12 +216,11 @@ void RapportPlusValueImmo::ImprimePlusValue() {
                  {"Montant net à réinvestir", ":", FormateMontant(static_cast<double>(net), true)});
   }
   AjouteRangee(s, "FB/" + c, {});
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void RapportPlusValueImmo::TableParametres(Tsimpression& s,
-                                           const std::vector<std::string>& libelles,
-                                           const std::vector<std::string>& valeurs) {
+void ChapitresPlusValue::TableParametres(Tsimpression& s, const std::vector<std::string>& libelles,
+                                         const std::vector<std::string>& valeurs) {
   s.NouveauTableau();
   s.FixePlacement(1);
   const std::string w = "60,5,80/g,c,g";
@@ -189,10 +230,10 @@ void RapportPlusValueImmo::TableParametres(Tsimpression& s,
   AjouteRangee(s, "FB/" + w, {});
 }
 
-void RapportPlusValueImmo::ImprimeComparatifAssuranceVie() {
-  const VariantePlusValue& v = Variante();
-  Tsimpression s(this);
-  EnteteChapitre(s, kChapitreComparatif, 3, 230);
+void ChapitresPlusValue::ImprimeComparatifAssuranceVie() {
+  const VariantePlusValue& v = v_;
+  Tsimpression s(&r_);
+  OuvreChapitre(s, plus_value::kChapitreComparatif, 3);
   const auto simul = [&](int n) { return TexteLigne(kLigneSimulationPlusValue, n); };
   const std::string devise = DonneLibelleDevise(true);
   std::string unites;
@@ -205,74 +246,78 @@ void RapportPlusValueImmo::ImprimeComparatifAssuranceVie() {
       unites = MetEnMajuscules(CopyFrom(TexteItemHF(fichier, item), 1, 1));
   }
   s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  for (int i = 0; i < 3; ++i) r_.NouvelleLigne();
   s.EcritTexte(std::string("Simulation établie ") +
                    (unites == "O" ? "pour un contrat en unités de compte"
                                   : "pour un contrat libellé en " + devise) +
                    ".",
                0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r_.NouvelleLigne();
+  r_.NouvelleLigne();
 
-  const ChampsOptions rendement = DecoupeCellules(simul(4));
+  const ChampsOptions rendement = plus_value::Outils::DecoupeCellules(simul(4));
   std::string texteRendement;
-  const bool net = !FormateTauxTexte(Texte(rendement[1]), false, 2).empty();
+  const bool net = !FormateTauxTexte(plus_value::Texte(rendement[1]), false, 2).empty();
   if (v.rapport)
-    texteRendement = net ? Pourcentage(rendement[0]) + ", soit " + Pourcentage(rendement[1]) +
+    texteRendement = net ? plus_value::Pourcentage(rendement[0]) + ", soit " +
+                               plus_value::Pourcentage(rendement[1]) +
                                " net de prélèvements sociaux"
-                         : Pourcentage(rendement[0]);
+                         : plus_value::Pourcentage(rendement[0]);
   else
-    texteRendement = net ? Texte(rendement[0]) + " %, soit " + Texte(rendement[1]) +
-                               " % net de prélèvements sociaux"
-                         : Pourcentage(rendement[0]);
+    texteRendement = net ? plus_value::Texte(rendement[0]) + " %, soit " +
+                               plus_value::Texte(rendement[1]) + " % net de prélèvements sociaux"
+                         : plus_value::Pourcentage(rendement[0]);
   const std::vector<std::string> libelles = {
       "Durée de l'étude", "Hypothèse d'inflation annuelle", "Montant net réinvesti",
       "Hypothèse de rendement annuel net", "Frais d'entrée"};
-  std::vector<std::string> valeurs = {
-      Texte(simul(1)) + " ans", Texte(simul(2)) + " %",
-      FormateMontantTexte(Texte(simul(3)), true), texteRendement, Texte(simul(5)) + " %"};
+  std::vector<std::string> valeurs = {plus_value::Texte(simul(1)) + " ans",
+                                      plus_value::Texte(simul(2)) + " %",
+                                      FormateMontantTexte(plus_value::Texte(simul(3)), true),
+                                      texteRendement, plus_value::Texte(simul(5)) + " %"};
   if (v.rapport) {
     s.EcritTexte("L'assurance-vie", 0, "", 0);
-    NouvelleLigne();
+    r_.NouvelleLigne();
     TableParametres(s, libelles, valeurs);
-    NouvelleLigne();
+    r_.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
-    EcritTexte("Le bien");
-    NouvelleLigne();
+    r_.NouvelleLigne();
+    r_.EcritTexte("Le bien");
+    r_.NouvelleLigne();
     TableParametres(s,
                     {"Valeur du bien étudié", "Hypothèse d'évolution annuelle du bien",
                      "Hypothèse d'évolution annuelle des loyers"},
-                    {FormateMontantTexte(Texte(simul(6)), true), Texte(simul(8)) + " %",
-                     Texte(simul(9)) + " %"});
+                    {FormateMontantTexte(plus_value::Texte(simul(6)), true),
+                     plus_value::Texte(simul(8)) + " %", plus_value::Texte(simul(9)) + " %"});
   } else {
     std::vector<std::string> l = libelles;
     l.push_back("Valeur du bien étudié");
     l.push_back("Hypothèse d'évolution annuelle du bien");
-    valeurs.push_back(FormateMontantTexte(Texte(simul(6)), true));
-    valeurs.push_back(Texte(simul(7)) + " %");
+    valeurs.push_back(FormateMontantTexte(plus_value::Texte(simul(6)), true));
+    valeurs.push_back(plus_value::Texte(simul(7)) + " %");
     TableParametres(s, l, valeurs);
   }
-  NouvelleLigne();
-  NouvelleLigne();
+  r_.NouvelleLigne();
+  r_.NouvelleLigne();
   TableauAnnuel(s);
 
   if (v.rapport) {
-    const ChampsOptions r = DecoupeCellules(simul(4));
+    const ChampsOptions r = plus_value::Outils::DecoupeCellules(simul(4));
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
-    NouvelleLigne();
-    s.EcritTexte("Les loyers ont été capitalisés au même taux que l'assurance-vie soit : " +
-                     (FormateTauxTexte(Texte(r[1]), false, 2).empty() ? Texte(r[0])
-                                                                       : Pourcentage(r[1])),
-                 0, "", 0);
-    NouvelleLigne();
+    r_.NouvelleLigne();
+    r_.NouvelleLigne();
+    s.EcritTexte(
+        "Les loyers ont été capitalisés au même taux que l'assurance-vie soit : " +
+            (FormateTauxTexte(plus_value::Texte(r[1]), false, 2).empty()
+                 ? (v.tauxBrutFormate ? plus_value::Pourcentage(r[0]) : plus_value::Texte(r[0]))
+                 : plus_value::Pourcentage(r[1])),
+        0, "", 0);
+    r_.NouvelleLigne();
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void RapportPlusValueImmo::TableauAnnuel(Tsimpression& s) {
-  const bool rapport = Variante().rapport;
+void ChapitresPlusValue::TableauAnnuel(Tsimpression& s) {
+  const bool rapport = v_.rapport;
   const int colonnes = rapport ? 7 : 4;
   std::string largeurs;
   for (int i = 0; i < colonnes; ++i) largeurs += i ? ",20" : "20";
@@ -295,52 +340,61 @@ void RapportPlusValueImmo::TableauAnnuel(Tsimpression& s) {
   AjouteRangee(s, "TBG/" + titres, blancs);
   AjouteRangee(s, "TBAN6/" + titres, blancs);
   int bande = 0;
-  for (const ChampsOptions& a : LitFamille(kLigneTableauPlusValue)) {
-    std::vector<std::string> cellules = {Annee(a[0])};
-    for (int k = 1; k < colonnes; ++k) cellules.push_back(MontantCellule(a[static_cast<size_t>(k)]));
-    RangeeBande(s, bande++, donnees, cellules);
+  for (const ChampsOptions& a : Annees()) {
+    std::vector<std::string> cellules = {plus_value::Annee(a[0])};
+    for (int k = 1; k < colonnes; ++k)
+      cellules.push_back(plus_value::Outils::MontantCellule(a[static_cast<size_t>(k)]));
+    plus_value::Outils::RangeeBande(s, bande++, donnees, cellules);
   }
-  FermeTableau(s, donnees, blancs);
+  plus_value::Outils::FermeTableau(s, donnees, blancs);
   s.AppliqueStyle("TEXTE3");
-  NouvelleLigne();
-  NoteMontants(s, 20 * colonnes);
-  NouvelleLigne();
+  r_.NouvelleLigne();
+  plus_value::Outils::NoteMontants(s, 20 * colonnes);
+  r_.NouvelleLigne();
   s.AppliqueStyle("TEXTE1");
 }
 
-std::vector<std::string> RapportPlusValueImmo::ScriptGrapheAssuranceVie(Tsimpression& s) const {
-  const VariantePlusValue& v = Variante();
-  // One point a year of the study and one for its start: a table longer than
-  // the duration, or shorter, gives what it holds.
-  const int n = ConvertitEnEntier(Texte(TexteLigne(kLigneSimulationPlusValue, 1)));
-  const std::vector<ChampsOptions> annees = LitFamille(kLigneTableauPlusValue);
-  std::vector<PointComparaison> points;
-  for (int i = 0; i < n + 1 && i < static_cast<int>(annees.size()); ++i) {
+std::vector<std::string> ChapitresPlusValue::ScriptGrapheAssuranceVie(Tsimpression& s) const {
+  const VariantePlusValue& v = v_;
+  const int n = ConvertitEnEntier(plus_value::Texte(TexteLigne(kLigneSimulationPlusValue, 1)));
+  const std::vector<ChampsOptions> annees = Annees();
+  // One point a year of the study, a year without its row charted 0 with an
+  // empty label; or one point a year of the study and one for its start, as
+  // far as the rows go.
+  const int points = v.pointsParAnnee ? n : std::min(n + 1, static_cast<int>(annees.size()));
+  std::vector<PointComparaison> r;
+  for (int i = 0; i < points; ++i) {
+    if (i >= static_cast<int>(annees.size())) {
+      r.push_back({});
+      continue;
+    }
     const ChampsOptions& a = annees[static_cast<size_t>(i)];
-    const std::string annee = Texte(a[0]);
-    points.push_back({ReelCellule(a[1]), ReelCellule(a[static_cast<size_t>(v.serieBien - 1)]),
-                      ReelCellule(a[static_cast<size_t>(v.serieInflation - 1)]),
-                      annee.size() >= 2 ? annee.substr(annee.size() - 2) : annee});
+    const std::string annee = plus_value::Texte(a[0]);
+    r.push_back({plus_value::Outils::ReelCellule(a[1]),
+                 plus_value::Outils::ReelCellule(a[static_cast<size_t>(v.serieBien - 1)]),
+                 plus_value::Outils::ReelCellule(a[static_cast<size_t>(v.serieInflation - 1)]),
+                 annee.size() >= 2 ? annee.substr(annee.size() - 2) : annee});
   }
-  return ScriptComparaisonAssuranceVie(s, v.nomGraphe, points);
+  return ScriptComparaisonAssuranceVie(s, v.nomGraphe, r);
 }
 
-void RapportPlusValueImmo::ImprimeGrapheAssuranceVie() {
-  const VariantePlusValue& v = Variante();
-  Tsimpression s(this);
-  EnteteChapitre(s, kChapitreComparatif, 4, 230);
+void ChapitresPlusValue::ImprimeGrapheAssuranceVie() {
+  const VariantePlusValue& v = v_;
+  Tsimpression s(&r_);
+  OuvreChapitre(s, plus_value::kChapitreComparatif, 4);
   s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < 6; ++i) NouvelleLigne();
-  PlaceGraphe(*this, ScriptGrapheAssuranceVie(s), 120, 70, 3, 25);
+  for (int i = 0; i < 6; ++i) r_.NouvelleLigne();
+  PlaceGraphe(r_, ScriptGrapheAssuranceVie(s), 120, 70, 3, 25);
   if (v.rapport) {
     s.AppliqueStyle("S::ANNULE");
-    NouvelleLigne();
+    r_.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
   }
-  for (int garde = 0; PositionY() < kHauteurAvantages && garde < 100; ++garde) NouvelleLigne();
-  ChoisitPolice("Times New Roman");
-  FixeStyle(8);
-  FixeTaille(9);
+  for (int garde = 0; r_.PositionY() < plus_value::kHauteurAvantages && garde < 100; ++garde)
+    r_.NouvelleLigne();
+  r_.ChoisitPolice("Times New Roman");
+  r_.FixeStyle(8);
+  r_.FixeTaille(9);
 
   int age = 0;
   {
@@ -355,7 +409,7 @@ void RapportPlusValueImmo::ImprimeGrapheAssuranceVie() {
       "",
       "     - Peu ou pas de plus-value, si la durée du placement est d'au moins 8 ans.",
       "     - Disponibilité permanente des fonds.",
-      age >= kAgeExonerationTotale
+      age >= plus_value::kAgeExonerationTotale
           ? "     - Exonération totale de " + droits + " de succession."
           : "     - Exonération totale de " + droits +
                 " de succession si les bénéficiaires reçoivent moins de 152 500 €",
@@ -368,15 +422,18 @@ void RapportPlusValueImmo::ImprimeGrapheAssuranceVie() {
       if (v.textesParStyle)
         s.EcritTexte(p, 0, "", 0);
       else
-        EcritTexte(p);
+        r_.EcritTexte(p);
     }
-    NouvelleLigne();
+    r_.NouvelleLigne();
   }
   if (v.datePied) {
-    EcritTabule(120, 0, RedigeDate(DonneDateDuJour(0), true, true, 1));
-    NouvelleLigne();
+    r_.EcritTabule(120, 0,
+                   v.dateNumerique
+                       ? " Le" + RedigeDate(DonneDateDuJour(0), false, true, 0, true).substr(3)
+                       : RedigeDate(DonneDateDuJour(0), true, true, 1));
+    r_.NouvelleLigne();
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora
