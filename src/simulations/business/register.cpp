@@ -1,5 +1,6 @@
 #include "simulations/business/register.h"
 
+#include "simulations/business/bic_rows.h"
 #include "simulations/business/takeover_holding_integration.h"
 #include "simulations/business/takeover_holding_subsidiary.h"
 #include "simulations/business/takeover_rows.h"
@@ -36,6 +37,41 @@ void RegisterBusinessProducers() {
   reprise_registre::Enregistre("EcritEnteteImpSimEI", EcritEnteteImpSimEI);
   reprise_registre::Enregistre("EcritParametresSimEI", EcritParametresSimEI);
   reprise_registre::Enregistre("EcritResultatSimEI", EcritResultatSimEI);
+
+  // A trader's business moved into a SARL.
+  for (const auto& [nom, ecrivain] : std::initializer_list<std::pair<const char*, EcrivainBic>>{
+           {"PrepareImpBicV", PrepareImpBicV},
+           {"EcritEnteteImpBicV", EcritEnteteImpBicV},
+           {"EcritCessionBicV", EcritCessionBicV},
+           {"EcritConstitutionBicV", EcritConstitutionBicV},
+           {"EcritSituationVendeurBicV", EcritSituationVendeurBicV},
+           {"EcritComptesExploitationBicV", EcritComptesExploitationBicV},
+           {"EcritResultatsFiscauxBicV", EcritResultatsFiscauxBicV},
+           {"EcritTresoreriesBicV", EcritTresoreriesBicV},
+           {"EcritBudgetsBicV", EcritBudgetsBicV},
+           {"EcritAnnexeIndividuelleBicV", EcritAnnexeIndividuelleBicV},
+           {"EcritAnnexeSocieteBicV", EcritAnnexeSocieteBicV},
+           {"EcritBilanBicV", EcritBilanBicV},
+           {"EcritRetraiteBicV", EcritRetraiteBicV},
+           {"PrepareImpBic", PrepareImpBic},
+           {"EcritEnteteImpBic", EcritEnteteImpBic},
+           {"EcritCaracteristiquesBic", EcritCaracteristiquesBic},
+           {"EcritMiseEnSocieteBic", EcritMiseEnSocieteBic},
+           {"EcritCompteExploitationIndividuelBic", EcritCompteExploitationIndividuelBic},
+           {"EcritCompteExploitationSocieteBic", EcritCompteExploitationSocieteBic},
+           {"EcritResultatsFiscauxBic", EcritResultatsFiscauxBic},
+           {"EcritTresoreriesBic", EcritTresoreriesBic},
+           {"EcritBudgetsBic", EcritBudgetsBic},
+           {"EcritAnnexeIndividuelleBic", EcritAnnexeIndividuelleBic},
+           {"EcritAnnexeSocieteBic", EcritAnnexeSocieteBic},
+           {"EcritBilanBic", EcritBilanBic},
+           {"EcritRetraiteBic", EcritRetraiteBic}})
+    reprise_registre::Enregistre(nom, ecrivain);
+  // The synthesis: the sale study by the subject key, the contribution study
+  // by the caller's second key.
+  EnregistreProducteur("PrepareImpBicS", [](AppelProducteur& a) {
+    PrepareImpBicS(a.cle, a.texte, a.cleImpression);
+  });
 }
 
 }  // namespace velmora
