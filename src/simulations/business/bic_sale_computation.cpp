@@ -82,7 +82,7 @@ std::string DrapeauxEtapeBicV(int etape) {
 std::string DrapeauxEtapeBic(int etape) {
   if (etape > 6) return "O,O,O,O,O,O,O,O,O,O,O,O,O,O";
   std::string d = "O,O";
-  for (int k = 2; k < etape; ++k) d += ",O";
+  for (int k = 2; k <= etape; ++k) d += ",O";
   return d;
 }
 
@@ -275,7 +275,19 @@ RentesCompensationBic PrepareRentesCompensationBicV(const EtudeVenteSel& etude, 
   res.Annees = CalculeNbMois(s.Entete.DateDebut.Get(), retraite, 0) / 12 + 1;
   const bool tauxSaisis = d.TauxFraisRente.Get() > 0 && d.RendementRente.Get() > 0;
 
-  const ContexteProduit contexte = ChargeContexteProduit(client);
+  // A married client's annuity reverts to the spouse, whatever the household
+  // setting of the dossier open.
+  ContexteProduit contexte = ChargeContexteProduit(client);
+  bool reversion = false;
+  if (MetEnMajuscules(situation) == "M") {
+    const PersonneProduit conjoint = ChargeContexteProduit(CodeConjointProduit(client)).personne;
+    if (conjoint.trouvee) {
+      reversion = true;
+      contexte.couple = true;
+      contexte.conjoint = conjoint;
+      contexte.ecartAge = contexte.personne.age - conjoint.age;
+    }
+  }
   const auto produit = [&](const VarianteRenteViagere& v) {
     RSimRenteViagere r{};
     r.Type.Set(v.type);
@@ -283,7 +295,7 @@ RentesCompensationBic PrepareRentesCompensationBicV(const EtudeVenteSel& etude, 
     r.ModeCalcul = 2;
     r.Duree.Set(static_cast<int16_t>(std::max(res.Annees, 0)));
     r.Rente.Set(static_cast<float>(std::fabs(ecart)));
-    r.CodeReversion.Set(MetEnMajuscules(situation) == "M" ? 2 : 1);
+    r.CodeReversion.Set(reversion ? 2 : 1);
     r.TauxFrais.Set(tauxSaisis ? d.TauxFraisRente.Get() / 100 : 0.02f);
     r.TauxRendement.Set(tauxSaisis ? d.RendementRente.Get() / 100 : 0.04f);
     r.CadrePEP.Set("N");

@@ -22,7 +22,7 @@ using namespace cellules_bic;
 
 bool Presente(const std::string& cle) {
   if (EtudeBicExiste(cle)) return true;
-  EnvoieCommandeWD("ERREUR,L'étude " + SupprimeBlancs(cle, 3) +
+  EnvoieCommandeWD("ERREUR,L'étude " + cle +
                    " est introuvable : la synthèse n'est pas imprimée.");
   return false;
 }

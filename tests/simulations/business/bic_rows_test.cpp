@@ -10,6 +10,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
 #include "simulations/business/loan_schedule_rows.h"
+#include "simulations/business/sample_business_fixture.h"
 #include "simulations/business/takeover_common.h"
 
 namespace velmora {
@@ -105,17 +106,6 @@ const std::string kClientBic = "BG0000011";
 const std::string kSocieteBic = "SARL0001";
 const std::string kCommercant = "20001";
 
-std::vector<std::string> Contenu(const char* fichier, const char* cle) {
-  std::vector<std::string> lignes;
-  const int taille = TrouveFichierHF(fichier)->tailleMemoire;
-  HLitPremier(fichier, cle);
-  while (!HEnDehors()) {
-    lignes.emplace_back(reinterpret_cast<const char*>(TamponHF(fichier)), taille);
-    HLitSuivant(fichier, cle);
-  }
-  return lignes;
-}
-
 class RetraitesBicTest : public DossierTest {
  protected:
   void SetUp() override {
@@ -150,16 +140,16 @@ class RetraitesBicTest : public DossierTest {
 };
 
 TEST_F(RetraitesBicTest, BothWaysFromTheStudysIncomesWithoutTouchingTheStoredOnes) {
-  const auto revenus = Contenu("REVENUS", "CODCLEF");
-  const auto salaires = Contenu("SALCLI", "CODCLISOCSAL");
-  const auto professions = Contenu("PROFCLI", "CODCLISOCPROF");
+  const auto revenus = ContenuFichier("REVENUS", "CODCLEF");
+  const auto salaires = ContenuFichier("SALCLI", "CODCLISOCSAL");
+  const auto professions = ContenuFichier("PROFCLI", "CODCLISOCPROF");
   const RetraitesBic r = EstimeRetraitesBic(Entete(kCommercant), Annees(10, 60000, 20000));
   EXPECT_TRUE(r.Calculee);
   EXPECT_EQ(r.Libelle.rfind("Retraite à percevoir en 2034 (", 0), 0u) << r.Libelle;
   EXPECT_GT(TotalRetraitesBic(r.Individuel), TotalRetraitesBic(r.Societe));
-  EXPECT_EQ(Contenu("REVENUS", "CODCLEF"), revenus);
-  EXPECT_EQ(Contenu("SALCLI", "CODCLISOCSAL"), salaires);
-  EXPECT_EQ(Contenu("PROFCLI", "CODCLISOCPROF"), professions);
+  EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
+  EXPECT_EQ(ContenuFichier("SALCLI", "CODCLISOCSAL"), salaires);
+  EXPECT_EQ(ContenuFichier("PROFCLI", "CODCLISOCPROF"), professions);
 }
 
 TEST_F(RetraitesBicTest, AnUnknownProfessionIsAStatusNotALabel) {
