@@ -56,7 +56,7 @@ double TauxPlusValue(const MoteursBic& m) {
 std::string LibelleRubrique(const std::string& code) {
   const SavedBuffer garde("RUBRIQUE", "CODRUBR");
   if (!LitEnregistrementExact("RUBRIQUE", "CODRUBR", code)) return "";
-  return SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 3);
+  return TexteCelluleInterfa(SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 3));
 }
 
 std::string MotPeriodicite(int p) {

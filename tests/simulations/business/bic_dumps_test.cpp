@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,30 @@ TEST_F(BicDumps, WithoutAContractTheBudgetRowsEndWithMinusOne) {
   const auto c = Lignes("IW_SIMSEL7C");
   ASSERT_EQ(c.size(), 5u);
   for (const std::string& l : c) EXPECT_EQ(l.substr(l.size() - 4), ",-1,") << l;
+}
+
+TEST_F(BicDumps, TheTreasurySectionLeavesTheStudysRepaymentsAndDividendsAsTheyWere) {
+  ScriptedHostForTest hote("");
+  EcritEnteteImpBicV(kVente, kJob);
+  const RSimSelDetail avant = EtudeBicV.Detail;
+  EcritTresoreriesBicV(kVente, kJob);
+  EXPECT_EQ(std::memcmp(&avant, &EtudeBicV.Detail, sizeof avant), 0);
+  EXPECT_EQ(Lignes("IW_SIMSEL6D").size(), 5u);
+}
+
+TEST_F(BicDumps, ARowPastTheRowWidthIsRefusedAndTheUserTold) {
+  ScriptedHostForTest hote("");
+  // 200 + 54 characters and their two commas: one too many.
+  EcritLigneBic(kJob, "IW_SimSel8A", 3, {std::string(200, 'x'), std::string(54, 'y')});
+  EcritLigneBic(kJob, "IW_SimSel8A", 4, {std::string(200, 'x'), std::string(53, 'y')});
+  const auto lignes = Lignes("IW_SIMSEL8A");
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].substr(0, 19), "IW_SIMSEL8A|00004||");
+  const auto commandes = hote.Commands();
+  EXPECT_NE(std::find(commandes.begin(), commandes.end(),
+                      "INFO,La ligne IW_SimSel8A 3 de l'étude dépasse 255 caractères : elle "
+                      "n'est pas imprimée."),
+            commandes.end());
 }
 
 // The company way's pensions 3 000 below the practice's.
