@@ -15,6 +15,7 @@
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
 #include "foundation/database/work_areas.h"
+#include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "scale_2024.h"
 #include "simulations/business/bic_rows.h"
