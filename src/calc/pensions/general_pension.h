@@ -40,6 +40,30 @@ int TrimestresValides(const std::string& codePersonne, const std::string& codeSo
 // (person 9 + company 8 + profession 5); writes PROFCLI when the record exists.
 void CalculeRetraiteRegimeGeneral(const std::string& cle);
 
+// What a pension routine computes for one scheme, in euros a year.
+struct MontantsRetraite {
+  bool calcule = false;  // false: the profession record of the key is missing
+  double acquise = 0;
+  double future = 0;
+  double decote = 0;
+  double majoration = 0;
+  double reversionMaintenant = 0;
+  double reversionRetraite = 0;
+};
+
+// A year of a projected career that no stored salary holds: four quarters
+// on the salary, or on the year's ceiling.
+struct SalaireProjete {
+  int annee = 0;
+  double salaire = 0;
+  bool auPlafond = false;
+};
+
+// The same computation with projected years added to the stored salaries;
+// nothing is written.
+MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
+                                            const std::vector<SalaireProjete>& projetes);
+
 // Yearly ceiling of the general scheme's pension, shared by the aligned
 // basic schemes.
 inline constexpr double kAlignedPensionCeiling = 21996;

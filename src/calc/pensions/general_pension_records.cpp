@@ -95,7 +95,8 @@ int TrimestresValides(const std::string& codePersonne, const std::string& codeSo
   return total;
 }
 
-void CalculeRetraiteRegimeGeneral(const std::string& cle) {
+MontantsRetraite EstimeRetraiteRegimeGeneral(const std::string& cle,
+                                            const std::vector<SalaireProjete>& projetes) {
   const std::string personne = CopyFrom(cle, 1, 9);
   const std::string societe = AjusteLongueur(CopyFrom(cle, 10, 8), 8);
   const std::string personneSociete = AjusteLongueur(personne, 9) + societe;
@@ -142,6 +143,20 @@ void CalculeRetraiteRegimeGeneral(const std::string& cle) {
         });
         HLitSuivant("PERIOCLI", "CODCLISOCPER");
       }
+    }
+    for (const SalaireProjete& s : projetes) {
+      const int i = s.annee - yb + 1;
+      if (i < 1 || i > 100) continue;
+      Annee& e = table[static_cast<size_t>(i - 1)];
+      double salaire = s.salaire;
+      if (s.auPlafond) {
+        e.auPlafond = true;
+        const CeilingOfYear pl = CeilingOf(s.annee);
+        salaire = pl.plafond * pl.coefficient;
+      }
+      if (s.annee > c.anneeTravail) salairesFuturs += salaire;
+      e.salaire += salaire;
+      e.trimestres += 4;
     }
 
     int trimestres = 0;
@@ -232,13 +247,26 @@ void CalculeRetraiteRegimeGeneral(const std::string& cle) {
     }
   }
 
-  if (!LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", AjusteLongueur(cle, 22))) return;
-  EcritReelItemHF("PROFCLI", kProfcliRetraiteBase, static_cast<float>(acquise), 0);
-  EcritReelItemHF("PROFCLI", kProfcliRetraiteBase, static_cast<float>(cotise ? future : 0), 1);
-  EcritReelItemHF("PROFCLI", kProfcliDecoteBase, static_cast<float>(decote));
-  EcritReelItemHF("PROFCLI", kProfcliMajorationBase, static_cast<float>(majoration));
-  EcritReelItemHF("PROFCLI", kProfcliReversionBase, static_cast<float>(reversionMaintenant), 0);
-  EcritReelItemHF("PROFCLI", kProfcliReversionBase, static_cast<float>(reversionRetraite), 1);
+  MontantsRetraite m;
+  m.calcule = LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", AjusteLongueur(cle, 22));
+  m.acquise = acquise;
+  m.future = cotise ? future : 0;
+  m.decote = decote;
+  m.majoration = majoration;
+  m.reversionMaintenant = reversionMaintenant;
+  m.reversionRetraite = reversionRetraite;
+  return m;
+}
+
+void CalculeRetraiteRegimeGeneral(const std::string& cle) {
+  const MontantsRetraite m = EstimeRetraiteRegimeGeneral(cle, {});
+  if (!m.calcule) return;
+  EcritReelItemHF("PROFCLI", kProfcliRetraiteBase, static_cast<float>(m.acquise), 0);
+  EcritReelItemHF("PROFCLI", kProfcliRetraiteBase, static_cast<float>(m.future), 1);
+  EcritReelItemHF("PROFCLI", kProfcliDecoteBase, static_cast<float>(m.decote));
+  EcritReelItemHF("PROFCLI", kProfcliMajorationBase, static_cast<float>(m.majoration));
+  EcritReelItemHF("PROFCLI", kProfcliReversionBase, static_cast<float>(m.reversionMaintenant), 0);
+  EcritReelItemHF("PROFCLI", kProfcliReversionBase, static_cast<float>(m.reversionRetraite), 1);
   SetItemInt16("PROFCLI", kProfcliAgeRegime, 51);
   HModifie("PROFCLI");
 }

@@ -16,6 +16,13 @@ void CalculeRetraiteArtisans(const std::string& cle);
 void CalculeRetraiteComplIndustriels(const std::string& cle);
 void CalculeRetraiteComplArtisans(const std::string& cle);
 
+// The same amounts without writing anything: the basic pensions on top of the
+// general scheme's amounts given, and the complementary ones.
+MontantsRetraite EstimeRetraiteIndustriels(const std::string& cle, const MontantsRetraite& general);
+MontantsRetraite EstimeRetraiteArtisans(const std::string& cle, const MontantsRetraite& general);
+MontantsRetraite EstimeRetraiteComplIndustriels(const std::string& cle);
+MontantsRetraite EstimeRetraiteComplArtisans(const std::string& cle);
+
 // Brings the aligned acquired and future amounts under the ceiling left by
 // the general-scheme amounts already held.
 void CapAlignedPension(double& acquise, double& future, double acquiseGenerale,

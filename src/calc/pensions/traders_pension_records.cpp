@@ -75,28 +75,23 @@ SchemeInputs InputsOf(const std::string& cle) {
   return in;
 }
 
-void PensionBaseCommercants(const std::string& cle, const Scheme& s) {
-  // The general scheme's amounts of the same record, in the buffer on entry.
-  std::vector<uint8_t> entree(TamponHF("PROFCLI"), TamponHF("PROFCLI") + BufferSize("PROFCLI"));
-  const Pair general = ReadPair(kProfcliRetraiteBase);
-  const float decoteGenerale = ReelItemHF("PROFCLI", kProfcliDecoteBase);
-  const float majorationGenerale = ReelItemHF("PROFCLI", kProfcliMajorationBase);
-  const Pair reversionGenerale = ReadPair(kProfcliReversionBase);
-
+// The aligned basic pension on top of the general scheme's amounts given;
+// reads the profession record of the key, writes nothing.
+MontantsRetraite EstimeBaseCommercants(const std::string& cle, const Scheme& s,
+                                       const MontantsRetraite& general) {
   const SchemeInputs in = InputsOf(cle);
   const PensionContext& c = in.c;
   const std::string& personne = in.personne;
   const int tv = in.tv, tr = in.tr, enfants = in.enfants;
 
-  if (!LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", AjusteLongueur(cle, 22))) {
-    std::copy(entree.begin(), entree.end(), TamponHF("PROFCLI"));
-    return;
-  }
+  MontantsRetraite m;
+  m.calcule = LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", AjusteLongueur(cle, 22));
+  if (!m.calcule) return m;
   double acquise = 0, future = 0, decote = 0, majoration = 0;
   double reversionMaintenant = 0, reversionRetraite = 0;
   if (c.StillWorking()) {
     acquise = AcquiredPension(personne, s);
-    CapAlignedPension(acquise, future, general.a, general.b);
+    CapAlignedPension(acquise, future, general.acquise, general.future);
     if (enfants > 2) majoration = (acquise + future) * 0.1;
     if (tv < tr && c.ageDepart < c.ageTauxPlein)
       decote = (acquise + future) *
@@ -107,28 +102,55 @@ void PensionBaseCommercants(const std::string& cle, const Scheme& s) {
       ApplyMarriageRatios(c, reversionMaintenant, reversionRetraite);
     }
   }
-  WritePair(kProfcliRetraiteBase, acquise + general.a, future + general.b);
-  EcritReelItemHF("PROFCLI", kProfcliDecoteBase, static_cast<float>(decote + decoteGenerale));
-  EcritReelItemHF("PROFCLI", kProfcliMajorationBase,
-                  static_cast<float>(majoration + majorationGenerale));
-  WritePair(kProfcliReversionBase, reversionMaintenant + reversionGenerale.a,
-            reversionRetraite + reversionGenerale.b);
+  m.acquise = acquise + general.acquise;
+  m.future = future + general.future;
+  m.decote = decote + general.decote;
+  m.majoration = majoration + general.majoration;
+  m.reversionMaintenant = reversionMaintenant + general.reversionMaintenant;
+  m.reversionRetraite = reversionRetraite + general.reversionRetraite;
+  return m;
+}
+
+void PensionBaseCommercants(const std::string& cle, const Scheme& s) {
+  // The general scheme's amounts of the same record, in the buffer on entry.
+  std::vector<uint8_t> entree(TamponHF("PROFCLI"), TamponHF("PROFCLI") + BufferSize("PROFCLI"));
+  MontantsRetraite general;
+  const Pair base = ReadPair(kProfcliRetraiteBase);
+  general.acquise = base.a;
+  general.future = base.b;
+  general.decote = ReelItemHF("PROFCLI", kProfcliDecoteBase);
+  general.majoration = ReelItemHF("PROFCLI", kProfcliMajorationBase);
+  const Pair reversion = ReadPair(kProfcliReversionBase);
+  general.reversionMaintenant = reversion.a;
+  general.reversionRetraite = reversion.b;
+
+  const MontantsRetraite m = EstimeBaseCommercants(cle, s, general);
+  if (!m.calcule) {
+    std::copy(entree.begin(), entree.end(), TamponHF("PROFCLI"));
+    return;
+  }
+  WritePair(kProfcliRetraiteBase, m.acquise, m.future);
+  EcritReelItemHF("PROFCLI", kProfcliDecoteBase, static_cast<float>(m.decote));
+  EcritReelItemHF("PROFCLI", kProfcliMajorationBase, static_cast<float>(m.majoration));
+  WritePair(kProfcliReversionBase, m.reversionMaintenant, m.reversionRetraite);
   SetItemInt16("PROFCLI", kProfcliAgeRegime, 51);
   HModifie("PROFCLI");
 }
 
-void ComplementaryPension(const std::string& cle, const Scheme& s, bool industriels) {
+// The complementary pension of the profession record of the key; writes
+// nothing. The scheme's age code goes to the record's buffer when computed.
+MontantsRetraite EstimeComplementaire(const std::string& cle, const Scheme& s, bool industriels) {
   const SchemeInputs in = InputsOf(cle);
   const PensionContext& c = in.c;
   const std::string& personne = in.personne;
   const int tv = in.tv, tr = in.tr, enfants = in.enfants;
 
-  if (!LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", AjusteLongueur(cle, 22))) return;
-  double acquise = 0, future = 0, decote = 0, majoration = 0;
-  double reversionMaintenant = 0, reversionRetraite = 0;
+  MontantsRetraite m;
+  m.calcule = LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", AjusteLongueur(cle, 22));
+  if (!m.calcule) return m;
   if (c.StillWorking()) {
     const int d = c.ageDepart, af = c.ageTauxPlein;
-    acquise = AcquiredPension(personne, s);
+    double acquise = AcquiredPension(personne, s), future = 0, decote = 0;
     if (MetEnMajuscules(TexteItemHF("PROFCLI", kProfcliEnActivite)) == "O") {
       future = (d - c.ageActuel) * ReelItemHF("PROFCLI", kProfcliPointsAnnuels, 0) * 1.28;
       if (industriels) future = std::max(future, 0.0);
@@ -139,22 +161,31 @@ void ComplementaryPension(const std::string& cle, const Scheme& s, bool industri
       decote = (acquise + future) * taux;
     }
     if (industriels && d < 60) acquise = future = decote = 0;
-    if (enfants > 2) majoration = (acquise + future) * 0.1;
+    if (enfants > 2) m.majoration = (acquise + future) * 0.1;
     if (ProfilMarie(c.profil)) {
       const int conjoint = c.SpouseAge();
       const bool homme = c.profil.Civilite == "1";
       if ((!homme && conjoint >= 55) || (homme && conjoint >= af))
-        reversionMaintenant = acquise * 0.6;
-      reversionRetraite = (acquise + future) * 0.6;
-      ApplyMarriageRatios(c, reversionMaintenant, reversionRetraite);
+        m.reversionMaintenant = acquise * 0.6;
+      m.reversionRetraite = (acquise + future) * 0.6;
+      ApplyMarriageRatios(c, m.reversionMaintenant, m.reversionRetraite);
     }
+    m.acquise = acquise;
+    m.future = future;
+    m.decote = decote;
     SetItemInt16("PROFCLI", kProfcliAgeRegime, 55);
   }
-  WritePair(kProfcliRetraiteCompl1, acquise, future);
+  return m;
+}
+
+void ComplementaryPension(const std::string& cle, const Scheme& s, bool industriels) {
+  const MontantsRetraite m = EstimeComplementaire(cle, s, industriels);
+  if (!m.calcule) return;
+  WritePair(kProfcliRetraiteCompl1, m.acquise, m.future);
   WritePair(kProfcliRetraiteCompl2, 0, 0);
-  EcritReelItemHF("PROFCLI", kProfcliDecoteCompl1, static_cast<float>(decote));
-  EcritReelItemHF("PROFCLI", kProfcliMajorationCompl1, static_cast<float>(majoration));
-  WritePair(kProfcliReversionCompl1, reversionMaintenant, reversionRetraite);
+  EcritReelItemHF("PROFCLI", kProfcliDecoteCompl1, static_cast<float>(m.decote));
+  EcritReelItemHF("PROFCLI", kProfcliMajorationCompl1, static_cast<float>(m.majoration));
+  WritePair(kProfcliReversionCompl1, m.reversionMaintenant, m.reversionRetraite);
   WritePair(kProfcliReversionCompl2, 0, 0);
   HModifie("PROFCLI");
 }
@@ -168,6 +199,19 @@ void CalculeRetraiteComplIndustriels(const std::string& cle) {
 }
 void CalculeRetraiteComplArtisans(const std::string& cle) {
   ComplementaryPension(cle, kArtisansCompl, false);
+}
+
+MontantsRetraite EstimeRetraiteIndustriels(const std::string& cle, const MontantsRetraite& general) {
+  return EstimeBaseCommercants(cle, kIndustrielsBase, general);
+}
+MontantsRetraite EstimeRetraiteArtisans(const std::string& cle, const MontantsRetraite& general) {
+  return EstimeBaseCommercants(cle, kArtisansBase, general);
+}
+MontantsRetraite EstimeRetraiteComplIndustriels(const std::string& cle) {
+  return EstimeComplementaire(cle, kIndustrielsCompl, true);
+}
+MontantsRetraite EstimeRetraiteComplArtisans(const std::string& cle) {
+  return EstimeComplementaire(cle, kArtisansCompl, false);
 }
 
 }  // namespace velmora

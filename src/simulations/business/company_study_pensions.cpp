@@ -215,23 +215,23 @@ RetraitesSel CalculeRetraitesSel(EtudeApportSel etude, const MoteursEtudeSel& mo
   return EstimeRetraitesSel(etude.Etude.Entete, r);
 }
 
-RParametresCAV CalculeEcartRetraiteSel(const EtudeVenteSel& etude, const MoteursEtudeSel& moteurs) {
-  RParametresCAV p;
-  const RetraitesSel r = CalculeRetraitesSel(etude, moteurs);
-  if (r.Message.empty())
-    p.PerteRetraite = static_cast<float>(TotalRetraites(r.Individuel) - TotalRetraites(r.Societe));
-  const std::string client = CopyFrom(etude.Etude.Entete.CodeClient.Get(), 1, 9);
+int16_t AnneeContratRetraiteSel(const std::string& client) {
   const ClientEtudeSel c = LitClientEtudeSel(client);
-  if (!c.Trouve) {
-    p.AnneeRetraite = 1;
-    return p;
-  }
+  if (!c.Trouve) return 1;
   const std::string naissance = DateNaissanceClient(client);
   const std::string jour = DonneDateDuJour(0);
   int annee = c.AnneeNaissance + c.AgeRetraite - ConvertitEnEntier(CopyFrom(jour, 1, 4));
   if (ConvertitEnEntier(CopyFrom(naissance, 5, 2)) > ConvertitEnEntier(CopyFrom(jour, 5, 2)))
     ++annee;
-  p.AnneeRetraite = static_cast<int16_t>(annee + 1);
+  return static_cast<int16_t>(annee + 1);
+}
+
+RParametresCAV CalculeEcartRetraiteSel(const EtudeVenteSel& etude, const MoteursEtudeSel& moteurs) {
+  RParametresCAV p;
+  const RetraitesSel r = CalculeRetraitesSel(etude, moteurs);
+  if (r.Message.empty())
+    p.PerteRetraite = static_cast<float>(TotalRetraites(r.Individuel) - TotalRetraites(r.Societe));
+  p.AnneeRetraite = AnneeContratRetraiteSel(CopyFrom(etude.Etude.Entete.CodeClient.Get(), 1, 9));
   return p;
 }
 

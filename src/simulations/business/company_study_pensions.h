@@ -35,6 +35,10 @@ RetraitesSel EstimeRetraitesSel(const EnteteEtudeSel& entete, const ResultatsEtu
 // Total of a side: each scheme's pension less its reduction plus its increase.
 double TotalRetraites(const ResultatRetraite (&cote)[4]);
 
+// The contract year (from 1) of the client's first pension, counted from the
+// year of DateSimulation; 1 when the client (9) is missing.
+int16_t AnneeContratRetraiteSel(const std::string& client);
+
 // The sale study's pension loss and the contract year of the first pension
 // (counted from the year of DateSimulation).
 RParametresCAV CalculeEcartRetraiteSel(const EtudeVenteSel& etude, const MoteursEtudeSel& moteurs);

@@ -96,7 +96,9 @@ MoteursEtudeSel MoteursEtudeSelStandard() {
   return {MoteursResultatsEIStandard(), MoteursResultatsSocieteStandard()};
 }
 
-ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtudeSel& moteurs) {
+ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtudeSel& moteurs,
+                                          RegimeEtudeSel regime) {
+  const bool liberal = regime == RegimeEtudeSel::Liberal;
   const RSimSel& s = etude.Etude;
   RSimSelDetail& d = etude.Detail;
   const EnteteEtudeSel& t = s.Entete;
@@ -112,18 +114,26 @@ ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtu
   societe.CodeClient = individuel.CodeClient;
   societe.DateDebut = t.DateDebut.Get();
   societe.ChargesSociales = individuel.ChargesSociales;
+  if (!liberal) {
+    const float base0 =
+        d.AnneeSociete(0)->Remuneration.Get() + d.Entreprise[0].CotisationMadelin.Get();
+    societe.ChargesSociales.RevenuN1.Set(base0);
+    societe.ChargesSociales.RevenuN2.Set(base0);
+  }
   societe.CreditVendeur = s.CreditVendeur.Get();
   societe.TauxPlacementTresorerie = s.TauxReserves.Get();
   societe.InteretsDeductibles = s.InteretsALaSociete != 0;
   societe.CapitalSocial = s.CapitalSocial.Get();
   societe.ApportTresorerie = d.BesoinFondsRoulement.Get();
-  societe.ExerciceLiberal = true;
+  societe.ExerciceLiberal = liberal;
   const float x = ChargesAnnuelles(d.Charges);
   for (int e = 0; e < n; ++e)
     RemplitLigneSociete(*d.AnneeSociete(e), d.Entreprise[e], x, true, r.Societe[e]);
   if (n > 0) {
-    r.Societe[0].ChargesExploitation += s.FraisSociete.Get() + static_cast<float>(GoodwillTransferDuty(
-                                            t.DateDebut.Get(), s.PrixTotal.Get()));
+    const float droits = liberal ? static_cast<float>(GoodwillTransferDuty(t.DateDebut.Get(),
+                                                                           s.PrixTotal.Get()))
+                                 : s.DroitsEnregistrement.Get();
+    r.Societe[0].ChargesExploitation += s.FraisSociete.Get() + droits;
     if (d.DistribueReserveFinale != 0) r.Societe[n - 1].Dividendes = kDividendeToutDistribuer;
   }
   CalculeResultatsSociete(societe, n, r.Societe, etude.ImpotsAnnuels, moteurs.Societe);
@@ -136,7 +146,8 @@ ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtu
   return r;
 }
 
-ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursEtudeSel& moteurs) {
+ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursEtudeSel& moteurs,
+                                           RegimeEtudeSel regime) {
   RSimSelApport& s = etude.Etude;
   const EnteteEtudeSel& t = s.Entete;
   ResultatsEtudeSel r = LignesVides(etude.Annees);
@@ -163,7 +174,10 @@ ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursE
     societe.PlusValueAReintegrer += element(40) + element(41);
   else
     societe.PlusValueTaxable = element(40) + element(41) - element(54) - element(55);
-  societe.ExerciceLiberal = true;
+  societe.ExerciceLiberal = regime == RegimeEtudeSel::Liberal;
+  // A trader's gains join the company only under the deferral regime.
+  if (!societe.ExerciceLiberal && s.Report151Octies.Get() != "1")
+    societe.PlusValueAReintegrer = societe.PlusValueTaxable = 0;
   const float x = ChargesAnnuelles(s.Charges);
   for (int e = 0; e < kAnneesEtudeSel; ++e)
     RemplitLigneSociete(*s.AnneeSociete(e), s.Entreprise[e], x, false, r.Societe[e]);

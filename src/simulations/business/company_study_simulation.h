@@ -22,10 +22,6 @@ struct MoteursEtudeSel {
 };
 MoteursEtudeSel MoteursEtudeSelStandard();
 
-// The social-charges record of the study's first year on the two bases.
-RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t conventionne, float baseN1,
-                                      float baseN2);
-
 struct ResultatsEtudeSel {
   int Annees = 0;
   std::vector<RResultatAnnuelEI> Individuel;
@@ -33,12 +29,25 @@ struct ResultatsEtudeSel {
   std::string Avertissement;  // the company's last warning
 };
 
+// The social-charges record of a study's first year: its dossier, profession,
+// scheme, classes and options, the option flag and the two income bases.
+RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t option, float baseN1,
+                                      float baseN2);
+
+// Who runs the practice: a liberal practitioner (BNC, moved into a SELARL)
+// or a trader or craftsman (BIC, moved into a SARL).
+enum class RegimeEtudeSel { Liberal, Commercant };
+
 // Sale study: the sale price bears the registration duties of its date in
 // the company's first year; the detail receives the repayments of the
 // vendor credit and the dividends paid.
-ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtudeSel& moteurs);
+// A trader's study pays the registration duties it stores, and the company's
+// contributions start from the manager's first pay.
+ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtudeSel& moteurs,
+                                          RegimeEtudeSel regime = RegimeEtudeSel::Liberal);
 // Contribution study: the gains of the contribution join the company's
 // result by fifths, or are taxed at once; the study receives the dividends.
-ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursEtudeSel& moteurs);
+ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursEtudeSel& moteurs,
+                                           RegimeEtudeSel regime = RegimeEtudeSel::Liberal);
 
 }  // namespace velmora

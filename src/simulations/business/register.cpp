@@ -2,6 +2,7 @@
 
 #include "simulations/business/dismembered_shares.h"
 #include "simulations/business/selarl_rows.h"
+#include "simulations/business/bic_rows.h"
 #include "simulations/business/takeover_holding_integration.h"
 #include "simulations/business/takeover_holding_subsidiary.h"
 #include "simulations/business/takeover_rows.h"
@@ -68,6 +69,41 @@ void RegisterBusinessProducers() {
   reprise_registre::Enregistre("PrepareImpSelDembr", PrepareImpSelDembr);
   reprise_registre::Enregistre("EcritEnteteImpSelDembr", EcritEnteteImpSelDembr);
   reprise_registre::Enregistre("EcritEtudeSelDembr", EcritEtudeSelDembr);
+
+  // A trader's business moved into a SARL.
+  for (const auto& [nom, ecrivain] : std::initializer_list<std::pair<const char*, EcrivainBic>>{
+           {"PrepareImpBicV", PrepareImpBicV},
+           {"EcritEnteteImpBicV", EcritEnteteImpBicV},
+           {"EcritCessionBicV", EcritCessionBicV},
+           {"EcritConstitutionBicV", EcritConstitutionBicV},
+           {"EcritSituationVendeurBicV", EcritSituationVendeurBicV},
+           {"EcritComptesExploitationBicV", EcritComptesExploitationBicV},
+           {"EcritResultatsFiscauxBicV", EcritResultatsFiscauxBicV},
+           {"EcritTresoreriesBicV", EcritTresoreriesBicV},
+           {"EcritBudgetsBicV", EcritBudgetsBicV},
+           {"EcritAnnexeIndividuelleBicV", EcritAnnexeIndividuelleBicV},
+           {"EcritAnnexeSocieteBicV", EcritAnnexeSocieteBicV},
+           {"EcritBilanBicV", EcritBilanBicV},
+           {"EcritRetraiteBicV", EcritRetraiteBicV},
+           {"PrepareImpBic", PrepareImpBic},
+           {"EcritEnteteImpBic", EcritEnteteImpBic},
+           {"EcritCaracteristiquesBic", EcritCaracteristiquesBic},
+           {"EcritMiseEnSocieteBic", EcritMiseEnSocieteBic},
+           {"EcritCompteExploitationIndividuelBic", EcritCompteExploitationIndividuelBic},
+           {"EcritCompteExploitationSocieteBic", EcritCompteExploitationSocieteBic},
+           {"EcritResultatsFiscauxBic", EcritResultatsFiscauxBic},
+           {"EcritTresoreriesBic", EcritTresoreriesBic},
+           {"EcritBudgetsBic", EcritBudgetsBic},
+           {"EcritAnnexeIndividuelleBic", EcritAnnexeIndividuelleBic},
+           {"EcritAnnexeSocieteBic", EcritAnnexeSocieteBic},
+           {"EcritBilanBic", EcritBilanBic},
+           {"EcritRetraiteBic", EcritRetraiteBic}})
+    reprise_registre::Enregistre(nom, ecrivain);
+  // The synthesis: the sale study by the subject key, the contribution study
+  // by the caller's second key.
+  EnregistreProducteur("PrepareImpBicS", [](AppelProducteur& a) {
+    PrepareImpBicS(a.cle, a.texte, a.cleImpression);
+  });
 }
 
 }  // namespace velmora

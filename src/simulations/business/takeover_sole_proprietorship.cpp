@@ -12,6 +12,8 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/business/bic_sale_computation.h"
+#include "simulations/business/loan_schedule_rows.h"
 #include "simulations/business/social_charges.h"
 #include "simulations/business/takeover_common.h"
 
@@ -19,8 +21,6 @@ namespace velmora {
 namespace reprise_ei {
 
 namespace f = sim_repr_ei;
-
-constexpr int kItemLibelleProfes = 3;
 
 float SimpleReprEI(const RSimReprEI& e, size_t o) { return e.Nombre<float>(o); }
 
@@ -44,12 +44,6 @@ std::string MotsColonnes(int p) {
                   : ",annuel,amortmt,annuel,payés,restant dû";
 }
 
-std::string LibelleProfession(const std::string& code) {
-  if (code.empty()) return "";
-  if (!LitEnregistrementExact("PROFES", "CODPROF", code)) return "";
-  return RemplaceCaractere(TexteItemHF("PROFES", kItemLibelleProfes), ",", " ");
-}
-
 std::string Taux(double taux) { return SupprimeBlancs(CelluleS(taux, 4, 2), 3) + " %"; }
 
 void EcritEcheancier(const std::string& cle, const RSimReprEI& e) {
@@ -60,39 +54,14 @@ void EcritEcheancier(const std::string& cle, const RSimReprEI& e) {
       EmpruntReprise(SimpleReprEI(e, f::MontantEmprunt), SimpleReprEI(e, f::TauxEmprunt),
                      SimpleReprEI(e, f::TauxAssurance), n, FormateEntier(anneeTravail, 4) + "0101",
                      CodePeriodiciteReprise(periodicite));
-  const int k = periodicite == 2 ? 4 : periodicite == 3 ? 1 : 12;
   BlocEcheancierReprise bloc;
   CalculeEcheancier(emprunt, "");
-  const auto positif = [](float x) { return x > 0 ? double(x) : 0.0; };
-  int mois = 1, annee = anneeTravail;
-  double capitalAnnee = 0, interetsAnnee = 0;
-  double interets = 0, capital = 0, echeances = 0;
-  double assurance = 0;
-  for (int i = 1; i <= n && i <= DerniereLigneAmortissement; ++i) {
-    const LigneAmortissement& l = (*TableauAmortissement)[static_cast<size_t>(i)];
-    if (i == 1) assurance = n * positif(l.Assurance);
-    capitalAnnee += std::nearbyint(positif(l.Capital));
-    interetsAnnee += std::nearbyint(positif(l.Interets));
-    EcritLigneReprise(cle, kLigneRepr, 3, i - 1,
-                      {"  " + FormateEntier(mois, 2) + "-" + FormateEntier(annee, 4),
-                       CelluleM(positif(l.Interets)), CelluleM(positif(l.Capital)),
-                       CelluleM(capitalAnnee), CelluleM(positif(l.Assurance)),
-                       CelluleM(positif(l.Echeance)), CelluleM(interetsAnnee),
-                       CelluleM(positif(l.CapitalRestant))});
-    interets = std::nearbyint(interets + positif(l.Interets));
-    capital = std::nearbyint(capital + positif(l.Capital));
-    echeances += positif(l.Echeance);
-    if (k > 1) {
-      mois += 12 / k;
-      if (mois > 12) {
-        mois -= 12;
-        ++annee;
-        capitalAnnee = interetsAnnee = 0;
-      }
-    } else {
-      ++annee;
-    }
-  }
+  const TotauxEcheancierImprime t = ParcourtPeriodesEcheancier(
+      n, periodicite, 1, anneeTravail, [&cle](int i, const std::vector<std::string>& cellules) {
+        EcritLigneReprise(cle, kLigneRepr, 3, i - 1, cellules);
+      });
+  const double interets = t.interets, capital = t.capital, echeances = t.echeances,
+               assurance = t.assurance;
   EcritLigneInterfa(cle, kLigneRepr, 2, 0,
                     CelluleM(interets) + "," + CelluleM(capital) + "," + CelluleM(echeances) + "," +
                         CelluleM(assurance) + "," +
@@ -185,7 +154,7 @@ void EcritParametresSimEI(const std::string& cleSimulation, const std::string& c
                     {FormateDate(DonneDateDuJour(0), false), CelluleA(SimpleReprEI(e, sim_repr_ei::RevenuN2), 6, 2),
                      CelluleA(SimpleReprEI(e, sim_repr_ei::RevenuN1), 6, 2),
                      CelluleD(SimpleReprEI(e, sim_repr_ei::TauxMarginal) * 100.0, 4, 1) + " %",
-                     reprise_ei::LibelleProfession(e.Texte(sim_repr_ei::CodProf, 5)), CelluleMDevise(valeur),
+                     LibelleProfessionProfes(e.Texte(sim_repr_ei::CodProf, 5)), CelluleMDevise(valeur),
                      CelluleMDevise(SimpleReprEI(e, sim_repr_ei::ApportPersonnel)),
                      CelluleMDevise(SimpleReprEI(e, sim_repr_ei::MontantEmprunt)),
                      reprise_ei::MotPeriodicite(e.Nombre<int16_t>(sim_repr_ei::Periodicite)),

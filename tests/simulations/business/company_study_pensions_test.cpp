@@ -9,6 +9,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/dates.h"
+#include "simulations/business/sample_business_fixture.h"
 
 namespace velmora {
 namespace {
@@ -19,19 +20,6 @@ const std::string kClientRs = "RS0000011";
 const std::string kSocieteRs = "SELARL01";
 const std::string kMedecinRs = "30001";
 const std::string kNotaireRs = "30002";
-
-// Every record of a file, byte for byte, in key order.
-std::vector<std::string> ContenuFichierRs(const char* fichier, const char* cle) {
-  std::vector<std::string> lignes;
-  const int taille = TrouveFichierHF(fichier)->tailleMemoire;
-  HLitPremier(fichier, cle);
-  while (!HEnDehors()) {
-    const auto* t = TamponHF(fichier);
-    lignes.emplace_back(reinterpret_cast<const char*>(t), taille);
-    HLitSuivant(fichier, cle);
-  }
-  return lignes;
-}
 
 class EstimationRetraiteSel : public DossierTest {
  protected:
@@ -146,15 +134,15 @@ TEST_F(EstimationRetraiteSel, MissingPeriodOrProfessionGivesTheMessageAndNothing
 TEST_F(EstimationRetraiteSel, LeavesStoredIncomesSalariesAndTheWorkDateAsTheyWere) {
   Profession(kMedecinRs);
   AjouteDroits(kClientRs, "MEDECINS01", "1", 300, 0, kSocieteRs);
-  const auto revenus = ContenuFichierRs("REVENUS", "CODCLEF");
-  const auto salaires = ContenuFichierRs("SALCLI", "CODCLISOCSAL");
+  const auto revenus = ContenuFichier("REVENUS", "CODCLEF");
+  const auto salaires = ContenuFichier("SALCLI", "CODCLISOCSAL");
   RetraitesSel ecrit;
   for (bool consultation : {false, true}) {
     SCOPED_TRACE(consultation);
     ModeConsultation = consultation;
     const RetraitesSel r = EstimeRetraitesSel(Entete(kMedecinRs), Annees(5, 0, 30000));
-    EXPECT_EQ(ContenuFichierRs("REVENUS", "CODCLEF"), revenus);
-    EXPECT_EQ(ContenuFichierRs("SALCLI", "CODCLISOCSAL"), salaires);
+    EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
+    EXPECT_EQ(ContenuFichier("SALCLI", "CODCLISOCSAL"), salaires);
     EXPECT_EQ(DateSimulation, "20240615");
     if (consultation) {
       EXPECT_EQ(r.PointsIndividuel.Base, ecrit.PointsIndividuel.Base);

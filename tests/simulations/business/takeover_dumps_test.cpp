@@ -7,42 +7,27 @@
 
 #include <string>
 
-#include "calc/dossier_fixture.h"
-#include "foundation/database/database_fixture.h"
-#include "foundation/database/fixtures.h"
-#include "foundation/text/wording.h"
+#include "simulations/business/sample_business_fixture.h"
 #include "simulations/business/takeover_common.h"
 #include "simulations/business/takeover_holding_integration.h"
 #include "simulations/business/takeover_sole_proprietorship.h"
-#include "simulations/print_rows_support.h"
 
 namespace velmora::testing {
 namespace {
 
 constexpr const char* kJob = "20250101120000";
 
-class TakeoverDumps : public BaseHFTest {
+class TakeoverDumps : public EchantillonEntreprise {
  protected:
   void SetUp() override {
-    BaseHFTest::SetUp();
-    std::string erreur;
-    ASSERT_TRUE(ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures",
-                                      dossier.chemin(), &erreur))
-        << erreur;
-    DateSimulation = "20250101";
-    FixeDevise("Euros");
+    EchantillonEntreprise::SetUp();
     OublieTravauxReprise();
   }
   void TearDown() override {
     OublieTravauxReprise();
-    ReinitialiseDateSimulation();
-    BaseHFTest::TearDown();
+    EchantillonEntreprise::TearDown();
   }
-  static std::string Dump() {
-    std::string t;
-    for (const std::string& l : LignesInterfa(kJob)) t += l + "\n";
-    return t;
-  }
+  static std::string Dump() { return EchantillonEntreprise::Dump(kJob); }
 };
 
 TEST_F(TakeoverDumps, GarnierHoldingUnderTaxIntegration) {

@@ -1,0 +1,181 @@
+// GARNIER's shop moved into a SARL by sale and by contribution, and their
+// synthesis, as the producers write them from the sample installation: the
+// rows the change-of-legal-form reports print from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/scripted_host_support.h"
+#include "foundation/database/print_rows.h"
+#include "simulations/business/bic_rows.h"
+#include "simulations/business/sample_business_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+constexpr const char* kJob = "20250101120000";
+const std::string kVente = "SIMBICV1        010000051001";
+const std::string kApport = "SIM_BIC         010000051001";
+
+class BicDumps : public EchantillonEntreprise {
+ protected:
+  void SetUp() override {
+    EchantillonEntreprise::SetUp();
+    ReinitialiseEtudesBic();
+  }
+  void TearDown() override {
+    ReinitialiseEtudesBic();
+    ReinitialiseMoteursBic();
+    EchantillonEntreprise::TearDown();
+  }
+  static std::string Dump() { return EchantillonEntreprise::Dump(kJob); }
+  static std::vector<std::string> Lignes(const std::string& code) {
+    std::vector<std::string> r;
+    for (const std::string& l : LignesInterfa(kJob))
+      if (l.compare(0, code.size() + 1, code + "|") == 0) r.push_back(l);
+    return r;
+  }
+};
+
+TEST_F(BicDumps, GarnierShopSoldToTheSarlLeavesIncomesAndSalariesAsTheyWere) {
+  ScriptedHostForTest hote("");
+  const auto revenus = ContenuFichier("REVENUS", "CODCLEF");
+  const auto salaires = ContenuFichier("SALCLI", "CODCLISOCSAL");
+  PrepareImpBicV(kVente, kJob);
+  EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
+  EXPECT_EQ(ContenuFichier("SALCLI", "CODCLISOCSAL"), salaires);
+  CompareAuGolden(Golden("garnier_bic_sale.txt"), Dump());
+
+  // Five years (2025 to 2029): the company's first treasury row follows the
+  // practice's five and the chart's blank row.
+  const auto a = Lignes("IW_SIMSEL6A");
+  ASSERT_EQ(a.size(), 10u);
+  EXPECT_EQ(a[5].substr(0, 19), "IW_SIMSEL6A|00007||");
+  // Step 8 with a life-insurance rubric: the contract flag is "False".
+  EXPECT_EQ(Lignes("IW_SIMSELEXC").at(0), "IW_SIMSELEXC|00001||False,1,03001,");
+  EXPECT_EQ(Lignes("IWTYPIMP").at(0),
+            "IWTYPIMP|||IMPBICV,1,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O");
+}
+
+TEST_F(BicDumps, GarnierShopContributedToTheSarl) {
+  ScriptedHostForTest hote("");
+  const auto revenus = ContenuFichier("REVENUS", "CODCLEF");
+  const auto salaires = ContenuFichier("SALCLI", "CODCLISOCSAL");
+  PrepareImpBic(kApport, kJob);
+  EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
+  EXPECT_EQ(ContenuFichier("SALCLI", "CODCLISOCSAL"), salaires);
+  CompareAuGolden(Golden("garnier_bic_contribution.txt"), Dump());
+  const auto a = Lignes("IW_SIMSEL6A");
+  ASSERT_EQ(a.size(), 10u);
+  EXPECT_EQ(a[5].substr(0, 19), "IW_SIMSEL6A|00006||");
+  // Under the deferral regime the spread gain has its second row.
+  EXPECT_EQ(Lignes("IW_SIMSEL2").size(), 2u);
+}
+
+TEST_F(BicDumps, GarnierSynthesisOfBothWays) {
+  ScriptedHostForTest hote("");
+  const auto revenus = ContenuFichier("REVENUS", "CODCLEF");
+  const auto salaires = ContenuFichier("SALCLI", "CODCLISOCSAL");
+  PrepareImpBicS(kVente, kApport, kJob);
+  EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
+  EXPECT_EQ(ContenuFichier("SALCLI", "CODCLISOCSAL"), salaires);
+  CompareAuGolden(Golden("garnier_bic_synthesis.txt"), Dump());
+}
+
+TEST_F(BicDumps, ASynthesisMissingAStudySaysWhichAndPrintsNothing) {
+  ScriptedHostForTest hote("");
+  const std::string absente = "SIM_BIC         010000051009";
+  PrepareImpBicS(kVente, absente, kJob);
+  EXPECT_TRUE(LignesInterfa(kJob).empty());
+  const auto commandes = hote.Commands();
+  EXPECT_NE(std::find(commandes.begin(), commandes.end(),
+                      "ERREUR,L'étude " + absente +
+                          " est introuvable : la synthèse n'est pas imprimée."),
+            commandes.end());
+}
+
+TEST_F(BicDumps, AStudyThatDoesNotExistWritesNothing) {
+  EcritLigneInterfa(kJob, "IWTYPIMP", 0, 0, "ANCIEN");
+  PrepareImpBicV("SIMBICV1        010000051009", kJob);
+  PrepareImpBic("SIM_BIC         010000051009", kJob);
+  EXPECT_EQ(LignesInterfa(kJob), std::vector<std::string>{"IWTYPIMP|||ANCIEN"});
+}
+
+TEST_F(BicDumps, WithoutAContractTheBudgetRowsEndWithMinusOne) {
+  ScriptedHostForTest hote("");
+  EcritEnteteImpBicV(kVente, kJob);
+  for (auto& r : EtudeBicV.Etude.Rubriques)
+    if (r.Get() == "07001") r.Set("04001");
+  SupprimeLignesInterfa(kJob);
+  EcritBudgetsBicV(kVente, kJob);
+  EXPECT_TRUE(Lignes("IW_SIMSEL7E").empty());
+  EXPECT_TRUE(Lignes("IW_SIMSEL7F").empty());
+  const auto c = Lignes("IW_SIMSEL7C");
+  ASSERT_EQ(c.size(), 5u);
+  for (const std::string& l : c) EXPECT_EQ(l.substr(l.size() - 4), ",-1,") << l;
+}
+
+TEST_F(BicDumps, TheTreasurySectionLeavesTheStudysRepaymentsAndDividendsAsTheyWere) {
+  ScriptedHostForTest hote("");
+  EcritEnteteImpBicV(kVente, kJob);
+  const RSimSelDetail avant = EtudeBicV.Detail;
+  EcritTresoreriesBicV(kVente, kJob);
+  EXPECT_EQ(std::memcmp(&avant, &EtudeBicV.Detail, sizeof avant), 0);
+  EXPECT_EQ(Lignes("IW_SIMSEL6D").size(), 5u);
+}
+
+TEST_F(BicDumps, ARowPastTheRowWidthIsRefusedAndTheUserTold) {
+  ScriptedHostForTest hote("");
+  // 200 + 54 characters and their two commas: one too many.
+  EcritLigneBic(kJob, "IW_SimSel8A", 3, {std::string(200, 'x'), std::string(54, 'y')});
+  EcritLigneBic(kJob, "IW_SimSel8A", 4, {std::string(200, 'x'), std::string(53, 'y')});
+  const auto lignes = Lignes("IW_SIMSEL8A");
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0].substr(0, 19), "IW_SIMSEL8A|00004||");
+  const auto commandes = hote.Commands();
+  EXPECT_NE(std::find(commandes.begin(), commandes.end(),
+                      "INFO,La ligne IW_SimSel8A 3 de l'étude dépasse 255 caractères : elle "
+                      "n'est pas imprimée."),
+            commandes.end());
+}
+
+// The company way's pensions 3 000 below the practice's.
+MoteursBic MoteursEcart(double individuel, double societe) {
+  MoteursBic m = MoteursBicStandard();
+  m.retraites = [=](const EnteteEtudeSel&, const ResultatsEtudeSel&) {
+    RetraitesBic r;
+    r.Calculee = true;
+    r.Libelle = "Retraite à percevoir en 2029 (Commerçant)";
+    r.Individuel[0].Pension = static_cast<float>(individuel);
+    r.Societe[0].Pension = static_cast<float>(societe);
+    return r;
+  };
+  return m;
+}
+
+TEST_F(BicDumps, APensionLostIsMadeUpByAnnuitiesAndAGapOfTenOrLessIsNot) {
+  ScriptedHostForTest hote("");
+  EcritEnteteImpBicV(kVente, kJob);
+  RemplaceMoteursBic(MoteursEcart(12000, 9000));
+  SupprimeLignesInterfa(kJob);
+  EcritRetraiteBicV(kVente, kJob);
+  const auto d = Lignes("IW_SIMSEL14D");
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_NE(d[0].find(",3 000 €,"), std::string::npos) << d[0];
+  EXPECT_EQ(Lignes("IW_SIMSEL14B").size(), 5u);
+  EXPECT_EQ(Lignes("IW_SIMSEL14C").size(), 1u);
+  EXPECT_FLOAT_EQ(CalculeEcartRetraiteBicV(EtudeBicV, MoteursBicEnCours()).PerteRetraite, 3000);
+
+  RemplaceMoteursBic(MoteursEcart(9010, 9000));
+  SupprimeLignesInterfa(kJob);
+  EcritRetraiteBicV(kVente, kJob);
+  EXPECT_EQ(Lignes("IW_SIMSEL14A").size(), 3u);
+  EXPECT_TRUE(Lignes("IW_SIMSEL14D").empty());
+  ReinitialiseMoteursBic();
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,187 @@
+#include "simulations/business/bic_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/finance/loan_schedule.h"
+#include "calc/pensions/pension_fixture.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
+#include "simulations/business/loan_schedule_rows.h"
+#include "simulations/business/sample_business_fixture.h"
+#include "simulations/business/takeover_common.h"
+
+namespace velmora {
+namespace {
+
+using namespace velmora::testing;
+
+int Compte(const std::string& texte, const std::string& motif) {
+  int n = 0;
+  for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+  return n;
+}
+
+TEST(DrapeauxEtapeBic, OneChapterMoreEachStepAndTheWholeStudyPastTheSixth) {
+  struct Cas {
+    int etape;
+    int oVente, nVente, oApport;
+  };
+  const Cas cas[] = {{0, 2, 14, 2}, {1, 2, 14, 2}, {2, 4, 12, 3}, {3, 5, 11, 4},
+                     {6, 8, 8, 7},  {7, 14, 0, 14}, {12, 14, 0, 14}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.etape);
+    const std::string v = DrapeauxEtapeBicV(c.etape), a = DrapeauxEtapeBic(c.etape);
+    EXPECT_EQ(Compte(v, "O"), c.oVente);
+    EXPECT_EQ(Compte(v, "N"), c.nVente);
+    EXPECT_EQ(Compte(a, "O"), c.oApport);
+    EXPECT_EQ(Compte(a, "N"), 0);
+  }
+  // Step 2 of the contribution study: three O, then the twelve N of its row.
+  EXPECT_EQ(DrapeauxEtapeBic(2) + ",N,N,N,N,N,N,N,N,N,N,N,N", "O,O,O,N,N,N,N,N,N,N,N,N,N,N,N");
+}
+
+TEST(DrapeauContratBicV, FalseOnlyPastTheSeventhStepWithAContractBeforeAnEmptyRubric) {
+  struct Cas {
+    int etape;
+    std::vector<const char*> rubriques;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {8, {"04001", "07002"}, "False"},
+      {8, {"07001"}, "False"},
+      {7, {"07002"}, "True"},  // the step field must exceed 7
+      {8, {"04001", "", "07001"}, "True"},
+      {8, {"02001"}, "True"},
+  };
+  for (const Cas& c : cas) {
+    RSimSel s{};
+    s.Entete.Etape.Set(static_cast<int16_t>(c.etape));
+    for (size_t i = 0; i < c.rubriques.size(); ++i) s.Rubriques[i].Set(c.rubriques[i]);
+    EXPECT_EQ(DrapeauContratBicV(s), c.attendu) << c.etape;
+  }
+}
+
+TEST(AnniversaireEmpruntBicV, A29FebruaryStartFallsOn28FebruaryOutsideLeapYears) {
+  EXPECT_EQ(AnniversaireEmpruntBicV("20240229", 2025), "20250228");
+  EXPECT_EQ(AnniversaireEmpruntBicV("20240229", 2028), "20280229");
+  EXPECT_EQ(AnniversaireEmpruntBicV("20241115", 2026), "20261115");
+}
+
+std::vector<std::vector<std::string>> Periodes(int periodicite, int echeances, const char* debut) {
+  BlocEcheancierReprise bloc;
+  CalculeEcheancier(EmpruntReprise(100000, 4, 0.3, echeances, debut,
+                                   CodePeriodiciteReprise(periodicite)),
+                    "");
+  std::vector<std::vector<std::string>> lignes;
+  ParcourtPeriodesEcheancier(echeances, periodicite, std::stoi(std::string(debut).substr(4, 2)),
+                             std::stoi(std::string(debut).substr(0, 4)),
+                             [&](int, const std::vector<std::string>& c) { lignes.push_back(c); });
+  return lignes;
+}
+
+TEST(ParcourtPeriodesEcheancier, AQuarterlyLoanFromNovemberRestartsTheYearToDateSums) {
+  const auto l = Periodes(2, 5, "20241115");
+  ASSERT_EQ(l.size(), 5u);
+  const char* mois[] = {"  11-2024", "  02-2025", "  05-2025", "  08-2025", "  11-2025"};
+  for (size_t i = 0; i < l.size(); ++i) EXPECT_EQ(l[i][0], mois[i]);
+  // The year-to-date capital is the period's alone after the year changes.
+  EXPECT_EQ(l[0][3], l[0][2]);
+  EXPECT_EQ(l[1][3], l[1][2]);
+  EXPECT_NE(l[2][3], l[2][2]);
+}
+
+TEST(ParcourtPeriodesEcheancier, AYearlyLoanHasOneRowAYear) {
+  const auto l = Periodes(3, 3, "20241201");
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0][0], "  12-2024");
+  EXPECT_EQ(l[2][0], "  12-2026");
+  EXPECT_EQ(l[2][7], "");  // nothing owed after the last
+}
+
+
+const std::string kClientBic = "BG0000011";
+const std::string kSocieteBic = "SARL0001";
+const std::string kCommercant = "20001";
+
+class RetraitesBicTest : public DossierTest {
+ protected:
+  void SetUp() override {
+    DossierTest::SetUp();
+    AjouteClient({.code = kClientBic, .naissance = "19700301", .civilite = "1", .ageRetraite = 64});
+    AjoutePlafond("2024", 46368);
+    AjouteProfes(kCommercant, "5", "18", "");
+    AjouteRevenu(kClientBic, "40015", "001", 900000, "A");
+    AjouteSalaire(kClientBic, kCommercant, 2020, 30000);
+    AjouteProfession({.client = kClientBic, .profession = kCommercant, .points1 = 100,
+                      .pointsSupp = 0, .societe = kSocieteBic});
+    AjoutePeriode(kClientBic, kCommercant, "20000101", "", "O", kSocieteBic);
+  }
+  static EnteteEtudeSel Entete(const std::string& profession) {
+    EnteteEtudeSel e{};
+    e.CodeClient.Set(kClientBic + kSocieteBic);
+    e.CodProf.Set(profession);
+    e.DateDebut.Set("20250101");
+    return e;
+  }
+  static ResultatsEtudeSel Annees(int n, float resultat, float remuneration) {
+    ResultatsEtudeSel r;
+    r.Annees = n;
+    r.Individuel.resize(61);
+    r.Societe.resize(61);
+    for (int i = 0; i < n; ++i) {
+      r.Individuel[i].Resultat = r.Individuel[i].DisponibleNet = resultat;
+      r.Societe[i].Remuneration = r.Societe[i].RevenuDisponible = remuneration;
+    }
+    return r;
+  }
+};
+
+TEST_F(RetraitesBicTest, BothWaysFromTheStudysIncomesWithoutTouchingTheStoredOnes) {
+  const auto revenus = ContenuFichier("REVENUS", "CODCLEF");
+  const auto salaires = ContenuFichier("SALCLI", "CODCLISOCSAL");
+  const auto professions = ContenuFichier("PROFCLI", "CODCLISOCPROF");
+  const RetraitesBic r = EstimeRetraitesBic(Entete(kCommercant), Annees(10, 60000, 20000));
+  EXPECT_TRUE(r.Calculee);
+  EXPECT_EQ(r.Libelle.rfind("Retraite à percevoir en 2034 (", 0), 0u) << r.Libelle;
+  EXPECT_GT(TotalRetraitesBic(r.Individuel), TotalRetraitesBic(r.Societe));
+  EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
+  EXPECT_EQ(ContenuFichier("SALCLI", "CODCLISOCSAL"), salaires);
+  EXPECT_EQ(ContenuFichier("PROFCLI", "CODCLISOCPROF"), professions);
+}
+
+TEST_F(RetraitesBicTest, AnUnknownProfessionIsAStatusNotALabel) {
+  const RetraitesBic r = EstimeRetraitesBic(Entete("99999"), Annees(10, 60000, 20000));
+  EXPECT_FALSE(r.Calculee);
+  EXPECT_EQ(TotalRetraitesBic(r.Individuel), 0);
+}
+
+TEST_F(RetraitesBicTest, TheGapIsComputedWhenThePensionsAre) {
+  MoteursBic m;
+  m.etude = MoteursEtudeSel{};
+  m.etude.Individuel.ChargesSociales = [](RChargesSociales&) { return 0.0; };
+  m.etude.Individuel.ImpotBrut = [](const std::string&, int, double) { return 0.0; };
+  m.etude.Societe.ChargesSociales = m.etude.Individuel.ChargesSociales;
+  m.etude.Societe.ImpotBrut = [](const std::string&, int, const RCalculImpot&, double) { return 0.0; };
+  m.etude.Societe.TauxPFU = [](int) { return 0.128; };
+  for (bool calculee : {true, false}) {
+    m.retraites = [calculee](const EnteteEtudeSel&, const ResultatsEtudeSel&) {
+      RetraitesBic r;
+      r.Calculee = calculee;
+      r.Libelle = "Retraite à percevoir en 2034 (Commerce)";
+      r.Individuel[0].Pension = 12000;
+      r.Societe[0].Pension = 9000;
+      return r;
+    };
+    EtudeVenteSel v;
+    v.Etude.Entete = Entete(kCommercant);
+    v.Annees = 3;
+    const RParametresCAV p = CalculeEcartRetraiteBicV(v, m);
+    EXPECT_FLOAT_EQ(p.PerteRetraite, calculee ? 3000 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace velmora
