@@ -109,7 +109,7 @@ RSimSelApport EtudeApport(const std::string& client, const std::string& report) 
 
 // Contributions of 10 % of the base, no income tax; the tax records each
 // study asks for are noted.
-struct Engins {
+struct EnginsSelarl {
   std::vector<std::string> impots;
 
   void Installe() {
@@ -174,7 +174,7 @@ class EtudesSelarl : public DossierTest {
     Stocke(CleVente(), s);
     Stocke("SIM_SEL2        " + std::string(kClient) + "001", DetailVente());
   }
-  Engins engins;
+  EnginsSelarl engins;
 };
 
 TEST_F(EtudesSelarl, ChapterFlagsFollowTheEntryStep) {
