@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "calc/record_access.h"
 #include "exchange/form2042/declaration_filling.h"
@@ -98,6 +99,25 @@ EtudeApportSel ChargeEtudeBic(const std::string& cle, const CalculImpotAnneeSel&
   LitEtude(cle.substr(0, kLongueurCle), e.Etude);
   ChargeAnnees(e.Etude.Entete, 1, impot, e);
   return e;
+}
+
+std::string CleEtudeApportDeVente(const std::string& cleVente, const std::string& typeApport) {
+  constexpr size_t kType = 16;
+  if (cleVente.size() < kType + 9) return "";
+  const std::string type = (typeApport + std::string(kType, ' ')).substr(0, kType);
+  const auto stockee = [](const std::string& cle) {
+    return LitEnregistrementExact("PRODUITS", "CLEFPROD", cle) && RProduits.CLEFPROD.Get() == cle;
+  };
+  const std::string meme = type + cleVente.substr(kType);
+  if (stockee(meme)) return meme;
+  std::vector<std::string> trouvees;
+  HLitRecherche("PRODUITS", "CLEFPROD", typeApport);
+  while (!HEnDehors() && RProduits.CLEFPROD.Get().rfind(type, 0) == 0) {
+    const std::string cle = RProduits.CLEFPROD.Get();
+    if (cle.compare(kType, 9, cleVente, kType, 9) == 0) trouvees.push_back(cle);
+    HLitSuivant("PRODUITS", "CLEFPROD");
+  }
+  return trouvees.size() == 1 ? trouvees.front() : meme;
 }
 
 }  // namespace velmora

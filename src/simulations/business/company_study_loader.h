@@ -62,4 +62,9 @@ EtudeVenteSel ChargeEtudeBicV(const std::string& cle,
 EtudeApportSel ChargeEtudeBic(const std::string& cle,
                               const CalculImpotAnneeSel& impot = CalculeImpotAnneeFoyer);
 
+// The contribution study set beside a stored sale study: the one of type
+// `typeApport` with the sale's dossier and sequence, else the dossier's only
+// one of that type; the first key when there is none to choose.
+std::string CleEtudeApportDeVente(const std::string& cleVente, const std::string& typeApport);
+
 }  // namespace velmora

@@ -3,10 +3,12 @@
 #include "simulations/business/dismembered_shares.h"
 #include "simulations/business/selarl_rows.h"
 #include "simulations/business/bic_rows.h"
+#include "simulations/business/company_study_loader.h"
 #include "simulations/business/takeover_holding_integration.h"
 #include "simulations/business/takeover_holding_subsidiary.h"
 #include "simulations/business/takeover_rows.h"
 #include "simulations/business/takeover_sole_proprietorship.h"
+#include "foundation/text/conversions.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -100,9 +102,12 @@ void RegisterBusinessProducers() {
            {"EcritRetraiteBic", EcritRetraiteBic}})
     reprise_registre::Enregistre(nom, ecrivain);
   // The synthesis: the sale study by the subject key, the contribution study
-  // by the caller's second key.
+  // by the caller's second key, else the one stored beside the sale.
   EnregistreProducteur("PrepareImpBicS", [](AppelProducteur& a) {
-    PrepareImpBicS(a.cle, a.texte, a.cleImpression);
+    const std::string vente = a.cle.substr(0, 28);
+    const std::string apport =
+        SupprimeBlancs(a.texte, 3).empty() ? CleEtudeApportDeVente(vente, "SIM_BIC") : a.texte;
+    PrepareImpBicS(vente, apport, a.cleImpression);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "simulations/business/company_study_loader.h"
 #include "simulations/business/company_study_rows.h"
 #include "simulations/business/selarl_rows.h"
 #include "simulations/business/selarl_sale_computation.h"
@@ -34,23 +35,6 @@ constexpr char kTypeApport[] = "SIM_SEL3";
 bool Stockee(const std::string& cle) {
   return !cle.empty() && LitEnregistrementExact("PRODUITS", "CLEFPROD", cle) &&
          RProduits.CLEFPROD.Get() == cle;
-}
-
-// The contribution study of the sale's practice: the one of the sale's
-// sub-code, dossier and sequence, else the dossier's only one; the key of
-// the first when there is none to choose.
-std::string CleApportDeVente(const std::string& cleVente) {
-  if (cleVente.size() < 25) return "";
-  const std::string meme = kTypeApport + cleVente.substr(8);
-  if (Stockee(meme)) return meme;
-  std::vector<std::string> trouvees;
-  HLitRecherche("PRODUITS", "CLEFPROD", kTypeApport);
-  while (!HEnDehors() && RProduits.CLEFPROD.Get().rfind(kTypeApport, 0) == 0) {
-    const std::string cle = RProduits.CLEFPROD.Get();
-    if (CopyFrom(cle, 17, 9) == cleVente.substr(16, 9)) trouvees.push_back(cle);
-    HLitSuivant("PRODUITS", "CLEFPROD");
-  }
-  return trouvees.size() == 1 ? trouvees.front() : meme;
 }
 
 float Simple(const void* record, int offset) {
@@ -150,7 +134,7 @@ void EcritSyntheseSelarl3(const std::string&, const std::string& cle) {
 void PrepareImpSelarl3(const std::string& cleSimulation, const std::string& cleImpression) {
   using namespace selarl_synthese;
   CleEtudeVente = cleSimulation.substr(0, kLongueurCleSynthese);
-  CleEtudeApport = CleApportDeVente(CleEtudeVente);
+  CleEtudeApport = CleEtudeApportDeVente(CleEtudeVente, kTypeApport);
   for (const std::string& cle : {CleEtudeVente, CleEtudeApport})
     if (!Stockee(cle)) {
       EnvoieCommandeWD("ERREUR,L'étude " + SupprimeBlancs(cle, 3) +

@@ -11,6 +11,7 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/print_rows.h"
 #include "simulations/business/bic_rows.h"
+#include "simulations/business/company_study_loader.h"
 #include "simulations/business/sample_business_fixture.h"
 
 namespace velmora::testing {
@@ -95,6 +96,20 @@ TEST_F(BicDumps, ASynthesisMissingAStudySaysWhichAndPrintsNothing) {
                       "ERREUR,L'étude " + absente +
                           " est introuvable : la synthèse n'est pas imprimée."),
             commandes.end());
+}
+
+// The wizard names only the sale study: the synthesis finds the contribution
+// study stored beside it.
+TEST_F(BicDumps, TheContributionStudyBesideASale) {
+  const struct {
+    std::string vente, apport;
+  } cas[] = {
+      {kVente, kApport},                                    // same dossier and sequence
+      {"SIMBICV1        010000051007", kApport},            // the dossier's only one
+      {"SIMBICV1        010000099001", "SIM_BIC         010000099001"},  // none: the same key
+  };
+  for (const auto& c : cas) EXPECT_EQ(CleEtudeApportDeVente(c.vente, "SIM_BIC"), c.apport) << c.vente;
+  EXPECT_EQ(CleEtudeApportDeVente("SIMBICV1", "SIM_BIC"), "");
 }
 
 TEST_F(BicDumps, AStudyThatDoesNotExistWritesNothing) {
