@@ -98,13 +98,7 @@ const std::string& DossierEtude() {
   static const std::string dossier = [] {
     std::string d = OuvreDossierBench("bic-sale-study");
     TransactionHF t;
-    AjouteBareme2024();
-    AjouteParametres2024({{1, 14171}, {62, 4149}, {63, 1759}, {64, 2450}, {65, 4050}, {66, 873},
-                          {67, 61}, {74, 1050}, {75, 1444}, {76, 0.4525f}});
-    HRaz("PLAFSECU");
-    EcritTexteItemHF("PLAFSECU", 1, "2024");
-    EcritReelItemHF("PLAFSECU", 2, 46368);
-    HAjoute("PLAFSECU");
+    AjouteTablesEtudeSociete2024();
     HRaz("CLIENT");
     EcritTexteItemHF("CLIENT", 1, "01");
     EcritTexteItemHF("CLIENT", 2, "000012");

@@ -58,4 +58,16 @@ inline void AjouteParametres2024(std::initializer_list<std::pair<int, float>> mo
   HAjoute("PARAMIR");
 }
 
+// The 2024 scale, the parameters a company study reads and the social
+// security ceiling (46 368).
+inline void AjouteTablesEtudeSociete2024() {
+  AjouteBareme2024();
+  AjouteParametres2024({{1, 14171}, {62, 4149}, {63, 1759}, {64, 2450}, {65, 4050}, {66, 873},
+                        {67, 61}, {74, 1050}, {75, 1444}, {76, 0.4525f}});
+  HRaz("PLAFSECU");
+  EcritTexteItemHF("PLAFSECU", 1, "2024");
+  EcritReelItemHF("PLAFSECU", 2, 46368);
+  HAjoute("PLAFSECU");
+}
+
 }  // namespace velmora
