@@ -92,8 +92,7 @@ TEST_F(OlderBusinessFrame, ElevenClassesEachARowOfTheOlderBase) {
   EXPECT_FALSE(DescriptionAffairesAncienneDeClasse("Timp_SimCessImmo")->garde.presente);
 }
 
-// ---- Flags
-// ----------------------------------------------------------------------
+// ---- Flags ------------------------------------------------------------------
 
 TEST_F(OlderBusinessFrame, ASoleProprietorshipSaleHasNoFieldForItsGeneralChapter) {
   Charge(std::string(testing::kFoyerDupont) +
@@ -171,8 +170,56 @@ TEST_F(OlderBusinessFrame, ShareSalesNumberTheirOutlineFromTwo) {
   }
 }
 
-// ---- Footers
-// --------------------------------------------------------------------
+// ---- Divider pages ----------------------------------------------------------
+
+TEST_F(OlderBusinessFrame, DividerTextsOfTheOlderClasses) {
+  Charge(testing::kFoyerDupont);
+  struct Cas {
+    const char* classe;
+    const char* code;
+    const char* drapeaux;
+    const char* texte;  // null: no divider
+    std::vector<std::string> signets;
+  } cas[] = {
+      // The property sale's last line follows its print code.
+      {"Timp_SimCessImmo", "IMPCEIMM3", "X,1,O,O,N,O",
+       "DIVUVA;SIMULATION DE CESSION IMMOBILIERE ;Jean DUPONT;Définition du bien;Comparatif "
+       "assurance-vie;Comparaison des flux",
+       {"IMP_Simulation Immobilière", "Entête de chapitre...;IMPCEIMM3;1"}},
+      {"Timp_SimCessImmo", "IMPCEIMM2", "X,1,O,N,O,O",
+       "DIVUVA;SIMULATION DE CESSION IMMOBILIERE ;Jean DUPONT;Calcul de la plus-value;"
+       "Réinvestissement;",
+       {"IMP_Simulation Immobilière", "Entête de chapitre...;IMPCEIMM2;1"}},
+      {"Timp_SimCessImmo", "IMPCEIMM1", "X,1,N,O", nullptr, {"IMP_Simulation Immobilière"}},
+      {"Timp_SimCessEI", "IMPCESSEI", "X,1,O,O,O",
+       "DIVUVA;CESSION D'ENTREPRISE INDIVIDUELLE ;JEAN DUPONT;Généralités;",
+       {"Entête de chapitre...;IMPCESSEI;3"}},
+      {"Timp_ReprFam", "IMPSIMFAM", "X,1,O,,N,O",
+       "DIVUVA;Reprise de société à l'IS (par le groupe familial);;Réinvestissement du "
+       "crédit-vendeur;",
+       {"Entête de chapitre;IMPSIMFAM;2"}},
+      {"Timp_ReprH2", "IMPSIMH2", "X,1,O,O,O", nullptr, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.classe) + " " + c.code);
+    Recommence();
+    Lance(
+        c.classe,
+        [&](EssaiAncien& r, const std::string&) {
+          r.ImprimeIntercalaire(DecoupeOptions(c.drapeaux));
+        },
+        "", c.code);
+    EXPECT_EQ(signets, c.signets);
+    if (!c.texte) {
+      EXPECT_TRUE(trace.elements.empty());
+      continue;
+    }
+    ASSERT_EQ(trace.elements.size(), 1u);
+    EXPECT_EQ(trace.elements[0], std::string("INTERCALAIRE|") + c.texte);
+  }
+}
+
+// ---- Footers ----------------------------------------------------------------
 
 TEST_F(OlderBusinessFrame, FooterGroupsInTheirModes) {
   verifieMiseEnPage = false;  // pages holding only their footer, on purpose
@@ -244,8 +291,7 @@ TEST_F(OlderBusinessFrame, ModeElevenPutsTheChapterFiveMillimetresLowerAndRestor
   EXPECT_NEAR(yChapitre - yDossier, 5.0, 0.051) << p;
 }
 
-// ---- Takeovers
-// ------------------------------------------------------------------
+// ---- Takeovers --------------------------------------------------------------
 
 TEST_F(OlderBusinessFrame, TheBuyersStateBelongsToEachReport) {
   Charge(std::string(testing::kFoyerDupont) +
@@ -308,8 +354,7 @@ rows
   EXPECT_TRUE(Montre("| Paul ") && Montre("DURAND (SCI)")) << Pages();
 }
 
-// ---- Cover page
-// -----------------------------------------------------------------
+// ---- Cover page -------------------------------------------------------------
 
 // Jean DUPONT, married; the adviser's user record with the given items.
 std::string FoyerConseiller(const std::string& nomClient, const std::string& conseiller) {
