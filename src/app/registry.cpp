@@ -6,6 +6,7 @@
 #include "reports/current/realestate/register.h"
 #include "reports/current/tax_projection/register.h"
 #include "reports/current/wealth_review/register.h"
+#include "reports/older/business/register.h"
 #include "reports/older/legal_form/register.h"
 #include "reports/older/realestate/register.h"
 #include "reports/older/wealth_review/register.h"
@@ -50,6 +51,7 @@ void RegisterAll() {
   RegisterBusinessReports();
   RegisterLegalFormReports();
   RegisterOlderLegalFormReports();
+  RegisterOlderBusinessReports();
   RegisterTaxProjectionReports();
   RegisterRealEstateReports();
   RegisterOlderRealEstateReports();

@@ -36,6 +36,8 @@ inline constexpr VariantePied kPiedD{'D', false, false, false, false, false, fal
 // on a plain last row.
 inline constexpr VariantePied kPiedE{'E', true, true, true, true, true, true, false};
 inline constexpr VariantePied kPiedF{'F', false, true, false, false, false, false};
+// The share-sale synthesis: E without the edition test in mode 1.
+inline constexpr VariantePied kPiedSyntheseCessions{'E', false, true, true, true, true, true, false};
 
 // The sentence of mode 1 of the change-of-legal-form studies, which never
 // follows the edition's own.

@@ -226,4 +226,58 @@ bool LayoutReport::SautAvantBloc(Tsimpression& s, float hauteur) {
   return SautAvecTitreSiBesoin(s, BasDesGraphes() - hauteur);
 }
 
+void LayoutReport::ImprimePiedMode1SelonVariante(Tsimpression& s, const VariantePied& v,
+                                                 const std::string& mention,
+                                                 const std::string& nom) {
+  if (v.testEditionMode1 && ImprimePiedOkapiWealthCo(this)) return;
+  if (v.mentionMode1) {
+    ImprimeMentionEtDroite(s, mention, nom);
+  } else {
+    EcritLignePied("", 1);
+    s.AppliqueStyle("PIED2");
+    EcritLignePied(nom, 2);
+  }
+}
+
+void LayoutReport::ImprimePiedSelonVariante(int mode, const char* style, const VariantePied& v,
+                                            const std::function<void(Tsimpression&)>& mode1,
+                                            size_t longueurChapitre) {
+  Tsimpression s(this);
+  s.AppliqueStyle(style);
+  if ((mode == 12 && !v.videMode12) || (mode == 22 && !v.videMode22) ||
+      (mode == 11 && !v.numeroteMode11))
+    mode = 0;
+  switch (mode) {
+    case 1:
+      mode1(s);
+      break;
+    case 2:
+    case 12:
+      EcritLignePied("", 1);
+      EcritLignePied("", 2);
+      break;
+    case 22:
+      // Numbered throughout, a divider page carries its number too; the
+      // cover does not.
+      EcritLignePied("", 1);
+      s.AppliqueStyle("PIED2");
+      EcritLignePied(v.pageMode22 && Canevas->PageNumber() > 1 ? kPiedPages : "", 2);
+      break;
+    case 11:
+      if (ImprimePiedOkapiWealthCo(this)) break;
+      ImprimePiedNumerote(s, MentionPiedPage(), longueurChapitre);
+      break;
+    default:
+      if (v.dernierStyle) {
+        if (ImprimePiedOkapiWealthCo(this)) break;
+        ImprimeMentionEtDroite(s, MentionPiedPage(), kPiedPages);
+      } else {
+        EcritMentionGauche(s, MentionPiedPage(), kPiedPages);
+        EcritLignePied(kPiedPages, 2);
+      }
+      break;
+  }
+  s.AppliqueStyle("TEXTE1");
+}
+
 }  // namespace velmora

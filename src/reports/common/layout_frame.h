@@ -12,6 +12,7 @@
 #include "document/base/report_document.h"
 #include "document/style/style_printing.h"
 #include "foundation/print_jobs/job_reader.h"
+#include "reports/common/footer_variants.h"
 
 namespace velmora {
 
@@ -157,6 +158,14 @@ class LayoutReport : public Timp_rtf_document {
   // running number below it (the chapter's part cut at `longueurChapitre`).
   void ImprimePiedNumerote(Tsimpression& s, const std::string& mention,
                            size_t longueurChapitre = std::string::npos);
+  // The footer as a row of the variants' table prints it, starting in
+  // `style`; `mode1` draws mode 1, `longueurChapitre` cuts mode 11's chapter.
+  void ImprimePiedSelonVariante(int mode, const char* style, const VariantePied& v,
+                                const std::function<void(Tsimpression&)>& mode1,
+                                size_t longueurChapitre = std::string::npos);
+  // Mode 1 of a variant: the mention and `nom`, or `nom` alone.
+  void ImprimePiedMode1SelonVariante(Tsimpression& s, const VariantePied& v,
+                                     const std::string& mention, const std::string& nom);
 
   // The divider page; `sections` each followed by ";" in the element's text.
   void ImprimeIntercalaireCadre(const Drapeaux& drapeaux, const DescriptionIntercalaire& d,

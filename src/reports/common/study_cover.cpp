@@ -45,9 +45,10 @@ std::string LigneAdresseConseiller(int ligne) {
 
 }  // namespace
 
-std::string LogoPageGarde() {
+std::string LogoPageGarde(bool sansRepli) {
+  const std::string repli = sansRepli ? "" : kLogoParDefaut;
   std::ifstream f(TParamDTA().CheminNatif(), std::ios::binary);
-  if (!f) return kLogoParDefaut;
+  if (!f) return repli;
   std::string logo = kLogoParDefaut;
   std::string ligne;
   while (std::getline(f, ligne)) {
@@ -57,13 +58,14 @@ std::string LogoPageGarde() {
     const size_t virgule = suite.find(',');
     logo = virgule == std::string::npos ? std::string() : suite.substr(0, virgule);
   }
-  if (logo.empty()) return logo;  // no logo at all, as the file says
-  if (LogoEtudeDistant(logo)) return kLogoParDefaut;
+  // No logo at all, as the file says, or the installation's own picture.
+  if (logo.empty() || logo == kLogoParDefaut) return logo;
+  if (LogoEtudeDistant(logo)) return repli;
   // Taken from the program folder, never by changing the current folder.
   const std::string natif = NativePath(logo, InstallFolder());
   std::error_code ec;
   if (!std::filesystem::is_regular_file(natif, ec) || !HasImageSignature(natif))
-    return kLogoParDefaut;
+    return repli;
   return logo;
 }
 
@@ -148,7 +150,7 @@ std::string TexteGardeEtude(const PageGardeEtude& p, const std::string& codeClie
       case ChampGarde::DonneesChiffrees: t = "Données chiffrées au " + dateTravail; break;
       case ChampGarde::Vide: break;
       case ChampGarde::Bandeau: t = "DIVUVA"; break;
-      case ChampGarde::Logo: t = LogoPageGarde(); break;
+      case ChampGarde::Logo: t = LogoPageGarde(p.logoSansRepli); break;
       case ChampGarde::CodeClient: t = codeClient; break;
       case ChampGarde::TailleTitre: t = "20"; break;
       case ChampGarde::TailleTitreRtf: t = "40"; break;

@@ -16,7 +16,9 @@ namespace velmora {
 // ..\FIC01\PARAM.DTA, up to the comma after it (no comma: no logo). A web
 // address, a network share or a file that is not there gives the default.
 // Paths are the program folder's; the process's folder is never changed.
-std::string LogoPageGarde();
+// `sansRepli`: a file that cannot be read and a logo that is not a picture
+// of the installation give no logo instead of the default.
+std::string LogoPageGarde(bool sansRepli = false);
 inline constexpr const char kLogoParDefaut[] = "..\\images\\logo.bmp";
 
 // The adviser's lines of a cover, from the user who owns the open dossier;
@@ -73,6 +75,7 @@ struct PageGardeEtude {
   std::string destinataire;
   std::vector<ChampGarde> champs = ChampsGardeEtude();
   bool nouvellePage = true;  // the cover opens its own portrait page
+  bool logoSansRepli = false;  // see LogoPageGarde
 };
 
 // The element's text, each field followed by ";". Today is the clock's, the

@@ -36,7 +36,7 @@ constexpr int kAcquereurs = 10;
 // Form A whose cover and divider pages, numbered or not, print two empty
 // lines; form E the same without the edition's footer in mode 1.
 constexpr VariantePied kPiedAffaires = kPiedE;
-constexpr VariantePied kPiedSynthese{'E', false, true, true, true, true, true, false};
+constexpr const VariantePied& kPiedSynthese = kPiedSyntheseCessions;
 
 }  // namespace
 
@@ -132,10 +132,9 @@ void RapportAffaires::NouvellePageSection() {
 
 // ---- Cover page ----------------------------------------------------------------
 
-std::string RapportAffaires::ElementPageDeGarde() const {
+std::string ElementPageDeGardeAffaires(const GardeAffaires& g) {
   // A client entered as "(...)" is a firm: the sale form's other cover.
-  if (description_.garde.formeVente &&
-      TexteItemHF("CLIENT", items::client::Nom).rfind('(', 0) == 0)
+  if (g.formeVente && TexteItemHF("CLIENT", items::client::Nom).rfind('(', 0) == 0)
     return "GARDE2";
   return "GARDE";
 }
@@ -155,13 +154,17 @@ std::string Destinataire(const GardeAffaires& g) {
               : d.CivilitePrenomNom();
 }
 
-PageGardeEtude PageDeGarde(const GardeAffaires& g, const std::string& element) {
+}  // namespace
+
+PageGardeEtude PageDeGardeAffaires(const GardeAffaires& g, const std::vector<ChampGarde>& champs) {
   PageGardeEtude p;
-  p.element = element;
+  p.element = ElementPageDeGardeAffaires(g);
   p.titre = g.titre;
   p.destinataire = Destinataire(g);
   p.nouvellePage = !g.formeVente;
-  if (g.formeVente) {
+  if (!champs.empty()) {
+    p.champs = champs;
+  } else if (g.formeVente) {
     p.champs[8] = ChampGarde::DonneesChiffrees;
     p.champs[14] = ChampGarde::Vide;
     p.champs[15] = ChampGarde::Vide;
@@ -169,31 +172,38 @@ PageGardeEtude PageDeGarde(const GardeAffaires& g, const std::string& element) {
   return p;
 }
 
-}  // namespace
+void ImprimePageDeGardeAffaires(LayoutReport& r, const GardeAffaires& g, const PageGardeEtude& p,
+                                int& compteur) {
+  if (!g.titreSignet.empty()) r.AjouteSignet("IMP_" + g.titreSignet);
+  if (g.numeroSignet >= 0) {
+    const int numero = g.numeroSignet == 0 ? compteur++ : g.numeroSignet;
+    r.AjouteSignet("Page de garde;" + r.CodeDocument + ";" + std::to_string(numero));
+  }
+  ImprimePageGardeEtude(r, p);
+}
+
+std::string RapportAffaires::ElementPageDeGarde() const {
+  return ElementPageDeGardeAffaires(description_.garde);
+}
 
 std::string RapportAffaires::TextePageDeGarde() const {
-  return TexteGardeEtude(PageDeGarde(description_.garde, ElementPageDeGarde()), CodeDossier);
+  return TexteGardeEtude(PageDeGardeAffaires(description_.garde), CodeDossier);
 }
 
 void RapportAffaires::ImprimePageDeGarde() {
-  const GardeAffaires& g = description_.garde;
-  if (!g.titreSignet.empty()) AjouteSignet("IMP_" + g.titreSignet);
-  if (g.numeroSignet >= 0) {
-    const int numero = g.numeroSignet == 0 ? CompteurSignets++ : g.numeroSignet;
-    AjouteSignet("Page de garde;" + CodeDocument + ";" + std::to_string(numero));
-  }
-  ImprimePageGardeEtude(*this, PageDeGarde(g, ElementPageDeGarde()));
+  ImprimePageDeGardeAffaires(*this, description_.garde, PageDeGardeAffaires(description_.garde),
+                             CompteurSignets);
 }
 
 // ---- Divider page ----------------------------------------------------------------
 
-std::vector<std::string> RapportAffaires::LignesIntercalaire(const Drapeaux& drapeaux,
-                                                             bool donation) const {
-  const IntercalaireAffaires& d = description_.intercalaire;
+std::vector<std::string> LignesIntercalaireAffaires(const std::string& cle,
+                                                    const IntercalaireAffaires& d,
+                                                    const ChampsOptions& drapeaux, bool donation) {
   std::vector<std::string> lignes;
   for (const LigneIntercalaireAffaires& l : d.lignes)
     if (SectionChoisie(drapeaux, l.champ, l.test)) lignes.push_back(l.texte);
-  const LecteurAffaires rangs = Lignes();
+  const LecteurAffaires rangs(cle);
   if (d.donnees == LignesDeDonnees::Transfert) {
     const std::vector<LigneAffaires> t = rangs.Groupe("IWSIMCEEIT");
     const std::string genre = t.empty() ? "Vente" : SupprimeBlancs(t.front().texte, 3);
@@ -214,18 +224,18 @@ std::vector<std::string> RapportAffaires::LignesIntercalaire(const Drapeaux& dra
   return lignes;
 }
 
-void RapportAffaires::ImprimeIntercalaire(const Drapeaux& drapeaux, const std::string& texteClient,
-                                          bool donation) {
-  const IntercalaireAffaires& d = description_.intercalaire;
-  if (!d.titreRapport.empty()) AjouteSignet("IMP_" + d.titreRapport);
+void ImprimeIntercalaireAffaires(LayoutReport& r, const IntercalaireAffaires& d, int& compteur,
+                                 const ChampsOptions& drapeaux, const std::string& texteClient,
+                                 bool donation, const std::vector<std::string>& lignesEnPlus) {
+  if (!d.titreRapport.empty()) r.AjouteSignet("IMP_" + d.titreRapport);
   // The record a driver read for the client's identity gives way to the
   // dossier's own before the chapters run.
   if (d.formeVente) HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   if (!SectionChoisie(drapeaux, d.champ, d.test)) return;
-  const int numero = d.numeroSignet == 0 ? CompteurSignets++ : d.numeroSignet;
-  AjouteSignet(d.libelleSignet + ";" + CodeDocument + ";" + std::to_string(numero));
-  Tsimpression s(this);
-  NouvellePageChapitre(s);
+  const int numero = d.numeroSignet == 0 ? compteur++ : d.numeroSignet;
+  r.AjouteSignet(d.libelleSignet + ";" + r.CodeDocument + ";" + std::to_string(numero));
+  Tsimpression s(&r);
+  LayoutReport::NouvellePageChapitre(s);
   if (d.formeVente) {
     s.EcritEntetePied("1,2");
   } else {
@@ -234,10 +244,23 @@ void RapportAffaires::ImprimeIntercalaire(const Drapeaux& drapeaux, const std::s
   }
   std::string texte = (donation && !d.ouvertureDonation.empty() ? d.ouvertureDonation : d.ouverture) +
                       ChampElement(texteClient) + ";";
-  for (const std::string& l : LignesIntercalaire(drapeaux, donation)) texte += l;
+  for (const std::string& l : LignesIntercalaireAffaires(r.CleInterfa, d, drapeaux, donation))
+    texte += l;
+  for (const std::string& l : lignesEnPlus) texte += l;
   ImprimeElementTrace(s, "INTERCALAIRE", texte);
   if (!d.formeVente) s.AppliqueStyle("TEXTE1");
-  NouvellePageRequise = true;
+  r.NouvellePageRequise = true;
+}
+
+std::vector<std::string> RapportAffaires::LignesIntercalaire(const Drapeaux& drapeaux,
+                                                             bool donation) const {
+  return LignesIntercalaireAffaires(CleInterfa, description_.intercalaire, drapeaux, donation);
+}
+
+void RapportAffaires::ImprimeIntercalaire(const Drapeaux& drapeaux, const std::string& texteClient,
+                                          bool donation) {
+  ImprimeIntercalaireAffaires(*this, description_.intercalaire, CompteurSignets, drapeaux,
+                              texteClient, donation);
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reports/common/current_frame.h"
+#include "reports/common/study_cover.h"
 
 namespace velmora {
 
@@ -134,6 +135,29 @@ using TestAffaires = TestDrapeau;
 
 // Whether a divider line or section passes its test (field -1: always).
 bool SectionChoisie(const ChampsOptions& drapeaux, int champ, TestDrapeau test);
+
+// ---- Cover and divider pages, drawn into a class of either layout ------------
+
+// The cover element: "GARDE2" for a client entered as a firm, in the sale form.
+std::string ElementPageDeGardeAffaires(const GardeAffaires& g);
+// What the cover prints: `champs` the fields in their order, empty for the
+// study cover's own (the sale form's dated and without a box size).
+PageGardeEtude PageDeGardeAffaires(const GardeAffaires& g,
+                                   const std::vector<ChampGarde>& champs = {});
+// The cover's outline entries, then its page; `compteur` is the class's
+// running outline number.
+void ImprimePageDeGardeAffaires(LayoutReport& r, const GardeAffaires& g, const PageGardeEtude& p,
+                                int& compteur);
+// The divider's lines whose flags pass, those built from the job's rows included.
+std::vector<std::string> LignesIntercalaireAffaires(const std::string& cle,
+                                                    const IntercalaireAffaires& d,
+                                                    const ChampsOptions& drapeaux, bool donation);
+// The divider page (see RapportAffaires::ImprimeIntercalaire); `lignesEnPlus`
+// follow the description's lines.
+void ImprimeIntercalaireAffaires(LayoutReport& r, const IntercalaireAffaires& d, int& compteur,
+                                 const ChampsOptions& drapeaux, const std::string& texteClient,
+                                 bool donation = false,
+                                 const std::vector<std::string>& lignesEnPlus = {});
 
 class RapportAffaires : public CurrentLayoutReport {
  public:
