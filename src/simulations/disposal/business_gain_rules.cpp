@@ -5,9 +5,9 @@
 //   activity carried on for five years; the thresholds of 2006, unchanged
 //   since the 2009 finance law;
 // - art. 238 quindecies: transfer of a business worth less than 500 000,
-//   partly up to 1 000 000, for transfers from 2022 (2022 finance law);
-//   300 000 and 500 000 before; five years of activity; the buildings stay
-//   out of it;
+//   partly up to 1 000 000 (2022 finance law, art. 19: for the income tax
+//   due for 2021 and later, so transfers from 1 January 2021); 300 000 and
+//   500 000 before; five years of activity; the buildings stay out of it;
 // - art. 151 septies A: the owner retiring after five years of activity: the
 //   rest of the gain exempt from income tax, the social levies still due,
 //   the buildings never exempt;
@@ -171,8 +171,9 @@ double ContributionHautsRevenus(double revenu, bool couple) {
 // helpers bear the same names.
 namespace regles_exoneration_ei {
 
-// First day of the art. 238 quindecies thresholds raised by the 2022 law.
-constexpr std::string_view kSeuils238Quindecies2022 = "20220101";
+// First day of the art. 238 quindecies thresholds raised by the 2022 law,
+// which applied them to the income tax of 2021 already.
+constexpr std::string_view kSeuils238Quindecies2022 = "20210101";
 
 // The four bases a candidate's rates leave: on a net loss of the business
 // only the buildings' rate reduces the base.

@@ -77,10 +77,19 @@ std::string CleDetail(const std::string& cleSimulation) {
   return CopyFrom(cle, 1, 7) + "T" + CopyFrom(cle, 9, 20);
 }
 
-// The gain of entry i of the buildings table sold at its current value.
-PlusValueImmeuble PlusValueEntree(const EnteteCessionEI& s, int i) {
+// The day the gains are made: the sale's work date, the donation's own date
+// of transfer (the work date when none is entered).
+std::string DateEtude(const EtudeCessionEI& e) {
+  if (e.gratuite && !EstVide(e.s.DateTransmission.Get())) return e.s.DateTransmission.Get();
+  return DateTravail();
+}
+
+// The gain of entry i of the buildings table at its current value, held
+// until the study's date.
+PlusValueImmeuble PlusValueEntree(const EtudeCessionEI& e, int i) {
+  const EnteteCessionEI& s = e.s;
   const RBiensImmobiliersEntreprise& b = TabBiensImmobiliersEntreprise;
-  const int annees = CalculeAge(b.DateAcquisition[i].Get(), DateTravail(), 0);
+  const int annees = CalculeAge(b.DateAcquisition[i].Get(), DateEtude(e), 0);
   return CalculePlusValueImmeuble(b.ValeurActuelle[i].Get(), b.ValeurNetteComptable[i].Get(),
                                   b.Amortissement[i].Get(), annees, s.TMICedant.Get() / 100);
 }
@@ -151,7 +160,7 @@ void CalculeImmeublesEI(EtudeCessionEI& e) {
   const RBiensImmobiliersEntreprise& b = TabBiensImmobiliersEntreprise;
   for (int i = 0; i < kNbBiensImmobiliersEntreprise; ++i) {
     if (b.ValeurActuelle[i].Get() == 0 && b.Valeur[i].Get() == 0) continue;
-    const PlusValueImmeuble pv = PlusValueEntree(s, i);
+    const PlusValueImmeuble pv = PlusValueEntree(e, i);
     s.PVCourtTermeImmeubles.Set(s.PVCourtTermeImmeubles.Get() + pv.courtTerme);
     s.PVCourtTermeImmeublesRetenue.Set(s.PVCourtTermeImmeubles.Get());
     s.PVLongTermeImmeubles.Set(s.PVLongTermeImmeubles.Get() + pv.longTerme);
@@ -472,7 +481,7 @@ void EcritImmeublesEI(EtudeCessionEI& e, const std::string& cle) {
         l.Cellules(kLigneImmeublesEI, ++n, cedes ? ",#CEDES" : ",#NON CEDES");
         titre = true;
       }
-      const PlusValueImmeuble pv = PlusValueEntree(s, i);
+      const PlusValueImmeuble pv = PlusValueEntree(e, i);
       const double m[7] = {pv.total, pv.courtTerme, pv.longTerme, pv.longTermeImposable,
                            pv.impotCourtTerme, pv.impotLongTerme, pv.impot};
       std::string t = "," + TexteCelluleInterfa(SupprimeBlancs(b.Libelle[i].Get(), 2));
@@ -598,9 +607,7 @@ class Detail {
 
  private:
   static double Arrondi(double taux) { return static_cast<double>(ArrondiEntier(taux)); }
-  std::string Date() const {
-    return e_.gratuite ? s_.DateTransmission.Get() : DateTravail();
-  }
+  std::string Date() const { return DateEtude(e_); }
   void Assiette(const char* debut, double fonds, double immeubles, double tauxFonds,
                 double tauxImmeubles, double base) {
     if (fonds > 0)

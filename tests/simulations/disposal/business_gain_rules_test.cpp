@@ -116,8 +116,10 @@ TEST(SoleProprietorshipExemptions, RateByTurnoverAndValue) {
       {"sales and services together", 200000, 100000, 0, "20250101", 26000.0 / 36000 * 100, 50, 0},
       {"value half way", 0, 0, 750000, "20250101", 0, 0, 50},
       {"small value", 0, 0, 300000, "20250101", 100, 0, 100},
-      {"value under the thresholds before 2022", 0, 0, 400000, "20211231", 0, 0, 50},
-      {"value above them before 2022", 0, 0, 750000, "20211231", 0, 0, 0},
+      // The 2022 law raised the thresholds for the income tax of 2021.
+      {"raised thresholds from 2021", 0, 0, 400000, "20210101", 0, 0, 100},
+      {"value under the thresholds before 2021", 0, 0, 400000, "20201231", 0, 0, 50},
+      {"value above them before 2021", 0, 0, 750000, "20201231", 0, 0, 0},
   };
   for (const auto& c : cas) {
     FaitsExonerationEI f;

@@ -13,8 +13,10 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/settings/rates.h"
+#include "simulations/disposal/business_buildings_tab.h"
 #include "simulations/disposal/business_gain_rules.h"
 #include "simulations/products/product_fixture.h"
+#include "simulations/realestate/own_use_property.h"
 
 namespace velmora::testing {
 namespace {
@@ -383,6 +385,28 @@ TEST_F(SoleProprietorshipDonation, DetailNamesTheRegimeAndExplainsItsRate) {
   }
 }
 
+TEST_F(SoleProprietorshipDonation, BuildingsAreHeldUntilTheDateOfTheGift) {
+  // Bought 1 January 2010; the work date is 1 January 2025 whatever the gift's.
+  const struct {
+    const char* date;
+    const char* apresAbattement;
+  } cas[] = {{"20150101", "90000"}, {"20200101", "45000"}, {"20250101", "0"}, {"", "0"}};
+  for (const auto& c : cas) {
+    RSimCessionEIGratuiteEnreg g = Donation();
+    g.e.DateTransmission.Set(c.date);
+    Vide();
+    Imprime(g);
+    EXPECT_EQ(Texte("IWSIMCEEIV2", 5),
+              std::string("010000011,Plus-value à long terme après abattement, ,") +
+                  c.apresAbattement)
+        << c.date;
+    EXPECT_EQ(Texte("IWSIMCEEIP2", 2).rfind("010000011,Total,180000,90000,90000," +
+                                                std::string(c.apresAbattement) + ",", 0),
+              0u)
+        << c.date << ": " << Texte("IWSIMCEEIP2", 2);
+  }
+}
+
 TEST_F(SoleProprietorshipDonation, ALongTermLossIsDeductedAtFortyEightPercent) {
   RSimCessionEIGratuiteEnreg g = Donation();
   g.e.PVBruteLongTerme.Set(0);
@@ -413,13 +437,15 @@ namespace velmora::testing {
 namespace {
 
 // The sample installation's studies of GARNIER's shop, as its README works
-// them by hand, at a work date of 1 June 2025.
+// them by hand and as the printed run gets them: the dossier opened at its
+// situation date, 1 January 2025, which is the sale's work date, and the
+// buildings' list refreshed from the premises' own record.
 class SoleProprietorshipSample : public BaseHFTest {
  protected:
   void SetUp() override {
     BaseHFTest::SetUp();
-    SetTestClock({2025, 6, 1, 10, 0, 0, 0});
-    for (const char* f : {"CLIENT", "CLIPART", "PARTICIP", "PRODUITS", "RUBRIQUE"}) {
+    SetTestClock({2026, 12, 15, 10, 0, 0, 0});
+    for (const char* f : {"CLIENT", "CLIPART", "IMMOBUSA", "PARTICIP", "PRODUITS", "RUBRIQUE"}) {
       std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + f + ".txt");
       std::ostringstream texte;
       texte << in.rdbuf();
@@ -427,10 +453,14 @@ class SoleProprietorshipSample : public BaseHFTest {
       ASSERT_TRUE(ChargeFixture(f, texte.str(), &erreur)) << f << ": " << erreur;
     }
     CodeDossierCourant = "010000051";
+    DateSimulation = "20250101";
+    EnregistreServicesImmobilierUsage();
     ReinitialiseCessionEI();
   }
   void TearDown() override {
     ReinitialiseCessionEI();
+    ImmobilierEntreprise = {};
+    ReinitialiseDateSimulation();
     ReinitialiseCodeDossierCourant();
     UseRealClock();
     BaseHFTest::TearDown();
@@ -447,16 +477,50 @@ class SoleProprietorshipSample : public BaseHFTest {
 };
 
 TEST_F(SoleProprietorshipSample, GarnierSaleAndDonationAsTheReadmeWorksThem) {
+  // The premises bought 15 March 2010 for 150 000, worth 240 000: a gain of
+  // 90 000, allowed 10 % a year held beyond the fifth. The goodwill's
+  // 220 000 is wholly exempt by the business's value; the premises are not.
+  const struct {
+    const char* etude;
+    const char* sequence;
+    float imposable;      // the premises' long-term gain after the allowance
+    const char* impots;   // "Impôt sur les plus-values long terme", levies, total
+    const char* ps;
+    const char* total;
+  } cas[] = {
+      // Sold at the work date, 14 years held: 90 % allowed, 9 000 taxed
+      // 12.8 % + 17.2 %.
+      {"sale", "001", 9000, "1152", "1548", "2700"},
+      // Given on 1 June 2025, 15 years held: wholly allowed.
+      {"donation", "002", 0, "0", "0", "0"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.etude);
+    SupprimeLignesInterfa(kJob);
+    const bool vente = std::string(c.sequence) == "001";
+    if (vente) PrepareImpCessEI(Cle(c.sequence), kJob);
+    else PrepareImpCessEIG(Cle(c.sequence), kJob);
+    const EnteteCessionEI& s = vente ? RSimCessionEI.e : RSimCessionEIGratuite.e;
+    EXPECT_EQ(ResultatExonerationCessEI.RegimeExoneration, kRegime238Quindecies);
+    EXPECT_FLOAT_EQ(ResultatExonerationCessEI.ChiffreAffairesVente, 320000);
+    EXPECT_FLOAT_EQ(s.PVCourtTermeImmeubles.Get(), 0);
+    EXPECT_FLOAT_EQ(s.PVLongTermeImmeubles.Get(), 90000);
+    EXPECT_FLOAT_EQ(s.PVLongTermeImmeublesImposable.Get(), c.imposable);
+    EXPECT_FLOAT_EQ(s.BaseImpotLongTerme.Get(), c.imposable);
+    EXPECT_FLOAT_EQ(s.BasePSLongTerme.Get(), c.imposable);
+    EXPECT_EQ(Texte("IWSIMCEEIV6", 10),
+              std::string("010000051,Impôt sur les plus-values long terme, , ,") + c.impots);
+    EXPECT_EQ(Texte("IWSIMCEEIV6", 12),
+              std::string("010000051,Prélèvements sociaux sur les plus-values long terme, , ,") +
+                  c.ps);
+    EXPECT_EQ(Texte("IWSIMCEEIV7", 13), std::string("010000051, , , ,") + c.total);
+  }
+  // 300 000 + 240 000 - (240 000 of premises kept + 6 000 of costs + 2 700).
   PrepareImpCessEI(Cle("001"), kJob);
-  EXPECT_EQ(ResultatExonerationCessEI.RegimeExoneration, kRegime238Quindecies);
-  EXPECT_FLOAT_EQ(ResultatExonerationCessEI.ChiffreAffairesVente, 320000);
-  EXPECT_FLOAT_EQ(RSimCessionEI.e.PVLongTermeImmeubles.Get(), 90000);
-  EXPECT_FLOAT_EQ(RSimCessionEI.e.PVLongTermeImmeublesImposable.Get(), 0);
-  EXPECT_EQ(Texte("IWSIMCEEIV3", 8), "010000051,Solde net de cession,294000");
-  EXPECT_EQ(Texte("IWSIMCEEIV7", 13), "010000051, , , ,0");
+  EXPECT_EQ(Texte("IWSIMCEEIV3", 8), "010000051,Solde net de cession,291300");
+  EXPECT_EQ(Texte("IWSIMCEEIR2", 0), "010000051,0,291300");
 
   PrepareImpCessEIG(Cle("002"), kJob);
-  EXPECT_EQ(ResultatExonerationCessEI.RegimeExoneration, kRegime238Quindecies);
   EXPECT_FLOAT_EQ(RSimCessionEIGratuite.e.ValeurImmeublesTransmis.Get(), 240000);
   EXPECT_EQ(Texte("CEEIART787C", 0), "O");
   EXPECT_EQ(Texte("IMPCODSUCCGR", 0), "0100000511001");
