@@ -37,11 +37,13 @@ TEST_F(SoleProprietorshipRun, TheSaleAndTheDonationOfTheShopPrintIntoOnePdf) {
   const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
   // The goodwill bought 80 000 and sold 300 000: a long-term gain of
   // 220 000, wholly exempt under the business-value regime (a value under
-  // 500 000); the donation closes on its overall cost.
+  // 500 000); the sale's net balance 291 300 reinvested at 2 % brings
+  // 5 826 a year, whole in its 15 mm column; the donation closes on its
+  // overall cost.
   testing::TrouveDansLOrdre(
       texte,
       {"CESSION D'ENTREPRISE INDIVIDUELLE", "220 000",
-       "Exonération totale des PV (Art 238 quindecies du CGI).",
+       "Exonération totale des PV (Art 238 quindecies du CGI).", "291 300", "5 826",
        "DONATION DE L'ENTREPRISE INDIVIDUELLE", "220 000",
        "Exonération totale des plus-values (Art 238 quindecies du CGI).",
        "Coût global de la donation"});

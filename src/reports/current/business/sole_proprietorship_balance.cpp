@@ -149,6 +149,9 @@ void Timp_SimCessEI_V2::ImprimeReinvestissement() {
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
 
+  // The producer pads its amounts to 15 characters: in a 15 mm column the
+  // padding alone would cut them; the column's alignment places them.
+  const auto net = [](const std::string& t) { return SupprimeBlancs(t, 3); };
   // Person by person: the summary (second number blank) and its lines.
   int derniere = 0;
   for (const LigneAffaires& resume : Lignes().Groupe(kLigneAffectationEI)) {
@@ -189,10 +192,10 @@ void Timp_SimCessEI_V2::ImprimeReinvestissement() {
     for (size_t k = 1; k < bloc.size(); ++k) {
       CellulesAffaires c{};
       DecoupeListeVirgule(RogneEI(bloc[k].texte), c, 10);
-      AjouteRangee(s, lignes, {c[0], "", c[3], c[1], c[4], c[2]});
+      AjouteRangee(s, lignes, {c[0], "", net(c[3]), net(c[1]), net(c[4]), net(c[2])});
     }
     for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, std::string(f) + "100/c", {" "});
-    AjouteRangee(s, "FMG" + w5, {" ", " ", somme[4], somme[0], " ", somme[1]});
+    AjouteRangee(s, "FMG" + w5, {" ", " ", net(somme[4]), net(somme[0]), " ", net(somme[1])});
     AjouteRangee(s, "FBG/100/c", {});
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
