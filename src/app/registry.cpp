@@ -6,7 +6,9 @@
 #include "reports/current/realestate/register.h"
 #include "reports/current/tax_projection/register.h"
 #include "reports/current/wealth_review/register.h"
+#include "reports/older/cover_savings/register.h"
 #include "reports/older/legal_form/register.h"
+#include "reports/older/products/register.h"
 #include "reports/older/wealth_review/register.h"
 #include "shell/dossiers/asset_duplication.h"
 #include "shell/dossiers/dossier_deletion.h"
@@ -49,6 +51,8 @@ void RegisterAll() {
   RegisterBusinessReports();
   RegisterLegalFormReports();
   RegisterOlderLegalFormReports();
+  RegisterOlderProductReports();
+  RegisterCoverSavingsReports();
   RegisterTaxProjectionReports();
   RegisterRealEstateReports();
   // Tax-shield producer.
