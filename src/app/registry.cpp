@@ -7,7 +7,9 @@
 #include "reports/current/tax_projection/register.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/older/business/register.h"
+#include "reports/older/cover_savings/register.h"
 #include "reports/older/legal_form/register.h"
+#include "reports/older/products/register.h"
 #include "reports/older/realestate/register.h"
 #include "reports/older/wealth_review/register.h"
 #include "shell/dossiers/asset_duplication.h"
@@ -52,6 +54,8 @@ void RegisterAll() {
   RegisterLegalFormReports();
   RegisterOlderLegalFormReports();
   RegisterOlderBusinessReports();
+  RegisterOlderProductReports();
+  RegisterCoverSavingsReports();
   RegisterTaxProjectionReports();
   RegisterRealEstateReports();
   RegisterOlderRealEstateReports();

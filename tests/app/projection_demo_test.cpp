@@ -24,6 +24,9 @@
 #include "foundation/database/work_areas.h"
 #include "foundation/settings/session.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "document/base/print_constants.h"
+#include "platform/text_encoding.h"
 #include "foundation/text/dates.h"
 #include "simulations/print_rows_support.h"
 #include "simulations/projection/projection_producer.h"
@@ -216,6 +219,72 @@ TEST_F(ProjectionDemo, TheStudyPrintsFromTheCollectedRows) {
   // successions (a chapter's entry comes again after each page break).
   EXPECT_EQ(std::set<std::string>(signets.begin(), signets.end()).size(), 12u);
   EXPECT_EQ(canevas.PageCount(), 19);  // as the sample's README gives it
+}
+
+// The asset and budget projection ("IMPPROJ") printed in the older layout, as
+// a user who ticked "Anciennes impressions" gets it: the data collection
+// writes the rows, the dispatch chooses the older class, and the PDF shows
+// the study's assumptions and the first year's estate total worked from the
+// job's rows, the same figure the current layout's class prints.
+TEST_F(ProjectionDemo, TheOlderProjectionPrintsFromTheCollectedRows) {
+  testing::ScriptedHostForTest hote("");
+  FixeDevise("euros");
+  std::string cle = "20250101120500";
+  const BrancheCollecte* branche = TrouveBranche(BranchesCollecte(), "IMPPROJ");
+  ASSERT_NE(branche, nullptr);
+  std::vector<std::string> cles;
+  VueProjectionDemo vue;
+  ASSERT_TRUE(ExecuteBranche(*branche, "010000011", "", cle, nullptr, cles, vue));
+  // Year 1's total: every field times its base, loans and debts taken off.
+  std::vector<std::vector<double>> champs;
+  for (const std::string& l : testing::LignesInterfa(cle)) {
+    if (l.rfind("TABCYCLE1|", 0) != 0) continue;
+    std::vector<double> f;
+    std::string texte = l.substr(l.rfind('|') + 1) + ",";
+    for (size_t p = 0, q; (q = texte.find(',', p)) != std::string::npos; p = q + 1)
+      f.push_back(static_cast<double>(ConvertitEnReel(texte.substr(p, q - p))));
+    f.resize(11, 0);
+    champs.push_back(f);
+  }
+  ASSERT_GE(champs.size(), 2u);
+  double total = 0;
+  for (size_t k = 0; k < 11; ++k)
+    total += (k == 8 || k == 9 ? -1.0 : 1.0) * (champs[0][k] * champs[1][k]);
+  const std::string totalTexte = Cp1252ToUtf8(FormateMontant(total));
+
+  auto imprime = [&](bool actuelles, const std::string& attendue, int* pages) {
+    const ChoixClasse choix = ChoisitClasseImpression("IMPPROJ", "", actuelles, false);
+    EXPECT_EQ(choix.classe, attendue);
+    ReportCanvas canevas;
+    Trtf_parseur rtf;
+    std::vector<std::string> signets;
+    auto rapport = CreeObjetImpression(choix.classe, {choix.codeDocument, cle, "010000011",
+                                                      &signets, nullptr, &rtf, &canevas});
+    if (!rapport) return std::string();
+    ImpressionsActuelles = actuelles;
+    rapport->Imprime("");
+    ImpressionsActuelles = true;
+    testing::ScratchFolder dossierPdf;
+    const std::string pdf = dossierPdf / "martin-projection.pdf";
+    EXPECT_TRUE(RenderPdf(canevas, pdf));
+    *pages = canevas.PageCount();
+    return testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+  };
+  int pagesAnciennes = 0, pagesActuelles = 0;
+  const std::string ancienne = imprime(false, "Timp_ProjBienBudg", &pagesAnciennes);
+  const std::vector<std::string> attendus = {
+      Cp1252ToUtf8("Evolution du patrimoine"), Cp1252ToUtf8("Durée de l'étude"), "15 ans",
+      Cp1252ToUtf8("Les hypothèses d'évolution choisies sont les suivantes :"),
+      "Immobilier de rapport", totalTexte};
+  for (const std::string& attendu : attendus)
+    EXPECT_NE(ancienne.find(attendu), std::string::npos) << attendu << "\n" << ancienne;
+  EXPECT_EQ(ancienne.find("DOSSIER PATRIMONIAL"), std::string::npos);
+  EXPECT_EQ(pagesAnciennes, 4);  // divider and three chapters
+  const std::string actuelle = imprime(true, "Timp_ProjBienBudg_V2", &pagesActuelles);
+  EXPECT_NE(actuelle.find(totalTexte), std::string::npos) << totalTexte;
+  // The sample's first year, worked by hand from its rows.
+  EXPECT_EQ(totalTexte, Cp1252ToUtf8(FormateMontant(2199581)));
+  ReinitialiseDeviseCourante();
 }
 
 }  // namespace

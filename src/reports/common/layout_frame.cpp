@@ -53,11 +53,13 @@ bool DrapeauPasse(const ChampsOptions& drapeaux, int champ, TestDrapeau test) {
     case TestDrapeau::Oui: return f == "O";
     case TestDrapeau::SaufNon: return f != "N";
     case TestDrapeau::NonVide: return !f.empty();
+    case TestDrapeau::Toujours: return true;
   }
   return false;
 }
 
 bool ChapitreChoisi(const ChampsOptions& drapeaux, const ChapitreRapport& chapitre) {
+  if (chapitre.test == TestDrapeau::Toujours) return true;
   if (chapitre.champ < 0 || chapitre.champ >= kChampsOptions) return false;
   return DrapeauPasse(drapeaux, chapitre.champ, chapitre.test);
 }

@@ -21,6 +21,7 @@ enum class TestDrapeau {
   Oui,      // printed only when the field is exactly "O"
   SaufNon,  // printed unless the field is exactly "N"
   NonVide,  // printed when the field holds anything
+  Toujours, // printed whatever the field holds
 };
 
 // Whether a field lets its section through by the test; a field beyond the

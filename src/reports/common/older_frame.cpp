@@ -1,5 +1,7 @@
 #include "reports/common/older_frame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "document/style/editions.h"
@@ -9,6 +11,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/product_rows.h"
 
 namespace velmora {
 
@@ -200,13 +203,12 @@ const FamilleAncienne& OlderLayoutReport::Famille() const {
 
 void OlderLayoutReport::Imprime(const std::string& flags) {
   GardeDossierAncien garde;
-  if (Classe().dossier == DossierRapport::NumeroCli) {
-    const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, kLigneNumeroClient);
-    if (!lignes.empty()) {
-      std::array<std::string, 2> cellules;
-      DecoupeListeVirgule(SupprimeBlancs(lignes.front().texte, 3), std::span<std::string>(cellules), 2);
-      if (!cellules[0].empty()) CodeDossierCourant = CopyFrom(cellules[0], 1, 9);
-    }
+  const DossierRapport dossier = Classe().dossier;
+  if (dossier != DossierRapport::Ouvert) {
+    // Only a person of the open dossier: another household's code would
+    // print its figures under this one's name.
+    const std::string code = CodeClientDeLigne(CleInterfa, kLigneNumeroClient, true, 9, CodeDossier);
+    if (!code.empty() || dossier == DossierRapport::NumeroCliSinonVide) CodeDossierCourant = code;
   }
   ImprimeChapitres(flags);
 }
@@ -234,34 +236,96 @@ const char* OlderLayoutReport::StyleDebutPied() const {
                                                          : c.styleDebutPied;
 }
 
+namespace {
+
+// What footer mode 1 writes at the left and at the right.
+enum class PiedMode1 {
+  Mention,    // the variant's mention, then the name of footer mode 1
+  Vide,       // an empty line, then the name of footer mode 1
+  Documents,  // an empty line, then the documents chapter's name
+};
+
+// How one footer variant departs from the standard footer.
+struct PiedAncien {
+  FormePiedAncienne forme;
+  bool mode1Edition;  // mode 1 gives way to the edition's own footer
+  PiedMode1 mode1;
+  bool vide12;        // modes 12 and 22: the two empty lines of a divider
+  bool vide22;
+  bool numerote11;    // mode 11: the numbered footer
+  bool autreEdition;  // the other modes give way to the edition's footer...
+  bool autrePied2;    // ...and write the page text in "PIED2"
+  size_t coupeChapitre = std::string::npos;  // mode 11's chapter part
+};
+
+// The chapter's part of a numbered footer, with its " - <%page;".
+constexpr size_t kLongueurChapitrePied = 110;
+
+const PiedAncien kPiedsAnciens[] = {
+    {FormePiedAncienne::A, true, PiedMode1::Mention, true, true, true, true, true},
+    {FormePiedAncienne::A2, true, PiedMode1::Mention, true, true, true, true, true},
+    {FormePiedAncienne::B, true, PiedMode1::Mention, true, true, true, true, true},
+    {FormePiedAncienne::B1, false, PiedMode1::Mention, true, true, true, true, true},
+    {FormePiedAncienne::C, false, PiedMode1::Documents, true, true, true, true, true},
+    {FormePiedAncienne::D, false, PiedMode1::Mention, true, true, true, true, true},
+    {FormePiedAncienne::E, true, PiedMode1::Vide, true, false, true, false, false},
+    {FormePiedAncienne::E2, true, PiedMode1::Vide, true, false, true, false, false},
+    {FormePiedAncienne::F1, false, PiedMode1::Mention, false, false, false, false, false},
+    {FormePiedAncienne::F2, false, PiedMode1::Vide, false, false, false, false, false},
+    {FormePiedAncienne::G, true, PiedMode1::Mention, true, true, true, true, true,
+     kLongueurChapitrePied},
+    {FormePiedAncienne::H, true, PiedMode1::Mention, true, true, true, true, true,
+     kLongueurChapitrePied},
+};
+
+const PiedAncien& PiedDeForme(FormePiedAncienne forme) {
+  for (const PiedAncien& p : kPiedsAnciens)
+    if (p.forme == forme) return p;
+  return kPiedsAnciens[0];
+}
+
+}  // namespace
+
+int PositionNoteAncienne(int largeurTable, int largeurEcriture) {
+  return std::max(0, largeurTable + (largeurEcriture - largeurTable) / 2);
+}
+
+void EcritNoteMontantsAncienne(Timp_rtf_document& document, Tsimpression& s, int largeurTable) {
+  if (TraceRapportCourante && TraceRapportCourante->element)
+    TraceRapportCourante->element("MONTANT", std::to_string(largeurTable) + ";");
+  const int ecriture = static_cast<int>(std::lround(
+      static_cast<float>(document.LargeurPage) - document.MargeGauche - document.MargeDroite));
+  s.AppliqueStyle("TEXTE3");
+  document.NouvelleLigne();
+  s.EcritTexte("(Montants exprimés en " + DonneLibelleDevise(true) + ")",
+               static_cast<float>(PositionNoteAncienne(largeurTable, ecriture)), "", 2);
+  document.NouvelleLigne();
+  s.AppliqueStyle("TEXTE1");
+}
+
 void OlderLayoutReport::ImprimePied(int mode) {
-  // The chapter's part of a numbered footer, with its " - <%page;".
-  constexpr size_t kLongueurChapitrePied = 110;
-  const FormePiedAncienne v = Classe().variantePied;
+  const FormePiedAncienne forme = Classe().variantePied;
+  const PiedAncien& v = PiedDeForme(forme);
   Tsimpression s(this);
-  s.AppliqueStyle(StyleDebutPied());
-  switch (mode) {
-    case 1:
-      if (ImprimePiedOkapiWealthCo(this)) break;
-      ImprimeMentionEtDroite(s, MentionPiedMode1(), NomPiedMode1());
-      break;
-    case 2:
-    case 12:
-    case 22:
-      EcritLignePied("", 1);
-      EcritLignePied("", 2);
-      break;
-    case 11:
-      if (ImprimePiedOkapiWealthCo(this)) break;
-      ImprimePiedNumerote(s, MentionPied(),
-                          v == FormePiedAncienne::G || v == FormePiedAncienne::H
-                              ? kLongueurChapitrePied
-                              : std::string::npos);
-      break;
-    default:
-      if (ImprimePiedOkapiWealthCo(this)) break;
-      ImprimeMentionEtDroite(s, MentionPied(), kPiedPages);
-      break;
+  const bool piedTalmo =
+      (forme == FormePiedAncienne::B || forme == FormePiedAncienne::B1) && EstEditionTalmo();
+  s.AppliqueStyle(piedTalmo ? "PIED1" : StyleDebutPied());
+  const bool vide = mode == 2 || (mode == 12 && v.vide12) || (mode == 22 && v.vide22);
+  if (mode == 1) {
+    if (!v.mode1Edition || !ImprimePiedOkapiWealthCo(this)) switch (v.mode1) {
+        case PiedMode1::Mention: ImprimeMentionEtDroite(s, MentionPiedMode1(), NomPiedMode1()); break;
+        case PiedMode1::Vide: ImprimeMentionEtDroite(s, "", NomPiedMode1()); break;
+        case PiedMode1::Documents: ImprimeMentionEtDroite(s, "", "Documents à préparer"); break;
+      }
+  } else if (vide) {
+    EcritLignePied("", 1);
+    EcritLignePied("", 2);
+  } else if (mode == 11 && v.numerote11) {
+    if (!ImprimePiedOkapiWealthCo(this)) ImprimePiedNumerote(s, MentionPied(), v.coupeChapitre);
+  } else if (!v.autreEdition || !ImprimePiedOkapiWealthCo(this)) {
+    EcritMentionGauche(s, MentionPied(), kPiedPages);
+    if (v.autrePied2) s.AppliqueStyle("PIED2");
+    EcritLignePied(kPiedPages, 2);
   }
   s.AppliqueStyle("TEXTE1");
 }

@@ -38,12 +38,18 @@ struct FamilleAncienne {
 // other letters are further families' variants. G and H: the practice-to-
 // company studies, mode 1 with the studies' own sentence in the Talmo
 // edition only (G) or an empty line (H), mode 11's chapter part cut at 110.
-enum class FormePiedAncienne { A, B, C, D, E, F1, F2, G, H };
+// The cover and savings families: A and A2 standard; B and B1 start in
+// "PIED1" in the Talmo edition only, B1 and D draw mode 1 in every edition;
+// C's mode 1 names the documents chapter; E and E2 leave mode 1's left line
+// empty and draw mode 22 as the numbered pages, plainly; F1 (their F) and F2
+// draw every mode but 1 and 2 plainly, F2's mode 1 as E's.
+enum class FormePiedAncienne { A, B, C, D, E, F1, F2, G, H, B1, E2, A2 };
 
 // Whose dossier code the report runs on.
 enum class DossierRapport {
   Ouvert,    // the open dossier's, as it is
-  NumeroCli  // the job's "IWNUMCLI" row's first nine characters
+  NumeroCli,  // the job's "IWNUMCLI" row's first nine characters
+  NumeroCliSinonVide,  // the same, or none at all without the row
 };
 
 struct ClasseAncienne {
@@ -75,6 +81,14 @@ const FamilleAncienne* TrouveFamilleAncienne(const std::string& nom);
 const ClasseAncienne* TrouveClasseAncienne(const std::string& classe);
 const std::vector<FamilleAncienne>& FamillesAnciennes();
 const std::vector<ClasseAncienne>& ClassesAnciennes();
+
+// Where the amounts note ends (mm from the left margin): the right edge of
+// a centred table `largeurTable` wide in a writing width, halves truncated
+// toward zero, never left of the margin.
+int PositionNoteAncienne(int largeurTable, int largeurEcriture);
+// "(Montants exprimés en ...)" right-aligned there, in "TEXTE3" between two
+// new lines; the style back to "TEXTE1".
+void EcritNoteMontantsAncienne(Timp_rtf_document& document, Tsimpression& s, int largeurTable);
 
 class OlderLayoutReport : public LayoutReport {
  public:

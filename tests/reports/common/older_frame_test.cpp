@@ -18,6 +18,8 @@
 #include "reports/current/wealth_review/register.h"
 #include "reports/older/wealth_review/assets_report.h"
 #include "reports/older/wealth_review/register.h"
+#include "reports/older/cover_savings/register.h"
+#include "reports/older/products/register.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -210,7 +212,7 @@ TEST_F(OlderFrame, EachKindOfValueOfTheTablesDrivesTheFrame) {
                             "Entête de chapitre...", "ENTETE1", FormePiedAncienne::A,
                             DossierRapport::NumeroCli, false});
   Charge(std::string(testing::kFoyerDupont) +
-         "\nrows\n  IWTYPIMP 0 0 | IMPESSAI,1,O\n  IWNUMCLI 0 0 | DU0000022,20240615\n");
+         "\nrows\n  IWTYPIMP 0 0 | IMPESSAI,1,O\n  IWNUMCLI 0 0 | DU0000012,20240615\n");
   ImpressionsActuelles = false;
   SampleOlderReport rapport("IMPESSAI", testing::kCleRapport, "DU000001", &signets, &riche, &rtf,
                             &canevas);
@@ -218,7 +220,7 @@ TEST_F(OlderFrame, EachKindOfValueOfTheTablesDrivesTheFrame) {
   rapport.Imprime("");
   ImpressionsActuelles = true;
   // Field 3 is missing: not "N", so the chapter prints, on the job's dossier.
-  EXPECT_EQ(rapport.imprimes, (std::vector<std::string>{"DU0000022"}));
+  EXPECT_EQ(rapport.imprimes, (std::vector<std::string>{"DU0000012"}));
   EXPECT_EQ(CodeDossierCourant, "DU0000011");
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Essai ", "Entête de chapitre...;IMPESSAI;1",
                                                "Premier;IMPESSAI;2"}));
@@ -250,6 +252,140 @@ TEST_F(OlderFrame, TheRowsOfDifferencesDriveTheFrame) {
   EXPECT_STREQ(TrouveClasseAncienne("Timp_rend")->libelleSignet, "Entête de chapitre.");
   for (const char* classe : {"Timp_actif", "Timp_rend", "Timp_flux"})
     EXPECT_STREQ(TrouveClasseAncienne(classe)->styleDebutPied, "PIED1") << classe;
+}
+
+// Each footer variant of the cover and product families, by mode, in the
+// standard and the OkapiWealthCo editions, on one small class.
+TEST_F(OlderFrame, FooterVariantsByMode) {
+  verifieMiseEnPage = false;  // a footer alone on its page, on purpose
+  enum Gauche { Rien, Mention, Vide };
+  enum Droite { Aucune, Nom, Page, Documents };
+  struct Cas {
+    FormePiedAncienne forme;
+    const char* edition;
+    int mode;
+    Gauche gauche;
+    Droite droite;
+    bool okapi;  // the edition's own footer instead
+  } cas[] = {
+      {FormePiedAncienne::A, "", 1, Mention, Nom, false},
+      {FormePiedAncienne::A, "", 2, Vide, Aucune, false},
+      {FormePiedAncienne::A, "", 21, Mention, Page, false},
+      {FormePiedAncienne::A, "", 22, Vide, Aucune, false},
+      {FormePiedAncienne::A, "OKAPIWEALTHCO", 1, Rien, Aucune, true},
+      {FormePiedAncienne::A, "OKAPIWEALTHCO", 21, Rien, Aucune, true},
+      {FormePiedAncienne::A2, "", 12, Vide, Aucune, false},
+      {FormePiedAncienne::B, "", 1, Mention, Nom, false},
+      {FormePiedAncienne::B, "OKAPIWEALTHCO", 1, Rien, Aucune, true},
+      {FormePiedAncienne::B1, "OKAPIWEALTHCO", 1, Mention, Nom, false},
+      {FormePiedAncienne::B1, "OKAPIWEALTHCO", 21, Rien, Aucune, true},
+      {FormePiedAncienne::C, "", 1, Vide, Documents, false},
+      {FormePiedAncienne::C, "OKAPIWEALTHCO", 1, Vide, Documents, false},
+      // D prints its mode 1 in the OkapiWealthCo edition too.
+      {FormePiedAncienne::D, "OKAPIWEALTHCO", 1, Mention, Nom, false},
+      {FormePiedAncienne::D, "", 3, Mention, Page, false},
+      {FormePiedAncienne::E, "", 1, Vide, Nom, false},
+      {FormePiedAncienne::E, "OKAPIWEALTHCO", 1, Rien, Aucune, true},
+      {FormePiedAncienne::E, "", 12, Vide, Aucune, false},
+      // E's mode 22 falls to any other mode, plainly, in every edition.
+      {FormePiedAncienne::E, "", 22, Mention, Page, false},
+      {FormePiedAncienne::E, "OKAPIWEALTHCO", 22, Mention, Page, false},
+      {FormePiedAncienne::E2, "", 2, Vide, Aucune, false},
+      {FormePiedAncienne::F1, "OKAPIWEALTHCO", 1, Mention, Nom, false},
+      {FormePiedAncienne::F1, "", 12, Mention, Page, false},
+      {FormePiedAncienne::F1, "", 11, Mention, Page, false},
+      {FormePiedAncienne::F1, "", 2, Vide, Aucune, false},
+      {FormePiedAncienne::F2, "OKAPIWEALTHCO", 1, Vide, Nom, false},
+      {FormePiedAncienne::F2, "OKAPIWEALTHCO", 22, Mention, Page, false},
+  };
+  const std::string mention = Cp1252ToUtf8(MentionPiedPage());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.forme)) + " " + c.edition + " " +
+                 std::to_string(c.mode));
+    Recommence();
+    CodeEdition = c.edition;
+    TitreProduit = std::string(c.edition).empty() ? "" : "KORVANE IV";
+    EnregistreFamilleAncienne({"essai", "ImprimeEssai", "PageImprimee",
+                               MentionPiedAncienne::Standard, 1, DecoupeDrapeaux::Virgule,
+                               TestDrapeau::Oui, true});
+    EnregistreClasseAncienne({"Timp_essai", "essai", "IMPESSAI", "Essai ", "ESSAI",
+                              "INTERCALAIRE", "Entête de chapitre", "ENTETE1", c.forme,
+                              DossierRapport::Ouvert, false});
+    Charge(testing::kFoyerDupont);
+    ImpressionsActuelles = false;
+    SampleOlderReport rapport("IMPESSAI", testing::kCleRapport, "DU000001", &signets, &riche,
+                              &rtf, &canevas);
+    rapport.nom = "Timp_essai";
+    rapport.ImprimePied(c.mode);
+    ImpressionsActuelles = true;
+    const std::string pages = Pages();
+    EXPECT_EQ(pages.find(mention.substr(0, 30)) != std::string::npos, c.gauche == Mention)
+        << pages;
+    EXPECT_EQ(pages.find("| Jean DUPONT") != std::string::npos, c.droite == Nom) << pages;
+    EXPECT_EQ(pages.find("| Page ") != std::string::npos, c.droite == Page) << pages;
+    EXPECT_EQ(pages.find(Cp1252ToUtf8("| Documents à préparer")) != std::string::npos,
+              c.droite == Documents)
+        << pages;
+    EXPECT_EQ(pages.find(Cp1252ToUtf8("rédigé sur la base")) != std::string::npos, c.okapi)
+        << pages;
+    ReinitialiseTablesAnciennes();
+  }
+  CodeEdition = "";
+  TitreProduit = "";
+}
+
+// Mode 11: the dossier's name, then the chapter's numbered line 5 mm lower,
+// and the section bottom back where it was.
+TEST_F(OlderFrame, NumberedFooterRestoresTheSectionBottom) {
+  verifieMiseEnPage = false;
+  Charge(testing::kFoyerDupont);
+  ImpressionsActuelles = false;
+  Timp_actif rapport("IMPPAT", testing::kCleRapport, "DU000001", &signets, &riche, &rtf,
+                     &canevas);
+  ReglageNumerotation = {7, "Dossier Dupont", "Le patrimoine", "4"};
+  const double y = canevas.Y();
+  rapport.ImprimePied(11);
+  ImpressionsActuelles = true;
+  ReglageNumerotation = {};
+  EXPECT_DOUBLE_EQ(canevas.Y(), y);
+  EXPECT_NE(Pages().find("| Dossier Dupont"), std::string::npos) << Pages();
+  EXPECT_NE(Pages().find("| Le patrimoine - "), std::string::npos) << Pages();
+}
+
+TEST(OlderAmountsNote, EndsAtTheCentredTablesRightEdge) {
+  struct Cas { int table, ecriture, x; } cas[] = {
+      {130, 190, 160},
+      {150, 190, 170},
+      {195, 190, 193},  // wider than the page: W - T = -5 gives T - 2
+      {0, 0, 0},
+      {-20, -10, 0},    // never left of the margin
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(PositionNoteAncienne(c.table, c.ecriture), c.x) << c.table << " " << c.ecriture;
+}
+
+// The product and cover families' rows: cells from 1, the standard notice,
+// every class on a family.
+TEST_F(OlderFrame, ProductAndCoverFamiliesAreRowsOfTheBase) {
+  RegisterOlderProductReports();
+  RegisterCoverSavingsReports();
+  for (const char* famille : {"products", "cover_savings"}) {
+    const FamilleAncienne* f = TrouveFamilleAncienne(famille);
+    ASSERT_NE(f, nullptr) << famille;
+    EXPECT_EQ(f->premiereCellule, 1);
+    EXPECT_EQ(f->mention, MentionPiedAncienne::Standard);
+  }
+  int produits = 0, couverture = 0;
+  for (const ClasseAncienne& c : ClassesAnciennes()) {
+    produits += std::string(c.famille) == "products";
+    couverture += std::string(c.famille) == "cover_savings";
+  }
+  EXPECT_EQ(produits, 6);
+  EXPECT_EQ(couverture, 19);
+  EXPECT_EQ(TrouveClasseAncienne("Timp_ProjEvolPrev")->dossier, DossierRapport::NumeroCliSinonVide);
+  EXPECT_STREQ(TrouveClasseAncienne("Timp_SimVieEntPPAuto")->element, "INTERCALAIRE");
+  EXPECT_TRUE(TrouveClasseAncienne("TImp_Synth_SimSCI")->paysage);
+  ReinitialiseTablesAnciennes();
 }
 
 }  // namespace

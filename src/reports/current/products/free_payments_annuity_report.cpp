@@ -7,6 +7,7 @@
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
 
 namespace velmora {
@@ -29,14 +30,15 @@ std::string PourcentVersLibRente(const std::string& texte) {
 
 }  // namespace
 
-std::string PhraseTauxTechniqueVersLib(int code, double v) {
+std::string PhraseTauxTechniqueVersLib(int code, double v, bool ancienne) {
   const std::string revalorisation = PourcentVersLibRente(FormateReel(2, 2, v));
   if (code == 1)
     return "La rente est calculée à partir d'un taux technique à 0 %. Elle est donc revalorisée "
            "réellement de la différence entre " +
            revalorisation + " et 0 %, soit " + revalorisation + ".";
   static const char* const taux[] = {"0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "3.5"};
-  const std::string t = code >= 2 && code <= 8 ? taux[code - 2] : "";
+  // The older layout reads the codes from the highest rate down.
+  const std::string t = code >= 2 && code <= 8 ? taux[ancienne ? 8 - code : code - 2] : "";
   const double ecart = v - static_cast<double>(ConvertitEnReel(t));
   if (ecart <= 0) return "";
   return "La rente est calculée à partir d'un taux technique à " + PourcentVersLibRente(t) +
@@ -71,11 +73,32 @@ std::string PhraseContratVersLibRente(const std::string& cle) {
 
 }  // namespace
 
-void Timp_VerLibRtViag_V2::ImprimeVersementsLibres() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(kTitreVersLibRente) + "Versements libres ;DIVUVA",
-                       "Versements libres ;" + CodeDocument + ";2");
-  auto p = [&](int n) { return LitLigneProduit(CleInterfa, kLigneParametresVersLibRente, n); };
+namespace {
+
+// The opening every chapter of the study makes.
+void OuvreChapitreVersLib(LayoutReport& r, Tsimpression& s, const std::string& titre,
+                          const std::string& signet) {
+  r.OuvreChapitre(s, titre);
+  s.LimiteBas = 240;
+  r.AjouteSignet(signet);
+}
+
+void NoteMontantsVersLib(LayoutReport& r, Tsimpression& s, int largeur, bool ancienne) {
+  if (ancienne)
+    EcritNoteMontantsAncienne(r, s, largeur);
+  else
+    EcritNoteMontants(s, largeur);
+}
+
+}  // namespace
+
+void Timp_VerLibRtViag_V2::ImprimeVersementsLibres() { ImprimeVersementsLibresRente(*this, false); }
+
+void ImprimeVersementsLibresRente(LayoutReport& r, bool ancienne) {
+  Tsimpression s(&r);
+  OuvreChapitreVersLib(r, s, std::string(kTitreVersLibRente) + "Versements libres ;DIVUVA",
+                       "Versements libres ;" + r.CodeDocument + ";2");
+  auto p = [&](int n) { return LitLigneProduit(r.CleInterfa, kLigneParametresVersLibRente, n); };
   s.FixePlacement(1);
   AjouteRangee(s, "TB/50,5,80/g,c,g", {" "});
   std::vector<LigneParametre> lignes;
@@ -84,12 +107,12 @@ void Timp_VerLibRtViag_V2::ImprimeVersementsLibres() {
   lignes.push_back({"Durée des versements", ": ", SupprimeBlancs(p(2).cellules[1], 2) + " ans"});
   EcritLignesParametres(s, "LB/50,5,80/g,c,g", lignes);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
-  s.EcritTexte(std::string(kPhraseBases) + PhraseContratVersLibRente(CleInterfa), 0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 3);
+  s.EcritTexte(std::string(kPhraseBases) + PhraseContratVersLibRente(r.CleInterfa), 0, "", 0);
+  LignesVides(r, 2);
   AjouteRangee(s, "FB/50,5,80/g,c,g", {" "});
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -102,14 +125,15 @@ void Timp_VerLibRtViag_V2::ImprimeVersementsLibres() {
                {" ", " ", " ", "%", "%", "%", " "}};
   q.modeleTBG = {" "};
   q.modeleTBGC = CellulesModele(7);
+  q.bandesTalmoSeules = ancienne;
   q.modeleTBAN6 = {" "};
   q.alignDonnees = "c,c,d,d,d,d,d";
   q.alignFin = "c,c,d,d,d,d,d";
   q.cellulesFin = {" "};
   OuvreTableAnnuelle(s, q);
   double versements = 0;
-  const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, kLigneCompteVersLibRente);
-  for (size_t i = 0; i < annees.size() && i < kAnneesVersLibRenteMax; ++i) {
+  const std::vector<LigneProduit> annees = LignesProduit(r.CleInterfa, kLigneCompteVersLibRente);
+  for (size_t i = 0; i < annees.size() && i < Timp_VerLibRtViag_V2::kAnneesVersLibRenteMax; ++i) {
     const CellulesProduit& c = annees[i].cellules;
     const double age = NombreVersLibRente(c[6]);
     if (age > 99 || age <= 0) break;
@@ -123,21 +147,23 @@ void Timp_VerLibRtViag_V2::ImprimeVersementsLibres() {
                         pct(4, 3), FormateMontantTexte(SupprimeBlancs(c[5], 3))});
   }
   FermeTableAnnuelle(s, q, {" ", " ", FormateMontant(versements), " ", " ", " ", " "});
-  EcritNoteMontants(s, 140);
-  FermeChapitre();
+  NoteMontantsVersLib(r, s, 140, ancienne);
+  r.FermeChapitre();
 }
 
-void Timp_VerLibRtViag_V2::ImprimeRentesViageres() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(
+void Timp_VerLibRtViag_V2::ImprimeRentesViageres() { ImprimeRentesViageresVersLib(*this, false); }
+
+void ImprimeRentesViageresVersLib(LayoutReport& r, bool ancienne) {
+  Tsimpression s(&r);
+  OuvreChapitreVersLib(r, 
       s, std::string(kTitreVersLibRente) + "Les rentes viagères à titre onéreux ;DIVUVA",
-      "Les rentes viagères à titre onéreux ;" + CodeDocument + ";3");
-  auto p = [&](int n) { return LitLigneProduit(CleInterfa, kLigneParametresVersLibRente, n); };
+      "Les rentes viagères à titre onéreux ;" + r.CodeDocument + ";3");
+  auto p = [&](int n) { return LitLigneProduit(r.CleInterfa, kLigneParametresVersLibRente, n); };
   s.FixePlacement(1);
   AjouteRangee(s, "TB/70,5,80/g,c,g", {" "});
   const std::string duree = SupprimeBlancs(p(2).cellules[1], 3);
   const int debut = duree.empty() ? 0 : ConvertitEnEntier(duree);
-  const LigneProduit premiere = LitLigneProduit(CleInterfa, kLigneRentesVersLibRente, 1);
+  const LigneProduit premiere = LitLigneProduit(r.CleInterfa, kLigneRentesVersLibRente, 1);
   const char* ligneBloc = "LB/70,5,80/g,c,g";
   AjouteRangee(s, ligneBloc,
                {"Montant du premier arrérage", ":",
@@ -162,12 +188,12 @@ void Timp_VerLibRtViag_V2::ImprimeRentesViageres() {
                        FormateReel(0, 2, NombreVersLibRente(premiere.cellules[5]) / brut), true, 2)
            : " "});
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
-  s.EcritTexte("Simulation établie " + PhraseContratVersLibRente(CleInterfa), 0, "", 0);
-  NouvelleLigne();
+  LignesVides(r, 2);
+  s.EcritTexte("Simulation établie " + PhraseContratVersLibRente(r.CleInterfa), 0, "", 0);
+  r.NouvelleLigne();
   AjouteRangee(s, "FB/70,5,80/g,c,g", {" "});
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -184,13 +210,14 @@ void Timp_VerLibRtViag_V2::ImprimeRentesViageres() {
       {" ", " ", " ", " ", " ", " ", " ", "constants"}};
   q.modeleTBG = {" "};
   q.modeleTBGC = CellulesModele(7);
+  q.bandesTalmoSeules = ancienne;
   q.modeleTBAN6 = {" "};
   q.alignDonnees = "c,c,d,d,d,d,d,d";
   q.alignFin = q.alignDonnees;
   q.cellulesFin = {" "};
   OuvreTableAnnuelle(s, q);
-  const std::vector<LigneProduit> rentes = LignesProduit(CleInterfa, kLigneRentesVersLibRente);
-  for (size_t i = 0; i < rentes.size() && i < kAnneesVersLibRenteMax; ++i) {
+  const std::vector<LigneProduit> rentes = LignesProduit(r.CleInterfa, kLigneRentesVersLibRente);
+  for (size_t i = 0; i < rentes.size() && i < Timp_VerLibRtViag_V2::kAnneesVersLibRenteMax; ++i) {
     // The table ends with the first year whose age reaches 99.
     if (i > 0 && NombreVersLibRente(rentes[i - 1].cellules[7]) >= 99) break;
     const CellulesProduit& c = rentes[i].cellules;
@@ -202,28 +229,31 @@ void Timp_VerLibRtViag_V2::ImprimeRentesViageres() {
                         montant(3), montant(4)});
   }
   FermeTableAnnuelle(s, q, std::vector<std::string>(8, " "));
-  EcritNoteMontants(s, 145);
+  NoteMontantsVersLib(r, s, 145, ancienne);
 
   const std::string code = SupprimeBlancs(p(5).cellules[1], 3);
   const std::string phrase =
-      PhraseTauxTechniqueVersLib(static_cast<int>(std::lround(NombreVersLibRente(code))), v);
-  NouvelleLigne();
+      PhraseTauxTechniqueVersLib(static_cast<int>(std::lround(NombreVersLibRente(code))), v,
+                                 ancienne);
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte(phrase, 0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte(kPhrasePepVersLibRente, 0, "", 0);
-  NouvelleLigne();
-  FermeChapitre();
+  r.NouvelleLigne();
+  r.FermeChapitre();
 }
 
-void Timp_VerLibRtViag_V2::ImprimeArticle158() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s,
+void Timp_VerLibRtViag_V2::ImprimeArticle158() { ImprimeArticle158VersLib(*this); }
+
+void ImprimeArticle158VersLib(LayoutReport& r) {
+  Tsimpression s(&r);
+  OuvreChapitreVersLib(r, s,
                        std::string(kTitreVersLibRente) + "Texte de l'article 158.6 du CGI ;DIVUVA",
-                       "Texte de l'article 158.6 du CGI ;" + CodeDocument + ";4");
+                       "Texte de l'article 158.6 du CGI ;" + r.CodeDocument + ";4");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 4);
+  LignesVides(r, 4);
   std::vector<std::pair<std::string, int>> texte = TexteArticle158(false);
   texte[2].first =
       "Cette fraction, déterminé d'après l'âge du crédirentier lors de l'entrée en jouissance de "
@@ -233,9 +263,9 @@ void Timp_VerLibRtViag_V2::ImprimeArticle158() {
   texte.push_back({kPhrasePepVersLibRente, 1});
   for (const auto& [paragraphe, lignes] : texte) {
     s.EcritTexte(paragraphe, 0, "", 0);
-    LignesVides(*this, lignes);
+    LignesVides(r, lignes);
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/style/editions.h"
 #include "document/style/style_printing.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
@@ -42,7 +43,7 @@ void OuvreTableAnnuelle(Tsimpression& s, const SqueletteTable& t) {
     AjouteRangee(s, DescripteurProduit(t.stylesEntete[i], t, t.alignEntete),
                  i < t.entetes.size() ? t.entetes[i] : std::vector<std::string>{" "});
   AjouteRangee(s, "TBG", t.modeleTBG);
-  AjouteRangee(s, "TBGC", t.modeleTBGC);
+  if (!t.bandesTalmoSeules || EstEditionTalmo()) AjouteRangee(s, "TBGC", t.modeleTBGC);
   AjouteRangee(s, "TBAN6", t.modeleTBAN6);
 }
 
@@ -56,7 +57,8 @@ void FermeTableAnnuelle(Tsimpression& s, const SqueletteTable& t,
                         const std::vector<std::string>& totaux,
                         const std::function<void()>& avantFBG) {
   for (const char* style : {"EFH", "EFHC", "FHG"})
-    AjouteRangee(s, DescripteurProduit(style, t, t.alignFin), t.cellulesFin);
+    if (std::string(style) != "EFHC" || !t.bandesTalmoSeules || EstEditionTalmo())
+      AjouteRangee(s, DescripteurProduit(style, t, t.alignFin), t.cellulesFin);
   AjouteRangee(s, DescripteurProduit("FMG", t, t.alignFin), totaux);
   if (avantFBG) avantFBG();
   AjouteRangee(s, DescripteurProduit("FBG", t, t.alignFin), {});

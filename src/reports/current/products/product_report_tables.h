@@ -36,6 +36,7 @@ struct SqueletteTable {
   bool premiereL2 = false;                  // the first data row takes "L2"
   std::string alignFin;                     // alignments of EFH ... FBG
   std::vector<std::string> cellulesFin;     // cells of EFH, EFHC, FHG
+  bool bandesTalmoSeules = false;           // "TBGC" and "EFHC" in the Talmo edition only
 };
 
 void OuvreTableAnnuelle(Tsimpression& s, const SqueletteTable& t);

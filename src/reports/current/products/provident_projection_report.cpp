@@ -13,7 +13,9 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "calc/social/tariffs.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
 
 namespace velmora {
@@ -37,7 +39,10 @@ int AnneeTravailPrevoyance() {
 }  // namespace
 
 bool AssureurPrevoyanceCite(const std::string& assureur) {
-  return SupprimeEspaces(assureur) != SupprimeEspaces("QOR STANDARD");
+  // The standard tariff is the configured insurer's, by default the
+  // suite's own.
+  const std::string standard = AssureurFraisFixes();
+  return SupprimeEspaces(assureur) != SupprimeEspaces(standard.empty() ? "QOR STANDARD" : standard);
 }
 
 std::vector<std::string> ScriptProjectionPrevoyance(const std::vector<LigneProduit>& lignes,
@@ -94,26 +99,34 @@ Timp_ProjEvolPrev_V2::Timp_ProjEvolPrev_V2(const std::string& codeDocument,
 }
 
 void Timp_ProjEvolPrev_V2::ImprimeEvolutionCapitalDeces() {
-  Tsimpression s(this);
-  OuvreChapitre(s, kTitreProjectionPrevoyance);
+  ImprimeEvolutionCapitalDecesPrevoyance(*this, false);
+}
+
+void ImprimeEvolutionCapitalDecesPrevoyance(LayoutReport& r, bool ancienne) {
+  const std::string& CleInterfa = r.CleInterfa;
+  const std::string& CodeDocument = r.CodeDocument;
+  // The older layout draws the edition's bands in the Talmo edition only.
+  const bool bandes = !ancienne || EstEditionTalmo();
+  Tsimpression s(&r);
+  r.OuvreChapitre(s, kTitreProjectionPrevoyance);
   s.LimiteBas = 240;
-  AjouteSignet("Evolution du capital décès ;" + CodeDocument + ";2");
+  r.AjouteSignet("Evolution du capital décès ;" + CodeDocument + ";2");
 
   const int duree = ConvertitEnEntier(
       LitLigneProduit(CleInterfa, kLigneDureeProjectionPrevoyance, 0).texte);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   s.EcritTexte("Durée jusqu'à la retraite  :  " + FormateEntier(duree, 0) + " ans", 0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.EcritTexte("D'après les différents paramètres, l'évolution du capital décès à prévoir serait :",
                0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   const std::string assureur = LitLigneProduit(CleInterfa, kLigneAssureurPrevoyance, 0).texte;
   if (AssureurPrevoyanceCite(assureur))
     s.EcritTexte("Etude réalisée à partir des tarifs de la société " + SupprimeBlancs(assureur, 2) +
                      ".",
                  0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -123,7 +136,7 @@ void Timp_ProjEvolPrev_V2::ImprimeEvolutionCapitalDeces() {
   AjouteRangee(s, "THG" + h,
                {" ", " ", "à prévoir", "souhaité", "actuelle", "à garantir", ""});
   AjouteRangee(s, "TBG", CellulesModele(6, " "));
-  AjouteRangee(s, "TBGC", CellulesModele(7));
+  if (bandes) AjouteRangee(s, "TBGC", CellulesModele(7));
   AjouteRangee(s, "TBAN6", CellulesModele(6, " "));
   const int annee = AnneeTravailPrevoyance();
   const std::vector<LigneProduit> lignes = LignesProduit(CleInterfa, kLigneProjectionPrevoyance);
@@ -138,31 +151,35 @@ void Timp_ProjEvolPrev_V2::ImprimeEvolutionCapitalDeces() {
     cout += static_cast<double>(ConvertitEnReel(CelluleProjectionPrevoyance(l, 5)));
     AjouteRangee(s, (k % 2 == 0 ? "L1" : "L2") + d, c);
   }
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + d, {" "});
+  for (const char* style : {"EFH", "EFHC", "FHG"})
+    if (bandes || std::string(style) != "EFHC") AjouteRangee(s, style + d, {" "});
   AjouteRangee(s, "FMG" + d, {" ", " ", " ", " ", " ", " ", FormateMontant(cout)});
   AjouteRangee(s, "FBG" + d, {});
-  EcritNoteMontants(s, kLargeurProjectionPrevoyance);
+  if (ancienne)
+    EcritNoteMontantsAncienne(r, s, kLargeurProjectionPrevoyance);
+  else
+    EcritNoteMontants(s, kLargeurProjectionPrevoyance);
 
-  if (PositionY() > s.LimiteBas - 80) {
-    MentionFinChapitre(this, 275);
+  if (r.PositionY() > s.LimiteBas - 80) {
+    MentionFinChapitre(&r, 275);
     s.SautPage(false, false, 10, 15);
-    ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+    ImprimeMentionOkapiWealthCo(&r, LayoutReport::NomDossierOuvert());
     s.EcritEntetePied("1,1");
     ImprimeElementTrace(s, "Titre", kTitreProjectionPrevoyance);
-    AjouteSignet("Evolution du capital décès;" + CodeDocument + ";2");
+    r.AjouteSignet("Evolution du capital décès;" + CodeDocument + ";2");
   }
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   s.AppliqueStyle("TITRE GRAPHE");
   // Only the person of the job: a print without one names nobody.
   std::string designation;
   if (!CodeDossierCourant.empty() &&
       LitEnregistrementExact(items::client::kFichier, "CODCLI", CodeDossierCourant))
     designation = TexteItemHF(items::client::kFichier, items::client::Designation.numero);
-  EcritTexte("Capitaux décès de " + SupprimeEspaces(designation));
-  NouvelleLigne();
+  r.EcritTexte("Capitaux décès de " + SupprimeEspaces(designation));
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  PlaceGraphe(*this, ScriptProjectionPrevoyance(lignes, annee, s), 160, 90, 3, 25);
-  FermeChapitre();
+  PlaceGraphe(r, ScriptProjectionPrevoyance(lignes, annee, s), 160, 90, 3, 25);
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -22,6 +22,9 @@ class Timp_ProjEvolPrev_V2 : public RapportProduit {
   void ImprimeEvolutionCapitalDeces();
 };
 
+// The one chapter, drawn on either layout's report.
+void ImprimeEvolutionCapitalDecesPrevoyance(LayoutReport& rapport, bool ancienne);
+
 // Whether the study names its insurer: not for the standard tariff, however
 // it is spaced.
 bool AssureurPrevoyanceCite(const std::string& assureur);

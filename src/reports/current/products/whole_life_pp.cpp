@@ -17,16 +17,7 @@ Timp_SimVieEntPP_V2::Timp_SimVieEntPP_V2(const std::string& codeDocument,
 }
 
 ChapitreVieEntiere Timp_SimVieEntPP_V2::ChapitreChoisi() const {
-  // Inflation counts when it shows at two decimals, as its own line does.
-  const bool inflation = !FormateTauxTexte(
-      SupprimeBlancs(LitLigneProduit(CleInterfa, kLigneParametresVieEntierePP, 3).cellules[1], 3),
-      false, 2).empty();
-  const bool tarif =
-      SupprimeBlancs(LitLigneProduit(CleInterfa, kLigneParametresVieEntierePP, 10).cellules[1],
-                     3) == "O";
-  if (inflation)
-    return tarif ? ChapitreVieEntiere::PPTarifConstants : ChapitreVieEntiere::PPConstants;
-  return tarif ? ChapitreVieEntiere::PPTarif : ChapitreVieEntiere::PPEvolution;
+  return ChapitreVieEntierePP(CleInterfa);
 }
 
 }  // namespace velmora

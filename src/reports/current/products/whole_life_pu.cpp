@@ -13,11 +13,7 @@ Timp_SimVieEntPU_V2::Timp_SimVieEntPU_V2(const std::string& codeDocument,
     : RapportVieEntiere("Timp_SimVieEntPU_V2", codeDocument, cleDossier, codeClient, signets,
                         rich, rtf, canevas) {
   Methodes["ImprimeEvolutionCompte"] = [this] {
-    if (SupprimeBlancs(LitLigneProduit(CleInterfa, kLigneParametresVieEntierePU, 8).cellules[1],
-                       3) == "O")
-      ImprimeEvolutionTarif();
-    else
-      ImprimeEvolution();
+    ImprimeChapitreVieEntiere(ChapitreVieEntierePU(CleInterfa));
   };
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
 
 namespace velmora {
@@ -220,6 +221,23 @@ const std::vector<VarianteVieEntiere>& VariantesVieEntiere() {
   return v;
 }
 
+// The older layout's rows: the same chapters, the savings note spelt as
+// that layout prints it, and the single-premium study's own outline label.
+const std::vector<VarianteVieEntiere>& VariantesVieEntiereAnciennes() {
+  static const std::vector<VarianteVieEntiere> v = [] {
+    static const char kNoteEpargneAncienne[] =
+        "Le montant de l'épargne en compte, éxonéré de droits de succession, est à tout moment "
+        "disponible.";
+    std::vector<VarianteVieEntiere> t = VariantesVieEntiere();
+    for (VarianteVieEntiere& variante : t)
+      for (NoteVieEntiere& n : variante.notes)
+        if (n.texte == kNoteEpargneVE) n.texte = kNoteEpargneAncienne;
+    t[static_cast<size_t>(ChapitreVieEntiere::PUTarif)].signet = "Vie entière - versement unique;";
+    return t;
+  }();
+  return v;
+}
+
 double NombreVieEntiere(const std::string& cellule) {
   return static_cast<double>(ConvertitEnReel(SupprimeBlancs(cellule, 3)));
 }
@@ -262,18 +280,45 @@ RapportVieEntiere::RapportVieEntiere(const char* classe, const std::string& code
                      codeClient, signets, rich, rtf, canevas) {}
 
 void RapportVieEntiere::ImprimeChapitreVieEntiere(ChapitreVieEntiere chapitre) {
-  const VarianteVieEntiere& v = VariantesVieEntiere()[static_cast<size_t>(chapitre)];
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, v.titre, v.signet + CodeDocument + ";2");
+  velmora::ImprimeChapitreVieEntiere(*this, chapitre, DispositionVieEntiere::Actuelle);
+}
+
+ChapitreVieEntiere ChapitreVieEntierePP(const std::string& cle) {
+  const bool inflation = !FormateTauxTexte(
+      SupprimeBlancs(LitLigneProduit(cle, kLigneParametresVieEntierePP, 3).cellules[1], 3),
+      false, 2).empty();
+  const bool tarif =
+      SupprimeBlancs(LitLigneProduit(cle, kLigneParametresVieEntierePP, 10).cellules[1], 3) == "O";
+  if (inflation)
+    return tarif ? ChapitreVieEntiere::PPTarifConstants : ChapitreVieEntiere::PPConstants;
+  return tarif ? ChapitreVieEntiere::PPTarif : ChapitreVieEntiere::PPEvolution;
+}
+
+ChapitreVieEntiere ChapitreVieEntierePU(const std::string& cle) {
+  return SupprimeBlancs(LitLigneProduit(cle, kLigneParametresVieEntierePU, 8).cellules[1], 3) == "O"
+             ? ChapitreVieEntiere::PUTarif
+             : ChapitreVieEntiere::PUEvolution;
+}
+
+void ImprimeChapitreVieEntiere(LayoutReport& rapport, ChapitreVieEntiere chapitre,
+                               DispositionVieEntiere disposition) {
+  const bool ancienne = disposition == DispositionVieEntiere::Ancienne;
+  const VarianteVieEntiere& v = (ancienne ? VariantesVieEntiereAnciennes()
+                                          : VariantesVieEntiere())[static_cast<size_t>(chapitre)];
+  const std::string& CleInterfa = rapport.CleInterfa;
+  Tsimpression s(&rapport);
+  rapport.OuvreChapitre(s, v.titre);
+  s.LimiteBas = 240;
+  rapport.AjouteSignet(v.signet + rapport.CodeDocument + ";2");
 
   const LigneProduit contexte = LitLigneProduit(CleInterfa, kLigneContexteProduit, 0);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, v.lignesIntroduction);
+  LignesVides(rapport, v.lignesIntroduction);
   s.EcritTexte(
       "Cette méthode permet de garantir le paiement des droits de succession, quelle que soit "
       "l'époque du décès, pendant ou après la période d'épargne.",
       0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(rapport, 2);
   s.EcritTexte(std::string("Simulation établie ") +
                    (SupprimeBlancs(contexte.cellules[1], 3) == "O"
                         ? "pour un contrat en unités de compte"
@@ -334,10 +379,10 @@ void RapportVieEntiere::ImprimeChapitreVieEntiere(ChapitreVieEntiere chapitre) {
     AjouteRangee(s, blocLigne, {l.libelle, ":", valeur});
   }
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(rapport, 2);
   AjouteRangee(s, v.fermetureBloc, {" "});
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(rapport, 2);
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -357,6 +402,7 @@ void RapportVieEntiere::ImprimeChapitreVieEntiere(ChapitreVieEntiere chapitre) {
   q.alignDonnees = v.alignDonnees;
   q.alignFin = v.alignDonnees;
   q.cellulesFin = {" "};
+  q.bandesTalmoSeules = ancienne;
   OuvreTableAnnuelle(s, q);
   std::vector<double> sommes(v.totaux.size(), 0.0);
   const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, v.codeEvolution);
@@ -378,22 +424,25 @@ void RapportVieEntiere::ImprimeChapitreVieEntiere(ChapitreVieEntiere chapitre) {
   for (size_t t = 0; t < v.totaux.size(); ++t)
     fmg[static_cast<size_t>(v.totaux[t].first - 1)] = FormateMontant(sommes[t]);
   FermeTableAnnuelle(s, q, fmg);
-  EcritNoteMontants(s, v.largeurTable);
+  if (ancienne)
+    EcritNoteMontantsAncienne(rapport, s, v.largeurTable);
+  else
+    EcritNoteMontants(s, v.largeurTable);
 
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(rapport, 2);
   for (const NoteVieEntiere& n : v.notes) {
     if (n.texte == nullptr) {
       if (assureurNotice.empty()) continue;
-      LignesVides(*this, 2);
+      LignesVides(rapport, 2);
       s.EcritTexte(PhraseTarifsSociete(assureurNotice), 0, "", 0);
-      NouvelleLigne();
+      rapport.NouvelleLigne();
       continue;
     }
     if (*n.texte != '\0') s.EcritTexte(n.texte, 0, "", 0);
-    LignesVides(*this, n.lignesApres);
+    LignesVides(rapport, n.lignesApres);
   }
-  FermeChapitre();
+  rapport.FermeChapitre();
 }
 
 }  // namespace velmora

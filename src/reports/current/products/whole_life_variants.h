@@ -41,6 +41,19 @@ CellulesProduit CellulesFinTrimees(const std::string& cle, const char* code, int
 // "Etude réalisée à partir des tarifs de la société <name>."
 std::string PhraseTarifsSociete(const std::string& assureur);
 
+// The layout a chapter is drawn in: its rows of the table of differences.
+enum class DispositionVieEntiere { Actuelle, Ancienne };
+
+// The chapter the rows of the job choose: the periodic study by its
+// inflation (a rate that shows at two decimals) and its tariff flag, the
+// single-premium study by its tariff flag.
+ChapitreVieEntiere ChapitreVieEntierePP(const std::string& cle);
+ChapitreVieEntiere ChapitreVieEntierePU(const std::string& cle);
+
+// One chapter of the family, drawn on either layout's report.
+void ImprimeChapitreVieEntiere(LayoutReport& rapport, ChapitreVieEntiere chapitre,
+                               DispositionVieEntiere disposition);
+
 class RapportVieEntiere : public RapportProduit {
  public:
   RapportVieEntiere(const char* classe, const std::string& codeDocument,

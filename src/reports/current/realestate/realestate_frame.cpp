@@ -5,6 +5,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 
 namespace velmora {

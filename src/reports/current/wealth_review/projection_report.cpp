@@ -18,7 +18,9 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "platform/canvas/report_canvas.h"
+#include "document/style/editions.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/wealth_review/review_tables.h"
 
 namespace velmora {
@@ -168,7 +170,6 @@ std::string TexteUniqueProjection(const std::string& cle, const char* code) {
   return l.empty() ? "" : SupprimeBlancs(l.front().texte, 3);
 }
 
-int AnneeTravailProjection() { return ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)); }
 
 // Reads person `personne` of the open household; false when it has none.
 bool LitPersonneProjection(char personne) {
@@ -188,37 +189,49 @@ int AgeProjection() {
 
 }  // namespace
 
-void Timp_ProjBienBudg_V2::LitFoyer() {
-  DureeEtude = ConvertitEnEntier(TexteUniqueProjection(CleInterfa, kLigneProjectionDuree));
+int AnneeTravailProjection() { return ConvertitEnEntier(CopyFrom(DonneDateDuJour(0), 1, 4)); }
+
+std::vector<std::array<double, 14>> MontantsAnneesProjection(const std::string& cle,
+                                                             const char* code) {
+  const LignesProjection lignes = LitLignesProjection(cle, code);
+  std::vector<std::array<double, 14>> r;
+  for (const LigneTravail& l : lignes.annees) r.push_back(MontantsAnneeProjection(lignes, l));
+  return r;
+}
+
+FoyerProjection LitFoyerProjection(const std::string& cle) {
+  FoyerProjection f;
+  f.DureeEtude = ConvertitEnEntier(TexteUniqueProjection(cle, kLigneProjectionDuree));
   if (!LitPersonneProjection('1')) {
     SignaleAnomalieRapport("projection without the client's record");
-    return;
+    return f;
   }
-  AnneeRetraiteClient = AnneeRetraiteProjection();
-  AgeClient = AgeProjection();
-  CiviliteClient = TexteItemHF("CLIENT", items::client::Civilite);
+  f.AnneeRetraiteClient = AnneeRetraiteProjection();
+  f.AgeClient = AgeProjection();
+  f.CiviliteClient = TexteItemHF("CLIENT", items::client::Civilite);
   const unsigned char situation =
       static_cast<unsigned char>(CharAt(TexteItemHF("CLIENT", items::client::SituationFamille), 1));
   switch (std::toupper(situation)) {
-    case 'M': SituationFoyer = 1; break;
-    case 'P': SituationFoyer = 2; break;
-    case 'N': SituationFoyer = 3; break;
-    default: SituationFoyer = 0; break;
+    case 'M': f.SituationFoyer = 1; break;
+    case 'P': f.SituationFoyer = 2; break;
+    case 'N': f.SituationFoyer = 3; break;
+    default: f.SituationFoyer = 0; break;
   }
-  if (!EnCouple()) return;
+  if (!f.EnCouple()) return f;
   if (LitPersonneProjection('2')) {
-    AnneeRetraiteConjoint = AnneeRetraiteProjection();
-    AgeConjoint = AgeProjection();
-    CiviliteConjoint = TexteItemHF("CLIENT", items::client::Civilite);
+    f.AnneeRetraiteConjoint = AnneeRetraiteProjection();
+    f.AgeConjoint = AgeProjection();
+    f.CiviliteConjoint = TexteItemHF("CLIENT", items::client::Civilite);
   } else {
     SignaleAnomalieRapport("projection of a couple without the partner's record");
   }
   LitPersonneProjection('1');
+  return f;
 }
 
 void Timp_ProjBienBudg_V2::ImprimeChapitres(const std::string& flags) {
   (void)flags;
-  LitFoyer();
+  Foyer = LitFoyerProjection(CleInterfa);
   // Every flag on: the divider page and the three chapters always print.
   Drapeaux tous;
   tous.fill("O");
@@ -234,8 +247,6 @@ void Timp_ProjBienBudg_V2::ImprimeChapitres(const std::string& flags) {
                    nullptr);
 }
 
-namespace {
-
 OuvertureChapitre OuvertureProjection(const std::string& section, int numero) {
   OuvertureChapitre o{"PROJECTION ; " + section + " ;DIVUVA", section, numero};
   o.placeSignet = PlaceSignet::ApresLimite;
@@ -244,25 +255,28 @@ OuvertureChapitre OuvertureProjection(const std::string& section, int numero) {
   return o;
 }
 
-}  // namespace
+namespace {
 
-void Timp_ProjBienBudg_V2::ImprimeHypotheses(Tsimpression& s, const HypothesesProjection& h) {
+void ImprimeHypotheses(LayoutReport& r, Tsimpression& s, const HypothesesProjection& h,
+                       DispositionProjection d) {
+  const std::string& CleInterfa = r.CleInterfa;
   s.FixePlacement(1);
   AjouteRangee(s, h.entete, {" "});
   const std::string duree = TexteUniqueProjection(CleInterfa, kLigneProjectionDuree);
   const std::string inflation = TexteUniqueProjection(CleInterfa, kLigneProjectionInflation);
   AjouteRangee(s, kLigneHypothese,
-               {"Durée de l'étude", ":", duree.empty() ? "" : duree + " ans"});
+               {"Durée de l'étude", ":",
+                duree.empty() && d == DispositionProjection::Actuelle ? "" : duree + " ans"});
   AjouteRangee(s, kLigneHypothese,
                {"Inflation", ":", FormatePourcentageTexte(inflation, true, 1)});
   s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
-  EcritTexte("Les hypothèses d'évolution choisies sont les suivantes :");
-  NouvelleLigne();
-  NouvelleLigne();
+  for (int i = 0; i < 3; ++i) r.NouvelleLigne();
+  r.EcritTexte("Les hypothèses d'évolution choisies sont les suivantes :");
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   AjouteRangee(s, h.fin, {" "});
   if (h.texte2ApresFin) s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
 
   // Classes by pairs on one line, the second of a pair on the left; a last
   // class without its pair is left out.
@@ -288,17 +302,20 @@ void Timp_ProjBienBudg_V2::ImprimeHypotheses(Tsimpression& s, const HypothesesPr
                   libelle(classe - 1), ":", FormatePourcentageTexte(premier, true, 1)});
   }
   AjouteRangee(s, "FB/45,5,20,10,45,5,20/g,c,d,c,g,c,d", {h.celluleFinTaux});
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
 }
 
-void Timp_ProjBienBudg_V2::ImprimeTableAnnuelle(Tsimpression& s, const TableProjection& t) {
+void ImprimeTableAnnuelle(LayoutReport& r, Tsimpression& s, const TableProjection& t,
+                          const FoyerProjection& foyer, DispositionProjection d) {
+  const std::string& CleInterfa = r.CleInterfa;
+  const bool bandes = d == DispositionProjection::Actuelle || EstEditionTalmo();
   const int nombre = static_cast<int>(t.colonnes.size());
   std::string g = std::string("/") + t.largeurs + "/c";
   for (int i = 1; i < nombre; ++i) g += ",c";
-  const std::string r = std::string("/") + t.largeurs + "/" + t.alignements;
+  const std::string rg = std::string("/") + t.largeurs + "/" + t.alignements;
   s.NouveauTableau();
   s.FixePlacement(3);
   AjouteRangee(s, "THG" + g, {" "});
@@ -308,7 +325,7 @@ void Timp_ProjBienBudg_V2::ImprimeTableAnnuelle(Tsimpression& s, const TableProj
   std::vector<std::string> bordure(7, " ");
   bordure.push_back("");
   AjouteRangee(s, "TBG", blancs);
-  AjouteRangee(s, "TBGC", bordure);
+  if (bandes) AjouteRangee(s, "TBGC", bordure);
   AjouteRangee(s, "TBAN6", blancs);
 
   const LignesProjection lignes = LitLignesProjection(CleInterfa, t.code);
@@ -323,8 +340,9 @@ void Timp_ProjBienBudg_V2::ImprimeTableAnnuelle(Tsimpression& s, const TableProj
           cellules.push_back(FormateEntier(annee + l.numero1, 0));
           break;
         case GenreColonne::Ages:
-          cellules.push_back(FormateEntier(l.numero1 + AgeClient, 0) + "      " +
-                             (EnCouple() ? FormateEntier(l.numero1 + AgeConjoint, 0) : ""));
+          cellules.push_back(FormateEntier(l.numero1 + foyer.AgeClient, 0) + "      " +
+                             (foyer.EnCouple() ? FormateEntier(l.numero1 + foyer.AgeConjoint, 0)
+                                               : ""));
           break;
         case GenreColonne::Montant:
           cellules.push_back(
@@ -332,78 +350,35 @@ void Timp_ProjBienBudg_V2::ImprimeTableAnnuelle(Tsimpression& s, const TableProj
           break;
       }
     }
-    AjouteRangee(s, (i % 2 ? "L2" : "L1") + r, cellules);
+    AjouteRangee(s, (i % 2 ? "L2" : "L1") + rg, cellules);
   }
-  for (const char* style : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, style + r, {" "});
-  AjouteRangee(s, "FMG" + r, blancs);
-  AjouteRangee(s, "FBG" + r, {" "});
+  for (const char* style : {"EFH", "EFHC", "FHG"})
+    if (bandes || std::string(style) != "EFHC") AjouteRangee(s, style + rg, {" "});
+  AjouteRangee(s, "FMG" + rg, blancs);
+  AjouteRangee(s, "FBG" + rg, {" "});
 
   // "(Montants exprimés en ...)" ends where the table, centred, ends.
-  const int largeur = static_cast<int>(
-      std::lround(Canevas->PageWidth() - Canevas->MarginLeft() - Canevas->MarginRight()));
-  const int droite = t.largeurTable + (largeur - t.largeurTable) / 2;
-  s.AppliqueStyle("TEXTE3");
-  NouvelleLigne();
-  s.EcritTexte("(Montants exprimés en " + DonneLibelleDevise(true) + ")",
-               static_cast<float>(droite), "", 2);
-  NouvelleLigne();
-  s.AppliqueStyle("TEXTE1");
+  if (d == DispositionProjection::Ancienne) {
+    EcritNoteMontantsAncienne(r, s, t.largeurTable);
+  } else {
+    const int largeur = static_cast<int>(std::lround(
+        r.Canevas->PageWidth() - r.Canevas->MarginLeft() - r.Canevas->MarginRight()));
+    const int droite = t.largeurTable + (largeur - t.largeurTable) / 2;
+    s.AppliqueStyle("TEXTE3");
+    r.NouvelleLigne();
+    s.EcritTexte("(Montants exprimés en " + DonneLibelleDevise(true) + ")",
+                 static_cast<float>(droite), "", 2);
+    r.NouvelleLigne();
+    s.AppliqueStyle("TEXTE1");
+  }
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
 }
 
-void Timp_ProjBienBudg_V2::ImprimeEvolutionBiens() {
-  Tsimpression s(this);
-  OuvreChapitre(s, OuvertureProjection("Evolution du patrimoine", 2));
-  ImprimeHypotheses(s, kHypothesesBiens);
-  ImprimeTableAnnuelle(s, kTablePatrimoine);
-  FermeChapitre();
-}
+}  // namespace
 
-void Timp_ProjBienBudg_V2::ImprimeEvolutionBudget() {
-  Tsimpression s(this);
-  OuvreChapitre(s, OuvertureProjection("Evolution du budget", 3));
-  ImprimeHypotheses(s, kHypothesesBudget);
-  std::string civilites = DonneCivilite(CiviliteClient, true, false);
-  if (EnCouple()) civilites += " " + DonneCivilite(CiviliteConjoint, true, false);
-  ImprimeTableAnnuelle(s, TableBudget(civilites));
-  FermeChapitre();
-}
-
-void Timp_ProjBienBudg_V2::ImprimeHypotheseBudget() {
-  Tsimpression s(this);
-  OuvertureChapitre o = OuvertureProjection("Hypothèse d'évolution du budget disponible", 4);
-  o.style = "TEXTE2";
-  o.lignesVides = 4;
-  OuvreChapitre(s, o);
-
-  // The estimated pensions take over from field 0, the desired ones from 13.
-  const std::vector<int> revenus = {1, 2, 3, 4, 5};
-  const std::vector<int> charges = {6, 7, 8, 9, 10, 11, 12};
-  int points = std::max(DureeEtude, 0);
-  if (points > kAnneesGraphe) {
-    SignaleAnomalieRapport("projection of " + std::to_string(DureeEtude) + " years drawn over " +
-                           std::to_string(kAnneesGraphe));
-    points = kAnneesGraphe;
-  }
-  std::array<std::array<double, 4>, kAnneesGraphe> series{};
-  std::array<std::string, kAnneesGraphe> etiquettes;
-  const LignesProjection lignes = LitLignesProjection(CleInterfa, kLigneProjectionBudget);
-  const int annee = AnneeTravailProjection();
-  for (size_t i = 0; i < lignes.annees.size() && i < static_cast<size_t>(kAnneesGraphe); ++i) {
-    const int n = static_cast<int>(i) + 1;
-    std::string& etiquette = etiquettes[i];
-    if (n % 2 == 1) etiquette = CopyFrom(FormateEntier(annee + n, 0), 3, 2);
-    if (annee + n == AnneeRetraiteClient || annee + n == AnneeRetraiteConjoint) etiquette = "R";
-    const ChampsProjection z = MontantsAnneeProjection(lignes, lignes.annees[i]);
-    const double autres = SommeChampsProjection(z, revenus);
-    const double sorties = SommeChampsProjection(z, charges);
-    series[i] = {autres + z[0] - sorties, autres + z[13] - sorties, autres + z[0],
-                 autres + z[13]};
-  }
-
-  ScriptGraphe g;
+void DebutScriptBudgetDisponible(ScriptGraphe& g, const Tsimpression& s) {
   g.Parametre("IMPRIMESANSVOIR", "1")
       .Parametre("DIMENSIONXY", "190+100+5")
       .Parametre("TYPEGRAPHE", "3")
@@ -416,11 +391,9 @@ void Timp_ProjBienBudg_V2::ImprimeHypotheseBudget() {
       .Police("TAILLETEXTES", "120+3")
       .Police("FONT", "Arial Narrow");
   for (int n = 1; n <= 4; ++n) g.Couleur(n, s.CouleurGraphe(n));
-  for (int i = 0; i < points; ++i) {
-    for (int n = 1; n <= 4; ++n)
-      g.Valeur(n, FormateReel(0, 0, series[static_cast<size_t>(i)][static_cast<size_t>(n - 1)]));
-    g.Etiquette(etiquettes[static_cast<size_t>(i)]);
-  }
+}
+
+void FinScriptBudgetDisponible(ScriptGraphe& g) {
   g.Serie(1, "Budget disponible estimé")
       .Serie(2, "Budget disponible avec retraites souhaitées")
       .Serie(3, "Revenus & retraites estimées")
@@ -429,6 +402,76 @@ void Timp_ProjBienBudg_V2::ImprimeHypotheseBudget() {
       .Parametre("PROFONDEUR", "10")
       .Police("ANGLEXY", "0+0")
       .Police("TAILLEXY", "18+18");
+}
+
+void ImprimeEvolutionBiensProjection(LayoutReport& r, DispositionProjection d) {
+  Tsimpression s(&r);
+  r.OuvreChapitre(s, OuvertureProjection("Evolution du patrimoine", 2));
+  ImprimeHypotheses(r, s, kHypothesesBiens, d);
+  ImprimeTableAnnuelle(r, s, kTablePatrimoine, FoyerProjection{}, d);
+  r.FermeChapitre();
+}
+
+void ImprimeEvolutionBudgetProjection(LayoutReport& r, const FoyerProjection& foyer,
+                                      DispositionProjection d) {
+  Tsimpression s(&r);
+  r.OuvreChapitre(s, OuvertureProjection("Evolution du budget", 3));
+  ImprimeHypotheses(r, s, kHypothesesBudget, d);
+  std::string civilites = DonneCivilite(foyer.CiviliteClient, true, false);
+  if (foyer.EnCouple()) civilites += " " + DonneCivilite(foyer.CiviliteConjoint, true, false);
+  ImprimeTableAnnuelle(r, s, TableBudget(civilites), foyer, d);
+  r.FermeChapitre();
+}
+
+void Timp_ProjBienBudg_V2::ImprimeEvolutionBiens() {
+  ImprimeEvolutionBiensProjection(*this, DispositionProjection::Actuelle);
+}
+
+void Timp_ProjBienBudg_V2::ImprimeEvolutionBudget() {
+  ImprimeEvolutionBudgetProjection(*this, Foyer, DispositionProjection::Actuelle);
+}
+
+void Timp_ProjBienBudg_V2::ImprimeHypotheseBudget() {
+  Tsimpression s(this);
+  OuvertureChapitre o = OuvertureProjection("Hypothèse d'évolution du budget disponible", 4);
+  o.style = "TEXTE2";
+  o.lignesVides = 4;
+  OuvreChapitre(s, o);
+
+  // The estimated pensions take over from field 0, the desired ones from 13.
+  const std::vector<int> revenus = {1, 2, 3, 4, 5};
+  const std::vector<int> charges = {6, 7, 8, 9, 10, 11, 12};
+  int points = std::max(Foyer.DureeEtude, 0);
+  if (points > kAnneesGraphe) {
+    SignaleAnomalieRapport("projection of " + std::to_string(Foyer.DureeEtude) + " years drawn over " +
+                           std::to_string(kAnneesGraphe));
+    points = kAnneesGraphe;
+  }
+  std::array<std::array<double, 4>, kAnneesGraphe> series{};
+  std::array<std::string, kAnneesGraphe> etiquettes;
+  const LignesProjection lignes = LitLignesProjection(CleInterfa, kLigneProjectionBudget);
+  const int annee = AnneeTravailProjection();
+  for (size_t i = 0; i < lignes.annees.size() && i < static_cast<size_t>(kAnneesGraphe); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    std::string& etiquette = etiquettes[i];
+    if (n % 2 == 1) etiquette = CopyFrom(FormateEntier(annee + n, 0), 3, 2);
+    if (annee + n == Foyer.AnneeRetraiteClient || annee + n == Foyer.AnneeRetraiteConjoint)
+      etiquette = "R";
+    const ChampsProjection z = MontantsAnneeProjection(lignes, lignes.annees[i]);
+    const double autres = SommeChampsProjection(z, revenus);
+    const double sorties = SommeChampsProjection(z, charges);
+    series[i] = {autres + z[0] - sorties, autres + z[13] - sorties, autres + z[0],
+                 autres + z[13]};
+  }
+
+  ScriptGraphe g;
+  DebutScriptBudgetDisponible(g, s);
+  for (int i = 0; i < points; ++i) {
+    for (int n = 1; n <= 4; ++n)
+      g.Valeur(n, FormateReel(0, 0, series[static_cast<size_t>(i)][static_cast<size_t>(n - 1)]));
+    g.Etiquette(etiquettes[static_cast<size_t>(i)]);
+  }
+  FinScriptBudgetDisponible(g);
   FixeTaille(9);
   PlaceGraphe(*this, g.Termine(), 120, 70, 3, 25);
   FermeChapitre();

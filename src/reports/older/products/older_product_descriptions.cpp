@@ -1,0 +1,32 @@
+#include "reports/older/products/older_product_descriptions.h"
+
+#include "reports/common/older_frame.h"
+
+namespace velmora {
+
+void EnregistreLignesProduitsAnciennes() {
+  EnregistreFamilleAncienne({"products", "ImprimeDocument", "PageCommencee",
+                             MentionPiedAncienne::Standard, 1, DecoupeDrapeaux::Virgule,
+                             TestDrapeau::Oui, true});
+  using F = FormePiedAncienne;
+  using D = DossierRapport;
+  const ClasseAncienne classes[] = {
+      {"Timp_SimVieEntPP", "products", "IMPPPVE", "Vie entière", " VIE ENTIERE ",
+       "INTERCALAIRE+", "Entête de chapitre...", "ENTETE1", F::A, D::Ouvert, false},
+      {"Timp_SimVieEntPU", "products", "IMPPUVE", "Vie entière", " VIE ENTIERE ",
+       "INTERCALAIRE+", "Entête de chapitre...", "ENTETE1", F::A, D::Ouvert, false},
+      {"Timp_SimVieEntPPAuto", "products", "IMPPUVU", "Vie entière", " VIE ENTIERE ",
+       "INTERCALAIRE", "Entête de chapitre...", "ENTETE1", F::A, D::Ouvert, false},
+      {"Timp_ProjBienBudg", "products", "IMPPROJ", "Projection", " PROJECTION ", "INTERCALAIRE",
+       "Entête de chapitre...", "ENTETE1", F::A, D::Ouvert, false},
+      {"Timp_ProjEvolPrev", "products", "IMPPROJP", "Evolution prévoyance",
+       " EVOLUTION PREVOYANCE ", "INTERCALAIRE", "Entête de chapitre...", "ENTETE1", F::A,
+       D::NumeroCliSinonVide, false},
+      {"Timp_VerLibRtViag", "products", "IMPVLIBRV", "Versements libres, sortie en rente viagère",
+       "SIMULATION ASSURANCE-VIE", "INTERCALAIRE+", "Entête de chapitre...", "ENTETE1", F::B,
+       D::Ouvert, false},
+  };
+  for (const ClasseAncienne& c : classes) EnregistreClasseAncienne(c);
+}
+
+}  // namespace velmora

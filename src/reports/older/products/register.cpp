@@ -1,0 +1,24 @@
+#include "reports/older/products/register.h"
+
+#include "reports/older/products/asset_budget_projection_report.h"
+#include "reports/older/products/free_payments_annuity_report.h"
+#include "reports/older/products/older_product_descriptions.h"
+#include "reports/older/products/provident_projection_report.h"
+#include "reports/older/products/whole_life_pp.h"
+#include "reports/older/products/whole_life_pu.h"
+#include "reports/older/products/whole_life_self_financed.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+
+void RegisterOlderProductReports() {
+  EnregistreLignesProduitsAnciennes();
+  EnregistreClasse<Timp_SimVieEntPP>("Timp_SimVieEntPP");
+  EnregistreClasse<Timp_SimVieEntPU>("Timp_SimVieEntPU");
+  EnregistreClasse<Timp_SimVieEntPPAuto>("Timp_SimVieEntPPAuto");
+  EnregistreClasse<Timp_ProjEvolPrev>("Timp_ProjEvolPrev");
+  EnregistreClasse<Timp_VerLibRtViag>("Timp_VerLibRtViag");
+  EnregistreClasse<Timp_ProjBienBudg>("Timp_ProjBienBudg");
+}
+
+}  // namespace velmora

@@ -1,0 +1,158 @@
+// The older life, provident and projection classes, each printed whole from
+// a small job as the wizard runs it with the older layout chosen (print
+// code, dispatch table, registered class): the page dump against a golden,
+// the PDF left in test_output/reports/. Each golden was read against its
+// job's rows before it was accepted: every parameter line shows its row's
+// value, every yearly row is one table row in order, the totals are the sums
+// of their columns and the estate total of a year is its fields times their
+// bases, loans and debts taken off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/text/wording.h"
+#include "reports/older/products/register.h"
+#include "reports/support/report_harness.h"
+#include "wizard/report_classes.h"
+
+namespace velmora {
+namespace {
+
+const char kGoldenAnciens[] = "tests/reports/older/products/golden/";
+
+// Jean DUPONT, born 15 April 1979 (44), retiring at 62.
+const char kFoyerAncien[] = R"(
+records CLIENT
+  record
+    1 = DU
+    2 = 000001
+    3 = 1
+    4 = DUPONT
+    6 = Jean
+    13 = C
+    14 = 1
+    15 = 19790415
+    20 = 62
+    67 = J DUPONT
+)";
+
+class OlderProductGoldens : public testing::ReportHarness {
+ protected:
+  void SetUp() override {
+    testing::ReportHarness::SetUp();
+    FixeDevise("euros");
+    ReinitialiseClassesImpression();
+    RegisterOlderProductReports();
+  }
+  void TearDown() override {
+    ReinitialiseClassesImpression();
+    ReinitialiseDeviseCourante();
+    testing::ReportHarness::TearDown();
+  }
+
+  void Verifie(const std::string& code, const std::string& classe,
+               const std::vector<std::string>& dump, const std::string& nom) {
+    Charge(kFoyerAncien);
+    std::string erreur;
+    ASSERT_TRUE(testing::ChargeLignesDump(dump, &erreur)) << erreur;
+    EXPECT_EQ(ImprimeParCode(code, "", testing::Famille::Ancienne), classe);
+    testing::CompareAvecGolden(std::string(kGoldenAnciens) + nom + ".pages.txt", Pages());
+    EcritPdf("older_products_" + nom);
+  }
+};
+
+TEST_F(OlderProductGoldens, WholeLifePeriodicPremiums) {
+  Verifie("IMPPPVE", "Timp_SimVieEntPP",
+          {"IWTYPIMP|||IMPPPVE,1,O,O",
+           "IWCTXPRODUIT|||1,N,N",
+           "IWPARAMPPVE|1||DU0000011,Succession de Jean",
+           "IWPARAMPPVE|2||DU0000011,3",
+           "IWPARAMPPVE|3||DU0000011,0.02000",
+           "IWPARAMPPVE|4||DU0000011,1200",
+           "IWPARAMPPVE|5||DU0000011,50000",
+           "IWPARAMPPVE|6||DU0000011,0.03000",
+           "IWPARAMPPVE|8||DU0000011,0.03000,0.0248400",
+           "IWPARAMPPVE|10||DU0000011,O",
+           "IWEVOL1PPVE|1||45,1200,1200,1164,1193,50000,48807,0.2500,122",
+           "IWEVOL1PPVE|2||46,1176,1200,1164,2416,50000,47584,0.2700,128",
+           "IWEVOL1PPVE|3||47,1153,1200,1164,3668,50000,46332,0.2900,134"},
+          "whole_life_pp");
+}
+
+TEST_F(OlderProductGoldens, WholeLifeSinglePremium) {
+  Verifie("IMPPUVE", "Timp_SimVieEntPU",
+          {"IWTYPIMP|||IMPPUVE,1,O,O",
+           "IWCTXPRODUIT|||1,N,N",
+           "IWPARAMPUVE|1||DU0000011,Capital de Jean",
+           "IWPARAMPUVE|2||DU0000011,2",
+           "IWPARAMPUVE|4||DU0000011,30000",
+           "IWPARAMPUVE|5||DU0000011,60000",
+           "IWPARAMPUVE|6||DU0000011,0.02000",
+           "IWPARAMPUVE|7||DU0000011,0.03000",
+           "IWPARAMPUVE|8||DU0000011,O",
+           "IWEVOL1PUVE|1||45,882,30282,60000,29718,0.2500,74",
+           "IWEVOL1PUVE|2||46,908,31190,60000,28810,0.2700,78"},
+          "whole_life_pu");
+}
+
+TEST_F(OlderProductGoldens, WholeLifeSelfFinanced) {
+  Verifie("IMPPUVU", "Timp_SimVieEntPPAuto",
+          {"IWTYPIMP|||IMPPUVU,1,N,O",
+           "IWCTXPRODUIT|||1,N,N",
+           "IWPARAMPUVU|1||DU0000011,Prime autofinancée",
+           "IWPARAMPUVU|2||DU0000011,2",
+           "IWPARAMPUVU|4||DU0000011,40000",
+           "IWPARAMPUVU|5||DU0000011,60000",
+           "IWPARAMPUVU|7||DU0000011,0.03000",
+           "IWEVOL1PUVU|1||45,1200,41200,60000,18800,0.2500,47,41153",
+           "IWEVOL1PUVU|2||46,1235,42388,60000,17612,0.2700,48,42340"},
+          "whole_life_self_financed");
+}
+
+TEST_F(OlderProductGoldens, ProvidentProjection) {
+  std::vector<std::string> dump = {"IWTYPIMP|||IMPPROJP,1", "IWNUMCLI|||DU0000011,20240307",
+                                   "IWPREVASSUR|||ACME PREVOYANCE", "PREVODUREE|||4"};
+  for (int n = 1; n <= 4; ++n)
+    dump.push_back("TABCYCLE3|" + std::to_string(n) + "||" + std::to_string(43 + n) +
+                   ",350000,350000,150000,200000," + std::to_string(600 + 40 * n) + ",60000");
+  Verifie("IMPPROJP", "Timp_ProjEvolPrev", dump, "provident_projection");
+}
+
+TEST_F(OlderProductGoldens, FreePaymentsAnnuity) {
+  Verifie("IMPVLIBRV", "Timp_VerLibRtViag",
+          {"IWTYPIMP|||IMPVLIBRV,1,O,O,O,N",
+           "IWPARAVLIBRV|1||DU0000011,Rente de Jean",
+           "IWPARAVLIBRV|2||DU0000011,2",
+           "IWPARAVLIBRV|3||DU0000011,2",
+           "IWPARAVLIBRV|4||DU0000011,0.02000",
+           "IWPARAVLIBRV|5||DU0000011,1",
+           "IWEVO2VLIBRV|1||2024,5000,2.00,3.00,2.48,5024,44",
+           "IWEVO2VLIBRV|2||2025,5000,2.00,3.00,2.48,10173,45",
+           "IWEVO3VLIBRV|1||2024,600,60,540,540,240,11,46",
+           "IWEVO3VLIBRV|2||2025,612,61,551,1091,245,11,47"},
+          "free_payments_annuity");
+}
+
+TEST_F(OlderProductGoldens, AssetBudgetProjection) {
+  CodeDossierCourant = "DU0000011";
+  Verifie("IMPPROJ", "Timp_ProjBienBudg",
+          {"IWTYPIMP|||IMPPROJ,1",
+           "CYCLEDUREE|||2",       "CYCLEINFLA|||2",
+           "CYCLEBIEN|1||1.5",     "CYCLEBIEN|2||2",     "CYCLEBIEN|3||0",
+           "CYCLEBIEN|4||3",       "CYCLEBIEN|5||1",     "CYCLEBIEN|6||0.5",
+           "CYCLEBIEN|7||2.5",     "CYCLEBIEN|8||4",     "CYCLEFLUX|1||2",
+           "CYCLEFLUX|2||1.5",     "CYCLEFLUX|3||1",     "CYCLEFLUX|4||0",
+           "CYCLEFLUX|5||1",       "CYCLEFLUX|6||2",
+           "TABCYCLE1|||200000,100000,0,50000,10000,0,0,0,50000,5000,1000",
+           "TABCYCLE1|1||1.02,1.03,0,1.05,1.01,0,0,0,0.9,1,1",
+           "TABCYCLE1|2||1.0404,1.0609,0,1.1025,1.0201,0,0,0,0.8,1,1",
+           "TABCYCLE2|||40000,0,0,0,1000,0,12000,0,20000,5000,0,0,0,30000",
+           "TABCYCLE2|1||1.02,0,0,0,1,0,1,0,1.02,1,0,0,0,1.02",
+           "TABCYCLE2|2||1.0404,0,0,0,1,0,1,0,1.0404,1,0,0,0,1.0404"},
+          "asset_budget_projection");
+}
+
+}  // namespace
+}  // namespace velmora
