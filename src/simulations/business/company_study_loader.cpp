@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "calc/record_access.h"
 #include "exchange/form2042/declaration_filling.h"
@@ -99,5 +100,27 @@ EtudeApportSel ChargeEtudeBic(const std::string& cle, const CalculImpotAnneeSel&
   ChargeAnnees(e.Etude.Entete, 1, impot, e);
   return e;
 }
+
+namespace {
+
+std::map<std::string, RSimSelDetail>& DetailsConserves() {
+  static std::map<std::string, RSimSelDetail> d;
+  return d;
+}
+
+}  // namespace
+
+void ConserveDetailEtudeVente(const std::string& cleTravail, const RSimSelDetail& detail) {
+  DetailsConserves()[cleTravail] = detail;
+}
+
+const RSimSelDetail* DetailEtudeVenteDuTravail(const std::string& cleTravail) {
+  const auto it = DetailsConserves().find(cleTravail);
+  return it == DetailsConserves().end() ? nullptr : &it->second;
+}
+
+void OublieDetailEtudeVente(const std::string& cleTravail) { DetailsConserves().erase(cleTravail); }
+
+void ReinitialiseDetailsEtudeVente() { DetailsConserves().clear(); }
 
 }  // namespace velmora
