@@ -37,15 +37,13 @@ inline void ParagrapheTransformation(LayoutReport& r, const std::string& texte) 
 inline OuvertureChapitre OuvertureChapitreVente(const std::string& titre, const std::string& signet,
                                                 int numero, const std::string& style = "",
                                                 int lignesVides = 0) {
-  OuvertureChapitre o;
-  o.titre = titre;
-  o.signet = signet;
-  o.numero = numero;
-  o.limiteBas = 260;
-  o.style = style;
-  o.lignesVides = lignesVides;
-  o.placeSignet = PlaceSignet::ApresLimite;
-  return o;
+  return {.titre = titre,
+          .signet = signet,
+          .numero = numero,
+          .limiteBas = 260,
+          .style = style,
+          .lignesVides = lignesVides,
+          .placeSignet = PlaceSignet::ApresLimite};
 }
 
 // A centred table's heading in the chart-title style after `avant` empty
