@@ -193,6 +193,12 @@ TEST_F(SellerSituation, OutlineEntryOfEachStudy) {
   EXPECT_TRUE(Contient("Dirigeant"));
   EXPECT_TRUE(Contient("Solde net d'impôt pour l'entrepreneur"));
   EXPECT_TRUE(Contient("le gérant lui accorde un crédit-vendeur"));
+  // The BIC study's loan schedule, the chapter before it.
+  Etude("Timp_BicV_V2", "IMPBICV", 6,
+        testing::LigneJob(7, "03-2025,500,8 000,8 000,60,8 560,500,192 000", "IW_SIMSEL2"));
+  EXPECT_NE(std::find(signets.begin(), signets.end(), "Tableau d'amortissement;IMPBICV;5"),
+            signets.end());
+  EXPECT_EQ(Element("Titre"), "Transformation BIC / SARL (vente);Tableau d'amortissement;DIVUVA");
 }
 
 TEST_F(SellerSituation, PagesOfEachLayout) {
