@@ -91,6 +91,8 @@ void EcritEntete(const std::string& cleSimulation, const std::string& cle) {
   const MoteursBic& m = MoteursBicEnCours();
   EtudeBicV = ChargeEtudeBicV(cleSimulation, m.impot);
   for (const std::string& message : EtudeBicV.Messages) EnvoieCommandeWD("INFO," + message);
+  // The contract chapter prints the settings of this job's own study.
+  ConserveDetailEtudeVente(cle, EtudeBicV.Detail);
   const RSimSel& s = EtudeBicV.Etude;
   EcritLigneOptions(cle, std::string(kCodeImpressionBicVente) + ",1," +
                              DrapeauxEtapeBicV(s.Entete.Etape.Get()) + ",O,O,O,O,O,O,O,O,O");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "calc/record_access.h"
@@ -119,5 +120,27 @@ std::string CleEtudeApportDeVente(const std::string& cleVente, const std::string
   }
   return trouvees.size() == 1 ? trouvees.front() : meme;
 }
+
+namespace {
+
+std::map<std::string, RSimSelDetail>& DetailsConserves() {
+  static std::map<std::string, RSimSelDetail> d;
+  return d;
+}
+
+}  // namespace
+
+void ConserveDetailEtudeVente(const std::string& cleTravail, const RSimSelDetail& detail) {
+  DetailsConserves()[cleTravail] = detail;
+}
+
+const RSimSelDetail* DetailEtudeVenteDuTravail(const std::string& cleTravail) {
+  const auto it = DetailsConserves().find(cleTravail);
+  return it == DetailsConserves().end() ? nullptr : &it->second;
+}
+
+void OublieDetailEtudeVente(const std::string& cleTravail) { DetailsConserves().erase(cleTravail); }
+
+void ReinitialiseDetailsEtudeVente() { DetailsConserves().clear(); }
 
 }  // namespace velmora

@@ -67,4 +67,15 @@ EtudeApportSel ChargeEtudeBic(const std::string& cle,
 // one of that type; the first key when there is none to choose.
 std::string CleEtudeApportDeVente(const std::string& cleVente, const std::string& typeApport);
 
+// The detail record of the sale study each print job was written from. The
+// job's header writer keeps it under the job key, so that the report prints
+// the contract settings of its own study and never those of whichever study
+// was loaded last. Keeping it again replaces it.
+void ConserveDetailEtudeVente(const std::string& cleTravail, const RSimSelDetail& detail);
+// The job's record; null when the job kept none.
+const RSimSelDetail* DetailEtudeVenteDuTravail(const std::string& cleTravail);
+void OublieDetailEtudeVente(const std::string& cleTravail);
+// Forgets every kept record (tests).
+void ReinitialiseDetailsEtudeVente();
+
 }  // namespace velmora

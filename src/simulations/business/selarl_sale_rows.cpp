@@ -154,6 +154,8 @@ void EcritEnteteImpSelarl(const std::string& cleSimulation, const std::string& c
   travailVente.cle.clear();
   const EtudeVenteSel& e = EtudeVente(cleSimulation);
   const RSimSel& s = e.Etude;
+  // The contract chapter prints the settings of this job's own study.
+  ConserveDetailEtudeVente(cle, e.Detail);
   const int etape = s.Entete.Etape.Get();
   const std::string f = etape >= 0 && etape <= 1 ? Drapeaux(2, 14)
                         : etape >= 2 && etape <= 6 ? Drapeaux(etape + 2, 14 - etape)

@@ -10,6 +10,7 @@
 
 #include "common/scripted_host_support.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/print_jobs/job_writer.h"
 #include "simulations/business/bic_rows.h"
 #include "simulations/business/company_study_loader.h"
 #include "simulations/business/sample_business_fixture.h"
@@ -49,6 +50,10 @@ TEST_F(BicDumps, GarnierShopSoldToTheSarlLeavesIncomesAndSalariesAsTheyWere) {
   EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
   EXPECT_EQ(ContenuFichier("SALCLI", "CODCLISOCSAL"), salaires);
   CompareAuGolden(Golden("garnier_bic_sale.txt"), Dump());
+  // The job keeps its own study's detail for the contract chapter.
+  const RSimSelDetail* detail = DetailEtudeVenteDuTravail(CleTravail("", kJob));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->TauxFraisRente.Get(), ChargeEtudeBicV(kVente).Detail.TauxFraisRente.Get());
 
   // Five years (2025 to 2029): the company's first treasury row follows the
   // practice's five and the chart's blank row.

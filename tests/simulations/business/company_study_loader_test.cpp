@@ -229,5 +229,28 @@ TEST_F(EtudeSocieteTest, LoadFailuresAndLimits) {
   }
 }
 
+RSimSelDetail DetailAvecFrais(float frais) {
+  RSimSelDetail d{};
+  d.TauxFraisRente.Set(frais);
+  return d;
+}
+
+TEST(DetailEtudeVente, EachJobKeepsItsOwnStudy) {
+  ReinitialiseDetailsEtudeVente();
+  ConserveDetailEtudeVente("20240307140509", DetailAvecFrais(2.5f));
+  ConserveDetailEtudeVente("20240307150000", DetailAvecFrais(4.5f));
+  ASSERT_NE(DetailEtudeVenteDuTravail("20240307140509"), nullptr);
+  EXPECT_EQ(DetailEtudeVenteDuTravail("20240307140509")->TauxFraisRente.Get(), 2.5f);
+  EXPECT_EQ(DetailEtudeVenteDuTravail("20240307150000")->TauxFraisRente.Get(), 4.5f);
+  // A job written again keeps its new study.
+  ConserveDetailEtudeVente("20240307140509", DetailAvecFrais(3.f));
+  EXPECT_EQ(DetailEtudeVenteDuTravail("20240307140509")->TauxFraisRente.Get(), 3.f);
+  OublieDetailEtudeVente("20240307140509");
+  EXPECT_EQ(DetailEtudeVenteDuTravail("20240307140509"), nullptr);
+  EXPECT_EQ(DetailEtudeVenteDuTravail("2024030714"), nullptr);
+  ReinitialiseDetailsEtudeVente();
+  EXPECT_EQ(DetailEtudeVenteDuTravail("20240307150000"), nullptr);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -5,7 +5,9 @@
 
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
+#include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
+#include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -17,12 +19,18 @@ class Timp_BicV_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeConstitution"] = [this] { ImprimeConstitution(); };
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
+    Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
+    Etude.Methodes["ImprimeEvolutionAssuranceVie"] = [this] { ImprimeEvolutionAssuranceVie(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
   void ImprimeConstitution() { ImprimeConstitutionDeClasse(*this, "Timp_BicV_V2"); }
   void ImprimeTableauAmortissement() {
     ImprimeTableauAmortissementDeClasse(*this, "Timp_BicV_V2");
+  }
+  void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_BicV_V2"); }
+  void ImprimeEvolutionAssuranceVie() {
+    ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV_V2");
   }
 };
 

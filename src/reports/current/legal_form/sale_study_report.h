@@ -7,7 +7,9 @@
 
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
+#include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
+#include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -19,12 +21,18 @@ class Timp_Sel_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeCession"] = [this] { ImprimeCession(); };
     Etude.Methodes["ImprimeConstitution"] = [this] { ImprimeConstitution(); };
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
+    Etude.Methodes["ImprimeSituationVendeur"] = [this] { ImprimeSituationVendeur(); };
+    Etude.Methodes["ImprimeContratAssuranceVie"] = [this] { ImprimeContratAssuranceVie(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
   void ImprimeConstitution() { ImprimeConstitutionDeClasse(*this, "Timp_Sel_V2"); }
   void ImprimeTableauAmortissement() {
     ImprimeTableauAmortissementDeClasse(*this, "Timp_Sel_V2");
+  }
+  void ImprimeSituationVendeur() { ImprimeSituationVendeurDeClasse(*this, "Timp_Sel_V2"); }
+  void ImprimeContratAssuranceVie() {
+    ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel_V2");
   }
 };
 

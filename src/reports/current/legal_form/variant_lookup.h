@@ -1,5 +1,6 @@
 // How the change-of-legal-form chapters find their class's variants row,
-// and the justified paragraph they write their texts in.
+// the justified paragraph they write their texts in, and the pieces of
+// chapter and table the sale studies' chapters share.
 #pragma once
 
 #include <string>
@@ -29,6 +30,46 @@ inline void ParagrapheTransformation(LayoutReport& r, const std::string& texte) 
   r.EcritTexte(texte);
   if (TraceRapportCourante && TraceRapportCourante->paragraphe)
     TraceRapportCourante->paragraphe(texte);
+}
+
+// The opening of a sale study's chapter: its title, the outline entry right
+// after the 260 mm bottom limit, then the style and the empty lines.
+inline OuvertureChapitre OuvertureChapitreVente(const std::string& titre, const std::string& signet,
+                                                int numero, const std::string& style = "",
+                                                int lignesVides = 0) {
+  return {.titre = titre,
+          .signet = signet,
+          .numero = numero,
+          .limiteBas = 260,
+          .style = style,
+          .lignesVides = lignesVides,
+          .placeSignet = PlaceSignet::ApresLimite};
+}
+
+// A centred table's heading in the chart-title style after `avant` empty
+// lines, two more lines, then the new table.
+inline void TitreTableauCentre(LayoutReport& r, Tsimpression& s, const std::string& titre,
+                               int avant) {
+  s.AppliqueStyle("TITRE GRAPHE");
+  for (int i = 0; i < avant; ++i) r.NouvelleLigne();
+  r.EcritTexte(titre);
+  r.NouvelleLigne();
+  r.NouvelleLigne();
+  s.NouveauTableau();
+  s.FixePlacement(3);
+}
+
+// The band rows under a table's headings and over its closing rows; the
+// "TBGC" and "EFHC" ones only where the layout has them.
+inline void BandesEntete(Tsimpression& s, bool bandes) {
+  AjouteRangee(s, "TBG", {" "});
+  if (bandes) AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", ""});
+  AjouteRangee(s, "TBAN6", {" "});
+}
+inline void BandesFin(Tsimpression& s, const std::string& largeurs, bool bandes) {
+  AjouteRangee(s, "EFH" + largeurs, {" "});
+  if (bandes) AjouteRangee(s, "EFHC", {" "});
+  AjouteRangee(s, "FHG" + largeurs, {" "});
 }
 
 }  // namespace velmora

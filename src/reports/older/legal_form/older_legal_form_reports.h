@@ -10,7 +10,9 @@
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/contribution_report.h"
+#include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
+#include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
 namespace velmora {
@@ -22,11 +24,15 @@ class Timp_Sel : public RapportTransformationAncien {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeConstitution"] = [this] { ImprimeConstitution(); };
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
+    Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
+    Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
   void ImprimeConstitution() { ImprimeConstitutionDeClasse(*this, "Timp_Sel"); }
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_Sel"); }
+  void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_Sel"); }
+  void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel"); }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -66,11 +72,15 @@ class Timp_BicV : public RapportTransformationAncien {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeConstitution"] = [this] { ImprimeConstitution(); };
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
+    Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
+    Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
   void ImprimeConstitution() { ImprimeConstitutionDeClasse(*this, "Timp_BicV"); }
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_BicV"); }
+  void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_BicV"); }
+  void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV"); }
 };
 
 class Timp_BicS : public RapportTransformationAncien {

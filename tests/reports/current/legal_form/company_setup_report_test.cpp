@@ -16,15 +16,8 @@
 namespace velmora {
 namespace {
 
-// Cover and divider left out, the chapter of field `champ` alone.
-std::string Drapeaux(const std::string& code, int champ) {
-  std::string s = code + ",1";
-  for (int i = 2; i <= 24; ++i) s += i == champ ? ",O" : ",N";
-  return s;
-}
-
 std::string Ligne(int numero, const std::string& texte, const char* code = "IW_SIMSEL2") {
-  return std::string("  ") + code + " " + std::to_string(numero) + " 0 | " + texte + "\n";
+  return testing::LigneJob(numero, texte, code);
 }
 
 const std::string kRessources = Ligne(
@@ -56,21 +49,6 @@ class CompanySetup : public testing::LegalFormHarness {
   void TearDown() override {
     CodeEdition = "";
     testing::LegalFormHarness::TearDown();
-  }
-  void Etude(const std::string& classe, const std::string& code, int champ,
-             const std::string& lignes) {
-    Job(lignes);
-    auto r = Cree(classe, code);
-    ASSERT_NE(r, nullptr) << classe;
-    r->Imprime(Drapeaux(code, champ));
-  }
-  std::vector<std::string> Descripteurs() const {
-    std::vector<std::string> r;
-    for (const auto& l : trace.rangees) r.push_back(l.descripteur);
-    return r;
-  }
-  bool Contient(const std::string& texte) const {
-    return Pages().find(Cp1252ToUtf8(texte)) != std::string::npos;
   }
 };
 

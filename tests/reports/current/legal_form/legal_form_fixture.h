@@ -51,6 +51,19 @@ records UTILISAT
 inline constexpr const char* kClient = "Monsieur Jean DUPONT";
 inline constexpr const char* kConjoint = "Madame Marie DUPONT";
 
+// The job's option row with cover and divider left out and the chapter of
+// field `champ` alone.
+inline std::string DrapeauxChapitre(const std::string& code, int champ) {
+  std::string s = code + ",1";
+  for (int i = 2; i <= 24; ++i) s += i == champ ? ",O" : ",N";
+  return s;
+}
+
+// One row of a job in the fixture's text form.
+inline std::string LigneJob(int numero, const std::string& texte, const char* code) {
+  return std::string("  ") + code + " " + std::to_string(numero) + " 0 | " + texte + "\n";
+}
+
 // One class of the thirteen: its name, print code and layout.
 struct ClasseTransformation {
   const char* classe;
@@ -80,6 +93,14 @@ class LegalFormHarness : public ReportHarness {
   void DessineChapitres(Timp_rtf_document& r);
   // Creates, draws the chapters and prints.
   void Lance(const std::string& classe, const std::string& code, const std::string& flags);
+
+  // Prints the chapter of field `champ` alone of the class on the job.
+  void Etude(const std::string& classe, const std::string& code, int champ,
+             const std::string& lignes);
+  // The traced rows' descriptors, in order.
+  std::vector<std::string> Descripteurs() const;
+  // Whether the pages show the text (given in the program's encoding).
+  bool Contient(const std::string& texte) const;
 
   // Prints each class on its job (the "IW_SIMSELEXC" text given) with no
   // chapter drawn and compares its pages with <dossier>/<golden>.pages.txt.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/text/dates.h"
+#include "platform/text_encoding.h"
 #include "reports/common/older_frame.h"
 #include "reports/current/legal_form/bic_contribution_report.h"
 #include "reports/current/legal_form/bic_sale_report.h"
@@ -103,6 +104,24 @@ void LegalFormHarness::Lance(const std::string& classe, const std::string& code,
   ASSERT_NE(r, nullptr) << classe;
   DessineChapitres(*r);
   r->Imprime(flags);
+}
+
+void LegalFormHarness::Etude(const std::string& classe, const std::string& code, int champ,
+                             const std::string& lignes) {
+  Job(lignes);
+  auto r = Cree(classe, code);
+  ASSERT_NE(r, nullptr) << classe;
+  r->Imprime(DrapeauxChapitre(code, champ));
+}
+
+std::vector<std::string> LegalFormHarness::Descripteurs() const {
+  std::vector<std::string> r;
+  for (const auto& l : trace.rangees) r.push_back(l.descripteur);
+  return r;
+}
+
+bool LegalFormHarness::Contient(const std::string& texte) const {
+  return Pages().find(Cp1252ToUtf8(texte)) != std::string::npos;
 }
 
 void LegalFormHarness::CompareGoldens(const std::vector<CasGolden>& cas,
