@@ -61,7 +61,9 @@ std::vector<std::string> ScriptBudgetDisponibleAncien(const std::string& cle,
       const double revenus = SommeMontants(z, 0, 5);
       const double autres = SommeMontants(z, 1, 5);
       const double sorties = SommeMontants(z, 6, 12);
-      series = {revenus - sorties, revenus, autres - sorties + z[13], autres + z[13]};
+      // Each series carries its legend's values (the two middle ones were
+      // swapped against their titles).
+      series = {revenus - sorties, autres + z[13] - sorties, revenus, autres + z[13]};
       if (n % 2 == 1) etiquette = CopyFrom(FormateEntier(annee + n, 0), 3, 2);
       if (annee + n == foyer.AnneeRetraiteClient || annee + n == foyer.AnneeRetraiteConjoint)
         etiquette = "R";

@@ -135,10 +135,12 @@ TEST_F(OlderAssetBudgetProjection, ChartSeriesAndRetirementLabels) {
   EXPECT_EQ(etiquettes[5], "R");   // the partner's retirement, an even year
   EXPECT_EQ(etiquettes[10], "R");  // the client's
   // Incomes 41 000 (estimated pensions 40 000), outgoings 37 000, desired
-  // pensions 30 000.
+  // pensions 30 000: each series carries its legend's values ("Budget
+  // disponible estimé", "… avec retraites souhaitées", "Revenus & retraites
+  // estimées", "… souhaitées").
   EXPECT_EQ(Graphe("#VALEURS=#1 ")[0], "4000");
-  EXPECT_EQ(Graphe("#VALEURS=#2 ")[0], "41000");
-  EXPECT_EQ(Graphe("#VALEURS=#3 ")[0], "-6000");
+  EXPECT_EQ(Graphe("#VALEURS=#2 ")[0], "-6000");
+  EXPECT_EQ(Graphe("#VALEURS=#3 ")[0], "41000");
   EXPECT_EQ(Graphe("#VALEURS=#4 ")[0], "31000");
 }
 
