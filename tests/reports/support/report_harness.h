@@ -127,6 +127,9 @@ class ReportHarness : public BaseHFTest {
   std::string EcritPdf(const std::string& nom) const;
 
   std::string Pages() const { return PagesEnTexte(canevas); }
+  // Whether the texts drawn, joined, hold `texte` (CP1252): a paragraph
+  // wrapped over lines reads whole.
+  bool ContientTexteJoint(const std::string& texte) const;
   // The RTF as the Word export writes it, lines ended by LF.
   std::string Rtf();
 

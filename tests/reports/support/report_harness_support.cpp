@@ -353,4 +353,16 @@ std::string ReportHarness::Rtf() {
   return r;
 }
 
+bool ReportHarness::ContientTexteJoint(const std::string& texte) const {
+  std::string tout;
+  const std::string pages = Pages();
+  for (size_t debut = 0, fin; debut < pages.size(); debut = fin + 1) {
+    fin = pages.find('\n', debut);
+    if (fin == std::string::npos) fin = pages.size();
+    const size_t barre = pages.find(" | ", debut);
+    if (barre < fin) tout += pages.substr(barre + 3, fin - barre - 3);
+  }
+  return tout.find(Cp1252ToUtf8(texte)) != std::string::npos;
+}
+
 }  // namespace velmora::testing
