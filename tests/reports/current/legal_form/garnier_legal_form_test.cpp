@@ -23,6 +23,11 @@ class GarnierLegalForm : public testing::LegalFormHarness {
     ASSERT_NE(r, nullptr) << classe;
     r->Imprime("");
   }
+  bool Paragraphe(const std::string& texte) const {
+    for (const std::string& p : trace.paragraphes)
+      if (p == texte) return true;
+    return false;
+  }
   bool Rangee(const std::vector<std::string>& cellules) const {
     for (const auto& l : trace.rangees)
       if (l.cellules == cellules) return true;
@@ -57,6 +62,21 @@ TEST_F(GarnierLegalForm, SaleStudyCharacteristicsAndSchedule) {
   }
   EXPECT_EQ(periodes, 84);
   EcritPdf("legal_form_garnier_bic_sale");
+}
+
+// The long-term gain of 170 000 written with decimals, taxed at 30 %:
+// 51 000; the move in 2025 quotes the rates of 2025.
+TEST_F(GarnierLegalForm, ContributionStudyConsequences) {
+  Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt");
+  EXPECT_TRUE(Paragraphe("Toutefois, en ce qui concerne les plus-values à long terme soit "
+                         "170 000 €, il est possible d' opter pour l'imposition immédiate et "
+                         "définitive au taux proprotionnel de 30.00 % soit 51 000 €."));
+  EXPECT_TRUE(Paragraphe("L'imposition immédiate n'a pas été retenue."));
+  EXPECT_TRUE(Contient("Le taux d'imposition pourra donc être de 15 % et / ou 25 %"));
+  EXPECT_EQ(Cellules("LB/2,70/g,g"),
+            (std::vector<std::string>{"|- Court terme : 10 000 €|", "|- Long terme : 170 000 €|",
+                                      "|- Court terme : 10 000 €|", "|- Long terme : 170 000 €|"}));
+  EcritPdf("legal_form_garnier_bic_contribution");
 }
 
 }  // namespace
