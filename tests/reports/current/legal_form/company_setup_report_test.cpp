@@ -272,6 +272,7 @@ TEST_F(CompanySetup, PagesOfEachLayout) {
       {"Timp_Sel_V2", "IMPSELARL", 5, "current/legal_form/golden/company_setup_impselarl"},
       {"Timp_BicV", "IMPBICV", 5, "older/legal_form/golden/company_setup_impbicv"},
       {"Timp_Sel_V2", "IMPSELARL", 6, "current/legal_form/golden/loan_schedule_impselarl"},
+      {"Timp_BicV_V2", "IMPBICV", 6, "current/legal_form/golden/loan_schedule_impbicv"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.golden);

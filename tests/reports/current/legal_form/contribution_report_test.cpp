@@ -232,6 +232,8 @@ TEST_F(Contribution, PagesOfEachLayout) {
     const char* golden;
   } cas[] = {
       {"Timp_Sel2_V2", "IMPSELARL2", "current/legal_form/golden/contribution_impselarl2"},
+      {"Timp_Bic_V2", "IMPBIC", "current/legal_form/golden/contribution_impbic"},
+      {"Timp_Sel2", "IMPSELARL2", "older/legal_form/golden/contribution_impselarl2"},
       {"Timp_Bic", "IMPBIC", "older/legal_form/golden/contribution_impbic"},
   };
   for (const Cas& c : cas) {
