@@ -29,7 +29,8 @@ const std::string kRecap =
     Ligne(5, "200000,8000,2000,120000,330000,20000,200000,12345,0,");
 const std::string kEntetes = Ligne(2, "Mois-an,Intérêts,Amortmt,Cumul,Assur.,Rembours,Intérêts,Capital") +
                              Ligne(3, "mensuel,amortmt,mensuel,payés,restant dû");
-const std::string kTotaux = Ligne(6, ",11 000,200 000,1 440,212 440,");
+// As the producers write it: interest, capital, payments, insurance.
+const std::string kTotaux = Ligne(6, ",11 000,200 000,212 440,1 440,");
 
 // `n` periods from month `mois` of 2025, one every `pas` months.
 std::string Periodes(int n, int mois, int pas) {
@@ -176,8 +177,8 @@ TEST_F(CompanySetup, ScheduleRowsDecemberStylesAndTotals) {
   EXPECT_EQ(styles, std::vector<std::string>(3, kDecembreEncadre));
   EXPECT_EQ(Cellules("FMG" + colonnes), (std::vector<std::string>{" |"}));
 
-  // Older layout: rows alternate outside Talmo, not in it; the totals in the
-  // older row's order.
+  // Older layout: rows alternate outside Talmo, not in it; the totals under
+  // the same columns.
   Etude("Timp_BicV", "IMPBICV", 6, kTotaux + Periodes(4, 11, 1));
   styles = StylesPeriodes(trace);
   ASSERT_EQ(styles.size(), 4u);
@@ -186,7 +187,7 @@ TEST_F(CompanySetup, ScheduleRowsDecemberStylesAndTotals) {
   EXPECT_EQ(styles[2], "L2");
   EXPECT_EQ(styles[3], "L1");
   EXPECT_EQ(Cellules("FMG/15,15,15,15,15,15,15,16/c,c,c,c,c,c,c,c"),
-            (std::vector<std::string>{"|11 000|200 000||212 440|1 440|"}));
+            (std::vector<std::string>{"|11 000|200 000||1 440|212 440|"}));
   CodeEdition = "TALMO";
   Etude("Timp_Sel", "IMPSELARL", 6, Periodes(4, 11, 1));
   styles = StylesPeriodes(trace);

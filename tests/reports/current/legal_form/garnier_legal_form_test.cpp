@@ -61,6 +61,17 @@ TEST_F(GarnierLegalForm, SaleStudyCharacteristicsAndSchedule) {
     }
   }
   EXPECT_EQ(periodes, 84);
+  // The totals: 84 × 50 of insurance under "Assur.", the payments under
+  // "Rembours" (the producer writes payments before insurance).
+  int totaux = 0;
+  for (const auto& l : trace.rangees) {
+    if (l.descripteur.rfind("FMG/15,15,15,15,15,15,15,16", 0) != 0 || l.cellules.size() < 6)
+      continue;
+    ++totaux;
+    EXPECT_EQ(l.cellules[4], "4 200");
+    EXPECT_EQ(l.cellules[5], "233 836");
+  }
+  EXPECT_EQ(totaux, 1);
   EcritPdf("legal_form_garnier_bic_sale");
 }
 
