@@ -101,13 +101,13 @@ std::vector<VarianteEcheancier> VariantesEcheancier() {
   using E = SelonEdition;
   return {
       {"Timp_Sel_V2", kTitreEcheancierBnc, "15,15,15,15,15,17,15,16", "123", "L2",
-       kDecembreEncadre, "L2", kDecembreEncadre, nullptr, nullptr, E::Toujours, {2, 3, 5, 4}},
+       kDecembreEncadre, "L2", kDecembreEncadre, nullptr, nullptr, E::Toujours},
       {"Timp_Sel", kTitreEcheancierBnc, "15,15,15,15,15,17,15,16", "123", "L2", kDecembreG94,
-       "L1", kDecembreG90, "L2", kDecembreEncadre, E::TalmoSeulement, {2, 3, 5, 4}},
+       "L1", kDecembreG90, "L2", kDecembreEncadre, E::TalmoSeulement},
       {"Timp_BicV_V2", kTitreEcheancierBic, "15,15,15,15,15,15,15,16", "121", "L2",
-       kDecembreG94, "L1", kDecembreG90, nullptr, nullptr, E::Toujours, {2, 3, 5, 4}},
+       kDecembreG94, "L1", kDecembreG90, nullptr, nullptr, E::Toujours},
       {"Timp_BicV", kTitreEcheancierBic, "15,15,15,15,15,15,15,16", "121", "L2", kDecembreG94,
-       "L1", kDecembreG90, nullptr, nullptr, E::TalmoSeulement, {2, 3, 5, 4}},
+       "L1", kDecembreG90, nullptr, nullptr, E::TalmoSeulement},
   };
 }
 

@@ -74,8 +74,10 @@ void ImprimeTableauAmortissement(LayoutReport& r, const VarianteEcheancier& v) {
   AjouteRangee(s, "FHG" + colonnes, {" "});
   std::vector<std::string> totaux{" "};
   if (const LigneTransformation t = LitLigneTransformation(cle, kLigneSel2, 6); t.trouvee) {
-    const auto cellule = [&](int i) { return SansBlancsFinaux(t.Cellule(v.totaux[i])); };
-    totaux = {"", cellule(0), cellule(1), "", cellule(2), cellule(3)};
+    // The producers write interest, capital, payments, insurance; the
+    // columns read interest, capital, insurance, payments.
+    const auto cellule = [&](int i) { return SansBlancsFinaux(t.Cellule(i)); };
+    totaux = {"", cellule(2), cellule(3), "", cellule(5), cellule(4)};
   }
   AjouteRangee(s, "FMG" + colonnes, totaux);
   AjouteRangee(s, "FBG" + colonnes, {});

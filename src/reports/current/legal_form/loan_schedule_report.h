@@ -26,10 +26,6 @@ struct VarianteEcheancier {
   const char* talmo = nullptr;
   const char* decembreTalmo = nullptr;
   SelonEdition bandes = SelonEdition::Toujours;  // the "TBGC" and "EFHC" rows
-  // Line 6's cells put under columns 2, 3, 5 and 6: the producers write
-  // interest, capital, payments, insurance; the columns read interest,
-  // capital, insurance, payments.
-  int totaux[4] = {2, 3, 5, 4};
 };
 
 const VarianteEcheancier* VarianteEcheancierDeClasse(const std::string& classe);
