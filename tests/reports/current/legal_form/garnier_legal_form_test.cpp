@@ -87,6 +87,10 @@ TEST_F(GarnierLegalForm, ContributionStudyConsequences) {
   EXPECT_EQ(Cellules("LB/2,70/g,g"),
             (std::vector<std::string>{"|- Court terme : 10 000 €|", "|- Long terme : 170 000 €|",
                                       "|- Court terme : 10 000 €|", "|- Long terme : 170 000 €|"}));
+  // The tangible assets' net value (items 5 to 7) under its own label, the
+  // market value (none entered) empty.
+  EXPECT_TRUE(Rangee({"Valeur nette des actifs corporels", "30 000 €"}));
+  EXPECT_TRUE(Rangee({"Valeur commerciale des actifs corporels", ""}));
   EcritPdf("legal_form_garnier_bic_contribution");
 }
 
