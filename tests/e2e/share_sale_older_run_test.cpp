@@ -26,6 +26,7 @@ TEST_F(ShareSaleOlderRun, HerSalePrintsInTheOlderLayoutWithTheSameFigures) {
   VerifieFinNormale();
   const std::string t = Transcript();
   ASSERT_TRUE(fs::exists(Pdf())) << t;
+  EXPECT_EQ(testing::InfoPdf(Pdf(), "Pages"), "8");
   testing::VerifieMiseEnPageEtude(Pdf() + ".pages");
   const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
   // The figures of her rows, in the order the chapters print them: the
@@ -43,7 +44,7 @@ TEST_F(ShareSaleOlderRun, HerSalePrintsInTheOlderLayoutWithTheSameFigures) {
     if (p != std::string::npos) apres = p;
   }
   // The older extract of her retirement regime.
-  EXPECT_NE(texte.find("Article 150-0 D ter"), std::string::npos);
+  EXPECT_NE(texte.find("3. Le b\xC3\xA9n\xC3\xA9" "fice des abattements"), std::string::npos);
 }
 
 }  // namespace

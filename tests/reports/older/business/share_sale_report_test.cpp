@@ -5,8 +5,10 @@
 // reinvestment totals without their total row, each seller's reinvestment
 // obligation note). The goldens were read against the rows before they were
 // accepted: the couple's general table shows the company's 600 000 €, each
-// seller's 50.00 % and 200 000 €; the gain chapter Marc's 225 120 € of
-// gain and Anne's 254 000 €, each on its own pages.
+// seller's 50.00 % and 200 000 €, the gain chapter Marc's 225 120 € of gain
+// and Anne's 254 000 €, each person's part on pages of its own, and the
+// breakdown Marc's 158 728 € to reinvest; DURAND's sale her 385 000 € of
+// gain, 72 835 € of tax and 322 165 € to reinvest, in each study.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -295,6 +297,21 @@ TEST_F(OlderShareSale, BreakdownTablesAndEachSellersObligationNote) {
   EXPECT_EQ(PositionTexte(note, n1 + 1), std::string::npos);
   // Under the first seller's table, before the second's.
   EXPECT_LT(n1, PositionTexte("(ROUXAnne)"));
+
+  // The client alone: his table only, and the closing note, once after
+  // the tables, counts his donees' proceeds alone.
+  Lance("IMPSIMCES", "IMPSIMCES,1,N,N,N,N,O", "couple_share_sale.txt",
+        {"IWSIMCESPV1|00001||010000771,Cédant,DUPUIS Marc,,Client,001,1",
+         "IWSIMCESPV12|00001||010000771,Montant reçu à la suite de la cession,200000,0,0,1000,001",
+         "IWSIMCESPV22|00001||010000771,Montant reçu à la suite de la cession,200000,0,0,2000,001"});
+  EXPECT_EQ(Premieres("(T)(G90)(AG9)/177/c"),
+            (std::vector<std::string>{
+                "Ventilation et réinvestissement du produit de cession   (DUPUISMarc)"}));
+  const std::string liquidites = "Les liquidités dégagées par la cession des titres donnés";
+  const size_t l1 = PositionTexte(liquidites);
+  ASSERT_NE(l1, std::string::npos);
+  EXPECT_EQ(PositionTexte(liquidites, l1 + 1), std::string::npos);
+  EXPECT_NE(PositionTexte("pleine-propriété pour un montant de 1 000 € , "), std::string::npos);
 }
 
 TEST_F(OlderShareSale, ReinvestmentTotalsComeOnlyFromTheTotalRow) {
