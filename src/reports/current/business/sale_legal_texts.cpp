@@ -321,6 +321,233 @@ const P kRetraite[] = {
      2},
 };
 
+// The older layout's company-share extracts: the common allowances, then
+// the reinforced ones, and the departure on retirement.
+const P k150_0DAncien[] = {
+    {true,
+     "Article 150 0D",
+     1},
+    {false,
+     "Les gains nets de cession à titre onéreux d'actions, de parts de sociétés, de droits "
+     "portant sur ces actions ou parts ou de titres représentatifs de ces mêmes actions, "
+     "parts ou droits, mentionnés au I de l'article 150-0 A, ainsi que les distributions "
+     "mentionnées aux 7,7 bis et aux deux derniers alinéas du 8 du II du même article, "
+     "à l'article 150-0 F et au 1 du II de l'article 163 quinquies C sont réduits d'un "
+     "abattement déterminé dans les conditions prévues, selon le cas, au 1 ter ou au 1 "
+     "quater du présent article.",
+     2},
+    {true,
+     "1 ter. L'abattement mentionné au 1 est égal à :",
+     1},
+    {false,
+     "  a) 50 % du montant des gains nets ou des distributions lorsque les actions, parts, "
+     "droits ou titres sont détenus depuis au moins deux ans et moins de huit ans à la "
+     "date de la cession ou de la distribution ;",
+     1},
+    {false,
+     "  b) 65 % du montant des gains nets ou des distributions lorsque les actions, parts, "
+     "droits ou titres sont détenus depuis au moins huit ans à la date de la cession ou "
+     "de la distribution.",
+     2},
+};
+const P kRenforceAncien[] = {
+    {true,
+     "1 quater. A.",
+     1},
+    {false,
+     "-Par dérogation au 1 ter, lorsque les conditions prévues au B du présent 1 quater "
+     "sont remplies, les gains nets sont réduits d'un abattement égal à :",
+     1},
+    {false,
+     "  1° 50 % de leur montant lorsque les actions, parts ou droits sont détenus depuis "
+     "au moins un an et moins de quatre ans à la date de la cession ;",
+     1},
+    {false,
+     "  2° 65 % de leur montant lorsque les actions, parts ou droits sont détenus depuis "
+     "au moins quatre ans et moins de huit ans à la date de la cession ;",
+     1},
+    {false,
+     "  3° 85 % de leur montant lorsque les actions, parts ou droits sont détenus depuis "
+     "au moins huit ans à la date de la cession.",
+     2},
+    {true,
+     "1 quater. B.- L'abattement mentionné au A s'applique :",
+     1},
+    {false,
+     "1° Lorsque la société émettrice des droits cédés respecte l'ensemble des conditions "
+     "suivantes :",
+     1},
+    {false,
+     "   a) Elle est créée depuis moins de dix ans et n'est pas issue d'une concentration, "
+     "d'une restructuration, d'une extension ou d'une reprise d'activités préexistantes. "
+     "Cette condition s'apprécie à la date de souscription ou d'acquisition des droits "
+     "cédés ;",
+     1},
+    {true,
+     "   b) Elle répond à la définition prévue au e du 2° du I de l'article 199 terdecies-0 "
+     "A. Cette condition est appréciée à la date de clôture du dernier exercice précédant "
+     "la date de souscription ou d'acquisition de ces droits ou, à défaut d'exercice clos, "
+     "à la date du premier exercice clos suivant la date de souscription ou d'acquisition "
+     "de ces droits ;",
+     1},
+    {false,
+     "   c) Elle respecte la condition prévue au f du même 2° ;",
+     1},
+    {false,
+     "   d) Elle est passible de l'impôt sur les bénéfices ou d'un impôt équivalent ;",
+     1},
+    {true,
+     "   e) Elle a son siège social dans un Etat membre de l'Union européenne ou dans un "
+     "autre Etat partie à l'accord sur l'Espace économique européen ayant conclu avec la "
+     "France une convention d'assistance administrative en vue de lutter contre la fraude "
+     "et l'évasion fiscales ;",
+     1},
+    {false,
+     "   f) Elle exerce une activité commerciale, industrielle, artisanale, libérale ou "
+     "agricole, à l'exception de la gestion de son propre patrimoine mobilier ou immobilier.",
+     2},
+    {true,
+     "Lorsque la société émettrice des droits cédés est une société holding animatrice, "
+     "au sens du dernier alinéa du VI quater du même article 199 terdecies-0 A, le respect "
+     "des conditions mentionnées au présent 1° s'apprécie au niveau de la société émettrice "
+     "et de chacune des sociétés dans laquelle elle détient des participations.",
+     1},
+    {false,
+     "Les conditions prévues aux quatrième à avant-dernier alinéas du présent 1° s'apprécient "
+     "de manière continue depuis la date de création de la société ;",
+     2},
+    {true,
+     "2° Lorsque le gain est réalisé dans les conditions prévues à l'article 150-0 D ter "
+     "; (1)",
+     2},
+    {false,
+     "3° Lorsque le gain résulte de la cession de droits, détenus directement ou indirectement "
+     "par le cédant avec son conjoint, leurs ascendants et descendants ainsi que leurs "
+     "frères et sœurs, dans les bénéfices sociaux d'une société soumise à l'impôt sur les "
+     "sociétés ou à un impôt équivalent et ayant son siège dans un Etat membre de l'Union "
+     "européenne ou dans un autre Etat partie à l'accord sur l'Espace économique européen "
+     "ayant conclu avec la France une convention d'assistance administrative en vue de "
+     "lutter contre la fraude et l'évasion fiscales qui ont dépassé ensemble 25 % de ces "
+     "bénéfices à un moment quelconque au cours des cinq dernières années, pendant la durée "
+     "de la société, à l'une des personnes mentionnées au présent 3°, si tout ou partie "
+     "de ces droits sociaux n'est pas revendu à un tiers dans un délai de cinq ans. A défaut, "
+     "la plus-value, réduite, le cas échéant, de l'abattement mentionné au 1 ter, est imposée "
+     "au nom du premier cédant au titre de l'année de la revente des droits au tiers. (1)",
+     2},
+};
+const P kRetraiteAncien[] = {
+    {true,
+     "Article 150-0 D ter",
+     1},
+    {false,
+     "I.-1. Les gains nets mentionnés au 1 de l'article 150-0 D et déterminés dans les "
+     "conditions prévues au même article retirés de la cession à titre onéreux d'actions, "
+     "de parts de sociétés ou de droits portant sur ces actions ou parts sont réduits d'un "
+     "abattement fixe de 500 000 € et, pour le surplus éventuel, de l'abattement prévu "
+     "au 1 quater dudit article 150-0 D lorsque les conditions prévues au 3 du présent "
+     "I sont remplies.",
+     2},
+    {true,
+     "L'abattement fixe prévu au premier alinéa du présent 1 s'applique à l'ensemble des "
+     "gains afférents à des actions, parts ou droits portant sur ces actions ou parts émis "
+     "par une même société et, si cette société est issue d'une scission intervenue au "
+     "cours des deux années précédant la cession à titre onéreux, par les autres sociétés "
+     "issues de cette même scission.",
+     2},
+    {false,
+     "2. \"…\"",
+     2},
+    {true,
+     "3. Le bénéfice des abattements mentionnés au 1 du présent I est subordonné au respect "
+     "des conditions suivantes :",
+     1},
+    {false,
+     "   1° La cession porte sur l'intégralité des actions, parts ou droits détenus par "
+     "le cédant dans la société dont les titres ou droits sont cédés ou sur plus de 50 "
+     "% des droits de vote ou, en cas de la seule détention de l'usufruit, sur plus de "
+     "50 % des droits dans les bénéfices sociaux de cette société ;",
+     2},
+    {true,
+     "   2° Le cédant doit :",
+     1},
+    {false,
+     "      a) Avoir exercé au sein de la société dont les titres ou droits sont cédés, "
+     "de manière continue pendant les cinq années précédant la cession et dans les conditions "
+     "prévues au 1° de l'article 885 O bis, l'une des fonctions mentionnées à ce même 1° "
+     ";",
+     1},
+    {false,
+     "      Toutefois, cette condition n'est pas exigée lorsque l'exercice d'une profession "
+     "libérale revêt la forme d'une société anonyme ou d'une société à responsabilité limitée "
+     "et que les parts ou actions de ces sociétés constituent des biens professionnels "
+     "pour leur détenteur qui y a exercé sa profession principale de manière continue pendant "
+     "les cinq années précédant la cession ;",
+     1},
+    {true,
+     "      b) Avoir détenu directement ou par personne interposée ou par l'intermédiaire "
+     "de son conjoint ou de leurs ascendants ou descendants ou de leurs frères et soeurs, "
+     "de manière continue pendant les cinq années précédant la cession, au moins 25 % des "
+     "droits de vote ou des droits dans les bénéfices sociaux de la société dont les titres "
+     "ou droits sont cédés ;",
+     1},
+    {false,
+     "      c) Cesser toute fonction dans la société dont les titres ou droits sont cédés "
+     "et faire valoir ses droits à la retraite dans les deux années suivant ou précédant "
+     "la cession ;",
+     2},
+    {true,
+     "   3° La société dont les titres ou droits sont cédés répond aux conditions suivantes "
+     ":",
+     1},
+    {false,
+     "      a) Elle emploie moins de deux cent cinquante salariés au 31 décembre de l'année "
+     "précédant celle de la cession ou, à défaut, au 31 décembre de la deuxième ou de la "
+     "troisième année précédant celle de la cession ;",
+     1},
+    {false,
+     "      b) Elle a réalisé un chiffre d'affaires annuel inférieur à 50 millions d'euros "
+     "au cours du dernier exercice clos ou a un total de bilan inférieur à 43 millions "
+     "d'euros à la clôture du dernier exercice ;",
+     1},
+    {false,
+     "      c) Son capital ou ses droits de vote ne sont pas détenus à hauteur de 25 % "
+     "ou plus par une entreprise ou par plusieurs entreprises ne répondant pas aux conditions "
+     "des a et b, de manière continue au cours du dernier exercice clos.",
+     1},
+    {true,
+     "      d) Elle exerce une activité commerciale, industrielle, artisanale, libérale, "
+     "agricole ou financière, à l'exception de la gestion de son propre patrimoine mobilier "
+     "ou immobilier, ou a pour objet social exclusif de détenir des participations dans "
+     "des sociétés exerçant les activités précitées.",
+     1},
+    {false,
+     "      Cette condition s'apprécie de manière continue pendant les cinq années précédant "
+     "la cession ;",
+     1},
+    {false,
+     "      e) Elle répond aux conditions prévues aux b et c du 2° du I de l'article 199 "
+     "terdecies-0 A ;",
+     2},
+    {false,
+     "   4° En cas de cession des titres ou droits à une entreprise, le cédant ne doit "
+     "pas détenir, directement ou indirectement, de droits de vote ou de droits dans les "
+     "bénéfices sociaux de l'entreprise cessionnaire.",
+     2},
+    {false,
+     "Le disposition du 150 0D ter (départ à la retraite) peut se cumuler avec les abattements "
+     "du droit commun (150 0D 1 ter du CGI) ainsi qu'avec ceux du 150 0D 1 quater du CGI "
+     "(abattement renforcé).",
+     2},
+};
+
+std::vector<P> TextesDroitsAnciens(char regime) {
+  std::vector<P> t;
+  if (regime == '0' || regime == '1') t.assign(std::begin(k150_0DAncien), std::end(k150_0DAncien));
+  if (regime == '1') t.insert(t.end(), std::begin(kRenforceAncien), std::end(kRenforceAncien));
+  if (regime == '2') t.assign(std::begin(kRetraiteAncien), std::end(kRetraiteAncien));
+  return t;
+}
+
 std::vector<P> TextesDroits(char regime, bool pfu) {
   std::vector<P> t;
   switch (regime) {
@@ -355,6 +582,7 @@ std::vector<ParagrapheCession> TextesLegauxCession(TextesCession textes, char re
   switch (textes) {
     case TextesCession::Fonds: return TextesFonds(regime);
     case TextesCession::Droits: return TextesDroits(regime, pfu);
+    case TextesCession::DroitsAnciens: return TextesDroitsAnciens(regime);
     case TextesCession::Aucun: break;
   }
   return {};
@@ -490,5 +718,87 @@ const std::vector<ParagrapheCession> kExtraitFicheTechnique = {
      "est imposable au nom de l'usufruitier. ",
      2},
 };
+
+const NotesCession kNotesCessionActuelles = {kNoteNuePropriete, kNoteQuasiUsufruit,
+                                             &kPassagePrixRevient, kNoteDroitsDonataires,
+                                             NoteExonerationCession, NoteImpositionCession};
+
+// ---- The older layout's wording ------------------------------------------------
+
+namespace {
+
+const char kNueProprieteAncienne[] =
+    "Les titres donnés en nue-propriété avec réserve d'usufruit ne bénéficient pas de "
+    "l'abattement pour durée de détention. En effet le délai séparant la donation de la cession "
+    "étant généralement inférieur à deux ans, selon le BOI 5 C du 3 juillet 2001, le "
+    "nu-propriétaire sera redevable de l'impôt de plus-value sur l'usufruit. De ce fait, la "
+    "plus-value sera imposable sur la totalité de l'assiette de l'usufruit. Néanmoins, les droits "
+    "de donation purgeront la plus-value sur la nue-propriété.";
+
+const char kQuasiUsufruitAncien[] =
+    "En cas de cession avec donation préalable de la nue-propriété et réserve de quasi-usufruit, "
+    "le donateur reste redevable de l'impôt de plus-value portant sur l'usufruit. La plus-value "
+    "sera taxée selon le régime de droit commun (art 150 OD 1 ter du CGI) et pourra de surcroit "
+    "bénéficier du régime incitatif (art 150 0D 1 quater A du CGI), si il répond aux conditions "
+    "du 150 0D 1 quater B du CGI.";
+
+// The ruling is told by its date and court, without the party's name.
+const std::array<ParagrapheCession, 4> kPrixRevientAncien = {{
+    {false,
+     "En principe, le montant de la plus-value des parts de société de personnes est obtenu par "
+     "différence entre leur valeur de cession et leur valeur d'acquisition. Toutefois, pour ces "
+     "sociétés, les bénéfices sont taxés immédiatement qu'ils soient mis en réserve ou distribués. "
+     "S'ils sont mis en réserve, lors de la vente des titres, leur valorisation les prend en "
+     "compte et augmente  nécessairement la valeur des titres. A contrario, lorsqu'il y a des "
+     "pertes, les déficits sont déduits du revenu global des associés. Ainsi pour éviter une "
+     "double imposition ou une double  déduction, le Conseil d'Etat  (arrêt du 16 /02 /2000, "
+     "jurisprudence dite du prix de revient des parts) propose un retraitement du prix de revient "
+     "des parts en :",
+     2},
+    {false,
+     "    -\tmajorant le prix d'acquisition de la quote-part des bénéfices imposés mais non "
+     "perçus par l'associé ainsi que des montant versés pour combler les pertes ;",
+     1},
+    {false,
+     "    -\ten minorant le prix d'acquisition des bénéfices réellement perçus et des déficits "
+     "qu'il a déjà déduits de son revenu imposable.",
+     2},
+    kPassagePrixRevient[3],
+}};
+
+const char kDroitsDonatairesAncien[] =
+    "Lorsque les droits de donation sont réglés par les donataires, l'Administration, considérant "
+    "qu'ils représentent le coût d'acquisition des titres pour ces derniers, admet qu'ils viennent "
+    "en déduction de l'assiette taxable. Naturellement, seuls les droits payés sur les titres "
+    "reçus en nue-propriété peuvent être déduits. En effet, la plus-value afférente aux titres "
+    "reçus  en pleine propriété a déjà été totalement gommée par le paiement des droits.";
+
+std::vector<ParagrapheCession> ExonerationAncienne(char regime) {
+  std::vector<ParagrapheCession> t = NoteExonerationCession(regime);
+  if (regime == '1')
+    t[2].texte =
+        "-    pour une partie de leur montant lorsque la valeur vénale des droits ou parts "
+        "transmis est supérieure à 300 000 euros et inférieure à 500 000 euros. Dans ce cas, le "
+        "montant exonéré des plus-values est déterminé en leur appliquant un taux égal au rapport "
+        "entre, au numérateur, la différence entre le montant de 500 000 euros et la valeur des "
+        "titres transmis et, au dénominateur, le montant de 200 000 euros.";
+  return t;
+}
+
+std::string ImpositionAncienne(char regime, bool) {
+  if (regime == '0' || regime == '1') return NoteImpositionCession('0', false);
+  if (regime == '2')
+    return "Seul l'impôt de plus-value bénéficie de l'abattement pour durée de détention et pour "
+           "le départ à la retraite. Les prélèvements sociaux et la contribution exceptionnelle "
+           "sur les hauts revenus restent dus sur la totalité de la plus-value brute (hors "
+           "abattements).";
+  return "";
+}
+
+}  // namespace
+
+const NotesCession kNotesCessionAnciennes = {kNueProprieteAncienne, kQuasiUsufruitAncien,
+                                             &kPrixRevientAncien, kDroitsDonatairesAncien,
+                                             ExonerationAncienne, ImpositionAncienne};
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/job_rows.h"
+#include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/study_cover.h"
@@ -54,6 +55,17 @@ std::string SansBlancsFinaux(const std::string& t) { return SupprimeBlancs(t, 2)
 std::string Montant(const std::string& t) { return FormateMontantTexte(t, true); }
 std::string Pourcentage(const std::string& t) { return FormatePourcentageTexte(t, true, 2); }
 
+// The older layout's plain rows outside the Talmo edition: banded lines,
+// each cell's attributes closed by the cells' colour.
+constexpr const char kImpair[] = "(L)(G94)(A8)()(";
+constexpr const char kPair[] = "(L)(G90)(A8)()(";
+constexpr const char kBandeOrdinaire[] = "(T)(G90)(AG9)";
+std::string Attributs(const std::string& prefixe, int cellules) {
+  std::string r;
+  for (int i = 0; i < cellules; ++i) r += (i ? "," : "") + prefixe + "RTF_BLANC)";
+  return r + "/";
+}
+
 constexpr const char kSignetParametres[] = "Paramètres de la cession de droits sociaux ";
 constexpr const char kTitreParametres[] =
     "PATRIMOINE PROFESSIONNEL ; Paramètres de la cession ;DIVUVA";
@@ -81,36 +93,123 @@ void RapportCession::ImprimeEtude(const std::string& flags) {
     ImprimePageDeGarde();
   }
   ImprimeIntercalaire(drapeaux, NomClient());
-  const std::pair<int, void (RapportCession::*)()> chapitres[] = {
-      {4, &RapportCession::ImprimeParametres},
-      {5, &RapportCession::ImprimePlusValue},
-      {6, &RapportCession::ImprimeVentilation},
-      {7, &RapportCession::ImprimeReinvestissement}};
+  const std::pair<int, void (CorpsCession::*)()> chapitres[] = {
+      {4, &CorpsCession::ImprimeParametres},
+      {5, &CorpsCession::ImprimePlusValue},
+      {6, &CorpsCession::ImprimeVentilation},
+      {7, &CorpsCession::ImprimeReinvestissement}};
   for (const auto& [champ, chapitre] : chapitres) {
     if (drapeaux[static_cast<size_t>(champ)] != "O") continue;
     NouvellePageSection();
-    (this->*chapitre)();
+    CorpsCession corps(*this, variante_, CompteurSignets);
+    (corps.*chapitre)();
   }
 }
 
-void RapportCession::SautCession(Tsimpression& s, const std::string& signet) {
-  MentionFinChapitre(this, 275);
-  // The engine repeats the last outline entry: the chapter's, numbered on.
-  DernierSignet = signet + ";" + CodeDocument + ";" + std::to_string(CompteurSignets++);
+void RapportCession::ImprimeParametres() {
+  CorpsCession(*this, variante_, CompteurSignets).ImprimeParametres();
+}
+void RapportCession::ImprimePlusValue() {
+  CorpsCession(*this, variante_, CompteurSignets).ImprimePlusValue();
+}
+void RapportCession::ImprimeVentilation() {
+  CorpsCession(*this, variante_, CompteurSignets).ImprimeVentilation();
+}
+void RapportCession::ImprimeReinvestissement() {
+  CorpsCession(*this, variante_, CompteurSignets).ImprimeReinvestissement();
+}
+
+CorpsCession::CorpsCession(LayoutReport& r, const VarianteCession& v, int& compteur)
+    : r_(r),
+      variante_(v),
+      CompteurSignets(compteur),
+      CleInterfa(r.CleInterfa),
+      CodeDocument(r.CodeDocument) {}
+
+std::string CorpsCession::Bande() const {
+  return std::string(StylesTalmo() ? "(T)(K)(RG9C#BLANC#)" : kBandeOrdinaire) + "/";
+}
+
+void CorpsCession::BandeTitre(Tsimpression& s, const std::string& largeurs,
+                              const std::string& titre) const {
+  AjouteRangee(s, "THG/" + largeurs, {" "});
+  AjouteRangee(s, Bande() + largeurs, {titre});
+  AjouteRangee(s, "TMG/" + largeurs, {" "});
+  BandesEntete(s);
+}
+
+bool CorpsCession::StylesTalmo() const {
+  return !variante_.talmoSeulement || CodeEdition == "TALMO";
+}
+
+const NotesCession& CorpsCession::Notes() const {
+  return variante_.notes ? *variante_.notes : kNotesCessionActuelles;
+}
+
+void CorpsCession::BandesEntete(Tsimpression& s) const {
+  AjouteRangee(s, "TBG", {" "});
+  if (StylesTalmo()) AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
+  AjouteRangee(s, "TBAN6", {" "});
+}
+
+void CorpsCession::BandesFin(Tsimpression& s, const std::string& largeurs) const {
+  AjouteRangee(s, "EFH" + largeurs, {" "});
+  if (StylesTalmo()) AjouteRangee(s, "EFHC" + largeurs, {" "});
+  AjouteRangee(s, "FHG" + largeurs, {" "});
+}
+
+void CorpsCession::SautCession(Tsimpression& s, const std::string& signet) {
+  MentionFinChapitre(&r_, 275);
+  // The current layout numbers the repeated entry on; the older one repeats
+  // the last entry as it stands.
+  if (!variante_.reprisesAnciennes)
+    r_.DernierSignet = signet + ";" + CodeDocument + ";" + std::to_string(CompteurSignets++);
   s.SautPage(true, false, 10, 15);
   s.LimiteBas = 240;
   s.AppliqueStyle("TEXTE2");
 }
 
-void RapportCession::VerifiePage(Tsimpression& s, const std::string& signet, float seuil) {
+void CorpsCession::VerifiePage(Tsimpression& s, const std::string& signet, float seuil) {
   if (PositionY() > seuil) SautCession(s, signet);
 }
 
-void RapportCession::ImprimeParametres() {
+void CorpsCession::Reprise(Tsimpression& s, const std::string& titre, const std::string& signet) {
+  if (!variante_.reprisesAnciennes) {
+    SautCession(s, signet);
+    return;
+  }
+  MentionFinChapitre(&r_, 275);
+  s.SautPage(false, false, 10, 15);
+  // A page of the chapter keeps its header and footer.
+  s.EcritEntetePied("1,1");
+  ImprimeElementTrace(s, "Titre", titre);
+  s.LimiteBas = 240;
+  AjouteSignet(signet + ";" + CodeDocument + ";" + std::to_string(CompteurSignets++));
+}
+
+float CorpsCession::HauteurParagraphe(const Tsimpression& s, const std::string& texte) const {
+  const float largeur = static_cast<float>(r_.LargeurPage) - r_.MargeGauche - r_.MargeDroite;
+  int lignes = 0;
+  while (lignes < 100 && !s.ExtraitLigne(texte, largeur, lignes + 1).empty()) ++lignes;
+  return static_cast<float>(lignes * r_.Canevas->LineHeight());
+}
+
+void CorpsCession::Paragraphe(Tsimpression& s, const std::string& texte,
+                              const std::string& signet) {
+  VerifiePage(s, signet, r_.BasDesGraphes() - HauteurParagraphe(s, texte));
+  s.EcritTexte(texte, 0, "", 0);
+}
+
+void CorpsCession::VerifieReprise(Tsimpression& s, const std::string& titre,
+                                  const std::string& signet, float seuil) {
+  if (PositionY() > seuil) Reprise(s, titre, signet);
+}
+
+void CorpsCession::ImprimeParametres() {
   const VarianteCession& v = variante_;
   const std::string partenaire = MotConjointCession(SituationCouple);
-  Tsimpression s(this);
-  ImprimeMentionOkapiWealthCo(this, NomClient());
+  Tsimpression s(&r_);
+  ImprimeMentionOkapiWealthCo(&r_, NomClient());
   s.EcritEntetePied("1,1");
   ImprimeElementTrace(s, "Titre", kTitreParametres);
   s.LimiteBas = 240;
@@ -121,7 +220,7 @@ void RapportCession::ImprimeParametres() {
 
   s.NouveauTableau();
   s.FixePlacement(3);
-  BandeTitreAffaires(s, "150/c", "Informations générales ");
+  BandeTitre(s, "150/c", "Informations générales ");
 
   const std::vector<Cellules> g1 = Groupe(CleInterfa, "IWPARTINFOG1");
   std::string p = g1.empty() ? "" : SansBlancsFinaux(g1[0][3]);
@@ -129,19 +228,24 @@ void RapportCession::ImprimeParametres() {
   for (size_t k = 0; k < g1.size(); ++k) {
     const int i = static_cast<int>(k) + 1;
     const std::string w = couple ? v.largeursInfoCouple : v.largeursInfoSeul;
-    const char* style = i == 3 ? (couple ? v.styleInfoTroisCouple : v.styleInfoTroisSeul)
-                        : i % 2 ? v.styleInfoImpair
-                                : v.styleInfoPair;
+    const std::string style =
+        !StylesTalmo() ? Attributs(i % 2 ? (i == 3 && couple ? "(L)(G94)(A8)(1b)(" : kImpair) : kPair, 2)
+        : i == 3       ? (couple ? v.styleInfoTroisCouple : v.styleInfoTroisSeul)
+        : i % 2        ? v.styleInfoImpair
+                       : v.styleInfoPair;
     const std::string valeur = i <= 3 ? SansBlancsFinaux(g1[k][2]) : Montant(g1[k][2]);
-    AjouteRangee(s, std::string(style) + w, {SansBlancsFinaux(g1[k][1]), valeur});
+    AjouteRangee(s, style + w, {SansBlancsFinaux(g1[k][1]), valeur});
   }
 
   const std::vector<Cellules> g2 = Groupe(CleInterfa, "IWPARTINFOG2");
+  if (v.personnesSecondeMoitie) p.clear();
   if (!g2.empty()) p = SansBlancsFinaux(g2[0][4]);
   couple = p == "Couple";
-  std::string w = couple ? "90,30,30/g,d,d" : "90,60/g,g";
+  std::string w = v.personnesSecondeMoitie ? "90,30,30/g,c,c" : couple ? "90,30,30/g,d,d" : "90,60/g,g";
   for (size_t k = 0; k < g2.size(); ++k) {
     const int j = static_cast<int>(k) + 1;
+    // The row count runs on from the first half for the banding.
+    const int d = static_cast<int>(g1.size()) + j;
     w = couple ? (j == 1 ? "90,30,30/g,c,c" : "90,30,30/g,d,d") : "90,60/g,g";
     const auto formate = [j](const std::string& t) {
       if (j == 1) return SansBlancsFinaux(t);
@@ -158,9 +262,13 @@ void RapportCession::ImprimeParametres() {
     } else if (p == partenaire) {
       cellules.push_back(formate(g2[k][3]));
     }
-    AjouteRangee(s, std::string(couple ? v.styleInfoPersonnesCouple : kLigneSimpleCession) + w, cellules);
+    const std::string style =
+        StylesTalmo() ? (couple ? v.styleInfoPersonnesCouple : kLigneSimpleCession)
+        : couple      ? Attributs(d % 2 ? "(L)(G94)(A8)(1d)(" : "(L)(G90)(A8)(1d)(", 3)
+                      : Attributs(d % 2 ? kImpair : kPair, 2);
+    AjouteRangee(s, style + w, cellules);
   }
-  for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, f + w, {" "});
+  BandesFin(s, "/" + w);
   AjouteRangee(s, "FMG/" + w, couple ? std::vector<std::string>{" ", " ", " "}
                                      : std::vector<std::string>{" ", " "});
   AjouteRangee(s, "FBG/" + w, {});
@@ -169,22 +277,22 @@ void RapportCession::ImprimeParametres() {
   NouvelleLigne();
 
   for (int n : Personnes(p, partenaire)) ImprimePersonne(s, n, kSignetParametres);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void RapportCession::ImprimePersonne(Tsimpression& s, int n, const std::string& signet) {
+void CorpsCession::ImprimePersonne(Tsimpression& s, int n, const std::string& signet) {
   const VarianteCession& v = variante_;
   const std::string chiffre = std::to_string(n);
   const std::array<bool, 5> sortes = SortesCession(CleInterfa, chiffre);
   if (!sortes[1] && !sortes[2] && !sortes[3] && !sortes[4]) return;
-  VerifiePage(s, signet, 200);
+  VerifieReprise(s, kTitreParametres, signet, 200);
   LitEnregistrementExact("CLIENT", "CODCLI", CodeDossierCourant.substr(0, 8) + chiffre);
   const std::string designation = SansBlancsFinaux(TexteItemHF("CLIENT", items::client::Designation));
   double totalPourcentage = 0, totalMontant = 0;
 
   s.NouveauTableau();
   s.FixePlacement(3);
-  BandeTitreAffaires(s, "150/c",
+  BandeTitre(s, "150/c",
                 "Opération de cession - Transmission des droits sociaux de " + designation);
   const std::string w = "110,20,20/g,g,d";
   const auto montants = [&](const std::string& code) {
@@ -222,7 +330,7 @@ void RapportCession::ImprimePersonne(Tsimpression& s, int n, const std::string& 
     AjouteRangee(s, "SST1/150/g", {"Cession à des tiers"});
     montants("IWSIMCES" + chiffre + "3");
   }
-  for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, f + w, {" "});
+  BandesFin(s, "/" + w);
   if (sortes[3] || sortes[4])
     AjouteRangee(s, "FMG/" + w, {" "});
   else
@@ -247,25 +355,25 @@ void RapportCession::ImprimePersonne(Tsimpression& s, int n, const std::string& 
       // The business texts name no page check: each paragraph gets one, or
       // a long block would run into the footer.
       if (t.verifie || v.textes == TextesCession::Fonds) VerifiePage(s, signet);
-      s.EcritTexte(t.texte, 0, "", 0);
+      Paragraphe(s, t.texte, signet);
       for (int i = 0; i < t.sauts; ++i) NouvelleLigne();
     }
   }
   if (sortes[3]) {
-    s.EcritTexte(
+    Paragraphe(s,
         "(*) Les droits cédés en PP permettent au donataire de faire face aux droits de mutation à "
         "titre gratuit et au montant de l'impôt de plus-value conformément à la fiche technique "
         "n°1 BOI 5 C du 3 juillet 2001.",
-        0, "", 0);
+        signet);
     NouvelleLigne();
     NouvelleLigne();
     if (v.notesDemembrement) {
-      for (const char* note : {kNoteNuePropriete, kNoteQuasiUsufruit}) {
-        if (note == kNoteQuasiUsufruit && !sortes[4]) break;
+      for (const char* note : {Notes().nuePropriete, Notes().quasiUsufruit}) {
+        if (note == Notes().quasiUsufruit && !sortes[4]) break;
         VerifiePage(s, signet);
         NouvelleLigne();
         NouvelleLigne();
-        s.EcritTexte(note, 0, "", 0);
+        Paragraphe(s, note, signet);
         NouvelleLigne();
         NouvelleLigne();
       }
@@ -273,20 +381,24 @@ void RapportCession::ImprimePersonne(Tsimpression& s, int n, const std::string& 
   }
   if (v.passagePrixRevient) {
     const float seuils[] = {280, 280, 280, 278};
-    for (size_t i = 0; i < kPassagePrixRevient.size(); ++i) {
-      VerifiePage(s, signet, seuils[i]);
-      s.EcritTexte(kPassagePrixRevient[i].texte, 0, "", 0);
-      for (int k = 0; k < kPassagePrixRevient[i].sauts; ++k) NouvelleLigne();
+    const std::array<ParagrapheCession, 4>& passage = *Notes().prixRevient;
+    for (size_t i = 0; i < passage.size(); ++i) {
+      // Thresholds this low let a paragraph's last lines into the footer:
+      // one that would reach it starts the next page too.
+      const float seuil = std::min(seuils[i], r_.BasDesGraphes() - HauteurParagraphe(s, passage[i].texte));
+      VerifieReprise(s, kTitreParametres, signet, seuil);
+      s.EcritTexte(passage[i].texte, 0, "", 0);
+      for (int k = 0; k < passage[i].sauts; ++k) NouvelleLigne();
     }
   }
 }
 
-void RapportCession::ImprimeVentilation() {
+void CorpsCession::ImprimeVentilation() {
   const VarianteCession& v = variante_;
   const std::string partenaire = MotConjointCession(SituationCouple);
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, NomClient());
+  ImprimeMentionOkapiWealthCo(&r_, NomClient());
   ImprimeElementTrace(s, "Titre", "PATRIMOINE PROFESSIONNEL ; Ventilation ;DIVUVA");
   s.LimiteBas = 240;
   AjouteSignet("Ventilation;" + CodeDocument + ";" + std::to_string(CompteurSignets++));
@@ -315,7 +427,7 @@ void RapportCession::ImprimeVentilation() {
       s.FixePlacement(3);
       const std::string wt = v.ventilationCedantSeul ? "105/c" : "177/c";
       AjouteRangee(s, "THG/" + wt, {" "});
-      AjouteRangee(s, "(T)(K)(RG9C#BLANC#)/" + wt, {titre});
+      AjouteRangee(s, Bande() + wt, {titre});
       AjouteRangee(s, "TMG/" + wt, {" "});
       if (v.ventilationCedantSeul) {
         AjouteRangee(s, "TMG/70,35/c", {" ", "Le cédant"});
@@ -325,9 +437,7 @@ void RapportCession::ImprimeVentilation() {
         AjouteRangee(s, "TMG/65,28,28,28,28/c,c,c,c,c",
                      {" ", "Pleine-Propriété", "Usufruit", "Nue-propriété", "Pleine-Propriété"});
       }
-      AjouteRangee(s, "TBG", {" "});
-      AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
-      AjouteRangee(s, "TBAN6", {" "});
+      BandesEntete(s);
 
       const std::string w = v.ventilationCedantSeul ? "70,35/g,c" : "65,28,28,28,28/g,d,d,d,d";
       int k = 0;
@@ -341,12 +451,14 @@ void RapportCession::ImprimeVentilation() {
         std::vector<std::string> cellules{c[1], Montant(c[2])};
         if (!v.ventilationCedantSeul)
           for (int i = 3; i <= 5; ++i) cellules.push_back(Montant(c[static_cast<size_t>(i)]));
-        AjouteRangee(s, std::string(k % 2 ? v.styleVentilationImpair : v.styleVentilationPair) + w,
-                     cellules);
+        const std::string style =
+            StylesTalmo() ? (k % 2 ? v.styleVentilationImpair : v.styleVentilationPair)
+                          : Attributs(k % 2 ? kImpair : kPair, 2);
+        AjouteRangee(s, style + w, cellules);
         if (SansBlancsFinaux(c[1]) == "Montant reçu à la suite de la cession")
           recu[n] = static_cast<float>(std::lround(ConvertitEnReel(c[5])));
       }
-      for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, f + w, {" "});
+      BandesFin(s, "/" + w);
       const std::string wf = v.ventilationCedantSeul ? "70,35/d,c" : "100,44,33/d,c,d";
       std::vector<std::string> fin{"Total à réinvestir", FormateMontant(total, true)};
       if (!v.ventilationCedantSeul) fin.push_back("");
@@ -383,6 +495,8 @@ void RapportCession::ImprimeVentilation() {
   }
   if (!personnes.empty() && (recu[personnes.front()] != 0 || recu[personnes.back()] != 0)) {
     const std::string montant = FormateMontantTexte(FormateReel(0, 0, recu[1] + recu[2]), true);
+    // Its six lines stay together, above the footer.
+    VerifiePage(s, "Ventilation", r_.BasDesGraphes() - 7 * static_cast<float>(r_.Canevas->LineHeight()));
     for (const std::string& l :
          {"Les liquidités dégagées par la cession des titres donnés en pleine-propriété pour un "
           "montant de " + montant + " , ",
@@ -399,7 +513,7 @@ void RapportCession::ImprimeVentilation() {
     NouvelleLigne();
   }
   NouvelleLigne();
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 namespace {
@@ -429,34 +543,42 @@ std::vector<Cellules> LignesComptees(const std::string& cle, const std::string& 
   return lignes;
 }
 
-void TableauGain(Tsimpression& s, const VarianteCession::TableauGain& t) {
-  s.NouveauTableau();
-  s.FixePlacement(3);
-  for (const std::string& titre : t.titres) {
-    const size_t barre = titre.find('|');
-    AjouteRangee(s, titre.substr(0, barre), {titre.substr(barre + 1)});
-  }
-  for (const std::vector<std::string>& e : t.entetes) AjouteRangee(s, "TMG/" + t.largeurs, e);
-  AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
-  AjouteRangee(s, "TBAN6", {" "});
-}
+constexpr const char kTitrePlusValue[] =
+    "PATRIMOINE PROFESSIONNEL ; Plus-value de cession d'actifs;DIVUVA";
+// The extract's line feeds in the older company-share study.
+constexpr int kSautsExtraitSerre[] = {2, 1, 2, 2, 2, 2, 2};
 
 }  // namespace
 
-void RapportCession::ImprimePlusValue() {
-  Tsimpression s(this);
+void CorpsCession::TableauGain(Tsimpression& s, const VarianteCession::TableauGain& t) const {
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  const std::string bandeOrdinaire = kBandeOrdinaire;
+  for (const std::string& titre : t.titres) {
+    const size_t barre = titre.find('|');
+    std::string descripteur = titre.substr(0, barre);
+    if (variante_.bandeGainTalmo && CodeEdition == "TALMO" &&
+        descripteur.rfind(bandeOrdinaire, 0) == 0)
+      descripteur = variante_.bandeGainTalmo + descripteur.substr(bandeOrdinaire.size());
+    AjouteRangee(s, descripteur, {titre.substr(barre + 1)});
+  }
+  for (const std::vector<std::string>& e : t.entetes) AjouteRangee(s, "TMG/" + t.largeurs, e);
+  BandesEntete(s);
+}
+
+void CorpsCession::ImprimePlusValue() {
+  Tsimpression s(&r_);
   s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, NomClient());
-  ImprimeElementTrace(s, "Titre", "PATRIMOINE PROFESSIONNEL ; Plus-value de cession d'actifs;DIVUVA");
+  ImprimeMentionOkapiWealthCo(&r_, NomClient());
+  ImprimeElementTrace(s, "Titre", kTitrePlusValue);
   s.LimiteBas = 240;
   AjouteSignet(std::string(kSignetPlusValue) + ";" + CodeDocument + ";" +
                std::to_string(CompteurSignets++));
   for (int n = 1; n <= 2; ++n) ImprimePlusValuePersonne(s, n, kSignetPlusValue);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-bool RapportCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::string& signet) {
+bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::string& signet) {
   const VarianteCession& v = variante_;
   const std::string chiffre = std::to_string(n);
   const std::array<bool, 5> sortes = SortesCession(CleInterfa, chiffre);
@@ -476,12 +598,13 @@ bool RapportCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std:
     NouvelleLigne();
   }
 
+  const bool bandees = v.lignesBandees || !StylesTalmo();
   const auto lignes = [&](const VarianteCession::TableauGain& t, const std::string& suffixe) {
     int i = 0;
     for (const Cellules& c : LignesComptees(CleInterfa, code + suffixe)) {
       ++i;
       const std::string style =
-          v.lignesBandees ? (i % 2 ? "(L)(G94)(A8)()(RTF_BLANC)/" : "(L)(G90)(A8)()(RTF_BLANC)/")
+          bandees ? (i % 2 ? "(L)(G94)(A8)()(RTF_BLANC)/" : "(L)(G90)(A8)()(RTF_BLANC)/")
                           : kLigneNonBandee;
       std::vector<std::string> cellules;
       for (int k : t.cellules) cellules.push_back(c[static_cast<size_t>(k)]);
@@ -489,7 +612,7 @@ bool RapportCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std:
     }
   };
   const auto fin = [&](const std::string& w, const std::vector<std::string>& cellules) {
-    for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, f + w, {" "});
+    BandesFin(s, "/" + w);
     AjouteRangee(s, "FMG/" + w, cellules);
     AjouteRangee(s, "FBG/" + w, {});
   };
@@ -508,14 +631,14 @@ bool RapportCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std:
   NouvelleLigne();
   NouvelleLigne();
   const Cellules valeur = Premiere(CleInterfa, code + "0022");
-  s.EcritTexte(v.valeurAvecNombre
+  Paragraphe(s, v.valeurAvecNombre
                    ? "La valeur d'acquisition des " + valeur[0] + " titres cédés est de " + valeur[1] +
                          " €, calculée selon le principe du prix moyen pondéré "
                          "conformément à l'article 150 O D-3 du CGI."
                    : "La valeur d'acquisition des titres cédés est de " + valeur[0] +
                          ", calculée selon le principe du prix moyen pondéré "
                          "conformément à l'article 150 O D-3 du CGI.",
-               0, "", 0);
+             signet);
   NouvelleLigne();
   NouvelleLigne();
 
@@ -534,36 +657,37 @@ bool RapportCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std:
       s.AppliqueStyle("TEXTE2");
       NouvelleLigne();
       NouvelleLigne();
-      s.EcritTexte("La plus-value dégagée n'est pas imposable sur les des titres qui font l'objet de "
+      Paragraphe(s, "La plus-value dégagée n'est pas imposable sur les des titres qui font l'objet de "
                    "l'application de l'article 150 0 A 1-3du CGI sans personne morale interposée, "
                    "soit : " +
                        Pourcentage(premiere[5]) +
                        ". Dans ce cas, l'assiette de taxation de la plus-value serait de : " +
                        Premiere(CleInterfa, code + "0006")[0] + " €.",
-                   0, "", 0);
+                 signet);
     }
   }
   if (v.phraseExoneration && sortes[3]) {
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
     NouvelleLigne();
-    s.EcritTexte("Attention, l'abattement affiché ici ne bénéficiera pas au donataire qui restera "
+    Paragraphe(s, "Attention, l'abattement affiché ici ne bénéficiera pas au donataire qui restera "
                  "redevable de l'impôt de plus-value sur la totalité de la plus-value portant sur "
                  "l'usufruit.",
-                 0, "", 0);
+               signet);
     NouvelleLigne();
     NouvelleLigne();
   }
 
-  SautCession(s, signet);
-  s.ComposeStyle(v.styleEnLigne, "");
+  Reprise(s, kTitrePlusValue, signet);
+  const std::string enLigne = StylesTalmo() ? v.styleEnLigne : "S::POLICE:02,TAILLE:10";
+  s.ComposeStyle(enLigne, "");
   for (int i = 0; i < 4; ++i) NouvelleLigne();
   for (const Cellules& c : Groupe(CleInterfa, "IWSIMCEEIF0")) {
     const bool titre = c[0].find('#') != std::string::npos;
     if (titre) s.AppliqueStyle("TITRE GRAPHE");
     s.EcritTexte(titre ? c[0].substr(1) : c[0], 0, "", 0);
     NouvelleLigne();
-    if (titre) s.ComposeStyle(v.styleEnLigne, "");
+    if (titre) s.ComposeStyle(enLigne, "");
   }
   for (int i = 0; i < 3; ++i) NouvelleLigne();
 
@@ -578,17 +702,12 @@ bool RapportCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std:
   NouvelleLigne();
   s.NouveauTableau();
   s.FixePlacement(3);
-  AjouteRangee(s, "THG/125/c", {" "});
-  AjouteRangee(s, "(T)(K)(RG9C#BLANC#)/125/c", {"Calcul de la plus-value et du produit de cession net"});
-  AjouteRangee(s, "TMG/125/c", {" "});
-  AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
-  AjouteRangee(s, "TBAN6", {" "});
+  BandeTitre(s, "125/c", "Calcul de la plus-value et du produit de cession net");
   const std::string w = "65,60/g,d";
   const std::string q = SansBlancsFinaux(pv1[0][4]);
   for (size_t k = 0; k < pv1.size(); ++k) {
     const std::string style =
-        !v.lignesBandees ? kLigneSimpleCession
+        !bandees ? kLigneSimpleCession
         : k % 2 == 0     ? "(L)(G94)(A8)()(RTF_BLANC),(L)(G94)(A8)()(RTF_BLANC)/"
                          : "(L)(G90)(A8)()(RTF_BLANC),(L)(G90)(A8)()(RTF_BLANC)/";
     const std::string& valeurPersonne = pv1[k][n == 1 ? 2 : 3];
@@ -601,32 +720,40 @@ bool RapportCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std:
   const std::vector<Cellules> type = Groupe(CleInterfa, "IWPARTTYPE");
   const std::string regime = type.empty() ? "" : SupprimeBlancs(type[0][1], 3);
   const char r = regime.empty() ? ' ' : regime[0];
-  if (v.noteImposition) {
+  if (v.noteImposition && v.notes) {
+    // The note of the type of sale alone, none for another type.
+    const std::string note = Notes().imposition(r, false);
+    if (!note.empty()) {
+      Paragraphe(s, note, signet);
+      NouvelleLigne();
+    }
+  } else if (v.noteImposition) {
     if (!type.empty()) {
-      s.EcritTexte(NoteImpositionCession(r, SupprimeBlancs(type[0][2], 3) == "O"), 0, "", 0);
+      Paragraphe(s, NoteImpositionCession(r, SupprimeBlancs(type[0][2], 3) == "O"), signet);
       NouvelleLigne();
     }
     NouvelleLigne();
   } else {
-    for (const ParagrapheCession& p : NoteExonerationCession(r)) {
-      s.EcritTexte(p.texte, 0, "", 0);
+    for (const ParagrapheCession& p : Notes().exoneration(r)) {
+      Paragraphe(s, p.texte, signet);
       for (int i = 0; i < p.sauts; ++i) NouvelleLigne();
     }
   }
   NouvelleLigne();
   if (sortes[3]) {
-    s.EcritTexte(kNoteDroitsDonataires, 0, "", 0);
+    Paragraphe(s, Notes().droitsDonataires, signet);
     NouvelleLigne();
     NouvelleLigne();
   }
   if (sortes[3] || sortes[4]) {
-    NouvelleLigne();
-    for (const ParagrapheCession& p : kExtraitFicheTechnique) {
-      s.EcritTexte(p.texte, 0, "", 0);
-      for (int i = 0; i < p.sauts; ++i) NouvelleLigne();
+    if (!v.extraitSerre) NouvelleLigne();
+    for (size_t k = 0; k < kExtraitFicheTechnique.size(); ++k) {
+      Paragraphe(s, kExtraitFicheTechnique[k].texte, signet);
+      const int sauts = v.extraitSerre ? kSautsExtraitSerre[k] : kExtraitFicheTechnique[k].sauts;
+      for (int i = 0; i < sauts; ++i) NouvelleLigne();
     }
   }
-  if (n == 1 && q == "Couple") SautCession(s, signet);
+  if (n == 1 && q == "Couple") Reprise(s, kTitrePlusValue, signet);
   return true;
 }
 
@@ -656,10 +783,10 @@ std::string Colonnes(int nombre, const std::string& cellule) {
 
 }  // namespace
 
-void RapportCession::ImprimeReinvestissement() {
-  Tsimpression s(this);
+void CorpsCession::ImprimeReinvestissement() {
+  Tsimpression s(&r_);
   s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, NomClient());
+  ImprimeMentionOkapiWealthCo(&r_, NomClient());
   ImprimeElementTrace(s, "Titre", "PATRIMOINE PROFESSIONNEL ; Réinvestissement ;DIVUVA");
   s.LimiteBas = 240;
   AjouteSignet(std::string(kSignetReinvestissement) + ";" + CodeDocument + ";" +
@@ -676,11 +803,11 @@ void RapportCession::ImprimeReinvestissement() {
   }
   for (int q = 1; ImprimeReinvestissementNumero(s, "IWSIMCESREI2", q, titre(p == "Couple", q)); ++q) {
   }
-  MentionFinChapitre(this, 275);
-  NouvellePageRequise = true;
+  MentionFinChapitre(&r_, 275);
+  r_.NouvellePageRequise = true;
 }
 
-bool RapportCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::string& code, int q,
+bool CorpsCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::string& code, int q,
                                                    const std::string& titre) {
   const VarianteCession& v = variante_;
   std::vector<Cellules> lignes;
@@ -707,12 +834,12 @@ bool RapportCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::s
   s.EcritTexte(titre, 0, "", 0);
   if (!plein) NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  if (Rtf) Rtf->NouveauParagraphe();
+  if (r_.Rtf) r_.Rtf->NouveauParagraphe();
   for (int i = 0; i < (plein ? 2 : 1); ++i) NouvelleLigne();
 
   s.NouveauTableau();
   s.FixePlacement(3);
-  const bool uni = v.reinvestissementUni;
+  const bool uni = v.reinvestissementUni && StylesTalmo();
   const auto entete = [&](int n, bool paires) {
     return uni ? Colonnes(n, kEnteteUni) : Cellules13(n, paires, "(T)(G90)(AG7)", "(T)(G100)(AG7)");
   };
@@ -727,13 +854,11 @@ bool RapportCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::s
     AjouteRangee(s, "TMG/100/c", {" "});
     AjouteRangee(s, entete(6, false) + w, {" ", " ", "Pourcent.", "Montant", "Rendt", "Revenu"});
     AjouteRangee(s, entete(6, false) + w, {" "});
-    AjouteRangee(s, "TBG", {" "});
-    AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
-    AjouteRangee(s, "TBAN6", {" "});
+    BandesEntete(s);
     int k = 0;
     for (const Cellules& c : lignes)
       AjouteRangee(s, ligne(6, false, ++k) + w, {c[0], " ", c[3], c[1], c[4], c[2]});
-    for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, std::string(f) + "100/c", {" "});
+    BandesFin(s, "/100/c");
     AjouteRangee(s, "FMG" + w, {" ", " ", resume[4], resume[0], " ", resume[1]});
     AjouteRangee(s, "FBG/100/c", {});
     s.AppliqueStyle("TEXTE2");
@@ -753,17 +878,20 @@ bool RapportCession::ImprimeReinvestissementNumero(Tsimpression& s, const std::s
     AjouteRangee(s, entete(13, true) + w,
                  {" ", " ", "PP", "US", " ", "PP", "US", " ", "PP", "US", " ", "PP", "US"});
     AjouteRangee(s, entete(13, true) + w, {" "});
-    AjouteRangee(s, "TBG", {" "});
-    AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
-    AjouteRangee(s, "TBAN6", {" "});
+    BandesEntete(s);
     int k = 0;
     for (const Cellules& c : lignes)
       AjouteRangee(s, ligne(13, true, ++k) + w,
                    {c[0], " ", c[5], c[7], " ", c[1], c[2], " ", c[6], c[8], " ", c[3], c[4]});
-    for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, std::string(f) + "163/c", {" "});
-    AjouteRangee(s, "FMG" + w,
-                 {" ", " ", resume[7], resume[8], resume[0], resume[3], " ", " ", resume[1],
-                  resume[4]});
+    BandesFin(s, "/163/c");
+    if (v.totauxSousLeursColonnes)
+      AjouteRangee(s, "FMG" + w,
+                   {" ", " ", resume[7], resume[8], " ", resume[0], resume[3], " ", " ", " ", " ",
+                    resume[1], resume[4]});
+    else
+      AjouteRangee(s, "FMG" + w,
+                   {" ", " ", resume[7], resume[8], resume[0], resume[3], " ", " ", resume[1],
+                    resume[4]});
     AjouteRangee(s, "FBG/163/c", {});
     if (SupprimeBlancs(resume[6], 3) == "1") {
       s.AppliqueStyle("TEXTE2");

@@ -19,6 +19,27 @@ enum class TextesCession {
   Aucun,
   Fonds,   // the business regimes, by the type of sale alone
   Droits,  // the company-share regimes, by type of sale and flat-tax option
+  DroitsAnciens,  // the older layout's company-share extracts, by type of sale
+};
+
+// A paragraph of the legal texts: its text and the line feeds after it;
+// `verifie`: a page check comes before it.
+struct ParagrapheCession {
+  bool verifie;
+  std::string texte;
+  int sauts;
+};
+
+// The notes whose wording differs between the layouts.
+struct NotesCession {
+  const char* nuePropriete;
+  const char* quasiUsufruit;
+  const std::array<ParagrapheCession, 4>* prixRevient;
+  const char* droitsDonataires;
+  // The gain chapter's notes by type of sale: the exemption (business and
+  // partnership studies) and the share sale's taxation (empty: none).
+  std::vector<ParagrapheCession> (*exoneration)(char regime);
+  std::string (*imposition)(char regime, bool pfu);
 };
 
 // What one study changes in the shared chapters.
@@ -62,19 +83,34 @@ struct VarianteCession {
   bool phraseExoneration;      // the exempt share under article 150-0 A
   bool noteImposition;         // the taxation note in place of the exemption note
   bool reinvestissementUni;    // plain heading cells and unbanded reinvestment lines
+
+  // The older layout draws the styles the current one always draws (those
+  // given above) only in the Talmo edition, and its banded rows, plain bands
+  // and 10-point explanatory lines elsewhere; the "TBGC" and "EFHC" rows
+  // only in Talmo too.
+  bool talmoSeulement = false;
+  // The persons are those of the second half's choice alone: without its
+  // rows, none.
+  bool personnesSecondeMoitie = false;
+  // Breaks as the older layout makes them: where a person's part or a
+  // passage starts on a new page, the title again (no "(suite)") with the
+  // next outline number; elsewhere the page repeats the last entry as it is.
+  bool reprisesAnciennes = false;
+  // Tables 1 and 2's band in the Talmo edition; null: as the table gives it.
+  const char* bandeGainTalmo = nullptr;
+  // Split reinvestment totals under the amount and income columns.
+  bool totauxSousLeursColonnes = false;
+  // The technical note's extract without its opening line and closer set.
+  bool extraitSerre = false;
+  const NotesCession* notes = nullptr;  // null: the current wording
 };
 
 const VarianteCession& VarianteDeCession(EtudeCession etude);
+// The row of a class of either layout; null for a class without one.
+const VarianteCession* VarianteCessionDeClasse(const std::string& classe);
 // A plain row of two cells, the single person's rows of every study.
 extern const char kLigneSimpleCession[];
 
-// A paragraph of the legal texts: its text and the line feeds after it;
-// `verifie`: a page check comes before it.
-struct ParagrapheCession {
-  bool verifie;
-  std::string texte;
-  int sauts;
-};
 // The paragraphs of a regime ("0", "1", "2"; any other: none). The flat-tax
 // option counts only for the company-share texts.
 std::vector<ParagrapheCession> TextesLegauxCession(TextesCession textes, char regime, bool pfu);
@@ -89,6 +125,63 @@ std::vector<ParagrapheCession> NoteExonerationCession(char regime);
 std::string NoteImpositionCession(char regime, bool pfu);
 extern const char kNoteDroitsDonataires[];
 extern const std::vector<ParagrapheCession> kExtraitFicheTechnique;
+extern const NotesCession kNotesCessionActuelles;
+extern const NotesCession kNotesCessionAnciennes;
+
+// The four chapters of a share sale study, drawn into a report of either
+// layout from its row; `compteur` is the report's running outline number.
+class CorpsCession {
+ public:
+  CorpsCession(LayoutReport& r, const VarianteCession& v, int& compteur);
+
+  void ImprimeParametres();
+  void ImprimePlusValue();
+  void ImprimeVentilation();
+  void ImprimeReinvestissement();
+
+ private:
+  // Whether the Talmo edition's styles apply (always in the current layout).
+  bool StylesTalmo() const;
+  const NotesCession& Notes() const;
+  // A table's title band, plain or the Talmo edition's, with "/".
+  std::string Bande() const;
+  // The blank rows round a table's title band, then the band rows.
+  void BandeTitre(Tsimpression& s, const std::string& largeurs, const std::string& titre) const;
+  // The band rows under a table's headings and over its closing rows.
+  void BandesEntete(Tsimpression& s) const;
+  void BandesFin(Tsimpression& s, const std::string& largeurs) const;
+  // A break that repeats the chapter's title with " (suite)".
+  void SautCession(Tsimpression& s, const std::string& signet);
+  void VerifiePage(Tsimpression& s, const std::string& signet, float seuil = 240);
+  // A break where a part starts: the title again and the next outline
+  // number in the older layout, as SautCession in the current one.
+  void Reprise(Tsimpression& s, const std::string& titre, const std::string& signet);
+  // The height of a paragraph written at the margins in the current font.
+  float HauteurParagraphe(const Tsimpression& s, const std::string& texte) const;
+  // A paragraph at the margins; one that would run into the footer starts
+  // the next page.
+  void Paragraphe(Tsimpression& s, const std::string& texte, const std::string& signet);
+  void VerifieReprise(Tsimpression& s, const std::string& titre, const std::string& signet,
+                      float seuil);
+  void ImprimePersonne(Tsimpression& s, int n, const std::string& signet);
+  // One reinvestment's table, full (`code` "IWSIMCESREI1") or split
+  // ownership; false when the reinvestment has no rows.
+  bool ImprimeReinvestissementNumero(Tsimpression& s, const std::string& code, int q,
+                                     const std::string& titre);
+  // One person's part of the gain chapter; false when it has no heading.
+  bool ImprimePlusValuePersonne(Tsimpression& s, int n, const std::string& signet);
+  void TableauGain(Tsimpression& s, const VarianteCession::TableauGain& t) const;
+
+  void NouvelleLigne() { r_.NouvelleLigne(); }
+  float PositionY() { return r_.PositionY(); }
+  void AjouteSignet(const std::string& t) { r_.AjouteSignet(t); }
+
+  LayoutReport& r_;
+  const VarianteCession& variante_;
+  int& CompteurSignets;
+  const std::string& CleInterfa;
+  const std::string& CodeDocument;
+};
 
 class RapportCession : public RapportAffaires {
  public:
@@ -106,18 +199,6 @@ class RapportCession : public RapportAffaires {
   const VarianteCession& Variante() const { return variante_; }
 
  private:
-  // A break inside a chapter: the title again with " (suite)" and the next
-  // outline number, tables breaking at 240 mm.
-  void SautCession(Tsimpression& s, const std::string& signet);
-  void VerifiePage(Tsimpression& s, const std::string& signet, float seuil = 240);
-  void ImprimePersonne(Tsimpression& s, int n, const std::string& signet);
-  // One reinvestment's table, full (`code` "IWSIMCESREI1") or split
-  // ownership; false when the reinvestment has no rows.
-  bool ImprimeReinvestissementNumero(Tsimpression& s, const std::string& code, int q,
-                                     const std::string& titre);
-  // One person's part of the gain chapter; false when it has no heading.
-  bool ImprimePlusValuePersonne(Tsimpression& s, int n, const std::string& signet);
-
   const VarianteCession& variante_;
 };
 

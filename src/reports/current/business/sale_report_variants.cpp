@@ -89,7 +89,49 @@ const VarianteCession kVariantes[3] = {
      false, false},
 };
 
+// The older layout's company-share table 2: the business study's, but for
+// its last column.
+TG DeterminationDroitsAncienne() {
+  TG t = kDeterminationFonds;
+  t.entetes[0][6] = "Base";
+  t.entetes[1][6] = "taxable";
+  return t;
+}
+
+// The older classes: their current twin's rows, which are what they draw in
+// the Talmo edition, with the older layout's differences.
+VarianteCession Ancienne(VarianteCession v, const char* classe) {
+  v.classe = classe;
+  v.talmoSeulement = true;
+  v.personnesSecondeMoitie = true;
+  v.reprisesAnciennes = true;
+  v.totauxSousLeursColonnes = true;
+  v.notes = &kNotesCessionAnciennes;
+  return v;
+}
+
+const std::vector<VarianteCession> kVariantesAnciennes = [] {
+  VarianteCession droits = Ancienne(kVariantes[0], "Timp_SimCess");
+  droits.largeursInfoCouple = "90,60/g,d";
+  droits.largeursInfoSeul = "90,60/g,g";
+  droits.textes = TextesCession::DroitsAnciens;
+  droits.historique = kHistoriqueFonds;
+  droits.determination = DeterminationDroitsAncienne();
+  droits.bandeGainTalmo = "(T)(K)(R9C#BLANC#)";
+  droits.extraitSerre = true;
+  return std::vector<VarianteCession>{droits, Ancienne(kVariantes[1], "Timp_SimCesF"),
+                                      Ancienne(kVariantes[2], "Timp_SimCesP")};
+}();
+
 }  // namespace
+
+const VarianteCession* VarianteCessionDeClasse(const std::string& classe) {
+  for (const VarianteCession& v : kVariantes)
+    if (classe == v.classe) return &v;
+  for (const VarianteCession& v : kVariantesAnciennes)
+    if (classe == v.classe) return &v;
+  return nullptr;
+}
 
 const VarianteCession& VarianteDeCession(EtudeCession etude) {
   for (const VarianteCession& v : kVariantes)

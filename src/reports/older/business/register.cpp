@@ -1,6 +1,8 @@
 #include "reports/older/business/register.h"
 
 #include "reports/older/business/business_frame.h"
+#include "reports/older/business/share_sale_report.h"
+#include "wizard/report_classes.h"
 
 namespace velmora {
 
@@ -8,6 +10,9 @@ void RegisterOlderBusinessReports() {
   EnregistreLignesAffairesAnciennes();
   // A class joins the wizard's table once its chapters are drawn, as the
   // other older families' do; until then the current twin prints the study.
+  EnregistreClasse<Timp_SimCess>("Timp_SimCess");
+  EnregistreClasse<Timp_SimCesF>("Timp_SimCesF");
+  EnregistreClasse<Timp_SimCesP>("Timp_SimCesP");
 }
 
 }  // namespace velmora

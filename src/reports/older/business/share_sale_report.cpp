@@ -1,12 +1,17 @@
 #include "reports/older/business/share_sale_report.h"
 
+#include "reports/current/business/sale_report.h"
+
 namespace velmora {
 
-std::function<void()> RapportCessionAncien::Chapitre(const std::string& operation) const {
-  for (const auto& [nom, corps] : Chapitres)
-    if (nom == operation) return corps;
-  return {};
-}
+RapportCessionAncien::RapportCessionAncien(const char* classe, const std::string& codeDocument,
+                                           const std::string& cleDossier,
+                                           const std::string& codeClient,
+                                           std::vector<std::string>* signets, RichTextBlock* rich,
+                                           Trtf_parseur* rtf, ReportCanvas* canevas)
+    : RapportAffairesAncien(classe, codeDocument, cleDossier, codeClient, signets, rich, rtf,
+                            canevas),
+      variante_(*VarianteCessionDeClasse(classe)) {}
 
 void RapportCessionAncien::ImprimeEtude(const std::string& flags) {
   const Drapeaux drapeaux = DebutEtude(flags);
@@ -17,11 +22,22 @@ void RapportCessionAncien::ImprimeEtude(const std::string& flags) {
   ImprimeIntercalaire(drapeaux);
   for (const ChapitreCessionAncien& c : kChapitresCessionAncienne) {
     if (drapeaux[static_cast<size_t>(c.champ)] != "O") continue;
-    const std::function<void()> corps = Chapitre(c.operation);
-    if (!corps) continue;
     NouvellePageSection();
-    corps();
+    (this->*c.imprime)();
   }
+}
+
+void RapportCessionAncien::ImprimeParametresCession() {
+  CorpsCession(*this, variante_, CompteurChapitres).ImprimeParametres();
+}
+void RapportCessionAncien::ImprimePlusValueCession() {
+  CorpsCession(*this, variante_, CompteurChapitres).ImprimePlusValue();
+}
+void RapportCessionAncien::ImprimeVentilation() {
+  CorpsCession(*this, variante_, CompteurChapitres).ImprimeVentilation();
+}
+void RapportCessionAncien::ImprimeReinvestissement() {
+  CorpsCession(*this, variante_, CompteurChapitres).ImprimeReinvestissement();
 }
 
 }  // namespace velmora

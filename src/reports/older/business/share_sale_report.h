@@ -4,7 +4,6 @@
 // for by its field.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -12,30 +11,39 @@
 
 namespace velmora {
 
-// The chapters in print order: their field and their operation's name.
-struct ChapitreCessionAncien {
-  int champ;
-  const char* operation;
-};
-inline constexpr ChapitreCessionAncien kChapitresCessionAncienne[] = {
-    {4, "ImprimeParametresCession"},
-    {5, "ImprimePlusValueCession"},
-    {6, "ImprimeVentilation"},
-    {7, "ImprimeReinvestissement"},
-};
+struct VarianteCession;
 
 class RapportCessionAncien : public RapportAffairesAncien {
  public:
-  using RapportAffairesAncien::RapportAffairesAncien;
+  RapportCessionAncien(const char* classe, const std::string& codeDocument,
+                       const std::string& cleDossier, const std::string& codeClient,
+                       std::vector<std::string>* signets, RichTextBlock* rich, Trtf_parseur* rtf,
+                       ReportCanvas* canevas);
 
   // Cover (field 2), divider (field 3), then each chapter asked for, each on
   // a new page; CompteurChapitres numbers their outline entries from 2.
   void ImprimeEtude(const std::string& flags) override;
 
-  // A chapter's body by its operation's name; a chapter without one is
-  // listed on the divider and prints nothing.
-  std::function<void()> Chapitre(const std::string& operation) const;
-  std::vector<std::pair<std::string, std::function<void()>>> Chapitres;
+  // The chapters, drawn by the bodies the current twins draw theirs with.
+  void ImprimeParametresCession();
+  void ImprimePlusValueCession();
+  void ImprimeVentilation();
+  void ImprimeReinvestissement();
+
+ private:
+  const VarianteCession& variante_;
+};
+
+// The chapters in print order, each with the field that asks for it.
+struct ChapitreCessionAncien {
+  int champ;
+  void (RapportCessionAncien::*imprime)();
+};
+inline constexpr ChapitreCessionAncien kChapitresCessionAncienne[] = {
+    {4, &RapportCessionAncien::ImprimeParametresCession},
+    {5, &RapportCessionAncien::ImprimePlusValueCession},
+    {6, &RapportCessionAncien::ImprimeVentilation},
+    {7, &RapportCessionAncien::ImprimeReinvestissement},
 };
 
 class Timp_SimCess : public RapportCessionAncien {

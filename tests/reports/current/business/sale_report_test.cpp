@@ -19,6 +19,7 @@
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/business/register.h"
+#include "reports/current/business/sale_dump_fixture.h"
 #include "reports/current/business/sale_report.h"
 #include "reports/support/report_harness.h"
 #include "wizard/report_classes.h"
@@ -29,33 +30,11 @@ namespace {
 
 const char kGolden[] = "tests/reports/current/business/golden/";
 
-// DURAND Hélène, single, the seller of the demo sale.
-const char kFoyerDurand[] = R"(
-records CLIENT
-  record
-    1 = 01
-    2 = 000002
-    3 = 1
-    4 = DURAND
-    6 = Hélène
-    67 = DURAND Hélène
-)";
+const char* const kFoyerDurand = testing::kFoyerDurandCession;
 
-// A producer's demo rows without its option row; rows whose code and first
-// number ("CODE|00002") `remplace` names give way to those given.
 std::vector<std::string> LignesDemo(const std::string& nom,
                                     const std::vector<std::string>& ajout = {}) {
-  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/disposal/golden/" + nom);
-  std::vector<std::string> r;
-  const auto cle = [](const std::string& l) { return l.substr(0, l.find('|', l.find('|') + 1)); };
-  for (std::string l; std::getline(f, l);) {
-    if (l.rfind("IWTYPIMP|", 0) == 0) continue;
-    bool remplacee = false;
-    for (const std::string& a : ajout) remplacee = remplacee || cle(a) == cle(l);
-    if (!remplacee) r.push_back(l);
-  }
-  r.insert(r.end(), ajout.begin(), ajout.end());
-  return r;
+  return testing::LignesDemoCession(nom, ajout);
 }
 
 class SaleReport : public testing::ReportHarness {

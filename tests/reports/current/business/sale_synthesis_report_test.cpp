@@ -15,6 +15,7 @@
 #include "foundation/database/current_dossier.h"
 #include "platform/text_encoding.h"
 #include "reports/current/business/register.h"
+#include "reports/current/business/sale_dump_fixture.h"
 #include "reports/support/layout_check.h"
 #include "reports/support/report_harness.h"
 #include "wizard/report_classes.h"
@@ -22,16 +23,7 @@
 namespace velmora {
 namespace {
 
-const char kFoyerSynthese[] = R"(
-records CLIENT
-  record
-    1 = 01
-    2 = 000002
-    3 = 1
-    4 = DURAND
-    6 = Hélène
-    67 = DURAND Hélène
-)";
+const char* const kFoyerSynthese = testing::kFoyerDurandCession;
 
 const char kNote[] = "Ce tableau ne constitue en aucun cas un outil de comparaison";
 

@@ -149,19 +149,13 @@ TEST_F(OlderBusinessFrame, ShareSalesNumberTheirOutlineFromTwo) {
       {"IMPSIMCES,1,O,O,O,O,O,O", {"2", "3", "4", "5", "6", "7"}},
       {"IMPSIMCES,1,N,O,O,O,O,O", {"2", "3", "4", "5", "6"}},
   };
-  verifieMiseEnPage = false;  // chapters of a header and footer alone
+  // A job without rows: each chapter prints its title and empty tables.
+  verifieMiseEnPage = false;
   Charge(testing::kFoyerDupont);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.flags);
     Recommence();
     Timp_SimCess r("IMPSIMCES", testing::kCleRapport, "DU000001", &signets, &riche, &rtf, &canevas);
-    for (const ChapitreCessionAncien& ch : kChapitresCessionAncienne)
-      r.Chapitres.push_back({ch.operation, [&r, &ch] {
-                               Tsimpression s(&r);
-                               s.EcritEntetePied("1,1");
-                               r.AjouteSignet(std::string(ch.operation) + ";IMPSIMCES;" +
-                                              std::to_string(r.CompteurChapitres++));
-                             }});
     r.Imprime(c.flags);
     std::vector<std::string> numeros;
     for (const std::string& s : signets)
