@@ -281,6 +281,14 @@ struct WindowView {
 // More tables than this and a window scrolls.
 constexpr std::size_t kTablesSansDefilement = 3;
 
+// A window of many tables scrolls, and so does a tabbed window of the suite
+// (it has the tab index field INDICEONG) once its tabs hold two tables: drawn
+// as one page, it would not fit the screen.
+bool Defile(const WindowDescription& d) {
+  if (d.tables.size() > kTablesSansDefilement) return true;
+  return d.tables.size() > 1 && d.FindField("INDICEONG") != nullptr;
+}
+
 // How long a closed message window stays at most when nothing follows it.
 constexpr int kMessageShownMs = 1000;
 
@@ -345,7 +353,7 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   // A window of many tables (a tabbed window of the suite drawn as one page)
   // scrolls: it would not fit the screen.
   QVBoxLayout* contenu = outer;
-  if (d && d->tables.size() > kTablesSansDefilement) {
+  if (d && Defile(*d)) {
     auto* zone = new QScrollArea;
     zone->setWidgetResizable(true);
     auto* page = new QWidget;

@@ -1,5 +1,6 @@
 #include "platform/host/window_host.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/host/exchange_record.h"
@@ -79,6 +80,36 @@ bool ParseCall(const std::string& text, std::vector<std::string>* call) {
 }
 
 int ReadNumber(const std::string& text) { return ReadRowNumber(TrimBlanks(text)); }
+
+// An amount as a window shows it: blanks grouping the thousands, a comma or
+// a point before the decimals; 0 when it is not a number.
+double ReadAmount(const std::string& text) {
+  std::string n;
+  for (char c : text) {
+    if (c == ' ' || static_cast<unsigned char>(c) == 0xA0) continue;
+    n += c == ',' ? '.' : c;
+  }
+  char* end = nullptr;
+  const double v = std::strtod(n.c_str(), &end);
+  return end && *end == '\0' ? v : 0;
+}
+
+// The shares window's own computation of the values each person holds:
+// the company's value by each part, or half their sum when held in common.
+void ShowValuesHeld(HostWindow& w) {
+  const double value = ReadAmount(w.Value("MONTANT3"));
+  const double part1 = ReadAmount(w.Value("COEFF1")) / 100;
+  const double part2 = ReadAmount(w.Value("COEFF2")) / 100;
+  const bool common = TrimBlanks(w.Value("NUMFAM")) == "3";
+  const auto shown = [](double x) {
+    const long long r = std::llround(x);
+    return r == 0 ? std::string() : std::to_string(r);
+  };
+  const std::string held1 = shown(common ? value * (part1 + part2) / 2 : value * part1);
+  const std::string held2 = shown(common ? value * (part1 + part2) / 2 : value * part2);
+  for (const char* f : {"MONTANT1", "MONTANT11"}) w.SetValue(f, held1);
+  for (const char* f : {"MONTANT2", "MONTANT22"}) w.SetValue(f, held2);
+}
 
 }  // namespace
 
@@ -546,6 +577,8 @@ void WindowHost::RunProcedure(const std::vector<std::string>& call) {
     t.rows[row - 1] = call[3];
   } else if (name == "CHARGEMENTWDL") {
     value_ = 1;
+  } else if (name == "CALCULE_VALDETENUE") {
+    if (top) ShowValuesHeld(*top);
   }
   // OUVREFEN, FermeFen, EnregistreHisto, ChargeHisto, AfficheMenu and the
   // other project procedures keep no state the stand-in needs.

@@ -25,6 +25,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "simulations/disposal/holding_links.h"
+#include "simulations/realestate/dossier_loans_list.h"
 #include "simulations/succession/donor_screens.h"
 #include "simulations/succession/gift_screens.h"
 
@@ -125,6 +126,32 @@ void StockeEmpruntsFonciers(const std::string& cle) {
   } else if (!EstVide(FichierLienFoncier(kLienFoncierEmprunt))) {
     for (const std::string& k : lies) SupprimeLigneCle("EMPRUNTS", k);
     FixeLienFoncier(kLienFoncierEmprunt, "", "");
+  }
+}
+
+// The holding's loans, then its loan flag as the list leaves them.
+void EmpruntsDuFoncier(const std::string& cle, TravailFoncier& t) {
+  LibelleEmpruntDefaut = TexteItemHF("FONCIER", fo::Libelle);
+  DateEmpruntDefaut = TexteItemHF("FONCIER", fo::DateDebut);
+  FichierEmpruntDefaut = "FONCIER";
+  int16_t nombre = 0;
+  std::string reponse;
+  GereListeEmprunts(cle, nombre, "", reponse);
+  const std::string drapeau = nombre > 0 ? "O" : "N";
+  AfficheChamp("EMPRUNT", drapeau);
+  const std::vector<uint8_t> tampon(TamponHF("FONCIER"), TamponHF("FONCIER") + BufferSize("FONCIER"));
+  if (!LitEnregistrementExact("FONCIER", "CODCLEF", cle)) {
+    std::memcpy(TamponHF("FONCIER"), tampon.data(), tampon.size());
+    return;
+  }
+  EcritTexteItemHF("FONCIER", fo::Emprunt, drapeau);
+  FixeLienFoncier(kLienFoncierEmprunt, drapeau == "O" ? "EMPRUNTS" : "", "");
+  TransactionHF groupe;
+  HModifie("FONCIER");
+  if (groupe.Valide()) {
+    t.initiale.assign(TamponHF("FONCIER"), TamponHF("FONCIER") + BufferSize("FONCIER"));
+  } else {
+    EnvoieCommandeWD("ERREUR,Le bien foncier n'a pas pu être enregistré : rien n'est modifié.");
   }
 }
 
@@ -293,7 +320,7 @@ bool EnregistreFoncier(std::string& cle, const std::string& mode, TravailFoncier
 }
 
 void SaisitFoncier(std::string& cle, const std::string& modeIn, std::string& reponse) {
-  const std::string mode = CopyFrom(modeIn, 1, 3);
+  std::string mode = CopyFrom(modeIn, 1, 3);
   // The selection walks the land file: it comes before the holding's load.
   SynchroniseSelectionIFIFoncier(CopyFrom(cle, 1, 8));
   TravailFoncier t = ChargeFoncier(cle);
@@ -319,9 +346,10 @@ void SaisitFoncier(std::string& cle, const std::string& modeIn, std::string& rep
     } else if (reponse == "TF0") {
       fin = controle() && EnregistreFoncier(cle, mode, t);
     } else if (reponse == "TF5") {
-      // The loans list belongs to the loans entry: the holding is stored and
-      // its loan flag kept as the window shows it.
-      if (controle()) EnregistreFoncier(cle, "UPD", t);
+      if (controle() && EnregistreFoncier(cle, mode, t)) {
+        mode = "UPD";
+        EmpruntsDuFoncier(cle, t);
+      }
     } else if (reponse == "PGU") {
       EnvoieCommandeWD("ECRAN,PREMIER,LIBELLE");
     } else if (reponse == "PGD") {

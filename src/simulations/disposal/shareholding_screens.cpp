@@ -22,6 +22,7 @@
 #include "simulations/disposal/holding_links.h"
 #include "simulations/disposal/shareholding_fields.h"
 #include "simulations/disposal/shareholding_store.h"
+#include "simulations/realestate/dossier_loans_list.h"
 #include "simulations/succession/donor_screens.h"
 #include "simulations/succession/gift_screens.h"
 
@@ -186,6 +187,23 @@ void CompteEmprunts(TravailParticipation& t, const std::string& cle) {
   AfficheChamp("EMPRUNT2", t.personne[1].EMPRUNT.Get());
 }
 
+// The loans list runs inside the tab; its closing answer becomes the
+// screen's, so that "TRA", "VAL" or "OUT" act in the same pass.
+void OngletEmprunts(TravailParticipation& t, const std::string& cle, std::string& action, std::string& reponse) {
+  LibelleEmpruntDefaut = CopyFrom(ChampEcran("LIBELLE"), 1, 30);
+  DateEmpruntDefaut.clear();
+  FichierEmpruntDefaut = "PARTICIP";
+  const char emprunteur = CopyFrom(ChampEcran("DIRIGEANT1"), 1, 1) == "O" ? '1' : '2';
+  const std::string proprietaire = CopyFrom(cle, 1, 8) + emprunteur + CopyFrom(cle, 10, 8);
+  LitEnregistrementExact("CLIENT", "CODCLI", CopyFrom(proprietaire, 1, 9));
+  int16_t nombre = 0;
+  GereListeEmprunts(proprietaire, nombre, "1", reponse);
+  TitreOnglet(kTitresMajuscules);
+  action = "UPD";
+  CompteEmprunts(t, cle);
+  EnregistreEcranParts(t, cle, action);
+}
+
 }  // namespace
 
 void SaisitPartsDeSociete(TravailParticipation& t, const std::string& cleIn, std::string& action,
@@ -256,12 +274,7 @@ void SaisitPartsDeSociete(TravailParticipation& t, const std::string& cleIn, std
         SaisitMontantsRevenu(t, nc, true);
       if ((courant == "MONTANT51 " || courant == "MONTANT52 ") && (nc == 1 || nc == 2))
         SaisitMontantsRevenu(t, nc, false);
-      if (reponse == "EMP") {
-        TitreOnglet(kTitresMajuscules);
-        action = "UPD";
-        CompteEmprunts(t, cle);
-        EnregistreEcranParts(t, cle, action);
-      }
+      if (reponse == "EMP") OngletEmprunts(t, cle, action, reponse);
       if (reponse == "TRA") {
         EnregistreEcranParts(t, cle, action);
         OngletTransmission(t, cle, action);

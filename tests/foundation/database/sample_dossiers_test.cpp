@@ -499,6 +499,33 @@ TEST_F(SampleReadme, TheProfessionRowsAreThePensionsByTier) {
   }
 }
 
+// GARNIER Isabelle's profession names the medical auxiliaries' funds, and
+// what she has acquired there is thirty years of her yearly points.
+TEST_F(SampleReadme, ThePhysiotherapistsPointsAreThirtyYearsOfHerYearlyPoints) {
+  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000052"));
+  const std::string profession = TexteItemHF("CLIENT", 18);
+  EXPECT_EQ(profession, "05008");
+  ASSERT_TRUE(LitEnregistrementExact("PROFES", "CODPROF", profession));
+  EXPECT_EQ(TexteItemHF("PROFES", 3), "Masseur-kinésithérapeute");
+  const uint8_t* regimes = TamponHF("PROFES") + 47;
+  for (int slot = 0; slot < 3; ++slot)
+    EXPECT_EQ(ReadRecordText(regimes + 6 * slot, 5), std::string(slot == 0 ? "1" : "2")) << slot;
+  ASSERT_TRUE(LitEnregistrementExact("PROFCLI", "CODCLISOCPROF", "010000052        05008"));
+  EXPECT_EQ(TexteItemHF("PROFCLI", 3), "O");
+  const float annuels = ReelItemHF("PROFCLI", 21, 0);
+  const float annuelsSupp = ReelItemHF("PROFCLI", 26);
+  // 8 + (55 000 - 25 246) x 0.03 / 243 on her profits, rounded to 2 decimals.
+  EXPECT_NEAR(annuels, 8 + (55000.0 - 25246) * 0.03 / 243, 0.005);
+  EXPECT_FLOAT_EQ(annuelsSupp, 44);
+  const std::pair<const char*, float> fonds[] = {{"AUXILMED01", annuels}, {"AUXILSUP01", annuelsSupp}};
+  for (const auto& [fonds_, parAn] : fonds) {
+    SCOPED_TRACE(fonds_);
+    ASSERT_TRUE(LitEnregistrementExact("AUXILMED", "CODCLISOCAUX", std::string("010000052        ") + fonds_));
+    EXPECT_EQ(EntierItem("AUXILMED", 4), 30);
+    EXPECT_FLOAT_EQ(ReelItemHF("AUXILMED", 5), std::round(30 * parAn));
+  }
+}
+
 // The projection's parameter rows are found as the projection looks for them:
 // under the dossier's own key, by row code, numbered from 1.
 TEST_F(SampleReadme, TheProjectionFindsItsParameterRows) {

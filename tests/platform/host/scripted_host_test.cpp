@@ -234,6 +234,40 @@ TEST_F(ScriptedHost, SwitchQueryAnswersFromTheCatalogue) {
   EXPECT_EQ(Text(), "NON");
 }
 
+// The shares window's own procedure: each person's part of the company's
+// value, or half of both parts each when the household holds it in common.
+TEST_F(ScriptedHost, TheValuesHeldAreComputedByTheWindow) {
+  struct Cas {
+    const char* detention;
+    const char* valeur;
+    const char* part1;
+    const char* part2;
+    const char* attendu1;
+    const char* attendu2;
+  };
+  const Cas cas[] = {{"1", "100 000", "50", "50", "50000", "50000"},
+                     {"3", "100000", "60", "20", "40000", "40000"},
+                     {"1", "240000", "12,5", "0", "30000", ""},
+                     {"2", "", "50", "50", "", ""}};
+  Load("");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.detention) + " " + c.valeur);
+    Send("OUVRE,CLIENTE");
+    Send(std::string("AFFICHE,NUMFAM=") + c.detention);
+    Send(std::string("AFFICHE,MONTANT3=") + c.valeur);
+    Send(std::string("AFFICHE,COEFF1=") + c.part1);
+    Send(std::string("AFFICHE,COEFF2=") + c.part2);
+    // Both spellings the bridge sends reach the procedure.
+    Send(c.detention[0] == '1' ? "exécute(\"CALCULE_VALDETENUE\")" : "EXéCUTE(\"CALCULE_VALDETENUE\")");
+    for (const auto& [champ, attendu] : {std::pair{"MONTANT1", c.attendu1}, std::pair{"MONTANT11", c.attendu1},
+                                         std::pair{"MONTANT2", c.attendu2}, std::pair{"MONTANT22", c.attendu2}}) {
+      Send(std::string("ECRAN,RECUPERE,") + champ);
+      EXPECT_EQ(Text(), attendu) << champ;
+    }
+    Send("FERME");
+  }
+}
+
 TEST_F(ScriptedHost, VerbsIgnoreCaseAndBlanksAfterCommas) {
   Load("");
   Send("ouvre, cliente.wdw");

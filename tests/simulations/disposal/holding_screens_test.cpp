@@ -11,6 +11,7 @@
 #include "simulations/disposal/holdings_fixture.h"
 #include "simulations/disposal/land_holding_screens.h"
 #include "simulations/disposal/shareholding_screens.h"
+#include "simulations/realestate/dossier_loans_list.h"
 #include "foundation/text/conversions.h"
 #include "foundation/host/host_bridge.h"
 
@@ -47,6 +48,17 @@ class HoldingScreens : public HoldingsTest {
       if (c->rfind(debut, 0) == 0) return c->substr(debut.size());
     return "?";
   }
+  // The legal forms the combo offers.
+  static void FormesJuridiques() {
+    for (const auto& [numero, libelle] : {std::pair{"000", "FORMES"}, std::pair{"001", "EURL"},
+                                          std::pair{"002", "SARL"}, std::pair{"003", "SA"}}) {
+      HRaz("ANNEXE");
+      EcritTexteItemHF("ANNEXE", 1, "01");
+      EcritTexteItemHF("ANNEXE", 2, numero);
+      EcritTexteItemHF("ANNEXE", 3, libelle);
+      HAjoute("ANNEXE");
+    }
+  }
   static float Tmi(char p) {
     LitEnregistrementExact("CLIENT", "CODCLI", kFoyerParts + p);
     return ReelItemHF("CLIENT", 47);
@@ -82,14 +94,7 @@ TEST_F(HoldingScreens, LeavingTheSharesWindowStoresNothing) {
 }
 
 TEST_F(HoldingScreens, ValidatingStoresBothPartsAndTheLabelSafely) {
-  for (const auto& [numero, libelle] : {std::pair{"000", "FORMES"}, std::pair{"001", "EURL"},
-                                        std::pair{"002", "SARL"}, std::pair{"003", "SA"}}) {
-    HRaz("ANNEXE");
-    EcritTexteItemHF("ANNEXE", 1, "01");
-    EcritTexteItemHF("ANNEXE", 2, numero);
-    EcritTexteItemHF("ANNEXE", 3, libelle);
-    HAjoute("ANNEXE");
-  }
+  FormesJuridiques();
   AjouteDetention(Detention('1', "60002", "001", 100000, 0.5f));
   AjouteDetention(Detention('2', "60002", "001", 100000, 0.5f));
   EXPECT_EQ(Fiche(kParts, "window SAIPART2\n set NBTITRETOTAL = 1000\n set MONTANT3 = 240000\n"
@@ -153,6 +158,62 @@ TEST_F(HoldingScreens, TheMarginalRateIsWrittenOnlyWhenABracketIsChosen) {
   Fiche(kParts, "window SAIPART2\n key TMI\nwindow LSTTMI\n key ESC\nwindow SAIPART2\n key OUT\n");
   EXPECT_FLOAT_EQ(Tmi('1'), 0.3f);
   EXPECT_FLOAT_EQ(Tmi('2'), 0.3f);
+}
+
+// A loan of the household: holder digit, rubric, number, the asset it
+// finances.
+void AjoutePret(char personne, const std::string& rubrique, const std::string& numero, const std::string& fichier,
+                const std::string& bien) {
+  HRaz("EMPRUNTS");
+  EcritTexteItemHF("EMPRUNTS", 1, kFoyerParts + personne);
+  EcritTexteItemHF("EMPRUNTS", 2, rubrique);
+  EcritTexteItemHF("EMPRUNTS", 3, numero);
+  EcritReelItemHF("EMPRUNTS", 4, 1200);
+  EcritTexteItemHF("EMPRUNTS", 5, "Prêt " + rubrique);
+  EcritTexteItemHF("EMPRUNTS", 18, fichier);
+  EcritTexteItemHF("EMPRUNTS", 19, bien);
+  HAjoute("EMPRUNTS");
+}
+
+// The loans list runs inside the tab; its closing answer is the screen's.
+// The list shows the holding's loans whoever holds them; the flags count
+// those of rubrics 54001 to 54999 made for the holding, by borrower; the
+// holding is stored either way.
+TEST_F(HoldingScreens, TheLoansTabListsTheLoansAndStoresTheFlags) {
+  struct Cas {
+    const char* fin;
+    const char* reponse;
+    int convpart;
+  };
+  // The fill shows CONVPART1 once, the transmission tab once more.
+  const Cas cas[] = {{" key VAL\n", "TF0", 1}, {" key TRA\nwindow SAIPART2\n key OUT\n", "ESC", 2}};
+  FormesJuridiques();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.reponse);
+    SupprimeParPrefixe("PARTICIP", "CODCLEF", kFoyerParts);
+    SupprimeParPrefixe("EMPRUNTS", "CODCLEF", kFoyerParts);
+    AjouteDetention(Detention('1', "60002", "001", 100000, 0.5f));
+    AjouteDetention(Detention('2', "60002", "001", 100000, 0.5f));
+    const std::string bien1 = kFoyerParts + "160002001", bien2 = kFoyerParts + "260002001";
+    AjoutePret('1', "54001", "001", "PARTICIP", bien1);
+    AjoutePret('1', "54000", "001", "PARTICIP", bien1);  // no flag: not a loan rubric
+    AjoutePret('2', "54002", "001", "FONCIER", bien1);   // no flag: made for land
+    AjoutePret('2', "54001", "002", "PARTICIP", kFoyerParts + "260002002");  // another holding
+    EXPECT_EQ(Fiche(kParts, std::string("window SAIPART2\n set NBTITRETOTAL = 1000\n set DIRIGEANT1 = O\n"
+                                        " set INDICEONG = 3\n key EMP\nwindow SAIPART2\n") + c.fin),
+              c.reponse);
+    EXPECT_EQ(Compte("TABLE,AJOUTE,TABLEVISION="), 3);
+    EXPECT_EQ(Compte("OUVRE,LSTEMPR1"), 0);
+    EXPECT_EQ(Compte("WINDOWS,TCOURANT,PARTICIPATIONS ET DROITS SOCIAUX : EMPRUNTS"), 1);
+    EXPECT_EQ(Compte("AFFICHE,CONVPART1="), c.convpart);
+    RParticip p;
+    ASSERT_TRUE(LitDetention(bien1, p));
+    EXPECT_EQ(p.EMPRUNT.Get(), "O");
+    ASSERT_TRUE(LitDetention(bien2, p));
+    EXPECT_EQ(p.EMPRUNT.Get(), "N");
+    EXPECT_EQ(Dernier("AFFICHE,EMPRUNT1="), "O");
+    EXPECT_EQ(Dernier("AFFICHE,EMPRUNT2="), "N");
+  }
 }
 
 TEST_F(HoldingScreens, APartnerAccountKeepsOneIncomeRow) {
@@ -252,7 +313,20 @@ TEST_F(HoldingScreens, ATwentySixthBuildingIsRefused) {
 namespace velmora {
 namespace {
 
-class LandHoldingScreens : public testing::HoldingsTest {};
+class LandHoldingScreens : public testing::HoldingsTest {
+ protected:
+  static void AjouteFoncier(const std::string& cle, const std::string& libelle, float valeur,
+                            const std::string& date = "") {
+    HRaz("FONCIER");
+    EcritTexteItemHF("FONCIER", 1, cle.substr(0, 9));
+    EcritTexteItemHF("FONCIER", 2, cle.substr(9, 5));
+    EcritTexteItemHF("FONCIER", 3, cle.substr(14, 3));
+    EcritReelItemHF("FONCIER", 4, valeur);
+    EcritTexteItemHF("FONCIER", 5, libelle);
+    EcritTexteItemHF("FONCIER", 9, date);
+    HAjoute("FONCIER");
+  }
+};
 
 TEST_F(LandHoldingScreens, ANewProfessionalHoldingFromAnEmptyList) {
   ScriptedHostForTest hote(
@@ -273,14 +347,8 @@ TEST_F(LandHoldingScreens, ANewProfessionalHoldingFromAnEmptyList) {
 }
 
 TEST_F(LandHoldingScreens, StoringKeepsTheIncomeAndTaxRowsInStep) {
-  HRaz("FONCIER");
-  EcritTexteItemHF("FONCIER", 1, kFoyerParts + "3");
-  EcritTexteItemHF("FONCIER", 2, "03002");
-  EcritTexteItemHF("FONCIER", 3, "001");
-  EcritReelItemHF("FONCIER", 4, 120000);
-  EcritTexteItemHF("FONCIER", 5, "Terres");
-  HAjoute("FONCIER");
   std::string cle = kFoyerParts + "303002001";
+  AjouteFoncier(cle, "Terres", 120000);
   struct Cas {
     const char* revenu;
     const char* taxe;
@@ -297,6 +365,47 @@ TEST_F(LandHoldingScreens, StoringKeepsTheIncomeAndTaxRowsInStep) {
   }
   EXPECT_EQ(Nombre("FONCIER"), 1);
   EXPECT_EQ(Nombre("RFONCIER"), 1);
+}
+
+// "TF5" stores the holding, runs its loans list and stores the loan flag
+// the list leaves, whatever the window showed.
+TEST_F(LandHoldingScreens, TheLoansKeyStoresTheHoldingThenItsLoanFlag) {
+  struct Cas {
+    bool pret;
+    const char* affiche;
+    const char* drapeau;
+    const char* lien;
+  };
+  const Cas cas[] = {{true, "N", "O", "EMPRUNTS"}, {false, "O", "N", ""}};
+  std::string cle = kFoyerParts + "103100001";
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.drapeau);
+    SupprimeParPrefixe("FONCIER", "CODCLEF", kFoyerParts);
+    SupprimeParPrefixe("EMPRUNTS", "CODCLEF", kFoyerParts);
+    AjouteFoncier(cle, "Entrepôt", 0, "20180601");
+    if (c.pret) AjoutePret('1', "54001", "001", "FONCIER", cle);
+    ReinitialiseEmpruntsDefaut();
+    ScriptedHostForTest hote(std::string("window SAIFONCI\n set LIBELLE = Entrepot nord\n set EMPRUNT = ") +
+                             c.affiche + "\n key TF5\nwindow LSTEMPR1\n key ESC\nwindow SAIFONCI\n key ESC\n");
+    std::string reponse;
+    SaisitFoncier(cle, "UPD", reponse);
+    const auto commandes = hote.Commands();
+    const auto dernier = std::find_if(commandes.rbegin(), commandes.rend(), [](const std::string& t) {
+      return t.rfind("AFFICHE,EMPRUNT=", 0) == 0;
+    });
+    ASSERT_NE(dernier, commandes.rend());
+    EXPECT_EQ(*dernier, std::string("AFFICHE,EMPRUNT=") + c.drapeau);
+    // A loan made from the list takes the stored holding's label and date.
+    EXPECT_EQ(LibelleEmpruntDefaut, "Entrepot nord");
+    EXPECT_EQ(DateEmpruntDefaut, "20180601");
+    EXPECT_EQ(FichierEmpruntDefaut, "FONCIER");
+    ASSERT_TRUE(LitEnregistrementExact("FONCIER", "CODCLEF", cle));
+    EXPECT_EQ(TexteItemHF("FONCIER", 5), "Entrepot nord");
+    EXPECT_EQ(TexteItemHF("FONCIER", 19), c.drapeau);
+    EXPECT_EQ(FichierLienFoncier(kLienFoncierEmprunt), c.lien);
+    EXPECT_EQ(Nombre("EMPRUNTS"), c.pret ? 1 : 0);
+  }
+  ReinitialiseEmpruntsDefaut();
 }
 
 TEST_F(LandHoldingScreens, TheRubricDecidesTheOptionalLines) {
