@@ -27,10 +27,6 @@ std::string DateTirets(const std::string& cellule) {
   return FormateDateCompacte(SupprimeBlancs(cellule, 3), "-", false);
 }
 
-std::string PourcentageLMP(const std::string& cellule) {
-  return FormatePourcentageTexte(SupprimeBlancs(cellule, 3), true, 2);
-}
-
 }  // namespace
 
 void Timp_SimLmp_V2::ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) {

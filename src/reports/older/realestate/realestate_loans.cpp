@@ -12,22 +12,34 @@
 
 namespace velmora {
 
+namespace {
+const std::vector<int> kQuatreColonnes = {30, 30, 30, 30};
+const std::vector<int> kSeptColonnes = {25, 25, 25, 25, 25, 25, 25};
+}  // namespace
+
 const VarianteEmpruntsAnciens kEmpruntsLocatifs{
-    "IWVELMOREMPR", "IWVELMORDEBL", FormeEmpruntsAnciens::Tableaux, &PhraseEmpruntEtude, false,
-    30, 25, true};
-const VarianteEmpruntsAnciens kEmpruntsLocatifsRF{
-    "IWVELMOREMPR", "IWVELMORDEBL", FormeEmpruntsAnciens::Tableaux, &PhraseEmpruntEtude, true,
-    30, 25, true};
+    "IWVELMOREMPR", "IWVELMORDEBL",  FormeEmpruntsAnciens::Tableaux,
+    &PhraseEmpruntEtude, false, kQuatreColonnes, kSeptColonnes, true};
+// Eight columns of 25 mm would pass the margins of a portrait page (190 mm
+// in all): the current layout's widths.
+const VarianteEmpruntsAnciens kEmpruntsLocatifsRF{"IWVELMOREMPR",
+                                                  "IWVELMORDEBL",
+                                                  FormeEmpruntsAnciens::Tableaux,
+                                                  &PhraseEmpruntEtude,
+                                                  true,
+                                                  {30, 30, 30, 30, 30},
+                                                  {24, 24, 24, 24, 24, 24, 23, 23},
+                                                  true};
 const VarianteEmpruntsAnciens kEmpruntsMeubleNP{
-    kLigneEmpruntCB, kLigneDeblocageCB, FormeEmpruntsAnciens::Tableaux, &PhraseEmpruntEtude,
-    false, 30, 25, false};
+    kLigneEmpruntCB, kLigneDeblocageCB, FormeEmpruntsAnciens::Tableaux,
+    &PhraseEmpruntEtude, false, kQuatreColonnes, kSeptColonnes, false};
 const VarianteEmpruntsAnciens kEmpruntsMeuble{
-    kLigneEmpruntLMP, "", FormeEmpruntsAnciens::Phrases, &PhraseEmpruntMeuble, false, 0, 0,
+    kLigneEmpruntLMP, "", FormeEmpruntsAnciens::Phrases, &PhraseEmpruntMeuble, false, {}, {},
     false};
 // Every row of the oldest study is a loan.
 const VarianteEmpruntsAnciens kEmpruntsLocatifAncien{
-    "IWVELMIREMPR", "", FormeEmpruntsAnciens::Paragraphes, &PhraseEmpruntEtudeAncienne, false, 0,
-    0, false, false};
+    "IWVELMIREMPR", "", FormeEmpruntsAnciens::Paragraphes, &PhraseEmpruntEtudeAncienne, false, {},
+    {}, false, false};
 
 namespace {
 
@@ -67,11 +79,16 @@ void TableauAmortissementAncien(EtudeImmobiliereAncienne& r, Tsimpression& s,
   // Payments into a backing contract add its three columns.
   const bool large = std::nearbyint(versements) > 500;
   const int ins = v.assurance ? 1 : 0;
-  const int n = (large ? 7 : 4) + ins;
-  const int w = large ? v.colonneLarge : v.colonneEtroite;
+  const std::vector<int>& colonnes = large ? v.large : v.etroit;
+  const int n = static_cast<int>(colonnes.size());
+  const auto somme = [&](int debut, int fin) {
+    int x = 0;
+    for (int i = debut; i < fin && i < n; ++i) x += colonnes[static_cast<size_t>(i)];
+    return x;
+  };
   const auto largeurs = [&](const char* alignement, const char* suite) {
     std::string t;
-    for (int i = 0; i < n; ++i) t += (i ? "," : "") + std::to_string(w);
+    for (int i = 0; i < n; ++i) t += (i ? "," : "") + std::to_string(colonnes[static_cast<size_t>(i)]);
     t += "/";
     t += alignement;
     for (int i = 1; i < n; ++i) t += std::string(",") + suite;
@@ -92,10 +109,12 @@ void TableauAmortissementAncien(EtudeImmobiliereAncienne& r, Tsimpression& s,
   const std::string dH2 = DescripteurEnteteAncien(7, h, titres);
   const std::string dH1 =
       large ? DescripteurEnteteAncien(7, {"", "1DG", ""},
-                          std::to_string(w) + "," + std::to_string(fin * w) + "," +
-                              std::to_string(3 * w) + "/c,c,c")
+                                      std::to_string(somme(0, 1)) + "," +
+                                          std::to_string(somme(1, fin + 1)) + "," +
+                                          std::to_string(somme(fin + 1, n)) + "/c,c,c")
             : DescripteurEnteteAncien(7, {"", "1G", ""},
-                          std::to_string(w) + "," + std::to_string((n - 1) * w) + "/c,c");
+                                      std::to_string(somme(0, 1)) + "," +
+                                          std::to_string(somme(1, n)) + "/c,c");
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -135,7 +154,7 @@ void TableauAmortissementAncien(EtudeImmobiliereAncienne& r, Tsimpression& s,
   totaux.push_back(" ");
   if (large) totaux.insert(totaux.end(), {EntierSimple(versements), "", " "});
   EtudeImmobiliereAncienne::FinTableau(s, corps, totaux, true);
-  EcritNoteMontantsAncienne(r, s, n * w);
+  EcritNoteMontantsAncienne(r, s, somme(0, n));
 }
 
 void ImprimeEmpruntsAnciens(EtudeImmobiliereAncienne& r, Tsimpression& s,

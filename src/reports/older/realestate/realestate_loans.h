@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "reports/older/realestate/realestate_study.h"
 
@@ -23,7 +24,8 @@ struct VarianteEmpruntsAnciens {
   FormeEmpruntsAnciens forme;
   std::string (*phrase)(const ChampsOptions&);
   bool assurance;  // the schedule's cell 8 in a column of its own
-  int colonneEtroite, colonneLarge;  // a column's width (mm)
+  // The columns' widths (mm) of the narrow and the wide table.
+  std::vector<int> etroit, large;
   // Continuation pages before the block (170 mm) and before the table
   // (180 mm).
   bool suites;

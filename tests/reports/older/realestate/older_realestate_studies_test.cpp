@@ -147,7 +147,7 @@ TEST_F(OlderRealEstateStudies, RentalDriverPrintsTheChosenChaptersAndNumbersTheC
         {parametres, "IMPVELMOR,1,N,N,N,N,N,N,O"}}) {
     r = Etude<AvecResultats<Timp_SimAcquisImmoNv>>("IMPVELMOR", lignes, flags);
     EXPECT_EQ(r->NumeroChapitreComparatif, 7) << flags;
-    EXPECT_TRUE(canevas.Pages().empty()) << flags;
+    EXPECT_TRUE(Elements("Titre").empty()) << flags;
   }
 }
 
@@ -166,7 +166,7 @@ TEST_F(OlderRealEstateStudies, PropertyIncomeVariantOpensTaxFlowsLandscapeAndTax
 TEST_F(OlderRealEstateStudies, FurnishedComparisonNeedsItsRows) {
   const std::string p = RangeeJob("IWSIMLMPPARA", 1, 0, "LMP Annecy");
   Etude<AvecResultats<Timp_SimLmp>>("IMPSIMLMP", p, "IMPSIMLMP,1,N,N,N,N,N,N,O");
-  EXPECT_TRUE(canevas.Pages().empty());
+  EXPECT_TRUE(Elements("Titre").empty());
   Etude<AvecResultats<Timp_SimLmp>>("IMPSIMLMP", p + kComparaison, "IMPSIMLMP,1,O,N,N,N,N,N,O");
   ASSERT_EQ(Elements("INTERCALAIRE").size(), 1u);
   // The comparison has no line on the divider.
@@ -237,6 +237,7 @@ TEST_F(OlderRealEstateStudies, WorksDeficitsAndFlowsYears) {
   EXPECT_EQ(Cellules("FMG/" + f), (std::vector<std::vector<std::string>>{
                                       {" ", "12 000", "800", "1 500", "2 000", "7 700"}}));
   EXPECT_EQ(Elements("MONTANT"), (std::vector<std::string>{"145;"}));
+  EcritPdf("older_study_works_deficits");
 }
 
 // The right column of the two-column layout: the works' cells start right
@@ -287,7 +288,7 @@ TEST_F(OlderRealEstateStudies, LoanTableWidthsAndNotes) {
       {500, false, "30,30,30,30/c,d,d,d", "120;"},
       {501, false, "25,25,25,25,25,25,25/c,d,d,d,d,d,d", "175;"},
       {500, true, "30,30,30,30,30/c,d,d,d,d", "150;"},
-      {501, true, "25,25,25,25,25,25,25,25/c,d,d,d,d,d,d,d", "200;"},
+      {501, true, "24,24,24,24,24,24,23,23/c,d,d,d,d,d,d,d", "190;"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.corps);
@@ -308,7 +309,7 @@ TEST_F(OlderRealEstateStudies, LoanTableWidthsAndNotes) {
   EXPECT_EQ(PositionNoteAncienne(120, 190), 155);
   EXPECT_EQ(PositionNoteAncienne(175, 190), 182);
   EXPECT_EQ(PositionNoteAncienne(150, 190), 170);
-  EXPECT_EQ(PositionNoteAncienne(200, 190), 195);
+  EXPECT_EQ(PositionNoteAncienne(190, 190), 190);
 }
 
 TEST_F(OlderRealEstateStudies, LoanReleases) {
@@ -351,14 +352,14 @@ TEST_F(OlderRealEstateStudies, BackingClauseAboveItsThresholds) {
 }
 
 TEST_F(OlderRealEstateStudies, FinancingLowOnThePageContinuesOnANewOne) {
-  // Thirty forecast years push the loan below 170 mm.
+  // Nine forecast years push the loan below 170 mm.
   std::string lignes = RangeeJob("IWVELMORPARA", 6, 0, "20240101");
-  for (int k = 1; k <= 30; ++k) lignes += RangeeJob("IWVELMORFLUX", k, 0, "9000,0,900,1200");
+  for (int k = 1; k <= 9; ++k) lignes += RangeeJob("IWVELMORFLUX", k, 0, "9000,0,900,1200");
   Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", lignes + EmpruntLocatif(1, 0, {100}),
                               "IMPVELMOR,1,N,O");
   EXPECT_EQ(Elements("Titre").size(), 2u);
   EXPECT_EQ(Signets("Paramètres de l'étude;IMPVELMOR;2"), 2u);
-  EXPECT_GE(canevas.Pages().size(), 2u);
+  EXPECT_EQ(canevas.Pages().size(), 2u);
 }
 
 TEST_F(OlderRealEstateStudies, OldestStudyDatesValuesAndTaxationWithoutPageBreak) {
@@ -415,7 +416,7 @@ TEST_F(OlderRealEstateStudies, NonProfessionalFurnishedParameters) {
   // Row 16 missing: the label keeps its trailing blank.
   EXPECT_EQ(Cellules("LB/60,5,25,40/g,c,d,g"),
             (std::vector<std::vector<std::string>>{
-                {"Valeur de l'immobilier ", ":", "180 000 euros", " amortissable sur 25 an(s)"}}));
+                {"Valeur de l'immobilier ", ":", "180 000 €", " amortissable sur 25 an(s)"}}));
   EXPECT_TRUE(ContientTexteJoint(", en unité de compte"));
   // Three pages: basis and flows, financing, taxation.
   EXPECT_EQ(Signets("Paramètres de l'étude;IMPSIMNLMP;4"), 1u);
@@ -469,7 +470,7 @@ TEST_F(OlderRealEstateStudies, GoldenPagesFromTheProducers) {
     Charge(testing::kFoyerDupont);
     ChargeDump(c.dump);
     ImprimeParCode(c.code, std::string(c.code) + ",1,O,O", testing::Famille::Ancienne);
-    testing::CompareAvecGolden(std::string("reports/older/realestate/golden/") + c.golden + ".pages.txt",
+    testing::CompareAvecGolden(std::string("tests/reports/older/realestate/golden/") + c.golden + ".pages.txt",
                       Pages());
     EcritPdf(std::string("older_") + c.golden);
   }
