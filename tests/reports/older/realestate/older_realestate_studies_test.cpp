@@ -25,6 +25,7 @@
 #include "reports/older/realestate/register.h"
 #include "reports/older/realestate/rental_investment_reports.h"
 #include "reports/support/report_harness.h"
+#include "reports/older/realestate/older_realestate_fixture.h"
 
 namespace velmora {
 namespace {
@@ -55,21 +56,8 @@ class AvecResultats : public Base {
   }
 };
 
-class OlderRealEstateStudies : public testing::ReportHarness {
+class OlderRealEstateStudies : public testing::OlderRealEstateFixture {
  protected:
-  void SetUp() override {
-    testing::ReportHarness::SetUp();
-    FixeDevise("euros");
-    CodeDossierCourant = "DU0000011";
-    RegisterRealEstateReports();
-    RegisterOlderRealEstateReports();
-  }
-  void TearDown() override {
-    ReinitialiseDeviseCourante();
-    CodeEdition = "";
-    testing::ReportHarness::TearDown();
-  }
-
   template <class Rapport>
   std::unique_ptr<Rapport> Etude(const std::string& code, const std::string& lignes,
                                  const std::string& flags) {
@@ -82,12 +70,6 @@ class OlderRealEstateStudies : public testing::ReportHarness {
     return r;
   }
 
-  std::vector<std::vector<std::string>> Cellules(const std::string& descripteur) const {
-    std::vector<std::vector<std::string>> r;
-    for (const auto& x : trace.rangees)
-      if (x.descripteur == descripteur) r.push_back(x.cellules);
-    return r;
-  }
   // The value of each parameter line, by its label.
   std::vector<std::string> Parametre(const std::string& libelle) const {
     std::vector<std::string> r;
@@ -105,16 +87,6 @@ class OlderRealEstateStudies : public testing::ReportHarness {
   }
   size_t Signets(const std::string& texte) const {
     return static_cast<size_t>(std::count(signets.begin(), signets.end(), texte));
-  }
-  void ChargeDump(const std::string& chemin) {
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/" + chemin,
-                     std::ios::binary);
-    std::vector<std::string> lignes;
-    for (std::string l; std::getline(in, l);)
-      if (!l.empty()) lignes.push_back(l);
-    std::string erreur;
-    ASSERT_FALSE(lignes.empty()) << chemin;
-    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
   }
 };
 
@@ -468,7 +440,7 @@ TEST_F(OlderRealEstateStudies, GoldenPagesFromTheProducers) {
     SCOPED_TRACE(c.code);
     Recommence();
     Charge(testing::kFoyerDupont);
-    ChargeDump(c.dump);
+    ChargeDumpSimulation(c.dump);
     ImprimeParCode(c.code, std::string(c.code) + ",1,O,O", testing::Famille::Ancienne);
     testing::CompareAvecGolden(std::string("tests/reports/older/realestate/golden/") + c.golden + ".pages.txt",
                       Pages());
