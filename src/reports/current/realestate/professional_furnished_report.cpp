@@ -27,43 +27,6 @@ std::string DateTirets(const std::string& cellule) {
   return FormateDateCompacte(SupprimeBlancs(cellule, 3), "-", false);
 }
 
-std::string PourcentageLMP(const std::string& cellule) {
-  return FormatePourcentageTexte(SupprimeBlancs(cellule, 3), true, 2);
-}
-
-// One loan's paragraph from its row's cells.
-std::string ParagrapheEmprunt(const ChampsOptions& c) {
-  std::string t = "Un " + SansFinLMP(c[1]) + " d'un montant de " +
-                  FormateMontantTexte(SupprimeBlancs(c[3], 3), true) + " sera souscrit le " +
-                  DateTirets(c[2]) + ", pour une durée de " + c[4] + " ans, " +
-                  "au taux annuel de " + PourcentageLMP(c[5]);
-  const double differe = static_cast<double>(ConvertitEnReel(SupprimeBlancs(c[11], 3)));
-  const double franchise = static_cast<double>(ConvertitEnReel(SupprimeBlancs(c[12], 3)));
-  if (differe == 0 && franchise == 0) {
-    t += ". ";
-  } else {
-    if (differe != 0) t += ", avec un différé d'amortissement de " + c[11] + " mois.";
-    if (franchise != 0) t += ", avec une franchise de remboursement de " + c[12] + " mois.";
-  }
-  const double premier = std::nearbyint(static_cast<double>(ConvertitEnReel(SupprimeBlancs(c[9], 3))));
-  const double annuel = std::nearbyint(static_cast<double>(ConvertitEnReel(SupprimeBlancs(c[10], 3))));
-  if (premier == 0 && annuel == 0) return t;
-  t += "De plus, un adossement est prévu sous la forme d'un contrat à " + c[6] + ".";
-  t += " En prenant comme hypothèse " + PourcentageLMP(c[7]) + " de frais d'entrée, et";
-  t += " " + PourcentageLMP(c[8]) + " de rendement annuel, il sera nécessaire d'effectuer";
-  const std::string montantPremier = FormateMontantTexte(SupprimeBlancs(c[9], 3), true);
-  const std::string montantAnnuel = FormateMontantTexte(SupprimeBlancs(c[10], 3), true);
-  if (premier != 0 && annuel != 0)
-    t += " un premier versement de " + montantPremier + "," + " puis " +
-         FormateReel(0, 0, static_cast<double>(ConvertitEnReel(SupprimeBlancs(c[4], 3))) - 1) +
-         " versements annuels de " + montantAnnuel + ".";
-  else if (premier != 0)
-    t += " un versement initial de " + montantPremier + ".";
-  else
-    t += " " + c[4] + " versements annuels de " + montantAnnuel + ".";
-  return t;
-}
-
 }  // namespace
 
 void Timp_SimLmp_V2::ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) {
@@ -194,7 +157,7 @@ std::vector<std::string> Timp_SimLmp_V2::ParagraphesEmprunts() const {
   std::vector<std::string> r;
   for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneEmpruntLMP)) {
     if (l.numero2 != 0) continue;
-    const std::string t = ParagrapheEmprunt(DecoupeCellules(l.texte));
+    const std::string t = PhraseEmpruntMeuble(DecoupeCellules(l.texte));
     if (static_cast<int>(r.size()) < kEmpruntsImprimes && !SupprimeBlancs(t, 2).empty()) r.push_back(t);
   }
   return r;

@@ -27,6 +27,12 @@ std::string DescripteurEnteteEtude(std::initializer_list<const char*> bords,
 std::string PhraseEmpruntEtude(const ChampsOptions& e);
 // The same in the present tense: the loan of a study of an existing company.
 std::string PhraseEmpruntEtude(const ChampsOptions& e, const char* verbe);
+// The oldest rental study's: years, a date in words and the backing
+// contract's payments.
+std::string PhraseEmpruntEtudeAncienne(const ChampsOptions& e);
+// The furnished-letting study's: years, a date with dashes, the backing
+// contract's fees, yield and payments.
+std::string PhraseEmpruntMeuble(const ChampsOptions& c);
 
 // How a loan of `montant` is released, line by line: one sentence for a
 // single release, else an empty line, the heading and one line per release

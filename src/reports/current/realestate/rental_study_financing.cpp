@@ -12,40 +12,11 @@ namespace {
 
 namespace c = cellules_etude;
 
-// The oldest study's loan sentence: years, a date in words and the backing
-// contract's payments.
-std::string PhraseEmpruntAncien(const ChampsOptions& e) {
-  const auto texte = [&e](int n) { return SupprimeBlancs(e[static_cast<size_t>(n)], 3); };
-  const auto reel = [&](int n) { return static_cast<double>(ConvertitEnReel(texte(n))); };
-  const auto montant = [&](int n) {
-    return FormateMontantTexte(texte(n), false) + " " + DonneLibelleDevise(true);
-  };
-  std::string p = "Un " + texte(c::NatureEmprunt) + " d'un montant de " +
-                  SepareMilliers(texte(c::MontantEmprunt)) + " " + DonneLibelleDevise(true) +
-                  " sera souscrit le" + RedigeDate(texte(c::DateEmprunt), false, false, 2) +
-                  ", pour une durée de " + e[c::DureeMois] + " ans, " + "au taux annuel de " +
-                  FormatePourcentageTexte(texte(c::TauxAnnuel), true, 2);
-  p += reel(c::Differe) != 0 ? ", avec un différé d'amortissement de " + e[c::Differe] + " mois." : ".";
-  const double initial = std::nearbyint(reel(c::VersementInitial));
-  const double annuel = std::nearbyint(reel(c::VersementPeriodique));
-  if (initial == 0 && annuel == 0) return p;
-  p += " De plus, un adossement est prévu sous la forme d'un contrat à " + e[c::ContratAdosse];
-  if (initial != 0 && annuel != 0)
-    p += " nécessitant un premier versement de " + montant(c::VersementInitial) + ", puis " +
-         FormateEntier(ConvertitEnEntier(texte(c::DureeMois)) - 1, 0) + " versements annuels de " +
-         montant(c::VersementPeriodique) + ".";
-  else if (initial != 0)
-    p += " de " + montant(c::VersementInitial) + ".";
-  else
-    p += " annuels de " + montant(c::VersementPeriodique) + ".";
-  return p + " L'hypothèse de rendement annuel retenue est de " + e[c::RendementAdosse] + " %.";
-}
-
 }  // namespace
 
 void RapportEtudeLocative::ImprimeEmpruntsSeuls(Tsimpression&) {
   for (const ChampsOptions& e : LitFamille(Codes().Emprunts)) {
-    const std::string phrase = PhraseEmpruntAncien(e);
+    const std::string phrase = PhraseEmpruntEtudeAncienne(e);
     if (TraceRapportCourante && TraceRapportCourante->paragraphe) TraceRapportCourante->paragraphe(phrase);
     DebutBlocTexte(0, 0);
     NouvelleLigne();

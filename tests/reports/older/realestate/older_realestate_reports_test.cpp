@@ -30,6 +30,7 @@
 #include "reports/older/realestate/loan_schedule_report.h"
 #include "reports/older/realestate/register.h"
 #include "reports/support/report_harness.h"
+#include "reports/older/realestate/older_realestate_fixture.h"
 #include "simulations/realestate/dossier_loan_rows.h"
 
 namespace velmora {
@@ -67,22 +68,8 @@ std::string EcheancierImmo(const char* periodicite = "M", const char* genre = "A
          "\n  IWEVOLEMPRU1 2 0 | 12-2024,405,446,12.50,851,O*811,149109\n";
 }
 
-class OlderRealEstateReports : public testing::ReportHarness {
+class OlderRealEstateReports : public testing::OlderRealEstateFixture {
  protected:
-  void SetUp() override {
-    testing::ReportHarness::SetUp();
-    FixeDevise("euros");
-    CodeDossierCourant = "DU0000011";
-    RegisterRealEstateReports();
-    RegisterOlderRealEstateReports();
-  }
-  void TearDown() override {
-    ReinitialiseDeviseCourante();
-    CodeEdition = "";
-    ReglageNumerotation = {};
-    testing::ReportHarness::TearDown();
-  }
-
   // MARTIN's household, properties and loans of the sample installation,
   // his dossier open on its situation date.
   void ChargeMartin() {
@@ -97,18 +84,6 @@ class OlderRealEstateReports : public testing::ReportHarness {
     CodeDossierCourant = "010000011";
     DetailClientCourant = std::make_unique<TDetailClient>();
   }
-  // A producer's dump of the simulations' tests as the job's rows.
-  void ChargeDump(const char* nom) {
-    std::ifstream in(
-        std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/realestate/golden/" + nom,
-        std::ios::binary);
-    std::vector<std::string> lignes;
-    for (std::string l; std::getline(in, l);)
-      if (!l.empty()) lignes.push_back(l);
-    std::string erreur;
-    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
-  }
-
   // The class the wizard chooses for the code in the older layout.
   std::string Lance(const std::string& code, const std::string& lignes, const std::string& flags,
                     const std::string& foyer = FoyerImmo()) {
@@ -118,12 +93,6 @@ class OlderRealEstateReports : public testing::ReportHarness {
     return ImprimeParCode(code, flags, testing::Famille::Ancienne);
   }
 
-  std::vector<std::vector<std::string>> Cellules(const std::string& descripteur) const {
-    std::vector<std::vector<std::string>> r;
-    for (const auto& x : trace.rangees)
-      if (x.descripteur == descripteur) r.push_back(x.cellules);
-    return r;
-  }
   std::vector<std::string> Styles() const {
     std::vector<std::string> r;
     for (const auto& x : trace.rangees)
@@ -625,7 +594,7 @@ TEST_F(OlderRealEstateReports, GoldenPages) {
     Recommence();
     ChargeMartin();
     if (c.dump)
-      ChargeDump(c.dump);
+      ChargeDumpSimulation(std::string("realestate/golden/") + c.dump);
     else
       Charge(EcheancierImmo("M", "A", "20240115", deblocages) +
              "  IWTYPIMP 0 0 | IMPEMPR1,1,O,O\n");

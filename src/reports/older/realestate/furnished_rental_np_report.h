@@ -1,0 +1,36 @@
+// The non-professional furnished-letting study in the older layout
+// ("IMPSIMNLMP"), with the recovery of VAT when the study says so: its
+// parameters chapter on three pages (the study's basis and flows, the
+// financing, the current taxation).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "reports/older/realestate/realestate_study.h"
+
+namespace velmora {
+
+class Timp_SimnLmp : public EtudeImmobiliereAncienne {
+ public:
+  using EtudeImmobiliereAncienne::EtudeImmobiliereAncienne;
+
+  const char* NomClasse() const override { return "Timp_SimnLmp"; }
+  void ImprimeDocument(const std::string& flags) override;
+  std::vector<ChapitreEtudeAncienne> Chapitres() override;
+
+  void ImprimeParametres();
+
+  // The study's first year and duration, read from this job's own rows
+  // before any chapter prints, whether its parameters chapter does or not.
+  int AnneeDebutSimnLmp = 0;
+  int DureeEtudeSimnLmp = 0;
+
+ private:
+  void ImprimeBasesEtude(Tsimpression& s);
+  void ImprimeFinancement(Tsimpression& s);
+  void ImprimeFiscaliteActuelle(Tsimpression& s);
+};
+
+}  // namespace velmora
