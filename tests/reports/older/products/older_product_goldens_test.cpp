@@ -154,5 +154,57 @@ TEST_F(OlderProductGoldens, AssetBudgetProjection) {
           "asset_budget_projection");
 }
 
+TEST_F(OlderProductGoldens, CapitalExitPeriodicPremiums) {
+  Verifie("IMPPPCT", "Timp_SortCapPP",
+          {"IWTYPIMP|||IMPPPCT,1,O,O",
+           "IWCTXPRODUIT|||2,N,N",
+           "IWPARAMPPCT|1||DU0000011,Capital de Jean",
+           "IWPARAMPPCT|2||DU0000011,3",
+           "IWPARAMPPCT|3||DU0000011,0.02000",
+           "IWPARAMPPCT|4||DU0000011,6000",
+           "IWPARAMPPCT|5||DU0000011,0",
+           "IWPARAMPPCT|6||DU0000011,0.03000",
+           "IWPARAMPPCT|7||DU0000011,0.01000",
+           "IWPARAMPPCT|8||DU0000011,0.03500,0.0289800",
+           "IWPARAMPPCT|9||DU0000011,0.01000",
+           "IWPARAMPPCT|20||DU0000011,N",
+           "IWEVOL1PPCT|1||45,6000,6000,180,5820,5934,5817",
+           "IWEVOL1PPCT|2||46,5941,6060,182,5878,12169,11697",
+           "IWEVOL1PPCT|3||47,5883,6121,184,5937,18704,17625"},
+          "capital_exit_pp");
+}
+
+TEST_F(OlderProductGoldens, CapitalExitSinglePremium) {
+  Verifie("IMPPUCT", "Timp_SortCapPU",
+          {"IWTYPIMP|||IMPPUCT,1,O,O",
+           "IWPARAMPUCT|1||DU0000011,",
+           "IWPARAMPUCT|2||DU0000011,3",
+           "IWPARAMPUCT|3||DU0000011,0.02000",
+           "IWPARAMPUCT|4||DU0000011,50000",
+           "IWPARAMPUCT|5||DU0000011,0",
+           "IWPARAMPUCT|6||DU0000011,0.02000",
+           "IWPARAMPUCT|7||DU0000011,0.03000",
+           "IWPARAMPUCT|8||DU0000011,0.03000,0.0248400",
+           "IWPARAMPUCT|20||DU0000011,O",
+           "IWEVOL1PUCT|1||45,1470,1441,50470,49480",
+           "IWEVOL1PUCT|2||46,1514,1455,51984,49965",
+           "IWEVOL1PUCT|3||47,1560,1470,53544,50456"},
+          "capital_exit_pu");
+}
+
+TEST_F(OlderProductGoldens, FreePaymentsAndWithdrawals) {
+  Verifie("IMPVLIB", "Timp_VerRetLib",
+          {"IWTYPIMP|||IMPVLIB,1,O,O",
+           "IWCTXPRODUIT|||1,N,N",
+           "IWPARAMVLIB|1||DU0000011,Epargne de Jean",
+           "IWPARAMVLIB|2||DU0000011,3",
+           "IWPARAMVLIB|7||DU0000011,9852,2.485,2.102,1",
+           "IWPARAMVLIB|20||DU0000011,N",
+           "IWEVOL2VLIB|1||2024,10000,3.00,3.00,2.50,0,0,10094,45",
+           "IWEVOL2VLIB|2||2025,0,0.00,3.00,2.50,2000,1950,8397,46",
+           "IWEVOL2VLIB|3||2026,1000,3.00,3.00,2.50,0,0,9627,47"},
+          "free_payments");
+}
+
 }  // namespace
 }  // namespace velmora
