@@ -5,6 +5,7 @@
 #include "reports/older/products/free_payments_annuity_report.h"
 #include "reports/older/products/free_payments_report.h"
 #include "reports/older/products/older_product_descriptions.h"
+#include "reports/older/products/partial_withdrawals.h"
 #include "reports/older/products/provident_projection_report.h"
 #include "reports/older/products/whole_life_pp.h"
 #include "reports/older/products/whole_life_pu.h"
@@ -24,6 +25,8 @@ void RegisterOlderProductReports() {
   EnregistreClasse<Timp_SortCapPP>("Timp_SortCapPP");
   EnregistreClasse<Timp_SortCapPU>("Timp_SortCapPU");
   EnregistreClasse<Timp_VerRetLib>("Timp_VerRetLib");
+  EnregistreClasse<Timp_RetPartPP>("Timp_RetPartPP");
+  EnregistreClasse<Timp_RetPartPU>("Timp_RetPartPU");
 }
 
 }  // namespace velmora
