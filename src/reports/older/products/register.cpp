@@ -4,6 +4,7 @@
 #include "reports/older/products/capital_exit.h"
 #include "reports/older/products/free_payments_annuity_report.h"
 #include "reports/older/products/free_payments_report.h"
+#include "reports/older/products/life_annuity.h"
 #include "reports/older/products/older_product_descriptions.h"
 #include "reports/older/products/partial_withdrawals.h"
 #include "reports/older/products/provident_projection_report.h"
@@ -27,6 +28,8 @@ void RegisterOlderProductReports() {
   EnregistreClasse<Timp_VerRetLib>("Timp_VerRetLib");
   EnregistreClasse<Timp_RetPartPP>("Timp_RetPartPP");
   EnregistreClasse<Timp_RetPartPU>("Timp_RetPartPU");
+  EnregistreClasse<Timp_RenViagPP>("Timp_RenViagPP");
+  EnregistreClasse<Timp_RenViagPU>("Timp_RenViagPU");
 }
 
 }  // namespace velmora
