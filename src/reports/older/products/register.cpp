@@ -6,6 +6,7 @@
 #include "reports/older/products/free_payments_report.h"
 #include "reports/older/products/life_annuity.h"
 #include "reports/older/products/older_product_descriptions.h"
+#include "reports/older/products/partial_surrender_tax_report.h"
 #include "reports/older/products/partial_withdrawals.h"
 #include "reports/older/products/provident_projection_report.h"
 #include "reports/older/products/whole_life_pp.h"
@@ -30,6 +31,7 @@ void RegisterOlderProductReports() {
   EnregistreClasse<Timp_RetPartPU>("Timp_RetPartPU");
   EnregistreClasse<Timp_RenViagPP>("Timp_RenViagPP");
   EnregistreClasse<Timp_RenViagPU>("Timp_RenViagPU");
+  EnregistreClasse<Timp_FiscaRetraitPU>("Timp_FiscaRetraitPU");
 }
 
 }  // namespace velmora
