@@ -51,9 +51,7 @@ void ImprimeEvolutionSortieCapital(LayoutReport& r, bool pu, bool ancienne) {
   const VarianteSortieCapital& v = pu ? kSortieCapitalPU : kSortieCapitalPP;
   const std::string& cle = r.CleInterfa;
   Tsimpression s(&r);
-  r.OuvreChapitre(s, "SIMULATION ASSURANCE-VIE ; Evolution du compte ;DIVUVA");
-  s.LimiteBas = 240;
-  r.AjouteSignet("Evolution du compte;" + r.CodeDocument + ";2");
+  OuvreChapitreAssuranceVie(r, s, "Evolution du compte", "Evolution du compte;" + r.CodeDocument + ";2");
   auto p = [&](int n) { return LitLigneProduit(cle, v.codeParametres, n); };
   auto taux = [](const LigneProduit& l) { return ValeurTaux(l.cellules[1]); };
   std::vector<LigneParametre> lignes;

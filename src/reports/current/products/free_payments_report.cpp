@@ -36,9 +36,8 @@ void Timp_VerRetLib_V2::ImprimeVersementsRetraits() { ImprimeVersementsRetraitsL
 void ImprimeVersementsRetraitsLibres(LayoutReport& r, bool ancienne) {
   const std::string& cle = r.CleInterfa;
   Tsimpression s(&r);
-  r.OuvreChapitre(s, "SIMULATION ASSURANCE-VIE ; Versements et retraits libres ;DIVUVA");
-  s.LimiteBas = 240;
-  r.AjouteSignet("Versements et retraits libres;" + r.CodeDocument + ";2");
+  OuvreChapitreAssuranceVie(r, s, "Versements et retraits libres",
+                            "Versements et retraits libres;" + r.CodeDocument + ";2");
   auto p = [&](int n) { return LitLigneProduit(cle, kLigneParametresVersLib, n); };
 
   s.FixePlacement(1);

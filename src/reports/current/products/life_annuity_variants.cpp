@@ -33,7 +33,6 @@ struct VarianteRenteViagere {
 
 namespace {
 
-const char kTitreRentes[] = "SIMULATION ASSURANCE-VIE ; ";
 const char kLigneBlocRentes[] = "LB/60,5,80/g,c,g";
 
 const VarianteRenteViagere kRentePP = {
@@ -98,13 +97,6 @@ void RapportRenteViagere::ImprimeEvolutionRente() {
 void RapportRenteViagere::ImprimeArticle158() { ImprimeArticle158Rente(*this, v_.primeUnique); }
 
 namespace {
-
-void OuvreChapitreRentes(LayoutReport& r, Tsimpression& s, const std::string& section,
-                         const std::string& signet, float limiteBas = 240) {
-  r.OuvreChapitre(s, std::string(kTitreRentes) + section + " ;DIVUVA");
-  s.LimiteBas = limiteBas;
-  r.AjouteSignet(signet);
-}
 
 void EpargnePP(LayoutReport& r, Tsimpression& s, const VarianteRenteViagere& v_, bool ancienne) {
   const std::string& CleInterfa = r.CleInterfa;
@@ -222,7 +214,7 @@ void TauxTechnique(LayoutReport& d, Tsimpression& s, const VarianteRenteViagere&
 
 void ImprimePhaseEpargneRente(LayoutReport& r, bool primeUnique, bool ancienne) {
   Tsimpression s(&r);
-  OuvreChapitreRentes(r, s, "Phase d'épargne", "Phase d'épargne;" + r.CodeDocument + ";2");
+  OuvreChapitreAssuranceVie(r, s, "Phase d'épargne", "Phase d'épargne;" + r.CodeDocument + ";2");
   if (primeUnique)
     EpargnePU(r, s, kRentePU);
   else
@@ -234,7 +226,7 @@ void ImprimeEvolutionRenteViagere(LayoutReport& d, bool pu, bool ancienne) {
   const VarianteRenteViagere& v_ = pu ? kRentePU : kRentePP;
   const std::string& CleInterfa = d.CleInterfa;
   Tsimpression s(&d);
-  OuvreChapitreRentes(d, s, "Evolution de la rente viagère",
+  OuvreChapitreAssuranceVie(d, s, "Evolution de la rente viagère",
                       "Evolution de la rente viagère;" + d.CodeDocument + ";3", v_.limiteBasRente);
   const char* code = v_.codeParametres;
   auto p = [&](int n) { return LitLigneProduit(CleInterfa, code, n); };
@@ -369,7 +361,7 @@ void TauxTechnique(LayoutReport& d, Tsimpression& s, const VarianteRenteViagere&
 void ImprimeArticle158Rente(LayoutReport& r, bool primeUnique) {
   const VarianteRenteViagere& v = primeUnique ? kRentePU : kRentePP;
   Tsimpression s(&r);
-  OuvreChapitreRentes(r, s, "Texte de l'article 158.6 du CGI",
+  OuvreChapitreAssuranceVie(r, s, "Texte de l'article 158.6 du CGI",
                       v.signetArticle + r.CodeDocument + ";4");
   s.AppliqueStyle("TEXTE2");
   LignesVides(r, 4);

@@ -20,7 +20,6 @@ namespace velmora {
 
 namespace {
 
-const char kTitreRachats[] = "SIMULATION ASSURANCE-VIE ; ";
 
 // Totals and values rows: one number as the whole text, by row number; a
 // number outside the table is ignored.
@@ -89,21 +88,10 @@ void Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraitsSuite() {
   ImprimeImpositionRetraitsSuiteRachats(*this);
 }
 
-namespace {
-
-void OuvreChapitreRachats(LayoutReport& r, Tsimpression& s, const std::string& section,
-                          const std::string& signet) {
-  r.OuvreChapitre(s, std::string(kTitreRachats) + section + " ;DIVUVA");
-  s.LimiteBas = 240;
-  r.AjouteSignet(signet);
-}
-
-}  // namespace
-
 void ImprimeEvolutionCompteRachats(LayoutReport& r, bool ancienne) {
   const std::string& CleInterfa = r.CleInterfa;
   Tsimpression s(&r);
-  OuvreChapitreRachats(r, s, "Evolution du compte", "Evolution du compte ;" + r.CodeDocument + ";2");
+  OuvreChapitreAssuranceVie(r, s, "Evolution du compte", "Evolution du compte ;" + r.CodeDocument + ";2");
   const double verse = MontantRachat(0);
   const double retrait = MontantRachat(1);
   const double frais = TauxRachat(0);
@@ -168,7 +156,7 @@ void ImprimeEvolutionCompteRachats(LayoutReport& r, bool ancienne) {
 void ImprimeImpositionRetraitsRachats(LayoutReport& r, bool ancienne) {
   const std::string& CleInterfa = r.CleInterfa;
   Tsimpression s(&r);
-  OuvreChapitreRachats(r, s, "Imposition des retraits",
+  OuvreChapitreAssuranceVie(r, s, "Imposition des retraits",
                        "Imposition des retraits;" + r.CodeDocument + ";3");
   SqueletteTable q;
   q.largeurs = "15,20,20,20,20,20,20";
@@ -205,7 +193,7 @@ void ImprimeImpositionRetraitsRachats(LayoutReport& r, bool ancienne) {
 void ImprimeImpositionRetraitsSuiteRachats(LayoutReport& r) {
   const std::string& CleInterfa = r.CleInterfa;
   Tsimpression s(&r);
-  OuvreChapitreRachats(r, s, "Imposition des retraits (Suite)",
+  OuvreChapitreAssuranceVie(r, s, "Imposition des retraits (Suite)",
                        "Imposition des retraits (Suite);" + r.CodeDocument + ";4");
   s.AppliqueStyle("TEXTE2");
   LignesVides(r, 2);

@@ -51,7 +51,6 @@ struct VarianteRetraitsPartiels {
 
 namespace {
 
-const char kTitreAssuranceVieRetraits[] = "SIMULATION ASSURANCE-VIE ; ";
 const int kAgeSansNoticeRetraits = 70;
 
 const VarianteRetraitsPartiels kVariantePP = {
@@ -207,13 +206,6 @@ void BlocParametresRetraits(Timp_rtf_document& r, Tsimpression& s,
 
 namespace {
 
-void OuvreChapitreRetraits(LayoutReport& r, Tsimpression& s, const std::string& section,
-                           const std::string& signet) {
-  r.OuvreChapitre(s, std::string(kTitreAssuranceVieRetraits) + section + " ;DIVUVA");
-  s.LimiteBas = 240;
-  r.AjouteSignet(signet);
-}
-
 void TableEpargnePP(LayoutReport& r, Tsimpression& s, const VarianteRetraitsPartiels& v,
                     bool ancienne);
 void GrapheEpargnePU(LayoutReport& r, Tsimpression& s, const VarianteRetraitsPartiels& v);
@@ -234,7 +226,7 @@ void ImprimePhaseCapitalisationRetraits(LayoutReport& r, bool primeUnique, bool 
   const VarianteRetraitsPartiels& v_ = primeUnique ? kVariantePU : kVariantePP;
   const std::string& CleInterfa = r.CleInterfa;
   Tsimpression s(&r);
-  OuvreChapitreRetraits(r, s, "Phase de capitalisation",
+  OuvreChapitreAssuranceVie(r, s, "Phase de capitalisation",
                         "Phase de capitalisation;" + r.CodeDocument + ";2");
   const char* code = v_.codeParametres;
   std::vector<LigneParametre> lignes;
@@ -343,7 +335,7 @@ void ImprimeRetraitsPartiels(LayoutReport& r, bool pu, bool courants, bool ancie
   const std::string phase = std::string("Phase de retrait (") + devise +
                             (courants ? " courants)" : " constants)");
   Tsimpression s(&r);
-  OuvreChapitreRetraits(r, s, phase,
+  OuvreChapitreAssuranceVie(r, s, phase,
                         phase + (pu && !courants ? " ;" : ";") + r.CodeDocument +
                             (courants ? ";3" : ";4"));
   const TableRetraits t = TableRetraitsVariante(pu, courants, ancienne);
@@ -430,7 +422,7 @@ void ImprimeRetraitsPartiels(LayoutReport& r, bool pu, bool courants, bool ancie
 
 void ImprimeArticle757BRetraits(LayoutReport& r, bool ancienne) {
   Tsimpression s(&r);
-  OuvreChapitreRetraits(r, s, "Texte de l'article 757 B du CGI",
+  OuvreChapitreAssuranceVie(r, s, "Texte de l'article 757 B du CGI",
                         "Texte de l'article 757 B du CGI ;" + r.CodeDocument + ";5");
   // The law states its limit in euros: the older layout does not follow the
   // currency setting there.
