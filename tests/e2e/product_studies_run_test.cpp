@@ -18,6 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Pages of the older-layout run of the three studies.
+constexpr int kPagesAnciennes = 11;
+
 class ProductStudiesRun : public testing::ScenarioImprime {
  protected:
   std::string Pdf() const { return install / "produits.pdf"; }
@@ -68,6 +71,56 @@ TEST_F(ProductStudiesRun, TheThreeStoredStudiesPrintInListOrderIntoOnePdf) {
   EXPECT_EQ(separateurs, 3u) << texte;
   EXPECT_EQ(texte.find("INFORMATIONS GENERALES"), std::string::npos);
   EXPECT_EQ(texte.find("PATRIMOINE"), std::string::npos);
+}
+
+// The same studies with "Anciennes impressions" ticked: the figures of the
+// current layout in the older presentation, and the box unticked again.
+TEST_F(ProductStudiesRun, TheStoredStudiesPrintInTheOlderLayout) {
+  ASSERT_EQ(Lance("products-older.txt"), 0) << Transcript();
+  VerifieFinNormale();
+  const std::string t = Transcript();
+  const std::string pdf = install / "produits_anciens.pdf";
+  ASSERT_TRUE(fs::exists(pdf)) << t;
+  fs::copy_file(pdf, testing::OutputDir("e2e") + "/produits_anciens.pdf",
+                fs::copy_options::overwrite_existing);
+  const std::string info = testing::RunCommand("pdfinfo '" + pdf + "'");
+  const size_t pages = info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info;
+  EXPECT_EQ(std::atoi(info.c_str() + pages + 6), kPagesAnciennes) << info;
+  const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' -");
+  const char* const attendus[] = {
+      "Versement unique - Sortie en retraits partiels",
+      "atteindrait 130 360 euros",
+      "Le capital terme en euros constants serait de 109 079 euros.",
+      "8 000 \xE2\x82\xAC constants, soit 9 752 \xE2\x82\xAC courants",
+      "10 094",
+      "10 397",
+      "10 709",
+      "Le montant vers\xC3\xA9 en assurance-vie s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 100 000 \xE2\x82\xAC.",
+      "le montant investi est donc de 98 000 \xE2\x82\xAC.",
+      "Type de fiscalit\xC3\xA9 : Imposition au pr\xC3\xA9l\xC3\xA8vement lib\xC3\xA9ratoire",
+      "79 384",
+  };
+  size_t apres = 0;
+  for (const char* attendu : attendus) {
+    const size_t p = texte.find(attendu, apres);
+    EXPECT_NE(p, std::string::npos) << attendu;
+    if (p != std::string::npos) apres = p;
+  }
+  // The older divider on each study, none of the current one.
+  size_t separateurs = 0;
+  for (size_t p = texte.find("SIMULATION ASSURANCE-VIE"); p != std::string::npos;
+       p = texte.find("SIMULATION ASSURANCE-VIE", p + 1))
+    ++separateurs;
+  EXPECT_GE(separateurs, 3u) << texte;
+  EXPECT_EQ(texte.find("DOSSIER\nPATRIMONIAL"), std::string::npos);
+  // The box was unticked before leaving: the setting reads the current
+  // layout again.
+  std::string reglage;
+  for (const auto& e : fs::recursive_directory_iterator(install.path()))
+    if (e.path().filename() == "PARAM.DTA") reglage += ScratchFolder::Read(e.path());
+  EXPECT_NE(reglage.find("IMPRESSIONS2015=1"), std::string::npos) << reglage;
+  EXPECT_EQ(reglage.find("IMPRESSIONS2015=2"), std::string::npos) << reglage;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "document/style/style_printing.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/products/retirement_plan_variants.h"
 
 namespace velmora {
@@ -43,11 +44,15 @@ RapportSortieCapital::RapportSortieCapital(bool primeUnique, const std::string& 
 }
 
 void RapportSortieCapital::ImprimeEvolutionCompte() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, "SIMULATION ASSURANCE-VIE ; Evolution du compte ;DIVUVA",
-                       "Evolution du compte;" + CodeDocument + ";2");
-  const bool pu = v_.primeUnique;
-  auto p = [&](int n) { return LitLigneProduit(CleInterfa, v_.codeParametres, n); };
+  ImprimeEvolutionSortieCapital(*this, v_.primeUnique, false);
+}
+
+void ImprimeEvolutionSortieCapital(LayoutReport& r, bool pu, bool ancienne) {
+  const VarianteSortieCapital& v = pu ? kSortieCapitalPU : kSortieCapitalPP;
+  const std::string& cle = r.CleInterfa;
+  Tsimpression s(&r);
+  OuvreChapitreAssuranceVie(r, s, "Evolution du compte", "Evolution du compte;" + r.CodeDocument + ";2");
+  auto p = [&](int n) { return LitLigneProduit(cle, v.codeParametres, n); };
   auto taux = [](const LigneProduit& l) { return ValeurTaux(l.cellules[1]); };
   std::vector<LigneParametre> lignes;
   const std::string designation = TextePlan(p(1).cellules[1]);
@@ -56,7 +61,7 @@ void RapportSortieCapital::ImprimeEvolutionCompte() {
   // Only the text "0" leaves these lines out: "0.00" keeps them, empty.
   const LigneProduit versement = p(4);
   if (TextePlan(versement.cellules[1]) != "0")
-    lignes.push_back({v_.libelleVersement, ": ", ValeurMontant(versement)});
+    lignes.push_back({v.libelleVersement, ": ", ValeurMontant(versement)});
   const LigneProduit capital = p(5);
   if (TextePlan(capital.cellules[1]) != "0")
     lignes.push_back({"Capital terme souhaité", ": ", ValeurMontant(capital)});
@@ -65,28 +70,35 @@ void RapportSortieCapital::ImprimeEvolutionCompte() {
     if (FormateReel(0, 4, NombrePlan(precomptes.cellules[1]) * 100) != "0.0000")
       lignes.push_back({"Frais précomptés", ": ", taux(precomptes)});
   }
-  lignes.push_back({v_.libelleFrais, ": ", taux(p(6))});
+  lignes.push_back({v.libelleFrais, ": ", taux(p(6))});
   if (!pu) lignes.push_back({"Indexation des cotisations", ": ", taux(p(7))});
-  lignes.push_back({"Hypothèse rendement annuel net moyen", ": ", ValeurRendement(p(8))});
+  // The older single-premium study reads the yield alone (row 7), without
+  // its net of social levies.
+  lignes.push_back(
+      {"Hypothèse rendement annuel net moyen", ": ", ValeurRendement(p(pu && ancienne ? 7 : 8))});
   lignes.push_back({"Inflation annuelle sur la période", ": ", taux(p(3))});
   if (!pu)
-    lignes.push_back(
-        {"Type de fiscalité", ": ", LibelleOptionFiscale(OptionFiscaleEtude(CleInterfa))});
+    lignes.push_back({"Type de fiscalité", ": ", LibelleOptionFiscale(OptionFiscaleEtude(cle))});
 
   s.FixePlacement(1);
   AjouteRangee(s, "TB/60,5,80/g,c,g", {" "});
   EcritLignesParametres(s, "LB/60,5,80/g,c,g", lignes);
-  const std::string contrat = TextePlan(p(20).cellules[1]) == "O"
-                                  ? "pour un contrat en unités de compte"
-                                  : "pour un contrat libellé en " + DonneLibelleDevise(true);
+  // The older layout also names a contract "de type DSK".
+  const LigneProduit contrat = p(20);
+  const std::string phrase =
+      ancienne ? FinPhraseContrat(contrat)
+               : (TextePlan(contrat.cellules[1]) == "O"
+                      ? std::string("pour un contrat en unités de compte")
+                      : "pour un contrat libellé en " + DonneLibelleDevise(true)) +
+                     " :";
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
-  ParagraphePlanRetraite(s, std::string(kPhraseBases) + contrat + " :");
-  LignesVides(*this, 2);
+  LignesVides(r, 3);
+  ParagraphePlanRetraite(s, std::string(kPhraseBases) + phrase);
+  LignesVides(r, 2);
   AjouteRangee(s, "FB/60,5,80/g,c,g", {" "});
-  if (pu) NouvelleLigne();
+  if (pu) r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -104,11 +116,15 @@ void RapportSortieCapital::ImprimeEvolutionCompte() {
                           {" ", "constants", "réelle", "cotisation", "réelle", "compte",
                            "constants"}},
                          "c,d,d,d,d,d,d", "c,d,d,d,d,d,d");
-  t.premiereL2 = !pu;
+  // The older periodic study starts its stripes on "L1" and keeps the
+  // coloured bands for the Talmo edition; its single-premium twin draws them
+  // in every edition.
+  t.premiereL2 = !pu && !ancienne;
+  t.bandesTalmoSeules = ancienne && !pu;
   OuvreTableAnnuelle(s, t);
   const size_t colonnes = pu ? 5 : 7;
-  std::vector<double> totaux(v_.colonnesSommees, 0);
-  const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, v_.codeAnnees);
+  std::vector<double> totaux(v.colonnesSommees, 0);
+  const std::vector<LigneProduit> annees = LignesProduit(cle, v.codeAnnees);
   for (size_t i = 0; i < annees.size(); ++i) {
     const CellulesProduit& c = annees[i].cellules;
     std::vector<std::string> cellules{TextePlan(c[0])};
@@ -120,8 +136,11 @@ void RapportSortieCapital::ImprimeEvolutionCompte() {
   for (double total : totaux) fin.push_back(FormateMontant(total));
   while (fin.size() < colonnes) fin.push_back(" ");
   FermeTableAnnuelle(s, t, fin);
-  EcritNoteMontants(s, v_.largeurNote);
-  FermeChapitre();
+  if (ancienne)
+    EcritNoteMontantsAncienne(r, s, v.largeurNote);
+  else
+    EcritNoteMontants(s, v.largeurNote);
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 // The life-insurance studies held to their term and paid out in capital,
 // fed by periodic premiums or one single premium: the study's parameters and
 // the account year by year. The chapter is written once; each twin chooses
-// its column of the table of differences.
+// its column of the table of differences, and the older twins their layout.
 #pragma once
 
 #include <string>
@@ -12,6 +12,9 @@
 namespace velmora {
 
 struct VarianteSortieCapital;
+
+// The one chapter, drawn on either layout's report.
+void ImprimeEvolutionSortieCapital(LayoutReport& rapport, bool primeUnique, bool ancienne);
 
 class RapportSortieCapital : public RapportProduit {
  public:

@@ -6,6 +6,7 @@
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
 
 namespace velmora {
@@ -30,11 +31,14 @@ Timp_VerRetLib_V2::Timp_VerRetLib_V2(const std::string& codeDocument,
   Methodes["ImprimeVersementsRetraits"] = [this] { ImprimeVersementsRetraits(); };
 }
 
-void Timp_VerRetLib_V2::ImprimeVersementsRetraits() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, "SIMULATION ASSURANCE-VIE ; Versements et retraits libres ;DIVUVA",
-                       "Versements et retraits libres;" + CodeDocument + ";2");
-  auto p = [&](int n) { return LitLigneProduit(CleInterfa, kLigneParametresVersLib, n); };
+void Timp_VerRetLib_V2::ImprimeVersementsRetraits() { ImprimeVersementsRetraitsLibres(*this, false); }
+
+void ImprimeVersementsRetraitsLibres(LayoutReport& r, bool ancienne) {
+  const std::string& cle = r.CleInterfa;
+  Tsimpression s(&r);
+  OuvreChapitreAssuranceVie(r, s, "Versements et retraits libres",
+                            "Versements et retraits libres;" + r.CodeDocument + ";2");
+  auto p = [&](int n) { return LitLigneProduit(cle, kLigneParametresVersLib, n); };
 
   s.FixePlacement(1);
   AjouteRangee(s, "TB/50,5,80/g,c,g", {" "});
@@ -43,15 +47,15 @@ void Timp_VerRetLib_V2::ImprimeVersementsRetraits() {
   if (!designation.empty()) lignes.push_back({"Désignation de l'étude", ":", designation});
   lignes.push_back({"Durée de la simulation", ": ", ValeurDuree(p(2))});
   lignes.push_back(
-      {"Type de fiscalité", ": ", LibelleOptionFiscale(OptionFiscaleEtude(CleInterfa))});
+      {"Type de fiscalité", ": ", LibelleOptionFiscale(OptionFiscaleEtude(cle))});
   EcritLignesParametres(s, "LB/50,5,80/g,c,g", lignes);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   s.EcritTexte(std::string(kPhraseBases) + FinPhraseContrat(p(20)), 0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   AjouteRangee(s, "FB/50,5,80/g,c,g", {" "});
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
 
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -70,9 +74,10 @@ void Timp_VerRetLib_V2::ImprimeVersementsRetraits() {
   q.alignDonnees = "c,d,d,d,d,d,d,d,d";
   q.alignFin = kCentreVersLib;
   q.cellulesFin = {" "};
+  q.bandesTalmoSeules = ancienne;
   OuvreTableAnnuelle(s, q);
   double versements = 0, retraitsBruts = 0, retraitsNets = 0;
-  const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, kLigneEvolutionVersLib);
+  const std::vector<LigneProduit> annees = LignesProduit(cle, kLigneEvolutionVersLib);
   for (size_t i = 0; i < annees.size(); ++i) {
     const CellulesProduit& c = annees[i].cellules;
     versements += NombreVersLib(c[1]);
@@ -87,37 +92,42 @@ void Timp_VerRetLib_V2::ImprimeVersementsRetraits() {
   FermeTableAnnuelle(s, q,
                      {" ", " ", FormateMontant(versements), " ", " ", " ",
                       FormateMontant(retraitsBruts), FormateMontant(retraitsNets), " "});
-  EcritNoteMontants(s, 170);
+  if (ancienne) {
+    EcritNoteMontantsAncienne(r, s, 170);
+    r.NouvelleLigne();
+  } else {
+    EcritNoteMontants(s, 170);
+  }
 
   // The results are tested on their values: a missing row prints none of
   // them rather than an empty amount and rates of 0.
-  const LigneProduit r = p(7);
-  const double net = NombreVersLib(r.cellules[1]);
-  const double taux = NombreVersLib(r.cellules[2]);
-  const double tauxNet = NombreVersLib(r.cellules[3]);
+  const LigneProduit resultat = p(7);
+  const double net = NombreVersLib(resultat.cellules[1]);
+  const double taux = NombreVersLib(resultat.cellules[2]);
+  const double tauxNet = NombreVersLib(resultat.cellules[3]);
   const std::string phraseNet =
       "En cas de retrait total au terme de l'étude, le montant net d'impôt serait de : " +
       FormateMontant(net) + " ";
-  if (SupprimeBlancs(r.cellules[4], 3) != "2") {
+  if (SupprimeBlancs(resultat.cellules[4], 3) != "2") {
     s.AppliqueStyle("TEXTE2");
-    LignesVides(*this, 2);
+    LignesVides(r, 2);
     if (taux != 0)
       s.EcritTexte("Le taux de rentabilité interne est de " + FormateReel(0, 2, taux) + " %.", 0,
                    "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
     if (net != 0) s.EcritTexte(phraseNet + DonneLibelleDevise(true) + ".", 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
     if (tauxNet != 0)
       s.EcritTexte(
           "Le taux de rentabilité interne serait alors de " + FormateReel(0, 2, tauxNet) + " %.",
           0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   } else {
     s.AppliqueStyle("TEXTE2");
     if (net != 0) s.EcritTexte(phraseNet + DonneLibelleDevise(false) + ".", 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -15,4 +15,7 @@ class Timp_VerRetLib_V2 : public RapportProduit {
   void ImprimeVersementsRetraits();
 };
 
+// The one chapter, drawn on either layout's report.
+void ImprimeVersementsRetraitsLibres(LayoutReport& rapport, bool ancienne);
+
 }  // namespace velmora

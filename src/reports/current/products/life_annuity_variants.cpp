@@ -5,7 +5,9 @@
 #include "document/style/style_printing.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
+#include "foundation/settings/edition.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_charts.h"
 #include "reports/current/products/product_report_tables.h"
 
@@ -31,7 +33,6 @@ struct VarianteRenteViagere {
 
 namespace {
 
-const char kTitreRentes[] = "SIMULATION ASSURANCE-VIE ; ";
 const char kLigneBlocRentes[] = "LB/60,5,80/g,c,g";
 
 const VarianteRenteViagere kRentePP = {
@@ -86,17 +87,19 @@ RapportRenteViagere::RapportRenteViagere(bool primeUnique, const std::string& co
 }
 
 void RapportRenteViagere::ImprimePhaseEpargne() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(kTitreRentes) + "Phase d'épargne ;DIVUVA",
-                       "Phase d'épargne;" + CodeDocument + ";2");
-  if (v_.primeUnique)
-    EpargnePU(s);
-  else
-    EpargnePP(s);
-  FermeChapitre();
+  ImprimePhaseEpargneRente(*this, v_.primeUnique, false);
 }
 
-void RapportRenteViagere::EpargnePP(Tsimpression& s) {
+void RapportRenteViagere::ImprimeEvolutionRente() {
+  ImprimeEvolutionRenteViagere(*this, v_.primeUnique, false);
+}
+
+void RapportRenteViagere::ImprimeArticle158() { ImprimeArticle158Rente(*this, v_.primeUnique); }
+
+namespace {
+
+void EpargnePP(LayoutReport& r, Tsimpression& s, const VarianteRenteViagere& v_, bool ancienne) {
+  const std::string& CleInterfa = r.CleInterfa;
   const char* code = v_.codeParametres;
   auto p = [&](int n) { return LitLigneProduit(CleInterfa, code, n); };
   std::vector<LigneParametre> lignes;
@@ -115,13 +118,13 @@ void RapportRenteViagere::EpargnePP(Tsimpression& s) {
                               ValeurTaux(rendement.cellules[2]) + " net de prélèvements sociaux"
                         : ValeurTaux(rendement.cellules[1])});
   lignes.push_back({"Inflation annuelle sur la période", ": ", ValeurTaux(p(3).cellules[1])});
-  BlocParametresRentes(*this, s, CleInterfa, code, "TB/60,5,80/g,c,d,g", lignes, " :",
+  BlocParametresRentes(r, s, CleInterfa, code, "TB/60,5,80/g,c,d,g", lignes, " :",
                        "FB/60,5,20,60/g,c,d,g");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   if (SupprimeBlancs(p(14).cellules[1], 3) == "O") {
     s.EcritTexte("Cette étude est réalisé dans le cadre d'un PEP assurance", 0, "", 0);
-    LignesVides(*this, 2);
+    LignesVides(r, 2);
   }
 
   s.NouveauTableau();
@@ -141,6 +144,7 @@ void RapportRenteViagere::EpargnePP(Tsimpression& s) {
   q.premiereL2 = true;
   q.alignFin = "c,d,d,d,d,d";
   q.cellulesFin = {" "};
+  q.bandesTalmoSeules = ancienne;
   OuvreTableAnnuelle(s, q);
   double sommes[5] = {0, 0, 0, 0, 0};
   const std::vector<LigneProduit> lignesAnnees = LignesProduit(CleInterfa, v_.codeEpargne);
@@ -156,10 +160,14 @@ void RapportRenteViagere::EpargnePP(Tsimpression& s) {
   FermeTableAnnuelle(s, q,
                      {"", FormateMontant(sommes[0]), FormateMontant(sommes[1]),
                       FormateMontant(sommes[2]), FormateMontant(sommes[3]), ""});
-  EcritNoteMontants(s, 135);
+  if (ancienne)
+    EcritNoteMontantsAncienne(r, s, 135);
+  else
+    EcritNoteMontants(s, 135);
 }
 
-void RapportRenteViagere::EpargnePU(Tsimpression& s) {
+void EpargnePU(LayoutReport& r, Tsimpression& s, const VarianteRenteViagere& v_) {
+  const std::string& CleInterfa = r.CleInterfa;
   const char* code = v_.codeParametres;
   auto p = [&](int n) { return LitLigneProduit(CleInterfa, code, n); };
   std::vector<LigneParametre> lignes;
@@ -170,40 +178,56 @@ void RapportRenteViagere::EpargnePU(Tsimpression& s) {
   lignes.push_back({"Frais d'entrée", ": ", ValeurTaux(p(7).cellules[1])});
   lignes.push_back({"Hypothèse rendement annuel net moyen", ": ", ValeurRendement(p(9))});
   lignes.push_back({"Inflation annuelle sur la période", ": ", ValeurTaux(p(3).cellules[1])});
-  BlocParametresRentes(*this, s, CleInterfa, code, "TB/60,5,80/g,c,g", lignes, " :",
+  BlocParametresRentes(r, s, CleInterfa, code, "TB/60,5,80/g,c,g", lignes, " :",
                        "FB/60,5,80/g,c,g");
-  NouvelleLigne();
+  r.NouvelleLigne();
   if (SupprimeBlancs(p(14).cellules[1], 3) == "O") {
     s.AppliqueStyle("TEXTE2");
-    LignesVides(*this, 2);
+    LignesVides(r, 2);
     s.EcritTexte("Cette étude est réalisée dans le cadre d'un PEP assurance", 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.NouveauTableau();
 
   const std::string court = DonneLibelleDevise(false);
   const GrapheEpargne g = ScriptEpargneProduit(LignesProduit(CleInterfa, v_.codeEpargne), s);
-  PlaceGraphe(*this, g.script, 140, 60, 3, 15);
-  NouvelleLigne();
+  PlaceGraphe(r, g.script, 140, 60, 3, 15);
+  r.NouvelleLigne();
   s.AppliqueStyle("ANNULE");
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Au terme de la phase d'épargne, le montant en compte atteindrait " +
                    FormateMontantTexte(g.dernierCompte) + " " + court + ".",
                0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Le capital terme en " + court + " constants serait de " +
                    FormateMontantTexte(g.dernierConstant) + " " + court + ".",
                0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
 }
 
-void RapportRenteViagere::ImprimeEvolutionRente() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(kTitreRentes) + "Evolution de la rente viagère ;DIVUVA",
-                       "Evolution de la rente viagère;" + CodeDocument + ";3", v_.limiteBasRente);
-  const bool pu = v_.primeUnique;
+void TauxTechnique(LayoutReport& d, Tsimpression& s, const VarianteRenteViagere& v,
+                   const std::string& r, bool ancienne);
+
+}  // namespace
+
+void ImprimePhaseEpargneRente(LayoutReport& r, bool primeUnique, bool ancienne) {
+  Tsimpression s(&r);
+  OuvreChapitreAssuranceVie(r, s, "Phase d'épargne", "Phase d'épargne;" + r.CodeDocument + ";2");
+  if (primeUnique)
+    EpargnePU(r, s, kRentePU);
+  else
+    EpargnePP(r, s, kRentePP, ancienne);
+  r.FermeChapitre();
+}
+
+void ImprimeEvolutionRenteViagere(LayoutReport& d, bool pu, bool ancienne) {
+  const VarianteRenteViagere& v_ = pu ? kRentePU : kRentePP;
+  const std::string& CleInterfa = d.CleInterfa;
+  Tsimpression s(&d);
+  OuvreChapitreAssuranceVie(d, s, "Evolution de la rente viagère",
+                      "Evolution de la rente viagère;" + d.CodeDocument + ";3", v_.limiteBasRente);
   const char* code = v_.codeParametres;
   auto p = [&](int n) { return LitLigneProduit(CleInterfa, code, n); };
   const LigneProduit revalorisation = p(11);
@@ -217,16 +241,18 @@ void RapportRenteViagere::ImprimeEvolutionRente() {
       {"Inflation annuelle sur la période", ": ", ValeurTaux(p(3).cellules[1])},
       {"Part imposable de la rente", ": ", ValeurTaux(p(13).cellules[1]) + v_.renvoiArticle},
       {"Tranche marginale d'imposition", ": ", ValeurTaux(p(12).cellules[1])}};
-  BlocParametresRentes(*this, s, CleInterfa, code, v_.ouvertureBlocRente, lignes, v_.finSansDsk,
+  BlocParametresRentes(d, s, CleInterfa, code, v_.ouvertureBlocRente, lignes, v_.finSansDsk,
                        "FB/60,5,80/g,c,g");
   if (pu) s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(d, 2);
 
   const std::string court = DonneLibelleDevise(false);
   s.NouveauTableau();
   s.FixePlacement(3);
   SqueletteTable q;
-  q.largeurs = v_.largeursRente;
+  // The older periodic study widens two columns in the Talmo edition only.
+  q.largeurs = !pu && ancienne && CodeEdition != "TALMO" ? "10,20,21,20,20,20,20,20,20"
+                                                         : v_.largeursRente;
   q.alignEntete = "c,c,c,c,c,c,c,c,c";
   if (pu) {
     q.stylesEntete = {"THG", "THG", "THG", "THG", "THG"};
@@ -255,13 +281,14 @@ void RapportRenteViagere::ImprimeEvolutionRente() {
   q.alignDonnees = "c,d,d,d,d,d,d,d,d";
   q.alignFin = "c,d,d,d,d,d,d,d,d";
   q.cellulesFin = {" "};
+  q.bandesTalmoSeules = ancienne;
   OuvreTableAnnuelle(s, q);
   std::vector<LigneProduit> annees = LignesProduit(CleInterfa, v_.codeRentes);
-  if (annees.size() > kAnneesRenteMax) {
+  if (annees.size() > RapportRenteViagere::kAnneesRenteMax) {
     SignaleAnomalieRapport("rentes viagères : " + std::to_string(annees.size()) +
-                           " années, les " + std::to_string(kAnneesRenteMax) +
+                           " années, les " + std::to_string(RapportRenteViagere::kAnneesRenteMax) +
                            " premières imprimées");
-    annees.resize(kAnneesRenteMax);
+    annees.resize(RapportRenteViagere::kAnneesRenteMax);
   }
   for (size_t i = 0; i < annees.size(); ++i) {
     const CellulesProduit& c = annees[i].cellules;
@@ -273,26 +300,33 @@ void RapportRenteViagere::ImprimeEvolutionRente() {
     LigneTableAnnuelle(s, q, i, cellules);
   }
   FermeTableAnnuelle(s, q, std::vector<std::string>(9));
-  EcritNoteMontants(s, v_.largeurNoteRente);
+  if (ancienne)
+    EcritNoteMontantsAncienne(d, s, 170);
+  else
+    EcritNoteMontants(s, v_.largeurNoteRente);
   if (!pu) {
-    s.SautPage(true, false, 10, 15);
-    NouvelleLigne();
+    // The older layout breaks the page here in the Talmo edition only.
+    if (!ancienne || CodeEdition == "TALMO") s.SautPage(true, false, 10, 15);
+    d.NouvelleLigne();
     s.AppliqueStyle("TEXTE1");
   }
-  TauxTechnique(s, r);
-  FermeChapitre();
+  TauxTechnique(d, s, v_, r, ancienne);
+  d.FermeChapitre();
 }
 
-void RapportRenteViagere::TauxTechnique(Tsimpression& s, const std::string& r) {
-  const LigneProduit ligne = LitLigneProduit(CleInterfa, v_.codeParametres, 21);
+namespace {
+
+void TauxTechnique(LayoutReport& d, Tsimpression& s, const VarianteRenteViagere& v_,
+                   const std::string& r, bool ancienne) {
+  const LigneProduit ligne = LitLigneProduit(d.CleInterfa, v_.codeParametres, 21);
   const std::string code = SupprimeBlancs(ligne.cellules[1], 3);
   auto ecrit = [&](const std::string& a, const std::string& b) {
     s.AppliqueStyle("TEXTE2");
-    LignesVides(*this, 2);
+    LignesVides(d, 2);
     s.EcritTexte(a, 0, "", 0);
-    NouvelleLigne();
+    d.NouvelleLigne();
     s.EcritTexte(b, 0, "", 0);
-    NouvelleLigne();
+    d.NouvelleLigne();
   };
   if (code == "1") {
     ecrit("La rente est calculée à partir d'un taux technique à 0%.",
@@ -300,7 +334,13 @@ void RapportRenteViagere::TauxTechnique(Tsimpression& s, const std::string& r) {
               r + " %.");
     return;
   }
-  const std::string t = TexteTauxTechnique(ConvertitEnEntier(code));
+  // The older layout reads the codes the other way round: 2 is 3.50 %, 8
+  // is 0.50 %.
+  const int n = ConvertitEnEntier(code);
+  const std::string t = TexteTauxTechnique(ancienne && n >= 2 && n <= 8 ? 10 - n : n);
+  // An unknown code (or no row) has no rate to quote: the older layout
+  // writes no sentence with a blank rate.
+  if (ancienne && t.empty()) return;
   const double difference = NombreRente(r) - NombreRente(t);
   if (difference <= 0) return;
   const std::string ecart = FormateReel(0, 2, difference);
@@ -316,17 +356,20 @@ void RapportRenteViagere::TauxTechnique(Tsimpression& s, const std::string& r) {
             ", soit " + pct(ecart) + ".");
 }
 
-void RapportRenteViagere::ImprimeArticle158() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(kTitreRentes) + "Texte de l'article 158.6 du CGI ;DIVUVA",
-                       v_.signetArticle + CodeDocument + ";4");
+}  // namespace
+
+void ImprimeArticle158Rente(LayoutReport& r, bool primeUnique) {
+  const VarianteRenteViagere& v = primeUnique ? kRentePU : kRentePP;
+  Tsimpression s(&r);
+  OuvreChapitreAssuranceVie(r, s, "Texte de l'article 158.6 du CGI",
+                      v.signetArticle + r.CodeDocument + ";4");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 4);
-  for (const auto& [texte, lignes] : TexteArticle158(v_.primeUnique)) {
+  LignesVides(r, 4);
+  for (const auto& [texte, lignes] : TexteArticle158(primeUnique)) {
     s.EcritTexte(texte, 0, "", 0);
-    LignesVides(*this, lignes);
+    LignesVides(r, lignes);
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

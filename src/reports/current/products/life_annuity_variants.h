@@ -1,7 +1,7 @@
 // The life-annuity studies of a life-insurance contract, fed by periodic
 // premiums or one single premium: the saving phase, the annuity year by year
 // and the article 158.6 text. The chapters are written once; each twin
-// chooses its column of the table of differences.
+// chooses its column of the table of differences, the older twins their layout.
 #pragma once
 
 #include <string>
@@ -27,12 +27,13 @@ class RapportRenteViagere : public RapportProduit {
   static constexpr size_t kAnneesRenteMax = 30;
 
  private:
-  void EpargnePP(Tsimpression& s);
-  void EpargnePU(Tsimpression& s);
-  void TauxTechnique(Tsimpression& s, const std::string& revalorisation);
-
   const VarianteRenteViagere& v_;
 };
+
+// The chapters, drawn on either layout's report.
+void ImprimePhaseEpargneRente(LayoutReport& rapport, bool primeUnique, bool ancienne);
+void ImprimeEvolutionRenteViagere(LayoutReport& rapport, bool primeUnique, bool ancienne);
+void ImprimeArticle158Rente(LayoutReport& rapport, bool primeUnique);
 
 // The rate text of a technical-rate code: 1 "0" (its own sentences), 2 to 8
 // "0.50" to "3.50", anything else empty.

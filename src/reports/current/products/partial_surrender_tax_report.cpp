@@ -12,6 +12,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_charts.h"
 #include "reports/current/products/product_report_tables.h"
 
@@ -19,7 +20,6 @@ namespace velmora {
 
 namespace {
 
-const char kTitreRachats[] = "SIMULATION ASSURANCE-VIE ; ";
 
 // Totals and values rows: one number as the whole text, by row number; a
 // number outside the table is ignored.
@@ -48,6 +48,13 @@ int OptionFiscaleRachat() {
 
 std::string Taux2Rachat(double fraction) { return FormateReel(1, 2, fraction * 100); }
 
+void NoteMontantsRachats(LayoutReport& r, Tsimpression& s, int largeur, bool ancienne) {
+  if (ancienne)
+    EcritNoteMontantsAncienne(r, s, largeur);
+  else
+    EcritNoteMontants(s, largeur);
+}
+
 }  // namespace
 
 std::string PhraseRendementRachat(double rendement, bool uniteCompte, double csg, double crds,
@@ -71,39 +78,49 @@ Timp_FiscaRetraitPU_V2::Timp_FiscaRetraitPU_V2(const std::string& codeDocument,
   Methodes["ImprimeImpositionRetraitsSuite"] = [this] { ImprimeImpositionRetraitsSuite(); };
 }
 
-void Timp_FiscaRetraitPU_V2::ImprimeEvolutionCompte() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(kTitreRachats) + "Evolution du compte ;DIVUVA",
-                       "Evolution du compte ;" + CodeDocument + ";2");
+void Timp_FiscaRetraitPU_V2::ImprimeEvolutionCompte() { ImprimeEvolutionCompteRachats(*this, false); }
+
+void Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraits() {
+  ImprimeImpositionRetraitsRachats(*this, false);
+}
+
+void Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraitsSuite() {
+  ImprimeImpositionRetraitsSuiteRachats(*this);
+}
+
+void ImprimeEvolutionCompteRachats(LayoutReport& r, bool ancienne) {
+  const std::string& CleInterfa = r.CleInterfa;
+  Tsimpression s(&r);
+  OuvreChapitreAssuranceVie(r, s, "Evolution du compte", "Evolution du compte ;" + r.CodeDocument + ";2");
   const double verse = MontantRachat(0);
   const double retrait = MontantRachat(1);
   const double frais = TauxRachat(0);
   const double rendement = TauxRachat(1);
   const double indexation = TauxRachat(2);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   s.EcritTexte("Le montant versé en assurance-vie s'élève à " + FormateMontant(verse, true) + ".",
                0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   if (Taux2Rachat(frais) != "0.00")
     s.EcritTexte("Les frais d'entrée étant de " + Taux2Rachat(frais) +
                      " %, le montant investi est donc de " + FormateMontant((1 - frais) * verse) +
                      " " + DonneLibelleDevise(false) + ".",
                  0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte(
       PhraseRendementRachat(rendement,
                             TexteItemHF("RACHPART", items::rachpart::UniteCompte) == "O",
                             DonneTauxCSGPatrimoineCourant(), DonneTauxCRDSCourant(),
                             DonneTauxPrelevementSolidariteCourant()),
       0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   if (retrait > 0 && indexation > 0)
     s.EcritTexte("Les retraits annuels sont indexés au taux de " + Taux2Rachat(indexation) + " %.",
                  0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Type de fiscalité :" + LibelleOptionFiscale(OptionFiscaleRachat()), 0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
 
   SqueletteTable q;
   q.largeurs = "20,20,20,20,20";
@@ -118,6 +135,7 @@ void Timp_FiscaRetraitPU_V2::ImprimeEvolutionCompte() {
   q.alignDonnees = "c,c,d,d,d";
   q.premiereL2 = true;
   q.alignFin = "c,c,d,d,d";
+  q.bandesTalmoSeules = ancienne;
   s.FixePlacement(3);
   OuvreTableAnnuelle(s, q);
   const std::vector<LigneProduit> lignes = LignesProduit(CleInterfa, kLigneDetailRachats);
@@ -131,14 +149,15 @@ void Timp_FiscaRetraitPU_V2::ImprimeEvolutionCompte() {
   }
   const auto totaux = ValeursRachats<4>(CleInterfa, kLigneTotalRachats, true, false);
   FermeTableAnnuelle(s, q, {"", "", FormateMontant(totaux[1]), FormateMontant(totaux[2]), ""});
-  EcritNoteMontants(s, 100);
-  FermeChapitre();
+  NoteMontantsRachats(r, s, 100, ancienne);
+  r.FermeChapitre();
 }
 
-void Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraits() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(kTitreRachats) + "Imposition des retraits ;DIVUVA",
-                       "Imposition des retraits;" + CodeDocument + ";3");
+void ImprimeImpositionRetraitsRachats(LayoutReport& r, bool ancienne) {
+  const std::string& CleInterfa = r.CleInterfa;
+  Tsimpression s(&r);
+  OuvreChapitreAssuranceVie(r, s, "Imposition des retraits",
+                       "Imposition des retraits;" + r.CodeDocument + ";3");
   SqueletteTable q;
   q.largeurs = "15,20,20,20,20,20,20";
   q.stylesEntete = {"THG", "THG", "THG"};
@@ -151,6 +170,7 @@ void Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraits() {
   q.modeleTBAN6 = CellulesModele(6, " ");
   q.alignDonnees = "c,d,d,d,d,d,d";
   q.alignFin = "c,d,d,d,d,d,d";
+  q.bandesTalmoSeules = ancienne;
   s.FixePlacement(3);
   OuvreTableAnnuelle(s, q);
   const std::vector<LigneProduit> lignes = LignesProduit(CleInterfa, kLigneDetailFiscaliteRachats);
@@ -164,26 +184,27 @@ void Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraits() {
   const auto total = ValeursRachats<4>(CleInterfa, kLigneTotalFiscaliteRachats, true, false);
   FermeTableAnnuelle(s, q, {"", "", "", "", FormateMontant(total[1]), "", ""}, [&] {
     s.AppliqueStyle("TEXTE2");
-    LignesVides(*this, 2);
+    LignesVides(r, 2);
   });
-  EcritNoteMontants(s, 135);
-  FermeChapitre();
+  NoteMontantsRachats(r, s, 135, ancienne);
+  r.FermeChapitre();
 }
 
-void Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraitsSuite() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(kTitreRachats) + "Imposition des retraits (Suite) ;DIVUVA",
-                       "Imposition des retraits (Suite);" + CodeDocument + ";4");
+void ImprimeImpositionRetraitsSuiteRachats(LayoutReport& r) {
+  const std::string& CleInterfa = r.CleInterfa;
+  Tsimpression s(&r);
+  OuvreChapitreAssuranceVie(r, s, "Imposition des retraits (Suite)",
+                       "Imposition des retraits (Suite);" + r.CodeDocument + ";4");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   auto v = ValeursRachats<8>(CleInterfa, kLigneGraphiqueRachats, true, true);
-  PlaceGraphe(*this, ScriptPartageGain(v[1], v[2], s), 100, 70, 3, 15);
+  PlaceGraphe(r, ScriptPartageGain(v[1], v[2], s), 100, 70, 3, 15);
   for (const LigneProduit& l : LignesProduit(CleInterfa, kLigneRecapitulatifRachats))
     if (l.numero >= 1 && l.numero <= 8)
       v[static_cast<size_t>(l.numero)] = static_cast<double>(ConvertitEnReel(l.texte));
 
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.FixePlacement(3);
   const char kLigneRecap[] = "LB/50,5,5,30/g,c,d,d";
   const std::string trait = "_______________";
@@ -204,15 +225,15 @@ void Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraitsSuite() {
       {"Taux global d'imposition", ":", " ", FormateReel(0, 0, v[8]) + " %"}};
   for (const auto& r : recap) AjouteRangee(s, kLigneRecap, r);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   AjouteRangee(s, "FB/50,5,5,30/g,c,d,d", {" "});
   s.NouveauTableau();
 
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.EcritTexte("       Avantage de l'assurance-vie en prime unique par rapport à un autre bien :", 0,
                "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   for (const char* ligne :
        {"            - Disponibilité permanente des fonds.",
         "            - Exonération des droits de succession (sous réserve des dispositions de "
@@ -222,9 +243,9 @@ void Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraitsSuite() {
         "            - Possibilité de désigner un ou plusieurs bénéficiaires en dehors de la "
         "succession légale."}) {
     s.EcritTexte(ligne, 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

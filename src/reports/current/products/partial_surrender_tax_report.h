@@ -20,6 +20,12 @@ class Timp_FiscaRetraitPU_V2 : public RapportProduit {
   void ImprimeImpositionRetraitsSuite();
 };
 
+// The chapters, drawn on either layout's report (the contract's RACHPART
+// record made current by the driver).
+void ImprimeEvolutionCompteRachats(LayoutReport& rapport, bool ancienne);
+void ImprimeImpositionRetraitsRachats(LayoutReport& rapport, bool ancienne);
+void ImprimeImpositionRetraitsSuiteRachats(LayoutReport& rapport);
+
 // The yield sentence of the account chapter: the gross yield and, for a
 // contract in euros, the yield net of the given levy rates.
 std::string PhraseRendementRachat(double rendement, bool uniteCompte, double csg, double crds,

@@ -12,6 +12,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_charts.h"
 #include "reports/current/products/product_report_tables.h"
 
@@ -50,7 +51,6 @@ struct VarianteRetraitsPartiels {
 
 namespace {
 
-const char kTitreAssuranceVieRetraits[] = "SIMULATION ASSURANCE-VIE ; ";
 const int kAgeSansNoticeRetraits = 70;
 
 const VarianteRetraitsPartiels kVariantePP = {
@@ -68,7 +68,7 @@ std::vector<std::string> RepeteRetraits(const std::string& premier, int n, const
   return v;
 }
 
-TableRetraits TableRetraitsVariante(bool primeUnique, bool courants) {
+TableRetraits TableRetraitsVariante(bool primeUnique, bool courants, bool ancienne) {
   const std::string court = DonneLibelleDevise(false);
   TableRetraits t;
   SqueletteTable& q = t.squelette;
@@ -107,7 +107,10 @@ TableRetraits TableRetraitsVariante(bool primeUnique, bool courants) {
     t.espacement = primeUnique ? EspacementParametres{2, true, 3, 0, -1}
                                : EspacementParametres{0, false, 2, 1, 1};
   } else {
-    q.largeurs = primeUnique ? "25,25,25,25,25,25" : "22,22,22,22,24,22";
+    // The older periodic study widens its fifth column in the Talmo edition only.
+    q.largeurs = primeUnique                                 ? "25,25,25,25,25,25"
+                 : !ancienne || CodeEdition == "TALMO" ? "22,22,22,22,24,22"
+                                                          : "22,22,22,22,22,22";
     q.stylesEntete = {"THG", "THG", "THG", "THG"};
     q.alignEntete = "c,c,c,c,c,c";
     q.entetes = {{" "}, {"Age", "Retraits", "Impôts", "Retraits", "Cumul des", "Epargne"}};
@@ -130,6 +133,7 @@ TableRetraits TableRetraitsVariante(bool primeUnique, bool courants) {
     t.espacement = primeUnique ? EspacementParametres{0, false, 2, 2, -1}
                                : EspacementParametres{0, false, 2, 2, 1};
   }
+  q.bandesTalmoSeules = ancienne;
   return t;
 }
 
@@ -163,7 +167,7 @@ RapportRetraitsPartiels::RapportRetraitsPartiels(bool primeUnique, const std::st
 namespace {
 
 // The block of parameters with its sentence, spaced as the chapter says.
-void BlocParametresRetraits(RapportRetraitsPartiels& r, Tsimpression& s,
+void BlocParametresRetraits(Timp_rtf_document& r, Tsimpression& s,
                             const std::string& cle, const char* codeParametres,
                             const std::vector<LigneParametre>& lignes,
                             const EspacementParametres& e) {
@@ -200,11 +204,30 @@ void BlocParametresRetraits(RapportRetraitsPartiels& r, Tsimpression& s,
 
 }  // namespace
 
+namespace {
+
+void TableEpargnePP(LayoutReport& r, Tsimpression& s, const VarianteRetraitsPartiels& v,
+                    bool ancienne);
+void GrapheEpargnePU(LayoutReport& r, Tsimpression& s, const VarianteRetraitsPartiels& v);
+
+}  // namespace
+
 void RapportRetraitsPartiels::ImprimePhaseCapitalisation() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s,
-                       std::string(kTitreAssuranceVieRetraits) + "Phase de capitalisation ;DIVUVA",
-                       "Phase de capitalisation;" + CodeDocument + ";2");
+  ImprimePhaseCapitalisationRetraits(*this, v_.primeUnique, false);
+}
+
+void RapportRetraitsPartiels::ImprimeRetraits(bool courants) {
+  ImprimeRetraitsPartiels(*this, v_.primeUnique, courants, false);
+}
+
+void RapportRetraitsPartiels::ImprimeArticle757B() { ImprimeArticle757BRetraits(*this, false); }
+
+void ImprimePhaseCapitalisationRetraits(LayoutReport& r, bool primeUnique, bool ancienne) {
+  const VarianteRetraitsPartiels& v_ = primeUnique ? kVariantePU : kVariantePP;
+  const std::string& CleInterfa = r.CleInterfa;
+  Tsimpression s(&r);
+  OuvreChapitreAssuranceVie(r, s, "Phase de capitalisation",
+                        "Phase de capitalisation;" + r.CodeDocument + ";2");
   const char* code = v_.codeParametres;
   std::vector<LigneParametre> lignes;
   const LigneProduit designation = LitLigneProduit(CleInterfa, code, 1);
@@ -229,15 +252,19 @@ void RapportRetraitsPartiels::ImprimePhaseCapitalisation() {
   lignes.push_back({"Inflation annuelle sur la période", v_.primeUnique ? ": " : ":",
                     ValeurTaux(LitLigneProduit(CleInterfa, code, 3).cellules[1])});
   lignes.push_back({"Type de fiscalité", ": ", LibelleOptionFiscale(OptionFiscaleEtude(CleInterfa))});
-  BlocParametresRetraits(*this, s, CleInterfa, code, lignes, v_.espacementEpargne);
+  BlocParametresRetraits(r, s, CleInterfa, code, lignes, v_.espacementEpargne);
   if (v_.primeUnique)
-    GrapheEpargnePU(s);
+    GrapheEpargnePU(r, s, v_);
   else
-    TableEpargnePP(s);
-  FermeChapitre();
+    TableEpargnePP(r, s, v_, ancienne);
+  r.FermeChapitre();
 }
 
-void RapportRetraitsPartiels::TableEpargnePP(Tsimpression& s) {
+namespace {
+
+void TableEpargnePP(LayoutReport& r, Tsimpression& s, const VarianteRetraitsPartiels& v_,
+                    bool ancienne) {
+  const std::string& CleInterfa = r.CleInterfa;
   const std::string court = DonneLibelleDevise(false);
   SqueletteTable q;
   q.largeurs = "15,20,20,20,20,20";
@@ -252,6 +279,7 @@ void RapportRetraitsPartiels::TableEpargnePP(Tsimpression& s) {
   q.modeleTBAN6 = CellulesModele(5);
   q.alignDonnees = "c,d,d,d,d,d";
   q.alignFin = "c,d,d,d,d,d";
+  q.bandesTalmoSeules = ancienne;
   s.FixePlacement(3);
   OuvreTableAnnuelle(s, q);
   double sommes[4] = {0, 0, 0, 0};
@@ -271,39 +299,46 @@ void RapportRetraitsPartiels::TableEpargnePP(Tsimpression& s) {
     totaux.push_back(SepareMilliers(FormateMontantDevise(0, 0, static_cast<float>(somme))));
   totaux.push_back("");
   FermeTableAnnuelle(s, q, totaux);
-  EcritNoteMontants(s, 115);
+  if (ancienne)
+    EcritNoteMontantsAncienne(r, s, 115);
+  else
+    EcritNoteMontants(s, 115);
 }
 
-void RapportRetraitsPartiels::GrapheEpargnePU(Tsimpression& s) {
+void GrapheEpargnePU(LayoutReport& r, Tsimpression& s, const VarianteRetraitsPartiels& v_) {
+  const std::string& CleInterfa = r.CleInterfa;
   const std::string longue = DonneLibelleDevise(true);
   const std::vector<LigneProduit> lignes = LignesProduit(CleInterfa, v_.codeEpargne);
   const GrapheEpargne g = ScriptEpargneProduit(lignes, s);
-  PlaceGraphe(*this, g.script, 140, 60, 3, 15);
-  NouvelleLigne();
+  PlaceGraphe(r, g.script, 140, 60, 3, 15);
+  r.NouvelleLigne();
   s.AppliqueStyle("ANNULE");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   const CellulesProduit derniere = lignes.empty() ? CellulesProduit{} : lignes.back().cellules;
   s.EcritTexte("Au terme de la phase d'épargne, le montant en compte atteindrait " +
                    FormateMontantTexte(SupprimeBlancs(derniere[2], 3)) + " " + longue + ".",
                0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Le capital terme en " + longue + " constants serait de " +
                    FormateMontantTexte(SupprimeBlancs(derniere[3], 3)) + " " + longue + ".",
                0, "", 0);
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
 }
 
-void RapportRetraitsPartiels::ImprimeRetraits(bool courants) {
-  const bool pu = v_.primeUnique;
+}  // namespace
+
+void ImprimeRetraitsPartiels(LayoutReport& r, bool pu, bool courants, bool ancienne) {
+  const VarianteRetraitsPartiels& v_ = pu ? kVariantePU : kVariantePP;
+  const std::string& CleInterfa = r.CleInterfa;
   const std::string devise = DonneLibelleDevise(pu);
   const std::string phase = std::string("Phase de retrait (") + devise +
                             (courants ? " courants)" : " constants)");
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(kTitreAssuranceVieRetraits) + phase + " ;DIVUVA",
-                       phase + (pu && !courants ? " ;" : ";") + CodeDocument +
-                           (courants ? ";3" : ";4"));
-  const TableRetraits t = TableRetraitsVariante(pu, courants);
+  Tsimpression s(&r);
+  OuvreChapitreAssuranceVie(r, s, phase,
+                        phase + (pu && !courants ? " ;" : ";") + r.CodeDocument +
+                            (courants ? ";3" : ";4"));
+  const TableRetraits t = TableRetraitsVariante(pu, courants, ancienne);
   const char* code = v_.codeParametres;
 
   std::vector<LigneParametre> lignes;
@@ -331,7 +366,7 @@ void RapportRetraitsPartiels::ImprimeRetraits(bool courants) {
   lignes.push_back({"Inflation annuelle sur la période", ": ",
                     pu && inflationNulle ? " " : ValeurTaux(inflation.cellules[1])});
   lignes.push_back({"Type de fiscalité", ": ", LibelleOptionFiscale(OptionFiscaleEtude(CleInterfa))});
-  BlocParametresRetraits(*this, s, CleInterfa, code, lignes, t.espacement);
+  BlocParametresRetraits(r, s, CleInterfa, code, lignes, t.espacement);
 
   s.FixePlacement(3);
   OuvreTableAnnuelle(s, t.squelette);
@@ -355,49 +390,56 @@ void RapportRetraitsPartiels::ImprimeRetraits(bool courants) {
         t.totauxDevise ? SepareMilliers(FormateMontantDevise(0, 0, static_cast<float>(sommes[k])))
                        : FormateMontant(sommes[k]);
   FermeTableAnnuelle(s, t.squelette, totaux);
-  EcritNoteMontants(s, t.largeurNote);
+  if (ancienne)
+    EcritNoteMontantsAncienne(r, s, t.largeurNote);
+  else
+    EcritNoteMontants(s, t.largeurNote);
 
   s.AppliqueStyle("TEXTE1");
-  if (!pu && courants) NouvelleLigne();
+  if (!pu && courants) r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("En l'état actuel de la législation : ", 0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   if (sommes[0] > 0) {
     s.EcritTexte("         - Le taux réel d'imposition des retraits est de " +
                      FormateReel(0, t.decimalesTaux, sommes[1] / sommes[0] * 100) + " %.",
                  0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
   const int age = AgeClientEtude();
   if (age >= 0 && age < kAgeSansNoticeRetraits) {
-    s.EcritTexte("         - Le montant de l'épargne en compte est exonéré de droits de succession "
-                 "(sous réserve des dispositions de l'article 757B du CGI).",
+    // The older layout keeps its own spelling.
+    s.EcritTexte(std::string("         - Le montant de l'épargne en compte est ") +
+                     (ancienne ? "éxonéré" : "exonéré") +
+                     " de droits de succession (sous réserve des dispositions de l'article 757B "
+                     "du CGI).",
                  0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
-void RapportRetraitsPartiels::ImprimeArticle757B() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(
-      s, std::string(kTitreAssuranceVieRetraits) + "Texte de l'article 757 B du CGI ;DIVUVA",
-      "Texte de l'article 757 B du CGI ;" + CodeDocument + ";5");
+void ImprimeArticle757BRetraits(LayoutReport& r, bool ancienne) {
+  Tsimpression s(&r);
+  OuvreChapitreAssuranceVie(r, s, "Texte de l'article 757 B du CGI",
+                        "Texte de l'article 757 B du CGI ;" + r.CodeDocument + ";5");
+  // The law states its limit in euros: the older layout does not follow the
+  // currency setting there.
   const std::string seuil = SepareMilliers(FormateReel(1, 0, 30500)) + " " +
-                            DonneLibelleDevise(false) + ".";
+                            (ancienne ? std::string("€") : DonneLibelleDevise(false)) + ".";
   const std::vector<std::string>& t = TexteArticle757B();
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 4);
+  LignesVides(r, 4);
   s.EcritTexte(t[0], 0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.EcritTexte(t[1] + t[2] + seuil, 0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.EcritTexte(t[3] + seuil, 0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.EcritTexte(t[4], 0, "", 0);
-  LignesVides(*this, 2);
-  FermeChapitre();
+  LignesVides(r, 2);
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 // The partial-withdrawal studies of a life-insurance contract, periodic or
 // single premium: the saving phase, the withdrawals in current and constant
 // money and the article 757 B text. The chapters are written once; each twin
-// chooses its column of the table of differences.
+// chooses its column of the table of differences, the older twins their layout.
 #pragma once
 
 #include <string>
@@ -26,11 +26,15 @@ class RapportRetraitsPartiels : public RapportProduit {
 
  private:
   void ImprimeRetraits(bool courants);
-  void TableEpargnePP(Tsimpression& s);
-  void GrapheEpargnePU(Tsimpression& s);
 
   const VarianteRetraitsPartiels& v_;
 };
+
+// The chapters, drawn on either layout's report.
+void ImprimePhaseCapitalisationRetraits(LayoutReport& rapport, bool primeUnique, bool ancienne);
+void ImprimeRetraitsPartiels(LayoutReport& rapport, bool primeUnique, bool courants,
+                             bool ancienne);
+void ImprimeArticle757BRetraits(LayoutReport& rapport, bool ancienne);
 
 // The client's age in whole years at the work date; -1 when the client's
 // record or its birth date is missing.

@@ -110,6 +110,13 @@ void RapportProduit::ImprimePiedMode1(Tsimpression& s) {
   EcritLignePied(nom, 2);
 }
 
+void OuvreChapitreAssuranceVie(LayoutReport& rapport, Tsimpression& s, const std::string& section,
+                               const std::string& signet, float limiteBas) {
+  rapport.OuvreChapitre(s, "SIMULATION ASSURANCE-VIE ; " + section + " ;DIVUVA");
+  s.LimiteBas = limiteBas;
+  rapport.AjouteSignet(signet);
+}
+
 void RapportProduit::OuvreChapitreProduit(Tsimpression& s, const std::string& titre,
                                           const std::string& signet, float limiteBas) {
   OuvreChapitre(s, titre);

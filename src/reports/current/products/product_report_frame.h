@@ -128,6 +128,12 @@ const std::vector<std::string>& TexteArticle757B();
 // Periodic or single premium: two paragraphs differ.
 const std::vector<std::pair<std::string, int>>& TexteArticle158(bool primeUnique);
 
+// The opening of a life-insurance study's chapter on a report of either
+// layout: "SIMULATION ASSURANCE-VIE ; <section> ;DIVUVA", the bottom limit,
+// the outline entry.
+void OuvreChapitreAssuranceVie(LayoutReport& rapport, Tsimpression& s, const std::string& section,
+                               const std::string& signet, float limiteBas = 240);
+
 class RapportProduit : public CurrentLayoutReport {
  public:
   RapportProduit(const DescriptionRapportProduit& description, const std::string& codeDocument,
