@@ -188,32 +188,90 @@ TEST_F(Retirement, OpeningLinesOfEachLayoutAndEdition) {
   struct Cas {
     ClasseRetraite classe;
     const char* edition;
-    bool lignes;  // empty lines between the title and the first table
+    bool lignes;  // six empty lines between the title and the first heading
   } cas[] = {
-      {kVenteBncActuelle, "", false},  {kApportBncActuelle, "", true},
-      {kVenteBncAncienne, "", true},   {kVenteBncAncienne, "TALMO", false},
-      {kVenteBicAncienne, "TALMO", true},
+      {kVenteBncActuelle, "", false},     {kApportBncActuelle, "", true},
+      {kApportBicActuelle, "", true},     {kVenteBncAncienne, "", true},
+      {kVenteBncAncienne, "TALMO", false}, {kVenteBicAncienne, "TALMO", true},
+      {kApportBncAncienne, "TALMO", true},
   };
-  float hauteurSans = 0, hauteurAvec = 0;
+  float basSans = 0, hautAvec = 1000;
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.classe.classe) + " " + c.edition);
     CodeEdition = c.edition;
     Chapitre(c.classe, Regimes(c.classe, kTroisRegimes));
-    // The y of the heading over the pension table.
+    // The heading's line: "<page> <x> <y> ... | <text>".
     const std::string p = Pages();
-    const std::string titre = Cp1252ToUtf8(c.classe.classe == std::string("Timp_Bic")
-                                               ? "Retraite à percevoir"
-                                               : "Retraite estimée");
-    const size_t at = p.find(titre);
+    const bool bic = std::string(c.classe.classe).rfind("Timp_Bic", 0) == 0 &&
+                     std::string(c.classe.code) == "IMPBIC";
+    const size_t at = p.find(Cp1252ToUtf8(bic ? "Retraite à percevoir" : "Retraite estimée"));
     ASSERT_NE(at, std::string::npos);
     const size_t debut = p.rfind('\n', at) + 1;
     std::istringstream ligne(p.substr(debut, at - debut));
-    int page;
-    float x, y;
+    int page = 0;
+    float x = 0, y = 0;
     ligne >> page >> x >> y;
-    (c.lignes ? hauteurAvec : hauteurSans) = y;
+    if (c.lignes)
+      hautAvec = std::min(hautAvec, y);
+    else
+      basSans = std::max(basSans, y);
   }
-  EXPECT_GT(hauteurAvec, hauteurSans + 20);
+  // Six lines of the opening style are about 23 mm.
+  EXPECT_GT(hautAvec, basSans + 20);
+}
+
+// The contributions' and the saving's look: the group row, the first body
+// cell and the saving's first row, by class and edition.
+TEST_F(Retirement, ContributionsAndSavingLookOfEachClassAndEdition) {
+  const std::string k5 = "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+                         "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)";
+  const std::string rg5 = "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),"
+                          "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#)";
+  const std::string ombre =
+      "(T)(G90)(AG8),(T)(G100)(AG8),(T)(G70)(AG8),(T)(G100)(AG8),(T)(G70)(AG8)";
+  struct Cas {
+    ClasseRetraite classe;
+    const char* edition;
+    std::string groupes;    // the row of the two sides' names
+    const char* annee;      // the first year row's first two cells
+    const char* epargne;    // the saving's first row, widths cut off
+    int bandes;             // "TBGC" and "EFHC" rows of the two tables
+  } cas[] = {
+      {kVenteBncActuelle, "", k5, "(L)(B0)(R9),(T)(K)(R9C#BLANC#)",
+       "(L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9)", 4},
+      {kApportBncActuelle, "", rg5, "(L)(B)(R9),(L)(B)(R9)", "(L)(B)(R9),(L)(B)(R9),(L)(B)(R9)", 4},
+      {kVenteBicActuelle, "", ombre, "(L)(G94)(T8),(L)(G100)(AG8)",
+       "(L)(G90)(T8),(L)(G90)(T8),(L)(G90)(T8)", 4},
+      {kVenteBncAncienne, "", ombre, "(L)(G94)(T8),(L)(G100)(AG8)",
+       "(L)(G90)(T8),(L)(G90)(T8),(L)(G90)(T8)", 0},
+      {kVenteBncAncienne, "TALMO", k5, "(L)(B0)(R9),(T)(K)(R9C#BLANC#)",
+       "(L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9)", 4},
+      {kApportBncAncienne, "TALMO", rg5, "(L)(B)(R9),(L)(B)(R9)",
+       "(L)(B)(R9),(L)(B)(R9),(L)(B)(R9)", 4},
+      {kVenteBicAncienne, "TALMO", ombre, "(L)(G94)(T8),(L)(G100)(AG8)",
+       "(L)(G90)(T8),(L)(G90)(T8),(L)(G90)(T8)", 4},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.classe.classe) + " " + c.edition);
+    CodeEdition = c.edition;
+    Chapitre(c.classe, Cotisations(c.classe) + Totaux(c.classe) + Epargne(c.classe));
+    std::vector<std::string> groupes;
+    std::string annee, epargne;
+    for (const auto& l : trace.rangees) {
+      const std::string style = l.descripteur.substr(0, l.descripteur.find('/'));
+      if (l.descripteur.find("/16,1,64,1,64/") != std::string::npos) groupes.push_back(style);
+      if (!l.cellules.empty() && l.cellules[0] == "2025")
+        annee = style.substr(0, style.find(',', style.find(',') + 1));
+      if (!l.cellules.empty() && l.cellules[0] == "Cotisations périodiques à investir")
+        epargne = style;
+    }
+    ASSERT_EQ(groupes.size(), 2u);
+    EXPECT_EQ(groupes[0], c.groupes);
+    EXPECT_EQ(groupes[1], c.groupes == rg5 ? k5 : c.groupes);
+    EXPECT_EQ(annee, c.annee);
+    EXPECT_EQ(epargne, c.epargne);
+    EXPECT_EQ(Nombre("TBGC") + Nombre("EFHC"), c.bandes);
+  }
 }
 
 TEST_F(Retirement, DetailAmountsOfTheCurrentSaleStudyAreRoundedToTheEuro) {
