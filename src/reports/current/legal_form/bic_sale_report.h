@@ -7,6 +7,7 @@
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
+#include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
@@ -21,6 +22,7 @@ class Timp_BicV_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeEvolutionAssuranceVie"] = [this] { ImprimeEvolutionAssuranceVie(); };
+    Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
@@ -32,6 +34,7 @@ class Timp_BicV_V2 : public RapportTransformation {
   void ImprimeEvolutionAssuranceVie() {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV_V2");
   }
+  void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_BicV_V2"); }
 };
 
 }  // namespace velmora

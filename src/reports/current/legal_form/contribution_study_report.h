@@ -6,6 +6,7 @@
 
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/contribution_report.h"
+#include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -16,10 +17,12 @@ class Timp_Sel2_V2 : public RapportTransformation {
   Timp_Sel2_V2(A&&... a) : RapportTransformation("Timp_Sel2_V2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCession"] = [this] { ImprimeCession(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2_V2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Sel2_V2"); }
+  void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Sel2_V2"); }
 };
 
 }  // namespace velmora

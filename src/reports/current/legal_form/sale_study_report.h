@@ -9,6 +9,7 @@
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
+#include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
@@ -23,6 +24,7 @@ class Timp_Sel_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationVendeur"] = [this] { ImprimeSituationVendeur(); };
     Etude.Methodes["ImprimeContratAssuranceVie"] = [this] { ImprimeContratAssuranceVie(); };
+    Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
@@ -34,6 +36,7 @@ class Timp_Sel_V2 : public RapportTransformation {
   void ImprimeContratAssuranceVie() {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel_V2");
   }
+  void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Sel_V2"); }
 };
 
 }  // namespace velmora

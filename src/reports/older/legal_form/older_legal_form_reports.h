@@ -12,6 +12,7 @@
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
+#include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
@@ -26,6 +27,7 @@ class Timp_Sel : public RapportTransformationAncien {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
+    Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
@@ -33,6 +35,7 @@ class Timp_Sel : public RapportTransformationAncien {
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_Sel"); }
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_Sel"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel"); }
+  void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Sel"); }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -41,10 +44,12 @@ class Timp_Sel2 : public RapportTransformationAncien {
   Timp_Sel2(A&&... a) : RapportTransformationAncien("Timp_Sel2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Sel2"); }
 };
 
 class Timp_Sel3 : public RapportTransformationAncien {
@@ -59,10 +64,12 @@ class Timp_Bic : public RapportTransformationAncien {
   Timp_Bic(A&&... a) : RapportTransformationAncien("Timp_Bic", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Bic"); }
+  void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Bic"); }
 };
 
 class Timp_BicV : public RapportTransformationAncien {
@@ -74,6 +81,7 @@ class Timp_BicV : public RapportTransformationAncien {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
+    Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
@@ -81,6 +89,7 @@ class Timp_BicV : public RapportTransformationAncien {
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_BicV"); }
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_BicV"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV"); }
+  void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_BicV"); }
 };
 
 class Timp_BicS : public RapportTransformationAncien {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/test_files.h"
+#include "platform/text_encoding.h"
 #include "reports/current/business/takeover_dump_fixture.h"
 #include "reports/current/legal_form/legal_form_fixture.h"
 
@@ -92,6 +94,63 @@ TEST_F(GarnierLegalForm, ContributionStudyConsequences) {
   EXPECT_TRUE(Rangee({"Valeur nette des actifs corporels", "30 000 €"}));
   EXPECT_TRUE(Rangee({"Valeur commerciale des actifs corporels", ""}));
   EcritPdf("legal_form_garnier_bic_contribution");
+}
+
+// GARNIER's pensions (sample README): 3 627.44 in the shop against 3 298.32
+// in the SARL (basic 2 603.08 - 390.46 either way, complementary 1 414.82
+// against 1 085.70), so 329 short: the producer wrote the contributions and
+// the saving. Pension amounts print truncated to the euro.
+TEST_F(GarnierLegalForm, SaleStudyRetirement) {
+  Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt");
+  std::vector<std::string> cumul;
+  for (const auto& l : trace.rangees)
+    if (l.cellules.size() == 5 && l.cellules[0] == "Cumul")
+      for (std::string c : l.cellules) {
+        std::erase(c, ' ');
+        cumul.push_back(c);
+      }
+  EXPECT_EQ(cumul, (std::vector<std::string>{"Cumul", "", "3627", "3298", "-329"}));
+  EXPECT_TRUE(Paragraphe(" (voir page suivante)"));
+  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capitale de 11 733 € qui lui "
+                         "permettra de percevoir le revenu manquant de 329 € ."));
+  const std::string texte = testing::PdfTextLines(EcritPdf("legal_form_garnier_bic_sale_retirement"));
+  for (const char* t : {"Régime de Base", "Régime Complémentaire", "Régime Supplémentaire",
+                        "Cotisations périodiques à investir", "Cumul des cotisations SARL"})
+    EXPECT_NE(texte.find(Cp1252ToUtf8(t)), std::string::npos) << t;
+  // The totals row: the practice's, the company's, then the gap, negative.
+  const size_t totaux = texte.find("Cumul\n");
+  ASSERT_NE(totaux, std::string::npos);
+  const size_t individuel = texte.find("3 627\n", totaux);
+  const size_t societe = texte.find("3 298\n", individuel);
+  const size_t signe = texte.find("-\n", societe);
+  EXPECT_NE(signe, std::string::npos);
+  EXPECT_EQ(texte.find("329\n", signe), texte.find_first_not_of('\n', signe + 2));
+}
+
+// No loss in the SELARL study (all its pensions are 0) and the trading
+// business's contribution prints its pensions alone: no saving either way.
+TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
+  struct Cas {
+    const char* classe;
+    const char* code;
+    const char* dump;
+    const char* gap;
+  } cas[] = {
+      {"Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "0"},
+      {"Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "-638"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.classe);
+    Etude(c.classe, c.code, c.dump);
+    std::string gap;
+    for (const auto& l : trace.rangees)
+      if (l.cellules.size() == 5 && l.cellules[0] == "Cumul") gap = l.cellules[4];
+    std::erase(gap, ' ');
+    EXPECT_EQ(gap, c.gap);
+    EXPECT_TRUE(Contient("DETAIL DES CALCULS"));
+    EXPECT_FALSE(Contient("Cotisations périodiques à investir"));
+    EXPECT_FALSE(Contient("Détail des cotisations retraite"));
+  }
 }
 
 }  // namespace
