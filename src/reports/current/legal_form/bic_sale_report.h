@@ -3,12 +3,14 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/treasuries_report.h"
 
 namespace velmora {
 
@@ -21,6 +23,8 @@ class Timp_BicV_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeEvolutionAssuranceVie"] = [this] { ImprimeEvolutionAssuranceVie(); };
+    Etude.Methodes["ImprimeEvolutionTresoreries"] = [this] { ImprimeEvolutionTresoreries(); };
+    Etude.Methodes["ImprimeBudgetsDisponibles"] = [this] { ImprimeBudgetsDisponibles(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
@@ -31,6 +35,12 @@ class Timp_BicV_V2 : public RapportTransformation {
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_BicV_V2"); }
   void ImprimeEvolutionAssuranceVie() {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV_V2");
+  }
+  void ImprimeEvolutionTresoreries() {
+    ImprimeTresoreriesDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
+  }
+  void ImprimeBudgetsDisponibles() {
+    ImprimeBudgetsDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
   }
 };
 

@@ -5,12 +5,14 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/treasuries_report.h"
 
 namespace velmora {
 
@@ -23,6 +25,8 @@ class Timp_Sel_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationVendeur"] = [this] { ImprimeSituationVendeur(); };
     Etude.Methodes["ImprimeContratAssuranceVie"] = [this] { ImprimeContratAssuranceVie(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
@@ -34,6 +38,10 @@ class Timp_Sel_V2 : public RapportTransformation {
   void ImprimeContratAssuranceVie() {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel_V2");
   }
+  void ImprimeTresoreries() {
+    ImprimeTresoreriesDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees);
+  }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees); }
 };
 
 }  // namespace velmora

@@ -7,12 +7,14 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
+#include "reports/current/legal_form/treasuries_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
 namespace velmora {
@@ -26,6 +28,8 @@ class Timp_Sel : public RapportTransformationAncien {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
@@ -33,6 +37,8 @@ class Timp_Sel : public RapportTransformationAncien {
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_Sel"); }
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_Sel"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel"); }
+  void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_Sel", Etude.NombreAnnees); }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel", Etude.NombreAnnees); }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -41,10 +47,14 @@ class Timp_Sel2 : public RapportTransformationAncien {
   Timp_Sel2(A&&... a) : RapportTransformationAncien("Timp_Sel2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees); }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees); }
 };
 
 class Timp_Sel3 : public RapportTransformationAncien {
@@ -59,10 +69,14 @@ class Timp_Bic : public RapportTransformationAncien {
   Timp_Bic(A&&... a) : RapportTransformationAncien("Timp_Bic", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Bic"); }
+  void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_Bic", Etude.NombreAnnees); }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Bic", Etude.NombreAnnees); }
 };
 
 class Timp_BicV : public RapportTransformationAncien {
@@ -74,6 +88,8 @@ class Timp_BicV : public RapportTransformationAncien {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
@@ -81,6 +97,8 @@ class Timp_BicV : public RapportTransformationAncien {
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_BicV"); }
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_BicV"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV"); }
+  void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_BicV", Etude.NombreAnnees); }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_BicV", Etude.NombreAnnees); }
 };
 
 class Timp_BicS : public RapportTransformationAncien {
