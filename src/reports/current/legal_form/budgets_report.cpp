@@ -270,8 +270,9 @@ void Graphes(LayoutReport& r, Tsimpression& s, const VarianteBudgets& v, int ann
       SautToujours(r, s);
     else
       Espace(r, s, v.avantGraphe1);
-    const std::vector<LigneTransformation> lignes = PointsComparaison(r.CleInterfa, kSigle7C, points);
-    PlaceGrapheComparaison(r, s, ScriptLignes(s, v, lignes, 3), 90, 23);
+    const std::vector<LigneTransformation> lignes =
+        PointsComparaison(r.CleInterfa, kSigle7C, points);
+    PlaceGrapheComparaison(r, s, ScriptLignes(s, v, lignes, 3), 90, 23, 30);
     PlaceLegendeComparaison(r, s, v.series, 30, 6);
   }
   s.AppliqueStyle("TITRE GRAPHE");
@@ -280,7 +281,7 @@ void Graphes(LayoutReport& r, Tsimpression& s, const VarianteBudgets& v, int ann
     Espace(r, s, v.avantGraphe2);
     const int barres = v.graphe2MoinsUnPoint ? points - 1 : points;
     PlaceGrapheComparaison(
-        r, s, ScriptBarres(s, v, PointsComparaison(r.CleInterfa, kSigle7C, barres)), 70, 13);
+        r, s, ScriptBarres(s, v, PointsComparaison(r.CleInterfa, kSigle7C, barres)), 70, 13, 30);
     PlaceLegendeComparaison(r, s, v.series, 30, v.lignesApresLegende2);
   }
 }
@@ -302,14 +303,14 @@ void GrapheRetraits(LayoutReport& r, Tsimpression& s, const VarianteBudgets& v, 
   bool jamaisEnDessous = true;
   for (const LigneTransformation& l : lignes)
     if (ConvertitEnEntier(l.Cellule(6)) < ConvertitEnEntier(l.Cellule(2))) jamaisEnDessous = false;
-  PlaceGrapheComparaison(r, s, ScriptLignes(s, v, lignes, 6), 90, 16);
+  PlaceGrapheComparaison(r, s, ScriptLignes(s, v, lignes, 6), 90, 16, 25);
   PlaceLegendeComparaison(r, s, v.series, 25, 2);
   s.AppliqueStyle("TEXTE2");
   Lignes(r, 2);
   if (!Talmo()) Lignes(r, v.lignesConclusionAutres);
   // The sentence's two lines stay above the footer.
   r.SautAvantBloc(s, kHauteurConclusion);
-  ParagrapheTransformation(
+  NoteTransformation(
       r, jamaisEnDessous
              ? std::string("Grace aux retraits effectués sur le contrat d'assurance-vie (ou "
                            "capitalisation) le revenu disponible ") +

@@ -33,9 +33,10 @@ void AjouteSeriesComparaison(std::vector<std::string>& script, Tsimpression& s,
   }
 }
 
-void PlaceGrapheComparaison(LayoutReport& r, Tsimpression& s, const std::vector<std::string>& script,
-                            int hauteur, int lignesApres) {
-  r.SautAvantGraphe(s, static_cast<float>(hauteur));
+void PlaceGrapheComparaison(LayoutReport& r, Tsimpression& s,
+                            const std::vector<std::string>& script, int hauteur, int lignesApres,
+                            int hauteurLegende) {
+  r.SautAvantGraphe(s, static_cast<float>(hauteur + hauteurLegende));
   PlaceGraphe(r, script, 120, static_cast<float>(hauteur), 3, lignesApres);
 }
 
@@ -49,6 +50,14 @@ void PlaceLegendeComparaison(LayoutReport& r, Tsimpression& s, const SeriesCompa
                         series.libelle2);
   r.SautAvantGraphe(s, static_cast<float>(hauteur));
   r.InsereImage(legende.Image(), lignesApres, kLargeur, static_cast<float>(hauteur), 3);
+}
+
+void NoteTransformation(LayoutReport& r, const std::string& texte) {
+  r.DebutBlocTexte(0, 0);
+  r.EcritTexte(texte);
+  r.FinBlocTexte(false);
+  if (TraceRapportCourante && TraceRapportCourante->paragraphe)
+    TraceRapportCourante->paragraphe(texte);
 }
 
 std::string NomGrapheTravail(const std::string& nom) {

@@ -35,14 +35,20 @@ void AjouteSeriesComparaison(std::vector<std::string>& script, Tsimpression& s,
 
 // The chart drawn from the script, 120 mm wide and `hauteur` mm high,
 // centred, then `lignesApres` line feeds. A chart that would run into the
-// footer goes to the next page under the chapter's title.
-void PlaceGrapheComparaison(LayoutReport& r, Tsimpression& s, const std::vector<std::string>& script,
-                            int hauteur, int lignesApres);
+// footer with the legend of `hauteurLegende` mm under it goes to the next
+// page under the chapter's title.
+void PlaceGrapheComparaison(LayoutReport& r, Tsimpression& s,
+                            const std::vector<std::string>& script, int hauteur, int lignesApres,
+                            int hauteurLegende);
 
 // The legend picture (100 mm wide, `hauteur` mm high), centred, then
 // `lignesApres` line feeds; like the chart, never into the footer.
 void PlaceLegendeComparaison(LayoutReport& r, Tsimpression& s, const SeriesComparaison& series,
                              int hauteur, int lignesApres);
+
+// A note of the yearly chapters, wrapped within the margins (traced as a
+// paragraph).
+void NoteTransformation(LayoutReport& r, const std::string& texte);
 
 // "#PARAMETRES=NOMGRAPHE=" + the work folder + `nom`.
 std::string NomGrapheTravail(const std::string& nom);

@@ -251,7 +251,7 @@ void Graphe(LayoutReport& r, Tsimpression& s, const VarianteTresoreries& v, int 
        {"#LARGEURLIGNE=#1 6", "#LARGEURLIGNE=#2 6", "#PARAMETRES=DIMENSIONXY=150+90+4",
         "#PARAMETRES=PROFONDEUR=10", "#POLICES=ANGLEXY=0+0", "#POLICES=TAILLEXY=12+12", "FIN=!"})
     script.emplace_back(l);
-  PlaceGrapheComparaison(r, s, script, 70, 19);
+  PlaceGrapheComparaison(r, s, script, 70, 19, 30);
   PlaceLegendeComparaison(r, s, v.series, 30, 6);
 }
 
@@ -263,7 +263,7 @@ void Chapitre(LayoutReport& r, const VarianteTresoreries& v, int annees) {
   if (v.noteIndividuel) {
     s.AppliqueStyle("TEXTE2");
     Lignes(r, 3);
-    ParagrapheTransformation(r, v.noteIndividuel);
+    NoteTransformation(r, v.noteIndividuel);
     Lignes(r, 3);
     r.SautAvecTitreSiBesoin(s, 150);
   } else {
@@ -280,14 +280,14 @@ void Chapitre(LayoutReport& r, const VarianteTresoreries& v, int annees) {
   s.AppliqueStyle("TEXTE2");
   if (v.ensuite) {
     Lignes(r, 3);
-    ParagrapheTransformation(
+    NoteTransformation(
         r,
         "La rémunération de la gérance est volontairement minimisée tant que le crédit-vendeur "
         "n'est pas remboursé.");
     r.NouvelleLigne();
-    ParagrapheTransformation(r, std::string(v.ensuite) +
-                                    " des charges faibles et donc une trésorerie plus importante "
-                                    "pendant la période de remboursement du crédit-vendeur.");
+    NoteTransformation(r, std::string(v.ensuite) +
+                              " des charges faibles et donc une trésorerie plus importante "
+                              "pendant la période de remboursement du crédit-vendeur.");
     r.NouvelleLigne();
     s.AppliqueStyle("TEXTE1");
     Lignes(r, 3);
@@ -299,7 +299,7 @@ void Chapitre(LayoutReport& r, const VarianteTresoreries& v, int annees) {
   Comparaison(r, s, v, bandes);
   s.AppliqueStyle("TEXTE2");
   Lignes(r, 3);
-  ParagrapheTransformation(r, v.noteComparaison);
+  NoteTransformation(r, v.noteComparaison);
   s.AppliqueStyle("TEXTE1");
   Lignes(r, 3);
   r.SautAvecTitreSiBesoin(s, 200);

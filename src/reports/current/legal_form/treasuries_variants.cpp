@@ -171,7 +171,8 @@ std::vector<VarianteTresoreries> VariantesTresoreries() {
 }  // namespace variantes_tresoreries
 
 const VarianteTresoreries* VarianteTresoreriesDeClasse(const std::string& classe) {
-  static const std::vector<VarianteTresoreries> variantes = variantes_tresoreries::VariantesTresoreries();
+  static const std::vector<VarianteTresoreries> variantes =
+      variantes_tresoreries::VariantesTresoreries();
   return VarianteDeClasse(variantes, classe);
 }
 

@@ -200,7 +200,7 @@ TEST_F(Budgets, ThirdChartAndItsSentence) {
       if (c.graphes == 3) {
         EXPECT_EQ(Script(2, "#VALEURS=#2 "),
                   std::vector<std::string>(c.cellules6.begin(), c.cellules6.begin() + 3));
-        EXPECT_TRUE(ContientTexteJoint("Après retraits effectués sur le contrat d'assurance-vie"));
+        EXPECT_TRUE(Contient("Après retraits effectués sur le contrat d'assurance-vie"));
       }
     }
   }

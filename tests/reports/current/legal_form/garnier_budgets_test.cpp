@@ -74,7 +74,7 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
   EXPECT_TRUE(Rangee({"", " 225 000", " 0", " 75 000", "", " 264 188"}));
   EXPECT_EQ(Script(1, "#VALEURS=#1 "),
             (std::vector<std::string>{"52037", "50294", "50691", "51074", "50967"}));
-  EXPECT_FALSE(ContientTexteJoint("Après retraits effectués"));
+  EXPECT_FALSE(Contient("Après retraits effectués"));
   EcritPdf("legal_form_garnier_bic_sale_budgets");
 }
 
@@ -90,7 +90,7 @@ TEST_F(GarnierBudgets, SelarlSaleStudy) {
   EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 10 000", "91 709", " 413 288"}));
   ASSERT_EQ(trace.scripts.size(), 4u);
   EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "45500");
-  EXPECT_TRUE(ContientTexteJoint("le revenu disponible en société est toujours au minimum égal"));
+  EXPECT_TRUE(Note("le revenu disponible en société est toujours au minimum égal"));
   EcritPdf("legal_form_garnier_selarl_sale_budgets");
 }
 

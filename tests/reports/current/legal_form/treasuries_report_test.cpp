@@ -135,7 +135,7 @@ TEST_F(Treasuries, ChartStopsAtTheLastComparisonRowAndTakesNoYearFromN) {
   Etude(c.classe, c.code, c.champ, SansCode(JobTresoreries(c), "IW_SIMSEL6B"));
   EXPECT_TRUE(trace.scripts.empty());
   EXPECT_TRUE(Annees("40000").empty());
-  EXPECT_TRUE(ContientTexteJoint("L'écart de trésorerie très important"));
+  EXPECT_TRUE(Note("L'écart de trésorerie très important"));
 }
 
 TEST_F(Treasuries, SeriesColoursAndLegendsOfEachStudy) {

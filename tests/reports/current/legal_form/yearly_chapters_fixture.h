@@ -32,6 +32,12 @@ class YearlyChapterHarness : public LegalFormHarness {
       if (l.rfind(debut, 0) == 0) r.push_back(l.substr(debut.size()));
     return r;
   }
+  // Whether a note written as one paragraph holds the text.
+  bool Note(const std::string& morceau) const {
+    for (const std::string& p : trace.paragraphes)
+      if (p.find(morceau) != std::string::npos) return true;
+    return false;
+  }
   // The "FMG" rows, each cell followed by "|".
   std::vector<std::string> Totaux() const {
     std::vector<std::string> r;
