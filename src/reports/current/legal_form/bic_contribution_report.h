@@ -4,10 +4,12 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/treasuries_report.h"
 
 namespace velmora {
 
@@ -18,11 +20,19 @@ class Timp_Bic_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
+    Etude.Methodes["ImprimeEvolutionTresoreries"] = [this] { ImprimeEvolutionTresoreries(); };
+    Etude.Methodes["ImprimeBudgetsDisponibles"] = [this] { ImprimeBudgetsDisponibles(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic_V2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Bic_V2"); }
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Bic_V2"); }
+  void ImprimeEvolutionTresoreries() {
+    ImprimeTresoreriesDeClasse(*this, "Timp_Bic_V2", Etude.NombreAnnees);
+  }
+  void ImprimeBudgetsDisponibles() {
+    ImprimeBudgetsDeClasse(*this, "Timp_Bic_V2", Etude.NombreAnnees);
+  }
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
@@ -10,6 +11,7 @@
 #include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/treasuries_report.h"
 
 namespace velmora {
 
@@ -23,6 +25,8 @@ class Timp_BicV_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeEvolutionAssuranceVie"] = [this] { ImprimeEvolutionAssuranceVie(); };
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
+    Etude.Methodes["ImprimeEvolutionTresoreries"] = [this] { ImprimeEvolutionTresoreries(); };
+    Etude.Methodes["ImprimeBudgetsDisponibles"] = [this] { ImprimeBudgetsDisponibles(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
@@ -35,6 +39,12 @@ class Timp_BicV_V2 : public RapportTransformation {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV_V2");
   }
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_BicV_V2"); }
+  void ImprimeEvolutionTresoreries() {
+    ImprimeTresoreriesDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
+  }
+  void ImprimeBudgetsDisponibles() {
+    ImprimeBudgetsDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
+  }
 };
 
 }  // namespace velmora

@@ -4,10 +4,12 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/treasuries_report.h"
 
 namespace velmora {
 
@@ -18,11 +20,17 @@ class Timp_Sel2_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeCession"] = [this] { ImprimeCession(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2_V2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Sel2_V2"); }
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Sel2_V2"); }
+  void ImprimeTresoreries() {
+    ImprimeTresoreriesDeClasse(*this, "Timp_Sel2_V2", Etude.NombreAnnees);
+  }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel2_V2", Etude.NombreAnnees); }
 };
 
 }  // namespace velmora

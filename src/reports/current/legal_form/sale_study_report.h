@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
@@ -12,6 +13,7 @@
 #include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/treasuries_report.h"
 
 namespace velmora {
 
@@ -25,6 +27,8 @@ class Timp_Sel_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeSituationVendeur"] = [this] { ImprimeSituationVendeur(); };
     Etude.Methodes["ImprimeContratAssuranceVie"] = [this] { ImprimeContratAssuranceVie(); };
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
@@ -37,6 +41,10 @@ class Timp_Sel_V2 : public RapportTransformation {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel_V2");
   }
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Sel_V2"); }
+  void ImprimeTresoreries() {
+    ImprimeTresoreriesDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees);
+  }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees); }
 };
 
 }  // namespace velmora

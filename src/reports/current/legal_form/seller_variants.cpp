@@ -12,7 +12,7 @@ constexpr const char* kTitreGerant = "Transformation BIC / SARL (vente);Situatio
 constexpr const char* kCreditVendeur =
     "* Afin de limiter le montant de l'emprunt pour la société, le vendeur lui accorde un "
     "crédit-vendeur qu'il récupèrera sur les premiers exercices bénéficiaires.";
-constexpr const char* kCreditGerant =
+constexpr const char* kCreditVendeurGerant =
     "* Afin de limiter le montant de l'emprunt pour la SARL, le gérant lui accorde un "
     "crédit-vendeur qu'il récupèrera sur les premiers exercices bénéficiaires.";
 // Only the current BNC study writes "d'une" without the blank.
@@ -53,7 +53,7 @@ VarianteSituationVendeur VarianteGerant(const char* classe) {
   v.recoit = "Il reçoit de la SARL";
   v.coutMiseEnPlace = "- Coût de mise en place (pour le dirigeant)";
   v.solde = "Solde net d'impôt pour l'entrepreneur";
-  v.credit = kCreditGerant;
+  v.credit = kCreditVendeurGerant;
   v.exoneration = kExoneration;
   v.styleCout = kCoutOmbre;
   v.styleTotal = kTotalOmbre;

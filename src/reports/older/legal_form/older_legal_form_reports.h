@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/contribution_report.h"
@@ -14,6 +15,7 @@
 #include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
+#include "reports/current/legal_form/treasuries_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
 namespace velmora {
@@ -28,6 +30,8 @@ class Timp_Sel : public RapportTransformationAncien {
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
@@ -36,6 +40,8 @@ class Timp_Sel : public RapportTransformationAncien {
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_Sel"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel"); }
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Sel"); }
+  void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_Sel", Etude.NombreAnnees); }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel", Etude.NombreAnnees); }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -45,11 +51,15 @@ class Timp_Sel2 : public RapportTransformationAncien {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Sel2"); }
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees); }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees); }
 };
 
 class Timp_Sel3 : public RapportTransformationAncien {
@@ -65,11 +75,15 @@ class Timp_Bic : public RapportTransformationAncien {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Bic"); }
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Bic"); }
+  void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_Bic", Etude.NombreAnnees); }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Bic", Etude.NombreAnnees); }
 };
 
 class Timp_BicV : public RapportTransformationAncien {
@@ -82,6 +96,8 @@ class Timp_BicV : public RapportTransformationAncien {
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
+    Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
+    Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
@@ -90,6 +106,8 @@ class Timp_BicV : public RapportTransformationAncien {
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_BicV"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV"); }
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_BicV"); }
+  void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_BicV", Etude.NombreAnnees); }
+  void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_BicV", Etude.NombreAnnees); }
 };
 
 class Timp_BicS : public RapportTransformationAncien {
