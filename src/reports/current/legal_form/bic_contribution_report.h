@@ -7,6 +7,8 @@
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/assessment_report.h"
+#include "reports/current/legal_form/tax_comparison_report.h"
 
 namespace velmora {
 
@@ -16,10 +18,16 @@ class Timp_Bic_V2 : public RapportTransformation {
   Timp_Bic_V2(A&&... a) : RapportTransformation("Timp_Bic_V2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilanEtude"] = [this] { ImprimeBilanEtude(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic_V2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Bic_V2"); }
+  void ImprimeComparaisonFiscalite() {
+    ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Bic_V2");
+  }
+  void ImprimeBilanEtude() { ImprimeBilanDeClasse(*this, "Timp_Bic_V2"); }
 };
 
 }  // namespace velmora

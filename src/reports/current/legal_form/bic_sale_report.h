@@ -9,6 +9,8 @@
 #include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/assessment_report.h"
+#include "reports/current/legal_form/tax_comparison_report.h"
 
 namespace velmora {
 
@@ -21,6 +23,8 @@ class Timp_BicV_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeEvolutionAssuranceVie"] = [this] { ImprimeEvolutionAssuranceVie(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilanEtude"] = [this] { ImprimeBilanEtude(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
@@ -32,6 +36,10 @@ class Timp_BicV_V2 : public RapportTransformation {
   void ImprimeEvolutionAssuranceVie() {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV_V2");
   }
+  void ImprimeComparaisonFiscalite() {
+    ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_BicV_V2");
+  }
+  void ImprimeBilanEtude() { ImprimeBilanDeClasse(*this, "Timp_BicV_V2"); }
 };
 
 }  // namespace velmora

@@ -11,6 +11,8 @@
 #include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/assessment_report.h"
+#include "reports/current/legal_form/tax_comparison_report.h"
 
 namespace velmora {
 
@@ -23,6 +25,8 @@ class Timp_Sel_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationVendeur"] = [this] { ImprimeSituationVendeur(); };
     Etude.Methodes["ImprimeContratAssuranceVie"] = [this] { ImprimeContratAssuranceVie(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
@@ -34,6 +38,10 @@ class Timp_Sel_V2 : public RapportTransformation {
   void ImprimeContratAssuranceVie() {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel_V2");
   }
+  void ImprimeComparaisonFiscalite() {
+    ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Sel_V2");
+  }
+  void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel_V2"); }
 };
 
 }  // namespace velmora

@@ -7,12 +7,14 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/assessment_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
+#include "reports/current/legal_form/tax_comparison_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
 namespace velmora {
@@ -26,6 +28,8 @@ class Timp_Sel : public RapportTransformationAncien {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
@@ -33,6 +37,8 @@ class Timp_Sel : public RapportTransformationAncien {
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_Sel"); }
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_Sel"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel"); }
+  void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Sel"); }
+  void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel"); }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -41,10 +47,14 @@ class Timp_Sel2 : public RapportTransformationAncien {
   Timp_Sel2(A&&... a) : RapportTransformationAncien("Timp_Sel2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel2"); }
 };
 
 class Timp_Sel3 : public RapportTransformationAncien {
@@ -59,10 +69,14 @@ class Timp_Bic : public RapportTransformationAncien {
   Timp_Bic(A&&... a) : RapportTransformationAncien("Timp_Bic", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Bic"); }
+  void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Bic"); }
+  void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Bic"); }
 };
 
 class Timp_BicV : public RapportTransformationAncien {
@@ -74,6 +88,8 @@ class Timp_BicV : public RapportTransformationAncien {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
@@ -81,6 +97,8 @@ class Timp_BicV : public RapportTransformationAncien {
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_BicV"); }
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_BicV"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV"); }
+  void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_BicV"); }
+  void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_BicV"); }
 };
 
 class Timp_BicS : public RapportTransformationAncien {
