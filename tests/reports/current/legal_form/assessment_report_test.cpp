@@ -244,6 +244,12 @@ TEST_F(Assessment, ContributionStudiesListTheConsequencesOfTheContribution) {
         Paragraphe("L'imposition de la plus-value en report s'effectue lors de la cession "
                    "des titres aux conditions en vigeur à la date de la cession."));
     EXPECT_FALSE(Contient("COMPARATIF"));
+    // The producers of the older studies write nine cells: the last line
+    // shows no amount.
+    Etude(k.classe, k.code, k.champ,
+          testing::LigneJob(0, "403 288,407 384,,29 309,90 000,180 000,51 000,3 627,2 989",
+                            "IW_SIMSEL10A"));
+    EXPECT_EQ(Table(k.largeurs).back(), "L1|" + exoneration[2] + "|");
   }
 }
 

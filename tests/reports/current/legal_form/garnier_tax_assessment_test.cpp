@@ -150,14 +150,25 @@ TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
                     }));
 }
 
-// The SELARL contribution study to PDF: both chapters read back from it.
-TEST_F(GarnierTaxAssessment, SelarlContributionStudyToPdf) {
-  Imprime(kEtudes[2]);
-  const std::string pdf = EcritPdf("legal_form_garnier_selarl_contribution");
-  const std::string texte = Utf8ToCp1252(testing::RunCommand("pdftotext -layout '" + pdf + "' -"));
-  for (const char* attendu : {"Comparaison de la fiscalité", "BILAN DE FIN DE CARRIERE",
-                              "- CONSEQUENCES DE L'APPORT -", "15 344", "403 288"})
-    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu;
+// The two contribution studies to PDF: both chapters read back from it.
+TEST_F(GarnierTaxAssessment, ContributionStudiesToPdf) {
+  struct Cas {
+    const EtudeGarnier* etude;
+    const char* pdf;
+    const char* total;   // the tax comparison's gap
+    const char* revenu;  // the company's cumulated income
+  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "72 353", "189 189"},
+             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "15 344", "403 288"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pdf);
+    Imprime(*c.etude);
+    const std::string pdf = EcritPdf(c.pdf);
+    const std::string texte =
+        Utf8ToCp1252(testing::RunCommand("pdftotext -layout '" + pdf + "' -"));
+    for (const char* attendu : {"Comparaison de la fiscalité", "BILAN DE FIN DE CARRIERE",
+                                "- CONSEQUENCES DE L'APPORT -", c.total, c.revenu})
+      EXPECT_NE(texte.find(attendu), std::string::npos) << attendu;
+  }
 }
 
 }  // namespace
