@@ -10,6 +10,8 @@
 #include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 #include "reports/current/legal_form/treasuries_report.h"
+#include "reports/current/legal_form/assessment_report.h"
+#include "reports/current/legal_form/tax_comparison_report.h"
 
 namespace velmora {
 
@@ -22,6 +24,8 @@ class Timp_Bic_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
     Etude.Methodes["ImprimeEvolutionTresoreries"] = [this] { ImprimeEvolutionTresoreries(); };
     Etude.Methodes["ImprimeBudgetsDisponibles"] = [this] { ImprimeBudgetsDisponibles(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilanEtude"] = [this] { ImprimeBilanEtude(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic_V2"); }
@@ -33,6 +37,10 @@ class Timp_Bic_V2 : public RapportTransformation {
   void ImprimeBudgetsDisponibles() {
     ImprimeBudgetsDeClasse(*this, "Timp_Bic_V2", Etude.NombreAnnees);
   }
+  void ImprimeComparaisonFiscalite() {
+    ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Bic_V2");
+  }
+  void ImprimeBilanEtude() { ImprimeBilanDeClasse(*this, "Timp_Bic_V2"); }
 };
 
 }  // namespace velmora

@@ -12,6 +12,8 @@
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 #include "reports/current/legal_form/treasuries_report.h"
+#include "reports/current/legal_form/assessment_report.h"
+#include "reports/current/legal_form/tax_comparison_report.h"
 
 namespace velmora {
 
@@ -27,6 +29,8 @@ class Timp_BicV_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
     Etude.Methodes["ImprimeEvolutionTresoreries"] = [this] { ImprimeEvolutionTresoreries(); };
     Etude.Methodes["ImprimeBudgetsDisponibles"] = [this] { ImprimeBudgetsDisponibles(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilanEtude"] = [this] { ImprimeBilanEtude(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
@@ -45,6 +49,10 @@ class Timp_BicV_V2 : public RapportTransformation {
   void ImprimeBudgetsDisponibles() {
     ImprimeBudgetsDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
   }
+  void ImprimeComparaisonFiscalite() {
+    ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_BicV_V2");
+  }
+  void ImprimeBilanEtude() { ImprimeBilanDeClasse(*this, "Timp_BicV_V2"); }
 };
 
 }  // namespace velmora

@@ -14,6 +14,8 @@
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 #include "reports/current/legal_form/treasuries_report.h"
+#include "reports/current/legal_form/assessment_report.h"
+#include "reports/current/legal_form/tax_comparison_report.h"
 
 namespace velmora {
 
@@ -29,6 +31,8 @@ class Timp_Sel_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
     Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
@@ -45,6 +49,10 @@ class Timp_Sel_V2 : public RapportTransformation {
     ImprimeTresoreriesDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees);
   }
   void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees); }
+  void ImprimeComparaisonFiscalite() {
+    ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Sel_V2");
+  }
+  void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel_V2"); }
 };
 
 }  // namespace velmora

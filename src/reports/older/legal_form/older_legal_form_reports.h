@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "reports/current/legal_form/budgets_report.h"
+#include "reports/current/legal_form/assessment_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/contribution_report.h"
@@ -16,6 +17,7 @@
 #include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/treasuries_report.h"
+#include "reports/current/legal_form/tax_comparison_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
 namespace velmora {
@@ -32,6 +34,8 @@ class Timp_Sel : public RapportTransformationAncien {
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
     Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
@@ -42,6 +46,8 @@ class Timp_Sel : public RapportTransformationAncien {
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Sel"); }
   void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_Sel", Etude.NombreAnnees); }
   void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel", Etude.NombreAnnees); }
+  void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Sel"); }
+  void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel"); }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -53,6 +59,8 @@ class Timp_Sel2 : public RapportTransformationAncien {
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
     Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2"); }
@@ -60,6 +68,8 @@ class Timp_Sel2 : public RapportTransformationAncien {
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Sel2"); }
   void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees); }
   void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees); }
+  void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel2"); }
 };
 
 class Timp_Sel3 : public RapportTransformationAncien {
@@ -77,6 +87,8 @@ class Timp_Bic : public RapportTransformationAncien {
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
     Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic"); }
@@ -84,6 +96,8 @@ class Timp_Bic : public RapportTransformationAncien {
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_Bic"); }
   void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_Bic", Etude.NombreAnnees); }
   void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Bic", Etude.NombreAnnees); }
+  void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Bic"); }
+  void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Bic"); }
 };
 
 class Timp_BicV : public RapportTransformationAncien {
@@ -98,6 +112,8 @@ class Timp_BicV : public RapportTransformationAncien {
     Etude.Methodes["ImprimeRetraite"] = [this] { ImprimeRetraite(); };
     Etude.Methodes["ImprimeTresoreries"] = [this] { ImprimeTresoreries(); };
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
+    Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
+    Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
@@ -108,6 +124,8 @@ class Timp_BicV : public RapportTransformationAncien {
   void ImprimeRetraite() { ImprimeRetraiteTransformationDeClasse(*this, "Timp_BicV"); }
   void ImprimeTresoreries() { ImprimeTresoreriesDeClasse(*this, "Timp_BicV", Etude.NombreAnnees); }
   void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_BicV", Etude.NombreAnnees); }
+  void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_BicV"); }
+  void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_BicV"); }
 };
 
 class Timp_BicS : public RapportTransformationAncien {

@@ -3,6 +3,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/products_rows.h"
+#include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/product_rows.h"
 #include "reports/current/products/partial_surrender_tax_report.h"

@@ -27,7 +27,7 @@
 namespace velmora {
 namespace {
 
-const char kGolden[] = "tests/reports/older/business/golden/";
+const char kGoldenCessionAncienne[] = "tests/reports/older/business/golden/";
 
 // Marc DUPUIS, married to Anne ROUX: the sellers of the demo sales.
 const char kFoyerDupuis[] = R"(
@@ -129,7 +129,7 @@ TEST_F(OlderShareSale, TheThreeStudiesAgainstTheirGoldens) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.golden);
     EXPECT_EQ(Lance(c.code, c.options, c.dump), c.classe);
-    testing::CompareAvecGolden(std::string(kGolden) + c.golden + ".pages.txt", Pages());
+    testing::CompareAvecGolden(std::string(kGoldenCessionAncienne) + c.golden + ".pages.txt", Pages());
     EcritPdf(c.golden);
     size_t apres = 0;
     for (const std::string& chiffre : c.chiffres) {

@@ -1,0 +1,175 @@
+// GARNIER's four transformation studies printed whole from the rows their
+// producers wrote (tests/simulations/business/golden): the tax comparison's
+// totals and the assessment worked from those rows, in both layouts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/test_files.h"
+#include "foundation/text/conversions.h"
+#include "platform/text_encoding.h"
+#include "reports/current/business/takeover_dump_fixture.h"
+#include "reports/current/legal_form/legal_form_fixture.h"
+
+namespace velmora {
+namespace {
+
+struct EtudeGarnier {
+  const char* classe;
+  const char* code;
+  const char* dump;
+  // The totals row of the tax comparison: individual, company, gap.
+  std::vector<std::string> totaux;
+  // The assessment's comparison of net incomes ("Total" and the gap), empty
+  // for a contribution study.
+  std::string total;
+  std::string ecart;
+};
+
+class GarnierTaxAssessment : public testing::LegalFormHarness {
+ protected:
+  void Imprime(const EtudeGarnier& e) {
+    Recommence();
+    Charge(testing::kFoyerTransformation);
+    std::string erreur;
+    ASSERT_TRUE(testing::ChargeLignesDump(testing::LignesDumpReprise(e.dump), &erreur)) << erreur;
+    auto r = Cree(e.classe, e.code);
+    ASSERT_NE(r, nullptr) << e.classe;
+    r->Imprime("");
+  }
+  // The tax comparison's totals, trimmed.
+  std::vector<std::string> Totaux() const {
+    for (const auto& l : trace.rangees)
+      if (l.descripteur.rfind("FMG/20,1,20,1,20,", 0) == 0 && l.cellules.size() == 9)
+        return {SupprimeBlancs(l.cellules[2], 3), SupprimeBlancs(l.cellules[6], 3),
+                SupprimeBlancs(l.cellules[8], 3)};
+    return {};
+  }
+  std::string TotalComparatif() const {
+    for (const auto& l : trace.rangees)
+      if (l.descripteur.rfind("L1/85,30,30/", 0) == 0 && l.cellules.at(0) == "Total")
+        return SupprimeBlancs(l.cellules.at(2), 3);
+    return "";
+  }
+  std::string Ecart() const {
+    const std::string debut = "Ecart en faveur de l'exploitation : ";
+    for (const std::string& p : trace.paragraphes)
+      if (p.rfind(debut, 0) == 0) return SupprimeBlancs(p.substr(debut.size()), 3);
+    return "";
+  }
+};
+
+// The producers' yearly gaps are rounded apart from their columns: the
+// totals' gap is that of the two totals (18 077 where the gaps add up to
+// 18 075 in the BIC sale, 15 344 for 15 342 in the SELARL contribution).
+// The sale studies' savings: 264 518 + 108 743 = 373 261 against 255 064 in
+// BIC, 118 197 ahead; 415 993 + 22 060 = 438 053 against 407 384 for the
+// SELARL, 30 669 ahead.
+const EtudeGarnier kEtudes[] = {
+    {"Timp_Bic_V2",
+     "IMPBIC",
+     "garnier_bic_contribution.txt",
+     {"51 980", "124 333", "72 353"},
+     "",
+     ""},
+    {"Timp_BicV_V2",
+     "IMPBICV",
+     "garnier_bic_sale.txt",
+     {"51 980", "70 057", "18 077"},
+     "373 261 €",
+     "118 197 €"},
+    {"Timp_Sel2_V2",
+     "IMPSELARL2",
+     "garnier_selarl_contribution.txt",
+     {"93 893", "109 237", "15 344"},
+     "",
+     ""},
+    // The company route costs 20 less over the study.
+    {"Timp_Sel_V2",
+     "IMPSELARL",
+     "garnier_selarl_sale.txt",
+     {"93 893", "93 873", "-20"},
+     "438 053 €",
+     "30 669 €"},
+    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"51 980", "124 333", "72 353"}, "", ""},
+    {"Timp_BicV",
+     "IMPBICV",
+     "garnier_bic_sale.txt",
+     {"51 980", "70 057", "18 077"},
+     "373 261 €",
+     "118 197 €"},
+    {"Timp_Sel2",
+     "IMPSELARL2",
+     "garnier_selarl_contribution.txt",
+     {"93 893", "109 237", "15 344"},
+     "",
+     ""},
+    {"Timp_Sel",
+     "IMPSELARL",
+     "garnier_selarl_sale.txt",
+     {"93 893", "93 873", "-20"},
+     "438 053 €",
+     "30 669 €"},
+};
+
+TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
+  for (const EtudeGarnier& e : kEtudes) {
+    SCOPED_TRACE(e.classe);
+    Imprime(e);
+    EXPECT_EQ(Totaux(), e.totaux);
+    EXPECT_TRUE(Contient("BILAN DE FIN DE CARRIERE"));
+    EXPECT_EQ(TotalComparatif(), e.total);
+    EXPECT_EQ(Ecart(), e.ecart);
+  }
+}
+
+// The BIC contribution: its income of 189 189 in the SARL and 255 064 in
+// BIC, the reserves of 200 565 and the deferred gain of 180 000; no tax at
+// the contribution, the option not taken.
+TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
+  Imprime(kEtudes[0]);
+  std::vector<std::string> lignes;
+  for (const auto& l : trace.rangees)
+    if (l.descripteur == "L2/100,45/g,c" || l.descripteur == "L1/100,45/g,c")
+      lignes.push_back(l.cellules.at(0).substr(0, 20) + "=" + SupprimeBlancs(l.cellules.at(1), 3));
+  EXPECT_EQ(lignes, (std::vector<std::string>{
+                        "Cumul des revenus di=255 064 €",
+                        "Retraite estimée=3 627 €",
+                        "Cumul des revenus di=189 189 €",
+                        "Réserves restant à d=200 565 €",
+                        "Retraite estimée=2 989 €",
+                        "Impôts payés sur les=",
+                        "au moment de la cess=180 000 €",
+                        "Impôt de plus-value =",
+                        "Plus-value en report=",
+                        "l'apport. *=180 000 €",
+                        "Lorsque les droits d=",
+                        "value en report d'im=",
+                        "prévues à l'article =",
+                    }));
+}
+
+// The two contribution studies to PDF: both chapters read back from it.
+TEST_F(GarnierTaxAssessment, ContributionStudiesToPdf) {
+  struct Cas {
+    const EtudeGarnier* etude;
+    const char* pdf;
+    const char* total;   // the tax comparison's gap
+    const char* revenu;  // the company's cumulated income
+  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "72 353", "189 189"},
+             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "15 344", "403 288"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pdf);
+    Imprime(*c.etude);
+    const std::string pdf = EcritPdf(c.pdf);
+    const std::string texte =
+        Utf8ToCp1252(testing::RunCommand("pdftotext -layout '" + pdf + "' -"));
+    for (const char* attendu : {"Comparaison de la fiscalité", "BILAN DE FIN DE CARRIERE",
+                                "- CONSEQUENCES DE L'APPORT -", c.total, c.revenu})
+      EXPECT_NE(texte.find(attendu), std::string::npos) << attendu;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
