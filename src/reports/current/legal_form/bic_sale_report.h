@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_annex_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
@@ -21,6 +22,8 @@ class Timp_BicV_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeEvolutionAssuranceVie"] = [this] { ImprimeEvolutionAssuranceVie(); };
+    Etude.Methodes["ImprimeAnnexeBIC"] = [this] { ImprimeAnnexeBIC(); };
+    Etude.Methodes["ImprimeAnnexeSARL"] = [this] { ImprimeAnnexeSARL(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
@@ -32,6 +35,8 @@ class Timp_BicV_V2 : public RapportTransformation {
   void ImprimeEvolutionAssuranceVie() {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV_V2");
   }
+  void ImprimeAnnexeBIC() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_BicV_V2"); }
+  void ImprimeAnnexeSARL() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_BicV_V2"); }
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_annex_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
@@ -16,10 +17,14 @@ class Timp_Sel2_V2 : public RapportTransformation {
   Timp_Sel2_V2(A&&... a) : RapportTransformation("Timp_Sel2_V2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCession"] = [this] { ImprimeCession(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2_V2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Sel2_V2"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel2_V2"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel2_V2"); }
 };
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_annex_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
@@ -23,6 +24,8 @@ class Timp_Sel_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationVendeur"] = [this] { ImprimeSituationVendeur(); };
     Etude.Methodes["ImprimeContratAssuranceVie"] = [this] { ImprimeContratAssuranceVie(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
@@ -34,6 +37,8 @@ class Timp_Sel_V2 : public RapportTransformation {
   void ImprimeContratAssuranceVie() {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel_V2");
   }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel_V2"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel_V2"); }
 };
 
 }  // namespace velmora

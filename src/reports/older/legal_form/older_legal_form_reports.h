@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_annex_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
@@ -26,6 +27,8 @@ class Timp_Sel : public RapportTransformationAncien {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
@@ -33,6 +36,8 @@ class Timp_Sel : public RapportTransformationAncien {
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_Sel"); }
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_Sel"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel"); }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -41,10 +46,14 @@ class Timp_Sel2 : public RapportTransformationAncien {
   Timp_Sel2(A&&... a) : RapportTransformationAncien("Timp_Sel2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel2"); }
 };
 
 class Timp_Sel3 : public RapportTransformationAncien {
@@ -59,10 +68,14 @@ class Timp_Bic : public RapportTransformationAncien {
   Timp_Bic(A&&... a) : RapportTransformationAncien("Timp_Bic", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Bic"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Bic"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Bic"); }
 };
 
 class Timp_BicV : public RapportTransformationAncien {
@@ -74,6 +87,8 @@ class Timp_BicV : public RapportTransformationAncien {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
@@ -81,6 +96,8 @@ class Timp_BicV : public RapportTransformationAncien {
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_BicV"); }
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_BicV"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_BicV"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_BicV"); }
 };
 
 class Timp_BicS : public RapportTransformationAncien {
