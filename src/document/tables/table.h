@@ -53,7 +53,8 @@ struct TLigne {
 
 class TTableau {
  public:
-  static constexpr int kMaxCellules = 15;
+  // The widest tables of the annexes have seventeen columns.
+  static constexpr int kMaxCellules = 20;
   static constexpr int kTailleMaximale = 72;
 
   TTableau(Timp_rtf_document* document, int placement);

@@ -6,6 +6,7 @@
 
 #include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_annex_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
@@ -26,6 +27,8 @@ class Timp_Bic_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeBudgetsDisponibles"] = [this] { ImprimeBudgetsDisponibles(); };
     Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
     Etude.Methodes["ImprimeBilanEtude"] = [this] { ImprimeBilanEtude(); };
+    Etude.Methodes["ImprimeAnnexeBIC"] = [this] { ImprimeAnnexeBIC(); };
+    Etude.Methodes["ImprimeAnnexeSARL"] = [this] { ImprimeAnnexeSARL(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic_V2"); }
@@ -41,6 +44,8 @@ class Timp_Bic_V2 : public RapportTransformation {
     ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Bic_V2");
   }
   void ImprimeBilanEtude() { ImprimeBilanDeClasse(*this, "Timp_Bic_V2"); }
+  void ImprimeAnnexeBIC() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Bic_V2"); }
+  void ImprimeAnnexeSARL() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Bic_V2"); }
 };
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_annex_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
@@ -31,6 +32,8 @@ class Timp_BicV_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeBudgetsDisponibles"] = [this] { ImprimeBudgetsDisponibles(); };
     Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
     Etude.Methodes["ImprimeBilanEtude"] = [this] { ImprimeBilanEtude(); };
+    Etude.Methodes["ImprimeAnnexeBIC"] = [this] { ImprimeAnnexeBIC(); };
+    Etude.Methodes["ImprimeAnnexeSARL"] = [this] { ImprimeAnnexeSARL(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
@@ -53,6 +56,8 @@ class Timp_BicV_V2 : public RapportTransformation {
     ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_BicV_V2");
   }
   void ImprimeBilanEtude() { ImprimeBilanDeClasse(*this, "Timp_BicV_V2"); }
+  void ImprimeAnnexeBIC() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_BicV_V2"); }
+  void ImprimeAnnexeSARL() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_BicV_V2"); }
 };
 
 }  // namespace velmora

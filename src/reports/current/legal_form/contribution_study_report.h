@@ -6,6 +6,7 @@
 
 #include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_annex_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/retirement_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
@@ -26,6 +27,8 @@ class Timp_Sel2_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
     Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2_V2"); }
@@ -39,6 +42,8 @@ class Timp_Sel2_V2 : public RapportTransformation {
     ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Sel2_V2");
   }
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel2_V2"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel2_V2"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel2_V2"); }
 };
 
 }  // namespace velmora

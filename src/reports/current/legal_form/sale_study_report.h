@@ -7,6 +7,7 @@
 
 #include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_annex_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
@@ -33,6 +34,8 @@ class Timp_Sel_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
     Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
@@ -53,6 +56,8 @@ class Timp_Sel_V2 : public RapportTransformation {
     ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Sel_V2");
   }
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel_V2"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel_V2"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel_V2"); }
 };
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "reports/current/legal_form/budgets_report.h"
 #include "reports/current/legal_form/assessment_report.h"
 #include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_annex_report.h"
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
@@ -36,6 +37,8 @@ class Timp_Sel : public RapportTransformationAncien {
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
     Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
@@ -48,6 +51,8 @@ class Timp_Sel : public RapportTransformationAncien {
   void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel", Etude.NombreAnnees); }
   void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Sel"); }
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel"); }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -61,6 +66,8 @@ class Timp_Sel2 : public RapportTransformationAncien {
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
     Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2"); }
@@ -70,6 +77,8 @@ class Timp_Sel2 : public RapportTransformationAncien {
   void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees); }
   void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Sel2"); }
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel2"); }
 };
 
 class Timp_Sel3 : public RapportTransformationAncien {
@@ -89,6 +98,8 @@ class Timp_Bic : public RapportTransformationAncien {
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
     Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic"); }
@@ -98,6 +109,8 @@ class Timp_Bic : public RapportTransformationAncien {
   void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_Bic", Etude.NombreAnnees); }
   void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_Bic"); }
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Bic"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Bic"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Bic"); }
 };
 
 class Timp_BicV : public RapportTransformationAncien {
@@ -114,6 +127,8 @@ class Timp_BicV : public RapportTransformationAncien {
     Etude.Methodes["ImprimeBudgets"] = [this] { ImprimeBudgets(); };
     Etude.Methodes["ImprimeComparaisonFiscalite"] = [this] { ImprimeComparaisonFiscalite(); };
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
+    Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
+    Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
@@ -126,6 +141,8 @@ class Timp_BicV : public RapportTransformationAncien {
   void ImprimeBudgets() { ImprimeBudgetsDeClasse(*this, "Timp_BicV", Etude.NombreAnnees); }
   void ImprimeComparaisonFiscalite() { ImprimeComparaisonFiscaliteDeClasse(*this, "Timp_BicV"); }
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_BicV"); }
+  void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_BicV"); }
+  void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_BicV"); }
 };
 
 class Timp_BicS : public RapportTransformationAncien {

@@ -151,6 +151,51 @@ TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
     EXPECT_FALSE(Contient("Cotisations périodiques à investir"));
     EXPECT_FALSE(Contient("Détail des cotisations retraite"));
   }
+// The rows of the tables drawn under an annex's title, first cell a year.
+std::vector<std::vector<std::string>> AnneesAnnexe(const testing::TraceEnregistree& trace,
+                                                   const std::string& chapitre, size_t cellules) {
+  std::vector<std::vector<std::string>> r;
+  for (const auto& l : trace.CellulesDuChapitre("", chapitre))
+    if (l.size() == cellules && l[0].size() == 4 && l[0].rfind("20", 0) == 0) r.push_back(l);
+  return r;
+}
+
+// The SELARL sale study's nine years from 2025: the 2025 profit of 56 521
+// with no increase (none applies from the incomes of 2023) is taxable as it
+// stands; the company's first year shows its working-capital requirement.
+TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
+  Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
+  EXPECT_TRUE(Contient("(BNC ou BIC) - Détail des calculs"));
+  EXPECT_TRUE(Contient("(SELARL ou SARL) - Détail des calculs"));
+  const auto calculs = AnneesAnnexe(trace, "Annexe : BNC ou BIC", 12);
+  ASSERT_EQ(calculs.size(), 9u);
+  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "63 479", "56 521", "",
+                                                  "56 521", "10 122", "", "120 000", "65 567",
+                                                  "54 433", "44 311"}));
+  // The results' nine years, then the social charges' nine.
+  const auto resultats = AnneesAnnexe(trace, "Annexe : SELARL ou SARL", 16);
+  ASSERT_EQ(resultats.size(), 18u);
+  EXPECT_EQ(resultats[0][2], "5000");
+  // The company's results and charges on landscape pages.
+  int paysages = 0;
+  for (int p = 0; p < canevas.PageCount(); ++p)
+    paysages += canevas.Pages().at(static_cast<size_t>(p)).landscape;
+  EXPECT_GE(paysages, 2);
+  EcritPdf("legal_form_garnier_selarl_sale");
+}
+
+// The BIC contribution study: the charges table's columns in the
+// producer's order, the social charges' overall total under "géné.".
+TEST_F(GarnierLegalForm, BicContributionStudyAnnexes) {
+  Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt");
+  const auto sociales = trace.CellulesDuChapitre("FMG/16,1,16", "Annexe : BIC");
+  ASSERT_EQ(sociales.size(), 1u);
+  EXPECT_EQ(sociales[0].back(), " 96 321");  // as the producer pads it
+  const auto cumul = AnneesAnnexe(trace, "Annexe : SARL", 15);
+  ASSERT_EQ(cumul.size(), 10u);  // the results, then the charges
+  EXPECT_EQ(cumul[5], (std::vector<std::string>{"2025", "777 300", "45 000", "15 799", "2 000", "",
+                                                "4 270", "", "6 000", "852 191", "", "", "",
+                                                "1 821", "846 191"}));
 }
 
 }  // namespace

@@ -1,0 +1,331 @@
+// The annexes of the older layout: each older class prints its twin's
+// design with its own descriptors, passed as the older layout has always
+// written them, the Talmo edition's looks and its splits; and the pages of
+// both annexes of one sale and one contribution study per layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/settings/edition.h"
+#include "platform/text_encoding.h"
+#include "reports/current/legal_form/legal_form_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::LigneJob;
+
+// A yearly row of `n` cells, cell k reading "<k>.<year>" but cell 1 the
+// year; the profit and the increase plain numbers.
+std::string LigneDeLAnnee(int annee, int n) {
+  std::string r = std::to_string(annee) + ",";
+  for (int k = 2; k <= n; ++k)
+    r += (k == 10 ? "41000" : k == 11 ? "1000" : std::to_string(k) + "." + std::to_string(annee)) +
+         ",";
+  return r;
+}
+std::string Lignes(const char* code, int debut, int n, int cellules) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += LigneJob(i + 1, LigneDeLAnnee(debut + i, cellules), code);
+  return r;
+}
+// Both annexes' rows: `annees` years from 2025, three years of social
+// charges with their totals.
+std::string JobAnnexes(int annees) {
+  return Lignes("IW_SIMSEL8A", 2025, annees, 26) + Lignes("IW_SIMSEL8B", 2025, 3, 14) +
+         LigneJob(1, "t1,t2,t3,t4,t5,t6", "IW_SIMSEL8C") + Lignes("IW_SIMSEL9A", 2025, annees, 26) +
+         Lignes("IW_SIMSEL9B", 2025, 3, 14) + LigneJob(1, "t1,t2,t3,t4,t5,t6", "IW_SIMSEL9C");
+}
+
+// The chapter fields of both annexes, nothing else.
+std::string DrapeauxAnnexes(const std::string& code, int individuelle, int societe) {
+  std::string s = code + ",1";
+  for (int i = 2; i <= 24; ++i) s += i == individuelle || i == societe ? ",O" : ",N";
+  return s;
+}
+
+struct ClasseAncienne {
+  const char* classe;
+  const char* code;
+  int individuelle, societe;
+};
+const ClasseAncienne kAnciennes[] = {{"Timp_Sel", "IMPSELARL", 17, 18},
+                                     {"Timp_Sel2", "IMPSELARL2", 14, 15},
+                                     {"Timp_Bic", "IMPBIC", 14, 15},
+                                     {"Timp_BicV", "IMPBICV", 17, 18}};
+
+// The company annex's descriptors of the older layout, each as the older
+// classes pass it.
+const char* const kDescripteursAnciens[] = {
+    "(T)(G90)(AG8), (T)(G90)(AG8), (T)(G90)(AG8), (T)(G90)(AG8),(T)(G100)(AG8),"
+    "(T)(G90)(AG8), (T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),"
+    " (T)(G100)(AG8),(T)(G90)(AG8),(T)(G90)(AG8), (T)(G100)(AG8),(T)(G90)(AG8),"
+    " (T)(G90)(AG8)",
+    "(T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#)",
+    "/14,14,14,16,1,14,16,14,14,14,1,14,14,1,14,14/c,c,c,c,c,c,c,c,c,c,c,c,c,"
+    "c,c,c",
+    "(T)(G90)(AG9),(T)(G70)(AG9),(T)(G100)(AG7),(T)(G70)(AG9),(T)(G100)(AG7),"
+    "(T)(G70)(AG9)/59,72,1,28,1,28/c,c,c,c,c,c",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)/59,72,1,28,1,28/c,c,c,c,c,c",
+    "(L)(G94)(T8),(L)(G94)(T8), (L)(G94)(T8), (L)(G94)(T8),(L)(G100)(T8),(L)(G94)(T8),"
+    " (L)(G94)(T8), (L)(G94)(T8), (L)(G94)(T8),(L)(G94)(T8), (L)(G100)(T8),(L)(G94)(T8),"
+    " (L)(G94)(T8),(L)(G100)(T8), (L)(G94)(T8), (L)(G94)(T8)",
+    "(L)(G90)(T8),(L)(G90)(T8), (L)(G90)(T8),(L)(G90)(T8),(L)(G100)(T8),(L)(G90)(T8),"
+    " (L)(G90)(T8), (L)(G90)(T8),(L)(G90)(T8),(L)(G90)(T8), (L)(G100)(T8),(L)(G90)(T8),"
+    "(L)(G90)(T8),(L)(G100)(T8),(L)(G90)(T8),  (L)(G90)(T8)",
+    "(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),"
+    "(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),"
+    "(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9)",
+    "(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8),(T)(G90)(AG8),(T)(G100)(AG8),"
+    "(T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),"
+    "(T)(G100)(AG8),(T)(G90)(AG8),(T)(G100)(AG8),(T)(G90)(AG8), (T)(G90)(AG8)",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)",
+    "(T)(G90)(AG8),(T)(G90)(AG8),(T)(G90)(AG8),(T)(G90)(AG8),(T)(G100)(AG8),"
+    "(T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),"
+    "(T)(G100)(AG8),(T)(G90)(AG8),(T)(G100)(AG8),(T)(G90)(AG8), (T)(G90)(AG8)",
+    "/14,14,16,15,1,14,16,14,14,14,1,14,1,14,14/c,c,c,c,c,c,c,c,c,c,c,c,c,c,"
+    "c",
+    "(T)(G90)(AG9),(T)(G70)(AG9),(T)(G100)(AG7),(T)(G70)(AG9),(T)(G100)(AG7),"
+    "(T)(G70)(AG9)/60,72,1,14,1,28/c,c,c,c,c,c",
+    "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),"
+    "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#)/60,72,1,14,1,28/c,c,c,c,c,c",
+    "(L)(G94)(T8), (L)(G94)(T8), (L)(G94)(T8),(L)(G94)(T8), (L)(G100)(T8), (L)(G94)(T8),"
+    " (L)(G94)(T8), (L)(G94)(T8),(L)(G94)(T8),  (L)(G94)(T8), (L)(G100)(T8),"
+    "(L)(G94)(T8),(L)(G100)(T8), (L)(G94)(T8), (L)(G94)(T8)",
+    "(L)(G90)(T8), (L)(G90)(T8), (L)(G90)(T8),(L)(G90)(T8),(L)(G100)(T8),(L)(G90)(T8),"
+    " (L)(G90)(T8),  (L)(G90)(T8),(L)(G90)(T8),(L)(G90)(T8), (L)(G100)(T8), (L)(G90)(T8),"
+    "(L)(G100)(T8),(L)(G90)(T8),  (L)(G90)(T8)",
+    "(L)(G94)(T8),(L)(G94)(T8), (L)(G94)(T8), (L)(G94)(T8),(L)(G100)(T8),(L)(G94)(T8),"
+    " (L)(G94)(T8), (L)(G94)(T8),(L)(G94)(T8), (L)(G94)(T8), (L)(G100)(T8),(L)(G94)(T8),"
+    "(L)(G100)(T8),(L)(G94)(T8), (L)(G94)(T8)",
+    "(L)(G90)(T8),(L)(G90)(T8), (L)(G90)(T8), (L)(G90)(T8),(L)(G100)(T8),(L)(G90)(T8),"
+    " (L)(G90)(T8), (L)(G90)(T8),(L)(G90)(T8), (L)(G90)(T8), (L)(G100)(T8),(L)(G90)(T8),"
+    "(L)(G100)(T8),(L)(G90)(T8), (L)(G90)(T8)",
+    "(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),"
+    "(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),"
+    "(L)(B)(R9)",
+    "(T)(G90)(AG8),(T)(G70)(AG9),(T)(G100)(AG7),(T)(G70)(AG9),(T)(G100)(AG7),"
+    "(T)(G70)(AG9)/14,70,1,42,1,84/c",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)/14,70,1,42,1,84/c",
+    "(T)(G90)(AG7),(T)(G100)(AG9),(T)(G90)(AG7),(T)(G100)(AG9),)(T)(G90)(AG7/84,"
+    "1,42,1,84/c",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    ")(T)(K)(R9C#BLANC#)/84,1,42,1,84/c",
+    "(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8),"
+    " (T)(G90)(AG8),(T)(G100)(AG8),(T)(G90)(AG8),(T)(G90)(AG8),(T)(G90)(AG8),"
+    "(T)(G100)(AG8),(T)(G90)(AG8),(T)(G90)(AG8)",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#)",
+    "/14,14,14,14,14,14,1,14,14,14,1,14,14,14,14,14,14/c,c,c,c,c,c,c,c,c,c,c,"
+    "c,c,c,c,c,c",
+    "/14,14,14,14,14,14,14,1,14,14,14,1,14,14,14,14,14/c,c,c,c,c,c,c,c,c,c,c,"
+    "c,c,c,c,c,c",
+    "(L)(G94)(T8), (L)(G94)(T8),(L)(G94)(T8), (L)(G94)(T8),(L)(G94)(T8), (L)(G94)(T8),"
+    "(L)(G100)(T8),(L)(G94)(T8),(L)(G94)(T8),(L)(G94)(T8),(L)(G100)(T8),(L)(G94)(T8),"
+    "(L)(G94)(T8)",
+    "(L)(G90)(T8), (L)(G90)(T8),(L)(G90)(T8), (L)(G90)(T8),(L)(G90)(T8), (L)(G90)(T8),"
+    "(L)(G100)(T8),(L)(G90)(T8),(L)(G90)(T8),(L)(G90)(T8),(L)(G100)(T8),(L)(G90)(T8),"
+    "(L)(G90)(T8)",
+    "(L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9),"
+    " (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9),"
+    " (L)(B0)(R9)",
+    "(T)(G90)(AG8),(T)(G70)(AG9),(T)(G100)(AG7),(T)(G70)(AG9),(T)(G100)(AG7),"
+    "(T)(G70)(AG9)/14,84,1,28,1,56/c,c,c,c",
+    "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#)(T)(K)(RG9C#BLANC#),"
+    "(T)(K)(RG9C#BLANC#)/14,84,1,28,1,56/c,c,c,c",
+    "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),"
+    "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#)/14,84,1,28,1,56/c,c,c,c",
+    "(T)(G90)(AG7),(T)(G100)(AG9),(T)(G90)(AG7),(T)(G100)(AG9),(T)(G90)(AG7)/98,"
+    "1,28,1,56/c,c,c,c,c",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)(T)(K)(R9C#BLANC#)/98,"
+    "1,28,1,56/c,c,c,c,c",
+    "(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8),"
+    " (T)(G90)(AG8),(T)(G90)(AG8), (T)(G100)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),"
+    "(T)(G100)(AG8),(T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8)",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)",
+    "(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8),"
+    " (T)(G90)(AG8),(T)(G90)(AG8), (T)(G100)(AG8),(T)(G90)(AG8),(T)(G90)(AG8),"
+    "(T)(G100)(AG8),(T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8)",
+    "/14,14,14,14,14,14,14,14,1,14,14,1,14,14,14/c,c,c,c,c,c,c,c,c,c,c,c,c,c,"
+    "c",
+    "/14,14,14,14,14,14,14,14, 1,14,14, 1,14,14,14/c,c,c,c,c,c,c,c,c,c,c,c,c,"
+    "c,c",
+    "(L)(G94)(T8),(L)(G94)(T8),(L)(G94)(T8), (L)(G94)(T8),(L)(G94)(T8),(L)(G94)(T8),"
+    "(L)(G94)(T8), (L)(G100)(T8),(L)(G94)(T8),(L)(G94)(T8),(L)(G100)(T8),(L)(G94)(T8),"
+    "(L)(G94)(T8),(L)(G94)(T8)",
+    "(L)(G90)(T8),(L)(G90)(T8),(L)(G90)(T8), (L)(G90)(T8),(L)(G90)(T8),(L)(G90)(T8),"
+    "(L)(G90)(T8), (L)(G100)(T8),(L)(G90)(T8),(L)(G90)(T8),(L)(G100)(T8),(L)(G90)(T8),"
+    "(L)(G90)(T8),(L)(G90)(T8)",
+    "(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),"
+    "(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9)",
+    "(T)(G90)(AG9),(T)(G70)(AG9),(T)(G100)(AG9),(T)(G70)(AG9),(T)(G100)(AG9),"
+    "(T)(G70)(AG9),(T)(G100)(AG9),(T)(G70)(AG9),(T)(G100)(AG9),(T)(G90)(AG9)",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)",
+    "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),"
+    "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),"
+    "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#)",
+    "/34,64,1,16,1,16,1,16,1,16/c,c,c,c,c,c,c,c,c,c",
+    "(T)(G90)(AG8), (T)(G100)(AG8),(T)(G90)(AG8),(T)(G100)(AG8),(T)(G90)(AG8),"
+    " (T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8),(T)(G100)(AG8),(T)(G90)(AG8),"
+    "(T)(G100)(AG8),(T)(G90)(AG8),(T)(G100)(AG8), (T)(G90)(AG8), (T)(G100)(AG8),"
+    " (T)(G90)(AG8)",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)",
+    "/16,1,16,1,16,16,16,16,1,16,1,16,1,16,1,16/c,c,c,c,c,c,c,c,c,c,c,c,c,c,"
+    "c,c",
+    "(L)(G94)(T8), (L)(G100)(T8),(L)(G94)(T8),(L)(G100)(T8),(L)(G94)(T8), (L)(G94)(T8),"
+    " (L)(G94)(T8),(L)(G94)(T8),(L)(G100)(T8),(L)(G94)(T8), (L)(G100)(T8), (L)(G94)(T8),"
+    "(L)(G100)(T8),(L)(G94)(T8), (L)(G100)(T8), (L)(G94)(T8)",
+    "(L)(G90)(T8), (L)(G100)(T8),(L)(G90)(T8),(L)(G100)(T8),(L)(G90)(T8), (L)(G90)(T8),"
+    " (L)(G90)(T8),(L)(G90)(T8),(L)(G100)(T8),(L)(G90)(T8), (L)(G100)(T8), (L)(G90)(T8),"
+    "(L)(G100)(T8),(L)(G90)(T8), (L)(G100)(T8), (L)(G90)(T8)",
+    "(L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9),"
+    " (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9),"
+    " (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9)",
+    "(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),"
+    "(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),"
+    "(L)(B)(R9),(L)(B)(R9)",
+};
+
+class OlderAnnexes : public testing::LegalFormHarness {
+ protected:
+  void TearDown() override {
+    CodeEdition = "";
+    testing::LegalFormHarness::TearDown();
+  }
+  void Annexes(const char* classe, const char* code, int individuelle, int societe,
+               const std::string& lignes) {
+    Job(lignes);
+    auto r = Cree(classe, code);
+    ASSERT_NE(r, nullptr) << classe;
+    r->Imprime(DrapeauxAnnexes(code, individuelle, societe));
+  }
+};
+
+// Every descriptor is drawn by one of the four classes in one of the two
+// editions, blanks and stray characters as they stand.
+TEST_F(OlderAnnexes, CompanyDescriptorsPassedByteForByte) {
+  std::vector<std::string> vus;
+  for (const char* edition : {"", "TALMO"})
+    for (const ClasseAncienne& c : kAnciennes) {
+      CodeEdition = edition;
+      Annexes(c.classe, c.code, -1, c.societe, JobAnnexes(20));
+      for (const auto& l : trace.rangees) vus.push_back(l.descripteur);
+    }
+  for (const char* d : kDescripteursAnciens) {
+    const bool trouve = std::any_of(vus.begin(), vus.end(), [&](const std::string& v) {
+      return v == d || v.rfind(std::string(d) + "/", 0) == 0 ||
+             (d[0] == '/' && v.size() > std::strlen(d) &&
+              v.compare(v.size() - std::strlen(d), std::string::npos, d) == 0);
+    });
+    EXPECT_TRUE(trouve) << d;
+  }
+}
+
+// In the Talmo edition the BNC studies split the charges table after the
+// 18th (sale) or 17th (contribution) row; the other editions and classes
+// never.
+TEST_F(OlderAnnexes, TalmoSplitsTheChargesTableOnce) {
+  struct Cas {
+    const ClasseAncienne& classe;
+    const char* edition;
+    int annees;
+    int entetes;
+  } cas[] = {
+      {kAnciennes[0], "TALMO", 19, 2}, {kAnciennes[0], "TALMO", 18, 1},
+      {kAnciennes[1], "TALMO", 18, 2}, {kAnciennes[1], "TALMO", 17, 1},
+      {kAnciennes[0], "", 30, 1},      {kAnciennes[3], "TALMO", 30, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.classe.classe) + c.edition + std::to_string(c.annees));
+    CodeEdition = c.edition;
+    Annexes(c.classe.classe, c.classe.code, -1, c.classe.societe, JobAnnexes(c.annees));
+    int entetes = 0;
+    for (const auto& l : trace.rangees)
+      if (l.cellules.size() > 1 && l.cellules[1] == "Charges communes") ++entetes;
+    EXPECT_EQ(entetes, c.entetes);
+  }
+}
+
+// The Talmo sale study's social charges go to the next page once a year
+// row would reach 160 mm, the rest of the table following there.
+TEST_F(OlderAnnexes, TalmoSaleSocialChargesBreakAt160) {
+  for (const char* edition : {"TALMO", ""}) {
+    SCOPED_TRACE(edition);
+    CodeEdition = edition;
+    Job(Lignes("IW_SIMSEL9A", 2025, 3, 26) + Lignes("IW_SIMSEL9B", 2025, 40, 14));
+    auto r = Cree("Timp_Sel", "IMPSELARL");
+    ASSERT_NE(r, nullptr);
+    r->Imprime(DrapeauxAnnexes("IMPSELARL", -1, 18));
+    const std::string p = Pages();
+    const size_t debut = p.find(Cp1252ToUtf8("Détail du calcul des charges sociales"));
+    ASSERT_NE(debut, std::string::npos);
+    // The lowest year row on the table's first page.
+    std::istringstream lignes(p.substr(debut));
+    double bas = 0;
+    for (std::string l; std::getline(lignes, l);) {
+      if (l.rfind("== page", 0) == 0) break;
+      int page = 0;
+      double x = 0, y = 0;
+      if (std::sscanf(l.c_str(), "%d %lf %lf", &page, &x, &y) == 3 && l.find("| 20") != std::string::npos)
+        bas = std::max(bas, y);
+    }
+    if (*edition)
+      EXPECT_LT(bas, 166.0);
+    else
+      EXPECT_GT(bas, 200.0);
+    EXPECT_TRUE(Contient("2064"));
+  }
+}
+
+// Both annexes of a sale and a contribution study in each layout, checked
+// against the rows: the taxable profit 42 000 (41 000 + 1 000), the rate
+// headings of 2025 ("15 %", "25 %", the increase without a rate).
+TEST_F(OlderAnnexes, PagesOfBothAnnexes) {
+  struct Cas {
+    const char* classe;
+    const char* code;
+    int individuelle, societe;
+    const char* golden;
+  } cas[] = {
+      {"Timp_Sel_V2", "IMPSELARL", 17, 18, "current/legal_form/golden/annexes_impselarl"},
+      {"Timp_Bic_V2", "IMPBIC", 14, 15, "current/legal_form/golden/annexes_impbic"},
+      {"Timp_BicV", "IMPBICV", 17, 18, "older/legal_form/golden/annexes_impbicv"},
+      {"Timp_Sel2", "IMPSELARL2", 14, 15, "older/legal_form/golden/annexes_impselarl2"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.golden);
+    Annexes(c.classe, c.code, c.individuelle, c.societe, JobAnnexes(17));
+    EXPECT_TRUE(Contient("42 000"));
+    testing::CompareAvecGolden(std::string("tests/reports/") + c.golden + ".pages.txt", Pages());
+  }
+}
+
+}  // namespace
+}  // namespace velmora
