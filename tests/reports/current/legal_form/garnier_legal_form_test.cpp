@@ -151,6 +151,8 @@ TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
     EXPECT_FALSE(Contient("Cotisations périodiques à investir"));
     EXPECT_FALSE(Contient("Détail des cotisations retraite"));
   }
+}
+
 // The rows of the tables drawn under an annex's title, first cell a year.
 std::vector<std::vector<std::string>> AnneesAnnexe(const testing::TraceEnregistree& trace,
                                                    const std::string& chapitre, size_t cellules) {
