@@ -7,6 +7,8 @@
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
 
 namespace velmora {
 
@@ -16,10 +18,16 @@ class Timp_Bic_V2 : public RapportTransformation {
   Timp_Bic_V2(A&&... a) : RapportTransformation("Timp_Bic_V2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeCompteExploitationBIC"] = [this] { ImprimeCompteExploitationBIC(); };
+    Etude.Methodes["ImprimeCompteExploitationSARL"] = [this] { ImprimeCompteExploitationSARL(); };
+    Etude.Methodes["ImprimeComparatifResultats"] = [this] { ImprimeComparatifResultats(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic_V2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Bic_V2"); }
+  void ImprimeCompteExploitationBIC() { ImprimeCompteIndividuelDeClasse(*this, "Timp_Bic_V2", Etude.NombreAnnees); }
+  void ImprimeCompteExploitationSARL() { ImprimeCompteSocieteDeClasse(*this, "Timp_Bic_V2", Etude.NombreAnnees); }
+  void ImprimeComparatifResultats() { ImprimeResultatsFiscauxDeClasse(*this, "Timp_Bic_V2", Etude.NombreAnnees); }
 };
 
 }  // namespace velmora

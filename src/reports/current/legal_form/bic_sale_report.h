@@ -7,7 +7,9 @@
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -21,6 +23,9 @@ class Timp_BicV_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeEvolutionAssuranceVie"] = [this] { ImprimeEvolutionAssuranceVie(); };
+    Etude.Methodes["ImprimeCompteExploitationBIC"] = [this] { ImprimeCompteExploitationBIC(); };
+    Etude.Methodes["ImprimeCompteExploitationSARL"] = [this] { ImprimeCompteExploitationSARL(); };
+    Etude.Methodes["ImprimeComparatifResultats"] = [this] { ImprimeComparatifResultats(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
@@ -31,6 +36,15 @@ class Timp_BicV_V2 : public RapportTransformation {
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_BicV_V2"); }
   void ImprimeEvolutionAssuranceVie() {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV_V2");
+  }
+  void ImprimeCompteExploitationBIC() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
+  }
+  void ImprimeCompteExploitationSARL() {
+    ImprimeCompteSocieteDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
+  }
+  void ImprimeComparatifResultats() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
   }
 };
 

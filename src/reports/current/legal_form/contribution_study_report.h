@@ -7,6 +7,8 @@
 #include "reports/current/legal_form/characteristics_report.h"
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
 
 namespace velmora {
 
@@ -16,10 +18,16 @@ class Timp_Sel2_V2 : public RapportTransformation {
   Timp_Sel2_V2(A&&... a) : RapportTransformation("Timp_Sel2_V2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCession"] = [this] { ImprimeCession(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeCompteExploitationIndividuel"] = [this] { ImprimeCompteExploitationIndividuel(); };
+    Etude.Methodes["ImprimeCompteExploitationSociete"] = [this] { ImprimeCompteExploitationSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2_V2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Sel2_V2"); }
+  void ImprimeCompteExploitationIndividuel() { ImprimeCompteIndividuelDeClasse(*this, "Timp_Sel2_V2", Etude.NombreAnnees); }
+  void ImprimeCompteExploitationSociete() { ImprimeCompteSocieteDeClasse(*this, "Timp_Sel2_V2", Etude.NombreAnnees); }
+  void ImprimeResultatsFiscaux() { ImprimeResultatsFiscauxDeClasse(*this, "Timp_Sel2_V2", Etude.NombreAnnees); }
 };
 
 }  // namespace velmora

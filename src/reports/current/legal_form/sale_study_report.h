@@ -9,7 +9,9 @@
 #include "reports/current/legal_form/company_setup_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -23,6 +25,11 @@ class Timp_Sel_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationVendeur"] = [this] { ImprimeSituationVendeur(); };
     Etude.Methodes["ImprimeContratAssuranceVie"] = [this] { ImprimeContratAssuranceVie(); };
+    Etude.Methodes["ImprimeCompteExploitationIndividuel"] = [this] {
+      ImprimeCompteExploitationIndividuel();
+    };
+    Etude.Methodes["ImprimeCompteExploitationSociete"] = [this] { ImprimeCompteExploitationSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
@@ -33,6 +40,15 @@ class Timp_Sel_V2 : public RapportTransformation {
   void ImprimeSituationVendeur() { ImprimeSituationVendeurDeClasse(*this, "Timp_Sel_V2"); }
   void ImprimeContratAssuranceVie() {
     ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel_V2");
+  }
+  void ImprimeCompteExploitationIndividuel() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees);
+  }
+  void ImprimeCompteExploitationSociete() {
+    ImprimeCompteSocieteDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees);
+  }
+  void ImprimeResultatsFiscaux() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees);
   }
 };
 

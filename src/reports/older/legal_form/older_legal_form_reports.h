@@ -12,7 +12,9 @@
 #include "reports/current/legal_form/contribution_report.h"
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
 namespace velmora {
@@ -26,6 +28,9 @@ class Timp_Sel : public RapportTransformationAncien {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
+    Etude.Methodes["ImprimeCompteIndividuel"] = [this] { ImprimeCompteIndividuel(); };
+    Etude.Methodes["ImprimeCompteSociete"] = [this] { ImprimeCompteSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
@@ -33,6 +38,13 @@ class Timp_Sel : public RapportTransformationAncien {
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_Sel"); }
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_Sel"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_Sel"); }
+  void ImprimeCompteIndividuel() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_Sel", Etude.NombreAnnees);
+  }
+  void ImprimeCompteSociete() { ImprimeCompteSocieteDeClasse(*this, "Timp_Sel", Etude.NombreAnnees); }
+  void ImprimeResultatsFiscaux() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_Sel", Etude.NombreAnnees);
+  }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -41,10 +53,20 @@ class Timp_Sel2 : public RapportTransformationAncien {
   Timp_Sel2(A&&... a) : RapportTransformationAncien("Timp_Sel2", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeCompteIndividuel"] = [this] { ImprimeCompteIndividuel(); };
+    Etude.Methodes["ImprimeCompteSociete"] = [this] { ImprimeCompteSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeCompteIndividuel() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees);
+  }
+  void ImprimeCompteSociete() { ImprimeCompteSocieteDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees); }
+  void ImprimeResultatsFiscaux() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees);
+  }
 };
 
 class Timp_Sel3 : public RapportTransformationAncien {
@@ -59,10 +81,20 @@ class Timp_Bic : public RapportTransformationAncien {
   Timp_Bic(A&&... a) : RapportTransformationAncien("Timp_Bic", std::forward<A>(a)...) {
     Etude.Methodes["ImprimeCaracteristiques"] = [this] { ImprimeCaracteristiques(); };
     Etude.Methodes["ImprimeMiseEnSociete"] = [this] { ImprimeMiseEnSociete(); };
+    Etude.Methodes["ImprimeCompteIndividuel"] = [this] { ImprimeCompteIndividuel(); };
+    Etude.Methodes["ImprimeCompteSociete"] = [this] { ImprimeCompteSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic"); }
   void ImprimeMiseEnSociete() { ImprimeMiseEnSocieteDeClasse(*this, "Timp_Bic"); }
+  void ImprimeCompteIndividuel() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_Bic", Etude.NombreAnnees);
+  }
+  void ImprimeCompteSociete() { ImprimeCompteSocieteDeClasse(*this, "Timp_Bic", Etude.NombreAnnees); }
+  void ImprimeResultatsFiscaux() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_Bic", Etude.NombreAnnees);
+  }
 };
 
 class Timp_BicV : public RapportTransformationAncien {
@@ -74,6 +106,9 @@ class Timp_BicV : public RapportTransformationAncien {
     Etude.Methodes["ImprimeTableauAmortissement"] = [this] { ImprimeTableauAmortissement(); };
     Etude.Methodes["ImprimeSituationGerant"] = [this] { ImprimeSituationGerant(); };
     Etude.Methodes["ImprimeAssuranceVie"] = [this] { ImprimeAssuranceVie(); };
+    Etude.Methodes["ImprimeCompteIndividuel"] = [this] { ImprimeCompteIndividuel(); };
+    Etude.Methodes["ImprimeCompteSociete"] = [this] { ImprimeCompteSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
@@ -81,6 +116,13 @@ class Timp_BicV : public RapportTransformationAncien {
   void ImprimeTableauAmortissement() { ImprimeTableauAmortissementDeClasse(*this, "Timp_BicV"); }
   void ImprimeSituationGerant() { ImprimeSituationVendeurDeClasse(*this, "Timp_BicV"); }
   void ImprimeAssuranceVie() { ImprimeContratAssuranceVieDeClasse(*this, "Timp_BicV"); }
+  void ImprimeCompteIndividuel() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_BicV", Etude.NombreAnnees);
+  }
+  void ImprimeCompteSociete() { ImprimeCompteSocieteDeClasse(*this, "Timp_BicV", Etude.NombreAnnees); }
+  void ImprimeResultatsFiscaux() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_BicV", Etude.NombreAnnees);
+  }
 };
 
 class Timp_BicS : public RapportTransformationAncien {
