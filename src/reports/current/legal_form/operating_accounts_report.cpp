@@ -72,17 +72,15 @@ void Dividendes(Tsimpression& s, const std::string& taux) {
 
 void TaxesEtFrais(LayoutReport& r, Tsimpression& s, const VarianteCompteSociete& v,
                   const LigneTransformation& l) {
-  // A sale study's row opens with the dividend rate and a switch.
-  const int decalage = v.vente ? 2 : 0;
+  // The row opens with the dividend rate, in a sale study followed by a
+  // switch; only a sale study prints the rate.
+  const int decalage = v.vente ? 2 : 1;
   r.NouvelleLigne();
   if (v.vente) Dividendes(s, l.Cellule(1));
   s.AppliqueStyle("TEXTE2");
   r.SautAvantBloc(s, kHauteurNotes);
   LignesVides(r, v.vente ? 2 : 3);
-  ParagrapheTransformation(r, kPremiereAnnee);
-  r.NouvelleLigne();
-  ParagrapheTransformation(r, v.repertoriees);
-  r.NouvelleLigne();
+  ParagraphesRenvoyes(r, s, "TEXTE2", {kPremiereAnnee, v.repertoriees});
   const std::string lb = std::string("LB") + kLargeursFrais;
   const auto frais = [&](const char* libelle, int cellule) {
     AjouteRangee(s, lb, {libelle, " : " + TexteOuZero(l.Cellule(cellule + decalage))});
@@ -123,11 +121,10 @@ void ImprimeCompteIndividuel(LayoutReport& r, const VarianteCompteIndividuel& v,
     s.AppliqueStyle("TEXTE2");
     r.SautAvantBloc(s, kHauteurNotes);
     LignesVides(r, 3);
-    ParagrapheTransformation(r, v.madelin);
-    if (v.charges) {
-      LignesVides(r, 2);
-      ParagrapheTransformation(r, v.charges);
-    }
+    if (v.charges)
+      ParagraphesRenvoyes(r, s, "TEXTE2", {v.madelin, "", v.charges});
+    else
+      ParagraphesRenvoyes(r, s, "TEXTE2", {v.madelin});
   }
   r.NouvellePageRequise = true;
 }
@@ -163,8 +160,8 @@ void ImprimeCompteSociete(LayoutReport& r, const VarianteCompteSociete& v, int a
     s.AppliqueStyle("TEXTE2");
     r.SautAvantBloc(s, kHauteurNotes);
     LignesVides(r, 2);
-    ParagrapheTransformation(r, v.reprisePassif);
-    LignesVides(r, 2);
+    ParagraphesRenvoyes(r, s, "TEXTE2", {v.reprisePassif});
+    r.NouvelleLigne();
   }
   // A sale study's row is the code's first whatever its number; a
   // contribution study's the first from line 1.

@@ -87,10 +87,7 @@ void ImprimeResultatsFiscaux(LayoutReport& r, const VarianteResultats& v, int an
   s.AppliqueStyle("TEXTE2");
   r.SautAvantBloc(s, kHauteurPhrases);
   for (int i = 0; i < 3; ++i) r.NouvelleLigne();
-  ParagrapheTransformation(r, v.charges);
-  r.NouvelleLigne();
-  ParagrapheTransformation(r, v.resultat);
-  if (v.ligneApresResultat) r.NouvelleLigne();
+  ParagraphesRenvoyes(r, s, "TEXTE2", {v.charges, v.resultat});
   Graphe(r, s, v, annees);
   r.NouvellePageRequise = true;
 }

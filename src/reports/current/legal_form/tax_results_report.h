@@ -43,7 +43,6 @@ struct VarianteResultats {
   bool jusqueNPlusUn = false;     // the table runs to line N + 1, else N
   const char* charges = "";       // the two sentences under the table
   const char* resultat = "";
-  bool ligneApresResultat = false;
   // Before the chart: the style first, then the page break or a line
   // (else the break, then the style); then these lines.
   bool styleAvantSaut = false;

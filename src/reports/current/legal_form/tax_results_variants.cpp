@@ -201,7 +201,6 @@ VarianteResultats Apport(const char* classe, const char* titre, const AspectResu
   v.fiscalementEcarts = false;
   v.charges = charges;
   v.resultat = resultat;
-  v.ligneApresResultat = true;
   v.styleAvantSaut = true;
   v.lignesAvantGraphe = 2;
   return v;

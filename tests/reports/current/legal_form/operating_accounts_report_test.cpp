@@ -206,8 +206,8 @@ TEST_F(OperatingAccounts, DividendTableHiddenByNoRateOnly) {
 }
 
 TEST_F(OperatingAccounts, CostsNeverPrintEmpty) {
-  // The sale row opens with the rate and a switch; the contribution row
-  // holds the costs alone; the business-tax saving comes last.
+  // The row opens with the rate, followed in a sale study by a switch; the
+  // business-tax saving comes last.
   const char* venteSociete[] = {"- Taxe sur les véhicules de société : 1 000 EUR",
                                 "- Taxe d'apprentissage : 300 EUR",
                                 "- Contribution de solidarité : 200 EUR",
@@ -219,16 +219,17 @@ TEST_F(OperatingAccounts, CostsNeverPrintEmpty) {
     const std::string couts = "1 000 EUR,,300 EUR,200 EUR,,50 EUR";
     Etude(c.classe, c.code, c.champIndividuel + 1,
           DemenagementCompte(c) + (c.vente ? LigneJob(2, "1.50 %, Non," + couts, "IW_SIMSEL4B")
-                                           : LigneJob(1, couts, "IW_SIMSEL4B")));
+                                           : LigneJob(1, "2.00 %," + couts, "IW_SIMSEL4B")));
     std::vector<std::string> attendu(std::begin(venteSociete), std::end(venteSociete));
     if (c.bic) attendu[0] = "- Taxe sur les véhicules de la SARL : 1 000 EUR";
     EXPECT_EQ(Frais(), attendu);
+    EXPECT_FALSE(Contient("2.00 %"));
     EXPECT_TRUE(Paragraphe(c.bic ? "Les charges d'exploitation sont celles répertoriées en BIC"
                                  : "Les charges d'exploitation sont celles répertoriées en "
                                    "individuel"));
   }
   // A nil car tax.
-  Etude("Timp_Sel2_V2", "IMPSELARL2", 7, LigneJob(1, ",,,,,", "IW_SIMSEL4B"));
+  Etude("Timp_Sel2_V2", "IMPSELARL2", 7, LigneJob(1, "1.50 %,,,,,,", "IW_SIMSEL4B"));
   EXPECT_EQ(Frais().at(0), "- Taxe sur les véhicules de société : 0");
   // Without the row: no notes on the costs, no table.
   Etude("Timp_Sel_V2", "IMPSELARL", 9, DemenagementCompte(kClassesCompte[0]));
@@ -290,6 +291,40 @@ TEST_F(OperatingAccounts, OutlineEntriesAndTitles) {
     Etude(c.classe, c.code, c.champ, "");
     EXPECT_NE(std::find(signets.begin(), signets.end(), c.signet), signets.end());
     EXPECT_EQ(Element("Titre"), c.titre);
+  }
+}
+
+// The two chapters of one sale and one contribution study per layout on a
+// job of N = 3: practice lines 1 to 3, the sale company lines 5 to 7, the
+// contribution company every line, the costs in the producers' order.
+TEST_F(OperatingAccounts, PagesOfEachLayout) {
+  struct Cas {
+    const ClasseCompte& k;
+    const char* golden;
+  } cas[] = {
+      {kClassesCompte[0], "current/legal_form/golden/operating_accounts_impselarl"},
+      {kClassesCompte[1], "current/legal_form/golden/operating_accounts_impselarl2"},
+      {kClassesCompte[7], "older/legal_form/golden/operating_accounts_impbicv"},
+      {kClassesCompte[6], "older/legal_form/golden/operating_accounts_impbic"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.golden);
+    const std::string lignes =
+        DemenagementCompte(c.k) + LignesIndividuelles(c.k, 3) +
+        (c.k.vente ? LignesSociete(5, 7) +
+                         LigneJob(2, "1.50 %, Non,1 200 EUR,,800 EUR,300 EUR,1 500 EUR,500 EUR",
+                                  "IW_SIMSEL4B")
+                   : LignesSociete(1, 4) +
+                         LigneJob(1, "2.00 %,1 200 EUR,,800 EUR,300 EUR,1 500 EUR,500 EUR",
+                                  "IW_SIMSEL4B"));
+    Job(lignes);
+    auto r = Cree(c.k.classe, c.k.code);
+    ASSERT_NE(r, nullptr);
+    std::string flags = std::string(c.k.code) + ",1";
+    for (int i = 2; i <= 24; ++i)
+      flags += i == c.k.champIndividuel || i == c.k.champIndividuel + 1 ? ",O" : ",N";
+    r->Imprime(flags);
+    testing::CompareAvecGolden(std::string("tests/reports/") + c.golden + ".pages.txt", Pages());
   }
 }
 

@@ -154,7 +154,7 @@ TEST_F(TaxResults, TableAndChartBoundsInEachClass) {
     EXPECT_EQ(Annees().size(), std::string(c.classe) == "Timp_Sel_V2" ? 1u : 0u);
     EXPECT_EQ(trace.scripts.size(), 1u);
     EXPECT_TRUE(LignesScript("#VALEURS=").empty());
-    EXPECT_TRUE(Contient("Il est mis en évidence par le graphe suivant :"));
+    EXPECT_EQ(trace.paragraphes.size(), 2u);
     // No chart row at N + 2: no chart; no table row 1: no table.
     Lance(c, DemenagementResultats(c) + PointsResultats(6, 2));
     EXPECT_TRUE(trace.scripts.empty());
@@ -268,7 +268,7 @@ TEST_F(TaxResults, ChartBelowTheThresholdStartsANewPage) {
   // to the next page.
   Lance(kClassesResultats[0], DemenagementResultats(kClassesResultats[0], 1990) +
                                   LignesResultats(33) + PointsResultats(35, 33));
-  EXPECT_EQ(PageDe("Le résultat fiscal est donc"), PageDe("(suite)"));
+  EXPECT_EQ(PageDe("(suite)"), 2);
 }
 
 TEST_F(TaxResults, HeadingsOfEachClass) {
@@ -359,6 +359,27 @@ TEST_F(TaxResults, OutlineEntryTitleAndSentences) {
     EXPECT_EQ(Element("Titre"), c.titre);
     ASSERT_EQ(trace.paragraphes.size(), 2u);
     EXPECT_EQ(trace.paragraphes[1].rfind(c.resultat, 0), 0u);
+  }
+}
+
+// The chapter of one sale and one contribution study per layout, N = 3:
+// table lines 1 to 3, the chart from lines 5 to 7.
+TEST_F(TaxResults, PagesOfEachLayout) {
+  struct Cas {
+    const ClasseResultats& k;
+    const char* golden;
+  } cas[] = {
+      {kClassesResultats[0], "current/legal_form/golden/tax_results_impselarl"},
+      {kClassesResultats[1], "current/legal_form/golden/tax_results_impselarl2"},
+      {kClassesResultats[7], "older/legal_form/golden/tax_results_impbicv"},
+      {kClassesResultats[6], "older/legal_form/golden/tax_results_impbic"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.golden);
+    Lance(c.k, DemenagementResultats(c.k) + LignesResultats(3) + PointsResultats(5, 3));
+    testing::CompareAvecGolden(std::string("tests/reports/") + c.golden + ".pages.txt", Pages());
+    EcritPdf(std::string("legal_form_tax_results_") + c.k.code +
+             (c.k.classe[std::string(c.k.classe).size() - 1] == '2' ? "_v2" : ""));
   }
 }
 
