@@ -66,7 +66,11 @@ float HauteurCourbes(const LayoutReport& r, const DescriptionCourbes& d, int lig
 
 void PlaceCourbes(LayoutReport& r, Tsimpression& s, const DescriptionCourbes& d,
                   const std::vector<LigneTransformation>& points) {
+  const float haut = r.PositionY();
   PlaceGraphe(r, ScriptCourbes(s, d, points), d.largeur, d.hauteur, 3, d.lignesApres);
+  // Lines of a smaller style than the chart's title (a page break resets
+  // it) would bring the legend onto the picture: it goes under it.
+  for (int i = 0; i < 60 && r.PositionY() < haut + d.hauteur; ++i) r.NouvelleLigne();
   const Tlegende l = LegendeCourbes(s, d);
   r.InsereImage(l.Image(), d.lignesApresLegende, static_cast<float>(d.largeurLegende),
                 static_cast<float>(d.hauteurLegende), 3);

@@ -69,7 +69,11 @@ void Graphe(LayoutReport& r, Tsimpression& s, const VarianteResultats& v, int an
     return r.SautAvecTitreSiBesoin(s, kHauteurAvantGraphe) || r.SautAvantBloc(s, besoin);
   };
   if (v.styleAvantSaut) {
-    if (!saut()) r.NouvelleLigne();
+    // The repeated title leaves its own style.
+    if (saut())
+      s.AppliqueStyle("TITRE GRAPHE");
+    else
+      r.NouvelleLigne();
   } else {
     saut();
     s.AppliqueStyle("TITRE GRAPHE");
