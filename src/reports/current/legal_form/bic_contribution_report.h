@@ -13,6 +13,8 @@
 #include "reports/current/legal_form/treasuries_report.h"
 #include "reports/current/legal_form/assessment_report.h"
 #include "reports/current/legal_form/tax_comparison_report.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
 
 namespace velmora {
 
@@ -29,6 +31,9 @@ class Timp_Bic_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeBilanEtude"] = [this] { ImprimeBilanEtude(); };
     Etude.Methodes["ImprimeAnnexeBIC"] = [this] { ImprimeAnnexeBIC(); };
     Etude.Methodes["ImprimeAnnexeSARL"] = [this] { ImprimeAnnexeSARL(); };
+    Etude.Methodes["ImprimeCompteExploitationBIC"] = [this] { ImprimeCompteExploitationBIC(); };
+    Etude.Methodes["ImprimeCompteExploitationSARL"] = [this] { ImprimeCompteExploitationSARL(); };
+    Etude.Methodes["ImprimeComparatifResultats"] = [this] { ImprimeComparatifResultats(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic_V2"); }
@@ -46,6 +51,9 @@ class Timp_Bic_V2 : public RapportTransformation {
   void ImprimeBilanEtude() { ImprimeBilanDeClasse(*this, "Timp_Bic_V2"); }
   void ImprimeAnnexeBIC() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Bic_V2"); }
   void ImprimeAnnexeSARL() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Bic_V2"); }
+  void ImprimeCompteExploitationBIC() { ImprimeCompteIndividuelDeClasse(*this, "Timp_Bic_V2", Etude.NombreAnnees); }
+  void ImprimeCompteExploitationSARL() { ImprimeCompteSocieteDeClasse(*this, "Timp_Bic_V2", Etude.NombreAnnees); }
+  void ImprimeComparatifResultats() { ImprimeResultatsFiscauxDeClasse(*this, "Timp_Bic_V2", Etude.NombreAnnees); }
 };
 
 }  // namespace velmora

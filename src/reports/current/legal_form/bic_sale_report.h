@@ -10,7 +10,9 @@
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/retirement_report.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 #include "reports/current/legal_form/treasuries_report.h"
 #include "reports/current/legal_form/assessment_report.h"
@@ -34,6 +36,9 @@ class Timp_BicV_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeBilanEtude"] = [this] { ImprimeBilanEtude(); };
     Etude.Methodes["ImprimeAnnexeBIC"] = [this] { ImprimeAnnexeBIC(); };
     Etude.Methodes["ImprimeAnnexeSARL"] = [this] { ImprimeAnnexeSARL(); };
+    Etude.Methodes["ImprimeCompteExploitationBIC"] = [this] { ImprimeCompteExploitationBIC(); };
+    Etude.Methodes["ImprimeCompteExploitationSARL"] = [this] { ImprimeCompteExploitationSARL(); };
+    Etude.Methodes["ImprimeComparatifResultats"] = [this] { ImprimeComparatifResultats(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV_V2"); }
@@ -58,6 +63,15 @@ class Timp_BicV_V2 : public RapportTransformation {
   void ImprimeBilanEtude() { ImprimeBilanDeClasse(*this, "Timp_BicV_V2"); }
   void ImprimeAnnexeBIC() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_BicV_V2"); }
   void ImprimeAnnexeSARL() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_BicV_V2"); }
+  void ImprimeCompteExploitationBIC() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
+  }
+  void ImprimeCompteExploitationSARL() {
+    ImprimeCompteSocieteDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
+  }
+  void ImprimeComparatifResultats() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_BicV_V2", Etude.NombreAnnees);
+  }
 };
 
 }  // namespace velmora

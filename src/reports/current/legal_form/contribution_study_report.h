@@ -13,6 +13,8 @@
 #include "reports/current/legal_form/treasuries_report.h"
 #include "reports/current/legal_form/assessment_report.h"
 #include "reports/current/legal_form/tax_comparison_report.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
 
 namespace velmora {
 
@@ -29,6 +31,9 @@ class Timp_Sel2_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
     Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
     Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
+    Etude.Methodes["ImprimeCompteExploitationIndividuel"] = [this] { ImprimeCompteExploitationIndividuel(); };
+    Etude.Methodes["ImprimeCompteExploitationSociete"] = [this] { ImprimeCompteExploitationSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2_V2"); }
@@ -44,6 +49,9 @@ class Timp_Sel2_V2 : public RapportTransformation {
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel2_V2"); }
   void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel2_V2"); }
   void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel2_V2"); }
+  void ImprimeCompteExploitationIndividuel() { ImprimeCompteIndividuelDeClasse(*this, "Timp_Sel2_V2", Etude.NombreAnnees); }
+  void ImprimeCompteExploitationSociete() { ImprimeCompteSocieteDeClasse(*this, "Timp_Sel2_V2", Etude.NombreAnnees); }
+  void ImprimeResultatsFiscaux() { ImprimeResultatsFiscauxDeClasse(*this, "Timp_Sel2_V2", Etude.NombreAnnees); }
 };
 
 }  // namespace velmora

@@ -12,7 +12,9 @@
 #include "reports/current/legal_form/life_insurance_contract_report.h"
 #include "reports/current/legal_form/loan_schedule_report.h"
 #include "reports/current/legal_form/retirement_report.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 #include "reports/current/legal_form/treasuries_report.h"
 #include "reports/current/legal_form/assessment_report.h"
@@ -36,6 +38,11 @@ class Timp_Sel_V2 : public RapportTransformation {
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
     Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
     Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
+    Etude.Methodes["ImprimeCompteExploitationIndividuel"] = [this] {
+      ImprimeCompteExploitationIndividuel();
+    };
+    Etude.Methodes["ImprimeCompteExploitationSociete"] = [this] { ImprimeCompteExploitationSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCession() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel_V2"); }
@@ -58,6 +65,15 @@ class Timp_Sel_V2 : public RapportTransformation {
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel_V2"); }
   void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel_V2"); }
   void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel_V2"); }
+  void ImprimeCompteExploitationIndividuel() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees);
+  }
+  void ImprimeCompteExploitationSociete() {
+    ImprimeCompteSocieteDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees);
+  }
+  void ImprimeResultatsFiscaux() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_Sel_V2", Etude.NombreAnnees);
+  }
 };
 
 }  // namespace velmora

@@ -32,6 +32,23 @@ inline void ParagrapheTransformation(LayoutReport& r, const std::string& texte) 
     TraceRapportCourante->paragraphe(texte);
 }
 
+// Paragraphs one under the other, each wrapped over as many lines as it
+// needs, in `style`; an empty one is a blank line. The last ends its line.
+// Each traced as above.
+inline void ParagraphesRenvoyes(LayoutReport& r, Tsimpression& s, const std::string& style,
+                                const std::vector<std::string>& textes) {
+  r.DebutBlocTexte(0, 0);
+  s.AppliqueStyle(style);
+  for (size_t i = 0; i < textes.size(); ++i) {
+    if (i > 0) r.NouvelleLigne();
+    if (textes[i].empty()) continue;
+    r.EcritTexte(textes[i]);
+    if (TraceRapportCourante && TraceRapportCourante->paragraphe)
+      TraceRapportCourante->paragraphe(textes[i]);
+  }
+  r.FinBlocTexte(false);
+}
+
 // The opening of a sale study's chapter: its title, the outline entry right
 // after the 260 mm bottom limit, then the style and the empty lines.
 inline OuvertureChapitre OuvertureChapitreVente(const std::string& titre, const std::string& signet,

@@ -19,6 +19,9 @@
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/treasuries_report.h"
 #include "reports/current/legal_form/tax_comparison_report.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
+#include "reports/current/legal_form/seller_situation_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
 namespace velmora {
@@ -39,6 +42,9 @@ class Timp_Sel : public RapportTransformationAncien {
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
     Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
     Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
+    Etude.Methodes["ImprimeCompteIndividuel"] = [this] { ImprimeCompteIndividuel(); };
+    Etude.Methodes["ImprimeCompteSociete"] = [this] { ImprimeCompteSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel"); }
@@ -53,6 +59,13 @@ class Timp_Sel : public RapportTransformationAncien {
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel"); }
   void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel"); }
   void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel"); }
+  void ImprimeCompteIndividuel() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_Sel", Etude.NombreAnnees);
+  }
+  void ImprimeCompteSociete() { ImprimeCompteSocieteDeClasse(*this, "Timp_Sel", Etude.NombreAnnees); }
+  void ImprimeResultatsFiscaux() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_Sel", Etude.NombreAnnees);
+  }
 };
 
 class Timp_Sel2 : public RapportTransformationAncien {
@@ -68,6 +81,9 @@ class Timp_Sel2 : public RapportTransformationAncien {
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
     Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
     Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
+    Etude.Methodes["ImprimeCompteIndividuel"] = [this] { ImprimeCompteIndividuel(); };
+    Etude.Methodes["ImprimeCompteSociete"] = [this] { ImprimeCompteSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Sel2"); }
@@ -79,6 +95,13 @@ class Timp_Sel2 : public RapportTransformationAncien {
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Sel2"); }
   void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Sel2"); }
   void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Sel2"); }
+  void ImprimeCompteIndividuel() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees);
+  }
+  void ImprimeCompteSociete() { ImprimeCompteSocieteDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees); }
+  void ImprimeResultatsFiscaux() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_Sel2", Etude.NombreAnnees);
+  }
 };
 
 class Timp_Sel3 : public RapportTransformationAncien {
@@ -100,6 +123,9 @@ class Timp_Bic : public RapportTransformationAncien {
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
     Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
     Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
+    Etude.Methodes["ImprimeCompteIndividuel"] = [this] { ImprimeCompteIndividuel(); };
+    Etude.Methodes["ImprimeCompteSociete"] = [this] { ImprimeCompteSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_Bic"); }
@@ -111,6 +137,13 @@ class Timp_Bic : public RapportTransformationAncien {
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_Bic"); }
   void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_Bic"); }
   void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_Bic"); }
+  void ImprimeCompteIndividuel() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_Bic", Etude.NombreAnnees);
+  }
+  void ImprimeCompteSociete() { ImprimeCompteSocieteDeClasse(*this, "Timp_Bic", Etude.NombreAnnees); }
+  void ImprimeResultatsFiscaux() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_Bic", Etude.NombreAnnees);
+  }
 };
 
 class Timp_BicV : public RapportTransformationAncien {
@@ -129,6 +162,9 @@ class Timp_BicV : public RapportTransformationAncien {
     Etude.Methodes["ImprimeBilan"] = [this] { ImprimeBilan(); };
     Etude.Methodes["ImprimeAnnexeIndividuelle"] = [this] { ImprimeAnnexeIndividuelle(); };
     Etude.Methodes["ImprimeAnnexeSociete"] = [this] { ImprimeAnnexeSociete(); };
+    Etude.Methodes["ImprimeCompteIndividuel"] = [this] { ImprimeCompteIndividuel(); };
+    Etude.Methodes["ImprimeCompteSociete"] = [this] { ImprimeCompteSociete(); };
+    Etude.Methodes["ImprimeResultatsFiscaux"] = [this] { ImprimeResultatsFiscaux(); };
   }
 
   void ImprimeCaracteristiques() { ImprimeCaracteristiquesDeClasse(*this, "Timp_BicV"); }
@@ -143,6 +179,13 @@ class Timp_BicV : public RapportTransformationAncien {
   void ImprimeBilan() { ImprimeBilanDeClasse(*this, "Timp_BicV"); }
   void ImprimeAnnexeIndividuelle() { ImprimeAnnexeIndividuelleDeClasse(*this, "Timp_BicV"); }
   void ImprimeAnnexeSociete() { ImprimeAnnexeSocieteDeClasse(*this, "Timp_BicV"); }
+  void ImprimeCompteIndividuel() {
+    ImprimeCompteIndividuelDeClasse(*this, "Timp_BicV", Etude.NombreAnnees);
+  }
+  void ImprimeCompteSociete() { ImprimeCompteSocieteDeClasse(*this, "Timp_BicV", Etude.NombreAnnees); }
+  void ImprimeResultatsFiscaux() {
+    ImprimeResultatsFiscauxDeClasse(*this, "Timp_BicV", Etude.NombreAnnees);
+  }
 };
 
 class Timp_BicS : public RapportTransformationAncien {
