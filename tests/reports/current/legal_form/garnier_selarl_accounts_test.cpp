@@ -42,11 +42,15 @@ class GarnierSelarlAccounts : public testing::LegalFormHarness {
           r.push_back(x.cellules[0]);
     return r;
   }
+  // The labels of the study's first chart, the taxable results' (the
+  // treasury and budget charts follow it).
   std::vector<std::string> Etiquettes() const {
     std::vector<std::string> r;
-    for (const auto& s : trace.scripts)
+    for (const auto& s : trace.scripts) {
       for (const std::string& l : s)
         if (l.rfind("#ETIQUETTES=", 0) == 0) r.push_back(l.substr(12));
+      if (!r.empty()) break;
+    }
     return r;
   }
 };
