@@ -7,6 +7,8 @@
 #include "reports/older/products/whole_life_pp.h"
 #include "reports/older/products/whole_life_pu.h"
 #include "reports/older/products/whole_life_self_financed.h"
+#include "reports/older/products/madelin_report.h"
+#include "reports/older/products/perp_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -19,6 +21,8 @@ void RegisterOlderProductReports() {
   EnregistreClasse<Timp_ProjEvolPrev>("Timp_ProjEvolPrev");
   EnregistreClasse<Timp_VerLibRtViag>("Timp_VerLibRtViag");
   EnregistreClasse<Timp_ProjBienBudg>("Timp_ProjBienBudg");
+  EnregistreClasse<Timp_SimMad>("Timp_SimMad");
+  EnregistreClasse<Timp_SimPERP>("Timp_SimPERP");
 }
 
 }  // namespace velmora
