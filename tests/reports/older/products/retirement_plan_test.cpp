@@ -143,7 +143,9 @@ TEST_F(OlderRetirementPlans, MadelinPrintsForThePersonOfTheJobAndGivesTheDossier
     const char* personne;
     const char* ligne;
   } cas[] = {{"DU0000012", "IWTOTMADELI2|1||Retraite,100,900,800"},
-             {"ZZ0000012", "IWTOTMADELI1|1||Retraite,100,900,800"}};
+             {"ZZ0000012", "IWTOTMADELI1|1||Retraite,100,900,800"},
+             // A code of 8 characters has no digit: the bare codes.
+             {"DU000001", "IWTOTMADELI|1||Retraite,100,900,800"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.personne);
     Chapitre<Timp_SimMad>(4, {c.ligne}, c.personne);
@@ -403,6 +405,12 @@ TEST_F(OlderRetirementPlans, PerpCeilingsOfAPersonWithoutRecord) {
   EXPECT_EQ(Titres(), (std::vector<std::string>{
                           "SIMULATION PERP ; Plafond global de déduction   (  );DIVUVA"}));
   EXPECT_EQ(Donnees(), (std::vector<std::vector<std::string>>{{"Revenus", "40 000"}}));
+
+  // A retirement age of 0: no savings column, annuities from the first row.
+  Chapitre<Timp_SimPERP>(8, RentesReinvesties("IWREINPEAV2", {60, 61}), "DU0000012");
+  EXPECT_EQ(Donnees(), (std::vector<std::vector<std::string>>{
+                           {"2024", "60", "450", "", "10", "1", "11", "11"},
+                           {"2025", "61", "450", "", "20", "2", "22", "33"}}));
 }
 
 TEST_F(OlderRetirementPlans, PerpReinvestmentKeepsEveryAnnuityToNinetyNine) {
