@@ -72,45 +72,53 @@ std::string PhraseProfessionMadelin(const std::string& civilite, const std::stri
          (EstVoyelle(CopyFrom(libelle, 1, 1)) ? "d' " : "de ") + MetEnMinuscules(libelle) + ".";
 }
 
-void Timp_SimMad_V2::ImprimeTexteLoi() {
-  Tsimpression s(this);
-  const std::string signet = "Texte de loi;" + CodeDocument + ";2";
+void Timp_SimMad_V2::ImprimeTexteLoi() { ImprimeTexteLoiMadelin(*this, false); }
+
+void ImprimeTexteLoiMadelin(LayoutReport& r, bool ancienne) {
+  Tsimpression s(&r);
+  const std::string signet = "Texte de loi;" + r.CodeDocument + ";2";
   auto page = [&](const auto& miseEnPage, int lignesAvant) {
-    DebutBlocTexte(0, 0);
+    r.DebutBlocTexte(0, 0);
     auto police = [&](bool titre) {
-      ChoisitPolice("Times New Roman");
-      FixeTaille(titre ? 12 : 11);
-      FixeStyle(titre ? 1 : 8);
-      FixeCouleur(RTF_NOIR);
+      r.ChoisitPolice("Times New Roman");
+      r.FixeTaille(titre ? 12 : 11);
+      r.FixeStyle(titre ? 1 : 8);
+      r.FixeCouleur(RTF_NOIR);
     };
     police(true);
-    LignesVides(*this, lignesAvant);
+    LignesVides(r, lignesAvant);
     bool titre = true;
     for (const MiseEnPageLoiMadelin& m : miseEnPage) {
       if (m.titre != titre) police(titre = m.titre);
-      EcritTexte(TexteLoiMadelin()[m.paragraphe]);
-      LignesVides(*this, m.lignes);
+      r.EcritTexte(TexteLoiMadelin()[m.paragraphe]);
+      LignesVides(r, m.lignes);
     }
-    FinBlocTexte(false);
+    r.FinBlocTexte(false);
   };
-  OuvreChapitreProduit(s, kMadelinTitreLoi, signet);
+  OuvreChapitrePlan(r, s, kMadelinTitreLoi, signet);
   page(kMadelinLoiPage1, 2);
-  MentionFinChapitre(this, 275);
+  MentionFinChapitre(&r, 275);
   s.SautPage(false, false, 10, 15);
-  OuvreChapitreProduit(s, kMadelinTitreLoi, signet);
-  page(kMadelinLoiPage2, 1);
-  FermeChapitre();
+  OuvreChapitrePlan(r, s, kMadelinTitreLoi, signet);
+  // The older title leaves the position where it was: the second page keeps
+  // the first's two lines above the text, which would run into it.
+  page(kMadelinLoiPage2, ancienne ? 2 : 1);
+  r.FermeChapitre();
 }
 
 void Timp_SimMad_V2::ImprimeMargesDisponibles() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, "SIMULATION MADELIN ; Marges disponibles ;DIVUVA",
-                       "Marges disponibles;" + CodeDocument + ";3");
+  ImprimeMargesDisponiblesMadelin(*this, false, Personne());
+}
+
+void ImprimeMargesDisponiblesMadelin(LayoutReport& r, bool ancienne, const PersonnePlan& p) {
+  Tsimpression s(&r);
+  OuvreChapitrePlan(r, s, "SIMULATION MADELIN ; Marges disponibles ;DIVUVA",
+                    "Marges disponibles;" + r.CodeDocument + ";3");
   // Without a current self-employed activity there is no profession to name
   // (the scan would stop on another person's or a company's period).
   const std::string activite = CodeActiviteMadelin(CodeDossierCourant);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   if (!activite.empty()) {
     const std::string profession =
         LitEnregistrementExact("PROFES", "CODPROF", activite) ? TexteItemHF("PROFES", 3) : "";
@@ -119,39 +127,40 @@ void Timp_SimMad_V2::ImprimeMargesDisponibles() {
         s, PhraseProfessionMadelin(TexteItemHF("CLIENT", items::client::Civilite.numero),
                                    TexteItemHF("CLIENT", items::client::Prenom.numero),
                                    TexteItemHF("CLIENT", items::client::Nom.numero), profession));
-    LignesVides(*this, 2);
+    LignesVides(r, 2);
   }
-  const double cotisations = NombrePlan(CelluleMadelin(CleInterfa, CodePersonne("IWRETMADELI"), 4)) +
-                             NombrePlan(CelluleMadelin(CleInterfa, CodePersonne("IWPREMADELI"), 3));
+  const double cotisations = NombrePlan(CelluleMadelin(r.CleInterfa, "IWRETMADELI" + p.chiffre, 4)) +
+                             NombrePlan(CelluleMadelin(r.CleInterfa, "IWPREMADELI" + p.chiffre, 3));
 
   s.FixePlacement(3);
   SqueletteTable t = SquelettePlan("60,20,20,20", 4, {"THG", "TMG", "THG"},
                                    {{" ", "Limites", "Cotisations", "Marges"},
                                     {" ", "légales", "actuelles", "disponibles"}},
                                    "g,d,d,d", "g,d,d,d");
+  t.bandesTalmoSeules = ancienne;
   OuvreTableAnnuelle(s, t);
-  const std::vector<LigneProduit> lignes = LignesProduit(CleInterfa, CodePersonne("IWTOTMADELI"));
+  const std::vector<LigneProduit> lignes = LignesProduit(r.CleInterfa, "IWTOTMADELI" + p.chiffre);
   for (size_t i = 0; i < lignes.size(); ++i) {
     const CellulesProduit& c = lignes[i].cellules;
     LigneTableAnnuelle(s, t, i, {TextePlan(c[0]), MontantPlan(c[2]), MontantPlan(c[1]), MontantPlan(c[3])});
   }
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   s.AppliqueStyle("TITRE GRAPHE");
   s.EcritTexte("Marges disponibles", 0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
   if (std::lround(cotisations) > 1)
     ParagraphePlanRetraite(s, "Le cumul de vos cotisations 'Madelin' actuelles s'éléve à : " +
                                   FormateMontant(cotisations) + " " + DonneLibelleDevise(true));
-  NouvelleLigne();
+  r.NouvelleLigne();
   FermeTableAnnuelle(s, t, BlancsPlan(4));
-  EcritNoteMontants(s, 120);
-  NouvelleLigne();
+  NoteMontantsPlan(r, s, 120, ancienne);
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
-  FermeChapitre();
+  LignesVides(r, 2);
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

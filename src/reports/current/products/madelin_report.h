@@ -20,6 +20,11 @@ class Timp_SimMad_V2 : public RapportPlanRetraite {
   void ImprimeMargesDisponibles();
 };
 
+// The study's own chapters, drawn on either layout's report: the law text
+// over two pages, and the person's profession with the margins left.
+void ImprimeTexteLoiMadelin(LayoutReport& r, bool ancienne);
+void ImprimeMargesDisponiblesMadelin(LayoutReport& r, bool ancienne, const PersonnePlan& p);
+
 // The paragraphs of the law text in reading order, doubled blanks kept:
 // the two heading lines, the first page's titles and articles, the decree's
 // title and articles, the rule and the closing note.

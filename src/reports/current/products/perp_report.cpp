@@ -19,45 +19,50 @@ Timp_SimPERP_V2::Timp_SimPERP_V2(const std::string& codeDocument, const std::str
 }
 
 void Timp_SimPERP_V2::ImprimePlafondDeduction() {
-  Tsimpression s(this);
+  ImprimePlafondDeductionPERP(*this, false, Personne());
+}
+
+void ImprimePlafondDeductionPERP(LayoutReport& r, bool ancienne, const PersonnePlan& p) {
+  Tsimpression s(&r);
   // The title names the person; a missing record leaves the parentheses
   // with their blanks.
   const std::string designation =
       LitEnregistrementExact(items::client::kFichier, "CODCLI", CodeDossierCourant)
           ? SupprimeBlancs(TexteItemHF("CLIENT", items::client::Designation.numero), 3)
           : "";
-  OuvreChapitreProduit(
-      s, "SIMULATION PERP ; Plafond global de déduction   ( " + designation + " );DIVUVA",
-      "Plafond global de déduction;" + CodeDocument + ";3");
+  OuvreChapitrePlan(
+      r, s, "SIMULATION PERP ; Plafond global de déduction   ( " + designation + " );DIVUVA",
+      "Plafond global de déduction;" + r.CodeDocument + ";3");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   s.EcritTexte("Cette simulation est en avant-projet dans l'attente des décrets d'application.", 0,
                "", 0);
-  LignesVides(*this, 2);
-  auto table = [&](const std::string& titre, const char* code) {
+  LignesVides(r, 2);
+  auto table = [&](const std::string& titre, const std::string& code) {
     SqueletteTable t =
         SquelettePlan("80,30", 2, {"THG", "TMG"}, {{titre, "Montant"}}, "g,d", "g,d");
     t.entetes[0] = {""};
+    t.bandesTalmoSeules = ancienne;
     OuvreTableAnnuelle(s, t);
-    const std::vector<LigneProduit> lignes = LignesProduit(CleInterfa, CodePersonne(code));
+    const std::vector<LigneProduit> lignes = LignesProduit(r.CleInterfa, code + p.chiffre);
     for (size_t i = 0; i < lignes.size(); ++i)
       LigneTableAnnuelle(s, t, i, {TextePlan(lignes[i].cellules[0]), MontantPlan(lignes[i].cellules[1])});
     s.AppliqueStyle("TEXTE2");
-    LignesVides(*this, 2);
+    LignesVides(r, 2);
     s.AppliqueStyle("TITRE GRAPHE");
     s.EcritTexte(titre, 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
+    r.NouvelleLigne();
     FermeTableAnnuelle(s, t, BlancsPlan(2));
-    EcritNoteMontants(s, 110);
+    NoteMontantsPlan(r, s, 110, ancienne);
   };
   s.FixePlacement(3);
   table("---  Revenu salarié  ---", "IWRESPERP");
   s.NouveauTableau();
   s.FixePlacement(3);
   table("---  BIC / BNC / BA  ---", "IWBBBPERP");
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

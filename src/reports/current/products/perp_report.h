@@ -18,4 +18,8 @@ class Timp_SimPERP_V2 : public RapportPlanRetraite {
   void ImprimePlafondDeduction();
 };
 
+// The deduction ceilings under the person's name, drawn on either layout's
+// report.
+void ImprimePlafondDeductionPERP(LayoutReport& r, bool ancienne, const PersonnePlan& p);
+
 }  // namespace velmora

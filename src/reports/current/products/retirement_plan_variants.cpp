@@ -2,25 +2,31 @@
 
 #include <cmath>
 
+#include "calc/record_access.h"
 #include "document/style/style_printing.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
 
 namespace velmora {
 
-// The table of differences of the two studies.
+// The table of differences of the two studies in the two layouts.
 struct VariantePlanRetraite {
   bool madelin;
+  bool ancienne;
   const char* classe;
   const char* titre;  // the title's first part
-  // Tax effect.
+  // Tax effect: the contribution as an amount or as written, the bracket as
+  // a rate or as an amount.
   const char* codeIncidence;
-  bool incidenceEnTaux;  // cell 0 as written and cell 1 as a rate, else amounts
+  bool cotisationEnMontant;
+  bool trancheEnTaux;
   size_t coupeEtiquette;
   // The account.
   const char* codeParametres;
@@ -34,6 +40,7 @@ struct VariantePlanRetraite {
   // The annuities.
   const char* codeRentes;
   int codeTauxMax;
+  bool tauxDecroissants;
   bool differenceNegative;
   const char* phraseImposition;
   // The reinvestment.
@@ -42,23 +49,43 @@ struct VariantePlanRetraite {
   const char* codeSyntheseRente;
   const char* codeReinvestiRente;
   size_t capaciteRentes;
+  int ageMaxRentes;  // rows older keep no annuity of their own
+  // The annuity inside a PEP (older PERP only).
+  const char* codeSyntheseRentePEP;
+  const char* codeReinvestiRentePEP;
 };
 
 namespace {
 
-const VariantePlanRetraite kPlanMadelin = {
-    true, "Timp_SimMad_V2", "SIMULATION MADELIN ; ", "IWTABMADELI", true, 42, "IWPARAMMADE",
-    "IWEVOLCPTMA", "Evolution du compte Madelin", 240, "Madelin", false, false, true,
-    "IWEVOLRENMA", 6, false,
+const char kImpositionPlanMadelin[] =
     "Les rentes 'Madelin' seront imposées au même titre que les pensions des régimes "
-    "obligatoires.",
-    "IWREINVMADE", "IWREINVMAD1", "IWREINV_AVR", "IWREINV_AV", 99};
-const VariantePlanRetraite kPlanPerp = {
-    false, "Timp_SimPERP_V2", "SIMULATION PERP ; ", "IWTABPERP", false, 0, "IWPARAMPERP",
-    "IWEVOLCPTPE", "Evolution du PERP", 236, "PERP", true, true, false, "IWEVOLRENPE", 8, true,
+    "obligatoires.";
+const char kImpositionPlanPERP[] =
     "Les rentes issues d'un PERP sont imposées au même titre que les pensions des régimes "
-    "obligatoires.",
-    "IWREINVPERP", "IWREINPET", "IWREINPEAVR", "IWREINPEAV", 100};
+    "obligatoires.";
+// The older layout keeps every row's annuities: its lists grow with the rows.
+constexpr int kSansAgeMaxPlan = 1000;
+
+const VariantePlanRetraite kPlanMadelin = {
+    true, false, "Timp_SimMad_V2", "SIMULATION MADELIN ; ", "IWTABMADELI", false, true, 42,
+    "IWPARAMMADE", "IWEVOLCPTMA", "Evolution du compte Madelin", 240, "Madelin", false, false,
+    true, "IWEVOLRENMA", 6, false, false, kImpositionPlanMadelin, "IWREINVMADE", "IWREINVMAD1",
+    "IWREINV_AVR", "IWREINV_AV", 99, 90, "", ""};
+const VariantePlanRetraite kPlanPerp = {
+    false, false, "Timp_SimPERP_V2", "SIMULATION PERP ; ", "IWTABPERP", true, false, 0,
+    "IWPARAMPERP", "IWEVOLCPTPE", "Evolution du PERP", 236, "PERP", true, true, false,
+    "IWEVOLRENPE", 8, false, true, kImpositionPlanPERP, "IWREINVPERP", "IWREINPET", "IWREINPEAVR",
+    "IWREINPEAV", 100, 90, "", ""};
+const VariantePlanRetraite kPlanMadelinAncien = {
+    true, true, "Timp_SimMad", "SIMULATION MADELIN ; ", "IWTABMADELI", true, true, 42,
+    "IWPARAMMADE", "IWEVOLCPTMA", "Evolution du compte Madelin", 240, "Madelin", false, false,
+    true, "IWEVOLRENMA", 6, false, false, kImpositionPlanMadelin, "IWREINVMADE", "IWREINVMAD1",
+    "IWREINV_AVR", "IWREINV_AV", 100, kSansAgeMaxPlan, "", ""};
+const VariantePlanRetraite kPlanPerpAncien = {
+    false, true, "Timp_SimPERP", "SIMULATION PERP ; ", "IWTABPERP", true, false, 42,
+    "IWPARAMPERP", "IWEVOLCPTPE", "Evolution du PERP", 236, "PERP", true, true, false,
+    "IWEVOLRENPE", 8, true, true, kImpositionPlanPERP, "IWREINVPERP", "IWREINPET", "IWREINPEAVR",
+    "IWREINPEAV", 100, kSansAgeMaxPlan, "IWREINPEAVP", "IWREINPEPEP"};
 
 const char kPlanBlocParametres[] = "LB/60,5,80/g,c,g";
 const char kPlanBlocRentes[] = "LB/50,5,80/g,c,g";
@@ -136,19 +163,19 @@ std::vector<std::string> ScriptEconomieImpot(const std::vector<LigneProduit>& li
   return g.Termine();
 }
 
-std::string TauxTechniquePlan(int code, int codeMax) {
+std::string TauxTechniquePlan(int code, int codeMax, bool decroissants) {
   static const char* const taux[] = {"0.50", "1", "1.50", "2", "2.50", "3", "3.50"};
   if (code < 2 || code > codeMax || code > 8) return "";
-  return taux[code - 2];
+  return taux[decroissants ? 8 - code : code - 2];
 }
 
 std::vector<LigneReinvestissementRente> RealigneRentesReinvesties(
-    const std::vector<LigneProduit>& lignes, int ageRetraite, size_t capacite) {
+    const std::vector<LigneProduit>& lignes, int ageRetraite, size_t capacite, int ageMaxRentes) {
   if (lignes.size() > capacite)
     SignaleAnomalieRapport("rentes réinvesties : " + std::to_string(lignes.size()) +
                            " lignes pour " + std::to_string(capacite) + " places, toutes gardées");
-  // Slot i holds the annuities of the i-th row; a row older than 90 leaves
-  // its slot empty.
+  // Slot i holds the annuities of the i-th row; a row past the age limit
+  // leaves its slot empty.
   struct Place {
     std::string plan, contrat, total;
   };
@@ -164,7 +191,7 @@ std::vector<LigneReinvestissementRente> RealigneRentesReinvesties(
     l.reinvesti = MontantPlan(c[2]);
     const int age = ConvertitEnEntier(TextePlan(c[1]));
     if (age <= ageRetraite) l.epargne = MontantPlan(c[3]);
-    if (age <= 90) places[i] = {TextePlan(c[4]), TextePlan(c[5]), TextePlan(c[6])};
+    if (age <= ageMaxRentes) places[i] = {TextePlan(c[4]), TextePlan(c[5]), TextePlan(c[6])};
     if (age >= ageRetraite) {
       const Place p = pos < places.size() ? places[pos] : Place{};
       l.renteContrat = FormateMontantTexte(p.contrat);
@@ -177,6 +204,33 @@ std::vector<LigneReinvestissementRente> RealigneRentesReinvesties(
     r.push_back(std::move(l));
   }
   return r;
+}
+
+const VariantePlanRetraite& VariantePlan(EtudePlanRetraite etude, bool ancienne) {
+  if (etude == EtudePlanRetraite::PERP) return ancienne ? kPlanPerpAncien : kPlanPerp;
+  return ancienne ? kPlanMadelinAncien : kPlanMadelin;
+}
+
+PersonnePlan LitPersonnePlan() {
+  PersonnePlan p;
+  p.chiffre = CopyFrom(CodeDossierCourant, 9, 1);
+  if (LitEnregistrementExact(items::client::kFichier, "CODCLI", CodeDossierCourant))
+    p.ageRetraite = ItemInt16(items::client::kFichier, items::client::AgeRetraite);
+  return p;
+}
+
+void OuvreChapitrePlan(LayoutReport& r, Tsimpression& s, const std::string& titre,
+                       const std::string& signet, float limiteBas) {
+  r.OuvreChapitre(s, titre);
+  s.LimiteBas = limiteBas;
+  r.AjouteSignet(signet);
+}
+
+void NoteMontantsPlan(LayoutReport& r, Tsimpression& s, int largeur, bool ancienne) {
+  if (ancienne)
+    EcritNoteMontantsAncienne(r, s, largeur);
+  else
+    EcritNoteMontants(s, largeur);
 }
 
 RapportPlanRetraite::RapportPlanRetraite(bool perp, const std::string& codeDocument,
@@ -197,73 +251,101 @@ RapportPlanRetraite::RapportPlanRetraite(bool perp, const std::string& codeDocum
   Methodes["ImprimeReinvestissementRente"] = [this] { ImprimeReinvestissementRente(); };
 }
 
-void RapportPlanRetraite::ImprimeIncidenceFiscale() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(v_.titre) + "Incidence fiscale ;DIVUVA",
-                       "Incidence fiscale;" + CodeDocument + ";4");
+namespace {
+
+// What a chapter reads and how its layout draws it.
+struct ChapitrePlanRetraite {
+  LayoutReport& r;
+  const VariantePlanRetraite& v;
+  const PersonnePlan& p;
+
+  std::string Code(const char* base) const { return base + p.chiffre; }
+  std::vector<LigneProduit> Lignes(const char* base) const {
+    return LignesProduit(r.CleInterfa, Code(base));
+  }
+  LigneProduit Premiere(const char* base) const { return PremiereLigneProduit(r.CleInterfa, Code(base)); }
+  // The older layout adds the Talmo edition's bands only in that edition.
+  SqueletteTable Squelette(const std::string& largeurs, size_t colonnes,
+                           std::vector<std::string> styles,
+                           std::vector<std::vector<std::string>> entetes,
+                           const std::string& alignDonnees, const std::string& alignFin) const {
+    SqueletteTable t = SquelettePlan(largeurs, colonnes, std::move(styles), std::move(entetes),
+                                     alignDonnees, alignFin);
+    t.bandesTalmoSeules = v.ancienne;
+    return t;
+  }
+  void Note(Tsimpression& s, int largeur) const { NoteMontantsPlan(r, s, largeur, v.ancienne); }
+};
+
+}  // namespace
+
+void ImprimeIncidenceFiscalePlan(LayoutReport& r, const VariantePlanRetraite& v,
+                                 const PersonnePlan& p) {
+  const ChapitrePlanRetraite c{r, v, p};
+  Tsimpression s(&r);
+  OuvreChapitrePlan(r, s, std::string(v.titre) + "Incidence fiscale ;DIVUVA",
+                    "Incidence fiscale;" + r.CodeDocument + ";4");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.NouveauTableau();
   s.FixePlacement(3);
   const std::string d6 = "d,d,d,d,d,d";
-  SqueletteTable t = SquelettePlan(
+  SqueletteTable t = c.Squelette(
       "20,20,20,20,20,20", 6, {"THG", "THG", "TMG", "TMG"},
       {{"Cotisation", "Tranche", "I.R.", "I.R.", "Economie", "Investissement"},
        {"investie", "marginale", "actuel", "simulé", "réalisable", "réel"},
        {" ", "d'imposition", " ", " ", " ", " "}},
       d6, d6);
   OuvreTableAnnuelle(s, t);
-  const std::vector<LigneProduit> lignes = LignesProduit(CleInterfa, CodePersonne(v_.codeIncidence));
+  const std::vector<LigneProduit> lignes = c.Lignes(v.codeIncidence);
   for (size_t i = 0; i < lignes.size(); ++i) {
-    const CellulesProduit& c = lignes[i].cellules;
-    std::vector<std::string> cellules;
-    if (v_.incidenceEnTaux) {
-      cellules = {TextePlan(c[0]), FormateTauxTexte(TextePlan(c[1]), false, 2)};
-    } else {
-      cellules = {MontantPlan(c[0]), MontantPlan(c[1])};
-    }
-    for (size_t n = 2; n <= 5; ++n) cellules.push_back(MontantPlan(c[n]));
+    const CellulesProduit& a = lignes[i].cellules;
+    std::vector<std::string> cellules{
+        v.cotisationEnMontant ? MontantPlan(a[0]) : TextePlan(a[0]),
+        v.trancheEnTaux ? FormateTauxTexte(TextePlan(a[1]), false, 2) : MontantPlan(a[1])};
+    for (size_t n = 2; n <= 5; ++n) cellules.push_back(MontantPlan(a[n]));
     LigneTableAnnuelle(s, t, i, cellules);
   }
   FermeTableAnnuelle(s, t, BlancsPlan(6));
-  EcritNoteMontants(s, 120);
+  c.Note(s, 120);
 
-  const std::vector<std::string> script = ScriptEconomieImpot(
-      LignesProduit(CleInterfa, CodePersonne(v_.codeIncidence)), s, v_.coupeEtiquette);
+  const std::vector<std::string> script = ScriptEconomieImpot(lignes, s, v.coupeEtiquette);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.AppliqueStyle("TITRE GRAPHE");
   s.EcritTexte("Economie d'impôt", 0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  PlaceGraphe(*this, script, 120, 70, 3, 25);
-  FermeChapitre();
+  r.NouvelleLigne();
+  PlaceGraphe(r, script, 120, 70, 3, 25);
+  r.FermeChapitre();
 }
 
-void RapportPlanRetraite::ImprimeEvolutionCompte() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(v_.titre) + v_.sectionCompte + ";DIVUVA",
-                       std::string(v_.sectionCompte) + ";" + CodeDocument + ";5", v_.limiteCompte);
+void ImprimeEvolutionComptePlan(LayoutReport& r, const VariantePlanRetraite& v,
+                                const PersonnePlan& p) {
+  const ChapitrePlanRetraite ch{r, v, p};
+  Tsimpression s(&r);
+  OuvreChapitrePlan(r, s, std::string(v.titre) + v.sectionCompte + ";DIVUVA",
+                    std::string(v.sectionCompte) + ";" + r.CodeDocument + ";5", v.limiteCompte);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   s.EcritTexte("Simulation établie sur les bases suivantes : ", 0, "", 0);
 
-  const LigneProduit p = PremiereLigneProduit(CleInterfa, CodePersonne(v_.codeParametres));
-  const CellulesProduit& c = p.cellules;
+  const LigneProduit parametres = ch.Premiere(v.codeParametres);
+  const CellulesProduit& c = parametres.cellules;
   auto taux = [](const std::string& x) { return FormateTauxTexte(TextePlan(x), true, 2); };
   std::vector<LigneParametre> lignes;
   lignes.push_back({"Durée des versements", ":", TextePlan(c[4]) + " ans"});
-  lignes.push_back({std::string("Cotisation ") + v_.nomPlan + " souhaitée", ":",
+  lignes.push_back({std::string("Cotisation ") + v.nomPlan + " souhaitée", ":",
                     FormateMontantTexte(TextePlan(c[0]), true)});
-  if (v_.premierArrerage)
+  if (v.premierArrerage)
     lignes.push_back({"Montant du permier arrérage", ":", FormateMontantTexte(TextePlan(c[10]), true)});
   if (!TauxPlanNul(c[6])) lignes.push_back({"Frais précomptés", ":", taux(c[6])});
   lignes.push_back({"Frais sur cotisations annuelles", ":", taux(c[1])});
   lignes.push_back({"Indexation des cotisations", ":", taux(c[2])});
   std::string rendement = taux(c[3]);
   // Gross and net yields are compared as fractions at two decimals.
-  if (v_.rendementNet && FormateReel(0, 2, NombrePlan(c[3])) != FormateReel(0, 2, NombrePlan(c[11])))
+  if (v.rendementNet && FormateReel(0, 2, NombrePlan(c[3])) != FormateReel(0, 2, NombrePlan(c[11])))
     rendement += ", soit " + taux(c[11]) + " net de prélèvements sociaux";
   lignes.push_back({"Hypothèse rendement annuel moyen", ":", rendement});
   if (!TauxPlanNul(c[7])) lignes.push_back({"Frais de gestion annuels", ":", taux(c[7])});
@@ -272,15 +354,15 @@ void RapportPlanRetraite::ImprimeEvolutionCompte() {
   AjouteRangee(s, "TB/60,5,80/g,c,g", {" "});
   EcritLignesParametres(s, kPlanBlocParametres, lignes);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   AjouteRangee(s, "FB/60,5,80/g,c,g", {" "});
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
 
   s.NouveauTableau();
   s.FixePlacement(3);
   const std::string align = "c,d,d,d,d,c,d,d,d";
-  SqueletteTable t = SquelettePlan(
+  SqueletteTable t = ch.Squelette(
       "15,20,20,20,20,20,20,20,20", 9, {"THG", "THG", "TMG", "TMG"},
       {{"Age", "Cotisation", "Cotisation", "Cotisation", "Cotisation", "TMI", "Economie", "Coût",
         "Epargne"},
@@ -289,7 +371,7 @@ void RapportPlanRetraite::ImprimeEvolutionCompte() {
         "compte"}},
       align, align);
   OuvreTableAnnuelle(s, t);
-  const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, CodePersonne(v_.codeCompte));
+  const std::vector<LigneProduit> annees = ch.Lignes(v.codeCompte);
   double total1 = 0, total3 = 0, total6 = 0, total7 = 0;
   for (size_t i = 0; i < annees.size(); ++i) {
     const CellulesProduit& a = annees[i].cellules;
@@ -307,48 +389,49 @@ void RapportPlanRetraite::ImprimeEvolutionCompte() {
   FermeTableAnnuelle(s, t,
                      {" ", FormateMontant(total1), " ", FormateMontant(total3), " ", " ",
                       FormateMontant(total6), FormateMontant(total7), FormateMontant(dernier)});
-  EcritNoteMontants(s, 175);
-  NouvelleLigne();
+  ch.Note(s, 175);
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.EcritTexte("Le montant de l'épargne en compte n'est disponible que dans les cas suivants :", 0,
                "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.EcritTexte(
       "     1°   Lorsque l'assuré est atteint d'une invalidité qui le rend absolument incapable "
       "d'exercer une profession quelconque.",
       0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte(
       "     2°   En cas de cessation d'activité à la suite d'un jugement de liquidation "
       "judiciaire.",
       0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   const CellulesProduit vide{};
   const CellulesProduit& premiere = annees.empty() ? vide : annees.front().cellules;
   const std::string devise = DonneLibelleDevise(true);
   ParagraphePlanRetraite(
       s, "Pour l'année en cours, l'économie d'impôt sur le revenu réalisée étant de " +
              FormateMontant(NombrePlan(premiere[6])) + " " + devise +
-             ", le montant réel de la cotisation " + v_.nomPlan + " n'est plus que de " +
+             ", le montant réel de la cotisation " + v.nomPlan + " n'est plus que de " +
              FormateMontant(NombrePlan(premiere[7])) + " " + devise + ".");
-  LignesVides(*this, 2);
-  if (v_.phraseVersementsSupplementaires) {
+  LignesVides(r, 2);
+  if (v.phraseVersementsSupplementaires) {
     s.EcritTexte(
         "Bien entendu, il est possible à tout moment d'effectuer des versements supplémentaires, "
         "dans la limite des marges disponibles, qui viendront majorer les rentes viagères.",
         0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
-void RapportPlanRetraite::ImprimeEvolutionRentes() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, std::string(v_.titre) + "Evolution des rentes ;DIVUVA",
-                       "Evolution des rentes;" + CodeDocument + ";6");
-  const std::string code = CodePersonne(v_.codeRentes);
-  const LigneProduit premiere = PremiereLigneProduit(CleInterfa, code);
+void ImprimeEvolutionRentesPlan(LayoutReport& r, const VariantePlanRetraite& v,
+                                const PersonnePlan& p) {
+  const ChapitrePlanRetraite ch{r, v, p};
+  Tsimpression s(&r);
+  OuvreChapitrePlan(r, s, std::string(v.titre) + "Evolution des rentes ;DIVUVA",
+                    "Evolution des rentes;" + r.CodeDocument + ";6");
+  const LigneProduit premiere = ch.Premiere(v.codeRentes);
   const CellulesProduit& c = premiere.cellules;
   const std::string devise = DonneLibelleDevise(true);
   std::string reversion = "Rente ";
@@ -373,16 +456,16 @@ void RapportPlanRetraite::ImprimeEvolutionRentes() {
         FormateMontantTexte(TextePlan(c[3]), true) + "  (" + devise + " constants)"},
        {"Réversibilité", ":", reversion}});
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   AjouteRangee(s, "FB/50,5,80/g,c,g", {" "});
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
 
   s.NouveauTableau();
   s.FixePlacement(3);
   const std::string court = DonneLibelleDevise(false);
   const std::string align = "c,d,d,d,d,d,d";
-  SqueletteTable t = SquelettePlan(
+  SqueletteTable t = ch.Squelette(
       "20,25,25,25,25,25,25", 7, {"THG", "THG", "TMG", "THG"},
       {{"Age", "Arrérages", "Cumul des", "Arrérages", "Impôts", "Arrérages", "Cumul des"},
        {" ", "bruts réels", "arrérages", "bruts en " + court, "générés par", "nets en " + court,
@@ -390,7 +473,7 @@ void RapportPlanRetraite::ImprimeEvolutionRentes() {
        {" ", " ", "bruts réels", "constants", "les arrérages", "constants", "nets"}},
       align, align);
   OuvreTableAnnuelle(s, t);
-  const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, code);
+  const std::vector<LigneProduit> annees = ch.Lignes(v.codeRentes);
   for (size_t i = 0; i < annees.size(); ++i) {
     const CellulesProduit& a = annees[i].cellules;
     std::vector<std::string> cellules{TextePlan(a[0])};
@@ -398,17 +481,18 @@ void RapportPlanRetraite::ImprimeEvolutionRentes() {
     LigneTableAnnuelle(s, t, i, cellules);
   }
   FermeTableAnnuelle(s, t, BlancsPlan(7));
-  EcritNoteMontants(s, 170);
+  ch.Note(s, 170);
 
-  const std::string taux = TauxTechniquePlan(ConvertitEnEntier(TextePlan(c[9])), v_.codeTauxMax);
+  const std::string taux =
+      TauxTechniquePlan(ConvertitEnEntier(TextePlan(c[9])), v.codeTauxMax, v.tauxDecroissants);
   if (!taux.empty()) {
     const double difference = NombrePlan(c[7]) * 100 - NombrePlan(taux);
     // The difference as printed decides: a base equal to the technical rate
     // is no revaluation, whatever the binary rounding of the product.
     const std::string ecart = FormateReel(0, 2, difference);
-    if (v_.differenceNegative || NombrePlan(ecart) > 0) {
+    if (v.differenceNegative || NombrePlan(ecart) > 0) {
       s.AppliqueStyle("TEXTE2");
-      LignesVides(*this, 2);
+      LignesVides(r, 2);
       ParagraphePlanRetraite(
           s, "Les rentes calculées à partir du taux technique à " +
                  FormatePourcentageTexte(taux, true, 2) +
@@ -418,21 +502,23 @@ void RapportPlanRetraite::ImprimeEvolutionRentes() {
     }
   }
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
-  s.EcritTexte(v_.phraseImposition, 0, "", 0);
-  NouvelleLigne();
-  FermeChapitre();
+  LignesVides(r, 2);
+  s.EcritTexte(v.phraseImposition, 0, "", 0);
+  r.NouvelleLigne();
+  r.FermeChapitre();
 }
 
-void RapportPlanRetraite::ImprimeReinvestissementCapital() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(
-      s, std::string(v_.titre) + "Réinvestissement de l'économie fiscale, sortie en capital;DIVUVA",
-      "Réinvestissement de l'économie fiscale, sortie en capital;" + CodeDocument + ";7");
+void ImprimeReinvestissementCapitalPlan(LayoutReport& r, const VariantePlanRetraite& v,
+                                        const PersonnePlan& p) {
+  const ChapitrePlanRetraite ch{r, v, p};
+  Tsimpression s(&r);
+  OuvreChapitrePlan(
+      r, s,
+      std::string(v.titre) + "Réinvestissement de l'économie fiscale, sortie en capital;DIVUVA",
+      "Réinvestissement de l'économie fiscale, sortie en capital;" + r.CodeDocument + ";7");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
-  const std::vector<LigneProduit> lignes =
-      LignesProduit(CleInterfa, CodePersonne(v_.codeReinvestiCapital));
+  LignesVides(r, 3);
+  const std::vector<LigneProduit> lignes = ch.Lignes(v.codeReinvestiCapital);
   double courants = 0, constants = 0;
   for (const LigneProduit& l : lignes) {
     courants += NombrePlan(l.cellules[5]);
@@ -446,9 +532,9 @@ void RapportPlanRetraite::ImprimeReinvestissementCapital() {
                                   " constants.");
   else
     ParagraphePlanRetraite(s, kPlanPourMemoire + FormateMontant(courants, true) + ".");
-  NouvelleLigne();
+  r.NouvelleLigne();
 
-  const LigneProduit taux = PremiereLigneProduit(CleInterfa, CodePersonne(v_.codeTauxCapital));
+  const LigneProduit taux = ch.Premiere(v.codeTauxCapital);
   const double frais = NombrePlan(taux.cellules[0]) * 100;
   const double rendement = NombrePlan(taux.cellules[1]) * 100;
   std::string phrase = kPlanEconomiesReinvesties;
@@ -459,12 +545,12 @@ void RapportPlanRetraite::ImprimeReinvestissementCapital() {
             " % et le rendement annuel net moyen est de " + FormateReel(0, 2, rendement) + " %.";
   s.AppliqueStyle("TEXTE2");
   ParagraphePlanRetraite(s, phrase);
-  LignesVides(*this, 4);
+  LignesVides(r, 4);
   s.FixePlacement(3);
 
-  const std::string plan = v_.nomPlan;
+  const std::string plan = v.nomPlan;
   const std::string align = "c,d,d,d,d";
-  SqueletteTable t = SquelettePlan(
+  SqueletteTable t = ch.Squelette(
       "15,25,25,25,25", 5, {"THG", "THG", "TMG", "TMG", "TMG", "TMG"},
       {{"Age", "Réinvestissement", "Epargne", "Cumul des", "Cumul"},
        {" ", "de l'économie", "en", "rentes nettes", "épargne"},
@@ -480,57 +566,79 @@ void RapportPlanRetraite::ImprimeReinvestissementCapital() {
                         MontantPlan(a[4])});
   }
   FermeTableAnnuelle(s, t, BlancsPlan(5));
-  EcritNoteMontants(s, 115);
-  FermeChapitre();
+  ch.Note(s, 115);
+  r.FermeChapitre();
 }
 
-double RapportPlanRetraite::FraisReinvestissementRente(const LigneProduit& synthese) const {
-  if (v_.madelin) {
+bool RenteReinvestiePEPEcrite(const std::string& cle, const VariantePlanRetraite& v,
+                              const PersonnePlan& p) {
+  return *v.codeSyntheseRentePEP &&
+         PremiereLigneProduit(cle, v.codeSyntheseRentePEP + p.chiffre).trouvee;
+}
+
+namespace {
+
+// The contribution fee of the reinvestment contract, in percent.
+double FraisReinvestissementRente(const ChapitrePlanRetraite& ch, const LigneProduit& synthese, bool pep) {
+  if (ch.v.madelin) {
     // The Madelin contract's own fee, the value its producer writes first
     // among the reinvestment rates.
     if (!LitEnregistrementExact("MADELIN", "CODCLI", CodeDossierCourant)) return 0;
     return static_cast<double>(ReelItemHF("MADELIN", 9, 0)) * 100;
   }
-  if (!synthese.trouvee) return 0;
-  const LigneProduit taux = PremiereLigneProduit(CleInterfa, CodePersonne("IWPERPTAUX"));
-  return NombrePlan(taux.cellules[0]) * 100;
+  // Inside a PEP the rate is read for a person with a PERP study of their own.
+  if (pep ? !ExisteEnregistrement("PRODUITS", "CLIPROD", AjusteLongueur(CodeDossierCourant, 9) + "PERP")
+          : !synthese.trouvee)
+    return 0;
+  return NombrePlan(ch.Premiere("IWPERPTAUX").cellules[0]) * 100;
 }
 
-void RapportPlanRetraite::ImprimeReinvestissementRente() {
-  Tsimpression s(this);
-  OuvreChapitreProduit(
-      s, std::string(v_.titre) + "Réinvestissement de l'économie fiscale, sortie en rente ;DIVUVA",
-      "Réinvestissement de l'économie fiscale, sortie en rente ;" + CodeDocument + ";8");
+}  // namespace
+
+void ImprimeReinvestissementRentePlan(LayoutReport& r, const VariantePlanRetraite& v,
+                                      const PersonnePlan& p, bool pep) {
+  const ChapitrePlanRetraite ch{r, v, p};
+  if (pep && !RenteReinvestiePEPEcrite(r.CleInterfa, v, p)) return;
+  Tsimpression s(&r);
+  if (pep)
+    OuvreChapitrePlan(
+        r, s,
+        std::string(v.titre) + "Réinvestissement de l'économie fiscale, sortie en rente (PEP);DIVUVA",
+        "Réinvestissement de l'économie fiscale, sortie en rente, dans le cadre d'un PEP ;" +
+            r.CodeDocument + ";8");
+  else
+    OuvreChapitrePlan(
+        r, s,
+        std::string(v.titre) + "Réinvestissement de l'économie fiscale, sortie en rente ;DIVUVA",
+        "Réinvestissement de l'économie fiscale, sortie en rente ;" + r.CodeDocument + ";8");
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
-  const LigneProduit synthese =
-      PremiereLigneProduit(CleInterfa, CodePersonne(v_.codeSyntheseRente));
+  LignesVides(r, 2);
+  const LigneProduit synthese = ch.Premiere(pep ? v.codeSyntheseRentePEP : v.codeSyntheseRente);
   const double rendement = NombrePlan(synthese.cellules[1]);
   ParagraphePlanRetraite(
       s, kPlanPourMemoire + FormateMontantTexte(TextePlan(synthese.cellules[0]), true) + ".");
-  NouvelleLigne();
-  const double frais = FraisReinvestissementRente(synthese);
+  r.NouvelleLigne();
+  const double frais = FraisReinvestissementRente(ch, synthese, pep);
   // The unit-linked flag: the summary row carries it for Madelin; for the
-  // PERP it is the capital-exit contract's, the same contract.
+  // PERP it is the capital-exit contract's, the same contract (the PERP's
+  // summary row holds the PEP flag there).
   const bool unitesDeCompte =
-      v_.madelin
-          ? TextePlan(synthese.cellules[2]) == "O"
-          : TextePlan(PremiereLigneProduit(CleInterfa, CodePersonne(v_.codeTauxCapital))
-                          .cellules[2]) == "O";
+      TextePlan((v.madelin ? synthese : ch.Premiere(v.codeTauxCapital)).cellules[2]) == "O";
+  const std::string cadre = pep ? ", dans le cadre d'un PEP" : "";
   std::string phrase = kPlanEconomiesReinvesties;
-  phrase += unitesDeCompte ? " en unités de compte. Au terme, celui-ci sera transformé"
-                           : " en " + DonneLibelleDevise(true) +
+  phrase += unitesDeCompte ? " en unités de compte" + cadre + ". Au terme, celui-ci sera transformé"
+                           : " en " + DonneLibelleDevise(true) + cadre +
                                  ". Au terme, celui-ci sera transformé";
   phrase += " en rente viagère. Les frais de cotisation sont de " + FormateReel(0, 2, frais) +
             " % et le rendement annuel net moyen est de " + FormateReel(0, 2, rendement) + " %.";
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   ParagraphePlanRetraite(s, phrase);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.FixePlacement(3);
 
-  const std::string plan = v_.nomPlan;
-  SqueletteTable t = SquelettePlan(
+  const std::string plan = v.nomPlan;
+  SqueletteTable t = ch.Squelette(
       "15,10,23,23,23,23,25,25", 8, {"THG", "THG", "TMG", "TMG", "TMG"},
       {{"Années", "Age", "Réinvestis.", "Epargne", "Rentes", "Rentes", "Rentes C.A.V",
         "Cumul rentes"},
@@ -540,8 +648,8 @@ void RapportPlanRetraite::ImprimeReinvestissementRente() {
       "c,c,d,d,d,d,d,d", "c,d,d,d,d,d,d,d");
   OuvreTableAnnuelle(s, t);
   const std::vector<LigneReinvestissementRente> lignes = RealigneRentesReinvesties(
-      LignesProduit(CleInterfa, CodePersonne(v_.codeReinvestiRente)), AgeRetraite,
-      v_.capaciteRentes);
+      ch.Lignes(pep ? v.codeReinvestiRentePEP : v.codeReinvestiRente), p.ageRetraite,
+      v.capaciteRentes, v.ageMaxRentes);
   for (size_t i = 0; i < lignes.size(); ++i) {
     const LigneReinvestissementRente& l = lignes[i];
     LigneTableAnnuelle(s, t, i,
@@ -549,9 +657,9 @@ void RapportPlanRetraite::ImprimeReinvestissementRente() {
                         l.rentesTotal, l.cumul});
   }
   FermeTableAnnuelle(s, t, BlancsPlan(5));
-  EcritNoteMontants(s, 167);
-  LignesVides(*this, 2);
-  FermeChapitre();
+  ch.Note(s, 167);
+  LignesVides(r, 2);
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -12,6 +12,8 @@
 #include "reports/older/products/whole_life_pp.h"
 #include "reports/older/products/whole_life_pu.h"
 #include "reports/older/products/whole_life_self_financed.h"
+#include "reports/older/products/madelin_report.h"
+#include "reports/older/products/perp_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -32,6 +34,8 @@ void RegisterOlderProductReports() {
   EnregistreClasse<Timp_RenViagPP>("Timp_RenViagPP");
   EnregistreClasse<Timp_RenViagPU>("Timp_RenViagPU");
   EnregistreClasse<Timp_FiscaRetraitPU>("Timp_FiscaRetraitPU");
+  EnregistreClasse<Timp_SimMad>("Timp_SimMad");
+  EnregistreClasse<Timp_SimPERP>("Timp_SimPERP");
 }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "reports/current/products/madelin_report.h"
 #include "reports/current/products/perp_report.h"
 #include "reports/current/products/register.h"
+#include "reports/current/products/retirement_plan_fixture.h"
 #include "reports/support/report_harness.h"
 #include "wizard/report_classes.h"
 
@@ -127,23 +128,10 @@ class RetirementPlans : public testing::ReportHarness {
     ASSERT_TRUE(testing::ChargeLignesDump(dump, &erreur)) << erreur;
     Imprime<Etude>(code, flags);
   }
-  // The data rows of the chapter's tables, in drawing order.
-  std::vector<std::vector<std::string>> Donnees() const {
-    std::vector<std::vector<std::string>> r;
-    for (const auto& rangee : trace.rangees)
-      if (rangee.descripteur.rfind("L1/", 0) == 0 || rangee.descripteur.rfind("L2/", 0) == 0)
-        r.push_back(rangee.cellules);
-    return r;
-  }
-  std::vector<std::string> Libelles() const {
-    std::vector<std::string> l;
-    for (const auto& r : trace.RangeesDeStyle("LB")) l.push_back(r.cellules[0]);
-    return l;
-  }
+  std::vector<std::vector<std::string>> Donnees() const { return testing::RangeesDonnees(trace); }
+  std::vector<std::string> Libelles() const { return testing::LibellesParametres(trace); }
   std::string ValeurParametre(const std::string& libelle) const {
-    for (const auto& r : trace.RangeesDeStyle("LB"))
-      if (r.cellules[0] == libelle) return r.cellules[2];
-    return "<absent>";
+    return testing::ValeurParametreTrace(trace, libelle);
   }
   bool Dit(const std::string& debut) const {
     return std::any_of(paragraphes.begin(), paragraphes.end(),
