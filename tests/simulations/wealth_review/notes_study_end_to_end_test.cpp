@@ -1,6 +1,7 @@
 // The notes study as a simulation module starts it: the wizard opened on a
 // print code, its producer writing the rows, the report laid out in the
-// preview, then the PDF export, all driven by a scenario.
+// preview, then the PDF export, all driven by a scenario; the documents
+// checklist too, in both layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
 #include "common/test_files.h"
+#include "document/base/print_constants.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/database_fixture.h"
@@ -24,6 +26,7 @@
 #include "platform/settings.h"
 #include "platform/text_encoding.h"
 #include "reports/current/wealth_review/register.h"
+#include "reports/older/cover_savings/register.h"
 #include "simulations/wealth_review/notes_chapter.h"
 #include "simulations/wealth_review/one_note_dossier.h"
 #include "simulations/wealth_review/producers.h"
@@ -62,6 +65,32 @@ class NotesStudy : public BaseHFTest {
     SetInstallFolder(".");
     UseRealClock();
     BaseHFTest::TearDown();
+  }
+
+  // The print code's PDF, the box ticked or not; its text (CP1252).
+  std::string ImprimePdf(const std::string& code, bool anciennes) {
+    const std::string pdf = testing::OutputDir("older_notes_documents") + "/" + code +
+                            (anciennes ? "_ancienne" : "_actuelle") + ".pdf";
+    std::filesystem::remove(pdf);
+    // The PDF file is made on the mail step; no mail account: its
+    // assistant is declined.
+    testing::ScriptedHostForTest hote("form Impression\n"
+                                      "  click sb_mail\n"
+                                      "form Assistant Connexion Internet\n"
+                                      "  click Button_Annuler\n"
+                                      "form Impression\n"
+                                      "  set EDTNomPDF = " + pdf +
+                                      "\n"
+                                      "  click EncartaButton11\n"
+                                      "  click SBN_quitter\n");
+    ImpressionsActuelles = !anciennes;
+    TForm1 f;
+    FormeImpression = &f;
+    f.LanceImpression(code, "DU0000011", CalculeCleImpression(""), "", nullptr);
+    FormeImpression = nullptr;
+    ImpressionsActuelles = true;
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    return Utf8ToCp1252(testing::RunCommand("pdftotext '" + pdf + "' -"));
   }
 
   testing::ScratchFolder installation;
@@ -229,6 +258,32 @@ TEST_F(NotesStudy, ScenarioThroughAboutBoxPageListSplitterAndMailAccount) {
       "< click SBN_quitter",
   };
   EXPECT_EQ(std::vector<std::string>(debut, lignes.end()), attendu);
+}
+
+// The notes and the documents checklist, "Anciennes impressions" ticked
+// beforehand (the choice start-up reads back from the parameters; a
+// module's wizard opens past the step that shows the box): the older class
+// laid out and exported to PDF; then the same run without the box prints
+// the current layout.
+TEST_F(NotesStudy, TheOlderLayoutPrintsWhenTheBoxIsTicked) {
+  testing::EcritDossierUneNote();
+  RegisterCoverSavingsReports();
+  for (bool anciennes : {true, false}) {
+    SCOPED_TRACE(anciennes);
+    const std::string documents = ImprimePdf("IMPDOCU", anciennes);
+    EXPECT_NE(documents.find("DOCUMENTS A PREPARER"), std::string::npos) << documents;
+    EXPECT_NE(documents.find("Afin de réaliser une étude patrimoniale complète et précise"),
+              std::string::npos)
+        << documents;
+    // Each layout's own list.
+    EXPECT_EQ(documents.find("Déclaration ISF") != std::string::npos, anciennes) << documents;
+    const std::string notes = ImprimePdf("IMPNOTES", anciennes);
+    EXPECT_NE(notes.find("Maison de famille, à conserver pour les enfants."), std::string::npos)
+        << notes;
+    // The current divider's title, "DOSSIER PATRIMONIAL", on two lines.
+    EXPECT_EQ(notes.find("PATRIMONIAL") == std::string::npos, anciennes) << notes;
+    EXPECT_EQ(documents.find("PATRIMONIAL"), std::string::npos) << documents;
+  }
 }
 
 }  // namespace

@@ -124,4 +124,9 @@ inline constexpr const char* kLigneRevenusCourantsRenteTemporaire = "IWEVOL2RTEM
 inline constexpr const char* kLigneRevenusConstantsRenteTemporaire = "IWEVOL3RTEMP";
 inline constexpr const char* kLigneRentesRenteViagere = "IWEVOL2RVIAG";
 
+// Deferred payment of duties: the donation's figures in fields 3 to 7, as
+// the older report reads them; no producer writes it, the option row
+// carries them in the same fields.
+inline constexpr const char* kLigneDonationPaiementDiffere = "IWPDIFF";
+
 }  // namespace velmora

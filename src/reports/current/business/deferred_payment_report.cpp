@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "document/style/editions.h"
 #include "foundation/print_jobs/rows/job_rows.h"
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
@@ -21,8 +22,10 @@ struct ParametresDonation {
   std::string droits, date, montant, part, taux;
 };
 
-ParametresDonation LitParametres(const LecteurAffaires& lignes) {
-  const LigneAffaires l = lignes.Ligne(kLigneOptions);
+ParametresDonation LitParametres(const LecteurAffaires& lignes, DispositionPaiementDiffere d) {
+  LigneAffaires l;
+  if (d == DispositionPaiementDiffere::Ancienne) l = lignes.Ligne(kLigneDonationPaiementDiffere);
+  if (!l.trouvee) l = lignes.Ligne(kLigneOptions);
   const auto champ = [&](int i) { return SupprimeBlancs(l.cellules[static_cast<size_t>(i)], 3); };
   return {champ(2), champ(3), champ(4), champ(5), champ(6)};
 }
@@ -50,16 +53,22 @@ void Timp_PayDiffere_V2::ImprimeEtude(const std::string& flags) {
 }
 
 void Timp_PayDiffere_V2::ImprimeEcheancier() {
-  Tsimpression s(this);
+  ImprimeEcheancierPaiementDiffere(*this, DispositionPaiementDiffere::Actuelle);
+}
+
+void ImprimeEcheancierPaiementDiffere(LayoutReport& r, DispositionPaiementDiffere d) {
+  const bool bandes = d == DispositionPaiementDiffere::Actuelle || EstEditionTalmo();
+  const LecteurAffaires lignes(r.CleInterfa);
+  Tsimpression s(&r);
   OuvertureChapitre o;
   o.titre = "PAIEMENT DIFFERE ET FRACTIONNE ; Echéancier;DIVUVA";
   o.signet = "Echéancier";
   o.limiteBas = 230;
   o.style = "TEXTE2";
   o.placeSignet = PlaceSignet::ApresLimite;
-  OuvreChapitre(s, o);
+  r.OuvreChapitre(s, o);
 
-  const ParametresDonation p = LitParametres(Lignes());
+  const ParametresDonation p = LitParametres(lignes, d);
   s.FixePlacement(1);
   AjouteRangee(s, std::string("TB/") + kParametres, {});
   const std::string ligne = std::string("LB/") + kParametres;
@@ -72,29 +81,30 @@ void Timp_PayDiffere_V2::ImprimeEcheancier() {
     AjouteRangee(s, ligne,
                  {"Taux d'intérêt légale de l'année réduit des 2/3 ", ":", " " + p.taux + " %"});
   AjouteRangee(s, std::string("FB/") + kParametres, {});
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
 
   s.NouveauTableau();
   s.FixePlacement(3);
-  const std::string d = kEcheancier;
-  AjouteRangee(s, "THG/" + d, {" "});
-  AjouteRangee(s, "TMG/" + d, {"Date", "Capital", "Intérêt", "Intérêt", "A", "Total de"});
-  AjouteRangee(s, "TMG/" + d, {" ", " ", "annuel", "semestriel", "rembourser", "l'échéance"});
+  const std::string h = kEcheancier;
+  AjouteRangee(s, "THG/" + h, {" "});
+  AjouteRangee(s, "TMG/" + h, {"Date", "Capital", "Intérêt", "Intérêt", "A", "Total de"});
+  AjouteRangee(s, "TMG/" + h, {" ", " ", "annuel", "semestriel", "rembourser", "l'échéance"});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " "});
+  if (bandes) AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " "});
   AjouteRangee(s, "TBAN6", {" "});
   const std::string dd = kEcheancierDonnees;
-  const std::vector<LigneAffaires> echeances = Lignes().Groupe(kLigneEcheancierPaiementDiffere);
+  const std::vector<LigneAffaires> echeances = lignes.Groupe(kLigneEcheancierPaiementDiffere);
   for (size_t i = 0; i < echeances.size(); ++i) {
     const CellulesAffaires& c = echeances[i].cellules;
     const auto montant = [&](int k) { return FormateMontantTexte(SupprimeBlancs(c[static_cast<size_t>(k)], 3)); };
     AjouteRangee(s, (i % 2 == 0 ? "L1/" : "L2/") + dd,
                  {SupprimeBlancs(c[0], 3), montant(1), montant(3), montant(4), montant(2), montant(5)});
   }
-  for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + dd, {" "});
+  for (const char* style : {"EFH/", "EFHC/", "FHG/"})
+    if (bandes || std::string(style) != "EFHC/") AjouteRangee(s, style + dd, {" "});
   std::string soit = " ";
   if (!p.part.empty())
     soit = "Soit " + FormatePourcentageTexte(p.part, true, 4) + " des droits sociaux transmises.";
@@ -102,14 +112,14 @@ void Timp_PayDiffere_V2::ImprimeEcheancier() {
   AjouteRangee(s, "FBG/" + dd, {});
 
   // The currency note ends at the right edge of the centred 120 mm table.
-  const int largeur = static_cast<int>(std::lround(LargeurPage - MargeGauche - MargeDroite));
+  const int largeur = static_cast<int>(std::lround(r.LargeurPage - r.MargeGauche - r.MargeDroite));
   const float x = static_cast<float>(120 + (largeur - 120) / 2);
   s.AppliqueStyle("TEXTE3");
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("(Montants exprimés en " + DonneLibelleDevise(true) + ")", x, "", 2);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE1");
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -10,6 +10,13 @@
 
 namespace velmora {
 
+// The older layout reads a donation row before the option row and draws the
+// edition's band rows in the Talmo edition only.
+enum class DispositionPaiementDiffere { Actuelle, Ancienne };
+
+// The schedule chapter, drawn on either layout's report.
+void ImprimeEcheancierPaiementDiffere(LayoutReport& rapport, DispositionPaiementDiffere disposition);
+
 class Timp_PayDiffere_V2 : public RapportAffaires {
  public:
   Timp_PayDiffere_V2(const std::string& codeDocument, const std::string& cleDossier,

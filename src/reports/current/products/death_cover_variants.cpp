@@ -12,6 +12,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
 #include "reports/current/products/whole_life_variants.h"
 
@@ -150,13 +151,34 @@ std::string MontantDeces(const std::string& cellule) {
   return FormateMontantTexte(SupprimeBlancs(cellule, 3));
 }
 
-void TableCapitauxDeces(Tsimpression& s, const VarianteCapitalDeces& v) {
+// The older layout draws the edition's band rows in the Talmo edition only.
+bool BandesTalmoDeces(DispositionVieEntiere d) {
+  return d == DispositionVieEntiere::Actuelle || EstEditionTalmo();
+}
+
+void ModelesDeces(Tsimpression& s, const std::vector<std::string>& modele, DispositionVieEntiere d) {
+  AjouteRangee(s, "TBG", modele);
+  if (BandesTalmoDeces(d)) AjouteRangee(s, "TBGC", CellulesModele(7));
+  AjouteRangee(s, "TBAN6", modele);
+}
+
+void FermeturesDeces(Tsimpression& s, const std::string& donnees, DispositionVieEntiere d) {
+  for (const char* style : {"EFH/", "EFHC/", "FHG/"})
+    if (std::string(style) != "EFHC/" || BandesTalmoDeces(d)) AjouteRangee(s, style + donnees, {" "});
+}
+
+void NoteMontantsDeces(LayoutReport& r, Tsimpression& s, int largeur, DispositionVieEntiere d) {
+  if (d == DispositionVieEntiere::Ancienne)
+    EcritNoteMontantsAncienne(r, s, largeur);
+  else
+    EcritNoteMontants(s, largeur);
+}
+
+void TableCapitauxDeces(Tsimpression& s, const VarianteCapitalDeces& v, DispositionVieEntiere d) {
   s.NouveauTableau();
   s.FixePlacement(3);
   for (const RangeeCapitalDeces& r : v.entetes) AjouteRangee(s, r.descripteur, r.cellules);
-  AjouteRangee(s, "TBG", v.modele);
-  AjouteRangee(s, "TBGC", CellulesModele(7));
-  AjouteRangee(s, "TBAN6", v.modele);
+  ModelesDeces(s, v.modele, d);
 }
 
 void LigneCapitauxDeces(Tsimpression& s, const VarianteCapitalDeces& v, size_t k,
@@ -168,13 +190,27 @@ void LigneCapitauxDeces(Tsimpression& s, const VarianteCapitalDeces& v, size_t k
   AjouteRangee(s, std::string(k % 2 == 0 ? "L1/" : "L2/") + v.donnees, cellules);
 }
 
-void FinTableCapitauxDeces(Tsimpression& s, const VarianteCapitalDeces& v) {
-  const std::string d = v.donnees;
-  for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + d, {" "});
-  AjouteRangee(s, "FMG/" + d, std::vector<std::string>(static_cast<size_t>(v.colonnes), " "));
-  AjouteRangee(s, "FBG/" + d,
+void FinTableCapitauxDeces(LayoutReport& r, Tsimpression& s, const VarianteCapitalDeces& v,
+                           DispositionVieEntiere d) {
+  const std::string donnees = v.donnees;
+  FermeturesDeces(s, donnees, d);
+  AjouteRangee(s, "FMG/" + donnees, std::vector<std::string>(static_cast<size_t>(v.colonnes), " "));
+  AjouteRangee(s, "FBG/" + donnees,
                v.fbgAvecTexte ? std::vector<std::string>{" "} : std::vector<std::string>{});
-  EcritNoteMontants(s, v.largeurTable);
+  NoteMontantsDeces(r, s, v.largeurTable, d);
+}
+
+// A new page inside a chapter that repeats its title and outline entry.
+void PageSuiteDeces(LayoutReport& r, Tsimpression& s, const std::string& titre, float limiteBas,
+                    const std::string& signet, bool mention, int lignes) {
+  s.SautPage(false, false, 10, 15);
+  s.EcritEntetePied("1,1");
+  if (mention) ImprimeMentionOkapiWealthCo(&r, LayoutReport::NomDossierOuvert());
+  ImprimeElementTrace(s, "Titre", titre);
+  s.LimiteBas = limiteBas;
+  r.AjouteSignet(signet);
+  s.AppliqueStyle("TEXTE2");
+  LignesVides(r, lignes);
 }
 
 }  // namespace
@@ -188,21 +224,11 @@ RapportCapitalDeces::RapportCapitalDeces(EtudeCapitalDeces etude, const std::str
                      cleDossier, codeClient, signets, rich, rtf, canevas),
       etude_(etude) {}
 
-void RapportCapitalDeces::PageSuiteDeces(Tsimpression& s, const std::string& titre, float limiteBas,
-                                         const std::string& signet, bool mention, int lignes) {
-  s.SautPage(false, false, 10, 15);
-  s.EcritEntetePied("1,1");
-  if (mention) ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
-  ImprimeElementTrace(s, "Titre", titre);
-  s.LimiteBas = limiteBas;
-  AjouteSignet(signet);
-  s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, lignes);
-}
-
-void RapportCapitalDeces::ImprimeCapitaux() {
-  const VarianteCapitalDeces& v = VarianteDeces(etude_);
-  Tsimpression s(this);
+void ImprimeCapitauxDeces(LayoutReport& r, EtudeCapitalDeces etude, DispositionVieEntiere d) {
+  const VarianteCapitalDeces& v = VarianteDeces(etude);
+  const bool ancienne = d == DispositionVieEntiere::Ancienne;
+  const std::string& cleInterfa = r.CleInterfa;
+  Tsimpression s(&r);
   OuvertureChapitre o;
   o.titre = v.titre;
   o.signet = v.signet;
@@ -212,11 +238,11 @@ void RapportCapitalDeces::ImprimeCapitaux() {
   o.lignesVides = 3;
   o.placeSignet = PlaceSignet::ApresLimite;
   o.mentionAvantEntete = v.mentionAvantEntete;
-  OuvreChapitre(s, o);
+  r.OuvreChapitre(s, o);
   s.EcritTexte("Simulation établie sur les bases suivantes :", 0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
 
-  auto p = [&](int n) { return LitLigneProduit(CleInterfa, v.codeParametres, n); };
+  auto p = [&](int n) { return LitLigneProduit(cleInterfa, v.codeParametres, n); };
   const char* ligne = "LB/45,5,50/g,c,g";
   s.FixePlacement(1);
   AjouteRangee(s, "TB/45,5,50/g,c,g", {" "});
@@ -225,18 +251,23 @@ void RapportCapitalDeces::ImprimeCapitaux() {
     AjouteRangee(s, ligne,
                  {"Désignation de l'étude", ":", " " + SupprimeBlancs(designation.cellules[1], 2)});
 
+  // The older layout compares every study's insurer trimmed.
   std::string assureur;
-  if (v.assureurFinTrime)
-    assureur = CellulesFinTrimees(CleInterfa, v.codeParametres, v.numeroAssureur)[1];
+  if (v.assureurFinTrime && !ancienne)
+    assureur = CellulesFinTrimees(cleInterfa, v.codeParametres, v.numeroAssureur)[1];
   else
     assureur = SupprimeBlancs(p(v.numeroAssureur).cellules[1], 3);
   const std::string categorie = SupprimeBlancs(p(v.numeroCategorie).cellules[1], 3);
-  const TarifLu tarif = ParcourtTarifs([&](const TarifLu& t) {
-    return SupprimeBlancs(t.assureur, 3) + SupprimeBlancs(t.categorie, 3) == assureur + categorie;
-  });
+  // Without an insurer or a category there is no tariff: a blank record of
+  // the file would otherwise match.
+  TarifLu tarif;
+  if (!SupprimeBlancs(assureur, 3).empty() && !categorie.empty())
+    tarif = ParcourtTarifs([&](const TarifLu& t) {
+      return SupprimeBlancs(t.assureur, 3) + SupprimeBlancs(t.categorie, 3) == assureur + categorie;
+    });
   const std::string libelle = tarif.trouve ? ", " + SupprimeBlancs(tarif.libelle, 2) : "";
 
-  if (etude_ == EtudeCapitalDeces::TemporaireDeces) {
+  if (etude == EtudeCapitalDeces::TemporaireDeces) {
     const LigneProduit duree = p(v.numeroDuree);
     if (!SupprimeBlancs(duree.cellules[1], 3).empty())
       AjouteRangee(s, ligne,
@@ -257,7 +288,7 @@ void RapportCapitalDeces::ImprimeCapitaux() {
   }
   AjouteRangee(s, "FB/45,5,50/g,c,g", {" "});
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   if (v.numeroSupport > 0) {
     const std::string uc = SupprimeBlancs(p(v.numeroSupport).cellules[1], 3);
     const std::string support = uc.empty()  ? ""
@@ -269,83 +300,95 @@ void RapportCapitalDeces::ImprimeCapitaux() {
     s.EcritTexte("On a opté pour une assurance-vie en " + support + " avec " + pct(v.numeroFrais) +
                      " de frais d'entrée et " + pct(v.numeroRendement) + " de rendement net.",
                  0, "", 0);
-    LignesVides(*this, 2);
+    LignesVides(r, 2);
   }
 
-  TableCapitauxDeces(s, v);
-  const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, v.codeEvolution);
-  const bool limite = etude_ != EtudeCapitalDeces::TemporaireDeces;
-  const size_t premiere = limite ? std::min(annees.size(), kAnneesPremiereTable) : annees.size();
+  TableCapitauxDeces(s, v, d);
+  const std::vector<LigneProduit> annees = LignesProduit(cleInterfa, v.codeEvolution);
+  const bool limite = etude != EtudeCapitalDeces::TemporaireDeces;
+  const size_t premiere =
+      limite ? std::min(annees.size(), kAnneesPremiereTableDeces) : annees.size();
   for (size_t k = 0; k < premiere; ++k) LigneCapitauxDeces(s, v, k, annees[k].cellules);
-  FinTableCapitauxDeces(s, v);
+  FinTableCapitauxDeces(r, s, v, d);
 
   // The years beyond the first table: a row numbered 42 goes on on a new page.
-  const bool suite = limite && annees.size() > kAnneesPremiereTable &&
-                     LitLigneProduit(CleInterfa, v.codeEvolution, kAnneesPremiereTable + 1).trouvee;
+  const bool suite =
+      limite && annees.size() > kAnneesPremiereTableDeces &&
+      LitLigneProduit(cleInterfa, v.codeEvolution, kAnneesPremiereTableDeces + 1).trouvee;
   if (suite) {
-    const bool viagere = etude_ == EtudeCapitalDeces::RenteViagere;
-    if (!viagere) MentionFinChapitre(this, 275);
-    PageSuiteDeces(s, v.titre, v.limiteBas, std::string(v.signet) + CodeDocument + ";2", !viagere,
-                   6);
+    const bool viagere = etude == EtudeCapitalDeces::RenteViagere;
+    if (!viagere) MentionFinChapitre(&r, 275);
+    PageSuiteDeces(r, s, v.titre, v.limiteBas, std::string(v.signet) + r.CodeDocument + ";2",
+                   !viagere, 6);
     if (viagere) {
       s.AppliqueStyle("TEXTE2");
-      LignesVides(*this, 2);
+      LignesVides(r, 2);
     }
-    TableCapitauxDeces(s, v);
-    for (size_t k = kAnneesPremiereTable; k < annees.size(); ++k) {
-      // A life annuity is not followed beyond the insured's 98th year.
-      if (viagere && NombreDeces(annees[k].cellules[1]) > 98) break;
-      LigneCapitauxDeces(s, v, k - kAnneesPremiereTable, annees[k].cellules);
+    TableCapitauxDeces(s, v, d);
+    for (size_t k = kAnneesPremiereTableDeces; k < annees.size(); ++k) {
+      // A life annuity is not followed beyond the insured's 98th year; the
+      // older layout tests the age of the row drawn before, so it draws the
+      // first year beyond it too.
+      const size_t teste = ancienne && k > kAnneesPremiereTableDeces ? k - 1 : k;
+      if (viagere && NombreDeces(annees[teste].cellules[1]) > 98) break;
+      LigneCapitauxDeces(s, v, k - kAnneesPremiereTableDeces, annees[k].cellules);
     }
-    FinTableCapitauxDeces(s, v);
+    FinTableCapitauxDeces(r, s, v, d);
   }
 
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
   s.EcritTexte(v.fin, 0, "", 0);
-  NouvelleLigne();
-  const std::string designe = AssureurFraisFixes();
-  if (!designe.empty() && assureur == designe) {
-    LignesVides(*this, 2);
+  r.NouvelleLigne();
+  const std::string designe =
+      ancienne ? SupprimeBlancs(AssureurFraisFixes(), 3) : AssureurFraisFixes();
+  const std::string compare = ancienne ? SupprimeBlancs(assureur, 3) : assureur;
+  if (!designe.empty() && compare == designe) {
+    LignesVides(r, 2);
     s.EcritTexte(PhraseTarifsSociete(designe), 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
-void RapportCapitalDeces::ImprimeRevenus(bool constants) {
+void ImprimeRevenusDeces(LayoutReport& r, bool constants, DispositionVieEntiere d) {
+  // The older constant-money table puts the net withdrawals before the taxes.
+  const bool netAvantImpots = constants && d == DispositionVieEntiere::Ancienne;
   const std::string longue = DonneLibelleDevise(true);
   const std::string court = DonneLibelleDevise(false);
   const std::string sujet =
       "Evolution des revenus (" + longue + (constants ? " constants) ;" : " courants) ;");
   const std::string titre = "SIMULATION TEMPORAIRE DECES ; " + sujet + "DIVUVA";
-  const std::string signet = sujet + CodeDocument + (constants ? ";4" : ";3");
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, titre, signet);
-  const LigneProduit indexation = LitLigneProduit(CleInterfa, kLigneParametresRenteTemporaire, 8);
+  const std::string signet = sujet + r.CodeDocument + (constants ? ";4" : ";3");
+  Tsimpression s(&r);
+  r.OuvreChapitre(s, titre);
+  s.LimiteBas = 240;
+  r.AjouteSignet(signet);
+  const LigneProduit indexation = LitLigneProduit(r.CleInterfa, kLigneParametresRenteTemporaire, 8);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   s.EcritTexte("Une indexation annuelle de " +
                    FormatePourcentageTexte(SupprimeBlancs(indexation.cellules[1], 3), true, 2) +
                    " est appliquée aux retraits.",
                0, "", 0);
-  LignesVides(*this, 2);
+  LignesVides(r, 2);
 
   s.NouveauTableau();
   s.FixePlacement(3);
-  std::string d;
+  std::string donnees;
   if (constants) {
     const std::string h = "20,20,20,20,20,20/c,c,c,c,c,c";
     AjouteRangee(s, "THG/" + h, {" "});
     AjouteRangee(s, "TMG/" + h,
-                 {"Année", "Retraits bruts", "Impôts", "Retraits nets", "Cumul des", "Epargne"});
+                 {"Année", "Retraits bruts", netAvantImpots ? "Retraits nets" : "Impôts",
+                  netAvantImpots ? "Impôts" : "Retraits nets", "Cumul des", "Epargne"});
     AjouteRangee(
         s, "TMG/" + h,
         {" ", "en " + court, "en " + court, "en " + court, "retraits nets", "restante en"});
     AjouteRangee(
         s, "TMG/" + h,
         {" ", "constants", "constants", "constants", court + " constants", court + " constants"});
-    d = "20,20,20,20,20,20/c,c,d,d,d,d";
+    donnees = "20,20,20,20,20,20/c,c,d,d,d,d";
   } else {
     const std::string h = "20,20,20,20,20,20,20/c,c,c,c,c,c,c";
     AjouteRangee(s, "THG/" + h, {" "});
@@ -354,40 +397,44 @@ void RapportCapitalDeces::ImprimeRevenus(bool constants) {
     AjouteRangee(s, "TMG/" + h,
                  {" ", "bruts", "imposable", "générés", "nets", "retraits", "réelle"});
     AjouteRangee(s, "TMG/" + h, {" ", "réels", " ", " ", "réels", "nets réels", "restante"});
-    d = "20,20,20,20,20,20,20/c,c,d,d,d,d,d";
+    donnees = "20,20,20,20,20,20,20/c,c,d,d,d,d,d";
   }
-  AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", CellulesModele(7));
-  AjouteRangee(s, "TBAN6", {" "});
+  ModelesDeces(s, {" "}, d);
 
   double brut = 0, impots = 0, net = 0;
   const std::vector<LigneProduit> annees =
-      LignesProduit(CleInterfa, constants ? kLigneRevenusConstantsRenteTemporaire
-                                          : kLigneRevenusCourantsRenteTemporaire);
-  const int annee = constants ? 5 : 6;
-  const int dernier = constants ? 4 : 5;
+      LignesProduit(r.CleInterfa, constants ? kLigneRevenusConstantsRenteTemporaire
+                                            : kLigneRevenusCourantsRenteTemporaire);
+  const size_t annee = constants ? 5 : 6;
+  std::vector<size_t> colonnes{0, 1, 2, 3, 4, 5};
+  if (constants) colonnes.pop_back();
+  if (netAvantImpots) std::swap(colonnes[1], colonnes[2]);
   for (size_t k = 0; k < annees.size(); ++k) {
     const CellulesProduit& c = annees[k].cellules;
-    std::vector<std::string> cellules{SupprimeBlancs(c[static_cast<size_t>(annee)], 3)};
-    for (int n = 0; n <= dernier; ++n) cellules.push_back(MontantDeces(c[static_cast<size_t>(n)]));
-    AjouteRangee(s, std::string(k % 2 == 0 ? "L1/" : "L2/") + d, cellules);
+    std::vector<std::string> cellules{SupprimeBlancs(c[annee], 3)};
+    for (size_t n : colonnes) cellules.push_back(MontantDeces(c[n]));
+    AjouteRangee(s, std::string(k % 2 == 0 ? "L1/" : "L2/") + donnees, cellules);
     brut += NombreDeces(c[0]);
     impots += NombreDeces(c[constants ? 1 : 2]);
     net += NombreDeces(c[constants ? 2 : 3]);
   }
-  for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + d, {" "});
-  if (constants)
+  FermeturesDeces(s, donnees, d);
+  if (netAvantImpots)
     AjouteRangee(
-        s, "FMG/" + d,
+        s, "FMG/" + donnees,
+        {" ", FormateMontant(brut), FormateMontant(net), FormateMontant(impots), " ", " "});
+  else if (constants)
+    AjouteRangee(
+        s, "FMG/" + donnees,
         {" ", FormateMontant(brut), FormateMontant(impots), FormateMontant(net), " ", " "});
   else
     AjouteRangee(
-        s, "FMG/" + d,
+        s, "FMG/" + donnees,
         {" ", FormateMontant(brut), " ", FormateMontant(impots), FormateMontant(net), " ", " "});
-  AjouteRangee(s, "FBG/" + d, {});
+  AjouteRangee(s, "FBG/" + donnees, {});
 
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
+  LignesVides(r, 3);
   ScriptGraphe g;
   g.Parametre("IMPRIMESANSVOIR", "1")
       .Parametre("DIMENSIONXY", "100+70+5")
@@ -408,23 +455,23 @@ void RapportCapitalDeces::ImprimeRevenus(bool constants) {
       .Couleur(1, s.CouleurGraphe(3))
       .Etiquette(constants ? "Retraits net en " + court + " constants " : "Retraits net courants")
       .Libelles(4);
-  if (PositionY() > kLimiteGrapheRevenus) PageSuiteDeces(s, titre, 240, signet, false, 6);
-  PlaceGraphe(*this, g.Termine(), 100, 70, 3, 15);
+  if (r.PositionY() > kLimiteGrapheRevenusDeces) PageSuiteDeces(r, s, titre, 240, signet, false, 6);
+  PlaceGraphe(r, g.Termine(), 100, 70, 3, 15);
 
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 5);
+  LignesVides(r, 5);
   if (brut != 0) {
     s.ComposeStyle("TEXTE2", "S::CENTRE");
     s.EcritTexte("Imposition réelle des retraits : " + FormateTaux(impots / brut, true, 2), 3, "",
                  0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 namespace {
 
-void EnteteRentesDeces(Tsimpression& s, bool suite) {
+void EnteteRentesDeces(Tsimpression& s, bool suite, DispositionVieEntiere d) {
   const std::string court = DonneLibelleDevise(false);
   const std::string h = "10,20,20,20,20,10,20,20,20/c,c,c,c,c,c,c,c";
   s.NouveauTableau();
@@ -438,9 +485,7 @@ void EnteteRentesDeces(Tsimpression& s, bool suite) {
                 suite ? "imposition" : " ", "généré", "nets en " + court, "arrérages"});
   AjouteRangee(s, "TMG/" + h,
                {" ", " ", "réels", "constants", "arrérages", " ", " ", "constants", "nets"});
-  AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", CellulesModele(7));
-  AjouteRangee(s, "TBAN6", {" "});
+  ModelesDeces(s, {" "}, d);
 }
 
 const char kDonneesRentesDeces[] = "10,20,20,20,20,10,20,20,20/c,d,d,d,d,d,d,d,d";
@@ -453,40 +498,43 @@ void LigneRentesDeces(Tsimpression& s, size_t k, const CellulesProduit& c) {
   AjouteRangee(s, std::string(k % 2 == 0 ? "L1/" : "L2/") + kDonneesRentesDeces, cellules);
 }
 
-void FinRentesDeces(Tsimpression& s) {
-  const std::string d = kDonneesRentesDeces;
-  for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + d, {" "});
-  AjouteRangee(s, "FMG/" + d, std::vector<std::string>(7, " "));
-  AjouteRangee(s, "FBG/" + d, {});
+void FinRentesDeces(Tsimpression& s, DispositionVieEntiere d) {
+  const std::string donnees = kDonneesRentesDeces;
+  FermeturesDeces(s, donnees, d);
+  AjouteRangee(s, "FMG/" + donnees, std::vector<std::string>(7, " "));
+  AjouteRangee(s, "FBG/" + donnees, {});
 }
 
 }  // namespace
 
-void RapportCapitalDeces::ImprimeRentes() {
+void ImprimeRentesDeces(LayoutReport& r, DispositionVieEntiere d) {
   const std::string sujet = "Evolution des rentes (" + DonneLibelleDevise(true) + " courants) ;";
   const std::string titre = "SIMULATION TEMPORAIRE DECES ; " + sujet + "DIVUVA";
-  const std::string signet = sujet + CodeDocument + ";3";
-  Tsimpression s(this);
-  OuvreChapitreProduit(s, titre, signet);
+  const std::string signet = sujet + r.CodeDocument + ";3";
+  Tsimpression s(&r);
+  r.OuvreChapitre(s, titre);
+  s.LimiteBas = 240;
+  r.AjouteSignet(signet);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 4);
-  EnteteRentesDeces(s, false);
-  const std::vector<LigneProduit> annees = LignesProduit(CleInterfa, kLigneRentesRenteViagere);
-  const size_t premiere = std::min(annees.size(), kAnneesPremiereTable);
+  LignesVides(r, 4);
+  EnteteRentesDeces(s, false, d);
+  const std::vector<LigneProduit> annees = LignesProduit(r.CleInterfa, kLigneRentesRenteViagere);
+  const size_t premiere = std::min(annees.size(), kAnneesPremiereTableDeces);
   for (size_t k = 0; k < premiere; ++k) LigneRentesDeces(s, k, annees[k].cellules);
-  FinRentesDeces(s);
+  FinRentesDeces(s, d);
   s.AppliqueStyle("TEXTE2");
-  LignesVides(*this, 3);
-  if (annees.size() > kAnneesPremiereTable &&
-      LitLigneProduit(CleInterfa, kLigneRentesRenteViagere, kAnneesPremiereTable + 1).trouvee) {
-    PageSuiteDeces(s, titre, 240, signet, false, 4);
-    EnteteRentesDeces(s, true);
+  LignesVides(r, 3);
+  if (annees.size() > kAnneesPremiereTableDeces &&
+      LitLigneProduit(r.CleInterfa, kLigneRentesRenteViagere, kAnneesPremiereTableDeces + 1)
+          .trouvee) {
+    PageSuiteDeces(r, s, titre, 240, signet, false, 4);
+    EnteteRentesDeces(s, true, d);
     // The rate keeps its two decimals on the continuation too.
-    for (size_t k = kAnneesPremiereTable; k < annees.size(); ++k)
-      LigneRentesDeces(s, k - kAnneesPremiereTable, annees[k].cellules);
-    FinRentesDeces(s);
+    for (size_t k = kAnneesPremiereTableDeces; k < annees.size(); ++k)
+      LigneRentesDeces(s, k - kAnneesPremiereTableDeces, annees[k].cellules);
+    FinRentesDeces(s, d);
   }
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -9,10 +9,23 @@
 #include <vector>
 
 #include "reports/current/products/product_report_frame.h"
+#include "reports/current/products/whole_life_variants.h"
 
 namespace velmora {
 
 enum class EtudeCapitalDeces { TemporaireDeces, RevenuTemporaire, RenteViagere };
+
+// The first table holds at most this many years; the rest goes on.
+constexpr size_t kAnneesPremiereTableDeces = 41;
+// Below this position (mm) the pie of the income chapters keeps its page.
+constexpr float kLimiteGrapheRevenusDeces = 170;
+
+// The chapters of the three studies, drawn on either layout's report.
+void ImprimeCapitauxDeces(LayoutReport& rapport, EtudeCapitalDeces etude,
+                          DispositionVieEntiere disposition);
+// The income drawn from the capital, in current or constant money.
+void ImprimeRevenusDeces(LayoutReport& rapport, bool constants, DispositionVieEntiere disposition);
+void ImprimeRentesDeces(LayoutReport& rapport, DispositionVieEntiere disposition);
 
 class RapportCapitalDeces : public RapportProduit {
  public:
@@ -21,22 +34,17 @@ class RapportCapitalDeces : public RapportProduit {
                       std::vector<std::string>* signets, RichTextBlock* rich, Trtf_parseur* rtf,
                       ReportCanvas* canevas);
 
-  // The first table holds at most this many years; the rest goes on.
-  static constexpr size_t kAnneesPremiereTable = 41;
-  // Below this position (mm) the pie of the income chapters keeps its page.
-  static constexpr float kLimiteGrapheRevenus = 170;
+  static constexpr size_t kAnneesPremiereTable = kAnneesPremiereTableDeces;
+  static constexpr float kLimiteGrapheRevenus = kLimiteGrapheRevenusDeces;
 
  protected:
-  void ImprimeCapitaux();
-  // The income drawn from the capital, in current or constant money.
-  void ImprimeRevenus(bool constants);
-  void ImprimeRentes();
+  void ImprimeCapitaux() { ImprimeCapitauxDeces(*this, etude_, DispositionVieEntiere::Actuelle); }
+  void ImprimeRevenus(bool constants) {
+    ImprimeRevenusDeces(*this, constants, DispositionVieEntiere::Actuelle);
+  }
+  void ImprimeRentes() { ImprimeRentesDeces(*this, DispositionVieEntiere::Actuelle); }
 
  private:
-  // A new page inside a chapter that repeats its title and outline entry.
-  void PageSuiteDeces(Tsimpression& s, const std::string& titre, float limiteBas,
-                      const std::string& signet, bool mention, int lignes);
-
   EtudeCapitalDeces etude_;
 };
 

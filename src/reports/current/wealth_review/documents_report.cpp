@@ -1,6 +1,7 @@
 #include "reports/current/wealth_review/documents_report.h"
 
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -12,24 +13,50 @@ struct LigneListe {
   bool espaceApres;
 };
 
-const LigneListe kListe[] = {
-    {6, "Carte National d'Identité en cours de validité.", false},
-    {6, "Avis d'imposition", false},
-    {9, "2042 -> IRPP", false},
-    {9, "2044 -> revenus Fonciers + IFI(2042K)", false},
-    {9, "2072 -> SCI", false},
-    {9, "etc ...", true},
-    {6, "Offre de prét + tableaux amortissement des emprunts.", false},
-    {6, "Relvés de compte pour chaque compte epargne en cours.", false},
-    {6, "Avis de situation d'assurance vie + assurance décès.", false},
-    {10, "+ Conditions générales et particulières des CAV", false},
-    {10, "-> IDEM pour les contracts de capitalisations.", true},
-    {6, "Le dernier bilan pour chaque société.", true},
-    {6, "Un relevés de carrière de moins d'un ans ou le plus récent.", true},
-    {6, "Actes de donation.", false},
-    {6, "Testament", false},
-    {6, "Détail de la convention matrimonial s'il y a lieu.", false},
+struct ListeDocuments {
+  int lignesAvant;  // before the paragraph, then before the list
+  std::vector<LigneListe> lignes;
 };
+
+const ListeDocuments& ListeDe(DispositionDocuments d) {
+  static const ListeDocuments kActuelle{
+      4,
+      {
+          {6, "Carte National d'Identité en cours de validité.", false},
+          {6, "Avis d'imposition", false},
+          {9, "2042 -> IRPP", false},
+          {9, "2044 -> revenus Fonciers + IFI(2042K)", false},
+          {9, "2072 -> SCI", false},
+          {9, "etc ...", true},
+          {6, "Offre de prét + tableaux amortissement des emprunts.", false},
+          {6, "Relvés de compte pour chaque compte epargne en cours.", false},
+          {6, "Avis de situation d'assurance vie + assurance décès.", false},
+          {10, "+ Conditions générales et particulières des CAV", false},
+          {10, "-> IDEM pour les contracts de capitalisations.", true},
+          {6, "Le dernier bilan pour chaque société.", true},
+          {6, "Un relevés de carrière de moins d'un ans ou le plus récent.", true},
+          {6, "Actes de donation.", false},
+          {6, "Testament", false},
+          {6, "Détail de la convention matrimonial s'il y a lieu.", false},
+      }};
+  // The older list keeps its "Déclaration ISF", a text of its own time.
+  static const ListeDocuments kAncienne{
+      6,
+      {
+          {6, "Avis d'imposition.", false},
+          {6, "Déclaration ISF", true},
+          {6, "Imprimés 'Taxe foncière'.", false},
+          {6, "Imprimés 'Taxe d'habitation'.", true},
+          {6, "Documents relatifs aux emprunts.", true},
+          {6, "Relevés de comptes titres.", true},
+          {6, "Contrats d'assurance-vie avec avis de situation. ", false},
+          {6, "Contrats de capitalisation avec avis de situation.", true},
+          {6, "Documents relatifs aux donations et aux legs.", true},
+          {6, "Relevés annuels de points de retraite.", true},
+          {6, "Contrats de prévoyance (individuels et collectifs).", false},
+      }};
+  return d == DispositionDocuments::Ancienne ? kAncienne : kActuelle;
+}
 
 }  // namespace
 
@@ -40,35 +67,42 @@ void TImp_DocAPreparer_V2::ImprimePiedMode1(Tsimpression& s) {
 }
 
 void TImp_DocAPreparer_V2::ImprimeChapitres(const std::string& flags) {
-  Tsimpression s(this);
-  s.ChargePolices();
-  const Drapeaux drapeaux = LitDrapeaux(flags);
-  AjouteSignet("IMP_Documents à préparer");
-  if (NouvellePageRequise) NouvellePageChapitre(s);
-  if (drapeaux[kOptionPremierDrapeau] != "N") ImprimeDocumentsAPreparer();
+  ImprimeRapportDocuments(*this, LitDrapeaux(flags), DispositionDocuments::Actuelle);
 }
 
-void TImp_DocAPreparer_V2::ImprimeDocumentsAPreparer() {
-  Tsimpression s(this);
+void ImprimeRapportDocuments(LayoutReport& r, const ChampsOptions& drapeaux,
+                             DispositionDocuments d) {
+  Tsimpression s(&r);
+  s.ChargePolices();
+  r.AjouteSignet("IMP_Documents à préparer");
+  if (r.NouvellePageRequise) LayoutReport::NouvellePageChapitre(s);
+  if (drapeaux[kOptionPremierDrapeau] != "N") ImprimeChapitreDocuments(r, d);
+}
+
+void ImprimeChapitreDocuments(LayoutReport& r, DispositionDocuments d) {
+  const ListeDocuments& liste = ListeDe(d);
+  Tsimpression s(&r);
   s.EcritEntetePied("1,1");
-  s.ImprimeElement("Titre", "DOCUMENTS A PREPARER ; ;DIVUVA");
+  ImprimeElementTrace(s, "Titre", "DOCUMENTS A PREPARER ; ;DIVUVA");
   s.LimiteBas = 230;
-  AjouteSignet("Documents à préparer ;" + CodeDocument + ";2");
+  r.AjouteSignet("Documents à préparer ;" + r.CodeDocument + ";2");
   s.AppliqueStyle("TITRE GRAPHE");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
+  for (int i = 0; i < liste.lignesAvant; ++i) r.NouvelleLigne();
   s.ComposeStyle("TEXTE1", "S::GRAS");
   s.EcritTexte(
       "Afin de réaliser une étude patrimoniale complète et précise, veuillez préparer, dans la "
       "mesure du possible, les documents suivants : ",
       0, "", 0);
   s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
-  for (const LigneListe& l : kListe) {
-    s.EcritTexte(std::string(12, ' ') + "-" + std::string(l.blancs, ' ') + l.texte, 0, "", 0);
-    NouvelleLigne();
-    if (l.espaceApres) NouvelleLigne();
+  for (int i = 0; i < liste.lignesAvant; ++i) r.NouvelleLigne();
+  for (const LigneListe& l : liste.lignes) {
+    s.EcritTexte(std::string(12, ' ') + "-" + std::string(static_cast<size_t>(l.blancs), ' ') +
+                     l.texte,
+                 0, "", 0);
+    r.NouvelleLigne();
+    if (l.espaceApres) r.NouvelleLigne();
   }
-  NouvellePageRequise = true;
+  r.NouvellePageRequise = true;
 }
 
 }  // namespace velmora

@@ -12,7 +12,17 @@
 namespace velmora {
 
 namespace {
+
 const char kTitreNotes[] = "NOTES ; ;DIVUVA";
+
+void OuvrePageNotes(LayoutReport& r, Tsimpression& s) {
+  r.OuvreChapitre(s, kTitreNotes);
+  s.LimiteBas = 230;
+  r.AjouteSignet("Notes ;" + r.CodeDocument + ";2");
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 3; ++i) r.NouvelleLigne();
+}
+
 }  // namespace
 
 void Timp_Notes_V2::ImprimeChapitres(const std::string& flags) {
@@ -26,66 +36,71 @@ void Timp_Notes_V2::ImprimeChapitres(const std::string& flags) {
   CodeDossierCourant = dossierOuvert;
 }
 
-void Timp_Notes_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
-  AjouteSignet("IMP_Notes");
+void ImprimeIntercalaireNotes(LayoutReport& r, const ChampsOptions& drapeaux) {
+  r.AjouteSignet("IMP_Notes");
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   if (drapeaux[kOptionPremierDrapeau] != "O") return;
-  AjouteSignet("Entête de chapitre...;" + CodeDocument + ";1");
-  Tsimpression s(this);
-  NouvellePageChapitre(s);
+  r.AjouteSignet("Entête de chapitre...;" + r.CodeDocument + ";1");
+  Tsimpression s(&r);
+  LayoutReport::NouvellePageChapitre(s);
   s.EcritEntetePied("1,2");
-  s.ImprimeElement("INTERCALAIRE", "DIVUVA; NOTES ;" + NomDossierOuvert() + ";");
-  NouvellePageRequise = true;
+  ImprimeElementTrace(s, "INTERCALAIRE",
+                      "DIVUVA; NOTES ;" + SansPointVirgule(LayoutReport::NomDossierOuvert()) + ";");
+  r.NouvellePageRequise = true;
 }
 
-void Timp_Notes_V2::OuvrePageNotes(Tsimpression& s) {
-  OuvreChapitre(s, kTitreNotes);
-  s.LimiteBas = 230;
-  AjouteSignet("Notes ;" + CodeDocument + ";2");
-  s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
+void SautPageNotesSiBesoin(LayoutReport& r, Tsimpression& s, float seuil) {
+  if (r.PositionY() <= seuil) return;
+  LayoutReport::NouvellePageChapitre(s);
+  OuvrePageNotes(r, s);
 }
 
-void Timp_Notes_V2::SautPageSiBesoin(Tsimpression& s, float seuil) {
-  if (PositionY() <= seuil) return;
-  NouvellePageChapitre(s);
-  OuvrePageNotes(s);
-}
-
-void Timp_Notes_V2::ImprimeNotes() {
-  Tsimpression s(this);
-  OuvrePageNotes(s);
-  LitLignesTravail(CleInterfa, kLigneNotes, [&](const LigneTravail& ligne) {
+void ImprimeChapitreNotes(LayoutReport& r, DispositionNotes d) {
+  const bool ancienne = d == DispositionNotes::Ancienne;
+  Tsimpression s(&r);
+  const auto saut = [&] {
+    if (ancienne)
+      r.NouvelleLigne();
+    else
+      s.EcritTexte("", 0, "", 0);
+  };
+  OuvrePageNotes(r, s);
+  LitLignesTravail(r.CleInterfa, kLigneNotes, [&](const LigneTravail& ligne) {
     const std::string texte = SupprimeBlancs(ligne.texte, 2);
     if (ligne.numero2 == 0) {
-      s.AppliqueStyle("GARDE2");
-      SautPageSiBesoin(s, 200);
-      s.EcritTexte("", 0, "", 0);
+      // The older layout breaks the page first, so a heading at the top of
+      // a new page keeps its style.
+      if (!ancienne) s.AppliqueStyle("GARDE2");
+      SautPageNotesSiBesoin(r, s, 200);
+      if (ancienne) s.AppliqueStyle("GARDE2");
+      saut();
       s.EcritTexte(std::string(63, '_'), 0, "", 0);
-      s.EcritTexte("", 0, "", 0);
-      s.EcritTexte(texte, 0, "", 0);
-      s.EcritTexte("", 0, "", 0);
-      s.EcritTexte("", 0, "", 0);
+      saut();
+      s.EcritTexte(ancienne ? RemplaceCaractere(texte, "#", ",") : texte, 0, "", 0);
+      saut();
+      saut();
       return;
     }
     s.AppliqueStyle("TEXTE2");
-    // A carriage return and the character after it separate the lines.
+    // The current layout takes a carriage return and the character after it
+    // as the line's end; the older one the carriage return alone.
+    const int finLigne = ancienne ? 1 : 2;
     int debut = 1;
     for (;;) {
       const std::string reste = CopyFrom(texte, debut);
       const int retour = FindPos("\r", reste);
       if (retour == 0) {
         s.EcritTexte(RemplaceCaractere(reste, "#", ","), 0, "", 0);
-        SautPageSiBesoin(s, 230);
+        SautPageNotesSiBesoin(r, s, 230);
         break;
       }
       s.EcritTexte(RemplaceCaractere(CopyFrom(reste, 1, retour - 1), "#", ","), 0, "", 0);
-      s.EcritTexte("", 0, "", 0);
-      SautPageSiBesoin(s, 230);
-      debut += retour + 1;
+      saut();
+      SautPageNotesSiBesoin(r, s, 230);
+      debut += retour - 1 + finLigne;
     }
   });
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

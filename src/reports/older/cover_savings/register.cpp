@@ -1,9 +1,27 @@
 #include "reports/older/cover_savings/register.h"
 
 #include "reports/older/cover_savings/cover_savings_descriptions.h"
+#include "reports/older/cover_savings/death_cover_annuity.h"
+#include "reports/older/cover_savings/death_cover_income.h"
+#include "reports/older/cover_savings/death_cover_kdeces.h"
+#include "reports/older/cover_savings/deferred_payment_report.h"
+#include "reports/older/cover_savings/documents_report.h"
+#include "reports/older/cover_savings/notes_report.h"
+#include "reports/older/cover_savings/talmo_report.h"
+#include "wizard/report_classes.h"
 
 namespace velmora {
 
-void RegisterCoverSavingsReports() { EnregistreLignesCouvertureEpargne(); }
+void RegisterCoverSavingsReports() {
+  EnregistreLignesCouvertureEpargne();
+  EnregistreClasse<Timp_SimTempDec>("Timp_SimTempDec");
+  EnregistreClasse<Timp_SimKDCRevAut>("Timp_SimKDCRevAut");
+  EnregistreClasse<Timp_SimKDCViag>("Timp_SimKDCViag");
+  EnregistreClasse<Timp_Notes>("Timp_Notes");
+  EnregistreClasse<Timp_PayDiffere>("Timp_PayDiffere");
+  EnregistreClasse<TImp_DocAPreparer>("TImp_DocAPreparer");
+  // The wizard names this class in both layouts.
+  EnregistreClasse<Timp_Talmo>("Timp_Talmo");
+}
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "reports/current/products/death_cover_income.h"
 #include "reports/current/products/death_cover_kdeces.h"
 #include "reports/support/report_harness.h"
+#include "reports/support/year_tables.h"
 
 namespace velmora {
 namespace {
@@ -67,37 +68,6 @@ class DeathCover : public testing::ReportHarness {
   bool PagesMontrent(const std::string& texte) const {
     return Pages().find(Cp1252ToUtf8(texte)) != std::string::npos;
   }
-  std::string Parametre(const std::string& libelle) const {
-    for (const auto& r : trace.RangeesDeStyle("LB"))
-      if (r.cellules.size() == 3 && r.cellules[0] == libelle) return r.cellules[2];
-    return "<absent>";
-  }
-  size_t Titres() const {
-    return static_cast<size_t>(
-        std::count_if(trace.elements.begin(), trace.elements.end(),
-                      [](const std::string& e) { return e.rfind("Titre|", 0) == 0; }));
-  }
-  // The data rows of each table, in order.
-  std::vector<size_t> LignesParTable() const {
-    std::vector<size_t> n;
-    bool dans = false;
-    for (const auto& r : trace.rangees) {
-      if (r.descripteur == "TBAN6") {
-        n.push_back(0);
-        dans = true;
-      } else if (dans &&
-                 (r.descripteur.rfind("L1/", 0) == 0 || r.descripteur.rfind("L2/", 0) == 0)) {
-        ++n.back();
-      }
-    }
-    return n;
-  }
-  static std::string Annees(const char* code, int n, const std::function<std::string(int)>& texte) {
-    std::string l;
-    for (int i = 1; i <= n; ++i)
-      l += std::string("  ") + code + " " + std::to_string(i) + " 0 | " + texte(i) + "\n";
-    return l;
-  }
 
   std::string installation_;
   testing::ScratchFolder dossier_;
@@ -114,16 +84,16 @@ TEST_F(DeathCover, FirstTableHoldsFortyOneYears) {
   } cas[] = {{41, {41}, 1}, {42, {41, 1}, 2}, {45, {41, 4}, 2}, {0, {0}, 1}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.annees);
-    Etude(EtudeDeces::Revenu, 3, Annees("IWEVOL1RTEMP", c.annees, revenu));
-    EXPECT_EQ(LignesParTable(), c.tables);
-    EXPECT_EQ(Titres(), c.titres);
+    Etude(EtudeDeces::Revenu, 3, testing::LignesAnnuelles("IWEVOL1RTEMP", c.annees, revenu));
+    EXPECT_EQ(testing::LignesParTable(trace), c.tables);
+    EXPECT_EQ(testing::NombreTitres(trace), c.titres);
     // The continuation repeats the headers.
     EXPECT_EQ(trace.RangeesDeStyle("THG").size(), c.titres);
   }
   // The temporary death cover has no such limit.
   Etude(EtudeDeces::Temporaire, 3,
-        Annees("IWEVOLKDECES", 45, [](int i) { return std::to_string(30 + i) + ",100000,120,"; }));
-  EXPECT_EQ(LignesParTable(), std::vector<size_t>{45});
+        testing::LignesAnnuelles("IWEVOLKDECES", 45, [](int i) { return std::to_string(30 + i) + ",100000,120,"; }));
+  EXPECT_EQ(testing::LignesParTable(trace), std::vector<size_t>{45});
 }
 
 TEST_F(DeathCover, AnnuityContinuationStopsBeforeTheInsuredReaches99) {
@@ -132,8 +102,8 @@ TEST_F(DeathCover, AnnuityContinuationStopsBeforeTheInsuredReaches99) {
            ",300000,294000,800";
   };
   // Year 42 is the insured's 98th; 43 the 99th.
-  Etude(EtudeDeces::Rente, 3, Annees("IWEVOL1RVIAG", 45, rente));
-  EXPECT_EQ(LignesParTable(), (std::vector<size_t>{41, 1}));
+  Etude(EtudeDeces::Rente, 3, testing::LignesAnnuelles("IWEVOL1RVIAG", 45, rente));
+  EXPECT_EQ(testing::LignesParTable(trace), (std::vector<size_t>{41, 1}));
   EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules,
             (std::vector<std::string>{"2025", "57", "51", "300 000", "294 000", "800"}));
 }
@@ -170,7 +140,7 @@ TEST_F(DeathCover, ParameterBlockAndTariff) {
   };
   for (const Cas& c : cas) {
     Etude(c.etude, 3, c.lignes);
-    EXPECT_EQ(Parametre(c.libelle), c.attendu) << c.lignes;
+    EXPECT_EQ(testing::ValeurParametre(trace, c.libelle), c.attendu) << c.lignes;
   }
   Etude(EtudeDeces::Revenu, 3,
         "  IWPARAMRTEMP 5 0 | DU0000011,O\n  IWPARAMRTEMP 6 0 | DU0000011,3\n"
@@ -228,23 +198,23 @@ TEST_F(DeathCover, IncomeTotalsPieAndRealTaxRate) {
 
 TEST_F(DeathCover, PieGoesToANewPageOnlyLowOnThePage) {
   auto annee = [](int i) { return "10000,6000,1250,8750,8750,400000," + std::to_string(2024 + i); };
-  Etude(EtudeDeces::Revenu, 4, Annees("IWEVOL2RTEMP", 2, annee));
-  EXPECT_EQ(Titres(), 1u);
-  Etude(EtudeDeces::Revenu, 4, Annees("IWEVOL2RTEMP", 30, annee));
-  EXPECT_EQ(Titres(), 2u);
+  Etude(EtudeDeces::Revenu, 4, testing::LignesAnnuelles("IWEVOL2RTEMP", 2, annee));
+  EXPECT_EQ(testing::NombreTitres(trace), 1u);
+  Etude(EtudeDeces::Revenu, 4, testing::LignesAnnuelles("IWEVOL2RTEMP", 30, annee));
+  EXPECT_EQ(testing::NombreTitres(trace), 2u);
 }
 
 TEST_F(DeathCover, AnnuityChapterContinuationKeepsTheRateAsAPercentage) {
   auto rente = [](int i) {
     return std::to_string(54 + i) + ",12000,12000,11800,4800,11.36,545,11255,11255";
   };
-  Etude(EtudeDeces::Rente, 4, Annees("IWEVOL2RVIAG", 41, rente));
-  EXPECT_EQ(LignesParTable(), std::vector<size_t>{41});
+  Etude(EtudeDeces::Rente, 4, testing::LignesAnnuelles("IWEVOL2RVIAG", 41, rente));
+  EXPECT_EQ(testing::LignesParTable(trace), std::vector<size_t>{41});
   EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules,
             (std::vector<std::string>{"55", "12 000", "12 000", "11 800", "4 800", "11.36", "545",
                                       "11 255", "11 255"}));
-  Etude(EtudeDeces::Rente, 4, Annees("IWEVOL2RVIAG", 43, rente));
-  EXPECT_EQ(LignesParTable(), (std::vector<size_t>{41, 2}));
+  Etude(EtudeDeces::Rente, 4, testing::LignesAnnuelles("IWEVOL2RVIAG", 43, rente));
+  EXPECT_EQ(testing::LignesParTable(trace), (std::vector<size_t>{41, 2}));
   const auto suite = trace.rangees;
   std::vector<std::string> derniere;
   bool tauxEnTete = false;
