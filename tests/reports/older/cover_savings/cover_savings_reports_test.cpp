@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/style/editions.h"
+#include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/common/older_frame.h"

@@ -11,6 +11,7 @@
 
 #include "common/scratch_folder.h"
 #include "document/style/editions.h"
+#include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
 #include "platform/settings.h"
 #include "platform/text_encoding.h"

@@ -18,7 +18,7 @@
 namespace velmora {
 namespace {
 
-enum class Etude { PP, PU, Libres };
+enum class ProduitAncien { PP, PU, Libres };
 
 class OlderCapitalExitFreePayments : public testing::ReportHarness {
  protected:
@@ -34,18 +34,18 @@ class OlderCapitalExitFreePayments : public testing::ReportHarness {
     testing::ReportHarness::TearDown();
   }
 
-  void Lance(Etude e, const std::string& lignes, const std::string& drapeaux = "1,N,O") {
+  void Lance(ProduitAncien e, const std::string& lignes, const std::string& drapeaux = "1,N,O") {
     Recommence();
     Charge(std::string(testing::kFoyerDupont) + "\nrows\n" + lignes);
     ImpressionsActuelles = false;
     switch (e) {
-      case Etude::PP:
+      case ProduitAncien::PP:
         Imprime<Timp_SortCapPP>("IMPPPCT", "IMPPPCT," + drapeaux);
         break;
-      case Etude::PU:
+      case ProduitAncien::PU:
         Imprime<Timp_SortCapPU>("IMPPUCT", "IMPPUCT," + drapeaux);
         break;
-      case Etude::Libres:
+      case ProduitAncien::Libres:
         Imprime<Timp_VerRetLib>("IMPVLIB", "IMPVLIB," + drapeaux);
         break;
     }
@@ -75,23 +75,23 @@ class OlderCapitalExitFreePayments : public testing::ReportHarness {
 
 TEST_F(OlderCapitalExitFreePayments, DividersAndChaptersByTheirFlags) {
   struct Cas {
-    Etude etude;
+    ProduitAncien etude;
     const char* drapeaux;
     const char* element;  // "<absent>": no divider
     std::vector<std::string> signets;
   } cas[] = {
-      {Etude::PP, "1,O,N",
+      {ProduitAncien::PP, "1,O,N",
        "DIVUVA;SIMULATION ASSURANCE-VIE;Jean DUPONT;Versements successifs programmés sortie "
        "en capital;",
        {"IMP_Sortie en capital à partir d'une PP", "Entête de chapitre...;IMPPPCT;1"}},
-      {Etude::PU, "1,O,O",
+      {ProduitAncien::PU, "1,O,O",
        "DIVUVA;SIMULATION ASSURANCE-VIE;Jean DUPONT;Versement unique sortie en capital;"
        "Evolution du compte;",
        {"IMP_Sortie en capital a partir d'une PU", "Entête de chapitre...;IMPPUCT;1",
         "Evolution du compte;IMPPUCT;2"}},
-      {Etude::PP, "1,N,O", "<absent>",
+      {ProduitAncien::PP, "1,N,O", "<absent>",
        {"IMP_Sortie en capital à partir d'une PP", "Evolution du compte;IMPPPCT;2"}},
-      {Etude::Libres, "1,O,O",
+      {ProduitAncien::Libres, "1,O,O",
        "DIVUVA;SIMULATION ASSURANCE-VIE;Jean DUPONT;Versements et retraits libres;",
        {"IMP_Versements et retraits libres", "Entête de chapitre...;IMPVLIB;1",
         "Versements et retraits libres;IMPVLIB;2"}},
@@ -99,7 +99,7 @@ TEST_F(OlderCapitalExitFreePayments, DividersAndChaptersByTheirFlags) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.drapeaux);
     Lance(c.etude, "", c.drapeaux);
-    const char* motCle = c.etude == Etude::Libres ? "INTERCALAIRE" : "INTERCALAIRE+";
+    const char* motCle = c.etude == ProduitAncien::Libres ? "INTERCALAIRE" : "INTERCALAIRE+";
     EXPECT_EQ(Element(motCle), c.element);
     EXPECT_EQ(signets, c.signets);
   }
@@ -109,12 +109,12 @@ TEST_F(OlderCapitalExitFreePayments, DividersAndChaptersByTheirFlags) {
 // single premium draws them in every edition; stripes start on "L1".
 TEST_F(OlderCapitalExitFreePayments, BandsByEditionAndStripes) {
   struct Cas {
-    Etude etude;
+    ProduitAncien etude;
     const char* edition;
     size_t bandes;
   } cas[] = {
-      {Etude::PP, "", 0},      {Etude::PP, "TALMO", 1},     {Etude::PU, "", 1},
-      {Etude::Libres, "", 0},  {Etude::Libres, "TALMO", 1},
+      {ProduitAncien::PP, "", 0},      {ProduitAncien::PP, "TALMO", 1},     {ProduitAncien::PU, "", 1},
+      {ProduitAncien::Libres, "", 0},  {ProduitAncien::Libres, "TALMO", 1},
   };
   const char* lignes[] = {
       "  IWEVOL1PPCT 1 0 | 45,6000,6000,180,5820,5934,5817\n"
@@ -132,7 +132,7 @@ TEST_F(OlderCapitalExitFreePayments, BandsByEditionAndStripes) {
 }
 
 TEST_F(OlderCapitalExitFreePayments, PeriodicParametersAndTotals) {
-  Lance(Etude::PP,
+  Lance(ProduitAncien::PP,
         "  IWCTXPRODUIT 0 0 | 3,N,N\n"
         "  IWPARAMPPCT 4 0 | DU0000011,0\n"
         "  IWPARAMPPCT 5 0 | DU0000011,0.00\n"
@@ -156,7 +156,7 @@ TEST_F(OlderCapitalExitFreePayments, PeriodicParametersAndTotals) {
 // The older single-premium study reads its yield from row 7, which carries
 // no net of social levies.
 TEST_F(OlderCapitalExitFreePayments, SinglePremiumYieldRow) {
-  Lance(Etude::PU,
+  Lance(ProduitAncien::PU,
         "  IWPARAMPUCT 7 0 | DU0000011,0.03000\n"
         "  IWPARAMPUCT 8 0 | DU0000011,0.04000,0.0331200\n");
   EXPECT_EQ(Parametre("Hypothèse rendement annuel net moyen"), "3.00 %");
@@ -185,12 +185,12 @@ TEST_F(OlderCapitalExitFreePayments, FreePaymentResults) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.ligne);
-    Lance(Etude::Libres, std::string("  IWPARAMVLIB 7 0 | ") + c.ligne + "\n");
+    Lance(ProduitAncien::Libres, std::string("  IWPARAMVLIB 7 0 | ") + c.ligne + "\n");
     for (const char* t : c.montrees) EXPECT_TRUE(Montre(t)) << t << "\n" << Pages();
     for (const char* t : c.absentes) EXPECT_FALSE(Montre(t)) << t;
   }
   // No row: no result sentence at all.
-  Lance(Etude::Libres, "");
+  Lance(ProduitAncien::Libres, "");
   EXPECT_FALSE(Montre("le montant net d'impôt"));
   EXPECT_FALSE(Montre("Le taux de rentabilité interne"));
 }
