@@ -68,6 +68,32 @@ struct RangeeEntete {
   std::vector<std::string> cellules;
 };
 
+// The savings-effort chapter of the non-professional furnished-letting
+// study, alike in both layouts: its introduction, its table's title rows
+// and body widths, and the closing monthly effort (none when blank).
+void EcritIntroductionEffortEpargne(Timp_rtf_document& r, Tsimpression& s);
+std::vector<RangeeEntete> EnteteEffortEpargne();
+inline constexpr const char* kCorpsEffortEpargne = "18,24,24,26,24,24/c,d,d,d,d,d";
+void EcritEffortMensuelEpargne(Timp_rtf_document& r, Tsimpression& s, const std::string& moyen);
+// The monthly effort's sentence alone, then two line feeds.
+void EcritEffortMensuel(Timp_rtf_document& r, Tsimpression& s, const std::string& moyen);
+
+// The cash-flow chart under its heading: `annees` points, 0 past the flows;
+// with a `hauteur`, on the next page when it does not fit.
+void ImprimeGrapheFluxEtude(LayoutReport& r, Tsimpression& s, const std::vector<double>& flux,
+                            int annees, const std::string& police, float hauteur);
+
+// The money a rental study ties up: the contributions, the free payments on
+// the backing contract, the capital still owed and the wealth-tax saving.
+struct ApportsEtude {
+  double apports = 0, versements = 0, restant = 0, ifi = 0;
+};
+// Their box under the cash table, with the cash the study keeps (`tresorerie`,
+// the yearly flows' total) and the amount invested or gained, each amount
+// followed by `devise`; none when the four amounts, rounded, add to 0.
+void ImprimeBilanApportsEtude(Tsimpression& s, const ApportsEtude& a, double tresorerie,
+                              const std::string& devise);
+
 // Where one study's comparison with a free-payments life-insurance contract
 // departs from another's.
 struct ComparatifEtude {

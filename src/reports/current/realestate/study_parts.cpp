@@ -99,6 +99,47 @@ const std::vector<std::string>& RemarquesFiscaliteMeuble() {
   return r;
 }
 
+void EcritIntroductionEffortEpargne(Timp_rtf_document& r, Tsimpression& s) {
+  s.AppliqueStyle("ANNULE");
+  r.FixeStyle(8);
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 6; ++i) r.NouvelleLigne();
+  s.EcritTexte(
+      "L'effort d'épargne correspond à la trésorerie annuelle dont devra disposer l'acquéreur pour "
+      "mener à bien le financement de l'opération.",
+      0, "", 0);
+  r.NouvelleLigne();
+  s.EcritTexte("Un effort d'épargne négatif indique un gain sur la période.", 0, "", 0);
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
+}
+
+std::vector<RangeeEntete> EnteteEffortEpargne() {
+  const std::string entete = "22,24,24,26,24,20/c,c,c,c,c,c";
+  return {{"THG/" + entete, {" "}},
+          {"TMG/" + entete,
+           {"Année", "Loyers net de", "Versement", "Remboursement", "Economie [+]", "Effort"}},
+          {"TMG/" + entete,
+           {" ", "frais, charge et", "périodique sur", "emprunt", "supplément [-]", "d'épargne"}},
+          {"TMG/" + entete, {" ", "taxe", "adossement", " ", "d'impôt", "annuel"}},
+          {"TMG/" + entete, std::vector<std::string>(6, " ")}};
+}
+
+void EcritEffortMensuelEpargne(Timp_rtf_document& r, Tsimpression& s, const std::string& moyen) {
+  s.AppliqueStyle("ANNULE");
+  r.FixeStyle(8);
+  s.ComposeStyle("TEXTE2", "S::GRAS");
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
+  EcritEffortMensuel(r, s, moyen);
+}
+
+void EcritEffortMensuel(Timp_rtf_document& r, Tsimpression& s, const std::string& moyen) {
+  const std::string m = SupprimeEspaces(moyen);
+  if (m.empty()) return;
+  s.EcritTexte("Effort d'épargne mensuel moyen : " + FormateMontantTexte(m, true), 0, "", 0);
+  r.NouvelleLigne();
+  r.NouvelleLigne();
+}
+
 void RapportImmobilier::EcritParagraphes(Tsimpression& s, const std::vector<std::string>& textes,
                                          const std::vector<int>& sauts) {
   for (size_t i = 0; i < textes.size(); ++i) {
@@ -142,19 +183,51 @@ float RapportImmobilier::HauteurGraphe(int lignes) const {
   return static_cast<float>(lignes * Canevas->LineHeight()) + 60;
 }
 
-void RapportImmobilier::ImprimeGrapheFlux(Tsimpression& s, const std::vector<double>& flux, int annees,
-                                          const std::string& police, float hauteur) {
-  if (hauteur > 0) SautAvantGraphe(s, hauteur);
+void ImprimeGrapheFluxEtude(LayoutReport& r, Tsimpression& s, const std::vector<double>& flux,
+                            int annees, const std::string& police, float hauteur) {
+  if (hauteur > 0) r.SautAvantGraphe(s, hauteur);
   s.AppliqueStyle("TITRE GRAPHE");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Evolution du flux de trésorerie", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   const std::vector<std::string> script =
       ScriptFluxTresorerie(flux, annees, "$D5F1FF", false, police, s.CouleurGraphe(3), s.CouleurGraphe(1));
-  FixeTaille(15);
-  PlaceGraphe(*this, script, 140, 60, 3, 15);
+  r.FixeTaille(15);
+  PlaceGraphe(r, script, 140, 60, 3, 15);
+}
+
+void RapportImmobilier::ImprimeGrapheFlux(Tsimpression& s, const std::vector<double>& flux, int annees,
+                                          const std::string& police, float hauteur) {
+  ImprimeGrapheFluxEtude(*this, s, flux, annees, police, hauteur);
+}
+
+void ImprimeBilanApportsEtude(Tsimpression& s, const ApportsEtude& a, double tresorerie,
+                              const std::string& devise) {
+  if (std::nearbyint(a.apports) + std::nearbyint(a.versements) + std::nearbyint(a.restant) +
+          std::nearbyint(a.ifi) ==
+      0)
+    return;
+  const std::string w = "20,60,5,20/g,g,c,d";
+  const auto montant = [&](double x) { return " " + FormateMontant(x) + " " + devise; };
+  s.NouveauTableau();
+  s.FixePlacement(1);
+  AjouteRangee(s, "TB/" + w, {" "});
+  const auto ligne = [&](const char* libelle, double x) {
+    if (std::nearbyint(x) != 0) AjouteRangee(s, "LB/" + w, {"", libelle, ":", montant(x)});
+  };
+  ligne("Apports financiers", a.apports);
+  ligne("Total économie d'IFI", a.ifi);
+  ligne("Versements libres sur CAV", a.versements);
+  ligne("Trésorerie immobilisée", -tresorerie);
+  ligne("Capitaux restants dus sur emprunts", a.restant);
+  AjouteRangee(s, "LB/" + w, {"", "", "", "___________________"});
+  // The IFI saving is shown, not invested.
+  const double investi = a.apports + a.versements - tresorerie + a.restant;
+  AjouteRangee(s, "LB/" + w,
+               {"", investi >= 0 ? "Montant total investi" : "Gains perçus", ":", montant(std::fabs(investi))});
+  AjouteRangee(s, "FB/" + w, {" "});
 }
 
 std::vector<LigneBilanEtude> RapportImmobilier::LitPostesBilan(const std::string& code,
