@@ -203,6 +203,68 @@ void RapportImmobilier::ImprimeGrapheFlux(Tsimpression& s, const std::vector<dou
   ImprimeGrapheFluxEtude(*this, s, flux, annees, police, hauteur);
 }
 
+std::string EurosEtude(double x) { return SepareMilliers(FormateReel(0, 0, x)); }
+
+void EcritConservationEtude(Timp_rtf_document& r, Tsimpression& s, double revalorisation, double valeur) {
+  s.AppliqueStyle("TEXTE1");
+  r.NouvelleLigne();
+  s.AppliqueStyle("TEXTE4");
+  s.EcritTexte("Hypothèse 1 - Conservation du bien au terme de l'étude.", 0, "", 0);
+  s.AppliqueStyle("TEXTE2");
+  r.NouvelleLigne();
+  r.NouvelleLigne();
+  if (revalorisation > 0)
+    s.EcritTexte("En tenant compte d'une revalorisation annuelle de " + EurosEtude(revalorisation) +
+                     " %, le bien possédé est évalué au terme de l'étude à " + EurosEtude(valeur) + " euros.",
+                 0, "", 0);
+  else
+    s.EcritTexte("Au terme de l'étude vous possédez un bien évalué à " + EurosEtude(valeur) + " euros.", 0, "", 0);
+  r.NouvelleLigne();
+}
+
+void EcritCessionEtude(Tsimpression& s, double valeur, double impot, double restant, double solde) {
+  s.AppliqueStyle("TEXTE4");
+  s.EcritTexte("Hypothèse 2 - Cession du bien au terme de l'étude.", 0, "", 0);
+  s.AppliqueStyle("TEXTE2");
+  const std::string w = "60,5,30/g,c,d";
+  s.NouveauTableau();
+  s.FixePlacement(1);
+  AjouteRangee(s, "TB/" + w, {" "});
+  AjouteRangee(s, "LB/" + w, {"Valeur de cession", ":", EurosEtude(valeur) + " euros."});
+  AjouteRangee(s, "LB/" + w, {"Impôt (+PS) sur plus value de cession", ":", EurosEtude(impot) + " euros."});
+  AjouteRangee(s, "LB/" + w, {"Capitaux restants dus sur emprunts", ":", EurosEtude(restant) + " euros."});
+  AjouteRangee(s, "(L)(B)(RN9)(1B)/" + w, {""});
+  AjouteRangee(s, "LB/" + w, {"Solde de cession", ":", EurosEtude(solde) + " euros."});
+  AjouteRangee(s, "FB/" + w, {" "});
+}
+
+void EcritConclusionBilanMeuble(Timp_rtf_document& r, Tsimpression& s, double gain, double valeur,
+                                double revalorisation, double rendement) {
+  std::string suite;
+  if (gain >= 0) {
+    s.EcritTexte("Le gain de l'opération sur la période s'élève à " + FormateMontant(gain, true) + ".", 0,
+                 "", 0);
+    suite = "De plus, ";
+  } else {
+    s.EcritTexte("Le coût de l'opération sur la période s'élève à " + FormateMontant(-gain, true) + ".", 0,
+                 "", 0);
+    suite = "Cependant, ";
+  }
+  r.NouvelleLigne();
+  if (revalorisation != 0)
+    suite += "en tenant compte d'une revalorisation annuelle de " + FormateReel(0, 2, revalorisation) +
+             " % , le bien possédé " + "est évalué au terme de l'étude à " + FormateMontant(valeur, true) +
+             ".";
+  else
+    suite += "au terme de l'étude vous possédez un bien évalué à " + FormateMontant(valeur, true) + ".";
+  s.EcritTexte(suite, 0, "", 0);
+  r.NouvelleLigne();
+  if (rendement > 0 && rendement < 100)
+    s.EcritTexte("Le taux de rendement interne est de : " +
+                     FormatePourcentageTexte(FormateReel(0, 2, rendement), true, 2) + ".",
+                 0, "", 0);
+}
+
 void ImprimeBilanApportsEtude(Tsimpression& s, const ApportsEtude& a, double tresorerie,
                               const std::string& devise) {
   if (std::nearbyint(a.apports) + std::nearbyint(a.versements) + std::nearbyint(a.restant) +

@@ -95,7 +95,7 @@ void EtudeImmobiliereAncienne::ImprimeGrapheTresorerie(Tsimpression& s, const Tr
     s.SautPage(false, false, 10, 15);
     OuvreResultat(s, t.titre, "Evolution de la trésorerie", 2, 230, "TEXTE2", 2);
   }
-  ImprimeGrapheFluxEtude(*this, s, flux, DureeEtudeResultats() + 1, t.police, 0);
+  ImprimeGrapheFluxEtude(*this, s, flux, DureeEtudeResultats() + 1, t.police, HauteurGrapheAncien(4));
 }
 
 }  // namespace velmora

@@ -102,6 +102,7 @@ std::function<void()> EtudeImmobiliereAncienne::CorpsChapitre(int champ) {
     case 4: return [this] { ImprimeFluxFiscaux(); };
     case 5: return [this] { ImprimeImposition(); };
     case 6: return [this] { ImprimeTresorerie(); };
+    case 7: return [this] { ImprimeBilan(); };
     default: return {};
   }
 }

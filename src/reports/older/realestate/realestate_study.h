@@ -146,6 +146,7 @@ class EtudeImmobiliereAncienne : public OlderLayoutReport {
   void ImprimeFluxFiscaux();
   void ImprimeImposition();
   void ImprimeTresorerie();
+  void ImprimeBilan();
   // The year of the tables' first row: the acquisition year of the job's
   // parameters; the study's duration in years.
   virtual int AnneeDebutResultats() const;
@@ -182,6 +183,11 @@ class EtudeImmobiliereAncienne : public OlderLayoutReport {
   void OuvreResultat(Tsimpression& s, const std::string& titre, const std::string& signet,
                      int numero, float limiteBas, const std::string& style, int lignes,
                      bool mentionAvantEntete = false);
+  // The height a chart needs with `lignes` lines of heading above it: a
+  // chart that would run into the footer goes to the next page.
+  float HauteurGrapheAncien(int lignes) const {
+    return static_cast<float>(lignes * Canevas->LineHeight()) + 60;
+  }
   // A heading inside the chapter ("TITRE GRAPHE") and `lignes` empty lines.
   void IntertitreAncien(Tsimpression& s, const std::string& texte, int lignes);
   // A page of the chapter: header, mention, title, the 230 mm limit, the
@@ -202,6 +208,9 @@ class EtudeImmobiliereAncienne : public OlderLayoutReport {
   bool ImprimeTableauResultat(Tsimpression& s, const ChapitreResultatAncien& c, bool fluxFiscaux,
                               bool paysage);
   void ImprimeRemarquesResultat(Tsimpression& s, const ChapitreResultatAncien& c);
+  // The study result's sentences under its table.
+  void ConclusionBilan(Tsimpression& s, const BilanAncien& b, const ChampsOptions& resultat,
+                       double recettes, double depenses);
   // The cash chapter's endings.
   void ImprimeApportsTresorerie(Tsimpression& s, const TresorerieAncienne& t,
                                 const std::string& codeParametres, double flux);

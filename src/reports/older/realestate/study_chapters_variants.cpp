@@ -325,6 +325,10 @@ TresorerieAncienne TresorerieMeubleNP() {
           7, 7, true, 170, false, "Arial Narrow", true};
 }
 
+constexpr const char* kTitreBilan = "SIMULATION IMMOBILIERE ; Bilan de l'étude ;DIVUVA";
+constexpr const char* kTitreBilanMeuble = "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA";
+constexpr const char* kHautBilan = "THG/70,20,70/c,c,c";
+
 ChapitresEtudeAncienne ChapitresSansTresorerie(const std::string& classe);
 
 }  // namespace
@@ -336,6 +340,18 @@ ChapitresEtudeAncienne ChapitresEtudeDeClasse(const std::string& classe) {
                  : nom == "Timp_SimLmp"      ? TresorerieMeuble()
                  : nom == "Timp_SimnLmp"     ? TresorerieMeubleNP()
                                              : TresorerieLocative();
+  using C = ConclusionBilanAncienne;
+  c.bilan = nom == "Timp_SimAcquisImmo"
+                ? BilanAncien{kTitreBilan, 240, "IWVELMIRBILR", "IWVELMIRBILD", "IWVELMIRBILA",
+                              "THG/160/c", C::Ancienne, false}
+            : nom == "Timp_SimLmp"
+                ? BilanAncien{kTitreBilanMeuble, 240, "IWSIMLMPBILR", "IWSIMLMPBILD", "IWSIMLMPBILA",
+                              kHautBilan, C::Meuble, false, 15, 0}
+            : nom == "Timp_SimnLmp"
+                ? BilanAncien{kTitreBilanMeuble, 240, "IWSIMNLMPBIR", "IWSIMNLMPBID", "IWSIMNLMPBIL",
+                              kHautBilan, C::Meuble, true, 10, 0}
+                : BilanAncien{kTitreBilan, 230, "IWVELMORBILR", "IWVELMORBILD", "IWVELMORBILA",
+                              kHautBilan, nom == "Timp_SimAcquisImmoRF" ? C::Fonciere : C::Regime, true};
   return c;
 }
 

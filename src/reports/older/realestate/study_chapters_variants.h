@@ -81,6 +81,28 @@ struct TresorerieAncienne {
   const char* codeEffort = nullptr;  // the monthly effort's row
 };
 
+// The study result: receipts beside expenses, what the operation gains or
+// costs, the property's value at the end, its rate of return, the pies.
+enum class ConclusionBilanAncienne {
+  Regime,    // amounts with the short currency word, thresholds 0.01 and 0.1
+  Ancienne,  // amounts with their currency, any rate but 0
+  Meuble,    // the gain, then the value joined to "De plus, " or "Cependant, "
+  Fonciere,  // keeping the property, then selling it
+};
+
+struct BilanAncien {
+  const char* titre;
+  float limiteBas;
+  const char* codeRecettes;
+  const char* codeDepenses;
+  const char* codeResultat;
+  const char* premiereLigne;  // the table's first heading row
+  ConclusionBilanAncienne conclusion;
+  bool talmoUni;  // the Talmo edition's one shade for every line
+  int lignesApresRecettes = 15;
+  int lignesAvantDepenses = 1;
+};
+
 // One class's result chapters, and the row of its parameters that gives the
 // study's first year (none: the year the report keeps).
 struct ChapitresEtudeAncienne {
@@ -90,6 +112,7 @@ struct ChapitresEtudeAncienne {
   ChapitreResultatAncien imposition;
   bool paysageFluxFiscaux = false;  // continuation pages and a remarks test
   TresorerieAncienne tresorerie = {};
+  BilanAncien bilan = {};
 };
 
 // The row of a class (the first one for an unknown class), for the edition

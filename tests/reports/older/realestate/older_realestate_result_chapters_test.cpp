@@ -4,6 +4,7 @@
 // each class through its chapters from its producer's rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,6 +288,111 @@ TEST_F(OlderResultChapters, CashChartOnePointPerYear) {
   }
 }
 
+// A balance's rows: receipts and expenses (label, amount), then the result;
+// these rows carry no prefix cell.
+std::string Bilan(const std::string& famille, const std::vector<std::pair<std::string, int>>& recettes,
+                  const std::vector<std::pair<std::string, int>>& depenses, const std::string& resultat) {
+  const bool np = famille == "IWSIMNLMP";
+  const auto rangee = [](const std::string& code, int n, const std::string& texte) {
+    return "  " + code + " " + std::to_string(n) + " 0 | " + texte + "\n";
+  };
+  std::string r;
+  int k = 0;
+  for (const auto& [l, m] : recettes) r += rangee(famille + (np ? "BIR" : "BILR"), ++k, l + "," + std::to_string(m));
+  k = 0;
+  for (const auto& [l, m] : depenses) r += rangee(famille + (np ? "BID" : "BILD"), ++k, l + "," + std::to_string(m));
+  return r + rangee(famille + (np ? "BIL" : "BILA"), 1, resultat);
+}
+
+TEST_F(OlderResultChapters, StudyResultChartsByReceiptsAndExpenses) {
+  struct Cas {
+    std::vector<std::pair<std::string, int>> recettes, depenses;
+    std::vector<std::string> titres;
+  };
+  const Cas cas[] = {
+      {{{"Loyers", 0}}, {{"Charges", 5000}}, {}},
+      {{{"Loyers perçus", 4000}}, {{"Charges", 5000}}, {"Financement de l'opération"}},
+      {{{"Loyers perçus", 4000}}, {{"Charges", 4000}}, {"Financement de l'opération"}},
+      {{{"Loyers perçus", 6000}}, {{"Charges", 5000}},
+       {"Répartition des recettes", "Répartition des dépenses"}},
+  };
+  for (const Cas& c : cas) {
+    Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", Bilan("IWVELMOR", c.recettes, c.depenses, "-1000,150000,2,5.5"),
+                                "IMPVELMOR,1,N,N,N,N,N,O");
+    ASSERT_EQ(trace.scripts.size(), c.titres.size());
+    for (const std::string& t : c.titres) EXPECT_TRUE(ContientTexteJoint(t)) << t;
+    if (c.titres.size() == 1) {
+      // The investor pays what the receipts leave; the rent is the tenant's.
+      std::vector<std::string> tranches;
+      for (const std::string& l : trace.scripts[0])
+        if (l.rfind("#AJOUTEC=", 0) == 0) tranches.push_back(l.substr(0, l.find(" (")));
+      ASSERT_EQ(tranches.size(), 2u);
+      EXPECT_EQ(tranches[0], "#AJOUTEC=" + std::to_string(c.depenses[0].second - c.recettes[0].second) +
+                                 "+L'investisseur");
+      EXPECT_EQ(tranches[1], "#AJOUTEC=4000+Le locataire");
+    }
+  }
+}
+
+TEST_F(OlderResultChapters, StudyResultListsEveryItemAndChartsEight) {
+  std::vector<std::pair<std::string, int>> recettes;
+  for (int k = 1; k <= 9; ++k) recettes.push_back({"Recette " + std::to_string(k), k == 2 ? 0 : 1000 * k});
+  recettes[0].first = "Loyers+#PARAMETRES=NOMGRAPHE=x";
+  Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", Bilan("IWVELMOR", recettes, {{"Charges", 100}}, "0,0,0,0"),
+                              "IMPVELMOR,1,N,N,N,N,N,O");
+  size_t lignes = 0;
+  for (const auto& x : trace.rangees)
+    if (x.descripteur.find("40,30,10,10,40,30/g,d,c,c,g,d") != std::string::npos &&
+        x.descripteur.rfind("(L)", 0) == 0)
+      ++lignes;
+  EXPECT_EQ(lignes, 9u);
+  ASSERT_EQ(trace.scripts.size(), 2u);
+  std::vector<std::string> tranches;
+  for (const std::string& l : trace.scripts[0])
+    if (l.rfind("#AJOUTEC=", 0) == 0) tranches.push_back(l);
+  // Items 1 and 3 to 8: the zero second item is not charted, the ninth is
+  // past the eighth.
+  ASSERT_EQ(tranches.size(), 7u);
+  for (const std::string& t : tranches) EXPECT_EQ(std::count(t.begin(), t.end(), '+'), 2) << t;
+  EXPECT_EQ(tranches[0].find('#', 1), std::string::npos) << tranches[0];
+  EXPECT_EQ(tranches[0].find("=x"), std::string::npos) << tranches[0];
+}
+
+TEST_F(OlderResultChapters, StudyResultSentences) {
+  struct Cas {
+    const char* famille;
+    const char* resultat;
+    std::vector<std::string> presents, absents;
+  };
+  const Cas cas[] = {
+      {"IWSIMLMP", "5000,200000,2,6.25",
+       {"De plus, en tenant compte d'une revalorisation annuelle de 2.00 % , le bien possédé est évalué"},
+       {}},
+      {"IWSIMLMP", "5000,200000,1.5,6.25", {"revalorisation annuelle de 1.50 % , le bien"}, {}},
+      {"IWSIMLMP", "-5000,200000,0,0",
+       {"Cependant, au terme de l'étude vous possédez un bien évalué à "},
+       {"Le taux de rendement interne"}},
+      {"IWVELMOR", "1000,150000,0.005,0.1",
+       {"Au terme de l'étude vous possédez un bien évalué à "},
+       {"revalorisation annuelle", "Le taux de rendement interne"}},
+      {"IWVELMOR", "1000,150000,0.01,0.11",
+       {"En tenant compte d'une revalorisation annuelle de ", "Le taux de rendement interne est de : "},
+       {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.resultat);
+    const std::string lignes = Bilan(c.famille, {{"Loyers", 6000}}, {{"Charges", 5000}}, c.resultat);
+    if (std::string(c.famille) == "IWSIMLMP")
+      Etude<Timp_SimLmp>("IMPSIMLMP", lignes, "IMPSIMLMP,1,N,N,N,N,N,O");
+    else
+      Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", lignes, "IMPVELMOR,1,N,N,N,N,N,O");
+    EXPECT_EQ(signets.back(), std::string("Bilan de l'étude;") +
+                                  (std::string(c.famille) == "IWSIMLMP" ? "IMPSIMLMP" : "IMPVELMOR") + ";6");
+    for (const std::string& t : c.presents) EXPECT_TRUE(ContientTexteJoint(t)) << t;
+    for (const std::string& t : c.absents) EXPECT_FALSE(ContientTexteJoint(t)) << t;
+  }
+}
+
 // Each class on its producer's rows through its result chapters.
 TEST_F(OlderResultChapters, GoldenPagesFromTheProducers) {
   struct Cas {
@@ -296,11 +402,11 @@ TEST_F(OlderResultChapters, GoldenPagesFromTheProducers) {
     const char* golden;
   };
   const Cas cas[] = {
-      {"realestate/golden/pinel_study_rf.txt", "IMPVELMORRF", "IMPVELMORRF,1,N,N,O,O,O",
+      {"realestate/golden/pinel_study_rf.txt", "IMPVELMORRF", "IMPVELMORRF,1,N,N,O,O,O,O",
        "results_velmorrf"},
-      {"realestate/golden/oldest_study.txt", "IMPVELMIR", "IMPVELMIR,1,N,N,O,O,O", "results_velmir"},
-      {"furnished/golden/lmp_bernard.txt", "IMPSIMLMP", "IMPSIMLMP,1,N,N,O,O,O", "results_simlmp"},
-      {"furnished/golden/censi_bouvard_annecy.txt", "IMPSIMNLMP", "IMPSIMNLMP,1,N,N,O,O,O,N,O",
+      {"realestate/golden/oldest_study.txt", "IMPVELMIR", "IMPVELMIR,1,N,N,O,O,O,O", "results_velmir"},
+      {"furnished/golden/lmp_bernard.txt", "IMPSIMLMP", "IMPSIMLMP,1,N,N,O,O,O,O", "results_simlmp"},
+      {"furnished/golden/censi_bouvard_annecy.txt", "IMPSIMNLMP", "IMPSIMNLMP,1,N,N,O,O,O,O,O",
        "results_simnlmp"},
   };
   for (const Cas& c : cas) {
