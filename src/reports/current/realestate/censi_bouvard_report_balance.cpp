@@ -73,30 +73,10 @@ void Timp_SimnLmp_V2::ImprimeBilan() {
 void Timp_SimnLmp_V2::ImprimeEffortEpargne() {
   Tsimpression s(this);
   OuvreChapitreEtude(s, "SIMULATION IMMOBILIERE ; Effort d'épargne ;DIVUVA", "Effort d'épargne;", 9, 230);
-  s.AppliqueStyle("ANNULE");
-  FixeStyle(8);
-  s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < 6; ++i) NouvelleLigne();
-  s.EcritTexte(
-      "L'effort d'épargne correspond à la trésorerie annuelle dont devra disposer l'acquéreur pour "
-      "mener à bien le financement de l'opération.",
-      0, "", 0);
-  NouvelleLigne();
-  s.EcritTexte("Un effort d'épargne négatif indique un gain sur la période.", 0, "", 0);
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
-
-  const std::string entete = "22,24,24,26,24,20/c,c,c,c,c,c";
+  EcritIntroductionEffortEpargne(*this, s);
   std::vector<double> sommes;
   TableauAnnuel(
-      s, kLigneEffortCB,
-      {{"THG/" + entete, {" "}},
-       {"TMG/" + entete,
-        {"Année", "Loyers net de", "Versement", "Remboursement", "Economie [+]", "Effort"}},
-       {"TMG/" + entete,
-        {" ", "frais, charge et", "périodique sur", "emprunt", "supplément [-]", "d'épargne"}},
-       {"TMG/" + entete, {" ", "taxe", "adossement", " ", "d'impôt", "annuel"}},
-       {"TMG/" + entete, std::vector<std::string>(6, " ")}},
-      "18,24,24,26,24,24/c,d,d,d,d,d",
+      s, kLigneEffortCB, EnteteEffortEpargne(), kCorpsEffortEpargne,
       // The year is the row's own cell, written as the amounts are.
       [&](const ChampsOptions& l) {
         AjouteSommes(sommes, l, 6);
@@ -107,16 +87,7 @@ void Timp_SimnLmp_V2::ImprimeEffortEpargne() {
       [&] { return TotauxApresAnnee(sommes, 2, 6); },
       138, true, true, false);
 
-  s.AppliqueStyle("ANNULE");
-  FixeStyle(8);
-  s.ComposeStyle("TEXTE2", "S::GRAS");
-  for (int i = 0; i < 4; ++i) NouvelleLigne();
-  const std::string moyen = SupprimeEspaces(LitLigne(kLigneEffortMoyenCB, 1)[1]);
-  if (!moyen.empty()) {
-    s.EcritTexte("Effort d'épargne mensuel moyen : " + FormateMontantTexte(moyen, true), 0, "", 0);
-    NouvelleLigne();
-    NouvelleLigne();
-  }
+  EcritEffortMensuelEpargne(*this, s, LitLigne(kLigneEffortMoyenCB, 1)[1]);
   FermeChapitre();
 }
 

@@ -14,19 +14,6 @@
 #include "reports/current/realestate/study_charts.h"
 
 namespace velmora {
-namespace {
-
-// The receipts' and expenses' lines alternate these two shades; the rule
-// at the right of the third cell parts the two sides.
-constexpr const char* kLigneBilanFoncee =
-    "(L)(G94)(T8)()(RTF_COULEUR),(L)(G94)(T8)()(RTF_COULEUR),(L)(G94)(T8)(1D)(RTF_COULEUR)"
-    "(L)(G94)(T8)()(RTF_COULEUR),(L)(G94)(T8)()(RTF_COULEUR),(L)(G94)(T8)()(RTF_COULEUR)/";
-constexpr const char* kLigneBilanClaire =
-    "(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)(1D)(RTF_COULEUR)"
-    "(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)()(RTF_COULEUR)/";
-
-}  // namespace
-
 void Timp_SimLmp_V2::ImprimeBilan() {
   Tsimpression s(this);
   OuvreChapitreLMP(s, "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA", 240, "Bilan de l'étude;", 6, 2);
@@ -54,29 +41,7 @@ void Timp_SimLmp_V2::ImprimeBilan() {
   NouvelleLigne();
   NouvelleLigne();
 
-  std::string suite;
-  if (gain >= 0) {
-    s.EcritTexte("Le gain de l'opération sur la période s'élève à " + FormateMontant(gain, true) + ".", 0,
-                 "", 0);
-    suite = "De plus, ";
-  } else {
-    s.EcritTexte("Le coût de l'opération sur la période s'élève à " + FormateMontant(-gain, true) + ".", 0,
-                 "", 0);
-    suite = "Cependant, ";
-  }
-  NouvelleLigne();
-  if (revalorisation != 0)
-    suite += "en tenant compte d'une revalorisation annuelle de " + FormateReel(0, 2, revalorisation) +
-             " % , le bien possédé " + "est évalué au terme de l'étude à " + FormateMontant(valeur, true) +
-             ".";
-  else
-    suite += "au terme de l'étude vous possédez un bien évalué à " + FormateMontant(valeur, true) + ".";
-  s.EcritTexte(suite, 0, "", 0);
-  NouvelleLigne();
-  if (rendement > 0 && rendement < 100)
-    s.EcritTexte("Le taux de rendement interne est de : " +
-                     FormatePourcentageTexte(FormateReel(0, 2, rendement), true, 2) + ".",
-                 0, "", 0);
+  EcritConclusionBilanMeuble(*this, s, gain, valeur, revalorisation, rendement);
 
   // A chart and its title go together to the next page when this one has
   // no room for both.

@@ -56,6 +56,16 @@ inline constexpr const char* kAttributsBilan =
     "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)(1D)(RTF_COULEUR),"
     "(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/";
 
+// The receipts' and expenses' lines of the furnished studies alternate
+// these two shades; the rule at the right of the third cell parts the two
+// sides.
+inline constexpr const char* kLigneBilanFoncee =
+    "(L)(G94)(T8)()(RTF_COULEUR),(L)(G94)(T8)()(RTF_COULEUR),(L)(G94)(T8)(1D)(RTF_COULEUR)"
+    "(L)(G94)(T8)()(RTF_COULEUR),(L)(G94)(T8)()(RTF_COULEUR),(L)(G94)(T8)()(RTF_COULEUR)/";
+inline constexpr const char* kLigneBilanClaire =
+    "(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)(1D)(RTF_COULEUR)"
+    "(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)()(RTF_COULEUR),(L)(G90)(T8)()(RTF_COULEUR)/";
+
 // A receipt or an expense of a study's balance.
 struct LigneBilanEtude {
   std::string libelle;
@@ -67,6 +77,44 @@ struct RangeeEntete {
   std::string descripteur;
   std::vector<std::string> cellules;
 };
+
+// The savings-effort chapter of the non-professional furnished-letting
+// study, alike in both layouts: its introduction, its table's title rows
+// and body widths, and the closing monthly effort (none when blank).
+void EcritIntroductionEffortEpargne(Timp_rtf_document& r, Tsimpression& s);
+std::vector<RangeeEntete> EnteteEffortEpargne();
+inline constexpr const char* kCorpsEffortEpargne = "18,24,24,26,24,24/c,d,d,d,d,d";
+void EcritEffortMensuelEpargne(Timp_rtf_document& r, Tsimpression& s, const std::string& moyen);
+// The monthly effort's sentence alone, then two line feeds.
+void EcritEffortMensuel(Timp_rtf_document& r, Tsimpression& s, const std::string& moyen);
+
+// The result sentences of the furnished studies: the gain or cost, then the
+// property's value at the end joined to "De plus, " or "Cependant, ", then
+// the rate of return strictly between 0 and 100.
+void EcritConclusionBilanMeuble(Timp_rtf_document& r, Tsimpression& s, double gain, double valeur,
+                                double revalorisation, double rendement);
+// The property-income study's result in whole euros with their separators:
+// keeping the property (its value with or without a revaluation), then
+// selling it (the sale's table).
+std::string EurosEtude(double x);
+void EcritConservationEtude(Timp_rtf_document& r, Tsimpression& s, double revalorisation, double valeur);
+void EcritCessionEtude(Tsimpression& s, double valeur, double impot, double restant, double solde);
+
+// The cash-flow chart under its heading: `annees` points, 0 past the flows;
+// with a `hauteur`, on the next page when it does not fit.
+void ImprimeGrapheFluxEtude(LayoutReport& r, Tsimpression& s, const std::vector<double>& flux,
+                            int annees, const std::string& police, float hauteur);
+
+// The money a rental study ties up: the contributions, the free payments on
+// the backing contract, the capital still owed and the wealth-tax saving.
+struct ApportsEtude {
+  double apports = 0, versements = 0, restant = 0, ifi = 0;
+};
+// Their box under the cash table, with the cash the study keeps (`tresorerie`,
+// the yearly flows' total) and the amount invested or gained, each amount
+// followed by `devise`; none when the four amounts, rounded, add to 0.
+void ImprimeBilanApportsEtude(Tsimpression& s, const ApportsEtude& a, double tresorerie,
+                              const std::string& devise);
 
 // Where one study's comparison with a free-payments life-insurance contract
 // departs from another's.

@@ -13,7 +13,7 @@ namespace {
 
 using cellules_etude::CompteeDepuisUn;
 
-std::string Euros(double x) { return SepareMilliers(FormateReel(0, 0, x)); }
+std::string Euros(double x) { return EurosEtude(x); }
 
 }  // namespace
 
@@ -110,21 +110,7 @@ void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesB
   const double conservation = vt - (std::fabs(restantDu) - g);
   const double cession = solde + g;
 
-  s.AppliqueStyle("TEXTE1");
-  NouvelleLigne();
-  s.AppliqueStyle("TEXTE4");
-  s.EcritTexte("Hypothèse 1 - Conservation du bien au terme de l'étude.", 0, "", 0);
-  s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
-  if (b.revalorisation > 0)
-    s.EcritTexte("En tenant compte d'une revalorisation annuelle de " +
-                     FormateReel(0, 0, b.revalorisation) +
-                     " %, le bien possédé est évalué au terme de l'étude à " + Euros(vt) + " euros.",
-                 0, "", 0);
-  else
-    s.EcritTexte("Au terme de l'étude vous possédez un bien évalué à " + Euros(vt) + " euros.", 0, "", 0);
-  NouvelleLigne();
+  EcritConservationEtude(*this, s, b.revalorisation, vt);
   s.EcritTexte("Votre enrichissement patrimonial sera de " + Euros(conservation) +
                    " euros, correspondant à la différence entre la valeur du bien au terme (" +
                    Euros(vt) +
@@ -134,19 +120,7 @@ void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesB
   NouvelleLigne();
   NouvelleLigne();
 
-  s.AppliqueStyle("TEXTE4");
-  s.EcritTexte("Hypothèse 2 - Cession du bien au terme de l'étude.", 0, "", 0);
-  s.AppliqueStyle("TEXTE2");
-  const std::string w = "60,5,30/g,c,d";
-  s.NouveauTableau();
-  s.FixePlacement(1);
-  AjouteRangee(s, "TB/" + w, {" "});
-  AjouteRangee(s, "LB/" + w, {"Valeur de cession", ":", Euros(vt) + " euros."});
-  AjouteRangee(s, "LB/" + w, {"Impôt (+PS) sur plus value de cession", ":", Euros(impot) + " euros."});
-  AjouteRangee(s, "LB/" + w, {"Capitaux restants dus sur emprunts", ":", Euros(restantDu) + " euros."});
-  AjouteRangee(s, "(L)(B)(RN9)(1B)/" + w, {""});
-  AjouteRangee(s, "LB/" + w, {"Solde de cession", ":", Euros(solde) + " euros."});
-  AjouteRangee(s, "FB/" + w, {" "});
+  EcritCessionEtude(s, vt, impot, restantDu, solde);
   s.AppliqueStyle("TEXTE2");
   s.EcritTexte("Votre enrichissement patrimonial sera de " + Euros(cession) +
                    " euros, correspondant au solde de cession (" + Euros(solde) +

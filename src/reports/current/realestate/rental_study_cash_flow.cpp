@@ -7,13 +7,6 @@
 #include "reports/current/realestate/study_charts.h"
 
 namespace velmora {
-namespace {
-
-// The box's amounts in euros whatever the currency setting.
-std::string MontantBilan(double x) { return " " + FormateMontant(x) + " €"; }
-
-}  // namespace
-
 double RapportEtudeLocative::ValeurParametre(int numero) const {
   const ChampsOptions p = LitLigne(Codes().Parametres, numero);
   return static_cast<double>(ConvertitEnReel(SupprimeEspaces(p[cellules_etude::Valeur])));
@@ -29,13 +22,7 @@ void RapportEtudeLocative::ImprimeTresorerie() {
   } else if (!totaux.empty()) {
     s.AppliqueStyle("TEXTE1");
     for (int i = 0; i < 3; ++i) NouvelleLigne();
-    const ChampsOptions effort = LitLigne(Codes().EffortMoyen, 1);
-    const std::string e = SupprimeEspaces(effort[cellules_etude::Valeur]);
-    if (!e.empty()) {
-      s.EcritTexte("Effort d'épargne mensuel moyen : " + FormateMontantTexte(e, true), 0, "", 0);
-      NouvelleLigne();
-      NouvelleLigne();
-    }
+    EcritEffortMensuel(*this, s, LitLigne(Codes().EffortMoyen, 1)[cellules_etude::Valeur]);
     // The yearly flows' total is the seventh column's.
     ImprimeBilanApports(s, totaux.size() > 6 ? totaux[6] : 0);
     NouvelleLigne();
@@ -56,33 +43,9 @@ void RapportEtudeLocative::ImprimeGrapheTresorerie(Tsimpression& s) {
 }
 
 void RapportEtudeLocative::ImprimeBilanApports(Tsimpression& s, double tresorerie) {
-  const double apports = ValeurParametre(17);
-  const double versements = ValeurParametre(18);
-  const double restant = ValeurParametre(19);
-  const double ifi = ValeurParametre(22);
-  if (std::nearbyint(apports) + std::nearbyint(versements) + std::nearbyint(restant) +
-          std::nearbyint(ifi) ==
-      0)
-    return;
-  const std::string w = "20,60,5,20/g,g,c,d";
-  s.NouveauTableau();
-  s.FixePlacement(1);
-  AjouteRangee(s, "TB/" + w, {" "});
-  const auto ligne = [&](const char* libelle, double montant) {
-    if (std::nearbyint(montant) != 0) AjouteRangee(s, "LB/" + w, {"", libelle, ":", MontantBilan(montant)});
-  };
-  ligne("Apports financiers", apports);
-  ligne("Total économie d'IFI", ifi);
-  ligne("Versements libres sur CAV", versements);
-  ligne("Trésorerie immobilisée", -tresorerie);
-  ligne("Capitaux restants dus sur emprunts", restant);
-  AjouteRangee(s, "LB/" + w, {"", "", "", "___________________"});
-  // The IFI saving is shown, not invested.
-  const double investi = apports + versements - tresorerie + restant;
-  AjouteRangee(s, "LB/" + w,
-               {"", investi >= 0 ? "Montant total investi" : "Gains perçus", ":",
-                MontantBilan(std::fabs(investi))});
-  AjouteRangee(s, "FB/" + w, {" "});
+  // The box's amounts in euros whatever the currency setting.
+  ImprimeBilanApportsEtude(s, {ValeurParametre(17), ValeurParametre(18), ValeurParametre(19), ValeurParametre(22)},
+                           tresorerie, "€");
 }
 
 }  // namespace velmora

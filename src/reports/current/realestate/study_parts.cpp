@@ -99,6 +99,47 @@ const std::vector<std::string>& RemarquesFiscaliteMeuble() {
   return r;
 }
 
+void EcritIntroductionEffortEpargne(Timp_rtf_document& r, Tsimpression& s) {
+  s.AppliqueStyle("ANNULE");
+  r.FixeStyle(8);
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < 6; ++i) r.NouvelleLigne();
+  s.EcritTexte(
+      "L'effort d'épargne correspond à la trésorerie annuelle dont devra disposer l'acquéreur pour "
+      "mener à bien le financement de l'opération.",
+      0, "", 0);
+  r.NouvelleLigne();
+  s.EcritTexte("Un effort d'épargne négatif indique un gain sur la période.", 0, "", 0);
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
+}
+
+std::vector<RangeeEntete> EnteteEffortEpargne() {
+  const std::string entete = "22,24,24,26,24,20/c,c,c,c,c,c";
+  return {{"THG/" + entete, {" "}},
+          {"TMG/" + entete,
+           {"Année", "Loyers net de", "Versement", "Remboursement", "Economie [+]", "Effort"}},
+          {"TMG/" + entete,
+           {" ", "frais, charge et", "périodique sur", "emprunt", "supplément [-]", "d'épargne"}},
+          {"TMG/" + entete, {" ", "taxe", "adossement", " ", "d'impôt", "annuel"}},
+          {"TMG/" + entete, std::vector<std::string>(6, " ")}};
+}
+
+void EcritEffortMensuelEpargne(Timp_rtf_document& r, Tsimpression& s, const std::string& moyen) {
+  s.AppliqueStyle("ANNULE");
+  r.FixeStyle(8);
+  s.ComposeStyle("TEXTE2", "S::GRAS");
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
+  EcritEffortMensuel(r, s, moyen);
+}
+
+void EcritEffortMensuel(Timp_rtf_document& r, Tsimpression& s, const std::string& moyen) {
+  const std::string m = SupprimeEspaces(moyen);
+  if (m.empty()) return;
+  s.EcritTexte("Effort d'épargne mensuel moyen : " + FormateMontantTexte(m, true), 0, "", 0);
+  r.NouvelleLigne();
+  r.NouvelleLigne();
+}
+
 void RapportImmobilier::EcritParagraphes(Tsimpression& s, const std::vector<std::string>& textes,
                                          const std::vector<int>& sauts) {
   for (size_t i = 0; i < textes.size(); ++i) {
@@ -142,19 +183,113 @@ float RapportImmobilier::HauteurGraphe(int lignes) const {
   return static_cast<float>(lignes * Canevas->LineHeight()) + 60;
 }
 
-void RapportImmobilier::ImprimeGrapheFlux(Tsimpression& s, const std::vector<double>& flux, int annees,
-                                          const std::string& police, float hauteur) {
-  if (hauteur > 0) SautAvantGraphe(s, hauteur);
+void ImprimeGrapheFluxEtude(LayoutReport& r, Tsimpression& s, const std::vector<double>& flux,
+                            int annees, const std::string& police, float hauteur) {
+  if (hauteur > 0) r.SautAvantGraphe(s, hauteur);
   s.AppliqueStyle("TITRE GRAPHE");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Evolution du flux de trésorerie", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   const std::vector<std::string> script =
       ScriptFluxTresorerie(flux, annees, "$D5F1FF", false, police, s.CouleurGraphe(3), s.CouleurGraphe(1));
-  FixeTaille(15);
-  PlaceGraphe(*this, script, 140, 60, 3, 15);
+  r.FixeTaille(15);
+  PlaceGraphe(r, script, 140, 60, 3, 15);
+}
+
+void RapportImmobilier::ImprimeGrapheFlux(Tsimpression& s, const std::vector<double>& flux, int annees,
+                                          const std::string& police, float hauteur) {
+  ImprimeGrapheFluxEtude(*this, s, flux, annees, police, hauteur);
+}
+
+std::string EurosEtude(double x) { return SepareMilliers(FormateReel(0, 0, x)); }
+
+void EcritConservationEtude(Timp_rtf_document& r, Tsimpression& s, double revalorisation, double valeur) {
+  s.AppliqueStyle("TEXTE1");
+  r.NouvelleLigne();
+  s.AppliqueStyle("TEXTE4");
+  s.EcritTexte("Hypothèse 1 - Conservation du bien au terme de l'étude.", 0, "", 0);
+  s.AppliqueStyle("TEXTE2");
+  r.NouvelleLigne();
+  r.NouvelleLigne();
+  if (revalorisation > 0)
+    s.EcritTexte("En tenant compte d'une revalorisation annuelle de " + EurosEtude(revalorisation) +
+                     " %, le bien possédé est évalué au terme de l'étude à " + EurosEtude(valeur) + " euros.",
+                 0, "", 0);
+  else
+    s.EcritTexte("Au terme de l'étude vous possédez un bien évalué à " + EurosEtude(valeur) + " euros.", 0, "", 0);
+  r.NouvelleLigne();
+}
+
+void EcritCessionEtude(Tsimpression& s, double valeur, double impot, double restant, double solde) {
+  s.AppliqueStyle("TEXTE4");
+  s.EcritTexte("Hypothèse 2 - Cession du bien au terme de l'étude.", 0, "", 0);
+  s.AppliqueStyle("TEXTE2");
+  const std::string w = "60,5,30/g,c,d";
+  s.NouveauTableau();
+  s.FixePlacement(1);
+  AjouteRangee(s, "TB/" + w, {" "});
+  AjouteRangee(s, "LB/" + w, {"Valeur de cession", ":", EurosEtude(valeur) + " euros."});
+  AjouteRangee(s, "LB/" + w, {"Impôt (+PS) sur plus value de cession", ":", EurosEtude(impot) + " euros."});
+  AjouteRangee(s, "LB/" + w, {"Capitaux restants dus sur emprunts", ":", EurosEtude(restant) + " euros."});
+  AjouteRangee(s, "(L)(B)(RN9)(1B)/" + w, {""});
+  AjouteRangee(s, "LB/" + w, {"Solde de cession", ":", EurosEtude(solde) + " euros."});
+  AjouteRangee(s, "FB/" + w, {" "});
+}
+
+void EcritConclusionBilanMeuble(Timp_rtf_document& r, Tsimpression& s, double gain, double valeur,
+                                double revalorisation, double rendement) {
+  std::string suite;
+  if (gain >= 0) {
+    s.EcritTexte("Le gain de l'opération sur la période s'élève à " + FormateMontant(gain, true) + ".", 0,
+                 "", 0);
+    suite = "De plus, ";
+  } else {
+    s.EcritTexte("Le coût de l'opération sur la période s'élève à " + FormateMontant(-gain, true) + ".", 0,
+                 "", 0);
+    suite = "Cependant, ";
+  }
+  r.NouvelleLigne();
+  if (revalorisation != 0)
+    suite += "en tenant compte d'une revalorisation annuelle de " + FormateReel(0, 2, revalorisation) +
+             " % , le bien possédé " + "est évalué au terme de l'étude à " + FormateMontant(valeur, true) +
+             ".";
+  else
+    suite += "au terme de l'étude vous possédez un bien évalué à " + FormateMontant(valeur, true) + ".";
+  s.EcritTexte(suite, 0, "", 0);
+  r.NouvelleLigne();
+  if (rendement > 0 && rendement < 100)
+    s.EcritTexte("Le taux de rendement interne est de : " +
+                     FormatePourcentageTexte(FormateReel(0, 2, rendement), true, 2) + ".",
+                 0, "", 0);
+}
+
+void ImprimeBilanApportsEtude(Tsimpression& s, const ApportsEtude& a, double tresorerie,
+                              const std::string& devise) {
+  if (std::nearbyint(a.apports) + std::nearbyint(a.versements) + std::nearbyint(a.restant) +
+          std::nearbyint(a.ifi) ==
+      0)
+    return;
+  const std::string w = "20,60,5,20/g,g,c,d";
+  const auto montant = [&](double x) { return " " + FormateMontant(x) + " " + devise; };
+  s.NouveauTableau();
+  s.FixePlacement(1);
+  AjouteRangee(s, "TB/" + w, {" "});
+  const auto ligne = [&](const char* libelle, double x) {
+    if (std::nearbyint(x) != 0) AjouteRangee(s, "LB/" + w, {"", libelle, ":", montant(x)});
+  };
+  ligne("Apports financiers", a.apports);
+  ligne("Total économie d'IFI", a.ifi);
+  ligne("Versements libres sur CAV", a.versements);
+  ligne("Trésorerie immobilisée", -tresorerie);
+  ligne("Capitaux restants dus sur emprunts", a.restant);
+  AjouteRangee(s, "LB/" + w, {"", "", "", "___________________"});
+  // The IFI saving is shown, not invested.
+  const double investi = a.apports + a.versements - tresorerie + a.restant;
+  AjouteRangee(s, "LB/" + w,
+               {"", investi >= 0 ? "Montant total investi" : "Gains perçus", ":", montant(std::fabs(investi))});
+  AjouteRangee(s, "FB/" + w, {" "});
 }
 
 std::vector<LigneBilanEtude> RapportImmobilier::LitPostesBilan(const std::string& code,

@@ -55,6 +55,11 @@ std::vector<ChapitreEtudeAncienne> Timp_SimnLmp::Chapitres() {
            PageEtudeAncienne::Cadre, true}};
 }
 
+std::function<void()> Timp_SimnLmp::CorpsChapitre(int champ) {
+  if (champ == 8) return [this] { ImprimeEffortEpargne(); };
+  return EtudeImmobiliereAncienne::CorpsChapitre(champ);
+}
+
 void Timp_SimnLmp::ImprimeParametres() {
   Tsimpression s(this);
   OuvrePageParametres(s, kTitreMeubleNP, 2, "TEXTE2", 3);

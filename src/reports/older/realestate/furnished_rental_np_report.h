@@ -21,6 +21,10 @@ class Timp_SimnLmp : public EtudeImmobiliereAncienne {
   std::vector<ChapitreEtudeAncienne> Chapitres() override;
 
   void ImprimeParametres();
+  void ImprimeEffortEpargne();
+  std::function<void()> CorpsChapitre(int champ) override;
+  int AnneeDebutResultats() const override { return AnneeDebutSimnLmp; }
+  int DureeEtudeResultats() const override { return DureeEtudeSimnLmp; }
 
   // The study's first year and duration, read from this job's own rows
   // before any chapter prints, whether its parameters chapter does or not.

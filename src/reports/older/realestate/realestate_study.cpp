@@ -97,7 +97,15 @@ bool EtudeImmobiliereAncienne::ComparaisonPresente() const {
   return !LignesTravail(CleInterfa, kLigneEvolutionVersLib).empty();
 }
 
-std::function<void()> EtudeImmobiliereAncienne::CorpsChapitre(int) { return {}; }
+std::function<void()> EtudeImmobiliereAncienne::CorpsChapitre(int champ) {
+  switch (champ) {
+    case 4: return [this] { ImprimeFluxFiscaux(); };
+    case 5: return [this] { ImprimeImposition(); };
+    case 6: return [this] { ImprimeTresorerie(); };
+    case 7: return [this] { ImprimeBilan(); };
+    default: return {};
+  }
+}
 
 std::function<void()> EtudeImmobiliereAncienne::PageDeChapitre(PageEtudeAncienne page) {
   switch (page) {
@@ -158,11 +166,15 @@ void EtudeImmobiliereAncienne::RangeeRayee(Tsimpression& s, int& bande, const st
 
 void EtudeImmobiliereAncienne::FinTableau(Tsimpression& s, const std::string& largeurs,
                                           const std::vector<std::string>& totaux,
-                                          bool fermetureVide) {
+                                          bool fermetureVide, bool fermetureSeule) {
   AjouteRangee(s, "EFH/" + largeurs, {" "});
   if (EditionEtudeCourante().bandesTalmo) AjouteRangee(s, "EFHC/" + largeurs, {" "});
   AjouteRangee(s, "FHG/" + largeurs, {" "});
   AjouteRangee(s, "FMG/" + largeurs, totaux);
+  if (fermetureSeule) {
+    AjouteRangee(s, "FBG/", {});
+    return;
+  }
   AjouteRangee(s, "FBG/" + largeurs, fermetureVide ? std::vector<std::string>{}
                                                    : std::vector<std::string>{" "});
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "reports/common/older_frame.h"
+#include "reports/older/realestate/study_chapters_variants.h"
 
 namespace velmora {
 
@@ -141,6 +142,16 @@ class EtudeImmobiliereAncienne : public OlderLayoutReport {
   // listed on the divider and not printed.
   virtual std::function<void()> CorpsChapitre(int champ);
 
+  // The result chapters, each from the class's row of differences.
+  void ImprimeFluxFiscaux();
+  void ImprimeImposition();
+  void ImprimeTresorerie();
+  void ImprimeBilan();
+  // The year of the tables' first row: the acquisition year of the job's
+  // parameters; the study's duration in years.
+  virtual int AnneeDebutResultats() const;
+  virtual int DureeEtudeResultats() const;
+
   // The heading rows of a striped table, then its band rows.
   static void EnteteTableau(Tsimpression& s, const std::vector<RangeeEtudeAncienne>& rangees,
                             const BandeEnteteAncienne& bande = {});
@@ -149,9 +160,11 @@ class EtudeImmobiliereAncienne : public OlderLayoutReport {
   // goes up.
   static void RangeeRayee(Tsimpression& s, int& bande, const std::string& largeurs,
                           const std::vector<std::string>& cellules);
-  // The closing rows; the last one ("FBG") with or without its blank text.
+  // The closing rows; the last one ("FBG") with or without its blank text,
+  // or `fermetureSeule`: "FBG/" alone, the engine keeping the widths.
   static void FinTableau(Tsimpression& s, const std::string& largeurs,
-                         const std::vector<std::string>& totaux, bool fermetureVide);
+                         const std::vector<std::string>& totaux, bool fermetureVide,
+                         bool fermetureSeule = false);
 
  protected:
   // A parameter line: label, ":" and value.
@@ -165,6 +178,16 @@ class EtudeImmobiliereAncienne : public OlderLayoutReport {
                                 int premiereAnnee);
   void ImprimeResultatFoncierAncien(Tsimpression& s, const ResultatFoncierAncien& r,
                                     int premiereAnnee);
+  // A result chapter's opening: its outline entry right after the bottom
+  // limit, then `style` and `lignes` empty lines.
+  void OuvreResultat(Tsimpression& s, const std::string& titre, const std::string& signet,
+                     int numero, float limiteBas, const std::string& style, int lignes,
+                     bool mentionAvantEntete = false);
+  // The height a chart needs with `lignes` lines of heading above it: a
+  // chart that would run into the footer goes to the next page.
+  float HauteurGrapheAncien(int lignes) const {
+    return static_cast<float>(lignes * Canevas->LineHeight()) + 60;
+  }
   // A heading inside the chapter ("TITRE GRAPHE") and `lignes` empty lines.
   void IntertitreAncien(Tsimpression& s, const std::string& texte, int lignes);
   // A page of the chapter: header, mention, title, the 230 mm limit, the
@@ -177,6 +200,22 @@ class EtudeImmobiliereAncienne : public OlderLayoutReport {
 
  private:
   std::function<void()> PageDeChapitre(PageEtudeAncienne page);
+  // A result chapter's opening, its yearly table (false: the job has no
+  // row), the amounts note and its remarks.
+  void OuvreChapitreResultat(Tsimpression& s, const ChapitreResultatAncien& c);
+  // `fluxFiscaux`: a new centred table, closed with its widths, landscape
+  // continuation pages when `paysage`.
+  bool ImprimeTableauResultat(Tsimpression& s, const ChapitreResultatAncien& c, bool fluxFiscaux,
+                              bool paysage);
+  void ImprimeRemarquesResultat(Tsimpression& s, const ChapitreResultatAncien& c);
+  // The study result's sentences under its table.
+  void ConclusionBilan(Tsimpression& s, const BilanAncien& b, const ChampsOptions& resultat,
+                       double recettes, double depenses);
+  // The cash chapter's endings.
+  void ImprimeApportsTresorerie(Tsimpression& s, const TresorerieAncienne& t,
+                                const std::string& codeParametres, double flux);
+  void ImprimeGrapheTresorerie(Tsimpression& s, const TresorerieAncienne& t,
+                               const std::vector<double>& flux);
 };
 
 // The text of a parameter: its blanks at both ends and inner runs trimmed

@@ -1,0 +1,133 @@
+// The tax-flows chapter of the older real-estate studies, and the yearly
+// table, note and remarks the result chapters share.
+#include "document/style/editions.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/older/realestate/realestate_study.h"
+
+namespace velmora {
+
+namespace {
+
+std::string CelluleResultatAncienne(const std::string& cellule, const ColonneResultatAncienne& c) {
+  switch (c.format) {
+    case FormatResultatAncien::Parts:
+      return FormatePourcentageTexte(CelluleEtude(cellule), false, c.decimales);
+    case FormatResultatAncien::Taux:
+      return FormateReel(2, c.decimales, ReelEtude(cellule));
+    case FormatResultatAncien::Montant:
+      break;
+  }
+  return FormateMontantTexte(CelluleEtude(cellule), false);
+}
+
+std::string DescripteurResultat(const EnteteResultatAncien& e, bool talmo) {
+  const bool k = talmo && EditionEtudeCourante().groupeEntete != nullptr;
+  const std::vector<const char*>& bords = k && !e.bordsTalmo.empty() ? e.bordsTalmo : e.bords;
+  const char* largeurs = k && e.largeursTalmo ? e.largeursTalmo : e.largeurs;
+  return DescripteurEnteteAncien(e.ag, bords, largeurs, talmo);
+}
+
+}  // namespace
+
+int EtudeImmobiliereAncienne::AnneeDebutResultats() const {
+  const ChapitresEtudeAncienne m = ChapitresEtudeDeClasse(NomClasse());
+  return m.codeParametres ? AnneeEtude(LigneEtude(m.codeParametres, 6)[1]) : 0;
+}
+
+void EtudeImmobiliereAncienne::OuvreResultat(Tsimpression& s, const std::string& titre,
+                                             const std::string& signet, int numero, float limiteBas,
+                                             const std::string& style, int lignes,
+                                             bool mentionAvantEntete) {
+  OuvertureChapitre o;
+  o.titre = titre;
+  o.signet = signet;
+  o.numero = numero;
+  o.limiteBas = limiteBas;
+  o.style = style;
+  o.lignesVides = lignes;
+  o.placeSignet = PlaceSignet::ApresLimite;
+  o.mentionAvantEntete = mentionAvantEntete;
+  OuvreChapitre(s, o);
+}
+
+void EtudeImmobiliereAncienne::OuvreChapitreResultat(Tsimpression& s,
+                                                     const ChapitreResultatAncien& c) {
+  OuvreResultat(s, c.titre, c.signet, c.numero, c.limiteBas, c.style, c.lignes,
+                c.mentionAvantEntete);
+}
+
+bool EtudeImmobiliereAncienne::ImprimeTableauResultat(Tsimpression& s,
+                                                      const ChapitreResultatAncien& c,
+                                                      bool fluxFiscaux, bool paysage) {
+  const std::vector<ChampsOptions> lignes = SectionEtude(c.codeLignes);
+  if (lignes.empty()) return false;
+  // The years count from the study's first one, whatever the rows' numbers.
+  const int debut = AnneeDebutResultats();
+  const TableauResultatAncien& t = c.tableau;
+  const bool talmo = c.talmo && EstEditionTalmo();
+  if (fluxFiscaux) {
+    s.NouveauTableau();
+    s.FixePlacement(3);
+    s.Paysage = paysage;
+  }
+  for (const EnteteResultatAncien& e : t.entete)
+    AjouteRangee(s, DescripteurResultat(e, talmo), e.cellules);
+  if (talmo) AjouteRangeeTexte(s, "TBGC", kSeptBlancs);
+  AjouteRangeeTexte(s, "TBAN6", " ");
+  const std::string corps = talmo && t.corpsTalmo ? t.corpsTalmo : t.corps;
+  std::vector<long long> totaux(t.colonnes.size(), 0);
+  int bande = 0;
+  for (size_t k = 0; k < lignes.size(); ++k) {
+    std::vector<std::string> cellules = {FormateEntier(debut + static_cast<int>(k), 0)};
+    for (size_t i = 0; i < t.colonnes.size(); ++i) {
+      const std::string& cellule = lignes[k][static_cast<size_t>(t.colonnes[i].cellule)];
+      cellules.push_back(CelluleResultatAncienne(cellule, t.colonnes[i]));
+      totaux[i] += EntierEtude(cellule);
+    }
+    RangeeRayee(s, bande, corps, cellules);
+  }
+  std::vector<std::string> total = {""};
+  for (size_t i = 0; i < t.colonnes.size(); ++i)
+    total.push_back(t.colonnes[i].total ? FormateMontant(static_cast<double>(totaux[i])) : "");
+  FinTableau(s, corps, total, false, !fluxFiscaux);
+  s.Paysage = false;
+  EcritNoteMontantsAncienne(*this, s, c.largeurNote);
+  return true;
+}
+
+void EtudeImmobiliereAncienne::ImprimeRemarquesResultat(Tsimpression& s,
+                                                        const ChapitreResultatAncien& c) {
+  s.AppliqueStyle("TEXTE1");
+  s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < c.lignesAvantRemarques; ++i) NouvelleLigne();
+  s.EcritTexte("Remarques : ", 0, "", 0);
+  NouvelleLigne();
+  NouvelleLigne();
+  for (const auto& [texte, lignes] : c.remarques) {
+    s.EcritTexte(texte, 0, "", 0);
+    for (int i = 0; i < lignes; ++i) NouvelleLigne();
+  }
+}
+
+void EtudeImmobiliereAncienne::ImprimeFluxFiscaux() {
+  Tsimpression s(this);
+  const ChapitresEtudeAncienne m = ChapitresEtudeDeClasse(NomClasse());
+  const ChapitreResultatAncien& c = m.fluxFiscaux;
+  OuvreChapitreResultat(s, c);
+  if (ImprimeTableauResultat(s, c, true, m.paysageFluxFiscaux)) {
+    // Below a landscape table the remarks start low: past 170 mm they take a
+    // portrait page of their own under the title again.
+    if (m.paysageFluxFiscaux && PositionY() > 170) {
+      MentionFinChapitre(this, 275);
+      s.SautPage(false, false, 10, 15);
+      ChapitreResultatAncien suite = c;
+      suite.numero = 2;
+      OuvreChapitreResultat(s, suite);
+    }
+    ImprimeRemarquesResultat(s, c);
+  }
+  FermeChapitre();
+}
+
+}  // namespace velmora
