@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <utility>
 #include <string>
@@ -232,6 +233,16 @@ class ScenarioImprime : public ::testing::Test {
     EXPECT_NE(t.find("> OUINON,D\xC3\xA9" "sirez-vous quitter le logiciel ?\n< yes\n"),
               std::string::npos)
         << t;
+  }
+
+  // The wizard's "Anciennes impressions" box was unticked before leaving:
+  // the installation's setting reads the current layout again.
+  void VerifieMiseEnPageCouranteReglee() const {
+    std::string reglage;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(install.path()))
+      if (e.path().filename() == "PARAM.DTA") reglage += ScratchFolder::Read(e.path());
+    EXPECT_NE(reglage.find("IMPRESSIONS2015=1"), std::string::npos) << reglage;
+    EXPECT_EQ(reglage.find("IMPRESSIONS2015=2"), std::string::npos) << reglage;
   }
 
   ScratchFolder install;

@@ -116,11 +116,7 @@ TEST_F(ProductStudiesRun, TheStoredStudiesPrintInTheOlderLayout) {
   EXPECT_EQ(texte.find("DOSSIER\nPATRIMONIAL"), std::string::npos);
   // The box was unticked before leaving: the setting reads the current
   // layout again.
-  std::string reglage;
-  for (const auto& e : fs::recursive_directory_iterator(install.path()))
-    if (e.path().filename() == "PARAM.DTA") reglage += ScratchFolder::Read(e.path());
-  EXPECT_NE(reglage.find("IMPRESSIONS2015=1"), std::string::npos) << reglage;
-  EXPECT_EQ(reglage.find("IMPRESSIONS2015=2"), std::string::npos) << reglage;
+  VerifieMiseEnPageCouranteReglee();
 }
 
 }  // namespace

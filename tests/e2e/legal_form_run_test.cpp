@@ -1,0 +1,90 @@
+// The real program on a fresh copy of the sample installation, running
+// scenarios/legal_form.txt: GARNIER's four stored change-of-legal-form
+// studies ticked in the print wizard's list of simulations and exported as
+// one PDF in the current layout, then again with "Anciennes impressions"
+// ticked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/test_files.h"
+#include "e2e/printed_study.h"
+#include "e2e/program_run.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pages (from 1) printed landscape: the annexes' detail tables.
+std::vector<int> PagesPaysage(const std::string& pdf) {
+  std::vector<int> r;
+  const auto tailles = testing::TaillesPages(pdf);
+  for (size_t i = 0; i < tailles.size(); ++i)
+    if (tailles[i].first > tailles[i].second) r.push_back(static_cast<int>(i) + 1);
+  return r;
+}
+
+// In list order, each study's title, then figures of its README table worked
+// by hand: Isabelle's practice sold for 110 000 (the SELARL keeps 98 000, its
+// loan of 100 000 at 3.5 % repaid by 1 369 a month with insurance), then
+// contributed (the clientele's 90 000 of gain); Michel's shop contributed
+// (180 000 of gain deferred, 36 000 a year), then sold for 280 000 (51 000 of
+// tax on the gain, 7 810 of registration duties, 185 190 left to the SARL,
+// 2 784 a month). The sale's first figures come from its characteristics,
+// which the cover precedes.
+const std::vector<std::string> kFigures = {
+    "TRANSFORMATION EN SOCIETE (vente)", "Prix de vente total", "110 000", "98 000",
+    "1 369",
+    "TRANSFORMATION EN SOCIETE (apport)", "90 000",
+    "TRANSFORMATION BIC / SARL (Apport)", "180 000", "36 000",
+    "TRANSFORMATION BIC / SARL (vente)", "280 000", "51 000", "7 810", "185 190", "2 784",
+};
+
+class LegalFormRun : public testing::ScenarioImprime {
+ protected:
+  std::string Pdf(const char* nom) const { return install / nom; }
+};
+
+// One run for both layouts: the scenario prints twice.
+TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
+  ASSERT_EQ(Lance("legal_form.txt"), 0) << Transcript();
+  VerifieFinNormale();
+  struct Cas {
+    const char* pdf;
+    const char* pages;
+    std::vector<int> sansNumero;  // each later study's cover
+    std::vector<int> paysage;
+  };
+  const Cas cas[] = {
+      {"transformation.pdf", "133", {40, 70, 97}, {35, 37, 38, 67, 68, 94, 95, 129, 130, 131, 132}},
+      {"transformation_ancienne.pdf", "96", {29, 50, 71}, {26, 27, 48, 69, 94, 95}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.pdf);
+    const std::string pdf = Pdf(c.pdf);
+    ASSERT_TRUE(fs::exists(pdf)) << Transcript();
+    fs::copy_file(pdf, testing::OutputDir("e2e") + "/" + c.pdf,
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), c.pages);
+    EXPECT_EQ(PagesPaysage(pdf), c.paysage);
+    testing::VerifieNumerotation(testing::TextesDesPages(pdf), c.sansNumero);
+    const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' -");
+    testing::TrouveDansLOrdre(texte, kFigures);
+  }
+  testing::VerifieMiseEnPageEtude(Pdf("transformation.pdf") + ".pages");
+
+  // The older layout has its own study titles and running heads; the box is
+  // unticked before leaving.
+  const std::string courant = testing::RunCommand("pdftotext '" + Pdf("transformation.pdf") + "' -");
+  const std::string ancien =
+      testing::RunCommand("pdftotext '" + Pdf("transformation_ancienne.pdf") + "' -");
+  EXPECT_NE(ancien.find("TRANSFORMATION EN SOCIETE (VENTE) > Caract"), std::string::npos);
+  EXPECT_EQ(courant.find("TRANSFORMATION EN SOCIETE (VENTE) > "), std::string::npos);
+  VerifieMiseEnPageCouranteReglee();
+}
+
+}  // namespace
+}  // namespace velmora
