@@ -120,6 +120,16 @@ TEST_F(OlderTaxShield, TalmoBandsInThatEditionOnly) {
   EXPECT_EQ(trace.RangeesDeStyle("EFHC").size(), 7u);
 }
 
+// With "Anciennes impressions" the wizard creates this class for the code.
+TEST_F(OlderTaxShield, TheWizardChoosesItForTheOlderLayout) {
+  Charge(testing::kFoyerDupont);
+  std::string erreur;
+  ASSERT_TRUE(testing::ChargeLignesDump(kEtudeBouclier, &erreur)) << erreur;
+  EXPECT_EQ(ImprimeParCode("IMPSIMUBF", "IMPSIMUBF,1,N,O", testing::Famille::Ancienne),
+            "Timp_SIMUBF");
+  EXPECT_EQ(trace.RangeesDeStyle("THG").size(), 7u);
+}
+
 TEST_F(OlderTaxShield, Golden) {
   Lance(kEtudeBouclier, "IMPSIMUBF,1,O,O");
   testing::CompareAvecGolden("tests/reports/older/cover_savings/golden/tax_shield.pages.txt",
