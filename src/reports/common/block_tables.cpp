@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "document/style/editions.h"
 #include "document/style/style_printing.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
@@ -50,7 +51,8 @@ bool EcritTableauMontants(Tsimpression& s, const std::string& cle, const Tableau
   AjouteRangee(s, std::string("TMG") + t.colonnesEntete, {entete[0], "", entete[1]});
   AjouteRangee(s, "TMG" + w + "/c", {" "});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  const bool bandes = !t.bandesTalmoSeulement || EstEditionTalmo();
+  if (bandes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
   double total = 0;
   while (bloc.LitLigneSuivanteBloc()) {
@@ -60,7 +62,7 @@ bool EcritTableauMontants(Tsimpression& s, const std::string& cle, const Tableau
     if (t.montants) total += MontantArrondiBloc(c[1]);
   }
   AjouteRangee(s, "EFH" + w + "/c", {" "});
-  AjouteRangee(s, "EFHC" + w + "/c", {" "});
+  if (bandes) AjouteRangee(s, "EFHC" + w + "/c", {" "});
   AjouteRangee(s, "FHG" + w + "/c", {" "});
   if (t.codeFin) {
     // Read even when absent: its empty cells print an empty last line.

@@ -50,6 +50,8 @@ struct TableauMontants {
   // total; nullptr: the total.
   const char* codeFin = nullptr;
   int cellules = 5;             // cells a row is cut into, at ";"
+  // The "TBGC" and "EFHC" bands in the Talmo edition only; false: always.
+  bool bandesTalmoSeulement = false;
 };
 
 // The value as the table prints it, in whole units (the section total adds

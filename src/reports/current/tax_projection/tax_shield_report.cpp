@@ -1,7 +1,8 @@
 #include "reports/current/tax_projection/tax_shield_report.h"
 
+#include <iterator>
+
 #include "foundation/print_jobs/rows/projection_rows.h"
-#include "reports/common/block_tables.h"
 
 namespace velmora {
 
@@ -13,24 +14,23 @@ const char kDonneesParametres[] = "/100,5,40/g,c,d";
 const char kEnteteMontants[] = "/125,5,25/g,c,c";
 const char kDonneesMontants[] = "/125,5,25/g,c,d";
 
-struct BlocBouclier {
-  TableauMontants tableau;
-  float limite;  // the page-break test after the block; 0: none
+const TableauMontants kTableauxBouclier[] = {
+    {kLigneParametresBouclier, 145, kEnteteParametres, kDonneesParametres, false},
+    {kLigneRevenusBouclier, 155, kEnteteMontants, kDonneesMontants, true},
+    {kLigneChargesBouclier, 155, kEnteteMontants, kDonneesMontants, true},
+    {kLigneImpotsIBouclier, 155, kEnteteMontants, kDonneesMontants, true},
+    {kLigneImpotsIIBouclier, 155, kEnteteMontants, kDonneesMontants, true},
+    {kLigneImpotsIIIBouclier, 155, kEnteteMontants, kDonneesMontants, true},
+    {kLigneResultatsBouclier, 155, kEnteteMontants, kDonneesMontants, true, kLigneTotalBouclier},
 };
 
-// Block 4 leaves less room to block 5, which must not start low on a page.
-const BlocBouclier kBlocsBouclier[] = {
-    {{kLigneParametresBouclier, 145, kEnteteParametres, kDonneesParametres, false}, 220},
-    {{kLigneRevenusBouclier, 155, kEnteteMontants, kDonneesMontants, true}, 220},
-    {{kLigneChargesBouclier, 155, kEnteteMontants, kDonneesMontants, true}, 220},
-    {{kLigneImpotsIBouclier, 155, kEnteteMontants, kDonneesMontants, true}, 190},
-    {{kLigneImpotsIIBouclier, 155, kEnteteMontants, kDonneesMontants, true}, 220},
-    {{kLigneImpotsIIIBouclier, 155, kEnteteMontants, kDonneesMontants, true}, 220},
-    {{kLigneResultatsBouclier, 155, kEnteteMontants, kDonneesMontants, true, kLigneTotalBouclier},
-     0},
-};
+// The page-break test after each table; block 4 leaves less room to block 5,
+// which must not start low on a page. 0: none.
+const float kLimitesBouclier[] = {220, 220, 220, 190, 220, 220, 0};
 
 }  // namespace
+
+std::span<const TableauMontants> TableauxBouclier() { return kTableauxBouclier; }
 
 void Timp_SIMUBF_V2::ImprimeChapitres(const std::string& flags) {
   DescriptionIntercalaire d;
@@ -49,9 +49,9 @@ void Timp_SIMUBF_V2::ImprimeEtude() {
   SautAvecTitreSiBesoin(s, 220);
   NouvelleLigne();
   NouvelleLigne();
-  for (const BlocBouclier& b : kBlocsBouclier) {
-    EcritTableauMontants(s, CleInterfa, b.tableau);
-    if (b.limite > 0) SepareBlocs(*this, s, b.limite);
+  for (size_t i = 0; i < std::size(kTableauxBouclier); ++i) {
+    EcritTableauMontants(s, CleInterfa, kTableauxBouclier[i]);
+    if (kLimitesBouclier[i] > 0) SepareBlocs(*this, s, kLimitesBouclier[i]);
   }
   s.AppliqueStyle("TEXTE1");
   for (int i = 0; i < 3; ++i) NouvelleLigne();

@@ -3,9 +3,16 @@
 // section with its total, the last one closed by the final result.
 #pragma once
 
+#include <span>
+
+#include "reports/common/block_tables.h"
 #include "reports/current/tax_projection/tax_projection_frame.h"
 
 namespace velmora {
+
+// The study's seven tables in printing order, the results last; both
+// layouts print them.
+std::span<const TableauMontants> TableauxBouclier();
 
 class Timp_SIMUBF_V2 : public TaxProjectionReport {
  public:

@@ -8,6 +8,7 @@
 #include "reports/older/cover_savings/documents_report.h"
 #include "reports/older/cover_savings/notes_report.h"
 #include "reports/older/cover_savings/talmo_report.h"
+#include "reports/older/cover_savings/tax_shield_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -22,6 +23,7 @@ void RegisterCoverSavingsReports() {
   EnregistreClasse<TImp_DocAPreparer>("TImp_DocAPreparer");
   // The wizard names this class in both layouts.
   EnregistreClasse<Timp_Talmo>("Timp_Talmo");
+  EnregistreClasse<Timp_SIMUBF>("Timp_SIMUBF");
 }
 
 }  // namespace velmora
