@@ -23,6 +23,8 @@ set(VELMORA_UNITY_SKIP
     # furnished-rental titles, the sale report's Montant).
     src/reports/current/realestate/professional_furnished_report.cpp
     src/reports/current/legal_form/company_setup_report.cpp
+    # Its own ClasseAncienne hides the older frame's in a shared batch.
+    tests/reports/older/legal_form/older_annexes_test.cpp
 )
 
 function(velmora_unity target)
