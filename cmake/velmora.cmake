@@ -24,6 +24,7 @@ set(VELMORA_UNITY_SKIP
     src/reports/current/realestate/professional_furnished_report.cpp
     src/reports/current/legal_form/company_setup_report.cpp
     # Its table row type ClasseAncienne hides the older base's of that name.
+    # Its own ClasseAncienne hides the older frame's in a shared batch.
     tests/reports/older/legal_form/older_annexes_test.cpp
 )
 

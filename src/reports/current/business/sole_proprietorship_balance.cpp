@@ -43,10 +43,10 @@ std::string AttributLigneSolde(const std::string& cellule) {
   return "";
 }
 
-void Timp_SimCessEI_V2::ImprimeCoutDonation() {
+void CorpsCessionEI::ImprimeCoutDonation() {
   const std::string w1 = "100,30,30/g,d,d", w2 = "5,150,5/g,c,g";
   const std::string ligne = kLigneEI + w1;
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   OuvreChapitreEI(s, "Coût global de la donation", "Coût global de la donation", 9);
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < 5; ++i) NouvelleLigne();
@@ -121,15 +121,15 @@ void Timp_SimCessEI_V2::ImprimeCoutDonation() {
         0, "", 0);
     for (int i = 0; i < 4; ++i) NouvelleLigne();
   }
-  MentionFinChapitre(this, 275);
+  MentionFinChapitre(&r_, 275);
 }
 
-void Timp_SimCessEI_V2::ImprimeReinvestissement() {
+void CorpsCessionEI::ImprimeReinvestissement() {
   const std::string w4 = "80,25,25/g,d,d", w5 = "/39,1,15,15,15,15/g,c,c,c,c,c";
   std::string h6;
   for (int i = 0; i < 6; ++i) h6 += std::string(i ? "," : "") + "(T)(K)(R9C#BLANC#)";
   const std::string signet = "Réinvestissement";
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   OuvreChapitreEI(s, "Solde de cession et réinvestissement", signet, 9);
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < 5; ++i) NouvelleLigne();
@@ -166,7 +166,7 @@ void Timp_SimCessEI_V2::ImprimeReinvestissement() {
     // heading must not stand alone at the page's foot.
     const float hauteur = 40 + 4.5f * static_cast<float>(bloc.size());
     if (PositionY() > 150 || (hauteur < 180 && PositionY() + hauteur > 240)) {
-      MentionFinChapitre(this, 275);
+      MentionFinChapitre(&r_, 275);
       s.SautPage(true, false, 10, 15);
       s.LimiteBas = 200;
     }
@@ -176,7 +176,7 @@ void Timp_SimCessEI_V2::ImprimeReinvestissement() {
                      (couple ? (n == 1 ? " (Monsieur)" : " (Madame)") : ""),
                  0, "", 0);
     s.AppliqueStyle("TEXTE2");
-    if (Rtf) Rtf->NouveauParagraphe();
+    if (r_.Rtf) r_.Rtf->NouveauParagraphe();
     NouvelleLigne();
     NouvelleLigne();
 
@@ -203,7 +203,7 @@ void Timp_SimCessEI_V2::ImprimeReinvestissement() {
     if (somme[3] == "1")
       s.EcritTexte("La cession des droits entraine une cessation totale d'activité.", 0, "", 0);
   }
-  MentionFinChapitre(this, 275);
+  MentionFinChapitre(&r_, 275);
 }
 
 }  // namespace velmora

@@ -22,12 +22,12 @@ void RangeesEI(Tsimpression& s, const std::string& w, const std::vector<std::vec
 
 }  // namespace
 
-void Timp_SimCessEI_V2::ImprimeImmobilier() {
+void CorpsCessionEI::ImprimeImmobilier() {
   const std::string w1 = "30,24,24,24,24,24,24/c,c,c,c,c,c,c",
                     w2 = "30,24,24,24,24,24,24/c,d,d,d,d,d,d",
                     w3 = "30,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c",
                     w4 = "30,20,20,20,20,20,20,20/c,d,d,d,d,d,d,d";
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   OuvreChapitreEI(s, "Plus-values sur immobilier d'exploitation",
                   "Plus-values sur immobilier d'exploitation", 6);
   s.AppliqueStyle("TEXTE2");
@@ -112,8 +112,8 @@ void Timp_SimCessEI_V2::ImprimeImmobilier() {
   FermeChapitre();
 }
 
-void Timp_SimCessEI_V2::ImprimeDetailCalcul() {
-  Tsimpression s(this);
+void CorpsCessionEI::ImprimeDetailCalcul() {
+  Tsimpression s(&r_);
   OuvreChapitreEI(s, "Détail du calcul des plus-values", "Détail du calcul des plus-values", 7);
   s.ComposeStyle("S::POLICE:05,TAILLE:09", "");
   for (int i = 0; i < 4; ++i) NouvelleLigne();

@@ -28,10 +28,10 @@ void BandeTitreEI(Tsimpression& s, const std::string& titre) {
 
 }  // namespace
 
-void Timp_SimCessEI_V2::ImprimeDetailCession() {
+void CorpsCessionEI::ImprimeDetailCession() {
   const std::string w = kColonnesEI;
   const std::string genre = MetEnMinuscules(TexteEI(kLigneTitreTransmissionEI, "Vente"));
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   OuvreChapitreEI(s, "Détail de la " + genre, "Détail de la " + genre, 8);
   s.ComposeStyle("S::POLICE:05,TAILLE:09,CENTRE", "");
   NouvelleLigne();

@@ -39,13 +39,24 @@ Timp_SimCessEI_V2::Timp_SimCessEI_V2(const std::string& codeDocument,
     : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_SimCessEI_V2"), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
+CorpsCessionEI::CorpsCessionEI(LayoutReport& r, bool gratuite)
+    : r_(r), TransmissionGratuite(gratuite), CodeDocument(r.CodeDocument) {}
+
+void Timp_SimCessEI_V2::ImprimeGeneralites() { Corps().ImprimeGeneralites(); }
+void Timp_SimCessEI_V2::ImprimePlusValuesPro() { Corps().ImprimePlusValuesPro(); }
+void Timp_SimCessEI_V2::ImprimeImmobilier() { Corps().ImprimeImmobilier(); }
+void Timp_SimCessEI_V2::ImprimeDetailCalcul() { Corps().ImprimeDetailCalcul(); }
+void Timp_SimCessEI_V2::ImprimeDetailCession() { Corps().ImprimeDetailCession(); }
+void Timp_SimCessEI_V2::ImprimeCoutDonation() { Corps().ImprimeCoutDonation(); }
+void Timp_SimCessEI_V2::ImprimeReinvestissement() { Corps().ImprimeReinvestissement(); }
+
 void Timp_SimCessEI_V2::InsereGeneralitesVente(Drapeaux& drapeaux) {
   // Field 63 keeps its value; the former field 62 is lost.
   for (int i = 62; i > 4; --i) drapeaux[static_cast<size_t>(i)] = drapeaux[static_cast<size_t>(i - 1)];
   drapeaux[4] = "N";
 }
 
-std::vector<CellulesAffaires> Timp_SimCessEI_V2::GroupeEI(const std::string& code) const {
+std::vector<CellulesAffaires> CorpsCessionEI::GroupeEI(const std::string& code) const {
   std::vector<CellulesAffaires> r;
   for (const LigneAffaires& l : Lignes().Groupe(code)) {
     CellulesAffaires c{};
@@ -55,20 +66,20 @@ std::vector<CellulesAffaires> Timp_SimCessEI_V2::GroupeEI(const std::string& cod
   return r;
 }
 
-CellulesAffaires Timp_SimCessEI_V2::UniqueEI(const std::string& code) const {
+CellulesAffaires CorpsCessionEI::UniqueEI(const std::string& code) const {
   std::vector<CellulesAffaires> g = GroupeEI(code);
   return g.empty() ? CellulesAffaires{} : g.front();
 }
 
-std::string Timp_SimCessEI_V2::TexteEI(const std::string& code, const std::string& defaut) const {
+std::string CorpsCessionEI::TexteEI(const std::string& code, const std::string& defaut) const {
   const std::vector<LigneAffaires> g = Lignes().Groupe(code);
   return g.empty() ? defaut : RogneEI(g.front().texte);
 }
 
-void Timp_SimCessEI_V2::OuvreChapitreEI(Tsimpression& s, const std::string& chapitre,
+void CorpsCessionEI::OuvreChapitreEI(Tsimpression& s, const std::string& chapitre,
                                         const std::string& signet, int numero) {
   s.EcritEntetePied("1,1");
-  ImprimeMentionOkapiWealthCo(this, NomClientEI());
+  ImprimeMentionOkapiWealthCo(&r_, NomClientEI());
   ImprimeElementTrace(s, "Titre", kTitreEI + chapitre + ";DIVUVA");
   s.LimiteBas = 240;
   AjouteSignet(signet + ";" + CodeDocument + ";" + std::to_string(numero));
@@ -174,8 +185,8 @@ const std::array<SectionGeneralitesEI, 4>& SectionsGeneralitesEI() {
 
 }  // namespace
 
-void Timp_SimCessEI_V2::ImprimeGeneralites() {
-  Tsimpression s(this);
+void CorpsCessionEI::ImprimeGeneralites() {
+  Tsimpression s(&r_);
   OuvreChapitreEI(s, "Généralités", "Généralités", 4);
   s.ComposeStyle("S::POLICE:05,TAILLE:09,GAUCHE", "");
   NouvelleLigne();
@@ -196,11 +207,11 @@ void Timp_SimCessEI_V2::ImprimeGeneralites() {
 
 // ---- Plus-values professionnelles ----------------------------------------------------
 
-void Timp_SimCessEI_V2::ImprimePlusValuesPro() {
+void CorpsCessionEI::ImprimePlusValuesPro() {
   const std::string w1 = "145,72/c,c", w2 = "41,23,81,36,36/c,c,c,c,c",
                     w3 = "41,23,25,33,23,18,18,18,18/c,c,c,c,c,c,c,c,c",
                     w4 = "41,23,25,33,23,18,18,18,18/g,d,d,d,d,d,d,d,d", w5 = "217/c";
-  Tsimpression s(this);
+  Tsimpression s(&r_);
   OuvreChapitreEI(s, "Plus-values professionnelles", "Plus-values professionnelles", 5);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();

@@ -11,6 +11,42 @@
 
 namespace velmora {
 
+// The chapters of the study, drawn into a report of either layout;
+// `gratuite`: a donation.
+class CorpsCessionEI {
+ public:
+  CorpsCessionEI(LayoutReport& r, bool gratuite);
+
+  void ImprimeGeneralites();
+  void ImprimePlusValuesPro();
+  void ImprimeImmobilier();
+  void ImprimeDetailCalcul();
+  void ImprimeDetailCession();
+  void ImprimeCoutDonation();
+  void ImprimeReinvestissement();
+
+ private:
+  // Header and footer, mention, title, 240 mm limit and the outline entry.
+  void OuvreChapitreEI(Tsimpression& s, const std::string& chapitre, const std::string& signet,
+                       int numero);
+  // A row group, each row's text trimmed and cut at ",".
+  std::vector<CellulesAffaires> GroupeEI(const std::string& code) const;
+  // The row of a code, trimmed and cut; empty cells when missing.
+  CellulesAffaires UniqueEI(const std::string& code) const;
+  // The trimmed text of a single row; `defaut` when it is missing.
+  std::string TexteEI(const std::string& code, const std::string& defaut = "") const;
+
+  LecteurAffaires Lignes() const { return LecteurAffaires(r_.CleInterfa); }
+  void NouvelleLigne() { r_.NouvelleLigne(); }
+  float PositionY() { return r_.PositionY(); }
+  void AjouteSignet(const std::string& t) { r_.AjouteSignet(t); }
+  void FermeChapitre() { r_.FermeChapitre(); }
+
+  LayoutReport& r_;
+  const bool TransmissionGratuite;
+  const std::string& CodeDocument;
+};
+
 class Timp_SimCessEI_V2 : public RapportAffaires {
  public:
   Timp_SimCessEI_V2(const std::string& codeDocument, const std::string& cleDossier,
@@ -34,15 +70,8 @@ class Timp_SimCessEI_V2 : public RapportAffaires {
   static void InsereGeneralitesVente(Drapeaux& drapeaux);
 
  private:
-  // Header and footer, mention, title, 240 mm limit and the outline entry.
-  void OuvreChapitreEI(Tsimpression& s, const std::string& chapitre, const std::string& signet,
-                       int numero);
-  // A row group, each row's text trimmed and cut at ",".
-  std::vector<CellulesAffaires> GroupeEI(const std::string& code) const;
-  // The first row of a code, trimmed and cut; empty cells when missing.
-  CellulesAffaires UniqueEI(const std::string& code) const;
-  // The trimmed text of a single row; `defaut` when it is missing.
-  std::string TexteEI(const std::string& code, const std::string& defaut = "") const;
+  CorpsCessionEI Corps() { return CorpsCessionEI(*this, TransmissionGratuite); }
+
 };
 
 // The style attribute a balance line may carry into its third cell: only

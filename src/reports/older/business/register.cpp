@@ -2,6 +2,7 @@
 
 #include "reports/older/business/business_frame.h"
 #include "reports/older/business/share_sale_report.h"
+#include "reports/older/business/sole_proprietorship_sale_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -13,6 +14,7 @@ void RegisterOlderBusinessReports() {
   EnregistreClasse<Timp_SimCess>("Timp_SimCess");
   EnregistreClasse<Timp_SimCesF>("Timp_SimCesF");
   EnregistreClasse<Timp_SimCesP>("Timp_SimCesP");
+  EnregistreClasse<Timp_SimCessEI>("Timp_SimCessEI");
 }
 
 }  // namespace velmora

@@ -38,4 +38,29 @@ inline std::vector<std::string> LignesDemoCession(const std::string& nom,
   return r;
 }
 
+// GARNIER Michel, the shop's owner, and the daughter the donation names.
+inline constexpr char kFoyerGarnierCessionEI[] = R"(
+records CLIENT
+  record
+    1 = 01
+    2 = 000001
+    3 = 1
+    4 = GARNIER
+    6 = Michel
+    67 = GARNIER Michel
+records SUCCRESE
+  record
+    1 = 010000011
+    2 = 0
+    3 = 001
+    4 = GARNIER
+    5 = Julie
+  record
+    1 = 010000011
+    2 = 0
+    3 = 002
+    4 = GARNIER
+    5 = Claire
+)";
+
 }  // namespace velmora::testing

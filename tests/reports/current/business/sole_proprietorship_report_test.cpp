@@ -18,6 +18,7 @@
 #include "foundation/database/current_dossier.h"
 #include "platform/text_encoding.h"
 #include "reports/current/business/register.h"
+#include "reports/current/business/sale_dump_fixture.h"
 #include "reports/current/business/sole_proprietorship_report.h"
 #include "reports/support/report_harness.h"
 #include "wizard/report_classes.h"
@@ -27,30 +28,7 @@ namespace {
 
 const char kGoldenEI[] = "tests/reports/current/business/golden/";
 
-// GARNIER Michel, the shop's owner, and the daughter the donation names.
-const char kFoyerGarnierEI[] = R"(
-records CLIENT
-  record
-    1 = 01
-    2 = 000001
-    3 = 1
-    4 = GARNIER
-    6 = Michel
-    67 = GARNIER Michel
-records SUCCRESE
-  record
-    1 = 010000011
-    2 = 0
-    3 = 001
-    4 = GARNIER
-    5 = Julie
-  record
-    1 = 010000011
-    2 = 0
-    3 = 002
-    4 = GARNIER
-    5 = Claire
-)";
+const char* const kFoyerGarnierEI = testing::kFoyerGarnierCessionEI;
 
 // The producer's demo rows less its option row and less the rows whose
 // code `retire` names; `ajout` appended.
