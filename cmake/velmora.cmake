@@ -23,7 +23,6 @@ set(VELMORA_UNITY_SKIP
     # furnished-rental titles, the sale report's Montant).
     src/reports/current/realestate/professional_furnished_report.cpp
     src/reports/current/legal_form/company_setup_report.cpp
-    # Its table row type ClasseAncienne hides the older base's of that name.
     # Its own ClasseAncienne hides the older frame's in a shared batch.
     tests/reports/older/legal_form/older_annexes_test.cpp
 )
