@@ -83,30 +83,15 @@ TEST_F(ProductStudiesRun, TheStoredStudiesPrintInTheOlderLayout) {
   ASSERT_TRUE(fs::exists(pdf)) << t;
   fs::copy_file(pdf, testing::OutputDir("e2e") + "/produits_anciens.pdf",
                 fs::copy_options::overwrite_existing);
-  const std::string info = testing::RunCommand("pdfinfo '" + pdf + "'");
-  const size_t pages = info.find("Pages:");
-  ASSERT_NE(pages, std::string::npos) << info;
-  EXPECT_EQ(std::atoi(info.c_str() + pages + 6), kPagesAnciennes) << info;
+  EXPECT_EQ(std::atoi(testing::InfoPdf(pdf, "Pages").c_str()), kPagesAnciennes);
   const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' -");
-  const char* const attendus[] = {
-      "Versement unique - Sortie en retraits partiels",
-      "atteindrait 130 360 euros",
-      "Le capital terme en euros constants serait de 109 079 euros.",
-      "8 000 \xE2\x82\xAC constants, soit 9 752 \xE2\x82\xAC courants",
-      "10 094",
-      "10 397",
-      "10 709",
-      "Le montant vers\xC3\xA9 en assurance-vie s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 100 000 \xE2\x82\xAC.",
-      "le montant investi est donc de 98 000 \xE2\x82\xAC.",
-      "Type de fiscalit\xC3\xA9 : Imposition au pr\xC3\xA9l\xC3\xA8vement lib\xC3\xA9ratoire",
-      "79 384",
-  };
-  size_t apres = 0;
-  for (const char* attendu : attendus) {
-    const size_t p = texte.find(attendu, apres);
-    EXPECT_NE(p, std::string::npos) << attendu;
-    if (p != std::string::npos) apres = p;
-  }
+  testing::TrouveDansLOrdre(
+      texte, {"Versement unique - Sortie en retraits partiels", "atteindrait 130 360 euros",
+              "Le capital terme en euros constants serait de 109 079 euros.",
+              "8 000 € constants, soit 9 752 € courants", "10 094", "10 397", "10 709",
+              "Le montant versé en assurance-vie s'élève à 100 000 €.",
+              "le montant investi est donc de 98 000 €.",
+              "Type de fiscalité : Imposition au prélèvement libératoire", "79 384"});
   // The older divider on each study, none of the current one.
   size_t separateurs = 0;
   for (size_t p = texte.find("SIMULATION ASSURANCE-VIE"); p != std::string::npos;
