@@ -146,6 +146,13 @@ struct ComparatifEtude {
   // A rate's sentence left out when its value is 0, else only when its
   // text reads "0".
   bool tauxNumeriques = false;
+  // "TEXTE2" applied before the duration's line, and that line written in
+  // the style layer (else on the document, as the designation).
+  bool styleDuree = true;
+  bool dureeParCouche = true;
+  // The older layout's table: the band rows with a blank text, the Talmo
+  // edition's own rows in that edition only, and its amounts note.
+  bool tableauAncien = false;
 };
 
 // The comparison as the current rental and furnished-letting studies
@@ -315,5 +322,9 @@ class RapportImmobilier : public CurrentLayoutReport {
   static std::string TexteCellule(const std::string& cellule);
   static std::string MontantCellule(const std::string& cellule);
 };
+
+// The comparison's body on a report of either layout, from the end of its
+// opening to the end of the chapter.
+void ImprimeCorpsComparatifEtude(LayoutReport& r, Tsimpression& s, const ComparatifEtude& v);
 
 }  // namespace velmora

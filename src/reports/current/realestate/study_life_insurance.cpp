@@ -2,10 +2,12 @@
 // rental and furnished-letting studies print from the same rows.
 #include <cmath>
 
+#include "document/style/editions.h"
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/realestate/realestate_frame.h"
 
 namespace velmora {
@@ -26,6 +28,44 @@ std::string MontantSiPresent(const std::string& cellule, const std::string& affi
   return std::nearbyint(static_cast<double>(ConvertitEnReel(SupprimeEspaces(cellule)))) != 0
              ? affiche
              : " ";
+}
+
+double ReelComparatif(const std::string& cellule) { return static_cast<double>(ConvertitEnReel(SupprimeBlancs(cellule, 3))); }
+std::string MontantComparatif(const std::string& cellule) { return FormateMontantTexte(SupprimeBlancs(cellule, 3), false); }
+
+ChampsOptions DecoupeComparatif(const std::string& texte) {
+  ChampsOptions c;
+  DecoupeListeVirgule(SupprimeBlancs(texte, 3), c, kChampsOptions);
+  return c;
+}
+
+// A parameter row of the contract; all blank when the job lacks it.
+ChampsOptions LigneComparatif(const LayoutReport& r, int numero) {
+  const std::vector<LigneTravail> l = LignesTravail(r.CleInterfa, kLigneParametresVersLib, numero);
+  return DecoupeComparatif(l.empty() ? std::string() : l.front().texte);
+}
+
+// The yearly rows before the table's first row, and the rows after its
+// last, as each layout draws them.
+void OuvreBandesComparatif(Tsimpression& s, bool ancien) {
+  if (!ancien) {
+    s.AjouteLigne("TBG", "");
+    s.AjouteLigne("TBGC", kSeparateurBandes);
+    s.AjouteLigne("TBAN6", "");
+    return;
+  }
+  AjouteRangee(s, "TBG", {" "});
+  if (EstEditionTalmo()) AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", ""});
+  AjouteRangee(s, "TBAN6", {" "});
+}
+
+void FermeTableauComparatif(Tsimpression& s, const std::string& w, const std::vector<std::string>& totaux,
+                            bool ancien) {
+  AjouteRangee(s, "EFH/" + w, {" "});
+  if (!ancien || EstEditionTalmo()) AjouteRangee(s, "EFHC/" + w, {" "});
+  AjouteRangee(s, "FHG/" + w, {" "});
+  AjouteRangee(s, "FMG/" + w, totaux);
+  AjouteRangee(s, "FBG/" + w, {});
 }
 
 }  // namespace
@@ -56,9 +96,13 @@ void RapportImmobilier::ImprimeComparatifVersementsLibres(const ComparatifEtude&
 }
 
 void RapportImmobilier::ImprimeCorpsComparatif(Tsimpression& s, const ComparatifEtude& v) {
+  ImprimeCorpsComparatifEtude(*this, s, v);
+}
+
+void ImprimeCorpsComparatifEtude(LayoutReport& r, Tsimpression& s, const ComparatifEtude& v) {
   const std::string devise = DonneLibelleDevise(false);
 
-  const ChampsOptions contrat = LitLigne(kLigneParametresVersLib, 20);
+  const ChampsOptions contrat = LigneComparatif(r, 20);
   std::string support;
   if (SansBlancs(contrat, 2) != "O")
     support = std::string(v.libelle) + devise + ".";
@@ -68,88 +112,94 @@ void RapportImmobilier::ImprimeCorpsComparatif(Tsimpression& s, const Comparatif
     support = "pour un contrat en unités de compte.";
   if (v.styleAnnule) {
     s.AppliqueStyle("ANNULE");
-    FixeStyle(8);
+    r.FixeStyle(8);
   }
   s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < v.sautsOuverture; ++i) NouvelleLigne();
+  for (int i = 0; i < v.sautsOuverture; ++i) r.NouvelleLigne();
   s.EcritTexte("Simulation établie " + support, 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   if (SansBlancs(contrat, 3) == "N" && SansBlancs(contrat, 4) == "O") {
-    EcritTexte("Avec option abattement " + FormateMontant(4600) + "/" + FormateMontant(9200) + " " +
-               DonneLibelleDevise(v.deviseLongueAbattement) + v.finAbattement);
-    NouvelleLigne();
+    r.EcritTexte("Avec option abattement " + FormateMontant(4600) + "/" + FormateMontant(9200) + " " +
+                 DonneLibelleDevise(v.deviseLongueAbattement) + v.finAbattement);
+    r.NouvelleLigne();
   }
   if (v.designation) {
-    const ChampsOptions etude = LitLigne(kLigneParametresVersLib, 1);
-    EcritTexte("Désignation de l'étude : " + SupprimeBlancs(Cellule(etude, 2), 2) + v.finDesignation);
-    NouvelleLigne();
+    const ChampsOptions etude = LigneComparatif(r, 1);
+    r.EcritTexte("Désignation de l'étude : " + SupprimeBlancs(Cellule(etude, 2), 2) + v.finDesignation);
+    r.NouvelleLigne();
   }
-  const ChampsOptions duree = LitLigne(kLigneParametresVersLib, 2);
-  s.AppliqueStyle("TEXTE2");
-  s.EcritTexte("Durée de la simulation : " + SupprimeBlancs(Cellule(duree, 2), 2) + " ans", 0, "", 0);
-  for (int i = 0; i < v.sautsDuree; ++i) NouvelleLigne();
+  const ChampsOptions duree = LigneComparatif(r, 2);
+  if (v.styleDuree) s.AppliqueStyle("TEXTE2");
+  const std::string texteDuree = "Durée de la simulation : " + SupprimeBlancs(Cellule(duree, 2), 2) + " ans";
+  if (v.dureeParCouche)
+    s.EcritTexte(texteDuree, 0, "", 0);
+  else
+    r.EcritTexte(texteDuree);
+  for (int i = 0; i < v.sautsDuree; ++i) r.NouvelleLigne();
   if (v.valeursExprimees) {
     s.EcritTexte("Valeurs exprimées en " + devise + ".", 0, "", 0);
-    NouvelleLigne();
-    NouvelleLigne();
+    r.NouvelleLigne();
+    r.NouvelleLigne();
   }
 
   const std::string w = v.largeursRangees;
   if (v.nouveauTableau) s.NouveauTableau();
   s.FixePlacement(3);
-  for (const RangeeEntete& r : v.entete) AjouteRangee(s, r.descripteur, r.cellules);
-  OuvreBandes(s);
+  for (const RangeeEntete& e : v.entete) AjouteRangee(s, e.descripteur, e.cellules);
+  OuvreBandesComparatif(s, v.tableauAncien);
   double versements = 0, retraits = 0, retraitsNets = 0;
-  const std::vector<ChampsOptions> annees = LitFamille(kLigneEvolutionVersLib);
+  const std::vector<LigneTravail> annees = LignesTravail(r.CleInterfa, kLigneEvolutionVersLib);
   for (size_t k = 0; k < annees.size(); ++k) {
-    const ChampsOptions& a = annees[k];
+    const ChampsOptions a = DecoupeComparatif(annees[k].texte);
     const auto taux = [&a](int n) { return FormatePourcentageTexte(Cellule(a, n), false, 2); };
-    RangeeBande(s, static_cast<int>(k), w,
-                {SansBlancs(a, 1), SansBlancs(a, 9),
-                 MontantSiPresent(Cellule(a, 2), MontantCellule(Cellule(a, 2))),
-                 MontantSiPresent(Cellule(a, 2), taux(3)), taux(4), taux(5),
-                 MontantSiPresent(Cellule(a, 6), MontantCellule(Cellule(a, 6))),
-                 MontantSiPresent(Cellule(a, 6), MontantCellule(Cellule(a, 7))),
-                 MontantCellule(Cellule(a, 8))});
-    versements += ReelCellule(Cellule(a, 2));
-    retraits += ReelCellule(Cellule(a, 6));
-    retraitsNets += ReelCellule(Cellule(a, 7));
+    AjouteRangee(s, std::string(k % 2 == 0 ? "L1/" : "L2/") + w,
+                 {SansBlancs(a, 1), SansBlancs(a, 9), MontantSiPresent(Cellule(a, 2), MontantComparatif(Cellule(a, 2))),
+                  MontantSiPresent(Cellule(a, 2), taux(3)), taux(4), taux(5),
+                  MontantSiPresent(Cellule(a, 6), MontantComparatif(Cellule(a, 6))),
+                  MontantSiPresent(Cellule(a, 6), MontantComparatif(Cellule(a, 7))), MontantComparatif(Cellule(a, 8))});
+    versements += ReelComparatif(Cellule(a, 2));
+    retraits += ReelComparatif(Cellule(a, 6));
+    retraitsNets += ReelComparatif(Cellule(a, 7));
   }
-  FermeTableau(s, w,
-               {" ", " ", FormateMontant(versements), " ", " ", " ", FormateMontant(retraits),
-                FormateMontant(retraitsNets), " "});
-  NoteMontants(s, v.note);
+  FermeTableauComparatif(s, w,
+                         {" ", " ", FormateMontant(versements), " ", " ", " ", FormateMontant(retraits),
+                          FormateMontant(retraitsNets), " "},
+                         v.tableauAncien);
+  if (v.tableauAncien)
+    EcritNoteMontantsAncienne(r, s, v.note);
+  else
+    s.ImprimeElement("MONTANT", std::to_string(v.note) + ";");
 
   if (v.styleTexte1) s.AppliqueStyle("TEXTE1");
-  const ChampsOptions resultat = LitLigne(kLigneParametresVersLib, 7);
-  NouvelleLigne();
+  const ChampsOptions resultat = LigneComparatif(r, 7);
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   // The rates are compared as written: "0.00" is not "0" and prints.
   const bool taux = SansBlancs(resultat, 5) != "2";
   const bool retraitSeul = !taux && v.modeSeulRetrait;
   const auto phrase = [&](const std::string& texte) {
     if (retraitSeul)
-      EcritTexte(texte);
+      r.EcritTexte(texte);
     else
       s.EcritTexte(texte, 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   };
   const auto tauxImprime = [&](int n) {
-    return taux && (v.tauxNumeriques ? ReelCellule(Cellule(resultat, n)) != 0 : SansBlancs(resultat, n) != "0");
+    return taux && (v.tauxNumeriques ? ReelComparatif(Cellule(resultat, n)) != 0 : SansBlancs(resultat, n) != "0");
   };
   if (tauxImprime(3))
     phrase("Le taux de rentabilité interne est de " + FormatePourcentageTexte(Cellule(resultat, 3), true, 3) +
            ".");
   if (SansBlancs(resultat, 2) != "0")
-    phrase(std::string(v.retraitTotal) + MontantCellule(Cellule(resultat, 2)) + " " +
+    phrase(std::string(v.retraitTotal) + MontantComparatif(Cellule(resultat, 2)) + " " +
            DonneLibelleDevise(v.deviseLongueRetrait) + ".");
   if (tauxImprime(4))
     phrase("Le taux de rentabilité interne serait alors de " +
            FormatePourcentageTexte(Cellule(resultat, 4), true, 3) + ".");
-  FermeChapitre();
+  r.FermeChapitre();
 }
 
 }  // namespace velmora

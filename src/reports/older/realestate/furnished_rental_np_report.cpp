@@ -57,6 +57,7 @@ std::vector<ChapitreEtudeAncienne> Timp_SimnLmp::Chapitres() {
 
 std::function<void()> Timp_SimnLmp::CorpsChapitre(int champ) {
   if (champ == 8) return [this] { ImprimeEffortEpargne(); };
+  if (champ == 9) return [this] { ImprimeComparatifAssuranceVie(); };
   return EtudeImmobiliereAncienne::CorpsChapitre(champ);
 }
 

@@ -103,6 +103,7 @@ std::function<void()> EtudeImmobiliereAncienne::CorpsChapitre(int champ) {
     case 5: return [this] { ImprimeImposition(); };
     case 6: return [this] { ImprimeTresorerie(); };
     case 7: return [this] { ImprimeBilan(); };
+    case 8: return [this] { ImprimeComparatifAssuranceVie(); };
     default: return {};
   }
 }

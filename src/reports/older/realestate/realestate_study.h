@@ -147,6 +147,9 @@ class EtudeImmobiliereAncienne : public OlderLayoutReport {
   void ImprimeImposition();
   void ImprimeTresorerie();
   void ImprimeBilan();
+  void ImprimeComparatifAssuranceVie();
+  // The comparison's outline number: the class's row, else the report's own.
+  virtual int NumeroComparatif() const;
   // The year of the tables' first row: the acquisition year of the job's
   // parameters; the study's duration in years.
   virtual int AnneeDebutResultats() const;

@@ -33,6 +33,7 @@ class EtudeLocativeAncienne : public EtudeImmobiliereAncienne {
 
   // The comparison chapter's outline number: 7, then 8 once it is printed.
   int NumeroChapitreComparatif = 0;
+  int NumeroComparatif() const override { return NumeroChapitreComparatif; }
   // The acquisition year of the parameter rows, the tables' first year.
   int AnneeAcquisition() const { return anneeAcquisition_; }
 

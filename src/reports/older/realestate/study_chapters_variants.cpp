@@ -1,6 +1,7 @@
 #include "reports/older/realestate/study_chapters_variants.h"
 
 #include "document/style/editions.h"
+#include "reports/current/realestate/realestate_frame.h"
 
 namespace velmora {
 
@@ -352,7 +353,43 @@ ChapitresEtudeAncienne ChapitresEtudeDeClasse(const std::string& classe) {
                               kHautBilan, C::Meuble, true, 10, 0}
                 : BilanAncien{kTitreBilan, 230, "IWVELMORBILR", "IWVELMORBILD", "IWVELMORBILA",
                               kHautBilan, nom == "Timp_SimAcquisImmoRF" ? C::Fonciere : C::Regime, true};
+  constexpr const char* kTitreComparatif =
+      "SIMULATION IMMOBILIERE ; Comparatif avec l'assurance-vie ;DIVUVA";
+  constexpr const char* kTitreComparatifMeuble =
+      "SIMULATION LOUEUR EN MEUBLE ; Comparatif avec l'assurance-vie ;DIVUVA";
+  c.comparatif = nom == "Timp_SimAcquisImmo" ? ComparatifAncien{kTitreComparatif, 7, 240}
+                 : nom == "Timp_SimLmp"      ? ComparatifAncien{kTitreComparatifMeuble, 7, 230}
+                 : nom == "Timp_SimnLmp"     ? ComparatifAncien{kTitreComparatifMeuble, 10, 230}
+                                             : ComparatifAncien{kTitreComparatif, 0, 230};
   return c;
+}
+
+ComparatifEtude CorpsComparatifAncien(const std::string& classe) {
+  ComparatifEtude v = ComparatifCourant();
+  v.tableauAncien = true;
+  if (classe != "Timp_SimAcquisImmo") return v;
+  // The oldest study's own wording, headings and spacing.
+  const std::string h = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
+  v.libelle = "pour un contrat libellé en ";
+  v.styleAnnule = false;
+  v.sautsOuverture = 2;
+  v.deviseLongueAbattement = false;
+  v.finAbattement = " sur plus value.";
+  v.finDesignation = "";
+  v.styleDuree = false;
+  v.dureeParCouche = false;
+  v.sautsDuree = 4;
+  v.valeursExprimees = false;
+  v.entete = {{"THG/170/c", {" "}},
+              {"THG/" + h,
+               {"Année", "Age", "Versements", "Frais", "Rendement", "Rendement", "Retraits", "Retraits", "Epargne"}},
+              {"TMG/" + h, {" ", " ", " ", "%", "annuel", "annuel net", " ", "nets", " "}},
+              {"TMG/" + h, {" ", " ", " ", " ", "%", "%", " ", " ", " "}}};
+  v.note = 170;
+  v.retraitTotal = "En cas de retrait total au terme de l'étude, le montant net d'impôt serait de : ";
+  v.deviseLongueRetrait = false;
+  v.modeSeulRetrait = true;
+  return v;
 }
 
 namespace {

@@ -103,6 +103,14 @@ struct BilanAncien {
   int lignesAvantDepenses = 1;
 };
 
+// The comparison with a free-payments life-insurance contract: its title,
+// its outline number (0: the one the report keeps) and its bottom limit.
+struct ComparatifAncien {
+  const char* titre;
+  int numero;
+  float limiteBas;
+};
+
 // One class's result chapters, and the row of its parameters that gives the
 // study's first year (none: the year the report keeps).
 struct ChapitresEtudeAncienne {
@@ -113,10 +121,15 @@ struct ChapitresEtudeAncienne {
   bool paysageFluxFiscaux = false;  // continuation pages and a remarks test
   TresorerieAncienne tresorerie = {};
   BilanAncien bilan = {};
+  ComparatifAncien comparatif = {};
 };
 
 // The row of a class (the first one for an unknown class), for the edition
 // in force when it is asked.
 ChapitresEtudeAncienne ChapitresEtudeDeClasse(const std::string& classe);
+
+// How a class's comparison body departs from the current layout's.
+struct ComparatifEtude;
+ComparatifEtude CorpsComparatifAncien(const std::string& classe);
 
 }  // namespace velmora

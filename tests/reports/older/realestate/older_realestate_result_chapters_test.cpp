@@ -53,6 +53,27 @@ class OlderResultChapters : public testing::OlderRealEstateFixture {
       if (x.descripteur.rfind("FMG/", 0) == 0) r.push_back(x.cellules);
     return r;
   }
+  // The same with the cursor placed so that the amounts note (two lines of
+  // its style) ends at `y` mm: what the chapter does next depends on where
+  // it stands.
+  template <class Rapport>
+  void EtudeNoteA(const std::string& code, const std::string& lignes, const std::string& flags, double y) {
+    Recommence();
+    Charge(testing::kFoyerDupont);
+    Charge("rows\n" + lignes);
+    Rapport r(code, testing::kCleRapport, "DU000001", &signets, &riche, &rtf, &canevas);
+    TraceRapport* t = TraceRapportCourante;
+    const auto element = t->element;
+    t->element = [this, &r, y, element](const std::string& motCle, const std::string& texte) {
+      element(motCle, texte);
+      if (motCle != "MONTANT") return;
+      Tsimpression s(&r);
+      s.AppliqueStyle("TEXTE3");
+      canevas.SetY(y - 2 * canevas.LineHeight());
+    };
+    r.Imprime(flags);
+    t->element = element;
+  }
   size_t Rangees(const std::string& style) const { return trace.RangeesDeStyle(style).size(); }
   std::vector<std::string> Elements(const std::string& motCle) const {
     std::vector<std::string> r;
@@ -393,7 +414,196 @@ TEST_F(OlderResultChapters, StudyResultSentences) {
   }
 }
 
-// Each class on its producer's rows through its result chapters.
+// The property-income study's remarks stay under its landscape table down to
+// 170 mm; lower, they take a portrait page under the title again.
+TEST_F(OlderResultChapters, PropertyIncomeRemarksPageFrom171mm) {
+  std::string r = RangeeJob("IWVELMORPARA", 6, "20240401");
+  for (int k = 1; k <= 2; ++k) r += RangeeJob("IWVELMORFFON", k, "1,2,3,4,5,6,7,8,9,10,11,12");
+  // From 170 mm the remarks run into the landscape page's footer band, as
+  // the threshold has them do.
+  verifieMiseEnPage = false;
+  EtudeNoteA<Timp_SimAcquisImmoRF>("IMPVELMORRF", r, "IMPVELMORRF,1,N,N,O", 170);
+  EXPECT_EQ(Elements("Titre").size(), 1u);
+  EXPECT_EQ(canevas.Pages().size(), 1u);
+  EXPECT_EQ(signets.back(), "Evolution des flux fiscaux;IMPVELMORRF;3");
+
+  EtudeNoteA<Timp_SimAcquisImmoRF>("IMPVELMORRF", r, "IMPVELMORRF,1,N,N,O", 171);
+  const std::vector<std::string> titres = Elements("Titre");
+  ASSERT_EQ(titres.size(), 2u);
+  EXPECT_EQ(titres[1], titres[0]);
+  ASSERT_EQ(canevas.Pages().size(), 2u);
+  EXPECT_TRUE(canevas.Pages()[0].landscape);
+  EXPECT_FALSE(canevas.Pages()[1].landscape);
+  EXPECT_EQ(signets.back(), "Evolution des flux fiscaux;IMPVELMORRF;2");
+  EXPECT_TRUE(ContientTexteJoint("Remarques"));
+}
+
+// The Talmo edition starts the non-professional furnished study's cash chart
+// on a page of its own when the table's note ends below 170 mm.
+TEST_F(OlderResultChapters, TalmoCashChartPageFrom171mm) {
+  std::string r = RangeeJob("IWSIMNLMPPAR", 5, "10") + RangeeJob("IWSIMNLMPPAR", 6, "20250101");
+  for (int k = 1; k <= 3; ++k) r += RangeeJob("IWSIMNLMPTRE", k, "6000,-800,-100,0,0,0,500");
+  const std::string flags = "IMPSIMNLMP,1,N,N,N,N,O";
+  struct Cas {
+    const char* edition;
+    double y;
+    size_t titres;
+  };
+  for (const Cas& c : {Cas{"TALMO", 170, 1}, Cas{"TALMO", 171, 2}, Cas{"", 171, 1}}) {
+    SCOPED_TRACE(std::string(c.edition) + " " + std::to_string(c.y));
+    CodeEdition = c.edition;
+    EtudeNoteA<Timp_SimnLmp>("IMPSIMNLMP", r, flags, c.y);
+    EXPECT_EQ(Elements("Titre").size(), c.titres);
+    EXPECT_EQ(trace.scripts.size(), 1u);
+    if (c.titres == 2) {
+      EXPECT_EQ(signets.back(), "Evolution de la trésorerie;IMPSIMNLMP;2");
+    }
+  }
+}
+
+// The comparison with a free-payments contract: the job's contract rows, a
+// year with a payment and none withdrawn, then one with a withdrawal only.
+std::string ComparatifJob(const std::string& contrat, const std::string& resultat) {
+  std::string r;
+  if (!contrat.empty()) r += "  IWPARAMVLIB 20 0 | 010000013," + contrat + "\n";
+  return r + "  IWPARAMVLIB 1 0 | 010000013,Etude Dupont   \n"
+             "  IWPARAMVLIB 2 0 | 010000013,13\n"
+             "  IWPARAMVLIB 7 0 | 010000013," + resultat + "\n"
+             "  IWEVOL2VLIB 1 0 | 2031,35000,2.00,3.00,2.50,0.4,0,34300,45\n"
+             "  IWEVOL2VLIB 2 0 | 2032,0.4,2.00,3.00,2.50,5000.4,4800,30000,46\n";
+}
+
+struct ComparatifClasse {
+  const char* code;
+  const char* flags;
+  const char* titre;
+  const char* signet;
+  const char* note;
+};
+
+const ComparatifClasse kComparatifsClasses[] = {
+    {"IMPVELMOR", "IMPVELMOR,1,N,N,N,N,N,N,O", "SIMULATION IMMOBILIERE", "IMPVELMOR;7", "150;"},
+    {"IMPVELMORRF", "IMPVELMORRF,1,N,N,N,N,N,N,O", "SIMULATION IMMOBILIERE", "IMPVELMORRF;7", "150;"},
+    {"IMPVELMIR", "IMPVELMIR,1,N,N,N,N,N,N,O", "SIMULATION IMMOBILIERE", "IMPVELMIR;7", "170;"},
+    {"IMPSIMLMP", "IMPSIMLMP,1,N,N,N,N,N,N,O", "SIMULATION LOUEUR EN MEUBLE", "IMPSIMLMP;7", "150;"},
+    {"IMPSIMNLMP", "IMPSIMNLMP,1,N,N,N,N,N,N,N,O", "SIMULATION LOUEUR EN MEUBLE", "IMPSIMNLMP;10",
+     "150;"},
+};
+
+class OlderComparison : public OlderResultChapters {
+ public:
+  void Comparatif(const ComparatifClasse& c, const std::string& contrat, const std::string& resultat) {
+    const std::string lignes = ComparatifJob(contrat, resultat);
+    const std::string code = c.code;
+    if (code == "IMPVELMOR")
+      Etude<Timp_SimAcquisImmoNv>(code, lignes, c.flags);
+    else if (code == "IMPVELMORRF")
+      Etude<Timp_SimAcquisImmoRF>(code, lignes, c.flags);
+    else if (code == "IMPVELMIR")
+      Etude<Timp_SimAcquisImmo>(code, lignes, c.flags);
+    else if (code == "IMPSIMLMP")
+      Etude<Timp_SimLmp>(code, lignes, c.flags);
+    else
+      Etude<Timp_SimnLmp>(code, lignes, c.flags);
+  }
+};
+
+TEST_F(OlderComparison, YearlyAccountTotalsAndOpeningByClass) {
+  for (const ComparatifClasse& c : kComparatifsClasses) {
+    SCOPED_TRACE(c.code);
+    Comparatif(c, "N,N,N", "152340.4,3.215,2.9,1");
+    EXPECT_EQ(Elements("Titre"), (std::vector<std::string>{std::string(c.titre) +
+                                                           " ; Comparatif avec l'assurance-vie ;DIVUVA"}));
+    EXPECT_EQ(signets.back(), std::string("Comparatif avec l'assurance-vie;") + c.signet);
+    // A payment or withdrawal rounding to 0 leaves its cells blank, fees
+    // and net withdrawal with it; the totals add the amounts as written.
+    EXPECT_EQ(Corps(), (Lignes{{"L1", "2031", "45", "35 000", "2.00", "3.00", "2.50", " ", " ", "34 300"},
+                               {"L2", "2032", "46", " ", " ", "3.00", "2.50", "5 000", "4 800", "30 000"}}));
+    EXPECT_EQ(Totaux(), (Lignes{{" ", " ", "35 000", " ", " ", " ", "5 001", "4 800", " "}}));
+    EXPECT_EQ(Elements("MONTANT"), (std::vector<std::string>{c.note}));
+    // No Talmo rows outside that edition; the band rows with a blank text.
+    EXPECT_EQ(Rangees("TBGC"), 0u);
+    EXPECT_EQ(Rangees("EFHC"), 0u);
+    EXPECT_EQ(Cellules("TBG"), (Lignes{{" "}}));
+    EXPECT_TRUE(ContientTexteJoint("Durée de la simulation : 13 ans"));
+    EXPECT_TRUE(ContientTexteJoint("Le taux de rentabilité interne est de 3.215 %."));
+    EXPECT_TRUE(ContientTexteJoint("Le taux de rentabilité interne serait alors de 2.900 %."));
+  }
+}
+
+TEST_F(OlderComparison, TalmoEditionAddsItsBandAndTotalRows) {
+  CodeEdition = "TALMO";
+  Comparatif(kComparatifsClasses[0], "N,N,N", "0,0,0,1");
+  EXPECT_EQ(Cellules("TBGC"), (Lignes{{" ", " ", " ", " ", " ", " ", " ", ""}}));
+  EXPECT_EQ(Rangees("EFHC"), 1u);
+}
+
+// The rental study's wording against the oldest study's.
+TEST_F(OlderComparison, SentencesOfTheRentalAndOldestStudies) {
+  struct Cas {
+    size_t classe;
+    const char* contrat;
+    const char* resultat;
+    std::vector<std::string> presents, absents;
+  };
+  const std::string retrait =
+      "En cas de retrait total au terme de l'étude, le montant net d'impôts serait de : 152 340 euros.";
+  const std::string retraitAncien =
+      "En cas de retrait total au terme de l'étude, le montant net d'impôt serait de : 152 340 €.";
+  const Cas cas[] = {
+      {0, "N,N,O", "152340.4,3.215,2.9,1",
+       {"Simulation établie pour un contrat libellée en €.",
+        "Avec option abattement 4 600/9 200 euros sur plus-value.", "Désignation de l'étude : Etude Dupont.",
+        "Valeurs exprimées en €.", retrait},
+       {}},
+      // Mode "2": the surrender amount alone.
+      {0, "O,O,O", "152340.4,3.215,2.9,2",
+       {"Simulation établie pour un contrat en unités de compte de type DSK.", retrait},
+       {"taux de rentabilité", "abattement"}},
+      {0, "O,N,N", "0,3.215,2.9,2",
+       {"Simulation établie pour un contrat en unités de compte."},
+       {"taux de rentabilité", "retrait total", "abattement"}},
+      // No contract row: the contract in currency, no allowance.
+      {0, "", "152340.4,3.215,2.9,1", {"Simulation établie pour un contrat libellée en €."}, {"abattement"}},
+      {2, "N,N,O", "152340.4,3.215,2.9,1",
+       {"Simulation établie pour un contrat libellé en €.",
+        "Avec option abattement 4 600/9 200 € sur plus value.", "Désignation de l'étude : Etude Dupont",
+        retraitAncien, "Le taux de rentabilité interne est de 3.215 %."},
+       {"Etude Dupont.", "Valeurs exprimées", "libellée"}},
+      {2, "N,N,O", "152340.4,3.215,2.9,2", {retraitAncien}, {"taux de rentabilité"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(kComparatifsClasses[c.classe].code) + " " + c.contrat + " / " + c.resultat);
+    Comparatif(kComparatifsClasses[c.classe], c.contrat, c.resultat);
+    for (const std::string& t : c.presents) EXPECT_TRUE(ContientTexteJoint(t)) << t;
+    for (const std::string& t : c.absents) EXPECT_FALSE(ContientTexteJoint(t)) << t;
+  }
+}
+
+TEST_F(OlderComparison, OldestStudyHeadings) {
+  Comparatif(kComparatifsClasses[2], "N,N,N", "0,0,0,1");
+  const std::string h = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
+  EXPECT_EQ(Cellules("THG/170/c"), (Lignes{{" "}}));
+  EXPECT_EQ(Cellules("THG/" + h), (Lignes{{"Année", "Age", "Versements", "Frais", "Rendement", "Rendement",
+                                           "Retraits", "Retraits", "Epargne"}}));
+  EXPECT_EQ(Cellules("TMG/" + h), (Lignes{{" ", " ", " ", "%", "annuel", "annuel net", " ", "nets", " "},
+                                          {" ", " ", " ", " ", "%", "%", " ", " ", " "}}));
+}
+
+// The rental studies print the comparison only when the job holds its
+// yearly rows; the oldest study whatever it holds.
+TEST_F(OlderComparison, PrintedOnlyWithItsYearlyRows) {
+  const std::string contrat = "  IWPARAMVLIB 7 0 | 010000013,0,0,0,1\n";
+  Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", contrat, kComparatifsClasses[0].flags);
+  EXPECT_TRUE(Elements("Titre").empty());
+  Etude<Timp_SimAcquisImmo>("IMPVELMIR", contrat, kComparatifsClasses[2].flags);
+  EXPECT_EQ(Elements("Titre").size(), 1u);
+  EXPECT_TRUE(Corps().empty());
+  EXPECT_EQ(Totaux(), (Lignes{{" ", " ", "", " ", " ", " ", "", "", " "}}));
+}
+
+// Each class on its producer's rows through its result chapters, then the
+// comparison on the fixture's contract.
 TEST_F(OlderResultChapters, GoldenPagesFromTheProducers) {
   struct Cas {
     const char* dump;
@@ -402,11 +612,11 @@ TEST_F(OlderResultChapters, GoldenPagesFromTheProducers) {
     const char* golden;
   };
   const Cas cas[] = {
-      {"realestate/golden/pinel_study_rf.txt", "IMPVELMORRF", "IMPVELMORRF,1,N,N,O,O,O,O",
+      {"realestate/golden/pinel_study_rf.txt", "IMPVELMORRF", "IMPVELMORRF,1,N,N,O,O,O,O,O",
        "results_velmorrf"},
-      {"realestate/golden/oldest_study.txt", "IMPVELMIR", "IMPVELMIR,1,N,N,O,O,O,O", "results_velmir"},
-      {"furnished/golden/lmp_bernard.txt", "IMPSIMLMP", "IMPSIMLMP,1,N,N,O,O,O,O", "results_simlmp"},
-      {"furnished/golden/censi_bouvard_annecy.txt", "IMPSIMNLMP", "IMPSIMNLMP,1,N,N,O,O,O,O,O",
+      {"realestate/golden/oldest_study.txt", "IMPVELMIR", "IMPVELMIR,1,N,N,O,O,O,O,O", "results_velmir"},
+      {"furnished/golden/lmp_bernard.txt", "IMPSIMLMP", "IMPSIMLMP,1,N,N,O,O,O,O,O", "results_simlmp"},
+      {"furnished/golden/censi_bouvard_annecy.txt", "IMPSIMNLMP", "IMPSIMNLMP,1,N,N,O,O,O,O,O,O",
        "results_simnlmp"},
   };
   for (const Cas& c : cas) {
@@ -414,6 +624,9 @@ TEST_F(OlderResultChapters, GoldenPagesFromTheProducers) {
     Recommence();
     Charge(testing::kFoyerDupont);
     ChargeDumpSimulation(c.dump);
+    // The producers of these studies write no comparison: the contract's
+    // rows are the fixture's.
+    Charge("rows\n" + ComparatifJob("N,N,O", "152340.4,3.215,2.9,1"));
     ImprimeParCode(c.code, c.flags, testing::Famille::Ancienne);
     testing::CompareAvecGolden(
         std::string("tests/reports/older/realestate/golden/") + c.golden + ".pages.txt", Pages());
