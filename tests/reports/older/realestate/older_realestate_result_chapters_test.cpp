@@ -11,6 +11,7 @@
 
 #include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
+#include "platform/canvas/canvas_fonts.h"
 #include "reports/older/realestate/furnished_rental_np_report.h"
 #include "reports/older/realestate/furnished_rental_report.h"
 #include "reports/older/realestate/old_rental_investment_report.h"
@@ -630,6 +631,14 @@ TEST_F(OlderResultChapters, GoldenPagesFromTheProducers) {
     ImprimeParCode(c.code, c.flags, testing::Famille::Ancienne);
     testing::CompareAvecGolden(
         std::string("tests/reports/older/realestate/golden/") + c.golden + ".pages.txt", Pages());
+    // Each chart's script line by line, in drawing order, read in UTF-8.
+    std::string graphes;
+    for (size_t k = 0; k < trace.scripts.size(); ++k) {
+      graphes += "== chart " + std::to_string(k + 1) + "\n";
+      for (const std::string& l : trace.scripts[k]) graphes += DrawnText("Arial", l) + "\n";
+    }
+    testing::CompareAvecGolden(
+        std::string("tests/reports/older/realestate/golden/") + c.golden + ".charts.txt", graphes);
     EcritPdf(std::string("older_") + c.golden);
   }
 }
