@@ -9,6 +9,7 @@
 #include "reports/older/cover_savings/notes_report.h"
 #include "reports/older/cover_savings/talmo_report.h"
 #include "reports/older/cover_savings/tax_shield_report.h"
+#include "reports/older/cover_savings/wealth_projection_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -24,6 +25,8 @@ void RegisterCoverSavingsReports() {
   // The wizard names this class in both layouts.
   EnregistreClasse<Timp_Talmo>("Timp_Talmo");
   EnregistreClasse<Timp_SIMUBF>("Timp_SIMUBF");
+  EnregistreClasse<Timp_Proj>("Timp_Proj");
+  EnregistreClasse<Timp_Budj>("Timp_Budj");
 }
 
 }  // namespace velmora
