@@ -9,6 +9,7 @@
 #include "reports/older/cover_savings/notes_report.h"
 #include "reports/older/cover_savings/talmo_report.h"
 #include "reports/older/cover_savings/tax_shield_report.h"
+#include "reports/older/cover_savings/tax_synthesis_report.h"
 #include "reports/older/cover_savings/wealth_projection_report.h"
 #include "wizard/report_classes.h"
 
@@ -27,6 +28,7 @@ void RegisterCoverSavingsReports() {
   EnregistreClasse<Timp_SIMUBF>("Timp_SIMUBF");
   EnregistreClasse<Timp_Proj>("Timp_Proj");
   EnregistreClasse<Timp_Budj>("Timp_Budj");
+  EnregistreClasse<Timp_SynthFisc>("Timp_SynthFisc");
 }
 
 }  // namespace velmora
