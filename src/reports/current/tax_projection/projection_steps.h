@@ -110,6 +110,14 @@ class CorpsProjection {
   // Each flow's value and rate, three years a table.
   void ImprimeParametrageFlux();
 
+  // The wealth projection study ("IMPPROJECT") whole, and its chapters: the
+  // parameters, seven evolutions (0 to 6) each a table and its line chart,
+  // the duties of the client's death and of the partner's when simulated.
+  void ImprimeEtudeProjection(const std::string& flags);
+  void ImprimeParametrageEtude();
+  void ImprimeEvolutionEtude(int rang);
+  void ImprimeSuccessionsEtude();
+
  protected:
   // "Projection patrimoniale" or "Projection budgétaire", as the titles print it.
   virtual std::string TitreProjection() const = 0;

@@ -10,6 +10,7 @@
 #include "reports/older/cover_savings/talmo_report.h"
 #include "reports/older/cover_savings/tax_shield_report.h"
 #include "reports/older/cover_savings/tax_synthesis_report.h"
+#include "reports/older/cover_savings/projection_study_report.h"
 #include "reports/older/cover_savings/wealth_projection_report.h"
 #include "wizard/report_classes.h"
 
@@ -29,6 +30,7 @@ void RegisterCoverSavingsReports() {
   EnregistreClasse<Timp_Proj>("Timp_Proj");
   EnregistreClasse<Timp_Budj>("Timp_Budj");
   EnregistreClasse<Timp_SynthFisc>("Timp_SynthFisc");
+  EnregistreClasse<Timp_Projection>("Timp_Projection");
 }
 
 }  // namespace velmora
