@@ -17,16 +17,19 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/current/tax_projection/projection_variants.h"
+#include "document/style/editions.h"
 #include "platform/canvas/canvas_fonts.h"
 #include "reports/current/wealth_review/general_information_report.h"
 
 namespace velmora {
 
-CouleursProjection LitCouleursProjection(bool budget) {
+CouleursProjection LitCouleursProjection(bool budget, bool palette) {
   // Yellow, green, cyan light; magenta dark; red light; grey light; blue dark.
   constexpr int kEcran[7] = {14, 10, 11, 5, 12, 7, 1};
   CouleursProjection c;
-  for (int i = 0; i < (budget ? 5 : 7); ++i) c[static_cast<size_t>(i)] = CouleursEcran[kEcran[i]];
+  for (int i = 0; i < (budget ? 5 : 7); ++i)
+    c[static_cast<size_t>(i)] = palette ? std::to_string(kEcran[i]) : CouleursEcran[kEcran[i]];
   return c;
 }
 
@@ -124,9 +127,21 @@ int LargeurTotale(const std::vector<int>& largeurs) {
   return std::accumulate(largeurs.begin(), largeurs.end(), 0);
 }
 
-void ProjectionReport::PrepareProjection(Tsimpression& s, bool budget) {
+ProjectionReport::ProjectionReport(const std::string& code, const std::string& cleInterfa,
+                                   const std::string& codeDossier,
+                                   std::vector<std::string>* signets, RichTextBlock* texteRiche,
+                                   Trtf_parseur* rtf, ReportCanvas* canevas)
+    : TaxProjectionReport(code, cleInterfa, codeDossier, signets, texteRiche, rtf, canevas),
+      CorpsProjection(*this, kProjectionActuelle) {}
+
+std::vector<int> CorpsProjection::Largeurs(std::vector<int> largeurs,
+                                           const std::vector<std::vector<std::string>>& lignes) const {
+  return v_.largeursAjustees ? LargeursSansCoupe(std::move(largeurs), lignes) : largeurs;
+}
+
+void CorpsProjection::PrepareProjection(Tsimpression& s, bool budget) {
   s.ChargePolices();
-  Couleurs = LitCouleursProjection(budget);
+  Couleurs = LitCouleursProjection(budget, v_.couleursPalette);
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   NomClient.clear();
   PrenomClient.clear();
@@ -137,24 +152,24 @@ void ProjectionReport::PrepareProjection(Tsimpression& s, bool budget) {
   ChoixDesignation = ChoixDesignationMenage();
 }
 
-void ProjectionReport::OuvreChapitreProjection(Tsimpression& s, const std::string& section,
+void CorpsProjection::OuvreChapitreProjection(Tsimpression& s, const std::string& section,
                                                int ordinal, const std::string& signet) {
   s.EcritEntetePied("1,1");
-  AjouteSignet(signet + ";" + CodeDocument + ";" + std::to_string(ordinal));
+  r_.AjouteSignet(signet + ";" + r_.CodeDocument + ";" + std::to_string(ordinal));
   s.LimiteBas = 260;
   ImprimeElementTrace(s, "Titre", TitreProjection() + ";" + section + ";DIVUVA");
 }
 
-void ProjectionReport::EcritIntituleProjection(Tsimpression& s, const std::string& texte,
+void CorpsProjection::EcritIntituleProjection(Tsimpression& s, const std::string& texte,
                                                int lignes, int avant) {
   s.AppliqueStyle("TITRE GRAPHE");
-  for (int i = 0; i < avant; ++i) NouvelleLigne();
+  for (int i = 0; i < avant; ++i) r_.NouvelleLigne();
   s.EcritTexte(texte, 0, "", 0);
-  NouvelleLigne();
-  for (int i = 0; i < lignes; ++i) NouvelleLigne();
+  r_.NouvelleLigne();
+  for (int i = 0; i < lignes; ++i) r_.NouvelleLigne();
 }
 
-void ProjectionReport::OuvreTableauProjection(
+void CorpsProjection::OuvreTableauProjection(
     Tsimpression& s, int largeur,
     const std::vector<std::pair<std::string, std::vector<std::string>>>& entetes) {
   const std::string w = std::to_string(largeur);
@@ -164,42 +179,48 @@ void ProjectionReport::OuvreTableauProjection(
   for (const auto& [descripteur, cellules] : entetes) AjouteRangee(s, descripteur, cellules);
   AjouteRangee(s, "TMG/" + w + "/c", {" "});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", {" \\ \\ \\ \\ \\ \\ \\"});
+  if (!v_.bandesTalmoSeulement || EstEditionTalmo())
+    AjouteRangee(s, "TBGC", {" \\ \\ \\ \\ \\ \\ \\"});
   AjouteRangee(s, "TBAN6", {" "});
 }
 
-void ProjectionReport::AjouteLigneProjection(Tsimpression& s, int k, const std::string& colonnes,
+void CorpsProjection::AjouteLigneProjection(Tsimpression& s, int k, const std::string& colonnes,
                                              const std::vector<std::string>& cellules) {
   AjouteRangee(s, (k % 2 == 1 ? "L2" : "L1") + colonnes, cellules);
 }
 
-void ProjectionReport::FermeTableauProjection(Tsimpression& s) {
-  for (const char* r : {"EFH", "EFHC", "FHG", "FMG"}) AjouteRangee(s, r, {" "});
+void CorpsProjection::FermeTableauProjection(Tsimpression& s) {
+  const bool bandes = !v_.bandesTalmoSeulement || EstEditionTalmo();
+  for (const char* r : {"EFH", "EFHC", "FHG", "FMG"})
+    if (bandes || std::string(r) != "EFHC") AjouteRangee(s, r, {" "});
   AjouteRangee(s, "FBG", {});
 }
 
-void ProjectionReport::InsereGrapheProjection(
+void CorpsProjection::InsereGrapheProjection(
     Tsimpression& s, const std::vector<std::string>& script,
     const std::vector<std::pair<std::string, std::string>>& legende, int hauteur) {
   constexpr float kLargeur = 120, kHauteur = 90;
-  SautAvantBloc(s, kHauteur + static_cast<float>(hauteur));
+  if (v_.debutGrapheMaximal > 0 && r_.PositionY() > v_.debutGrapheMaximal)
+    s.SautPage(true, false, 10, 15);
+  else
+    r_.SautAvantBloc(s, kHauteur + static_cast<float>(hauteur));
   // Pictures do not move the pen: the lines under each go past it, however
   // high a line of the current style is.
   const auto passe = [this](float bas) {
-    for (int i = 0; i < 60 && PositionY() < bas; ++i) NouvelleLigne();
+    for (int i = 0; i < 60 && r_.PositionY() < bas; ++i) r_.NouvelleLigne();
   };
-  const float haut = PositionY();
-  PlaceGraphe(*this, script, kLargeur, kHauteur, 3, 0);
+  const float haut = r_.PositionY();
+  PlaceGraphe(r_, script, kLargeur, kHauteur, 3, 0);
   passe(haut + kHauteur);
   const Tlegende l = LegendeProjection(legende, hauteur);
-  const float hautLegende = PositionY();
-  InsereImage(l.Image(), 0, static_cast<float>(l.Largeur()), static_cast<float>(hauteur), 3);
+  const float hautLegende = r_.PositionY();
+  r_.InsereImage(l.Image(), 0, static_cast<float>(l.Largeur()), static_cast<float>(hauteur), 3);
   passe(hautLegende + static_cast<float>(hauteur));
 }
 
-void ProjectionReport::ImprimePageDeGarde(const std::string& titre, bool budget) {
-  Tsimpression s(this);
-  NouvellePageChapitre(s);
+void CorpsProjection::ImprimePageDeGarde(const std::string& titre, bool budget) {
+  Tsimpression s(&r_);
+  r_.NouvellePageChapitre(s);
   s.EcritEntetePied("1,2");
   s.AppliqueStyle("TEXTE1");
   // The study is dated by its work date; the adviser signs on the real day.
@@ -219,7 +240,7 @@ void ProjectionReport::ImprimePageDeGarde(const std::string& titre, bool budget)
       "",
       "DIVUVA",
       "",
-      CodeDossier,
+      r_.CodeDossier,
       "20",
       "40",
       "10000",
@@ -240,32 +261,32 @@ void ProjectionReport::ImprimePageDeGarde(const std::string& titre, bool budget)
   // cover has none, its study line carries the day and the adviser.
   s.Garde = budget ? DispositionGarde{0, 1, -1, -1, -1, -1, 2}
                    : DispositionGarde{0, 1, 20, 21, 22, -1, 2};
-  NouvelleLigne();
+  r_.NouvelleLigne();
   ImprimeElementTrace(s, "GARDE", texte);
-  NouvelleLigne();
-  NouvellePageRequise = true;
+  r_.NouvelleLigne();
+  r_.NouvellePageRequise = true;
 }
 
-ProjectionReport::Drapeaux ProjectionReport::OuvreProjection(Tsimpression& s,
+LayoutReport::Drapeaux CorpsProjection::OuvreProjection(Tsimpression& s,
                                                              const std::string& flags,
                                                              const std::string& groupe,
                                                              const std::string& garde, bool budget) {
   PrepareProjection(s, budget);
-  const Drapeaux drapeaux = LitDrapeaux(flags);
-  AjouteSignet(groupe);
+  const LayoutReport::Drapeaux drapeaux = r_.LitDrapeaux(flags);
+  r_.AjouteSignet(groupe);
   if (drapeaux[2] != "N") {
-    AjouteSignet("Page de garde;" + CodeDocument + ";1");
+    r_.AjouteSignet("Page de garde;" + r_.CodeDocument + ";1");
     ImprimePageDeGarde(garde, budget);
   }
   return drapeaux;
 }
 
-void ProjectionReport::ImprimeIntercalaireProjection(
-    const Drapeaux& drapeaux, const std::vector<std::pair<int, const char*>>& lignes) {
+void CorpsProjection::ImprimeIntercalaireProjection(
+    const LayoutReport::Drapeaux& drapeaux, const std::vector<std::pair<int, const char*>>& lignes) {
   if (drapeaux[3] == "N") return;
-  AjouteSignet("Entête de chapitre;" + CodeDocument + ";2");
-  Tsimpression s(this);
-  NouvellePageChapitre(s);
+  r_.AjouteSignet("Entête de chapitre;" + r_.CodeDocument + ";2");
+  Tsimpression s(&r_);
+  r_.NouvellePageChapitre(s);
   s.AppliqueStyle("TEXTE1");
   s.EcritEntetePied("1,1");
   std::string texte = "DIVUVA;" + TitreProjection() + ";" +
@@ -274,22 +295,22 @@ void ProjectionReport::ImprimeIntercalaireProjection(
     if (drapeaux[static_cast<size_t>(champ)] != "N") texte += std::string(ligne) + ";";
   ImprimeElementTrace(s, "INTERCALAIRE", texte);
   s.AppliqueStyle("TEXTE1");
-  NouvellePageRequise = true;
+  r_.NouvellePageRequise = true;
 }
 
-void ProjectionReport::ImprimeEtatProjection(const EtatProjection& etat) {
-  Tsimpression s(this);
+void CorpsProjection::ImprimeEtatProjection(const EtatProjection& etat) {
+  Tsimpression s(&r_);
   OuvreChapitreProjection(s, etat.section, 3, etat.section);
   CellulesBloc c;
-  LecteurBloc bloc(CleInterfa);
+  LecteurBloc bloc(r_.CleInterfa);
   if (bloc.LitPremiereLigneBloc("IW_SIMPRJGEN00001")) {
     DecoupeLigneProjection(bloc.Ligne().texte, c, 2);
     s.AppliqueStyle("TEXTE1");
-    for (int i = 0; i < 3; ++i) NouvelleLigne();
+    for (int i = 0; i < 3; ++i) r_.NouvelleLigne();
     s.EcritTexte("Inflation : " + c[0], 0, "", 0);
-    for (int i = 0; i < 2; ++i) NouvelleLigne();
+    for (int i = 0; i < 2; ++i) r_.NouvelleLigne();
     s.EcritTexte("Durée de l'étude : " + c[1], 0, "", 0);
-    NouvelleLigne();
+    r_.NouvelleLigne();
   }
   s.NouveauTableau();
   s.Placement = 3;
@@ -317,12 +338,12 @@ void ProjectionReport::ImprimeEtatProjection(const EtatProjection& etat) {
   FermeTableauProjection(s);
 }
 
-void ProjectionReport::ImprimeEvolutionGlobale() {
-  Tsimpression s(this);
+void CorpsProjection::ImprimeEvolutionGlobale() {
+  Tsimpression s(&r_);
   OuvreChapitreProjection(s, "Evolution globale", 4, "Evolution globale");
   s.NouveauTableau();
   s.Placement = 3;
-  LecteurBloc bloc(CleInterfa);
+  LecteurBloc bloc(r_.CleInterfa);
   CellulesBloc c;
   std::vector<std::string> annees;
   if (bloc.LitPremiereLigneBloc("IW_SIMPRJLST00002") && bloc.Ligne().numero2 == 0) {
@@ -353,7 +374,7 @@ void ProjectionReport::ImprimeEvolutionGlobale() {
       largeurs.push_back(15);
       alignements.push_back("c");
     }
-    largeurs = LargeursSansCoupe(largeurs, rangs);
+    largeurs = Largeurs(largeurs, rangs);
     const std::string d = DescripteurColonnes(largeurs, alignements);
     OuvreTableauProjection(s, LargeurTotale(largeurs), {{"TMG" + d, t1}, {"TMG" + d, t2}});
     int k = 0;
@@ -361,7 +382,7 @@ void ProjectionReport::ImprimeEvolutionGlobale() {
     FermeTableauProjection(s);
   }
   s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  for (int i = 0; i < 3; ++i) r_.NouvelleLigne();
   EcritAvantGrapheEvolution(s);
   if (annees.empty()) return;
   ScriptGraphe g = DebutCourbesProjection();

@@ -18,7 +18,8 @@ namespace velmora {
 // The chart colours of a run, entries 1 to 7 at indices 0 to 6: the host's
 // screen colours, the budget report leaving the last two empty.
 using CouleursProjection = std::array<std::string, 7>;
-CouleursProjection LitCouleursProjection(bool budget);
+// `palette`: the older layout's colours, the palette's indexes as texts.
+CouleursProjection LitCouleursProjection(bool budget, bool palette = false);
 
 // The list table of the state chapter: what is projected, by group.
 struct EtatProjection {
@@ -32,17 +33,26 @@ struct EtatProjection {
   std::vector<std::string> (*categories)(const CellulesBloc& c);
 };
 
-// The base of the two projection reports: the household names the driver
-// reads, the colours of the run and the chapter steps.
-class ProjectionReport : public TaxProjectionReport {
+struct VarianteProjection;
+
+// The chapter bodies of the projection reports, run on a report of either
+// layout: the household names the driver reads, the colours of the run and
+// the chapter steps. The layout's differences are a row of VarianteProjection.
+class CorpsProjection {
  public:
-  using TaxProjectionReport::TaxProjectionReport;
+  CorpsProjection(LayoutReport& r, const VarianteProjection& v) : r_(r), v_(v) {}
+  virtual ~CorpsProjection() = default;
+  CorpsProjection(const CorpsProjection&) = delete;
+  CorpsProjection& operator=(const CorpsProjection&) = delete;
 
   std::string NomClient;
   std::string PrenomClient;
   // 1 the client alone, 2 the partner alone, otherwise both.
   int16_t ChoixDesignation = 0;
   CouleursProjection Couleurs;
+
+  const VarianteProjection& Variante() const { return v_; }
+  LayoutReport& Rapport() const { return r_; }
 
   // The chapter's title block and outline entry "<signet>;<code>;<ordinal>".
   void OuvreChapitreProjection(Tsimpression& s, const std::string& section, int ordinal,
@@ -72,17 +82,41 @@ class ProjectionReport : public TaxProjectionReport {
   void ImprimePageDeGarde(const std::string& titre, bool budget);
   // The run's start: names, colours, the flags, the group's outline entry
   // `groupe` and the cover titled `garde` unless its flag is "N".
-  Drapeaux OuvreProjection(Tsimpression& s, const std::string& flags, const std::string& groupe,
-                           const std::string& garde, bool budget);
+  LayoutReport::Drapeaux OuvreProjection(Tsimpression& s, const std::string& flags,
+                                         const std::string& groupe, const std::string& garde,
+                                         bool budget);
   // The divider page naming each chapter (flag field, divider line) whose
   // flag is not "N"; nothing when its own flag is "N".
-  void ImprimeIntercalaireProjection(const Drapeaux& drapeaux,
+  void ImprimeIntercalaireProjection(const LayoutReport::Drapeaux& drapeaux,
                                      const std::vector<std::pair<int, const char*>>& lignes);
 
   // The study's parameters and the list of what is projected.
   void ImprimeEtatProjection(const EtatProjection& etat);
   // A row a year, a column a group, then the total as a line chart.
   void ImprimeEvolutionGlobale();
+
+  // The asset projection ("IMPPROJPAT") and the budget projection
+  // ("IMPPROJBUD") whole, and their chapters.
+  void ImprimeProjectionBiens(const std::string& flags);
+  void ImprimeProjectionBudget(const std::string& flags);
+  void ImprimeEtatDesBiens();
+  // For the client, then the partner: a year's IFI and duties, by heir.
+  void ImprimeSuccessionIFI();
+  // A table a year, from the work year: every asset's settings.
+  void ImprimeParametrageBiens();
+  void ImprimeEtatDesFlux();
+  // The budget's expense types, a category chapter.
+  void ImprimeDepenses();
+  // Each flow's value and rate, three years a table.
+  void ImprimeParametrageFlux();
+
+  // The wealth projection study ("IMPPROJECT") whole, and its chapters: the
+  // parameters, seven evolutions (0 to 6) each a table and its line chart,
+  // the duties of the client's death and of the partner's when simulated.
+  void ImprimeEtudeProjection(const std::string& flags);
+  void ImprimeParametrageEtude();
+  void ImprimeEvolutionEtude(int rang);
+  void ImprimeSuccessionsEtude();
 
  protected:
   // "Projection patrimoniale" or "Projection budgétaire", as the titles print it.
@@ -91,6 +125,26 @@ class ProjectionReport : public TaxProjectionReport {
   void PrepareProjection(Tsimpression& s, bool budget);
   // What the overall evolution prints between its table and its chart.
   virtual void EcritAvantGrapheEvolution(Tsimpression&) {}
+  // The retirement year of each person (the budget's overall evolution).
+  void EcritRetraites(Tsimpression& s);
+  // Column widths: those of the layout, widened in the current one so that
+  // no amount of `lignes` is cut.
+  std::vector<int> Largeurs(std::vector<int> largeurs,
+                            const std::vector<std::vector<std::string>>& lignes) const;
+
+ private:
+  LayoutReport& r_;
+  const VarianteProjection& v_;
+};
+
+// The current layout's projection reports.
+class ProjectionReport : public TaxProjectionReport, public CorpsProjection {
+ public:
+  ProjectionReport(const std::string& code, const std::string& cleInterfa,
+                   const std::string& codeDossier, std::vector<std::string>* signets,
+                   RichTextBlock* texteRiche, Trtf_parseur* rtf, ReportCanvas* canevas);
+
+ protected:
   const VariantePied& VarianteDuPied() const override { return kPiedC; }
   std::string NomPiedMode1() const override { return PrenomClient + " " + NomClient; }
 };

@@ -1,6 +1,7 @@
 #include "reports/current/tax_projection/projection_study_reports.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,52 +20,70 @@
 
 namespace velmora {
 
-// The outline keeps the chapter's former name "Succession et ISF"; the
-// divider page its own short names, misspelling included.
-const Timp_Proj_V2::ChapitreProjection Timp_Proj_V2::kChapitres[8] = {
-    {4, "Etat des biens", "Etat des biens", "Etat des biens"},
-    {5, "Evolution globale", "Evolution globale", "Evolution globale"},
-    {6, "Evolution du risque", "Evolution du risque", "Evolution du rique"},
-    {7, "Evolution des liquidités", "Evolution des liquidités", "Evolution des liquidités"},
-    {8, "Evolution des classes d'actif", "Evolution des classes d'actif",
-     "Evolution des classes d'actif"},
-    {9, "Evolution des placements", "Evolution des placements", "Evolution des placements"},
-    {10, "Succession et IFI", "Succession et ISF", "Succession & IFI"},
-    {11, "Paramétrage des biens", "Paramétrage des biens", "Paramétrage"},
+namespace {
+
+// A chapter of either report: its flag field, its line on the divider page
+// (the divider's own short names, misspelling included) and its body.
+struct ChapitreProjection {
+  int champ;
+  const char* intercalaire;
+  void (*imprime)(CorpsProjection& c);
 };
 
-void Timp_Proj_V2::ImprimeChapitres(const std::string& flags) {
-  Tsimpression s(this);
-  const Drapeaux drapeaux =
-      OuvreProjection(s, flags, "IMP_Simulation : Project° patrimoniale", "PROJECTION PATRIMONIALE", false);
-  ImprimeIntercalaire(drapeaux);
-  for (int rang = 0; rang < 8; ++rang) {
-    if (drapeaux[static_cast<size_t>(kChapitres[rang].champ)] == "N") continue;
-    if (NouvellePageRequise) NouvellePageChapitre(s);
-    ImprimeChapitre(rang);
+const ChapitreProjection kChapitresBiens[8] = {
+    {4, "Etat des biens", [](CorpsProjection& c) { c.ImprimeEtatDesBiens(); }},
+    {5, "Evolution globale", [](CorpsProjection& c) { c.ImprimeEvolutionGlobale(); }},
+    {6, "Evolution du rique",
+     [](CorpsProjection& c) { ImprimeChapitreCategories(c, kChapitresCategories[0]); }},
+    {7, "Evolution des liquidités",
+     [](CorpsProjection& c) { ImprimeChapitreCategories(c, kChapitresCategories[1]); }},
+    {8, "Evolution des classes d'actif",
+     [](CorpsProjection& c) { ImprimeChapitreCategories(c, kChapitresCategories[2]); }},
+    {9, "Evolution des placements",
+     [](CorpsProjection& c) { ImprimeChapitreCategories(c, kChapitresCategories[3]); }},
+    {10, "Succession & IFI", [](CorpsProjection& c) { c.ImprimeSuccessionIFI(); }},
+    {11, "Paramétrage", [](CorpsProjection& c) { c.ImprimeParametrageBiens(); }},
+};
+
+const ChapitreProjection kChapitresBudget[4] = {
+    {4, "Etat des flux", [](CorpsProjection& c) { c.ImprimeEtatDesFlux(); }},
+    {5, "Evolution globale", [](CorpsProjection& c) { c.ImprimeEvolutionGlobale(); }},
+    {6, "Evolution des dépenses", [](CorpsProjection& c) { c.ImprimeDepenses(); }},
+    {7, "Paramétrage", [](CorpsProjection& c) { c.ImprimeParametrageFlux(); }},
+};
+
+// The run's start, the divider, then each chapter whose flag is not "N".
+void ImprimeProjection(CorpsProjection& corps, const std::string& flags, bool budget,
+                       std::span<const ChapitreProjection> chapitres) {
+  LayoutReport& r = corps.Rapport();
+  Tsimpression s(&r);
+  const LayoutReport::Drapeaux drapeaux =
+      budget ? corps.OuvreProjection(s, flags, "IMP_Simulation : Project° budgétaire",
+                                     "PROJECTION BUDGETAIRE", true)
+             : corps.OuvreProjection(s, flags, "IMP_Simulation : Project° patrimoniale",
+                                     "PROJECTION PATRIMONIALE", false);
+  std::vector<std::pair<int, const char*>> lignes;
+  for (const ChapitreProjection& c : chapitres) lignes.emplace_back(c.champ, c.intercalaire);
+  corps.ImprimeIntercalaireProjection(drapeaux, lignes);
+  for (const ChapitreProjection& c : chapitres) {
+    if (drapeaux[static_cast<size_t>(c.champ)] == "N") continue;
+    if (r.NouvellePageRequise) LayoutReport::NouvellePageChapitre(s);
+    c.imprime(corps);
+    r.NouvellePageRequise = true;
   }
 }
 
-void Timp_Proj_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
-  std::vector<std::pair<int, const char*>> lignes;
-  for (const ChapitreProjection& c : kChapitres) lignes.emplace_back(c.champ, c.intercalaire);
-  ImprimeIntercalaireProjection(drapeaux, lignes);
+}  // namespace
+
+void CorpsProjection::ImprimeProjectionBiens(const std::string& flags) {
+  ImprimeProjection(*this, flags, false, kChapitresBiens);
 }
 
-void Timp_Proj_V2::ImprimeChapitre(int rang) {
-  // Risk, liquidity, asset classes and horizons are category chapters.
-  if (rang >= 2 && rang <= 5)
-    ImprimeChapitreCategories(*this, kChapitresCategories[rang - 2]);
-  else if (rang == 0)
-    ImprimeEtatDesBiens();
-  else if (rang == 1)
-    ImprimeEvolutionGlobale();
-  else if (rang == 6)
-    ImprimeSuccessionIFI();
-  else
-    ImprimeParametrageBiens();
-  NouvellePageRequise = true;
+void CorpsProjection::ImprimeProjectionBudget(const std::string& flags) {
+  ImprimeProjection(*this, flags, true, kChapitresBudget);
 }
+
+void Timp_Proj_V2::ImprimeChapitres(const std::string& flags) { ImprimeProjectionBiens(flags); }
 
 namespace {
 
@@ -92,7 +111,7 @@ std::vector<std::string> CategoriesBien(const CellulesBloc& c) {
 
 }  // namespace
 
-void Timp_Proj_V2::ImprimeEtatDesBiens() {
+void CorpsProjection::ImprimeEtatDesBiens() {
   static const EtatProjection kEtat = {
       "Etat des biens",
       "Liste des biens",
@@ -104,22 +123,23 @@ void Timp_Proj_V2::ImprimeEtatDesBiens() {
   ImprimeEtatProjection(kEtat);
 }
 
-void Timp_Proj_V2::ImprimeSuccessionIFI() {
-  Tsimpression s(this);
-  OuvreChapitreProjection(s, "Succession et IFI", 9, "Succession et ISF");
+void CorpsProjection::ImprimeSuccessionIFI() {
+  LayoutReport& r0 = Rapport();
+  Tsimpression s(&r0);
+  OuvreChapitreProjection(s, "Succession et IFI", 9, Variante().signetSuccession);
   EcritIntituleProjection(s, "Droit de succession et IFI", 2);
   // A person's block: its two heading rows, then its years; the second block
   // is the partner's whatever its number.
-  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, "IW_SIMPRJSUC");
+  const std::vector<LigneTravail> lignes = LignesTravail(r0.CleInterfa, "IW_SIMPRJSUC");
   size_t r = 0;
   while (r < lignes.size() && lignes[r].numero1 < 1) ++r;
   CellulesBloc c;
   for (int personne = 1; r < lignes.size(); ++personne) {
     DecoupeLigneProjection(lignes[r++].texte, c, 20);
-    NouvelleLigne();
+    r0.NouvelleLigne();
     // The heading row holds at most 19 heirs.
     const int n = std::clamp(ConvertitEnEntier(c[0]), 0, 19);
-    std::vector<std::string> t1 = {"Année", "IFI", "Total"};
+    std::vector<std::string> t1 = {"Année", Variante().enteteImpot, "Total"};
     for (int i = 1; i <= n; ++i) t1.push_back(c[static_cast<size_t>(i)]);
     if (r < lignes.size()) DecoupeLigneProjection(lignes[r++].texte, c, 15);
     std::vector<std::string> t2 = {"", "estimé", "Succession"};
@@ -137,7 +157,7 @@ void Timp_Proj_V2::ImprimeSuccessionIFI() {
       largeurs.push_back(20);
       alignements.push_back("c");
     }
-    largeurs = LargeursSansCoupe(largeurs, rangs);
+    largeurs = Largeurs(largeurs, rangs);
     const int largeur = LargeurTotale(largeurs);
     const std::string w = std::to_string(largeur);
     const std::string d = DescripteurColonnes(largeurs, alignements);
@@ -150,12 +170,13 @@ void Timp_Proj_V2::ImprimeSuccessionIFI() {
     for (const auto& x : rangs) AjouteLigneProjection(s, ++k, d, x);
     FermeTableauProjection(s);
     s.AppliqueStyle("TEXTE2");
-    for (int i = 0; i < 2; ++i) NouvelleLigne();
+    for (int i = 0; i < 2; ++i) r0.NouvelleLigne();
   }
 }
 
-void Timp_Proj_V2::ImprimeParametrageBiens() {
-  Tsimpression s(this);
+void CorpsProjection::ImprimeParametrageBiens() {
+  LayoutReport& r0 = Rapport();
+  Tsimpression s(&r0);
   OuvreChapitreProjection(s, "Paramétrage des biens", 10, "Paramétrage des biens");
   EcritIntituleProjection(s, "Paramétrage", 1);
   const std::vector<std::string> alignements = {"g", "c", "c", "c", "c", "c"};
@@ -163,7 +184,7 @@ void Timp_Proj_V2::ImprimeParametrageBiens() {
   // Year blocks follow each other from 1; a missing one ends the chapter.
   int annee = AnneeDeTravail();
   for (int bloc = 1;; ++bloc, ++annee) {
-    const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, "IW_SIMPRJPAR", bloc);
+    const std::vector<LigneTravail> lignes = LignesTravail(r0.CleInterfa, "IW_SIMPRJPAR", bloc);
     if (lignes.empty()) break;
     // Assets follow each other from 1; the table ends at a gap.
     std::vector<std::vector<std::string>> rangs;
@@ -175,11 +196,11 @@ void Timp_Proj_V2::ImprimeParametrageBiens() {
       for (size_t i = 0; i < 6; ++i) x.push_back(CelluleProjection(c[i]));
       rangs.push_back(std::move(x));
     }
-    const std::vector<int> largeurs = LargeursSansCoupe({40, 15, 8, 15, 15, 15}, rangs);
+    const std::vector<int> largeurs = Largeurs({40, 15, 8, 15, 15, 15}, rangs);
     const std::string w = std::to_string(LargeurTotale(largeurs));
     const std::string d = DescripteurColonnes(largeurs, alignements);
-    NouvelleLigne();
-    if (PositionY() > 220) s.SautPage(true, false, 15, 10);
+    r0.NouvelleLigne();
+    if (r0.PositionY() > 220) s.SautPage(true, false, 15, 10);
     OuvreTableauProjection(s, LargeurTotale(largeurs),
                            {{"TMG/" + w + "/c", {FormateEntier(annee, 4)}},
                             {"TMG/" + w + "/c", {""}},
@@ -189,24 +210,11 @@ void Timp_Proj_V2::ImprimeParametrageBiens() {
     for (const auto& x : rangs) AjouteLigneProjection(s, ++k, d, x);
     FermeTableauProjection(s);
     s.AppliqueStyle("TEXTE2");
-    for (int i = 0; i < 2; ++i) NouvelleLigne();
+    for (int i = 0; i < 2; ++i) r0.NouvelleLigne();
   }
 }
 
 namespace {
-
-struct ChapitreBudget {
-  int champ;
-  const char* intercalaire;
-  void (Timp_Budj_V2::*imprime)();
-};
-
-const ChapitreBudget kChapitresBudget[4] = {
-    {4, "Etat des flux", &Timp_Budj_V2::ImprimeEtatDesFlux},
-    {5, "Evolution globale", &Timp_Budj_V2::ImprimeEvolutionGlobale},
-    {6, "Evolution des dépenses", &Timp_Budj_V2::ImprimeDepenses},
-    {7, "Paramétrage", &Timp_Budj_V2::ImprimeParametrageFlux},
-};
 
 std::vector<std::string> CategorieFlux(const CellulesBloc& c) {
   static const char* const kTypes[5] = {"Non défini", "Epargne", "Usage indispensable",
@@ -220,29 +228,13 @@ std::string Timp_Budj_V2::NomPiedMode1() const {
   return DetailClientCourant ? DetailClientCourant->PrenomNom() : std::string();
 }
 
-void Timp_Budj_V2::ImprimeChapitres(const std::string& flags) {
-  Tsimpression s(this);
-  const Drapeaux drapeaux =
-      OuvreProjection(s, flags, "IMP_Simulation : Project° budgétaire", "PROJECTION BUDGETAIRE", true);
-  ImprimeIntercalaire(drapeaux);
-  for (int rang = 0; rang < 4; ++rang) {
-    const ChapitreBudget& c = kChapitresBudget[rang];
-    if (drapeaux[static_cast<size_t>(c.champ)] == "N") continue;
-    if (NouvellePageRequise) NouvellePageChapitre(s);
-    (this->*c.imprime)();
-    NouvellePageRequise = true;
-  }
+void Timp_Budj_V2::ImprimeChapitres(const std::string& flags) { ImprimeProjectionBudget(flags); }
+
+void CorpsProjection::ImprimeDepenses() {
+  ImprimeChapitreCategories(*this, kChapitresCategories[Variante().chapitreDepenses]);
 }
 
-void Timp_Budj_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
-  std::vector<std::pair<int, const char*>> lignes;
-  for (const ChapitreBudget& c : kChapitresBudget) lignes.emplace_back(c.champ, c.intercalaire);
-  ImprimeIntercalaireProjection(drapeaux, lignes);
-}
-
-void Timp_Budj_V2::ImprimeDepenses() { ImprimeChapitreCategories(*this, kChapitresCategories[4]); }
-
-void Timp_Budj_V2::ImprimeEtatDesFlux() {
+void CorpsProjection::ImprimeEtatDesFlux() {
   static const EtatProjection kEtat = {"Etat des flux",
                                        "Etat des flux",
                                        "/50,10,10,15,20/g,c,c,c,c",
@@ -253,19 +245,21 @@ void Timp_Budj_V2::ImprimeEtatDesFlux() {
   ImprimeEtatProjection(kEtat);
 }
 
-void Timp_Budj_V2::EcritAvantGrapheEvolution(Tsimpression& s) {
-  LecteurBloc parametres(CleInterfa);
+void CorpsProjection::EcritRetraites(Tsimpression& s) {
+  LayoutReport& r0 = Rapport();
+  LecteurBloc parametres(r0.CleInterfa);
   if (!parametres.LitPremiereLigneBloc("IW_SIMPRJGEN00001")) return;
   CellulesBloc g;
   DecoupeLigneProjection(parametres.Ligne().texte, g, 4);
   s.EcritTexte("En " + g[2] + " arrivera à la retraite.", 0, "", 0);
-  NouvelleLigne();
+  r0.NouvelleLigne();
   if (!SupprimeBlancs(g[3], 3).empty()) s.EcritTexte("En " + g[3] + " arrivera à la retraite.", 0, "", 0);
-  for (int i = 0; i < 2; ++i) NouvelleLigne();
+  for (int i = 0; i < 2; ++i) r0.NouvelleLigne();
 }
 
-void Timp_Budj_V2::ImprimeParametrageFlux() {
-  Tsimpression s(this);
+void CorpsProjection::ImprimeParametrageFlux() {
+  LayoutReport& r0 = Rapport();
+  Tsimpression s(&r0);
   OuvreChapitreProjection(s, "Paramétrage des flux", 7, "Paramétrage des flux");
   EcritIntituleProjection(s, "Paramétrage", 1);
   // Per line from 1: its label (the last block's), then per year block its
@@ -273,7 +267,7 @@ void Timp_Budj_V2::ImprimeParametrageFlux() {
   std::vector<std::string> libelles;
   std::vector<std::vector<std::pair<std::string, std::string>>> blocs;
   CellulesBloc c;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, "IW_SIMPRJPAR")) {
+  for (const LigneTravail& l : LignesTravail(r0.CleInterfa, "IW_SIMPRJPAR")) {
     if (l.numero1 < 1 || l.numero2 < 1) continue;
     const auto b = static_cast<size_t>(l.numero1), r = static_cast<size_t>(l.numero2);
     DecoupeLigneProjection(l.texte, c, 15);
@@ -283,14 +277,17 @@ void Timp_Budj_V2::ImprimeParametrageFlux() {
     libelles[r - 1] = c[0];
     blocs[b - 1][r - 1] = {c[1], c[2]};
   }
-  int annee = AnneeDeTravail();
+  // The older layout dates the tables from the clock's year and draws the
+  // headings over an empty row when there is no year block.
+  const VarianteProjection& v = Variante();
+  int annee = v.anneeHorlogeFlux ? ConvertitEnEntier(CopyFrom(DonneDateReelle(), 1, 4))
+                                 : AnneeDeTravail();
   const size_t n = blocs.size();
-  // Without a year block a table would be a heading over an empty row.
-  if (n == 0) return;
+  if (n == 0 && !v.tableauFluxSansAnnee) return;
   size_t b = 0;
   do {
-    if (PositionY() > 220) s.SautPage(true, false, 15, 10);
-    NouvelleLigne();
+    if (r0.PositionY() > 220) s.SautPage(true, false, 15, 10);
+    r0.NouvelleLigne();
     const size_t colonnes = std::min<size_t>(3, n - b);
     std::vector<std::vector<std::string>> rangs;
     for (size_t k = 0; k == 0 || (k < libelles.size() && !libelles[k].empty()); ++k) {
@@ -308,7 +305,7 @@ void Timp_Budj_V2::ImprimeParametrageFlux() {
       largeurs.insert(largeurs.end(), {15, 8});
       alignements.insert(alignements.end(), {"c", "c"});
     }
-    largeurs = LargeursSansCoupe(largeurs, rangs);
+    largeurs = Largeurs(largeurs, rangs);
     const std::string d = DescripteurColonnes(largeurs, alignements);
     const int largeur = LargeurTotale(largeurs);
     std::vector<std::pair<std::string, std::vector<std::string>>> entetes;
@@ -319,8 +316,9 @@ void Timp_Budj_V2::ImprimeParametrageFlux() {
       ans.push_back(largeurs[1 + 2 * j] + largeurs[2 + 2 * j]);
       cellules.push_back(FormateEntier(annee + static_cast<int>(j), 4));
     }
-    entetes.push_back({"TMG" + DescripteurColonnes(ans, std::vector<std::string>(ans.size(), "c")),
-                       cellules});
+    if (colonnes > 0)
+      entetes.push_back(
+          {"TMG" + DescripteurColonnes(ans, std::vector<std::string>(ans.size(), "c")), cellules});
     entetes.push_back({"TMG/" + std::to_string(largeur) + "/c", {""}});
     std::vector<std::string> titres = {"Libellé"};
     for (size_t j = 0; j < colonnes; ++j) {
@@ -333,7 +331,7 @@ void Timp_Budj_V2::ImprimeParametrageFlux() {
     for (const auto& r : rangs) AjouteLigneProjection(s, ++k, d, r);
     FermeTableauProjection(s);
     s.AppliqueStyle("TEXTE2");
-    for (int i = 0; i < 2; ++i) NouvelleLigne();
+    for (int i = 0; i < 2; ++i) r0.NouvelleLigne();
     annee += 3;
     b += colonnes;
   } while (b < n);

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-const ChapitreCategories kChapitresCategories[5] = {
+const ChapitreCategories kChapitresCategories[6] = {
     {"IW_SIMPRJRIS", "Evolution du risque", 5, 4, 7, 130, "/10,20,20,20,20,20,20/c,c,c,c,c,c,c",
      {"Année", "Sécuritaire", "Equilibré", "Dynamique", "Offensif", "Cumul", "Tendance"},
      {},
@@ -35,7 +35,16 @@ const ChapitreCategories kChapitresCategories[5] = {
      {"", "Epargne", "Usage", "Usage"},
      {"Année", "", "indispensable", "facultatif", "Cumul", "Tendance"},
      {"Epargne", "Usage indispensable", "Usage facultatif"}},
+    {"IW_SIMPRJPLA", "Evolution des placements", 5, 3, 6, 113, "/10,20,20,20,20,23/c,c,c,c,c,c",
+     {"", "Epargne", "Usage", "Usage"},
+     {"Année", "", "indispensable", "facultatif", "Cumul", "Tendance"},
+     {"Epargne", "Usage indispensable", "Usage facultatif"}},
 };
+
+const VarianteProjection kProjectionActuelle = {false, true,  false, 0,   "Succession et ISF",
+                                                "IFI", false, false, 4, true};
+const VarianteProjection kProjectionAncienne = {true, false, true, 200, "Succession et IFI",
+                                                "Isf", true, true, 5, false};
 
 namespace {
 
@@ -48,13 +57,14 @@ std::vector<std::string> CellulesEntete(const char* const (&entete)[9]) {
 
 }  // namespace
 
-void ImprimeChapitreCategories(ProjectionReport& rapport, const ChapitreCategories& c) {
-  Tsimpression s(&rapport);
+void ImprimeChapitreCategories(CorpsProjection& rapport, const ChapitreCategories& c) {
+  LayoutReport& r = rapport.Rapport();
+  Tsimpression s(&r);
   rapport.OuvreChapitreProjection(s, c.section, c.ordinal, c.section);
   s.NouveauTableau();
   s.Placement = 3;
   // The block starts at line 1: rows that begin later are not printed.
-  std::vector<LigneTravail> lignes = LignesTravail(rapport.CleInterfa, c.code);
+  std::vector<LigneTravail> lignes = LignesTravail(r.CleInterfa, c.code);
   if (lignes.empty() || lignes.front().numero1 != 1) return;
   rapport.EcritIntituleProjection(s, c.section, 2);
   const std::string d = c.colonnes;
@@ -72,7 +82,7 @@ void ImprimeChapitreCategories(ProjectionReport& rapport, const ChapitreCategori
   rapport.FermeTableauProjection(s);
 
   s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 3; ++i) rapport.NouvelleLigne();
+  for (int i = 0; i < 3; ++i) r.NouvelleLigne();
   ScriptGraphe g;
   g.Parametre("IMPRIMESANSVOIR", "1")
       .Parametre("TYPEGRAPHE", "2")

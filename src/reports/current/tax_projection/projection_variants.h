@@ -22,9 +22,40 @@ struct ChapitreCategories {
 };
 
 // Risk, liquidity, asset classes, horizons (asset report), expense types
-// (budget report).
-extern const ChapitreCategories kChapitresCategories[5];
+// (budget report), the expense types as the older layout titles them.
+extern const ChapitreCategories kChapitresCategories[6];
 
-void ImprimeChapitreCategories(ProjectionReport& rapport, const ChapitreCategories& c);
+void ImprimeChapitreCategories(CorpsProjection& rapport, const ChapitreCategories& c);
+
+// What the asset and budget projection reports of the two layouts do
+// differently.
+struct VarianteProjection {
+  // The series colours: the chart palette's indexes, or the host's screen
+  // colours.
+  bool couleursPalette;
+  // Columns widened so that no amount is cut, or as drawn.
+  bool largeursAjustees;
+  // The "TBGC" and "EFHC" rows of a table: in the Talmo edition only, or
+  // always.
+  bool bandesTalmoSeulement;
+  // A chart starting below this (mm) goes to the next page even when it
+  // would fit; 0: only when it would not.
+  float debutGrapheMaximal;
+  // The succession chapter's outline label and its tax column's heading.
+  const char* signetSuccession;
+  const char* enteteImpot;
+  // The budget's settings: dated from the clock's year instead of the work
+  // year; a table (headings and one empty row) even without any year.
+  bool anneeHorlogeFlux;
+  bool tableauFluxSansAnnee;
+  // The budget's expense chapter: its row of kChapitresCategories.
+  int chapitreDepenses;
+  // The study's charts label a year by its last two digits, or by its date
+  // as written.
+  bool etiquetteAnnee;
+};
+
+extern const VarianteProjection kProjectionActuelle;
+extern const VarianteProjection kProjectionAncienne;
 
 }  // namespace velmora

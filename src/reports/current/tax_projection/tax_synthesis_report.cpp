@@ -12,6 +12,8 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "document/base/print_constants.h"
+#include "document/style/editions.h"
 #include "reports/common/block_tables.h"
 #include "reports/current/wealth_review/succession_tables.h"
 #include "reports/current/wealth_review/tax_reports.h"
@@ -45,8 +47,9 @@ CellulesBloc CellulesVirgule(const std::string& texte) {
 
 std::string MontantSynthese(const std::string& cellule) { return FormateMontantTexte(cellule, true); }
 
-// A section's table: its heading rows; `bandeau` adds the "TBG" row.
-void EnteteSynthese(Tsimpression& s, const std::string& titre, bool bandeau) {
+// A section's table: its heading rows; `bandeau` adds the "TBG" row,
+// `bandeauTalmo` the "TBGC" one.
+void EnteteSynthese(Tsimpression& s, const std::string& titre, bool bandeau, bool bandeauTalmo) {
   s.NouveauTableau();
   s.Placement = 3;
   const std::string c = std::string("/") + kColonneTitre;
@@ -54,14 +57,15 @@ void EnteteSynthese(Tsimpression& s, const std::string& titre, bool bandeau) {
   AjouteRangee(s, "TMG" + c, {titre});
   AjouteRangee(s, "TMG" + c, {" "});
   if (bandeau) AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  if (bandeauTalmo) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
 }
 
 // The closing rows on the last columns set.
 void FermeSynthese(Timp_rtf_document& d, Tsimpression& s, const std::string& colonnes,
-                   const std::vector<std::string>& total) {
-  for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + colonnes, {" "});
+                   const std::vector<std::string>& total, bool bandeTalmo) {
+  for (const char* style : {"EFH/", "EFHC/", "FHG/"})
+    if (bandeTalmo || std::string(style) != "EFHC/") AjouteRangee(s, style + colonnes, {" "});
   AjouteRangee(s, "FMG/" + colonnes, total);
   AjouteRangee(s, "FBG/" + colonnes, {});
   s.AppliqueStyle("TEXTE2");
@@ -86,6 +90,16 @@ void TitreSection(Timp_rtf_document& d, Tsimpression& s, const std::string& text
 
 }  // namespace
 
+const VarianteSyntheseFiscale kSyntheseFiscaleActuelle = {false, true, false, false};
+const VarianteSyntheseFiscale kSyntheseFiscaleAncienne = {true, false, true, true};
+
+Timp_SynthFisc_V2::Timp_SynthFisc_V2(const std::string& code, const std::string& cleInterfa,
+                                     const std::string& codeDossier,
+                                     std::vector<std::string>* signets, RichTextBlock* texteRiche,
+                                     Trtf_parseur* rtf, ReportCanvas* canevas)
+    : TaxProjectionReport(code, cleInterfa, codeDossier, signets, texteRiche, rtf, canevas),
+      CorpsSyntheseFiscale(*this, kSyntheseFiscaleActuelle) {}
+
 void Timp_SynthFisc_V2::ImprimeChapitres(const std::string& flags) {
   Tsimpression s(this);
   s.ChargePolices();
@@ -96,13 +110,10 @@ void Timp_SynthFisc_V2::ImprimeChapitres(const std::string& flags) {
     break;
   }
   const GardeCodeDossier garde(CopyFrom(client, 1, 9));
-  HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
-  HLitRecherche("CLIPART", "CODCLI", CodeDossierCourant);
-  ChoixChapitres = HEnDehors() ? std::string() : SupprimeEspaces(TexteItemHF("CLIPART", kChoixSynthese));
+  LitChoixChapitres();
   const Drapeaux drapeaux = LitDrapeaux(flags);
   ImprimeIntercalaire(drapeaux);
-  if (UnDrapeauOui(drapeaux, 3, 5) &&
-      (ChoixOui(ChoixChapitres, 1) || ChoixOui(ChoixChapitres, 2) || ChoixOui(ChoixChapitres, 3))) {
+  if (ChapitreChoisi(drapeaux)) {
     if (NouvellePageRequise) NouvellePageChapitre(s);
     ImprimeSynthese();
   }
@@ -113,37 +124,73 @@ void Timp_SynthFisc_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
   d.titreRapport = "Synthese Synthèse de la fiscalité ";
   d.titreChapitre = kTitreSynthese;
   d.libelleSignet = "Entête de chapitre...";
+  const std::vector<std::string> sections = SectionsIntercalaire(drapeaux);
+  HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
+  ImprimeIntercalaireCadre(drapeaux, d, sections);
+}
+
+void CorpsSyntheseFiscale::LitChoixChapitres() {
+  HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
+  HLitRecherche("CLIPART", "CODCLI", CodeDossierCourant);
+  ChoixChapitres = HEnDehors() ? std::string() : SupprimeEspaces(TexteItemHF("CLIPART", kChoixSynthese));
+}
+
+bool CorpsSyntheseFiscale::ChapitreChoisi(const LayoutReport::Drapeaux& drapeaux) const {
+  return UnDrapeauOui(drapeaux, 3, 5) &&
+         (ChoixOui(ChoixChapitres, 1) || ChoixOui(ChoixChapitres, 2) || ChoixOui(ChoixChapitres, 3));
+}
+
+std::vector<std::string> CorpsSyntheseFiscale::SectionsIntercalaire(
+    const LayoutReport::Drapeaux& drapeaux) const {
   auto oui = [&](int champ) { return drapeaux[static_cast<size_t>(champ)] == "O"; };
   std::vector<std::string> sections;
   if (ChoixOui(ChoixChapitres, 1) && oui(3)) sections.push_back("Impôt sur le revenu");
   if (ChoixOui(ChoixChapitres, 2) && (oui(3) || oui(4)))
     sections.push_back("Impôt sur la fortune immobilière (IFI)");
   if (ChoixOui(ChoixChapitres, 3) && (oui(3) || oui(5))) sections.push_back("Droits de succession");
-  HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
-  ImprimeIntercalaireCadre(drapeaux, d, sections);
+  return sections;
 }
 
-void Timp_SynthFisc_V2::ImprimeSynthese() {
-  Tsimpression s(this);
+bool CorpsSyntheseFiscale::Bandes() const { return !v_.bandesTalmoSeulement || EstEditionTalmo(); }
+
+bool CorpsSyntheseFiscale::SautSection(Tsimpression& s) {
+  if (v_.sautAvantSection) return r_.SautAvecTitreSiBesoin(s, kBasSynthese);
+  return false;
+}
+
+bool CorpsSyntheseFiscale::SautApresLigne(Tsimpression& s) {
+  if (v_.sautAvantSection || !EstEditionTalmo() || r_.PositionY() <= kBasSynthese) return false;
+  s.SautPage(true, false, 15, 10);
+  return true;
+}
+
+void CorpsSyntheseFiscale::ImprimeSynthese() {
+  Tsimpression s(&r_);
   OuvertureChapitre o{std::string(kTitreSynthese) + ";Situation fiscale;DIVUVA", "Situation fiscale"};
   o.style = "TEXTE2";
   o.lignesVides = 4;
   o.placeSignet = PlaceSignet::ApresLimite;
-  OuvreChapitre(s, o);
+  r_.OuvreChapitre(s, o);
   if (ChoixOui(ChoixChapitres, 1)) SectionImpotRevenu(s);
   if (ChoixOui(ChoixChapitres, 2)) SectionIFI(s);
   if (ChoixOui(ChoixChapitres, 3)) SectionSuccession(s);
-  NouvellePageRequise = true;
+  if (v_.mentionFin)
+    r_.FermeChapitre();
+  else
+    r_.NouvellePageRequise = true;
 }
 
-void Timp_SynthFisc_V2::SectionImpotRevenu(Tsimpression& s) {
+void CorpsSyntheseFiscale::SectionImpotRevenu(Tsimpression& s) {
   // A section starts on a new page rather than leave its title at the foot.
-  SautAvecTitreSiBesoin(s, kBasSynthese);
-  TitreSection(*this, s, "Impôt sur le revenu :", 1);
-  EnteteSynthese(s, "Impôt sur le revenu", true);
+  SautSection(s);
+  TitreSection(r_, s, "Impôt sur le revenu :", 1);
+  EnteteSynthese(s, "Impôt sur le revenu", true, Bandes());
   RangeesAlternees alternance;
   std::string colonnes = kColonneTitre;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSyntheseImpotRevenu)) {
+  const std::string separateur =
+      v_.separateurTheme ? (ThemeCourant.Nom.empty() ? std::string("RTF_COULEUR") : ThemeCourant.Nom)
+                         : std::string("RTF_BLANC");
+  for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneSyntheseImpotRevenu)) {
     const CellulesBloc c = CellulesVirgule(l.texte);
     const std::string& libelle = c[0];
     if (libelle == "Tranche Marginale d'Imposition (TMI)" ||
@@ -162,27 +209,29 @@ void Timp_SynthFisc_V2::SectionImpotRevenu(Tsimpression& s) {
     if (libelle == "Montant des revenus mobiliers taxables" ||
         libelle == "Tranche Marginale d'Imposition Globale Marginale") {
       colonnes = kColonneTitre;
-      AjouteRangee(s, std::string("(T)(G100)(AG7)()(RTF_BLANC)/") + colonnes, {""});
+      AjouteRangee(s, "(T)(G100)(AG7)()(" + separateur + ")/" + colonnes, {""});
     }
+    SautApresLigne(s);
   }
-  FermeSynthese(*this, s, colonnes, {" ", " "});
+  FermeSynthese(r_, s, colonnes, {" ", " "}, Bandes());
 }
 
-void Timp_SynthFisc_V2::SectionIFI(Tsimpression& s) {
-  SautAvecTitreSiBesoin(s, kBasSynthese);
-  TitreSection(*this, s, "Impôt sur la fortune immobilière (IFI) :", 1);
-  EnteteSynthese(s, "Impôt sur la fortune immobilière (IFI)", true);
+void CorpsSyntheseFiscale::SectionIFI(Tsimpression& s) {
+  SautSection(s);
+  TitreSection(r_, s, "Impôt sur la fortune immobilière (IFI) :", 1);
+  EnteteSynthese(s, "Impôt sur la fortune immobilière (IFI)", true, Bandes());
   RangeesAlternees alternance;
   const std::string colonnes = "100,30/g,d";
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSyntheseIFI)) {
+  for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneSyntheseIFI)) {
     const CellulesBloc c = CellulesVirgule(l.texte);
     AjouteRangee(s, alternance.Style(colonnes),
                  {c[0], c[0] == "Tranche marginale de taxation (TM)" ? c[1] + "%" : MontantSynthese(c[1])});
+    SautApresLigne(s);
   }
-  FermeSynthese(*this, s, colonnes, {" ", " "});
+  FermeSynthese(r_, s, colonnes, {" ", " "}, Bandes());
 }
 
-std::string Timp_SynthFisc_V2::PhraseMenage() {
+std::string CorpsSyntheseFiscale::PhraseMenage() {
   namespace client = items::client;
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   const std::string civilite = TexteItemHF("CLIENT", client::Civilite);
@@ -203,18 +252,18 @@ std::string Timp_SynthFisc_V2::PhraseMenage() {
     if (partage == "34002") phrase += ", avec clause de partage inégale partiel.";
     if (partage == "34003") phrase += ", avec clause de partage inégale intégral.";
   }
-  const std::vector<LigneTravail> enfants = LignesTravail(CleInterfa, kLigneSyntheseEnfants);
+  const std::vector<LigneTravail> enfants = LignesTravail(r_.CleInterfa, kLigneSyntheseEnfants);
   const int n = enfants.empty() ? 0 : ConvertitEnEntier(SupprimeBlancs(enfants.front().texte, 3));
   if (n == 1) phrase += " Vous avez un enfant.";
   if (n >= 2) phrase += " Vous avez " + std::to_string(n) + " enfants.";
   return phrase;
 }
 
-void Timp_SynthFisc_V2::SectionSuccession(Tsimpression& s) {
-  SautAvecTitreSiBesoin(s, kBasSynthese);
-  TitreSection(*this, s, "Droits de succession :", 2);
+void CorpsSyntheseFiscale::SectionSuccession(Tsimpression& s) {
+  SautSection(s);
+  TitreSection(r_, s, "Droits de succession :", 2);
   ParagrapheSuccession(s, PhraseMenage());
-  NouvelleLigne();
+  r_.NouvelleLigne();
 
   // The spouse's advantages: gifts to the last survivor and matrimonial
   // agreements, unless the survivor takes everything anyway.
@@ -229,7 +278,7 @@ void Timp_SynthFisc_V2::SectionSuccession(Tsimpression& s) {
     int comptees = 0;
     HLitRecherche("DONATION", "CODDON", heritier);
     while (!HEnDehors() && TexteItemHF("DONATION", kDonBeneficiaire) == heritier) {
-      if (SautAvecTitreSiBesoin(s, kBasSynthese)) s.AppliqueStyle("TEXTE2");
+      if (SautSection(s) || SautApresLigne(s)) s.AppliqueStyle("TEXTE2");
       const std::string categorie = TexteItemHF("DONATION", kDonCategorie);
       if (!AttributionSurvivant && categorie >= "22000" && categorie <= "25999" &&
           CopyFrom(categorie, 3, 3) < "999") {
@@ -237,41 +286,45 @@ void Timp_SynthFisc_V2::SectionSuccession(Tsimpression& s) {
         ParagrapheSuccession(
             s, nom + (comptees++ == 0 ? ", vous bénéficiez d'une " : ", vous bénéficiez aussi d'une ") +
                    (convention ? "convention matrimoniale." : "donation au dernier vivant."));
-        NouvelleLigne();
+        r_.NouvelleLigne();
       }
       HLitSuivant("DONATION", "CODDON");
     }
   }
-  NouvelleLigne();
+  r_.NouvelleLigne();
   s.EcritTexte(
       "Le calcul des droits est naturellement fondé sur la valeur actuelle de votre patrimoine et "
       "compte tenu de la législation en vigueur actuellement",
       0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r_.NouvelleLigne();
+  r_.NouvelleLigne();
 
-  const std::vector<LigneTravail> marie = LignesTravail(CleInterfa, kLigneSyntheseMarie);
+  const std::vector<LigneTravail> marie = LignesTravail(r_.CleInterfa, kLigneSyntheseMarie);
   if (marie.empty() || CellulesVirgule(marie.front().texte)[0] != "-1") {
     TableauDroits(s, kLigneSyntheseDecesSeul);
     return;
   }
   TableauDroits(s, kLigneSyntheseDecesClientPremier);
-  const std::vector<LigneTravail> second = LignesTravail(CleInterfa, kLigneSyntheseSansAttribution);
+  const std::vector<LigneTravail> second = LignesTravail(r_.CleInterfa, kLigneSyntheseSansAttribution);
   if (!second.empty() && CellulesVirgule(second.front().texte)[0] == "-1")
     TableauDroits(s, kLigneSyntheseDecesConjointPremier);
 }
 
-void Timp_SynthFisc_V2::TableauDroits(Tsimpression& s, const char* code) {
-  SautAvecTitreSiBesoin(s, kBasSynthese);
-  EnteteSynthese(s, "Droits de succession", false);
+void CorpsSyntheseFiscale::TableauDroits(Tsimpression& s, const char* code) {
+  SautSection(s);
+  // The older layout draws "TBG" over a duty table outside the Talmo edition
+  // only, "TBGC" inside it only.
+  const bool ancienne = v_.bandesTalmoSeulement;
+  EnteteSynthese(s, "Droits de succession", ancienne && !EstEditionTalmo(), Bandes());
   RangeesAlternees alternance;
   double total = 0;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, code)) {
+  for (const LigneTravail& l : LignesTravail(r_.CleInterfa, code)) {
     const CellulesBloc c = CellulesVirgule(l.texte);
     AjouteRangee(s, alternance.Style("100,30/g,d"), {c[0], MontantSynthese(c[1])});
     total += static_cast<double>(ConvertitEnReel(c[1]));
   }
-  FermeSynthese(*this, s, "100,30/c,d", {" TOTAL : ", FormateMontant(std::nearbyint(total), true)});
+  FermeSynthese(r_, s, "100,30/c,d", {" TOTAL : ", FormateMontant(std::nearbyint(total), true)},
+                Bandes());
 }
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "document/style/editions.h"
+#include "reports/current/tax_projection/projection_variants.h"
 
 namespace velmora {
 
@@ -68,10 +70,35 @@ std::vector<LigneTravail> AnneesDuGroupe(const std::string& cle, const char* cod
   return r;
 }
 
-}  // namespace
+// A chart series: the year row's cell, the chart colour's number, the
+// legend's label.
+struct SerieEvolution {
+  int cellule;
+  int couleur;
+  const char* libelle;
+};
+// One evolution chapter: its flag field, outline label and number, title,
+// row group, column descriptors of the headings and of the years, the
+// heading rows (a second one empty when it has no cell), the cells a year
+// prints, its series and the legend's height (mm).
+struct ChapitreEvolution {
+  int champ;
+  const char* signet;
+  int ordinal;
+  const char* section;
+  const char* code;
+  int groupe;
+  const char* entete;
+  const char* colonnes;
+  const char* entete1[8];
+  const char* entete2[8];
+  int cellules;
+  SerieEvolution series[7];
+  int hauteurLegende;
+};
 
 // The divider names the chapters in its own words.
-const Timp_Projection_V2::ChapitreEvolution Timp_Projection_V2::kChapitresEvolution[7] = {
+const ChapitreEvolution kChapitresEvolution[7] = {
     {5, "Evolution globale", 4, "Evolution patrimoniale", "IW_SIMPRJPAT", 1, kP7Entete, kP7,
      {"Dates", "Age(s)", "Actif", "Passif", "Actif", "Assiette", "IFI"},
      {"", "", "", "", "net", "taxable IFI", "théorique"},
@@ -125,25 +152,13 @@ const Timp_Projection_V2::ChapitreEvolution Timp_Projection_V2::kChapitresEvolut
      15},
 };
 
-void Timp_Projection_V2::ImprimeChapitres(const std::string& flags) {
-  Tsimpression s(this);
-  const Drapeaux drapeaux = OuvreProjection(s, flags, "IMP_Simulation : Project° patrimoniale",
-                                            "PROJECTION PATRIMONIALE", false);
-  ImprimeIntercalaire(drapeaux);
-  for (int champ = 4; champ <= 12; ++champ) {
-    if (drapeaux[static_cast<size_t>(champ)] == "N") continue;
-    if (NouvellePageRequise) NouvellePageChapitre(s);
-    if (champ == 4)
-      ImprimeParametrage();
-    else if (champ == 12)
-      ImprimeSuccessions();
-    else
-      ImprimeChapitreEvolution(kChapitresEvolution[champ - 5]);
-    NouvellePageRequise = true;
-  }
-}
+}  // namespace
 
-void Timp_Projection_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
+void CorpsProjection::ImprimeEtudeProjection(const std::string& flags) {
+  LayoutReport& r0 = Rapport();
+  Tsimpression s(&r0);
+  const LayoutReport::Drapeaux drapeaux = OuvreProjection(s, flags, "IMP_Simulation : Project° patrimoniale",
+                                            "PROJECTION PATRIMONIALE", false);
   ImprimeIntercalaireProjection(drapeaux, {{4, "Paramétrage"},
                                            {5, "Evolution patrimoniale"},
                                            {6, "Evolution de l'exposition au risque"},
@@ -153,29 +168,43 @@ void Timp_Projection_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {
                                            {10, "Evolution du budget disponible"},
                                            {11, "Evolution de l'investissement"},
                                            {12, "Evolution des Successions"}});
+  for (int champ = 4; champ <= 12; ++champ) {
+    if (drapeaux[static_cast<size_t>(champ)] == "N") continue;
+    if (r0.NouvellePageRequise) LayoutReport::NouvellePageChapitre(s);
+    if (champ == 4)
+      ImprimeParametrageEtude();
+    else if (champ == 12)
+      ImprimeSuccessionsEtude();
+    else
+      ImprimeEvolutionEtude(champ - 5);
+    r0.NouvellePageRequise = true;
+  }
 }
 
-void Timp_Projection_V2::ImprimeParametrage() {
-  Tsimpression s(this);
+void CorpsProjection::ImprimeParametrageEtude() {
+  LayoutReport& r0 = Rapport();
+  Tsimpression s(&r0);
   OuvreChapitreProjection(s, "Paramétrage", 3, "Paramétrage ");
   EcritIntituleProjection(s, "Paramétrage", 2);
   // The table's rows print when it closes: one test before it stands for
   // the test before each of its few rows.
-  if (PositionY() > 220) s.SautPage(true, false, 15, 10);
+  if (r0.PositionY() > 220) s.SautPage(true, false, 15, 10);
   s.Placement = 1;
   AjouteRangee(s, "TB/50,5,80/g,c,g", {" "});
-  for (const LigneTravail& l : LignesTravail(CleInterfa, "IW_SIMPRJPAR", 1)) {
+  for (const LigneTravail& l : LignesTravail(r0.CleInterfa, "IW_SIMPRJPAR", 1)) {
     const CellulesBloc c = Cellules(l.texte, 20);
     AjouteRangee(s, "LB/50,5,80/g,c,g", {c[0], ":", c[1]});
   }
   AjouteRangee(s, "FB", {});
 }
 
-void Timp_Projection_V2::ImprimeChapitreEvolution(const ChapitreEvolution& c) {
-  Tsimpression s(this);
+void CorpsProjection::ImprimeEvolutionEtude(int rang) {
+  const ChapitreEvolution& c = kChapitresEvolution[rang];
+  LayoutReport& r0 = Rapport();
+  Tsimpression s(&r0);
   OuvreChapitreProjection(s, c.section, c.ordinal, c.signet);
   EcritIntituleProjection(s, c.section, 2, 2);
-  const std::vector<LigneTravail> annees = AnneesDuGroupe(CleInterfa, c.code, c.groupe);
+  const std::vector<LigneTravail> annees = AnneesDuGroupe(r0.CleInterfa, c.code, c.groupe);
   std::vector<std::vector<std::string>> rangs;
   for (const LigneTravail& l : annees) {
     const CellulesBloc x = Cellules(l.texte, 20);
@@ -183,7 +212,7 @@ void Timp_Projection_V2::ImprimeChapitreEvolution(const ChapitreEvolution& c) {
     for (int k = 0; k < c.cellules; ++k) r.push_back(CelluleProjection(x[static_cast<size_t>(k)]));
     rangs.push_back(std::move(r));
   }
-  const std::vector<int> largeurs = LargeursSansCoupe(LargeursDe(c.colonnes), rangs);
+  const std::vector<int> largeurs = Largeurs(LargeursDe(c.colonnes), rangs);
   const std::string h = AvecLargeurs(c.entete, largeurs), d = AvecLargeurs(c.colonnes, largeurs);
   const auto entete = [&](const char* const* textes) {
     std::vector<std::string> r;
@@ -196,14 +225,15 @@ void Timp_Projection_V2::ImprimeChapitreEvolution(const ChapitreEvolution& c) {
   AjouteRangee(s, "TMG" + h, entete(c.entete1));
   if (c.entete2[0]) AjouteRangee(s, "TMG" + h, entete(c.entete2));
   AjouteRangee(s, "TBG" + h, {""});
-  AjouteRangee(s, "TBGC", {" \\ \\ \\ \\ \\ \\ \\"});
+  if (!Variante().bandesTalmoSeulement || EstEditionTalmo())
+    AjouteRangee(s, "TBGC", {" \\ \\ \\ \\ \\ \\ \\"});
   AjouteRangee(s, "TBAN6" + h, {""});
   int k = 0;
   for (const auto& r : rangs) AjouteLigneProjection(s, ++k, d, r);
   FermeTableauProjection(s);
 
   s.AppliqueStyle("TEXTE1");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  for (int i = 0; i < 3; ++i) r0.NouvelleLigne();
   ScriptGraphe g = DebutCourbesProjection();
   std::vector<std::pair<std::string, std::string>> legende;
   for (int n = 0; n < 7 && c.series[n].libelle; ++n) {
@@ -212,30 +242,31 @@ void Timp_Projection_V2::ImprimeChapitreEvolution(const ChapitreEvolution& c) {
   }
   // The group is read again for the chart, with the cells as written: the
   // chart takes the amounts without their thousands' blanks.
-  for (const LigneTravail& l : AnneesDuGroupe(CleInterfa, c.code, c.groupe)) {
+  for (const LigneTravail& l : AnneesDuGroupe(r0.CleInterfa, c.code, c.groupe)) {
     const CellulesBloc x = Cellules(l.texte, 20);
     for (int n = 0; n < static_cast<int>(legende.size()); ++n)
       g.Valeur(n + 1, SupprimeEspaces(x[static_cast<size_t>(c.series[n].cellule)]));
-    g.Etiquette(AnneeDeLaDate(x[0]));
+    g.Etiquette(Variante().etiquetteAnnee ? AnneeDeLaDate(x[0]) : SupprimeBlancs(x[0], 3));
   }
   InsereGrapheProjection(s, FinCourbesProjection(g), legende, c.hauteurLegende);
 }
 
-void Timp_Projection_V2::ImprimeSuccessions() {
-  Tsimpression s(this);
+void CorpsProjection::ImprimeSuccessionsEtude() {
+  LayoutReport& r0 = Rapport();
+  Tsimpression s(&r0);
   OuvreChapitreProjection(s, "Evolution des successions", 11, "Evolution des successions");
   EcritIntituleProjection(s, "Droits de successions", 2);
   std::string conjoint = "Conjoint";
-  const std::vector<LigneTravail> mot = LignesTravail(CleInterfa, "IW_SIMPRJCON", 1);
+  const std::vector<LigneTravail> mot = LignesTravail(r0.CleInterfa, "IW_SIMPRJCON", 1);
   if (!mot.empty()) conjoint = Cellules(mot.front().texte, 20)[0];
-  const std::vector<LigneTravail> second = LignesTravail(CleInterfa, "IW_SIMPRJCON", 2);
+  const std::vector<LigneTravail> second = LignesTravail(r0.CleInterfa, "IW_SIMPRJCON", 2);
   const int scenarios = !second.empty() && Cellules(second.front().texte, 20)[0] == "O" ? 2 : 1;
   for (int k = 1; k <= scenarios; ++k) {
-    const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, "IW_SIMPRJSUC", k);
+    const std::vector<LigneTravail> lignes = LignesTravail(r0.CleInterfa, "IW_SIMPRJSUC", k);
     // Without its first heading row a scenario prints nothing.
     if (lignes.empty() || lignes.front().numero2 != 1) continue;
     const CellulesBloc t1 = Cellules(lignes.front().texte, kCellulesBloc);
-    NouvelleLigne();
+    r0.NouvelleLigne();
     const int n = std::clamp(ConvertitEnEntier(t1[0]), 0, kCellulesBloc - 2);
     const CellulesBloc t2 =
         Cellules(lignes.size() > 1 ? lignes[1].texte : std::string(), n + 1);
@@ -247,7 +278,7 @@ void Timp_Projection_V2::ImprimeSuccessions() {
       rangs.push_back(std::move(rang));
     }
     // The heirs share what the writing area leaves when their columns of
-    // 20 mm would not fit it (from nine heirs).
+    // 20 mm would not fit it (from nine heirs), in either layout.
     constexpr int kZone = 190, kFixe = 30;
     std::vector<int> largeurs = {10, 20};
     std::vector<std::string> alignements = {"c", "c"};
@@ -257,7 +288,7 @@ void Timp_Projection_V2::ImprimeSuccessions() {
       largeurs.push_back(chacun + (i < reste ? 1 : 0));
       alignements.push_back("c");
     }
-    largeurs = LargeursSansCoupe(largeurs, rangs);
+    largeurs = Largeurs(largeurs, rangs);
     const std::string t = std::to_string(LargeurTotale(largeurs));
     const std::string w = DescripteurColonnes(largeurs, alignements);
     std::vector<std::string> e1 = {"Année", "Total"}, e2 = {"", "succession"};
@@ -278,7 +309,7 @@ void Timp_Projection_V2::ImprimeSuccessions() {
       AjouteRangee(s, (r % 2 == 0 ? "L1" : "L2") + w, rangs[r]);
     FermeTableauProjection(s);
     s.AppliqueStyle("TEXTE2");
-    for (int i = 0; i < 2; ++i) NouvelleLigne();
+    for (int i = 0; i < 2; ++i) r0.NouvelleLigne();
   }
 }
 

@@ -9,6 +9,9 @@
 #include "reports/older/cover_savings/notes_report.h"
 #include "reports/older/cover_savings/talmo_report.h"
 #include "reports/older/cover_savings/tax_shield_report.h"
+#include "reports/older/cover_savings/tax_synthesis_report.h"
+#include "reports/older/cover_savings/projection_study_report.h"
+#include "reports/older/cover_savings/wealth_projection_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -24,6 +27,10 @@ void RegisterCoverSavingsReports() {
   // The wizard names this class in both layouts.
   EnregistreClasse<Timp_Talmo>("Timp_Talmo");
   EnregistreClasse<Timp_SIMUBF>("Timp_SIMUBF");
+  EnregistreClasse<Timp_Proj>("Timp_Proj");
+  EnregistreClasse<Timp_Budj>("Timp_Budj");
+  EnregistreClasse<Timp_SynthFisc>("Timp_SynthFisc");
+  EnregistreClasse<Timp_Projection>("Timp_Projection");
 }
 
 }  // namespace velmora
