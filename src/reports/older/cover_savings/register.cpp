@@ -10,6 +10,9 @@
 #include "reports/older/cover_savings/talmo_report.h"
 #include "reports/older/cover_savings/tax_shield_report.h"
 #include "wizard/report_classes.h"
+#include "reports/older/cover_savings/sci_comparison_report.h"
+#include "reports/older/cover_savings/building_exit_report.h"
+#include "reports/older/cover_savings/sci_synthesis_report.h"
 
 namespace velmora {
 
@@ -24,6 +27,9 @@ void RegisterCoverSavingsReports() {
   // The wizard names this class in both layouts.
   EnregistreClasse<Timp_Talmo>("Timp_Talmo");
   EnregistreClasse<Timp_SIMUBF>("Timp_SIMUBF");
+  EnregistreClasse<TImp_Comp_SimSCI>("TImp_Comp_SimSCI");
+  EnregistreClasse<TIMP_SIMMIS>("TIMP_SIMMIS");
+  EnregistreClasse<TImp_Synth_SimSCI>("TImp_Synth_SimSCI");
 }
 
 }  // namespace velmora
