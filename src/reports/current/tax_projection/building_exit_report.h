@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "reports/current/tax_projection/building_exit_variants.h"
 #include "reports/current/tax_projection/tax_projection_frame.h"
 
 namespace velmora {
@@ -13,24 +14,17 @@ class TIMP_SIMMIS_V2 : public TaxProjectionReport {
  public:
   using TaxProjectionReport::TaxProjectionReport;
 
-  // Lines a table holds; the rows beyond are reported, not printed.
-  static constexpr int kLignesTableau = 20;
-
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeIntercalaire(const Drapeaux& drapeaux);
   void ImprimeEtude();
 
-  std::string NomClient;
-  std::string PrenomClient;
-  // 1 the client alone, 2 the partner alone, otherwise both.
-  int16_t ChoixDesignation = 0;
+  DesignationSortie Designation;
 
  protected:
   const VariantePied& VarianteDuPied() const override { return kPiedD; }
-  std::string NomPiedMode1() const override { return PrenomClient + " " + NomClient; }
-
- private:
-  void ImprimeTableau(Tsimpression& s, int numero, const char* titre);
+  std::string NomPiedMode1() const override {
+    return Designation.prenomClient + " " + Designation.nomClient;
+  }
 };
 
 }  // namespace velmora

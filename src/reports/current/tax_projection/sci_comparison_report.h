@@ -5,39 +5,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "reports/current/tax_projection/sci_comparison_variants.h"
 #include "reports/current/tax_projection/tax_projection_frame.h"
 
 namespace velmora {
-
-// What the comparison's rows say, read afresh by each report.
-struct RComparaisonSCI {
-  std::string nomEtude1, nomEtude2;
-  int duree = 0;
-  std::array<double, 8> totaux{};
-  std::string tauxDividende, tauxDetenu;
-  std::string libelleA, libelleB;
-  double montantA = 0, montantB = 0;
-  // Per year from the first: the partner's cash in each study and their
-  // difference; the company's cash in each, their difference, the effect on
-  // dividends and on the net result.
-  std::vector<std::vector<double>> individuel;
-  std::vector<std::vector<double>> exploitation;
-};
-
-// What the two yearly tables differ in.
-struct TableauComparatifSCI {
-  OuvertureChapitre ouverture;
-  bool premierChapitre;
-  const char* intitule;
-  std::string colonnes;
-  std::vector<std::string> titres;      // after the year and the two names
-  std::vector<std::string> sousTitres;  // the second heading row's, likewise
-  bool secondeLigne;
-  const std::vector<std::vector<double>>* annees;
-  size_t premierTotal;                  // the "IWSCITOT" cell of the first column's total
-};
 
 class TImp_Comp_SimSCI_V2 : public TaxProjectionReport {
  public:
@@ -49,11 +21,6 @@ class TImp_Comp_SimSCI_V2 : public TaxProjectionReport {
   void ImprimeTresorerieSocieteExploitation();
 
   RComparaisonSCI ComparaisonSCI;
-
- private:
-  void LitComparaison();
-  void EcritParametresComparaison(Tsimpression& s, bool premierChapitre);
-  void EcritTableauComparatif(TableauComparatifSCI& t);
 };
 
 }  // namespace velmora

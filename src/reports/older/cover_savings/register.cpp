@@ -13,6 +13,9 @@
 #include "reports/older/cover_savings/projection_study_report.h"
 #include "reports/older/cover_savings/wealth_projection_report.h"
 #include "wizard/report_classes.h"
+#include "reports/older/cover_savings/sci_comparison_report.h"
+#include "reports/older/cover_savings/building_exit_report.h"
+#include "reports/older/cover_savings/sci_synthesis_report.h"
 
 namespace velmora {
 
@@ -31,6 +34,9 @@ void RegisterCoverSavingsReports() {
   EnregistreClasse<Timp_Budj>("Timp_Budj");
   EnregistreClasse<Timp_SynthFisc>("Timp_SynthFisc");
   EnregistreClasse<Timp_Projection>("Timp_Projection");
+  EnregistreClasse<TImp_Comp_SimSCI>("TImp_Comp_SimSCI");
+  EnregistreClasse<TIMP_SIMMIS>("TIMP_SIMMIS");
+  EnregistreClasse<TImp_Synth_SimSCI>("TImp_Synth_SimSCI");
 }
 
 }  // namespace velmora

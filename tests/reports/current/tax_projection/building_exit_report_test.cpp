@@ -16,6 +16,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/household/client_detail.h"
 #include "platform/text_encoding.h"
+#include "reports/current/tax_projection/building_exit_job.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -23,62 +24,10 @@ namespace {
 
 const char kGoldenSortie[] = "tests/reports/current/tax_projection/golden/";
 
-std::vector<std::string> LibellesSortie(int table, const std::vector<std::string>& libelles) {
-  std::vector<std::string> r;
-  for (size_t i = 0; i < libelles.size(); ++i)
-    r.push_back("IW_IMPIMMISL|" + std::to_string(table) + "|" + std::to_string(i + 1) + "|" +
-                libelles[i]);
-  return r;
-}
+using testing::EtudeSortie;
+using testing::LibellesSortie;
 
-std::vector<std::string> EtudeSortie() {
-  std::vector<std::string> r = {"IWTYPIMP|||IMPSIMMIS,1,O,O,O"};
-  for (const auto& l : LibellesSortie(1, {"Immeuble", "Valeur d'acquisition", "Valeur nette comptable",
-                                   "Valeur de cession", "Durée de l'usufruit", "Loyer annuel"}))
-    r.push_back(l);
-  r.push_back("IW_IMPIMMISV|1||Bureaux de Lyon,450 000 €,310 000 €,600 000 €,15 ans,36 000 €");
-  for (const auto& l :
-       LibellesSortie(2, {"Valeur de la nue-propriété", "Valeur de l'usufruit", "Plus-value de la société",
-                    "Impôt sur les sociétés", "Taux de l'usufruit", "Coût de la nue-propriété",
-                    "Loyers cumulés", "Impôt sur les loyers", "Gain net"}))
-    r.push_back(l);
-  r.push_back(
-      "IW_IMPIMMISV|2||360 000 €,240 000 €,290 000 €,72 500 €,40 %,360 000 €,540 000 €,"
-      "135 000 €,332 500 €");
-  for (const auto& l : LibellesSortie(3, {"Plus-value de la société", "Impôt sur les sociétés",
-                                   "La sortie en pleine propriété se fait au prix de cession"}))
-    r.push_back(l);
-  r.push_back("IW_IMPIMMISV|3||290 000 €,72 500 €");
-  return r;
-}
-
-class BuildingExitReport : public testing::ReportHarness {
- protected:
-  // The household facts a case sets stay with it.
-  void TearDown() override {
-    ReinitialiseEtatMenage();
-    testing::ReportHarness::TearDown();
-  }
-  void Lance(const std::vector<std::string>& lignes, const std::string& flags,
-             int situation = -1) {
-    Charge(testing::kFoyerDupont);
-    if (situation >= 0) SituationCouple = static_cast<uint8_t>(situation);
-    std::string erreur;
-    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
-    Imprime<TIMP_SIMMIS_V2>("IMPSIMMIS", flags);
-  }
-  std::string Intercalaire() const {
-    for (const std::string& e : trace.elements)
-      if (e.rfind("INTERCALAIRE+|", 0) == 0) return e.substr(14);
-    return "";
-  }
-  std::vector<std::string> Lignes() const {
-    std::vector<std::string> r;
-    for (const auto& x : trace.RangeesDeStyle("L1"))
-      r.push_back(x.cellules.at(0) + "=" + (x.cellules.size() > 1 ? x.cellules[1] : ""));
-    return r;
-  }
-};
+using BuildingExitReport = testing::BuildingExitHarness<TIMP_SIMMIS_V2>;
 
 TEST_F(BuildingExitReport, TheFlagsChooseTheDividerAndTheStudy) {
   const std::string menage = "DIVUVA;Sortie de l'immeuble d'une société à l'IS  ;";

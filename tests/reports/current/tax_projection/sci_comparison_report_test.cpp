@@ -3,7 +3,7 @@
 // round to 0, the duration that bounds the years, the names headed on two
 // rows, and a whole comparison page by page.
 //
-// The golden was checked against Comparaison() before it was accepted: the
+// The golden was checked against JobComparaisonSCI() before it was accepted: the
 // divider with both sections, then each chapter's parameters (the two names,
 // 3 years, 100 % held, 50 % distributed, 1 000 and -2 500 euros), three
 // yearly rows whose third difference is empty, totals 3 000, 2 000, 1 000
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/text/conversions.h"
+#include "reports/current/tax_projection/sci_comparison_job.h"
 #include "reports/current/tax_projection/sci_harness.h"
 
 namespace velmora {
@@ -24,25 +25,7 @@ namespace {
 
 const char kGoldenComparaison[] = "tests/reports/current/tax_projection/golden/";
 
-std::vector<std::string> Comparaison(const std::string& flags = "IMPSYNCOMP,1,O,O,O",
-                                     const std::string& noms = "Acquisition par une SCI à l'IR,Acquisition par la société",
-                                     int duree = 3, int annees = 3) {
-  std::vector<std::string> r = {
-      "IWTYPIMP|||" + flags,
-      "IWSCILIB|||" + noms,
-      "IWSCITOT|||3000,2000,1000,500,800,-300,-150,-200",
-      "IWSCITXX|||50,100",
-      "IWSCIRES|||Gain pour l'associé,1000.4,Perte pour la société,-2500",
-  };
-  if (duree >= 0) r.push_back("IWSCIDUR|||" + std::to_string(duree));
-  for (int y = 1; y <= annees; ++y) {
-    const std::string n = FormateEntier(y, 5);
-    // The third year's differences round to 0.
-    r.push_back("IWSCIIND|" + n + "||1000,700," + (y == 3 ? "0.4" : "300"));
-    r.push_back("IWSCIEXP|" + n + "||200,300," + (y == 3 ? "-0.3" : "-100") + ",-50,-60");
-  }
-  return r;
-}
+using testing::JobComparaisonSCI;
 
 class SCIComparisonReport : public testing::SCIHarness {
  protected:
@@ -83,7 +66,7 @@ TEST_F(SCIComparisonReport, TheFlagsChooseDividerAndChapters) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.flags);
     Recommence();
-    Lance(Comparaison(c.flags));
+    Lance(JobComparaisonSCI(c.flags));
     EXPECT_EQ(Intercalaire("INTERCALAIRE+"), c.intercalaire);
     EXPECT_EQ(Titres(), c.titres);
     EXPECT_EQ(canevas.Pages().size(), c.pages);
@@ -93,7 +76,7 @@ TEST_F(SCIComparisonReport, TheFlagsChooseDividerAndChapters) {
 }
 
 TEST_F(SCIComparisonReport, AYearRoundingToZeroIsEmptyTheTotalsAreNot) {
-  Lance(Comparaison("IMPSYNCOMP,1,N,O,O"));
+  Lance(JobComparaisonSCI("IMPSYNCOMP,1,N,O,O"));
   const auto a = Annees();
   ASSERT_EQ(a.size(), 6u);
   EXPECT_EQ(a[0], (std::vector<std::string>{"1", "1 000", "700", "300"}));
@@ -120,7 +103,7 @@ TEST_F(SCIComparisonReport, TheDurationBoundsTheYears) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.duree);
     Recommence();
-    Lance(Comparaison("IMPSYNCOMP,1,N,O,N", "A,B", c.duree, c.annees));
+    Lance(JobComparaisonSCI("IMPSYNCOMP,1,N,O,N", "A,B", c.duree, c.annees));
     const auto a = Annees();
     ASSERT_EQ(a.size(), c.lignes);
     if (!a.empty()) {
@@ -148,7 +131,7 @@ TEST_F(SCIComparisonReport, ALongNameIsHeadedOnTwoRows) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.noms);
     Recommence();
-    Lance(Comparaison("IMPSYNCOMP,1,N,O,O", c.noms));
+    Lance(JobComparaisonSCI("IMPSYNCOMP,1,N,O,O", c.noms));
     std::vector<std::vector<std::string>> tmg;
     for (const auto& x : trace.rangees)
       if (x.descripteur.rfind("TMG/", 0) == 0) tmg.push_back(x.cellules);
@@ -161,7 +144,7 @@ TEST_F(SCIComparisonReport, ALongNameIsHeadedOnTwoRows) {
 }
 
 TEST_F(SCIComparisonReport, TwoModesPageByPage) {
-  Lance(Comparaison());
+  Lance(JobComparaisonSCI());
   testing::CompareAvecGolden(std::string(kGoldenComparaison) + "sci_comparison.pages.txt", Pages());
   EcritPdf("sci_comparison");
 }

@@ -3,7 +3,7 @@
 // landscape page of four studies, the heading of a name, the chapter's flag,
 // and a whole synthesis page by page.
 //
-// The golden was checked against SyntheseDeux() before it was accepted: two
+// The golden was checked against SyntheseSCIDeux() before it was accepted: two
 // studies side by side, three and two years, the second study's third row
 // empty; cumulative cash 1 000, 750, 2 750 and 500, 1 500; totals, balance
 // values, the "_________" rule, the grand-total lines and the balance lines
@@ -18,42 +18,16 @@
 
 #include "foundation/text/conversions.h"
 #include "reports/current/tax_projection/sci_harness.h"
+#include "reports/current/tax_projection/sci_synthesis_job.h"
 
 namespace velmora {
 namespace {
 
 const char kGoldenSyntheseSCI[] = "tests/reports/current/tax_projection/golden/";
 
-// Study p's rows: its name, one row a year (partner's cash, company's cash)
-// and its totals and balances.
-std::vector<std::string> Etude(int p, const std::string& nom, const std::vector<std::string>& annees,
-                               const std::string& totalIndividuel = "", const std::string& solde = "") {
-  const std::string n = FormateEntier(p, 5);
-  std::vector<std::string> r = {"IWLIBELLE|" + n + "||" + nom};
-  for (size_t i = 0; i < annees.size(); ++i)
-    r.push_back("IWTRESOR|" + n + "|" + FormateEntier(static_cast<int>(i + 1), 5) + "|" + annees[i]);
-  if (!totalIndividuel.empty()) {
-    r.push_back("IWTOTIND|" + n + "||" + totalIndividuel);
-    r.push_back("IWTOTSOC|" + n + "||-900");
-    r.push_back("IWTOTGENE|" + n + "||total général");
-    r.push_back("IWSOLDEV|" + n + "||" + solde);
-    r.push_back("IWSOLDE|" + n + "||solde de l'étude");
-  }
-  return r;
-}
-
-std::vector<std::string> Job(const std::string& flags, int etudes) {
-  return {"IWTYPIMP|||" + flags, "IWNUMCLI|||DU0000011", "IWNBSCI|||" + std::to_string(etudes)};
-}
-
-std::vector<std::string> SyntheseDeux() {
-  std::vector<std::string> r = Job("IMPSYNSCI,1,O,O", 2);
-  for (const auto& l : Etude(1, "acquisition par la SCI", {"1000,-300", "-250,-300", "2000,-300"}, "2750", "1850"))
-    r.push_back(l);
-  for (const auto& l : Etude(2, "acquisition par la société", {"500,200", "1000,200"}, "1500", "1900"))
-    r.push_back(l);
-  return r;
-}
+using testing::EtudeSyntheseSCI;
+using testing::JobSyntheseSCI;
+using testing::SyntheseSCIDeux;
 
 class SCISynthesisReport : public testing::SCIHarness {
  protected:
@@ -74,7 +48,7 @@ class SCISynthesisReport : public testing::SCIHarness {
 };
 
 TEST_F(SCISynthesisReport, ThePartnersCashRunsOnStudyByStudy) {
-  Lance(SyntheseDeux());
+  Lance(SyntheseSCIDeux());
   const auto d = Donnees();
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0], (std::vector<std::string>{"1 000  ", "1 000  ", "- 300  ", "500  ", "500  ", "200  "}));
@@ -88,9 +62,9 @@ TEST_F(SCISynthesisReport, TheLongestStudyGivesTheRows) {
   std::vector<std::string> douze, quinze;
   for (int i = 0; i < 12; ++i) douze.push_back("100,10");
   for (int i = 0; i < 15; ++i) quinze.push_back("200,20");
-  std::vector<std::string> l = Job("IMPSYNSCI,1,N,O", 2);
-  for (const auto& x : Etude(1, "A", douze)) l.push_back(x);
-  for (const auto& x : Etude(2, "B", quinze)) l.push_back(x);
+  std::vector<std::string> l = JobSyntheseSCI("IMPSYNSCI,1,N,O", 2);
+  for (const auto& x : EtudeSyntheseSCI(1, "A", douze)) l.push_back(x);
+  for (const auto& x : EtudeSyntheseSCI(2, "B", quinze)) l.push_back(x);
   Lance(l);
   const auto d = Donnees();
   ASSERT_EQ(d.size(), 15u);
@@ -111,9 +85,9 @@ TEST_F(SCISynthesisReport, FourStudiesFillTwelveColumnsAFifthIsLogged) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.etudes);
     Recommence();
-    std::vector<std::string> l = Job("IMPSYNSCI,1,N,O", c.etudes);
+    std::vector<std::string> l = JobSyntheseSCI("IMPSYNSCI,1,N,O", c.etudes);
     for (int p = 1; p <= c.etudes; ++p)
-      for (const auto& x : Etude(p, "Etude " + std::to_string(p), {"100,10"})) l.push_back(x);
+      for (const auto& x : EtudeSyntheseSCI(p, "Etude " + std::to_string(p), {"100,10"})) l.push_back(x);
     Lance(l);
     const auto d = Donnees();
     ASSERT_EQ(d.size(), 1u);
@@ -129,10 +103,10 @@ TEST_F(SCISynthesisReport, FourStudiesFillTwelveColumnsAFifthIsLogged) {
 }
 
 TEST_F(SCISynthesisReport, ANameIsHeadedWithACapitalOnlyFromAToZ) {
-  std::vector<std::string> l = Job("IMPSYNSCI,1,N,O", 3);
-  for (const auto& x : Etude(1, "projet", {"1,1"})) l.push_back(x);
-  for (const auto& x : Etude(2, "étude", {"1,1"})) l.push_back(x);
-  for (const auto& x : Etude(3, "2e projet", {"1,1"})) l.push_back(x);
+  std::vector<std::string> l = JobSyntheseSCI("IMPSYNSCI,1,N,O", 3);
+  for (const auto& x : EtudeSyntheseSCI(1, "projet", {"1,1"})) l.push_back(x);
+  for (const auto& x : EtudeSyntheseSCI(2, "étude", {"1,1"})) l.push_back(x);
+  for (const auto& x : EtudeSyntheseSCI(3, "2e projet", {"1,1"})) l.push_back(x);
   Lance(l);
   const auto tmg = trace.RangeesDeStyle("TMG");
   ASSERT_FALSE(tmg.empty());
@@ -154,7 +128,7 @@ TEST_F(SCISynthesisReport, TheChapterPrintsOnItsFlag) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.flags);
     Recommence();
-    std::vector<std::string> l = SyntheseDeux();
+    std::vector<std::string> l = SyntheseSCIDeux();
     l[0] = std::string("IWTYPIMP|||") + c.flags;
     Lance(l);
     const std::string intercalaire = Intercalaire();
@@ -170,7 +144,7 @@ TEST_F(SCISynthesisReport, TheChapterPrintsOnItsFlag) {
 // Without the number of studies: the table's heading, closing and balance
 // rows, no study in them.
 TEST_F(SCISynthesisReport, NoStudyCountGivesAnEmptyTable) {
-  std::vector<std::string> l = SyntheseDeux();
+  std::vector<std::string> l = SyntheseSCIDeux();
   l.erase(l.begin() + 2);  // "IWNBSCI"
   Lance(l);
   EXPECT_TRUE(Donnees().empty());
@@ -179,7 +153,7 @@ TEST_F(SCISynthesisReport, NoStudyCountGivesAnEmptyTable) {
 }
 
 TEST_F(SCISynthesisReport, TwoStudiesPageByPage) {
-  Lance(SyntheseDeux());
+  Lance(SyntheseSCIDeux());
   testing::CompareAvecGolden(std::string(kGoldenSyntheseSCI) + "sci_synthesis.pages.txt", Pages());
   EcritPdf("sci_synthesis");
 }
