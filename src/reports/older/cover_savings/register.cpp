@@ -9,6 +9,7 @@
 #include "reports/older/cover_savings/notes_report.h"
 #include "reports/older/cover_savings/talmo_report.h"
 #include "reports/older/cover_savings/tax_shield_report.h"
+#include "reports/older/cover_savings/furnished_letting_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -24,6 +25,7 @@ void RegisterCoverSavingsReports() {
   // The wizard names this class in both layouts.
   EnregistreClasse<Timp_Talmo>("Timp_Talmo");
   EnregistreClasse<Timp_SIMUBF>("Timp_SIMUBF");
+  EnregistreClasse<Timp_SimnBIC>("Timp_SimnBIC");
 }
 
 }  // namespace velmora
