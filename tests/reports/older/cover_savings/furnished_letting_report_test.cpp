@@ -315,6 +315,13 @@ TEST_F(OlderFurnishedLetting, TheBalancesRowsAndPie) {
     EXPECT_EQ((AncBicLignes{totaux[1][0], totaux[1][4], totaux[1][5]}), c.solde);
     EXPECT_EQ(Tranches(), c.tranches);
   }
+  // The investor's slice takes a colour of its own (the palette's ninth).
+  Lance(AncBicSeul(8), cas[0].extra, {"IWSIMLMPBILR", "IWSIMLMPBILD"});
+  AncBicLignes couleurs;
+  for (const std::string& l : trace.scripts[0])
+    if (l.rfind("#AJOUTEC=", 0) == 0) couleurs.push_back(l.substr(l.rfind('+') + 1));
+  ASSERT_EQ(couleurs.size(), 4u);
+  for (size_t i = 1; i < couleurs.size(); ++i) EXPECT_NE(couleurs[0], couleurs[i]);
 }
 
 TEST_F(OlderFurnishedLetting, TenReceiptsTenSlicesAndWholeParagraphs) {
@@ -323,6 +330,14 @@ TEST_F(OlderFurnishedLetting, TenReceiptsTenSlicesAndWholeParagraphs) {
     extra.push_back("IWSIMLMPBILR|" + std::to_string(i) + "||Recette+" + std::to_string(i) + ",1000");
   Lance(AncBicSeul(8), extra, {"IWSIMLMPBILR", "IWSIMLMPBILD", "IWSIMLMPBILA"});
   ASSERT_EQ(Tranches().size(), 10u);
+  // The colours cycle through the palette's eight: the ninth receipt takes
+  // the first one's.
+  AncBicLignes couleurs;
+  for (const std::string& l : trace.scripts[0])
+    if (l.rfind("#AJOUTEC=", 0) == 0) couleurs.push_back(l.substr(l.rfind('+') + 1));
+  EXPECT_EQ(couleurs[8], couleurs[0]);
+  EXPECT_EQ(couleurs[9], couleurs[1]);
+  EXPECT_NE(couleurs[1], couleurs[0]);
   // A "+" of a label would start another field of the script's line.
   for (const std::string& l : trace.scripts[0]) {
     if (l.rfind("#AJOUTEC=", 0) == 0) {
