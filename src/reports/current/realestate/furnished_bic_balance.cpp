@@ -12,8 +12,10 @@
 namespace velmora {
 namespace {
 
-// Only the first eight receipts are charted.
-constexpr size_t kTranchesMax = 8;
+using E = EtapesEtudeBIC;
+
+// The chart palette's colours a receipt's slice takes, in turn.
+constexpr int kCouleursTranches = 8;
 
 // Its balance rows run their attribute groups on past the third cell's.
 constexpr const char* kAttributsBilanBIC =
@@ -24,8 +26,18 @@ std::string Part(double montant, double base) { return " (" + FormateTaux(montan
 
 }  // namespace
 
-void Timp_SimnBIC_V2::ImprimeBilan() {
-  Tsimpression s(this);
+std::vector<LigneBilanEtude> CorpsEtudeBIC::LitPostesBilan(const std::string& code, double& total) const {
+  std::vector<LigneBilanEtude> r;
+  total = 0;
+  for (const ChampsOptions& c : LitFamille(code)) {
+    r.push_back({c[0], E::ReelCellule(c[1])});
+    total += r.back().montant;
+  }
+  return r;
+}
+
+void CorpsEtudeBIC::ImprimeBilan() {
+  Tsimpression s(&r_);
   OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Bilan de l'étude;DIVUVA", "Bilan de l'étude;", 6, 240);
   s.AppliqueStyle("TEXTE2");
   double recettes = 0, depenses = 0;
@@ -35,16 +47,16 @@ void Timp_SimnBIC_V2::ImprimeBilan() {
   // Every line of both lists prints, however many the study wrote.
   const size_t lignes = std::max(r.size(), d.size());
   if (lignes == 0) {
-    FermeChapitre();
+    r_.FermeChapitre();
     return;
   }
   // A single row counts only when found; a missing one gives empty texts.
   const auto texte = [this](int n, int parties) {
     const std::string t = TexteLigne(kLigneBilanTextesNBIC, n);
-    if (t.empty()) return std::string();
+    if (t.empty() || v_.paragraphesEntiers) return E::TexteCellule(t);
     // The text's own commas cut it into cells: its first parts are joined
     // again, up to the last one it has.
-    const ChampsOptions c = DecoupeCellules(t);
+    const ChampsOptions c = E::DecoupeCellules(t);
     int dernier = 0;
     for (int i = 1; i < parties; ++i)
       if (!c[static_cast<size_t>(i)].empty()) dernier = i;
@@ -55,8 +67,8 @@ void Timp_SimnBIC_V2::ImprimeBilan() {
 
   const std::string w = "40,30,10,10,40,30/c,c,c,c,c,c";
   s.NouveauTableau();
-  OuvreTableauBilan(s);
-  AjoutePostesBilan(s, r, d, w, kAttributsBilanBIC);
+  E::OuvreTableauBilan(s);
+  E::AjoutePostesBilan(s, r, d, w, kAttributsBilanBIC);
   for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + w, {" "});
   AjouteRangee(s, "FMG/" + w,
                {"Total recettes", FormateMontant(recettes), " ", " ", "Total dépenses", FormateMontant(depenses)});
@@ -65,14 +77,14 @@ void Timp_SimnBIC_V2::ImprimeBilan() {
   else
     AjouteRangee(s, "FMG/" + w, {"Financement personnel", FormateMontant(-solde), " ", " ", "", ""});
   AjouteRangee(s, "FBG/" + w, {});
-  NoteMontants(s, 160);
+  E::NoteMontants(s, 160);
   NouvelleLigne();
   NouvelleLigne();
 
   // A long table leaves the texts below it too little room: each block goes
   // to the next page, under the chapter's title, rather than into the
   // footer.
-  const auto bloc = [&](int lignes) { SautAvantBloc(s, static_cast<float>(lignes * Canevas->LineHeight())); };
+  const auto bloc = [&](int lignes) { r_.SautAvantBloc(s, static_cast<float>(lignes * r_.Canevas->LineHeight())); };
   bloc(8);
   s.AppliqueStyle("TITRE GRAPHE");
   s.EcritTexte("Hypothèse 1 - Conservation du bien au terme de l'étude.", 0, "", 0);
@@ -91,13 +103,13 @@ void Timp_SimnBIC_V2::ImprimeBilan() {
   NouvelleLigne();
 
   bloc(12);
-  const std::string v = "80,5,24/g,c,d";
+  const std::string v = v_.largeursCession;
   s.NouveauTableau();
   s.FixePlacement(1);
   AjouteRangee(s, "TB/" + v, {" "});
   const auto cession = [this](int n) {
     const std::string t = TexteLigne(kLigneBilanCessionNBIC, n);
-    return (t.empty() ? std::string() : DecoupeCellules(t)[0]) + " €";
+    return (t.empty() ? std::string() : E::DecoupeCellules(t)[0]) + " €";
   };
   AjouteRangee(s, "LB/" + v, {"Valeur de cession", ":", cession(1)});
   AjouteRangee(s, "LB/" + v, {"Impôt (+PS) sur plus value de cession", ":", cession(2)});
@@ -118,24 +130,24 @@ void Timp_SimnBIC_V2::ImprimeBilan() {
     if (solde < 0)
       g.Tranche(FormateReel(0, 0, std::fabs(solde)), "L'investisseur" + Part(std::fabs(solde), base),
                 s.CouleurGraphe(9));
-    for (size_t i = 0; i < r.size() && i < kTranchesMax; ++i) {
+    for (size_t i = 0; i < r.size() && (v_.tranchesMax == 0 || i < v_.tranchesMax); ++i) {
       if (r[i].montant == 0) continue;
       if (MetEnMinuscules(r[i].libelle) == "loyers perçus") r[i].libelle = "Le locataire";
       g.Tranche(FormateReel(0, 0, r[i].montant), r[i].libelle + Part(r[i].montant, base),
-                s.CouleurGraphe(static_cast<int>(i) + 1));
+                s.CouleurGraphe(static_cast<int>(i % kCouleursTranches) + 1));
     }
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
     NouvelleLigne();
     // The chart and its title go to the next page together when they
     // would run into the footer.
-    SautAvantGraphe(s, static_cast<float>(2 * Canevas->LineHeight()) + 60);
+    r_.SautAvantGraphe(s, static_cast<float>(2 * r_.Canevas->LineHeight()) + 60);
     s.AppliqueStyle("TITRE GRAPHE");
     NouvelleLigne();
     s.EcritTexte("Financement de l'opération", 0, "", 0);
-    PlaceGraphe(*this, g.Termine(), 140, 60, 3, 10);
+    PlaceGraphe(r_, g.Termine(), 140, 60, 3, 10);
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

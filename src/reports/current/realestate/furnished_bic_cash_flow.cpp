@@ -10,6 +10,8 @@
 namespace velmora {
 namespace {
 
+using E = EtapesEtudeBIC;
+
 constexpr const char* kLargeursTresorerie = "24,24,24,24,24,25,24,24,24/c,c,c,c,c,c,c,c,c";
 
 // The summary's amounts end with the euro sign whatever the currency
@@ -18,13 +20,15 @@ std::string MontantResume(double x) { return " " + FormateMontant(x) + " €"; }
 
 }  // namespace
 
-void Timp_SimnBIC_V2::ImprimeTresorerie() {
-  Tsimpression s(this);
-  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Trésorerie ;DIVUVA", "Evolution de la trésorerie ;", 5, 150);
+void CorpsEtudeBIC::ImprimeTresorerie() {
+  Tsimpression s(&r_);
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Trésorerie ;DIVUVA", "Evolution de la trésorerie ;", 5,
+                     v_.limiteTresorerie);
   s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < v_.lignesAvantTresorerie; ++i) NouvelleLigne();
   const std::vector<ChampsOptions> lignes = LitFamille(kLigneTresorerieNBIC);
   if (lignes.empty()) {
-    FermeChapitre();
+    r_.FermeChapitre();
     return;
   }
   s.NouveauTableau();
@@ -40,22 +44,26 @@ void Timp_SimnBIC_V2::ImprimeTresorerie() {
   AjouteRangee(s, "TMG/" + d,
                {" ", " ", "Charges", " ", "Emprunt in fine", " ", "d'impôt", "annuel", "mensuel"});
   AjouteRangee(s, "TMG/" + d, {" "});
-  OuvreBandes(s);
+  E::OuvreBandes(s);
   const std::vector<double> sommes = RangeesAnnuelles(s, lignes, {d, 1, 8});
   // The monthly column has no total.
   std::vector<std::string> totaux = {""};
   for (size_t i = 0; i < 7; ++i) totaux.push_back(FormateMontant(sommes[i]));
-  FermeTableau(s, d, totaux);
+  E::FermeTableau(s, d, totaux);
   s.Paysage = false;
-  NoteMontants(s, 216);
+  NotePaysage(s, 216);
 
-  const auto valeur = [this](int n) { return ReelCellule(LitLigne(kLigneParametresNBIC, n)[1]); };
+  if (v_.resumeTresorerie) ImprimeResumeTresorerie(s, sommes[6]);
+  r_.FermeChapitre();
+}
+
+void CorpsEtudeBIC::ImprimeResumeTresorerie(Tsimpression& s, double immobilisee) {
+  const auto valeur = [this](int n) { return E::ReelCellule(LitLigne(kLigneParametresNBIC, n)[1]); };
   const double tva = valeur(27), apports = valeur(29), versements = valeur(30), restant = valeur(31);
-  const double immobilisee = sommes[6];
 
-  const std::vector<LigneTravail> effort = LignesTravail(CleInterfa, kLigneEffortMoyenNBIC);
+  const std::vector<LigneTravail> effort = LignesTravail(r_.CleInterfa, kLigneEffortMoyenNBIC);
   if (!effort.empty()) {
-    const std::string e = SupprimeEspaces(DecoupeCellules(effort.front().texte)[1]);
+    const std::string e = SupprimeEspaces(E::DecoupeCellules(effort.front().texte)[1]);
     if (!e.empty()) {
       s.EcritTexte("Effort d'épargne mensuel moyen : " + FormateMontantTexte(e, true), 30, "", 0);
       // The summary starts under the effort's line.
@@ -88,7 +96,6 @@ void Timp_SimnBIC_V2::ImprimeTresorerie() {
     AjouteRangee(s, "FB/" + w, {" "});
     s.Paysage = false;
   }
-  FermeChapitre();
 }
 
 }  // namespace velmora

@@ -7,36 +7,34 @@
 #include "reports/current/realestate/furnished_bic_report.h"
 
 namespace velmora {
-namespace {
 
-constexpr int kLoansMax = 3;
+using E = EtapesEtudeBIC;
 
-}  // namespace
-
-void Timp_SimnBIC_V2::ImprimeFinancement(Tsimpression& s) {
+void CorpsEtudeBIC::ImprimeFinancement(Tsimpression& s) {
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
-  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, kLigneEmpruntNBIC);
+  const std::vector<LigneTravail> lignes = LignesTravail(r_.CleInterfa, kLigneEmpruntNBIC);
   std::map<int, ChampsOptions> entetes;
   for (const LigneTravail& l : lignes)
-    if (l.numero2 == 0 && l.numero1 >= 1 && l.numero1 <= kLoansMax) entetes[l.numero1] = DecoupeCellules(l.texte);
+    if (l.numero2 == 0 && l.numero1 >= 1 && (v_.empruntsMax == 0 || l.numero1 <= v_.empruntsMax))
+      entetes[l.numero1] = E::DecoupeCellules(l.texte);
 
   bool premier = true;
   for (const auto& [numero, entete] : entetes) {
-    const double emprunte = ReelCellule(entete[3]);
+    const double emprunte = E::ReelCellule(entete[3]);
     // Every year of the loan prints, however long it runs.
     std::vector<ChampsOptions> annees;
     for (const LigneTravail& l : lignes)
-      if (l.numero1 == numero && l.numero2 > 0) annees.push_back(DecoupeCellules(l.texte));
+      if (l.numero1 == numero && l.numero2 > 0) annees.push_back(E::DecoupeCellules(l.texte));
 
     if (!premier) s.SautPage(true, false, 10, 15);
     premier = false;
     NouvelleLigne();
     // Every release the study wrote prints.
-    ImprimeTexteEmprunt(s, PhraseEmpruntEtude(entete), kLigneDeblocageNBIC, numero, emprunte);
+    EcritTexteEmpruntEtude(r_, s, PhraseEmpruntEtude(entete), kLigneDeblocageNBIC, numero, emprunte);
 
-    ImprimeTableauAmortissement(s, annees, bandeFinancement_, true, {" "});
+    EcritTableauAmortissementEtude(s, annees, bandeFinancement_, true, {" "}, v_.groupeEntete);
   }
 }
 

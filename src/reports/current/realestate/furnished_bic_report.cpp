@@ -19,6 +19,8 @@ constexpr const char* kLargeursMontants = "60,5,25,40/g,c,d,g";
 
 std::string SansBlancsFin(const std::string& texte) { return SupprimeBlancs(texte, 2); }
 
+using E = EtapesEtudeBIC;
+
 }  // namespace
 
 void Timp_SimnBIC_V2::ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) {
@@ -37,16 +39,47 @@ int Timp_SimnBIC_V2::AnneeAcquisition() const {
   return AnneeDeLigne(kLigneParametresNBIC, 6);
 }
 
-bool Timp_SimnBIC_V2::SerieExiste(const std::string& code) const {
-  return !LignesTravail(CleInterfa, code).empty();
+void Timp_SimnBIC_V2::ImprimeParametres() { Corps().ImprimeParametres(); }
+void Timp_SimnBIC_V2::ImprimeEconomieImpot() { Corps().ImprimeEconomieImpot(); }
+void Timp_SimnBIC_V2::ImprimeResultatBIC() { Corps().ImprimeResultatBIC(); }
+void Timp_SimnBIC_V2::ImprimeTresorerie() { Corps().ImprimeTresorerie(); }
+void Timp_SimnBIC_V2::ImprimeBilan() { Corps().ImprimeBilan(); }
+
+CorpsEtudeBIC::CorpsEtudeBIC(LayoutReport& r, const VarianteEtudeBIC& v, int& bandeFinancement)
+    : r_(r), v_(v), bandeFinancement_(bandeFinancement) {}
+
+int CorpsEtudeBIC::AnneeAcquisition() const {
+  return ConvertitEnEntier(CopyFrom(E::TexteCellule(LitLigne(kLigneParametresNBIC, 6)[1]), 1, 4));
 }
 
-void Timp_SimnBIC_V2::PageParametres(Tsimpression& s, const std::string& titre) {
+std::string CorpsEtudeBIC::TexteLigne(const std::string& code, int numero1) const {
+  const std::vector<LigneTravail> lignes = LignesTravail(r_.CleInterfa, code, numero1);
+  return lignes.empty() ? std::string() : lignes.front().texte;
+}
+
+ChampsOptions CorpsEtudeBIC::LitLigne(const std::string& code, int numero1) const {
+  return E::DecoupeCellules(TexteLigne(code, numero1));
+}
+
+std::vector<ChampsOptions> CorpsEtudeBIC::LitFamille(const std::string& code) const {
+  std::vector<ChampsOptions> r;
+  for (const LigneTravail& l : LignesTravail(r_.CleInterfa, code)) r.push_back(E::DecoupeCellules(l.texte));
+  return r;
+}
+
+void CorpsEtudeBIC::OuvreChapitreEtude(Tsimpression& s, const std::string& titre, const std::string& signet,
+                                       int section, float limite) {
+  r_.OuvreChapitre(s, titre);
+  s.LimiteBas = limite;
+  r_.AjouteSignet(signet + r_.CodeDocument + ";" + std::to_string(section));
+}
+
+void CorpsEtudeBIC::PageParametres(Tsimpression& s, const std::string& titre) {
   s.SautPage(false, false, 10, 15);
   OuvreChapitreEtude(s, titre, kSignetParametres, 2, 230);
 }
 
-std::vector<double> Timp_SimnBIC_V2::RangeesAnnuelles(Tsimpression& s,
+std::vector<double> CorpsEtudeBIC::RangeesAnnuelles(Tsimpression& s,
                                                       const std::vector<ChampsOptions>& lignes,
                                                       const TableauAnnuelBIC& t) {
   const int premiere = AnneeAcquisition();
@@ -56,40 +89,40 @@ std::vector<double> Timp_SimnBIC_V2::RangeesAnnuelles(Tsimpression& s,
     const ChampsOptions& l = lignes[k];
     std::vector<std::string> cellules = {
         t.celluleAnnee < 0 ? std::to_string(premiere + static_cast<int>(k))
-                           : TexteCellule(l[static_cast<size_t>(t.celluleAnnee)])};
+                           : E::TexteCellule(l[static_cast<size_t>(t.celluleAnnee)])};
     for (int c = t.premiereCellule; c <= t.derniereCellule; ++c) {
-      cellules.push_back(MontantCellule(l[static_cast<size_t>(c)]));
-      sommes[static_cast<size_t>(c - t.premiereCellule)] += ReelCellule(l[static_cast<size_t>(c)]);
+      cellules.push_back(E::MontantCellule(l[static_cast<size_t>(c)]));
+      sommes[static_cast<size_t>(c - t.premiereCellule)] += E::ReelCellule(l[static_cast<size_t>(c)]);
     }
-    RangeeBande(s, static_cast<int>(k), t.largeurs, cellules);
+    E::RangeeBande(s, static_cast<int>(k), t.largeurs, cellules);
   }
   return sommes;
 }
 
-void Timp_SimnBIC_V2::ImprimeParametres() {
-  Tsimpression s(this);
+void CorpsEtudeBIC::ImprimeParametres() {
+  Tsimpression s(&r_);
   bandeFinancement_ = 0;
   OuvreChapitreEtude(s, kTitreParametres, kSignetParametres, 2, 230);
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
   ImprimeBasesSimulation(s);
   ImprimeFluxPrevisionnels(s);
-  MentionFinChapitre(this, 275);
+  MentionFinChapitre(&r_, 275);
 
   PageParametres(s, kTitreFinancement);
   ImprimeFinancement(s);
-  MentionFinChapitre(this, 275);
+  MentionFinChapitre(&r_, 275);
 
   PageParametres(s, kTitreParametres);
   ImprimeBICAnterieurs(s);
-  MentionFinChapitre(this, 275);
+  if (v_.finPageDeficits) MentionFinChapitre(&r_, 275);
 
   PageParametres(s, kTitreParametres);
   ImprimeFiscaliteActuelle(s);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_SimnBIC_V2::ImprimeBasesSimulation(Tsimpression& s) {
+void CorpsEtudeBIC::ImprimeBasesSimulation(Tsimpression& s) {
   s.EcritTexte("Simulation établie sur les bases suivantes :", 0, "", 0);
   NouvelleLigne();
   NouvelleLigne();
@@ -97,28 +130,28 @@ void Timp_SimnBIC_V2::ImprimeBasesSimulation(Tsimpression& s) {
   const std::string d = kLargeursParametres;
   AjouteRangee(s, "TB/" + d, {" "});
   const auto cellule = [this](int n, int c = 1) { return LitLigne(kLigneParametresNBIC, n)[static_cast<size_t>(c)]; };
-  const auto renseigne = [&](int n) { return !TexteCellule(cellule(n)).empty(); };
-  const auto nonNul = [&](int n) { return ReelCellule(cellule(n)) != 0; };
+  const auto renseigne = [&](int n) { return !E::TexteCellule(cellule(n)).empty(); };
+  const auto nonNul = [&](int n) { return E::ReelCellule(cellule(n)) != 0; };
   const auto ligne = [&](const std::string& descripteur, const std::vector<std::string>& c) {
     AjouteRangee(s, "LB/" + descripteur, c);
   };
   const auto blanche = [&] { ligne(d, {" ", " ", " "}); };
-  const auto montant = [&](int n) { return FormateMontantTexte(TexteCellule(cellule(n)), true); };
-  const auto date = [&](int n) { return FormateDateCompacte(TexteCellule(cellule(n)), "-", false); };
+  const auto montant = [&](int n) { return FormateMontantTexte(E::TexteCellule(cellule(n)), true); };
+  const auto date = [&](int n) { return FormateDateCompacte(E::TexteCellule(cellule(n)), "-", false); };
 
   if (renseigne(1)) ligne(d, {"Désignation de l'étude", ":", " " + SansBlancsFin(cellule(1))});
   if (renseigne(2))
     ligne("60,5,100/g,c,g", {"Type de simulation", ":",
-                             LibelleRegimeMeuble(TexteCellule(cellule(2))) + " " + SansBlancsFin(cellule(2, 3))});
+                             LibelleRegimeMeuble(E::TexteCellule(cellule(2))) + " " + SansBlancsFin(cellule(2, 3))});
   if (renseigne(5)) ligne(d, {"Durée de l'étude", ":", " " + SansBlancsFin(cellule(5)) + " ans"});
   if (renseigne(6)) ligne(d, {"Date d'acquisition", ":", date(6)});
-  if (ConvertitEnEntier(TexteCellule(cellule(7))) != 0) ligne(d, {"Date d'achèvement des travaux", ":", date(7)});
+  if (ConvertitEnEntier(E::TexteCellule(cellule(7))) != 0) ligne(d, {"Date d'achèvement des travaux", ":", date(7)});
   if (nonNul(8))
-    ligne(d, {"Evolution annuelle des biens", ":", " " + FormateTauxTexte(TexteCellule(cellule(8)), true, 2)});
+    ligne(d, {"Evolution annuelle des biens", ":", " " + FormateTauxTexte(E::TexteCellule(cellule(8)), true, 2)});
   if (nonNul(9))
-    ligne(d, {"Evolution annuelle des revenus", ":", " " + FormateTauxTexte(TexteCellule(cellule(9)), true, 2)});
+    ligne(d, {"Evolution annuelle des revenus", ":", " " + FormateTauxTexte(E::TexteCellule(cellule(9)), true, 2)});
   blanche();
-  const std::string sfx = TexteCellule(cellule(16));
+  const std::string sfx = E::TexteCellule(cellule(16));
   const auto amortissable = [&](int n, const std::string& libelle) {
     if (nonNul(n))
       ligne(kLargeursMontants,
@@ -139,7 +172,7 @@ void Timp_SimnBIC_V2::ImprimeBasesSimulation(Tsimpression& s) {
   if (renseigne(32)) {
     blanche();
     ligne(kLargeursMontants,
-          {"Adhésion à un Centre de Gestion Agrée", ":", TexteCellule(cellule(32)) == "O" ? "Oui" : "Non", " "});
+          {"Adhésion à un Centre de Gestion Agrée", ":", E::TexteCellule(cellule(32)) == "O" ? "Oui" : "Non", " "});
   }
   if (nonNul(27)) {
     blanche();
@@ -155,8 +188,8 @@ void Timp_SimnBIC_V2::ImprimeBasesSimulation(Tsimpression& s) {
   ImprimeEcheancierVersements(s);
 }
 
-void Timp_SimnBIC_V2::ImprimeEcheancierVersements(Tsimpression& s) {
-  if (SerieExiste(kLigneEcheancierVersementNBIC)) {
+void CorpsEtudeBIC::ImprimeEcheancierVersements(Tsimpression& s) {
+  if (!LignesTravail(r_.CleInterfa, kLigneEcheancierVersementNBIC).empty()) {
     s.EcritTexte("Echéancier des versements relatifs à l'acquisition de l'immeuble :", 0, "", 0);
     NouvelleLigne();
     s.NouveauTableau();
@@ -164,19 +197,19 @@ void Timp_SimnBIC_V2::ImprimeEcheancierVersements(Tsimpression& s) {
     const std::string d = "20,25/c,c";
     AjouteRangee(s, "THG/" + d, {""});
     AjouteRangee(s, "TMG/" + d, {"Année", "Montant"});
-    OuvreBandes(s);
+    E::OuvreBandes(s);
     double total = 0;
     for (const ChampsOptions& v : LitFamille(kLigneVersementsNBIC)) {
-      AjouteRangee(s, "L1/" + d, {TexteCellule(v[0]), MontantCellule(v[1])});
-      total += ReelCellule(v[1]);
+      AjouteRangee(s, "L1/" + d, {E::TexteCellule(v[0]), E::MontantCellule(v[1])});
+      total += E::ReelCellule(v[1]);
     }
-    FermeTableau(s, d, {" ", FormateMontant(total)});
+    E::FermeTableau(s, d, {" ", FormateMontant(total)});
   }
   NouvelleLigne();
   NouvelleLigne();
 }
 
-void Timp_SimnBIC_V2::ImprimeFluxPrevisionnels(Tsimpression& s) {
+void CorpsEtudeBIC::ImprimeFluxPrevisionnels(Tsimpression& s) {
   const std::vector<ChampsOptions> flux = LitFamille(kLigneFluxNBIC);
   if (flux.empty()) return;
   s.AppliqueStyle("TITRE GRAPHE");
@@ -191,16 +224,16 @@ void Timp_SimnBIC_V2::ImprimeFluxPrevisionnels(Tsimpression& s) {
   AjouteRangee(s, "TMG/" + entete, {"Année", "Recettes", "Charges", "Charges", "Solde"});
   AjouteRangee(s, "TMG/" + entete, {" ", " ", "déductible", "non déductible", ""});
   AjouteRangee(s, "TMG/120/c", {""});
-  OuvreBandes(s);
+  E::OuvreBandes(s);
   const TableauAnnuelBIC t{"20,25,25,25,25/c,c,c,c,c", 2, 5, 1};
   const std::vector<double> sommes = RangeesAnnuelles(s, flux, t);
   std::vector<std::string> totaux = {" "};
   for (double x : sommes) totaux.push_back(FormateMontant(x));
-  FermeTableau(s, t.largeurs, totaux);
-  NoteMontants(s, 120);
+  E::FermeTableau(s, t.largeurs, totaux);
+  E::NoteMontants(s, 120);
 }
 
-void Timp_SimnBIC_V2::ImprimeBICAnterieurs(Tsimpression& s) {
+void CorpsEtudeBIC::ImprimeBICAnterieurs(Tsimpression& s) {
   const std::vector<ChampsOptions> deficits = LitFamille(kLigneDeficitsBICNBIC);
   if (!deficits.empty()) {
     s.AppliqueStyle("TITRE GRAPHE");
@@ -214,10 +247,10 @@ void Timp_SimnBIC_V2::ImprimeBICAnterieurs(Tsimpression& s) {
     AjouteRangee(s, "TMG/" + t.largeurs, {" ", "d'exploitation"});
     AjouteRangee(s, "TMG/" + t.largeurs, {" ", "non imputés"});
     AjouteRangee(s, "TMG/45/c", {""});
-    OuvreBandes(s);
+    E::OuvreBandes(s);
     const std::vector<double> sommes = RangeesAnnuelles(s, deficits, t);
-    FermeTableau(s, t.largeurs, {" ", FormateMontant(sommes[0])});
-    NoteMontants(s, 45);
+    E::FermeTableau(s, t.largeurs, {" ", FormateMontant(sommes[0])});
+    E::NoteMontants(s, 45);
   }
   const std::vector<ChampsOptions> existants = LitFamille(kLigneActiviteBICNBIC);
   if (!existants.empty()) {
@@ -232,15 +265,15 @@ void Timp_SimnBIC_V2::ImprimeBICAnterieurs(Tsimpression& s) {
     AjouteRangee(s, "TMG/" + t.largeurs, {"Année", "Recettes", "Charges", "Intérêts", "Amortissements"});
     AjouteRangee(s, "TMG/" + t.largeurs, {" ", " ", "d'exploitation", "", "à déduire"});
     AjouteRangee(s, "TMG/120/c", {""});
-    OuvreBandes(s);
+    E::OuvreBandes(s);
     std::vector<std::string> totaux = {" "};
     for (double x : RangeesAnnuelles(s, existants, t)) totaux.push_back(FormateMontant(x));
-    FermeTableau(s, t.largeurs, totaux);
-    NoteMontants(s, 120);
+    E::FermeTableau(s, t.largeurs, totaux);
+    E::NoteMontants(s, 120);
   }
 }
 
-void Timp_SimnBIC_V2::ImprimeFiscaliteActuelle(Tsimpression& s) {
+void CorpsEtudeBIC::ImprimeFiscaliteActuelle(Tsimpression& s) {
   const std::vector<ChampsOptions> fiscalite = LitFamille(kLigneFiscaliteNBIC);
   if (fiscalite.empty()) return;
   NouvelleLigne();
@@ -255,19 +288,19 @@ void Timp_SimnBIC_V2::ImprimeFiscaliteActuelle(Tsimpression& s) {
   AjouteRangee(s, "THG/" + d, {"Année", "Nb", "Revenu", "Impôt", "Réduction", "Avoir"});
   AjouteRangee(s, "TMG/" + d, {"fiscale", "parts", "net", "forfaitaire", "d'impôt", "fiscal"});
   AjouteRangee(s, "TMG/" + d, {" ", " ", "imposable", " ", " ", " "});
-  OuvreBandes(s);
+  E::OuvreBandes(s);
   const int premiere = AnneeAcquisition();
   for (size_t k = 0; k < fiscalite.size(); ++k) {
     const ChampsOptions& f = fiscalite[k];
     std::vector<std::string> cellules = {std::to_string(premiere + static_cast<int>(k)),
-                                         FormatePourcentageTexte(TexteCellule(f[1]), false, 2)};
-    for (size_t c = 2; c <= 5; ++c) cellules.push_back(MontantCellule(f[c]));
-    RangeeBande(s, static_cast<int>(k), d, cellules);
+                                         FormatePourcentageTexte(E::TexteCellule(f[1]), false, 2)};
+    for (size_t c = 2; c <= 5; ++c) cellules.push_back(E::MontantCellule(f[c]));
+    E::RangeeBande(s, static_cast<int>(k), d, cellules);
   }
   for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + d, {" "});
   AjouteRangee(s, "FMG/" + d, {" ", " ", " ", " ", " ", " "});
   AjouteRangee(s, "FBG/" + d, {" "});
-  NoteMontants(s, 102);
+  E::NoteMontants(s, 102);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();

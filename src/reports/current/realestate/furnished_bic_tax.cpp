@@ -9,12 +9,8 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kX =
-    "(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1)(RTF_COULEUR),(T)(K)(R9C#BLANC#)()"
-    "(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR)(T)(K)"
-    "(R9C#BLANC#)()(RTF_COULEUR)(T)(K)(R9C#BLANC#)()(RTF_COULEUR)(T)(K)(R9C#BLANC#)()(RTF_COULEUR)"
-    "(T)(K)(R9C#BLANC#)()(RTF_COULEUR)(T)(K)(R9C#BLANC#)()(RTF_COULEUR)/24,24,24,24,24,24,24,24,24,"
-    "24/c,c,c,c,c,c,c,c,c,c";
+using E = EtapesEtudeBIC;
+
 constexpr const char* kLargeursEconomie = "24,24,24,24,24,24,24,24,24,24/c,c,c,c,c,c,c,c,c,c";
 
 const std::vector<std::vector<std::string>> kEnteteEconomie = {
@@ -40,23 +36,6 @@ const std::vector<std::string> kRemarquesEconomie = {
     "   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, et la "
     "contribution additionnelle."};
 
-constexpr const char* kG =
-    "(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1DG)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1D)"
-    "(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR)/11,94,64,94/c,c,c,c,c";
-constexpr const char* kH =
-    "(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1G)(RTF_COULEUR),(T)(K)(R9C#BLANC#)()"
-    "(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1D)(RTF_COULEUR),(T)(K)"
-    "(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR),"
-    "(T)(K)(R9C#BLANC#)(1D)(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)()"
-    "(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR),(T)(K)(R9C#BLANC#)()(RTF_COULEUR),/11,15,33,"
-    "17,29,16,16,16,16,15,33,17,29/c,c,c,c,c,c,c,c,c,c,c,c,c";
-constexpr const char* kS =
-    "(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1BG)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)"
-    "(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1BD)(RTF_COULEUR),(T)(K)"
-    "(R9C#BLANC#)(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)"
-    "(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1BD)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR),(T)(K)"
-    "(R9C#BLANC#)(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)(RTF_COULEUR),(T)(K)(R9C#BLANC#)(1B)"
-    "(RTF_COULEUR),/11,15,33,17,29,16,16,16,16,15,33,17,29/c,c,c,c,c,c,c,c,c,c,c,c,c";
 constexpr const char* kLargeursResultat =
     "11,15,19,15,15,15,15,16,16,16,16,15,19,15,15,15,15/c,c,c,c,c,c,c,c,c,c,c,c,c,c,c,c,c";
 
@@ -75,39 +54,53 @@ const int kTotauxResultat[] = {-1, 1, -1, -1, 4, -1, -1, 7, 8, 9, -1, 11, -1, -1
 
 }  // namespace
 
-void Timp_SimnBIC_V2::ImprimeRemarquesPaysage(Tsimpression& s, const std::vector<std::string>& textes,
+bool CorpsEtudeBIC::SautPaysageAvant(Tsimpression& s, int lignes) {
+  if (r_.PositionY() + static_cast<float>(lignes * r_.Canevas->LineHeight()) <= r_.BasDesGraphes()) return false;
+  MentionFinChapitre(&r_, 275);
+  s.SautPage(true, true, 10, 15);
+  return true;
+}
+
+void CorpsEtudeBIC::NotePaysage(Tsimpression& s, int largeur) {
+  // The note's empty line, its text and the line after it.
+  SautPaysageAvant(s, 3);
+  E::NoteMontants(s, largeur);
+}
+
+void CorpsEtudeBIC::ImprimeRemarquesPaysage(Tsimpression& s, const std::vector<std::string>& textes,
                                               const std::vector<int>& sauts) {
   s.AppliqueStyle("TEXTE2");
   // Remarks that would run into the footer go on a landscape page of their
   // own under the chapter's title.
-  const float largeur = static_cast<float>(LargeurPage) - MargeGauche - MargeDroite;
+  const float largeur = static_cast<float>(r_.LargeurPage) - r_.MargeGauche - r_.MargeDroite;
   int lignes = 0;
   for (size_t i = 0; i < textes.size(); ++i) {
     int n = 1;
     while (!s.ExtraitLigne(textes[i], largeur, n + 1).empty()) ++n;
     lignes += n + sauts[i];
   }
-  if (PositionY() + static_cast<float>(lignes * Canevas->LineHeight()) > BasDesGraphes()) {
-    MentionFinChapitre(this, 275);
-    s.SautPage(true, true, 10, 15);
-    s.AppliqueStyle("TEXTE2");
+  if (SautPaysageAvant(s, lignes)) s.AppliqueStyle("TEXTE2");
+  for (size_t i = 0; i < textes.size(); ++i) {
+    s.EcritTexte(textes[i], 0, "", 0);
+    for (int k = 0; k < sauts[i]; ++k) NouvelleLigne();
   }
-  EcritParagraphes(s, textes, sauts);
 }
 
-void Timp_SimnBIC_V2::ImprimeEconomieImpot() {
-  Tsimpression s(this);
-  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Economie d'impôt;DIVUVA", "Economie d'impôt;", 3, 150);
+void CorpsEtudeBIC::ImprimeEconomieImpot() {
+  Tsimpression s(&r_);
+  OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Economie d'impôt;DIVUVA", "Economie d'impôt;", 3,
+                     v_.limiteEconomie);
   s.Paysage = true;
   s.AppliqueStyle("TEXTE2");
+  for (int i = 0; i < v_.lignesSousTitrePaysage; ++i) NouvelleLigne();
   const std::vector<ChampsOptions> lignes = LitFamille(kLigneResultatNBIC);
   if (!lignes.empty()) {
     s.NouveauTableau();
     s.FixePlacement(3);
     s.Paysage = true;
-    AjouteRangee(s, kX, {" "});
-    for (const std::vector<std::string>& r : kEnteteEconomie) AjouteRangee(s, kX, r);
-    AjouteRangee(s, kX, {" "});
+    AjouteRangee(s, v_.enteteEconomie, {" "});
+    for (const std::vector<std::string>& r : kEnteteEconomie) AjouteRangee(s, v_.enteteEconomie, r);
+    AjouteRangee(s, v_.enteteEconomie, {" "});
     s.AjouteLigne("TBGC", kSeparateurBandes);
     s.AjouteLigne("TBAN6", "");
     const TableauAnnuelBIC t{kLargeursEconomie, 1, 9};
@@ -117,25 +110,29 @@ void Timp_SimnBIC_V2::ImprimeEconomieImpot() {
     AjouteRangee(s, "FMG/" + t.largeurs, totaux);
     AjouteRangee(s, "FBG/" + t.largeurs, {" "});
     s.Paysage = false;
-    NoteMontants(s, 240);
+    NotePaysage(s, 240);
     ImprimeRemarquesPaysage(s, kRemarquesEconomie, std::vector<int>(kRemarquesEconomie.size(), 1));
   }
   s.Paysage = false;
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_SimnBIC_V2::ImprimeResultatBIC() {
-  Tsimpression s(this);
+void CorpsEtudeBIC::ImprimeResultatBIC() {
+  Tsimpression s(&r_);
   OuvreChapitreEtude(s, "SIMULATION LOUEUR EN MEUBLE ; Evolution des flux fiscaux ;DIVUVA",
-               "Résultat et BIC imposable ;", 4, 150);
+               "Résultat et BIC imposable ;", 4, v_.limiteResultat);
   s.Paysage = true;
+  if (v_.lignesSousTitrePaysage > 0) {
+    s.AppliqueStyle("TEXTE2");
+    for (int i = 0; i < v_.lignesSousTitrePaysage; ++i) NouvelleLigne();
+  }
   const std::vector<ChampsOptions> lignes = LitFamille(kLigneImpotNBIC);
   if (!lignes.empty()) {
-    AjouteRangee(s, kG, {" "});
-    AjouteRangee(s, kG, {" ", "Situation actuelle", "Investissement réalisé", "Situation future"});
-    AjouteRangee(s, kG, {" "});
-    for (const std::vector<std::string>& r : kEnteteResultat) AjouteRangee(s, kH, r);
-    AjouteRangee(s, kS, {" "});
+    AjouteRangee(s, v_.groupesResultat, {" "});
+    AjouteRangee(s, v_.groupesResultat, {" ", "Situation actuelle", "Investissement réalisé", "Situation future"});
+    AjouteRangee(s, v_.groupesResultat, {" "});
+    for (const std::vector<std::string>& r : kEnteteResultat) AjouteRangee(s, v_.enteteResultat, r);
+    AjouteRangee(s, v_.finEnteteResultat, {" "});
     s.AjouteLigne("TBGC", kSeparateurBandes);
     s.AjouteLigne("TBAN6", "");
     const TableauAnnuelBIC t{kLargeursResultat, 1, 16};
@@ -145,9 +142,12 @@ void Timp_SimnBIC_V2::ImprimeResultatBIC() {
       totaux.push_back(c < 0 ? " " : FormateMontant(sommes[static_cast<size_t>(c - 1)]));
     for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + t.largeurs, {" "});
     AjouteRangee(s, "FMG/" + t.largeurs, totaux);
-    AjouteRangee(s, "FBG", {});
+    if (v_.finResultatAvecLargeurs)
+      AjouteRangee(s, "FBG/" + t.largeurs, {" "});
+    else
+      AjouteRangee(s, "FBG", {});
     s.Paysage = false;
-    NoteMontants(s, 263);
+    NotePaysage(s, 263);
     ImprimeRemarquesPaysage(
         s,
         {"Remarques : ", "Les déficits sont déductibles des revenus (BIC).",
@@ -163,7 +163,7 @@ void Timp_SimnBIC_V2::ImprimeResultatBIC() {
         {2, 1, 1, 1});
   }
   s.Paysage = false;
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

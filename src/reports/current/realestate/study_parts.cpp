@@ -9,6 +9,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/current/realestate/realestate_frame.h"
+#include "reports/current/realestate/furnished_bic_variants.h"
 
 namespace velmora {
 
@@ -29,22 +30,32 @@ void RapportImmobilier::OuvreChapitreEtude(Tsimpression& s, const std::string& t
 void RapportImmobilier::ImprimeTableauAmortissement(Tsimpression& s, const std::vector<ChampsOptions>& annees,
                                                     int& bande, bool montantsCentres,
                                                     const std::vector<std::string>& filet) {
+  EcritTableauAmortissementEtude(s, annees, bande, montantsCentres, filet, kGroupeEnteteEtude);
+}
+
+void EcritTableauAmortissementEtude(Tsimpression& s, const std::vector<ChampsOptions>& annees, int& bande,
+                                    bool montantsCentres, const std::vector<std::string>& filet,
+                                    const char* groupe) {
   namespace c = cellules_etude;
+  using R = EtapesEtudeBIC;
+  const auto entete = [groupe](std::initializer_list<const char*> bords, const std::string& largeurs) {
+    return DescripteurEnteteEtude(groupe, bords, largeurs);
+  };
   double interets = 0, versements = 0;
   for (const ChampsOptions& a : annees) {
-    interets += ReelCellule(a[c::Interets]);
-    versements += ReelCellule(a[c::Versements]);
+    interets += R::ReelCellule(a[c::Interets]);
+    versements += R::ReelCellule(a[c::Versements]);
   }
   const bool adossement = std::nearbyint(versements) > 500;
   const std::string l = adossement ? "25,25,25,25,25,25,25/" : "30,30,30,30/";
   const std::string centres = adossement ? "c,c,c,c,c,c,c" : "c,c,c,c";
-  const std::string groupes = adossement ? DescripteurEnteteEtude({"", "1DG", ""}, "25,75,75/c,c,c")
-                                         : DescripteurEnteteEtude({"", "1G", ""}, "30,90/c,c");
-  const std::string titres = adossement ? DescripteurEnteteEtude({"", "1G", "", "", "1G", "", ""}, l + centres)
-                                        : DescripteurEnteteEtude({"", "1G", "", ""}, l + centres);
+  const std::string groupes = adossement ? entete({"", "1DG", ""}, "25,75,75/c,c,c")
+                                         : entete({"", "1G", ""}, "30,90/c,c");
+  const std::string titres = adossement ? entete({"", "1G", "", "", "1G", "", ""}, l + centres)
+                                        : entete({"", "1G", "", ""}, l + centres);
   const std::string regle = adossement
-                                ? DescripteurEnteteEtude({"1BD", "1B", "1B", "1BD", "1B", "1B", "1B"}, l + centres)
-                                : DescripteurEnteteEtude({"1BD", "1B", "1B", "1B"}, l + centres);
+                                ? entete({"1BD", "1B", "1B", "1BD", "1B", "1B", "1B"}, l + centres)
+                                : entete({"1BD", "1B", "1B", "1B"}, l + centres);
   const std::string donnees =
       l + (montantsCentres ? centres : adossement ? "c,d,d,d,d,d,d" : "c,d,d,d");
   s.NouveauTableau();
@@ -65,19 +76,19 @@ void RapportImmobilier::ImprimeTableauAmortissement(Tsimpression& s, const std::
   s.AjouteLigne("TBGC", kSeparateurBandes);
   s.AjouteLigne("TBAN6", "");
   for (const ChampsOptions& a : annees) {
-    std::vector<std::string> cellules = {FormateReel(0, 0, ReelCellule(a[c::AnneeEcheancier])),
-                                         MontantCellule(a[c::Interets]), MontantCellule(a[c::CapitalRembourse]),
-                                         MontantCellule(a[c::CapitalRestant])};
+    std::vector<std::string> cellules = {FormateReel(0, 0, R::ReelCellule(a[c::AnneeEcheancier])),
+                                         R::MontantCellule(a[c::Interets]), R::MontantCellule(a[c::CapitalRembourse]),
+                                         R::MontantCellule(a[c::CapitalRestant])};
     if (adossement)
-      cellules.insert(cellules.end(), {MontantCellule(a[c::Versements]), MontantCellule(a[c::EpargneCompte]),
-                                       MontantCellule(a[c::EpargneNette])});
-    RangeeBande(s, bande++, donnees, cellules);
+      cellules.insert(cellules.end(), {R::MontantCellule(a[c::Versements]), R::MontantCellule(a[c::EpargneCompte]),
+                                       R::MontantCellule(a[c::EpargneNette])});
+    R::RangeeBande(s, bande++, donnees, cellules);
   }
   // The totals as plain whole numbers.
   std::vector<std::string> totaux = {" ", FormateReel(0, 0, interets), "", " "};
   if (adossement) totaux.insert(totaux.end(), {FormateReel(0, 0, versements), "", " "});
-  FermeTableau(s, donnees, totaux);
-  NoteMontants(s, adossement ? 175 : 120);
+  R::FermeTableau(s, donnees, totaux);
+  R::NoteMontants(s, adossement ? 175 : 120);
 }
 
 const std::vector<std::string>& RemarquesFiscaliteMeuble() {
@@ -158,24 +169,30 @@ void RapportImmobilier::Intertitre(Tsimpression& s, const std::string& texte) {
 
 void RapportImmobilier::ImprimeTexteEmprunt(Tsimpression& s, const std::string& paragraphe,
                                             const std::string& codeDeblocages, int numero, double montant) {
+  EcritTexteEmpruntEtude(*this, s, paragraphe, codeDeblocages, numero, montant);
+}
+
+void EcritTexteEmpruntEtude(LayoutReport& r, Tsimpression& s, const std::string& paragraphe,
+                            const std::string& codeDeblocages, int numero, double montant) {
   s.AppliqueStyle("TITRE GRAPHE");
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Financement", 0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte(paragraphe, 0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   std::vector<std::pair<std::string, std::string>> deblocages;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, codeDeblocages, numero)) {
-    const ChampsOptions d = DecoupeCellules(l.texte);
-    deblocages.emplace_back(TexteCellule(d[cellules_etude::DateDeblocage]),
-                            TexteCellule(d[cellules_etude::PartDeblocage]));
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, codeDeblocages, numero)) {
+    using R = EtapesEtudeBIC;
+    const ChampsOptions d = R::DecoupeCellules(l.texte);
+    deblocages.emplace_back(R::TexteCellule(d[cellules_etude::DateDeblocage]),
+                            R::TexteCellule(d[cellules_etude::PartDeblocage]));
   }
   s.AppliqueStyle("TEXTE2");
   for (const std::string& l : LignesDeblocage(deblocages, montant)) {
     if (!l.empty()) s.EcritTexte(l, 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
 }
 

@@ -12,6 +12,7 @@
 #include "reports/older/cover_savings/tax_synthesis_report.h"
 #include "reports/older/cover_savings/projection_study_report.h"
 #include "reports/older/cover_savings/wealth_projection_report.h"
+#include "reports/older/cover_savings/furnished_letting_report.h"
 #include "wizard/report_classes.h"
 #include "reports/older/cover_savings/sci_comparison_report.h"
 #include "reports/older/cover_savings/building_exit_report.h"
@@ -37,6 +38,7 @@ void RegisterCoverSavingsReports() {
   EnregistreClasse<TImp_Comp_SimSCI>("TImp_Comp_SimSCI");
   EnregistreClasse<TIMP_SIMMIS>("TIMP_SIMMIS");
   EnregistreClasse<TImp_Synth_SimSCI>("TImp_Synth_SimSCI");
+  EnregistreClasse<Timp_SimnBIC>("Timp_SimnBIC");
 }
 
 }  // namespace velmora

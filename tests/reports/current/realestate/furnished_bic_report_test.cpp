@@ -15,6 +15,7 @@
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/realestate/furnished_bic_report.h"
+#include "reports/current/realestate/furnished_bic_fixture.h"
 #include "reports/current/realestate/register.h"
 #include "reports/support/report_harness.h"
 #include "wizard/report_classes.h"
@@ -22,69 +23,23 @@
 namespace velmora {
 namespace {
 
-using Lignes = std::vector<std::string>;
+using Lignes = testing::LignesEtudeBIC;
+using testing::LignesDemoEtudeBIC;
 
-const char kDumpDemo[] = "/tests/simulations/furnished/golden/nbic_martin.txt";
 const char kGoldens[] = "tests/reports/current/realestate/golden/";
 
-// A dump line's row code and numbers ("CODE|n1|n2"), numbers as integers.
-std::string Cle(const std::string& ligne) {
-  std::istringstream l(ligne);
-  std::string code, n1, n2;
-  std::getline(l, code, '|');
-  std::getline(l, n1, '|');
-  std::getline(l, n2, '|');
-  return code + "|" + std::to_string(n1.empty() ? 0 : std::stoi(n1)) + "|" +
-         std::to_string(n2.empty() ? 0 : std::stoi(n2));
-}
-
-// The demo study's rows without the option row and without the rows whose
-// code, or "CODE|n1|n2", `sans` names.
-Lignes LignesDemo(const Lignes& sans = {}) {
-  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + kDumpDemo);
-  Lignes r;
-  for (std::string l; std::getline(f, l);) {
-    if (l.rfind("IWTYPIMP|", 0) == 0) continue;
-    bool garde = true;
-    for (const std::string& s : sans) garde = garde && Cle(l) != s && l.substr(0, l.find('|')) != s;
-    if (garde) r.push_back(l);
-  }
-  return r;
-}
-
-class FurnishedBicReport : public testing::ReportHarness {
+class FurnishedBicReport : public testing::HarnaisEtudeBIC<Timp_SimnBIC_V2> {
  protected:
   void SetUp() override {
-    testing::ReportHarness::SetUp();
+    testing::HarnaisEtudeBIC<Timp_SimnBIC_V2>::SetUp();
     FixeDevise("euros");
     ReinitialiseClassesImpression();
   }
   void TearDown() override {
     ReinitialiseClassesImpression();
-    testing::ReportHarness::TearDown();
+    testing::HarnaisEtudeBIC<Timp_SimnBIC_V2>::TearDown();
   }
 
-  // The demo rows, the options, then `extra` in place of the demo's rows of
-  // the same codes and numbers and of the codes `sans` names.
-  void Lance(const std::string& options, const Lignes& extra = {}, Lignes sans = {}) {
-    Recommence();
-    Charge(testing::kFoyerDupont);
-    for (const std::string& l : extra) sans.push_back(Cle(l));
-    Lignes lignes = LignesDemo(sans);
-    lignes.push_back("IWTYPIMP|||IMPSIMNBIC,1," + options);
-    lignes.insert(lignes.end(), extra.begin(), extra.end());
-    std::string erreur;
-    ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
-    Imprime<Timp_SimnBIC_V2>("IMPSIMNBIC");
-  }
-
-  // The rows drawn whose descriptor begins with `debut`.
-  std::vector<std::vector<std::string>> Cellules(const std::string& debut) const {
-    std::vector<std::vector<std::string>> r;
-    for (const auto& x : trace.rangees)
-      if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.cellules);
-    return r;
-  }
   // Whether the pages' texts, joined line after line, hold `texte` (given
   // in the program's encoding): a sentence wrapped over lines is found.
   bool Contient(const std::string& texte) const {
@@ -108,18 +63,6 @@ class FurnishedBicReport : public testing::ReportHarness {
       else if (r.size() > 1)
         r.back() += l + "\n";
     }
-    return r;
-  }
-  std::vector<bool> Paysages() const {
-    std::vector<bool> r;
-    for (const CanvasPage& p : canevas.Pages()) r.push_back(p.landscape);
-    return r;
-  }
-  // The band rows of one table, by its data widths.
-  std::vector<std::vector<std::string>> Bandes(const std::string& largeurs) const {
-    std::vector<std::vector<std::string>> r;
-    for (const auto& x : trace.rangees)
-      if (x.descripteur == "L1/" + largeurs || x.descripteur == "L2/" + largeurs) r.push_back(x.cellules);
     return r;
   }
 };
@@ -156,7 +99,7 @@ Lignes Emprunt(int numero, const std::string& adossement, const std::vector<std:
 TEST_F(FurnishedBicReport, TheDemoStudyPrintsAsTheWizardPrintsIt) {
   RegisterRealEstateReports();
   Charge(testing::kFoyerDupont);
-  Lignes lignes = LignesDemo();
+  Lignes lignes = LignesDemoEtudeBIC();
   lignes.push_back("IWTYPIMP|||IMPSIMNBIC,1,O,O,O,O,O,O,O,O,O,O,");
   std::string erreur;
   ASSERT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;

@@ -1,0 +1,30 @@
+#include "reports/older/cover_savings/furnished_letting_report.h"
+
+#include <vector>
+
+namespace velmora {
+
+void Timp_SimnBIC::ImprimeChapitres(const std::string& flags) {
+  // The three yearly tables open landscape pages, the first page of the
+  // document too when one of them comes first.
+  const auto paysage = [this] {
+    Tsimpression s(this);
+    s.SautPage(false, true, 10, 15);
+  };
+  const auto chapitrePaysage = [&](int champ, const char* section, std::function<void()> imprime) {
+    ChapitreRapport c = Chapitre(champ, section, std::move(imprime));
+    c.nouvellePage = paysage;
+    return c;
+  };
+  const std::vector<ChapitreRapport> chapitres = {
+      Chapitre(3, "Paramètres de l'étude", [this] { ImprimeParametres(); }),
+      chapitrePaysage(4, "Economie d'impôt", [this] { ImprimeEconomieImpot(); }),
+      chapitrePaysage(5, "Résultat et BIC imposable", [this] { ImprimeResultatBICImposable(); }),
+      chapitrePaysage(6, "Evolution de la trésorerie", [this] { ImprimeTresorerie(); }),
+      Chapitre(7, "Bilan de l'étude", [this] { ImprimeBilan(); }),
+  };
+  // The outline's title whatever the flags; the divider by field 3.
+  ExecuteChapitresAnciens(LitDrapeaux(flags), chapitres, nullptr);
+}
+
+}  // namespace velmora
