@@ -30,7 +30,7 @@ constexpr VarianteComparaisonSCI kVariantesComparaison[] = {
     {true},   // older
 };
 
-const VarianteComparaisonSCI& Variante(bool ancienne) { return kVariantesComparaison[ancienne ? 1 : 0]; }
+const VarianteComparaisonSCI& VarianteComparaison(bool ancienne) { return kVariantesComparaison[ancienne ? 1 : 0]; }
 
 // What the two yearly tables differ in.
 struct TableauComparatifSCI {
@@ -230,7 +230,7 @@ void ImprimeTresorerieIndividuelleSCI(LayoutReport& rapport, const RComparaisonS
                          c.nomEtude1.size() > kNomSurUneLigne || c.nomEtude2.size() > 15,
                          &c.individuel,
                          0};
-  EcritTableauComparatif(rapport, c, t, Variante(ancienne));
+  EcritTableauComparatif(rapport, c, t, VarianteComparaison(ancienne));
 }
 
 void ImprimeTresorerieSocieteSCI(LayoutReport& rapport, const RComparaisonSCI& c, bool ancienne) {
@@ -245,7 +245,7 @@ void ImprimeTresorerieSocieteSCI(LayoutReport& rapport, const RComparaisonSCI& c
                          &c.exploitation,
                          3};
   t.ouverture.numero = 3;
-  EcritTableauComparatif(rapport, c, t, Variante(ancienne));
+  EcritTableauComparatif(rapport, c, t, VarianteComparaison(ancienne));
   rapport.NouvellePageRequise = true;
 }
 

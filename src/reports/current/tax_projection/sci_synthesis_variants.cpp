@@ -51,7 +51,7 @@ std::string AttributAncien(const char* debut, int colonneEtude, int colonne) {
   return std::string(debut) + (colonneEtude == 0 && colonne > 0 ? "(1G)(" : "(") + ThemeCourant.Nom + ")";
 }
 
-const VarianteSynthese& Variante(bool ancienne) {
+const VarianteSynthese& VarianteSyntheseSCI(bool ancienne) {
   static const VarianteSynthese kActuelle{
       {0, 1, 2}, 20, 4, false, false, 0, false, false,
       [](int) { return std::string("(T)(K)(R9C#BLANC#)"); },
@@ -121,7 +121,7 @@ int NombreSimulationsSCI(const std::string& cle) {
 }
 
 void ImprimeSyntheseSCI(LayoutReport& rapport, int nombreSimulations, bool ancienne) {
-  const VarianteSynthese& v = Variante(ancienne);
+  const VarianteSynthese& v = VarianteSyntheseSCI(ancienne);
   Tsimpression s(&rapport);
   s.EcritEntetePied("1,1");
   ImprimeElementTrace(s, "Titre", " SIMULATION SCI ; Synthèse ;DIVUVA");
