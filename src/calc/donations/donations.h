@@ -63,6 +63,11 @@ void RecalculeTransmissionsActif(const std::string& fichier, const std::string& 
 // (17) after donations and receptions; fills DetailTransmission.
 double CalculeValeurBienApresTransmissions(const std::string& cle, const std::string& filtre,
                                            double valeur);
+// What it gives for an asset that no gift or inheritance row names, once
+// both files have been searched: the value whole, in full ownership. The
+// search left both files out of range; a caller that has seen it once for
+// the household need not search again.
+double ValeurBienSansTransmission(double valeur);
 
 // What the last CalculeValeurBienApresTransmissions left: the six values of
 // DetailTransmission in its order, read from index 1.

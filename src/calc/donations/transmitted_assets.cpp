@@ -292,13 +292,38 @@ void CalculeBienRecu(const std::string& mode, const std::string& cle, const std:
   if (LitEnregistrementExact("CLIENT", "CODCLI", receveur)) MarkClientChanged();
 }
 
-double CalculeValeurBienApresTransmissions(const std::string& cle, const std::string& filtre,
-                                           double valeur) {
+namespace {
+
+// The asset held in full ownership at its value, before any gift or
+// inheritance row is counted.
+void DetailPleinePropriete(double valeur) {
   RDetailTransmission& t = DetailTransmission;
   t = RDetailTransmission{};
   RecapTransmissions = RRecapTransmissions{};
   t.PleineProprieteDetenue = valeur;
   t.PleineProprieteTaxableDetenue = valeur;
+}
+
+void RepartitionDuDetail() {
+  const RDetailTransmission& t = DetailTransmission;
+  const double repartition[6] = {t.UsufruitDetenu, t.NueProprieteDetenue, t.PleineProprieteDetenue,
+                                 t.UsufruitTaxableDetenu, t.NueProprieteTaxableDetenue,
+                                 t.PleineProprieteTaxableDetenue};
+  std::copy(repartition, repartition + 6, RepartitionValeurBien + 1);
+}
+
+}  // namespace
+
+double ValeurBienSansTransmission(double valeur) {
+  DetailPleinePropriete(valeur);
+  RepartitionDuDetail();
+  return valeur;
+}
+
+double CalculeValeurBienApresTransmissions(const std::string& cle, const std::string& filtre,
+                                           double valeur) {
+  RDetailTransmission& t = DetailTransmission;
+  DetailPleinePropriete(valeur);
   const std::string bien = CopyFrom(cle, 1, 17);
   const bool tous = filtre == "3";
   int comptes = 0;
@@ -377,10 +402,7 @@ double CalculeValeurBienApresTransmissions(const std::string& cle, const std::st
     HLitSuivant("BIENSDON", "CODBIEN");
   }
   if (comptes > 0 && valeur < 0) valeur = 0;
-  const double repartition[6] = {t.UsufruitDetenu, t.NueProprieteDetenue, t.PleineProprieteDetenue,
-                                 t.UsufruitTaxableDetenu, t.NueProprieteTaxableDetenue,
-                                 t.PleineProprieteTaxableDetenue};
-  std::copy(repartition, repartition + 6, RepartitionValeurBien + 1);
+  RepartitionDuDetail();
   return valeur;
 }
 

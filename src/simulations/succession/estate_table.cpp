@@ -88,6 +88,30 @@ void DeduitFraisFuneraires() {
       static_cast<float>(std::clamp(brut, 0.0, kForfaitFraisFuneraires));
 }
 
+// Whether a gift or an inheritance row names an asset of the household: most
+// households have none, and each of their assets would be looked up in both
+// files at every death a review computes.
+bool TransmissionsDuMenage(const std::string& menage) {
+  for (const auto& [fichier, cle] : {std::pair<std::string, std::string>{"BIENSDON", "CODBIEN"},
+                                     std::pair<std::string, std::string>{"BIENRECU", "CODRECU"}}) {
+    const SavedBuffer garde(fichier, cle);
+    HLitRecherche(fichier, cle, menage);
+    if (!HEnDehors() && TexteCleHF(fichier, cle).substr(0, 8) == menage) return true;
+  }
+  return false;
+}
+
+// Where a read of the key cles[i] by its exact value lands among the walked
+// keys (in key order): the first key beginning with its text without
+// trailing blanks, when that key is this very text; cles.size() otherwise.
+size_t PremierDuPrefixe(const std::vector<std::string>& cles, size_t i) {
+  const std::string voulu = SupprimeBlancs(cles[i], 2);
+  if (voulu.empty()) return cles.size();
+  size_t j = i;
+  while (j > 0 && cles[j - 1].compare(0, voulu.size(), voulu) == 0) --j;
+  return SupprimeBlancs(cles[j], 2) == voulu ? j : cles.size();
+}
+
 }  // namespace
 
 bool RecalculeTransmissionsBien(const std::string& fichier, const std::string& cle) {
@@ -251,14 +275,37 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
   const std::string menage = CopyFrom(code, 1, 8);
   const char chiffre = CharAt(code, 9);
   const long dateTravail = Nombre(DonneDateDuJour(0));
+  const bool transmissions = TransmissionsDuMenage(menage);
+  // Asked once, at the first main residence that needs it.
+  int mineur = -1;
+  bool fichiersCherches = false;
   std::vector<std::string> cles;
+  // The records as the walk read them. Without transfers nothing writes them
+  // before their turn, so each is taken from here rather than read again by
+  // its key; the last one is read, to leave the file as those reads would.
+  std::vector<std::vector<uint8_t>> lus;
+  uint8_t* tampon = TamponHF(fichier);
+  const size_t taille = static_cast<size_t>(BufferSize(fichier));
   HLitRecherche(fichier, "CODCLEF", menage);
   while (!HEnDehors() && TexteCleHF(fichier, "CODCLEF").substr(0, 8) == menage) {
     cles.push_back(TexteCleHF(fichier, "CODCLEF"));
+    if (!transmissions && tampon) lus.emplace_back(tampon, tampon + taille);
     HLitSuivant(fichier, "CODCLEF");
   }
-  for (const std::string& cle : cles) {
-    if (!LitEnregistrementExact(fichier, "CODCLEF", cle)) continue;
+  struct DerniereLecture {
+    const std::string& fichier;
+    const std::vector<std::string>& cles;
+    bool active;
+    ~DerniereLecture() {
+      if (active && !cles.empty()) LitEnregistrementExact(fichier, "CODCLEF", cles.back());
+    }
+  } derniere{fichier, cles, !lus.empty()};
+  for (size_t i = 0; i < cles.size(); ++i) {
+    const std::string& cle = cles[i];
+    if (const size_t j = PremierDuPrefixe(cles, i); j < lus.size())
+      std::copy(lus[j].begin(), lus[j].end(), tampon);
+    else if (!LitEnregistrementExact(fichier, "CODCLEF", cle))
+      continue;
     const std::string acquisition = SupprimeBlancs(TexteItemHF(fichier, kActAcquisition), 2);
     if (!acquisition.empty() && Nombre(acquisition) > dateTravail) continue;
     char titulaire = CharAt(cle, 9);
@@ -272,7 +319,8 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
     if (!compte) continue;
     // Read again only when transfers were recomputed: a dossier's assets are
     // read once per computation, and a review computes many.
-    if (RecalculeTransmissionsBien(fichier, cle) && !LitEnregistrementExact(fichier, "CODCLEF", cle))
+    if (transmissions && RecalculeTransmissionsBien(fichier, cle) &&
+        !LitEnregistrementExact(fichier, "CODCLEF", cle))
       continue;
 
     double base = ReelItemHF(fichier, kActValeur);
@@ -300,10 +348,17 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
         base = 0;
     }
     if (CharAt(cle, 9) == '3' || (signe == '+' && Commun(fichier))) base /= 2;
-    double v = CalculeValeurBienApresTransmissions(cle, filtre, base) - RecapTransmissions.Totaux[3];
+    // Without transfers, one search of both files per walk leaves them as
+    // every later one would.
+    double v = transmissions || !fichiersCherches
+                   ? CalculeValeurBienApresTransmissions(cle, filtre, base)
+                   : ValeurBienSansTransmission(base);
+    fichiersCherches = true;
+    v -= RecapTransmissions.Totaux[3];
     v = AppliqueRetourBien(cle, v);
     if (fichier == "IMMOBUSA" && rubrique == "01001" &&
-        ((SituationCouple != 0 && !AttributionIntegrale && !CalculSecondDeces) || EnfantMineur(code)))
+        ((SituationCouple != 0 && !AttributionIntegrale && !CalculSecondDeces) ||
+         (mineur < 0 ? (mineur = EnfantMineur(code)) : mineur)))
       v *= 0.8;
     if (fichier == "PARTICIP" && rubrique == "60002" && EstO(TexteItemHF("PARTICIP", kParSousPacte)))
       AjouteAuPacte(cle, v);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "calc/record_access.h"
 #include "foundation/database/print_rows.h"
 #include "simulations/succession/estate_fixture.h"
 #include "simulations/succession/business_figures.h"
@@ -130,6 +131,30 @@ TEST_F(EstateTableTest, LoansNetOfTheirInsurance) {
   });
   CalculeActifSuccessoral(kDefunt);
   EXPECT_FLOAT_EQ(ActifSuccessoral[9].Passif, 70000);
+}
+
+// A loan's schedule is kept between the deaths of a review: a loan changed in
+// the store is owed at its new terms, and an unchanged one at the same amount.
+TEST_F(EstateTableTest, LoanScheduleFollowsTheStoredLoan) {
+  const std::string cle = kDefunt + "41001001";
+  AjouteActif("EMPRUNTS", cle, 0, "20200101", [](const char* f) {
+    EcritTexteItemHF(f, 17, "32003");  // yearly
+    EcritReelItemHF(f, 13, 100000);
+    EcritReelItemHF(f, 15, 3);
+    SetItemInt16(f, 16, 10);
+  });
+  CalculeActifSuccessoral(kDefunt);
+  const float premier = ActifSuccessoral[9].Passif;
+  ASSERT_GT(premier, 0);
+  ASSERT_LT(premier, 100000);
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_FLOAT_EQ(ActifSuccessoral[9].Passif, premier);
+
+  ASSERT_TRUE(LitEnregistrementExact("EMPRUNTS", "CODCLEF", cle));
+  EcritReelItemHF("EMPRUNTS", 13, 200000);
+  HModifie("EMPRUNTS");
+  CalculeActifSuccessoral(kDefunt);
+  EXPECT_NEAR(ActifSuccessoral[9].Passif, 2 * premier, 1);
 }
 
 // A joint tax is a community debt: half in each estate, whichever death, so
