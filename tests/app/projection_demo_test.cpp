@@ -287,5 +287,62 @@ TEST_F(ProjectionDemo, TheOlderProjectionPrintsFromTheCollectedRows) {
   ReinitialiseDeviseCourante();
 }
 
+// The wealth projection study ("IMPPROJECT") as a user who ticked
+// "Anciennes impressions" prints it: the data collection writes the rows, the
+// dispatch chooses the older class, and the PDF shows the older divider, the
+// cover and the first and last years' assets and net assets as the job's
+// rows hold them; the same run without the box finds the same figures.
+TEST_F(ProjectionDemo, TheOlderStudyPrintsTheJobsFirstAndLastYears) {
+  testing::ScriptedHostForTest hote("");
+  const std::string cle = "20250101121000";
+  ASSERT_EQ(Collecte(cle), std::vector<std::string>{cle});
+  // The year rows of the wealth evolution, read back from the store.
+  std::vector<std::vector<std::string>> annees;
+  for (const std::string& l : testing::LignesInterfa(cle))
+    if (l.rfind("IW_SIMPRJPAT|00001|", 0) == 0 && l.rfind("IW_SIMPRJPAT|00001||", 0) != 0)
+      annees.push_back(CellulesDemo(l.substr(l.rfind('|') + 1)));
+  ASSERT_GE(annees.size(), 2u);
+  ASSERT_EQ(annees.front().size(), 7u);
+  ASSERT_EQ(annees.back().size(), 7u);
+  const std::vector<std::string> montants = {annees.front()[2], annees.front()[4],
+                                             annees.back()[2], annees.back()[4]};
+  EXPECT_EQ(annees.front()[2], "2 362 000");
+
+  auto imprime = [&](bool actuelles, const std::string& attendue, std::string* pdfinfo) {
+    const ChoixClasse choix = ChoisitClasseImpression("IMPPROJECT", "", actuelles, false);
+    EXPECT_EQ(choix.classe, attendue);
+    ReportCanvas canevas;
+    Trtf_parseur rtf;
+    std::vector<std::string> signets;
+    auto rapport = CreeObjetImpression(choix.classe, {choix.codeDocument, cle, "010000011",
+                                                      &signets, nullptr, &rtf, &canevas});
+    if (!rapport) return std::string();
+    ImpressionsActuelles = actuelles;
+    rapport->Imprime("");
+    ImpressionsActuelles = true;
+    testing::ScratchFolder dossierPdf;
+    const std::string pdf = dossierPdf / "martin-study.pdf";
+    EXPECT_TRUE(RenderPdf(canevas, pdf));
+    *pdfinfo = testing::RunCommand("pdfinfo '" + pdf + "' 2>/dev/null");
+    return testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+  };
+  std::string infoAncienne, infoActuelle;
+  const std::string ancienne = imprime(false, "Timp_Projection", &infoAncienne);
+  // The divider's title and its own chapter names, the cover's study line.
+  for (const std::string& attendu :
+       {std::string("PROJECTION PATRIMONIALE"), std::string("Evolution des Successions"),
+        Cp1252ToUtf8("Etude réalisée le")})
+    EXPECT_NE(ancienne.find(attendu), std::string::npos) << attendu;
+  for (const std::string& m : montants) EXPECT_NE(ancienne.find(m), std::string::npos) << m;
+  // Cover, divider, parameters, the seven evolutions (the global one's chart
+  // on a page of its own) and the successions of both deaths.
+  const size_t pages = infoAncienne.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << infoAncienne;
+  EXPECT_EQ(std::stoi(infoAncienne.substr(pages + 6)), 15)
+      << infoAncienne;
+  const std::string actuelle = imprime(true, "Timp_Projection_V2", &infoActuelle);
+  for (const std::string& m : montants) EXPECT_NE(actuelle.find(m), std::string::npos) << m;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -50,9 +50,6 @@ struct VarianteProjection {
   bool tableauFluxSansAnnee;
   // The budget's expense chapter: its row of kChapitresCategories.
   int chapitreDepenses;
-  // The study's charts label a year by its last two digits, or by its date
-  // as written.
-  bool etiquetteAnnee;
 };
 
 extern const VarianteProjection kProjectionActuelle;

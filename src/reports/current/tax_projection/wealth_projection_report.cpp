@@ -246,7 +246,7 @@ void CorpsProjection::ImprimeEvolutionEtude(int rang) {
     const CellulesBloc x = Cellules(l.texte, 20);
     for (int n = 0; n < static_cast<int>(legende.size()); ++n)
       g.Valeur(n + 1, SupprimeEspaces(x[static_cast<size_t>(c.series[n].cellule)]));
-    g.Etiquette(Variante().etiquetteAnnee ? AnneeDeLaDate(x[0]) : SupprimeBlancs(x[0], 3));
+    g.Etiquette(AnneeDeLaDate(x[0]));
   }
   InsereGrapheProjection(s, FinCourbesProjection(g), legende, c.hauteurLegende);
 }

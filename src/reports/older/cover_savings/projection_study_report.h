@@ -2,7 +2,7 @@
 // Timp_Projection_V2, its cover, divider, parameters, seven evolutions and
 // succession tables drawn by the same bodies with the older layout's row of
 // differences (widths as drawn, Talmo bands in that edition only, the
-// chart's page break at 200 mm, dates as written under the charts).
+// chart's page break at 200 mm).
 #pragma once
 
 #include <string>
@@ -20,7 +20,6 @@ class Timp_Projection : public ProjectionAncienne {
 
  protected:
   std::string TitreProjection() const override { return "Projection patrimoniale"; }
-  std::string NomPiedMode1() const override { return PrenomClient + " " + NomClient; }
 };
 
 }  // namespace velmora

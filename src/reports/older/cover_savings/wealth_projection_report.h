@@ -20,6 +20,9 @@ class ProjectionAncienne : public OlderLayoutReport, public CorpsProjection {
   ProjectionAncienne(const std::string& code, const std::string& cleInterfa,
                      const std::string& codeDossier, std::vector<std::string>* signets,
                      RichTextBlock* texteRiche, Trtf_parseur* rtf, ReportCanvas* canevas);
+
+ protected:
+  std::string NomPiedMode1() const override { return PrenomClient + " " + NomClient; }
 };
 
 class Timp_Proj : public ProjectionAncienne {
@@ -31,7 +34,6 @@ class Timp_Proj : public ProjectionAncienne {
 
  protected:
   std::string TitreProjection() const override { return "Projection patrimoniale"; }
-  std::string NomPiedMode1() const override { return PrenomClient + " " + NomClient; }
 };
 
 class Timp_Budj : public ProjectionAncienne {

@@ -132,8 +132,7 @@ TEST_F(OlderProjectionStudy, TheSecondPersonsTable) {
 }
 
 // Twenty years: twenty lines from "L2" and twenty points a series; amounts
-// keep their blanks in the table and lose them in the script; the dates
-// label the axis as written.
+// keep their blanks in the table and lose them in the script.
 TEST_F(OlderProjectionStudy, EvolutionTablesAndCharts) {
   std::vector<std::string> annees;
   for (int y = 0; y < 20; ++y)
@@ -147,7 +146,8 @@ TEST_F(OlderProjectionStudy, EvolutionTablesAndCharts) {
   ASSERT_EQ(trace.scripts.size(), 1u);
   EXPECT_EQ(Script(0, "#VALEURS=#1 ").size(), 20u);
   EXPECT_EQ(Script(0, "#VALEURS=#1 ").front(), "12345");
-  EXPECT_EQ(Script(0, "#ETIQUETTES=").front(), "31/12/2025");
+  // Twenty dates would not fit the axis whole: the years on two digits.
+  EXPECT_EQ(Script(0, "#ETIQUETTES=").front(), "25");
   EXPECT_TRUE(trace.RangeesDeStyle("TBGC").empty());
   EXPECT_TRUE(trace.RangeesDeStyle("EFHC").empty());
   // The budget: five series, the ages column in none.
