@@ -572,6 +572,9 @@ TEST_F(OlderComparison, SentencesOfTheRentalAndOldestStudies) {
         retraitAncien, "Le taux de rentabilité interne est de 3.215 %."},
        {"Etude Dupont.", "Valeurs exprimées", "libellée"}},
       {2, "N,N,O", "152340.4,3.215,2.9,2", {retraitAncien}, {"taux de rentabilité"}},
+      // An amount that rounds to 0 goes with its currency word.
+      {2, "N,N,O", "0.3,0,0,2", {"le montant net d'impôt serait de : ."}, {"serait de :  €."}},
+      {0, "N,N,O", "0.3,0,0,2", {"le montant net d'impôts serait de :  euros."}, {}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(kComparatifsClasses[c.classe].code) + " " + c.contrat + " / " + c.resultat);
