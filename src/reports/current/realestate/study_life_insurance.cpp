@@ -193,9 +193,14 @@ void ImprimeCorpsComparatifEtude(LayoutReport& r, Tsimpression& s, const Compara
   if (tauxImprime(3))
     phrase("Le taux de rentabilité interne est de " + FormatePourcentageTexte(Cellule(resultat, 3), true, 3) +
            ".");
+  // With the short word, the amount is formatted with it: an amount that
+  // rounds to 0 leaves neither.
   if (SansBlancs(resultat, 2) != "0")
-    phrase(std::string(v.retraitTotal) + MontantComparatif(Cellule(resultat, 2)) + " " +
-           DonneLibelleDevise(v.deviseLongueRetrait) + ".");
+    phrase(std::string(v.retraitTotal) +
+           (v.deviseLongueRetrait
+                ? MontantComparatif(Cellule(resultat, 2)) + " " + DonneLibelleDevise(true)
+                : FormateMontantTexte(SupprimeBlancs(Cellule(resultat, 2), 3), true)) +
+           ".");
   if (tauxImprime(4))
     phrase("Le taux de rentabilité interne serait alors de " +
            FormatePourcentageTexte(Cellule(resultat, 4), true, 3) + ".");

@@ -572,6 +572,9 @@ TEST_F(OlderComparison, SentencesOfTheRentalAndOldestStudies) {
         retraitAncien, "Le taux de rentabilité interne est de 3.215 %."},
        {"Etude Dupont.", "Valeurs exprimées", "libellée"}},
       {2, "N,N,O", "152340.4,3.215,2.9,2", {retraitAncien}, {"taux de rentabilité"}},
+      // An amount that rounds to 0 goes with its currency word.
+      {2, "N,N,O", "0.3,0,0,2", {"le montant net d'impôt serait de : ."}, {"serait de :  €."}},
+      {0, "N,N,O", "0.3,0,0,2", {"le montant net d'impôts serait de :  euros."}, {}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(kComparatifsClasses[c.classe].code) + " " + c.contrat + " / " + c.resultat);
@@ -611,8 +614,12 @@ TEST_F(OlderResultChapters, GoldenPagesFromTheProducers) {
     const char* code;
     const char* flags;
     const char* golden;
+    const char* suite = nullptr;
   };
   const Cas cas[] = {
+      // The study's parameters, then its result rows, dumped apart.
+      {"realestate/golden/pinel_study_g52.txt", "IMPVELMOR", "IMPVELMOR,1,N,N,O,O,O,O,O", "results_velmor",
+       "realestate/golden/pinel_study_g52_taxation.txt"},
       {"realestate/golden/pinel_study_rf.txt", "IMPVELMORRF", "IMPVELMORRF,1,N,N,O,O,O,O,O",
        "results_velmorrf"},
       {"realestate/golden/oldest_study.txt", "IMPVELMIR", "IMPVELMIR,1,N,N,O,O,O,O,O", "results_velmir"},
@@ -625,6 +632,7 @@ TEST_F(OlderResultChapters, GoldenPagesFromTheProducers) {
     Recommence();
     Charge(testing::kFoyerDupont);
     ChargeDumpSimulation(c.dump);
+    if (c.suite) ChargeDumpSimulation(c.suite);
     // The producers of these studies write no comparison: the contract's
     // rows are the fixture's.
     Charge("rows\n" + ComparatifJob("N,N,O", "152340.4,3.215,2.9,1"));
