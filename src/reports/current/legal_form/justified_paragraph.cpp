@@ -53,7 +53,12 @@ void ParagrapheTransformation(LayoutReport& r, Tsimpression& s, const std::strin
       if (!style.empty()) s.AppliqueStyle(style);
       r.FixeAlignement(4);
     }
+    // The last line of a wrapped paragraph is not stretched to the margin;
+    // the RTF keeps the paragraph justified.
+    const bool derniere = lignes.size() > 1 && i + 1 == lignes.size();
+    if (derniere) r.Alignement = 1;
     r.EcritTexte(lignes[i]);
+    if (derniere) r.Alignement = 4;
   }
   if (TraceRapportCourante && TraceRapportCourante->paragraphe)
     TraceRapportCourante->paragraphe(texte);
