@@ -11,7 +11,11 @@
 
 #include "foundation/settings/edition.h"
 #include "reports/current/business/takeover_dump_fixture.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/legal_form/legal_form_fixture.h"
+#include "reports/current/legal_form/register.h"
+#include "reports/older/legal_form/register.h"
+#include "wizard/report_classes.h"
 
 namespace velmora {
 namespace {
@@ -226,6 +230,34 @@ TEST_F(Synthesis, TalmoBandsInTheOlderLayoutOnly) {
     EXPECT_EQ(avec("EFHC"), c.bandes);
     // The rest of the table is the same.
     EXPECT_EQ(Corps().size(), 10u);
+  }
+}
+
+// The family's own registers: the wizard finds each layout's class of the
+// synthesis codes and the current dismemberment, and prints its chapter.
+TEST_F(Synthesis, WizardChoosesEachLayoutsClassOfTheCode) {
+  ReinitialiseTablesAnciennes();
+  ReinitialiseClassesImpression();
+  RegisterLegalFormReports();
+  RegisterOlderLegalFormReports();
+  struct Cas {
+    const char* code;
+    testing::Famille famille;
+    const char* classe;
+    int champ;
+    const char* texte;
+  } cas[] = {
+      {"IMPSELARL3", testing::Famille::Actuelle, "Timp_Sel3_V2", kSynChamp, "Cumul des revenus disponibles"},
+      {"IMPSELARL3", testing::Famille::Ancienne, "Timp_Sel3", kSynChamp, "Cumul des revenus disponibles"},
+      {"IMPBICS", testing::Famille::Actuelle, "Timp_BicS_V2", kSynChamp, "Cumul des revenus disponibles"},
+      {"IMPBICS", testing::Famille::Ancienne, "Timp_BicS", kSynChamp, "Cumul des revenus disponibles"},
+      {"IMPSELDEMBR", testing::Famille::Actuelle, "Timp_SelDemembr_V2", 2, "Barème du démembrement fiscal :"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.classe);
+    Job(SynLigne1() + kSynLigne2 + SynAnnees(2));
+    EXPECT_EQ(ImprimeParCode(c.code, testing::DrapeauxChapitre(c.code, c.champ), c.famille), c.classe);
+    EXPECT_TRUE(Contient(c.texte));
   }
 }
 
