@@ -1,8 +1,8 @@
 // The real program on a fresh copy of the sample installation, running
 // scenarios/legal_form.txt: GARNIER's four stored change-of-legal-form
-// studies ticked in the print wizard's list of simulations and exported as
-// one PDF in the current layout, then again with "Anciennes impressions"
-// ticked.
+// studies and the dismemberment ticked in the print wizard's list of
+// simulations and exported as one PDF in the current layout, then the four
+// again with "Anciennes impressions" ticked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,8 +59,8 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
     std::vector<int> paysage;
   };
   const Cas cas[] = {
-      {"transformation.pdf", "133", {40, 70, 97}, {35, 37, 38, 67, 68, 94, 95, 129, 130, 131, 132}},
-      {"transformation_ancienne.pdf", "96", {29, 50, 71}, {26, 27, 48, 69, 94, 95}},
+      {"transformation.pdf", "136", {40, 70, 100}, {35, 37, 38, 67, 68, 94, 95, 132, 133, 134, 135}},
+      {"transformation_ancienne.pdf", "98", {29, 51, 72}, {26, 27, 49, 70, 96, 97}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pdf);
@@ -83,6 +83,17 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
       testing::RunCommand("pdftotext '" + Pdf("transformation_ancienne.pdf") + "' -");
   EXPECT_NE(ancien.find("TRANSFORMATION EN SOCIETE (VENTE) > Caract"), std::string::npos);
   EXPECT_EQ(courant.find("TRANSFORMATION EN SOCIETE (VENTE) > "), std::string::npos);
+
+  // The dismemberment, ticked in the current layout only, between the shop's
+  // contribution and its sale: Michel, 59, keeps the usufruct of 100 000 of
+  // the SCI's shares, 50 % by the scale (5/10 under 61), the economic bare
+  // ownership 74 731 (100 000 x 1.02^15 discounted 15 years at 4 %).
+  testing::TrouveDansLOrdre(courant, {"TRANSFORMATION BIC / SARL (Apport)",
+                                      "Démembrement de propriété", "100 000 €", "74 731",
+                                      "50.00 %", "< 61 ans révolus", "5/10",
+                                      "Démembrement économique (formules de calcul)",
+                                      "TRANSFORMATION BIC / SARL (vente)"});
+  EXPECT_EQ(ancien.find(Cp1252ToUtf8("Démembrement de propriété")), std::string::npos);
   VerifieMiseEnPageCouranteReglee();
 }
 

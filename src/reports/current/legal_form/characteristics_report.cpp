@@ -128,7 +128,7 @@ void ConditionsDeCession(LayoutReport& r, Tsimpression& s, const ConditionsCessi
   r.FinBlocTexte(false);
   if (!c.etalement) return;
   r.NouvelleLigne();
-  Paragraphe(r,
+  Paragraphe(r, s,
       "Sous conditions de l'article 202 quater du CGI, l'impôt peut être neutralisé ou "
       "bénéficier de l'étalement prévu à l'article 1663 bis du CGI.");
 }
@@ -153,7 +153,7 @@ void ImprimeCaracteristiques(LayoutReport& r, const VarianteCaracteristiques& v)
   o.placeSignet = PlaceSignet::AvantTitre;
   r.OuvreChapitre(s, o);
   s.AppliqueStyle("TEXTE2");
-  Paragraphe(r, v.introduction);
+  Paragraphe(r, s, v.introduction);
   r.NouvelleLigne();
   r.NouvelleLigne();
   s.NouveauTableau();

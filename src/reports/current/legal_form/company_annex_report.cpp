@@ -215,7 +215,7 @@ void ImprimeAnnexeSociete(LayoutReport& r, const VarianteAnnexeSociete& v) {
   TableauChargesSociales(r, s, a.sociales, sociales);
   s.AppliqueStyle("TEXTE1");
   LignesAnnexe(r, 4);
-  ParagrapheTransformation(r, v.assietteFinale);
+  ParagrapheTransformation(r, s, v.assietteFinale);
   r.NouvellePageRequise = true;
 }
 

@@ -104,7 +104,7 @@ void TableConsequences(LayoutReport& r, Tsimpression& s, const VarianteMiseEnSoc
   s.AppliqueStyle("TEXTE3");
   r.NouvelleLigne();
   ParagrapheTransformation(
-      r,
+      r, s,
       "(*) Sous conditions de l'article 202 quater du CGI, l'impôt peut être neutralisé ou "
       "bénéficier de l'étalement prévu à l'article 1663 bis du CGI.");
   r.NouvelleLigne();
@@ -149,7 +149,7 @@ void ReportImposition(LayoutReport& r, Tsimpression& s, const VarianteMiseEnSoci
   s.AppliqueStyle("TEXTE2");
   lignes(2);
   ParagrapheTransformation(
-      r,
+      r, s,
       "Les dispositions du régime de faveur de l'article 151 octies du CGI  sont applicables "
       "dès lors que tous les éléments de l'actif  immobilisé nécessaires à l'exploitation de "
       "l'entreprise sont apportés à la société.");
@@ -159,7 +159,7 @@ void ReportImposition(LayoutReport& r, Tsimpression& s, const VarianteMiseEnSoci
   s.AppliqueStyle("TEXTE2");
   lignes(1);
   ParagrapheTransformation(
-      r,
+      r, s,
       "Elles sont réintégrées dans les résultats de la société bénéficiaire de l'apport avec "
       "étalement possible sur cinq ans, voire quinze ans pour celles afférentes aux "
       "constructions. Le taux d'imposition pourra donc être de " +
@@ -171,15 +171,15 @@ void ReportImposition(LayoutReport& r, Tsimpression& s, const VarianteMiseEnSoci
   // option, and the attenuation below is said once.
   if (ConvertitEnReel(l.Cellule(2)) != 0)
     ParagrapheTransformation(
-        r, "Toutefois, en ce qui concerne les plus-values à long terme soit " +
+        r, s, "Toutefois, en ce qui concerne les plus-values à long terme soit " +
                FormateMontantTexte(l.Cellule(2), true) +
                ", il est possible d' opter pour l'imposition immédiate et définitive au taux "
                "proprotionnel de " +
                l.Cellule(6) + " % soit " + l.Cellule(7) + ".");
   lignes(1);
-  ParagrapheTransformation(r, l.Cellule(8));
+  ParagrapheTransformation(r, s, l.Cellule(8));
   lignes(2);
-  ParagrapheTransformation(r, kAttenuation);
+  ParagrapheTransformation(r, s, kAttenuation);
   const bool saut = v.sautAvantNonAmortissables > 0 &&
                     r.SautAvecTitreSiBesoin(s, v.sautAvantNonAmortissables);
   ReprendTexteApresSaut(r, s, saut || r.SautAvantBloc(s, kHauteurNonAmortissables));
@@ -188,19 +188,19 @@ void ReportImposition(LayoutReport& r, Tsimpression& s, const VarianteMiseEnSoci
   PlusValues(s, l.Cellule(4), l.Cellule(5));
   if (SelonEditionCourante(v.texteAvantReport)) s.AppliqueStyle("TEXTE2");
   ParagrapheTransformation(
-      r,
+      r, s,
       "Elles sont intégralement reportées jusqu'à la date de cession des éléments apportés ou "
       "des titres reçus en contre-partie, au prorata des droits cédés..");
   lignes(1);
   ParagrapheTransformation(
-      r,
+      r, s,
       "En cas de cession à titre gratuit (donation, héritage) le report d'imposition peut être "
       "prorogé si le bénéficiaire prend à son tour, l'engagement de régler l'impôt sur ces "
       "plus-values au moment de la cession des droits qu'il a reçus. Il pourra  céder  à "
       "nouveau ses titres dans les mêmes conditions à ses ayants droits.");
   lignes(1);
   ParagrapheTransformation(
-      r, "Le taux d'imposition des plus-values sera celui en vigueur au moment du règlement.");
+      r, s, "Le taux d'imposition des plus-values sera celui en vigueur au moment du règlement.");
   lignes(2);
 }
 

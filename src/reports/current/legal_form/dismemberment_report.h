@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "reports/current/legal_form/dismemberment_chapter.h"
 #include "reports/current/legal_form/legal_form_frame.h"
 
 namespace velmora {
@@ -13,7 +14,11 @@ class Timp_SelDemembr_V2 : public RapportTransformation {
  public:
   template <class... A>
   Timp_SelDemembr_V2(A&&... a)
-      : RapportTransformation("Timp_SelDemembr_V2", std::forward<A>(a)...) {}
+      : RapportTransformation("Timp_SelDemembr_V2", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeDemembrement"] = [this] { ImprimeDemembrement(); };
+  }
+
+  void ImprimeDemembrement() { ImprimeDemembrementDeClasse(*this, "Timp_SelDemembr_V2"); }
 };
 
 }  // namespace velmora

@@ -113,16 +113,16 @@ void ImprimeContratAssuranceVie(LayoutReport& r, const VarianteContrat& v) {
   TableauContrat(r, s, v);
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < 5; ++i) r.NouvelleLigne();
-  ParagrapheTransformation(r, v.paragraphes[0]);
+  ParagrapheTransformation(r, s, v.paragraphes[0]);
   r.NouvelleLigne();
   r.NouvelleLigne();
-  ParagrapheTransformation(r, v.paragraphes[1]);
+  ParagrapheTransformation(r, s, v.paragraphes[1]);
   r.NouvelleLigne();
-  ParagrapheTransformation(r, v.paragraphes[2]);
+  ParagrapheTransformation(r, s, v.paragraphes[2]);
   r.NouvelleLigne();
   r.NouvelleLigne();
   ParagrapheTransformation(
-      r,
+      r, s,
       "En fin d'activité, l'épargne en compte pourra être utilisée pour compléter les revenus à la "
       "retraite, permettre au bénéficiaire de régler les droits de succession etc...");
   r.NouvellePageRequise = true;

@@ -303,7 +303,7 @@ void ImprimeAnnexeIndividuelle(LayoutReport& r, const VarianteAnnexeIndividuelle
     s.AppliqueStyle("TEXTE1");
     LignesAnnexe(r, 3);
     ParagrapheTransformation(
-        r,
+        r, s,
         "L'assiette de calcul des charges sociales est constituée de la rémunération de l'année "
         "N-2, majorée de la cotisation Madelin.");
   }

@@ -55,10 +55,10 @@ void TableauVendeur(LayoutReport& r, Tsimpression& s, const VarianteSituationVen
   s.AppliqueStyle("TEXTE1");
   r.NouvelleLigne();
   r.NouvelleLigne();
-  ParagrapheTransformation(r, v.credit);
+  ParagrapheTransformation(r, s, v.credit);
   r.NouvelleLigne();
   r.NouvelleLigne();
-  ParagrapheTransformation(r, v.exoneration);
+  ParagrapheTransformation(r, s, v.exoneration);
   r.NouvelleLigne();
 }
 

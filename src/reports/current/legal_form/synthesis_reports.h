@@ -6,19 +6,28 @@
 #include <utility>
 
 #include "reports/current/legal_form/legal_form_frame.h"
+#include "reports/current/legal_form/synthesis_report.h"
 
 namespace velmora {
 
 class Timp_Sel3_V2 : public RapportTransformation {
  public:
   template <class... A>
-  Timp_Sel3_V2(A&&... a) : RapportTransformation("Timp_Sel3_V2", std::forward<A>(a)...) {}
+  Timp_Sel3_V2(A&&... a) : RapportTransformation("Timp_Sel3_V2", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeSynthese"] = [this] { ImprimeSynthese(); };
+  }
+
+  void ImprimeSynthese() { ImprimeSyntheseDeClasse(*this, "Timp_Sel3_V2"); }
 };
 
 class Timp_BicS_V2 : public RapportTransformation {
  public:
   template <class... A>
-  Timp_BicS_V2(A&&... a) : RapportTransformation("Timp_BicS_V2", std::forward<A>(a)...) {}
+  Timp_BicS_V2(A&&... a) : RapportTransformation("Timp_BicS_V2", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeSynthese"] = [this] { ImprimeSynthese(); };
+  }
+
+  void ImprimeSynthese() { ImprimeSyntheseDeClasse(*this, "Timp_BicS_V2"); }
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // chapter and table the sale studies' chapters share.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,15 @@ inline bool VarianteTrouvee(const void* variante, const char* chapitre, const ch
   return variante != nullptr;
 }
 
-// A paragraph justified so that it wraps within the margins, traced.
-inline void ParagrapheTransformation(LayoutReport& r, const std::string& texte) {
-  r.FixeAlignement(4);
-  r.EcritTexte(texte);
-  if (TraceRapportCourante && TraceRapportCourante->paragraphe)
-    TraceRapportCourante->paragraphe(texte);
-}
+// A paragraph justified within the margins, traced: a text longer than the
+// line goes on over as many lines as it needs, the cursor left on its last
+// line as after a one-line text; a line that would reach the footer goes to
+// a new page under the chapter's title, in the paragraph's style.
+void ParagrapheTransformation(LayoutReport& r, Tsimpression& s, const std::string& texte);
+// The lines a text breaks into at blanks so that each measures at most
+// `largeur` by `mesure`; a word longer than the line stands alone on its own.
+std::vector<std::string> LignesParagraphe(const std::string& texte, double largeur,
+                                          const std::function<double(const std::string&)>& mesure);
 
 // Paragraphs one under the other, each wrapped over as many lines as it
 // needs, in `style`; an empty one is a blank line. The last ends its line.

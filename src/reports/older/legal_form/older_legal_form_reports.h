@@ -22,6 +22,7 @@
 #include "reports/current/legal_form/operating_accounts_report.h"
 #include "reports/current/legal_form/seller_situation_report.h"
 #include "reports/current/legal_form/tax_results_report.h"
+#include "reports/current/legal_form/synthesis_report.h"
 #include "reports/older/legal_form/older_legal_form_frame.h"
 
 namespace velmora {
@@ -107,7 +108,11 @@ class Timp_Sel2 : public RapportTransformationAncien {
 class Timp_Sel3 : public RapportTransformationAncien {
  public:
   template <class... A>
-  Timp_Sel3(A&&... a) : RapportTransformationAncien("Timp_Sel3", std::forward<A>(a)...) {}
+  Timp_Sel3(A&&... a) : RapportTransformationAncien("Timp_Sel3", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeSynthese"] = [this] { ImprimeSynthese(); };
+  }
+
+  void ImprimeSynthese() { ImprimeSyntheseDeClasse(*this, "Timp_Sel3"); }
 };
 
 class Timp_Bic : public RapportTransformationAncien {
@@ -191,7 +196,11 @@ class Timp_BicV : public RapportTransformationAncien {
 class Timp_BicS : public RapportTransformationAncien {
  public:
   template <class... A>
-  Timp_BicS(A&&... a) : RapportTransformationAncien("Timp_BicS", std::forward<A>(a)...) {}
+  Timp_BicS(A&&... a) : RapportTransformationAncien("Timp_BicS", std::forward<A>(a)...) {
+    Etude.Methodes["ImprimeSynthese"] = [this] { ImprimeSynthese(); };
+  }
+
+  void ImprimeSynthese() { ImprimeSyntheseDeClasse(*this, "Timp_BicS"); }
 };
 
 }  // namespace velmora
