@@ -35,7 +35,7 @@ std::vector<std::string> CellulesBrutes(const std::string& texte) {
   return c;
 }
 
-void TableauSynthese(Tsimpression& s, const VarianteSynthese& v,
+void TableauSynthese(Tsimpression& s, const VarianteSyntheseTransformation& v,
                      const std::vector<std::string>& c) {
   // Cell n of the row, counted from 1; cell 11 is never printed.
   auto cel = [&c](int n) { return c[static_cast<size_t>(n - 1)]; };
@@ -71,7 +71,7 @@ void TableauSynthese(Tsimpression& s, const VarianteSynthese& v,
 // A chart under a heading reaching below 200 mm starts a new page, and so
 // does one that with its legend would run into the footer; the heading goes
 // with it.
-void SautAvantGrapheSynthese(LayoutReport& r, Tsimpression& s, const VarianteSynthese& v) {
+void SautAvantGrapheSynthese(LayoutReport& r, Tsimpression& s, const VarianteSyntheseTransformation& v) {
   const float ligne = static_cast<float>(r.Canevas->LineHeight());
   const float titre = ligne * static_cast<float>(v.lignesAvantBudget + 1 + v.lignesApresBudget);
   if (!r.SautAvecTitreSiBesoin(s, kHauteurAvantGraphe - titre))
@@ -79,7 +79,7 @@ void SautAvantGrapheSynthese(LayoutReport& r, Tsimpression& s, const VarianteSyn
         s, titre + std::max(kHauteurGraphe, ligne * kLignesApresGraphe) + kHauteurLegende);
 }
 
-void GrapheSynthese(LayoutReport& r, Tsimpression& s, const VarianteSynthese& v,
+void GrapheSynthese(LayoutReport& r, Tsimpression& s, const VarianteSyntheseTransformation& v,
                     const std::vector<LigneTransformation>& annees) {
   PlaceGraphe(r, ScriptSynthese(s, annees), 120, kHauteurGraphe, 3, kLignesApresGraphe);
   const LigneTransformation etudes = LitLigneTransformation(r.CleInterfa, kLigneSel1, 2);
@@ -124,7 +124,7 @@ std::vector<std::string> ScriptSynthese(const Tsimpression& s,
   return g.Termine();
 }
 
-std::vector<std::string> LibellesLegendeSynthese(const VarianteSynthese& v,
+std::vector<std::string> LibellesLegendeSynthese(const VarianteSyntheseTransformation& v,
                                                  const LigneTransformation& etudes) {
   // Line 2's cells as they stand; a missing line names no study.
   std::vector<std::string> c(2);
@@ -133,7 +133,7 @@ std::vector<std::string> LibellesLegendeSynthese(const VarianteSynthese& v,
           std::string(v.societe) + " (Apport) : " + c[1]};
 }
 
-void ImprimeSynthese(LayoutReport& r, const VarianteSynthese& v) {
+void ImprimeSynthese(LayoutReport& r, const VarianteSyntheseTransformation& v) {
   Tsimpression s(&r);
   OuvertureChapitre o = OuvertureChapitreVente(v.titre, "Synthèse des simulations", 3,
                                                "TITRE GRAPHE", v.lignesAvantTitre);
@@ -164,7 +164,7 @@ void ImprimeSynthese(LayoutReport& r, const VarianteSynthese& v) {
 }
 
 void ImprimeSyntheseDeClasse(LayoutReport& r, const char* classe) {
-  const VarianteSynthese* v = VarianteSyntheseDeClasse(classe);
+  const VarianteSyntheseTransformation* v = VarianteSyntheseDeClasse(classe);
   if (VarianteTrouvee(v, "synthesis chapter", classe)) ImprimeSynthese(r, *v);
 }
 

@@ -14,7 +14,7 @@
 
 namespace velmora {
 
-struct VarianteSynthese {
+struct VarianteSyntheseTransformation {
   const char* classe = "";
   const char* titre = "";  // the "Titre" element
   // Empty lines before and after "Synthèse des simulations".
@@ -40,17 +40,17 @@ struct VarianteSynthese {
   int lignesApresLegende = 5;
 };
 
-const VarianteSynthese* VarianteSyntheseDeClasse(const std::string& classe);
+const VarianteSyntheseTransformation* VarianteSyntheseDeClasse(const std::string& classe);
 
 // The chart's script over the job's "IW_SIMSEL7C" rows.
 std::vector<std::string> ScriptSynthese(const Tsimpression& s,
                                         const std::vector<LigneTransformation>& annees);
 // The legend's three labels: the practice, then each company study named by
 // the cells of "IW_SIMSEL1" line 2 (nothing after the colon without it).
-std::vector<std::string> LibellesLegendeSynthese(const VarianteSynthese& v,
+std::vector<std::string> LibellesLegendeSynthese(const VarianteSyntheseTransformation& v,
                                                  const LigneTransformation& etudes);
 
-void ImprimeSynthese(LayoutReport& r, const VarianteSynthese& v);
+void ImprimeSynthese(LayoutReport& r, const VarianteSyntheseTransformation& v);
 void ImprimeSyntheseDeClasse(LayoutReport& r, const char* classe);
 
 }  // namespace velmora

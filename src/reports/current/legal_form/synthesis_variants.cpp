@@ -25,9 +25,9 @@ constexpr const char* kClair =
 constexpr const char* kTitreBnc = "Transformation BNC / SELARL;Synthèse des simulations;DIVUVA";
 constexpr const char* kTitreBic = "Transformation BIC / SARL;Synthèse des simulations;DIVUVA";
 
-VarianteSynthese Ancienne(const char* classe, bool bic) {
+VarianteSyntheseTransformation Ancienne(const char* classe, bool bic) {
   const std::string w = kLargeurs;
-  VarianteSynthese v;
+  VarianteSyntheseTransformation v;
   v.classe = classe;
   v.titre = bic ? kTitreBic : kTitreBnc;
   v.lignesAvantTitre = 3;
@@ -49,10 +49,10 @@ VarianteSynthese Ancienne(const char* classe, bool bic) {
   return v;
 }
 
-std::vector<VarianteSynthese> VariantesSynthese() {
+std::vector<VarianteSyntheseTransformation> VariantesSynthese() {
   const std::string w1 = kLargeursDroite;
   const std::string w2 = kLargeurs;
-  VarianteSynthese sel3V2;
+  VarianteSyntheseTransformation sel3V2;
   sel3V2.classe = "Timp_Sel3_V2";
   sel3V2.titre = kTitreBnc;
   sel3V2.premiere = "THG/138/g";
@@ -66,7 +66,7 @@ std::vector<VarianteSynthese> VariantesSynthese() {
   sel3V2.largeurs = w2;
 
   // The BIC synthesis: the older spacing, its body rows alternating.
-  VarianteSynthese bicSV2 = sel3V2;
+  VarianteSyntheseTransformation bicSV2 = sel3V2;
   bicSV2.classe = "Timp_BicS_V2";
   bicSV2.titre = kTitreBic;
   bicSV2.lignesAvantTitre = 3;
@@ -87,8 +87,8 @@ std::vector<VarianteSynthese> VariantesSynthese() {
 
 }  // namespace variantes_synthese
 
-const VarianteSynthese* VarianteSyntheseDeClasse(const std::string& classe) {
-  static const std::vector<VarianteSynthese> variantes = variantes_synthese::VariantesSynthese();
+const VarianteSyntheseTransformation* VarianteSyntheseDeClasse(const std::string& classe) {
+  static const std::vector<VarianteSyntheseTransformation> variantes = variantes_synthese::VariantesSynthese();
   return VarianteDeClasse(variantes, classe);
 }
 

@@ -30,7 +30,7 @@ struct RecSCI {
 };
 
 // What the layouts draw differently.
-struct VarianteSynthese {
+struct VarianteSyntheseSCIAncienne {
   std::vector<size_t> colonnes;  // which of a study's three cells it prints
   int largeur;                   // of a study's column, mm
   int etudesMax;                 // studies the page holds; 0: every study
@@ -51,12 +51,12 @@ std::string AttributAncien(const char* debut, int colonneEtude, int colonne) {
   return std::string(debut) + (colonneEtude == 0 && colonne > 0 ? "(1G)(" : "(") + ThemeCourant.Nom + ")";
 }
 
-const VarianteSynthese& VarianteSyntheseSCI(bool ancienne) {
-  static const VarianteSynthese kActuelle{
+const VarianteSyntheseSCIAncienne& VarianteSyntheseSCI(bool ancienne) {
+  static const VarianteSyntheseSCIAncienne kActuelle{
       {0, 1, 2}, 20, 4, false, false, 0, false, false,
       [](int) { return std::string("(T)(K)(R9C#BLANC#)"); },
       [](int, size_t) { return std::string("(L)(B0)(R9)(RTF_NOIR)"); }};
-  static const VarianteSynthese kAncienne{
+  static const VarianteSyntheseSCIAncienne kAncienne{
       {0, 2}, 30, 0, true, true, 2, true, true,
       // Two columns a study.
       [](int c) { return AttributAncien("(T)(G90)(AG7)", c % 2, c); },
@@ -121,7 +121,7 @@ int NombreSimulationsSCI(const std::string& cle) {
 }
 
 void ImprimeSyntheseSCI(LayoutReport& rapport, int nombreSimulations, bool ancienne) {
-  const VarianteSynthese& v = VarianteSyntheseSCI(ancienne);
+  const VarianteSyntheseSCIAncienne& v = VarianteSyntheseSCI(ancienne);
   Tsimpression s(&rapport);
   s.EcritEntetePied("1,1");
   ImprimeElementTrace(s, "Titre", " SIMULATION SCI ; Synthèse ;DIVUVA");

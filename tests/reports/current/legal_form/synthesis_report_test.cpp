@@ -161,10 +161,10 @@ TEST_F(Synthesis, MissingRowsCutTheChapterShort) {
 }
 
 TEST_F(Synthesis, LegendNamesTheTwoStudiesOfLineTwo) {
-  const VarianteSynthese& v = *VarianteSyntheseDeClasse("Timp_Sel3_V2");
-  const VarianteSynthese& bic = *VarianteSyntheseDeClasse("Timp_BicS_V2");
+  const VarianteSyntheseTransformation& v = *VarianteSyntheseDeClasse("Timp_Sel3_V2");
+  const VarianteSyntheseTransformation& bic = *VarianteSyntheseDeClasse("Timp_BicS_V2");
   struct Cas {
-    const VarianteSynthese* v;
+    const VarianteSyntheseTransformation* v;
     LigneTransformation ligne;
     std::vector<std::string> attendu;
   } cas[] = {
