@@ -3,7 +3,8 @@
 // its donation to Lucie ticked in the print wizard's list of simulations and
 // exported as one PDF. Then the synthesis of share sales, which the suite
 // hands with a list of keys (no menu or list of this program gives its print
-// code): DURAND's one sale through the wizard's entry, in process.
+// code): DURAND's one sale through the wizard's entry, in process, in both
+// layouts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,11 +13,13 @@
 #include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
 #include "common/test_files.h"
+#include "document/base/print_constants.h"
 #include "e2e/printed_study.h"
 #include "e2e/program_run.h"
 #include "e2e/sample_dossier_in_process.h"
 #include "foundation/text/print_keys.h"
 #include "reports/current/business/register.h"
+#include "reports/older/business/register.h"
 #include "simulations/disposal/register.h"
 
 namespace velmora {
@@ -54,7 +57,7 @@ TEST_F(SoleProprietorshipRun, TheSaleAndTheDonationOfTheShopPrintIntoOnePdf) {
 }
 
 // DURAND's sale alone in the synthesis, printed from the wizard's entry with
-// the list of one key.
+// the list of one key, in either layout.
 class ShareSaleSynthesisRun : public testing::MartinEnProcessus {
  protected:
   void SetUp() override {
@@ -63,20 +66,42 @@ class ShareSaleSynthesisRun : public testing::MartinEnProcessus {
     SituationCouple = 0;
     RegisterDisposalProducers();
     RegisterBusinessReports();
+    RegisterOlderBusinessReports();
   }
-};
-
-TEST_F(ShareSaleSynthesisRun, DurandsSaleSideBySideWithItsTax) {
-  const std::string pdf = testing::OutputDir("share_sale_synthesis_run") + "/synthese.pdf";
-  fs::remove(pdf);
-  const std::string cle = "SIMCES00" + std::string(8, ' ') + "010000021001";
-  testing::ScriptedHostForTest hote(Exporte(pdf));
-  {
+  void TearDown() override {
+    ImpressionsActuelles = true;
+    MartinEnProcessus::TearDown();
+  }
+  // Prints the synthesis into `dossier`/synthese.pdf; answers its path.
+  std::string Imprime(const std::string& dossier) {
+    const std::string pdf = testing::OutputDir(dossier) + "/synthese.pdf";
+    fs::remove(pdf);
+    const std::string cle = "SIMCES00" + std::string(8, ' ') + "010000021001";
+    testing::ScriptedHostForTest hote(Exporte(pdf));
     TForm1 f;
     FormeImpression = &f;
     f.LanceImpression("IMPSYNCE", cle, CalculeCleImpression(""), "", nullptr);
     FormeImpression = nullptr;
+    return pdf;
   }
+  // Her sale's tax on the gain and what is left to reinvest of 400 000,
+  // the notes, then the household's incomes.
+  void VerifieTextes(const std::string& pdf) {
+    const std::string texte = TextePdf(pdf);
+    size_t position = 0;
+    for (const char* attendu :
+         {"PATRIMOINES RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", "Cession SARL",
+          "72 835", "322 165", "Ce tableau ne constitue en aucun cas",
+          "REVENUS RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", "Total Net"}) {
+      const size_t trouve = texte.find(attendu, position);
+      ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
+      position = trouve;
+    }
+  }
+};
+
+TEST_F(ShareSaleSynthesisRun, DurandsSaleSideBySideWithItsTax) {
+  const std::string pdf = Imprime("share_sale_synthesis_run");
   ASSERT_TRUE(fs::exists(pdf));
   // Divider, the assets table and its notes, the incomes over two pages
   // (both persons' lines), and the closing portrait page that the print
@@ -85,18 +110,14 @@ TEST_F(ShareSaleSynthesisRun, DurandsSaleSideBySideWithItsTax) {
   const std::vector<std::string> pages = testing::TextesDesPages(pdf);
   ASSERT_EQ(pages.size(), 7u);
   EXPECT_EQ(pages[6].find_first_not_of(" \n"), std::string::npos) << pages[6];
-  const std::string texte = TextePdf(pdf);
-  // Her sale's tax on the gain and what is left to reinvest of 400 000,
-  // then the household's incomes.
-  size_t position = 0;
-  for (const char* attendu :
-       {"PATRIMOINES RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", "Cession SARL",
-        "72 835", "322 165", "Ce tableau ne constitue en aucun cas",
-        "REVENUS RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", "Total Net"}) {
-    const size_t trouve = texte.find(attendu, position);
-    ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
-    position = trouve;
-  }
+  VerifieTextes(pdf);
+}
+
+TEST_F(ShareSaleSynthesisRun, TheOlderLayoutPrintsTheSameFigures) {
+  ImpressionsActuelles = false;
+  const std::string pdf = Imprime("older_share_sale_synthesis_run");
+  ASSERT_TRUE(fs::exists(pdf));
+  VerifieTextes(pdf);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace velmora {
 
 namespace {
 
-constexpr const char kTitreBudget[] = "PATRIMOINE PROFESSIONNEL ; Synthèse budgétaire ;DIVUVA";
 constexpr int kCellulesBudget = 15;
 constexpr int kDerniereCellulePersonne = 6;
 
@@ -39,7 +38,7 @@ const std::string& CelluleBudget(const std::vector<CellulesBudget>& rangs, int i
 void TImp_Synth_SimCess_V2::ImprimeSyntheseBudgetaire() {
   Tsimpression s(this);
   s.Paysage = true;
-  OuvreChapitreSynthese(s, kTitreBudget, "Synthèse budgétaire", 3);
+  OuvreChapitreSynthese(*this, s, kTitreBudget, "Synthèse budgétaire", 3);
   s.AppliqueStyle("TEXTE2");
 
   const LecteurAffaires lignes = Lignes();
@@ -99,7 +98,7 @@ void TImp_Synth_SimCess_V2::ImprimeSyntheseBudgetaire() {
     if (b + 1 == blocs.size()) break;
     s.SautPage(false, true, 10, 15);
     // The continuation's entry keeps the first chapter's number.
-    OuvreChapitreSynthese(s, kTitreBudget, "Synthèse budgétaire", 2);
+    OuvreChapitreSynthese(*this, s, kTitreBudget, "Synthèse budgétaire", 2);
     s.AppliqueStyle("TEXTE2");
     s.NouveauTableau();
   }

@@ -12,27 +12,6 @@ namespace velmora {
 
 namespace {
 
-constexpr const char kTitreSynthese[] = "PATRIMOINE PROFESSIONNEL ; Synthèse ;DIVUVA";
-constexpr const char kSignetSuiteSynthese[] =
-    "Synthèse des simulations de cessions de droits sociaux";
-
-// The notes page after each block of the assets table.
-constexpr const char* kNotesSynthese[] = {
-    "Ce tableau ne constitue en aucun cas un outil de comparaison entre les différentes "
-    "simulations réalisées.",
-    "Il doit être considéré comme une aide à la décision pour le cédant auquel il apporte les "
-    "éléments nécessaires à la mise en oeuvre de ses objectifs.",
-    "La première partie est incontestable car elle met en évidence le coût certain de la "
-    "cession.",
-    "La seconde est théorique puisqu'elle estime les droits restants que les héritiers auraient "
-    "à supporter en cas de décès survenant immédiatement après la cession .",
-    "En effet, si le décès n'intervient que beaucoup plus tard, il est tout à fait possible "
-    "qu'entre-temps une partie du nouveau patrimoine ait été consommé et qu'ainsi, les droits "
-    "de succession soient diminués.",
-    "L'impôt forfaitaire engendré par un contrat d'assurance vie, dont le capital souscrit est "
-    "supérieur aux 152 500 € par bénéficiaire, peut s'amenuiser voire disparaître totalement, "
-    "si les rachats partiels successifs sont supérieurs au rendement du contrat.",
-};
 
 // The i-th value of a list; empty past its end (a code with fewer rows).
 std::string ValeurDeListe(const std::vector<std::string>& liste, int i) {
@@ -55,6 +34,24 @@ std::vector<std::string> BlancsSynthese(std::pair<int, int> bloc) {
 }
 
 }  // namespace
+
+// The notes page after each block of the assets table.
+const char* const kNotesSynthese[6] = {
+    "Ce tableau ne constitue en aucun cas un outil de comparaison entre les différentes "
+    "simulations réalisées.",
+    "Il doit être considéré comme une aide à la décision pour le cédant auquel il apporte les "
+    "éléments nécessaires à la mise en oeuvre de ses objectifs.",
+    "La première partie est incontestable car elle met en évidence le coût certain de la "
+    "cession.",
+    "La seconde est théorique puisqu'elle estime les droits restants que les héritiers auraient "
+    "à supporter en cas de décès survenant immédiatement après la cession .",
+    "En effet, si le décès n'intervient que beaucoup plus tard, il est tout à fait possible "
+    "qu'entre-temps une partie du nouveau patrimoine ait été consommé et qu'ainsi, les droits "
+    "de succession soient diminués.",
+    "L'impôt forfaitaire engendré par un contrat d'assurance vie, dont le capital souscrit est "
+    "supérieur aux 152 500 € par bénéficiaire, peut s'amenuiser voire disparaître totalement, "
+    "si les rachats partiels successifs sont supérieurs au rendement du contrat.",
+};
 
 std::vector<std::pair<int, int>> BlocsSynthese(int n) {
   std::vector<std::pair<int, int>> blocs;
@@ -81,6 +78,26 @@ std::vector<std::string> ValeursSynthese(const LecteurAffaires& lignes, const st
     valeurs.push_back(c[static_cast<size_t>(n)]);
   }
   return valeurs;
+}
+
+FamillesSynthese LitFamillesSynthese(const LecteurAffaires& lignes) {
+  const auto liste = [&](const std::string& code) { return ValeursSynthese(lignes, code, 1); };
+  const auto personne = [&](const char* code, int p) { return liste(code + std::to_string(p)); };
+  FamillesSynthese f;
+  f.libelles = liste(kLigneSynCessionLibelle);
+  f.frais = liste(kLigneSynCessionFrais);
+  f.donation = liste(kLigneSynCessionDroitsDonation);
+  f.impots = liste(kLigneSynCessionImpot);
+  f.cumul = liste(kLigneSynCessionCumul);
+  f.succession1 = personne(kLigneSynCessionDroitsSuccession, 1);
+  f.succession2 = personne(kLigneSynCessionDroitsSuccession, 2);
+  f.taxe1 = personne(kLigneSynCessionTaxeAssuranceVie, 1);
+  f.taxe2 = personne(kLigneSynCessionTaxeAssuranceVie, 2);
+  f.cumul1 = personne(kLigneSynCessionCumulPersonne, 1);
+  f.cumul2 = personne(kLigneSynCessionCumulPersonne, 2);
+  f.reinvesti = liste(kLigneSynCessionAReinvestir);
+  f.commentaires = liste(kLigneSynCessionCommentaire);
+  return f;
 }
 
 TImp_Synth_SimCess_V2::TImp_Synth_SimCess_V2(const std::string& codeDocument,
@@ -113,12 +130,12 @@ void TImp_Synth_SimCess_V2::ImprimeEtude(const std::string& flags) {
   s.SautPage(false, false, 10, 15);
 }
 
-void TImp_Synth_SimCess_V2::OuvreChapitreSynthese(Tsimpression& s, const std::string& titre,
-                                                  const std::string& signet, int numero) {
+void OuvreChapitreSynthese(LayoutReport& r, Tsimpression& s, const std::string& titre,
+                           const std::string& signet, int numero) {
   s.EcritEntetePied("1,1");
   ImprimeElementTrace(s, "Titre", titre);
   s.LimiteBas = 240;
-  AjouteSignet(signet + ";" + CodeDocument + ";" + std::to_string(numero));
+  r.AjouteSignet(signet + ";" + r.CodeDocument + ";" + std::to_string(numero));
 }
 
 void TImp_Synth_SimCess_V2::EnteteBloc(Tsimpression& s, const std::string& wc,
@@ -140,7 +157,7 @@ void TImp_Synth_SimCess_V2::EnteteBloc(Tsimpression& s, const std::string& wc,
 void TImp_Synth_SimCess_V2::ImprimeSynthese() {
   Tsimpression s(this);
   s.Paysage = true;
-  OuvreChapitreSynthese(s, kTitreSynthese, "Synthèse", 2);
+  OuvreChapitreSynthese(*this, s, kTitreSynthese, "Synthèse", 2);
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
@@ -149,27 +166,10 @@ void TImp_Synth_SimCess_V2::ImprimeSynthese() {
   HLitRecherche("CLIENT", "CODCLI",
                 !dossier.empty() && dossier.back() == '1' ? dossier : dossier.substr(0, 8) + "1");
 
-  const LecteurAffaires lignes = Lignes();
-  const auto liste = [&](const char* code) { return ValeursSynthese(lignes, code, 1); };
-  const auto personne = [&](const char* code, int p) {
-    return ValeursSynthese(lignes, code + std::to_string(p), 1);
-  };
-  const std::vector<std::string> libelles = liste(kLigneSynCessionLibelle),
-                                 frais = liste(kLigneSynCessionFrais),
-                                 donation = liste(kLigneSynCessionDroitsDonation),
-                                 impots = liste(kLigneSynCessionImpot),
-                                 cumul = liste(kLigneSynCessionCumul),
-                                 succession1 = personne(kLigneSynCessionDroitsSuccession, 1),
-                                 succession2 = personne(kLigneSynCessionDroitsSuccession, 2),
-                                 taxe1 = personne(kLigneSynCessionTaxeAssuranceVie, 1),
-                                 taxe2 = personne(kLigneSynCessionTaxeAssuranceVie, 2),
-                                 cumul1 = personne(kLigneSynCessionCumulPersonne, 1),
-                                 cumul2 = personne(kLigneSynCessionCumulPersonne, 2),
-                                 reinvesti = liste(kLigneSynCessionAReinvestir),
-                                 commentaires = liste(kLigneSynCessionCommentaire);
+  const FamillesSynthese f = LitFamillesSynthese(Lignes());
 
   const std::vector<std::pair<int, int>> blocs =
-      BlocsSynthese(static_cast<int>(commentaires.size()));
+      BlocsSynthese(static_cast<int>(f.commentaires.size()));
   for (size_t b = 0; b < blocs.size(); ++b) {
     const std::pair<int, int> bloc = blocs[b];
     const int k = bloc.second - bloc.first;
@@ -181,26 +181,26 @@ void TImp_Synth_SimCess_V2::ImprimeSynthese() {
     NouvelleLigne();
     s.EcritTexte("STRATEGIES ENVISAGEES", 0, "", 0);
     s.AppliqueStyle("TEXTE2");
-    EnteteBloc(s, wc, libelles, bloc, "THG", "", "TBGC");
+    EnteteBloc(s, wc, f.libelles, bloc, "THG", "", "TBGC");
 
     const std::string l1 = "L1/" + wd;
     const auto separation = [&](const char* attributs) {
       AjouteRangee(s, std::string(attributs) + "/" + wd, {" "});
       AjouteRangee(s, kEcartSynthese, {});
     };
-    AjouteRangee(s, l1, LigneSynthese("Frais", frais, bloc, true));
-    AjouteRangee(s, l1, LigneSynthese("Droits de donation", donation, bloc, true));
-    AjouteRangee(s, l1, LigneSynthese("Impôts PV (PS compris)", impots, bloc, true));
-    AjouteRangee(s, l1, LigneSynthese("Cumul", cumul, bloc, true));
+    AjouteRangee(s, l1, LigneSynthese("Frais", f.frais, bloc, true));
+    AjouteRangee(s, l1, LigneSynthese("Droits de donation", f.donation, bloc, true));
+    AjouteRangee(s, l1, LigneSynthese("Impôts PV (PS compris)", f.impots, bloc, true));
+    AjouteRangee(s, l1, LigneSynthese("Cumul", f.cumul, bloc, true));
     separation("(L)(B)(K3)");
-    AjouteRangee(s, l1, LigneSynthese("Réinvestissement", reinvesti, bloc, true));
+    AjouteRangee(s, l1, LigneSynthese("Réinvestissement", f.reinvesti, bloc, true));
     separation("(L)(B)(K3)()()");
-    AjouteRangee(s, l1, LigneSynthese("Droits de succession restants", succession1, bloc));
-    AjouteRangee(s, l1, LigneSynthese("", succession2, bloc));
-    AjouteRangee(s, l1, LigneSynthese("Taxe forf. ass.-vie (990 I)", taxe1, bloc));
-    AjouteRangee(s, l1, LigneSynthese("", taxe2, bloc));
-    AjouteRangee(s, l1, LigneSynthese("Cumul", cumul1, bloc));
-    AjouteRangee(s, l1, LigneSynthese("", cumul2, bloc));
+    AjouteRangee(s, l1, LigneSynthese("Droits de succession restants", f.succession1, bloc));
+    AjouteRangee(s, l1, LigneSynthese("", f.succession2, bloc));
+    AjouteRangee(s, l1, LigneSynthese("Taxe forf. ass.-vie (990 I)", f.taxe1, bloc));
+    AjouteRangee(s, l1, LigneSynthese("", f.taxe2, bloc));
+    AjouteRangee(s, l1, LigneSynthese("Cumul", f.cumul1, bloc));
+    AjouteRangee(s, l1, LigneSynthese("", f.cumul2, bloc));
     separation("(L)(B)(K3)()()");
 
     // A comment line none of the block's comments reaches is left out: the
@@ -209,7 +209,7 @@ void TImp_Synth_SimCess_V2::ImprimeSynthese() {
       std::vector<std::string> cellules{n == 1 ? "Commentaires" : ""};
       bool ecrite = n == 1;
       for (int i = bloc.first; i < bloc.second; ++i) {
-        cellules.push_back(s.ExtraitLigne(ValeurDeListe(commentaires, i), 29, n));
+        cellules.push_back(s.ExtraitLigne(ValeurDeListe(f.commentaires, i), 29, n));
         ecrite = ecrite || !cellules.back().empty();
       }
       if (ecrite) AjouteRangee(s, "L1/" + wg, cellules);
@@ -229,7 +229,7 @@ void TImp_Synth_SimCess_V2::ImprimeSynthese() {
 
     if (b + 1 == blocs.size()) break;
     s.SautPage(false, true, 10, 15);
-    OuvreChapitreSynthese(s, kTitreSynthese, kSignetSuiteSynthese, 2);
+    OuvreChapitreSynthese(*this, s, kTitreSynthese, kSignetSuiteSynthese, 2);
     s.AppliqueStyle("TEXTE2");
     s.NouveauTableau();
   }

@@ -13,6 +13,19 @@
 
 namespace velmora {
 
+inline constexpr char kTitreSynthese[] = "PATRIMOINE PROFESSIONNEL ; Synthèse ;DIVUVA";
+inline constexpr char kTitreBudget[] = "PATRIMOINE PROFESSIONNEL ; Synthèse budgétaire ;DIVUVA";
+inline constexpr char kSignetSuiteSynthese[] =
+    "Synthèse des simulations de cessions de droits sociaux";
+
+// A chapter's header and footer, its title element, the 240 mm limit and
+// its outline entry.
+void OuvreChapitreSynthese(LayoutReport& r, Tsimpression& s, const std::string& titre,
+                           const std::string& signet, int numero);
+
+// The notes after each block of the assets table.
+extern const char* const kNotesSynthese[6];
+
 // Simulations on one page.
 inline constexpr int kSimulationsParBloc = 6;
 
@@ -34,6 +47,14 @@ std::string LargeursSynthese(int k, char alignement);
 std::vector<std::string> ValeursSynthese(const LecteurAffaires& lignes, const std::string& code,
                                          int n);
 
+// The assets chapter's families, one value a strategy (cell 1 of each
+// row), a person's lines for the first and the second person.
+struct FamillesSynthese {
+  std::vector<std::string> libelles, frais, donation, impots, cumul, succession1, succession2,
+      taxe1, taxe2, cumul1, cumul2, reinvesti, commentaires;
+};
+FamillesSynthese LitFamillesSynthese(const LecteurAffaires& lignes);
+
 class TImp_Synth_SimCess_V2 : public RapportAffaires {
  public:
   TImp_Synth_SimCess_V2(const std::string& codeDocument, const std::string& cleDossier,
@@ -45,10 +66,6 @@ class TImp_Synth_SimCess_V2 : public RapportAffaires {
   void ImprimeSyntheseBudgetaire();
 
  private:
-  // A chapter's header and footer, its title element, the 240 mm limit and
-  // its outline entry.
-  void OuvreChapitreSynthese(Tsimpression& s, const std::string& titre, const std::string& signet,
-                             int numero);
   // The heading rows of a block: a blank row, the labels' first and second
   // lines at 30 mm (the first in `styleLibelles` after `entete`), a blank
   // row, then the band row `bande` and the gap.

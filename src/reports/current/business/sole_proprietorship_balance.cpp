@@ -14,7 +14,6 @@ namespace velmora {
 
 namespace {
 
-constexpr const char kEnLigneEI[] = "S::POLICE:05,TAILLE:09,GAUCHE";
 // The beneficiary's name and first name in SUCCRESE.
 constexpr int kNomSuccessible = 4;
 constexpr int kPrenomSuccessible = 5;
@@ -57,7 +56,7 @@ void CorpsCessionEI::ImprimeCoutDonation() {
     nom = RogneEI(TexteItemHF("SUCCRESE", kNomSuccessible));
     prenom = RogneEI(TexteItemHF("SUCCRESE", kPrenomSuccessible));
   }
-  s.ComposeStyle(kEnLigneEI, "");
+  s.ComposeStyle(std::string(v_.policeBeneficiaire) + ",GAUCHE", "");
   s.EcritTexte("Bénéficiaire de la donation : " + prenom + " " + nom, 0, "", 0);
   NouvelleLigne();
   NouvelleLigne();
@@ -92,7 +91,7 @@ void CorpsCessionEI::ImprimeCoutDonation() {
   if (report41) {
     NouvelleLigne();
     NouvelleLigne();
-    s.ComposeStyle(kEnLigneEI, "");
+    s.ComposeStyle(std::string(v_.police) + ",GAUCHE", "");
     s.EcritTexte(
         "Lorsque le donataire accepte les dispositions de l'article 41 du CGI, les plus-values ne "
         "sont pas taxables entre les mains du donateur. Elles sont reportées pendant cinq ans. A "
@@ -113,7 +112,7 @@ void CorpsCessionEI::ImprimeCoutDonation() {
   for (int i = 0; i < 3; ++i) NouvelleLigne();
   // Read by its own code: a missing article 41 row never lands here.
   if (SupprimeEspaces(TexteEI(kLigneArticle787CEI, "N")) == "O") {
-    s.ComposeStyle(kEnLigneEI, "");
+    s.ComposeStyle(std::string(v_.police) + ",GAUCHE", "");
     s.EcritTexte(
         "En vertu de l'article 787 C, l'assiette des droits de donation à été réduite de 75 % "
         "contre l'engagement du donataire-repreneur d'exploiter l'entreprise pendant cinq ans et "

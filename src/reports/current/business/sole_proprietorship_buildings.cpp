@@ -66,7 +66,7 @@ void CorpsCessionEI::ImprimeImmobilier() {
   s.AppliqueStyle("TITRE GRAPHE");
   s.EcritTexte("Détail des plus-values", 0, "", 0);
   NouvelleLigne();
-  s.ComposeStyle("S::POLICE:05,TAILLE:09,GRAS,CENTRE", "");
+  s.ComposeStyle(std::string(v_.policeNote) + ",GRAS,CENTRE", "");
   s.EcritTexte(
       "Conformément à l'article 151 septies B du CGI, avant cumul éventuel avec un régime "
       "d'exonération",
@@ -115,7 +115,7 @@ void CorpsCessionEI::ImprimeImmobilier() {
 void CorpsCessionEI::ImprimeDetailCalcul() {
   Tsimpression s(&r_);
   OuvreChapitreEI(s, "Détail du calcul des plus-values", "Détail du calcul des plus-values", 7);
-  s.ComposeStyle("S::POLICE:05,TAILLE:09", "");
+  s.ComposeStyle(v_.police, "");
   for (int i = 0; i < 4; ++i) NouvelleLigne();
   for (const LigneAffaires& l : Lignes().Groupe(kLigneDetailCalculEI)) {
     const std::string& texte = l.cellules[0];
@@ -123,7 +123,7 @@ void CorpsCessionEI::ImprimeDetailCalcul() {
     if (titre) s.AppliqueStyle("TITRE GRAPHE");
     if (!texte.empty()) s.EcritTexte(titre ? texte.substr(1) : texte, 0, "", 0);
     NouvelleLigne();
-    if (titre) s.ComposeStyle("S::POLICE:05,TAILLE:09", "");
+    if (titre) s.ComposeStyle(v_.police, "");
   }
   NouvelleLigne();
   NouvelleLigne();

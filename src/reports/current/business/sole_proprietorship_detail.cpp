@@ -33,7 +33,7 @@ void CorpsCessionEI::ImprimeDetailCession() {
   const std::string genre = MetEnMinuscules(TexteEI(kLigneTitreTransmissionEI, "Vente"));
   Tsimpression s(&r_);
   OuvreChapitreEI(s, "Détail de la " + genre, "Détail de la " + genre, 8);
-  s.ComposeStyle("S::POLICE:05,TAILLE:09,CENTRE", "");
+  s.ComposeStyle(std::string(v_.police) + ",CENTRE", "");
   NouvelleLigne();
   NouvelleLigne();
 

@@ -39,8 +39,8 @@ Timp_SimCessEI_V2::Timp_SimCessEI_V2(const std::string& codeDocument,
     : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_SimCessEI_V2"), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
-CorpsCessionEI::CorpsCessionEI(LayoutReport& r, bool gratuite)
-    : r_(r), TransmissionGratuite(gratuite), CodeDocument(r.CodeDocument) {}
+CorpsCessionEI::CorpsCessionEI(LayoutReport& r, bool gratuite, const VarianteCessionEI& v)
+    : r_(r), v_(v), TransmissionGratuite(gratuite), CodeDocument(r.CodeDocument) {}
 
 void Timp_SimCessEI_V2::ImprimeGeneralites() { Corps().ImprimeGeneralites(); }
 void Timp_SimCessEI_V2::ImprimePlusValuesPro() { Corps().ImprimePlusValuesPro(); }
@@ -122,12 +122,7 @@ void Timp_SimCessEI_V2::ImprimeEtude(const std::string& flags) {
 
 namespace {
 
-// A section of the fixed text: its heading and its paragraphs, "" for an
-// empty line between groups.
-struct SectionGeneralitesEI {
-  const char* titre;
-  std::vector<const char*> paragraphes;
-};
+}  // namespace
 
 const std::array<SectionGeneralitesEI, 4>& SectionsGeneralitesEI() {
   static const std::array<SectionGeneralitesEI, 4> sections{{
@@ -183,19 +178,17 @@ const std::array<SectionGeneralitesEI, 4>& SectionsGeneralitesEI() {
   return sections;
 }
 
-}  // namespace
-
 void CorpsCessionEI::ImprimeGeneralites() {
   Tsimpression s(&r_);
   OuvreChapitreEI(s, "Généralités", "Généralités", 4);
-  s.ComposeStyle("S::POLICE:05,TAILLE:09,GAUCHE", "");
+  s.ComposeStyle(std::string(v_.police) + ",GAUCHE", "");
   NouvelleLigne();
   NouvelleLigne();
-  for (const SectionGeneralitesEI& section : SectionsGeneralitesEI()) {
+  for (const SectionGeneralitesEI& section : v_.generalites()) {
     s.AppliqueStyle("TITRE GRAPHE");
     s.EcritTexte(section.titre, 0, "", 0);
     if (std::string(section.titre) != "Plus-values") NouvelleLigne();
-    s.ComposeStyle("S::POLICE:05,TAILLE:09,GAUCHE", "");
+    s.ComposeStyle(std::string(v_.police) + ",GAUCHE", "");
     NouvelleLigne();
     for (const char* p : section.paragraphes) {
       if (*p) s.EcritTexte(p, 0, "", 0);
@@ -207,16 +200,43 @@ void CorpsCessionEI::ImprimeGeneralites() {
 
 // ---- Plus-values professionnelles ----------------------------------------------------
 
+namespace {
+
+// A row of cell attributes: cell i takes `debut` + borders[i] + ")" and the
+// cells' colour, the cells joined by ",", then "/" and the widths.
+std::string RangeeCouleurEI(const std::string& debut, std::initializer_list<const char*> bords,
+                            const std::string& largeurs) {
+  std::string d;
+  for (const char* b : bords) d += (d.empty() ? "" : ",") + debut + "(" + b + ")(RTF_COULEUR)";
+  return d + "/" + largeurs;
+}
+
+// The nine columns' borders: a rule at the right of the sale price and of
+// the short-term loss.
+std::string RangeeNeufEI(const std::string& debut, const std::string& bord, const std::string& droite,
+                         const std::string& largeurs) {
+  const char* b = bord.c_str();
+  const char* d = droite.c_str();
+  return RangeeCouleurEI(debut, {b, b, b, b, d, b, d, b, b}, largeurs);
+}
+
+}  // namespace
+
 void CorpsCessionEI::ImprimePlusValuesPro() {
-  const std::string w1 = "145,72/c,c", w2 = "41,23,81,36,36/c,c,c,c,c",
-                    w3 = "41,23,25,33,23,18,18,18,18/c,c,c,c,c,c,c,c,c",
-                    w4 = "41,23,25,33,23,18,18,18,18/g,d,d,d,d,d,d,d,d", w5 = "217/c";
+  const std::string premiere = std::to_string(v_.premiereColonne);
+  const std::string w1 = std::to_string(v_.premiereColonne + 104) + ",72/c,c",
+                    w2 = premiere + ",23,81,36,36/c,c,c,c,c",
+                    w3 = premiere + ",23,25,33,23,18,18,18,18/c,c,c,c,c,c,c,c,c",
+                    w4 = premiere + ",23,25,33,23,18,18,18,18/g,d,d,d,d,d,d,d,d",
+                    w5 = std::to_string(v_.premiereColonne + 176) + "/c";
+  const bool couleur = v_.rangeesCouleur;
+  const std::string t = "(T)(G90)(AG7)";
   Tsimpression s(&r_);
   OuvreChapitreEI(s, "Plus-values professionnelles", "Plus-values professionnelles", 5);
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  for (int i = 0; i < v_.lignesPlusValues; ++i) NouvelleLigne();
   std::array<float, 10> totaux{};  // T2 to T9, single precision as the study keeps them
+  int bande = 0;
 
   const auto entete = [&](bool longTerme) {
     AjouteRangee(s, "THG/" + w1, {" ", " "});
@@ -225,11 +245,12 @@ void CorpsCessionEI::ImprimePlusValuesPro() {
                             : "DUREE DE DETENTION INFERIEURE A 2 ANS",
                   "PLUS-VALUE"});
     AjouteRangee(s, "TMG/" + w1, {" ", " "});
-    AjouteRangee(s, "TMG/" + w2, {"", "Prix de revient", "", "Cout terme", longTerme ? "Long terme" : ""});
-    AjouteRangee(s, "TMG/" + w3,
+    AjouteRangee(s, couleur ? RangeeCouleurEI(t, {"", "", "1d", "1d", ""}, w2) : "TMG/" + w2,
+                 {"", "Prix de revient", "", "Cout terme", longTerme ? "Long terme" : ""});
+    AjouteRangee(s, couleur ? RangeeNeufEI(t, "", "1d", w3) : "TMG/" + w3,
                  {" ", "/ d'origine", "Amortissement", "Valeur comptable nette", "Prix de cession",
                   "+ value", "- value", longTerme ? "+ value" : "", longTerme ? "- value" : ""});
-    AjouteRangee(s, "TMG/" + w3, {" "});
+    AjouteRangee(s, couleur ? RangeeNeufEI(t, "1b", "1bd", w3) : "TMG/" + w3, {" "});
     AjouteRangee(s, "TBAN6", {" "});
   };
   const auto lignes = [&](const std::string& code, int derniere) {
@@ -240,35 +261,46 @@ void CorpsCessionEI::ImprimePlusValuesPro() {
         cellules.push_back(lue ? MontantEI(c[static_cast<size_t>(i)], true) : "");
         if (lue) totaux[static_cast<size_t>(i)] += static_cast<float>(ConvertitEnReel(c[static_cast<size_t>(i)]));
       }
-      AjouteRangee(s, "L1/" + w4, cellules);
+      ++bande;
+      AjouteRangee(s,
+                   couleur ? RangeeNeufEI(bande % 2 ? "(L)(G94)(T8)" : "(L)(G90)(T8)", "", "1d", w4)
+                           : "L1/" + w4,
+                   cellules);
     }
   };
 
   s.NouveauTableau();
+  if (v_.tableauCentre) s.FixePlacement(3);
   entete(false);
   lignes(kLigneElementsEI + std::string("1"), 7);
   for (int i = 0; i < 3; ++i) AjouteRangee(s, "TBAN6", {" "});
+  bande = 0;
   // The two tables are drawn as one: emptying the first would lose it, its
   // rows waiting for the closing row of the second.
   entete(true);
-  AjouteRangee(s, "TBAN6", {" "});
+  if (!v_.tableauCentre) AjouteRangee(s, "TBAN6", {" "});
   const std::pair<const char*, const char*> groupes[] = {{"Eléments non amortissables", "2"},
                                                          {"Eléments amortissables", "3"}};
-  bool premier = true;
   for (const auto& [titre, suffixe] : groupes) {
-    if (!premier) AjouteRangee(s, "TBAN6", {" "});
-    premier = false;
+    if (*suffixe == '3') AjouteRangee(s, "TBAN6", {" "});
     AjouteRangee(s, "TMG/" + w5, {titre});
     AjouteRangee(s, "TBG", {" "});
     AjouteRangee(s, "TBAN6", {" "});
     lignes(kLigneElementsEI + std::string(suffixe), 9);
   }
   AjouteRangee(s, "TBAN6", {" "});
+  if (v_.tableauCentre) AjouteRangee(s, "TBAN6", {" "});
   std::vector<std::string> total{"Total"};
   for (int i = 2; i <= 9; ++i) total.push_back(FormateMontant(totaux[static_cast<size_t>(i)], true));
-  // A closing row: a heading row here would stand alone at the page's foot.
-  AjouteRangee(s, "FMG/" + w4, total);
-  AjouteRangee(s, "FBG", {" "});
+  if (couleur) {
+    AjouteRangee(s, RangeeNeufEI("(A)(G90)(A3)", "1H", "1HD", w4), {});
+    AjouteRangee(s, RangeeNeufEI("(A)(G90)(AG8)", "", "1d", w4), total);
+    AjouteRangee(s, RangeeNeufEI("(F)(G90)(A3)", "1B", "1Bd", w4), {});
+  } else {
+    // A closing row: a heading row here would stand alone at the page's foot.
+    AjouteRangee(s, "FMG/" + w4, total);
+    AjouteRangee(s, "FBG", {" "});
+  }
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();

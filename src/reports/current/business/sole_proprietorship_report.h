@@ -4,6 +4,7 @@
 // (buildings, detail, balance).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,45 @@
 
 namespace velmora {
 
+// A section of the donation's fixed text: its heading and its paragraphs,
+// each followed by a line feed, "" for one more.
+struct SectionGeneralitesEI {
+  const char* titre;
+  std::vector<const char*> paragraphes;
+};
+// The current layout's sections.
+const std::array<SectionGeneralitesEI, 4>& SectionsGeneralitesEI();
+
+// Where one layout or edition draws the study's chapters otherwise.
+struct VarianteCessionEI {
+  // The inline fonts, before their attributes: the chapters' text, the
+  // buildings' rule and the donee's line of the donation's cost.
+  const char* police;
+  const char* policeNote;
+  const char* policeBeneficiaire;
+  // The professional gains' table: its first column (mm), and its heading,
+  // element and total rows as shaded rows of cell attributes, the elements
+  // banded, in place of the line styles.
+  int premiereColonne;
+  bool rangeesCouleur;
+  // The table centred, the band under its long-term heading left to the
+  // first group's own and two bands before its total.
+  bool tableauCentre;
+  // Empty lines after that chapter's opening.
+  int lignesPlusValues;
+  // The donation's fixed text.
+  const std::array<SectionGeneralitesEI, 4>& (*generalites)();
+};
+
+extern const VarianteCessionEI kCessionEICourante;
+// The older layout's, by the edition.
+const VarianteCessionEI& VarianteCessionEIAncienne();
+
 // The chapters of the study, drawn into a report of either layout;
 // `gratuite`: a donation.
 class CorpsCessionEI {
  public:
-  CorpsCessionEI(LayoutReport& r, bool gratuite);
+  CorpsCessionEI(LayoutReport& r, bool gratuite, const VarianteCessionEI& v = kCessionEICourante);
 
   void ImprimeGeneralites();
   void ImprimePlusValuesPro();
@@ -43,6 +78,7 @@ class CorpsCessionEI {
   void FermeChapitre() { r_.FermeChapitre(); }
 
   LayoutReport& r_;
+  const VarianteCessionEI& v_;
   const bool TransmissionGratuite;
   const std::string& CodeDocument;
 };

@@ -12,7 +12,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* kLargeursDefinition = "60,50/g,g";
-constexpr const char* kLargeursRecapitulatif = "100,30/g,d";
 
 std::string SansFinCession(const std::string& cellule) { return SupprimeBlancs(cellule, 2); }
 
@@ -31,20 +30,22 @@ std::string DateBarresCession(const std::string& cellule) {
 }
 
 // The value of a line of the property's description, by its label.
-std::string ValeurDefinition(const std::string& libelle, const std::string& valeur) {
+std::string ValeurDefinition(const VarianteCessionImmo& v, const std::string& libelle,
+                             const std::string& valeur) {
   if (ParmiLibelles(libelle, {"Valeur d'acquisition", "Valeur actuelle", "Taxe d'habitation", "Taxe foncière",
                       "Revenus fonciers (aspect fiscal)", "Revenus fonciers (aspect budgétaire)"}))
     return MontantCession(valeur);
-  if (ParmiLibelles(libelle, {"Donation faite", "Monument historique", "Bien exonéré d'IFI?", "Emprunt en cours"}))
+  if (ParmiLibelles(libelle, {"Donation faite", "Monument historique", v.libelleExoneration, "Emprunt en cours"}))
     return valeur == "O" ? "Oui" : "Non";
   if (ParmiLibelles(libelle, {"Date de construction", "Date d'acquisition"})) return DateBarresCession(valeur);
   return SansFinCession(valeur);
 }
 
 // The value of a line of the sale's parameters, by its label.
-std::string ValeurParametreCession(const std::string& libelle, const std::string& valeur) {
+std::string ValeurParametreCession(const VarianteCessionImmo& v, const std::string& libelle,
+                                   const std::string& valeur) {
   if (ParmiLibelles(libelle, {"Désignation", "Type de Cession"})) return SansFinCession(valeur);
-  if (ParmiLibelles(libelle, {"Abatement de 20 % prévu par l'art 764bis du CGI",
+  if (ParmiLibelles(libelle, {v.libelleAbattement20,
                       "Application du forfait à la valeur d'acquisition",
                       "Majoration de 15% due aux travaux"}))
     return "Oui";
@@ -53,6 +54,21 @@ std::string ValeurParametreCession(const std::string& libelle, const std::string
 }
 
 }  // namespace
+
+const VarianteCessionImmo kCessionImmoCourante{
+    "Bien exonéré d'IFI?", "Abatement de 20 % prévu par l'art 764bis du CGI",
+    "150/c", "85,65/g,d", "130/c", "100,30/g,d", true, false};
+
+std::string CorpsCessionImmo::TexteLigne(const std::string& code, int numero1) const {
+  const std::vector<LigneTravail> lignes = LignesTravail(r_.CleInterfa, code, numero1);
+  return lignes.empty() ? std::string() : lignes.front().texte;
+}
+
+std::vector<ChampsOptions> CorpsCessionImmo::LitFamille(const std::string& code) const {
+  std::vector<ChampsOptions> r;
+  for (const LigneTravail& l : LignesTravail(r_.CleInterfa, code)) r.push_back(OutilsCessionImmo::DecoupeCellules(l.texte));
+  return r;
+}
 
 void Timp_SimCessImmo_V2::ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) {
   // Field 5 runs one of four chapters, told apart by their divider lines.
@@ -71,35 +87,35 @@ void Timp_SimCessImmo_V2::ImprimeChapitreImmobilier(const ChapitreImmobilier& ch
     ImprimeReinvestissements();
 }
 
-void Timp_SimCessImmo_V2::OuvreChapitreCession(Tsimpression& s, const std::string& chapitre, float limite,
+void CorpsCessionImmo::OuvreChapitreCession(Tsimpression& s, const std::string& chapitre, float limite,
                                                const std::string& signet, int numero, int lignes) {
-  OuvreChapitre(s, "SIMULATION DE CESSION IMMOBILIERE ; " + chapitre + " ;DIVUVA");
+  r_.OuvreChapitre(s, "SIMULATION DE CESSION IMMOBILIERE ; " + chapitre + " ;DIVUVA");
   s.LimiteBas = limite;
-  AjouteSignet(signet + ";" + CodeDocument + ";" + std::to_string(numero));
+  r_.AjouteSignet(signet + ";" + r_.CodeDocument + ";" + std::to_string(numero));
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < lignes; ++i) NouvelleLigne();
 }
 
-void Timp_SimCessImmo_V2::EnteteColonneUnique(Tsimpression& s, const std::string& descripteur,
+void CorpsCessionImmo::EnteteColonneUnique(Tsimpression& s, const std::string& descripteur,
                                               const std::string& titre) {
   s.NouveauTableau();
   s.FixePlacement(3);
   AjouteRangee(s, "THG/" + descripteur, {" "});
   AjouteRangee(s, "TMG/" + descripteur, {titre});
   AjouteRangee(s, "TMG/" + descripteur, {" "});
-  OuvreBandes(s);
+  OutilsCessionImmo::OuvreBandes(s);
 }
 
-int Timp_SimCessImmo_V2::TypeBien() const {
+int CorpsCessionImmo::TypeBien() const {
   return SupprimeBlancs(TexteLigne(kLigneTypeBienCession, 1), 3) == "2" ? 2 : 1;
 }
 
-std::string Timp_SimCessImmo_V2::Hypothese(int numero) const {
+std::string CorpsCessionImmo::Hypothese(int numero) const {
   return SupprimeBlancs(TexteLigne(kLigneComparaisonCession, numero), 3);
 }
 
-void Timp_SimCessImmo_V2::ImprimeDefinitionBien() {
-  Tsimpression s(this);
+void CorpsCessionImmo::ImprimeDefinitionBien() {
+  Tsimpression s(&r_);
   OuvreChapitreCession(s, "Définition du bien", 240, "Définition du bien", 2, 3);
   EnteteColonneUnique(s, "110/c", "Définition du bien");
   // Counted from 1: the first line is an "L2" line.
@@ -108,16 +124,16 @@ void Timp_SimCessImmo_V2::ImprimeDefinitionBien() {
     ++rang;
     const std::string libelle = SansFinCession(c[1]);
     if (libelle == "TYP1")
-      RangeeBande(s, rang, "110/g", {SansFinCession(c[2])});
+      OutilsCessionImmo::RangeeBande(s, rang, "110/g", {SansFinCession(c[2])});
     else
-      RangeeBande(s, rang, kLargeursDefinition, {libelle, ValeurDefinition(libelle, c[2])});
+      OutilsCessionImmo::RangeeBande(s, rang, kLargeursDefinition, {libelle, ValeurDefinition(v_, libelle, c[2])});
   }
-  FermeTableau(s, kLargeursDefinition, {" ", " "});
-  FermeChapitre();
+  OutilsCessionImmo::FermeTableau(s, kLargeursDefinition, {" ", " "});
+  r_.FermeChapitre();
 }
 
-void Timp_SimCessImmo_V2::ImprimeCalculPlusValue() {
-  Tsimpression s(this);
+void CorpsCessionImmo::ImprimeCalculPlusValue() {
+  Tsimpression s(&r_);
   OuvreChapitreCession(s, "Calcul de la plus-value", 240, "Calcul de la plus-value", 3, 1);
   // One pass over the rows through the three tables, each ending after its
   // last label; a missing label lets a table run to the end of the rows.
@@ -127,7 +143,7 @@ void Timp_SimCessImmo_V2::ImprimeCalculPlusValue() {
   const auto jusqua = [&](Tsimpression& t, const char* dernier, const std::string& largeurs, auto cellules) {
     for (int bande = 0; i < lignes.size(); ++bande) {
       const std::string l = libelle(i);
-      RangeeBande(t, bande, largeurs, cellules(l, lignes[i][2]));
+      OutilsCessionImmo::RangeeBande(t, bande, largeurs, cellules(l, lignes[i][2]));
       ++i;
       if (l == dernier) break;
     }
@@ -135,15 +151,15 @@ void Timp_SimCessImmo_V2::ImprimeCalculPlusValue() {
 
   NouvelleLigne();
   NouvelleLigne();
-  const std::string w1 = "85,65/g,d";
-  EnteteColonneUnique(s, "150/c", "Paramètres de la cession ");
-  jusqua(s, "Valeur de cession", w1, [](const std::string& l, const std::string& v) {
-    return std::vector<std::string>{l, ValeurParametreCession(l, v)};
+  const std::string w1 = v_.largeursParametres;
+  EnteteColonneUnique(s, v_.enteteParametres, "Paramètres de la cession ");
+  jusqua(s, "Valeur de cession", w1, [this](const std::string& l, const std::string& v) {
+    return std::vector<std::string>{l, ValeurParametreCession(v_, l, v)};
   });
-  FermeTableau(s, w1, {" ", " "});
+  OutilsCessionImmo::FermeTableau(s, w1, {" ", " "});
 
-  const auto montantOuTexte = [](const std::string& l, const std::string& v) {
-    if (l.find("Option abattement") != std::string::npos) return std::vector<std::string>{l, SansFinCession(v)};
+  const auto montantOuTexte = [this](const std::string& l, const std::string& v) {
+    if (v_.optionEnTexte && l.find("Option abattement") != std::string::npos) return std::vector<std::string>{l, SansFinCession(v)};
     return std::vector<std::string>{l, MontantCession(v)};
   };
   // The row after the last of a table, when it bears `total`, is that
@@ -156,31 +172,32 @@ void Timp_SimCessImmo_V2::ImprimeCalculPlusValue() {
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
-  EnteteColonneUnique(s, "130/c", "Détail du calcul de la plus-value");
-  jusqua(s, "Prélèvements sociaux", kLargeursRecapitulatif, montantOuTexte);
-  FermeTableau(s, kLargeursRecapitulatif, total("Total impôts de plus-value"));
+  const std::string w2 = v_.largeursDetail;
+  EnteteColonneUnique(s, v_.enteteDetail, "Détail du calcul de la plus-value");
+  jusqua(s, "Prélèvements sociaux", w2, montantOuTexte);
+  OutilsCessionImmo::FermeTableau(s, w2, total("Total impôts de plus-value"));
 
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
-  EnteteColonneUnique(s, "130/c", "Récapitulatif");
-  jusqua(s, "Cumul", kLargeursRecapitulatif, [](const std::string& l, const std::string& v) {
+  EnteteColonneUnique(s, v_.enteteDetail, "Récapitulatif");
+  jusqua(s, "Cumul", w2, [](const std::string& l, const std::string& v) {
     return std::vector<std::string>{l, MontantCession(v)};
   });
-  FermeTableau(s, kLargeursRecapitulatif, total("Solde net de cession à réinvestir"));
+  OutilsCessionImmo::FermeTableau(s, w2, total("Solde net de cession à réinvestir"));
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_SimCessImmo_V2::ImprimeReinvestissements() {
-  Tsimpression s(this);
+void CorpsCessionImmo::ImprimeReinvestissements() {
+  Tsimpression s(&r_);
   OuvreChapitreCession(s, "Tableau des réinvestissements", 240, "Tableau des réinvestissements", 6, 3);
   EnteteColonneUnique(s, "150/c", "Tableau des réinvestissements");
   const std::vector<ChampsOptions> lignes = LitFamille(kLigneReinvestissementCession);
   for (size_t k = 0; k < lignes.size(); ++k)
-    RangeeBande(s, static_cast<int>(k), "60,60,30/c,c,d",
+    OutilsCessionImmo::RangeeBande(s, static_cast<int>(k), "60,60,30/c,c,d",
                 {SansFinCession(lignes[k][0]), SansFinCession(lignes[k][1]), MontantCession(lignes[k][2])});
   const std::string w = "50,70,30/g,c,d";
   for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + w, {" "});
@@ -195,7 +212,7 @@ void Timp_SimCessImmo_V2::ImprimeReinvestissements() {
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -11,11 +11,45 @@
 
 namespace velmora {
 
-class Timp_SimCessImmo_V2 : public RapportImmobilier {
- public:
-  using RapportImmobilier::RapportImmobilier;
+// Where one layout's property-sale chapters depart from the other's.
+struct VarianteCessionImmo {
+  // The yes-or-no label of the tax exemption among the property's lines.
+  const char* libelleExoneration;
+  // The allowance line of the sale's parameters printed as "Oui".
+  const char* libelleAbattement20;
+  // The parameters' table: heading and body widths; the detail and the
+  // summary share theirs.
+  const char* enteteParametres;
+  const char* largeursParametres;
+  const char* enteteDetail;
+  const char* largeursDetail;
+  // An "Option abattement" line keeps its text; otherwise it is an amount
+  // (empty for "OUI").
+  bool optionEnTexte;
+  // The amounts note written at the table's right edge in "TEXTE3", not
+  // through the layout's element.
+  bool noteTabulee;
+};
 
-  void ImprimeChapitres(const std::string& flags) override { ImprimeEtude(flags); }
+extern const VarianteCessionImmo kCessionImmoCourante;
+
+// The family's row and table helpers, for the bodies drawn on either
+// layout's class.
+struct OutilsCessionImmo : RapportImmobilier {
+  using RapportImmobilier::DecoupeCellules;
+  using RapportImmobilier::FermeTableau;
+  using RapportImmobilier::MontantCellule;
+  using RapportImmobilier::NoteMontants;
+  using RapportImmobilier::OuvreBandes;
+  using RapportImmobilier::RangeeBande;
+  using RapportImmobilier::ReelCellule;
+  using RapportImmobilier::TexteCellule;
+};
+
+// The study's six chapters, drawn into a report of either layout.
+class CorpsCessionImmo {
+ public:
+  CorpsCessionImmo(LayoutReport& r, const VarianteCessionImmo& v) : r_(r), v_(v) {}
 
   void ImprimeDefinitionBien();
   void ImprimeCalculPlusValue();
@@ -24,14 +58,8 @@ class Timp_SimCessImmo_V2 : public RapportImmobilier {
   void ImprimeGraphiqueAssuranceVie();
   void ImprimeComparaisonFlux();
 
-  // The life-insurance chart's script as drawn (tests compare it whole).
   std::vector<std::string> ScriptGraphiqueAssuranceVie(Tsimpression& s) const;
-  // Whether the client of the study is 70 or older on the work date.
   bool ClientSeptanteAnsOuPlus() const;
-
- protected:
-  void ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) override;
-  const char* Classe() const override { return "Timp_SimCessImmo_V2"; }
 
  private:
   // A chapter's opening: its "Titre" text, page-break limit, outline entry
@@ -46,6 +74,40 @@ class Timp_SimCessImmo_V2 : public RapportImmobilier {
   std::string Hypothese(int numero) const;
   // The contract option of the study's property ("O": units of account).
   std::string OptionUnitesCompte() const;
+  std::string TexteLigne(const std::string& code, int numero1) const;
+  std::vector<ChampsOptions> LitFamille(const std::string& code) const;
+  void NouvelleLigne() { r_.NouvelleLigne(); }
+
+  LayoutReport& r_;
+  const VarianteCessionImmo& v_;
+};
+
+class Timp_SimCessImmo_V2 : public RapportImmobilier {
+ public:
+  using RapportImmobilier::RapportImmobilier;
+
+  void ImprimeChapitres(const std::string& flags) override { ImprimeEtude(flags); }
+
+  void ImprimeDefinitionBien() { Corps().ImprimeDefinitionBien(); }
+  void ImprimeCalculPlusValue() { Corps().ImprimeCalculPlusValue(); }
+  void ImprimeReinvestissements() { Corps().ImprimeReinvestissements(); }
+  void ImprimeComparatifAssuranceVie() { Corps().ImprimeComparatifAssuranceVie(); }
+  void ImprimeGraphiqueAssuranceVie() { Corps().ImprimeGraphiqueAssuranceVie(); }
+  void ImprimeComparaisonFlux() { Corps().ImprimeComparaisonFlux(); }
+
+  // The life-insurance chart's script as drawn (tests compare it whole).
+  std::vector<std::string> ScriptGraphiqueAssuranceVie(Tsimpression& s) {
+    return Corps().ScriptGraphiqueAssuranceVie(s);
+  }
+  // Whether the client of the study is 70 or older on the work date.
+  bool ClientSeptanteAnsOuPlus() { return Corps().ClientSeptanteAnsOuPlus(); }
+
+ protected:
+  void ImprimeChapitreImmobilier(const ChapitreImmobilier& chapitre) override;
+  const char* Classe() const override { return "Timp_SimCessImmo_V2"; }
+
+ private:
+  CorpsCessionImmo Corps() { return CorpsCessionImmo(*this, kCessionImmoCourante); }
 };
 
 }  // namespace velmora

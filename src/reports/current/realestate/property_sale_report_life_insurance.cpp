@@ -19,6 +19,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/older_frame.h"
 #include "reports/current/realestate/property_sale_report.h"
 #include "reports/current/realestate/study_charts.h"
 
@@ -40,7 +41,7 @@ std::vector<std::string> BlancsCession(size_t n) { return std::vector<std::strin
 
 }  // namespace
 
-std::string Timp_SimCessImmo_V2::OptionUnitesCompte() const {
+std::string CorpsCessionImmo::OptionUnitesCompte() const {
   // The property's own record, read by its key: a let property, else one
   // for the owner's use.
   const std::string cle = CopyFrom(SupprimeBlancs(TexteLigne(kLigneCleBienCession, 0), 3), 1, 17);
@@ -55,15 +56,15 @@ std::string Timp_SimCessImmo_V2::OptionUnitesCompte() const {
   return {};
 }
 
-bool Timp_SimCessImmo_V2::ClientSeptanteAnsOuPlus() const {
+bool CorpsCessionImmo::ClientSeptanteAnsOuPlus() const {
   const SavedBuffer garde("CLIENT", "CODCLI");
   if (!LitEnregistrementExact("CLIENT", "CODCLI", CodeDossierCourant)) return false;
   return CalculeAge(TexteItemHF("CLIENT", items::client::DateNaissance), DonneDateDuJour(0), 0) >=
          kAgeExonerationCession;
 }
 
-void Timp_SimCessImmo_V2::ImprimeComparatifAssuranceVie() {
-  Tsimpression s(this);
+void CorpsCessionImmo::ImprimeComparatifAssuranceVie() {
+  Tsimpression s(&r_);
   OuvreChapitreCession(s, kChapitreComparatifCession, 230, kChapitreComparatifCession, 4, 3);
   const std::string contrat = OptionUnitesCompte() != "O"
                                   ? "pour un contrat libellé en " + DonneLibelleDevise(true)
@@ -84,9 +85,9 @@ void Timp_SimCessImmo_V2::ImprimeComparatifAssuranceVie() {
   ligne("Durée de l'étude", Hypothese(1) + " ans");
   ligne("Hypothèse d'inflation annuelle", Hypothese(2) + " %");
   ligne("Montant net réinvesti", FormateMontantTexte(Hypothese(3), true));
-  const ChampsOptions rendement = DecoupeCellules(Hypothese(4));
+  const ChampsOptions rendement = OutilsCessionImmo::DecoupeCellules(Hypothese(4));
   // A unit-linked contract has no yield net of levies.
-  if (ReelCellule(rendement[1]) != 0)
+  if (OutilsCessionImmo::ReelCellule(rendement[1]) != 0)
     ligne("Hypothèse de rendement annuel net",
           PourcentageCession(rendement[0]) + ", soit " + PourcentageCession(rendement[1]) + " net de prélèvements sociaux");
   else
@@ -97,7 +98,7 @@ void Timp_SimCessImmo_V2::ImprimeComparatifAssuranceVie() {
   NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
-  EcritTexte("Le bien");
+  r_.EcritTexte("Le bien");
   NouvelleLigne();
   s.NouveauTableau();
   s.FixePlacement(1);
@@ -105,7 +106,7 @@ void Timp_SimCessImmo_V2::ImprimeComparatifAssuranceVie() {
   ligne("Valeur du bien étudié", FormateMontantTexte(Hypothese(6), true));
   ligne("Hypothèse d'évolution annuelle du bien", Hypothese(8) + " %");
   // The rents' growth is written for a let property only.
-  if (!LignesTravail(CleInterfa, kLigneComparaisonCession, 9).empty()) {
+  if (!LignesTravail(r_.CleInterfa, kLigneComparaisonCession, 9).empty()) {
     ligne("Hypothèse d'évolution annuelle des loyers", Hypothese(9) + " %");
     type = 2;
   }
@@ -140,24 +141,27 @@ void Timp_SimCessImmo_V2::ImprimeComparatifAssuranceVie() {
   const std::vector<ChampsOptions> annees = LitFamille(kLigneTableauCession);
   for (size_t k = 0; k < annees.size(); ++k) {
     std::vector<std::string> c = {annees[k][0]};
-    for (size_t n = 1; n < colonnes; ++n) c.push_back(MontantCellule(annees[k][n]));
-    RangeeBande(s, static_cast<int>(k), corps, c);
+    for (size_t n = 1; n < colonnes; ++n) c.push_back(OutilsCessionImmo::MontantCellule(annees[k][n]));
+    OutilsCessionImmo::RangeeBande(s, static_cast<int>(k), corps, c);
   }
-  FermeTableau(s, corps, BlancsCession(colonnes));
-  NoteMontants(s, loue ? 140 : 80);
+  OutilsCessionImmo::FermeTableau(s, corps, BlancsCession(colonnes));
+  if (v_.noteTabulee)
+    EcritNoteMontantsAncienne(r_, s, loue ? 140 : 80);
+  else
+    OutilsCessionImmo::NoteMontants(s, loue ? 140 : 80);
 
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   NouvelleLigne();
   s.EcritTexte("Les flux nets qui ne sont pas consommés dans notre exemple sont capitalisés au même taux "
                "que l'assurance-vie soit : " +
-                   PourcentageCession(ReelCellule(rendement[1]) != 0 ? rendement[1] : rendement[0]),
+                   PourcentageCession(OutilsCessionImmo::ReelCellule(rendement[1]) != 0 ? rendement[1] : rendement[0]),
                0, "", 0);
   NouvelleLigne();
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-std::vector<std::string> Timp_SimCessImmo_V2::ScriptGraphiqueAssuranceVie(Tsimpression& s) const {
+std::vector<std::string> CorpsCessionImmo::ScriptGraphiqueAssuranceVie(Tsimpression& s) const {
   const bool loue = TypeBien() == 2;
   const int duree = ConvertitEnEntier(Hypothese(1));
   // One point a year of the study, however long; a year without its row
@@ -166,8 +170,8 @@ std::vector<std::string> Timp_SimCessImmo_V2::ScriptGraphiqueAssuranceVie(Tsimpr
   std::vector<PointComparaison> points;
   for (int i = 0; i < duree; ++i) {
     const ChampsOptions a = static_cast<size_t>(i) < annees.size() ? annees[static_cast<size_t>(i)] : ChampsOptions{};
-    const std::string annee = TexteCellule(a[0]);
-    points.push_back({ReelCellule(a[1]), ReelCellule(a[loue ? 5 : 2]), ReelCellule(a[loue ? 6 : 3]),
+    const std::string annee = OutilsCessionImmo::TexteCellule(a[0]);
+    points.push_back({OutilsCessionImmo::ReelCellule(a[1]), OutilsCessionImmo::ReelCellule(a[loue ? 5 : 2]), OutilsCessionImmo::ReelCellule(a[loue ? 6 : 3]),
                       annee.size() > 2 ? annee.substr(annee.size() - 2) : annee});
   }
   // This chart's script has never opened with "INIT=!"; the renderer takes
@@ -177,14 +181,14 @@ std::vector<std::string> Timp_SimCessImmo_V2::ScriptGraphiqueAssuranceVie(Tsimpr
   return script;
 }
 
-void Timp_SimCessImmo_V2::ImprimeGraphiqueAssuranceVie() {
-  Tsimpression s(this);
+void CorpsCessionImmo::ImprimeGraphiqueAssuranceVie() {
+  Tsimpression s(&r_);
   OuvreChapitreCession(s, kChapitreComparatifCession, 230, kChapitreComparatifCession, 6, 6);
-  PlaceGraphe(*this, ScriptGraphiqueAssuranceVie(s), 120, 70, 3, 25);
-  for (int garde = 0; PositionY() < kHauteurAvantagesCession && garde < 100; ++garde) NouvelleLigne();
-  ChoisitPolice("Times New Roman");
-  FixeStyle(8);
-  FixeTaille(9);
+  PlaceGraphe(r_, ScriptGraphiqueAssuranceVie(s), 120, 70, 3, 25);
+  for (int garde = 0; r_.PositionY() < kHauteurAvantagesCession && garde < 100; ++garde) NouvelleLigne();
+  r_.ChoisitPolice("Times New Roman");
+  r_.FixeStyle(8);
+  r_.FixeTaille(9);
   const std::pair<std::string, int> lignes[] = {
       {"Avantages de l'assurance vie à prime unique par rapport à un autre bien :", 2},
       {"     - Peu ou pas de plus-value, si la durée du placement est d'au moins 8 ans.", 1},
@@ -196,14 +200,14 @@ void Timp_SimCessImmo_V2::ImprimeGraphiqueAssuranceVie() {
       {"     - Revenus réguliers peu ou pas imposables", 1},
       {"     - Possibilité de désigner un ou plusieurs bénéficiares en dehors de la succession légale", 2}};
   for (const auto& [texte, sauts] : lignes) {
-    EcritTexte(texte);
+    r_.EcritTexte(texte);
     for (int k = 0; k < sauts; ++k) NouvelleLigne();
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_SimCessImmo_V2::ImprimeComparaisonFlux() {
-  Tsimpression s(this);
+void CorpsCessionImmo::ImprimeComparaisonFlux() {
+  Tsimpression s(&r_);
   OuvreChapitreCession(s, "Comparaison des flux", 230, "Comparaison des flux", 5, 6);
   s.EcritTexte("L'intérêt de ce tableau est de vérifier si l'investissement sur un contrat d'assurance-vie "
                "permet de préserver un capital identique à celui de la valeur de l'immeuble.",
@@ -226,14 +230,14 @@ void Timp_SimCessImmo_V2::ImprimeComparaisonFlux() {
   const std::vector<ChampsOptions> annees = LitFamille(kLigneFluxContratCession);
   for (size_t k = 0; k < annees.size(); ++k) {
     const ChampsOptions& a = annees[k];
-    RangeeBande(s, static_cast<int>(k), w,
-                {MontantCellule(a[0]), MontantCellule(a[1]), MontantCellule(a[2]), a[3], a[4], a[5],
-                 MontantCellule(a[6]), MontantCellule(a[7]), MontantCellule(a[8]), MontantCellule(a[9])});
+    OutilsCessionImmo::RangeeBande(s, static_cast<int>(k), w,
+                {OutilsCessionImmo::MontantCellule(a[0]), OutilsCessionImmo::MontantCellule(a[1]), OutilsCessionImmo::MontantCellule(a[2]), a[3], a[4], a[5],
+                 OutilsCessionImmo::MontantCellule(a[6]), OutilsCessionImmo::MontantCellule(a[7]), OutilsCessionImmo::MontantCellule(a[8]), OutilsCessionImmo::MontantCellule(a[9])});
   }
-  FermeTableau(s, "23,17,51,17,17,17,17/c,d,c,d,d,d,d", BlancsCession(7));
+  OutilsCessionImmo::FermeTableau(s, "23,17,51,17,17,17,17/c,d,c,d,d,d,d", BlancsCession(7));
   s.AppliqueStyle("TEXTE2");
   for (int k = 0; k < 5; ++k) NouvelleLigne();
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

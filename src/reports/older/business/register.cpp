@@ -4,6 +4,8 @@
 #include "reports/older/business/share_sale_report.h"
 #include "reports/older/business/sole_proprietorship_sale_report.h"
 #include "wizard/report_classes.h"
+#include "reports/older/business/property_sale_report.h"
+#include "reports/older/business/share_sale_synthesis_report.h"
 
 namespace velmora {
 
@@ -15,6 +17,8 @@ void RegisterOlderBusinessReports() {
   EnregistreClasse<Timp_SimCesF>("Timp_SimCesF");
   EnregistreClasse<Timp_SimCesP>("Timp_SimCesP");
   EnregistreClasse<Timp_SimCessEI>("Timp_SimCessEI");
+  EnregistreClasse<Timp_SimCessImmo>("Timp_SimCessImmo");
+  EnregistreClasse<TImp_Synth_SimCess>("TImp_Synth_SimCess");
 }
 
 }  // namespace velmora

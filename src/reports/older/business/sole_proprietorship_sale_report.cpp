@@ -42,25 +42,25 @@ void Timp_SimCessEI::ImprimeEtude(const std::string& flags) {
 }
 
 void Timp_SimCessEI::ImprimeGeneralites() {
-  CorpsCessionEI(*this, CessionGratuite).ImprimeGeneralites();
+  CorpsCessionEI(*this, CessionGratuite, VarianteCessionEIAncienne()).ImprimeGeneralites();
 }
 void Timp_SimCessEI::ImprimePlusValuesProfessionnelles() {
-  CorpsCessionEI(*this, CessionGratuite).ImprimePlusValuesPro();
+  CorpsCessionEI(*this, CessionGratuite, VarianteCessionEIAncienne()).ImprimePlusValuesPro();
 }
 void Timp_SimCessEI::ImprimePlusValuesImmobilier() {
-  CorpsCessionEI(*this, CessionGratuite).ImprimeImmobilier();
+  CorpsCessionEI(*this, CessionGratuite, VarianteCessionEIAncienne()).ImprimeImmobilier();
 }
 void Timp_SimCessEI::ImprimeDetailCalculPlusValues() {
-  CorpsCessionEI(*this, CessionGratuite).ImprimeDetailCalcul();
+  CorpsCessionEI(*this, CessionGratuite, VarianteCessionEIAncienne()).ImprimeDetailCalcul();
 }
 void Timp_SimCessEI::ImprimeDetailVente() {
-  CorpsCessionEI(*this, CessionGratuite).ImprimeDetailCession();
+  CorpsCessionEI(*this, CessionGratuite, VarianteCessionEIAncienne()).ImprimeDetailCession();
 }
 void Timp_SimCessEI::ImprimeCoutDonation() {
-  CorpsCessionEI(*this, CessionGratuite).ImprimeCoutDonation();
+  CorpsCessionEI(*this, CessionGratuite, VarianteCessionEIAncienne()).ImprimeCoutDonation();
 }
 void Timp_SimCessEI::ImprimeReinvestissement() {
-  CorpsCessionEI(*this, CessionGratuite).ImprimeReinvestissement();
+  CorpsCessionEI(*this, CessionGratuite, VarianteCessionEIAncienne()).ImprimeReinvestissement();
 }
 
 }  // namespace velmora

@@ -16,6 +16,7 @@
 #include "platform/text_encoding.h"
 #include "reports/current/business/register.h"
 #include "reports/current/business/sale_dump_fixture.h"
+#include "reports/current/business/sale_synthesis_fixture.h"
 #include "reports/support/layout_check.h"
 #include "reports/support/report_harness.h"
 #include "wizard/report_classes.h"
@@ -27,45 +28,8 @@ const char* const kFoyerSynthese = testing::kFoyerDurandCession;
 
 const char kNote[] = "Ce tableau ne constitue en aucun cas un outil de comparaison";
 
-// What a simulation's rows hold, so that a cell names its simulation.
-struct OptionsSynthese {
-  int simulations = 1;
-  bool partenaireNomme = false;              // the partner's income rows carry the label
-  std::vector<std::string> sansLignes = {};  // codes left out
-};
-
-std::string LignesSynthese(const OptionsSynthese& o) {
-  std::string r = "rows\n";
-  const auto ligne = [&](const std::string& code, int numero, const std::string& texte) {
-    if (std::find(o.sansLignes.begin(), o.sansLignes.end(), code) != o.sansLignes.end()) return;
-    r += "  " + code + " " + std::to_string(numero) + " 0 | " + texte + "\n";
-  };
-  for (int k = 1; k <= o.simulations; ++k) {
-    const std::string n = std::to_string(k);
-    const auto valeur = [&](const std::string& code, const std::string& v) {
-      ligne(code, k, "010000021," + v + ",00" + n);
-    };
-    valeur("IWPARSYNLIB", "Simulation " + n + ",Client");
-    valeur("IWPARSYNFR", n + "2345");
-    valeur("IWPARSYNDRD", "0");
-    valeur("IWPARSYNIMP", "72835");
-    valeur("IWPARSYCUMU", n + "00000");
-    valeur("IWPARSYNREI", "322165");
-    valeur("IWPARSYNDS1", " (DURAND) 1 000");
-    valeur("IWPARSYNDS2", "");
-    valeur("IWPARSYNTF1", " (DURAND) 0");
-    valeur("IWPARSYNTF2", "");
-    valeur("IWPARSYCUM1", " (DURAND) 1000");
-    valeur("IWPARSYCUM2", "");
-    valeur("IWPARSYNCOM", "Commentaire " + n);
-    const std::string libelle = "Simulation " + n;
-    ligne("IWPARSYN2", k - 1,
-          libelle + ",,,,(DURAND) " + n + " 000,,,8" + n + "500,9000,0,0,9000,7" + n + "500,");
-    ligne("IWPARSYN3", k - 1,
-          (o.partenaireNomme ? libelle : "") + ",,,,(ROUX) 500,,,8" + n + "500,1,2,3,4,5,");
-  }
-  return r;
-}
+using testing::LignesSynthese;
+using testing::OptionsSynthese;
 
 class SaleSynthesisReport : public testing::ReportHarness {
  protected:
@@ -102,17 +66,9 @@ class SaleSynthesisReport : public testing::ReportHarness {
     return trace.CellulesDuChapitre(debut, chapitre);
   }
   int Occurrences(const std::string& texte) const {
-    const std::string pages = Pages(), t = Cp1252ToUtf8(texte);
-    int n = 0;
-    for (size_t p = pages.find(t); p != std::string::npos; p = pages.find(t, p + 1)) ++n;
-    return n;
+    return testing::OccurrencesSynthese(Pages(), texte);
   }
-  // "P" or "L" per page.
-  std::string Orientations() const {
-    std::string r;
-    for (int n = 1; n <= canevas.PageCount(); ++n) r += canevas.PageLandscape(n) ? 'L' : 'P';
-    return r;
-  }
+  std::string Orientations() const { return testing::OrientationsSynthese(canevas); }
 };
 
 TEST(SaleSynthesisBlocks, SixSimulationsToABlockAndItsWidthLists) {

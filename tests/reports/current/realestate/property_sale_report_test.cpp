@@ -7,7 +7,6 @@
 // 439 649 left to reinvest).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@
 #include "foundation/text/wording.h"
 #include "reports/current/realestate/property_sale_report.h"
 #include "reports/current/realestate/register.h"
-#include "reports/current/realestate/rental_study_fixture.h"
+#include "reports/current/realestate/property_sale_fixture.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -24,23 +23,9 @@ namespace {
 using Lignes = std::vector<std::string>;
 using Rangees = std::vector<std::vector<std::string>>;
 
-// A client of dossier "01" + numero + "1", born on that date.
+Lignes LignesVente(const Lignes& sans = {}) { return testing::LignesCessionMartin(sans); }
 std::string Client(const std::string& numero, const std::string& naissance) {
-  return "records CLIENT\n  record\n    1 = 01\n    2 = " + numero +
-         "\n    3 = 1\n    4 = MARTIN\n    6 = Pierre\n    15 = " + naissance + "\n";
-}
-
-Lignes LignesVente(const Lignes& sans = {}) {
-  std::ifstream f(std::string(VELMORA_SOURCE_DIR) +
-                  "/tests/reports/current/realestate/fixtures/property_sale_martin.txt");
-  Lignes r;
-  for (std::string l; std::getline(f, l);) {
-    const std::string cle = testing::CleDump(l);
-    bool garde = true;
-    for (const std::string& s : sans) garde = garde && s != cle && s != cle.substr(0, cle.find('|'));
-    if (garde) r.push_back(l);
-  }
-  return r;
+  return testing::ClientCessionMartin(numero, naissance);
 }
 
 class PropertySaleReport : public testing::RentalStudyHarness {

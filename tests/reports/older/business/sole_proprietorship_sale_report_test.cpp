@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/database/current_dossier.h"
+#include "foundation/settings/edition.h"
 #include "platform/text_encoding.h"
 #include "reports/current/business/sale_dump_fixture.h"
 #include "reports/older/business/register.h"
@@ -39,11 +40,11 @@ class OlderSoleProprietorshipSale : public testing::ReportHarness {
   // The demo rows of `dump` less those of the code `retire`, printed in the
   // older layout; answers the class the wizard chose.
   std::string Lance(const std::string& code, const std::string& options, const std::string& dump,
-                    const std::string& retire = "") {
+                    const std::string& retire = "", const std::vector<std::string>& ajout = {}) {
     Recommence();
     Charge(testing::kFoyerGarnierCessionEI);
     CodeDossierCourant = "010000011";
-    std::vector<std::string> lignes = testing::LignesDemoCession(dump);
+    std::vector<std::string> lignes = testing::LignesDemoCession(dump, ajout);
     EXPECT_FALSE(lignes.empty());
     if (!retire.empty())
       std::erase_if(lignes, [&](const std::string& l) { return l.rfind(retire + "|", 0) == 0; });
@@ -52,8 +53,8 @@ class OlderSoleProprietorshipSale : public testing::ReportHarness {
     EXPECT_TRUE(testing::ChargeLignesDump(lignes, &erreur)) << erreur;
     return ImprimeParCode(code, "", testing::Famille::Ancienne);
   }
-  std::string Vente(const std::string& retire = "") {
-    return Lance("IMPCESSEI", "IMPCESSEI,1,O,O,O,O,O,O,O", "garnier_sale.txt", retire);
+  std::string Vente(const std::string& retire = "", const std::vector<std::string>& ajout = {}) {
+    return Lance("IMPCESSEI", "IMPCESSEI,1,O,O,O,O,O,O,O", "garnier_sale.txt", retire, ajout);
   }
   std::string Donation() {
     return Lance("IMPCESSEIG", "IMPCESSEIG,1,O,O,O,O,O,O,O,O", "garnier_donation.txt");
@@ -129,6 +130,88 @@ TEST_F(OlderSoleProprietorshipSale, AMissingTotalRowPrintsEmptyNeverTheNextFamil
   ASSERT_GE(totaux.size(), 2u);
   EXPECT_EQ(totaux[0], (std::vector<std::string>{"", "", "", ""}));
   EXPECT_EQ(totaux[1][1], "240 000");
+}
+
+// One element of each family with a short-term gain of 1 000; the
+// short-term element carries figures past its last column and another one
+// a sale price of 0.
+const std::vector<std::string> kElementsEIAncien = {
+    "IWSIMCEEID1|00001||010000011,Stock,5000,0,5000,6000,1000,0,9,9",
+    "IWSIMCEEID1|00002||010000011,Marchandises,100,0,100,0,0,100",
+    "IWSIMCEEID2|00003||010000011,Clientèle,80000,0,80000,300000,1000,0,220000,0",
+    "IWSIMCEEID3|00005||010000011,Agencement,100,0,100,1100,1000,0,0,0"};
+
+// The rows of the professional gains' chapter, descriptor and cells.
+std::vector<std::pair<std::string, std::vector<std::string>>> RangeesPlusValuesEI(
+    const testing::TraceEnregistree& trace) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> r;
+  for (const auto& x : trace.rangees)
+    if (x.chapitre.find("Plus-values professionnelles") != std::string::npos)
+      r.emplace_back(x.descripteur, x.cellules);
+  return r;
+}
+
+TEST_F(OlderSoleProprietorshipSale, TheProfessionalGainsTotalAddsTheThreeFamilies) {
+  Vente("", kElementsEIAncien);
+  const auto rangees = RangeesPlusValuesEI(trace);
+  std::vector<std::string> total, stock, marchandises;
+  for (const auto& [d, c] : rangees) {
+    if (c.empty()) continue;
+    if (c[0] == "Total") total = c;
+    if (c[0] == "Stock") stock = c;
+    if (c[0] == "Marchandises") marchandises = c;
+  }
+  ASSERT_EQ(total.size(), 9u);
+  EXPECT_EQ(total[5], "3 000 €");
+  // The short-term element's figures past its last column count nowhere.
+  EXPECT_EQ(total[7], "220 000 €");
+  ASSERT_EQ(stock.size(), 9u);
+  EXPECT_EQ((std::vector<std::string>{stock[5], stock[7], stock[8]}),
+            (std::vector<std::string>{"1 000 €", "", ""}));
+  ASSERT_EQ(marchandises.size(), 9u);
+  EXPECT_EQ(marchandises[4], "");
+}
+
+TEST_F(OlderSoleProprietorshipSale, TheProfessionalGainsRowsByEdition) {
+  const struct {
+    const char* edition;
+    const char* premier;   // the first element row's descriptor, its start
+    const char* deuxieme;  // the second's
+    const char* largeurs;  // the element rows' widths
+    const char* entete;    // the first heading row under the titles, its start
+  } cas[] = {
+      {"", "(L)(G94)(T8)()(RTF_COULEUR),", "(L)(G90)(T8)()(RTF_COULEUR),",
+       "/35,23,25,33,23,18,18,18,18/g,d,d,d,d,d,d,d,d", "(T)(G90)(AG7)()(RTF_COULEUR),"},
+      {"TALMO", "L1/", "L1/", "/41,23,25,33,23,18,18,18,18/g,d,d,d,d,d,d,d,d", "TMG/41,23,81"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.edition);
+    CodeEdition = c.edition;
+    Vente("", kElementsEIAncien);
+    std::vector<std::string> elements, entetes;
+    for (const auto& [d, cellules] : RangeesPlusValuesEI(trace)) {
+      if (!cellules.empty() && (cellules[0] == "Stock" || cellules[0] == "Marchandises"))
+        elements.push_back(d);
+      if (!cellules.empty() && cellules.size() > 1 && cellules[1] == "Prix de revient")
+        entetes.push_back(d);
+    }
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].rfind(c.premier, 0), 0u) << elements[0];
+    EXPECT_EQ(elements[1].rfind(c.deuxieme, 0), 0u) << elements[1];
+    EXPECT_TRUE(elements[0].ends_with(c.largeurs)) << elements[0];
+    ASSERT_EQ(entetes.size(), 2u);
+    EXPECT_EQ(entetes[0].rfind(c.entete, 0), 0u) << entetes[0];
+  }
+  CodeEdition = "";
+}
+
+TEST_F(OlderSoleProprietorshipSale, TheDonationsTextAndFontsAreTheOlderLayoutsOwn) {
+  Donation();
+  EXPECT_TRUE(ContientTexteJoint("Toutefois, il existe des régimes de faveur spécifiques"));
+  EXPECT_TRUE(ContientTexteJoint("cette solution à l'avantage, grâce à la donation-partage"));
+  EXPECT_FALSE(ContientTexteJoint("Deux dispositions en réduisent le coût"));
+  // The chapters' text in the older font outside the Talmo edition.
+  EXPECT_NE(Pages().find("Times New Roman 10 | Il s'agit de l'ensemble des revenus"), std::string::npos);
 }
 
 }  // namespace
