@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kCellulesSynthese = 18;
 // Below this position (mm) the chart and its legend start a new page.
-constexpr float kHauteurAvantGraphe = 200;
+constexpr float kHauteurAvantGrapheSynthese = 200;
 constexpr float kHauteurGraphe = 90;
 constexpr int kLignesApresGraphe = 23;
 constexpr float kHauteurLegende = 30;
@@ -74,7 +74,7 @@ void TableauSynthese(Tsimpression& s, const VarianteSyntheseTransformation& v,
 void SautAvantGrapheSynthese(LayoutReport& r, Tsimpression& s, const VarianteSyntheseTransformation& v) {
   const float ligne = static_cast<float>(r.Canevas->LineHeight());
   const float titre = ligne * static_cast<float>(v.lignesAvantBudget + 1 + v.lignesApresBudget);
-  if (!r.SautAvecTitreSiBesoin(s, kHauteurAvantGraphe - titre))
+  if (!r.SautAvecTitreSiBesoin(s, kHauteurAvantGrapheSynthese - titre))
     r.SautAvantGraphe(
         s, titre + std::max(kHauteurGraphe, ligne * kLignesApresGraphe) + kHauteurLegende);
 }
