@@ -9,6 +9,7 @@
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/common/older_frame.h"

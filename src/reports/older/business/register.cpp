@@ -3,6 +3,8 @@
 #include "reports/older/business/business_frame.h"
 #include "reports/older/business/share_sale_report.h"
 #include "reports/older/business/sole_proprietorship_sale_report.h"
+#include "reports/older/business/takeover_persons_report.h"
+#include "reports/older/business/takeover_family_report.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -15,6 +17,8 @@ void RegisterOlderBusinessReports() {
   EnregistreClasse<Timp_SimCesF>("Timp_SimCesF");
   EnregistreClasse<Timp_SimCesP>("Timp_SimCesP");
   EnregistreClasse<Timp_SimCessEI>("Timp_SimCessEI");
+  EnregistreClasse<Timp_ReprPP>("Timp_ReprPP");
+  EnregistreClasse<Timp_ReprFam>("Timp_ReprFam");
 }
 
 }  // namespace velmora
