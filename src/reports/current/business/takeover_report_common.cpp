@@ -83,12 +83,11 @@ void TableauCibleReprise(Tsimpression& s,
   FermeTableauReprise(s, w, false);
 }
 
-void SautReprise(LayoutReport& r, Tsimpression& s, float seuil, const VarianteReprise& v) {
-  if (v.mentionEdition) {
-    r.SautAvecTitreSiBesoin(s, seuil);
-  } else if (r.PositionY() > seuil) {
-    s.SautPage(true, false, 10, 15);
-  }
+bool SautReprise(LayoutReport& r, Tsimpression& s, float seuil, const VarianteReprise& v) {
+  if (v.mentionEdition) return r.SautAvecTitreSiBesoin(s, seuil);
+  if (r.PositionY() <= seuil) return false;
+  s.SautPage(true, false, 10, 15);
+  return true;
 }
 
 void ParagrapheReprise(Tsimpression& s, const std::string& texte) { s.EcritTexte(texte, 0, "", 0); }

@@ -23,6 +23,11 @@ struct VarianteReprise {
   // A table's total adds its amounts as printed, decimals included; false:
   // an amount that is not a whole number counts 0.
   bool totauxAffiches;
+  // The BIC detail: the mark-up's heading follows the law of the table's
+  // first year (false: "125%"), and the taxable profit is the gross profit
+  // plus the mark-up as printed (false: less, both whole).
+  bool majorationSelonAnnee;
+  bool imposableSomme;
 };
 // The row of a class; null for a class without one.
 const VarianteReprise* VarianteRepriseDeClasse(const std::string& classe);
@@ -76,7 +81,7 @@ void TableauCibleReprise(Tsimpression& s,
 
 // A page break repeating the chapter's title past `seuil` mm, with the
 // edition's mention when the layout prints it.
-void SautReprise(LayoutReport& r, Tsimpression& s, float seuil, const VarianteReprise& v);
+bool SautReprise(LayoutReport& r, Tsimpression& s, float seuil, const VarianteReprise& v);
 
 // A paragraph with no tab position; `n` line feeds.
 void ParagrapheReprise(Tsimpression& s, const std::string& texte);

@@ -8,11 +8,14 @@ namespace velmora {
 namespace {
 
 const VarianteReprise kVariantesReprise[] = {
-    // classe, mentionEdition, totalEcheances, totauxAffiches
-    {"Timp_ReprPP_V2", true, false, false},
-    {"Timp_ReprPP", false, true, true},
-    {"Timp_ReprFam_V2", true, false, false},
-    {"Timp_ReprFam", false, true, true},
+    // classe, mentionEdition, totalEcheances, totauxAffiches, majorationSelonAnnee,
+    // imposableSomme
+    {"Timp_ReprPP_V2", true, false, false, false, false},
+    {"Timp_ReprPP", false, true, true, true, true},
+    {"Timp_ReprFam_V2", true, false, false, false, false},
+    {"Timp_ReprFam", false, true, true, true, true},
+    {"Timp_ReprEI_V2", true, false, false, false, false},
+    {"Timp_ReprEI", false, true, true, true, true},
 };
 
 }  // namespace

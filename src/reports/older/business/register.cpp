@@ -5,6 +5,7 @@
 #include "reports/older/business/sole_proprietorship_sale_report.h"
 #include "reports/older/business/takeover_persons_report.h"
 #include "reports/older/business/takeover_family_report.h"
+#include "reports/older/business/takeover_sole_proprietorship.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
@@ -19,6 +20,7 @@ void RegisterOlderBusinessReports() {
   EnregistreClasse<Timp_SimCessEI>("Timp_SimCessEI");
   EnregistreClasse<Timp_ReprPP>("Timp_ReprPP");
   EnregistreClasse<Timp_ReprFam>("Timp_ReprFam");
+  EnregistreClasse<Timp_ReprEI>("Timp_ReprEI");
 }
 
 }  // namespace velmora

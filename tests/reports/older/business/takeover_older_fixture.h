@@ -35,6 +35,15 @@ class RepriseAncienne : public Base {
     this->Charge(std::string(kFoyerDupont) + "\nrows\n" + lignes);
     return this->ImprimeParCode(code, "", Famille::Ancienne);
   }
+  // GARNIER's household with a producer's dump rows (takeover_dump_fixture.h).
+  std::string LanceDumpAncienne(const std::string& code, const std::vector<std::string>& lignes) {
+    this->Recommence();
+    this->Charge(kFoyerGarnier);
+    CodeDossierCourant = "010000051";
+    std::string erreur;
+    EXPECT_TRUE(ChargeLignesDump(lignes, &erreur)) << erreur;
+    return this->ImprimeParCode(code, "", Famille::Ancienne);
+  }
   bool Ecrit(const std::string& texte) const { return this->ContientTexteJoint(texte); }
   // The outline's entries once each (a page break repeats its chapter's).
   std::vector<std::string> Entrees() const {
