@@ -191,9 +191,10 @@ void LayoutReport::OuvreChapitre(Tsimpression& s, const std::string& titre) {
 
 void LayoutReport::OuvreChapitre(Tsimpression& s, const OuvertureChapitre& o) {
   const std::string signet = o.signet + ";" + CodeDocument + ";" + std::to_string(o.numero);
-  if (o.mentionAvantEntete) ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+  if (o.mentionEdition && o.mentionAvantEntete) ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
   s.EcritEntetePied("1,1");
-  if (!o.mentionAvantEntete) ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
+  if (o.mentionEdition && !o.mentionAvantEntete)
+    ImprimeMentionOkapiWealthCo(this, NomDossierOuvert());
   if (o.placeSignet == PlaceSignet::AvantTitre) AjouteSignet(signet);
   ImprimeElementTrace(s, "Titre", o.titre);
   s.LimiteBas = o.limiteBas;

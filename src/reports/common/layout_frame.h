@@ -67,6 +67,7 @@ struct OuvertureChapitre {
   int lignesVides = 3;
   PlaceSignet placeSignet = PlaceSignet::ApresLignes;
   bool mentionAvantEntete = false;  // the edition's mention before header and footer
+  bool mentionEdition = true;  // false: no edition's mention at all
 };
 
 // Tests only: what a report drew, as the chapter meant it; absent in the

@@ -6,6 +6,7 @@
 #include "foundation/text/wording.h"
 #include "reports/current/business/sole_proprietorship_takeover_report.h"
 #include "reports/current/business/takeover_report_common.h"
+#include "reports/current/legal_form/practice_annex_report.h"
 
 namespace velmora {
 
@@ -45,12 +46,12 @@ void FermeDetailEI(Tsimpression& s, const std::string& largeur, const std::strin
 
 }  // namespace
 
-void Timp_ReprEI_V2::ImprimeDetailCalculs() {
-  Tsimpression s(this);
-  OuvreChapitreReprise(*this, s, "Reprise d'une entreprise individuelle;Détail des calculs;DIVUVA",
-                       "Détail des calculs", 8, 0, "");
+void CorpsRepriseEI::ImprimeDetailCalculs() {
+  Tsimpression s(&r_);
+  Ouvre(s, "Reprise d'une entreprise individuelle;Détail des calculs;DIVUVA", "Détail des calculs",
+        8, 0, "");
   s.AppliqueStyle("TITRE GRAPHE");
-  SautsReprise(*this, 5);
+  SautsReprise(r_, 5);
   ParagrapheReprise(s, "BIC - Détail des calculs");
   const std::vector<LigneAffaires> annees = Lignes().Groupe(kLigneReprEI8A);
   if (!annees.empty()) {
@@ -60,23 +61,30 @@ void Timp_ReprEI_V2::ImprimeDetailCalculs() {
     TitreDetail(s, 160, "Détail du calcul des charges sociales ", " (cf. tableau ci-dessus)");
     ImprimeTableauChargesSociales(s);
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_ReprEI_V2::TitreDetail(Tsimpression& s, float seuil, const std::string& titre,
+void CorpsRepriseEI::TitreDetail(Tsimpression& s, float seuil, const std::string& titre,
                                  const std::string& renvoi) {
   s.AppliqueStyle("TITRE GRAPHE");
-  if (SautAvecTitreSiBesoin(s, seuil))
+  if (SautReprise(r_, s, seuil, v_))
     s.AppliqueStyle("TITRE GRAPHE");
   else
-    SautsReprise(*this, 5);
+    SautsReprise(r_, 5);
   ParagrapheReprise(s, titre);
   s.AppliqueStyle("TEXTE1");
   ParagrapheReprise(s, renvoi);
 }
 
-void Timp_ReprEI_V2::ImprimeTableauBIC(Tsimpression& s, const std::vector<LigneAffaires>& annees) {
-  SautsReprise(*this, 2);
+std::string CorpsRepriseEI::TauxMajoration(const std::vector<LigneAffaires>& annees) const {
+  if (!v_.majorationSelonAnnee) return "125%";
+  // The rate of the table's first year, cell 1 of its first row.
+  return EnteteMajorationAnnexe(
+      ConvertitEnEntier(CellulesReprise(annees.front().texte, kCellulesAffaires)[1]));
+}
+
+void CorpsRepriseEI::ImprimeTableauBIC(Tsimpression& s, const std::vector<LigneAffaires>& annees) {
+  SautsReprise(r_, 2);
   const std::string w = "/13,14,16,14,13,16,12,1,14,16,14,14/c,c,c,c,c,c,c,c,c,c,c,c,c";
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -90,7 +98,7 @@ void Timp_ReprEI_V2::ImprimeTableauBIC(Tsimpression& s, const std::vector<LigneA
                                     {10, "Cumul"}, {11, "Tréso."}, {12, "Rev"}}));
   AjouteRangee(s, tete,
                CellulesPlacees(12, {{1, "Année"}, {2, "C.A."}, {3, "charges"}, {4, "brut"},
-                                    {5, "125%"}, {6, "Impos."}, {7, "I.R."}, {9, "C.A."},
+                                    {5, TauxMajoration(annees)}, {6, "Impos."}, {7, "I.R."}, {9, "C.A."},
                                     {10, "charges"}, {11, "dispo."}, {12, "dispo."}}));
   AjouteRangee(s, tete, CellulesPlacees(10, {{3, "fiscales"}, {10, "budg."}}));
   AjouteRangee(s, tete,
@@ -101,18 +109,20 @@ void Timp_ReprEI_V2::ImprimeTableauBIC(Tsimpression& s, const std::vector<LigneA
   for (const LigneAffaires& l : annees) {
     const CellulesReprise c(l.texte, kCellulesAffaires, 0);
     ++k;
-    // Profit and surcharge come as whole numbers; the taxable profit is
-    // their difference.
-    const long long imposable = ConvertitEnEntier(c[9]) - ConvertitEnEntier(c[10]);
+    const double imposable =
+        v_.imposableSomme
+            ? static_cast<double>(ConvertitEnReel(c[9]) + ConvertitEnReel(c[10]))
+            // Profit and surcharge as whole numbers; their difference.
+            : static_cast<double>(ConvertitEnEntier(c[9]) - ConvertitEnEntier(c[10]));
     AjouteRangee(s, StyleBICDetailEI(k % 2 ? "(L)(G94)(T8)" : "(L)(G90)(T8)", false) + w,
                  {c[0], c[1], c[8], FormateMontantTexte(c[9]), FormateMontantTexte(c[10]),
-                  FormateMontant(static_cast<double>(imposable)), c[11], "", c[13], c[22], c[23],
+                  FormateMontant(imposable), c[11], "", c[13], c[22], c[23],
                   c[25]});
   }
   FermeDetailEI(s, "/157/c", "FMG/157/c", {""});
 
   s.AppliqueStyle("TEXTE1");
-  SautsReprise(*this, 3);
+  SautsReprise(r_, 3);
   LegendeDetailEI(
       s, "/50,120/g,g",
       {{"(1) Cumul des charges fiscales ", "Se référer au tableau du cumul des charges (suivant)."},
@@ -125,9 +135,9 @@ void Timp_ReprEI_V2::ImprimeTableauBIC(Tsimpression& s, const std::vector<LigneA
        {"(7) Revenu disponible", "= Trésorerie disponible - IR"}});
 }
 
-void Timp_ReprEI_V2::ImprimeTableauCharges(Tsimpression& s,
+void CorpsRepriseEI::ImprimeTableauCharges(Tsimpression& s,
                                            const std::vector<LigneAffaires>& annees) {
-  SautsReprise(*this, 3);
+  SautsReprise(r_, 3);
   const std::string w2 = "/12,12,13,12,12,12,1,12,12,1,12,12,12,12/c,c,c,c,c,c,c,c,c,c,c,c,c,c";
   const std::string h2 = RepeteDetailEI("(T)(G90)(A8)", 5) + ",(T)(G90)(A8),(T)(G100)(AG8)," +
                          RepeteDetailEI("(T)(G90)(A8)", 2) + ",(T)(G100)(AG8)," +
@@ -171,7 +181,7 @@ void Timp_ReprEI_V2::ImprimeTableauCharges(Tsimpression& s,
   }
   FermeDetailEI(s, "/147/c", "FMG/147/c", {""});
 
-  SautsReprise(*this, 3);
+  SautsReprise(r_, 3);
   const char* total = "= charge d'exploitation + charge social + cotisation Madelin + Intérêts d'emprunt ";
   LegendeDetailEI(
       s, "/35,120/g,g",
@@ -187,10 +197,10 @@ void Timp_ReprEI_V2::ImprimeTableauCharges(Tsimpression& s,
        {"", " + CSG non déductible"}});
 }
 
-void Timp_ReprEI_V2::ImprimeTableauChargesSociales(Tsimpression& s) {
+void CorpsRepriseEI::ImprimeTableauChargesSociales(Tsimpression& s) {
   const std::vector<LigneAffaires> annees = Lignes().Groupe(kLigneReprEI8B);
   if (annees.empty()) return;
-  SautsReprise(*this, 3);
+  SautsReprise(r_, 3);
   s.NouveauTableau();
   s.FixePlacement(3);
   const std::string h3 =
@@ -235,7 +245,7 @@ void Timp_ReprEI_V2::ImprimeTableauChargesSociales(Tsimpression& s) {
   FermeDetailEI(s, "/166/c", "FMG/17,16,133/c,c,c", {"", assiettes});
 
   s.AppliqueStyle("TEXTE1");
-  SautsReprise(*this, 3);
+  SautsReprise(r_, 3);
   ParagrapheReprise(s,
                     "L'assiette de calcul des charges sociales est constituée de la rémunération "
                     "de l'année N-2, majorée de la cotisation Madelin.");

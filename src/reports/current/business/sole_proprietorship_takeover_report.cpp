@@ -40,7 +40,7 @@ std::vector<std::string> CellulesPlacees(int nombre,
   return r;
 }
 
-struct Timp_ReprEI_V2::TableauAnnuel {
+struct CorpsRepriseEI::TableauAnnuel {
   const char* chapitre;
   const char* signet;
   int numero;
@@ -57,6 +57,11 @@ Timp_ReprEI_V2::Timp_ReprEI_V2(const std::string& codeDocument, const std::strin
                                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_ReprEI_V2"), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
+
+void CorpsRepriseEI::Ouvre(Tsimpression& s, const std::string& titre, const std::string& signet,
+                           int numero, int sauts, const char* style) {
+  OuvreChapitreReprise(r_, s, titre, signet, numero, sauts, style, v_.mentionEdition);
+}
 
 void Timp_ReprEI_V2::ImprimeEtude(const std::string& flags) {
   const Drapeaux drapeaux = DebutReprise(*this, flags, true);
@@ -75,10 +80,10 @@ void Timp_ReprEI_V2::ImprimeEtude(const std::string& flags) {
 
 // ---- Informations générales -------------------------------------------------------
 
-void Timp_ReprEI_V2::ImprimeInformationsGenerales() {
-  Tsimpression s(this);
-  OuvreChapitreReprise(*this, s, std::string(kEtudeReprEI) + "Informations générales;DIVUVA",
-                       "Informations générales", 4, 4);
+void CorpsRepriseEI::ImprimeInformationsGenerales() {
+  Tsimpression s(&r_);
+  Ouvre(s, std::string(kEtudeReprEI) + "Informations générales;DIVUVA",
+                       "Informations générales", 4, 4, "TITRE GRAPHE");
   s.NouveauTableau();
   s.FixePlacement(1);
   const LigneAffaires g = Lignes().Ligne(kLigneRepr, 1);
@@ -90,7 +95,7 @@ void Timp_ReprEI_V2::ImprimeInformationsGenerales() {
     s.AppliqueStyle("TEXTE2");
     s.AppliqueStyle("S::Gauche,Gras,souligne,taille:13");
     ImprimeElementTrace(s, "PASKOT", "Généralités;; ");
-    SautsReprise(*this, 2);
+    SautsReprise(r_, 2);
     AjouteRangee(s, "TBAN6", {""});
     AjouteRangee(s, "LB" + w, {"Rémunération de " + FormateEntier(annee - 2, 1), " : " + c[1]});
     AjouteRangee(s, "LB" + w, {"Rémunération de " + FormateEntier(annee - 1, 1), " : " + c[2]});
@@ -116,7 +121,7 @@ void Timp_ReprEI_V2::ImprimeInformationsGenerales() {
     AjouteRangee(s, "FB" + w, {});
 
     s.AppliqueStyle("TEXTE2");
-    SautsReprise(*this, 4);
+    SautsReprise(r_, 4);
     s.AppliqueStyle("S::Gauche,Gras,souligne,taille:13");
     ImprimeElementTrace(s, "PASKOT", "Caractéristiques des l'emprunt;; ");
     NouvelleLigne();
@@ -134,12 +139,12 @@ void Timp_ReprEI_V2::ImprimeInformationsGenerales() {
     AjouteRangee(s, "FB" + w, {});
     NouvelleLigne();
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 // ---- BIC parameters and available budget --------------------------------------------
 
-void Timp_ReprEI_V2::ImprimeParametresBIC() {
+void CorpsRepriseEI::ImprimeParametresBIC() {
   static const TableauAnnuel t{
       "Paramètres du BIC;DIVUVA",
       "Paramètres du BIC",
@@ -154,7 +159,7 @@ void Timp_ReprEI_V2::ImprimeParametresBIC() {
   ImprimeTableauAnnuel(t);
 }
 
-void Timp_ReprEI_V2::ImprimeSyntheseResultats() {
+void CorpsRepriseEI::ImprimeSyntheseResultats() {
   static const TableauAnnuel t{
       "Résultat;DIVUVA",
       "Synthèse des résultats",
@@ -170,17 +175,16 @@ void Timp_ReprEI_V2::ImprimeSyntheseResultats() {
   ImprimeTableauAnnuel(t);
 }
 
-void Timp_ReprEI_V2::ImprimeTableauAnnuel(const TableauAnnuel& t) {
-  Tsimpression s(this);
-  OuvreChapitreReprise(*this, s, std::string(kEtudeReprEI) + t.chapitre, t.signet, t.numero, 0,
-                       "");
+void CorpsRepriseEI::ImprimeTableauAnnuel(const TableauAnnuel& t) {
+  Tsimpression s(&r_);
+  Ouvre(s, std::string(kEtudeReprEI) + t.chapitre, t.signet, t.numero, 0, "");
   const std::vector<LigneAffaires> annees = Lignes().Groupe(t.code);
   if (!annees.empty()) {
     s.AppliqueStyle("TITRE GRAPHE");
-    SautsReprise(*this, 3);
+    SautsReprise(r_, 3);
     ParagrapheReprise(s, t.entete);
-    if (Rtf) Rtf->NouveauParagraphe();
-    SautsReprise(*this, 3);
+    if (r_.Rtf) r_.Rtf->NouveauParagraphe();
+    SautsReprise(r_, 3);
     const std::string w = "/14,16,16,16,16,16,16/c,c,c,c,c,c,c";
     s.NouveauTableau();
     s.FixePlacement(3);
@@ -199,20 +203,20 @@ void Timp_ReprEI_V2::ImprimeTableauAnnuel(const TableauAnnuel& t) {
   }
   if (t.phraseBudget) {
     s.AppliqueStyle("TEXTE2");
-    SautsReprise(*this, 3);
+    SautsReprise(r_, 3);
     ParagrapheReprise(s,
                       "Le budget disponible a été calculé dans le but de vérifier si la reprise de "
                       "l'entreprise est une opération rentable financièrement.");
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 // ---- Loan schedule ----------------------------------------------------------------------
 
-void Timp_ReprEI_V2::ImprimeTableauAmortissement() {
-  Tsimpression s(this);
-  OuvreChapitreReprise(*this, s, std::string(kEtudeReprEI) + "Tableau d'amortissement;DIVUVA",
-                       "Tableau d'amortissement", 7);
+void CorpsRepriseEI::ImprimeTableauAmortissement() {
+  Tsimpression s(&r_);
+  Ouvre(s, std::string(kEtudeReprEI) + "Tableau d'amortissement;DIVUVA", "Tableau d'amortissement",
+        7, 3, "TITRE GRAPHE");
   const std::string w = "/15,15,15,15,15,15,15,16/c,c,c,c,c,c,c,c";
   OuvreTableauReprise(s, "/121/c", "TABLEAU D'AMORTISSEMENT DE L'EMPRUNT", 121);
   AjouteRangee(s, "TMG/121/c", {" "});
@@ -242,7 +246,7 @@ void Timp_ReprEI_V2::ImprimeTableauAmortissement() {
   FermeTableauReprise(s, w, false,
                       tete.trouvee ? CellulesPlacees(6, {{2, h[0]}, {3, h[1]}, {5, h[3]}, {6, h[2]}})
                                    : std::vector<std::string>{" "});
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

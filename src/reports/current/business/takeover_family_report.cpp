@@ -58,10 +58,14 @@ void Timp_ReprFam_V2::ImprimeEtude(const std::string& flags) {
   }
 }
 
-void Timp_ReprFam_V2::ImprimeInformationsGenerales() {
-  Tsimpression s(this);
-  OuvreChapitreReprise(*this, s, "Reprise d'entreprise;Informations générales;DIVUVA",
-                       "Informations générales", 3);
+void CorpsRepriseFam::Ouvre(Tsimpression& s, const std::string& titre, const std::string& signet,
+                            int numero) {
+  OuvreChapitreReprise(r_, s, titre, signet, numero, 3, "TITRE GRAPHE", v_.mentionEdition);
+}
+
+void CorpsRepriseFam::ImprimeInformationsGenerales() {
+  Tsimpression s(&r_);
+  Ouvre(s, "Reprise d'entreprise;Informations générales;DIVUVA", "Informations générales", 3);
   const LigneAffaires cible = Lignes().Ligne(kLigneReprFamille, kCibleFamille);
   if (cible.trouvee) {
     const CellulesReprise c(cible.texte, 12);
@@ -73,40 +77,40 @@ void Timp_ReprFam_V2::ImprimeInformationsGenerales() {
                             {"Bénéfice distribuable", c[6]}});
   }
   s.AppliqueStyle("TEXTE1");
-  SautsReprise(*this, 4);
+  SautsReprise(r_, 4);
   const bool prelevement = cible.trouvee && CellulesReprise(cible.texte, 12)[10] == "O";
   if (prelevement)
     ParagrapheReprise(s, "La fiscalité des dividendes repose sur le prélèvement libératoire.");
-  SautsReprise(*this, 6);
+  SautsReprise(r_, 6);
   s.AppliqueStyle("TEXTE1");
   ParagrapheReprise(s,
              "Afin de respecter les conditions de l'article 150 OA 1-3 la cession s'effectue avec "
              "une clause d'inaliénabilité des droits sociaux de cinq ans. Les dividendes nets "
              "d'impôts sont versés au cédant jusqu'au remboursement complet du crédit-vendeur.");
-  SautAvecTitreSiBesoin(s, 200);
+  SautReprise(r_, s, 200, v_);
   s.AppliqueStyle("TITRE GRAPHE");
-  SautsReprise(*this, 3);
+  SautsReprise(r_, 3);
   ImprimeParticipations(s, prelevement);
 
   s.AppliqueStyle("TEXTE1");
-  SautsReprise(*this, 6);
-  SautAvecTitreSiBesoin(s, 200);
-  SautsReprise(*this, 2);
+  SautsReprise(r_, 6);
+  SautReprise(r_, s, 200, v_);
+  SautsReprise(r_, 2);
   ParagrapheReprise(s,
              "Les dividendes, nets d'impôt sur le revenu, appréhendés par les repreneurs, sont "
              "versés au cédant jusqu'au règlement complet du prix de cession ");
   NouvelleLigne();
   if (cible.trouvee) {
-    SautsReprise(*this, 4);
+    SautsReprise(r_, 4);
     ParagrapheReprise(s, "Taux de rémunération du crédit-vendeur : " + CellulesReprise(cible.texte, 10)[9] +
                       " %");
     NouvelleLigne();
   }
   ImprimeCreditVendeur(s);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_ReprFam_V2::ImprimeParticipations(Tsimpression& s, bool prelevement) {
+void CorpsRepriseFam::ImprimeParticipations(Tsimpression& s, bool prelevement) {
   const std::string w = prelevement ? "/35,15,20,20,20,20/c,c,c,c,c,c"
                                     : "/35,15,10,20,20,20,20,20/c,c,c,c,c,c,c,c";
   const int largeur = prelevement ? 130 : 160;
@@ -125,23 +129,23 @@ void Timp_ReprFam_V2::ImprimeParticipations(Tsimpression& s, bool prelevement) {
   BandesReprise(s);
   const std::vector<int> colonnes =
       prelevement ? std::vector<int>{1, 2, 4, 5, 6, 8} : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8};
-  long long disponible = 0;
+  double disponible = 0;
   const std::vector<LigneAffaires> membres = Lignes().Numerotees(kLigneReprFamille, kMembresFamille);
   for (size_t i = 0; i < membres.size() && i < kMembresLusFamille; ++i) {
     const CellulesReprise c(membres[i].texte, 10);
     std::vector<std::string> cellules;
     for (int k : colonnes) cellules.push_back(SupprimeBlancs(c[k], 2));
     AjouteRangee(s, StyleLigneReprise(static_cast<int>(i) + 1) + w, cellules);
-    disponible += MontantReprise(c[8]);
+    disponible += MontantRepriseSelon(v_, c[8]);
   }
   std::vector<std::string> pied(colonnes.size(), "");
-  pied.back() = TotalReprise(disponible);
+  pied.back() = TotalRepriseReel(disponible);
   FermeTableauReprise(s, w, false, pied);
 }
 
-void Timp_ReprFam_V2::ImprimeCreditVendeur(Tsimpression& s) {
+void CorpsRepriseFam::ImprimeCreditVendeur(Tsimpression& s) {
   s.AppliqueStyle("TITRE GRAPHE");
-  SautsReprise(*this, 3);
+  SautsReprise(r_, 3);
   const std::string w = "/20,20,20,20,20,20/c,c,c,c,c,c";
   OuvreTableauReprise(s, w, "ECHEANCIER DU CREDIT-VENDEUR", 120);
   AjouteRangee(s, "TMG/120/c", {});
@@ -149,30 +153,30 @@ void Timp_ReprFam_V2::ImprimeCreditVendeur(Tsimpression& s) {
   AjouteRangee(s, "TMG" + w, {"", "distrib.", "versés au", "crédit-", "crédit-", "crédit-"});
   AjouteRangee(s, "TMG" + w, {"", "", "cédant", "vendeur", "vendeur", "vendeur"});
   BandesReprise(s);
-  long long remuneration = 0;
+  double remuneration = 0;
   int k = 0;
   for (const LigneAffaires& l : Lignes().Numerotees(kLigneReprFamille, kCreditFamille)) {
     const CellulesReprise c(l.texte, kCellulesAffaires);
     AjouteRangee(s, StyleLigneReprise(++k) + w,
                  {SupprimeBlancs(c[1], 2), SepareFamille(c[2]), SepareFamille(c[4]), SepareFamille(c[6]), SepareFamille(c[7]),
                   SepareFamille(c[8])});
-    remuneration += MontantReprise(c[7]);
+    remuneration += MontantRepriseSelon(v_, c[7]);
   }
-  FermeTableauReprise(s, w, false, {"", "", "", "", TotalReprise(remuneration), ""});
+  FermeTableauReprise(s, w, false, {"", "", "", "", TotalRepriseReel(remuneration), ""});
 }
 
-void Timp_ReprFam_V2::ImprimeReinvestissement() {
-  Tsimpression s(this);
-  OuvreChapitreReprise(*this, s, "Reprise d'entreprise;Réinvestissement du crédit-vendeur;DIVUVA",
-                       "Réinvestissement du crédit-vendeur", 4);
+void CorpsRepriseFam::ImprimeReinvestissement() {
+  Tsimpression s(&r_);
+  Ouvre(s, "Reprise d'entreprise;Réinvestissement du crédit-vendeur;DIVUVA",
+        "Réinvestissement du crédit-vendeur", 4);
   s.AppliqueStyle("TEXTE1");
-  SautsReprise(*this, 3);
+  SautsReprise(r_, 3);
   ParagrapheReprise(s,
              "Les liquidités versées au crédit-rentier sont réinvesties dans un contrat "
              "d'assurance sur la vie ou de capitalisation sur lequel il lui sera possible "
              "d'effectuer des retraits en fonction de ses besoins.");
-  SautsReprise(*this, 3);
-  SautAvecTitreSiBesoin(s, 150);
+  SautsReprise(r_, 3);
+  SautReprise(r_, s, 150, v_);
   const LigneAffaires options = Lignes().Ligne(kLigneReprFamille, kOptionsContratFamille);
   if (options.trouvee) {
     const CellulesReprise c(options.texte, 4);
@@ -188,16 +192,16 @@ void Timp_ReprFam_V2::ImprimeReinvestissement() {
   }
   NouvelleLigne();
   ImprimeAssuranceVie(s);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_ReprFam_V2::ImprimeAssuranceVie(Tsimpression& s) {
+void CorpsRepriseFam::ImprimeAssuranceVie(Tsimpression& s) {
   const std::vector<LigneAffaires> annees = Lignes().Numerotees(kLigneReprFamille, kContratFamille);
   if (annees.empty()) return;
   s.AppliqueStyle("TITRE GRAPHE");
   NouvelleLigne();
   ParagrapheReprise(s, "Réinvestissement du crédit vendeur et retraits possibles");
-  SautsReprise(*this, 2);
+  SautsReprise(r_, 2);
   const std::string h = DescripteurContratFamille("(T)(G90)(AG7)", "(T)(G100)(T8)");
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -209,25 +213,25 @@ void Timp_ReprFam_V2::ImprimeAssuranceVie(Tsimpression& s) {
   AjouteRangee(s, h, {"", "", "", "", "", "net", "", "bruts", "nets", "", "en compte"});
   AjouteRangee(s, "TMG/161/c", {" "});
   BandesReprise(s);
-  long long versements = 0, retraits = 0;
+  double versements = 0, retraits = 0;
   int k = 0;
   for (const LigneAffaires& l : annees) {
     const CellulesReprise c(l.texte, 9);
     ++k;
     const std::string a = k % 2 == 1 ? "(L)(G94)(T8)" : "(L)(G90)(T8)";
-    versements += MontantReprise(c[3]);
-    retraits += MontantReprise(c[8]);
+    versements += MontantRepriseSelon(v_, c[3]);
+    retraits += MontantRepriseSelon(v_, c[8]);
     AjouteRangee(s, DescripteurContratFamille(a, "(L)(G100)(T8)"),
                  {c[1], c[2], SepareSaufZeroFamille(c[3]), c[4], c[5], c[6], "", SepareSaufZeroFamille(c[7]),
-                  SepareSaufZeroFamille(c[8]), retraits != 0 ? TotalReprise(retraits) : "",
+                  SepareSaufZeroFamille(c[8]), std::lround(retraits) != 0 ? TotalRepriseReel(retraits) : "",
                   SepareSaufZeroFamille(c[9])});
   }
   const std::string w2 = kLargeursPiedContratFamille;
   AjouteRangee(s, "EFH" + w2, {" "});
   AjouteRangee(s, "EFHC", {" "});
   AjouteRangee(s, "FHG" + w2, {" "});
-  AjouteRangee(s, "FMG" + w2, {"", "", TotalReprise(versements), "", "", "", "", "",
-                               TotalReprise(retraits), ""});
+  AjouteRangee(s, "FMG" + w2, {"", "", TotalRepriseReel(versements), "", "", "", "", "",
+                               TotalRepriseReel(retraits), ""});
   AjouteRangee(s, "FBG" + w2, {});
 }
 

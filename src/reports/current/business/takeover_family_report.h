@@ -7,8 +7,29 @@
 #include <vector>
 
 #include "reports/current/business/business_frame.h"
+#include "reports/current/business/takeover_report_common.h"
 
 namespace velmora {
+
+// The family takeover's chapters, drawn into a class of either layout.
+class CorpsRepriseFam {
+ public:
+  CorpsRepriseFam(LayoutReport& r, const VarianteReprise& v) : r_(r), v_(v) {}
+
+  void ImprimeInformationsGenerales();
+  void ImprimeReinvestissement();
+
+ private:
+  void ImprimeParticipations(Tsimpression& s, bool prelevementLiberatoire);
+  void ImprimeCreditVendeur(Tsimpression& s);
+  void ImprimeAssuranceVie(Tsimpression& s);
+  void Ouvre(Tsimpression& s, const std::string& titre, const std::string& signet, int numero);
+  LecteurAffaires Lignes() const { return LecteurAffaires(r_.CleInterfa); }
+  void NouvelleLigne() { r_.NouvelleLigne(); }
+
+  LayoutReport& r_;
+  const VarianteReprise& v_;
+};
 
 class Timp_ReprFam_V2 : public RapportAffaires {
  public:
@@ -17,13 +38,11 @@ class Timp_ReprFam_V2 : public RapportAffaires {
                   RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
   void ImprimeEtude(const std::string& flags) override;
-  void ImprimeInformationsGenerales();
-  void ImprimeReinvestissement();
+  void ImprimeInformationsGenerales() { Corps().ImprimeInformationsGenerales(); }
+  void ImprimeReinvestissement() { Corps().ImprimeReinvestissement(); }
 
  private:
-  void ImprimeParticipations(Tsimpression& s, bool prelevementLiberatoire);
-  void ImprimeCreditVendeur(Tsimpression& s);
-  void ImprimeAssuranceVie(Tsimpression& s);
+  CorpsRepriseFam Corps() { return CorpsRepriseFam(*this, *VarianteRepriseDeClasse("Timp_ReprFam_V2")); }
 };
 
 }  // namespace velmora

@@ -9,14 +9,23 @@ namespace velmora {
 
 std::string CodeFicheReprise(int n) { return std::string(kLigneRepr) + std::to_string(n); }
 
-int Timp_ReprPP_V2::NumeroFiche(int n) { return n == kAcquereurs ? 21 : 2 * n + 2; }
-int Timp_ReprPP_V2::NumeroTableau(int n) { return n == kAcquereurs ? 22 : 2 * n + 3; }
+int CorpsReprisePP::NumeroFiche(int n) { return n == kAcquereurs ? 21 : 2 * n + 2; }
+int CorpsReprisePP::NumeroTableau(int n) { return n == kAcquereurs ? 22 : 2 * n + 3; }
 
 Timp_ReprPP_V2::Timp_ReprPP_V2(const std::string& codeDocument, const std::string& cleDossier,
                                const std::string& codeClient, std::vector<std::string>* signets,
                                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportAffaires(*DescriptionRapportAffairesDeClasse("Timp_ReprPP_V2"), codeDocument,
                       cleDossier, codeClient, signets, rich, rtf, canevas) {}
+
+CorpsReprisePP Timp_ReprPP_V2::Corps() {
+  return CorpsReprisePP(*this, *VarianteRepriseDeClasse("Timp_ReprPP_V2"), PrelevementLiberatoire);
+}
+
+void CorpsReprisePP::Ouvre(Tsimpression& s, const std::string& titre, const std::string& signet,
+                           int numero) {
+  OuvreChapitreReprise(r_, s, titre, signet, numero, 3, "TITRE GRAPHE", v_.mentionEdition);
+}
 
 void Timp_ReprPP_V2::ImprimeEtude(const std::string& flags) {
   PrelevementLiberatoire = false;
@@ -67,10 +76,9 @@ void Timp_ReprPP_V2::ImprimeEtude(const std::string& flags) {
   }
 }
 
-void Timp_ReprPP_V2::ImprimeInformationsGenerales() {
-  Tsimpression s(this);
-  OuvreChapitreReprise(*this, s, "Reprise d'entreprise;Informations générales;DIVUVA",
-                       "Informations générales", 3);
+void CorpsReprisePP::ImprimeInformationsGenerales() {
+  Tsimpression s(&r_);
+  Ouvre(s, "Reprise d'entreprise;Informations générales;DIVUVA", "Informations générales", 3);
   ParagrapheReprise(s, "Mise en place du financement d'une entreprise à l'IS par des personnes physiques");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
   s.AppliqueStyle("TEXTE1");
@@ -85,7 +93,7 @@ void Timp_ReprPP_V2::ImprimeInformationsGenerales() {
   s.AppliqueStyle("TITRE GRAPHE");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
 
-  SautAvecTitreSiBesoin(s, 200);
+  SautReprise(r_, s, 200, v_);
   const std::string w = "/20,20,20/c,c,c";
   OuvreTableauReprise(s, w, "LES REPRENEURS", 60);
   AjouteRangee(s, "TMG" + w, {""});
@@ -121,7 +129,7 @@ void Timp_ReprPP_V2::ImprimeInformationsGenerales() {
   NouvelleLigne();
   if (c[7] == "O")
     ParagrapheReprise(s, "La fiscalité des dividendes repose sur les prélèvements libératoires");
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

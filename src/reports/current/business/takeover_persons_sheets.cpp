@@ -23,6 +23,18 @@ const LigneTravail* TrouvePP(const std::vector<LigneTravail>& lignes, int numero
   return nullptr;
 }
 
+// The buyer's sheet row, (1, 0) alone: a missing sheet never reads the
+// schedule's heading (1, 1) in its place.
+LigneAffaires FichePP(const std::string& cle, const std::string& code) {
+  LigneAffaires r;
+  const std::vector<LigneTravail> lignes = LignesTravail(cle, code);
+  if (const LigneTravail* f = TrouvePP(lignes, kLigneFichePP, 0)) {
+    r.texte = f->texte;
+    r.trouvee = true;
+  }
+  return r;
+}
+
 std::string PronomPP(const std::string& civilite) { return civilite == "M." ? " il " : " elle "; }
 
 std::string CivilitePP(const std::string& civilite) {
@@ -48,25 +60,25 @@ const char kW7PP[] = "/15,15,15,15,15,15,15/c,c,c,c,c,c,c";
 
 }  // namespace
 
-void Timp_ReprPP_V2::ImprimeFiche(int n) {
-  Tsimpression s(this);
+void CorpsReprisePP::ImprimeFiche(int n) {
+  Tsimpression s(&r_);
   const std::string code = CodeFicheReprise(n);
-  const LigneAffaires fiche = Lignes().Ligne(code, kLigneFichePP);
+  const LigneAffaires fiche = FichePP(r_.CleInterfa, code);
   const CellulesReprise c = fiche.trouvee ? CellulesReprise(fiche.texte, 20) : CellulesReprise();
   const std::string nom =
       fiche.trouvee ? LibelleDeDonnees(c[1] + " " + c[2]) : "Fiche individuelle " + std::to_string(n);
-  OuvreChapitreReprise(*this, s, "Reprise d'entreprise;" + nom + ";DIVUVA", nom, NumeroFiche(n));
+  Ouvre(s, "Reprise d'entreprise;" + nom + ";DIVUVA", nom, NumeroFiche(n));
   ParagrapheReprise(s, "CAPACITE D'ENDETTEMENT");
   if (n != 7) {
     NouvelleLigne();
     s.AppliqueStyle("TEXTE1");
   }
   if (fiche.trouvee) ImprimeCapaciteEndettement(s, code, c);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_ReprPP_V2::ImprimeCapaciteEndettement(Tsimpression& s, const std::string& code,
-                                                CellulesReprise c) {
+void CorpsReprisePP::ImprimeCapaciteEndettement(Tsimpression& s, const std::string& code,
+                                                const CellulesReprise& c) {
   const std::string d = DonneLibelleDevise(false);
   s.AppliqueStyle("TITRE GRAPHE");
   NouvelleLigne();
@@ -77,7 +89,7 @@ void Timp_ReprPP_V2::ImprimeCapaciteEndettement(Tsimpression& s, const std::stri
   ParagrapheReprise(s, civilite + " " + c[1] + " souhaite acquérir une participation dans la société cible de " +
                     c[5] + " " + d + ", ce qui lui permettra de recevoir un montant de dividendes de " +
                     c[6] + " " + d + ".");
-  if (!PrelevementLiberatoire) {
+  if (!prelevementLiberatoire_) {
     NouvelleLigne();
     ParagrapheReprise(s, "En raison de sa situation de famille (" + c[3] + ")," + p +
                       "bénéficie d'un abattement sur ces dividendes de " + c[7] + " " + d + ".");
@@ -89,10 +101,10 @@ void Timp_ReprPP_V2::ImprimeCapaciteEndettement(Tsimpression& s, const std::stri
   const std::string w = "/60,20/g,d";
   NouvelleLigne();
   NouvelleLigne();
-  OuvreTableauReprise(s, w, PrelevementLiberatoire ? "Dividendes net d'impôt" : "DETAIL DU CALCUL", 80);
+  OuvreTableauReprise(s, w, prelevementLiberatoire_ ? "Dividendes net d'impôt" : "DETAIL DU CALCUL", 80);
   AjouteRangee(s, "TMG" + w, {""});
   BandesReprise(s);
-  if (!PrelevementLiberatoire) {
+  if (!prelevementLiberatoire_) {
     AjouteRangee(s, "L1" + w, {"Dividendes à recevoir", c[6]});
     AjouteRangee(s, "L2" + w, {"Dividendes après réfaction", c[11]});
     AjouteRangee(s, "L1" + w, {"Montant de l'abattement", c[7]});
@@ -125,7 +137,7 @@ void Timp_ReprPP_V2::ImprimeCapaciteEndettement(Tsimpression& s, const std::stri
   NouvelleLigne();
   NouvelleLigne();
   if (c[18] == "Afficher") {
-    SautAvecTitreSiBesoin(s, 200);
+    SautReprise(r_, s, 200, v_);
     s.AppliqueStyle("TEXTE1");
     ParagrapheReprise(s,
                "Ce montant sera diminué des réductions d'impôts sur le revenu prévus à l'article 199 "
@@ -135,7 +147,7 @@ void Timp_ReprPP_V2::ImprimeCapaciteEndettement(Tsimpression& s, const std::stri
   }
 }
 
-void Timp_ReprPP_V2::ImprimeCaracteristiquesEmprunt(Tsimpression& s, const std::string& code) {
+void CorpsReprisePP::ImprimeCaracteristiquesEmprunt(Tsimpression& s, const std::string& code) {
   s.AppliqueStyle("TITRE GRAPHE");
   NouvelleLigne();
   NouvelleLigne();
@@ -154,7 +166,7 @@ void Timp_ReprPP_V2::ImprimeCaracteristiquesEmprunt(Tsimpression& s, const std::
   FermeTableauReprise(s, w, true, {""});
 }
 
-void Timp_ReprPP_V2::ImprimeReductionsImpot(Tsimpression& s, const std::string& code) {
+void CorpsReprisePP::ImprimeReductionsImpot(Tsimpression& s, const std::string& code) {
   s.AppliqueStyle("TITRE GRAPHE");
   NouvelleLigne();
   NouvelleLigne();
@@ -173,27 +185,27 @@ void Timp_ReprPP_V2::ImprimeReductionsImpot(Tsimpression& s, const std::string& 
   FermeTableauReprise(s, w, true, {""});
 }
 
-void Timp_ReprPP_V2::ImprimeTableauAmortissement(int n) {
-  Tsimpression s(this);
+void CorpsReprisePP::ImprimeTableauAmortissement(int n) {
+  Tsimpression s(&r_);
   const std::string code = CodeFicheReprise(n);
-  const LigneAffaires fiche = Lignes().Ligne(code, kLigneFichePP);
+  const LigneAffaires fiche = FichePP(r_.CleInterfa, code);
   std::string nom = "Fiche individuelle " + std::to_string(n);
   if (fiche.trouvee) {
     const CellulesReprise c(fiche.texte, 20);
     nom = LibelleDeDonnees(c[1] + " " + c[2]);
   }
-  OuvreChapitreReprise(*this, s, "Reprise d'entreprise;Tableau d'amortissement (" + nom + ");DIVUVA",
-                       "Tableau d'amortissement", NumeroTableau(n));
+  Ouvre(s, "Reprise d'entreprise;Tableau d'amortissement (" + nom + ");DIVUVA",
+        "Tableau d'amortissement", NumeroTableau(n));
   ImprimeAmortissementEmprunt(s, code);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_ReprPP_V2::ImprimeAmortissementEmprunt(Tsimpression& s, const std::string& code) {
+void CorpsReprisePP::ImprimeAmortissementEmprunt(Tsimpression& s, const std::string& code) {
   const std::string d = DonneLibelleDevise(false);
   s.AppliqueStyle("TITRE GRAPHE");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
   s.AppliqueStyle("TEXTE1");
-  const std::vector<LigneTravail> lignes = LignesTravail(CleInterfa, code);
+  const std::vector<LigneTravail> lignes = LignesTravail(r_.CleInterfa, code);
   if (const LigneTravail* e = TrouvePP(lignes, kLigneEmpruntPP, 0)) {
     const CellulesReprise c(e->texte, 10);
     ParagrapheReprise(s, "Un emprunt amortissable d'un montant de " + c[1] + " " + d +
@@ -235,9 +247,10 @@ void Timp_ReprPP_V2::ImprimeAmortissementEmprunt(Tsimpression& s, const std::str
   for (const char* f : {"EFH", "EFHC", "FHG"}) AjouteRangee(s, f + std::string(kW7PP), {" "});
   std::vector<std::string> totaux{" "};
   if (const LigneTravail* t = TrouvePP(lignes, kLigneFichePP, kTotauxTableauPP)) {
-    // The producer gives no total of the instalments: "Remb." stays empty.
+    // "Remb." holds the instalments' total only where the layout shows it.
     const CellulesReprise c(t->texte, 10);
-    totaux = {"", SupprimeBlancs(c[1], 2), SupprimeBlancs(c[2], 2), "", "", "", ""};
+    totaux = {"", SupprimeBlancs(c[1], 2), SupprimeBlancs(c[2], 2), "",
+              v_.totalEcheances ? SupprimeBlancs(c[3], 2) : "", "", ""};
   }
   AjouteRangee(s, std::string("FMG") + kW7PP, totaux);
   AjouteRangee(s, std::string("FBG") + kW7PP, {});

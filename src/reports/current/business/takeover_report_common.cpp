@@ -32,8 +32,9 @@ RapportAffaires::Drapeaux DebutReprise(RapportAffaires& r, const std::string& fl
   return drapeaux;
 }
 
-void OuvreChapitreReprise(RapportAffaires& r, Tsimpression& s, const std::string& titre,
-                          const std::string& signet, int numero, int sauts, const char* style) {
+void OuvreChapitreReprise(LayoutReport& r, Tsimpression& s, const std::string& titre,
+                          const std::string& signet, int numero, int sauts, const char* style,
+                          bool mentionEdition) {
   OuvertureChapitre o;
   o.titre = titre;
   o.signet = signet;
@@ -42,6 +43,7 @@ void OuvreChapitreReprise(RapportAffaires& r, Tsimpression& s, const std::string
   o.style = style;
   o.lignesVides = sauts;
   o.placeSignet = PlaceSignet::ApresLimite;
+  o.mentionEdition = mentionEdition;
   r.OuvreChapitre(s, o);
 }
 
@@ -81,9 +83,16 @@ void TableauCibleReprise(Tsimpression& s,
   FermeTableauReprise(s, w, false);
 }
 
+bool SautReprise(LayoutReport& r, Tsimpression& s, float seuil, const VarianteReprise& v) {
+  if (v.mentionEdition) return r.SautAvecTitreSiBesoin(s, seuil);
+  if (r.PositionY() <= seuil) return false;
+  s.SautPage(true, false, 10, 15);
+  return true;
+}
+
 void ParagrapheReprise(Tsimpression& s, const std::string& texte) { s.EcritTexte(texte, 0, "", 0); }
 
-void SautsReprise(RapportAffaires& r, int n) {
+void SautsReprise(LayoutReport& r, int n) {
   for (int i = 0; i < n; ++i) r.NouvelleLigne();
 }
 
@@ -94,5 +103,12 @@ long long MontantReprise(const std::string& cellule) {
 std::string TotalReprise(long long total) {
   return SepareMilliers(FormateReel(0, 0, static_cast<double>(total)));
 }
+
+double MontantRepriseSelon(const VarianteReprise& v, const std::string& cellule) {
+  if (!v.totauxAffiches) return static_cast<double>(MontantReprise(cellule));
+  return static_cast<double>(ConvertitEnReel(SupprimeEspaces(cellule)));
+}
+
+std::string TotalRepriseReel(double total) { return SepareMilliers(FormateReel(0, 0, total)); }
 
 }  // namespace velmora

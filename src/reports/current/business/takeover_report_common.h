@@ -11,6 +11,27 @@
 
 namespace velmora {
 
+// What a layout changes in the takeover studies' chapter bodies: one row per
+// class (takeover_variants.cpp).
+struct VarianteReprise {
+  const char* classe;
+  // The edition's mention under each chapter's header and after a page
+  // break inside a chapter.
+  bool mentionEdition;
+  // The schedule's totals row shows the instalments' total under "Remb.".
+  bool totalEcheances;
+  // A table's total adds its amounts as printed, decimals included; false:
+  // an amount that is not a whole number counts 0.
+  bool totauxAffiches;
+  // The BIC detail: the mark-up's heading follows the law of the table's
+  // first year (false: "125%"), and the taxable profit is the gross profit
+  // plus the mark-up as printed (false: less, both whole).
+  bool majorationSelonAnnee;
+  bool imposableSomme;
+};
+// The row of a class; null for a class without one.
+const VarianteReprise* VarianteRepriseDeClasse(const std::string& classe);
+
 // A row's text, its blanks reduced, cut at "," into at most `maximum` cells
 // numbered from `premier`; a cell the cut does not reach is empty, so a
 // short row never shows an earlier row's values.
@@ -34,10 +55,11 @@ RapportAffaires::Drapeaux DebutReprise(RapportAffaires& r, const std::string& fl
                                        bool intercalaireSurOui = false);
 
 // A chapter's header, title, outline entry ("<signet>;<code>;<numero>"),
-// 260 mm limit, then `style` (none when empty) and `sauts` line feeds.
-void OuvreChapitreReprise(RapportAffaires& r, Tsimpression& s, const std::string& titre,
+// 260 mm limit, then `style` (none when empty) and `sauts` line feeds; the
+// edition's mention after the header unless `mentionEdition` is false.
+void OuvreChapitreReprise(LayoutReport& r, Tsimpression& s, const std::string& titre,
                           const std::string& signet, int numero, int sauts = 3,
-                          const char* style = "TITRE GRAPHE");
+                          const char* style = "TITRE GRAPHE", bool mentionEdition = true);
 
 // A new centred table: its top row on `w`, then its title over
 // `largeurTitre` mm.
@@ -57,12 +79,20 @@ const char* StyleLigneReprise(int k);
 void TableauCibleReprise(Tsimpression& s,
                          const std::vector<std::pair<std::string, std::string>>& lignes);
 
+// A page break repeating the chapter's title past `seuil` mm, with the
+// edition's mention when the layout prints it.
+bool SautReprise(LayoutReport& r, Tsimpression& s, float seuil, const VarianteReprise& v);
+
 // A paragraph with no tab position; `n` line feeds.
 void ParagrapheReprise(Tsimpression& s, const std::string& texte);
-void SautsReprise(RapportAffaires& r, int n);
+void SautsReprise(LayoutReport& r, int n);
 
 // Amounts added across rows: every blank removed, a non-number counting 0.
 long long MontantReprise(const std::string& cellule);
 std::string TotalReprise(long long total);
+// An amount added as the layout's row says: as printed, or whole only.
+double MontantRepriseSelon(const VarianteReprise& v, const std::string& cellule);
+// A total written with no decimals and thousands separated.
+std::string TotalRepriseReel(double total);
 
 }  // namespace velmora

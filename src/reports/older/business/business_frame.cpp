@@ -220,9 +220,10 @@ void RapportAffairesAncien::LitEtatReprise() {
     return c[0];
   };
   if (description_.reprise == EtatReprise::Acquereurs) {
-    const LigneAffaires l = lignes.Ligne(kLigneReprEmprunts);
+    // The loan list is found by its code alone, whatever its numbers.
+    const std::vector<LigneAffaires> liste = lignes.Groupe(kLigneReprEmprunts);
     std::array<std::string, kAcquereursAnciens> c{};
-    DecoupeListeVirgule(l.texte, c, kAcquereursAnciens);
+    if (!liste.empty()) DecoupeListeVirgule(liste.front().texte, c, kAcquereursAnciens);
     for (size_t n = 0; n < c.size(); ++n) EmpruntAcquereur[n] = c[n].substr(0, 1);
     PrelevementLiberatoire = premier(kLigneReprPLib) == "O";
   } else if (description_.reprise == EtatReprise::Holding) {

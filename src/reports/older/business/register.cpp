@@ -3,6 +3,9 @@
 #include "reports/older/business/business_frame.h"
 #include "reports/older/business/share_sale_report.h"
 #include "reports/older/business/sole_proprietorship_sale_report.h"
+#include "reports/older/business/takeover_persons_report.h"
+#include "reports/older/business/takeover_family_report.h"
+#include "reports/older/business/takeover_sole_proprietorship.h"
 #include "wizard/report_classes.h"
 #include "reports/older/business/property_sale_report.h"
 #include "reports/older/business/share_sale_synthesis_report.h"
@@ -19,6 +22,9 @@ void RegisterOlderBusinessReports() {
   EnregistreClasse<Timp_SimCessEI>("Timp_SimCessEI");
   EnregistreClasse<Timp_SimCessImmo>("Timp_SimCessImmo");
   EnregistreClasse<TImp_Synth_SimCess>("TImp_Synth_SimCess");
+  EnregistreClasse<Timp_ReprPP>("Timp_ReprPP");
+  EnregistreClasse<Timp_ReprFam>("Timp_ReprFam");
+  EnregistreClasse<Timp_ReprEI>("Timp_ReprEI");
 }
 
 }  // namespace velmora

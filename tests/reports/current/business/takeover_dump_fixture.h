@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/fixtures.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/business/register.h"
 #include "reports/support/report_harness.h"
+#include "simulations/business/takeover_common.h"
 #include "wizard/report_classes.h"
 
 namespace velmora::testing {
@@ -91,6 +95,28 @@ class RapportRepriseDump : public ReportHarness {
     for (const auto& r : trace.rangees)
       if (r.cellules == cellules) return true;
     return false;
+  }
+};
+
+// The sample installation's dossiers, for printing a takeover study from its
+// producer's own rows: the work date of the producers' goldens, euros, and
+// no producer's work left from another test.
+class RapportRepriseEchantillon : public ReportHarness {
+ protected:
+  void SetUp() override {
+    ReportHarness::SetUp();
+    std::string erreur;
+    ASSERT_TRUE(ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures",
+                                      dossier.chemin(), &erreur))
+        << erreur;
+    DateSimulation = "20250101";
+    FixeDevise("Euros");
+    OublieTravauxReprise();
+  }
+  void TearDown() override {
+    OublieTravauxReprise();
+    ReinitialiseDateSimulation();
+    ReportHarness::TearDown();
   }
 };
 

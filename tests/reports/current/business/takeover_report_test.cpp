@@ -20,6 +20,7 @@
 #include "reports/current/business/register.h"
 #include "reports/current/business/takeover_family_report.h"
 #include "reports/current/business/takeover_persons_report.h"
+#include "reports/current/business/takeover_dump_fixture.h"
 #include "reports/support/report_harness.h"
 #include "simulations/business/takeover_common.h"
 #include "simulations/business/takeover_rows.h"
@@ -227,24 +228,7 @@ TEST_F(TakeoverReport, FamilyFlagsChooseTheChapters) {
 }
 
 // The sample's studies, from the producers' own rows.
-class TakeoverSampleReport : public testing::ReportHarness {
- protected:
-  void SetUp() override {
-    testing::ReportHarness::SetUp();
-    std::string erreur;
-    ASSERT_TRUE(ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures",
-                                      dossier.chemin(), &erreur))
-        << erreur;
-    DateSimulation = "20250101";
-    FixeDevise("Euros");
-    OublieTravauxReprise();
-  }
-  void TearDown() override {
-    OublieTravauxReprise();
-    ReinitialiseDateSimulation();
-    testing::ReportHarness::TearDown();
-  }
-};
+using TakeoverSampleReport = testing::RapportRepriseEchantillon;
 
 TEST_F(TakeoverSampleReport, GarnierByNaturalPersonsAgainstGoldens) {
   CodeDossierCourant = "010000051";

@@ -1,0 +1,29 @@
+// What each layout changes in the takeover studies' shared chapter bodies.
+#include <string>
+
+#include "reports/current/business/takeover_report_common.h"
+
+namespace velmora {
+
+namespace {
+
+const VarianteReprise kVariantesReprise[] = {
+    // classe, mentionEdition, totalEcheances, totauxAffiches, majorationSelonAnnee,
+    // imposableSomme
+    {"Timp_ReprPP_V2", true, false, false, false, false},
+    {"Timp_ReprPP", false, true, true, true, true},
+    {"Timp_ReprFam_V2", true, false, false, false, false},
+    {"Timp_ReprFam", false, true, true, true, true},
+    {"Timp_ReprEI_V2", true, false, false, false, false},
+    {"Timp_ReprEI", false, true, true, true, true},
+};
+
+}  // namespace
+
+const VarianteReprise* VarianteRepriseDeClasse(const std::string& classe) {
+  for (const VarianteReprise& v : kVariantesReprise)
+    if (classe == v.classe) return &v;
+  return nullptr;
+}
+
+}  // namespace velmora
