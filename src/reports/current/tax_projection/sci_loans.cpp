@@ -11,7 +11,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/layout_frame.h"
 #include "reports/current/realestate/realestate_frame.h"
-#include "reports/current/tax_projection/sci_report.h"
+#include "reports/current/tax_projection/sci_acquisition_variants.h"
 #include "reports/current/tax_projection/sci_tables.h"
 
 namespace velmora {
@@ -55,8 +55,8 @@ std::string Entier(double x) { return SepareMilliers(FormateReel(0, 0, x)); }
 
 }  // namespace
 
-void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpruntsSCI& v) {
-  const std::vector<LigneTravail> bloc = LignesTravail(CleInterfa, v.codeEmprunts);
+void EtudeAcquisitionSCI::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpruntsSCI& v) {
+  const std::vector<LigneTravail> bloc = LignesTravail(r.CleInterfa, v.codeEmprunts);
   if (bloc.empty()) return;
   std::vector<EnteteEmprunt> entetes;
   for (const LigneTravail& l : bloc) {
@@ -64,14 +64,14 @@ void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpru
     const CellulesBloc c = CellulesSCI(l.texte);
     entetes.push_back({c[3], PhraseEmpruntEtude(c, "est souscrit")});
   }
-  const std::vector<LigneTravail> deblocages = LignesTravail(CleInterfa, v.codeDeblocages);
+  const std::vector<LigneTravail> deblocages = LignesTravail(r.CleInterfa, v.codeDeblocages);
   // The user's own text, the same for every loan.
   std::vector<std::string> texteUtilisateur;
   const bool texteRemplace =
-      v.texteUtilisateur && CelluleSCI(CleInterfa, kLigneEmpruntsMultiplesSCI, -1, 0) == "OK";
+      v.texteUtilisateur && CelluleSCI(r.CleInterfa, kLigneEmpruntsMultiplesSCI, -1, 0) == "OK";
   if (texteRemplace)
     for (int k = 1; k <= 5; ++k)
-      for (const LigneTravail& l : LignesTravail(CleInterfa, kLignePhraseEmpruntSCI + std::to_string(k))) {
+      for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLignePhraseEmpruntSCI + std::to_string(k))) {
         const std::string t = SupprimeBlancs(l.texte, 3);
         if (!t.empty()) texteUtilisateur.push_back(t);
         break;
@@ -92,24 +92,24 @@ void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpru
       annees.push_back(a);
     }
 
-    NouvelleLigne();
-    if (PositionY() > kLimiteAvantEmprunt) ReprendPageChapitreSCI(s, v.titre, v.signet);
+    r.NouvelleLigne();
+    if (r.PositionY() > kLimiteAvantEmprunt) ReprendPageChapitreSCI(s, v.titre, v.signet);
     s.AppliqueStyle("TITRE GRAPHE");
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.EcritTexte(v.entete, 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
+    r.NouvelleLigne();
     if (texteRemplace) {
       for (const std::string& t : texteUtilisateur) {
         s.EcritTexte(t, 0, "", 0);
-        NouvelleLigne();
+        r.NouvelleLigne();
       }
     } else {
       s.EcritTexte(entetes[n - 1].phrase, 0, "", 0);
       if (TraceRapportCourante && TraceRapportCourante->paragraphe) TraceRapportCourante->paragraphe(entetes[n - 1].phrase);
     }
-    NouvelleLigne();
+    r.NouvelleLigne();
 
     // Releases of this loan, on the amount of the header numbered like them.
     std::vector<std::pair<std::string, std::string>> liberations;
@@ -125,16 +125,16 @@ void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpru
     }
     s.AppliqueStyle("TEXTE2");
     if (liberations.size() != 1) {
-      NouvelleLigne();
+      r.NouvelleLigne();
       const double montant = rangMontant >= 1 && rangMontant <= entetes.size()
                                  ? static_cast<double>(ConvertitEnReel(entetes[rangMontant - 1].montant))
                                  : 0;
       for (size_t i = 0; i < liberations.size(); ++i) {
         s.EcritTexte(LigneDeblocage(i + 1, liberations[i].first, liberations[i].second, montant), 0, "", 0);
-        NouvelleLigne();
+        r.NouvelleLigne();
       }
     }
-    if (PositionY() > kLimiteAvantTableau) ReprendPageChapitreSCI(s, v.titreReprise, v.signetReprise);
+    if (r.PositionY() > kLimiteAvantTableau) ReprendPageChapitreSCI(s, v.titreReprise, v.signetReprise);
 
     // The repayment table, with the backing contract's columns when it is paid into.
     const bool adossement = std::round(versements) > kVersementsAdossement;

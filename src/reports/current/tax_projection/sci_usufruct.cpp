@@ -8,7 +8,7 @@
 #include "platform/canvas/picture.h"
 #include "platform/paths.h"
 #include "reports/common/layout_frame.h"
-#include "reports/current/tax_projection/sci_report.h"
+#include "reports/current/tax_projection/sci_acquisition_variants.h"
 #include "reports/current/tax_projection/sci_tables.h"
 
 namespace velmora {
@@ -23,12 +23,12 @@ const char kFormuleVAN[] = "FormuleVAN.jpg";
 
 }  // namespace
 
-void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
-  Tsimpression s(this);
+void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
+  Tsimpression s(&r);
   OuvreChapitreSCI(s, kOuvertureUsufruit);
   const bool parts = TypeSimulationSCI == kSCIUsufruitParts;
   s.GereColonnes("DEBUT", "125,2");
-  Canevas->NewLine();
+  r.Canevas->NewLine();
   s.EcritTexte(parts ? "L'usufruit économique des parts de la SCI est déterminé par la Valeur Nette "
                        "Actualisée (VAN) du flux de trésorerie net d'IS, remontant à la société "
                        "d'exploitation chaque année. "
@@ -36,30 +36,30 @@ void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
                        "Actualisée (VAN) des flux annuels de trésorerie \"théoriquement\" générés "
                        "par la location de l'immeuble.",
                0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.GereColonnes("CHANGE", "");
-  InsereImage(LoadPicture(NativePathInside(ReportProgramFolder(), kFormuleVAN)), 1, 34, 9, 2);
-  NouvelleLigne();
+  r.InsereImage(LoadPicture(NativePathInside(ReportProgramFolder(), kFormuleVAN)), 1, 34, 9, 2);
+  r.NouvelleLigne();
   s.GereColonnes("FIN", "");
-  NouvelleLigne();
+  r.NouvelleLigne();
   if (TypeSimulationSCI == kSCIUsufruitBatiment)
     s.EcritTexte(std::string(IndexationValeurLocativeSCI ? "On a pris en compte de" : "On a exclu") +
                      " l'indexation de la valeur locative pour le calcul de l'usufruit "
                      "temporaire du bâtiment.",
                  0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   std::string taux;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneTauxActualisationSCI)) {
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneTauxActualisationSCI)) {
     taux = CellulesSCI(l.texte)[0];
     break;
   }
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Taux d'actualisation : " +
                    FormateReel(-1, 2, static_cast<double>(ConvertitEnReel(taux)) * 100) + "%",
                0, "", 0);
-  NouvelleLigne();
-  Rtf->NouveauParagraphe();
+  r.NouvelleLigne();
+  r.Rtf->NouveauParagraphe();
 
   const std::string d = parts ? "18,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c"
                               : "18,25,25,25,25,25/c,c,c,c,c,c";
@@ -78,7 +78,7 @@ void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
   // Year, amounts, the rate as written, the discounted value.
   const int montants = parts ? 5 : 3;
   RangeesRayees rangees;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneDetailUsufruitSCI)) {
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneDetailUsufruitSCI)) {
     const CellulesBloc c = CellulesSCI(l.texte);
     std::vector<std::string> cellules = {c[0]};
     for (int i = 1; i <= montants; ++i) cellules.push_back(MontantSCI(c[static_cast<size_t>(i)]));
@@ -87,7 +87,7 @@ void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
     rangees.Ajoute(s, d, cellules);
   }
   std::string total;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneValeurUsufruitSCI)) {
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneValeurUsufruitSCI)) {
     total = FormateMontant(static_cast<double>(ConvertitEnReel(CellulesSCI(l.texte)[0])));
     break;
   }

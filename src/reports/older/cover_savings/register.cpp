@@ -13,6 +13,7 @@
 #include "reports/older/cover_savings/sci_comparison_report.h"
 #include "reports/older/cover_savings/building_exit_report.h"
 #include "reports/older/cover_savings/sci_synthesis_report.h"
+#include "reports/older/cover_savings/sci_acquisition_report.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ void RegisterCoverSavingsReports() {
   EnregistreClasse<TImp_Comp_SimSCI>("TImp_Comp_SimSCI");
   EnregistreClasse<TIMP_SIMMIS>("TIMP_SIMMIS");
   EnregistreClasse<TImp_Synth_SimSCI>("TImp_Synth_SimSCI");
+  EnregistreClasse<Timp_SimAcquisSCI>("Timp_SimAcquisSCI");
 }
 
 }  // namespace velmora

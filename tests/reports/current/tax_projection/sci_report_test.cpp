@@ -212,16 +212,19 @@ TEST_F(SCIReport, TheCurrencyNoteEndsHalfWayToTheMargin) {
   verifieMiseEnPage = false;  // the first page is left empty on purpose
   rapport_ = std::make_unique<Timp_SimAcquisSCI_V2>("IMPSIMSCI", testing::kCleRapport, "DU000001",
                                                      &signets, &riche, &rtf, &canevas);
+  EtudeAcquisitionSCI etude(*rapport_, VarianteAcquisition(false),
+                            {rapport_->TypeSimulationSCI, rapport_->CodeSecondaireSCI,
+                             rapport_->IndexationValeurLocativeSCI});
   Tsimpression s(rapport_.get());
   s.ChargePolices();
   s.SautPage(false, false, 10, 15);
-  EXPECT_EQ(rapport_->FinMentionMontants(145), 167);
-  EXPECT_EQ(rapport_->FinMentionMontants(175), 182);
-  EXPECT_EQ(rapport_->FinMentionMontants(190), 190);
+  EXPECT_EQ(etude.FinMentionMontants(145), 167);
+  EXPECT_EQ(etude.FinMentionMontants(175), 182);
+  EXPECT_EQ(etude.FinMentionMontants(190), 190);
   // On the fiscality chapter's page the writing width is 185 mm.
   s.SautPage(false, false, 15, 15);
-  EXPECT_EQ(rapport_->FinMentionMontants(145), 165);
-  rapport_->EcritMentionMontants(s, 145);
+  EXPECT_EQ(etude.FinMentionMontants(145), 165);
+  etude.EcritMentionMontants(s, 145);
   bool trouve = false;
   for (const CanvasItem& it : canevas.Pages().back().items)
     if (it.kind == CanvasItem::Kind::Text && it.text == "(Montants exprimés en euros)") {
