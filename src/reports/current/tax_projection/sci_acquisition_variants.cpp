@@ -46,8 +46,8 @@ bool ComptesSCI(int type) { return type == kSCIUsufruitParts || type == kSCIOpti
 }  // namespace
 
 const VarianteAcquisitionSCI& VarianteAcquisition(bool ancienne) {
-  static const VarianteAcquisitionSCI kActuelle{false, false, true};
-  static const VarianteAcquisitionSCI kAncienne{true, true, false};
+  static const VarianteAcquisitionSCI kActuelle{false, false, true, false, false};
+  static const VarianteAcquisitionSCI kAncienne{true, true, false, true, true};
   return ancienne ? kAncienne : kActuelle;
 }
 
@@ -59,6 +59,10 @@ std::string EtudeAcquisitionSCI::DescripteurEntete(const char* debut, const std:
   std::string r;
   for (const char* code : codes) r += std::string(r.empty() ? "" : ",") + debut + code + ")(RTF_COULEUR)";
   return r + "/" + colonnes;
+}
+
+std::vector<std::string> EtudeAcquisitionSCI::CellulesFinEntete() const {
+  return variante.finEnteteBlanche ? std::vector<std::string>{" "} : std::vector<std::string>{};
 }
 
 std::vector<ChampChapitreSCI> ChapitresDuType(int type) {

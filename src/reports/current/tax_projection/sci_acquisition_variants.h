@@ -56,7 +56,15 @@ struct VarianteAcquisitionSCI {
   bool groupesHorsTalmo;
   // The fiscality chapter's page set further right than the others.
   bool pageFiscaliteDecalee;
+  // The loan schedules' stripes run on from one loan to the next.
+  bool rayuresEmpruntsContinues;
+  // The closing heading row of a table ruled by groups has blank cells.
+  bool finEnteteBlanche;
 };
+
+// The starts of the attribute groups of the older heading rows.
+inline constexpr const char kAG7[] = "(T)(G90)(AG7)(";
+inline constexpr const char kAG3[] = "(T)(G90)(AG3)(";
 const VarianteAcquisitionSCI& VarianteAcquisition(bool ancienne);
 
 // What the driver reads from the job and the chapters use; a job without
@@ -89,6 +97,8 @@ class EtudeAcquisitionSCI {
   // current layout), else one group `debut` + code + ")(RTF_COULEUR)" a code.
   std::string DescripteurEntete(const char* debut, const std::vector<const char*>& codes,
                                 const std::string& colonnes) const;
+  // The cells of a table's closing heading row.
+  std::vector<std::string> CellulesFinEntete() const;
 
   // The chapter goes on on a new page under its title; `complet` false stops
   // after the outline entry.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/style/editions.h"
 #include "document/style/style_printing.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/property_company_rows.h"
@@ -78,6 +79,8 @@ void EtudeAcquisitionSCI::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmprun
       }
 
   size_t numeroDeblocage = 1;
+  const bool bandes = v.bandeColonnes && Bandes();
+  RangeesRayees rangees;
   for (size_t n = 1; n <= std::min(entetes.size(), kEmpruntsImprimes); ++n) {
     if (SupprimeBlancs(entetes[n - 1].phrase, 2).empty()) continue;
     std::vector<AnneeEmprunt> annees;
@@ -141,7 +144,17 @@ void EtudeAcquisitionSCI::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmprun
     const ColonnesEmprunt& col = adossement ? kAvecAdossement : kSansAdossement;
     s.NouveauTableau();
     s.Placement = 3;
-    AjouteRangee(s, col.groupe, {" "});
+    // Without the backing contract the older layout rules each heading cell.
+    const auto entete = [&](const char* debut, const std::vector<const char*>& codes, const char* colonnes,
+                            const char* descripteur) {
+      return adossement ? std::string(descripteur) : DescripteurEntete(debut, codes, colonnes);
+    };
+    const std::string titreTableau = entete(kAG7, {"", "1G", ""}, "30,90/c,c", col.groupe);
+    const std::string enteteTableau = entete(kAG7, {"", "1G", "", ""}, "30,30,30,30/c,c,c,c", col.entete);
+    const std::string finEntete = variante.groupesHorsTalmo && !EstEditionTalmo() && !adossement
+                                      ? DescripteurEntete(kAG3, {"1BD", "1B", "1B", "1B"}, "30,30,30,30/c,c,c,c")
+                                      : enteteTableau;
+    AjouteRangee(s, titreTableau, {" "});
     std::vector<std::string> groupe = {" ", "Tableau d'amortissement de l'emprunt"};
     std::vector<std::string> libelles = {"Année", "Intérêts", "Capital", "Capital"};
     std::vector<std::string> sousLibelles = {" ", "payés", "remboursé", "restant dû"};
@@ -150,13 +163,13 @@ void EtudeAcquisitionSCI::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmprun
       libelles.insert(libelles.end(), {"Versements", "Epargne", "Epargne"});
       sousLibelles.insert(sousLibelles.end(), {"effectués", "en compte", "nette d'impôt"});
     }
-    AjouteRangee(s, col.groupe, groupe);
-    AjouteRangee(s, col.entete, libelles);
-    AjouteRangee(s, col.entete, sousLibelles);
-    AjouteRangee(s, col.entete, {});
-    if (v.bandeColonnes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    AjouteRangee(s, titreTableau, groupe);
+    AjouteRangee(s, enteteTableau, libelles);
+    AjouteRangee(s, enteteTableau, sousLibelles);
+    AjouteRangee(s, finEntete, CellulesFinEntete());
+    if (bandes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {" "});
-    RangeesRayees rangees;
+    if (!variante.rayuresEmpruntsContinues) rangees = RangeesRayees();
     for (const AnneeEmprunt& a : annees) {
       std::vector<std::string> cellules = {FormateReel(0, 0, a[0]), FormateMontant(a[1]), FormateMontant(a[2]),
                                            FormateMontant(a[3])};
@@ -166,7 +179,7 @@ void EtudeAcquisitionSCI::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmprun
     }
     std::vector<std::string> totaux = {" ", Entier(interets), "", " "};
     if (adossement) totaux.insert(totaux.end(), {Entier(versements), "", " "});
-    FermeTableauSCI(s, col.donnees, totaux, false, v.bandeColonnes);
+    FermeTableauSCI(s, col.donnees, totaux, false, bandes);
     EcritMentionMontants(s, col.mention);
   }
 }

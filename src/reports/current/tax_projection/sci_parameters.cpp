@@ -297,7 +297,7 @@ void EtudeAcquisitionSCI::EcritFluxPrevisionnels(Tsimpression& s, int anneeDebut
   else
     AjouteRangee(s, "TMG/" + entete, {"Année", "Revenus", "Charges locatives", "Charges propriétaire"});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  if (Bandes()) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
   const std::string d = "20,25,35,35/c,d,d,d";
   RangeesRayees rangees;
@@ -308,15 +308,19 @@ void EtudeAcquisitionSCI::EcritFluxPrevisionnels(Tsimpression& s, int anneeDebut
                           FormateMontant(MontantArrondiBloc(c[3]))});
     for (size_t k = 0; k < 3; ++k) totaux[k] += MontantArrondiBloc(c[k + 1]);
   }
-  FermeTableauSCI(s, d, {" ", FormateMontant(totaux[0]), FormateMontant(totaux[1]), FormateMontant(totaux[2])});
+  FermeTableauSCI(s, d, {" ", FormateMontant(totaux[0]), FormateMontant(totaux[1]), FormateMontant(totaux[2])},
+                  false, Bandes());
   EcritMentionMontants(s, 95);
 }
 
 void EtudeAcquisitionSCI::EcritSituationActuelle(Tsimpression& s, int anneeDebut) {
   const std::vector<LigneTravail> fonciers = LignesTravail(r.CleInterfa, kLigneFonciersSCI);
   if (fonciers.empty()) return;
-  const std::string g6 = "(T)(K)(R9C#BLANC#)/15,72,54,20/c,c,c,c";
-  const std::string d6 = "(T)(K)(R9C#BLANC#)/15,18,18,18,18,18,18,18,20/c,c,c,c,c,c,c,c,c";
+  const std::string g6 = DescripteurEntete(kAG7, {"", "1DG", "1D", ""}, "15,72,54,20/c,c,c,c");
+  const char kColonnes6[] = "15,18,18,18,18,18,18,18,20/c,c,c,c,c,c,c,c,c";
+  const std::string d6 = DescripteurEntete(kAG7, {"", "1G", "", "", "", "1G", "", "", "1G", ""}, kColonnes6);
+  const std::string f6 =
+      DescripteurEntete(kAG7, {"1BD", "1B", "1B", "1B", "1BD", "1B", "1B", "1BD", "1B", "1B"}, kColonnes6);
   if (r.PositionY() > kLimiteAvantFonciers)
     ReprendPageChapitreSCI(s, kTitreParametres, std::string(kOuvertureParametres.signet) + ";" + r.CodeDocument + ";1",
                            false);
@@ -336,8 +340,8 @@ void EtudeAcquisitionSCI::EcritSituationActuelle(Tsimpression& s, int anneeDebut
     AjouteRangee(s, d6, {"Année", "Revenus", "Intérêts", "Frais", "Plafond", "Revenus", "Intérêts", "Frais", "revenus"});
     AjouteRangee(s, d6, {"", "bruts", "d'emprunt", "et charges", "déficits", "bruts", "d'emprunt", "et charges",
                          "ou déficits"});
-    AjouteRangee(s, d6, {});
-    AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    AjouteRangee(s, f6, CellulesFinEntete());
+    if (Bandes()) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {" "});
     const std::string d = "15,18,18,18,18,18,18,18,20/c,d,d,d,d,d,d,d,d";
     RangeesRayees rangees;
@@ -348,7 +352,7 @@ void EtudeAcquisitionSCI::EcritSituationActuelle(Tsimpression& s, int anneeDebut
       rangees.Ajoute(s, d, {FormateEntier(anneeDebut + i++, 0), MontantSCI(c[1]), MontantSCI(c[2]), MontantSCI(c[3]),
                             " ", MontantSCI(c[4]), MontantSCI(c[5]), MontantSCI(c[6]), MontantSCI(c[7])});
     }
-    FermeTableauSCI(s, d, std::vector<std::string>(9, " "), true);
+    FermeTableauSCI(s, d, std::vector<std::string>(9, " "), true, Bandes());
     EcritMentionMontants(s, 161);
   }
   const std::vector<LigneTravail> fiscalite = LignesTravail(r.CleInterfa, kLigneFiscaliteSCI);
@@ -368,7 +372,7 @@ void EtudeAcquisitionSCI::EcritSituationActuelle(Tsimpression& s, int anneeDebut
   AjouteRangee(s, "TMG/" + d9, {" ", "parts", "net", "au", "sociaux", "impôts"});
   AjouteRangee(s, "TMG/" + d9, {" ", " ", "imposable", "barème", " ", " "});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  if (Bandes()) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
   const std::string d = "15,15,18,18,18,18/c,d,d,d,d,d";
   RangeesRayees rangees;
@@ -378,7 +382,7 @@ void EtudeAcquisitionSCI::EcritSituationActuelle(Tsimpression& s, int anneeDebut
     rangees.Ajoute(s, d, {FormateEntier(anneeDebut + i++, 0), FormatePourcentageTexte(c[1], false, 1),
                           MontantSCI(c[2]), MontantSCI(c[3]), MontantSCI(c[4]), MontantSCI(c[5])});
   }
-  FermeTableauSCI(s, d, std::vector<std::string>(6, " "), true);
+  FermeTableauSCI(s, d, std::vector<std::string>(6, " "), true, Bandes());
   EcritMentionMontants(s, 102);
   s.AppliqueStyle("TEXTE2");
   r.NouvelleLigne();
