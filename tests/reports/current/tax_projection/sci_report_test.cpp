@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,20 +20,10 @@ namespace {
 
 const char kGoldenSCI[] = "tests/reports/current/tax_projection/golden/";
 
-// A producer's dump of one study of each kind.
-std::vector<std::string> DumpSCI(const std::string& nom) {
-  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/furnished/golden/" + nom + ".txt");
-  std::vector<std::string> r;
-  for (std::string l; std::getline(f, l);)
-    if (!l.empty()) r.push_back(l);
-  return r;
-}
+using testing::DumpSCI;
 
 std::vector<std::string> Job(int type, const std::string& flags, const std::string& ivl = "") {
-  std::vector<std::string> r = {"IWTYPIMP|||" + flags};
-  if (type >= 0) r.push_back("IWTYPESCI|||" + std::to_string(type) + ",1,");
-  if (!ivl.empty()) r.push_back("IWSCIIVL|||020000011," + ivl);
-  return r;
+  return testing::JobSCI(type, flags, ivl);
 }
 
 class SCIReport : public testing::SCIHarness {
