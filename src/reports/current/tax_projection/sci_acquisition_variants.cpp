@@ -56,6 +56,10 @@ bool EtudeAcquisitionSCI::Bandes() const { return !variante.bandesTalmoSeulement
 std::string EtudeAcquisitionSCI::DescripteurEntete(const char* debut, const std::vector<const char*>& codes,
                                                    const std::string& colonnes) const {
   if (!variante.groupesHorsTalmo || EstEditionTalmo()) return "(T)(K)(R9C#BLANC#)/" + colonnes;
+  return GroupesAttributs(debut, codes, colonnes);
+}
+
+std::string GroupesAttributs(const char* debut, const std::vector<const char*>& codes, const std::string& colonnes) {
   std::string r;
   for (const char* code : codes) r += std::string(r.empty() ? "" : ",") + debut + code + ")(RTF_COULEUR)";
   return r + "/" + colonnes;

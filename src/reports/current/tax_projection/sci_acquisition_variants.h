@@ -65,6 +65,8 @@ struct VarianteAcquisitionSCI {
 // The starts of the attribute groups of the older heading rows.
 inline constexpr const char kAG7[] = "(T)(G90)(AG7)(";
 inline constexpr const char kAG3[] = "(T)(G90)(AG3)(";
+// One group `debut` + code + ")(RTF_COULEUR)" a code, then "/" and the columns.
+std::string GroupesAttributs(const char* debut, const std::vector<const char*>& codes, const std::string& colonnes);
 const VarianteAcquisitionSCI& VarianteAcquisition(bool ancienne);
 
 // What the driver reads from the job and the chapters use; a job without

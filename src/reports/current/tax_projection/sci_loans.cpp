@@ -144,16 +144,16 @@ void EtudeAcquisitionSCI::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmprun
     const ColonnesEmprunt& col = adossement ? kAvecAdossement : kSansAdossement;
     s.NouveauTableau();
     s.Placement = 3;
-    // Without the backing contract the older layout rules each heading cell.
-    const auto entete = [&](const char* debut, const std::vector<const char*>& codes, const char* colonnes,
-                            const char* descripteur) {
-      return adossement ? std::string(descripteur) : DescripteurEntete(debut, codes, colonnes);
+    // Without the backing contract the older layout rules each heading cell:
+    // the study's loans outside the Talmo edition, the company's in every one.
+    const bool groupes = !adossement && variante.groupesHorsTalmo && (!EstEditionTalmo() || !v.bandeColonnes);
+    const auto entete = [&](const std::vector<const char*>& codes, const char* colonnes, const char* descripteur) {
+      return groupes ? GroupesAttributs(kAG7, codes, colonnes) : std::string(descripteur);
     };
-    const std::string titreTableau = entete(kAG7, {"", "1G", ""}, "30,90/c,c", col.groupe);
-    const std::string enteteTableau = entete(kAG7, {"", "1G", "", ""}, "30,30,30,30/c,c,c,c", col.entete);
-    const std::string finEntete = variante.groupesHorsTalmo && !EstEditionTalmo() && !adossement
-                                      ? DescripteurEntete(kAG3, {"1BD", "1B", "1B", "1B"}, "30,30,30,30/c,c,c,c")
-                                      : enteteTableau;
+    const std::string titreTableau = entete({"", "1G", ""}, "30,90/c,c", col.groupe);
+    const std::string enteteTableau = entete({"", "1G", "", ""}, "30,30,30,30/c,c,c,c", col.entete);
+    const std::string finEntete =
+        groupes ? GroupesAttributs(kAG3, {"1BD", "1B", "1B", "1B"}, "30,30,30,30/c,c,c,c") : enteteTableau;
     AjouteRangee(s, titreTableau, {" "});
     std::vector<std::string> groupe = {" ", "Tableau d'amortissement de l'emprunt"};
     std::vector<std::string> libelles = {"Année", "Intérêts", "Capital", "Capital"};
@@ -166,7 +166,7 @@ void EtudeAcquisitionSCI::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmprun
     AjouteRangee(s, titreTableau, groupe);
     AjouteRangee(s, enteteTableau, libelles);
     AjouteRangee(s, enteteTableau, sousLibelles);
-    AjouteRangee(s, finEntete, CellulesFinEntete());
+    AjouteRangee(s, finEntete, v.bandeColonnes ? CellulesFinEntete() : std::vector<std::string>{});
     if (bandes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {" "});
     if (!variante.rayuresEmpruntsContinues) rangees = RangeesRayees();

@@ -73,8 +73,12 @@ void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
     AjouteRangee(s, "TMG/" + d, {" ", "locative", "usufructuaire", "nette", "d'actualisation", "actualisée"});
   }
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
-  AjouteRangee(s, "TBAN6", {" "});
+  // The older layout draws this table's bands in the Talmo edition only.
+  const bool bandes = Bandes();
+  if (bandes) {
+    AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    AjouteRangee(s, "TBAN6", {" "});
+  }
   // Year, amounts, the rate as written, the discounted value.
   const int montants = parts ? 5 : 3;
   RangeesRayees rangees;
@@ -95,7 +99,13 @@ void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
   totaux[0] = " ";
   totaux[static_cast<size_t>(montants + 1)] = "Montant total :";
   totaux[static_cast<size_t>(montants + 2)] = total;
-  FermeTableauSCI(s, d, totaux);
+  if (bandes) {
+    FermeTableauSCI(s, d, totaux);
+  } else {
+    AjouteRangee(s, "FHG/" + d, {" "});
+    AjouteRangee(s, "FMG/" + d, totaux);
+    AjouteRangee(s, "FBG/" + d, {});
+  }
   EcritMentionMontants(s, 142);
   s.AppliqueStyle("TEXTE2");
   FermeChapitreSCI();

@@ -124,7 +124,7 @@ void EtudeAcquisitionSCI::ImprimeEvolutionAssocie(bool fiscalite) {
       AjouteRangee(s, d, {" ", " ", " ", "sur global", "à imputer", " ", " ", "sur global", "à imputer"});
     }
     AjouteRangee(s, d, {});
-    AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    if (Bandes()) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {" "});
 
     const std::string e = fiscalite ? "11,8,20,10,21,21,20,10,21,21,18/c,d,d,d,d,d,d,d,d,d,d"
@@ -153,11 +153,12 @@ void EtudeAcquisitionSCI::ImprimeEvolutionAssocie(bool fiscalite) {
     std::vector<std::string> ligneTotaux(valeurs + 1, "");
     for (size_t k : totalises) ligneTotaux[k] = FormateMontant(totaux[k]);
     if (fiscalite) {
-      for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + e, {" "});
+      for (const char* style : {"EFH/", "EFHC/", "FHG/"})
+        if (Bandes() || std::string(style) != "EFHC/") AjouteRangee(s, style + e, {" "});
       AjouteRangee(s, "FMG/" + e, ligneTotaux);
       AjouteRangee(s, "FBG", {});
     } else {
-      FermeTableauSCI(s, e, ligneTotaux, true);
+      FermeTableauSCI(s, e, ligneTotaux, true, Bandes());
     }
     EcritMentionMontants(s, fiscalite ? 180 : 159);
     s.AppliqueStyle("TEXTE2");
@@ -333,7 +334,8 @@ void EtudeAcquisitionSCI::ImprimeChapitreAnnuel(const MembreAnnuelSCI& m) {
     AjouteRangee(s, std::string("THG/") + m.entete, {" "});
     for (const std::vector<std::string>& t : m.titres) AjouteRangee(s, std::string("TMG/") + m.entete, t);
     AjouteRangee(s, "TBG", {" "});
-    if (m.bandes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    const bool bandes = m.bandes && Bandes();
+    if (bandes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {" "});
     std::vector<double> totaux(m.cellules.size(), 0);
     // The year's cash, index 0 the first year.
@@ -355,7 +357,7 @@ void EtudeAcquisitionSCI::ImprimeChapitreAnnuel(const MembreAnnuelSCI& m) {
     std::vector<std::string> ligneTotaux = {""};
     for (size_t i = 0; i < m.cellules.size(); ++i)
       ligneTotaux.push_back(m.cellules[i] == m.sansTotal ? std::string() : FormateMontant(totaux[i]));
-    FermeTableauSCI(s, m.donnees, ligneTotaux, false, m.bandes);
+    FermeTableauSCI(s, m.donnees, ligneTotaux, false, bandes);
     EcritMentionMontants(s, m.mention, m.styleApresMention);
     if (m.remarque) {
       s.AppliqueStyle("TEXTE2");

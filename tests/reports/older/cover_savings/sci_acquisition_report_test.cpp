@@ -112,6 +112,39 @@ TEST_F(OlderSCIAcquisition, HeadingGroupsOutsideTalmoBandsInTalmoOnly) {
   EXPECT_EQ(trace.RangeesDeStyle("EFHC").size(), 2u);
 }
 
+// The usufruct's table has its bands, its first heading band and its first
+// closing band in the Talmo edition only.
+TEST_F(OlderSCIAcquisition, TheUsufructTablesBandsInTalmoOnly) {
+  std::vector<std::string> l = JobSCI(2, "IMPSIMSCI,1,N,N,O", "1");
+  l.push_back("IWSCIUSDET|00001||2025,30000,500,29500,5.00,28095");
+  l.push_back("IWSCIUSTUSU|||28095");
+  for (const char* edition : {"", "TALMO"}) {
+    SCOPED_TRACE(edition);
+    CodeEdition = edition;
+    Lance(l);
+    const size_t attendu = *edition ? 1 : 0;
+    for (const char* style : {"TBGC", "TBAN6", "EFH", "EFHC"}) EXPECT_EQ(trace.RangeesDeStyle(style).size(), attendu) << style;
+    const auto fmg = trace.RangeesDeStyle("FMG");
+    ASSERT_EQ(fmg.size(), 1u);
+    EXPECT_EQ(fmg[0].cellules, (std::vector<std::string>{" ", "", "", "", "Montant total :", "28 095"}));
+  }
+}
+
+// The operating company's loan table is ruled cell by cell in every edition.
+TEST_F(OlderSCIAcquisition, TheCompanysLoanHeadingsAreRuledInEveryEdition) {
+  std::vector<std::string> l = JobSCI(2, "IMPSIMSCI,1,N,N,N,N,N,N,O");
+  l.push_back("IWSIMSCIEMPE|||020000011,emprunt amortissable,20250701,50000,84,3");
+  l.push_back("IWSIMSCIEMPE|00001|00001|020000011,2025,612,2692,47308,0,0,0");
+  for (const char* edition : {"", "TALMO"}) {
+    SCOPED_TRACE(edition);
+    CodeEdition = edition;
+    Lance(l);
+    EXPECT_EQ(Prefixees(trace, "(T)(G90)(AG7)()(RTF_COULEUR),(T)(G90)(AG7)(1G)(RTF_COULEUR),"), 4u);
+    EXPECT_EQ(Prefixees(trace, "(T)(K)"), 0u);
+    EXPECT_TRUE(trace.RangeesDeStyle("TBGC").empty());
+  }
+}
+
 // Two loans of three and two years: five lines striped L1, L2, L1, L2, L1.
 TEST_F(OlderSCIAcquisition, TheSecondLoansStripesRunOnFromTheFirst) {
   std::vector<std::string> l = JobSCI(1, "IMPSIMSCI,1,N,O");
