@@ -46,8 +46,8 @@ bool ComptesSCI(int type) { return type == kSCIUsufruitParts || type == kSCIOpti
 }  // namespace
 
 const VarianteAcquisitionSCI& VarianteAcquisition(bool ancienne) {
-  static const VarianteAcquisitionSCI kActuelle{false, false, true, false, false};
-  static const VarianteAcquisitionSCI kAncienne{true, true, false, true, true};
+  static const VarianteAcquisitionSCI kActuelle{false, false, true, false, false, false};
+  static const VarianteAcquisitionSCI kAncienne{true, true, false, true, true, true};
   return ancienne ? kAncienne : kActuelle;
 }
 

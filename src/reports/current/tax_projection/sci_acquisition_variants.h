@@ -60,6 +60,9 @@ struct VarianteAcquisitionSCI {
   bool rayuresEmpruntsContinues;
   // The closing heading row of a table ruled by groups has blank cells.
   bool finEnteteBlanche;
+  // Without its picture the net-present-value formula is written as text;
+  // false: its frame stays empty.
+  bool formuleSansImage;
 };
 
 // The starts of the attribute groups of the older heading rows.

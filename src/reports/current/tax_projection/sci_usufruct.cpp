@@ -18,8 +18,10 @@ namespace {
 constexpr OuvertureSCI kOuvertureUsufruit{"Détail de l'évaluation de l'usufruit économique",
                                           "Détail de l'évaluation de l'usufruit économique", 4};
 // The net-present-value formula beside the explanation, a picture of the
-// program folder; without it the frame stays empty.
+// program folder.
 const char kFormuleVAN[] = "FormuleVAN.jpg";
+// In the older layout the formula is written out when its picture is missing.
+const char kFormuleVANTexte[] = "VAN = somme des Fi / (1 + t)^i, pour i de 1 à n";
 
 }  // namespace
 
@@ -38,7 +40,11 @@ void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
                0, "", 0);
   r.NouvelleLigne();
   s.GereColonnes("CHANGE", "");
-  r.InsereImage(LoadPicture(NativePathInside(ReportProgramFolder(), kFormuleVAN)), 1, 34, 9, 2);
+  const PicturePtr formule = LoadPicture(NativePathInside(ReportProgramFolder(), kFormuleVAN));
+  if (!formule && variante.formuleSansImage)
+    s.EcritTexte(kFormuleVANTexte, 0, "", 0);
+  else
+    r.InsereImage(formule, 1, 34, 9, 2);
   r.NouvelleLigne();
   s.GereColonnes("FIN", "");
   r.NouvelleLigne();

@@ -113,7 +113,8 @@ TEST_F(OlderSCIAcquisition, HeadingGroupsOutsideTalmoBandsInTalmoOnly) {
 }
 
 // The usufruct's table has its bands, its first heading band and its first
-// closing band in the Talmo edition only.
+// closing band in the Talmo edition only; the formula's picture missing, its
+// text takes its place.
 TEST_F(OlderSCIAcquisition, TheUsufructTablesBandsInTalmoOnly) {
   std::vector<std::string> l = JobSCI(2, "IMPSIMSCI,1,N,N,O", "1");
   l.push_back("IWSCIUSDET|00001||2025,30000,500,29500,5.00,28095");
@@ -127,6 +128,8 @@ TEST_F(OlderSCIAcquisition, TheUsufructTablesBandsInTalmoOnly) {
     const auto fmg = trace.RangeesDeStyle("FMG");
     ASSERT_EQ(fmg.size(), 1u);
     EXPECT_EQ(fmg[0].cellules, (std::vector<std::string>{" ", "", "", "", "Montant total :", "28 095"}));
+    // The installation here has no picture of the formula: its text instead.
+    EXPECT_TRUE(ContientTexteJoint("VAN = somme des Fi / (1 + t)^i, pour i de 1 à n"));
   }
 }
 
