@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/style/editions.h"
 #include "document/style/style_printing.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/property_company_rows.h"
@@ -11,7 +12,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/layout_frame.h"
 #include "reports/current/realestate/realestate_frame.h"
-#include "reports/current/tax_projection/sci_report.h"
+#include "reports/current/tax_projection/sci_acquisition_variants.h"
 #include "reports/current/tax_projection/sci_tables.h"
 
 namespace velmora {
@@ -55,8 +56,8 @@ std::string Entier(double x) { return SepareMilliers(FormateReel(0, 0, x)); }
 
 }  // namespace
 
-void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpruntsSCI& v) {
-  const std::vector<LigneTravail> bloc = LignesTravail(CleInterfa, v.codeEmprunts);
+void EtudeAcquisitionSCI::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpruntsSCI& v) {
+  const std::vector<LigneTravail> bloc = LignesTravail(r.CleInterfa, v.codeEmprunts);
   if (bloc.empty()) return;
   std::vector<EnteteEmprunt> entetes;
   for (const LigneTravail& l : bloc) {
@@ -64,20 +65,22 @@ void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpru
     const CellulesBloc c = CellulesSCI(l.texte);
     entetes.push_back({c[3], PhraseEmpruntEtude(c, "est souscrit")});
   }
-  const std::vector<LigneTravail> deblocages = LignesTravail(CleInterfa, v.codeDeblocages);
+  const std::vector<LigneTravail> deblocages = LignesTravail(r.CleInterfa, v.codeDeblocages);
   // The user's own text, the same for every loan.
   std::vector<std::string> texteUtilisateur;
   const bool texteRemplace =
-      v.texteUtilisateur && CelluleSCI(CleInterfa, kLigneEmpruntsMultiplesSCI, -1, 0) == "OK";
+      v.texteUtilisateur && CelluleSCI(r.CleInterfa, kLigneEmpruntsMultiplesSCI, -1, 0) == "OK";
   if (texteRemplace)
     for (int k = 1; k <= 5; ++k)
-      for (const LigneTravail& l : LignesTravail(CleInterfa, kLignePhraseEmpruntSCI + std::to_string(k))) {
+      for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLignePhraseEmpruntSCI + std::to_string(k))) {
         const std::string t = SupprimeBlancs(l.texte, 3);
         if (!t.empty()) texteUtilisateur.push_back(t);
         break;
       }
 
   size_t numeroDeblocage = 1;
+  const bool bandes = v.bandeColonnes && Bandes();
+  RangeesRayees rangees;
   for (size_t n = 1; n <= std::min(entetes.size(), kEmpruntsImprimes); ++n) {
     if (SupprimeBlancs(entetes[n - 1].phrase, 2).empty()) continue;
     std::vector<AnneeEmprunt> annees;
@@ -92,24 +95,24 @@ void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpru
       annees.push_back(a);
     }
 
-    NouvelleLigne();
-    if (PositionY() > kLimiteAvantEmprunt) ReprendPageChapitreSCI(s, v.titre, v.signet);
+    r.NouvelleLigne();
+    if (r.PositionY() > kLimiteAvantEmprunt) ReprendPageChapitreSCI(s, v.titre, v.signet);
     s.AppliqueStyle("TITRE GRAPHE");
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.EcritTexte(v.entete, 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
+    r.NouvelleLigne();
     if (texteRemplace) {
       for (const std::string& t : texteUtilisateur) {
         s.EcritTexte(t, 0, "", 0);
-        NouvelleLigne();
+        r.NouvelleLigne();
       }
     } else {
       s.EcritTexte(entetes[n - 1].phrase, 0, "", 0);
       if (TraceRapportCourante && TraceRapportCourante->paragraphe) TraceRapportCourante->paragraphe(entetes[n - 1].phrase);
     }
-    NouvelleLigne();
+    r.NouvelleLigne();
 
     // Releases of this loan, on the amount of the header numbered like them.
     std::vector<std::pair<std::string, std::string>> liberations;
@@ -125,23 +128,33 @@ void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpru
     }
     s.AppliqueStyle("TEXTE2");
     if (liberations.size() != 1) {
-      NouvelleLigne();
+      r.NouvelleLigne();
       const double montant = rangMontant >= 1 && rangMontant <= entetes.size()
                                  ? static_cast<double>(ConvertitEnReel(entetes[rangMontant - 1].montant))
                                  : 0;
       for (size_t i = 0; i < liberations.size(); ++i) {
         s.EcritTexte(LigneDeblocage(i + 1, liberations[i].first, liberations[i].second, montant), 0, "", 0);
-        NouvelleLigne();
+        r.NouvelleLigne();
       }
     }
-    if (PositionY() > kLimiteAvantTableau) ReprendPageChapitreSCI(s, v.titreReprise, v.signetReprise);
+    if (r.PositionY() > kLimiteAvantTableau) ReprendPageChapitreSCI(s, v.titreReprise, v.signetReprise);
 
     // The repayment table, with the backing contract's columns when it is paid into.
     const bool adossement = std::round(versements) > kVersementsAdossement;
     const ColonnesEmprunt& col = adossement ? kAvecAdossement : kSansAdossement;
     s.NouveauTableau();
     s.Placement = 3;
-    AjouteRangee(s, col.groupe, {" "});
+    // Without the backing contract the older layout rules each heading cell:
+    // the study's loans outside the Talmo edition, the company's in every one.
+    const bool groupes = !adossement && variante.groupesHorsTalmo && (!EstEditionTalmo() || !v.bandeColonnes);
+    const auto entete = [&](const std::vector<const char*>& codes, const char* colonnes, const char* descripteur) {
+      return groupes ? GroupesAttributs(kAG7, codes, colonnes) : std::string(descripteur);
+    };
+    const std::string titreTableau = entete({"", "1G", ""}, "30,90/c,c", col.groupe);
+    const std::string enteteTableau = entete({"", "1G", "", ""}, "30,30,30,30/c,c,c,c", col.entete);
+    const std::string finEntete =
+        groupes ? GroupesAttributs(kAG3, {"1BD", "1B", "1B", "1B"}, "30,30,30,30/c,c,c,c") : enteteTableau;
+    AjouteRangee(s, titreTableau, {" "});
     std::vector<std::string> groupe = {" ", "Tableau d'amortissement de l'emprunt"};
     std::vector<std::string> libelles = {"Année", "Intérêts", "Capital", "Capital"};
     std::vector<std::string> sousLibelles = {" ", "payés", "remboursé", "restant dû"};
@@ -150,13 +163,13 @@ void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpru
       libelles.insert(libelles.end(), {"Versements", "Epargne", "Epargne"});
       sousLibelles.insert(sousLibelles.end(), {"effectués", "en compte", "nette d'impôt"});
     }
-    AjouteRangee(s, col.groupe, groupe);
-    AjouteRangee(s, col.entete, libelles);
-    AjouteRangee(s, col.entete, sousLibelles);
-    AjouteRangee(s, col.entete, {});
-    if (v.bandeColonnes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    AjouteRangee(s, titreTableau, groupe);
+    AjouteRangee(s, enteteTableau, libelles);
+    AjouteRangee(s, enteteTableau, sousLibelles);
+    AjouteRangee(s, finEntete, v.bandeColonnes ? CellulesFinEntete() : std::vector<std::string>{});
+    if (bandes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {" "});
-    RangeesRayees rangees;
+    if (!variante.rayuresEmpruntsContinues) rangees = RangeesRayees();
     for (const AnneeEmprunt& a : annees) {
       std::vector<std::string> cellules = {FormateReel(0, 0, a[0]), FormateMontant(a[1]), FormateMontant(a[2]),
                                            FormateMontant(a[3])};
@@ -166,7 +179,7 @@ void Timp_SimAcquisSCI_V2::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmpru
     }
     std::vector<std::string> totaux = {" ", Entier(interets), "", " "};
     if (adossement) totaux.insert(totaux.end(), {Entier(versements), "", " "});
-    FermeTableauSCI(s, col.donnees, totaux, false, v.bandeColonnes);
+    FermeTableauSCI(s, col.donnees, totaux, false, bandes);
     EcritMentionMontants(s, col.mention);
   }
 }

@@ -16,7 +16,7 @@
 #include "reports/common/layout_frame.h"
 #include "reports/current/realestate/realestate_frame.h"
 #include "reports/current/tax_projection/sci_loans.h"
-#include "reports/current/tax_projection/sci_report.h"
+#include "reports/current/tax_projection/sci_acquisition_variants.h"
 #include "reports/current/tax_projection/sci_tables.h"
 
 namespace velmora {
@@ -45,29 +45,29 @@ void LigneBlanche(Tsimpression& s) {
 
 }  // namespace
 
-void Timp_SimAcquisSCI_V2::ImprimeParametresEtude() {
-  Tsimpression s(this);
+void EtudeAcquisitionSCI::ImprimeParametresEtude() {
+  Tsimpression s(&r);
   OuvreChapitreSCI(s, kOuvertureParametres);
   s.EcritTexte("Simulation établie sur les bases suivantes :", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   EcritLignesParametres(s);
-  const int anneeDebut = AnneeDebutSCI(CleInterfa, 5);
+  const int anneeDebut = AnneeDebutSCI(r.CleInterfa, 5);
   EcritTravauxEtDeficits(s, anneeDebut);
   EcritFluxPrevisionnels(s, anneeDebut);
   VarianteEmpruntsSCI v = kEmpruntsEtudeSCI;
   v.titre = kTitreParametres;
-  v.signet = std::string(kOuvertureParametres.signet) + ";" + CodeDocument + ";1";
+  v.signet = std::string(kOuvertureParametres.signet) + ";" + r.CodeDocument + ";1";
   v.titreReprise = v.titre;
   v.signetReprise = v.signet;
   EcritEmpruntsSCI(s, v);
   EcritSituationActuelle(s, anneeDebut);
-  MentionFinChapitre(this, 275);
+  MentionFinChapitre(&r, 275);
   FermeChapitreSCI();
 }
 
-void Timp_SimAcquisSCI_V2::EcritLignesParametres(Tsimpression& s) {
-  const std::string& cle = CleInterfa;
+void EtudeAcquisitionSCI::EcritLignesParametres(Tsimpression& s) {
+  const std::string& cle = r.CleInterfa;
   const std::string codeTaux = Gauche(CelluleSCI(cle, kLigneMethodePlusValueSCI, -1, 0), 1);
   const bool amortPerso = CelluleSCI(cle, kLigneComposantsSCI, -1, 0) == "AmortPerso";
   const int typeAmort =
@@ -143,7 +143,7 @@ void Timp_SimAcquisSCI_V2::EcritLignesParametres(Tsimpression& s) {
         const std::string phrase = SupprimeBlancs(l.texte, 3);
         if (phrase.size() > 10) {
           s.EcritTexte(phrase, 0, "", 0);
-          NouvelleLigne();
+          r.NouvelleLigne();
         }
         break;
       }
@@ -178,12 +178,12 @@ void Timp_SimAcquisSCI_V2::EcritLignesParametres(Tsimpression& s) {
 
   // The user's depreciation year by year, for the companies that keep accounts.
   if (amortPerso && typeAmort != 0 && TypeSimulationSCI >= 3) {
-    for (int i = 0; i < 4; ++i) NouvelleLigne();
+    for (int i = 0; i < 4; ++i) r.NouvelleLigne();
     s.NouveauTableau();
     const std::string d2 = "20,30,30/c,d,d";
     s.AppliqueStyle("TITRE GRAPHE");
     s.EcritTexte("Tableau d'amortissement", 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.Placement = 3;
     AjouteRangee(s, "THG/" + d2, {" "});
     AjouteRangee(s, "TMG/" + d2, {"Année", "Amortissement annuel", "Total d'amortissement"});
@@ -201,18 +201,18 @@ void Timp_SimAcquisSCI_V2::EcritLignesParametres(Tsimpression& s) {
                              SepareMilliers(FormateReel(0, -6, cumul))});
     }
     for (const char* style : {"EFH/", "FHG/", "FMG/", "FBG/"}) AjouteRangee(s, style + d2, {" "});
-    NouvelleLigne();
+    r.NouvelleLigne();
   }
-  if (PositionY() > kLimiteAvantTravaux)
-    ReprendPageChapitreSCI(s, kTitreParametres, std::string(kOuvertureParametres.signet) + ";" + CodeDocument + ";1");
+  if (r.PositionY() > kLimiteAvantTravaux)
+    ReprendPageChapitreSCI(s, kTitreParametres, std::string(kOuvertureParametres.signet) + ";" + r.CodeDocument + ";1");
 }
 
-void Timp_SimAcquisSCI_V2::EcritTravauxEtDeficits(Tsimpression& s, int anneeDebut) {
-  const std::vector<LigneTravail> travaux = LignesTravail(CleInterfa, kLigneTravauxSCI);
-  const std::vector<LigneTravail> deficits = LignesTravail(CleInterfa, kLigneDeficitsSCI);
+void EtudeAcquisitionSCI::EcritTravauxEtDeficits(Tsimpression& s, int anneeDebut) {
+  const std::vector<LigneTravail> travaux = LignesTravail(r.CleInterfa, kLigneTravauxSCI);
+  const std::vector<LigneTravail> deficits = LignesTravail(r.CleInterfa, kLigneDeficitsSCI);
   const bool f = !travaux.empty(), g = !deficits.empty();
   s.NouveauTableau();
-  if (f || g) DebutDeuxColonnes(f && g ? 90 : 120, 10);
+  if (f || g) r.DebutDeuxColonnes(f && g ? 90 : 120, 10);
   // The years of a block with an amount; a year without one is left out.
   const auto lignes = [&](const std::vector<LigneTravail>& bloc, const std::string& d, double* total) {
     RangeesRayees rangees;
@@ -235,22 +235,22 @@ void Timp_SimAcquisSCI_V2::EcritTravauxEtDeficits(Tsimpression& s, int anneeDebu
     AjouteRangee(s, "TBG", {" "});
     AjouteRangee(s, "TBAN6", {" "});
     lignes(travaux, d3, &total);
-    if (!g) ColonneSuivante();
-    NouvelleLigne();
+    if (!g) r.ColonneSuivante();
+    r.NouvelleLigne();
     AjouteRangee(s, "EFH/" + d3, {" "});
     AjouteRangee(s, "FHG/" + d3, {" "});
     AjouteRangee(s, "FMG/" + d3, {" ", FormateMontant(total)});
     AjouteRangee(s, "FBG/" + d3, {" "});
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
+    r.NouvelleLigne();
     // The left column as high as the deficits' table beside it.
     for (const LigneTravail& l : deficits)
-      if (NonNul(CellulesSCI(l.texte)[1])) NouvelleLigne();
-    if (!g) FinDeuxColonnes();
+      if (NonNul(CellulesSCI(l.texte)[1])) r.NouvelleLigne();
+    if (!g) r.FinDeuxColonnes();
   }
   if (g) {
-    ColonneSuivante();
-    NouvelleLigne();
+    r.ColonneSuivante();
+    r.NouvelleLigne();
     s.NouveauTableau();
     s.Placement = 3;
     AjouteRangee(s, "THG/20,20/c,c", {" ", " "});
@@ -265,30 +265,30 @@ void Timp_SimAcquisSCI_V2::EcritTravauxEtDeficits(Tsimpression& s, int anneeDebu
     AjouteRangee(s, "FMG/" + d3, {" ", " "});
     AjouteRangee(s, "FBG/" + d3, {});
     if (f) s.AppliqueStyle("TEXTE2");
-    FinDeuxColonnes();
+    r.FinDeuxColonnes();
   }
-  if (PositionY() > kLimiteAvantTravaux)
-    ReprendPageChapitreSCI(s, kTitreParametres, std::string(kOuvertureParametres.signet) + ";" + CodeDocument + ";1");
+  if (r.PositionY() > kLimiteAvantTravaux)
+    ReprendPageChapitreSCI(s, kTitreParametres, std::string(kOuvertureParametres.signet) + ";" + r.CodeDocument + ";1");
 }
 
-void Timp_SimAcquisSCI_V2::EcritFluxPrevisionnels(Tsimpression& s, int anneeDebut) {
-  const std::vector<LigneTravail> flux = LignesTravail(CleInterfa, kLigneFluxSCI);
+void EtudeAcquisitionSCI::EcritFluxPrevisionnels(Tsimpression& s, int anneeDebut) {
+  const std::vector<LigneTravail> flux = LignesTravail(r.CleInterfa, kLigneFluxSCI);
   if (flux.empty()) return;
   double totaux[3] = {0, 0, 0};
   s.NouveauTableau();
   s.Placement = 3;
   s.AppliqueStyle("TITRE GRAPHE");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Flux prévisionnels relatif à l'acquisition", 0, "", 0);
-  NouvelleLigne();
-  const std::string evolution = ValeurParametreSCI(CleInterfa, 13);
+  r.NouvelleLigne();
+  const std::string evolution = ValeurParametreSCI(r.CleInterfa, 13);
   if (NonNul(evolution)) {
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.EcritTexte("Compte tenu d'un taux d'évolution de " + FormateTauxTexte(evolution, true, 2), 0, "", 0);
-    NouvelleLigne();
-    NouvelleLigne();
+    r.NouvelleLigne();
+    r.NouvelleLigne();
   }
   const std::string entete = "20,25,35,35/c,c,c,c";
   AjouteRangee(s, "TMG/" + entete, {" "});
@@ -297,7 +297,7 @@ void Timp_SimAcquisSCI_V2::EcritFluxPrevisionnels(Tsimpression& s, int anneeDebu
   else
     AjouteRangee(s, "TMG/" + entete, {"Année", "Revenus", "Charges locatives", "Charges propriétaire"});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  if (Bandes()) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
   const std::string d = "20,25,35,35/c,d,d,d";
   RangeesRayees rangees;
@@ -308,26 +308,30 @@ void Timp_SimAcquisSCI_V2::EcritFluxPrevisionnels(Tsimpression& s, int anneeDebu
                           FormateMontant(MontantArrondiBloc(c[3]))});
     for (size_t k = 0; k < 3; ++k) totaux[k] += MontantArrondiBloc(c[k + 1]);
   }
-  FermeTableauSCI(s, d, {" ", FormateMontant(totaux[0]), FormateMontant(totaux[1]), FormateMontant(totaux[2])});
+  FermeTableauSCI(s, d, {" ", FormateMontant(totaux[0]), FormateMontant(totaux[1]), FormateMontant(totaux[2])},
+                  false, Bandes());
   EcritMentionMontants(s, 95);
 }
 
-void Timp_SimAcquisSCI_V2::EcritSituationActuelle(Tsimpression& s, int anneeDebut) {
-  const std::vector<LigneTravail> fonciers = LignesTravail(CleInterfa, kLigneFonciersSCI);
+void EtudeAcquisitionSCI::EcritSituationActuelle(Tsimpression& s, int anneeDebut) {
+  const std::vector<LigneTravail> fonciers = LignesTravail(r.CleInterfa, kLigneFonciersSCI);
   if (fonciers.empty()) return;
-  const std::string g6 = "(T)(K)(R9C#BLANC#)/15,72,54,20/c,c,c,c";
-  const std::string d6 = "(T)(K)(R9C#BLANC#)/15,18,18,18,18,18,18,18,20/c,c,c,c,c,c,c,c,c";
-  if (PositionY() > kLimiteAvantFonciers)
-    ReprendPageChapitreSCI(s, kTitreParametres, std::string(kOuvertureParametres.signet) + ";" + CodeDocument + ";1",
+  const std::string g6 = DescripteurEntete(kAG7, {"", "1DG", "1D", ""}, "15,72,54,20/c,c,c,c");
+  const char kColonnes6[] = "15,18,18,18,18,18,18,18,20/c,c,c,c,c,c,c,c,c";
+  const std::string d6 = DescripteurEntete(kAG7, {"", "1G", "", "", "", "1G", "", "", "1G", ""}, kColonnes6);
+  const std::string f6 =
+      DescripteurEntete(kAG7, {"1BD", "1B", "1B", "1B", "1BD", "1B", "1B", "1BD", "1B", "1B"}, kColonnes6);
+  if (r.PositionY() > kLimiteAvantFonciers)
+    ReprendPageChapitreSCI(s, kTitreParametres, std::string(kOuvertureParametres.signet) + ";" + r.CodeDocument + ";1",
                            false);
   if (TypeSimulationSCI != kSCIOptionIS && TypeSimulationSCI != kSCISocieteExploitation) {
     s.SautPage(true, false, 10, 15);
     s.AppliqueStyle("TEXTE2");
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.AppliqueStyle("TITRE GRAPHE");
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.EcritTexte("Résultat foncier actuel pour l'associé de la SCI", 0, "", 0);
-    NouvelleLigne();
+    r.NouvelleLigne();
     s.NouveauTableau();
     s.Placement = 3;
     AjouteRangee(s, g6, {""});
@@ -336,8 +340,8 @@ void Timp_SimAcquisSCI_V2::EcritSituationActuelle(Tsimpression& s, int anneeDebu
     AjouteRangee(s, d6, {"Année", "Revenus", "Intérêts", "Frais", "Plafond", "Revenus", "Intérêts", "Frais", "revenus"});
     AjouteRangee(s, d6, {"", "bruts", "d'emprunt", "et charges", "déficits", "bruts", "d'emprunt", "et charges",
                          "ou déficits"});
-    AjouteRangee(s, d6, {});
-    AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    AjouteRangee(s, f6, CellulesFinEntete());
+    if (Bandes()) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {" "});
     const std::string d = "15,18,18,18,18,18,18,18,20/c,d,d,d,d,d,d,d,d";
     RangeesRayees rangees;
@@ -348,18 +352,18 @@ void Timp_SimAcquisSCI_V2::EcritSituationActuelle(Tsimpression& s, int anneeDebu
       rangees.Ajoute(s, d, {FormateEntier(anneeDebut + i++, 0), MontantSCI(c[1]), MontantSCI(c[2]), MontantSCI(c[3]),
                             " ", MontantSCI(c[4]), MontantSCI(c[5]), MontantSCI(c[6]), MontantSCI(c[7])});
     }
-    FermeTableauSCI(s, d, std::vector<std::string>(9, " "), true);
+    FermeTableauSCI(s, d, std::vector<std::string>(9, " "), true, Bandes());
     EcritMentionMontants(s, 161);
   }
-  const std::vector<LigneTravail> fiscalite = LignesTravail(CleInterfa, kLigneFiscaliteSCI);
+  const std::vector<LigneTravail> fiscalite = LignesTravail(r.CleInterfa, kLigneFiscaliteSCI);
   if (TypeSimulationSCI == kSCISocieteExploitation || CodeSecondaireSCI == 1) return;
   s.SautPage(true, false, 10, 15);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.AppliqueStyle("TITRE GRAPHE");
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Fiscalité actuelle de l'associé de la SCI", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   s.NouveauTableau();
   s.Placement = 3;
   const std::string d9 = "15,15,18,18,18,18/c,c,c,c,c,c";
@@ -368,7 +372,7 @@ void Timp_SimAcquisSCI_V2::EcritSituationActuelle(Tsimpression& s, int anneeDebu
   AjouteRangee(s, "TMG/" + d9, {" ", "parts", "net", "au", "sociaux", "impôts"});
   AjouteRangee(s, "TMG/" + d9, {" ", " ", "imposable", "barème", " ", " "});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+  if (Bandes()) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
   const std::string d = "15,15,18,18,18,18/c,d,d,d,d,d";
   RangeesRayees rangees;
@@ -378,11 +382,11 @@ void Timp_SimAcquisSCI_V2::EcritSituationActuelle(Tsimpression& s, int anneeDebu
     rangees.Ajoute(s, d, {FormateEntier(anneeDebut + i++, 0), FormatePourcentageTexte(c[1], false, 1),
                           MontantSCI(c[2]), MontantSCI(c[3]), MontantSCI(c[4]), MontantSCI(c[5])});
   }
-  FermeTableauSCI(s, d, std::vector<std::string>(6, " "), true);
+  FermeTableauSCI(s, d, std::vector<std::string>(6, " "), true, Bandes());
   EcritMentionMontants(s, 102);
   s.AppliqueStyle("TEXTE2");
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
 }
 
 }  // namespace velmora

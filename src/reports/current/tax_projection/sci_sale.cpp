@@ -8,7 +8,7 @@
 #include "foundation/text/wording.h"
 #include "reports/common/layout_frame.h"
 #include "reports/current/tax_projection/sci_loans.h"
-#include "reports/current/tax_projection/sci_report.h"
+#include "reports/current/tax_projection/sci_acquisition_variants.h"
 #include "reports/current/tax_projection/sci_tables.h"
 
 namespace velmora {
@@ -65,14 +65,14 @@ constexpr LigneCession kCessionApresPlusValue[] = {
 
 }  // namespace
 
-void Timp_SimAcquisSCI_V2::ImprimeAcquisitionSocieteExploitation() {
-  Tsimpression s(this);
+void EtudeAcquisitionSCI::ImprimeAcquisitionSocieteExploitation() {
+  Tsimpression s(&r);
   OuvreChapitreSCI(s, kOuvertureAcquisition);
   s.AppliqueStyle("TEXTE2");
-  for (int i = 0; i < 3; ++i) NouvelleLigne();
+  for (int i = 0; i < 3; ++i) r.NouvelleLigne();
   s.EcritTexte("Acquisition établie sur les bases suivantes :", 0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
 
   const std::string d = "55,5,100/g,c,g";
   s.Placement = 1;
@@ -81,11 +81,11 @@ void Timp_SimAcquisSCI_V2::ImprimeAcquisitionSocieteExploitation() {
   const auto ligne = [&](const std::string& libelle, const std::string& valeur) {
     AjouteRangee(s, "LB/" + d, {libelle, ":", valeur});
   };
-  const auto parametre = [&](int numero) { return CelluleSCI(CleInterfa, kLigneAcquisitionSocieteSCI, numero, 1); };
+  const auto parametre = [&](int numero) { return CelluleSCI(r.CleInterfa, kLigneAcquisitionSocieteSCI, numero, 1); };
   if (const std::string v = parametre(1); !v.empty()) ligne("Type de constitution", " " + v);
   if (const std::string v = parametre(2); !v.empty()) ligne("Durée d'acquisition de l'usufruit ", " " + v + " ans");
   if (usufruitBatiment) {
-    const std::string nue = CelluleSCI(CleInterfa, kLigneNueProprieteSCI, -1, 0);
+    const std::string nue = CelluleSCI(r.CleInterfa, kLigneNueProprieteSCI, -1, 0);
     if (ConvertitEnReel(nue) != 0)
       ligne("Valeur de la nue propriété", MontantDeviseSCI(nue));
   }
@@ -100,32 +100,32 @@ void Timp_SimAcquisSCI_V2::ImprimeAcquisitionSocieteExploitation() {
 
   VarianteEmpruntsSCI v = kEmpruntsSocieteSCI;
   v.titre = "SIMULATION SCI ; " + std::string(kOuvertureAcquisition.section) + ";DIVUVA";
-  v.signet = std::string(kOuvertureAcquisition.signet) + ";" + CodeDocument + ";1";
+  v.signet = std::string(kOuvertureAcquisition.signet) + ";" + r.CodeDocument + ";1";
   v.titreReprise = "SIMULATION SCI ;Paramètre de l'acquisition ;DIVUVA";
-  v.signetReprise = "Paramètre de l'acquisition;" + CodeDocument + ";1";
+  v.signetReprise = "Paramètre de l'acquisition;" + r.CodeDocument + ";1";
   EcritEmpruntsSCI(s, v);
   FermeChapitreSCI();
 }
 
-void Timp_SimAcquisSCI_V2::ImprimeCessionImmeuble() {
-  Tsimpression s(this);
+void EtudeAcquisitionSCI::ImprimeCessionImmeuble() {
+  Tsimpression s(&r);
   OuvreChapitreSCI(s, kOuvertureCession);
-  const bool travauxReels = CelluleSCI(CleInterfa, kLigneTravauxSaisisSCI, -1, 0) == "2";
-  const std::string impotDividendes = CelluleSCI(CleInterfa, kLigneLibelleImpotBoniSCI, -1, 0);
-  const std::string mode = Gauche(CelluleSCI(CleInterfa, kLigneMethodePlusValueSCI, -1, 0), 1);
+  const bool travauxReels = CelluleSCI(r.CleInterfa, kLigneTravauxSaisisSCI, -1, 0) == "2";
+  const std::string impotDividendes = CelluleSCI(r.CleInterfa, kLigneLibelleImpotBoniSCI, -1, 0);
+  const std::string mode = Gauche(CelluleSCI(r.CleInterfa, kLigneMethodePlusValueSCI, -1, 0), 1);
   const bool particuliers = TypeSimulationSCI >= 1 && TypeSimulationSCI <= 3;
   if (particuliers && mode == "2") {
     s.EcritTexte(kExonerationsDetention, 0, "", 0);
-    NouvelleLigne();
-    NouvelleLigne();
+    r.NouvelleLigne();
+    r.NouvelleLigne();
     s.EcritTexte("Cette hypothèse n'a qu'un but pédagogique car elle ne correspond pas à la fiscalité des "
                  "plus-values actuelles.",
                  0, "", 0);
-    NouvelleLigne();
-    NouvelleLigne();
+    r.NouvelleLigne();
+    r.NouvelleLigne();
   }
   CellulesBloc cession{};
-  if (const std::optional<CellulesBloc> c = LigneSCI(CleInterfa, kLigneCessionSCI)) cession = *c;
+  if (const std::optional<CellulesBloc> c = LigneSCI(r.CleInterfa, kLigneCessionSCI)) cession = *c;
 
   const std::string d = "70,10,25/g,c,d";
   s.NouveauTableau();
@@ -148,8 +148,8 @@ void Timp_SimAcquisSCI_V2::ImprimeCessionImmeuble() {
     for (const LigneCession& l : kCessionIS) ligne(l.libelle ? l.libelle : impotDividendes, l.cellule, l.blanc);
   }
   AjouteRangee(s, "FB/" + d, {" "});
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   FermeChapitreSCI();
 }
 

@@ -8,7 +8,7 @@
 #include "platform/canvas/picture.h"
 #include "platform/paths.h"
 #include "reports/common/layout_frame.h"
-#include "reports/current/tax_projection/sci_report.h"
+#include "reports/current/tax_projection/sci_acquisition_variants.h"
 #include "reports/current/tax_projection/sci_tables.h"
 
 namespace velmora {
@@ -18,17 +18,19 @@ namespace {
 constexpr OuvertureSCI kOuvertureUsufruit{"Détail de l'évaluation de l'usufruit économique",
                                           "Détail de l'évaluation de l'usufruit économique", 4};
 // The net-present-value formula beside the explanation, a picture of the
-// program folder; without it the frame stays empty.
+// program folder.
 const char kFormuleVAN[] = "FormuleVAN.jpg";
+// In the older layout the formula is written out when its picture is missing.
+const char kFormuleVANTexte[] = "VAN = somme des Fi / (1 + t)^i, pour i de 1 à n";
 
 }  // namespace
 
-void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
-  Tsimpression s(this);
+void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
+  Tsimpression s(&r);
   OuvreChapitreSCI(s, kOuvertureUsufruit);
   const bool parts = TypeSimulationSCI == kSCIUsufruitParts;
   s.GereColonnes("DEBUT", "125,2");
-  Canevas->NewLine();
+  r.Canevas->NewLine();
   s.EcritTexte(parts ? "L'usufruit économique des parts de la SCI est déterminé par la Valeur Nette "
                        "Actualisée (VAN) du flux de trésorerie net d'IS, remontant à la société "
                        "d'exploitation chaque année. "
@@ -36,30 +38,34 @@ void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
                        "Actualisée (VAN) des flux annuels de trésorerie \"théoriquement\" générés "
                        "par la location de l'immeuble.",
                0, "", 0);
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.GereColonnes("CHANGE", "");
-  InsereImage(LoadPicture(NativePathInside(ReportProgramFolder(), kFormuleVAN)), 1, 34, 9, 2);
-  NouvelleLigne();
+  const PicturePtr formule = LoadPicture(NativePathInside(ReportProgramFolder(), kFormuleVAN));
+  if (!formule && variante.formuleSansImage)
+    s.EcritTexte(kFormuleVANTexte, 0, "", 0);
+  else
+    r.InsereImage(formule, 1, 34, 9, 2);
+  r.NouvelleLigne();
   s.GereColonnes("FIN", "");
-  NouvelleLigne();
+  r.NouvelleLigne();
   if (TypeSimulationSCI == kSCIUsufruitBatiment)
     s.EcritTexte(std::string(IndexationValeurLocativeSCI ? "On a pris en compte de" : "On a exclu") +
                      " l'indexation de la valeur locative pour le calcul de l'usufruit "
                      "temporaire du bâtiment.",
                  0, "", 0);
-  NouvelleLigne();
-  NouvelleLigne();
+  r.NouvelleLigne();
+  r.NouvelleLigne();
   std::string taux;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneTauxActualisationSCI)) {
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneTauxActualisationSCI)) {
     taux = CellulesSCI(l.texte)[0];
     break;
   }
-  NouvelleLigne();
+  r.NouvelleLigne();
   s.EcritTexte("Taux d'actualisation : " +
                    FormateReel(-1, 2, static_cast<double>(ConvertitEnReel(taux)) * 100) + "%",
                0, "", 0);
-  NouvelleLigne();
-  Rtf->NouveauParagraphe();
+  r.NouvelleLigne();
+  r.Rtf->NouveauParagraphe();
 
   const std::string d = parts ? "18,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c"
                               : "18,25,25,25,25,25/c,c,c,c,c,c";
@@ -73,12 +79,16 @@ void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
     AjouteRangee(s, "TMG/" + d, {" ", "locative", "usufructuaire", "nette", "d'actualisation", "actualisée"});
   }
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
-  AjouteRangee(s, "TBAN6", {" "});
+  // The older layout draws this table's bands in the Talmo edition only.
+  const bool bandes = Bandes();
+  if (bandes) {
+    AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    AjouteRangee(s, "TBAN6", {" "});
+  }
   // Year, amounts, the rate as written, the discounted value.
   const int montants = parts ? 5 : 3;
   RangeesRayees rangees;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneDetailUsufruitSCI)) {
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneDetailUsufruitSCI)) {
     const CellulesBloc c = CellulesSCI(l.texte);
     std::vector<std::string> cellules = {c[0]};
     for (int i = 1; i <= montants; ++i) cellules.push_back(MontantSCI(c[static_cast<size_t>(i)]));
@@ -87,7 +97,7 @@ void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
     rangees.Ajoute(s, d, cellules);
   }
   std::string total;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneValeurUsufruitSCI)) {
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneValeurUsufruitSCI)) {
     total = FormateMontant(static_cast<double>(ConvertitEnReel(CellulesSCI(l.texte)[0])));
     break;
   }
@@ -95,7 +105,13 @@ void Timp_SimAcquisSCI_V2::ImprimeEvaluationUsufruit() {
   totaux[0] = " ";
   totaux[static_cast<size_t>(montants + 1)] = "Montant total :";
   totaux[static_cast<size_t>(montants + 2)] = total;
-  FermeTableauSCI(s, d, totaux);
+  if (bandes) {
+    FermeTableauSCI(s, d, totaux);
+  } else {
+    AjouteRangee(s, "FHG/" + d, {" "});
+    AjouteRangee(s, "FMG/" + d, totaux);
+    AjouteRangee(s, "FBG/" + d, {});
+  }
   EcritMentionMontants(s, 142);
   s.AppliqueStyle("TEXTE2");
   FermeChapitreSCI();

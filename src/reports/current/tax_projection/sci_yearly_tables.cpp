@@ -14,7 +14,7 @@
 #include "reports/common/chart_script.h"
 #include "reports/common/layout_frame.h"
 #include "reports/current/tax_projection/sci_loans.h"
-#include "reports/current/tax_projection/sci_report.h"
+#include "reports/current/tax_projection/sci_acquisition_variants.h"
 #include "reports/current/tax_projection/sci_tables.h"
 
 namespace velmora {
@@ -91,15 +91,15 @@ void Lignes(Timp_rtf_document& d, int n) {
 
 // ---- The partner's property income and tax --------------------------------
 
-void Timp_SimAcquisSCI_V2::ImprimeResultatFoncier() { ImprimeEvolutionAssocie(false); }
+void EtudeAcquisitionSCI::ImprimeResultatFoncier() { ImprimeEvolutionAssocie(false); }
 
-void Timp_SimAcquisSCI_V2::ImprimeFiscaliteAssocie() { ImprimeEvolutionAssocie(true); }
+void EtudeAcquisitionSCI::ImprimeFiscaliteAssocie() { ImprimeEvolutionAssocie(true); }
 
-void Timp_SimAcquisSCI_V2::ImprimeEvolutionAssocie(bool fiscalite) {
-  Tsimpression s(this);
+void EtudeAcquisitionSCI::ImprimeEvolutionAssocie(bool fiscalite) {
+  Tsimpression s(&r);
   OuvreChapitreSCI(s, fiscalite ? kOuvertureFiscaliteAssocie : kOuvertureFoncier);
-  const int anneeDebut = AnneeDebutSCI(CleInterfa, fiscalite ? 6 : 5);
-  const std::vector<LigneTravail> bloc = LignesTravail(CleInterfa, fiscalite ? kLigneImpotFoyerSCI : kLigneResultatFoncierSCI);
+  const int anneeDebut = AnneeDebutSCI(r.CleInterfa, fiscalite ? 6 : 5);
+  const std::vector<LigneTravail> bloc = LignesTravail(r.CleInterfa, fiscalite ? kLigneImpotFoyerSCI : kLigneResultatFoncierSCI);
   if (!bloc.empty()) {
     s.NouveauTableau();
     s.Placement = 3;
@@ -124,7 +124,7 @@ void Timp_SimAcquisSCI_V2::ImprimeEvolutionAssocie(bool fiscalite) {
       AjouteRangee(s, d, {" ", " ", " ", "sur global", "à imputer", " ", " ", "sur global", "à imputer"});
     }
     AjouteRangee(s, d, {});
-    AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    if (Bandes()) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {" "});
 
     const std::string e = fiscalite ? "11,8,20,10,21,21,20,10,21,21,18/c,d,d,d,d,d,d,d,d,d,d"
@@ -153,18 +153,19 @@ void Timp_SimAcquisSCI_V2::ImprimeEvolutionAssocie(bool fiscalite) {
     std::vector<std::string> ligneTotaux(valeurs + 1, "");
     for (size_t k : totalises) ligneTotaux[k] = FormateMontant(totaux[k]);
     if (fiscalite) {
-      for (const char* style : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, style + e, {" "});
+      for (const char* style : {"EFH/", "EFHC/", "FHG/"})
+        if (Bandes() || std::string(style) != "EFHC/") AjouteRangee(s, style + e, {" "});
       AjouteRangee(s, "FMG/" + e, ligneTotaux);
       AjouteRangee(s, "FBG", {});
     } else {
-      FermeTableauSCI(s, e, ligneTotaux, true);
+      FermeTableauSCI(s, e, ligneTotaux, true, Bandes());
     }
     EcritMentionMontants(s, fiscalite ? 180 : 159);
     s.AppliqueStyle("TEXTE2");
-    Lignes(*this, 2);
+    Lignes(r, 2);
     if (fiscalite) {
       bool nonResident = false;
-      for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneSansPrelevementsSCI))
+      for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneSansPrelevementsSCI))
         nonResident |= l.numero1 == 0 && l.numero2 == 0;
       const std::vector<std::pair<std::string, int>> remarques = {
           {kRemarquesTitre, 2},
@@ -185,11 +186,11 @@ void Timp_SimAcquisSCI_V2::ImprimeEvolutionAssocie(bool fiscalite) {
       };
       for (const auto& [texte, lignes] : remarques) {
         s.EcritTexte(texte, 0, "", 0);
-        Lignes(*this, lignes);
+        Lignes(r, lignes);
       }
     } else {
       s.EcritTexte(kRemarquesTitre, 0, "", 0);
-      Lignes(*this, 2);
+      Lignes(r, 2);
       for (const char* texte :
            {"Les déficits fonciers sont déductibles des revenus fonciers.",
             "Les déficits fonciers imputables sur le revenu global sont déductibles de l'ensemble des revenus "
@@ -197,17 +198,17 @@ void Timp_SimAcquisSCI_V2::ImprimeEvolutionAssocie(bool fiscalite) {
             "Les déficits fonciers à imputer sont reportables pendant une durée maximale de 10 années. "
             "Au-delà de cette période, la portion du déficit non imputée est perdue."}) {
         s.EcritTexte(texte, 0, "", 0);
-        NouvelleLigne();
+        r.NouvelleLigne();
       }
     }
   }
-  MentionFinChapitre(this, 275);
+  MentionFinChapitre(&r, 275);
   FermeChapitreSCI();
 }
 
 // ---- The yearly tables of the SCI, the partner and the operating company --
 
-void Timp_SimAcquisSCI_V2::ImprimeFiscaliteSCI() {
+void EtudeAcquisitionSCI::ImprimeFiscaliteSCI() {
   MembreAnnuelSCI m;
   m.code = kLigneResultatSocieteSCI;
   m.mention = 142;
@@ -240,7 +241,7 @@ void Timp_SimAcquisSCI_V2::ImprimeFiscaliteSCI() {
   ImprimeChapitreAnnuel(m);
 }
 
-void Timp_SimAcquisSCI_V2::ImprimeTresorerieSCI() {
+void EtudeAcquisitionSCI::ImprimeTresorerieSCI() {
   MembreAnnuelSCI m;
   m.ouverture = {"Evolution de la trésorerie de la SCI (IS)", "Evolution de la trésorerie de la SCI (IS) ", 2};
   m.code = kLigneTresorerieSocieteSCI;
@@ -268,7 +269,7 @@ void Timp_SimAcquisSCI_V2::ImprimeTresorerieSCI() {
   ImprimeChapitreAnnuel(m);
 }
 
-void Timp_SimAcquisSCI_V2::ImprimeTresorerieAssocie() {
+void EtudeAcquisitionSCI::ImprimeTresorerieAssocie() {
   MembreAnnuelSCI m;
   m.ouverture = {"Evolution de la trésorerie de l'associé de la SCI",
                  "Evolution de la trésorerie de l'associé de la SCI", 2};
@@ -288,7 +289,7 @@ void Timp_SimAcquisSCI_V2::ImprimeTresorerieAssocie() {
   ImprimeChapitreAnnuel(m);
 }
 
-void Timp_SimAcquisSCI_V2::ImprimeResultatSocieteExploitation() {
+void EtudeAcquisitionSCI::ImprimeResultatSocieteExploitation() {
   MembreAnnuelSCI m;
   m.ouverture = {"Résultat fiscal pour la société d'exploitation ", "Résultat fiscal pour la société d'exploitation ",
                  3};
@@ -305,7 +306,7 @@ void Timp_SimAcquisSCI_V2::ImprimeResultatSocieteExploitation() {
   ImprimeChapitreAnnuel(m);
 }
 
-void Timp_SimAcquisSCI_V2::ImprimeTresorerieSocieteExploitation() {
+void EtudeAcquisitionSCI::ImprimeTresorerieSocieteExploitation() {
   MembreAnnuelSCI m;
   m.ouverture = {"Trésorerie pour la société d'exploitation ", "Trésorerie pour la société d'exploitation", 3};
   m.code = kLigneTresorerieExploitationSCI;
@@ -321,19 +322,20 @@ void Timp_SimAcquisSCI_V2::ImprimeTresorerieSocieteExploitation() {
   ImprimeChapitreAnnuel(m);
 }
 
-void Timp_SimAcquisSCI_V2::ImprimeChapitreAnnuel(const MembreAnnuelSCI& m) {
-  Tsimpression s(this);
+void EtudeAcquisitionSCI::ImprimeChapitreAnnuel(const MembreAnnuelSCI& m) {
+  Tsimpression s(&r);
   OuvreChapitreSCI(s, m.ouverture);
-  const int duree = ConvertitEnEntier(ValeurParametreSCI(CleInterfa, 4));
-  const int anneeDebut = AnneeDebutSCI(CleInterfa, 5);
-  const std::vector<LigneTravail> bloc = LignesTravail(CleInterfa, m.code);
+  const int duree = ConvertitEnEntier(ValeurParametreSCI(r.CleInterfa, 4));
+  const int anneeDebut = AnneeDebutSCI(r.CleInterfa, 5);
+  const std::vector<LigneTravail> bloc = LignesTravail(r.CleInterfa, m.code);
   if (!bloc.empty()) {
     s.NouveauTableau();
     s.Placement = 3;
     AjouteRangee(s, std::string("THG/") + m.entete, {" "});
     for (const std::vector<std::string>& t : m.titres) AjouteRangee(s, std::string("TMG/") + m.entete, t);
     AjouteRangee(s, "TBG", {" "});
-    if (m.bandes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
+    const bool bandes = m.bandes && Bandes();
+    if (bandes) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {" "});
     std::vector<double> totaux(m.cellules.size(), 0);
     // The year's cash, index 0 the first year.
@@ -355,39 +357,39 @@ void Timp_SimAcquisSCI_V2::ImprimeChapitreAnnuel(const MembreAnnuelSCI& m) {
     std::vector<std::string> ligneTotaux = {""};
     for (size_t i = 0; i < m.cellules.size(); ++i)
       ligneTotaux.push_back(m.cellules[i] == m.sansTotal ? std::string() : FormateMontant(totaux[i]));
-    FermeTableauSCI(s, m.donnees, ligneTotaux, false, m.bandes);
+    FermeTableauSCI(s, m.donnees, ligneTotaux, false, bandes);
     EcritMentionMontants(s, m.mention, m.styleApresMention);
     if (m.remarque) {
       s.AppliqueStyle("TEXTE2");
-      Lignes(*this, 2);
+      Lignes(r, 2);
       s.EcritTexte(m.remarque->titre, 0, "", 0);
-      Lignes(*this, 2);
+      Lignes(r, 2);
       for (size_t i = 0; i < m.remarque->paragraphes.size(); ++i) {
         s.EcritTexte(m.remarque->paragraphes[i], 0, "", 0);
-        Lignes(*this, i + 1 < m.remarque->paragraphes.size() ? 2 : 1);
+        Lignes(r, i + 1 < m.remarque->paragraphes.size() ? 2 : 1);
       }
     }
     if (m.celluleGraphe) EcritGrapheFluxTresorerie(s, duree, serie);
   }
-  if (m.mentionFin) MentionFinChapitre(this, 275);
+  if (m.mentionFin) MentionFinChapitre(&r, 275);
   FermeChapitreSCI();
 }
 
-void Timp_SimAcquisSCI_V2::EcritGrapheFluxTresorerie(Tsimpression& s, int duree, const std::vector<double>& serie) {
+void EtudeAcquisitionSCI::EcritGrapheFluxTresorerie(Tsimpression& s, int duree, const std::vector<double>& serie) {
   // A chart that would run into the footer goes on the next page, under the
   // chapter's title: its heading's lines, the line before the picture and
   // the picture's 60 mm.
   s.AppliqueStyle("TITRE GRAPHE");
-  if (SautAvantGraphe(s, static_cast<float>(5 * Canevas->LineHeight()) + 60)) s.AppliqueStyle("TITRE GRAPHE");
-  Lignes(*this, 2);
+  if (r.SautAvantGraphe(s, static_cast<float>(5 * r.Canevas->LineHeight()) + 60)) s.AppliqueStyle("TITRE GRAPHE");
+  Lignes(r, 2);
   s.EcritTexte("Evolution du flux de trésorerie", 0, "", 0);
-  Lignes(*this, 2);
+  Lignes(r, 2);
   // One point a year of the study and one for the year it starts in; the
   // years past the last row chart 0.
   const std::vector<std::string> script = ScriptFluxTresorerie(serie, std::max(duree, 0) + 1, "$FFFFFF", true,
                                                                "Arial Narrow", s.CouleurGraphe(3), s.CouleurGraphe(1));
-  FixeTaille(15);
-  PlaceGraphe(*this, script, 140, 60, 3, 15);
+  r.FixeTaille(15);
+  PlaceGraphe(r, script, 140, 60, 3, 15);
 }
 
 }  // namespace velmora

@@ -17,6 +17,7 @@
 #include "reports/older/cover_savings/sci_comparison_report.h"
 #include "reports/older/cover_savings/building_exit_report.h"
 #include "reports/older/cover_savings/sci_synthesis_report.h"
+#include "reports/older/cover_savings/sci_acquisition_report.h"
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ void RegisterCoverSavingsReports() {
   EnregistreClasse<TIMP_SIMMIS>("TIMP_SIMMIS");
   EnregistreClasse<TImp_Synth_SimSCI>("TImp_Synth_SimSCI");
   EnregistreClasse<Timp_SimnBIC>("Timp_SimnBIC");
+  EnregistreClasse<Timp_SimAcquisSCI>("Timp_SimAcquisSCI");
 }
 
 }  // namespace velmora

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,20 +20,10 @@ namespace {
 
 const char kGoldenSCI[] = "tests/reports/current/tax_projection/golden/";
 
-// A producer's dump of one study of each kind.
-std::vector<std::string> DumpSCI(const std::string& nom) {
-  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/furnished/golden/" + nom + ".txt");
-  std::vector<std::string> r;
-  for (std::string l; std::getline(f, l);)
-    if (!l.empty()) r.push_back(l);
-  return r;
-}
+using testing::DumpSCI;
 
 std::vector<std::string> Job(int type, const std::string& flags, const std::string& ivl = "") {
-  std::vector<std::string> r = {"IWTYPIMP|||" + flags};
-  if (type >= 0) r.push_back("IWTYPESCI|||" + std::to_string(type) + ",1,");
-  if (!ivl.empty()) r.push_back("IWSCIIVL|||020000011," + ivl);
-  return r;
+  return testing::JobSCI(type, flags, ivl);
 }
 
 class SCIReport : public testing::SCIHarness {
@@ -212,16 +201,19 @@ TEST_F(SCIReport, TheCurrencyNoteEndsHalfWayToTheMargin) {
   verifieMiseEnPage = false;  // the first page is left empty on purpose
   rapport_ = std::make_unique<Timp_SimAcquisSCI_V2>("IMPSIMSCI", testing::kCleRapport, "DU000001",
                                                      &signets, &riche, &rtf, &canevas);
+  EtudeAcquisitionSCI etude(*rapport_, VarianteAcquisition(false),
+                            {rapport_->TypeSimulationSCI, rapport_->CodeSecondaireSCI,
+                             rapport_->IndexationValeurLocativeSCI});
   Tsimpression s(rapport_.get());
   s.ChargePolices();
   s.SautPage(false, false, 10, 15);
-  EXPECT_EQ(rapport_->FinMentionMontants(145), 167);
-  EXPECT_EQ(rapport_->FinMentionMontants(175), 182);
-  EXPECT_EQ(rapport_->FinMentionMontants(190), 190);
+  EXPECT_EQ(etude.FinMentionMontants(145), 167);
+  EXPECT_EQ(etude.FinMentionMontants(175), 182);
+  EXPECT_EQ(etude.FinMentionMontants(190), 190);
   // On the fiscality chapter's page the writing width is 185 mm.
   s.SautPage(false, false, 15, 15);
-  EXPECT_EQ(rapport_->FinMentionMontants(145), 165);
-  rapport_->EcritMentionMontants(s, 145);
+  EXPECT_EQ(etude.FinMentionMontants(145), 165);
+  etude.EcritMentionMontants(s, 145);
   bool trouve = false;
   for (const CanvasItem& it : canevas.Pages().back().items)
     if (it.kind == CanvasItem::Kind::Text && it.text == "(Montants exprimés en euros)") {

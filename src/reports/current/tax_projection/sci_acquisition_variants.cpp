@@ -1,0 +1,192 @@
+#include "reports/current/tax_projection/sci_acquisition_variants.h"
+
+#include <cmath>
+
+#include "document/style/editions.h"
+#include "document/style/style_printing.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/print_jobs/rows/property_company_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
+#include "reports/common/block_tables.h"
+#include "reports/current/tax_projection/sci_tables.h"
+
+namespace velmora {
+
+namespace {
+
+const char kLigneTypeSCI[] = "IWTYPESCI";
+constexpr float kLimiteTableauxSCI = 230;
+// The fiscality chapter's page is set further right than the others.
+constexpr float kMargeGaucheFiscalite = 15;
+
+// Which kinds have a chapter; a kind outside 1..5 counts as "autre".
+struct PresenceChapitre {
+  ChapitreSCI chapitre;
+  bool types[6];  // [0] any other kind, then kinds 1 to 5
+};
+
+constexpr PresenceChapitre kPresences[] = {
+    {ChapitreSCI::Parametres, {true, true, true, true, true, true}},
+    {ChapitreSCI::Usufruit, {false, false, true, true, false, false}},
+    {ChapitreSCI::ResultatFoncier, {true, true, true, false, false, false}},
+    {ChapitreSCI::Fiscalite, {true, true, true, true, true, false}},
+    {ChapitreSCI::Tresorerie, {true, true, true, true, true, false}},
+    {ChapitreSCI::AcquisitionSociete, {true, false, true, true, false, false}},
+    {ChapitreSCI::ResultatSociete, {true, true, true, true, true, true}},
+    {ChapitreSCI::TresorerieSociete, {true, true, true, true, true, true}},
+    {ChapitreSCI::Cession, {true, true, true, true, true, true}},
+};
+
+int RangType(int type) { return type >= 1 && type <= 5 ? type : 0; }
+
+bool ComptesSCI(int type) { return type == kSCIUsufruitParts || type == kSCIOptionIS; }
+
+}  // namespace
+
+const VarianteAcquisitionSCI& VarianteAcquisition(bool ancienne) {
+  static const VarianteAcquisitionSCI kActuelle{false, false, true, false, false, false};
+  static const VarianteAcquisitionSCI kAncienne{true, true, false, true, true, true};
+  return ancienne ? kAncienne : kActuelle;
+}
+
+bool EtudeAcquisitionSCI::Bandes() const { return !variante.bandesTalmoSeulement || EstEditionTalmo(); }
+
+std::string EtudeAcquisitionSCI::DescripteurEntete(const char* debut, const std::vector<const char*>& codes,
+                                                   const std::string& colonnes) const {
+  if (!variante.groupesHorsTalmo || EstEditionTalmo()) return "(T)(K)(R9C#BLANC#)/" + colonnes;
+  return GroupesAttributs(debut, codes, colonnes);
+}
+
+std::string GroupesAttributs(const char* debut, const std::vector<const char*>& codes, const std::string& colonnes) {
+  std::string r;
+  for (const char* code : codes) r += std::string(r.empty() ? "" : ",") + debut + code + ")(RTF_COULEUR)";
+  return r + "/" + colonnes;
+}
+
+std::vector<std::string> EtudeAcquisitionSCI::CellulesFinEntete() const {
+  return variante.finEnteteBlanche ? std::vector<std::string>{" "} : std::vector<std::string>{};
+}
+
+std::vector<ChampChapitreSCI> ChapitresDuType(int type) {
+  std::vector<ChampChapitreSCI> r;
+  int champ = kOptionPremierDrapeau + 1;
+  for (const PresenceChapitre& p : kPresences)
+    if (p.types[RangType(type)]) r.push_back({p.chapitre, champ++});
+  return r;
+}
+
+void EtudeAcquisitionSCI::LitTypeEtude() {
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneTypeSCI)) {
+    const CellulesBloc c = CellulesSCI(l.texte);
+    TypeSimulationSCI = ConvertitEnEntier(c[0]);
+    CodeSecondaireSCI = ConvertitEnEntier(c[1]);
+    break;
+  }
+  for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLigneIndexationUsufruitSCI)) {
+    IndexationValeurLocativeSCI = CellulesSCI(l.texte)[1] == "1";
+    break;
+  }
+}
+
+std::string EtudeAcquisitionSCI::SectionIntercalaire(ChapitreSCI c) const {
+  switch (c) {
+    case ChapitreSCI::Parametres: return "Paramètres de l'étude";
+    case ChapitreSCI::Usufruit: return "Détail de l'évaluation de l'usufruit économique";
+    case ChapitreSCI::ResultatFoncier: return "Evolution du résultat foncier de l'associé de la SCI";
+    case ChapitreSCI::Fiscalite:
+      switch (TypeSimulationSCI) {
+        case kSCIPleinePropriete:
+        case kSCIUsufruitBatiment: return "Evolution de la fiscalité de l'associé de la SCI";
+        case kSCIUsufruitParts: return "Evolution de la fiscalité de la SCI à l'IS (sans y avoir opté)";
+        case kSCIOptionIS: return "Evolution de la fiscalité de la SCI à l'IS";
+        default: return "";
+      }
+    case ChapitreSCI::Tresorerie:
+      return ComptesSCI(TypeSimulationSCI) ? "Evolution de la trésorerie da la SCI à l'IS"
+                                           : "Evolution de la trésorerie de l'associé de la SCI";
+    case ChapitreSCI::AcquisitionSociete: return "Paramètre de l'acquisition";
+    case ChapitreSCI::ResultatSociete: return "Résultat fiscal pour la société d'exploitation";
+    case ChapitreSCI::TresorerieSociete: return "Trésorerie pour la société d'exploitation";
+    case ChapitreSCI::Cession: return "Cession de l'immeuble au terme";
+  }
+  return "";
+}
+
+void EtudeAcquisitionSCI::ImprimeChapitre(ChapitreSCI c) {
+  switch (c) {
+    case ChapitreSCI::Parametres: ImprimeParametresEtude(); break;
+    case ChapitreSCI::Usufruit: ImprimeEvaluationUsufruit(); break;
+    case ChapitreSCI::ResultatFoncier: ImprimeResultatFoncier(); break;
+    case ChapitreSCI::Fiscalite:
+      ComptesSCI(TypeSimulationSCI) ? ImprimeFiscaliteSCI() : ImprimeFiscaliteAssocie();
+      break;
+    case ChapitreSCI::Tresorerie:
+      ComptesSCI(TypeSimulationSCI) ? ImprimeTresorerieSCI() : ImprimeTresorerieAssocie();
+      break;
+    case ChapitreSCI::AcquisitionSociete: ImprimeAcquisitionSocieteExploitation(); break;
+    case ChapitreSCI::ResultatSociete: ImprimeResultatSocieteExploitation(); break;
+    case ChapitreSCI::TresorerieSociete: ImprimeTresorerieSocieteExploitation(); break;
+    case ChapitreSCI::Cession: ImprimeCessionImmeuble(); break;
+  }
+}
+
+std::vector<ChapitreRapport> EtudeAcquisitionSCI::Chapitres() {
+  std::vector<ChapitreRapport> chapitres;
+  for (const ChampChapitreSCI& cc : ChapitresDuType(TypeSimulationSCI)) {
+    ChapitreRapport c{cc.champ, SectionIntercalaire(cc.chapitre),
+                      [this, c = cc.chapitre] { ImprimeChapitre(c); }};
+    // The chapter's own page break, through a printer of the driver's own.
+    if (variante.pageFiscaliteDecalee)
+      c.nouvellePage = [this, c = cc.chapitre] {
+        Tsimpression s(&r);
+        s.SautPage(false, false, c == ChapitreSCI::Fiscalite ? kMargeGaucheFiscalite : 10, 15);
+      };
+    chapitres.push_back(std::move(c));
+  }
+  return chapitres;
+}
+
+void EtudeAcquisitionSCI::OuvreChapitreSCI(Tsimpression& s, const OuvertureSCI& ouverture) {
+  OuvertureChapitre o{"SIMULATION SCI ; " + std::string(ouverture.section) + ";DIVUVA", ouverture.signet};
+  o.numero = 1;
+  o.limiteBas = kLimiteTableauxSCI;
+  o.style = "TEXTE2";
+  o.lignesVides = ouverture.lignes;
+  o.placeSignet = PlaceSignet::ApresLimite;
+  r.OuvreChapitre(s, o);
+}
+
+void EtudeAcquisitionSCI::FermeChapitreSCI() { r.NouvellePageRequise = true; }
+
+void EtudeAcquisitionSCI::ReprendPageChapitreSCI(Tsimpression& s, const std::string& titre,
+                                                   const std::string& signet, bool complet) {
+  MentionFinChapitre(&r, 275);
+  s.SautPage(false, false, 10, 15);
+  s.EcritEntetePied("1,1");
+  ImprimeMentionOkapiWealthCo(&r, LayoutReport::NomDossierOuvert());
+  ImprimeElementTrace(s, "Titre", titre);
+  s.LimiteBas = kLimiteTableauxSCI;
+  r.AjouteSignet(signet);
+  if (!complet) return;
+  s.AppliqueStyle("TEXTE2");
+  r.NouvelleLigne();
+  r.NouvelleLigne();
+}
+
+int EtudeAcquisitionSCI::FinMentionMontants(int largeur) const {
+  const int ecriture = static_cast<int>(std::lround(r.LargeurPage - r.MargeGauche - r.MargeDroite));
+  return largeur + (ecriture - largeur) / 2;
+}
+
+void EtudeAcquisitionSCI::EcritMentionMontants(Tsimpression& s, int largeur, bool styleFinal) {
+  s.AppliqueStyle("TEXTE3");
+  r.NouvelleLigne();
+  s.EcritTexte("(Montants exprimés en " + DonneLibelleDevise(true) + ")",
+               static_cast<float>(FinMentionMontants(largeur)), "", 2);
+  r.NouvelleLigne();
+  if (styleFinal) s.AppliqueStyle("TEXTE1");
+}
+
+}  // namespace velmora
