@@ -141,14 +141,29 @@ const std::vector<std::string> kElementsEIAncien = {
     "IWSIMCEEID2|00003||010000011,Clientèle,80000,0,80000,300000,1000,0,220000,0",
     "IWSIMCEEID3|00005||010000011,Agencement,100,0,100,1100,1000,0,0,0"};
 
-// The rows of the professional gains' chapter, descriptor and cells.
-std::vector<std::pair<std::string, std::vector<std::string>>> RangeesPlusValuesEI(
-    const testing::TraceEnregistree& trace) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> r;
+using RangeesEI = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// The rows of a chapter, descriptor and cells.
+RangeesEI RangeesChapitreEI(const testing::TraceEnregistree& trace, const std::string& chapitre) {
+  RangeesEI r;
   for (const auto& x : trace.rangees)
-    if (x.chapitre.find("Plus-values professionnelles") != std::string::npos)
-      r.emplace_back(x.descripteur, x.cellules);
+    if (x.chapitre.find(chapitre) != std::string::npos) r.emplace_back(x.descripteur, x.cellules);
   return r;
+}
+RangeesEI RangeesPlusValuesEI(const testing::TraceEnregistree& trace) {
+  return RangeesChapitreEI(trace, "Plus-values professionnelles");
+}
+// The descriptor of the first row of `rangees` whose first cell is `texte`.
+std::string DescripteurEI(const RangeesEI& rangees, const std::string& texte) {
+  for (const auto& [d, c] : rangees)
+    if (!c.empty() && c[0] == texte) return d;
+  return "";
+}
+// How many rows' descriptors begin with `debut`.
+size_t CompteEI(const RangeesEI& rangees, const std::string& debut) {
+  size_t n = 0;
+  for (const auto& x : rangees) n += x.first.rfind(debut, 0) == 0;
+  return n;
 }
 
 TEST_F(OlderSoleProprietorshipSale, TheProfessionalGainsTotalAddsTheThreeFamilies) {
@@ -212,6 +227,47 @@ TEST_F(OlderSoleProprietorshipSale, TheDonationsTextAndFontsAreTheOlderLayoutsOw
   EXPECT_FALSE(ContientTexteJoint("Deux dispositions en réduisent le coût"));
   // The chapters' text in the older font outside the Talmo edition.
   EXPECT_NE(Pages().find("Times New Roman 10 | Il s'agit de l'ensemble des revenus"), std::string::npos);
+}
+
+TEST_F(OlderSoleProprietorshipSale, TheDetailsTablesAreBandedOutsideTalmo) {
+  // A sub-heading between the real estate's two rows: it takes the band of
+  // the row after it, which keeps the band it would have had without it.
+  const std::vector<std::string> ajout = {
+      "IWSIMCEEIV2|00002||010000011,#Immeuble cédé",
+      "IWSIMCEEIV2|00003||010000011,Parking,1000"};
+  const char kBande94[] = "(L)(G94)(T10)()(RTF_NOIR)/";
+  const char kBande90[] = "(L)(G90)(T10)()(RTF_NOIR)/";
+  const char kFine[] = "(L)(G100)(T6)()(RTF_NOIR)/140/c";
+  const std::string kLigneEI = "(L)(B0)(R9)()(RTF_NOIR)/";
+  const struct {
+    const char* edition;
+    std::string titre, designation, premier, sousTitre, apres, fine;
+    size_t bandesTalmo;  // the edition's TBGC and EFHC rows
+  } cas[] = {
+      {"", "(T)(G90)(AG9)/140/c", kBande94 + std::string("80,60/g,c"),
+       kBande90 + std::string("80,20,20,20/g,d,d,d"), kBande94 + std::string("140/c"),
+       kBande94 + std::string("80,20,20,20/g,d,d,d"), kFine, 0},
+      {"TALMO", "(T)(K)(RG9C#BLANC#)/140/c", kLigneEI + "80,60/g,c",
+       kLigneEI + std::string("80,20,20,20/g,d,d,d"), kLigneEI + std::string("140/c"),
+       kLigneEI + std::string("80,20,20,20/g,d,d,d"), kLigneEI + std::string("140/c"), 6},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.edition);
+    CodeEdition = c.edition;
+    Vente("", ajout);
+    const RangeesEI r = RangeesChapitreEI(trace, "Détail de la vente");
+    EXPECT_EQ(DescripteurEI(r, "Cession du fonds"), c.titre);
+    EXPECT_EQ(DescripteurEI(r, "Désignation"), c.designation);
+    EXPECT_EQ(DescripteurEI(r, "Montant global"), c.premier);
+    EXPECT_EQ(DescripteurEI(r, "Parking"), c.apres);
+    size_t i = 0;
+    while (i < r.size() && (r[i].second.empty() || r[i].second[0] != "Immeuble cédé")) ++i;
+    ASSERT_TRUE(i > 0 && i + 1 < r.size());
+    EXPECT_EQ((std::vector<std::string>{r[i - 1].first, r[i].first, r[i + 1].first}),
+              (std::vector<std::string>{c.fine, c.sousTitre, c.fine}));
+    EXPECT_EQ(CompteEI(r, "TBGC") + CompteEI(r, "EFHC"), c.bandesTalmo);
+  }
+  CodeEdition = "";
 }
 
 }  // namespace
