@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/database/current_dossier.h"
@@ -56,8 +57,8 @@ class OlderSoleProprietorshipSale : public testing::ReportHarness {
   std::string Vente(const std::string& retire = "", const std::vector<std::string>& ajout = {}) {
     return Lance("IMPCESSEI", "IMPCESSEI,1,O,O,O,O,O,O,O", "garnier_sale.txt", retire, ajout);
   }
-  std::string Donation() {
-    return Lance("IMPCESSEIG", "IMPCESSEIG,1,O,O,O,O,O,O,O,O", "garnier_donation.txt");
+  std::string Donation(const std::vector<std::string>& ajout = {}) {
+    return Lance("IMPCESSEIG", "IMPCESSEIG,1,O,O,O,O,O,O,O,O", "garnier_donation.txt", "", ajout);
   }
   bool Ecrit(const std::string& texte) const {
     return Pages().find(Cp1252ToUtf8(texte)) != std::string::npos;
@@ -266,6 +267,83 @@ TEST_F(OlderSoleProprietorshipSale, TheDetailsTablesAreBandedOutsideTalmo) {
     EXPECT_EQ((std::vector<std::string>{r[i - 1].first, r[i].first, r[i + 1].first}),
               (std::vector<std::string>{c.fine, c.sousTitre, c.fine}));
     EXPECT_EQ(CompteEI(r, "TBGC") + CompteEI(r, "EFHC"), c.bandesTalmo);
+  }
+  CodeEdition = "";
+}
+
+TEST_F(OlderSoleProprietorshipSale, TheDonationsCostRowsAreBandedByTheirPlace) {
+  const char kG90[] = "(L)(G90)(T10)()(RTF_NOIR)/100,30,30/g,d,d";
+  const char kG94[] = "(L)(G94)(T10)()(RTF_NOIR)/100,30,30/g,d,d";
+  const struct {
+    const char* article41;
+    // label, band, middle and right cells
+    std::vector<std::tuple<std::string, std::string, std::string, std::string>> lignes;
+    bool paragraphes;
+  } cas[] = {
+      {"N",
+       {{"Droits de donation", kG94, "", "12 000 €"},
+        {"Impôt de plus-value", kG94, "", "35 730 €"}},
+       false},
+      {"O",
+       {{"Droits de donation", kG94, "", "12 000 €"},
+        {"Plus-value à court terme", kG94, "35 730 €", ""},
+        {"Plus-value à long terme", kG90, "10 000 €", ""}},
+       true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.article41);
+    Donation({std::string("CEEIART41|||") + c.article41, "IMPPVLT|||10 000"});
+    const RangeesEI r = RangeesChapitreEI(trace, "Coût global de la donation");
+    EXPECT_EQ(DescripteurEI(r, "Impôt sur les revenus d'exploitation, provisions et stock"), kG90);
+    for (const auto& [libelle, bande, milieu, droite] : c.lignes) {
+      SCOPED_TRACE(libelle);
+      EXPECT_EQ(DescripteurEI(r, libelle), bande);
+      for (const auto& [d, cellules] : r)
+        if (!cellules.empty() && cellules[0] == libelle) {
+          ASSERT_EQ(cellules.size(), 3u);
+          EXPECT_EQ(cellules[1], milieu);
+          EXPECT_EQ(cellules[2], droite);
+        }
+    }
+    EXPECT_EQ(CompteEI(r, "(T)(G90)(AG9)/5,150,5/g,c,g"), 1u);
+    EXPECT_EQ(CompteEI(r, "TBGC") + CompteEI(r, "EFHC"), 0u);
+    EXPECT_EQ(ContientTexteJoint("les plus-values ne sont pas taxables entre les mains du donateur"),
+              c.paragraphes);
+  }
+}
+
+TEST_F(OlderSoleProprietorshipSale, TheBalanceAndAllocationRowsAreBandedOutsideTalmo) {
+  const struct {
+    const char* edition;
+    std::string montantGlobal, impots, solde, entete, premiere, deuxieme;
+  } cas[] = {
+      // Spacers count in the balance's bands: the taxes, third, take G94.
+      {"", "(L)(G94)(T10)()(RTF_NOIR),", "(L)(G94)(T10)()(RTF_NOIR),",
+       "(L)(G90)(T10)()(RTF_NOIR),", "(T)(G90)(AG7),(T)(G100)(AG7),(T)(G90)(AG7),",
+       "(L)(G94)(T8),(L)(G100)(T8),(L)(G94)(T8),", "(L)(G90)(T8),(L)(G100)(T8),(L)(G90)(T8),"},
+      {"TALMO", "(L)(B0)(R9)()(RTF_NOIR),", "(L)(B0)(R9)()(RTF_NOIR),", "(L)(B0)(R9)()(RTF_NOIR),",
+       "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),", "(L)(B0)(R9),(L)(B0)(R9),",
+       "(L)(B0)(R9),(L)(B0)(R9),"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.edition);
+    CodeEdition = c.edition;
+    Vente();
+    const RangeesEI r = RangeesChapitreEI(trace, "Solde de cession et réinvestissement");
+    EXPECT_EQ(DescripteurEI(r, "Montant global de la transmission").rfind(c.montantGlobal, 0), 0u);
+    EXPECT_EQ(DescripteurEI(r, "Total des impôts").rfind(c.impots, 0), 0u);
+    EXPECT_EQ(DescripteurEI(r, "Solde net de cession").rfind(c.solde, 0), 0u);
+    std::vector<std::string> entetes, allocations;
+    for (const auto& [d, cellules] : r) {
+      if (cellules.size() > 2 && cellules[2] == "Pourcent.") entetes.push_back(d);
+      if (d.ends_with("/39,1,15,15,15,15/g,c,c,c,c,c") && d.rfind("(L)", 0) == 0)
+        allocations.push_back(d);
+    }
+    ASSERT_EQ(entetes.size(), 1u);
+    EXPECT_EQ(entetes[0].rfind(c.entete, 0), 0u) << entetes[0];
+    ASSERT_GE(allocations.size(), 2u);
+    EXPECT_EQ(allocations[0].rfind(c.premiere, 0), 0u) << allocations[0];
+    EXPECT_EQ(allocations[1].rfind(c.deuxieme, 0), 0u) << allocations[1];
   }
   CodeEdition = "";
 }
