@@ -80,6 +80,10 @@ class CorpsCessionEI {
   void OuvreTableauEI(Tsimpression& s, const std::string& largeurs, const std::string& titre) const;
   void FermeTableauEI(Tsimpression& s, const std::string& largeurs,
                       const std::vector<std::string>& total) const;
+  // The buildings' tables: the band rows under the headings, and the
+  // blank rows before the closing.
+  void BandesEI(Tsimpression& s) const;
+  void FinsBlanchesEI(Tsimpression& s, const std::string& largeurs) const;
 
   LecteurAffaires Lignes() const { return LecteurAffaires(r_.CleInterfa); }
   void NouvelleLigne() { r_.NouvelleLigne(); }

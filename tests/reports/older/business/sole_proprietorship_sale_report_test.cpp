@@ -348,5 +348,45 @@ TEST_F(OlderSoleProprietorshipSale, TheBalanceAndAllocationRowsAreBandedOutsideT
   CodeEdition = "";
 }
 
+TEST_F(OlderSoleProprietorshipSale, TheBuildingsTablesAreBandedOutsideTalmo) {
+  // A second building, entered on 1 March 2015.
+  const std::vector<std::string> ajout = {"IWSIMCEEIO1|00002||Atelier,20150301,1000,10,0,1000,1000"};
+  const std::string w2 = "30,24,24,24,24,24,24/c,d,d,d,d,d,d";
+  const std::string w4 = "30,20,20,20,20,20,20,20/c,d,d,d,d,d,d,d";
+  const std::string ligne = "(L)(B0)(R9)()(RTF_NOIR)/";
+  const struct {
+    const char* edition;
+    std::string local, atelier, sousTitre, gain;
+    size_t entetesOmbrees, bandesTalmo;
+  } cas[] = {
+      // The sub-heading takes the gains table's first band.
+      {"", "(L)(G90)(T10)()(RTF_NOIR)/" + w2, "(L)(G94)(T10)()(RTF_NOIR)/" + w2,
+       "(L)(G90)(TG10)()(RTF_NOIR)/170,c", "(L)(G94)(T10)()(RTF_NOIR)/" + w4, 11, 0},
+      {"TALMO", ligne + w2, ligne + w2, ligne + w4, ligne + w4, 0, 4},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.edition);
+    CodeEdition = c.edition;
+    Vente("", ajout);
+    const RangeesEI r = RangeesChapitreEI(trace, "Plus-values sur immobilier d'exploitation");
+    std::vector<std::string> locaux;
+    for (const auto& [d, cellules] : r)
+      if (!cellules.empty() && cellules[0].rfind("Local commercial", 0) == 0) locaux.push_back(d);
+    ASSERT_EQ(locaux.size(), 2u);
+    EXPECT_EQ(locaux[0], c.local);
+    EXPECT_EQ(locaux[1], c.gain);
+    EXPECT_EQ(DescripteurEI(r, "Atelier"), c.atelier);
+    EXPECT_EQ(DescripteurEI(r, "NON CEDES"), c.sousTitre);
+    EXPECT_EQ(CompteEI(r, "(T)(G90)(AG8)/"), c.entetesOmbrees);
+    EXPECT_EQ(CompteEI(r, "TBGC") + CompteEI(r, "EFHC"), c.bandesTalmo);
+    for (const auto& [d, cellules] : r)
+      if (!cellules.empty() && cellules[0] == "Atelier") {
+        ASSERT_GE(cellules.size(), 2u);
+        EXPECT_EQ(cellules[1], " 1-03-2015");
+      }
+  }
+  CodeEdition = "";
+}
+
 }  // namespace
 }  // namespace velmora
