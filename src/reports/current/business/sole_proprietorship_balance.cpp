@@ -18,18 +18,6 @@ namespace {
 constexpr int kNomSuccessible = 4;
 constexpr int kPrenomSuccessible = 5;
 
-void FinTableauEI(Tsimpression& s, const std::string& w, const std::vector<std::string>& total) {
-  for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, f + w, {" "});
-  AjouteRangee(s, "FMG/" + w, total);
-  AjouteRangee(s, "FBG/" + w, {});
-}
-
-void EnteteBalanceEI(Tsimpression& s) {
-  s.NouveauTableau();
-  s.FixePlacement(3);
-  BandeTitreAffaires(s, "130/c", "Solde de cession après impôt");
-}
-
 }  // namespace
 
 // Cell 4 of a balance line goes into the third cell's style: only the
@@ -44,7 +32,6 @@ std::string AttributLigneSolde(const std::string& cellule) {
 
 void CorpsCessionEI::ImprimeCoutDonation() {
   const std::string w1 = "100,30,30/g,d,d", w2 = "5,150,5/g,c,g";
-  const std::string ligne = kLigneEI + w1;
   Tsimpression s(&r_);
   OuvreChapitreEI(s, "Coût global de la donation", "Coût global de la donation", 9);
   s.AppliqueStyle("TEXTE2");
@@ -65,27 +52,33 @@ void CorpsCessionEI::ImprimeCoutDonation() {
   s.FixePlacement(3);
   const bool report41 = SupprimeEspaces(TexteEI(kLigneArticle41EI, "N")) == "O";
   const auto montant = [&](const char* code) { return TexteEI(code) + " €"; };
+  // The older layout bands the rows by their place in either form of the
+  // table, not by a counter.
+  const auto ligne = [&](int rang) {
+    return LigneEI(rang == 2 || (rang == 4 && !report41) || rang == 5 ? 1 : 0) + w1;
+  };
   AjouteRangee(s, "THG/" + w1, {" "});
-  AjouteRangee(s, "(T)(B0)(R9)/" + w2, {" ", "Récapitulatif fiscal de la donation", " "});
+  AjouteRangee(s, (v_.bandes ? "(T)(G90)(AG9)/" : "(T)(B0)(R9)/") + w2,
+               {" ", "Récapitulatif fiscal de la donation", " "});
   AjouteRangee(s, "TMG/" + w1, {" ", " ", " "});
   AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
+  if (!v_.bandes) AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
   AjouteRangee(s, "TBAN6", {" "});
-  AjouteRangee(s, ligne, {"Impôt sur les revenus d'exploitation, provisions et stock", "",
-                          montant(kLigneImpotBeneficeEI)});
-  AjouteRangee(s, ligne, {"Droits de donation", "", montant(kLigneDroitsDonationEI)});
+  AjouteRangee(s, ligne(1), {"Impôt sur les revenus d'exploitation, provisions et stock", "",
+                             montant(kLigneImpotBeneficeEI)});
+  AjouteRangee(s, ligne(2), {"Droits de donation", "", montant(kLigneDroitsDonationEI)});
   if (!report41) {
-    AjouteRangee(s, ligne, {" "});
-    AjouteRangee(s, ligne, {"Impôt de plus-value", "", montant(kLigneImpotPVCourtTermeEI)});
+    AjouteRangee(s, ligne(3), {" "});
+    AjouteRangee(s, ligne(4), {"Impôt de plus-value", "", montant(kLigneImpotPVCourtTermeEI)});
   } else {
     // Deferred gains stand in the middle column, outside the cost.
-    AjouteRangee(s, ligne, {" "});
-    AjouteRangee(s, ligne, {" "});
-    AjouteRangee(s, ligne, {"Plus-value à court terme", montant(kLigneImpotPVCourtTermeEI), ""});
-    AjouteRangee(s, ligne, {"Plus-value à long terme", montant(kLigneImpotPVLongTermeEI), ""});
-    AjouteRangee(s, ligne, {" "});
+    AjouteRangee(s, ligne(3), {" "});
+    AjouteRangee(s, ligne(4), {" "});
+    AjouteRangee(s, ligne(5), {"Plus-value à court terme", montant(kLigneImpotPVCourtTermeEI), ""});
+    AjouteRangee(s, ligne(6), {"Plus-value à long terme", montant(kLigneImpotPVLongTermeEI), ""});
+    AjouteRangee(s, ligne(7), {" "});
   }
-  FinTableauEI(s, w1, {"Total", "", montant(kLigneCoutTotalEI)});
+  FermeTableauEI(s, w1, {"Total", "", montant(kLigneCoutTotalEI)});
   s.AppliqueStyle("TEXTE2");
   NouvelleLigne();
   if (report41) {
@@ -125,26 +118,32 @@ void CorpsCessionEI::ImprimeCoutDonation() {
 
 void CorpsCessionEI::ImprimeReinvestissement() {
   const std::string w4 = "80,25,25/g,d,d", w5 = "/39,1,15,15,15,15/g,c,c,c,c,c";
+  // The heading cells: shaded around a white gutter, or the edition's.
   std::string h6;
-  for (int i = 0; i < 6; ++i) h6 += std::string(i ? "," : "") + "(T)(K)(R9C#BLANC#)";
+  for (int i = 0; i < 6; ++i)
+    h6 += std::string(i ? "," : "") +
+          (!v_.bandes ? "(T)(K)(R9C#BLANC#)" : i == 1 ? "(T)(G100)(AG7)" : "(T)(G90)(AG7)");
   const std::string signet = "Réinvestissement";
   Tsimpression s(&r_);
   OuvreChapitreEI(s, "Solde de cession et réinvestissement", signet, 9);
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < 5; ++i) NouvelleLigne();
 
-  EnteteBalanceEI(s);
+  OuvreTableauEI(s, "130/c", "Solde de cession après impôt");
+  int k = 0;
   for (const CellulesAffaires& c : GroupeEI(kLigneGeneralitesEI + std::string("3"))) {
+    ++k;  // spacers count in the bands
     if (SupprimeBlancs(c[1], 2) == "ESPACE") {
-      AjouteRangee(s, "(L)(B0)(T6)()(RTF_NOIR)/" + w4, {" "});
+      AjouteRangee(s, (v_.bandes ? kFineEI : "(L)(B0)(T6)()(RTF_NOIR)/") + w4, {" "});
       continue;
     }
+    const std::string l = v_.bandes ? (k % 2 ? "(L)(G94)(T10)" : "(L)(G90)(T10)") : "(L)(B0)(R9)";
     AjouteRangee(s,
-                 "(L)(B0)(R9)()(RTF_NOIR),(L)(B0)(R9)()(RTF_NOIR),(L)(B0)(R9)(" +
-                     AttributLigneSolde(c[4]) + ")(RTF_NOIR)/" + w4,
+                 l + "()(RTF_NOIR)," + l + "()(RTF_NOIR)," + l + "(" + AttributLigneSolde(c[4]) +
+                     ")(RTF_NOIR)/" + w4,
                  {c[1], MontantEI(c[2], true), MontantEI(c[3], true)});
   }
-  FinTableauEI(s, w4, {" ", " "});
+  FermeTableauEI(s, w4, {" ", " "});
   s.AppliqueStyle("TEXTE2");
   for (int i = 0; i < 3; ++i) NouvelleLigne();
 
@@ -184,16 +183,26 @@ void CorpsCessionEI::ImprimeReinvestissement() {
     AjouteRangee(s, "TMG/100/c", {" "});
     AjouteRangee(s, h6 + w5, {" ", " ", "Pourcent.", "Montant", "Rendt", "Revenu"});
     AjouteRangee(s, h6 + w5, {" "});
-    AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
+    if (v_.bandes)
+      AjouteRangee(s, "TBG", {" "});
+    else
+      AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
     AjouteRangee(s, "TBAN6", {" "});
-    const std::string lignes =
-        "(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9)" + w5;
+    // The allocations banded from G94, the gutter left white.
+    const auto lignes = [&](size_t rang) {
+      std::string d;
+      for (int i = 0; i < 6; ++i)
+        d += std::string(i ? "," : "") +
+             (!v_.bandes ? "(L)(B0)(R9)" : i == 1 ? "(L)(G100)(T8)" : rang % 2 ? "(L)(G94)(T8)" : "(L)(G90)(T8)");
+      return d + w5;
+    };
     for (size_t k = 1; k < bloc.size(); ++k) {
       CellulesAffaires c{};
       DecoupeListeVirgule(RogneEI(bloc[k].texte), c, 10);
-      AjouteRangee(s, lignes, {c[0], "", net(c[3]), net(c[1]), net(c[4]), net(c[2])});
+      AjouteRangee(s, lignes(k), {c[0], "", net(c[3]), net(c[1]), net(c[4]), net(c[2])});
     }
-    for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, std::string(f) + "100/c", {" "});
+    for (const char* f : {"EFH/", "EFHC/", "FHG/"})
+      if (!v_.bandes || std::string(f) != "EFHC/") AjouteRangee(s, std::string(f) + "100/c", {" "});
     AjouteRangee(s, "FMG" + w5, {" ", " ", net(somme[4]), net(somme[0]), " ", net(somme[1])});
     AjouteRangee(s, "FBG/100/c", {});
     s.AppliqueStyle("TEXTE2");

@@ -12,15 +12,31 @@ namespace velmora {
 namespace {
 
 const std::string kFinsBlancsEI[] = {"EFH/", "EFHC/", "FHG/", "FMG/"};
+// The older layout's shaded heading rows, in place of the first row's kind.
+constexpr char kEnteteAncienEI[] = "(T)(G90)(AG8)/";
 
 std::string SansFinEI(const std::string& t) { return SupprimeBlancs(t, 2); }
 
-void RangeesEI(Tsimpression& s, const std::string& w, const std::vector<std::vector<std::string>>& r) {
-  for (const std::vector<std::string>& cellules : r) AjouteRangee(s, cellules.front() + w,
-                                                                  {cellules.begin() + 1, cellules.end()});
+// `ombre`: every row shaded, whatever kind its first cell names.
+void RangeesEI(Tsimpression& s, const std::string& w, const std::vector<std::vector<std::string>>& r,
+               bool ombre) {
+  for (const std::vector<std::string>& cellules : r)
+    AjouteRangee(s, (ombre ? kEnteteAncienEI : cellules.front()) + w,
+                 {cellules.begin() + 1, cellules.end()});
 }
 
 }  // namespace
+
+void CorpsCessionEI::BandesEI(Tsimpression& s) const {
+  AjouteRangee(s, "TBG", {" "});
+  if (!v_.bandes) AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
+  AjouteRangee(s, "TBAN6", {" "});
+}
+
+void CorpsCessionEI::FinsBlanchesEI(Tsimpression& s, const std::string& largeurs) const {
+  for (const std::string& f : kFinsBlancsEI)
+    if (!v_.bandes || f != "EFHC/") AjouteRangee(s, f + largeurs, {" "});
+}
 
 void CorpsCessionEI::ImprimeImmobilier() {
   const std::string w1 = "30,24,24,24,24,24,24/c,c,c,c,c,c,c",
@@ -49,15 +65,15 @@ void CorpsCessionEI::ImprimeImmobilier() {
             "pratiqué", "comptable", "cession"},
            {"TMG/", " ", "au bilan ou sur", "ou", " ", " ", " ", " "},
            {"TMG/", " ", "le registre des", "d'inscription", " ", " ", " ", " "},
-           {"TMG/", "", "immobilisations", " ", " ", " ", " ", " "}});
-  AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
-  AjouteRangee(s, "TBAN6", {" "});
+           {"TMG/", "", "immobilisations", " ", " ", " ", " ", " "}},
+          v_.bandes);
+  BandesEI(s);
+  int k = 0;
   for (const CellulesAffaires& c : GroupeEI(kLigneListeImmeublesEI))
-    AjouteRangee(s, kLigneEI + w2,
+    AjouteRangee(s, LigneEI(k++) + w2,
                  {SansFinEI(c[0]), RedigeDate(SansFinEI(c[1]), false, false, 2, true), MontantEI(c[2]),
                   SansFinEI(c[3]), MontantEI(c[4]), MontantEI(c[5]), MontantEI(c[6])});
-  for (const std::string& f : kFinsBlancsEI) AjouteRangee(s, f + w2, {" "});
+  FinsBlanchesEI(s, w2);
   AjouteRangee(s, "FMG/" + w2, {" "});
   AjouteRangee(s, "FBG/" + w2, {});
 
@@ -83,22 +99,29 @@ void CorpsCessionEI::ImprimeImmobilier() {
            {"TMG/", "", "totale", "court terme", "long terme", "long terme", "plus-value",
             "plus-value", "impôt"},
            {"TMG/", " ", "", "", " ", "après abatt.", "court terme", "long terme", " "},
-           {"TMG/", " ", "", " ", " ", " ", " ", " ", " "}});
-  AjouteRangee(s, "TBG", {" "});
-  AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " ", " "});
-  AjouteRangee(s, "TBAN6", {" "});
+           {"TMG/", " ", "", " ", " ", " ", " ", " ", " "}},
+          v_.bandes);
+  BandesEI(s);
   const auto ligneGains = [&](const std::string& descripteur, const CellulesAffaires& c) {
     std::vector<std::string> cellules{SansFinEI(c[1])};
     for (size_t i = 2; i <= 8; ++i) cellules.push_back(MontantEI(c[i]));
     AjouteRangee(s, descripteur + w4, cellules);
   };
+  k = 0;
   for (const CellulesAffaires& c : GroupeEI(kLigneImmeublesEI)) {
-    if (c[1].find('#') != std::string::npos)
+    if (c[1].find('#') == std::string::npos) {
+      ligneGains(LigneEI(k++), c);
+    } else if (!v_.bandes) {
       AjouteRangee(s, kLigneEI + w4, {c[1].substr(1)});
-    else
-      ligneGains(kLigneEI, c);
+    } else {
+      // A sub-heading across the table between thin rows; it takes a band.
+      AjouteRangee(s, kFineEI + w4, {" "});
+      AjouteRangee(s, std::string(k++ % 2 ? "(L)(G94)" : "(L)(G90)") + "(TG10)()(RTF_NOIR)/170,c",
+                   {c[1].substr(1)});
+      AjouteRangee(s, kFineEI + w4, {" "});
+    }
   }
-  for (const std::string& f : kFinsBlancsEI) AjouteRangee(s, f + w4, {" "});
+  FinsBlanchesEI(s, w4);
   // The total and the note are read by their own code only: a missing row
   // prints empty rather than another row's figures.
   ligneGains("FMG/", UniqueEI(kLigneTotalImmeublesEI));

@@ -20,12 +20,6 @@ std::vector<std::string> LigneMontantsEI(const CellulesAffaires& c) {
   return {c[1], MontantEI(c[2]), MontantEI(c[3]), MontantEI(c[4])};
 }
 
-void BandeTitreEI(Tsimpression& s, const std::string& titre) {
-  s.NouveauTableau();
-  s.FixePlacement(3);
-  BandeTitreAffaires(s, kBandeEI, titre);
-}
-
 }  // namespace
 
 void CorpsCessionEI::ImprimeDetailCession() {
@@ -38,43 +32,52 @@ void CorpsCessionEI::ImprimeDetailCession() {
   NouvelleLigne();
 
   const auto fin = [&](const char* code, bool suite) {
-    for (const char* f : {"EFH/", "EFHC/", "FHG/"}) AjouteRangee(s, f + w, {" "});
-    AjouteRangee(s, "FMG/" + w, LigneMontantsEI(UniqueEI(code)));
-    AjouteRangee(s, "FBG/" + w, {});
+    FermeTableauEI(s, w, LigneMontantsEI(UniqueEI(code)));
     if (!suite) return;
     s.AppliqueStyle("TEXTE2");
     NouvelleLigne();
   };
 
-  BandeTitreEI(s, TransmissionGratuite ? "Donation du fonds" : "Cession du fonds");
+  // The first table counts its rows before banding them, spacers aside;
+  // the two others band a row before counting it.
+  int k = 0;
+  OuvreTableauEI(s, kBandeEI, TransmissionGratuite ? "Donation du fonds" : "Cession du fonds");
   for (const CellulesAffaires& c : GroupeEI(kLigneGeneralitesEI + std::string("1"))) {
-    if (EspaceEI(c[1]))
-      AjouteRangee(s, "(L)(K)(R9C#BLANC#)()(RTF_NOIR)/" + w, {" "});
-    else if (c[1] == "Désignation")
-      AjouteRangee(s, std::string(kLigneEI) + "80,60/g,c",
-                   {c[1], RogneEI(c[2])});
+    if (EspaceEI(c[1])) {
+      AjouteRangee(s, (v_.bandes ? kFineEI : "(L)(K)(R9C#BLANC#)()(RTF_NOIR)/") + w, {" "});
+      continue;
+    }
+    ++k;
+    if (c[1] == "Désignation")
+      AjouteRangee(s, LigneEI(k) + "80,60/g,c", {c[1], RogneEI(c[2])});
     else
-      AjouteRangee(s, kLigneEI + w, LigneMontantsEI(c));
+      AjouteRangee(s, LigneEI(k) + w, LigneMontantsEI(c));
   }
   fin("IWSIMCEEIV4", true);
 
-  BandeTitreEI(s, "Cession / transfert de l'immobilier professionnel");
+  k = 0;
+  OuvreTableauEI(s, kBandeEI, "Cession / transfert de l'immobilier professionnel");
   for (const CellulesAffaires& c : GroupeEI(kLigneGeneralitesEI + std::string("2"))) {
     if (c[1].find('#') != std::string::npos) {
-      const std::string w1 = std::string(kLigneEI) + "140/c";
-      AjouteRangee(s, w1, {" "});
-      AjouteRangee(s, w1, {c[1].substr(1)});
-      AjouteRangee(s, w1, {" "});
+      // A sub-heading across the table, not counted in the bands.
+      const std::string fine = std::string(v_.bandes ? kFineEI : kLigneEI) + kBandeEI;
+      AjouteRangee(s, fine, {" "});
+      AjouteRangee(s, LigneEI(k) + kBandeEI, {c[1].substr(1)});
+      AjouteRangee(s, fine, {" "});
     } else {
-      AjouteRangee(s, kLigneEI + w, LigneMontantsEI(c));
+      AjouteRangee(s, LigneEI(k++) + w, LigneMontantsEI(c));
     }
   }
   fin("IWSIMCEEIV5", true);
 
-  BandeTitreEI(s, "Imposition des revenus et des plus-values");
-  for (const CellulesAffaires& c : GroupeEI(kLigneGeneralitesEI + std::string("6")))
-    AjouteRangee(s, kLigneEI + w,
-                 EspaceEI(c[1]) ? std::vector<std::string>{" "} : LigneMontantsEI(c));
+  k = 0;
+  OuvreTableauEI(s, kBandeEI, "Imposition des revenus et des plus-values");
+  for (const CellulesAffaires& c : GroupeEI(kLigneGeneralitesEI + std::string("6"))) {
+    if (EspaceEI(c[1]))
+      AjouteRangee(s, (v_.bandes ? kFineEI : kLigneEI) + w, {" "});
+    else
+      AjouteRangee(s, LigneEI(k++) + w, LigneMontantsEI(c));
+  }
   fin("IWSIMCEEIV7", false);
   FermeChapitre();
 }

@@ -76,6 +76,35 @@ std::string CorpsCessionEI::TexteEI(const std::string& code, const std::string& 
   return g.empty() ? defaut : RogneEI(g.front().texte);
 }
 
+std::string CorpsCessionEI::LigneEI(int k) const {
+  if (!v_.bandes) return kLigneEI;
+  return k % 2 ? "(L)(G94)(T10)()(RTF_NOIR)/" : "(L)(G90)(T10)()(RTF_NOIR)/";
+}
+
+void CorpsCessionEI::OuvreTableauEI(Tsimpression& s, const std::string& largeurs,
+                                    const std::string& titre) const {
+  s.NouveauTableau();
+  s.FixePlacement(3);
+  if (!v_.bandes) {
+    BandeTitreAffaires(s, largeurs, titre);
+    return;
+  }
+  AjouteRangee(s, "THG/" + largeurs, {" "});
+  AjouteRangee(s, "(T)(G90)(AG9)/" + largeurs, {titre});
+  AjouteRangee(s, "TMG/" + largeurs, {" "});
+  AjouteRangee(s, "TBG", {" "});
+  AjouteRangee(s, "TBAN6", {" "});
+}
+
+void CorpsCessionEI::FermeTableauEI(Tsimpression& s, const std::string& largeurs,
+                                    const std::vector<std::string>& total) const {
+  AjouteRangee(s, "EFH/" + largeurs, {" "});
+  if (!v_.bandes) AjouteRangee(s, "EFHC/" + largeurs, {" "});
+  AjouteRangee(s, "FHG/" + largeurs, {" "});
+  AjouteRangee(s, "FMG/" + largeurs, total);
+  AjouteRangee(s, "FBG/" + largeurs, {});
+}
+
 void CorpsCessionEI::OuvreChapitreEI(Tsimpression& s, const std::string& chapitre,
                                         const std::string& signet, int numero) {
   s.EcritEntetePied("1,1");

@@ -38,6 +38,10 @@ struct VarianteCessionEI {
   bool tableauCentre;
   // Empty lines after that chapter's opening.
   int lignesPlusValues;
+  // The other tables in the older layout's own rows: shaded titles, rows
+  // banded by a counter, thin rows around spacers and sub-headings, and
+  // none of the Talmo edition's band rows.
+  bool bandes;
   // The donation's fixed text.
   const std::array<SectionGeneralitesEI, 4>& (*generalites)();
 };
@@ -70,6 +74,16 @@ class CorpsCessionEI {
   CellulesAffaires UniqueEI(const std::string& code) const;
   // The trimmed text of a single row; `defaut` when it is missing.
   std::string TexteEI(const std::string& code, const std::string& defaut = "") const;
+  // A table's plain row, or with bands its band for counter k (G94 odd).
+  std::string LigneEI(int k) const;
+  // A table's opening with its title band, and its closing with the total.
+  void OuvreTableauEI(Tsimpression& s, const std::string& largeurs, const std::string& titre) const;
+  void FermeTableauEI(Tsimpression& s, const std::string& largeurs,
+                      const std::vector<std::string>& total) const;
+  // The buildings' tables: the band rows under the headings, and the
+  // blank rows before the closing.
+  void BandesEI(Tsimpression& s) const;
+  void FinsBlanchesEI(Tsimpression& s, const std::string& largeurs) const;
 
   LecteurAffaires Lignes() const { return LecteurAffaires(r_.CleInterfa); }
   void NouvelleLigne() { r_.NouvelleLigne(); }
@@ -118,6 +132,8 @@ std::string AttributLigneSolde(const std::string& cellule);
 std::string RogneEI(const std::string& texte);
 // The plain line style of the study's tables.
 inline constexpr char kLigneEI[] = "(L)(B0)(R9)()(RTF_NOIR)/";
+// The older layout's thin row around spacers and sub-headings.
+inline constexpr char kFineEI[] = "(L)(G100)(T6)()(RTF_NOIR)/";
 
 // Amounts of this study: "" when they round to 0.
 std::string MontantEI(const std::string& texte, bool devise = false);

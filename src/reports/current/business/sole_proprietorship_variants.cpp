@@ -11,7 +11,7 @@ namespace velmora {
 
 const VarianteCessionEI kCessionEICourante{
     "S::POLICE:05,TAILLE:09", "S::POLICE:05,TAILLE:09", "S::POLICE:05,TAILLE:09", 41, false,
-    false, 2, &SectionsGeneralitesEI};
+    false, 2, false, &SectionsGeneralitesEI};
 
 namespace {
 
@@ -89,12 +89,12 @@ const std::array<SectionGeneralitesEI, 4>& SectionsGeneralitesEIAnciennes() {
 
 const VarianteCessionEI kCessionEIAncienne{
     "S::POLICE:02,TAILLE:10", "S::POLICE:01,TAILLE:09", "S::POLICE:02,TAILLE:12", 35, true,
-    true, 5, &SectionsGeneralitesEIAnciennes};
+    true, 5, true, &SectionsGeneralitesEIAnciennes};
 // Two lines, not five, over the professional gains: the edition's taller
 // rows would push the table's total onto a page of its own.
 const VarianteCessionEI kCessionEIAncienneTalmo{
     "S::POLICE:05,TAILLE:09", "S::POLICE:05,TAILLE:09", "S::POLICE:05,TAILLE:09", 41, false,
-    true, 2, &SectionsGeneralitesEIAnciennes};
+    true, 2, false, &SectionsGeneralitesEIAnciennes};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/database/current_dossier.h"
@@ -56,8 +57,8 @@ class OlderSoleProprietorshipSale : public testing::ReportHarness {
   std::string Vente(const std::string& retire = "", const std::vector<std::string>& ajout = {}) {
     return Lance("IMPCESSEI", "IMPCESSEI,1,O,O,O,O,O,O,O", "garnier_sale.txt", retire, ajout);
   }
-  std::string Donation() {
-    return Lance("IMPCESSEIG", "IMPCESSEIG,1,O,O,O,O,O,O,O,O", "garnier_donation.txt");
+  std::string Donation(const std::vector<std::string>& ajout = {}) {
+    return Lance("IMPCESSEIG", "IMPCESSEIG,1,O,O,O,O,O,O,O,O", "garnier_donation.txt", "", ajout);
   }
   bool Ecrit(const std::string& texte) const {
     return Pages().find(Cp1252ToUtf8(texte)) != std::string::npos;
@@ -141,14 +142,29 @@ const std::vector<std::string> kElementsEIAncien = {
     "IWSIMCEEID2|00003||010000011,Clientèle,80000,0,80000,300000,1000,0,220000,0",
     "IWSIMCEEID3|00005||010000011,Agencement,100,0,100,1100,1000,0,0,0"};
 
-// The rows of the professional gains' chapter, descriptor and cells.
-std::vector<std::pair<std::string, std::vector<std::string>>> RangeesPlusValuesEI(
-    const testing::TraceEnregistree& trace) {
-  std::vector<std::pair<std::string, std::vector<std::string>>> r;
+using RangeesEI = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// The rows of a chapter, descriptor and cells.
+RangeesEI RangeesChapitreEI(const testing::TraceEnregistree& trace, const std::string& chapitre) {
+  RangeesEI r;
   for (const auto& x : trace.rangees)
-    if (x.chapitre.find("Plus-values professionnelles") != std::string::npos)
-      r.emplace_back(x.descripteur, x.cellules);
+    if (x.chapitre.find(chapitre) != std::string::npos) r.emplace_back(x.descripteur, x.cellules);
   return r;
+}
+RangeesEI RangeesPlusValuesEI(const testing::TraceEnregistree& trace) {
+  return RangeesChapitreEI(trace, "Plus-values professionnelles");
+}
+// The descriptor of the first row of `rangees` whose first cell is `texte`.
+std::string DescripteurEI(const RangeesEI& rangees, const std::string& texte) {
+  for (const auto& [d, c] : rangees)
+    if (!c.empty() && c[0] == texte) return d;
+  return "";
+}
+// How many rows' descriptors begin with `debut`.
+size_t CompteEI(const RangeesEI& rangees, const std::string& debut) {
+  size_t n = 0;
+  for (const auto& x : rangees) n += x.first.rfind(debut, 0) == 0;
+  return n;
 }
 
 TEST_F(OlderSoleProprietorshipSale, TheProfessionalGainsTotalAddsTheThreeFamilies) {
@@ -212,6 +228,164 @@ TEST_F(OlderSoleProprietorshipSale, TheDonationsTextAndFontsAreTheOlderLayoutsOw
   EXPECT_FALSE(ContientTexteJoint("Deux dispositions en réduisent le coût"));
   // The chapters' text in the older font outside the Talmo edition.
   EXPECT_NE(Pages().find("Times New Roman 10 | Il s'agit de l'ensemble des revenus"), std::string::npos);
+}
+
+TEST_F(OlderSoleProprietorshipSale, TheDetailsTablesAreBandedOutsideTalmo) {
+  // A sub-heading between the real estate's two rows: it takes the band of
+  // the row after it, which keeps the band it would have had without it.
+  const std::vector<std::string> ajout = {
+      "IWSIMCEEIV2|00002||010000011,#Immeuble cédé",
+      "IWSIMCEEIV2|00003||010000011,Parking,1000"};
+  const char kBande94[] = "(L)(G94)(T10)()(RTF_NOIR)/";
+  const char kBande90[] = "(L)(G90)(T10)()(RTF_NOIR)/";
+  const char kFine[] = "(L)(G100)(T6)()(RTF_NOIR)/140/c";
+  const std::string kLigneEI = "(L)(B0)(R9)()(RTF_NOIR)/";
+  const struct {
+    const char* edition;
+    std::string titre, designation, premier, sousTitre, apres, fine;
+    size_t bandesTalmo;  // the edition's TBGC and EFHC rows
+  } cas[] = {
+      {"", "(T)(G90)(AG9)/140/c", kBande94 + std::string("80,60/g,c"),
+       kBande90 + std::string("80,20,20,20/g,d,d,d"), kBande94 + std::string("140/c"),
+       kBande94 + std::string("80,20,20,20/g,d,d,d"), kFine, 0},
+      {"TALMO", "(T)(K)(RG9C#BLANC#)/140/c", kLigneEI + "80,60/g,c",
+       kLigneEI + std::string("80,20,20,20/g,d,d,d"), kLigneEI + std::string("140/c"),
+       kLigneEI + std::string("80,20,20,20/g,d,d,d"), kLigneEI + std::string("140/c"), 6},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.edition);
+    CodeEdition = c.edition;
+    Vente("", ajout);
+    const RangeesEI r = RangeesChapitreEI(trace, "Détail de la vente");
+    EXPECT_EQ(DescripteurEI(r, "Cession du fonds"), c.titre);
+    EXPECT_EQ(DescripteurEI(r, "Désignation"), c.designation);
+    EXPECT_EQ(DescripteurEI(r, "Montant global"), c.premier);
+    EXPECT_EQ(DescripteurEI(r, "Parking"), c.apres);
+    size_t i = 0;
+    while (i < r.size() && (r[i].second.empty() || r[i].second[0] != "Immeuble cédé")) ++i;
+    ASSERT_TRUE(i > 0 && i + 1 < r.size());
+    EXPECT_EQ((std::vector<std::string>{r[i - 1].first, r[i].first, r[i + 1].first}),
+              (std::vector<std::string>{c.fine, c.sousTitre, c.fine}));
+    EXPECT_EQ(CompteEI(r, "TBGC") + CompteEI(r, "EFHC"), c.bandesTalmo);
+  }
+  CodeEdition = "";
+}
+
+TEST_F(OlderSoleProprietorshipSale, TheDonationsCostRowsAreBandedByTheirPlace) {
+  const char kG90[] = "(L)(G90)(T10)()(RTF_NOIR)/100,30,30/g,d,d";
+  const char kG94[] = "(L)(G94)(T10)()(RTF_NOIR)/100,30,30/g,d,d";
+  const struct {
+    const char* article41;
+    // label, band, middle and right cells
+    std::vector<std::tuple<std::string, std::string, std::string, std::string>> lignes;
+    bool paragraphes;
+  } cas[] = {
+      {"N",
+       {{"Droits de donation", kG94, "", "12 000 €"},
+        {"Impôt de plus-value", kG94, "", "35 730 €"}},
+       false},
+      {"O",
+       {{"Droits de donation", kG94, "", "12 000 €"},
+        {"Plus-value à court terme", kG94, "35 730 €", ""},
+        {"Plus-value à long terme", kG90, "10 000 €", ""}},
+       true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.article41);
+    Donation({std::string("CEEIART41|||") + c.article41, "IMPPVLT|||10 000"});
+    const RangeesEI r = RangeesChapitreEI(trace, "Coût global de la donation");
+    EXPECT_EQ(DescripteurEI(r, "Impôt sur les revenus d'exploitation, provisions et stock"), kG90);
+    for (const auto& [libelle, bande, milieu, droite] : c.lignes) {
+      SCOPED_TRACE(libelle);
+      EXPECT_EQ(DescripteurEI(r, libelle), bande);
+      for (const auto& [d, cellules] : r)
+        if (!cellules.empty() && cellules[0] == libelle) {
+          ASSERT_EQ(cellules.size(), 3u);
+          EXPECT_EQ(cellules[1], milieu);
+          EXPECT_EQ(cellules[2], droite);
+        }
+    }
+    EXPECT_EQ(CompteEI(r, "(T)(G90)(AG9)/5,150,5/g,c,g"), 1u);
+    EXPECT_EQ(CompteEI(r, "TBGC") + CompteEI(r, "EFHC"), 0u);
+    EXPECT_EQ(ContientTexteJoint("les plus-values ne sont pas taxables entre les mains du donateur"),
+              c.paragraphes);
+  }
+}
+
+TEST_F(OlderSoleProprietorshipSale, TheBalanceAndAllocationRowsAreBandedOutsideTalmo) {
+  const struct {
+    const char* edition;
+    std::string montantGlobal, impots, solde, entete, premiere, deuxieme;
+  } cas[] = {
+      // Spacers count in the balance's bands: the taxes, third, take G94.
+      {"", "(L)(G94)(T10)()(RTF_NOIR),", "(L)(G94)(T10)()(RTF_NOIR),",
+       "(L)(G90)(T10)()(RTF_NOIR),", "(T)(G90)(AG7),(T)(G100)(AG7),(T)(G90)(AG7),",
+       "(L)(G94)(T8),(L)(G100)(T8),(L)(G94)(T8),", "(L)(G90)(T8),(L)(G100)(T8),(L)(G90)(T8),"},
+      {"TALMO", "(L)(B0)(R9)()(RTF_NOIR),", "(L)(B0)(R9)()(RTF_NOIR),", "(L)(B0)(R9)()(RTF_NOIR),",
+       "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),", "(L)(B0)(R9),(L)(B0)(R9),",
+       "(L)(B0)(R9),(L)(B0)(R9),"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.edition);
+    CodeEdition = c.edition;
+    Vente();
+    const RangeesEI r = RangeesChapitreEI(trace, "Solde de cession et réinvestissement");
+    EXPECT_EQ(DescripteurEI(r, "Montant global de la transmission").rfind(c.montantGlobal, 0), 0u);
+    EXPECT_EQ(DescripteurEI(r, "Total des impôts").rfind(c.impots, 0), 0u);
+    EXPECT_EQ(DescripteurEI(r, "Solde net de cession").rfind(c.solde, 0), 0u);
+    std::vector<std::string> entetes, allocations;
+    for (const auto& [d, cellules] : r) {
+      if (cellules.size() > 2 && cellules[2] == "Pourcent.") entetes.push_back(d);
+      if (d.ends_with("/39,1,15,15,15,15/g,c,c,c,c,c") && d.rfind("(L)", 0) == 0)
+        allocations.push_back(d);
+    }
+    ASSERT_EQ(entetes.size(), 1u);
+    EXPECT_EQ(entetes[0].rfind(c.entete, 0), 0u) << entetes[0];
+    ASSERT_GE(allocations.size(), 2u);
+    EXPECT_EQ(allocations[0].rfind(c.premiere, 0), 0u) << allocations[0];
+    EXPECT_EQ(allocations[1].rfind(c.deuxieme, 0), 0u) << allocations[1];
+  }
+  CodeEdition = "";
+}
+
+TEST_F(OlderSoleProprietorshipSale, TheBuildingsTablesAreBandedOutsideTalmo) {
+  // A second building, entered on 1 March 2015.
+  const std::vector<std::string> ajout = {"IWSIMCEEIO1|00002||Atelier,20150301,1000,10,0,1000,1000"};
+  const std::string w2 = "30,24,24,24,24,24,24/c,d,d,d,d,d,d";
+  const std::string w4 = "30,20,20,20,20,20,20,20/c,d,d,d,d,d,d,d";
+  const std::string ligne = "(L)(B0)(R9)()(RTF_NOIR)/";
+  const struct {
+    const char* edition;
+    std::string local, atelier, sousTitre, gain;
+    size_t entetesOmbrees, bandesTalmo;
+  } cas[] = {
+      // The sub-heading takes the gains table's first band.
+      {"", "(L)(G90)(T10)()(RTF_NOIR)/" + w2, "(L)(G94)(T10)()(RTF_NOIR)/" + w2,
+       "(L)(G90)(TG10)()(RTF_NOIR)/170,c", "(L)(G94)(T10)()(RTF_NOIR)/" + w4, 11, 0},
+      {"TALMO", ligne + w2, ligne + w2, ligne + w4, ligne + w4, 0, 4},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.edition);
+    CodeEdition = c.edition;
+    Vente("", ajout);
+    const RangeesEI r = RangeesChapitreEI(trace, "Plus-values sur immobilier d'exploitation");
+    std::vector<std::string> locaux;
+    for (const auto& [d, cellules] : r)
+      if (!cellules.empty() && cellules[0].rfind("Local commercial", 0) == 0) locaux.push_back(d);
+    ASSERT_EQ(locaux.size(), 2u);
+    EXPECT_EQ(locaux[0], c.local);
+    EXPECT_EQ(locaux[1], c.gain);
+    EXPECT_EQ(DescripteurEI(r, "Atelier"), c.atelier);
+    EXPECT_EQ(DescripteurEI(r, "NON CEDES"), c.sousTitre);
+    EXPECT_EQ(CompteEI(r, "(T)(G90)(AG8)/"), c.entetesOmbrees);
+    EXPECT_EQ(CompteEI(r, "TBGC") + CompteEI(r, "EFHC"), c.bandesTalmo);
+    for (const auto& [d, cellules] : r)
+      if (!cellules.empty() && cellules[0] == "Atelier") {
+        ASSERT_GE(cellules.size(), 2u);
+        EXPECT_EQ(cellules[1], " 1-03-2015");
+      }
+  }
+  CodeEdition = "";
 }
 
 }  // namespace
