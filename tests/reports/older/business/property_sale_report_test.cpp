@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/database/current_dossier.h"
+#include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/realestate/property_sale_fixture.h"
 #include "reports/older/business/property_sale_report.h"
