@@ -71,6 +71,9 @@ TEST_F(OlderFurnishedLettingRun, TheLyonStudyPrintsInTheOlderLayout) {
   // The cash chapter of the older layout ends with its table: no summary of
   // the money invested under it.
   EXPECT_EQ(texte.find("Montant total investi"), std::string::npos);
+  // The study ran no life-insurance contract: no comparison, nor its line on
+  // the divider.
+  EXPECT_EQ(texte.find("Comparatif"), std::string::npos);
   // Divider, the parameters on four pages, the tax saving with its remarks
   // on a second landscape page, the taxable result, the cash, the balance.
   EXPECT_EQ(testing::TextesDesPages(pdf).size() - 1, 10u);

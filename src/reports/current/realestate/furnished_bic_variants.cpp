@@ -60,6 +60,38 @@ constexpr const char* kFinResultatAncien =
     "(T)(G90)(AG7)(1B),(T)(G90)(AG7)(1B),(T)(G90)(AG7)(1B),/11,15,33,17,29,16,16,16,16,15,33,17,29/"
     "c,c,c,c,c,c,c,c,c,c,c,c,c";
 
+// The comparison's table headed by a blank band and the two heading rows,
+// its cells centred, without the designation nor the currency line.
+ComparatifEtude ComparatifBIC() {
+  const std::string d = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
+  ComparatifEtude v = ComparatifCourant();
+  v.designation = false;
+  v.sautsDuree = 2;
+  v.valeursExprimees = false;
+  v.entete = {{"THG/" + d, {" "}},
+              {"TMG/" + d, {"Année", "Age", "Versement", "Frais", "Rdt", "R Net", "Retraits", "Retraits", "Epargne"}},
+              {"TMG/" + d, {" ", " ", " ", "%", "%", "%", " ", "nets", " "}}};
+  v.largeursRangees = "15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c";
+  return v;
+}
+
+// The current layout leaves a rate of zero out whatever form the cell writes
+// it in, and keeps the text style after the table.
+ComparatifEtude ComparatifBICCourant() {
+  ComparatifEtude v = ComparatifBIC();
+  v.styleTexte1 = false;
+  v.tauxNumeriques = true;
+  return v;
+}
+
+// The older layout: its band and closing rows and amounts note; a rate is
+// left out only when its text reads "0".
+ComparatifEtude ComparatifBICAncien() {
+  ComparatifEtude v = ComparatifBIC();
+  v.tableauAncien = true;
+  return v;
+}
+
 const VarianteEtudeBIC kCourante = {"Timp_SimnBIC_V2",
                                     kGroupeEnteteEtude,
                                     kEconomieCourante,
@@ -77,7 +109,8 @@ const VarianteEtudeBIC kCourante = {"Timp_SimnBIC_V2",
                                     true,
                                     false,
                                     "80,5,24/g,c,d",
-                                    8};
+                                    8,
+                                    ComparatifBICCourant};
 
 // The older layout: every loan, release and schedule year the study wrote,
 // and every receipt charted.
@@ -98,7 +131,8 @@ const VarianteEtudeBIC kAncienne = {"Timp_SimnBIC",
                                     false,
                                     true,
                                     "80,5,24,g,c,d",
-                                    0};
+                                    0,
+                                    ComparatifBICAncien};
 
 }  // namespace
 

@@ -46,6 +46,8 @@ struct VarianteEtudeBIC {
   const char* largeursCession;
   // Receipts charted; 0: every one, the colours cycling through eight.
   size_t tranchesMax;
+  // The comparison with a free-payments life-insurance contract.
+  ComparatifEtude (*comparatif)();
 };
 
 // The rows of the two layouts.
@@ -108,6 +110,7 @@ class CorpsEtudeBIC {
   void ImprimeResultatBIC();
   void ImprimeTresorerie();
   void ImprimeBilan();
+  void ImprimeComparatif();
 
   // The first year of every yearly table: the acquisition date's year.
   int AnneeAcquisition() const;

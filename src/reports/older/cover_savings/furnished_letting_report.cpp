@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "foundation/print_jobs/job_reader.h"
+#include "foundation/print_jobs/rows/products_rows.h"
+
 namespace velmora {
 
 void Timp_SimnBIC::ImprimeChapitres(const std::string& flags) {
@@ -16,13 +19,17 @@ void Timp_SimnBIC::ImprimeChapitres(const std::string& flags) {
     c.nouvellePage = paysage;
     return c;
   };
-  const std::vector<ChapitreRapport> chapitres = {
+  std::vector<ChapitreRapport> chapitres = {
       Chapitre(3, "Paramètres de l'étude", [this] { ImprimeParametres(); }),
       chapitrePaysage(4, "Economie d'impôt", [this] { ImprimeEconomieImpot(); }),
       chapitrePaysage(5, "Résultat et BIC imposable", [this] { ImprimeResultatBICImposable(); }),
       chapitrePaysage(6, "Evolution de la trésorerie", [this] { ImprimeTresorerie(); }),
       Chapitre(7, "Bilan de l'étude", [this] { ImprimeBilan(); }),
   };
+  // The comparison, and its line on the divider, only when the study ran
+  // the life-insurance contract.
+  if (!LignesTravail(CleInterfa, kLigneEvolutionVersLib).empty())
+    chapitres.push_back(Chapitre(8, "Comparatif assurance-vie", [this] { ImprimeComparatifAssuranceVie(); }));
   // The outline's title whatever the flags; the divider by field 3.
   ExecuteChapitresAnciens(LitDrapeaux(flags), chapitres, nullptr);
 }

@@ -22,6 +22,7 @@ class Timp_SimnBIC : public OlderLayoutReport {
   void ImprimeResultatBICImposable() { Corps().ImprimeResultatBIC(); }
   void ImprimeTresorerie() { Corps().ImprimeTresorerie(); }
   void ImprimeBilan() { Corps().ImprimeBilan(); }
+  void ImprimeComparatifAssuranceVie() { Corps().ImprimeComparatif(); }
 
  private:
   CorpsEtudeBIC Corps() { return CorpsEtudeBIC(*this, VarianteEtudeBICAncienne(), bandeFinancement_); }

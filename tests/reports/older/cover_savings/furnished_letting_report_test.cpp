@@ -349,5 +349,77 @@ TEST_F(OlderFurnishedLetting, TenReceiptsTenSlicesAndWholeParagraphs) {
   EXPECT_EQ(Cellules("LB/80,5,24,g,c,d").size(), 6u);
 }
 
+// The comparison's rows: one year (its payment, its gross withdrawal), the
+// contract's kind, the duration and the results.
+AncBicLignes AncBicComparatif(const std::string& annee, const std::string& contrat, const std::string& resultat) {
+  return {"IWEVOL2VLIB|||" + annee, "IWPARAMVLIB|20||010000011," + contrat, "IWPARAMVLIB|2||010000011,15",
+          "IWPARAMVLIB|7||010000011," + resultat};
+}
+
+TEST_F(OlderFurnishedLetting, TheComparisonPrintsAndIsListedOnlyWithItsYears) {
+  const std::string tous = "O,N,N,N,N,O,O";
+  Lance(tous, AncBicComparatif("2025,1000,1.00,2.00,1.50,0,0,1000,50", "N,N,N", "12000,2.5,2.1,1"));
+  EXPECT_EQ(Intercalaire(),
+            "DIVUVA; SIMULATION LOUEUR EN MEUBLE ;Jean DUPONT;Bilan de l'étude;Comparatif assurance-vie;");
+  EXPECT_EQ(signets.back(), "Comparatif avec l'assurance-vie;IMPSIMNBIC;7");
+  EXPECT_TRUE(ContientTexteJoint("Durée de la simulation : 15 ans"));
+  // Without a year of the contract: neither the chapter nor its line.
+  Lance(tous);
+  EXPECT_EQ(Intercalaire(), "DIVUVA; SIMULATION LOUEUR EN MEUBLE ;Jean DUPONT;Bilan de l'étude;");
+  for (const std::string& e : signets) EXPECT_EQ(e.find("Comparatif"), std::string::npos) << e;
+  EXPECT_FALSE(ContientTexteJoint("Simulation établie"));
+}
+
+TEST_F(OlderFurnishedLetting, TheComparisonSaysItsContractAndItsRates) {
+  struct Cas {
+    const char* contrat;
+    const char* resultat;
+    AncBicLignes presents, absents;
+  };
+  const Cas cas[] = {
+      // The allowance needs a contract not of the DSK kind.
+      {"O,O,O", "12000,2.5,0,1",
+       {"Simulation établie pour un contrat en unités de compte de type DSK.",
+        "Le taux de rentabilité interne est de 2.500 %.",
+        "En cas de retrait total au terme de l'étude, le montant net d'impôts serait de : 12 000 euros."},
+       {"Avec option abattement", "serait alors"}},
+      // A rate is left out only when it reads "0": "0.00" keeps its
+      // sentence.
+      {"O,N,O", "12000,0.00,2.1,1",
+       {"Simulation établie pour un contrat en unités de compte.",
+        "Avec option abattement 4 600/9 200 euros sur plus-value.", "Le taux de rentabilité interne est de",
+        "Le taux de rentabilité interne serait alors de 2.100 %."},
+       {"de type DSK"}},
+      // Mode "2": the total withdrawal's sentence alone.
+      {"N,N,N", "12000,2.5,2.1,2",
+       {"Simulation établie pour un contrat libellée en €.", "serait de : 12 000 euros."},
+       {"Avec option abattement", "Le taux de rentabilité interne"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.contrat);
+    Lance(AncBicSeul(9), AncBicComparatif("2025,0,1.00,2.00,1.50,0,0,1000,50", c.contrat, c.resultat));
+    for (const std::string& t : c.presents) EXPECT_TRUE(ContientTexteJoint(t)) << t << "\n" << Pages();
+    for (const std::string& t : c.absents) EXPECT_FALSE(ContientTexteJoint(t)) << t;
+  }
+}
+
+TEST_F(OlderFurnishedLetting, TheComparisonsYearsAndTotals) {
+  Lance(AncBicSeul(9), {"IWEVOL2VLIB|1||2025,5000,1.00,2.00,1.50,0,0,5000,50",
+                        "IWEVOL2VLIB|2||2026,0,1.00,2.10,1.60,800,700,4300,51", "IWPARAMVLIB|2||010000011,15"});
+  const auto annees = Bandes("15,10,25,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c");
+  ASSERT_EQ(annees.size(), 2u);
+  // A year without payment: blank payment and fee cells, its yields and
+  // savings shown; a year without withdrawal: blank withdrawal cells.
+  EXPECT_EQ(annees[1], (AncBicLignes{"2026", "51", " ", " ", "2.10", "1.60", "800", "700", "4 300"}));
+  EXPECT_EQ(annees[0][6], " ");
+  EXPECT_EQ(annees[0][7], " ");
+  const auto totaux = Cellules("FMG/15,10,25");
+  ASSERT_EQ(totaux.size(), 1u);
+  EXPECT_EQ(totaux[0], (AncBicLignes{" ", " ", "5 000", " ", " ", " ", "800", "700", " "}));
+  // The older table: its blank band and its amounts note.
+  EXPECT_EQ(Cellules("TBAN6").size(), 1u);
+  EXPECT_TRUE(ContientTexteJoint("Montants exprimés en"));
+}
+
 }  // namespace
 }  // namespace velmora
