@@ -438,7 +438,7 @@ void CumuleEmprunts(const std::string& code) {
                  TexteItemHF("PARTICIP", kParRubriqueActif) == "01006";
       }
       if (compte) {
-        const SavedBuffer garde("EMPRUNTS", "CODCLEF");
+        // Reads the loan from the buffer alone: the walk's place is kept.
         const double v = CapitalEmpruntNonAssure(chiffre);
         if (v > 0) ActifSuccessoral[9].Passif += static_cast<float>(v);
       }
