@@ -63,6 +63,10 @@ void RecalculeTransmissionsActif(const std::string& fichier, const std::string& 
 // (17) after donations and receptions; fills DetailTransmission.
 double CalculeValeurBienApresTransmissions(const std::string& cle, const std::string& filtre,
                                            double valeur);
+// Whether a gift or an inheritance row names an asset of the household (its
+// code of 8): most households have none, and their assets need not be looked
+// up in either file. Both files are left where they were.
+bool TransmissionsDuMenage(const std::string& menage);
 // What it gives for an asset that no gift or inheritance row names, once
 // both files have been searched: the value whole, in full ownership. The
 // search left both files out of range; a caller that has seen it once for

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
@@ -313,6 +314,16 @@ void RepartitionDuDetail() {
 }
 
 }  // namespace
+
+bool TransmissionsDuMenage(const std::string& menage) {
+  for (const auto& [fichier, cle] : {std::pair<std::string, std::string>{"BIENSDON", "CODBIEN"},
+                                     std::pair<std::string, std::string>{"BIENRECU", "CODRECU"}}) {
+    const SavedBuffer garde(fichier, cle);
+    HLitRecherche(fichier, cle, menage);
+    if (!HEnDehors() && TexteCleHF(fichier, cle).substr(0, menage.size()) == menage) return true;
+  }
+  return false;
+}
 
 double ValeurBienSansTransmission(double valeur) {
   DetailPleinePropriete(valeur);

@@ -97,14 +97,20 @@ const VarianteGarde kVariantesGarde[] = {
 }  // namespace
 
 void Tsimpression::DessineLogo(const std::string& fichier, float position, int lignesApres) {
-  std::array<int, 2> taille{};
-  if (!fichier.empty())
-    CalculeTailleImage(SystemPath(NativePath(fichier, InstallFolder())), taille);
+  // Every chapter title draws it: its path is matched on disk once.
+  const std::string dossier = InstallFolder();
+  if (!logo_ || logo_->fichier != fichier || logo_->dossier != dossier) {
+    LogoTrouve l{fichier, dossier, {}, nullptr};
+    if (!fichier.empty()) CalculeTailleImage(SystemPath(NativePath(fichier, dossier)), l.taille);
+    if (l.taille[0] != 0 && l.taille[1] != 0) l.image = ChargeImageInstallation(fichier);
+    logo_ = std::move(l);
+  }
+  const std::array<int, 2>& taille = logo_->taille;
   if (taille[0] == 0 || taille[1] == 0) {
     for (int i = 0; i < lignesApres; ++i) Document->Canevas->NewLine();
     return;
   }
-  Document->InsereImage(ChargeImageInstallation(fichier), lignesApres,
+  Document->InsereImage(logo_->image, lignesApres,
                         static_cast<float>(taille[0]), static_cast<float>(taille[1]),
                         static_cast<int>(position));
 }

@@ -489,10 +489,11 @@ void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
 
 std::string Tsimpression::LogoInstallation() {
   TParamDTA param;
-  // The file is looked for again (its name's case matched on disk) only when
-  // the program folder changed or the file was missing.
+  // The file's name is matched on disk (case by case) once per document and
+  // program folder: every chapter title asks, and an installation without
+  // the file would have the folders scanned each time.
   const std::string dossier = InstallFolder();
-  if (!paramDta_ || !paramDta_->Existed() || dossierParamDta_ != dossier) {
+  if (!paramDta_ || dossierParamDta_ != dossier) {
     paramDta_ = std::make_shared<WatchedIniFile>(param.CheminNatif());
     dossierParamDta_ = dossier;
   }

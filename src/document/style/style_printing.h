@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +128,14 @@ class Tsimpression : public TTableau {
   // every page.
   std::shared_ptr<WatchedIniFile> paramDta_;
   std::string dossierParamDta_;
+  // The last logo drawn, found on disk once per document: its name and
+  // program folder, its size and picture.
+  struct LogoTrouve {
+    std::string fichier, dossier;
+    std::array<int, 2> taille{};
+    PicturePtr image;
+  };
+  std::optional<LogoTrouve> logo_;
 };
 
 }  // namespace velmora

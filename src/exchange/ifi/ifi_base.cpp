@@ -218,6 +218,29 @@ double ValeurApresTransmissions(const std::string& table, const Enreg& r, double
   return valeur;
 }
 
+// The transfers of a walk's assets. When no gift or inheritance row names
+// any asset of the household, only the walk's first asset is searched for in
+// both files: that search leaves them as every later one would.
+class Transmissions {
+ public:
+  explicit Transmissions(const std::string& client)
+      : menage_(TransmissionsDuMenage(CopyFrom(client, 1, 8))) {}
+
+  double Valeur(const std::string& table, const Enreg& r, double valeur, bool regleDonateur) {
+    if (menage_ || !cherche_) {
+      cherche_ = true;
+      return ValeurApresTransmissions(table, r, valeur, regleDonateur);
+    }
+    const int drapeau = DrapeauTransmission(table);
+    if (drapeau >= 0 && Texte(r, drapeau, 1) == "O") return ValeurBienSansTransmission(valeur);
+    return valeur;
+  }
+
+ private:
+  bool menage_;
+  bool cherche_ = false;
+};
+
 bool HorsAssiette(const Enreg& r, bool testeDate) {
   if (Texte(r, kEtat, 1) == "V") return true;
   return testeDate && ConvertitEnEntier(Texte(r, kDate, 8)) > DateTravail();
@@ -279,6 +302,7 @@ void CumuleValeursTableIFI(const std::string& table, const std::string& client, 
                            int colonne) {
   if (table == "EMPRUNTS") DettesResidencePrincipaleIFI = 0;
   if (table == "IMMOBUSA") ValeurResidencePrincipaleIFI = 0;
+  Transmissions transmissions(client);
   for (Enreg& r : Enregistrements(table, client)) {
     if (HorsAssiette(r, true)) continue;
     int l = ligne;
@@ -287,7 +311,7 @@ void CumuleValeursTableIFI(const std::string& table, const std::string& client, 
     float selection = 0;
     if (ValeurSelection(table, r, selection))
       ratio = std::nearbyint(enregistre) == 0 ? 0 : selection / static_cast<double>(enregistre);
-    double valeur = ValeurApresTransmissions(table, r, enregistre, true);
+    double valeur = transmissions.Valeur(table, r, enregistre, true);
     if (ParticipationImmobiliere(table, r)) l = kLigneIFIImmobilierRapport;
     valeur *= ratio;
     if (ResidencePrincipale(table, r)) {
@@ -319,12 +343,13 @@ void CumuleValeursTableIFI(const std::string& table, const std::string& client, 
 
 void CumuleExonerationsTableIFI(const std::string& table, const std::string& client, int ligne,
                                 int colonne) {
+  Transmissions transmissions(client);
   for (Enreg& r : Enregistrements(table, client)) {
     if (HorsAssiette(r, true)) continue;
     int l = ligne;
     float montant = Simple(r, kMontant);
     ValeurSelection(table, r, montant);
-    double valeur = ValeurApresTransmissions(table, r, montant, true);
+    double valeur = transmissions.Valeur(table, r, montant, true);
     if (ResidencePrincipale(table, r)) valeur *= AvantLaLoiDe2008() ? 0.8 : 0.7;
     if (table == "PARTICIP") {
       if (ParticipationImmobiliere(table, r)) l = kLigneIFIImmobilierRapport;
@@ -352,9 +377,10 @@ void CumuleExonerationsTableIFI(const std::string& table, const std::string& cli
 void CumuleTableIFI(const std::string& table, const std::string& client, int ligne, int colonne,
                     double facteur) {
   double a = 0, b = 0;
+  Transmissions transmissions(client);
   for (Enreg& r : Enregistrements(table, client)) {
     if (HorsAssiette(r, false)) continue;
-    const double valeur = ValeurApresTransmissions(table, r, Simple(r, kMontant), false);
+    const double valeur = transmissions.Valeur(table, r, Simple(r, kMontant), false);
     if (table != "FONCIER") continue;
     if (!Oui(r, kFoncierBailRural) || Oui(r, kExoneration)) continue;
     const int n = ConvertitEnEntier(CopyFrom(Texte(r, kRubrique, 5), 3, 3));

@@ -183,15 +183,21 @@ class SqliteDatabase final : public Database {
 
   // Files the dossier never used have no table, and are asked about once per
   // record read: the answer is kept until a table is made, here or by another
-  // connection (whose commits change the data version).
+  // connection (whose commits change the data version). Within one snapshot
+  // of ours no other commit can be seen, so the version is asked once per
+  // snapshot, not at every read.
   bool HasTable(std::string_view table) override {
     if (!IsIdentifier(table)) return false;
     const std::string name(table);
     if (tables_.count(name)) return true;
-    const int64_t version = DataVersion();
-    if (version != missingVersion_ || version < 0) {
-      missing_.clear();
-      missingVersion_ = version;
+    const bool held = readTx_ || inTx_;
+    if (!held || missingSnapshot_ != snapshot_) {
+      const int64_t version = DataVersion();
+      if (version != missingVersion_ || version < 0) {
+        missing_.clear();
+        missingVersion_ = version;
+      }
+      missingSnapshot_ = held ? snapshot_ : 0;
     }
     if (missing_.count(name)) return false;
     sqlite3_stmt* st = Prepare(
@@ -202,7 +208,7 @@ class SqliteDatabase final : public Database {
     const bool found = s.Step() == SQLITE_ROW;
     if (found)
       tables_.insert(name);
-    else if (version >= 0)
+    else if (missingVersion_ >= 0)
       missing_.insert(name);
     return found;
   }
@@ -462,6 +468,7 @@ class SqliteDatabase final : public Database {
     if (!Exec("BEGIN IMMEDIATE"))
       return (sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY ? Status::Locked : Status::Error;
     inTx_ = true;
+    ++snapshot_;
     txToSync_ = false;
     return Status::Ok;
   }
@@ -539,6 +546,7 @@ class SqliteDatabase final : public Database {
     if (!st) return;
     readTx_ = sqlite3_step(st) == SQLITE_DONE;
     sqlite3_reset(st);
+    if (readTx_) ++snapshot_;
   }
 
   template <typename Bind>
@@ -779,6 +787,10 @@ class SqliteDatabase final : public Database {
   std::set<std::string> tables_;
   std::set<std::string> missing_;
   int64_t missingVersion_ = -1;
+  // Numbers our snapshots (read or write transactions) from 1; the one in
+  // which the data version behind missing_ was last asked, 0 for none.
+  uint64_t snapshot_ = 0;
+  uint64_t missingSnapshot_ = 0;
   std::set<std::string, std::less<>> unsynced_;
   bool txToSync_ = false;  // the open transaction wrote a synced table
 };

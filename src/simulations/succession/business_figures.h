@@ -87,6 +87,7 @@ void CalculePlusValuesImmobilierEntreprise(const std::string& cle, int personne)
 void AjouteAuPacte(const std::string& cle, double valeur);
 // What the person (digit '1' or '2') owes of the loan of the EMPRUNTS buffer
 // at the work date, net of the insurance; joint loans halved; 0 if none.
+// Reads the buffer alone: the file is left where it was.
 double CapitalEmpruntNonAssure(char personne);
 
 }  // namespace velmora

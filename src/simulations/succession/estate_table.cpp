@@ -88,19 +88,6 @@ void DeduitFraisFuneraires() {
       static_cast<float>(std::clamp(brut, 0.0, kForfaitFraisFuneraires));
 }
 
-// Whether a gift or an inheritance row names an asset of the household: most
-// households have none, and each of their assets would be looked up in both
-// files at every death a review computes.
-bool TransmissionsDuMenage(const std::string& menage) {
-  for (const auto& [fichier, cle] : {std::pair<std::string, std::string>{"BIENSDON", "CODBIEN"},
-                                     std::pair<std::string, std::string>{"BIENRECU", "CODRECU"}}) {
-    const SavedBuffer garde(fichier, cle);
-    HLitRecherche(fichier, cle, menage);
-    if (!HEnDehors() && TexteCleHF(fichier, cle).substr(0, 8) == menage) return true;
-  }
-  return false;
-}
-
 // Where a read of the key cles[i] by its exact value lands among the walked
 // keys (in key order): the first key beginning with its text without
 // trailing blanks, when that key is this very text; cles.size() otherwise.
@@ -451,7 +438,7 @@ void CumuleEmprunts(const std::string& code) {
                  TexteItemHF("PARTICIP", kParRubriqueActif) == "01006";
       }
       if (compte) {
-        const SavedBuffer garde("EMPRUNTS", "CODCLEF");
+        // Reads the loan from the buffer alone: the walk's place is kept.
         const double v = CapitalEmpruntNonAssure(chiffre);
         if (v > 0) ActifSuccessoral[9].Passif += static_cast<float>(v);
       }

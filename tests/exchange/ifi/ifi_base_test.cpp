@@ -7,6 +7,8 @@
 
 #include "calc/dossier_fixture.h"
 #include "exchange/ifi_selections.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/operations.h"
 #include "foundation/database/work_areas.h"
 
 namespace velmora {
@@ -114,6 +116,30 @@ TEST_F(IfiBase, SelectionValuesScaleTheValueAndExemptTheirPart) {
   EXPECT_FLOAT_EQ(C(6, 1), 8500);
   EXPECT_FLOAT_EQ(C(6, 3), 8000);
   EXPECT_FLOAT_EQ(C(6, 4), 500);
+}
+
+// Only what the household still holds counts: a gift row on its second asset
+// is found although the first has none, and another household's gift takes
+// nothing from an asset of the same number.
+TEST_F(IfiBase, WhatWasGivenOfAnAssetIsNotCounted) {
+  AjouteSimple({.fichier = "VALMOBIL", .rubrique = "04001", .numero = "001", .montant = 1000});
+  AjouteSimple({.fichier = "VALMOBIL", .rubrique = "04001", .numero = "002", .montant = 5000});
+  // Gifts added in turn: another household's first, then this one's.
+  struct Cas {
+    const char* donateur;
+    float attendu;
+  };
+  const Cas cas[] = {{"010000131", 1000 + 5000}, {"010000121", 1000 + 5000 - 2000}};
+  for (const auto& c : cas) {
+    HRaz("BIENSDON");
+    EcritTexteItemHF("BIENSDON", 1, std::string(c.donateur) + "0001");
+    EcritTexteItemHF("BIENSDON", 2, "001");
+    EcritTexteItemHF("BIENSDON", 3, std::string(c.donateur) + "04001002");
+    EcritReelItemHF("BIENSDON", 9, 2000);
+    HAjoute("BIENSDON");
+    CalculeAssietteIFI(kPersonneIfi1, 0);
+    EXPECT_FLOAT_EQ(C(4, 1), c.attendu) << c.donateur;
+  }
 }
 
 // Each file's assets are looked up in their own category's selection, never

@@ -342,6 +342,25 @@ TEST_F(StoreTest, AMissingTableIsSeenOnceMadeHereOrElsewhere) {
   EXPECT_EQ(row.rec, "r");
 }
 
+// Within one snapshot of this connection's reads a missing table stays
+// missing; the next snapshot sees it made by another connection meanwhile.
+TEST_F(StoreTest, AMissingTableIsAskedForAgainInTheNextSnapshot) {
+  Add(*db, "A", "a");
+  auto autre = Open(dir.path());
+  const TableSpec ailleurs{"AILLEURS", {"K1"}};
+  Row row;
+  db->EndReads();
+  EXPECT_FALSE(db->HasTable("AILLEURS"));
+  ASSERT_EQ(db->First("ROWS", "K1", &row), Status::Ok);
+  EXPECT_FALSE(db->HasTable("AILLEURS"));
+  ASSERT_EQ(autre->CreateTable(ailleurs), Status::Ok);
+  ASSERT_EQ(db->First("ROWS", "K1", &row), Status::Ok);
+  EXPECT_FALSE(db->HasTable("AILLEURS"));
+  db->EndReads();
+  ASSERT_EQ(db->First("ROWS", "K1", &row), Status::Ok);
+  EXPECT_TRUE(db->HasTable("AILLEURS"));
+}
+
 // A commit waits for the disk when it holds a write a crash must not lose,
 // and only then: rows of an unsynced table alone go without waiting.
 TEST_F(StoreTest, OnlyCommitsOfSyncedTablesWaitForTheDisk) {
