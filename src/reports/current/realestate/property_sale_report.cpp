@@ -29,23 +29,32 @@ std::string DateBarresCession(const std::string& cellule) {
   return RedigeDate(CopyFrom(SupprimeBlancs(cellule, 3), 1, 8), false, false, 0);
 }
 
+// The sale's producer writes the exemption and the allowance lines in the
+// older wording, the current layout names them anew: either is read alike in
+// both layouts.
+constexpr const char* kExonerationISF = "Bien exonéré d'ISF?";
+constexpr const char* kExonerationIFI = "Bien exonéré d'IFI?";
+constexpr const char* kAbattement20 = "Abattement de 20 % prévu par l'art 764bis du CGI";
+constexpr const char* kAbattement20Courant = "Abatement de 20 % prévu par l'art 764bis du CGI";
+
 // The value of a line of the property's description, by its label.
-std::string ValeurDefinition(const VarianteCessionImmo& v, const std::string& libelle,
+std::string ValeurDefinition(const std::string& libelle,
                              const std::string& valeur) {
   if (ParmiLibelles(libelle, {"Valeur d'acquisition", "Valeur actuelle", "Taxe d'habitation", "Taxe foncière",
                       "Revenus fonciers (aspect fiscal)", "Revenus fonciers (aspect budgétaire)"}))
     return MontantCession(valeur);
-  if (ParmiLibelles(libelle, {"Donation faite", "Monument historique", v.libelleExoneration, "Emprunt en cours"}))
+  if (ParmiLibelles(libelle, {"Donation faite", "Monument historique", kExonerationISF, kExonerationIFI,
+                      "Emprunt en cours"}))
     return valeur == "O" ? "Oui" : "Non";
   if (ParmiLibelles(libelle, {"Date de construction", "Date d'acquisition"})) return DateBarresCession(valeur);
   return SansFinCession(valeur);
 }
 
 // The value of a line of the sale's parameters, by its label.
-std::string ValeurParametreCession(const VarianteCessionImmo& v, const std::string& libelle,
+std::string ValeurParametreCession(const std::string& libelle,
                                    const std::string& valeur) {
   if (ParmiLibelles(libelle, {"Désignation", "Type de Cession"})) return SansFinCession(valeur);
-  if (ParmiLibelles(libelle, {v.libelleAbattement20,
+  if (ParmiLibelles(libelle, {kAbattement20, kAbattement20Courant,
                       "Application du forfait à la valeur d'acquisition",
                       "Majoration de 15% due aux travaux"}))
     return "Oui";
@@ -56,7 +65,6 @@ std::string ValeurParametreCession(const VarianteCessionImmo& v, const std::stri
 }  // namespace
 
 const VarianteCessionImmo kCessionImmoCourante{
-    "Bien exonéré d'IFI?", "Abatement de 20 % prévu par l'art 764bis du CGI",
     "150/c", "85,65/g,d", "130/c", "100,30/g,d", true, false};
 
 std::string CorpsCessionImmo::TexteLigne(const std::string& code, int numero1) const {
@@ -126,7 +134,7 @@ void CorpsCessionImmo::ImprimeDefinitionBien() {
     if (libelle == "TYP1")
       OutilsCessionImmo::RangeeBande(s, rang, "110/g", {SansFinCession(c[2])});
     else
-      OutilsCessionImmo::RangeeBande(s, rang, kLargeursDefinition, {libelle, ValeurDefinition(v_, libelle, c[2])});
+      OutilsCessionImmo::RangeeBande(s, rang, kLargeursDefinition, {libelle, ValeurDefinition(libelle, c[2])});
   }
   OutilsCessionImmo::FermeTableau(s, kLargeursDefinition, {" ", " "});
   r_.FermeChapitre();
@@ -154,7 +162,7 @@ void CorpsCessionImmo::ImprimeCalculPlusValue() {
   const std::string w1 = v_.largeursParametres;
   EnteteColonneUnique(s, v_.enteteParametres, "Paramètres de la cession ");
   jusqua(s, "Valeur de cession", w1, [this](const std::string& l, const std::string& v) {
-    return std::vector<std::string>{l, ValeurParametreCession(v_, l, v)};
+    return std::vector<std::string>{l, ValeurParametreCession(l, v)};
   });
   OutilsCessionImmo::FermeTableau(s, w1, {" ", " "});
 

@@ -13,10 +13,6 @@ namespace velmora {
 
 // Where one layout's property-sale chapters depart from the other's.
 struct VarianteCessionImmo {
-  // The yes-or-no label of the tax exemption among the property's lines.
-  const char* libelleExoneration;
-  // The allowance line of the sale's parameters printed as "Oui".
-  const char* libelleAbattement20;
   // The parameters' table: heading and body widths; the detail and the
   // summary share theirs.
   const char* enteteParametres;

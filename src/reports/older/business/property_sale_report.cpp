@@ -7,7 +7,6 @@ namespace velmora {
 // The producer's own labels, the older widths, an allowance option's "OUI"
 // as an (empty) amount and the amounts note at the table's edge.
 const VarianteCessionImmo kCessionImmoAncienne{
-    "Bien exonéré d'ISF?", "Abattement de 20 % prévu par l'art 764bis du CGI",
     "140/c", "75,65/g,d", "100/c", "70,30/g,d", false, true};
 
 namespace {

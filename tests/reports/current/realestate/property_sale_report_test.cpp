@@ -115,6 +115,30 @@ TEST_F(PropertySaleReport, ThePropertysDescriptionStartsWithAnL2RowAndWritesEach
   EXPECT_EQ(lignes[13], (Lignes{"Emprunt en cours", "Oui"}));
 }
 
+// The sale's producer names the exemption in the older wording: either
+// wording prints its answer in words.
+TEST_F(PropertySaleReport, TheExemptionLineReadsEitherWording) {
+  struct Cas {
+    const char* libelle;
+    const char* valeur;
+    const char* attendu;
+  };
+  for (const Cas& c : {Cas{"Bien exonéré d'ISF?", "N", "Non"}, Cas{"Bien exonéré d'ISF?", "O", "Oui"},
+                       Cas{"Bien exonéré d'IFI?", "O", "Oui"}}) {
+    SCOPED_TRACE(std::string(c.libelle) + c.valeur);
+    LanceVente("IMPCEIMM2", "N,O,N,N",
+               {std::string("IWCEIMDB|00013||13,") + c.libelle + "," + c.valeur + ","});
+    bool vue = false;
+    for (const auto& r : trace.rangees)
+      if (!r.cellules.empty() && r.cellules[0] == c.libelle) {
+        vue = true;
+        ASSERT_EQ(r.cellules.size(), 2u);
+        EXPECT_EQ(r.cellules[1], c.attendu);
+      }
+    EXPECT_TRUE(vue);
+  }
+}
+
 TEST_F(PropertySaleReport, TheGainsThreeTablesChainAndTheTaxTotalPrintsTwice) {
   LanceVente("IMPCEIMM2", "N,N,O,N");
   const Rangees t1 = Bandes("85,65/g,d");
