@@ -98,6 +98,37 @@ std::vector<std::string> CellulesDemo(const std::string& t) {
   return c;
 }
 
+// A job printed to PDF by the class the dispatch chooses for the layout:
+// the PDF's text, its page count and what pdfinfo says of it.
+struct PdfDemo {
+  std::string texte;
+  int pages = 0;
+  std::string info;
+};
+
+PdfDemo ImprimeDemo(const std::string& code, const std::string& cle, bool actuelles,
+                    const std::string& attendue) {
+  PdfDemo r;
+  const ChoixClasse choix = ChoisitClasseImpression(code, "", actuelles, false);
+  EXPECT_EQ(choix.classe, attendue);
+  ReportCanvas canevas;
+  Trtf_parseur rtf;
+  std::vector<std::string> signets;
+  auto rapport = CreeObjetImpression(choix.classe, {choix.codeDocument, cle, "010000011",
+                                                    &signets, nullptr, &rtf, &canevas});
+  if (!rapport) return r;
+  ImpressionsActuelles = actuelles;
+  rapport->Imprime("");
+  ImpressionsActuelles = true;
+  testing::ScratchFolder dossierPdf;
+  const std::string pdf = dossierPdf / "martin.pdf";
+  EXPECT_TRUE(RenderPdf(canevas, pdf));
+  r.pages = canevas.PageCount();
+  r.info = testing::RunCommand("pdfinfo '" + pdf + "' 2>/dev/null");
+  r.texte = testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+  return r;
+}
+
 TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   int simulations = 0;
   {
@@ -252,36 +283,17 @@ TEST_F(ProjectionDemo, TheOlderProjectionPrintsFromTheCollectedRows) {
     total += (k == 8 || k == 9 ? -1.0 : 1.0) * (champs[0][k] * champs[1][k]);
   const std::string totalTexte = Cp1252ToUtf8(FormateMontant(total));
 
-  auto imprime = [&](bool actuelles, const std::string& attendue, int* pages) {
-    const ChoixClasse choix = ChoisitClasseImpression("IMPPROJ", "", actuelles, false);
-    EXPECT_EQ(choix.classe, attendue);
-    ReportCanvas canevas;
-    Trtf_parseur rtf;
-    std::vector<std::string> signets;
-    auto rapport = CreeObjetImpression(choix.classe, {choix.codeDocument, cle, "010000011",
-                                                      &signets, nullptr, &rtf, &canevas});
-    if (!rapport) return std::string();
-    ImpressionsActuelles = actuelles;
-    rapport->Imprime("");
-    ImpressionsActuelles = true;
-    testing::ScratchFolder dossierPdf;
-    const std::string pdf = dossierPdf / "martin-projection.pdf";
-    EXPECT_TRUE(RenderPdf(canevas, pdf));
-    *pages = canevas.PageCount();
-    return testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
-  };
-  int pagesAnciennes = 0, pagesActuelles = 0;
-  const std::string ancienne = imprime(false, "Timp_ProjBienBudg", &pagesAnciennes);
+  const PdfDemo ancienne = ImprimeDemo("IMPPROJ", cle, false, "Timp_ProjBienBudg");
   const std::vector<std::string> attendus = {
       Cp1252ToUtf8("Evolution du patrimoine"), Cp1252ToUtf8("Durée de l'étude"), "15 ans",
       Cp1252ToUtf8("Les hypothèses d'évolution choisies sont les suivantes :"),
       "Immobilier de rapport", totalTexte};
   for (const std::string& attendu : attendus)
-    EXPECT_NE(ancienne.find(attendu), std::string::npos) << attendu << "\n" << ancienne;
-  EXPECT_EQ(ancienne.find("DOSSIER PATRIMONIAL"), std::string::npos);
-  EXPECT_EQ(pagesAnciennes, 4);  // divider and three chapters
-  const std::string actuelle = imprime(true, "Timp_ProjBienBudg_V2", &pagesActuelles);
-  EXPECT_NE(actuelle.find(totalTexte), std::string::npos) << totalTexte;
+    EXPECT_NE(ancienne.texte.find(attendu), std::string::npos) << attendu << "\n" << ancienne.texte;
+  EXPECT_EQ(ancienne.texte.find("DOSSIER PATRIMONIAL"), std::string::npos);
+  EXPECT_EQ(ancienne.pages, 4);  // divider and three chapters
+  const PdfDemo actuelle = ImprimeDemo("IMPPROJ", cle, true, "Timp_ProjBienBudg_V2");
+  EXPECT_NE(actuelle.texte.find(totalTexte), std::string::npos) << totalTexte;
   // The sample's first year, worked by hand from its rows.
   EXPECT_EQ(totalTexte, Cp1252ToUtf8(FormateMontant(2199581)));
   ReinitialiseDeviseCourante();
@@ -308,40 +320,21 @@ TEST_F(ProjectionDemo, TheOlderStudyPrintsTheJobsFirstAndLastYears) {
                                              annees.back()[2], annees.back()[4]};
   EXPECT_EQ(annees.front()[2], "2 362 000");
 
-  auto imprime = [&](bool actuelles, const std::string& attendue, std::string* pdfinfo) {
-    const ChoixClasse choix = ChoisitClasseImpression("IMPPROJECT", "", actuelles, false);
-    EXPECT_EQ(choix.classe, attendue);
-    ReportCanvas canevas;
-    Trtf_parseur rtf;
-    std::vector<std::string> signets;
-    auto rapport = CreeObjetImpression(choix.classe, {choix.codeDocument, cle, "010000011",
-                                                      &signets, nullptr, &rtf, &canevas});
-    if (!rapport) return std::string();
-    ImpressionsActuelles = actuelles;
-    rapport->Imprime("");
-    ImpressionsActuelles = true;
-    testing::ScratchFolder dossierPdf;
-    const std::string pdf = dossierPdf / "martin-study.pdf";
-    EXPECT_TRUE(RenderPdf(canevas, pdf));
-    *pdfinfo = testing::RunCommand("pdfinfo '" + pdf + "' 2>/dev/null");
-    return testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
-  };
-  std::string infoAncienne, infoActuelle;
-  const std::string ancienne = imprime(false, "Timp_Projection", &infoAncienne);
+  const PdfDemo ancienne = ImprimeDemo("IMPPROJECT", cle, false, "Timp_Projection");
   // The divider's title and its own chapter names, the cover's study line.
   for (const std::string& attendu :
        {std::string("PROJECTION PATRIMONIALE"), std::string("Evolution des Successions"),
         Cp1252ToUtf8("Etude réalisée le")})
-    EXPECT_NE(ancienne.find(attendu), std::string::npos) << attendu;
-  for (const std::string& m : montants) EXPECT_NE(ancienne.find(m), std::string::npos) << m;
+    EXPECT_NE(ancienne.texte.find(attendu), std::string::npos) << attendu;
+  for (const std::string& m : montants) EXPECT_NE(ancienne.texte.find(m), std::string::npos) << m;
   // Cover, divider, parameters, the seven evolutions (the global one's chart
   // on a page of its own) and the successions of both deaths.
-  const size_t pages = infoAncienne.find("Pages:");
-  ASSERT_NE(pages, std::string::npos) << infoAncienne;
-  EXPECT_EQ(std::stoi(infoAncienne.substr(pages + 6)), 15)
-      << infoAncienne;
-  const std::string actuelle = imprime(true, "Timp_Projection_V2", &infoActuelle);
-  for (const std::string& m : montants) EXPECT_NE(actuelle.find(m), std::string::npos) << m;
+  const size_t pages = ancienne.info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << ancienne.info;
+  EXPECT_EQ(std::stoi(ancienne.info.substr(pages + 6)), 15)
+      << ancienne.info;
+  const PdfDemo actuelle = ImprimeDemo("IMPPROJECT", cle, true, "Timp_Projection_V2");
+  for (const std::string& m : montants) EXPECT_NE(actuelle.texte.find(m), std::string::npos) << m;
 }
 
 }  // namespace
