@@ -4,6 +4,7 @@
 #include <span>
 
 #include "calc/donations/donations.h"
+#include "document/style/editions.h"
 #include "document/style/style_tables.h"
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/text/conversions.h"
@@ -20,7 +21,7 @@ constexpr int kCellulesDemembrement = 18;
 // The oldest age and the longest duration the scales are walked to.
 constexpr int kAgeMaximal = 120;
 constexpr int kDureeMaximale = 30;
-constexpr const char* kStyleBareme = "(L)(B0)(R9)";
+constexpr const char* kSouligneDemembrement = "S::Gauche,Gras,souligne,taille:13";
 // The heading, its line and each picture's four line feeds and the line
 // between them.
 constexpr float kLignesFormules = 11;
@@ -29,6 +30,19 @@ std::string Dixiemes(double coefficient) {
   return std::to_string(std::lround(coefficient * 10)) + "/10";
 }
 std::string Pourcent(long valeur) { return std::to_string(valeur) + " %"; }
+
+// Underlined bullets for headings, unless the edition is Talmo's.
+bool PucesDemembrement(const VarianteDemembrement& v) {
+  return v.titresPuces && !EstEditionTalmo();
+}
+
+const AspectLignesDemembrement& AspectDemembrement(const VarianteDemembrement& v) {
+  return EstEditionTalmo() ? v.aspectTalmo : v.aspect;
+}
+
+bool BandesDemembrement(const VarianteDemembrement& v) {
+  return !v.bandesTalmoSeulement || EstEditionTalmo();
+}
 
 // A rate the producer left without its number ("%" alone) has no row.
 bool TauxImprime(const std::string& cellule) { return SupprimeEspaces(cellule) != "%"; }
@@ -44,7 +58,7 @@ void Termes(Tsimpression& s, const VarianteDemembrement& v, const std::vector<st
   if (!temporaire)
     AjouteRangee(s, "LB" + d1, {"Personne(s) concernée(s)", " : ", c[1] + " ( " + c[2] + " )"});
   AjouteRangee(s, "LB" + d1, {"Durée de l'usufruit", " : ", c[3] + " ans"});
-  if (!temporaire && c[2] == v.roleAvecAge)
+  if (!temporaire && MemeRoleDemembrement(c[2], v.roleAvecAge))
     AjouteRangee(s, "LB" + d1, {"Age de l'usufruitier", " : ", c[4] + " ans"});
   AjouteRangee(s, "FB" + d1, {});
 }
@@ -53,9 +67,14 @@ void Parametres(LayoutReport& r, Tsimpression& s, const VarianteDemembrement& v,
                 const std::vector<std::string>& c) {
   const std::string d2 = v.largeursParametres;
   r.NouvelleLigne();
-  s.AppliqueStyle("TEXTE6");
-  r.EcritTexte("Paramètres de l'étude");
-  s.AppliqueStyle("TEXTE2");
+  if (PucesDemembrement(v)) {
+    s.AppliqueStyle(kSouligneDemembrement);
+    ImprimeElementTrace(s, "PASKOT", "Paramètres de l'étude;; ");
+  } else {
+    s.AppliqueStyle("TEXTE6");
+    r.EcritTexte("Paramètres de l'étude");
+    s.AppliqueStyle("TEXTE2");
+  }
   s.NouveauTableau();
   s.FixePlacement(1);
   AjouteRangee(s, "TBAN6", {""});
@@ -67,33 +86,48 @@ void Parametres(LayoutReport& r, Tsimpression& s, const VarianteDemembrement& v,
   AjouteRangee(s, "FB" + d2, {});
 }
 
-void Valeurs(Tsimpression& s, const std::vector<std::string>& c) {
-  std::string d3 = kStyleBareme;
-  for (int i = 1; i < 7; ++i) d3 += std::string(",") + kStyleBareme;
-  d3 += "/30,1,20,20,1,20,20/g,c,d,c,c,d,c";
+// One group per column: the label, a spacer, the economic amount and share,
+// a spacer, the fiscal amount and share.
+std::string LigneValeurs(const AspectLignesDemembrement& a, bool paire) {
+  const std::string x = paire ? a.paire : a.impaire;
+  const std::string e = a.separateur;
+  return x + "," + e + "," + x + "," + x + "," + e + "," + x + "," + x +
+         "/30,1,20,20,1,20,20/g,c,d,c,c,d,c";
+}
+
+void Valeurs(Tsimpression& s, const VarianteDemembrement& v, const std::vector<std::string>& c) {
+  const AspectLignesDemembrement& a = AspectDemembrement(v);
+  const bool bandes = BandesDemembrement(v);
   s.NouveauTableau();
   s.FixePlacement(3);
   AjouteRangee(s, "THG/112/c", {" "});
   AjouteRangee(s, "TMG/31,41,40/g,c,c", {"", "Valeur économique", "Valeur fiscale"});
   AjouteRangee(s, "TMG/112/c", {" "});
-  BandesEntete(s, true);
+  BandesEntete(s, bandes);
   const std::string pleine = FormateMontantTexteEuros(c[5]);
-  AjouteRangee(s, d3, {"Pleine propriété", "", pleine, "", "", pleine, ""});
-  AjouteRangee(s, d3, {"Nue-propriété", "", c[10], c[16] + " %", "", c[12], c[14] + " %"});
-  AjouteRangee(s, d3, {"Usufruit", "", c[11], c[17] + " %", "", c[13], c[15] + " %"});
+  AjouteRangee(s, LigneValeurs(a, false), {"Pleine propriété", "", pleine, "", "", pleine, ""});
+  AjouteRangee(s, LigneValeurs(a, true),
+               {"Nue-propriété", "", c[10], c[16] + " %", "", c[12], c[14] + " %"});
+  AjouteRangee(s, LigneValeurs(a, false),
+               {"Usufruit", "", c[11], c[17] + " %", "", c[13], c[15] + " %"});
   AjouteRangee(s, "EFH/112/c", {" "});
-  AjouteRangee(s, "EFHC/112/c", {" "});
+  if (bandes) AjouteRangee(s, "EFHC/112/c", {" "});
   AjouteRangee(s, "FHG/112/c", {" "});
   AjouteRangee(s, "FMG/112/c", {""});
   AjouteRangee(s, "FBG/112/c", {});
 }
 
-void Bareme(LayoutReport& r, Tsimpression& s, bool temporaire) {
+void Bareme(LayoutReport& r, Tsimpression& s, const VarianteDemembrement& v, bool temporaire) {
   s.AppliqueStyle("TEXTE1");
   r.NouvelleLigne();
   r.NouvelleLigne();
-  s.AppliqueStyle("TEXTE6");
-  r.EcritTexte("Barème du démembrement fiscal :");
+  if (PucesDemembrement(v)) {
+    s.AppliqueStyle(kSouligneDemembrement);
+    ImprimeElementTrace(s, "PASKOT", "Barème du démembrement fiscal;; ");
+  } else {
+    s.AppliqueStyle("TEXTE6");
+    r.EcritTexte("Barème du démembrement fiscal :");
+  }
   r.NouvelleLigne();
   r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");
@@ -113,26 +147,51 @@ void Bareme(LayoutReport& r, Tsimpression& s, bool temporaire) {
                {temporaire ? "l'usufruit" : "l'usufruitier", "en fraction de la PP",
                 "en fraction de la PP"});
   AjouteRangee(s, "TMG/120/c", {" "});
-  BandesEntete(s, true);
+  const bool bandes = BandesDemembrement(v);
+  BandesEntete(s, bandes);
+  const AspectLignesDemembrement& a = AspectDemembrement(v);
+  bool paire = false;
   for (const LigneBaremeDemembrement& l :
-       temporaire ? BaremeUsufruitTemporaire() : BaremeUsufruitViager(""))
-    AjouteRangee(s, kStyleBareme + w, {l.libelle, l.usufruit, l.nuePropriete});
+       temporaire ? BaremeUsufruitTemporaire() : BaremeUsufruitViager("")) {
+    AjouteRangee(s, (paire ? a.paire : a.impaire) + w, {l.libelle, l.usufruit, l.nuePropriete});
+    paire = !paire;
+  }
   AjouteRangee(s, "EFH/120/c", {" "});
-  AjouteRangee(s, "EFHC/120/c", {" "});
+  if (bandes) AjouteRangee(s, "EFHC/120/c", {" "});
   AjouteRangee(s, "FHG/120/c", {" "});
   AjouteRangee(s, "FMG/120/c", {""});
   AjouteRangee(s, "FBG/120/c", {});
 }
 
-// A formula picture centred at its size; a missing one leaves its place
-// empty and the chapter goes on.
-void Formule(LayoutReport& r, const char* chemin, float largeur, float hauteur) {
+// A formula picture centred at its size; a missing one is written out where
+// the row says so, else leaves its place empty, and the chapter goes on.
+void Formule(LayoutReport& r, Tsimpression& s, const VarianteDemembrement& v, const char* chemin,
+             const char* texte, float largeur, float hauteur) {
   const PicturePtr image = ChargeImageInstallation(chemin);
   if (!image) SignaleAnomalieRapport(std::string("dismemberment formula picture missing: ") + chemin);
-  r.InsereImage(image, 4, largeur, hauteur, 3);
+  if (image || !v.formulesEcrites) {
+    r.InsereImage(image, 4, largeur, hauteur, 3);
+    return;
+  }
+  ParagrapheTransformation(r, s, texte);
+  for (int i = 0; i < 4; ++i) r.NouvelleLigne();
 }
 
 }  // namespace
+
+bool MemeRoleDemembrement(const std::string& cellule, const std::string& role) {
+  const auto mots = [](const std::string& t) {
+    std::string r;
+    for (char c : t) {
+      const char b = c == '-' ? ' ' : c;
+      if (b == ' ' && (r.empty() || r.back() == ' ')) continue;
+      r += b;
+    }
+    if (!r.empty() && r.back() == ' ') r.pop_back();
+    return r;
+  };
+  return mots(cellule) == mots(role);
+}
 
 std::vector<LigneBaremeDemembrement> BaremeUsufruitViager(const std::string& date) {
   // One row per bracket of equal fraction: "< n ans révolus" under age n,
@@ -178,6 +237,7 @@ void ImprimeDemembrement(LayoutReport& r, const VarianteDemembrement& v) {
   o.style = "";
   o.lignesVides = 0;
   o.placeSignet = PlaceSignet::AvantTitre;
+  o.mentionEdition = v.mentionEdition;
   r.OuvreChapitre(s, o);
   const LigneTransformation l = PremiereLigneTransformation(r.CleInterfa, kLigneDemembrement);
   bool temporaire = false;
@@ -187,9 +247,9 @@ void ImprimeDemembrement(LayoutReport& r, const VarianteDemembrement& v) {
     temporaire = c[1] == "T";
     Termes(s, v, c, temporaire);
     Parametres(r, s, v, c);
-    Valeurs(s, c);
+    Valeurs(s, v, c);
   }
-  Bareme(r, s, temporaire);
+  Bareme(r, s, v, temporaire);
   s.AppliqueStyle("TEXTE2");
   r.NouvelleLigne();
   r.NouvelleLigne();
@@ -203,14 +263,18 @@ void ImprimeDemembrement(LayoutReport& r, const VarianteDemembrement& v) {
   // The formulas stay under their heading: low on the page, the three go to
   // the next one under the chapter's title.
   r.SautAvantBloc(s, static_cast<float>(r.Canevas->LineHeight()) * kLignesFormules);
-  s.AppliqueStyle("TEXTE6");
-  r.FixeAlignement(1);
-  r.EcritTexte("Démembrement économique (formules de calcul) :");
-  s.AppliqueStyle("TEXTE2");
+  if (PucesDemembrement(v)) {
+    ImprimeElementTrace(s, "PASKOT", "Démembrement économique (formules de calcul);; ");
+  } else {
+    s.AppliqueStyle("TEXTE6");
+    r.FixeAlignement(1);
+    r.EcritTexte("Démembrement économique (formules de calcul) :");
+    s.AppliqueStyle("TEXTE2");
+  }
   r.NouvelleLigne();
-  Formule(r, kImageFormuleUsufruit, 100, 8);
+  Formule(r, s, v, kImageFormuleUsufruit, kTexteFormuleUsufruit, 100, 8);
   r.NouvelleLigne();
-  Formule(r, kImageFormuleNuePropriete, 22, 9);
+  Formule(r, s, v, kImageFormuleNuePropriete, kTexteFormuleNuePropriete, 22, 9);
   r.NouvellePageRequise = true;
 }
 

@@ -12,6 +12,14 @@
 
 namespace velmora {
 
+// The cell groups of the values' and the scale's rows: odd rows, even rows,
+// and the spacer columns between the values.
+struct AspectLignesDemembrement {
+  const char* impaire;
+  const char* paire;
+  const char* separateur;
+};
+
 struct VarianteDemembrement {
   const char* classe = "";
   const char* titre = "";   // the "Titre" element
@@ -20,8 +28,21 @@ struct VarianteDemembrement {
   // The terms' and the parameters' label widths (their rows' suffixes).
   const char* largeursTermes = "";
   const char* largeursParametres = "";
-  // The role of the client that brings the usufructuary's age row.
+  // The role of the client that brings the usufructuary's age row; blanks
+  // and hyphens in it compare equal.
   const char* roleAvecAge = "";
+  // The rows' look outside the Talmo edition and in it.
+  AspectLignesDemembrement aspect{};
+  AspectLignesDemembrement aspectTalmo{};
+  // The edition's client mention under the chapter's title.
+  bool mentionEdition = true;
+  // Outside the Talmo edition the headings are underlined bullets.
+  bool titresPuces = false;
+  // The "TBGC" and "EFHC" band rows in the Talmo edition only.
+  bool bandesTalmoSeulement = false;
+  // A missing formula picture is written out as text; false: its place
+  // stays empty.
+  bool formulesEcrites = false;
 };
 
 const VarianteDemembrement* VarianteDemembrementDeClasse(const std::string& classe);
@@ -41,10 +62,19 @@ std::vector<LigneBaremeDemembrement> BaremeUsufruitViager(const std::string& dat
 // years.
 std::vector<LigneBaremeDemembrement> BaremeUsufruitTemporaire();
 
-// The formula pictures, found in the installation's pictures folder; a
-// missing one leaves its place empty.
+// The formula pictures, found in the installation's pictures folder.
 inline constexpr const char* kImageFormuleUsufruit = "..\\Images\\formule_usufruit.png";
 inline constexpr const char* kImageFormuleNuePropriete = "..\\Images\\Nue_propriete.png";
+
+// The formulas the pictures draw, as one line of text each.
+inline constexpr const char* kTexteFormuleUsufruit =
+    "US = somme pour k de 1 à n de L × (1 + r)^(k-1) / (1 + t)^k ;   L : loyer,  "
+    "r : revalorisation,  t : rendement espéré,  n : durée";
+inline constexpr const char* kTexteFormuleNuePropriete = "NP = PP - US";
+
+// Whether the row's role is `role`, blanks and hyphens counted alike
+// ("nu propriétaire" is "nu-propriétaire").
+bool MemeRoleDemembrement(const std::string& cellule, const std::string& role);
 
 void ImprimeDemembrement(LayoutReport& r, const VarianteDemembrement& v);
 void ImprimeDemembrementDeClasse(LayoutReport& r, const char* classe);

@@ -18,6 +18,7 @@
 #include "reports/older/cover_savings/building_exit_report.h"
 #include "reports/older/cover_savings/sci_synthesis_report.h"
 #include "reports/older/cover_savings/sci_acquisition_report.h"
+#include "reports/older/cover_savings/dismemberment_report.h"
 
 namespace velmora {
 
@@ -41,6 +42,7 @@ void RegisterCoverSavingsReports() {
   EnregistreClasse<TImp_Synth_SimSCI>("TImp_Synth_SimSCI");
   EnregistreClasse<Timp_SimnBIC>("Timp_SimnBIC");
   EnregistreClasse<Timp_SimAcquisSCI>("Timp_SimAcquisSCI");
+  EnregistreClasse<Timp_SelDemembr>("Timp_SelDemembr");
 }
 
 }  // namespace velmora

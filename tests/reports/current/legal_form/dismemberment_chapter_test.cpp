@@ -15,6 +15,7 @@
 #include "common/test_files.h"
 #include "platform/canvas/picture.h"
 #include "platform/settings.h"
+#include "reports/current/legal_form/dismemberment_trace.h"
 #include "reports/current/legal_form/legal_form_fixture.h"
 
 namespace velmora {
@@ -172,13 +173,7 @@ class Dismemberment : public testing::LegalFormHarness {
     ASSERT_NE(r, nullptr);
     r->Imprime(flags);
   }
-  std::vector<std::string> Termes() const {
-    std::vector<std::string> r;
-    for (const auto& l : trace.rangees)
-      if (l.descripteur.rfind("LB/", 0) == 0 && l.cellules.size() == 3)
-        r.push_back(l.cellules[0] + "|" + l.cellules[2]);
-    return r;
-  }
+  std::vector<std::string> Termes() const { return testing::TermesDemembrement(trace); }
   std::vector<std::string> Bareme() const {
     std::vector<std::string> r;
     for (const auto& l : trace.rangees)

@@ -1,0 +1,26 @@
+#include "reports/older/cover_savings/dismemberment_report.h"
+
+#include "reports/current/legal_form/dismemberment_chapter.h"
+
+namespace velmora {
+
+const DescriptionTransformation& DescriptionDemembrementAncienne() {
+  static const DescriptionTransformation d = [] {
+    DescriptionTransformation a =
+        DescriptionRequise(DescriptionTransformationDeClasse("Timp_SelDemembr_V2"),
+                           "Timp_SelDemembr_V2");
+    a.classe = "Timp_SelDemembr";
+    return a;
+  }();
+  return d;
+}
+
+void Timp_SelDemembr::ImprimeDocument(const std::string& flags) { Etude.ImprimeEtude(flags); }
+
+void Timp_SelDemembr::ImprimeIntercalaire() { Etude.ImprimeIntercalaire(); }
+
+void Timp_SelDemembr::ImprimeDemembrement() {
+  ImprimeDemembrementDeClasse(*this, "Timp_SelDemembr");
+}
+
+}  // namespace velmora

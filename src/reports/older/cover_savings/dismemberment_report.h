@@ -1,0 +1,38 @@
+// The older dismemberment of property ("IMPSELDEMBR"): the twin of
+// Timp_SelDemembr_V2. It runs the twin's driver and divider on the older
+// base (its footer is the older row's) and draws the shared chapter body
+// through its own row of the chapter's variants.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "reports/common/older_frame.h"
+#include "reports/current/legal_form/legal_form_frame.h"
+
+namespace velmora {
+
+// The current twin's description under the older class's name: the same
+// outline root, divider and chapter plan.
+const DescriptionTransformation& DescriptionDemembrementAncienne();
+
+class Timp_SelDemembr : public OlderLayoutReport {
+ public:
+  template <class... A>
+  Timp_SelDemembr(A&&... a)
+      : OlderLayoutReport(std::forward<A>(a)...), Etude(*this, DescriptionDemembrementAncienne()) {
+    // The older class names its chapter as the current one does.
+    Etude.Methodes["ImprimeDemembrement"] = [this] { ImprimeDemembrement(); };
+  }
+
+  const char* NomClasse() const override { return "Timp_SelDemembr"; }
+  void ImprimeChapitres(const std::string& flags) override { ImprimeDocument(flags); }
+
+  void ImprimeDocument(const std::string& flags);
+  void ImprimeIntercalaire();
+  void ImprimeDemembrement();
+
+  EtudeTransformation Etude;
+};
+
+}  // namespace velmora
