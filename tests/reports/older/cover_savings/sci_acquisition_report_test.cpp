@@ -38,7 +38,9 @@ PicturePtr DessineFormuleVAN() {
   d.SetColour(0x000000);
   const char* police = "Arial";
   const double taille = 30;
-  double x = 4;
+  const double denominateur = d.TextWidth("(1 + t)", police, taille) + d.TextWidth("i", police, 18);
+  // Centred in its frame.
+  double x = (d.Width() - d.TextWidth("VAN = ", police, taille) - 46 - denominateur) / 2;
   d.Text(x, 36, "VAN = ", police, taille);
   x += d.TextWidth("VAN = ", police, taille);
   // The sum sign, drawn: the font has none in the program's character set.
@@ -48,14 +50,13 @@ PicturePtr DessineFormuleVAN() {
   d.Text(x + 2, 84, "i=1", police, 18);
   x += 46;
   const double debut = x;
-  const double denominateur = d.TextWidth("(1 + t)", police, taille) + d.TextWidth("i", police, 18);
   const double numerateur = d.TextWidth("F", police, taille) + d.TextWidth("i", police, 18);
   d.Text(debut + (denominateur - numerateur) / 2, 12, "F", police, taille);
   d.Text(debut + (denominateur - numerateur) / 2 + d.TextWidth("F", police, taille), 30, "i", police, 18);
   d.SetLineWidth(2);
   d.Line(debut, 54, debut + denominateur, 54);
   d.Text(debut, 60, "(1 + t)", police, taille);
-  d.Text(debut + d.TextWidth("(1 + t)", police, taille), 56, "i", police, 18);
+  d.Text(debut + d.TextWidth("(1 + t)", police, taille), 52, "i", police, 18);
   return d.Finish();
 }
 
