@@ -659,5 +659,36 @@ TEST_F(OlderSCIAcquisition, KindFourHasTheCurrentTaxationOnly) {
   EXPECT_EQ(Lignes("15,15,18,18,18,18/c,d,d,d,d,d").size(), 1u);
 }
 
+// The company's second loan goes on a new page under the chapter's title
+// when the first ended below 170 mm; when its heading and sentence end
+// below 180 mm, its schedule goes on under the short title.
+TEST_F(OlderSCIAcquisition, TheCompanysSecondLoanRepeatsTheTitleItStartsUnder) {
+  const std::string chapitre = "SIMULATION SCI ; Paramètre de l'acquisition par la société d'exploitation;DIVUVA";
+  const std::string court = "SIMULATION SCI ;Paramètre de l'acquisition ;DIVUVA";
+  struct Cas {
+    int lignes;  // the first loan's schedule
+    std::vector<std::string> titres;
+    const char* signet;
+  } cas[] = {
+      {1, {chapitre, chapitre}, "Paramètre de l'acquisition par la société d'exploitation;IMPSIMSCI;1"},
+      {33, {chapitre, court}, "Paramètre de l'acquisition;IMPSIMSCI;1"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.lignes);
+    std::vector<std::string> l = JobSCI(2, "IMPSIMSCI,1,N,N,N,N,N,N,O");
+    l.push_back("IWSIMSCIEMPE|||020000011,emprunt amortissable,20250101,41000,492,3");
+    l.push_back("IWSIMSCIEMPE|00002||020000011,prêt in fine,20250101,20000,24,2");
+    for (int a = 1; a <= c.lignes; ++a)
+      l.push_back("IWSIMSCIEMPE|00001|" + FormateEntier(a, 5) + "|020000011," + std::to_string(2024 + a) +
+                  ",10,1000,5000");
+    l.push_back("IWSIMSCIEMPE|00002|00001|020000011,2025,400,0,20000");
+    Lance(l);
+    EXPECT_EQ(Titres(), c.titres);
+    ASSERT_FALSE(signets.empty());
+    EXPECT_EQ(signets.back(), c.signet);
+    EXPECT_EQ(Occurrences(Pages(), "Financement par la soci"), 2u);
+  }
+}
+
 }  // namespace
 }  // namespace velmora
