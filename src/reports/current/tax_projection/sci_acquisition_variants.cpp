@@ -123,10 +123,10 @@ const VarianteCessionSCI kCessionAncienne{
 const VarianteAcquisitionSCI& VarianteAcquisition(bool ancienne) {
   static const VarianteAcquisitionSCI kActuelle{
       false, false, true, false, false, false, &kAssocieActuel, nullptr, kArticle238BisKActuel, true, "$FFFFFF",
-      &kCessionActuelle};
+      &kCessionActuelle, true, false};
   static const VarianteAcquisitionSCI kAncienne{
       true, true, false, true, true, true, &kAssocieAncien, "..\\Images\\FormuleVAN.png", kArticle238BisKAncien,
-      false, "$D5F1FF", &kCessionAncienne};
+      false, "$D5F1FF", &kCessionAncienne, false, true};
   return ancienne ? kAncienne : kActuelle;
 }
 

@@ -107,6 +107,11 @@ struct VarianteAcquisitionSCI {
   // The wall of the partner's cash-flow chart.
   const char* murGrapheAssocie;
   const VarianteCessionSCI* cession;
+  // The operating company's contribution among the parameters.
+  bool apportSociete;
+  // The sentence on the rental value's indexation for every kind that
+  // values a usufruct; false: for the building's usufruct only.
+  bool indexationTousTypes;
 };
 
 // The starts of the attribute groups of the older heading rows.

@@ -51,8 +51,10 @@ void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
   r.NouvelleLigne();
   s.GereColonnes("FIN", "");
   r.NouvelleLigne();
-  if (TypeSimulationSCI == kSCIUsufruitBatiment)
-    s.EcritTexte(std::string(IndexationValeurLocativeSCI ? "On a pris en compte de" : "On a exclu") +
+  if (TypeSimulationSCI == kSCIUsufruitBatiment || variante.indexationTousTypes)
+    s.EcritTexte(std::string(IndexationValeurLocativeSCI && TypeSimulationSCI == kSCIUsufruitBatiment
+                                 ? "On a pris en compte de"
+                                 : "On a exclu") +
                      " l'indexation de la valeur locative pour le calcul de l'usufruit "
                      "temporaire du bâtiment.",
                  0, "", 0);

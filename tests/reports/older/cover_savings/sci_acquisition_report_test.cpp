@@ -690,5 +690,35 @@ TEST_F(OlderSCIAcquisition, TheCompanysSecondLoanRepeatsTheTitleItStartsUnder) {
   }
 }
 
+// The indexation's sentence for both kinds that value a usufruct: kind 3
+// excludes it even with the flag set.
+TEST_F(OlderSCIAcquisition, TheIndexationSentenceForBothKinds) {
+  struct Cas {
+    int type;
+    const char* indexe;
+    const char* phrase;
+  } cas[] = {
+      {2, "1", "On a pris en compte de l'indexation de la valeur locative"},
+      {2, "0", "On a exclu l'indexation de la valeur locative"},
+      {3, "1", "On a exclu l'indexation de la valeur locative"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.type) + c.indexe);
+    Lance(JobSCI(c.type, "IMPSIMSCI,1,N,N,O", c.indexe));
+    EXPECT_TRUE(ContientTexteJoint(c.phrase));
+  }
+}
+
+// The older parameters have no line for the operating company's
+// contribution, whatever its amount.
+TEST_F(OlderSCIAcquisition, NoContributionLineAmongTheParameters) {
+  std::vector<std::string> l = JobSCI(3, "IMPSIMSCI,1,N,O");
+  l.push_back("IWSIMSCIPARA|00007||0,500000");
+  l.push_back("IWSIMSCIPARA|00032||0,50000");
+  Lance(l);
+  EXPECT_TRUE(ContientTexteJoint("Valeur des parts"));
+  EXPECT_FALSE(ContientTexteJoint("Apport réalisé"));
+}
+
 }  // namespace
 }  // namespace velmora
