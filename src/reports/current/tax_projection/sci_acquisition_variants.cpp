@@ -46,7 +46,7 @@ bool ComptesSCI(int type) { return type == kSCIUsufruitParts || type == kSCIOpti
 // The partner's chapters: the current layout heads every row with the white
 // band; the older one rules them by groups, its lines narrower than its
 // headings in the taxation's rate columns.
-const VarianteAssocieSCI kAssocieActuel{
+const VarianteAssocieSCI kAssocieActuelSCI{
     {"15,73,72/c,c,c", {}, "15,18,18,19,18,18,18,18,18/c,c,c,c,c,c,c,c,c", {}, kAG7, {},
      "15,18,18,19,18,18,18,18,18/c,d,d,d,d,d,d,d,d"},
     {"19,72,72,18/c,c,c,c,c", {}, "11,8,22,8,21,21,22,8,21,21,18/c,c,c,c,c,c,c,c,c,c,c", {}, kAG7, {},
@@ -61,7 +61,7 @@ const VarianteAssocieSCI kAssocieActuel{
     "montant n'est pas remboursée.",
 };
 
-const VarianteAssocieSCI kAssocieAncien{
+const VarianteAssocieSCI kAssocieAncienSCI{
     {"15,72,72/c,c,c",
      {"", "1DG", ""},
      "15,18,18,18,18,18,18,18,18/c,c,c,c,c,c,c,c,c",
@@ -103,7 +103,7 @@ const char kArticle238BisKAncien[] =
     "selon un régime de bénéfice réel, la part de bénéfice correspondant à ces droits est déterminée selon "
     "règles applicables au bénéfice réalisé par la personne ou l'entreprise qui détient ces droits.";
 
-const VarianteCessionSCI kCessionActuelle{
+const VarianteCessionSCI kCessionActuelleSCI{
     "Dans le calcul de fiscalité à la sortie, nous avons pris l'hypothèse d'un abandon des exonérations pour "
     "durée de détention. Cette exonération prend la forme d'un abattement de 10 % par année de détention "
     "au-delà de la cinquième, appliqué à la plus-value.",
@@ -111,7 +111,7 @@ const VarianteCessionSCI kCessionActuelle{
     "Quote part des dividendes à distribuer"};
 
 // The older labels as that layout printed them.
-const VarianteCessionSCI kCessionAncienne{
+const VarianteCessionSCI kCessionAncienneSCI{
     "Dans le calcul de fiscalité à la sortie, nous avons pris l'hypothèse d'un abandon des exonérations pour "
     "durée de détention. Cette exonération consiste en un abattement de 10 % par année de détention au delà "
     "de la 5ème année, sur la plus-value constatée.",
@@ -122,11 +122,11 @@ const VarianteCessionSCI kCessionAncienne{
 
 const VarianteAcquisitionSCI& VarianteAcquisition(bool ancienne) {
   static const VarianteAcquisitionSCI kActuelle{
-      false, false, true, false, false, false, &kAssocieActuel, nullptr, kArticle238BisKActuel, true, "$FFFFFF",
-      &kCessionActuelle, true, false};
+      false, false, true, false, false, false, &kAssocieActuelSCI, nullptr, kArticle238BisKActuel, true, "$FFFFFF",
+      &kCessionActuelleSCI, true, false};
   static const VarianteAcquisitionSCI kAncienne{
-      true, true, false, true, true, true, &kAssocieAncien, "..\\Images\\FormuleVAN.png", kArticle238BisKAncien,
-      false, "$D5F1FF", &kCessionAncienne, false, true};
+      true, true, false, true, true, true, &kAssocieAncienSCI, "..\\Images\\FormuleVAN.png", kArticle238BisKAncien,
+      false, "$D5F1FF", &kCessionAncienneSCI, false, true};
   return ancienne ? kAncienne : kActuelle;
 }
 

@@ -97,7 +97,7 @@ struct VarianteAcquisitionSCI {
   bool formuleSansImage;
   const VarianteAssocieSCI* associe;
   // The installation's picture of the net-present-value formula (a path of
-  // the system, from the program folder).
+  // the system, from the program folder); null: "FormuleVAN.jpg" inside it.
   const char* imageFormuleVAN;
   // The tax-code article on shares held by a company under corporate tax.
   const char* article238BisK;
