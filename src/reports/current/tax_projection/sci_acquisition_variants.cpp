@@ -43,11 +43,90 @@ int RangType(int type) { return type >= 1 && type <= 5 ? type : 0; }
 
 bool ComptesSCI(int type) { return type == kSCIUsufruitParts || type == kSCIOptionIS; }
 
+// The partner's chapters: the current layout heads every row with the white
+// band; the older one rules them by groups, its lines narrower than its
+// headings in the taxation's rate columns.
+const VarianteAssocieSCI kAssocieActuelSCI{
+    {"15,73,72/c,c,c", {}, "15,18,18,19,18,18,18,18,18/c,c,c,c,c,c,c,c,c", {}, kAG7, {},
+     "15,18,18,19,18,18,18,18,18/c,d,d,d,d,d,d,d,d"},
+    {"19,72,72,18/c,c,c,c,c", {}, "11,8,22,8,21,21,22,8,21,21,18/c,c,c,c,c,c,c,c,c,c,c", {}, kAG7, {},
+     "11,8,20,10,21,21,20,10,21,21,18/c,d,d,d,d,d,d,d,d,d,d"},
+    "+ PS",
+    "   - Le revenu net imposable correspond à la somme de tous les revenus déclarés par le foyer fiscal "
+    "(salaires, pensions, revenus fonciers, revenus de capitaux mobiliers...), diminuée des abattements, "
+    "des déficits imputables et des charges déductibles. C'est à partir de ce revenu et du nombre de "
+    "parts du foyer qu'est calculé l'impôt au barème progressif.",
+    "   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Elles ne peuvent excéder "
+    "l'impôt au barème augmenté des impositions forfaitaires : la part d'une réduction qui dépasse ce "
+    "montant n'est pas remboursée.",
+};
+
+const VarianteAssocieSCI kAssocieAncienSCI{
+    {"15,72,72/c,c,c",
+     {"", "1DG", ""},
+     "15,18,18,18,18,18,18,18,18/c,c,c,c,c,c,c,c,c",
+     {"", "1G", "", "", "", "1G", "", "", "", ""},
+     kAG3,
+     {"1BD", "1B", "1B", "1B", "1BD", "1B", "1B", "1B", "1B"},
+     "15,18,18,18,18,18,18,18,18/c,d,d,d,d,d,d,d,d"},
+    {"18,71,71,18/c,c,c,c,c",
+     {"", "1DG", "1D", ""},
+     "10,8,22,7,21,21,22,7,21,21,18/c,c,c,c,c,c,c,c,c,c,c",
+     {"", "1D", "", "", "", "1D", "", "", "", "1D", ""},
+     kAG7,
+     {"1B", "1BD", "1B", "1B", "1B", "1BD", "1B", "1B", "1B", "1BD", "1B"},
+     // The rates need 10 mm in the lines' font ("30.00"); the income
+     // columns give the millimetre.
+     "10,8,19,10,21,21,19,10,21,21,18/c,d,d,d,d,d,d,d,d,d,d"},
+    "+PS",
+    "   - Le revenu net imposable correspond à la somme de tous les revenus déclarés auxquels sont déduits "
+    "les abattements et les déductions de revenus (pensions alimentaires,...). Il permet de calculer "
+    "l'impôt au barème.",
+    "   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Si le total des réductions "
+    "est supérieur à l'impôt au barème + les impôts forfaitaires, le supplément n'est pas remboursé.",
+};
+
+const char kArticle238BisKActuel[] =
+    "Lorsque les droits dans une société ou un groupement mentionnés aux articles 8, 8 quinquies, "
+    "239 quater, 239 quater B, 239 quater C ou 239 quater D dont les bénéfices ne sont pas soumis à "
+    "l'impôt sur les sociétés sont inscrits à l'actif d'une personne morale passible de l'impôt sur les "
+    "sociétés dans les conditions de droit commun ou d'une entreprise industrielle, commerciale ou "
+    "agricole imposable à l'impôt sur le revenu de plein droit selon un régime de bénéfice réel, la part "
+    "de bénéfice correspondant à ces droits est déterminée selon les règles applicables au bénéfice "
+    "réalisé par la personne ou l'entreprise qui détient ces droits.";
+
+const char kArticle238BisKAncien[] =
+    "Lorsque les droits dans une société ou un groupement mentionnés aux articles 8, 8 quinquies, "
+    "239 quater, 239 quater B, 239 quater C, 239 quater D sont inscrits à l'actif d'une personne morale "
+    "passible de l'impôt sur les sociétés dans les conditions de droit commun ou d'une entreprise "
+    "industrielle, commerciale, artisanale ou agricole imposable à l'impôt sur le revenu de plein droit "
+    "selon un régime de bénéfice réel, la part de bénéfice correspondant à ces droits est déterminée selon "
+    "règles applicables au bénéfice réalisé par la personne ou l'entreprise qui détient ces droits.";
+
+const VarianteCessionSCI kCessionActuelleSCI{
+    "Dans le calcul de fiscalité à la sortie, nous avons pris l'hypothèse d'un abandon des exonérations pour "
+    "durée de détention. Cette exonération prend la forme d'un abattement de 10 % par année de détention "
+    "au-delà de la cinquième, appliqué à la plus-value.",
+    "Trésorerie restante à distribuer", "Capital restant dû sur emprunt(s)", "Solde à distribuer",
+    "Quote part des dividendes à distribuer"};
+
+// The older labels as that layout printed them.
+const VarianteCessionSCI kCessionAncienneSCI{
+    "Dans le calcul de fiscalité à la sortie, nous avons pris l'hypothèse d'un abandon des exonérations pour "
+    "durée de détention. Cette exonération consiste en un abattement de 10 % par année de détention au delà "
+    "de la 5ème année, sur la plus-value constatée.",
+    "Trésorerie restant à distribuer", "Capital restant dû sur emprunts", "Solde à ditribuer",
+    "Quote part dividendes à distribuer"};
+
 }  // namespace
 
 const VarianteAcquisitionSCI& VarianteAcquisition(bool ancienne) {
-  static const VarianteAcquisitionSCI kActuelle{false, false, true, false, false, false};
-  static const VarianteAcquisitionSCI kAncienne{true, true, false, true, true, true};
+  static const VarianteAcquisitionSCI kActuelle{
+      false, false, true, false, false, false, &kAssocieActuelSCI, nullptr, kArticle238BisKActuel, true, "$FFFFFF",
+      &kCessionActuelleSCI, true, false};
+  static const VarianteAcquisitionSCI kAncienne{
+      true, true, false, true, true, true, &kAssocieAncienSCI, "..\\Images\\FormuleVAN.png", kArticle238BisKAncien,
+      false, "$D5F1FF", &kCessionAncienneSCI, false, true};
   return ancienne ? kAncienne : kActuelle;
 }
 

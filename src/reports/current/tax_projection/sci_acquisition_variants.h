@@ -47,6 +47,38 @@ struct ChampChapitreSCI {
 };
 std::vector<ChampChapitreSCI> ChapitresDuType(int type);
 
+// One of the partner's yearly tables (property result, taxation): its
+// columns and, outside the Talmo edition, its heading rows' attribute groups.
+struct TableauAssocieSCI {
+  const char* colonnesTitres;  // the three title rows over the two evolutions
+  std::vector<const char*> groupesTitres;
+  const char* colonnesEntetes;  // the column headings
+  std::vector<const char*> groupesEntetes;
+  const char* debutGroupesFin;  // the closing heading row: kAG7 or kAG3 groups
+  std::vector<const char*> groupesFin;
+  const char* colonnesLignes;  // the years and the closing rows
+};
+
+// The partner's chapters as each layout draws them.
+struct VarianteAssocieSCI {
+  TableauAssocieSCI foncier;
+  TableauAssocieSCI fiscalite;
+  const char* impotPlusPS;  // the taxation's heading under "Impôt simple"
+  const char* remarqueRevenuImposable;
+  const char* remarqueReductions;
+};
+
+// The sale at term's texts that differ: the paragraph on the holding
+// allowances given up, and the labels of the corporate-tax sale's lines
+// after the SCI's net proceeds.
+struct VarianteCessionSCI {
+  const char* exonerationsDetention;
+  const char* tresorerieRestante;
+  const char* capitalRestantDu;
+  const char* solde;
+  const char* quotePartDividendes;
+};
+
 // What the layouts draw differently.
 struct VarianteAcquisitionSCI {
   // "TBGC" and "EFHC" bands in the Talmo edition only; false: always.
@@ -63,6 +95,23 @@ struct VarianteAcquisitionSCI {
   // Without its picture the net-present-value formula is written as text;
   // false: its frame stays empty.
   bool formuleSansImage;
+  const VarianteAssocieSCI* associe;
+  // The installation's picture of the net-present-value formula (a path of
+  // the system, from the program folder); null: "FormuleVAN.jpg" inside it.
+  const char* imageFormuleVAN;
+  // The tax-code article on shares held by a company under corporate tax.
+  const char* article238BisK;
+  // The SCI's results under corporate tax total its profit years only;
+  // false: every year.
+  bool totalResultatsBeneficiaires;
+  // The wall of the partner's cash-flow chart.
+  const char* murGrapheAssocie;
+  const VarianteCessionSCI* cession;
+  // The operating company's contribution among the parameters.
+  bool apportSociete;
+  // The sentence on the rental value's indexation for every kind that
+  // values a usufruct; false: for the building's usufruct only.
+  bool indexationTousTypes;
 };
 
 // The starts of the attribute groups of the older heading rows.
@@ -155,7 +204,8 @@ class EtudeAcquisitionSCI {
   // One yearly table of the SCI, the partner or the operating company, with
   // its chart for the cash chapters.
   void ImprimeChapitreAnnuel(const MembreAnnuelSCI& m);
-  void EcritGrapheFluxTresorerie(Tsimpression& s, int duree, const std::vector<double>& serie);
+  void EcritGrapheFluxTresorerie(Tsimpression& s, int duree, const std::vector<double>& serie,
+                                 const std::string& mur);
   // The partner's two tables without and with the investment.
   void ImprimeEvolutionAssocie(bool fiscalite);
 };

@@ -112,7 +112,7 @@ void EtudeAcquisitionSCI::EcritLignesParametres(Tsimpression& s) {
   const std::string detention = ValeurParametreSCI(cle, 8);
   if (NonNul(detention))
     LigneParametre(s, "Taux de détention de parts", " " + FormateTauxTexte(detention, true, 2));
-  montant(32, "Apport réalisé par la Société d'Exploitation");
+  if (variante.apportSociete) montant(32, "Apport réalisé par la Société d'Exploitation");
   if (const std::optional<CellulesBloc> p = LigneSCI(cle, kLignePlacementSCI))
     LigneParametre(s, "Distribution du résultat excédentaire",
                    NonNul((*p)[1]) ? " Distribution du résultat chaque année à un taux de " +

@@ -19,11 +19,6 @@ constexpr OuvertureSCI kOuvertureAcquisition{"Paramètre de l'acquisition par la
                                              "Paramètre de l'acquisition par la société d'exploitation", 3};
 constexpr OuvertureSCI kOuvertureCession{"Cession de l'immeuble au terme ", "Cession de l'immeuble au terme", 7};
 
-const char kExonerationsDetention[] =
-    "Dans le calcul de fiscalité à la sortie, nous avons pris l'hypothèse d'un abandon des exonérations pour "
-    "durée de détention. Cette exonération prend la forme d'un abattement de 10 % par année de détention "
-    "au-delà de la cinquième, appliqué à la plus-value.";
-
 // One line of the sale: its label and the cell of "IWSIMSCICESS" it shows;
 // a blank line follows it when `blanc`.
 struct LigneCession {
@@ -32,24 +27,27 @@ struct LigneCession {
   bool blanc;
 };
 
-constexpr LigneCession kCessionIS[] = {
-    {"Valeur de cession", 0, false},
-    {"Valeur Nette Comptable", 1, false},
-    {"Plus-value", 2, false},
-    {"Impôt société", 3, false},
-    {"Produit de cession net d'IS", 4, true},
-    {"Produit de cession net d'IS", 5, false},
-    {"Trésorerie restante à distribuer", 6, false},
-    {"Apports (compte courant et capital)", 7, false},
-    {"Capital restant dû sur emprunt(s)", 8, false},
-    {"Solde à distribuer", 9, true},
-    {"Quote part des dividendes à distribuer", 10, false},
-    {nullptr, 11, false},  // the dividend tax's label, as the study writes it
-    {"Prélèvements sociaux", 12, false},
-    {"Dividendes nets", 13, false},
-    {"Remboursements d'apports", 14, true},
-    {"Produit net de cession", 15, false},
-};
+// The corporate-tax sale, its labels after the net proceeds by layout.
+std::vector<LigneCession> LignesCessionISSCI(const VarianteCessionSCI& v) {
+  return {
+      {"Valeur de cession", 0, false},
+      {"Valeur Nette Comptable", 1, false},
+      {"Plus-value", 2, false},
+      {"Impôt société", 3, false},
+      {"Produit de cession net d'IS", 4, true},
+      {"Produit de cession net d'IS", 5, false},
+      {v.tresorerieRestante, 6, false},
+      {"Apports (compte courant et capital)", 7, false},
+      {v.capitalRestantDu, 8, false},
+      {v.solde, 9, true},
+      {v.quotePartDividendes, 10, false},
+      {nullptr, 11, false},  // the dividend tax's label, as the study writes it
+      {"Prélèvements sociaux", 12, false},
+      {"Dividendes nets", 13, false},
+      {"Remboursements d'apports", 14, true},
+      {"Produit net de cession", 15, false},
+  };
+}
 
 constexpr LigneCession kCessionApresPlusValue[] = {
     {"Plus-value", 4, true},
@@ -115,7 +113,7 @@ void EtudeAcquisitionSCI::ImprimeCessionImmeuble() {
   const std::string mode = Gauche(CelluleSCI(r.CleInterfa, kLigneMethodePlusValueSCI, -1, 0), 1);
   const bool particuliers = TypeSimulationSCI >= 1 && TypeSimulationSCI <= 3;
   if (particuliers && mode == "2") {
-    s.EcritTexte(kExonerationsDetention, 0, "", 0);
+    s.EcritTexte(variante.cession->exonerationsDetention, 0, "", 0);
     r.NouvelleLigne();
     r.NouvelleLigne();
     s.EcritTexte("Cette hypothèse n'a qu'un but pédagogique car elle ne correspond pas à la fiscalité des "
@@ -145,7 +143,7 @@ void EtudeAcquisitionSCI::ImprimeCessionImmeuble() {
     }
     for (const LigneCession& l : kCessionApresPlusValue) ligne(l.libelle, l.cellule, l.blanc);
   } else {
-    for (const LigneCession& l : kCessionIS) ligne(l.libelle ? l.libelle : impotDividendes, l.cellule, l.blanc);
+    for (const LigneCession& l : LignesCessionISSCI(*variante.cession)) ligne(l.libelle ? l.libelle : impotDividendes, l.cellule, l.blanc);
   }
   AjouteRangee(s, "FB/" + d, {" "});
   r.NouvelleLigne();

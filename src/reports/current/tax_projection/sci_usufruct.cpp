@@ -1,6 +1,7 @@
 // The SCI study's valuation of a temporary usufruct: the net present value
 // of the yearly flows, its formula, its rate and its yearly table.
 #include "document/style/style_printing.h"
+#include "document/style/style_tables.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/property_company_rows.h"
 #include "foundation/text/conversions.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr OuvertureSCI kOuvertureUsufruit{"Détail de l'évaluation de l'usufruit économique",
                                           "Détail de l'évaluation de l'usufruit économique", 4};
 // The net-present-value formula beside the explanation, a picture of the
-// program folder.
+// program folder in the current layout.
 const char kFormuleVAN[] = "FormuleVAN.jpg";
 // In the older layout the formula is written out when its picture is missing.
 const char kFormuleVANTexte[] = "VAN = somme des Fi / (1 + t)^i, pour i de 1 à n";
@@ -40,7 +41,9 @@ void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
                0, "", 0);
   r.NouvelleLigne();
   s.GereColonnes("CHANGE", "");
-  const PicturePtr formule = LoadPicture(NativePathInside(ReportProgramFolder(), kFormuleVAN));
+  const PicturePtr formule = variante.imageFormuleVAN
+                                 ? ChargeImageInstallation(variante.imageFormuleVAN)
+                                 : LoadPicture(NativePathInside(ReportProgramFolder(), kFormuleVAN));
   if (!formule && variante.formuleSansImage)
     s.EcritTexte(kFormuleVANTexte, 0, "", 0);
   else
@@ -48,8 +51,10 @@ void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
   r.NouvelleLigne();
   s.GereColonnes("FIN", "");
   r.NouvelleLigne();
-  if (TypeSimulationSCI == kSCIUsufruitBatiment)
-    s.EcritTexte(std::string(IndexationValeurLocativeSCI ? "On a pris en compte de" : "On a exclu") +
+  if (TypeSimulationSCI == kSCIUsufruitBatiment || variante.indexationTousTypes)
+    s.EcritTexte(std::string(IndexationValeurLocativeSCI && TypeSimulationSCI == kSCIUsufruitBatiment
+                                 ? "On a pris en compte de"
+                                 : "On a exclu") +
                      " l'indexation de la valeur locative pour le calcul de l'usufruit "
                      "temporaire du bâtiment.",
                  0, "", 0);

@@ -38,6 +38,7 @@ struct MembreAnnuelSCI {
   size_t sansTotal = 0;         // a value cell whose column has no total
   size_t totalPositifs = 0;     // a value cell whose total adds only the years above 0
   size_t celluleGraphe = 0;     // the cash charted after the table; 0: no chart
+  const char* murGraphe = "$FFFFFF";
   bool styleApresMention = true;
   std::optional<RemarqueSCI> remarque;
   bool mentionFin = false;      // the edition's end-of-chapter mention
@@ -52,15 +53,6 @@ constexpr OuvertureSCI kOuvertureFiscaliteAssocie{"Evolution de la fiscalité de
 
 const char kRemarquesTitre[] = "Remarques : ";
 
-const char kArticle238BisK[] =
-    "Lorsque les droits dans une société ou un groupement mentionnés aux articles 8, 8 quinquies, "
-    "239 quater, 239 quater B, 239 quater C ou 239 quater D dont les bénéfices ne sont pas soumis à "
-    "l'impôt sur les sociétés sont inscrits à l'actif d'une personne morale passible de l'impôt sur les "
-    "sociétés dans les conditions de droit commun ou d'une entreprise industrielle, commerciale ou "
-    "agricole imposable à l'impôt sur le revenu de plein droit selon un régime de bénéfice réel, la part "
-    "de bénéfice correspondant à ces droits est déterminée selon les règles applicables au bénéfice "
-    "réalisé par la personne ou l'entreprise qui détient ces droits.";
-
 const char kRemarqueResultatSociete[] =
     "La société d'exploitation détenant l'usufruit temporaire des parts de la SCI, le résultat fiscal lui "
     "revient et s'ajoute à son propre résultat. L'économie ou le supplément d'impôt indiqué est donc "
@@ -71,17 +63,6 @@ const char kRemarqueTresorerieSociete[] =
     "En cas de cession de l'immeuble, la plus-value sera totalement exonérée après 30 ans de détention et "
     "partiellement exonérée entre 5 et 30 ans de détention, la durée du démembrement étant comprise dans "
     "la durée de détention.";
-
-const char kRemarqueRevenuImposable[] =
-    "   - Le revenu net imposable correspond à la somme de tous les revenus déclarés par le foyer fiscal "
-    "(salaires, pensions, revenus fonciers, revenus de capitaux mobiliers...), diminuée des abattements, "
-    "des déficits imputables et des charges déductibles. C'est à partir de ce revenu et du nombre de "
-    "parts du foyer qu'est calculé l'impôt au barème progressif.";
-
-const char kRemarqueReductions[] =
-    "   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. Elles ne peuvent excéder "
-    "l'impôt au barème augmenté des impositions forfaitaires : la part d'une réduction qui dépasse ce "
-    "montant n'est pas remboursée.";
 
 void Lignes(Timp_rtf_document& d, int n) {
   for (int i = 0; i < n; ++i) d.NouvelleLigne();
@@ -103,16 +84,18 @@ void EtudeAcquisitionSCI::ImprimeEvolutionAssocie(bool fiscalite) {
   if (!bloc.empty()) {
     s.NouveauTableau();
     s.Placement = 3;
-    const std::string g = fiscalite ? "(T)(K)(R9C#BLANC#)/19,72,72,18/c,c,c,c,c" : "(T)(K)(R9C#BLANC#)/15,73,72/c,c,c";
-    const std::string d = fiscalite ? "(T)(K)(R9C#BLANC#)/11,8,22,8,21,21,22,8,21,21,18/c,c,c,c,c,c,c,c,c,c,c"
-                                    : "(T)(K)(R9C#BLANC#)/15,18,18,19,18,18,18,18,18/c,c,c,c,c,c,c,c,c";
+    const VarianteAssocieSCI& va = *variante.associe;
+    const TableauAssocieSCI& t = fiscalite ? va.fiscalite : va.foncier;
+    const std::string g = DescripteurEntete(kAG7, t.groupesTitres, t.colonnesTitres);
+    const std::string d = DescripteurEntete(kAG7, t.groupesEntetes, t.colonnesEntetes);
     AjouteRangee(s, g, {" "});
     if (fiscalite) {
       AjouteRangee(s, g, {" ", "Evolution sans l'investissement", "Evolution avec l'investissement", " "});
       AjouteRangee(s, g, {" ", "immobilier", "immobilier", " "});
       AjouteRangee(s, d, {"Année", "Nb", "Revenu", "TMI", "Prélèv.", "Impôt simple", "Revenu", "TMI", "Prélèv.",
                           "Impôt simple", "Economie"});
-      AjouteRangee(s, d, {" ", "parts", "net", " ", "sociaux.", "+ PS", "net", " ", "sociaux.", "+ PS", "ou"});
+      AjouteRangee(s, d, {" ", "parts", "net", " ", "sociaux.", va.impotPlusPS, "net", " ", "sociaux.",
+                          va.impotPlusPS, "ou"});
       AjouteRangee(s, d, {" ", " ", "imposable", " ", " ", " ", "imposable", " ", " ", " ", "supplément"});
     } else {
       AjouteRangee(s, g, {" ", "Evolution sans l'investissement", "Evolution avec l'investissement"});
@@ -123,12 +106,11 @@ void EtudeAcquisitionSCI::ImprimeEvolutionAssocie(bool fiscalite) {
                           "fonciers"});
       AjouteRangee(s, d, {" ", " ", " ", "sur global", "à imputer", " ", " ", "sur global", "à imputer"});
     }
-    AjouteRangee(s, d, {});
+    AjouteRangee(s, DescripteurEntete(t.debutGroupesFin, t.groupesFin, t.colonnesEntetes), CellulesFinEntete());
     if (Bandes()) AjouteRangee(s, "TBGC", std::vector<std::string>(8, " "));
     AjouteRangee(s, "TBAN6", {" "});
 
-    const std::string e = fiscalite ? "11,8,20,10,21,21,20,10,21,21,18/c,d,d,d,d,d,d,d,d,d,d"
-                                    : "15,18,18,19,18,18,18,18,18/c,d,d,d,d,d,d,d,d";
+    const std::string e = t.colonnesLignes;
     // The columns with a total; the rates, the parts and the deficits carried forward have none.
     const std::vector<size_t> totalises = fiscalite ? std::vector<size_t>{2, 4, 5, 6, 8, 9, 10}
                                                     : std::vector<size_t>{1, 2, 3, 5, 6, 7};
@@ -173,12 +155,12 @@ void EtudeAcquisitionSCI::ImprimeEvolutionAssocie(bool fiscalite) {
            "modifiées (revenu net imposable, réduction d'impôt, et prélèvements sociaux).",
            2},
           {"Pour mémoire : ", 2},
-          {kRemarqueRevenuImposable, 2},
+          {va.remarqueRevenuImposable, 2},
           {nonResident ? "   - TMI, correspond ici au taux de taxation pour les non résidents."
                        : "   - TMI, signifie tranche marginale d'imposition. Celle-ci est déterminée en fonction "
                          "du revenu net imposable et du nombre de parts du foyer fiscal.",
            2},
-          {kRemarqueReductions, 2},
+          {va.remarqueReductions, 2},
           {"   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, les "
            "contributions additionnelles, et le RSA .",
            1},
@@ -223,7 +205,7 @@ void EtudeAcquisitionSCI::ImprimeFiscaliteSCI() {
                 {" ", " ", " ", " ", " ", "antérieures", " ", " "}};
     m.cellules = {1, 2, 3, 4, 5, 6, 7};
     // A loss year is carried over, not set against the profits.
-    m.totalPositifs = 6;
+    if (variante.totalResultatsBeneficiaires) m.totalPositifs = 6;
     m.styleApresMention = false;
   } else {
     m.ouverture = {"Evolution de la fiscalité de la SCI (IS), sans y avoir opté. ",
@@ -234,7 +216,7 @@ void EtudeAcquisitionSCI::ImprimeFiscaliteSCI() {
                 {" ", "imposables", "déductibles", "déductibles", "d'emprunt", "fiscaux"}};
     m.cellules = {1, 2, 3, 4, 5};
     m.remarque = RemarqueSCI{"Article 238 bis K du CGI : ",
-                             {kArticle238BisK,
+                             {variante.article238BisK,
                               "Conformément à l'article 238 bis K ci-dessus, la SCI est donc assujettie à l'IS "
                               "pendant toute la durée du démembrement des parts."}};
   }
@@ -285,6 +267,7 @@ void EtudeAcquisitionSCI::ImprimeTresorerieAssocie() {
   m.mention = 157;
   m.bandes = true;
   m.celluleGraphe = 7;
+  m.murGraphe = variante.murGrapheAssocie;
   m.mentionFin = true;
   ImprimeChapitreAnnuel(m);
 }
@@ -369,13 +352,14 @@ void EtudeAcquisitionSCI::ImprimeChapitreAnnuel(const MembreAnnuelSCI& m) {
         Lignes(r, i + 1 < m.remarque->paragraphes.size() ? 2 : 1);
       }
     }
-    if (m.celluleGraphe) EcritGrapheFluxTresorerie(s, duree, serie);
+    if (m.celluleGraphe) EcritGrapheFluxTresorerie(s, duree, serie, m.murGraphe);
   }
   if (m.mentionFin) MentionFinChapitre(&r, 275);
   FermeChapitreSCI();
 }
 
-void EtudeAcquisitionSCI::EcritGrapheFluxTresorerie(Tsimpression& s, int duree, const std::vector<double>& serie) {
+void EtudeAcquisitionSCI::EcritGrapheFluxTresorerie(Tsimpression& s, int duree, const std::vector<double>& serie,
+                                                    const std::string& mur) {
   // A chart that would run into the footer goes on the next page, under the
   // chapter's title: its heading's lines, the line before the picture and
   // the picture's 60 mm.
@@ -386,7 +370,7 @@ void EtudeAcquisitionSCI::EcritGrapheFluxTresorerie(Tsimpression& s, int duree, 
   Lignes(r, 2);
   // One point a year of the study and one for the year it starts in; the
   // years past the last row chart 0.
-  const std::vector<std::string> script = ScriptFluxTresorerie(serie, std::max(duree, 0) + 1, "$FFFFFF", true,
+  const std::vector<std::string> script = ScriptFluxTresorerie(serie, std::max(duree, 0) + 1, mur, true,
                                                                "Arial Narrow", s.CouleurGraphe(3), s.CouleurGraphe(1));
   r.FixeTaille(15);
   PlaceGraphe(r, script, 140, 60, 3, 15);
