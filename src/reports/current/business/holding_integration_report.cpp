@@ -1,5 +1,7 @@
 #include "reports/current/business/holding_integration_report.h"
 
+#include <algorithm>
+
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
@@ -70,8 +72,14 @@ std::string CorpsHolding::PremiereLigne(const std::string& code) const {
   return lignes.empty() ? std::string() : lignes.front().texte;
 }
 
-void CorpsHolding::ParagrapheSurLaPage(Tsimpression& s, const std::string& texte) {
-  if (SautReprise(r_, s, 255, v_)) s.AppliqueStyle("TEXTE1");
+void CorpsHolding::ParagrapheSurLaPage(Tsimpression& s, const std::string& texte, float seuil) {
+  const float largeur = static_cast<float>(r_.LargeurPage) - r_.MargeGauche - r_.MargeDroite;
+  int lignes = 0;
+  while (lignes < 100 && !s.ExtraitLigne(texte, largeur, lignes + 1).empty()) ++lignes;
+  const float hauteur = static_cast<float>(lignes * r_.Canevas->LineHeight());
+  // Past the threshold, or too long to end above the footer.
+  if (SautReprise(r_, s, std::min(seuil, r_.BasDesGraphes() - hauteur), v_))
+    s.AppliqueStyle("TEXTE1");
   Paragraphe(s, texte);
 }
 

@@ -65,9 +65,9 @@ class CorpsHolding {
   bool Ligne(const std::string& code, int numero1, std::string& texte) const;
   // The text of the code's first row in key order, whatever its numbers.
   std::string PremiereLigne(const std::string& code) const;
-  // A paragraph that would run into the footer goes to a new page headed by
-  // the chapter's title.
-  void ParagrapheSurLaPage(Tsimpression& s, const std::string& texte);
+  // A paragraph goes to a new page headed by the chapter's title past
+  // `seuil` mm, or when it would run into the footer.
+  void ParagrapheSurLaPage(Tsimpression& s, const std::string& texte, float seuil = 255);
   // Cuts a row into the chapter's cells as stored (blanks trimmed).
   void Coupe(const std::string& texte, int nombre);
   const std::string& C(int i) const { return cellules_[static_cast<size_t>(i)]; }

@@ -96,9 +96,7 @@ void CorpsHolding::ImprimeCompteResultatMereFille() {
        "d'absorber.",
        2}};
   for (const auto& [texte, sauts] : paragraphes) {
-    // The new page starts in the title's style.
-    if (SautReprise(r_, s, 270, v_)) s.AppliqueStyle("TEXTE1");
-    Paragraphe(s, texte);
+    ParagrapheSurLaPage(s, texte, 270);
     Sauts(sauts);
   }
   r_.FermeChapitre();
