@@ -84,7 +84,7 @@ void CorpsHolding::ParagrapheSurLaPage(Tsimpression& s, const std::string& texte
 }
 
 void CorpsHolding::Coupe(const std::string& texte, int nombre) {
-  DecoupeListeVirgule(SupprimeBlancs(texte, 3), cellules_, nombre);
+  DecoupeListeVirgule(SupprimeBlancs(SansControlesReprise(texte), 3), cellules_, nombre);
 }
 
 void CorpsHolding::Paragraphe(Tsimpression& s, const std::string& texte) {
@@ -329,7 +329,7 @@ void CorpsHolding::ImprimeEcheancier(Tsimpression& s) {
   for (const std::string& l : Lignes(2, false)) {
     // The period keeps its leading blanks.
     CellulesAffaires brut{};
-    DecoupeListeVirgule(l, brut, 10);
+    DecoupeListeVirgule(SansControlesReprise(l), brut, 10);
     Coupe(l, 10);
     ++k;
     AjouteRangee(s, Alterne(k, "L2", "L1") + w,

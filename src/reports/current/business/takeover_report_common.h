@@ -53,6 +53,10 @@ struct VarianteRepriseHolding {
 };
 const VarianteRepriseHolding* VarianteRepriseHoldingDeClasse(const std::string& classe);
 
+// A row's text with its control characters turned to blanks: a page has no
+// use for them and a reader of the RTF none either.
+std::string SansControlesReprise(std::string texte);
+
 // A row's text, its blanks reduced, cut at "," into at most `maximum` cells
 // numbered from `premier`; a cell the cut does not reach is empty, so a
 // short row never shows an earlier row's values.

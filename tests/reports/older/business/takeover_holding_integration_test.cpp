@@ -233,6 +233,33 @@ TEST_F(OlderTakeoverHoldingIntegration, TheBuyersTotalsAreTheirColumnsWholeSums)
   }
 }
 
+// A buyer's name and the simulation's commentary reach the RTF escaped and
+// neither the RTF nor the pages with a control character.
+TEST_F(OlderTakeoverHoldingIntegration, NamesAndCommentsAreEscapedAndCleaned) {
+  const struct {
+    const char* ligne;
+    const char* rtf;   // as the RTF writes it
+    const char* page;  // as the page shows it
+  } cas[] = {
+      // A table cell's own "\\" is the cells' separator: it shows as "/".
+      {"IW_SIMREPR|00001|00002|GARNIER {Lucie}\\\x07,75.0000 %,150 000", "GARNIER \\{Lucie\\}/",
+       "GARNIER {Lucie}/"},
+      {"IW_SIMREPR|00004|00003|Fonds {propres} \\ dettes\x01 \x1f", "Fonds \\{propres\\} \\\\ dettes",
+       "Fonds {propres} \\ dettes"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    Lance(LignesReprH1Ancien({c.ligne}));
+    const std::string rtf = Rtf();
+    EXPECT_NE(rtf.find(c.rtf), std::string::npos);
+    EXPECT_TRUE(Ecrit(c.page));
+    for (const std::string& texte : {rtf, Pages()})
+      for (const char ch : texte)
+        EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 && ch != '\n' && ch != '\r')
+            << static_cast<int>(ch);
+  }
+}
+
 // GARNIER's study, from its producer's own rows.
 using OlderTakeoverHoldingIntegrationSample = testing::RepriseAncienneEchantillon;
 
