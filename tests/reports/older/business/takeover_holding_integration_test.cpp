@@ -62,6 +62,9 @@ TEST_F(OlderTakeoverHoldingIntegration, TheWizardPicksTheOlderClassAndItsFieldsC
                            "Paramètrage de l'investissement;IMPSIMH1;4",
                            "Compte de résultat fiscal et financier;IMPSIMH1;5",
                            "Rentabilité;IMPSIMH1;5"}));
+  // The senior loan's schedule has no Talmo closing band.
+  EXPECT_EQ(trace.RangeesDeStyle("EFH/15,15,16,15,15/c,c,c,c,c").size(), 1u);
+  EXPECT_TRUE(trace.RangeesDeStyle("EFHC/15,15,16,15,15/c,c,c,c,c").empty());
   // No divider; the cover's field "N" leaves it out, the chapters' fields
   // ask for "O" exactly.
   Lance(LignesReprH1Ancien({"IWTYPIMP|||IMPSIMH1,1,N,O,o,,O"}));

@@ -127,9 +127,11 @@ TEST_F(OlderTakeoverHoldingParent, TheHoldingTablesStartFromTheFirstNumberedYear
             (std::vector<std::vector<std::string>>{
                 {"Année 1", "76 000", "55 383", "20 617", "20 617"}}));
   EXPECT_EQ(Cellules("L1/20,20,20,20,20/c,c,c,c,c").size(), 1u);
-  // The loan's schedule closes on its own band in the Talmo edition only.
+  // The loan's schedule takes its totals row, and the Talmo edition's
+  // closing band (the engine draws it in that edition only).
   EXPECT_EQ(Cellules("FMG/15,15,16,15,15/c,c,c,c,c"),
             (std::vector<std::vector<std::string>>{{"", "21 000", "250 000"}}));
+  EXPECT_EQ(Cellules("EFHC/15,15,16,15,15/c,c,c,c,c").size(), 1u);
 }
 
 TEST_F(OlderTakeoverHoldingParent, TheBuyersTotalsComeFromTheSummaryRow) {
