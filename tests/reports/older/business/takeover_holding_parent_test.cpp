@@ -5,7 +5,7 @@
 // closing paragraphs each on a new page past 270 mm, and a study of
 // GARNIER's from its producer's rows against its golden. The golden was read
 // against the record before it was accepted: Lucie 60 % and Paul 40 % of
-// 150 000 of equity, totals 100.0000 % and 150 000, a loan of 250 000 at
+// 150 000 of equity, the summary's totals 100 and 150 000, a loan of 250 000 at
 // 3.5 % over 7 years, a participation of 400 000 on both sides of the
 // balance sheet, dividends of 80 000 a year less the annuity of 40 886.
 #include <gtest/gtest.h>
