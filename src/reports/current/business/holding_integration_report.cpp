@@ -1,5 +1,7 @@
 #include "reports/current/business/holding_integration_report.h"
 
+#include <algorithm>
+
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
@@ -25,19 +27,26 @@ RapportHolding::RapportHolding(const char* classe, const VarianteHolding& varian
                                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportAffaires(*DescriptionRapportAffairesDeClasse(classe), codeDocument, cleDossier,
                       codeClient, signets, rich, rtf, canevas),
+      classe_(classe),
       variante_(variante) {}
 
-std::string RapportHolding::Alterne(int k, const char* impair, const char* pair) {
+CorpsHolding RapportHolding::Corps() {
+  return CorpsHolding(*this, variante_, *VarianteRepriseDeClasse(classe_),
+                      *VarianteRepriseHoldingDeClasse(classe_), OptionCalcul, ApportSoulte,
+                      SansMezzanine);
+}
+
+std::string CorpsHolding::Alterne(int k, const char* impair, const char* pair) {
   return k % 2 ? impair : pair;
 }
 
-void RapportHolding::BandesEntete(Tsimpression& s) {
+void CorpsHolding::BandesEntete(Tsimpression& s) {
   AjouteRangee(s, "TBG", {" "});
   AjouteRangee(s, "TBGC", {" ", " ", " ", " ", " ", " ", " "});
   AjouteRangee(s, "TBAN6", {" "});
 }
 
-void RapportHolding::BandesFin(Tsimpression& s, const std::string& w) {
+void CorpsHolding::BandesFin(Tsimpression& s, const std::string& w) {
   AjouteRangee(s, "EFH" + w, {" "});
   AjouteRangee(s, "EFHC", {" "});
   AjouteRangee(s, "FHG" + w, {" "});
@@ -45,54 +54,56 @@ void RapportHolding::BandesFin(Tsimpression& s, const std::string& w) {
   AjouteRangee(s, "FBG" + w, {});
 }
 
-std::vector<std::string> RapportHolding::Lignes(int numero1, bool depuisPremier) const {
+std::vector<std::string> CorpsHolding::Lignes(int numero1, bool depuisPremier) const {
   std::vector<std::string> r;
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneRepr, numero1))
+  for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneRepr, numero1))
     if (depuisPremier || l.numero2 >= 1) r.push_back(l.texte);
   return r;
 }
 
-bool RapportHolding::Ligne(const std::string& code, int numero1, std::string& texte) const {
-  const LigneAffaires l = RapportAffaires::Lignes().Ligne(code, numero1);
+bool CorpsHolding::Ligne(const std::string& code, int numero1, std::string& texte) const {
+  const LigneAffaires l = LecteurAffaires(r_.CleInterfa).Ligne(code, numero1);
   texte = l.texte;
   return l.trouvee;
 }
 
-std::string RapportHolding::PremiereLigne(const std::string& code) const {
-  const std::vector<LigneAffaires> lignes = RapportAffaires::Lignes().Groupe(code);
+std::string CorpsHolding::PremiereLigne(const std::string& code) const {
+  const std::vector<LigneAffaires> lignes = LecteurAffaires(r_.CleInterfa).Groupe(code);
   return lignes.empty() ? std::string() : lignes.front().texte;
 }
 
-// A paragraph that would run into the footer goes to a new page headed by
-// the chapter's title.
-void RapportHolding::ParagrapheSurLaPage(Tsimpression& s, const std::string& texte) {
-  if (SautAvecTitreSiBesoin(s, 255)) s.AppliqueStyle("TEXTE1");
+void CorpsHolding::ParagrapheSurLaPage(Tsimpression& s, const std::string& texte, float seuil) {
+  const float largeur = static_cast<float>(r_.LargeurPage) - r_.MargeGauche - r_.MargeDroite;
+  int lignes = 0;
+  while (lignes < 100 && !s.ExtraitLigne(texte, largeur, lignes + 1).empty()) ++lignes;
+  const float hauteur = static_cast<float>(lignes * r_.Canevas->LineHeight());
+  // Past the threshold, or too long to end above the footer.
+  if (SautReprise(r_, s, std::min(seuil, r_.BasDesGraphes() - hauteur), v_))
+    s.AppliqueStyle("TEXTE1");
   Paragraphe(s, texte);
 }
 
-void RapportHolding::Coupe(const std::string& texte, int nombre) {
-  DecoupeListeVirgule(SupprimeBlancs(texte, 3), cellules_, nombre);
+void CorpsHolding::Coupe(const std::string& texte, int nombre) {
+  DecoupeListeVirgule(SupprimeBlancs(SansControlesReprise(texte), 3), cellules_, nombre);
 }
 
-void RapportHolding::Paragraphe(Tsimpression& s, const std::string& texte) {
+void CorpsHolding::Paragraphe(Tsimpression& s, const std::string& texte) {
   s.EcritTexte(texte, 0, "", 0);
 }
 
-void RapportHolding::Sauts(int n) {
-  for (int i = 0; i < n; ++i) NouvelleLigne();
+void CorpsHolding::Sauts(int n) {
+  for (int i = 0; i < n; ++i) r_.NouvelleLigne();
 }
 
-void RapportHolding::OuvreChapitreHolding(Tsimpression& s, const std::string& section,
-                                          int numero) {
-  OuvertureChapitre o;
-  o.titre = "Reprise d'entreprise;" + section + ";DIVUVA";
-  o.signet = section;
-  o.numero = numero;
-  o.limiteBas = 260;
-  o.style = "";
-  o.lignesVides = 0;
-  o.placeSignet = PlaceSignet::ApresLimite;
-  OuvreChapitre(s, o);
+std::string CorpsHolding::PremiereCellule(int k) const {
+  return vh_.anneeEnClair ? "Année " + FormateEntier(k, 1) : FormateEntier(k, 1);
+}
+
+void CorpsHolding::Ouvre(Tsimpression& s, const std::string& section, int numero) {
+  s.EcritEntetePied("1,1");
+  ImprimeElementTrace(s, "Titre", "Reprise d'entreprise;" + section + ";DIVUVA");
+  s.LimiteBas = 260;
+  r_.AjouteSignet(section + ";" + r_.CodeDocument + ";" + std::to_string(numero));
 }
 
 void RapportHolding::ImprimeEtudeHolding(
@@ -103,7 +114,9 @@ void RapportHolding::ImprimeEtudeHolding(
   NomPiedF = PrenomClient.empty() ? NomClient : PrenomClient + " " + NomClient;
   const auto premiere = [&](const char* code) {
     CellulesAffaires c{};
-    DecoupeListeVirgule(SupprimeEspaces(PremiereLigne(code)), c, 1);
+    const std::vector<LigneAffaires> lignes = Lignes().Groupe(code);
+    DecoupeListeVirgule(SupprimeEspaces(lignes.empty() ? std::string() : lignes.front().texte),
+                        c, 1);
     return c[0];
   };
   OptionCalcul = premiere(kLigneReprOption);
@@ -123,17 +136,14 @@ void RapportHolding::ImprimeEtudeHolding(
 
 // ---- Informations générales ------------------------------------------------------
 
-void RapportHolding::ImprimeInformationsGeneralesHolding() {
-  Tsimpression s(this);
-  s.EcritEntetePied("1,1");
-  ImprimeElementTrace(s, "Titre", "Reprise d'entreprise;Informations générales;DIVUVA");
-  AjouteSignet("Informations générales;" + CodeDocument + ";5");
-  s.LimiteBas = 260;
+void CorpsHolding::ImprimeInformationsGenerales() {
+  Tsimpression s(&r_);
+  Ouvre(s, "Informations générales", 5);
   VideCellules();
   s.AppliqueStyle("TITRE GRAPHE");
   s.AppliqueStyle("S::GAUCHE");
   Sauts(2);
-  Paragraphe(s, variante_.regime);
+  Paragraphe(s, etude_.regime);
   Sauts(3);
   s.AppliqueStyle("TEXTE1");
   Paragraphe(s,
@@ -143,14 +153,14 @@ void RapportHolding::ImprimeInformationsGeneralesHolding() {
              "plus faibles possibles. Bien entendu, parallèlement, la cible doit continuer de "
              "disposer de la trésorerie nécessaire pour financer sa croissance et rester "
              "performante.");
-  if (!(variante_.acquereursSaufSoulte && ApportSoulte == "O") && !Lignes(1, false).empty())
+  if (!(etude_.acquereursSaufSoulte && Soulte()) && !Lignes(1, false).empty())
     ImprimeAcquereurs(s);
   s.AppliqueStyle("TITRE GRAPHE");
-  Sauts(variante_.sautsApresTableaux);
+  Sauts(etude_.sautsApresTableaux);
   std::string resume;
   const bool avecResume = Ligne(kLigneRepr, 1, resume);
   if (avecResume) {
-    if (variante_.cibleEtHolding) {
+    if (etude_.cibleEtHolding) {
       VideCellules();
       Coupe(resume, 24);
       ImprimeCibleEtHolding(s);
@@ -160,22 +170,22 @@ void RapportHolding::ImprimeInformationsGeneralesHolding() {
     }
   }
   s.AppliqueStyle("TITRE GRAPHE");
-  Sauts(variante_.sautsApresTableaux);
+  Sauts(etude_.sautsApresTableaux);
   if (avecResume) {
     Coupe(resume, 23);
     ImprimeBilan(s);
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void RapportHolding::ImprimeAcquereurs(Tsimpression& s) {
-  Sauts(variante_.sautsAvantAcquereurs);
-  SautAvecTitreSiBesoin(s, 200);
+void CorpsHolding::ImprimeAcquereurs(Tsimpression& s) {
+  Sauts(etude_.sautsAvantAcquereurs);
+  SautReprise(r_, s, 200, v_);
   s.NouveauTableau();
   s.FixePlacement(3);
-  const std::string w = variante_.largeursAcquereurs;
+  const std::string w = etude_.largeursAcquereurs;
   AjouteRangee(s, "THG" + w, {" "});
-  AjouteRangee(s, variante_.titreAcquereurs, {"LES REPRENEURS"});
+  AjouteRangee(s, etude_.titreAcquereurs, {"LES REPRENEURS"});
   AjouteRangee(s, "TMG" + w, {""});
   AjouteRangee(s, "TMG" + w, {"Noms", "% de", "Apport de"});
   AjouteRangee(s, "TMG" + w, {"", "participation", "fonds propres"});
@@ -191,20 +201,36 @@ void RapportHolding::ImprimeAcquereurs(Tsimpression& s) {
     apports += Valeur(C(2));
   }
   AjouteRangee(s, "EFH" + w, {" "});
-  if (variante_.efhcAcquereursAvecW)
+  if (etude_.efhcAcquereursAvecW)
     AjouteRangee(s, "EFHC" + w, {" "});
   else
     AjouteRangee(s, "EFHC", {" "});
   AjouteRangee(s, "FHG" + w, {" "});
-  // The summary row holds no totals: the columns' own sums.
-  AjouteRangee(s, "FMG" + w,
-               {"", FormateReel(1, 4, static_cast<double>(parts)) + " %",
-                SepareMilliers(FormateReel(1, 0, static_cast<double>(apports)))});
+  AjouteRangee(s, "FMG" + w, TotauxAcquereursHolding(parts, apports));
   AjouteRangee(s, "FBG" + w, {});
 }
 
-void RapportHolding::ImprimeCibleEtHolding(Tsimpression& s) {
-  const bool soulte = ApportSoulte == "O";
+std::vector<std::string> CorpsHolding::TotauxAcquereursHolding(long double parts,
+                                                               long double apports) {
+  switch (vh_.totaux) {
+    case TotauxAcquereurs::SommesPourcent:
+      return {"", FormateReel(1, 4, static_cast<double>(parts)) + " %",
+              SepareMilliers(FormateReel(1, 0, static_cast<double>(apports)))};
+    case TotauxAcquereurs::SommesEntieres:
+      return {"", TotalRepriseReel(static_cast<double>(parts)),
+              TotalRepriseReel(static_cast<double>(apports))};
+    case TotauxAcquereurs::LigneGenerale:
+      break;
+  }
+  // Read after the buyers' rows, whose cells it replaces.
+  std::string resume;
+  VideCellules();
+  if (Ligne(kLigneRepr, 1, resume)) Coupe(resume, 20);
+  return {" ", C(10), C(11)};
+}
+
+void CorpsHolding::ImprimeCibleEtHolding(Tsimpression& s) {
+  const bool soulte = Soulte();
   const std::string w = "55,20,20,55,20/g,d,c,g,d";
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -242,7 +268,7 @@ void RapportHolding::ImprimeCibleEtHolding(Tsimpression& s) {
   AjouteRangee(s, "FBG/" + w, {});
 }
 
-void RapportHolding::ImprimeCible(Tsimpression& s) {
+void CorpsHolding::ImprimeCible(Tsimpression& s) {
   const std::string w = "50,20/g,d";
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -262,8 +288,8 @@ void RapportHolding::ImprimeCible(Tsimpression& s) {
   AjouteRangee(s, "FBG/" + w, {});
 }
 
-void RapportHolding::ImprimeBilan(Tsimpression& s) {
-  const int* b = variante_.bilan;
+void CorpsHolding::ImprimeBilan(Tsimpression& s) {
+  const int* b = etude_.bilan;
   const std::string w = "/40,4,20,1,40,4,20/g,c,c,c,g,c,c";
   s.NouveauTableau();
   s.FixePlacement(3);
@@ -289,12 +315,12 @@ void RapportHolding::ImprimeBilan(Tsimpression& s) {
 
 // ---- The senior loan's schedule --------------------------------------------------
 
-void RapportHolding::ImprimeEcheancierHolding(Tsimpression& s) {
+void CorpsHolding::ImprimeEcheancier(Tsimpression& s) {
   const std::string w = "/15,15,16,15,15/c,c,c,c,c";
   s.NouveauTableau();
   s.FixePlacement(3);
   AjouteRangee(s, "THG/76/c", {" "});
-  AjouteRangee(s, "TMG/76/c", {variante_.titreAmortissement});
+  AjouteRangee(s, "TMG/76/c", {etude_.titreAmortissement});
   AjouteRangee(s, "TMG/76/c", {" "});
   AjouteRangee(s, "TMG" + w, {"Période", "Intérêts", "Amort.", "Annuité", "Capital"});
   AjouteRangee(s, "TMG" + w, {"", "annuels", "annuels", "", "restant dû"});
@@ -303,7 +329,7 @@ void RapportHolding::ImprimeEcheancierHolding(Tsimpression& s) {
   for (const std::string& l : Lignes(2, false)) {
     // The period keeps its leading blanks.
     CellulesAffaires brut{};
-    DecoupeListeVirgule(l, brut, 10);
+    DecoupeListeVirgule(SansControlesReprise(l), brut, 10);
     Coupe(l, 10);
     ++k;
     AjouteRangee(s, Alterne(k, "L2", "L1") + w,
@@ -311,7 +337,7 @@ void RapportHolding::ImprimeEcheancierHolding(Tsimpression& s) {
                   SupprimeBlancs(C(3), 2), SupprimeBlancs(C(4), 2)});
   }
   AjouteRangee(s, "EFH" + w, {" "});
-  if (variante_.efhcAmortissement) AjouteRangee(s, "EFHC" + w, {" "});
+  if (etude_.efhcAmortissement) AjouteRangee(s, "EFHC" + w, {" "});
   AjouteRangee(s, "FHG" + w, {" "});
   std::string totaux;
   if (Ligne(kLigneRepr, 2, totaux)) {
@@ -340,16 +366,13 @@ void Timp_ReprH1_V2::ImprimeEtude(const std::string& flags) {
               static_cast<C>(&Timp_ReprH1_V2::ImprimeRentabilite)});
 }
 
-void Timp_ReprH1_V2::ImprimeParametrageInvestissement() {
-  Tsimpression s(this);
-  s.EcritEntetePied("1,1");
-  ImprimeElementTrace(s, "Titre", "Reprise d'entreprise;Paramètrage de l'investissement;DIVUVA");
-  s.LimiteBas = 260;
-  AjouteSignet("Paramètrage de l'investissement;" + CodeDocument + ";4");
+void CorpsHolding::ImprimeParametrageInvestissement() {
+  Tsimpression s(&r_);
+  Ouvre(s, "Paramètrage de l'investissement", 4);
   s.AppliqueStyle("TEXTE1");
   Sauts(4);
   VideCellules();
-  const bool soulte = ApportSoulte == "O";
+  const bool soulte = Soulte();
   std::string emprunt;
   if (Ligne(kLigneReprEmprunt, 1, emprunt)) {
     Coupe(emprunt, 20);
@@ -373,7 +396,7 @@ void Timp_ReprH1_V2::ImprimeParametrageInvestissement() {
       AjouteRangee(s, "FHG" + w, {" "});
       AjouteRangee(s, "FMG" + w, {"", "", "", "", ""});
       AjouteRangee(s, "FBG" + w, {});
-      SansMezzanine = ConvertitEnEntier(SupprimeEspaces(C(3))) == 0;
+      sansMezzanine_ = ConvertitEnEntier(SupprimeEspaces(C(3))) == 0;
     } else {
       const std::string w = "/45,20/g,d";
       AjouteRangee(s, "THG" + w, {" "});
@@ -391,12 +414,12 @@ void Timp_ReprH1_V2::ImprimeParametrageInvestissement() {
       AjouteRangee(s, "FHG" + w, {" "});
       AjouteRangee(s, "FMG" + w, {"", ""});
       AjouteRangee(s, "FBG" + w, {});
-      SansMezzanine = true;
+      sansMezzanine_ = true;
     }
   }
   s.AppliqueStyle("TITRE GRAPHE");
   Sauts(2);
-  if (!SansMezzanine) {
+  if (!sansMezzanine_) {
     if (Ligne(kLigneReprEmprunt, 1, emprunt)) {
       Coupe(emprunt, 10);
       s.AppliqueStyle("TEXTE1");
@@ -410,7 +433,7 @@ void Timp_ReprH1_V2::ImprimeParametrageInvestissement() {
     }
     Sauts(2);
   }
-  ImprimeEcheancierHolding(s);
+  ImprimeEcheancier(s);
   s.AppliqueStyle("TITRE GRAPHE");
   Sauts(4);
   s.AppliqueStyle("TEXTE1");
@@ -438,7 +461,7 @@ void Timp_ReprH1_V2::ImprimeParametrageInvestissement() {
       Sauts(2);
     }
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

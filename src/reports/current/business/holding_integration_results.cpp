@@ -29,11 +29,15 @@ const char kDividendesNets[] = "(*) Il s'agit des dividendes distribuables dimin
 
 }  // namespace
 
-void Timp_ReprH1_V2::ImprimeTableCible(Tsimpression& s, int numero1, bool prime) {
-  const bool quatre = !prime && OptionCalcul == "0";
+void CorpsHolding::ImprimeTableCible(Tsimpression& s, int numero1, bool prime) {
+  const bool quatre = !prime && option_ == "0";
   const std::string t = quatre ? "/80/c" : "/100/c";
   const std::string w = quatre ? "/10,20,20,30/c,c,c,c"
                                : (prime ? "/10,20,20,20,20/c,c,c,c,c" : "/10,20,20,20,30/c,c,c,c,c");
+  // The premium's table narrows its last column under its headings, or
+  // only under its rows.
+  const std::string e =
+      prime && !vh_.entetesPrimeSurCorps ? std::string("/10,20,20,20,30/c,c,c,c,c") : w;
   s.NouveauTableau();
   s.FixePlacement(3);
   AjouteRangee(s, "THG" + t, {" "});
@@ -44,11 +48,11 @@ void Timp_ReprH1_V2::ImprimeTableCible(Tsimpression& s, int numero1, bool prime)
     AjouteRangee(s, "TMG" + w, {"", "avant impôt", "versé à la", "versés à la"});
     AjouteRangee(s, "TMG" + w, {"", "", "holding", "holding"});
   } else {
-    AjouteRangee(s, "TMG" + w,
+    AjouteRangee(s, "TMG" + e,
                  {"Année", "Résultat", "IS théorique", "Taux de",
                   prime ? "Dividendes nets(*)" : "Dividendes nets (*)"});
-    AjouteRangee(s, "TMG" + w, {"", "avant impôt", "versé à la", "distribution", "versés à la"});
-    AjouteRangee(s, "TMG" + w, {"", "", "holding", "des dividendes", "holding"});
+    AjouteRangee(s, "TMG" + e, {"", "avant impôt", "versé à la", "distribution", "versés à la"});
+    AjouteRangee(s, "TMG" + e, {"", "", "holding", "des dividendes", "holding"});
   }
   BandesEntete(s);
   int k = 0;
@@ -56,14 +60,14 @@ void Timp_ReprH1_V2::ImprimeTableCible(Tsimpression& s, int numero1, bool prime)
     Coupe(l, 20);
     ++k;
     if (quatre)
-      AjouteRangee(s, Alterne(k, "L2", "L1") + w, {Annee(k), C(1), C(2), C(4)});
+      AjouteRangee(s, Alterne(k, "L2", "L1") + w, {PremiereCellule(k), C(1), C(2), C(4)});
     else
-      AjouteRangee(s, Alterne(k, "L2", "L1") + w, {Annee(k), C(1), C(2), C(3), C(4)});
+      AjouteRangee(s, Alterne(k, "L2", "L1") + w, {PremiereCellule(k), C(1), C(2), C(3), C(4)});
   }
   BandesFin(s, w);
 }
 
-void Timp_ReprH1_V2::ImprimeTableHolding(Tsimpression& s, int numero1,
+void CorpsHolding::ImprimeTableHolding(Tsimpression& s, int numero1,
                                          const std::string& sousTitre, bool prime) {
   const std::string w =
       "/10,16,16,16,16,16,16,16,16,16,16,16/c,c,c,c,c,c,c,c,c,c,c,c";
@@ -87,14 +91,14 @@ void Timp_ReprH1_V2::ImprimeTableHolding(Tsimpression& s, int numero1,
   for (const std::string& l : Lignes(numero1, true)) {
     Coupe(l, 20);
     ++k;
-    std::vector<std::string> cellules{Annee(k)};
+    std::vector<std::string> cellules{PremiereCellule(k)};
     for (int i = 1; i <= 11; ++i) cellules.push_back(C(i));
     AjouteRangee(s, StyleAnneeHolding(k) + w, cellules);
   }
   BandesFin(s, w);
 }
 
-void Timp_ReprH1_V2::ImprimeNotes(Tsimpression& s) {
+void CorpsHolding::ImprimeNotes(Tsimpression& s) {
   s.AppliqueStyle("TITRE GRAPHE");
   Sauts(1);
   s.AppliqueStyle("TEXTE1");
@@ -102,7 +106,7 @@ void Timp_ReprH1_V2::ImprimeNotes(Tsimpression& s) {
                     "% des dividendes versés au holding.");
   Sauts(2);
   s.AppliqueStyle("TEXTE1");
-  if (ApportSoulte != "O") {
+  if (!Soulte()) {
     ParagrapheSurLaPage(s,
                "Grâce au principe de l'intégration fiscale, les résultats de la cible et du "
                "holding sont confondus.");
@@ -119,26 +123,22 @@ void Timp_ReprH1_V2::ImprimeNotes(Tsimpression& s) {
   }
   // The study's own comments only: another job's rows of the same code stay
   // out.
-  for (const LigneTravail& l : LignesTravail(CleInterfa, kLigneRepr, 4)) {
-    const std::string texte = SupprimeBlancs(l.texte, 2);
+  for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneRepr, 4)) {
+    const std::string texte = SupprimeBlancs(SansControlesReprise(l.texte), 2);
     if (texte.empty()) continue;
     Sauts(2);
     ParagrapheSurLaPage(s, texte);
   }
 }
 
-void Timp_ReprH1_V2::ImprimeCompteResultat() {
-  Tsimpression s(this);
-  s.EcritEntetePied("1,1");
-  ImprimeElementTrace(s, "Titre",
-                      "Reprise d'entreprise;Compte de résultat fiscal et financier;DIVUVA");
-  s.LimiteBas = 260;
-  AjouteSignet("Compte de résultat fiscal et financier;" + CodeDocument + ";5");
+void CorpsHolding::ImprimeCompteResultatIntegration() {
+  Tsimpression s(&r_);
+  Ouvre(s, "Compte de résultat fiscal et financier", 5);
   VideCellules();
   std::string emprunt;
   if (Ligne(kLigneReprEmprunt, 1, emprunt)) {
     Coupe(emprunt, 20);
-    SansMezzanine = ConvertitEnEntier(SupprimeEspaces(C(3))) == 0;
+    sansMezzanine_ = ConvertitEnEntier(SupprimeEspaces(C(3))) == 0;
   }
   s.AppliqueStyle("TEXTE1");
   Sauts(2);
@@ -149,11 +149,11 @@ void Timp_ReprH1_V2::ImprimeCompteResultat() {
   ParagrapheSurLaPage(s, kDividendesNets);
   Sauts(2);
   ImprimeTableHolding(
-      s, 3, ApportSoulte == "O" ? "" : std::string("SANS PRIME DE ") + kNonConversion, false);
+      s, 3, Soulte() ? "" : std::string("SANS PRIME DE ") + kNonConversion, false);
   ImprimeNotes(s);
-  if (!SansMezzanine) {
+  if (!sansMezzanine_) {
     Sauts(1);
-    SautAvecTitreSiBesoin(s, -1);  // any position: always a new page
+    SautReprise(r_, s, -1, v_);  // any position: always a new page
     ImprimeTableCible(s, 15, true);
     Sauts(1);
     s.AppliqueStyle("TEXTE1");
@@ -171,15 +171,12 @@ void Timp_ReprH1_V2::ImprimeCompteResultat() {
     s.AppliqueStyle("TEXTE1");
     Sauts(1);
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_ReprH1_V2::ImprimeRentabilite() {
-  Tsimpression s(this);
-  s.EcritEntetePied("1,1");
-  ImprimeElementTrace(s, "Titre", "Reprise d'entreprise;Rentabilité;DIVUVA");
-  AjouteSignet("Rentabilité;" + CodeDocument + ";5");
-  s.LimiteBas = 260;
+void CorpsHolding::ImprimeRentabilite() {
+  Tsimpression s(&r_);
+  Ouvre(s, "Rentabilité", 5);
   s.AppliqueStyle("TITRE GRAPHE");
   Sauts(3);
   VideCellules();
@@ -205,13 +202,15 @@ void Timp_ReprH1_V2::ImprimeRentabilite() {
   Sauts(3);
   VideCellules();
   std::string emprunt;
-  if (Ligne(kLigneReprEmprunt, 1, emprunt)) Coupe(emprunt, 10);
+  const bool avecEmprunt = Ligne(kLigneReprEmprunt, 1, emprunt);
+  if (avecEmprunt) Coupe(emprunt, 10);
   s.AppliqueStyle("TEXTE1");
   // The rate keeps the blank before its "%", as the loan table prints it.
   std::string taux = C(2);
   const size_t pourcent = taux.find('%');
   if (pourcent != std::string::npos && pourcent >= 1) taux.erase(pourcent);
-  if (ConvertitEnReel(taux) < r1) {
+  // Without the loan's row there is no rate to compare.
+  if (avecEmprunt && ConvertitEnReel(taux) < r1) {
     ParagrapheSurLaPage(s,
                "Les repreneurs, en récupérant les bénéfices de la cible par l'intermédiaire du "
                "holding, voient la rémunération de leurs fonds propres supérieure au taux "
@@ -222,7 +221,7 @@ void Timp_ReprH1_V2::ImprimeRentabilite() {
   ParagrapheSurLaPage(s,
              "A l'issue du remboursement complet de l'emprunt, il peut y avoir fusion entre la "
              "société cible et le holding de reprise.");
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

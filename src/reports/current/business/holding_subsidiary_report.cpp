@@ -18,12 +18,9 @@ void Timp_ReprH2_V2::ImprimeEtude(const std::string& flags) {
                               static_cast<C>(&Timp_ReprH2_V2::ImprimeTresorerieHolding)});
 }
 
-void Timp_ReprH2_V2::ImprimeCompteResultat() {
-  Tsimpression s(this);
-  s.EcritEntetePied("1,1");
-  ImprimeElementTrace(s, "Titre", "Reprise d'entreprise;Compte de résultat;DIVUVA");
-  s.LimiteBas = 260;
-  AjouteSignet("Compte de résultat;" + CodeDocument + ";4");
+void CorpsHolding::ImprimeCompteResultatMereFille() {
+  Tsimpression s(&r_);
+  Ouvre(s, "Compte de résultat", 4);
   s.AppliqueStyle("TEXTE1");
   Sauts(2);
   VideCellules();
@@ -47,7 +44,7 @@ void Timp_ReprH2_V2::ImprimeCompteResultat() {
   }
   s.AppliqueStyle("TITRE GRAPHE");
   Sauts(2);
-  ImprimeEcheancierHolding(s);
+  ImprimeEcheancier(s);
   s.AppliqueStyle("TITRE GRAPHE");
   Sauts(2);
 
@@ -99,20 +96,15 @@ void Timp_ReprH2_V2::ImprimeCompteResultat() {
        "d'absorber.",
        2}};
   for (const auto& [texte, sauts] : paragraphes) {
-    // The new page starts in the title's style.
-    if (SautAvecTitreSiBesoin(s, 270)) s.AppliqueStyle("TEXTE1");
-    Paragraphe(s, texte);
+    ParagrapheSurLaPage(s, texte, 270);
     Sauts(sauts);
   }
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
-void Timp_ReprH2_V2::ImprimeTresorerieHolding() {
-  Tsimpression s(this);
-  s.EcritEntetePied("1,1");
-  ImprimeElementTrace(s, "Titre", "Reprise d'entreprise;Trésorerie du holding;DIVUVA");
-  AjouteSignet("Trésorerie du holding;" + CodeDocument + ";5");
-  s.LimiteBas = 260;
+void CorpsHolding::ImprimeTresorerieHolding() {
+  Tsimpression s(&r_);
+  Ouvre(s, "Trésorerie du holding", 5);
   s.AppliqueStyle("TITRE GRAPHE");
   Sauts(3);
   VideCellules();
@@ -133,7 +125,7 @@ void Timp_ReprH2_V2::ImprimeTresorerieHolding() {
                  {"Année " + FormateEntier(i, 1), C(7), C(8), C(9), C(10)});
   }
   BandesFin(s, w);
-  FermeChapitre();
+  r_.FermeChapitre();
 }
 
 }  // namespace velmora

@@ -14,9 +14,8 @@ class Timp_ReprH2_V2 : public RapportHolding {
                  RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
   void ImprimeEtude(const std::string& flags) override;
-  void ImprimeInformationsGenerales() { ImprimeInformationsGeneralesHolding(); }
-  void ImprimeCompteResultat();
-  void ImprimeTresorerieHolding();
+  void ImprimeCompteResultat() { Corps().ImprimeCompteResultatMereFille(); }
+  void ImprimeTresorerieHolding() { Corps().ImprimeTresorerieHolding(); }
 };
 
 }  // namespace velmora

@@ -6,9 +6,15 @@
 
 namespace velmora {
 
+std::string SansControlesReprise(std::string texte) {
+  for (char& c : texte)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  return texte;
+}
+
 CellulesReprise::CellulesReprise(const std::string& texte, int maximum, int premier)
     : cellules_(static_cast<size_t>(maximum)), premier_(premier) {
-  DecoupeListeVirgule(SupprimeBlancs(texte, 3), cellules_, maximum);
+  DecoupeListeVirgule(SupprimeBlancs(SansControlesReprise(texte), 3), cellules_, maximum);
 }
 
 const std::string& CellulesReprise::operator[](int n) const {
@@ -84,6 +90,9 @@ void TableauCibleReprise(Tsimpression& s,
 }
 
 bool SautReprise(LayoutReport& r, Tsimpression& s, float seuil, const VarianteReprise& v) {
+  // Traced with its threshold, so that a test can place the cursor on it.
+  if (TraceRapportCourante && TraceRapportCourante->element)
+    TraceRapportCourante->element("SEUIL", FormateReel(1, -2, seuil));
   if (v.mentionEdition) return r.SautAvecTitreSiBesoin(s, seuil);
   if (r.PositionY() <= seuil) return false;
   s.SautPage(true, false, 10, 15);

@@ -32,6 +32,31 @@ struct VarianteReprise {
 // The row of a class; null for a class without one.
 const VarianteReprise* VarianteRepriseDeClasse(const std::string& classe);
 
+// How the holding studies total their buyers' table.
+enum class TotauxAcquereurs {
+  SommesPourcent,  // the columns' sums, the shares with four decimals and " %"
+  SommesEntieres,  // the columns' sums, whole and grouped by three digits
+  LigneGenerale,   // the summary row's own totals (its cells 11 and 12)
+};
+
+// What a layout changes in the holding studies' chapter bodies beyond the
+// takeovers' common row: one row per class (takeover_variants.cpp).
+struct VarianteRepriseHolding {
+  const char* classe;
+  // The integration's yearly tables of the target and the holding number
+  // their years "Année k" (false: k alone).
+  bool anneeEnClair;
+  // The premium's target table: its headings on the widths of the body rows
+  // (false: the headings keep the table without the premium's last width).
+  bool entetesPrimeSurCorps;
+  TotauxAcquereurs totaux;
+};
+const VarianteRepriseHolding* VarianteRepriseHoldingDeClasse(const std::string& classe);
+
+// A row's text with its control characters turned to blanks: a page has no
+// use for them and a reader of the RTF none either.
+std::string SansControlesReprise(std::string texte);
+
 // A row's text, its blanks reduced, cut at "," into at most `maximum` cells
 // numbered from `premier`; a cell the cut does not reach is empty, so a
 // short row never shows an earlier row's values.

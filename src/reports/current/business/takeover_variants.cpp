@@ -16,12 +16,30 @@ const VarianteReprise kVariantesReprise[] = {
     {"Timp_ReprFam", false, true, true, true, true},
     {"Timp_ReprEI_V2", true, false, false, false, false},
     {"Timp_ReprEI", false, true, true, true, true},
+    {"Timp_ReprH1_V2", true, false, false, false, false},
+    {"Timp_ReprH1", false, false, false, false, false},
+    {"Timp_ReprH2_V2", true, false, false, false, false},
+    {"Timp_ReprH2", false, false, false, false, false},
+};
+
+const VarianteRepriseHolding kVariantesRepriseHolding[] = {
+    // classe, anneeEnClair, entetesPrimeSurCorps, totaux
+    {"Timp_ReprH1_V2", true, true, TotauxAcquereurs::SommesPourcent},
+    {"Timp_ReprH1", false, false, TotauxAcquereurs::SommesEntieres},
+    {"Timp_ReprH2_V2", true, true, TotauxAcquereurs::SommesPourcent},
+    {"Timp_ReprH2", false, false, TotauxAcquereurs::LigneGenerale},
 };
 
 }  // namespace
 
 const VarianteReprise* VarianteRepriseDeClasse(const std::string& classe) {
   for (const VarianteReprise& v : kVariantesReprise)
+    if (classe == v.classe) return &v;
+  return nullptr;
+}
+
+const VarianteRepriseHolding* VarianteRepriseHoldingDeClasse(const std::string& classe) {
+  for (const VarianteRepriseHolding& v : kVariantesRepriseHolding)
     if (classe == v.classe) return &v;
   return nullptr;
 }

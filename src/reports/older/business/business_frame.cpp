@@ -212,11 +212,12 @@ void RapportAffairesAncien::LitEtatReprise() {
   NomClient.clear();
   PrenomClient.clear();
   const LecteurAffaires lignes(CleInterfa);
-  // The first field of a row, blanks removed.
+  // The first field of the code's first row, blanks removed: the key is
+  // searched without numbers, and the holding's rows are numbered 00001.
   const auto premier = [&lignes](const char* code) {
-    const LigneAffaires l = lignes.Ligne(code);
+    const std::vector<LigneAffaires> l = lignes.Groupe(code);
     CellulesAffaires c{};
-    DecoupeListeVirgule(SupprimeEspaces(l.texte), c, kCellulesAffaires);
+    if (!l.empty()) DecoupeListeVirgule(SupprimeEspaces(l.front().texte), c, kCellulesAffaires);
     return c[0];
   };
   if (description_.reprise == EtatReprise::Acquereurs) {

@@ -9,6 +9,8 @@
 #include "wizard/report_classes.h"
 #include "reports/older/business/property_sale_report.h"
 #include "reports/older/business/share_sale_synthesis_report.h"
+#include "reports/older/business/takeover_holding_integration.h"
+#include "reports/older/business/takeover_holding_parent.h"
 
 namespace velmora {
 
@@ -25,6 +27,8 @@ void RegisterOlderBusinessReports() {
   EnregistreClasse<Timp_ReprPP>("Timp_ReprPP");
   EnregistreClasse<Timp_ReprFam>("Timp_ReprFam");
   EnregistreClasse<Timp_ReprEI>("Timp_ReprEI");
+  EnregistreClasse<Timp_ReprH1>("Timp_ReprH1");
+  EnregistreClasse<Timp_ReprH2>("Timp_ReprH2");
 }
 
 }  // namespace velmora

@@ -128,6 +128,34 @@ TEST_F(OlderTakeoverFamily, ContractYearsLeaveTheirNilAmountsEmpty) {
   EXPECT_TRUE(Ecrit("Contrat en unités de compte"));
 }
 
+// Below 200 mm after the paragraph on article 150 OA, the holdings' table
+// starts a page under the chapter's title again.
+TEST_F(OlderTakeoverFamily, BelowTheArticle150OAParagraphPast200mmANewPage) {
+  const std::string lignes = "  IWTYPIMP 0 0 | IMPSIMFAM,1,N,N,O\n" + LignesReprFamAncien("O");
+  const struct {
+    double y;
+    bool saut;
+  } cas[] = {{200, false}, {200.1, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.y);
+    ASSERT_GE(LanceAuSeuil("IMPSIMFAM", lignes, "200", c.y), 1);
+    const std::string pages = Pages();
+    const size_t article = pages.find("150 OA");
+    const size_t tableau = pages.find("PRISES DE PARTICIPATIONS");
+    ASSERT_NE(article, std::string::npos);
+    ASSERT_NE(tableau, std::string::npos);
+    // A page starts between the paragraph and the table, headed by the
+    // study's title.
+    const size_t page = pages.find("== page", article);
+    EXPECT_EQ(page < tableau, c.saut);
+    if (c.saut) {
+      const size_t titre = pages.find("REPRISE D'ENTREPRISE", page);
+      EXPECT_LT(titre, tableau);
+      EXPECT_TRUE(Ecrit("Informations générales (suite)"));
+    }
+  }
+}
+
 // DURAND's study, from its producer's own rows.
 using OlderTakeoverFamilySample = testing::RepriseAncienneEchantillon;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/common/layout_frame.h"
 #include "reports/current/business/takeover_dump_fixture.h"
 #include "reports/older/business/register.h"
 #include "wizard/report_classes.h"
@@ -43,6 +44,22 @@ class RepriseAncienne : public Base {
     std::string erreur;
     EXPECT_TRUE(ChargeLignesDump(lignes, &erreur)) << erreur;
     return this->ImprimeParCode(code, "", Famille::Ancienne);
+  }
+  // As LanceAncienne, the cursor put at `y` mm when the study tries its
+  // `occurrence`-th page break at `seuil` mm (traced "SEUIL"); answers how
+  // many times it tried that one.
+  int LanceAuSeuil(const std::string& code, const std::string& lignes, const std::string& seuil,
+                   double y, int occurrence = 1) {
+    TraceRapport* t = TraceRapportCourante;
+    const auto element = t->element;
+    int vus = 0;
+    t->element = [&, element](const std::string& motCle, const std::string& texte) {
+      element(motCle, texte);
+      if (motCle == "SEUIL" && texte == seuil && ++vus == occurrence) this->canevas.SetY(y);
+    };
+    LanceAncienne(code, lignes);
+    t->element = element;
+    return vus;
   }
   bool Ecrit(const std::string& texte) const { return this->ContientTexteJoint(texte); }
   // The outline's entries once each (a page break repeats its chapter's).

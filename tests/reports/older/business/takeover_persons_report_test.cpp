@@ -261,6 +261,51 @@ TEST_F(OlderTakeoverPersons, TheOkapiWealthCoMentionOpensOnlyTheCurrentChapters)
   EXPECT_EQ(mentions(), ancienne + 2);
 }
 
+// The general chapter's buyers' table stays under its text up to 200 mm
+// and starts a page repeating the chapter's title below it.
+TEST_F(OlderTakeoverPersons, TheBuyersTableBreaksThePageOnlyBelow200mm) {
+  const std::string lignes = "  IWTYPIMP 0 0 | IMPSIMPP,1,N,N,O\n"
+                             "  IW_SIMREPR 2 1 | AUBERT,Luc,50 000,50.00 %\n";
+  const struct {
+    double y;
+    size_t pages;
+  } cas[] = {{150, 1}, {200, 1}, {200.1, 2}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.y);
+    ASSERT_EQ(LanceAuSeuil("IMPSIMPP", lignes, "200", c.y), 1);
+    ASSERT_EQ(canevas.Pages().size(), c.pages);
+    EXPECT_EQ(Ecrit("Informations générales (suite)"), c.pages == 2);
+    // The table follows its text, or heads the new page.
+    const std::string pages = Pages();
+    const size_t page2 = pages.find("== page 2");
+    EXPECT_EQ(pages.find(Cp1252ToUtf8("LES REPRENEURS")) > page2, c.pages == 2);
+  }
+}
+
+// A sheet showing its tax reductions (cell 18 "Afficher") moves them to a
+// page under the sheet's title again when they start below 200 mm.
+TEST_F(OlderTakeoverPersons, TheSheetsTaxReductionsBreakThePageBelow200mm) {
+  const auto fiche = [](const std::string& reductions) {
+    return "  IWTYPIMP 0 0 | IMPSIMPP,1,N,N,N,O\n"
+           "  IW_SIMREPR1 1 0 | AUBERT,Luc,célibataire,30 %,100 000,20 000,0,15 000,80 000,"
+           "20 000,12 000,12 000,3 440,3 600,7 040,M.,," + reductions + ",2 400,5 840\n"
+           "  IW_SIMREPR1 2 1 | 2025,1 000,250,250\n  IW_SIMREPR1 2 2 | 2026,900,225,475\n";
+  };
+  const struct {
+    const char* reductions;
+    double y;
+    int essais;
+    size_t pages;
+  } cas[] = {{"Afficher", 200, 1, 1}, {"Afficher", 200.1, 1, 2}, {"afficher", 200.1, 0, 1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.reductions) + " " + std::to_string(c.y));
+    EXPECT_EQ(LanceAuSeuil("IMPSIMPP", fiche(c.reductions), "200", c.y), c.essais);
+    EXPECT_EQ(canevas.Pages().size(), c.pages);
+    EXPECT_EQ(Ecrit("article 199 terdecies O B du CGI"), c.essais == 1);
+    EXPECT_EQ(Ecrit("AUBERT Luc (suite)"), c.pages == 2);
+  }
+}
+
 // GARNIER's study, from its producer's own rows.
 using OlderTakeoverPersonsSample = testing::RepriseAncienneEchantillon;
 

@@ -1,0 +1,66 @@
+// The real program on a fresh copy of the sample installation, running
+// scenarios/takeover-older.txt: GARNIER's takeovers by natural persons,
+// through a holding under tax integration and of the hardware shop, then
+// DURAND's family takeover, printed with "Anciennes impressions" ticked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/test_files.h"
+#include "e2e/printed_study.h"
+#include "e2e/program_run.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OlderTakeoverRun : public testing::ScenarioImprime {
+ protected:
+  // The layout check on every page but the studies' covers (`gardes`),
+  // whose lines the older cover places on its own.
+  static void VerifieHorsGardes(const std::string& pdf, const std::vector<int>& gardes) {
+    std::vector<CanvasPage> pages;
+    ASSERT_TRUE(ReadPageList(pdf + ".pages", &pages)) << pdf;
+    for (const testing::FauteMiseEnPage& f : testing::VerifieMiseEnPage(pages))
+      EXPECT_NE(std::find(gardes.begin(), gardes.end(), f.page), gardes.end()) << f.Decrit();
+  }
+};
+
+TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
+  ASSERT_EQ(Lance("takeover-older.txt"), 0);
+  VerifieFinNormale();
+  const std::string garnier = install / "reprise-ancienne.pdf";
+  ASSERT_TRUE(fs::exists(garnier)) << Transcript();
+  // Three studies of 6, 5 and 9 pages, each opening on its cover.
+  EXPECT_EQ(testing::InfoPdf(garnier, "Pages"), "20");
+  VerifieHorsGardes(garnier, {1, 7, 12});
+  // Lucie borrows 300 000 repaid by 84 monthly instalments of 4 101 and
+  // brings 100 000 of her own; the holding: her 150 000 and the fund's
+  // 50 000, the columns' whole totals 100 and 200 000, the senior loan's
+  // 33 254 of interest, a first-year return of 25.96 % against 4.00 %; the
+  // shop: its 2025 row of 320 000 of sales less 293 562 of charges, a fiscal
+  // result of 26 438, and the detail's social charges on 464 629.
+  testing::TrouveDansLOrdre(
+      testing::RunCommand("pdftotext '" + garnier + "' -"),
+      {"GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "300 000", "100 000",
+       "Tableau d'amortissement (GARNIER Lucie)", "4 101", "régime d'intégration fiscale",
+       "LES REPRENEURS", "150 000", "200 000", "33 254", "25.96", "(4.00 %)",
+       "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "320 000", "293 562", "26 438", "464 629"});
+
+  // Julien's 60 000 of dividends, 42 000 after the flat tax, repay the
+  // vendor credit: 61 000 owed after the first year, 20 830 after the
+  // second.
+  const std::string durand = install / "reprise-familiale-ancienne.pdf";
+  ASSERT_TRUE(fs::exists(durand)) << Transcript();
+  EXPECT_EQ(testing::InfoPdf(durand, "Pages"), "5");
+  VerifieHorsGardes(durand, {1});
+  testing::TrouveDansLOrdre(testing::RunCommand("pdftotext '" + durand + "' -"),
+                            {"42 000", "61 000", "20 830", "Réinvestissement du crédit-vendeur"});
+}
+
+}  // namespace
+}  // namespace velmora
