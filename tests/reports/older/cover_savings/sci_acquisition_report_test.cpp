@@ -16,6 +16,7 @@
 #include "common/test_files.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/wording.h"
 #include "platform/canvas/picture.h"
 #include "platform/settings.h"
 #include "reports/current/tax_projection/sci_harness.h"
