@@ -155,7 +155,9 @@ class Dismemberment : public testing::LegalFormHarness {
   void SetUp() override {
     testing::LegalFormHarness::SetUp();
     // The program folder beside the installation's pictures.
-    racine_ = fs::path(testing::OutputDir("dismemberment")) / "installation";
+    racine_ = fs::path(testing::OutputDir("dismemberment")) /
+              (std::string("installation-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(racine_);
     fs::create_directories(racine_ / "prog");
     fs::create_directories(racine_ / "Images");

@@ -58,7 +58,9 @@ class OlderDismemberment
     testing::OlderCoverSavingsHarness<testing::ReportHarness>::SetUp();
     ImpressionsActuelles = false;
     // The program folder beside a copy of the installation's pictures.
-    racine_ = fs::path(testing::OutputDir("older_dismemberment")) / "installation";
+    racine_ = fs::path(testing::OutputDir("older_dismemberment")) /
+              (std::string("installation-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(racine_);
     fs::create_directories(racine_ / "prog");
     fs::create_directories(racine_ / "Images");

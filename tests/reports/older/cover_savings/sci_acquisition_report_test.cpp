@@ -67,7 +67,9 @@ class OlderSCIAcquisition : public testing::OlderCoverSavingsHarness<testing::SC
     testing::OlderCoverSavingsHarness<testing::SCIHarness>::SetUp();
     EtudeSCIAncienneCourante = {};
     // The program folder beside the installation's pictures.
-    racine_ = fs::path(testing::OutputDir("older_sci_acquisition")) / "installation";
+    racine_ = fs::path(testing::OutputDir("older_sci_acquisition")) /
+              (std::string("installation-") +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(racine_);
     fs::create_directories(racine_ / "prog");
     fs::create_directories(racine_ / "Images");
