@@ -4,8 +4,10 @@
 #include <cairo.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/picture_data.h"
@@ -119,7 +121,9 @@ Glyphes& GlyphesDuTrace() {
   return g;
 }
 
-void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount, Couleur& couleur) {
+// Draws a text; answers where it runs from and to on its baseline.
+std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCount,
+                                   Couleur& couleur) {
   const bool champ = it.text.find(kPageCountField) != std::string::npos;
   const std::string resolu = champ ? ResolvePageCount(it.text, pageCount) : std::string();
   const std::string& text = champ ? resolu : it.text;
@@ -147,11 +151,11 @@ void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount, Couleur& couleur
         DrawRun(cr, it.font, x, it.baseline, w, adv);
         x += adv + std::max(gap, minGap);
       }
-      return;
+      return {it.x, std::max(it.x + it.width, x)};
     }
   }
   const std::string utf8 = DrawnText(it.font.face, text);
-  if (utf8.empty()) return;
+  if (utf8.empty()) return {it.x, it.x};
   // The text is turned into glyphs once, and its width read off them, where
   // measuring then showing it would shape it twice.
   cairo_scaled_font_t* police = cairo_get_scaled_font(cr);
@@ -164,7 +168,7 @@ void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount, Couleur& couleur
   if (cairo_scaled_font_text_to_glyphs(police, 0, it.baseline, utf8.data(),
                                        static_cast<int>(utf8.size()), &glyphes, &nbGlyphes,
                                        &grappes, &nbGrappes, &sens) != CAIRO_STATUS_SUCCESS)
-    return;
+    return {it.x, it.x};
   // Buffers too small were replaced by cairo's own: keep them for next time.
   g.Garde(glyphes, nbGlyphes, grappes, nbGrappes);
   double w = 0;
@@ -184,33 +188,136 @@ void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount, Couleur& couleur
   cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphes, nbGlyphes,
                          grappes, nbGrappes, sens);
   if (it.font.underline) DrawUnderline(cr, it.font, x, it.baseline, w);
+  return {x, x + w};
+}
+
+// Room around what is drawn within which a later white fill counts as
+// touching it: more than the pixel over which a renderer smooths an edge.
+constexpr double kMargeTrace = 0.5;
+
+// Where the page holds something other than white so far, by bands of its
+// height, so that a fill asks only about what lies across its own rows.
+class PartiesPeintes {
+ public:
+  explicit PartiesPeintes(double hauteur)
+      : bandes_(static_cast<size_t>(std::max(1.0, std::ceil(hauteur / kBande)))) {}
+
+  void Ajoute(double x0, double y0, double x1, double y1) {
+    const Boite b{x0 - kMargeTrace, y0 - kMargeTrace, x1 + kMargeTrace, y1 + kMargeTrace};
+    for (size_t i = Bande(b.y0); i <= Bande(b.y1); ++i) bandes_[i].push_back(b);
+  }
+  bool Touche(double x0, double y0, double x1, double y1) const {
+    for (size_t i = Bande(y0); i <= Bande(y1); ++i)
+      for (const Boite& b : bandes_[i])
+        if (x1 >= b.x0 && x0 <= b.x1 && y1 >= b.y0 && y0 <= b.y1) return true;
+    return false;
+  }
+
+ private:
+  static constexpr double kBande = 10;  // mm
+  struct Boite {
+    double x0, y0, x1, y1;
+  };
+  size_t Bande(double y) const {
+    if (!(y > 0)) return 0;
+    return std::min(bandes_.size() - 1, static_cast<size_t>(y / kBande));
+  }
+  std::vector<std::vector<Boite>> bandes_;
+};
+
+bool Emis(const CanvasItem& it) {
+  switch (it.kind) {
+    case CanvasItem::Kind::Text:
+      return !it.text.empty();
+    case CanvasItem::Kind::Line:
+      return it.penStyle != 5;
+    case CanvasItem::Kind::Rectangle:
+      return it.fill || (it.stroke && it.penStyle != 5);
+    case CanvasItem::Kind::Picture:
+      return it.picture != nullptr;
+  }
+  return false;
+}
+
+// A white fill alone, which never puts anything but white on the page.
+bool FondBlanc(const CanvasItem& it) {
+  return it.kind == CanvasItem::Kind::Rectangle && it.fill && it.fillColour == 0xFFFFFF &&
+         !(it.stroke && it.penStyle != 5);
+}
+
+// A white fill with nothing but white paper under it: drawing it changes no
+// pixel. Table cells are filled white in every row that has no colour.
+bool BlancSurBlanc(const CanvasItem& it, const PartiesPeintes& peint) {
+  return FondBlanc(it) &&
+         !peint.Touche(std::min(it.x, it.x2), std::min(it.y, it.y2), std::max(it.x, it.x2),
+                       std::max(it.y, it.y2));
+}
+
+// Marks a shape as no longer white paper.
+void NoteForme(PartiesPeintes& peint, const CanvasItem& it) {
+  double m = 0;
+  if (it.kind == CanvasItem::Kind::Line ||
+      (it.kind == CanvasItem::Kind::Rectangle && it.stroke && it.penStyle != 5))
+    m = it.penWidth > 0 ? it.penWidth : 0.1;
+  peint.Ajoute(std::min(it.x, it.x2) - m, std::min(it.y, it.y2) - m,
+               std::max(it.x, it.x2) + m, std::max(it.y, it.y2) + m);
+}
+
+// Marks a text drawn from x0 to x1 on its baseline: its font's height, and a
+// little more where ink reaches past the advances (italics, accented
+// capitals, an underline).
+void NoteTexte(PartiesPeintes& peint, const CanvasItem& it, double x0, double x1) {
+  const double em = it.font.size * kMmParPointRendu;
+  peint.Ajoute(x0 - 0.15 * em, it.baseline - FontAscentMm(it.font) - 0.1 * em,
+               x1 + 0.15 * em, it.baseline + FontDescentMm(it.font) + 0.05 * em);
 }
 
 // Draws one page in millimetre units. Every item sets the pen, width and
 // colour it uses, so only pictures, which may clip or scale, keep their own
 // saved state.
+//
+// White fills over white paper are left out: nothing shows them, and a long
+// table fills every empty cell of its rows. One is kept where it is all that
+// comes between two texts: each text then still starts a text object of its
+// own in the PDF, at the very numbers it had, which text extraction relies on
+// to order the lines.
 void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount) {
   // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
   Couleur couleur(cr);
-  for (const CanvasItem& it : page.items) {
+  PartiesPeintes peint(page.Height());
+  bool apresTexte = false;  // the last item drawn was a text
+  const std::vector<CanvasItem>& items = page.items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const CanvasItem& it = items[i];
+    if (!Emis(it)) continue;
+    if (BlancSurBlanc(it, peint)) {
+      if (!apresTexte) continue;
+      // The next item drawn, past the other white fills that are left out.
+      size_t j = i + 1;
+      while (j < items.size() && (!Emis(items[j]) || BlancSurBlanc(items[j], peint))) ++j;
+      if (j == items.size() || items[j].kind != CanvasItem::Kind::Text) continue;
+    } else if (it.kind != CanvasItem::Kind::Text && !FondBlanc(it)) {
+      NoteForme(peint, it);
+    }
+    apresTexte = it.kind == CanvasItem::Kind::Text;
     switch (it.kind) {
-      case CanvasItem::Kind::Text:
+      case CanvasItem::Kind::Text: {
         if (!selected || selected->size != it.font.size || selected->bold != it.font.bold ||
             selected->italic != it.font.italic || selected->face != it.font.face) {
           SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
                           it.font.size * kMmParPointRendu);
           selected = &it.font;
         }
-        DrawText(cr, it, pageCount, couleur);
+        const auto [x0, x1] = DrawText(cr, it, pageCount, couleur);
+        NoteTexte(peint, it, x0, x1);
         break;
+      }
       case CanvasItem::Kind::Line:
-        if (it.penStyle != 5) {
-          ApplyPen(cr, it, couleur);
-          cairo_move_to(cr, it.x, it.y);
-          cairo_line_to(cr, it.x2, it.y2);
-          cairo_stroke(cr);
-        }
+        ApplyPen(cr, it, couleur);
+        cairo_move_to(cr, it.x, it.y);
+        cairo_line_to(cr, it.x2, it.y2);
+        cairo_stroke(cr);
         break;
       case CanvasItem::Kind::Rectangle:
         cairo_rectangle(cr, it.x, it.y, it.x2 - it.x, it.y2 - it.y);
@@ -225,12 +332,10 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount) {
         cairo_new_path(cr);
         break;
       case CanvasItem::Kind::Picture:
-        if (it.picture) {
-          cairo_save(cr);
-          DrawPictureData(cr, it.picture->Data(), it.x, it.y, it.x2 - it.x, it.y2 - it.y);
-          cairo_restore(cr);
-          couleur.Oublie();
-        }
+        cairo_save(cr);
+        DrawPictureData(cr, it.picture->Data(), it.x, it.y, it.x2 - it.x, it.y2 - it.y);
+        cairo_restore(cr);
+        couleur.Oublie();
         break;
     }
   }
