@@ -106,6 +106,39 @@ Box DarkPixels(const std::string& png) {
   return b;
 }
 
+TEST(ReportCanvasPdf, EveryCharacterReadsBackAsTheTextGaveIt) {
+  // Each line a face and a text; the same byte drawn in two faces, and in a
+  // symbol face, reads back as each face draws it.
+  struct Cas {
+    const char* face;
+    const char* texte;  // Windows-1252
+    const char* lu;  // UTF-8, as pdftotext gives it
+  };
+  const Cas cas[] = {
+      {"Arial", "\xC9t\xE9 \x80 \xAB oui \xBB \x9C" "uvre",
+       "\xC3\x89t\xC3\xA9 \xE2\x82\xAC \xC2\xAB oui \xC2\xBB \xC5\x93uvre"},
+      {"Times New Roman", "l\x92\xE9t\xE9 \x85 n\xB0 3",
+       "l\xE2\x80\x99\xC3\xA9t\xC3\xA9 \xE2\x80\xA6 n\xC2\xB0 3"},
+      {"Wingdings", "n", "\xE2\x96\xA0"},
+      {"Arial Narrow", "n \xE7" "a", "n \xC3\xA7" "a"},
+  };
+  ReportCanvas c;
+  c.SetSection(20, 20, 190, 277);
+  c.Home();
+  for (const Cas& k : cas) {
+    c.Font().face = k.face;
+    c.AdjustLineHeight();
+    c.PrintLeft(k.texte, 20);
+    c.NewLine();
+    c.NewLine();
+  }
+  const std::string pdf = OutputDir("canvas") + "/characters.pdf";
+  ASSERT_TRUE(RenderPdf(c, pdf));
+  const std::string texte = RunCommand("pdftotext -enc UTF-8 -raw '" + pdf + "' -");
+  for (const Cas& k : cas)
+    EXPECT_NE(texte.find(k.lu), std::string::npos) << k.face << "\n" << texte;
+}
+
 // A table of white cells, two rows of three, the middle cells empty: only
 // the fills come between the texts of a row, near enough to be joined.
 ReportCanvas WhiteTable() {
