@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -272,6 +273,17 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = usage.ru_maxrss / 1024.0;
+  // The last run's files kept for whoever compares the pages before and
+  // after a change (the folder must exist).
+  if (const char* garde = std::getenv("VELMORA_BENCH_OUTPUT")) {
+    const std::filesystem::path vers = std::filesystem::path(garde);
+    const std::string nom = "wealth_review_x" + std::to_string(fois);
+    std::error_code ec;
+    std::filesystem::copy_file(pdf, vers / (nom + ".pdf"),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(rtf, vers / (nom + ".doc"),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
   UseRealClock();
   std::filesystem::remove_all(dossier);
 }

@@ -4,8 +4,12 @@
 #include <cairo.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/picture_data.h"
@@ -97,21 +101,9 @@ void DrawRun(cairo_t* cr, const CanvasFont& f, double x, double baseline,
 
 // Glyph and cluster buffers reused from one text to the next.
 struct Glyphes {
-  std::vector<cairo_glyph_t> glyphes = std::vector<cairo_glyph_t>(256);
-  std::vector<cairo_text_cluster_t> grappes = std::vector<cairo_text_cluster_t>(256);
-
-  void Garde(cairo_glyph_t*& g, int n, cairo_text_cluster_t*& c, int nc) {
-    if (g != glyphes.data()) {
-      glyphes.assign(g, g + n);
-      cairo_glyph_free(g);
-      g = glyphes.data();
-    }
-    if (c != grappes.data()) {
-      grappes.assign(c, c + nc);
-      cairo_text_cluster_free(c);
-      c = grappes.data();
-    }
-  }
+  std::vector<cairo_glyph_t> glyphes;
+  std::vector<cairo_text_cluster_t> grappes;
+  std::string utf8;
 };
 
 Glyphes& GlyphesDuTrace() {
@@ -119,7 +111,102 @@ Glyphes& GlyphesDuTrace() {
   return g;
 }
 
-void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount, Couleur& couleur) {
+// What each byte of Windows-1252 text draws in one scaled font: its glyph,
+// advance and UTF-8, found the first time the byte is drawn. cairo turns a
+// text into glyphs a character at a time, one glyph each, placed at the sum of
+// the advances before it; glyphs put together from this table are the very
+// glyphs at the very places, without converting and looking up every text.
+class GlyphesParOctet {
+ public:
+  explicit GlyphesParOctet(cairo_scaled_font_t* police, const std::string& face)
+      : police_(cairo_scaled_font_reference(police)), face_(face) {}
+  ~GlyphesParOctet() { cairo_scaled_font_destroy(police_); }
+  GlyphesParOctet(const GlyphesParOctet&) = delete;
+  GlyphesParOctet& operator=(const GlyphesParOctet&) = delete;
+
+  cairo_scaled_font_t* Police() const { return police_; }
+
+  // The glyphs of the text from x = 0 on the baseline into g; false when a
+  // byte does not draw as exactly one glyph (cairo's own conversion then).
+  bool Place(const std::string& text, double baseline, Glyphes& g) {
+    g.glyphes.clear();
+    g.grappes.clear();
+    g.utf8.clear();
+    double x = 0;
+    for (const char ch : text) {
+      const auto c = static_cast<unsigned char>(ch);
+      Octet& o = octets_[c];
+      if (!o.connu) Mesure(c, o);
+      if (!o.simple) return false;
+      g.glyphes.push_back({o.index, x, baseline});
+      x += o.avance;
+      g.grappes.push_back({o.longueur, 1});
+      g.utf8.append(o.utf8, static_cast<size_t>(o.longueur));
+    }
+    return true;
+  }
+
+ private:
+  struct Octet {
+    bool connu = false;
+    bool simple = false;
+    unsigned long index = 0;
+    double avance = 0;
+    int longueur = 0;
+    char utf8[8] = {};
+  };
+  void Mesure(unsigned char c, Octet& o) {
+    o.connu = true;
+    const std::string utf8 = DrawnText(face_, std::string(1, static_cast<char>(c)));
+    if (utf8.empty() || utf8.size() > sizeof o.utf8) return;
+    cairo_glyph_t* glyphes = nullptr;
+    int nb = 0;
+    if (cairo_scaled_font_text_to_glyphs(police_, 0, 0, utf8.data(),
+                                         static_cast<int>(utf8.size()), &glyphes, &nb, nullptr,
+                                         nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+      return;
+    if (nb == 1) {
+      cairo_text_extents_t e;
+      cairo_scaled_font_glyph_extents(police_, glyphes, 1, &e);
+      o.index = glyphes[0].index;
+      o.avance = e.x_advance;
+      o.longueur = static_cast<int>(utf8.size());
+      std::copy(utf8.begin(), utf8.end(), o.utf8);
+      o.simple = true;
+    }
+    cairo_glyph_free(glyphes);
+  }
+
+  cairo_scaled_font_t* police_;
+  std::string face_;
+  std::array<Octet, 256> octets_{};
+};
+
+// The tables of the fonts a document draws with.
+class TablesDeGlyphes {
+ public:
+  GlyphesParOctet& De(cairo_scaled_font_t* police, const std::string& face) {
+    const bool symbole = IsSymbolFace(face);
+    if (derniere_ && derniere_->Police() == police && symbole_ == symbole) return *derniere_;
+    for (auto& [t, s] : tables_)
+      if (t->Police() == police && s == symbole) {
+        symbole_ = s;
+        return *(derniere_ = t.get());
+      }
+    tables_.emplace_back(std::make_unique<GlyphesParOctet>(police, face), symbole);
+    symbole_ = symbole;
+    return *(derniere_ = tables_.back().first.get());
+  }
+
+ private:
+  std::vector<std::pair<std::unique_ptr<GlyphesParOctet>, bool>> tables_;
+  GlyphesParOctet* derniere_ = nullptr;
+  bool symbole_ = false;
+};
+
+// Draws a text; answers where it runs from and to on its baseline.
+std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCount,
+                                   Couleur& couleur, TablesDeGlyphes& tables) {
   const bool champ = it.text.find(kPageCountField) != std::string::npos;
   const std::string resolu = champ ? ResolvePageCount(it.text, pageCount) : std::string();
   const std::string& text = champ ? resolu : it.text;
@@ -147,29 +234,34 @@ void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount, Couleur& couleur
         DrawRun(cr, it.font, x, it.baseline, w, adv);
         x += adv + std::max(gap, minGap);
       }
-      return;
+      return {it.x, std::max(it.x + it.width, x)};
     }
   }
-  const std::string utf8 = DrawnText(it.font.face, text);
-  if (utf8.empty()) return;
-  // The text is turned into glyphs once, and its width read off them, where
-  // measuring then showing it would shape it twice.
   cairo_scaled_font_t* police = cairo_get_scaled_font(cr);
   Glyphes& g = GlyphesDuTrace();
-  cairo_glyph_t* glyphes = g.glyphes.data();
-  int nbGlyphes = static_cast<int>(g.glyphes.size());
-  cairo_text_cluster_t* grappes = g.grappes.data();
-  int nbGrappes = static_cast<int>(g.grappes.size());
-  cairo_text_cluster_flags_t sens{};
-  if (cairo_scaled_font_text_to_glyphs(police, 0, it.baseline, utf8.data(),
-                                       static_cast<int>(utf8.size()), &glyphes, &nbGlyphes,
-                                       &grappes, &nbGrappes, &sens) != CAIRO_STATUS_SUCCESS)
-    return;
-  // Buffers too small were replaced by cairo's own: keep them for next time.
-  g.Garde(glyphes, nbGlyphes, grappes, nbGrappes);
+  if (!tables.De(police, it.font.face).Place(text, it.baseline, g)) {
+    // A byte that is not one glyph: cairo converts the whole text.
+    g.utf8 = DrawnText(it.font.face, text);
+    cairo_glyph_t* glyphes = nullptr;
+    int nbGlyphes = 0;
+    cairo_text_cluster_t* grappes = nullptr;
+    int nbGrappes = 0;
+    cairo_text_cluster_flags_t sens{};
+    if (g.utf8.empty() ||
+        cairo_scaled_font_text_to_glyphs(police, 0, it.baseline, g.utf8.data(),
+                                         static_cast<int>(g.utf8.size()), &glyphes, &nbGlyphes,
+                                         &grappes, &nbGrappes, &sens) != CAIRO_STATUS_SUCCESS)
+      return {it.x, it.x};
+    g.glyphes.assign(glyphes, glyphes + nbGlyphes);
+    g.grappes.assign(grappes, grappes + nbGrappes);
+    cairo_glyph_free(glyphes);
+    cairo_text_cluster_free(grappes);
+  }
+  if (g.utf8.empty()) return {it.x, it.x};
+  const int nbGlyphes = static_cast<int>(g.glyphes.size());
   double w = 0;
   if (nbGlyphes > 0) {
-    cairo_glyph_t dernier = glyphes[nbGlyphes - 1];
+    cairo_glyph_t dernier = g.glyphes[static_cast<size_t>(nbGlyphes - 1)];
     const double xDernier = dernier.x;
     dernier.x = 0;
     dernier.y = 0;
@@ -180,37 +272,141 @@ void DrawText(cairo_t* cr, const CanvasItem& it, int pageCount, Couleur& couleur
   double x = it.x;
   if (it.justify == Justify::Right) x -= w;
   if (it.justify == Justify::Center) x -= w / 2;
-  for (int i = 0; i < nbGlyphes; ++i) glyphes[i].x += x;
-  cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphes, nbGlyphes,
-                         grappes, nbGrappes, sens);
+  for (cairo_glyph_t& glyphe : g.glyphes) glyphe.x += x;
+  cairo_show_text_glyphs(cr, g.utf8.data(), static_cast<int>(g.utf8.size()), g.glyphes.data(),
+                         nbGlyphes, g.grappes.data(), static_cast<int>(g.grappes.size()),
+                         static_cast<cairo_text_cluster_flags_t>(0));
   if (it.font.underline) DrawUnderline(cr, it.font, x, it.baseline, w);
+  return {x, x + w};
+}
+
+// Room around what is drawn within which a later white fill counts as
+// touching it: more than the pixel over which a renderer smooths an edge.
+constexpr double kMargeTrace = 0.5;
+
+// Where the page holds something other than white so far, by bands of its
+// height, so that a fill asks only about what lies across its own rows.
+class PartiesPeintes {
+ public:
+  explicit PartiesPeintes(double hauteur)
+      : bandes_(static_cast<size_t>(std::max(1.0, std::ceil(hauteur / kBande)))) {}
+
+  void Ajoute(double x0, double y0, double x1, double y1) {
+    const Boite b{x0 - kMargeTrace, y0 - kMargeTrace, x1 + kMargeTrace, y1 + kMargeTrace};
+    for (size_t i = Bande(b.y0); i <= Bande(b.y1); ++i) bandes_[i].push_back(b);
+  }
+  bool Touche(double x0, double y0, double x1, double y1) const {
+    for (size_t i = Bande(y0); i <= Bande(y1); ++i)
+      for (const Boite& b : bandes_[i])
+        if (x1 >= b.x0 && x0 <= b.x1 && y1 >= b.y0 && y0 <= b.y1) return true;
+    return false;
+  }
+
+ private:
+  static constexpr double kBande = 10;  // mm
+  struct Boite {
+    double x0, y0, x1, y1;
+  };
+  size_t Bande(double y) const {
+    if (!(y > 0)) return 0;
+    return std::min(bandes_.size() - 1, static_cast<size_t>(y / kBande));
+  }
+  std::vector<std::vector<Boite>> bandes_;
+};
+
+bool Emis(const CanvasItem& it) {
+  switch (it.kind) {
+    case CanvasItem::Kind::Text:
+      return !it.text.empty();
+    case CanvasItem::Kind::Line:
+      return it.penStyle != 5;
+    case CanvasItem::Kind::Rectangle:
+      return it.fill || (it.stroke && it.penStyle != 5);
+    case CanvasItem::Kind::Picture:
+      return it.picture != nullptr;
+  }
+  return false;
+}
+
+// A white fill alone, which never puts anything but white on the page.
+bool FondBlanc(const CanvasItem& it) {
+  return it.kind == CanvasItem::Kind::Rectangle && it.fill && it.fillColour == 0xFFFFFF &&
+         !(it.stroke && it.penStyle != 5);
+}
+
+// A white fill with nothing but white paper under it: drawing it changes no
+// pixel. Table cells are filled white in every row that has no colour.
+bool BlancSurBlanc(const CanvasItem& it, const PartiesPeintes& peint) {
+  return FondBlanc(it) &&
+         !peint.Touche(std::min(it.x, it.x2), std::min(it.y, it.y2), std::max(it.x, it.x2),
+                       std::max(it.y, it.y2));
+}
+
+// Marks a shape as no longer white paper.
+void NoteForme(PartiesPeintes& peint, const CanvasItem& it) {
+  double m = 0;
+  if (it.kind == CanvasItem::Kind::Line ||
+      (it.kind == CanvasItem::Kind::Rectangle && it.stroke && it.penStyle != 5))
+    m = it.penWidth > 0 ? it.penWidth : 0.1;
+  peint.Ajoute(std::min(it.x, it.x2) - m, std::min(it.y, it.y2) - m,
+               std::max(it.x, it.x2) + m, std::max(it.y, it.y2) + m);
+}
+
+// Marks a text drawn from x0 to x1 on its baseline: its font's height, and a
+// little more where ink reaches past the advances (italics, accented
+// capitals, an underline).
+void NoteTexte(PartiesPeintes& peint, const CanvasItem& it, double x0, double x1) {
+  const double em = it.font.size * kMmParPointRendu;
+  peint.Ajoute(x0 - 0.15 * em, it.baseline - FontAscentMm(it.font) - 0.1 * em,
+               x1 + 0.15 * em, it.baseline + FontDescentMm(it.font) + 0.05 * em);
 }
 
 // Draws one page in millimetre units. Every item sets the pen, width and
 // colour it uses, so only pictures, which may clip or scale, keep their own
 // saved state.
-void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount) {
+//
+// White fills over white paper are left out: nothing shows them, and a long
+// table fills every empty cell of its rows. One is kept where it is all that
+// comes between two texts: each text then still starts a text object of its
+// own in the PDF, at the very numbers it had, which text extraction relies on
+// to order the lines.
+void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphes& tables) {
   // The font is chosen only when it changes: rows of one style select it once.
   const CanvasFont* selected = nullptr;
   Couleur couleur(cr);
-  for (const CanvasItem& it : page.items) {
+  PartiesPeintes peint(page.Height());
+  bool apresTexte = false;  // the last item drawn was a text
+  const std::vector<CanvasItem>& items = page.items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const CanvasItem& it = items[i];
+    if (!Emis(it)) continue;
+    if (BlancSurBlanc(it, peint)) {
+      if (!apresTexte) continue;
+      // The next item drawn, past the other white fills that are left out.
+      size_t j = i + 1;
+      while (j < items.size() && (!Emis(items[j]) || BlancSurBlanc(items[j], peint))) ++j;
+      if (j == items.size() || items[j].kind != CanvasItem::Kind::Text) continue;
+    } else if (it.kind != CanvasItem::Kind::Text && !FondBlanc(it)) {
+      NoteForme(peint, it);
+    }
+    apresTexte = it.kind == CanvasItem::Kind::Text;
     switch (it.kind) {
-      case CanvasItem::Kind::Text:
+      case CanvasItem::Kind::Text: {
         if (!selected || selected->size != it.font.size || selected->bold != it.font.bold ||
             selected->italic != it.font.italic || selected->face != it.font.face) {
           SelectCairoFont(cr, it.font.face, it.font.bold, it.font.italic,
                           it.font.size * kMmParPointRendu);
           selected = &it.font;
         }
-        DrawText(cr, it, pageCount, couleur);
+        const auto [x0, x1] = DrawText(cr, it, pageCount, couleur, tables);
+        NoteTexte(peint, it, x0, x1);
         break;
+      }
       case CanvasItem::Kind::Line:
-        if (it.penStyle != 5) {
-          ApplyPen(cr, it, couleur);
-          cairo_move_to(cr, it.x, it.y);
-          cairo_line_to(cr, it.x2, it.y2);
-          cairo_stroke(cr);
-        }
+        ApplyPen(cr, it, couleur);
+        cairo_move_to(cr, it.x, it.y);
+        cairo_line_to(cr, it.x2, it.y2);
+        cairo_stroke(cr);
         break;
       case CanvasItem::Kind::Rectangle:
         cairo_rectangle(cr, it.x, it.y, it.x2 - it.x, it.y2 - it.y);
@@ -225,12 +421,10 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount) {
         cairo_new_path(cr);
         break;
       case CanvasItem::Kind::Picture:
-        if (it.picture) {
-          cairo_save(cr);
-          DrawPictureData(cr, it.picture->Data(), it.x, it.y, it.x2 - it.x, it.y2 - it.y);
-          cairo_restore(cr);
-          couleur.Oublie();
-        }
+        cairo_save(cr);
+        DrawPictureData(cr, it.picture->Data(), it.x, it.y, it.x2 - it.x, it.y2 - it.y);
+        cairo_restore(cr);
+        couleur.Oublie();
         break;
     }
   }
@@ -261,6 +455,8 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path, std::string*
   cairo_t* cr = cairo_create(surface);
   // One page read back at a time: the document is never whole in memory.
   CanvasPage scratch;
+  // Every page is drawn at the same scale, so with the same scaled fonts.
+  TablesDeGlyphes tables;
   bool complete = true;
   for (int n = 1; n <= count; ++n) {
     const CanvasPage* page = canvas.PageForDrawing(n, &scratch);
@@ -272,7 +468,7 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path, std::string*
                                page->Height() * kPointsPerMm);
     cairo_save(cr);
     cairo_scale(cr, kPointsPerMm, kPointsPerMm);
-    DrawPage(cr, *page, count);
+    DrawPage(cr, *page, count, tables);
     cairo_restore(cr);
     cairo_show_page(cr);
   }
@@ -312,7 +508,8 @@ bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_scale(cr, scale, scale);
-  DrawPage(cr, p, canvas.PageCount());
+  TablesDeGlyphes tables;
+  DrawPage(cr, p, canvas.PageCount(), tables);
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);

@@ -106,6 +106,141 @@ Box DarkPixels(const std::string& png) {
   return b;
 }
 
+TEST(ReportCanvasPdf, EveryCharacterReadsBackAsTheTextGaveIt) {
+  // Each line a face and a text; the same byte drawn in two faces, and in a
+  // symbol face, reads back as each face draws it.
+  struct Cas {
+    const char* face;
+    const char* texte;  // Windows-1252
+    const char* lu;  // UTF-8, as pdftotext gives it
+  };
+  const Cas cas[] = {
+      {"Arial", "\xC9t\xE9 \x80 \xAB oui \xBB \x9C" "uvre",
+       "\xC3\x89t\xC3\xA9 \xE2\x82\xAC \xC2\xAB oui \xC2\xBB \xC5\x93uvre"},
+      {"Times New Roman", "l\x92\xE9t\xE9 \x85 n\xB0 3",
+       "l\xE2\x80\x99\xC3\xA9t\xC3\xA9 \xE2\x80\xA6 n\xC2\xB0 3"},
+      {"Wingdings", "n", "\xE2\x96\xA0"},
+      {"Arial Narrow", "n \xE7" "a", "n \xC3\xA7" "a"},
+  };
+  ReportCanvas c;
+  c.SetSection(20, 20, 190, 277);
+  c.Home();
+  for (const Cas& k : cas) {
+    c.Font().face = k.face;
+    c.AdjustLineHeight();
+    c.PrintLeft(k.texte, 20);
+    c.NewLine();
+    c.NewLine();
+  }
+  const std::string pdf = OutputDir("canvas") + "/characters.pdf";
+  ASSERT_TRUE(RenderPdf(c, pdf));
+  const std::string texte = RunCommand("pdftotext -enc UTF-8 -raw '" + pdf + "' -");
+  for (const Cas& k : cas)
+    EXPECT_NE(texte.find(k.lu), std::string::npos) << k.face << "\n" << texte;
+}
+
+// A table of white cells, two rows of three, the middle cells empty: only
+// the fills come between the texts of a row, near enough to be joined.
+ReportCanvas WhiteTable() {
+  ReportCanvas c;
+  c.SetSection(20, 20, 190, 277);
+  c.Home();
+  c.Font().size = 10;
+  c.AdjustLineHeight();
+  c.SetPen(0, 0, 5);
+  c.SetTabFill(0xFFFFFF);
+  for (const char* premier :
+       {"R\xE9sidence secondaire d'Annecy et d\xE9pendances", "Appartement"}) {
+    c.ClearTabs();
+    for (int k = 0; k < 3; ++k) c.SetTab(20 + 25.0 * k, Justify::Left, 25, 1, 0, 100);
+    c.PrintTab(premier);
+    c.PrintTab("");
+    c.PrintTab("520 000");
+    c.NewLine();
+  }
+  return c;
+}
+
+TEST(ReportCanvasPdf, CellTextsKeepTheirPlacesBetweenWhiteFills) {
+  const std::string pdf = OutputDir("canvas") + "/white_table.pdf";
+  const ReportCanvas c = WhiteTable();
+  ASSERT_TRUE(RenderPdf(c, pdf));
+  // Each word where the display list put its text: a text written on from
+  // the one before it would be placed by the rounded widths of the first.
+  std::vector<double> attendus;
+  for (const CanvasItem& it : c.Pages()[0].items)
+    if (it.kind == CanvasItem::Kind::Text) attendus.push_back(it.x * 72 / 25.4);
+  ASSERT_EQ(attendus.size(), 4u);
+  const std::string boites = Utf8ToCp1252(RunCommand("pdftotext -bbox '" + pdf + "' -"));
+  std::vector<std::pair<std::string, double>> mots;
+  for (size_t p = boites.find("<word xMin=\""); p != std::string::npos;
+       p = boites.find("<word xMin=\"", p + 1)) {
+    const double x = std::atof(boites.c_str() + p + 12);
+    const size_t debut = boites.find('>', p) + 1;
+    mots.emplace_back(boites.substr(debut, boites.find('<', debut) - debut), x);
+  }
+  std::vector<double> premiers;  // the first word of each text
+  for (const auto& [mot, x] : mots)
+    if (mot.rfind("R\xE9sidence", 0) == 0 || mot == "Appartement" || mot == "520")
+      premiers.push_back(x);
+  ASSERT_EQ(premiers.size(), 4u) << boites;
+  // Extraction gives them column by column.
+  std::sort(premiers.begin(), premiers.end());
+  std::sort(attendus.begin(), attendus.end());
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(premiers[i], attendus[i], 0.002) << i;
+  const std::string texte = RunCommand("pdftotext -layout '" + pdf + "' -");
+  EXPECT_NE(texte.find("520 000"), std::string::npos) << texte;
+}
+
+// The pixel of a PNG at (x, y) mm, 10 pixels per mm, as 0x00RRGGBB.
+uint32_t PixelAt(const std::string& png, double x, double y) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* d = cairo_image_surface_get_data(s);
+  const auto* row = reinterpret_cast<const uint32_t*>(d + static_cast<int>(y * 10) * stride);
+  const uint32_t p = row[static_cast<int>(x * 10)] & 0xFFFFFF;
+  cairo_surface_destroy(s);
+  return p;
+}
+
+TEST(ReportCanvasPng, WhiteFillsStillCoverWhatWasDrawnBeneath) {
+  // What the fill from (50, 50) to (100, 70) goes over, drawn first.
+  struct Cas {
+    const char* dessous;
+    uint32_t horsDuFond;  // at (45, 60), left of the fill
+  };
+  const Cas cas[] = {
+      {"nothing", 0xFFFFFF},
+      {"a black rectangle", 0x000000},
+      {"a text", 0xFFFFFF},
+  };
+  for (const Cas& k : cas) {
+    ReportCanvas c;
+    c.SetSection(0, 0, 210, 297);
+    c.SetPen(0, 0, 5);
+    const std::string quoi = k.dessous;
+    if (quoi == "a black rectangle") {
+      c.SetBrush(0x000000);
+      c.Rectangle(40, 55, 110, 65);
+    } else if (quoi == "a text") {
+      c.Font().size = 40;
+      c.AdjustLineHeight();
+      c.GotoXY(52, 52);
+      c.PrintLeft("HHHH", 52);
+    }
+    c.SetBrush(0xFFFFFF);
+    c.Rectangle(50, 50, 100, 70);
+    const std::string png = OutputDir("canvas") + "/white_fill.png";
+    ASSERT_TRUE(RenderPagePng(c, 1, png, 254));
+    EXPECT_EQ(PixelAt(png, 75, 60), 0xFFFFFFu) << k.dessous;
+    EXPECT_EQ(PixelAt(png, 45, 60), k.horsDuFond) << k.dessous;
+    // The text left no ink showing.
+    if (quoi != "a black rectangle") {
+      EXPECT_EQ(DarkPixels(png).right, -1) << k.dessous;
+    }
+  }
+}
+
 TEST(ReportCanvasPng, TextLandsWhereTheDisplayListPutIt) {
   ReportCanvas c;
   c.SetSection(0, 0, 210, 297);
