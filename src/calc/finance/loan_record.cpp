@@ -1,11 +1,15 @@
 #include "calc/finance/loan_schedule.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/database/catalogue.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 
 namespace velmora {
@@ -68,6 +72,27 @@ void CalculeEmpruntDate(const std::string& dateReference, double& annuite,
                         double& capitalRestant, double& interets) {
   double assurance = 0;
   CalculeTableauAmortissement(dateReference, annuite, capitalRestant, interets, assurance);
+}
+
+double CapitalRestantEmpruntTampon(const std::string& dateReference) {
+  const FichierHF* f = TrouveFichierHF(Fichier);
+  // The work date stands in for a reference date or start date missing.
+  std::string cle = DonneDateDuJour(0) + "|" + dateReference + "|";
+  if (f && f->tampon) cle.append(reinterpret_cast<const char*>(f->tampon), f->tailleMemoire);
+  struct Position {
+    double capital;
+    std::vector<std::string> messages;
+  };
+  static std::unordered_map<std::string, Position> positions;
+  auto it = positions.find(cle);
+  if (it == positions.end()) {
+    if (positions.size() >= 4096) positions.clear();
+    PositionEmprunt p = CalculeEcheancier(LitEmpruntTampon(), dateReference);
+    it = positions.emplace(std::move(cle), Position{p.CapitalRestant, std::move(p.Messages)}).first;
+  }
+  LibereTableauAmortissement();
+  for (const std::string& m : it->second.messages) EnvoieCommandeWD(m);
+  return it->second.capital;
 }
 
 void AfficheTableauAmortissement(const std::string& rubrique, const std::string& periodicite,

@@ -241,9 +241,10 @@ class Transmissions {
   bool cherche_ = false;
 };
 
-bool HorsAssiette(const Enreg& r, bool testeDate) {
+// The work date is read once per walk, not once per asset.
+bool HorsAssiette(const Enreg& r, bool testeDate, long long dateTravail = 0) {
   if (Texte(r, kEtat, 1) == "V") return true;
-  return testeDate && ConvertitEnEntier(Texte(r, kDate, 8)) > DateTravail();
+  return testeDate && ConvertitEnEntier(Texte(r, kDate, 8)) > dateTravail;
 }
 
 bool ParticipationImmobiliere(const std::string& table, const Enreg& r) {
@@ -270,10 +271,7 @@ double CapitalRestantEmprunt(const Enreg& r) {
   uint8_t* tampon = TamponHF("EMPRUNTS");
   const Enreg garde(tampon, tampon + copie.size());
   std::memcpy(tampon, copie.data(), copie.size());
-  AlloueTableauAmortissement();
-  double annuite = 0, capital = 0, interets = 0;
-  CalculeEmpruntDate(CopyFrom(DonneDateDuJour(0), 1, 4) + "0101", annuite, capital, interets);
-  LibereTableauAmortissement();
+  const double capital = CapitalRestantEmpruntTampon(CopyFrom(DonneDateDuJour(0), 1, 4) + "0101");
   std::memcpy(tampon, garde.data(), garde.size());
   return capital;
 }
@@ -303,8 +301,9 @@ void CumuleValeursTableIFI(const std::string& table, const std::string& client, 
   if (table == "EMPRUNTS") DettesResidencePrincipaleIFI = 0;
   if (table == "IMMOBUSA") ValeurResidencePrincipaleIFI = 0;
   Transmissions transmissions(client);
+  const long long date = DateTravail();
   for (Enreg& r : Enregistrements(table, client)) {
-    if (HorsAssiette(r, true)) continue;
+    if (HorsAssiette(r, true, date)) continue;
     int l = ligne;
     const float enregistre = Simple(r, kMontant);
     double ratio = 1;
@@ -344,8 +343,9 @@ void CumuleValeursTableIFI(const std::string& table, const std::string& client, 
 void CumuleExonerationsTableIFI(const std::string& table, const std::string& client, int ligne,
                                 int colonne) {
   Transmissions transmissions(client);
+  const long long date = DateTravail();
   for (Enreg& r : Enregistrements(table, client)) {
-    if (HorsAssiette(r, true)) continue;
+    if (HorsAssiette(r, true, date)) continue;
     int l = ligne;
     float montant = Simple(r, kMontant);
     ValeurSelection(table, r, montant);
