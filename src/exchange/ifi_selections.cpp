@@ -110,8 +110,10 @@ float ValeurSelectionIFI(const RSelectionIFI& selection, int indice) {
 int IndiceSelectionIFI(const RSelectionIFI& selection, const std::string& code) {
   const std::string c = CopyFrom(code, 1, 8);
   if (Blanc(c)) return 0;
-  for (int i = 1; i <= kNbEntreesSelectionIFI; ++i)
-    if (CodeEnPlace(selection, i) == c) return i;
+  for (int i = 1; i <= kNbEntreesSelectionIFI; ++i) {
+    const std::string_view e = CodeEnPlace(selection, i);
+    if (e.size() == c.size() && e[0] == c[0] && e == c) return i;
+  }
   return 0;
 }
 

@@ -1,7 +1,9 @@
 #include "calc/finance/loan_schedule.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +24,15 @@ int16_t EntierItem(const FichierHF& f, int item) {
   std::memcpy(&v, f.tampon + f.items[item - 1].offset, 2);
   return v;
 }
+
+// A key is the dates, then the loan record (some 3 000 bytes) beginning with
+// the loan's own key: its head tells loans apart, and two versions of one
+// loan meet in a bucket where the whole keys are compared.
+struct HacheTete {
+  size_t operator()(const std::string& s) const noexcept {
+    return std::hash<std::string_view>()(std::string_view(s).substr(0, 96));
+  }
+};
 
 void EnvoieMessages(const PositionEmprunt& p) {
   for (const std::string& m : p.Messages) EnvoieCommandeWD(m);
@@ -83,7 +94,7 @@ double CapitalRestantEmpruntTampon(const std::string& dateReference) {
     double capital;
     std::vector<std::string> messages;
   };
-  static std::unordered_map<std::string, Position> positions;
+  static std::unordered_map<std::string, Position, HacheTete> positions;
   auto it = positions.find(cle);
   if (it == positions.end()) {
     if (positions.size() >= 4096) positions.clear();

@@ -296,13 +296,17 @@ std::string LibelleAssietteIFI(int ligne) {
   return ReadRecordText(LibellesIFI + (ligne - 1) * (kTailleLibelle + 1), kTailleLibelle);
 }
 
-void CumuleValeursTableIFI(const std::string& table, const std::string& client, int ligne,
-                           int colonne) {
+namespace {
+
+// The walks of a file, on its records as read (lus) or as they read them.
+void CumuleValeurs(const std::string& table, const std::string& client, int ligne, int colonne,
+                   std::vector<Enreg>* lus) {
   if (table == "EMPRUNTS") DettesResidencePrincipaleIFI = 0;
   if (table == "IMMOBUSA") ValeurResidencePrincipaleIFI = 0;
   Transmissions transmissions(client);
   const long long date = DateTravail();
-  for (Enreg& r : Enregistrements(table, client)) {
+  std::vector<Enreg> enregistrements = lus ? *lus : Enregistrements(table, client);
+  for (Enreg& r : enregistrements) {
     if (HorsAssiette(r, true, date)) continue;
     int l = ligne;
     const float enregistre = Simple(r, kMontant);
@@ -340,11 +344,12 @@ void CumuleValeursTableIFI(const std::string& table, const std::string& client, 
   }
 }
 
-void CumuleExonerationsTableIFI(const std::string& table, const std::string& client, int ligne,
-                                int colonne) {
+void CumuleExonerations(const std::string& table, const std::string& client, int ligne,
+                        int colonne, std::vector<Enreg>* lus) {
   Transmissions transmissions(client);
   const long long date = DateTravail();
-  for (Enreg& r : Enregistrements(table, client)) {
+  std::vector<Enreg> enregistrements = lus ? std::move(*lus) : Enregistrements(table, client);
+  for (Enreg& r : enregistrements) {
     if (HorsAssiette(r, true, date)) continue;
     int l = ligne;
     float montant = Simple(r, kMontant);
@@ -372,6 +377,18 @@ void CumuleExonerationsTableIFI(const std::string& table, const std::string& cli
     }
     if (Oui(r, kExoneration)) Ajoute(l, colonne, valeur);
   }
+}
+
+}  // namespace
+
+void CumuleValeursTableIFI(const std::string& table, const std::string& client, int ligne,
+                           int colonne) {
+  CumuleValeurs(table, client, ligne, colonne, nullptr);
+}
+
+void CumuleExonerationsTableIFI(const std::string& table, const std::string& client, int ligne,
+                                int colonne) {
+  CumuleExonerations(table, client, ligne, colonne, nullptr);
 }
 
 void CumuleTableIFI(const std::string& table, const std::string& client, int ligne, int colonne,
@@ -411,11 +428,18 @@ void CalculeAssietteIFI(const std::string& client, double /*extra*/) {
       {"FONCIER", kLigneIFIFoncier},          {"VALMOBIL", kLigneIFIValeursMobilieres},
       {"LIQUIDIT", kLigneIFILiquidites},      {"AUTREVAL", kLigneIFIValeursDiverses},
       {"PRIMEUNI", kLigneIFIPrimeUnique},     {"PARTICIP", kLigneIFIParticipations}};
+  // Without gift or inheritance rows, nothing between a file's two walks
+  // touches it (a transfer's update may read the asset again): one read
+  // serves both.
+  const bool transmissions = TransmissionsDuMenage(CopyFrom(client, 1, 8));
   for (const Categorie& c : actifs) {
-    CumuleValeursTableIFI(c.table, client, c.ligne, kColonneIFIBrut);
+    std::vector<Enreg> lus;
+    if (!transmissions) lus = Enregistrements(c.table, client);
+    std::vector<Enreg>* partage = transmissions ? nullptr : &lus;
+    CumuleValeurs(c.table, client, c.ligne, kColonneIFIBrut, partage);
     if (c.ligne == kLigneIFIFoncier)
       CumuleTableIFI(c.table, client, c.ligne, kColonneIFIExonere, 1.0);
-    CumuleExonerationsTableIFI(c.table, client, c.ligne, kColonneIFIExonere);
+    CumuleExonerations(c.table, client, c.ligne, kColonneIFIExonere, partage);
   }
   CumuleValeursTableIFI("IMPOTS", client, kLigneIFIImpots, kColonneIFIPassif);
   CumuleValeursTableIFI("EMPRUNTS", client, kLigneIFIEmprunts, kColonneIFIPassif);
