@@ -1,6 +1,8 @@
 #include "exchange/ifi_selections.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
@@ -74,6 +76,12 @@ bool Blanc(const std::string& code) { return SupprimeEspaces(code).empty(); }
 
 std::string Client8(const std::string& client) { return CopyFrom(client, 1, 8); }
 
+// An entry's code where it lies: every asset of a walk looks through them all.
+std::string_view CodeEnPlace(const RSelectionIFI& selection, int indice) {
+  const uint8_t* p = selection.data() + kCodesSelection + 9 * indice;
+  return {reinterpret_cast<const char*>(p + 1), std::min<size_t>(p[0], 8)};
+}
+
 // The stored selection of the category, read into the PRODUITS buffer.
 bool LitSelectionStockee(const Categorie& c, const std::string& client) {
   HLitRecherche("PRODUITS", "CLIPROD", AjusteLongueur(client + "1", 9) + c.type);
@@ -91,7 +99,7 @@ void ReinitialiseSelectionsIFI() {
 
 std::string CodeSelectionIFI(const RSelectionIFI& selection, int indice) {
   if (indice < 0 || indice > kNbEntreesSelectionIFI) return {};
-  return Texte(selection.data() + kCodesSelection + 9 * indice, 8);
+  return std::string(CodeEnPlace(selection, indice));
 }
 
 float ValeurSelectionIFI(const RSelectionIFI& selection, int indice) {
@@ -102,8 +110,10 @@ float ValeurSelectionIFI(const RSelectionIFI& selection, int indice) {
 int IndiceSelectionIFI(const RSelectionIFI& selection, const std::string& code) {
   const std::string c = CopyFrom(code, 1, 8);
   if (Blanc(c)) return 0;
-  for (int i = 1; i <= kNbEntreesSelectionIFI; ++i)
-    if (CodeSelectionIFI(selection, i) == c) return i;
+  for (int i = 1; i <= kNbEntreesSelectionIFI; ++i) {
+    const std::string_view e = CodeEnPlace(selection, i);
+    if (e.size() == c.size() && e[0] == c[0] && e == c) return i;
+  }
   return 0;
 }
 

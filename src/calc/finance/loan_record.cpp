@@ -1,11 +1,17 @@
 #include "calc/finance/loan_schedule.h"
 
 #include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/database/catalogue.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 
 namespace velmora {
@@ -18,6 +24,15 @@ int16_t EntierItem(const FichierHF& f, int item) {
   std::memcpy(&v, f.tampon + f.items[item - 1].offset, 2);
   return v;
 }
+
+// A key is the dates, then the loan record (some 3 000 bytes) beginning with
+// the loan's own key: its head tells loans apart, and two versions of one
+// loan meet in a bucket where the whole keys are compared.
+struct HacheTete {
+  size_t operator()(const std::string& s) const noexcept {
+    return std::hash<std::string_view>()(std::string_view(s).substr(0, 96));
+  }
+};
 
 void EnvoieMessages(const PositionEmprunt& p) {
   for (const std::string& m : p.Messages) EnvoieCommandeWD(m);
@@ -68,6 +83,27 @@ void CalculeEmpruntDate(const std::string& dateReference, double& annuite,
                         double& capitalRestant, double& interets) {
   double assurance = 0;
   CalculeTableauAmortissement(dateReference, annuite, capitalRestant, interets, assurance);
+}
+
+double CapitalRestantEmpruntTampon(const std::string& dateReference) {
+  const FichierHF* f = TrouveFichierHF(Fichier);
+  // The work date stands in for a reference date or start date missing.
+  std::string cle = DonneDateDuJour(0) + "|" + dateReference + "|";
+  if (f && f->tampon) cle.append(reinterpret_cast<const char*>(f->tampon), f->tailleMemoire);
+  struct Position {
+    double capital;
+    std::vector<std::string> messages;
+  };
+  static std::unordered_map<std::string, Position, HacheTete> positions;
+  auto it = positions.find(cle);
+  if (it == positions.end()) {
+    if (positions.size() >= 4096) positions.clear();
+    PositionEmprunt p = CalculeEcheancier(LitEmpruntTampon(), dateReference);
+    it = positions.emplace(std::move(cle), Position{p.CapitalRestant, std::move(p.Messages)}).first;
+  }
+  LibereTableauAmortissement();
+  for (const std::string& m : it->second.messages) EnvoieCommandeWD(m);
+  return it->second.capital;
 }
 
 void AfficheTableauAmortissement(const std::string& rubrique, const std::string& periodicite,

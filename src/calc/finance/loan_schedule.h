@@ -96,6 +96,12 @@ void CalculeTableauAmortissement(const std::string& dateReference, double& annui
 void CalculeEmpruntDate(const std::string& dateReference, double& annuite,
                         double& capitalRestant, double& interets);
 
+// The capital the loan of the EMPRUNTS buffer still owes at the reference
+// date, its messages sent to the host as CalculeEmpruntDate sends them, the
+// block freed on return. Reviews ask it of the same loans again and again:
+// a schedule is drawn once per loan record, reference date and work date.
+double CapitalRestantEmpruntTampon(const std::string& dateReference);
+
 // Shows the block computed before for the loan of the EMPRUNTS buffer (the
 // start date argument is not read: the record's is used).
 void AfficheTableauAmortissement(const std::string& rubrique, const std::string& periodicite,

@@ -241,9 +241,10 @@ class Transmissions {
   bool cherche_ = false;
 };
 
-bool HorsAssiette(const Enreg& r, bool testeDate) {
+// The work date is read once per walk, not once per asset.
+bool HorsAssiette(const Enreg& r, bool testeDate, long long dateTravail = 0) {
   if (Texte(r, kEtat, 1) == "V") return true;
-  return testeDate && ConvertitEnEntier(Texte(r, kDate, 8)) > DateTravail();
+  return testeDate && ConvertitEnEntier(Texte(r, kDate, 8)) > dateTravail;
 }
 
 bool ParticipationImmobiliere(const std::string& table, const Enreg& r) {
@@ -270,10 +271,7 @@ double CapitalRestantEmprunt(const Enreg& r) {
   uint8_t* tampon = TamponHF("EMPRUNTS");
   const Enreg garde(tampon, tampon + copie.size());
   std::memcpy(tampon, copie.data(), copie.size());
-  AlloueTableauAmortissement();
-  double annuite = 0, capital = 0, interets = 0;
-  CalculeEmpruntDate(CopyFrom(DonneDateDuJour(0), 1, 4) + "0101", annuite, capital, interets);
-  LibereTableauAmortissement();
+  const double capital = CapitalRestantEmpruntTampon(CopyFrom(DonneDateDuJour(0), 1, 4) + "0101");
   std::memcpy(tampon, garde.data(), garde.size());
   return capital;
 }
@@ -298,13 +296,18 @@ std::string LibelleAssietteIFI(int ligne) {
   return ReadRecordText(LibellesIFI + (ligne - 1) * (kTailleLibelle + 1), kTailleLibelle);
 }
 
-void CumuleValeursTableIFI(const std::string& table, const std::string& client, int ligne,
-                           int colonne) {
+namespace {
+
+// The walks of a file, on its records as read (lus) or as they read them.
+void CumuleValeurs(const std::string& table, const std::string& client, int ligne, int colonne,
+                   std::vector<Enreg>* lus) {
   if (table == "EMPRUNTS") DettesResidencePrincipaleIFI = 0;
   if (table == "IMMOBUSA") ValeurResidencePrincipaleIFI = 0;
   Transmissions transmissions(client);
-  for (Enreg& r : Enregistrements(table, client)) {
-    if (HorsAssiette(r, true)) continue;
+  const long long date = DateTravail();
+  std::vector<Enreg> enregistrements = lus ? *lus : Enregistrements(table, client);
+  for (Enreg& r : enregistrements) {
+    if (HorsAssiette(r, true, date)) continue;
     int l = ligne;
     const float enregistre = Simple(r, kMontant);
     double ratio = 1;
@@ -341,11 +344,13 @@ void CumuleValeursTableIFI(const std::string& table, const std::string& client, 
   }
 }
 
-void CumuleExonerationsTableIFI(const std::string& table, const std::string& client, int ligne,
-                                int colonne) {
+void CumuleExonerations(const std::string& table, const std::string& client, int ligne,
+                        int colonne, std::vector<Enreg>* lus) {
   Transmissions transmissions(client);
-  for (Enreg& r : Enregistrements(table, client)) {
-    if (HorsAssiette(r, true)) continue;
+  const long long date = DateTravail();
+  std::vector<Enreg> enregistrements = lus ? std::move(*lus) : Enregistrements(table, client);
+  for (Enreg& r : enregistrements) {
+    if (HorsAssiette(r, true, date)) continue;
     int l = ligne;
     float montant = Simple(r, kMontant);
     ValeurSelection(table, r, montant);
@@ -372,6 +377,18 @@ void CumuleExonerationsTableIFI(const std::string& table, const std::string& cli
     }
     if (Oui(r, kExoneration)) Ajoute(l, colonne, valeur);
   }
+}
+
+}  // namespace
+
+void CumuleValeursTableIFI(const std::string& table, const std::string& client, int ligne,
+                           int colonne) {
+  CumuleValeurs(table, client, ligne, colonne, nullptr);
+}
+
+void CumuleExonerationsTableIFI(const std::string& table, const std::string& client, int ligne,
+                                int colonne) {
+  CumuleExonerations(table, client, ligne, colonne, nullptr);
 }
 
 void CumuleTableIFI(const std::string& table, const std::string& client, int ligne, int colonne,
@@ -411,11 +428,18 @@ void CalculeAssietteIFI(const std::string& client, double /*extra*/) {
       {"FONCIER", kLigneIFIFoncier},          {"VALMOBIL", kLigneIFIValeursMobilieres},
       {"LIQUIDIT", kLigneIFILiquidites},      {"AUTREVAL", kLigneIFIValeursDiverses},
       {"PRIMEUNI", kLigneIFIPrimeUnique},     {"PARTICIP", kLigneIFIParticipations}};
+  // Without gift or inheritance rows, nothing between a file's two walks
+  // touches it (a transfer's update may read the asset again): one read
+  // serves both.
+  const bool transmissions = TransmissionsDuMenage(CopyFrom(client, 1, 8));
   for (const Categorie& c : actifs) {
-    CumuleValeursTableIFI(c.table, client, c.ligne, kColonneIFIBrut);
+    std::vector<Enreg> lus;
+    if (!transmissions) lus = Enregistrements(c.table, client);
+    std::vector<Enreg>* partage = transmissions ? nullptr : &lus;
+    CumuleValeurs(c.table, client, c.ligne, kColonneIFIBrut, partage);
     if (c.ligne == kLigneIFIFoncier)
       CumuleTableIFI(c.table, client, c.ligne, kColonneIFIExonere, 1.0);
-    CumuleExonerationsTableIFI(c.table, client, c.ligne, kColonneIFIExonere);
+    CumuleExonerations(c.table, client, c.ligne, kColonneIFIExonere, partage);
   }
   CumuleValeursTableIFI("IMPOTS", client, kLigneIFIImpots, kColonneIFIPassif);
   CumuleValeursTableIFI("EMPRUNTS", client, kLigneIFIEmprunts, kColonneIFIPassif);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <unordered_map>
 #include <vector>
 
 #include "calc/finance/loan_schedule.h"
@@ -137,43 +136,13 @@ void AjouteAuPacte(const std::string& cle, double valeur) {
   ListePactesEntreprise.Ajoute({cle, static_cast<float>(valeur)});
 }
 
-namespace {
-
-// The capital the loan of the EMPRUNTS buffer still owes at the work date.
-// The same loans come back at every death a review computes: a schedule is
-// drawn once per loan record and date, its messages told at every call.
-double CapitalRestantTampon() {
-  const int taille = BufferSize("EMPRUNTS");
-  const uint8_t* tampon = TamponHF("EMPRUNTS");
-  const std::string date = DonneDateDuJour(0);
-  std::string cle = date;
-  if (tampon) cle.append(reinterpret_cast<const char*>(tampon), static_cast<size_t>(taille));
-  struct Position {
-    double capital;
-    std::vector<std::string> messages;
-  };
-  static std::unordered_map<std::string, Position> positions;
-  auto it = positions.find(cle);
-  if (it == positions.end()) {
-    if (positions.size() >= 4096) positions.clear();
-    AlloueTableauAmortissement();
-    PositionEmprunt p = CalculeEcheancier(LitEmpruntTampon(), date);
-    it = positions.emplace(std::move(cle), Position{p.CapitalRestant, std::move(p.Messages)}).first;
-  }
-  LibereTableauAmortissement();
-  for (const std::string& m : it->second.messages) EnvoieCommandeWD(m);
-  return it->second.capital;
-}
-
-}  // namespace
-
 double CapitalEmpruntNonAssure(char personne) {
   const std::string cle = TexteCleHF("EMPRUNTS", "CODCLEF");
   double capital = 0;
   if (CopyFrom(cle, 12, 3) == "999") {
     capital = ReelItemHF("EMPRUNTS", kEmpCapital);
   } else {
-    capital = CapitalRestantTampon();
+    capital = CapitalRestantEmpruntTampon(DonneDateDuJour(0));
   }
   const char autre = personne == '1' ? '2' : '1';
   const auto taux = [](char p) { return ReelItemHF("EMPRUNTS", kEmpAssurance, p == '1' ? 0 : 1) / 100.0; };

@@ -40,6 +40,16 @@ class EmpruntDuTampon : public BaseHFTest {
     EcritReelItemHF("EMPRUNTS", 43, 0.3f);
     EcritReelItemHF("EMPRUNTS", 27, 30);
   }
+  // 301 instalments released in two halves five years apart: the schedule
+  // drops the deferral and says so.
+  static void DiffereTropLong() {
+    EcritEntier(16, 301);
+    EcritEntier(26, 1);
+    EcritDate(0, "20200115");
+    EcritReelItemHF("EMPRUNTS", 40, 50, 0);
+    EcritDate(1, "20250115");
+    EcritReelItemHF("EMPRUNTS", 40, 50, 1);
+  }
   void TearDown() override {
     LibereTableauAmortissement();
     ReinitialiseHoteWD();
@@ -98,12 +108,7 @@ TEST_F(EmpruntDuTampon, ComputesFromTheBufferAndLeavesItAsItWas) {
 
 TEST_F(EmpruntDuTampon, TheUserIsToldWhenTheDeferralIsDropped) {
   testing::ScriptedHostForTest hote("");
-  EcritEntier(16, 301);
-  EcritEntier(26, 1);
-  EcritDate(0, "20200115");
-  EcritReelItemHF("EMPRUNTS", 40, 50, 0);
-  EcritDate(1, "20250115");
-  EcritReelItemHF("EMPRUNTS", 40, 50, 1);
+  DiffereTropLong();
   double annuite = 0, restant = 0, interets = 0, assurance = 0;
   CalculeTableauAmortissement("20210115", annuite, restant, interets, assurance);
   bool dit = false;
@@ -113,6 +118,30 @@ TEST_F(EmpruntDuTampon, TheUserIsToldWhenTheDeferralIsDropped) {
       dit = true;
   EXPECT_TRUE(dit) << ::testing::PrintToString(hote.Commands());
   EXPECT_GT(annuite, 0);
+}
+
+// Asked again of the same loan, the capital comes back with the schedule's
+// messages told again, as a schedule drawn afresh would tell them.
+TEST_F(EmpruntDuTampon, TheOwedCapitalTellsItsMessagesAtEveryCall) {
+  testing::ScriptedHostForTest hote("");
+  DiffereTropLong();
+  const double attendu = CalculeEcheancier(LitEmpruntTampon(), "20210115").CapitalRestant;
+  const auto dits = [&] {
+    int n = 0;
+    for (const auto& ligne : hote.Commands())
+      if (ligne.find("celle du différé sont supérieurs à 360") != std::string::npos) ++n;
+    return n;
+  };
+  for (int appel = 1; appel <= 2; ++appel) {
+    EXPECT_DOUBLE_EQ(CapitalRestantEmpruntTampon("20210115"), attendu);
+    EXPECT_EQ(dits(), appel);
+    EXPECT_EQ(TableauAmortissement, nullptr);
+  }
+  EXPECT_GT(attendu, 0);
+  EcritReelItemHF("EMPRUNTS", 13, 60000);  // another loan in the buffer
+  const double autre = CalculeEcheancier(LitEmpruntTampon(), "20210115").CapitalRestant;
+  EXPECT_LT(autre, attendu);
+  EXPECT_DOUBLE_EQ(CapitalRestantEmpruntTampon("20210115"), autre);
 }
 
 }  // namespace

@@ -312,6 +312,40 @@ TEST_F(IfiBase, AnInFineLoanCountsAsAnAmortisingOneWithoutInterest) {
   EXPECT_EQ(taux, 3.5f);
 }
 
+// A review computes the base several times over the same loans: each one is
+// still owed at its terms as they stand and at the work date of the moment.
+TEST_F(IfiBase, ALoanIsOwedAtItsCurrentTermsAndWorkDateEveryTime) {
+  const auto fixe = [](float montant) {
+    uint8_t* b = TamponHF("EMPRUNTS");
+    FixeSimple(b, 84, montant);
+    const int16_t ans = 10;
+    std::memcpy(b + 96, &ans, 2);
+    WriteRecordText(b + 98, 5, "32001");  // monthly, no interest
+  };
+  Ajoute({.fichier = "EMPRUNTS", .rubrique = "54001", .numero = "001", .date = "20200101"});
+  fixe(120000);
+  Enregistre("EMPRUNTS");
+  const struct {
+    const char* dateTravail;
+    float montant;  // the loan as stored before the computation
+    float du;       // owed on 1 January of the work year
+  } cas[] = {
+      {"20240615", 120000, 72000},  // 48 of 120 instalments repaid
+      {"20240615", 120000, 72000},  // the same again
+      {"20240615", 60000, 36000},   // the loan changed in the store
+      {"20250615", 60000, 30000},   // a year later
+      {"20240615", 60000, 36000},   // back to the first date
+  };
+  for (const auto& c : cas) {
+    DateSimulation = c.dateTravail;
+    ASSERT_TRUE(LitEnregistrementExact("EMPRUNTS", "CODCLEF", kPersonneIfi1 + "54001001"));
+    fixe(c.montant);
+    HModifie("EMPRUNTS");
+    CalculeAssietteIFI(kPersonneIfi1, 0);
+    EXPECT_FLOAT_EQ(C(11, 2), c.du) << c.dateTravail << " " << c.montant;
+  }
+}
+
 TEST_F(IfiBase, LiabilitiesAboveSixtyPercentOfLargeAssetsAreCapped) {
   struct Cas { float actif; const char* libelle; float reintegration; };
   const Cas cas[] = {{6000000, "Plafonnement passif", 200000}, {5000000, "", 0}};
