@@ -138,19 +138,6 @@ inline void VerifieMiseEnPageEtude(const std::string& listeDePages) {
                               << DecritFautes(fautes);
 }
 
-// The layout check but for the pictures a takeover cover's banner puts
-// under its page footer (the `gardes` pages): the frame draws every
-// takeover cover so.
-inline void VerifieMiseEnPageSaufBandeauxGarde(const std::string& listeDePages,
-                                               const std::vector<int>& gardes) {
-  std::vector<CanvasPage> pages;
-  ASSERT_TRUE(ReadPageList(listeDePages, &pages)) << listeDePages;
-  for (const FauteMiseEnPage& f : VerifieMiseEnPage(pages)) {
-    const bool garde = std::find(gardes.begin(), gardes.end(), f.page) != gardes.end();
-    EXPECT_TRUE(garde && f.texte == "(picture)") << f.Decrit();
-  }
-}
-
 // A PDF information field ("Title", "Author", "Subject") as pdfinfo shows it.
 inline std::string InfoPdf(const std::string& pdf, const std::string& champ) {
   const std::string info = "\n" + RunCommand("pdfinfo '" + pdf + "'");

@@ -26,8 +26,7 @@ TEST_F(TakeoverHoldingRun, TheHoldingAndTheShopPrintIntoOnePdf) {
   VerifieFinNormale();
   ASSERT_TRUE(fs::exists(Pdf())) << Transcript();
   EXPECT_EQ(testing::InfoPdf(Pdf(), "Pages"), "18");
-  // The takeover covers are pages 1 and 9.
-  testing::VerifieMiseEnPageSaufBandeauxGarde(Pdf() + ".pages", {1, 9});
+  testing::VerifieMiseEnPageEtude(Pdf() + ".pages");
   testing::VerifieNumerotation(testing::TextesDesPages(Pdf()));
   const std::string texte = testing::RunCommand("pdftotext -layout '" + Pdf() + "' -");
   // The holding: Lucie's 150 000 are 75 % of its 200 000 of equity, the

@@ -4,9 +4,11 @@
 // wizard's list and exported as its own PDF.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "common/scratch_folder.h"
 #include "common/test_files.h"
 #include "e2e/printed_study.h"
 #include "e2e/program_run.h"
@@ -18,13 +20,13 @@ namespace fs = std::filesystem;
 
 class TakeoverRun : public testing::ScenarioImprime {
  protected:
-  // Every page numbered but the cover, each page but the cover laid out
-  // within its bands; the study's text as pdftotext reads it.
+  // Every page numbered but the cover, each page laid out within its bands;
+  // the study's text as pdftotext reads it.
   std::string Verifie(const std::string& pdf, const char* pages) {
     EXPECT_TRUE(fs::exists(pdf)) << Transcript();
     if (!fs::exists(pdf)) return {};
     EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), pages);
-    testing::VerifieMiseEnPageSaufBandeauxGarde(pdf + ".pages", {1});
+    testing::VerifieMiseEnPageEtude(pdf + ".pages");
     testing::VerifieNumerotation(testing::TextesDesPages(pdf));
     return testing::RunCommand("pdftotext -layout '" + pdf + "' -");
   }
@@ -48,6 +50,26 @@ TEST_F(TakeoverRun, LuciesLoanAndJuliensVendorCreditPrint) {
   testing::TrouveDansLOrdre(Verifie(install / "reprise-familiale.pdf", "6"),
                             {"PAR LE GROUPE FAMILIAL", "42 000", "61 000", "20 830",
                              "Réinvestissement du crédit-vendeur"});
+}
+
+// The same two studies with "Anciennes impressions" ticked: the older
+// covers too keep their adviser's block above the numbered footer.
+TEST_F(TakeoverRun, TheOlderLayoutKeepsEachPageWithinItsBands) {
+  std::string scenario = testing::ScratchFolder::Read(install / "scenarios/takeover.txt");
+  for (size_t p = scenario.find("form Impression\n  click detail_sim"); p != std::string::npos;
+       p = scenario.find("form Impression\n  click detail_sim", p + 1))
+    scenario.insert(p + std::strlen("form Impression\n"), "  check chkAnciennesImp\n");
+  install.Write("scenarios/takeover-older.txt", scenario);
+  ASSERT_EQ(Lance("takeover-older.txt"), 0);
+  VerifieFinNormale();
+  for (const char* pdf : {"reprise.pdf", "reprise-familiale.pdf"}) {
+    SCOPED_TRACE(pdf);
+    ASSERT_TRUE(fs::exists(install / pdf)) << Transcript();
+    testing::VerifieMiseEnPageEtude(install / pdf + ".pages");
+    EXPECT_EQ(testing::RunCommand("pdftotext '" + (install / pdf) + "' -").find("PATRIMONIAL"),
+              std::string::npos)
+        << "the older cover has no dossier heading";
+  }
 }
 
 }  // namespace

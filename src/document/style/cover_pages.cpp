@@ -57,6 +57,10 @@ std::string Logo() {
   return logo;
 }
 
+// A cover's foot (its last lines, its bottom bar) keeps this much room above
+// a footer printed on the same page, mm.
+constexpr double kEcartPiedGarde = 2;
+
 std::string SansParentheses(const std::string& texte) {
   std::string s;
   int profondeur = 0;
@@ -293,6 +297,7 @@ void Tsimpression::GardeActuelle(int variante, const std::vector<std::string>& p
   SautLignesCanevas(2);
   SautLignes(v.lignesAvantTexte);
   AppliqueStyle("TEXTE1");
+  const size_t pied = Document->Canevas->ItemCount();
   if (v.coordonneesConseiller && AvecCoordonneesConseiller) {
     SautLignes(3);
     for (size_t i = 3; i <= 7; ++i) {
@@ -305,6 +310,9 @@ void Tsimpression::GardeActuelle(int variante, const std::vector<std::string>& p
   }
   LignesFinalesGarde(p);
   Document->InsereImage(ChargeImageInstallation(v.imageBas), 0, 196, v.hauteurBas, 1);
+  // The lines are counted from the top: a numbered footer would print under
+  // the bar.
+  Document->Canevas->LiftAboveFooter(pied, kEcartPiedGarde);
 }
 
 void Tsimpression::ImprimeGarde(const std::string& parametres) {
@@ -342,6 +350,7 @@ void Tsimpression::ImprimeGarde(const std::string& parametres) {
   TexteOuLigne(p[2], 43);
   AppliqueStyle("TEXTE1");
   SautLignes(9);
+  const size_t pied = Document->Canevas->ItemCount();
   AppliqueStyle("GARDE2");
   EcritTexte(p[3], 43, "", 1);
   AppliqueStyle("TEXTE1");
@@ -354,6 +363,8 @@ void Tsimpression::ImprimeGarde(const std::string& parametres) {
   SautLignes(1);
   EcritTexte(p[8], 43, "", 1);
   SautLignes(1);
+  // The adviser's block reaches the foot of the page: above a footer.
+  Document->Canevas->LiftAboveFooter(pied, kEcartPiedGarde);
 }
 
 void Tsimpression::ImprimeGarde2(const std::string& parametres) {

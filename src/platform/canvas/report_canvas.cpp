@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "platform/clock.h"
 
@@ -556,6 +557,59 @@ std::string ReportCanvas::DateText() const {
 bool ReportCanvas::PageHolds(ItemRole role) const {
   return std::any_of(current_.items.begin(), current_.items.end(),
                      [role](const CanvasItem& it) { return it.role == role; });
+}
+
+namespace {
+
+// An item's top and bottom as a reader sees them: a text from its ascent to
+// its descent, a shape between its corners. Blank texts take no room.
+std::optional<std::pair<double, double>> VerticalExtent(const CanvasItem& it) {
+  if (it.kind != CanvasItem::Kind::Text)
+    return std::make_pair(std::min(it.y, it.y2), std::max(it.y, it.y2));
+  if (it.text.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+  return std::make_pair(it.baseline - FontAscentMm(it.font), it.baseline + FontDescentMm(it.font));
+}
+
+}  // namespace
+
+double ReportCanvas::FooterTop() const {
+  double top = PageHeight();
+  for (const CanvasItem& it : current_.items)
+    if (it.role == ItemRole::Footer)
+      if (const auto e = VerticalExtent(it)) top = std::min(top, e->first);
+  return top;
+}
+
+double ReportCanvas::LiftAboveFooter(size_t first, double gap) {
+  std::vector<CanvasItem>& items = current_.items;
+  double above = -1, top = PageHeight(), bottom = -1;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].role == ItemRole::Footer || (i >= first && items[i].role == ItemRole::Header))
+      continue;
+    const auto e = VerticalExtent(items[i]);
+    if (!e) continue;
+    if (i < first) {
+      above = std::max(above, e->second);
+    } else {
+      top = std::min(top, e->first);
+      bottom = std::max(bottom, e->second);
+    }
+  }
+  const double footer = FooterTop();
+  if (bottom < 0 || footer >= PageHeight()) return 0;
+  const double lift = std::min(bottom - (footer - gap), top - std::max(above, 0.0));
+  if (lift <= 0) return 0;
+  for (size_t i = first; i < items.size(); ++i) {
+    CanvasItem& it = items[i];
+    if (it.role == ItemRole::Header || it.role == ItemRole::Footer) continue;
+    it.y -= lift;
+    if (it.kind == CanvasItem::Kind::Text)
+      it.baseline -= lift;
+    else
+      it.y2 -= lift;
+  }
+  y_ -= lift;
+  return lift;
 }
 
 void ReportCanvas::NameDocument(const CanvasDocumentInfo& info) {

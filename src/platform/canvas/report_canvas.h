@@ -84,6 +84,17 @@ class ReportCanvas {
   const CanvasDocumentInfo& DocumentInfo() const { return info_; }
   // Whether the current page holds an item of the role (its footer, say).
   bool PageHolds(ItemRole role) const;
+  // The current page's items so far: a block drawn after this count can be
+  // moved as a whole (LiftAboveFooter).
+  size_t ItemCount() const { return current_.items.size(); }
+  // The top of what the current page's footer drew, mm (the page's height
+  // when it has no footer).
+  double FooterTop() const;
+  // Moves the items of the current page from `first` on, and the current
+  // line, up so that they end `gap` mm above the page's footer; never
+  // further than the room left below the items drawn before them. Answers
+  // the lift, mm (0 when the block already ends above the footer).
+  double LiftAboveFooter(size_t first, double gap);
   // Only the fields still empty are set: the first report to name the
   // document (its cover) names it.
   void NameDocument(const CanvasDocumentInfo& info);

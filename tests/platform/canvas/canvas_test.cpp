@@ -628,5 +628,52 @@ TEST(ReportCanvasFields, DateTextComesFromTheClock) {
   UseRealClock();
 }
 
+TEST(ReportCanvasFooter, ABlockDrawnIntoTheFooterIsLiftedAsFarAsTheRoomAboveAllows) {
+  struct Cas {
+    const char* nom;
+    bool pied;
+    double basAuDessus;  // the bottom of what was drawn before the block
+    double haut, bas;    // the block, a bar
+    const char* attendu; // "footer": ends 2 mm above the footer; "room": rises
+                         // to the item above; "none": stays
+  } cas[] = {
+      {"into the footer", true, 110, 270, 285, "footer"},
+      {"above the footer already", true, 110, 250, 260, "none"},
+      {"no footer on the page", false, 110, 270, 285, "none"},
+      {"little room above", true, 269, 270, 285, "room"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ReportCanvas canevas;
+    canevas.SetMargins(20, 10, 10, 15);
+    canevas.Font().face = "Arial";
+    canevas.Font().size = 8;
+    if (c.pied) {
+      canevas.BeginFooterArea();
+      canevas.PrintHeaderLine("Page 1/2", Justify::Right);
+      canevas.EndArea();
+    }
+    canevas.Rectangle(10, 100, 200, c.basAuDessus);
+    const size_t premier = canevas.ItemCount();
+    canevas.Rectangle(10, c.haut, 200, c.bas);
+    canevas.SetY(c.bas);
+    const double pied = canevas.FooterTop();
+    const double levee = canevas.LiftAboveFooter(premier, 2);
+
+    const std::vector<CanvasItem>& items = canevas.Pages().back().items;
+    const CanvasItem& barre = items.back();
+    const CanvasItem& dessus = items[premier - 1];
+    EXPECT_EQ(dessus.y2, c.basAuDessus) << "what was drawn before stays";
+    const std::string attendu = c.attendu;
+    const double bas = attendu == "footer" ? pied - 2
+                       : attendu == "room" ? c.bas - (c.haut - c.basAuDessus)
+                                           : c.bas;
+    EXPECT_NEAR(barre.y2, bas, 1e-9);
+    EXPECT_NEAR(barre.y2 - barre.y, c.bas - c.haut, 1e-9) << "the block keeps its height";
+    EXPECT_NEAR(levee, c.bas - bas, 1e-9);
+    EXPECT_NEAR(canevas.Y(), bas, 1e-9) << "the next line follows the block";
+  }
+}
+
 }  // namespace
 }  // namespace velmora

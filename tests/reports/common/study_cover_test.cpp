@@ -1,22 +1,30 @@
 // The cover of a study (the household's adviser Marc LEROY has no firm
 // name): the adviser's block from the dossier's user (his own
 // name and address when the firm has none, never written back), the dates,
-// the fields kept whole, and no trace left in the shared buffers, the work
-// date or the process's folder.
+// the fields kept whole, no trace left in the shared buffers, the work date
+// or the process's folder, and the cover kept above a footer printed on its
+// page in both layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/scratch_folder.h"
+#include "document/base/print_constants.h"
+#include "document/style/editions.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
+#include "platform/canvas/canvas_fonts.h"
+#include "platform/settings.h"
 #include "reports/common/study_cover.h"
 #include "reports/current/legal_form/legal_form_fixture.h"
+#include "reports/support/layout_check.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -145,6 +153,81 @@ TEST_F(StudyCover, ACoverLeavesTheSharedStateAsItWas) {
   EXPECT_EQ(std::filesystem::current_path(), dossier);
   ASSERT_EQ(trace.elements.size(), 1u);
   EXPECT_EQ(trace.elements[0].substr(0, 12), "GARDE|TITRE;");
+}
+
+// A study whose footer prints the notice and "Page n/N" on every page, its
+// cover included, once the pages are numbered (the takeovers' footer).
+class CouvertureNumerotee : public CurrentLayoutReport {
+ public:
+  using CurrentLayoutReport::CurrentLayoutReport;
+  void ImprimeChapitres(const std::string&) override {
+    PageGardeEtude p;
+    p.titre = "REPRISE D'ENTREPRISE";
+    p.destinataire = "PAR DES PERSONNES PHYSIQUES";
+    ImprimePageGardeEtude(*this, p);
+  }
+
+ protected:
+  const VariantePied& VarianteDuPied() const override { return kPiedD; }
+};
+
+TEST_F(StudyCover, TheCoverStaysAboveAFooterPrintedOnItsPage) {
+  // The installation's bars and pictures, as the cover draws them.
+  testing::ScratchFolder suite;
+  const std::filesystem::path echantillon = std::filesystem::path(VELMORA_SOURCE_DIR) / "sample";
+  std::filesystem::copy(echantillon / "VELMORA", std::filesystem::path(suite.path()) / "VELMORA",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::copy(echantillon / "IMAGES", std::filesystem::path(suite.path()) / "IMAGES",
+                        std::filesystem::copy_options::recursive);
+  const std::string avant = InstallFolder();
+  SetInstallFolder(suite / "VELMORA");
+  Charge(std::string(testing::kFoyerTransformation));
+  struct Cas {
+    bool actuelles;
+    bool coordonnees;  // the adviser's address asked for on the cover
+    const char* bas;   // the cover's lowest text
+  } cas[] = {
+      // The last lines, then the bottom bar.
+      {true, false, "Par votre Consultant Patrimonial : Marc LEROY"},
+      {true, true, "Par votre Consultant Patrimonial : Marc LEROY"},
+      {false, false, "E-Mail : marc@example.fr"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.actuelles ? "current layout" : "older layout") +
+                 (c.coordonnees ? ", adviser's address" : ""));
+    Recommence();
+    testing::ReportHarness::Charge("rows\n  IWTYPIMP 0 0 | X,1\n");
+    ReglageNumerotation = {4, "Dossier Dupont", "Reprise", "5"};
+    ImpressionsActuelles = c.actuelles;
+    AvecCoordonneesConseiller = c.coordonnees;
+    Imprime<CouvertureNumerotee>("X");
+    ImpressionsActuelles = true;
+    AvecCoordonneesConseiller = false;
+    ReglageNumerotation = {};
+
+    ASSERT_EQ(canevas.Pages().size(), 1u);
+    const CanvasPage& page = canevas.Pages()[0];
+    double hautPied = page.Height(), basCorps = 0, basTexte = 0;
+    bool mention = false, numero = false;
+    for (const CanvasItem& it : page.items) {
+      const bool texte = it.kind == CanvasItem::Kind::Text;
+      const double haut = texte ? it.baseline - FontAscentMm(it.font) : std::min(it.y, it.y2);
+      const double bas = texte ? it.baseline + FontDescentMm(it.font) : std::max(it.y, it.y2);
+      if (it.role == ItemRole::Footer) {
+        hautPied = std::min(hautPied, haut);
+        mention = mention || it.text == MentionPiedPage();
+        numero = numero || it.text.rfind("Page ", 0) == 0;
+        continue;
+      }
+      basCorps = std::max(basCorps, bas);
+      if (it.text == c.bas) basTexte = bas;
+    }
+    EXPECT_TRUE(mention && numero) << "the footer stays whole:\n" << Pages();
+    EXPECT_GT(basTexte, 0) << Pages();
+    EXPECT_LE(basCorps, hautPied) << "the cover runs into its footer:\n" << Pages();
+    EXPECT_EQ(testing::DecritFautes(testing::VerifieMiseEnPage(canevas.Pages())), "");
+  }
+  SetInstallFolder(avant);
 }
 
 }  // namespace
