@@ -4,7 +4,6 @@
 // DURAND's family takeover, printed with "Anciennes impressions" ticked.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,17 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class OlderTakeoverRun : public testing::ScenarioImprime {
- protected:
-  // The layout check on every page but the studies' covers (`gardes`),
-  // whose lines the older cover places on its own.
-  static void VerifieHorsGardes(const std::string& pdf, const std::vector<int>& gardes) {
-    std::vector<CanvasPage> pages;
-    ASSERT_TRUE(ReadPageList(pdf + ".pages", &pages)) << pdf;
-    for (const testing::FauteMiseEnPage& f : testing::VerifieMiseEnPage(pages))
-      EXPECT_NE(std::find(gardes.begin(), gardes.end(), f.page), gardes.end()) << f.Decrit();
-  }
-};
+class OlderTakeoverRun : public testing::ScenarioImprime {};
 
 TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   ASSERT_EQ(Lance("takeover-older.txt"), 0);
@@ -37,7 +26,7 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   ASSERT_TRUE(fs::exists(garnier)) << Transcript();
   // Three studies of 6, 5 and 9 pages, each opening on its cover.
   EXPECT_EQ(testing::InfoPdf(garnier, "Pages"), "20");
-  VerifieHorsGardes(garnier, {1, 7, 12});
+  testing::VerifieMiseEnPageEtude(garnier + ".pages");
   // Lucie borrows 300 000 repaid by 84 monthly instalments of 4 101 and
   // brings 100 000 of her own; the holding: her 150 000 and the fund's
   // 50 000, the columns' whole totals 100 and 200 000, the senior loan's
@@ -57,7 +46,7 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   const std::string durand = install / "reprise-familiale-ancienne.pdf";
   ASSERT_TRUE(fs::exists(durand)) << Transcript();
   EXPECT_EQ(testing::InfoPdf(durand, "Pages"), "5");
-  VerifieHorsGardes(durand, {1});
+  testing::VerifieMiseEnPageEtude(durand + ".pages");
   testing::TrouveDansLOrdre(testing::RunCommand("pdftotext '" + durand + "' -"),
                             {"42 000", "61 000", "20 830", "Réinvestissement du crédit-vendeur"});
 }
