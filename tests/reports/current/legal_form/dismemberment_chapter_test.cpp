@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/donations/donations.h"
+#include "common/installation_pictures.h"
 #include "common/test_files.h"
 #include "platform/canvas/picture.h"
 #include "platform/settings.h"
@@ -154,16 +155,7 @@ class Dismemberment : public testing::LegalFormHarness {
  protected:
   void SetUp() override {
     testing::LegalFormHarness::SetUp();
-    // The program folder beside the installation's pictures.
-    racine_ = fs::path(testing::OutputDir("dismemberment")) /
-              (std::string("installation-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(racine_);
-    fs::create_directories(racine_ / "prog");
-    fs::create_directories(racine_ / "Images");
-    for (const char* nom : {"formule_usufruit.png", "Nue_propriete.png"})
-      fs::copy_file(kDemImages / nom, racine_ / "Images" / nom);
-    SetInstallFolder((racine_ / "prog").string());
+    racine_ = testing::InstallationAvecImages("dismemberment", {"formule_usufruit.png", "Nue_propriete.png"});
   }
   void TearDown() override {
     SetInstallFolder("");

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/installation_pictures.h"
 #include "common/test_files.h"
 #include "document/base/print_constants.h"
 #include "foundation/settings/edition.h"
@@ -57,17 +58,7 @@ class OlderDismemberment
   void SetUp() override {
     testing::OlderCoverSavingsHarness<testing::ReportHarness>::SetUp();
     ImpressionsActuelles = false;
-    // The program folder beside a copy of the installation's pictures.
-    racine_ = fs::path(testing::OutputDir("older_dismemberment")) /
-              (std::string("installation-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(racine_);
-    fs::create_directories(racine_ / "prog");
-    fs::create_directories(racine_ / "Images");
-    const fs::path images = fs::path(VELMORA_SOURCE_DIR) / "sample" / "IMAGES";
-    for (const char* nom : {"formule_usufruit.png", "Nue_propriete.png"})
-      fs::copy_file(images / nom, racine_ / "Images" / nom);
-    SetInstallFolder((racine_ / "prog").string());
+    racine_ = testing::InstallationAvecImages("older_dismemberment", {"formule_usufruit.png", "Nue_propriete.png"});
   }
   void TearDown() override {
     SetInstallFolder("");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/installation_pictures.h"
 #include "common/test_files.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
@@ -66,16 +67,7 @@ class OlderSCIAcquisition : public testing::OlderCoverSavingsHarness<testing::SC
   void SetUp() override {
     testing::OlderCoverSavingsHarness<testing::SCIHarness>::SetUp();
     EtudeSCIAncienneCourante = {};
-    // The program folder beside the installation's pictures.
-    racine_ = fs::path(testing::OutputDir("older_sci_acquisition")) /
-              (std::string("installation-") +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(racine_);
-    fs::create_directories(racine_ / "prog");
-    fs::create_directories(racine_ / "Images");
-    if (fs::exists(kImagesSCIAncien / "FormuleVAN.png"))
-      fs::copy_file(kImagesSCIAncien / "FormuleVAN.png", racine_ / "Images" / "FormuleVAN.png");
-    SetInstallFolder((racine_ / "prog").string());
+    racine_ = testing::InstallationAvecImages("older_sci_acquisition", {"FormuleVAN.png"});
   }
   void TearDown() override {
     SetInstallFolder("");
