@@ -1,5 +1,7 @@
 #include "foundation/settings/param_files.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "foundation/database/catalogue.h"
@@ -47,8 +49,32 @@ bool WriteTable(const std::string& path, std::string_view cle, const table_param
   return ok;
 }
 
+// Resolving a name lists every folder on its way, and the parameter file is
+// asked for many times per print. The last resolution is kept while the
+// install folder and the name stay the same and the file it found is still
+// there; a name that found no file is resolved again, so that a file created
+// since, in whatever case, is found.
 std::string ParamFileOfInstall(std::string_view nom) {
-  return NativePath(nom, InstallFolder());
+  struct Resolution {
+    std::string dossier;
+    std::string nom;
+    std::string chemin;
+  };
+  thread_local Resolution derniere;
+  const std::string dossier = InstallFolder();
+  const auto existe = [](const std::string& chemin) {
+    struct stat etat {};
+    return ::stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
+  };
+  if (!derniere.chemin.empty() && derniere.nom == nom && derniere.dossier == dossier &&
+      existe(derniere.chemin))
+    return derniere.chemin;
+  std::string chemin = NativePath(nom, dossier);
+  if (existe(chemin))
+    derniere = {dossier, std::string(nom), chemin};
+  else
+    derniere = {};
+  return chemin;
 }
 
 }  // namespace

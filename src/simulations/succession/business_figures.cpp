@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "calc/finance/loan_schedule.h"
@@ -196,14 +198,36 @@ void CumuleParticipationsEntreprise(const std::string& code) {
     HLitSuivant("EMPRUNTS", "CODCLEF");
   }
 
+  // The household's rented properties are read in one walk, and the file is
+  // put back once, rather than two searches per furnished-letting loan.
+  std::optional<SavedBuffer> gardeLocations;
+  std::map<std::string, bool> meubles;
+  for (const Pret& pret : prets) {
+    if (pret.fichier != "IMMORAPP") continue;
+    gardeLocations.emplace("IMMORAPP", "CODCLEF");
+    HLitRecherche("IMMORAPP", "CODCLEF", menage);
+    while (!HEnDehors() && TexteCleHF("IMMORAPP", "CODCLEF").substr(0, 8) == menage) {
+      // The first of a key is the one an exact read finds.
+      meubles.emplace(SupprimeBlancs(TexteCleHF("IMMORAPP", "CODCLEF"), 2),
+                      TexteItemHF("IMMORAPP", 2) == "02101" && TexteItemHF("IMMORAPP", kImrMeuble) == "1");
+      HLitSuivant("IMMORAPP", "CODCLEF");
+    }
+    break;
+  }
+  const auto estMeuble = [&](const std::string& bien) {
+    const std::string voulu = SupprimeBlancs(bien, 2);
+    if (voulu.size() >= menage.size() && voulu.compare(0, menage.size(), menage) == 0) {
+      const auto it = meubles.find(voulu);
+      return it != meubles.end() && it->second;
+    }
+    return LitEnregistrementExact("IMMORAPP", "CODCLEF", voulu) && TexteItemHF("IMMORAPP", 2) == "02101" &&
+           TexteItemHF("IMMORAPP", kImrMeuble) == "1";
+  };
+
   for (const Pret& pret : prets) {
     if (pret.fichier == "IMMORAPP") {
-      const SavedBuffer garde("IMMORAPP", "CODCLEF");
       const char titulaire = CharAt(pret.bien, 9);
-      if (LitEnregistrementExact("IMMORAPP", "CODCLEF", pret.bien) &&
-          TexteItemHF("IMMORAPP", 2) == "02101" && TexteItemHF("IMMORAPP", kImrMeuble) == "1" &&
-          (titulaire == chiffre || titulaire == '3'))
-        revenuEntreprise += pret.valeur;
+      if ((titulaire == chiffre || titulaire == '3') && estMeuble(pret.bien)) revenuEntreprise += pret.valeur;
       continue;
     }
     const std::string cleLigne = code + CopyFrom(pret.bien, 10, 8);

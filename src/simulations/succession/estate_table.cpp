@@ -274,8 +274,10 @@ void CumuleFichierActif(const std::string& code, const std::string& fichier, cha
   uint8_t* tampon = TamponHF(fichier);
   const size_t taille = static_cast<size_t>(BufferSize(fichier));
   HLitRecherche(fichier, "CODCLEF", menage);
-  while (!HEnDehors() && TexteCleHF(fichier, "CODCLEF").substr(0, 8) == menage) {
-    cles.push_back(TexteCleHF(fichier, "CODCLEF"));
+  while (!HEnDehors()) {
+    std::string lue = TexteCleHF(fichier, "CODCLEF");
+    if (lue.substr(0, 8) != menage) break;
+    cles.push_back(std::move(lue));
     if (!transmissions && tampon) lus.emplace_back(tampon, tampon + taille);
     HLitSuivant(fichier, "CODCLEF");
   }

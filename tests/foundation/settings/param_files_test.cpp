@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/scratch_folder.h"
 #include "platform/settings.h"
 
@@ -109,6 +111,45 @@ TEST_F(ParamFiles, EcritParamIniUsesTheCurrentSeparator) {
   ASSERT_TRUE(EcritParamIni("X.DTA", "K", t, "S"));
   EXPECT_EQ(ScratchFolder::Read(root_ / "X.DTA"), "[S]\r\nK=a;;c" + std::string(30, ';') + "\r\n");
   EXPECT_FALSE(EcritParamIni("NOFOLDER\\X.DTA", "K", t, "S"));
+}
+
+// The parameter file's path is remembered between reads: each read below
+// must still find the file the name and the install folder give now.
+TEST_F(ParamFiles, TheFileFollowsItsNameTheInstallFolderAndTheDisk) {
+  TParamDTA param;
+  std::string valeur;
+  param.LitParametre("USER", valeur);
+  EXPECT_EQ(valeur, "CABINET");
+
+  // A new name, first looked for before its file exists, then found in the
+  // case the disk has once the file is created.
+  param.NomFichier = "..\\FIC01\\AUTRE.DTA";
+  param.LitParametre("USER", valeur);
+  EXPECT_EQ(valeur, "");
+  root_.Write("FIC01/autre.dta", "[COMPOSANTS]\r\nUSER=AUTRE,\r\n");
+  param.LitParametre("USER", valeur);
+  EXPECT_EQ(valeur, "AUTRE");
+  EXPECT_EQ(std::filesystem::path(param.CheminNatif()).filename(), "autre.dta");
+
+  // Another installation with the same name.
+  ScratchFolder autre;
+  autre.Write("fic01/param.dta", "[COMPOSANTS]\r\nUSER=SECONDE,\r\n");
+  autre.Write("Prog/sys.qor", "");
+  SetInstallFolder(autre / "Prog");
+  param.NomFichier = "..\\FIC01\\PARAM.DTA";
+  param.LitParametre("USER", valeur);
+  EXPECT_EQ(valeur, "SECONDE");
+
+  // The file found is replaced by one spelt in another case.
+  std::filesystem::remove(autre / "fic01/param.dta");
+  autre.Write("fic01/Param.Dta", "[COMPOSANTS]\r\nUSER=RENOMME,\r\n");
+  param.LitParametre("USER", valeur);
+  EXPECT_EQ(valeur, "RENOMME");
+
+  // Back to the first installation.
+  SetInstallFolder(root_ / "Prog");
+  param.LitParametre("USER", valeur);
+  EXPECT_EQ(valeur, "CABINET");
 }
 
 }  // namespace

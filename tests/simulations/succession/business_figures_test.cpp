@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/scripted_host_support.h"
@@ -11,12 +12,14 @@
 #include "simulations/succession/estate_fixture.h"
 #include "simulations/succession/estate_table.h"
 #include "simulations/succession/life_insurance.h"
+#include "simulations/succession/succession_items.h"
 #include "simulations/succession/work_areas.h"
 
 namespace velmora {
 namespace {
 
 using namespace testing;
+using succession::kImrMeuble;
 
 TEST(BusinessFractionsTest, ReceiptsOf151Septies) {
   const struct {
@@ -342,6 +345,108 @@ TEST_F(BusinessLoansTest, NoBusinessIncomeNoExtraTax) {
   CumuleParticipationsEntreprise(kDefunt);
   EXPECT_EQ(ActifSuccessoral[11].Passif, 0);
   EXPECT_TRUE(hote.Commands().empty());
+}
+
+// Loans on rented properties: only a furnished letting (rubric 02101, item
+// "furnished" at 1) of the person or of both adds the loan's uninsured
+// capital to the year's business income handed to the household's tax.
+class FurnishedLettingLoansTest : public BusinessTest {
+ protected:
+  static void AjouteLocation(const std::string& cle, const std::string& meuble) {
+    AjouteActif("IMMORAPP", cle, 150000, "", Texte(kImrMeuble, meuble));
+  }
+  static void AjoutePretSur(const std::string& numero, const std::string& bien, float capital,
+                            const std::string& vendu = "") {
+    AjouteActif("EMPRUNTS", kDefunt + "41999" + numero, 0, "", [&](const char* f) {
+      EcritReelItemHF(f, 12, capital);
+      EcritTexteItemHF(f, 18, "IMMORAPP");
+      EcritTexteItemHF(f, 19, bien);
+      if (!vendu.empty()) EcritTexteItemHF(f, 7, vendu);
+    });
+  }
+  // The business income the household's tax is asked about (0 when it is
+  // not asked).
+  static double RevenuTaxe() {
+    double revenu = 0;
+    FixeCalculImpotMenage([&](const std::string&, double r) {
+      revenu = std::max(revenu, r);
+      return 0.3 * r;
+    });
+    CumuleParticipationsEntreprise(kDefunt);
+    return revenu;
+  }
+};
+
+TEST_F(FurnishedLettingLoansTest, OnlyFurnishedLettingsOfThePersonCount) {
+  AjouteLocation(kDefunt + "02101001", "1");
+  AjouteLocation(kDefunt + "02101002", "0");
+  AjouteLocation(kDefunt + "02102003", "1");
+  AjouteLocation(kMenage + "02101004", "1");
+  AjouteLocation(kConjoint + "02101005", "1");
+  const struct {
+    const char* nom;
+    std::string bien;
+    double revenu;
+  } cas[] = {
+      {"furnished, the person's", kDefunt + "02101001", 1000},
+      {"not furnished", kDefunt + "02101002", 0},
+      {"another rubric", kDefunt + "02102003", 0},
+      {"furnished, both spouses'", kMenage + "02101004", 1000},
+      {"furnished, the spouse's", kConjoint + "02101005", 0},
+      {"no such property", kDefunt + "02101009", 0},
+      {"no property given", "", 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (HLitPremier("EMPRUNTS", "CODCLEF"); !HEnDehors(); HLitPremier("EMPRUNTS", "CODCLEF")) HSupprime("EMPRUNTS");
+    AjoutePretSur("001", c.bien, 1000);
+    EXPECT_DOUBLE_EQ(RevenuTaxe(), c.revenu);
+  }
+  // Several loans, one of them sold, on properties read in any order.
+  for (HLitPremier("EMPRUNTS", "CODCLEF"); !HEnDehors(); HLitPremier("EMPRUNTS", "CODCLEF")) HSupprime("EMPRUNTS");
+  AjoutePretSur("001", kMenage + "02101004", 300);
+  AjoutePretSur("002", kDefunt + "02101002", 5000);
+  AjoutePretSur("003", kDefunt + "02101001", 20);
+  AjoutePretSur("004", kDefunt + "02101001", 7000, "V");
+  EXPECT_DOUBLE_EQ(RevenuTaxe(), 320);
+}
+
+// Nothing of a computation is kept for the next: a property or a loan changed
+// in the store in between is seen.
+TEST_F(FurnishedLettingLoansTest, AChangeInTheStoreIsSeenAtTheNextComputation) {
+  AjouteLocation(kDefunt + "02101001", "0");
+  AjoutePretSur("001", kDefunt + "02101001", 1000);
+  EXPECT_DOUBLE_EQ(RevenuTaxe(), 0);
+
+  ASSERT_TRUE(LitEnregistrementExact("IMMORAPP", "CODCLEF", kDefunt + "02101001"));
+  EcritTexteItemHF("IMMORAPP", kImrMeuble, "1");
+  HModifie("IMMORAPP");
+  EXPECT_DOUBLE_EQ(RevenuTaxe(), 1000);
+
+  ASSERT_TRUE(LitEnregistrementExact("EMPRUNTS", "CODCLEF", kDefunt + "41999001"));
+  EcritReelItemHF("EMPRUNTS", 12, 2500);
+  HModifie("EMPRUNTS");
+  EXPECT_DOUBLE_EQ(RevenuTaxe(), 2500);
+
+  AjouteLocation(kDefunt + "02101002", "1");
+  AjoutePretSur("002", kDefunt + "02101002", 40);
+  EXPECT_DOUBLE_EQ(RevenuTaxe(), 2540);
+}
+
+// A caller walking the rented properties goes on from where it was.
+TEST_F(FurnishedLettingLoansTest, TheRentedPropertiesAreLeftWhereTheyWere) {
+  AjouteLocation(kDefunt + "02101001", "1");
+  AjouteLocation(kDefunt + "02101002", "1");
+  AjouteLocation(kDefunt + "02101003", "0");
+  AjoutePretSur("001", kDefunt + "02101003", 1000);
+  AjoutePretSur("002", kDefunt + "02101002", 10);
+  ASSERT_TRUE(LitEnregistrementExact("IMMORAPP", "CODCLEF", kDefunt + "02101001"));
+  EcritTexteItemHF("IMMORAPP", 5, "not written back");
+  EXPECT_DOUBLE_EQ(RevenuTaxe(), 10);
+  EXPECT_EQ(TexteItemHF("IMMORAPP", 5), "not written back");
+  HLitSuivant("IMMORAPP", "CODCLEF");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(TexteCleHF("IMMORAPP", "CODCLEF"), kDefunt + "02101002");
 }
 
 }  // namespace
