@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sample_installation.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/fixtures.h"
@@ -34,12 +35,7 @@ class EchantillonEntreprise : public BaseHFTest {
  protected:
   void SetUp() override {
     BaseHFTest::SetUp();
-    std::string erreur;
-    ASSERT_TRUE(ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures",
-                                      dossier.chemin(), &erreur))
-        << erreur;
-    DateSimulation = "20250101";
-    FixeDevise("Euros");
+    ASSERT_NO_FATAL_FAILURE(testing::ChargeEchantillon2025(dossier.chemin()));
   }
   void TearDown() override {
     ReinitialiseDateSimulation();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/sample_installation.h"
 #include "calc/dossier_fixture.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/fixtures.h"
@@ -21,12 +22,7 @@ class SelarlDumps : public BaseHFTest {
  protected:
   void SetUp() override {
     BaseHFTest::SetUp();
-    std::string erreur;
-    ASSERT_TRUE(ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures",
-                                      dossier.chemin(), &erreur))
-        << erreur;
-    DateSimulation = "20250101";
-    FixeDevise("Euros");
+    ASSERT_NO_FATAL_FAILURE(testing::ChargeEchantillon2025(dossier.chemin()));
   }
   void TearDown() override {
     ReinitialiseDateSimulation();

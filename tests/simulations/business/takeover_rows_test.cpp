@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sample_installation.h"
 #include "calc/dossier_fixture.h"
 #include "common/scripted_host_support.h"
 #include "foundation/database/fixtures.h"
@@ -254,12 +255,7 @@ class TakeoverSample : public BaseHFTest {
  protected:
   void SetUp() override {
     BaseHFTest::SetUp();
-    std::string erreur;
-    ASSERT_TRUE(ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures",
-                                      dossier.chemin(), &erreur))
-        << erreur;
-    DateSimulation = "20250101";
-    FixeDevise("Euros");
+    ASSERT_NO_FATAL_FAILURE(testing::ChargeEchantillon2025(dossier.chemin()));
     OublieTravauxReprise();
   }
   void TearDown() override {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sample_installation.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/text/dates.h"
@@ -105,12 +106,7 @@ class RapportRepriseEchantillon : public ReportHarness {
  protected:
   void SetUp() override {
     ReportHarness::SetUp();
-    std::string erreur;
-    ASSERT_TRUE(ChargeFixturesDossier(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures",
-                                      dossier.chemin(), &erreur))
-        << erreur;
-    DateSimulation = "20250101";
-    FixeDevise("Euros");
+    ASSERT_NO_FATAL_FAILURE(testing::ChargeEchantillon2025(dossier.chemin()));
     OublieTravauxReprise();
   }
   void TearDown() override {
