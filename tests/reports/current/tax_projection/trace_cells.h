@@ -2,6 +2,7 @@
 // whose descriptor begins with a text, joined by "|".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,15 @@ inline std::vector<std::vector<std::string>> CellulesDebutant(const TraceEnregis
   std::vector<std::vector<std::string>> r;
   for (const auto& x : trace.rangees)
     if (x.descripteur.rfind(debut, 0) == 0) r.push_back(x.cellules);
+  return r;
+}
+
+// The lines of chart n (from 0) that begin with `debut`, without it.
+inline std::vector<std::string> ScriptDebutant(const TraceEnregistree& trace, size_t n,
+                                               const std::string& debut) {
+  std::vector<std::string> r;
+  for (const std::string& l : trace.scripts.at(n))
+    if (l.rfind(debut, 0) == 0) r.push_back(l.substr(debut.size()));
   return r;
 }
 

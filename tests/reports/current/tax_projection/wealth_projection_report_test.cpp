@@ -37,12 +37,8 @@ class WealthProjectionReport : public testing::ReportHarness {
   std::vector<std::vector<std::string>> Cellules(const std::string& debut) const {
     return testing::CellulesDebutant(trace, debut);
   }
-  // The lines of chart n (from 0) that begin with `debut`, without it.
   std::vector<std::string> Script(size_t n, const std::string& debut) const {
-    std::vector<std::string> r;
-    for (const std::string& l : trace.scripts.at(n))
-      if (l.rfind(debut, 0) == 0) r.push_back(l.substr(debut.size()));
-    return r;
+    return testing::ScriptDebutant(trace, n, debut);
   }
 };
 

@@ -46,10 +46,7 @@ class OlderProjectionStudy : public testing::ReportHarness {
     return testing::CellulesDebutant(trace, debut);
   }
   std::vector<std::string> Script(size_t n, const std::string& debut) const {
-    std::vector<std::string> r;
-    for (const std::string& l : trace.scripts.at(n))
-      if (l.rfind(debut, 0) == 0) r.push_back(l.substr(debut.size()));
-    return r;
+    return testing::ScriptDebutant(trace, n, debut);
   }
 };
 
