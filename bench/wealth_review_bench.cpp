@@ -4,7 +4,8 @@
 // rows, the report classes laying the pages out (canvas and Word text at
 // once), the PDF file, the Word (RTF) file. Beside them: the process's CPU
 // per run, pages per CPU second, the peak resident memory, and the store's
-// syncs to disk per run (each one a commit a crash must not lose), and how
+// syncs to disk per run (each one a commit a crash must not lose), the
+// store's reads from the file system per run (pages its cache did not hold), and how
 // many times the household's deaths were computed (once per review when
 // nothing changes between the chapters that print them).
 //
@@ -61,6 +62,16 @@ extern "C" int fsync(int fd) {
   static const F vraie = reinterpret_cast<F>(dlsym(RTLD_NEXT, "fsync"));
   ++gSynchronisations;
   return vraie(fd);
+}
+
+// The store's page reads that its own cache missed.
+std::atomic<long> gLecturesDisque{0};
+
+extern "C" ssize_t pread64(int fd, void* buf, size_t n, off_t offset) {
+  using F = ssize_t (*)(int, void*, size_t, off_t);
+  static const F vraie = reinterpret_cast<F>(dlsym(RTLD_NEXT, "pread64"));
+  ++gLecturesDisque;
+  return vraie(fd, buf, n, offset);
 }
 
 extern "C" int fdatasync(int fd) {
@@ -226,6 +237,7 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   double lignes = 0, miseEnPage = 0, fichierPdf = 0, fichierRtf = 0, cpu = 0;
   int pages = 0;
   long synchronisations = 0;
+  long lecturesDisque = 0;
   int calculsDroits = 0;
   using Horloge = std::chrono::steady_clock;
   auto ms = [](Horloge::time_point debut) {
@@ -236,6 +248,7 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
     forme.NettoieInterfa();
     const double cpuAvant = CpuMs();
     const long syncAvant = gSynchronisations;
+    const long lecturesAvant = gLecturesDisque;
     const int droitsAvant = CalculsDroitsMenage();
     auto t = Horloge::now();
     PrepareImpDossier(code);
@@ -257,6 +270,7 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
     fichierRtf += ms(t);
     cpu += CpuMs() - cpuAvant;
     synchronisations += gSynchronisations - syncAvant;
+    lecturesDisque += gLecturesDisque - lecturesAvant;
     calculsDroits += CalculsDroitsMenage() - droitsAvant;
     pages = forme.CanevasSortie.PageCount();
   }
@@ -269,6 +283,7 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   state.counters["cpu_ms"] = cpu / n;
   state.counters["pages_per_cpu_s"] = cpu > 0 ? pages * n / (cpu / 1000) : 0;
   state.counters["syncs"] = static_cast<double>(synchronisations) / n;
+  state.counters["disk_reads"] = static_cast<double>(lecturesDisque) / n;
   state.counters["household_duties_runs"] = calculsDroits / n;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

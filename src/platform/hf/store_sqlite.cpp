@@ -850,8 +850,12 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
   // WAL: readers never wait for a writer. A committed write survives a crash
   // of the process, and of the machine unless its table is unsynced: the
   // commits sync the log themselves (see Wrote).
+  // The page cache may grow to 64 MiB: with SQLite's 2 MiB the pages a review
+  // walks again and again stop fitting once a dossier holds a few hundred
+  // records, and each was read from the file again, a system call a page.
   const char* setup =
-      "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;";
+      "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;"
+      " PRAGMA cache_size=-65536;";
   sqlite3_busy_timeout(db, kBusyWaitMs);
   char* msg = nullptr;
   if (sqlite3_exec(db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
