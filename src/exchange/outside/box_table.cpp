@@ -12,7 +12,10 @@
 
 namespace velmora {
 
-std::array<Rec_RevBareme, kDerniereCase2042 + 1> TableCases2042;
+std::array<Rec_RevBareme, kDerniereCase2042 + 1>& TableCases2042() {
+  static std::array<Rec_RevBareme, kDerniereCase2042 + 1> table;
+  return table;
+}
 std::array<RGroupeImpot, kDerniereCase2042 + 1> TableGroupesImpot;
 
 namespace {
@@ -169,7 +172,7 @@ bool IndiceCase2042Valide(int n) { return n >= 1 && n <= kDerniereCase2042; }
 bool IndiceGroupeImpotValide(int n) { return n >= 0 && n <= kDerniereCase2042; }
 
 void ReinitialiseTablesAnalyseImpot() {
-  TableCases2042.fill(Rec_RevBareme{});
+  TableCases2042().fill(Rec_RevBareme{});
   TableGroupesImpot.fill(RGroupeImpot{});
 }
 
@@ -179,7 +182,7 @@ bool AjouteCaseTableau2042(int box, const std::string& rubrique, const std::stri
   if (!IndiceCase2042Valide(box) || box >= NB_Cases) return false;
   const int32_t valeur = LitCaseEntreeOvd(static_cast<int16_t>(box));
   if (valeur == 0) return false;
-  Rec_RevBareme& r = TableCases2042[static_cast<size_t>(box)];
+  Rec_RevBareme& r = TableCases2042()[static_cast<size_t>(box)];
   r.Montant = valeur;
   r.Rubrique = rubrique;
   r.Designation = designation;
@@ -190,7 +193,7 @@ bool AjouteCaseTableau2042(int box, const std::string& rubrique, const std::stri
 }
 
 void ChargeCases2042Client(const std::string& /*client*/) {
-  TableCases2042.fill(Rec_RevBareme{});
+  TableCases2042().fill(Rec_RevBareme{});
   const std::string partenaire = MotPartenaireTable2042();
   for (const TableRubriqueListee& r : kTableRubriques)
     for (const TableCaseListee& c : r.cases) {
@@ -210,7 +213,7 @@ void RepartitImpotParCategorie(const std::string& client) {
   };
   int dernier = 0;
   for (int n = 1; n <= kDerniereCase2042; ++n) {
-    const Rec_RevBareme& r = TableCases2042[static_cast<size_t>(n)];
+    const Rec_RevBareme& r = TableCases2042()[static_cast<size_t>(n)];
     if (groupeDe(r) == 0) continue;
     AffecteCaseEntreeOvd(static_cast<int16_t>(n), 0);
     dernier = std::max(dernier, static_cast<int>(r.Groupe));
@@ -229,7 +232,7 @@ void RepartitImpotParCategorie(const std::string& client) {
     RGroupeImpot& ligne = TableGroupesImpot[static_cast<size_t>(g)];
     double declare = 0;
     for (int n = 1; n <= kDerniereCase2042; ++n) {
-      const Rec_RevBareme& r = TableCases2042[static_cast<size_t>(n)];
+      const Rec_RevBareme& r = TableCases2042()[static_cast<size_t>(n)];
       if (groupeDe(r) != g) continue;
       AffecteCaseEntreeOvd(static_cast<int16_t>(n), r.Montant);
       declare += r.Montant;

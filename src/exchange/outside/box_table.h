@@ -33,8 +33,10 @@ struct RGroupeImpot {
 inline constexpr int kDerniereCase2042 = 2242;
 
 // Rows 1 to 2242 by box number (row 0 unused); rows 0 to 2242 by group
-// (row 0: every grouped box at 0).
-extern std::array<Rec_RevBareme, kDerniereCase2042 + 1> TableCases2042;
+// (row 0: every grouped box at 0). The box table is made at its first use:
+// built at start, its 2 243 rows of texts were a good part of the
+// program's start-up, in a run that may never analyse a tax.
+std::array<Rec_RevBareme, kDerniereCase2042 + 1>& TableCases2042();
 extern std::array<RGroupeImpot, kDerniereCase2042 + 1> TableGroupesImpot;
 
 // Whether n is a row of TableCases2042 (1 to 2242) or of TableGroupesImpot

@@ -1,15 +1,14 @@
 #include "platform/canvas/canvas_fonts.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <vector>
 #include <cctype>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <vector>
 
+#include "platform/canvas/cairo_library.h"
 #include "platform/text_encoding.h"
 
 namespace velmora {
@@ -44,9 +43,9 @@ constexpr SymbolMap kWingdings[] = {
 
 cairo_t* MeasureContext() {
   static cairo_t* cr = [] {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* c = cairo_create(s);
-    cairo_surface_destroy(s);
+    cairo_surface_t* s = Cairo().image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* c = Cairo().create(s);
+    Cairo().surface_destroy(s);
     return c;
   }();
   return cr;
@@ -88,18 +87,17 @@ void SelectCairoFont(cairo_t* cr, const std::string& face, bool bold,
                      bool italic, double size) {
   const std::string family = FontFamilyFor(face);
   const bool black = FaceIs(face, "ARIAL BLACK");
-  cairo_select_font_face(cr, family.c_str(),
-                         italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                         (bold || black) ? CAIRO_FONT_WEIGHT_BOLD
-                                         : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, size);
+  Cairo().select_font_face(cr, family.c_str(),
+                           italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           (bold || black) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  Cairo().set_font_size(cr, size);
   // Unhinted metrics everywhere: widths measured here are the widths drawn in
   // the PDF and in the PNG preview.
-  cairo_font_options_t* o = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr, o);
-  cairo_font_options_destroy(o);
+  cairo_font_options_t* o = Cairo().font_options_create();
+  Cairo().font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+  Cairo().font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+  Cairo().set_font_options(cr, o);
+  Cairo().font_options_destroy(o);
 }
 
 namespace {
@@ -162,7 +160,7 @@ MesuresPolice& MesuresDe(const CanvasFont& font) {
   a->bold = font.bold;
   a->italic = font.italic;
   a->size = font.size;
-  cairo_font_extents(ContexteAvec(*a), &a->extents);
+  Cairo().font_extents(ContexteAvec(*a), &a->extents);
   m.derniere = a.get();
   m.polices.push_back(std::move(a));
   return *m.derniere;
@@ -181,7 +179,7 @@ double TextWidthMm(const CanvasFont& font, const std::string& text) {
     if (!a.connue[c]) {
       const std::string utf8 = DrawnText(font.face, std::string(1, ch));
       cairo_text_extents_t e;
-      cairo_text_extents(ContexteAvec(a), utf8.c_str(), &e);
+      Cairo().text_extents(ContexteAvec(a), utf8.c_str(), &e);
       a.avance[c] = e.x_advance;
       a.connue[c] = true;
     }

@@ -1,7 +1,5 @@
 #include "platform/canvas/canvas_render.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/canvas/cairo_library.h"
 #include "platform/canvas/picture_data.h"
 #include "platform/output_file.h"
 #include "platform/process.h"
@@ -30,8 +29,8 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 constexpr double kMmParPointRendu = 25.4 / 72.0;
 
 void SetColour(cairo_t* cr, uint32_t c) {
-  cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                       ((c >> 16) & 0xFF) / 255.0);
+  Cairo().set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                         ((c >> 16) & 0xFF) / 255.0);
 }
 
 // The source colour cairo holds, set again only when an item needs another:
@@ -54,48 +53,48 @@ class Couleur {
 void ApplyPen(cairo_t* cr, const CanvasItem& it, Couleur& couleur) {
   couleur.Fixe(it.penColour);
   const double w = it.penWidth > 0 ? it.penWidth : 0.1;
-  cairo_set_line_width(cr, w);
+  Cairo().set_line_width(cr, w);
   switch (it.penStyle) {
     case 1: {
       const double d[] = {3 * w + 0.5, 1.5 * w + 0.3};
-      cairo_set_dash(cr, d, 2, 0);
+      Cairo().set_dash(cr, d, 2, 0);
       break;
     }
     case 2: {
       const double d[] = {w, w + 0.3};
-      cairo_set_dash(cr, d, 2, 0);
+      Cairo().set_dash(cr, d, 2, 0);
       break;
     }
     case 3: {
       const double d[] = {3 * w + 0.5, w + 0.3, w, w + 0.3};
-      cairo_set_dash(cr, d, 4, 0);
+      Cairo().set_dash(cr, d, 4, 0);
       break;
     }
     default:
-      cairo_set_dash(cr, nullptr, 0, 0);
+      Cairo().set_dash(cr, nullptr, 0, 0);
   }
 }
 
 double Advance(cairo_t* cr, const std::string& utf8) {
   cairo_text_extents_t e;
-  cairo_text_extents(cr, utf8.c_str(), &e);
+  Cairo().text_extents(cr, utf8.c_str(), &e);
   return e.x_advance;
 }
 
 void DrawUnderline(cairo_t* cr, const CanvasFont& f, double x, double baseline,
                    double width) {
-  cairo_set_line_width(cr, f.size * kMmParPointRendu * 0.06);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  Cairo().set_line_width(cr, f.size * kMmParPointRendu * 0.06);
+  Cairo().set_dash(cr, nullptr, 0, 0);
   const double uy = baseline + f.size * kMmParPointRendu * 0.12;
-  cairo_move_to(cr, x, uy);
-  cairo_line_to(cr, x + width, uy);
-  cairo_stroke(cr);
+  Cairo().move_to(cr, x, uy);
+  Cairo().line_to(cr, x + width, uy);
+  Cairo().stroke(cr);
 }
 
 void DrawRun(cairo_t* cr, const CanvasFont& f, double x, double baseline,
              const std::string& utf8, double width) {
-  cairo_move_to(cr, x, baseline);
-  cairo_show_text(cr, utf8.c_str());
+  Cairo().move_to(cr, x, baseline);
+  Cairo().show_text(cr, utf8.c_str());
   if (f.underline) DrawUnderline(cr, f, x, baseline, width);
 }
 
@@ -119,8 +118,8 @@ Glyphes& GlyphesDuTrace() {
 class GlyphesParOctet {
  public:
   explicit GlyphesParOctet(cairo_scaled_font_t* police, const std::string& face)
-      : police_(cairo_scaled_font_reference(police)), face_(face) {}
-  ~GlyphesParOctet() { cairo_scaled_font_destroy(police_); }
+      : police_(Cairo().scaled_font_reference(police)), face_(face) {}
+  ~GlyphesParOctet() { Cairo().scaled_font_destroy(police_); }
   GlyphesParOctet(const GlyphesParOctet&) = delete;
   GlyphesParOctet& operator=(const GlyphesParOctet&) = delete;
 
@@ -161,20 +160,20 @@ class GlyphesParOctet {
     if (utf8.empty() || utf8.size() > sizeof o.utf8) return;
     cairo_glyph_t* glyphes = nullptr;
     int nb = 0;
-    if (cairo_scaled_font_text_to_glyphs(police_, 0, 0, utf8.data(),
-                                         static_cast<int>(utf8.size()), &glyphes, &nb, nullptr,
-                                         nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+    if (Cairo().scaled_font_text_to_glyphs(police_, 0, 0, utf8.data(),
+                                           static_cast<int>(utf8.size()), &glyphes, &nb, nullptr,
+                                           nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
       return;
     if (nb == 1) {
       cairo_text_extents_t e;
-      cairo_scaled_font_glyph_extents(police_, glyphes, 1, &e);
+      Cairo().scaled_font_glyph_extents(police_, glyphes, 1, &e);
       o.index = glyphes[0].index;
       o.avance = e.x_advance;
       o.longueur = static_cast<int>(utf8.size());
       std::copy(utf8.begin(), utf8.end(), o.utf8);
       o.simple = true;
     }
-    cairo_glyph_free(glyphes);
+    Cairo().glyph_free(glyphes);
   }
 
   cairo_scaled_font_t* police_;
@@ -237,7 +236,7 @@ std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCo
       return {it.x, std::max(it.x + it.width, x)};
     }
   }
-  cairo_scaled_font_t* police = cairo_get_scaled_font(cr);
+  cairo_scaled_font_t* police = Cairo().get_scaled_font(cr);
   Glyphes& g = GlyphesDuTrace();
   if (!tables.De(police, it.font.face).Place(text, it.baseline, g)) {
     // A byte that is not one glyph: cairo converts the whole text.
@@ -248,14 +247,14 @@ std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCo
     int nbGrappes = 0;
     cairo_text_cluster_flags_t sens{};
     if (g.utf8.empty() ||
-        cairo_scaled_font_text_to_glyphs(police, 0, it.baseline, g.utf8.data(),
-                                         static_cast<int>(g.utf8.size()), &glyphes, &nbGlyphes,
-                                         &grappes, &nbGrappes, &sens) != CAIRO_STATUS_SUCCESS)
+        Cairo().scaled_font_text_to_glyphs(police, 0, it.baseline, g.utf8.data(),
+                                           static_cast<int>(g.utf8.size()), &glyphes, &nbGlyphes,
+                                           &grappes, &nbGrappes, &sens) != CAIRO_STATUS_SUCCESS)
       return {it.x, it.x};
     g.glyphes.assign(glyphes, glyphes + nbGlyphes);
     g.grappes.assign(grappes, grappes + nbGrappes);
-    cairo_glyph_free(glyphes);
-    cairo_text_cluster_free(grappes);
+    Cairo().glyph_free(glyphes);
+    Cairo().text_cluster_free(grappes);
   }
   if (g.utf8.empty()) return {it.x, it.x};
   const int nbGlyphes = static_cast<int>(g.glyphes.size());
@@ -266,16 +265,16 @@ std::pair<double, double> DrawText(cairo_t* cr, const CanvasItem& it, int pageCo
     dernier.x = 0;
     dernier.y = 0;
     cairo_text_extents_t e;
-    cairo_scaled_font_glyph_extents(police, &dernier, 1, &e);
+    Cairo().scaled_font_glyph_extents(police, &dernier, 1, &e);
     w = xDernier + e.x_advance;
   }
   double x = it.x;
   if (it.justify == Justify::Right) x -= w;
   if (it.justify == Justify::Center) x -= w / 2;
   for (cairo_glyph_t& glyphe : g.glyphes) glyphe.x += x;
-  cairo_show_text_glyphs(cr, g.utf8.data(), static_cast<int>(g.utf8.size()), g.glyphes.data(),
-                         nbGlyphes, g.grappes.data(), static_cast<int>(g.grappes.size()),
-                         static_cast<cairo_text_cluster_flags_t>(0));
+  Cairo().show_text_glyphs(cr, g.utf8.data(), static_cast<int>(g.utf8.size()), g.glyphes.data(),
+                           nbGlyphes, g.grappes.data(), static_cast<int>(g.grappes.size()),
+                           static_cast<cairo_text_cluster_flags_t>(0));
   if (it.font.underline) DrawUnderline(cr, it.font, x, it.baseline, w);
   return {x, x + w};
 }
@@ -404,26 +403,26 @@ void DrawPage(cairo_t* cr, const CanvasPage& page, int pageCount, TablesDeGlyphe
       }
       case CanvasItem::Kind::Line:
         ApplyPen(cr, it, couleur);
-        cairo_move_to(cr, it.x, it.y);
-        cairo_line_to(cr, it.x2, it.y2);
-        cairo_stroke(cr);
+        Cairo().move_to(cr, it.x, it.y);
+        Cairo().line_to(cr, it.x2, it.y2);
+        Cairo().stroke(cr);
         break;
       case CanvasItem::Kind::Rectangle:
-        cairo_rectangle(cr, it.x, it.y, it.x2 - it.x, it.y2 - it.y);
+        Cairo().rectangle(cr, it.x, it.y, it.x2 - it.x, it.y2 - it.y);
         if (it.fill) {
           couleur.Fixe(it.fillColour);
-          cairo_fill_preserve(cr);
+          Cairo().fill_preserve(cr);
         }
         if (it.stroke && it.penStyle != 5) {
           ApplyPen(cr, it, couleur);
-          cairo_stroke(cr);
+          Cairo().stroke(cr);
         }
-        cairo_new_path(cr);
+        Cairo().new_path(cr);
         break;
       case CanvasItem::Kind::Picture:
-        cairo_save(cr);
+        Cairo().save(cr);
         DrawPictureData(cr, it.picture->Data(), it.x, it.y, it.x2 - it.x, it.y2 - it.y);
-        cairo_restore(cr);
+        Cairo().restore(cr);
         couleur.Oublie();
         break;
     }
@@ -446,13 +445,13 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path, std::string*
     }
   } reason{out, error};
   if (!out.Open()) return false;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+  cairo_surface_t* surface = Cairo().pdf_surface_create_for_stream(
       WriteToOutput, &out, first.Width() * kPointsPerMm, first.Height() * kPointsPerMm);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
+  if (Cairo().surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    Cairo().surface_destroy(surface);
     return false;
   }
-  cairo_t* cr = cairo_create(surface);
+  cairo_t* cr = Cairo().create(surface);
   // One page read back at a time: the document is never whole in memory.
   CanvasPage scratch;
   // Every page is drawn at the same scale, so with the same scaled fonts.
@@ -464,33 +463,34 @@ bool RenderPdf(const ReportCanvas& canvas, const std::string& path, std::string*
     // leaving a blank page in it.
     complete = page != nullptr;
     if (!complete) break;
-    cairo_pdf_surface_set_size(surface, page->Width() * kPointsPerMm,
-                               page->Height() * kPointsPerMm);
-    cairo_save(cr);
-    cairo_scale(cr, kPointsPerMm, kPointsPerMm);
+    Cairo().pdf_surface_set_size(surface, page->Width() * kPointsPerMm,
+                                 page->Height() * kPointsPerMm);
+    Cairo().save(cr);
+    Cairo().scale(cr, kPointsPerMm, kPointsPerMm);
     DrawPage(cr, *page, count, tables);
-    cairo_restore(cr);
-    cairo_show_page(cr);
+    Cairo().restore(cr);
+    Cairo().show_page(cr);
   }
   int parent = CAIRO_PDF_OUTLINE_ROOT;
   for (const CanvasOutlineEntry& e : canvas.Outline()) {
     const std::string title = Cp1252ToUtf8(e.title);
     const std::string link = "page=" + std::to_string(e.page) +
                              " pos=[0 " + std::to_string(e.y * kPointsPerMm) + "]";
-    const int id = cairo_pdf_surface_add_outline(
-        surface, e.level > 1 ? parent : CAIRO_PDF_OUTLINE_ROOT, title.c_str(),
-        link.c_str(), static_cast<cairo_pdf_outline_flags_t>(0));
+    const int id = Cairo().pdf_surface_add_outline(
+        surface, e.level > 1 ? parent : CAIRO_PDF_OUTLINE_ROOT, title.c_str(), link.c_str(),
+        static_cast<cairo_pdf_outline_flags_t>(0));
     if (e.level <= 1) parent = id;
   }
   const CanvasDocumentInfo& info = canvas.DocumentInfo();
   for (const auto& [field, text] : {std::pair{CAIRO_PDF_METADATA_TITLE, &info.title},
                                     {CAIRO_PDF_METADATA_AUTHOR, &info.author},
                                     {CAIRO_PDF_METADATA_SUBJECT, &info.subject}})
-    if (!text->empty()) cairo_pdf_surface_set_metadata(surface, field, Cp1252ToUtf8(*text).c_str());
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool ok = complete && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
+    if (!text->empty())
+      Cairo().pdf_surface_set_metadata(surface, field, Cp1252ToUtf8(*text).c_str());
+  Cairo().destroy(cr);
+  Cairo().surface_finish(surface);
+  const bool ok = complete && Cairo().surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  Cairo().surface_destroy(surface);
   return ok && out.Commit();
 }
 
@@ -503,16 +503,16 @@ bool RenderPagePng(const ReportCanvas& canvas, int page, const std::string& path
   const double scale = dpi / 25.4;
   const int w = static_cast<int>(std::lround(p.Width() * scale));
   const int h = static_cast<int>(std::lround(p.Height() * scale));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_scale(cr, scale, scale);
+  cairo_surface_t* surface = Cairo().image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = Cairo().create(surface);
+  Cairo().set_source_rgb(cr, 1, 1, 1);
+  Cairo().paint(cr);
+  Cairo().scale(cr, scale, scale);
   TablesDeGlyphes tables;
   DrawPage(cr, p, canvas.PageCount(), tables);
-  cairo_destroy(cr);
-  const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
+  Cairo().destroy(cr);
+  const bool ok = Cairo().surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  Cairo().surface_destroy(surface);
   return ok;
 }
 

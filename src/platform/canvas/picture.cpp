@@ -1,16 +1,16 @@
 #include "platform/canvas/picture.h"
 
-#include <cairo.h>
 #include <jpeglib.h>
 #include <png.h>
 
-#include <csetjmp>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <type_traits>
 
+#include "platform/canvas/cairo_library.h"
 #include "platform/canvas/canvas_fonts.h"
 #include "platform/canvas/picture_data.h"
 
@@ -18,8 +18,8 @@ namespace velmora {
 namespace {
 
 void SetSourceColour(cairo_t* cr, uint32_t c, double alpha = 1) {
-  cairo_set_source_rgba(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                        ((c >> 16) & 0xFF) / 255.0, alpha);
+  Cairo().set_source_rgba(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                          ((c >> 16) & 0xFF) / 255.0, alpha);
 }
 
 PicturePtr Wrap(cairo_surface_t* surface, double w, double h, bool vector,
@@ -60,16 +60,16 @@ void OnJpegError(j_common_ptr info) {
 // row filters and zlib's fastest level; colour only when every pixel is opaque,
 // which charts drawn over their background are.
 std::string EncodePng(cairo_surface_t* img) {
-  cairo_surface_flush(img);
-  const int w = cairo_image_surface_get_width(img);
-  const int h = cairo_image_surface_get_height(img);
-  const int stride = cairo_image_surface_get_stride(img);
-  const unsigned char* d = cairo_image_surface_get_data(img);
+  Cairo().surface_flush(img);
+  const int w = Cairo().image_surface_get_width(img);
+  const int h = Cairo().image_surface_get_height(img);
+  const int stride = Cairo().image_surface_get_stride(img);
+  const unsigned char* d = Cairo().image_surface_get_data(img);
   if (!d || w <= 0 || h <= 0) return {};
-  const bool format32 = cairo_image_surface_get_format(img) == CAIRO_FORMAT_ARGB32 ||
-                        cairo_image_surface_get_format(img) == CAIRO_FORMAT_RGB24;
+  const bool format32 = Cairo().image_surface_get_format(img) == CAIRO_FORMAT_ARGB32 ||
+                        Cairo().image_surface_get_format(img) == CAIRO_FORMAT_RGB24;
   if (!format32) return {};
-  bool opaque = cairo_image_surface_get_format(img) == CAIRO_FORMAT_RGB24;
+  bool opaque = Cairo().image_surface_get_format(img) == CAIRO_FORMAT_RGB24;
   if (!opaque) {
     opaque = true;
     for (int y = 0; y < h && opaque; ++y) {
@@ -147,32 +147,32 @@ cairo_status_t ReadFromString(void* closure, unsigned char* data,
 cairo_surface_t* Rasterise(const PictureData& d, int w, int h) {
   if (w <= 0) w = std::max(1, static_cast<int>(std::lround(d.width)));
   if (h <= 0) h = std::max(1, static_cast<int>(std::lround(d.height)));
-  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* cr = cairo_create(out);
+  cairo_surface_t* out = Cairo().image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = Cairo().create(out);
   DrawPictureData(cr, d, 0, 0, w, h);
-  cairo_destroy(cr);
-  cairo_surface_flush(out);
+  Cairo().destroy(cr);
+  Cairo().surface_flush(out);
   return out;
 }
 
 }  // namespace
 
 PictureData::~PictureData() {
-  if (surface) cairo_surface_destroy(surface);
+  if (surface) Cairo().surface_destroy(surface);
 }
 
 void DrawPictureData(cairo_t* cr, const PictureData& d, double x, double y,
                      double w, double h) {
   if (!d.surface || d.width <= 0 || d.height <= 0) return;
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_clip(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, w / d.width, h / d.height);
-  cairo_set_source_surface(cr, d.surface, 0, 0);
-  if (!d.vector) cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  Cairo().save(cr);
+  Cairo().rectangle(cr, x, y, w, h);
+  Cairo().clip(cr);
+  Cairo().translate(cr, x, y);
+  Cairo().scale(cr, w / d.width, h / d.height);
+  Cairo().set_source_surface(cr, d.surface, 0, 0);
+  if (!d.vector) Cairo().pattern_set_filter(Cairo().get_source(cr), CAIRO_FILTER_GOOD);
+  Cairo().paint(cr);
+  Cairo().restore(cr);
 }
 
 double Picture::WidthPx() const { return data_->width; }
@@ -197,7 +197,7 @@ std::string Picture::PngBytes(int widthPx, int heightPx) const {
   }
   cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
   std::string out = EncodePng(img);
-  cairo_surface_destroy(img);
+  Cairo().surface_destroy(img);
   if (out.empty()) return out;
   data_->pngs.push_back({widthPx, heightPx, out});
   if (drawn) {
@@ -211,7 +211,7 @@ std::string Picture::PngBytes(int widthPx, int heightPx) const {
 bool Picture::WritePng(const std::string& path, int widthPx, int heightPx) const {
   cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
   const std::string png = EncodePng(img);
-  cairo_surface_destroy(img);
+  Cairo().surface_destroy(img);
   if (png.empty()) return false;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
@@ -221,10 +221,10 @@ bool Picture::WritePng(const std::string& path, int widthPx, int heightPx) const
 
 std::vector<uint32_t> Picture::Pixels(int widthPx, int heightPx) const {
   cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
-  const int w = cairo_image_surface_get_width(img);
-  const int h = cairo_image_surface_get_height(img);
-  const int stride = cairo_image_surface_get_stride(img);
-  const unsigned char* d = cairo_image_surface_get_data(img);
+  const int w = Cairo().image_surface_get_width(img);
+  const int h = Cairo().image_surface_get_height(img);
+  const int stride = Cairo().image_surface_get_stride(img);
+  const unsigned char* d = Cairo().image_surface_get_data(img);
   std::vector<uint32_t> out;
   out.reserve(static_cast<size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
@@ -237,7 +237,7 @@ std::vector<uint32_t> Picture::Pixels(int widthPx, int heightPx) const {
       out.push_back(canal(16) | (canal(8) << 8) | (canal(0) << 16));
     }
   }
-  cairo_surface_destroy(img);
+  Cairo().surface_destroy(img);
   return out;
 }
 
@@ -252,7 +252,7 @@ PicturePtr LoadJpegPicture(const std::string& path) {
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&info);
     std::fclose(f);
-    if (surface) cairo_surface_destroy(surface);
+    if (surface) Cairo().surface_destroy(surface);
     return nullptr;
   }
   jpeg_create_decompress(&info);
@@ -262,9 +262,9 @@ PicturePtr LoadJpegPicture(const std::string& path) {
   jpeg_start_decompress(&info);
   const int w = static_cast<int>(info.output_width);
   const int h = static_cast<int>(info.output_height);
-  surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-  unsigned char* pixels = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  surface = Cairo().image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  unsigned char* pixels = Cairo().image_surface_get_data(surface);
+  const int stride = Cairo().image_surface_get_stride(surface);
   std::string row(static_cast<size_t>(w) * 3, '\0');
   while (info.output_scanline < info.output_height) {
     const int y = static_cast<int>(info.output_scanline);
@@ -278,7 +278,7 @@ PicturePtr LoadJpegPicture(const std::string& path) {
       dst[x] = 0xFF000000u | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
     }
   }
-  cairo_surface_mark_dirty(surface);
+  Cairo().surface_mark_dirty(surface);
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   std::fclose(f);
@@ -286,24 +286,22 @@ PicturePtr LoadJpegPicture(const std::string& path) {
 }
 
 PicturePtr LoadPngPicture(const std::string& path) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
+  cairo_surface_t* s = Cairo().image_surface_create_from_png(path.c_str());
+  if (Cairo().surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    Cairo().surface_destroy(s);
     return nullptr;
   }
-  return Wrap(s, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
-              false);
+  return Wrap(s, Cairo().image_surface_get_width(s), Cairo().image_surface_get_height(s), false);
 }
 
 PicturePtr PictureFromPngBytes(const std::string& bytes) {
   ReadCursor cursor{&bytes, 0};
-  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadFromString, &cursor);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
+  cairo_surface_t* s = Cairo().image_surface_create_from_png_stream(ReadFromString, &cursor);
+  if (Cairo().surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    Cairo().surface_destroy(s);
     return nullptr;
   }
-  return Wrap(s, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
-              false);
+  return Wrap(s, Cairo().image_surface_get_width(s), Cairo().image_surface_get_height(s), false);
 }
 
 PicturePtr LoadPicture(const std::string& path) {
@@ -362,14 +360,14 @@ struct PictureDrawing::State {
 PictureDrawing::PictureDrawing(double widthPx, double heightPx)
     : s_(std::make_unique<State>()), width_(widthPx), height_(heightPx) {
   cairo_rectangle_t extents{0, 0, widthPx, heightPx};
-  s_->surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
-  s_->cr = cairo_create(s_->surface);
-  cairo_set_line_width(s_->cr, 1);
+  s_->surface = Cairo().recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  s_->cr = Cairo().create(s_->surface);
+  Cairo().set_line_width(s_->cr, 1);
 }
 
 PictureDrawing::~PictureDrawing() {
-  if (s_->cr) cairo_destroy(s_->cr);
-  if (s_->surface) cairo_surface_destroy(s_->surface);
+  if (s_->cr) Cairo().destroy(s_->cr);
+  if (s_->surface) Cairo().surface_destroy(s_->surface);
 }
 
 void PictureDrawing::SetColour(uint32_t colour) {
@@ -384,29 +382,29 @@ void PictureDrawing::SetColourRgba(uint32_t colour, double alpha) {
 
 void PictureDrawing::SetLineWidth(double px) {
   s_->Mark('w', px);
-  cairo_set_line_width(s_->cr, px);
+  Cairo().set_line_width(s_->cr, px);
 }
 
 void PictureDrawing::SetDash(Dash dash) {
   s_->Mark('d', dash);
-  const double w = cairo_get_line_width(s_->cr);
+  const double w = Cairo().get_line_width(s_->cr);
   switch (dash) {
     case Dash::Solid:
-      cairo_set_dash(s_->cr, nullptr, 0, 0);
+      Cairo().set_dash(s_->cr, nullptr, 0, 0);
       break;
     case Dash::Dashed: {
       const double d[] = {6 * w, 3 * w};
-      cairo_set_dash(s_->cr, d, 2, 0);
+      Cairo().set_dash(s_->cr, d, 2, 0);
       break;
     }
     case Dash::Dotted: {
       const double d[] = {w, 2 * w};
-      cairo_set_dash(s_->cr, d, 2, 0);
+      Cairo().set_dash(s_->cr, d, 2, 0);
       break;
     }
     case Dash::DashDot: {
       const double d[] = {6 * w, 2 * w, w, 2 * w};
-      cairo_set_dash(s_->cr, d, 4, 0);
+      Cairo().set_dash(s_->cr, d, 4, 0);
       break;
     }
   }
@@ -414,79 +412,78 @@ void PictureDrawing::SetDash(Dash dash) {
 
 void PictureDrawing::FillRectangle(double x, double y, double w, double h) {
   s_->Mark('R', x, y, w, h);
-  cairo_rectangle(s_->cr, x, y, w, h);
-  cairo_fill(s_->cr);
+  Cairo().rectangle(s_->cr, x, y, w, h);
+  Cairo().fill(s_->cr);
 }
 
 void PictureDrawing::StrokeRectangle(double x, double y, double w, double h) {
   s_->Mark('r', x, y, w, h);
-  cairo_rectangle(s_->cr, x, y, w, h);
-  cairo_stroke(s_->cr);
+  Cairo().rectangle(s_->cr, x, y, w, h);
+  Cairo().stroke(s_->cr);
 }
 
 void PictureDrawing::GradientRectangle(double x, double y, double w, double h,
                                        uint32_t from, uint32_t to, bool horizontal) {
   s_->Mark('g', x, y, w, h, from, to, horizontal);
-  cairo_pattern_t* p = horizontal ? cairo_pattern_create_linear(x, y, x + w, y)
-                                  : cairo_pattern_create_linear(x, y, x, y + h);
-  cairo_pattern_add_color_stop_rgb(p, 0, (from & 0xFF) / 255.0,
-                                   ((from >> 8) & 0xFF) / 255.0,
-                                   ((from >> 16) & 0xFF) / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, (to & 0xFF) / 255.0, ((to >> 8) & 0xFF) / 255.0,
-                                   ((to >> 16) & 0xFF) / 255.0);
-  cairo_save(s_->cr);
-  cairo_set_source(s_->cr, p);
-  cairo_rectangle(s_->cr, x, y, w, h);
-  cairo_fill(s_->cr);
-  cairo_restore(s_->cr);
-  cairo_pattern_destroy(p);
+  cairo_pattern_t* p = horizontal ? Cairo().pattern_create_linear(x, y, x + w, y)
+                                  : Cairo().pattern_create_linear(x, y, x, y + h);
+  Cairo().pattern_add_color_stop_rgb(p, 0, (from & 0xFF) / 255.0, ((from >> 8) & 0xFF) / 255.0,
+                                     ((from >> 16) & 0xFF) / 255.0);
+  Cairo().pattern_add_color_stop_rgb(p, 1, (to & 0xFF) / 255.0, ((to >> 8) & 0xFF) / 255.0,
+                                     ((to >> 16) & 0xFF) / 255.0);
+  Cairo().save(s_->cr);
+  Cairo().set_source(s_->cr, p);
+  Cairo().rectangle(s_->cr, x, y, w, h);
+  Cairo().fill(s_->cr);
+  Cairo().restore(s_->cr);
+  Cairo().pattern_destroy(p);
 }
 
 void PictureDrawing::Line(double x1, double y1, double x2, double y2) {
   s_->Mark('l', x1, y1, x2, y2);
-  cairo_move_to(s_->cr, x1, y1);
-  cairo_line_to(s_->cr, x2, y2);
-  cairo_stroke(s_->cr);
+  Cairo().move_to(s_->cr, x1, y1);
+  Cairo().line_to(s_->cr, x2, y2);
+  Cairo().stroke(s_->cr);
 }
 
 void PictureDrawing::Polyline(const std::vector<Point>& points) {
   s_->Mark('L', points);
   if (points.size() < 2) return;
-  cairo_move_to(s_->cr, points[0].x, points[0].y);
-  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(s_->cr, points[i].x, points[i].y);
-  cairo_stroke(s_->cr);
+  Cairo().move_to(s_->cr, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) Cairo().line_to(s_->cr, points[i].x, points[i].y);
+  Cairo().stroke(s_->cr);
 }
 
 void PictureDrawing::FillPolygon(const std::vector<Point>& points) {
   s_->Mark('P', points);
   if (points.size() < 3) return;
-  cairo_move_to(s_->cr, points[0].x, points[0].y);
-  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(s_->cr, points[i].x, points[i].y);
-  cairo_close_path(s_->cr);
-  cairo_fill(s_->cr);
+  Cairo().move_to(s_->cr, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) Cairo().line_to(s_->cr, points[i].x, points[i].y);
+  Cairo().close_path(s_->cr);
+  Cairo().fill(s_->cr);
 }
 
 void PictureDrawing::StrokePolygon(const std::vector<Point>& points) {
   s_->Mark('o', points);
   if (points.size() < 2) return;
-  cairo_move_to(s_->cr, points[0].x, points[0].y);
-  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(s_->cr, points[i].x, points[i].y);
-  cairo_close_path(s_->cr);
-  cairo_stroke(s_->cr);
+  Cairo().move_to(s_->cr, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) Cairo().line_to(s_->cr, points[i].x, points[i].y);
+  Cairo().close_path(s_->cr);
+  Cairo().stroke(s_->cr);
 }
 
 namespace {
 void SectorPath(cairo_t* cr, double cx, double cy, double rx, double ry,
                 double from, double to) {
   if (rx <= 0 || ry <= 0) return;
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_move_to(cr, 0, 0);
+  Cairo().save(cr);
+  Cairo().translate(cr, cx, cy);
+  Cairo().scale(cr, rx, ry);
+  Cairo().move_to(cr, 0, 0);
   // y grows downwards: counter-clockwise on the page is negative in cairo.
-  cairo_arc_negative(cr, 0, 0, 1, -from * M_PI / 180, -to * M_PI / 180);
-  cairo_close_path(cr);
-  cairo_restore(cr);
+  Cairo().arc_negative(cr, 0, 0, 1, -from * M_PI / 180, -to * M_PI / 180);
+  Cairo().close_path(cr);
+  Cairo().restore(cr);
 }
 }  // namespace
 
@@ -494,25 +491,25 @@ void PictureDrawing::FillSector(double cx, double cy, double rx, double ry,
                                 double from, double to) {
   s_->Mark('S', cx, cy, rx, ry, from, to);
   SectorPath(s_->cr, cx, cy, rx, ry, from, to);
-  cairo_fill(s_->cr);
+  Cairo().fill(s_->cr);
 }
 
 void PictureDrawing::StrokeSector(double cx, double cy, double rx, double ry,
                                   double from, double to) {
   s_->Mark('s', cx, cy, rx, ry, from, to);
   SectorPath(s_->cr, cx, cy, rx, ry, from, to);
-  cairo_stroke(s_->cr);
+  Cairo().stroke(s_->cr);
 }
 
 void PictureDrawing::FillEllipse(double cx, double cy, double rx, double ry) {
   s_->Mark('E', cx, cy, rx, ry);
   if (rx <= 0 || ry <= 0) return;
-  cairo_save(s_->cr);
-  cairo_translate(s_->cr, cx, cy);
-  cairo_scale(s_->cr, rx, ry);
-  cairo_arc(s_->cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(s_->cr);
-  cairo_fill(s_->cr);
+  Cairo().save(s_->cr);
+  Cairo().translate(s_->cr, cx, cy);
+  Cairo().scale(s_->cr, rx, ry);
+  Cairo().arc(s_->cr, 0, 0, 1, 0, 2 * M_PI);
+  Cairo().restore(s_->cr);
+  Cairo().fill(s_->cr);
 }
 
 void PictureDrawing::Text(double x, double y, const std::string& text,
@@ -521,16 +518,16 @@ void PictureDrawing::Text(double x, double y, const std::string& text,
   if (text.empty()) return;
   s_->Mark('T', x, y, text, face, sizePx, bold, italic, angle);
   cairo_t* cr = s_->cr;
-  cairo_save(cr);
+  Cairo().save(cr);
   SelectCairoFont(cr, face, bold, italic, sizePx);
   cairo_font_extents_t fe;
-  cairo_font_extents(cr, &fe);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, -angle * M_PI / 180);
-  cairo_move_to(cr, 0, fe.ascent);
+  Cairo().font_extents(cr, &fe);
+  Cairo().translate(cr, x, y);
+  Cairo().rotate(cr, -angle * M_PI / 180);
+  Cairo().move_to(cr, 0, fe.ascent);
   const std::string utf8 = DrawnText(face, text);
-  cairo_show_text(cr, utf8.c_str());
-  cairo_restore(cr);
+  Cairo().show_text(cr, utf8.c_str());
+  Cairo().restore(cr);
 }
 
 double PictureDrawing::TextWidth(const std::string& text, const std::string& face,
@@ -555,7 +552,7 @@ double PictureDrawing::TextHeight(const std::string& face, double sizePx, bool b
 
 PicturePtr PictureDrawing::Finish() {
   if (!s_->surface) return nullptr;
-  cairo_destroy(s_->cr);
+  Cairo().destroy(s_->cr);
   s_->cr = nullptr;
   cairo_surface_t* s = s_->surface;
   s_->surface = nullptr;

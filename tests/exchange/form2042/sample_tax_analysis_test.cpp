@@ -56,7 +56,7 @@ class SampleTaxAnalysis : public testing::OvdTest {
     ChargeCases2042Client(etude);
     std::map<std::string, int> r;
     for (int n = 1; n <= kDerniereCase2042; ++n) {
-      const Rec_RevBareme& c = TableCases2042[static_cast<size_t>(n)];
+      const Rec_RevBareme& c = TableCases2042()[static_cast<size_t>(n)];
       if (c.Montant != 0) r[c.CodeCase] = c.Montant;
     }
     return r;

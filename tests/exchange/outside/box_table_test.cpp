@@ -32,7 +32,9 @@ class BoxTable : public testing::OvdTest {
     DebuteCalculOvd("2024", true);
     for (const auto& [box, v] : cases) AffecteCaseEntreeOvd(box, v);
   }
-  static const Rec_RevBareme& Ligne(DR_2042 box) { return TableCases2042[static_cast<size_t>(box)]; }
+  static const Rec_RevBareme& Ligne(DR_2042 box) {
+    return TableCases2042()[static_cast<size_t>(box)];
+  }
 };
 
 TEST_F(BoxTable, ListsTheNonZeroBoxesWithTheirHeadingsAndPersons) {
@@ -46,7 +48,7 @@ TEST_F(BoxTable, ListsTheNonZeroBoxesWithTheirHeadingsAndPersons) {
     SituationCouple = c.situation;
     ChargeCases2042Client(kClientOvd);
     int listees = 0;
-    for (const Rec_RevBareme& r : TableCases2042) listees += r.Montant != 0;
+    for (const Rec_RevBareme& r : TableCases2042()) listees += r.Montant != 0;
     EXPECT_EQ(listees, 5);  // 1GB is 0 and 7EA has no heading
     const Rec_RevBareme& s1 = Ligne(DR_1AJ);
     EXPECT_EQ(s1.Montant, 30000);
@@ -72,7 +74,7 @@ TEST_F(BoxTable, EveryListedCodeNamesABoxOfTheLibrary) {
   for (int16_t box = 0; box < NB_Cases; ++box) AffecteCaseEntreeOvd(box, 1);
   ChargeCases2042Client(kClientOvd);
   int listees = 0;
-  for (const Rec_RevBareme& r : TableCases2042) listees += r.Montant != 0;
+  for (const Rec_RevBareme& r : TableCases2042()) listees += r.Montant != 0;
   EXPECT_EQ(listees, 103);
 }
 
@@ -94,9 +96,9 @@ TEST_F(BoxTable, AnIndexOutsideTheTableIsRefused) {
 TEST_F(BoxTable, TheGroupsShareTheTaxInTheOrderTheyAreAdded) {
   Declaration({{DR_1AJ, 30000}, {DR_4BA, 6000}, {DR_2TR, 2000}, {DR_6GH, 500}});
   ChargeCases2042Client(kClientOvd);
-  TableCases2042[DR_4BA].Groupe = 1;
-  TableCases2042[DR_2TR].Groupe = 2;
-  TableCases2042[DR_6GH].Groupe = 3;
+  TableCases2042()[DR_4BA].Groupe = 1;
+  TableCases2042()[DR_2TR].Groupe = 2;
+  TableCases2042()[DR_6GH].Groupe = 3;
   RepartitImpotParCategorie(kClientOvd);
 
   // Row 0: 27 000 after the 10 % deduction; (27 000 - 11 294) x 11 % =
@@ -144,7 +146,7 @@ TEST_F(BoxTable, TheGroupsShareTheTaxInTheOrderTheyAreAdded) {
 TEST_F(BoxTable, WithoutGroupsOnlyRowZeroIsFilled) {
   Declaration({{DR_1AJ, 30000}, {DR_4BA, 6000}});
   ChargeCases2042Client(kClientOvd);
-  TableCases2042[DR_4BA].Groupe = 5000;  // refused: counts as no group
+  TableCases2042()[DR_4BA].Groupe = 5000;  // refused: counts as no group
   TableGroupesImpot[1].Declare = 99;     // cleared by the split
   RepartitImpotParCategorie(kClientOvd);
   EXPECT_FLOAT_EQ(TableGroupesImpot[0].ImpotSimple, 3186);
