@@ -141,7 +141,13 @@ hf::Database* Base() {
     ++gVersionDonnees;
     gVersionAutres = e.base ? e.base->OthersVersion() : -1;
     // Print rows are made again by the next print: a crash may lose them.
-    if (e.base) e.base->SetUnsynced("INTERFA");
+    // A claim on a job key matters only while its run lives, and a crash of
+    // the machine ends every run (the next sweep frees what survives). Any
+    // later synced commit still takes both to the disk, in order.
+    if (e.base) {
+      e.base->SetUnsynced("INTERFA");
+      e.base->SetUnsynced(kTableClesImpression);
+    }
   }
   if (!e.base) {
     Echec(kErreurRepertoire);

@@ -85,7 +85,7 @@ std::set<std::string>& ClesDonnees() {
 
 // Two runs may ask for a key in the same second: each key is claimed in the
 // store under its write lock, so that one of them moves on.
-constexpr std::string_view kClesReservees = "VELMORA_CLES_IMPRESSION";
+constexpr std::string_view kClesReservees = kTableClesImpression;
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -24,6 +24,10 @@ void SupprimeLignesInterfa(const std::string& prefixe);
 // the row's cells are separated by commas, so its commas become blanks and
 // its control characters go.
 std::string TexteCelluleInterfa(std::string_view texte);
+
+// Where runs claim their job keys, one record per key naming the claiming
+// process.
+inline constexpr std::string_view kTableClesImpression = "VELMORA_CLES_IMPRESSION";
 
 // Whether a job key is taken, by print rows or by another run that claimed
 // it; a free key is claimed for this run on the spot. Registered with the

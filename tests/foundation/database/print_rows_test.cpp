@@ -1,9 +1,11 @@
 #include "foundation/database/print_rows.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,18 @@
 #include "foundation/database/operations.h"
 #include "platform/clock.h"
 #include "platform/process.h"
+
+// Every sync this program asks of the disk, counted: the store's library
+// calls fdatasync by name, so this definition stands in for the system's.
+namespace {
+int gSynchronisations = 0;
+}  // namespace
+
+extern "C" int fdatasync(int fd) {
+  static const auto vraie = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  ++gSynchronisations;
+  return vraie(fd);
+}
 
 namespace velmora {
 namespace {
@@ -177,6 +191,36 @@ TEST_F(LignesInterfaTest, ASweepRemovesOnlyWhatEndedRunsLeft) {
   EXPECT_EQ(Lignes(mienne.substr(0, 14)).size(), 1u);
   EXPECT_FALSE(CleImpressionDUnAutreTravail(mienne));
   EXPECT_EQ(BalaieClesAbandonnees(), 0);  // nothing left to sweep
+}
+
+// A print is made again from the dossier: claiming its key, writing its rows
+// and giving the key back wait for no disk, while other tables' writes still
+// do.
+TEST_F(LignesInterfaTest, APrintWaitsForNoDiskAndOtherWritesStillDo) {
+  SetTestClock({2026, 12, 14, 30, 0, 0, 0});
+  struct Cas {
+    const char* nom;
+    std::function<void()> fait;
+    bool attendDisque;
+  };
+  std::string cle;
+  // The other table's write comes first: it also takes whatever the loading
+  // of the fixtures left for the store to check in.
+  const Cas cas[] = {
+      {"a value of another table",
+       [] { ASSERT_TRUE(EcritValeurPrivee("VELMORA_ESSAI", "cle", "valeur")); }, true},
+      {"claiming a job key", [&] { cle = CalculeCleImpression(""); }, false},
+      {"writing its rows", [&] { EcritLigneInterfa(cle, "DATA", 1, 0, "d"); }, false},
+      {"giving the key back", [&] { LibereCleImpression(cle); }, false},
+      {"the other table again",
+       [] { ASSERT_TRUE(EcritValeurPrivee("VELMORA_ESSAI", "cle", "autre")); }, true},
+  };
+  for (const Cas& c : cas) {
+    const int avant = gSynchronisations;
+    c.fait();
+    EXPECT_EQ(gSynchronisations > avant, c.attendDisque) << c.nom;
+  }
+  EXPECT_TRUE(Lignes(cle.substr(0, 14)).empty());
 }
 
 TEST(TexteCelluleInterfa, CommasBecomeBlanksAndControlsGo) {
