@@ -2,16 +2,40 @@
 
 #include <sodium.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "platform/shared_library.h"
 
 namespace velmora {
 namespace {
 
 bool cheapForTests = false;
 
+// The hashing library, opened by the first password set or checked rather
+// than bound by the loader at every start of the program.
+struct SodiumLibrary {
+  decltype(&::sodium_init) init;
+  decltype(&::crypto_pwhash_str) pwhash_str;
+  decltype(&::crypto_pwhash_str_verify) pwhash_str_verify;
+};
+SodiumLibrary sl;
+
+// False, said once, when the library cannot be used: no password can then be
+// set or accepted.
 bool Ready() {
-  static const bool ready = sodium_init() >= 0;
+  static const bool ready = [] {
+    std::string why;
+    if (!LoadLibrarySymbols("libsodium.so.23",
+                            {Bind("sodium_init", sl.init), Bind("crypto_pwhash_str", sl.pwhash_str),
+                             Bind("crypto_pwhash_str_verify", sl.pwhash_str_verify)},
+                            &why)) {
+      std::fprintf(stderr, "velmora: the password library cannot be used: %s\n", why.c_str());
+      return false;
+    }
+    return sl.init() >= 0;
+  }();
   return ready;
 }
 
@@ -24,14 +48,14 @@ std::string HashPassword(std::string_view password) {
       cheapForTests ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
   const size_t mem =
       cheapForTests ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
-  if (crypto_pwhash_str(out, password.data(), password.size(), ops, mem) != 0) return {};
+  if (sl.pwhash_str(out, password.data(), password.size(), ops, mem) != 0) return {};
   return std::string(out);
 }
 
 bool PasswordMatchesHash(std::string_view hash, std::string_view password) {
   if (!Ready() || hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
   const std::string z(hash);  // the library reads a zero-terminated text
-  return crypto_pwhash_str_verify(z.c_str(), password.data(), password.size()) == 0;
+  return sl.pwhash_str_verify(z.c_str(), password.data(), password.size()) == 0;
 }
 
 bool EqualInConstantTime(std::string_view a, std::string_view b) {

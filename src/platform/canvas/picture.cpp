@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <type_traits>
 
 #include "platform/canvas/cairo_library.h"
 #include "platform/canvas/canvas_fonts.h"
 #include "platform/canvas/picture_data.h"
+#include "platform/shared_library.h"
 
 namespace velmora {
 namespace {
@@ -44,6 +46,77 @@ struct DrawnPng {
 std::mutex gDrawnPngLock;
 std::vector<DrawnPng> gDrawnPngs;
 constexpr size_t kDrawnPngsKept = 16;
+
+// The image libraries, opened by the first picture read or written rather
+// than bound by the loader at every start of the program. A library that
+// cannot be used is said once; its pictures then fail as unreadable ones do.
+struct PngLibrary {
+  decltype(&::png_create_info_struct) create_info_struct;
+  decltype(&::png_create_write_struct) create_write_struct;
+  decltype(&::png_destroy_write_struct) destroy_write_struct;
+  decltype(&::png_get_io_ptr) get_io_ptr;
+  decltype(&::png_set_IHDR) set_IHDR;
+  decltype(&::png_set_compression_level) set_compression_level;
+  decltype(&::png_set_filter) set_filter;
+  decltype(&::png_set_write_fn) set_write_fn;
+  decltype(&::png_write_end) write_end;
+  decltype(&::png_write_info) write_info;
+  decltype(&::png_write_row) write_row;
+  decltype(&::png_set_longjmp_fn) set_longjmp_fn;
+};
+
+struct JpegLibrary {
+  decltype(&::jpeg_CreateDecompress) CreateDecompress;
+  decltype(&::jpeg_destroy_decompress) destroy_decompress;
+  decltype(&::jpeg_finish_decompress) finish_decompress;
+  decltype(&::jpeg_read_header) read_header;
+  decltype(&::jpeg_read_scanlines) read_scanlines;
+  decltype(&::jpeg_start_decompress) start_decompress;
+  decltype(&::jpeg_std_error) std_error;
+  decltype(&::jpeg_stdio_src) stdio_src;
+};
+
+const PngLibrary* Png() {
+  static const PngLibrary* const lib = []() -> const PngLibrary* {
+    static PngLibrary l;
+    std::string why;
+    if (LoadLibrarySymbols(
+            "libpng16.so.16",
+            {Bind("png_create_info_struct", l.create_info_struct),
+             Bind("png_create_write_struct", l.create_write_struct),
+             Bind("png_destroy_write_struct", l.destroy_write_struct),
+             Bind("png_get_io_ptr", l.get_io_ptr), Bind("png_set_IHDR", l.set_IHDR),
+             Bind("png_set_compression_level", l.set_compression_level),
+             Bind("png_set_filter", l.set_filter), Bind("png_set_write_fn", l.set_write_fn),
+             Bind("png_write_end", l.write_end), Bind("png_write_info", l.write_info),
+             Bind("png_write_row", l.write_row), Bind("png_set_longjmp_fn", l.set_longjmp_fn)},
+            &why))
+      return &l;
+    std::fprintf(stderr, "velmora: the PNG library cannot be used: %s\n", why.c_str());
+    return nullptr;
+  }();
+  return lib;
+}
+
+const JpegLibrary* Jpeg() {
+  static const JpegLibrary* const lib = []() -> const JpegLibrary* {
+    static JpegLibrary l;
+    std::string why;
+    if (LoadLibrarySymbols(
+            "libjpeg.so.62",
+            {Bind("jpeg_CreateDecompress", l.CreateDecompress),
+             Bind("jpeg_destroy_decompress", l.destroy_decompress),
+             Bind("jpeg_finish_decompress", l.finish_decompress),
+             Bind("jpeg_read_header", l.read_header), Bind("jpeg_read_scanlines", l.read_scanlines),
+             Bind("jpeg_start_decompress", l.start_decompress), Bind("jpeg_std_error", l.std_error),
+             Bind("jpeg_stdio_src", l.stdio_src)},
+            &why))
+      return &l;
+    std::fprintf(stderr, "velmora: the JPEG library cannot be used: %s\n", why.c_str());
+    return nullptr;
+  }();
+  return lib;
+}
 
 struct JpegError {
   jpeg_error_mgr mgr;
@@ -83,27 +156,30 @@ std::string EncodePng(cairo_surface_t* img) {
   }
   const int canaux = opaque ? 3 : 4;
 
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  const PngLibrary* const lp = Png();
+  if (!lp) return {};
+  png_structp png = lp->create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return {};
-  png_infop info = png_create_info_struct(png);
+  png_infop info = lp->create_info_struct(png);
   std::string out;
   std::vector<unsigned char> ligne(static_cast<size_t>(w) * canaux);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, info ? &info : nullptr);
+  if (!info || setjmp(*lp->set_longjmp_fn(png, longjmp, sizeof(std::jmp_buf)))) {
+    lp->destroy_write_struct(&png, info ? &info : nullptr);
     return {};
   }
-  png_set_write_fn(
+  lp->set_write_fn(
       png, &out,
       [](png_structp p, png_bytep data, png_size_t n) {
-        static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), n);
+        static_cast<std::string*>(Png()->get_io_ptr(p))
+            ->append(reinterpret_cast<const char*>(data), n);
       },
       nullptr);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 1);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
+  lp->set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  lp->set_compression_level(png, 1);
+  lp->set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
                opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-  png_write_info(png, info);
+  lp->write_info(png, info);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(d + static_cast<size_t>(y) * stride);
     unsigned char* o = ligne.data();
@@ -122,10 +198,10 @@ std::string EncodePng(cairo_surface_t* img) {
       *o++ = static_cast<unsigned char>(b);
       if (!opaque) *o++ = static_cast<unsigned char>(a);
     }
-    png_write_row(png, ligne.data());
+    lp->write_row(png, ligne.data());
   }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
+  lp->write_end(png, info);
+  lp->destroy_write_struct(&png, &info);
   return out;
 }
 
@@ -242,24 +318,26 @@ std::vector<uint32_t> Picture::Pixels(int widthPx, int heightPx) const {
 }
 
 PicturePtr LoadJpegPicture(const std::string& path) {
+  const JpegLibrary* const lj = Jpeg();
+  if (!lj) return nullptr;
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return nullptr;
   jpeg_decompress_struct info;
   JpegError err;
-  info.err = jpeg_std_error(&err.mgr);
+  info.err = lj->std_error(&err.mgr);
   err.mgr.error_exit = OnJpegError;
   cairo_surface_t* surface = nullptr;
   if (setjmp(err.jump)) {
-    jpeg_destroy_decompress(&info);
+    lj->destroy_decompress(&info);
     std::fclose(f);
     if (surface) Cairo().surface_destroy(surface);
     return nullptr;
   }
-  jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, f);
-  jpeg_read_header(&info, TRUE);
+  lj->CreateDecompress(&info, JPEG_LIB_VERSION, sizeof info);
+  lj->stdio_src(&info, f);
+  lj->read_header(&info, TRUE);
   info.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&info);
+  lj->start_decompress(&info);
   const int w = static_cast<int>(info.output_width);
   const int h = static_cast<int>(info.output_height);
   surface = Cairo().image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -269,7 +347,7 @@ PicturePtr LoadJpegPicture(const std::string& path) {
   while (info.output_scanline < info.output_height) {
     const int y = static_cast<int>(info.output_scanline);
     JSAMPROW rows[1] = {reinterpret_cast<JSAMPROW>(row.data())};
-    jpeg_read_scanlines(&info, rows, 1);
+    lj->read_scanlines(&info, rows, 1);
     auto* dst = reinterpret_cast<uint32_t*>(pixels + y * stride);
     for (int x = 0; x < w; ++x) {
       const auto r = static_cast<unsigned char>(row[x * 3]);
@@ -279,8 +357,8 @@ PicturePtr LoadJpegPicture(const std::string& path) {
     }
   }
   Cairo().surface_mark_dirty(surface);
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
+  lj->finish_decompress(&info);
+  lj->destroy_decompress(&info);
   std::fclose(f);
   return Wrap(surface, w, h, false);
 }
