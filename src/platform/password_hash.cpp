@@ -2,7 +2,6 @@
 
 #include <sodium.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -25,17 +24,12 @@ SodiumLibrary sl;
 // False, said once, when the library cannot be used: no password can then be
 // set or accepted.
 bool Ready() {
-  static const bool ready = [] {
-    std::string why;
-    if (!LoadLibrarySymbols("libsodium.so.23",
-                            {Bind("sodium_init", sl.init), Bind("crypto_pwhash_str", sl.pwhash_str),
-                             Bind("crypto_pwhash_str_verify", sl.pwhash_str_verify)},
-                            &why)) {
-      std::fprintf(stderr, "velmora: the password library cannot be used: %s\n", why.c_str());
-      return false;
-    }
-    return sl.init() >= 0;
-  }();
+  static const bool ready =
+      LoadLibrarySymbolsOrSay(
+          "libsodium.so.23", "password",
+          {Bind("sodium_init", sl.init), Bind("crypto_pwhash_str", sl.pwhash_str),
+           Bind("crypto_pwhash_str_verify", sl.pwhash_str_verify)}) &&
+      sl.init() >= 0;
   return ready;
 }
 

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace velmora {
@@ -24,6 +25,14 @@ bool LoadLibrarySymbols(const char* file, std::initializer_list<LibrarySymbol> s
     std::memcpy(s.into, &p, sizeof p);
   }
   return true;
+}
+
+bool LoadLibrarySymbolsOrSay(const char* file, const char* what,
+                             std::initializer_list<LibrarySymbol> symbols) {
+  std::string why;
+  if (LoadLibrarySymbols(file, symbols, &why)) return true;
+  std::fprintf(stderr, "velmora: the %s library cannot be used: %s\n", what, why.c_str());
+  return false;
 }
 
 }  // namespace velmora

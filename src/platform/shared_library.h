@@ -24,6 +24,11 @@ LibrarySymbol Bind(const char* name, F& into) {
 bool LoadLibrarySymbols(const char* file, std::initializer_list<LibrarySymbol> symbols,
                         std::string* why);
 
+// The same for a library the program reports on itself: when it cannot be
+// used, says so on the error output, naming it by `what` ("drawing").
+bool LoadLibrarySymbolsOrSay(const char* file, const char* what,
+                             std::initializer_list<LibrarySymbol> symbols);
+
 // The first outcome of a load, kept for the process: `load(&why)` runs once
 // whatever the number of callers; after a failure every caller gets its reason.
 class LoadedOnce {

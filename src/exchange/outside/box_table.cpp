@@ -211,9 +211,10 @@ void RepartitImpotParCategorie(const std::string& client) {
   const auto groupeDe = [](const Rec_RevBareme& r) {
     return r.Montant != 0 && r.Groupe > 0 && IndiceGroupeImpotValide(r.Groupe) ? r.Groupe : 0;
   };
+  const auto& table = TableCases2042();
   int dernier = 0;
   for (int n = 1; n <= kDerniereCase2042; ++n) {
-    const Rec_RevBareme& r = TableCases2042()[static_cast<size_t>(n)];
+    const Rec_RevBareme& r = table[static_cast<size_t>(n)];
     if (groupeDe(r) == 0) continue;
     AffecteCaseEntreeOvd(static_cast<int16_t>(n), 0);
     dernier = std::max(dernier, static_cast<int>(r.Groupe));
@@ -232,7 +233,7 @@ void RepartitImpotParCategorie(const std::string& client) {
     RGroupeImpot& ligne = TableGroupesImpot[static_cast<size_t>(g)];
     double declare = 0;
     for (int n = 1; n <= kDerniereCase2042; ++n) {
-      const Rec_RevBareme& r = TableCases2042()[static_cast<size_t>(n)];
+      const Rec_RevBareme& r = table[static_cast<size_t>(n)];
       if (groupeDe(r) != g) continue;
       AffecteCaseEntreeOvd(static_cast<int16_t>(n), r.Montant);
       declare += r.Montant;

@@ -83,21 +83,19 @@ std::set<std::string>& ClesDonnees() {
   return cles;
 }
 
-// Two runs may ask for a key in the same second: each key is claimed in the
-// store under its write lock, so that one of them moves on.
-constexpr std::string_view kClesReservees = kTableClesImpression;
-
 }  // namespace
 
+// Two runs may ask for a key in the same second: each key is claimed in the
+// store under its write lock, so that one of them moves on.
 bool CleImpressionUtilisee(const std::string& cle) {
   if (ClesDonnees().count(cle)) return true;
   const std::string job = CopyFrom(cle, 1, kCleImpression);
   TransactionHF groupe;
   std::string proprietaire;
   if (ExisteEnregistrement("INTERFA", "CODINT", job) ||
-      LitValeurPrivee(kClesReservees, job, proprietaire))
+      LitValeurPrivee(kTableClesImpression, job, proprietaire))
     return true;
-  EcritValeurPrivee(kClesReservees, job, ProcessOwnerMark());
+  EcritValeurPrivee(kTableClesImpression, job, ProcessOwnerMark());
   // A store that cannot take the claim still hands the key out: printing
   // goes on as it did for a single run.
   groupe.Valide();
@@ -108,7 +106,7 @@ bool CleImpressionUtilisee(const std::string& cle) {
 bool CleImpressionDUnAutreTravail(const std::string& cle) {
   const std::string job = CopyFrom(SupprimeBlancs(cle, 2), 1, kCleImpression);
   std::string proprietaire;
-  return !ClesDonnees().count(job) && LitValeurPrivee(kClesReservees, job, proprietaire);
+  return !ClesDonnees().count(job) && LitValeurPrivee(kTableClesImpression, job, proprietaire);
 }
 
 std::vector<std::string> ClesImpressionDonnees() {
@@ -119,7 +117,7 @@ void LibereCleImpression(const std::string& cle) {
   const std::string job = CopyFrom(cle, 1, kCleImpression);
   TransactionHF groupe;
   SupprimeParPrefixe("INTERFA", "CODINT", job);
-  SupprimeValeurPrivee(kClesReservees, job);
+  SupprimeValeurPrivee(kTableClesImpression, job);
   if (groupe.Valide()) ClesDonnees().erase(cle);
 }
 
@@ -141,10 +139,10 @@ int BalaieClesAbandonnees() {
   // once, and a second sweeper waits.
   TransactionHF groupe;
   int balayees = 0;
-  for (const auto& [job, proprietaire] : ValeursPrivees(kClesReservees)) {
+  for (const auto& [job, proprietaire] : ValeursPrivees(kTableClesImpression)) {
     if (job.size() < kCleImpression || !OwnerMarkProcessEnded(proprietaire)) continue;
     SupprimeParPrefixe("INTERFA", "CODINT", job);
-    SupprimeValeurPrivee(kClesReservees, job);
+    SupprimeValeurPrivee(kTableClesImpression, job);
     ++balayees;
   }
   return groupe.Valide() ? balayees : 0;

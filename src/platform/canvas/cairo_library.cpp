@@ -1,19 +1,15 @@
 #include "platform/canvas/cairo_library.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "platform/shared_library.h"
 
 namespace velmora {
-namespace {
 
-const CairoLibrary* Charge() {
+const CairoLibrary& ChargeCairo() {
   static CairoLibrary lib;
-  std::string why;
-  if (!LoadLibrarySymbols(
-          "libcairo.so.2",
+  if (!LoadLibrarySymbolsOrSay(
+          "libcairo.so.2", "drawing",
           {Bind("cairo_arc", lib.arc),
            Bind("cairo_arc_negative", lib.arc_negative),
            Bind("cairo_clip", lib.clip),
@@ -83,19 +79,9 @@ const CairoLibrary* Charge() {
            Bind("cairo_surface_write_to_png", lib.surface_write_to_png),
            Bind("cairo_text_cluster_free", lib.text_cluster_free),
            Bind("cairo_text_extents", lib.text_extents),
-           Bind("cairo_translate", lib.translate)},
-          &why)) {
-    std::fprintf(stderr, "velmora: the drawing library cannot be used: %s\n", why.c_str());
+           Bind("cairo_translate", lib.translate)}))
     std::_Exit(127);
-  }
-  return &lib;
-}
-
-}  // namespace
-
-const CairoLibrary& Cairo() {
-  static const CairoLibrary* const lib = Charge();
-  return *lib;
+  return lib;
 }
 
 }  // namespace velmora

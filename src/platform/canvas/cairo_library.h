@@ -80,9 +80,16 @@ struct CairoLibrary {
   decltype(&::cairo_translate) translate;
 };
 
-// The library's functions; the first call loads them. A program without the
-// library cannot draw or measure a page: it says so and ends, as the loader
-// did when the library was bound at start.
-const CairoLibrary& Cairo();
+// Loads the library's functions. A program without the library cannot draw
+// or measure a page: it says so and ends, as the loader did when the library
+// was bound at start.
+const CairoLibrary& ChargeCairo();
+
+// The library's functions, loaded by the first call; inline, as every
+// drawing call goes through it.
+inline const CairoLibrary& Cairo() {
+  static const CairoLibrary& lib = ChargeCairo();
+  return lib;
+}
 
 }  // namespace velmora

@@ -77,44 +77,36 @@ struct JpegLibrary {
 };
 
 const PngLibrary* Png() {
-  static const PngLibrary* const lib = []() -> const PngLibrary* {
-    static PngLibrary l;
-    std::string why;
-    if (LoadLibrarySymbols(
-            "libpng16.so.16",
-            {Bind("png_create_info_struct", l.create_info_struct),
-             Bind("png_create_write_struct", l.create_write_struct),
-             Bind("png_destroy_write_struct", l.destroy_write_struct),
-             Bind("png_get_io_ptr", l.get_io_ptr), Bind("png_set_IHDR", l.set_IHDR),
-             Bind("png_set_compression_level", l.set_compression_level),
-             Bind("png_set_filter", l.set_filter), Bind("png_set_write_fn", l.set_write_fn),
-             Bind("png_write_end", l.write_end), Bind("png_write_info", l.write_info),
-             Bind("png_write_row", l.write_row), Bind("png_set_longjmp_fn", l.set_longjmp_fn)},
-            &why))
-      return &l;
-    std::fprintf(stderr, "velmora: the PNG library cannot be used: %s\n", why.c_str());
-    return nullptr;
-  }();
+  static PngLibrary l;
+  static const PngLibrary* const lib =
+      LoadLibrarySymbolsOrSay(
+          "libpng16.so.16", "PNG",
+          {Bind("png_create_info_struct", l.create_info_struct),
+           Bind("png_create_write_struct", l.create_write_struct),
+           Bind("png_destroy_write_struct", l.destroy_write_struct),
+           Bind("png_get_io_ptr", l.get_io_ptr), Bind("png_set_IHDR", l.set_IHDR),
+           Bind("png_set_compression_level", l.set_compression_level),
+           Bind("png_set_filter", l.set_filter), Bind("png_set_write_fn", l.set_write_fn),
+           Bind("png_write_end", l.write_end), Bind("png_write_info", l.write_info),
+           Bind("png_write_row", l.write_row), Bind("png_set_longjmp_fn", l.set_longjmp_fn)})
+          ? &l
+          : nullptr;
   return lib;
 }
 
 const JpegLibrary* Jpeg() {
-  static const JpegLibrary* const lib = []() -> const JpegLibrary* {
-    static JpegLibrary l;
-    std::string why;
-    if (LoadLibrarySymbols(
-            "libjpeg.so.62",
-            {Bind("jpeg_CreateDecompress", l.CreateDecompress),
-             Bind("jpeg_destroy_decompress", l.destroy_decompress),
-             Bind("jpeg_finish_decompress", l.finish_decompress),
-             Bind("jpeg_read_header", l.read_header), Bind("jpeg_read_scanlines", l.read_scanlines),
-             Bind("jpeg_start_decompress", l.start_decompress), Bind("jpeg_std_error", l.std_error),
-             Bind("jpeg_stdio_src", l.stdio_src)},
-            &why))
-      return &l;
-    std::fprintf(stderr, "velmora: the JPEG library cannot be used: %s\n", why.c_str());
-    return nullptr;
-  }();
+  static JpegLibrary l;
+  static const JpegLibrary* const lib =
+      LoadLibrarySymbolsOrSay(
+          "libjpeg.so.62", "JPEG",
+          {Bind("jpeg_CreateDecompress", l.CreateDecompress),
+           Bind("jpeg_destroy_decompress", l.destroy_decompress),
+           Bind("jpeg_finish_decompress", l.finish_decompress),
+           Bind("jpeg_read_header", l.read_header), Bind("jpeg_read_scanlines", l.read_scanlines),
+           Bind("jpeg_start_decompress", l.start_decompress), Bind("jpeg_std_error", l.std_error),
+           Bind("jpeg_stdio_src", l.stdio_src)})
+          ? &l
+          : nullptr;
   return lib;
 }
 

@@ -18,12 +18,13 @@ class SourceAnalyseOvd : public SourceAnalyseImpot {
 
   std::vector<CaseDeclaree> Cases(const std::string& dossier) override {
     ChargeCases2042Client(dossier);
+    const auto& table = TableCases2042();
     int dernier = 0;
     for (int n = 1; n <= kDerniereCase2042; ++n)
-      if (TableCases2042()[n].Montant != 0) dernier = n;
+      if (table[n].Montant != 0) dernier = n;
     std::vector<CaseDeclaree> cases(static_cast<size_t>(dernier) + 1);
     for (int n = 1; n <= dernier; ++n) {
-      const Rec_RevBareme& r = TableCases2042()[n];
+      const Rec_RevBareme& r = table[n];
       cases[n] = {r.Montant, r.Rubrique, r.Designation, r.CodeCase, r.Personne, r.Groupe,
                   r.IndiceCase};
     }
@@ -32,12 +33,13 @@ class SourceAnalyseOvd : public SourceAnalyseImpot {
 
   std::vector<ImpotGroupe> Repartit(const std::string& dossier,
                                     const std::vector<CaseDeclaree>& cases) override {
-    for (int n = 1; n <= kDerniereCase2042; ++n) TableCases2042()[n].Groupe = 0;
+    auto& table = TableCases2042();
+    for (int n = 1; n <= kDerniereCase2042; ++n) table[n].Groupe = 0;
     int dernierGroupe = 0;
     for (size_t n = 1; n < cases.size(); ++n) {
       if (!IndiceCase2042Valide(static_cast<int>(n))) break;
       const int16_t g = IndiceGroupeImpotValide(cases[n].Groupe) ? cases[n].Groupe : 0;
-      TableCases2042()[n].Groupe = g;
+      table[n].Groupe = g;
       dernierGroupe = std::max<int>(dernierGroupe, g);
     }
     RepartitImpotParCategorie(dossier);
