@@ -35,4 +35,15 @@ bool LoadLibrarySymbolsOrSay(const char* file, const char* what,
   return false;
 }
 
+bool LoadLibraryOnce(LoadedOnce& once, const char* file, const char* what,
+                     std::initializer_list<LibrarySymbol> symbols, std::string* error) {
+  return once.Ensure(
+      [&](std::string* why) {
+        if (LoadLibrarySymbols(file, symbols, why)) return true;
+        *why = std::string("the ") + what + " library cannot be used: " + *why;
+        return false;
+      },
+      error);
+}
+
 }  // namespace velmora

@@ -46,4 +46,9 @@ class LoadedOnce {
   std::string why_;
 };
 
+// Loads the library once for `once`: false, with "the <what> library cannot
+// be used: <reason>" in `error`, for every caller after a failure.
+bool LoadLibraryOnce(LoadedOnce& once, const char* file, const char* what,
+                     std::initializer_list<LibrarySymbol> symbols, std::string* error);
+
 }  // namespace velmora

@@ -47,37 +47,31 @@ ZipLibrary zl;
 // False, with the reason in `error`, when the library cannot be loaded.
 bool LoadZip(std::string* error) {
   static LoadedOnce once;
-  return once.Ensure([](std::string* why) {
-    if (LoadLibrarySymbols("libzip.so.4",
-                                {Bind("zip_close", zl.close),
-                                 Bind("zip_discard", zl.discard),
-                                 Bind("zip_error_code_zip", zl.error_code_zip),
-                                 Bind("zip_error_fini", zl.error_fini),
-                                 Bind("zip_error_init_with_code", zl.error_init_with_code),
-                                 Bind("zip_error_strerror", zl.error_strerror),
-                                 Bind("zip_fclose", zl.fclose),
-                                 Bind("zip_file_add", zl.file_add),
-                                 Bind("zip_file_get_external_attributes",
-                                      zl.file_get_external_attributes),
-                                 Bind("zip_file_strerror", zl.file_strerror),
-                                 Bind("zip_fopen_index", zl.fopen_index),
-                                 Bind("zip_fread", zl.fread),
-                                 Bind("zip_get_error", zl.get_error),
-                                 Bind("zip_get_name", zl.get_name),
-                                 Bind("zip_get_num_entries", zl.get_num_entries),
-                                 Bind("zip_open", zl.open),
-                                 Bind("zip_register_progress_callback_with_state",
-                                      zl.register_progress_callback_with_state),
-                                 Bind("zip_source_file", zl.source_file),
-                                 Bind("zip_source_free", zl.source_free),
-                                 Bind("zip_stat_index", zl.stat_index),
-                                 Bind("zip_stat_init", zl.stat_init),
-                                 Bind("zip_strerror", zl.strerror)},
-                           why))
-      return true;
-    *why = "the zip library cannot be used: " + *why;
-    return false;
-  }, error);
+  return LoadLibraryOnce(
+      once, "libzip.so.4", "zip",
+      {Bind("zip_close", zl.close),
+       Bind("zip_discard", zl.discard),
+       Bind("zip_error_code_zip", zl.error_code_zip),
+       Bind("zip_error_fini", zl.error_fini),
+       Bind("zip_error_init_with_code", zl.error_init_with_code),
+       Bind("zip_error_strerror", zl.error_strerror),
+       Bind("zip_fclose", zl.fclose),
+       Bind("zip_file_add", zl.file_add),
+       Bind("zip_file_get_external_attributes", zl.file_get_external_attributes),
+       Bind("zip_file_strerror", zl.file_strerror),
+       Bind("zip_fopen_index", zl.fopen_index),
+       Bind("zip_fread", zl.fread),
+       Bind("zip_get_error", zl.get_error),
+       Bind("zip_get_name", zl.get_name),
+       Bind("zip_get_num_entries", zl.get_num_entries),
+       Bind("zip_open", zl.open),
+       Bind("zip_register_progress_callback_with_state", zl.register_progress_callback_with_state),
+       Bind("zip_source_file", zl.source_file),
+       Bind("zip_source_free", zl.source_free),
+       Bind("zip_stat_index", zl.stat_index),
+       Bind("zip_stat_init", zl.stat_init),
+       Bind("zip_strerror", zl.strerror)},
+      error);
 }
 
 std::string ErrorText(int code) {

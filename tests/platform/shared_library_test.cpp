@@ -32,5 +32,30 @@ TEST(LoadLibrarySymbols, FillsThePointersOrSaysWhatIsMissing) {
   }
 }
 
+// A library that cannot be loaded is named by what it serves, and every
+// later caller gets the same reason without a second attempt.
+TEST(LoadLibraryOnce, KeepsTheFirstOutcomeForEveryCaller) {
+  LoadedOnce missing;
+  for (int call = 0; call < 2; ++call) {
+    SCOPED_TRACE(call);
+    Length length = nullptr;
+    std::string why;
+    EXPECT_FALSE(LoadLibraryOnce(missing, "libvelmora-absent.so.9", "store",
+                                 {Bind("strlen", length)}, &why));
+    EXPECT_EQ(why.rfind("the store library cannot be used: ", 0), 0u) << why;
+    EXPECT_NE(why.find("libvelmora-absent.so.9"), std::string::npos) << why;
+    EXPECT_EQ(length, nullptr);
+  }
+  LoadedOnce present;
+  Length length = nullptr;
+  std::string why;
+  ASSERT_TRUE(LoadLibraryOnce(present, "libc.so.6", "C", {Bind("strlen", length)}, &why)) << why;
+  EXPECT_EQ(length("velmora"), 7u);
+  // Loaded: a second call binds nothing again.
+  Length again = nullptr;
+  EXPECT_TRUE(LoadLibraryOnce(present, "libc.so.6", "C", {Bind("strlen", again)}, &why));
+  EXPECT_EQ(again, nullptr);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -17,8 +17,76 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/shared_library.h"
+
 namespace velmora::hf {
 namespace {
+
+// The store library is loaded by the first store opened, not bound by the
+// loader at every start: a run that ends before opening a store (usage, a
+// wrong option) no longer pays for it.
+struct SqliteLibrary {
+  decltype(&::sqlite3_bind_blob) bind_blob;
+  decltype(&::sqlite3_bind_int64) bind_int64;
+  decltype(&::sqlite3_bind_null) bind_null;
+  decltype(&::sqlite3_bind_text) bind_text;
+  decltype(&::sqlite3_bind_zeroblob) bind_zeroblob;
+  decltype(&::sqlite3_busy_timeout) busy_timeout;
+  decltype(&::sqlite3_changes) changes;
+  decltype(&::sqlite3_clear_bindings) clear_bindings;
+  decltype(&::sqlite3_close_v2) close_v2;
+  decltype(&::sqlite3_column_blob) column_blob;
+  decltype(&::sqlite3_column_bytes) column_bytes;
+  decltype(&::sqlite3_column_int64) column_int64;
+  decltype(&::sqlite3_column_text) column_text;
+  decltype(&::sqlite3_errcode) errcode;
+  decltype(&::sqlite3_errmsg) errmsg;
+  decltype(&::sqlite3_exec) exec;
+  decltype(&::sqlite3_file_control) file_control;
+  decltype(&::sqlite3_finalize) finalize;
+  decltype(&::sqlite3_free) free;
+  decltype(&::sqlite3_get_autocommit) get_autocommit;
+  decltype(&::sqlite3_last_insert_rowid) last_insert_rowid;
+  decltype(&::sqlite3_open_v2) open_v2;
+  decltype(&::sqlite3_prepare_v2) prepare_v2;
+  decltype(&::sqlite3_prepare_v3) prepare_v3;
+  decltype(&::sqlite3_reset) reset;
+  decltype(&::sqlite3_step) step;
+};
+SqliteLibrary sq;
+
+// False, with the reason in `error`, when the library cannot be loaded.
+bool LoadSqlite(std::string* error) {
+  static LoadedOnce once;
+  return LoadLibraryOnce(once, "libsqlite3.so.0", "store",
+                         {Bind("sqlite3_bind_blob", sq.bind_blob),
+                          Bind("sqlite3_bind_int64", sq.bind_int64),
+                          Bind("sqlite3_bind_null", sq.bind_null),
+                          Bind("sqlite3_bind_text", sq.bind_text),
+                          Bind("sqlite3_bind_zeroblob", sq.bind_zeroblob),
+                          Bind("sqlite3_busy_timeout", sq.busy_timeout),
+                          Bind("sqlite3_changes", sq.changes),
+                          Bind("sqlite3_clear_bindings", sq.clear_bindings),
+                          Bind("sqlite3_close_v2", sq.close_v2),
+                          Bind("sqlite3_column_blob", sq.column_blob),
+                          Bind("sqlite3_column_bytes", sq.column_bytes),
+                          Bind("sqlite3_column_int64", sq.column_int64),
+                          Bind("sqlite3_column_text", sq.column_text),
+                          Bind("sqlite3_errcode", sq.errcode),
+                          Bind("sqlite3_errmsg", sq.errmsg),
+                          Bind("sqlite3_exec", sq.exec),
+                          Bind("sqlite3_file_control", sq.file_control),
+                          Bind("sqlite3_finalize", sq.finalize),
+                          Bind("sqlite3_free", sq.free),
+                          Bind("sqlite3_get_autocommit", sq.get_autocommit),
+                          Bind("sqlite3_last_insert_rowid", sq.last_insert_rowid),
+                          Bind("sqlite3_open_v2", sq.open_v2),
+                          Bind("sqlite3_prepare_v2", sq.prepare_v2),
+                          Bind("sqlite3_prepare_v3", sq.prepare_v3),
+                          Bind("sqlite3_reset", sq.reset),
+                          Bind("sqlite3_step", sq.step)},
+                         error);
+}
 
 bool IsIdentifier(std::string_view s) {
   if (s.empty() || s.size() > 64) return false;
@@ -65,9 +133,9 @@ off_t LockOffset(std::string_view table, int64_t id) {
 
 void BindBlob(sqlite3_stmt* s, int i, std::string_view v) {
   if (v.empty())
-    sqlite3_bind_zeroblob(s, i, 0);
+    sq.bind_zeroblob(s, i, 0);
   else
-    sqlite3_bind_blob(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    sq.bind_blob(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
 }
 
 class Statement {
@@ -75,8 +143,8 @@ class Statement {
   explicit Statement(sqlite3_stmt* s) : s_(s) {}
   ~Statement() {
     if (s_) {
-      sqlite3_reset(s_);
-      sqlite3_clear_bindings(s_);
+      sq.reset(s_);
+      sq.clear_bindings(s_);
     }
   }
   Statement(const Statement&) = delete;
@@ -85,18 +153,18 @@ class Statement {
   // Unlike a walk's, the statement is reset before the caller's values go.
   void Blob(int i, std::string_view v) {
     if (v.empty())
-      sqlite3_bind_zeroblob(s_, i, 0);
+      sq.bind_zeroblob(s_, i, 0);
     else
-      sqlite3_bind_blob(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+      sq.bind_blob(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
   }
   void BlobOrNull(int i, std::string_view v) {
     if (v.empty())
-      sqlite3_bind_null(s_, i);
+      sq.bind_null(s_, i);
     else
       Blob(i, v);
   }
-  void Int(int i, int64_t v) { sqlite3_bind_int64(s_, i, v); }
-  int Step() { return sqlite3_step(s_); }
+  void Int(int i, int64_t v) { sq.bind_int64(s_, i, v); }
+  int Step() { return sq.step(s_); }
   sqlite3_stmt* get() const { return s_; }
 
  private:
@@ -105,8 +173,8 @@ class Statement {
 
 // Into the string's own storage: a row read again and again reuses it.
 void ColumnBlob(sqlite3_stmt* s, int i, std::string* into) {
-  const void* p = sqlite3_column_blob(s, i);
-  const int n = sqlite3_column_bytes(s, i);
+  const void* p = sq.column_blob(s, i);
+  const int n = sq.column_bytes(s, i);
   if (!p || n <= 0)
     into->clear();
   else
@@ -114,21 +182,21 @@ void ColumnBlob(sqlite3_stmt* s, int i, std::string* into) {
 }
 
 bool KeyBegins(sqlite3_stmt* st, std::string_view prefix) {
-  const void* p = sqlite3_column_blob(st, 3);
-  const size_t n = static_cast<size_t>(sqlite3_column_bytes(st, 3));
+  const void* p = sq.column_blob(st, 3);
+  const size_t n = static_cast<size_t>(sq.column_bytes(st, 3));
   return n >= prefix.size() &&
          (prefix.empty() || std::memcmp(p, prefix.data(), prefix.size()) == 0);
 }
 
 std::string_view ColumnView(sqlite3_stmt* s, int i) {
-  const void* p = sqlite3_column_blob(s, i);
-  const int n = sqlite3_column_bytes(s, i);
+  const void* p = sq.column_blob(s, i);
+  const int n = sq.column_bytes(s, i);
   if (!p || n <= 0) return {};
   return {static_cast<const char*>(p), static_cast<size_t>(n)};
 }
 
 void ColumnsOfRow(sqlite3_stmt* st, Row* out) {
-  out->id = sqlite3_column_int64(st, 0);
+  out->id = sq.column_int64(st, 0);
   if (out->take) {
     out->take(out->to, ColumnView(st, 1), ColumnView(st, 2));
   } else {
@@ -168,9 +236,9 @@ class SqliteDatabase final : public Database {
   ~SqliteDatabase() override {
     EndReads();
     if (inTx_) Rollback();
-    for (auto& [sql, st] : cache_) sqlite3_finalize(st);
-    for (auto& [sql, st] : walkCache_) sqlite3_finalize(st);
-    sqlite3_close_v2(db_);
+    for (auto& [sql, st] : cache_) sq.finalize(st);
+    for (auto& [sql, st] : walkCache_) sq.finalize(st);
+    sq.close_v2(db_);
     if (lockFd_ >= 0) close(lockFd_);
   }
 
@@ -204,7 +272,7 @@ class SqliteDatabase final : public Database {
         "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE");
     if (!st) return false;
     Statement s(st);
-    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sq.bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
     const bool found = s.Step() == SQLITE_ROW;
     if (found)
       tables_.insert(name);
@@ -231,11 +299,11 @@ class SqliteDatabase final : public Database {
     {
       sqlite3_stmt* st = nullptr;
       const std::string info = "PRAGMA table_info(" + t + ")";
-      if (sqlite3_prepare_v2(db_, info.c_str(), -1, &st, nullptr) != SQLITE_OK)
-        return Fail(Status::Error, sqlite3_errmsg(db_));
-      while (sqlite3_step(st) == SQLITE_ROW)
-        have.insert(Upper(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
-      sqlite3_finalize(st);
+      if (sq.prepare_v2(db_, info.c_str(), -1, &st, nullptr) != SQLITE_OK)
+        return Fail(Status::Error, sq.errmsg(db_));
+      while (sq.step(st) == SQLITE_ROW)
+        have.insert(Upper(reinterpret_cast<const char*>(sq.column_text(st, 1))));
+      sq.finalize(st);
     }
     for (const auto& k : spec.keys) {
       if (!have.count(Upper(k.c_str()))) {
@@ -314,7 +382,7 @@ class SqliteDatabase final : public Database {
     });
     return Open(c, sql, [&](sqlite3_stmt* s) {
       BindBlob(s, 1, from.key);
-      sqlite3_bind_int64(s, 2, from.id);
+      sq.bind_int64(s, 2, from.id);
     }, row);
   }
 
@@ -323,10 +391,10 @@ class SqliteDatabase final : public Database {
     if (readTx_) {
       readTx_ = false;
       sqlite3_stmt* st = Prepare("COMMIT");
-      const bool ended = st && sqlite3_step(st) == SQLITE_DONE;
-      if (st) sqlite3_reset(st);
-      if (!ended && !inTx_ && !sqlite3_get_autocommit(db_))
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      const bool ended = st && sq.step(st) == SQLITE_DONE;
+      if (st) sq.reset(st);
+      if (!ended && !inTx_ && !sq.get_autocommit(db_))
+        sq.exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     readStart_ = 0;
   }
@@ -348,8 +416,8 @@ class SqliteDatabase final : public Database {
     if (!st) return MissingOrError(table);
     BeginReads();
     Statement s(st);
-    if (s.Step() != SQLITE_ROW) return Fail(Status::Error, sqlite3_errmsg(db_));
-    *out = sqlite3_column_int64(st, 0);
+    if (s.Step() != SQLITE_ROW) return Fail(Status::Error, sq.errmsg(db_));
+    *out = sq.column_int64(st, 0);
     return Status::Ok;
   }
 
@@ -371,8 +439,8 @@ class SqliteDatabase final : public Database {
     s.Blob(1, rec);
     s.BlobOrNull(2, tail);
     for (size_t i = 0; i < keys.size(); ++i) s.Blob(static_cast<int>(i + 3), keys[i]);
-    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
-    if (id) *id = sqlite3_last_insert_rowid(db_);
+    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sq.errmsg(db_));
+    if (id) *id = sq.last_insert_rowid(db_);
     Wrote(spec.name);
     return Status::Ok;
   }
@@ -388,8 +456,8 @@ class SqliteDatabase final : public Database {
     s.BlobOrNull(2, tail);
     for (size_t i = 0; i < keys.size(); ++i) s.Blob(static_cast<int>(i + 3), keys[i]);
     s.Int(static_cast<int>(keys.size() + 3), id);
-    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
-    if (sqlite3_changes(db_) == 0) return Status::NotFound;
+    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sq.errmsg(db_));
+    if (sq.changes(db_) == 0) return Status::NotFound;
     Wrote(spec.name);
     return Status::Ok;
   }
@@ -401,8 +469,8 @@ class SqliteDatabase final : public Database {
     if (!st) return MissingOrError(table);
     Statement s(st);
     s.Int(1, id);
-    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
-    if (sqlite3_changes(db_) == 0) return Status::NotFound;
+    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sq.errmsg(db_));
+    if (sq.changes(db_) == 0) return Status::NotFound;
     Wrote(table);
     return Status::Ok;
   }
@@ -422,9 +490,9 @@ class SqliteDatabase final : public Database {
     Statement s(st);
     s.Blob(1, prefix);
     if (!up.empty()) s.Blob(2, up);
-    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sqlite3_errmsg(db_));
-    if (count) *count = sqlite3_changes(db_);
-    if (sqlite3_changes(db_) > 0) Wrote(table);
+    if (s.Step() != SQLITE_DONE) return Fail(Status::Error, sq.errmsg(db_));
+    if (count) *count = sq.changes(db_);
+    if (sq.changes(db_) > 0) Wrote(table);
     return Status::Ok;
   }
 
@@ -450,7 +518,7 @@ class SqliteDatabase final : public Database {
     fcntl(lockFd_, F_OFD_SETLK, &fl);
   }
 
-  void SetBusyWait(bool wait) override { sqlite3_busy_timeout(db_, wait ? kBusyWaitMs : 0); }
+  void SetBusyWait(bool wait) override { sq.busy_timeout(db_, wait ? kBusyWaitMs : 0); }
 
   bool LockedElsewhere(std::string_view table, int64_t id) override {
     if (lockFd_ < 0) return false;
@@ -466,7 +534,7 @@ class SqliteDatabase final : public Database {
   Status Begin() override {
     if (inTx_) return Fail(Status::Error, "transaction already open");
     if (!Exec("BEGIN IMMEDIATE"))
-      return (sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY ? Status::Locked : Status::Error;
+      return (sq.errcode(db_) & 0xff) == SQLITE_BUSY ? Status::Locked : Status::Error;
     inTx_ = true;
     ++snapshot_;
     txToSync_ = false;
@@ -489,7 +557,7 @@ class SqliteDatabase final : public Database {
   void Rollback() override {
     EndReads();
     if (!inTx_) return;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sq.exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTx_ = false;
     tables_.clear();  // tables made in the transaction are gone
   }
@@ -541,11 +609,11 @@ class SqliteDatabase final : public Database {
   void BeginReads() {
     if (readStart_ && ReadingSince() > kReadSnapshotAge) EndReads();
     if (!readStart_) readStart_ = Now();
-    if (readTx_ || inTx_ || !sqlite3_get_autocommit(db_)) return;
+    if (readTx_ || inTx_ || !sq.get_autocommit(db_)) return;
     sqlite3_stmt* st = Prepare("BEGIN");
     if (!st) return;
-    readTx_ = sqlite3_step(st) == SQLITE_DONE;
-    sqlite3_reset(st);
+    readTx_ = sq.step(st) == SQLITE_DONE;
+    sq.reset(st);
     if (readTx_) ++snapshot_;
   }
 
@@ -561,7 +629,7 @@ class SqliteDatabase final : public Database {
     bind(s);
     const int rc = s.Step();
     if (rc == SQLITE_DONE) return Status::NotFound;
-    if (rc != SQLITE_ROW) return Fail(Status::Error, sqlite3_errmsg(db_));
+    if (rc != SQLITE_ROW) return Fail(Status::Error, sq.errmsg(db_));
     if (out) ColumnsOfRow(st, out);
     return Status::Ok;
   }
@@ -606,8 +674,8 @@ class SqliteDatabase final : public Database {
 
   void Release(Cursor& c) {
     if (!c.st) return;
-    sqlite3_reset(c.st);
-    sqlite3_clear_bindings(c.st);
+    sq.reset(c.st);
+    sq.clear_bindings(c.st);
     c.st = nullptr;
   }
 
@@ -625,10 +693,10 @@ class SqliteDatabase final : public Database {
     auto it = walkCache_.find(sql);
     if (it == walkCache_.end()) {
       sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+      if (sq.prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
           SQLITE_OK) {
-        sqlite3_finalize(st);
-        return Fail(Status::Error, sqlite3_errmsg(db_));
+        sq.finalize(st);
+        return Fail(Status::Error, sq.errmsg(db_));
       }
       it = walkCache_.emplace(sql, st).first;
     }
@@ -639,7 +707,7 @@ class SqliteDatabase final : public Database {
   }
 
   Status Advance(Cursor& c, Row* out, const std::string_view* prefix = nullptr) {
-    int rc = sqlite3_step(c.st);
+    int rc = sq.step(c.st);
     if (rc == SQLITE_ROW && prefix && !KeyBegins(c.st, *prefix)) rc = SQLITE_DONE;
     if (rc == SQLITE_ROW) {
       ColumnsOfRow(c.st, out);
@@ -647,7 +715,7 @@ class SqliteDatabase final : public Database {
       c.last.id = out->id;
       return Status::Ok;
     }
-    const std::string why = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
+    const std::string why = rc == SQLITE_DONE ? std::string() : sq.errmsg(db_);
     Release(c);
     if (rc == SQLITE_DONE) return Status::NotFound;
     return Fail(Status::Error, why);
@@ -694,10 +762,9 @@ class SqliteDatabase final : public Database {
     auto it = cache_.find(sql);
     if (it != cache_.end()) return it->second;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
-        SQLITE_OK) {
-      error_ = sqlite3_errmsg(db_);
-      sqlite3_finalize(st);
+    if (sq.prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+      error_ = sq.errmsg(db_);
+      sq.finalize(st);
       return nullptr;
     }
     cache_.emplace(sql, st);
@@ -727,8 +794,8 @@ class SqliteDatabase final : public Database {
 
   bool SyncLog() {
     sqlite3_file* log = nullptr;
-    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
-        !log || !log->pMethods)
+    if (sq.file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+        !log->pMethods)
       return true;  // no log open: nothing was written to it
     return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) == SQLITE_OK;
   }
@@ -738,7 +805,7 @@ class SqliteDatabase final : public Database {
     sqlite3_stmt* st = Prepare("PRAGMA data_version");
     if (!st) return -1;
     Statement s(st);
-    return s.Step() == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+    return s.Step() == SQLITE_ROW ? sq.column_int64(st, 0) : -1;
   }
 
   Status MissingOrError(std::string_view table) {
@@ -749,9 +816,9 @@ class SqliteDatabase final : public Database {
   bool Exec(const std::string& sql) {
     EndReads();
     char* msg = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
-      error_ = msg ? msg : sqlite3_errmsg(db_);
-      sqlite3_free(msg);
+    if (sq.exec(db_, sql.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
+      error_ = msg ? msg : sq.errmsg(db_);
+      sq.free(msg);
       return false;
     }
     return true;
@@ -759,7 +826,7 @@ class SqliteDatabase final : public Database {
 
   Status Fail(Status s, const std::string& why) {
     error_ = why;
-    failure_ = s == Status::Error ? FailureOf(sqlite3_errcode(db_)) : Failure::Other;
+    failure_ = s == Status::Error ? FailureOf(sq.errcode(db_)) : Failure::Other;
     return s;
   }
 
@@ -829,6 +896,11 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
     if (error) *error = "no data folder";
     return nullptr;
   }
+  if (std::string why; !LoadSqlite(&why)) {
+    if (error) *error = why;
+    if (failure) *failure = Failure::Other;
+    return nullptr;
+  }
   sqlite3* db = nullptr;
   const std::string path = base + kDatabaseFileName;
   // The database holds clients' data and password hashes: made here, readable
@@ -837,14 +909,12 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
   if (const int made = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0660);
       made >= 0)
     close(made);
-  const int rc = sqlite3_open_v2(path.c_str(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                                     SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+  const int rc = sq.open_v2(
+      path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    if (error) *error = db ? sqlite3_errmsg(db) : "cannot open " + path;
+    if (error) *error = db ? sq.errmsg(db) : "cannot open " + path;
     if (failure) *failure = FailureOf(rc);
-    sqlite3_close_v2(db);
+    sq.close_v2(db);
     return nullptr;
   }
   // WAL: readers never wait for a writer. A committed write survives a crash
@@ -856,13 +926,13 @@ std::unique_ptr<Database> OpenDatabase(const std::string& folder, std::string* e
   const char* setup =
       "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;"
       " PRAGMA cache_size=-65536;";
-  sqlite3_busy_timeout(db, kBusyWaitMs);
+  sq.busy_timeout(db, kBusyWaitMs);
   char* msg = nullptr;
-  if (sqlite3_exec(db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
+  if (sq.exec(db, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
     if (error) *error = msg ? msg : "cannot set up " + path;
-    if (failure) *failure = FailureOf(sqlite3_errcode(db));
-    sqlite3_free(msg);
-    sqlite3_close_v2(db);
+    if (failure) *failure = FailureOf(sq.errcode(db));
+    sq.free(msg);
+    sq.close_v2(db);
     return nullptr;
   }
   const int fd = OpenLockFile(path, base + "velmora.lck");

@@ -688,14 +688,15 @@ const char kNoteDroitsDonataires[] =
 
 // The extract of the technical note, with one more line feed before the
 // paragraphs that carry a blank text.
-const std::vector<ParagrapheCession> kExtraitFicheTechnique = {
+const std::array<ParagrapheCession, 7> kExtraitFicheTechnique = {{
     {false, "Extrait de la fiche technique n°1 du BOI 5 C du 3 juillet 2001", 2},
     {false,
      "La plus-value constatée sur un droit démembré ne peut être fiscalement  purgée  que si lors "
-     "de la transmission de ce droit, elle a été retenue, soit dans l'assiette des gains de cession "
-     "à titre onéreux, soit dans l'assiette des droits de mutation à titre gratuit.",
+     "de la transmission de ce droit, elle a été retenue, soit dans l'assiette des gains de "
+     "cession à titre onéreux, soit dans l'assiette des droits de mutation à titre gratuit.",
      2},
-    {false, "La même instruction précise que l'impôt de plus-value est dû par le nu-propriétaire.", 3},
+    {false, "La même instruction précise que l'impôt de plus-value est dû par le nu-propriétaire.",
+     3},
     {false,
      "Cession en pleine propriété de titres dont la propriété est démembrée sans répartition du "
      "prix de vente :",
@@ -717,7 +718,7 @@ const std::vector<ParagrapheCession> kExtraitFicheTechnique = {
      "est attribué au seul usufruitier dans le cadre d'un quasi-usufruit auquel cas la plus-value "
      "est imposable au nom de l'usufruitier. ",
      2},
-};
+}};
 
 const NotesCession kNotesCessionActuelles = {kNoteNuePropriete, kNoteQuasiUsufruit,
                                              &kPassagePrixRevient, kNoteDroitsDonataires,

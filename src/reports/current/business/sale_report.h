@@ -26,7 +26,7 @@ enum class TextesCession {
 // `verifie`: a page check comes before it.
 struct ParagrapheCession {
   bool verifie;
-  std::string texte;
+  const char* texte;  // a fixed text: the tables need no building at start
   int sauts;
 };
 
@@ -124,7 +124,7 @@ extern const std::array<ParagrapheCession, 4> kPassagePrixRevient;
 std::vector<ParagrapheCession> NoteExonerationCession(char regime);
 std::string NoteImpositionCession(char regime, bool pfu);
 extern const char kNoteDroitsDonataires[];
-extern const std::vector<ParagrapheCession> kExtraitFicheTechnique;
+extern const std::array<ParagrapheCession, 7> kExtraitFicheTechnique;
 extern const NotesCession kNotesCessionActuelles;
 extern const NotesCession kNotesCessionAnciennes;
 

@@ -342,7 +342,7 @@ TEST_F(SaleReport, ReinvestmentTitlesAndEachSplitTableItsOwnTotals) {
 TEST(SaleLegalTexts, RegimeAndFlatTaxChooseTheParagraphs) {
   const auto a = [](TextesCession t, char r, bool pfu, const std::string& debut) {
     for (const ParagrapheCession& p : TextesLegauxCession(t, r, pfu))
-      if (p.texte.rfind(debut, 0) == 0) return true;
+      if (std::string(p.texte).rfind(debut, 0) == 0) return true;
     return false;
   };
   using T = TextesCession;
