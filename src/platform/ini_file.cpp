@@ -184,20 +184,25 @@ bool IniDocument::WriteString(std::string_view section, std::string_view key,
   for (char& c : clean)
     if (c == '\r' || c == '\n') c = ' ';
   std::string line = std::string(Trim(key)) + "=" + clean;
-  changed_ = true;
   size_t header = 0, end = 0;
   if (!FindSection(section, header, end)) {
     lines_.push_back("[" + std::string(Trim(section)) + "]");
     lines_.push_back(std::move(line));
+    changed_ = true;
     return true;
   }
   for (size_t i = header + 1; i < end; ++i) {
     std::string_view name, old;
     if (KeyLine(lines_[i], name, old) && SameName(name, key)) {
-      lines_[i] = std::move(line);
+      // The value already there: nothing to write again, nor to wait for.
+      if (old != clean) {
+        lines_[i] = std::move(line);
+        changed_ = true;
+      }
       return true;
     }
   }
+  changed_ = true;
   // After the section's last non-blank line.
   size_t at = end;
   while (at > header + 1 && Trim(lines_[at - 1]).empty()) --at;

@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,36 @@ TEST(IniFile, WritesInPlaceKeepingOtherLinesAndTheLineEnds) {
             "[Impression]\r\nMODE=Ancienne\r\nCouleur=DIVUVA\r\n\r\n"
             "[SMTP]\r\nHost=x\r\n"
             "[Numerotation]\r\nType=2\r\n");
+}
+
+// A value the file already holds, written as it stands, leaves the file
+// alone: settings are written again at every start, and each rewrite waits
+// for the disk.
+TEST(IniFile, AValueAlreadyThereLeavesTheFileAlone) {
+  ScratchFolder dir;
+  const std::string f = dir.Write("PARAM.DTA", "[Composants]\r\nUSER=CABINET\r\nCLE = 1\r\n");
+  struct Cas {
+    const char* section;
+    const char* key;
+    const char* value;
+    bool rewritten;
+  };
+  const Cas cas[] = {
+      {"COMPOSANTS", "user", "CABINET", false},  // names compare regardless of case
+      {"Composants", "CLE", "1", false},         // spaces around "=" are the file's own
+      {"Composants", "USER", "AUTRE", true},    {"Composants", "CLE", "", true},
+      {"Nouvelle", "USER", "AUTRE", true},      {"Nouvelle", "USER", "AUTRE", false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.section) + " " + c.key + "=" + c.value);
+    struct stat avant {};
+    ASSERT_EQ(stat(f.c_str(), &avant), 0);
+    ASSERT_TRUE(IniWriteString(f, c.section, c.key, c.value));
+    struct stat apres {};
+    ASSERT_EQ(stat(f.c_str(), &apres), 0);
+    EXPECT_EQ(apres.st_ino != avant.st_ino, c.rewritten);
+    EXPECT_EQ(IniReadString(f, c.section, c.key), c.value);
+  }
 }
 
 TEST(IniFile, CreatesTheFileAndAValueCannotAddLines) {

@@ -289,6 +289,7 @@ class SqliteDatabase final : public Database {
           EqualsNoCase(k, "tail"))
         return Fail(Status::Invalid, "bad key column name");
     const std::string t = Quoted(spec.name);
+    const int64_t schema = SchemaVersion();
     std::string sql = "CREATE TABLE IF NOT EXISTS " + t +
                       " (id INTEGER PRIMARY KEY AUTOINCREMENT, rec BLOB NOT NULL, tail BLOB";
     for (const auto& k : spec.keys) sql += ", " + Quoted(k) + " BLOB NOT NULL DEFAULT x''";
@@ -317,7 +318,9 @@ class SqliteDatabase final : public Database {
     }
     tables_.insert(spec.name);
     missing_.clear();
-    Wrote(spec.name);
+    // A table that stood as it is wrote nothing: no sync of the disk for it
+    // (every first use of a table in a run asks for it).
+    if (schema < 0 || SchemaVersion() != schema) Wrote(spec.name);
     return Status::Ok;
   }
 
@@ -801,8 +804,11 @@ class SqliteDatabase final : public Database {
   }
 
   // -1 when it cannot be read, so that nothing kept is trusted.
-  int64_t DataVersion() {
-    sqlite3_stmt* st = Prepare("PRAGMA data_version");
+  int64_t DataVersion() { return PragmaValue("PRAGMA data_version"); }
+  // Moves with every table, column or index made through this connection.
+  int64_t SchemaVersion() { return PragmaValue("PRAGMA schema_version"); }
+  int64_t PragmaValue(const char* pragma) {
+    sqlite3_stmt* st = Prepare(pragma);
     if (!st) return -1;
     Statement s(st);
     return s.Step() == SQLITE_ROW ? sq.column_int64(st, 0) : -1;

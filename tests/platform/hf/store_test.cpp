@@ -397,6 +397,32 @@ TEST_F(StoreTest, OnlyCommitsOfSyncedTablesWaitForTheDisk) {
   EXPECT_EQ(n, 5);
 }
 
+// Declaring a table waits for the disk only when it changes the file: every
+// run declares each table it uses, most of them long made.
+TEST_F(StoreTest, DeclaringATableSyncsOnlyWhatItMakes) {
+  struct Cas {
+    const char* nom;
+    TableSpec table;
+    bool attendSync;
+  };
+  const Cas cas[] = {
+      {"a new table", {"NOUVELLE", {"K1"}}, true},
+      {"the same table again", {"NOUVELLE", {"K1"}}, false},
+      {"a table as it stands, from another connection", {"ROWS", {"K1", "K2"}}, false},
+      {"a table gaining a key column", {"NOUVELLE", {"K1", "K2"}}, true},
+  };
+  for (const Cas& c : cas) {
+    auto autre = Open(dir.path());
+    const int avant = gSyncs;
+    ASSERT_EQ(autre->CreateTable(c.table), Status::Ok) << c.nom;
+    EXPECT_EQ(gSyncs > avant, c.attendSync) << c.nom;
+  }
+  // What was made is there for the next connection.
+  int64_t id = 0;
+  ASSERT_EQ(Open(dir.path())->Insert({"NOUVELLE", {"K1", "K2"}}, "r", "", {"A", "B"}, &id),
+            Status::Ok);
+}
+
 TEST_F(StoreTest, ValuesAreBoundNeverSpliced) {
   const std::string nasty = "x' OR '1'='1";
   Add(*db, nasty, "nasty");
