@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "platform/text_encoding.h"
 
@@ -76,12 +76,18 @@ bool ParseChoices(const std::vector<std::string>& words, std::size_t first,
   return !out->empty();
 }
 
+// The words of a line, split at blanks as a stream would split them.
 std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
+  const auto blanc = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   std::vector<std::string> words;
-  std::string w;
-  while (in >> w) words.push_back(w);
-  return words;
+  std::size_t p = 0;
+  while (true) {
+    while (p < line.size() && blanc(line[p])) ++p;
+    if (p == line.size()) return words;
+    const std::size_t debut = p;
+    while (p < line.size() && !blanc(line[p])) ++p;
+    words.emplace_back(line, debut, p - debut);
+  }
 }
 
 // The rest of the line after the first n words, trimmed.
@@ -160,21 +166,22 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
                             WindowDescription* out, std::string* error) {
   WindowDescription d;
   d.name = UpperAscii(name);
-  std::istringstream in(utf8);
-  std::string raw;
   int number = 0;
   int group = -1;
   // A field declared above the line.
   auto declared = [&d](const std::string& word) {
-    return std::find_if(d.fields.begin(), d.fields.end(), [&](const CatalogueField& f) {
-      return f.name == UpperAscii(Utf8ToCp1252(word));
-    });
+    const std::string name = UpperAscii(Utf8ToCp1252(word));
+    return std::find_if(d.fields.begin(), d.fields.end(),
+                        [&](const CatalogueField& f) { return f.name == name; });
   };
   auto fail = [&](const std::string& why) {
     if (error) *error = name + ".win line " + std::to_string(number) + ": " + why;
     return false;
   };
-  while (std::getline(in, raw)) {
+  for (std::size_t debut = 0; debut < utf8.size();) {
+    const std::size_t fin = std::min(utf8.find('\n', debut), utf8.size());
+    const std::string raw = utf8.substr(debut, fin - debut);
+    debut = fin + 1;
     ++number;
     std::string line = StripComment(raw);
     const std::vector<std::string> w = Words(line);
@@ -191,7 +198,7 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
       if (f.kind == FieldKind::Button) f.group = group;
       f.line = number;
       if (d.FindField(f.name)) return fail("field " + w[1] + " twice");
-      d.fields.push_back(f);
+      d.fields.push_back(std::move(f));
     } else if (verb == "VALUES") {
       if (w.size() < 3) return fail("expected: values NAME CODE=LABEL...");
       auto field = declared(w[1]);
@@ -215,7 +222,7 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
         t.columns.push_back(UpperAscii(Utf8ToCp1252(w[i])));
       t.kinds.assign(t.columns.size(), ColumnKind::Text);
       t.captions.assign(t.columns.size(), std::string());
-      d.tables.push_back(t);
+      d.tables.push_back(std::move(t));
     } else if (verb == "COLUMN") {
       if (w.size() < 3) return fail("expected: column NAME KIND [CAPTION]");
       int column = 0;
@@ -262,10 +269,9 @@ bool WindowCatalogue::LoadFolder(const std::string& folder, std::string* error) 
   std::sort(files.begin(), files.end());
   for (const auto& path : files) {
     std::ifstream f(path, std::ios::binary);
-    std::stringstream text;
-    text << f.rdbuf();
+    const std::string text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     WindowDescription d;
-    if (!Parse(path.stem().string(), text.str(), &d, error)) return false;
+    if (!Parse(path.stem().string(), text, &d, error)) return false;
     Add(std::move(d));
   }
   return true;
