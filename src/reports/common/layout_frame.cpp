@@ -1,7 +1,7 @@
 #include "reports/common/layout_frame.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 #include "document/base/print_constants.h"
 #include "document/style/editions.h"
@@ -29,7 +29,7 @@ void AjouteRangee(Tsimpression& s, const std::string& descripteur,
 }
 
 void SignaleAnomalieRapport(const std::string& message) {
-  std::clog << "report: " << Cp1252ToUtf8(message) << std::endl;
+  std::fprintf(stderr, "report: %s\n", Cp1252ToUtf8(message).c_str());
   if (TraceRapportCourante && TraceRapportCourante->anomalie) TraceRapportCourante->anomalie(message);
 }
 
