@@ -180,10 +180,9 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
   };
   for (std::size_t debut = 0; debut < utf8.size();) {
     const std::size_t fin = std::min(utf8.find('\n', debut), utf8.size());
-    const std::string raw = utf8.substr(debut, fin - debut);
+    const std::string line = StripComment(utf8.substr(debut, fin - debut));
     debut = fin + 1;
     ++number;
-    std::string line = StripComment(raw);
     const std::vector<std::string> w = Words(line);
     if (w.empty()) continue;
     const std::string verb = UpperAscii(w[0]);
