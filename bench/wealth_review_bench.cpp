@@ -32,6 +32,7 @@
 #include <fstream>
 #include <map>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@
 #include "simulations/wealth_review/dossier_print.h"
 #include "simulations/wealth_review/household_duties.h"
 #include "simulations/wealth_review/producers.h"
+#include "wizard/collect/simulation_list.h"
 #include "wizard/wizard_form.h"
 
 // Every sync the process asks of the disk, whoever asks (the store's library
@@ -158,6 +160,72 @@ std::string FixturesMultipliees(const std::filesystem::path& travail, int fois) 
   return dossier.string();
 }
 
+// The sample's fixtures on an installation of `dossiers` client dossiers:
+// the five households copied with new numbers (and their surnames numbered),
+// records and all, until the count is reached; the legal tables once.
+std::string FixturesInstallation(const std::filesystem::path& travail, int dossiers) {
+  const std::string sample = std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures";
+  const int copies = dossiers / 5 - 1;
+  if (copies <= 0) return sample;
+  const std::filesystem::path cible = travail / "fixtures";
+  std::filesystem::copy(sample, cible, std::filesystem::copy_options::recursive);
+  // The households' numbers (the restructuring simulation's too).
+  const std::regex code(R"(\b01(00000[1-5]|100005))");
+  const std::regex numero(R"(^(\s*NUMBER = )(00000[1-5]|100005)\b)");
+  const std::regex nom(R"(^(\s*SURNAME = (?:\(2\) )?)(\S+))");
+  for (const auto& e : std::filesystem::directory_iterator(cible)) {
+    std::ifstream in(e.path());
+    std::vector<std::string> lignes;
+    for (std::string l; std::getline(in, l);) lignes.push_back(l);
+    in.close();
+    const bool client = e.path().filename() == "CLIENT.txt";
+    std::vector<std::vector<std::string>> fiches;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+      if (lignes[i] != "record") continue;
+      std::vector<std::string> fiche;
+      bool dunMenage = false;
+      for (size_t j = i + 1; j < lignes.size(); ++j) {
+        const std::string& l = lignes[j];
+        if (l.empty() || l == "record" || l[0] == '#') break;
+        fiche.push_back(l);
+        dunMenage = dunMenage || std::regex_search(l, client ? numero : code);
+      }
+      if (dunMenage) fiches.push_back(std::move(fiche));
+    }
+    if (fiches.empty()) continue;
+    std::ofstream out(e.path(), std::ios::app);
+    for (int k = 1; k <= copies; ++k) {
+      auto renumerote = [k](const std::smatch& m, int groupe) {
+        char n[16];
+        std::snprintf(n, sizeof n, "%06d", std::stoi(m[groupe].str()) + 10 * k);
+        return std::string(n);
+      };
+      for (const std::vector<std::string>& fiche : fiches) {
+        out << "\nrecord\n";
+        for (std::string l : fiche) {
+          std::smatch m;
+          if (client && std::regex_search(l, m, numero)) {
+            l = m[1].str() + renumerote(m, 2) + m.suffix().str();
+          } else if (client && std::regex_search(l, m, nom)) {
+            l = m[1].str() + m[2].str() + std::to_string(k) + m.suffix().str();
+          } else if (!client) {
+            std::string r;
+            auto debut = l.cbegin();
+            for (std::sregex_iterator it(l.begin(), l.end(), code), fin; it != fin; ++it) {
+              r.append(debut, (*it)[0].first);
+              r += "01" + renumerote(*it, 1);
+              debut = (*it)[0].second;
+            }
+            l = r.append(debut, l.cend());
+          }
+          out << l << "\n";
+        }
+      }
+    }
+  }
+  return cible.string();
+}
+
 // The chapter boxes the sample's scenario ticks ("check <box>" lines).
 bool CocheChapitresDuScenario(TForm1& forme, std::string& erreur) {
   std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/scenarios/demo.txt");
@@ -178,14 +246,13 @@ bool CocheChapitresDuScenario(TForm1& forme, std::string& erreur) {
   return cochees > 0;
 }
 
-void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
-  const int fois = static_cast<int>(state.range(0));
-  const std::filesystem::path dossier =
-      std::filesystem::temp_directory_path() /
-      ("velmora_bench_wealth_review_" + std::to_string(getpid()) + "_" + std::to_string(fois));
-  std::filesystem::remove_all(dossier);
-  std::filesystem::create_directories(dossier / "base");
-  const std::string fixtures = FixturesMultipliees(dossier, fois);
+// The demo household's whole review, run by `state` on the installation the
+// fixtures give; `nom` names the last run's files kept for comparison.
+// With `liste`, each run starts as a new process would, the store closed
+// (its page cache cold), and fills the wizard's list of the dossier's
+// stored studies first, as the wizard does when it shows.
+void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dossier,
+                       const std::string& fixtures, const std::string& nom, bool liste) {
   // The chapters' pauses run on the test clock; the windows on a scripted
   // host that records nothing: the identity window is kept as it stands, as
   // the scenario does, which stores the partner's records.
@@ -251,6 +318,10 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
     const long lecturesAvant = gLecturesDisque;
     const int droitsAvant = CalculsDroitsMenage();
     auto t = Horloge::now();
+    if (liste) {
+      HFerme("");
+      benchmark::DoNotOptimize(RemplitListeSimulations());
+    }
     PrepareImpDossier(code);
     lignes += ms(t);
     t = Horloge::now();
@@ -292,7 +363,6 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   // after a change (the folder must exist).
   if (const char* garde = std::getenv("VELMORA_BENCH_OUTPUT")) {
     const std::filesystem::path vers = std::filesystem::path(garde);
-    const std::string nom = "wealth_review_x" + std::to_string(fois);
     std::error_code ec;
     std::filesystem::copy_file(pdf, vers / (nom + ".pdf"),
                                std::filesystem::copy_options::overwrite_existing, ec);
@@ -300,8 +370,44 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
                                std::filesystem::copy_options::overwrite_existing, ec);
   }
   UseRealClock();
+}
+
+std::filesystem::path DossierDeTravail(const std::string& nom) {
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() /
+      ("velmora_bench_" + nom + "_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dossier);
+  std::filesystem::create_directories(dossier / "base");
+  return dossier;
+}
+
+void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
+  const int fois = static_cast<int>(state.range(0));
+  const std::string nom = "wealth_review_x" + std::to_string(fois);
+  const std::filesystem::path dossier = DossierDeTravail(nom);
+  RevueDuMenageDemo(state, dossier, FixturesMultipliees(dossier, fois), nom, false);
   std::filesystem::remove_all(dossier);
 }
+
+// The same review, the wizard's list of the dossier's studies filled first,
+// on installations of 5, 1 000 and 10 000 dossiers (the sample's households
+// copied): one dossier's review must read the same
+// store pages (disk_reads) whatever the installation holds. Building the
+// largest store takes minutes; it is made once per run.
+void BM_WealthReviewAmongDossiers(benchmark::State& state) {
+  const int dossiers = static_cast<int>(state.range(0));
+  const std::string nom = "wealth_review_among_" + std::to_string(dossiers);
+  const std::filesystem::path dossier = DossierDeTravail(nom);
+  RevueDuMenageDemo(state, dossier, FixturesInstallation(dossier, dossiers), nom, true);
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_WealthReviewAmongDossiers)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Arg(5)
+    ->Arg(1000)
+    ->Arg(10000);
+
 // The records of the demo dossier: as they are, ten and a hundred times.
 BENCHMARK(BM_WealthReviewOfTheDemoHousehold)
     ->Unit(benchmark::kMillisecond)

@@ -1,10 +1,12 @@
 #include "wizard/collect/simulation_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <set>
+#include <vector>
 
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
@@ -293,10 +295,22 @@ void ListeGenre(const Genre& g, Remplissage& r, const std::string& client,
       return;
     }
     case Lecture::D: {
-      HLitRecherche("PRODUITS", "CLEFPROD", "PUDEMEMB");
-      while (!HEnDehors() && SupprimeBlancs(RProduits.Type.Get(), 3) == "PUDEMEMB") {
-        if (Dossier().rfind(client, 0) == 0) LigneDe(g, r);
-        HLitSuivant("PRODUITS", "CLEFPROD");
+      // Read through the client's own products, so that a dossier's list
+      // costs the same whatever the installation holds; listed in the order
+      // of the study key, as the kind's own key walk would give them.
+      std::vector<EnregProduits> etudes;
+      HLitRecherche("PRODUITS", "CLIPROD", client);
+      while (!HEnDehors() && Dossier().rfind(client, 0) == 0) {
+        if (SupprimeBlancs(RProduits.Type.Get(), 3) == "PUDEMEMB") etudes.push_back(RProduits);
+        HLitSuivant("PRODUITS", "CLIPROD");
+      }
+      std::stable_sort(etudes.begin(), etudes.end(),
+                       [](const EnregProduits& a, const EnregProduits& b) {
+                         return a.CLEFPROD.Get() < b.CLEFPROD.Get();
+                       });
+      for (const EnregProduits& etude : etudes) {
+        RProduits = etude;
+        LigneDe(g, r);
       }
       return;
     }

@@ -176,6 +176,30 @@ TEST_F(ListeSimulationsTest, OneStudySaysSo) {
   EXPECT_EQ(l.labelSim, "Vous avez une simulation");
 }
 
+// The dismemberment studies are read through the client's own products:
+// both holders' studies, in the order of their study key (sub-code, then
+// dossier, then sequence), whatever order they were stored in; another
+// client's never.
+TEST_F(ListeSimulationsTest, DismembermentStudiesComeFromTheClientsOwnProductsInKeyOrder) {
+  AjouteClient(kDossier, "2", "DURAND");
+  auto demembrement = [](const std::string& sousCode, const std::string& dossier,
+                         const std::string& sequence, const std::string& libelle) {
+    EtudeListee e("PUDEMEMB", dossier, sequence);
+    RProduits.SousCode.Set(sousCode);
+    e.Texte(32, libelle).Ajoute();
+  };
+  demembrement("B", "AB1234562", "001", "Conjoint B");
+  demembrement("A", "AB1234563", "002", "Couple A2");
+  demembrement("A", "AB1234561", "001", "Titulaire A");
+  demembrement("", "AB1234563", "001", "Couple sans code");
+  demembrement("", "AB1234571", "001", "Client voisin");
+  demembrement("A", "ZZ9999991", "001", "Autre client");
+  const ListeSimulations l = RemplitListeSimulations();
+  EXPECT_EQ(Textes(l), (std::vector<std::string>{"#Démembrement éco. de propriété",
+                                                  "Couple sans code", "Titulaire A", "Couple A2",
+                                                  "Conjoint B", "# "}));
+}
+
 TEST_F(ListeSimulationsTest, LabelTablesFallBackToEntryZero) {
   EXPECT_EQ(LibelleRegime("VELMOR", "U"), "U - Pinel / Denormandie");
   EXPECT_EQ(LibelleRegime("VELMIR", "U"), "0 - Non désigné");
