@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -974,6 +975,34 @@ void QtHostFrontEnd::ShowMessage(bool error, const std::string& text) {
   box.button(QMessageBox::Ok)->setObjectName("ok");
   impl_->waiting.Notify(&box);
   box.exec();
+}
+
+std::string QtHostFrontEnd::ChooseFolder(const std::string& start, const std::string& title) {
+  return FromQt(QFileDialog::getExistingDirectory(nullptr, ToQt(title), ToQt(start)));
+}
+
+std::vector<std::string> QtHostFrontEnd::ChooseFiles(const std::string& start,
+                                                     const std::string& name,
+                                                     const std::string& filter, bool several) {
+  const QString depart = ToQt(start).isEmpty() ? ToQt(name) : ToQt(start) + "/" + ToQt(name);
+  // The host's filter is "label (*.EXT)<tab>*.EXT"; names on this system
+  // may be in either case.
+  QString filtre = ToQt(filter).section('\t', 0, 0);
+  const QRegularExpression motif(R"(\(([^)]*)\))");
+  const QRegularExpressionMatch m = motif.match(filtre);
+  if (m.hasMatch() && m.captured(1) != m.captured(1).toLower())
+    filtre.replace(m.capturedStart(1), m.capturedLength(1),
+                   m.captured(1) + " " + m.captured(1).toLower());
+  QStringList choisis;
+  if (several) {
+    choisis = QFileDialog::getOpenFileNames(nullptr, "Choisir les fichiers", depart, filtre);
+  } else {
+    const QString f = QFileDialog::getOpenFileName(nullptr, "Choisir un fichier", depart, filtre);
+    if (!f.isEmpty()) choisis << f;
+  }
+  std::vector<std::string> fichiers;
+  for (const QString& f : choisis) fichiers.push_back(FromQt(f));
+  return fichiers;
 }
 
 void QtHostFrontEnd::ProcessPendingEvents(HostWindow* top) {

@@ -29,6 +29,9 @@ class QtHostFrontEnd : public HostFrontEnd {
   void WindowOpened(HostWindow& window) override;
   void WindowClosing(HostWindow& window) override;
   void ProcessPendingEvents(HostWindow* top) override;
+  std::string ChooseFolder(const std::string& start, const std::string& title) override;
+  std::vector<std::string> ChooseFiles(const std::string& start, const std::string& name,
+                                       const std::string& filter, bool several) override;
 
   // The desktop window drawn for a window of the host (nullptr: none).
   QWidget* WidgetOf(const HostWindow& window) const;

@@ -70,4 +70,22 @@ bool ScriptedFrontEnd::AskYesNo(const std::string& question, const HostWindow* t
   Mismatch(step, waiting, "");
 }
 
+std::string ScriptedFrontEnd::ChooseFolder(const std::string&, const std::string& title) {
+  const std::string waiting = "the folder chooser \"" + title + "\" waits for a folder";
+  const ScenarioStep* step = scenario_->Take();
+  if (!step) Mismatch(nullptr, waiting, "");
+  if (step->verb != "folder") Mismatch(step, waiting, "the step is not \"folder\"");
+  return step->name;
+}
+
+std::vector<std::string> ScriptedFrontEnd::ChooseFiles(const std::string&, const std::string& name,
+                                                       const std::string&, bool) {
+  const std::string waiting = "the file chooser (proposed \"" + name + "\") waits for a file";
+  const ScenarioStep* step = scenario_->Take();
+  if (!step) Mismatch(nullptr, waiting, "");
+  if (step->verb != "file") Mismatch(step, waiting, "the step is not \"file\"");
+  if (step->name.empty()) return {};
+  return {step->name};
+}
+
 }  // namespace velmora

@@ -22,6 +22,11 @@ class ScriptedFrontEnd : public HostFrontEnd {
   std::string RunEntry(HostWindow& window) override;
   bool AskYesNo(const std::string& question, const HostWindow* top) override;
   void ShowMessage(bool, const std::string&) override {}
+  // Answered by the next step: "folder PATH" or "file PATH" ("folder" or
+  // "file" alone cancels the chooser).
+  std::string ChooseFolder(const std::string& start, const std::string& title) override;
+  std::vector<std::string> ChooseFiles(const std::string& start, const std::string& name,
+                                       const std::string& filter, bool several) override;
 
  private:
   [[noreturn]] void Mismatch(const ScenarioStep* step, const std::string& waiting,

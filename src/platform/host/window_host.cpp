@@ -451,8 +451,20 @@ void WindowHost::RunScreen(const std::vector<std::string>& parts, const std::str
     if (transcript_) transcript_->Answer(answer_);
     return;
   }
-  if (!top) return;
   const std::string arg1 = parts.size() > 2 ? TrimBlanks(parts[2]) : "";
+  if (action == "RECUPERE") {
+    // What a chooser left ("DossierSelectionne", "FichierSelectionne,1"),
+    // whichever window is on top.
+    const std::string name = UpperAscii(parts.size() > 3 ? arg1 + "," + TrimBlanks(parts[3]) : arg1);
+    const auto v = variables_.find(name);
+    if (v != variables_.end()) {
+      text_ = v->second.substr(0, exchange::kTextResultLength);
+      long_text_ = v->second;
+      if (++long_handle_ == 0) long_handle_ = 1;
+      return;
+    }
+  }
+  if (!top) return;
   const std::string arg2 = parts.size() > 3 ? TrimBlanks(parts[3]) : "";
   if (action == "SELECTION" || action == "SELECT") {
     if (!arg1.empty() && !arg2.empty()) top->SetState(arg2, static_cast<char>(UpperAscii(arg1)[0]));
@@ -579,6 +591,26 @@ void WindowHost::RunProcedure(const std::vector<std::string>& call) {
     value_ = 1;
   } else if (name == "CALCULE_VALDETENUE") {
     if (top) ShowValuesHeld(*top);
+  } else if (name == "OUVRIRSELECTEURREPERT") {
+    const auto arg = [&](std::size_t i) { return i < call.size() ? call[i] : std::string(); };
+    const std::string chosen = front_end_ ? front_end_->ChooseFolder(arg(1), arg(2)) : "";
+    CountUserAction();
+    if (transcript_) transcript_->Answer(chosen.empty() ? "ESC" : chosen);
+    SetVariable("DossierSelectionne", chosen);
+  } else if (name == "OUVRIRSELECTEURFICHIER") {
+    // Arguments: start folder, proposed name, filter, "0" for several files.
+    const auto arg = [&](std::size_t i) { return i < call.size() ? call[i] : std::string(); };
+    const std::vector<std::string> chosen =
+        front_end_ ? front_end_->ChooseFiles(arg(1), arg(2), arg(3), TrimBlanks(arg(4)) == "0")
+                   : std::vector<std::string>{};
+    CountUserAction();
+    for (auto v = variables_.begin(); v != variables_.end();)
+      v = v->first.rfind("FICHIERSELECTIONNE,", 0) == 0 ? variables_.erase(v) : std::next(v);
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+      if (transcript_) transcript_->Answer(chosen[i]);
+      SetVariable("FichierSelectionne," + std::to_string(i + 1), chosen[i]);
+    }
+    if (transcript_ && chosen.empty()) transcript_->Answer("ESC");
   }
   // OUVREFEN, FermeFen, EnregistreHisto, ChargeHisto, AfficheMenu and the
   // other project procedures keep no state the stand-in needs.

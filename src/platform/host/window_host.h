@@ -96,6 +96,22 @@ class HostFrontEnd {
   // "MULTITACHE": the program lets the display catch up with what it set
   // (gauges, captions) while it works. `top` may be nullptr.
   virtual void ProcessPendingEvents(HostWindow*) {}
+  // The host's folder and file choosers ("OuvrirSelecteurRepert",
+  // "OuvrirSelecteurFichier"): the folder or files chosen, empty when the
+  // user cancels. Paths as the user gave them.
+  virtual std::string ChooseFolder(const std::string& start, const std::string& title) {
+    (void)start;
+    (void)title;
+    return "";
+  }
+  virtual std::vector<std::string> ChooseFiles(const std::string& start, const std::string& name,
+                                               const std::string& filter, bool several) {
+    (void)start;
+    (void)name;
+    (void)filter;
+    (void)several;
+    return {};
+  }
 };
 
 class WindowHost {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -306,6 +307,36 @@ TEST_F(ScriptedHost, AnswerCodeStaysUntilTheNextEntryAndWindowsStack) {
   EXPECT_EQ(Answer(), "RET");
   Send("FERME");
   EXPECT_EQ(host_.OpenWindows(), 0u);
+}
+
+// The host's folder and file choosers take the scenario's next "folder" or
+// "file" step; what was chosen is read back like a field, whichever window is
+// on top, and a new choice forgets the files of the one before.
+TEST_F(ScriptedHost, ChoosersTakeTheNextFolderOrFileStep) {
+  Load("folder ../sauvegardes\n"
+       "file \"../Mes archives/martin.zxt\"\n"
+       "file\n");
+  Send("OUVRE,CLIENTE");
+  Send("Ex\xE9" "cute(\"OuvrirSelecteurRepert\",\"C:\\\",\"Choisir un r\xE9pertoire\")");
+  Send("ECRAN,RECUPERE,DossierSelectionne");
+  EXPECT_EQ(Text(), "../sauvegardes");
+  Send("Ex\xE9" "cute(\"OuvrirSelecteurFichier\",\"\",\"MARTIN.ZXT\",\"*.ZXT\",\"1\")");
+  Send("ECRAN,RECUPERE,FichierSelectionne,1");
+  EXPECT_EQ(Text(), "../Mes archives/martin.zxt");
+  Send("ECRAN,RECUPERE,FichierSelectionne,2");
+  EXPECT_EQ(Text(), "");
+  // Cancelled: nothing chosen, not even the earlier file.
+  Send("Ex\xE9" "cute(\"OuvrirSelecteurFichier\",\"\",\"\",\"*.ZXT\",\"0\")");
+  Send("ECRAN,RECUPERE,FichierSelectionne,1");
+  EXPECT_EQ(Text(), "");
+  const std::vector<std::string> lines = Lines(out_.str());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "< ../sauvegardes"), lines.end()) << out_.str();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "< ESC"), lines.end()) << out_.str();
+}
+
+TEST_F(ScriptedHost, AChooserMeetingAnotherStepEndsTheRun) {
+  Load("yes\n");
+  EXPECT_THROW(Send("Ex\xE9" "cute(\"OuvrirSelecteurRepert\",\"\",\"Choisir\")"), ScenarioMismatch);
 }
 
 TEST(Scenario, ParsesStepsCommentsAndQuotedValues) {
