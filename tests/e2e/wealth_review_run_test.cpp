@@ -36,6 +36,14 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
   const std::string transcript = ScratchFolder::Read(work / "transcript.txt");
   EXPECT_EQ(transcript.find("n'est pas encore disponible"), std::string::npos) << transcript;
   EXPECT_EQ(transcript.find("MESSERR"), std::string::npos) << transcript;
+  // The restructuring chosen is not compared in this edition, and the
+  // adviser is told so when choosing it.
+  EXPECT_NE(transcript.find("La synth\xC3\xA8se des restructurations n'est pas imprim\xC3\xA9" "e dans "
+                            "cette \xC3\xA9" "dition du logiciel : l'\xC3\xA9tude ne comparera pas le "
+                            "patrimoine \xC3\xA0 la simulation \"R\xC3\xA9" "emploi du compte-titres en "
+                            "assurance-vie\"."),
+            std::string::npos)
+      << transcript;
 
   const std::string pdf = work / "etude_patrimoniale.pdf";
   ASSERT_TRUE(fs::exists(pdf));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/dossier/client_codes.h"
+#include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/client.h"
@@ -264,9 +265,15 @@ void OuvreDossierClient(std::string& code, bool recherche) {
   std::string reponse;
   if (recherche) {
     RechercheDossierClient(copie, reponse, "");
-    if (reponse != "ESC" && reponse != "TF5" && !copie.empty() && FichierHFExiste("SIMULPAT") &&
+    const bool trouve = reponse != "ESC" && reponse != "TF5" && !copie.empty();
+    if (trouve && FichierHFExiste("SIMULPAT") &&
         ExisteEnregistrement("SIMULPAT", "CODSIM", CopyFrom(copie, 1, 8)))
       ChoisitSimulationPatrimoine(copie, reponse);
+    else if (trouve)
+      // Every opening brings the IFI selections in line with the assets, as
+      // the choice of a simulation does: without them the IFI would count
+      // the accounts, or the previous dossier's choices.
+      MetAJourSelectionsIFI(copie);
     // A dossier the state refused comes back empty: nothing to open.
     if (reponse == "ESC" || copie.empty()) {
       // After an abandoned search no dossier is current.

@@ -463,7 +463,8 @@ void CumuleImpots(const std::string& code) {
       const bool rubriqueEntreprise = TexteItemHF("IMPOTS", kActRubrique) == "51001";
       // A joint tax is a community debt: half in each spouse's estate, at
       // either death, so that the household's tax is deducted once in all.
-      if (titulaire == '3') montant /= 2;
+      // A person alone owes the whole household's tax.
+      if (titulaire == '3' && SituationCouple >= 1 && SituationCouple <= 3) montant /= 2;
       if (rubriqueEntreprise) entreprise += montant;
       somme += montant;
     }

@@ -11,6 +11,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
+#include "exchange/ifi_selections.h"
 #include "foundation/text/dates.h"
 #include "platform/host/window_host.h"
 #include "platform/clock.h"
@@ -182,6 +183,43 @@ TEST_F(OuvertureEchantillon, OnlyAChangedIdentityDatesTheDossier) {
     // The partner's record takes only the window's items.
     ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000012"));
     EXPECT_EQ(TexteItemHF("CLIENT", 64), "20250105");
+  }
+}
+
+// Every opening, with or without the choice of a simulation, brings the IFI
+// selections of the dossier opened into the work area: the accounts enter
+// at 0 and the real estate at its value, whatever the dossier opened before.
+TEST_F(OuvertureEchantillon, EveryOpeningMakesTheDossiersIfiSelections) {
+  struct Cas {
+    const char* nom;
+    const char* dossier;
+    const char* avant;       // windows between the list and the identity
+    const char* compte;      // rubric and number of an account
+    const char* immeuble;    // of a let property
+    float valeurImmeuble;
+  };
+  const Cas cas[] = {
+      {"MAR", "010000011", "window LSTSIMUL\n key RET\n", "05001001", "02001001", 520000},
+      // No simulation: no chooser, the selections all the same.
+      {"BER", "010000031", "", "05001001", "02001001", 950000},
+      {"PET", "010000041", "", "05001001", "02001001", 1200000},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.dossier);
+    testing::ScriptedHostForTest hote(std::string("window CHERCHCL\n set NOM = ") + c.nom +
+                                      "\n key TF0\nwindow LSTCLI2\n set CODCLI = " + c.dossier +
+                                      "\n key RET\n" + c.avant + "window CLIENTIM\n key RET\n");
+    std::string code;
+    OuvreDossierClient(code, true);
+    ASSERT_EQ(CodeDossierCourant, c.dossier);
+    const RSelectionIFI& comptes = SelectionsIFI[kIFILiquidites];
+    const int i = IndiceSelectionIFI(comptes, c.compte);
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(ValeurSelectionIFI(comptes, i), 0.0f);
+    const RSelectionIFI& rapport = SelectionsIFI[kIFIImmoRapport];
+    const int j = IndiceSelectionIFI(rapport, c.immeuble);
+    ASSERT_GT(j, 0);
+    EXPECT_EQ(ValeurSelectionIFI(rapport, j), c.valeurImmeuble);
   }
 }
 

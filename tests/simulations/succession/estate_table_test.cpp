@@ -175,6 +175,27 @@ TEST_F(EstateTableTest, TaxesJointlyOwedAreHalvedAtEitherDeath) {
   CalculSecondDeces = false;
 }
 
+// A person living alone owes the whole of the household's tax: stored under
+// the household's key as every reader of the return looks it up, it is
+// still hers alone. Unmarried partners' and PACS partners' taxes are halved
+// as a married couple's.
+TEST_F(EstateTableTest, APersonAloneOwesTheWholeHouseholdTax) {
+  AjouteActif("IMPOTS", kMenage + "51001001", 4000);
+  AjouteActif("IMPOTS", kMenage + "51005001", 3000);  // the IFI
+  const struct {
+    int situation;
+    float passif;
+  } cas[] = {{0, 4000 + 3000}, {1, 2000 + 1500}, {2, 2000 + 1500}, {3, 2000 + 1500}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.situation);
+    SituationCouple = c.situation;
+    CalculeActifSuccessoral(kDefunt);
+    EXPECT_FLOAT_EQ(ActifSuccessoral[11].Passif, c.passif);
+    EXPECT_DOUBLE_EQ(TableEntreprisePersonne[1].ImpotsEntreprise, c.situation == 0 ? 4000 : 2000);
+  }
+  SituationCouple = 1;
+}
+
 // The flat funeral expenses (CGI 775): 1 500, or the gross estate when it
 // is smaller; none without any asset.
 TEST_F(EstateTableTest, FuneralExpensesAreDeductedAtAFlatAmount) {
