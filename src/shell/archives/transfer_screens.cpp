@@ -447,6 +447,7 @@ bool ImporteDossiers(std::string_view sourceVue, std::string& code, int mode) {
           SecuriteImport securite;
           if (ReserveEtImporteDossier(source, code, 0, remplace) != 0) {
             MontreMessages({"5414"});
+            SignaleImportRefuse(source);
             ok = false;
           }
           code.clear();
@@ -457,6 +458,7 @@ bool ImporteDossiers(std::string_view sourceVue, std::string& code, int mode) {
     SecuriteImport securite;
     if (ReserveEtImporteDossier(source, code, 0) != 0) {
       MontreMessages({"5414"});
+      SignaleImportRefuse(source);
       ok = false;
     }
   }
@@ -474,6 +476,7 @@ bool ImporteDossiers(std::string_view sourceVue, std::string& code, int mode) {
       const bool doublonLocal = cas == kDoublonLocal || cas == kDoublonsLocalEtServeur;
       if (ReserveEtImporteDossier(archive, code, mode, doublonLocal ? local : "") != 0) {
         MontreMessages({"5414"});
+        SignaleImportRefuse(archive);
         ok = false;
         continue;
       }
