@@ -23,6 +23,7 @@ class SortieAssistant {
   virtual void TexteAttente(const std::string& texte) = 0;
 };
 
+
 // The full name of an export file as the system keeps it (Windows text,
 // absolute, "." and ".." folded), and the native path of that name.
 std::string NomCompletExport(const std::string& nom);
@@ -34,6 +35,11 @@ std::string AvecRaison(const std::string& message, const std::string& raison);
 // print in hand lost rows: a study missing chapters must not replace the
 // earlier one.
 bool ImpressionEntierePour(const std::string& cheminNatif, const std::string& nomMontre);
+
+// False, after telling the user and counting the output as failed, when the
+// name is no place for a study: a device or a file of the system's own
+// folders (/dev, /proc, /sys), or something there that is not a file.
+bool NomDeFichierPermis(const std::string& cheminNatif, const std::string& nomMontre);
 
 // Files written by the wizard during this run; only those are opened with
 // the desktop's opener or deleted again.

@@ -89,7 +89,7 @@ bool ExporteWord(bool sansWord, bool versDossimel, std::string& nom, SortieAssis
   }
   const std::string complet = NomCompletExport(nom);
   const std::string natif = NativePath(complet);
-  if (!ImpressionEntierePour(natif, nom)) return false;
+  if (!NomDeFichierPermis(natif, nom) || !ImpressionEntierePour(natif, nom)) return false;
   if (!sortie.EnregistreRtf(natif)) {
     RecordFailedOutput(natif);
     MessageAssistant(GenreMessage::Erreur,

@@ -7,6 +7,7 @@
 #include "foundation/settings/param_files.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "wizard/export/correspondents.h"
 #include "wizard/export/export_fixture.h"
@@ -35,6 +36,39 @@ TEST_F(ExportTest, PdfNameGetsItsExtensionAndOpensWhenAsked) {
   EXPECT_EQ(sortie.attente[0], "Préparation des fichiers pour l'envoie du mail...");
   ASSERT_TRUE(ExportePdf(2, "autre.pdf", sortie, memo));
   EXPECT_EQ(messages.back(), "Votre dossier a été enregistré sur votre disque : autre.pdf");
+}
+
+// A name that is a device or lies in the system's own folders is no place for
+// a study: nothing is generated there, the user is told, the run fails.
+TEST_F(ExportTest, PdfNamesOfDevicesAreRefused) {
+  struct Cas {
+    std::string nom;
+    bool permis;
+  };
+  const Cas cas[] = {
+      {"/dev/full", false},        // would be /dev/full.pdf
+      {"/dev/null.pdf", false},    // a device of that very name
+      {"/proc/self/x.pdf", false},
+      {"/sys/x.pdf", false},
+      {"rapport", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    sortie.pdf.clear();
+    messages.clear();
+    ForgetFailedOutputs();
+    std::string memo;
+    EXPECT_EQ(ExportePdf(2, c.nom, sortie, memo), c.permis);
+    EXPECT_EQ(sortie.pdf.size(), c.permis ? 1u : 0u);
+    EXPECT_EQ(FailedOutputs().empty(), c.permis);
+    if (!c.permis) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].find("n'est pas enregistr\xE9 : ce nom d\xE9signe un p\xE9riph\xE9rique"),
+                std::string::npos)
+          << messages[0];
+    }
+  }
+  ForgetFailedOutputs();
 }
 
 TEST_F(ExportTest, MailCarriesEveryTickedAddressTheSubjectThePdfAndTheBody) {
