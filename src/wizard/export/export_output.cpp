@@ -58,6 +58,14 @@ bool ImpressionEntierePour(const std::string& cheminNatif, const std::string& no
   return false;
 }
 
+void SignaleSortieVide(const std::string& cheminNatif, const std::string& nomMontre) {
+  RecordFailedOutput(cheminNatif);
+  MessageAssistant(GenreMessage::Erreur,
+                   "Le fichier " + nomMontre + " n'est pas enregistré : l'impression ne contient "
+                   "rien (aucune étude n'est cochée, ou celles qui le sont n'ont pas pu être "
+                   "imprimées). Le fichier précédent, s'il existait, est conservé.");
+}
+
 bool NomDeFichierPermis(const std::string& cheminNatif, const std::string& nomMontre) {
   const std::string complet = Normalise(cheminNatif);
   bool refuse = false;

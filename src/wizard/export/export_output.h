@@ -21,8 +21,14 @@ class SortieAssistant {
   virtual std::string RaisonEchec() const { return {}; }
   // The wait page's text.
   virtual void TexteAttente(const std::string& texte) = 0;
+  // Whether the documents last built print nothing at all (no study ticked,
+  // or every ticked study refused): no file is made of them.
+  virtual bool SortieVide() const { return false; }
 };
 
+// Tells the user, and counts the output as failed, that the file is not made
+// because the print holds nothing.
+void SignaleSortieVide(const std::string& cheminNatif, const std::string& nomMontre);
 
 // The full name of an export file as the system keeps it (Windows text,
 // absolute, "." and ".." folded), and the native path of that name.

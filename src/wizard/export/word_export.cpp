@@ -90,6 +90,10 @@ bool ExporteWord(bool sansWord, bool versDossimel, std::string& nom, SortieAssis
   const std::string complet = NomCompletExport(nom);
   const std::string natif = NativePath(complet);
   if (!NomDeFichierPermis(natif, nom) || !ImpressionEntierePour(natif, nom)) return false;
+  if (sortie.SortieVide()) {
+    SignaleSortieVide(natif, nom);
+    return false;
+  }
   if (!sortie.EnregistreRtf(natif)) {
     RecordFailedOutput(natif);
     MessageAssistant(GenreMessage::Erreur,

@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "wizard/export/correspondents.h"
 #include "wizard/export/export_fixture.h"
+#include "wizard/export/word_export.h"
 
 namespace velmora {
 namespace {
@@ -68,6 +69,27 @@ TEST_F(ExportTest, PdfNamesOfDevicesAreRefused) {
           << messages[0];
     }
   }
+  ForgetFailedOutputs();
+}
+
+// A print that holds nothing is no study: neither the PDF nor the Word file
+// is made, the earlier file stays, the user is told why and the run fails.
+TEST_F(ExportTest, AnEmptyPrintReplacesNoFile) {
+  dossier.Write("rapport.pdf", "the earlier study");
+  dossier.Write("rapport.doc", "the earlier Word file");
+  sortie.vide = true;
+  std::string memo;
+  ForgetFailedOutputs();
+  EXPECT_FALSE(ExportePdf(2, "rapport", sortie, memo));
+  std::string nom = "rapport.doc";
+  EXPECT_FALSE(ExporteWord(false, false, nom, sortie));
+  EXPECT_TRUE(sortie.rtf.empty());
+  EXPECT_EQ(ScratchFolder::Read(dossier / "rapport.pdf"), "the earlier study");
+  EXPECT_EQ(ScratchFolder::Read(dossier / "rapport.doc"), "the earlier Word file");
+  ASSERT_EQ(messages.size(), 2u);
+  for (const std::string& m : messages)
+    EXPECT_NE(m.find("n'est pas enregistr\xE9 : l'impression ne contient rien"), std::string::npos) << m;
+  EXPECT_EQ(FailedOutputs().size(), 2u);
   ForgetFailedOutputs();
 }
 
