@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/dossier_lock.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clipart_chapters.h"
@@ -353,6 +354,9 @@ void TForm1::PrepareChapitresDossier() {
   // stored choice stays as it is and no chapter is printed. Without a dossier
   // the person keys would be bare digits, which begin other dossiers' codes.
   if (ImpressionDirecte || SupprimeBlancs(CodeDossierCourant, 3).empty()) return;
+  // The chapters compute the dossier's successions into its shared records
+  // and read them back: another run of the same dossier waits.
+  const CalculExclusifDossier exclusif(CodeDossierCourant);
   EcritDrapeauxChapitres();
   if (const Producteur* p = TrouveProducteur("PrepareImpDossier")) {
     AppelProducteur a;

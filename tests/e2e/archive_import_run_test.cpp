@@ -284,10 +284,11 @@ TEST_F(ArchiveImportRun, AnArchiveWithAForeignRecordLengthLeavesTheDatabaseAsItW
   const std::vector<std::string> avant = Clients();
   ReinitialiseHF();
 
-  // The failed import shows its message list.
+  // The failed import shows its message list; a script sees the refusal in
+  // the run's status.
   const std::string scenario = std::string(kScenario).insert(
       std::string(kScenario).find("window MENUIM"), "window MESSERR\n  key RET\n");
-  ASSERT_EQ(Velmora(scenario, archive), 0) << Transcript();
+  ASSERT_EQ(Velmora(scenario, archive), 1) << Transcript();
   EXPECT_NE(Transcript().find("> ERREUR,Le fichier REVENUS.PXT de l'archive a des "
                               "enregistrements de "),
             std::string::npos)
@@ -317,7 +318,8 @@ yes                     # leave the program
 )";
 
 // An archive named on the command line that cannot be imported is said, named
-// as the user gave it, with what is wrong; nothing is written.
+// as the user gave it, with what is wrong; nothing is written, and the run
+// ends with status 1 so that a script can tell the refusal from an import.
 TEST_F(ArchiveImportRun, AnArchiveThatCannotBeImportedIsSaidWithItsOwnName) {
   const std::string saine = ArchiveAutreInstallation();
   const std::string zip = travail / "dossier.zip";
@@ -346,7 +348,7 @@ TEST_F(ArchiveImportRun, AnArchiveThatCannotBeImportedIsSaidWithItsOwnName) {
            "s'arr\xC3\xAAte apr\xC3\xA8s "},
   };
   for (const auto& c : cas) {
-    EXPECT_EQ(Velmora(c.scenario, c.archive), 0) << Transcript();
+    EXPECT_EQ(Velmora(c.scenario, c.archive), 1) << Transcript();
     const std::string t = Transcript();
     EXPECT_NE(t.find(c.message), std::string::npos) << t;
     EXPECT_EQ(t.find("TEMP\\"), std::string::npos) << t;  // never the work copy
@@ -370,7 +372,7 @@ TEST_F(ArchiveImportRun, ADatabaseAnotherProgramWritesStopsTheImportWithAWord) {
       std::string(kScenario).find("window MENUIM"), "window MESSERR\n  key RET\n");
   const int statut = Velmora(scenario, archive);
   autre->Rollback();
-  EXPECT_EQ(statut, 0) << Transcript();
+  EXPECT_EQ(statut, 1) << Transcript();
   EXPECT_NE(Transcript().find("> ERREUR,La base de donn\xC3\xA9" "es est utilis\xC3\xA9" "e par un "
                               "autre programme : le dossier n'est pas import\xC3\xA9, rien n'a "
                               "\xC3\xA9t\xC3\xA9 modifi\xC3\xA9."),
@@ -408,7 +410,7 @@ TEST_F(ArchiveImportRun, WithoutAWorkFolderTheImportTouchesNothing) {
                    "faite"),
             std::string::npos)
       << t;
-  (void)statut;
+  EXPECT_EQ(statut, 1) << t;
   EXPECT_EQ(ScratchFolder::Read(install / "VELMORA/CLIENT.PXT"), "the user's own file");
   EXPECT_EQ(Clients(), avant);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/dossier_lock.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/text/conversions.h"
@@ -783,6 +784,25 @@ int HFTermineCTX() {
   HFerme("");
   ContexteHF = 0;
   return 1;
+}
+
+int64_t IdVerrouNomme(std::string_view nom) {
+  uint64_t h = 1469598103934665603ull;
+  for (char c : nom) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return static_cast<int64_t>(h & 0xFFFFFFFFFFull);
+}
+
+EtatVerrouNomme PrendVerrouNomme(std::string_view nom, bool attendre) {
+  hf::Database* db = Base();
+  if (!db) return EtatVerrouNomme::Impossible;
+  const hf::Status s = attendre ? db->LockWaiting(kTableVerrousNommes, IdVerrouNomme(nom))
+                                : db->Lock(kTableVerrousNommes, IdVerrouNomme(nom));
+  if (s == hf::Status::Ok) return EtatVerrouNomme::Pris;
+  return s == hf::Status::Locked ? EtatVerrouNomme::Ailleurs : EtatVerrouNomme::Impossible;
+}
+
+void RendVerrouNomme(std::string_view nom) {
+  if (hf::Database* db = Base()) db->Unlock(kTableVerrousNommes, IdVerrouNomme(nom));
 }
 
 TransactionHF::TransactionHF() {

@@ -110,6 +110,8 @@ class Database {
   // Record locks between processes working on the same folder. A lock is held
   // until released or until the process ends.
   virtual Status Lock(std::string_view table, int64_t id) = 0;
+  // The same lock, waiting for as long as another process holds it.
+  virtual Status LockWaiting(std::string_view table, int64_t id) = 0;
   virtual void Unlock(std::string_view table, int64_t id) = 0;
   // Whether another process holds the row's lock (the row need not exist).
   virtual bool LockedElsewhere(std::string_view table, int64_t id) = 0;

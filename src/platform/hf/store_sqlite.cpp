@@ -499,16 +499,24 @@ class SqliteDatabase final : public Database {
     return Status::Ok;
   }
 
-  Status Lock(std::string_view table, int64_t id) override {
+  Status Lock(std::string_view table, int64_t id) override { return TakeLock(table, id, false); }
+  Status LockWaiting(std::string_view table, int64_t id) override {
+    return TakeLock(table, id, true);
+  }
+
+  Status TakeLock(std::string_view table, int64_t id, bool wait) {
     if (lockFd_ < 0) return Fail(Status::Error, "no lock file");
     struct flock fl {};
     fl.l_type = F_WRLCK;
     fl.l_whence = SEEK_SET;
     fl.l_start = LockOffset(table, id);
     fl.l_len = 1;
-    if (fcntl(lockFd_, F_OFD_SETLK, &fl) == 0) return Status::Ok;
-    if (errno == EAGAIN || errno == EACCES) return Status::Locked;
-    return Fail(Status::Error, std::strerror(errno));
+    while (fcntl(lockFd_, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl) != 0) {
+      if (wait && errno == EINTR) continue;
+      if (!wait && (errno == EAGAIN || errno == EACCES)) return Status::Locked;
+      return Fail(Status::Error, std::strerror(errno));
+    }
+    return Status::Ok;
   }
 
   void Unlock(std::string_view table, int64_t id) override {

@@ -15,6 +15,7 @@
 #include "shell/archives/archive_format.h"
 #include "shell/archives/import_engine.h"
 #include "shell/archives/transfer_folder.h"
+#include "shell/archives/transfer_messages.h"
 #include "shell/archives/transfer_screens.h"
 #include "shell/archives/transfer_services.h"
 
@@ -105,7 +106,10 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
                    std::string& doublonLocal, std::string& cible) {
   doublonCentral.clear();
   doublonLocal.clear();
-  if (!RepertoireTravailDisponible()) return -1;
+  if (!RepertoireTravailDisponible()) {
+    SignaleImportRefuse(archive);
+    return -1;
+  }
   const std::string travail = RepertoireTemporaire;
   const EnvironnementTransfert& env = EnvironnementArchives();
   SupprimeFichiers(travail + "*.PXT");
@@ -147,9 +151,12 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
       EnvoieCommandeWD("ERREUR,Impossible de lire le fichier " +
                        TexteSurPourCommande(ShownPath(NativePath(archive))) +
                        (pourquoi.empty() ? "" : " : " + TexteSurPourCommande(pourquoi)));
+      SignaleImportRefuse(archive);
       return -1;
     case kSansDoublon:
-      return NouveauCode(cible) ? kSansDoublon : -1;
+      if (NouveauCode(cible)) return kSansDoublon;
+      SignaleImportRefuse(archive);
+      return -1;
     case kDoublonServeur:
       EnvoieCommandeWD("OUINON,Un dossier [" + qui +
                        "] est déja présent sur le SERVEUR. Voulez-vous le remplacer?");
@@ -166,7 +173,9 @@ int AnalyseArchive(std::string_view archive, std::string& doublonCentral,
   if (ValeurRetourWD != 1) return -1;
   // The duplicates are removed only once the import has succeeded
   // (FinaliseImportation).
-  return NouveauCode(cible) ? cas : -1;
+  if (NouveauCode(cible)) return cas;
+  SignaleImportRefuse(archive);
+  return -1;
 }
 
 int ReserveEtImporteDossier(std::string_view source, std::string& code, int mode,

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "foundation/screens/message_lists.h"
+#include "platform/output_file.h"
+#include "platform/paths.h"
 
 namespace velmora {
 
@@ -11,6 +13,10 @@ void MontreMessages(std::initializer_list<const char*> codes) {
   for (const char* c : codes) AjouteMessageErreur(c);
   std::string reponse;
   AfficheMessagesErreur(reponse);
+}
+
+void SignaleImportRefuse(std::string_view archive) {
+  RecordFailedOutput("the import of " + NativePath(std::string(archive)) + " (refused)");
 }
 
 }  // namespace velmora

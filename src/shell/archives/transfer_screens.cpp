@@ -114,8 +114,18 @@ bool LanceMailing(const std::vector<std::string>& archives, const std::string& p
   temp = AvecSeparateur(temp);
   const std::string liste = temp + "lstFichierJoin.txt";
   const std::string message = temp + "MessageExport.txt";
+  // The mail program opens the files by the names they have on disk, not by
+  // the program's own text of them (a client's accented name differs).
   std::string lignes;
-  for (const std::string& a : archives) lignes += a + "\r\n";
+  for (const std::string& a : archives) {
+    const std::string natif = NativePath(a);
+    if (!RegularFileExists(natif)) {
+      EnvoieCommandeWD("ERREUR,L'archive " + TexteSurPourCommande(ShownPath(natif)) +
+                       " est introuvable : le message n'est pas envoyé.");
+      return false;
+    }
+    lignes += natif + "\r\n";
+  }
   const bool plusieurs = archives.size() > 1;
   const std::string nombre = std::to_string(archives.size());
   const std::string texte =
@@ -135,16 +145,22 @@ bool LanceMailing(const std::vector<std::string>& archives, const std::string& p
   const std::string sujet =
       plusieurs ? nombre + " dossiers " + TitreProduit : "Dossier " + TitreProduit + " de " + personne;
   // One argument each: a name holding quotes or blanks cannot change the command.
-  const std::vector<std::string> arguments = {"-s", sujet, "-g", liste, "-T",
-                                              message, "-X"};
+  const std::vector<std::string> arguments = {"-s", sujet, "-g", NativePath(liste), "-T",
+                                              NativePath(message), "-X"};
   const bool envoye =
       RoutinesArchives().lanceMessagerie && RoutinesArchives().lanceMessagerie(arguments);
   // The mail program has what it needs: nothing of the client stays in the
-  // temporary folder.
+  // temporary folder. An archive that was not sent stays: it is the only copy
+  // of the export the adviser asked for.
   RemoveFile(NativePath(liste));
   RemoveFile(NativePath(message));
+  if (!envoye) {
+    EnvoieCommandeWD("ERREUR,Le message n'a pas pu être envoyé : l'archive reste dans " +
+                     TexteSurPourCommande(ShownPath(NativePath(temp))) + ".");
+    return false;
+  }
   for (const std::string& a : archives) RemoveFile(NativePath(a));
-  return envoye;
+  return true;
 }
 
 }  // namespace
@@ -447,6 +463,7 @@ bool ImporteDossiers(std::string_view sourceVue, std::string& code, int mode) {
           SecuriteImport securite;
           if (ReserveEtImporteDossier(source, code, 0, remplace) != 0) {
             MontreMessages({"5414"});
+            SignaleImportRefuse(source);
             ok = false;
           }
           code.clear();
@@ -457,6 +474,7 @@ bool ImporteDossiers(std::string_view sourceVue, std::string& code, int mode) {
     SecuriteImport securite;
     if (ReserveEtImporteDossier(source, code, 0) != 0) {
       MontreMessages({"5414"});
+      SignaleImportRefuse(source);
       ok = false;
     }
   }
@@ -474,6 +492,7 @@ bool ImporteDossiers(std::string_view sourceVue, std::string& code, int mode) {
       const bool doublonLocal = cas == kDoublonLocal || cas == kDoublonsLocalEtServeur;
       if (ReserveEtImporteDossier(archive, code, mode, doublonLocal ? local : "") != 0) {
         MontreMessages({"5414"});
+        SignaleImportRefuse(archive);
         ok = false;
         continue;
       }

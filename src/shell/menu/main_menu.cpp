@@ -27,6 +27,7 @@
 #include "platform/paths.h"
 #include "shell/client_area/client_area.h"
 #include "shell/dossiers/dossier_search.h"
+#include "shell/archives/transfer_messages.h"
 #include "shell/dossiers/dossier_state.h"
 #include "shell/menu/dispatcher.h"
 #include "shell/menu/menu_codes.h"
@@ -116,6 +117,7 @@ void ProposeImportationArchive() {
   const std::string montre = TexteSurPourCommande(ShownPath(ArchiveLigneCommande));
   if (!RegularFileExists(ArchiveLigneCommande)) {
     EnvoieCommandeWD("ERREUR,L'archive " + montre + " est introuvable : aucun dossier n'est importé.");
+    SignaleImportRefuse(ArchiveLigneCommande);
     return;
   }
   std::string chemin, nom, extension;
@@ -124,6 +126,7 @@ void ProposeImportationArchive() {
   if (MetEnMajuscules(extension) != "ZXT") {
     EnvoieCommandeWD("ERREUR,Le fichier " + montre +
                      " n'est pas une archive de dossier (.ZXT) : il n'est pas importé.");
+    SignaleImportRefuse(ArchiveLigneCommande);
     return;
   }
   // The box the user answers OK or Cancel: a yes/no question of the host.
@@ -133,6 +136,7 @@ void ProposeImportationArchive() {
   if (importation == nullptr) {
     EnvoieCommandeWD("ERREUR,L'importation de dossiers n'est pas encore disponible dans cette "
                      "version.");
+    SignaleImportRefuse(ArchiveLigneCommande);
     return;
   }
   (*importation)(DonneCheminCourt(systeme), CodeDossierCourant, 2);

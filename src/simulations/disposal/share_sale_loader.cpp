@@ -1,12 +1,18 @@
 #include "simulations/disposal/share_sale_loader.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "calc/donations/donations.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/records.h"
+#include "foundation/database/stored_values.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
 #include "simulations/disposal/shareholding_record.h"
 
 namespace velmora {
@@ -122,6 +128,43 @@ void ReinitialiseCasCession(RSimCession& sim) {
   sim.octets[f::CasCessionTiers] = 1;
   sim.octets[f::CasDonationUsufruit] = 0;
   sim.octets[f::CasDonationQuasiUsufruit] = 0;
+}
+
+bool ValeursCessionValables(const ShareSaleStudy& etude, const std::string& cle) {
+  namespace d = detail_valeurs;
+  namespace f = sim_cession;
+  // Counts of shares fit in nine digits, amounts in twelve: far beyond any
+  // company, and every product of them stays finite in the computation.
+  constexpr double kTitres = 999999999, kMontant = 1e12;
+  const std::string etudeNommee =
+      "de cession " + TexteSurPourCommande(SupprimeBlancs(CopyFrom(cle, 1, 8), 3) + " " +
+                                           SupprimeBlancs(CopyFrom(cle, 17, 12), 3));
+  const RDetailValeursCession& dv = etude.detail;
+  const RSimCession& sim = etude.simulation;
+  struct Valeur {
+    std::string champ;
+    double x;
+    double limite;
+  };
+  std::vector<Valeur> valeurs{{"valeur de l'entreprise", sim.Nombre<double>(f::ValeurEntreprise), kMontant}};
+  for (int p = 1; p <= 2; ++p) {
+    const std::string personne = " (personne " + std::to_string(p) + ")";
+    valeurs.push_back({"frais de cession" + personne, sim.Nombre<double>(f::FraisCession(p)), kMontant});
+    valeurs.push_back({"nombre de titres à céder" + personne,
+                       static_cast<double>(dv.Nombre<int32_t>(d::NbTitresACeder(p))), kTitres});
+    for (int k = 1; k <= kLotsCession; ++k) {
+      const std::string lot = " du lot " + std::to_string(k) + personne;
+      valeurs.push_back({"quantité" + lot, static_cast<double>(dv.Nombre<int32_t>(d::QuantiteLot(p, k))), kTitres});
+      valeurs.push_back({"prix unitaire" + lot, dv.Nombre<float>(d::PrixUnitaireLot(p, k)), kMontant});
+      valeurs.push_back({"frais" + lot, dv.Nombre<float>(d::FraisLot(p, k)), kMontant});
+    }
+  }
+  for (const Valeur& v : valeurs)
+    if (!ValeurStockeeValable(v.x, v.limite)) {
+      RefuseEtudeStockee(etudeNommee, v.champ, v.x);
+      return false;
+    }
+  return true;
 }
 
 std::string MessageSimulationCessionIntrouvable(const std::string& cle) {

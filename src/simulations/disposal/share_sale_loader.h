@@ -36,6 +36,10 @@ bool ChargeSimulationCession(ShareSaleStudy& etude, const std::string& cle);
 // Back to a plain sale to third parties.
 void ReinitialiseCasCession(RSimCession& sim);
 
+// Whether every count and amount the study was entered with is one an entry
+// could have made; the first that is not is named to the adviser (false).
+bool ValeursCessionValables(const ShareSaleStudy& etude, const std::string& cle);
+
 // "ERREUR,La simulation <clé> est introuvable."
 std::string MessageSimulationCessionIntrouvable(const std::string& cle);
 

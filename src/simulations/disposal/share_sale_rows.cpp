@@ -368,6 +368,7 @@ void PrepareImpSimCes(const std::string& cleSimulation, const std::string& cleIm
     EnvoieCommandeWD(MessageSimulationCessionIntrouvable(cleSim));
     return;
   }
+  if (!ValeursCessionValables(e, cleSim)) return;
   // Shares not said to be identifiable are fungible, for the figures of the
   // synthesis as for those of the lots.
   for (int p = 1; p <= 2; ++p)

@@ -210,6 +210,7 @@ void PrepareImpSynCE(const std::string& listeCles, const std::string& cleImpress
       EnvoieCommandeWD(MessageSimulationCessionIntrouvable(cle));
       return;
     }
+    if (!ValeursCessionValables(etudes.back().etude, cle)) return;
     CalculeSimulationCession(etudes.back().etude);
   }
   if (etudes.empty()) return;

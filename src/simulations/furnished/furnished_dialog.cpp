@@ -1,6 +1,8 @@
 #include "simulations/furnished/furnished_dialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -12,6 +14,7 @@
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/help_window.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/furnished/furnished_balance.h"
 #include "simulations/furnished/furnished_module.h"
@@ -32,12 +35,60 @@ std::string Champ(const std::string& nom) {
   return v;
 }
 float Reel(const std::string& nom) { return static_cast<float>(ConvertitEnReel(Champ(nom))); }
-int16_t Entier(const std::string& nom) { return static_cast<int16_t>(ConvertitEnEntier(Champ(nom))); }
+// The record's 16-bit items: a typed value beyond them is kept at the bound,
+// never wrapped round to a small one.
+int16_t Entier(const std::string& nom) {
+  return static_cast<int16_t>(std::clamp(ConvertitEnEntier(Champ(nom)),
+                                         static_cast<int>(INT16_MIN), static_cast<int>(INT16_MAX)));
+}
 template <int N>
 void Texte(TexteCourt<N>& t, const std::string& nom) {
   t.Set(CopyFrom(Champ(nom), 1, N));
 }
 std::string Rang(const std::string& nom, int r) { return nom + "," + FormateEntier(r, 1); }
+
+constexpr double kMontantMaximal = 9999999999.0;
+
+bool DateReelle(const std::string& date) {
+  const int annee = ConvertitEnEntier(CopyFrom(date, 1, 4));
+  return VerifieDate(date) && SupprimeBlancs(date, 3) != "NON" && annee >= 1900 && annee <= 2100;
+}
+
+// Terms no study can have, read from the fields themselves before any
+// narrowing to the record's items: the message saying what to correct, or ""
+// when the study may be kept.
+std::string TermesRefuses() {
+  const int duree = ConvertitEnEntier(Champ("DUREE"));
+  if (duree < 1 || duree > 30) return "ERREUR,La durée de l'étude doit être comprise entre 1 et 30 ans.";
+  if (!DateReelle(Champ("DATEACQ")))
+    return "ERREUR,La date d'acquisition n'est pas une date valable.";
+  if (const std::string achevement = Champ("DATEACHEV");
+      !SupprimeBlancs(achevement, 3).empty() && !DateReelle(achevement))
+    return "ERREUR,La date d'achèvement n'est pas une date valable.";
+  const struct {
+    const char* champ;
+    const char* libelle;
+  } montants[] = {{"PRIXREVIENT", "Prix de revient"},   {"VALTER", "Valeur du terrain"},
+                  {"VALIMMO", "Valeur de l'immeuble"}, {"VALMEUBLE", "Valeur du mobilier"},
+                  {"FRAISACQ", "Frais d'acquisition"}, {"VALFIN", "Valeur finale"},
+                  {"MTTEMP1", "Montant emprunté 1"},   {"MTTEMP2", "Montant emprunté 2"},
+                  {"MTTEMP3", "Montant emprunté 3"}};
+  for (const auto& m : montants) {
+    // Written so that a value that is not a number is refused too.
+    if (!(std::fabs(ConvertitEnReel(Champ(m.champ))) <= kMontantMaximal))
+      return std::string("ERREUR,Le montant « ") + m.libelle +
+             " » doit être compris entre -9 999 999 999 et 9 999 999 999 €.";
+  }
+  for (int r = 1; r <= kEmpruntsNBIC; ++r) {
+    const std::string k = FormateEntier(r, 1);
+    if (ConvertitEnReel(Champ("MTTEMP" + k)) <= 0) continue;
+    const int echeances = ConvertitEnEntier(Champ("NBECHEMP" + k));
+    if (echeances < 1 || echeances > kEcheancesMaximales)
+      return "ERREUR,Le nombre de mensualités de l'emprunt " + k +
+             " doit être compris entre 1 et 360.";
+  }
+  return {};
+}
 
 int Occurrences(const std::string& table) {
   EnvoieCommandeWD("TABLE,OCCURRENCE," + table);
@@ -306,6 +357,12 @@ void SaisitSimNBIC(const std::string& cle, const std::string& mode, std::string&
         const int n = EmpruntChoisi();
         AfficheContratAdossement(n);
         AfficheCompteAdossement(n);
+      }
+      if (r == "RET") {
+        if (const std::string refus = TermesRefuses(); !refus.empty()) {
+          EnvoieCommandeWD(refus);
+          continue;
+        }
       }
       const RSimNLMP& e = SimNLMP;
       const double marge = static_cast<double>(e.ValeurImmeuble.Get()) + e.ValeurTerrain.Get() +

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/incomplete_print.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -114,9 +115,8 @@ bool EcritGroupeProduit(const std::string& codeImpression, const std::function<v
   TransactionHF groupe;
   ecrit();
   if (groupe.Valide()) return true;
-  if (!groupeAppelant)
-    EnvoieCommandeWD("ERREUR,Les données de l'impression " + codeImpression +
-                     " n'ont pu être enregistrées.");
+  // The caller's group reports its own failure.
+  if (!groupeAppelant) SignaleImpressionIncomplete(codeImpression);
   return false;
 }
 

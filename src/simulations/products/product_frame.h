@@ -69,9 +69,9 @@ const T* EtudeGardee(const std::string& cleImpression, const std::string& cleSim
 void OublieEtudesProduits();
 
 // Runs the writing of a job's rows as one store group: when a write fails
-// none of the rows stay and the user is told once ("Les données de
-// l'impression <code> n'ont pu être enregistrées."); inside a group opened by
-// the caller, the caller's group reports. False on failure.
+// none of the rows stay, the user is told once and the print is marked
+// incomplete, so that no study is saved from it; inside a group opened by the
+// caller, the caller's group reports. False on failure.
 bool EcritGroupeProduit(const std::string& codeImpression, const std::function<void()>& ecrit);
 
 // Annuities that a generation missing from the life table makes 0: told

@@ -224,12 +224,30 @@ void AfficheEmpruntsEtude() {
   AfficheContratAdosse(n);
 }
 
+namespace {
+
+// An amount beyond the nine digits of its field is refused as an impossible
+// duration is: said, and the study keeps its value. Left in, it would reach
+// the charts as an infinity.
+void LitMontantBorne(ReelSimple& item, const char* champ, const char* libelle) {
+  const double x = LitReel(champ);
+  if (std::fabs(x) <= 999999999.0) {
+    item.Set(static_cast<float>(x));
+    return;
+  }
+  EnvoieCommandeWD(std::string("ERREUR,Le montant « ") + libelle +
+                   " » doit être compris entre -999 999 999 et 999 999 999 €.");
+  AfficheChamp(champ, Montant9(item.Get()));
+}
+
+}  // namespace
+
 void LitMontantsAcquisition(RSimAcquisImmoNv& e) {
-  e.VALACQ.Set(static_cast<float>(LitReel("VALACQ")));
-  e.FRAISACQ.Set(static_cast<float>(LitReel("FRAISACQ")));
-  e.FRAISDOSSIER.Set(static_cast<float>(LitReel("FRAISDOSSIER")));
-  e.VALFIN.Set(static_cast<float>(LitReel("VALFIN")));
-  e.ACQTRAV.Set(static_cast<float>(LitReel("ACQTRAV")));
+  LitMontantBorne(e.VALACQ, "VALACQ", "Prix d'acquisition");
+  LitMontantBorne(e.FRAISACQ, "FRAISACQ", "Frais d'acquisition");
+  LitMontantBorne(e.FRAISDOSSIER, "FRAISDOSSIER", "Frais de dossier");
+  LitMontantBorne(e.VALFIN, "VALFIN", "Valeur de revente");
+  LitMontantBorne(e.ACQTRAV, "ACQTRAV", "Travaux compris dans le prix");
 }
 
 void LitTravauxEtLoyers(RSimAcquisImmoNv& e) {

@@ -6,6 +6,7 @@
 
 #include "calc/dossier/client_helpers.h"
 #include "calc/record_access.h"
+#include "foundation/database/dossier_lock.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
@@ -113,6 +114,7 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
     erreurs = 1;
     return;
   }
+  const CalculExclusifDossier exclusif(code);
   TotalExonerationsSuccessibles = 0;
   // The business messages are said once per computation (a second death's
   // two passes are one), not once per program.
@@ -198,6 +200,9 @@ void LanceCalculSuccession(const std::string& codeRecu, const std::string& modeR
 int16_t LanceCalculSuccessionSecondDeces(const std::string& codeRecu, const std::string& mode,
                                          bool silencieux) {
   const std::string code = CopyFrom(codeRecu, 1, 9);
+  // Both deaths' passes and the first death's values kept in between are
+  // one computation: no other run's may come between them.
+  const CalculExclusifDossier exclusif(code);
   LitEnregistrementExact("CLIENT", "CODCLI", code);
   CalculSecondDeces = false;
   int16_t erreurs = 0;

@@ -66,13 +66,6 @@ std::string TexteCellulePointVirgule(const std::string& texte) {
 GardeDateSimulation::GardeDateSimulation() : garde_(DateSimulation) {}
 GardeDateSimulation::~GardeDateSimulation() { DateSimulation = garde_; }
 
-void SignaleImpressionIncomplete(const std::string& codeImpression) {
-  EnvoieCommandeWD("ERREUR,Les lignes d'impression de " + codeImpression +
-                   " n'ont pas pu être enregistrées : l'impression est incomplète.");
-  RecordFailedOutput("the print rows of " + codeImpression);
-  MarqueImpressionIncomplete(codeImpression);
-}
-
 void ValideTravail(TransactionHF& lot, const std::string& codeImpression) {
   if (!lot.Valide()) SignaleImpressionIncomplete(codeImpression);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/database/incomplete_print.h"
 #include "foundation/database/operations.h"
 
 namespace velmora {
@@ -53,10 +54,7 @@ class GardeDateSimulation {
 };
 
 // Commits the chapter's rows; a store failure is shown, never taken for
-// success.
+// success (SignaleImpressionIncomplete).
 void ValideTravail(TransactionHF& lot, const std::string& codeImpression);
-// Tells the adviser the chapter is missing from the study, and makes the
-// run's status say so.
-void SignaleImpressionIncomplete(const std::string& codeImpression);
 
 }  // namespace velmora

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "foundation/database/incomplete_print.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
-#include "platform/output_file.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -101,10 +101,10 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
           std::optional<TransactionHF> travail;
           if (!RepertoireHF().empty()) travail.emplace();
           (*TrouveProducteur(e.producteur))(a);
+          // A producer whose rows did not all reach the store leaves a
+          // short study: nothing may be saved from it.
           if (travail && !travail->Valide()) {
-            EnvoieCommandeWD("ERREUR,Les données de l'impression " + branche.codes.front() +
-                             " n'ont pu être enregistrées.");
-            RecordFailedOutput("the print rows of " + branche.codes.front());
+            SignaleImpressionIncomplete(branche.codes.front());
             return false;
           }
         }

@@ -21,7 +21,14 @@ class SortieAssistant {
   virtual std::string RaisonEchec() const { return {}; }
   // The wait page's text.
   virtual void TexteAttente(const std::string& texte) = 0;
+  // Whether the documents last built print nothing at all (no study ticked,
+  // or every ticked study refused): no file is made of them.
+  virtual bool SortieVide() const { return false; }
 };
+
+// Tells the user, and counts the output as failed, that the file is not made
+// because the print holds nothing.
+void SignaleSortieVide(const std::string& cheminNatif, const std::string& nomMontre);
 
 // The full name of an export file as the system keeps it (Windows text,
 // absolute, "." and ".." folded), and the native path of that name.
@@ -34,6 +41,11 @@ std::string AvecRaison(const std::string& message, const std::string& raison);
 // print in hand lost rows: a study missing chapters must not replace the
 // earlier one.
 bool ImpressionEntierePour(const std::string& cheminNatif, const std::string& nomMontre);
+
+// False, after telling the user and counting the output as failed, when the
+// name is no place for a study: a device or a file of the system's own
+// folders (/dev, /proc, /sys), or something there that is not a file.
+bool NomDeFichierPermis(const std::string& cheminNatif, const std::string& nomMontre);
 
 // Files written by the wizard during this run; only those are opened with
 // the desktop's opener or deleted again.

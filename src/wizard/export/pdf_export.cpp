@@ -56,8 +56,12 @@ bool ExportePdf(int mode, const std::string& nomPdf, SortieAssistant& sortie, st
   const std::string sortiePdf = NomSortiePdf(nomPdf);
   const std::string complet = NomCompletExport(sortiePdf);
   const std::string natif = NativePath(complet);
-  if (!ImpressionEntierePour(natif, sortiePdf)) return false;
+  if (!NomDeFichierPermis(natif, sortiePdf) || !ImpressionEntierePour(natif, sortiePdf)) return false;
   if (!sortie.GenerePdf(natif)) {
+    if (sortie.SortieVide()) {
+      SignaleSortieVide(natif, sortiePdf);
+      return false;
+    }
     RecordFailedOutput(natif);
     MessageAssistant(GenreMessage::Avertissement,
                      AvecRaison("Une erreur est survenue lors de la création du PDF.vérifiez "

@@ -89,7 +89,11 @@ bool ExporteWord(bool sansWord, bool versDossimel, std::string& nom, SortieAssis
   }
   const std::string complet = NomCompletExport(nom);
   const std::string natif = NativePath(complet);
-  if (!ImpressionEntierePour(natif, nom)) return false;
+  if (!NomDeFichierPermis(natif, nom) || !ImpressionEntierePour(natif, nom)) return false;
+  if (sortie.SortieVide()) {
+    SignaleSortieVide(natif, nom);
+    return false;
+  }
   if (!sortie.EnregistreRtf(natif)) {
     RecordFailedOutput(natif);
     MessageAssistant(GenreMessage::Erreur,

@@ -140,6 +140,49 @@ TEST_F(Transferts, MailingReplacesLinksPlantedAtItsFixedNames) {
   EXPECT_EQ(membresEnvoi.size(), 1u);
 }
 
+// A client with an accented name: the list handed to the mail program names
+// the archive as it is on disk, so that the program finds it; an archive the
+// mail program did not send stays where it is, and the adviser is told.
+TEST_F(Transferts, MailingAnAccentedClientHandsTheArchivesRealName) {
+  struct Cas {
+    const char* nom;
+    bool envoye;
+  };
+  const Cas cas[] = {{"sent", true}, {"the mail program fails", false}};
+  AjouteClient({"AB0000101", "DURAND", "H\xE9l\xE8ne"});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    membresEnvoi.clear();
+    const auto enregistre = RoutinesArchives().lanceMessagerie;
+    RoutinesArchives().lanceMessagerie = [&](const std::vector<std::string>& a) {
+      return enregistre(a) && c.envoye;
+    };
+    ScriptedHostForTest hote("");
+    std::string code = "AB0000101";
+    EXPECT_EQ(ExporteDossiers("", code, 2), c.envoye);
+    RoutinesArchives().lanceMessagerie = enregistre;
+    // The list's line opens as an archive of the dossier.
+    ASSERT_EQ(membresEnvoi.size(), 1u);
+    EXPECT_GT(membresEnvoi[0], 0);
+    const std::vector<std::string> restes = MatchingEntries(dossiers / "temp", "*.ZXT");
+    std::vector<std::string> erreurs;
+    for (const std::string& l : hote.Commands())
+      if (l.rfind("ERREUR,", 0) == 0) erreurs.push_back(l);
+    if (c.envoye) {
+      EXPECT_TRUE(restes.empty());
+      EXPECT_TRUE(erreurs.empty()) << ::testing::PrintToString(erreurs);
+    } else {
+      ASSERT_EQ(restes.size(), 1u);
+      EXPECT_NE(restes[0].find("DURAND H\xC3\xA9l\xC3\xA8ne"), std::string::npos) << restes[0];
+      ASSERT_EQ(erreurs.size(), 1u);
+      EXPECT_EQ(erreurs[0].rfind("ERREUR,Le message n'a pas pu \xEAtre envoy\xE9 : l'archive reste", 0),
+                0u)
+          << erreurs[0];
+      for (const std::string& r : restes) RemoveFile(dossiers / ("temp/" + r));
+    }
+  }
+}
+
 // The real mail sender's start: the client's name, quotes and all, is one
 // argument of the vector, never read by a shell.
 TEST_F(Transferts, TheMailSenderGetsTheNameAsOneArgument) {

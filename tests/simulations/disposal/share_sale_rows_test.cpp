@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@
 
 #include "common/scripted_host_support.h"
 #include "foundation/database/print_rows.h"
+#include "platform/output_file.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 #include "simulations/disposal/business_gain_rules.h"
@@ -231,6 +234,61 @@ TEST_F(ShareSaleRows, AKeyOfNoStudyWritesAndDeletesNothing) {
   EXPECT_EQ(LignesInterfa(kCleJobCes), std::vector<std::string>{"IWOLD|00001||reste"});
   ASSERT_FALSE(hote.Commands().empty());
   EXPECT_EQ(hote.Commands().back(), MessageSimulationCessionIntrouvable(kCleEtudeCession));
+}
+
+// Stored values no entry could have made: the study is not printed (no row
+// at all), the adviser is told which study and field, and the run's status
+// says so. A quantity of -2 147 483 648 cannot even be negated as an int.
+TEST_F(ShareSaleRows, ImpossibleStoredValuesRefuseTheStudy) {
+  struct Cas {
+    const char* nom;
+    void (*abime)(ShareSaleStudy&);
+    const char* champ;  // null: printed
+  };
+  const Cas cas[] = {
+      {"lowest int quantity",
+       [](ShareSaleStudy& e) { e.detail.FixeNombre<int32_t>(d::QuantiteLot(1, 2), INT32_MIN); },
+       "quantit\xE9 du lot 2 (personne 1) \xBB (-2.14748e+09) est hors des limites"},
+      {"NaN unit price",
+       [](ShareSaleStudy& e) { e.detail.FixeNombre<float>(d::PrixUnitaireLot(1, 1), NAN); },
+       "prix unitaire du lot 1 (personne 1) \xBB n'est pas un nombre"},
+      {"infinite lot fees",
+       [](ShareSaleStudy& e) { e.detail.FixeNombre<float>(d::FraisLot(1, 1), -INFINITY); },
+       "frais du lot 1 (personne 1) \xBB est infinie"},
+      {"1e300 company value",
+       [](ShareSaleStudy& e) { e.simulation.FixeNombre<double>(f::ValeurEntreprise, 1e300); },
+       "valeur de l'entreprise \xBB (1e+300) est hors des limites"},
+      {"a sound study", [](ShareSaleStudy&) {}, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    SupprimeLignesInterfa(kCleJobCes);
+    ForgetFailedOutputs();
+    ShareSaleStudy e = Etude(1234560, "Client", 0, false);
+    Vend(e, 1, 10, 100, 0);
+    Lot(e, 1, 1, "2010", 200, 10, "20100101");
+    Detient('1', 100, 1000, false);
+    c.abime(e);
+    ScriptedHostForTest hote("");
+    Imprime(e);
+    std::vector<std::string> erreurs;
+    for (const std::string& l : hote.Commands())
+      if (l.rfind("ERREUR,", 0) == 0) erreurs.push_back(l);
+    if (c.champ == nullptr) {
+      EXPECT_TRUE(Presente("IWSCPD10002"));
+      EXPECT_TRUE(erreurs.empty());
+      EXPECT_TRUE(FailedOutputs().empty());
+    } else {
+      EXPECT_TRUE(LignesInterfa(kCleJobCes).empty());
+      EXPECT_EQ(erreurs, std::vector<std::string>{
+                             std::string("ERREUR,L'\xE9tude de cession ") + kCleEtudeCession.substr(0, 8) + " " +
+                             kCleEtudeCession.substr(16) + " n'est pas imprim\xE9" "e : la valeur "
+                             "enregistr\xE9" "e pour \xAB " + c.champ + "."});
+      EXPECT_FALSE(FailedOutputs().empty());
+    }
+    SupprimeParPrefixe("PARTICIP", "CODCLEF", kFoyerParts);
+  }
+  ForgetFailedOutputs();
 }
 
 TEST(ShareSaleLotLabel, TheScalesOfTheComputationNameTheAllowance) {

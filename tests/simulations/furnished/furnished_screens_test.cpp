@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,64 @@ TEST_F(EcranNBICTest, TheLoanMarginNoticeIsNotRepeatedWhileNothingChanges) {
             2);
   // Saved with its loan.
   EXPECT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", kCleEcranNBIC));
+}
+
+// Terms no study can have are refused on "RET" with the message saying what
+// to correct, and the entry goes on: the stored study (3 years) is kept. A
+// value beyond the record's 16-bit items is refused, never wrapped round
+// (65 537 would have become 1 year).
+TEST_F(EcranNBICTest, ImpossibleTermsAreRefusedAndTheStoredStudyKept) {
+  struct Cas {
+    const char* champ;
+    const char* valeur;
+    const char* message;  // null: accepted
+    int dureeStockee;
+  };
+  const char* kDuree = "ERREUR,La dur\xE9" "e de l'\xE9tude doit \xEAtre comprise entre 1 et 30 ans.";
+  const char* kAcquisition = "ERREUR,La date d'acquisition n'est pas une date valable.";
+  const Cas cas[] = {
+      {"DUREE", "0", kDuree, 3},
+      {"DUREE", "-3", kDuree, 3},
+      {"DUREE", "31", kDuree, 3},
+      {"DUREE", "65537", kDuree, 3},
+      {"DATEACQ", "99991231", kAcquisition, 3},
+      {"DATEACQ", "00000000", kAcquisition, 3},
+      {"DATEACQ", "20250230", kAcquisition, 3},
+      {"NBECHEMP1", "0", "ERREUR,Le nombre de mensualit\xE9s de l'emprunt 1 doit \xEAtre compris "
+                         "entre 1 et 360.", 3},
+      {"PRIXREVIENT", "1e300", "ERREUR,Le montant \xAB Prix de revient \xBB doit \xEAtre compris "
+                               "entre -9 999 999 999 et 9 999 999 999 \x80.", 3},
+      {"DUREE", "5", nullptr, 5},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.champ) + " = " + c.valeur);
+    SupprimeParPrefixe("PRODUITS", "CLEFPROD", "SIMNLM");
+    Charge(Fiche("SIMNLM00", "010000011", "009",
+                 "  @95 = text(1): A\n  @97 = int16: 3\n  @99 = text(8): 20250101\n"
+                 "  @117 = single: 200000\n  @3573 = text(1): 1\n") +
+           Fiche("SIMNLM01", "010000011", "009",
+                 "  @32 = text(1): 2\n  @34 = single: 150000\n  @38 = text(8): 20250101\n"
+                 "  @47 = int16: 120\n"));
+    testing::ScriptedHostForTest hote(std::string("window VELMORABIC\n set ") + c.champ + " = " +
+                                      c.valeur + "\n key RET\n" +
+                                      (c.message ? "window VELMORABIC\n key ESC\n" : ""));
+    std::string reponse = "BT1";
+    SaisitSimNBIC(kCleEcranNBIC, "UPD", reponse);
+    std::vector<std::string> erreurs;
+    for (const std::string& l : hote.Commands())
+      if (l.rfind("ERREUR,", 0) == 0) erreurs.push_back(l);
+    if (c.message) {
+      EXPECT_EQ(erreurs, std::vector<std::string>{c.message});
+      EXPECT_EQ(reponse, "ESC");
+    } else {
+      EXPECT_TRUE(erreurs.empty());
+      EXPECT_EQ(reponse, "RET");
+    }
+    ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", kCleEcranNBIC));
+    int16_t duree = 0;
+    std::memcpy(&duree, TamponHF("PRODUITS") + 97, sizeof duree);
+    EXPECT_EQ(duree, c.dureeStockee);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
+#include "platform/output_file.h"
 #include "simulations/products/product_context.h"
 #include "simulations/products/product_fixture.h"
 
@@ -61,8 +62,12 @@ TEST_F(ProductFrameTest, OnlyTheExactKeyLoadsAStudyAndAMissOneSaysSo) {
                 "ERREUR,La simulation VLIBVIAG 010000011001 est introuvable."}));
 }
 
-TEST_F(ProductFrameTest, AJobWhoseWriteFailsLeavesNoRowAndOneError) {
+// The print is marked incomplete too: no study may be saved from it, and the
+// run's status says that an output failed.
+TEST_F(ProductFrameTest, AJobWhoseWriteFailsLeavesNoRowAndOneErrorAndAnIncompletePrint) {
   testing::ScriptedHostForTest hote("");
+  OublieImpressionIncomplete();
+  ForgetFailedOutputs();
   const std::string cle = "20250101100000";
   EXPECT_FALSE(EcritGroupeProduit("IMPVLIB", [&] {
     EcritEnteteProduit(cle, "IMPVLIB", 1, "OOO", "010000011");
@@ -71,8 +76,12 @@ TEST_F(ProductFrameTest, AJobWhoseWriteFailsLeavesNoRowAndOneError) {
   EXPECT_TRUE(testing::LignesInterfa(cle).empty());
   EXPECT_EQ(hote.Commands(),
             std::vector<std::string>{
-                "ERREUR,Les donn\xE9" "es de l'impression IMPVLIB n'ont pu \xEAtre enregistr\xE9" "es."});
+                "ERREUR,Les lignes d'impression de IMPVLIB n'ont pas pu \xEAtre enregistr\xE9"
+                "es : l'impression est incompl\xE8te."});
+  EXPECT_EQ(ImpressionIncomplete(), "IMPVLIB");
+  EXPECT_FALSE(FailedOutputs().empty());
   // Inside the caller's group the caller reports.
+  OublieImpressionIncomplete();
   hote.ClearTranscript();
   {
     TransactionHF groupe;
@@ -80,6 +89,8 @@ TEST_F(ProductFrameTest, AJobWhoseWriteFailsLeavesNoRowAndOneError) {
     EXPECT_FALSE(groupe.Valide());
   }
   EXPECT_TRUE(hote.Commands().empty());
+  EXPECT_EQ(ImpressionIncomplete(), "");
+  ForgetFailedOutputs();
 }
 
 TEST_F(ProductFrameTest, KeptStudiesBelongToTheirJobAndSimulation) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -112,6 +113,10 @@ TEST_F(EcranEtudeTest, OutOfRangeEntriesAreRefusedAndKeepTheirLastValue) {
       {"a loan of 340 months and a 24-month deferral",
        " select TYPEEMP1 = 2\n set NBECHEMP1 = 340\n set DIFFEMP1 = 24\n",
        "ERREUR,La durée de l'emprunt, différé compris, ne peut dépasser 360 mois."},
+      // Left in, the price would reach the chart program as an infinity.
+      {"a price of 1e300", " set VALACQ = 1e300\n",
+       "ERREUR,Le montant « Prix d'acquisition » doit être compris entre -999 999 999 et "
+       "999 999 999 €."},
   };
   for (const Cas& c : cas) {
     ReinitialiseEtudeImmo();
@@ -123,6 +128,7 @@ TEST_F(EcranEtudeTest, OutOfRangeEntriesAreRefusedAndKeepTheirLastValue) {
     EXPECT_EQ(SimAcquisImmoNv.DATEACHEV.Get(), "20250301") << c.nom;
     EXPECT_EQ(EmpruntsEtude[0].NBECHEMP.Get() + EmpruntsEtude[0].DIFFEMP.Get(), 0) << c.nom;
     EXPECT_FALSE(Stockee(kCleEcran)) << c.nom;
+    EXPECT_LE(std::fabs(SimAcquisImmoNv.VALACQ.Get()), 999999999.0f) << c.nom;
   }
 }
 

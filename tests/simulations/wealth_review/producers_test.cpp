@@ -101,8 +101,12 @@ TEST_F(WealthReviewProducers, AProducerWhoseRowsCannotBeSavedLeavesNoneAndSaysSo
                               cle, nullptr, cles, vue));
   EXPECT_TRUE(testing::LignesInterfa(cle).empty());
   EXPECT_TRUE(cles.empty());
+  // Said as the review's own chapters say it, and no study is saved from it.
   EXPECT_EQ(hote.Commands().back(),
-            "ERREUR,Les donn\xE9" "es de l'impression IMPNOTES n'ont pu \xEAtre enregistr\xE9" "es.");
+            "ERREUR,Les lignes d'impression de IMPNOTES n'ont pas pu \xEAtre enregistr\xE9"
+            "es : l'impression est incompl\xE8te.");
+  EXPECT_EQ(ImpressionIncomplete(), "IMPNOTES");
+  OublieImpressionIncomplete();
 }
 
 }  // namespace

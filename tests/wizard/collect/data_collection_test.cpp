@@ -8,6 +8,9 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/records.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "platform/output_file.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/host/host_bridge.h"
 #include "wizard/collect/producer_table.h"
@@ -351,6 +354,66 @@ TEST_F(CollecteEnBaseTest, TalmoWritesExactlyItsTwoRows) {
   }
   EXPECT_EQ(lignes, (std::vector<std::string>{"IWNUMCLI=AB1234561,", "IWTYPIMP=IMPTALMO,1,,,,"}));
   EXPECT_EQ(cles, (std::vector<std::string>{kJ, kJ}));
+  CodeDossierCourant.clear();
+}
+
+// A store that fails in the middle of a print: the producer whose row is
+// refused keeps none of its rows (each producer's rows are one commit), the
+// adviser is told which print is missing rows, and the print is marked
+// incomplete so that no study replaces an earlier one.
+TEST_F(CollecteEnBaseTest, AProducerWhoseRowsAreRefusedMakesThePrintIncomplete) {
+  struct Cas {
+    const char* nom;
+    int ecrituresAcceptees;  // IMPTALMO's two producers write one row each
+    size_t lignes;           // rows that reach the store
+    bool entier;
+  };
+  const Cas cas[] = {
+      {"store refuses the first producer's row", 0, 0, false},
+      {"store refuses the second producer's row", 1, 1, false},
+      {"store takes both", -1, 2, true},
+  };
+  CodeDossierCourant = "AB1234561";
+  HCreationSiInexistant("INTERFA");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    OublieImpressionIncomplete();
+    ForgetFailedOutputs();
+    testing::ScriptedHostForTest hote("");
+    RecordingView vue;
+    std::string type = "IMPTALMO", s = "AB1234561", s2, j = kJ;
+    void* objet = nullptr;
+    std::vector<std::string> cles{kJ};
+    bool directe = false;
+    ContexteCollecte ctx{type, s, s2, j, objet, cles, directe};
+    RefuseEcrituresApres(c.ecrituresAcceptees);
+    CollecteDonnees(ctx, vue);
+    RefuseEcrituresApres(-1);
+    size_t lignes = 0;
+    HLitRecherche("INTERFA", "CODINT", kJ);
+    while (!HEnDehors() && RInterfa.CleImpression.Get() == kJ) {
+      ++lignes;
+      HLitSuivant("INTERFA", "CODINT");
+    }
+    EXPECT_EQ(lignes, c.lignes);
+    std::vector<std::string> erreurs;
+    for (const auto& l : hote.Commands())
+      if (l.rfind("ERREUR,", 0) == 0) erreurs.push_back(l);
+    if (c.entier) {
+      EXPECT_TRUE(erreurs.empty());
+      EXPECT_EQ(ImpressionIncomplete(), "");
+      EXPECT_TRUE(FailedOutputs().empty());
+    } else {
+      EXPECT_EQ(erreurs, std::vector<std::string>{
+                             "ERREUR,Les lignes d'impression de IMPTALMO n'ont pas pu \xEAtre "
+                             "enregistr\xE9" "es : l'impression est incompl\xE8te."});
+      EXPECT_EQ(ImpressionIncomplete(), "IMPTALMO");
+      EXPECT_FALSE(FailedOutputs().empty());
+    }
+    SupprimeLignesInterfa(kJ);
+  }
+  OublieImpressionIncomplete();
+  ForgetFailedOutputs();
   CodeDossierCourant.clear();
 }
 

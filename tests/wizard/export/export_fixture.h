@@ -28,12 +28,15 @@ class RecordingOutput : public SortieAssistant {
   }
   bool GenerePdf(const std::string& chemin) override {
     pdf.push_back(chemin);
+    if (vide) return false;
     return echoue ? false : WriteFileDurably(chemin, "%PDF-1.4\n%%EOF\n");
   }
+  bool SortieVide() const override { return vide; }
   void TexteAttente(const std::string& t) override { attente.push_back(t); }
 
   int generations = 0;
   bool echoue = false;
+  bool vide = false;  // the documents print nothing
   std::vector<std::string> rtf, pdf, attente;
 };
 

@@ -7,9 +7,11 @@
 #include "foundation/settings/param_files.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "wizard/export/correspondents.h"
 #include "wizard/export/export_fixture.h"
+#include "wizard/export/word_export.h"
 
 namespace velmora {
 namespace {
@@ -35,6 +37,60 @@ TEST_F(ExportTest, PdfNameGetsItsExtensionAndOpensWhenAsked) {
   EXPECT_EQ(sortie.attente[0], "Préparation des fichiers pour l'envoie du mail...");
   ASSERT_TRUE(ExportePdf(2, "autre.pdf", sortie, memo));
   EXPECT_EQ(messages.back(), "Votre dossier a été enregistré sur votre disque : autre.pdf");
+}
+
+// A name that is a device or lies in the system's own folders is no place for
+// a study: nothing is generated there, the user is told, the run fails.
+TEST_F(ExportTest, PdfNamesOfDevicesAreRefused) {
+  struct Cas {
+    std::string nom;
+    bool permis;
+  };
+  const Cas cas[] = {
+      {"/dev/full", false},        // would be /dev/full.pdf
+      {"/dev/null.pdf", false},    // a device of that very name
+      {"/proc/self/x.pdf", false},
+      {"/sys/x.pdf", false},
+      {"rapport", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    sortie.pdf.clear();
+    messages.clear();
+    ForgetFailedOutputs();
+    std::string memo;
+    EXPECT_EQ(ExportePdf(2, c.nom, sortie, memo), c.permis);
+    EXPECT_EQ(sortie.pdf.size(), c.permis ? 1u : 0u);
+    EXPECT_EQ(FailedOutputs().empty(), c.permis);
+    if (!c.permis) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].find("n'est pas enregistr\xE9 : ce nom d\xE9signe un p\xE9riph\xE9rique"),
+                std::string::npos)
+          << messages[0];
+    }
+  }
+  ForgetFailedOutputs();
+}
+
+// A print that holds nothing is no study: neither the PDF nor the Word file
+// is made, the earlier file stays, the user is told why and the run fails.
+TEST_F(ExportTest, AnEmptyPrintReplacesNoFile) {
+  dossier.Write("rapport.pdf", "the earlier study");
+  dossier.Write("rapport.doc", "the earlier Word file");
+  sortie.vide = true;
+  std::string memo;
+  ForgetFailedOutputs();
+  EXPECT_FALSE(ExportePdf(2, "rapport", sortie, memo));
+  std::string nom = "rapport.doc";
+  EXPECT_FALSE(ExporteWord(false, false, nom, sortie));
+  EXPECT_TRUE(sortie.rtf.empty());
+  EXPECT_EQ(ScratchFolder::Read(dossier / "rapport.pdf"), "the earlier study");
+  EXPECT_EQ(ScratchFolder::Read(dossier / "rapport.doc"), "the earlier Word file");
+  ASSERT_EQ(messages.size(), 2u);
+  for (const std::string& m : messages)
+    EXPECT_NE(m.find("n'est pas enregistr\xE9 : l'impression ne contient rien"), std::string::npos) << m;
+  EXPECT_EQ(FailedOutputs().size(), 2u);
+  ForgetFailedOutputs();
 }
 
 TEST_F(ExportTest, MailCarriesEveryTickedAddressTheSubjectThePdfAndTheBody) {

@@ -1,0 +1,16 @@
+#include "foundation/database/incomplete_print.h"
+
+#include "foundation/database/print_rows.h"
+#include "foundation/host/host_bridge.h"
+#include "platform/output_file.h"
+
+namespace velmora {
+
+void SignaleImpressionIncomplete(const std::string& codeImpression) {
+  EnvoieCommandeWD("ERREUR,Les lignes d'impression de " + codeImpression +
+                   " n'ont pas pu être enregistrées : l'impression est incomplète.");
+  RecordFailedOutput("the print rows of " + codeImpression);
+  MarqueImpressionIncomplete(codeImpression);
+}
+
+}  // namespace velmora
