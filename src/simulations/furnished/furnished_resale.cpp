@@ -6,6 +6,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/disposal/real_estate_surtax.h"
 
 namespace velmora {
 
@@ -45,6 +46,7 @@ PlusValueRevente DetaillePlusValueNBIC(const RSimNLMP& e, const CalculNBIC* calc
   if (calcul != nullptr && e.ReductionLMNP.Get() != "O" &&
       cession >= kDateReintegrationAmortissementsNBIC)
     p.PrixAcquisition = prix - AmortissementsDeduits(*calcul);
+  p.Cedants = CedantsMenage();
   ImposePlusValueRevente(p);
   return p;
 }

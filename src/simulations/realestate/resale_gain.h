@@ -31,6 +31,8 @@ struct PlusValueRevente {
   double ImpotRevenu = 0;
   double Prelevements = 0;
   double Surtaxe = 0;
+  // Sellers in equal shares: each owes the surtax on his own share.
+  int Cedants = 1;
   double Total() const { return ImpotRevenu + Prelevements + Surtaxe; }
 };
 
