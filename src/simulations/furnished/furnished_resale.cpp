@@ -44,7 +44,7 @@ PlusValueRevente DetaillePlusValueNBIC(const RSimNLMP& e, const CalculNBIC* calc
   std::string cession;
   AjouteMois(e.DateAcquisition.Get(), 12 * duree, cession);
   if (calcul != nullptr && e.ReductionLMNP.Get() != "O" &&
-      cession >= kDateReintegrationAmortissementsNBIC)
+      cession >= kDateReintegrationAmortissementsMeuble)
     p.PrixAcquisition = prix - AmortissementsDeduits(*calcul);
   p.Cedants = CedantsMenage();
   ImposePlusValueRevente(p);
