@@ -131,8 +131,11 @@ DispositionGarde DispositionGardeEtude(const std::vector<ChampGarde>& champs) {
 }
 
 std::string TexteGardeEtude(const PageGardeEtude& p, const std::string& codeClient) {
-  const std::string dateTravail = RedigeDate(DonneDateDuJour(0), false, false, 0);
-  const ConseillerPageGarde c = LitConseillerPageGarde(RedigeDate(DonneDateReelle(), false, false, 0));
+  // Whole dates, 1 January included: a cover dated by a bare year reads as
+  // a study of that whole year.
+  const std::string dateTravail = RedigeDate(DonneDateDuJour(0), false, false, 0, true);
+  const ConseillerPageGarde c =
+      LitConseillerPageGarde(RedigeDate(DonneDateReelle(), false, false, 0, true));
   std::string texte;
   for (ChampGarde champ : p.champs) {
     std::string t;
@@ -157,7 +160,7 @@ std::string TexteGardeEtude(const PageGardeEtude& p, const std::string& codeClie
       case ChampGarde::LargeurCadre: t = "10000"; break;
       case ChampGarde::HauteurCadre: t = "850"; break;
       case ChampGarde::DateTravail: t = dateTravail; break;
-      case ChampGarde::DateSituation: t = RedigeDate(DateSimulation, false, false, 0); break;
+      case ChampGarde::DateSituation: t = RedigeDate(DateSimulation, false, false, 0, true); break;
       case ChampGarde::NomConseiller: t = c.nomEdition; break;
     }
     // The logo comes from the installation alone; every other field may

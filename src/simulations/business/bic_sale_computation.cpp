@@ -41,8 +41,10 @@ int Annee(const std::string& date) { return ConvertitEnEntier(CopyFrom(date, 1, 
 // The complementary scheme of the traders' fund; any other code is the
 // craftsmen's.
 constexpr int kRegimeComplIndustriels = 18;
-// The basic scheme of the craftsmen's fund.
-constexpr int kRegimeBaseArtisans = 6;
+// The basic scheme of the craftsmen's fund, as the installation's
+// professions pair them (6 the traders', 7 the craftsmen's); any other code
+// is the traders'.
+constexpr int kRegimeBaseArtisans = 7;
 constexpr double kValeurPointCompl = 1.28;
 
 // The point calculators read the client's stored incomes when no income is

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace velmora {
 
 namespace {
 
 constexpr const char* kResidenceEtranger = "37004";
+constexpr const char* kRubriqueResidencePrincipale = "01001";
 
 double RendementAnnee(const HypothesesCession& h, int r) {
   const size_t i = static_cast<size_t>(r - 1);
@@ -30,6 +32,17 @@ RSimCessImmo ChargeSimCessImmo(const std::vector<uint8_t>& octets,
   std::memset(&sim, 0, sizeof sim);
   std::memcpy(&sim, octets.data(), std::min(octets.size(), sizeof sim));
   if (rubriqueResidence != kResidenceEtranger) sim.NonResident = 0;
+  // The main residence's sale owes no gain tax (CGI art. 150 U II 1°),
+  // whatever figures were stored with the study: its taxes go back to what
+  // is left to reinvest.
+  const std::string cleBien(sim.CodClef.Get());
+  if (sim.NatureBien.Get() == 1 && cleBien.size() >= 14 &&
+      cleBien.compare(9, 5, kRubriqueResidencePrincipale) == 0) {
+    sim.SoldeNet.Set(sim.SoldeNet.Get() + sim.TotalImpots.Get());
+    for (ReelSimple* r : {&sim.AssietteIR, &sim.AssiettePS, &sim.ImpotPlusValue, &sim.Surtaxe,
+                          &sim.PrelevementsSociaux, &sim.TotalImpots})
+      r->Set(0);
+  }
   return sim;
 }
 

@@ -28,7 +28,9 @@ using TableauEvolutionCession = std::vector<LigneEvolutionCession>;
 
 // Copies the record's bytes (zeros when there are none) and drops the
 // non-resident allowance unless the household's residence is abroad
-// ("37004"): a stored flag alone does not make a non-resident.
+// ("37004"): a stored flag alone does not make a non-resident. The sale of
+// the main residence (own use, rubric "01001") is exempt: its gain taxes
+// are cleared and added back to the net proceeds.
 RSimCessImmo ChargeSimCessImmo(const std::vector<uint8_t>& octets,
                                const std::string& rubriqueResidence);
 

@@ -1,5 +1,7 @@
 #include "simulations/disposal/real_estate_surtax.h"
 
+#include "foundation/database/current_dossier.h"
+
 namespace velmora {
 
 namespace {
@@ -42,5 +44,12 @@ double CalculeTaxePlusValueElevee(double plusValue, int anneeCession) {
   if (g <= borneLissage) taxe -= (borneLissage - g) * static_cast<long double>(tranche->lissage);
   return taxe > 0 ? static_cast<double>(taxe) : 0.0;
 }
+
+double CalculeTaxePlusValueEleveeCedants(double plusValue, int anneeCession, int cedants) {
+  if (cedants <= 1) return CalculeTaxePlusValueElevee(plusValue, anneeCession);
+  return cedants * CalculeTaxePlusValueElevee(plusValue / cedants, anneeCession);
+}
+
+int CedantsMenage() { return SituationCouple == 1 || SituationCouple == 2 ? 2 : 1; }
 
 }  // namespace velmora

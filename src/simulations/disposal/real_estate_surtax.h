@@ -14,4 +14,13 @@ namespace velmora {
 // before 7 December 2012, which did not either.
 double CalculeTaxePlusValueElevee(double plusValue, int anneeCession);
 
+// The surtax on a gain made by `cedants` sellers in equal shares (spouses or
+// civil partners selling what they own together): each seller owes it on his
+// own share, the threshold and the smoothing applied to that share.
+double CalculeTaxePlusValueEleveeCedants(double plusValue, int anneeCession, int cedants);
+
+// The sellers of a property the household owns: two for a married couple or
+// civil partners, else one.
+int CedantsMenage();
+
 }  // namespace velmora

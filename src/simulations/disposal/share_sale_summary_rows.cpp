@@ -113,7 +113,10 @@ void EcritSyntheseVente(const Synthese& y) {
     return std::array<double, 2>{Simple(s, champ(1)), Simple(s, champ(2))};
   };
   const double frais[] = {Double(s, f::FraisCession(1)), Double(s, f::FraisCession(2))};
-  const auto net = deux(f::MontantCessionNet);
+  // The stored net amount is the price less the gift duties only: the row
+  // says net of the fees printed just above it, so they come off here.
+  const auto cede = deux(f::MontantCessionNet);
+  const double net[] = {cede[0] - frais[0], cede[1] - frais[1]};
   EcritLigneSynthese(y.l, n++, "Cession nette de frais déductibles", net[0], net[1]);
   const auto pv = deux(f::PlusValueCession);
   EcritLigneSynthese(y.l, n++, "Plus-value de cession", pv[0], pv[1]);
@@ -131,8 +134,8 @@ void EcritSyntheseVente(const Synthese& y) {
   const auto impot = deux(f::ImpotTotal);
   EcritLigneSynthese(y.l, n, "Impôt PV + PS + CEHR", impot[0], impot[1]);
   EcritPartsImpot(y.l, s, n++);
-  EcritLigneSynthese(y.l, n, "Produit de cession net d'impôt", net[0] - (impot[0] + frais[0]),
-                     net[1] - (impot[1] + frais[1]));
+  EcritLigneSynthese(y.l, n, "Produit de cession net d'impôt", net[0] - impot[0],
+                     net[1] - impot[1]);
 }
 
 // The share sale's own columns: what the seller and the holders of the

@@ -6,6 +6,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
+#include "simulations/disposal/real_estate_surtax.h"
 
 namespace velmora {
 
@@ -43,8 +44,9 @@ PlusValueRevente DetaillePlusValueNBIC(const RSimNLMP& e, const CalculNBIC* calc
   std::string cession;
   AjouteMois(e.DateAcquisition.Get(), 12 * duree, cession);
   if (calcul != nullptr && e.ReductionLMNP.Get() != "O" &&
-      cession >= kDateReintegrationAmortissementsNBIC)
+      cession >= kDateReintegrationAmortissementsMeuble)
     p.PrixAcquisition = prix - AmortissementsDeduits(*calcul);
+  p.Cedants = CedantsMenage();
   ImposePlusValueRevente(p);
   return p;
 }

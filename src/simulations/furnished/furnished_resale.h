@@ -9,11 +9,6 @@
 
 namespace velmora {
 
-// Sales from this date lower the acquisition price of a furnished letting by
-// the depreciation deducted (CGI art. 150 VB II 3°, finance law for 2025,
-// loi n° 2025-127 art. 84); the student and care residences are left out.
-inline constexpr char kDateReintegrationAmortissementsNBIC[] = "20250215";
-
 // The value at term: VALFIN grown by EVOLBIEN % a year over DUREE years.
 double ValeurTermeNBIC(const RSimNLMP& etude);
 

@@ -27,6 +27,7 @@
 #include "foundation/text/wording.h"
 #include "simulations/disposal/holding_links.h"
 #include "simulations/disposal/property_sale_rows.h"
+#include "simulations/disposal/real_estate_surtax.h"
 
 namespace velmora {
 
@@ -146,6 +147,7 @@ PlusValueRevente PlusValueDuBien(const BienVendu& b) {
   v.dateAcquisition = b.dateAcquisition;
   v.dateCession = DonneDateDuJour(0);
   v.exoneree = b.exoneree;
+  v.cedants = CedantsMenage();
   return CalculePlusValueVenteBien(v);
 }
 
@@ -447,6 +449,7 @@ PlusValueRevente CalculePlusValueVenteBien(const VenteBienImmobilier& v) {
   p.DateCession = CopyFrom(v.dateCession, 1, 8);
   p.PrixCession = v.valeurCession;
   p.PrixAcquisition = v.prixAcquisition;
+  p.Cedants = v.cedants;
   if (v.exoneree) return p;
   p.AnneesDetention =
       EstVide(v.dateAcquisition) ? 0 : std::max(0, CalculeAge(v.dateAcquisition, v.dateCession, 0));

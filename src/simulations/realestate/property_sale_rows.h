@@ -27,6 +27,7 @@ struct VenteBienImmobilier {
   std::string dateAcquisition;  // AAAAMMJJ; blank: no year of holding
   std::string dateCession;      // AAAAMMJJ
   bool exoneree = false;        // a main residence, a first sale: no gain taxed
+  int cedants = 1;              // sellers in equal shares
 };
 
 // The gain and its taxes, allowances by the full years of holding. An exempt

@@ -102,6 +102,7 @@ PlusValueRevente DetaillePlusValueRevente(const RSimAcquisImmoNv& etude) {
   p.Travaux = p.AnneesDetention >= kAnneesAvantForfaitTravaux ? kTauxForfaitTravaux * prix : 0;
   // A bare owner's gain runs from the full-ownership value entered.
   p.PrixAcquisition = etude.TYPETUDE.Get() == "B" ? etude.VALFIN.Get() : prix;
+  p.Cedants = CedantsMenage();
   ImposePlusValueRevente(p);
   return p;
 }
@@ -112,7 +113,7 @@ void ImposePlusValueRevente(PlusValueRevente& p) {
   p.AbattementPS = AbattementDureePSDate(p.AnneesDetention, p.DateCession);
   p.AssietteIR = p.PlusValue - p.PlusValue * (p.AbattementIR / 100);
   p.AssiettePS = p.PlusValue - p.PlusValue * (p.AbattementPS / 100);
-  p.Surtaxe = CalculeTaxePlusValueElevee(p.AssietteIR, p.AnneeCession);
+  p.Surtaxe = CalculeTaxePlusValueEleveeCedants(p.AssietteIR, p.AnneeCession, p.Cedants);
   p.ImpotRevenu = TauxImpotPlusValueImmobiliere(p.DateCession) * p.AssietteIR;
   // The levies of the year of sale as far as the rates are known.
   const std::string annee = std::to_string(p.AnneeCession);

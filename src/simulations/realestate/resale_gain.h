@@ -31,8 +31,18 @@ struct PlusValueRevente {
   double ImpotRevenu = 0;
   double Prelevements = 0;
   double Surtaxe = 0;
+  // Sellers in equal shares: each owes the surtax on his own share.
+  int Cedants = 1;
   double Total() const { return ImpotRevenu + Prelevements + Surtaxe; }
 };
+
+// Sales from this day lower the acquisition price of a property let
+// furnished outside the professional regime by the depreciation deducted
+// (CGI art. 150 VB II 3°, finance law for 2025, loi n° 2025-127 art. 84:
+// sales from the day after its publication on 15 February 2025); the
+// student and care residences are left out. The one date every gain of
+// such a sale reads.
+inline constexpr char kDateReintegrationAmortissementsMeuble[] = "20250216";
 
 // Allowances for the duration of holding, in percent, of a gain held
 // `annees` counted years: for income tax, and for the social levies.

@@ -104,7 +104,7 @@ TEST_F(StudyCover, DatesOfTheWorkDateAndOfToday) {
     const char* travail;
     const char* situation;
   } cas[] = {
-      {"20250101", "2025", "2025"},  // 1 January: the year alone
+      {"20250101", "01/01/2025", "01/01/2025"},  // 1 January too: the whole date
       {"20241231", "31/12/2024", "31/12/2024"},
   };
   for (const Cas& c : cas) {

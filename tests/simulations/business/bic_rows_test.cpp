@@ -7,6 +7,7 @@
 
 #include "calc/finance/loan_schedule.h"
 #include "calc/pensions/pension_fixture.h"
+#include "calc/pensions/pension_records.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
 #include "simulations/business/loan_schedule_rows.h"
@@ -150,6 +151,43 @@ TEST_F(RetraitesBicTest, BothWaysFromTheStudysIncomesWithoutTouchingTheStoredOne
   EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
   EXPECT_EQ(ContenuFichier("SALCLI", "CODCLISOCSAL"), salaires);
   EXPECT_EQ(ContenuFichier("PROFCLI", "CODCLISOCPROF"), professions);
+}
+
+// The installation pairs its professions' schemes as 6 with 18 (traders)
+// and 7 with 17 (craftsmen): each fund's basic pension reads its own table.
+// 100 points in the traders' table alone (13.66949 a point: 1 366.95 a year)
+// raise the trader's basic pension and not the craftsman's; 100 points in
+// the craftsmen's table alone (9.9128 a point: 991.28) the other way round.
+TEST_F(RetraitesBicTest, TheBasicSchemeFollowsTheProfessionsFund) {
+  const std::string commercant = "20006", artisan = "20007";
+  AjouteProfes(commercant, "6", "18", "");
+  AjouteProfes(artisan, "7", "17", "");
+  for (const std::string& p : {commercant, artisan}) {
+    AjouteSalaire(kClientBic, p, 2020, 30000);
+    AjouteProfession({.client = kClientBic, .profession = p, .points1 = 100, .pointsSupp = 0,
+                      .societe = kSocieteBic});
+    AjoutePeriode(kClientBic, p, "20000101", "", "O", kSocieteBic);
+  }
+  auto base = [&](const std::string& p) {
+    return EstimeRetraitesBic(Entete(p), Annees(10, 60000, 20000)).Individuel[0].Pension;
+  };
+  const double sansPoints[] = {base(commercant), base(artisan)};
+  auto points = [&](const char* table) {
+    HRaz("AUXILMED");
+    EcritTexteItemHF("AUXILMED", kAuxilmedClient, kClientBic);
+    EcritTexteItemHF("AUXILMED", kAuxilmedCaisse, table);
+    EcritReelItemHF("AUXILMED", kAuxilmedPoints, 100);
+    EcritTexteItemHF("AUXILMED", 9, std::string(8, ' '));
+    HAjoute("AUXILMED");
+  };
+  points("INDUSTRI01");
+  EXPECT_GT(base(commercant), sansPoints[0]);
+  EXPECT_EQ(base(artisan), sansPoints[1]);
+  HLitPremier("AUXILMED", "CODCLISOCAUX");
+  HSupprime("AUXILMED");
+  points("ARTISANS01");
+  EXPECT_EQ(base(commercant), sansPoints[0]);
+  EXPECT_GT(base(artisan), sansPoints[1]);
 }
 
 TEST_F(RetraitesBicTest, AnUnknownProfessionIsAStatusNotALabel) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace velmora {
 namespace {
 
@@ -33,6 +37,45 @@ TEST(ChargeSimCessImmo, KeepsTheNonResidentAllowanceOnlyForAResidenceAbroad) {
   const RSimCessImmo court = ChargeSimCessImmo(std::vector<uint8_t>(10, 0xFF), "37004");
   EXPECT_EQ(court.NonResident, 0);
   EXPECT_EQ(court.Duree.Get(), 0);
+}
+
+// The main residence's sale is exempt: a study stored with a gain of
+// 100 000 taxed 19 % + 17.2 % (19 000 + 17 200 = 36 200, surtax 2 % =
+// 2 000, total 38 200) and 161 800 left to reinvest leaves all 200 000 to
+// reinvest once exempt; a secondary home (01002) or a let property with
+// the same rubric keeps its taxes.
+TEST(ChargeSimCessImmo, TheMainResidencesSaleOwesNoGainTax) {
+  struct Cas {
+    const char* rubrique;
+    int nature;
+    float impots, solde;
+  };
+  const Cas cas[] = {{"01001", 1, 0, 200000}, {"01002", 1, 38200, 161800},
+                     {"01001", 2, 38200, 161800}};
+  for (const Cas& c : cas) {
+    RSimCessImmo s;
+    std::memset(&s, 0, sizeof s);
+    s.CodClef.Set(std::string("010000011") + c.rubrique + "001");
+    s.NatureBien.Set(c.nature);
+    s.PlusValueBrute.Set(100000);
+    s.AssietteIR.Set(100000);
+    s.AssiettePS.Set(100000);
+    s.ImpotPlusValue.Set(19000);
+    s.PrelevementsSociaux.Set(17200);
+    s.Surtaxe.Set(2000);
+    s.TotalImpots.Set(38200);
+    s.SoldeNet.Set(161800);
+    std::vector<uint8_t> octets(sizeof s);
+    std::memcpy(octets.data(), &s, sizeof s);
+    const RSimCessImmo lu = ChargeSimCessImmo(octets, "37001");
+    SCOPED_TRACE(std::string(c.rubrique) + " / " + std::to_string(c.nature));
+    EXPECT_EQ(lu.TotalImpots.Get(), c.impots);
+    EXPECT_EQ(lu.SoldeNet.Get(), c.solde);
+    const float impot = c.impots == 0 ? 0.0f : 19000.0f;
+    EXPECT_EQ(lu.ImpotPlusValue.Get(), impot);
+    EXPECT_EQ(lu.Surtaxe.Get(), c.impots == 0 ? 0.0f : 2000.0f);
+    EXPECT_EQ(lu.PlusValueBrute.Get(), 100000.0f);
+  }
 }
 
 // Own use: the loan is paid for 2 more years, half of this year is left.

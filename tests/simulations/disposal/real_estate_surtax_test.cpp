@@ -42,5 +42,21 @@ TEST(CalculeTaxePlusValueElevee, SalesBeforeTheSurtaxExistedOweNothing) {
   EXPECT_NEAR(CalculeTaxePlusValueElevee(300000.0, 2013), 18000.0, 0.005);
 }
 
+// Each of several sellers in equal shares owes the surtax on his share:
+//   90 000 by two: 45 000 each, below the threshold: 0
+//   80 000 by one: 2 % = 1 600
+//   135 000 by three: 45 000 each: 0
+//   300 000 by two: 150 000 each at 3 % = 4 500, 9 000 (one seller: 18 000)
+//   110 000 by two: 55 000 each, 2 % x 55 000 - 5 000 / 20 = 850, 1 700
+TEST(CalculeTaxePlusValueEleveeCedants, EachSellerOwesItOnHisShare) {
+  struct Cas { double plusValue; int cedants; double attendu; };
+  const Cas cas[] = {{90000.0, 2, 0.0},       {80000.0, 1, 1600.0}, {135000.0, 3, 0.0},
+                     {300000.0, 2, 9000.0},   {300000.0, 1, 18000.0}, {110000.0, 2, 1700.0},
+                     {110000.0, 0, 3300.0}};
+  for (const auto& c : cas)
+    EXPECT_NEAR(CalculeTaxePlusValueEleveeCedants(c.plusValue, 2025, c.cedants), c.attendu, 0.005)
+        << c.plusValue << " / " << c.cedants;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -132,6 +132,36 @@ TEST_F(ShareSaleRows, DurandsFiguresInTheSynthesis) {
   EXPECT_EQ(Texte("IWSIMCESPV12", 1), p + ",Montant reçu à la suite de la cession,400000,0,0,0,001");
 }
 
+// The net row is the price less the fees printed just above it, and the
+// proceeds net of tax follow from it. DURAND sells her 1 000 shares bought
+// at 10 for 400 000 under the fixed allowance (which takes the whole gain
+// from income tax); levies 17.2 % of the gain, the high-income
+// contribution 3 % of (85 500 + gain - 250 000).
+//   fees  5 000: gain 385 000, levies 66 220, contribution 6 615,
+//                net 395 000, net of tax 395 000 - 72 835 = 322 165
+//   fees 20 000: gain 370 000, levies 63 640, contribution 6 165,
+//                net 380 000, net of tax 380 000 - 69 805 = 310 195
+TEST_F(ShareSaleRows, TheNetRowIsThePriceLessTheSaleFees) {
+  const struct {
+    double frais;
+    const char* nette;
+    const char* impot;
+    const char* produit;
+  } cas[] = {{5000, "395000", "72835", "322165"}, {20000, "380000", "69805", "310195"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.frais);
+    ShareSaleStudy e = EtudeDurand();
+    Vend(e, 1, 100, 1000, c.frais);
+    Imprime(e);
+    const std::string p = CodeDossierCourant + ",";
+    EXPECT_EQ(Texte("IWSIMCESPV1", 5),
+              p + "Cession nette de frais déductibles," + c.nette + ",0,001");
+    EXPECT_EQ(Texte("IWSIMCESPV1", 8), p + "Impôt PV + PS + CEHR," + c.impot + ",0,001");
+    EXPECT_EQ(Texte("IWSIMCESPV1", 9),
+              p + "Produit de cession net d'impôt," + c.produit + ",0,001");
+  }
+}
+
 TEST_F(ShareSaleRows, ThePersonsSectionsFollowWhoseSaleItIs) {
   const struct {
     const char* personne;

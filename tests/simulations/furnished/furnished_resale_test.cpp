@@ -96,5 +96,31 @@ TEST(PlusValueNBIC, DepreciationDeductedLowersThePriceOfASaleFrom2025) {
   EXPECT_NEAR(DetaillePlusValueNBIC(e, calcul.get()).PrixAcquisition, 180000 - 74520.55, 0.01);
 }
 
+// The finance law for 2025 was published on 15 February 2025 and takes
+// the depreciation back from sales of the next day on. Bought on 15 or 16
+// February 2010 and sold 15 years later, on the same day of 2025: the
+// building, 150 000 over 25 years, 6 000 a year; 2010 counts the days from
+// the purchase to the year's end, 365 - 46 = 319 for the 16th (320 for the
+// 15th), 6 000 x 319 / 365 = 5 243.84; then 15 full years, 90 000. A sale
+// on the 16th: 180 000 - 95 243.84 = 84 756.16; on the 15th: 180 000.
+TEST(PlusValueNBIC, TheTakebackStartsTheDayAfterTheLawsPublication) {
+  struct Cas {
+    const char* acquisition;
+    double prix;
+  };
+  const Cas cas[] = {{"20100215", 180000}, {"20100216", 84756.16}};
+  for (const Cas& c : cas) {
+    RSimNLMP e = Etude(15, c.acquisition);
+    e.ReductionLMNP.Set("N");
+    auto calcul = std::make_unique<CalculNBIC>(e);
+    calcul->PlafondPrixRevient = 0;
+    const REcheancierMensuel* const aucun[kEmpruntsNBIC] = {nullptr, nullptr, nullptr};
+    const REmpruntSim emprunts[kEmpruntsNBIC] = {};
+    CalculeFluxAnnuelsNBIC(*calcul, e, emprunts, aucun);
+    EXPECT_NEAR(DetaillePlusValueNBIC(e, calcul.get()).PrixAcquisition, c.prix, 0.01)
+        << c.acquisition;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

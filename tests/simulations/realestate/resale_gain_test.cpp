@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "foundation/database/current_dossier.h"
 #include "simulations/realestate/rental_fixture.h"
 
 namespace velmora {
@@ -80,6 +81,30 @@ TEST(CalculeImpotPlusValueRevente, LeviesFollowTheYearOfSale) {
   RSimAcquisImmoNv e = Etude(9, 4);
   e.DATEACQ.Set("20080101");
   EXPECT_NEAR(DetaillePlusValueRevente(e).Prelevements, 36390.22 * 0.155, 0.01);
+}
+
+// A married couple or civil partners sell as two sellers, each owing the
+// surtax on half the taxable gain: price 200 000, costs 7.5 % + works 15 %,
+// 10 years held (30 % allowance), value 200 000 grown 9 years.
+//   at 6 %: 337 895.79 - 245 000 = 92 895.79, taxable 65 027.05; one seller
+//           2 % x 65 027.05 = 1 300.54; halves of 32 513.53 owe nothing.
+//   at 8 %: taxable 108 360.65; one seller 3 % x G - (110 000 - G) / 10 =
+//           3 086.88; halves of 54 180.32: 2 % x h - (60 000 - h) / 20 =
+//           792.62 each, 1 585.25.
+TEST(CalculeImpotPlusValueRevente, EachSpouseOwesTheSurtaxOnHisHalf) {
+  struct Cas {
+    double evolution;
+    uint8_t situation;
+    double surtaxe;
+  };
+  const Cas cas[] = {{6, 0, 1300.54}, {6, 1, 0},       {6, 2, 0},       {6, 3, 1300.54},
+                     {8, 0, 3086.88}, {8, 1, 1585.25}, {8, 2, 1585.25}, {8, 3, 3086.88}};
+  for (const Cas& c : cas) {
+    SituationCouple = c.situation;
+    const PlusValueRevente p = DetaillePlusValueRevente(Etude(9, c.evolution));
+    EXPECT_NEAR(p.Surtaxe, c.surtaxe, 0.01) << c.evolution << " " << int{c.situation};
+  }
+  SituationCouple = 0;
 }
 
 class EconomieIFITest : public testing::EtudesLocativesTest {

@@ -161,7 +161,7 @@ void BilanApport(LayoutReport& r, Tsimpression& s, const VarianteBilan& v,
   IntertitreBilan(s, v, "- CONSEQUENCES DE L'APPORT -");
   LignesBilan(s, w, l,
               {{"L2", v.impots[0]},
-               {"L2", v.impots[1], 5},
+               {"L2", v.impots[1], 3},
                {"L1", "Impôt de plus-value long-terme payé au moment de l'apport en société", 7},
                {"L2",
                 "Plus-value en report d'imposition lors de la cession des titres reçus en "

@@ -101,7 +101,8 @@ void ConditionsDeCession(LayoutReport& r, Tsimpression& s, const ConditionsCessi
   LigneCession(s, c.vendus, l.Cellule(2));
   LigneCession(s, c.duree, l.Cellule(3));
   LigneCession(s, "Prix de vente total", l.Cellule(4));
-  LigneCession(s, c.origine, l.Cellule(5));
+  // A practice created, not bought, has no origin value: 0, not a blank.
+  LigneCession(s, c.origine, TexteOuZero(l.Cellule(5)));
   LigneCession(s, "Plus-value sur la clientèle", l.Cellule(6));
   if (!l.Cellule(7).empty()) LigneCession(s, "Impôt de plus-value", l.Cellule(7));
   const bool benefices = !l.Cellule(8).empty();

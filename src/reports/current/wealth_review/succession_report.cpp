@@ -373,8 +373,11 @@ void TitreCentreSucc(Timp_rtf_document& document, Tsimpression& s, const std::st
   s.AppliqueStyle("TEXTE2");
 }
 
+// A line of the duties' tables always shows its amount, 0 included: a
+// currency sign alone reads as a figure left out.
 std::string MontantDroitsSucc(const std::string& cellule) {
-  return FormateMontantRapport(MontantCellule(cellule));
+  const std::string t = FormateMontantRapport(MontantCellule(cellule));
+  return t.empty() ? "0" : t;
 }
 
 ScriptGraphe DebutScriptDroits() { return DebutCamembert("150+95+5", 3, "200+4", 2); }

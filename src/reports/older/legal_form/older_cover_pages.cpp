@@ -31,7 +31,7 @@ std::vector<DescriptionTransformation> DescriptionsAnciennes() {
   d.push_back({"Timp_BicV", "IMPBICV", "Transformation BIC / SARL (vente)",
                "Simulation : BIC -> SARL (Vente)", P::ExcCellule2,
                "TRANSFORMATION BIC / SARL (vente)", 19, 3, 2,
-               "Transformation BIC / SEL  (vente du fonds);", "", "INTERCALAIRE", false, kBic,
+               "Transformation BIC / SARL  (vente du fonds);", "", "INTERCALAIRE", false, kBic,
                &PlanVenteBic()});
   d.push_back({"Timp_BicS", "IMPBICS", "Transformation BIC / SARL", "Simulation : BIC -> SARL",
                P::SelCellule1, "TRANSFORMATION BIC / SARL", 19, 3, 2,

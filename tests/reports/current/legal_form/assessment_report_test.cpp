@@ -60,11 +60,12 @@ std::string LigneVente(const std::string& apresRetraits, const std::string& epar
                            "IW_SIMSEL10A");
 }
 
-// A contribution study's row: both incomes, the reserves, the taxes of the
-// cessation and of the contribution, the deferred gain, both pensions, the
-// social levies.
+// A contribution study's row as its producers write it: both incomes, the
+// tax of the cessation (cell 3), the reserves, the gain shares (cell 5, not
+// printed), the deferred gain, the tax of the contribution, both pensions,
+// the social levies.
 const std::string kLigneApport = testing::LigneJob(
-    0, "403 288,407 384,,29 309,90 000,180 000,51 000,3 627,2 989,1 234", "IW_SIMSEL10A");
+    0, "403 288,407 384,90 000,29 309,12 500,180 000,51 000,3 627,2 989,1 234", "IW_SIMSEL10A");
 
 class Assessment : public testing::LegalFormHarness {
  protected:
@@ -247,7 +248,7 @@ TEST_F(Assessment, ContributionStudiesListTheConsequencesOfTheContribution) {
     // The producers of the older studies write nine cells: the last line
     // shows no amount.
     Etude(k.classe, k.code, k.champ,
-          testing::LigneJob(0, "403 288,407 384,,29 309,90 000,180 000,51 000,3 627,2 989",
+          testing::LigneJob(0, "403 288,407 384,90 000,29 309,12 500,180 000,51 000,3 627,2 989",
                             "IW_SIMSEL10A"));
     EXPECT_EQ(Table(k.largeurs).back(), "L1|" + exoneration[2] + "|");
   }

@@ -187,6 +187,15 @@ TEST_F(Characteristics, SaleConditionsAndTheNoteOnProfitsNotYetTaxed) {
         "Valeur d'origine de la clientèle / patientèle|:|10 000 EUR|",
         "Plus-value sur la clientèle|:|0 EUR|"},
        false},
+      // A practice created by its holder: no origin value, printed 0.
+      {"Timp_Sel_V2", "IMPSELARL", ",20 000 EUR,5 ans,20 000 EUR,,20 000 EUR,,,,",
+       {"Prix de vente de la clientèle / patientèle|:|0|",
+        "Valeur des éléments corporels amortissables|",
+        "vendus à la SEL/SARL pour la valeur nette|:|20 000 EUR|",
+        "Durée d'amortissement par la SELARL/SARL|:|5 ans|", "Prix de vente total|:|20 000 EUR|",
+        "Valeur d'origine de la clientèle / patientèle|:|0|",
+        "Plus-value sur la clientèle|:|20 000 EUR|"},
+       false},
       {"Timp_BicV", "IMPBICV",
        "90 000 EUR,20 000 EUR,1 an,110 000 EUR,40 000 EUR,50 000 EUR,8 500 EUR,12 000 EUR,"
        "4 100 EUR,",

@@ -126,7 +126,9 @@ TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
 
 // The BIC contribution: its income of 189 189 in the SARL and 255 064 in
 // BIC, the reserves of 200 565 and the deferred gain of 180 000; no tax at
-// the contribution, the option not taken.
+// the contribution, the option not taken. The cessation tax is the
+// producer's cell 3, empty here (no corporate tax on the profits); the
+// 180 000 of cell 5 are the gain shares, not a tax.
 TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
   Imprime(kEtudes[0]);
   std::vector<std::string> lignes;
@@ -140,7 +142,7 @@ TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
                         "Réserves restant à d=200 565 €",
                         "Retraite estimée=2 989 €",
                         "Impôts payés sur les=",
-                        "au moment de la cess=180 000 €",
+                        "au moment de la cess=",
                         "Impôt de plus-value =",
                         "Plus-value en report=",
                         "l'apport. *=180 000 €",

@@ -33,7 +33,9 @@ TEST_F(OlderLegalForm, ASaleWithoutContractTakesItsAnnexesFromFields17And18) {
   Lance("Timp_BicV", "IMPBICV", "IMPBICV,1,N,O,N,N,N,N,N,N,N,N,N,N,N,N,O,O,N");
   EXPECT_EQ(appels,
             (std::vector<std::string>{"ImprimeAnnexeIndividuelle", "ImprimeAnnexeSociete"}));
-  EXPECT_EQ(Element("INTERCALAIRE"), std::string("DIVUVA;Transformation BIC / SEL  (vente du fonds);") +
+  // The divider names the company form the study makes, a SARL, as the
+  // current layout does.
+  EXPECT_EQ(Element("INTERCALAIRE"), std::string("DIVUVA;Transformation BIC / SARL  (vente du fonds);") +
                                          testing::kClient + ";Annexes BIC;Annexes SARL;");
 }
 
