@@ -175,9 +175,11 @@ inline void VerifieSommaire(const std::vector<EntreeSommaire>& sommaire,
   std::vector<std::string> vus;  // "parent|title"
   std::string parent;
   for (const EntreeSommaire& e : sommaire) {
-    if (e.niveau == 1) parent = e.titre;
+    // A chapter printed once per person (each report its own entry) repeats
+    // its title on its own pages, with its own entries below.
+    if (e.niveau == 1) parent = e.titre + "@" + std::to_string(e.page);
     EXPECT_EQ(e.titre.find("Ent\xC3\xAAte de chapitre"), std::string::npos) << e.titre;
-    const std::string cle = (e.niveau == 1 ? std::string() : parent) + "|" + e.titre;
+    const std::string cle = (e.niveau == 1 ? parent : parent + "|" + e.titre);
     EXPECT_EQ(std::count(vus.begin(), vus.end(), cle), 0) << "twice: " << e.titre;
     vus.push_back(cle);
     EXPECT_GE(e.page, pagePrecedente) << e.titre << " out of order";

@@ -196,6 +196,7 @@ class Timp_rtf_document {
   std::unique_ptr<RichTextBlock> texteRichePropre_;
   std::unique_ptr<std::vector<std::string>> signetsPropres_;
   std::string dernierTitrePdf_;
+  bool titrePdfEcrit_ = false;  // this report's own top outline entry
   std::shared_ptr<WatchedIniFile> registre_;
 };
 

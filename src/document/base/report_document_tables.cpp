@@ -316,9 +316,10 @@ void Timp_rtf_document::AjouteSignet(const std::string& texte) {
   Signets->push_back(texte);
   DernierSignet = texte;
   // The PDF outline: report titles ("IMP_" + title, whatever follows) and
-  // their chapters ("title;code;n", n from 2 on; 0 and 1 mark the divider
-  // page). Divider-page markers ("Entête de chapitre...") and the repeats
-  // added after each page break are left out.
+  // their chapters ("title;code;n", n from 1 on: the property-company
+  // studies number theirs 1; 0 marks the divider page). Divider and cover
+  // markers ("Entête de chapitre...", "Page de garde") and the repeats added
+  // after each page break are left out.
   std::string titre = texte;
   int niveau = 1;
   const int pv = FindPos(";", texte);
@@ -327,14 +328,27 @@ void Timp_rtf_document::AjouteSignet(const std::string& texte) {
   } else if (pv > 0) {
     titre = CopyFrom(texte, 1, pv - 1);
     const size_t dernier = texte.rfind(';');
-    if (ConvertitEnEntier(texte.substr(dernier + 1)) < 2) return;
+    if (ConvertitEnEntier(texte.substr(dernier + 1)) < 1) return;
     niveau = 2;
   }
   titre = SupprimeBlancs(titre, 3);
-  if (titre.empty() || texte == dernierTitrePdf_ || CopyFrom(titre, 1, 18) == "Entête de chapitre")
+  if (titre.empty() || texte == dernierTitrePdf_ || CopyFrom(titre, 1, 18) == "Entête de chapitre" ||
+      (niveau == 2 && titre == "Page de garde"))
     return;
   dernierTitrePdf_ = texte;
-  Canevas->AddOutline(titre, niveau);
+  // A study of its own (a job key of its own) opens its own entry even when
+  // the study printed before it bears the same title; the reports of one job
+  // (a chapter printed once per person) stay under one.
+  bool nouvelle = false;
+  if (niveau == 1 && !titrePdfEcrit_) {
+    static const ReportCanvas* canevasPrecedent = nullptr;
+    static std::string clePrecedente;
+    nouvelle = canevasPrecedent != Canevas || clePrecedente != CleInterfa;
+    canevasPrecedent = Canevas;
+    clePrecedente = CleInterfa;
+    titrePdfEcrit_ = true;
+  }
+  Canevas->AddOutline(titre, niveau, nouvelle);
 }
 
 }  // namespace velmora

@@ -618,8 +618,8 @@ void ReportCanvas::NameDocument(const CanvasDocumentInfo& info) {
   if (info_.subject.empty()) info_.subject = info.subject;
 }
 
-void ReportCanvas::AddOutline(const std::string& title, int level) {
-  for (auto e = outline_.rbegin(); e != outline_.rend(); ++e) {
+void ReportCanvas::AddOutline(const std::string& title, int level, bool newGroup) {
+  for (auto e = outline_.rbegin(); !newGroup && e != outline_.rend(); ++e) {
     if (e->level == level && e->title == title) return;
     if (e->level < level) break;
   }

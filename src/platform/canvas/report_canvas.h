@@ -184,8 +184,10 @@ class ReportCanvas {
   // A top-level entry points at the next title drawn (ItemRole::Title),
   // since a report names its chapter before the page break that opens it;
   // none drawn, and entries below the top level, at the place they were
-  // added. An entry already under the same parent is not added twice.
-  void AddOutline(const std::string& title, int level);
+  // added. An entry already under the same parent is not added twice, but
+  // a `newGroup` opens a fresh one: the next study of a print that holds
+  // several, whose titles repeat the previous study's.
+  void AddOutline(const std::string& title, int level, bool newGroup = false);
 
  private:
   struct Tab {

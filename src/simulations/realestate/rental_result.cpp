@@ -169,9 +169,13 @@ double TauxDeductionForfaitaire(const RSimAcquisImmoNv& e, char lettre, int c, i
                                 GenerationEtude g) {
   const DifferencesGeneration& d = Differences(g);
   if (lettre != '\0' && std::strchr(d.LettresCommeA, lettre) != nullptr) lettre = 'A';
-  // The oldest study knows no 2005 limit and only its own letters' rates.
-  if (!d.LimiteDeduction2005 && std::strchr("CDEFIJ", lettre) == nullptr) return 0.14;
-  const bool avant2006 = !d.LimiteDeduction2005 || c <= 2005;
+  // The flat deduction on rents ended with the 2005 incomes (finance law for
+  // 2006), in a study of any generation: a year of the oldest study after
+  // that keeps none, as the later studies' years do.
+  const bool avant2006 = c <= 2005;
+  // The oldest study knows only its own letters' rates.
+  if (!d.LimiteDeduction2005 && std::strchr("CDEFIJ", lettre) == nullptr)
+    return avant2006 ? 0.14 : 0;
   const bool interm = e.INTERM.Get() == "O";
   switch (lettre) {
     case 'C': return avant2006 ? (a > 25 ? 0.14 : 0.06) : 0;

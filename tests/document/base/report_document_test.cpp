@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "document/charts/chart.h"
 #include "foundation/settings/tax_data_year.h"
@@ -323,6 +324,51 @@ TEST_F(DocumentBase, OutlineEntriesAndFlags) {
   EXPECT_EQ(canevas.Outline()[1].level, 2);
   EXPECT_EQ(canevas.Outline()[2].title, "Passif");
   EXPECT_EQ(canevas.Outline()[2].level, 2);
+}
+
+TEST_F(DocumentBase, EachStudyOfAPrintHasItsOwnOutlineEntries) {
+  // Two furnished-letting studies printed one after the other into the same
+  // PDF, each under its own job key: the second repeats the first's titles,
+  // yet opens its own entries; a title repeated after a page break stays
+  // once; a second report of the same job (a chapter printed once per
+  // person) stays under its job's entry.
+  doc.AjouteSignet("IMP_Simulation immobilière");
+  doc.AjouteSignet("Paramètres de l'étude;IMPSIMNLMP;3");
+  doc.AjouteSignet("Paramètres de l'étude;IMPSIMNLMP;3");  // its second page
+  doc.AjouteSignet("Bilan de l'étude;IMPSIMNLMP;7");
+  doc.AjouteSignet("IMP_Simulation immobilière");  // the driver again: no new study
+  DocumentEssai suivante{"IMPSIMNLMP", "20251215100001", "0100000011", &signets, nullptr, &rtf,
+                         &canevas};
+  suivante.AjouteSignet("IMP_Simulation immobilière");
+  suivante.AjouteSignet("Paramètres de l'étude;IMPSIMNLMP;3");
+  suivante.AjouteSignet("Bilan de l'étude;IMPSIMNLMP;7");
+  DocumentEssai memeTravail{"IMPSIMNLMP", "20251215100001", "0100000012", &signets, nullptr,
+                            &rtf, &canevas};
+  memeTravail.AjouteSignet("IMP_Simulation immobilière");
+  memeTravail.AjouteSignet("Effort d'épargne;IMPSIMNLMP;8");
+  // The property-company studies number their chapters 1; a cover marker
+  // is no chapter, nor is a divider's 0.
+  DocumentEssai sci{"IMPSIMSCI", "20251215100002", "0100000021", &signets, nullptr, &rtf,
+                    &canevas};
+  sci.AjouteSignet("IMP_Simulation SCI");
+  sci.AjouteSignet("Entête de chapitre...;IMPSIMSCI;1");
+  sci.AjouteSignet("Page de garde;IMPSIMSCI;1");
+  sci.AjouteSignet("Paramètres de l'étude;IMPSIMSCI;1");
+  sci.AjouteSignet("Divider;IMPSIMSCI;0");
+  struct Entree {
+    const char* titre;
+    int niveau;
+  };
+  const Entree attendues[] = {
+      {"Simulation immobilière", 1}, {"Paramètres de l'étude", 2}, {"Bilan de l'étude", 2},
+      {"Simulation immobilière", 1}, {"Paramètres de l'étude", 2}, {"Bilan de l'étude", 2},
+      {"Effort d'épargne", 2},       {"Simulation SCI", 1},        {"Paramètres de l'étude", 2},
+  };
+  ASSERT_EQ(canevas.Outline().size(), std::size(attendues));
+  for (size_t i = 0; i < std::size(attendues); ++i) {
+    EXPECT_EQ(canevas.Outline()[i].title, attendues[i].titre) << i;
+    EXPECT_EQ(canevas.Outline()[i].level, attendues[i].niveau) << i;
+  }
 }
 
 TEST_F(DocumentBase, AReportTitleGivenBeforeTheFirstPageStaysInTheOutline) {

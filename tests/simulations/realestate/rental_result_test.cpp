@@ -9,6 +9,29 @@
 namespace velmora {
 namespace {
 
+// The flat deduction on gross rents (14 %, 40 % for an older "Besson"
+// letting) was abolished for the 2006 incomes on, the latter cut to 26 %:
+// a study of the oldest generation dated 2020 deducts its charges only.
+TEST(TauxDeductionForfaitaire, EndsWithThe2005IncomesInEveryGeneration) {
+  struct Cas {
+    GenerationEtude generation;
+    char lettre;
+    int annee;
+    double taux;
+  };
+  const Cas cas[] = {
+      {GenerationEtude::Ancien, 'A', 2001, 0.14}, {GenerationEtude::Ancien, 'A', 2005, 0.14},
+      {GenerationEtude::Ancien, 'A', 2006, 0},    {GenerationEtude::Ancien, 'K', 2020, 0},
+      {GenerationEtude::Ancien, 'E', 2001, 0.40}, {GenerationEtude::Ancien, 'E', 2020, 0.26},
+      {GenerationEtude::Nv, 'A', 2005, 0.14},     {GenerationEtude::Nv, 'A', 2020, 0},
+  };
+  const auto etude = std::make_unique<RSimAcquisImmoNv>();
+  std::memset(etude.get(), 0, sizeof(RSimAcquisImmoNv));
+  for (const Cas& c : cas)
+    EXPECT_DOUBLE_EQ(TauxDeductionForfaitaire(*etude, c.lettre, c.annee, 1, c.generation), c.taux)
+        << c.lettre << " " << c.annee << " " << static_cast<int>(c.generation);
+}
+
 TEST(RepartitResultat, SplitsTheYearByColumnAndCeiling) {
   struct Cas {
     const char* nom;

@@ -1,0 +1,47 @@
+#include "wizard/print_by_code.h"
+
+#include <string>
+
+#include "foundation/database/current_dossier.h"
+#include "foundation/database/operations.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
+#include "foundation/settings/startup_defaults.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/positions.h"
+#include "foundation/text/print_keys.h"
+#include "wizard/wizard_form.h"
+
+namespace velmora {
+
+void ImprimeEtudeParCode() {
+  if (SupprimeBlancs(CodeDossierCourant, 3).empty()) {
+    EnvoieCommandeWD("ERREUR,Aucun dossier n'est ouvert.");
+    return;
+  }
+  EnvoieCommandeWD("OUVRE,IMPCODE.WDW");
+  EnvoieCommandeWD("ECRAN,SAISIE");
+  const std::string reponse = CopyFrom(ReponseWD, 1, 3);
+  std::string code, cle;
+  RecupereChamp("CODE", 0, code);
+  RecupereChamp("CLE", 0, cle);
+  EnvoieCommandeWD("FERME");
+  if (reponse != "TF0") return;
+  code = MetEnMajuscules(SupprimeBlancs(code, 3));
+  // A study key keeps its inner blanks (type, 8 blanks, dossier, sequence);
+  // only the trailing ones typed after it go.
+  while (!cle.empty() && cle.back() == ' ') cle.pop_back();
+  if (cle.empty()) cle = CodeDossierCourant;
+  HSecurite(ModeSecuriteHFImpression);
+  AssistantImpressionOuvert = 1;
+  {
+    TForm1 forme;
+    FormeImpression = &forme;
+    forme.LanceImpression(code, cle, CalculeCleImpression(""), "", nullptr);
+  }
+  FormeImpression = nullptr;
+  AssistantImpressionOuvert = 0;
+  HSecurite(ModeSecuriteHF);
+}
+
+}  // namespace velmora

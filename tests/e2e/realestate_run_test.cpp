@@ -1,0 +1,280 @@
+// The real program on a fresh copy of the sample installation, running
+// scenarios/realestate.txt and realestate-older.txt: every real-estate,
+// loan, furnished-letting, property-company and property-gain study of the
+// sample printed into its PDF, MARTIN's two furnished lettings ticked in the
+// wizard's list into one file, the others by their print code and key
+// (menu "E02"). Each file is checked for its pages, the layout check of
+// every page, an outline whose entries lead to each study's own chapters,
+// and figures worked by hand from the stored inputs and the law.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/scratch_folder.h"
+#include "common/test_files.h"
+#include "e2e/printed_study.h"
+#include "e2e/program_run.h"
+#include "e2e/study_outline.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::EtudeDuPdf;
+
+// One PDF of the scenarios, in both layouts: the older one's file name ends
+// in "-ancienne".
+struct ChapitreAttendu {
+  const char* titre;  // as the outline names it
+  int page[2];        // the page it leads to: current, older
+};
+struct EtudeAttendue {
+  const char* nom;
+  std::vector<ChapitreAttendu> chapitres;  // the study's top entry first
+};
+struct PdfAttendu {
+  const char* fichier;  // the current layout's
+  int pages[2];         // current, older
+  std::vector<EtudeAttendue> etudes;
+  std::vector<const char*> figures;  // in the order the text gives them
+};
+
+class RealEstateRun : public testing::ScenarioImprime {
+ protected:
+  void VerifiePdf(const PdfAttendu& a, bool ancienne) {
+    std::string nom = a.fichier;
+    if (ancienne) nom.insert(nom.size() - 4, "-ancienne");
+    SCOPED_TRACE(nom);
+    const std::string pdf = install / nom;
+    ASSERT_TRUE(fs::exists(pdf)) << Transcript();
+    EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), std::to_string(a.pages[ancienne]));
+    testing::VerifieMiseEnPageEtude(pdf + ".pages");
+    std::vector<EtudeDuPdf> etudes;
+    for (const EtudeAttendue& e : a.etudes) {
+      etudes.push_back({e.nom, e.chapitres.front().page[ancienne], {}});
+      for (const ChapitreAttendu& c : e.chapitres)
+        etudes.back().chapitres.push_back({c.titre, c.page[ancienne]});
+    }
+    testing::VerifieSommaireDesEtudes(pdf, etudes);
+    const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' -");
+    size_t apres = 0;
+    for (const char* attendu : a.figures) {
+      const size_t p = texte.find(attendu, apres);
+      EXPECT_NE(p, std::string::npos) << attendu << " after " << apres << "\n" << texte;
+      if (p != std::string::npos) apres = p;
+    }
+  }
+};
+
+// The chapters of a furnished letting, whichever of MARTIN's two studies,
+// their pages given from the divider's, current then older: the outline
+// names them as the dividers do, so the taxable result leads to the page
+// "Evolution des flux fiscaux" and the cash to "Trésorerie".
+std::vector<ChapitreAttendu> ChapitresMeuble(const int (&pages)[6][2]) {
+  const char* const titres[6] = {"Simulation immobilière",    "Paramètres de l'étude",
+                                 "Economie d'impôt",          "Résultat et BIC imposable",
+                                 "Evolution de la trésorerie", "Bilan de l'étude"};
+  std::vector<ChapitreAttendu> r;
+  for (int i = 0; i < 6; ++i) r.push_back({titres[i], {pages[i][0], pages[i][1]}});
+  return r;
+}
+const std::vector<ChapitreAttendu> kChapitresCession = {{"Simulation Immobilière", {1, 1}},
+                                                        {"Définition du bien", {2, 2}},
+                                                        {"Calcul de la plus-value", {3, 3}}};
+
+template <typename T>
+std::vector<T> Plus(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Figures common to both layouts, worked by hand.
+//
+// Pinel Villeurbanne 2024 (MARTIN, rental study 001): 180 000 at 3.25 % over
+// 240 months from 1 April 2024, i = 3.25 % / 12: 1 020.95 a month, 8 of them
+// in 2024 (from May); capital (1 020.95 - 487.50) x ((1 + i)^8 - 1) / i =
+// 4 308.29, interest 8 x 1 020.95 - 4 308.29 = 3 859.33. Result 2024: rents 9 000 - charges 1 200 - property tax 900
+// - 3 859.33 = 3 040.67; the reduction 215 000 x 12 % / 9 = 2 866.67 a year
+// for a 9-year commitment of a 2024 purchase.
+const std::vector<const char*> kPinel = {"3 859", "3 041", "2 867"};
+//
+// LMNP résidence étudiante Lyon (MARTIN, G57 study 001): completed on
+// 1 April 2025, 275 of 365 days let in 2025. Depreciation 2025: building
+// 150 000 / 25 x 275 / 365 = 4 520.55, furniture 10 000 / 7 x 275 / 365 =
+// 1 076.32, 5 596.87 in all. Loan 150 000 at 3.4 % over 240 months: 862.25 a
+// month from May, 8 months, interest 3 365.11. Result 2025: the first
+// year's rents less charges as entered, 9 600 - 1 800 = 7 800, less the
+// 12 000 of set-up costs: -4 200 before interest; -4 200 - 3 365.11 -
+// 5 596.87 = -13 161.98. Own funds 202 000 of cost - 150 000 lent = 52 000.
+const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162", "52 000"};
+// Résidence seniors Annecy (study 002, Censi-Bouvard): bought in 2020, rate
+// 11 % of the cost price 220 000 (under the 300 000 ceiling) over nine
+// years: 220 000 x 11 % / 9 = 2 688.89 a year, 2021 to 2029, 9 x 2 689 =
+// 24 201 as the table adds its rounded years. Own funds: 220 000 + 8 000 of
+// furniture + 36 000 of VAT advanced until its refund - 200 000 lent = 64 000.
+const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "64 000"};
+// Sale of the let flat (CESSIMMO 001, stored gain tax): 520 000 - 300 000 -
+// 21 000 of fees = 199 000; 13 years held: 6 % x 8 = 48 % off for the income
+// tax, 103 480 x 19 % = 19 661; 1.65 % x 8 = 13.2 % off for the levies,
+// 172 732 x 17.2 % = 29 710; surtax 3 % x 103 480 - (110 000 - 103 480) / 10
+// = 2 452; 51 824 in all (19 661.2 + 29 709.9 + 2 452.4), 520 000 - 51 823.5
+// = 468 177 to place. Contract: 468 176 x 0.99 x 1.03 = 477 399 after a year.
+const std::vector<const char*> kCessionAppartement = {"199 000", "51 824", "468 177", "477 399"};
+// Sale of the Annecy home (CESSIMMO 002): 520 000 - 380 000 - 28 500 (7.5 %
+// flat) - 57 000 (15 % flat for works) = 54 500; 12 years: 42 % off, 31 610 x
+// 19 % = 6 005.90; 11.55 % off, 48 205.25 x 17.2 % = 8 291.30; 14 297.20 in
+// all, 505 703 to place. Contract: 505 702 x 0.99 = 500 645 once the fees
+// are paid, then 3 % a year: 500 645 x 1.03^9 = 653 228.
+const std::vector<const char*> kCessionAnnecy = {"54 500", "31 610", "14 297", "505 703",
+                                                 "500 645", "653 228"};
+// The flat sold with a plan (CESSIMMO 003): the same 199 000 and 51 824;
+// 300 000 + 100 000 placed = 400 000, 468 176.5 - 400 000 = 68 177 left.
+const std::vector<const char*> kCessionPlan = {"199 000", "51 824", "300 000", "100 000",
+                                               "400 000", "68 177"};
+// The Annecy home's gain (IMPPLUVAIM): the same 54 500 and 14 297, 505 703 to
+// reinvest; the euro contract yields 3 % less 17.2 % of levies: 2.484 %.
+// The let flat's (IMPPLUVAIR): bought 1 March 2015, 9 full years on 1
+// January 2025; 520 000 - 400 000 - 30 000 of fees - 60 000 (15 % for works,
+// held over 5 years) = 30 000; 24 % off, 22 800 x 19 % = 4 332; 6.6 % off,
+// 28 020 x 17.2 % = 4 819.44; 9 151 in all; 520 000 - 4 320 of property
+// tax - 9 151.44 = 506 529 to reinvest.
+const std::vector<const char*> kGainVilleurbanne = {"30 000", "9 151", "4 320", "506 529"};
+// The household's loans on 1 January 2025: the residence's zero-rate loan,
+// 916.67 a month, 110 000 owed; the flat's in-fine 70 000 at 2 %: 70 000 x
+// 2 % / 12 = 116.67 of interest a month; totals 117, 916.67 + 116.67 =
+// 1 034 and 180 000.
+const std::vector<const char*> kEmprunts = {"110 000", "70 000", "117", "1 034", "180 000"};
+// The flat's schedule: 70 000 in fine over 180 months from 2020, 117 of
+// interest each month, 70 000 owed to the end.
+const std::vector<const char*> kEcheancier = {"70 000", "180 mois", "117", "70 000"};
+// DURAND's SCI: 500 000 at 3.6 % over 240 months; the sale at term: book
+// value 240 000 - 2 400 - 19 x 4 800 + 360 000 - 9 000 - 19 x 18 000 =
+// 155 400; surplus 493 100 + 12 019 - 102 714 = 402 405; net proceeds
+// 402 405 x (1 - 12.8 % - 17.2 %) + 102 714 = 384 397.
+const std::vector<const char*> kSci = {"500 000", "155 400", "402 405", "384 397"};
+// The building leaving DURAND's company: bare ownership 800 000 / 1.05^8 =
+// 541 471.5 (the rent 40 000 / 800 000 = 5 % a year over the 8 years of
+// usufruct kept); its gain 541 471.5 - 300 000 x 67.68 % = 338 420, taxed 25 %:
+// 84 605, 456 867 left; sold whole (800 000 - 300 000) x 25 % = 125 000,
+// 675 000 left.
+const std::vector<const char*> kSortie = {"541 472", "338 420", "84 605", "456 867", "125 000",
+                                          "675 000"};
+// BERNARD's oldest-generation study (IMPVELMIR): no tax scheme, no loan,
+// 2020 to 2025: rents 6 000 - charges 800 - property tax 500 = 4 700 a year,
+// no flat deduction on rents since the 2005 incomes; at the marginal 30 %:
+// 1 410, and 17.2 % of levies: 808.40; 2 218 a year. Own funds 100 000 +
+// 8 000 of fees = 108 000; six years' rents 36 000.
+const std::vector<const char*> kStudio = {"4 700", "808", "2 218", "108 000", "36 000"};
+// BERNARD's professional letting: 250 000 at 2.5 % in 15 yearly instalments
+// of 250 000 x 0.025 / (1 - 1.025^-15) = 20 191.6; the balance 572 000 of
+// rents against 98 707 + 88 000 + 250 000 + 52 874 + 82 000 = 571 581: a gain
+// of 419; the property 300 000 x 1.015^20 = 404 057 at term.
+const std::vector<const char*> kLmp = {"250 000", "20 192", "571 581", "419", "404 057"};
+
+const std::vector<PdfAttendu>& Attendus() {
+  static const std::vector<PdfAttendu> attendus = {
+      {"immobilier-martin.pdf", {36, 26},
+       {{"Pinel",
+         {{"Simulation immobilière", {1, 1}},
+          {"Paramètres de l'étude", {2, 2}},
+          {"Evolution des flux fiscaux", {4, 4}},
+          {"Evolution de la fiscalité", {6, 5}},
+          {"Evolution de la trésorerie", {7, 6}},
+          {"Bilan de l'étude", {8, 7}}}},
+        {"LMNP Lyon", ChapitresMeuble({{9, 8}, {10, 9}, {15, 13}, {17, 15}, {19, 16}, {21, 17}})},
+        // Its tax saving takes one page in the older layout.
+        {"Censi-Bouvard Annecy",
+         ChapitresMeuble({{23, 18}, {24, 19}, {29, 23}, {31, 24}, {33, 25}, {35, 26}})}},
+       Plus(kPinel, Plus(kLmnpLyon, kCensiAnnecy))},
+      {"cession-appartement.pdf", {7, 6},
+       {{"appartement", Plus(kChapitresCession, {{"Comparatif assurance vie", {5, 4}},
+                                                 {"Comparaison des flux", {7, 6}}})}},
+       kCessionAppartement},
+      {"cession-annecy.pdf", {6, 5},
+       {{"Annecy", Plus(kChapitresCession, {{"Comparatif assurance vie", {5, 4}}})}},
+       kCessionAnnecy},
+      {"cession-reinvestissement.pdf", {5, 4},
+       {{"plan", Plus(kChapitresCession, {{"Tableau des réinvestissements", {5, 4}}})}},
+       kCessionPlan},
+      {"plus-value-annecy.pdf", {4, 4},
+       {{"Annecy",
+         {{"Plus values immobilieres", {1, 1}},
+          {"Immobilier d'usage", {2, 2}},
+          {"Comparatif immobilier de rapport / Assurance vie", {3, 3}}}}},
+       {"54 500", "14 297", "505 703"}},
+      {"plus-value-villeurbanne.pdf", {4, 4},
+       {{"Villeurbanne",
+         {{"Plus values immobilieres", {1, 1}},
+          {"Immobilier de rapport", {2, 2}},
+          {"Comparatif immobilier de rapport / Assurance vie", {3, 3}}}}},
+       kGainVilleurbanne},
+      {"emprunts.pdf", {2, 2},
+       {{"position",
+         {{"Situation des emprunts au 01-01-2025", {1, 1}}, {"Emprunts personnels", {2, 2}}}}},
+       kEmprunts},
+      {"echeancier.pdf", {6, 5},
+       {{"schedule",
+         {{"Tableau d'amortissement d'emprunt", {1, 1}},
+          {"Emprunt Emprunt immobilier locatif ' Prêt appartement loué '", {2, 2}}}}},
+       kEcheancier},
+      {"sci-durand.pdf", {10, 8},
+       {{"SCI",
+         {{"Simulation SCI", {1, 1}},
+          {"Paramètres de l'étude", {2, 2}},
+          {"Evolution de la fiscalité de la SCI (IS)", {5, 4}},
+          {"Evolution de la trésorerie de la SCI (IS)", {6, 5}},
+          {"Résultat fiscal pour la société d'exploitation", {8, 6}},
+          {"Trésorerie pour la société d'exploitation", {9, 7}},
+          {"Cession de l'immeuble au terme", {10, 8}}}}},
+       kSci},
+      {"sortie-immeuble.pdf", {2, 2},
+       {{"sortie",
+         {{"Simulation : Sortie de l'immeuble d'une société à l'IS", {1, 1}}, {"Etude", {2, 2}}}}},
+       kSortie},
+      // The oldest study prints its comparison chapter even without a
+      // contract to compare.
+      {"immobilier-bernard.pdf", {8, 7},
+       {{"Studio",
+         {{"Simulation immobilière", {1, 1}},
+          {"Paramètres de l'étude", {2, 2}},
+          {"Evolution du résultat foncier", {4, 3}},
+          {"Evolution de la fiscalité", {5, 4}},
+          {"Evolution de la trésorerie", {6, 5}},
+          {"Bilan de l'étude", {7, 6}},
+          {"Comparatif avec l'assurance-vie", {8, 7}}}}},
+       kStudio},
+      // Its cash chapter is the budget ("Evolution du budget" on the page).
+      {"lmp-bernard.pdf", {9, 7},
+       {{"LMP",
+         {{"Simulation immobilière", {1, 1}},
+          {"Paramètres de l'étude", {2, 2}},
+          {"Evolution du résultat d'exploitation", {4, 3}},
+          {"Evolution de la fiscalité", {5, 4}},
+          {"Evolution de la trésorerie", {6, 5}},
+          {"Bilan de l'étude", {8, 6}}}}},
+       kLmp},
+  };
+  return attendus;
+}
+
+TEST_F(RealEstateRun, EveryStudyPrintsInTheCurrentLayout) {
+  ASSERT_EQ(Lance("realestate.txt"), 0);
+  VerifieFinNormale();
+  for (const PdfAttendu& a : Attendus()) VerifiePdf(a, false);
+  // The current layout's rate net of social levies: 3 % x (1 - 17.2 %).
+  EXPECT_NE(testing::RunCommand("pdftotext '" + install / "plus-value-annecy.pdf" + "' -")
+                .find("2.48 %"),
+            std::string::npos);
+}
+
+TEST_F(RealEstateRun, EveryStudyPrintsInTheOlderLayoutWithTheSameFigures) {
+  ASSERT_EQ(Lance("realestate-older.txt"), 0);
+  VerifieFinNormale();
+  VerifieMiseEnPageCouranteReglee();
+  for (const PdfAttendu& a : Attendus()) VerifiePdf(a, true);
+}
+
+}  // namespace
+}  // namespace velmora
