@@ -31,6 +31,7 @@
 #include "shell/menu/menu_codes.h"
 #include "shell/startup/startup.h"
 #include "wizard/chapter_choice.h"
+#include "wizard/print_by_code.h"
 
 namespace velmora {
 
@@ -69,6 +70,9 @@ void RegisterAll() {
   ServicesProjectionCourants().SupprimeSimulationPatrimoine = SupprimeSimulationPatrimoine;
   // The wealth review of the open dossier, from the menu.
   RegisterMenuHandler("E01", "L'étude patrimoniale", [](std::string&) { OuvreEtudePatrimoniale(); });
+  // A stored study whose entry module lies outside this program, printed by
+  // its print code as that module prints it.
+  RegisterMenuHandler("E02", "L'impression d'une étude", [](std::string&) { OuvreImpressionParCode(); });
   // Older projection studies: their work area and their producers; their
   // yearly simulation works on the same dossier copies.
   InscritZoneProjection();
