@@ -29,8 +29,9 @@ void ImprimeEtudeParCode() {
   if (reponse != "TF0") return;
   code = MetEnMajuscules(SupprimeBlancs(code, 3));
   // A study key keeps its inner blanks (type, 8 blanks, dossier, sequence);
-  // only the trailing ones typed after it go.
+  // only those typed before or after it go.
   while (!cle.empty() && cle.back() == ' ') cle.pop_back();
+  cle.erase(0, cle.find_first_not_of(' ') == std::string::npos ? cle.size() : cle.find_first_not_of(' '));
   if (cle.empty()) cle = CodeDossierCourant;
   HSecurite(ModeSecuriteHFImpression);
   AssistantImpressionOuvert = 1;

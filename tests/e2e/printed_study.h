@@ -100,6 +100,24 @@ inline void TrouveDansLOrdre(const std::string& texte, const std::vector<std::st
   }
 }
 
+// Whether one line of a laid-out text (pdftotext -layout, UTF-8) holds the
+// cells in this order: a table row checked whole, not its figures anywhere.
+inline bool LigneAvecCellules(const std::string& texte, const std::vector<std::string>& cellules) {
+  std::istringstream lignes(texte);
+  for (std::string l; std::getline(lignes, l);) {
+    size_t p = 0;
+    size_t trouvees = 0;
+    for (const std::string& c : cellules) {
+      p = l.find(c, p);
+      if (p == std::string::npos) break;
+      p += c.size();
+      ++trouvees;
+    }
+    if (trouvees == cellules.size()) return true;
+  }
+  return false;
+}
+
 // The text of each page (from 1; [0] empty).
 inline std::vector<std::string> TextesDesPages(const std::string& pdf) {
   const std::string texte = RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");

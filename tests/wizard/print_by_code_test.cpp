@@ -1,0 +1,70 @@
+// The menu's entry that prints a stored study by its print code, as the
+// study's own module (outside this program) calls the wizard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/scripted_host_support.h"
+#include "foundation/host/host_bridge.h"
+#include "wizard/collect/producer_table.h"
+#include "wizard/print_by_code.h"
+#include "wizard_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+class PrintByCode : public WizardTest {
+ protected:
+  // The notes producer stands for any study's: the key it is given and
+  // whether the wizard was marked open meanwhile.
+  void SetUp() override {
+    WizardTest::SetUp();
+    EnregistreProducteur("PrepareImpNotes", [this](AppelProducteur& a) {
+      cles.push_back(a.cle);
+      assistantPendant = AssistantImpressionOuvert;
+    });
+  }
+  std::vector<std::string> cles;
+  int assistantPendant = -1;
+};
+
+TEST_F(PrintByCode, TheCodeAndTheKeyTypedReachTheStudysProducer) {
+  struct Cas {
+    const char* saisie;      // the window's two fields
+    const char* cleAttendue;  // what the producer receives
+  };
+  const Cas cas[] = {
+      // A record key keeps its inner blanks; blanks before it go.
+      {"  set CODE = IMPNOTES\n  set CLE = \"  NEWPER          010000011001\"\n",
+       "NEWPER          010000011001"},
+      // The code in any case; no key: the open dossier.
+      {"  set CODE = \" impnotes \"\n", "010000011"},
+  };
+  for (const Cas& c : cas) {
+    cles.clear();
+    CodeDossierCourant = "010000011";
+    ScriptedHostForTest hote(std::string("window IMPCODE\n") + c.saisie +
+                             "  key TF0\nform Impression\n  click SBN_quitter\n");
+    ImprimeEtudeParCode();
+    EXPECT_EQ(cles, std::vector<std::string>{c.cleAttendue}) << c.saisie;
+    EXPECT_EQ(assistantPendant, 1);
+    EXPECT_EQ(AssistantImpressionOuvert, 0);
+  }
+}
+
+TEST_F(PrintByCode, NothingPrintsWithoutADossierOrWhenTheAdviserLeaves) {
+  {
+    ScriptedHostForTest hote("");
+    CodeDossierCourant.clear();
+    ImprimeEtudeParCode();
+    EXPECT_EQ(hote.Commands(), std::vector<std::string>{"ERREUR,Aucun dossier n'est ouvert."});
+  }
+  CodeDossierCourant = "010000011";
+  ScriptedHostForTest hote("window IMPCODE\n  set CODE = IMPNOTES\n  key ESC\n");
+  ImprimeEtudeParCode();
+  EXPECT_TRUE(cles.empty());
+}
+
+}  // namespace
+}  // namespace velmora::testing
