@@ -69,6 +69,8 @@ void RegisterAll() {
   ServicesProjectionCourants().SupprimeSimulationPatrimoine = SupprimeSimulationPatrimoine;
   // The wealth review of the open dossier, from the menu.
   RegisterMenuHandler("E01", "L'étude patrimoniale", [](std::string&) { OuvreEtudePatrimoniale(); });
+  // A stored study by its print code, as the suite's own study screens print it.
+  RegisterMenuHandler("E02", "L'impression d'une étude", [](std::string&) { OuvreImpressionEtude(); });
   // Older projection studies: their work area and their producers; their
   // yearly simulation works on the same dossier copies.
   InscritZoneProjection();

@@ -13,10 +13,12 @@
 #include "foundation/database/items/clipart_chapters.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
+#include "foundation/host/host_fields.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "foundation/text/print_keys.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/collect/simulation_list.h"
 #include "wizard/wizard_form.h"
@@ -364,7 +366,12 @@ void TForm1::LanceEtudePatrimoniale() {
   ShowModal();
 }
 
-void OuvreEtudePatrimoniale() {
+namespace {
+
+// The wizard shown for the open dossier, the store in its printing mode and
+// the wizard marked open while it is shown.
+template <class Lance>
+void MontreAssistant(Lance lance) {
   if (SupprimeBlancs(CodeDossierCourant, 3).empty()) {
     EnvoieCommandeWD("ERREUR,Aucun dossier n'est ouvert.");
     return;
@@ -374,11 +381,41 @@ void OuvreEtudePatrimoniale() {
   {
     TForm1 forme;
     FormeImpression = &forme;
-    forme.LanceEtudePatrimoniale();
+    lance(forme);
   }
   FormeImpression = nullptr;
   AssistantImpressionOuvert = 0;
   HSecurite(ModeSecuriteHF);
+}
+
+}  // namespace
+
+void OuvreEtudePatrimoniale() {
+  MontreAssistant([](TForm1& forme) { forme.LanceEtudePatrimoniale(); });
+}
+
+void OuvreImpressionEtude() {
+  if (SupprimeBlancs(CodeDossierCourant, 3).empty()) {
+    EnvoieCommandeWD("ERREUR,Aucun dossier n'est ouvert.");
+    return;
+  }
+  EnvoieCommandeWD("OUVRE,IMPETUDE.WDW");
+  std::string touche;
+  do {
+    EnvoieCommandeWD("ECRAN,SAISIE/CR");
+    touche = CopyFrom(ReponseWD, 1, 3);
+  } while (touche != "RET" && touche != "ESC");
+  std::string code, cle, cle2;
+  RecupereChamp("CODEIMP", 0, code);
+  RecupereChamp("CLEETUDE", 0, cle);
+  RecupereChamp("CLEETUDE2", 0, cle2);
+  EnvoieCommandeWD("FERME");
+  if (touche != "RET") return;
+  // The code as the suite passes it; the keys keep their inner blanks.
+  code = MetEnMajuscules(SupprimeBlancs(code, 3));
+  MontreAssistant([&](TForm1& forme) {
+    forme.LanceImpression(code, cle, CalculeCleImpression(""), cle2, nullptr);
+  });
 }
 
 }  // namespace velmora

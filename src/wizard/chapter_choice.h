@@ -9,4 +9,10 @@ namespace velmora {
 // printing mode and the wizard marked open while it is shown.
 void OuvreEtudePatrimoniale();
 
+// One stored study printed as the suite's study screens ask for it: the
+// window "IMPETUDE" takes the print code and the study's keys, then the
+// wizard's entry runs on them (an unknown code refused there). Without an
+// open dossier, says so and opens nothing.
+void OuvreImpressionEtude();
+
 }  // namespace velmora

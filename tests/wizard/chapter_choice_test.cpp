@@ -382,5 +382,49 @@ TEST_F(ChapterChoice, TheMenuEntryNeedsAnOpenDossier) {
   EXPECT_EQ(Drapeaux("010000011")[octet::Biens], "OOOOOO");
 }
 
+// A study printed by its code, as the suite's study screens ask for it: the
+// wizard runs the code's producer on the keys typed, inner blanks kept; a
+// code it does not know, or the window left, prints nothing.
+TEST_F(ChapterChoice, AStudyPrintsFromItsCodeAndKeys) {
+  {
+    ScriptedHostForTest hote("");
+    CodeDossierCourant.clear();
+    OuvreImpressionEtude();
+    EXPECT_EQ(hote.Commands(), std::vector<std::string>{"ERREUR,Aucun dossier n'est ouvert."});
+  }
+  Menage("M");
+  CodeDossierCourant = "010000051";
+  std::vector<std::string> appels;
+  EnregistreProducteur("PrepareImpBicS", [&](AppelProducteur& a) {
+    appels.push_back(a.cle + "|" + a.cle2 + "|" + std::to_string(AssistantImpressionOuvert));
+  });
+  struct Cas {
+    const char* fenetre;  // the steps on the window IMPETUDE
+    const char* assistant;
+    std::vector<std::string> appels;
+  };
+  const Cas cas[] = {
+      {"  set CODEIMP = impbics\n  set CLEETUDE = \"SIMBICV1        010000051001\"\n  key RET\n",
+       "form Impression\n  click SBN_quitter\n",
+       {"SIMBICV1        010000051001||1"}},
+      {"  set CODEIMP = IMPBICS\n  set CLEETUDE = \"SIMBICV1        010000051001\"\n"
+       "  set CLEETUDE2 = \"SIM_BIC         010000051002\"\n  key RET\n",
+       "form Impression\n  click SBN_quitter\n",
+       {"SIMBICV1        010000051001|SIM_BIC         010000051002|1"}},
+      {"  set CODEIMP = IMPINCONNU\n  set CLEETUDE = X\n  key RET\n", "", {}},
+      {"  set CODEIMP = IMPBICS\n  set CLEETUDE = X\n  key ESC\n", "", {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fenetre);
+    appels.clear();
+    ScriptedHostForTest hote(std::string("window IMPETUDE\n") + c.fenetre + c.assistant);
+    OuvreImpressionEtude();
+    EXPECT_TRUE(hote.scenario().AtEnd());
+    EXPECT_EQ(appels, c.appels);
+    EXPECT_EQ(AssistantImpressionOuvert, 0);
+    EXPECT_EQ(FormeImpression, nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace velmora::testing
