@@ -293,6 +293,14 @@ void TForm1::lsb_simulpatClick() {
   else
     SimulationRestructurationChoisie =
         CopyFrom(liste.items[static_cast<size_t>(liste.selected)].code, 1, 9);
+  // Only one edition prints the comparison with a restructuring: elsewhere
+  // the choice would pass unseen, the review printing without it.
+  if (!SimulationRestructurationChoisie.empty() && !EditionChapitres("OKAPIWEALTHCO"))
+    Message(MessageKind::Information,
+            "La synthèse des restructurations n'est pas imprimée dans cette édition du "
+            "logiciel : l'étude ne comparera pas le patrimoine à la simulation \"" +
+                SupprimeBlancs(liste.items[static_cast<size_t>(liste.selected)].text, 3) +
+                "\".");
 }
 
 void TForm1::EcritDrapeauxChapitres() {

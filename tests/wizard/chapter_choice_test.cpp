@@ -161,6 +161,60 @@ TEST_F(ChapterChoice, OkapiWealthCoStoresTheEvolutionFromTheChosenSimulation) {
   EXPECT_EQ(Drapeaux("010000012")[octet::Evolution], "OOOOOOO");
 }
 
+// Keeps the messages forms show; no action is ever asked of it.
+class MessagesRetenus : public FormFrontEnd {
+ public:
+  void RunAction(FormModel& f) override { f.Close(); }
+  void ShowMessage(FormModel*, MessageKind, const std::string& t) override { textes.push_back(t); }
+  bool AskYesNo(FormModel*, const std::string&) override { return false; }
+  bool AskSaveFile(FormModel*, const SaveDialogRequest&, std::string*) override { return false; }
+  std::vector<std::string> textes;
+};
+
+TEST_F(ChapterChoice, ARestructuringChosenWhereNoComparisonPrintsIsSaidAtOnce) {
+  struct Cas {
+    const char* edition;
+    int ligne;            // chosen row of the list
+    bool message;         // the adviser is told the comparison will not print
+    const char* drapeau;  // the evolution flags stored
+  };
+  const Cas cas[] = {
+      {"", 1, true, ""},
+      {"", 0, false, ""},
+      {"OKAPIWEALTHCO", 1, false, "OOOOOOO"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.edition) + " row " + std::to_string(c.ligne));
+    ReinitialiseHF();
+    HSubstRep("D:\\KORVAN", bases.emplace_back(std::make_unique<DossierTemporaire>())->chemin());
+    Menage("M");
+    Charge("SIMULPAT", "record\n  1 = 010000011\n  2 = 010000031\n  3 = Apport en société\n");
+    Charge("CLIPART", "record\n  1 = 010000031\n  @794 = text(1): O\n");
+    CodeEdition = c.edition;
+    ScriptedHostForTest hote("");
+    MessagesRetenus messages;
+    InstallFormFrontEnd(&messages);
+    TForm1 f;
+    f.FormShow();
+    ASSERT_EQ(f["lsb_simulpat"].items.size(), 2u);
+    f["lsb_simulpat"].selected = c.ligne;
+    f.lsb_simulpatClick();
+    f.PrepareChapitres(1);
+    InstallFormFrontEnd(nullptr);
+    if (c.message) {
+      ASSERT_EQ(messages.textes.size(), 1u);
+      EXPECT_NE(messages.textes[0].find("n'est pas imprimée dans cette édition"), std::string::npos)
+          << messages.textes[0];
+      EXPECT_NE(messages.textes[0].find("\"Apport en société\""), std::string::npos)
+          << messages.textes[0];
+    } else {
+      EXPECT_TRUE(messages.textes.empty());
+    }
+    EXPECT_EQ(Drapeaux("010000011")[octet::Evolution], c.drapeau);
+  }
+  CodeEdition.clear();
+}
+
 TEST_F(ChapterChoice, AHouseholdWithoutPartnerRecordWritesTheClientsOnly) {
   Menage("M", false);
   ScriptedHostForTest hote("");

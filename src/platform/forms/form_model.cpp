@@ -27,6 +27,33 @@ int RowNumber(const std::string& text) {
   return std::atoi(text.c_str());
 }
 
+// The row of a list named by its text: the row whose text is the label
+// (spaces around it and the case of letters aside), else the only row that
+// holds it; -1 with the reason when no row, or more than one, fits.
+int RowLabelled(const FormControl& list, const std::string& label, std::string* why) {
+  auto trimmed = [](const std::string& t) {
+    const std::size_t b = t.find_first_not_of(" \t");
+    if (b == std::string::npos) return std::string();
+    return t.substr(b, t.find_last_not_of(" \t") - b + 1);
+  };
+  const std::string wanted = UpperField(trimmed(label));
+  int exact = -1, partial = -1, partials = 0;
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const std::string text = UpperField(trimmed(list.items[i].text));
+    if (text == wanted && exact < 0) exact = static_cast<int>(i) + 1;
+    if (!wanted.empty() && text.find(wanted) != std::string::npos) {
+      partial = static_cast<int>(i) + 1;
+      ++partials;
+    }
+  }
+  if (exact > 0) return exact;
+  if (partials == 1) return partial;
+  *why = partials == 0 ? "list " + list.name + " has no row \"" + label + "\""
+                       : "list " + list.name + " has " + std::to_string(partials) +
+                             " rows holding \"" + label + "\"";
+  return -1;
+}
+
 // "1,2,3,4" -> four numbers (signs allowed); false otherwise.
 bool FourNumbers(const std::string& text, int out[4]) {
   std::size_t start = 0;
@@ -245,7 +272,15 @@ bool FormModel::Apply(const FormAction& action, std::string* why) {
     case FormAction::Kind::Check:
     case FormAction::Kind::Uncheck: {
       const bool on = action.kind == FormAction::Kind::Check;
+      if (!action.value.empty() && c->kind != ControlKind::CheckList)
+        return fail("control " + name + " has no rows");
       if (c->kind == ControlKind::CheckList) {
+        if (!action.value.empty()) {
+          if (row > 0) return fail("a list row is given by its number or by its text");
+          std::string notFound;
+          row = RowLabelled(*c, action.value, &notFound);
+          if (row < 1) return fail(notFound);
+        }
         if (row < 1 || row > static_cast<int>(c->items.size()))
           return fail("list " + name + " has no row " + std::to_string(row));
         if (c->items[row - 1].checked == on) return true;
@@ -276,7 +311,12 @@ bool FormModel::Apply(const FormAction& action, std::string* why) {
     case FormAction::Kind::Select: {
       if (c->kind != ControlKind::CheckList && c->kind != ControlKind::List)
         return fail("control " + name + " is not a list");
-      const int r = RowNumber(action.value);
+      int r = RowNumber(action.value);
+      if (r < 0) {
+        std::string notFound;
+        r = RowLabelled(*c, action.value, &notFound);
+        if (r < 1) return fail(notFound);
+      }
       if (r < 1 || r > static_cast<int>(c->items.size()))
         return fail("list " + name + " has no row " + action.value);
       c->selected = r - 1;

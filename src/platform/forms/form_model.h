@@ -84,7 +84,8 @@ struct FormAction {
   enum class Kind { Click, Check, Uncheck, Set, Select, Key, Drag };
   Kind kind = Kind::Click;
   std::string control;  // as written; a check-list row is "<list>,<row>" (row from 1)
-  // Set, Select (row from 1), Key (key code); Drag "GX,GY,TX,TY": the point
+  // Set, Select (row from 1, or the row's text), Check and Uncheck of a list
+  // row given by its text, Key (key code); Drag "GX,GY,TX,TY": the point
   // grabbed inside the control, then where the mouse is released, in the
   // form's client coordinates.
   std::string value;

@@ -89,6 +89,17 @@ bool Scenario::LoadText(const std::string& utf8, std::string* error) {
       step.name = Utf8ToCp1252(Trim(rest.substr(0, eq)));
       step.value = Utf8ToCp1252(value);
       step.has_value = true;
+    } else if ((step.verb == "check" || step.verb == "uncheck") &&
+               rest.find('=') != std::string::npos) {
+      // A row of a list named by its text rather than its number.
+      const std::size_t eq = rest.find('=');
+      std::string value;
+      if (Trim(rest.substr(0, eq)).empty() || Trim(rest.substr(eq + 1)).empty())
+        return fail("expected: " + step.verb + " LIST = ROW TEXT");
+      if (!Unquote(Trim(rest.substr(eq + 1)), &value)) return fail("unbalanced quotes");
+      step.name = Utf8ToCp1252(Trim(rest.substr(0, eq)));
+      step.value = Utf8ToCp1252(value);
+      step.has_value = true;
     } else if (step.verb == "window" || step.verb == "key" || step.verb == "current") {
       if (rest.empty() || rest.find_first_of(" \t") != std::string::npos)
         return fail("expected: " + step.verb + " NAME");

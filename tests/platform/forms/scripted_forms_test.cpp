@@ -84,6 +84,69 @@ TEST_F(ScriptedForms, StepsActOnTheNamedFormAndAreRecorded) {
             "< select Liste = 2\n< uncheck Liste,3\n< click OK\n");
 }
 
+TEST_F(ScriptedForms, ListRowsAreNamedByTheirText) {
+  struct Cas {
+    const char* etape;
+    const char* journal;  // what the form's handlers saw
+    int coches;           // rows left ticked, as bits (row 1 = 1)
+  };
+  // Rows: "Cession de titres", "Cession de titres ancienne", "Bilan".
+  const Cas cas[] = {
+      // The whole text wins over a row that merely holds it.
+      {"uncheck Liste = Cession de titres\n", "ligne0-;", 0b110},
+      // Case and the spaces around the label do not count.
+      {"uncheck Liste = \"  bilan \"\n", "ligne2-;", 0b011},
+      // A part of the text names the only row holding it.
+      {"uncheck Liste = ancienne\n", "ligne1-;", 0b101},
+      {"select Liste = Bilan\n", "choix2;", 0b111},
+      {"select Liste = 2\n", "choix1;", 0b111},
+  };
+  for (const auto& c : cas) {
+    Charge(std::string("form Essai\n  ") + c.etape + "  click OK\n");
+    Formulaire f;
+    f["Liste"].items[0].text = "Cession de titres";
+    f["Liste"].items[1].text = "Cession de titres ancienne";
+    f["Liste"].items[2].text = "Bilan";
+    f.ShowModal();
+    EXPECT_EQ(f.journal, std::string(c.journal) + "ok;") << c.etape;
+    int coches = 0;
+    for (int i = 0; i < 3; ++i)
+      if (f["Liste"].items[i].checked) coches |= 1 << i;
+    EXPECT_EQ(coches, c.coches) << c.etape;
+  }
+}
+
+TEST_F(ScriptedForms, ARowTextThatFitsNoneOrSeveralEndsTheRun) {
+  struct Cas {
+    const char* etape;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"check Liste = Donation\n", "has no row \"Donation\""},
+      {"check Liste = titres\n", "has 2 rows holding \"titres\""},
+      {"select Liste = Donation\n", "has no row \"Donation\""},
+      {"check Liste,2 = Bilan\n", "by its number or by its text"},
+      {"check Coche = Bilan\n", "has no rows"},
+  };
+  for (const auto& c : cas) {
+    Charge(std::string("form Essai\n  ") + c.etape);
+    Formulaire f;
+    f["Liste"].items[0].text = "Cession de titres";
+    f["Liste"].items[1].text = "Cession de titres ancienne";
+    f["Liste"].items[2].text = "Bilan";
+    try {
+      f.ShowModal();
+      ADD_FAILURE() << c.etape;
+    } catch (const ScenarioMismatch& e) {
+      EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos)
+          << c.etape << " -> " << e.what();
+    }
+  }
+  std::string erreur;
+  EXPECT_FALSE(scenario.LoadText("check Liste =\n", &erreur));
+  EXPECT_NE(erreur.find("check LIST = ROW TEXT"), std::string::npos) << erreur;
+}
+
 TEST_F(ScriptedForms, StepsThatDoNotFitEndTheRun) {
   struct Cas {
     const char* scenario;
