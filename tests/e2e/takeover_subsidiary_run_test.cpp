@@ -58,9 +58,13 @@ TEST_F(TakeoverSubsidiaryRun, TheParentSubsidiaryHoldingPrintsInEitherLayout) {
                   fs::copy_options::overwrite_existing);
     EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), c.pages);
     testing::VerifieMiseEnPageEtude(pdf + ".pages");
-    const std::vector<std::string> pages = testing::TextesDesPages(pdf);
-    testing::VerifieNumerotation(pages);
-    testing::VerifieSommaire(testing::SommairePdf(pdf), pages);
+    testing::VerifieNumerotation(testing::TextesDesPages(pdf));
+    std::vector<std::string> titres;
+    for (const testing::EntreeSommaire& e : testing::SommairePdf(pdf)) titres.push_back(e.titre);
+    EXPECT_EQ(titres, (std::vector<std::string>{"Simulation : Reprise",
+                                                "Informations g\xC3\xA9n\xC3\xA9rales",
+                                                "Compte de r\xC3\xA9sultat",
+                                                "Tr\xC3\xA9sorerie du holding"}));
     testing::TrouveDansLOrdre(testing::RunCommand("pdftotext -layout '" + pdf + "' -"),
                               c.figures);
   }
