@@ -376,7 +376,12 @@ void TForm1::LanceEtudePatrimoniale() {
   ShowModal();
 }
 
-void OuvreEtudePatrimoniale() {
+namespace {
+
+// The wizard shown for the open dossier, the store in its printing mode and
+// the wizard marked open while it is shown.
+template <class Lance>
+void MontreAssistant(Lance lance) {
   if (SupprimeBlancs(CodeDossierCourant, 3).empty()) {
     EnvoieCommandeWD("ERREUR,Aucun dossier n'est ouvert.");
     return;
@@ -386,11 +391,17 @@ void OuvreEtudePatrimoniale() {
   {
     TForm1 forme;
     FormeImpression = &forme;
-    forme.LanceEtudePatrimoniale();
+    lance(forme);
   }
   FormeImpression = nullptr;
   AssistantImpressionOuvert = 0;
   HSecurite(ModeSecuriteHF);
+}
+
+}  // namespace
+
+void OuvreEtudePatrimoniale() {
+  MontreAssistant([](TForm1& forme) { forme.LanceEtudePatrimoniale(); });
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "wizard/print_by_code.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "foundation/database/current_dossier.h"
@@ -22,23 +24,26 @@ void ImprimeEtudeParCode() {
   EnvoieCommandeWD("OUVRE,IMPCODE.WDW");
   EnvoieCommandeWD("ECRAN,SAISIE");
   const std::string reponse = CopyFrom(ReponseWD, 1, 3);
-  std::string code, cle;
+  std::string code, cle, cle2;
   RecupereChamp("CODE", 0, code);
   RecupereChamp("CLE", 0, cle);
+  RecupereChamp("CLE2", 0, cle2);
   EnvoieCommandeWD("FERME");
   if (reponse != "TF0") return;
   code = MetEnMajuscules(SupprimeBlancs(code, 3));
   // A study key keeps its inner blanks (type, 8 blanks, dossier, sequence);
   // only those typed before or after it go.
-  while (!cle.empty() && cle.back() == ' ') cle.pop_back();
-  cle.erase(0, cle.find_first_not_of(' ') == std::string::npos ? cle.size() : cle.find_first_not_of(' '));
+  for (std::string* c : {&cle, &cle2}) {
+    while (!c->empty() && c->back() == ' ') c->pop_back();
+    c->erase(0, std::min(c->size(), c->find_first_not_of(' ')));
+  }
   if (cle.empty()) cle = CodeDossierCourant;
   HSecurite(ModeSecuriteHFImpression);
   AssistantImpressionOuvert = 1;
   {
     TForm1 forme;
     FormeImpression = &forme;
-    forme.LanceImpression(code, cle, CalculeCleImpression(""), "", nullptr);
+    forme.LanceImpression(code, cle, CalculeCleImpression(""), cle2, nullptr);
   }
   FormeImpression = nullptr;
   AssistantImpressionOuvert = 0;

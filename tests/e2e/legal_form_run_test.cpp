@@ -95,6 +95,24 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
                                       "TRANSFORMATION BIC / SARL (vente)"});
   EXPECT_EQ(ancien.find(Cp1252ToUtf8("Démembrement de propriété")), std::string::npos);
   VerifieMiseEnPageCouranteReglee();
+
+  // Each export is also saved for Word.
+  for (const char* doc : {"transformation.doc", "transformation_ancienne.doc", "demembrement_ancien.doc"})
+    EXPECT_GT(fs::exists(Pdf(doc)) ? fs::file_size(Pdf(doc)) : 0u, 0u) << doc;
+
+  // The dismemberment alone in the older layout, worked by hand from the
+  // stored study: the SCI's shares worth 100 000 grow 2 % a year over the
+  // 15 years of the usufruct, 100 000 x 1.02^15 = 134 587, worth
+  // 134 587 / 1.04^15 = 74 731 today at 4 %: the economic bare ownership.
+  const std::string pdf = Pdf("demembrement_ancien.pdf");
+  ASSERT_TRUE(fs::exists(pdf)) << Transcript();
+  fs::copy_file(pdf, testing::OutputDir("e2e") + "/demembrement_ancien.pdf",
+                fs::copy_options::overwrite_existing);
+  EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), "2");
+  testing::VerifieMiseEnPageEtude(pdf + ".pages");
+  const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' -");
+  testing::TrouveDansLOrdre(texte, {"100 000", "74 731"});
+  EXPECT_EQ(texte.find("TRANSFORMATION BIC"), std::string::npos);
 }
 
 }  // namespace

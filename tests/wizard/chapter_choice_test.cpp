@@ -15,6 +15,7 @@
 #include "foundation/database/items/clipart_chapters.h"
 #include "foundation/host/host_bridge.h"
 #include "wizard/chapter_choice.h"
+#include "wizard/print_by_code.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/collect/simulation_list.h"
 #include "wizard_fixture.h"
@@ -434,6 +435,50 @@ TEST_F(ChapterChoice, TheMenuEntryNeedsAnOpenDossier) {
   EXPECT_EQ(AssistantImpressionOuvert, 0);
   EXPECT_EQ(FormeImpression, nullptr);
   EXPECT_EQ(Drapeaux("010000011")[octet::Biens], "OOOOOO");
+}
+
+// A study printed by its code, as the suite's study screens ask for it: the
+// wizard runs the code's producer on the keys typed, inner blanks kept; a
+// code it does not know, or the window left, prints nothing.
+TEST_F(ChapterChoice, AStudyPrintsFromItsCodeAndKeys) {
+  {
+    ScriptedHostForTest hote("");
+    CodeDossierCourant.clear();
+    ImprimeEtudeParCode();
+    EXPECT_EQ(hote.Commands(), std::vector<std::string>{"ERREUR,Aucun dossier n'est ouvert."});
+  }
+  Menage("M");
+  CodeDossierCourant = "010000051";
+  std::vector<std::string> appels;
+  EnregistreProducteur("PrepareImpBicS", [&](AppelProducteur& a) {
+    appels.push_back(a.cle + "|" + a.cle2 + "|" + std::to_string(AssistantImpressionOuvert));
+  });
+  struct Cas {
+    const char* fenetre;  // the steps on the window IMPCODE
+    const char* assistant;
+    std::vector<std::string> appels;
+  };
+  const Cas cas[] = {
+      {"  set CODE = impbics\n  set CLE = \"SIMBICV1        010000051001\"\n  key TF0\n",
+       "form Impression\n  click SBN_quitter\n",
+       {"SIMBICV1        010000051001||1"}},
+      {"  set CODE = IMPBICS\n  set CLE = \"SIMBICV1        010000051001\"\n"
+       "  set CLE2 = \"SIM_BIC         010000051002\"\n  key TF0\n",
+       "form Impression\n  click SBN_quitter\n",
+       {"SIMBICV1        010000051001|SIM_BIC         010000051002|1"}},
+      {"  set CODE = IMPINCONNU\n  set CLE = X\n  key TF0\n", "", {}},
+      {"  set CODE = IMPBICS\n  set CLE = X\n  key ESC\n", "", {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fenetre);
+    appels.clear();
+    ScriptedHostForTest hote(std::string("window IMPCODE\n") + c.fenetre + c.assistant);
+    ImprimeEtudeParCode();
+    EXPECT_TRUE(hote.scenario().AtEnd());
+    EXPECT_EQ(appels, c.appels);
+    EXPECT_EQ(AssistantImpressionOuvert, 0);
+    EXPECT_EQ(FormeImpression, nullptr);
+  }
 }
 
 }  // namespace

@@ -105,8 +105,9 @@ void RegisterBusinessProducers() {
   // by the caller's second key, else the one stored beside the sale.
   EnregistreProducteur("PrepareImpBicS", [](AppelProducteur& a) {
     const std::string vente = a.cle.substr(0, 28);
-    const std::string apport =
-        SupprimeBlancs(a.texte, 3).empty() ? CleEtudeApportDeVente(vente, "SIM_BIC") : a.texte;
+    const std::string apport = SupprimeBlancs(a.cle2, 3).empty()
+                                   ? CleEtudeApportDeVente(vente, "SIM_BIC")
+                                   : a.cle2.substr(0, 28);
     PrepareImpBicS(vente, apport, a.cleImpression);
   });
 }

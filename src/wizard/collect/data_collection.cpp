@@ -87,6 +87,7 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
         if (e.genre == GenreEtape::AppelParObjet && objet == nullptr) break;
         AppelProducteur a;
         a.cle = Cle(e, sujet, second);
+        a.cle2 = second;
         a.exemplaires = e.exemplaires;
         a.drapeaux = e.drapeaux;
         a.option = e.option;

@@ -16,6 +16,7 @@ namespace velmora {
 // reinvestment writers `option`.
 struct AppelProducteur {
   std::string cle;            // the subject key (simulation, client, loan...)
+  std::string cle2;           // the caller's second subject key, empty when none
   int exemplaires = 0;        // copies, 0 when the producer takes none
   std::string cleImpression;  // the job key J (14 characters)
   std::string drapeaux;       // one "O"/"N" per section of the report

@@ -13,7 +13,9 @@
 #include "foundation/print_jobs/job_writer.h"
 #include "simulations/business/bic_rows.h"
 #include "simulations/business/company_study_loader.h"
+#include "simulations/business/register.h"
 #include "simulations/business/sample_business_fixture.h"
+#include "wizard/collect/producer_table.h"
 
 namespace velmora::testing {
 namespace {
@@ -89,6 +91,26 @@ TEST_F(BicDumps, GarnierSynthesisOfBothWays) {
   EXPECT_EQ(ContenuFichier("REVENUS", "CODCLEF"), revenus);
   EXPECT_EQ(ContenuFichier("SALCLI", "CODCLISOCSAL"), salaires);
   CompareAuGolden(Golden("garnier_bic_synthesis.txt"), Dump());
+}
+
+// The wizard hands the producer the sale's key as the subject and as the
+// start of the row text; the contribution is the caller's second key, or the
+// one stored beside the sale: the same rows either way.
+TEST_F(BicDumps, TheWizardsCallComparesTheSaleWithItsContribution) {
+  RegisterBusinessProducers();
+  const Producteur* producteur = TrouveProducteur("PrepareImpBicS");
+  ASSERT_NE(producteur, nullptr);
+  for (const std::string& second : {std::string(), kApport}) {
+    SCOPED_TRACE(second);
+    ScriptedHostForTest hote("");
+    AppelProducteur a;
+    a.cle = kVente;
+    a.texte = kVente;
+    a.cle2 = second;
+    a.cleImpression = kJob;
+    (*producteur)(a);
+    CompareAuGolden(Golden("garnier_bic_synthesis.txt"), Dump());
+  }
 }
 
 TEST_F(BicDumps, ASynthesisMissingAStudySaysWhichAndPrintsNothing) {

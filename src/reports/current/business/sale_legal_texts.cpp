@@ -3,6 +3,8 @@
 // the notes of a donation before the sale and the partnership-share passage.
 #include "reports/current/business/sale_report.h"
 
+#include "foundation/text/dates.h"
+
 namespace velmora {
 
 namespace {
@@ -630,19 +632,35 @@ const std::array<ParagrapheCession, 4> kPassagePrixRevient = {{
      0},
 }};
 
+bool SeuilsExonerationReleves(const std::string& date) {
+  // The thresholds were raised for the transfers made from 1 January 2021.
+  return date.substr(0, 4) >= "2021";
+}
+
 std::vector<ParagrapheCession> NoteExonerationCession(char regime) {
+  const bool releves = SeuilsExonerationReleves(DonneDateDuJour(0));
   if (regime == '1')
     return {{false, "*L'article 238 quindecies permet l'exonération de plus-values  :", 2},
             {false,
-             "-    pour la totalité de leur montant lorsque la valeur vénale des droits ou parts "
-             "transmis est inférieure ou égale à 300 000 euros ;",
+             releves ? "-    pour la totalité de leur montant lorsque la valeur vénale des droits "
+                       "ou parts transmis est inférieure ou égale à 500 000 euros ;"
+                     : "-    pour la totalité de leur montant lorsque la valeur vénale des droits "
+                       "ou parts transmis est inférieure ou égale à 300 000 euros ;",
              2},
             {false,
-             "-    pour une partie de leur montant lorsque la valeur vénale des droits ou parts "
-             "transmis est supérieure à 300 000 euros et inférieure à 500 000 euros. Dans ce cas, "
-             "le montant exonéré de la plus-value est égal au produit de la plus-value par un "
-             "taux égal au rapport entre, au numérateur, la différence entre 500 000 euros et la "
-             "valeur vénale des titres transmis et, au dénominateur, la somme de 200 000 euros.",
+             releves
+                 ? "-    pour une partie de leur montant lorsque la valeur vénale des droits ou "
+                   "parts transmis est supérieure à 500 000 euros et inférieure à 1 000 000 "
+                   "euros. Dans ce cas, le montant exonéré de la plus-value est égal au produit "
+                   "de la plus-value par un taux égal au rapport entre, au numérateur, la "
+                   "différence entre 1 000 000 euros et la valeur vénale des titres transmis et, "
+                   "au dénominateur, la somme de 500 000 euros."
+                 : "-    pour une partie de leur montant lorsque la valeur vénale des droits ou "
+                   "parts transmis est supérieure à 300 000 euros et inférieure à 500 000 euros. "
+                   "Dans ce cas, le montant exonéré de la plus-value est égal au produit de la "
+                   "plus-value par un taux égal au rapport entre, au numérateur, la différence "
+                   "entre 500 000 euros et la valeur vénale des titres transmis et, au "
+                   "dénominateur, la somme de 200 000 euros.",
              2},
             {false,
              "En outre, le chef d'entreprise doit avoir exercé la fonction de dirigeant pendant au "
@@ -778,11 +796,19 @@ std::vector<ParagrapheCession> ExonerationAncienne(char regime) {
   std::vector<ParagrapheCession> t = NoteExonerationCession(regime);
   if (regime == '1')
     t[2].texte =
-        "-    pour une partie de leur montant lorsque la valeur vénale des droits ou parts "
-        "transmis est supérieure à 300 000 euros et inférieure à 500 000 euros. Dans ce cas, le "
-        "montant exonéré des plus-values est déterminé en leur appliquant un taux égal au rapport "
-        "entre, au numérateur, la différence entre le montant de 500 000 euros et la valeur des "
-        "titres transmis et, au dénominateur, le montant de 200 000 euros.";
+        SeuilsExonerationReleves(DonneDateDuJour(0))
+            ? "-    pour une partie de leur montant lorsque la valeur vénale des droits ou parts "
+              "transmis est supérieure à 500 000 euros et inférieure à 1 000 000 euros. Dans ce "
+              "cas, le montant exonéré des plus-values est déterminé en leur appliquant un taux "
+              "égal au rapport entre, au numérateur, la différence entre le montant de 1 000 000 "
+              "euros et la valeur des titres transmis et, au dénominateur, le montant de 500 000 "
+              "euros."
+            : "-    pour une partie de leur montant lorsque la valeur vénale des droits ou parts "
+              "transmis est supérieure à 300 000 euros et inférieure à 500 000 euros. Dans ce "
+              "cas, le montant exonéré des plus-values est déterminé en leur appliquant un taux "
+              "égal au rapport entre, au numérateur, la différence entre le montant de 500 000 "
+              "euros et la valeur des titres transmis et, au dénominateur, le montant de 200 000 "
+              "euros.";
   return t;
 }
 

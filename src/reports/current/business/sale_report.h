@@ -121,6 +121,10 @@ extern const std::array<ParagrapheCession, 4> kPassagePrixRevient;
 // The gain chapter's notes: the exemption by type of sale (business and
 // partnership studies), the taxation by type and flat-tax option (share
 // sale), the donees' duties and the extract of the technical note.
+// True from the date (AAAAMMJJ) the art. 238 quindecies thresholds became
+// 500 000 and 1 000 000 euros.
+bool SeuilsExonerationReleves(const std::string& date);
+// The notes state the law of the study's date (the work date).
 std::vector<ParagrapheCession> NoteExonerationCession(char regime);
 std::string NoteImpositionCession(char regime, bool pfu);
 extern const char kNoteDroitsDonataires[];

@@ -16,6 +16,7 @@
 
 #include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
 #include "platform/text_encoding.h"
 #include "reports/current/business/register.h"
@@ -364,6 +365,34 @@ TEST(SaleLegalTexts, RegimeAndFlatTaxChooseTheParagraphs) {
   EXPECT_TRUE(a(T::Fonds, '2', false, "L'application de l'article 150 OD ter"));
   EXPECT_TRUE(a(T::Fonds, '0', false, "Les gains nets retirés"));
   EXPECT_TRUE(TextesLegauxCession(T::Aucun, '0', false).empty());
+}
+
+// The art. 238 quindecies note states the thresholds of the study's date:
+// 300 000 and 500 000 euros (exempt share over 200 000) up to the transfers
+// of 2020, 500 000 and 1 000 000 (over 500 000) from 1 January 2021.
+TEST(SaleLegalTexts, TheExemptionNoteFollowsTheThresholdsOfTheStudysDate) {
+  struct Cas {
+    const char* date;
+    const char* entier;   // wholly exempt up to
+    const char* partiel;  // the partial band and its denominator
+  };
+  const Cas cas[] = {
+      {"20201231", "égale à 300 000 euros", "entre 500 000 euros et la valeur vénale"},
+      {"20210101", "égale à 500 000 euros", "entre 1 000 000 euros et la valeur vénale"},
+      {"20250101", "égale à 500 000 euros", "la somme de 500 000 euros."},
+  };
+  const std::string avant = DateSimulation;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.date);
+    DateSimulation = c.date;
+    const std::vector<ParagrapheCession> note = NoteExonerationCession('1');
+    ASSERT_EQ(note.size(), 4u);
+    EXPECT_NE(std::string(note[1].texte).find(c.entier), std::string::npos)
+        << note[1].texte;
+    EXPECT_NE(std::string(note[2].texte).find(c.partiel), std::string::npos)
+        << note[2].texte;
+  }
+  DateSimulation = avant;
 }
 
 }  // namespace
