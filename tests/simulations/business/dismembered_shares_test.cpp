@@ -154,6 +154,20 @@ TEST_F(Demembrement, HoldersCommonTemporaryBareOwnerAndUnknownKeepEveryCellInPla
   EXPECT_EQ(t[3], "10");
   EXPECT_EQ(t[4], "");
   EXPECT_EQ(t[13], "23 000 €");  // 23 % per ten-year period
+  // CGI art. 669 II, whatever the usufructuary's age: 15 years are two
+  // started periods, 46 % of 100 000; 35 years four, 92 000, past the three
+  // periods the scale once stopped at.
+  struct Duree {
+    int16_t annees;
+    const char* usufruit;
+    const char* nuePropriete;
+  } durees[] = {{15, "46 000 €", "54 000 €"}, {35, "92 000 €", "8 000 €"}};
+  for (const Duree& d : durees) {
+    temporaire.Duree.Set(d.annees);
+    const auto td = Cellules(TexteEtudeDemembrement(temporaire));
+    EXPECT_EQ(td[13], d.usufruit) << d.annees;
+    EXPECT_EQ(td[12], d.nuePropriete) << d.annees;
+  }
 
   RSimDemembrement nu = Etude('1', 100000);
   nu.NuProprietaire.Set(2);
