@@ -9,6 +9,7 @@
 #include "calc/pensions/liberal_points.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/catalogue.h"
+#include "simulations/business/social_charges_rates.h"
 
 namespace velmora {
 namespace {
@@ -96,6 +97,17 @@ TEST(SocialChargesStatement, TraderOf2023LineByLine) {
   Decompte da;
   CalculeChargesSociales(artisan, Contexte(kPlafond2023), &da);
   EXPECT_NEAR(Somme(da, "05"), 127.58, 0.005);
+}
+
+// The liberal professions' basic pension: 8.23 % up to one ceiling and
+// 1.87 % from one to five ceilings since 2015 (CSS art. D642-3, decree
+// 2014-1413), the rates still in force in 2025.
+TEST(SocialChargesRates, LiberalBasicPensionRatesByYear) {
+  for (int annee : {2015, 2023, 2024, 2025, 2026}) {
+    SCOPED_TRACE(annee);
+    EXPECT_DOUBLE_EQ(BaremeDecompteAnnee(annee).baseLiberalesT1, 0.0823);
+    EXPECT_DOUBLE_EQ(BaremeDecompteAnnee(annee).baseLiberalesT2, 0.0187);
+  }
 }
 
 TEST(SocialChargesStatement, DistributedIncomeAboveTheAllowanceJoinsTheBases) {
