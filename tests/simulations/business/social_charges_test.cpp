@@ -81,6 +81,11 @@ TEST(SocialChargesStatement, TraderOf2023LineByLine) {
     EXPECT_NEAR(l->Taux, a.taux, 1e-6);
     EXPECT_NEAR(l->Montant, a.montant, 0.005);
   }
+  // The 0.60 % of the basic pension is charged on the whole 40 000 (CSS
+  // art. D633-2), below the ceiling of 43 992 too: its line says so.
+  EXPECT_NE(Ligne(d, "07")->Libelle.find("Régime de base (sur la totalité du revenu)"),
+            std::string::npos);
+  EXPECT_EQ(Ligne(d, "07")->Libelle.find("au delà du plafond"), std::string::npos);
   EXPECT_EQ(Ligne(d, "09"), nullptr);  // below the RCI ceiling
   EXPECT_EQ(Ligne(d, "04"), nullptr);  // below 1.1 ceilings
   EXPECT_NEAR(total, 13237.97, 0.005);
