@@ -28,7 +28,9 @@ std::vector<int> PagesPaysage(const std::string& pdf) {
 }
 
 // In list order, each study's title, then figures of its README table worked
-// by hand: Isabelle's practice sold for 110 000 (the SELARL keeps 98 000, its
+// by hand: Isabelle's practice sold for 110 000 (the SELARL keeps 95 390 once
+// it has paid 2 610 of duties, 3 % x (110 000 - 23 000), 2 000 of set-up and
+// 5 000 of working capital out of 105 000; its
 // loan of 100 000 at 3.5 % repaid by 1 369 a month with insurance), then
 // contributed (the clientele's 90 000 of gain); Michel's shop contributed
 // (180 000 of gain deferred, 36 000 a year), then sold for 280 000 (51 000 of
@@ -36,7 +38,7 @@ std::vector<int> PagesPaysage(const std::string& pdf) {
 // 2 784 a month). The sale's first figures come from its characteristics,
 // which the cover precedes.
 const std::vector<std::string> kFigures = {
-    "TRANSFORMATION EN SOCIETE (vente)", "Prix de vente total", "110 000", "98 000",
+    "TRANSFORMATION EN SOCIETE (vente)", "Prix de vente total", "110 000", "95 390",
     "1 369",
     "TRANSFORMATION EN SOCIETE (apport)", "90 000",
     "TRANSFORMATION BIC / SARL (Apport)", "180 000", "36 000",

@@ -50,10 +50,12 @@ double CoefUsufruitBareme(int16_t age, const std::string& date) {
 }
 
 double CoefUsufruitTemporaire(int16_t duree) {
-  if (duree >= 1 && duree <= 10) return 0.23;
-  if (duree >= 11 && duree <= 20) return 0.46;
-  if (duree >= 21 && duree <= 99) return 0.69;
-  return 0;
+  // CGI art. 669 II: 23 % of the full ownership for each period of ten years,
+  // a started period counting whole, whatever the duration; the usufruct
+  // never exceeds the full ownership.
+  if (duree < 1) return 0;
+  const int periodes = (duree + 9) / 10;
+  return std::min(1.0, periodes * 23 / 100.0);
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/business/bic_rows.h"
+#include "simulations/business/company_study_simulation.h"
 #include "simulations/business/loan_schedule_rows.h"
 #include "simulations/business/takeover_common.h"
 
@@ -51,6 +52,13 @@ int AnneeDe(const std::string& date) { return ConvertitEnEntier(CopyFrom(date, 1
 // levies on capital income of the work year.
 double TauxPlusValue(const MoteursBic& m) {
   return m.etude.Societe.TauxForfaitaireIR + m.etude.Societe.TauxCapital.Total();
+}
+
+// The tax on the clientele's gain, less the part CGI art. 151 septies exempts.
+double ImpotPlusValueBic(const MoteursBic& m) {
+  const RSimSel& s = EtudeBicV.Etude;
+  return TauxPlusValue(m) * s.PlusValueClientele.Get() *
+         (1 - PartExonereePlusValueVente(s, EtudeBicV.Detail, RegimeEtudeSel::Commercant));
 }
 
 std::string LibelleRubrique(const std::string& code) {
@@ -108,7 +116,7 @@ void EcritCession(const std::string& cle) {
   EcritLigneBic(cle, kLigneSel1, 1,
                 CellulesCaracteristiquesBic(t, s.OptionCharges, s.AdhesionCGA.Get() == 2));
   const int duree = s.DureeAmortissement.Get();
-  const double impotPlusValue = TauxPlusValue(mo) * s.PlusValueClientele.Get();
+  const double impotPlusValue = ImpotPlusValueBic(mo);
   EcritLigneBic(cle, kLigneSel1, 2,
                 {M(s.PrixCession.Get()), M(s.ValeurCorporels.Get()),
                  std::to_string(duree) + (duree < 2 ? " an" : " ans"), M(s.PrixTotal.Get()),
@@ -148,19 +156,16 @@ void EcritConstitution(const std::string& cle) {
   EcritLigneBic(cle, kLigneSel2, 6,
                 {"", m(totaux.interets), m(totaux.capital), m(totaux.echeances), m(totaux.assurance)});
 
-  const double droits = s.DroitsEnregistrement.Get(), frais = s.FraisSociete.Get();
-  const double bfr = EtudeBicV.Detail.BesoinFondsRoulement.Get();
-  const double ressources = double(s.CapitalSocial.Get()) + s.CapitalEmprunte.Get();
-  const double besoins = droits + frais + bfr;
-  const double reste = ressources - besoins;
+  const FinancementVenteSel f = CalculeFinancementVente(
+      s, EtudeBicV.Detail.BesoinFondsRoulement.Get(), RegimeEtudeSel::Commercant);
   EcritLigneBic(cle, kLigneSel2, 4,
-                {M(droits), M(frais), R(besoins, 1, 0), M(reste), M(s.PrixTotal.Get()), M(reste),
-                 M(s.CreditVendeur.Get()), R(ressources, 1, 0), M(bfr)});
-  const double prix = s.PrixTotal.Get(), credit = s.CreditVendeur.Get();
+                {M(f.Droits), M(f.Frais), R(f.Besoins, 1, 0), M(f.Disponible), M(f.Prix),
+                 M(f.Disponible), M(f.Manque), R(f.Capital + f.Emprunt, 1, 0), M(f.Bfr),
+                 M(f.CreditVendeur), M(f.AFinancer), M(f.Excedent)});
   EcritLigneBic(cle, kLigneSel2, 5,
-                {m(prix), m(droits), m(frais), m(bfr), m(prix + droits + frais + bfr),
-                 m(s.CapitalSocial.Get()), m(s.CapitalEmprunte.Get()), m(credit),
-                 m(ressources + credit)});
+                {m(f.Prix), m(f.Droits), m(f.Frais), m(f.Bfr), m(f.TotalEmplois()), m(f.Capital),
+                 m(f.Emprunt), m(f.CreditVendeur), m(f.TotalFinancement()), m(f.AFinancer),
+                 m(f.Excedent)});
 }
 
 void EcritSituationVendeur(const std::string& cle) {
@@ -171,7 +176,7 @@ void EcritSituationVendeur(const std::string& cle) {
                                         (double(s.FraisSociete.Get()) +
                                          EtudeBicV.Detail.BesoinFondsRoulement.Get() +
                                          s.DroitsEnregistrement.Get()));
-  const double impotPlusValue = std::max(0.0, TauxPlusValue(mo) * s.PlusValueClientele.Get());
+  const double impotPlusValue = std::max(0.0, ImpotPlusValueBic(mo));
   const double encours = EncoursEmpruntsSociete(s);
   const double total = impotPlusValue + s.DettesExigibles.Get() + s.FraisGerant.Get() +
                        s.ImpotBenefices.Get() + encours + capital;

@@ -6,6 +6,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/business/goodwill_transfer_duty.h"
+#include "simulations/disposal/business_gain_rules.h"
 
 namespace velmora {
 
@@ -96,6 +97,45 @@ MoteursEtudeSel MoteursEtudeSelStandard() {
   return {MoteursResultatsEIStandard(), MoteursResultatsSocieteStandard()};
 }
 
+float DroitsEnregistrementVente(const RSimSel& s, RegimeEtudeSel regime) {
+  if (regime != RegimeEtudeSel::Liberal) return s.DroitsEnregistrement.Get();
+  return static_cast<float>(GoodwillTransferDuty(s.Entete.DateDebut.Get(), s.PrixTotal.Get()));
+}
+
+double PartExonereePlusValueVente(const RSimSel& s, const RSimSelDetail& d, RegimeEtudeSel regime) {
+  const std::string debut = s.Entete.DateDebut.Get();
+  if (debut < "20060101") return 0;
+  // Five whole years of activity at the move: the fifth anniversary reached.
+  const std::string installation = s.Entete.DateInstallation.Get();
+  const int anneeInstallation = ConvertitEnEntier(CopyFrom(installation, 1, 4));
+  if (anneeInstallation <= 0) return 0;
+  const std::string cinqAns = FormateEntier(anneeInstallation + static_cast<int>(kAnneesActiviteExoneration), 4) +
+                              CopyFrom(installation, 5, 4);
+  if (debut < cinqAns) return 0;
+  const SeuilsExoneration seuils = regime == RegimeEtudeSel::Liberal
+                                       ? SeuilsExonerationServices()
+                                       : SeuilsExonerationVentes();
+  return TauxExonerationSeuils(seuils, d.Entreprise[0].ChiffreAffaires.Get()) / 100;
+}
+
+FinancementVenteSel CalculeFinancementVente(const RSimSel& s, double bfr, RegimeEtudeSel regime) {
+  FinancementVenteSel f;
+  f.Prix = s.PrixTotal.Get();
+  f.Droits = DroitsEnregistrementVente(s, regime);
+  f.Frais = s.FraisSociete.Get();
+  f.Bfr = bfr;
+  f.Capital = s.CapitalSocial.Get();
+  f.Emprunt = s.CapitalEmprunte.Get();
+  f.CreditVendeur = s.CreditVendeur.Get();
+  f.Besoins = f.Droits + f.Frais + f.Bfr;
+  f.Disponible = f.Capital + f.Emprunt - f.Besoins;
+  f.Manque = std::max(0.0, f.Prix - f.Disponible);
+  const double ecart = f.Prix - f.Disponible - f.CreditVendeur;
+  f.AFinancer = std::max(0.0, ecart);
+  f.Excedent = std::max(0.0, -ecart);
+  return f;
+}
+
 ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtudeSel& moteurs,
                                           RegimeEtudeSel regime) {
   const bool liberal = regime == RegimeEtudeSel::Liberal;
@@ -130,10 +170,7 @@ ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtu
   for (int e = 0; e < n; ++e)
     RemplitLigneSociete(*d.AnneeSociete(e), d.Entreprise[e], x, true, r.Societe[e]);
   if (n > 0) {
-    const float droits = liberal ? static_cast<float>(GoodwillTransferDuty(t.DateDebut.Get(),
-                                                                           s.PrixTotal.Get()))
-                                 : s.DroitsEnregistrement.Get();
-    r.Societe[0].ChargesExploitation += s.FraisSociete.Get() + droits;
+    r.Societe[0].ChargesExploitation += s.FraisSociete.Get() + DroitsEnregistrementVente(s, regime);
     if (d.DistribueReserveFinale != 0) r.Societe[n - 1].Dividendes = kDividendeToutDistribuer;
   }
   CalculeResultatsSociete(societe, n, r.Societe, etude.ImpotsAnnuels, moteurs.Societe);

@@ -38,6 +38,35 @@ RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t option, f
 // or a trader or craftsman (BIC, moved into a SARL).
 enum class RegimeEtudeSel { Liberal, Commercant };
 
+// The registration duties the company pays on buying the practice, charged
+// in its first year: those of the price at the move's date for a liberal
+// practice, those the study stores for a trader's business.
+float DroitsEnregistrementVente(const RSimSel& s, RegimeEtudeSel regime);
+
+// The share of the clientele's gain exempt under CGI art. 151 septies, from
+// 0 to 1: a business run five years or more at the move whose receipts (the
+// study's first year) stay under the thresholds of services for a liberal
+// practice, of sales for a trader; none before the article's thresholds
+// (2006).
+double PartExonereePlusValueVente(const RSimSel& s, const RSimSelDetail& d, RegimeEtudeSel regime);
+
+// How the company pays for the business it buys: its needs (the price, the
+// duties, the set-up cost and the working capital) against its resources
+// (the capital, the loan and the vendor credit). What the three resources
+// leave unfinanced, or in excess, balances the two sides.
+struct FinancementVenteSel {
+  double Prix = 0, Droits = 0, Frais = 0, Bfr = 0;
+  double Capital = 0, Emprunt = 0, CreditVendeur = 0;
+  double Besoins = 0;         // duties + set-up + working capital
+  double Disponible = 0;      // capital + loan - those needs: what is left for the price
+  double Manque = 0;          // the price beyond that, before the vendor credit
+  double AFinancer = 0;       // still missing once the vendor credit counts
+  double Excedent = 0;        // the resources beyond every need
+  double TotalEmplois() const { return Prix + Besoins + Excedent; }
+  double TotalFinancement() const { return Capital + Emprunt + CreditVendeur + AFinancer; }
+};
+FinancementVenteSel CalculeFinancementVente(const RSimSel& s, double bfr, RegimeEtudeSel regime);
+
 // Sale study: the sale price bears the registration duties of its date in
 // the company's first year; the detail receives the repayments of the
 // vendor credit and the dividends paid.

@@ -121,7 +121,9 @@ std::string TexteEtudeDemembrement(const RSimDemembrement& e) {
     const double finale = CapitaliseValeur(duree, revalorisation * 100, valeur);
     const double nuePropriete = ActualiseValeur(duree, rendement * 100, finale);
     c.push_back(FormateMontantEuros(nuePropriete));
-    c.push_back(FormateMontantEuros(finale - nuePropriete));
+    // The usufruct is what the bare ownership leaves of today's value: the
+    // two add up to the value and match their shares below.
+    c.push_back(FormateMontantEuros(valeur - nuePropriete));
     if (usufruit > 0) {
       c.push_back(FormateMontantEuros(valeur - usufruit));
       c.push_back(FormateMontantEuros(usufruit));

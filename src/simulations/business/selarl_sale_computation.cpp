@@ -91,8 +91,9 @@ double TauxImpositionPlusValue() {
          DonneTauxCRDSCourant() + DonneTauxPrelevementSolidariteCourant();
 }
 
-double ImpotPlusValueSelarl(const RSimSel& s) {
-  return s.PlusValueClientele.Get() * TauxImpositionPlusValue();
+double ImpotPlusValueSelarl(const RSimSel& s, const RSimSelDetail& d) {
+  return s.PlusValueClientele.Get() *
+         (1 - PartExonereePlusValueVente(s, d, RegimeEtudeSel::Liberal)) * TauxImpositionPlusValue();
 }
 
 bool PlacementAssuranceVieSelarl(const RSimSel& s) {

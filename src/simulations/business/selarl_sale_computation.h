@@ -43,7 +43,8 @@ ResultatsEtudeSel CalculeResultatsAnnuelsSelarl(EtudeVenteSel& etude);
 
 // Flat income tax and the levies on capital income of the work year.
 double TauxImpositionPlusValue();
-double ImpotPlusValueSelarl(const RSimSel& s);
+// The tax on the clientele's gain, less the part CGI art. 151 septies exempts.
+double ImpotPlusValueSelarl(const RSimSel& s, const RSimSelDetail& d);
 
 // A placement of rubric "07..." (life insurance or capitalisation).
 bool PlacementAssuranceVieSelarl(const RSimSel& s);

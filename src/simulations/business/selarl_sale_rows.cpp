@@ -20,6 +20,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "simulations/business/company_study_rows.h"
+#include "simulations/business/company_study_simulation.h"
 #include "simulations/business/selarl_rows.h"
 #include "simulations/business/selarl_sale_computation.h"
 #include "simulations/business/takeover_common.h"
@@ -188,7 +189,7 @@ void EcritCessionSelarl(const std::string& cleSimulation, const std::string& cle
       Joint({MontantE(s.PrixCession.Get()), MontantE(s.ValeurCorporels.Get()),
              Entier(duree) + (duree < 2 ? " an" : " ans"), MontantE(s.PrixTotal.Get()),
              MontantE(s.ValeurHistorique.Get()), MontantE(s.PlusValueClientele.Get()),
-             MontantE(ImpotPlusValueSelarl(s)), MontantE(s.BeneficesNonTaxes.Get()),
+             MontantE(ImpotPlusValueSelarl(s, e.Detail)), MontantE(s.BeneficesNonTaxes.Get()),
              MontantE(s.ImpotBenefices.Get()), TexteCelluleInterfa(option1090),
              s.OptionConditions.Get() == "O" ? "Oui" : "Non"}));
 }
@@ -256,32 +257,28 @@ void EcritConstitutionSelarl(const std::string& cleSimulation, const std::string
                     Joint({"", Montant(interets), Montant(capital), Montant(echeances),
                            Montant(assurance)}));
 
-  const RSimSelDetail& d = e.Detail;
-  const double frais = s.FraisSociete.Get(), droits = s.DroitsEnregistrement.Get();
-  const double bfr = d.BesoinFondsRoulement.Get();
-  const double besoins = frais + droits + bfr;
-  const double ressources = s.CapitalSocial.Get() + s.CapitalEmprunte.Get();
+  const FinancementVenteSel f =
+      CalculeFinancementVente(s, e.Detail.BesoinFondsRoulement.Get(), RegimeEtudeSel::Liberal);
   EcritLigneInterfa(cle, kLigneSel2, 4, 0,
-                    Joint({MontantE(droits), MontantE(frais), Entier(besoins),
-                           MontantE(ressources - besoins), MontantE(s.PrixTotal.Get()),
-                           MontantE(ressources - besoins), MontantE(s.CreditVendeur.Get()),
-                           Entier(ressources), MontantE(bfr)}));
-  const double emplois = s.PrixTotal.Get() + droits + frais + bfr;
+                    Joint({MontantE(f.Droits), MontantE(f.Frais), Entier(f.Besoins),
+                           MontantE(f.Disponible), MontantE(f.Prix), MontantE(f.Disponible),
+                           MontantE(f.Manque), Entier(f.Capital + f.Emprunt), MontantE(f.Bfr),
+                           MontantE(f.CreditVendeur), MontantE(f.AFinancer),
+                           MontantE(f.Excedent)}));
   EcritLigneInterfa(cle, kLigneSel2, 5, 0,
-                    Joint({Montant(s.PrixTotal.Get()), Montant(droits), Montant(frais), Montant(bfr),
-                           Montant(emplois), Montant(s.CapitalSocial.Get()),
-                           Montant(s.CapitalEmprunte.Get()), Montant(s.CreditVendeur.Get()),
-                           Montant(ressources + s.CreditVendeur.Get())}));
+                    Joint({Montant(f.Prix), Montant(f.Droits), Montant(f.Frais), Montant(f.Bfr),
+                           Montant(f.TotalEmplois()), Montant(f.Capital), Montant(f.Emprunt),
+                           Montant(f.CreditVendeur), Montant(f.TotalFinancement()),
+                           Montant(f.AFinancer), Montant(f.Excedent)}));
 }
 
 void EcritSituationVendeurSelarl(const std::string& cleSimulation, const std::string& cle) {
   const EtudeVenteSel& e = EtudeVente(cleSimulation);
   const RSimSel& s = e.Etude;
-  const double recu =
-      std::max(0.0, double(s.CapitalSocial.Get()) + s.CapitalEmprunte.Get() -
-                        (s.FraisSociete.Get() + e.Detail.BesoinFondsRoulement.Get() +
-                         s.DroitsEnregistrement.Get()));
-  const double impot = std::max(0.0, ImpotPlusValueSelarl(s));
+  const double recu = std::max(
+      0.0, CalculeFinancementVente(s, e.Detail.BesoinFondsRoulement.Get(), RegimeEtudeSel::Liberal)
+               .Disponible);
+  const double impot = std::max(0.0, ImpotPlusValueSelarl(s, e.Detail));
   const double emprunts = EmpruntsHolding(s);
   const double total = impot + s.DettesExigibles.Get() + s.FraisGerant.Get() +
                        s.ImpotBenefices.Get() + emprunts + s.CapitalSocial.Get();

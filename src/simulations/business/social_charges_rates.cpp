@@ -12,7 +12,9 @@
 // - Training: craftsmen 0.29 %, traders and the others 0.25 % of the
 //   annual ceiling (Code du travail L6331-48).
 // - Basic pension of the liberal professions: 8.23 % up to 1 ceiling and
-//   1.87 % up to 5 ceilings from 2015 (decree 2014-1413, CSS art. L642-1).
+//   1.87 % up to 5 ceilings from 2015 (decree 2014-1413, CSS art. L642-1
+//   and D642-3), unchanged since: still the rates in force on 1 April 2025,
+//   so the later years rightly take them from the 2023 row.
 // - Invalidity-death of craftsmen and traders: 1.3 % up to the ceiling.
 // - Flat amounts and scales of the liberal funds, the lawyers and the union
 //   contribution: the 2023 schedules as the statement was written on them.
@@ -20,9 +22,9 @@
 //   officers, notaries, doctors, dentists, physiotherapists, artists,
 //   general agents, vets, midwives): the schedules of 2004, 2005, 2006 and
 //   2007 as the studies were written on them; no later schedule is entered.
-// The 2024 and later sickness, family-allowance and liberal basic-pension
-// decrees, and the 2025 reform of the contribution base, are not entered:
-// those years take the 2023 row.
+// The 2024 and later sickness and family-allowance decrees, and the 2025
+// reform of the contribution base, are not entered: those years take the
+// 2023 row.
 #include "simulations/business/social_charges_rates.h"
 
 #include <iterator>

@@ -200,7 +200,7 @@ Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext
         d, "06", Libelle(". Régime de base (limité à 1 plafond)"), t.T1, b.baseArtisans);
     // Due on the whole income, not only above the ceiling.
     base.Proportionnel += AjouteLigneDecompte(
-        d, "07", Libelle(". Régime de base au delà du plafond"), r, b.baseArtisansTotalite);
+        d, "07", Libelle(". Régime de base (sur la totalité du revenu)"), r, b.baseArtisansTotalite);
     cmp.Proportionnel += AjouteLigneDecompte(
         d, "08", Libelle(". Complémentaire (limité au plafond RCI)"), t.TRCI, b.rciBas);
     cmp.Proportionnel += AjouteLigneDecompte(

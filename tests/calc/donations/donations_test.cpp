@@ -35,10 +35,14 @@ TEST(CoefUsufruitBareme, BlankDateIsTheWorkDate) {
   ReinitialiseDateSimulation();
 }
 
+// CGI art. 669 II: 23 % for each period of ten years, a started period
+// counting whole, with no stop at three periods: 31 years are four periods,
+// 4 x 23 % = 92 %; five periods would be 115 %, held to the full ownership.
 TEST(CoefUsufruitTemporaire, ByWholeYears) {
   struct Cas { int16_t duree; double attendu; };
-  const Cas cas[] = {{0, 0}, {1, 0.23}, {10, 0.23}, {11, 0.46}, {20, 0.46},
-                     {21, 0.69}, {99, 0.69}, {100, 0}, {-3, 0}};
+  const Cas cas[] = {{0, 0},     {1, 0.23},  {10, 0.23}, {11, 0.46}, {20, 0.46},
+                     {21, 0.69}, {30, 0.69}, {31, 0.92}, {40, 0.92}, {41, 1},
+                     {99, 1},    {100, 1},   {-3, 0}};
   for (const auto& c : cas) EXPECT_DOUBLE_EQ(CoefUsufruitTemporaire(c.duree), c.attendu) << c.duree;
 }
 

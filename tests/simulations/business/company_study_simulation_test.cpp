@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,47 @@ TEST(GoodwillTransferDuty, StateScaleWithLocalAdditionsFromAugust2008) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.prix));
     EXPECT_NEAR(GoodwillTransferDuty(c.date, c.prix), c.droits, 0.001);
+  }
+}
+
+// CGI art. 151 septies: a business run five years or more is exempt whole
+// under the lower threshold of its receipts, not at all above the upper one,
+// in a straight line between: services 90 000 / 126 000, sales 250 000 /
+// 350 000. Receipts 120 000 of services: (126 000 - 120 000) / 36 000 = 1/6
+// (a gain of 90 000 then bears 30 % on 75 000: 22 500); sales of 300 000:
+// (350 000 - 300 000) / 100 000 = 1/2.
+TEST(PartExonereePlusValueVente, ReceiptsThresholdsAfterFiveYearsOfActivity) {
+  struct Cas {
+    const char* installation;
+    const char* debut;  // the move into the company
+    float recettes;
+    RegimeEtudeSel regime;
+    double part;
+  };
+  const Cas cas[] = {
+      {"20000901", "20250101", 120000, RegimeEtudeSel::Liberal, 1.0 / 6},
+      {"20000901", "20250101", 80000, RegimeEtudeSel::Liberal, 1},
+      {"20000901", "20250101", 126000, RegimeEtudeSel::Liberal, 0},
+      {"20000901", "20250101", 130000, RegimeEtudeSel::Liberal, 0},
+      // The fifth anniversary on the move's day opens it; a day later, not.
+      {"20200101", "20250101", 120000, RegimeEtudeSel::Liberal, 1.0 / 6},
+      {"20200102", "20250101", 120000, RegimeEtudeSel::Liberal, 0},
+      {"", "20250101", 80000, RegimeEtudeSel::Liberal, 0},
+      {"19900101", "20250101", 300000, RegimeEtudeSel::Commercant, 0.5},
+      {"19900101", "20250101", 900000, RegimeEtudeSel::Commercant, 0},
+      // Before the thresholds of 2006 the study keeps no exemption.
+      {"19900101", "20050601", 80000, RegimeEtudeSel::Liberal, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.installation) + " " + c.debut + " " + std::to_string(c.recettes));
+    RSimSel s;
+    std::memset(&s, 0, sizeof s);
+    RSimSelDetail d;
+    std::memset(&d, 0, sizeof d);
+    s.Entete.DateInstallation.Set(c.installation);
+    s.Entete.DateDebut.Set(c.debut);
+    d.Entreprise[0].ChiffreAffaires.Set(c.recettes);
+    EXPECT_NEAR(PartExonereePlusValueVente(s, d, c.regime), c.part, 1e-9);
   }
 }
 

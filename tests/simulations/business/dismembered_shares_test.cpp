@@ -112,11 +112,23 @@ TEST_F(Demembrement, EconomicValuesRevalueThenDiscountOverTheDuration) {
   EXPECT_EQ(c[7], "4 000 €");
   EXPECT_EQ(c[8], " 2.00 %");
   EXPECT_EQ(c[9], " 1.50 %");
-  // 100 000 x 1.02^10 = 121 899.44, discounted at 4 %: 82 350.90
+  // 100 000 x 1.02^10 = 121 899.44, discounted at 4 %: 82 350.90; the
+  // usufruct is the rest of today's value, 100 000 - 82 350.90 = 17 649.10,
+  // so that the two values add to 100 000 as their shares add to 100 %.
   EXPECT_EQ(c[10], "82 351 €");
-  EXPECT_EQ(c[11], "39 549 €");
+  EXPECT_EQ(c[11], "17 649 €");
   EXPECT_EQ(c[16], "82.35");
   EXPECT_EQ(c[17], "17.65");
+  // Over 15 years: 100 000 x 1.02^15 = 134 586.83, discounted at 4 %
+  // (1.04^15 = 1.800944): 74 731.07; usufruct 25 268.93, 25.27 %.
+  RSimDemembrement quinze = Etude('2', 100000);
+  quinze.Duree.Set(15);
+  const auto q = Cellules(TexteEtudeDemembrement(quinze));
+  ASSERT_EQ(q.size(), 19u);
+  EXPECT_EQ(q[10], "74 731 €");
+  EXPECT_EQ(q[11], "25 269 €");
+  EXPECT_EQ(q[16], "74.73");
+  EXPECT_EQ(q[17], "25.27");
   EXPECT_NEAR(CapitaliseValeur(10, 2, 100000), 121899.442, 0.001);
   EXPECT_NEAR(ActualiseValeur(10, 4, 121899.442), 82350.895, 0.001);
   EXPECT_EQ(CapitaliseValeur(0, 2, 5), 5);
@@ -142,6 +154,20 @@ TEST_F(Demembrement, HoldersCommonTemporaryBareOwnerAndUnknownKeepEveryCellInPla
   EXPECT_EQ(t[3], "10");
   EXPECT_EQ(t[4], "");
   EXPECT_EQ(t[13], "23 000 €");  // 23 % per ten-year period
+  // CGI art. 669 II, whatever the usufructuary's age: 15 years are two
+  // started periods, 46 % of 100 000; 35 years four, 92 000, past the three
+  // periods the scale once stopped at.
+  struct Duree {
+    int16_t annees;
+    const char* usufruit;
+    const char* nuePropriete;
+  } durees[] = {{15, "46 000 €", "54 000 €"}, {35, "92 000 €", "8 000 €"}};
+  for (const Duree& d : durees) {
+    temporaire.Duree.Set(d.annees);
+    const auto td = Cellules(TexteEtudeDemembrement(temporaire));
+    EXPECT_EQ(td[13], d.usufruit) << d.annees;
+    EXPECT_EQ(td[12], d.nuePropriete) << d.annees;
+  }
 
   RSimDemembrement nu = Etude('1', 100000);
   nu.NuProprietaire.Set(2);

@@ -242,6 +242,94 @@ TEST_F(EtudesSelarl, OneScheduleRowPerInstalment) {
   }
 }
 
+// The cells of a row without its key parts.
+std::vector<std::string> CellulesLigne(const std::string& ligne) {
+  std::vector<std::string> c;
+  std::string reste = ligne.substr(ligne.rfind('|') + 1);
+  for (size_t p; (p = reste.find(',')) != std::string::npos; reste.erase(0, p + 1))
+    c.push_back(reste.substr(0, p));
+  return c;
+}
+
+// Digits only: an amount with its blanks and currency sign taken off.
+std::string Chiffres(const std::string& montant) {
+  std::string r;
+  for (char ch : montant)
+    if (ch >= '0' && ch <= '9') r += ch;
+  return r;
+}
+
+// The company's needs and resources balance, the vendor credit counted as a
+// resource and the duties the first year pays counted as a need. Capital
+// 5 000, loan 100 000, set-up 2 000, working capital 5 000, sale in 2024:
+// duties (CGI art. 719 and the local additions since August 2008) 3 % of the
+// price above 23 000 up to 200 000, 5 % beyond.
+//  - price 110 000, credit 10 000: duties 3 % x 87 000 = 2 610; needs
+//    2 610 + 2 000 + 5 000 = 9 610; available 105 000 - 9 610 = 95 390;
+//    short 110 000 - 95 390 = 14 610, the credit leaves 4 610 to finance;
+//    both totals 110 000 + 9 610 = 119 610 = 5 000 + 100 000 + 10 000 + 4 610.
+//  - credit 20 000: nothing to finance, 20 000 - 14 610 = 5 390 left over;
+//    totals 119 610 + 5 390 = 125 000 = 5 000 + 100 000 + 20 000.
+//  - price 300 000, credit 10 000: duties 3 % x 177 000 + 5 % x 100 000 =
+//    10 310; needs 17 310; available 87 690; short 212 310, 202 310 to
+//    finance; totals 317 310.
+TEST_F(EtudesSelarl, FinancingNeedsAndResourcesBalanceWithTheVendorCredit) {
+  struct Cas {
+    float prix, credit;
+    const char* droits;
+    const char* disponible;
+    const char* manque;
+    const char* aFinancer;
+    const char* excedent;
+    const char* total;
+  };
+  // A nil amount is an empty cell.
+  const Cas cas[] = {
+      {110000, 10000, "2610", "95390", "14610", "4610", "", "119610"},
+      {110000, 20000, "2610", "95390", "14610", "", "5390", "125000"},
+      {300000, 10000, "10310", "87690", "212310", "202310", "", "317310"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.prix + c.credit);
+    RSimSel s = EtudeVente(7);
+    s.CapitalSocial.Set(5000);
+    s.CapitalEmprunte.Set(100000);
+    s.FraisSociete.Set(2000);
+    s.PrixTotal.Set(c.prix);
+    s.CreditVendeur.Set(c.credit);
+    RSimSelDetail d = DetailVente();
+    d.BesoinFondsRoulement.Set(5000);
+    VideProduits();
+    Stocke(CleVente(), s);
+    Stocke("SIM_SEL2        " + std::string(kClient) + "001", d);
+    EcritEnteteImpSelarl(CleVente(), kJob);
+    EcritConstitutionSelarl(CleVente(), kJob);
+    EcritSituationVendeurSelarl(CleVente(), kJob);
+    const auto lignes = LignesInterfa(kJob);
+    std::vector<std::string> besoins, recap, vendeur;
+    for (const std::string& l : lignes) {
+      if (l.rfind("IW_SIMSEL2|00004|", 0) == 0) besoins = CellulesLigne(l);
+      if (l.rfind("IW_SIMSEL2|00005|", 0) == 0) recap = CellulesLigne(l);
+      if (l.rfind("IW_SIMSEL3|00001|", 0) == 0) vendeur = CellulesLigne(l);
+    }
+    ASSERT_EQ(besoins.size(), 12u);
+    EXPECT_EQ(Chiffres(besoins[0]), c.droits);
+    EXPECT_EQ(Chiffres(besoins[5]), c.disponible);
+    EXPECT_EQ(Chiffres(besoins[6]), c.manque);
+    EXPECT_EQ(Chiffres(besoins[9]), Chiffres(std::to_string(static_cast<int>(c.credit))));
+    EXPECT_EQ(Chiffres(besoins[10]), c.aFinancer);
+    EXPECT_EQ(Chiffres(besoins[11]), c.excedent);
+    ASSERT_EQ(recap.size(), 11u);
+    EXPECT_EQ(Chiffres(recap[1]), c.droits);
+    EXPECT_EQ(Chiffres(recap[4]), c.total);
+    EXPECT_EQ(Chiffres(recap[8]), c.total);
+    // What the seller receives now is what the company has left for the price.
+    ASSERT_FALSE(vendeur.empty());
+    EXPECT_EQ(Chiffres(vendeur[0]), c.disponible);
+    SupprimeLignesInterfa(kJob);
+  }
+}
+
 TEST_F(EtudesSelarl, PremiumsOnlyAboveAGapOfTen) {
   ResultatsEtudeSel r;
   r.Annees = 2;

@@ -9,6 +9,7 @@
 #include "calc/pensions/liberal_points.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/catalogue.h"
+#include "simulations/business/social_charges_rates.h"
 
 namespace velmora {
 namespace {
@@ -80,6 +81,11 @@ TEST(SocialChargesStatement, TraderOf2023LineByLine) {
     EXPECT_NEAR(l->Taux, a.taux, 1e-6);
     EXPECT_NEAR(l->Montant, a.montant, 0.005);
   }
+  // The 0.60 % of the basic pension is charged on the whole 40 000 (CSS
+  // art. D633-2), below the ceiling of 43 992 too: its line says so.
+  EXPECT_NE(Ligne(d, "07")->Libelle.find("Régime de base (sur la totalité du revenu)"),
+            std::string::npos);
+  EXPECT_EQ(Ligne(d, "07")->Libelle.find("au delà du plafond"), std::string::npos);
   EXPECT_EQ(Ligne(d, "09"), nullptr);  // below the RCI ceiling
   EXPECT_EQ(Ligne(d, "04"), nullptr);  // below 1.1 ceilings
   EXPECT_NEAR(total, 13237.97, 0.005);
@@ -96,6 +102,17 @@ TEST(SocialChargesStatement, TraderOf2023LineByLine) {
   Decompte da;
   CalculeChargesSociales(artisan, Contexte(kPlafond2023), &da);
   EXPECT_NEAR(Somme(da, "05"), 127.58, 0.005);
+}
+
+// The liberal professions' basic pension: 8.23 % up to one ceiling and
+// 1.87 % from one to five ceilings since 2015 (CSS art. D642-3, decree
+// 2014-1413), the rates still in force in 2025.
+TEST(SocialChargesRates, LiberalBasicPensionRatesByYear) {
+  for (int annee : {2015, 2023, 2024, 2025, 2026}) {
+    SCOPED_TRACE(annee);
+    EXPECT_DOUBLE_EQ(BaremeDecompteAnnee(annee).baseLiberalesT1, 0.0823);
+    EXPECT_DOUBLE_EQ(BaremeDecompteAnnee(annee).baseLiberalesT2, 0.0187);
+  }
 }
 
 TEST(SocialChargesStatement, DistributedIncomeAboveTheAllowanceJoinsTheBases) {

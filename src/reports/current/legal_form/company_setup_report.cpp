@@ -13,6 +13,9 @@ namespace velmora {
 namespace {
 
 constexpr const char* kRessources = "/34,7,20,30,39,7,20/g,c,d,c,g,c,d";
+// The summary's heading and its table, in mm: what must fit below the needs
+// for the summary to stay on their page.
+constexpr float kHauteurRecapitulatif = 85;
 
 // A section's heading in the chart-title style, then the paragraph mark the
 // table starts after.
@@ -76,6 +79,12 @@ void Besoins(LayoutReport& r, Tsimpression& s, const AspectConstitution& a,
   AjouteRangee(s, "LB" + w, {"Montant de la vente à la " + societe, " : ", l.Cellule(5)});
   AjouteRangee(s, "LB" + w, {"La " + societe + " dispose de", " : ", l.Cellule(6)});
   AjouteRangee(s, "LB" + w, {"Il lui manque", " : ", l.Cellule(7)});
+  // The vendor credit covers the shortfall, and what it leaves is shown so
+  // that the page reconciles its own figures (rows of older jobs lack them).
+  if (!SupprimeEspaces(l.Cellule(10)).empty()) {
+    AjouteRangee(s, "LB" + w, {"Couvert par le crédit vendeur", " : ", l.Cellule(10)});
+    AjouteRangee(s, "LB" + w, {"Reste à financer", " : ", l.Cellule(11)});
+  }
   AjouteRangee(s, "FB" + w, {});
   r.NouvelleLigne();
   s.AppliqueStyle("S::GAUCHE");
@@ -112,7 +121,14 @@ void Recapitulatif(LayoutReport& r, Tsimpression& s, const AspectConstitution& a
                {"Droits d'enregistrement", ":", m(2), "", "Emprunt", ":", m(7)});
   AjouteRangee(s, a.autresRecap + w,
                {"Coût de mise en place", ":", m(3), "", "Crédit-vendeur", ":", m(8)});
-  AjouteRangee(s, a.autresRecap + w, {"BFR", ":", m(4), ""});
+  // What the resources leave unfinanced, or in excess, balances the totals.
+  const bool aFinancer = !SupprimeEspaces(m(10)).empty();
+  const bool excedent = !SupprimeEspaces(m(11)).empty();
+  if (aFinancer)
+    AjouteRangee(s, a.autresRecap + w, {"BFR", ":", m(4), "", "Reste à financer", ":", m(10)});
+  else
+    AjouteRangee(s, a.autresRecap + w, {"BFR", ":", m(4), ""});
+  if (excedent) AjouteRangee(s, a.autresRecap + w, {"Trésorerie restante", ":", m(11), ""});
   AjouteRangee(s, "EFH" + w, {" "});
   if (bandes) AjouteRangee(s, "EFHC", {" "});
   AjouteRangee(s, "FHG" + w, {" "});
@@ -139,7 +155,10 @@ void ImprimeConstitution(LayoutReport& r, const VarianteConstitution& v) {
   Besoins(r, s, a, talmo ? v.besoinsTalmo : v.besoins, v);
   // Made whether or not the sections above printed: the summary always
   // starts a page.
-  if (SelonEditionCourante(v.saut)) r.SautAvecTitreSiBesoin(s, -1);
+  if (SelonEditionCourante(v.saut))
+    r.SautAvecTitreSiBesoin(s, -1);
+  else
+    r.SautAvantBloc(s, kHauteurRecapitulatif);  // its heading with its table
   Recapitulatif(r, s, a, v);
   r.NouvellePageRequise = true;
 }

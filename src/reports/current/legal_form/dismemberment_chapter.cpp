@@ -18,9 +18,8 @@ namespace velmora {
 namespace {
 
 constexpr int kCellulesDemembrement = 18;
-// The oldest age and the longest duration the scales are walked to.
+// The oldest age the life scale is walked to.
 constexpr int kAgeMaximal = 120;
-constexpr int kDureeMaximale = 30;
 constexpr const char* kSouligneDemembrement = "S::Gauche,Gras,souligne,taille:13";
 // The heading, its line and each picture's four line feeds and the line
 // between them.
@@ -213,18 +212,22 @@ std::vector<LigneBaremeDemembrement> BaremeUsufruitViager(const std::string& dat
 }
 
 std::vector<LigneBaremeDemembrement> BaremeUsufruitTemporaire() {
+  // One row per ten-year period until the usufruct reaches the full
+  // ownership, which the last row holds for every longer duration.
   std::vector<LigneBaremeDemembrement> r;
   int debut = 0;
-  for (int duree = 1; duree <= kDureeMaximale; ++duree) {
+  for (int duree = 1;; ++duree) {
     const double c = CoefUsufruitTemporaire(static_cast<int16_t>(duree));
-    if (duree < kDureeMaximale && CoefUsufruitTemporaire(static_cast<int16_t>(duree + 1)) == c)
-      continue;
     const long pourcent = std::lround(c * 100);
+    if (pourcent >= 100) {
+      r.push_back({"plus de " + std::to_string(debut) + " ans", Pourcent(100), Pourcent(0)});
+      return r;
+    }
+    if (CoefUsufruitTemporaire(static_cast<int16_t>(duree + 1)) == c) continue;
     r.push_back({std::to_string(debut) + " à " + std::to_string(duree) + " ans", Pourcent(pourcent),
                  Pourcent(100 - pourcent)});
     debut = duree;
   }
-  return r;
 }
 
 void ImprimeDemembrement(LayoutReport& r, const VarianteDemembrement& v) {

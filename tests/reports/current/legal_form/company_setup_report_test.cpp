@@ -105,6 +105,49 @@ TEST_F(CompanySetup, ResourcesNeedsAndSummaryOfEachSaleClass) {
   }
 }
 
+// The page reconciles its figures: the price 110 000 against 95 390 left
+// once the needs are met (capital 5 000 + loan 100 000 - duties 2 610 -
+// set-up 2 000 - working capital 5 000) is short of 14 610, of which the
+// vendor credit covers 10 000 and 4 610 remain to finance; the summary's
+// financing side then adds those 4 610 to reach the needs' 119 610. With a
+// credit of 20 000 instead, 5 390 are left over on the needs' side.
+TEST_F(CompanySetup, NeedsAndSummaryBalanceWithTheVendorCredit) {
+  const std::string besoins = Ligne(
+      4, "2 610 €,2 000 €,9610,95 390 €,110 000 €,95 390 €,14 610 €,105000,5 000 €,10 000 €,"
+         "4 610 €,,");
+  const std::string recap =
+      Ligne(5, "110000,2610,2000,5000,119610,5000,100000,10000,119610,4610,0,");
+  const std::string excedent =
+      Ligne(5, "110000,2610,2000,5000,125000,5000,100000,20000,125000,0,5390,");
+  for (const char* classe : {"Timp_Sel_V2", "Timp_BicV_V2", "Timp_Sel", "Timp_BicV"}) {
+    SCOPED_TRACE(classe);
+    const char* code = std::string(classe).find("Bic") != std::string::npos ? "IMPBICV" : "IMPSELARL";
+    Etude(classe, code, 5, kRessources + besoins + recap);
+    EXPECT_TRUE(Contient("Il lui manque"));
+    EXPECT_TRUE(Contient("14 610 €"));
+    EXPECT_TRUE(Contient("Couvert par le crédit vendeur"));
+    EXPECT_TRUE(Contient("10 000 €"));
+    EXPECT_TRUE(Contient("Reste à financer"));
+    EXPECT_TRUE(Contient("4 610 €"));
+    EXPECT_FALSE(Contient("Trésorerie restante"));
+    bool reste = false;
+    for (const auto& l : trace.rangees)
+      if (l.cellules.size() == 7 && l.cellules[0] == "BFR" && l.cellules[4] == "Reste à financer")
+        reste = l.cellules[6].find("4 610") != std::string::npos;
+    EXPECT_TRUE(reste);
+    Etude(classe, code, 5, besoins + excedent);
+    bool restante = false;
+    for (const auto& l : trace.rangees)
+      if (!l.cellules.empty() && l.cellules[0] == "Trésorerie restante")
+        restante = l.cellules[2].find("5 390") != std::string::npos;
+    EXPECT_TRUE(restante);
+  }
+  // A job of the older producers, without the credit's cells: no new rows.
+  Etude("Timp_Sel_V2", "IMPSELARL", 5, kRessources + kBesoins + kRecap);
+  EXPECT_FALSE(Contient("Couvert par le crédit vendeur"));
+  EXPECT_FALSE(Contient("Reste à financer"));
+}
+
 TEST_F(CompanySetup, SummaryPageBreakWithoutTheEarlierSections) {
   Etude("Timp_Sel_V2", "IMPSELARL", 5, kRecap);
   EXPECT_FALSE(Contient("Ses ressources"));

@@ -123,7 +123,9 @@ TEST(DismembermentScale, LifeUsufructRowsAreTheLegalScale) {
 
 TEST(DismembermentScale, TemporaryUsufructRowsAreTwentyThreePercentAPeriod) {
   const std::vector<std::vector<std::string>> attendu = {
-      {"0 à 10 ans", "23 %", "77 %"}, {"10 à 20 ans", "46 %", "54 %"}, {"20 à 30 ans", "69 %", "31 %"}};
+      {"0 à 10 ans", "23 %", "77 %"},   {"10 à 20 ans", "46 %", "54 %"},
+      {"20 à 30 ans", "69 %", "31 %"},  {"30 à 40 ans", "92 %", "8 %"},
+      {"plus de 40 ans", "100 %", "0 %"}};
   std::vector<std::vector<std::string>> obtenu;
   for (const LigneBaremeDemembrement& l : BaremeUsufruitTemporaire())
     obtenu.push_back({l.libelle, l.usufruit, l.nuePropriete});
@@ -143,7 +145,7 @@ TEST(DismembermentScale, UsufructByAgeAndByDuration) {
   struct Duree {
     int16_t duree;
     double usufruit;
-  } durees[] = {{10, 0.23}, {11, 0.46}, {25, 0.69}};
+  } durees[] = {{10, 0.23}, {11, 0.46}, {25, 0.69}, {35, 0.92}, {45, 1}};
   for (const Duree& d : durees) {
     EXPECT_DOUBLE_EQ(CoefUsufruitTemporaire(d.duree), d.usufruit) << d.duree;
   }
@@ -215,7 +217,7 @@ TEST_F(Dismemberment, TermsAndScaleFollowTheKindOfUsufruct) {
        {"Désignation|Immeuble de rapport", "Durée de l'usufruit|15 ans",
         "Valeur actuelle du bien|200 000 €", "Espérance de rendement annuel moyen| 5.00 %",
         "Loyer|10 000 €", "Revalorisation| 1.00 %", "Inflation| 1.00 %"},
-       3, "0 à 10 ans|23 %|77 %", "Ce barème est fonction de la durée de l'usufruit :"},
+       5, "0 à 10 ans|23 %|77 %", "Ce barème est fonction de la durée de l'usufruit :"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);

@@ -141,7 +141,7 @@ TEST_F(OlderDismemberment, TermsFollowTheKindOfUsufructAndTheRole) {
        {"Désignation|Immeuble de rapport", "Durée de l'usufruit|15 ans",
         "Valeur actuelle du bien|200 000 €", "Espérance de rendement annuel moyen| 5.00 %",
         "Loyer|10 000 €", "Revalorisation| 1.00 %", "Inflation| 1.00 %"},
-       3, "Ce barème est fonction de la durée de l'usufruit :"},
+       5, "Ce barème est fonction de la durée de l'usufruit :"},
       // The producer's hyphen: the age line shows all the same. The rates
       // reduced to "%" drop their lines.
       {"bare owner as the producer writes it", kDemAncNuPropriete,
@@ -205,9 +205,12 @@ TEST_F(OlderDismemberment, ScaleRowsAreTheLegalScaleInGreyBands) {
                           "(L)(G90)(T8) > 91 ans révolus|1/10|9/10",
                       }));
   Lance(kDemAncTemporaire);
+  // No stop at three periods: 92 % for a fourth, then the full ownership.
   EXPECT_EQ(Bareme(), (std::vector<std::string>{"(L)(G90)(T8) 0 à 10 ans|23 %|77 %",
                                                 "(L)(G94)(T8) 10 à 20 ans|46 %|54 %",
-                                                "(L)(G90)(T8) 20 à 30 ans|69 %|31 %"}));
+                                                "(L)(G90)(T8) 20 à 30 ans|69 %|31 %",
+                                                "(L)(G94)(T8) 30 à 40 ans|92 %|8 %",
+                                                "(L)(G90)(T8) plus de 40 ans|100 %|0 %"}));
 }
 
 // Outside the Talmo edition: bullet headings, the values' rows in grey

@@ -1,0 +1,104 @@
+// GARNIER's change-of-legal-form studies printed by the real program
+// (scenarios/legal_form.txt on a fresh copy of the sample), the figures of
+// their financing tables, the practice's gain and the dismemberment checked against the studies' inputs and the law.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/test_files.h"
+#include "e2e/printed_study.h"
+#include "e2e/program_run.h"
+#include "platform/text_encoding.h"
+
+namespace velmora {
+namespace {
+
+class LegalFormFigures : public testing::ScenarioImprime {};
+
+// Isabelle's practice sold to her SELARL on 1 January 2025 for 110 000
+// (clientele 90 000 + equipment 20 000), her company with 5 000 of capital
+// and a loan of 100 000, 2 000 of set-up and 5 000 of working capital:
+//  - registration duties (CGI art. 719 and the local additions) 3 % of
+//    110 000 - 23 000 = 2 610, a need of the company's first year;
+//  - the company has 105 000 - (2 610 + 2 000 + 5 000) = 95 390 for the
+//    price, 14 610 short; the vendor credit covers 10 000 and 4 610 remain
+//    to finance; needs 110 000 + 9 610 = 119 610 = 5 000 + 100 000 +
+//    10 000 + 4 610 of financing;
+//  - her gain on the clientele 90 000: receipts of 120 000 of services, the
+//    practice run since September 2000, exempt in the proportion
+//    (126 000 - 120 000) / 36 000 = 1/6 (CGI art. 151 septies); tax 30 %
+//    (12.8 % + 17.2 %) of 75 000 = 22 500.
+// Michel's shop sold to his SARL for 280 000 (capital 10 000, loan 200 000,
+// stored duties 7 810, set-up 2 000, working capital 15 000): the SARL has
+// 210 000 - 24 810 = 185 190 for the price, 94 810 short; the vendor credit
+// covers 90 000 and 4 810 remain; 304 810 on each side of the summary.
+// The lines of the pages laid out as printed, in the program's encoding.
+std::vector<std::string> Lignes(const std::string& utf8) {
+  const std::string texte = Utf8ToCp1252(utf8);
+  std::vector<std::string> r;
+  size_t d = 0;
+  for (size_t f; (f = texte.find('\n', d)) != std::string::npos; d = f + 1)
+    r.push_back(texte.substr(d, f - d));
+  return r;
+}
+
+// The n-th line (from 0) holding the label, empty when there is none.
+std::string LigneDe(const std::vector<std::string>& lignes, const std::string& libelle,
+                    int n = 0) {
+  for (const std::string& ligne : lignes)
+    if (ligne.find(libelle) != std::string::npos && n-- == 0) return ligne;
+  return {};
+}
+
+// How many times a figure stands on the line.
+int Fois(const std::string& ligne, const std::string& montant) {
+  int n = 0;
+  for (size_t p = ligne.find(montant); p != std::string::npos; p = ligne.find(montant, p + 1)) ++n;
+  return n;
+}
+
+// Michel, 59, keeps for life the usufruct of 100 000 of the SCI's shares,
+// valued over 15 years with a revaluation of 2 % and a yield of 4 %: the
+// bare ownership 100 000 x 1.02^15 = 134 587 discounted at 4 % = 74 731,
+// the usufruct the rest of today's value, 25 269; 74.73 % and 25.27 %.
+TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
+  ASSERT_EQ(Lance("legal_form.txt"), 0) << Transcript();
+  VerifieFinNormale();
+  const auto page = [this](const char* pdf) {
+    return Lignes(testing::RunCommand("pdftotext -layout '" + std::string(install / pdf) + "' -"));
+  };
+  // The current layout: the SELARL's sale first, the SARL's last.
+  const std::vector<std::string> courant = page("transformation.pdf");
+  EXPECT_NE(LigneDe(courant, "Impôt de plus-value").find("22 500 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Les droits d'enregistrement").find("2 610 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "dispose de").find("95 390 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Il lui manque").find("14 610 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Couvert par le crédit vendeur").find("10 000 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Reste à financer").find("4 610 €"), std::string::npos);
+  // The summary: the rest to finance beside the working capital, both
+  // totals on one line.
+  EXPECT_NE(LigneDe(courant, "Reste à financer", 1).find("4 610"), std::string::npos);
+  bool totaux = false;
+  for (const std::string& l : courant) totaux = totaux || Fois(l, "119 610") == 2;
+  EXPECT_TRUE(totaux);
+  EXPECT_NE(LigneDe(courant, "Il lui manque", 1).find("94 810 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Couvert par le crédit vendeur", 1).find("90 000 €"),
+            std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Reste à financer", 2).find("4 810 €"), std::string::npos);
+  totaux = false;
+  for (const std::string& l : courant) totaux = totaux || Fois(l, "304 810") == 2;
+  EXPECT_TRUE(totaux);
+  const std::string usufruit = LigneDe(courant, "Usufruit    ");
+  EXPECT_NE(usufruit.find("25 269 €"), std::string::npos) << usufruit;
+  EXPECT_NE(usufruit.find("25.27 %"), std::string::npos) << usufruit;
+
+  // The older layout prints the same financing.
+  const std::vector<std::string> ancien = page("transformation_ancienne.pdf");
+  EXPECT_NE(LigneDe(ancien, "Il lui manque").find("14 610 €"), std::string::npos);
+  EXPECT_NE(LigneDe(ancien, "Reste à financer").find("4 610 €"), std::string::npos);
+  EXPECT_NE(LigneDe(ancien, "Il lui manque", 1).find("94 810 €"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora
