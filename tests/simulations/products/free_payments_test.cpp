@@ -52,8 +52,12 @@ TEST_F(FreePaymentsTest, TheSavingsGrowByTheNetYieldAfterTheFees) {
   }
   EXPECT_DOUBLE_EQ(m.Totaux().Versements, 10000);
   EXPECT_NEAR(m.Totaux().VersementsNets, 9800, 1e-3);
-  // 10 000 become 10 709 in three years.
-  EXPECT_NEAR(m.Simulation().TauxRentabilite.Get(), 0.0231, 0.0005);
+  // 10 000 become 10 000 x 0.98 x 1.03^3 = 10 708.72 in three years:
+  // (1.0708725)^(1/3) - 1 = 2.309 %. Net of the flat levy and the levies on a
+  // contract of three years (12.8 % + 17.2 % of the gain of 708.72 = 212.62),
+  // 10 496.11: (1.049611)^(1/3) - 1 = 1.627 %. Both to the basis point.
+  EXPECT_NEAR(m.Simulation().TauxRentabilite.Get(), 0.02309, 0.0001);
+  EXPECT_NEAR(m.Simulation().TauxRentabiliteNet.Get(), 0.01627, 0.0001);
 }
 
 TEST_F(FreePaymentsTest, TheAllowanceStartsInYearNineAndDependsOnTheHousehold) {
