@@ -92,6 +92,35 @@ TEST_F(FreePaymentsTest, TheAllowanceStartsInYearNineAndDependsOnTheHousehold) {
   }
 }
 
+// A gain between the two allowances tells them apart. 100 000 paid without
+// fees in year 1 of a unit-linked contract of 1 January 2025, 10 % a year:
+// 100 000 x 1.1^9 = 235 794.77 at the end of year 9; 12 000 withdrawn in
+// year 10 carry a gain of 12 000 x (1 - 100 000 / 235 794.77) = 6 910.83.
+// After eight years the income tax is 7.5 % (premiums within 150 000 €) on
+// the gain above the allowance: alone (6 910.83 - 4 600) x 7.5 % = 173.31; a
+// couple's 9 200 covers it all. The levies fall on the whole gain.
+TEST_F(FreePaymentsTest, AGainBetweenTheTwoAllowancesIsTaxedAboveTheSinglePersonsOnly) {
+  struct Cas {
+    bool couple;
+    double impotSurLeRevenu;
+  };
+  for (const Cas& c : {Cas{false, 173.31}, Cas{true, 0}}) {
+    SCOPED_TRACE(c.couple);
+    RSimVersementsLibres s = ContratVersementsLibres(12);
+    s.Versements[0].Set(100000);
+    for (int i = 0; i < kDureeMaxVersementsLibres; ++i) {
+      s.TauxFrais[i].Set(0);
+      s.TauxRendement[i].Set(0.10f);
+    }
+    MoteurVersementsLibres m(s, c.couple);
+    m.CalculeTout();
+    const double g = m.PlusValueRetrait(10, 12000);
+    EXPECT_NEAR(g, 6910.83, 0.05);
+    const double ps = g * m.Ligne(10).TauxPrelevementsSociaux;
+    EXPECT_NEAR(m.ImpotRetrait(10, 12000) - ps, c.impotSurLeRevenu, 0.05);
+  }
+}
+
 TEST_F(FreePaymentsTest, WithdrawalsHaveNoGainInYearOneAndAreCutToTheAccount) {
   RSimVersementsLibres s = ContratVersementsLibres(3);
   s.RetraitsBruts[0].Set(1000);   // year 1: no gain, no tax
