@@ -19,7 +19,7 @@ struct RLigneRentabiliteHolding {
   std::string Libelle;                    // "An 1", ...
   std::array<std::string, 4> Commentaire; // the first year only
   double R = 0;  // result of the target
-  double Q = 0;  // 25 % of R
+  double Q = 0;  // corporate tax of the target on R
   double t = 0;  // payout ratio
   double D = 0;  // dividends paid up to the holding
   double I = 0;  // interest borne by the holding

@@ -188,6 +188,40 @@ TEST(TakeoverHoldingIntegration, CouponWhileTheMezzanineRunsPremiumTheYearItEnds
   EXPECT_NEAR(sans[1].E, sans[1].D + sans[1].Q - sans[1].T - sans[1].I - sans[1].K, 0.01);
 }
 
+// The target pays the tax it would pay alone, with the reduced bracket of a
+// company under 10 M€ of turnover held through a holding of natural persons.
+// 110 000 in 2025: 42 500 x 15 % + 67 500 x 25 % = 6 375 + 16 875 = 23 250.
+// 200 000: 6 375 + 157 500 x 25 % = 45 750; with option 1 the dividends are
+// 75 % of what is left: (200 000 - 45 750) x 0.75 = 115 687.50. In 2021:
+// 38 120 x 15 % + 71 880 x 26.5 % = 5 718 + 19 048.20 = 24 766.20. Above
+// 10 M€ of turnover: 25 % of the whole, 27 500.
+TEST(TakeoverHoldingIntegration, TheTargetsOwnTaxKeepsTheReducedBracket) {
+  struct Cas {
+    int annee;
+    float resultat, ca;
+    int option;
+    double impot, dividendes;
+  };
+  const Cas cas[] = {
+      {2025, 110000, 1200000, 0, 23250, 82500},
+      {2025, 200000, 1200000, 0, 45750, 150000},
+      {2025, 200000, 1200000, 1, 45750, 115687.50},
+      {2021, 110000, 1200000, 0, 24766.20, 82500},
+      {2025, 110000, 12000000, 0, 27500, 82500},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.annee) + " " + std::to_string(c.resultat));
+    RSimRepr e = EtudeHolding1(7, 0, 0);
+    e.FixeNombre<float>(r::ResultatExercice, c.resultat);
+    e.FixeNombre<float>(r::BeneficeDistribuable, 0.75f * c.resultat);
+    e.FixeNombre<float>(r::ChiffreAffaires, c.ca);
+    std::vector<RLigneRentabiliteHolding> l;
+    CalculeTableRentabiliteHolding(e, c.option, false, c.annee, 14, l);
+    EXPECT_NEAR(l[0].Q, c.impot, 0.01);
+    EXPECT_NEAR(l[0].D, c.dividendes, 0.01);
+  }
+}
+
 TEST(TakeoverHoldingIntegration, ANegativeGroupResultPaysNoTax) {
   RSimRepr e = EtudeHolding1(7, 0, 0);
   e.FixeNombre<float>(r::ResultatExercice, 0);
