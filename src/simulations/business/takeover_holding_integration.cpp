@@ -74,6 +74,14 @@ void Commente(const RSimRepr& e, const Financement& m, RLigneRentabiliteHolding&
 
 }  // namespace reprise_holding1
 
+double QuotePartFraisDividendesGroupe(const std::string& annee, bool premierExercice) {
+  // Dividends of a company that joined the group within the year bear the
+  // common 5 %; later ones were neutralised, until the years opened from 2016
+  // charge 1 % on them.
+  if (premierExercice) return 0.05;
+  return annee < "2016" ? 0.0 : 0.01;
+}
+
 double CalculePrimeNonConversion(int annees, bool /*affiche*/, double r2, double r1, double M) {
   const double i1 = M * r1 / 100;
   const double i2 = r2 / 100 * M;
@@ -115,7 +123,7 @@ int CalculeTableRentabiliteHolding(const RSimRepr& e, int option, bool avecPrime
     l.D = option == 1 ? (l.R - l.Q) * l.t : l.R * l.t;
     l.I = an.interets;
     if (m.MezzanineComplete() && m.dureeMezzanine >= ecoulees) l.I += m.Coupon();
-    l.F = j == 0 ? 0.05 * l.D : 0;
+    l.F = QuotePartFraisDividendesGroupe(annee, j == 0) * l.D;
     // With a balancing payment the holding's interest is not deductible.
     l.X = (soulte ? l.R : l.R - l.I) + l.F;
     l.T = ImpotSocietesReprise(annee, l.X, ca);

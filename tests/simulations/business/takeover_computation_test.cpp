@@ -222,6 +222,34 @@ TEST(TakeoverHoldingIntegration, TheTargetsOwnTaxKeepsTheReducedBracket) {
   }
 }
 
+// The share of costs on the target's dividends within the group. A company
+// that joined the group within the year pays its dividends under the common
+// 5 %; later dividends between integrated companies were neutralised, until
+// the years opened from 1 January 2016 charge 1 % on them. Dividends of
+// 150 000 a year: 7 500 the first year, then 1 500, or nothing for a year
+// opened in 2015.
+TEST(TakeoverHoldingIntegration, TheShareOfCostsOnTheGroupsDividendsFollowsTheYear) {
+  struct Cas {
+    int debut;   // the work year, year 1 of the table
+    int ligne;   // 0: year 1
+    double quotePart;
+  };
+  const Cas cas[] = {
+      {2025, 0, 7500}, {2025, 1, 1500}, {2025, 6, 1500},
+      {2014, 0, 7500}, {2014, 1, 0},    {2015, 1, 1500},
+  };
+  const RSimRepr e = EtudeHolding1(7, 0, 0);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.debut) + " row " + std::to_string(c.ligne));
+    std::vector<RLigneRentabiliteHolding> l;
+    CalculeTableRentabiliteHolding(e, 0, false, c.debut, 14, l);
+    const RLigneRentabiliteHolding& a = l[static_cast<size_t>(c.ligne)];
+    EXPECT_NEAR(a.D, 150000, 0.01);
+    EXPECT_NEAR(a.F, c.quotePart, 0.01);
+    EXPECT_NEAR(a.X, a.R - a.I + c.quotePart, 0.01);
+  }
+}
+
 TEST(TakeoverHoldingIntegration, ANegativeGroupResultPaysNoTax) {
   RSimRepr e = EtudeHolding1(7, 0, 0);
   e.FixeNombre<float>(r::ResultatExercice, 0);
