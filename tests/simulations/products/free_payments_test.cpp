@@ -232,6 +232,46 @@ TEST_F(FreePaymentsRowsTest, TheStoredStudyWritesItsHeaderParametersAndYears) {
               hote.Commands().front().rfind("ERREUR", 0) != 0);
 }
 
+// The option the page names is the tax the engine applies: a contract of
+// 2025 (or of 27 September 2017) without an option bears the single flat
+// levy of 12.8 %; one of 2015 the levy by duration, 35 % up to four years;
+// with an option, the rate opted for (7.5 % here).
+TEST_F(FreePaymentsRowsTest, TheTaxOptionNamesTheLevyTheEngineApplies) {
+  struct Cas {
+    const char* date;
+    uint8_t option;
+    const char* contexte;
+    double tauxAnnee3;
+  };
+  const Cas cas[] = {
+      {"20250101", 0, "IWCTXPRODUIT|||4,O,N", 0.128},
+      {"20170927", 0, "IWCTXPRODUIT|||4,O,N", 0.128},
+      {"20150101", 0, "IWCTXPRODUIT|||3,O,N", 0.35},
+      {"20250101", 1, "IWCTXPRODUIT|||3,O,N", 0.075},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.option));
+    RSimVersementsLibres s = ContratVersementsLibres(3);
+    s.DateContrat.Set(c.date);
+    s.OptionPrelevement = c.option;
+    s.TauxPrelevement.Set(0.075f);
+    MoteurVersementsLibres m(s, false);
+    m.CalculeTout();
+    EXPECT_NEAR(m.Ligne(3).TauxImpot, c.tauxAnnee3, 1e-6);
+    const std::string seq = "00" + std::to_string(2 + (&c - cas));
+    const std::string job = "2025010110000" + std::to_string(2 + (&c - cas));
+    ChargeSimulation("VERSLIBR", seq,
+                     std::string("  @63 = int16: 3\n  @85 = text(1): O\n  @87 = text(8): ") +
+                         c.date + "\n  @96 = byte: " + std::to_string(c.option) +
+                         "\n  @99 = single: 0.075\n  @115 = single: 10000\n");
+    const std::string simulation = CleSimulation("VERSLIBR", seq);
+    testing::ScriptedHostForTest hote("");
+    ImprimeEnteteVersementsLibres(simulation, 1, job, "OOOOOOO");
+    ImprimeParametresVersementsLibres(simulation, job);
+    EXPECT_EQ(Lignes(job, "IWCTX"), std::vector<std::string>{c.contexte});
+  }
+}
+
 TEST_F(FreePaymentsRowsTest, SectionsAfterAMissingStudyWriteNothing) {
   testing::ScriptedHostForTest hote("");
   ImprimeEnteteVersementsLibres(simulation, 1, cle, "OOO");
