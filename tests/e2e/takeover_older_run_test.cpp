@@ -30,14 +30,16 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
   // Lucie borrows 300 000 repaid by 84 monthly instalments of 4 101 and
   // brings 100 000 of her own; the holding: her 150 000 and the fund's
   // 50 000, the columns' whole totals 100 and 200 000, the senior loan's
-  // 33 254 of interest, a first-year return of 25.96 % against 4.00 %; the
+  // 33 254 of interest, a first-year return of 23.84 % against 4.00 % (the
+  // surplus 80 000 + 23 250 of the target's tax, 42 500 x 15 % + 67 500 x
+  // 25 %, - 22 250 - 8 000 - 25 321.92 = 47 678.08 on 200 000); the
   // shop: its 2025 row of 320 000 of sales less 293 562 of charges, a fiscal
   // result of 26 438, and the detail's social charges on 464 629.
   testing::TrouveDansLOrdre(
       testing::RunCommand("pdftotext '" + garnier + "' -"),
       {"GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "300 000", "100 000",
        "Tableau d'amortissement (GARNIER Lucie)", "4 101", "régime d'intégration fiscale",
-       "LES REPRENEURS", "150 000", "200 000", "33 254", "25.96", "(4.00 %)",
+       "LES REPRENEURS", "150 000", "200 000", "33 254", "23.84", "(4.00 %)",
        "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "320 000", "293 562", "26 438", "464 629"});
 
   // Julien's 60 000 of dividends, 42 000 after the flat tax, repay the

@@ -52,10 +52,23 @@ Bareme BaremeDeLAnnee(const std::string& annee, float ca) {
 
 // The ceiling of the reduced-rate bracket; 0 when the turnover bars it. The
 // turnover must be below the limit ("moins de"); 42 500 applies to the years
-// closed from 31 December 2022.
-float PlafondTauxReduit(const std::string& annee, float chiffreAffaires) {
+// closed from 31 December 2022: a bare year is taken as closed on its 31
+// December, a closing date as it is.
+float PlafondTauxReduit(const std::string& exercice, float chiffreAffaires) {
+  const std::string annee = exercice.substr(0, 4);
   const bool reduit = chiffreAffaires < (annee < "2021" ? 7630000.0f : 10000000.0f);
-  return !reduit ? 0.0f : annee < "2022" ? 38120.0f : 42500.0f;
+  const std::string cloture = exercice.size() >= 8 ? exercice.substr(0, 8) : annee + "1231";
+  return !reduit ? 0.0f : cloture < "20221231" ? 38120.0f : 42500.0f;
+}
+
+// The rates change with the years opened from 1 January: a year of twelve
+// months closed before 31 December was opened the year before.
+std::string AnneeDuBareme(const std::string& exercice) {
+  const std::string annee = exercice.substr(0, 4);
+  if (exercice.size() < 8 || exercice.substr(4, 4) == "1231") return annee;
+  for (char c : annee)
+    if (c < '0' || c > '9') return annee;
+  return std::to_string(std::stoi(annee) - 1);
 }
 
 }  // namespace
@@ -63,7 +76,7 @@ float PlafondTauxReduit(const std::string& annee, float chiffreAffaires) {
 float CalculeImpotSocietes(const std::string& annee, float benefice,
                            float chiffreAffaires) {
   return Impot(benefice, PlafondTauxReduit(annee, chiffreAffaires),
-               BaremeDeLAnnee(annee, chiffreAffaires));
+               BaremeDeLAnnee(AnneeDuBareme(annee), chiffreAffaires));
 }
 
 float ImpotSocietesTauxReduit(const std::string& annee, float benefice,
@@ -74,7 +87,7 @@ float ImpotSocietesTauxReduit(const std::string& annee, float benefice,
 }
 
 TauxImpotSocietes TauxImpotSocietesAnnee(const std::string& annee) {
-  return {TauxReduit, BaremeDeLAnnee(annee, 0).tauxBas};
+  return {TauxReduit, BaremeDeLAnnee(AnneeDuBareme(annee), 0).tauxBas};
 }
 
 }  // namespace velmora

@@ -6,11 +6,15 @@
 
 namespace velmora {
 
-// Tax on the profit of the year "AAAA" (empty: the oldest scale). The
+// Tax on the profit of the year "AAAA", or of the year closed on "AAAAMMJJ"
+// where the closing day is known (empty: the oldest scale). The
 // turnover decides the reduced rate on the first bracket (under 7 630 000,
 // at most 10 000 000 from 2021), the 28 % bracket of 2017 (at most
 // 50 000 000) and the higher rates of large companies (250 000 000 or more,
-// 2019 to 2021). Bracket amounts and the result are singles.
+// 2019 to 2021). The reduced bracket is 38 120 up to the years closed before
+// 31 December 2022, 42 500 after; a bare year closes on 31 December. The
+// rates are those of the years opened in the year before a closing day other
+// than 31 December. Bracket amounts and the result are singles.
 float CalculeImpotSocietes(const std::string& annee, float benefice,
                            float chiffreAffaires);
 

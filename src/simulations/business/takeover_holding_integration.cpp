@@ -74,6 +74,14 @@ void Commente(const RSimRepr& e, const Financement& m, RLigneRentabiliteHolding&
 
 }  // namespace reprise_holding1
 
+double QuotePartFraisDividendesGroupe(const std::string& annee, bool premierExercice) {
+  // Dividends of a company that joined the group within the year bear the
+  // common 5 %; later ones were neutralised, until the years opened from 2016
+  // charge 1 % on them.
+  if (premierExercice) return 0.05;
+  return annee < "2016" ? 0.0 : 0.01;
+}
+
 double CalculePrimeNonConversion(int annees, bool /*affiche*/, double r2, double r1, double M) {
   const double i1 = M * r1 / 100;
   const double i2 = r2 / 100 * M;
@@ -107,15 +115,18 @@ int CalculeTableRentabiliteHolding(const RSimRepr& e, int option, bool avecPrime
     restant = an.capitalRestant;
     l.Libelle = "An " + std::to_string(j + 1);
     l.R = j == 0 ? resultat : lignes[static_cast<size_t>(j - 1)].R * (1 + croissance / 100);
-    l.Q = 0.25 * l.R;
+    // The target pays the tax it would owe alone: held through a holding of
+    // natural persons, it keeps the reduced bracket of its turnover.
+    const std::string annee = FormateEntier(anneeDebut + j, 4);
+    l.Q = ImpotSocietesReprise(annee, l.R, ca);
     l.t = taux;
     l.D = option == 1 ? (l.R - l.Q) * l.t : l.R * l.t;
     l.I = an.interets;
     if (m.MezzanineComplete() && m.dureeMezzanine >= ecoulees) l.I += m.Coupon();
-    l.F = j == 0 ? 0.05 * l.D : 0;
+    l.F = QuotePartFraisDividendesGroupe(annee, j == 0) * l.D;
     // With a balancing payment the holding's interest is not deductible.
     l.X = (soulte ? l.R : l.R - l.I) + l.F;
-    l.T = ImpotSocietesReprise(FormateEntier(anneeDebut + j, 4), l.X, ca);
+    l.T = ImpotSocietesReprise(annee, l.X, ca);
     const float capital = j + 1 <= DerniereLigneAmortissement
                               ? (*TableauAmortissement)[static_cast<size_t>(j + 1)].Capital
                               : 0.0f;
@@ -173,6 +184,8 @@ void EcritEnteteImpSimH1(const std::string& cleSimulation, const std::string& cl
                        CelluleD(std::max(ke * pct / 100, 0.0), 8, 1)});
   }
   const double resultat = e.Nombre<float>(sim_repr::ResultatExercice);
+  const double impot = ImpotSocietesReprise(FormateEntier(AnneeTravailReprise(), 4), resultat,
+                                            e.Nombre<float>(sim_repr::ChiffreAffaires));
   EcritLigneReprise(
       cle, kLigneRepr, 1, 0,
       {CelluleA(e.Nombre<float>(sim_repr::ValeurCible), 8, 1), CelluleA(resultat, 8, 1),
@@ -180,8 +193,8 @@ void EcritEnteteImpSimH1(const std::string& cleSimulation, const std::string& cl
        reprise_holding1::Pourcent(CelluleR(e.Nombre<float>(sim_repr::Croissance), 1, 2)),
        CelluleA(e.Nombre<float>(sim_repr::ChiffreAffaires), 8, 1),
        CelluleA(e.Nombre<float>(sim_repr::FondsPropresH1), 8, 1), CelluleA(fonds, 8, 1),
-       CelluleA(m.senior + m.mezzanine, 8, 1), CelluleA(ke, 8, 1), CelluleA(0.75 * resultat, 8, 1),
-       CelluleA(0.25 * resultat, 8, 1)});
+       CelluleA(m.senior + m.mezzanine, 8, 1), CelluleA(ke, 8, 1), CelluleA(resultat - impot, 8, 1),
+       CelluleA(impot, 8, 1)});
   EcritLigneInterfa(cle, kLigneReprPrime, 0, 0, e.Texte(sim_repr::PrimeNonConversion, 1));
   EcritLigneReprise(cle, kLigneReprEmprunt, 1, 0,
                     {CelluleA(m.senior, 8, 1), CelluleN(m.echeancesSenior, 1),

@@ -19,18 +19,23 @@ struct RLigneRentabiliteHolding {
   std::string Libelle;                    // "An 1", ...
   std::array<std::string, 4> Commentaire; // the first year only
   double R = 0;  // result of the target
-  double Q = 0;  // 25 % of R
+  double Q = 0;  // corporate tax of the target on R
   double t = 0;  // payout ratio
   double D = 0;  // dividends paid up to the holding
   double I = 0;  // interest borne by the holding
   double K = 0;  // capital repaid
-  double F = 0;  // 5 % share of the dividends, first year
+  double F = 0;  // share of costs on the dividends
   double X = 0;  // taxable result of the group
   double T = 0;  // corporate tax of the group
   double E = 0;  // surplus of the year
   double C = 0;  // cumulated surplus
   double Y = 0;  // return on equity, percent
 };
+
+// The share of costs taxed on dividends between companies of an integrated
+// group, by the year "AAAA" the financial year opened in; `premierExercice`:
+// the distributing company joined the group within the year.
+double QuotePartFraisDividendesGroupe(const std::string& annee, bool premierExercice);
 
 // The yearly shortfalls of the mezzanine's coupon r1 against the lender's
 // target r2 (percent) on capital M, capitalised at r2 over the years. With

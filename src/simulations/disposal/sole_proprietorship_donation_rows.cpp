@@ -9,6 +9,7 @@
 #include "foundation/print_jobs/job_writer.h"
 #include "foundation/print_jobs/rows/sole_proprietorship_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "simulations/disposal/share_sale_loader.h"
@@ -79,6 +80,8 @@ void EcritCoutDonationCessEIG(const std::string& cle) {
   const bool report = EstOui(r.Option41);
   ligne(kLigneArticle41EI, TexteCelluleInterfa(r.Option41.Get()));
   ligne(kLigneArticle787CEI, TexteCelluleInterfa(r.Option787C.Get()));
+  ligne(kLigneDateTransmissionEI,
+        EstVide(s.DateTransmission.Get()) ? DonneDateDuJour(0) : s.DateTransmission.Get());
   ligne(kLigneImpotBeneficeEI, Groupe(s.ImpotRevenusExploitation.Get()));
   if (report) {
     ligne(kLigneImpotPVCourtTermeEI, Groupe(s.BaseImpotCourtTerme.Get()));

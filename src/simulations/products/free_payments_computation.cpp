@@ -146,7 +146,8 @@ float MoteurVersementsLibres::RetraitBrut(int a, float net) {
 void MoteurVersementsLibres::CalculeTout() {
   const int duree = Duree();
   AlloueTxRdtInt();
-  ParametreTxRdtInt(duree, 0, 1, 0.00001f, 10);
+  // No money tolerance: on a small contract 10 euros is basis points of rate.
+  ParametreTxRdtInt(duree, 0, 1, 0.00001f, 0);
   Initialise();
   const int y0 = ConvertitEnEntier(CopyFrom(sim_.DateContrat.Get(), 1, 4)) - 1;
   for (int i = 1; i <= duree; ++i) {

@@ -92,6 +92,20 @@ void EcritEvolutionVersementsLibres(const std::string& cle, const MoteurVersemen
   }
 }
 
+namespace {
+
+// The tax the engine applies to the gains: without an option, the flat levy
+// of the contract's date (the duration rates before 27 September 2017, the
+// single flat levy since); with one, the rate opted for.
+OptionFiscaleProduit OptionFiscaleVersementsLibres(const RSimVersementsLibres& sim) {
+  if (sim.OptionPrelevement == 1) return OptionFiscaleProduit::Prelevement;
+  const std::string date = SupprimeBlancs(sim.DateContrat.Get(), 3);
+  return !date.empty() && date < "20170927" ? OptionFiscaleProduit::Prelevement
+                                             : OptionFiscaleProduit::PrelevementUnique;
+}
+
+}  // namespace
+
 void ImprimeParametresVersementsLibres(const std::string& cleSimulation,
                                        const std::string& cleImpression) {
   const std::string cle = Cle(cleImpression, kLongueurCleImpression);
@@ -101,10 +115,7 @@ void ImprimeParametresVersementsLibres(const std::string& cleSimulation,
   AfficheAttenteProduit();
   const RSimVersementsLibres& sim = etude->moteur.Simulation();
   EcritGroupeProduit(kCodeVersLib, [&] {
-    EcritContexteEtude(cle,
-                       sim.OptionPrelevement == 1 ? OptionFiscaleProduit::Prelevement
-                                                  : OptionFiscaleProduit::ImpotRevenu,
-                       sim.UniteCompte.Get(), false);
+    EcritContexteEtude(cle, OptionFiscaleVersementsLibres(sim), sim.UniteCompte.Get(), false);
     EcritParametresVersementsLibres(cle, sim.Dossier.Get(), etude->moteur);
   });
 }

@@ -109,7 +109,7 @@ void AfficheResultatVersementsLibres() {
   m.Totaux() = {};
   const int duree = m.Duree();
   AlloueTxRdtInt();
-  ParametreTxRdtInt(duree, 0, 1, 0.00001f, 10);
+  ParametreTxRdtInt(duree, 0, 1, 0.00001f, 0);
   const RSimVersementsLibres& sim = SimVersementsLibres;
   for (int i = 1; i <= duree; ++i) {
     const RAnneeVersementsLibres& l = m.Ligne(i);

@@ -35,7 +35,14 @@ void EcritEnteteProduit(const std::string& cleImpression, const std::string& cod
                         const std::string& dossier);
 
 // The reports' coding of a tax option.
-enum class OptionFiscaleProduit { ImpotRevenu = 1, PlusFavorable = 2, Prelevement = 3 };
+// PrelevementUnique: the flat levy of premiums paid from 27 September 2017,
+// 12.8 % (7.5 % after eight years).
+enum class OptionFiscaleProduit {
+  ImpotRevenu = 1,
+  PlusFavorable = 2,
+  Prelevement = 3,
+  PrelevementUnique = 4
+};
 
 // "IWCTXPRODUIT" 0: the tax option, the contract kind ("O" unit-linked,
 // "N" euros) and whether the premiums come from a tariff ("O"/"N").

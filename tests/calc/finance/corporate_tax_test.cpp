@@ -79,6 +79,15 @@ TEST(CalculeImpotSocietes, From2018The28PercentBracketWidensTo500000ThenFalls) {
       {"2023", 42500, 0, 42500 * 0.15},
       {"2023", 42501, 0, 42500 * 0.15 + 0.25},
       {"2030", 100000, 300000000, 100000 * 0.25},
+      // A known closing day: the 42 500 bracket from the years closed on 31
+      // December 2022, the rates of the year the twelve months opened in.
+      // Closed 30 June 2022 (opened in 2021): 38 120 x 15 % + 61 880 x
+      // 26.5 % = 5 718 + 16 398.20; closed 31 December 2022 or 30 June 2023:
+      // 42 500 x 15 % + 57 500 x 25 % = 6 375 + 14 375.
+      {"20220630", 100000, 0, 38120 * 0.15 + 61880 * 0.265},
+      {"20221231", 100000, 0, 42500 * 0.15 + 57500 * 0.25},
+      {"20230630", 100000, 0, 42500 * 0.15 + 57500 * 0.25},
+      {"20221130", 100000, 0, 38120 * 0.15 + 61880 * 0.265},
   };
   Verifie(std::begin(cas), std::end(cas));
 }

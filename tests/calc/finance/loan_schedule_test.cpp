@@ -48,6 +48,50 @@ TEST_F(Echeancier, MonthlyAmortisingLoan) {
   EXPECT_TRUE(r.Messages.empty());
 }
 
+// The insurance rate is a yearly percentage of the amount borrowed: each
+// instalment carries the year's premium divided by the instalments of a year.
+// 200 000 at 0.30 %: 600 a year, so 150 a quarter and 600 a year; an in-fine
+// loan of 100 000 at 3 % and 0.40 %: 400 of insurance a year besides the
+// 3 000 of interest.
+TEST_F(Echeancier, InsuranceIsTheYearlyPremiumSharedOverTheYearsInstalments) {
+  struct Cas {
+    const char* type;
+    float montant, taux, assurance;
+    int duree;
+    const char* periodicite;
+    const char* reference;  // start 15 January 2020
+    float parEcheance;      // insurance of one instalment
+    double payee;           // insurance paid at the reference date
+  };
+  const Cas cas[] = {
+      // 2 years: 8 quarters x 150.
+      {"54001", 200000, 4, 0.30f, 40, "32002", "20220115", 150, 1200},
+      // 3 years: 3 x 600.
+      {"54001", 200000, 4, 0.30f, 15, "32003", "20230115", 600, 1800},
+      {"54002", 100000, 3, 0.40f, 10, "32003", "20250115", 400, 2000},
+      // In fine, quarterly: 100 000 x 0.40 % / 4 = 100 a quarter; 1 year: 400.
+      {"54002", 100000, 3, 0.40f, 40, "32002", "20210115", 100, 400},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.periodicite);
+    LoanTerms e = Emprunt(c.type, c.montant, c.taux, c.duree, c.periodicite);
+    e.TauxAssurance = c.assurance;
+    const PositionEmprunt r = CalculeEcheancier(e, c.reference);
+    const int n = c.duree;
+    EXPECT_FLOAT_EQ(Ligne(1).Assurance, c.parEcheance);
+    EXPECT_FLOAT_EQ(Ligne(n).Assurance, c.parEcheance);
+    // In fine, Capital is the capital owed, not a repayment.
+    const float rembourse = std::string(c.type) == "54001" ? Ligne(1).Capital : 0.0f;
+    EXPECT_NEAR(Ligne(1).Echeance - rembourse - Ligne(1).Interets, c.parEcheance, 0.01);
+    EXPECT_NEAR(r.AssurancePayee, c.payee, 0.01);
+  }
+  // The yearly in-fine instalment: 3 000 of interest and 400 of insurance.
+  LoanTerms e = Emprunt("54002", 100000, 3, 10, "32003");
+  e.TauxAssurance = 0.40f;
+  CalculeEcheancier(e, "20200115");
+  EXPECT_FLOAT_EQ(Ligne(1).Echeance, 3400);
+}
+
 // The schedule against the annuity formula: instalment K r / (1 - (1 + r)^-n)
 // and capital owed after p periods K (1 + r)^p - I ((1 + r)^p - 1) / r.
 TEST_F(Echeancier, AgreesWithTheAnnuityFormula) {

@@ -68,6 +68,36 @@ TEST_F(BlocTxRdtInt, ABracketedRootFoundToThePrecisionIsARate) {
   EXPECT_NEAR(r, 0.05, 0.001);
 }
 
+// Without a money tolerance the rate is found to the precision asked: a
+// final value a few euros from the target can be basis points away on small
+// flows. 10 000 paid once, worth 10 000 x 0.98 x 1.03^3 = 10 708.72 after
+// three years, is a rate of (1.0708725)^(1/3) - 1 = 2.309 %; 10 496.11 net of
+// tax (the gain of 708.72 at 30 %) is (1.049611)^(1/3) - 1 = 1.627 %.
+// Stopping within 10 euros of the target gave 2.29 % and 1.66 %. Large
+// flows: 5 000 000 grown at 5 % for 30 years is 5 000 000 x 1.05^30 =
+// 21 609 711.88.
+TEST_F(BlocTxRdtInt, WithoutAToleranceTheRateIsFoundToThePrecision) {
+  struct Cas {
+    int periodes;
+    float versement;
+    float cible;
+    double taux;
+  };
+  const Cas cas[] = {
+      {3, 10000, 10708.72f, 0.023087},
+      {3, 10000, 10496.11f, 0.016271},
+      {30, 5000000, 21609712.0f, 0.05},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.cible);
+    AlloueTxRdtInt();
+    ParametreTxRdtInt(c.periodes, -1, 1, 0.00001f, 0);
+    AjouteFluxTxRdtInt(1, c.versement);
+    EXPECT_NEAR(CalculeTxRdtInt(c.cible), c.taux, 0.00002);
+    EXPECT_TRUE(TxRdtIntTrouve());
+  }
+}
+
 TEST_F(BlocTxRdtInt, BoundsCloserThanThePrecisionGiveZeroWithoutComputing) {
   ParametreTxRdtInt(1, 0.05f, 0.050001f, 0.00001f, 0.001f);
   AjouteFluxTxRdtInt(1, 100);

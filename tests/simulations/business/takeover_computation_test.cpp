@@ -188,6 +188,68 @@ TEST(TakeoverHoldingIntegration, CouponWhileTheMezzanineRunsPremiumTheYearItEnds
   EXPECT_NEAR(sans[1].E, sans[1].D + sans[1].Q - sans[1].T - sans[1].I - sans[1].K, 0.01);
 }
 
+// The target pays the tax it would pay alone, with the reduced bracket of a
+// company under 10 M€ of turnover held through a holding of natural persons.
+// 110 000 in 2025: 42 500 x 15 % + 67 500 x 25 % = 6 375 + 16 875 = 23 250.
+// 200 000: 6 375 + 157 500 x 25 % = 45 750; with option 1 the dividends are
+// 75 % of what is left: (200 000 - 45 750) x 0.75 = 115 687.50. In 2021:
+// 38 120 x 15 % + 71 880 x 26.5 % = 5 718 + 19 048.20 = 24 766.20. Above
+// 10 M€ of turnover: 25 % of the whole, 27 500.
+TEST(TakeoverHoldingIntegration, TheTargetsOwnTaxKeepsTheReducedBracket) {
+  struct Cas {
+    int annee;
+    float resultat, ca;
+    int option;
+    double impot, dividendes;
+  };
+  const Cas cas[] = {
+      {2025, 110000, 1200000, 0, 23250, 82500},
+      {2025, 200000, 1200000, 0, 45750, 150000},
+      {2025, 200000, 1200000, 1, 45750, 115687.50},
+      {2021, 110000, 1200000, 0, 24766.20, 82500},
+      {2025, 110000, 12000000, 0, 27500, 82500},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.annee) + " " + std::to_string(c.resultat));
+    RSimRepr e = EtudeHolding1(7, 0, 0);
+    e.FixeNombre<float>(r::ResultatExercice, c.resultat);
+    e.FixeNombre<float>(r::BeneficeDistribuable, 0.75f * c.resultat);
+    e.FixeNombre<float>(r::ChiffreAffaires, c.ca);
+    std::vector<RLigneRentabiliteHolding> l;
+    CalculeTableRentabiliteHolding(e, c.option, false, c.annee, 14, l);
+    EXPECT_NEAR(l[0].Q, c.impot, 0.01);
+    EXPECT_NEAR(l[0].D, c.dividendes, 0.01);
+  }
+}
+
+// The share of costs on the target's dividends within the group. A company
+// that joined the group within the year pays its dividends under the common
+// 5 %; later dividends between integrated companies were neutralised, until
+// the years opened from 1 January 2016 charge 1 % on them. Dividends of
+// 150 000 a year: 7 500 the first year, then 1 500, or nothing for a year
+// opened in 2015.
+TEST(TakeoverHoldingIntegration, TheShareOfCostsOnTheGroupsDividendsFollowsTheYear) {
+  struct Cas {
+    int debut;   // the work year, year 1 of the table
+    int ligne;   // 0: year 1
+    double quotePart;
+  };
+  const Cas cas[] = {
+      {2025, 0, 7500}, {2025, 1, 1500}, {2025, 6, 1500},
+      {2014, 0, 7500}, {2014, 1, 0},    {2015, 1, 1500},
+  };
+  const RSimRepr e = EtudeHolding1(7, 0, 0);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.debut) + " row " + std::to_string(c.ligne));
+    std::vector<RLigneRentabiliteHolding> l;
+    CalculeTableRentabiliteHolding(e, 0, false, c.debut, 14, l);
+    const RLigneRentabiliteHolding& a = l[static_cast<size_t>(c.ligne)];
+    EXPECT_NEAR(a.D, 150000, 0.01);
+    EXPECT_NEAR(a.F, c.quotePart, 0.01);
+    EXPECT_NEAR(a.X, a.R - a.I + c.quotePart, 0.01);
+  }
+}
+
 TEST(TakeoverHoldingIntegration, ANegativeGroupResultPaysNoTax) {
   RSimRepr e = EtudeHolding1(7, 0, 0);
   e.FixeNombre<float>(r::ResultatExercice, 0);

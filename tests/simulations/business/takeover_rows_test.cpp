@@ -279,10 +279,14 @@ TEST_F(TakeoverSample, TheReadmesFigures) {
             " 44 455 , 300 001 , 344 453.94");
   EXPECT_NE(Texte("IW_SIMREPR|00001||").find("64 250"), std::string::npos);
   EXPECT_NE(Texte("IW_SIMREPR1|00004||").find("31/12/2011"), std::string::npos);
+  // The holding's first year: the target pays its own tax with the reduced
+  // bracket, 42 500 x 15 % + 67 500 x 25 % = 23 250; the surplus is 80 000 of
+  // dividends + 23 250 - 22 250 of group tax - 8 000 of interest - 25 321.92
+  // of capital = 47 678.08, 23.84 % of the 200 000 of equity.
   PrepareImpSimH1("REPREN          010000051001", kJobReprise);
   EXPECT_EQ(Texte("IW_SIMREPR|00003||"),
-            "An 1,110 000,8 000,4 000,106 000,22 250,80 000,27 500,22 250,33 322,51 928,51 928,"
-            "200 000,25.96");
+            "An 1,110 000,8 000,4 000,106 000,22 250,80 000,23 250,22 250,33 322,47 678,47 678,"
+            "200 000,23.84");
   EXPECT_NE(Texte("IW_SIMREPR|00003|00006|"), "<absent>");
   EXPECT_EQ(Texte("IW_SIMREPR|00003|00007|"), "<absent>");
   PrepareImpSimFam("REPREN          010000021001", kJobReprise);

@@ -52,8 +52,12 @@ TEST_F(FreePaymentsTest, TheSavingsGrowByTheNetYieldAfterTheFees) {
   }
   EXPECT_DOUBLE_EQ(m.Totaux().Versements, 10000);
   EXPECT_NEAR(m.Totaux().VersementsNets, 9800, 1e-3);
-  // 10 000 become 10 709 in three years.
-  EXPECT_NEAR(m.Simulation().TauxRentabilite.Get(), 0.0231, 0.0005);
+  // 10 000 become 10 000 x 0.98 x 1.03^3 = 10 708.72 in three years:
+  // (1.0708725)^(1/3) - 1 = 2.309 %. Net of the flat levy and the levies on a
+  // contract of three years (12.8 % + 17.2 % of the gain of 708.72 = 212.62),
+  // 10 496.11: (1.049611)^(1/3) - 1 = 1.627 %. Both to the basis point.
+  EXPECT_NEAR(m.Simulation().TauxRentabilite.Get(), 0.02309, 0.0001);
+  EXPECT_NEAR(m.Simulation().TauxRentabiliteNet.Get(), 0.01627, 0.0001);
 }
 
 TEST_F(FreePaymentsTest, TheAllowanceStartsInYearNineAndDependsOnTheHousehold) {
@@ -85,6 +89,35 @@ TEST_F(FreePaymentsTest, TheAllowanceStartsInYearNineAndDependsOnTheHousehold) {
     if (c.abattement < 0 && std::string(c.uniteCompte) == "O") {
       EXPECT_GT(m.ImpotRetrait(c.annee, 20000), 0);  // the levies stay
     }
+  }
+}
+
+// A gain between the two allowances tells them apart. 100 000 paid without
+// fees in year 1 of a unit-linked contract of 1 January 2025, 10 % a year:
+// 100 000 x 1.1^9 = 235 794.77 at the end of year 9; 12 000 withdrawn in
+// year 10 carry a gain of 12 000 x (1 - 100 000 / 235 794.77) = 6 910.83.
+// After eight years the income tax is 7.5 % (premiums within 150 000 €) on
+// the gain above the allowance: alone (6 910.83 - 4 600) x 7.5 % = 173.31; a
+// couple's 9 200 covers it all. The levies fall on the whole gain.
+TEST_F(FreePaymentsTest, AGainBetweenTheTwoAllowancesIsTaxedAboveTheSinglePersonsOnly) {
+  struct Cas {
+    bool couple;
+    double impotSurLeRevenu;
+  };
+  for (const Cas& c : {Cas{false, 173.31}, Cas{true, 0}}) {
+    SCOPED_TRACE(c.couple);
+    RSimVersementsLibres s = ContratVersementsLibres(12);
+    s.Versements[0].Set(100000);
+    for (int i = 0; i < kDureeMaxVersementsLibres; ++i) {
+      s.TauxFrais[i].Set(0);
+      s.TauxRendement[i].Set(0.10f);
+    }
+    MoteurVersementsLibres m(s, c.couple);
+    m.CalculeTout();
+    const double g = m.PlusValueRetrait(10, 12000);
+    EXPECT_NEAR(g, 6910.83, 0.05);
+    const double ps = g * m.Ligne(10).TauxPrelevementsSociaux;
+    EXPECT_NEAR(m.ImpotRetrait(10, 12000) - ps, c.impotSurLeRevenu, 0.05);
   }
 }
 
@@ -197,6 +230,46 @@ TEST_F(FreePaymentsRowsTest, TheStoredStudyWritesItsHeaderParametersAndYears) {
   EXPECT_EQ(parametres[3], "IWPARAMVLIB|00020||010000011,O,N,O");
   EXPECT_TRUE(hote.Commands().empty() ||
               hote.Commands().front().rfind("ERREUR", 0) != 0);
+}
+
+// The option the page names is the tax the engine applies: a contract of
+// 2025 (or of 27 September 2017) without an option bears the single flat
+// levy of 12.8 %; one of 2015 the levy by duration, 35 % up to four years;
+// with an option, the rate opted for (7.5 % here).
+TEST_F(FreePaymentsRowsTest, TheTaxOptionNamesTheLevyTheEngineApplies) {
+  struct Cas {
+    const char* date;
+    uint8_t option;
+    const char* contexte;
+    double tauxAnnee3;
+  };
+  const Cas cas[] = {
+      {"20250101", 0, "IWCTXPRODUIT|||4,O,N", 0.128},
+      {"20170927", 0, "IWCTXPRODUIT|||4,O,N", 0.128},
+      {"20150101", 0, "IWCTXPRODUIT|||3,O,N", 0.35},
+      {"20250101", 1, "IWCTXPRODUIT|||3,O,N", 0.075},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.option));
+    RSimVersementsLibres s = ContratVersementsLibres(3);
+    s.DateContrat.Set(c.date);
+    s.OptionPrelevement = c.option;
+    s.TauxPrelevement.Set(0.075f);
+    MoteurVersementsLibres m(s, false);
+    m.CalculeTout();
+    EXPECT_NEAR(m.Ligne(3).TauxImpot, c.tauxAnnee3, 1e-6);
+    const std::string seq = "00" + std::to_string(2 + (&c - cas));
+    const std::string job = "2025010110000" + std::to_string(2 + (&c - cas));
+    ChargeSimulation("VERSLIBR", seq,
+                     std::string("  @63 = int16: 3\n  @85 = text(1): O\n  @87 = text(8): ") +
+                         c.date + "\n  @96 = byte: " + std::to_string(c.option) +
+                         "\n  @99 = single: 0.075\n  @115 = single: 10000\n");
+    const std::string simulation = CleSimulation("VERSLIBR", seq);
+    testing::ScriptedHostForTest hote("");
+    ImprimeEnteteVersementsLibres(simulation, 1, job, "OOOOOOO");
+    ImprimeParametresVersementsLibres(simulation, job);
+    EXPECT_EQ(Lignes(job, "IWCTX"), std::vector<std::string>{c.contexte});
+  }
 }
 
 TEST_F(FreePaymentsRowsTest, SectionsAfterAMissingStudyWriteNothing) {

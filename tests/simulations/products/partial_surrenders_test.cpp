@@ -112,6 +112,32 @@ TEST(PartialSurrendersTax, TheAllowanceAndTheExemptionAfterEightYears) {
   EXPECT_FLOAT_EQ(f[3].Impot, 0);
 }
 
+// A gain between the two allowances tells them apart. 100 000 paid without
+// fees on 1 January 2025, unit-linked, 10 % a year, 12 000 withdrawn at the
+// start of year 10: the account then holds 100 000 x 1.1^9 = 235 794.77, so
+// the gain is 12 000 x (1 - 100 000 / 235 794.77) = 6 910.83. After eight
+// years the income tax is 7.5 % (premiums within 150 000 €) on the gain above
+// the allowance: alone (6 910.83 - 4 600) x 7.5 % = 173.31; a couple's
+// 9 200 covers it all. The levies fall on the whole gain either way.
+TEST(PartialSurrendersTax, AGainBetweenTheTwoAllowancesIsTaxedAboveTheSinglePersonsOnly) {
+  RRachpart r = ContratRachats(12000, 10);
+  r.TauxFrais.Set(0);
+  r.Rendement.Set(0.10f);
+  r.DerniereAnnee.Set(10);
+  const ProjectionRachats p = ProjetteRachatsPartiels(r);
+  struct Cas {
+    bool couple;
+    double impotSurLeRevenu;
+  };
+  for (const Cas& c : {Cas{false, 173.31}, Cas{true, 0}}) {
+    SCOPED_TRACE(c.couple);
+    const auto f = CalculeFiscaliteRachats(r, p, c.couple);
+    EXPECT_NEAR(f[10].PlusValue, 6910.83, 0.05);
+    const double ps = f[10].PlusValue * TauxPrelevementsSociaux("20250101", 10, "O");
+    EXPECT_NEAR(f[10].Impot - ps, c.impotSurLeRevenu, 0.05);
+  }
+}
+
 // A contract of 2025 without an income-tax option, as the demo's: the flat
 // levy of 12.8 % + the levies up to eight years; after, the couple's 9 200 €
 // allowance covers the gain and only the levies remain.

@@ -92,6 +92,31 @@ TEST(WithdrawalProducts, TheGainOfAWithdrawalIsTaxedWithTheAllowanceAfterEightYe
   EXPECT_EQ(r.DateSouscription.Get(), "20250101");
 }
 
+// The first withdrawal of the single premium of 2025 under the flat levy:
+// 97 000 grown 3 % for ten years is 130 359.89; 8 000 of today's money is
+// 8 000 x 1.02^10 = 9 751.96, of which the gain is 9 751.96 x (1 - 100 000 /
+// 130 359.89) = 2 271.16. In the eleventh year of the contract the income
+// tax is 7.5 % of the gain above the allowance, the levies 17.2 % of the
+// gain: with the allowance 390.64, the levies alone; a study that leaves
+// the allowance out pays 170.34 more, 560.98.
+TEST(WithdrawalProducts, TheFirstWithdrawalOfTheSingleFlatLevyStudy) {
+  struct Cas {
+    const char* abattement;
+    double impot;
+  };
+  for (const Cas& c : {Cas{"O", 390.64}, Cas{" ", 560.98}}) {
+    SCOPED_TRACE(c.abattement);
+    RSimRetraitsPartiels r = EtudeRetraits();
+    r.TypeFiscalite = 3;
+    r.Abattement.Set(c.abattement);
+    r.ValeurReference.Set(130359.89f);
+    r.CumulPrimes.Set(100000);
+    EXPECT_NEAR(CalculeAssietteRetrait(r, 9751.96), 2271.16, 0.01);
+    EXPECT_NEAR(CalculeImpotRetrait(r, testing::ContexteEpargne(60, false), 11, 9751.96),
+                c.impot, 0.01);
+  }
+}
+
 TEST(WithdrawalProducts, TheYearsOfWithdrawalAreCappedAtFiftyAndAtAge99) {
   struct Cas {
     int age, duree, annees, attendu;

@@ -168,6 +168,33 @@ TEST(CalculeTresorerieOperation, RateOfReturnCompoundsTheOutlaysToTheValueAtTerm
   }
 }
 
+// Over thirty years of large flows the rate is found to the basis point,
+// not merely to a final value within some euros. Thirty periods (DUREE 29):
+// 5 000 000 paid in year 1 and worth 5 000 000 x 1.05^30 = 21 609 711.88 at
+// term is 5 %. 2 000 000 paid in year 1 with rents of 100 000 each year: at
+// 4 % the outlay of 1 900 000 in year 1 and the rents of years 2 to 30 give
+// 1 900 000 x 1.04^30 - 100 000 x (1.04^30 - 1.04) / 0.04
+// = 1 900 000 x 3.24339751 - 100 000 x 55.08493775 = 653 961.49 at term.
+TEST(CalculeTresorerieOperation, ALongStudyWithLargeFlowsHasItsRateToTheBasisPoint) {
+  struct Cas {
+    const char* nom;
+    double prix, loyer, valeurFinale, taux;
+  };
+  const Cas cas[] = {
+      {"price alone", 5000000, 0, 21609711.88, 0.05},
+      {"price and rents", 2000000, 100000, 653961.49, 0.04},
+  };
+  for (const Cas& c : cas) {
+    RSimAcquisImmoNv e = Etude(29, "20240101", "20240101", c.prix, 0);
+    for (int a = 0; a < 30; ++a) e.REVENUS[a].Set(static_cast<float>(c.loyer));
+    e.VALFIN.Set(static_cast<float>(c.valeurFinale));
+    CalculEtudeLocative calcul(e, nullptr);
+    const TresorerieEtude t = CalculeTresorerieOperation(calcul, Pret(0, "20240101"), nullptr);
+    EXPECT_TRUE(t.TauxTrouve) << c.nom;
+    EXPECT_NEAR(calcul.Etude.TauxRendementInterne.Get(), c.taux, 0.0001) << c.nom;
+  }
+}
+
 TEST(CalculeEcheancesEmprunt, LabelsTheMonthsFromTheOneAfterTheRelease) {
   Emprunts p = Pret(180000, "20240401");
   p[0].NBECHEMP.Set(240);

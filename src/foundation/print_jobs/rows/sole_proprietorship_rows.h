@@ -36,6 +36,8 @@ inline constexpr const char* kLigneDetailCalculEI = "IWSIMCEEIF0";
 // The cost of a donation.
 inline constexpr const char* kLigneArticle41EI = "CEEIART41";
 inline constexpr const char* kLigneArticle787CEI = "CEEIART787C";
+// The day of the transfer (AAAAMMJJ): the law the notes quote is that day's.
+inline constexpr const char* kLigneDateTransmissionEI = "CEEIDATE";
 inline constexpr const char* kLigneImpotBeneficeEI = "IMPBENEF";
 inline constexpr const char* kLigneImpotPVCourtTermeEI = "IMPPVCT";
 inline constexpr const char* kLigneImpotPVLongTermeEI = "IMPPVLT";

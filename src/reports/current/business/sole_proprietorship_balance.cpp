@@ -106,10 +106,19 @@ void CorpsCessionEI::ImprimeCoutDonation() {
   // Read by its own code: a missing article 41 row never lands here.
   if (SupprimeEspaces(TexteEI(kLigneArticle787CEI, "N")) == "O") {
     s.ComposeStyle(std::string(v_.police) + ",GAUCHE", "");
+    // The commitments are those of the transfer's day: since 2008 keeping the
+    // business four years and running it three, before running it five years
+    // and keeping it six. A job without the day is read as of today's law.
+    const std::string date = SupprimeEspaces(TexteEI(kLigneDateTransmissionEI, ""));
+    const bool avant2008 = !date.empty() && date < "20080101";
     s.EcritTexte(
-        "En vertu de l'article 787 C, l'assiette des droits de donation à été réduite de 75 % "
-        "contre l'engagement du donataire-repreneur d'exploiter l'entreprise pendant cinq ans et "
-        "de la conserver au moins six ans.",
+        avant2008
+            ? "En vertu de l'article 787 C, l'assiette des droits de donation a été réduite de "
+              "75 % contre l'engagement du donataire-repreneur d'exploiter l'entreprise pendant "
+              "cinq ans et de la conserver au moins six ans."
+            : "En vertu de l'article 787 C, l'assiette des droits de donation a été réduite de "
+              "75 % contre l'engagement du donataire-repreneur de conserver l'entreprise pendant "
+              "au moins quatre ans et de l'exploiter pendant trois ans.",
         0, "", 0);
     for (int i = 0; i < 4; ++i) NouvelleLigne();
   }

@@ -52,6 +52,7 @@ int OptionFiscaleEtude(const std::string& cle) {
 std::string LibelleOptionFiscale(int option) {
   if (option == 1) return " Imposition à l'IR";
   if (option == 2) return " Le plus favorable entre l'IR et le PL";
+  if (option == 4) return " Prélèvement forfaitaire unique de 12,8 % (7,5 % après huit ans)";
   return " Imposition au prélèvement libératoire";
 }
 

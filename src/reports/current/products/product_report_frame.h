@@ -32,7 +32,7 @@ std::vector<LigneProduit> PlaceLignesParNumero(std::vector<LigneProduit> lignes,
 // flat-rate levy.
 int OptionFiscaleEtude(const std::string& cle);
 // " Imposition à l'IR", " Le plus favorable entre l'IR et le PL",
-// " Imposition au prélèvement libératoire".
+// " Imposition au prélèvement libératoire"; 4 the single flat levy.
 std::string LibelleOptionFiscale(int option);
 
 // ---- The open dossier while a driver runs ----------------------------------

@@ -212,6 +212,34 @@ TEST_F(SoleProprietorshipReport, ArticleFortyOneAndSevenEightySevenCAreReadByThe
   }
 }
 
+// The commitments the 787 C note quotes are those of the law on the day of
+// the transfer: from 1 January 2008 the donee keeps the business four years
+// and runs it three; a gift of 2007 was bound to run it five years and keep
+// it six. A job without the day quotes today's law.
+TEST_F(SoleProprietorshipReport, TheSevenEightySevenCNoteQuotesTheLawOfTheTransfersDay) {
+  // Words the lines of the note do not cut.
+  const char* const loi2008 = "quatre";
+  const char* const loi2007 = "au moins six ans.";
+  const struct {
+    const char* cas;
+    std::vector<std::string> ajout;
+    bool depuis2008;
+  } cas[] = {
+      {"2025", {"CEEIDATE|||20250101"}, true},
+      {"first day of 2008", {"CEEIDATE|||20080101"}, true},
+      {"last day of 2007", {"CEEIDATE|||20071231"}, false},
+      {"no day", {}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    std::vector<std::string> ajout = c.ajout;
+    ajout.push_back("CEEIART787C|||O");
+    Donation({"CEEIART787C", "CEEIDATE"}, ajout);
+    EXPECT_EQ(Ecrit(loi2008), c.depuis2008);
+    EXPECT_EQ(Ecrit(loi2007), !c.depuis2008);
+  }
+}
+
 TEST_F(SoleProprietorshipReport, BuildingsDateAndSubHeadings) {
   Sale();
   const auto immeubles = trace.CellulesDuChapitre("(L)(B0)(R9)()(RTF_NOIR)/30,24",

@@ -68,6 +68,7 @@ TEST_F(FreePayments, TaxOptionLine) {
       {"2,N,N", " Le plus favorable entre l'IR et le PL"},
       {"3,N,N", " Imposition au prélèvement libératoire"},
       {"0,N,N", " Imposition au prélèvement libératoire"},
+      {"4,O,N", " Prélèvement forfaitaire unique de 12,8 % (7,5 % après huit ans)"},
       {"", " Imposition au prélèvement libératoire"},
   };
   for (const Cas& c : cas) {
