@@ -218,7 +218,8 @@ TEST_F(Z7KExport, ValuesNeverBreakTheirLine) {
 
 TEST_F(Z7KExport, AnUnsetFolderIsAskedForAndAMissingOneClearsTheSetting) {
   DossierExport("");
-  testing::ScriptedHostForTest hote("");
+  // The adviser leaves the folder chooser without choosing.
+  testing::ScriptedHostForTest hote("folder\n");
   EXPECT_FALSE(ExporteDossierZ7K(kDossierZ7K + "1"));
   const auto commandes = hote.Commands();
   int info = 0, choix = 0;
