@@ -198,6 +198,8 @@ struct FieldView {
   std::string shown;           // the value last put on screen
   int choices = 0;             // a coded field's catalogue codes (its editor a combo box)
   bool in_form = true;         // false: a button in a group
+  std::string answer;          // a button's own answer code
+  std::string needs;           // the switch it waits for
 };
 
 struct TableView {
@@ -331,6 +333,7 @@ struct QtHostFrontEnd::Impl {
   void Show(WindowView* view);
   void Collect(WindowView* view);
   static void ChainTabs(WindowView* view);
+  static void Gate(WindowView* view);
   static QWidget* ChoiceTable(WindowView* view);
   void OnFocus(QWidget* now);
 };
@@ -343,8 +346,12 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   view->widget->setObjectName(QString::fromStdString(window.name()));
   view->widget->setAttribute(Qt::WA_DeleteOnClose, false);
   view->widget->on_key = [this, view](const std::string& code) {
-    // The key of an answer button the program greyed or hid does nothing.
+    // The key of an answer button the program greyed or hid does nothing,
+    // nor that of a button waiting for its box to be ticked.
     if (view->answers.count(code) && AnswerState(*view->model, code) != '+') return false;
+    for (const auto& [name, f] : view->fields)
+      if (f.answer == code && !(f.editor->isVisibleTo(view->widget) && f.editor->isEnabled()))
+        return false;
     return Finish(view, code);
   };
 
@@ -446,6 +453,7 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const CatalogueField& fiel
       return;  // the program's own value: it stays in the window's model
     case FieldKind::Switch: {
       auto* box = new QCheckBox(caption);
+      QObject::connect(box, &QCheckBox::toggled, [view] { Gate(view); });
       f.editor = box;
       view->form->addRow(box);
       break;
@@ -468,11 +476,14 @@ void QtHostFrontEnd::Impl::AddField(WindowView* view, const CatalogueField& fiel
       auto* button = new QPushButton(caption);
       // A button of the window ends the entry as Enter would, with the
       // cursor on it, so that the program sees which one was pressed.
-      QObject::connect(button, &QPushButton::clicked, [this, view, name] {
+      const std::string code = field.answer.empty() ? "RET" : field.answer;
+      QObject::connect(button, &QPushButton::clicked, [this, view, name, code] {
         if (view != entry) return;
         view->last_field = name;
-        Finish(view, "RET");
+        Finish(view, code);
       });
+      f.answer = field.answer;
+      f.needs = UpperAscii(field.needs);
       f.editor = button;
       if (group) {
         f.in_form = false;  // placed with the group's answers, see Create
@@ -677,6 +688,8 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
       f.editor->setEnabled(state == '+');
   }
 
+  Gate(view);
+
   // A menu entry or another answer button: shown, greyed or hidden.
   for (auto& [code, button] : view->answers) {
     const char state = AnswerState(w, code);
@@ -758,6 +771,17 @@ void QtHostFrontEnd::Impl::Show(WindowView* view) {
       list->setCurrentRow(model.selected - 1);
     list->setVisible(state != 'I');
     list->setEnabled(state != 'G');
+  }
+}
+
+// A button that waits for a box is usable only once the box is ticked.
+void QtHostFrontEnd::Impl::Gate(WindowView* view) {
+  for (auto& [name, f] : view->fields) {
+    if (f.needs.empty()) continue;
+    auto box = view->fields.find(f.needs);
+    const bool ticked = box != view->fields.end() &&
+                        static_cast<QCheckBox*>(box->second.editor)->isChecked();
+    f.editor->setEnabled(ticked && NormalState(view->model->State(name)) == '+');
   }
 }
 

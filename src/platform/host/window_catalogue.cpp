@@ -159,6 +159,8 @@ bool WindowDescription::HasAnswer(const std::string& code) const {
   const std::string u = UpperAscii(code);
   for (const auto& a : answers)
     if (a.code == u) return true;
+  for (const auto& f : fields)
+    if (f.answer == u) return true;
   return false;
 }
 
@@ -213,6 +215,19 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
       if (field == d.fields.end()) return fail("wording for " + w[1] + ", not a field declared above");
       if (!field->wording.empty()) field->wording += "\n\n";
       field->wording += Utf8ToCp1252(RestAfterWords(line, 2));
+    } else if (verb == "PRESS") {
+      if (w.size() < 3 || w.size() > 4 || w[2].size() != 3)
+        return fail("expected: press BUTTON CODE [SWITCH] (a 3-character code)");
+      auto field = declared(w[1]);
+      if (field == d.fields.end() || field->kind != FieldKind::Button)
+        return fail("press for " + w[1] + ", not a button declared above");
+      field->answer = UpperAscii(w[2]);
+      if (w.size() == 4) {
+        auto needs = declared(w[3]);
+        if (needs == d.fields.end() || needs->kind != FieldKind::Switch)
+          return fail("press needs " + w[3] + ", not a switch declared above");
+        field->needs = needs->name;
+      }
     } else if (verb == "TABLE") {
       if (w.size() < 2) return fail("expected: table NAME COLUMN...");
       CatalogueTable t;

@@ -29,7 +29,9 @@
 // caption; a cell is "<table>,<column number>,<row>" or "<column name>,<row>".
 // "group" opens a titled group that the buttons declared after it join
 // (answers and button fields), up to the next "group"; a bare "group" ends
-// it. Names compare without regard to case.
+// it. "press BUTTON CODE [SWITCH]" makes a button field end the entry with
+// that answer code, and only while the switch is ticked when one is named
+// (a notice accepted by ticking its box). Names compare without regard to case.
 #pragma once
 
 #include <map>
@@ -55,6 +57,8 @@ struct CatalogueField {
   std::string wording;                  // Windows-1252, its value at the opening
   int group = -1;                       // a button's group (index into groups), -1: none
   int line = 0;                         // in its file: a group keeps the file's order
+  std::string answer;  // a button's own answer code; empty: it ends the entry as "RET"
+  std::string needs;   // the switch that must be ticked for that answer, upper case
 };
 
 struct CatalogueTable {

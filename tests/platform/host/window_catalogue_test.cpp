@@ -121,6 +121,20 @@ TEST(WindowCatalogue, AWindowOpensWithItsWordingsAsValues) {
   EXPECT_EQ(w.Value("TEXTE"), "Autre");
 }
 
+// A button of its own answer counts among the window's answers, so that a
+// scenario may end an entry with it.
+TEST(WindowCatalogue, AButtonMayAnswerACodeOnceItsSwitchIsTicked) {
+  const WindowDescription d =
+      ParseOk("field LU switch\nfield OK button\npress ok tf0 lu\nanswer ESC Fermer\n");
+  const CatalogueField* ok = d.FindField("OK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->answer, "TF0");
+  EXPECT_EQ(ok->needs, "LU");
+  EXPECT_TRUE(d.HasAnswer("TF0"));
+  EXPECT_TRUE(d.HasAnswer("ESC"));
+  EXPECT_FALSE(d.HasAnswer("RET"));
+}
+
 TEST(WindowCatalogue, MalformedValuesColumnsAreRefusedWithTheirLine) {
   struct Case {
     const char* text;
@@ -142,6 +156,11 @@ TEST(WindowCatalogue, MalformedValuesColumnsAreRefusedWithTheirLine) {
       {"table T NOM\ncolumn NOM\n", "expected: column"},
       {"wording TEXTE Lisez-moi.\nfield TEXTE label\n", "not a field declared above"},
       {"field TEXTE label\nwording TEXTE\n", "expected: wording"},
+      {"press OK TF0\nfield OK button\n", "not a button declared above"},
+      {"field OK text\npress OK TF0\n", "not a button declared above"},
+      {"field OK button\npress OK TF10\n", "expected: press"},
+      {"field OK button\npress OK\n", "expected: press"},
+      {"field OK button\nfield LU text\npress OK TF0 LU\n", "not a switch declared above"},
   };
   for (const Case& c : cases) {
     WindowDescription d;

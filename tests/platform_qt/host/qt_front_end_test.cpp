@@ -53,6 +53,12 @@ void Type(QWidget* widget, const QString& text) {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// A click on a box's square, where the user clicks it.
+void TickBox(QCheckBox* box) {
+  ASSERT_NE(box, nullptr);
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+}
+
 void LoadShipped(WindowCatalogue* shipped) {
   std::string error;
   ASSERT_TRUE(shipped->LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/resources/windows", &error))
@@ -555,7 +561,8 @@ TEST_F(QtHost, NoticeShowsItsWordingAndLeavesTheScreenOnceAccepted) {
     EXPECT_TRUE(texte->text().contains(QString::fromUtf16(u"données")));
     testing::ExpectFitsTheScreen(w, "AFFRGPD");
     testing::SaveScreenshot(w, "notice");
-    Click(w, "answer_TF0");
+    TickBox(Child<QCheckBox>(w, "INT_INTERRUPTEUR1"));
+    Click(w, "VALIDE1");
   });
   send("ECRAN,SAISIE");
   EXPECT_EQ(Answer(), "TF0");
@@ -570,6 +577,56 @@ TEST_F(QtHost, NoticeShowsItsWordingAndLeavesTheScreenOnceAccepted) {
   send("FERME");
   send("FERME");
   EXPECT_FALSE(notice);
+  EXPECT_TRUE(actions_.empty());
+}
+
+// The notice is accepted only by its own button once its box is ticked, by
+// the mouse or F10; the answer is the one that stores the consent.
+// Unticked, neither the button nor F10 accepts, and the notice stays open.
+TEST_F(QtHost, NoticeIsAcceptedOnlyWithItsBoxTicked) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  using Act = std::function<void(QWidget*)>;
+  auto tick = [](QWidget* w) { TickBox(Child<QCheckBox>(w, "INT_INTERRUPTEUR1")); };
+  auto valider = [](QWidget* w) { Click(w, "VALIDE1"); };
+  auto escape = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); };
+  struct Case {
+    const char* what;
+    std::vector<Act> steps;  // then Escape when they were refused
+    bool read_only;          // the notice reread from the menu
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"ticked, Valider", {tick, valider}, false, "TF0"},
+      {"ticked, F10", {tick, [](QWidget* w) { QTest::keyClick(w, Qt::Key_F10); }}, false, "TF0"},
+      {"unticked, Valider", {valider}, false, "ESC"},
+      {"unticked, F10", {[](QWidget* w) { QTest::keyClick(w, Qt::Key_F10); }}, false, "ESC"},
+      {"ticked then unticked, Valider", {tick, tick, valider}, false, "ESC"},
+      {"reread, F10", {[](QWidget* w) { QTest::keyClick(w, Qt::Key_F10); }}, true, "ESC"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowHost host(&shipped, &front_, nullptr);
+    host.Execute(record_, "OUVRE,AFFRGPD");
+    if (c.read_only) {
+      host.Execute(record_, "ECRAN,SELECTION,I,VALIDE1");
+      host.Execute(record_, "ECRAN,SELECTION,I,INT_Interrupteur1");
+    }
+    Then([&c, escape](QWidget* w) {
+      auto* valide = Child<QPushButton>(w, "VALIDE1");
+      ASSERT_NE(valide, nullptr);
+      // Nothing ticked yet: the button waits for the box.
+      EXPECT_FALSE(valide->isEnabled());
+      for (const Act& step : c.steps) step(w);
+      if (std::string(c.answer) == "TF0") return;
+      // Refused: the notice is still there, and Escape leaves it.
+      EXPECT_TRUE(w->isVisible());
+      escape(w);
+    });
+    host.Execute(record_, "ECRAN,SAISIE");
+    EXPECT_EQ(Answer(), c.answer);
+    host.Execute(record_, "FERME");
+  }
   EXPECT_TRUE(actions_.empty());
 }
 
