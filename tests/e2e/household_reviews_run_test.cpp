@@ -148,14 +148,15 @@ TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
 }
 
 // GARNIER Michel and Isabelle, community, Lucie of age. Michel's estate: the
-// shop's goodwill 300 000 and its premises 240 000, both his own, half the
-// joint accounts 20 000, less half the 2023 income tax 21 072 / 2 = 10 536
-// and 1 500: 547 964. Isabelle's quarter 136 991; Lucie 410 973, taxed on
-// 310 973: 1 380.75 + 295 041 x 20 % = 59 008.20, in all 60 388.95.
+// shop's goodwill 300 000, its premises 240 000 and his half of SNC Garnier
+// Matériaux 600 000, all his own, half the joint accounts 20 000, less half
+// the 2023 income tax 21 072 / 2 = 10 536 and 1 500: 1 147 964. Isabelle's
+// quarter 286 991 (exempt); Lucie 860 973, taxed on 760 973: 1 380.75 +
+// 536 392 x 20 % + 208 649 x 30 % = 171 253.85, owed 171 254.
 TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
   ImprimeLaRevue({"review-garnier.txt", "garnier", 79, 64,
-                  {"Actif net successoral 547 964", "Part de succession : 410 973 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 60 389 \xE2\x82\xAC"}});
+                  {"Actif net successoral 1 147 964", "Part de succession : 860 973 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 171 254 \xE2\x82\xAC"}});
 }
 
 // An adviser who enters contradictory heirs: DURAND's record says she has
