@@ -66,14 +66,28 @@ extern "C" int fsync(int fd) {
   return vraie(fd);
 }
 
-// The store's page reads that its own cache missed.
+// The store's page reads that its own cache missed, and among them the
+// B-tree pages by kind: an interior page only leads to others, and a tree's
+// depth grows with what the file holds however well a walk is keyed.
 std::atomic<long> gLecturesDisque{0};
+std::atomic<long> gLecturesInterieures{0};
+std::atomic<long> gLecturesFeuilles{0};
 
 extern "C" ssize_t pread64(int fd, void* buf, size_t n, off_t offset) {
   using F = ssize_t (*)(int, void*, size_t, off_t);
   static const F vraie = reinterpret_cast<F>(dlsym(RTLD_NEXT, "pread64"));
   ++gLecturesDisque;
-  return vraie(fd, buf, n, offset);
+  const ssize_t lu = vraie(fd, buf, n, offset);
+  if (lu >= 512) {
+    // A B-tree page's first byte is its kind (the file's first page, which
+    // starts with the format's name, is neither).
+    switch (static_cast<const unsigned char*>(buf)[0]) {
+      case 0x02: case 0x05: ++gLecturesInterieures; break;
+      case 0x0a: case 0x0d: ++gLecturesFeuilles; break;
+      default: break;
+    }
+  }
+  return lu;
 }
 
 extern "C" int fdatasync(int fd) {
@@ -304,7 +318,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   double lignes = 0, miseEnPage = 0, fichierPdf = 0, fichierRtf = 0, cpu = 0;
   int pages = 0;
   long synchronisations = 0;
-  long lecturesDisque = 0;
+  long lecturesDisque = 0, lecturesInterieures = 0, lecturesFeuilles = 0;
   int calculsDroits = 0;
   using Horloge = std::chrono::steady_clock;
   auto ms = [](Horloge::time_point debut) {
@@ -316,6 +330,8 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     const double cpuAvant = CpuMs();
     const long syncAvant = gSynchronisations;
     const long lecturesAvant = gLecturesDisque;
+    const long interieuresAvant = gLecturesInterieures;
+    const long feuillesAvant = gLecturesFeuilles;
     const int droitsAvant = CalculsDroitsMenage();
     auto t = Horloge::now();
     if (liste) {
@@ -342,6 +358,8 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     cpu += CpuMs() - cpuAvant;
     synchronisations += gSynchronisations - syncAvant;
     lecturesDisque += gLecturesDisque - lecturesAvant;
+    lecturesInterieures += gLecturesInterieures - interieuresAvant;
+    lecturesFeuilles += gLecturesFeuilles - feuillesAvant;
     calculsDroits += CalculsDroitsMenage() - droitsAvant;
     pages = forme.CanevasSortie.PageCount();
   }
@@ -355,6 +373,8 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
   state.counters["pages_per_cpu_s"] = cpu > 0 ? pages * n / (cpu / 1000) : 0;
   state.counters["syncs"] = static_cast<double>(synchronisations) / n;
   state.counters["disk_reads"] = static_cast<double>(lecturesDisque) / n;
+  state.counters["interior_reads"] = static_cast<double>(lecturesInterieures) / n;
+  state.counters["leaf_reads"] = static_cast<double>(lecturesFeuilles) / n;
   state.counters["household_duties_runs"] = calculsDroits / n;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
