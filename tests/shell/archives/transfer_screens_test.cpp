@@ -283,6 +283,7 @@ TEST_F(Transferts, AnArchiveWhoseStudyHoldsAnImpossibleAmountIsRefused) {
     EnvironnementArchives().repertoireDonnees = local;
     VersLocal();
 
+    const int64_t clients = NombreEnregistrements("CLIENT");
     ScriptedHostForTest hote("window MESSERR\n  key RET\n");
     const bool importe = ImporteArchiveLigneCommande(archive);
     std::vector<std::string> erreurs;
@@ -291,10 +292,11 @@ TEST_F(Transferts, AnArchiveWhoseStudyHoldsAnImpossibleAmountIsRefused) {
     if (c.valeur == nullptr) {
       EXPECT_TRUE(importe);
       EXPECT_TRUE(erreurs.empty()) << ::testing::PrintToString(erreurs);
-      EXPECT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0005001"));
+      EXPECT_EQ(NombreEnregistrements("CLIENT"), clients + 1);
+      EXPECT_TRUE(ExisteEnregistrement("PRODUITS", "CLEFPROD", "VELMOR00"));
     } else {
       EXPECT_FALSE(importe);
-      EXPECT_FALSE(LitEnregistrementExact("CLIENT", "CODCLI", "AB0005001"));
+      EXPECT_EQ(NombreEnregistrements("CLIENT"), clients);
       EXPECT_FALSE(ExisteEnregistrement("PRODUITS", "CLEFPROD", "VELMOR00"));
       EXPECT_EQ(erreurs, std::vector<std::string>{
                              std::string("ERREUR,Dans l'archive, la valeur enregistr\xE9" "e pour "

@@ -170,7 +170,8 @@ TEST_F(ValeursEtudesTest, EachFamilysStudyWithAHostileValueIsRefusedByField) {
       ASSERT_TRUE(refus.has_value());
       EXPECT_EQ(refus->valeur.champ, c.champ);
       EXPECT_EQ(refus->etude.substr(0, std::strlen(c.etude) + 1), std::string(c.etude) + " ");
-      EXPECT_TRUE(std::isnan(x) ? std::isnan(refus->valeur.x) : refus->valeur.x == x);
+      const double stockee = c.genre == Genre::Simple ? static_cast<float>(x) : x;
+      EXPECT_TRUE(std::isnan(x) ? std::isnan(refus->valeur.x) : refus->valeur.x == stockee);
     }
   }
 }
