@@ -317,6 +317,26 @@ window MENUIM
 yes                     # leave the program
 )";
 
+// An archive whose name carries accents (the file's name is UTF-8 on disk):
+// the question names it with its own letters, each one character of the
+// program's text, never a "?" in place of one.
+TEST_F(ArchiveImportRun, TheQuestionNamesAnAccentedArchiveWithItsLetters) {
+  const std::string archive = travail / "DURAND H\xC3\xA9l\xC3\xA8ne.ZXT";
+  fs::copy_file(ArchiveAutreInstallation(), archive);
+  const char* const refus = R"(window AFFRGPD
+  key TF0
+no                      # "Voulez-vous importer le dossier ..."
+window MENUIM
+  key ESC
+yes                     # leave the program
+)";
+  EXPECT_EQ(Velmora(refus, archive), 0) << Transcript();
+  const std::string t = Transcript();
+  EXPECT_NE(t.find("> OUINON,Voulez-vous importer le dossier DURAND H\xC3\xA9l\xC3\xA8ne.ZXT?\n< no\n"),
+            std::string::npos)
+      << t;
+}
+
 // An archive named on the command line that cannot be imported is said, named
 // as the user gave it, with what is wrong; nothing is written, and the run
 // ends with status 1 so that a script can tell the refusal from an import.

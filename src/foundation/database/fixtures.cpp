@@ -1,5 +1,6 @@
 #include "foundation/database/fixtures.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -86,8 +88,30 @@ bool EstUtf8(std::string_view t) {
   return true;
 }
 
-std::string TexteSysteme(std::string_view t) {
-  return EstUtf8(t) ? Utf8ToCp1252(t) : std::string(t);
+// The text as the program holds it; false when a character has no place in
+// Windows-1252 (it would be stored as a "?").
+bool TexteSysteme(std::string_view t, std::string* texte, std::string* pourquoi) {
+  if (!EstUtf8(t)) {
+    *texte = std::string(t);
+    return true;
+  }
+  *texte = Utf8ToCp1252(t);
+  const auto points = [](std::string_view s) { return std::count(s.begin(), s.end(), '?'); };
+  if (points(*texte) == points(t)) return true;
+  *pourquoi = "a character outside Windows-1252 in " + std::string(t);
+  return false;
+}
+
+// A value in quotes keeps its blanks: the quotes taken off, and one left
+// open refused rather than read as part of the text.
+bool SansGuillemets(std::string& valeur, std::string* pourquoi) {
+  if (valeur.empty() || valeur.front() != '"') return true;
+  if (valeur.size() < 2 || valeur.back() != '"') {
+    *pourquoi = "a quote left open in " + valeur;
+    return false;
+  }
+  valeur = valeur.substr(1, valeur.size() - 2);
+  return true;
 }
 
 std::vector<std::string> Mots(const std::string& t) {
@@ -178,7 +202,16 @@ class LecteurFixture {
         *pourquoi = "no item " + mots[i + 1] + " in " + f_.nom;
         return false;
       }
-      noms_[Upper(mots[i])] = static_cast<int>(n);
+      // A second meaning of a name would silently move every later line
+      // that uses it to another item.
+      const std::string nom = Upper(mots[i]);
+      const auto deja = noms_.find(nom);
+      if (donnes_.count(nom) != 0 || (deja != noms_.end() && deja->second != n)) {
+        *pourquoi = "the name " + mots[i] + " is given twice";
+        return false;
+      }
+      donnes_.insert(nom);
+      noms_[nom] = static_cast<int>(n);
     }
     return true;
   }
@@ -245,9 +278,9 @@ class LecteurFixture {
       std::memcpy(p, octets.data(), octets.size());
       return true;
     }
-    if (valeur.size() >= 2 && valeur.front() == '"' && valeur.back() == '"')
-      valeur = valeur.substr(1, valeur.size() - 2);
-    const std::string texte = TexteSysteme(valeur);
+    if (!SansGuillemets(valeur, pourquoi)) return false;
+    std::string texte;
+    if (valeur.rfind("texts(", 0) != 0 && !TexteSysteme(valeur, &texte, pourquoi)) return false;
     switch (item.symbole) {
       case 'T': {
         if (valeur.rfind("texts(", 0) == 0) return Textes(item, p, valeur, nom, pourquoi);
@@ -311,8 +344,7 @@ class LecteurFixture {
     }
     const std::string genre = Trim(brute.substr(0, deuxPoints));
     std::string valeur = Trim(brute.substr(deuxPoints + 1));
-    if (valeur.size() >= 2 && valeur.front() == '"' && valeur.back() == '"')
-      valeur = valeur.substr(1, valeur.size() - 2);
+    if (!SansGuillemets(valeur, pourquoi)) return false;
     std::string octets;
     long long n = 0;
     float f = 0;
@@ -334,7 +366,8 @@ class LecteurFixture {
       for (int i = 0; i < taille; ++i) octets += static_cast<char>((n >> (8 * i)) & 0xFF);
     } else if (genre.rfind("text(", 0) == 0 && genre.back() == ')') {
       long long w = 0;
-      const std::string texte = TexteSysteme(valeur);
+      std::string texte;
+      if (!TexteSysteme(valeur, &texte, pourquoi)) return false;
       if (!Entier(genre.substr(5, genre.size() - 6), &w) || w < 1 || w > 255 ||
           static_cast<long long>(texte.size()) > w) {
         *pourquoi = "bad text(<width>) or a text longer than its width at " + nom;
@@ -381,7 +414,9 @@ class LecteurFixture {
     size_t debut = 0;
     for (;;) {
       const size_t virgule = reste.find(',', debut);
-      parts.push_back(TexteSysteme(Trim(reste.substr(debut, virgule - debut))));
+      std::string part;
+      if (!TexteSysteme(Trim(reste.substr(debut, virgule - debut)), &part, pourquoi)) return false;
+      parts.push_back(part);
       if (virgule == std::string::npos) break;
       debut = virgule + 1;
     }
@@ -402,6 +437,7 @@ class LecteurFixture {
 
   const FichierHF& f_;
   std::map<std::string, int> noms_;
+  std::set<std::string> donnes_;  // the names the text gave
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/database/dossier_lock.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/record_images.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/print_keys.h"
 #include "platform/clock.h"
@@ -917,6 +918,36 @@ bool SupprimeValeurPrivee(std::string_view table, std::string_view cle) {
   return db && db->Delete(table, row.id) == hf::Status::Ok;
 }
 
+namespace {
+
+// The record as it lies in memory, built aside from the file's buffer.
+void ImageEnMemoire(const FichierHF& f, const hf::Row& row, std::vector<uint8_t>& image) {
+  image.assign(static_cast<size_t>(f.tailleMemoire), 0);
+  std::memcpy(image.data(), row.rec.data(),
+              std::min(row.rec.size(), static_cast<size_t>(f.octetsStockes)));
+  if (f.tailleSuite > 0)
+    std::memcpy(image.data() + f.debutSuite, row.tail.data(),
+                std::min(row.tail.size(), static_cast<size_t>(f.tailleSuite)));
+}
+
+}  // namespace
+
+bool LitImageExacte(std::string_view fichier, std::string_view cle, std::string_view valeur,
+                    std::vector<uint8_t>& image) {
+  const std::string voulu = SupprimeBlancs(valeur, 2);
+  const FichierHF* f = TrouveFichierHF(Hote(fichier));
+  if (!f || voulu.empty()) return false;
+  const CleHF* c = f->Cle(Hote(cle));
+  hf::Database* db = Base();
+  if (!c || !db || !db->HasTable(f->nom)) return false;
+  hf::Row row;
+  if (db->Find(f->nom, c->colonne, voulu, hf::Seek::Prefix, &row) != hf::Status::Ok ||
+      SupprimeBlancs(row.key, 2) != voulu)
+    return false;
+  ImageEnMemoire(*f, row, image);
+  return true;
+}
+
 std::vector<std::string> MontantsNonFinisDuDossier(std::string_view code8) {
   std::vector<std::string> lignes;
   hf::Database* db = Base();
@@ -929,13 +960,7 @@ std::vector<std::string> MontantsNonFinisDuDossier(std::string_view code8) {
     for (hf::Status s = db->Find(f.nom, cle, code8, hf::Seek::Prefix, &row);
          s == hf::Status::Ok && row.key.compare(0, code8.size(), code8) == 0;
          s = db->Step(f.nom, cle, hf::Position{row.key, row.id}, hf::Direction::Next, &row)) {
-      // The record as it lies in memory, built aside from the file's buffer.
-      image.assign(static_cast<size_t>(f.tailleMemoire), 0);
-      std::memcpy(image.data(), row.rec.data(),
-                  std::min(row.rec.size(), static_cast<size_t>(f.octetsStockes)));
-      if (f.tailleSuite > 0)
-        std::memcpy(image.data() + f.debutSuite, row.tail.data(),
-                    std::min(row.tail.size(), static_cast<size_t>(f.tailleSuite)));
+      ImageEnMemoire(f, row, image);
       if (const int item = RubriqueNonFinie(f, image.data(), image.size()))
         lignes.push_back("L'enregistrement " + f.nom + " " + SupprimeBlancs(row.key, 2) +
                          " contient un montant qui n'est pas un nombre (rubrique " +

@@ -3,15 +3,84 @@
 // entry screen could have made, and no study prints them as figures.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velmora {
 
 // Whether x is a finite number within [-limite, limite].
 bool ValeurStockeeValable(double x, double limite);
 
+// "n'est pas un nombre", "est infinie" or "(1e+300) est hors des limites".
+std::string CeQueVautLaValeur(double valeur);
+
 // Tells the adviser that the study is not printed, naming the study, the
 // field and what it holds; the run's status says that an output failed.
 void RefuseEtudeStockee(const std::string& etude, const std::string& champ, double valeur);
+
+// Far beyond any household's or company's figure, and every product of two
+// of them stays finite in the computations.
+inline constexpr double kLimiteMontant = 1e12;
+// Rates, percentages, shares and coefficients: 10 000 is no rate at all.
+inline constexpr double kLimiteTaux = 1e4;
+
+struct ValeurStockee {
+  std::string champ;  // as the adviser knows the field
+  double x = 0;
+  double limite = 0;
+};
+
+// The values of one stored study, read from its record's bytes by offset
+// (numbers are stored little-endian at any offset); an item past the end of
+// a short record is left out.
+class ReleveValeurs {
+ public:
+  ReleveValeurs(const uint8_t* octets, size_t taille) : octets_(octets), taille_(taille) {}
+
+  // Singles at offset, nombre of them; more than one are named "champ (année k)"
+  // or with the word given.
+  void Simple(const std::string& champ, size_t offset, int nombre = 1,
+              double limite = kLimiteMontant, const char* element = "année");
+  void Double(const std::string& champ, size_t offset, int nombre = 1,
+              double limite = kLimiteMontant, const char* element = "année");
+
+  // A 32-bit count.
+  void Entier(const std::string& champ, size_t offset, double limite);
+
+  const std::vector<ValeurStockee>& valeurs() const { return valeurs_; }
+
+ private:
+  template <class T>
+  void Releve(const std::string& champ, size_t offset, int nombre, double limite,
+              const char* element);
+
+  const uint8_t* octets_;
+  size_t taille_;
+  std::vector<ValeurStockee> valeurs_;
+};
+
+// What a family registers for one kind of stored study (the PRODUITS type,
+// eight characters): how its study is named ("de location meublée") and
+// which of its values are checked.
+using ReleveEtude = void (*)(ReleveValeurs&);
+void EnregistreValeursEtude(std::string_view type, std::string nom, ReleveEtude releve);
+void ReinitialiseValeursEtudes();
+
+// A stored study's record (PRODUITS, from its type on) holding a value that
+// no entry could have made: the study named with its key, and the value.
+struct EtudeImpossible {
+  std::string etude;
+  ValeurStockee valeur;
+};
+std::optional<EtudeImpossible> ValeurEtudeImpossible(const uint8_t* octets, size_t taille);
+
+// Reads the stored study under cle (PRODUITS, CLEFPROD) aside from the
+// file's buffer; a study with an impossible value is refused to the adviser
+// (false). Keys of no stored study, and kinds without checks, pass.
+bool EtudeStockeeImprimable(const std::string& cle);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "foundation/database/catalogue.h"
@@ -11,6 +12,7 @@
 #include "foundation/database/items/client.h"
 #include "foundation/database/key_rules.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/system/files.h"
@@ -270,6 +272,13 @@ class Import {
                         (Item(*t.fichier, 1).symbole == 'T' ? TexteDe(*t.fichier, r.data(), 1) : "") +
                         " contient un montant qui n'est pas un nombre (rubrique " +
                         std::to_string(item) + ").");
+        // The stored studies' own amounts lie inside one block of the
+        // record: each kind's table of values knows where.
+        const std::optional<EtudeImpossible> refus =
+            t.fichier->nom == "PRODUITS" ? ValeurEtudeImpossible(r.data(), r.size()) : std::nullopt;
+        if (refus)
+          return Refuse("Dans l'archive, la valeur enregistrée pour « " + refus->valeur.champ +
+                        " » de l'étude " + refus->etude + " " + CeQueVautLaValeur(refus->valeur.x) + ".");
         if (!EcritEnregistrement(t, r)) return false;
       }
     }

@@ -115,6 +115,14 @@ void RechercheDossierClient(std::string& code, std::string& reponse, std::string
     }
   } else {
     ChoisitDossierLocal(borneBasse, borneHaute, reponse, code);
+    // A typed code is not checked by the list: a dossier whose client record
+    // is gone would open blank and print under whatever name it kept
+    // elsewhere. Its deletion still finds it, to clear what is left.
+    if (!code.empty() && mode != "DEL" && !LitEnregistrementExact("CLIENT", "CODCLI", code)) {
+      EnvoieCommandeWD("ERREUR,Le dossier " + TexteSurPourCommande(code) +
+                       " n'a pas de fiche client : il n'est pas ouvert.");
+      code.clear();
+    }
   }
   if (code.empty()) reponse = "ESC";
 }

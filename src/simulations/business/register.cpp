@@ -4,6 +4,7 @@
 #include "simulations/business/selarl_rows.h"
 #include "simulations/business/bic_rows.h"
 #include "simulations/business/company_study_loader.h"
+#include "simulations/business/company_stored_values.h"
 #include "simulations/business/takeover_holding_integration.h"
 #include "simulations/business/takeover_holding_subsidiary.h"
 #include "simulations/business/takeover_rows.h"
@@ -25,6 +26,7 @@ void Enregistre(const char* nom, ProducteurReprise p) {
 // The takeover, change-of-legal-form and dismemberment studies: an entry routine per print code, and the header and
 // section writers the batch calls after erasing the job's rows.
 void RegisterBusinessProducers() {
+  EnregistreValeursEtudesSocietes();
   reprise_registre::Enregistre("PrepareImpSimPP", PrepareImpSimPP);
   reprise_registre::Enregistre("EcritEnteteImpSimPP", EcritEnteteImpSimPP);
   reprise_registre::Enregistre("EcritFichesIndividuellesSimPP", EcritFichesIndividuellesSimPP);

@@ -3,8 +3,10 @@
 #include "simulations/disposal/partnership_sale_rows.h"
 #include "simulations/disposal/property_sale_rows.h"
 #include "simulations/disposal/share_sale_rows.h"
+#include "simulations/disposal/share_sale_stored_values.h"
 #include "simulations/disposal/share_sale_synthesis_rows.h"
 #include "simulations/disposal/sole_proprietorship_sale_rows.h"
+#include "simulations/disposal/sole_proprietorship_stored_values.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -13,6 +15,8 @@ namespace velmora {
 // of them: a holding without its company's number of shares is told in a
 // note, not reopened on its screen.
 void RegisterDisposalProducers() {
+  EnregistreValeursEtudesCession();
+  EnregistreValeursEtudesEntrepriseIndividuelle();
   EnregistreProducteur("PrepareImpSimCes", [](AppelProducteur& a) {
     PrepareImpSimCes(a.cle, a.cleImpression, SaisieParticipationCession::Lot);
   });

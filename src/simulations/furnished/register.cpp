@@ -7,6 +7,7 @@
 #include "simulations/furnished/company_property_split.h"
 #include "simulations/furnished/furnished_module.h"
 #include "simulations/furnished/furnished_rows.h"
+#include "simulations/furnished/furnished_stored_values.h"
 #include "simulations/furnished/professional_furnished_rows.h"
 #include "simulations/furnished/property_company_rows.h"
 #include "wizard/collect/producer_table.h"
@@ -21,6 +22,7 @@ void RegisterFurnishedModules(EnregistreCodeMenuMeuble enregistre,
 }
 
 void RegisterFurnishedProducers() {
+  EnregistreValeursEtudesMeublees();
   EnregistreProducteur("PrepareImpSimNLMP", [](AppelProducteur& a) {
     PrepareImpSimNLMP(a.cle, a.cleImpression);
   });

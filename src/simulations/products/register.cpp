@@ -2,11 +2,13 @@
 
 #include "simulations/products/capital_products_rows.h"
 #include "simulations/products/producers.h"
+#include "simulations/products/product_stored_values.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
 
 void RegisterProductProducers() {
+  EnregistreValeursEtudesProduits();
   EnregistreProducteur("ImprimeEnteteVersLibresRenteViagere", [](AppelProducteur& a) {
     ImprimeEnteteVersLibresRenteViagere(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
   });

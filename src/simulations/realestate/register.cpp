@@ -10,6 +10,7 @@
 #include "simulations/realestate/rental_editing.h"
 #include "simulations/realestate/rental_module.h"
 #include "simulations/realestate/rental_rows.h"
+#include "simulations/realestate/rental_stored_values.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/collect/simulation_list.h"
 
@@ -29,6 +30,7 @@ void RegisterRealEstateModules(EnregistreCodeMenu enregistre,
 void RegisterRealEstateProducers() {
   InstalleLibelleRegimeEtude(LibelleDispositifFiscal);
   EnregistreProducteursEtudesLocatives();
+  EnregistreValeursEtudesLocatives();
   // The wizard's branch passes the print mode: "1" the household's loans.
   EnregistreProducteur("PrepareImpEmpr", [](AppelProducteur& a) {
     PrepareImpEmpr(a.cle, a.cleImpression, a.option);

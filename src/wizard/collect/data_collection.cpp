@@ -5,6 +5,8 @@
 
 #include "foundation/database/incomplete_print.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
@@ -64,6 +66,13 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
   const std::string manquant = ProducteurManquant(branche, objet != nullptr);
   if (!manquant.empty()) {
     SignaleIndisponible("L'impression " + branche.codes.front() + " (" + manquant + ")");
+    return false;
+  }
+  // A stored study holding a value no entry could have made writes no row:
+  // the adviser is told which study and which field instead, and no file is
+  // saved from a print that lacks it.
+  if (!EtudeStockeeImprimable(sujet) || (!second.empty() && !EtudeStockeeImprimable(second))) {
+    MarqueImpressionIncomplete(branche.codes.front());
     return false;
   }
   // A producer that fails must not leave the wizard's flag cleared.

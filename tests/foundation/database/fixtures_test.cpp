@@ -123,6 +123,51 @@ TEST_F(FixturesTest, AFaultyLineAddsNothingAndSaysWhere) {
   EXPECT_FALSE(ChargeFixture("PASUNFICHIER", "record\n", &erreur));
 }
 
+// Texts the program could not hold, a quote left open and a name given two
+// meanings are refused with their line: loaded, each would change a record
+// without a word (a "?" for the character, the rest of the line in the text,
+// later lines moved to another item). Accents of Windows-1252 and a "?" of
+// the text itself load.
+TEST_F(FixturesTest, TextsOutsideTheCharacterSetOpenQuotesAndNamesGivenTwiceAreRefused) {
+  struct Cas {
+    const char* texte;
+    const char* attendu;  // null: loaded
+  };
+  const Cas cas[] = {
+      {"record\n  1 = 03\n  2 = \xC5\x81ukasz\n",
+       "UTILISAT line 3: a character outside Windows-1252 in \xC5\x81ukasz"},
+      {"record\n  1 = 03\n  2 = \"Anne\n", "UTILISAT line 3: a quote left open in \"Anne"},
+      {"record\n  1 = 03\n  2 = \"Anne   # the closing quote forgotten\n",
+       "UTILISAT line 3: a quote left open"},
+      {"record\n  1 = 03\n  2 = \"\n", "UTILISAT line 3: a quote left open"},
+      {"name NOM = 2  NOM = 3\nrecord\n  1 = 03\n", "UTILISAT line 1: the name NOM is given twice"},
+      {"name NOM = 2\nname nom = 3\nrecord\n  1 = 03\n",
+       "UTILISAT line 2: the name nom is given twice"},
+      {"name NUMCOMMER = 2\nrecord\n  1 = 03\n",
+       "UTILISAT line 1: the name NUMCOMMER is given twice"},
+      {"record\n  1 = 03\n  2 = H\xC3\xA9l\xC3\xA8ne\n", nullptr},
+      {"record\n  1 = 03\n  2 = \"Qui ?\"\n", nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    std::string erreur;
+    EXPECT_EQ(ChargeFixture("UTILISAT", c.texte, &erreur), c.attendu == nullptr);
+    if (c.attendu == nullptr) {
+      EXPECT_TRUE(LitEnregistrementExact("UTILISAT", "NUMCOMMER", "03"));
+      SupprimeParPrefixe("UTILISAT", "NUMCOMMER", "03");
+    } else {
+      EXPECT_EQ(erreur.rfind(c.attendu, 0), 0u) << erreur;
+      EXPECT_FALSE(ExisteEnregistrement("UTILISAT", "NUMCOMMER", "03"));
+    }
+  }
+  std::string erreur;
+  EXPECT_FALSE(ChargeFixture("PRODUITS", "record\n  1 = X\n  @40 = text(8): \"abc\n", &erreur));
+  EXPECT_EQ(erreur, "PRODUITS line 3: a quote left open in \"abc");
+  EXPECT_FALSE(ChargeFixture("PRODUITS", "record\n  1 = X\n  @40 = text(8): \xE2\x82\xAC\xE2\x88\x9E\n",
+                             &erreur));
+  EXPECT_EQ(erreur.rfind("PRODUITS line 3: a character outside Windows-1252", 0), 0u) << erreur;
+}
+
 // A text of up to 255 characters kept in pieces (a print row's text) is
 // given whole and read back whole, its pieces cut as the program cuts them.
 TEST_F(FixturesTest, ALongTextIsKeptWholeAcrossItsPieces) {

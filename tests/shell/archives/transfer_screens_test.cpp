@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <set>
 
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/session.h"
@@ -23,6 +26,8 @@
 #include "shell/archives/export_engine.h"
 #include "shell/archives/import_engine.h"
 #include "shell/archives/transfer_folder.h"
+#include "simulations/realestate/rental_stored_values.h"
+#include "simulations/realestate/rental_study_record.h"
 
 namespace velmora {
 namespace {
@@ -240,6 +245,67 @@ TEST_F(Transferts, AnArchiveHoldingAnAmountThatIsNotANumberIsRefused) {
              c.find("n'est pas un nombre") != std::string::npos;
     })) << ::testing::PrintToString(commandes);
   }
+}
+
+// A stored study's own amounts lie inside the PRODUITS record's block, where
+// the catalogue sees no item: each kind's table of values finds them, and an
+// archive carrying an impossible one is refused with the study and field
+// named; a sound study comes in.
+TEST_F(Transferts, AnArchiveWhoseStudyHoldsAnImpossibleAmountIsRefused) {
+  EnregistreValeursEtudesLocatives();
+  struct Cas {
+    const char* nom;
+    float prix;
+    const char* valeur;  // null: imported
+  };
+  const Cas cas[] = {
+      {"NaN price", std::numeric_limits<float>::quiet_NaN(), "n'est pas un nombre"},
+      {"infinite price", std::numeric_limits<float>::infinity(), "est infinie"},
+      {"price of 1e20", 1e20f, "(1e+20) est hors des limites"},
+      {"sound price", 180000.0f, nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    VersAutre();
+    AjouteClient({"CD0000301", "DURAND", "Luc", "19700101", "C"});
+    HRaz("PRODUITS");
+    EcritTexteItemHF("PRODUITS", 1, "VELMOR00");
+    EcritTexteItemHF("PRODUITS", 3, "CD0000301");
+    EcritTexteItemHF("PRODUITS", 4, "001");
+    std::memcpy(TamponHF("PRODUITS") + offsetof(RSimAcquisImmoNv, VALACQ), &c.prix, 4);
+    HAjoute("PRODUITS");
+    EnvironnementArchives().repertoireDonnees = autre;
+    std::string code = "CD0000301";
+    const std::string archive = dossiers / (std::string("sortie/etude") + c.nom + ".ZXT");
+    ASSERT_EQ(ExporteDossier(archive, code, 1), 0);
+    SupprimeParPrefixe("PRODUITS", "CLIPROD", "CD0000301");
+    SupprimeParPrefixe("CLIENT", "CODCLI", "CD000030");
+    EnvironnementArchives().repertoireDonnees = local;
+    VersLocal();
+
+    const int64_t clients = NombreEnregistrements("CLIENT");
+    ScriptedHostForTest hote("window MESSERR\n  key RET\n");
+    const bool importe = ImporteArchiveLigneCommande(archive);
+    std::vector<std::string> erreurs;
+    for (const std::string& l : hote.Commands())
+      if (l.rfind("ERREUR,", 0) == 0) erreurs.push_back(l);
+    if (c.valeur == nullptr) {
+      EXPECT_TRUE(importe);
+      EXPECT_TRUE(erreurs.empty()) << ::testing::PrintToString(erreurs);
+      EXPECT_EQ(NombreEnregistrements("CLIENT"), clients + 1);
+      EXPECT_TRUE(ExisteEnregistrement("PRODUITS", "CLEFPROD", "VELMOR00"));
+    } else {
+      EXPECT_FALSE(importe);
+      EXPECT_EQ(NombreEnregistrements("CLIENT"), clients);
+      EXPECT_FALSE(ExisteEnregistrement("PRODUITS", "CLEFPROD", "VELMOR00"));
+      EXPECT_EQ(erreurs, std::vector<std::string>{
+                             std::string("ERREUR,Dans l'archive, la valeur enregistr\xE9" "e pour "
+                                         "\xAB prix d'acquisition \xBB de l'\xE9tude "
+                                         "d'investissement locatif VELMOR00 ") +
+                             "CD0000301001 " + c.valeur + ". Le dossier n'est pas import\xE9."});
+    }
+  }
+  ReinitialiseValeursEtudes();
 }
 
 TEST_F(Transferts, AnalyseFindsOnlyTheSameAdvisersSamePerson) {

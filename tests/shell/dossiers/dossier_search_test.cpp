@@ -68,6 +68,42 @@ TEST_F(RechercheTest, TheBeginningOfANameListsTheDossiersFromItToItFollowedByZ) 
   EXPECT_FALSE(ContientLigne(commandes, "LISTE,AJOUTE,TABLECLI=MARTIN"));
 }
 
+// A code typed into the list that names no client record (a dossier whose
+// CLIENT record was deleted, or a mistyped one) is said and opens nothing; a
+// deletion still reaches it.
+TEST_F(RechercheTest, ATypedCodeWithoutAClientRecordIsRefusedWithAMessage) {
+  struct Cas {
+    const char* code;
+    const char* mode;
+    const char* attendu;  // the code chosen; empty: refused
+  };
+  const Cas cas[] = {
+      {"010002001", "", "010002001"},
+      {"010009001", "", ""},
+      {"0100020", "", ""},
+      {"010009001", "DEL", "010009001"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.code) + " " + c.mode);
+    testing::ScriptedHostForTest hote(std::string("window CHERCHCL\n set NOM = DU\n key TF0\n"
+                                                  "window LSTCLI2\n set CODCLI = ") +
+                                      c.code + "\n key RET\n");
+    std::string code;
+    std::string reponse;
+    RechercheDossierClient(code, reponse, c.mode);
+    EXPECT_EQ(code, c.attendu);
+    const auto commandes = hote.Commands();
+    if (*c.attendu != '\0') {
+      EXPECT_EQ(reponse, "RET");
+      EXPECT_FALSE(ContientLigne(commandes, "ERREUR,"));
+    } else {
+      EXPECT_EQ(reponse, "ESC");
+      EXPECT_TRUE(ContientLigne(commandes, std::string("ERREUR,Le dossier ") + c.code +
+                                               " n'a pas de fiche client : il n'est pas ouvert."));
+    }
+  }
+}
+
 TEST_F(RechercheTest, EscapeAtTheSearchOrAnAdviserlessSessionChoosesNothing) {
   {
     testing::ScriptedHostForTest hote("window CHERCHCL\n key ESC\n");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -10,6 +12,7 @@
 #include "foundation/database/records.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/stored_values.h"
 #include "platform/output_file.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/host/host_bridge.h"
@@ -415,6 +418,65 @@ TEST_F(CollecteEnBaseTest, AProducerWhoseRowsAreRefusedMakesThePrintIncomplete) 
   OublieImpressionIncomplete();
   ForgetFailedOutputs();
   CodeDossierCourant.clear();
+}
+
+// A stored study whose amount no entry could have made: none of its
+// producers runs, the adviser is told the study and the field, and the print
+// is marked incomplete so that no file is saved from it. A sound study, and a
+// subject that is no stored study (a dossier), run as before.
+TEST_F(CollecteEnBaseTest, AStoredStudyWithAnImpossibleAmountRunsNoProducer) {
+  EnregistreValeursEtude("ESSAI000", "d'essai", [](ReleveValeurs& r) { r.Simple("prix", 40); });
+  HCreationSiInexistant("PRODUITS");
+  const auto stocke = [](const char* sequence, float prix) {
+    HRaz("PRODUITS");
+    RProduits.Type.Set("ESSAI000");
+    RProduits.Dossier.Set("AB1234561");
+    RProduits.Sequence.Set(sequence);
+    std::memcpy(TamponHF("PRODUITS") + 40, &prix, 4);
+    HAjoute("PRODUITS");
+  };
+  stocke("001", 180000);
+  stocke("002", NAN);
+  int appels = 0;
+  EnregistreProducteur("ProducteurEssai", [&appels](AppelProducteur&) { ++appels; });
+  BrancheCollecte branche{{"IMPESSAI"}, {}};
+  branche.etapes.emplace_back();
+  branche.etapes.back().producteur = "ProducteurEssai";
+  struct Cas {
+    const char* sujet;
+    bool imprime;
+  };
+  const Cas cas[] = {
+      {"ESSAI000        AB1234561001", true},
+      {"ESSAI000        AB1234561002", false},
+      {"AB1234561", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.sujet);
+    appels = 0;
+    OublieImpressionIncomplete();
+    ForgetFailedOutputs();
+    testing::ScriptedHostForTest hote("");
+    RecordingView vue;
+    std::string j = kJ;
+    std::vector<std::string> cles;
+    EXPECT_EQ(ExecuteBranche(branche, c.sujet, "", j, nullptr, cles, vue), c.imprime);
+    EXPECT_EQ(appels, c.imprime ? 1 : 0);
+    if (c.imprime) {
+      EXPECT_TRUE(hote.Commands().empty());
+      EXPECT_EQ(ImpressionIncomplete(), "");
+    } else {
+      EXPECT_EQ(hote.Commands(),
+                std::vector<std::string>{"ERREUR,L'\xE9tude d'essai ESSAI000 AB1234561002 n'est "
+                                         "pas imprim\xE9" "e : la valeur enregistr\xE9" "e pour "
+                                         "\xAB prix \xBB n'est pas un nombre."});
+      EXPECT_EQ(ImpressionIncomplete(), "IMPESSAI");
+      EXPECT_FALSE(FailedOutputs().empty());
+    }
+  }
+  OublieImpressionIncomplete();
+  ForgetFailedOutputs();
+  ReinitialiseValeursEtudes();
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// One record read aside from its file's buffer, as it lies in memory: for
+// checks that must not move a caller's record or walk.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// The record whose key is exactly valeur (trailing blanks aside); false when
+// there is none. The file's buffer and walks are left as they are.
+bool LitImageExacte(std::string_view fichier, std::string_view cle, std::string_view valeur,
+                    std::vector<uint8_t>& image);
+
+}  // namespace velmora

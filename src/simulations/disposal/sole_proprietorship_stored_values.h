@@ -1,0 +1,9 @@
+// The sole-proprietorship transfer studies' stored values that a print
+// checks before it trusts them (see foundation/database/stored_values.h).
+#pragma once
+
+namespace velmora {
+
+void EnregistreValeursEtudesEntrepriseIndividuelle();
+
+}  // namespace velmora

@@ -1,0 +1,9 @@
+// The furnished-rental and property-company studies' stored values that a
+// print checks before it trusts them (see foundation/database/stored_values.h).
+#pragma once
+
+namespace velmora {
+
+void EnregistreValeursEtudesMeublees();
+
+}  // namespace velmora

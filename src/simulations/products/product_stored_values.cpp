@@ -1,0 +1,168 @@
+#include "simulations/products/product_stored_values.h"
+
+#include <cstddef>
+
+#include "foundation/database/stored_values.h"
+#include "simulations/products/annuity_products_record.h"
+#include "simulations/products/capital_products_record.h"
+#include "simulations/products/death_cover_income_record.h"
+#include "simulations/products/free_payments_annuity_record.h"
+#include "simulations/products/free_payments_record.h"
+#include "simulations/products/new_per_record.h"
+#include "simulations/products/retirement_comparison_record.h"
+#include "simulations/products/savings_record.h"
+#include "simulations/products/withdrawal_products_record.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kTaux = kLimiteTaux;
+
+void ValeursRenteViagere(ReleveValeurs& r) {
+  using R = RSimRenteViagere;
+  r.Simple("inflation", offsetof(R, TauxInflation), 1, kTaux);
+  r.Simple("prime", offsetof(R, Prime));
+  r.Simple("rente", offsetof(R, Rente));
+  r.Simple("taux de frais", offsetof(R, TauxFrais), 1, kTaux);
+  r.Simple("indexation des primes", offsetof(R, TauxIndexation), 1, kTaux);
+  r.Simple("rendement", offsetof(R, TauxRendement), 1, kTaux);
+  r.Simple("frais précomptés", offsetof(R, TauxFraisPrecomptes), 1, kTaux);
+  r.Simple("revalorisation", offsetof(R, TauxRevalorisation), 1, kTaux);
+  r.Simple("capital au terme", offsetof(R, CapitalTerme));
+  r.Simple("taux marginal d'imposition", offsetof(R, TauxMarginal), 1, kTaux);
+  r.Simple("fraction imposable", offsetof(R, FractionImposable), 1, kTaux);
+}
+
+void ValeursRetraitsPartiels(ReleveValeurs& r) {
+  using R = RSimRetraitsPartiels;
+  r.Simple("inflation", offsetof(R, TauxInflation), 1, kTaux);
+  r.Simple("prime", offsetof(R, Prime));
+  r.Simple("retrait", offsetof(R, Retrait));
+  r.Simple("indexation des retraits", offsetof(R, TauxIndexationRetraits), 1, kTaux);
+  r.Simple("taux de frais", offsetof(R, TauxFrais), 1, kTaux);
+  r.Simple("indexation des primes", offsetof(R, TauxIndexation), 1, kTaux);
+  r.Simple("rendement", offsetof(R, TauxRendement), 1, kTaux);
+  r.Simple("frais précomptés", offsetof(R, TauxFraisPrecomptes), 1, kTaux);
+  r.Simple("rendement pendant les retraits", offsetof(R, TauxRendementRetraits), 1, kTaux);
+  r.Simple("capital au terme", offsetof(R, CapitalTerme));
+  r.Simple("taux marginal d'imposition", offsetof(R, TauxMarginal), 1, kTaux);
+}
+
+void ValeursSortieCapital(ReleveValeurs& r) {
+  using R = RSimPrimeUnique;
+  r.Simple("revalorisation", offsetof(R, TauxRevalorisation), 1, kTaux);
+  r.Simple("prime", offsetof(R, Prime));
+  r.Simple("capital", offsetof(R, Capital));
+  r.Simple("taux de frais", offsetof(R, TauxFrais), 1, kTaux);
+  r.Simple("progression des primes", offsetof(R, TauxProgressionPrime), 1, kTaux);
+  r.Simple("rendement", offsetof(R, TauxRendement), 1, kTaux);
+  r.Simple("frais de la première année", offsetof(R, TauxFraisPremiereAnnee), 1, kTaux);
+}
+
+void ValeursCapitalDeces(ReleveValeurs& r) {
+  r.Simple("capital décès", offsetof(RSimCapitalDeces, Capitaux), kAnneesMaxProduitsDeces);
+}
+
+void ValeursCapitalDecesRente(ReleveValeurs& r) {
+  using R = RSimCapitalDecesRente;
+  r.Simple("revalorisation", offsetof(R, TauxRevalorisation), 1, kTaux);
+  r.Simple("capital", offsetof(R, Capital));
+  r.Simple("revenu souhaité", offsetof(R, Revenu));
+  r.Simple("indexation du revenu", offsetof(R, TauxIndexation), 1, kTaux);
+  r.Simple("taux de frais", offsetof(R, TauxFrais), 1, kTaux);
+  r.Simple("rendement", offsetof(R, TauxRendement), 1, kTaux);
+  r.Simple("frais sur versement", offsetof(R, TauxFraisVersement), 1, kTaux);
+  r.Simple("rendement pendant le service du revenu", offsetof(R, TauxRendementRevenus), 1, kTaux);
+  r.Simple("capital décès", offsetof(R, Capitaux), kAnneesCapitalDeces);
+}
+
+void ValeursVersLibresRente(ReleveValeurs& r) {
+  using R = RSimVersLibresRente;
+  constexpr int n = kAnneesVersLibresRente;
+  r.Simple("capital", offsetof(R, Capital));
+  r.Simple("prélèvement complémentaire", offsetof(R, TauxPrelevementComplementaire), 1, kTaux);
+  r.Simple("rendement net", offsetof(R, TauxRendementNet), n, kTaux);
+  r.Simple("taux de frais", offsetof(R, TauxFrais), n, kTaux);
+  r.Simple("rendement", offsetof(R, TauxRendement), n, kTaux);
+  r.Simple("versements", offsetof(R, Versements), n);
+  r.Simple("revalorisation de la rente", offsetof(R, TauxRevalorisationRente), 1, kTaux);
+}
+
+void ValeursVersementsLibres(ReleveValeurs& r) {
+  using R = RSimVersementsLibres;
+  constexpr int n = kDureeMaxVersementsLibres;
+  r.Simple("taux du prélèvement", offsetof(R, TauxPrelevement), 1, kTaux);
+  r.Simple("versements", offsetof(R, Versements), n);
+  r.Simple("retraits bruts", offsetof(R, RetraitsBruts), n);
+  r.Simple("taux de frais", offsetof(R, TauxFrais), n, kTaux);
+  r.Simple("rendement", offsetof(R, TauxRendement), n, kTaux);
+  r.Simple("retraits nets", offsetof(R, RetraitsNets), n);
+}
+
+void ValeursNouveauPER(ReleveValeurs& r) {
+  using R = RSimPER;
+  r.Simple("revenus salariés", offsetof(R, RevenusSalaries));
+  r.Simple("revenus non salariés", offsetof(R, RevenusNonSalaries));
+  r.Simple("cotisations", offsetof(R, Cotisations), kAnneesEpargnePER);
+  r.Simple("frais en euros", offsetof(R, FraisEuro), 1, kTaux);
+  r.Simple("frais en unités de compte", offsetof(R, FraisUC), 1, kTaux);
+  r.Simple("rendement en euros", offsetof(R, RendementEuro), 1, kTaux);
+  r.Simple("rendement en unités de compte", offsetof(R, RendementUC), 1, kTaux);
+  r.Simple("part en unités de compte", offsetof(R, PartUC), 1, kTaux);
+  r.Simple("taux de réversion", offsetof(R, TauxReversion), 1, kTaux);
+  r.Simple("indexation de la rente", offsetof(R, IndexationRente), 1, kTaux);
+  r.Simple("taux marginal pendant l'épargne", offsetof(R, TMIEpargne), 1, kTaux);
+  r.Simple("taux marginal à la sortie", offsetof(R, TMISortie), 1, kTaux);
+}
+
+void ValeursComplementRevenu(ReleveValeurs& r) {
+  using R = RSimComplementRevenu;
+  r.Simple("inflation", offsetof(R, TauxInflation), 1, kTaux);
+  r.Simple("complément souhaité", offsetof(R, ComplementSouhaite));
+  r.Simple("indexation des retraits", offsetof(R, TauxIndexationRetraits), 1, kTaux);
+  r.Simple("frais des primes périodiques", offsetof(R, TauxFraisPrimesPeriodiques), 1, kTaux);
+  r.Simple("indexation des primes", offsetof(R, TauxIndexationPrimes), 1, kTaux);
+  r.Simple("rendement", offsetof(R, TauxRendement), 1, kTaux);
+  r.Simple("frais précomptés", offsetof(R, TauxFraisPrecomptes), 1, kTaux);
+  r.Simple("rendement au terme", offsetof(R, TauxRendementTerme), 1, kTaux);
+  r.Simple("frais de la prime unique", offsetof(R, TauxFraisPrimeUnique), 1, kTaux);
+  r.Simple("fraction imposable", offsetof(R, FractionImposable), 1, kTaux);
+  r.Simple("taux marginal d'imposition", offsetof(R, TauxMarginal), 1, kTaux);
+}
+
+void ValeursAssuranceVie(ReleveValeurs& r) {
+  using R = RSimAssuranceVie;
+  constexpr int n = kAnneesAssuranceVie;
+  r.Simple("taux de frais", offsetof(R, TauxFrais), n, kTaux);
+  r.Simple("versements", offsetof(R, Versements), n);
+  r.Simple("versements complémentaires", offsetof(R, VersementsComplementaires), n);
+  r.Simple("rendement en euros", offsetof(R, RendementsEuro), n, kTaux);
+  r.Simple("rendement en unités de compte", offsetof(R, RendementsUC), n, kTaux);
+  r.Simple("retraits bruts", offsetof(R, RetraitsBruts), n);
+  r.Simple("retraits nets", offsetof(R, RetraitsNets), n);
+  r.Simple("versement unique", offsetof(R, VersementUnique));
+  r.Simple("capital au terme", offsetof(R, CapitalTerme));
+  r.Simple("montant du retrait", offsetof(R, MontantRetrait));
+  r.Simple("nombre d'années de retrait", offsetof(R, NombreAnneesRetrait), 1, kTaux);
+}
+
+}  // namespace
+
+void EnregistreValeursEtudesProduits() {
+  EnregistreValeursEtude("PURENTVI", "de rente viagère", ValeursRenteViagere);
+  EnregistreValeursEtude("PPRENTVI", "de rente viagère", ValeursRenteViagere);
+  EnregistreValeursEtude("PURACPAR", "de retraits partiels", ValeursRetraitsPartiels);
+  EnregistreValeursEtude("PPRACPAR", "de retraits partiels", ValeursRetraitsPartiels);
+  EnregistreValeursEtude("PUCAPTER", "de sortie en capital", ValeursSortieCapital);
+  EnregistreValeursEtude("PPCAPTER", "de sortie en capital", ValeursSortieCapital);
+  EnregistreValeursEtude("CAPDECES", "de capital décès", ValeursCapitalDeces);
+  EnregistreValeursEtude("REVTEMPO", "de revenus temporaires", ValeursCapitalDecesRente);
+  EnregistreValeursEtude("REVEVIAG", "de revenus viagers", ValeursCapitalDecesRente);
+  EnregistreValeursEtude("VLIBVIAG", "de versements libres en rente viagère", ValeursVersLibresRente);
+  EnregistreValeursEtude("VERSLIBR", "de versements libres", ValeursVersementsLibres);
+  EnregistreValeursEtude("NEWPER", "de PER", ValeursNouveauPER);
+  EnregistreValeursEtude("RETRASIM", "de complément de retraite", ValeursComplementRevenu);
+  EnregistreValeursEtude("ASSUVIEN", "d'assurance vie", ValeursAssuranceVie);
+}
+
+}  // namespace velmora

@@ -1,0 +1,180 @@
+// The stored studies of every family checked before they are printed or
+// imported: hostile values in each family's fields, and the sample's own
+// studies, which are all sound.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/database/catalogue.h"
+#include "foundation/database/database_fixture.h"
+#include "foundation/database/fixtures.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/stored_values.h"
+#include "simulations/business/company_stored_values.h"
+#include "simulations/business/company_study_record.h"
+#include "simulations/disposal/share_sale_record.h"
+#include "simulations/disposal/share_sale_stored_values.h"
+#include "simulations/disposal/sole_proprietorship_record.h"
+#include "simulations/disposal/sole_proprietorship_stored_values.h"
+#include "simulations/furnished/furnished_record.h"
+#include "simulations/furnished/furnished_stored_values.h"
+#include "simulations/furnished/professional_furnished_record.h"
+#include "simulations/furnished/property_company_record.h"
+#include "simulations/products/new_per_record.h"
+#include "simulations/products/product_stored_values.h"
+#include "simulations/products/savings_record.h"
+#include "simulations/products/withdrawal_products_record.h"
+#include "simulations/realestate/rental_stored_values.h"
+#include "simulations/realestate/rental_study_record.h"
+
+namespace velmora {
+namespace {
+
+class ValeursEtudesTest : public BaseHFTest {
+ protected:
+  void SetUp() override {
+    BaseHFTest::SetUp();
+    EnregistreValeursEtudesLocatives();
+    EnregistreValeursEtudesMeublees();
+    EnregistreValeursEtudesProduits();
+    EnregistreValeursEtudesSocietes();
+    EnregistreValeursEtudesCession();
+    EnregistreValeursEtudesEntrepriseIndividuelle();
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/PRODUITS.txt");
+    std::ostringstream texte;
+    texte << in.rdbuf();
+    std::string erreur;
+    ASSERT_TRUE(ChargeFixture("PRODUITS", texte.str(), &erreur)) << erreur;
+    const size_t taille = static_cast<size_t>(TrouveFichierHF("PRODUITS")->tailleMemoire);
+    for (HLitPremier("PRODUITS", "CLEFPROD"); !HEnDehors(); HLitSuivant("PRODUITS", "CLEFPROD")) {
+      const uint8_t* t = TamponHF("PRODUITS");
+      std::string type(reinterpret_cast<const char*>(t + 1), std::min<size_t>(t[0], 8));
+      type.resize(8, ' ');
+      echantillon.emplace_back(t, t + taille);
+      premiers.emplace(type, echantillon.size() - 1);
+    }
+  }
+  void TearDown() override {
+    ReinitialiseValeursEtudes();
+    BaseHFTest::TearDown();
+  }
+
+  // The sample's first study of that kind, or a blank record of it when the
+  // sample stores none (the product studies are entered by the scenarios).
+  std::vector<uint8_t> Etude(std::string type) const {
+    type.resize(8, ' ');
+    const auto it = premiers.find(type);
+    if (it != premiers.end()) return echantillon[it->second];
+    std::vector<uint8_t> r(static_cast<size_t>(TrouveFichierHF("PRODUITS")->tailleMemoire), 0);
+    r[0] = 8;
+    std::memcpy(&r[1], type.data(), 8);
+    return r;
+  }
+
+  std::vector<std::vector<uint8_t>> echantillon;
+  std::multimap<std::string, size_t> premiers;
+};
+
+// Every study the sample stores, of every kind, is one an entry could have
+// made: none is refused.
+TEST_F(ValeursEtudesTest, TheSamplesStudiesAreAllSound) {
+  ASSERT_GT(echantillon.size(), 40u);
+  for (const std::vector<uint8_t>& r : echantillon) {
+    const std::optional<EtudeImpossible> refus = ValeurEtudeImpossible(r.data(), r.size());
+    EXPECT_FALSE(refus.has_value()) << (refus ? refus->etude + " : " + refus->valeur.champ : "");
+  }
+}
+
+enum class Genre { Simple, Double };
+
+struct Champ {
+  const char* type;
+  size_t offset;
+  Genre genre;
+  const char* champ;  // as the adviser is told it, Windows-1252
+  const char* etude;  // the study's name
+};
+
+// One field of each kind of study of each family. Each gets every hostile
+// value: not a number, either infinity, and the largest value its item holds
+// (3.4e38 in a single, 1e300 in a double), of either sign.
+TEST_F(ValeursEtudesTest, EachFamilysStudyWithAHostileValueIsRefusedByField) {
+  const Champ champs[] = {
+      {"VELMOR00", offsetof(RSimAcquisImmoNv, VALACQ), Genre::Simple, "prix d'acquisition",
+       "d'investissement locatif"},
+      {"VELMOR00", offsetof(RSimAcquisImmoNv, REVENUS) + 4 * 4, Genre::Simple, "loyers (ann\xE9" "e 5)",
+       "d'investissement locatif"},
+      {"VELMOR01", offsetof(REmpruntEtude, TAUXEMP), Genre::Simple, "taux de l'emprunt",
+       "d'emprunt d'investissement locatif"},
+      {"VELMIR00", offsetof(RSimAcquisImmo, VALFIN), Genre::Simple, "valeur de revente",
+       "d'investissement locatif"},
+      {"SIMNLM00", offsetof(RSimNLMP, ValeurMobilier), Genre::Simple, "valeur du mobilier",
+       "de location meubl\xE9" "e"},
+      {"SIMNLM01", offsetof(REmpruntSim, Montant), Genre::Simple, "montant de l'emprunt",
+       "d'emprunt de location meubl\xE9" "e"},
+      {"SIMLMP00", offsetof(RSimLMP, Charges), Genre::Simple, "charges (ann\xE9" "e 1)",
+       "de location meubl\xE9" "e professionnelle"},
+      {"SIMSCI00", offsetof(RSimSCI, PrixCession), Genre::Simple, "prix de cession", "de SCI"},
+      {"SIMSCI01", offsetof(RSimSCIComplement, FraisCession), Genre::Simple, "frais de cession",
+       "de SCI"},
+      {"SIM_SEL1", offsetof(RSimSel, PrixCession), Genre::Simple, "prix de cession",
+       "de cession \xE0 une soci\xE9t\xE9"},
+      {"SIM_SEL1", offsetof(RSimSel, TauxReserves), Genre::Double, "taux de mise en r\xE9serve",
+       "de cession \xE0 une soci\xE9t\xE9"},
+      {"SIM_SEL2", offsetof(RSimSelDetail, Entreprise) + 3 * sizeof(AnneeEntrepriseSel) +
+                       offsetof(AnneeEntrepriseSel, ChiffreAffaires),
+       Genre::Simple, "chiffre d'affaires de l'entreprise (ann\xE9" "e 3)",
+       "de cession \xE0 une soci\xE9t\xE9"},
+      {"SIM_BIC", offsetof(RSimSelApport, ValeurEconomique), Genre::Simple, "valeur \xE9" "conomique",
+       "d'apport \xE0 une soci\xE9t\xE9"},
+      {"SIMCES00", sim_cession::ValeurEntreprise, Genre::Double, "valeur de l'entreprise",
+       "de cession"},
+      {"DETVALAC", detail_valeurs::PrixUnitaireLot(2, 3), Genre::Simple,
+       "prix unitaire du lot 3 (personne 2)", "de cession"},
+      {"SIMCEEI", offsetof(EnteteCessionEI, ValeurEconomiqueActifs), Genre::Simple,
+       "valeur \xE9" "conomique des actifs", "de cession d'entreprise individuelle"},
+      {"SIMCEEIT", offsetof(RSimCessionEIDetailEnreg, PrixCession) + 4, Genre::Simple,
+       "prix de cession (\xE9l\xE9ment 2)", "de cession d'entreprise individuelle"},
+      {"ASSUVIEN", offsetof(RSimAssuranceVie, Versements) + 4, Genre::Simple,
+       "versements (ann\xE9" "e 2)", "d'assurance vie"},
+      {"NEWPER", offsetof(RSimPER, RendementEuro), Genre::Simple, "rendement en euros", "de PER"},
+      {"PURACPAR", offsetof(RSimRetraitsPartiels, Prime), Genre::Simple, "prime",
+       "de retraits partiels"},
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double simple;
+    double double_;
+  } hostiles[] = {{nan, nan}, {inf, inf}, {-inf, -inf}, {3.4e38, 1e300}, {-3.4e38, -1e300}};
+  for (const Champ& c : champs) {
+    for (const auto& h : hostiles) {
+      const double x = c.genre == Genre::Simple ? h.simple : h.double_;
+      SCOPED_TRACE(std::string(c.type) + " " + c.champ + " = " + std::to_string(x));
+      std::vector<uint8_t> r = Etude(c.type);
+      ASSERT_FALSE(ValeurEtudeImpossible(r.data(), r.size()).has_value());
+      if (c.genre == Genre::Simple) {
+        const float f = static_cast<float>(x);
+        std::memcpy(&r[c.offset], &f, 4);
+      } else {
+        std::memcpy(&r[c.offset], &x, 8);
+      }
+      const std::optional<EtudeImpossible> refus = ValeurEtudeImpossible(r.data(), r.size());
+      ASSERT_TRUE(refus.has_value());
+      EXPECT_EQ(refus->valeur.champ, c.champ);
+      EXPECT_EQ(refus->etude.substr(0, std::strlen(c.etude) + 1), std::string(c.etude) + " ");
+      const double stockee = c.genre == Genre::Simple ? static_cast<float>(x) : x;
+      EXPECT_TRUE(std::isnan(x) ? std::isnan(refus->valeur.x) : refus->valeur.x == stockee);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora
