@@ -260,10 +260,16 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
       if (w.size() < 2 || w[1].size() != 3)
         return fail("expected: answer CODE LABEL (a 3-character code)");
       d.answers.push_back({UpperAscii(w[1]), Utf8ToCp1252(RestAfterWords(line, 2)), group, number});
+    } else if (verb == "ENTER") {
+      if (w.size() != 2 || w[1].size() != 3) return fail("expected: enter CODE (a 3-character code)");
+      if (!d.enter.empty()) return fail("enter twice");
+      d.enter = UpperAscii(w[1]);
     } else {
       return fail("unknown line " + w[0]);
     }
   }
+  if (!d.enter.empty() && !d.HasAnswer(d.enter))
+    return fail("enter " + d.enter + ": no answer or button of the window gives it");
   *out = std::move(d);
   return true;
 }

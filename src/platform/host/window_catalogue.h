@@ -17,6 +17,7 @@
 //   group   Dossiers
 //   answer  RET  Valider
 //   answer  ESC  Fermer
+//   enter   TF0
 //
 // Field kinds: text, number, date, switch, memo, label, button, gauge, and
 // hidden: a field the program sets and reads for itself, never drawn. Any
@@ -31,7 +32,10 @@
 // (answers and button fields), up to the next "group"; a bare "group" ends
 // it. "press BUTTON CODE [SWITCH]" makes a button field end the entry with
 // that answer code, and only while the switch is ticked when one is named
-// (a notice accepted by ticking its box). Names compare without regard to case.
+// (a notice accepted by ticking its box). "enter CODE" names the answer that
+// Enter gives in a field of the window, its default button (else "RET").
+// An answer without a label is a key of the window that no button shows
+// (Escape). Names compare without regard to case.
 #pragma once
 
 #include <map>
@@ -84,6 +88,7 @@ struct WindowDescription {
   std::vector<std::string> lists;
   std::vector<CatalogueAnswer> answers;
   std::vector<std::string> groups;  // the groups' titles, Windows-1252
+  std::string enter;                // the answer Enter gives; empty: "RET"
 
   const CatalogueField* FindField(const std::string& name) const;
   const CatalogueTable* FindTable(const std::string& name) const;
