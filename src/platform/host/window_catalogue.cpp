@@ -159,8 +159,10 @@ bool WindowDescription::HasAnswer(const std::string& code) const {
   const std::string u = UpperAscii(code);
   for (const auto& a : answers)
     if (a.code == u) return true;
+  // A button of its own answers as Enter would, unless it names its code.
   for (const auto& f : fields)
-    if (f.answer == u) return true;
+    if (f.answer == u || (f.kind == FieldKind::Button && f.answer.empty() && u == "RET"))
+      return true;
   return false;
 }
 

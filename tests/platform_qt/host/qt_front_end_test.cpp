@@ -842,8 +842,9 @@ TEST_F(QtHost, MenuHidesTheProgramsOwnFieldsAndCaptionsItsButtons) {
     testing::SaveScreenshot(w, "menu_dossier");
     Click(w, "MODDATESIT");
   });
+  // The button leads to the situation date's entry.
   send("ECRAN,SAISIE");
-  EXPECT_EQ(Answer(), "RET");
+  EXPECT_EQ(Answer(), "DAT");
   EXPECT_EQ(Current(), "MODDATESIT");
   // The program still reads back what it set there.
   send("ECRAN,RECUPERE,numcli");
