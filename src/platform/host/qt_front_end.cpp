@@ -103,6 +103,7 @@ QString CellOnScreen(ColumnKind kind, const std::string& value) {
     case ColumnKind::Amount:
       return AmountOnScreen(value);
     case ColumnKind::Text:
+    case ColumnKind::Hidden:
       break;
   }
   return ToQt(value);
@@ -118,6 +119,7 @@ std::string CellFromScreen(ColumnKind kind, const QString& typed, const std::str
     case ColumnKind::Amount:
       return AmountFromScreen(typed, before);
     case ColumnKind::Text:
+    case ColumnKind::Hidden:
       break;
   }
   return FromQt(typed);
@@ -252,6 +254,7 @@ void FitColumns(QTableWidget* table) {
   int width = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width() +
               table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   for (int c = 0; c < table->columnCount(); ++c) {
+    if (table->isColumnHidden(c)) continue;
     const QAbstractItemView* cells = table;  // where the hint is public
     const int fit = std::max(cells->sizeHintForColumn(c), header->sectionSizeHint(c));
     if (c + 1 < table->columnCount()) table->setColumnWidth(c, fit);
@@ -589,6 +592,7 @@ void QtHostFrontEnd::Impl::AddTable(WindowView* view, const CatalogueTable& desc
   for (std::size_t c = 0; c < columns.size(); ++c) {
     t.columns.push_back(UpperAscii(columns[c]));
     t.kinds.push_back(c < description.kinds.size() ? description.kinds[c] : ColumnKind::Text);
+    if (t.kinds.back() == ColumnKind::Hidden) table->setColumnHidden(static_cast<int>(c), true);
   }
   view->inputs.push_back(table);
 }

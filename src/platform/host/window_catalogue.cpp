@@ -34,6 +34,7 @@ bool ParseColumnKind(const std::string& word, ColumnKind* kind) {
   if (w == "TEXT") *kind = ColumnKind::Text;
   else if (w == "DATE") *kind = ColumnKind::Date;
   else if (w == "AMOUNT") *kind = ColumnKind::Amount;
+  else if (w == "HIDDEN") *kind = ColumnKind::Hidden;
   else return false;
   return true;
 }

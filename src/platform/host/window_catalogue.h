@@ -26,7 +26,7 @@
 // coded field's codes (a label may hold blanks). "wording" gives the text a
 // field holds when its window opens (a notice's words); each further
 // "wording" line of the field is a paragraph of its own. A table lists its column
-// names; "column" gives one of them a kind (text, date, amount) and a
+// names; "column" gives one of them a kind (text, date, amount, hidden) and a
 // caption; a cell is "<table>,<column number>,<row>" or "<column name>,<row>".
 // "group" opens a titled group that the buttons declared after it join
 // (answers and button fields), up to the next "group"; a bare "group" ends
@@ -45,7 +45,8 @@
 namespace velmora {
 
 enum class FieldKind { Text, Number, Date, Switch, Memo, Label, Button, Gauge, Hidden };
-enum class ColumnKind { Text, Date, Amount };
+// A hidden column holds the program's own key of the row: never drawn.
+enum class ColumnKind { Text, Date, Amount, Hidden };
 
 // One code of a coded field and the words it stands for.
 struct CatalogueChoice {

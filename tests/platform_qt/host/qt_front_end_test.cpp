@@ -327,6 +327,33 @@ TEST_F(QtHost, AWindowThatGoesAwayFromOutsideIsLeftAsByEscape) {
   }
 }
 
+// The rental studies' list keeps each study's key for the program, out of
+// the adviser's sight.
+TEST_F(QtHost, AStudysKeyIsNeverShownYetComesBackWithTheChosenRow) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+  send("OUVRE,LSTVELMO.WDW");
+  send("LISTE,AJOUTE,TABLE1=Studio Lyon\tPinel\t9 ans\t150000\tVELMOR00        010000013001");
+  Then([](QWidget* w) {
+    auto* table = Child<QTableWidget>(w, "TABLE1");
+    ASSERT_NE(table, nullptr);
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (table->isColumnHidden(c)) continue;
+      EXPECT_FALSE(table->item(0, c)->text().contains("VELMOR00")) << c;
+    }
+    testing::ExpectCaptionedColumns(w, "LSTVELMO");
+    table->setCurrentCell(0, 0);
+    Click(w, "answer_RET");
+  });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "RET");
+  send("ECRAN,RECUPERE,CLEFRETOUR");
+  EXPECT_EQ(Text(), "VELMOR00        010000013001");
+  send("FERME");
+}
+
 TEST_F(QtHost, SelectionStatesHideGreyAndLockControls) {
   Send("OUVRE,CLIENTE");
   Send("AFFICHE,MONTANT=100");
