@@ -30,6 +30,8 @@ namespace octet = items::clipart_chapitres;
 constexpr int kCouleurTamselChapitres = 4210688;
 constexpr int kMargeChapitres = 20;
 constexpr int kEcartGroupes = 10;
+// The row of the buttons below the chapters, in its own panel.
+constexpr int kHautActions = 6;
 
 struct CaseChapitre {
   const char* nom;
@@ -51,12 +53,12 @@ const GroupeChapitres kGroupesChapitres[] = {
       {"CBX_rend", "Le rendement des biens"}}},
     {"GroupBox2", "La fiscalité ", 240, 90, true,
      {{"CBX_fisc1", "L'impôt sur le revenu"},
-      {"CBX_fisc2", "L' I.F.I."},
-      {"CBX_fisc3", "Simulation de l' I.F.I"}}},
+      {"CBX_fisc2", "L'I.F.I."},
+      {"CBX_fisc3", "Simulation de l'I.F.I."}}},
     {"GroupBox3", "Le social", 260, 130, true,
      {{"CBX_ret1", "La retraite"},
       {"CBX_ret2", "La prévoyance"},
-      {"CBX_ret3", "Etat des besoins "},
+      {"CBX_ret3", "État des besoins"},
       {"CBX_ret4", "Complément de revenu du client"},
       {"CBX_ret5", "Complément de revenu du conjoint"}}},
     {"GroupBox5", "Les successions ", 260, 110, true,
@@ -123,11 +125,15 @@ void TForm1::ConstruitControlesChapitres() {
   liste.height = 86;
   OnSelect("lsb_simulpat", [this](int) { lsb_simulpatClick(); });
   f.Add("Shape6", ControlKind::Picture, "ScrollBox3").height = 1;
-  f.Add("ENBUT_9", ControlKind::Button, "ScrollBox3", "<<  Revenir au logiciel");
-  f.Add("EncartaButton5", ControlKind::Button, "ScrollBox3", "Assistance");
-  f.Add("ENBUT_1", ControlKind::Button, "ScrollBox3", "Préparer les éditions    >>");
+  // The way back and on stays in view below the chapters, however far
+  // they scroll.
+  f.Add("PAN_actions", ControlKind::Panel, "TAB_etape1");
+  f.Add("ENBUT_9", ControlKind::Button, "PAN_actions", "<<  Revenir au logiciel");
+  f.Add("EncartaButton5", ControlKind::Button, "PAN_actions", "Assistance");
+  f.Add("ENBUT_1", ControlKind::Button, "PAN_actions", "Préparer les éditions    >>");
   f["ENBUT_1"].width = 190;
   f["ENBUT_9"].left = kMargeChapitres;
+  for (const char* b : {"ENBUT_9", "EncartaButton5", "ENBUT_1"}) f[b].top = kHautActions;
   f["EncartaButton5"].left = 220;
 
   // The groups' pop-up menu: opened on a group (a click on it here), its
@@ -188,8 +194,8 @@ void TForm1::DisposeChapitres() {
                           : SituationCouple == 3 ? "concubin"
                                                  : "conjoint";
   if (AttributionSurvivant) {
-    f["CBX_SUCC1"].caption = "Décès du client aprés le " + mot;
-    f["CBX_SUCC3"].caption = "Décès du " + mot + " aprés le client";
+    f["CBX_SUCC1"].caption = "Décès du client après le " + mot;
+    f["CBX_SUCC3"].caption = "Décès du " + mot + " après le client";
     // Everything goes to the survivor: no second death to choose.
     for (const char* c : {"CBX_SUCC2", "CBX_SUCC4"}) {
       f.Reparent(c, "");
@@ -231,11 +237,8 @@ void TForm1::DisposeChapitres() {
     c->top = haut;
     gauche += c->width + kEcartGroupes;
   }
-  if (ligne) ligne->top = haut + hauteurLigne + 30;
+  if (ligne) ligne->top = haut + hauteurLigne;
   f["ENBUT_1"].left = zone.width - 210;
-  f["ENBUT_1"].top = haut + hauteurLigne;
-  f["ENBUT_9"].top = haut + hauteurLigne;
-  f["EncartaButton5"].top = f["ENBUT_9"].top;
   Repaint();
 }
 

@@ -20,23 +20,23 @@ const CadreAideModele kCadres[] = {
      "clic."},
     {"ETAPE3", "TFRM_aide3", 243, 11, 9, 195, 237,
      "Cliquez sur les titres des pages (à gauche) pour visualiser le contenu. Pour envoyer les "
-     "pages sélectionnées sur l'imprimante, cliquez sur l'icone représentant une imprimante "
-     "(située en haut à gauche de l'écran).\r\n\r\nAstuce 1 : \r\nVous pouvez empécher "
+     "pages sélectionnées sur l'imprimante, cliquez sur le bouton \"Imprime les documents...\" "
+     "(au-dessus de l'aperçu).\r\n\r\nAstuce 1 : \r\nVous pouvez empêcher "
      "l'impression de certaines pages en décochant les cases situées à gauche des titres de "
      "pages\r\n\r\nAstuce 2 : \r\nEn cliquant avec le bouton droit de la souris, vous pouvez "
-     "sélectionner ou déselectionner plusieurs pages en un seul clic."},
+     "sélectionner ou désélectionner plusieurs pages en un seul clic."},
     {"ETAPE4", "TFRM_aide4", 170, 18, 9, 185, 144,
      "Cliquez sur le bouton \"Ouvrir Word avec les impressions sélectionnées\" pour exporter "
      "simplement votre édition sous Word. \r\n\r\nAstuce : \r\nVous pouvez archiver votre "
      "édition en lui donnant un nom ET en l'enregistrant sur votre disque."},
     {"ETAPE5", "TFRM_aide5", 267, 18, 9, 185, 257,
      "Vous pouvez envoyer votre édition par mail en sélectionnant un destinataire dans votre "
-     "liste de correspondants. L'édition est envoyée au format PDF, c'est à dire que votre "
-     "correspondant doit posséder le logiciel \"Acrobat Reader\" (programme gratuit et libre "
-     "de droit) pour pouvoir lire ou imprimer l'édition transmise.\r\n\r\nRemarque : \r\nVotre "
+     "liste de correspondants. L'édition est envoyée au format PDF, c'est-à-dire que votre "
+     "correspondant doit posséder un lecteur de fichiers PDF (il en existe de gratuits) "
+     "pour pouvoir lire ou imprimer l'édition transmise.\r\n\r\nRemarque : \r\nVotre "
      "compte mail doit être configuré lors de la première utilisation de ce module. Utilisez "
      "prioritairement la configuration automatique. Si vous souhaitez configurer manuellement "
-     "votre compte mail, reportez vous aux paramètres de configuration transmis par votre "
+     "votre compte mail, reportez-vous aux paramètres de configuration transmis par votre "
      "fournisseur internet."},
 };
 

@@ -3,6 +3,7 @@
 // simulations and batch, Word, PDF, mail and filing exports, correspondents,
 // the list of exported documents, the colour theme and the numbering option.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/database/catalogue.h"
@@ -13,6 +14,7 @@
 #include "document/base/print_constants.h"
 #include "platform/canvas/canvas_render.h"
 #include "platform/canvas/page_list.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "wizard/collect/data_collection.h"
 #include "wizard/collect/simulation_list.h"
@@ -22,6 +24,7 @@
 #include "wizard/dialogs/numbering.h"
 #include "wizard/dialogs/numbering_form.h"
 #include "wizard/export/correspondents.h"
+#include "wizard/export/export_output.h"
 #include "wizard/export/pdf_export.h"
 #include "wizard/export/word_export.h"
 #include "wizard/wizard_form.h"
@@ -97,6 +100,15 @@ std::string PrenomNomClient() {
   return DetailClientCourant ? DetailClientCourant->PrenomNom() : TDetailClient().PrenomNom();
 }
 
+// The PDF's name at first: whose study it is, without the characters a file
+// name cannot hold.
+std::string NomPdfParDefaut() {
+  std::string nom = SupprimeBlancs("Étude " + PrenomNomClient(), 3);
+  for (char& c : nom)
+    if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = ' ';
+  return nom + ".pdf";
+}
+
 // The form "Ajouter" of a new correspondent.
 class FormeAdresse : public FormModel {
  public:
@@ -142,13 +154,13 @@ void TForm1::ConstruitControlesExports() {
   f["EDT_WORD"].visible = false;
   f.Add("SDB_recherche_fichier", ControlKind::Button, "TAB_etape3", "...").visible = false;
   f.Add("BitBtn1", ControlKind::Button, "TAB_etape3", "Enregistrer le fichier sur votre disque");
-  f.Add("BitBtn2", ControlKind::Button, "TAB_etape3", "Enregister et visualiser dans Word");
+  f.Add("BitBtn2", ControlKind::Button, "TAB_etape3", "Enregistrer et visualiser dans Word");
   f.Add("EncartaButton12", ControlKind::Button, "TAB_etape3", "Visualiser dans Word sans enregistrer");
   f.Add("TreeView2", ControlKind::List, "TAB_etape2");
   // Step 4: the filing product.
   f.Add("EDT_nomimpressionDOSSIMEL", ControlKind::Edit, "TAB_etape4", "Impression");
-  f.Add("EncartaButton13", ControlKind::Button, "TAB_etape4", "enregistrer le fichier PDF");
-  f.Add("EncartaButton15", ControlKind::Button, "TAB_etape4", "enregistrer le fichier RTF");
+  f.Add("EncartaButton13", ControlKind::Button, "TAB_etape4", "Enregistrer le fichier PDF");
+  f.Add("EncartaButton15", ControlKind::Button, "TAB_etape4", "Enregistrer le fichier RTF");
   // Step 5: the mail.
   f.Add("EDTNomPDF", ControlKind::Edit, "TAB_etape5", "impression.pdf");
   f.Add("SpeedButton5", ControlKind::Button, "TAB_etape5", "...");
@@ -158,9 +170,9 @@ void TForm1::ConstruitControlesExports() {
   f.Add("EncartaButton7", ControlKind::Button, "TAB_etape5", "Supprimer correspondant");
   f.Add("EncartaButton6", ControlKind::Button, "TAB_etape5",
         "Enregistrer le fichier PDF et l'envoyer par mail  >>");
-  f.Add("EncartaButton9", ControlKind::Button, "TAB_etape5", "enregistrer le fichier PDF et l'ouvrir.");
+  f.Add("EncartaButton9", ControlKind::Button, "TAB_etape5", "Enregistrer le fichier PDF et l'ouvrir");
   f.Add("EncartaButton11", ControlKind::Button, "TAB_etape5",
-        "enregistrer le fichier PDF sans l'ouvrir.");
+        "Enregistrer le fichier PDF sans l'ouvrir");
 
   OnClick("detail_sim", [this] {
     AffichePage(6);
@@ -210,15 +222,18 @@ void TForm1::ConstruitControlesExports() {
   });
   OnClick("EncartaButton13", [this] { ExportDossimel(".pdf"); });
   OnClick("EncartaButton15", [this] { ExportDossimel(".rtf"); });
-  // The PDF files are made on the mail step, where their name is chosen.
+  // The PDF files are made on the mail step, where their name is chosen;
+  // each study starts from its own name.
   for (const char* bouton : {"sb_mail", "sb_pdf"})
     OnClick(bouton, [this] {
       ChargeCorrespondants();
+      ProposeNomPdf();
       selectionmenu("SBN_etape5");
     });
   OnClick("SpeedButton5", [this] {
     std::string fichier;
-    if (SaveFile({"", "impression.pdf", "*.pdf"}, &fichier)) (*this)["EDTNomPDF"].caption = fichier;
+    if (SaveFile({"", (*this)["EDTNomPDF"].caption, "*.pdf"}, &fichier))
+      (*this)["EDTNomPDF"].caption = fichier;
   });
   OnChange("Memo1", [this](const std::string& t) { (*this)["Memo1"].caption = t; });
   OnClick("EncartaButton3", [this] {
@@ -235,10 +250,12 @@ void TForm1::ConstruitControlesExports() {
     ChargeCorrespondants();
   });
   OnClick("EncartaButton9", [this] {
+    if (!ChoisitFichierPdf()) return;
     ExecuteAction("PDF2");
     selectionmenu("sbn_etape2");
   });
   OnClick("EncartaButton11", [this] {
+    if (!ChoisitFichierPdf()) return;
     ExecuteAction("PDF1");
     selectionmenu("sbn_etape2");
   });
@@ -268,6 +285,26 @@ void TForm1::EnregistreWord(const std::string& action) {
   ExecuteAction(action);
   selectionmenu("sbn_etape2");
   RetientDossierSauvegarde(fichier);
+}
+
+void TForm1::ProposeNomPdf() { (*this)["EDTNomPDF"].caption = NomPdfParDefaut(); }
+
+bool TForm1::ChoisitFichierPdf() {
+  std::string nom = NomSortiePdf((*this)["EDTNomPDF"].caption);
+  if (FilesChosenInDialogs()) {
+    const bool dossierDonne = nom.find_first_of("/\\") != std::string::npos;
+    std::string fichier;
+    if (!SaveFile({"Enregistrer l'étude en PDF", dossierDonne ? nom : DossierInitialSauvegarde() + nom,
+                   "Documents PDF|*.pdf"},
+                  &fichier))
+      return false;
+    nom = NomSortiePdf(fichier);
+    RetientDossierSauvegarde(fichier);
+  }
+  (*this)["EDTNomPDF"].caption = nom;
+  const std::string natif = NativePath(NomCompletExport(nom));
+  return !RegularFileExists(natif) ||
+         Question("Le fichier " + natif + " existe déjà. Voulez-vous le remplacer ?");
 }
 
 void TForm1::ExportDossimel(const std::string& extension) {

@@ -144,7 +144,7 @@ void TForm1::ConstruitControles() {
   f.Add("SpeedButton7", ControlKind::Button, "TAB_etape1", "Choix impressions");
   f.Add("ScrollBox3", ControlKind::Panel, "TAB_etape1").scrolls = true;
   // The buttons under the chapters come with them (ConstruitControlesChapitres).
-  f.Add("SBN_dossimel", ControlKind::Button, "TAB_etape2", "DOSSIMEL");
+  f.Add("SBN_dossimel", ControlKind::Button, "TAB_etape2", "Classer dans Dossimel");
   f.Add("btImpressionPErso", ControlKind::Button, "Panel2", "Mes impressions");
   f.Add("btPPTPerso", ControlKind::Button, "Panel2", "Mes présentations");
 
@@ -156,7 +156,7 @@ void TForm1::ConstruitControles() {
   f.Add("sb_word", ControlKind::Button, "Panel6", "Word");
   f.Add("sb_mail", ControlKind::Button, "Panel6", "Mail");
   f.Add("sb_pdf", ControlKind::Button, "Panel6", "PDF");
-  f.Add("sbn_ecran", ControlKind::Button, "Panel6", "Plein écran ");
+  f.Add("sbn_ecran", ControlKind::Button, "Panel6", "Plein écran");
   f.Add("sbn_fin", ControlKind::Button, "Panel6", "Quitter");
   f.Add("SpeedButton2", ControlKind::Button, "Panel6", "Visualisez la page entière.");
   f.Add("SpeedButton3", ControlKind::Button, "Panel6", "Visualisez la page sur sa largeur");

@@ -155,6 +155,13 @@ class TForm1 : public FormModel {
   // theme and the numbering option (wizard_exports.cpp).
   void ConstruitControlesExports();
   void EnregistreWord(const std::string& action);
+  // The PDF's file before it is written: chosen in a save dialog where the
+  // front end has one, else the name field as it stands; an existing file
+  // is replaced only once the user agrees. False: nothing to write.
+  bool ChoisitFichierPdf();
+  // The PDF's name field, each time the mail step opens from the preview:
+  // a name that says whose study it is.
+  void ProposeNomPdf();
   void ExportDossimel(const std::string& extension);
   void ChargeCorrespondants();
 

@@ -136,11 +136,12 @@ void TForm1::ChangeAffichage(const std::string& mode) {
     (*this)["Pleincran1"].caption = "Sortir du plein écran";
   } else if (ModeAffichage == "NORMAL") {
     montre({"Panel2", "Panel1", "Panel6", "Panel5", "Panel8"}, true);
-    montre({"PanRetour"}, false);
-    (*this)["sbn_ecran"].caption = "Plein écran ";
+    // The toolbar's own button already says it: its menu's twin stays hidden.
+    montre({"PanRetour", "Pleincran1"}, false);
+    (*this)["sbn_ecran"].caption = "Plein écran";
     (*this)["Pleincran1"].caption = "Plein écran";
   } else if (ModeAffichage == "800X600") {
-    montre({"Panel6", "Panel8"}, true);
+    montre({"Panel6", "Panel8", "Pleincran1"}, true);
     montre({"Panel2", "Panel1", "Panel5", "sbn_ecran", "PanRetour"}, false);
     (*this)["Pleincran1"].caption = "Plein écran";
   }

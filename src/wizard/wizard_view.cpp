@@ -22,7 +22,7 @@ struct ElementMenu {
 // The pop-up menu's items, once under each list (a suffix tells them apart).
 constexpr ElementMenu kMenu[] = {
     {"outslectionner1", "Tout sélectionner"},
-    {"outdselectionner1", "Tout déselectionner"},
+    {"outdselectionner1", "Tout désélectionner"},
     {"Slectionnergroupe1", "Sélectionner groupe"},
     {"Dslectionnerlegroupe1", "Désélectionner le groupe"},
 };
@@ -148,6 +148,7 @@ void TForm1::Button4Click() {
 void TForm1::sb_mailClick() {
   if (SupprimeBlancs(LitSysQor("Comptes", "Adresse email", ""), 3).empty()) Button1Click();
   ChargeCorrespondants();
+  ProposeNomPdf();
   selectionmenu("SBN_etape5");
 }
 

@@ -186,6 +186,7 @@ TEST(HouseholdReviewsRun, ContradictoryHeirsStopTheReviewAndNameTheFieldToCorrec
   scenario.insert(scenario.find('\n', p) + 1,
                   "window MESSERR\n  key RET\nwindow MESSERR\n  key RET\nform Impression\n");
   scenario += "window MENUIM\n  key ESC\nyes\n";
+  scenario = testing::AccepteRemplacementPdf(scenario, "../etude-durand.pdf");
   std::ofstream(work / "scenarios/heirs-check.txt", std::ios::binary) << scenario;
 
   const int statut = testing::LanceScenario(work.path(), "heirs-check.txt");

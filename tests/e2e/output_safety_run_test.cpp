@@ -37,6 +37,15 @@ std::string Scenario(const ScratchFolder& work, const std::string& nom, bool pre
   return chemin;
 }
 
+// The demo scenario printing over an earlier study: the adviser agrees to
+// replace it when asked.
+std::string ScenarioQuiRemplace(const ScratchFolder& work) {
+  work.Write("scenarios/demo-remplace.txt",
+             testing::AccepteRemplacementPdf(ScratchFolder::Read(work / "scenarios/demo.txt"),
+                                             "../etude_patrimoniale.pdf"));
+  return work / "scenarios/demo-remplace.txt";
+}
+
 // The shell line of one run, from the program folder as run-sample starts it.
 std::string Commande(const ScratchFolder& work, const std::string& scenario,
                      const std::string& transcript, const std::string& environnement = "") {
@@ -82,7 +91,7 @@ TEST(OutputSafetyRun, AReprintNeverDestroysTheEarlierStudy) {
       work.Write("etude_patrimoniale.doc", "the earlier Word file");
     }
     const std::string transcript = work / "transcript.txt";
-    EXPECT_EQ(Lance("/bin/sh", {"-c", Commande(work, work / "scenarios/demo.txt", transcript,
+    EXPECT_EQ(Lance("/bin/sh", {"-c", Commande(work, ScenarioQuiRemplace(work), transcript,
                                                c.environnement)}),
               c.statut);
     const std::string texte = ScratchFolder::Read(transcript);
@@ -123,7 +132,7 @@ TEST(OutputSafetyRun, ALockTakenMidPrintLeavesTheEarlierStudyAndFails) {
     const std::string transcript = work / "transcript.txt";
     std::string erreur;
     const int pid = StartProcess(
-        "/bin/sh", {"-c", Commande(work, work / "scenarios/demo.txt", transcript)}, &erreur);
+        "/bin/sh", {"-c", Commande(work, ScenarioQuiRemplace(work), transcript)}, &erreur);
     ASSERT_GT(pid, 0) << erreur;
     auto montre = [&](const char* texte) {
       return ScratchFolder::Read(transcript).find(texte) != std::string::npos;
@@ -214,7 +223,7 @@ TEST(OutputSafetyRun, AKillWhileTheStudyIsWrittenLeavesTheEarlierOneWhole) {
   work.Write("etude_patrimoniale.doc", "the earlier Word file");
   std::string erreur;
   const int pid = StartProcess(
-      "/bin/sh", {"-c", Commande(work, work / "scenarios/demo.txt", work / "transcript.txt")},
+      "/bin/sh", {"-c", Commande(work, ScenarioQuiRemplace(work), work / "transcript.txt")},
       &erreur);
   ASSERT_GT(pid, 0) << erreur;
   auto pdfEnCours = [&] {

@@ -52,6 +52,16 @@ inline void InstalleEchantillon(const std::string& folder) {
 // Runs a scenario of the sample from the program folder of `installation`,
 // as scripts/run-sample does; the transcript goes to transcript.txt beside
 // the program folder.
+// The scenario with the adviser's "yes" when the PDF it names `nom` is
+// already there: a study is replaced only once allowed.
+inline std::string AccepteRemplacementPdf(std::string scenario, const std::string& nom) {
+  const size_t champ = scenario.find("set EDTNomPDF = " + nom);
+  const size_t clic = scenario.find("click EncartaButton", champ);
+  if (champ == std::string::npos || clic == std::string::npos) return scenario;
+  scenario.insert(scenario.find('\n', clic) + 1, "yes\n");
+  return scenario;
+}
+
 inline int LanceScenario(const std::string& installation, const std::string& scenario) {
   return Lance("/bin/sh", {"-c", "cd '" + installation +
                                      "/VELMORA' && exec ./velmora --install . --script "

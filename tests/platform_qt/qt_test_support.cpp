@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTableWidget>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
@@ -76,6 +77,14 @@ void ExpectCaptionedColumns(QWidget* window, const std::string& what) {
           << caption.toStdString() << "\"";
     }
   }
+}
+
+const std::vector<WindowTakenAway>& WaysAWindowIsTakenAway() {
+  static const std::vector<WindowTakenAway> ways = {
+      {"desktop window destroyed", [](QWidget* w) { w->windowHandle()->destroy(); }},
+      {"window withdrawn", [](QWidget* w) { w->hide(); }},
+  };
+  return ways;
 }
 
 }  // namespace velmora::testing

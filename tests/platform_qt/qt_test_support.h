@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -26,5 +27,13 @@ void ExpectFitsTheScreen(QWidget* window, const std::string& what);
 // Fails when a visible column of a table of the window has no caption of its
 // own (empty, or the bare number the table gives a column it was not told).
 void ExpectCaptionedColumns(QWidget* window, const std::string& what);
+
+// The ways a window goes away without its front end asking: its desktop
+// window destroyed, or the window withdrawn (hidden) by a window manager.
+struct WindowTakenAway {
+  const char* how;
+  void (*take)(QWidget*);
+};
+const std::vector<WindowTakenAway>& WaysAWindowIsTakenAway();
 
 }  // namespace velmora::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "common/scripted_host_support.h"
 #include "common/test_files.h"
@@ -252,6 +253,47 @@ TEST_F(Actions, ScenarioPreviewsPrintsAndExportsAJob) {
   EXPECT_EQ(lignes.front(), "> form Impression");
   EXPECT_NE(std::find(lignes.begin(), lignes.end(), "> form Imprimer"), lignes.end());
   EXPECT_EQ(lignes.back(), "< click SBN_quitter");
+}
+
+// The mail step names the PDF after whose study it is, every time it opens;
+// a file already there is replaced only once the adviser agrees.
+TEST_F(Actions, ThePdfIsNamedForItsStudyAndReplacesAFileOnlyWhenAllowed) {
+  const std::string pdf = testing::OutputDir("wizard") + "/existant.pdf";
+  {
+    std::ofstream ancien(pdf);
+    ancien << "ancien";
+  }
+  const std::string versMail =
+      "form Impression\n  click sb_mail\n"
+      "form Assistant Connexion Internet\n  click Button_Annuler\n"
+      "form Impression\n";
+  ScriptedHostForTest hote(versMail + "  set EDTNomPDF = " + pdf +
+                           "\n  click EncartaButton11\nno\n  click sbn_etape2\n" + versMail +
+                           "  look EDTNomPDF\n  set EDTNomPDF = " + pdf +
+                           "\n  click EncartaButton11\nyes\n  click SBN_quitter\n");
+  const std::string job = CalculeCleImpression("");
+  LigneOptions(job, "IMPVELMOR,1,O");
+  TForm1 f;
+  FormeImpression = &f;
+  f.LanceImpression("IMPVELMOR", "", job, "", nullptr);
+  EXPECT_TRUE(f.Closed());
+  const auto lignes = hote.Lines();
+  const std::string question = "> OUINON,Le fichier " + pdf + " existe d\xC3\xA9j\xC3\xA0. Voulez-vous le remplacer ?";
+  EXPECT_EQ(std::count(lignes.begin(), lignes.end(), question), 2) << ::testing::PrintToString(lignes);
+  // The name typed for the first study does not stay for the next one.
+  const auto vu = std::find(lignes.begin(), lignes.end(), "< look EDTNomPDF");
+  ASSERT_NE(vu, lignes.end());
+  ASSERT_NE(vu + 1, lignes.end());
+  EXPECT_NE((vu + 1)->find("\xC3\x89tude"), std::string::npos) << *(vu + 1);
+  EXPECT_NE((vu + 1)->find(".pdf"), std::string::npos) << *(vu + 1);
+  // Refused once, replaced once: the PDF is there, and the message says
+  // the study was saved, with its whole path.
+  EXPECT_NE(testing::RunCommand("pdfinfo '" + pdf + "' 2>/dev/null").find("Pages:"),
+            std::string::npos);
+  EXPECT_NE(std::find(lignes.begin(), lignes.end(),
+                      "! Votre \xC3\xA9tude a \xC3\xA9t\xC3\xA9 enregistr\xC3\xA9""e : " + pdf),
+            lignes.end())
+      << ::testing::PrintToString(lignes);
 }
 
 // The document engine's own test report (divider, a table over two pages, a

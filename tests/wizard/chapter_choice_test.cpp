@@ -271,9 +271,9 @@ TEST_F(ChapterChoice, SecondDeathsOnlyCaptionsFollowThePartnersWord) {
     const char* succ3;
   };
   const Cas cas[] = {
-      {1, true, "Décès du client aprés le conjoint", "Décès du conjoint aprés le client"},
-      {2, true, "Décès du client aprés le partenaire", "Décès du partenaire aprés le client"},
-      {3, true, "Décès du client aprés le concubin", "Décès du concubin aprés le client"},
+      {1, true, "Décès du client après le conjoint", "Décès du conjoint après le client"},
+      {2, true, "Décès du client après le partenaire", "Décès du partenaire après le client"},
+      {3, true, "Décès du client après le concubin", "Décès du concubin après le client"},
       {1, false, "Décès du client en premier", "Décès du conjoint en premier"},
       {3, false, "Décès du client en premier", "Décès du concubin en premier"},
   };
@@ -340,11 +340,15 @@ TEST_F(ChapterChoice, GroupsFillRowsAsWideAsTheChapterArea) {
     haut = g->top;
   }
   const FormControl& dernier = *groupes().back();
-  EXPECT_EQ(f["ENBUT_1"].top, dernier.top + dernier.height + 10);
-  EXPECT_EQ(f["Shape6"].top, f["ENBUT_1"].top + 30);
+  EXPECT_EQ(f["Shape6"].top, dernier.top + dernier.height + 10);
+  // The buttons below the chapters sit in a row of their own, outside the
+  // scrolled area, the way on at its right edge.
+  for (const char* b : {"ENBUT_9", "EncartaButton5", "ENBUT_1"}) {
+    EXPECT_EQ(f[b].parent, "PAN_actions") << b;
+    EXPECT_EQ(f[b].top, f["ENBUT_1"].top) << b;
+  }
+  EXPECT_EQ(f["PAN_actions"].parent, "TAB_etape1");
   EXPECT_EQ(f["ENBUT_1"].left, 90);
-  EXPECT_EQ(f["ENBUT_9"].top, f["ENBUT_1"].top);
-  EXPECT_EQ(f["EncartaButton5"].top, f["ENBUT_1"].top);
   // Wide enough for three: the first row holds three groups, none past the edge.
   f["ScrollBox3"].width = 850;
   f.FormResize();

@@ -374,6 +374,8 @@ bool FormModel::Close() {
   return true;
 }
 
+bool FormModel::FilesChosenInDialogs() { return g_frontEnd && g_frontEnd->ChoosesFilesInDialogs(); }
+
 void FormModel::Repaint() {
   if (g_frontEnd) g_frontEnd->Repaint(*this);
 }

@@ -124,6 +124,9 @@ class FormFrontEnd {
   // False when the user cancels; otherwise the chosen file.
   virtual bool AskSaveFile(FormModel* owner, const SaveDialogRequest& request,
                            std::string* path) = 0;
+  // Whether the user chooses where a file goes in a save dialog of its own
+  // (a desktop), rather than by typing its name in the form.
+  virtual bool ChoosesFilesInDialogs() const { return false; }
   // The form asks to be drawn again now (a long operation shows progress).
   virtual void Repaint(FormModel&) {}
 };
@@ -202,6 +205,8 @@ class FormModel {
   void Message(MessageKind kind, const std::string& text);
   bool Question(const std::string& text);
   bool SaveFile(const SaveDialogRequest& request, std::string* path);
+  // The front end's ChoosesFilesInDialogs (false without one).
+  static bool FilesChosenInDialogs();
 
  private:
   struct Bound {

@@ -54,7 +54,7 @@ bool ToColour(int32_t value, QColor* colour) {
   return true;
 }
 
-class FormWindow : public QWidget {
+class FormWindow : public qt::DesktopWindow {
  public:
   std::function<void()> on_close;
   std::function<bool()> on_escape;  // true: the key closed the form
@@ -125,6 +125,7 @@ struct FormView {
   QVBoxLayout* beside_column = nullptr;
   std::map<std::string, ControlView> controls;  // by upper-case name
   bool syncing = false;
+  bool gone = false;  // its window went away from outside
 };
 
 }  // namespace
@@ -171,6 +172,23 @@ struct QtFormsFrontEnd::Impl : public QObject {
   }
 
   void Log(const std::string& utf8) { waiting.Log(utf8); }
+
+  // A form's window that goes away, however it goes, leaves the form as its
+  // title bar's button would; the form may refuse and is then drawn again.
+  void Gone(FormView* view) {
+    view->gone = true;
+    if (view != running || !loop) return;
+    close_asked = true;
+    loop->quit();
+  }
+
+  qt::DestroyedWindowWatch destroyed{[this](WId id) {
+    for (auto& [form, view] : views)
+      if (view->widget->internalWinId() == id) Gone(view.get());
+  }};
+
+  // A new window for a form whose window went away.
+  void Rebuild(FormModel& form);
 
   // An action of the user on the running form: the edits typed so far go
   // first, so that a button sees what was typed before it was pressed.
@@ -285,6 +303,7 @@ FormView* QtFormsFrontEnd::Impl::Create(FormModel& form) {
   };
   // A dialog without shortcuts of its own closes on Escape as on its title
   // bar's button; a form with shortcuts decides what Escape does.
+  view->widget->on_gone = [this, view] { Gone(view); };
   view->widget->on_escape = [this, view] {
     if (view != running || !loop || view->model->OnKey) return false;
     close_asked = true;
@@ -737,7 +756,20 @@ bool QtFormsFrontEnd::Impl::eventFilter(QObject* watched, QEvent* event) {
 QtFormsFrontEnd::QtFormsFrontEnd() : impl_(std::make_unique<Impl>()) {}
 
 QtFormsFrontEnd::~QtFormsFrontEnd() {
-  for (auto& [form, view] : impl_->views) delete view->widget;
+  for (auto& [form, view] : impl_->views) {
+    view->widget->leaving = true;
+    delete view->widget;
+  }
+}
+
+void QtFormsFrontEnd::Impl::Rebuild(FormModel& form) {
+  auto v = views.find(&form);
+  if (v == views.end()) return;
+  if (running == v->second.get()) running = nullptr;
+  v->second->widget->leaving = true;
+  // Its desktop window may be gone already: the widget goes once idle.
+  v->second->widget->deleteLater();
+  views.erase(v);
 }
 
 void QtFormsFrontEnd::FormShown(FormModel& form) {
@@ -755,12 +787,14 @@ void QtFormsFrontEnd::FormShown(FormModel& form) {
   }
   view->widget->resize(size);
   view->widget->show();
+  view->widget->WatchDesktopWindow();
 }
 
 void QtFormsFrontEnd::FormClosed(FormModel& form) {
   auto v = impl_->views.find(&form);
   if (v == impl_->views.end()) return;
   if (impl_->running == v->second.get()) impl_->running = nullptr;
+  v->second->widget->leaving = true;
   delete v->second->widget;
   impl_->views.erase(v);
 }
@@ -771,9 +805,10 @@ void QtFormsFrontEnd::RunAction(FormModel& form) {
     FormShown(form);
     view = impl_->Find(form);
   }
-  if (impl_->pending.empty() && !impl_->close_asked) {
+  if (impl_->pending.empty() && !impl_->close_asked && !view->gone) {
     impl_->Sync(view);
     view->widget->show();
+    view->widget->WatchDesktopWindow();
     view->widget->raise();
     view->widget->activateWindow();
     QEventLoop loop;
@@ -789,9 +824,13 @@ void QtFormsFrontEnd::RunAction(FormModel& form) {
     impl_->loop = outer_loop;
     if (outer_running) qApp->installEventFilter(impl_.get());
   }
-  if (impl_->close_asked) {
+  if (impl_->close_asked || view->gone) {
     impl_->close_asked = false;
-    form.Close();
+    const bool gone = view->gone;
+    if (!form.Close() && gone) {
+      impl_->Rebuild(form);
+      FormShown(form);
+    }
     return;
   }
   if (impl_->pending.empty()) return;  // a shortcut ran: the form is drawn again
@@ -832,6 +871,8 @@ bool QtFormsFrontEnd::AskSaveFile(FormModel* owner, const SaveDialogRequest& req
   dialog.setObjectName("save");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  // The form asks before a file is replaced, on every front end alike.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   // "PDF (*.pdf)|*.pdf" as the forms write it: the description and pattern pairs.
   const QStringList parts = ToQt(request.filter).split('|');
   QStringList filters;

@@ -32,6 +32,7 @@ class QtFormsFrontEnd : public FormFrontEnd {
   bool AskSaveFile(FormModel* owner, const SaveDialogRequest& request,
                    std::string* path) override;
   void Repaint(FormModel& form) override;
+  bool ChoosesFilesInDialogs() const override { return true; }
 
   // The desktop window of a form shown (nullptr: none).
   QWidget* WidgetOf(const FormModel& form) const;

@@ -103,6 +103,7 @@ QString CellOnScreen(ColumnKind kind, const std::string& value) {
     case ColumnKind::Amount:
       return AmountOnScreen(value);
     case ColumnKind::Text:
+    case ColumnKind::Hidden:
       break;
   }
   return ToQt(value);
@@ -118,6 +119,7 @@ std::string CellFromScreen(ColumnKind kind, const QString& typed, const std::str
     case ColumnKind::Amount:
       return AmountFromScreen(typed, before);
     case ColumnKind::Text:
+    case ColumnKind::Hidden:
       break;
   }
   return FromQt(typed);
@@ -171,7 +173,7 @@ std::string KeyCode(int key) {
 
 // The desktop window of one host window. Keys that no control used (Enter
 // in a one-line field, Escape, the function keys) reach it and end the entry.
-class EntryWidget : public QWidget {
+class EntryWidget : public qt::DesktopWindow {
  public:
   std::function<bool(const std::string&)> on_key;  // true: the key ended an entry
 
@@ -252,6 +254,7 @@ void FitColumns(QTableWidget* table) {
   int width = 2 * table->frameWidth() + table->verticalHeader()->sizeHint().width() +
               table->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   for (int c = 0; c < table->columnCount(); ++c) {
+    if (table->isColumnHidden(c)) continue;
     const QAbstractItemView* cells = table;  // where the hint is public
     const int fit = std::max(cells->sizeHintForColumn(c), header->sectionSizeHint(c));
     if (c + 1 < table->columnCount()) table->setColumnWidth(c, fit);
@@ -279,6 +282,7 @@ struct WindowView {
   std::string last_field;  // the field the user was in last
   bool took_entry = false;
   bool answered = false;   // an entry of it has ended
+  bool gone = false;       // its window went away from outside
 };
 
 // More tables than this and a window scrolls.
@@ -292,6 +296,9 @@ bool Defile(const WindowDescription& d) {
   return d.tables.size() > 1 && d.FindField("INDICEONG") != nullptr;
 }
 
+// What a desktop's window frame takes above a window, in pixels.
+constexpr int kTitleBar = 40;
+
 // How long a closed message window stays at most when nothing follows it.
 constexpr int kMessageShownMs = 1000;
 
@@ -299,7 +306,6 @@ constexpr int kMessageShownMs = 1000;
 
 struct QtHostFrontEnd::Impl {
   std::map<const HostWindow*, std::unique_ptr<WindowView>> views;
-  std::vector<const HostWindow*> order;  // opening order, for placing windows
   WindowView* entry = nullptr;           // the view of the running entry
   QEventLoop* loop = nullptr;
   std::string answer;
@@ -325,6 +331,24 @@ struct QtHostFrontEnd::Impl {
     return true;
   }
 
+  // A window that goes away from outside is left as by Escape; it is drawn
+  // again when the program waits on it once more.
+  void Gone(WindowView* view) {
+    view->gone = true;
+    Finish(view, "ESC");
+  }
+
+  qt::DestroyedWindowWatch destroyed{[this](WId id) {
+    for (auto& [window, view] : views)
+      if (view->widget->internalWinId() == id) Gone(view.get());
+  }};
+
+  // Takes a window down, without its going away counting as the user's.
+  static void TakeDown(EntryWidget* widget) {
+    widget->leaving = true;
+    delete widget;
+  }
+
   WindowView* Create(HostWindow& window);
   void AddField(WindowView* view, const CatalogueField& field);
   void AddTable(WindowView* view, const CatalogueTable& table);
@@ -345,7 +369,11 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   view->widget = new EntryWidget;
   view->widget->setObjectName(QString::fromStdString(window.name()));
   view->widget->setAttribute(Qt::WA_DeleteOnClose, false);
-  view->widget->on_key = [this, view](const std::string& code) {
+  view->widget->on_gone = [this, view] { Gone(view); };
+  view->widget->on_key = [this, view](const std::string& key) {
+    // Enter gives the window's default answer where it has one.
+    const WindowDescription* d = view->model->description();
+    const std::string code = key == "RET" && d && !d->enter.empty() ? d->enter : key;
     // The key of an answer button the program greyed or hid does nothing,
     // nor that of a button waiting for its box to be ticked.
     if (view->answers.count(code) && AnswerState(*view->model, code) != '+') return false;
@@ -407,6 +435,7 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   std::vector<std::pair<std::string, std::string>> answers;
   if (d && !d->answers.empty()) {
     for (const CatalogueAnswer& a : d->answers) {
+      if (a.label.empty()) continue;  // a key of the window only (Escape)
       if (a.group >= 0 && a.group < static_cast<int>(view->groups.size()))
         grouped.emplace_back(a.group, a.line, AddAnswer(view, a.code, a.label));
       else
@@ -433,7 +462,6 @@ WindowView* QtHostFrontEnd::Impl::Create(HostWindow& window) {
   // holds the window to the height its shown rows need.
   outer->addStrut(view->tables.empty() ? 420 : 640);
   views[&window] = std::move(owned);
-  order.push_back(&window);
   return view;
 }
 
@@ -564,6 +592,7 @@ void QtHostFrontEnd::Impl::AddTable(WindowView* view, const CatalogueTable& desc
   for (std::size_t c = 0; c < columns.size(); ++c) {
     t.columns.push_back(UpperAscii(columns[c]));
     t.kinds.push_back(c < description.kinds.size() ? description.kinds[c] : ColumnKind::Text);
+    if (t.kinds.back() == ColumnKind::Hidden) table->setColumnHidden(static_cast<int>(c), true);
   }
   view->inputs.push_back(table);
 }
@@ -897,22 +926,26 @@ QtHostFrontEnd::QtHostFrontEnd() : impl_(std::make_unique<Impl>()) {
 QtHostFrontEnd::~QtHostFrontEnd() {
   QObject::disconnect(impl_->focus_connection);
   impl_->DropClosedMessage();
-  for (auto& [window, view] : impl_->views) delete view->widget;
+  for (auto& [window, view] : impl_->views) Impl::TakeDown(view->widget);
 }
 
 void QtHostFrontEnd::WindowOpened(HostWindow& window) {
   impl_->DropClosedMessage();
   WindowView* view = impl_->Create(window);
   impl_->Show(view);
-  const int n = static_cast<int>(impl_->order.size()) - 1;
-  view->widget->move(80 + 24 * n, 60 + 24 * n);
   view->widget->show();
   // The first size is held to two thirds of the screen; a window may take
-  // all of it so that its buttons' labels show whole.
+  // all of it so that its buttons' labels show whole. It opens in the
+  // middle of the screen, below the frame's title bar.
   QSize size = view->widget->sizeHint().expandedTo(view->widget->size());
-  if (const QScreen* screen = view->widget->screen())
-    size = size.boundedTo(screen->availableGeometry().size());
+  if (const QScreen* screen = view->widget->screen()) {
+    const QRect room = screen->availableGeometry();
+    size = size.boundedTo(room.size() - QSize(0, kTitleBar));
+    view->widget->move(room.left() + std::max(0, (room.width() - size.width()) / 2),
+                       room.top() + std::max(0, (room.height() - kTitleBar - size.height()) / 2));
+  }
   view->widget->resize(size);
+  view->widget->WatchDesktopWindow();
 }
 
 void QtHostFrontEnd::WindowClosing(HostWindow& window) {
@@ -923,14 +956,14 @@ void QtHostFrontEnd::WindowClosing(HostWindow& window) {
                        window.description()->answers.empty();
   if (message) {
     impl_->DropClosedMessage();
-    QWidget* shown = v->second->widget;
+    EntryWidget* shown = v->second->widget;
+    shown->leaving = true;
     impl_->closed_message = shown;
     QTimer::singleShot(kMessageShownMs, shown, [shown] { shown->deleteLater(); });
   } else {
-    delete v->second->widget;
+    Impl::TakeDown(v->second->widget);
   }
   impl_->views.erase(v);
-  std::erase(impl_->order, &window);
 }
 
 std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
@@ -944,6 +977,13 @@ std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
     WindowOpened(window);
     view = impl_->Find(window);
   }
+  if (view->gone) {
+    // Its window went away from outside: a new one in its place.
+    Impl::TakeDown(view->widget);
+    impl_->views.erase(&window);
+    WindowOpened(window);
+    view = impl_->Find(window);
+  }
   impl_->Show(view);
   view->took_entry = true;
   // Only the window on top takes input, as the suite's windows are modal;
@@ -951,9 +991,14 @@ std::string QtHostFrontEnd::RunEntry(HostWindow& window) {
   // stays open behind the menu until the program ends).
   for (auto& [w, other] : impl_->views) {
     other->widget->setEnabled(other.get() == view);
-    if (other.get() != view && other->answered) other->widget->hide();
+    if (other.get() != view && other->answered) {
+      other->widget->leaving = true;
+      other->widget->hide();
+      other->widget->leaving = false;
+    }
   }
   view->widget->show();
+  view->widget->WatchDesktopWindow();
   view->widget->raise();
   view->widget->activateWindow();
   view->last_field.clear();

@@ -1,10 +1,14 @@
 #include "platform/host/qt_support.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdint>
 #include <iostream>
+#include <utility>
 
 #include "platform/text_encoding.h"
 
@@ -43,6 +47,50 @@ void WrappedLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   const int needed = heightForWidth(width());
   if (needed > 0 && needed != minimumHeight()) setMinimumHeight(needed);
+}
+
+void DesktopWindow::WatchDesktopWindow() {
+  if (QWindow* native = windowHandle(); native && native != watched_) {
+    native->installEventFilter(this);
+    watched_ = native;
+  }
+}
+
+bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watched_ && event->type() == QEvent::PlatformSurface &&
+      static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+          QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+    Gone();
+  return QWidget::eventFilter(watched, event);
+}
+
+void DesktopWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!isMinimized()) Gone();
+}
+
+void DesktopWindow::Gone() {
+  if (!leaving && on_gone) on_gone();
+}
+
+DestroyedWindowWatch::DestroyedWindowWatch(std::function<void(WId)> destroyed)
+    : destroyed_(std::move(destroyed)) {
+  qApp->installNativeEventFilter(this);
+}
+
+DestroyedWindowWatch::~DestroyedWindowWatch() { qApp->removeNativeEventFilter(this); }
+
+bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (type != "xcb_generic_event_t") return false;
+  struct DestroyNotify {  // xcb_destroy_notify_event_t
+    uint8_t response_type, pad0;
+    uint16_t sequence;
+    uint32_t event, window;
+  };
+  constexpr uint8_t kDestroyNotify = 17;
+  const auto* e = static_cast<const DestroyNotify*>(message);
+  if ((e->response_type & 0x7F) == kDestroyNotify) destroyed_(e->window);
+  return false;
 }
 
 bool AskOuiNon(QWidget* parent, const QString& title, const std::string& question,

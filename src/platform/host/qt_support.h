@@ -2,8 +2,12 @@
 // hook tests act through while a front end waits, the log, the yes/no box.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QLabel>
+#include <QPointer>
+#include <QWindow>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <string>
 
@@ -34,6 +38,39 @@ class WrappedLabel : public QLabel {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+};
+
+// A top-level window of a front end that notices when it goes away without
+// the front end taking it down: hidden from outside, or its desktop window
+// destroyed (Qt's own, or on X11 by another program; see
+// DesktopWindowDestroyed). Minimised, it is still there.
+class DesktopWindow : public QWidget {
+ public:
+  std::function<void()> on_gone;
+  bool leaving = false;  // the front end takes it down itself
+
+  // Watches the desktop window under the widget, once there is one.
+  void WatchDesktopWindow();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void Gone();
+  QPointer<QWindow> watched_;
+};
+
+// Tells which X11 window another program destroyed (a window manager's
+// forced close): Qt itself is not told. Watches while it lives.
+class DestroyedWindowWatch : public QAbstractNativeEventFilter {
+ public:
+  explicit DestroyedWindowWatch(std::function<void(WId)> destroyed);
+  ~DestroyedWindowWatch() override;
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+ private:
+  std::function<void(WId)> destroyed_;
 };
 
 // A question with "Oui" (the default, Enter) and "Non" (Escape); the box is

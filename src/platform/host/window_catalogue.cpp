@@ -34,6 +34,7 @@ bool ParseColumnKind(const std::string& word, ColumnKind* kind) {
   if (w == "TEXT") *kind = ColumnKind::Text;
   else if (w == "DATE") *kind = ColumnKind::Date;
   else if (w == "AMOUNT") *kind = ColumnKind::Amount;
+  else if (w == "HIDDEN") *kind = ColumnKind::Hidden;
   else return false;
   return true;
 }
@@ -159,8 +160,10 @@ bool WindowDescription::HasAnswer(const std::string& code) const {
   const std::string u = UpperAscii(code);
   for (const auto& a : answers)
     if (a.code == u) return true;
+  // A button of its own answers as Enter would, unless it names its code.
   for (const auto& f : fields)
-    if (f.answer == u) return true;
+    if (f.answer == u || (f.kind == FieldKind::Button && f.answer.empty() && u == "RET"))
+      return true;
   return false;
 }
 
@@ -260,10 +263,16 @@ bool WindowCatalogue::Parse(const std::string& name, const std::string& utf8,
       if (w.size() < 2 || w[1].size() != 3)
         return fail("expected: answer CODE LABEL (a 3-character code)");
       d.answers.push_back({UpperAscii(w[1]), Utf8ToCp1252(RestAfterWords(line, 2)), group, number});
+    } else if (verb == "ENTER") {
+      if (w.size() != 2 || w[1].size() != 3) return fail("expected: enter CODE (a 3-character code)");
+      if (!d.enter.empty()) return fail("enter twice");
+      d.enter = UpperAscii(w[1]);
     } else {
       return fail("unknown line " + w[0]);
     }
   }
+  if (!d.enter.empty() && !d.HasAnswer(d.enter))
+    return fail("enter " + d.enter + ": no answer or button of the window gives it");
   *out = std::move(d);
   return true;
 }

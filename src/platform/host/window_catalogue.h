@@ -17,6 +17,7 @@
 //   group   Dossiers
 //   answer  RET  Valider
 //   answer  ESC  Fermer
+//   enter   TF0
 //
 // Field kinds: text, number, date, switch, memo, label, button, gauge, and
 // hidden: a field the program sets and reads for itself, never drawn. Any
@@ -25,13 +26,16 @@
 // coded field's codes (a label may hold blanks). "wording" gives the text a
 // field holds when its window opens (a notice's words); each further
 // "wording" line of the field is a paragraph of its own. A table lists its column
-// names; "column" gives one of them a kind (text, date, amount) and a
+// names; "column" gives one of them a kind (text, date, amount, hidden) and a
 // caption; a cell is "<table>,<column number>,<row>" or "<column name>,<row>".
 // "group" opens a titled group that the buttons declared after it join
 // (answers and button fields), up to the next "group"; a bare "group" ends
 // it. "press BUTTON CODE [SWITCH]" makes a button field end the entry with
 // that answer code, and only while the switch is ticked when one is named
-// (a notice accepted by ticking its box). Names compare without regard to case.
+// (a notice accepted by ticking its box). "enter CODE" names the answer that
+// Enter gives in a field of the window, its default button (else "RET").
+// An answer without a label is a key of the window that no button shows
+// (Escape). Names compare without regard to case.
 #pragma once
 
 #include <map>
@@ -41,7 +45,8 @@
 namespace velmora {
 
 enum class FieldKind { Text, Number, Date, Switch, Memo, Label, Button, Gauge, Hidden };
-enum class ColumnKind { Text, Date, Amount };
+// A hidden column holds the program's own key of the row: never drawn.
+enum class ColumnKind { Text, Date, Amount, Hidden };
 
 // One code of a coded field and the words it stands for.
 struct CatalogueChoice {
@@ -84,6 +89,7 @@ struct WindowDescription {
   std::vector<std::string> lists;
   std::vector<CatalogueAnswer> answers;
   std::vector<std::string> groups;  // the groups' titles, Windows-1252
+  std::string enter;                // the answer Enter gives; empty: "RET"
 
   const CatalogueField* FindField(const std::string& name) const;
   const CatalogueTable* FindTable(const std::string& name) const;

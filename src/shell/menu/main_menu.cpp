@@ -351,6 +351,11 @@ void BoucleMenuPrincipal() {
     EnvoieCommandeWD("Sablier,Non");
     EnvoieCommandeWD("Ecran,Saisie");
     code = ReponseWD.substr(0, 3);
+    // The data collection belongs to the suite's dossier program: its button
+    // says so rather than doing nothing.
+    if (code == "RET" && SupprimeBlancs(ChampCourantWD, 3) == "COLLECTE")
+      EnvoieCommandeWD("INFO,La collecte des données se fait dans le logiciel de gestion des "
+                       "dossiers de la suite : elle ne fait pas partie de ce programme.");
     if (code == "ACR") (void)OpenWithDesktop(CurrentFolder() + "/PRESAISIE_DARVOLE.PDF");
     if (code == "TF1") AfficheAide(";INDEX");
     bool quitter = false;

@@ -1,6 +1,7 @@
 #include "shell/users/choice_lists.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "foundation/database/catalogue.h"
@@ -37,21 +38,49 @@ std::string Ligne(const std::vector<std::string>& cellules) {
   return CopyFrom(ligne, 1, kLongueurLigne);
 }
 
-bool AvecChoixTous() { return MetEnMajuscules(CodeEdition) != "OKAPIWEALTHCO"; }
+// What the dossier lists' "Tous les dossiers" button does.
+enum class BoutonTous {
+  Aucun,        // a list without it (the users)
+  Cache,        // no "all" choice here: hidden
+  ChoisitTout,  // gives "*.*": every dossier listed is taken
+  ListeTout,    // lists every dossier, and the entry goes on
+};
+
+BoutonTous ChoixTous() {
+  return MetEnMajuscules(CodeEdition) != "OKAPIWEALTHCO" ? BoutonTous::ChoisitTout
+                                                         : BoutonTous::Cache;
+}
+
+bool EntreeFinieSurTous() { return SupprimeBlancs(ChampCourantWD, 3) == "_TOUS"; }
 
 // Opens the window, fills the table and runs it; the answer code, and the
 // key field's value (an empty one turns the answer into "ESC"). The window is
 // left open for the caller's last steps.
 void LanceListe(const std::string& fenetre, const std::string& table,
-                const std::string& champCle, int longueurCle, bool tous,
+                const std::string& champCle, int longueurCle, BoutonTous tous,
                 const std::vector<std::string>& lignes, std::string& reponse,
-                std::string& choisi) {
+                std::string& choisi,
+                const std::function<std::vector<std::string>()>& tousLesDossiers = {}) {
   EnvoieCommandeWD("OUVRE," + fenetre);
   EnvoieCommandeWD("LISTE,SUPPRIME," + table + ",*");
-  if (tous) EnvoieCommandeWD("ECRAN,SELECTION,+,_TOUS");
+  if (tous != BoutonTous::Aucun)
+    EnvoieCommandeWD(tous == BoutonTous::Cache ? "ECRAN,SELECTION,I,_TOUS"
+                                               : "ECRAN,SELECTION,+,_TOUS");
   for (const std::string& l : lignes) EnvoieCommandeWD("LISTE,AJOUTE," + table + "=" + l);
-  EnvoieCommandeWD("ECRAN,SAISIE");
-  reponse = CopyFrom(ReponseWD, 1, 3);
+  while (true) {
+    EnvoieCommandeWD("ECRAN,SAISIE");
+    reponse = CopyFrom(ReponseWD, 1, 3);
+    const bool surTous = reponse != "ESC" && EntreeFinieSurTous();
+    if (surTous && tous == BoutonTous::ChoisitTout) {
+      choisi = "*.*";
+      return;
+    }
+    if (!surTous || tous != BoutonTous::ListeTout) break;
+    EnvoieCommandeWD("LISTE,SUPPRIME," + table + ",*");
+    for (const std::string& l : tousLesDossiers())
+      EnvoieCommandeWD("LISTE,AJOUTE," + table + "=" + l);
+    EnvoieCommandeWD("ECRAN,PREMIER," + table);
+  }
   RecupereChamp(champCle, 0, choisi);
   choisi = CopyFrom(choisi, 1, longueurCle);
   if (choisi.empty()) reponse = "ESC";
@@ -107,13 +136,18 @@ std::string LigneDossier(const ListeDossier& d) {
   return Ligne({d.NomPrenom, d.Code, d.Origine, d.DateCreation, d.DateModification, d.Code + "1"});
 }
 
-// The local client records of NumeroUtilisateur between the name bounds.
+// The local client records of NumeroUtilisateur between the name bounds,
+// in the key's order. Names compare in capitals without accents: "mar" typed
+// in the search finds MARTIN, and a name entered in small letters is found
+// by its capitals.
 template <typename Action>
 void ParcourtClientsLocaux(const std::string& nomMin, const std::string& nomMax, Action action) {
-  const std::string min = CopyFrom(nomMin, 1, 40);
-  const std::string max = CopyFrom(nomMax, 1, 40);
-  HLitRechercheOuSuivant("CLIENT", "NOM", min);
-  while (!HEnDehors() && DansBornes(TexteItemHF("CLIENT", items::client::Nom), min, max)) {
+  const std::string min = MetEnMajuscules(CopyFrom(nomMin, 1, 40));
+  const std::string max = MetEnMajuscules(CopyFrom(nomMax, 1, 40));
+  HLitPremier("CLIENT", "NOM");
+  for (; !HEnDehors(); HLitSuivant("CLIENT", "NOM")) {
+    if (!DansBornes(MetEnMajuscules(TexteItemHF("CLIENT", items::client::Nom)), min, max))
+      continue;
     if (EstDossierUtilisateur()) {
       const std::string ligne =
           Ligne({CalculeNomPrenom(TexteItemHF("CLIENT", items::client::Nom),
@@ -126,7 +160,6 @@ void ParcourtClientsLocaux(const std::string& nomMin, const std::string& nomMax,
                  TexteCleHF("CLIENT", "CODCLI")});
       if (!action(ligne, TexteCleHF("CLIENT", "CODCLI"))) break;
     }
-    HLitSuivant("CLIENT", "NOM");
   }
 }
 
@@ -183,7 +216,7 @@ void ChoisitDossierReseau(const std::string& nomMin, const std::string& nomMax,
 
   std::vector<std::string> lignes;
   for (const ListeDossier& d : dossiers) lignes.push_back(LigneDossier(d));
-  LanceListe("LSTDOS.WDW", "TABLECLI", "CODCLI", 9, false, lignes, reponse, code);
+  LanceListe("LSTDOS.WDW", "TABLECLI", "CODCLI", 9, BoutonTous::Cache, lignes, reponse, code);
   EnvoieCommandeWD("FERME");
 }
 
@@ -205,7 +238,7 @@ void ChoisitDossiersTransfert(const std::string& nomMin, const std::string& nomM
   });
   if (limitee) SignaleListeLimitee();
   std::string choisi;
-  LanceListe("LSTDOS.WDW", "TABLECLI", "CODCLI", 9, AvecChoixTous(), lignes, reponse, choisi);
+  LanceListe("LSTDOS.WDW", "TABLECLI", "CODCLI", 9, ChoixTous(), lignes, reponse, choisi);
   EnvoieCommandeWD("FERME");
   RevientSiteLocal();
   FinChoixTransfert(choisi);
@@ -213,15 +246,21 @@ void ChoisitDossiersTransfert(const std::string& nomMin, const std::string& nomM
 
 void ChoisitDossierLocal(const std::string& nomMin, const std::string& nomMax,
                          std::string& reponse, std::string& code) {
-  std::vector<std::string> lignes;
-  ParcourtClientsLocaux(nomMin, nomMax, [&](const std::string& ligne, const std::string&) {
-    lignes.push_back(ligne);
-    return true;
-  });
-  std::stable_sort(lignes.begin(), lignes.end(), [](const std::string& a, const std::string& b) {
-    return MetEnMajuscules(a) < MetEnMajuscules(b);
-  });
-  LanceListe("LSTCLI2.WDW", "TABLECLI", "CODCLI", 9, false, lignes, reponse, code);
+  const auto lignes = [](const std::string& min, const std::string& max) {
+    std::vector<std::string> l;
+    ParcourtClientsLocaux(min, max, [&](const std::string& ligne, const std::string&) {
+      l.push_back(ligne);
+      return true;
+    });
+    std::stable_sort(l.begin(), l.end(), [](const std::string& a, const std::string& b) {
+      return MetEnMajuscules(a) < MetEnMajuscules(b);
+    });
+    return l;
+  };
+  // Every dossier: the bounds of a search left empty.
+  LanceListe("LSTCLI2.WDW", "TABLECLI", "CODCLI", 9, BoutonTous::ListeTout,
+             lignes(nomMin, nomMax), reponse, code,
+             [&] { return lignes("A", std::string(20, 'z')); });
   EnvoieCommandeWD("FERME");
 }
 
@@ -241,7 +280,7 @@ void ChoisitDossiersExport(const std::string& nomMin, const std::string& nomMax,
   });
   if (limitee) SignaleListeLimitee();
   std::string choisi;
-  LanceListe("LSTCLI2.WDW", "TABLECLI", "CODCLI", 9, AvecChoixTous(), lignes, reponse, choisi);
+  LanceListe("LSTCLI2.WDW", "TABLECLI", "CODCLI", 9, ChoixTous(), lignes, reponse, choisi);
   EnvoieCommandeWD("FERME");
   FinChoixTransfert(choisi);
 }
@@ -256,7 +295,7 @@ void ChoisitUtilisateur(const std::string& numeroMin, const std::string& numeroM
     HLitSuivant("UTILISAT", "NUMCOMMER");
   }
   std::string choisi;
-  LanceListe("LSTUSER1.WDW", "TABLEUSER", "NUMCOMMER", 2, false, lignes, reponse, choisi);
+  LanceListe("LSTUSER1.WDW", "TABLEUSER", "NUMCOMMER", 2, BoutonTous::Aucun, lignes, reponse, choisi);
   EnvoieCommandeWD("FERME");
   EcritTexteItemHF("UTILISAT", items::utilisat::Numero, choisi);
 }
@@ -274,7 +313,7 @@ void ChoisitUtilisateurGere(const std::string& login, std::string& loginChoisi) 
     HLitSuivant("UTILISAT", cle);
   }
   std::string reponse, choisi;
-  LanceListe("LSTUSER1.WDW", "TABLEUSER", "NUMCOMMER", 2, false, lignes, reponse, choisi);
+  LanceListe("LSTUSER1.WDW", "TABLEUSER", "NUMCOMMER", 2, BoutonTous::Aucun, lignes, reponse, choisi);
   EnvoieCommandeWD("FERME");
   EcritTexteItemHF("UTILISAT", items::utilisat::Numero, choisi);
   loginChoisi.clear();

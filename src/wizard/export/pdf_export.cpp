@@ -81,8 +81,7 @@ bool ExportePdf(int mode, const std::string& nomPdf, SortieAssistant& sortie, st
       OuvreFichierExporte(natif);
       break;
     case 2:
-      MessageAssistant(GenreMessage::Information,
-                       "Votre dossier a été enregistré sur votre disque : " + sortiePdf);
+      MessageAssistant(GenreMessage::Information, "Votre étude a été enregistrée : " + natif);
       break;
     case 3:
       MessageAssistant(GenreMessage::Information,

@@ -455,8 +455,8 @@ TEST(WindowCatalogue, ShippedWindowsLoad) {
     ASSERT_NE(f, nullptr) << name;
     EXPECT_EQ(f->kind, FieldKind::Hidden) << name;
   }
-  EXPECT_EQ(menu->FindField("COLLECTE")->caption, "Collecte des donn\xE9""es");
-  EXPECT_EQ(menu->FindField("MODDATESIT")->caption, "Modifier la date de situation");
+  EXPECT_EQ(menu->FindField("COLLECTE")->caption, "Co&llecte des donn\xE9""es");
+  EXPECT_EQ(menu->FindField("MODDATESIT")->caption, "&Modifier la date de situation");
 }
 
 TEST(ExchangeRecord, TextsStopAtZeroOrCarriageReturnAndKeepTheirBounds) {

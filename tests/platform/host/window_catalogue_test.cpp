@@ -161,6 +161,9 @@ TEST(WindowCatalogue, MalformedValuesColumnsAreRefusedWithTheirLine) {
       {"field OK button\npress OK TF10\n", "expected: press"},
       {"field OK button\npress OK\n", "expected: press"},
       {"field OK button\nfield LU text\npress OK TF0 LU\n", "not a switch declared above"},
+      {"answer TF0 Rechercher\nenter TF10\n", "expected: enter"},
+      {"answer TF0 Rechercher\nenter TF0\nenter TF0\n", "enter twice"},
+      {"answer ESC Fermer\nenter TF0\n", "no answer or button of the window gives it"},
   };
   for (const Case& c : cases) {
     WindowDescription d;
@@ -198,7 +201,15 @@ TEST(WindowCatalogue, ShippedWindowsNameEveryControlInFrench) {
     for (const CatalogueTable& t : d->tables)
       for (std::size_t c = 0; c < t.columns.size(); ++c)
         EXPECT_FALSE(t.captions[c].empty()) << d->name << " " << t.name << " " << t.columns[c];
-    for (const CatalogueAnswer& a : d->answers) EXPECT_FALSE(a.label.empty()) << d->name << " " << a.code;
+    for (const CatalogueAnswer& a : d->answers) {
+      // Only Escape may go without a button: its key reaches it.
+      EXPECT_TRUE(!a.label.empty() || a.code == "ESC") << d->name << " " << a.code;
+      const std::size_t amp = a.label.find('&');
+      if (amp == std::string::npos) continue;
+      ASSERT_LT(amp + 1, a.label.size()) << d->name << " " << a.code;
+      const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(a.label[amp + 1])));
+      EXPECT_TRUE(keys.insert(key).second) << d->name << " " << a.code << ": " << a.label;
+    }
   }
   EXPECT_GT(checked, 50);
 }

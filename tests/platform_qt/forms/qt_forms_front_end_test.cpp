@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QWindow>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -248,6 +249,58 @@ TEST_F(QtForms, EscapeClosesADialogWithoutShortcutsUnlessItRefuses) {
   EXPECT_TRUE(dialog.Closed());
   EXPECT_EQ(asked, 2);
   EXPECT_TRUE(actions_.empty());
+}
+
+// A window manager may take a form's window away without asking it: the
+// form is then left as by its title bar's button, whatever the way.
+TEST_F(QtForms, AWindowThatGoesAwayFromOutsideClosesItsForm) {
+  for (const testing::WindowTakenAway& c : testing::WaysAWindowIsTakenAway()) {
+    SCOPED_TRACE(c.how);
+    FormModel dialog("Numerotation", "Numérotation");
+    dialog.Add("BT1", ControlKind::Button, "", "Valider");
+    int asked = 0;
+    dialog.OnCloseQuery = [&asked] { return ++asked > 0; };
+    Then([&](QWidget* w) { c.take(w); });
+    dialog.ShowModal();
+    EXPECT_TRUE(dialog.Closed());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(actions_.empty());
+    EXPECT_EQ(front_.WidgetOf(dialog), nullptr);
+  }
+}
+
+// Refusing to close, the form comes back on screen in a window of its own.
+TEST_F(QtForms, AFormThatRefusesToCloseWhenItsWindowWentComesBack) {
+  FormModel dialog("Numerotation", "Numérotation");
+  dialog.Add("BT1", ControlKind::Button, "", "Valider");
+  int asked = 0;
+  dialog.OnCloseQuery = [&asked] { return ++asked > 1; };
+  QWidget* premiere = nullptr;
+  Then([&](QWidget* w) {
+    premiere = w;
+    w->windowHandle()->destroy();
+  });
+  Then([&](QWidget* w) {
+    EXPECT_NE(w, premiere);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf16(u"Numérotation"));
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  dialog.ShowModal();
+  EXPECT_TRUE(dialog.Closed());
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(actions_.empty());
+}
+
+// Minimised, the window is still the form's: nothing closes.
+TEST_F(QtForms, AMinimisedWindowKeepsItsForm) {
+  Then([](QWidget* w) {
+    w->showMinimized();
+    w->showNormal();
+    Click(w, "VALIDER");
+  });
+  form_.ShowModal();
+  EXPECT_EQ(form_.events, std::vector<std::string>{"click"});
 }
 
 // A group dropped by the code together with the controls inside it: the

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -18,7 +21,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
+#include "common/test_files.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/text/print_keys.h"
@@ -169,15 +174,19 @@ TEST_F(WizardOnScreen, EveryPageFitsTheScreen) {
       testing::SaveScreenshot(w, "wizard_page_" + std::to_string(i + 1) + "_" + page);
     }
     pages->setCurrentIndex(0);
-    // "Préparer les éditions" is reached on the chapter choice.
-    auto* preparer = Child<QPushButton>(w, "ENBUT_1");
+    // The chapter choice's buttons stay whole in view, outside the area
+    // that scrolls, with nothing scrolled.
     auto* zone = Child<QScrollArea>(w, "SCROLLBOX3");
-    ASSERT_TRUE(preparer && zone);
-    zone->ensureWidgetVisible(preparer);
+    ASSERT_NE(zone, nullptr);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(preparer->isVisible());
-    EXPECT_TRUE(zone->viewport()->rect().contains(
-        preparer->mapTo(zone->viewport(), preparer->rect().bottomRight())));
+    for (const char* name : {"ENBUT_9", "ENCARTABUTTON5", "ENBUT_1"}) {
+      auto* button = Child<QPushButton>(w, name);
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->isVisible()) << name;
+      EXPECT_FALSE(zone->isAncestorOf(button)) << name;
+      const QRect shown(button->mapTo(w, QPoint(0, 0)), button->size());
+      EXPECT_TRUE(w->rect().contains(shown)) << name;
+    }
     QTest::keyClick(w, Qt::Key_Escape);
   });
   Run([](TForm1& f) { f.LanceEtudePatrimoniale(); });
@@ -216,6 +225,47 @@ TEST_F(WizardOnScreen, NotesStudyPreviewFollowsTheWizardsKeys) {
   Run([](TForm1& f) {
     f.LanceImpression("IMPNOTES", "DU0000011", CalculeCleImpression(""), "", nullptr);
   });
+}
+
+// On the desktop the adviser chooses where the PDF goes, from a name that
+// says whose study it is; the message gives the whole path.
+TEST_F(WizardOnScreen, ThePdfGoesWhereTheAdviserChoosesInASaveDialog) {
+  WriteDossier();
+  testing::ScriptedHostForTest host("");
+  InstallFormFrontEnd(&front);
+  testing::ScratchFolder dossier;
+  const QString choisi = QString::fromStdString(dossier.path() + "/etude.pdf");
+  QString propose, message;
+  Then([](QWidget* w) { QTest::mouseClick(Child<QPushButton>(w, "SB_PDF"), Qt::LeftButton); });
+  Then([](QWidget* w) {
+    EXPECT_TRUE(Child<QLineEdit>(w, "EDTNOMPDF")->text().startsWith(QString::fromUtf16(u"Étude ")));
+    QTest::mouseClick(Child<QPushButton>(w, "ENCARTABUTTON11"), Qt::LeftButton);
+  });
+  Then([&](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    propose = dialog->selectedFiles().value(0);
+    dialog->selectFile(choisi);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  Then([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    message = box->text();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  Then([](QWidget* w) {
+    EXPECT_EQ(ShownStep(w), 1);  // back to the preview
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  Run([](TForm1& f) {
+    f.LanceImpression("IMPNOTES", "DU0000011", CalculeCleImpression(""), "", nullptr);
+  });
+  EXPECT_TRUE(propose.endsWith(".pdf")) << propose.toStdString();
+  EXPECT_TRUE(propose.contains(QString::fromUtf16(u"Étude "))) << propose.toStdString();
+  EXPECT_EQ(message, QString::fromUtf16(u"Votre étude a été enregistrée : ") + choisi);
+  EXPECT_NE(testing::RunCommand("pdfinfo '" + choisi.toStdString() + "' 2>/dev/null").find("Pages:"),
+            std::string::npos);
 }
 
 // The preview opens on the page's width within the window, and "Visualisez

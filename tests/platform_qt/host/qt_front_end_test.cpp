@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -254,6 +256,102 @@ TEST_F(QtHost, KeysEndTheEntryWithTheirCodes) {
   Send("ECRAN,RECUPERE,NOTES");
   EXPECT_EQ(Text().substr(0, 1), "a");
   EXPECT_NE(std::string(host_.LongText(exchange::ReadHandle(record_))).find('b'), std::string::npos);
+}
+
+// A window's default answer: Enter typed in its field gives it, as a click
+// on its button would.
+TEST_F(QtHost, EnterGivesTheWindowsDefaultAnswer) {
+  WindowDescription d;
+  std::string error;
+  ASSERT_TRUE(WindowCatalogue::Parse("CHERCHE",
+                                     "title Recherche\nfield NOM text &Nom\n"
+                                     "answer TF0 Rechercher\nanswer ESC Abandonner\nenter TF0\n",
+                                     &d, &error))
+      << error;
+  catalogue_.Add(d);
+  Send("OUVRE,CHERCHE");
+  Then([](QWidget* w) {
+    Type(Child<QLineEdit>(w, "NOM"), "mar");
+    QTest::keyClick(Child<QLineEdit>(w, "NOM"), Qt::Key_Return);
+  });
+  Send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "TF0");
+  Send("ECRAN,RECUPERE,NOM");
+  EXPECT_EQ(Text(), "mar");
+  Send("FERME");
+}
+
+// Windows open in the middle of the screen, whatever their number.
+TEST_F(QtHost, WindowsOpenInTheMiddleOfTheScreen) {
+  for (int n = 0; n < 2; ++n) {
+    Send("OUVRE,CLIENTE");
+    Then([](QWidget* w) {
+      const QRect frame = w->geometry();
+      const QPoint centre(testing::kScreenWidth / 2, (testing::kScreenHeight - 40) / 2);
+      EXPECT_LE(std::abs(frame.center().x() - centre.x()), 2);
+      EXPECT_LE(std::abs(frame.center().y() - centre.y()), 2);
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    Send("ECRAN,SAISIE");
+  }
+  Send("FERME");
+  Send("FERME");
+}
+
+// A window taken away from outside (hidden, or its desktop window
+// destroyed) ends its entry as Escape; waited on again, it is drawn anew.
+TEST_F(QtHost, AWindowThatGoesAwayFromOutsideIsLeftAsByEscape) {
+  for (const testing::WindowTakenAway& c : testing::WaysAWindowIsTakenAway()) {
+    SCOPED_TRACE(c.how);
+    Send("OUVRE,CLIENTE");
+    QWidget* premiere = nullptr;
+    Then([&](QWidget* w) {
+      premiere = w;
+      Type(Child<QLineEdit>(w, "NOM"), "Durand");
+      c.take(w);
+    });
+    Send("ECRAN,SAISIE");
+    EXPECT_EQ(Answer(), "ESC");
+    Send("ECRAN,RECUPERE,NOM");
+    EXPECT_EQ(Text(), "Durand");
+    Then([&](QWidget* w) {
+      EXPECT_NE(w, premiere);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_TRUE(w->isEnabled());
+      EXPECT_EQ(Child<QLineEdit>(w, "NOM")->text(), "Durand");
+      Click(w, "answer_RET");
+    });
+    Send("ECRAN,SAISIE");
+    EXPECT_EQ(Answer(), "RET");
+    Send("FERME");
+  }
+}
+
+// The rental studies' list keeps each study's key for the program, out of
+// the adviser's sight.
+TEST_F(QtHost, AStudysKeyIsNeverShownYetComesBackWithTheChosenRow) {
+  WindowCatalogue shipped;
+  ASSERT_NO_FATAL_FAILURE(LoadShipped(&shipped));
+  WindowHost host(&shipped, &front_, nullptr);
+  auto send = [&host, this](const std::string& command) { host.Execute(record_, command.c_str()); };
+  send("OUVRE,LSTVELMO.WDW");
+  send("LISTE,AJOUTE,TABLE1=Studio Lyon\tPinel\t9 ans\t150000\tVELMOR00        010000013001");
+  Then([](QWidget* w) {
+    auto* table = Child<QTableWidget>(w, "TABLE1");
+    ASSERT_NE(table, nullptr);
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (table->isColumnHidden(c)) continue;
+      EXPECT_FALSE(table->item(0, c)->text().contains("VELMOR00")) << c;
+    }
+    testing::ExpectCaptionedColumns(w, "LSTVELMO");
+    table->setCurrentCell(0, 0);
+    Click(w, "answer_RET");
+  });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "RET");
+  send("ECRAN,RECUPERE,CLEFRETOUR");
+  EXPECT_EQ(Text(), "VELMOR00        010000013001");
+  send("FERME");
 }
 
 TEST_F(QtHost, SelectionStatesHideGreyAndLockControls) {
@@ -529,7 +627,8 @@ TEST_F(QtHost, EveryWindowOfTheShippedCatalogueIsDrawnWithItsButtons) {
     host.Execute(record_, ("OUVRE," + name + ".WDW").c_str());
     Then([d, name](QWidget* w) {
       for (const CatalogueAnswer& a : d->answers)
-        EXPECT_NE(w->findChild<QPushButton*>(QString::fromStdString("answer_" + a.code)), nullptr)
+        EXPECT_EQ(w->findChild<QPushButton*>(QString::fromStdString("answer_" + a.code)) != nullptr,
+                  !a.label.empty())
             << name << " " << a.code;
       testing::ExpectFitsTheScreen(w, name);
       testing::ExpectCaptionedColumns(w, name);
@@ -689,7 +788,7 @@ TEST_F(QtHost, MenuEntriesAndControlsFollowTheStatesTheProgramGives) {
       {"COLLECTE", false, true},        {"MODDATESIT", true, false},
       {"answer_A01", true, true},       {"answer_A03", true, false},
       {"answer_G57", false, true},      {"answer_I33", true, false},
-      {"answer_TF1", true, false},      {"answer_ESC", true, true},
+      {"answer_TF1", true, false},      {"answer_FIN", true, true},
   };
   Then([&shown](QWidget* w) {
     QCoreApplication::processEvents();  // the layout settles
@@ -764,13 +863,15 @@ TEST_F(QtHost, MenuHidesTheProgramsOwnFieldsAndCaptionsItsButtons) {
                    text.contains("numcli", Qt::CaseInsensitive) || text.startsWith("WORD,"))
           << text.toStdString();
     }
-    EXPECT_EQ(Child<QPushButton>(w, "COLLECTE")->text(), QString::fromUtf16(u"Collecte des données"));
-    EXPECT_EQ(Child<QPushButton>(w, "MODDATESIT")->text(), "Modifier la date de situation");
+    // Captions with their access keys.
+    EXPECT_EQ(Child<QPushButton>(w, "COLLECTE")->text(), QString::fromUtf16(u"Co&llecte des données"));
+    EXPECT_EQ(Child<QPushButton>(w, "MODDATESIT")->text(), "&Modifier la date de situation");
     testing::SaveScreenshot(w, "menu_dossier");
     Click(w, "MODDATESIT");
   });
+  // The button leads to the situation date's entry.
   send("ECRAN,SAISIE");
-  EXPECT_EQ(Answer(), "RET");
+  EXPECT_EQ(Answer(), "DAT");
   EXPECT_EQ(Current(), "MODDATESIT");
   // The program still reads back what it set there.
   send("ECRAN,RECUPERE,numcli");
@@ -1055,8 +1156,8 @@ TEST_F(QtHost, MenuShowsTheDossierOnTopAndItsEntriesInTitledGroups) {
       {"MODDATESIT", u"Dossiers"},     {"answer_A04", u"\u00C9changes"},
       {"answer_A08", u"\u00C9changes"}, {"answer_G57", u"Simulations"},
       {"answer_I23", u"Impressions"},  {"answer_I06", u"Outils"},
-      {"answer_ACR", u"Outils"},       {"answer_ESC", nullptr},
-      {"answer_FIN", nullptr},         {"answer_TF1", nullptr},
+      {"answer_ACR", u"Outils"},       {"answer_FIN", nullptr},
+      {"answer_TF1", nullptr},
   };
   Then([&entries](QWidget* w) {
     QCoreApplication::processEvents();
@@ -1087,11 +1188,23 @@ TEST_F(QtHost, MenuShowsTheDossierOnTopAndItsEntriesInTitledGroups) {
       dossiers << first_group->layout()->itemAt(i)->widget()->objectName();
     EXPECT_EQ(dossiers.join(' ').toStdString(),
               "answer_A01 answer_A02 answer_A03 COLLECTE answer_DAT MODDATESIT answer_HIS");
+    // One way to quit: its button; Escape asks the same question.
+    QStringList quit;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+      if (b->text().contains("Quitter")) quit << b->objectName();
+    EXPECT_EQ(quit, QStringList{"answer_FIN"});
     testing::SaveScreenshot(w, "adviser_MENUIM");
     Click(w, "answer_A04");
   });
   send("ECRAN,SAISIE");
   EXPECT_EQ(Answer(), "A04");
+  // The menu's access keys: Alt and the letter chooses the entry.
+  Then([](QWidget* w) { QTest::keyClick(w, Qt::Key_O, Qt::AltModifier); });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "A01");
+  Then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Q, Qt::AltModifier); });
+  send("ECRAN,SAISIE");
+  EXPECT_EQ(Answer(), "FIN");
   Then([](QWidget* w) { Click(w, "COLLECTE"); });
   send("ECRAN,SAISIE");
   EXPECT_EQ(Answer(), "RET");

@@ -104,6 +104,63 @@ TEST_F(RechercheTest, ATypedCodeWithoutAClientRecordIsRefusedWithAMessage) {
   }
 }
 
+// The rows of the dossier list: the name column of each "LISTE,AJOUTE".
+std::vector<std::string> NomsListes(const std::vector<std::string>& commandes) {
+  const std::string ajout = "LISTE,AJOUTE,TABLECLI=";
+  std::vector<std::string> noms;
+  for (const std::string& c : commandes)
+    if (c.rfind(ajout, 0) == 0) noms.push_back(c.substr(ajout.size(), c.find("\\t") - ajout.size()));
+  return noms;
+}
+
+TEST_F(RechercheTest, ASearchFindsTheNamesThatBeginWithTheTextWhateverTheirCase) {
+  {
+    // A name entered in small letters with an accent.
+    TransactionHF ajout;
+    AjouteFiche("CLIENT", "CODCLI", "010004001", {{4, "Marchand"}, {6, "Zo\xE9"}, {13, "C"}});
+    ASSERT_TRUE(ajout.Valide());
+  }
+  struct Cas {
+    const char* tape;
+    std::vector<std::string> listes;
+  };
+  const Cas cas[] = {
+      {"MAR", {"MARCHAND Zo\xE9", "MARTIN Anne"}},
+      {"mar", {"MARCHAND Zo\xE9", "MARTIN Anne"}},
+      {"Mart", {"MARTIN Anne"}},
+      {"du", {"DUPONT Jean", "DURAND Luc"}},
+      {"", {"DUPONT Jean", "DURAND Luc", "MARCHAND Zo\xE9", "MARTIN Anne"}},
+      {"x", {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.tape);
+    testing::ScriptedHostForTest hote(std::string("window CHERCHCL\n set NOM = ") + c.tape +
+                                      "\n key TF0\nwindow LSTCLI2\n key ESC\n");
+    std::string code;
+    std::string reponse;
+    RechercheDossierClient(code, reponse, "");
+    EXPECT_EQ(NomsListes(hote.Commands()), c.listes);
+    EXPECT_EQ(reponse, "ESC");
+  }
+}
+
+TEST_F(RechercheTest, AllDossiersListsEveryDossierAfterASearchThatFoundNone) {
+  testing::ScriptedHostForTest hote(
+      "window CHERCHCL\n set NOM = XYZ\n key TF0\n"
+      "window LSTCLI2\n current _TOUS\n key RET\n"
+      "window LSTCLI2\n set CODCLI = 010003001\n key RET\n");
+  std::string code;
+  std::string reponse;
+  RechercheDossierClient(code, reponse, "");
+  EXPECT_EQ(NomsListes(hote.Commands()),
+            (std::vector<std::string>{"DUPONT Jean", "DURAND Luc", "MARTIN Anne"}));
+  // The button is shown on this list, and the cursor goes to the rows it lists.
+  EXPECT_TRUE(testing::CommandeEnvoyee(hote, "ECRAN,SELECTION,+,_TOUS"));
+  EXPECT_TRUE(testing::CommandeEnvoyee(hote, "ECRAN,PREMIER,TABLECLI"));
+  EXPECT_EQ(code, "010003001");
+  EXPECT_EQ(reponse, "RET");
+}
+
 TEST_F(RechercheTest, EscapeAtTheSearchOrAnAdviserlessSessionChoosesNothing) {
   {
     testing::ScriptedHostForTest hote("window CHERCHCL\n key ESC\n");

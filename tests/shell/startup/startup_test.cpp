@@ -108,6 +108,28 @@ yes
   EXPECT_FALSE(a05.empty());
 }
 
+// The menu's data collection belongs to another program of the suite: the
+// adviser is told so, and the menu comes back.
+TEST_F(StartupTest, TheDataCollectionButtonSaysItIsAnotherProgramsWork) {
+  ScriptedHostForTest hote(R"(
+window AFFRGPD
+  key TF0
+window MENUIM
+  current COLLECTE
+  key RET
+window MENUIM
+  key ESC
+yes
+)");
+  DemarreLogiciel();
+  const std::vector<std::string> lignes = hote.Lines();
+  const std::string message =
+      "! La collecte des donn\xC3\xA9""es se fait dans le logiciel de gestion des dossiers de la "
+      "suite : elle ne fait pas partie de ce programme.";
+  EXPECT_NE(std::find(lignes.begin(), lignes.end(), message), lignes.end())
+      << ::testing::PrintToString(lignes);
+}
+
 TEST_F(StartupTest, EscapingTheNoticeEndsWithoutTheMenu) {
   ScriptedHostForTest hote("window AFFRGPD\n  key ESC\n");
   DemarreLogiciel();

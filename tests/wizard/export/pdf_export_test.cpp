@@ -36,7 +36,8 @@ TEST_F(ExportTest, PdfNameGetsItsExtensionAndOpensWhenAsked) {
   EXPECT_EQ(ouverts, std::vector<std::string>{dossier / "rapport.pdf"});
   EXPECT_EQ(sortie.attente[0], "Préparation des fichiers pour l'envoie du mail...");
   ASSERT_TRUE(ExportePdf(2, "autre.pdf", sortie, memo));
-  EXPECT_EQ(messages.back(), "Votre dossier a été enregistré sur votre disque : autre.pdf");
+  // The study is named, and so is its whole path.
+  EXPECT_EQ(messages.back(), "Votre étude a été enregistrée : " + (dossier / "autre.pdf"));
 }
 
 // A name that is a device or lies in the system's own folders is no place for

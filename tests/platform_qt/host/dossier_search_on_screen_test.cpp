@@ -1,0 +1,169 @@
+// The dossier search and the list of dossiers on the desktop, driven as an
+// adviser drives them, against the same dossiers as a scripted run: the two
+// front ends list the same rows for the same name.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/scripted_host_support.h"
+#include "platform/host/host_library.h"
+#include "platform/host/qt_front_end.h"
+#include "platform/host/window_catalogue.h"
+#include "platform/host/window_host.h"
+#include "platform/text_encoding.h"
+#include "platform_qt/qt_test_support.h"
+#include "shell/dossiers/dossier_fixture.h"
+#include "shell/dossiers/dossier_search.h"
+#include "shell/shell_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::AjouteFiche;
+
+// Texts of the screen, whatever the sources' execution character set.
+QString U(const char16_t* text) { return QString::fromUtf16(text); }
+
+class DossierSearchOnScreen : public testing::ShellTest {
+ protected:
+  void SetUp() override {
+    testing::EnsureOffscreenApplication();
+    ShellTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(catalogue_.LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/resources/windows", &error))
+        << error;
+    TransactionHF ensemble;
+    AjouteFiche("UTILISAT", "NUMCOMMER", "01");
+    AjouteFiche("CLIENT", "CODCLI", "010001001", {{4, "DUPONT"}, {6, "Jean"}, {13, "C"}});
+    AjouteFiche("CLIENT", "CODCLI", "010002001", {{4, "MARTIN"}, {6, "Pierre"}, {13, "M"}});
+    // Entered in small letters.
+    AjouteFiche("CLIENT", "CODCLI", "010003001", {{4, "Marchand"}, {6, "Zo\xE9"}, {13, "C"}});
+    ASSERT_TRUE(ensemble.Valide());
+    front_ = std::make_unique<QtHostFrontEnd>();
+    front_->SetWaitingHook([this](QWidget* w) {
+      if (actions_.empty()) {
+        ADD_FAILURE() << "the front end waits with no action left";
+        QTest::keyClick(w, Qt::Key_Escape);
+        return;
+      }
+      auto act = actions_.front();
+      actions_.erase(actions_.begin());
+      act(w);
+    });
+    host_ = std::make_unique<WindowHost>(&catalogue_, front_.get(), nullptr);
+  }
+  void TearDown() override {
+    InstallWindowHost(nullptr);
+    host_.reset();
+    front_.reset();
+    ShellTest::TearDown();
+  }
+
+  void Then(std::function<void(QWidget*)> act) { actions_.push_back(std::move(act)); }
+
+  // The names a scripted run lists for the text typed.
+  static std::vector<QString> ScriptedList(const std::string& typed) {
+    testing::ScriptedHostForTest hote("window CHERCHCL\n set NOM = " + typed +
+                                      "\n key TF0\nwindow LSTCLI2\n key ESC\n");
+    std::string code, reponse;
+    RechercheDossierClient(code, reponse, "");
+    std::vector<QString> names;
+    const std::string add = "LISTE,AJOUTE,TABLECLI=";
+    for (const std::string& c : hote.Commands())
+      if (c.rfind(add, 0) == 0)
+        names.push_back(QString::fromStdString(
+            Cp1252ToUtf8(c.substr(add.size(), c.find("\\t") - add.size()))));
+    return names;
+  }
+
+  static std::vector<QString> Listed(QWidget* w) {
+    std::vector<QString> names;
+    auto* table = w->findChild<QTableWidget*>("TABLECLI");
+    EXPECT_NE(table, nullptr);
+    for (int r = 0; table && r < table->rowCount(); ++r) names.push_back(table->item(r, 0)->text());
+    return names;
+  }
+
+  // Types the name in the search and presses Enter.
+  static void Search(QWidget* w, const QString& typed) {
+    EXPECT_EQ(w->objectName(), "CHERCHCL");
+    auto* name = w->findChild<QLineEdit*>("NOM");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
+  }
+
+  WindowCatalogue catalogue_;
+  std::unique_ptr<QtHostFrontEnd> front_;
+  std::unique_ptr<WindowHost> host_;
+  std::vector<std::function<void(QWidget*)>> actions_;
+};
+
+TEST_F(DossierSearchOnScreen, APartialNameListsWhatAScriptedRunListsWhateverItsCase) {
+  struct Cas {
+    const char* typed;
+    std::vector<QString> listed;
+  };
+  const Cas cas[] = {
+      {"mar", {U(u"MARCHAND Zoé"), U(u"MARTIN Pierre")}},
+      {"MAR", {U(u"MARCHAND Zoé"), U(u"MARTIN Pierre")}},
+      {"martin", {U(u"MARTIN Pierre")}},
+      {"", {U(u"DUPONT Jean"), U(u"MARCHAND Zoé"), U(u"MARTIN Pierre")}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(ScriptedList(c.typed), c.listed);
+    InstallWindowHost(host_.get());
+    std::vector<QString> listed;
+    Then([&](QWidget* w) { Search(w, QString::fromUtf8(c.typed)); });
+    Then([&](QWidget* w) {
+      EXPECT_EQ(w->objectName(), "LSTCLI2");
+      listed = Listed(w);
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    std::string code, reponse;
+    RechercheDossierClient(code, reponse, "");
+    InstallWindowHost(nullptr);
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(reponse, "ESC");
+    EXPECT_TRUE(actions_.empty());
+  }
+}
+
+TEST_F(DossierSearchOnScreen, AllDossiersListsThemAllAndTheChosenOneOpens) {
+  InstallWindowHost(host_.get());
+  Then([](QWidget* w) { Search(w, "xyz"); });
+  Then([](QWidget* w) {
+    EXPECT_TRUE(Listed(w).empty());
+    auto* all = w->findChild<QPushButton*>("_TOUS");
+    ASSERT_NE(all, nullptr);
+    EXPECT_TRUE(all->isVisible());
+    QTest::mouseClick(all, Qt::LeftButton);
+  });
+  Then([](QWidget* w) {
+    EXPECT_EQ(Listed(w), (std::vector<QString>{U(u"DUPONT Jean"), U(u"MARCHAND Zoé"),
+                                               U(u"MARTIN Pierre")}));
+    auto* table = w->findChild<QTableWidget*>("TABLECLI");
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->hasFocus());  // the arrows go to the rows listed
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::mouseClick(w->findChild<QPushButton*>("answer_RET"), Qt::LeftButton);
+  });
+  std::string code, reponse;
+  RechercheDossierClient(code, reponse, "");
+  EXPECT_EQ(code, "010002001");
+  EXPECT_EQ(reponse, "RET");
+  EXPECT_TRUE(actions_.empty());
+}
+
+}  // namespace
+}  // namespace velmora
