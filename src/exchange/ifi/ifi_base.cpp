@@ -252,6 +252,14 @@ bool ParticipationImmobiliere(const std::string& table, const Enreg& r) {
          Texte(r, kParticipImmobilier, 1) != "O";
 }
 
+// An asset its selection does not hold was left out by the adviser, except
+// real estate, which the tax always takes at its own value.
+bool HorsSelection(const std::string& table, const Enreg& r) {
+  if (!Selection(table, r)) return false;
+  if (table == "IMMOBUSA" || table == "IMMORAPP" || table == "FONCIER") return false;
+  return !ParticipationImmobiliere(table, r);
+}
+
 bool ResidencePrincipale(const std::string& table, const Enreg& r) {
   return table == "IMMOBUSA" && Texte(r, kRubrique, 5) == "01001";
 }
@@ -314,6 +322,8 @@ void CumuleValeurs(const std::string& table, const std::string& client, int lign
     float selection = 0;
     if (ValeurSelection(table, r, selection))
       ratio = std::nearbyint(enregistre) == 0 ? 0 : selection / static_cast<double>(enregistre);
+    else if (HorsSelection(table, r))
+      ratio = 0;
     double valeur = transmissions.Valeur(table, r, enregistre, true);
     if (ParticipationImmobiliere(table, r)) l = kLigneIFIImmobilierRapport;
     valeur *= ratio;
@@ -353,7 +363,7 @@ void CumuleExonerations(const std::string& table, const std::string& client, int
     if (HorsAssiette(r, true, date)) continue;
     int l = ligne;
     float montant = Simple(r, kMontant);
-    ValeurSelection(table, r, montant);
+    if (!ValeurSelection(table, r, montant) && HorsSelection(table, r)) montant = 0;
     double valeur = transmissions.Valeur(table, r, montant, true);
     if (ResidencePrincipale(table, r)) valeur *= AvantLaLoiDe2008() ? 0.8 : 0.7;
     if (table == "PARTICIP") {

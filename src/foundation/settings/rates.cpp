@@ -127,6 +127,18 @@ float DonneTauxCSGDeductiblePatrimoineCourant() {
   return DonneTauxCSGDeductiblePatrimoine("");
 }
 
+float DonneTauxCSGCapital(std::string_view annee, NatureRevenuCapital nature) {
+  const std::string a = AnneeDuBareme(annee, true);
+  const char* depuis = nature == NatureRevenuCapital::Patrimoine  ? "2025"
+                       : nature == NatureRevenuCapital::Placement ? "2026"
+                                                                  : nullptr;
+  if (depuis && a >= depuis) return 0.106f;
+  return DonneTauxCSGPatrimoine(annee);
+}
+float DonneTauxCSGCapitalCourant(NatureRevenuCapital nature) {
+  return DonneTauxCSGCapital("", nature);
+}
+
 float DonneTauxCSGActivite(std::string_view annee) {
   return Taux(annee, kCSGActivite);
 }

@@ -51,6 +51,16 @@ float DonneTauxCSGPatrimoineCourant();
 float DonneTauxCSGDeductiblePatrimoine(std::string_view annee);
 float DonneTauxCSGDeductiblePatrimoineCourant();
 
+// CSG on capital income by its kind (CSS art. L. 136-8, from the social
+// security finance law for 2026, art. 12): 10.6 % on the incomes of assets
+// (gains on securities, long-term business gains, non-professional furnished
+// letting, ...) from those of 2025 and on investment income (dividends,
+// interest) from 2026; property income, real-estate gains, life insurance
+// and home-savings plans keep the rate above. The deductible part is unchanged.
+enum class NatureRevenuCapital { TauxHistorique, Patrimoine, Placement };
+float DonneTauxCSGCapital(std::string_view annee, NatureRevenuCapital nature);
+float DonneTauxCSGCapitalCourant(NatureRevenuCapital nature);
+
 // CSG on earned income, and its deductible part.
 float DonneTauxCSGActivite(std::string_view annee);
 float DonneTauxCSGActiviteCourant();

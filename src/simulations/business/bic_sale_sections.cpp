@@ -432,33 +432,26 @@ void EcritBilanBicV(const std::string&, const std::string& cle) {
   EcritLigneBic(cle, kLigneSel10A, 0, c);
 }
 
+// The reduction is written as a size, which the chapter subtracts, whatever
+// sign the scheme gave it.
 void EcritRetraitesParRegimeBic(const std::string& cle, const char* code, const RetraitesBic& r) {
   static const char* const libelles[3] = {"Base", "Complémentaire", "Supplémentaire"};
   for (int k = 0; k < 3; ++k) {
     const ResultatRetraite& i = r.Individuel[k];
     const ResultatRetraite& s = r.Societe[k];
     EcritLigneBic(cle, code, k,
-                  {libelles[k], R(i.Pension, 1, 2), R(i.Decote, 1, 2), R(i.Surcote, 1, 2),
-                   R(s.Pension, 1, 2), R(s.Decote, 1, 2), R(s.Surcote, 1, 2)});
+                  {libelles[k], R(i.Pension, 1, 2), R(std::fabs(i.Decote), 1, 2),
+                   R(i.Surcote, 1, 2), R(s.Pension, 1, 2), R(std::fabs(s.Decote), 1, 2),
+                   R(s.Surcote, 1, 2)});
   }
 }
-
-namespace bic_sections {
-
-// Totals with the reduction subtracted as stored.
-double TotalSigne(const ResultatRetraite (&cote)[3]) {
-  double t = 0;
-  for (const ResultatRetraite& x : cote) t += double(x.Pension) - x.Decote + x.Surcote;
-  return t;
-}
-
-}  // namespace bic_sections
 
 void EcritRetraiteBicV(const std::string&, const std::string& cle) {
   const MoteursBic& mo = MoteursBicEnCours();
   const RetraitesBic retraites = CalculeRetraitesBicV(EtudeBicV, mo);
   EcritRetraitesParRegimeBic(cle, kLigneSel14A, retraites);
-  const double ecart = TotalSigne(retraites.Individuel) - TotalSigne(retraites.Societe);
+  const double ecart =
+      TotalRetraitesBic(retraites.Individuel) - TotalRetraitesBic(retraites.Societe);
   if (!retraites.Calculee || !(ecart > 10)) return;
 
   const RentesCompensationBic rentes = PrepareRentesCompensationBicV(EtudeBicV, ecart, mo);

@@ -271,7 +271,7 @@ void EcritChargesSociete(const std::string& cle, const AnneesSel& a,
 
 double TotalCote(const ResultatRetraite (&cote)[4]) {
   double t = 0;
-  for (int k = 0; k < 3; ++k) t += cote[k].Pension - std::fabs(cote[k].Decote) + cote[k].Surcote;
+  for (int k = 0; k < 3; ++k) t += cote[k].Total();
   return t;
 }
 
@@ -284,8 +284,9 @@ void EcritRetraite(const std::string& cle, const CodesRetraite& codes, const Ret
     const ResultatRetraite& i = r.Individuel[k];
     const ResultatRetraite& s = r.Societe[k];
     EcritLigneInterfa(cle, codes.pensions, k, 0,
-                      Joint({kRegimes[k], Dec2(i.Pension), Dec2(i.Decote), Dec2(i.Surcote),
-                             Dec2(s.Pension), Dec2(s.Decote), Dec2(s.Surcote)}));
+                      Joint({kRegimes[k], Dec2(i.Pension), Dec2(std::fabs(i.Decote)),
+                             Dec2(i.Surcote), Dec2(s.Pension), Dec2(std::fabs(s.Decote)),
+                             Dec2(s.Surcote)}));
   }
   const double ecart = r.Message.empty() ? TotalCote(r.Individuel) - TotalCote(r.Societe) : 0;
   if (!(ecart > 10)) return;

@@ -212,9 +212,10 @@ ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursE
   else
     societe.PlusValueTaxable = element(40) + element(41) - element(54) - element(55);
   societe.ExerciceLiberal = regime == RegimeEtudeSel::Liberal;
-  // A trader's gains join the company only under the deferral regime.
-  if (!societe.ExerciceLiberal && s.Report151Octies.Get() != "1")
-    societe.PlusValueAReintegrer = societe.PlusValueTaxable = 0;
+  // The contributed items enter the company's result only under the
+  // deferral regime (CGI art. 151 octies); otherwise their gains were taxed
+  // in the contributor's last year.
+  if (s.Report151Octies.Get() != "1") societe.PlusValueAReintegrer = societe.PlusValueTaxable = 0;
   const float x = ChargesAnnuelles(s.Charges);
   for (int e = 0; e < kAnneesEtudeSel; ++e)
     RemplitLigneSociete(*s.AnneeSociete(e), s.Entreprise[e], x, false, r.Societe[e]);

@@ -5,6 +5,7 @@
 #include "calc/pensions/basic_schemes.h"
 #include "calc/pensions/complementary_schemes.h"
 #include "calc/pensions/fund_dossier.h"
+#include "calc/pensions/general_pension.h"
 #include "calc/pensions/pension_profile.h"
 #include "calc/pensions/supplementary_schemes.h"
 #include "foundation/text/conversions.h"
@@ -100,7 +101,7 @@ ResultatRetraite CalculeRetraiteBaseLiberale(const std::string& cleRetraite,
   BasicSchemeInputs e;
   e.s = d.s;
   e.trimestresValides = trimestres;
-  e.trimestresRequis = kTrimestresTauxPleinLiberal;
+  e.trimestresRequis = TrimestresRequis(CopyFrom(d.naissance, 1, 4), FormateEntier(d.s.anneeRetraite, 4));
   e.ageTauxPlein = 65;
   e.dateNaissance = d.naissance;
   BasicPension b;

@@ -39,7 +39,5 @@ ResultatRetraite CalculeRetraiteSuppLiberale(const std::string& cleRetraite,
 // The profession whose basic pension is a share of a full pension by
 // quarters instead of points.
 inline constexpr char kProfessionPensionProratisee[] = "09009";
-// Quarters of a full career in the liberal basic schemes.
-inline constexpr int kTrimestresTauxPleinLiberal = 160;
 
 }  // namespace velmora

@@ -52,17 +52,8 @@ constexpr int Poste(int offset) { return (offset - 288) / 4; }
 
 bool ReportApplique(const RSimSelApport& s) { return s.Report151Octies.Get() == "1"; }
 
-// The contributed items the company's result takes in; none without the
-// deferral.
 ResultatsEtudeSel Resultats(EtudeApportSel& e) {
-  RSimSelApport& s = e.Etude;
-  if (ReportApplique(s)) return SimuleResultatsSelApport(e, MoteursEtudesSelarl());
-  ReelSimple garde[56];
-  std::copy(std::begin(s.Elements), std::end(s.Elements), garde);
-  for (auto& x : s.Elements) x.Set(0);
-  ResultatsEtudeSel r = SimuleResultatsSelApport(e, MoteursEtudesSelarl());
-  std::copy(std::begin(garde), std::end(garde), s.Elements);
-  return r;
+  return SimuleResultatsSelApport(e, MoteursEtudesSelarl());
 }
 
 std::vector<std::string> Annees(const RSimSelApport& s, int n) {
@@ -279,8 +270,12 @@ void EcritAnnexeSocieteSelarl2(const std::string& cleSimulation, const std::stri
   const RSimSelApport& s = e.Etude;
   for (int i = 0; i < r.Annees; ++i) {
     const auto& x = r.Societe[i];
+    // After the financial income, the contributed items' gain the year
+    // takes in, as the BIC contribution writes it and the annex reads it;
+    // the loan interest is the shared cell 6.
     std::vector<std::string> c = CellulesAnnexeSociete(r, i, s.TauxReserves.Get());
-    c.insert(c.end(), {Montant(x.DeficitReporte), Montant(r.Individuel[i].CotisationsMadelin)});
+    c.insert(c.end(), {Montant(x.QuotePartPlusValue), Montant(x.DeficitReporte),
+                       Montant(r.Individuel[i].CotisationsMadelin)});
     EcritLigneInterfa(cle, kLigneSel9A, i + 1, 0, Joint(c));
   }
   const AnneesSel a{r, Annees(s, r.Annees)};

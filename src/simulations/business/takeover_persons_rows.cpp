@@ -129,8 +129,8 @@ void EcritEcheancier(const std::string& cle, const std::string& code, const Ache
                       {libelle, CelluleA(l.Interets, 4, 1), CelluleA(l.Capital, 5, 1),
                        CelluleD(l.Assurance, 3, 1), CelluleA(l.Echeance, 5, 1),
                        CelluleE(Entier(cumul), 5, 1), CelluleA(l.CapitalRestant, 6, 1)});
-    totInterets = Arrondi(totInterets + l.Interets);
-    totCapital = Arrondi(totCapital + l.Capital);
+    totInterets += l.Interets;
+    totCapital += l.Capital;
     totEcheances += l.Echeance;
     if (k > 1) {
       mois += 12 / k;
@@ -143,9 +143,10 @@ void EcritEcheancier(const std::string& cle, const std::string& code, const Ache
       ++annee;
     }
   }
+  // Whole euros, each total rounded once from the schedule's own amounts.
   EcritLigneReprise(cle, code, 1, 2,
-                    {CelluleD(totInterets, 8, 1), CelluleD(totCapital, 8, 1),
-                     CelluleD(totEcheances, 8, 1)});
+                    {CelluleA(totInterets, 8, 1), CelluleA(totCapital, 8, 1),
+                     CelluleA(totEcheances, 8, 1)});
 }
 
 // Rows (2, j): the reduction of each year the loan runs.

@@ -167,6 +167,21 @@ double ContributionHautsRevenus(double revenu, bool couple) {
   return Contribution(couple ? kContributionCouple : kContributionSeul, revenu);
 }
 
+// Created by the finance law for 2025 (art. 10) for the incomes of 2025 only.
+bool ContributionDifferentielleApplicable(int anneeRevenus) { return anneeRevenus == 2025; }
+
+double ContributionDifferentielleHautsRevenus(const FoyerContributionDifferentielle& f) {
+  if (!ContributionDifferentielleApplicable(f.anneeRevenus)) return 0;
+  const double seuil = f.couple ? 500000 : 250000;
+  if (f.revenu <= seuil) return 0;
+  // 20 % of the reference income, smoothed just above the threshold down to
+  // 82.5 % of what exceeds it.
+  double cible = 0.20 * f.revenu;
+  if (f.revenu <= (f.couple ? 660000 : 330000)) cible = std::min(cible, 0.825 * (f.revenu - seuil));
+  const double paye = f.impots + (f.couple ? 12500 : 0) + 1500.0 * f.personnesACharge;
+  return std::max(cible - paye, 0.0);
+}
+
 // Named, not anonymous: the unity build puts this file with others whose
 // helpers bear the same names.
 namespace regles_exoneration_ei {

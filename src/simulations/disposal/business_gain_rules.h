@@ -55,6 +55,20 @@ RegleAbattementFixe RegleAbattementFixeDirigeant(std::string_view dateTravail);
 // together or a single person.
 double ContributionHautsRevenus(double revenu, bool couple);
 
+// The differential contribution on high incomes (CGI art. 224) of a
+// household's incomes of `anneeRevenus`, from its reference income and what
+// it already pays of income tax and of the contribution above; 0 for the
+// years the article does not cover.
+struct FoyerContributionDifferentielle {
+  int anneeRevenus = 0;
+  double revenu = 0;   // reference income, without the fixed allowance of art. 150-0 D ter
+  double impots = 0;   // income tax, flat levies and the art. 223 sexies contribution
+  bool couple = false;
+  int personnesACharge = 0;
+};
+bool ContributionDifferentielleApplicable(int anneeRevenus);
+double ContributionDifferentielleHautsRevenus(const FoyerContributionDifferentielle& f);
+
 // Transfer of a sole proprietorship.
 
 // The thresholds between which an exemption falls in a straight line from

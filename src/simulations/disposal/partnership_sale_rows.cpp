@@ -118,10 +118,16 @@ void EcritLots(LignesCession& l, const TitresCedesPersonne& t, int p, bool parts
   }
   l.Ecrit(kLigneCessionLots + P + "0002", 0, std::to_string(listes));
   l.Ecrit(kLigneCessionLots + P + "0021", 1, FormateMontant(titres));
+  // What the chapter's sentence quotes: the business study's "des <n>
+  // titres cédés est de <montant> €" takes the count and the bare amount,
+  // as the share sale writes them; the shares study's "est de <montant>" the
+  // amount with its currency.
   const double acquisition = l.etude().simulation.Nombre<double>(f::ValeurAcquisition(p));
-  l.Ecrit(kLigneCessionLots + P + "0022", 1,
-          acquisition == 0 ? std::string()
-                           : (parts ? "" : "Valeur d'acquisition : ") + FormateMontant(acquisition, true));
+  std::string valeur;
+  if (acquisition != 0)
+    valeur = parts ? FormateMontant(acquisition, true)
+                   : FormateMontant(t.aCeder) + "," + FormateMontant(acquisition);
+  l.Ecrit(kLigneCessionLots + P + "0022", 1, valeur);
   for (int k = 1; k <= kLotsTitresCedes; ++k) {
     const LotTitresCedes& lot = t.lots[k - 1];
     const float gainLot = static_cast<float>(lot.titresCedes) * lot.plusValueParTitre;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/donations/donations.h"
+#include "calc/pensions/pension_profile.h"
 #include "exchange/form2042/record_items.h"
 #include "exchange/tax/income_tax_engine.h"
 #include "foundation/database/catalogue.h"
@@ -345,12 +346,13 @@ void CalculeGainsImposables(ShareSaleStudy& e, int p) {
   AppliqueAbattementFixe(e, p, g);
 
   const std::string dateTravail = DateTravailCession();
-  Reel plusValue = 0;
+  Reel plusValue = 0, fixe = 0;
   for (int c = 1; c <= kLotsCession; ++c) {
     const int32_t n = Entier(dv, d::TitresCedesLot(p, c));
     if (!LotRenseigne(dv, p, c) || n <= 0) continue;
     const Reel pvTitre = Simple(dv, d::PVParTitreLot(p, c));
     plusValue += n * pvTitre;
+    fixe += n * (std::max<Reel>(pvTitre, 0) - std::max<Reel>(g[c], 0));
     Reel imposable = 1;
     if (LotSousBaremeCession(s, p, pvTitre)) {
       const std::string dateLot = dv.Texte(d::DateLot(p, c), 8);
@@ -361,6 +363,7 @@ void CalculeGainsImposables(ShareSaleStudy& e, int p) {
     FixeSimple(dv, d::PVImposableLot(p, c), n * g[c] * imposable);
   }
   FixeSimple(s, f::PlusValueCession(p), plusValue);
+  e.abattementFixe[p] = static_cast<double>(fixe);
 }
 
 // ---- The persons' gains and taxes --------------------------------------------
@@ -524,17 +527,66 @@ void CalculeImpotDonation(RSimCession& s, int p, Reel tauxPS, GainsPersonne& gp)
   gp.g += pvDonation;
 }
 
-// The high-income contribution on the reference income, which counts the
-// gains before any allowance.
-void RepartitContribution(RSimCession& s, const PlageCedants& plage, const GainsPersonne (&gp)[3]) {
+// The income tax the household pays on the gains of its persons.
+Reel ImpotRevenuSurGains(const RSimCession& s, const PlageCedants& plage) {
+  Reel ir = 0;
+  for (int p = plage.premier; p <= plage.dernier; ++p)
+    for (size_t o : {f::IRCessionOnereuse(p), f::IRCessionDirecte(p), f::IRDonation(p)})
+      ir += Simple(s, o);
+  return ir;
+}
+
+// The differential contribution the gains add, on the reference income
+// without the retiring manager's fixed allowance; the household's own tax
+// before the sale is its gross tax on its taxable income.
+Reel ContributionDifferentielleGains(const ShareSaleStudy& e, const PlageCedants& plage,
+                                     const GainsPersonne (&gp)[3], Reel revenu, Reel c0,
+                                     Reel c1) {
+  const RSimCession& s = e.simulation;
+  const std::string dossier = s.Texte(f::CodeDossier, 9);
+  const std::string dossier8 = CopyFrom(dossier, 1, 8);
+  FoyerContributionDifferentielle avant;
+  avant.anneeRevenus = ConvertitEnEntier(AnneeTravailCession());
+  avant.couple = EnCoupleCession();
+  avant.revenu = static_cast<double>(revenu);
+  FoyerContributionDifferentielle apres = avant;
+  for (int p = plage.premier; p <= plage.dernier; ++p)
+    apres.revenu += std::max(static_cast<double>(gp[p].g) - e.abattementFixe[p], 0.0);
+  // Owed nothing even before counting any tax paid: no tax to work out.
+  if (ContributionDifferentielleHautsRevenus(apres) == 0) return 0;
+  float parts = PartsDuFoyerCession(dossier);
+  if (parts <= 0) parts = avant.couple ? 2.0f : 1.0f;
+  avant.personnesACharge = apres.personnesACharge = NombreEnfants(dossier8 + "1", true);
+  const Reel ir0 = revenu > 0 ? ImpotBrutFoyerCession(dossier8, revenu, parts) : 0;
+  avant.impots = static_cast<double>(ir0 + c0);
+  apres.impots = static_cast<double>(ir0 + ImpotRevenuSurGains(s, plage) + c1);
+  return static_cast<Reel>(ContributionDifferentielleHautsRevenus(apres) -
+                           ContributionDifferentielleHautsRevenus(avant));
+}
+
+// The contributions on high incomes: the exceptional one on the reference
+// income, which counts the gains before any allowance, and the differential
+// one of the years that have it.
+void RepartitContribution(ShareSaleStudy& e, const PlageCedants& plage,
+                          const GainsPersonne (&gp)[3]) {
+  RSimCession& s = e.simulation;
   Reel revenu = 0;
-  RevenuImposableFoyerCession(CopyFrom(s.Texte(f::CodeDossier, 9), 1, 8), revenu);
+  const bool reference =
+      RevenuImposableFoyerCession(CopyFrom(s.Texte(f::CodeDossier, 9), 1, 8), revenu);
   const bool couple = EnCoupleCession();
   const Reel c0 = ContributionHautsRevenus(static_cast<double>(revenu), couple);
   const Reel c1 =
       ContributionHautsRevenus(static_cast<double>(revenu + gp[1].g + gp[2].g), couple);
+  Reel differentielle = 0;
+  if (ContributionDifferentielleApplicable(ConvertitEnEntier(AnneeTravailCession()))) {
+    if (reference)
+      differentielle = ContributionDifferentielleGains(e, plage, gp, revenu, c0, c1);
+    else
+      e.notes.push_back(kNoteSansRevenuReference);
+  }
   for (int p = plage.premier; p <= plage.dernier; ++p) {
-    const Reel contribution = gp[p].g > 1 ? PartProrata(gp[p].g, gp[1].g, gp[2].g) * (c1 - c0) : 0;
+    const Reel part = gp[p].g > 1 ? PartProrata(gp[p].g, gp[1].g, gp[2].g) : 0;
+    const Reel contribution = part * (c1 - c0 + differentielle);
     FixeSimple(s, f::ContributionHautsRevenus(p), contribution);
     Reel impots = 0;
     for (size_t o : {f::IRCessionOnereuse(p), f::PSCessionOnereuse(p), f::IRCessionDirecte(p),
@@ -701,7 +753,7 @@ void CalculeSimulationCession(ShareSaleStudy& e) {
   for (int p = plage.premier; p <= plage.dernier; ++p) gp[p] = CalculeGainsPersonne(e, p, tauxPS);
   RepartitImpotVentes(s, plage, gp);
   for (int p = plage.premier; p <= plage.dernier; ++p) CalculeImpotDonation(s, p, tauxPS, gp[p]);
-  RepartitContribution(s, plage, gp);
+  RepartitContribution(e, plage, gp);
   for (int p = plage.premier; p <= plage.dernier; ++p) CalculeAReinvestir(s, p, tauxPS, gp[p]);
 
   Reel taux = 0;

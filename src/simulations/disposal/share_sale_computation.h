@@ -33,6 +33,12 @@ LotBaremeCession FaitsLotCession(const ShareSaleStudy& e, int p, std::string_vie
 // rights the person holds, in that order of priority.
 void PlafonneDroitsCedes(RSimCession& sim);
 
+// Put in the study's note when the differential contribution on high incomes
+// applies to the sale's year but the dossier gives no taxable income.
+inline constexpr const char* kNoteSansRevenuReference =
+    "Contribution différentielle sur les hauts revenus non comptée : le dossier ne donne pas le "
+    "revenu imposable du foyer.";
+
 // Rebuilds the reinvestment lines of the gifts; a full table is told in the
 // study's notes.
 void ActualiseTableReinvestissement(ShareSaleStudy& etude);

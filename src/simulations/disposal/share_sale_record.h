@@ -185,6 +185,9 @@ struct ShareSaleStudy {
   RTableReinvestissement reinvestissement;
   // What the computation could not do as asked, for the study's note.
   std::vector<std::string> notes;
+  // Each seller's gain covered by the retiring manager's fixed allowance,
+  // which the reference income of the differential contribution leaves out.
+  double abattementFixe[3] = {};
 };
 
 // The last places of the tables must end inside their records.

@@ -331,9 +331,13 @@ void GenereParametresSimAcquisImmo(const std::string& cleEtude, const std::strin
     const REmpruntEtudeAncien& p = (*emprunts)[static_cast<size_t>(k - 1)];
     const int type = ConvertitEnEntier(p.TYPEEMP.Get());
     if (type < 2 || type > 4) continue;
+    // The chapter's sentence reads the duration in years ("pour une durée de
+    // N ans", then N - 1 yearly payments): the record counts monthly
+    // instalments.
     l.Ligne(codes.Emprunts, k, 0,
             std::string(NatureEmprunt(type)) + "," + p.DATEEMP.Get() + "," + Entiere(p.MTTEMP.Get()) + "," +
-                Entier(p.NBECHEMP.Get()) + "," + FormateReel(1, -3, p.TAUXEMP.Get()) + "," +
+                FormateReel(1, -2, p.NBECHEMP.Get() / 12.0) + "," +
+                FormateReel(1, -3, p.TAUXEMP.Get()) + "," +
                 VehiculeRemboursement(p.Remboursement.Get()) + "," +
                 FormateReel(1, -2, p.TauxFrais.Get()) + "," + FormateReel(1, -2, p.RendementNet.Get()) +
                 "," +

@@ -106,10 +106,10 @@ TEST_F(IfiBase, SelectionValuesScaleTheValueAndExemptTheirPart) {
   // An exempt asset (flag "O") whose selection value is its whole amount.
   AjouteSimple({.fichier = "AUTREVAL", .rubrique = "20001", .numero = "001", .montant = 8000,
                 .exonere = "O"});
-  // No entry in its selection: counted at its own amount.
   AjouteSimple({.fichier = "AUTREVAL", .rubrique = "20001", .numero = "002", .montant = 500});
   AffecteValeurSelectionIFI(SelectionsIFI[kIFIImmoRapport], "10002001", 150000);
   AffecteValeurSelectionIFI(SelectionsIFI[kIFIAutres], "20001001", 8000);
+  AffecteValeurSelectionIFI(SelectionsIFI[kIFIAutres], "20001002", 500);
   CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(2, 1), 150000);
   EXPECT_FLOAT_EQ(C(2, 3), 0);
@@ -118,12 +118,67 @@ TEST_F(IfiBase, SelectionValuesScaleTheValueAndExemptTheirPart) {
   EXPECT_FLOAT_EQ(C(6, 4), 500);
 }
 
+// An asset its selection does not hold was left out of the tax by the
+// adviser, and counts 0; real estate, the tax's very base, counts at its own
+// value whatever its selection holds.
+TEST_F(IfiBase, AnAssetItsSelectionDoesNotHoldCountsOnlyAsRealEstate) {
+  struct Cas {
+    const char* fichier;
+    const char* rubrique;
+    int ligne;
+    float attendu;
+  };
+  const Cas cas[] = {
+      {"IMMOBUSA", "01002", kLigneIFIImmobilierUsage, 80000},
+      {"IMMORAPP", "10002", kLigneIFIImmobilierRapport, 80000},
+      {"FONCIER", "03002", kLigneIFIFoncier, 80000},
+      {"VALMOBIL", "02001", kLigneIFIValeursMobilieres, 0},
+      {"PRIMEUNI", "07001", kLigneIFIPrimeUnique, 0},
+      {"LIQUIDIT", "05001", kLigneIFILiquidites, 0},
+      {"AUTREVAL", "20001", kLigneIFIValeursDiverses, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    ReinitialiseSelectionsIFI();
+    AjouteSimple({.fichier = c.fichier, .rubrique = c.rubrique, .numero = "001", .montant = 80000});
+    CalculeAssietteIFI(kPersonneIfi1, 0);
+    EXPECT_FLOAT_EQ(C(c.ligne, 1), c.attendu);
+    EXPECT_FLOAT_EQ(C(13, 1), c.attendu);
+    HLitRecherche(c.fichier, "CODCLEF", kPersonneIfi1);
+    ASSERT_FALSE(HEnDehors());
+    HSupprime(c.fichier);
+  }
+  // A real-estate company's shares are real estate; an operating company's
+  // are not.
+  struct Parts {
+    const char* nature;
+    int ligne;
+    float attendu;
+  };
+  const Parts parts[] = {{"01007", kLigneIFIImmobilierRapport, 90000}, {"01001", kLigneIFIParticipations, 0}};
+  for (const Parts& p : parts) {
+    SCOPED_TRACE(p.nature);
+    uint8_t* b =
+        Ajoute({.fichier = "PARTICIP", .rubrique = "60001", .numero = "001", .montant = 90000});
+    WriteRecordText(b + 1469, 5, p.nature);
+    Enregistre("PARTICIP");
+    CalculeAssietteIFI(kPersonneIfi1, 0);
+    EXPECT_FLOAT_EQ(C(p.ligne, 1), p.attendu);
+    EXPECT_FLOAT_EQ(C(13, 1), p.attendu);
+    HLitRecherche("PARTICIP", "CODCLEF", kPersonneIfi1);
+    ASSERT_FALSE(HEnDehors());
+    HSupprime("PARTICIP");
+  }
+}
+
 // Only what the household still holds counts: a gift row on its second asset
 // is found although the first has none, and another household's gift takes
 // nothing from an asset of the same number.
 TEST_F(IfiBase, WhatWasGivenOfAnAssetIsNotCounted) {
   AjouteSimple({.fichier = "VALMOBIL", .rubrique = "04001", .numero = "001", .montant = 1000});
   AjouteSimple({.fichier = "VALMOBIL", .rubrique = "04001", .numero = "002", .montant = 5000});
+  AffecteValeurSelectionIFI(SelectionsIFI[kIFIValMob], "04001001", 1000);
+  AffecteValeurSelectionIFI(SelectionsIFI[kIFIValMob], "04001002", 5000);
   // Gifts added in turn: another household's first, then this one's.
   struct Cas {
     const char* donateur;
@@ -183,6 +238,7 @@ TEST_F(IfiBase, RealEstateCompanySharesCountAsRentalProperty) {
   WriteRecordText(b + 1469, 5, "01007");
   WriteRecordText(b + 211, 1, "O");
   Enregistre("PARTICIP");
+  AffecteValeurSelectionIFI(SelectionsIFI[kIFIParticip], "60001002", 5000);
   CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(2, 1), 90000);
   EXPECT_FLOAT_EQ(C(9, 1), 5000);
@@ -200,6 +256,8 @@ TEST_F(IfiBase, CommittedSharesAreExemptInMemoryOnly) {
   FixeSimple(b, 639, 20);
   FixeSimple(b, 645, 40);
   Enregistre("PARTICIP");
+  AffecteValeurSelectionIFI(SelectionsIFI[kIFIParticip], "60001001", 40000);
+  AffecteValeurSelectionIFI(SelectionsIFI[kIFIParticip], "60001002", 10000);
   CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(9, 1), 50000);
   EXPECT_FLOAT_EQ(C(9, 3), 40000 + 0.2f * 10000 * 0.75f + 0.4f * 10000 * 0.75f);
@@ -213,6 +271,7 @@ TEST_F(IfiBase, ManagedCashIsExemptForThreeQuartersUpToItsValue) {
                        .exonere = "O"});
   FixeSimple(b, 312, 50000);  // lowered to the value
   Enregistre("LIQUIDIT");
+  AffecteValeurSelectionIFI(SelectionsIFI[kIFILiquidites], "05018001", 20000);
   CalculeAssietteIFI(kPersonneIfi1, 0);
   EXPECT_FLOAT_EQ(C(5, 1), 20000);
   EXPECT_FLOAT_EQ(C(5, 3), 15000);  // the stored flag "O" is not taken
@@ -357,6 +416,8 @@ TEST_F(IfiBase, LiabilitiesAboveSixtyPercentOfLargeAssetsAreCapped) {
     HLitRecherche("DETTES", "CODCLEF", kPersonneIfi1);
     if (!HEnDehors()) HSupprime("DETTES");
     AjouteSimple({.fichier = "AUTREVAL", .rubrique = "20001", .montant = c.actif});
+    ReinitialiseSelectionsIFI();
+    AffecteValeurSelectionIFI(SelectionsIFI[kIFIAutres], "20001001", c.actif);
     AjouteSimple({.fichier = "DETTES", .rubrique = "55001", .montant = 4000000});
     CalculeAssietteIFI(kPersonneIfi1, 0);
     EXPECT_EQ(LibelleAssietteIFI(12), c.libelle);

@@ -70,6 +70,33 @@ TEST_F(Taux, EachReaderAnswersTheRateOfItsPeriod) {
       EXPECT_EQ(l.lecteur(a.texte), l.valeurs[a.colonne]) << l.nom << " " << a.texte;
 }
 
+// The social security finance law for 2026 (art. 12) raises the CSG on
+// capital income from 9.2 % to 10.6 %: on the incomes of assets from those of
+// 2025, on investment income from 2026; property income, real-estate gains
+// and life insurance keep 9.2 %. Levies: 10.6 + 0.5 + 7.5 = 18.6 %.
+TEST_F(Taux, CsgOnCapitalIncomeByItsKindFrom2025And2026) {
+  using N = NatureRevenuCapital;
+  const struct {
+    const char* annee;
+    N nature;
+    float taux;
+  } cas[] = {
+      {"2024", N::Patrimoine, 0.092f}, {"2025", N::Patrimoine, 0.106f},
+      {"2030", N::Patrimoine, 0.106f}, {"2025", N::Placement, 0.092f},
+      {"2026", N::Placement, 0.106f},  {"2026", N::TauxHistorique, 0.092f},
+      {"2018", N::Patrimoine, 0.099f}, {"2017", N::Placement, 0.082f},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(DonneTauxCSGCapital(c.annee, c.nature), c.taux)
+        << c.annee << " " << static_cast<int>(c.nature);
+  EXPECT_NEAR(DonneTauxCSGCapital("2025", N::Patrimoine) + DonneTauxCRDS("2025") +
+                  DonneTauxPrelevementSolidarite("2025"),
+              0.186, 1e-6);
+  SetTestClock({2026, 3, 2, 10, 0, 0, 0});
+  EXPECT_EQ(DonneTauxCSGCapitalCourant(N::Placement), 0.106f);
+  EXPECT_EQ(DonneTauxCSGDeductiblePatrimoineCourant(), 0.068f);
+}
+
 TEST_F(Taux, IncomeTaxScaleByYear) {
   struct Cas { const char* annee; std::vector<float> attendu; };
   const Cas cas[] = {

@@ -10,9 +10,12 @@
 #include "calc/pensions/pension_records.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "simulations/business/loan_schedule_rows.h"
 #include "simulations/business/sample_business_fixture.h"
 #include "simulations/business/takeover_common.h"
+#include "simulations/print_rows_support.h"
 
 namespace velmora {
 namespace {
@@ -139,6 +142,27 @@ class RetraitesBicTest : public DossierTest {
     return r;
   }
 };
+
+// A pension of 1 000 reduced by 100 is 900 in the chapter, which subtracts
+// the reduction cell, and in the totals the producer writes, whatever sign
+// the scheme gave the reduction: the rows hold its size.
+TEST_F(RetraitesBicTest, AReductionIsWrittenAsASizeSoBothPlacesGiveTheSameNet) {
+  for (float decote : {-100.0f, 100.0f}) {
+    SCOPED_TRACE(decote);
+    RetraitesBic r;
+    r.Individuel[0] = {1000, decote, 0};
+    r.Societe[0] = {1000, decote, 50};
+    const std::string cle = "20250601120000";
+    SupprimeLignesInterfa(cle);
+    EcritRetraitesParRegimeBic(cle, kLigneSel11A, r);
+    const std::vector<std::string> lignes = LignesInterfa(cle);
+    ASSERT_FALSE(lignes.empty());
+    const std::string attendu = "IW_SIMSEL11A|||Base,1000.00,100.00,0.00,1000.00,100.00,50.00";
+    EXPECT_EQ(lignes[0].substr(0, attendu.size()), attendu);
+    EXPECT_DOUBLE_EQ(TotalRetraitesBic(r.Individuel), 900);
+    EXPECT_DOUBLE_EQ(TotalRetraitesBic(r.Societe), 950);
+  }
+}
 
 TEST_F(RetraitesBicTest, BothWaysFromTheStudysIncomesWithoutTouchingTheStoredOnes) {
   const auto revenus = ContenuFichier("REVENUS", "CODCLEF");

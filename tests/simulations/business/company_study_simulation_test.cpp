@@ -221,6 +221,7 @@ TEST(SimuleResultatsSelApport, ContributionGainsByFifthsOrTaxedAtOnce) {
     a.Etude.ValeurEconomique.Set(300000);
     a.Etude.FraisConstitution.Set(1500);
     a.Etude.ImpositionImmediateLT = c.immediat;
+    a.Etude.Report151Octies.Set("1");
     const float elements[][2] = {{30, 1000}, {33, 2000}, {34, 3000}, {40, 4000},
                                  {41, 5000}, {54, 600},  {55, 400}};
     for (const auto& e : elements) a.Etude.Elements[int(e[0])].Set(e[1]);
@@ -239,6 +240,41 @@ TEST(SimuleResultatsSelApport, ContributionGainsByFifthsOrTaxedAtOnce) {
                     (r.Societe[0].Dividendes - r.Societe[1].Dividendes),
                 c.revenuDisponible0, 0.5);
     EXPECT_FLOAT_EQ(a.Etude.AnneeSociete(0)->Dividende.Get(), r.Societe[0].Dividendes);
+  }
+}
+
+TEST(SimuleResultatsSelApport, ContributedItemsStayOutsideTheCompanyWithoutTheDeferral) {
+  struct Cas {
+    const char* option;
+    RegimeEtudeSel regime;
+    float quotePart;
+  };
+  // Gains 1 000 + 2 000 + 3 000 depreciable and 4 000 + 5 000 long-term,
+  // none taxed at once: under the deferral of CGI art. 151 octies the company
+  // takes 15 000 / 5 = 3 000 a year; without it the contributor was taxed on
+  // them in his last year and the company takes nothing, whatever his trade.
+  const Cas cas[] = {
+      {"1", RegimeEtudeSel::Liberal, 3000},   {"1", RegimeEtudeSel::Commercant, 3000},
+      {"2", RegimeEtudeSel::Liberal, 0},      {"2", RegimeEtudeSel::Commercant, 0},
+      {"", RegimeEtudeSel::Liberal, 0},       {"", RegimeEtudeSel::Commercant, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string("option '") + c.option + "' " +
+                 (c.regime == RegimeEtudeSel::Liberal ? "liberal" : "trader"));
+    EnginsEtude engins;
+    EtudeApportSel a;
+    RemplitEntete(a.Etude.Entete, "20250101");
+    a.Etude.ValeurEconomique.Set(300000);
+    a.Etude.Report151Octies.Set(c.option);
+    const float elements[][2] = {{30, 1000}, {33, 2000}, {34, 3000}, {40, 4000}, {41, 5000}};
+    for (const auto& e : elements) a.Etude.Elements[int(e[0])].Set(e[1]);
+    AnneesRemplies(a.Etude, a.Etude.Entreprise);
+    a.Annees = 6;
+    const ResultatsEtudeSel r = SimuleResultatsSelApport(a, engins.Moteurs(), c.regime);
+    for (int e = 0; e < 5; ++e) EXPECT_FLOAT_EQ(r.Societe[e].QuotePartPlusValue, c.quotePart) << e;
+    EXPECT_EQ(r.Societe[5].QuotePartPlusValue, 0.f);
+    // The study's own balance sheet is left as entered.
+    EXPECT_FLOAT_EQ(a.Etude.Elements[40].Get(), 4000);
   }
 }
 

@@ -94,13 +94,17 @@ TEST_F(RetraiteLiberaleTest, BasicPensionByQuartersOrByPoints) {
     double pension, decote, surcote;
   };
   const double courte = CalculeDureeAnnees("20120301", "20220301", 0) / 15 * 3709.08;
+  // A full pension asks 166 quarters of those born in 1955 to 1957 and 167
+  // of those born in 1958 to 1960 (CSS art. L. 161-17-3), not 160.
   const Cas cas[] = {
-      // 172 quarters: the full pension, capped, and 12 quarters more at 1.25 %
-      {"prorated, long career", "09009", 65, "19790301", 0, 18299, 0, 18299 * 0.15},
-      // 150 quarters at 62: min(10, 12) quarters short at 1.25 %
-      {"points, short career", "10001", 62, "19840901", 10000, 6076, 6076 * 0.125, 0},
-      // 172 quarters: 12 more at 0.75 %
-      {"points, long career", "10001", 65, "19790301", 10000, 6076, 0, 6076 * 0.09},
+      // Born 1957, 172 quarters: the full pension, capped, and 172 - 166 = 6
+      // quarters more at 1.25 %
+      {"prorated, long career", "09009", 65, "19790301", 0, 18299, 0, 18299 * 0.075},
+      // Born 1960, 150 quarters at 62: min(167 - 150, 4 x 3) = 12 quarters
+      // short at 1.25 %
+      {"points, short career", "10001", 62, "19840901", 10000, 6076, 6076 * 0.15, 0},
+      // Born 1957, 172 quarters: 6 more at 0.75 %
+      {"points, long career", "10001", 65, "19790301", 10000, 6076, 0, 6076 * 0.045},
       // 10 years: the short-career amount, whatever the quarters give
       {"prorated, ten years", "09009", 65, "20120301", 0, courte, 0, 0},
       // retired before 60: nothing of the prorated scheme

@@ -386,6 +386,12 @@ TEST_F(EtudesSelarl, ContributionBalanceSheetOnlyWithTheDeferral) {
     ASSERT_EQ(bilan.size(), 1u);
     const auto cellules = LigneTransformationDeTexte(bilan[0].substr(15), 0);
     EXPECT_EQ(cellules.Cellule(5), avec ? "10 000" : "") << bilan[0];
+    // The company's annex: 10 000 / 5 = 2 000 of gain taken in each of the
+    // first five years, in the cell the annex reads as the gain carried.
+    const auto annexe = Code(lignes, "IW_SIMSEL9A");
+    ASSERT_FALSE(annexe.empty());
+    const auto premiere = LigneTransformationDeTexte(annexe[0].substr(annexe[0].rfind('|') + 1), 0);
+    EXPECT_EQ(premiere.Cellule(24), avec ? "2 000" : "") << annexe[0];
     EXPECT_EQ(lignes[0], "IWTYPIMP|||IMPSELARL2,1,O,O,O,O,O,O,O,O,O,O,O,O,O,O,N,N,N,N,N,N,N,N,N,N,N,N");
     SupprimeLignesInterfa(kJob);
   }

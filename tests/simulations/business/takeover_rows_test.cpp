@@ -273,10 +273,10 @@ class TakeoverSample : public BaseHFTest {
 TEST_F(TakeoverSample, TheReadmesFigures) {
   PrepareImpSimPP("REPREN          010000051001", kJobReprise);
   EXPECT_NE(Texte("IW_SIMREPR1|00001|00003|").find("4 101"), std::string::npos);
-  // Interest and capital totals add whole euros instalment by instalment;
-  // the instalments add as they are: 300 000 + 44 453.92 of interest.
+  // The totals in whole euros, each rounded once: 84 instalments repay the
+  // 300 000 of capital with 44 453.92 of interest, 344 453.92 in all.
   EXPECT_EQ(SupprimeBlancs(Texte("IW_SIMREPR1|00001|00002|"), 1),
-            " 44 455 , 300 001 , 344 453.94");
+            " 44 454, 300 000, 344 454");
   EXPECT_NE(Texte("IW_SIMREPR|00001||").find("64 250"), std::string::npos);
   EXPECT_NE(Texte("IW_SIMREPR1|00004||").find("31/12/2011"), std::string::npos);
   // The holding's first year: the target pays its own tax with the reduced

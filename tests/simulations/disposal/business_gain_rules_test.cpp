@@ -94,6 +94,45 @@ TEST(BusinessGainRules, HighIncomeContribution) {
     EXPECT_DOUBLE_EQ(ContributionHautsRevenus(c.revenu, c.couple), c.contribution) << c.revenu;
 }
 
+// CGI art. 224: 20 % of the reference income less the income tax and the
+// exceptional contribution paid, the latter raised by 12 500 for a couple and
+// 1 500 a dependant; up to 330 000 (660 000 for a couple) the 20 % is cut to
+// 82.5 % of what exceeds 250 000 (500 000). Incomes of 2025 only.
+TEST(BusinessGainRules, DifferentialHighIncomeContribution) {
+  const struct {
+    const char* cas;
+    int annee;
+    double revenu, impots;
+    bool couple;
+    int personnes;
+    double contribution;
+  } cas[] = {
+      // 300 000 at the flat tax: 38 400 + 1 500 paid; min(60 000, 0.825 x
+      // 50 000 = 41 250) - 39 900
+      {"single, smoothed", 2025, 300000, 39900, false, 0, 1350},
+      {"single, at the threshold", 2025, 250000, 0, false, 0, 0},
+      // 200 000 - 150 000
+      {"single, well above", 2025, 1000000, 150000, false, 0, 50000},
+      // 200 000 - (150 000 + 12 500 + 2 x 1 500)
+      {"couple, two dependants", 2025, 1000000, 150000, true, 2, 34500},
+      // min(120 000, 0.825 x 100 000 = 82 500) - (60 000 + 12 500)
+      {"couple, smoothed", 2025, 600000, 60000, true, 0, 10000},
+      {"couple, at its threshold", 2025, 500000, 0, true, 0, 0},
+      {"tax above 20 %", 2025, 1000000, 250000, false, 0, 0},
+      {"incomes of 2024", 2024, 1000000, 0, false, 0, 0},
+      {"incomes of 2026", 2026, 1000000, 0, false, 0, 0},
+  };
+  for (const auto& c : cas) {
+    FoyerContributionDifferentielle f;
+    f.anneeRevenus = c.annee;
+    f.revenu = c.revenu;
+    f.impots = c.impots;
+    f.couple = c.couple;
+    f.personnesACharge = c.personnes;
+    EXPECT_NEAR(ContributionDifferentielleHautsRevenus(f), c.contribution, 1e-6) << c.cas;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
 

@@ -324,6 +324,29 @@ TEST_F(PartnershipSaleRows, TheWholeHoldingIsSoldWhateverTheStoredAcquisitionVal
   EXPECT_EQ(TitresCedes[1].aCeder, 1000);
 }
 
+// The chapter quotes the row in its sentence: the business study's "La
+// valeur d'acquisition des <n> titres cédés est de <montant> €" takes each
+// seller's 1 000 shares and 10 000, as the share sale writes them; the shares
+// study's "... des titres cédés est de <montant>" the amount with its
+// currency.
+TEST_F(PartnershipSaleRows, TheAcquisitionValueRowIsWhatTheChapterQuotes) {
+  const struct {
+    const DispositionCessionAssocie& d;
+    const char* type;
+    void (*prepare)(const std::string&, const std::string&, SaisieParticipationCession);
+    const char* attendu;
+  } cas[] = {{kCessionFonds, "SIMCFD00", PrepareImpSimCFD, "1 000,10 000"},
+             {kCessionParts, "SIMCIR00", PrepareImpSimCIR, "10 000 €"}};
+  Associes();
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.type);
+    Stocke(Etude(c.d, c.type, "Couple"), c.d);
+    c.prepare(Cle(c.type), kCleJobAssocie, SaisieParticipationCession::Lot);
+    EXPECT_EQ(Texte("IWSCPD10022", 1), c.attendu);
+    EXPECT_EQ(Texte("IWSCPD20022", 1), c.attendu);
+  }
+}
+
 TEST_F(PartnershipSaleRows, AHoldingWithoutItsCompanysSharesInABatchPrint) {
   Detient('1', 1000, 0, true);
   Stocke(Etude(kCessionFonds, "SIMCFD00", "Client"), kCessionFonds);

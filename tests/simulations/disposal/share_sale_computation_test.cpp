@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/pensions/pension_profile.h"
 #include "exchange/tax/tax_year_fixture.h"
 #include "simulations/disposal/share_sale_fixture.h"
 #include "simulations/disposal/share_sale_loader.h"
@@ -28,7 +29,9 @@ TEST_F(ShareSaleComputation, DurandsRetirementSaleWorkedByHand) {
   EXPECT_FLOAT_EQ(Champ(e, f::PVCessionDirecte(1)), 385000);
   EXPECT_FLOAT_EQ(Champ(e, f::PVImposableBareme(1)), 0);
   EXPECT_FLOAT_EQ(Champ(e, f::IRCessionDirecte(1)), 0);
-  // Levies on the whole gain; the contribution on 85 500 + 385 000.
+  // Levies on the whole gain; the exceptional contribution on 85 500 +
+  // 385 000. The differential one leaves out the gain the fixed allowance
+  // covers: 85 500 is under its threshold.
   EXPECT_NEAR(Champ(e, f::PSCessionDirecte(1)), 66220, 0.01);
   EXPECT_NEAR(Champ(e, f::ContributionHautsRevenus(1)), 6615, 0.01);
   EXPECT_NEAR(Champ(e, f::ImpotTotal(1)), 72835, 0.01);
@@ -205,6 +208,50 @@ TEST_F(ShareSaleComputation, ASpousesLossLeavesTheTaxToThePersonWithTheGain) {
     EXPECT_FLOAT_EQ(Champ(e, f::IRCessionDirecte(2)), 0);
     EXPECT_FLOAT_EQ(Champ(e, f::ContributionHautsRevenus(2)), 0);
     for (int p = 1; p <= 2; ++p) EXPECT_FALSE(std::isnan(Champ(e, f::ImpotTotal(p))));
+    SupprimeParPrefixe("PARTICIP", "CODCLEF", kFoyerParts);
+  }
+}
+
+// Incomes of 2025 bear the differential contribution (CGI art. 224): 20 % of
+// the reference income less what the household pays of income tax and of the
+// exceptional contribution. 100 shares sold at 5 000 bought at 1 000: a gain
+// of 400 000 under the flat tax, 12.8 % = 51 200 of income tax; the
+// exceptional contribution on 400 000 alone is 3 % x 150 000 = 4 500.
+TEST_F(ShareSaleComputation, IncomesOf2025BearTheDifferentialContribution) {
+  ASSERT_EQ(NombreEnfants(kFoyerParts + "1", true), 0);
+  const struct {
+    const char* date;
+    float revenu;  // taxable income of the household's tax row; < 0: no row
+    double contribution;
+    bool note;
+  } cas[] = {
+      // 20 % x 400 000 = 80 000 - (0 + 51 200 + 4 500) = 24 300, besides the
+      // 4 500.
+      {"20250601", 0, 4500 + 24300, false},
+      // Without the household's income the differential one is not counted,
+      // and the study says so.
+      {"20250601", -1, 4500, true},
+      // Incomes of 2024 and 2026 do not bear it.
+      {"20240601", 0, 4500, false},
+      {"20260601", 0, 4500, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.revenu));
+    DateSimulation = c.date;
+    SupprimeParPrefixe("IMPOTS", "CODCLEF", kFoyerParts);
+    if (c.revenu >= 0) RevenuImposable(c.revenu);
+    ShareSaleStudy e = Etude(500000, "Client", 0, true);
+    Vend(e, 1, 100, 100, 0);
+    Lot(e, 1, 1, "2019", 100, 1000, "20190101");
+    Detient('1', 100, 100, false);
+    CalculeSimulationCession(e);
+    EXPECT_NEAR(Champ(e, f::IRCessionDirecte(1)), 51200, 0.01);
+    EXPECT_NEAR(Champ(e, f::ContributionHautsRevenus(1)), c.contribution, 0.01);
+    EXPECT_NEAR(Champ(e, f::ImpotTotal(1)),
+                51200 + Champ(e, f::PSCessionDirecte(1)) + c.contribution, 0.5);
+    bool note = false;
+    for (const std::string& n : e.notes) note = note || n == kNoteSansRevenuReference;
+    EXPECT_EQ(note, c.note);
     SupprimeParPrefixe("PARTICIP", "CODCLEF", kFoyerParts);
   }
 }

@@ -86,6 +86,8 @@ const char* const kEtudeAncienne = R"(record
   @2339 = single: 5100
   @2439 = text(1): 2
   @2445 = text(1): O
+# An amortising loan of 80 000 in 180 monthly instalments (15 years) at
+# 5.5 %, deferred 12 months.
 record
   1 = VELMIR01
   3 = 010000013
@@ -100,7 +102,7 @@ record
   @2455 = text(1): 1
   @2465 = single: 2.5
   @2469 = single: 3.75
-  @2623 = int16: 412
+  @2623 = int16: 12
 record
   1 = VELMIR02
   3 = 010000013
@@ -142,6 +144,22 @@ TEST_F(LignesEtudeLocativeTest, EachGenerationMatchesItsGoldenDump) {
     testing::CompareAuGolden(
         std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/realestate/golden/" + c.fichier, ecrit);
   }
+}
+
+// The oldest study's loan row gives the duration in years, as its sentence
+// reads it: 180 monthly instalments are 15 years; the deferral stays in
+// months.
+TEST_F(LignesEtudeLocativeTest, TheOldestStudysLoanRowGivesItsDurationInYears) {
+  Charge(kEtudeAncienne);
+  ASSERT_FALSE(HasFatalFailure());
+  SupprimeLignesInterfa(kJob);
+  GenereParametresSimAcquisImmo("VELMIR00        010000013001", kJob);
+  std::string ligne;
+  for (const std::string& l : testing::LignesInterfa(kJob))
+    if (l.rfind("IWVELMIREMPR|00001||", 0) == 0) ligne = l;
+  EXPECT_EQ(ligne,
+            "IWVELMIREMPR|00001||010000013,emprunt amortissable,20010101,80000,15,5.5,"
+            "versement unique,2.5,3.75,0,0,12");
 }
 
 TEST_F(LignesEtudeLocativeTest, TheDemoStudyWritesEveryYearOfEachTable) {

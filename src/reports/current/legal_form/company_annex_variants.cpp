@@ -235,17 +235,16 @@ const std::vector<C> kCumulVenteCsg = {
     {16, {"Assur.", "", ""}},        {6, {"Intérêts", "emprunt", ""}},
     {15, {"Amort.", "emprunt", ""}}, {26, {"Déficit", "Report.", ""}},
     {18, {"", "Total", "(3)"}}};
-// The contribution studies: the loan interest from `interets`.
-std::vector<C> CumulApport(int interets) {
-  return {{1, {"", "Année", ""}},          {3, {"Charges", "d'expl.", ""}},
-          {7, {"Rémun.", "gérance", ""}},  {4, {"Charges", "sociales", "(1)"}},
-          {5, {"Cotisat°", "Madelin", ""}}, {interets, {"Intérêts", "emprunt", ""}},
-          {9, {"CSG", "déduc.", ""}},      {17, {"CSG", "non", "déduc."}},
-          {0, {"", "", ""}},               {8, {"", "Amort.", ""}},
-          {10, {"", "Total", "(2)"}},      {0, {"", "", ""}},
-          {16, {"Assur.", "emprunt", ""}}, {15, {"Amort.", "emprunt", ""}},
-          {18, {"", "Total", "(3)"}}};
-}
+// The contribution studies: the loan interest from the producers' cell 6.
+const std::vector<C> kCumulApport = {
+    {1, {"", "Année", ""}},          {3, {"Charges", "d'expl.", ""}},
+    {7, {"Rémun.", "gérance", ""}},  {4, {"Charges", "sociales", "(1)"}},
+    {5, {"Cotisat°", "Madelin", ""}}, {6, {"Intérêts", "emprunt", ""}},
+    {9, {"CSG", "déduc.", ""}},      {17, {"CSG", "non", "déduc."}},
+    {0, {"", "", ""}},               {8, {"", "Amort.", ""}},
+    {10, {"", "Total", "(2)"}},      {0, {"", "", ""}},
+    {16, {"Assur.", "emprunt", ""}}, {15, {"Amort.", "emprunt", ""}},
+    {18, {"", "Total", "(3)"}}};
 // The BIC contribution study's current layout.
 const std::vector<C> kCumulApportBic = {
     {1, {"", "Année", ""}},          {3, {"Charges", "d'expl.", ""}},
@@ -256,8 +255,6 @@ const std::vector<C> kCumulApportBic = {
     {0, {"", "", ""}},               {16, {"Assur.", "emprunt", ""}},
     {15, {"Amort.", "emprunt", ""}}, {17, {"CSG", "non", "déduc."}},
     {18, {"", "Total", "(3)"}}};
-const std::vector<C> kCumulApportBnc = CumulApport(25);
-const std::vector<C> kCumulApportBicAncien = CumulApport(6);
 
 constexpr const char* kLargeursApportBic2 =
     "/14,14,14,14,14,14,14, 1,14,14, 1,14,14,14,14/c,c,c,c,c,c,c,c,c,c,c,c,c,c,c";
@@ -409,7 +406,7 @@ VarianteAnnexeSociete SocieteApportBnc(const char* classe) {
   v.limitePaysage = 190;
   v.largeurs2 = kApportBncLargeurs2;
   v.total2 = "/184/c";
-  v.colonnes2 = &kCumulApportBnc;
+  v.colonnes2 = &kCumulApport;
   v.assietteFinale = kAssietteBnc;
   return v;
 }
@@ -475,7 +472,7 @@ std::vector<VarianteAnnexeSociete> VariantesAnnexeSociete() {
   bic.aspect = &apportBic;
   bic.bandes = SelonEdition::TalmoSeulement;
   bic.largeurs2 = kApportBicLargeurs2Ancien;
-  bic.colonnes2 = &kCumulApportBicAncien;
+  bic.colonnes2 = &kCumulApport;
 
   VarianteAnnexeSociete bicV = SocieteVenteBic("Timp_BicV");
   bicV.aspect = &venteOmbre;

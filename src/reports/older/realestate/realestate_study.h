@@ -211,6 +211,8 @@ class EtudeImmobiliereAncienne : public OlderLayoutReport {
   bool ImprimeTableauResultat(Tsimpression& s, const ChapitreResultatAncien& c, bool fluxFiscaux,
                               bool paysage);
   void ImprimeRemarquesResultat(Tsimpression& s, const ChapitreResultatAncien& c);
+  // The height the remarks take at the current line height (mm).
+  float HauteurRemarquesResultat(const ChapitreResultatAncien& c) const;
   // The study result's sentences under its table.
   void ConclusionBilan(Tsimpression& s, const BilanAncien& b, const ChampsOptions& resultat,
                        double recettes, double depenses);

@@ -96,6 +96,13 @@ bool EtudeImmobiliereAncienne::ImprimeTableauResultat(Tsimpression& s,
   return true;
 }
 
+float EtudeImmobiliereAncienne::HauteurRemarquesResultat(const ChapitreResultatAncien& c) const {
+  int lignes = c.lignesAvantRemarques + 2;
+  for (const auto& remarque : c.remarques) lignes += remarque.second;
+  // The last remark's own line below the new lines.
+  return static_cast<float>((lignes + 1) * Canevas->LineHeight());
+}
+
 void EtudeImmobiliereAncienne::ImprimeRemarquesResultat(Tsimpression& s,
                                                         const ChapitreResultatAncien& c) {
   s.AppliqueStyle("TEXTE1");
@@ -116,9 +123,9 @@ void EtudeImmobiliereAncienne::ImprimeFluxFiscaux() {
   const ChapitreResultatAncien& c = m.fluxFiscaux;
   OuvreChapitreResultat(s, c);
   if (ImprimeTableauResultat(s, c, true, m.paysageFluxFiscaux)) {
-    // Below a landscape table the remarks start low: past 170 mm they take a
+    // Below a landscape table, remarks that would run into the footer take a
     // portrait page of their own under the title again.
-    if (m.paysageFluxFiscaux && PositionY() > 170) {
+    if (m.paysageFluxFiscaux && PositionY() + HauteurRemarquesResultat(c) > BasDesGraphes()) {
       MentionFinChapitre(this, 275);
       s.SautPage(false, false, 10, 15);
       ChapitreResultatAncien suite = c;

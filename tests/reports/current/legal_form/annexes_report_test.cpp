@@ -349,16 +349,18 @@ TEST_F(Annexes, LongChargesTableBreaksAtItsLimit) {
 // The contribution study's charges: every column its own cell, the gaps
 // empty (the producer's order: depreciation, operating total, repayment,
 // insurance, non-deductible CSG, cash total).
+// Every contribution producer writes the loan interest in cell 6, which the
+// "Intérêts emprunt" column reads.
 TEST_F(Annexes, ContributionChargesColumnsTakeTheProducersCells) {
   struct Cas {
     ClasseAnnexes classe;
     std::vector<std::string> attendu;
   } cas[] = {
       {kApport,
-       {"2025", "3.2025", "7.2025", "4.2025", "5.2025", "25.2025", "9.2025", "17.2025", "",
+       {"2025", "3.2025", "7.2025", "4.2025", "5.2025", "6.2025", "9.2025", "17.2025", "",
         "8.2025", "10.2025", "", "16.2025", "15.2025", "18.2025"}},
       {kApportAncien,
-       {"2025", "3.2025", "7.2025", "4.2025", "5.2025", "25.2025", "9.2025", "17.2025", "",
+       {"2025", "3.2025", "7.2025", "4.2025", "5.2025", "6.2025", "9.2025", "17.2025", "",
         "8.2025", "10.2025", "", "16.2025", "15.2025", "18.2025"}},
       {kApportBicAncien,
        {"2025", "3.2025", "7.2025", "4.2025", "5.2025", "6.2025", "9.2025", "17.2025", "",

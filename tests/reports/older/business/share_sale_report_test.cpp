@@ -117,7 +117,7 @@ TEST_F(OlderShareSale, TheThreeStudiesAgainstTheirGoldens) {
   } cas[] = {
       // The couple's sale: its reinvestment rows are blank, the chapter left out.
       {"IMPSIMCES", "Timp_SimCess", "IMPSIMCES,1,O,O,O,O,O,N", "couple_share_sale.txt",
-       "older_couple_share_sale", {"600 000 €", "225 120 €", "254 000 €", "158 728 €"}},
+       "older_couple_share_sale", {"600 000 €", "225 120 €", "254 000 €", "149 988 €"}},
       // DURAND's retirement sale in each study.
       {"IMPSIMCES", "Timp_SimCess", "IMPSIMCES,1,O,O,O,O,O,O", "durand_share_sale.txt",
        "older_durand_share_sale", {"400 000 €", "385 000", "72 835 €", "322 165 €"}},

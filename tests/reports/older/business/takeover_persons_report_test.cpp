@@ -318,12 +318,12 @@ TEST_F(OlderTakeoverPersonsSample, GarnierAgainstItsGolden) {
   for (const char* t : {"4 101", "300 000", "CAPACITE D'ENDETTEMENT", "TABLEAU D'AMORTISSEMENT"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   // The totals row carries the instalments' total under "Remb.", as the
-  // producer writes it (with its cents): 44 455 of interest and 300 001 of
-  // capital, the cents of each instalment kept.
+  // producer writes it, each total rounded once to whole euros: 44 453.92
+  // of interest, 300 000 of capital, 344 453.92 of instalments.
   const auto fmg = trace.CellulesDuChapitre("FMG/15,15,15,15,15,15,15", "Tableau d'amortissement");
   ASSERT_FALSE(fmg.empty());
-  EXPECT_EQ(fmg.back()[1], "44 455");
-  EXPECT_EQ(fmg.back()[4], " 344 453.94");
+  EXPECT_EQ(fmg.back()[1], "44 454");
+  EXPECT_EQ(fmg.back()[4], " 344 454");
   testing::CompareAvecGolden(std::string(kGoldenReprPPAncien) +
                                  "older_garnier_takeover_persons.pages.txt",
                              pages);

@@ -415,28 +415,30 @@ TEST_F(OlderResultChapters, StudyResultSentences) {
   }
 }
 
-// The property-income study's remarks stay under its landscape table down to
-// 170 mm; lower, they take a portrait page under the title again.
-TEST_F(OlderResultChapters, PropertyIncomeRemarksPageFrom171mm) {
+// The property-income study's remarks stay under its landscape table while
+// their measured height fits above the footer; lower, they take a portrait
+// page under the title again, and never run into the footer band.
+TEST_F(OlderResultChapters, PropertyIncomeRemarksMoveOnTheirMeasuredHeight) {
   std::string r = RangeeJob("IWVELMORPARA", 6, "20240401");
   for (int k = 1; k <= 2; ++k) r += RangeeJob("IWVELMORFFON", k, "1,2,3,4,5,6,7,8,9,10,11,12");
-  // From 170 mm the remarks run into the landscape page's footer band, as
-  // the threshold has them do.
-  verifieMiseEnPage = false;
-  EtudeNoteA<Timp_SimAcquisImmoRF>("IMPVELMORRF", r, "IMPVELMORRF,1,N,N,O", 170);
+  EtudeNoteA<Timp_SimAcquisImmoRF>("IMPVELMORRF", r, "IMPVELMORRF,1,N,N,O", 120);
   EXPECT_EQ(Elements("Titre").size(), 1u);
   EXPECT_EQ(canevas.Pages().size(), 1u);
   EXPECT_EQ(signets.back(), "Evolution des flux fiscaux;IMPVELMORRF;3");
-
-  EtudeNoteA<Timp_SimAcquisImmoRF>("IMPVELMORRF", r, "IMPVELMORRF,1,N,N,O", 171);
-  const std::vector<std::string> titres = Elements("Titre");
-  ASSERT_EQ(titres.size(), 2u);
-  EXPECT_EQ(titres[1], titres[0]);
-  ASSERT_EQ(canevas.Pages().size(), 2u);
-  EXPECT_TRUE(canevas.Pages()[0].landscape);
-  EXPECT_FALSE(canevas.Pages()[1].landscape);
-  EXPECT_EQ(signets.back(), "Evolution des flux fiscaux;IMPVELMORRF;2");
   EXPECT_TRUE(ContientTexteJoint("Remarques"));
+
+  for (double y : {160.0, 170.0, 171.0}) {
+    SCOPED_TRACE(y);
+    EtudeNoteA<Timp_SimAcquisImmoRF>("IMPVELMORRF", r, "IMPVELMORRF,1,N,N,O", y);
+    const std::vector<std::string> titres = Elements("Titre");
+    ASSERT_EQ(titres.size(), 2u);
+    EXPECT_EQ(titres[1], titres[0]);
+    ASSERT_EQ(canevas.Pages().size(), 2u);
+    EXPECT_TRUE(canevas.Pages()[0].landscape);
+    EXPECT_FALSE(canevas.Pages()[1].landscape);
+    EXPECT_EQ(signets.back(), "Evolution des flux fiscaux;IMPVELMORRF;2");
+    EXPECT_TRUE(ContientTexteJoint("Remarques"));
+  }
 }
 
 // The Talmo edition starts the non-professional furnished study's cash chart
