@@ -1,6 +1,7 @@
 #include "simulations/business/company_study_simulation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "foundation/text/conversions.h"
@@ -92,6 +93,8 @@ RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t option, f
   c.CodeOption3.Set(static_cast<char>(t.OptionsCharges[2].Get()));
   return c;
 }
+
+double TotalEnEuros(double somme) { return std::round(somme); }
 
 MoteursEtudeSel MoteursEtudeSelStandard() {
   return {MoteursResultatsEIStandard(), MoteursResultatsSocieteStandard()};
