@@ -198,8 +198,10 @@ ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursE
   RemplitLignesIndividuelles(s.Entreprise, r.Individuel);
   CalculeResultatsEI(individuel, n, r.Individuel, moteurs.Individuel);
 
-  // Gains on the contributed items: depreciable (30, 33, 34) and, unless
-  // taxed at once, non-depreciable (40, 41) ones join the result by fifths.
+  // The depreciable items' gains join the company's result by fifths: the
+  // short-term ones (30, 33, 34) and, unless taxed at once, the long-term
+  // ones (40, 41). The non-depreciable items' wait for the shares' sale in
+  // the contributor's hands (29, 31, 32, 38, 39: never in the company).
   const auto element = [&s](int k) { return s.Elements[k].Get(); };
   const float base0 = s.AnneeSociete(0)->Remuneration.Get() + madelin0;
   SEL_Entree societe;

@@ -78,8 +78,9 @@ FinancementVenteSel CalculeFinancementVente(const RSimSel& s, double bfr, Regime
 // contributions start from the manager's first pay.
 ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtudeSel& moteurs,
                                           RegimeEtudeSel regime = RegimeEtudeSel::Liberal);
-// Contribution study: the gains of the contribution join the company's
-// result by fifths, or are taxed at once; the study receives the dividends.
+// Contribution study: the depreciable items' gains of the contribution join
+// the company's result by fifths, or, long term, are taxed at once; the
+// study receives the dividends.
 ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursEtudeSel& moteurs,
                                            RegimeEtudeSel regime = RegimeEtudeSel::Liberal);
 
