@@ -89,6 +89,11 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
   totaux = false;
   for (const std::string& l : courant) totaux = totaux || Fois(l, "304 810") == 2;
   EXPECT_TRUE(totaux);
+  // A contributed non-depreciable item's gain waits for the shares' sale
+  // (CGI art. 151 octies I a): Isabelle's clientele 90 000, then Michel's
+  // goodwill 170 000, each study's assessment in list order.
+  EXPECT_NE(LigneDe(courant, "l'apport. *").find("90 000 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "l'apport. *", 1).find("170 000 €"), std::string::npos);
   const std::string usufruit = LigneDe(courant, "Usufruit    ");
   EXPECT_NE(usufruit.find("25 269 €"), std::string::npos) << usufruit;
   EXPECT_NE(usufruit.find("25.27 %"), std::string::npos) << usufruit;

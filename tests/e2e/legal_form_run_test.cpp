@@ -33,7 +33,9 @@ std::vector<int> PagesPaysage(const std::string& pdf) {
 // 5 000 of working capital out of 105 000; its
 // loan of 100 000 at 3.5 % repaid by 1 369 a month with insurance), then
 // contributed (the clientele's 90 000 of gain); Michel's shop contributed
-// (180 000 of gain deferred, 36 000 a year), then sold for 280 000 (51 000 of
+// (the goodwill's 170 000 of gain deferred until the shares are sold, the
+// fittings' 10 000 joining the SARL's result by fifths, 2 000 a year, CGI
+// art. 151 octies I a and b), then sold for 280 000 (51 000 of
 // tax on the gain, 7 810 of registration duties, 185 190 left to the SARL,
 // 2 784 a month). The sale's first figures come from its characteristics,
 // which the cover precedes.
@@ -41,7 +43,7 @@ const std::vector<std::string> kFigures = {
     "TRANSFORMATION EN SOCIETE (vente)", "Prix de vente total", "110 000", "95 390",
     "1 369",
     "TRANSFORMATION EN SOCIETE (apport)", "90 000",
-    "TRANSFORMATION BIC / SARL (Apport)", "180 000", "36 000",
+    "TRANSFORMATION BIC / SARL (Apport)", "170 000", "2 000",
     "TRANSFORMATION BIC / SARL (vente)", "280 000", "51 000", "7 810", "185 190", "2 784",
 };
 

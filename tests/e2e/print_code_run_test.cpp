@@ -47,14 +47,19 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 //
 // The practice moved into a SELARL (Isabelle, born 1969, retiring at 64):
 // nine years, 2025 to 2033; no period of activity is stored for her, so no
-// pension either way; the clientele's gain of the contribution is spread
-// over the company's results, none of it deferred.
+// pension either way; the clientele's gain of the contribution, 90 000, a
+// non-depreciable item's, is deferred until the shares are sold (CGI art.
+// 151 octies I a).
 //
 // The shop moved into a SARL (Michel, born 1965, retiring at 64): five
-// years, 2025 to 2029; the pensions 3 627 in the shop and 3 298 in the SARL
-// (basic 2 603 - 390 + complementary 1 415 against 2 239 - 336 + 1 086); the
-// contribution defers the gains of the goodwill, 10 000 + 170 000 = 180 000
-// (CGI art. 151 octies), which the sale does not.
+// years, 2025 to 2029; the pensions 3 622 in the shop and 3 298 in the SARL
+// (basic 2 603 - 390 + complementary 1 410 against 2 239 - 336 + 1 086: the
+// shop's complementary points, 8 % of its profit above the ceiling / 19.394
+// at 1.28 each, on five profits 976 lower once its CSG base adds the
+// contributions back: 1 414.82 - 976 x 8 % / 19.394 x 1.28 = 1 409.67); the
+// contribution defers the goodwill's gain, 170 000 (CGI art. 151 octies I
+// a; the fittings' 10 000, depreciable, joins the SARL's results), which
+// the sale does not.
 //
 // The partnership's business sold (SNC Garnier Matériaux, 1 200 000, book
 // value 400 000, 12 000 of fees): a long-term gain of 788 000, Michel's half
@@ -73,11 +78,11 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // 3 % x (85 500 + 385 000 - 250 000) = 6 615 (no income tax after the
 // manager's fixed allowance): 72 835; left to reinvest
 // 400 000 - 72 835 - 5 000 = 322 165.
-const std::vector<std::string> kSelarl = {"407 384", "2025", "2033", "Apport du cabinet"};
-const std::vector<std::string> kSarl = {"3 627", "3 298", "180 000", "2025", "2029",
+const std::vector<std::string> kSelarl = {"407 384", "90 000", "2025", "2033", "Apport du cabinet"};
+const std::vector<std::string> kSarl = {"3 622", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
 // The older layout has no chart of the years.
-const std::vector<std::string> kSarlAncien = {"3 627", "3 298", "180 000"};
+const std::vector<std::string> kSarlAncien = {"3 622", "3 298", "170 000"};
 const std::vector<std::string> kFonds = {"1 200 000", "1 200", "788 000", "394 000", "50 432",
                                          "67 768", "118 200", "475 800", "124 200"};
 const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "93 568",

@@ -179,6 +179,8 @@ void EcritBudgetsBic(const std::string&, const std::string& cle) {
     dividende += so.Dividendes;
     sommeS += so.RevenuDisponible;
   }
+  sommeI = TotalEnEuros(sommeI);
+  sommeS = TotalEnEuros(sommeS);
   EcritLigneBic(cle, kLigneSel7D, 1,
                 {R(sommeI, 1, 0), A(remuneration, 6, 1), A(dividende, 6, 1), A(sommeS, 6, 1)});
   for (int e = 0; e < n; ++e) {
@@ -221,6 +223,8 @@ void EcritBilanBic(const std::string&, const std::string& cle) {
     gerant += r.Societe[e].RevenuDisponible;
     individuel += r.Individuel[e].DisponibleNet;
   }
+  gerant = TotalEnEuros(gerant);
+  individuel = TotalEnEuros(individuel);
   for (int e = 0; e < 6 && e < static_cast<int>(r.Societe.size()); ++e)
     quotesParts += r.Societe[e].QuotePartPlusValue;
   const double reserve = n > 0 ? r.Societe[n - 1].Reserves : 0;

@@ -249,6 +249,8 @@ void EcritBudgetsBicV(const std::string&, const std::string& cle) {
     remboursement += so.RemboursementCreditVendeur;
     sommeS += so.RevenuDisponible;
   }
+  sommeI = TotalEnEuros(sommeI);
+  sommeS = TotalEnEuros(sommeS);
   EcritLigneBic(cle, kLigneSel7D, 1,
                 {R(sommeI, 1, 0), A(remuneration, 6, 1), A(dividende, 6, 1),
                  A(remboursement, 6, 1), A(sommeS, 6, 1)});
@@ -386,6 +388,9 @@ void EcritBilanBicV(const std::string&, const std::string& cle) {
     gerant += r.Societe[e].RevenuDisponible;
     individuel += r.Individuel[e].DisponibleNet;
   }
+  const double gerantBrut = gerant;
+  gerant = TotalEnEuros(gerant);
+  individuel = TotalEnEuros(individuel);
   std::vector<std::string> c{m(gerant)};
   if (d.ContratCompenseManques != 0) {
     GardeDateSimulation garde;
@@ -395,7 +400,7 @@ void EcritBilanBicV(const std::string&, const std::string& cle) {
     double w = 0;
     for (int h = 0; h <= n && h + 1 < static_cast<int>(contrat.RetraitsCouverts.size()); ++h)
       w += contrat.RetraitsCouverts[static_cast<size_t>(h + 1)];
-    c.push_back(m(w + gerant));
+    c.push_back(m(TotalEnEuros(w + gerantBrut)));
   } else {
     c.emplace_back();
   }

@@ -31,7 +31,7 @@ double SommeDisponible(const ResultatsEtudeSel& r, bool societe) {
   double t = 0;
   for (int e = 0; e < std::max(r.Annees, 0); ++e)
     t += societe ? r.Societe[e].RevenuDisponible : r.Individuel[e].DisponibleNet;
-  return t;
+  return TotalEnEuros(t);
 }
 
 double DerniereReserve(const ResultatsEtudeSel& r) {
@@ -77,6 +77,7 @@ void EcritSyntheseBicS(const std::string& cle) {
   }
   double gerantV = 0;
   for (int e = 0; e < n; ++e) gerantV += rv.Societe[e].RevenuDisponible + retraits[static_cast<size_t>(e)];
+  gerantV = TotalEnEuros(gerantV);
 
   bool assuranceVie = false;
   double capitalisation = 0, valeurs = 0, usage = 0, locatif = 0;

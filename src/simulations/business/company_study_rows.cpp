@@ -91,6 +91,7 @@ RChargesSociales RecordAnnexe(const EnteteEtudeSel& t, uint8_t conventionne, con
 std::vector<ChargesAnnee> Charges(RChargesSociales modele, const std::vector<std::pair<float, float>>& bases,
                                   const MoteursEtudeSel& m) {
   std::vector<ChargesAnnee> res;
+  const int premiere = modele.Annee.Get();
   for (const auto& [b1, b2] : bases) {
     ChargesAnnee a;
     a.base1 = b1;
@@ -98,6 +99,9 @@ std::vector<ChargesAnnee> Charges(RChargesSociales modele, const std::vector<std
     a.rec = modele;
     a.rec.RevenuN1.Set(b1);
     a.rec.RevenuN2.Set(b2);
+    // Each year's contributions under that year's rates and ceiling, as the
+    // yearly results charge them.
+    a.rec.Annee.Set(static_cast<int16_t>(premiere + static_cast<int>(res.size())));
     a.total = m.Individuel.ChargesSociales ? m.Individuel.ChargesSociales(a.rec) : 0;
     res.push_back(a);
   }

@@ -1,6 +1,7 @@
 #include "simulations/business/company_study_simulation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "foundation/text/conversions.h"
@@ -92,6 +93,8 @@ RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t option, f
   c.CodeOption3.Set(static_cast<char>(t.OptionsCharges[2].Get()));
   return c;
 }
+
+double TotalEnEuros(double somme) { return std::round(somme); }
 
 MoteursEtudeSel MoteursEtudeSelStandard() {
   return {MoteursResultatsEIStandard(), MoteursResultatsSocieteStandard()};
@@ -195,8 +198,10 @@ ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursE
   RemplitLignesIndividuelles(s.Entreprise, r.Individuel);
   CalculeResultatsEI(individuel, n, r.Individuel, moteurs.Individuel);
 
-  // Gains on the contributed items: depreciable (30, 33, 34) and, unless
-  // taxed at once, non-depreciable (40, 41) ones join the result by fifths.
+  // The depreciable items' gains join the company's result by fifths: the
+  // short-term ones (30, 33, 34) and, unless taxed at once, the long-term
+  // ones (40, 41). The non-depreciable items' wait for the shares' sale in
+  // the contributor's hands (29, 31, 32, 38, 39: never in the company).
   const auto element = [&s](int k) { return s.Elements[k].Get(); };
   const float base0 = s.AnneeSociete(0)->Remuneration.Get() + madelin0;
   SEL_Entree societe;

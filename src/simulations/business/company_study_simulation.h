@@ -29,6 +29,10 @@ struct ResultatsEtudeSel {
   std::string Avertissement;  // the company's last warning
 };
 
+// A total over the study's years as every table prints it: summed unrounded,
+// then rounded once to the euro, so that no two pages show it a euro apart.
+double TotalEnEuros(double somme);
+
 // The social-charges record of a study's first year: its dossier, profession,
 // scheme, classes and options, the option flag and the two income bases.
 RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t option, float baseN1,
@@ -74,8 +78,9 @@ FinancementVenteSel CalculeFinancementVente(const RSimSel& s, double bfr, Regime
 // contributions start from the manager's first pay.
 ResultatsEtudeSel SimuleResultatsSelVente(EtudeVenteSel& etude, const MoteursEtudeSel& moteurs,
                                           RegimeEtudeSel regime = RegimeEtudeSel::Liberal);
-// Contribution study: the gains of the contribution join the company's
-// result by fifths, or are taxed at once; the study receives the dividends.
+// Contribution study: the depreciable items' gains of the contribution join
+// the company's result by fifths, or, long term, are taxed at once; the
+// study receives the dividends.
 ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursEtudeSel& moteurs,
                                            RegimeEtudeSel regime = RegimeEtudeSel::Liberal);
 

@@ -46,8 +46,12 @@ int CalculeResultatsEI(BNC_Entree entree, int annees, std::vector<RResultatAnnue
   const std::string foyer = CopyFrom(entree.CodeClient, 1, 8) + "1";
   const TauxActivite& t = moteurs.Taux;
   RChargesSociales& charges = entree.ChargesSociales;
-  const double baseInitiale = double(entree.RevenuAnterieur) + lignes[0].CotisationsMadelin +
-                              charges.TotalCotisations.Get();
+  // CSG and CRDS of the self-employed are assessed on the income with the
+  // compulsory contributions added back; without the contributions of the
+  // year before the study, those the first year owes on its income stand
+  // for them.
+  const double cotisationsAnterieures = charges.TotalCotisations.Get();
+  const double baseInitiale = double(entree.RevenuAnterieur) + lignes[0].CotisationsMadelin;
   for (int i = 0; i < n; ++i) {
     RResultatAnnuelEI& l = lignes[i];
     l.Annee = static_cast<int16_t>(debut + i);
@@ -61,7 +65,8 @@ int CalculeResultatsEI(BNC_Entree entree, int annees, std::vector<RResultatAnnue
     charges.IndicateurSociete.Set("N");
     l.CotisationsSociales = static_cast<float>(moteurs.ChargesSociales(charges));
     const double baseCSG =
-        i == 0 ? baseInitiale
+        i == 0 ? baseInitiale + (cotisationsAnterieures != 0 ? cotisationsAnterieures
+                                                             : double(l.CotisationsSociales))
                : double(lignes[i - 1].Resultat) + lignes[i - 1].CotisationsMadelin +
                      lignes[i - 1].CotisationsSociales;
     l.CSGDeductible = static_cast<float>(t.CSGDeductible * baseCSG);

@@ -240,6 +240,8 @@ void EcritBudgetsSelarl2(const std::string& cleSimulation, const std::string& cl
     dividendes += s.Dividendes;
     dispoS += s.RevenuDisponible;
   }
+  dispoI = TotalEnEuros(dispoI);
+  dispoS = TotalEnEuros(dispoS);
   EcritLigneInterfa(cle, kLigneSel7D, 1, 0,
                     Joint({Entier(dispoI), Aligne(remunerations, 6, 1), Aligne(dividendes, 6, 1),
                            Aligne(dispoS, 6, 1)}));
@@ -295,6 +297,8 @@ void EcritBilanSelarl2(const std::string& cleSimulation, const std::string& cle)
     dispoS += r.Societe[i].RevenuDisponible;
     dispoI += r.Individuel[i].DisponibleNet;
   }
+  dispoS = TotalEnEuros(dispoS);
+  dispoI = TotalEnEuros(dispoI);
   for (int i = 0; i <= 5 && i < static_cast<int>(r.Societe.size()); ++i)
     quotesParts += r.Societe[i].QuotePartPlusValue;
   const RetraitesSel retraites = EstimeRetraitesSel(s.Entete, r);

@@ -79,6 +79,8 @@ void CalculeEmpruntSocieteSelarl(EtudeVenteSel& etude) {
     const PositionEmprunt apres = CalculeEcheancier(t, FormateEntier(annee + i + 1, 4) + moisJour);
     a->InteretsEmprunt.Set(static_cast<float>(apres.InteretsPayes - avant.InteretsPayes));
     a->AssuranceEmprunt.Set(static_cast<float>(apres.AssurancePayee - avant.AssurancePayee));
+    // The capital repaid leaves the company's cash as the interest does.
+    a->CapitalRembourse.Set(static_cast<float>(avant.CapitalRestant - apres.CapitalRestant));
   }
 }
 

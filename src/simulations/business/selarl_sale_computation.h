@@ -35,8 +35,9 @@ EtudeVenteSel ChargeEtudeSelarl(const std::string& cleSimulation);
 
 // The company's loan as the schedule reads it.
 LoanTerms EmpruntSocieteSelarl(const RSimSel& s);
-// Interest and insurance of each company year (the year from the move's
-// anniversary to the next) into the detail, years 0 to Annees + 1.
+// Interest, insurance and capital repaid of each company year (the year
+// from the move's anniversary to the next) into the detail, years 0 to
+// Annees + 1.
 void CalculeEmpruntSocieteSelarl(EtudeVenteSel& etude);
 
 ResultatsEtudeSel CalculeResultatsAnnuelsSelarl(EtudeVenteSel& etude);

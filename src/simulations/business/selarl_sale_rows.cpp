@@ -416,6 +416,8 @@ void EcritBudgetsSelarl(const std::string& cleSimulation, const std::string& cle
     remboursements += s.RemboursementCreditVendeur;
     dispoS += s.RevenuDisponible;
   }
+  dispoI = TotalEnEuros(dispoI);
+  dispoS = TotalEnEuros(dispoS);
   EcritLigneInterfa(cle, kLigneSel7D, 1, 0,
                     Joint({Entier(dispoI), Aligne(remunerations, 6, 1), Aligne(dividendes, 6, 1),
                            Aligne(remboursements, 6, 1), Aligne(dispoS, 6, 1)}));
@@ -469,6 +471,9 @@ void EcritBilanSelarl(const std::string& cleSimulation, const std::string& cle) 
     dispoS += r.Societe[i].RevenuDisponible;
     dispoI += r.Individuel[i].DisponibleNet;
   }
+  const double brutS = dispoS;
+  dispoS = TotalEnEuros(dispoS);
+  dispoI = TotalEnEuros(dispoI);
   std::vector<std::string> c = {Montant(dispoS)};
   bool contrat = false;
   for (const auto& x : s.Rubriques)
@@ -478,7 +483,7 @@ void EcritBilanSelarl(const std::string& cleSimulation, const std::string& cle) 
     const ContratSEL compte = CalculeContratSelarl(copie, r);
     double retraits = 0;
     for (int i = 0; i < n; ++i) retraits += compte.RetraitsCouverts[static_cast<size_t>(i) + 1];
-    c.push_back(Montant(dispoS + retraits));
+    c.push_back(Montant(TotalEnEuros(brutS + retraits)));
   } else {
     c.push_back("");
   }

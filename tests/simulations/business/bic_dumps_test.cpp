@@ -68,6 +68,40 @@ TEST_F(BicDumps, GarnierShopSoldToTheSarlLeavesIncomesAndSalariesAsTheyWere) {
             "IWTYPIMP|||IMPBICV,1,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O,O");
 }
 
+// The cells of a row, blanks taken off each cell.
+std::vector<std::string> CellulesSansBlancs(const std::string& ligne) {
+  std::vector<std::string> c;
+  const std::string texte = ligne.substr(ligne.rfind("||") + 2);
+  size_t debut = 0;
+  for (size_t fin; (fin = texte.find(',', debut)) != std::string::npos; debut = fin + 1)
+    c.push_back(texte.substr(debut, fin - debut));
+  c.push_back(texte.substr(debut));
+  for (std::string& x : c) x.erase(std::remove(x.begin(), x.end(), ' '), x.end());
+  return c;
+}
+
+// A study's cumulated available income is one figure on every page: the
+// budgets' totals ("IW_SimSel7D", "7E") and the assessment ("10A") sum the
+// years unrounded and round the total once (the sale printed 264 188 in the
+// one and 264 189 in the other).
+TEST_F(BicDumps, CumulatedIncomesOneFigureOnEveryPage) {
+  ScriptedHostForTest hote("");
+  PrepareImpBicV(kVente, kJob);
+  auto d = CellulesSansBlancs(Lignes("IW_SIMSEL7D").at(0));
+  auto bilan = CellulesSansBlancs(Lignes("IW_SIMSEL10A").at(0));
+  EXPECT_EQ(d[4], bilan[0]);  // the manager's
+  EXPECT_EQ(d[0], bilan[5]);  // the shop's
+  SupprimeLignesInterfa(kJob);
+  PrepareImpBic(kApport, kJob);
+  d = CellulesSansBlancs(Lignes("IW_SIMSEL7D").at(0));
+  const auto e = CellulesSansBlancs(Lignes("IW_SIMSEL7E").at(0));
+  bilan = CellulesSansBlancs(Lignes("IW_SIMSEL10A").at(0));
+  EXPECT_EQ(d[3], e[1]);
+  EXPECT_EQ(d[3], bilan[0]);
+  EXPECT_EQ(d[0], e[0]);
+  EXPECT_EQ(d[0], bilan[1]);
+}
+
 TEST_F(BicDumps, GarnierShopContributedToTheSarl) {
   ScriptedHostForTest hote("");
   const auto revenus = ContenuFichier("REVENUS", "CODCLEF");

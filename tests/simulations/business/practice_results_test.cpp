@@ -105,6 +105,26 @@ TEST(CalculeResultatsEI, ThreeYearsWorkedByHand) {
   EXPECT_EQ(lignes[3].Annee, 0);  // past the years asked for
 }
 
+// CSG and CRDS of the self-employed are assessed on the income with the
+// compulsory contributions added back (CSS art. L136-3). With no
+// contributions of the year before handed over, the first year's stand for
+// them: income before the study 50 000 + Madelin 2 000 + 40 % of the
+// 55 000 base = 22 000, a base of 74 000; 6.8 % deductible = 5 032, 2.4 % +
+// 0.5 % = 2 146 not deductible.
+TEST(CalculeResultatsEI, FirstYearsCsgBaseAddsTheContributionsBack) {
+  Engins engins;
+  BNC_Entree e = Entree(true, "20250101");
+  e.ChargesSociales.RevenuN1.Set(55000);
+  e.ChargesSociales.TotalCotisations.Set(0);
+  std::vector<RResultatAnnuelEI> lignes = {Ligne(120000, 30000, 2000)};
+  ASSERT_EQ(CalculeResultatsEI(e, 1, lignes, engins.Moteurs({0.092, 0.068, 0.005})), 1);
+  EXPECT_NEAR(lignes[0].CotisationsSociales, 22000, 0.01);
+  EXPECT_NEAR(lignes[0].CSGDeductible, 5032, 0.01);
+  EXPECT_NEAR(lignes[0].CSGNonDeductible, 2146, 0.01);
+  // 120 000 - (30 000 + 22 000 + 5 032 + 3 000 + 2 000)
+  EXPECT_NEAR(lignes[0].Resultat, 57968, 0.01);
+}
+
 TEST(CalculeResultatsEI, SurchargeOutsideAnApprovedAssociationByIncomeYear) {
   struct Cas {
     bool aga;

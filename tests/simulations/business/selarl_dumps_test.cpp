@@ -2,12 +2,15 @@
 // write them: the rows the legal-form report tests print from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/sample_installation.h"
 #include "calc/dossier_fixture.h"
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/fixtures.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/text/wording.h"
 #include "simulations/business/dismembered_shares.h"
 #include "simulations/business/selarl_rows.h"
@@ -52,6 +55,107 @@ TEST_F(SelarlDumps, GarnierPracticeContributedToItsSelarl) {
 TEST_F(SelarlDumps, GarnierSaleAndContributionSideBySide) {
   PrepareImpSelarl3("SIM_SEL1        010000051001", kJobSelarl);
   CompareAuGolden(Golden("garnier_selarl_synthesis.txt"), Dump());
+}
+
+// The cells of every row of a code, blanks taken off each cell.
+std::vector<std::vector<std::string>> Cellules(const std::string& code) {
+  std::vector<std::vector<std::string>> r;
+  for (const std::string& l : LignesInterfa(kJobSelarl)) {
+    if (l.rfind(code + "|", 0) != 0) continue;
+    std::string texte = l.substr(l.rfind("||") + 2);
+    std::vector<std::string> c;
+    size_t debut = 0;
+    for (size_t fin; (fin = texte.find(',', debut)) != std::string::npos; debut = fin + 1)
+      c.push_back(texte.substr(debut, fin - debut));
+    c.push_back(texte.substr(debut));
+    for (std::string& x : c) x.erase(std::remove(x.begin(), x.end(), ' '), x.end());
+    r.push_back(c);
+  }
+  return r;
+}
+
+// Both annexes of the sale print one figure of each year's contributions:
+// the results' tables (the practice's "IW_SimSel8A", cell 4, the company's
+// "IW_SimSel9A", cell 4) and the statements of the contributions ("8B",
+// "9B", their last cell), each year under its own rates and ceiling.
+TEST_F(SelarlDumps, GarnierSaleAnnexesChargeOneFigureOfContributionsAYear) {
+  PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
+  struct Paire {
+    const char *resultats, *releve;
+  };
+  for (const Paire& p : {Paire{"IW_SIMSEL8A", "IW_SIMSEL8B"}, Paire{"IW_SIMSEL9A", "IW_SIMSEL9B"}}) {
+    SCOPED_TRACE(p.resultats);
+    const auto a = Cellules(p.resultats);
+    const auto b = Cellules(p.releve);
+    ASSERT_EQ(a.size(), 9u);  // 2025 to 2033
+    ASSERT_EQ(b.size(), 9u);
+    for (size_t i = 0; i < a.size(); ++i) {
+      SCOPED_TRACE(a[i][0]);
+      ASSERT_GE(b[i].size(), 14u);
+      EXPECT_EQ(a[i][3], b[i][13]);
+    }
+  }
+}
+
+// Isabelle's SELARL repays its loan out of its cash, as any company does.
+// 2025: 100 000 at 3.5 % over 84 months repays 12 832.37 of capital (r =
+// 0.035 / 12, 100 000 - [100 000 (1 + r)^12 - 1 343.99 ((1 + r)^12 - 1) / r])
+// beside 3 295.45 of interest and 300 of insurance. Its outflows: charges
+// 40 000 + duties 2 610 + set-up 2 000, contributions 9 652, interest,
+// capital, insurance, CSG 6.8 % and 2.9 % of 55 000 + 2 000 + 9 652 =
+// 4 532.34 and 1 932.91, pay 55 000, Madelin 2 000: 134 155; no profit, no
+// tax; its cash 120 000 + 5 000 of working capital - 134 155 = -9 155, so
+// nothing repays the vendor credit (10 000 still owed) and the shortfall
+// weighs on 2026.
+// Her practice kept: its CSG base adds back the contributions (CSS art.
+// L136-3): 70 000 earned in 2024 + 2 000 of Madelin + the 11 583 of
+// contributions the first year owes = 83 583; CSG 6.8 % deductible 5 684,
+// 2.4 % + 0.5 % CRDS not deductible 2 424; result 120 000 - 45 000 -
+// 11 583 - 5 684 - 2 000 = 55 733, cash 55 733 - 2 424 = 53 309.
+TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
+  PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
+  const auto tresorerie = Cellules("IW_SIMSEL6A");
+  ASSERT_EQ(tresorerie.size(), 18u);
+  const auto& societe2025 = tresorerie[9];
+  EXPECT_EQ(societe2025[0], "2025");
+  EXPECT_EQ(societe2025[2], "134155");
+  EXPECT_EQ(societe2025[4], "");  // no repayment of the vendor credit
+  EXPECT_EQ(societe2025[5], "10000");
+  EXPECT_EQ(societe2025[6], "-9155");
+  const auto annexe = Cellules("IW_SIMSEL9A");
+  ASSERT_GE(annexe.size(), 2u);
+  EXPECT_EQ(annexe[0][14], "12832");
+  EXPECT_EQ(annexe[1][14], "13289");
+  EXPECT_EQ(annexe[1][25], "9155");  // 2025's shortfall carried
+
+  const auto individuel = Cellules("IW_SIMSEL8A");
+  ASSERT_FALSE(individuel.empty());
+  const auto& i2025 = individuel[0];
+  EXPECT_EQ(i2025[3], "11583");
+  EXPECT_EQ(i2025[6], "5684");
+  EXPECT_EQ(i2025[9], "55733");
+  EXPECT_EQ(i2025[20], "2424");
+  EXPECT_EQ(i2025[23], "53309");
+}
+
+// Each study's cumulated available income is one figure on every page that
+// prints it: the budgets' totals ("IW_SimSel7D", "7E"), the assessment
+// ("10A"), summed once and rounded once.
+TEST_F(SelarlDumps, GarnierCumulatedIncomesOneFigureOnEveryPage) {
+  PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
+  auto d = Cellules("IW_SIMSEL7D").at(0);
+  auto bilan = Cellules("IW_SIMSEL10A").at(0);
+  EXPECT_EQ(d[4], bilan[0]);  // the company's
+  EXPECT_EQ(d[0], bilan[5]);  // the practice's
+  SupprimeLignesInterfa(kJobSelarl);
+  PrepareImpSelarl2("SIM_SEL3        010000051001", kJobSelarl);
+  d = Cellules("IW_SIMSEL7D").at(0);
+  const auto e = Cellules("IW_SIMSEL7E").at(0);
+  bilan = Cellules("IW_SIMSEL10A").at(0);
+  EXPECT_EQ(d[3], e[1]);
+  EXPECT_EQ(d[3], bilan[0]);
+  EXPECT_EQ(d[0], e[0]);
+  EXPECT_EQ(d[0], bilan[1]);
 }
 
 // Michel, 59 on the work date, keeps the usufruct of 100 000: 50 % by the

@@ -242,6 +242,74 @@ TEST_F(EtudesSelarl, OneScheduleRowPerInstalment) {
   }
 }
 
+// The company's loan of the sale study costs it interest, insurance and the
+// capital repaid, year by year from the move, and all three leave its cash.
+// 100 000 at 3.5 % over 84 months from 1 January 2025: r = 0.035 / 12,
+// instalment 100 000 r / (1 - (1 + r)^-84) = 1 343.99; after twelve of them
+// 100 000 (1 + r)^12 - 1 343.99 ((1 + r)^12 - 1) / r = 87 167.63 is owed,
+// so 2025 repays 12 832.37 and pays 12 x 1 343.99 - 12 832.37 = 3 295.45
+// of interest; after 24, 73 878.84: 2026 repays 13 288.78. Insurance
+// 0.3 % x 100 000 = 300 a year.
+TEST(EmpruntSocieteSelarl, CapitalRepaidEachYearFromTheSchedule) {
+  EtudeVenteSel e;
+  std::memset(&e.Etude, 0, sizeof e.Etude);
+  std::memset(&e.Detail, 0, sizeof e.Detail);
+  e.Etude.Entete.DateDebut.Set("20250101");
+  e.Etude.CapitalEmprunte.Set(100000);
+  e.Etude.NombreEcheances.Set(84);
+  e.Etude.Periodicite.Set(1);
+  e.Etude.TauxEmprunt.Set(3.5f);
+  e.Etude.TauxAssuranceEmprunt.Set(0.3f);
+  e.Etude.DateEmprunt.Set("20250101");
+  e.Annees = 9;
+  CalculeEmpruntSocieteSelarl(e);
+  const AnneeSocieteSel& a2025 = *e.Detail.AnneeSociete(0);
+  const AnneeSocieteSel& a2026 = *e.Detail.AnneeSociete(1);
+  EXPECT_NEAR(a2025.CapitalRembourse.Get(), 12832.37, 0.05);
+  EXPECT_NEAR(a2025.InteretsEmprunt.Get(), 3295.45, 0.05);
+  EXPECT_NEAR(a2025.AssuranceEmprunt.Get(), 300, 0.05);
+  EXPECT_NEAR(a2026.CapitalRembourse.Get(), 13288.78, 0.05);
+  // Seven years repay the whole loan, and nothing is left to repay after.
+  double total = 0;
+  for (int i = 0; i < 9; ++i) total += e.Detail.AnneeSociete(i)->CapitalRembourse.Get();
+  EXPECT_NEAR(total, 100000, 0.5);
+  EXPECT_EQ(e.Detail.AnneeSociete(7)->CapitalRembourse.Get(), 0.f);
+
+  // The company's outflows carry it.
+  EnginsSelarl engins;
+  engins.Installe();
+  const ResultatsEtudeSel r = SimuleResultatsSelVente(e, MoteursEtudesSelarl());
+  ReinitialiseMoteursEtudesSelarl();
+  EXPECT_FLOAT_EQ(r.Societe[0].RemboursementEmprunt, a2025.CapitalRembourse.Get());
+  const RResultatAnnuelSociete& x = r.Societe[1];
+  EXPECT_NEAR(x.Decaissements, x.ChargesExploitation + x.CotisationsSociales + x.InteretsEmprunt +
+                                   x.RemboursementEmprunt + x.AssuranceEmprunt + x.CSGDeductible +
+                                   x.Remuneration + x.CotisationsMadelin + x.CSGNonDeductible +
+                                   x.DeficitReporte,
+              0.5);
+  EXPECT_NEAR(x.RemboursementEmprunt, 13288.78, 0.05);
+}
+
+// The annexes' statements of contributions charge each year under its own
+// rates and ceiling, as the yearly results do, not under the first year's.
+TEST(ChargesAnnexeSel, EachYearUnderItsOwnYear) {
+  RSimSel s;
+  std::memset(&s, 0, sizeof s);
+  s.Entete.DateDebut.Set("20250101");
+  ResultatsEtudeSel r;
+  r.Annees = 3;
+  r.Individuel.assign(kLignesResultatsSel, {});
+  r.Societe.assign(kLignesResultatsSel, {});
+  const lignes_sel::AnneesSel a{r, {"2025", "2026", "2027"}};
+  MoteursEtudeSel m;
+  m.Individuel.ChargesSociales = [](RChargesSociales& c) { return double(c.Annee.Get()); };
+  for (const auto& charges : {lignes_sel::ChargesIndividuelles(s.Entete, 0, a, m),
+                              lignes_sel::ChargesSociete(s.Entete, 0, 10000, a, m)}) {
+    ASSERT_EQ(charges.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(charges[i].total, 2025.0 + double(i));
+  }
+}
+
 // The cells of a row without its key parts.
 std::vector<std::string> CellulesLigne(const std::string& ligne) {
   std::vector<std::string> c;

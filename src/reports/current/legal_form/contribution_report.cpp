@@ -21,6 +21,9 @@ constexpr const char* kAnneeSansDate = "9999";
 // would run into the footer starts the next page.
 constexpr float kHauteurAmortissables = 60;
 constexpr float kHauteurNonAmortissables = 50;
+// The sentence on the option and the attenuation under it, one line each:
+// a page break before them keeps them clear of the footer.
+constexpr float kHauteurFinAmortissables = 20;
 constexpr const char* kAttenuation =
     "Cette réintégration est toutefois atténuée par les nouveaux amortissements des biens pour "
     "leur valeur d'apport.";
@@ -176,6 +179,7 @@ void ReportImposition(LayoutReport& r, Tsimpression& s, const VarianteMiseEnSoci
                ", il est possible d' opter pour l'imposition immédiate et définitive au taux "
                "proprotionnel de " +
                l.Cellule(6) + " % soit " + l.Cellule(7) + ".");
+  ReprendTexteApresSaut(r, s, r.SautAvantBloc(s, kHauteurFinAmortissables));
   lignes(1);
   ParagrapheTransformation(r, s, l.Cellule(8));
   lignes(2);

@@ -77,18 +77,20 @@ TEST_F(GarnierLegalForm, SaleStudyCharacteristicsAndSchedule) {
   EcritPdf("legal_form_garnier_bic_sale");
 }
 
-// The long-term gain of 170 000 written with decimals, taxed at 30 %:
-// 51 000; the move in 2025 quotes the rates of 2025.
+// CGI art. 151 octies I: the fittings' short-term gain of 10 000, a
+// depreciable item's, joins the SARL's results; the goodwill's long-term
+// gain of 170 000, a non-depreciable item's, is deferred until the shares
+// are sold. No long-term gain on depreciable items, so no option for
+// immediate taxation (open to those alone); the move in 2025 quotes the
+// rates of 2025.
 TEST_F(GarnierLegalForm, ContributionStudyConsequences) {
   Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt");
-  EXPECT_TRUE(Paragraphe("Toutefois, en ce qui concerne les plus-values à long terme soit "
-                         "170 000 €, il est possible d' opter pour l'imposition immédiate et "
-                         "définitive au taux proprotionnel de 30.00 % soit 51 000 €."));
+  EXPECT_FALSE(Contient("Toutefois, en ce qui concerne les plus-values à long terme"));
   EXPECT_TRUE(Paragraphe("L'imposition immédiate n'a pas été retenue."));
   EXPECT_TRUE(Contient("Le taux d'imposition pourra donc être de 15 % et / ou 25 %"));
   EXPECT_EQ(Cellules("LB/2,70/g,g"),
-            (std::vector<std::string>{"|- Court terme : 10 000 €|", "|- Long terme : 170 000 €|",
-                                      "|- Court terme : 10 000 €|", "|- Long terme : 170 000 €|"}));
+            (std::vector<std::string>{"|- Court terme : 10 000 €|", "|- Long terme : |",
+                                      "|- Court terme : |", "|- Long terme : 170 000 €|"}));
   // The tangible assets' net value (items 5 to 7) under its own label, the
   // market value (none entered) empty.
   EXPECT_TRUE(Rangee({"Valeur nette des actifs corporels", "30 000 €"}));
@@ -96,10 +98,16 @@ TEST_F(GarnierLegalForm, ContributionStudyConsequences) {
   EcritPdf("legal_form_garnier_bic_contribution");
 }
 
-// GARNIER's pensions (sample README): 3 627.44 in the shop against 3 298.32
-// in the SARL (basic 2 603.08 - 390.46 either way, complementary 1 414.82
-// against 1 085.70), so 329 short: the producer wrote the contributions and
-// the saving. Pension amounts print truncated to the euro.
+// GARNIER's pensions (sample README): 3 622.29 in the shop against 3 298.32
+// in the SARL (basic 2 603.08 - 390.46 either way, complementary 1 409.67
+// against 1 085.70), so 323 short: the producer wrote the contributions and
+// the saving. Pension amounts print truncated to the euro. The shop's
+// complementary points are 8 % of a profit above the ceiling / 19.394, at
+// 1.28 each: its five profits (57 266, 56 820, 57 636, 57 773, 57 526, the
+// CSG on the contributions added back now deducted) are 976 below the
+// earlier 58 573, 56 731, 57 248, 57 799, 57 646, so 1 414.82 - 976 x 8 % /
+// 19.394 x 1.28 = 1 409.67. The capital making up the gap is the earlier
+// 11 733 for 329.12 scaled to 323.97: 11 549.
 TEST_F(GarnierLegalForm, SaleStudyRetirement) {
   Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt");
   std::vector<std::string> cumul;
@@ -109,10 +117,10 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
         std::erase(c, ' ');
         cumul.push_back(c);
       }
-  EXPECT_EQ(cumul, (std::vector<std::string>{"Cumul", "", "3627", "3298", "-329"}));
+  EXPECT_EQ(cumul, (std::vector<std::string>{"Cumul", "", "3622", "3298", "-323"}));
   EXPECT_TRUE(Paragraphe(" (voir page suivante)"));
-  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capitale de 11 733 € qui lui "
-                         "permettra de percevoir le revenu manquant de 329 € ."));
+  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capitale de 11 549 € qui lui "
+                         "permettra de percevoir le revenu manquant de 323 € ."));
   const std::string texte = testing::PdfTextLines(EcritPdf("legal_form_garnier_bic_sale_retirement"));
   for (const char* t : {"Régime de Base", "Régime Complémentaire", "Régime Supplémentaire",
                         "Cotisations périodiques à investir", "Cumul des cotisations SARL"})
@@ -120,15 +128,17 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
   // The totals row: the practice's, the company's, then the gap, negative.
   const size_t totaux = texte.find("Cumul\n");
   ASSERT_NE(totaux, std::string::npos);
-  const size_t individuel = texte.find("3 627\n", totaux);
+  const size_t individuel = texte.find("3 622\n", totaux);
   const size_t societe = texte.find("3 298\n", individuel);
   const size_t signe = texte.find("-\n", societe);
   EXPECT_NE(signe, std::string::npos);
-  EXPECT_EQ(texte.find("329\n", signe), texte.find_first_not_of('\n', signe + 2));
+  EXPECT_EQ(texte.find("323\n", signe), texte.find_first_not_of('\n', signe + 2));
 }
 
 // No loss in the SELARL study (all its pensions are 0) and the trading
 // business's contribution prints its pensions alone: no saving either way.
+// The contribution's gap: 2 603.08 - 390.46 + 1 409.67 = 3 622.29 in the
+// shop against 2 238.92 - 335.84 + 1 085.70 = 2 988.78, 633 truncated.
 TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
   struct Cas {
     const char* classe;
@@ -137,7 +147,7 @@ TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
     const char* gap;
   } cas[] = {
       {"Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "0"},
-      {"Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "-638"},
+      {"Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "-633"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.classe);
@@ -162,18 +172,23 @@ std::vector<std::vector<std::string>> AnneesAnnexe(const testing::TraceEnregistr
   return r;
 }
 
-// The SELARL sale study's nine years from 2025: the 2025 profit of 56 521
-// with no increase (none applies from the incomes of 2023) is taxable as it
-// stands; the company's first year shows its working-capital requirement.
+// The SELARL sale study's nine years from 2025: the 2025 profit with no
+// increase (none applies from the incomes of 2023) is taxable as it stands;
+// the company's first year shows its working-capital requirement. 2025:
+// charges 45 000 + contributions 11 583 + Madelin 2 000 + CSG deductible
+// 6.8 % of 70 000 + 2 000 + 11 583 (the contributions added back) = 5 684:
+// 64 267, a profit of 55 733; its tax 10 122 less 30 % of the 788 more of
+// deductible CSG: 9 885; the budget adds 2.9 % of non-deductible CSG and
+// CRDS, 2 424: 66 691, cash 53 309, 43 424 left after tax.
 TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
   EXPECT_TRUE(Contient("(BNC ou BIC) - Détail des calculs"));
   EXPECT_TRUE(Contient("(SELARL ou SARL) - Détail des calculs"));
   const auto calculs = AnneesAnnexe(trace, "Annexe : BNC ou BIC", 12);
   ASSERT_EQ(calculs.size(), 9u);
-  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "63 479", "56 521", "",
-                                                  "56 521", "10 122", "", "120 000", "65 567",
-                                                  "54 433", "44 311"}));
+  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "64 267", "55 733", "",
+                                                  "55 733", "9 885", "", "120 000", "66 691",
+                                                  "53 309", "43 424"}));
   // The results' nine years, then the social charges' nine.
   const auto resultats = AnneesAnnexe(trace, "Annexe : SELARL ou SARL", 16);
   ASSERT_EQ(resultats.size(), 18u);
@@ -192,7 +207,9 @@ TEST_F(GarnierLegalForm, BicContributionStudyAnnexes) {
   Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt");
   const auto sociales = trace.CellulesDuChapitre("FMG/16,1,16", "Annexe : BIC");
   ASSERT_EQ(sociales.size(), 1u);
-  EXPECT_EQ(sociales[0].back(), " 96 321");  // as the producer pads it
+  // 19 211 + 19 844 + 19 015 + 18 879 + 19 126 (the rows, rounded): from
+  // 2027 on the shop's lower profits, the CSG on its contributions deducted.
+  EXPECT_EQ(sociales[0].back(), " 96 074");  // as the producer pads it
   const auto cumul = AnneesAnnexe(trace, "Annexe : SARL", 15);
   ASSERT_EQ(cumul.size(), 10u);  // the results, then the charges
   EXPECT_EQ(cumul[5], (std::vector<std::string>{"2025", "777 300", "45 000", "15 799", "2 000", "",

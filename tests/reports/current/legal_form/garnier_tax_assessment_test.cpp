@@ -61,56 +61,64 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
 };
 
 // The producers' yearly gaps are rounded apart from their columns: the
-// totals' gap is that of the two totals (18 077 where the gaps add up to
-// 18 075 in the BIC sale, 15 344 for 15 342 in the SELARL contribution).
-// The sale studies' savings: 264 518 + 108 743 = 373 261 against 255 064 in
-// BIC, 118 197 ahead; 415 993 + 22 060 = 438 053 against 407 384 for the
-// SELARL, 30 669 ahead.
+// totals' gap is that of the two totals. The practices' income tax falls as
+// their CSG base adds the contributions back (2025: 30 % of 6.8 % of the
+// shop's 19 211, 10 737 - 392 = 10 345; of the physiotherapist's 11 583,
+// 10 122 - 236 = 9 885): 51 688 and 93 706 over the studies. The
+// contributions' companies no longer bear the tax on the clientele's or
+// goodwill's gain spread in their results (deferred instead, CGI art. 151
+// octies I a): the SARL's falls by 25 % of 34 000 a year, less the tax on
+// what its larger reserves earn (82 061); the SELARL's by 15 % of 18 000 a
+// year (95 646). The SELARL sale pays no more income from reserves, its
+// cash negative every year once its loan's capital is repaid (93 814).
+// The sale studies' savings: 264 513 + 108 743 = 373 256 against 253 859 in
+// BIC, 119 397 ahead; 408 542 + 22 060 = 430 602 against 406 633 for the
+// SELARL, 23 969 ahead.
 const EtudeGarnier kEtudes[] = {
     {"Timp_Bic_V2",
      "IMPBIC",
      "garnier_bic_contribution.txt",
-     {"51 980", "124 333", "72 353"},
+     {"51 688", "82 061", "30 373"},
      "",
      ""},
     {"Timp_BicV_V2",
      "IMPBICV",
      "garnier_bic_sale.txt",
-     {"51 980", "70 057", "18 077"},
-     "373 261 €",
-     "118 197 €"},
+     {"51 688", "70 057", "18 369"},
+     "373 256 €",
+     "119 397 €"},
     {"Timp_Sel2_V2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"93 893", "109 237", "15 344"},
+     {"93 706", "95 646", "1 940"},
      "",
      ""},
-    // The company route costs 20 less over the study.
+    // The company route costs 108 more over the study.
     {"Timp_Sel_V2",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"93 893", "93 873", "-20"},
-     "438 053 €",
-     "30 669 €"},
-    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"51 980", "124 333", "72 353"}, "", ""},
+     {"93 706", "93 814", "108"},
+     "430 602 €",
+     "23 969 €"},
+    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"51 688", "82 061", "30 373"}, "", ""},
     {"Timp_BicV",
      "IMPBICV",
      "garnier_bic_sale.txt",
-     {"51 980", "70 057", "18 077"},
-     "373 261 €",
-     "118 197 €"},
+     {"51 688", "70 057", "18 369"},
+     "373 256 €",
+     "119 397 €"},
     {"Timp_Sel2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"93 893", "109 237", "15 344"},
+     {"93 706", "95 646", "1 940"},
      "",
      ""},
     {"Timp_Sel",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"93 893", "93 873", "-20"},
-     "438 053 €",
-     "30 669 €"},
+     {"93 706", "93 814", "108"},
+     "430 602 €",
+     "23 969 €"},
 };
 
 TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
@@ -124,11 +132,15 @@ TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
   }
 }
 
-// The BIC contribution: its income of 189 189 in the SARL and 255 064 in
-// BIC, the reserves of 200 565 and the deferred gain of 180 000; no tax at
-// the contribution, the option not taken. The cessation tax is the
-// producer's cell 3, empty here (no corporate tax on the profits); the
-// 180 000 of cell 5 are the gain shares, not a tax.
+// The BIC contribution: its income of 189 189 in the SARL and 253 859 in
+// BIC, the reserves of 223 750 (each year the smaller of its cash and its
+// net profit, the SARL's profit no longer holding 34 000 a year of the
+// goodwill's gain: 2025 keeps its net profit 41 607) and the goodwill's
+// deferred gain of 170 000 (CGI art. 151 octies I a); no tax at the
+// contribution. The cessation tax is the producer's cell 3, empty here (no
+// corporate tax on the profits); cell 5 holds the fittings' 10 000 spread,
+// the gain shares, not a tax. The shop's pension 3 622 (its complementary
+// points on its lower profits).
 TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
   Imprime(kEtudes[0]);
   std::vector<std::string> lignes;
@@ -136,16 +148,16 @@ TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
     if (l.descripteur == "L2/100,45/g,c" || l.descripteur == "L1/100,45/g,c")
       lignes.push_back(l.cellules.at(0).substr(0, 20) + "=" + SupprimeBlancs(l.cellules.at(1), 3));
   EXPECT_EQ(lignes, (std::vector<std::string>{
-                        "Cumul des revenus di=255 064 €",
-                        "Retraite estimée=3 627 €",
+                        "Cumul des revenus di=253 859 €",
+                        "Retraite estimée=3 622 €",
                         "Cumul des revenus di=189 189 €",
-                        "Réserves restant à d=200 565 €",
+                        "Réserves restant à d=223 750 €",
                         "Retraite estimée=2 989 €",
                         "Impôts payés sur les=",
                         "au moment de la cess=",
                         "Impôt de plus-value =",
                         "Plus-value en report=",
-                        "l'apport. *=180 000 €",
+                        "l'apport. *=170 000 €",
                         "Lorsque les droits d=",
                         "value en report d'im=",
                         "prévues à l'article =",
@@ -159,8 +171,8 @@ TEST_F(GarnierTaxAssessment, ContributionStudiesToPdf) {
     const char* pdf;
     const char* total;   // the tax comparison's gap
     const char* revenu;  // the company's cumulated income
-  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "72 353", "189 189"},
-             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "15 344", "403 288"}};
+  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "30 373", "189 189"},
+             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "1 940", "403 288"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pdf);
     Imprime(*c.etude);
