@@ -38,6 +38,17 @@ void ImprimeEtudeParCode() {
     c->erase(0, std::min(c->size(), c->find_first_not_of(' ')));
   }
   if (cle.empty()) cle = CodeDossierCourant;
+  // The deferred payment prints what its window shows: the window is filled
+  // in first and stays open while the wizard reads it.
+  const bool paiementDiffere = code == "IMPPDIFF";
+  if (paiementDiffere) {
+    EnvoieCommandeWD("OUVRE,SAIPAYDIF.WDW");
+    EnvoieCommandeWD("ECRAN,SAISIE");
+    if (CopyFrom(ReponseWD, 1, 3) != "TF0") {
+      EnvoieCommandeWD("FERME");
+      return;
+    }
+  }
   HSecurite(ModeSecuriteHFImpression);
   AssistantImpressionOuvert = 1;
   {
@@ -48,6 +59,7 @@ void ImprimeEtudeParCode() {
   FormeImpression = nullptr;
   AssistantImpressionOuvert = 0;
   HSecurite(ModeSecuriteHF);
+  if (paiementDiffere) EnvoieCommandeWD("FERME");
 }
 
 }  // namespace velmora

@@ -56,7 +56,7 @@ const std::vector<std::string>& CodesImpressionAcceptes() {
       "IMPSYNCE",   "IMPCEIMM1",  "IMPCEIMM2",  "IMPCEIMM3",  "IMPCESSEI",  "IMPCESSEIG",
       "IMPSELARL",  "IMPSELARL2", "IMPSELARL3", "IMPBIC",     "IMPBICV",    "IMPBICS",
       "IMPSELDEMBR", "IMPPROJPAT", "IMPPROJBUD", "IMPSIMUBF", "IMPPROJECT", "IMPTALMO",
-      "IMPNEWPER",  "IMPPERP"};
+      "IMPNEWPER",  "IMPPERP",    "IMPSYFI"};
   return codes;
 }
 

@@ -66,5 +66,30 @@ TEST_F(PrintByCode, NothingPrintsWithoutADossierOrWhenTheAdviserLeaves) {
   EXPECT_TRUE(cles.empty());
 }
 
+// The deferred payment is read from its window: filled in before the wizard,
+// still open while the producer reads it, closed after; left, nothing prints.
+TEST_F(PrintByCode, TheDeferredPaymentIsReadFromItsWindowWhileItIsOpen) {
+  std::vector<std::string> droits;
+  EnregistreProducteur("CollecteImpPdiff", [&droits](AppelProducteur&) {
+    EnvoieCommandeWD("ECRAN,RECUPERE,DROITS");
+    droits.push_back(TexteRetourWD);
+  });
+  CodeDossierCourant = "010000051";
+  {
+    ScriptedHostForTest hote(
+        "window IMPCODE\n  set CODE = IMPPDIFF\n  key TF0\nwindow SAIPAYDIF\n"
+        "  set DROITS = 2597\n  key TF0\nform Impression\n  click SBN_quitter\n");
+    ImprimeEtudeParCode();
+    EXPECT_EQ(droits, std::vector<std::string>{"2597"});
+    EXPECT_EQ(hote.Commands().back(), "FERME");
+  }
+  droits.clear();
+  ScriptedHostForTest hote(
+      "window IMPCODE\n  set CODE = IMPPDIFF\n  key TF0\nwindow SAIPAYDIF\n  key ESC\n");
+  ImprimeEtudeParCode();
+  EXPECT_TRUE(droits.empty());
+  EXPECT_EQ(hote.Commands().back(), "FERME");
+}
+
 }  // namespace
 }  // namespace velmora::testing

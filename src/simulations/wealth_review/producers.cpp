@@ -5,6 +5,7 @@
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/notes_chapter.h"
 #include "simulations/wealth_review/simulation_headers.h"
+#include "simulations/wealth_review/tax_synthesis_chapter.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -25,6 +26,9 @@ void RegisterWealthReviewProducers() {
   EnregistreProducteur("AlloueSimulationIFI", [](AppelProducteur&) { AlloueSimulationIFI(); });
   EnregistreProducteur("PrepareImpSimisf", [](AppelProducteur& a) {
     PrepareImpSimisf(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
+  });
+  EnregistreProducteur("PrepareImpSyfi", [](AppelProducteur& a) {
+    PrepareImpSyfi(a.cle, a.exemplaires, a.cleImpression);
   });
   EnregistreProducteur("LibereSimulationIFI", [](AppelProducteur&) { LibereSimulationIFI(); });
   // The dossier print the wizard's chapter choice hands over to (a.cle: the

@@ -258,6 +258,9 @@ std::vector<BrancheCollecte> ConstruitBranchesCollecte() {
     bouclier.genre = GenreEtape::AppelParObjet;
     b.push_back(B({"IMPSIMUBF"}, {Jauge(50), bouclier, Ajoute()}));
   }
+  // The tax synthesis, whose chapter box the wizard hides, prints by its
+  // code the sections the dossier holds.
+  b.push_back(B({"IMPSYFI"}, {Jauge(50), Copies("PrepareImpSyfi", SourceCle::Client), Ajoute()}));
   b.push_back(B({"IMPTALMO"},
                 {Jauge(50), Ligne(kLigneOptions, "IMPTALMO,1,,,,", SourceCle::Aucune),
                  Ligne(kLigneNumeroClient, ",", SourceCle::Sujet), Ajoute()}));

@@ -207,6 +207,7 @@ TEST_F(CollecteDonneesTest, EveryBranchCallsItsProducersInOrderWithTheirGaugePos
       {"IMPSIMMIS", "@50 EcritEnteteImpSimMIS(S,J) EcritEtudeSimMIS(S,J)", "J J"},
       {"IMPPROJECT", "@10 PrepareImpProject(S,J) @77", "J J"},
       {"IMPSIMUBF", "@50", "J J"},  // no simulation object: no producer
+      {"IMPSYFI", "@50 PrepareImpSyfi(S9,1,J)", "J J"},
       {"IMPTALMO",
        "@50 EcritLigneInterfa(J,IWTYPIMP=IMPTALMO,1,,,,) EcritLigneInterfa(J,IWNUMCLI=" + kSujet +
            ",)",
@@ -239,9 +240,9 @@ TEST_F(CollecteDonneesTest, EveryBranchCallsItsProducersInOrderWithTheirGaugePos
     EXPECT_EQ(r.trace, c.trace) << c.code;
     EXPECT_EQ(r.cles, c.cles) << c.code;
   }
-  // 66 print codes, the three IMPCEIMM codes sharing one branch: 64 branches.
-  EXPECT_EQ(codes.size(), 66u);
-  EXPECT_EQ(BranchesCollecte().size(), 64u);
+  // 67 print codes, the three IMPCEIMM codes sharing one branch: 65 branches.
+  EXPECT_EQ(codes.size(), 67u);
+  EXPECT_EQ(BranchesCollecte().size(), 65u);
   for (const auto& b : BranchesCollecte())
     for (const auto& code : b.codes) EXPECT_TRUE(codes.count(code)) << code << " untested";
 }
@@ -257,7 +258,7 @@ TEST_F(CollecteDonneesTest, BranchesAreTestedInTheSystemsOrder) {
       "IMPNEWPER", "IMPCEIMM1", "IMPSYNCE", "IMPSYNCOMP", "IMPSIMPP", "IMPSIMFAM",
       "IMPSIMH1", "IMPSIMMIS", "IMPSIMH2", "IMPSIMEI", "IMPCESSEI", "IMPCESSEIG",
       "IMPSELARL", "IMPSELARL2", "IMPSELARL3", "IMPBIC", "IMPBICV", "IMPBICS",
-      "IMPSELDEMBR", "IMPPROJPAT", "IMPPROJBUD", "IMPPROJECT", "IMPSIMUBF", "IMPTALMO"};
+      "IMPSELDEMBR", "IMPPROJPAT", "IMPPROJBUD", "IMPPROJECT", "IMPSIMUBF", "IMPSYFI", "IMPTALMO"};
   ASSERT_EQ(std::size(ordre), BranchesCollecte().size());
   for (size_t i = 0; i < std::size(ordre); ++i)
     EXPECT_EQ(BranchesCollecte()[i].codes.front(), ordre[i]) << i;
