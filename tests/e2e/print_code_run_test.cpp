@@ -26,10 +26,6 @@ struct Cas {
   std::vector<int> sansNumero;  // the divider
   std::vector<std::string> sommaire;  // the outline's titles, in order (UTF-8)
   std::vector<std::string> figures;
-  // False where the layout check still finds a fault: the gain table's
-  // heading left alone at the foot of a page (the partnership sales), an
-  // empty last page (the synthesis of share sales).
-  bool miseEnPage = true;
 };
 
 // The cover carries no bookmark of its own: the study's entry leads to it.
@@ -91,14 +87,14 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
   const Cas cas[] = {
       {"synthese-selarl", "4", {}, kSommaireSelarl, kSelarl},
       {"synthese-sarl", "4", {}, kSommaireSarl, kSarl},
-      {"cession-fonds-snc", "9", {2}, kSommaireCession, kFonds, false},
-      {"cession-parts-snc", "8", {2}, kSommaireCession, kParts, false},
-      {"synthese-cessions", "6", {6}, kSommaireSyntheseCessions, kCessions, false},
+      {"cession-fonds-snc", "8", {2}, kSommaireCession, kFonds},
+      {"cession-parts-snc", "8", {2}, kSommaireCession, kParts},
+      {"synthese-cessions", "5", {}, kSommaireSyntheseCessions, kCessions},
       {"synthese-selarl-ancienne", "3", {}, kSommaireSelarl, kSelarl},
       {"synthese-sarl-ancienne", "3", {}, kSommaireSarl, kSarlAncien},
-      {"cession-fonds-snc-ancienne", "8", {2}, kSommaireCession, kFonds, false},
-      {"cession-parts-snc-ancienne", "8", {2}, kSommaireCession, kParts, false},
-      {"synthese-cessions-ancienne", "5", {5}, kSommaireSyntheseCessions, kCessions, false},
+      {"cession-fonds-snc-ancienne", "7", {2}, kSommaireCession, kFonds},
+      {"cession-parts-snc-ancienne", "8", {2}, kSommaireCession, kParts},
+      {"synthese-cessions-ancienne", "4", {}, kSommaireSyntheseCessions, kCessions},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier);
@@ -109,12 +105,17 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
     fs::copy_file(pdf, testing::OutputDir("e2e") + "/" + c.fichier + ".pdf",
                   fs::copy_options::overwrite_existing);
     EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), c.pages);
-    if (c.miseEnPage) testing::VerifieMiseEnPageEtude(pdf + ".pages");
+    testing::VerifieMiseEnPageEtude(pdf + ".pages");
     testing::VerifieNumerotation(testing::TextesDesPages(pdf), c.sansNumero);
     std::vector<std::string> titres;
     for (const testing::EntreeSommaire& e : testing::SommairePdf(pdf)) titres.push_back(e.titre);
     EXPECT_EQ(titres, c.sommaire);
-    testing::TrouveDansLOrdre(testing::RunCommand("pdftotext -layout '" + pdf + "' -"), c.figures);
+    const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
+    testing::TrouveDansLOrdre(texte, c.figures);
+    // The allowance of a third a year held beyond the fifth was abolished
+    // before 2013: a sale of 2025 no longer quotes it.
+    EXPECT_EQ(testing::Lettres(texte).find(testing::Lettres("un tiers pour chaque ann\xC3\xA9" "e")),
+              std::string::npos);
   }
 }
 

@@ -566,6 +566,15 @@ void CorpsCession::TableauGain(Tsimpression& s, const VarianteCession::TableauGa
   BandesEntete(s);
 }
 
+void CorpsCession::GardeTableauGain(Tsimpression& s, const VarianteCession::TableauGain& t,
+                                    const std::string& signet) {
+  // The title bands, the headings, the bands under them and one line, at
+  // the height of a table row.
+  constexpr float kHauteurRangee = 5.5f;
+  const size_t rangees = t.titres.size() + t.entetes.size() + 4;
+  VerifiePage(s, signet, static_cast<float>(s.LimiteBas) - kHauteurRangee * static_cast<float>(rangees));
+}
+
 void CorpsCession::ImprimePlusValue() {
   Tsimpression s(&r_);
   s.EcritEntetePied("1,1");
@@ -617,6 +626,7 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
     AjouteRangee(s, "FBG/" + w, {});
   };
 
+  GardeTableauGain(s, v.historique, signet);
   TableauGain(s, v.historique);
   lignes(v.historique, "0002");
   const Cellules totaux = Premiere(CleInterfa, code + "0021");
@@ -642,6 +652,7 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
   NouvelleLigne();
   NouvelleLigne();
 
+  GardeTableauGain(s, v.determination, signet);
   TableauGain(s, v.determination);
   lignes(v.determination, "0003");
   if (v.determinationSansTotal) {

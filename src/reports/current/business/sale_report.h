@@ -112,7 +112,8 @@ const VarianteCession* VarianteCessionDeClasse(const std::string& classe);
 extern const char kLigneSimpleCession[];
 
 // The paragraphs of a regime ("0", "1", "2"; any other: none). The flat-tax
-// option counts only for the company-share texts.
+// option counts only for the company-share texts; the business texts of
+// regime "0" only for a study dated before 2013 (the work date).
 std::vector<ParagrapheCession> TextesLegauxCession(TextesCession textes, char regime, bool pfu);
 // The notes of a donation before the sale.
 extern const char kNoteNuePropriete[];
@@ -175,6 +176,10 @@ class CorpsCession {
   // One person's part of the gain chapter; false when it has no heading.
   bool ImprimePlusValuePersonne(Tsimpression& s, int n, const std::string& signet);
   void TableauGain(Tsimpression& s, const VarianteCession::TableauGain& t) const;
+  // A gain table starts on the next page when its headings and first line
+  // would not fit above the table's page limit.
+  void GardeTableauGain(Tsimpression& s, const VarianteCession::TableauGain& t,
+                        const std::string& signet);
 
   void NouvelleLigne() { r_.NouvelleLigne(); }
   float PositionY() { return r_.PositionY(); }
