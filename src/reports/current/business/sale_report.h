@@ -176,10 +176,6 @@ class CorpsCession {
   // One person's part of the gain chapter; false when it has no heading.
   bool ImprimePlusValuePersonne(Tsimpression& s, int n, const std::string& signet);
   void TableauGain(Tsimpression& s, const VarianteCession::TableauGain& t) const;
-  // A gain table starts on the next page when its headings and first line
-  // would not fit above the table's page limit.
-  void GardeTableauGain(Tsimpression& s, const VarianteCession::TableauGain& t,
-                        const std::string& signet);
 
   void NouvelleLigne() { r_.NouvelleLigne(); }
   float PositionY() { return r_.PositionY(); }
