@@ -116,7 +116,7 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
     const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
     testing::TrouveDansLOrdre(texte, c.figures);
     // The allowance of a third a year held beyond the fifth was abolished
-    // before 2013: a sale of 2025 no longer quotes it.
+    // before its first use (sales from 2011): a sale of 2025 does not quote it.
     EXPECT_EQ(testing::Lettres(texte).find(testing::Lettres("un tiers pour chaque ann\xC3\xA9" "e")),
               std::string::npos);
   }

@@ -26,10 +26,11 @@ const P kPme[] = {
      2},
 };
 
-// The allowance of a third a year held beyond the fifth (art. 150-0 D bis)
-// was never granted on the gains realised from 1 January 2013: the duration
-// allowances of art. 150-0 D took its place.
-bool TiersParAnneeEnVigueur(const std::string& date) { return date.substr(0, 8) < "20130101"; }
+// The allowance of a third a year held beyond the fifth (art. 150-0 D bis,
+// the holding counted from 2006) was abolished before its first use: the
+// sales made from 1 January 2011 come under the deferral on reinvestment
+// that replaced it.
+bool TiersParAnneeEnVigueur(const std::string& date) { return date.substr(0, 8) < "20110101"; }
 
 std::vector<P> TextesFonds(char regime) {
   std::vector<P> t;

@@ -366,17 +366,18 @@ TEST(SaleLegalTexts, RegimeAndFlatTaxChooseTheParagraphs) {
   EXPECT_TRUE(TextesLegauxCession(T::Aucun, '0', false).empty());
 }
 
-// The third a year held beyond the fifth (art. 150-0 D bis, holding counted
-// from 2006) was abolished before its first year of use: the gains realised
-// from 1 January 2013 take the duration allowances of art. 150-0 D instead.
-// A business sale dated 2012 still quotes it; one dated 2013 or 2025 does
-// not, and the other regimes keep their texts.
-TEST(SaleLegalTexts, TheAllowanceOfAThirdAYearIsQuotedOnlyBefore2013) {
+// The third a year held beyond the fifth (art. 150-0 D bis, the holding
+// counted from 2006, so first of use in 2012) was abolished before that:
+// the sales made from 1 January 2011 come under the deferral on
+// reinvestment that replaced it. A business sale dated 2010 still quotes
+// it; one dated 2011 or 2025 does not, and the other regimes keep their
+// texts.
+TEST(SaleLegalTexts, TheAllowanceOfAThirdAYearIsQuotedOnlyBefore2011) {
   struct Cas {
     const char* date;
     size_t regime0;
   };
-  const Cas cas[] = {{"20121231", 7}, {"20130101", 0}, {"20250615", 0}};
+  const Cas cas[] = {{"20101231", 7}, {"20110101", 0}, {"20250615", 0}};
   const std::string avant = DateSimulation;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.date);
