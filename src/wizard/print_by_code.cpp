@@ -12,6 +12,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/print_keys.h"
+#include "wizard/collect/producer_table.h"
 #include "wizard/wizard_form.h"
 
 namespace velmora {
@@ -49,12 +50,35 @@ void ImprimeEtudeParCode() {
       return;
     }
   }
+  const std::string cleImpression = CalculeCleImpression("");
+  // The SCI syntheses are the suite's comparison screen's rows, which the
+  // wizard only lays out: they are written first, the wizard then opened on
+  // the job as that screen opened it.
+  const bool syntheseSCI = code == "IMPSYNSCI" || code == "IMPSYNCOMP";
+  if (syntheseSCI) {
+    const Producteur* ecrit =
+        TrouveProducteur(code == "IMPSYNSCI" ? "EcritSyntheseSimSCI" : "EcritComparaisonSimSCI");
+    if (ecrit == nullptr) {
+      SignaleIndisponible("La synthèse des simulations SCI");
+      return;
+    }
+    AppelProducteur appel;
+    appel.cle = cle;
+    appel.cleImpression = cleImpression;
+    (*ecrit)(appel);
+    if (appel.cleRendue.empty()) {
+      EnvoieCommandeWD(code == "IMPSYNSCI"
+                           ? "ERREUR,Indiquez de une à quatre simulations SCI enregistrées, séparées par des virgules."
+                           : "ERREUR,Indiquez deux simulations SCI enregistrées, séparées par une virgule.");
+      return;
+    }
+  }
   HSecurite(ModeSecuriteHFImpression);
   AssistantImpressionOuvert = 1;
   {
     TForm1 forme;
     FormeImpression = &forme;
-    forme.LanceImpression(code, cle, CalculeCleImpression(""), cle2, nullptr);
+    forme.LanceImpression(syntheseSCI ? "IMPSYNCOMP" : code, cle, cleImpression, cle2, nullptr);
   }
   FormeImpression = nullptr;
   AssistantImpressionOuvert = 0;

@@ -78,6 +78,10 @@ TEST_F(Registry, EveryProducerIsCalledByACollectionBranch) {
   appeles.insert("ImprimeComplementRevenu");
   // Called by the wizard's chapter choice on each preview.
   appeles.insert("PrepareImpDossier");
+  // Called by the menu's entry by print code before it opens the wizard,
+  // as the suite's SCI comparison screen wrote its rows.
+  appeles.insert("EcritSyntheseSimSCI");
+  appeles.insert("EcritComparaisonSimSCI");
   const std::vector<std::string> enregistres = ProducteursEnregistres();
   EXPECT_GT(enregistres.size(), 2u);  // more than the two row routines
   for (const std::string& nom : enregistres) EXPECT_TRUE(appeles.count(nom)) << nom;

@@ -26,10 +26,6 @@ struct Cas {
   std::vector<int> sansNumero;  // the divider
   std::vector<std::string> sommaire;  // the outline's titles, in order (UTF-8)
   std::vector<std::string> figures;
-  // False where the layout check still finds a fault: the gain table's
-  // heading left alone at the foot of a page (the partnership sales), an
-  // empty last page (the synthesis of share sales).
-  bool miseEnPage = true;
 };
 
 // The cover carries no bookmark of its own: the study's entry leads to it.
@@ -83,7 +79,10 @@ const std::vector<std::string> kSarl = {"3 622", "3 298", "170 000", "2025", "20
                                         "apportée"};
 // The older layout has no chart of the years.
 const std::vector<std::string> kSarlAncien = {"3 622", "3 298", "170 000"};
-const std::vector<std::string> kFonds = {"1 200 000", "1 200", "788 000", "394 000", "50 432",
+// The partnership's business is valued alone: its acquisition value, 50 000,
+// in a sentence of its own (no count of titles bought).
+const std::vector<std::string> kFonds = {"1 200 000", "1 200", "Valeur d'acquisition : 50 000",
+                                         "788 000", "394 000", "50 432",
                                          "67 768", "118 200", "475 800", "124 200"};
 const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "93 568",
                                          "163 200", "430 800", "169 200"};
@@ -96,14 +95,14 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
   const Cas cas[] = {
       {"synthese-selarl", "4", {}, kSommaireSelarl, kSelarl},
       {"synthese-sarl", "4", {}, kSommaireSarl, kSarl},
-      {"cession-fonds-snc", "9", {2}, kSommaireCession, kFonds, false},
-      {"cession-parts-snc", "8", {2}, kSommaireCession, kParts, false},
-      {"synthese-cessions", "6", {6}, kSommaireSyntheseCessions, kCessions, false},
+      {"cession-fonds-snc", "8", {2}, kSommaireCession, kFonds},
+      {"cession-parts-snc", "8", {2}, kSommaireCession, kParts},
+      {"synthese-cessions", "5", {}, kSommaireSyntheseCessions, kCessions},
       {"synthese-selarl-ancienne", "3", {}, kSommaireSelarl, kSelarl},
       {"synthese-sarl-ancienne", "3", {}, kSommaireSarl, kSarlAncien},
-      {"cession-fonds-snc-ancienne", "8", {2}, kSommaireCession, kFonds, false},
-      {"cession-parts-snc-ancienne", "8", {2}, kSommaireCession, kParts, false},
-      {"synthese-cessions-ancienne", "5", {5}, kSommaireSyntheseCessions, kCessions, false},
+      {"cession-fonds-snc-ancienne", "7", {2}, kSommaireCession, kFonds},
+      {"cession-parts-snc-ancienne", "8", {2}, kSommaireCession, kParts},
+      {"synthese-cessions-ancienne", "4", {}, kSommaireSyntheseCessions, kCessions},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier);
@@ -114,12 +113,17 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
     fs::copy_file(pdf, testing::OutputDir("e2e") + "/" + c.fichier + ".pdf",
                   fs::copy_options::overwrite_existing);
     EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), c.pages);
-    if (c.miseEnPage) testing::VerifieMiseEnPageEtude(pdf + ".pages");
+    testing::VerifieMiseEnPageEtude(pdf + ".pages");
     testing::VerifieNumerotation(testing::TextesDesPages(pdf), c.sansNumero);
     std::vector<std::string> titres;
     for (const testing::EntreeSommaire& e : testing::SommairePdf(pdf)) titres.push_back(e.titre);
     EXPECT_EQ(titres, c.sommaire);
-    testing::TrouveDansLOrdre(testing::RunCommand("pdftotext -layout '" + pdf + "' -"), c.figures);
+    const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
+    testing::TrouveDansLOrdre(texte, c.figures);
+    // The allowance of a third a year held beyond the fifth was abolished
+    // before its first use (sales from 2011): a sale of 2025 does not quote it.
+    EXPECT_EQ(testing::Lettres(texte).find(testing::Lettres("un tiers pour chaque ann\xC3\xA9" "e")),
+              std::string::npos);
   }
 }
 

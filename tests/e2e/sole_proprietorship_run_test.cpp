@@ -104,12 +104,11 @@ TEST_F(ShareSaleSynthesisRun, DurandsSaleSideBySideWithItsTax) {
   const std::string pdf = Imprime("share_sale_synthesis_run");
   ASSERT_TRUE(fs::exists(pdf));
   // Divider, the assets table and its notes, the incomes over two pages
-  // (both persons' lines), and the closing portrait page that the print
-  // leaves out.
-  EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), "6");
+  // (both persons' lines); the incomes' second page ends the study.
+  EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), "5");
   const std::vector<std::string> pages = testing::TextesDesPages(pdf);
-  ASSERT_EQ(pages.size(), 7u);
-  EXPECT_EQ(pages[6].find_first_not_of(" \n"), std::string::npos) << pages[6];
+  ASSERT_EQ(pages.size(), 6u);  // page n at n
+  EXPECT_NE(pages[5].find("Total Net"), std::string::npos) << pages[5];
   VerifieTextes(pdf);
 }
 

@@ -38,6 +38,10 @@ bool PrepareImpressionSCI(const std::string& cleSimulation, const char* titre,
 void RelitEtudeSCI();
 void CessionEtudeSCI();
 
+// The study read and computed up to the operating company's cash and the
+// resale at term (without the usufruct's valuation and duties).
+bool PrepareSocieteSCI(const std::string& cleSimulation, const char* titre);
+
 // Number of yearly rows: the duration, plus one for a study not starting on
 // 1 January.
 int NombreAnneesImpressionSCI();

@@ -47,9 +47,11 @@ void EcritAnneesSci(const std::string& cle, const char* code, int p,
   for (int y = 1; y <= p; ++y) EcritLigneInterfa(cle, code, y, 0, AvecDossierSCI(texte(y)));
 }
 
-// The computations of the operating company's rows (without the usufruct's
-// valuation and duties).
-bool PrepareSocieteSci(const std::string& cle, const char* titre) {
+}  // namespace
+
+namespace lignes_sci {
+
+bool PrepareSocieteSCI(const std::string& cle, const char* titre) {
   return PrepareImpressionSCI(
       cle, titre,
       {CalculeFluxSCI, CalculeEcheanciersEmpruntsSCI, CalculeEcheancierEmpruntSE, RelitEtudeSCI,
@@ -58,7 +60,7 @@ bool PrepareSocieteSci(const std::string& cle, const char* titre) {
        CalculeTresorerieAssocieSCI, CalculeResultatSESCI, CalculeTresorerieSESCI, CessionEtudeSCI});
 }
 
-}  // namespace
+}  // namespace lignes_sci
 
 void EcritFiscaliteSimSCI(const std::string& cleSimulation, const std::string& cleTravail) {
   if (!PrepareImpressionSCI(
@@ -96,7 +98,7 @@ void EcritSocieteExploitationSimSCI(const std::string& cleSimulation, const std:
 }
 
 void EcritAcquisitionSocieteSimSCI(const std::string& cleSimulation, const std::string& cleTravail) {
-  if (!PrepareSocieteSci(cleSimulation, "PARAMETRES DE L'ACQUISITION")) return;
+  if (!PrepareSocieteSCI(cleSimulation, "PARAMETRES DE L'ACQUISITION")) return;
   const RSimSCI& s = SimSCI;
   const auto ligne = [&](int n, const std::string& texte) {
     EcritLigneInterfa(cleTravail, kLigneAcquisitionSocieteSCI, n, 0, AvecDossierSCI(texte));
@@ -119,7 +121,7 @@ void EcritAcquisitionSocieteSimSCI(const std::string& cleSimulation, const std::
 }
 
 void EcritEvolutionSocieteSimSCI(const std::string& cleSimulation, const std::string& cleTravail) {
-  if (!PrepareSocieteSci(cleSimulation, "EVOLUTION DE LA FISCALITE DE LA SOCIETE D'EXPLOITATION")) return;
+  if (!PrepareSocieteSCI(cleSimulation, "EVOLUTION DE LA FISCALITE DE LA SOCIETE D'EXPLOITATION")) return;
   const int p = NombreAnneesImpressionSCI();
   EcritAnneesSci(cleTravail, kLigneResultatExploitationSCI, p,
                  [](int y) { return ValeursSci(LigneSci(TabResultatSE, y), {1, 2, 3, 4, 5, 6}); });

@@ -10,6 +10,7 @@
 #include "simulations/furnished/furnished_stored_values.h"
 #include "simulations/furnished/professional_furnished_rows.h"
 #include "simulations/furnished/property_company_rows.h"
+#include "simulations/furnished/property_company_synthesis.h"
 #include "wizard/collect/producer_table.h"
 
 namespace velmora {
@@ -49,6 +50,14 @@ void RegisterFurnishedProducers() {
   });
   EnregistreProducteur("EcritSocieteExploitationSimSCI", [](AppelProducteur& a) {
     EcritSocieteExploitationSimSCI(a.cle, a.cleImpression);
+  });
+  // The suite's SCI comparison screen: its rows, written before the wizard
+  // opens on the job; an unusable list of studies hands no job back.
+  EnregistreProducteur("EcritSyntheseSimSCI", [](AppelProducteur& a) {
+    if (EcritSyntheseSimSCI(ClesEtudesSCI(a.cle), a.cleImpression)) a.cleRendue = a.cleImpression;
+  });
+  EnregistreProducteur("EcritComparaisonSimSCI", [](AppelProducteur& a) {
+    if (EcritComparaisonSimSCI(ClesEtudesSCI(a.cle), a.cleImpression)) a.cleRendue = a.cleImpression;
   });
 }
 

@@ -26,10 +26,17 @@ const P kPme[] = {
      2},
 };
 
+// The allowance of a third a year held beyond the fifth (art. 150-0 D bis,
+// the holding counted from 2006) was abolished before its first use: the
+// sales made from 1 January 2011 come under the deferral on reinvestment
+// that replaced it.
+bool TiersParAnneeEnVigueur(const std::string& date) { return date.substr(0, 8) < "20110101"; }
+
 std::vector<P> TextesFonds(char regime) {
   std::vector<P> t;
   switch (regime) {
     case '0':
+      if (!TiersParAnneeEnVigueur(DonneDateDuJour(0))) break;
       t = {{false,
             "Les gains nets retirés des cessions à titre onéreux d'actions, de parts de sociétés ou "
             "de droits démembrés portant sur ces actions ou parts sont réduits d'un abattement d'un "

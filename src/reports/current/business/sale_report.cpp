@@ -617,10 +617,12 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
     AjouteRangee(s, "FBG/" + w, {});
   };
 
-  TableauGain(s, v.historique);
-  lignes(v.historique, "0002");
-  const Cellules totaux = Premiere(CleInterfa, code + "0021");
-  {
+  // A table without a line is left out: a partnership's sale has no lots
+  // of shares, and a heading over nothing reads as a table cut off.
+  if (!LignesComptees(CleInterfa, code + "0002").empty()) {
+    TableauGain(s, v.historique);
+    lignes(v.historique, "0002");
+    const Cellules totaux = Premiere(CleInterfa, code + "0021");
     std::vector<std::string> f(v.historique.cellules.size(), " ");
     f[1] = totaux[0];
     f[2] = totaux[1];
@@ -631,24 +633,32 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
   NouvelleLigne();
   NouvelleLigne();
   const Cellules valeur = Premiere(CleInterfa, code + "0022");
-  Paragraphe(s, v.valeurAvecNombre
+  // A partnership's business sale gives its acquisition value alone, as a
+  // labelled amount: no count of titles to put in the sentence.
+  const bool avecNombre = v.valeurAvecNombre && !SansBlancsFinaux(valeur[1]).empty();
+  const bool valeurSeule =
+      v.valeurAvecNombre && !avecNombre && !SansBlancsFinaux(valeur[0]).empty();
+  Paragraphe(s, avecNombre
                    ? "La valeur d'acquisition des " + valeur[0] + " titres cédés est de " + valeur[1] +
                          " €, calculée selon le principe du prix moyen pondéré "
                          "conformément à l'article 150 O D-3 du CGI."
-                   : "La valeur d'acquisition des titres cédés est de " + valeur[0] +
+                   : (valeurSeule ? valeur[0]
+                                  : "La valeur d'acquisition des titres cédés est de " + valeur[0]) +
                          ", calculée selon le principe du prix moyen pondéré "
                          "conformément à l'article 150 O D-3 du CGI.",
              signet);
   NouvelleLigne();
   NouvelleLigne();
 
-  TableauGain(s, v.determination);
-  lignes(v.determination, "0003");
-  if (v.determinationSansTotal) {
-    fin(v.determination.largeursFin, {" ", " ", " ", " ", Premiere(CleInterfa, code + "0005")[0]});
-  } else {
-    fin(v.determination.largeursFin, {" ", " ", " ", " ", Premiere(CleInterfa, code + "0004")[0],
-                                      " ", Premiere(CleInterfa, code + "0005")[0]});
+  if (!LignesComptees(CleInterfa, code + "0003").empty()) {
+    TableauGain(s, v.determination);
+    lignes(v.determination, "0003");
+    if (v.determinationSansTotal) {
+      fin(v.determination.largeursFin, {" ", " ", " ", " ", Premiere(CleInterfa, code + "0005")[0]});
+    } else {
+      fin(v.determination.largeursFin, {" ", " ", " ", " ", Premiere(CleInterfa, code + "0004")[0],
+                                        " ", Premiere(CleInterfa, code + "0005")[0]});
+    }
   }
 
   if (v.phraseExoneration && sortes[1]) {

@@ -112,7 +112,8 @@ const VarianteCession* VarianteCessionDeClasse(const std::string& classe);
 extern const char kLigneSimpleCession[];
 
 // The paragraphs of a regime ("0", "1", "2"; any other: none). The flat-tax
-// option counts only for the company-share texts.
+// option counts only for the company-share texts; the business texts of
+// regime "0" only for a study dated before 2011 (the work date).
 std::vector<ParagrapheCession> TextesLegauxCession(TextesCession textes, char regime, bool pfu);
 // The notes of a donation before the sale.
 extern const char kNoteNuePropriete[];

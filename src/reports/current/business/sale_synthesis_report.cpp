@@ -125,9 +125,8 @@ void TImp_Synth_SimCess_V2::ImprimeEtude(const std::string& flags) {
     paysage();
     ImprimeSyntheseBudgetaire();
   }
-  // The next study of the job starts on a portrait page.
-  Tsimpression s(this);
-  s.SautPage(false, false, 10, 15);
+  // No page break after the last chapter: the next study of the job opens
+  // its own portrait page, and a break here would leave a blank one.
 }
 
 void OuvreChapitreSynthese(LayoutReport& r, Tsimpression& s, const std::string& titre,

@@ -161,8 +161,7 @@ void TImp_Synth_SimCess::ImprimeEtude(const std::string& flags) {
     }
     (this->*imprime)();
   }
-  Tsimpression s(this);
-  s.SautPage(false, false, 10, 15);
+  // The next study of the job opens its own portrait page.
 }
 
 void TImp_Synth_SimCess::ImprimeSynthese() {

@@ -363,8 +363,32 @@ TEST(SaleLegalTexts, RegimeAndFlatTaxChooseTheParagraphs) {
   EXPECT_TRUE(TextesLegauxCession(T::Droits, '3', false).empty());
   EXPECT_TRUE(a(T::Fonds, '1', false, "L'application de l'article 238 quindecies"));
   EXPECT_TRUE(a(T::Fonds, '2', false, "L'application de l'article 150 OD ter"));
-  EXPECT_TRUE(a(T::Fonds, '0', false, "Les gains nets retirés"));
   EXPECT_TRUE(TextesLegauxCession(T::Aucun, '0', false).empty());
+}
+
+// The third a year held beyond the fifth (art. 150-0 D bis, the holding
+// counted from 2006, so first of use in 2012) was abolished before that:
+// the sales made from 1 January 2011 come under the deferral on
+// reinvestment that replaced it. A business sale dated 2010 still quotes
+// it; one dated 2011 or 2025 does not, and the other regimes keep their
+// texts.
+TEST(SaleLegalTexts, TheAllowanceOfAThirdAYearIsQuotedOnlyBefore2011) {
+  struct Cas {
+    const char* date;
+    size_t regime0;
+  };
+  const Cas cas[] = {{"20101231", 7}, {"20110101", 0}, {"20250615", 0}};
+  const std::string avant = DateSimulation;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.date);
+    DateSimulation = c.date;
+    const auto t = TextesLegauxCession(TextesCession::Fonds, '0', false);
+    ASSERT_EQ(t.size(), c.regime0);
+    if (!t.empty()) EXPECT_EQ(std::string(t[0].texte).rfind("Les gains nets retirés", 0), 0u);
+    EXPECT_FALSE(TextesLegauxCession(TextesCession::Fonds, '1', false).empty());
+    EXPECT_FALSE(TextesLegauxCession(TextesCession::Fonds, '2', false).empty());
+  }
+  DateSimulation = avant;
 }
 
 // The art. 238 quindecies note states the thresholds of the study's date:

@@ -38,8 +38,7 @@ class SaleSynthesisReport : public testing::ReportHarness {
     CodeDossierCourant = "010000021";
     ReinitialiseClassesImpression();
     RegisterBusinessReports();
-    // The study ends on an empty portrait page, which the print leaves out:
-    // every page before it is checked by each case.
+    // Each case checks every page itself, a study printing nothing aside.
     verifieMiseEnPage = false;
   }
   void TearDown() override {
@@ -51,13 +50,9 @@ class SaleSynthesisReport : public testing::ReportHarness {
     Charge(kFoyerSynthese);
     Charge(LignesSynthese(o) + "  IWTYPIMP 0 0 | " + options + "\n");
     EXPECT_EQ(ImprimeParCode("IMPSYNCE"), "TImp_Synth_SimCess_V2");
-    std::vector<CanvasPage> pages = canevas.Pages();
-    ASSERT_FALSE(pages.empty());
-    const auto derniere = testing::VerifieMiseEnPage({pages.back()});
-    ASSERT_EQ(derniere.size(), 1u);
-    EXPECT_EQ(derniere[0].motif, "empty page");
-    pages.pop_back();
-    const auto fautes = testing::VerifieMiseEnPage(pages);
+    if (options == "IMPSYNCE,1,,,") return;
+    // The last chapter's page ends the study: no blank page after it.
+    const auto fautes = testing::VerifieMiseEnPage(canevas.Pages());
     EXPECT_TRUE(fautes.empty()) << testing::DecritFautes(fautes) << Pages();
   }
   // The cells of the rows of a style under a chapter's title.
@@ -125,15 +120,14 @@ TEST_F(SaleSynthesisReport, SevenSimulationsMakeASixColumnBlockThenAOneColumnBlo
                 "IMP_Simulation de Cession", "Entête de chapitre;IMPSYNCE;1", "Synthèse;IMPSYNCE;2",
                 "Synthèse des simulations de cessions de droits sociaux;IMPSYNCE;2",
                 "Synthèse budgétaire;IMPSYNCE;3", "Synthèse budgétaire;IMPSYNCE;2"}));
-  // Divider; the assets table and its notes twice; the incomes twice; the
-  // closing portrait break.
-  EXPECT_EQ(Orientations(), "PLLLLLLP");
+  // Divider; the assets table and its notes twice; the incomes twice.
+  EXPECT_EQ(Orientations(), "PLLLLLL");
   EXPECT_EQ(Occurrences(kNote), 2);
 }
 
 TEST_F(SaleSynthesisReport, ExactlySixSimulationsMakeOneBlock) {
   Lance({6});
-  EXPECT_EQ(Orientations(), "PLLLP");
+  EXPECT_EQ(Orientations(), "PLLL");
   EXPECT_EQ(Occurrences(kNote), 1);
   EXPECT_EQ(std::count(signets.begin(), signets.end(),
                        "Synthèse des simulations de cessions de droits sociaux;IMPSYNCE;2"),
@@ -158,8 +152,10 @@ TEST_F(SaleSynthesisReport, AnyTextInAFlagSelectsItsPage) {
     EXPECT_EQ(a("Entête de chapitre;IMPSYNCE;1"), c.intercalaire);
     EXPECT_EQ(a("Synthèse;IMPSYNCE;2"), c.synthese);
     EXPECT_EQ(a("Synthèse budgétaire;IMPSYNCE;3"), c.budget);
-    // Whatever was chosen, the study ends on a portrait page.
-    EXPECT_FALSE(canevas.PageLandscape(canevas.PageCount()));
+    // The study ends on its last page printed: a chapter's landscape page,
+    // or the divider's portrait one.
+    if (c.synthese || c.budget) EXPECT_TRUE(canevas.PageLandscape(canevas.PageCount()));
+    else if (c.intercalaire) EXPECT_FALSE(canevas.PageLandscape(canevas.PageCount()));
   }
 }
 

@@ -33,7 +33,7 @@ class OlderShareSaleSynthesis : public testing::ReportHarness {
     CodeDossierCourant = "010000021";
     ReinitialiseClassesImpression();
     RegisterOlderBusinessReports();
-    // The study ends on an empty portrait page, which the print leaves out.
+    // Each case checks every page itself.
     verifieMiseEnPage = false;
   }
   void TearDown() override {
@@ -45,10 +45,9 @@ class OlderShareSaleSynthesis : public testing::ReportHarness {
     Charge(testing::kFoyerDurandCession);
     Charge(testing::LignesSynthese(o) + "  IWTYPIMP 0 0 | " + options + "\n");
     EXPECT_EQ(ImprimeParCode("IMPSYNCE", "", testing::Famille::Ancienne), "TImp_Synth_SimCess");
-    // Every page but the closing empty one passes the layout check.
-    std::vector<CanvasPage> pages = canevas.Pages();
+    // Every page passes the layout check: no blank page closes the study.
+    const std::vector<CanvasPage> pages = canevas.Pages();
     ASSERT_FALSE(pages.empty());
-    pages.pop_back();
     const auto fautes = testing::VerifieMiseEnPage(pages);
     EXPECT_TRUE(fautes.empty()) << testing::DecritFautes(fautes);
   }
@@ -112,8 +111,8 @@ TEST_F(OlderShareSaleSynthesis, SevenStrategiesMakeATableOfSixThenOneOnANewLands
   EXPECT_EQ(Occurrences("Ce tableau ne constitue en aucun cas un outil de comparaison"), 2);
   EXPECT_TRUE(ContientTexteJoint("survenant immédiatement après la cession."));
   // Divider; each assets table with its notes on the next page, the incomes
-  // twice, landscape; the closing portrait break.
-  EXPECT_EQ(Orientations(), "PLLLLLLP");
+  // twice, landscape.
+  EXPECT_EQ(Orientations(), "PLLLLLL");
 }
 
 TEST_F(OlderShareSaleSynthesis, ASinglePersonLeavesTheSecondLinesEmpty) {

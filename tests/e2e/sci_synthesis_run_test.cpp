@@ -1,0 +1,140 @@
+// The real program on a fresh copy of the sample installation, running
+// scenarios/sci-synthesis.txt: DURAND's two SCI studies of the building let
+// to her SARL, side by side in the synthesis ("IMPSYNSCI") and compared
+// ("IMPSYNCOMP"), printed by their print code ("E02") with the studies'
+// keys, into a PDF and a Word file each, in the current layout, then in the
+// older one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/test_files.h"
+#include "e2e/printed_study.h"
+#include "e2e/program_run.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SciSynthesisRun : public testing::ScenarioImprime {};
+
+struct Cas {
+  const char* fichier;  // without its extension
+  const char* pages;
+  std::vector<int> sansNumero;        // the divider
+  std::vector<std::string> sommaire;  // the outline's titles, in order (UTF-8)
+  std::vector<std::vector<std::string>> lignes;  // table rows, each on one line
+};
+
+// Worked by hand from the two stored studies (600 000 of building bought
+// and let to the SARL from 1 July 2025 for 36 000 a year; 500 000 lent at
+// 3.6 % over 240 months, 2 925.56 a month from August 2025: 14 627.79 of
+// instalments in 2025 of which 7 457.10 of interest, 35 106.72 a year from
+// 2026 of which 17 452.45 of interest in 2026) and the law of 2025. The
+// synthesis and the comparison print every year in whole euros and add
+// them as printed.
+//
+// The client's cash as associate:
+// - study 1, the SCI under corporate tax: in 2025 she puts in what the
+//   loan does not lend, 600 000 - 500 000 = 100 000 (the SCI keeps its own
+//   18 000 - 14 627.79 = 3 372.21): -100 000; later she fills the SCI's
+//   shortfalls, 46 + 201 + 361 + 527 + 700 + 878: 102 713 in all;
+// - study 2, the SCI under income tax, her land income taxed at her 30 %
+//   marginal rate and 17.2 % of social levies: in 2025, 18 000 - 7 457.10
+//   = 10 542.90 of land income, 47.2 % of it 4 976.25, and the 100 000 put
+//   in: 18 000 - 14 627.79 - 4 976.25 - 100 000 = -101 604.04; in 2026,
+//   36 000 - 17 452.45 = 18 547.55 of land income, less the deductible CSG
+//   of the levies paid on 2025's (6.8 % x 10 542.90 = 716.92) for the
+//   income tax: 30 % x 17 830.63 + 17.2 % x 18 547.55 = 5 349.19 + 3 190.18
+//   = 8 539.37, her cash 36 000 - 35 106.72 - 8 539.37 = -7 646.09.
+//   The comparison's first differences: 1 604 and 7 646.
+// - at term (2044, the price paid, no rise): study 1's net proceeds 384 397
+//   (the liquidation of the SCI, sample/README.md); study 2's building sold
+//   600 000 with no gain left after the flat 7.5 % of costs and 15 % of
+//   works, the loan repaid by July 2045: 600 000. The balances:
+//   -102 713 + 384 397 = 281 684 and -307 568 + 600 000 = 292 432.
+// The operating company, in both studies: it pays the rent and deducts it
+// at the reduced corporate-tax rate of 15 %: 2025 -18 000 + 2 700
+// = -15 300, then -36 000 + 5 400 = -30 600 a year; over the 21 years
+// -738 000 + 110 700 = -627 300. The two studies' company cash is the same
+// every year: the differences are empty cells and their totals 0.
+const std::vector<std::string> kSommaireSynthese = {"Simulation SCI", "Synth\xC3\xA8se"};
+const std::vector<std::string> kSommaireSyntheseAncienne = {"Simulation de Cession",
+                                                            "Synth\xC3\xA8se"};
+const std::vector<std::string> kSommaireComparaison = {
+    "Simulation", "Tr\xC3\xA9sorerie Individuelle",
+    "Tr\xC3\xA9sorerie soci\xC3\xA9t\xC3\xA9 d'exploitation"};
+const std::vector<std::vector<std::string>> kLignesSynthese = {
+    // Each study's first two years (the current layout adds the running
+    // total of the client's cash between her cash and the company's).
+    {"- 100 000", "-15 300", "- 101 604", "-15 300"},
+    {"-30 600", "-7 646", "-30 600"},
+    {"- 102 713", "- 627 300", "- 307 568", "- 627 300"},
+    {"384 397", "600 000"},
+    {"281 684", "292 432"}};
+const std::vector<std::vector<std::string>> kLignesComparaison = {
+    {"1", "- 100 000", "- 101 604", "1 604"},
+    {"2", "-7 646", "7 646"},
+    {"Totaux", "- 102 713", "- 307 568", "204 855"},
+    {"1", "-15 300", "-15 300"},
+    {"Totaux", "- 627 300", "- 627 300", "0", "0", "0"}};
+
+TEST_F(SciSynthesisRun, BothStudiesSideBySideInEitherLayout) {
+  ASSERT_EQ(Lance("sci-synthesis.txt"), 0) << Transcript();
+  VerifieFinNormale();
+  VerifieMiseEnPageCouranteReglee();
+  const Cas cas[] = {
+      {"synthese-sci", "3", {}, kSommaireSynthese, kLignesSynthese},
+      {"comparaison-sci", "5", {}, kSommaireComparaison, kLignesComparaison},
+      {"synthese-sci-ancienne", "2", {}, kSommaireSyntheseAncienne, kLignesSynthese},
+      {"comparaison-sci-ancienne", "3", {}, kSommaireComparaison, kLignesComparaison},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    const std::string pdf = install / (std::string(c.fichier) + ".pdf");
+    const std::string doc = install / (std::string(c.fichier) + ".doc");
+    ASSERT_TRUE(fs::exists(pdf)) << Transcript();
+    EXPECT_TRUE(fs::exists(doc) && fs::file_size(doc) > 0);
+    fs::copy_file(pdf, testing::OutputDir("e2e") + "/" + c.fichier + ".pdf",
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), c.pages);
+    testing::VerifieMiseEnPageEtude(pdf + ".pages");
+    testing::VerifieNumerotation(testing::TextesDesPages(pdf), c.sansNumero);
+    std::vector<std::string> titres;
+    for (const testing::EntreeSommaire& e : testing::SommairePdf(pdf)) titres.push_back(e.titre);
+    EXPECT_EQ(titres, c.sommaire);
+    const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
+    for (const std::vector<std::string>& l : c.lignes)
+      EXPECT_TRUE(testing::LigneAvecCellules(texte, l)) << l.front() << "\n" << texte;
+  }
+}
+
+// The comparison of a stored study with a key naming none, then of one
+// study alone: each refused before the wizard opens, nothing printed.
+TEST_F(SciSynthesisRun, KeysOfNoStoredStudyOrTooFewAreRefused) {
+  const std::string etude = "SIMSCI00        010000021001";
+  std::string scenario =
+      "window AFFRGPD\n  key TF0\nwindow MENUIM\n  key A01\nwindow CHERCHCL\n  set NOM = DUR\n"
+      "  key TF0\nwindow LSTCLI2\n  set CODCLI = 010000021\n  key RET\nwindow CLIENTIM\n"
+      "  key RET\n";
+  for (const std::string& cles : {etude + ",SIMSCI00        010000021009", etude})
+    scenario += "window MENUIM\n  key E02\nwindow IMPCODE\n  set CODE = IMPSYNCOMP\n  set CLE = \"" +
+                cles + "\"\n  key TF0\n";
+  scenario += "window MENUIM\n  key ESC\nyes\n";
+  install.Write("scenarios/sci-refus.txt", scenario);
+  ASSERT_EQ(Lance("sci-refus.txt"), 0) << Transcript();
+  const std::string refus =
+      "ERREUR,Indiquez deux simulations SCI enregistr\xC3\xA9" "es, s\xC3\xA9par\xC3\xA9" "es par une virgule.";
+  const std::string t = Transcript();
+  const size_t premier = t.find(refus);
+  ASSERT_NE(premier, std::string::npos) << t;
+  EXPECT_NE(t.find(refus, premier + 1), std::string::npos) << t;
+  for (const auto& e : fs::directory_iterator(install.path()))
+    EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+}
+
+}  // namespace
+}  // namespace velmora
