@@ -104,12 +104,12 @@ bool IsLetter(char ch) {
 
 // Where a word too long for a line alone is split, and the piece that ends
 // the line: after its own hyphen when one fits ("frais-"), else between two
-// letters with a hyphen added, two letters kept on each side. 0 when no
-// piece fits.
+// letters with a hyphen added, three letters kept before and two after (a
+// short word such as "Taux" is not split). 0 when no piece fits.
 size_t WordSplit(const CanvasFont& font, const std::string& word, double room, std::string* piece) {
   size_t best = 0;
   bool ownHyphen = false;
-  for (size_t n = 2; n + 2 <= word.size(); ++n) {
+  for (size_t n = 3; n + 2 <= word.size(); ++n) {
     const bool own = word[n - 1] == '-';
     if (!own && !(IsLetter(word[n - 1]) && IsLetter(word[n]))) continue;
     const std::string p = word.substr(0, n) + (own ? "" : "-");

@@ -341,6 +341,8 @@ TEST(ReportCanvasTabs, LongTextsWrapBetweenWordsOntoTheLinesTheyAreGiven) {
       {"Remboursement", "Rembour-", 2, {"Rembour-", "sement"}},
       {"Majoration", "Major-", 2, {"Major-", "ation"}},
       {"Taux d'actualisation", "d'actuali-", 3, {"Taux", "d'actuali-", "sation"}},
+      {"parts", "par-", 2, {"par-", "ts"}},
+      {"Taux", "Tau-", 2, {"T…"}},  // too short to split: three letters, then two
       {"Remboursement", "Re", 2, {"…"}},  // no piece fits: shortened
       // a last word that fits, blanks after it: never split
       {"Valeur actuelle du fonds de commerce   ", "Valeur actuelle du fonds de", 3,
