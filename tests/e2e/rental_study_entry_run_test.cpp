@@ -1,7 +1,7 @@
 // The real program on a fresh copy of the sample installation, running
 // scenarios/rental-study.txt: before printing, the demo household's Pinel
 // study is entered again through the G53 entry window, computed and stored
-// as study 002 beside the stored 001.
+// as study 003 beside the stored 001 and 002.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -22,7 +22,7 @@ namespace {
 using testing::Lance;
 using testing::ScratchFolder;
 
-const std::string kCleSaisie = "VELMOR00        010000013002";
+const std::string kCleSaisie = "VELMOR00        010000013003";
 const std::string kCleFixture = "VELMOR00        010000013001";
 
 template <class R>
@@ -94,7 +94,7 @@ TEST(RentalStudyEntryRun, TheDemoStudyEnteredOnScreenIsStoredAsTheFixture) {
   HSubstRep("D:\\KORVAN", install / "BASE/");
   const auto saisie = Lit<RSimAcquisImmoNv>(kCleSaisie);
   const auto fixture = Lit<RSimAcquisImmoNv>(kCleFixture);
-  EXPECT_EQ(saisie.Sequence.Get(), "002");
+  EXPECT_EQ(saisie.Sequence.Get(), "003");
   EXPECT_EQ(saisie.LIBELLE.Get(), "Pinel Villeurbanne 2024 (saisie)");
   std::vector<size_t> ecarts;
   const auto* a = reinterpret_cast<const uint8_t*>(&saisie);
@@ -105,7 +105,7 @@ TEST(RentalStudyEntryRun, TheDemoStudyEnteredOnScreenIsStoredAsTheFixture) {
   for (size_t o : ecarts) liste += std::to_string(o) + " ";
   EXPECT_TRUE(ecarts.empty()) << ecarts.size() << " bytes differ: " << liste;
   // Its loan, stored as 01 with the fixture's terms.
-  const auto pret = Lit<REmpruntEtude>("VELMOR01        010000013002");
+  const auto pret = Lit<REmpruntEtude>("VELMOR01        010000013003");
   const auto pretFixture = Lit<REmpruntEtude>("VELMOR01        010000013001");
   EXPECT_EQ(pret.TYPEEMP.Get(), "2");
   EXPECT_EQ(std::memcmp(reinterpret_cast<const uint8_t*>(&pret) + 32,

@@ -241,8 +241,9 @@ TEST_F(DemoStudy, TaxesAndWealthAgreeAcrossChapters) {
   const std::string t = Texte();
   EXPECT_NE(t.find("Nombre de parts : 3.00"), std::string::npos);
   // The fiscal-pressure analysis counts both children (3 parts): on the
-  // 2026 scale, the salaries' group 110 000 is taxed 12 294.
-  EXPECT_NE(t.find("\n1 110000 12294 0 12294 "), std::string::npos);
+  // 2026 scale, the salaries' group 110 000 is taxed 12 294, at the 30 %
+  // bracket; amounts grouped by thousands, rates with their sign.
+  EXPECT_NE(t.find("\n1 110 000 12 294 0 12 294 30.00 % "), std::string::npos);
 }
 
 // The estates and duties at each death, both orders, worked from the

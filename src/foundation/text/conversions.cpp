@@ -290,13 +290,17 @@ std::string EntierEnChaine(int n, int largeur) {
 }
 
 std::string SepareMilliers(std::string_view texte) {
-  const std::string_view s = Coupe(texte, kCapaciteNombre);
+  const std::string_view complet = Coupe(texte, kCapaciteNombre);
+  // Decimals are not thousands: only the part before the point is grouped.
+  const size_t point = complet.find('.');
+  const std::string_view s = complet.substr(0, point);
   std::string r;
-  r.reserve(s.size() + s.size() / 3 + 1);
+  r.reserve(complet.size() + complet.size() / 3 + 1);
   for (size_t i = 0; i < s.size(); ++i) {
     if ((s.size() - i) % 3 == 0) r += kEspace;
     r += s[i];
   }
+  if (point != std::string_view::npos) r += complet.substr(point);
   r = SupprimeBlancs(r, 3);
   if (r.size() > kCapaciteNombre) r.resize(kCapaciteNombre);
   return r;

@@ -97,6 +97,32 @@ std::string TrimmedRight(std::string s) {
   return s;
 }
 
+bool IsLetter(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
+}
+
+// Where a word too long for a line alone is split, and the piece that ends
+// the line: after its own hyphen when one fits ("frais-"), else between two
+// letters with a hyphen added, three letters kept before and two after (a
+// short word such as "Taux" is not split). 0 when no piece fits.
+size_t WordSplit(const CanvasFont& font, const std::string& word, double room, std::string* piece) {
+  size_t best = 0;
+  bool ownHyphen = false;
+  for (size_t n = 3; n + 2 <= word.size(); ++n) {
+    const bool own = word[n - 1] == '-';
+    if (!own && !(IsLetter(word[n - 1]) && IsLetter(word[n]))) continue;
+    const std::string p = word.substr(0, n) + (own ? "" : "-");
+    if (TextWidthMm(font, p) > room) break;
+    if (own || !ownHyphen) {
+      best = n;
+      ownHyphen = own;
+      *piece = p;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& text,
@@ -120,11 +146,20 @@ std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& 
       end = len;
     }
     if (end == 0) {
-      // A first word too long for a line alone.
+      // A first word too long for a line alone: split, the rest on the
+      // next lines; shortened only when no piece of it fits.
       size_t word = 1;
       while (word < rest.size() && LineEndAt(rest, word) == 0) ++word;
       end = word < rest.size() ? LineEndAt(rest, word) : rest.size();
-      lines.push_back(ShortenToWidth(font, TrimmedRight(rest.substr(0, end)), room));
+      const std::string mot = TrimmedRight(rest.substr(0, end));
+      std::string piece;
+      const size_t split = TextWidthMm(font, mot) <= room ? 0 : WordSplit(font, mot, room, &piece);
+      if (split > 0) {
+        lines.push_back(piece);
+        end = split;
+      } else {
+        lines.push_back(ShortenToWidth(font, mot, room));
+      }
     } else {
       lines.push_back(TrimmedRight(rest.substr(0, end)));
     }

@@ -34,9 +34,10 @@ inline constexpr char kEllipsis = '\x85';
 // that does not fit alone).
 std::string ShortenToWidth(const CanvasFont& font, const std::string& text, double room);
 // The text on at most `maxLines` lines of `room` mm: broken after a blank or
-// a slash, a word too long for a line alone shortened with the mark, and
-// the last line shortened with the mark when the text runs on. A text
-// without letters (an amount, a date) is never broken: it is shortened.
+// a slash, a word too long for a line alone split (after its own hyphen,
+// else with a hyphen added; shortened with the mark when no piece fits), and the last line shortened with the mark when the text runs
+// on. A text without letters (an amount, a date) is never broken: it is
+// shortened.
 std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& text,
                                      double room, int maxLines);
 

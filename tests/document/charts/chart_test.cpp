@@ -315,6 +315,33 @@ TEST_F(Graphe, CategoryLabelsReadAsWholeWordsUnderTheirBars) {
   }
 }
 
+// Each bar a series of its own, as the net-assets chart draws them: the
+// legend names the titled series, and a series given only zeros and no
+// title has nothing to name.
+TEST_F(Graphe, TheLegendNamesItsSeriesAndLeavesOutEmptyUntitledOnes) {
+  std::vector<std::string> script = {"INIT=!", "#PARAMETRES=DIMENSIONXY=140+90+5",
+                                     "#PARAMETRES=TYPEGRAPHE=2", "#PARAMETRES=STYLEOBRUNE=1",
+                                     "#SERIES=#1 Actif", "#SERIES=#2 Passif", "#SERIES=#3 Actif net"};
+  const double barres[3] = {500, 200, 300};
+  for (int n = 1; n <= 3; ++n) {
+    for (int s = 1; s <= 4; ++s)
+      script.push_back("#VALEURS=#" + std::to_string(s) + " " + (s == n ? std::to_string(static_cast<int>(barres[n - 1])) : "0"));
+    script.push_back(std::string("#ETIQUETTES=") + (n == 1 ? "A" : n == 2 ? "B" : "C"));
+  }
+  script.push_back("FIN=!");
+  const PicturePtr image = graphe.GenereGraphe(script);
+  ASSERT_NE(image, nullptr) << graphe.MessageErreur();
+  ReportCanvas canevas;
+  const double mmParPx = 25.4 / 96;
+  canevas.StretchDraw(10, 10, 10 + image->WidthPx() * mmParPx, 10 + image->HeightPx() * mmParPx, image);
+  const std::string pdf = OutputDir("charts") + "/legend-series.pdf";
+  ASSERT_TRUE(RenderPdf(canevas, pdf));
+  const std::string lu = Utf8ToCp1252(RunCommand("pdftotext -enc UTF-8 '" + pdf + "' -"));
+  for (const char* titre : {"Actif", "Passif", "Actif net"})
+    EXPECT_NE(lu.find(titre), std::string::npos) << titre << " in " << lu;
+  EXPECT_EQ(lu.find("S\xE9rie"), std::string::npos) << lu;
+}
+
 TEST_F(Graphe, ChartProgramWritesOnlyInsideTheWorkFolder) {
   const std::string dir = OutputDir("charts/travail");
   const std::string script = dir + "/fichier1.txt";

@@ -334,7 +334,19 @@ TEST(ReportCanvasTabs, LongTextsWrapBetweenWordsOntoTheLinesTheyAreGiven) {
       {"Assurances-vie/Capitalisation", "Assurances-vie/Capi", 2,
        {"Assurances-vie/", "Capitalisation"}},  // broken after the slash
       {"un deux trois quatre cinq six", "un deux", 2, {"un deux", "trois…"}},
-      {"Villeurbanne-sur-Rh\xF4ne nord", "Villeurbanne", 2, {"Villeurban…", "nord"}},
+      // A word too long for a line alone is split: after its own hyphen,
+      // else between letters with a hyphen added.
+      {"Villeurbanne-sur-Rh\xF4ne nord", "Villeurbanne-sur", 3, {"Villeurbanne-", "sur-Rh\xF4ne nord"}},
+      {"frais-charges", "frais-cha", 2, {"frais-", "charges"}},
+      {"Remboursement", "Rembour-", 2, {"Rembour-", "sement"}},
+      {"Majoration", "Major-", 2, {"Major-", "ation"}},
+      {"Taux d'actualisation", "d'actuali-", 3, {"Taux", "d'actuali-", "sation"}},
+      {"parts", "par-", 2, {"par-", "ts"}},
+      {"Taux", "Tau-", 2, {"T…"}},  // too short to split: three letters, then two
+      {"Remboursement", "Re", 2, {"…"}},  // no piece fits: shortened
+      // a last word that fits, blanks after it: never split
+      {"Valeur actuelle du fonds de commerce   ", "Valeur actuelle du fonds de", 3,
+       {"Valeur actuelle du fonds de", "commerce"}},
       {"12 345 678 901", "12 345 67", 3, {"12 345…"}},  // an amount is shortened, not broken
       {"Revenu actuel", "Revenu act", 1, {"Revenu…"}},  // one line: shortened as before
   };

@@ -319,8 +319,8 @@ TEST_F(PartnershipSaleRows, TheWholeHoldingIsSoldWhateverTheStoredAcquisitionVal
   EXPECT_EQ(Texte("IWSCPD10001", 4), "Nombre de parts à céder,: 1 000");
   EXPECT_EQ(Texte("IWSCPD10001", 5), "Pourcentage de parts à céder,: 50.00 %");
   // 800 000 over 2 000 shares; 2 000 of fees over 1 000 shares sold.
-  EXPECT_EQ(Texte("IWSCPD10001", 6), "Prix de cession d'un titre,: 400 .00 €");
-  EXPECT_EQ(Texte("IWSCPD10001", 7), "Frais de cession par titre cédé,: 2 .00 €");
+  EXPECT_EQ(Texte("IWSCPD10001", 6), "Prix de cession d'un titre,: 400.00 €");
+  EXPECT_EQ(Texte("IWSCPD10001", 7), "Frais de cession par titre cédé,: 2.00 €");
   EXPECT_EQ(TitresCedes[1].aCeder, 1000);
 }
 

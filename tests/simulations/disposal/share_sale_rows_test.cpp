@@ -227,7 +227,7 @@ TEST_F(ShareSaleRows, HistoryOfTheLotsAndUnitValues) {
   EXPECT_EQ(Texte("IWSCPD10001", 1), "Les titres détenus sont fongibles");
   EXPECT_EQ(Texte("IWSCPD10001", 4), "Nombre de titres à céder,: 100");
   EXPECT_EQ(Texte("IWSCPD10001", 5), "Pourcentage de titres à céder,: 10.00 %");
-  EXPECT_EQ(Texte("IWSCPD10001", 6), "Prix de cession d'un titre,: 1 234 .56 €");
+  EXPECT_EQ(Texte("IWSCPD10001", 6), "Prix de cession d'un titre,: 1 234.56 €");
   // No fees: a single blank.
   EXPECT_EQ(Texte("IWSCPD10001", 7), "Frais de cession par titre cédé,:  ");
 }

@@ -343,8 +343,9 @@ void ImprimeRetraitsPartiels(LayoutReport& r, bool pu, bool courants, bool ancie
 
   std::vector<LigneParametre> lignes;
   const LigneProduit duree = LitLigneProduit(CleInterfa, code, 6);
-  lignes.push_back({"Durée des retraits", ": ",
-                    pu && SupprimeBlancs(duree.cellules[1], 3) == "0" ? " " : ValeurDuree(duree)});
+  // A single premium without a set duration: no label left without a value.
+  if (!(pu && SupprimeBlancs(duree.cellules[1], 3) == "0"))
+    lignes.push_back({"Durée des retraits", ": ", ValeurDuree(duree)});
   if (pu)
     lignes.push_back({"Capital versé", ": ", ValeurMontant(LitLigneProduit(CleInterfa, code, 4))});
   const LigneProduit premier = LitLigneProduit(CleInterfa, code, 5);

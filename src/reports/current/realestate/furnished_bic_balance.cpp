@@ -107,9 +107,11 @@ void CorpsEtudeBIC::ImprimeBilan() {
   s.NouveauTableau();
   s.FixePlacement(1);
   AjouteRangee(s, "TB/" + v, {" "});
+  // An amount the producer leaves empty is 0: never the currency alone.
   const auto cession = [this](int n) {
     const std::string t = TexteLigne(kLigneBilanCessionNBIC, n);
-    return (t.empty() ? std::string() : E::DecoupeCellules(t)[0]) + " €";
+    const std::string m = t.empty() ? std::string() : E::DecoupeCellules(t)[0];
+    return (SupprimeBlancs(m, 3).empty() ? std::string("0") : m) + " €";
   };
   AjouteRangee(s, "LB/" + v, {"Valeur de cession", ":", cession(1)});
   AjouteRangee(s, "LB/" + v, {"Impôt (+PS) sur plus value de cession", ":", cession(2)});

@@ -56,7 +56,17 @@ struct ChapitreResultat {
   const char* texteFermeture;
   // The texts after the table, each with the line feeds that follow it.
   std::vector<std::pair<const char*, int>> remarques;
+  // The row cell of the household's own taxable income, 0 when none.
+  int celluleRevenuFoyer = 0;
 };
+
+// Said below the taxation table of a study taking the household's own
+// income, when none was given.
+inline constexpr const char* kRemarqueRevenusNonSaisis =
+    "Attention : les revenus du foyer n'ont pas été saisis dans l'étude. L'impôt sur le revenu y "
+    "est calculé sur le seul résultat foncier de l'investissement, sans les autres revenus du "
+    "foyer : le supplément d'impôt et la réduction retenue ne reflètent pas l'imposition réelle "
+    "du foyer.";
 
 // The balance chapter's differences.
 struct BilanEtude {

@@ -201,7 +201,8 @@ ChapitreResultat ImpositionRegime() {
             2},
            {"   - Les prélèvements sociaux incluent la CSG (déductible + non déductible), la CRDS, "
             "et la contribution additionnelle.",
-            1}}};
+            1}},
+          2};
 }
 
 ChapitreResultat ImpositionFonciere() {
@@ -254,7 +255,8 @@ ChapitreResultat ImpositionFonciere() {
             2},
            {"   - Le gain ou supplément fiscal correspond à la somme : Gain impôt simple + Gain "
             "prélèvements sociaux + réduction d'impôt retenue.",
-            1}}};
+            1}},
+          1};
 }
 
 ParametresEtude ParametresCourants() {
@@ -367,6 +369,7 @@ ChapitreResultat FiscaliteAncienne() {
   c.signet = "Evolution de la fiscalité ";
   c.positionSaut = 240;
   c.code = "IWVELMIRIMPO";
+  c.celluleRevenuFoyer = 0;  // its parameter rows do not carry the tax mode
   c.entete = {{groupes, {" "}},
               {groupes, {" ", "Evolution sans l'investissement", "Evolution avec l'investissement", " "}},
               {groupes, {" ", "immobilier", "immobilier", " "}},

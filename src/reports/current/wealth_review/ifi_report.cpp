@@ -337,7 +337,7 @@ void CorpsAnalyseIfi(LayoutReport& r, const VarianteIfi& v, const RSimAnalyseISF
     // Every asset, an amount of 0 left empty.
     const double montant = MontantEnDevise(z.MontantsAbsents[i].Get());
     AjouteRangee(s, (i % 2 == 0 ? "L2/" : "L1/") + corps,
-                 {z.LibellesAbsents[i].Get(), SupprimeBlancs(FormateReel(-1, 0, montant), 3)});
+                 {z.LibellesAbsents[i].Get(), SepareMilliers(SupprimeBlancs(FormateReel(-1, 0, montant), 3))});
   }
   FermeTableau(s, "/" + corps, StylesDessines(v.talmoSeulement, kFermetureTable));
   r.NouvellePageRequise = true;

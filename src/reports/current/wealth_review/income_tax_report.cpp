@@ -373,7 +373,7 @@ void CorpsAnalyseImpot(LayoutReport& r, const VarianteImpotRevenu& v) {
       std::string rubrique;
       if (c.Rubrique != derniereRubrique) rubrique = derniereRubrique = c.Rubrique;
       AjouteRangee(s, (p % 2 ? "L2" : "L1") + std::string(kCasesLargeurs),
-                   {rubrique, c.Designation, c.CodeCase, FormateReel(0, 0, c.Montant),
+                   {rubrique, c.Designation, c.CodeCase, SepareMilliers(FormateReel(0, 0, c.Montant)),
                     FormateEntier(c.Groupe, 0)});
     }
     FermeTableau(s, kCasesLargeurs, StylesFermeture(v, kFermeture));
@@ -422,8 +422,9 @@ void CorpsAnalyseImpot(LayoutReport& r, const VarianteImpotRevenu& v) {
     const ImpotGroupe& x = groupes[static_cast<size_t>(g)];
     if (std::round(x.Declare) == 0) continue;
     montres.push_back(g);
-    auto montant = [](float v) { return FormateReel(1, 0, static_cast<double>(v)); };
-    auto taux = [](float v) { return FormateReel(1, 2, static_cast<double>(v) * 100); };
+    auto montant = [](float v) { return SepareMilliers(FormateReel(1, 0, static_cast<double>(v))); };
+    // Rates with their sign, as the chapter's other rates print.
+    auto taux = [](float v) { return FormateReel(1, 2, static_cast<double>(v) * 100) + " %"; };
     AjouteRangee(s, (g % 2 ? "L2" : "L1") + corps,
                  {FormateEntier(g, 1), montant(x.Declare), montant(x.ImpotSimple),
                   montant(x.PrelevementsSociaux), montant(x.ImpotTotal), taux(x.TMI), taux(x.TRI),

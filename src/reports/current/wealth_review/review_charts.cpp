@@ -143,10 +143,15 @@ std::vector<std::string> ScriptCamembertActif(const TotauxPatrimoine& t, const T
 
 std::vector<std::string> ScriptActifNet(const TotauxPatrimoine& t, const Tsimpression& s) {
   ScriptGraphe g = DebutHistogramme("120+70+5");
+  const char* net = std::fabs(t.actif) > std::fabs(t.passif) ? "Actif net" : "Passif net";
+  // Each bar is a series of its own: the legend names them as the axis does.
   g.Police("FONT", "ARIAL NARROW")
       .Police("FAMILLETEXTES", "0+2")
       .Police("TAILLETEXTES", "100+3")
-      .Parametre("STYLEOBRUNE", "1");
+      .Parametre("STYLEOBRUNE", "1")
+      .Serie(1, "Actif")
+      .Serie(2, "Passif")
+      .Serie(3, net);
   CouleursHolders(g, s);
   const bool milliers = GrapheEnMilliers(t);
   const double barres[3] = {t.actif, t.passif, t.actif - t.passif};
@@ -156,7 +161,7 @@ std::vector<std::string> ScriptActifNet(const TotauxPatrimoine& t, const Tsimpre
       if (autre != n) g.Valeur(autre, "0");
   }
   g.Etiquette("Actif ").Etiquette("Passif ");
-  g.Etiquette(std::fabs(t.actif) > std::fabs(t.passif) ? "Actif net" : "Passif net");
+  g.Etiquette(net);
   return g.Termine();
 }
 

@@ -196,7 +196,9 @@ TEST_F(PartialWithdrawals, ParameterLinesOfTheWithdrawalPhase) {
            "  IWPARAMPURP 5 0 | DU0000011,5000,6094\n"
            "  IWPARAMPURP 6 0 | DU0000011,0\n"
            "  IWPARAMPURP 12 0 | DU0000011,0.03000,0.0248400\n");
-  EXPECT_EQ(Parametre("Durée des retraits"), " ");
+  // No duration set for a single premium: the line is left out rather than
+  // left with its label alone.
+  EXPECT_EQ(Parametre("Durée des retraits"), "<absent>");
   EXPECT_EQ(Parametre("Inflation annuelle sur la période"), " ");
   EXPECT_EQ(Parametre("Capital versé"), "100 000 €");
   EXPECT_EQ(Parametre("Montant du premier retrait"), "5 000 € constants, soit 6 094 € courants");

@@ -56,6 +56,49 @@ TEST_F(RentalStudyResults, TaxationColumnsFollowTheClass) {
   }
 }
 
+// A study on the household's own yearly income (modes "2" and "3") with no
+// income given taxes the investment's result alone: the page says so. The
+// marginal-rate mode (1) has no household income to give; its first cell is
+// the rental result.
+TEST_F(RentalStudyResults, TaxationSaysWhenTheHouseholdsIncomeWasNotGiven) {
+  struct Cas {
+    const char* nom;
+    bool regime;
+    std::string mode;
+    Lignes impot;
+    bool remarque;
+  };
+  const Cas cas[] = {
+      {"typed, empty", false, "2",
+       {"IWVELMORIMPO|1||010000013,0.00,0,3040.67,3041,-2867,0,523,523,0",
+        "IWVELMORIMPO|2||010000013,0.00,0,3200,3200,-2867,0,550,550,0"},
+       true},
+      {"typed, given", false, "2",
+       {"IWVELMORIMPO|1||010000013,109080.00,0,3040.67,3041,-2867,-2867,523,-1432,912",
+        "IWVELMORIMPO|2||010000013,0.00,0,3200,3200,-2867,-2867,550,-1357,960"},
+       false},
+      {"from the return, empty", false, "3",
+       {"IWVELMORIMPO|1||010000013,0.00,0,3040.67,3041,-2867,0,523,523,0"}, true},
+      {"marginal rate", false, "1",
+       {"IWVELMORIMPO|1||010000013,0.00,0,3040.67,3041,-2867,-2867,523,-1432,912"}, false},
+      {"regime study, empty", true, "2",
+       {"IWVELMORIMPO|1||010000013,3.00,0,0.0,0,0,0,3041,0.0,2867,523,523,0,-523"}, true},
+      {"regime study, given", true, "2",
+       {"IWVELMORIMPO|1||010000013,3.00,109080,30.0,0,0,15473,112121,30.0,2867,523,14041,0,"
+        "1432"},
+       false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Lignes lignes = c.impot;
+    lignes.push_back("IWVELMORPARA|4||010000013," + c.mode);
+    Lance(c.regime ? "IMPVELMOR,1,N,N,N,O,N,N,N" : "IMPVELMORRF,1,N,N,N,O,N,N,N", lignes,
+          {"IWVELMORIMPO"}, c.regime);
+    EXPECT_EQ(Contient("Attention : les revenus du foyer n'ont pas été saisis dans l'étude."),
+              c.remarque);
+  }
+}
+
 TEST_F(RentalStudyResults, TaxFlowsRunFromTheFirstYearWithoutTotalsOfCarriedDeficits) {
   Lance("IMPVELMOR,1,N,N,O,N,N,N,N",
         {"IWVELMORFFON|1||010000013,0,0,0,8000,0,0,0,0",

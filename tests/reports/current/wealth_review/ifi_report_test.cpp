@@ -245,7 +245,7 @@ TEST_F(IfiReport, TheAnalysisAddsToTheActualBase) {
   EXPECT_EQ(Cellules("(L)(G100)(R9)()(RTF_NOIR),(L)(G100)(R9)(1H)(RTF_NOIR)/45,20/g,d"),
             (IfiCells{{"Assiette taxable totale", "2 050 000"}}));
   EXPECT_EQ(Cellules("L2/100,60/g,d"),
-            (IfiCells{{"Succession", "200000"}, {"Bijoux", "50000"}, {"", ""}}));
+            (IfiCells{{"Succession", "200 000"}, {"Bijoux", "50 000"}, {"", ""}}));
   EXPECT_EQ(Cellules("L1/100,60/g,d"), (IfiCells{{"Oeuvre d'art", ""}, {"", ""}}));
   ASSERT_EQ(trace.scripts.size(), 2u);
   std::vector<std::string> tranches;
@@ -361,7 +361,7 @@ TEST_F(IfiReport, TheOlderAnalysisHasItsOwnTotalRows) {
   EXPECT_EQ(Cellules("(L)(G100)(T9)()(RTF_NOIR),(L)(G100)(T9)(1H)(RTF_NOIR)/45,20/g,d"),
             (IfiCells{{"Assiette taxable totale", "2 050 000"}}));
   EXPECT_EQ(Cellules("L2/100,60/g,d"),
-            (IfiCells{{"Succession", "200000"}, {"Bijoux", "50000"}, {"", ""}}));
+            (IfiCells{{"Succession", "200 000"}, {"Bijoux", "50 000"}, {"", ""}}));
   EXPECT_TRUE(trace.RangeesDeStyle("EFHC").empty());
   EXPECT_EQ(trace.scripts.size(), 2u);
 }

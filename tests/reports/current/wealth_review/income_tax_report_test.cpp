@@ -348,7 +348,7 @@ TEST_F(IncomeTaxReport, BoxesListByGroupAndTheSplitDrawsEachGroupShown) {
                      {"", "Case 4BA", "4BA", "100", "2"}}));
   EXPECT_EQ(Cellules("L1/75,65,21,20,15"),
             (IrCells{{"Traitements et salaires", "Case 1BJ", "1BJ", "300", "0"},
-                     {"", "Case 1AJ", "1AJ", "1000", "1"},
+                     {"", "Case 1AJ", "1AJ", "1 000", "1"},
                      {"", "Case 4BB", "4BB", "200", "2"},
                      {"Capitaux mobiliers", "Case 2TR", "2TR", "400", "3"}}));
   std::vector<std::string> ordre;
@@ -360,8 +360,8 @@ TEST_F(IncomeTaxReport, BoxesListByGroupAndTheSplitDrawsEachGroupShown) {
 
   // Groups 1 and 3: both odd, both "L2/"; the bars carry their rank.
   EXPECT_EQ(Cellules("L2/20,20,20,20,20,20,20,20"),
-            (IrCells{{"1", "1000", "110", "0", "110", "30.00", "11.00", "25.00"},
-                     {"3", "400", "120", "0", "120", "30.00", "30.00", "75.00"}}));
+            (IrCells{{"1", "1 000", "110", "0", "110", "30.00 %", "11.00 %", "25.00 %"},
+                     {"3", "400", "120", "0", "120", "30.00 %", "30.00 %", "75.00 %"}}));
   EXPECT_TRUE(Cellules("L1/20,20,20,20,20,20,20,20").empty());
   ASSERT_EQ(trace.scripts.size(), 2u);
   auto lignes = [](const std::vector<std::string>& script, const std::string& debut) {
@@ -572,9 +572,9 @@ TEST_F(IncomeTaxReport, TheOlderLayoutDrawsTheSameFiguresWithItsOwnBands) {
     EXPECT_EQ(Cellules("STYLE2"), (IrCells{{"Impôt brut", "6 000"}, {"IMPOT NET", "5 000"}}));
     EXPECT_EQ(Cellules("FMG/115,30"), (IrCells{{"Total à payer", "6 720"}}));
     EXPECT_EQ(Cellules("L2/20,20,20,20,20,20,20,20"),
-              (IrCells{{"1", "1000", "110", "0", "110", "30.00", "11.00", "60.00"}}));
+              (IrCells{{"1", "1 000", "110", "0", "110", "30.00 %", "11.00 %", "60.00 %"}}));
     EXPECT_EQ(Cellules("L1/20,20,20,20,20,20,20,20"),
-              (IrCells{{"2", "500", "70", "0", "70", "30.00", "14.00", "40.00"}}));
+              (IrCells{{"2", "500", "70", "0", "70", "30.00 %", "14.00 %", "40.00 %"}}));
     ASSERT_GE(signets.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(signets.begin(), signets.begin() + 3),
               (std::vector<std::string>{"IMP_Impôt sur le revenu", "Résumé ;IMPIRPP;2",
