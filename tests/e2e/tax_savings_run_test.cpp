@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Etude {
+struct EtudeFiscaleImprimee {
   const char* code;
   const char* fichier;
   int pages;
@@ -104,7 +104,7 @@ const std::vector<std::string> kSommairePaiement = {
 
 class TaxSavingsRun : public testing::ScenarioImprime {
  protected:
-  void Verifie(const Etude& e) {
+  void Verifie(const EtudeFiscaleImprimee& e) {
     SCOPED_TRACE(e.fichier);
     const std::string pdf = install / (std::string(e.fichier) + ".pdf");
     ASSERT_TRUE(fs::exists(pdf)) << e.code << "\n" << Transcript();
