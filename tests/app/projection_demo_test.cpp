@@ -21,6 +21,7 @@
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/records.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/settings/session.h"
 #include "foundation/text/conversions.h"
@@ -140,6 +141,11 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   EXPECT_EQ(Collecte(cle), std::vector<std::string>{cle});
   const std::vector<std::string> lignes = testing::LignesInterfa(cle);
   EXPECT_EQ(LigneDemo(lignes, "IWTYPIMP|||"), "IMPPROJECT,1,O,O,O,O,O,O,O,O,O,O,O,N,N,N,N,N,N,N,N,N,N,N,N");
+  // The wizard prints the jobs of the open dossier only: the rows carry it,
+  // not the copy the projection ran on.
+  HLitRecherche("INTERFA", "CODINT", cle + "IWTYPIMP");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(SupprimeBlancs(RInterfa.CodeDossier.Get(), 3), "010000011");
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJCON|00002||"), "O");
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJCON|00001||"), "conjoint");
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJPAR|00001|00002|"), "Durée de la simulation,20");
