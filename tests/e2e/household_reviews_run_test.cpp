@@ -112,37 +112,40 @@ TEST(HouseholdReviewsRun, DurandPrintsHerWholeReviewInBothLayouts) {
                    "l'I.F.I. est de : 266 000 euros"}});
 }
 
-// BERNARD Marc and Claire, community, Julie (2001) and Hugo (2004), both
-// salaried: 78 000 and 42 300, taxed in 2023 on 108 270 (less 10 %) on two
-// parts: 2 x (11 % x 17 503 + 30 % x 25 338) = 19 053 (2024 campaign).
+// BERNARD Marc and Claire, community, Julie (2001) and Hugo (2004, attached
+// to the household): a doctor and a lawyer, profits of 75 000 and 45 000,
+// taxed in 2023 on 120 000 on two parts and a half: 2 x (11 % x 17 503
+// + 30 % x 31 203) = 22 572.46, less the half part's capped advantage
+// 1 759: 20 813 (2024 campaign).
 // Marc's estate: half the main residence 300 000 x 0.8 = 240 000, half the
 // let building 475 000, half the accounts 12 500, less half the in-fine
 // loan still owed in full (20 000 / 2), half the stored taxes (income tax
-// and IFI: community debts) (19 053 + 2 355) / 2 = 10 704 and 1 500:
-// 705 296. Claire takes a quarter, 176 324 (exempt); each child
-// (705 296 - 176 324) / 2 = 264 486, taxed on 164 486: 403.60 + 403.70
-// + 573.45 + (164 486 - 15 932) x 20 % = 29 710.80, in all 31 091.55.
+// and IFI: community debts) (20 813 + 2 355) / 2 = 11 584 and 1 500:
+// 704 416. Claire takes a quarter, 176 104 (exempt); each child
+// (704 416 - 176 104) / 2 = 264 156, taxed on 164 156: 403.60 + 403.70
+// + 573.45 + (164 156 - 15 932) x 20 % = 29 644.80, in all 31 025.55.
 // Claire's estate at the second death: her half at its whole value (no
 // spouse survives, the children are of age) 300 000 + 475 000 + 12 500
-// - 10 000 - 10 704, the quarter received 176 324, less 1 500: 941 620.
+// - 10 000 - 11 584, the quarter received 176 104, less 1 500: 940 520.
 // IFI (CGI 973, 974, 977): the main residence 600 000 x 70 % = 420 000 and
 // the building 950 000, less the in-fine loan counted as if repaid by
 // fifteenths, 20 000 x 10 / 15 = 13 333: 1 356 667 (the accounts are no
 // real estate). 500 000 x 0.5 % + 56 666.67 x 0.7 % = 2 896.67; the décote
 // 17 500 - 1.25 % x 1 356 666.67 = 541.67: 2 355. The cap (CGI 979) takes
 // what the IFI and the 2023 income taxes exceed of 75 % of the 2023
-// incomes: 2 355 + 19 053 = 21 408 against 75 % x 120 300 = 90 225, none.
+// incomes: 2 355 + 20 813 = 23 168 against 75 % x 120 000 = 90 000, none.
 TEST(HouseholdReviewsRun, BernardPrintsTheirWholeReviewInBothLayouts) {
-  ImprimeLaRevue({"review-bernard.txt", "bernard", 83, 66,
-                  {"Actif net successoral 705 296", "Part de succession : 264 486 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 31 092 \xE2\x82\xAC", "Actif net successoral 941 620",
+  ImprimeLaRevue({"review-bernard.txt", "bernard", 81, 66,
+                  {"Actif net successoral 704 416", "Part de succession : 264 156 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 31 026 \xE2\x82\xAC", "Actif net successoral 940 520",
                    "Total 1 370 000 13 333 1 356 667", "Imp\xC3\xB4t brut : 2 897 \xE2\x82\xAC",
                    "D\xC3\xA9" "cote IFI : 542 \xE2\x82\xAC", "Plafonnement IFI : 0",
                    "Montant de l'I.F.I. : 2 355 \xE2\x82\xAC"}});
 }
 
-// PETIT Alain and Nathalie, community, Camille and Thomas of age, both
-// salaried: 140 000 and 80 000, taxed in 2023 on 198 000 on two parts:
+// PETIT Alain and Nathalie, community, Camille and Thomas of age: his pay
+// as a company manager, 140 000, her profit as an architect, 72 000, taxed
+// in 2023 on 140 000 x 0.9 + 72 000 = 198 000 on two parts:
 // 2 x (11 % x 17 503 + 30 % x 53 544 + 41 % x 16 659) = 49 637.
 // Alain's estate: the house 1 500 000 / 2 x 0.8 = 600 000, the chalet
 // 450 000, the let building 600 000, the accounts 30 000, less half the
@@ -153,7 +156,7 @@ TEST(HouseholdReviewsRun, BernardPrintsTheirWholeReviewInBothLayouts) {
 // IFI: 1 500 000 x 70 % + 900 000 + 1 200 000 - 250 000 x 15 / 20 (the
 // in-fine loan by twentieths) = 2 962 500; 2 962 500 x 1 % - 14 310
 // = 15 315; the cap (CGI 979): 15 315 + 49 637 = 64 952 is under 75 % of
-// the 220 000 of incomes, 165 000: none.
+// the 212 000 of incomes, 159 000: none.
 TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
   ImprimeLaRevue({"review-petit.txt", "petit", 83, 66,
                   {"Actif net successoral 1 521 024", "Part de succession : 570 384 \xE2\x82\xAC",
