@@ -21,6 +21,7 @@
 #include "foundation/database/database_fixture.h"
 #include "foundation/database/fixtures.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/records.h"
 #include "foundation/database/work_areas.h"
 #include "foundation/settings/session.h"
 #include "foundation/text/conversions.h"
@@ -140,6 +141,11 @@ TEST_F(ProjectionDemo, TheDataCollectionWritesTheRowsOfTheMartinHousehold) {
   EXPECT_EQ(Collecte(cle), std::vector<std::string>{cle});
   const std::vector<std::string> lignes = testing::LignesInterfa(cle);
   EXPECT_EQ(LigneDemo(lignes, "IWTYPIMP|||"), "IMPPROJECT,1,O,O,O,O,O,O,O,O,O,O,O,N,N,N,N,N,N,N,N,N,N,N,N");
+  // The wizard prints the jobs of the open dossier only: the rows carry it,
+  // not the copy the projection ran on.
+  HLitRecherche("INTERFA", "CODINT", cle + "IWTYPIMP");
+  ASSERT_FALSE(HEnDehors());
+  EXPECT_EQ(SupprimeBlancs(RInterfa.CodeDossier.Get(), 3), "010000011");
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJCON|00002||"), "O");
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJCON|00001||"), "conjoint");
   EXPECT_EQ(LigneDemo(lignes, "IW_SIMPRJPAR|00001|00002|"), "Durée de la simulation,20");
@@ -294,8 +300,13 @@ TEST_F(ProjectionDemo, TheOlderProjectionPrintsFromTheCollectedRows) {
   EXPECT_EQ(ancienne.pages, 4);  // divider and three chapters
   const PdfDemo actuelle = ImprimeDemo("IMPPROJ", cle, true, "Timp_ProjBienBudg_V2");
   EXPECT_NE(actuelle.texte.find(totalTexte), std::string::npos) << totalTexte;
-  // The sample's first year, worked by hand from its rows.
-  EXPECT_EQ(totalTexte, Cp1252ToUtf8(FormateMontant(2199581)));
+  // The sample's first year, worked by hand: real estate and land
+  // 1 520 000 x 1.005 + 520 000 x 1.01 + 40 000 x 0.99 = 2 092 400,
+  // securities and accounts 85 000 x 1.02 + 47 000 x 0.995 = 133 465, the
+  // life insurance earning nothing (no levies, the inflation alone)
+  // 150 000 x 0.98 = 147 000, less the loans and debts owed on 1 January
+  // 2026, 99 000 + 70 000 + 4 800: 2 199 065.
+  EXPECT_EQ(totalTexte, Cp1252ToUtf8(FormateMontant(2199065)));
   ReinitialiseDeviseCourante();
 }
 

@@ -93,58 +93,76 @@ void ImprimeLaRevue(const Menage& m) {
 // 2023 income tax of 19 284 (stored under the household's key: a person
 // alone owes all of it) and 1 500 of funeral expenses: 789 216.
 // Paul and Julien (by representation of his mother) take half each:
-// 394 608. Paul's duties, brother (CGI 777 III, 779 IV: 15 932 off, 35 % to
-// 24 430, 45 % above; no heir's commitment to keep the shares is entered,
-// so no CGI 787 B exemption): 394 608 - 15 932 = 378 676;
-// 24 430 x 35 % = 8 550.50 + 354 246 x 45 % = 159 410.70 = 167 961.20.
+// 394 608. The SARL's shares are under the pact deemed signed (she has held
+// them alone and run the company since 2005) and both heirs commit to keep
+// their half: 75 % of the 400 000 is exempt (CGI 787 B), 300 000, 150 000
+// each, leaving a taxable estate of 489 216. Paul's duties, brother (CGI
+// 777 III, 779 IV: 15 932 off, 35 % to 24 430, 45 % above): 394 608
+// - 150 000 - 15 932 = 228 676; 24 430 x 35 % = 8 550.50 + 204 246 x 45 %
+// = 91 910.70: 100 461.20.
 // Her IFI base: the flat, her main residence, at 70 %: 266 000 (CGI 973);
 // the account and the life insurance are no real estate, the shares those
 // of the company she runs (CGI 975): below 800 000, no IFI.
 TEST(HouseholdReviewsRun, DurandPrintsHerWholeReviewInBothLayouts) {
-  ImprimeLaRevue({"review-durand.txt", "durand", 48, 40,
-                  {"Actif net successoral 789 216", "Part de succession : 394 608 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 167 961 \xE2\x82\xAC",
+  ImprimeLaRevue({"review-durand.txt", "durand", 49, 41,
+                  {"Actif net successoral 789 216",
+                   "Exon\xC3\xA9ration Participations entreprises - 300 000 euros",
+                   "Assiette fiscale 489 216 euros", "Exon\xC3\xA9ration : - 150 000 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 100 461 \xE2\x82\xAC",
                    "l'I.F.I. est de : 266 000 euros"}});
 }
 
-// BERNARD Marc and Claire, community, Julie (2001) and Hugo (2004).
+// BERNARD Marc and Claire, community, Julie (2001) and Hugo (2004, attached
+// to the household): a doctor and a lawyer, profits of 75 000 and 45 000,
+// taxed in 2023 on 120 000 on two parts and a half: 2 x (11 % x 17 503
+// + 30 % x 31 203) = 22 572.46, less the half part's capped advantage
+// 1 759: 20 813 (2024 campaign).
 // Marc's estate: half the main residence 300 000 x 0.8 = 240 000, half the
 // let building 475 000, half the accounts 12 500, less half the in-fine
-// loan still owed in full (20 000 / 2) and 1 500: 716 000. Claire takes a
-// quarter, 179 000 (exempt); each child (716 000 - 179 000) / 2 = 268 500,
-// taxed on 168 500: 403.60 + 403.70 + 573.45 + (168 500 - 15 932) x 20 %
-// = 30 513.60, in all 31 894.35.
+// loan still owed in full (20 000 / 2), half the stored taxes (income tax
+// and IFI: community debts) (20 813 + 2 355) / 2 = 11 584 and 1 500:
+// 704 416. Claire takes a quarter, 176 104 (exempt); each child
+// (704 416 - 176 104) / 2 = 264 156, taxed on 164 156: 403.60 + 403.70
+// + 573.45 + (164 156 - 15 932) x 20 % = 29 644.80, in all 31 025.55.
 // Claire's estate at the second death: her half at its whole value (no
 // spouse survives, the children are of age) 300 000 + 475 000 + 12 500
-// - 10 000, the quarter received 179 000, less 1 500: 955 000.
+// - 10 000 - 11 584, the quarter received 176 104, less 1 500: 940 520.
 // IFI (CGI 973, 974, 977): the main residence 600 000 x 70 % = 420 000 and
 // the building 950 000, less the in-fine loan counted as if repaid by
 // fifteenths, 20 000 x 10 / 15 = 13 333: 1 356 667 (the accounts are no
 // real estate). 500 000 x 0.5 % + 56 666.67 x 0.7 % = 2 896.67; the décote
-// 17 500 - 1.25 % x 1 356 666.67 = 541.67. The dossier holds no income, so
-// the 75 % cap (CGI 979) brings the tax to 0.
+// 17 500 - 1.25 % x 1 356 666.67 = 541.67: 2 355. The cap (CGI 979) takes
+// what the IFI and the 2023 income taxes exceed of 75 % of the 2023
+// incomes: 2 355 + 20 813 = 23 168 against 75 % x 120 000 = 90 000, none.
 TEST(HouseholdReviewsRun, BernardPrintsTheirWholeReviewInBothLayouts) {
   ImprimeLaRevue({"review-bernard.txt", "bernard", 81, 66,
-                  {"Actif net successoral 716 000", "Part de succession : 268 500 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 31 894 \xE2\x82\xAC", "Actif net successoral 955 000",
+                  {"Actif net successoral 704 416", "Part de succession : 264 156 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 31 026 \xE2\x82\xAC", "Actif net successoral 940 520",
                    "Total 1 370 000 13 333 1 356 667", "Imp\xC3\xB4t brut : 2 897 \xE2\x82\xAC",
-                   "D\xC3\xA9" "cote IFI : 542 \xE2\x82\xAC"}});
+                   "D\xC3\xA9" "cote IFI : 542 \xE2\x82\xAC", "Plafonnement IFI : 0",
+                   "Montant de l'I.F.I. : 2 355 \xE2\x82\xAC"}});
 }
 
-// PETIT Alain and Nathalie, community, Camille and Thomas of age.
+// PETIT Alain and Nathalie, community, Camille and Thomas of age: his pay
+// as a company manager, 140 000, her profit as an architect, 72 000, taxed
+// in 2023 on 140 000 x 0.9 + 72 000 = 198 000 on two parts:
+// 2 x (11 % x 17 503 + 30 % x 53 544 + 41 % x 16 659) = 49 637.
 // Alain's estate: the house 1 500 000 / 2 x 0.8 = 600 000, the chalet
 // 450 000, the let building 600 000, the accounts 30 000, less half the
-// in-fine loan 125 000 and 1 500: 1 553 500. Nathalie's quarter 388 375;
-// each child (1 553 500 - 388 375) / 2 = 582 562.50, printed 582 563, taxed
-// on 482 562.50: 1 380.75 + 466 630.50 x 20 % = 93 326.10, in all 94 706.85.
+// in-fine loan 125 000, half the stored taxes (49 637 + 15 315) / 2
+// = 32 476 and 1 500: 1 521 024. Nathalie's quarter 380 256; each child
+// (1 521 024 - 380 256) / 2 = 570 384, taxed on 470 384: 1 380.75
+// + 454 452 x 20 % = 90 890.40, in all 92 271.15.
 // IFI: 1 500 000 x 70 % + 900 000 + 1 200 000 - 250 000 x 15 / 20 (the
 // in-fine loan by twentieths) = 2 962 500; 2 962 500 x 1 % - 14 310
-// = 15 315 before the cap (no income stored: 0 to pay).
+// = 15 315; the cap (CGI 979): 15 315 + 49 637 = 64 952 is under 75 % of
+// the 212 000 of incomes, 159 000: none.
 TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
-  ImprimeLaRevue({"review-petit.txt", "petit", 81, 66,
-                  {"Actif net successoral 1 553 500", "Part de succession : 582 563 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 94 707 \xE2\x82\xAC",
-                   "l'I.F.I. est de : 2 962 500 euros", "Imp\xC3\xB4t brut : 15 315 \xE2\x82\xAC"}});
+  ImprimeLaRevue({"review-petit.txt", "petit", 83, 66,
+                  {"Actif net successoral 1 521 024", "Part de succession : 570 384 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 92 271 \xE2\x82\xAC",
+                   "l'I.F.I. est de : 2 962 500 euros", "Imp\xC3\xB4t brut : 15 315 \xE2\x82\xAC",
+                   "Montant de l'I.F.I. : 15 315 \xE2\x82\xAC"}});
 }
 
 // GARNIER Michel and Isabelle, community, Lucie of age. Michel's estate: the
@@ -153,10 +171,14 @@ TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
 // the 2023 income tax 21 072 / 2 = 10 536 and 1 500: 1 147 964. Isabelle's
 // quarter 286 991 (exempt); Lucie 860 973, taxed on 760 973: 1 380.75 +
 // 536 392 x 20 % + 208 649 x 30 % = 171 253.85, owed 171 254.
+// IFI: the shop's premises are the one real estate, and they serve the
+// business Michel runs as his main profession: exempt (CGI 975), the base
+// is empty and no IFI is due.
 TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
   ImprimeLaRevue({"review-garnier.txt", "garnier", 79, 64,
                   {"Actif net successoral 1 147 964", "Part de succession : 860 973 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 171 254 \xE2\x82\xAC"}});
+                   "Droits \xC3\xA0 payer (*) : 171 254 \xE2\x82\xAC",
+                   "soumise \xC3\xA0 l'I.F.I. est de : euros"}});
 }
 
 // An adviser who enters contradictory heirs: DURAND's record says she has

@@ -23,12 +23,13 @@ constexpr int kEnfantNaissance = 8;
 constexpr int kEnfantAgeLimite = 11;
 constexpr int kEnfantHandicape = 12;
 
-// IMPOTS items: the amount, the monthly run, the run of the computed amounts
-// (nine steps, then the net tax and the social levies).
+// IMPOTS items: the amount and the twelve amounts the tax screen stores: an
+// IFI row's incomes by kind; an income-tax row's nine steps of the
+// computation, then the net tax and the social levies.
 constexpr int kImpotsRubrique = 2;
 constexpr int kImpotsMontant = 4;
 constexpr int kImpotsMensuel = 20;
-constexpr int kImpotsCalcul = 32;
+constexpr int kImpotsCalcul = 20;
 constexpr int kImpotsNet = 9;
 constexpr int kImpotsPrelevements = 10;
 

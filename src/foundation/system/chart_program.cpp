@@ -44,8 +44,15 @@ void ReinitialiseCouleursEcran() {
 }
 
 void LitCouleursEcran() {
-  for (int i = 0; i < 16; ++i) RecupereChamp(kChampsCouleursEcran[i], 0, CouleursEcran[i]);
-  RecupereChamp("CCOULEURMUR", 0, CouleurMur);
+  // A window without the colour fields answers nothing: the colour known
+  // stays, as an empty one would stop the chart program.
+  const auto lit = [](const char* champ, std::string& couleur) {
+    std::string lue;
+    RecupereChamp(champ, 0, lue);
+    if (!lue.empty()) couleur = lue;
+  };
+  for (int i = 0; i < 16; ++i) lit(kChampsCouleursEcran[i], CouleursEcran[i]);
+  lit("CCOULEURMUR", CouleurMur);
 }
 
 std::string FichierScriptGrapheur() {

@@ -18,6 +18,7 @@
 #include "simulations/projection/older_projection_support.h"
 #include "simulations/projection/older_wealth_projection.h"
 #include "simulations/projection/projbud_rows.h"
+#include "simulations/projection/projection_work_area_loader.h"
 #include "simulations/projection/projpat_producer.h"
 #include "wizard/collect/producer_table.h"
 
@@ -27,26 +28,6 @@ namespace {
 
 std::string CleTravailProjections(const std::string& cle) {
   return cle.empty() ? CalculeCleImpression("", false) : CopyFrom(cle, 1, 14);
-}
-
-struct LigneCycle {
-  int n1 = 0, n2 = 0;
-  std::string texte;
-};
-
-// The dossier's rows of the code, in key order.
-std::vector<LigneCycle> LignesCycleDossier(const std::string& dossier, const char* code) {
-  std::vector<LigneCycle> lignes;
-  const std::string cle = CleDossierProjection(AjusteLongueur(dossier, 9));
-  HLitRecherche("INTERFA", "CODINT", cle + code);
-  while (!HEnDehors() && TexteItemHF("INTERFA", 1) == cle &&
-         SupprimeBlancs(TexteItemHF("INTERFA", 2), 2) == code) {
-    lignes.push_back({ConvertitEnEntier(SupprimeBlancs(TexteItemHF("INTERFA", 3), 1)),
-                      ConvertitEnEntier(SupprimeBlancs(TexteItemHF("INTERFA", 4), 1)),
-                      SupprimeBlancs(RInterfa.TexteComplet.Get(), 3)});
-    HLitSuivant("INTERFA", "CODINT");
-  }
-  return lignes;
 }
 
 void CopieLignesCycle(const std::string& dossier, const std::string& cle, const char* code,
@@ -100,10 +81,14 @@ std::string PrepareImpProjBud(const std::string& client, const std::string& cleD
 }
 
 void RegisterOlderProjectionProducers() {
+  // The projection screen that fills the work area is not part of this
+  // program: the dossier's stored parameters and records stand in for it.
   EnregistreProducteur("PrepareImpProjPat", [](AppelProducteur& a) {
+    ChargeZoneProjectionBiens(a.cle);
     a.cleRendue = PrepareImpProjPat(a.cle, a.cleImpression);
   });
   EnregistreProducteur("PrepareImpProjBud", [](AppelProducteur& a) {
+    ChargeZoneProjectionBudget(a.cle);
     a.cleRendue = PrepareImpProjBud(a.cle, a.cleImpression);
   });
   EnregistreProducteur("PrepareImpProj", [](AppelProducteur& a) {

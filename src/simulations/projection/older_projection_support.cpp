@@ -6,10 +6,12 @@
 #include "calc/dossier/client_helpers.h"
 #include "calc/finance/loan_schedule.h"
 #include "calc/record_access.h"
+#include "calc/social/savings_tax_rates.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/text/conversions.h"
@@ -50,6 +52,20 @@ void ParcourtFoyerProjection(const std::string& fichier, const std::string& pref
   }
 }
 
+std::vector<LigneCycle> LignesCycleDossier(const std::string& dossier, const char* code) {
+  std::vector<LigneCycle> lignes;
+  const std::string cle = CleDossierProjection(AjusteLongueur(dossier, 9));
+  HLitRecherche("INTERFA", "CODINT", cle + code);
+  while (!HEnDehors() && TexteItemHF("INTERFA", 1) == cle &&
+         SupprimeBlancs(TexteItemHF("INTERFA", 2), 2) == code) {
+    lignes.push_back({ConvertitEnEntier(SupprimeBlancs(TexteItemHF("INTERFA", 3), 1)),
+                      ConvertitEnEntier(SupprimeBlancs(TexteItemHF("INTERFA", 4), 1)),
+                      SupprimeBlancs(RInterfa.TexteComplet.Get(), 3)});
+    HLitSuivant("INTERFA", "CODINT");
+  }
+  return lignes;
+}
+
 bool VenduProjection(const std::string& fichier) { return TexteProjectionA(fichier, 59, 1) == "V"; }
 
 double CoefficientCroissanceProjection(double taux, double inflation) {
@@ -74,7 +90,13 @@ RRachpart ContratRachatsProjection(double inflation, const std::string& dateTrav
       static_cast<int16_t>(duree == 99 ? 99 : duree - CalculeAge(debut, dateTravail, 0)));
   r.Versement.Set(ReelProjectionA("PRIMEUNI", 20));
   r.Retrait.Set(ReelProjectionA("PRIMEUNI", 55));
-  r.Rendement.Set(static_cast<float>(ReelProjectionA("PRIMEUNI", 88) - (inflation - 1)));
+  // The levies take their share of the interest the contract earns, not of
+  // its yield less inflation: a contract earning nothing bears none and
+  // loses the inflation alone. The plan then owes no levy of its own.
+  const double rendement = ReelProjectionA("PRIMEUNI", 88);
+  const double net = rendement > 0 ? MontantNetPrelevementsSociaux(0, "N", rendement) : rendement;
+  r.Rendement.Set(static_cast<float>(net - (inflation - 1)));
+  r.UniteCompte.Set("O");
   r.TauxIndexation.Set(static_cast<float>(ReelProjectionA("PRIMEUNI", 265) - (inflation - 1)));
   int premier = 1;
   if (genre == "07001" || genre == "07004") {

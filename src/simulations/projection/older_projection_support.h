@@ -22,6 +22,13 @@ std::string TexteProjectionA(const std::string& fichier, int decalage, int taill
 // Every record of the file (by CODCLEF) whose code starts with the prefix.
 void ParcourtFoyerProjection(const std::string& fichier, const std::string& prefixe,
                              const std::function<void()>& fait);
+// The dossier's parameter rows of the code (under its own key), in key order.
+struct LigneCycle {
+  int n1 = 0, n2 = 0;
+  std::string texte;
+};
+std::vector<LigneCycle> LignesCycleDossier(const std::string& dossier, const char* code);
+
 // The record's sold flag ("V" at 59).
 bool VenduProjection(const std::string& fichier);
 

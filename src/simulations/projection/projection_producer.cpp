@@ -47,7 +47,8 @@ std::string CleProduitProjection(const std::string& codeClient) {
 class GardeEtatProjection {
  public:
   GardeEtatProjection() : date_(DateSimulation), dossier_(CodeDossierCourant) {}
-  ~GardeEtatProjection() {
+  ~GardeEtatProjection() { Retablit(); }
+  void Retablit() const {
     DateSimulation = date_;
     CodeDossierCourant = dossier_;
   }
@@ -291,6 +292,9 @@ std::string PrepareImpProject(const std::string& codeClient, XProjection* projec
       CalculeResultatsProjection(*p, *resultat);
       ActualiseResultatsProjection(*p, *resultat);
       CalculeResultatsSuccessions(*p, *resultat);
+      // The passes leave the copy dossier open; the rows belong to the
+      // dossier printed, which the wizard finds them by.
+      garde.Retablit();
       if (EstVide(cle)) cle = CalculeCleImpression("", false);
       TransactionHF lot;
       EcritEnteteImpProject(codeClient, *p, *resultat, cle);

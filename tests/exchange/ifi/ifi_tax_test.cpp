@@ -160,9 +160,14 @@ TEST_F(IfiTax, StoredIncomeTaxTotals) {
   ajoute("010000121", "51005", "001");
   for (int m = 0; m < 12; ++m) EcritReelItemHF("IMPOTS", 20, 100.0f + m, m);
   HAjoute("IMPOTS");
+  // The income-tax row as the tax screen stores it: the computation's nine
+  // steps, the net tax and the levies in its twelve amounts; its yearly
+  // rates (item 32) are no tax.
   ajoute("010000121", "51001", "001");
-  EcritReelItemHF("IMPOTS", 32, 2729, 9);
-  EcritReelItemHF("IMPOTS", 32, 172, 10);
+  EcritReelItemHF("IMPOTS", 20, 30000, 0);
+  EcritReelItemHF("IMPOTS", 20, 2729, 9);
+  EcritReelItemHF("IMPOTS", 20, 172, 10);
+  EcritReelItemHF("IMPOTS", 32, 5555, 9);
   HAjoute("IMPOTS");
   ajoute("010000122", "51100", "001");
   EcritReelItemHF("IMPOTS", 4, 300);

@@ -41,7 +41,8 @@ class Chart : public ::testing::Test {
   }
   std::string Script() const { return ScratchFolder::Read(dir_ / "TEMP/run/fichier1.txt"); }
   ScratchFolder dir_;
-  ScriptedHostForTest hote{"", {{"COULEURS", kFenetreCouleurs}}};
+  ScriptedHostForTest hote{"", {{"COULEURS", kFenetreCouleurs},
+                                {"SANSCOULEURS", "title Menu\nfield CODE text\n"}}};
 };
 
 TEST_F(Chart, WritesTheScriptLineByLine) {
@@ -64,6 +65,24 @@ TEST_F(Chart, WritesTheScriptLineByLine) {
   PiloteGrapheur("#POLICES", "FONT=ARIAL");
   EXPECT_EQ(Script(), "'#POLICES','FONT=ARIAL'\r\n");
   for (const std::string& c : hote.Commands()) EXPECT_EQ(c.rfind("ECRAN,RECUPERE,C", 0), 0u) << c;
+}
+
+// The menu window has no colour fields: the palette numbers stay, and the
+// colours a window gave stay when the next one gives none.
+TEST_F(Chart, AWindowWithoutColourFieldsKeepsTheColoursKnown) {
+  EnvoieCommandeWD("OUVRE,SANSCOULEURS");
+  LitCouleursEcran();
+  EXPECT_EQ(CouleursEcran[14], "14");
+  EXPECT_EQ(CouleurMur, "7");
+  EnvoieCommandeWD("FERME");
+  EnvoieCommandeWD("OUVRE,COULEURS");
+  EnvoieCommandeWD("AFFICHE,CJAUNECLAIR=$00FFFF");
+  LitCouleursEcran();
+  EXPECT_EQ(CouleursEcran[14], "$00FFFF");
+  EnvoieCommandeWD("FERME");
+  EnvoieCommandeWD("OUVRE,SANSCOULEURS");
+  LitCouleursEcran();
+  EXPECT_EQ(CouleursEcran[14], "$00FFFF");
 }
 
 TEST_F(Chart, RunsTheConfiguredProgramOnTheScript) {

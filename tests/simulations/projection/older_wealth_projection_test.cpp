@@ -15,6 +15,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/conversions.h"
 #include "simulations/projection/budget_projection.h"
 
 namespace velmora {
@@ -112,11 +113,29 @@ TEST_F(ProjectionBiens, ARetirementContractIsPaidOutFromTheYearAfterRetirement) 
   const std::vector<LigneTravail> l = Lignes();
   ASSERT_EQ(l.size(), 5u);
   EXPECT_EQ(Cellule(l, 0, 7), "100000");
-  // No yield, so -2 % after inflation, -1.656 % net of the 17.2 % levies:
-  // 98 344, 96 715.42, then (96 715.42 - 10 000) x 0.98344 = 85 279.41 and
-  // (85 279.41 - 9 800) x 0.98344 = 74 229.48 (the withdrawal also -2 %).
-  const char* valeurs[] = {"0.98344000", "0.96715422", "0.85279414", "0.74229477"};
-  for (size_t y = 1; y <= 4; ++y) EXPECT_EQ(Cellule(l, y, 7), valeurs[y - 1]) << y;
+  // No yield: no interest, so no levies; the inflation alone, -2 %:
+  // 98 000, 96 040, then (96 040 - 10 000) x 0.98 = 84 319.20 and
+  // (84 319.20 - 9 800) x 0.98 = 73 028.82 (the withdrawal also -2 %).
+  const double valeurs[] = {0.98, 0.9604, 0.843192, 0.7302882};
+  for (size_t y = 1; y <= 4; ++y)
+    EXPECT_NEAR(ConvertitEnReel(Cellule(l, y, 7)), valeurs[y - 1], 2e-7) << y;
+}
+
+TEST_F(ProjectionBiens, TheLeviesTakeTheirShareOfTheInterestBeforeInflation) {
+  Client("19640101", 62);
+  Parametres("2");
+  uint8_t* b = Actif("PRIMEUNI", "001", 100000);
+  const float rendement = 0.03f;
+  std::memcpy(b + 88, &rendement, 4);
+  WriteRecordText(b + 92, 5, "07001");  // no withdrawal
+  HAjoute("PRIMEUNI");
+  CalculeProjectionBiens("AB0000011");
+  const std::vector<LigneTravail> l = Lignes();
+  ASSERT_EQ(l.size(), 3u);
+  // 3 % of interest less its 17.2 % levies, 2.484 %, less the 2 % of
+  // inflation: 0.484 % a year in today's money.
+  EXPECT_NEAR(ConvertitEnReel(Cellule(l, 1, 7)), 1.00484, 2e-7);
+  EXPECT_NEAR(ConvertitEnReel(Cellule(l, 2, 7)), 1.00484 * 1.00484, 2e-7);
 }
 
 TEST_F(ProjectionBiens, ALoanRepaidInYearThreeStopsThere) {

@@ -1,0 +1,224 @@
+#include "simulations/projection/projection_work_area_loader.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "calc/record_access.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
+#include "foundation/print_jobs/rows/wealth_review_rows.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "simulations/projection/older_projection_support.h"
+#include "simulations/projection/projection_work_area.h"
+
+namespace velmora {
+
+namespace {
+
+// Offsets every asset and flow record shares.
+constexpr int kDecalageCode = 0;
+constexpr int kDecalageRubrique = 10;
+constexpr int kDecalageNumero = 16;
+constexpr int kDecalageMontant = 20;
+constexpr int kDecalageRendementPU = 88;
+
+// A category share of 100 % (risk, liquidity, asset class, horizon); 0 = none.
+struct Profil {
+  int risque, liquidite, classe, terme;
+};
+
+struct Source {
+  const char* fichier;
+  int classeTaux;  // the "CYCLEBIEN" or "CYCLEFLUX" class; 0: the record's own rate
+  Profil profil;
+};
+
+// Real estate is balanced, illiquid and long; cash safe and liquid; shares
+// dynamic; a business offensive and illiquid.
+constexpr Source kBiens[] = {
+    {"IMMOBUSA", 1, {2, 1, 2, 3}}, {"IMMORAPP", 2, {2, 1, 2, 3}}, {"FONCIER", 3, {1, 1, 6, 3}},
+    {"VALMOBIL", 4, {3, 4, 4, 2}}, {"LIQUIDIT", 5, {1, 4, 1, 1}}, {"AUTREVAL", 6, {2, 2, 3, 2}},
+    {"PRIMEUNI", 0, {1, 3, 5, 3}}, {"PARTICIP", 7, {4, 1, 7, 3}},
+};
+constexpr Source kPassifs[] = {{"EMPRUNTS", -1, {0, 0, 0, 0}}, {"DETTES", -1, {0, 0, 0, 0}}};
+
+struct Enregistrement {
+  std::string cle, libelle, debut, fin;
+  float montant = 0, taux = 0;
+};
+
+std::string Cle(const std::string& fichier) {
+  return AjusteLongueur(TexteProjectionA(fichier, kDecalageCode, 9), 9) +
+         AjusteLongueur(TexteProjectionA(fichier, kDecalageRubrique, 5), 5) +
+         AjusteLongueur(TexteProjectionA(fichier, kDecalageNumero, 3), 3);
+}
+
+// The household's unsold records of the file, read before anything else
+// moves its buffer.
+std::vector<Enregistrement> Enregistrements(const std::string& fichier, const std::string& foyer) {
+  std::vector<Enregistrement> r;
+  ParcourtFoyerProjection(fichier, foyer, [&] {
+    if (VenduProjection(fichier)) return;
+    Enregistrement e;
+    e.cle = Cle(fichier);
+    e.libelle = SupprimeBlancs(TexteItemHF(fichier, 5), 3);
+    e.montant = ReelProjectionA(fichier, kDecalageMontant);
+    if (fichier == "PRIMEUNI") e.taux = ReelProjectionA(fichier, kDecalageRendementPU);
+    if (fichier == "EMPRUNTS") {
+      // A loan ends its term's years after it starts.
+      e.debut = TexteItemHF(fichier, 9);
+      const int annees = ItemInt16(fichier, 16);
+      if (annees > 0) e.fin = std::to_string(ConvertitEnEntier(CopyFrom(e.debut, 1, 4)) + annees);
+    }
+    r.push_back(e);
+  });
+  return r;
+}
+
+std::array<float, 9> TauxParClasse(const std::string& dossier, const char* code) {
+  std::array<float, 9> t{};
+  for (const LigneCycle& l : LignesCycleDossier(dossier, code))
+    if (l.n1 >= 1 && l.n1 <= 8) t[static_cast<size_t>(l.n1)] = static_cast<float>(ConvertitEnReel(l.texte));
+  return t;
+}
+
+struct Remplissage {
+  int entree = 0;
+  int duree = 0;
+  std::string dateTravail;
+
+  void Intitule(const std::string& titre, const std::string& second) {
+    if (entree + 2 > kEntreesActifsProjection) return;
+    EntreeActifProjection& a = ActifsProjection->Entrees[++entree];
+    a = EntreeActifProjection{};
+    a.Intitule = titre;
+    a.Intitule2 = second;
+  }
+  void Actif(const Enregistrement& e, float taux, const Profil& p) {
+    if (entree + 1 > kEntreesActifsProjection) return;
+    EntreeActifProjection& a = ActifsProjection->Entrees[++entree];
+    a = EntreeActifProjection{};
+    a.CleBien = e.cle;
+    a.Libelle = e.libelle;
+    a.DateDebut = e.debut.empty() ? dateTravail : e.debut;
+    a.DateFin = e.fin;
+    a.ValeurActuelle = e.montant;
+    a.TauxFixe = taux;
+    a.TauxAnnuels.assign(static_cast<size_t>(duree), taux);
+    if (p.risque) a.PartsRisque[static_cast<size_t>(p.risque)] = 100;
+    if (p.liquidite) a.PartsLiquidite[static_cast<size_t>(p.liquidite)] = 100;
+    if (p.classe) a.PartsClasse[static_cast<size_t>(p.classe)] = 100;
+    if (p.terme) a.PartsTerme[static_cast<size_t>(p.terme)] = 100;
+  }
+};
+
+// Empties the area and sets the parameters; returns the filling state.
+Remplissage CommenceZone(const std::string& dossier) {
+  for (EntreeActifProjection& e : ActifsProjection->Entrees) e = EntreeActifProjection{};
+  for (SuccessionProjectionZone& z : *SuccessionsProjection) z = SuccessionProjectionZone{};
+  *ParametresProjection = ParametresProjectionZone{};
+  ParametresProjectionZone& P = *ParametresProjection;
+  const std::string code = AjusteLongueur(dossier, 9);
+  P.CodeClient = code;
+  const std::vector<LigneCycle> duree = LignesCycleDossier(code, kLigneProjectionDuree);
+  const std::vector<LigneCycle> inflation = LignesCycleDossier(code, kLigneProjectionInflation);
+  P.DureeProjection = static_cast<int16_t>(
+      std::clamp(duree.empty() ? 0 : ConvertitEnEntier(duree.front().texte), 0, kTauxAnnuelsMaximum));
+  P.Inflation = inflation.empty() ? 0.0f : static_cast<float>(ConvertitEnReel(inflation.front().texte));
+  Remplissage r;
+  r.dateTravail = DonneDateDuJour(0);
+  const int annee = ConvertitEnEntier(CopyFrom(r.dateTravail, 1, 4));
+  for (int y = 0; y < kAnneesZoneProjection; ++y) P.LibellesAnnees[static_cast<size_t>(y)] = std::to_string(annee + y);
+  r.duree = P.DureeProjection;
+  return r;
+}
+
+std::string Prenom(const std::string& foyer, char personne) {
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", foyer + personne)) return "";
+  return SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom.numero), 3);
+}
+
+// A holder's heading: the couple's common goods, or the person's own.
+std::string TitreDetenteur(const std::string& foyer, char detenteur) {
+  if (detenteur == '3') return "Biens communs";
+  const std::string prenom = Prenom(foyer, detenteur);
+  return prenom.empty() ? "Biens propres" : "Biens de " + prenom;
+}
+
+}  // namespace
+
+void ChargeZoneProjectionBiens(const std::string& dossier) {
+  Remplissage r = CommenceZone(dossier);
+  const std::string foyer = CopyFrom(AjusteLongueur(dossier, 9), 1, 8);
+  const std::array<float, 9> taux = TauxParClasse(dossier, kLigneProjectionTauxBiens);
+  struct Ligne {
+    Enregistrement e;
+    float taux;
+    Profil profil;
+  };
+  std::array<std::vector<Ligne>, 3> parDetenteur;  // common, person 1, person 2
+  std::vector<Ligne> passifs;
+  for (const Source& s : kBiens)
+    for (const Enregistrement& e : Enregistrements(s.fichier, foyer)) {
+      const char d = CharAt(e.cle, 9);
+      const size_t g = d == '1' ? 1 : d == '2' ? 2 : 0;
+      parDetenteur[g].push_back({e, s.classeTaux ? taux[static_cast<size_t>(s.classeTaux)] : e.taux, s.profil});
+    }
+  for (const Source& s : kPassifs)
+    for (const Enregistrement& e : Enregistrements(s.fichier, foyer)) passifs.push_back({e, 0, s.profil});
+  const char detenteurs[] = {'3', '1', '2'};
+  for (size_t g = 0; g < 3; ++g) {
+    if (parDetenteur[g].empty()) continue;
+    r.Intitule(TitreDetenteur(foyer, detenteurs[g]), "");
+    for (const Ligne& l : parDetenteur[g]) r.Actif(l.e, l.taux, l.profil);
+  }
+  if (!passifs.empty()) {
+    r.Intitule("Emprunts et dettes", "");
+    for (const Ligne& l : passifs) r.Actif(l.e, l.taux, l.profil);
+  }
+}
+
+void ChargeZoneProjectionBudget(const std::string& dossier) {
+  Remplissage r = CommenceZone(dossier);
+  const std::string foyer = CopyFrom(AjusteLongueur(dossier, 9), 1, 8);
+  // The partner's retirement, which the study tells beside the client's
+  // (this one the rows settle from the client's record themselves).
+  if (LitEnregistrementExact("CLIENT", "CODCLI", foyer + "2")) {
+    const std::string naissance = TexteItemHF("CLIENT", items::client::DateNaissance.numero);
+    int age = ItemInt16("CLIENT", items::client::AgeRetraite.numero);
+    if (age <= 44) age = 65;
+    ParametresProjection->DateRetraiteProjConjoint =
+        FormateEntier(ConvertitEnEntier(CopyFrom(naissance, 1, 4)) + age, 4) + CopyFrom(naissance, 5, 4);
+  }
+  const std::array<float, 9> taux = TauxParClasse(dossier, kLigneProjectionTauxFlux);
+  // The kind of flow of an income: a profession's (salaries, profits), a
+  // let property's, capital's, or any other.
+  const auto classeRevenu = [](const std::string& rubrique) {
+    if (rubrique == "40001" || rubrique == "40014" || rubrique == "40015" || rubrique == "40016")
+      return 1;
+    if (rubrique == "40003") return 2;
+    if (rubrique == "40005") return 4;
+    return 5;
+  };
+  const std::vector<Enregistrement> revenus = Enregistrements("REVENUS", foyer);
+  if (!revenus.empty()) {
+    r.Intitule("Revenus", "");
+    for (const Enregistrement& e : revenus)
+      r.Actif(e, taux[static_cast<size_t>(classeRevenu(CopyFrom(e.cle, 10, 5)))], {0, 0, 0, 0});
+  }
+  // The expenses and the income tax: uses that cannot be done without.
+  std::vector<Enregistrement> depenses = Enregistrements("DEPENSES", foyer);
+  for (const Enregistrement& e : Enregistrements("IMPOTS", foyer))
+    if (CopyFrom(e.cle, 10, 5) == "51001") depenses.push_back(e);
+  if (!depenses.empty()) {
+    r.Intitule("Dépenses", "");
+    for (const Enregistrement& e : depenses)
+      r.Actif(e, CopyFrom(e.cle, 10, 2) == "50" ? taux[6] : 0.0f, {0, 0, 0, 2});
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,107 @@
+// The real program on a fresh copy of the sample installation, running
+// scenarios/projections.txt: the four projection studies of MARTIN Pierre
+// and Sophie (010000011) printed by their print code ("E02"), in the
+// current layout, then in the older one. Every figure below is worked from
+// the stored inputs (sample/fixtures: the projection parameters under the
+// dossier's key, 15 years, inflation 2 %, growth by asset class 2.5, 3, 1,
+// 4, 1.5, 2, 3, 3 % and by flow 2, 2.5, 1, 3, 1.5, 2 %) and the law, never
+// read back from an earlier print.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/test_files.h"
+#include "e2e/printed_study.h"
+#include "e2e/program_run.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectionsRun : public testing::ScenarioImprime {};
+
+struct Projection {
+  const char* fichier;  // without ".pdf"
+  int pages;
+  std::vector<std::vector<std::string>> lignes;  // table rows, cells in order (UTF-8)
+};
+
+// The wealth projection (year 1 ends on 31/12/2025; Pierre 50, Sophie 48):
+// the assets 1 000 000 + 520 000 + 520 000 + 40 000 + 85 000 + 12 000
+// + 35 000 + 150 000 = 2 362 000; owed on that day the car debt 9 600,
+// the in-fine loan 70 000 and the amortising one 220 000 - 131 x 916.67
+// = 99 916.67: 179 517, net 2 182 483. The IFI base: the main home at 70 %,
+// the other real estate whole, less the amortising loan's 110 000 owed on
+// 1 January and the in-fine loan by fifteenths, 70 000 x 10 / 15: 1 623 333;
+// IFI 1 623 333 x 0.7 % - 6 600 = 4 763 (CGI 977).
+//
+// The older wealth and budget projection: each class grows by its rate
+// less the inflation. 2026: the homes 1 520 000 x 1.005 = 1 527 600, the let
+// flat 520 000 x 1.01 = 525 200, the land 40 000 x 0.99 = 39 600: 2 092 400;
+// securities 85 000 x 1.02 = 86 700 and accounts 47 000 x 0.995 = 46 765:
+// 133 465; the life insurance earns nothing, so bears no levies and loses
+// the inflation: 150 000 x 0.98 = 147 000; owed on 1 January 2026 the
+// amortising loan 110 000 - 12 x 916.67 = 99 000, the in-fine loan 70 000
+// and the car debt 9 600 - 4 800: 173 800; total 2 199 065. The budget:
+// salaries 110 000 x 1.00, rents 14 400 x 1.005 = 14 472, dividends 2 400
+// x 1.01 = 2 424: 126 896; expenses 27 600 and the loans' instalments
+// 11 000 + 70 000 x 2 % and the car debt's 4 800: 44 800.
+//
+// The asset projection: each asset grows by its rate and is told in
+// today's money, value x (1 + rate) / 1.02. 2025 by risk: the safe land,
+// accounts and life insurance 40 000 + 47 000 + 150 000 = 237 000, the
+// balanced real estate 2 040 000, the dynamic securities 85 000: 2 362 000.
+// 2026: 40 000 x 1.01 / 1.02 + 47 000 x 1.015 / 1.02 + 150 000 / 1.02
+// = 233 436; 1 520 000 x 1.025 / 1.02 + 520 000 x 1.03 / 1.02 = 2 052 549.
+// The IFI of 2025 is the dossier's 4 763, and Pierre's death leaves each
+// child 50 541 of duties (sample/README.md), 101 082 in all.
+//
+// The budget projection: 2025's incomes 62 000 + 48 000 + 14 400 + 2 400
+// = 126 800 less the expenses 24 000 + 3 600 and the 2023 income tax
+// 15 005: 84 195. 2026: 110 000 x 1.02 / 1.02 + 14 400 x 1.025 / 1.02
+// + 2 400 x 1.03 / 1.02 = 126 894.
+const std::vector<std::string> kProject = {"31/12/2025", "50 - 48", "2 362 000", "179 517",
+                                           "2 182 483", "1 623 333", "4 763"};
+const std::vector<std::string> kProjBiens = {"2026", "2 092 400", "133 465", "147 000",
+                                             "173 800", "2 199 065"};
+const std::vector<std::string> kProjBudget = {"2026", "126 896", "44 800"};
+const std::vector<std::string> kRisque2025 = {"2025", "237 000", "2 040 000", "85 000",
+                                              "2 362 000"};
+const std::vector<std::string> kRisque2026 = {"2026", "233 436", "2 052 549"};
+const std::vector<std::string> kSuccession = {"2025", "4 763", "101 082", "50 541", "50 541"};
+const std::vector<std::string> kBudget2025 = {"2025", "84 195", "126 800", "42 605"};
+const std::vector<std::string> kBudget2026 = {"2026", "126 894"};
+
+TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
+  ASSERT_EQ(Lance("projections.txt"), 0) << Transcript();
+  VerifieFinNormale();
+  VerifieMiseEnPageCouranteReglee();
+  const Projection projections[] = {
+      {"projection-patrimoniale", 19, {kProject}},
+      {"projection-biens-budget", 4, {kProjBiens, kProjBudget}},
+      {"projection-actifs", 24, {kRisque2025, kRisque2026, kSuccession}},
+      {"projection-budgetaire", 10, {kBudget2025, kBudget2026}},
+      {"projection-patrimoniale-ancienne", 15, {kProject}},
+      {"projection-biens-budget-ancienne", 4, {kProjBiens, kProjBudget}},
+      {"projection-actifs-ancienne", 20, {kRisque2026, kSuccession}},
+      {"projection-budgetaire-ancienne", 9, {kBudget2026}},
+  };
+  for (const Projection& p : projections) {
+    SCOPED_TRACE(p.fichier);
+    const std::string pdf = install / (std::string(p.fichier) + ".pdf");
+    ASSERT_TRUE(fs::exists(pdf)) << Transcript();
+    fs::copy_file(pdf, testing::OutputDir("e2e") + "/" + p.fichier + ".pdf",
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), std::to_string(p.pages));
+    testing::VerifieMiseEnPageEtude(pdf + ".pages");
+    EXPECT_FALSE(testing::SommairePdf(pdf).empty());
+    const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    for (const auto& l : p.lignes) EXPECT_TRUE(testing::LigneAvecCellules(texte, l)) << l[1];
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,104 @@
+#include "simulations/projection/projection_work_area_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "simulations/projection/older_projection_fixture.h"
+#include "simulations/projection/older_projection_support.h"
+#include "simulations/projection/projection_work_area.h"
+
+namespace velmora {
+namespace {
+
+using testing::kClientProjection;
+using testing::kFoyerProjection;
+
+class ZoneProjectionChargee : public testing::OlderProjectionTest {
+ protected:
+  void SetUp() override {
+    OlderProjectionTest::SetUp();
+    testing::AjouteClient(testing::PersonneDe(kClientProjection, "M"));
+    testing::AjouteClient(testing::PersonneDe(std::string(kFoyerProjection) + "2", "M", "2"));
+    ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", std::string(kFoyerProjection) + "2"));
+    EcritTexteItemHF("CLIENT", 6, "Lise");
+    HModifie("CLIENT");
+    const std::string d = CleDossierProjection(kClientProjection);
+    EcritLigneInterfa(d, "CYCLEDUREE", 0, 0, "12");
+    EcritLigneInterfa(d, "CYCLEINFLA", 0, 0, "2");
+    for (int k = 1; k <= 8; ++k) EcritLigneInterfa(d, "CYCLEBIEN", k, 0, std::to_string(k) + ".5");
+    for (int k = 1; k <= 6; ++k) EcritLigneInterfa(d, "CYCLEFLUX", k, 0, std::to_string(k));
+  }
+  const EntreeActifProjection& E(int e) const { return ActifsProjection->Entrees[e]; }
+};
+
+// The assets under one heading per holder, the couple's first, each at its
+// class's rate for every year; the loans under a heading of their own.
+TEST_F(ZoneProjectionChargee, TheAssetsComeUnderTheirHoldersAtTheirClassRates) {
+  const std::string foyer = kFoyerProjection;
+  testing::AjouteLigneCommune("IMMOBUSA", foyer + "3", "01001", "001", 4, 300000);
+  testing::AjouteLigneCommune("LIQUIDIT", foyer + "2", "05001", "001", 4, 20000);
+  testing::AjouteLigneCommune("VALMOBIL", foyer + "3", "04001", "001", 4, 50000);
+  testing::AjouteLigneCommune("EMPRUNTS", foyer + "3", "54001", "001", 4, 90000);
+  testing::AjouteLigneCommune("IMMORAPP", "010000131", "02001", "001", 4, 1);  // another household
+
+  ChargeZoneProjectionBiens(kClientProjection);
+
+  const ParametresProjectionZone& P = *ParametresProjection;
+  EXPECT_EQ(P.CodeClient, kClientProjection);
+  EXPECT_EQ(P.DureeProjection, 12);
+  EXPECT_FLOAT_EQ(P.Inflation, 2);
+  EXPECT_EQ(P.LibellesAnnees[0], "2024");
+  EXPECT_EQ(P.LibellesAnnees[12], "2036");
+  ASSERT_EQ(ActifsProjection->NombreEntrees(), 7);
+  EXPECT_EQ(E(1).Intitule, "Biens communs");
+  EXPECT_EQ(E(2).CleBien, foyer + "301001001");
+  EXPECT_FLOAT_EQ(E(2).ValeurActuelle, 300000);
+  EXPECT_FLOAT_EQ(E(2).TauxFixe, 1.5f);
+  EXPECT_EQ(E(2).TauxAnnuels, std::vector<float>(12, 1.5f));
+  EXPECT_FLOAT_EQ(E(2).PartsClasse[2], 100);  // real estate
+  EXPECT_EQ(E(2).DateDebut, "20240615");
+  EXPECT_EQ(E(3).CleBien, foyer + "304001001");
+  EXPECT_FLOAT_EQ(E(3).TauxFixe, 4.5f);
+  EXPECT_FLOAT_EQ(E(3).PartsRisque[3], 100);  // shares: dynamic
+  EXPECT_EQ(E(4).Intitule, "Biens de Lise");
+  EXPECT_FLOAT_EQ(E(5).TauxFixe, 5.5f);
+  EXPECT_FLOAT_EQ(E(5).PartsLiquidite[4], 100);  // cash: very liquid
+  EXPECT_EQ(E(6).Intitule, "Emprunts et dettes");
+  EXPECT_EQ(E(7).CleBien, foyer + "354001001");
+  EXPECT_FLOAT_EQ(E(7).TauxFixe, 0);
+  EXPECT_FLOAT_EQ(E(7).PartsRisque[1] + E(7).PartsRisque[2], 0);  // in no category
+}
+
+// The budget: incomes at the rate of their kind, then the expenses and the
+// income tax; a second load replaces the first.
+TEST_F(ZoneProjectionChargee, TheBudgetHoldsTheIncomesThenTheUsesOfMoney) {
+  const std::string foyer = kFoyerProjection;
+  testing::AjouteLigneCommune("IMMOBUSA", foyer + "3", "01001", "001", 4, 300000);
+  ChargeZoneProjectionBiens(kClientProjection);
+  testing::AjouteRevenu(kClientProjection, "40001", "001", 60000);
+  testing::AjouteRevenu(foyer + "3", "40003", "001", 12000);
+  testing::AjouteLigneCommune("DEPENSES", foyer + "3", "50001", "001", 4, 24000);
+  testing::AjouteLigneCommune("IMPOTS", foyer + "3", "51001", "001", 4, 9000);
+  testing::AjouteLigneCommune("IMPOTS", foyer + "3", "51003", "001", 4, 1500);
+
+  ChargeZoneProjectionBudget(kClientProjection);
+
+  ASSERT_EQ(ActifsProjection->NombreEntrees(), 6);
+  EXPECT_EQ(E(1).Intitule, "Revenus");
+  EXPECT_EQ(E(2).CleBien, kClientProjection + "40001001");
+  EXPECT_FLOAT_EQ(E(2).TauxFixe, 1);  // professional incomes
+  EXPECT_FLOAT_EQ(E(3).TauxFixe, 2);  // rents
+  EXPECT_EQ(E(4).Intitule, "D\xE9penses");
+  EXPECT_FLOAT_EQ(E(5).ValeurActuelle, 24000);
+  EXPECT_FLOAT_EQ(E(5).TauxFixe, 6);
+  EXPECT_FLOAT_EQ(E(5).PartsTerme[2], 100);  // a use that cannot be done without
+  EXPECT_EQ(E(6).CleBien, foyer + "351001001");
+  EXPECT_FLOAT_EQ(E(6).TauxFixe, 0);
+}
+
+}  // namespace
+}  // namespace velmora
