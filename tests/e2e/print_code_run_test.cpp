@@ -79,9 +79,10 @@ const std::vector<std::string> kSarl = {"3 622", "3 298", "170 000", "2025", "20
                                         "apportée"};
 // The older layout has no chart of the years.
 const std::vector<std::string> kSarlAncien = {"3 622", "3 298", "170 000"};
-// The partnership's business is valued alone: its acquisition value, 50 000,
-// in a sentence of its own (no count of titles bought).
-const std::vector<std::string> kFonds = {"1 200 000", "1 200", "Valeur d'acquisition : 50 000",
+// The partner's 500 parts were bought for 50 000: the chapter's sentence
+// quotes the count and the amount its producer writes.
+const std::vector<std::string> kFonds = {"1 200 000", "1 200",
+                                         "La valeur d'acquisition des 500 titres cédés est de 50 000",
                                          "788 000", "394 000", "50 432",
                                          "67 768", "118 200", "475 800", "124 200"};
 const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "93 568",

@@ -134,7 +134,8 @@ std::vector<std::string> WrapToWidth(const CanvasFont& font, const std::string& 
   while (start < text.size()) {
     const std::string rest = text.substr(start);
     if (static_cast<int>(lines.size()) + 1 == maxLines || TextWidthMm(font, rest) <= room) {
-      lines.push_back(ShortenToWidth(font, rest, room));
+      // Blanks a producer pads its label with take no room on the last line.
+      lines.push_back(ShortenToWidth(font, TrimmedRight(rest), room));
       break;
     }
     // The longest run of whole words that fits (widths grow with the length).

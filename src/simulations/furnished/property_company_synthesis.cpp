@@ -9,6 +9,7 @@
 
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/print_jobs/job_writer.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/furnished/property_company_associate.h"
@@ -87,7 +88,7 @@ bool EcritSyntheseSimSCI(const std::vector<std::string>& cles, const std::string
   const auto ligne = [&](const char* code, int p, int y, const std::string& texte) {
     EcritLigneInterfa(cleTravail, code, p, y, texte);
   };
-  ligne("IWTYPIMP", 0, 0, "IMPSYNSCI,1,O,O");
+  EcritOptions(cleTravail, "IMPSYNSCI", 1, "OO");
   ligne("IWNUMCLI", 0, 0, CodeDossierCourant);
   ligne("IWNBSCI", 0, 0, std::to_string(etudes.size()));
   for (size_t i = 0; i < etudes.size(); ++i) {
@@ -121,7 +122,7 @@ bool EcritComparaisonSimSCI(const std::vector<std::string>& cles, const std::str
   const auto ligne = [&](const char* code, int y, const std::string& texte) {
     EcritLigneInterfa(cleTravail, code, y, 0, texte);
   };
-  ligne("IWTYPIMP", 0, "IMPSYNCOMP,1,O,O,O");
+  EcritOptions(cleTravail, "IMPSYNCOMP", 1, "OOO");
   ligne("IWSCILIB", 0, a.libelle + "," + b.libelle);
   ligne("IWSCIDUR", 0, std::to_string(annees));
   for (size_t y = 0; y < annees; ++y) {

@@ -346,6 +346,9 @@ TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
       dossier = ligne.substr(p + 10, 8);
       continue;
     }
+    // The households' figures end with their section; the studies' sections
+    // after it keep tables of their own.
+    if (ligne.rfind("## ", 0) == 0) dossier.clear();
     if (ligne.rfind("| ", 0) != 0 || dossier.empty()) continue;
     const std::vector<std::string> c = Cellules(ligne);
     if (c.size() != 3 || c[0] == "Figure" || c[0].rfind("---", 0) == 0) continue;

@@ -23,6 +23,10 @@ using testing::kCleMartin;
 const std::string kLigneMartin =
     "TABLE,AJOUTE,TABLE1=Pinel Villeurbanne 2024\tU - Pinel / Denormandie\t12\t   200000\t" +
     kCleMartin;
+// The same flat studied with the household's own income typed in.
+const std::string kLigneMartinImpot =
+    "TABLE,AJOUTE,TABLE1=Pinel Villeurbanne - imp\xF4t du foyer saisi\tU - Pinel / Denormandie\t12\t"
+    "   200000\tVELMOR00        010000013002";
 
 class ModuleEtudesTest : public testing::EtudesLocativesTest {
  protected:
@@ -84,7 +88,8 @@ TEST_F(ModuleEtudesTest, TheListShowsTheDossiersStudiesWithTheirRegime) {
   OuvreSimAcquisImmoRF("010000011");
   EXPECT_EQ(Commandes(hote),
             (std::vector<std::string>{"OUVRE,LSTVELMO.WDW", "TABLE,SUPPRIME,TABLE1,*", kLigneMartin,
-                                      "ECRAN,SAISIE", "ECRAN,RECUPERE,CLEFRETOUR", "FERME"}));
+                                      kLigneMartinImpot, "ECRAN,SAISIE", "ECRAN,RECUPERE,CLEFRETOUR",
+                                      "FERME"}));
 }
 
 TEST_F(ModuleEtudesTest, AnEmptyDossierShowsOneEmptyRow) {
@@ -193,8 +198,9 @@ TEST_F(ModuleEtudesTest, ACopyTakesTheNextSequenceWithItsLoans) {
   EXPECT_FLOAT_EQ(EmpruntsEtude[0].MTTEMP.Get(), 180000);
   EXPECT_EQ(EmpruntsEtude[0].Sequence.Get(), "005");
   EXPECT_TRUE(Stockee(kCleMartin));
-  // The list shown again holds the copy.
-  EXPECT_EQ(Debutant(hote, "TABLE,AJOUTE").size(), 2u + 3u);
+  // The list shown again holds the copy: MARTIN's two studies and 004, then
+  // the same with 005.
+  EXPECT_EQ(Debutant(hote, "TABLE,AJOUTE").size(), 3u + 4u);
 }
 
 TEST_F(ModuleEtudesTest, ACopysTitleIsCutToSixtyCharacters) {
@@ -228,7 +234,7 @@ TEST_F(ModuleEtudesTest, ADeletionAsksFirstAndTakesTheLoansToo) {
   EXPECT_FALSE(Stockee(kCleMartin));
   EXPECT_FALSE(Stockee(CleEmpruntEtude(kCleMartin, 1)));
   // Kept after the first confirmation was refused: the list still showed it.
-  EXPECT_EQ(Debutant(hote, "TABLE,AJOUTE,TABLE1=Pinel").size(), 2u);
+  EXPECT_EQ(Debutant(hote, "TABLE,AJOUTE,TABLE1=Pinel Villeurbanne 2024").size(), 2u);
 }
 
 TEST_F(ModuleEtudesTest, OnlyAListedKeyDrivesAnAction) {
@@ -260,7 +266,7 @@ TEST_F(ModuleEtudesTest, AConsultedDossierOffersNoChange) {
   EXPECT_FALSE(Envoyee(hote, "OUVRE,SUPPRES.WDW"));
   // Only the edit runs, to be looked at.
   EXPECT_EQ(editions, std::vector<std::string>{kCleMartin + "|UPD|BT1"});
-  EXPECT_FALSE(Stockee(CleEtude("010000013", "002")));
+  EXPECT_FALSE(Stockee(CleEtude("010000013", "003")));
 }
 
 TEST_F(ModuleEtudesTest, AListTitleStaysOneCell) {

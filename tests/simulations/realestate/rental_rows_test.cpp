@@ -236,7 +236,7 @@ TEST_F(LignesEtudeLocativeTest, AKeyThatIsNotAStoredStudyPrintsNothing) {
     bool message;
   };
   const Cas cas[] = {
-      {"unknown sequence", testing::CleEtude("010000013", "002"), kJob, true},
+      {"unknown sequence", testing::CleEtude("010000013", "009"), kJob, true},
       {"a prefix of the study key", testing::kCleMartin.substr(0, 20), kJob, false},
       {"empty key", "", kJob, false},
       {"short job key", testing::kCleMartin, "2026121412", false},
@@ -246,7 +246,7 @@ TEST_F(LignesEtudeLocativeTest, AKeyThatIsNotAStoredStudyPrintsNothing) {
     Imprime(c.cle, c.job);
     EXPECT_TRUE(testing::LignesInterfa(c.job).empty()) << c.nom;
     const std::vector<std::string> attendu =
-        c.message ? std::vector<std::string>{"ERREUR,La simulation VELMOR00        010000013002 est "
+        c.message ? std::vector<std::string>{"ERREUR,La simulation VELMOR00        010000013009 est "
                                              "introuvable."}
                   : std::vector<std::string>{};
     EXPECT_EQ(hote.Commands(), attendu) << c.nom;
