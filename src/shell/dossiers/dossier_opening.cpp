@@ -107,6 +107,30 @@ bool QuotaAtteint() {
   return true;
 }
 
+// "Pierre MARTIN", as the menu names a dossier; empty without its record.
+std::string NomDossier(const std::string& cle) {
+  if (cle.empty() || !LitEnregistrementExact("CLIENT", "CODCLI", cle)) return {};
+  const std::string prenom = SupprimeBlancs(TexteItemHF("CLIENT", items::client::Prenom), 2);
+  const std::string nom =
+      MetEnMajuscules(SupprimeBlancs(TexteItemHF("CLIENT", items::client::Nom), 2));
+  return SupprimeBlancs(prenom + " " + nom, 3);
+}
+
+// An identity window escaped after a search leaves the dossier chosen
+// unopened: the adviser, who may only have looked at it, is told so and which
+// dossier he is still working on.
+void SignaleOuvertureAbandonnee(const std::string& cle) {
+  const std::string choisi = NomDossier(cle);
+  std::string message = "INFO,Le dossier" + (choisi.empty() ? "" : " de " + choisi) +
+                        " n'est pas ouvert : il s'ouvre quand sa fiche d'identité est validée.";
+  const std::string courant = NomDossier(CodeDossierCourant);
+  if (!courant.empty())
+    message += " Le dossier de " + courant + " reste ouvert.";
+  else if (CodeDossierCourant.empty())
+    message += " Aucun dossier n'est ouvert.";
+  EnvoieCommandeWD(message);
+}
+
 }  // namespace
 
 void ChargeFicheClient(std::string_view code) {
@@ -284,7 +308,10 @@ void OuvreDossierClient(std::string& code, bool recherche) {
   }
   const std::string cle = Personne(copie, '1');
   SaisitIdentiteClient(cle, reponse);
-  if (reponse == "RET") CodeDossierCourant = cle;
+  if (reponse == "RET")
+    CodeDossierCourant = cle;
+  else if (recherche && cle != CodeDossierCourant)
+    SignaleOuvertureAbandonnee(cle);
   code = CodeDossierCourant;
 }
 

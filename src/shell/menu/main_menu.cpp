@@ -143,6 +143,26 @@ void ProposeImportationArchive() {
   RenvoieDossiersLocaux();
 }
 
+// The menu's buttons whose work belongs to the suite's dossier program: each
+// says so rather than doing nothing.
+void SignaleTravailDeLaSuite(const std::string& bouton) {
+  struct Bouton {
+    const char* nom;
+    const char* message;
+  };
+  static constexpr Bouton kBoutons[] = {
+      {"COLLECTE",
+       "La collecte des données se fait dans le logiciel de gestion des dossiers de la suite : "
+       "elle ne fait pas partie de ce programme."},
+      {"PATRIMOINE",
+       "Le patrimoine du dossier se saisit et se consulte dans le logiciel de gestion des "
+       "dossiers de la suite : ce programme le lit pour ses simulations et ses études, sans "
+       "l'afficher."},
+  };
+  for (const Bouton& b : kBoutons)
+    if (bouton == b.nom) EnvoieCommandeWD(std::string("INFO,") + b.message);
+}
+
 }  // namespace
 
 void ReinitialiseMenu() {
@@ -351,11 +371,7 @@ void BoucleMenuPrincipal() {
     EnvoieCommandeWD("Sablier,Non");
     EnvoieCommandeWD("Ecran,Saisie");
     code = ReponseWD.substr(0, 3);
-    // The data collection belongs to the suite's dossier program: its button
-    // says so rather than doing nothing.
-    if (code == "RET" && SupprimeBlancs(ChampCourantWD, 3) == "COLLECTE")
-      EnvoieCommandeWD("INFO,La collecte des données se fait dans le logiciel de gestion des "
-                       "dossiers de la suite : elle ne fait pas partie de ce programme.");
+    if (code == "RET") SignaleTravailDeLaSuite(SupprimeBlancs(ChampCourantWD, 3));
     if (code == "ACR") (void)OpenWithDesktop(CurrentFolder() + "/PRESAISIE_DARVOLE.PDF");
     if (code == "TF1") AfficheAide(";INDEX");
     bool quitter = false;

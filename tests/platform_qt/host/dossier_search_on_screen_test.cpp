@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,7 +20,9 @@
 #include "platform/host/window_host.h"
 #include "platform/text_encoding.h"
 #include "platform_qt/qt_test_support.h"
+#include "foundation/database/current_dossier.h"
 #include "shell/dossiers/dossier_fixture.h"
+#include "shell/dossiers/dossier_opening.h"
 #include "shell/dossiers/dossier_search.h"
 #include "shell/shell_fixture.h"
 
@@ -163,6 +166,60 @@ TEST_F(DossierSearchOnScreen, AllDossiersListsThemAllAndTheChosenOneOpens) {
   EXPECT_EQ(code, "010002001");
   EXPECT_EQ(reponse, "RET");
   EXPECT_TRUE(actions_.empty());
+}
+
+// Escaping the identity window of a dossier only looked at, by the key or by
+// "Abandonner", leaves it unopened and says so, naming the dossier still open.
+TEST_F(DossierSearchOnScreen, EscapingTheIdentityWindowSaysTheDossierIsNotOpened) {
+  struct Cas {
+    const char* avant;  // the dossier open before
+    bool bouton;        // "Abandonner" rather than Escape
+    const char16_t* message;
+  };
+  const Cas cas[] = {
+      {"", false,
+       u"Le dossier de Jean DUPONT n'est pas ouvert : il s'ouvre quand sa fiche d'identité est "
+       u"validée. Aucun dossier n'est ouvert."},
+      {"010002001", true,
+       u"Le dossier de Jean DUPONT n'est pas ouvert : il s'ouvre quand sa fiche d'identité est "
+       u"validée. Le dossier de Pierre MARTIN reste ouvert."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.avant);
+    CodeDossierCourant = c.avant;
+    InstallWindowHost(host_.get());
+    QString shown;
+    Then([](QWidget* w) { Search(w, "dupont"); });
+    Then([](QWidget* w) {
+      EXPECT_EQ(Listed(w), std::vector<QString>{U(u"DUPONT Jean")});
+      QTest::mouseClick(w->findChild<QPushButton*>("answer_RET"), Qt::LeftButton);
+    });
+    Then([&c](QWidget* w) {
+      ASSERT_EQ(w->objectName(), "CLIENTIM");
+      auto* nom = w->findChild<QLineEdit*>("NOM");
+      ASSERT_NE(nom, nullptr);
+      EXPECT_EQ(nom->text(), "DUPONT");
+      if (c.bouton)
+        QTest::mouseClick(w->findChild<QPushButton*>("answer_ESC"), Qt::LeftButton);
+      else
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    Then([&shown](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr) << w->objectName().toStdString();
+      EXPECT_EQ(box->objectName(), "INFO");
+      shown = box->text();
+      QTest::mouseClick(box->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    });
+    std::string code = CodeDossierCourant;
+    OuvreDossierClient(code, true);
+    InstallWindowHost(nullptr);
+    EXPECT_EQ(shown, U(c.message));
+    EXPECT_EQ(CodeDossierCourant, c.avant);
+    EXPECT_EQ(code, c.avant);
+    EXPECT_TRUE(actions_.empty());
+    actions_.clear();
+  }
 }
 
 }  // namespace

@@ -1153,6 +1153,7 @@ TEST_F(QtHost, MenuShowsTheDossierOnTopAndItsEntriesInTitledGroups) {
   };
   const Entry entries[] = {
       {"answer_A01", u"Dossiers"},     {"COLLECTE", u"Dossiers"},
+      {"PATRIMOINE", u"Dossiers"},
       {"MODDATESIT", u"Dossiers"},     {"answer_A04", u"\u00C9changes"},
       {"answer_A08", u"\u00C9changes"}, {"answer_G57", u"Simulations"},
       {"answer_I23", u"Impressions"},  {"answer_I06", u"Outils"},
@@ -1187,7 +1188,8 @@ TEST_F(QtHost, MenuShowsTheDossierOnTopAndItsEntriesInTitledGroups) {
     for (int i = 0; i < first_group->layout()->count(); ++i)
       dossiers << first_group->layout()->itemAt(i)->widget()->objectName();
     EXPECT_EQ(dossiers.join(' ').toStdString(),
-              "answer_A01 answer_A02 answer_A03 COLLECTE answer_DAT MODDATESIT answer_HIS");
+              "answer_A01 answer_A02 answer_A03 COLLECTE PATRIMOINE answer_DAT MODDATESIT "
+              "answer_HIS");
     // One way to quit: its button; Escape asks the same question.
     QStringList quit;
     for (QPushButton* b : w->findChildren<QPushButton*>())
@@ -1205,10 +1207,13 @@ TEST_F(QtHost, MenuShowsTheDossierOnTopAndItsEntriesInTitledGroups) {
   Then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Q, Qt::AltModifier); });
   send("ECRAN,SAISIE");
   EXPECT_EQ(Answer(), "FIN");
-  Then([](QWidget* w) { Click(w, "COLLECTE"); });
-  send("ECRAN,SAISIE");
-  EXPECT_EQ(Answer(), "RET");
-  EXPECT_EQ(Current(), "COLLECTE");
+  // The suite's buttons answer with their name, for the program to say whose work they are.
+  for (const char* button : {"COLLECTE", "PATRIMOINE"}) {
+    Then([button](QWidget* w) { Click(w, button); });
+    send("ECRAN,SAISIE");
+    EXPECT_EQ(Answer(), "RET");
+    EXPECT_EQ(Current(), button);
+  }
   // With all its entries hidden a group goes; with one shown again it comes back.
   for (const char* code : {"G52", "G53", "G57"}) send(std::string("ECRAN,SELECTION,I,") + code);
   Then([](QWidget* w) {

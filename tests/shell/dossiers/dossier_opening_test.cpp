@@ -96,6 +96,46 @@ TEST_F(OuvertureTest, EscapeAtTheSearchLeavesNoCurrentDossier) {
   EXPECT_EQ(code, "");
 }
 
+// A dossier chosen in the search whose identity window is escaped stays
+// unopened; the adviser is told so unless it was the dossier already open.
+TEST_F(OuvertureTest, EscapingTheIdentityOfAChosenDossierSaysItIsNotOpened) {
+  AjouteFiche("CLIENT", "CODCLI", "010001001", {{4, "DUPONT"}, {6, "Jean"}, {13, "C"}});
+  AjouteFiche("CLIENT", "CODCLI", "010002001", {{4, "Martin"}, {6, "Pierre"}, {13, "C"}});
+  struct Cas {
+    const char* avant;    // the dossier open before
+    const char* message;  // the transcript's line, empty for none
+  };
+  const Cas cas[] = {
+      {"",
+       "! Le dossier de Jean DUPONT n'est pas ouvert : il s'ouvre quand sa fiche "
+       "d'identit\xC3\xA9 est valid\xC3\xA9""e. Aucun dossier n'est ouvert."},
+      {"010002001",
+       "! Le dossier de Jean DUPONT n'est pas ouvert : il s'ouvre quand sa fiche "
+       "d'identit\xC3\xA9 est valid\xC3\xA9""e. Le dossier de Pierre MARTIN reste ouvert."},
+      {"010001001", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.avant);
+    CodeDossierCourant = c.avant;
+    testing::ScriptedHostForTest hote(
+        "window CHERCHCL\n set NOM = DU\n key TF0\n"
+        "window LSTCLI2\n set CODCLI = 010001001\n key RET\n"
+        "window CLIENTIM\n set PRENOM = Jean-Pierre\n key ESC\n");
+    std::string code = CodeDossierCourant;
+    OuvreDossierClient(code, true);
+    EXPECT_EQ(CodeDossierCourant, c.avant);
+    EXPECT_EQ(code, c.avant);
+    std::vector<std::string> messages;
+    for (const std::string& l : hote.Lines())
+      if (l.rfind("! ", 0) == 0) messages.push_back(l);
+    EXPECT_EQ(messages, *c.message ? std::vector<std::string>{c.message}
+                                   : std::vector<std::string>{});
+    // Nothing typed in the window is stored.
+    ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010001001"));
+    EXPECT_EQ(TexteItemHF("CLIENT", 6), "Jean");
+  }
+}
+
 TEST_F(OuvertureTest, ExistingDossierValidatedBecomesCurrentWithTheRealDateOfChange) {
   AjouteFiche("CLIENT", "CODCLI", "010001001",
               {{4, "DUPONT"}, {6, "Jean"}, {13, "C"}, {14, "1"}, {63, "20200101"}, {64, "20200101"}});

@@ -108,26 +108,31 @@ yes
   EXPECT_FALSE(a05.empty());
 }
 
-// The menu's data collection belongs to another program of the suite: the
-// adviser is told so, and the menu comes back.
-TEST_F(StartupTest, TheDataCollectionButtonSaysItIsAnotherProgramsWork) {
-  ScriptedHostForTest hote(R"(
-window AFFRGPD
-  key TF0
-window MENUIM
-  current COLLECTE
-  key RET
-window MENUIM
-  key ESC
-yes
-)");
+// The menu's data collection and the dossier's assets belong to another
+// program of the suite: the adviser is told so, and the menu comes back.
+TEST_F(StartupTest, TheSuitesButtonsSayTheirWorkIsAnotherProgramsWork) {
+  struct Cas {
+    const char* bouton;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"COLLECTE",
+       "! La collecte des donn\xC3\xA9""es se fait dans le logiciel de gestion des dossiers de la "
+       "suite : elle ne fait pas partie de ce programme."},
+      {"PATRIMOINE",
+       "! Le patrimoine du dossier se saisit et se consulte dans le logiciel de gestion des "
+       "dossiers de la suite : ce programme le lit pour ses simulations et ses \xC3\xA9tudes, "
+       "sans l'afficher."},
+  };
+  std::string scenario = "window AFFRGPD\n  key TF0\n";
+  for (const Cas& c : cas)
+    scenario += std::string("window MENUIM\n  current ") + c.bouton + "\n  key RET\n";
+  ScriptedHostForTest hote(scenario + "window MENUIM\n  key ESC\nyes\n");
   DemarreLogiciel();
   const std::vector<std::string> lignes = hote.Lines();
-  const std::string message =
-      "! La collecte des donn\xC3\xA9""es se fait dans le logiciel de gestion des dossiers de la "
-      "suite : elle ne fait pas partie de ce programme.";
-  EXPECT_NE(std::find(lignes.begin(), lignes.end(), message), lignes.end())
-      << ::testing::PrintToString(lignes);
+  for (const Cas& c : cas)
+    EXPECT_EQ(std::count(lignes.begin(), lignes.end(), std::string(c.message)), 1)
+        << c.bouton << ::testing::PrintToString(lignes);
 }
 
 TEST_F(StartupTest, EscapingTheNoticeEndsWithoutTheMenu) {
