@@ -107,19 +107,9 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier);
-    const std::string pdf = install / (std::string(c.fichier) + ".pdf");
-    const std::string doc = install / (std::string(c.fichier) + ".doc");
-    ASSERT_TRUE(fs::exists(pdf)) << Transcript();
-    EXPECT_TRUE(fs::exists(doc) && fs::file_size(doc) > 0);
-    fs::copy_file(pdf, testing::OutputDir("e2e") + "/" + c.fichier + ".pdf",
-                  fs::copy_options::overwrite_existing);
-    EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), c.pages);
-    testing::VerifieMiseEnPageEtude(pdf + ".pages");
-    testing::VerifieNumerotation(testing::TextesDesPages(pdf), c.sansNumero);
-    std::vector<std::string> titres;
-    for (const testing::EntreeSommaire& e : testing::SommairePdf(pdf)) titres.push_back(e.titre);
-    EXPECT_EQ(titres, c.sommaire);
-    const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
+    const std::string texte =
+        testing::VerifieEtudeImprimee(install.path(), c.fichier, c.pages, c.sansNumero, c.sommaire);
+    ASSERT_FALSE(texte.empty()) << Transcript();
     testing::TrouveDansLOrdre(texte, c.figures);
     // The allowance of a third a year held beyond the fifth was abolished
     // before its first use (sales from 2011): a sale of 2025 does not quote it.

@@ -222,6 +222,31 @@ inline void VerifieSommaire(const std::vector<EntreeSommaire>& sommaire,
   }
 }
 
+// A study a scenario printed as `fichier`.pdf beside its Word twin, kept
+// among the run's outputs: its page count, the layout of every page, the
+// page numbers (none on the pages `sansNumero`) and the outline's titles.
+// Gives the PDF's text, empty when there is no PDF.
+inline std::string VerifieEtudeImprimee(const std::string& install,
+                                        const std::string& fichier, const std::string& pages,
+                                        const std::vector<int>& sansNumero,
+                                        const std::vector<std::string>& sommaire) {
+  namespace fs = std::filesystem;
+  const std::string pdf = install + "/" + fichier + ".pdf";
+  const std::string doc = install + "/" + fichier + ".doc";
+  EXPECT_TRUE(fs::exists(pdf)) << pdf;
+  if (!fs::exists(pdf)) return "";
+  EXPECT_TRUE(fs::exists(doc) && fs::file_size(doc) > 0);
+  fs::copy_file(pdf, OutputDir("e2e") + "/" + fichier + ".pdf",
+                fs::copy_options::overwrite_existing);
+  EXPECT_EQ(InfoPdf(pdf, "Pages"), pages);
+  VerifieMiseEnPageEtude(pdf + ".pages");
+  VerifieNumerotation(TextesDesPages(pdf), sansNumero);
+  std::vector<std::string> titres;
+  for (const EntreeSommaire& e : SommairePdf(pdf)) titres.push_back(e.titre);
+  EXPECT_EQ(titres, sommaire);
+  return RunCommand("pdftotext -layout '" + pdf + "' -");
+}
+
 // A scenario of the sample that prints, run on a fresh copy of the
 // installation with the display lists of its PDFs asked for.
 class ScenarioImprime : public ::testing::Test {

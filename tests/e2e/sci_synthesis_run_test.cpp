@@ -94,19 +94,9 @@ TEST_F(SciSynthesisRun, BothStudiesSideBySideInEitherLayout) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier);
-    const std::string pdf = install / (std::string(c.fichier) + ".pdf");
-    const std::string doc = install / (std::string(c.fichier) + ".doc");
-    ASSERT_TRUE(fs::exists(pdf)) << Transcript();
-    EXPECT_TRUE(fs::exists(doc) && fs::file_size(doc) > 0);
-    fs::copy_file(pdf, testing::OutputDir("e2e") + "/" + c.fichier + ".pdf",
-                  fs::copy_options::overwrite_existing);
-    EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), c.pages);
-    testing::VerifieMiseEnPageEtude(pdf + ".pages");
-    testing::VerifieNumerotation(testing::TextesDesPages(pdf), c.sansNumero);
-    std::vector<std::string> titres;
-    for (const testing::EntreeSommaire& e : testing::SommairePdf(pdf)) titres.push_back(e.titre);
-    EXPECT_EQ(titres, c.sommaire);
-    const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
+    const std::string texte =
+        testing::VerifieEtudeImprimee(install.path(), c.fichier, c.pages, c.sansNumero, c.sommaire);
+    ASSERT_FALSE(texte.empty()) << Transcript();
     for (const std::vector<std::string>& l : c.lignes)
       EXPECT_TRUE(testing::LigneAvecCellules(texte, l)) << l.front() << "\n" << texte;
   }
