@@ -16,6 +16,7 @@
 #include "shell/dossiers/dossier_deletion.h"
 #include "shell/menu/modules.h"
 #include "simulations/business/register.h"
+#include "simulations/disposal/business_buildings_tab.h"
 #include "simulations/disposal/register.h"
 #include "simulations/furnished/register.h"
 #include "simulations/products/household_tax.h"
@@ -26,6 +27,7 @@
 #include "simulations/projection/older_projection_producers.h"
 #include "simulations/projection/projection_work_area.h"
 #include "simulations/projection/yearly_succession_ifi.h"
+#include "simulations/succession/business_figures.h"
 #include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
 #include "shell/menu/menu_codes.h"
@@ -62,6 +64,8 @@ void RegisterAll() {
   RegisterOlderRealEstateReports();
   // Tax-shield producer.
   RegisterTaxShieldProducers();
+  // At a death, the buildings on a business's balance sheet: its stored list.
+  FixeLecteurBiensEntreprise(BiensImmobiliersEntrepriseStockes);
   // The product studies' household tax: the income-tax engine.
   InstalleImpotFoyer(&ImpotFoyerMoteurImpot());
   // Wealth projection: its producer, and the dossier copy it works on.

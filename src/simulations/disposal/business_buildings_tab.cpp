@@ -1,7 +1,9 @@
 #include "simulations/disposal/business_buildings_tab.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -90,6 +92,22 @@ void ActualiseImmobilierEntreprise(RBiensImmobiliersEntreprise& biens) {
   if (ImmobilierEntreprise.Actualise) {
     ImmobilierEntreprise.Actualise(biens);
   }
+}
+
+std::vector<BienImmobilierEntreprise> BiensImmobiliersEntrepriseStockes(const std::string& cleListe) {
+  RBiensImmobiliersEntreprise b{};
+  {
+    const SavedBuffer garde("PRODUITS", "CLEFPROD");
+    if (!LitEnregistrementExact("PRODUITS", "CLEFPROD", cleListe)) return {};
+    std::memcpy(&b, TamponHF("PRODUITS"), sizeof b);
+  }
+  ActualiseImmobilierEntreprise(b);
+  std::vector<BienImmobilierEntreprise> biens;
+  for (int i = 0; i < kNbBiensImmobiliersEntreprise; ++i)
+    biens.push_back({SupprimeBlancs(b.CodClef[i].Get(), 3), b.ValeurActuelle[i].Get(),
+                     b.ValeurNetteComptable[i].Get(), b.Amortissement[i].Get(), b.Valeur[i].Get(),
+                     b.DateAcquisition[i].Get()});
+  return biens;
 }
 
 bool GereOngletImmobilier(TravailParticipation& t, const std::string& cle, const std::string& reponse) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "simulations/disposal/shareholding_record.h"
+#include "simulations/succession/business_figures.h"
 
 namespace velmora {
 
@@ -34,6 +36,11 @@ PlusValueImmeuble CalculePlusValueImmeuble(float valeurActuelle, float valeurNet
 
 // Refreshes the list from the asset records (through the real-estate entry).
 void ActualiseImmobilierEntreprise(RBiensImmobiliersEntreprise& biens);
+
+// The business's list of real estate stored under that key, each entry
+// refreshed from its asset record; none when no list has that key. The
+// PRODUITS file is left where it was.
+std::vector<BienImmobilierEntreprise> BiensImmobiliersEntrepriseStockes(const std::string& cleListe);
 
 // Runs the tab's answer ("IMO", "AIM", "AFO", "DIM", "SIM", "DPL"); false
 // for any other answer.

@@ -41,7 +41,6 @@ CalculImpotMenage& CalculImpotInstalle() {
 bool dejaUsufruitConjoint = false;
 bool deja238 = false;
 bool deja151 = false;
-bool dejaSimulation = false;
 
 const char kSautLigne[] = "\n\r";
 
@@ -86,15 +85,9 @@ double TauxPrelevementsSociauxCourants() {
 
 void FixeLecteurBiensEntreprise(LecteurBiensEntreprise lecteur) { Lecteur() = std::move(lecteur); }
 
-std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::string& cleSimulation) {
-  if (EstVide(cleSimulation)) return {};
-  if (!Lecteur()) {
-    if (!dejaSimulation)
-      Informe("Les biens immobiliers de l'entreprise ne sont pas encore pris en compte dans cette version.");
-    dejaSimulation = true;
-    return {};
-  }
-  std::vector<BienImmobilierEntreprise> biens = Lecteur()(cleSimulation);
+std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::string& cleListe) {
+  if (EstVide(cleListe) || !Lecteur()) return {};
+  std::vector<BienImmobilierEntreprise> biens = Lecteur()(cleListe);
   if (biens.size() > 25) biens.resize(25);
   return biens;
 }
@@ -102,7 +95,7 @@ std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::s
 void FixeCalculImpotMenage(CalculImpotMenage calcul) { CalculImpotInstalle() = std::move(calcul); }
 
 void DebuteExecutionSuccession() {
-  dejaUsufruitConjoint = deja238 = deja151 = dejaSimulation = false;
+  dejaUsufruitConjoint = deja238 = deja151 = false;
 }
 
 double FractionTaxable151Septies(double ventes, double services) {
@@ -461,9 +454,12 @@ void CalculePlusValuesImmobilierEntreprise(const std::string& cle, int personne)
   REntreprisePersonne& e = TableEntreprisePersonne[personne];
   const std::string dateTravail = DonneDateDuJour(0);
   for (const BienImmobilierEntreprise& b : LitBiensImmobiliersEntreprise(simulation)) {
-    if (b.Valeur == 0 && b.AutreMontant == 0) continue;
-    const double n = b.Valeur - b.Amortissements;
-    const double gain = std::max(0.0, n - b.Base);
+    if (b.ValeurActuelle == 0 && b.ValeurAcquisition == 0) continue;
+    // The gain over the book value; its part above the acquisition price is
+    // long-term and tapered with the years held, the depreciation taken back
+    // is not.
+    const double n = b.ValeurActuelle - b.ValeurNetteComptable;
+    const double gain = std::max(0.0, n - b.Amortissement);
     const double taper = AbattementDetentionImmobilier(CalculeAge(b.DateAcquisition, dateTravail, 0));
     const double imposable = gain - gain * taper;
     e.ImmobilierTotal += n;

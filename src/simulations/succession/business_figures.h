@@ -42,21 +42,21 @@ struct REntreprisePersonne {
 };
 extern REntreprisePersonne TableEntreprisePersonne[3];  // 1 and 2
 
-// A real-estate asset used by a business, from its simulation.
+// A real-estate asset carried on a business's balance sheet, from the
+// business's stored list.
 struct BienImmobilierEntreprise {
   std::string Cle;  // asset key (17)
-  double Valeur = 0;
-  double Amortissements = 0;
-  double Base = 0;  // acquisition value
-  double AutreMontant = 0;
+  double ValeurActuelle = 0;
+  double ValeurNetteComptable = 0;
+  double Amortissement = 0;  // depreciation to date
+  double ValeurAcquisition = 0;
   std::string DateAcquisition;  // AAAAMMJJ
 };
-// Reads the (up to 25) real-estate assets of the business simulation of the
-// key; empty until business simulations exist.
+// Reads the (up to 25) real-estate assets of the business's list of that key.
 using LecteurBiensEntreprise =
-    std::function<std::vector<BienImmobilierEntreprise>(const std::string& cleSimulation)>;
-void FixeLecteurBiensEntreprise(LecteurBiensEntreprise lecteur);  // empty: none
-std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::string& cleSimulation);
+    std::function<std::vector<BienImmobilierEntreprise>(const std::string& cleListe)>;
+void FixeLecteurBiensEntreprise(LecteurBiensEntreprise lecteur);  // empty: the business holds none
+std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::string& cleListe);
 
 // The household's income tax of the year before the work year, with the
 // income added to the household's own (0 adds nothing).

@@ -8,7 +8,11 @@
 #include "common/scripted_host_support.h"
 #include "exchange/tax/income_tax_engine.h"
 #include "exchange/tax/tax_year_fixture.h"
+#include "foundation/database/catalogue.h"
 #include "foundation/settings/rates.h"
+#include "simulations/disposal/business_buildings_tab.h"
+#include "simulations/disposal/shareholding_store.h"
+#include "simulations/realestate/own_use_property.h"
 #include "simulations/succession/estate_fixture.h"
 #include "simulations/succession/estate_table.h"
 #include "simulations/succession/life_insurance.h"
@@ -150,18 +154,19 @@ TEST_F(BusinessTest, Article41AgainstTheSpousesUsufructIsDropped) {
 TEST_F(BusinessTest, BuildingsOfTheBusinessSimulation) {
   AjouteEntreprise("3", 750000, 500000, "20000101", "SIMUL001");
   {
+    // No list to read: no building, and nothing said.
     ScriptedHostForTest hote("");
     CalculePlusValuesEntreprise(kDefunt);
-    CalculePlusValuesEntreprise(kDefunt);
-    ASSERT_EQ(hote.Commands().size(), 1u);
-    EXPECT_EQ(hote.Commands()[0],
-              "INFO,Les biens immobiliers de l'entreprise ne sont pas encore pris en compte dans cette version.");
+    EXPECT_TRUE(hote.Commands().empty());
+    EXPECT_EQ(TableEntreprisePersonne[1].ImmobilierTotal, 0);
   }
+  // Current value, book value, depreciation, acquisition value: the gain
+  // over the book value less the depreciation taken back is tapered.
   FixeLecteurBiensEntreprise([](const std::string& cle) {
     EXPECT_EQ(cle, "SIMUL001");
     return std::vector<BienImmobilierEntreprise>{
-        {"X", 300000, 0, 200000, 0, "20170101"},  // 8 years: taper 0.3
-        {"Y", 150000, 50000, 60000, 0, "20000101"},  // 25 years: gain exempt
+        {"X", 300000, 0, 200000, 200000, "20170101"},  // 8 years: taper 0.3
+        {"Y", 150000, 50000, 60000, 110000, "20000101"},  // 25 years: gain exempt
         {"Z", 0, 0, 0, 0, "20000101"}};
   });
   CalculePlusValuesEntreprise(kDefunt);
@@ -179,7 +184,7 @@ TEST_F(BusinessTest, BuildingsUsedByABusinessUnderPactAreListed) {
   {
     ScriptedHostForTest hote("");
     ListeBiensImmobiliersEntreprise(kDefunt);
-    EXPECT_EQ(hote.Commands().size(), 1u);
+    EXPECT_TRUE(hote.Commands().empty());
     EXPECT_EQ(ListeImmobilierEntreprise.Nb() + ListeFoncierEntreprise.Nb(), 0);
   }
   FixeLecteurBiensEntreprise([](const std::string&) {
@@ -192,6 +197,92 @@ TEST_F(BusinessTest, BuildingsUsedByABusinessUnderPactAreListed) {
   ASSERT_EQ(ListeFoncierEntreprise.Nb(), 1);
   EXPECT_EQ(ListeFoncierEntreprise[1].Cle, kMenage + "03100001");
   EXPECT_FLOAT_EQ(ListeFoncierEntreprise[1].Valeur, 50000);
+}
+
+// The business's list as the company-shares screen stores it, each entry
+// refreshed from its asset record at the work date (2025-01-01).
+class StoredBusinessBuildingsTest : public BusinessTest {
+ protected:
+  void SetUp() override {
+    BusinessTest::SetUp();
+    EnregistreServicesImmobilierUsage();
+    FixeLecteurBiensEntreprise(BiensImmobiliersEntrepriseStockes);
+  }
+  void TearDown() override {
+    ImmobilierEntreprise = {};
+    BusinessTest::TearDown();
+  }
+  // The key the list is stored under.
+  static std::string StockeListe(const RBiensImmobiliersEntreprise& biens) {
+    TravailParticipation t;
+    t.personne[0].CODSOC.Set("SOC00001");
+    t.biens = biens;
+    EXPECT_TRUE(EnregistreBiensImmobiliersEntreprise(t, kDefunt));
+    return t.personne[0].CLEIMOENT.Get();
+  }
+};
+
+// A building bought 200 000 on 2017-01-01, worth 300 000, depreciated over
+// 20 years: 8 years held, 8 x 200 000 / 20 = 80 000 depreciated, book value
+// 120 000. Gain over the book value 180 000: the 80 000 depreciation taken
+// back is short-term and wholly taxable, the 100 000 above the price is
+// long-term with 10 % off a year beyond the fifth, 30 %: 70 000 taxable,
+// 30 000 exempt; 150 000 taxable in all.
+// The business: 100 000 of gains, 500 000 of sales (above 350 000: no 151
+// septies relief), worth 750 000 under a pact (238 quindecies leaves
+// (750 000 - 500 000) / 500 000 = half its own gains taxable).
+// Unreduced 250 000; 238 quindecies 100 000 x 0.5 + 150 000 = 200 000, the
+// lower, taxed at 12.8 % flat income tax + 9.2 % CSG + 0.5 % CRDS + 7.5 %
+// solidarity levy = 30 %: 60 000.
+TEST_F(StoredBusinessBuildingsTest, TheBuildingsOfTheStoredListAreTaxedAtDeath) {
+  AjouteActif("IMMOBUSA", kDefunt + "01003001", 300000, "20170101",
+              [](const char* f) { EcritReelItemHF(f, 6, 200000); });
+  RBiensImmobiliersEntreprise liste{};
+  liste.CodClef[0].Set(kDefunt + "01003001");
+  liste.DureeAmortissement[0].Set(20);
+  liste.Valeur[0].Set(1);  // figures of an older refresh: read again
+  liste.ValeurActuelle[0].Set(1);
+  liste.CodClef[1].Set(kDefunt + "01003009");  // its property is gone
+  liste.Valeur[1].Set(500000);
+  liste.ValeurActuelle[1].Set(900000);
+  const std::string cle = StockeListe(liste);
+  ASSERT_EQ(cle.size(), 28u);
+  AjouteEntreprise("3", 750000, 500000, "20000101", cle);
+  ASSERT_NEAR(Taux(), 0.30, 1e-6);  // rates stored as singles
+
+  ScriptedHostForTest hote("");
+  HLitPremier("PRODUITS", "CLEFPROD");
+  const std::string produitLu = TexteCleHF("PRODUITS", "CLEFPROD");
+  CalculePlusValuesEntreprise(kDefunt);
+  EXPECT_EQ(TexteCleHF("PRODUITS", "CLEFPROD"), produitLu);
+  const REntreprisePersonne& e = TableEntreprisePersonne[1];
+  EXPECT_NEAR(e.ImmobilierTotal, 180000, 0.01);
+  EXPECT_NEAR(e.ImmobilierImposable, 150000, 0.01);
+  EXPECT_NEAR(e.ImmobilierExonere, 30000, 0.01);
+  EXPECT_NEAR(e.PlusValueImposable, 200000, 0.01);
+  EXPECT_NEAR(e.ImpotPlusValues, 60000, 0.01);
+  EXPECT_NEAR(ActifSuccessoral[11].Passif, 60000, 0.5);
+  EXPECT_TRUE(hote.Commands().empty());
+
+  // The same list names the building the pact's exemption reaches.
+  ListeBiensImmobiliersEntreprise(kDefunt);
+  ASSERT_EQ(ListeImmobilierEntreprise.Nb(), 1);
+  EXPECT_EQ(ListeImmobilierEntreprise[1].Cle, kDefunt + "01003001");
+}
+
+TEST_F(StoredBusinessBuildingsTest, NoStoredListNoBuilding) {
+  for (const std::string cle : {"", "KELPWO_1SOC00001AB0000011999"}) {
+    SCOPED_TRACE(cle);
+    for (HLitPremier("PARTICIP", "CODCLEF"); !HEnDehors(); HLitPremier("PARTICIP", "CODCLEF")) HSupprime("PARTICIP");
+    ActifSuccessoral[11] = {};
+    AjouteEntreprise("3", 750000, 500000, "20000101", cle);
+    ScriptedHostForTest hote("");
+    CalculePlusValuesEntreprise(kDefunt);
+    EXPECT_EQ(TableEntreprisePersonne[1].ImmobilierTotal, 0);
+    // The business's own gains alone: 100 000 x 0.5.
+    EXPECT_NEAR(TableEntreprisePersonne[1].PlusValueImposable, 50000, 0.01);
+    EXPECT_TRUE(hote.Commands().empty());
+  }
 }
 
 // The loans attached to a participation.
