@@ -214,6 +214,28 @@ TEST(OutputSafetyRun, TwoRunsPrintingOneDossierAtOnceEachGetTheWholeStudy) {
   }
 }
 
+// Starts a run of the scenario and kills it as soon as the temporary file of
+// the PDF named `nom` appears in the work folder.
+void TueEnEcrivant(const ScratchFolder& work, const std::string& scenario,
+                   const std::string& nom) {
+  std::string erreur;
+  const int pid =
+      StartProcess("/bin/sh", {"-c", Commande(work, scenario, work / "transcript.txt")}, &erreur);
+  ASSERT_GT(pid, 0) << erreur;
+  auto pdfEnCours = [&] {
+    for (const auto& e : fs::directory_iterator(work.path()))
+      if (e.path().filename().string().rfind("." + nom, 0) == 0) return true;
+    return false;
+  };
+  int statut = -1;
+  ProcessWait attente = ProcessWait::Running;
+  while (!pdfEnCours() && (attente = WaitForProcess(pid, 1, &statut)) == ProcessWait::Running) {
+  }
+  ASSERT_EQ(attente, ProcessWait::Running) << "the run ended before " << nom << " was written";
+  ASSERT_EQ(kill(pid, SIGKILL), 0);  // the shell gave its place to the program
+  ASSERT_EQ(WaitForProcess(pid, 300000, &statut), ProcessWait::Ended);
+}
+
 // The program killed while it writes the study: the earlier study is there
 // whole, and the Word file is the earlier one or the new one, whole.
 TEST(OutputSafetyRun, AKillWhileTheStudyIsWrittenLeavesTheEarlierOneWhole) {
@@ -221,28 +243,37 @@ TEST(OutputSafetyRun, AKillWhileTheStudyIsWrittenLeavesTheEarlierOneWhole) {
   testing::InstalleEchantillon(work.path());
   work.Write("etude_patrimoniale.pdf", "the earlier study");
   work.Write("etude_patrimoniale.doc", "the earlier Word file");
-  std::string erreur;
-  const int pid = StartProcess(
-      "/bin/sh", {"-c", Commande(work, ScenarioQuiRemplace(work), work / "transcript.txt")},
-      &erreur);
-  ASSERT_GT(pid, 0) << erreur;
-  auto pdfEnCours = [&] {
-    for (const auto& e : fs::directory_iterator(work.path()))
-      if (e.path().filename().string().rfind(".etude_patrimoniale.pdf", 0) == 0) return true;
-    return false;
-  };
-  int statut = -1;
-  ProcessWait attente = ProcessWait::Running;
-  while (!pdfEnCours() && (attente = WaitForProcess(pid, 1, &statut)) == ProcessWait::Running) {
-  }
-  ASSERT_EQ(attente, ProcessWait::Running) << "the run ended before its study was written";
-  ASSERT_EQ(kill(pid, SIGKILL), 0);  // the shell gave its place to the program
-  ASSERT_EQ(WaitForProcess(pid, 300000, &statut), ProcessWait::Ended);
+  ASSERT_NO_FATAL_FAILURE(
+      TueEnEcrivant(work, ScenarioQuiRemplace(work), "etude_patrimoniale.pdf"));
   EXPECT_EQ(ScratchFolder::Read(work / "etude_patrimoniale.pdf"), "the earlier study");
   const std::string doc = ScratchFolder::Read(work / "etude_patrimoniale.doc");
   const bool rtfEntier = doc.rfind("{\\rtf", 0) == 0 && doc.find_last_not_of("\r\n") != std::string::npos &&
                          doc[doc.find_last_not_of("\r\n")] == '}';
   EXPECT_TRUE(doc == "the earlier Word file" || rtfEntier) << doc.size() << " bytes";
+}
+
+// A run killed inside its second print leaves that print's jobs behind, and
+// the older layout it had ticked: the next run, back on the current layout,
+// prints the first study again as the killed run had printed it, whole.
+TEST(OutputSafetyRun, AKillInsideTheSecondPrintLeavesTheNextPrintWhole) {
+  ScratchFolder work;
+  testing::InstalleEchantillon(work.path());
+  ASSERT_NO_FATAL_FAILURE(TueEnEcrivant(work, work / "scenarios/legal_form.txt",
+                                        "transformation_ancienne.pdf"));
+  const int pages = testing::PdfPageCount(work / "transformation.pdf");
+  ASSERT_GT(pages, 60);
+
+  std::string texte = ScratchFolder::Read(work / "scenarios/legal_form.txt");
+  texte = std::regex_replace(texte, std::regex("transformation"), "reprise");
+  texte = std::regex_replace(texte, std::regex("window AFFRGPD[^\n]*\n[^\n]*\n"), "");
+  // The older layout the killed run ticked is a setting of the installation
+  // and stays ticked: this run asks for the current one first.
+  texte.insert(texte.find("form Impression\n") + 16, "  uncheck chkAnciennesImp\n");
+  work.Write("scenarios/reprise.txt", texte);
+  EXPECT_EQ(Lance("/bin/sh", {"-c", Commande(work, work / "scenarios/reprise.txt",
+                                             work / "reprise.txt")}),
+            0);
+  EXPECT_EQ(testing::PdfPageCount(work / "reprise.pdf"), pages);
 }
 
 }  // namespace
