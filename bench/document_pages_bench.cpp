@@ -92,8 +92,9 @@ class TableauDense : public Timp_rtf_document {
   std::unique_ptr<Tsimpression> imp_;
 };
 
-// The dense pages laid out, and written as PDF when `ecrit`.
-void PagesDenses(benchmark::State& state, bool ecrit) {
+// The dense pages laid out, and written as PDF when `ecrit`; with the Word
+// text only when `texteWord`, as for a Word file (a PDF or a print makes none).
+void PagesDenses(benchmark::State& state, bool ecrit, bool texteWord = false) {
   const std::string programme = std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA";
   SetInstallFolder(programme);
   FixeDevise("euros");
@@ -102,7 +103,7 @@ void PagesDenses(benchmark::State& state, bool ecrit) {
   int64_t pages = 0;
   for (auto _ : state) {
     ReportCanvas canevas;
-    Trtf_parseur rtf;
+    Trtf_parseur rtf(texteWord);
     TableauDense rapport("IMPBILAN", "K", "010000013", nullptr, nullptr, &rtf, &canevas);
     rapport.Imprime("");
     if (ecrit) benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
@@ -128,6 +129,10 @@ void ComptePicMemoire(benchmark::State& state, int pages) {
 void BM_DenseTableLayoutOnly(benchmark::State& state) { PagesDenses(state, false); }
 BENCHMARK(BM_DenseTableLayoutOnly)->Unit(benchmark::kMillisecond);
 
+// The same layout writing the Word text too: what a Word file's layout costs.
+void BM_DenseTableLayoutWithWordText(benchmark::State& state) { PagesDenses(state, false, true); }
+BENCHMARK(BM_DenseTableLayoutWithWordText)->Unit(benchmark::kMillisecond);
+
 // The same table over about 1 000 pages: the process's peak memory once they
 // are written, which grows with the pages a document keeps until it ends.
 void BM_DenseTableThousandPagesPeakMemory(benchmark::State& state) {
@@ -139,7 +144,7 @@ void BM_DenseTableThousandPagesPeakMemory(benchmark::State& state) {
   int pages = 0;
   for (auto _ : state) {
     ReportCanvas canevas;
-    Trtf_parseur rtf;
+    Trtf_parseur rtf(false);  // a PDF print makes no Word text
     TableauDense rapport("IMPBILAN", "K", "010000013", nullptr, nullptr, &rtf, &canevas);
     rapport.lignes = 45500;
     rapport.Imprime("");

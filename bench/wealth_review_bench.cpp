@@ -9,6 +9,9 @@
 // many times the household's deaths were computed (once per review when
 // nothing changes between the chapters that print them).
 //
+// The review also runs as a scripted run that saves only the PDF makes it:
+// the wizard's preview, then the PDF file (layout_ms then holds both).
+//
 // The same review runs on the demo dossier grown ten and a hundred times
 // (its assets and loans repeated, its children up to 40 heirs), to show that
 // the cost follows the pages printed, not the records read.
@@ -265,8 +268,14 @@ bool CocheChapitresDuScenario(TForm1& forme, std::string& erreur) {
 // With `liste`, each run starts as a new process would, the store closed
 // (its page cache cold), and fills the wizard's list of the dossier's
 // stored studies first, as the wizard does when it shows.
+// What the review's run writes: the PDF and the Word file from one layout
+// made for them; or, as a scripted run that saves only the PDF, the preview
+// and then the PDF.
+enum class Sortie { PdfEtWord, ApercuPuisPdf };
+
 void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dossier,
-                       const std::string& fixtures, const std::string& nom, bool liste) {
+                       const std::string& fixtures, const std::string& nom, bool liste,
+                       Sortie sortie = Sortie::PdfEtWord) {
   // The chapters' pauses run on the test clock; the windows on a scripted
   // host that records nothing: the identity window is kept as it stands, as
   // the scenario does, which stores the partner's records.
@@ -341,7 +350,8 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     PrepareImpDossier(code);
     lignes += ms(t);
     t = Horloge::now();
-    forme.GenereSortie();
+    if (sortie == Sortie::ApercuPuisPdf) forme.Visualise();
+    forme.GenereSortie(sortie == Sortie::PdfEtWord);
     miseEnPage += ms(t);
     t = Horloge::now();
     if (!RenderPdf(forme.CanevasSortie, pdf)) {
@@ -350,7 +360,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     }
     fichierPdf += ms(t);
     t = Horloge::now();
-    if (!forme.ParseurRtf || !forme.ParseurRtf->Enregistre(rtf)) {
+    if (sortie == Sortie::PdfEtWord && (!forme.ParseurRtf || !forme.ParseurRtf->Enregistre(rtf))) {
       state.SkipWithError("the Word file was not written");
       return;
     }
@@ -386,7 +396,8 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     std::error_code ec;
     std::filesystem::copy_file(pdf, vers / (nom + ".pdf"),
                                std::filesystem::copy_options::overwrite_existing, ec);
-    std::filesystem::copy_file(rtf, vers / (nom + ".doc"),
+    if (sortie == Sortie::PdfEtWord)
+      std::filesystem::copy_file(rtf, vers / (nom + ".doc"),
                                std::filesystem::copy_options::overwrite_existing, ec);
   }
   UseRealClock();
@@ -408,6 +419,16 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
   RevueDuMenageDemo(state, dossier, FixturesMultipliees(dossier, fois), nom, false);
   std::filesystem::remove_all(dossier);
 }
+
+// The demo's review previewed, then saved as a PDF only.
+void BM_WealthReviewPreviewThenPdf(benchmark::State& state) {
+  const std::string nom = "wealth_review_preview_pdf";
+  const std::filesystem::path dossier = DossierDeTravail(nom);
+  RevueDuMenageDemo(state, dossier, FixturesMultipliees(dossier, 1), nom, false,
+                    Sortie::ApercuPuisPdf);
+  std::filesystem::remove_all(dossier);
+}
+BENCHMARK(BM_WealthReviewPreviewThenPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same review, the wizard's list of the dossier's studies filled first,
 // on installations of 5, 1 000 and 10 000 dossiers (the sample's households

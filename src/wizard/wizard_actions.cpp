@@ -76,7 +76,7 @@ void TForm1::Visualise() {
   Signets.clear();
   DocumentsApercu.clear();
   FluxApercu.Restart();
-  CreeDocuments(DocumentsApercu, &FluxApercu);
+  CreeDocuments(DocumentsApercu, &FluxApercu, false);
   GenereDocuments(DocumentsApercu);
   FormControl& apercu = (*this)["ScrollBox1"];
   apercu.canvas = &FluxApercu;
@@ -86,10 +86,10 @@ void TForm1::Visualise() {
   ConstruitListePages();
 }
 
-void TForm1::GenereSortie() {
+void TForm1::GenereSortie(bool texteWord) {
   DocumentsSortie.clear();
   CanevasSortie.Restart();
-  CreeDocuments(DocumentsSortie, &CanevasSortie);
+  CreeDocuments(DocumentsSortie, &CanevasSortie, texteWord);
   GenereDocuments(DocumentsSortie);
   // A study without a cover is named by its first chapter, for its client.
   CanvasDocumentInfo info;

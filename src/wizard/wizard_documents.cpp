@@ -24,13 +24,13 @@ void TForm1::SignaleClasseAbsente(const std::string& code) {
 }
 
 void TForm1::CreeDocuments(std::vector<std::unique_ptr<Timp_rtf_document>>& liste,
-                           ReportCanvas* canevas) {
+                           ReportCanvas* canevas, bool texteWord) {
   AvanceJauge(0, "Récupération des données du dossier...");
   liste.clear();
   if (ParseurRtf)
-    *ParseurRtf = Trtf_parseur();
+    *ParseurRtf = Trtf_parseur(texteWord);
   else
-    ParseurRtf = std::make_unique<Trtf_parseur>();
+    ParseurRtf = std::make_unique<Trtf_parseur>(texteWord);
 
   // The option rows of every dossier, read in one walk before any object is
   // made: the constructors may read INTERFA themselves.

@@ -60,7 +60,7 @@ class VueFormulaire : public VueCollecte {
 class SortieFormulaire : public SortieAssistant {
  public:
   explicit SortieFormulaire(TForm1& f) : f_(f) {}
-  void GenereDocuments() override { f_.GenereSortie(); }
+  void GenereDocuments() override { f_.GenereSortie(true); }
   bool EnregistreRtf(const std::string& chemin) override {
     raison_.clear();
     return f_.ParseurRtf && f_.ParseurRtf->Enregistre(chemin, &raison_);

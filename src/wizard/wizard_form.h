@@ -87,8 +87,9 @@ class TForm1 : public FormModel {
   int PageCourante() const;
 
   // ---- Report objects ---------------------------------------------------------
+  // texteWord: the documents also write the Word text (only a Word file needs it).
   void CreeDocuments(std::vector<std::unique_ptr<Timp_rtf_document>>& liste,
-                     ReportCanvas* canevas);
+                     ReportCanvas* canevas, bool texteWord = true);
   void GenereDocuments(std::vector<std::unique_ptr<Timp_rtf_document>>& liste);
 
   // ---- Actions, preview, printing --------------------------------------------
@@ -96,8 +97,9 @@ class TForm1 : public FormModel {
   void Visualise();
   void ImprimeDocuments();
   void NettoieInterfa();
-  // Generates the output documents (printing, files) into CanevasSortie.
-  void GenereSortie();
+  // Generates the output documents (printing, files) into CanevasSortie, and
+  // their Word text into ParseurRtf when texteWord.
+  void GenereSortie(bool texteWord = false);
 
   // ---- Page list and navigation -----------------------------------------------
   void ConstruitListePages();
@@ -233,6 +235,7 @@ class TForm1 : public FormModel {
   void PeintEtapes();
   void DesactiveBoutonsEtapes(bool desactive);
   void AppliqueCoche(int index, bool etat);
+
   void SignaleClasseAbsente(const std::string& code);
 };
 

@@ -329,5 +329,54 @@ TEST_F(Actions, ScenarioPrintsAndExportsTheDocumentEngineTestReport) {
   EXPECT_NE(texte.find("Page " + n + "/" + n), std::string::npos);
 }
 
+// The preview and the PDF make no Word text; the Word file saved after them
+// still holds the whole study.
+TEST_F(Actions, WordTextIsMadeOnlyForTheWordFile) {
+  EnregistreClasse<testing::RapportEssai>("Timp_SimAcquisImmoNv_V2");
+  const std::string dossier = testing::OutputDir("wizard");
+  const std::string pdf = dossier + "/sans_texte_word.pdf";
+  const std::string word = dossier + "/avec_texte_word";
+  for (const std::string& f : {pdf, word + ".doc"}) std::filesystem::remove(f);
+  ScriptedHostForTest hote(
+      "form Impression\n"
+      "  click sb_mail\n"
+      "form Assistant Connexion Internet\n"
+      "  click Button_Annuler\n"
+      "form Impression\n"
+      "  set EDTNomPDF = " + pdf + "\n"
+      "  click EncartaButton11\n"
+      "  click sb_word\n"
+      "  click BitBtn1\n"
+      "file " + word + "\n"
+      "form Impression\n"
+      "  click SBN_quitter\n");
+  LigneOptions(kJob, "IMPVELMOR,1,O");
+  TForm1 f;
+  FormeImpression = &f;
+  std::vector<std::string> texteWord;  // after the preview, after the PDF
+  auto retient = [&] { texteWord.push_back(f.ParseurRtf && f.ParseurRtf->AvecTexte() ? "O" : "N"); };
+  f.OnClick("sb_mail", [&] {
+    retient();
+    f.ChargeCorrespondants();
+    f.ProposeNomPdf();
+    f.selectionmenu("SBN_etape5");
+  });
+  f.OnClick("sb_word", [&] {
+    retient();
+    f.selectionmenu("SBN_etape3");
+  });
+  f.LanceImpression("IMPVELMOR", "", kJob, "", nullptr);
+  EXPECT_TRUE(f.Closed());
+  EXPECT_EQ(texteWord, (std::vector<std::string>{"N", "N"}));
+  const std::string texte = Utf8ToCp1252(testing::RunCommand("pdftotext -layout '" + pdf + "' -"));
+  EXPECT_NE(texte.find("Bien n° 60 : résidence"), std::string::npos) << texte;
+  ASSERT_TRUE(RegularFileExists(word + ".doc"));
+  std::ifstream in(word + ".doc", std::ios::binary);
+  const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+  EXPECT_NE(rtf.find("Bien n\\'b0 60"), std::string::npos);
+  EXPECT_NE(rtf.find("\\pngblip"), std::string::npos);  // the chart
+}
+
 }  // namespace
 }  // namespace velmora

@@ -143,6 +143,12 @@ double Timp_rtf_document::PlaceDansCellule(double largeur) {
 void Timp_rtf_document::DebutCellule() { Rtf->DebutCellule(); }
 
 void Timp_rtf_document::EcritCellule(const std::string& texte) {
+  Rtf->AppendRaw(Rtf->AvecTexte() ? LigneCelluleRtf(texte) : std::string());
+  Canevas->PrintTab(texte);
+  colonneCourante_ = std::min(colonneCourante_ + 1, nombreColonnes_);
+}
+
+std::string Timp_rtf_document::LigneCelluleRtf(const std::string& texte) const {
   const Colonne& c = colonnes_[std::min(colonneCourante_, 15) - 1];
   const char* mot = c.Alignement == 2   ? "\\qr"
                     : c.Alignement == 3 ? "\\qc"
@@ -155,9 +161,7 @@ void Timp_rtf_document::EcritCellule(const std::string& texte) {
                ? EchappeTexteRtf(texte)
                : EchappeTexteRtf(SupprimeCaractere(texte, "¤"));
   ligne += " \\cell }";
-  Rtf->AppendRaw(std::move(ligne));
-  Canevas->PrintTab(texte);
-  colonneCourante_ = std::min(colonneCourante_ + 1, nombreColonnes_);
+  return ligne;
 }
 
 void Timp_rtf_document::FinLigneTableau() {
@@ -231,7 +235,7 @@ void Timp_rtf_document::EcritLigneZone(const std::string& texteCanevas,
                     2);
   else
     Rtf->Tabulation(0, 1);
-  Rtf->AppendRaw(RemplaceChamps(texteRtf, true));
+  Rtf->AppendRaw(Rtf->AvecTexte() ? RemplaceChamps(texteRtf, true) : std::string());
 }
 
 void Timp_rtf_document::EcritLignePied(const std::string& texte, int position) {

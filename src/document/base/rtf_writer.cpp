@@ -53,11 +53,12 @@ int PixelsImprimes(int centiemes, int auPlus) {
 
 }  // namespace
 
-Trtf_parseur::Trtf_parseur()
+Trtf_parseur::Trtf_parseur(bool avecTexte)
     : entete_(kEntete),
       tablePolices_("{\\fonttbl"),
       tableCouleurs_("{\\colortbl"),
       fin_("}"),
+      avecTexte_(avecTexte),
       couleur_(RTF_NOIR) {}
 
 void Trtf_parseur::ReinitEntete() {
@@ -83,6 +84,10 @@ std::pair<std::string, std::string> Trtf_parseur::Preambule() {
 }
 
 void Trtf_parseur::Ajoute(std::string_view ligne) {
+  if (!avecTexte_) {
+    ++nbLignes_;
+    return;
+  }
   // The buffer takes its whole room at once: growing it by doubling copied
   // and touched its bytes again at each step.
   if (tampon_.capacity() < tampon_.size() + ligne.size() + 2)
@@ -223,6 +228,10 @@ std::string Trtf_parseur::Document() {
 }
 
 bool Trtf_parseur::Enregistre(const std::string& nomFichier, std::string* erreur) {
+  if (!avecTexte_) {
+    if (erreur != nullptr) *erreur = "no Word text was made for " + nomFichier;
+    return false;
+  }
   const auto [premiere, papier] = Preambule();
   OutputFile f(nomFichier);
   f.Write(premiere + "\r\n" + papier + "\r\n");
@@ -234,6 +243,10 @@ bool Trtf_parseur::Enregistre(const std::string& nomFichier, std::string* erreur
 }
 
 bool Trtf_parseur::SauveFichier(const std::string& nomFichier, std::string* erreur) const {
+  if (!avecTexte_) {
+    if (erreur != nullptr) *erreur = "no Word text was made for " + nomFichier;
+    return false;
+  }
   OutputFile f(nomFichier);
   const bool lu = ParcourtCorpsImages([&](std::string_view octets) { f.Write(octets); });
   const bool ok = lu && f.Commit();
@@ -243,6 +256,7 @@ bool Trtf_parseur::SauveFichier(const std::string& nomFichier, std::string* erre
 
 void Trtf_parseur::FixeCouleur(const Rcouleur& couleur) {
   couleur_ = couleur;
+  if (!avecTexte_) return Ajoute({});
   Ajoute("\\cf" + couleur.NumeroRtf);
 }
 
@@ -253,6 +267,7 @@ void Trtf_parseur::FixePolice(const Rpolice& police) {
 }
 
 void Trtf_parseur::AjouteTablePolices(const Rpolice& police) {
+  if (!avecTexte_) return;
   // "{\f1\" so that \f1 is not found inside \f14.
   if (tablePolices_.find("{" + police.CodeRtf + "\\") == std::string::npos)
     tablePolices_ += police.EntreeRtf;
@@ -260,6 +275,7 @@ void Trtf_parseur::AjouteTablePolices(const Rpolice& police) {
 
 void Trtf_parseur::FixeTaille(int points) {
   taille_ = points;
+  if (!avecTexte_) return Ajoute({});
   Ajoute("\\fs" + std::to_string(2 * points));
 }
 
@@ -275,12 +291,17 @@ std::string Trtf_parseur::MotsStyle(int bits) const {
 }
 
 void Trtf_parseur::FixeStyle(int bits) {
-  Ajoute(MotsStyle(bits));
+  Ajoute(avecTexte_ ? MotsStyle(bits) : std::string());
   style_ = bits;
 }
 
 void Trtf_parseur::FixeParagraphe(int alignement) {
   if (taille_ == 0) taille_ = 12;
+  if (!avecTexte_) {
+    Ajoute({});
+    alignement_ = alignement;
+    return;
+  }
   // Every table cell writes this line: made in one buffer.
   std::string l;
   l.reserve(64);
@@ -302,14 +323,14 @@ void Trtf_parseur::FixeParagraphe(int alignement) {
 }
 
 void Trtf_parseur::EcritTexte(const std::string& texte) {
-  Ajoute(EchappeTexteRtf(texte));
+  Ajoute(avecTexte_ ? EchappeTexteRtf(texte) : std::string());
   derniereFinitParagraphe_ = false;
 }
 
 void Trtf_parseur::NouveauParagraphe() { Ajoute("\\par"); }
 
 void Trtf_parseur::Tabulation(double x, int type) {
-  if (x == 0) {
+  if (x == 0 || !avecTexte_) {
     Ajoute("");
     return;
   }
@@ -318,6 +339,7 @@ void Trtf_parseur::Tabulation(double x, int type) {
 }
 
 void Trtf_parseur::AjouteDrapeau(const std::string& texte) {
+  if (!avecTexte_) return Ajoute({});
   Ajoute("{/flag " + EchappeTexteRtf(texte) + " flag/}");
 }
 
@@ -335,6 +357,10 @@ void Trtf_parseur::DefinitCellule(const Rcouleur& fond, const Rcouleur& trait,
   largeurCellule_ = largeur;
   largeurBordure_ = largeurBordure;
   bordures_ = bordures;
+  if (!avecTexte_) {
+    premiereCellule_ = false;
+    return Ajoute({});
+  }
   std::string l;
   l.reserve(160);
   if (premiereCellule_) {
@@ -436,6 +462,10 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
                                int position, const std::shared_ptr<const Picture>& image,
                                int hauteurCentiemes) {
   if (!image) return;
+  if (!avecTexte_) {
+    nbLignes_ += 3;
+    return;
+  }
   if (placementDecale) {
     Ajoute("\\pard \\ql \\tx" + std::to_string(xTwips) + " " + "\\tab" + " ");
   } else {

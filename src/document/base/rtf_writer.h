@@ -23,7 +23,11 @@ int Twips(double mm);
 
 class Trtf_parseur {
  public:
-  Trtf_parseur();
+  // Without text (a print that saves no Word file) the writer keeps only what
+  // the layout reads back: whether anything was written, the alignment and
+  // the colour. It then saves nothing.
+  explicit Trtf_parseur(bool avecTexte = true);
+  bool AvecTexte() const { return avecTexte_; }
 
   // Both replace the file whole or leave it as it was; the reason of a
   // failure, naming the file, goes to `erreur`.
@@ -128,6 +132,7 @@ class Trtf_parseur {
   std::vector<std::size_t> longues_;
   std::size_t octetsDebordes_ = 0;
   std::size_t nbLignes_ = 0;
+  bool avecTexte_ = true;
   bool derniereEstAccolade_ = false;
   bool derniereFinitParagraphe_ = true;  // no text since the last paragraph mark
   std::vector<ImageEnAttente> images_;

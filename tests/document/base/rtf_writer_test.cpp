@@ -5,6 +5,7 @@
 #include "common/test_files.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -104,6 +105,41 @@ TEST_F(RtfWriter, TabulationAndFlags) {
   EXPECT_EQ(rtf.Lignes().back(), "\\tqr\\tx10206 \\tab");
   rtf.AjouteDrapeau("x");
   EXPECT_EQ(rtf.Lignes().back(), "{/flag x flag/}");
+}
+
+// A writer without text answers the layout as one with text does, step by
+// step, and saves nothing.
+TEST_F(RtfWriter, WithoutTextTheLayoutReadsTheSameState) {
+  Trtf_parseur sansTexte(false);
+  const std::vector<std::pair<const char*, std::function<void(Trtf_parseur&)>>> etapes = {
+      {"margins", [](Trtf_parseur& r) { r.FixeRetraitGauche(5); }},
+      {"font", [](Trtf_parseur& r) { r.AjouteTablePolices(POLICE_ARIAL); }},
+      {"centred", [](Trtf_parseur& r) { r.FixeParagraphe(3); }},
+      {"blue", [](Trtf_parseur& r) { r.FixeCouleur(RTF_BLEU); }},
+      {"text", [](Trtf_parseur& r) { r.EcritTexte("Bilan"); }},
+      {"cell", [](Trtf_parseur& r) { r.DefinitCellule(RTF_NOIR, RTF_NOIR, 0, 40, 10, 15); }},
+      {"right",
+       [](Trtf_parseur& r) {
+         r.FixePolice(POLICE_ARIAL);
+         r.FixeParagraphe(2);
+       }},
+  };
+  EXPECT_TRUE(sansTexte.EstVide());
+  for (const auto& [nom, etape] : etapes) {
+    etape(rtf);
+    etape(sansTexte);
+    EXPECT_EQ(sansTexte.EstVide(), rtf.EstVide()) << nom;
+    EXPECT_EQ(sansTexte.AlignementCourant(), rtf.AlignementCourant()) << nom;
+    EXPECT_EQ(sansTexte.CouleurCourante().NumeroRtf, rtf.CouleurCourante().NumeroRtf) << nom;
+  }
+  EXPECT_FALSE(sansTexte.EstVide());
+  EXPECT_TRUE(sansTexte.Lignes().empty());
+  const std::string fichier = OutputDir("rtf") + "/sans_texte.rtf";
+  fs::remove(fichier);
+  std::string erreur;
+  EXPECT_FALSE(sansTexte.Enregistre(fichier, &erreur));
+  EXPECT_NE(erreur.find("sans_texte.rtf"), std::string::npos);
+  EXPECT_FALSE(fs::exists(fichier));
 }
 
 TEST(EchappeTexteRtf, ReplacesWhatRtfWouldReadAsControls) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,35 @@ TEST_F(RapportComplet, DividerTableOverTwoPagesChartAndFootersToPdfRtfAndPng) {
   EXPECT_NE(loTexte.find("Bien n° 60 : résidence"), std::string::npos) << loTexte;
   EXPECT_NE(loTexte.find("Répartition du patrimoine"), std::string::npos);
   EXPECT_NE(loTexte.find("BILAN PATRIMONIAL"), std::string::npos);
+}
+
+// A print that saves no Word file lays its pages out without Word text: the
+// same pages, item for item, as with it.
+TEST_F(RapportComplet, WithoutWordTextThePagesAreTheSame) {
+  auto pages = [](bool texteWord) {
+    ReportCanvas canevas;
+    Trtf_parseur rtf(texteWord);
+    std::vector<std::string> signets;
+    RapportEssai rapport("IMPBILAN", "K", "010000013", &signets, nullptr, &rtf, &canevas);
+    rapport.Imprime("");
+    std::vector<std::string> elements;
+    for (const CanvasPage& page : canevas.Pages()) {
+      elements.push_back("page");
+      for (const CanvasItem& it : page.items) {
+        char position[96];
+        std::snprintf(position, sizeof position, " %d %.3f %.3f %.3f %.3f",
+                      static_cast<int>(it.kind), it.x, it.y, it.x2, it.y2);
+        elements.push_back(it.text + position);
+      }
+    }
+    for (const CanvasOutlineEntry& e : canevas.Outline())
+      elements.push_back(e.title + " " + std::to_string(e.level) + " " + std::to_string(e.page));
+    elements.insert(elements.end(), signets.begin(), signets.end());
+    return elements;
+  };
+  const std::vector<std::string> avec = pages(true);
+  ASSERT_GT(avec.size(), 100u);
+  EXPECT_EQ(pages(false), avec);
 }
 
 }  // namespace
