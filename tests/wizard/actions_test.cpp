@@ -340,9 +340,6 @@ TEST_F(Actions, WordTextIsMadeOnlyForTheWordFile) {
   ScriptedHostForTest hote(
       "form Impression\n"
       "  click sb_mail\n"
-      "form Assistant Connexion Internet\n"
-      "  click Button_Annuler\n"
-      "form Impression\n"
       "  set EDTNomPDF = " + pdf + "\n"
       "  click EncartaButton11\n"
       "  click sb_word\n"
@@ -355,10 +352,9 @@ TEST_F(Actions, WordTextIsMadeOnlyForTheWordFile) {
   FormeImpression = &f;
   std::vector<std::string> texteWord;  // after the preview, after the PDF
   auto retient = [&] { texteWord.push_back(f.ParseurRtf && f.ParseurRtf->AvecTexte() ? "O" : "N"); };
+  // The mail step without its account assistant.
   f.OnClick("sb_mail", [&] {
     retient();
-    f.ChargeCorrespondants();
-    f.ProposeNomPdf();
     f.selectionmenu("SBN_etape5");
   });
   f.OnClick("sb_word", [&] {
