@@ -88,11 +88,11 @@ TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
       {"projection-patrimoniale", 19, {kProject}},
       {"projection-biens-budget", 4, {kProjBiens, kProjBudget}},
       {"projection-actifs", 24, {kRisque2025, kRisque2026, kSuccession}},
-      {"projection-budgetaire", 10, {kBudget2025, kBudget2026}},
+      {"projection-budgetaire", 11, {kBudget2025, kBudget2026}},
       {"projection-patrimoniale-ancienne", 15, {kProject}},
       {"projection-biens-budget-ancienne", 4, {kProjBiens, kProjBudget}},
       {"projection-actifs-ancienne", 20, {kRisque2026, kSuccession}},
-      {"projection-budgetaire-ancienne", 9, {kBudget2026}},
+      {"projection-budgetaire-ancienne", 10, {kBudget2026}},
   };
   for (const Projection& p : projections) {
     SCOPED_TRACE(p.fichier);

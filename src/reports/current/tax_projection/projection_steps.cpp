@@ -49,6 +49,9 @@ std::string AbregeCivilite(char personne) {
 }  // namespace
 
 void DecoupeLigneProjection(const std::string& texte, CellulesBloc& cellules, int nombre) {
+  // A row's cells are its own: one it leaves empty (an item past its last
+  // year) must not show the row read before.
+  cellules = CellulesBloc{};
   DecoupeListeVirgule(SupprimeBlancs(texte, 3), cellules, std::min(nombre, kCellulesBloc));
 }
 
