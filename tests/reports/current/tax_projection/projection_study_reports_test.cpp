@@ -351,6 +351,21 @@ TEST_F(BudgetProjectionReport, SettingsOfAMissingLineAreEmpty) {
                                                           {"B", "2", "2.00", "", ""}}));
 }
 
+// A loan past its last year keeps its label and has no value: its cells
+// are empty, not those of the line read before it.
+TEST_F(BudgetProjectionReport, SettingsOfAnItemPastItsLastYearAreEmpty) {
+  LanceBudget({"IW_SIMPRJPAR|1|1|IFI,4 763,2.00", "IW_SIMPRJPAR|1|2|Pr\xEAt,11 000,",
+               "IW_SIMPRJPAR|2|1|IFI,4 873,2.00", "IW_SIMPRJPAR|2|2|Pr\xEAt,"},
+              "IMPPROJBUD,1,N,N,N,N,N,O");
+  std::vector<std::vector<std::string>> rangs;
+  for (const auto& x : trace.rangees)
+    if (x.descripteur.rfind("L", 0) == 0) rangs.push_back(x.cellules);
+  ASSERT_EQ(rangs.size(), 2u);
+  EXPECT_EQ(rangs[1][0], "Pr\xEAt");
+  EXPECT_EQ(rangs[1][3], "");
+  EXPECT_EQ(rangs[1][4], "");
+}
+
 TEST_F(BudgetProjectionReport, ListGroupsAndExpenseTypes) {
   LanceBudget({"IW_SIMPRJLST|1|1|Revenus,*", "IW_SIMPRJLST|1|2|Salaire,2025,,2.00,3,0,0,0,",
                "IW_SIMPRJLST|1|3|Autres,*", "IW_SIMPRJLST|1|4|Suivant,*",
