@@ -71,7 +71,9 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
   // A stored study holding a value no entry could have made writes no row:
   // the adviser is told which study and which field instead, and no file is
   // saved from a print that lacks it.
-  if (!EtudeStockeeImprimable(sujet) || (!second.empty() && !EtudeStockeeImprimable(second))) {
+  const std::string& code = branche.codes.front();
+  if (!EtudeStockeeImprimable(sujet, code) ||
+      (!second.empty() && !EtudeStockeeImprimable(second, code))) {
     MarqueImpressionIncomplete(branche.codes.front());
     return false;
   }
