@@ -47,6 +47,21 @@ void AbimePrix(const std::string& installation, float prix) {
   AbimeEtude(installation, "VELMOR00        010000013001", offsetof(RSimAcquisImmoNv, VALACQ), prix);
 }
 
+// Opens the dossier, prints the study by its code and key over ../etude.pdf
+// (the adviser agreeing to replace it), then leaves.
+std::string ScenarioParCode(const std::string& nom, const std::string& dossier,
+                            const std::string& code, const std::string& cle) {
+  return "window AFFRGPD\n  key TF0\nwindow MENUIM\n  key A01\nwindow CHERCHCL\n  set NOM = " + nom +
+         "\n  key TF0\nwindow LSTCLI2\n  set CODCLI = " + dossier + "\n  key RET\n" +
+         // MARTIN's real assets, beside the simulation of the list.
+         (nom == "MAR" ? "window LSTSIMUL\n  key RET\n" : "") +
+         "window CLIENTIM\n  key RET\nwindow MENUIM\n  key E02\nwindow IMPCODE\n  set CODE = " + code +
+         "\n  set CLE = \"" + cle +
+         "\"\n  key TF0\nform Impression\n  click sb_mail\nform Assistant Connexion Internet\n"
+         "  click Button_Annuler\nform Impression\n  set EDTNomPDF = ../etude.pdf\n"
+         "  click EncartaButton11\nyes\n  click SBN_quitter\nwindow MENUIM\n  key ESC\nyes\n";
+}
+
 TEST(StoredStudyValuesRun, ARentalStudyWithAnImpossiblePriceIsNotPrinted) {
   struct Cas {
     const char* nom;
@@ -140,18 +155,7 @@ TEST(StoredStudyValuesRun, EachStudyPrintedByItsCodeWithAnImpossibleValueKeepsTh
     testing::InstalleEchantillon(install.path());
     AbimeEtude(install.path(), c.cle, c.offset, c.x);
     install.Write("etude.pdf", "the earlier study");
-    install.Write("scenarios/refus.txt",
-                  std::string("window AFFRGPD\n  key TF0\nwindow MENUIM\n  key A01\nwindow CHERCHCL\n"
-                              "  set NOM = ") + c.nom + "\n  key TF0\nwindow LSTCLI2\n  set CODCLI = " +
-                      c.dossier + "\n  key RET\n" +
-                      // MARTIN's real assets, beside the simulation of the list.
-                      (std::string(c.nom) == "MAR" ? "window LSTSIMUL\n  key RET\n" : "") +
-                      "window CLIENTIM\n  key RET\nwindow MENUIM\n  key E02\n"
-                      "window IMPCODE\n  set CODE = " + c.code + "\n  set CLE = \"" + c.cle +
-                      "\"\n  key TF0\nform Impression\n  click sb_mail\nform Assistant Connexion "
-                      "Internet\n  click Button_Annuler\nform Impression\n  set EDTNomPDF = "
-                      "../etude.pdf\n  click EncartaButton11\nyes\n  click SBN_quitter\n"
-                      "window MENUIM\n  key ESC\nyes\n");
+    install.Write("scenarios/refus.txt", ScenarioParCode(c.nom, c.dossier, c.code, c.cle));
     EXPECT_EQ(testing::LanceScenario(install.path(), "refus.txt"), 1);
     const std::string t = ScratchFolder::Read(install / "transcript.txt");
     EXPECT_NE(t.find(std::string("> ERREUR,L'\xC3\xA9tude ") + c.message + "\n"), std::string::npos)
@@ -183,6 +187,34 @@ TEST(StoredStudyValuesRun, ASciSynthesisNamingAStudyWithAnImpossibleValueIsRefus
       << t;
   for (const auto& e : std::filesystem::directory_iterator(install.path()))
     EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+}
+
+// A study's code with a key that names no stored study: the print holds
+// nothing, the earlier file is kept and the run's status is 1.
+TEST(StoredStudyValuesRun, AStudyPrintedByItsCodeUnderAKeyOfNoStudyKeepsTheEarlierFile) {
+  const struct {
+    const char* code;
+    const char* nom;
+    const char* dossier;
+    const char* cle;
+  } cas[] = {
+      {"IMPSIMMIS", "DUR", "010000021", "SIMMIS00        010000021009"},
+      {"IMPCEIMM3", "MAR", "010000011", "CESSIMMO        010000011009"},
+      {"IMPPERP", "MAR", "010000011", "PERP            010000012009"},
+      {"IMPSIMPP", "GAR", "010000051", "REPREN          010000051009"},
+      {"IMPSELDEMBR", "GAR", "010000051", "PUDEMEMB        010000051009"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.code);
+    ScratchFolder install;
+    testing::InstalleEchantillon(install.path());
+    install.Write("etude.pdf", "the earlier study");
+    install.Write("scenarios/vide.txt", ScenarioParCode(c.nom, c.dossier, c.code, c.cle));
+    EXPECT_EQ(testing::LanceScenario(install.path(), "vide.txt"), 1);
+    const std::string t = ScratchFolder::Read(install / "transcript.txt");
+    EXPECT_NE(t.find("etude.pdf n'est pas enregistr\xC3\xA9"), std::string::npos) << t;
+    EXPECT_EQ(ScratchFolder::Read(install / "etude.pdf"), "the earlier study");
+  }
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
 void CollecteDonnees(ContexteCollecte& c, VueCollecte& vue) {
   if (c.TypeImpression.empty()) return;
   c.ImpressionDirecte = true;
+  OublieImpressionIncomplete();
   vue.PrepareAttente(true);
   if (const BrancheCollecte* b = TrouveBranche(BranchesCollecte(), c.TypeImpression))
     ExecuteBranche(*b, c.CleDonnees, c.CleDonnees2, c.CleImpression, c.ObjetSimulation,
