@@ -6,13 +6,16 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/incomplete_print.h"
 #include "foundation/database/operations.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/print_keys.h"
+#include "platform/output_file.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/wizard_form.h"
 
@@ -97,14 +100,26 @@ void ImprimeEtudeParCode() {
       SignaleIndisponible("La synthèse des simulations SCI");
       return;
     }
+    // Each study named is read before any row is written: one holding an
+    // impossible value refuses the synthesis.
+    if (!EtudeStockeeImprimable(cle, "IMPSIMSCI")) return;
     AppelProducteur appel;
     appel.cle = cle;
     appel.cleImpression = cleImpression;
-    (*ecrit)(appel);
+    {
+      std::optional<TransactionHF> travail;
+      if (!RepertoireHF().empty()) travail.emplace();
+      (*ecrit)(appel);
+      if (travail && !travail->Valide()) {
+        SignaleImpressionIncomplete(code);
+        return;
+      }
+    }
     if (appel.cleRendue.empty()) {
       EnvoieCommandeWD(code == "IMPSYNSCI"
                            ? "ERREUR,Indiquez de une à quatre simulations SCI enregistrées, séparées par des virgules."
                            : "ERREUR,Indiquez deux simulations SCI enregistrées, séparées par une virgule.");
+      RecordFailedOutput("of the print " + code + " (no stored study named)");
       return;
     }
   }

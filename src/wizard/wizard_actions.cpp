@@ -125,7 +125,9 @@ void TForm1::ImprimeDocuments() {
 }
 
 void TForm1::NettoieInterfa() {
-  OublieImpressionIncomplete();
+  // A print by code collected its rows before the wizard opened: what they
+  // lack must still stop the file.
+  if (!ImpressionDirecte) OublieImpressionIncomplete();
   if (!RetourListeSimulations) {
     // Only the jobs this run made: another run may be printing the same
     // dossier, and its rows are its own.

@@ -103,7 +103,8 @@ TEST_F(SciSynthesisRun, BothStudiesSideBySideInEitherLayout) {
 }
 
 // The comparison of a stored study with a key naming none, then of one
-// study alone: each refused before the wizard opens, nothing printed.
+// study alone: each refused before the wizard opens, nothing printed, and
+// the run's status says a print was refused.
 TEST_F(SciSynthesisRun, KeysOfNoStoredStudyOrTooFewAreRefused) {
   const std::string etude = "SIMSCI00        010000021001";
   std::string scenario =
@@ -115,7 +116,7 @@ TEST_F(SciSynthesisRun, KeysOfNoStoredStudyOrTooFewAreRefused) {
                 cles + "\"\n  key TF0\n";
   scenario += "window MENUIM\n  key ESC\nyes\n";
   install.Write("scenarios/sci-refus.txt", scenario);
-  ASSERT_EQ(Lance("sci-refus.txt"), 0) << Transcript();
+  ASSERT_EQ(Lance("sci-refus.txt"), 1) << Transcript();
   const std::string refus =
       "ERREUR,Indiquez deux simulations SCI enregistr\xC3\xA9" "es, s\xC3\xA9par\xC3\xA9" "es par une virgule.";
   const std::string t = Transcript();

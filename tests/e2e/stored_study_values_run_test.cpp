@@ -14,24 +14,52 @@
 #include "e2e/program_run.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/operations.h"
+#include "simulations/business/dismembered_shares.h"
+#include "simulations/business/takeover_record.h"
+#include "simulations/disposal/partnership_sale_record.h"
+#include "simulations/disposal/property_sale_record.h"
+#include "simulations/furnished/company_property_split.h"
+#include "simulations/furnished/property_company_record.h"
+#include "simulations/products/capital_products_record.h"
+#include "simulations/products/perp_record.h"
 #include "simulations/realestate/rental_study_record.h"
+#include "simulations/tax_ceiling/tax_ceiling.h"
 
 namespace velmora {
 namespace {
 
 using testing::ScratchFolder;
 
-// Writes the price of the household's stored study 001 straight into the
-// installation's database.
-void AbimePrix(const std::string& installation, float prix) {
+// Writes a single into a stored study straight in the installation's
+// database.
+void AbimeEtude(const std::string& installation, const std::string& cle, size_t offset, float x) {
   ReinitialiseHF();
   HSubstRep("D:\\KORVAN", installation + "/BASE/");
-  ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", "VELMOR00        010000013001"));
-  std::memcpy(TamponHF("PRODUITS") + offsetof(RSimAcquisImmoNv, VALACQ), &prix, 4);
+  ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", cle)) << cle;
+  std::memcpy(TamponHF("PRODUITS") + offset, &x, 4);
   HModifie("PRODUITS");
   ASSERT_EQ(HErreur(), 0);
   HFerme("");
   ReinitialiseHF();
+}
+
+void AbimePrix(const std::string& installation, float prix) {
+  AbimeEtude(installation, "VELMOR00        010000013001", offsetof(RSimAcquisImmoNv, VALACQ), prix);
+}
+
+// Opens the dossier, prints the study by its code and key over ../etude.pdf
+// (the adviser agreeing to replace it), then leaves.
+std::string ScenarioParCode(const std::string& nom, const std::string& dossier,
+                            const std::string& code, const std::string& cle) {
+  return "window AFFRGPD\n  key TF0\nwindow MENUIM\n  key A01\nwindow CHERCHCL\n  set NOM = " + nom +
+         "\n  key TF0\nwindow LSTCLI2\n  set CODCLI = " + dossier + "\n  key RET\n" +
+         // MARTIN's real assets, beside the simulation of the list.
+         (nom == "MAR" ? "window LSTSIMUL\n  key RET\n" : "") +
+         "window CLIENTIM\n  key RET\nwindow MENUIM\n  key E02\nwindow IMPCODE\n  set CODE = " + code +
+         "\n  set CLE = \"" + cle +
+         "\"\n  key TF0\nform Impression\n  click sb_mail\nform Assistant Connexion Internet\n"
+         "  click Button_Annuler\nform Impression\n  set EDTNomPDF = ../etude.pdf\n"
+         "  click EncartaButton11\nyes\n  click SBN_quitter\nwindow MENUIM\n  key ESC\nyes\n";
 }
 
 TEST(StoredStudyValuesRun, ARentalStudyWithAnImpossiblePriceIsNotPrinted) {
@@ -59,6 +87,133 @@ TEST(StoredStudyValuesRun, ARentalStudyWithAnImpossiblePriceIsNotPrinted) {
               std::string::npos)
         << t;
     EXPECT_FALSE(std::filesystem::exists(install / "rental-study.pdf")) << t;
+  }
+}
+
+// The studies of the suite's own screens, printed by their code over a PDF
+// of the same name made earlier: each with one impossible value is refused
+// by study and field, the earlier file kept, the run's status 1.
+TEST(StoredStudyValuesRun, EachStudyPrintedByItsCodeWithAnImpossibleValueKeepsTheEarlierFile) {
+  struct Cas {
+    const char* code;
+    const char* nom;  // the dossier's name as searched, and its code
+    const char* dossier;
+    const char* cle;
+    size_t offset;
+    float x;
+    const char* message;  // UTF-8, as the transcript has it
+  };
+  const Cas cas[] = {
+      {"IMPCEIMM3", "MAR", "010000011", "CESSIMMO        010000011001",
+       offsetof(RSimCessImmo, ValeurCession), std::nanf(""),
+       "de cession immobili\xC3\xA8re CESSIMMO 010000011001 n'est pas imprim\xC3\xA9" "e : la valeur "
+       "enregistr\xC3\xA9" "e pour \xC2\xAB valeur de cession \xC2\xBB n'est pas un nombre."},
+      {"IMPPERP", "MAR", "010000011", "PERP            010000012001", offsetof(RSimPERP, Versement),
+       1e20f,
+       "de PERP PERP 010000012001 n'est pas imprim\xC3\xA9" "e : la valeur enregistr\xC3\xA9" "e pour "
+       "\xC2\xAB versement \xC2\xBB (1e+20) est hors des limites."},
+      {"IMPPUVE", "MAR", "010000011", "PUVIEENT        010000011001", offsetof(RSimPrimeUnique, Prime),
+       -INFINITY,
+       "de vie enti\xC3\xA8re PUVIEENT 010000011001 n'est pas imprim\xC3\xA9" "e : la valeur "
+       "enregistr\xC3\xA9" "e pour \xC2\xAB prime \xC2\xBB est infinie."},
+      {"IMPSIMPNF", "MAR", "010000011", "SIMULPNF        010000013001", offsetof(RSimPNF, RNGI),
+       INFINITY,
+       "de plafonnement des niches SIMULPNF 010000013001 n'est pas imprim\xC3\xA9" "e : la valeur "
+       "enregistr\xC3\xA9" "e pour \xC2\xAB revenu net global imposable \xC2\xBB est infinie."},
+      {"IMPSIMMIS", "DUR", "010000021", "SIMMIS00        010000021001",
+       offsetof(RSimMIS, ValeurCession), INFINITY,
+       "de sortie d'immeuble SIMMIS00 010000021001 n'est pas imprim\xC3\xA9" "e : la valeur "
+       "enregistr\xC3\xA9" "e pour \xC2\xAB valeur de cession \xC2\xBB est infinie."},
+      {"IMPSIMPP", "GAR", "010000051", "REPREN          010000051001", sim_repr::ValeurCible,
+       std::nanf(""),
+       "de reprise de soci\xC3\xA9t\xC3\xA9 REPREN 010000051001 n'est pas imprim\xC3\xA9" "e : la "
+       "valeur enregistr\xC3\xA9" "e pour \xC2\xAB valeur de la cible \xC2\xBB n'est pas un nombre."},
+      {"IMPSIMEI", "GAR", "010000051", "REPREN2         010000051001", sim_repr_ei::ValeurEntreprise,
+       -1e20f,
+       "de reprise d'entreprise individuelle REPREN2 010000051001 n'est pas imprim\xC3\xA9" "e : la "
+       "valeur enregistr\xC3\xA9" "e pour \xC2\xAB valeur de l'entreprise \xC2\xBB (-1e+20) est hors "
+       "des limites."},
+      {"IMPSIMCFD", "GAR", "010000051", "SIMCFD00        010000051001",
+       kCessionFonds.ValeurEntreprisePersonne(2), INFINITY,
+       "de cession du fonds d'un associ\xC3\xA9 SIMCFD00 010000051001 n'est pas imprim\xC3\xA9" "e : "
+       "la valeur enregistr\xC3\xA9" "e pour \xC2\xAB valeur de l'entreprise d\xC3\xA9tenue "
+       "(personne 2) \xC2\xBB est infinie."},
+      {"IMPSIMCIR", "GAR", "010000051", "SIMCIR00        010000051001",
+       kCessionParts.ValeurAcquisitionCedee(1), std::nanf(""),
+       "de cession des parts d'un associ\xC3\xA9 SIMCIR00 010000051001 n'est pas imprim\xC3\xA9" "e : "
+       "la valeur enregistr\xC3\xA9" "e pour \xC2\xAB valeur d'acquisition c\xC3\xA9" "d\xC3\xA9" "e "
+       "(personne 1) \xC2\xBB n'est pas un nombre."},
+      {"IMPSELDEMBR", "GAR", "010000051", "PUDEMEMB        010000051001",
+       offsetof(RSimDemembrement, Valeur), 1e20f,
+       "de d\xC3\xA9membrement PUDEMEMB 010000051001 n'est pas imprim\xC3\xA9" "e : la valeur "
+       "enregistr\xC3\xA9" "e pour \xC2\xAB valeur en pleine propri\xC3\xA9t\xC3\xA9 \xC2\xBB "
+       "(1e+20) est hors des limites."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    ScratchFolder install;
+    testing::InstalleEchantillon(install.path());
+    AbimeEtude(install.path(), c.cle, c.offset, c.x);
+    install.Write("etude.pdf", "the earlier study");
+    install.Write("scenarios/refus.txt", ScenarioParCode(c.nom, c.dossier, c.code, c.cle));
+    EXPECT_EQ(testing::LanceScenario(install.path(), "refus.txt"), 1);
+    const std::string t = ScratchFolder::Read(install / "transcript.txt");
+    EXPECT_NE(t.find(std::string("> ERREUR,L'\xC3\xA9tude ") + c.message + "\n"), std::string::npos)
+        << t;
+    EXPECT_NE(t.find("etude.pdf n'est pas enregistr\xC3\xA9"), std::string::npos) << t;
+    EXPECT_EQ(ScratchFolder::Read(install / "etude.pdf"), "the earlier study");
+  }
+}
+
+// The synthesis of two SCI studies, the second holding an impossible
+// price: refused by study and field before any row is written, the run's
+// status 1, no file.
+TEST(StoredStudyValuesRun, ASciSynthesisNamingAStudyWithAnImpossibleValueIsRefused) {
+  ScratchFolder install;
+  testing::InstalleEchantillon(install.path());
+  AbimeEtude(install.path(), "SIMSCI00        010000021002", offsetof(RSimSCI, PrixCession), INFINITY);
+  install.Write("scenarios/refus.txt",
+                "window AFFRGPD\n  key TF0\nwindow MENUIM\n  key A01\nwindow CHERCHCL\n"
+                "  set NOM = DUR\n  key TF0\nwindow LSTCLI2\n  set CODCLI = 010000021\n  key RET\n"
+                "window CLIENTIM\n  key RET\nwindow MENUIM\n  key E02\nwindow IMPCODE\n"
+                "  set CODE = IMPSYNSCI\n"
+                "  set CLE = \"SIMSCI00        010000021001,SIMSCI00        010000021002\"\n"
+                "  key TF0\nwindow MENUIM\n  key ESC\nyes\n");
+  EXPECT_EQ(testing::LanceScenario(install.path(), "refus.txt"), 1);
+  const std::string t = ScratchFolder::Read(install / "transcript.txt");
+  EXPECT_EQ(testing::LignesErreur(t),
+            "> ERREUR,L'\xC3\xA9tude de SCI SIMSCI00 010000021002 n'est pas imprim\xC3\xA9" "e : la "
+            "valeur enregistr\xC3\xA9" "e pour \xC2\xAB prix de cession \xC2\xBB est infinie.\n")
+      << t;
+  for (const auto& e : std::filesystem::directory_iterator(install.path()))
+    EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+}
+
+// A study's code with a key that names no stored study: the print holds
+// nothing, the earlier file is kept and the run's status is 1.
+TEST(StoredStudyValuesRun, AStudyPrintedByItsCodeUnderAKeyOfNoStudyKeepsTheEarlierFile) {
+  const struct {
+    const char* code;
+    const char* nom;
+    const char* dossier;
+    const char* cle;
+  } cas[] = {
+      {"IMPSIMMIS", "DUR", "010000021", "SIMMIS00        010000021009"},
+      {"IMPCEIMM3", "MAR", "010000011", "CESSIMMO        010000011009"},
+      {"IMPPERP", "MAR", "010000011", "PERP            010000012009"},
+      {"IMPSIMPP", "GAR", "010000051", "REPREN          010000051009"},
+      {"IMPSELDEMBR", "GAR", "010000051", "PUDEMEMB        010000051009"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.code);
+    ScratchFolder install;
+    testing::InstalleEchantillon(install.path());
+    install.Write("etude.pdf", "the earlier study");
+    install.Write("scenarios/vide.txt", ScenarioParCode(c.nom, c.dossier, c.code, c.cle));
+    EXPECT_EQ(testing::LanceScenario(install.path(), "vide.txt"), 1);
+    const std::string t = ScratchFolder::Read(install / "transcript.txt");
+    EXPECT_NE(t.find("etude.pdf n'est pas enregistr\xC3\xA9"), std::string::npos) << t;
+    EXPECT_EQ(ScratchFolder::Read(install / "etude.pdf"), "the earlier study");
   }
 }
 

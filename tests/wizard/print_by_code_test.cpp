@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "common/scripted_host_support.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
+#include "platform/output_file.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/print_by_code.h"
 #include "wizard_fixture.h"
@@ -89,6 +92,52 @@ TEST_F(PrintByCode, TheDeferredPaymentIsReadFromItsWindowWhileItIsOpen) {
   ImprimeEtudeParCode();
   EXPECT_TRUE(droits.empty());
   EXPECT_EQ(hote.Commands().back(), "FERME");
+}
+
+// The SCI syntheses' rows are written before the wizard opens: rows the
+// store refuses, or no study to show, stop there, nothing printed and the
+// run's status marked failed; rows written whole open the wizard.
+TEST_F(PrintByCode, ASciSynthesisNotWrittenWholePrintsNothingAndFails) {
+  struct Cas {
+    const char* nom;
+    int ecritures;  // the store's writes accepted, -1 all
+    bool etudes;    // the producer found studies to show
+    const char* message;  // null: the wizard opens
+  };
+  const Cas cas[] = {
+      {"rows refused", 0, true,
+       "ERREUR,Les lignes d'impression de IMPSYNSCI n'ont pas pu \xEAtre enregistr\xE9" "es : "
+       "l'impression est incompl\xE8te."},
+      {"no study", -1, false,
+       "ERREUR,Indiquez de une \xE0 quatre simulations SCI enregistr\xE9" "es, s\xE9par\xE9" "es par "
+       "des virgules."},
+      {"written whole", -1, true, nullptr},
+  };
+  HCreationSiInexistant("INTERFA");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    bool etudes = c.etudes;
+    EnregistreProducteur("EcritSyntheseSimSCI", [&etudes](AppelProducteur& a) {
+      EcritLigneInterfa(a.cleImpression, "IWNUMCLI", 0, 0, "010000021");
+      EcritLigneInterfa(a.cleImpression, "IWNBSCI", 0, 0, "1");
+      if (etudes) a.cleRendue = a.cleImpression;
+    });
+    ForgetFailedOutputs();
+    ScriptedHostForTest hote(std::string(
+        "window IMPCODE\n  set CODE = IMPSYNSCI\n  set CLE = \"SIMSCI00        010000021001\"\n"
+        "  key TF0\n") + (c.message == nullptr ? "form Impression\n  click SBN_quitter\n" : ""));
+    RefuseEcrituresApres(c.ecritures);
+    ImprimeEtudeParCode();
+    RefuseEcrituresApres(-1);
+    if (c.message == nullptr) {
+      EXPECT_TRUE(FailedOutputs().empty());
+      continue;
+    }
+    EXPECT_EQ(hote.Commands().back(), c.message);
+    EXPECT_FALSE(FailedOutputs().empty());
+    EXPECT_EQ(AssistantImpressionOuvert, 0);
+  }
+  ForgetFailedOutputs();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,10 +49,16 @@ class ReleveValeurs {
   void Double(const std::string& champ, size_t offset, int nombre = 1,
               double limite = kLimiteMontant, const char* element = "année");
 
-  // A 32-bit count.
+  // A 32-bit or 16-bit whole number.
   void Entier(const std::string& champ, size_t offset, double limite);
+  void Court(const std::string& champ, size_t offset, double limite);
+
+  // The key (a text of longueur characters after its length byte) of
+  // another stored study that the study's print reads with it.
+  void Reference(size_t offset, size_t longueur);
 
   const std::vector<ValeurStockee>& valeurs() const { return valeurs_; }
+  const std::vector<std::string>& references() const { return references_; }
 
  private:
   template <class T>
@@ -61,6 +68,7 @@ class ReleveValeurs {
   const uint8_t* octets_;
   size_t taille_;
   std::vector<ValeurStockee> valeurs_;
+  std::vector<std::string> references_;
 };
 
 // What a family registers for one kind of stored study (the PRODUITS type,
@@ -68,6 +76,28 @@ class ReleveValeurs {
 // which of its values are checked.
 using ReleveEtude = void (*)(ReleveValeurs&);
 void EnregistreValeursEtude(std::string_view type, std::string nom, ReleveEtude releve);
+
+// A kind whose print also reads the record of kind compagnon under the same
+// sub-code, dossier and sequence (kinds of more than six characters sharing
+// their first six are such companions already).
+void EnregistreCompagnonEtude(std::string_view type, std::string_view compagnon);
+
+// A study kept in a file of its own: one record per person (key cle, the
+// 9-character person code; its print reads both persons' of the household),
+// or one per study under its exact key. Its values are read from the record
+// in memory.
+void EnregistreValeursFichier(std::string_view fichier, std::string_view cle, std::string nom,
+                              ReleveEtude releve, bool parPersonne = true);
+
+// The print code's producers read their study with the layout of that kind
+// (or of that file), whatever type the stored record bears.
+void EnregistreValeursImpression(std::string_view code, std::string_view genre);
+struct ImpressionEtude {
+  const char* code;
+  const char* genre;
+};
+void EnregistreValeursImpressions(std::initializer_list<ImpressionEtude> impressions);
+
 void ReinitialiseValeursEtudes();
 
 // A stored study's record (PRODUITS, from its type on) holding a value that
@@ -78,9 +108,17 @@ struct EtudeImpossible {
 };
 std::optional<EtudeImpossible> ValeurEtudeImpossible(const uint8_t* octets, size_t taille);
 
+// The same for a record of any file (the import): PRODUITS by its type, a
+// registered study file by its layout; other files pass.
+std::optional<EtudeImpossible> ValeurEnregistrementImpossible(std::string_view fichier,
+                                                              const uint8_t* octets, size_t taille);
+
 // Reads the stored study under cle (PRODUITS, CLEFPROD) aside from the
-// file's buffer; a study with an impossible value is refused to the adviser
-// (false). Keys of no stored study, and kinds without checks, pass.
-bool EtudeStockeeImprimable(const std::string& cle);
+// file's buffer, with its companions and the studies it names; a study with
+// an impossible value is refused to the adviser (false). Keys of no stored
+// study, and kinds without checks, pass. With a print code, the study is
+// read as that code's producers read it; several keys may be given
+// separated by commas.
+bool EtudeStockeeImprimable(const std::string& cle, std::string_view codeImpression = {});
 
 }  // namespace velmora

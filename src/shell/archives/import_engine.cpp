@@ -275,7 +275,7 @@ class Import {
         // The stored studies' own amounts lie inside one block of the
         // record: each kind's table of values knows where.
         const std::optional<EtudeImpossible> refus =
-            t.fichier->nom == "PRODUITS" ? ValeurEtudeImpossible(r.data(), r.size()) : std::nullopt;
+            ValeurEnregistrementImpossible(t.fichier->nom, r.data(), r.size());
         if (refus)
           return Refuse("Dans l'archive, la valeur enregistrée pour « " + refus->valeur.champ +
                         " » de l'étude " + refus->etude + " " + CeQueVautLaValeur(refus->valeur.x) + ".");

@@ -9,6 +9,7 @@
 #include "simulations/business/takeover_holding_subsidiary.h"
 #include "simulations/business/takeover_rows.h"
 #include "simulations/business/takeover_sole_proprietorship.h"
+#include "simulations/business/takeover_stored_values.h"
 #include "foundation/text/conversions.h"
 #include "wizard/collect/producer_table.h"
 
@@ -27,6 +28,7 @@ void Enregistre(const char* nom, ProducteurReprise p) {
 // section writers the batch calls after erasing the job's rows.
 void RegisterBusinessProducers() {
   EnregistreValeursEtudesSocietes();
+  EnregistreValeursEtudesReprises();
   reprise_registre::Enregistre("PrepareImpSimPP", PrepareImpSimPP);
   reprise_registre::Enregistre("EcritEnteteImpSimPP", EcritEnteteImpSimPP);
   reprise_registre::Enregistre("EcritFichesIndividuellesSimPP", EcritFichesIndividuellesSimPP);

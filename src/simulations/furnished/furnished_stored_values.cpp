@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/database/stored_values.h"
+#include "simulations/furnished/company_property_split.h"
 #include "simulations/furnished/furnished_record.h"
 #include "simulations/furnished/professional_furnished_record.h"
 #include "simulations/furnished/property_company_record.h"
@@ -163,6 +164,16 @@ void ValeursComplementSCI(ReleveValeurs& r) {
   r.Simple("prix de cession saisi", offsetof(R, PrixCessionSaisi));
 }
 
+// The inputs only: the print computes the rest afresh.
+void ValeursSortieImmeuble(ReleveValeurs& r) {
+  using R = RSimMIS;
+  r.Simple("valeur d'acquisition", offsetof(R, ValeurAcquisition));
+  r.Simple("valeur nette comptable", offsetof(R, ValeurNetteComptable));
+  r.Simple("valeur de cession", offsetof(R, ValeurCession));
+  r.Simple("durée de l'usufruit", offsetof(R, DureeUsufruit), 1, kTaux);
+  r.Simple("loyer annuel", offsetof(R, LoyerAnnuel));
+}
+
 }  // namespace
 
 void EnregistreValeursEtudesMeublees() {
@@ -176,6 +187,8 @@ void EnregistreValeursEtudesMeublees() {
                            "d'emprunt " + meublee + " professionnelle", ValeursEmpruntLMP);
   EnregistreValeursEtude("SIMSCI00", "de SCI", ValeursSCI);
   EnregistreValeursEtude("SIMSCI01", "de SCI", ValeursComplementSCI);
+  EnregistreValeursEtude("SIMMIS00", "de sortie d'immeuble", ValeursSortieImmeuble);
+  EnregistreValeursImpression("IMPSIMMIS", "SIMMIS00");
 }
 
 }  // namespace velmora

@@ -36,8 +36,11 @@ CleEtude Cle(const std::string& cleImpression, const std::string& cleSimulation)
 std::vector<uint8_t> LitSimulationProduit(const std::string& cleSimulation, size_t longueur) {
   const std::string cle = CopyFrom(cleSimulation, 1, kLongueurCleSimulation);
   if (!LitEnregistrementExact("PRODUITS", "CLEFPROD", cle)) {
-    EnvoieCommandeWD("ERREUR,La simulation " + TexteSurPourCommande(SupprimeBlancs(cle, 3)) +
-                     " est introuvable.");
+    const std::string etude = TexteSurPourCommande(SupprimeBlancs(cle, 3));
+    EnvoieCommandeWD("ERREUR,La simulation " + etude + " est introuvable.");
+    // A print of a study that is not there would be its frame alone: no
+    // file is saved from it.
+    MarqueImpressionIncomplete("la simulation " + etude);
     return {};
   }
   const uint8_t* tampon = TamponHF("PRODUITS");

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "foundation/database/catalogue.h"
 #include "foundation/database/stored_values.h"
 #include "simulations/products/annuity_products_record.h"
 #include "simulations/products/capital_products_record.h"
@@ -9,6 +10,8 @@
 #include "simulations/products/free_payments_annuity_record.h"
 #include "simulations/products/free_payments_record.h"
 #include "simulations/products/new_per_record.h"
+#include "simulations/products/partial_surrenders_record.h"
+#include "simulations/products/perp_record.h"
 #include "simulations/products/retirement_comparison_record.h"
 #include "simulations/products/savings_record.h"
 #include "simulations/products/withdrawal_products_record.h"
@@ -146,6 +149,68 @@ void ValeursAssuranceVie(ReleveValeurs& r) {
   r.Simple("nombre d'années de retrait", offsetof(R, NombreAnneesRetrait), 1, kTaux);
 }
 
+void ValeursPERP(ReleveValeurs& r) {
+  using R = RSimPERP;
+  r.Simple("taux de frais", offsetof(R, TauxFrais), 1, kTaux);
+  r.Simple("indexation des cotisations", offsetof(R, TauxIndexation), 1, kTaux);
+  r.Simple("rendement", offsetof(R, TauxRendement), 1, kTaux);
+  r.Simple("revalorisation de la rente", offsetof(R, TauxRevalorisation), 1, kTaux);
+  r.Simple("frais précomptés", offsetof(R, TauxFraisPrecomptes), 1, kTaux);
+  r.Simple("frais de gestion", offsetof(R, TauxFraisGestion), 1, kTaux);
+  r.Simple("réversion", offsetof(R, CodeReversion), 1, kTaux);
+  r.Simple("taux technique", offsetof(R, CodeTauxTechnique), 1, kTaux);
+  r.Simple("versement", offsetof(R, Versement));
+  r.Simple("premier arrérage", offsetof(R, PremierArrerage));
+  r.Simple("inflation", offsetof(R, TauxInflation), 1, kTaux);
+  r.Simple("cotisation maximale du salarié", offsetof(R, CotisationMaxSalarie));
+  r.Simple("revenu professionnel du salarié", offsetof(R, RevenuProSalarie));
+  r.Simple("revenu retenu du salarié", offsetof(R, RevenuRetenuSalarie));
+  r.Simple("dépassement du salarié", offsetof(R, DepassementSalarie));
+  r.Simple("cotisations de retraite supplémentaire", offsetof(R, CotisationsArt83));
+  r.Simple("abondement", offsetof(R, Abondement));
+  r.Simple("cotisation maximale du non-salarié", offsetof(R, CotisationMaxNonSalarie));
+  r.Simple("revenu professionnel du non-salarié", offsetof(R, RevenuProNonSalarie));
+  r.Simple("revenu retenu du non-salarié", offsetof(R, RevenuRetenuNonSalarie));
+  r.Simple("dépassement du non-salarié", offsetof(R, DepassementNonSalarie));
+  r.Simple("cotisation Madelin", offsetof(R, CotisationMadelin));
+  r.Simple("cotisation d'assurance de groupe", offsetof(R, CotisationAssGroupe));
+  r.Simple("taux marginal d'imposition", offsetof(R, TauxMarginal), 1, kTaux);
+}
+
+// The record in memory, by the catalogue's items: the items the Madelin
+// producer reads.
+void ValeursMadelin(ReleveValeurs& r) {
+  const FichierHF* f = TrouveFichierHF("MADELIN");
+  if (f == nullptr) return;
+  const auto item = [f](int i) { return static_cast<size_t>(f->items[static_cast<size_t>(i - 1)].offset); };
+  r.Simple("marges de retraite", item(2), 4, kLimiteMontant, "régime");
+  r.Simple("marges de prévoyance", item(3), 3, kLimiteMontant, "régime");
+  r.Simple("limites légales", item(5), 3, kLimiteMontant, "régime");
+  r.Simple("cotisations actuelles", item(6), 3, kLimiteMontant, "régime");
+  r.Simple("marges disponibles", item(7), 3, kLimiteMontant, "régime");
+  r.Simple("cotisation", item(8), 2, kLimiteMontant, "année");
+  r.Simple("frais", item(9), 1, kTaux);
+  r.Simple("progression des cotisations", item(9) + 4, 1, kTaux);
+  r.Simple("rendement", item(9) + 8, 1, kTaux);
+  r.Simple("revalorisation de la rente", item(9) + 12, 1, kTaux);
+  r.Simple("frais de la première cotisation", item(9) + 16, 1, kTaux);
+  r.Simple("frais de gestion", item(9) + 20, 1, kTaux);
+  r.Simple("inflation", item(11), 1, kTaux);
+  r.Simple("réversion", item(12), 1, kTaux);
+  r.Simple("taux technique", item(14), 1, kTaux);
+}
+
+void ValeursRachatsPartiels(ReleveValeurs& r) {
+  using R = RRachpart;
+  r.Court("dernière année du contrat", offsetof(R, DerniereAnnee), 100);
+  r.Simple("versement", offsetof(R, Versement));
+  r.Simple("retrait", offsetof(R, Retrait));
+  r.Simple("taux de frais", offsetof(R, TauxFrais), 1, kTaux);
+  r.Simple("rendement", offsetof(R, Rendement), 1, kTaux);
+  r.Simple("indexation des retraits", offsetof(R, TauxIndexation), 1, kTaux);
+  r.Simple("taux marginal d'imposition", offsetof(R, TauxTMI), 1, kTaux);
+}
+
 }  // namespace
 
 void EnregistreValeursEtudesProduits() {
@@ -163,6 +228,26 @@ void EnregistreValeursEtudesProduits() {
   EnregistreValeursEtude("NEWPER", "de PER", ValeursNouveauPER);
   EnregistreValeursEtude("RETRASIM", "de complément de retraite", ValeursComplementRevenu);
   EnregistreValeursEtude("ASSUVIEN", "d'assurance vie", ValeursAssuranceVie);
+  EnregistreValeursEtude("PERP", "de PERP", ValeursPERP);
+  // Whole life: the single-premium layout of the capital exit.
+  EnregistreValeursEtude("PUVIEENT", "de vie entière", ValeursSortieCapital);
+  EnregistreValeursEtude("PPVIEENT", "de vie entière", ValeursSortieCapital);
+  EnregistreValeursEtude("PUVIEAUT", "de vie entière", ValeursSortieCapital);
+  // The seller's contract a family takeover reads.
+  EnregistreValeursEtude("VERSREPR", "de versements libres", ValeursVersementsLibres);
+  EnregistreValeursFichier("MADELIN", "CODCLI", "Madelin", ValeursMadelin);
+  EnregistreValeursFichier("RACHPART", "CODPROD", "de retraits partiels", ValeursRachatsPartiels, false);
+
+  // What each print code reads, whatever type its record bears.
+  EnregistreValeursImpressions({
+      {"IMPPURV", "PURENTVI"}, {"IMPPPRV", "PPRENTVI"}, {"IMPPURP", "PURACPAR"},
+      {"IMPPPRP", "PPRACPAR"}, {"IMPPUCT", "PUCAPTER"}, {"IMPPPCT", "PPCAPTER"},
+      {"IMPKDECES", "CAPDECES"}, {"IMPREVTMP", "REVTEMPO"}, {"IMPREVIAG", "REVEVIAG"},
+      {"IMPVLIBRV", "VLIBVIAG"}, {"IMPVLIB", "VERSLIBR"}, {"IMPNEWPER", "NEWPER"},
+      {"IMPSIMAVN", "ASSUVIEN"}, {"IMPPERP", "PERP"}, {"IMPPUVE", "PUVIEENT"},
+      {"IMPPPVE", "PPVIEENT"}, {"IMPPUVU", "PUVIEAUT"}, {"IMPMADEL", "MADELIN"},
+      {"IMPMADEL3", "MADELIN"}, {"IMPRACH", "RACHPART"}, {"RACHPART", "RACHPART"},
+  });
 }
 
 }  // namespace velmora

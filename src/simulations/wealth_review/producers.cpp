@@ -1,5 +1,6 @@
 #include "simulations/wealth_review/producers.h"
 
+#include "simulations/tax_ceiling/tax_ceiling_stored_values.h"
 #include "simulations/wealth_review/documents_chapter.h"
 #include "simulations/wealth_review/dossier_print.h"
 #include "simulations/wealth_review/ifi_chapters.h"
@@ -11,6 +12,7 @@
 namespace velmora {
 
 void RegisterWealthReviewProducers() {
+  EnregistreValeursPlafonnement();
   EnregistreProducteur("PrepareImpDocu", [](AppelProducteur& a) {
     PrepareImpDocu(a.cle, a.cleImpression);
   });

@@ -71,7 +71,9 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
   // A stored study holding a value no entry could have made writes no row:
   // the adviser is told which study and which field instead, and no file is
   // saved from a print that lacks it.
-  if (!EtudeStockeeImprimable(sujet) || (!second.empty() && !EtudeStockeeImprimable(second))) {
+  const std::string& code = branche.codes.front();
+  if (!EtudeStockeeImprimable(sujet, code) ||
+      (!second.empty() && !EtudeStockeeImprimable(second, code))) {
     MarqueImpressionIncomplete(branche.codes.front());
     return false;
   }
@@ -132,6 +134,7 @@ bool ExecuteBranche(const BrancheCollecte& branche, const std::string& sujet,
 void CollecteDonnees(ContexteCollecte& c, VueCollecte& vue) {
   if (c.TypeImpression.empty()) return;
   c.ImpressionDirecte = true;
+  OublieImpressionIncomplete();
   vue.PrepareAttente(true);
   if (const BrancheCollecte* b = TrouveBranche(BranchesCollecte(), c.TypeImpression))
     ExecuteBranche(*b, c.CleDonnees, c.CleDonnees2, c.CleImpression, c.ObjetSimulation,

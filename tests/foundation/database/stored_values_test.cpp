@@ -190,5 +190,148 @@ TEST_F(EtudeImprimableTest, AnImpossibleAmountInTheStudysLoanRefusesIt) {
                                      "\xAB montant \xBB est infinie."});
 }
 
+// What a print reads besides the study it names: the record a study names
+// by its key, the companion a kind declares, and every study of a list of
+// keys. A kind of six characters and one of seven that begins with it
+// ("ESSAIC", "ESSAIC2") are two studies.
+void ValeursAvecContrat(ReleveValeurs& r) {
+  r.Simple("montant", kMontant);
+  r.Reference(kTaux, 28);  // a key text where the rate lies in the others
+}
+
+TEST_F(EtudeImprimableTest, WhatThePrintReadsWithTheStudyIsCheckedWithIt) {
+  EnregistreValeursEtude("ESSAIC", "avec contrat", ValeursAvecContrat);
+  EnregistreValeursEtude("ESSAIC2", "d'autre essai", ValeursEssai);
+  EnregistreValeursEtude("DETESSAI", "de d\xE9tail", ValeursEssai);
+  EnregistreCompagnonEtude("ESSAI000", "DETESSAI");
+  const auto avecContrat = [](const char* sequence, const std::string& contrat) {
+    std::vector<uint8_t> r = Etude("ESSAIC");
+    std::memcpy(&r[29], sequence, 3);
+    Fixe(r, kMontant, 0.0f);
+    std::memset(&r[kTaux], 0, 29);
+    r[kTaux] = static_cast<uint8_t>(contrat.size());
+    std::memcpy(&r[kTaux + 1], contrat.data(), contrat.size());
+    return r;
+  };
+  Stocke(avecContrat("001", "ESSAI000        AB1234561005"));  // names a hostile study
+  Stocke(avecContrat("002", ""));
+  std::vector<uint8_t> autre = Etude("ESSAIC2");  // another study, same sequence
+  Fixe(autre, kMontant, NAN);
+  Stocke(autre);
+  std::vector<uint8_t> contrat = Etude();
+  std::memcpy(&contrat[29], "005", 3);
+  Fixe(contrat, kTaux, -INFINITY);
+  Stocke(contrat);
+  Stocke(Etude());  // ESSAI000 002, sound, with a hostile detail
+  std::vector<uint8_t> detail = Etude("DETESSAI");
+  Fixe(detail, kMontant, 1e30f);
+  Stocke(detail);
+  std::vector<uint8_t> saine = Etude();
+  std::memcpy(&saine[29], "003", 3);
+  Stocke(saine);
+
+  const struct {
+    const char* cles;
+    const char* refus;  // null: printed
+  } cas[] = {
+      {"ESSAIC          AB1234561002", nullptr},
+      {"ESSAIC          AB1234561001", "d'essai ESSAI000 AB1234561005 n'est pas imprim\xE9" "e : la valeur "
+                                       "enregistr\xE9" "e pour \xAB taux \xBB est infinie."},
+      {"ESSAI000        AB1234561003", nullptr},
+      {"ESSAI000        AB1234561002", "de d\xE9tail DETESSAI AB1234561002 n'est pas imprim\xE9" "e : la "
+                                       "valeur enregistr\xE9" "e pour \xAB montant \xBB (1e+30) est hors "
+                                       "des limites."},
+      {"ESSAI000        AB1234561003, ESSAI000        AB1234561002,", "de d\xE9tail DETESSAI "
+       "AB1234561002 n'est pas imprim\xE9" "e : la valeur enregistr\xE9" "e pour \xAB montant \xBB "
+       "(1e+30) est hors des limites."},
+      {"ESSAIC          AB1234561002,ESSAI000        AB1234561003", nullptr},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cles);
+    testing::ScriptedHostForTest hote("");
+    ForgetFailedOutputs();
+    EXPECT_EQ(EtudeStockeeImprimable(c.cles), c.refus == nullptr);
+    if (c.refus == nullptr) {
+      EXPECT_TRUE(hote.Commands().empty());
+      EXPECT_TRUE(FailedOutputs().empty());
+    } else {
+      EXPECT_EQ(hote.Commands(), std::vector<std::string>{std::string("ERREUR,L'\xE9tude ") + c.refus});
+      EXPECT_FALSE(FailedOutputs().empty());
+    }
+  }
+}
+
+// A print code reads its study with its own producers' layout: a record
+// stored under a type no table knows is judged by the code's kind.
+TEST_F(EtudeImprimableTest, APrintCodeJudgesItsStudyWhateverTypeItBears) {
+  EnregistreValeursImpression("IMPESSAI", "ESSAI000");
+  std::vector<uint8_t> r = Etude("INCONNU");
+  Fixe(r, kMontant, NAN);
+  Stocke(r);
+  testing::ScriptedHostForTest hote("");
+  EXPECT_TRUE(EtudeStockeeImprimable("INCONNU         AB1234561002"));
+  EXPECT_TRUE(EtudeStockeeImprimable("INCONNU         AB1234561002", "IMPAUTRE"));
+  EXPECT_FALSE(EtudeStockeeImprimable("INCONNU         AB1234561002", "IMPESSAI"));
+  EXPECT_EQ(hote.Commands(),
+            std::vector<std::string>{"ERREUR,L'\xE9tude d'essai INCONNU AB1234561002 n'est pas "
+                                     "imprim\xE9" "e : la valeur enregistr\xE9" "e pour \xAB montant "
+                                     "\xBB n'est pas un nombre."});
+}
+
+// A study kept in a file of one record per person: its print reads the
+// person's record and the other person's of the household, and the import
+// judges each record it brings.
+void ValeursParPersonne(ReleveValeurs& r) {
+  const FichierHF* f = TrouveFichierHF("MADELIN");
+  r.Simple("cotisation", static_cast<size_t>(f->items[7].offset), 2);
+  r.Simple("frais", static_cast<size_t>(f->items[8].offset), 1, kLimiteTaux);
+}
+
+TEST_F(EtudeImprimableTest, AStudyInAFileOfItsOwnIsJudgedForEachPersonOfTheHousehold) {
+  EnregistreValeursFichier("MADELIN", "CODCLI", "Madelin", ValeursParPersonne);
+  EnregistreValeursImpression("IMPMAD", "MADELIN");
+  HCreationSiInexistant("MADELIN");
+  const auto stocke = [](const char* code, float cotisation2, float frais) {
+    HRaz("MADELIN");
+    EcritTexteItemHF("MADELIN", 1, code);
+    EcritReelItemHF("MADELIN", 8, 3000, 0);
+    EcritReelItemHF("MADELIN", 8, cotisation2, 1);
+    EcritReelItemHF("MADELIN", 9, frais, 0);
+    HAjoute("MADELIN");
+    const FichierHF* f = TrouveFichierHF("MADELIN");
+    return std::vector<uint8_t>(TamponHF("MADELIN"), TamponHF("MADELIN") + f->tailleMemoire);
+  };
+  stocke("AB1234561", 3000, 0.03f);
+  const std::vector<uint8_t> conjoint = stocke("AB1234562", INFINITY, 0.03f);
+  const std::vector<uint8_t> autre = stocke("CD1234561", 3000, 2e4f);
+  stocke("EF1234561", 3000, 0.03f);
+
+  const std::optional<EtudeImpossible> importe =
+      ValeurEnregistrementImpossible("MADELIN", conjoint.data(), conjoint.size());
+  ASSERT_TRUE(importe.has_value());
+  EXPECT_EQ(importe->etude, "Madelin MADELIN AB1234562");
+  EXPECT_EQ(importe->valeur.champ, "cotisation (ann\xE9" "e 2)");
+  EXPECT_FALSE(ValeurEnregistrementImpossible("CLIENT", autre.data(), autre.size()).has_value());
+
+  const struct {
+    const char* personne;
+    const char* refus;
+  } cas[] = {
+      {"EF1234561", nullptr},
+      {"AB1234561", "Madelin MADELIN AB1234562 n'est pas imprim\xE9" "e : la valeur enregistr\xE9" "e "
+                    "pour \xAB cotisation (ann\xE9" "e 2) \xBB est infinie."},
+      {"CD1234561", "Madelin MADELIN CD1234561 n'est pas imprim\xE9" "e : la valeur enregistr\xE9" "e "
+                    "pour \xAB frais \xBB (20000) est hors des limites."},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.personne);
+    testing::ScriptedHostForTest hote("");
+    EXPECT_EQ(EtudeStockeeImprimable(c.personne, "IMPMAD"), c.refus == nullptr);
+    if (c.refus != nullptr) {
+      EXPECT_EQ(hote.Commands(), std::vector<std::string>{std::string("ERREUR,L'\xE9tude ") + c.refus});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora

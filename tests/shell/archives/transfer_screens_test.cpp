@@ -26,6 +26,8 @@
 #include "shell/archives/export_engine.h"
 #include "shell/archives/import_engine.h"
 #include "shell/archives/transfer_folder.h"
+#include "simulations/products/perp_record.h"
+#include "simulations/products/product_stored_values.h"
 #include "simulations/realestate/rental_stored_values.h"
 #include "simulations/realestate/rental_study_record.h"
 
@@ -304,6 +306,70 @@ TEST_F(Transferts, AnArchiveWhoseStudyHoldsAnImpossibleAmountIsRefused) {
                                          "d'investissement locatif VELMOR00 ") +
                              "CD0000301001 " + c.valeur + ". Le dossier n'est pas import\xE9."});
     }
+  }
+  ReinitialiseValeursEtudes();
+}
+
+// The same for a study kept in a file of its own, one record a person (a
+// Madelin contract, whose amounts the catalogue sees: only their range is
+// the table's), and for a product study: the archive is refused by study
+// and field.
+TEST_F(Transferts, AnArchiveWhoseMadelinOrPerpStudyHoldsAnImpossibleValueIsRefused) {
+  EnregistreValeursEtudesProduits();
+  struct Cas {
+    const char* fichier;
+    const char* cle;
+    void (*ecrit)();
+    const char* erreur;
+  };
+  const Cas cas[] = {
+      {"MADELIN", "CODCLI",
+       [] {
+         HRaz("MADELIN");
+         EcritTexteItemHF("MADELIN", 1, "CD0000301");
+         EcritReelItemHF("MADELIN", 8, 3000, 0);
+         EcritReelItemHF("MADELIN", 8, 1e20f, 1);
+         HAjoute("MADELIN");
+       },
+       "\xAB cotisation (ann\xE9" "e 2) \xBB de l'\xE9tude Madelin MADELIN CD0000301 (1e+20) est "
+       "hors des limites"},
+      {"PRODUITS", "CLIPROD",
+       [] {
+         HRaz("PRODUITS");
+         EcritTexteItemHF("PRODUITS", 1, "PERP");
+         EcritTexteItemHF("PRODUITS", 3, "CD0000301");
+         EcritTexteItemHF("PRODUITS", 4, "001");
+         const float versement = -std::numeric_limits<float>::infinity();
+         std::memcpy(TamponHF("PRODUITS") + offsetof(RSimPERP, Versement), &versement, 4);
+         HAjoute("PRODUITS");
+       },
+       "\xAB versement \xBB de l'\xE9tude de PERP PERP CD0000301001 est infinie"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    VersAutre();
+    AjouteClient({"CD0000301", "DURAND", "Luc", "19700101", "C"});
+    HCreationSiInexistant(c.fichier);
+    c.ecrit();
+    EnvironnementArchives().repertoireDonnees = autre;
+    std::string code = "CD0000301";
+    const std::string archive = dossiers / (std::string("sortie/etude-") + c.fichier + ".ZXT");
+    ASSERT_EQ(ExporteDossier(archive, code, 1), 0);
+    SupprimeParPrefixe(c.fichier, c.cle, "CD0000301");
+    SupprimeParPrefixe("CLIENT", "CODCLI", "CD000030");
+    EnvironnementArchives().repertoireDonnees = local;
+    VersLocal();
+
+    const int64_t clients = NombreEnregistrements("CLIENT");
+    ScriptedHostForTest hote("window MESSERR\n  key RET\n");
+    EXPECT_FALSE(ImporteArchiveLigneCommande(archive));
+    EXPECT_EQ(NombreEnregistrements("CLIENT"), clients);
+    std::vector<std::string> erreurs;
+    for (const std::string& l : hote.Commands())
+      if (l.rfind("ERREUR,", 0) == 0) erreurs.push_back(l);
+    EXPECT_EQ(erreurs, std::vector<std::string>{std::string("ERREUR,Dans l'archive, la valeur "
+                                                            "enregistr\xE9" "e pour ") +
+                                                c.erreur + ". Le dossier n'est pas import\xE9."});
   }
   ReinitialiseValeursEtudes();
 }

@@ -19,20 +19,32 @@
 #include "foundation/database/stored_values.h"
 #include "simulations/business/company_stored_values.h"
 #include "simulations/business/company_study_record.h"
+#include "simulations/business/dismembered_shares.h"
+#include "simulations/business/takeover_record.h"
+#include "simulations/business/takeover_stored_values.h"
+#include "simulations/disposal/partnership_sale_record.h"
+#include "simulations/disposal/property_sale_record.h"
 #include "simulations/disposal/share_sale_record.h"
 #include "simulations/disposal/share_sale_stored_values.h"
 #include "simulations/disposal/sole_proprietorship_record.h"
 #include "simulations/disposal/sole_proprietorship_stored_values.h"
+#include "simulations/furnished/company_property_split.h"
 #include "simulations/furnished/furnished_record.h"
 #include "simulations/furnished/furnished_stored_values.h"
 #include "simulations/furnished/professional_furnished_record.h"
 #include "simulations/furnished/property_company_record.h"
+#include "simulations/products/capital_products_record.h"
+#include "simulations/products/free_payments_record.h"
 #include "simulations/products/new_per_record.h"
+#include "simulations/products/partial_surrenders_record.h"
+#include "simulations/products/perp_record.h"
 #include "simulations/products/product_stored_values.h"
 #include "simulations/products/savings_record.h"
 #include "simulations/products/withdrawal_products_record.h"
 #include "simulations/realestate/rental_stored_values.h"
 #include "simulations/realestate/rental_study_record.h"
+#include "simulations/tax_ceiling/tax_ceiling.h"
+#include "simulations/tax_ceiling/tax_ceiling_stored_values.h"
 
 namespace velmora {
 namespace {
@@ -47,11 +59,17 @@ class ValeursEtudesTest : public BaseHFTest {
     EnregistreValeursEtudesSocietes();
     EnregistreValeursEtudesCession();
     EnregistreValeursEtudesEntrepriseIndividuelle();
-    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/PRODUITS.txt");
-    std::ostringstream texte;
-    texte << in.rdbuf();
-    std::string erreur;
-    ASSERT_TRUE(ChargeFixture("PRODUITS", texte.str(), &erreur)) << erreur;
+    EnregistreValeursEtudesReprises();
+    EnregistreValeursPlafonnement();
+    const auto charge = [](const char* fichier) {
+      std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + fichier + ".txt");
+      std::ostringstream texte;
+      texte << in.rdbuf();
+      std::string erreur;
+      EXPECT_TRUE(ChargeFixture(fichier, texte.str(), &erreur)) << erreur;
+    };
+    charge("PRODUITS");
+    charge("RACHPART");
     const size_t taille = static_cast<size_t>(TrouveFichierHF("PRODUITS")->tailleMemoire);
     for (HLitPremier("PRODUITS", "CLEFPROD"); !HEnDehors(); HLitSuivant("PRODUITS", "CLEFPROD")) {
       const uint8_t* t = TamponHF("PRODUITS");
@@ -60,25 +78,42 @@ class ValeursEtudesTest : public BaseHFTest {
       echantillon.emplace_back(t, t + taille);
       premiers.emplace(type, echantillon.size() - 1);
     }
+    // The studies kept in files of their own, under the file's name.
+    for (const char* fichier : {"RACHPART"}) {
+      const size_t n = static_cast<size_t>(TrouveFichierHF(fichier)->tailleMemoire);
+      for (HLitPremier(fichier, "CODPROD"); !HEnDehors(); HLitSuivant(fichier, "CODPROD")) {
+        const uint8_t* t = TamponHF(fichier);
+        autres.push_back({fichier, std::vector<uint8_t>(t, t + n)});
+        premiers.emplace(AjusteType(fichier), echantillon.size() + autres.size() - 1);
+      }
+    }
   }
   void TearDown() override {
     ReinitialiseValeursEtudes();
     BaseHFTest::TearDown();
   }
 
+  static std::string AjusteType(std::string type) {
+    type.resize(std::max<size_t>(type.size(), 8), ' ');
+    return type;
+  }
+
   // The sample's first study of that kind, or a blank record of it when the
   // sample stores none (the product studies are entered by the scenarios).
   std::vector<uint8_t> Etude(std::string type) const {
-    type.resize(8, ' ');
+    type = AjusteType(type);
     const auto it = premiers.find(type);
-    if (it != premiers.end()) return echantillon[it->second];
+    if (it != premiers.end())
+      return it->second < echantillon.size() ? echantillon[it->second]
+                                             : autres[it->second - echantillon.size()].second;
     std::vector<uint8_t> r(static_cast<size_t>(TrouveFichierHF("PRODUITS")->tailleMemoire), 0);
     r[0] = 8;
     std::memcpy(&r[1], type.data(), 8);
     return r;
   }
 
-  std::vector<std::vector<uint8_t>> echantillon;
+  std::vector<std::vector<uint8_t>> echantillon;  // PRODUITS
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> autres;  // file, record
   std::multimap<std::string, size_t> premiers;
 };
 
@@ -90,12 +125,17 @@ TEST_F(ValeursEtudesTest, TheSamplesStudiesAreAllSound) {
     const std::optional<EtudeImpossible> refus = ValeurEtudeImpossible(r.data(), r.size());
     EXPECT_FALSE(refus.has_value()) << (refus ? refus->etude + " : " + refus->valeur.champ : "");
   }
+  ASSERT_FALSE(autres.empty());
+  for (const auto& [fichier, r] : autres) {
+    const std::optional<EtudeImpossible> refus = ValeurEnregistrementImpossible(fichier, r.data(), r.size());
+    EXPECT_FALSE(refus.has_value()) << (refus ? refus->etude + " : " + refus->valeur.champ : "");
+  }
 }
 
 enum class Genre { Simple, Double };
 
 struct Champ {
-  const char* type;
+  const char* type;  // or the file a study of that kind is kept in
   size_t offset;
   Genre genre;
   const char* champ;  // as the adviser is told it, Windows-1252
@@ -147,6 +187,36 @@ TEST_F(ValeursEtudesTest, EachFamilysStudyWithAHostileValueIsRefusedByField) {
       {"NEWPER", offsetof(RSimPER, RendementEuro), Genre::Simple, "rendement en euros", "de PER"},
       {"PURACPAR", offsetof(RSimRetraitsPartiels, Prime), Genre::Simple, "prime",
        "de retraits partiels"},
+      {"PERP", offsetof(RSimPERP, Versement), Genre::Simple, "versement", "de PERP"},
+      {"PUVIEENT", offsetof(RSimPrimeUnique, Prime), Genre::Simple, "prime", "de vie enti\xE8re"},
+      {"PUVIEAUT", offsetof(RSimPrimeUnique, TauxRendement), Genre::Simple, "rendement",
+       "de vie enti\xE8re"},
+      {"VERSREPR", offsetof(RSimVersementsLibres, Versements) + 4, Genre::Simple,
+       "versements (ann\xE9" "e 2)", "de versements libres"},
+      {"CESSIMMO", offsetof(RSimCessImmo, ValeurCession), Genre::Simple, "valeur de cession",
+       "de cession immobili\xE8re"},
+      {"CESSIMMO", offsetof(RSimCessImmo, MontantReinvestissement) + 4 * 11, Genre::Simple,
+       "r\xE9investissement (ligne 12)", "de cession immobili\xE8re"},
+      {"SIMCFD00", sim_cession::ValeurEntreprise, Genre::Double, "valeur de l'entreprise",
+       "de cession du fonds d'un associ\xE9"},
+      {"SIMCFD00", sim_cession_fonds::ImpotCourtTerme + 4, Genre::Simple,
+       "imp\xF4t \xE0 court terme (personne 2)", "de cession du fonds d'un associ\xE9"},
+      {"SIMCIR00", kCessionParts.ValeurEntreprisePersonne(1), Genre::Simple,
+       "valeur de l'entreprise d\xE9tenue (personne 1)", "de cession des parts d'un associ\xE9"},
+      {"REPREN", sim_repr::ValeurCible, Genre::Simple, "valeur de la cible",
+       "de reprise de soci\xE9t\xE9"},
+      {"REPREN", sim_repr::TauxEmprunt(11), Genre::Simple, "taux de l'emprunt (emprunt 11)",
+       "de reprise de soci\xE9t\xE9"},
+      {"REPREN2", sim_repr_ei::Charges(2), Genre::Simple, "charges (ann\xE9" "e 3)",
+       "de reprise d'entreprise individuelle"},
+      {"SIMMIS00", offsetof(RSimMIS, ValeurCession), Genre::Simple, "valeur de cession",
+       "de sortie d'immeuble"},
+      {"PUDEMEMB", offsetof(RSimDemembrement, Valeur), Genre::Simple,
+       "valeur en pleine propri\xE9t\xE9", "de d\xE9membrement"},
+      {"RACHPART", offsetof(RRachpart, Versement), Genre::Simple, "versement",
+       "de retraits partiels"},
+      {"SIMULPNF", offsetof(RSimPNF, Annees) + 2 * sizeof(EntreeAnnuellePNF) + 8, Genre::Simple,
+       "r\xE9" "duction d\xE9" "clar\xE9" "e outre-mer (ann\xE9" "e 3)", "de plafonnement des niches"},
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -159,14 +229,16 @@ TEST_F(ValeursEtudesTest, EachFamilysStudyWithAHostileValueIsRefusedByField) {
       const double x = c.genre == Genre::Simple ? h.simple : h.double_;
       SCOPED_TRACE(std::string(c.type) + " " + c.champ + " = " + std::to_string(x));
       std::vector<uint8_t> r = Etude(c.type);
-      ASSERT_FALSE(ValeurEtudeImpossible(r.data(), r.size()).has_value());
+      const std::string fichier = TrouveFichierHF(c.type) != nullptr ? c.type : "PRODUITS";
+      ASSERT_FALSE(ValeurEnregistrementImpossible(fichier, r.data(), r.size()).has_value());
       if (c.genre == Genre::Simple) {
         const float f = static_cast<float>(x);
         std::memcpy(&r[c.offset], &f, 4);
       } else {
         std::memcpy(&r[c.offset], &x, 8);
       }
-      const std::optional<EtudeImpossible> refus = ValeurEtudeImpossible(r.data(), r.size());
+      const std::optional<EtudeImpossible> refus =
+          ValeurEnregistrementImpossible(fichier, r.data(), r.size());
       ASSERT_TRUE(refus.has_value());
       EXPECT_EQ(refus->valeur.champ, c.champ);
       EXPECT_EQ(refus->etude.substr(0, std::strlen(c.etude) + 1), std::string(c.etude) + " ");

@@ -1,0 +1,9 @@
+// The takeover and dismemberment studies' stored values that a print or an
+// import checks before it trusts them (see foundation/database/stored_values.h).
+#pragma once
+
+namespace velmora {
+
+void EnregistreValeursEtudesReprises();
+
+}  // namespace velmora
