@@ -88,6 +88,11 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
   EXPECT_NE(ancien.find("TRANSFORMATION EN SOCIETE (VENTE) > Caract"), std::string::npos);
   EXPECT_EQ(courant.find("TRANSFORMATION EN SOCIETE (VENTE) > "), std::string::npos);
 
+  // Isabelle's studies store her profession, physiotherapist (05008), which
+  // both layouts name in her situation.
+  for (const std::string* t : {&courant, &ancien})
+    EXPECT_NE(t->find(Cp1252ToUtf8("Masseur-kinésithérapeute")), std::string::npos);
+
   // The dismemberment, ticked in the current layout only, between the shop's
   // contribution and its sale: Michel, 59, keeps the usufruct of 100 000 of
   // the SCI's shares, 50 % by the scale (5/10 under 61), the economic bare
