@@ -144,13 +144,13 @@ bool CalculDeclarationInterne::Lancement(int32_t flag) {
                             (61.0 * E(DR_7EB) + 153.0 * E(DR_7ED) + 183.0 * E(DR_7EG)) / 2;
 
   // Social levies on capital and property income.
-  // The capital income the return levies is an income of assets, whose CSG
-  // follows the income year; property income keeps the historic rate.
+  // Dividends and interest are investment income, whose CSG follows the
+  // income year; property income keeps the historic rate.
   const double tauxPS = ValeurBareme(DonneTauxCSGPatrimoine(campagne)) +
                         ValeurBareme(DonneTauxCRDS(campagne)) +
                         ValeurBareme(DonneTauxPrelevementSolidarite(campagne));
   const double surcroitCapitaux =
-      std::max(0.0, ValeurBareme(DonneTauxCSGCapital(anneeRevenus, NatureRevenuCapital::Patrimoine)) -
+      std::max(0.0, ValeurBareme(DonneTauxCSGCapital(anneeRevenus, NatureRevenuCapital::Placement)) -
                         ValeurBareme(DonneTauxCSGCapital(anneeRevenus, NatureRevenuCapital::TauxHistorique)));
   const double assiettePSCapitaux = std::max(0.0, baseCapitaux - E(DR_2CG) - E(DR_2BH));
   const double assiettePS = assiettePSCapitaux + std::max(0.0, foncierNet);

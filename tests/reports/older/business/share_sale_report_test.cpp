@@ -8,7 +8,7 @@
 // seller's 50.00 % and 200 000 €, the gain chapter Marc's 225 120 € of gain
 // and Anne's 254 000 €, each person's part on pages of its own, and the
 // breakdown Marc's 158 728 € to reinvest; DURAND's sale her 385 000 € of
-// gain, 72 835 € of tax and 322 165 € to reinvest, in each study.
+// gain, 78 225 € of tax and 316 775 € to reinvest, in each study.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,14 +118,14 @@ TEST_F(OlderShareSale, TheThreeStudiesAgainstTheirGoldens) {
   } cas[] = {
       // The couple's sale: its reinvestment rows are blank, the chapter left out.
       {"IMPSIMCES", "Timp_SimCess", "IMPSIMCES,1,O,O,O,O,O,N", "couple_share_sale.txt",
-       "older_couple_share_sale", {"600 000 €", "225 120 €", "254 000 €", "149 988 €"}},
+       "older_couple_share_sale", {"600 000 €", "225 120 €", "254 000 €", "146 837 €"}},
       // DURAND's retirement sale in each study.
       {"IMPSIMCES", "Timp_SimCess", "IMPSIMCES,1,O,O,O,O,O,O", "durand_share_sale.txt",
-       "older_durand_share_sale", {"400 000 €", "385 000", "72 835 €", "322 165 €"}},
+       "older_durand_share_sale", {"400 000 €", "385 000", "78 225 €", "316 775 €"}},
       {"IMPSIMCFD", "Timp_SimCesF", "IMPSIMCFD,1,O,O,O,O,O,O", "durand_share_sale.txt",
-       "older_durand_partnership_business_sale", {"400 000 €", "322 165 €"}},
+       "older_durand_partnership_business_sale", {"400 000 €", "316 775 €"}},
       {"IMPSIMCIR", "Timp_SimCesP", "IMPSIMCIR,1,O,O,O,O,O,O", "durand_share_sale.txt",
-       "older_durand_partnership_shares_sale", {"Q.-P. des", "322 165 €"}},
+       "older_durand_partnership_shares_sale", {"Q.-P. des", "316 775 €"}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.golden);
