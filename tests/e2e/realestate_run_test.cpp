@@ -247,8 +247,9 @@ const std::vector<PdfAttendu>& Attendus() {
           {"Bilan de l'étude", {7, 6}},
           {"Comparatif avec l'assurance-vie", {8, 7}}}}},
        kStudio},
-      // Its cash chapter is the budget ("Evolution du budget" on the page).
-      {"lmp-bernard.pdf", {9, 7},
+      // Its cash chapter is the budget ("Evolution du budget" on the page);
+      // at a cost the balance has one chart, the operation's financing.
+      {"lmp-bernard.pdf", {8, 6},
        {{"LMP",
          {{"Simulation immobilière", {1, 1}},
           {"Paramètres de l'étude", {2, 2}},
