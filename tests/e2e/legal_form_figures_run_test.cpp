@@ -27,8 +27,8 @@ class LegalFormFigures : public testing::ScenarioImprime {};
 //    10 000 + 4 610 of financing;
 //  - her gain on the clientele 90 000: receipts of 120 000 of services, the
 //    practice run since September 2000, exempt in the proportion
-//    (126 000 - 120 000) / 36 000 = 1/6 (CGI art. 151 septies); tax 30 %
-//    (12.8 % + 17.2 %) of 75 000 = 22 500.
+//    (126 000 - 120 000) / 36 000 = 1/6 (CGI art. 151 septies); tax 31.4 %
+//    (12.8 % + 18.6 %, a long-term gain of 2025) of 75 000 = 23 550.
 // Michel's shop sold to his SARL for 280 000 (capital 10 000, loan 200 000,
 // stored duties 7 810, set-up 2 000, working capital 15 000): the SARL has
 // 210 000 - 24 810 = 185 190 for the price, 94 810 short; the vendor credit
@@ -70,7 +70,7 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
   };
   // The current layout: the SELARL's sale first, the SARL's last.
   const std::vector<std::string> courant = page("transformation.pdf");
-  EXPECT_NE(LigneDe(courant, "Impôt de plus-value").find("22 500 €"), std::string::npos);
+  EXPECT_NE(LigneDe(courant, "Impôt de plus-value").find("23 550 €"), std::string::npos);
   EXPECT_NE(LigneDe(courant, "Les droits d'enregistrement").find("2 610 €"), std::string::npos);
   EXPECT_NE(LigneDe(courant, "dispose de").find("95 390 €"), std::string::npos);
   EXPECT_NE(LigneDe(courant, "Il lui manque").find("14 610 €"), std::string::npos);

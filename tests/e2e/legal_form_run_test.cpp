@@ -35,8 +35,8 @@ std::vector<int> PagesPaysage(const std::string& pdf) {
 // contributed (the clientele's 90 000 of gain); Michel's shop contributed
 // (the goodwill's 170 000 of gain deferred until the shares are sold, the
 // fittings' 10 000 joining the SARL's result by fifths, 2 000 a year, CGI
-// art. 151 octies I a and b), then sold for 280 000 (51 000 of
-// tax on the gain, 7 810 of registration duties, 185 190 left to the SARL,
+// art. 151 octies I a and b), then sold for 280 000 (53 380 of
+// tax on the gain, 12.8 % + 18.6 % of 170 000, 7 810 of registration duties, 185 190 left to the SARL,
 // 2 784 a month). The sale's first figures come from its characteristics,
 // which the cover precedes.
 const std::vector<std::string> kFigures = {
@@ -44,7 +44,7 @@ const std::vector<std::string> kFigures = {
     "1 369",
     "TRANSFORMATION EN SOCIETE (apport)", "90 000",
     "TRANSFORMATION BIC / SARL (Apport)", "170 000", "2 000",
-    "TRANSFORMATION BIC / SARL (vente)", "280 000", "51 000", "7 810", "185 190", "2 784",
+    "TRANSFORMATION BIC / SARL (vente)", "280 000", "53 380", "7 810", "185 190", "2 784",
 };
 
 class LegalFormRun : public testing::ScenarioImprime {
@@ -87,6 +87,11 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
       testing::RunCommand("pdftotext '" + Pdf("transformation_ancienne.pdf") + "' -");
   EXPECT_NE(ancien.find("TRANSFORMATION EN SOCIETE (VENTE) > Caract"), std::string::npos);
   EXPECT_EQ(courant.find("TRANSFORMATION EN SOCIETE (VENTE) > "), std::string::npos);
+
+  // Isabelle's studies store her profession, physiotherapist (05008), which
+  // both layouts name in her situation.
+  for (const std::string* t : {&courant, &ancien})
+    EXPECT_NE(t->find(Cp1252ToUtf8("Masseur-kinésithérapeute")), std::string::npos);
 
   // The dismemberment, ticked in the current layout only, between the shop's
   // contribution and its sale: Michel, 59, keeps the usufruct of 100 000 of

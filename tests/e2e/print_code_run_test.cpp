@@ -75,10 +75,10 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // 169 200.
 //
 // DURAND's share sale: 385 000 of gain (1 000 x (400 - 5 - 10)), its levies
-// 17.2 % x 385 000 = 66 220 and the high-income contribution
-// 3 % x (85 500 + 385 000 - 250 000) = 6 615 (no income tax after the
-// manager's fixed allowance): 72 835; left to reinvest
-// 400 000 - 72 835 - 5 000 = 322 165.
+// 18.6 % x 385 000 = 71 610 (a gain of 2025: CSG 10.6 %) and the high-income
+// contribution 3 % x (85 500 + 385 000 - 250 000) = 6 615 (no income tax
+// after the manager's fixed allowance): 78 225; left to reinvest
+// 400 000 - 78 225 - 5 000 = 316 775.
 const std::vector<std::string> kSelarl = {"22 295", "90 000", "2025", "2033", "Apport du cabinet"};
 const std::vector<std::string> kSarl = {"3 622", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
@@ -92,7 +92,7 @@ const std::vector<std::string> kFonds = {"1 200 000", "1 200",
                                          "67 768", "118 200", "475 800", "124 200"};
 const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "93 568",
                                          "163 200", "430 800", "169 200"};
-const std::vector<std::string> kCessions = {"72 835", "322 165"};
+const std::vector<std::string> kCessions = {"78 225", "316 775"};
 
 TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
   ASSERT_EQ(Lance("print-code.txt"), 0) << Transcript();

@@ -169,9 +169,11 @@ const std::vector<const char*> kSortie = {"541 472", "338 420", "84 605", "456 8
 const std::vector<const char*> kStudio = {"4 700", "808", "2 218", "108 000", "36 000"};
 // BERNARD's professional letting: 250 000 at 2.5 % in 15 yearly instalments
 // of 250 000 x 0.025 / (1 - 1.025^-15) = 20 191.6; the balance 572 000 of
-// rents against 98 707 + 88 000 + 250 000 + 52 874 + 82 000 = 571 581: a gain
-// of 419; the property 300 000 x 1.015^20 = 404 057 at term.
-const std::vector<const char*> kLmp = {"250 000", "20 192", "571 581", "419", "404 057"};
+// rents against 122 384 + 88 000 + 250 000 + 52 874 + 82 000 = 595 258 (the
+// profits from 2018 bear the income tax and a trader's self-employed
+// contributions, 23 677 more than the 17.2 % levies): a cost of 23 258; the
+// property 300 000 x 1.015^20 = 404 057 at term.
+const std::vector<const char*> kLmp = {"250 000", "20 192", "595 258", "23 258", "404 057"};
 
 const std::vector<PdfAttendu>& Attendus() {
   static const std::vector<PdfAttendu> attendus = {
@@ -245,8 +247,9 @@ const std::vector<PdfAttendu>& Attendus() {
           {"Bilan de l'étude", {7, 6}},
           {"Comparatif avec l'assurance-vie", {8, 7}}}}},
        kStudio},
-      // Its cash chapter is the budget ("Evolution du budget" on the page).
-      {"lmp-bernard.pdf", {9, 7},
+      // Its cash chapter is the budget ("Evolution du budget" on the page);
+      // at a cost the balance has one chart, the operation's financing.
+      {"lmp-bernard.pdf", {8, 6},
        {{"LMP",
          {{"Simulation immobilière", {1, 1}},
           {"Paramètres de l'étude", {2, 2}},

@@ -35,7 +35,7 @@ TEST_F(ShareSaleOlderRun, HerSalePrintsInTheOlderLayoutWithTheSameFigures) {
   // to reinvest of 400 000 after them and the fees.
   const char* const attendus[] = {
       "Param\xC3\xA8tres de la cession", "400 000", "5 000", "385 000",
-      "Imp\xC3\xB4t PV + PS + CEHR", "72 835", "66 220", "6 615", "322 165",
+      "Imp\xC3\xB4t PV + PS + CEHR", "78 225", "71 610", "6 615", "316 775",
   };
   size_t apres = 0;
   for (const char* attendu : attendus) {

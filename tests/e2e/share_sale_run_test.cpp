@@ -33,14 +33,14 @@ TEST_F(ShareSaleRun, HerSaleItsTaxAndWhatSheReinvestsPrintIntoOnePdf) {
   testing::VerifieNumerotation(testing::TextesDesPages(Pdf()), {2});
   const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
   // Gain 1 000 x (400 - 5 - 10); no income tax under the 500 000 fixed
-  // allowance; levies 17.2 % of the gain; contribution 3 % of her 85 500 of
+  // allowance; levies 18.6 % of the gain (2025: CSG 10.6 %); contribution 3 % of her 85 500 of
   // taxable income and the gain above 250 000; what is left of 400 000
   // after the tax and 5 000 of fees. The computation table reads column by
   // column: its labels, then its amounts.
   const char* const attendus[] = {
       "Param\xC3\xA8tres de la cession", "385 000", "Imp\xC3\xB4t PV + PS + CEHR",
-      "dont pr\xC3\xA9l\xC3\xA8vements sociaux", "dont contribution hauts revenus", "72 835",
-      "66 220", "6 615", "322 165",
+      "dont pr\xC3\xA9l\xC3\xA8vements sociaux", "dont contribution hauts revenus", "78 225",
+      "71 610", "6 615", "316 775",
   };
   size_t apres = 0;
   for (const char* attendu : attendus) {

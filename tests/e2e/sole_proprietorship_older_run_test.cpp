@@ -33,7 +33,7 @@ TEST_F(OlderSoleProprietorshipRun, TheSaleAndTheDonationPrintInTheOlderLayout) {
   // at 2 %; then the donation, opened on the older layout's text, closing
   // on its cost and Lucie's duties of 2 597.
   testing::TrouveDansLOrdre(
-      texte, {"CESSION D'ENTREPRISE INDIVIDUELLE", "220 000", "291 300", "5 826",
+      texte, {"CESSION D'ENTREPRISE INDIVIDUELLE", "220 000", "291 174", "5 823",
               "Détail de la donation", "celle des plus-values jusqu'ici latentes", "220 000",
               "Donation de la quincaillerie à Lucie", "Coût global de la donation", "2 597"});
   // Both studies' cover, divider and chapter pages.

@@ -40,13 +40,15 @@ TEST_F(SoleProprietorshipRun, TheSaleAndTheDonationOfTheShopPrintIntoOnePdf) {
   const std::string texte = testing::RunCommand("pdftotext '" + Pdf() + "' -");
   // The goodwill bought 80 000 and sold 300 000: a long-term gain of
   // 220 000, wholly exempt under the business-value regime (a value under
-  // 500 000); the sale's net balance 291 300 reinvested at 2 % brings
-  // 5 826 a year, whole in its 15 mm column; the donation closes on its
+  // 500 000); the premises' 9 000 of taxable gain bear 12.8 % + 18.6 % (a
+  // long-term gain of 2025): 2 826; the sale's net balance 300 000 +
+  // 240 000 - (240 000 + 6 000 + 2 826) = 291 174 reinvested at 2 % brings
+  // 5 823 a year, whole in its 15 mm column; the donation closes on its
   // overall cost.
   testing::TrouveDansLOrdre(
       texte,
       {"CESSION D'ENTREPRISE INDIVIDUELLE", "220 000",
-       "Exonération totale des PV (Art 238 quindecies du CGI).", "291 300", "5 826",
+       "Exonération totale des PV (Art 238 quindecies du CGI).", "291 174", "5 823",
        "DONATION DE L'ENTREPRISE INDIVIDUELLE", "220 000",
        "Exonération totale des plus-values (Art 238 quindecies du CGI).",
        "Coût global de la donation"});
@@ -91,7 +93,7 @@ class ShareSaleSynthesisRun : public testing::MartinEnProcessus {
     size_t position = 0;
     for (const char* attendu :
          {"PATRIMOINES RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", "Cession SARL",
-          "72 835", "322 165", "Ce tableau ne constitue en aucun cas",
+          "78 225", "316 775", "Ce tableau ne constitue en aucun cas",
           "REVENUS RESTRUCTURES APRES CESSIONS ET REINVESTISSEMENTS", "Total Net"}) {
       const size_t trouve = texte.find(attendu, position);
       ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;

@@ -46,7 +46,7 @@ void CalculeRetraiteBase(RegimeBase regime, const std::string& texteCle) {
   e.revenuSalaires = profil.RevenuSalaires;
   const std::string anneeNaissance = CopyFrom(profil.DateNaissance, 1, 4);
   e.ageTauxPlein = AgeTauxPlein(anneeNaissance);
-  e.trimestresRequis = TrimestresRequis(anneeNaissance, FormateEntier(e.s.anneeRetraite, 4));
+  e.trimestresRequis = TrimestresRequis(profil.DateNaissance, FormateEntier(e.s.anneeRetraite, 4));
 
   BasicPension b;
   if (ConditionDepart(e.s, regime == RegimeBase::Exploitants)) {

@@ -53,10 +53,11 @@ int TrimestresRequis(const std::string& anneeNaissance, const std::string& /*ann
   if (n <= 1954) return 165;
   if (n <= 1957) return 166;
   if (n <= 1960) return 167;
-  if (n <= 1963) return 168;
-  if (n <= 1966) return 169;
-  if (n <= 1969) return 170;
-  if (n <= 1972) return 171;
+  // The 2023 reform's faster steps; a year alone stands for its 1 January.
+  if (n == 1961) return PensionMonth(anneeNaissance) >= 9 ? 169 : 168;
+  if (n == 1962) return 169;
+  if (n == 1963) return 170;
+  if (n == 1964) return 171;
   return 172;
 }
 

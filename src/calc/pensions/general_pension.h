@@ -23,8 +23,9 @@ int AgeTauxPleinMois(const std::string& dateNaissance);
 // 60 y 9 m, 61 y 2 m, 61 y 7 m, and 62 years from 1955.
 int AgeLegalMois(const std::string& dateNaissance);
 
-// Quarters required for the full rate, by birth year (the second year is
-// accepted for the callers' sake and not read).
+// Quarters required for the full rate, by birth year, or birth date where
+// the law cuts a year (September 1961); the second year is accepted for the
+// callers' sake and not read.
 int TrimestresRequis(const std::string& anneeNaissance, const std::string& annee);
 
 // Number of best years that make the average salary, by generation: 10 up

@@ -144,11 +144,16 @@ bool CalculDeclarationInterne::Lancement(int32_t flag) {
                             (61.0 * E(DR_7EB) + 153.0 * E(DR_7ED) + 183.0 * E(DR_7EG)) / 2;
 
   // Social levies on capital and property income.
+  // Dividends and interest are investment income, whose CSG follows the
+  // income year; property income keeps the historic rate.
   const double tauxPS = ValeurBareme(DonneTauxCSGPatrimoine(campagne)) +
                         ValeurBareme(DonneTauxCRDS(campagne)) +
                         ValeurBareme(DonneTauxPrelevementSolidarite(campagne));
-  const double assiettePS =
-      std::max(0.0, baseCapitaux - E(DR_2CG) - E(DR_2BH)) + std::max(0.0, foncierNet);
+  const double surcroitCapitaux =
+      std::max(0.0, ValeurBareme(DonneTauxCSGCapital(anneeRevenus, NatureRevenuCapital::Placement)) -
+                        ValeurBareme(DonneTauxCSGCapital(anneeRevenus, NatureRevenuCapital::TauxHistorique)));
+  const double assiettePSCapitaux = std::max(0.0, baseCapitaux - E(DR_2CG) - E(DR_2BH));
+  const double assiettePS = assiettePSCapitaux + std::max(0.0, foncierNet);
 
   const RCalculImpot appelant = CalculImpot;
   ReinitialiseCalculImpot();
@@ -177,7 +182,7 @@ bool CalculDeclarationInterne::Lancement(int32_t flag) {
   S(Reductions, r.Reductions);
   S(ImpotProportionnel, r.ImpotProportionnel);
   S(Imputations, r.Imputations);
-  S(PrelevementsSociaux, assiettePS * tauxPS);
+  S(PrelevementsSociaux, assiettePS * tauxPS + assiettePSCapitaux * surcroitCapitaux);
   S(ImpotNet, r.ImpotNet);
   S(TauxMarginalX10000, r.TauxMarginal * 10000.0);
   return true;

@@ -31,8 +31,13 @@ MoteursResultatsSociete MoteursResultatsSocieteStandard() {
     CalculeImpotBrutIR(foyer, std::to_string(annee));
     return CalculImpot.DroitsSimples;
   };
-  m.TauxCapital = {DonneTauxCSGPatrimoineCourant(), DonneTauxCRDSCourant(),
+  m.TauxCapital = {DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine), DonneTauxCRDSCourant(),
                    DonneTauxPrelevementSolidariteCourant()};
+  m.TauxCapitalDividendes = [](int annee) {
+    const std::string a = FormateEntier(annee, 4);
+    return double(DonneTauxCSGCapital(a, NatureRevenuCapital::Placement)) + DonneTauxCRDS(a) +
+           DonneTauxPrelevementSolidarite(a);
+  };
   m.TauxForfaitaireIR = DonneTauxForfaitaireIRCourant();
   m.TauxPFU = [](int annee) { return double(DonneTauxPFU(FormateEntier(annee, 4))); };
   m.PlafondDeduction10 = MontantIR(montants_ir::PlafondAbattementSalaires);
@@ -167,7 +172,10 @@ int CalculeResultatsSociete(SEL_Entree& entree, int annees,
         l.Annee >= premiereAnneeRegle
             ? std::min<double>(l.Dividendes, std::max(0.0, seuilDividendes))
             : l.Dividendes;
-    impot += moteurs.TauxCapital.Total() * dividendesCapital;
+    const double tauxDividendes = moteurs.TauxCapitalDividendes
+                                      ? moteurs.TauxCapitalDividendes(l.Annee)
+                                      : moteurs.TauxCapital.Total();
+    impot += tauxDividendes * dividendesCapital;
     l.ImpotRevenu = static_cast<float>(impot);
 
     l.RevenuDisponible = l.Remuneration - entree.PlusValueTaxable - l.ImpotRevenu + l.Dividendes +

@@ -84,7 +84,9 @@ struct MoteursResultatsSociete {
                        double revenuImposable)>
       ImpotBrut;
   TauxActivite Taux;                  // earned income, of the work year
-  TauxRevenusCapital TauxCapital;     // of the work year
+  TauxRevenusCapital TauxCapital;     // on the gain, of the work year
+  // Levies on the dividends, by year; when unset, those of TauxCapital.
+  std::function<double(int annee)> TauxCapitalDividendes;
   double TauxForfaitaireIR = 0;       // of the work year: the first-year gain
   std::function<double(int annee)> TauxPFU;  // flat tax on dividends, by year
   double PlafondDeduction10 = 0;      // cap of the 10 % deduction on salaries

@@ -101,7 +101,7 @@ ResultatRetraite CalculeRetraiteBaseLiberale(const std::string& cleRetraite,
   BasicSchemeInputs e;
   e.s = d.s;
   e.trimestresValides = trimestres;
-  e.trimestresRequis = TrimestresRequis(CopyFrom(d.naissance, 1, 4), FormateEntier(d.s.anneeRetraite, 4));
+  e.trimestresRequis = TrimestresRequis(d.naissance, FormateEntier(d.s.anneeRetraite, 4));
   e.ageTauxPlein = 65;
   e.dateNaissance = d.naissance;
   BasicPension b;

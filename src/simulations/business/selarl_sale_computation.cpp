@@ -89,7 +89,7 @@ ResultatsEtudeSel CalculeResultatsAnnuelsSelarl(EtudeVenteSel& etude) {
 }
 
 double TauxImpositionPlusValue() {
-  return static_cast<double>(DonneTauxForfaitaireIRCourant()) + DonneTauxCSGPatrimoineCourant() +
+  return static_cast<double>(DonneTauxForfaitaireIRCourant()) + DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine) +
          DonneTauxCRDSCourant() + DonneTauxPrelevementSolidariteCourant();
 }
 

@@ -217,7 +217,7 @@ void EcritFiche(const std::string& cle, const TravailReprise& t, const Acheteur&
 TauxDividendesReprise TauxDividendesRepriseCourants() {
   TauxDividendesReprise t;
   t.prelevements = double(DonneTauxPrelevementSolidariteCourant()) + DonneTauxCRDSCourant() +
-                   DonneTauxCSGPatrimoineCourant();
+                   DonneTauxCSGCapitalCourant(NatureRevenuCapital::Placement);
   t.forfaitaire = DonneTauxPrelevementDividendesCourant();
   return t;
 }

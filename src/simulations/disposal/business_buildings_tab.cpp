@@ -80,7 +80,7 @@ PlusValueImmeuble CalculePlusValueImmeuble(float valeurActuelle, float valeurNet
   const float taux = static_cast<float>(TauxAbattementImmeuble151SeptiesB(anneesDetention));
   pv.longTermeImposable = pv.longTerme - pv.longTerme * taux;
   pv.impotCourtTerme = (DonneTauxCSGActiviteCourant() + tmi + DonneTauxCRDSCourant()) * pv.courtTerme;
-  pv.impotLongTerme = (DonneTauxForfaitaireIRCourant() + DonneTauxCSGPatrimoineCourant() +
+  pv.impotLongTerme = (DonneTauxForfaitaireIRCourant() + DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine) +
                        DonneTauxCRDSCourant() + DonneTauxPrelevementSolidariteCourant()) *
                       pv.longTermeImposable;
   pv.total = pv.courtTerme + pv.longTerme;

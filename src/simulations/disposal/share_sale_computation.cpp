@@ -68,7 +68,7 @@ std::string CampagneTravailCession() {
 // CSG, CRDS and solidarity levy on capital income of the work year.
 Reel TauxPrelevementsSociauxCession() {
   const std::string a = AnneeTravailCession();
-  return static_cast<Reel>(DonneTauxCSGPatrimoine(a)) + DonneTauxCRDS(a) +
+  return static_cast<Reel>(DonneTauxCSGCapital(a, NatureRevenuCapital::Patrimoine)) + DonneTauxCRDS(a) +
          DonneTauxPrelevementSolidarite(a);
 }
 

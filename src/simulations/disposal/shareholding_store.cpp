@@ -302,7 +302,7 @@ void EcritPersonne(RParticip& p) {
 bool DossierEnCouple() { return SituationCouple >= 1 && SituationCouple <= 3; }
 
 float TauxPrelevementsDividendes() {
-  return DonneTauxCSGPatrimoineCourant() + DonneTauxCRDSCourant() +
+  return DonneTauxCSGCapitalCourant(NatureRevenuCapital::Placement) + DonneTauxCRDSCourant() +
          DonneTauxPrelevementSolidariteCourant() + DonneTauxPrelevementDividendesCourant();
 }
 

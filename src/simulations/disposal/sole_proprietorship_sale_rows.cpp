@@ -190,6 +190,19 @@ void CalculePlusValuesImmeublesCessEI() {
 
 double ValeurImmeublesConservesCessEI() { return ValeurImmeublesParSortEI(RSimCessionEI.e, false); }
 
+namespace {
+
+// The sale's proceeds less the premises kept, the loans repaid, the fees and
+// the taxes.
+double SoldeNetCessionEI(const EnteteCessionEI& s) {
+  const double global = static_cast<double>(s.ValeurEconomiqueActifs.Get()) +
+                        s.ValeurCessionStock.Get() + s.ValeurImmeubles.Get();
+  return global - (ValeurImmeublesParSortEI(s, false) + s.EmpruntsProfessionnels.Get() +
+                   s.FraisCession.Get() + s.TotalImpots.Get());
+}
+
+}  // namespace
+
 void CalculeExonerationsEtImpotsEI(EtudeCessionEI& e, const std::string& date, char personne,
                                    bool option151SeptiesA, bool exclusion151Septies,
                                    double stocksCreances) {
@@ -244,7 +257,7 @@ void CalculeExonerationsEtImpotsEI(EtudeCessionEI& e, const std::string& date, c
   f.tauxForfaitaire = DonneTauxForfaitaireIRCourant();
   f.csgActivite = DonneTauxCSGActiviteCourant();
   f.crds = DonneTauxCRDSCourant();
-  f.csgPatrimoine = DonneTauxCSGPatrimoineCourant();
+  f.csgPatrimoine = DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine);
   f.solidarite = DonneTauxPrelevementSolidariteCourant();
   const EvaluationExonerationEI ev = EvaluateBusinessTransferExemptions(f);
   const CandidatExonerationEI& c = ev.retenu();
@@ -287,6 +300,9 @@ void CalculeExonerationsEtImpotsEI(EtudeCessionEI& e, const std::string& date, c
   // donation keeps that one apart.
   if (!e.gratuite) total += s.ImpotRevenusExploitation.Get();
   s.TotalImpots.Set(static_cast<float>(total));
+  // What the sale leaves to reinvest follows the taxes of its date, not the
+  // figure stored with the study.
+  if (!e.gratuite) s.SoldeAReinvestir.Set(static_cast<float>(SoldeNetCessionEI(s)));
 }
 
 namespace lignes_cession_ei {
@@ -378,9 +394,7 @@ void EcritGeneralitesEI(EtudeCessionEI& e, const std::string& cle) {
   ligne("3", ",Immobilier transféré dans le patrimoine privé,," + Entier(conserves));
   if (e.gratuite) return;
   ligne("3", ",ESPACE,");
-  ligne("3", ",Solde net de cession," +
-                 Entier(global - (conserves + s.EmpruntsProfessionnels.Get() +
-                                  s.FraisCession.Get() + s.TotalImpots.Get())));
+  ligne("3", ",Solde net de cession," + Entier(SoldeNetCessionEI(s)));
 }
 
 void EcritElementsEI(const EtudeCessionEI& e, const std::string& cle) {
@@ -601,7 +615,7 @@ class Detail {
     Impot("Prélèvements sociaux sur PV à court terme = (", s_.BasePSCourtTerme.Get(),
           (DonneTauxCSGActiviteCourant() + crds) * 100, e_.PSCourtTerme.Get());
     Impot("Prélèvements sociaux sur PV à long terme = (", s_.BasePSLongTerme.Get(),
-          (DonneTauxCSGPatrimoineCourant() + crds + DonneTauxPrelevementSolidariteCourant()) * 100,
+          (DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine) + crds + DonneTauxPrelevementSolidariteCourant()) * 100,
           e_.PSLongTerme.Get());
   }
 

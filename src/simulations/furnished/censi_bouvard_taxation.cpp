@@ -54,7 +54,7 @@ double BaseImposableNLMP(double t, double differe, double deficit, double stock)
 double TauxPrelevementsNLMP(char lettre) {
   if (lettre == 'A')
     return static_cast<double>(DonneTauxCSGActiviteCourant()) + DonneTauxCRDSCourant();
-  return static_cast<double>(DonneTauxCSGPatrimoineCourant()) + DonneTauxCRDSCourant() +
+  return static_cast<double>(DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine)) + DonneTauxCRDSCourant() +
          DonneTauxPrelevementSolidariteCourant();
 }
 

@@ -58,7 +58,7 @@ double TauxReductionCensiBouvard(int annee) {
 }
 
 double TauxPrelevementsSociauxNBIC() {
-  return static_cast<double>(DonneTauxCSGPatrimoineCourant()) + DonneTauxCRDSCourant() +
+  return static_cast<double>(DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine)) + DonneTauxCRDSCourant() +
          DonneTauxPrelevementSolidariteCourant();
 }
 

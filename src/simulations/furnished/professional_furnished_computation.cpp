@@ -6,9 +6,11 @@
 #include "exchange/tax/income_tax_engine.h"
 #include "exchange/tax/typed_year_tax.h"
 #include "foundation/database/work_areas.h"
+#include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/furnished/furnished_flows.h"
+#include "simulations/business/social_charges.h"
 #include "simulations/furnished/furnished_taxation.h"
 
 namespace velmora {
@@ -36,7 +38,36 @@ double AnnuiteLMP(double valeur, int d, int k, double r) {
   return 0;
 }
 
+// Professional letting joined the self-employed scheme on 1 January 2017.
+constexpr int kPremiereAnneeCotisationsLMP = 2017;
+
+CotisationsLMP& Cotisations() {
+  static CotisationsLMP c;
+  return c;
+}
+
+// Levies on capital income of the income year.
+double PrelevementsCapitalLMP(int annee) {
+  const std::string a = FormateEntier(annee, 4);
+  return static_cast<double>(DonneTauxCSGCapital(a, NatureRevenuCapital::Patrimoine)) +
+         DonneTauxCRDS(a) + DonneTauxPrelevementSolidarite(a);
+}
+
 }  // namespace
+
+void FixeCotisationsLMP(CotisationsLMP cotisations) { Cotisations() = std::move(cotisations); }
+
+double CotisationsIndependantLMP(const RSimLMP& etude, double benefice, int annee) {
+  RChargesSociales r{};
+  r.CodeDossier.Set(etude.Dossier.Get());
+  r.CodeProfession.Set("COMMER");
+  r.Annee.Set(static_cast<int16_t>(annee));
+  r.DateDebutActivite.Set(etude.DateAcquisition.Get());
+  r.IndicateurSociete.Set("N");
+  r.RevenuN1.Set(static_cast<float>(benefice));
+  r.RevenuN2.Set(static_cast<float>(benefice));
+  return CalculeChargesSociales(r);
+}
 
 int DureeEtudeLMP(const RSimLMP& e) { return std::clamp<int>(e.Duree.Get(), 0, kDureeMaxLMP); }
 
@@ -115,8 +146,15 @@ void CalculeFiscaliteAnnuelleLMP(CalculLMP& c, const RSimLMP& e, int passe) {
   RazZoneCalcul();
   const size_t b = passe == 0 ? 1 : 5;  // the pass's first result column
   const std::string mode = e.ModeFiscalite.Get();
-  const double rho = TauxPrelevementsSociauxNBIC();
   const int y0 = AnneeDateNBIC(e.DateAcquisition.Get());
+  const bool professionnel = CopyFrom(e.TypeEtude.Get(), 1, 1) == "A";
+  const auto prelevements = [&](double benefice, int annee) {
+    if (benefice <= 0) return 0.0;
+    if (!professionnel || annee < kPremiereAnneeCotisationsLMP)
+      return PrelevementsCapitalLMP(annee) * benefice;
+    return Cotisations() ? Cotisations()(e, benefice, annee)
+                         : CotisationsIndependantLMP(e, benefice, annee);
+  };
   const auto tranche = static_cast<uint8_t>(std::clamp(std::nearbyint(static_cast<double>(e.TrancheMarginale[0].Get())), 0.0, 255.0));
 
   for (int y = 1; y <= c.Duree + 1; ++y) {
@@ -150,11 +188,11 @@ void CalculeFiscaliteAnnuelleLMP(CalculLMP& c, const RSimLMP& e, int passe) {
       if (passe == 0) {
         ti[2] = f0;
         ti[3] = t;
-        if (f0 > 0) ti[5] = rho * f0;
+        ti[5] = prelevements(f0, y0 + y - 1);
       } else {
         ti[7] = f1;
         ti[8] = t;
-        if (f1 > 0) ti[10] = rho * f1;
+        ti[10] = prelevements(f1, y0 + y - 1);
       }
       ti[6] = ti[3] / 100 * ti[2] - ti[4] + ti[5];
       ti[11] = ti[8] / 100 * ti[7] - ti[9] + ti[10];

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ void CalculeFluxAnnuelsLMP(CalculLMP& calcul, const RSimLMP& etude,
 // run the income-tax engine on the record's yearly figures, the pass's
 // result moving only the taxable income.
 void CalculeFiscaliteAnnuelleLMP(CalculLMP& calcul, const RSimLMP& etude, int passe);
+
+// A professional letting's profit bears, from the incomes of 2017, the
+// contributions of a self-employed trader (social-charges engine) instead of
+// the levies on capital income. Tests put a stand-in engine in its place;
+// nullptr puts the program's back.
+using CotisationsLMP = std::function<double(const RSimLMP& etude, double benefice, int annee)>;
+void FixeCotisationsLMP(CotisationsLMP cotisations);
+double CotisationsIndependantLMP(const RSimLMP& etude, double benefice, int annee);
 
 // The taxable result of one year's four result columns: the profit after
 // the carried depreciation, or minus the deficit before depreciation.

@@ -83,6 +83,11 @@ double TauxPrelevementsSociauxCourants() {
          DonneTauxPrelevementSolidariteCourant();
 }
 
+double TauxPrelevementsPlusValuesProCourants() {
+  return DonneTauxCSGCapitalCourant(NatureRevenuCapital::Patrimoine) + DonneTauxCRDSCourant() +
+         DonneTauxPrelevementSolidariteCourant();
+}
+
 void FixeLecteurBiensEntreprise(LecteurBiensEntreprise lecteur) { Lecteur() = std::move(lecteur); }
 
 std::vector<BienImmobilierEntreprise> LitBiensImmobiliersEntreprise(const std::string& cleListe) {
@@ -439,7 +444,7 @@ void CalculePlusValuesEntreprise(const std::string& code) {
     e.PlusValueCourtTerme = e.PlusValueLongTerme = e.ImmobilierImposable = e.BasePlusValues = 0;
   }
 
-  const double taux = DonneTauxForfaitaireIRCourant() + TauxPrelevementsSociauxCourants();
+  const double taux = DonneTauxForfaitaireIRCourant() + TauxPrelevementsPlusValuesProCourants();
   e.ImpotPlusValues = taux * e.PlusValueImposable;
   if (!e.Article41) ActifSuccessoral[11].Passif += static_cast<float>(std::fabs(e.ImpotPlusValues));
 }
@@ -466,7 +471,7 @@ void CalculePlusValuesImmobilierEntreprise(const std::string& cle, int personne)
     e.ImmobilierImposable += (n - gain) + imposable;
     e.ImmobilierExonere = e.ImmobilierTotal - e.ImmobilierImposable;
     e.ImmobilierImpotForfaitaire = DonneTauxForfaitaireIRCourant() * e.ImmobilierImposable;
-    e.ImmobilierPrelevementsSociaux = TauxPrelevementsSociauxCourants() * e.ImmobilierImposable;
+    e.ImmobilierPrelevementsSociaux = TauxPrelevementsPlusValuesProCourants() * e.ImmobilierImposable;
   }
 }
 

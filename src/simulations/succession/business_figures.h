@@ -71,6 +71,8 @@ void DebuteExecutionSuccession();
 
 // CSG, CRDS and solidarity rates of the work year together.
 double TauxPrelevementsSociauxCourants();
+// The same on a business's long-term gains, an income of assets.
+double TauxPrelevementsPlusValuesProCourants();
 
 // 151 septies fraction of the gains still taxable for the receipts.
 double FractionTaxable151Septies(double ventes, double services);

@@ -166,7 +166,7 @@ void EcritPlusValues(const std::string& cle, const FiscaliteDecesEntrepreneur& f
     }
   }
   const double tauxIR = DonneTauxForfaitaireIRCourant();
-  const double tauxPS = TauxPrelevementsSociauxCourants();
+  const double tauxPS = TauxPrelevementsPlusValuesProCourants();
   EntrepEcritPhrase(cle, 14, 0,
               "La Plus-value taxée à " + FormateReel(-1, 1, 100 * tauxIR) +
                   " % occasionne un supplément d'impôt de " + EntrepD(tauxIR * x1) + " " + euro + ".");

@@ -17,13 +17,20 @@ TEST(AgeTauxPlein, ReadsOnlyTheBirthYear) {
   for (const auto& c : cas) EXPECT_EQ(AgeTauxPlein(c.naissance), c.attendu) << c.naissance;
 }
 
+// CSS art. L. 161-17-3 as the pension reform of 2023 (law 2023-270, art. 10)
+// wrote it: 167 quarters for 1958-1960, 168 for January to August 1961, 169
+// from September 1961 to 1962, 170 for 1963, 171 for 1964, 172 from 1965
+// (the 2014 law had 168 to 1963, 169 to 1966, 170 to 1969, 171 to 1972).
 TEST(TrimestresRequis, FollowsTheScaleByBirthYear) {
   struct Cas { const char* naissance; int attendu; };
   const Cas cas[] = {
-      {"1930", 150}, {"1933", 150}, {"1934", 151}, {"1942", 159}, {"1943", 160},
-      {"1948", 160}, {"1949", 161}, {"1952", 164}, {"1953", 165}, {"1954", 165},
-      {"1955", 166}, {"1960", 167}, {"1961", 168}, {"1966", 169}, {"1969", 170},
-      {"1972", 171}, {"1973", 172}, {"2000", 172},
+      {"1930", 150},     {"1933", 150},     {"1934", 151},     {"1942", 159},
+      {"1943", 160},     {"1948", 160},     {"1949", 161},     {"1952", 164},
+      {"1953", 165},     {"1954", 165},     {"1955", 166},     {"1957", 166},
+      {"1958", 167},     {"1960", 167},     {"1961", 168},     {"19610831", 168},
+      {"19610901", 169}, {"19611231", 169}, {"1962", 169},     {"1963", 170},
+      {"19631231", 170}, {"1964", 171},     {"1965", 172},     {"1966", 172},
+      {"1969", 172},     {"1972", 172},     {"1973", 172},     {"2000", 172},
   };
   for (const auto& c : cas)
     EXPECT_EQ(TrimestresRequis(c.naissance, "2030"), c.attendu) << c.naissance;

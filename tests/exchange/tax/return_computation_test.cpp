@@ -159,6 +159,32 @@ TEST_F(ReturnComputation, TheSampleTablesGiveTheSameFigures) {
   EXPECT_EQ(LitCaseSortieOvd(172), 442);  // the 2024 campaign floor
 }
 
+// Dividends at the flat tax and property income: the levies are 17.2 % of
+// both up to the incomes of 2025 (campaign 2026): 17.2 % x (10 000 + 8 000)
+// = 3 096; from the incomes of 2026 the CSG on investment income is 10.6 %
+// (social security finance law for 2026, art. 12), property income keeps
+// 9.2 %: 18.6 % x 10 000 + 17.2 % x 8 000 = 1 860 + 1 376 = 3 236.
+TEST_F(ReturnComputation, LeviesOnDividendsRiseWithTheIncomesOf2026) {
+  ChargeTablesDeLInstallation();
+  const struct {
+    const char* campagne;
+    int32_t prelevements;
+  } cas[] = {{"2026", 3096}, {"2027", 3236}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.campagne);
+    std::ofstream(installation_.path() + "/registry.ini")
+        << "[Donnees]\nAnneeFiscale=" << c.campagne << "\n";
+    OptionFiscaleDossier = 2;
+    Foyer("C");
+    ReinitialiseSituationFoyer();
+    DebuteCalculOvd(c.campagne, true);
+    for (const auto& [box, v] : Cases{{DR_2DC, 10000}, {DR_2CK, 1280}, {DR_4BA, 9600}, {DR_4BD, 1600}})
+      AffecteCaseEntreeOvd(box, v);
+    ASSERT_TRUE(CalculeImpotOvd(kClientOvd, c.campagne, 0));
+    EXPECT_EQ(LitCaseSortieOvd(297), c.prelevements);
+  }
+}
+
 // Each campaign of the sample installation: a small pension gets the floor
 // per pensioner, two large ones the household cap (CGI art. 158-5-a).
 TEST_F(ReturnComputation, EachCampaignsPensionFloorAndCap) {

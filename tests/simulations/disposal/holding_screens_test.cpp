@@ -288,10 +288,11 @@ TEST_F(HoldingScreens, TheGainWindowShowsEachBuildingAndTheTotals) {
   Fiche(kParts, "window SAIPART2\n set COL1,1 = Atelier\n set COL2,1 = 20150101\n set COL3,1 = 100000\n"
                 " set COL5,1 = 40000\n set VALNETTECPT,1 = 60000\n set COL6,1 = 150000\n key DPL\n"
                 "window SAIPART21\n key TF0\nwindow SAIPART2\n key OUT\n");
-  // Ten years held; short-term tax (9.2 % + 30 % + 0.5 %) x 40 000, long-term
-  // (12.8 % + 9.2 % + 0.5 % + 7.5 %) x 25 000.
-  EXPECT_EQ(Compte(R"(TABLE,AJOUTE,TABLE1=Atelier\t90000\t40000\t50000\t25000\t15880\t7500\t23380)"), 1);
-  EXPECT_EQ(Dernier("AFFICHE,tot_7="), "23380");
+  // Ten years held; short-term tax (9.2 % + 30 % + 0.5 %) x 40 000 = 15 880,
+  // long-term (12.8 % + 10.6 % + 0.5 % + 7.5 %) x 25 000 = 7 850: a long-term
+  // gain of 2025 is an income of assets, whose CSG rose to 10.6 %.
+  EXPECT_EQ(Compte(R"(TABLE,AJOUTE,TABLE1=Atelier\t90000\t40000\t50000\t25000\t15880\t7850\t23730)"), 1);
+  EXPECT_EQ(Dernier("AFFICHE,tot_7="), "23730");
 }
 
 TEST_F(HoldingScreens, ATwentySixthBuildingIsRefused) {

@@ -29,14 +29,16 @@ TEST_F(ShareSaleComputation, DurandsRetirementSaleWorkedByHand) {
   EXPECT_FLOAT_EQ(Champ(e, f::PVCessionDirecte(1)), 385000);
   EXPECT_FLOAT_EQ(Champ(e, f::PVImposableBareme(1)), 0);
   EXPECT_FLOAT_EQ(Champ(e, f::IRCessionDirecte(1)), 0);
-  // Levies on the whole gain; the exceptional contribution on 85 500 +
-  // 385 000. The differential one leaves out the gain the fixed allowance
-  // covers: 85 500 is under its threshold.
-  EXPECT_NEAR(Champ(e, f::PSCessionDirecte(1)), 66220, 0.01);
+  // Levies on the whole gain, an income of assets of 2025: 18.6 % (CSG
+  // 10.6 %) x 385 000 = 71 610; the exceptional contribution 3 % x (85 500 +
+  // 385 000 - 250 000) = 6 615. The differential one leaves out the gain the
+  // fixed allowance covers: 85 500 is under its threshold. Total 78 225; left
+  // 400 000 - 78 225 - 5 000 = 316 775.
+  EXPECT_NEAR(Champ(e, f::PSCessionDirecte(1)), 71610, 0.01);
   EXPECT_NEAR(Champ(e, f::ContributionHautsRevenus(1)), 6615, 0.01);
-  EXPECT_NEAR(Champ(e, f::ImpotTotal(1)), 72835, 0.01);
+  EXPECT_NEAR(Champ(e, f::ImpotTotal(1)), 78225, 0.01);
   EXPECT_FLOAT_EQ(Champ(e, f::MontantRecu(1, 1)), 400000);
-  EXPECT_FLOAT_EQ(Champ(e, f::TotalAReinvestirCedant(1)), 322165);
+  EXPECT_FLOAT_EQ(Champ(e, f::TotalAReinvestirCedant(1)), 316775);
   EXPECT_DOUBLE_EQ(e.simulation.Nombre<double>(f::ValeurAcquisition(1)), 10000);
 }
 
@@ -44,11 +46,12 @@ TEST_F(ShareSaleComputation, TheSampleStudyOfDurandLoadsAndComputes) {
   ChargeEchantillonDurand();
   if (HasFatalFailure()) return;
   // Without a tax row the contribution counts from a reference income of 0:
-  // 3 % of 385 000 - 250 000; with her 85 500 of taxable income, 6 615.
+  // 3 % of 385 000 - 250 000 = 4 050; with her 85 500 of taxable income,
+  // 6 615; each beside 71 610 of levies (18.6 % of the 2025 gain).
   const struct {
     float revenu;
     float impot, aReinvestir;
-  } cas[] = {{-1, 70270, 324730}, {85500, 72835, 322165}};
+  } cas[] = {{-1, 75660, 319340}, {85500, 78225, 316775}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.revenu);
     if (c.revenu >= 0) {

@@ -114,40 +114,40 @@ TEST_F(ShareSaleRows, DurandsFiguresInTheSynthesis) {
   const std::string p = CodeDossierCourant;
   EXPECT_EQ(Texte("IWSCPD10004", 1), "385 000");
   EXPECT_EQ(Texte("IWSIMCESPV1", 6), p + ",Plus-value de cession,385000,0,001");
-  // Levies 66 220 and contribution 6 615.
-  EXPECT_EQ(Texte("IWSIMCESPV1", 8), p + ",Impôt PV + PS + CEHR,72835,0,001");
-  // Its parts under it, before the net proceeds: the levies at 17.2 % of
-  // the gain, the contribution at 3 % of 470 500 - 250 000; no income-tax
+  // Levies 71 610 and contribution 6 615.
+  EXPECT_EQ(Texte("IWSIMCESPV1", 8), p + ",Impôt PV + PS + CEHR,78225,0,001");
+  // Its parts under it, before the net proceeds: the levies at 18.6 % of
+  // the 2025 gain, the contribution at 3 % of 470 500 - 250 000; no income-tax
   // line, the fixed allowance taking the whole gain.
   const std::vector<std::string> pv1 = Lignes("IWSIMCESPV1");
   const auto impot = std::find(pv1.begin(), pv1.end(),
-                               "IWSIMCESPV1|00008||" + p + ",Impôt PV + PS + CEHR,72835,0,001");
+                               "IWSIMCESPV1|00008||" + p + ",Impôt PV + PS + CEHR,78225,0,001");
   ASSERT_GE(std::distance(impot, pv1.end()), 4);
   EXPECT_EQ(std::vector<std::string>(impot + 1, impot + 4),
             (std::vector<std::string>{
-                "IWSIMCESPV1|00008|00002|" + p + ",dont prélèvements sociaux,66220,0,001",
+                "IWSIMCESPV1|00008|00002|" + p + ",dont prélèvements sociaux,71610,0,001",
                 "IWSIMCESPV1|00008|00003|" + p + ",dont contribution hauts revenus,6615,0,001",
-                "IWSIMCESPV1|00009||" + p + ",Produit de cession net d'impôt,322165,0,001"}));
-  EXPECT_EQ(Texte("IWSIMCESPV12", 8), p + ",Total à réinvestir,322165,001");
+                "IWSIMCESPV1|00009||" + p + ",Produit de cession net d'impôt,316775,0,001"}));
+  EXPECT_EQ(Texte("IWSIMCESPV12", 8), p + ",Total à réinvestir,316775,001");
   EXPECT_EQ(Texte("IWSIMCESPV12", 1), p + ",Montant reçu à la suite de la cession,400000,0,0,0,001");
 }
 
 // The net row is the price less the fees printed just above it, and the
 // proceeds net of tax follow from it. DURAND sells her 1 000 shares bought
 // at 10 for 400 000 under the fixed allowance (which takes the whole gain
-// from income tax); levies 17.2 % of the gain, the high-income
-// contribution 3 % of (85 500 + gain - 250 000).
-//   fees  5 000: gain 385 000, levies 66 220, contribution 6 615,
-//                net 395 000, net of tax 395 000 - 72 835 = 322 165
-//   fees 20 000: gain 370 000, levies 63 640, contribution 6 165,
-//                net 380 000, net of tax 380 000 - 69 805 = 310 195
+// from income tax); levies 18.6 % of the gain (an income of assets of
+// 2025), the high-income contribution 3 % of (85 500 + gain - 250 000).
+//   fees  5 000: gain 385 000, levies 71 610, contribution 6 615,
+//                net 395 000, net of tax 395 000 - 78 225 = 316 775
+//   fees 20 000: gain 370 000, levies 68 820, contribution 6 165,
+//                net 380 000, net of tax 380 000 - 74 985 = 305 015
 TEST_F(ShareSaleRows, TheNetRowIsThePriceLessTheSaleFees) {
   const struct {
     double frais;
     const char* nette;
     const char* impot;
     const char* produit;
-  } cas[] = {{5000, "395000", "72835", "322165"}, {20000, "380000", "69805", "310195"}};
+  } cas[] = {{5000, "395000", "78225", "316775"}, {20000, "380000", "74985", "305015"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.frais);
     ShareSaleStudy e = EtudeDurand();

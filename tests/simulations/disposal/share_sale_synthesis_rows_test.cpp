@@ -71,10 +71,10 @@ TEST_F(ShareSaleSynthesis, EachStudyIsRecomputedForItsRowsAndNothingIsStored) {
   EXPECT_EQ(Lignes("IWTYPIMP"), std::vector<std::string>{"IWTYPIMP|||IMPSYNCE,1,O,O,O"});
   const std::string p = kFoyerParts + "1";
   EXPECT_EQ(Lignes("IWPARSYNIMP"),
-            (std::vector<std::string>{"IWPARSYNIMP|00001||" + p + ",72835,001",
-                                      "IWPARSYNIMP|00002||" + p + ",72835,002",
-                                      "IWPARSYNIMP|00003||" + p + ",72835,003"}));
-  EXPECT_EQ(Lignes("IWPARSYNREI").front(), "IWPARSYNREI|00001||" + p + ",322165,001");
+            (std::vector<std::string>{"IWPARSYNIMP|00001||" + p + ",78225,001",
+                                      "IWPARSYNIMP|00002||" + p + ",78225,002",
+                                      "IWPARSYNIMP|00003||" + p + ",78225,003"}));
+  EXPECT_EQ(Lignes("IWPARSYNREI").front(), "IWPARSYNREI|00001||" + p + ",316775,001");
   EXPECT_EQ(Lignes("IWPARSYNLIB").front(),
             "IWPARSYNLIB|00001||" + p + ",Cession SARL Dupuis,Client,001");
   // A client's sale: the spouse's rows are empty cells.

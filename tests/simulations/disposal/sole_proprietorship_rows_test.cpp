@@ -13,6 +13,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/settings/rates.h"
+#include "foundation/text/dates.h"
 #include "simulations/disposal/business_buildings_tab.h"
 #include "simulations/disposal/business_gain_rules.h"
 #include "simulations/products/product_fixture.h"
@@ -271,11 +272,14 @@ TEST_F(SoleProprietorshipRows, ReinvestmentShareOfTheSellerAndItsRest) {
   RParticip h = Holding();
   h.COEFF.Set(0.5f);
   ImprimeVente(v, h, Immeubles());
-  // 100 000 × 0.5 of which 80 % placed: 10 000 left.
+  // The balance is the sale's own, not the 100 000 stored with it: 300 000
+  // less 5 000 of fees, the 220 000 gain exempt (a business worth under
+  // 500 000, art. 238 quindecies): 295 000; × 0.5 of which 80 % placed:
+  // 29 500 left.
   const std::vector<std::string> lignes = Lignes(kJob, "IWSIMCESREIN");
   ASSERT_EQ(lignes.size(), 14u);
-  EXPECT_NE(lignes[0].find("10 000 €"), std::string::npos) << lignes[0];
-  EXPECT_EQ(Texte("IWSIMCEEIR2", 0), "010000011,0,100000");
+  EXPECT_NE(lignes[0].find("29 500 €"), std::string::npos) << lignes[0];
+  EXPECT_EQ(Texte("IWSIMCEEIR2", 0), "010000011,0,295000");
 }
 
 TEST_F(SoleProprietorshipRows, NothingIsWrittenForAMissingStudy) {
@@ -489,8 +493,9 @@ TEST_F(SoleProprietorshipSample, GarnierSaleAndDonationAsTheReadmeWorksThem) {
     const char* total;
   } cas[] = {
       // Sold at the work date, 14 years held: 90 % allowed, 9 000 taxed
-      // 12.8 % + 17.2 %.
-      {"sale", "001", 9000, "1152", "1548", "2700"},
+      // 12.8 % (1 152) + 18.6 % (1 674: a long-term gain of 2025, an
+      // income of assets, CSG 10.6 %).
+      {"sale", "001", 9000, "1152", "1674", "2826"},
       // Given on 1 June 2025, 15 years held: wholly allowed.
       {"donation", "002", 0, "0", "0", "0"},
   };
@@ -515,10 +520,10 @@ TEST_F(SoleProprietorshipSample, GarnierSaleAndDonationAsTheReadmeWorksThem) {
                   c.ps);
     EXPECT_EQ(Texte("IWSIMCEEIV7", 13), std::string("010000051, , , ,") + c.total);
   }
-  // 300 000 + 240 000 - (240 000 of premises kept + 6 000 of costs + 2 700).
+  // 300 000 + 240 000 - (240 000 of premises kept + 6 000 of costs + 2 826).
   PrepareImpCessEI(Cle("001"), kJob);
-  EXPECT_EQ(Texte("IWSIMCEEIV3", 8), "010000051,Solde net de cession,291300");
-  EXPECT_EQ(Texte("IWSIMCEEIR2", 0), "010000051,0,291300");
+  EXPECT_EQ(Texte("IWSIMCEEIV3", 8), "010000051,Solde net de cession,291174");
+  EXPECT_EQ(Texte("IWSIMCEEIR2", 0), "010000051,0,291174");
 
   PrepareImpCessEIG(Cle("002"), kJob);
   EXPECT_FLOAT_EQ(RSimCessionEIGratuite.e.ValeurImmeublesTransmis.Get(), 240000);

@@ -243,16 +243,55 @@ TEST_F(FiscaliteAnnuelleLMP, MarginalRateModeTaxesTheResultAndItsLevies) {
   t.Loyers(1, 10000);
   t.Loyers(2, 10000);
   const auto c = DeuxPasses(t);
-  const double rho = TauxPrelevementsSociauxNBIC();
+  // Incomes of 2025 and 2026: CSG 10.6 % + CRDS 0.5 % + solidarity 7.5 %.
+  const double rho = 0.186;
   for (int y : {1, 2}) {
     const auto& ti = c->ImpotsAnnuels[static_cast<size_t>(y)];
     EXPECT_DOUBLE_EQ(ti[7], 10000) << y;
     EXPECT_NEAR(ti[8], 30, 1e-9) << y;
-    EXPECT_NEAR(ti[10], rho * 10000, 1e-6) << y;
-    EXPECT_NEAR(ti[11], 3000 + rho * 10000, 1e-6) << y;
-    EXPECT_NEAR(ti[12], -(3000 + rho * 10000), 1e-6) << y;
+    EXPECT_NEAR(ti[10], rho * 10000, 1e-3) << y;
+    EXPECT_NEAR(ti[11], 3000 + rho * 10000, 1e-3) << y;
+    EXPECT_NEAR(ti[12], -(3000 + rho * 10000), 1e-3) << y;
     EXPECT_DOUBLE_EQ(ti[6], 0) << y;
   }
+}
+
+// Each year's profit of 10 000 bears the charges of its year and kind: a
+// professional letting ("A") the levies on capital income up to 2016 (CSG
+// 8.2 % + CRDS 0.5 % + 6.8 % = 15.5 %: 1 550), then from the incomes of 2017
+// the self-employed contributions of the social-charges engine (a stand-in
+// here: 40 % of the profit plus the year, 4 000 + 2017); a non-professional
+// one ("B") the levies throughout: 1 550 to 2017, 17.2 % from 2018 (1 720),
+// 18.6 % from 2025 (1 860).
+TEST_F(FiscaliteAnnuelleLMP, ProfessionalProfitsBearSelfEmployedContributionsFrom2017) {
+  FixeCotisationsLMP([](const RSimLMP& e, double benefice, int annee) {
+    EXPECT_EQ(std::string(e.TypeEtude.Get()), "A");
+    return 0.4 * benefice + annee;
+  });
+  struct Cas {
+    const char* lettre;
+    const char* debut;
+    double attendu[4];
+  };
+  const Cas cas[] = {
+      {"A", "20150101", {1550, 1550, 4000 + 2017, 4000 + 2018}},
+      {"B", "20150101", {1550, 1550, 1550, 1720}},
+      {"A", "20240101", {4000 + 2024, 4000 + 2025, 4000 + 2026, 4000 + 2027}},
+      {"B", "20240101", {1720, 1860, 1860, 1860}},
+  };
+  for (const Cas& k : cas) {
+    EtudeCalculLMP t(k.lettre, 3);
+    t.e.DateAcquisition.Set(k.debut);
+    t.e.DateAchevement.Set(k.debut);
+    t.e.TrancheMarginale[0].Set(3);
+    for (int y = 1; y <= 4; ++y) t.Loyers(y, 10000);
+    const auto c = DeuxPasses(t);
+    for (int y = 1; y <= 4; ++y) {
+      EXPECT_NEAR(c->ImpotsAnnuels[static_cast<size_t>(y)][10], k.attendu[y - 1], 0.01)
+          << k.lettre << " " << k.debut << " year " << y;
+    }
+  }
+  FixeCotisationsLMP(nullptr);
 }
 
 TEST_F(FiscaliteAnnuelleLMP, YearlyTableModeMovesOnlyTheTaxableIncome) {

@@ -50,6 +50,8 @@ class LignesLMPTest : public testing::EtudesLocativesTest {
     ChargeEchantillon("PARAMIR");
     ChargeEchantillon("BARIMPOT");
     ChargeEchantillon("CLIPART");
+    // The social-security ceilings the self-employed contributions need.
+    ChargeEchantillon("PLAFSECU");
     ReinitialiseSimLMP();
   }
   void TearDown() override {

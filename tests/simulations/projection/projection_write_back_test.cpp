@@ -322,7 +322,10 @@ TEST_F(RevenusEcrits, DividendsAreGrossedUpIntoTheirSecuritiesFrom2008On) {
     float attendu;
   };
   const Cas cas[] = {
-      {"20271231", "valmobil ", 1208},  // 1 000 / (1 - 17.2 %), rounded
+      // Dividends bear 18.6 % from 2026 (CSG on investment income 10.6 %):
+      // 1 000 / (1 - 18.6 %) = 1 228.5; in 2025 1 000 / (1 - 17.2 %) = 1 207.7.
+      {"20271231", "valmobil ", 1229},
+      {"20251231", "VALMOBIL", 1208},
       {"20071231", "VALMOBIL", 1000},
       {"20271231", "IMMOBUSA", 55},  // any other file is never read
   };
@@ -382,7 +385,7 @@ TEST_F(RevenusEcrits, IncomesOfHoldingsGoToTheirHolding) {
   EcritFluxAnnee(projection, *d, 1, 1);
   ASSERT_TRUE(LitEnregistrementExact("PARTICIP", "CODCLEF", autre));
   std::memcpy(&v, TamponHF("PARTICIP") + 231, 4);
-  EXPECT_FLOAT_EQ(v, 1208);
+  EXPECT_FLOAT_EQ(v, 1229);  // 1 000 / (1 - 18.6 %), a dividend of the work year
   EXPECT_FLOAT_EQ(ReelItemHF("PARTICIP", 6), 1);
 }
 

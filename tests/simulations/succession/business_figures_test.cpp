@@ -76,8 +76,10 @@ class BusinessTest : public MenageTest {
       EcritTexteItemHF(f, 87, simulation);
     });
   }
+  // A business's long-term gains are incomes of assets: at the 2025 work
+  // date 12.8 % + CSG 10.6 % + CRDS 0.5 % + solidarity 7.5 % = 31.4 %.
   static double Taux() {
-    return DonneTauxForfaitaireIRCourant() + TauxPrelevementsSociauxCourants();
+    return DonneTauxForfaitaireIRCourant() + TauxPrelevementsPlusValuesProCourants();
   }
 };
 
@@ -232,8 +234,8 @@ class StoredBusinessBuildingsTest : public BusinessTest {
 // septies relief), worth 750 000 under a pact (238 quindecies leaves
 // (750 000 - 500 000) / 500 000 = half its own gains taxable).
 // Unreduced 250 000; 238 quindecies 100 000 x 0.5 + 150 000 = 200 000, the
-// lower, taxed at 12.8 % flat income tax + 9.2 % CSG + 0.5 % CRDS + 7.5 %
-// solidarity levy = 30 %: 60 000.
+// lower, taxed at 12.8 % flat income tax + 10.6 % CSG (an income of assets
+// of 2025) + 0.5 % CRDS + 7.5 % solidarity levy = 31.4 %: 62 800.
 TEST_F(StoredBusinessBuildingsTest, TheBuildingsOfTheStoredListAreTaxedAtDeath) {
   AjouteActif("IMMOBUSA", kDefunt + "01003001", 300000, "20170101",
               [](const char* f) { EcritReelItemHF(f, 6, 200000); });
@@ -248,7 +250,7 @@ TEST_F(StoredBusinessBuildingsTest, TheBuildingsOfTheStoredListAreTaxedAtDeath) 
   const std::string cle = StockeListe(liste);
   ASSERT_EQ(cle.size(), 28u);
   AjouteEntreprise("3", 750000, 500000, "20000101", cle);
-  ASSERT_NEAR(Taux(), 0.30, 1e-6);  // rates stored as singles
+  ASSERT_NEAR(Taux(), 0.314, 1e-6);  // rates stored as singles
 
   ScriptedHostForTest hote("");
   HLitPremier("PRODUITS", "CLEFPROD");
@@ -260,8 +262,8 @@ TEST_F(StoredBusinessBuildingsTest, TheBuildingsOfTheStoredListAreTaxedAtDeath) 
   EXPECT_NEAR(e.ImmobilierImposable, 150000, 0.01);
   EXPECT_NEAR(e.ImmobilierExonere, 30000, 0.01);
   EXPECT_NEAR(e.PlusValueImposable, 200000, 0.01);
-  EXPECT_NEAR(e.ImpotPlusValues, 60000, 0.01);
-  EXPECT_NEAR(ActifSuccessoral[11].Passif, 60000, 0.5);
+  EXPECT_NEAR(e.ImpotPlusValues, 62800, 0.01);
+  EXPECT_NEAR(ActifSuccessoral[11].Passif, 62800, 0.5);
   EXPECT_TRUE(hote.Commands().empty());
 
   // The same list names the building the pact's exemption reaches.

@@ -542,18 +542,44 @@ const P kRetraiteAncien[] = {
      "pas détenir, directement ou indirectement, de droits de vote ou de droits dans les "
      "bénéfices sociaux de l'entreprise cessionnaire.",
      2},
-    {false,
-     "Le disposition du 150 0D ter (départ à la retraite) peut se cumuler avec les abattements "
-     "du droit commun (150 0D 1 ter du CGI) ainsi qu'avec ceux du 150 0D 1 quater du CGI "
-     "(abattement renforcé).",
-     2},
 };
 
-std::vector<P> TextesDroitsAnciens(char regime) {
+// Up to the gains of 2017 the retiring manager's allowance came on top of the
+// proportional ones; from 2018 these apply only under the option for the
+// scale, to shares bought before 2018, and never at the flat tax.
+bool CumulAbattementsRetraite(const std::string& date) { return date.substr(0, 8) < "20180101"; }
+
+const P kCumulRetraiteAvant2018 = {
+    false,
+    "Le disposition du 150 0D ter (départ à la retraite) peut se cumuler avec les abattements "
+    "du droit commun (150 0D 1 ter du CGI) ainsi qu'avec ceux du 150 0D 1 quater du CGI "
+    "(abattement renforcé).",
+    2};
+const P kCumulRetraiteBareme = {
+    false,
+    "Pour les gains réalisés à compter du 1er janvier 2018, le reliquat de gain net après "
+    "l'abattement fixe du 150 0D ter (départ à la retraite) n'est réduit de l'abattement du droit "
+    "commun (150 0D 1 ter du CGI) ou de l'abattement renforcé (150 0D 1 quater du CGI) que sur "
+    "option pour le barème progressif et pour les titres acquis avant le 1er janvier 2018.",
+    2};
+const P kCumulRetraitePfu = {
+    false,
+    "Pour les gains réalisés à compter du 1er janvier 2018 et imposés au prélèvement forfaitaire "
+    "unique, l'abattement fixe du 150 0D ter (départ à la retraite) ne se cumule avec aucun "
+    "abattement proportionnel : ceux du 150 0D 1 ter et du 150 0D 1 quater du CGI ne "
+    "s'appliquent que sur option pour le barème progressif.",
+    2};
+
+std::vector<P> TextesDroitsAnciens(char regime, bool pfu) {
   std::vector<P> t;
   if (regime == '0' || regime == '1') t.assign(std::begin(k150_0DAncien), std::end(k150_0DAncien));
   if (regime == '1') t.insert(t.end(), std::begin(kRenforceAncien), std::end(kRenforceAncien));
-  if (regime == '2') t.assign(std::begin(kRetraiteAncien), std::end(kRetraiteAncien));
+  if (regime == '2') {
+    t.assign(std::begin(kRetraiteAncien), std::end(kRetraiteAncien));
+    t.push_back(CumulAbattementsRetraite(DonneDateDuJour(0)) ? kCumulRetraiteAvant2018
+                : pfu                                        ? kCumulRetraitePfu
+                                                             : kCumulRetraiteBareme);
+  }
   return t;
 }
 
@@ -591,7 +617,7 @@ std::vector<ParagrapheCession> TextesLegauxCession(TextesCession textes, char re
   switch (textes) {
     case TextesCession::Fonds: return TextesFonds(regime);
     case TextesCession::Droits: return TextesDroits(regime, pfu);
-    case TextesCession::DroitsAnciens: return TextesDroitsAnciens(regime);
+    case TextesCession::DroitsAnciens: return TextesDroitsAnciens(regime, pfu);
     case TextesCession::Aucun: break;
   }
   return {};

@@ -213,7 +213,9 @@ TEST_F(ProfessionalFurnishedReport, TheTaxationShowsPartsAndRatesAsRates) {
   ASSERT_EQ(total.size(), 1u);
   EXPECT_EQ(total[0][1], "");
   EXPECT_EQ(total[0][3], "");
-  EXPECT_EQ(total[0][12], "-99 909");
+  // -1 200 and the demo's 2018 to 2036: tax and self-employed contributions,
+  // 122 382 as its rows print them.
+  EXPECT_EQ(total[0][12], "- 123 582");
   ASSERT_FALSE(trace.rangees.empty());
   EXPECT_EQ(trace.rangees[trace.rangees.size() - 1].descripteur, "FBG");
   EXPECT_TRUE(PagesContiennent("Remarques : "));
@@ -267,9 +269,14 @@ TEST_F(ProfessionalFurnishedReport, BalanceChartsByWhoPaysForTheOperation) {
 
 TEST_F(ProfessionalFurnishedReport, ResultSentencesOfTheDemoStudy) {
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N");
+  // The profits from 2018 bear a trader's contributions: a cost of 23 258.
+  EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 23 258 €."));
+  EXPECT_TRUE(Contient("Cependant, en tenant compte d'une revalorisation annuelle de 1.50 % , le bien"));
+  EXPECT_TRUE(Contient("404 057 €."));
+  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8.07 %."));
+  LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N", {"IWSIMLMPBILA|00001||419,404057,1.5,8.59"});
   EXPECT_TRUE(Contient("Le gain de l'opération sur la période s'élève à 419 €."));
   EXPECT_TRUE(Contient("De plus, en tenant compte d'une revalorisation annuelle de 1.50 % , le bien"));
-  EXPECT_TRUE(Contient("404 057 €."));
   EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8.59 %."));
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N", {"IWSIMLMPBILA|00001||-5000,300000,0,120"});
   EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 5 000 €."));
@@ -302,7 +309,7 @@ TEST_F(ProfessionalFurnishedReport, TheComparisonPrintsOnlyWithTheContractsYears
 // every parameter line is its row's, the 21 flow rows 26 000 / 4 000 /
 // 22 000 from 2016 with totals 546 000 / 84 000 / 462 000, the loan's
 // sentence, the yearly tables row by row, the balance's five expenses and
-// one receipt with 572 000 against 571 581 and the gain of 419.
+// one receipt with 572 000 against 595 258 and the cost of 23 258.
 TEST_F(ProfessionalFurnishedReport, DemoStudyGoldens) {
   ReinitialiseClassesImpression();
   RegisterRealEstateReports();

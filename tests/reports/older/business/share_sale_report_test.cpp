@@ -8,7 +8,7 @@
 // seller's 50.00 % and 200 000 €, the gain chapter Marc's 225 120 € of gain
 // and Anne's 254 000 €, each person's part on pages of its own, and the
 // breakdown Marc's 158 728 € to reinvest; DURAND's sale her 385 000 € of
-// gain, 72 835 € of tax and 322 165 € to reinvest, in each study.
+// gain, 78 225 € of tax and 316 775 € to reinvest, in each study.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 
 #include "foundation/database/current_dossier.h"
 #include "foundation/settings/edition.h"
+#include "foundation/text/dates.h"
 #include "platform/text_encoding.h"
 #include "reports/current/business/sale_dump_fixture.h"
 #include "reports/older/business/register.h"
@@ -117,14 +118,14 @@ TEST_F(OlderShareSale, TheThreeStudiesAgainstTheirGoldens) {
   } cas[] = {
       // The couple's sale: its reinvestment rows are blank, the chapter left out.
       {"IMPSIMCES", "Timp_SimCess", "IMPSIMCES,1,O,O,O,O,O,N", "couple_share_sale.txt",
-       "older_couple_share_sale", {"600 000 €", "225 120 €", "254 000 €", "149 988 €"}},
+       "older_couple_share_sale", {"600 000 €", "225 120 €", "254 000 €", "146 837 €"}},
       // DURAND's retirement sale in each study.
       {"IMPSIMCES", "Timp_SimCess", "IMPSIMCES,1,O,O,O,O,O,O", "durand_share_sale.txt",
-       "older_durand_share_sale", {"400 000 €", "385 000", "72 835 €", "322 165 €"}},
+       "older_durand_share_sale", {"400 000 €", "385 000", "78 225 €", "316 775 €"}},
       {"IMPSIMCFD", "Timp_SimCesF", "IMPSIMCFD,1,O,O,O,O,O,O", "durand_share_sale.txt",
-       "older_durand_partnership_business_sale", {"400 000 €", "322 165 €"}},
+       "older_durand_partnership_business_sale", {"400 000 €", "316 775 €"}},
       {"IMPSIMCIR", "Timp_SimCesP", "IMPSIMCIR,1,O,O,O,O,O,O", "durand_share_sale.txt",
-       "older_durand_partnership_shares_sale", {"Q.-P. des", "322 165 €"}},
+       "older_durand_partnership_shares_sale", {"Q.-P. des", "316 775 €"}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.golden);
@@ -335,6 +336,47 @@ TEST_F(OlderShareSale, ReinvestmentTotalsComeOnlyFromTheTotalRow) {
                 {" ", " ", "7", "8", " ", "1", "3", " ", " ", " ", " ", "2", "4"}}));
   // No investment row: headings, closing rows and totals.
   EXPECT_EQ(Rangees("FBG/100/c"), 2u);
+}
+
+
+// The retiring manager's sale (regime "2") quotes how the fixed allowance of
+// art. 150-0 D ter meets the proportional ones by the study's date: up to the
+// gains of 2017 it comes on top of them; from 2018 the proportional
+// allowances apply only under the option for the scale (to shares bought
+// before 2018), never at the flat tax. DURAND's stored sale is at the flat
+// tax ("O"); the same rows with "N" are at the scale.
+TEST_F(OlderShareSale, TheRetiringManagersTextFollowsTheLawOfTheStudysDate) {
+  const std::string avant2018 =
+      "Le disposition du 150 0D ter (départ à la retraite) peut se cumuler avec les abattements "
+      "du droit commun";
+  const std::string bareme =
+      "le reliquat de gain net après l'abattement fixe du 150 0D ter (départ à la retraite) "
+      "n'est réduit de l'abattement du droit commun";
+  const std::string pfu =
+      "l'abattement fixe du 150 0D ter (départ à la retraite) ne se cumule avec aucun "
+      "abattement proportionnel";
+  const struct {
+    const char* date;
+    const char* pfu;
+    const std::string* attendu;
+  } cas[] = {
+      {"20171231", "O", &avant2018}, {"20171231", "N", &avant2018},
+      {"20180101", "O", &pfu},       {"20180101", "N", &bareme},
+      {"20250615", "O", &pfu},       {"20250615", "N", &bareme},
+  };
+  const std::string date = DateSimulation;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.date) + " " + c.pfu);
+    DateSimulation = c.date;
+    Lance("IMPSIMCES", "IMPSIMCES,1,O,O,O,O,O,O", "durand_share_sale.txt",
+          {std::string("IWPARTTYPE|00002||010000021,2,") + c.pfu});
+    int trouves = 0;
+    for (const std::string* t : {&avant2018, &bareme, &pfu})
+      if (ContientTexteJoint(*t)) ++trouves;
+    EXPECT_TRUE(ContientTexteJoint(*c.attendu));
+    EXPECT_EQ(trouves, 1);
+  }
+  DateSimulation = date;
 }
 
 }  // namespace
