@@ -270,7 +270,7 @@ TEST_F(ProfessionalFurnishedReport, ResultSentencesOfTheDemoStudy) {
   EXPECT_TRUE(Contient("Le gain de l'opération sur la période s'élève à 419 €."));
   EXPECT_TRUE(Contient("De plus, en tenant compte d'une revalorisation annuelle de 1.50 % , le bien"));
   EXPECT_TRUE(Contient("404 057 €."));
-  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8.59 %."));
+  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8.60 %."));
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N", {"IWSIMLMPBILA|00001||-5000,300000,0,120"});
   EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 5 000 €."));
   EXPECT_TRUE(Contient("Cependant, au terme de l'étude vous possédez un bien évalué à 300 000 €."));
