@@ -175,17 +175,17 @@ std::string FixturesMultipliees(const std::filesystem::path& travail, int fois) 
 }
 
 // The sample's fixtures on an installation of `dossiers` client dossiers:
-// the five households copied with new numbers (and their surnames numbered),
+// the six households copied with new numbers (and their surnames numbered),
 // records and all, until the count is reached; the legal tables once.
 std::string FixturesInstallation(const std::filesystem::path& travail, int dossiers) {
   const std::string sample = std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures";
-  const int copies = dossiers / 5 - 1;
+  const int copies = dossiers / 6 - 1;
   if (copies <= 0) return sample;
   const std::filesystem::path cible = travail / "fixtures";
   std::filesystem::copy(sample, cible, std::filesystem::copy_options::recursive);
   // The households' numbers (the restructuring simulation's too).
-  const std::regex code(R"(\b01(00000[1-5]|100005))");
-  const std::regex numero(R"(^(\s*NUMBER = )(00000[1-5]|100005)\b)");
+  const std::regex code(R"(\b01(00000[1-6]|100005))");
+  const std::regex numero(R"(^(\s*NUMBER = )(00000[1-6]|100005)\b)");
   const std::regex nom(R"(^(\s*SURNAME = (?:\(2\) )?)(\S+))");
   for (const auto& e : std::filesystem::directory_iterator(cible)) {
     std::ifstream in(e.path());
@@ -410,7 +410,7 @@ void BM_WealthReviewOfTheDemoHousehold(benchmark::State& state) {
 }
 
 // The same review, the wizard's list of the dossier's studies filled first,
-// on installations of 5, 1 000 and 10 000 dossiers (the sample's households
+// on installations of 6, 1 000 and 10 000 dossiers (the sample's households
 // copied): one dossier's review must read the same
 // store pages (disk_reads) whatever the installation holds. Building the
 // largest store takes minutes; it is made once per run.
@@ -424,7 +424,7 @@ void BM_WealthReviewAmongDossiers(benchmark::State& state) {
 BENCHMARK(BM_WealthReviewAmongDossiers)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
-    ->Arg(5)
+    ->Arg(6)
     ->Arg(1000)
     ->Arg(10000);
 

@@ -1,9 +1,10 @@
 #include "wizard/print_by_code.h"
 
 #include <algorithm>
-
+#include <optional>
 #include <string>
 
+#include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -16,6 +17,40 @@
 #include "wizard/wizard_form.h"
 
 namespace velmora {
+
+namespace {
+
+constexpr int kChoixSyntheseFiscale = 74;  // CLIPART: income tax, IFI, succession ("O"/"N")
+
+// The tax synthesis prints the sections its screen chose; the whole review
+// stores none of them. Asked for by its code with nothing chosen, it prints
+// all three, and the stored choice is put back afterwards.
+class ChoixSyntheseParDefaut {
+ public:
+  explicit ChoixSyntheseParDefaut(const std::string& dossier) : code_(CopyFrom(dossier, 1, 9)) {
+    if (!LitEnregistrementExact("CLIPART", "CODCLI", code_)) return;
+    ancien_ = TexteItemHF("CLIPART", kChoixSyntheseFiscale);
+    if (CopyFrom(MetEnMajuscules(ancien_), 1, 3).find('O') != std::string::npos) return;
+    Ecrit("OOO");
+    change_ = true;
+  }
+  ~ChoixSyntheseParDefaut() {
+    if (change_ && LitEnregistrementExact("CLIPART", "CODCLI", code_)) Ecrit(ancien_);
+  }
+  ChoixSyntheseParDefaut(const ChoixSyntheseParDefaut&) = delete;
+  ChoixSyntheseParDefaut& operator=(const ChoixSyntheseParDefaut&) = delete;
+
+ private:
+  static void Ecrit(const std::string& choix) {
+    EcritTexteItemHF("CLIPART", kChoixSyntheseFiscale, "");
+    EcritTexteItemHF("CLIPART", kChoixSyntheseFiscale, choix);
+    HModifie("CLIPART");
+  }
+  std::string code_, ancien_;
+  bool change_ = false;
+};
+
+}  // namespace
 
 void ImprimeEtudeParCode() {
   if (SupprimeBlancs(CodeDossierCourant, 3).empty()) {
@@ -73,6 +108,8 @@ void ImprimeEtudeParCode() {
       return;
     }
   }
+  std::optional<ChoixSyntheseParDefaut> choixSynthese;
+  if (code == "IMPSYFI") choixSynthese.emplace(cle);
   HSecurite(ModeSecuriteHFImpression);
   AssistantImpressionOuvert = 1;
   {

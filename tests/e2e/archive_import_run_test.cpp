@@ -203,25 +203,26 @@ TEST_F(ArchiveImportRun, AnotherInstallationsHouseholdIsImportedAtStartUp) {
   EXPECT_EQ(Clients(), (std::vector<std::string>{"010000011", "010000012", "010000021",
                                                  "010000031", "010000032", "010000041",
                                                  "010000042", "010000051", "010000052",
-                                                 "010000151", "010000152", "011000051",
-                                                 "011000052", "011000161"}));
-  for (const char* c : {"010000151", "010000152", "011000161"}) {
+                                                 "010000061", "010000062", "010000161",
+                                                 "010000162", "011000051", "011000052",
+                                                 "011000171"}));
+  for (const char* c : {"010000161", "010000162", "011000171"}) {
     ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", c)) << c;
     EXPECT_EQ(TexteItemHF("CLIENT", 62), "1") << c;
     EXPECT_EQ(TexteItemHF("CLIENT", 4), std::string(c[2] == '1' ? "(DURAND" : "DURAND")) << c;
   }
-  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000152"));
+  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000162"));
   EXPECT_EQ(TexteItemHF("CLIENT", 6), "Marie");
   EXPECT_EQ(TexteItemHF("CLIENT", 15), "19720202");
 
   // The records of the dossier and of its simulation follow their codes.
-  HLitRecherche("ENFANT", "CODENF", "01000015");
+  HLitRecherche("ENFANT", "CODENF", "01000016");
   ASSERT_FALSE(HEnDehors());
-  EXPECT_EQ(TexteItemHF("ENFANT", 1), "010000153");
+  EXPECT_EQ(TexteItemHF("ENFANT", 1), "010000163");
   EXPECT_EQ(TexteItemHF("ENFANT", 3), "L\xE9" "a");
-  ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", "011000161"));
-  EXPECT_EQ(TexteItemHF("SIMULPAT", 1), "010000151");
-  const std::pair<const char*, float> revenus[] = {{"010000151", 51000.f}, {"011000161", 55000.f}};
+  ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", "011000171"));
+  EXPECT_EQ(TexteItemHF("SIMULPAT", 1), "010000161");
+  const std::pair<const char*, float> revenus[] = {{"010000161", 51000.f}, {"011000171", 55000.f}};
   for (const auto& [code, montant] : revenus) {
     HLitRecherche("REVENUS", "CODCLEF", code);
     ASSERT_FALSE(HEnDehors()) << code;
@@ -234,7 +235,7 @@ TEST_F(ArchiveImportRun, AnotherInstallationsHouseholdIsImportedAtStartUp) {
   EXPECT_TRUE(HEnDehors() || TexteItemHF("REVENUS", 1).rfind("CD", 0) != 0);
   EXPECT_TRUE(fs::is_empty(install / "VELMORA/TEMP"));
   EXPECT_NE(ScratchFolder::Read(install / "VELMORA/PATDEBUG.TXT")
-                .find("Correspondance entre anciens et nouveaux codcli : CD1000021 011000161"),
+                .find("Correspondance entre anciens et nouveaux codcli : CD1000021 011000171"),
             std::string::npos);
 }
 
@@ -253,20 +254,21 @@ TEST_F(ArchiveImportRun, TheSameHouseholdReplacesTheLocalDossierWhenTheUserAgree
   // The sample's other dossiers stay as they were.
   EXPECT_EQ(Clients(), (std::vector<std::string>{"010000021", "010000031", "010000032",
                                                  "010000041", "010000042", "010000051",
-                                                 "010000052", "010000151", "010000152",
-                                                 "011000161", "011000162"}));
+                                                 "010000052", "010000061", "010000062",
+                                                 "010000161", "010000162", "011000171",
+                                                 "011000172"}));
   // Its restructuring simulation came with it, linked to the new code.
-  ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", "011000161"));
-  EXPECT_EQ(TexteItemHF("SIMULPAT", 1), "010000151");
-  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000151"));
+  ASSERT_TRUE(LitEnregistrementExact("SIMULPAT", "SIMULE", "011000171"));
+  EXPECT_EQ(TexteItemHF("SIMULPAT", 1), "010000161");
+  ASSERT_TRUE(LitEnregistrementExact("CLIENT", "CODCLI", "010000161"));
   EXPECT_EQ(TexteItemHF("CLIENT", 6), "Pierre");
   // The children follow; the old dossier's are gone with it.
   HLitRecherche("ENFANT", "CODENF", "01000001");
   EXPECT_TRUE(HEnDehors() || TexteItemHF("ENFANT", 1).rfind("01000001", 0) != 0);
-  HLitRecherche("ENFANT", "CODENF", "01000015");
+  HLitRecherche("ENFANT", "CODENF", "01000016");
   int enfants = 0;
-  while (!HEnDehors() && TexteItemHF("ENFANT", 1).rfind("01000015", 0) == 0) {
-    EXPECT_EQ(TexteItemHF("ENFANT", 1), "010000153");
+  while (!HEnDehors() && TexteItemHF("ENFANT", 1).rfind("01000016", 0) == 0) {
+    EXPECT_EQ(TexteItemHF("ENFANT", 1), "010000163");
     ++enfants;
     HLitSuivant("ENFANT", "CODENF");
   }
@@ -294,8 +296,8 @@ TEST_F(ArchiveImportRun, AnArchiveWithAForeignRecordLengthLeavesTheDatabaseAsItW
             std::string::npos)
       << Transcript();
   EXPECT_EQ(Clients(), avant);
-  HLitRecherche("REVENUS", "CODCLEF", "01000015");
-  EXPECT_TRUE(HEnDehors() || TexteItemHF("REVENUS", 1).rfind("01000015", 0) != 0);
+  HLitRecherche("REVENUS", "CODCLEF", "01000016");
+  EXPECT_TRUE(HEnDehors() || TexteItemHF("REVENUS", 1).rfind("01000016", 0) != 0);
   EXPECT_TRUE(fs::is_empty(install / "VELMORA/TEMP"));
 }
 

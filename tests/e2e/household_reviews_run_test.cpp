@@ -172,13 +172,45 @@ TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
 // quarter 286 991 (exempt); Lucie 860 973, taxed on 760 973: 1 380.75 +
 // 536 392 x 20 % + 208 649 x 30 % = 171 253.85, owed 171 254.
 // IFI: the shop's premises are the one real estate, and they serve the
-// business Michel runs as his main profession: exempt (CGI 975), the base
-// is empty and no IFI is due.
+// business Michel runs as his main profession: exempt (CGI 975). The table
+// shows them, 240 000 and as much exempted; the base is 0 and no IFI is due.
 TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
   ImprimeLaRevue({"review-garnier.txt", "garnier", 79, 64,
                   {"Actif net successoral 1 147 964", "Part de succession : 860 973 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 171 254 \xE2\x82\xAC",
-                   "soumise \xC3\xA0 l'I.F.I. est de : euros"}});
+                   "Immobilier d'usage 240 000 240 000",
+                   "soumise \xC3\xA0 l'I.F.I. est de : 0 euros"}});
+}
+
+// MOREAU Antoine and Céline, community, Maxime of age. Antoine runs his
+// joinery as a sole proprietorship (created 2005, worth 250 000, its other
+// assets bought 60 000 and booked 20 000); its workshop, on the business's
+// list of real estate, was bought on 1 July 2014 for 200 000, is worth
+// 320 000 and is depreciated over 25 years. His death on the work date, 1
+// January 2025, ends the business and taxes its gains (CGI art. 201):
+// the depreciation taken back on the other assets 60 000 - 20 000 = 40 000
+// and the goodwill's 250 000 - 60 000 = 190 000; the workshop, 10 whole
+// years held, 80 000 depreciated (book value 120 000): its 80 000 of
+// depreciation taxed whole and the 120 000 above its price with 50 % off
+// (10 % a year beyond the fifth, CGI art. 151 septies B), 60 000: 140 000.
+// Sales of 400 000 leave no art. 151 septies relief, no art. 238 quindecies
+// option: 370 000 taxed at 12.8 % (47 360) and 17.2 % of levies (63 640),
+// 111 000, a debt of the estate.
+// His estate: the business 250 000 and the workshop 320 000, his own, half
+// the house at 80 % 160 000, half the accounts 15 000, less half the 2023
+// income tax 15 672 / 2 = 7 836, the 111 000 and 1 500: 624 664. Céline's
+// quarter 156 166 (exempt); Maxime 468 498, taxed on 368 498: 1 380.75 +
+// 352 566 x 20 % = 71 893.95, owed 71 894.
+// IFI: the house at 70 %, 280 000; the workshop serves his main profession,
+// exempt (CGI 975): shown with its exemption, below 800 000.
+TEST(HouseholdReviewsRun, MoreauPrintsTheirWholeReviewWithTheBusinessTaxedAtDeath) {
+  ImprimeLaRevue({"review-moreau.txt", "moreau", 81, 64,
+                  {"La plus-value s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 370 000 \xE2\x82\xAC",
+                   "La plus-value sur l'immobilier d'exploitation : 140 000 \xE2\x82\xAC.",
+                   "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 111 000 \xE2\x82\xAC.",
+                   "Actif net successoral 624 664", "Part de succession : 468 498 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 71 894 \xE2\x82\xAC",
+                   "soumise \xC3\xA0 l'I.F.I. est de : 280 000 euros"}});
 }
 
 // An adviser who enters contradictory heirs: DURAND's record says she has

@@ -45,7 +45,12 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // nine years, 2025 to 2033; no period of activity is stored for her, so no
 // pension either way; the clientele's gain of the contribution, 90 000, a
 // non-depreciable item's, is deferred until the shares are sold (CGI art.
-// 151 octies I a).
+// 151 octies I a). The synthesis prints the studies' own totals, not the
+// ones the screens stored (407 384, 413 288, 12 253, 29 309): the company
+// reached by contribution keeps its yearly profit after tax, 1 175 +
+// 2 525 + 2 556 + 2 589 + 2 622 + 2 656 + 2 689 + 2 724 + 2 759 = 22 295 of
+// reserves (the available incomes follow the household's tax of the run's
+// years).
 //
 // The shop moved into a SARL (Michel, born 1965, retiring at 64): five
 // years, 2025 to 2029; the pensions 3 622 in the shop and 3 298 in the SARL
@@ -74,7 +79,7 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // 3 % x (85 500 + 385 000 - 250 000) = 6 615 (no income tax after the
 // manager's fixed allowance): 72 835; left to reinvest
 // 400 000 - 72 835 - 5 000 = 322 165.
-const std::vector<std::string> kSelarl = {"407 384", "90 000", "2025", "2033", "Apport du cabinet"};
+const std::vector<std::string> kSelarl = {"22 295", "90 000", "2025", "2033", "Apport du cabinet"};
 const std::vector<std::string> kSarl = {"3 622", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
 // The older layout has no chart of the years.

@@ -59,10 +59,15 @@ struct Projection {
 // The IFI of 2025 is the dossier's 4 763, and Pierre's death leaves each
 // child 50 541 of duties (sample/README.md), 101 082 in all.
 //
-// The budget projection: 2025's incomes 62 000 + 48 000 + 14 400 + 2 400
-// = 126 800 less the expenses 24 000 + 3 600 and the 2023 income tax
-// 15 005: 84 195. 2026: 110 000 x 1.02 / 1.02 + 14 400 x 1.025 / 1.02
-// + 2 400 x 1.03 / 1.02 = 126 894.
+// The budget projection, year 0 the year to the work date: 2025's incomes
+// 62 000 + 48 000 + 14 400 + 2 400 = 126 800; the uses, the expenses
+// 24 000 + 3 600, the 2023 income tax 15 005 and the IFI 4 763: 47 368;
+// the repayments, twelve instalments of 916.67 of the zero-rate loan,
+// 11 000, the in-fine loan's interest 70 000 x 2 % = 1 400 and the car
+// debt's 4 800: 17 200; left 126 800 - 47 368 - 17 200 = 62 232. 2026:
+// 110 000 x 1.02 / 1.02 + 14 400 x 1.025 / 1.02 + 2 400 x 1.03 / 1.02
+// = 126 894; the loans as they are, the debt's 4 800 in today's money,
+// 4 800 / 1.02 = 4 705.88: 17 105.
 const std::vector<std::string> kProject = {"31/12/2025", "50 - 48", "2 362 000", "179 517",
                                            "2 182 483", "1 623 333", "4 763"};
 const std::vector<std::string> kProjBiens = {"2026", "2 092 400", "133 465", "147 000",
@@ -72,8 +77,8 @@ const std::vector<std::string> kRisque2025 = {"2025", "237 000", "2 040 000", "8
                                               "2 362 000"};
 const std::vector<std::string> kRisque2026 = {"2026", "233 436", "2 052 549"};
 const std::vector<std::string> kSuccession = {"2025", "4 763", "101 082", "50 541", "50 541"};
-const std::vector<std::string> kBudget2025 = {"2025", "84 195", "126 800", "42 605"};
-const std::vector<std::string> kBudget2026 = {"2026", "126 894"};
+const std::vector<std::string> kBudget2025 = {"2025", "62 232", "126 800", "47 368", "17 200"};
+const std::vector<std::string> kBudget2026 = {"2026", "126 894", "17 105"};
 
 TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
   ASSERT_EQ(Lance("projections.txt"), 0) << Transcript();
@@ -83,11 +88,11 @@ TEST_F(ProjectionsRun, EachProjectionPrintsFromItsCodeInEitherLayout) {
       {"projection-patrimoniale", 19, {kProject}},
       {"projection-biens-budget", 4, {kProjBiens, kProjBudget}},
       {"projection-actifs", 24, {kRisque2025, kRisque2026, kSuccession}},
-      {"projection-budgetaire", 10, {kBudget2025, kBudget2026}},
+      {"projection-budgetaire", 11, {kBudget2025, kBudget2026}},
       {"projection-patrimoniale-ancienne", 15, {kProject}},
       {"projection-biens-budget-ancienne", 4, {kProjBiens, kProjBudget}},
       {"projection-actifs-ancienne", 20, {kRisque2026, kSuccession}},
-      {"projection-budgetaire-ancienne", 9, {kBudget2026}},
+      {"projection-budgetaire-ancienne", 10, {kBudget2026}},
   };
   for (const Projection& p : projections) {
     SCOPED_TRACE(p.fichier);

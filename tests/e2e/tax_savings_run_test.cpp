@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ScratchFolder;
 
 struct EtudeFiscaleImprimee {
   const char* code;
@@ -128,6 +130,34 @@ TEST_F(TaxSavingsRun, TheTaxSynthesisAndTheSavingsSimulationPrintByTheirCodes) {
   Verifie({"IMPSYFI", "synthese-fiscale", 3, kSommaireSynthese, kSynthese});
   Verifie({"IMPSIMAVN", "simulation-epargne", 2,
            {"Simulation", "D\xC3\xA9tails de la simulation"}, kEpargne});
+}
+
+// A whole review leaves the tax synthesis no section chosen (its box is not
+// in the review's choice). Asked for by its code right after, the synthesis
+// prints its three sections rather than an empty study, and the dossier's
+// choice is left as the review stored it: a second request prints them again.
+TEST_F(TaxSavingsRun, AfterAWholeReviewTheTaxSynthesisStillPrintsItsThreeSections) {
+  std::string scenario = ScratchFolder::Read(install / "scenarios/tax-savings.txt");
+  const std::string e02 = "window MENUIM\n  key E02               # the tax synthesis";
+  const size_t p = scenario.find(e02);
+  ASSERT_NE(p, std::string::npos);
+  const std::string revue =
+      "window MENUIM\n  key E01\nform Impression\n  check CBX_info_gene\n  click ENBUT_1\n"
+      "  click sb_mail\nform Assistant Connexion Internet\n  click Button_Annuler\n"
+      "form Impression\n  set EDTNomPDF = ../revue.pdf\n  click EncartaButton11\n"
+      "  click SBN_quitter\n";
+  const size_t fin = scenario.find("window MENUIM", p + e02.size());
+  const std::string synthese = scenario.substr(p, fin - p);
+  std::string encore = synthese;
+  encore.replace(encore.find("../synthese-fiscale.pdf"), 23, "../synthese-encore.pdf");
+  scenario.replace(p, fin - p, revue + synthese + encore);
+  std::ofstream(install / "scenarios/review-then-synthesis.txt", std::ios::binary) << scenario;
+
+  ASSERT_EQ(Lance("review-then-synthesis.txt"), 0) << Transcript();
+  VerifieFinNormale();
+  ASSERT_TRUE(fs::exists(install / "revue.pdf"));
+  Verifie({"IMPSYFI", "synthese-fiscale", 3, kSommaireSynthese, kSynthese});
+  Verifie({"IMPSYFI", "synthese-encore", 3, kSommaireSynthese, kSynthese});
 }
 
 TEST_F(TaxSavingsRun, TheTaxSynthesisPrintsInTheOlderLayoutAndTheSettingIsPutBack) {

@@ -260,6 +260,12 @@ bool HorsSelection(const std::string& table, const Enreg& r) {
   return !ParticipationImmobiliere(table, r);
 }
 
+// Real estate exempt as the owner's professional property (CGI art. 975):
+// its selection holds nothing, yet the table shows it, its value exempted.
+bool ImmobilierProfessionnelExonere(const std::string& table, const Enreg& r) {
+  return (table == "IMMOBUSA" || table == "IMMORAPP") && Oui(r, kExoneration);
+}
+
 bool ResidencePrincipale(const std::string& table, const Enreg& r) {
   return table == "IMMOBUSA" && Texte(r, kRubrique, 5) == "01001";
 }
@@ -324,6 +330,7 @@ void CumuleValeurs(const std::string& table, const std::string& client, int lign
       ratio = std::nearbyint(enregistre) == 0 ? 0 : selection / static_cast<double>(enregistre);
     else if (HorsSelection(table, r))
       ratio = 0;
+    if (ImmobilierProfessionnelExonere(table, r)) ratio = 1;
     double valeur = transmissions.Valeur(table, r, enregistre, true);
     if (ParticipationImmobiliere(table, r)) l = kLigneIFIImmobilierRapport;
     valeur *= ratio;
@@ -364,6 +371,7 @@ void CumuleExonerations(const std::string& table, const std::string& client, int
     int l = ligne;
     float montant = Simple(r, kMontant);
     if (!ValeurSelection(table, r, montant) && HorsSelection(table, r)) montant = 0;
+    if (ImmobilierProfessionnelExonere(table, r)) montant = Simple(r, kMontant);
     double valeur = transmissions.Valeur(table, r, montant, true);
     if (ResidencePrincipale(table, r)) valeur *= AvantLaLoiDe2008() ? 0.8 : 0.7;
     if (table == "PARTICIP") {

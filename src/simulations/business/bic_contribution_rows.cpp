@@ -27,12 +27,9 @@ double Elements(std::initializer_list<int> ks) {
 }
 std::string Y(int e) { return EtudeBic.Etude.Entreprise[e].Annee.Get(); }
 bool Report() { return EtudeBic.Etude.Report151Octies.Get() == "1"; }
-// The gains whose tax is deferred, when the contributor did not choose to be
-// taxed at once.
-double PlusValueReportee() {
-  return Report() && EtudeBic.Etude.ImpositionImmediateLT == 0 ? Elements({29, 31, 32, 38, 39})
-                                                                : 0;
-}
+// The non-depreciable items' gains, whose tax waits for the shares' sale;
+// the option to be taxed at once concerns the depreciable items only.
+double PlusValueReportee() { return Report() ? Elements({29, 31, 32, 38, 39}) : 0; }
 
 ResultatsEtudeSel Simule() { return SimuleResultatsBic(EtudeBic, MoteursBicEnCours()); }
 
@@ -84,8 +81,7 @@ void EcritMiseEnSocieteBic(const std::string&, const std::string& cle) {
                 {R(Elements({30, 33, 34, 35}), 1, 2), R(g, 1, 2), M(g * taux),
                  R(Elements({29, 31, 32}), 1, 2), R(Elements({38, 39}), 1, 2), R(taux * 100, 1, 2),
                  M(g * taux),
-                 s.ImpositionImmediateLT != 0 ? "L'apporteur a choisi cette option."
-                                              : "L'imposition immédiate n'a pas été retenue.",
+                 OptionImpositionImmediate(s),
                  g >= 1 ? "Oui" : "Non"},
                 false);
 }

@@ -27,17 +27,6 @@ bool Presente(const std::string& cle) {
   return false;
 }
 
-double SommeDisponible(const ResultatsEtudeSel& r, bool societe) {
-  double t = 0;
-  for (int e = 0; e < std::max(r.Annees, 0); ++e)
-    t += societe ? r.Societe[e].RevenuDisponible : r.Individuel[e].DisponibleNet;
-  return TotalEnEuros(t);
-}
-
-double DerniereReserve(const ResultatsEtudeSel& r) {
-  return r.Annees > 0 ? r.Societe[r.Annees - 1].Reserves : 0;
-}
-
 bool RubriqueEntre(const std::string& r, const char* bas, const char* haut) {
   return r > bas && r <= haut;
 }
@@ -101,11 +90,11 @@ void EcritSyntheseBicS(const std::string& cle) {
   const RetraitesBic retraitesA = CalculeRetraitesBic(EtudeBic, mo);
   const auto element = [](int k) { return double(EtudeBic.Etude.Elements[k].Get()); };
   EcritLigneBic(cle, kLigneSel1, 1,
-                {S(SommeDisponible(rv, false)), S(TotalRetraitesBic(retraitesV.Individuel)),
-                 S(gerantV), S(DerniereReserve(rv)), A(celluleVie, 8, 1), A(celluleCapi, 8, 1),
+                {S(CumulDisponible(rv, false)), S(TotalRetraitesBic(retraitesV.Individuel)),
+                 S(gerantV), S(ReservesFinales(rv)), A(celluleVie, 8, 1), A(celluleCapi, 8, 1),
                  A(valeurs, 8, 1), A(usage, 8, 1), A(locatif, 8, 1), A(0, 8, 1), A(0, 8, 1),
-                 S(TotalRetraitesBic(retraitesV.Societe)), S(SommeDisponible(ra, true)),
-                 S(DerniereReserve(ra)),
+                 S(TotalRetraitesBic(retraitesV.Societe)), S(CumulDisponible(ra, true)),
+                 S(ReservesFinales(ra)),
                  A(element(29) + element(31) + element(32) + element(38) + element(39), 8, 1),
                  S(TotalRetraitesBic(retraitesA.Societe))});
   EcritLigneBic(cle, kLigneSel1, 2,

@@ -96,6 +96,32 @@ RChargesSociales ChargesSocialesEtude(const EnteteEtudeSel& t, uint8_t option, f
 
 double TotalEnEuros(double somme) { return std::round(somme); }
 
+double CumulDisponible(const ResultatsEtudeSel& r, bool societe) {
+  double t = 0;
+  for (int e = 0; e < r.Annees; ++e)
+    t += societe ? r.Societe[e].RevenuDisponible : r.Individuel[e].DisponibleNet;
+  return TotalEnEuros(t);
+}
+
+double ReservesFinales(const ResultatsEtudeSel& r) {
+  return r.Annees > 0 ? r.Societe[r.Annees - 1].Reserves : 0;
+}
+
+bool ImpositionImmediateOuverte(const RSimSelApport& s) {
+  return s.Entete.DateDebut.Get() >= "19950101";
+}
+
+bool ImpositionImmediateRetenue(const RSimSelApport& s) {
+  return s.ImpositionImmediateLT != 0 && ImpositionImmediateOuverte(s);
+}
+
+std::string OptionImpositionImmediate(const RSimSelApport& s) {
+  if (ImpositionImmediateRetenue(s)) return "L'apporteur a choisi cette option.";
+  if (s.ImpositionImmediateLT != 0)
+    return "L'option n'est ouverte qu'aux apports réalisés depuis le 1er janvier 1995.";
+  return "L'imposition immédiate n'a pas été retenue.";
+}
+
 MoteursEtudeSel MoteursEtudeSelStandard() {
   return {MoteursResultatsEIStandard(), MoteursResultatsSocieteStandard()};
 }
@@ -212,7 +238,7 @@ ResultatsEtudeSel SimuleResultatsSelApport(EtudeApportSel& etude, const MoteursE
   societe.CapitalSocial = s.ValeurEconomique.Get();
   societe.InteretsDeductibles = true;
   societe.PlusValueAReintegrer = element(30) + element(33) + element(34);
-  if (s.ImpositionImmediateLT == 0)
+  if (!ImpositionImmediateRetenue(s))
     societe.PlusValueAReintegrer += element(40) + element(41);
   else
     societe.PlusValueTaxable = element(40) + element(41) - element(54) - element(55);

@@ -32,6 +32,20 @@ struct ResultatsEtudeSel {
 // A total over the study's years as every table prints it: summed unrounded,
 // then rounded once to the euro, so that no two pages show it a euro apart.
 double TotalEnEuros(double somme);
+// The contributor's option to have the long-term gain of his depreciable
+// items taxed at once instead of spread in the company (CGI art. 151 octies
+// I b) exists for contributions from 1 January 1995 (loi 94-1163 of 29
+// December 1994, art. 24): whether the study's contribution date opens it,
+// and whether it is taken.
+bool ImpositionImmediateOuverte(const RSimSelApport& s);
+bool ImpositionImmediateRetenue(const RSimSelApport& s);
+// The sentence of the contribution's page on that option.
+std::string OptionImpositionImmediate(const RSimSelApport& s);
+// The cumulated available income of the study's years, the company
+// manager's or the practice kept's, as a total.
+double CumulDisponible(const ResultatsEtudeSel& r, bool societe);
+// The company's undistributed reserves at the end of the study.
+double ReservesFinales(const ResultatsEtudeSel& r);
 
 // The social-charges record of a study's first year: its dossier, profession,
 // scheme, classes and options, the option flag and the two income bases.

@@ -65,7 +65,7 @@ std::vector<std::string> Annees(const RSimSelApport& s, int n) {
 // The gain of the non-depreciable items taxed at once, at the rate of
 // capital income.
 double ImpositionImmediate(const RSimSelApport& s) {
-  return s.ImpositionImmediateLT != 0
+  return ImpositionImmediateRetenue(s)
              ? TauxImpositionPlusValue() * Elements(s, {Poste(448), Poste(452)})
              : 0;
 }
@@ -149,8 +149,7 @@ void EcritMiseEnSocieteSelarl2(const std::string& cleSimulation, const std::stri
                     Joint({Dec2(q1), Dec2(q2), MontantE(r * q2), Dec2(q3), Dec2(q4), Dec2(r * 100),
                            MontantE(r * q2)},
                           false) +
-                        (s.ImpositionImmediateLT != 0 ? ",L'apporteur a choisi cette option."
-                                                      : ",L'imposition immédiate n'a pas été retenue.") +
+                        "," + OptionImpositionImmediate(s) +
                         (q2 >= 1 ? ",Oui" : ",Non"));
 }
 

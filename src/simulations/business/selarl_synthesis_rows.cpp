@@ -13,7 +13,9 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/business/company_study_loader.h"
+#include "simulations/business/company_study_pensions.h"
 #include "simulations/business/company_study_rows.h"
+#include "simulations/business/company_study_simulation.h"
 #include "simulations/business/selarl_rows.h"
 #include "simulations/business/selarl_sale_computation.h"
 
@@ -35,12 +37,6 @@ constexpr char kTypeApport[] = "SIM_SEL3";
 bool Stockee(const std::string& cle) {
   return !cle.empty() && LitEnregistrementExact("PRODUITS", "CLEFPROD", cle) &&
          RProduits.CLEFPROD.Get() == cle;
-}
-
-float Simple(const void* record, int offset) {
-  float f;
-  std::memcpy(&f, static_cast<const uint8_t*>(record) + offset, sizeof f);
-  return f;
 }
 
 std::string A(double x) { return SepareMilliers(ReelEnChaine(x, 1, 0)); }
@@ -110,13 +106,20 @@ void EcritSyntheseSelarl3(const std::string&, const std::string& cle) {
   const RSimSelApport& a = apport.Etude;
   double report = 0;
   for (int k : {29, 31, 32, 38, 39}) report += a.Elements[k].Get();
+  // The totals of the two studies as their own pages print them, from the
+  // same runs as the yearly rows below; the totals the entry screens stored
+  // with each study date from its last entry and may be stale.
+  const RetraitesSel pensionsVente = EstimeRetraitesSel(s.Entete, rv);
+  const RetraitesSel pensionsApport = EstimeRetraitesSel(a.Entete, ra);
   EcritLigneInterfa(cle, kLigneSel1, 1, 0,
-                    lignes_sel::Joint({A(s.Total1066.Get()), A(s.Total1070.Get()),
-                                       A(Simple(&s, 1074)), A(s.Total1086.Get()),
+                    lignes_sel::Joint({A(CumulDisponible(rv, false)),
+                                       A(TotalCote(pensionsVente.Individuel)),
+                                       A(CumulDisponible(rv, true)), A(ReservesFinales(rv)),
                                        B(p.assuranceVie), B(p.capitalisation), B(p.valeurs),
                                        B(p.usage), B(p.rapport), B(0), B(0),
-                                       A(s.Total1078.Get()), A(a.Total3507.Get()),
-                                       A(a.Total3519.Get()), B(report), A(a.Total3511.Get())}));
+                                       A(TotalCote(pensionsVente.Societe)),
+                                       A(CumulDisponible(ra, true)), A(ReservesFinales(ra)),
+                                       B(report), A(TotalCote(pensionsApport.Societe))}));
   EcritLigneInterfa(cle, kLigneSel1, 2, 0,
                     TexteCelluleInterfa(s.Entete.Titre.Get()) + "," +
                         TexteCelluleInterfa(a.Entete.Titre.Get()) + ",");

@@ -83,11 +83,13 @@ void EcritMargesMadelin(const std::string& codePersonne, const std::string& cleI
       EcritLigneInterfa(
           cle, CodeLigneMadelin(kLigneMargesPrevoyanceMadelin, *e), i + 1, 0,
           TexteCelluleInterfa(prevoyance[i]) + "," + MargeMadelin(m.MargesPrevoyance[i]));
+    // The current contributions before the legal limit: both layouts read
+    // the row so, the table heading the limit first.
     for (int i = 0; i < 3; ++i)
       EcritLigneInterfa(
           cle, CodeLigneMadelin(kLigneTotauxMargesMadelin, *e), i + 1, 0,
-          JoinCellules({TexteCelluleInterfa(sujets[i]), MargeMadelin(m.LimitesLegales[i]),
-                        MargeMadelin(m.CotisationsActuelles[i]),
+          JoinCellules({TexteCelluleInterfa(sujets[i]), MargeMadelin(m.CotisationsActuelles[i]),
+                        MargeMadelin(m.LimitesLegales[i]),
                         MargeMadelin(m.MargesDisponibles[i])}));
   });
 }

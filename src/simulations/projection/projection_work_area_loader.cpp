@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
+#include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/projection/older_projection_support.h"
+#include "simulations/projection/projbud_rows.h"
 #include "simulations/projection/projection_work_area.h"
+#include "simulations/projection/yearly_succession_ifi.h"
 
 namespace velmora {
 
@@ -25,6 +29,7 @@ constexpr int kDecalageRubrique = 10;
 constexpr int kDecalageNumero = 16;
 constexpr int kDecalageMontant = 20;
 constexpr int kDecalageRendementPU = 88;
+constexpr int kDetteRemboursementAnnuel = 6;  // DETTES
 
 // A category share of 100 % (risk, liquidity, asset class, horizon); 0 = none.
 struct Profil {
@@ -49,6 +54,7 @@ constexpr Source kPassifs[] = {{"EMPRUNTS", -1, {0, 0, 0, 0}}, {"DETTES", -1, {0
 struct Enregistrement {
   std::string cle, libelle, debut, fin;
   float montant = 0, taux = 0;
+  float annuite = 0;  // a debt's yearly repayment
 };
 
 std::string Cle(const std::string& fichier) {
@@ -68,6 +74,7 @@ std::vector<Enregistrement> Enregistrements(const std::string& fichier, const st
     e.libelle = SupprimeBlancs(TexteItemHF(fichier, 5), 3);
     e.montant = ReelProjectionA(fichier, kDecalageMontant);
     if (fichier == "PRIMEUNI") e.taux = ReelProjectionA(fichier, kDecalageRendementPU);
+    if (fichier == "DETTES") e.annuite = ReelItemHF(fichier, kDetteRemboursementAnnuel);
     if (fichier == "EMPRUNTS") {
       // A loan ends its term's years after it starts.
       e.debut = TexteItemHF(fichier, 9);
@@ -98,7 +105,7 @@ struct Remplissage {
     a.Intitule = titre;
     a.Intitule2 = second;
   }
-  void Actif(const Enregistrement& e, float taux, const Profil& p) {
+  void Actif(const Enregistrement& e, float taux, const Profil& p, int annees = -1) {
     if (entree + 1 > kEntreesActifsProjection) return;
     EntreeActifProjection& a = ActifsProjection->Entrees[++entree];
     a = EntreeActifProjection{};
@@ -108,7 +115,7 @@ struct Remplissage {
     a.DateFin = e.fin;
     a.ValeurActuelle = e.montant;
     a.TauxFixe = taux;
-    a.TauxAnnuels.assign(static_cast<size_t>(duree), taux);
+    a.TauxAnnuels.assign(static_cast<size_t>(annees < 0 ? duree : std::min(annees, duree)), taux);
     if (p.risque) a.PartsRisque[static_cast<size_t>(p.risque)] = 100;
     if (p.liquidite) a.PartsLiquidite[static_cast<size_t>(p.liquidite)] = 100;
     if (p.classe) a.PartsClasse[static_cast<size_t>(p.classe)] = 100;
@@ -149,9 +156,8 @@ std::string TitreDetenteur(const std::string& foyer, char detenteur) {
   return prenom.empty() ? "Biens propres" : "Biens de " + prenom;
 }
 
-}  // namespace
-
-void ChargeZoneProjectionBiens(const std::string& dossier) {
+// Fills the area with the assets; returns the number of entries filled.
+int ChargeBiens(const std::string& dossier) {
   Remplissage r = CommenceZone(dossier);
   const std::string foyer = CopyFrom(AjusteLongueur(dossier, 9), 1, 8);
   const std::array<float, 9> taux = TauxParClasse(dossier, kLigneProjectionTauxBiens);
@@ -180,10 +186,39 @@ void ChargeZoneProjectionBiens(const std::string& dossier) {
     r.Intitule("Emprunts et dettes", "");
     for (const Ligne& l : passifs) r.Actif(l.e, l.taux, l.profil);
   }
+  return r.entree;
 }
 
+// The IFI of each projected year, as the asset projection simulates it on
+// the household's projected assets; the current IFI alone for a projection
+// of one year.
+std::array<float, kAnneesZoneProjection + 1> IFIParAnnee(const std::string& dossier) {
+  const int nombre = ChargeBiens(dossier);
+  if (ParametresProjection->DureeProjection > 1) {
+    const int assistant = AssistantImpressionOuvert;
+    AssistantImpressionOuvert = 1;
+    try {
+      SimuleSuccessionsProjection(ParametresProjection->CodeClient, nombre);
+    } catch (...) {
+      AssistantImpressionOuvert = assistant;
+      throw;
+    }
+    AssistantImpressionOuvert = assistant;
+  }
+  std::array<float, kAnneesZoneProjection + 1> ifi{};
+  std::copy(ParametresProjection->IFIAnnees.begin(), ParametresProjection->IFIAnnees.end(), ifi.begin());
+  return ifi;
+}
+
+}  // namespace
+
+void ChargeZoneProjectionBiens(const std::string& dossier) { ChargeBiens(dossier); }
+
 void ChargeZoneProjectionBudget(const std::string& dossier) {
+  const auto ifi = IFIParAnnee(dossier);
   Remplissage r = CommenceZone(dossier);
+  std::copy(ifi.begin(), ifi.end(), ParametresProjection->IFIAnnees.begin());
+  const int annee = ConvertitEnEntier(CopyFrom(r.dateTravail, 1, 4));
   const std::string foyer = CopyFrom(AjusteLongueur(dossier, 9), 1, 8);
   // The partner's retirement, which the study tells beside the client's
   // (this one the rows settle from the client's record themselves).
@@ -210,14 +245,38 @@ void ChargeZoneProjectionBudget(const std::string& dossier) {
     for (const Enregistrement& e : revenus)
       r.Actif(e, taux[static_cast<size_t>(classeRevenu(CopyFrom(e.cle, 10, 5)))], {0, 0, 0, 0});
   }
-  // The expenses and the income tax: uses that cannot be done without.
+  // The expenses, the income tax and the IFI (its amount each year the
+  // simulated one): uses that cannot be done without.
   std::vector<Enregistrement> depenses = Enregistrements("DEPENSES", foyer);
   for (const Enregistrement& e : Enregistrements("IMPOTS", foyer))
-    if (CopyFrom(e.cle, 10, 5) == "51001") depenses.push_back(e);
+    if (CopyFrom(e.cle, 10, 5) == "51001" || CopyFrom(e.cle, 10, 5) == "51005") depenses.push_back(e);
   if (!depenses.empty()) {
     r.Intitule("Dépenses", "");
     for (const Enregistrement& e : depenses)
       r.Actif(e, CopyFrom(e.cle, 10, 2) == "50" ? taux[6] : 0.0f, {0, 0, 0, 2});
+  }
+  // What the loans and debts cost a year until they end. Year 0 is the year
+  // to the work date: a loan's amount is what its schedule paid then, and
+  // its last year what the schedule pays in the year it ends (its in-fine
+  // capital with it); a debt repays its yearly amount until nothing is owed.
+  std::vector<std::pair<Enregistrement, int>> remboursements;
+  for (Enregistrement e : Enregistrements("EMPRUNTS", foyer)) {
+    const std::string rubrique = CopyFrom(e.cle, 10, 5);
+    if ((rubrique != "54001" && rubrique != "54002") || e.fin.empty()) continue;
+    const int annees = ConvertitEnEntier(e.fin) - annee;
+    if (annees <= 0) continue;
+    e.montant = static_cast<float>(PayeEmpruntAnneeProjection(e.cle, annee));
+    remboursements.push_back({e, annees});
+  }
+  for (Enregistrement e : Enregistrements("DETTES", foyer)) {
+    if (e.annuite <= 0 || e.montant <= 0) continue;
+    const int annees = static_cast<int>(std::ceil(e.montant / e.annuite - 1e-6));
+    e.montant = e.annuite;
+    remboursements.push_back({e, annees});
+  }
+  if (!remboursements.empty()) {
+    r.Intitule("Remboursements d'emprunts", "");
+    for (const auto& [e, annees] : remboursements) r.Actif(e, 0.0f, {0, 0, 0, 2}, annees);
   }
 }
 

@@ -389,7 +389,7 @@ TEST_F(SampleReadme, TheFiguresStatedAreThoseOfTheFixtures) {
     EXPECT_NEAR(calcule, vu, 0.5);
     ++figures[dossier];
   }
-  EXPECT_EQ(figures.size(), 6u);  // five dossiers and one simulation
+  EXPECT_EQ(figures.size(), 7u);  // six dossiers and one simulation
   for (const auto& [d, n] : figures) EXPECT_GE(n, 2) << d;
 }
 

@@ -246,22 +246,36 @@ TEST(SimuleResultatsSelVente, NoYearsNoRows) {
 TEST(SimuleResultatsSelApport, ContributionGainsByFifthsOrTaxedAtOnce) {
   struct Cas {
     uint8_t immediat;
+    const char* apport;
     float quotePart, revenuDisponible0;
+    const char* phrase;
   };
   // Gains 1 000 + 2 000 + 3 000 depreciable, 4 000 + 5 000 long-term, 600
-  // and 400 deducted when taxed at once: (9 000 - 1 000) x 30 %.
-  const Cas cas[] = {{0, 3000, 0}, {1, 1200, -2400}};
+  // and 400 deducted when taxed at once: (9 000 - 1 000) x 30 % = 2 400, and
+  // the company takes (1 000 + 2 000 + 3 000) / 5 = 1 200 a year. Spread:
+  // 15 000 / 5 = 3 000. The option exists for contributions from 1 January
+  // 1995 (loi 94-1163, art. 24): one made on 31 December 1994 spreads the
+  // whole gain though the box is ticked.
+  const Cas cas[] = {
+      {0, "20250101", 3000, 0, "L'imposition immédiate n'a pas été retenue."},
+      {1, "20250101", 1200, -2400, "L'apporteur a choisi cette option."},
+      {1, "19950101", 1200, -2400, "L'apporteur a choisi cette option."},
+      {1, "19941231", 3000, 0,
+       "L'option n'est ouverte qu'aux apports réalisés depuis le 1er janvier 1995."},
+      {0, "19941231", 3000, 0, "L'imposition immédiate n'a pas été retenue."},
+  };
   for (const Cas& c : cas) {
-    SCOPED_TRACE(int(c.immediat));
+    SCOPED_TRACE(std::to_string(c.immediat) + " " + c.apport);
     EnginsEtude engins;
     MoteursEtudeSel m = engins.Moteurs();
     m.Societe.TauxForfaitaireIR = 0.128;
     m.Societe.TauxCapital = {0.092, 0.005, 0.075};
     EtudeApportSel a;
-    RemplitEntete(a.Etude.Entete, "20250101");
+    RemplitEntete(a.Etude.Entete, c.apport);
     a.Etude.ValeurEconomique.Set(300000);
     a.Etude.FraisConstitution.Set(1500);
     a.Etude.ImpositionImmediateLT = c.immediat;
+    EXPECT_EQ(OptionImpositionImmediate(a.Etude), c.phrase);
     a.Etude.Report151Octies.Set("1");
     const float elements[][2] = {{30, 1000}, {33, 2000}, {34, 3000}, {40, 4000},
                                  {41, 5000}, {54, 600},  {55, 400}};

@@ -74,6 +74,53 @@ std::vector<std::vector<std::string>> Cellules(const std::string& code) {
   return r;
 }
 
+// The synthesis sets the two studies' own totals side by side, from the same
+// runs as its yearly chart, not the totals the entry screens stored with
+// each study (407 384 kept in the practice, 413 288 after the sale, 12 253
+// and 29 309 of reserves: figures of an older run). By hand, GARNIER:
+// - the practice kept, nine years of cash less tax, 43 424 + 44 238 +
+//   45 806 + 45 748 + 45 441 + 45 453 + 45 513 + 45 511 + 45 499 = 406 633;
+// - after the sale, her pay less its tax, 9 x 55 000 - (10 245 + 8 x
+//   10 183) = 495 000 - 91 709 = 403 288: the company's cash is negative
+//   every year (its loan's capital repaid out of it), so no vendor credit
+//   is repaid and no reserve is left (0);
+// - after the contribution, the same pay and tax (403 288), the company
+//   keeping its yearly profit after tax: 1 175 + 2 525 + 2 556 + 2 589 +
+//   2 622 + 2 656 + 2 689 + 2 724 + 2 759 = 22 295 of reserves;
+// - no period of activity stored: every pension 0.
+// Each is the figure the study's own assessment prints ("IW_SimSel10A").
+TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
+  PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
+  const auto vente = Cellules("IW_SIMSEL10A").at(0);
+  PrepareImpSelarl2("SIM_SEL3        010000051001", kJobSelarl);
+  const auto apport = Cellules("IW_SIMSEL10A").at(0);
+  PrepareImpSelarl3("SIM_SEL1        010000051001", kJobSelarl);
+  const auto s = Cellules("IW_SIMSEL1").at(0);
+  ASSERT_GE(s.size(), 16u);
+  struct Cellule {
+    size_t rang;
+    const char* valeur;
+    std::string etude;
+  };
+  const Cellule attendues[] = {
+      {0, "406633", vente[5]},   // the practice kept
+      {1, "0", ""},              // its pension
+      {2, "403288", vente[0]},   // the manager after the sale
+      {3, "0", ""},              // the sale's reserves
+      {11, "0", ""},             // the pension after the sale
+      {12, "403288", apport[0]}, // the manager after the contribution
+      {13, "22295", apport[3]},  // the contribution's reserves
+      {15, "0", ""},             // the pension after the contribution
+  };
+  for (const Cellule& c : attendues) {
+    SCOPED_TRACE(c.rang);
+    EXPECT_EQ(s[c.rang], c.valeur);
+    if (!c.etude.empty()) {
+      EXPECT_EQ(s[c.rang], c.etude);
+    }
+  }
+}
+
 // Both annexes of the sale print one figure of each year's contributions:
 // the results' tables (the practice's "IW_SimSel8A", cell 4, the company's
 // "IW_SimSel9A", cell 4) and the statements of the contributions ("8B",

@@ -546,7 +546,9 @@ TEST_F(MadelinRowsTest, TheWholeStudyOfAPersonAged40) {
             std::vector<std::string>{"IWTYPIMP|||IMPMADEL,1,O,O,O,O,O,O,O,O,O,O"});
   // A zero margin prints as an empty cell.
   EXPECT_EQ(Lignes(cle, "IWRETMADELI1")[2], "IWRETMADELI1|00003||R\xE9gime suppl\xE9mentaire, ");
-  EXPECT_EQ(Lignes(cle, "IWTOTMADELI1")[0], "IWTOTMADELI1|00001||Retraite,1,4,2500");
+  // The current contributions (4), then the legal limit (1), as the reports
+  // read the row.
+  EXPECT_EQ(Lignes(cle, "IWTOTMADELI1")[0], "IWTOTMADELI1|00001||Retraite,4,1,2500");
   const std::vector<std::string> incidence = Lignes(cle, "IWTABMADELI1");
   ASSERT_EQ(incidence.size(), 4u);
   EXPECT_EQ(incidence[3], "IWTABMADELI1|00004||2500,0.3000,15000,14250,750,1750");

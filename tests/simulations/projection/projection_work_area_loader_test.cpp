@@ -100,5 +100,31 @@ TEST_F(ZoneProjectionChargee, TheBudgetHoldsTheIncomesThenTheUsesOfMoney) {
   EXPECT_FLOAT_EQ(E(6).TauxFixe, 0);
 }
 
+// What the debts cost a year until nothing is owed: 9 600 repaid 4 800 a
+// year, two years; the IFI among the uses, its amount the simulated one of
+// each year of the study.
+TEST_F(ZoneProjectionChargee, TheBudgetCountsTheDebtsRepaymentsAndTheIFI) {
+  const std::string foyer = kFoyerProjection;
+  testing::AjouteRevenu(kClientProjection, "40001", "001", 60000);
+  testing::AjouteLigneCommune("DETTES", foyer + "2", "50002", "001", 4, 9600);
+  ASSERT_TRUE(LitEnregistrementExact("DETTES", "CODCLEF", foyer + "250002001"));
+  EcritReelItemHF("DETTES", 6, 4800);
+  HModifie("DETTES");
+  testing::AjouteLigneCommune("DETTES", foyer + "2", "50002", "002", 4, 1000);  // nothing repaid
+  testing::AjouteLigneCommune("IMPOTS", foyer + "3", "51005", "001", 4, 4763);
+
+  ChargeZoneProjectionBudget(kClientProjection);
+
+  ASSERT_EQ(ActifsProjection->NombreEntrees(), 6);
+  EXPECT_EQ(E(3).Intitule, "D\xE9penses");
+  EXPECT_EQ(E(4).CleBien, foyer + "351005001");
+  EXPECT_EQ(E(4).TauxAnnuels.size(), 12u);
+  EXPECT_EQ(E(5).Intitule, "Remboursements d'emprunts");
+  EXPECT_EQ(E(6).CleBien, foyer + "250002001");
+  EXPECT_FLOAT_EQ(E(6).ValeurActuelle, 4800);
+  EXPECT_EQ(E(6).TauxAnnuels, std::vector<float>(2, 0.0f));
+  EXPECT_FLOAT_EQ(E(6).PartsTerme[2], 100);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -31,13 +31,18 @@ const char kDividendesNets[] = "(*) Il s'agit des dividendes distribuables dimin
 
 void CorpsHolding::ImprimeTableCible(Tsimpression& s, int numero1, bool prime) {
   const bool quatre = !prime && option_ == "0";
-  const std::string t = quatre ? "/80/c" : "/100/c";
-  const std::string w = quatre ? "/10,20,20,30/c,c,c,c"
-                               : (prime ? "/10,20,20,20,20/c,c,c,c,c" : "/10,20,20,20,30/c,c,c,c,c");
+  // "Année k" in the body's font needs 15 mm on one line; the year alone
+  // under a smaller heading keeps to 10.
+  const int an = vh_.anneeEnClair ? 15 : 10;
+  const std::string a = std::to_string(an);
+  const std::string t = "/" + std::to_string((quatre ? 70 : 90) + an) + "/c";
+  const std::string w = "/" + a +
+                        (quatre ? ",20,20,30/c,c,c,c"
+                                : (prime ? ",20,20,20,20/c,c,c,c,c" : ",20,20,20,30/c,c,c,c,c"));
   // The premium's table narrows its last column under its headings, or
   // only under its rows.
   const std::string e =
-      prime && !vh_.entetesPrimeSurCorps ? std::string("/10,20,20,20,30/c,c,c,c,c") : w;
+      prime && !vh_.entetesPrimeSurCorps ? "/" + a + ",20,20,20,30/c,c,c,c,c" : w;
   s.NouveauTableau();
   s.FixePlacement(3);
   AjouteRangee(s, "THG" + t, {" "});
@@ -69,8 +74,12 @@ void CorpsHolding::ImprimeTableCible(Tsimpression& s, int numero1, bool prime) {
 
 void CorpsHolding::ImprimeTableHolding(Tsimpression& s, int numero1,
                                          const std::string& sousTitre, bool prime) {
+  // "Année 10" needs 15 mm on one line: the interest, the share of costs
+  // and the three taxes give it a millimetre each (15 mm still hold
+  // "9 999 999").
   const std::string w =
-      "/10,16,16,16,16,16,16,16,16,16,16,16/c,c,c,c,c,c,c,c,c,c,c,c";
+      vh_.anneeEnClair ? "/15,16,15,15,16,15,16,15,15,16,16,16/c,c,c,c,c,c,c,c,c,c,c,c"
+                       : "/10,16,16,16,16,16,16,16,16,16,16,16/c,c,c,c,c,c,c,c,c,c,c,c";
   s.NouveauTableau();
   s.FixePlacement(3);
   AjouteRangee(s, "THG/186/c", {" "});

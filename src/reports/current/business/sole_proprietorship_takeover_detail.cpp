@@ -189,12 +189,11 @@ void CorpsRepriseEI::ImprimeTableauCharges(Tsimpression& s,
         "Cette partie est comptabilisée autant dans le fiscal et dans le budgétaire."},
        {"(8) Charges sociales", "Se référer au tableau des charges sociales suivant."},
        {"(9) Total fiscal", total},
-       {"", " + CSG déductible + amortissement éléments corporels + amortissement éléments "
-            "corporels"},
+       {"", " + CSG déductible + amortissement éléments corporels"},
+       // The depreciation is no outflow: the loan's capital repaid stands
+       // in its place.
        {"(10) Total budgétaire", total},
-       {"", " + CSG déductible + amortissement éléments corporels + assurance emprunt + "
-            "amortissement + CSG non déductible"},
-       {"", " + CSG non déductible"}});
+       {"", " + CSG déductible + assurance emprunt + amortissement emprunt + CSG non déductible"}});
 }
 
 void CorpsRepriseEI::ImprimeTableauChargesSociales(Tsimpression& s) {

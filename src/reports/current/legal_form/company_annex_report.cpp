@@ -1,5 +1,6 @@
 #include "reports/current/legal_form/company_annex_report.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "calc/finance/corporate_tax.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* kNotesSociete1 = "/50,120/g,g";
 constexpr const char* kNotesSociete2 = "/35,150/g,g";
+// The producers' cell of the non-deductible CSG.
+constexpr int kCelluleCsgNonDeductible = 17;
 
 // A page break repeating the chapter's title, in the orientation given,
 // which the table's own breaks then keep.
@@ -93,15 +96,66 @@ void TableauResultats(Tsimpression& s, const VarianteAnnexeSociete& v,
   ClotureTableauAnnexe(s, total, bandes);
 }
 
+// The widths of the charges table's columns, in mm.
+std::vector<int> LargeursColonnes(const std::string& largeurs) {
+  const size_t debut = largeurs.find('/') + 1;
+  const std::string liste = largeurs.substr(debut, largeurs.find('/', debut) - debut);
+  std::vector<int> w;
+  for (size_t p = 0; p <= liste.size();) {
+    const size_t fin = std::min(liste.find(',', p), liste.size());
+    w.push_back(ConvertitEnEntier(SupprimeBlancs(liste.substr(p, fin - p), 3)));
+    p = fin + 1;
+  }
+  return w;
+}
+
+// A band row's descriptor with its cells laid over the columns they head:
+// the year, the common charges up to the first gap, the result's charges up
+// to the second, the cash's after it (the year and the common charges in
+// one cell when the band has five).
+std::string BandeSurColonnes(const std::string& bande, const VarianteAnnexeSociete& v) {
+  const std::vector<int> w = LargeursColonnes(v.largeurs2);
+  const std::vector<ColonneCumulSociete>& c = *v.colonnes2;
+  int parts[5] = {0, 0, 0, 0, 0};
+  int part = 0;
+  for (size_t i = 1; i < c.size() && i < w.size(); ++i) {
+    if (c[i].cellule == 0 && part < 4) {
+      parts[++part] += w[i];
+      ++part;
+    } else {
+      parts[part] += w[i];
+    }
+  }
+  const size_t debut = bande.find('/') + 1;
+  const size_t fin = bande.find('/', debut);
+  const bool cinq = std::count(bande.begin() + debut, bande.begin() + fin, ',') == 4;
+  std::string l = cinq ? std::to_string(w[0] + parts[0]) : std::to_string(w[0]) + "," +
+                                                               std::to_string(parts[0]);
+  for (int k = 1; k < 5; ++k) l += "," + std::to_string(parts[k]);
+  return bande.substr(0, debut) + l + bande.substr(fin);
+}
+
+// The non-deductible CSG is among the common charges, so in the operating
+// total too, when its column stands before the first gap.
+bool CsgNonDeductibleCommune(const VarianteAnnexeSociete& v) {
+  for (const ColonneCumulSociete& col : *v.colonnes2) {
+    if (col.cellule == 0) return false;
+    if (col.cellule == kCelluleCsgNonDeductible) return true;
+  }
+  return false;
+}
+
 void EnteteCumul(Tsimpression& s, const VarianteAnnexeSociete& v, const AspectAnnexeSociete& a,
                  bool bandes) {
   const std::vector<ColonneCumulSociete>& c = *v.colonnes2;
   s.NouveauTableau();
   s.FixePlacement(3);
   AjouteRangee(s, std::string("THG") + v.total2, {" "});
-  AjouteRangee(s, a.groupe2a, {"", "Charges communes", "", "Résultat", "", "Trésorerie"});
-  AjouteRangee(s, a.groupe2b, {"", "d'exploitation et de trésorerie", "", "d'exploitation", "", ""});
-  AjouteRangee(s, a.groupe2c, {""});
+  AjouteRangee(s, BandeSurColonnes(a.groupe2a, v),
+               {"", "Charges communes", "", "Résultat", "", "Trésorerie"});
+  AjouteRangee(s, BandeSurColonnes(a.groupe2b, v),
+               {"", "d'exploitation et de trésorerie", "", "d'exploitation", "", ""});
+  AjouteRangee(s, BandeSurColonnes(a.groupe2c, v), {""});
   const std::string e = a.entete2 + v.largeurs2;
   for (int ligne = 0; ligne < 3; ++ligne) {
     std::vector<std::string> t;
@@ -193,7 +247,9 @@ void ImprimeAnnexeSociete(LayoutReport& r, const VarianteAnnexeSociete& v) {
   AjouteRangee(s, "LB" + n2,
                {"(1) Charges sociales", "Se référer au tableau des charges sociales suivant."});
   AjouteRangee(s, "LB" + n2, {"(2) Exploitation total =", debut});
-  AjouteRangee(s, "LB" + n2, {"", v.amortissementNote});
+  AjouteRangee(s, "LB" + n2, {"", CsgNonDeductibleCommune(v)
+                                     ? "amortissement + CSG déductible + CSG non déductible."
+                                     : "amortissement + CSG déductible."});
   AjouteRangee(s, "LB" + n2, {"(3) Trésorerie total =", debut});
   AjouteRangee(s, "LB" + n2,
                {"", "amortissement + CSG déductible + Assurance emprunt + CSG non déductible."});

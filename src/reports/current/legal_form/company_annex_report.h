@@ -61,7 +61,6 @@ struct VarianteAnnexeSociete {
   const char* largeurs2 = "";
   const char* total2 = "";
   const std::vector<ColonneCumulSociete>* colonnes2 = nullptr;
-  const char* amortissementNote = "amortissement + CSG déductible.";
   TotauxSociaux totaux = TotauxSociaux::SiTrouves;
   const char* assietteFinale = "";
 };

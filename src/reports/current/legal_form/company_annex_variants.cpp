@@ -445,12 +445,10 @@ std::vector<VarianteAnnexeSociete> VariantesAnnexeSociete() {
   selV2.limitePaysage = 180;
   selV2.largeurs2 = kVenteBicLargeurs2;
   selV2.colonnes2 = &kCumulVenteCsg;
-  selV2.amortissementNote = "amortissement + CSG déductible + CSG non déductible.";
 
   VarianteAnnexeSociete sel2V2 = SocieteApportBnc("Timp_Sel2_V2");
   sel2V2.aspect = &apportEncadre;
   sel2V2.cumulCf = false;
-  sel2V2.amortissementNote = "amortissement + CSG déductible + CSG non déductible.";
 
   VarianteAnnexeSociete bicV2 = SocieteApportBic("Timp_Bic_V2");
   bicV2.aspect = &apportBic;

@@ -109,11 +109,11 @@ std::vector<std::pair<std::string, std::string>> NotesCumul(const VarianteAnnexe
       {"(8) Charges sociales", "Se référer au tableau des charges sociales suivant."},
       {"(9) Total fiscal",
        "= charge d'exploitation + charge social + cotisation Madelin + Intérêts d'emprunt "},
-      {" ", " + CSG déductible + amortissement élément corporel + amortissement élément corporel"},
+      {" ", " + CSG déductible + amortissement élément corporel"},
+      // The depreciation is no outflow: the budget total holds the loan's
+      // capital repaid ("Amort." of its part) in its place.
       {"(10) Total budgétaire", v.totalBudgetaire},
-      {" ",
-       " + CSG déductible + amortissement élément corporel + assurance emprunt + amortissement + "
-       "CSG non déductible"},
+      {" ", " + CSG déductible + assurance emprunt + amortissement emprunt + CSG non déductible"},
   };
 }
 

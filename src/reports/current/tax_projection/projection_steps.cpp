@@ -362,6 +362,9 @@ void CorpsProjection::ImprimeEvolutionGlobale() {
     for (int i = 0; i < n; ++i) t2.push_back(c[static_cast<size_t>(i)]);
     std::vector<std::vector<std::string>> rangs;
     while (bloc.LitLigneSuivanteBloc()) {
+      // A year's cells are its own: a group past its last year is empty,
+      // not the year before's.
+      c = CellulesBloc{};
       DecoupeLigneProjection(bloc.Ligne().texte, c, 15);
       std::vector<std::string> r;
       for (int i = 0; i < n + 4; ++i) r.push_back(CelluleProjection(c[static_cast<size_t>(i)]));

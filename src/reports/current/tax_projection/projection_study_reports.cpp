@@ -270,6 +270,9 @@ void CorpsProjection::ImprimeParametrageFlux() {
   for (const LigneTravail& l : LignesTravail(r0.CleInterfa, "IW_SIMPRJPAR")) {
     if (l.numero1 < 1 || l.numero2 < 1) continue;
     const auto b = static_cast<size_t>(l.numero1), r = static_cast<size_t>(l.numero2);
+    // An item past its last year has a label and no value: not the row
+    // read before's.
+    c = CellulesBloc{};
     DecoupeLigneProjection(l.texte, c, 15);
     if (blocs.size() < b) blocs.resize(b);
     if (blocs[b - 1].size() < r) blocs[b - 1].resize(r);

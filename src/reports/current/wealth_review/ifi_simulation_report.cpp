@@ -64,9 +64,11 @@ void CorpsParametresSimulationIfi(LayoutReport& r, const VarianteSimulationIfi& 
 
   // Amounts in the sentences are in the currency of the settings.
   const std::string devise = " " + DonneLibelleDevise(true);
-  s.EcritTexte("Actuellement l'assiette taxable soumise à l'I.F.I. est de : " +
-                   MontantFormatA(CellulesPremiereLigne(r.CleInterfa, kLigneSimIfiTotal)[4]) +
-                   devise + ". Elle se détaille de la façon suivante :",
+  // An empty base is told as 0, not as a blank before the currency.
+  std::string assiette = MontantFormatA(CellulesPremiereLigne(r.CleInterfa, kLigneSimIfiTotal)[4]);
+  if (SupprimeBlancs(assiette, 3).empty()) assiette = "0";
+  s.EcritTexte("Actuellement l'assiette taxable soumise à l'I.F.I. est de : " + assiette + devise +
+                   ". Elle se détaille de la façon suivante :",
                0, "", 0);
   r.NouvelleLigne();
   s.NouveauTableau();

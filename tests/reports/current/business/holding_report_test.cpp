@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/database/print_rows.h"
+#include "platform/text_encoding.h"
 #include "reports/current/business/holding_subsidiary_report.h"
 #include "reports/current/business/takeover_dump_fixture.h"
 
@@ -101,6 +102,35 @@ TEST_F(HoldingReport, TheCalculationOptionChoosesTheTargetTablesColumns) {
       }
     EXPECT_TRUE(trouve);
     EXPECT_EQ(Texte("distribution"), c.colonnes == 5);
+  }
+}
+
+// The integration's yearly tables print "Année" and "Année k" whole on one
+// line in their year column: "Année 7" in Calibri 9 takes about 10.7 mm
+// and the cell keeps 1 mm of margin on each side, more than the 10 mm the
+// column had (where the heading came out "Ann-" / "ée"). Every form of the
+// target table (four and five columns, the premium's) and the holding's.
+TEST_F(HoldingReport, TheYearColumnHoldsTheYearOnOneLine) {
+  const struct {
+    const char* nom;
+    std::vector<std::string> remplace;
+  } cas[] = {
+      {"four columns", {"IW_OPTION|00001||0,"}},
+      {"five columns", {"IW_OPTION|00001||1,"}},
+      {"with the premium",
+       {"IW_EMPRUNT|00001||200 000,7,4.00 %,100 000,8,6.00 %,6 000,12 345,9.00 %",
+        "IW_CPRIME|||O"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Lance("IMPSIMH1", LignesHolding(c.remplace));
+    const std::string pages = Pages();
+    EXPECT_EQ(pages.find("| Ann-\n"), std::string::npos);
+    EXPECT_NE(pages.find(Cp1252ToUtf8("| Année\n")), std::string::npos);
+    for (int k = 1; k <= 7; ++k)
+      EXPECT_NE(pages.find(Cp1252ToUtf8("| Année " + std::to_string(k) + "\n")),
+                std::string::npos)
+          << k;
   }
 }
 

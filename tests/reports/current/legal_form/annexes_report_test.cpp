@@ -166,6 +166,24 @@ TEST_F(Annexes, PracticeTablesTakeTheirCells) {
                                       "14.2025"}));
 }
 
+// The notes under the practice's charges name what each total holds. The
+// producers' fiscal total (cell 9) counts the depreciation of the tangible
+// items once; the budget total (cell 23) the cash that leaves: charges,
+// contributions, Madelin, interest, the loan's insurance and capital repaid
+// (the budget part's "Amort."), both CSG, no depreciation. GARNIER's
+// practice, 2025: 45 000 + 11 583 + 2 000 + 5 684 + 2 424 = 66 691.
+TEST_F(Annexes, PracticeNotesNameWhatTheTotalsHold) {
+  for (const ClasseAnnexes& c : {kVente, kVenteAncienne}) {
+    SCOPED_TRACE(c.classe);
+    Individuelle(c, AnneesIndividuelles(2025, 1) + ChargesSociales("IW_SIMSEL8B", 2025, 1));
+    EXPECT_TRUE(Contient(" + CSG déductible + amortissement élément corporel\n"));
+    EXPECT_TRUE(ContientTexteJoint(
+        " + CSG déductible + assurance emprunt + amortissement emprunt + CSG non déductible"));
+    EXPECT_FALSE(Contient("amortissement élément corporel + amortissement élément corporel"));
+    EXPECT_FALSE(Contient("élément corporel + assurance emprunt"));
+  }
+}
+
 // With the totals, the overall total stands under "Total" "géné."; without
 // them the sale study has no totals row, the contribution studies keep the
 // row they add before it.
@@ -343,6 +361,71 @@ TEST_F(Annexes, LongChargesTableBreaksAtItsLimit) {
     if (std::sscanf(l.c_str(), "%d %lf %lf", &page, &x, &y) != 3) continue;
     if (!Paysage(page) || l.find("| 20") == std::string::npos) continue;
     EXPECT_LT(y, 186.0) << l;
+  }
+}
+
+// The widths of a row descriptor's cells, in mm.
+std::vector<int> Largeurs(const std::string& descripteur) {
+  const size_t debut = descripteur.find('/') + 1;
+  std::istringstream liste(descripteur.substr(debut, descripteur.find('/', debut) - debut));
+  std::vector<int> w;
+  for (std::string x; std::getline(liste, x, ',');) w.push_back(std::atoi(x.c_str()));
+  return w;
+}
+
+// The charges table of the company, every class of both layouts: the
+// captions "Charges communes", "Résultat" and "Trésorerie" stand over the
+// columns they head, the 1 mm gaps between them over the gap columns; and
+// the note on the operating total lists the non-deductible CSG exactly when
+// its column stands among the common charges. The producers count it in
+// the operating total (cell 10: the manager's CSG and CRDS are the
+// company's charge, CGI art. 39-1-1°, added to her taxable pay, art. 62),
+// so the layouts that place it there say so; in the older BIC sale and the
+// contribution studies its column stood under the result's caption while
+// the note left it out.
+TEST_F(Annexes, ChargesCaptionsStandOverTheirColumns) {
+  for (const ClasseAnnexes& c : {kVente, kApport, kApportBic, kVenteBic, kVenteAncienne,
+                                 kApportAncien, kApportBicAncien, kVenteBicAncienne}) {
+    SCOPED_TRACE(c.classe);
+    Societe(c, AnneesSociete(2025, 2));
+    const testing::TraceEnregistree::Rangee* bande = nullptr;
+    const testing::TraceEnregistree::Rangee* haut = nullptr;
+    const testing::TraceEnregistree::Rangee* milieu = nullptr;
+    // The charges table's rows come after its caption.
+    for (const auto& l : trace.rangees) {
+      if (l.cellules.size() > 1 && l.cellules[1] == "Charges communes" && !bande) bande = &l;
+      if (!bande) continue;
+      if (l.cellules.size() > 12 && l.cellules[0].empty() && l.cellules[1] == "Charges" && !haut)
+        haut = &l;
+      if (l.cellules.size() > 12 && l.cellules[0] == "Année" && !milieu) milieu = &l;
+    }
+    ASSERT_TRUE(bande && haut && milieu);
+    const std::vector<int> w = Largeurs(milieu->descripteur);
+    const std::vector<int> b = Largeurs(bande->descripteur);
+    ASSERT_EQ(b.size(), 6u);
+    std::vector<size_t> ecarts;
+    for (size_t i = 0; i < w.size(); ++i)
+      if (w[i] == 1) ecarts.push_back(i);
+    ASSERT_EQ(ecarts.size(), 2u);
+    // Year | common charges | gap | result | gap | cash.
+    auto somme = [&](size_t de, size_t a) {
+      int t = 0;
+      for (size_t i = de; i < a; ++i) t += w[i];
+      return t;
+    };
+    EXPECT_EQ(b[0], w[0]);
+    EXPECT_EQ(b[1], somme(1, ecarts[0]));
+    EXPECT_EQ(b[2], 1);
+    EXPECT_EQ(b[3], somme(ecarts[0] + 1, ecarts[1]));
+    EXPECT_EQ(b[4], 1);
+    EXPECT_EQ(b[5], somme(ecarts[1] + 1, w.size()));
+    size_t csg = 0;
+    for (size_t i = 0; i < haut->cellules.size() && i < milieu->cellules.size(); ++i)
+      if (haut->cellules[i] == "CSG" && milieu->cellules[i] == "non") csg = i;
+    ASSERT_GT(csg, 0u);
+    const bool commune = csg < ecarts[0];
+    EXPECT_EQ(Contient("amortissement + CSG déductible + CSG non déductible."), commune);
+    EXPECT_EQ(Contient("amortissement + CSG déductible."), !commune);
   }
 }
 

@@ -282,6 +282,13 @@ class BudgetProjectionReport : public AssetProjectionReport {
     ChargeDump(lignes, "    14 = 1\n");
     Imprime<Timp_Budj_V2>("IMPPROJBUD", flags);
   }
+  // The cells of the data lines ("L1", "L2"), in drawing order.
+  std::vector<std::vector<std::string>> Rangs() const {
+    std::vector<std::vector<std::string>> r;
+    for (const auto& x : trace.rangees)
+      if (x.descripteur.rfind("L", 0) == 0) r.push_back(x.cellules);
+    return r;
+  }
 };
 
 TEST_F(BudgetProjectionReport, OutlineAndDividerFollowTheFlags) {
@@ -344,11 +351,21 @@ TEST_F(BudgetProjectionReport, SettingsPrintThreeYearsATableFromTheWorkYear) {
 TEST_F(BudgetProjectionReport, SettingsOfAMissingLineAreEmpty) {
   LanceBudget({"IW_SIMPRJPAR|1|1|A,1,1.00", "IW_SIMPRJPAR|1|2|B,2,2.00", "IW_SIMPRJPAR|2|1|A,3,3.00"},
               "IMPPROJBUD,1,N,N,N,N,N,O");
-  std::vector<std::vector<std::string>> rangs;
-  for (const auto& x : trace.rangees)
-    if (x.descripteur.rfind("L", 0) == 0) rangs.push_back(x.cellules);
-  EXPECT_EQ(rangs, (std::vector<std::vector<std::string>>{{"A", "1", "1.00", "3", "3.00"},
+  EXPECT_EQ(Rangs(), (std::vector<std::vector<std::string>>{{"A", "1", "1.00", "3", "3.00"},
                                                           {"B", "2", "2.00", "", ""}}));
+}
+
+// A loan past its last year keeps its label and has no value: its cells
+// are empty, not those of the line read before it.
+TEST_F(BudgetProjectionReport, SettingsOfAnItemPastItsLastYearAreEmpty) {
+  LanceBudget({"IW_SIMPRJPAR|1|1|IFI,4 763,2.00", "IW_SIMPRJPAR|1|2|Pr\xEAt,11 000,",
+               "IW_SIMPRJPAR|2|1|IFI,4 873,2.00", "IW_SIMPRJPAR|2|2|Pr\xEAt,"},
+              "IMPPROJBUD,1,N,N,N,N,N,O");
+  const std::vector<std::vector<std::string>> rangs = Rangs();
+  ASSERT_EQ(rangs.size(), 2u);
+  EXPECT_EQ(rangs[1][0], "Pr\xEAt");
+  EXPECT_EQ(rangs[1][3], "");
+  EXPECT_EQ(rangs[1][4], "");
 }
 
 TEST_F(BudgetProjectionReport, ListGroupsAndExpenseTypes) {

@@ -60,7 +60,10 @@ const ClasseAncienne kAnciennes[] = {{"Timp_Sel", "IMPSELARL", 17, 18},
                                      {"Timp_BicV", "IMPBICV", 17, 18}};
 
 // The company annex's descriptors of the older layout, each as the older
-// classes pass it.
+// classes pass it; but the contribution studies' caption rows laid over
+// their columns (the common charges 7 x 14 = 98 mm up to the first gap,
+// the result 28, the cash 42), where the older layout drew 84 / 28 / 56
+// and so put the non-deductible CSG under the result's caption.
 const char* const kDescripteursAnciens[] = {
     "(T)(G90)(AG8), (T)(G90)(AG8), (T)(G90)(AG8), (T)(G90)(AG8),(T)(G100)(AG8),"
     "(T)(G90)(AG8), (T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),"
@@ -145,15 +148,15 @@ const char* const kDescripteursAnciens[] = {
     " (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9),"
     " (L)(B0)(R9)",
     "(T)(G90)(AG8),(T)(G70)(AG9),(T)(G100)(AG7),(T)(G70)(AG9),(T)(G100)(AG7),"
-    "(T)(G70)(AG9)/14,84,1,28,1,56/c,c,c,c",
+    "(T)(G70)(AG9)/14,98,1,28,1,42/c,c,c,c",
     "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#)(T)(K)(RG9C#BLANC#),"
-    "(T)(K)(RG9C#BLANC#)/14,84,1,28,1,56/c,c,c,c",
+    "(T)(K)(RG9C#BLANC#)/14,98,1,28,1,42/c,c,c,c",
     "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#),"
-    "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#)/14,84,1,28,1,56/c,c,c,c",
-    "(T)(G90)(AG7),(T)(G100)(AG9),(T)(G90)(AG7),(T)(G100)(AG9),(T)(G90)(AG7)/98,"
-    "1,28,1,56/c,c,c,c,c",
-    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)(T)(K)(R9C#BLANC#)/98,"
-    "1,28,1,56/c,c,c,c,c",
+    "(T)(K)(RG9C#BLANC#),(T)(K)(RG9C#BLANC#)/14,98,1,28,1,42/c,c,c,c",
+    "(T)(G90)(AG7),(T)(G100)(AG9),(T)(G90)(AG7),(T)(G100)(AG9),(T)(G90)(AG7)/112,"
+    "1,28,1,42/c,c,c,c,c",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)(T)(K)(R9C#BLANC#)/112,"
+    "1,28,1,42/c,c,c,c,c",
     "(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8),"
     " (T)(G90)(AG8),(T)(G90)(AG8), (T)(G100)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),"
     "(T)(G100)(AG8),(T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8)",
