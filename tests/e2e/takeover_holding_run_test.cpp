@@ -30,14 +30,21 @@ TEST_F(TakeoverHoldingRun, TheHoldingAndTheShopPrintIntoOnePdf) {
   testing::VerifieNumerotation(testing::TextesDesPages(Pdf()));
   const std::string texte = testing::RunCommand("pdftotext -layout '" + Pdf() + "' -");
   // The holding: Lucie's 150 000 are 75 % of its 200 000 of equity, the
-  // buyers' columns adding to 100 %; then its return on equity. The shop:
-  // its 2025 row of the available budget, the fiscal result 26 438 of
-  // 320 000 of sales less 293 562 of charges; the calculation detail's
-  // social charges on the bases' total 464 629.
+  // buyers' columns adding to 100 %; then its return on equity. The shop,
+  // sold to the seller's daughter who commits to run it five years, a shop
+  // he bought in 1998: 300 000 less the 300 000 of the close-relative
+  // allowance leaves no duties, where the scale gave 3 % x 177 000 +
+  // 5 % x 100 000 = 10 310. Its 2025 row of the available budget: the fiscal
+  // result 36 748 of 320 000 of sales less 283 252 of charges (250 000 +
+  // 18 604 of contributions + 9 303 of interest + 5 345 of deductible CSG);
+  // the calculation detail's social charges on the bases' total, 58 000 +
+  // 60 000 + the first eight years' results (36 748 + 38 511 + 46 528 +
+  // 46 717 + 44 547 + 45 363 + 47 140 + 47 786) = 471 340.
   testing::TrouveDansLOrdre(
       texte, {"GARNIER Lucie", "75.0000 %", "150 000", "100.0000 %", "200 000", "Rentabilité",
-              "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "BUDGET DISPONIBLE", "2025", "320 000",
-              "293 562", "26 438", "Détail des calculs", "464 629"});
+              "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "732 ter",
+              "BUDGET DISPONIBLE", "2025", "320 000", "283 252", "36 748", "Détail des calculs",
+              "471 340"});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "calc/finance/rate_of_return.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -41,6 +42,14 @@ void AjouteFluxTxRdtInt(int periode, float montant) {
   TxRdtInt->Flux[periode] += montant;
 }
 
+namespace {
+float ValeurFinale(const RTxRdtInt& b, float r) {
+  float v = 0.0f;
+  for (int p = 1; p <= b.Nombre; ++p) v = (v + b.Flux[p]) * (1.0f + r);
+  return v;
+}
+}  // namespace
+
 float CalculeTxRdtInt(float cible) {
   if (!TxRdtInt) return 0.0f;
   RTxRdtInt& b = *TxRdtInt;
@@ -48,13 +57,19 @@ float CalculeTxRdtInt(float cible) {
   b.Trouve = false;
   float lo = b.Bas;
   float hi = b.Haut;
+  // A target the bounds do not strictly enclose has no rate. At -100 % every
+  // series is worth nothing: nothing left at term is no rate at all, not a
+  // rate a hair above -100 % that a money tolerance would accept.
+  if (hi - lo > b.Precision) {
+    const float vBas = ValeurFinale(b, lo), vHaut = ValeurFinale(b, hi);
+    if (!(std::min(vBas, vHaut) < cible && cible < std::max(vBas, vHaut))) return 0.0f;
+  }
   float r = 0.0f;
   bool trouve = false;
   bool bute = true;  // the search has not left the bounds yet
   while (hi - lo > b.Precision && !trouve) {
     r = (hi - lo) / 2.0f + lo;
-    float v = 0.0f;
-    for (int p = 1; p <= b.Nombre; ++p) v = (v + b.Flux[p]) * (1.0f + r);
+    const float v = ValeurFinale(b, r);
     if (std::fabs(cible - v) <= b.Tolerance) {
       trouve = true;
     } else if (v > cible) {

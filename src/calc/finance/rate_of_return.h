@@ -39,9 +39,10 @@ bool ParametreTxRdtInt(int nombre, float bas, float haut, float precision,
 // ignored.
 void AjouteFluxTxRdtInt(int periode, float montant);
 
-// The rate whose final value lies within the tolerance of the target. When
-// no rate of [Bas, Haut] reaches the target, the search ends against a bound:
-// that is no solution, and the result is 0 with Trouve false. A search that
+// The rate whose final value lies within the tolerance of the target. A
+// target outside the final values at Bas and Haut (a target of nothing, with
+// Bas at -100 %, among them) has no solution, and so has a search that ends
+// against a bound: the result is 0 with Trouve false. A search that
 // narrows to a rate strictly inside the bounds without meeting the tolerance
 // still found the rate to the precision asked (Trouve true).
 float CalculeTxRdtInt(float cible);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/text/dates.h"
+
 namespace velmora {
 
 namespace {
@@ -27,6 +29,33 @@ constexpr char kDebutBaremeDepuis2008[] = "20080806";
 
 constexpr double kTauxAvant2008 = 0.05;
 
+constexpr double kAbattementProche = 300000;
+constexpr char kDebutAbattementProche[] = "20080806";
+
+std::string MotifRefus(const ConditionsCessionProche& c) {
+  if (c.date < kDebutAbattementProche) return "cession antérieure au 6 août 2008";
+  if (c.lien == LienAcquereur::Aucun)
+    return "acquéreur ni proche du cédant ni salarié depuis deux ans";
+  if (!c.acquisitionFonds.empty()) {
+    std::string deuxAns;
+    AjouteAnnees(c.acquisitionFonds, 2, deuxAns);
+    if (deuxAns.empty() || c.date <= deuxAns) return "fonds acheté depuis deux ans au plus";
+  }
+  if (!c.engagementCinqAns) return "sans engagement de poursuivre l'exploitation cinq ans";
+  return {};
+}
+
+const char* LibelleLien(LienAcquereur l) {
+  switch (l) {
+    case LienAcquereur::Conjoint: return "conjoint ou partenaire du cédant";
+    case LienAcquereur::Descendant: return "descendant du cédant";
+    case LienAcquereur::FrereSoeur: return "frère ou soeur du cédant";
+    case LienAcquereur::Salarie: return "salarié de l'entreprise";
+    case LienAcquereur::Aucun: break;
+  }
+  return "";
+}
+
 }  // namespace
 
 double GoodwillTransferDuty(const std::string& date, double prix) {
@@ -39,6 +68,21 @@ double GoodwillTransferDuty(const std::string& date, double prix) {
     bas = t.Plafond;
   }
   return droits;
+}
+
+DroitsCessionProche DroitsCessionFondsProche(const ConditionsCessionProche& c) {
+  DroitsCessionProche r;
+  const std::string motif = MotifRefus(c);
+  if (!motif.empty()) {
+    r.droits = GoodwillTransferDuty(c.date, c.prix);
+    r.mention = "Abattement de 300 000 € non appliqué (CGI art. 732 ter) : " + motif;
+    return r;
+  }
+  r.abattement = true;
+  r.droits = GoodwillTransferDuty(c.date, std::max(0.0, c.prix - kAbattementProche));
+  r.mention = std::string("Abattement de 300 000 € appliqué (CGI art. 732 ter) : acquéreur ") +
+              LibelleLien(c.lien) + " qui s'engage à poursuivre l'exploitation cinq ans";
+  return r;
 }
 
 }  // namespace velmora

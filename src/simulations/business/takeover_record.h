@@ -64,8 +64,12 @@ inline constexpr size_t CleContrat = 3777,        // text[28]
     Soulte = 3994;                                // text[1]
 }  // namespace sim_repr
 
-// A sole proprietorship taxed as BIC taken over.
+// A sole proprietorship taxed as BIC taken over. The buyer's tie (byte: 0 none,
+// 1 spouse or partner, 2 descendant, 3 brother or sister, 4 employee of two
+// years), the date the seller bought the business (blank: he created it) and
+// the buyer's five-year commitment ("O") decide the close-relative allowance.
 namespace sim_repr_ei {
+inline constexpr size_t LienAcquereur = 32, AcquisitionFonds = 33, EngagementCinqAns = 42;
 inline constexpr size_t Libelle = 45, Etape = 96, CodProf = 98, ProfessionCharges = 104,
                         RevenuN1 = 113, RevenuN2 = 117, TauxMarginal = 121, AdhesionCGA = 125,
                         DroitsEnregistrement = 127, ValeurEntreprise = 131,

@@ -86,6 +86,18 @@ int NombreAnneesRepriseEI(const RSimReprEI& e) {
   return n;
 }
 
+DroitsCessionProche DroitsRepriseEI(const RSimReprEI& e) {
+  ConditionsCessionProche c;
+  c.date = FormateEntier(AnneeTravailReprise(), 4) + "0101";
+  c.prix = SimpleReprEI(e, sim_repr_ei::ValeurEntreprise);
+  c.lien = static_cast<LienAcquereur>(std::min<int>(e.Nombre<uint8_t>(sim_repr_ei::LienAcquereur), 4));
+  c.acquisitionFonds = SupprimeBlancs(e.Texte(sim_repr_ei::AcquisitionFonds, 8), 3);
+  c.engagementCinqAns = e.Texte(sim_repr_ei::EngagementCinqAns, 1) == "O";
+  DroitsCessionProche d = DroitsCessionFondsProche(c);
+  if (!d.abattement) d.droits = SimpleReprEI(e, sim_repr_ei::DroitsEnregistrement);
+  return d;
+}
+
 RChargesSociales ChargesSocialesRepriseEI(const RSimReprEI& e) {
   RChargesSociales r{};
   const float madelin = SimpleReprEI(e, sim_repr_ei::Madelin(0));
@@ -116,7 +128,7 @@ ResultatsRepriseEI CalculeResultatsRepriseEI(const RSimReprEI& e,
     l.CotisationsMadelin = SimpleReprEI(e, sim_repr_ei::Madelin(i));
   }
   if (n == 0) return res;
-  res.Annees[0].ChargesExploitation += SimpleReprEI(e, sim_repr_ei::DroitsEnregistrement);
+  res.Annees[0].ChargesExploitation += static_cast<float>(DroitsRepriseEI(e).droits);
   BNC_Entree entree;
   entree.CodeClient = e.Texte(18, 9);
   entree.AdherentAGA = e.Nombre<int16_t>(sim_repr_ei::AdhesionCGA) == 2;
@@ -149,7 +161,8 @@ void EcritParametresSimEI(const std::string& cleSimulation, const std::string& c
   if (t == nullptr || !t->entrepriseIndividuelle) return;
   const RSimReprEI& e = t->etudeEI;
   const double valeur = SimpleReprEI(e, sim_repr_ei::ValeurEntreprise);
-  const double droits = SimpleReprEI(e, sim_repr_ei::DroitsEnregistrement);
+  const DroitsCessionProche cession = DroitsRepriseEI(e);
+  const double droits = cession.droits;
   EcritLigneReprise(cle, kLigneRepr, 1, 0,
                     {FormateDate(DonneDateDuJour(0), false), CelluleA(SimpleReprEI(e, sim_repr_ei::RevenuN2), 6, 2),
                      CelluleA(SimpleReprEI(e, sim_repr_ei::RevenuN1), 6, 2),
@@ -163,6 +176,8 @@ void EcritParametresSimEI(const std::string& cleSimulation, const std::string& c
                      CelluleMDevise(droits),
                      e.Nombre<int16_t>(sim_repr_ei::AdhesionCGA) == 2 ? "est" : "n'est pas",
                      CelluleMDevise(valeur + droits), ""});
+  // Its own row: the parameters' row has no room left for a sentence.
+  EcritLigneInterfa(cle, kLigneRepr, 4, 0, cession.mention);
   reprise_ei::EcritEcheancier(cle, e);
 }
 

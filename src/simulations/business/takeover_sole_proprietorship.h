@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "simulations/business/goodwill_transfer_duty.h"
 #include "simulations/business/practice_results.h"
 #include "simulations/business/social_charges_record.h"
 #include "simulations/business/takeover_record.h"
@@ -21,6 +22,11 @@ struct ResultatsRepriseEI {
   // Each year's social-charges record as the engine left it.
   std::vector<RChargesSociales> Cotisations;
 };
+
+// The purchase's registration duties: the stored ones, or the scale after the
+// close-relative allowance when its conditions hold; the deed is dated the
+// loan's start.
+DroitsCessionProche DroitsRepriseEI(const RSimReprEI& etude);
 
 // The social-charges record of the study's first year, as the engine gets it.
 RChargesSociales ChargesSocialesRepriseEI(const RSimReprEI& etude);

@@ -15,7 +15,7 @@ namespace velmora {
 
 namespace {
 
-constexpr float kPrecisionRendementNLMP = 0.0001f;
+constexpr float kPrecisionRendementNLMP = 0.00001f;
 
 // The study's three balance rows; the other codes of the family's row set
 // are not written by this study.
@@ -104,7 +104,7 @@ void CalculeRendementNLMP(CalculNLMP& calcul, RSimNLMP& e, const EmpruntsCalculN
   const std::vector<double> o = ApportsPersonnelsNLMP(e, EmpruntsOuAucunNLMP(p));
   const int duree = calcul.Duree();
   AlloueTxRdtInt();
-  ParametreTxRdtInt(duree + 1, -1, 1, kPrecisionRendementNLMP, 1000);
+  ParametreTxRdtInt(duree + 1, -1, 1, kPrecisionRendementNLMP, 0);
   const std::string fin = MoisFinNBIC(e);
   const int y0 = AnneeAcquisitionNBIC(e);
   for (int r = 1; r <= duree + 2; ++r) {

@@ -117,7 +117,7 @@ void CalculeRendementNBIC(CalculNBIC& calcul, RSimNLMP& e, const EmpruntsCalculN
     EnvoieCommandeWD(kMessageEmpruntSuperieurNBIC);
 
   AlloueTxRdtInt();
-  ParametreTxRdtInt(duree + 1, -1, 1, 0.000001f, 1000);
+  ParametreTxRdtInt(duree + 1, -1, 1, 0.000001f, 0);
   const std::string fin = MoisFinNBIC(e);
   const int y0 = AnneeAcquisitionNBIC(e);
   const int anneeTVA = AnneeDateNBIC(e.DateTVA.Get());

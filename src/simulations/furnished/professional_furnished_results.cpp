@@ -71,7 +71,7 @@ void CalculeRendementLMP(CalculLMP& c, const RSimLMP& e, const RSimLMPEmprunt em
     }
   }
   AlloueTxRdtInt();
-  ParametreTxRdtInt(d + 2, -1, 1, 0.00001f, 1000);
+  ParametreTxRdtInt(d + 2, -1, 1, 0.00001f, 0);
   if (apports[static_cast<size_t>(d) + 2] < kSeuilIncoherenceLMP) EnvoieCommandeWD(kMessageIncoherenceEmpruntsLMP);
 
   for (int y = 1; y <= d + 2; ++y) {

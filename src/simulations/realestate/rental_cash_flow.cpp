@@ -17,7 +17,7 @@ namespace {
 constexpr float kBorneBasseTaux = -1;
 constexpr float kBorneHauteTaux = 1;
 constexpr float kPrecisionTaux = 0.00001f;
-constexpr float kToleranceTaux = 1000;
+constexpr float kToleranceTaux = 0;
 
 int Annee(const std::string& date) { return ConvertitEnEntier(CopyFrom(date, 1, 4)); }
 

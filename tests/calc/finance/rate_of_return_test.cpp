@@ -59,6 +59,35 @@ TEST_F(BlocTxRdtInt, ReportsNoSolutionInsteadOfARateNearABound) {
   EXPECT_TRUE(TxRdtIntTrouve());
 }
 
+// At -100 % any series is worth nothing at term, so a study that leaves
+// nothing at term would meet its target only there: no rate, whether the
+// search stops on a money tolerance (1 000 euros was reached a hair above
+// -100 %, at -99.22 %) or on the rate alone. A target of 10 on 100 000 paid
+// two periods before the term is a true rate: sqrt(10 / 100 000) - 1 = -99 %.
+TEST_F(BlocTxRdtInt, NothingAtTermHasNoRate) {
+  struct Cas {
+    float tolerance;
+    float flux1, flux2;
+    float cible;
+    bool trouve;
+    double taux;
+  };
+  const Cas cas[] = {
+      {1000, 60000, 40000, 0, false, 0},
+      {0, 60000, 40000, 0, false, 0},
+      {0, 100000, 0, 10, true, -0.99},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.tolerance) + " " + std::to_string(c.cible));
+    AlloueTxRdtInt();
+    ParametreTxRdtInt(2, -1, 1, 0.00001f, c.tolerance);
+    AjouteFluxTxRdtInt(1, c.flux1);
+    AjouteFluxTxRdtInt(2, c.flux2);
+    EXPECT_NEAR(CalculeTxRdtInt(c.cible), c.taux, 0.0001);
+    EXPECT_EQ(TxRdtIntTrouve(), c.trouve);
+  }
+}
+
 TEST_F(BlocTxRdtInt, ABracketedRootFoundToThePrecisionIsARate) {
   // A tolerance too tight to be met: the search still narrows to the root.
   ParametreTxRdtInt(1, 0, 1, 0.001f, 0.0f);

@@ -34,6 +34,47 @@ TEST(GoodwillTransferDuty, StateScaleWithLocalAdditionsFromAugust2008) {
   }
 }
 
+// CGI art. 732 ter (law of 4 August 2008, sales from 6 August 2008): 300 000
+// off the price of a business sold to a spouse, partner, descendant, brother
+// or sister, or an employee of two years, when a business the seller bought
+// was held more than two years and the buyer commits to run it five; the rest
+// by the scale. 300 000 on 1 January 2025: nothing; 450 000: 150 000 by the
+// scale, 3 % x (150 000 - 23 000) = 3 810; the whole 450 000 is
+// 3 % x 177 000 + 5 % x 250 000 = 17 810. Each case misses one condition.
+TEST(DroitsCessionFondsProche, AllowanceWhenEveryConditionHolds) {
+  using L = LienAcquereur;
+  struct Cas {
+    const char* date;
+    double prix;
+    L lien;
+    const char* acquisition;
+    bool engagement;
+    double droits;
+    const char* motif;  // empty: the allowance applies
+  };
+  const Cas cas[] = {
+      {"20250101", 300000, L::Descendant, "19980901", true, 0, ""},
+      {"20250101", 450000, L::Salarie, "", true, 3810, ""},
+      {"20250101", 450000, L::Conjoint, "20221231", true, 3810, ""},
+      {"20080806", 450000, L::FrereSoeur, "", true, 3810, ""},
+      {"20250101", 450000, L::Aucun, "", true, 17810, "ni proche"},
+      // Bought on 1 January 2023: held exactly two years, not more.
+      {"20250101", 450000, L::Descendant, "20230101", true, 17810, "deux ans au plus"},
+      {"20250101", 450000, L::Descendant, "", false, 17810, "cinq ans"},
+      // Before the law: 5 % above 23 000 on the whole price.
+      {"20080805", 450000, L::Descendant, "", true, 0.05 * 427000, "antérieure"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.prix));
+    const DroitsCessionProche d =
+        DroitsCessionFondsProche({c.date, c.prix, c.lien, c.acquisition, c.engagement});
+    EXPECT_NEAR(d.droits, c.droits, 0.001);
+    EXPECT_EQ(d.abattement, std::string(c.motif).empty());
+    EXPECT_NE(d.mention.find(d.abattement ? "appliqué" : c.motif), std::string::npos) << d.mention;
+    EXPECT_EQ(d.mention.find(','), std::string::npos) << "the mention is one cell";
+  }
+}
+
 // CGI art. 151 septies: a business run five years or more is exempt whole
 // under the lower threshold of its receipts, not at all above the upper one,
 // in a straight line between: services 90 000 / 126 000, sales 250 000 /

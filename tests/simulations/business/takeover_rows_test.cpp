@@ -242,6 +242,11 @@ TEST_F(TakeoverRows, SoleProprietorshipLoanScheduleAndTenYears) {
   EXPECT_EQ(Lignes("IW_SIMSEL8A").size(), 10u);
   EXPECT_EQ(Lignes("IW_SIMSEL8B").size(), 10u);
   EXPECT_EQ(Lignes("IW_SIMSEL8C|00011").size(), 1u);
+  // No tie to the seller entered: the duties stay those stored, and the
+  // parameters say which condition of the allowance is missing.
+  EXPECT_EQ(Lignes("IW_SIMREPR|00004").at(0).substr(std::strlen("IW_SIMREPR|00004||")),
+            "Abattement de 300 000 € non appliqué (CGI art. 732 ter) : acquéreur ni proche du "
+            "cédant ni salarié depuis deux ans");
 }
 
 }  // namespace
@@ -294,9 +299,54 @@ TEST_F(TakeoverSample, TheReadmesFigures) {
   EXPECT_NE(Texte("IW_SIMREPRF|00004|00033|"), "<absent>");
   EXPECT_EQ(Texte("IW_SIMREPRF|00004|00034|"), "<absent>");
   PrepareImpSimEI("REPREN2         010000051001", kJobReprise);
-  EXPECT_NE(Texte("IW_SIMREPR|00001||").find("10 310"), std::string::npos);
+  EXPECT_NE(Texte("IW_SIMREPR|00001||").find("300 000"), std::string::npos);
   EXPECT_NE(Texte("IW_SIMRESU|00010||"), "<absent>");
   EXPECT_EQ(Texte("IW_SIMRESU|00011||"), "<absent>");
+}
+
+// Lucie buys her father's shop for 300 000 on 1 January 2025; he bought it on
+// 1 September 1998 (held more than two years) and she commits to run it five
+// years: CGI art. 732 ter takes 300 000 off the price, so the scale bears on
+// nothing and the 10 310 the screens stored (3 % x 177 000 + 5 % x 100 000)
+// are not paid. The first year's charges lose them: 250 000 + 18 604 of
+// contributions + 9 303 of interest + 5 345 of deductible CSG = 283 252
+// (293 562 - 10 310), and the result is 320 000 - 283 252 = 36 748. The
+// detail's total of the bases is 58 000 (N-2) + 60 000 (N-1) + the results
+// of the first eight years, each year's base being the result two years
+// before.
+TEST_F(TakeoverSample, TheShopSoldToTheSellersDaughterBearsNoDuties) {
+  const auto cellules = [](const std::string& ligne) {
+    std::vector<std::string> c(1);
+    for (char ch : ligne) {
+      if (ch == ',') c.emplace_back();
+      else c.back().push_back(ch);
+    }
+    return c;
+  };
+  const auto nombre = [](const std::string& cellule) {
+    std::string chiffres;
+    for (char ch : cellule)
+      if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.') chiffres.push_back(ch);
+    return std::stod(chiffres.empty() ? "0" : chiffres);
+  };
+  PrepareImpSimEI("REPREN2         010000051001", kJobReprise);
+  const auto parametres = cellules(Texte("IW_SIMREPR|00001||"));
+  ASSERT_EQ(parametres.size(), 16u);
+  EXPECT_EQ(SupprimeBlancs(parametres[12], 3), "") << "no duties";
+  EXPECT_EQ(nombre(parametres[14]), 300000) << "price and duties";
+  EXPECT_EQ(Texte("IW_SIMREPR|00004||"),
+            "Abattement de 300 000 € appliqué (CGI art. 732 ter) : acquéreur descendant du cédant "
+            "qui s'engage à poursuivre l'exploitation cinq ans");
+  const auto cellule = [&](const std::string& prefixe, size_t n) {
+    const std::vector<std::string> c = cellules(Texte(prefixe));
+    EXPECT_LT(n, c.size()) << prefixe;
+    return n < c.size() ? nombre(c[n]) : -1.0;
+  };
+  EXPECT_EQ(cellule("IW_SIMSEL8A|||", 8), 283252);
+  EXPECT_NEAR(cellule("IW_SIMRESU|00001||", 3), 36748, 0.5);
+  double bases = 58000 + 60000;
+  for (int e = 1; e <= 8; ++e) bases += cellule("IW_SIMRESU|" + FormateEntier(e, 5) + "||", 3);
+  EXPECT_NEAR(cellule("IW_SIMSEL8C|00011||", 0), bases, 1);
 }
 
 }  // namespace

@@ -195,6 +195,32 @@ TEST(CalculeTresorerieOperation, ALongStudyWithLargeFlowsHasItsRateToTheBasisPoi
   }
 }
 
+// On small flows a money tolerance is basis points of rate: 20 000 paid in
+// year 1 and worth 20 000 x 1.03^2 = 21 218 two periods later is 3 %, where
+// stopping within 1 000 euros of the value ended the search at 3.125 %
+// (20 000 x 1.03125^2 = 21 269.53). A study that leaves nothing at term has
+// no rate at all, not one a hair above -100 %.
+TEST(CalculeTresorerieOperation, TheRateIsFoundToTheBasisPointOrNotAtAll) {
+  struct Cas {
+    const char* nom;
+    double valeurFinale;
+    bool trouve;
+    double taux;
+  };
+  const Cas cas[] = {
+      {"a small study", 21218, true, 0.03},
+      {"nothing at term", 0, false, 0},
+  };
+  for (const Cas& c : cas) {
+    RSimAcquisImmoNv e = Etude(1, "20240101", "20240101", 20000, 0);
+    e.VALFIN.Set(static_cast<float>(c.valeurFinale));
+    CalculEtudeLocative calcul(e, nullptr);
+    const TresorerieEtude t = CalculeTresorerieOperation(calcul, Pret(0, "20240101"), nullptr);
+    EXPECT_EQ(t.TauxTrouve, c.trouve) << c.nom;
+    EXPECT_NEAR(calcul.Etude.TauxRendementInterne.Get(), c.taux, 0.0001) << c.nom;
+  }
+}
+
 TEST(CalculeEcheancesEmprunt, LabelsTheMonthsFromTheOneAfterTheRelease) {
   Emprunts p = Pret(180000, "20240401");
   p[0].NBECHEMP.Set(240);

@@ -115,6 +115,8 @@ void CorpsRepriseEI::ImprimeInformationsGenerales() {
     AjouteRangee(s, "LB" + w, {"Les droits d'enregistrement", " : ", c[12]});
     AjouteRangee(s, "(L)(G100)(T9),(L)(G100)(T9),(L)(G100)(TG9)(1H),(L)(G100)(T9)" + w,
                  {"Total", " : ", c[14]});
+    const LigneAffaires abattement = Lignes().Ligne(kLigneRepr, 4);
+    if (abattement.trouvee) AjouteRangee(s, "LB/125/g", {abattement.cellules[0]});
     AjouteRangee(s, "LB" + w, {" "});
     AjouteRangee(s, "LB" + w, {"Financement personnel", " : ", c[6]});
     AjouteRangee(s, "LB" + w, {"Capital emprunté", " : ", c[7]});

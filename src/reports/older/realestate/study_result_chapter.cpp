@@ -72,8 +72,10 @@ void EtudeImmobiliereAncienne::ImprimeBilan() {
   v.lignesAvantDepenses = b.lignesAvantDepenses;
   v.depensesPositives = meuble;
   ImprimeCamembertsBilan(*this, s, r, d, v);
-  if (b.conclusion == ConclusionBilanAncienne::Fonciere && recettes > 0) {
-    const double rendement = ReelEtude(LigneEtude(b.codeResultat, 1)[3]);
+  const double rendement = ReelEtude(LigneEtude(b.codeResultat, 1)[3]);
+  // A study with nothing at term has no rate: its row carries 0.
+  if (b.conclusion == ConclusionBilanAncienne::Fonciere && recettes > 0 && rendement > 0 &&
+      rendement < 100) {
     s.AppliqueStyle("TEXTE6");
     s.EcritTexte("Le taux de rendement interne est de " + FormateReel(0, 2, rendement) + "%", 0, "", 0);
   }

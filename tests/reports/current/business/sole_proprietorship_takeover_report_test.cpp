@@ -38,13 +38,21 @@ TEST_F(SoleProprietorshipTakeoverReport, GarnierShopAgainstGoldens) {
   EXPECT_TRUE(Rangee({"Rémunération de 2023", " :    58 000 €"}));
   EXPECT_TRUE(Rangee({"Rémunération de 2024", " :    60 000 €"}));
   EXPECT_TRUE(Rangee({"La personne est membre du centre de gestion agréé"}));
-  EXPECT_TRUE(Rangee({"Total", " : ", "310 310 €"}));
-  EXPECT_TRUE(Rangee({"2025", " 320 000", " 293 562", " 26 438", " 4 224", " 7 931", "- 3 707"}));
+  // Sold to the seller's daughter who commits to run it: the allowance of
+  // 300 000 leaves no duties on the price of 300 000, and says so.
+  EXPECT_TRUE(Rangee({"Total", " : ", "300 000 €"}));
+  EXPECT_TRUE(Rangee({"Abattement de 300 000 € appliqué (CGI art. 732 ter) : acquéreur descendant "
+                      "du cédant qui s'engage à poursuivre l'exploitation cinq ans"}));
+  // 2025: 320 000 of sales less 250 000 + 18 604 + 9 303 + 5 345 = 283 252
+  // of charges, 36 748 of profit; available 36 748 - 2 280 of
+  // non-deductible CSG - 19 934 of capital = 14 534; tax 30 % = 11 024;
+  // 3 510 left.
+  EXPECT_TRUE(Rangee({"2025", " 320 000", " 283 252", " 36 748", " 14 534", " 11 024", " 3 510"}));
   // Interest, amortisation and the repayments' total under their columns;
   // no insurance.
   EXPECT_TRUE(Rangee({"", "52 372", "239 999", "", "", "292 374"}));
   EXPECT_TRUE(Rangee({"", "", "trimestriel", "amortmt", "", "trimestriel", "payés", "restant dû"}));
-  EXPECT_TRUE(Rangee({"", "464 629"}));
+  EXPECT_TRUE(Rangee({"", "471 340"}));
   EXPECT_TRUE(Texte("Le budget disponible a été calculé"));
   const std::string cle = std::string(testing::kGoldenReprise) + "garnier_takeover_shop.";
   testing::CompareAvecGolden(cle + "pages.txt", Pages());

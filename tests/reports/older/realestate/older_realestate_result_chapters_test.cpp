@@ -326,6 +326,23 @@ std::string Bilan(const std::string& famille, const std::vector<std::pair<std::s
   return r + rangee(famille + (np ? "BIL" : "BILA"), 1, resultat);
 }
 
+// The property-income study states its rate after the chart, and none for
+// a study that leaves nothing at term: its row carries 0, no rate.
+TEST_F(OlderResultChapters, ThePropertyIncomeStudyStatesARateOnlyWhenItHasOne) {
+  const struct {
+    const char* resultat;
+    bool taux;
+  } cas[] = {{"-98280, , ,0.00", false}, {"1000,150000, ,4.25", true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.resultat);
+    Etude<Timp_SimAcquisImmoRF>("IMPVELMORRF",
+                                Bilan("IWVELMOR", {{"Loyers", 6000}}, {{"Charges", 5000}}, c.resultat),
+                                "IMPVELMORRF,1,N,N,N,N,N,O");
+    EXPECT_EQ(ContientTexteJoint("Le taux de rendement interne est de "), c.taux);
+    if (c.taux) EXPECT_TRUE(ContientTexteJoint("Le taux de rendement interne est de 4.25%"));
+  }
+}
+
 TEST_F(OlderResultChapters, StudyResultChartsByReceiptsAndExpenses) {
   struct Cas {
     std::vector<std::pair<std::string, int>> recettes, depenses;

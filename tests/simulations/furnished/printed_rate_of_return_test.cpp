@@ -1,0 +1,93 @@
+// The rate of return each stored study prints against the flows it prints:
+// the rate that compounds the year flows of its cash-flow table (paid at the
+// start of their year, the signs turned: what the investor puts in) to its
+// value at term, solved here in double precision by halving [-0.99, 1] two
+// hundred times. The printed flows are whole euros, which moves the rate by
+// far less than the half basis point the printed two decimals allow.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+std::vector<std::string> Cellules(const std::string& ligne) {
+  std::vector<std::string> c;
+  std::stringstream s(ligne.substr(ligne.find("||") + 2));
+  for (std::string cellule; std::getline(s, cellule, ',');) c.push_back(cellule);
+  return c;
+}
+
+double Nombre(const std::string& cellule) {
+  std::string chiffres;
+  for (char ch : cellule)
+    if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.') chiffres.push_back(ch);
+  return chiffres.empty() ? 0 : std::stod(chiffres);
+}
+
+// The rows of a dump whose code is `code`, in file order.
+std::vector<std::vector<std::string>> Lignes(const std::string& fichier, const std::string& code) {
+  std::ifstream f(std::string(VELMORA_SOURCE_DIR) + "/tests/simulations/" + fichier,
+                  std::ios::binary);
+  std::vector<std::vector<std::string>> r;
+  for (std::string l; std::getline(f, l);)
+    if (l.rfind(code + "|", 0) == 0) r.push_back(Cellules(l));
+  return r;
+}
+
+double Taux(const std::vector<double>& flux, double cible) {
+  const auto valeur = [&](double taux) {
+    double v = 0;
+    for (double f : flux) v = (v + f) * (1 + taux);
+    return v;
+  };
+  double bas = -0.99, haut = 1;
+  for (int i = 0; i < 200; ++i) {
+    const double milieu = (bas + haut) / 2;
+    (valeur(milieu) > cible ? haut : bas) = milieu;
+  }
+  return (bas + haut) / 2;
+}
+
+TEST(PrintedRateOfReturn, EachStudysRateCompoundsItsPrintedFlowsToItsValueAtTerm) {
+  struct Cas {
+    const char* fichier;
+    const char* flux;   // cash-flow rows, their last cell the year's net flow
+    size_t annees;      // the years the rate runs over
+    const char* bilan;  // the balance row: value at term in cell 1, rate in the last
+    bool revalorise;    // the value compounded one more year by the rate of cell 2
+    const char* taux;
+  };
+  // BERNARD's professional letting: 22 years to a value of 404 057: 8.60 %
+  // (8.59 when a final value within 1 000 euros stopped the search). The
+  // Censi-Bouvard study of Annecy: 13 years to 247 902 x 1.01 (its value
+  // grows 1 % a year to the year after the last): 8.31 % (was 8.30). The
+  // oldest rental study: 6 years to 100 000: 34.73 % (was 34.77).
+  const Cas cas[] = {
+      {"furnished/golden/lmp_bernard.txt", "IWSIMLMPTRES", 22, "IWSIMLMPBILA", false, "8.60"},
+      {"furnished/golden/censi_bouvard_annecy.txt", "IWSIMNLMPTRE", 13, "IWSIMNLMPBIL", true,
+       "8.31"},
+      {"realestate/golden/oldest_study.txt", "IWVELMIRTRES", 6, "IWVELMIRBILA", false, "34.73"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    const auto lignes = Lignes(c.fichier, c.flux);
+    const auto bilan = Lignes(c.fichier, c.bilan);
+    ASSERT_GE(lignes.size(), c.annees);
+    ASSERT_EQ(bilan.size(), 1u);
+    std::vector<double> flux;
+    for (size_t a = 0; a < c.annees; ++a) flux.push_back(-Nombre(lignes[a].back()));
+    double cible = Nombre(bilan[0][1]);
+    if (c.revalorise) cible *= 1 + Nombre(bilan[0][2]) / 100;
+    const double taux = Taux(flux, cible) * 100;
+    EXPECT_EQ(bilan[0].back(), c.taux);
+    EXPECT_NEAR(Nombre(bilan[0].back()), taux, 0.005) << taux;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
