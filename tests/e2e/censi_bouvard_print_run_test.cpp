@@ -54,8 +54,8 @@ TEST_F(CensiBouvardPrintRun, TheAnnecyStudyPrintsUnderItsOwnPrintCode) {
   size_t position = 0;
   for (const char* attendu :
        {"Résidence seniors Annecy", "Flux prévisionnels", "Un emprunt amortissable d'un montant de 200 000 €",
-        "Evolution du résultat d'exploitation", "Evolution de la fiscalité", "2 689",
-        "Evolution du budget", "Bilan de l'étude", "Effort d'épargne"}) {
+        "Évolution du résultat d'exploitation", "Évolution de la fiscalité", "2 689",
+        "Évolution du budget", "Bilan de l'étude", "Effort d'épargne"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;

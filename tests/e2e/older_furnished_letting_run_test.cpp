@@ -62,7 +62,7 @@ TEST_F(OlderFurnishedLettingRun, TheLyonStudyPrintsInTheOlderLayout) {
         "Flux prévisionnels",
         "Un emprunt amortissable d'un montant de 150 000 € sera souscrit le 01/04/2025, pour une durée de 240 mois",
         "L'emprunt est débloqué en totalité le 01/04/2025", "Tableau d'amortissement de l'emprunt",
-        "Economie d'impôt", "2025", "Evolution des flux fiscaux", "2025", "Trésorerie", "2025",
+        "Economie d'impôt", "2025", "Évolution des flux fiscaux", "2025", "Trésorerie", "2025",
         "Bilan de l'étude", "Charges", "30 600"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;

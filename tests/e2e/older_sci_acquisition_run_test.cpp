@@ -68,8 +68,8 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
        {"SIMULATION SCI", "SCI à l'IS - immeuble loué à la SARL",
         "Acquisition par la SCI (option IS) en pleine propriété", "20 ans", "01/07/2025",
         "Un emprunt amortissable d'un montant de 500 000 € est souscrit le 01/07/2025, pour une durée de 240 mois",
-        "Tableau d'amortissement de l'emprunt", "Evolution de la fiscalité de la SCI (IS)", "2025", "- 857",
-        "-5 110", "11 627", "Evolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
+        "Tableau d'amortissement de l'emprunt", "Évolution de la fiscalité de la SCI (IS)", "2025", "- 857",
+        "-5 110", "11 627", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
         "Résultat fiscal pour la société d'exploitation", "Trésorerie pour la société d'exploitation",
         "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "Solde à ditribuer",
         "402 405 €", "Produit net de cession", "384 397 €"}) {
@@ -77,7 +77,8 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;
   }
-  // The divider names her and lists the kind's sections.
+  // The divider names her and lists the kind's sections (as their Part
+  // writes them).
   EXPECT_NE(texte.find("Evolution de la fiscalité de la SCI à l'IS"), std::string::npos);
   // The divider, the parameters on two pages (the loan's 21 years on the
   // second), then one page a chapter, the SCI's cash with its chart.

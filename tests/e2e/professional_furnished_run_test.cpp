@@ -51,7 +51,7 @@ TEST_F(ProfessionalFurnishedRun, BernardsStudyFromItsKeyToThePrintedPdf) {
   size_t position = 0;
   for (const char* attendu :
        {"LMP meublés Lyon 3e", "Un emprunt amortissable d'un montant de 250 000 €",
-        "Evolution du résultat d'exploitation", "Evolution de la fiscalité", "Evolution du budget",
+        "Évolution du résultat d'exploitation", "Évolution de la fiscalité", "Évolution du budget",
         "Bilan de l'étude", "23 258 €", "404 057 €"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;

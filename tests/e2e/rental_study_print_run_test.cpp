@@ -39,10 +39,10 @@ TEST(RentalStudyPrintRun, TheListsPrintKeyExportsTheWholeStudy) {
   // no household income in, so its taxation says the tax is the
   // investment's alone.
   testing::TrouveDansLOrdre(texte, {"Paramètres de l'étude", "U - Pinel / Denormandie",
-        "Un emprunt amortissable d'un montant de 180 000 €", "Evolution des flux fiscaux",
-        "Evolution de la fiscalité", "2 867",
+        "Un emprunt amortissable d'un montant de 180 000 €", "Évolution des flux fiscaux",
+        "Évolution de la fiscalité", "2 867",
         "Attention : les revenus du foyer n'ont pas été saisis dans l'étude.",
-        "Evolution de la trésorerie", "Bilan de l'étude"});
+        "Évolution de la trésorerie", "Bilan de l'étude"});
   // Divider, parameters and their continuation, the tax flows on two
   // landscape pages, taxation, cash flow, balance.
   const auto tailles = testing::TaillesPages(pdf);
@@ -114,7 +114,7 @@ TEST(RentalStudyPrintRun, TheHouseholdsOwnTaxCountsTheIncomeTaxAndTakesTheReduct
   const std::vector<std::string> pages = testing::TextesDesPages(install / "rental-study-tax.pdf");
   std::string annee2024;
   for (const std::string& page : pages)
-    if (page.find(Cp1252ToUtf8("Evolution de la fiscalité")) != std::string::npos &&
+    if (page.find(Cp1252ToUtf8("Évolution de la fiscalité")) != std::string::npos &&
         page.find("Revenu Net") != std::string::npos)
       annee2024 = LigneCommencant(page, "2024");
   ASSERT_FALSE(annee2024.empty());

@@ -9,6 +9,7 @@
 #include "foundation/settings/tax_data_year.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -335,7 +336,7 @@ void Timp_rtf_document::AjouteSignet(const std::string& texte) {
     if (ConvertitEnEntier(texte.substr(dernier + 1)) < 1) return;
     niveau = 2;
   }
-  titre = SupprimeBlancs(titre, 3);
+  titre = AccentueNomChapitre(SupprimeBlancs(titre, 3));
   if (titre.empty() || texte == dernierTitrePdf_ || CopyFrom(titre, 1, 18) == "Entête de chapitre" ||
       (niveau == 2 && titre == "Page de garde"))
     return;

@@ -410,7 +410,7 @@ void Tsimpression::ImprimePuce(const std::string& texte) {
 void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
   const std::vector<std::string> t = DecoupeTexte(titre, 3, ";");
   const std::string chapitre = MetEnMajuscules(t[0]);
-  const std::string& section = t[1];
+  const std::string section = AccentueNomChapitre(t[1]);
   ReportCanvas& c = *Document->Canevas;
   const bool talmo = Edition == "TALMO";
   if (ImpressionsActuelles || talmo) {

@@ -1,6 +1,7 @@
 #include "foundation/text/wording.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -466,6 +467,30 @@ std::string DeDevant(std::string_view nom) {
   static constexpr std::string_view kVoyelles = "aeiouyAEIOUYàâäéèêëîïôöùûüÀÂÄÉÈÊËÎÏÔÖÙÛÜ";
   const bool elide = !nom.empty() && kVoyelles.find(nom.front()) != std::string_view::npos;
   return (elide ? "d'" : "de ") + std::string(nom);
+}
+
+std::string AccentueNomChapitre(std::string_view nom) {
+  // Whole words only: "Etats-Unis" or "Eté" are not chapter words.
+  static constexpr std::string_view kMots[] = {"Evolution", "Evolutions", "Eléments", "Elément",
+                                               "Etat", "Etats"};
+  auto lettre = [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return std::isalpha(u) || u >= 0xC0 || c == '-';
+  };
+  std::string r(nom);
+  for (size_t debut = 0; debut < r.size();) {
+    size_t fin = debut;
+    while (fin < r.size() && lettre(r[fin])) ++fin;
+    if (fin == debut) {
+      ++debut;
+      continue;
+    }
+    const std::string_view mot(r.data() + debut, fin - debut);
+    for (std::string_view m : kMots)
+      if (mot == m) r[debut] = '\xC9';
+    debut = fin;
+  }
+  return r;
 }
 
 }  // namespace velmora

@@ -72,6 +72,11 @@ std::string AccordGenrePluriel(std::string_view code1, std::string_view code2,
 // "marié", "mariée", "veuve", "célibataire", ... from the status letter.
 std::string DonneSituationFamiliale(std::string_view lettre, std::string_view code);
 
+// A chapter name as the reader sees it: the words its text writes with a
+// bare capital E ("Evolution", "Eléments", "Etat") take their "É"; the rest
+// stays as written.
+std::string AccentueNomChapitre(std::string_view nom);
+
 // ---- Small helpers -------------------------------------------------------------
 
 bool EstVoyelle(std::string_view lettre);

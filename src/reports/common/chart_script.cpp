@@ -125,13 +125,13 @@ ScriptGraphe DebutCamembertMural(const std::string& dimension, const std::string
 std::vector<std::string> ScriptFluxTresorerie(const std::vector<double>& flux, int points,
                                               const std::string& couleurMur, bool profondeur,
                                               const std::string& police, const std::string& couleur1,
-                                              const std::string& couleur2) {
+                                              const std::string& couleur2, bool empilees) {
   ScriptGraphe g;
   g.Parametre("IMPRIMESANSVOIR", "1")
       .Parametre("DIMENSIONXY", "190+100+5")
       .Parametre("TYPEGRAPHE", "2")
-      .Parametre("STYLEGRAPHE", "0");
-  if (profondeur) g.Parametre("PROFONDEUR", "1");
+      .Parametre("STYLEGRAPHE", empilees ? "1" : "0");
+  if (profondeur && !empilees) g.Parametre("PROFONDEUR", "1");
   g.Mur(couleurMur, police)
       .Police("TAILLETEXTES", "120+3")
       .Parametre("COLONNEGRILLE", "0")

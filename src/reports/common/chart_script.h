@@ -64,11 +64,11 @@ ScriptGraphe DebutCamembertMural(const std::string& dimension, const std::string
 // The cash-flow chart of the studies: each year's flow and the running
 // total as two bar series of `points` values (0 past the flows), in the
 // series colours given, on a wall of `couleurMur`; `profondeur` gives the
-// bars their depth.
+// bars their depth; `empilees` stacks the two series (drawn flat).
 std::vector<std::string> ScriptFluxTresorerie(const std::vector<double>& flux, int points,
                                               const std::string& couleurMur, bool profondeur,
                                               const std::string& police, const std::string& couleur1,
-                                              const std::string& couleur2);
+                                              const std::string& couleur2, bool empilees = false);
 
 // Draws the script and places the picture (width and height in mm, position
 // as InsereImage takes it: 3 centred), then `lignesApres` line feeds. A script

@@ -17,6 +17,11 @@ TraceRapport* TraceRapportCourante = nullptr;
 
 void AjouteRangee(Tsimpression& s, const std::string& descripteur,
                   const std::vector<std::string>& cellules) {
+  if (const auto* r = dynamic_cast<const LayoutReport*>(s.Document);
+      r && r->BandesTalmoSeulement && !EstEditionTalmo()) {
+    const std::string style = descripteur.substr(0, descripteur.find('/'));
+    if (style == "TBGC" || style == "EFHC") return;
+  }
   // The table layer splits the row's text on "\\": a name or label holding
   // one would push every later cell a column to the right.
   std::vector<std::string> propres = cellules;

@@ -110,6 +110,9 @@ class LayoutReport : public Timp_rtf_document {
 
   // Set again after every chapter and divider: the next chapter opens a page.
   bool NouvellePageRequise = true;
+  // The band rows "TBGC" and "EFHC" of every table are drawn in the Talmo
+  // edition only; false: as the chapter adds them.
+  bool BandesTalmoSeulement = false;
 
   // The options of the job: the given text, else the job's option row.
   virtual Drapeaux LitDrapeaux(const std::string& flags) const {

@@ -225,7 +225,15 @@ void ChoisitSimulationPatrimoine(std::string& code, std::string& reponse) {
     const std::string aujourdhui = DonneDateSysteme(0);
     const std::string maintenant = DonneHeure(0, false);
     int n = 1;
-    lignes[1] = DateListe(aujourdhui) + "\t" + HeureListe(maintenant) + "\tPATRIMOINE REEL\t";
+    // The real assets are those of the dossier's situation date, which has
+    // no time; a dossier without one shows today and now.
+    const std::string situation =
+        LitEnregistrementExact("CLIPART", "CODCLI", code)
+            ? SupprimeBlancs(TexteItemHF("CLIPART", items::clipart::DateSituation), 3)
+            : std::string();
+    lignes[1] = (situation.size() == 8 ? DateListe(situation) + "\t"
+                                       : DateListe(aujourdhui) + "\t" + HeureListe(maintenant)) +
+                "\tPATRIMOINE REEL\t";
     cles[1] = code + code;
     int preselection = 1;
     if (FichierHFExiste("SIMULPAT")) {

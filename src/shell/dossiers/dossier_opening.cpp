@@ -131,6 +131,19 @@ void SignaleOuvertureAbandonnee(const std::string& cle) {
   EnvoieCommandeWD(message);
 }
 
+// Escaping the choice between a dossier's real assets and its simulations
+// abandons the opening, and the dossier that was open is closed with it: the
+// adviser is told which.
+void SignaleChoixSimulationAbandonne(const std::string& cle) {
+  const std::string choisi = NomDossier(cle);
+  std::string message = "INFO,Le dossier" + (choisi.empty() ? "" : " de " + choisi) +
+                        " n'est pas ouvert : le choix de son patrimoine a été abandonné.";
+  const std::string courant = NomDossier(CodeDossierCourant);
+  if (!courant.empty()) message += " Le dossier de " + courant + " est fermé.";
+  message += " Aucun dossier n'est ouvert.";
+  EnvoieCommandeWD(message);
+}
+
 }  // namespace
 
 void ChargeFicheClient(std::string_view code) {
@@ -291,9 +304,11 @@ void OuvreDossierClient(std::string& code, bool recherche) {
     RechercheDossierClient(copie, reponse, "");
     const bool trouve = reponse != "ESC" && reponse != "TF5" && !copie.empty();
     if (trouve && FichierHFExiste("SIMULPAT") &&
-        ExisteEnregistrement("SIMULPAT", "CODSIM", CopyFrom(copie, 1, 8)))
+        ExisteEnregistrement("SIMULPAT", "CODSIM", CopyFrom(copie, 1, 8))) {
+      const std::string choisi = Personne(copie, '1');
       ChoisitSimulationPatrimoine(copie, reponse);
-    else if (trouve)
+      if (reponse == "ESC") SignaleChoixSimulationAbandonne(choisi);
+    } else if (trouve)
       // Every opening brings the IFI selections in line with the assets, as
       // the choice of a simulation does: without them the IFI would count
       // the accounts, or the previous dossier's choices.

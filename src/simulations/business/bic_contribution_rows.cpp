@@ -68,10 +68,7 @@ void EcritMiseEnSocieteBic(const std::string&, const std::string& cle) {
                  M(s.PlusValueCT.Get()), M(s.MoinsValueCT.Get()), M(s.PlusValueLT.Get()),
                  M(s.MoinsValueLT.Get()), M(s.ImpotBenefices.Get()), M(s.ImpotPlusValueCT.Get()),
                  M(s.ImpotPlusValueLT.Get()), M(s.PrelevementsCT.Get()), M(s.PrelevementsLT.Get()),
-                 M(s.ImpotTotal.Get()),
-                 // The unprinted cell the chapter skips, so the two values
-                 // land under their own labels.
-                 "", M(Element(28)), M(Elements({5, 6, 7}))},
+                 M(s.ImpotTotal.Get()), M(Element(28)), M(Elements({5, 6, 7}))},
                 false);
   if (!Report()) return;
   const MoteursBic& mo = MoteursBicEnCours();

@@ -319,6 +319,28 @@ TEST_F(Wording, AvanceCodeLigneSkipsKeysAnotherRunTook) {
   EXPECT_EQ(AvanceCodeLigne(cle, 1), "01202412143009");
 }
 
+// Chapter names take their capital É on the words that lack it, and only on
+// whole words.
+TEST(AccentueNomChapitre, GivesTheCapitalEItsAccentOnWholeWords) {
+  const struct {
+    const char* nom;
+    const char* attendu;
+  } cas[] = {
+      {"Eléments hors bilan", "Éléments hors bilan"},
+      {"Evolution de la trésorerie ", "Évolution de la trésorerie "},
+      {"Etat des besoins", "État des besoins"},
+      {"SIMULATION LOUEUR EN MEUBLE ; Evolution du budget ", "SIMULATION LOUEUR EN MEUBLE ; Évolution du budget "},
+      {"Synthèse (Evolution)", "Synthèse (Évolution)"},
+      // Already right, or not one of the words.
+      {"Évolution du patrimoine", "Évolution du patrimoine"},
+      {"Emprunts", "Emprunts"},
+      {"Etats-Unis", "Etats-Unis"},
+      {"Evolutionnaire", "Evolutionnaire"},
+      {"", ""},
+  };
+  for (const auto& c : cas) EXPECT_EQ(AccentueNomChapitre(c.nom), c.attendu) << c.nom;
+}
+
 TEST_F(Wording, LitCleIni) {
   const testing::ScratchFolder scratch;
   const std::filesystem::path dossier = scratch.path();

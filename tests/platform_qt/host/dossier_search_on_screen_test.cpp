@@ -70,6 +70,27 @@ class DossierSearchOnScreen : public testing::ShellTest {
   }
 
   void Then(std::function<void(QWidget*)> act) { actions_.push_back(std::move(act)); }
+  // The next window is an information box: its text is kept, OK clicked.
+  void ThenInformation(QString& shown) {
+    Then([&shown](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr) << w->objectName().toStdString();
+      EXPECT_EQ(box->objectName(), "INFO");
+      shown = box->text();
+      QTest::mouseClick(box->findChild<QPushButton*>("ok"), Qt::LeftButton);
+    });
+  }
+  // Opens a dossier by a search, through the actions given; every action is
+  // taken. The current dossier after it.
+  std::string OpenBySearch() {
+    std::string code = CodeDossierCourant;
+    OuvreDossierClient(code, true);
+    InstallWindowHost(nullptr);
+    EXPECT_EQ(code, CodeDossierCourant);
+    EXPECT_TRUE(actions_.empty());
+    actions_.clear();
+    return code;
+  }
 
   // The names a scripted run lists for the text typed.
   static std::vector<QString> ScriptedList(const std::string& typed) {
@@ -204,21 +225,59 @@ TEST_F(DossierSearchOnScreen, EscapingTheIdentityWindowSaysTheDossierIsNotOpened
       else
         QTest::keyClick(w, Qt::Key_Escape);
     });
-    Then([&shown](QWidget* w) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      ASSERT_NE(box, nullptr) << w->objectName().toStdString();
-      EXPECT_EQ(box->objectName(), "INFO");
-      shown = box->text();
-      QTest::mouseClick(box->findChild<QPushButton*>("ok"), Qt::LeftButton);
-    });
-    std::string code = CodeDossierCourant;
-    OuvreDossierClient(code, true);
-    InstallWindowHost(nullptr);
+    ThenInformation(shown);
+    EXPECT_EQ(OpenBySearch(), c.avant);
     EXPECT_EQ(shown, U(c.message));
-    EXPECT_EQ(CodeDossierCourant, c.avant);
-    EXPECT_EQ(code, c.avant);
-    EXPECT_TRUE(actions_.empty());
-    actions_.clear();
+  }
+}
+
+// Escaping the choice of a dossier's simulation, by the key or by
+// "Abandonner", leaves no dossier open, as a scripted run does, and the
+// adviser is told which dossier was closed. The real assets' row carries the
+// dossier's situation date, without a time.
+TEST_F(DossierSearchOnScreen, EscapingTheChoiceOfSimulationSaysWhichDossierIsClosed) {
+  {
+    TransactionHF ensemble;
+    AjouteFiche("SIMULPAT", "CODSIM", "010001001010009001", {{4, "20240315"}, {5, "1030"}});
+    AjouteFiche("CLIPART", "CODCLI", "010001001", {{53, "20241231"}});
+    ASSERT_TRUE(ensemble.Valide());
+  }
+  struct Cas {
+    const char* avant;
+    bool bouton;
+    const char16_t* message;
+  };
+  const Cas cas[] = {
+      {"", false,
+       u"Le dossier de Jean DUPONT n'est pas ouvert : le choix de son patrimoine a été abandonné. "
+       u"Aucun dossier n'est ouvert."},
+      {"010002001", true,
+       u"Le dossier de Jean DUPONT n'est pas ouvert : le choix de son patrimoine a été abandonné. "
+       u"Le dossier de Pierre MARTIN est fermé. Aucun dossier n'est ouvert."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.avant);
+    CodeDossierCourant = c.avant;
+    InstallWindowHost(host_.get());
+    QString shown;
+    Then([](QWidget* w) { Search(w, "dupont"); });
+    Then([](QWidget* w) { QTest::mouseClick(w->findChild<QPushButton*>("answer_RET"), Qt::LeftButton); });
+    Then([&c](QWidget* w) {
+      ASSERT_EQ(w->objectName(), "LSTSIMUL");
+      auto* table = w->findChild<QTableWidget*>("TABLEVISION");
+      ASSERT_NE(table, nullptr);
+      ASSERT_GE(table->rowCount(), 1);
+      EXPECT_EQ(table->item(0, 0)->text(), "31-12-2024");
+      EXPECT_EQ(table->item(0, 1)->text(), "");
+      EXPECT_EQ(table->item(0, 2)->text(), "PATRIMOINE REEL");
+      if (c.bouton)
+        QTest::mouseClick(w->findChild<QPushButton*>("answer_ESC"), Qt::LeftButton);
+      else
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    ThenInformation(shown);
+    EXPECT_EQ(OpenBySearch(), "");
+    EXPECT_EQ(shown, U(c.message));
   }
 }
 

@@ -130,6 +130,8 @@ class ReportHarness : public BaseHFTest {
   // Whether the texts drawn, joined, hold `texte` (CP1252): a paragraph
   // wrapped over lines reads whole.
   bool ContientTexteJoint(const std::string& texte) const;
+  // The texts drawn, joined in drawing order (UTF-8).
+  std::string TexteJoint() const;
   // The RTF as the Word export writes it, lines ended by LF.
   std::string Rtf();
 

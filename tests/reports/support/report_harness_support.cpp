@@ -354,6 +354,10 @@ std::string ReportHarness::Rtf() {
 }
 
 bool ReportHarness::ContientTexteJoint(const std::string& texte) const {
+  return TexteJoint().find(Cp1252ToUtf8(texte)) != std::string::npos;
+}
+
+std::string ReportHarness::TexteJoint() const {
   std::string tout;
   const std::string pages = Pages();
   for (size_t debut = 0, fin; debut < pages.size(); debut = fin + 1) {
@@ -362,7 +366,7 @@ bool ReportHarness::ContientTexteJoint(const std::string& texte) const {
     const size_t barre = pages.find(" | ", debut);
     if (barre < fin) tout += pages.substr(barre + 3, fin - barre - 3);
   }
-  return tout.find(Cp1252ToUtf8(texte)) != std::string::npos;
+  return tout;
 }
 
 }  // namespace velmora::testing

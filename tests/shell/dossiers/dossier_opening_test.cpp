@@ -32,6 +32,14 @@ std::string Identite(const std::string& civilite, const std::string& prenom,
          "\n set PRENOMCONJ = " + prenomConjoint + "\n set DATENAISSCONJ = 19720101\n key RET\n";
 }
 
+// The messages of a scripted run's transcript.
+std::vector<std::string> Messages(const testing::ScriptedHostForTest& hote) {
+  std::vector<std::string> messages;
+  for (const std::string& l : hote.Lines())
+    if (l.rfind("! ", 0) == 0) messages.push_back(l);
+  return messages;
+}
+
 class OuvertureTest : public testing::ShellTest {
  protected:
   void SetUp() override {
@@ -125,9 +133,7 @@ TEST_F(OuvertureTest, EscapingTheIdentityOfAChosenDossierSaysItIsNotOpened) {
     OuvreDossierClient(code, true);
     EXPECT_EQ(CodeDossierCourant, c.avant);
     EXPECT_EQ(code, c.avant);
-    std::vector<std::string> messages;
-    for (const std::string& l : hote.Lines())
-      if (l.rfind("! ", 0) == 0) messages.push_back(l);
+    const std::vector<std::string> messages = Messages(hote);
     EXPECT_EQ(messages, *c.message ? std::vector<std::string>{c.message}
                                    : std::vector<std::string>{});
     // Nothing typed in the window is stored.
@@ -260,6 +266,44 @@ TEST_F(OuvertureEchantillon, EveryOpeningMakesTheDossiersIfiSelections) {
     const int j = IndiceSelectionIFI(rapport, c.immeuble);
     ASSERT_GT(j, 0);
     EXPECT_EQ(ValeurSelectionIFI(rapport, j), c.valeurImmeuble);
+  }
+}
+
+// Escaping the choice between MARTIN's real assets and his simulation
+// abandons the opening and leaves no dossier open: the adviser is told which
+// dossier is not opened and which one was closed. The real assets' row is
+// dated with the dossier's situation date (1 January 2025), without a time.
+TEST_F(OuvertureEchantillon, EscapingTheChoiceOfSimulationSaysWhichDossierIsClosed) {
+  const struct {
+    const char* avant;
+    const char* message;
+  } cas[] = {
+      {"", "! Le dossier de Pierre MARTIN n'est pas ouvert : le choix de son patrimoine a \xC3\xA9t\xC3\xA9 "
+           "abandonn\xC3\xA9. Aucun dossier n'est ouvert."},
+      {"010000031",
+       "! Le dossier de Pierre MARTIN n'est pas ouvert : le choix de son patrimoine a \xC3\xA9t\xC3\xA9 "
+       "abandonn\xC3\xA9. Le dossier de Marc BERNARD est ferm\xC3\xA9. Aucun dossier n'est ouvert."},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.avant);
+    CodeDossierCourant = c.avant;
+    testing::ScriptedHostForTest hote(
+        "window CHERCHCL\n set NOM = MAR\n key TF0\n"
+        "window LSTCLI2\n set CODCLI = 010000011\n key RET\n"
+        "window LSTSIMUL\n key ESC\n");
+    std::string code = CodeDossierCourant;
+    OuvreDossierClient(code, true);
+    EXPECT_EQ(CodeDossierCourant, "");
+    EXPECT_EQ(code, "");
+    const std::vector<std::string> messages = Messages(hote);
+    EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    bool reel = false;
+    for (const std::string& commande : hote.Commands())
+      if (commande.find("PATRIMOINE REEL") != std::string::npos) {
+        reel = true;
+        EXPECT_NE(commande.find("01-01-2025\\t\\tPATRIMOINE REEL"), std::string::npos) << commande;
+      }
+    EXPECT_TRUE(reel);
   }
 }
 

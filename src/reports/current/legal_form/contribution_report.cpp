@@ -67,12 +67,14 @@ void TableConsequences(LayoutReport& r, Tsimpression& s, const VarianteMiseEnSoc
   LigneApport(s, "L1", v.actuelle, l.Cellule(3));
   const char* nette = "Valeur nette des actifs corporels";
   const char* commerciale = "Valeur commerciale des actifs corporels";
+  const std::string& valeurCommerciale = l.Cellule(v.celluleCommerciale);
+  const std::string& valeurNette = l.Cellule(v.celluleCommerciale + 1);
   if (v.netteAvantCommerciale) {
-    LigneApport(s, "L2", nette, l.Cellule(21));
-    LigneApport(s, "L1", commerciale, l.Cellule(20));
+    LigneApport(s, "L2", nette, valeurNette);
+    LigneApport(s, "L1", commerciale, valeurCommerciale);
   } else {
-    LigneApport(s, "L2", commerciale, l.Cellule(20));
-    LigneApport(s, "L1", nette, l.Cellule(21));
+    LigneApport(s, "L2", commerciale, valeurCommerciale);
+    LigneApport(s, "L1", nette, valeurNette);
   }
   LigneApport(s, "L2", "Durée d'amortissement des actifs corporels", l.Cellule(4));
   if (v.bandeApresDuree) AjouteRangee(s, "TBAN6", {" "});

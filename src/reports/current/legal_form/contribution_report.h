@@ -25,6 +25,9 @@ struct VarianteMiseEnSociete {
   SelonEdition sousTitresEnStyle = SelonEdition::Jamais;  // else bullet elements
   SelonEdition texteAvantReport = SelonEdition::Jamais;   // "TEXTE2" before the deferral texts
   float sautAvantNonAmortissables = 0;  // page break below this position (mm); 0: none
+  // The cell of the tangible assets' commercial value, their net value's
+  // next: the practice's row carries a text before them, the business's none.
+  int celluleCommerciale = 20;
 };
 
 // The row of a class; null for a class without this chapter.

@@ -118,15 +118,39 @@ const VarianteCessionSCI kCessionAncienneSCI{
     "Trésorerie restant à distribuer", "Capital restant dû sur emprunts", "Solde à ditribuer",
     "Quote part dividendes à distribuer"};
 
+const char kRemarqueResultatSocieteActuelle[] =
+    "La société d'exploitation détenant l'usufruit temporaire des parts de la SCI, le résultat fiscal lui "
+    "revient et s'ajoute à son propre résultat. L'économie ou le supplément d'impôt indiqué est donc "
+    "théorique : il dépend du bénéfice ou du déficit propre de la société d'exploitation.";
+
+const char kRemarqueTresorerieSocieteActuelle[] =
+    "Au terme du démembrement, les associés de la SCI détiendront à nouveau la pleine propriété des parts. "
+    "En cas de cession de l'immeuble, la plus-value sera totalement exonérée après 30 ans de détention et "
+    "partiellement exonérée entre 5 et 30 ans de détention, la durée du démembrement étant comprise dans "
+    "la durée de détention.";
+
+const char kRemarqueResultatSocieteAncienne[] =
+    "La société d'exploitation détenant l'usufruit temporaire des parts de la SCI, le résultat fiscal lui "
+    "revient en complément de son résultat propre. De ce fait, l'économie ou le supplément d'impôt sont "
+    "théoriques puisque dépendants du résultat (bénéficiaire ou déficitaire) de la société d'exploitation.";
+
+// Two blanks after the second sentence, as that layout printed it.
+const char kRemarqueTresorerieSocieteAncienne[] =
+    "Au terme du démembrement, les associés de la SCI détiendront à nouveau la pleine propriété des parts. "
+    "Il y a exonération totale de la plus-value en cas de cession de l'immeuble après 30 ans.  Dès lors que "
+    "la durée de détention (démembrement compris) se situe entre 5 et 30 ans, l'exonération n'est que "
+    "partielle.";
+
 }  // namespace
 
 const VarianteAcquisitionSCI& VarianteAcquisition(bool ancienne) {
   static const VarianteAcquisitionSCI kActuelle{
-      false, false, true, false, false, false, &kAssocieActuelSCI, nullptr, kArticle238BisKActuel, true, "$FFFFFF",
-      &kCessionActuelleSCI, true, false};
+      false, false, true, false, false, false, &kAssocieActuelSCI, nullptr, kArticle238BisKActuel, true, "$FFFFFF", false,
+      kRemarqueResultatSocieteActuelle, kRemarqueTresorerieSocieteActuelle, &kCessionActuelleSCI, true, false};
   static const VarianteAcquisitionSCI kAncienne{
       true, true, false, true, true, true, &kAssocieAncienSCI, "..\\Images\\FormuleVAN.png", kArticle238BisKAncien,
-      false, "$D5F1FF", &kCessionAncienneSCI, false, true};
+      false, "$D5F1FF", true, kRemarqueResultatSocieteAncienne, kRemarqueTresorerieSocieteAncienne,
+      &kCessionAncienneSCI, false, true};
   return ancienne ? kAncienne : kActuelle;
 }
 

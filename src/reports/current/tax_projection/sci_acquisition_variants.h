@@ -106,6 +106,13 @@ struct VarianteAcquisitionSCI {
   bool totalResultatsBeneficiaires;
   // The wall of the partner's cash-flow chart.
   const char* murGrapheAssocie;
+  // The cash-flow charts' two series stacked and flat; false: side by side
+  // with depth.
+  bool grapheFluxEmpile;
+  // The remarks under the operating company's tax results and treasury when
+  // it holds the shares' usufruct.
+  const char* remarqueResultatSociete;
+  const char* remarqueTresorerieSociete;
   const VarianteCessionSCI* cession;
   // The operating company's contribution among the parameters.
   bool apportSociete;

@@ -53,17 +53,6 @@ constexpr OuvertureSCI kOuvertureFiscaliteAssocie{"Evolution de la fiscalité de
 
 const char kRemarquesTitre[] = "Remarques : ";
 
-const char kRemarqueResultatSociete[] =
-    "La société d'exploitation détenant l'usufruit temporaire des parts de la SCI, le résultat fiscal lui "
-    "revient et s'ajoute à son propre résultat. L'économie ou le supplément d'impôt indiqué est donc "
-    "théorique : il dépend du bénéfice ou du déficit propre de la société d'exploitation.";
-
-const char kRemarqueTresorerieSociete[] =
-    "Au terme du démembrement, les associés de la SCI détiendront à nouveau la pleine propriété des parts. "
-    "En cas de cession de l'immeuble, la plus-value sera totalement exonérée après 30 ans de détention et "
-    "partiellement exonérée entre 5 et 30 ans de détention, la durée du démembrement étant comprise dans "
-    "la durée de détention.";
-
 void Lignes(Timp_rtf_document& d, int n) {
   for (int i = 0; i < n; ++i) d.NouvelleLigne();
 }
@@ -285,7 +274,7 @@ void EtudeAcquisitionSCI::ImprimeResultatSocieteExploitation() {
   m.cellules = {1, 2, 3, 4, 5, 6};
   m.mention = 142;
   m.bandes = true;
-  if (TypeSimulationSCI == kSCIUsufruitParts) m.remarque = RemarqueSCI{"Remarque : ", {kRemarqueResultatSociete}};
+  if (TypeSimulationSCI == kSCIUsufruitParts) m.remarque = RemarqueSCI{"Remarque : ", {variante.remarqueResultatSociete}};
   ImprimeChapitreAnnuel(m);
 }
 
@@ -301,7 +290,7 @@ void EtudeAcquisitionSCI::ImprimeTresorerieSocieteExploitation() {
   m.cellules = {1, 2, 3, 4, 5};
   m.mention = 142;
   m.bandes = true;
-  if (TypeSimulationSCI == kSCIUsufruitParts) m.remarque = RemarqueSCI{"Remarque : ", {kRemarqueTresorerieSociete}};
+  if (TypeSimulationSCI == kSCIUsufruitParts) m.remarque = RemarqueSCI{"Remarque : ", {variante.remarqueTresorerieSociete}};
   ImprimeChapitreAnnuel(m);
 }
 
@@ -371,7 +360,8 @@ void EtudeAcquisitionSCI::EcritGrapheFluxTresorerie(Tsimpression& s, int duree, 
   // One point a year of the study and one for the year it starts in; the
   // years past the last row chart 0.
   const std::vector<std::string> script = ScriptFluxTresorerie(serie, std::max(duree, 0) + 1, mur, true,
-                                                               "Arial Narrow", s.CouleurGraphe(3), s.CouleurGraphe(1));
+                                                               "Arial Narrow", s.CouleurGraphe(3), s.CouleurGraphe(1),
+                                                               variante.grapheFluxEmpile);
   r.FixeTaille(15);
   PlaceGraphe(r, script, 140, 60, 3, 15);
 }

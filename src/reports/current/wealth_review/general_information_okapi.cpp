@@ -154,9 +154,11 @@ void PagesGenerales::ImprimeLettreOkapiWealthCo() {
       "confidentiellement lors de votre Analyse Patrimoniale, se base sur votre situation et vos "
       "besoins actuels.");
   lignes(2);
-  run(kOkapiCorps,
-      "Elle tient compte des objectifs patrimoniaux que vous vous êtes fixés avec votre "
-      "conseiller et a pour but de vous aider à ");
+  run(kOkapiCorps, textesAnciens_
+                       ? "Elle tient compte des objectifs patrimoniaux que vous vous êtes fixés et que "
+                         "nous avons validés ensemble. Elle a pour but de vous aider à "
+                       : "Elle tient compte des objectifs patrimoniaux que vous vous êtes fixés avec "
+                         "votre conseiller et a pour but de vous aider à ");
   run(kOkapiSouligne,
       "choisir la stratégie patrimoniale la mieux adaptée aux degrés de risque et à l'horizon de "
       "placement que vous êtes prêts à accepter.");
@@ -174,10 +176,14 @@ void PagesGenerales::ImprimeLettreOkapiWealthCo() {
                        "à même de vous proposer.");
   lignes(2);
   run(kOkapiCorps,
-      "Enfin, parce que votre situation familiale et les différentes législations évoluent, "
-      "tout comme l'environnement économique, ");
-  run(kOkapiSouligne,
-      "il est indispensable d'effectuer un bon suivi patrimonial, régulier et dans la durée.");
+      std::string("Enfin, parce que votre situation familiale et les différentes législations "
+                  "évoluent, ") +
+          (textesAnciens_ ? "parce que la conjoncture économique est mouvante, "
+                          : "tout comme l'environnement économique, "));
+  run(kOkapiSouligne, textesAnciens_ ? "il est indispensable d'effectuer un bon suivi patrimonial "
+                                       "prenant en compte toutes ces évolutions."
+                                     : "il est indispensable d'effectuer un bon suivi patrimonial, "
+                                       "régulier et dans la durée.");
   s.ComposeStyle(kOkapiCorps, "");
   lignes(2);
   run(kOkapiCorps, "Notre contrat ");
@@ -199,11 +205,15 @@ void PagesGenerales::ImprimeLettreOkapiWealthCo() {
       "d'information.");
   lignes(4);
   run(kOkapiCorps,
-      "Les informations que nous sommes susceptibles de vous demander sont nécessaires au "
-      "conseil en gestion de patrimoine et sont destinées exclusivement à notre cabinet et à ses "
-      "partenaires. Conformément à la loi n° 78-17 du 6 janvier 1978 relative à l'informatique, "
-      "aux fichiers et aux libertés, vous disposez d'un droit d'accès, de rectification et de "
-      "suppression en adressant votre demande à :");
+      std::string("Les informations que nous sommes susceptibles de vous demander sont ") +
+          (textesAnciens_ ? "nécessaires à l'accomplissement de notre mission de Conseil en Gestion "
+                            "de Patrimoine, et sont uniquement destinées à notre société et ses "
+                            "partenaires. "
+                          : "nécessaires au conseil en gestion de patrimoine et sont destinées "
+                            "exclusivement à notre cabinet et à ses partenaires. ") +
+          "Conformément à la loi n° 78-17 du 6 janvier 1978 relative à l'informatique, aux fichiers "
+          "et aux libertés, vous disposez d'un droit d'accès, de rectification et de suppression en "
+          "adressant votre demande à :");
   lignes(3);
   if (LitConseillerOkapi()) {
     const char* u = "UTILISAT";

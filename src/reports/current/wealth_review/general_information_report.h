@@ -15,7 +15,9 @@ namespace velmora {
 // (the current class and its older twin each hold one).
 class PagesGenerales {
  public:
-  explicit PagesGenerales(LayoutReport& rapport) : r_(rapport) {}
+  // `textesAnciens`: the older layout's words in the OkapiWealthCo letter.
+  explicit PagesGenerales(LayoutReport& rapport, bool textesAnciens = false)
+      : r_(rapport), textesAnciens_(textesAnciens) {}
 
   void ImprimeChapitres(const std::string& flags);
 
@@ -33,6 +35,7 @@ class PagesGenerales {
  private:
   void ImprimePageGardeCommune(bool talmo);
   LayoutReport& r_;
+  bool textesAnciens_;
   LayoutReport::Drapeaux drapeaux_{};
 };
 

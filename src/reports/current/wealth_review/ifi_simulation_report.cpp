@@ -48,7 +48,9 @@ void Timp_simisf_V2::ImprimeChapitres(const std::string& flags) {
 }
 
 void Timp_simisf_V2::ImprimeParametres() { CorpsParametresSimulationIfi(*this, kSimulationIfiActuelle); }
-void Timp_simisf_V2::ImprimeDetails() { CorpsDetailsSimulationIfi(*this, RegimeReduction); }
+void Timp_simisf_V2::ImprimeDetails() {
+  CorpsDetailsSimulationIfi(*this, RegimeReduction, kSimulationIfiActuelle);
+}
 
 void CorpsParametresSimulationIfi(LayoutReport& r, const VarianteSimulationIfi& v) {
   Tsimpression s(&r);
@@ -115,7 +117,7 @@ void CorpsParametresSimulationIfi(LayoutReport& r, const VarianteSimulationIfi& 
   r.FermeChapitre();
 }
 
-void CorpsDetailsSimulationIfi(LayoutReport& r, bool regimeReduction) {
+void CorpsDetailsSimulationIfi(LayoutReport& r, bool regimeReduction, const VarianteSimulationIfi& v) {
   Tsimpression s(&r);
   OuvertureChapitre o{"Simulation de l'IFI;Détails;DIVUVA", "Détails", 3};
   o.style = "TEXTE2";
@@ -130,8 +132,9 @@ void CorpsDetailsSimulationIfi(LayoutReport& r, bool regimeReduction) {
   SimIfiLignesVides(r, 2);
 
   const std::string ligne = std::string("LB") + kSimIfiCalcul;
-  auto montant = [&r](const char* code) {
-    return MontantFormatC(CellulesPremiereLigne(r.CleInterfa, code)[0]);
+  auto montant = [&r, &v](const char* code) {
+    const std::string m = MontantFormatC(CellulesPremiereLigne(r.CleInterfa, code)[0]);
+    return m.empty() && v.deviseSansMontant ? AvecDevise("") : m;
   };
   s.NouveauTableau();
   AjouteLigneCalcul(s, std::string("TB") + kSimIfiCalcul, "Décote",

@@ -29,7 +29,7 @@ struct VarianteSimulationIfi;
 // The chapters both layouts share, each drawn with its layout's row; the
 // details in the reduction regime's wording when `regimeReduction` holds.
 void CorpsParametresSimulationIfi(LayoutReport& r, const VarianteSimulationIfi& v);
-void CorpsDetailsSimulationIfi(LayoutReport& r, bool regimeReduction);
+void CorpsDetailsSimulationIfi(LayoutReport& r, bool regimeReduction, const VarianteSimulationIfi& v);
 // Whether the job's "IW2012ISF" row says the reduction regime.
 bool RegimeReductionIfi(const std::string& cle);
 std::vector<ChapitreRapport> ChapitresSimulationIfi(std::function<void()> parametres,

@@ -84,7 +84,8 @@ std::string ChapitresSecondDeces::CodeAutrePersonne() const {
 }
 
 PageSuccession ChapitresSecondDeces::Page(Tsimpression& s) const {
-  return PageSuccession{r_, s, r_.CleInterfa, CopyFrom(CodeClient, 9, 1), v_.bandesTalmoSeulement};
+  return PageSuccession{r_, s, r_.CleInterfa, CopyFrom(CodeClient, 9, 1), v_.bandesTalmoSeulement,
+                        v_.textesAnciens};
 }
 
 void ChapitresSecondDeces::OuvreChapitreSecond(Tsimpression& s, const std::string& section, const std::string& signet,

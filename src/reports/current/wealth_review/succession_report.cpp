@@ -89,7 +89,8 @@ std::string ChapitresSuccession::DeNom(const std::string& nom) const {
 std::string ChapitresSuccession::ChiffrePersonne() const { return CopyFrom(CodePersonne, 9, 1); }
 
 PageSuccession ChapitresSuccession::Page(Tsimpression& s) const {
-  return PageSuccession{r_, s, r_.CleInterfa, ChiffrePersonne(), v_.bandesTalmoSeulement};
+  return PageSuccession{r_, s, r_.CleInterfa, ChiffrePersonne(), v_.bandesTalmoSeulement,
+                        v_.textesAnciens};
 }
 
 std::string ChapitresSuccession::TitreChapitreSucc(const std::string& section) const {
@@ -703,17 +704,31 @@ void ChapitresSuccession::ImprimeRecapitulatifFiscalite() {
     const std::string seuil = MontantFiscalite(kSeuilRetenueAssuranceVie) + devise;
     s.AppliqueStyle("S::");
     s.AppliqueStyle("TEXTE2");
-    ParagrapheSuccession(
-        s, "(1) Les retenues à la source concernent les contrats d'assurance-vie souscrits à "
-           "compter du 13-10-1998. Le prélèvement s'applique aux capitaux qu'un bénéficiaire "
-           "reçoit au-delà d'un abattement de " + seuil + ". Il est calculé ici à la date du "
-           "décès simulé, bénéficiaire par bénéficiaire, sur les sommes transmises à ce jour.");
-    r_.NouvelleLigne();
-    ParagrapheSuccession(
-        s, "Si le décès ne se produit que plus tard, il est possible qu'entre-temps, les capitaux "
-           "aient été utilisés, par des rachats, pour procurer des revenus complémentaires. "
-           "Lorsque la somme transmise à chaque bénéficiaire ne dépasse plus " + seuil + ", " +
-           "le prélèvement ne s'applique plus.");
+    if (v_.textesAnciens) {
+      ParagrapheSuccession(
+          s, "(1) Les retenues à la source concernent les contrats d'assurance-vie souscrits à "
+             "compter du 13-10-1998. Cette retenue est effective lorsque les montants reçus par "
+             "chaque bénéficiaire sont supérieurs à " + seuil + ". Elle est calculée à la date du "
+             "décès simulé. ");
+      r_.NouvelleLigne();
+      ParagrapheSuccession(
+          s, "Si le décès ne se produit que plus tard, il est possible qu'entre-temps, tout ou "
+             "partie du capital soit utilisé pour obtenir des revenus complémentaires. Si le "
+             "montant transmis à chaque bénéficiaire n'excède plus " + seuil + ", la taxation n'a "
+             "plus lieu d'être.");
+    } else {
+      ParagrapheSuccession(
+          s, "(1) Les retenues à la source concernent les contrats d'assurance-vie souscrits à "
+             "compter du 13-10-1998. Le prélèvement s'applique aux capitaux qu'un bénéficiaire "
+             "reçoit au-delà d'un abattement de " + seuil + ". Il est calculé ici à la date du "
+             "décès simulé, bénéficiaire par bénéficiaire, sur les sommes transmises à ce jour.");
+      r_.NouvelleLigne();
+      ParagrapheSuccession(
+          s, "Si le décès ne se produit que plus tard, il est possible qu'entre-temps, les capitaux "
+             "aient été utilisés, par des rachats, pour procurer des revenus complémentaires. "
+             "Lorsque la somme transmise à chaque bénéficiaire ne dépasse plus " + seuil + ", " +
+             "le prélèvement ne s'applique plus.");
+    }
     LignesSuccession(r_, 3);
     s.AppliqueStyle("TEXTE2");
   }

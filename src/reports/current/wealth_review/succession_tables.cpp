@@ -387,8 +387,9 @@ void ImprimeBaremeUsufruit(PageSuccession& p) {
   AjouteRangee(s, "TBG", {" "});
   RangeeBandeSucc(p, "TBGC", std::vector<std::string>(8, " "));
   AjouteRangee(s, "TBAN6", {" "});
+  // The older scale stripes its seventh row like the sixth.
   for (size_t i = 0; i < std::size(kBareme); ++i)
-    AjouteRangee(s, i % 2 == 0 ? "L1/40,30,30/c,c,c" : "L2/40,30,30/c,c,c",
+    AjouteRangee(s, i % 2 == 0 && !(p.textesAnciens && i == 6) ? "L1/40,30,30/c,c,c" : "L2/40,30,30/c,c,c",
                  {kBareme[i][0], kBareme[i][1], kBareme[i][2]});
   for (const char* style : StylesDessines(p.bandesTalmoSeulement, {"EFH", "EFHC", "FHG", "FMG"})) AjouteRangee(s, std::string(style) + "/40,30,30/c,c,c", {});
   AjouteRangee(s, "FBG/40,30,30/c,c,c", {" "});
@@ -397,10 +398,23 @@ void ImprimeBaremeUsufruit(PageSuccession& p) {
 
   p.document.ColonneSuivante();
   s.AppliqueStyle("TEXTE2");
-  p.document.NouvelleLigne();
-  ParagrapheSuccession(s, "Les biens démembrés, c'est-à-dire ceux qui ont été reçus, soit en usufruit, "
-                          "soit en nue-propriété, ");
-  ParagrapheSuccession(s, "sont taxés sur leur valeur fiscale.");
+  if (p.textesAnciens) {
+    LignesSuccession(p.document, 2);
+    ParagrapheSuccession(s, "Les biens démembrés, c'est-à-dire ceux qui ont été reçus, soit en");
+    static const char* const kMorceaux[][2] = {{"S::GRAS", " usufruit"},
+                                               {"S::", ", soit en"},
+                                               {"S::GRAS", " nue-propriété"},
+                                               {"S::", ", sont taxés sur leur valeur fiscale."}};
+    for (const auto& [style, texte] : kMorceaux) {
+      s.AppliqueStyle(style);
+      ParagrapheSuccession(s, texte);
+    }
+  } else {
+    p.document.NouvelleLigne();
+    ParagrapheSuccession(s, "Les biens démembrés, c'est-à-dire ceux qui ont été reçus, soit en usufruit, "
+                            "soit en nue-propriété, ");
+    ParagrapheSuccession(s, "sont taxés sur leur valeur fiscale.");
+  }
   p.document.NouvelleLigne();
   ParagrapheSuccession(s, "Celle-ci est déterminée par l'article 669 du CGI.");
   LignesSuccession(p.document, 2);
@@ -428,6 +442,15 @@ const char kReserveAttention[] =
     "jour du partage peut être différente de leur valeur au jour du décès : les parts que chacun "
     "recevra effectivement, la réserve et la quotité disponible se calculent alors sur cette "
     "nouvelle valeur et peuvent s'écarter des montants présentés ici.";
+const char kReserveQuotiteAncienne[] =
+    "Toutefois, le défunt peut disposer librement d'une partie de ses biens"
+    " fixée par la loi en faveur de ceux de ses héritiers ou, le cas"
+    " échéant, d'un tiers qu'il désire avantager. Cette fraction de son"
+    " patrimoine, laissée à sa libre disposition, constitue ";
+const char kReserveAttentionAncienne[] =
+    " : l'assiette des droits de succession est arrêtée au jour du décès."
+    " Toutefois, au jour du partage, la valeur des biens comprise dans la masse"
+    " à répartir peut ne pas correspondre à celle arrêtée à la date du décès.";
 
 }  // namespace
 
@@ -479,7 +502,7 @@ void ImprimeReserve(PageSuccession& p, const DescriptionReserve& d) {
   ParagrapheSuccession(s, "LA RESERVE.");
   s.AppliqueStyle("S::");
   LignesSuccession(p.document, 3);
-  ParagrapheSuccession(s, kReserveQuotite);
+  ParagrapheSuccession(s, p.textesAnciens ? kReserveQuotiteAncienne : kReserveQuotite);
   s.AppliqueStyle("S::GRAS");
   ParagrapheSuccession(s, "LA QUOTITE DISPONIBLE.");
   s.AppliqueStyle("S::");
@@ -487,7 +510,7 @@ void ImprimeReserve(PageSuccession& p, const DescriptionReserve& d) {
   s.AppliqueStyle("S::SOULIGNE");
   ParagrapheSuccession(s, "ATTENTION ");
   s.AppliqueStyle("S::");
-  ParagrapheSuccession(s, kReserveAttention);
+  ParagrapheSuccession(s, p.textesAnciens ? kReserveAttentionAncienne : kReserveAttention);
   p.document.NouvelleLigne();
 }
 

@@ -25,6 +25,9 @@ struct PageSuccession {
   std::string chiffre;  // the deceased's partner digit, "1" or "2"
   // The band rows "TBGC" and "EFHC" in the Talmo edition only.
   bool bandesTalmoSeulement = false;
+  // The older wording of the reserve's explanations and of the usufruct
+  // scale's note, and the older scale's stripes.
+  bool textesAnciens = false;
 };
 
 // A band row "TBGC" or "EFHC" when the page's layout draws it; any other row.

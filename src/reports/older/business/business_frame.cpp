@@ -155,7 +155,11 @@ RapportAffairesAncien::RapportAffairesAncien(const char* classe, const std::stri
                                              std::vector<std::string>* signets, RichTextBlock* rich,
                                              Trtf_parseur* rtf, ReportCanvas* canevas)
     : OlderLayoutReport(codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
-      description_(*DescriptionAffairesAncienneDeClasse(classe)) {}
+      description_(*DescriptionAffairesAncienneDeClasse(classe)) {
+  // The family's tables take their edition band rows in the Talmo edition
+  // only, whatever the chapter body shared with the current twin adds.
+  BandesTalmoSeulement = true;
+}
 
 void RapportAffairesAncien::ImprimePied(int mode) {
   const GroupePiedAffaires g = description_.pied;

@@ -17,7 +17,7 @@ class Timp_gene : public OlderLayoutReport {
   void ImprimeChapitres(const std::string& flags) override { pages_.ImprimeChapitres(flags); }
 
  private:
-  PagesGenerales pages_{*this};
+  PagesGenerales pages_{*this, true};
 };
 
 }  // namespace velmora

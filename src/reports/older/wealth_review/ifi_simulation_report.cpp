@@ -17,6 +17,6 @@ void Timp_simisf::ImprimeChapitres(const std::string& flags) {
 }
 
 void Timp_simisf::ImprimeParametres() { CorpsParametresSimulationIfi(*this, kSimulationIfiAncienne); }
-void Timp_simisf::ImprimeDetails() { CorpsDetailsSimulationIfi(*this, Presentation2012); }
+void Timp_simisf::ImprimeDetails() { CorpsDetailsSimulationIfi(*this, Presentation2012, kSimulationIfiAncienne); }
 
 }  // namespace velmora

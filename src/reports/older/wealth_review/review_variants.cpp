@@ -90,8 +90,8 @@ const VarianteFlux kFluxAncien{true, "120+3", "120+4"};
 const VarianteImpotRevenu kImpotRevenuActuel{2, true, false};
 const VarianteImpotRevenu kImpotRevenuAncien{1, false, true};
 
-const VarianteSimulationIfi kSimulationIfiActuelle{"Simulation de l'IFI;Paramètres;DIVUVA", false};
-const VarianteSimulationIfi kSimulationIfiAncienne{"Simulation de l'ISF;Paramètres;DIVUVA", true};
+const VarianteSimulationIfi kSimulationIfiActuelle{"Simulation de l'IFI;Paramètres;DIVUVA", false, false};
+const VarianteSimulationIfi kSimulationIfiAncienne{"Simulation de l'ISF;Paramètres;DIVUVA", true, true};
 
 const VarianteIfi kIfiActuel{"Détail", false,
                              "(L)(G100)(R9)()(RTF_NOIR),(L)(G100)(R9)(1H)(RTF_NOIR)/",

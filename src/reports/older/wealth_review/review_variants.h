@@ -72,6 +72,9 @@ struct VarianteImpotRevenu {
 struct VarianteSimulationIfi {
   const char* titreParametres;  // the "Titre" element of "Paramètres"
   bool bandesTalmoSeulement;
+  // The details' amount of a row the producer did not write shows the
+  // currency word alone; false: nothing.
+  bool deviseSansMontant;
 };
 
 // The IFI report.

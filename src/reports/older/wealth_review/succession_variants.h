@@ -31,6 +31,8 @@ struct VarianteSuccession {
   bool ligneAbattement;
   // The styles applied before the reserve's explanations (null: none).
   const char* stylesExplications[3];
+  // The older wording of the reserve's explanations and the usufruct note.
+  bool textesAnciens;
 };
 
 // The study at the second death.
@@ -40,6 +42,7 @@ struct VarianteSecondDeces {
   // and "fiscale") outside the Talmo edition; otherwise by two (three).
   bool enteteDonationsLargeHorsTalmo;
   const char* stylesExplications[3];
+  bool textesAnciens;
 };
 
 extern const VarianteSuccession kSuccessionActuelle, kSuccessionAncienne;

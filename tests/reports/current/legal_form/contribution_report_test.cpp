@@ -99,14 +99,15 @@ TEST_F(Contribution, ConsequencesTableOfEachClass) {
       {"Timp_Sel2_V2", "IMPSELARL2", "L1 Valeur économique des actifs apportés=c1",
        "L2 Valeur nette des actifs corporels=c21|L1 Valeur commerciale des actifs corporels=c20",
        "L2 Impôt sur les bénéfices, créances acquises (*)...=c13", true, true, 24},
+      // The business's row has no text before the tangible assets' values.
       {"Timp_Bic_V2", "IMPBIC", "L1 Valeur économique des actifs cédés=c1",
-       "L2 Valeur commerciale des actifs corporels=c20|L1 Valeur nette des actifs corporels=c21",
+       "L2 Valeur commerciale des actifs corporels=c19|L1 Valeur nette des actifs corporels=c20",
        "L2 Impôt sur les bénéfices, créances acquises...=c13", false, false, 183},
       {"Timp_Sel2", "IMPSELARL2", "L1 Valeur économique des actifs apportés=c1",
        "L2 Valeur nette des actifs corporels=c21|L1 Valeur commerciale des actifs corporels=c20",
        "L2 Impôt sur les bénéfices, créances acquises (*)...=c13", true, true, 24},
       {"Timp_Bic", "IMPBIC", "L1 Valeur économique des actifs cédés=c1",
-       "L2 Valeur commerciale des actifs corporels=c20|L1 Valeur nette des actifs corporels=c21",
+       "L2 Valeur commerciale des actifs corporels=c19|L1 Valeur nette des actifs corporels=c20",
        "L2 Impôt sur les bénéfices, créances acquises...=c13", false, false, 183},
   };
   for (const Cas& c : cas) {

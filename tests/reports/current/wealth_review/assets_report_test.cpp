@@ -10,6 +10,7 @@
 #include "document/style/editions.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/wording.h"
+#include "platform/text_encoding.h"
 #include "reports/current/wealth_review/assets_report.h"
 #include "reports/current/wealth_review/register.h"
 #include "reports/current/wealth_review/review_tables.h"
@@ -359,6 +360,13 @@ TEST_F(AssetsReport, OffBalanceItemsNameTheirBeneficiary) {
     Imprime(FoyerHorsBilan(c.numero, c.regime, c.statut) + LignesHorsBilan(c.numero),
             "IMPPAT,1,N,N,N,O");
     EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Le patrimoine ", "Eléments hors bilan;IMPPAT;4"}));
+    // The reader sees the chapter's name with its capital É, on the page and
+    // in the PDF outline.
+    EXPECT_NE(Pages().find(Cp1252ToUtf8("Éléments hors bilan")), std::string::npos);
+    EXPECT_EQ(Pages().find(Cp1252ToUtf8("Eléments hors bilan")), std::string::npos);
+    std::vector<std::string> plan;
+    for (const auto& e : canevas.Outline()) plan.push_back(e.title);
+    EXPECT_EQ(plan, (std::vector<std::string>{"Le patrimoine", "Éléments hors bilan"}));
     const std::vector<Rangee> titres = Rangees("SST1");
     ASSERT_EQ(titres.size(), 1u);
     EXPECT_EQ(titres[0].cellules[0], "Engagements donnés");

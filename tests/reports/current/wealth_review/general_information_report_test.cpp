@@ -18,8 +18,10 @@
 #include "foundation/settings/edition.h"
 #include "foundation/text/dates.h"
 #include "platform/settings.h"
+#include "platform/text_encoding.h"
 #include "reports/current/wealth_review/general_information_report.h"
 #include "reports/current/wealth_review/register.h"
+#include "reports/older/wealth_review/general_information_report.h"
 #include "reports/support/report_harness.h"
 
 namespace velmora {
@@ -773,6 +775,41 @@ TEST_F(GeneralInformationOkapi, TheLetterSignsWithTheAdviser) {
                 {"", "Conseiller en gestion de patrimoine", "", "Directeur"}}));
   EXPECT_EQ(Cellules("TB/15,70,20,70").size(), 1u);
   EXPECT_TRUE(ALigne("     - Une assistance téléphonique centralisée."));
+}
+
+// The letter of the older layout keeps that layout's own words; the current
+// one its own.
+TEST_F(GeneralInformationOkapi, TheOlderLettersWordsAreItsOwn) {
+  // The texts drawn, joined and without blanks: a sentence reads whole
+  // wherever its lines wrap.
+  auto sansBlancs = [](std::string t) {
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    return t;
+  };
+  const std::string anciens[] = {
+      "Elle tient compte des objectifs patrimoniaux que vous vous êtes fixés et que nous avons validés "
+      "ensemble. Elle a pour but de vous aider à ",
+      "parce que la conjoncture économique est mouvante, il est indispensable d'effectuer un bon suivi "
+      "patrimonial prenant en compte toutes ces évolutions.",
+      "sont nécessaires à l'accomplissement de notre mission de Conseil en Gestion de Patrimoine, et sont "
+      "uniquement destinées à notre société et ses partenaires. Conformément à la loi",
+  };
+  for (bool ancien : {false, true}) {
+    SCOPED_TRACE(ancien);
+    Recommence();
+    CodeDossierCourant = "DU4200041";
+    Charge(GeneCouple("420004") + kGeneConseiller + "rows\n  IWTYPIMP 0 0 | IMPGENE,1,N,O,N,N,N\n");
+    if (ancien)
+      Imprime<Timp_gene>("IMPGENE");
+    else
+      Imprime<Timp_gene_V2>("IMPGENE");
+    const std::string tout = sansBlancs(TexteJoint());
+    for (const std::string& texte : anciens)
+      EXPECT_EQ(tout.find(sansBlancs(Cp1252ToUtf8(texte))) != std::string::npos, ancien) << texte;
+    EXPECT_EQ(tout.find(sansBlancs(Cp1252ToUtf8("que vous vous êtes fixés avec votre conseiller"))) !=
+                  std::string::npos,
+              !ancien);
+  }
 }
 
 TEST_F(GeneralInformationOkapi, ABlankPrintedNameLeavesTheLineUnderItOut) {

@@ -175,7 +175,8 @@ TEST_F(IfiSimulationReport, TheWizardsClassDrawsBothChapters) {
 }
 
 // The older layout prints the same rows and figures: its band rows only in
-// Talmo, its own title of the parameters.
+// Talmo, its own title of the parameters, and the currency word alone for
+// an amount the producer did not write (the last difference, "IWISFDTA").
 TEST_F(IfiSimulationReport, TheOlderLayoutPrintsTheSameFiguresWithItsOwnBands) {
   const struct {
     bool ancienne;
@@ -186,15 +187,17 @@ TEST_F(IfiSimulationReport, TheOlderLayoutPrintsTheSameFiguresWithItsOwnBands) {
     const char* avantReduction;
     const char* devise;
     const char* biensPro;
+    const char* absent;
   } cas[] = {
       {false, "", "O", 2, "Simulation de l'IFI;Paramètres;DIVUVA", "I.F.I avant réduction|:|4 000 €",
-       "euros", "est de : 150 000 euros."},
+       "euros", "est de : 150 000 euros.", "Soit un supplément de |:|"},
       {true, "", "O", 0, "Simulation de l'ISF;Paramètres;DIVUVA", "I.F.I avant réduction|:|4 000 €",
-       "euros", "est de : 150 000 euros."},
+       "euros", "est de : 150 000 euros.", "Soit un supplément de |:| €"},
       {true, "TALMO", "N", 2, "Simulation de l'ISF;Paramètres;DIVUVA",
-       "I.F.I avant plafonnement|:|4 000 €", "euros", "est de : 150 000 euros."},
+       "I.F.I avant plafonnement|:|4 000 €", "euros", "est de : 150 000 euros.", "Soit un supplément de |:| €"},
       {true, "", "N", 0, "Simulation de l'ISF;Paramètres;DIVUVA",
-       "I.F.I avant plafonnement|:|26 238 Frs", "francs", "est de : 983 936 francs."},
+       "I.F.I avant plafonnement|:|26 238 Frs", "francs", "est de : 983 936 francs.",
+       "Soit un supplément de |:| Frs"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::to_string(c.ancienne) + c.edition + c.regime + c.devise);
@@ -215,6 +218,7 @@ TEST_F(IfiSimulationReport, TheOlderLayoutPrintsTheSameFiguresWithItsOwnBands) {
     const std::vector<std::string> r = Resultats();
     ASSERT_GE(r.size(), 2u);
     EXPECT_EQ(r[1], c.avantReduction);
+    EXPECT_EQ(r.back(), c.absent);
     EXPECT_EQ(std::string(c.regime) == "O", r[4] != "-");
     EXPECT_TRUE(Dessine(c.biensPro));
     EXPECT_EQ(Modeles(), (std::vector<std::string>{"STYLE1", "STYLE2", "STYLE1", "STYLE1"}));

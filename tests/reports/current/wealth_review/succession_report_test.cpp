@@ -436,6 +436,22 @@ TEST_F(SuccessionReport, NetEstateLinesKeepTheirNumbersAndGrowPastFifty) {
   EXPECT_EQ(ParagrapheCommencant("        - Contrats d'assurance-vie"), "");
 }
 
+// The older layout reads the estate's lines alike: a line numbered 0 is left
+// out and reported, a line numbered above 50 keeps its place.
+TEST_F(SuccessionReport, TheOlderLayoutKeepsLinesPastFiftyAndLeavesOutLineZero) {
+  ChargeEtude(std::string("IWNUMCLI|||DU0000011,20240101\n") + "IWACTPAS||1|Hors tableau,1,0,0,\n"
+                  "IWACTPAS|1|1|Immobilier,100000,20000,5000,\n"
+                  "IWACTPAS|60|1|Soixantième,10,0,0,\n",
+              Options("N,N,O"));
+  testing::ReportHarness::Imprime<Timp_succ>("IMPSUCC");
+  std::vector<testing::TraceEnregistree::Rangee> lignes;
+  for (const auto& r : trace.rangees)
+    if (r.descripteur.rfind("L1/70,25", 0) == 0 || r.descripteur.rfind("L2/70,25", 0) == 0) lignes.push_back(r);
+  ASSERT_EQ(lignes.size(), 60u);
+  EXPECT_EQ(lignes[59].cellules, (Cellules{"Soixantième", "10", "", "", "10"}));
+  EXPECT_EQ(anomalies, (std::vector<std::string>{"Actif net successoral : ligne 0 ignorée"}));
+}
+
 TEST_F(SuccessionReport, TheOkapiWealthCoEditionAddsTheLifeInsuranceRemarks) {
   CodeEdition = "OKAPIWEALTHCO";
   Imprime("IWNUMCLI|||DU0000011,20240101\nIWCONVPARTS1|||SOCIETE,\nIWACTPAS|1|1|Immobilier,1,0,0,\n",
@@ -696,6 +712,80 @@ TEST_F(SuccessionReport, TheOlderLayoutDrawsTheSameChaptersWithItsOwnRow) {
     EXPECT_EQ(signets.front(), "IMP_Dossier successoral de Pierre MARTIN;IMPSUCC;0");
   }
   CodeEdition = "";
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The older layout keeps its own words for the reserve's explanations, the
+// usufruct scale's note and the life-insurance withholding's note, and its
+// own scale stripes (the seventh row striped as the sixth); the current
+// layout keeps its wording.
+TEST_F(SuccessionReport, TheOlderLayoutExplainsTheReserveAndTheScaleInItsOwnWords) {
+  const std::string etude =
+      "IWNUMCLI|||DU0000011,20240101\nIWACTPAS|1|1|Immobilier,1000,0,0,\n"
+      "IWTOTPAT|1|1|125000\nIWRESERVE|1|1|92500\nIWQUODISP|1|1|32500\nIWFISCSUCC|7||5000\n";
+  const struct {
+    bool ancien;
+    const char* quotite;
+    const char* attention;
+    const char* rayures;  // the scale's nine rows
+  } cas[] = {
+      {false,
+       "Toutefois, le défunt peut disposer librement d'une partie de ses biens, dont la loi fixe "
+       "l'étendue",
+       " : l'assiette des droits de succession est arrêtée au jour du décès. La valeur des biens au jour "
+       "du partage",
+       "L1L2L1L2L1L2L1L2L1"},
+      {true,
+       "Toutefois, le défunt peut disposer librement d'une partie de ses biens fixée par la loi en faveur "
+       "de ceux de ses héritiers ou, le cas échéant, d'un tiers qu'il désire avantager. Cette fraction de "
+       "son patrimoine, laissée à sa libre disposition, constitue ",
+       " : l'assiette des droits de succession est arrêtée au jour du décès. Toutefois, au jour du partage, "
+       "la valeur des biens comprise dans la masse à répartir peut ne pas correspondre à celle arrêtée à "
+       "la date du décès.",
+       "L1L2L1L2L1L2L2L2L1"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.ancien ? "older" : "current");
+    NouvelleBase();
+    ChargeEtude(etude, Options("N,N,O,O,N,N,O"));
+    if (c.ancien)
+      testing::ReportHarness::Imprime<Timp_succ>("IMPSUCC");
+    else
+      testing::ReportHarness::Imprime<Timp_succ_V2>("IMPSUCC");
+    EXPECT_EQ(ParagrapheCommencant("Toutefois, le défunt").rfind(c.quotite, 0), 0u);
+    EXPECT_EQ(ParagrapheCommencant(" : l'assiette").rfind(c.attention, 0), 0u);
+    if (c.ancien) {
+      EXPECT_EQ(ParagrapheCommencant("Toutefois, le défunt"), c.quotite);
+      EXPECT_EQ(ParagrapheCommencant(" : l'assiette"), c.attention);
+      // The withholding's note on life insurance, in the older words.
+      EXPECT_EQ(ParagrapheCommencant("(1) Les retenues"),
+                "(1) Les retenues à la source concernent les contrats d'assurance-vie souscrits à compter du "
+                "13-10-1998. Cette retenue est effective lorsque les montants reçus par chaque bénéficiaire sont "
+                "supérieurs à 152 500 €. Elle est calculée à la date du décès simulé. ");
+      EXPECT_EQ(ParagrapheCommencant("Si le décès"),
+                "Si le décès ne se produit que plus tard, il est possible qu'entre-temps, tout ou partie du "
+                "capital soit utilisé pour obtenir des revenus complémentaires. Si le montant transmis à chaque "
+                "bénéficiaire n'excède plus 152 500 €, la taxation n'a plus lieu d'être.");
+    } else {
+      EXPECT_NE(ParagrapheCommencant("(1) Les retenues").find("Le prélèvement s'applique"), std::string::npos);
+    }
+    std::string rayures;
+    for (const auto& r : trace.rangees)
+      if (r.descripteur.find("/40,30,30/c,c,c") == 2 && r.descripteur[0] == 'L') rayures += r.descripteur.substr(0, 2);
+    EXPECT_EQ(rayures, c.rayures);
+    // The note on dismembered goods: the older layout sets both words in bold.
+    const std::string rtf = Rtf();
+    const size_t usufruit = rtf.find(" usufruit\n");
+    const size_t gras = rtf.rfind("\\b\n", usufruit);
+    EXPECT_EQ(usufruit != std::string::npos && gras != std::string::npos && usufruit - gras < 16, c.ancien)
+        << rtf.substr(rtf.find("Les biens d"), 200);
+    EXPECT_EQ(Paragraphe(" nue-propriété"), c.ancien);
+  }
 }
 
 }  // namespace

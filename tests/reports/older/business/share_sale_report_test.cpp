@@ -315,6 +315,20 @@ TEST_F(OlderShareSale, BreakdownTablesAndEachSellersObligationNote) {
   EXPECT_NE(PositionTexte("pleine-propriété pour un montant de 1 000 € , "), std::string::npos);
 }
 
+// The producer writes each seller's obligation markers under one code, the
+// person in the row's second number: the sale of a partnership's business
+// with the client's obligation ticked ("O") and his partner's not. The note
+// prints once, under the client's breakdown.
+TEST_F(OlderShareSale, TheObligationNoteFollowsTheProducersMarkersOfEachSeller) {
+  EXPECT_EQ(Lance("IMPSIMCFD", "IMPSIMCFD,1,N,N,N,N,O", "partnership_business_sale.txt"), "Timp_SimCesF");
+  const std::string note = "Le solde de cession est obligatoirement réinvesti";
+  const size_t n1 = PositionTexte(note);
+  ASSERT_NE(n1, std::string::npos);
+  EXPECT_EQ(PositionTexte(note, n1 + 1), std::string::npos);
+  EXPECT_LT(PositionTexte("(DUPUISMarc)"), n1);
+  EXPECT_LT(n1, PositionTexte("(ROUXAnne)"));
+}
+
 TEST_F(OlderShareSale, ReinvestmentTotalsComeOnlyFromTheTotalRow) {
   Lance("IMPSIMCES", "IMPSIMCES,1,N,N,N,N,N,O", "couple_share_sale.txt",
         {"IWSIMCESPV1|00001||010000771,Cédant,DUPUIS Marc,ROUX Anne,Couple,001,2",

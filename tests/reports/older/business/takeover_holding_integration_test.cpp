@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "foundation/database/current_dossier.h"
+#include "foundation/settings/edition.h"
 #include "platform/text_encoding.h"
 #include "reports/older/business/takeover_holding_integration.h"
 #include "reports/older/business/takeover_older_fixture.h"
@@ -71,6 +72,24 @@ TEST_F(OlderTakeoverHoldingIntegration, TheWizardPicksTheOlderClassAndItsFieldsC
   EXPECT_EQ(Entrees(), (std::vector<std::string>{"IMP_Simulation : Reprise",
                                                  "Informations générales;IMPSIMH1;5",
                                                  "Rentabilité;IMPSIMH1;5"}));
+}
+
+// The holding's tables take the edition band rows "TBGC" and "EFHC" in the
+// Talmo edition only.
+TEST_F(OlderTakeoverHoldingIntegration, TheEditionBandsAreTalmosOnly) {
+  const std::string edition = CodeEdition;
+  for (const char* e : {"", "TALMO"}) {
+    SCOPED_TRACE(e);
+    CodeEdition = e;
+    Lance(LignesReprH1Ancien());
+    size_t bandes = 0;
+    for (const auto& r : trace.rangees) {
+      const std::string style = r.descripteur.substr(0, r.descripteur.find('/'));
+      bandes += style == "TBGC" || style == "EFHC";
+    }
+    EXPECT_EQ(bandes > 0, *e != 0) << bandes;
+  }
+  CodeEdition = edition;
 }
 
 TEST_F(OlderTakeoverHoldingIntegration, TheBalancingPaymentChangesEveryChapter) {

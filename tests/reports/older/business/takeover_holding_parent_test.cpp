@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "foundation/database/current_dossier.h"
+#include "foundation/settings/edition.h"
 #include "platform/text_encoding.h"
 #include "reports/older/business/takeover_holding_parent.h"
 #include "reports/older/business/takeover_older_fixture.h"
@@ -127,10 +128,15 @@ TEST_F(OlderTakeoverHoldingParent, TheHoldingTablesStartFromTheFirstNumberedYear
             (std::vector<std::vector<std::string>>{
                 {"Année 1", "76 000", "55 383", "20 617", "20 617"}}));
   EXPECT_EQ(Cellules("L1/20,20,20,20,20/c,c,c,c,c").size(), 1u);
-  // The loan's schedule takes its totals row, and the Talmo edition's
-  // closing band (the engine draws it in that edition only).
+  // The loan's schedule takes its totals row; its Talmo closing band is for
+  // that edition only.
   EXPECT_EQ(Cellules("FMG/15,15,16,15,15/c,c,c,c,c"),
             (std::vector<std::vector<std::string>>{{"", "21 000", "250 000"}}));
+  EXPECT_TRUE(Cellules("EFHC/15,15,16,15,15/c,c,c,c,c").empty());
+  const std::string edition = CodeEdition;
+  CodeEdition = "TALMO";
+  Lance(LignesReprH2Ancien());
+  CodeEdition = edition;
   EXPECT_EQ(Cellules("EFHC/15,15,16,15,15/c,c,c,c,c").size(), 1u);
 }
 
@@ -172,8 +178,9 @@ TEST_F(OlderTakeoverHoldingParent, EachClosingParagraphPast270mmStartsANewPage) 
         EXPECT_LE(ici.y, 276.0) << debuts[k];
       } else {
         // Moved: the text before it ended near the foot of its page (past
-        // the threshold, or too low for the whole paragraph to fit).
-        EXPECT_GT(avant.y, 250.0) << debuts[k];
+        // the threshold, or too low for the lines before the paragraph and
+        // the whole paragraph to fit).
+        EXPECT_GT(avant.y, 240.0) << debuts[k];
         coupes.insert(k);
       }
     }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -440,8 +441,8 @@ TEST_F(OlderSCIAcquisition, TheSCIsCorporateTaxByKind) {
 }
 
 // The chart has a point for each year of the study and its start, 0 past
-// the rows, and every row beyond thirty; the partner's chart on its blue
-// wall. Field 4 of the partner's rows is neither shown nor totalled.
+// the rows, and every row beyond thirty, its two series stacked without
+// depth; the partner's chart on its blue wall. Field 4 of the partner's rows is neither shown nor totalled.
 TEST_F(OlderSCIAcquisition, TheTreasuryChartsPointsAndWalls) {
   struct Cas {
     const char* quoi;
@@ -480,6 +481,10 @@ TEST_F(OlderSCIAcquisition, TheTreasuryChartsPointsAndWalls) {
     ASSERT_EQ(flux.size(), c.points);
     EXPECT_EQ(flux.back(), c.dernier);
     EXPECT_TRUE(mur);
+    // Stacked bars, drawn flat.
+    const auto& g = trace.scripts[0];
+    EXPECT_NE(std::find(g.begin(), g.end(), "#PARAMETRES=STYLEGRAPHE=1"), g.end());
+    for (const std::string& x : g) EXPECT_EQ(x.rfind("#PARAMETRES=PROFONDEUR", 0), std::string::npos);
     if (c.type == 1) {
       for (const auto& r : trace.rangees)
         for (const std::string& cellule : r.cellules) EXPECT_EQ(cellule.find("777"), std::string::npos) << r.descripteur;
@@ -533,6 +538,9 @@ TEST_F(OlderSCIAcquisition, TheOperatingCompanysParametersByKind) {
               c.remarques);
     EXPECT_EQ(ContientTexteJoint("Au terme du démembrement, les associés de la SCI détiendront à nouveau"),
               c.remarques);
+    // In the older layout's own words.
+    EXPECT_EQ(ContientTexteJoint("puisque dépendants du résultat (bénéficiaire ou déficitaire)"), c.remarques);
+    EXPECT_EQ(ContientTexteJoint("(démembrement compris) se situe entre 5 et 30 ans"), c.remarques);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/household/client_detail.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/dates.h"
+#include "platform/text_encoding.h"
 #include "reports/current/tax_projection/projection_jobs.h"
 #include "reports/current/tax_projection/trace_cells.h"
 #include "reports/older/cover_savings/register.h"
@@ -182,7 +183,7 @@ TEST_F(OlderProjection, AChartLowOnThePageMovesToTheNext) {
                      ",1,2,3,4,10,Sécuritaire");
   Lance<Timp_Proj>(lignes, "IMPPROJPAT,1,N,N,N,N,O,N,N,N,N,N");
   ASSERT_EQ(trace.scripts.size(), 1u);
-  EXPECT_NE(Pages().find("Evolution du risque (suite)"), std::string::npos);
+  EXPECT_NE(Pages().find(Cp1252ToUtf8("Évolution du risque (suite)")), std::string::npos);
 }
 
 TEST_F(OlderProjection, TalmoBandsInThatEditionOnly) {

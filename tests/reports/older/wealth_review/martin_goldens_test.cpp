@@ -252,13 +252,18 @@ TEST_F(MartinGoldens, Ifi) {
   EcritPdf("older_ifi_martin");
 }
 
-// The simulation's rows printed by both layouts: the same cells, row by row.
+// The simulation's rows printed by both layouts: the same cells, row by row,
+// but for an amount the producer did not write, which the older layout
+// prints as the currency word alone.
 TEST_F(MartinGoldens, IfiSimulation) {
   PrepareImpSimisf("010000011", 1, "OOO", "");
   Imprime<Timp_simisf_V2>("IMPSIMISF", true);
   const std::vector<std::string> actuel = Cellules();
   const std::string ancien = Imprime<Timp_simisf>("IMPSIMISF", false);
-  EXPECT_EQ(Cellules(), actuel);
+  std::vector<std::string> anciennes = Cellules();
+  for (std::string& c : anciennes)
+    if (c.size() > 6 && c.compare(c.size() - 6, 6, "|:| \x80|") == 0) c.replace(c.size() - 6, 6, "|:||");
+  EXPECT_EQ(anciennes, actuel);
   EXPECT_FALSE(actuel.empty());
   EXPECT_EQ(CodeDossierCourant, "010000011");
   testing::CompareAvecGolden(std::string(kGoldenMartin) + "ifi_simulation.pages.txt", ancien);
