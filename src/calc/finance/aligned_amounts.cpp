@@ -54,7 +54,7 @@ void FormateMontantAligneDecimales(bool afficheZero, int largeur, int mode,
   const std::string centimes = FormateReel(1, 2, absolu);
   const size_t point = centimes.find('.');
   std::string decimales = "   ";
-  if (absolu != std::trunc(absolu)) decimales = "," + centimes.substr(point + 1, 2);
+  if (absolu != std::trunc(absolu)) decimales = "." + centimes.substr(point + 1, 2);
   double entier = std::strtod(centimes.substr(0, point).c_str(), nullptr);
   if (montant < 0) entier = -entier;
   resultat = PartieEntiere(entier, montant < 0, absolu, largeur, mode) + decimales +

@@ -11,9 +11,9 @@
 
 namespace velmora {
 
-// Integer part on `largeur` digits, then a comma and the cents (three blanks
+// Integer part on `largeur` digits, then a point and the cents (three blanks
 // for a whole amount); the cents carry into the units (1234.999 gives
-// "1 235,00"). Zero: (largeur - 1) blanks and "0" with afficheZero, else "".
+// "1 235.00"). Zero: (largeur - 1) blanks and "0" with afficheZero, else "".
 void FormateMontantAligneDecimales(bool afficheZero, int largeur, int mode,
                                    double montant, std::string& resultat);
 

@@ -304,10 +304,7 @@ std::string SepareMilliers(std::string_view texte) {
     if (i > 0 && (s.size() - i) % 3 == 0) r += kEspace;
     r += s[i];
   }
-  if (separateur != std::string_view::npos) {
-    r += ',';
-    r += complet.substr(separateur + 1);
-  }
+  if (separateur != std::string_view::npos) r += complet.substr(separateur);
   r = SupprimeBlancs(r, 3);
   if (r.size() > kCapaciteNombre) r.resize(kCapaciteNombre);
   return r;

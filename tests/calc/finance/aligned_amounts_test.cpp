@@ -14,15 +14,15 @@ std::string Blancs(int n) { return std::string(n, ' '); }
 TEST(FormateMontantAligneDecimales, TurnsLeadingZerosIntoPairsOfBlanks) {
   struct Cas { int largeur; int mode; double montant; std::string attendu; };
   const Cas cas[] = {
-      {9, 1, 1234.5, Blancs(12) + "1 234,50"},
-      {9, 1, 1234.999, Blancs(12) + "1 235,00"},  // the cents carry
+      {9, 1, 1234.5, Blancs(12) + "1 234.50"},
+      {9, 1, 1234.999, Blancs(12) + "1 235.00"},  // the cents carry
       {9, 1, 1234, Blancs(12) + "1 234   "},
-      {9, 1, 1234.25, Blancs(12) + "1 234,25"},
-      {9, 0, 1234.5, Blancs(11) + "1234,50"},
-      {9, 1, 123456789.5, " 123 456 789,50"},
-      {9, 1, -1234.5, "-" + Blancs(9) + "1 234,50"},
-      {6, 1, 0.25, Blancs(14) + ",25"},  // every digit a zero
-      {9, 2, 1234.5, Blancs(12) + "1 234,50 €"},
+      {9, 1, 1234.25, Blancs(12) + "1 234.25"},
+      {9, 0, 1234.5, Blancs(11) + "1234.50"},
+      {9, 1, 123456789.5, " 123 456 789.50"},
+      {9, 1, -1234.5, "-" + Blancs(9) + "1 234.50"},
+      {6, 1, 0.25, Blancs(14) + ".25"},  // every digit a zero
+      {9, 2, 1234.5, Blancs(12) + "1 234.50 €"},
   };
   for (const auto& c : cas) {
     std::string r;

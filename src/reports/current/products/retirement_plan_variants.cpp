@@ -9,6 +9,7 @@
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
@@ -490,7 +491,7 @@ void ImprimeEvolutionRentesPlan(LayoutReport& r, const VariantePlanRetraite& v,
     const double difference = NombrePlan(c[7]) * 100 - NombrePlan(taux);
     // The difference as printed decides: a base equal to the technical rate
     // is no revaluation, whatever the binary rounding of the product.
-    const std::string ecart = FormateReel(0, 2, difference);
+    const std::string ecart = VirguleDecimale(FormateReel(0, 2, difference));
     if (v.differenceNegative || NombrePlan(ecart) > 0) {
       s.AppliqueStyle("TEXTE2");
       LignesVides(r, 2);
@@ -542,8 +543,8 @@ void ImprimeReinvestissementCapitalPlan(LayoutReport& r, const VariantePlanRetra
   phrase += TextePlan(taux.cellules[2]) == "O"
                 ? " en unités de compte, avec au terme une sortie en capital."
                 : " en euros, avec au terme une sortie en capital.";
-  phrase += " Les frais de cotisation sont de " + FormateReel(0, 2, frais) +
-            " % et le rendement annuel net moyen est de " + FormateReel(0, 2, rendement) + " %.";
+  phrase += " Les frais de cotisation sont de " + VirguleDecimale(FormateReel(0, 2, frais)) +
+            " % et le rendement annuel net moyen est de " + VirguleDecimale(FormateReel(0, 2, rendement)) + " %.";
   s.AppliqueStyle("TEXTE2");
   ParagraphePlanRetraite(s, phrase);
   LignesVides(r, 4);
@@ -630,8 +631,8 @@ void ImprimeReinvestissementRentePlan(LayoutReport& r, const VariantePlanRetrait
   phrase += unitesDeCompte ? " en unités de compte" + cadre + ". Au terme, celui-ci sera transformé"
                            : " en " + DonneLibelleDevise(true) + cadre +
                                  ". Au terme, celui-ci sera transformé";
-  phrase += " en rente viagère. Les frais de cotisation sont de " + FormateReel(0, 2, frais) +
-            " % et le rendement annuel net moyen est de " + FormateReel(0, 2, rendement) + " %.";
+  phrase += " en rente viagère. Les frais de cotisation sont de " + VirguleDecimale(FormateReel(0, 2, frais)) +
+            " % et le rendement annuel net moyen est de " + VirguleDecimale(FormateReel(0, 2, rendement)) + " %.";
   s.AppliqueStyle("TEXTE2");
   LignesVides(r, 2);
   ParagraphePlanRetraite(s, phrase);
