@@ -211,7 +211,7 @@ TEST_F(SaleReport, SaleTableTotalsAndUsufructHeading) {
       // Kinds 1 and 2: totals of both sections.
       {{"IWSIMCES10|00001||010000021,1,001", "IWSIMCES10|00002||010000021,2,001",
         "IWSIMCES11|00001||010000021,Droits cédés à titre onéreux,12.5,50000,001"},
-       {" ", "112.50 %", "450 000 €"},
+       {" ", "112,50 %", "450 000 €"},
        {"Cession au sein du groupe familial", "Cession à des tiers"}},
       // Kind 3: the usufruct heading, no totals.
       {{"IWSIMCES10|00002||010000021,3,001", "IWSCQUS1|00001||010000021,O,5,001"},
@@ -249,7 +249,7 @@ TEST_F(SaleReport, CoupleGetsTwoPersonSectionsAndTheirTexts) {
   const auto g2 = Cellules(
       "(L)(B0)(R9)(1d)(RTF_BLANC),(L)(B0)(R9)(1d)(RTF_BLANC),(L)(B0)(R9)(1d)(RTF_BLANC)");
   ASSERT_GE(g2.size(), 5u);
-  EXPECT_EQ(g2[1], (std::vector<std::string>{"Pourcentage de droits sociaux détenus", "50.00 %", "50.00 %"}));
+  EXPECT_EQ(g2[1], (std::vector<std::string>{"Pourcentage de droits sociaux détenus", "50,00 %", "50,00 %"}));
 }
 
 TEST_F(SaleReport, GainChapterReadsCountedLinesOfItsOwnCode) {

@@ -211,7 +211,7 @@ TEST_F(DeathCover, AnnuityChapterContinuationKeepsTheRateAsAPercentage) {
   Etude(EtudeDeces::Rente, 4, testing::LignesAnnuelles("IWEVOL2RVIAG", 41, rente));
   EXPECT_EQ(testing::LignesParTable(trace), std::vector<size_t>{41});
   EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules,
-            (std::vector<std::string>{"55", "12 000", "12 000", "11 800", "4 800", "11.36", "545",
+            (std::vector<std::string>{"55", "12 000", "12 000", "11 800", "4 800", "11,36", "545",
                                       "11 255", "11 255"}));
   Etude(EtudeDeces::Rente, 4, testing::LignesAnnuelles("IWEVOL2RVIAG", 43, rente));
   EXPECT_EQ(testing::LignesParTable(trace), (std::vector<size_t>{41, 2}));
@@ -224,7 +224,7 @@ TEST_F(DeathCover, AnnuityChapterContinuationKeepsTheRateAsAPercentage) {
   }
   EXPECT_TRUE(tauxEnTete);
   ASSERT_EQ(derniere.size(), 9u);
-  EXPECT_EQ(derniere[5], "11.36");
+  EXPECT_EQ(derniere[5], "11,36");
   EXPECT_EQ(derniere[0], "97");
 }
 

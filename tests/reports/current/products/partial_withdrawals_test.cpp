@@ -203,7 +203,7 @@ TEST_F(PartialWithdrawals, ParameterLinesOfTheWithdrawalPhase) {
   EXPECT_EQ(Parametre("Capital versé"), "100 000 €");
   EXPECT_EQ(Parametre("Montant du premier retrait"), "5 000 € constants, soit 6 094 € courants");
   EXPECT_EQ(Parametre("Hypothèse rendement annuel net moyen"),
-            "3.00 %, soit 2.48 % net de prélèvements sociaux");
+            "3,00 %, soit 2,48 % net de prélèvements sociaux");
   // The same rows missing in the periodic twin: the lines stay, empty.
   Chapitre(false, 5, "");
   EXPECT_EQ(Parametre("Durée des retraits"), " ans");

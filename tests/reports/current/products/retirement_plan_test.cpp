@@ -232,7 +232,7 @@ TEST_F(RetirementPlans, TaxEffectTableAndChartOfEachStudy) {
                                             "IWTABMADELI1|2||3000,0,4000,3100,900,2100"};
   Chapitre<Timp_SimMad_V2>(5, madelin);
   EXPECT_EQ(Donnees(), (std::vector<std::vector<std::string>>{
-                           {"1500", "30.00", "4 000", "3 550", "450", "1 050"},
+                           {"1500", "30,00", "4 000", "3 550", "450", "1 050"},
                            {"3000", "", "4 000", "3 100", "900", "2 100"}}));
   ASSERT_EQ(trace.scripts.size(), 1u);
   const std::vector<std::string>& g = trace.scripts[0];
@@ -274,7 +274,7 @@ TEST_F(RetirementPlans, AccountTableTotalsAndParameterLines) {
                                "IWEVOLCPTMA1|2||46,5100,4896,5000,4800,30,1500,3500,9900"});
   const std::vector<std::string> l = Libelles();
   EXPECT_EQ(std::count(l.begin(), l.end(), "Frais précomptés"), 0);  // 0.00004 at 4 decimals
-  EXPECT_EQ(ValeurParametre("Frais de gestion annuels"), "0.60 %");
+  EXPECT_EQ(ValeurParametre("Frais de gestion annuels"), "0,60 %");
   EXPECT_EQ(ValeurParametre("Durée des versements"), "20 ans");
   EXPECT_EQ(ValeurParametre("Cotisation Madelin souhaitée"), "5 000 €");
   const auto fmg = trace.RangeesDeStyle("FMG");
@@ -293,15 +293,15 @@ TEST_F(RetirementPlans, AccountTableTotalsAndParameterLines) {
     const char* brut;
     const char* net;
     const char* ligne;
-  } cas[] = {{"0.036", "0.0355", "3.60 %"},
-             {"0.035", "0.025", "3.50 %, soit 2.50 % net de prélèvements sociaux"}};
+  } cas[] = {{"0.036", "0.0355", "3,60 %"},
+             {"0.035", "0.025", "3,50 %, soit 2,50 % net de prélèvements sociaux"}};
   for (const Cas& c : cas) {
     Chapitre<Timp_SimPERP_V2>(
         6, {std::string("IWPARAMPERP1|1||5000,0.04,0.02,") + c.brut +
                 ",20,0,0.0001,0,0.015,0,1200," + c.net});
     EXPECT_EQ(ValeurParametre("Hypothèse rendement annuel moyen"), c.ligne);
     EXPECT_EQ(ValeurParametre("Montant du permier arrérage"), "1 200 €");
-    EXPECT_EQ(ValeurParametre("Frais précomptés"), "0.01 %");
+    EXPECT_EQ(ValeurParametre("Frais précomptés"), "0,01 %");
     EXPECT_EQ(ValeurParametre("Frais de gestion annuels"), "<absent>");
     EXPECT_EQ(signets.back(), "Evolution du PERP;IMPPERP;5");
   }
@@ -409,7 +409,7 @@ TEST_F(RetirementPlans, AnnuityReinvestmentShowsTheFirstAnnuityAtTheRetirementAg
   EXPECT_TRUE(Dit("Les économies d'impôt générées par les cotisations sont réinvesties en fin "
                   "d'année sur un contrat d'assurance-vie en euros. Au terme, celui-ci sera "
                   "transformé en rente viagère. Les frais de cotisation sont de 4.50 % et le "
-                  "rendement annuel net moyen est de 2.50 %."))
+                  "rendement annuel net moyen est de 2,50 %."))
       << paragraphes.at(1);
 }
 

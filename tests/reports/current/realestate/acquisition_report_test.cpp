@@ -285,7 +285,7 @@ TEST_F(AcquisitionStudyReport, LoanSentenceNamesItsBackingPayments) {
                 "6 mois. De plus, un adossement est prévu sous la forme d'un contrat à "
                 "capitalisation nécessitant un premier versement de 5 000 euros, puis 14 "
                 "versements annuels de 1 200 euros. L'hypothèse de rendement annuel retenue est "
-                "de 3.75 %."}));
+                "de 3,75 %."}));
 }
 
 class AcquisitionStudyGolden : public AcquisitionStudyReport {

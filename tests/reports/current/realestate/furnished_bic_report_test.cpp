@@ -288,8 +288,8 @@ TEST_F(FurnishedBicReport, TheBalancesPieSharesTheFinancing) {
   Lignes tranches;
   for (const std::string& l : trace.scripts[0])
     if (l.rfind("#AJOUTEC=", 0) == 0) tranches.push_back(l.substr(0, l.rfind('+')));
-  EXPECT_EQ(tranches, (Lignes{"#AJOUTEC=20000+L'investisseur (16.67 %) ", "#AJOUTEC=80000+Le locataire (66.67 %) ",
-                              "#AJOUTEC=20000+Remboursement TVA (16.67 %) "}));
+  EXPECT_EQ(tranches, (Lignes{"#AJOUTEC=20000+L'investisseur (16,67 %) ", "#AJOUTEC=80000+Le locataire (66,67 %) ",
+                              "#AJOUTEC=20000+Remboursement TVA (16,67 %) "}));
   const auto totaux = Cellules("FMG/40,30,10,10,40,30");
   ASSERT_EQ(totaux.size(), 2u);
   EXPECT_EQ(totaux[1][0], "Financement personnel");

@@ -109,7 +109,7 @@ TEST_F(ProfessionalFurnishedReport, TheParametersTableShowsEachValueInItsForm) {
       {"Durée de l'étude", ":", " 20 ans"},
       {"Date d'acquisition", ":", "01-01-2016"},
       {"Date d'achèvement des travaux", ":", "01-01-2016"},
-      {"Evolution annuelle des biens", ":", " 1.50 %"},
+      {"Evolution annuelle des biens", ":", " 1,50 %"},
       {"Valeur du terrain", ":", " 60 000 €"},
       {"Valeur de l'immobilier HT", ":", " 240 000 €, amortissable sur 30 ans"},
       {"Valeur des meubles meublants HT", ":", " 20 000 €, amortissable sur 7 ans"},
@@ -205,7 +205,7 @@ TEST_F(ProfessionalFurnishedReport, TheTaxationShowsPartsAndRatesAsRates) {
            {"IWSIMLMPIMPO|00001||010000031,2.50,41000,30.00,0,1200,5000,46000,41.00,0,1500,6200,-1200"});
   const Rangees b = Bandes("10,8,17,9,13,16,16,17,9,13,16,16,18/c,d,d,d,d,d,d,d,d,d,d,d,d");
   ASSERT_EQ(b.size(), 21u);
-  EXPECT_EQ(b[0], (Lignes{"2016", "2.5", "41 000", "30.00", "", "1 200", "5 000", "46 000", "41.00", "",
+  EXPECT_EQ(b[0], (Lignes{"2016", "2,5", "41 000", "30.00", "", "1 200", "5 000", "46 000", "41.00", "",
                           "1 500", "6 200", "-1 200"}));
   // The total leaves the parts and rates empty; the closing row keeps the
   // body's columns.
@@ -246,11 +246,11 @@ TEST_F(ProfessionalFurnishedReport, BalanceChartsByWhoPaysForTheOperation) {
       {{"IWSIMLMPBILR|00001||Loyers perçus,120000"},
        {"IWSIMLMPBILD|00001||Charges,150000"},
        {"Financement de l'opération"},
-       "#AJOUTEC=30000+L'investisseur (20.00 %) "},
+       "#AJOUTEC=30000+L'investisseur (20,00 %) "},
       {{"IWSIMLMPBILR|00001||Loyers perçus,150000"},
        {"IWSIMLMPBILD|00001||Charges,120000"},
        {"Répartition des recettes", "Répartition des dépenses"},
-       "#AJOUTEC=150000+Le locataire (100.00 %) "}};
+       "#AJOUTEC=150000+Le locataire (100,00 %) "}};
   for (const Cas& k : cas) {
     Lignes extra = k.recettes;
     extra.insert(extra.end(), k.depenses.begin(), k.depenses.end());
@@ -293,8 +293,8 @@ TEST_F(ProfessionalFurnishedReport, TheComparisonPrintsOnlyWithTheContractsYears
   const Rangees b = Bandes("15,10,25,20,20,20,20,20,20/c,c,d,d,d,d,d,d,d");
   ASSERT_EQ(b.size(), 2u);
   // No payment: payment and costs blank; no withdrawal: both blank.
-  EXPECT_EQ(b[0], (Lignes{"1", "50", "10 000", "2.00", "3.00", "2.50", " ", " ", "10 094"}));
-  EXPECT_EQ(b[1], (Lignes{"2", "51", " ", " ", "3.00", "2.50", "2 000", "1 900", "8 397"}));
+  EXPECT_EQ(b[0], (Lignes{"1", "50", "10 000", "2,00", "3,00", "2,50", " ", " ", "10 094"}));
+  EXPECT_EQ(b[1], (Lignes{"2", "51", " ", " ", "3,00", "2,50", "2 000", "1 900", "8 397"}));
 }
 
 // The demo study as the wizard prints it: class chosen by the print code,

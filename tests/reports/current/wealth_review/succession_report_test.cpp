@@ -491,11 +491,11 @@ TEST(SuccessionPartDroits, IsAShareOfTheTotalDutiesOrABlank) {
     double droits, total;
     const char* attendu;
   } cas[] = {
-      {12500, 50000, "25.00 %"},
+      {12500, 50000, "25,00 %"},
       {0, 50000, " "},
       {0.6, 50000, " "},  // less than 1
       {10, 0.4, " "},     // the total rounds to 0
-      {10000, 30000, "33.33 %"},
+      {10000, 30000, "33,33 %"},
   };
   for (const auto& c : cas) EXPECT_EQ(PartDroits(c.droits, c.total), c.attendu) << c.droits;
 }
@@ -511,7 +511,7 @@ TEST_F(SuccessionReport, TheDistributionListsEveryHeirAndChartsTheFirstTwelve) {
     if (r.descripteur.rfind("L1/70,30,30,20", 0) == 0 || r.descripteur.rfind("L2/70,30,30,20", 0) == 0)
       heritiers.push_back(r);
   ASSERT_EQ(heritiers.size(), 14u);
-  EXPECT_EQ(heritiers[0].cellules, (Cellules{"Héritier1", "10 000", "12 500", "25.00 %"}));
+  EXPECT_EQ(heritiers[0].cellules, (Cellules{"Héritier1", "10 000", "12 500", "25,00 %"}));
   EXPECT_EQ(heritiers[1].cellules[3], " ");
   ASSERT_EQ(trace.scripts.size(), 2u);
   for (const auto& script : trace.scripts)

@@ -293,12 +293,12 @@ TEST_F(OlderFurnishedLetting, TheBalancesRowsAndPie) {
         "IWSIMLMPBILD|5||E,110000"},
        5,
        {"Financement personnel", "", ""},
-       {"#AJOUTEC=50000+L'investisseur (33.33 %) ", "#AJOUTEC=60000+Le locataire (40.00 %) ",
-        "#AJOUTEC=20000+TVA (13.33 %) ", "#AJOUTEC=20000+Epargne (13.33 %) "}},
+       {"#AJOUTEC=50000+L'investisseur (33,33 %) ", "#AJOUTEC=60000+Le locataire (40,00 %) ",
+        "#AJOUTEC=20000+TVA (13,33 %) ", "#AJOUTEC=20000+Epargne (13,33 %) "}},
       {{"IWSIMLMPBILR|1||Loyers,30000", "IWSIMLMPBILD|1||Prix,30000"},
        1,
        {" ", "Gain personnel", ""},
-       {"#AJOUTEC=30000+Loyers (100.00 %) "}},
+       {"#AJOUTEC=30000+Loyers (100,00 %) "}},
   };
   for (const Cas& c : cas) {
     Lance(AncBicSeul(8), c.extra, {"IWSIMLMPBILR", "IWSIMLMPBILD"});
@@ -410,7 +410,7 @@ TEST_F(OlderFurnishedLetting, TheComparisonsYearsAndTotals) {
   ASSERT_EQ(annees.size(), 2u);
   // A year without payment: blank payment and fee cells, its yields and
   // savings shown; a year without withdrawal: blank withdrawal cells.
-  EXPECT_EQ(annees[1], (AncBicLignes{"2026", "51", " ", " ", "2.10", "1.60", "800", "700", "4 300"}));
+  EXPECT_EQ(annees[1], (AncBicLignes{"2026", "51", " ", " ", "2,10", "1,60", "800", "700", "4 300"}));
   EXPECT_EQ(annees[0][6], " ");
   EXPECT_EQ(annees[0][7], " ");
   const auto totaux = Cellules("FMG/15,10,25");

@@ -144,7 +144,7 @@ TEST_F(OlderCapitalExitFreePayments, PeriodicParametersAndTotals) {
   EXPECT_EQ(Parametre("Cotisation annuelle"), "<absent>");
   EXPECT_NE(Parametre("Capital terme souhaité"), "<absent>");
   EXPECT_EQ(Parametre("Hypothèse rendement annuel net moyen"),
-            "3.50 %, soit 2.90 % net de prélèvements sociaux");
+            "3,50 %, soit 2,90 % net de prélèvements sociaux");
   EXPECT_EQ(Parametre("Type de fiscalité"), " Imposition au prélèvement libératoire");
   EXPECT_TRUE(Montre("Simulation établie sur les bases suivantes pour un contrat en unités de "
                      "compte de type DSK :"));
@@ -159,7 +159,7 @@ TEST_F(OlderCapitalExitFreePayments, SinglePremiumYieldRow) {
   Lance(ProduitAncien::PU,
         "  IWPARAMPUCT 7 0 | DU0000011,0.03000\n"
         "  IWPARAMPUCT 8 0 | DU0000011,0.04000,0.0331200\n");
-  EXPECT_EQ(Parametre("Hypothèse rendement annuel net moyen"), "3.00 %");
+  EXPECT_EQ(Parametre("Hypothèse rendement annuel net moyen"), "3,00 %");
   EXPECT_EQ(Parametre("Type de fiscalité"), "<absent>");
   EXPECT_EQ(Parametre("Frais précomptés"), "<absent>");
 }

@@ -115,7 +115,7 @@ TEST_F(OlderLifeAnnuity, TalmoWidthsBandsAndPageBreak) {
     EXPECT_EQ(canevas.PageCount(), c.pages);
     // 30 in the rate column: one decimal in the periodic study, two in the
     // single premium's.
-    EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules[5], c.pu ? "30.00" : "30.0");
+    EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules[5], c.pu ? "30,00" : "30,0");
   }
 }
 
