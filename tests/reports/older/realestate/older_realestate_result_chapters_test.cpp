@@ -179,17 +179,17 @@ TEST_F(OlderResultChapters, TaxationFormatsByClass) {
        [](OlderResultChapters& t, const std::string& l) {
          t.Etude<Timp_SimAcquisImmo>("IMPVELMIR", l, "IMPVELMIR,1,N,N,N,O");
        },
-       "2,5", "0.00", "0.30"},
+       "2,5", "0.00", "0,30"},
       {RangeeJob("IWSIMLMPPARA", 6, "20250101") + RangeeJob("IWSIMLMPIMPO", 1, impo),
        [](OlderResultChapters& t, const std::string& l) {
          t.Etude<Timp_SimLmp>("IMPSIMLMP", l, "IMPSIMLMP,1,N,N,N,O");
        },
-       "2,5", "", "0.30"},
+       "2,5", "", "0,30"},
       {RangeeJob("IWSIMNLMPPAR", 6, "20250101") + RangeeJob("IWSIMNLMPIMP", 1, impo),
        [](OlderResultChapters& t, const std::string& l) {
          t.Etude<Timp_SimnLmp>("IMPSIMNLMP", l, "IMPSIMNLMP,1,N,N,N,O");
        },
-       "2,50", "", "0.30"},
+       "2,50", "", "0,30"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.lignes);
