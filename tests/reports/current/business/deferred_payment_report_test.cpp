@@ -220,7 +220,7 @@ TEST_F(DeferredPayment, FromTheWindowToThePdf) {
   const std::string texte = testing::PdfTextLines(pdf);
   EXPECT_NE(texte.find(Cp1252ToUtf8("Echéancier")), std::string::npos) << texte;
   for (const std::string& d : dates) EXPECT_NE(texte.find(d), std::string::npos) << d;
-  EXPECT_NE(texte.find("Soit 12.5000 %"), std::string::npos);
+  EXPECT_NE(texte.find("Soit 12,5000 %"), std::string::npos);
   // The divider, then the schedule on one page.
   EXPECT_EQ(testing::PdfPageCount(pdf), 2);
 }

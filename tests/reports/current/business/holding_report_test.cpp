@@ -35,9 +35,9 @@ TEST_F(HoldingReport, GarnierDemoAgainstGoldens) {
                          "Compte de résultat fiscal et financier;IMPSIMH1;5",
                          "Rentabilité;IMPSIMH1;5"}));
   // The buyers' totals are the columns' sums.
-  EXPECT_TRUE(Rangee({"", "100.0000 %", "200 000"}));
+  EXPECT_TRUE(Rangee({"", "100,0000 %", "200 000"}));
   EXPECT_TRUE(Texte("Rentabilité"));
-  EXPECT_TRUE(Texte("(4.00 %)"));
+  EXPECT_TRUE(Texte("(4,00 %)"));
   EXPECT_TRUE(Texte("Apport par le fonds d'investissement"));
   const std::string cle = std::string(testing::kGoldenReprise) + "garnier_holding.";
   testing::CompareAvecGolden(cle + "pages.txt", Pages());
@@ -111,7 +111,7 @@ TEST_F(HoldingReport, TheReturnSentenceComparesTheSeniorRate) {
   const struct {
     const char* taux;
     bool phrase;
-  } cas[] = {{"4.50 %", true}, {"6.00 %", false}, {"7.25 %", false}};
+  } cas[] = {{"4,50 %", true}, {"6,00 %", false}, {"7,25 %", false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.taux);
     Lance("IMPSIMH1",
@@ -169,7 +169,7 @@ TEST_F(HoldingReport, ParentSubsidiaryStudy) {
                          "IMP_Simulation : Reprise", "Page de garde;IMPSIMH2;1",
                          "Informations générales;IMPSIMH2;5", "Compte de résultat;IMPSIMH2;4",
                          "Trésorerie du holding;IMPSIMH2;5"}));
-  EXPECT_TRUE(Rangee({"", "100.0000 %", "250 000"}));
+  EXPECT_TRUE(Rangee({"", "100,0000 %", "250 000"}));
   EXPECT_TRUE(Texte("régime mère-fille"));
   EXPECT_TRUE(Texte("TABLEAU D'AMORTISSEMENT DE L'EMPRUNT"));
   EXPECT_FALSE(Texte("EMPRUNT SENIOR"));

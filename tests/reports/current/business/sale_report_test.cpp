@@ -280,7 +280,7 @@ TEST_F(SaleReport, ShareSaleExemptShareAndTaxationNote) {
         {"IWSIMCES10|00002||010000021,1,001",
          "IWSIMCES11|00001||010000021,Droits cédés à titre onéreux,10,40000,001,12.5",
          "IWSCPD10006|00001||336 875", "IWPARTTYPE|00002||010000021,0,O"});
-  EXPECT_TRUE(Paragraphe("soit : 12.50 %. Dans ce cas, l'assiette de taxation de la plus-value "
+  EXPECT_TRUE(Paragraphe("soit : 12,50 %. Dans ce cas, l'assiette de taxation de la plus-value "
                          "serait de : 336 875 €."));
   EXPECT_TRUE(Paragraphe("L'impôt de plus-value et les prélèvements sociaux sont taxés"));
   // Share-sale lines are never banded.

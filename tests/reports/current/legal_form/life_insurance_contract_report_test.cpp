@@ -101,8 +101,8 @@ TEST_F(LifeInsuranceContract, TwoJobsPrintEachItsOwnFees) {
   const std::string autre = "20240307150000";
   ConserveDetailEtudeVente(testing::kCleRapport, DetailContrat("N", "N", 2.5f, 3.f));
   ConserveDetailEtudeVente(autre, DetailContrat("N", "N", 4.5f, 3.f));
-  const std::pair<std::string, std::string> travaux[] = {{testing::kCleRapport, "2.50 %"},
-                                                          {autre, "4.50 %"}};
+  const std::pair<std::string, std::string> travaux[] = {{testing::kCleRapport, "2,50 %"},
+                                                          {autre, "4,50 %"}};
   for (const auto& [cle, frais] : travaux) {
     SCOPED_TRACE(cle);
     Job("");

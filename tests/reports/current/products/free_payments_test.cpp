@@ -113,7 +113,7 @@ TEST_F(FreePayments, ResultSentencesFollowTheValues) {
     std::vector<std::string> absentes;
   } cas[] = {
       {"DU0000011,12345,4.567,3.200,", "euros",
-       {"est de 4.57 %.", "serait de : 12 345 euros.", "serait alors de 3.20 %."},
+       {"est de 4,57 %.", "serait de : 12 345 euros.", "serait alors de 3,20 %."},
        {}},
       // No rate of return: the short sentence.
       {"DU0000011,12345,0.000,0.000,2", "euros", {"serait de : 12 345 €."}, {kRendement}},
@@ -255,13 +255,13 @@ TEST(FreePaymentsTechnicalRate, SentenceByCodeAndRevaluation) {
   } cas[] = {
       {1, 2,
        "La rente est calculée à partir d'un taux technique à 0 %. Elle est donc revalorisée "
-       "réellement de la différence entre 2.00 % et 0 %, soit 2.00 %."},
+       "réellement de la différence entre 2,00 % et 0 %, soit 2,00 %."},
       {1, 0,
        "La rente est calculée à partir d'un taux technique à 0 %. Elle est donc revalorisée "
        "réellement de la différence entre  et 0 %, soit ."},
       {4, 2,
-       "La rente est calculée à partir d'un taux technique à 1.50 %. Elle est donc revalorisée "
-       "réellement de la différence entre 2.00 % et 1.50 %, soit 0.50 %."},
+       "La rente est calculée à partir d'un taux technique à 1,50 %. Elle est donc revalorisée "
+       "réellement de la différence entre 2,00 % et 1,50 %, soit 0,50 %."},
       {5, 2, ""},  // not above the technical rate
       {8, 2, ""},
   };

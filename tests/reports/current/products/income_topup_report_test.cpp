@@ -167,7 +167,7 @@ TEST_F(IncomeTopUp, ThePersonComesFromTheStudyAndTheStudyOpensItsOwnPage) {
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Complément de revenu", entree, entree}));
   EXPECT_TRUE(MontreComplement("Vous avez souhaité constituer un revenu de 12 000 € pour "
                                "compléter votre retraite"));
-  EXPECT_TRUE(MontreComplement("Les rentes ne sont imposées que pour 40.00 % de leur montant,"));
+  EXPECT_TRUE(MontreComplement("Les rentes ne sont imposées que pour 40,00 % de leur montant,"));
   ASSERT_EQ(canevas.Pages().size(), 2u);
   const auto& suite = canevas.Pages()[1].items;
   EXPECT_TRUE(std::any_of(suite.begin(), suite.end(),

@@ -58,26 +58,26 @@ TEST_F(LifeAnnuity, TechnicalRateSentences) {
   } cas[] = {
       {false, "0.02", "1",
        {kPhrase0,
-        "Elle est donc revalorisée réellement de la différence entre 2.0 % et 0 %, soit 2.0 %."}},
+        "Elle est donc revalorisée réellement de la différence entre 2,0 % et 0 %, soit 2,0 %."}},
       {false, "0", "1",
        {kPhrase0,
-        "Elle est donc revalorisée réellement de la différence entre 0.0 % et 0 %, soit 0.0 %."}},
+        "Elle est donc revalorisée réellement de la différence entre 0,0 % et 0 %, soit 0,0 %."}},
       {true, "0", "1",
        {kPhrase0, "Elle est donc revalorisée réellement de la différence entre  % et 0 %, soit  %."}},
       {false, "0.02", "8", {}},
       {false, "0.02", "5", {}},
       {false, "0.02", "4",
-       {"La rente est calculée à partir d'un taux technique à 1.50 %.",
-        "Elle est donc revalorisée réellement de la différence entre 2.0 % et 1.50 %, soit "
-        "0.50 %."}},
+       {"La rente est calculée à partir d'un taux technique à 1,50 %.",
+        "Elle est donc revalorisée réellement de la différence entre 2,0 % et 1,50 %, soit "
+        "0,50 %."}},
       {true, "0.02", "4",
-       {"La rente est calculée à partir d'un taux technique à 1.50 %.",
-        "Elle est donc revalorisée réellement de la différence entre 2.00 % et 1.50 %, soit "
-        "0.50 %."}},
+       {"La rente est calculée à partir d'un taux technique à 1,50 %.",
+        "Elle est donc revalorisée réellement de la différence entre 2,00 % et 1,50 %, soit "
+        "0,50 %."}},
       // A code outside the table compares the revaluation with 0.
       {false, "0.02", "12",
        {"La rente est calculée à partir d'un taux technique à  %.",
-        "Elle est donc revalorisée réellement de la différence entre 2.0 % et  %, soit 2.00 %."}},
+        "Elle est donc revalorisée réellement de la différence entre 2,0 % et  %, soit 2,00 %."}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.pu ? "PU " : "PP ") + c.revalorisation + " " + c.code);

@@ -90,7 +90,7 @@ TEST_F(NewPer, SavingsTotalsIncludeEveryYear) {
   ASSERT_EQ(fmg.size(), 1u);
   EXPECT_EQ(fmg[0].cellules[1], "1 400");
   EXPECT_EQ(fmg[0].cellules[2], "2 000");
-  EXPECT_EQ(trace.RangeesDeStyle("L1").at(0).cellules[5], "2.1");
+  EXPECT_EQ(trace.RangeesDeStyle("L1").at(0).cellules[5], "2,1");
   EXPECT_TRUE(Commence("Vous avez opté pour la déductibilité"));
   Etude(4, {{14, "1"}});
   EXPECT_EQ(trace.RangeesDeStyle("FMG").at(0).cellules[1], "");

@@ -331,9 +331,9 @@ TEST_F(CensiBouvardReport, TheBalanceSentencesFollowTheResultRow) {
   const Cas cas[] = {
       {"IWSIMNLMPBIL|00001||-143592,247902,1.5,8.30",
        {"Le coût de l'opération sur la période s'élève à 143 592 €.", "Cependant, ",
-        "en tenant compte d'une revalorisation annuelle de 1.50 % , le bien possédé est évalué au terme "
+        "en tenant compte d'une revalorisation annuelle de 1,50 % , le bien possédé est évalué au terme "
         "de l'étude à 247 902 €.",
-        "Le taux de rendement interne est de : 8.30 %."},
+        "Le taux de rendement interne est de : 8,30 %."},
        {"Le gain"}},
       {"IWSIMNLMPBIL|00001||1000,247902,0,100",
        {"Le gain de l'opération sur la période s'élève à 1 000 €.", "De plus, ",
@@ -380,7 +380,7 @@ TEST_F(CensiBouvardReport, TheComparisonPrintsOnlyWithTheContractsRows) {
   EXPECT_TRUE(Signet("Comparatif avec l'assurance-vie;IMPSIMNLMP;10"));
   EXPECT_TRUE(Contient("Simulation établie pour un contrat en unités de compte."));
   EXPECT_TRUE(Contient("Avec option abattement 4 600/9 200 euros sur plus-value."));
-  EXPECT_TRUE(Contient("Le taux de rentabilité interne est de 2.500 %."));
+  EXPECT_TRUE(Contient("Le taux de rentabilité interne est de 2,500 %."));
   const auto annees = Bandes("15,10,25,20,20,20,20,20,20/c,c,d,d,d,d,d,d,d");
   ASSERT_EQ(annees.size(), 3u);
   // A year without payment or withdrawal leaves those columns blank.

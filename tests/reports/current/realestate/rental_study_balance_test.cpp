@@ -95,7 +95,7 @@ TEST_F(RentalStudyBalance, LandIncomeDemoStudy) {
                      {"Capitaux restants dus sur emprunts", ":", "-86 204 euros."},
                      {"Solde de cession", ":", "-86 204 euros."}}));
   // E1 = Vt - (|Cd| - G), E2 = Sc + G.
-  EXPECT_TRUE(Contient("Votre enrichissement patrimonial sera de - 184 484 euros, "));
+  EXPECT_TRUE(Contient("Votre enrichissement patrimonial sera de -184 484 euros, "));
   // The investor pays -G of R - G, the tenant the rest.
   EXPECT_EQ(Tranches(), (Rangees{{"#AJOUTEC=98280+L'investisseur (45,65 %) ",
                                   "#AJOUTEC=117000+Le locataire (54,35 %) "}}));
@@ -126,7 +126,7 @@ TEST_F(RentalStudyBalance, LandIncomeGainAndNothingToShare) {
     ASSERT_EQ(fmg.size(), 2u);
     EXPECT_EQ(fmg[1], c.gain);
     EXPECT_EQ(Tranches(), c.tranches);
-    EXPECT_TRUE(Contient("Le taux de rendement interne est de 4.25%"));
+    EXPECT_TRUE(Contient("Le taux de rendement interne est de 4,25%"));
     EXPECT_TRUE(Contient("En tenant compte d'une revalorisation annuelle de 2 %, le bien "));
   }
 }
@@ -174,12 +174,12 @@ TEST_F(RentalStudyBalance, RegimeSentencesAndThresholds) {
   const Cas cas[] = {
       {"IWVELMORBILA|1||-4500,210000,0.01,0.1",
        {"Le coût de l'opération sur la période s'élève à 4 500 €.",
-        "En tenant compte d'une revalorisation annuelle de 0.01 %, le bien possédé "},
+        "En tenant compte d'une revalorisation annuelle de 0,01 %, le bien possédé "},
        {"Le taux de rendement interne"}},
       {"IWVELMORBILA|1||4500,210000,0.0099,3.456",
        {"Le gain de l'opération sur la période s'élève à 4 500 €.",
         "Au terme de l'étude vous possédez un bien évalué à 210 000 €.",
-        "Le taux de rendement interne est de : 3.46 %."},
+        "Le taux de rendement interne est de : 3,46 %."},
        {"revalorisation"}},
   };
   for (const Cas& c : cas) {

@@ -359,7 +359,7 @@ TEST_F(SCIReport, TheLoanSentenceTellsDeferralHolidayAndUnitLinkedBacking) {
   ASSERT_EQ(trace.paragraphes.size(), 1u);
   EXPECT_EQ(trace.paragraphes[0],
             "Un prêt in fine d'un montant de 100 000 € est souscrit le 01/07/2025, pour une durée de 240 mois, "
-            "au taux annuel de 3.50 %, avec un différé d'amortissement de 6 mois., avec une franchise de "
+            "au taux annuel de 3,50 %, avec un différé d'amortissement de 6 mois., avec une franchise de "
             "remboursement de 3 mois. De plus, un adossement est prévu sous le forme d'un contrat à "
             "multisupport, en unité de compte, nécessitant des versements mixtes (libres et programmés). "
             "L'hypothèse de rendement annuel retenue est de 4 %.");

@@ -251,8 +251,8 @@ TEST_F(IfiReport, TheAnalysisAddsToTheActualBase) {
   std::vector<std::string> tranches;
   for (const std::string& l : trace.scripts[0])
     if (l.rfind("#AJOUTEC=", 0) == 0) tranches.push_back(l);
-  EXPECT_EQ(tranches, (std::vector<std::string>{"#AJOUTEC=3000.00+ IFI Actuel  3 000 €+$00CFFF",
-                                                "#AJOUTEC=3500.00+ Supplément  3 500 €+$FF6563"}));
+  EXPECT_EQ(tranches, (std::vector<std::string>{"#AJOUTEC=3000,00+ IFI Actuel  3 000 €+$00CFFF",
+                                                "#AJOUTEC=3500,00+ Supplément  3 500 €+$FF6563"}));
   EXPECT_EQ(signets.front(), "IMP_L'impôt sur la fortune immobilière");
   EXPECT_EQ(signets[2], "Analyse de l'impôt;IMPISF;3");
 }

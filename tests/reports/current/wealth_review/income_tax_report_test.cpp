@@ -182,8 +182,8 @@ const char kAvis[] =
 TEST_F(IncomeTaxReport, TheSummaryListsTheNoticeAndAddsFromTheNetTax) {
   Lance("IMPIRPP,1,N,O", kAvis);
   EXPECT_TRUE(Dessine("Estimation au 15-03-2024"));
-  EXPECT_TRUE(Dessine(":      2.50"));
-  EXPECT_TRUE(Dessine(":    30.00 %"));
+  EXPECT_TRUE(Dessine(":      2,50"));
+  EXPECT_TRUE(Dessine(":    30,00 %"));
   EXPECT_FALSE(Dessine("plafonnement du quotient familial"));
   // Rows before the net tax are listed, not added; 0 prints nothing.
   EXPECT_EQ(Cellules("STYLE1"), (IrCells{{"Revenu imposable", "40 000"},
@@ -375,11 +375,11 @@ TEST_F(IncomeTaxReport, BoxesListByGroupAndTheSplitDrawsEachGroupShown) {
   Tsimpression couleurs(&rapport);
   EXPECT_EQ(lignes(trace.scripts[0], "#AJOUTEC="),
             (std::vector<std::string>{
-                "#AJOUTEC=25.00+ Groupe n° 1 ( 25.00 % )+" + couleurs.CouleurGraphe(1),
-                "#AJOUTEC=75.00+ Groupe n° 3 ( 75.00 % )+" + couleurs.CouleurGraphe(3)}));
+                "#AJOUTEC=25,00+ Groupe n° 1 ( 25,00 % )+" + couleurs.CouleurGraphe(1),
+                "#AJOUTEC=75,00+ Groupe n° 3 ( 75,00 % )+" + couleurs.CouleurGraphe(3)}));
   EXPECT_EQ(lignes(trace.scripts[1], "#SERIES="),
-            (std::vector<std::string>{"#SERIES=#1 Groupe n° 1  ( 11.00 % )",
-                                      "#SERIES=#2 Groupe n° 2  ( 30.00 % )"}));
+            (std::vector<std::string>{"#SERIES=#1 Groupe n° 1  ( 11,00 % )",
+                                      "#SERIES=#2 Groupe n° 2  ( 30,00 % )"}));
   EXPECT_EQ(lignes(trace.scripts[1], "#VALEURS="),
             (std::vector<std::string>{"#VALEURS=#1 11,00", "#VALEURS=#2 0", "#VALEURS=#2 30,00",
                                       "#VALEURS=#1 0"}));

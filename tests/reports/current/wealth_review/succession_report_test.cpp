@@ -583,9 +583,9 @@ TEST_F(SuccessionReport, EachHeirGetsHisPageAndALivingHeirAfterADeceasedOneHisCh
   EXPECT_EQ(identites[4].cellules, (Cellules{"Lien de parenté", ":", "Enfant"}));
   // The second heir's computation draws both pies: 10 000 of 40 000.
   ASSERT_EQ(trace.scripts.size(), 2u);
-  EXPECT_NE(std::find(trace.scripts[1].begin(), trace.scripts[1].end(), "#VALEURS=#1 25.00"),
+  EXPECT_NE(std::find(trace.scripts[1].begin(), trace.scripts[1].end(), "#VALEURS=#1 25,00"),
             trace.scripts[1].end());
-  EXPECT_NE(std::find(trace.scripts[1].begin(), trace.scripts[1].end(), "#VALEURS=#1 75.00"),
+  EXPECT_NE(std::find(trace.scripts[1].begin(), trace.scripts[1].end(), "#VALEURS=#1 75,00"),
             trace.scripts[1].end());
   // Gift lines band on from one heir's table to the next.
   std::vector<std::string> bandes;

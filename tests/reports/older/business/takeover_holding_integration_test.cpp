@@ -192,10 +192,10 @@ TEST_F(OlderTakeoverHoldingIntegration, TheRateSentenceOnlyWhenTheSeniorRateIsBe
     const char* emprunt;  // null: no loan row
     const char* taux;
     bool phrase;
-  } cas[] = {{"IW_EMPRUNT|00001||200 000,7,4.50 %,0,0,0.00 %,0,0,0.00 %", "4.50 ", true},
-             {"IW_EMPRUNT|00001||200 000,7,6.00 %,0,0,0.00 %,0,0,0.00 %", "6.00 ", false},
-             {"IW_EMPRUNT|00001||200 000,7,7.25 %,0,0,0.00 %,0,0,0.00 %", "7.25 ", false},
-             {"IW_EMPRUNT|00001||200 000,7,5.99%,0,0,0.00 %,0,0,0.00 %", "5.99", true},
+  } cas[] = {{"IW_EMPRUNT|00001||200 000,7,4.50 %,0,0,0.00 %,0,0,0.00 %", "4,50 ", true},
+             {"IW_EMPRUNT|00001||200 000,7,6.00 %,0,0,0.00 %,0,0,0.00 %", "6,00 ", false},
+             {"IW_EMPRUNT|00001||200 000,7,7.25 %,0,0,0.00 %,0,0,0.00 %", "7,25 ", false},
+             {"IW_EMPRUNT|00001||200 000,7,5.99%,0,0,0.00 %,0,0,0.00 %", "5,99", true},
              {nullptr, "", false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.emprunt ? c.emprunt : "no loan row");
@@ -276,7 +276,7 @@ TEST_F(OlderTakeoverHoldingIntegrationSample, GarnierAgainstItsGolden) {
   const std::string pages = Pages();
   // The first year's return: 47 678.08 of surplus (the target's own tax
   // 23 250) on 200 000 of equity, 23.84 %.
-  for (const char* t : {"200 000", "33 254", "23.84", "LES REPRENEURS", "(4.00 %)"})
+  for (const char* t : {"200 000", "33 254", "23,84", "LES REPRENEURS", "(4,00 %)"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   testing::CompareAvecGolden(std::string(kGoldenReprH1Ancien) +
                                  "older_garnier_takeover_holding_integration.pages.txt",

@@ -199,7 +199,7 @@ TEST_F(OlderFurnishedLetting, TheLoanTablesColumnsClausesAndReleases) {
   }
   Lance(AncBicSeul(4), cas[0].extra, {"IWSIMNBICEMP", "IWSIMNBICDBL"});
   EXPECT_TRUE(ContientTexteJoint(
-      "au taux annuel de 3.00 %, avec un différé d'amortissement de 12 mois., avec une franchise de "
+      "au taux annuel de 3,00 %, avec un différé d'amortissement de 12 mois., avec une franchise de "
       "remboursement de 6 mois."));
   EXPECT_TRUE(ContientTexteJoint("déblocage n° 1  le 01/04/2025 pour 40 000 €  (40%)"));
   EXPECT_TRUE(ContientTexteJoint("déblocage n° 2  le 02/04/2025 pour 60 000 €  (60%)"));
@@ -380,7 +380,7 @@ TEST_F(OlderFurnishedLetting, TheComparisonSaysItsContractAndItsRates) {
       // The allowance needs a contract not of the DSK kind.
       {"O,O,O", "12000,2.5,0,1",
        {"Simulation établie pour un contrat en unités de compte de type DSK.",
-        "Le taux de rentabilité interne est de 2.500 %.",
+        "Le taux de rentabilité interne est de 2,500 %.",
         "En cas de retrait total au terme de l'étude, le montant net d'impôts serait de : 12 000 euros."},
        {"Avec option abattement", "serait alors"}},
       // A rate is left out only when it reads "0": "0.00" keeps its
@@ -388,7 +388,7 @@ TEST_F(OlderFurnishedLetting, TheComparisonSaysItsContractAndItsRates) {
       {"O,N,O", "12000,0.00,2.1,1",
        {"Simulation établie pour un contrat en unités de compte.",
         "Avec option abattement 4 600/9 200 euros sur plus-value.", "Le taux de rentabilité interne est de",
-        "Le taux de rentabilité interne serait alors de 2.100 %."},
+        "Le taux de rentabilité interne serait alors de 2,100 %."},
        {"de type DSK"}},
       // Mode "2": the total withdrawal's sentence alone.
       {"N,N,N", "12000,2.5,2.1,2",

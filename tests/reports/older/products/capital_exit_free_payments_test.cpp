@@ -171,9 +171,9 @@ TEST_F(OlderCapitalExitFreePayments, FreePaymentResults) {
     std::vector<const char*> absentes;
   } cas[] = {
       {"DU0000011,1234567,2.487,2.102,1",
-       {"Le taux de rentabilité interne est de 2.49 %.",
+       {"Le taux de rentabilité interne est de 2,49 %.",
         "le montant net d'impôt serait de : 1 234 567 euros.",
-        "Le taux de rentabilité interne serait alors de 2.10 %."},
+        "Le taux de rentabilité interne serait alors de 2,10 %."},
        {}},
       // A rate written "0.000" is nil: no sentence of 0.00.
       {"DU0000011,9852,0.000,0,1",

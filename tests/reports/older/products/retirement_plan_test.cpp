@@ -213,8 +213,8 @@ TEST_F(OlderRetirementPlans, MadelinRevaluationSentenceAndReversibility) {
     const char* valeur;
   } cas[] = {
       {"0.025", "2",
-       "Les rentes calculées à partir du taux technique à 1.00 % seront revalorisées de la "
-       "différence entre 2.50 % et 1 %, soit 1.50 %.",
+       "Les rentes calculées à partir du taux technique à 1,00 % seront revalorisées de la "
+       "différence entre 2,50 % et 1 %, soit 1,50 %.",
        "Rente réversible à 60 %"},
       {"0.01", "4", "", "Rente "},
   };
@@ -249,8 +249,8 @@ TEST_F(OlderRetirementPlans, MadelinCapitalReinvestmentSentence) {
     EXPECT_TRUE(Dit(c.phrase)) << trace.paragraphes.at(0);
     EXPECT_TRUE(Dit("Les économies d'impôt générées par les cotisations sont réinvesties en fin "
                     "d'année sur un contrat d'assurance-vie en unités de compte, avec au terme "
-                    "une sortie en capital. Les frais de cotisation sont de 2.00 % et le "
-                    "rendement annuel net moyen est de 3.50 %."));
+                    "une sortie en capital. Les frais de cotisation sont de 2,00 % et le "
+                    "rendement annuel net moyen est de 3,50 %."));
   }
 }
 
@@ -282,7 +282,7 @@ TEST_F(OlderRetirementPlans, MadelinAnnuitiesStartAtTheRetirementAge) {
   EXPECT_EQ(d[21], (std::vector<std::string>{"2045", "61", "450", "", "20", "2", "22", "33"}));
   EXPECT_TRUE(Dit("Les économies d'impôt générées par les cotisations sont réinvesties en fin "
                   "d'année sur un contrat d'assurance-vie en euros. Au terme, celui-ci sera "
-                  "transformé en rente viagère. Les frais de cotisation sont de 4.50 %"));
+                  "transformé en rente viagère. Les frais de cotisation sont de 4,50 %"));
 
   // Two rows at the retirement age: both keep their savings and take the
   // first two annuities.
@@ -355,7 +355,7 @@ TEST_F(OlderRetirementPlans, PerpPepChapterOnlyWithItsRows) {
   EXPECT_TRUE(Dit("Les économies d'impôt générées par les cotisations sont réinvesties en fin "
                   "d'année sur un contrat d'assurance-vie en euros, dans le cadre d'un PEP. Au "
                   "terme, celui-ci sera transformé en rente viagère. Les frais de cotisation sont "
-                  "de 2.00 %"));
+                  "de 2,00 %"));
 
   // No PEP rows: no page at all.
   Chapitre<Timp_SimPERP>(9, {"IWREINPEPEP1|1||2024,62,0,0,300,30,330"});
@@ -369,11 +369,11 @@ TEST_F(OlderRetirementPlans, PerpTechnicalRatesRunFromTheHighestDown) {
     const char* phrase;  // empty: none
   } cas[] = {
       {"2",
-       "Les rentes calculées à partir du taux technique à 3.50 % seront revalorisées de la "
-       "différence entre 2.00 % et 3.50 %, soit -1.50 %."},
+       "Les rentes calculées à partir du taux technique à 3,50 % seront revalorisées de la "
+       "différence entre 2,00 % et 3,50 %, soit -1,50 %."},
       {"7",
-       "Les rentes calculées à partir du taux technique à 1.00 % seront revalorisées de la "
-       "différence entre 2.00 % et 1 %, soit 1.00 %."},
+       "Les rentes calculées à partir du taux technique à 1,00 % seront revalorisées de la "
+       "différence entre 2,00 % et 1 %, soit 1,00 %."},
       {"1", ""},
       {"9", ""},
   };

@@ -422,7 +422,7 @@ TEST_F(OlderRealEstateReports, YieldWithoutANetRatePrintsTheGrossRateOnly) {
   };
   const Cas cas[] = {
       {"3.5,0", "3,50 %", "3,50 %"},
-      {"3.5,2.9", "3,50 %, soit 2,90 % net de prélèvements sociaux", "2.90 %"},
+      {"3.5,2.9", "3,50 %, soit 2,90 % net de prélèvements sociaux", "2,90 %"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.rendement);

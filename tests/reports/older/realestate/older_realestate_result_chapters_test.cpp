@@ -174,12 +174,12 @@ TEST_F(OlderResultChapters, TaxationFormatsByClass) {
        [](OlderResultChapters& t, const std::string& l) {
          t.Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", l, "IMPVELMOR,1,N,N,N,O");
        },
-       "2,50", "0.0", "0.3"},
+       "2,50", "0,0", "0,3"},
       {RangeeJob("IWVELMIRPARA", 6, "20250101") + RangeeJob("IWVELMIRIMPO", 1, impo),
        [](OlderResultChapters& t, const std::string& l) {
          t.Etude<Timp_SimAcquisImmo>("IMPVELMIR", l, "IMPVELMIR,1,N,N,N,O");
        },
-       "2,5", "0.00", "0,30"},
+       "2,5", "0,00", "0,30"},
       {RangeeJob("IWSIMLMPPARA", 6, "20250101") + RangeeJob("IWSIMLMPIMPO", 1, impo),
        [](OlderResultChapters& t, const std::string& l) {
          t.Etude<Timp_SimLmp>("IMPSIMLMP", l, "IMPSIMLMP,1,N,N,N,O");
@@ -388,9 +388,9 @@ TEST_F(OlderResultChapters, StudyResultSentences) {
   };
   const Cas cas[] = {
       {"IWSIMLMP", "5000,200000,2,6.25",
-       {"De plus, en tenant compte d'une revalorisation annuelle de 2.00 % , le bien possédé est évalué"},
+       {"De plus, en tenant compte d'une revalorisation annuelle de 2,00 % , le bien possédé est évalué"},
        {}},
-      {"IWSIMLMP", "5000,200000,1.5,6.25", {"revalorisation annuelle de 1.50 % , le bien"}, {}},
+      {"IWSIMLMP", "5000,200000,1.5,6.25", {"revalorisation annuelle de 1,50 % , le bien"}, {}},
       {"IWSIMLMP", "-5000,200000,0,0",
        {"Cependant, au terme de l'étude vous possédez un bien évalué à "},
        {"Le taux de rendement interne"}},
@@ -529,8 +529,8 @@ TEST_F(OlderComparison, YearlyAccountTotalsAndOpeningByClass) {
     EXPECT_EQ(Rangees("EFHC"), 0u);
     EXPECT_EQ(Cellules("TBG"), (Lignes{{" "}}));
     EXPECT_TRUE(ContientTexteJoint("Durée de la simulation : 13 ans"));
-    EXPECT_TRUE(ContientTexteJoint("Le taux de rentabilité interne est de 3.215 %."));
-    EXPECT_TRUE(ContientTexteJoint("Le taux de rentabilité interne serait alors de 2.900 %."));
+    EXPECT_TRUE(ContientTexteJoint("Le taux de rentabilité interne est de 3,215 %."));
+    EXPECT_TRUE(ContientTexteJoint("Le taux de rentabilité interne serait alors de 2,900 %."));
   }
 }
 
@@ -571,7 +571,7 @@ TEST_F(OlderComparison, SentencesOfTheRentalAndOldestStudies) {
       {2, "N,N,O", "152340.4,3.215,2.9,1",
        {"Simulation établie pour un contrat libellé en €.",
         "Avec option abattement 4 600/9 200 € sur plus value.", "Désignation de l'étude : Etude Dupont",
-        retraitAncien, "Le taux de rentabilité interne est de 3.215 %."},
+        retraitAncien, "Le taux de rentabilité interne est de 3,215 %."},
        {"Etude Dupont.", "Valeurs exprimées", "libellée"}},
       {2, "N,N,O", "152340.4,3.215,2.9,2", {retraitAncien}, {"taux de rentabilité"}},
       // An amount that rounds to 0 goes with its currency word.
