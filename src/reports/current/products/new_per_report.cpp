@@ -108,7 +108,7 @@ void Timp_SimNewPER_V2::ImprimeParametrage() {
   const bool deduites = CotisationsDeduites();
   const bool rente = SortieEnRente();
   auto montant = [&](int n) { return FormateMontantTexte(Parametre(n), true); };
-  auto pourcent = [&](int n) { return Parametre(n) + " %"; };
+  auto pourcent = [&](int n) { return VirguleDecimale(Parametre(n)) + " %"; };
   std::vector<LigneParametre> lignes;
   lignes.push_back({"Désignation", ":", Parametre(1)});
   // Only a subscriber code that names a client record gives a name.

@@ -491,7 +491,7 @@ void ImprimeEvolutionRentesPlan(LayoutReport& r, const VariantePlanRetraite& v,
     const double difference = NombrePlan(c[7]) * 100 - NombrePlan(taux);
     // The difference as printed decides: a base equal to the technical rate
     // is no revaluation, whatever the binary rounding of the product.
-    const std::string ecart = VirguleDecimale(FormateReel(0, 2, difference));
+    const std::string ecart = FormateReel(0, 2, difference);
     if (v.differenceNegative || NombrePlan(ecart) > 0) {
       s.AppliqueStyle("TEXTE2");
       LignesVides(r, 2);
@@ -499,8 +499,8 @@ void ImprimeEvolutionRentesPlan(LayoutReport& r, const VariantePlanRetraite& v,
           s, "Les rentes calculées à partir du taux technique à " +
                  FormatePourcentageTexte(taux, true, 2) +
                  " seront revalorisées de la différence entre " +
-                 FormateTauxTexte(TextePlan(c[7]), false, 2) + " % et " + taux + " %, soit " +
-                 ecart + " %.");
+                 FormateTauxTexte(TextePlan(c[7]), false, 2) + " % et " + VirguleDecimale(taux) + " %, soit " +
+                 VirguleDecimale(ecart) + " %.");
     }
   }
   s.AppliqueStyle("TEXTE2");

@@ -110,14 +110,15 @@ TEST_F(HoldingReport, TheReturnSentenceComparesTheSeniorRate) {
       "51 928,51 928,200 000,6.00";
   const struct {
     const char* taux;
+    const char* imprime;
     bool phrase;
-  } cas[] = {{"4,50 %", true}, {"6,00 %", false}, {"7,25 %", false}};
+  } cas[] = {{"4.50 %", "4,50 %", true}, {"6.00 %", "6,00 %", false}, {"7.25 %", "7,25 %", false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.taux);
     Lance("IMPSIMH1",
           LignesHolding({premiere, std::string("IW_EMPRUNT|00001||200 000,7,") + c.taux +
                                     ",0,0,0.00 %,0,0,0.00 %"}));
-    EXPECT_EQ(Texte(std::string("de l'emprunt souscrit (") + c.taux + ")"), c.phrase);
+    EXPECT_EQ(Texte(std::string("de l'emprunt souscrit (") + c.imprime + ")"), c.phrase);
     EXPECT_TRUE(Texte("il peut y avoir fusion"));
   }
 }

@@ -82,10 +82,10 @@ TEST_F(LifeInsuranceContract, SettingsOfTheJobsOwnStudy) {
   } cas[] = {
       {"O", "", 4.5f, 3.f,
        {"Contrat en unités de compte| : |Oui|", "Abattement 4 600 / 9 200 euros | : |Non|",
-        "Frais d'entrée| : |4.50 %|", "Rendement annuel| : |3,00 %|"}},
+        "Frais d'entrée| : |4,50 %|", "Rendement annuel| : |3,00 %|"}},
       {"o", "O", 0.f, -1.2f,
        {"Contrat en unités de compte| : |Non|", "Abattement 4 600 / 9 200 euros | : |Oui|",
-        "Frais d'entrée| : |0.00 %|", "Rendement annuel| : |-1,20 %|"}},
+        "Frais d'entrée| : |0,00 %|", "Rendement annuel| : |-1,20 %|"}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.unites);
@@ -118,7 +118,7 @@ TEST_F(LifeInsuranceContract, WithoutItsStudyTheSettingsPrintEmptyAndTheGapIsTra
   EXPECT_EQ(Reglages(), (std::vector<std::string>{
                             "Contrat en unités de compte| : |Non|",
                             "Abattement 4 600 / 9 200 euros | : |Non|",
-                            "Frais d'entrée| : |0.00 %|", "Rendement annuel| : |0,00 %|"}));
+                            "Frais d'entrée| : |0,00 %|", "Rendement annuel| : |0,00 %|"}));
   ASSERT_EQ(trace.anomalies.size(), 1u);
   EXPECT_NE(trace.anomalies[0].find(testing::kCleRapport), std::string::npos);
 }

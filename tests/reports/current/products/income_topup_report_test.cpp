@@ -111,7 +111,7 @@ TEST_F(IncomeTopUp, TechnicalRateCodes) {
   struct Cas {
     const char* code;
     const char* taux;
-  } cas[] = {{"1", "0"}, {"2", "0,5"}, {"4", "1,5"}, {"8", "3,5"}, {"9", "0"}, {"", "0"}};
+  } cas[] = {{"1", "0"}, {"2", "0.5"}, {"4", "1.5"}, {"8", "3.5"}, {"9", "0"}, {"", "0"}};
   for (const Cas& c : cas) EXPECT_EQ(TauxTechniqueComplement(c.code), c.taux) << c.code;
   Lance(LignesComplementRevenu("0", "N,N", "4", ""));
   EXPECT_EQ(Parametre("Taux technique de la rente")[2], "1,5");

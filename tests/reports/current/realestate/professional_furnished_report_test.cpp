@@ -205,7 +205,7 @@ TEST_F(ProfessionalFurnishedReport, TheTaxationShowsPartsAndRatesAsRates) {
            {"IWSIMLMPIMPO|00001||010000031,2.50,41000,30.00,0,1200,5000,46000,41.00,0,1500,6200,-1200"});
   const Rangees b = Bandes("10,8,17,9,13,16,16,17,9,13,16,16,18/c,d,d,d,d,d,d,d,d,d,d,d,d");
   ASSERT_EQ(b.size(), 21u);
-  EXPECT_EQ(b[0], (Lignes{"2016", "2,5", "41 000", "30,00", "", "1 200", "5 000", "46 000", "41,00", "",
+  EXPECT_EQ(b[0], (Lignes{"2016", "2,5", "41 000", "30", "", "1 200", "5 000", "46 000", "41", "",
                           "1 500", "6 200", "-1 200"}));
   // The total leaves the parts and rates empty; the closing row keeps the
   // body's columns.

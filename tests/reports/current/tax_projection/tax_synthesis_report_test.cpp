@@ -170,7 +170,7 @@ TEST_F(TaxSynthesisReport, IncomeTaxAndIfiTables) {
                                "Revenus taxés dans la TMI||1 370 €",
                                "Montant des revenus fonciers taxables||7 000 €",
                                "Montant des revenus mobiliers taxables||1 300 €",
-                               "Montant de CSG CRDS et prélèvements sociaux|17.20%|500 €",
+                               "Montant de CSG CRDS et prélèvements sociaux|17,20%|500 €",
                                "Montant de l'impôt|7 400 €",
                                "Tranche marginale de taxation (TM)|0,70%",
                                "Actifs taxés dans la Tranche marginale|700 000 €",

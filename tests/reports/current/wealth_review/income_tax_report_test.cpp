@@ -400,7 +400,7 @@ TEST_F(IncomeTaxReport, GroupNineTakesTheFirstChartColour) {
   std::string tranche;
   for (const std::string& l : trace.scripts[0])
     if (l.rfind("#AJOUTEC=", 0) == 0) tranche = l;
-  EXPECT_EQ(tranche, "#AJOUTEC=100,00+ Groupe n° 9 ( 100.00 % )+" + couleurs.CouleurGraphe(0));
+  EXPECT_EQ(tranche, "#AJOUTEC=100,00+ Groupe n° 9 ( 100,00 % )+" + couleurs.CouleurGraphe(0));
 }
 
 TEST_F(IncomeTaxReport, TheSplitFollowsOnItsPageUpTo130Mm) {
