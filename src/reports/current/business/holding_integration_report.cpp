@@ -86,6 +86,8 @@ void CorpsHolding::ParagrapheSurLaPage(Tsimpression& s, const std::string& texte
 
 void CorpsHolding::Coupe(const std::string& texte, int nombre) {
   DecoupeListeVirgule(SupprimeBlancs(SansControlesReprise(texte), 3), cellules_, nombre);
+  // The producer's cells are printed as they stand: their decimals as printed.
+  for (std::string& c : cellules_) c = VirguleDecimale(c);
 }
 
 void CorpsHolding::Paragraphe(Tsimpression& s, const std::string& texte) {

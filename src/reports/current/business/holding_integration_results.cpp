@@ -125,7 +125,7 @@ void CorpsHolding::ImprimeNotes(Tsimpression& s) {
   // The study's own comments only: another job's rows of the same code stay
   // out.
   for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneRepr, 4)) {
-    const std::string texte = SupprimeBlancs(SansControlesReprise(l.texte), 2);
+    const std::string texte = VirguleDecimale(SupprimeBlancs(SansControlesReprise(l.texte), 2));
     if (texte.empty()) continue;
     Sauts(2);
     ParagrapheSurLaPage(s, texte);

@@ -71,7 +71,7 @@ TEST_F(HoldingReport, AMezzanineDebtAddsThePremiumTables) {
   EXPECT_TRUE(Texte("AVEC PRIME DE \"NON CONVERSION\""));
   EXPECT_TRUE(Texte("MEZZANINE IN FINE(*)"));
   EXPECT_TRUE(Texte("le montant de la prime serait de 12 345 €,  calculée à partir d'un taux "
-                    "majoré à 9.00 % au lieu de 6.00 %."));
+                    "majoré à 9,00 % au lieu de 6,00 %."));
   EXPECT_TRUE(Texte("(1) Remboursement In Fine auquel s'ajoute la prime de non conversion."));
   // Two target tables and two holding tables, the notes twice.
   int cibles = 0, holdings = 0;

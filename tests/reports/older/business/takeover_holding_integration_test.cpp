@@ -146,10 +146,10 @@ TEST_F(OlderTakeoverHoldingIntegration, AMezzanineDebtPrintsTheResultsAgainOnANe
     const char* prime;  // the premium's note
   } cas[] = {
       {"IW_EMPRUNT|00001||200 000,7,4.00 %,100 000,8,6.00 %,6 000,12345,9.00 %", true,
-       "12 345 €,  calculée à partir d'un taux majoré à 9.00 % au lieu de 6.00 %."},
+       "12 345 €,  calculée à partir d'un taux majoré à 9,00 % au lieu de 6,00 %."},
       {"IW_EMPRUNT|00001||200 000,7,4.00 %,0,0,0.00 %,0,0,0.00 %", false, ""},
       {"IW_EMPRUNT|00001||200 000,7,4.00 %,1 000,8,7.50 %,75,310,8.00 %", true,
-       "310 €,  calculée à partir d'un taux majoré à 8.00 % au lieu de 7.50 %."},
+       "310 €,  calculée à partir d'un taux majoré à 8,00 % au lieu de 7,50 %."},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.emprunt);

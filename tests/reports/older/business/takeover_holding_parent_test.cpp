@@ -152,7 +152,7 @@ TEST_F(OlderTakeoverHoldingParent, TheBuyersTotalsComeFromTheSummaryRow) {
     EXPECT_TRUE(Ecrit("LES REPRENEURS"));
     EXPECT_EQ(Cellules("FMG/20,20,20/c,c,c"), (std::vector<std::vector<std::string>>{c.totaux}));
     EXPECT_EQ(Cellules("L1/20,20,20/c,c,c"),
-              (std::vector<std::vector<std::string>>{{"Lucie GARNIER", "60.0000 %", "150 000"}}));
+              (std::vector<std::vector<std::string>>{{"Lucie GARNIER", "60,0000 %", "150 000"}}));
   }
 }
 
