@@ -199,7 +199,7 @@ TEST_F(OlderTakeoverHoldingParentSample, GarnierAgainstItsGolden) {
   // Printed as the wizard prints it with the older layout chosen.
   EXPECT_EQ(ImprimeParCode("IMPSIMH2", "", testing::Famille::Ancienne), "Timp_ReprH2");
   const std::string pages = Pages();
-  for (const char* t : {"Paul", "250 000", "3.50 %", "TRESORERIE DU HOLDING", "Bénéfice"})
+  for (const char* t : {"Paul", "250 000", "3,50 %", "TRESORERIE DU HOLDING", "Bénéfice"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   testing::CompareAvecGolden(std::string(kGoldenReprH2Ancien) +
                                  "older_garnier_takeover_holding_parent.pages.txt",
