@@ -35,7 +35,7 @@ TEST_F(TakeoverHoldingRun, TheHoldingAndTheShopPrintIntoOnePdf) {
   // 320 000 of sales less 293 562 of charges; the calculation detail's
   // social charges on the bases' total 464 629.
   testing::TrouveDansLOrdre(
-      texte, {"GARNIER Lucie", "75.0000 %", "150 000", "100,0000 %", "200 000", "Rentabilité",
+      texte, {"GARNIER Lucie", "75,0000 %", "150 000", "100,0000 %", "200 000", "Rentabilité",
               "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "BUDGET DISPONIBLE", "2025", "320 000",
               "293 562", "26 438", "Détail des calculs", "464 629"});
 }

@@ -39,7 +39,7 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
       testing::RunCommand("pdftotext '" + garnier + "' -"),
       {"GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "300 000", "100 000",
        "Tableau d'amortissement (GARNIER Lucie)", "4 101", "régime d'intégration fiscale",
-       "LES REPRENEURS", "150 000", "200 000", "33 254", "23.84", "(4,00 %)",
+       "LES REPRENEURS", "150 000", "200 000", "33 254", "23,84", "(4,00 %)",
        "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "320 000", "293 562", "26 438", "464 629"});
 
   // Julien's 60 000 of dividends, 42 000 after the flat tax, repay the
