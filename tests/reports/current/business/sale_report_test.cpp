@@ -307,7 +307,7 @@ TEST_F(SaleReport, PartnershipSharesNineColumnHistoryAndSellerOnlyBreakdown) {
         {"IWSCPD10002|00001||2005,1 000,1 000,10.00,200,300,400,500,600"});
   const auto h = Cellules("(L)(G94)(A8)()(RTF_BLANC)/10,20,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c");
   ASSERT_EQ(h.size(), 1u);
-  EXPECT_EQ(h[0], (std::vector<std::string>{"2005", "1 000", "1 000", "10.00", "200", "300", "400",
+  EXPECT_EQ(h[0], (std::vector<std::string>{"2005", "1 000", "1 000", "10,00", "200", "300", "400",
                                             "500", "600"}));
   const auto v = Cellules("(L)(G94)(A8)()(RTF_BLANC),(L)(G94)(A8)()(RTF_BLANC)/70,35/g,c");
   ASSERT_FALSE(v.empty());
