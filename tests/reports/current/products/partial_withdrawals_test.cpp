@@ -104,7 +104,7 @@ TEST_F(PartialWithdrawals, RealTaxRateOfTheWithdrawalsByTwinAndMoney) {
     bool pu;
     int champ;
     const char* taux;
-  } cas[] = {{false, 4, "12.35"}, {false, 5, "12.35"}, {true, 4, "12"}, {true, 5, "12.35"}};
+  } cas[] = {{false, 4, "12,35"}, {false, 5, "12,35"}, {true, 4, "12"}, {true, 5, "12,35"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.pu) + " " + std::to_string(c.champ));
     Chapitre(c.pu, c.champ, annee);
