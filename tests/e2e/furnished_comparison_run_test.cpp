@@ -33,8 +33,8 @@ class FurnishedComparisonRun : public testing::ScenarioImprime {};
 // - The surplus years are taken out net: 4 351 in 2040 and 7 800 in 2041,
 //   12 151 in all. The first year's 902 finds nothing to take out.
 const std::vector<std::vector<std::string>> kLignes = {
-    {"2026", "2 547", "1.00", "3.00", "2.48", "2 584"},
-    {"2027", "2 547", "1.00", "3.00", "2.48", "5 233"},
+    {"2026", "2 547", "1,00", "3,00", "2,48", "2 584"},
+    {"2027", "2 547", "1,00", "3,00", "2,48", "5 233"},
     {"2040", "4 351"},
     {"2041", "7 800"},
     {"35 658", "12 151"}};

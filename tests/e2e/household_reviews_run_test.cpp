@@ -106,8 +106,8 @@ void ImprimeLaRevue(const Menage& m) {
 TEST(HouseholdReviewsRun, DurandPrintsHerWholeReviewInBothLayouts) {
   ImprimeLaRevue({"review-durand.txt", "durand", 49, 41,
                   {"Actif net successoral 789 216",
-                   "Exon\xC3\xA9ration Participations entreprises - 300 000 euros",
-                   "Assiette fiscale 489 216 euros", "Exon\xC3\xA9ration : - 150 000 \xE2\x82\xAC",
+                   "Exon\xC3\xA9ration Participations entreprises -300 000 euros",
+                   "Assiette fiscale 489 216 euros", "Exon\xC3\xA9ration : -150 000 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 100 461 \xE2\x82\xAC",
                    "l'I.F.I. est de : 266 000 euros"}});
 }

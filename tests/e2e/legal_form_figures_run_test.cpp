@@ -96,7 +96,7 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
   EXPECT_NE(LigneDe(courant, "l'apport. *", 1).find("170 000 €"), std::string::npos);
   const std::string usufruit = LigneDe(courant, "Usufruit    ");
   EXPECT_NE(usufruit.find("25 269 €"), std::string::npos) << usufruit;
-  EXPECT_NE(usufruit.find("25.27 %"), std::string::npos) << usufruit;
+  EXPECT_NE(usufruit.find("25,27 %"), std::string::npos) << usufruit;
 
   // The older layout prints the same financing.
   const std::vector<std::string> ancien = page("transformation_ancienne.pdf");

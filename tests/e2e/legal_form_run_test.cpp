@@ -99,7 +99,7 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
   // ownership 74 731 (100 000 x 1.02^15 discounted 15 years at 4 %).
   testing::TrouveDansLOrdre(courant, {"TRANSFORMATION BIC / SARL (Apport)",
                                       "Démembrement de propriété", "100 000 €", "74 731",
-                                      "50.00 %", "< 61 ans révolus", "5/10",
+                                      "50,00 %", "< 61 ans révolus", "5/10",
                                       "Démembrement économique (formules de calcul)",
                                       "TRANSFORMATION BIC / SARL (vente)"});
   EXPECT_EQ(ancien.find(Cp1252ToUtf8("Démembrement de propriété")), std::string::npos);

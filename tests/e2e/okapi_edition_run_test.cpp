@@ -125,7 +125,7 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
   // (150 000 / 2 362 000 = 6.351 %).
   const std::string synthese =
       SectionOkapi(texte, "EVOLUTION DE LA SYNTHESE DU PATRIMOINE", "EVOLUTION DES REVENUS");
-  for (const char* attendu : {"235 000", "9.95 %", "6.35 %"})
+  for (const char* attendu : {"235 000", "9,95 %", "6,35 %"})
     EXPECT_NE(synthese.find(attendu), std::string::npos) << attendu << "\n" << synthese;
   // Its labels speak French.
   EXPECT_EQ(synthese.find(" and "), std::string::npos) << synthese;

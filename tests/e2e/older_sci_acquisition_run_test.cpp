@@ -68,7 +68,7 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
        {"SIMULATION SCI", "SCI à l'IS - immeuble loué à la SARL",
         "Acquisition par la SCI (option IS) en pleine propriété", "20 ans", "01/07/2025",
         "Un emprunt amortissable d'un montant de 500 000 € est souscrit le 01/07/2025, pour une durée de 240 mois",
-        "Tableau d'amortissement de l'emprunt", "Évolution de la fiscalité de la SCI (IS)", "2025", "- 857",
+        "Tableau d'amortissement de l'emprunt", "Évolution de la fiscalité de la SCI (IS)", "2025", "-857",
         "-5 110", "11 627", "Évolution de la trésorerie de la SCI (IS)", "3 372", "Evolution du flux de trésorerie",
         "Résultat fiscal pour la société d'exploitation", "Trésorerie pour la société d'exploitation",
         "Cession de l'immeuble au terme", "Valeur Nette Comptable", "155 400 €", "Solde à ditribuer",

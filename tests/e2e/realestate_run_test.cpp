@@ -268,7 +268,7 @@ TEST_F(RealEstateRun, EveryStudyPrintsInTheCurrentLayout) {
   for (const PdfAttendu& a : Attendus()) VerifiePdf(a, false);
   // The current layout's rate net of social levies: 3 % x (1 - 17.2 %).
   EXPECT_NE(testing::RunCommand("pdftotext '" + install / "plus-value-annecy.pdf" + "' -")
-                .find("2.48 %"),
+                .find("2,48 %"),
             std::string::npos);
 }
 

@@ -69,18 +69,19 @@ const std::vector<std::string> kSommaireComparaison = {
     "Tr\xC3\xA9sorerie soci\xC3\xA9t\xC3\xA9 d'exploitation"};
 const std::vector<std::vector<std::string>> kLignesSynthese = {
     // Each study's first two years (the current layout adds the running
-    // total of the client's cash between her cash and the company's).
-    {"- 100 000", "-15 300", "- 101 604", "-15 300"},
+    // total of the client's cash between her cash and the company's); a
+    // negative amount has its sign against its digits, whatever its length.
+    {"-100 000", "-15 300", "-101 604", "-15 300"},
     {"-30 600", "-7 646", "-30 600"},
-    {"- 102 713", "- 627 300", "- 307 568", "- 627 300"},
+    {"-102 713", "-627 300", "-307 568", "-627 300"},
     {"384 397", "600 000"},
     {"281 684", "292 432"}};
 const std::vector<std::vector<std::string>> kLignesComparaison = {
-    {"1", "- 100 000", "- 101 604", "1 604"},
+    {"1", "-100 000", "-101 604", "1 604"},
     {"2", "-7 646", "7 646"},
-    {"Totaux", "- 102 713", "- 307 568", "204 855"},
+    {"Totaux", "-102 713", "-307 568", "204 855"},
     {"1", "-15 300", "-15 300"},
-    {"Totaux", "- 627 300", "- 627 300", "0", "0", "0"}};
+    {"Totaux", "-627 300", "-627 300", "0", "0", "0"}};
 
 TEST_F(SciSynthesisRun, BothStudiesSideBySideInEitherLayout) {
   ASSERT_EQ(Lance("sci-synthesis.txt"), 0) << Transcript();

@@ -58,7 +58,7 @@ const std::vector<Etude>& Etudes() {
   static const std::vector<Etude> etudes = {
       {"IMPNEWPER", "nouveau-per", 4, 4,
        {{"Limite de cotisation d\xC3\xA9" "ductible", "5 580 \xE2\x82\xAC"},
-        {"49", "2 100", "3 000", "2 940", "1.66", "3.00", "3 028"}}},
+        {"49", "2 100", "3 000", "2 940", "1,66", "3,00", "3 028"}}},
       {"IMPNOTES", "notes", 2, 2,
        {{"Assurance-vie Pierre"},
         {"Rachat partiel de 20 000 \xE2\x82\xAC envisag\xC3\xA9"}}},
@@ -71,7 +71,7 @@ const std::vector<Etude>& Etudes() {
         {"59", "6 000", "5 820", "76 778", "80 000", "3 222"}}},
       {"IMPPUVU", "vie-entiere-autofinancee", 2, 2,
        {{"49", "50 217", "80 000", "29 783", "74", "50 143"},
-        {"3.00 %", "2.48 % net de pr\xC3\xA9l\xC3\xA8vements sociaux"}}},
+        {"3,00 %", "2,48 % net de pr\xC3\xA9l\xC3\xA8vements sociaux"}}},
       {"IMPPERP", "perp", 7, 7,
        {{"Cotisation maximale", "4 637"},
         {"3 000", "30", "14 700", "13 800", "900", "2 100"},

@@ -41,7 +41,7 @@ TEST_F(TakeoverHoldingRun, TheHoldingAndTheShopPrintIntoOnePdf) {
   // 60 000 + the first eight years' results (36 748 + 38 511 + 46 528 +
   // 46 717 + 44 547 + 45 363 + 47 140 + 47 786) = 471 340.
   testing::TrouveDansLOrdre(
-      texte, {"GARNIER Lucie", "75.0000 %", "150 000", "100.0000 %", "200 000", "Rentabilité",
+      texte, {"GARNIER Lucie", "75,0000 %", "150 000", "100,0000 %", "200 000", "Rentabilité",
               "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "732 ter",
               "BUDGET DISPONIBLE", "2025", "320 000", "283 252", "36 748", "Détail des calculs",
               "471 340"});

@@ -42,7 +42,7 @@ TEST_F(OlderTakeoverRun, EachTakeoverStudyPrintsItsRowsInTheOlderLayout) {
       testing::RunCommand("pdftotext '" + garnier + "' -"),
       {"GARNIER Lucie", "CAPACITE D'ENDETTEMENT", "300 000", "100 000",
        "Tableau d'amortissement (GARNIER Lucie)", "4 101", "régime d'intégration fiscale",
-       "LES REPRENEURS", "150 000", "200 000", "33 254", "23.84", "(4.00 %)",
+       "LES REPRENEURS", "150 000", "200 000", "33 254", "23,84", "(4,00 %)",
        "REPRISE D'UNE ENTREPRISE INDIVIDUELLE", "Abattement de 300 000", "320 000", "283 252",
        "36 748", "471 340"});
 

@@ -32,7 +32,7 @@ class TakeoverSubsidiaryRun : public testing::ScenarioImprime {};
 // the same cash: 7 x 26 678.08 = 186 747. Lucie alone brings the 100 000 of
 // equity (100 %), which with the loan finance the 300 000.
 const std::vector<std::string> kFigures = {
-    "GARNIER", "100.0000 %", "100 000", "400 000", "300 000", "200 000", "8 000", "33 322",
+    "GARNIER", "100,0000 %", "100 000", "400 000", "300 000", "200 000", "8 000", "33 322",
     "6 987",   "60 000",     "3 000",   "- 5 000", "- 3 987", "26 678",  "186 747"};
 
 struct Cas {

@@ -53,12 +53,12 @@ struct EtudeFiscaleImprimee {
 //  estates as the wealth review's figures test works them).
 const std::vector<std::vector<std::string>> kSynthese = {
     {"Montant de l'imp\xC3\xB4t", "15 005"},
-    {"Tranche Marginale d'Imposition (TMI)", "30.00%"},
+    {"Tranche Marginale d'Imposition (TMI)", "30,00%"},
     {"Revenus tax\xC3\xA9s dans la TMI", "17 535"},
     {"Montant des revenus fonciers taxables", "10 080"},
-    {"Montant de CSG CRDS et pr\xC3\xA9l\xC3\xA8vements sociaux", "17.20%", "2 147"},
+    {"Montant de CSG CRDS et pr\xC3\xA9l\xC3\xA8vements sociaux", "17,20%", "2 147"},
     {"Montant de l'imp\xC3\xB4t", "4 763"},
-    {"Tranche marginale de taxation (TM)", "0.70%"},
+    {"Tranche marginale de taxation (TM)", "0,70%"},
     {"Actifs tax\xC3\xA9s dans la Tranche marginale", "323 333"},
     {"Co\xC3\xBBt fiscal engendr\xC3\xA9 par les actifs tax\xC3\xA9s dans TM", "2 263"},
     {"D\xC3\xA9" "c\xC3\xA8s de Monsieur en premier", "101 082"},
@@ -78,7 +78,7 @@ const std::vector<std::string> kSommaireSynthese = {
 // first year, 14 004; 20 119 in all. Pierre, born in 1975, is 50 in 2025.
 const std::vector<std::vector<std::string>> kEpargne = {
     {"Taux de r\xC3\xA9partition UC / \xE2\x82\xAC", "30 % UC / 70 % \xE2\x82\xAC."},
-    {"2025", "50", "20 000", "2.000 %", "4.000 %", "2.500 %", "2.070 %", "6 115", "14 004",
+    {"2025", "50", "20 000", "2,000 %", "4,000 %", "2,500 %", "2,070 %", "6 115", "14 004",
      "20 119"},
     {"2032", "57", "8 047"},
 };
@@ -95,7 +95,7 @@ const std::vector<std::vector<std::string>> kEpargne = {
 // fraction 2 597 - 20 x 123.67 = 123.60 with 0.43 of interest, 124.03.
 const std::vector<std::vector<std::string>> kPaiementDiffere = {
     {"Droits de donation", "2 597"},
-    {"r\xC3\xA9" "duit des 2/3", "0.7 %"},
+    {"r\xC3\xA9" "duit des 2/3", "0,7 %"},
     {"01/06/2026", "2 597", "18", "18"},
     {"01/06/2030", "2 597", "18", "124", "142"},
     {"01/12/2030", "2 473", "9", "124", "132"},

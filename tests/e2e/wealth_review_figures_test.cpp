@@ -239,11 +239,11 @@ TEST_F(DemoStudy, TaxesAndWealthAgreeAcrossChapters) {
   EXPECT_EQ(Lus("", "Param\xC3\xA8tres", "^Succession \xC3\xA0 venir", -1), (V{"300 000", "100 000"}));
   EXPECT_EQ(Lus("", "Param\xC3\xA8tres", "^Total", -1), (V{"1 623 333", "400 000"}));
   const std::string t = Texte();
-  EXPECT_NE(t.find("Nombre de parts : 3.00"), std::string::npos);
+  EXPECT_NE(t.find("Nombre de parts : 3,00"), std::string::npos);
   // The fiscal-pressure analysis counts both children (3 parts): on the
   // 2026 scale, the salaries' group 110 000 is taxed 12 294, at the 30 %
   // bracket; amounts grouped by thousands, rates with their sign.
-  EXPECT_NE(t.find("\n1 110 000 12 294 0 12 294 30.00 % "), std::string::npos);
+  EXPECT_NE(t.find("\n1 110 000 12 294 0 12 294 30,00 % "), std::string::npos);
 }
 
 // The estates and duties at each death, both orders, worked from the
@@ -457,7 +457,7 @@ TEST_F(DemoStudy, RetirementAndYieldChaptersPrintTheDossiersFigures) {
   EXPECT_EQ(ligne("Madame Sophie MARTIN", "R\xC3\xA9gime(s) suppl\xC3\xA9mentaire"), (V{"4 000", "900", "2 400"}));
   // The flat: 14 400 of rents, 4 320 of charges, 10 080 net, 10 080 / 520 000.
   const std::string t = Texte();
-  EXPECT_NE(t.find("520 000 14 400 4 320 10 080 1.94 %"), std::string::npos);
+  EXPECT_NE(t.find("520 000 14 400 4 320 10 080 1,94 %"), std::string::npos);
 }
 
 // The Word file read by a word processor lays out the same pages: each page

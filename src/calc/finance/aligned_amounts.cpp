@@ -10,12 +10,23 @@
 namespace velmora {
 namespace {
 
+// The field grouped by its places, the sign holding a digit's place: a
+// negative takes the width of a positive in the same column.
+std::string GroupeChamp(const std::string& champ) {
+  std::string r;
+  for (size_t i = 0; i < champ.size(); ++i) {
+    if (i > 0 && (champ.size() - i) % 3 == 0) r += ' ';
+    r += champ[i];
+  }
+  return SupprimeBlancs(r, 3);
+}
+
 // The zero-filled integer part (sign first), thousands separated in modes
 // above 0, with its leading zeros turned into twice as many blanks.
 std::string PartieEntiere(double entier, bool negatif, double absolu, int largeur,
                           int mode) {
   std::string s = FormateReel(largeur, 0, entier);
-  if (mode > 0) s = SepareMilliers(s);
+  if (mode > 0) s = GroupeChamp(s);
   int debut = 1;
   if (negatif) debut = absolu <= std::pow(10.0, largeur - 1) ? 2 : 3;
   int zeros = 0;

@@ -291,16 +291,20 @@ std::string EntierEnChaine(int n, int largeur) {
 
 std::string SepareMilliers(std::string_view texte) {
   const std::string_view complet = Coupe(texte, kCapaciteNombre);
-  // Decimals are not thousands: only the part before the point is grouped.
-  const size_t point = complet.find('.');
-  const std::string_view s = complet.substr(0, point);
-  std::string r;
+  // Decimals are not thousands: only the part before the separator is grouped.
+  const size_t separateur = complet.find_first_of(".,");
+  const std::string_view entiers = complet.substr(0, separateur);
+  // The sign (and any blank before it) stays against the first digit.
+  size_t debut = 0;
+  while (debut < entiers.size() && !EstChiffre(entiers[debut])) ++debut;
+  const std::string_view s = entiers.substr(debut);
+  std::string r(entiers.substr(0, debut));
   r.reserve(complet.size() + complet.size() / 3 + 1);
   for (size_t i = 0; i < s.size(); ++i) {
-    if ((s.size() - i) % 3 == 0) r += kEspace;
+    if (i > 0 && (s.size() - i) % 3 == 0) r += kEspace;
     r += s[i];
   }
-  if (point != std::string_view::npos) r += complet.substr(point);
+  if (separateur != std::string_view::npos) r += complet.substr(separateur);
   r = SupprimeBlancs(r, 3);
   if (r.size() > kCapaciteNombre) r.resize(kCapaciteNombre);
   return r;

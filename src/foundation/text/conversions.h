@@ -41,8 +41,8 @@ std::string FormateEntier(int n, int largeur);
 std::string ReelEnChaine(double x, int largeur, int decimales);
 std::string EntierEnChaine(int n, int largeur);
 
-// Inserts a blank before every third character counted from the right,
-// every character counting (so "-123456" gives "- 123 456"), then trims.
+// Digits before the decimals grouped by three, the sign against them
+// ("-123456.5" gives "-123 456.5"); print-row cells keep their point.
 std::string SepareMilliers(std::string_view texte);
 
 // |base| ^ (exposant / indice), negated for a negative base with an odd

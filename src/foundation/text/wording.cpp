@@ -9,6 +9,7 @@
 
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/print_keys.h"
 #include "platform/files.h"
@@ -52,9 +53,12 @@ double LitNombreTexte(std::string_view texte) {
 }
 
 std::string AvecPourcent(std::string s, bool avecPourcent) {
+  s = VirguleDecimale(s);
   if (avecPourcent) s += " %";
   return s;
 }
+
+bool EstChiffreDecimal(char c) { return c >= '0' && c <= '9'; }
 
 bool EstZeroA4Decimales(double x) { return FormateReel(0, 4, x) == "0.0000"; }
 
@@ -133,6 +137,15 @@ std::string FormateMontantEuros(double montant) {
 std::string FormateMontantTexteEuros(std::string_view texte) {
   const DeviseForcee euros("euros");
   return FormateMontantTexte(texte, true);
+}
+
+std::string VirguleDecimale(std::string_view nombre) {
+  std::string r(nombre);
+  for (size_t i = 0; i + 1 < r.size(); ++i)
+    if (r[i] == '.' && EstChiffreDecimal(r[i + 1]) &&
+        (i == 0 || EstChiffreDecimal(r[i - 1]) || r[i - 1] == ' ' || r[i - 1] == '-'))
+      r[i] = ',';
+  return r;
 }
 
 // ---- Rates and percentages -------------------------------------------------

@@ -28,7 +28,7 @@ std::string MontantTexteEnDevise(std::string_view texte, int largeur, int decima
 
 // ---- Amounts -----------------------------------------------------------------
 
-// Whole units grouped by thousands with blanks ("-1 500", "- 150 000"), with
+// Whole units grouped by thousands with blanks ("-1 500", "-150 000"), with
 // " €" or " Frs" on request; an amount that rounds to 0 gives "".
 std::string FormateMontant(double montant, bool avecDevise = false);
 std::string FormateMontantTexte(std::string_view texte, bool avecDevise = false);
@@ -37,12 +37,12 @@ std::string FormateMontantEuros(double montant);
 std::string FormateMontantTexteEuros(std::string_view texte);
 
 // ---- Rates and percentages -------------------------------------------------
-// Point as decimal separator, " %" on request, "" for a zero.
+// Decimal comma as printed, " %" on request, "" for a zero.
 
-// Fractions (0.125 gives "12.50").
+// Fractions (0.125 gives "12,50").
 std::string FormateTauxTexte(std::string_view texte, bool avecPourcent, int decimales);
 std::string FormateTaux(double taux, bool avecPourcent, int decimales);
-// Percentages (12.5 gives "12.50").
+// Percentages (12.5 gives "12,50").
 std::string FormatePourcentageTexte(std::string_view texte, bool avecPourcent, int decimales);
 std::string FormatePourcentage(double valeur, bool avecPourcent, int decimales);
 

@@ -183,7 +183,7 @@ void EcritCessionPersonne(LignesCession& l, EtudeAssocie& e, int p,
   resume.push_back(std::string("Nombre de ") + mot + " à céder,: " +
                    SepareMilliers(std::to_string(t.aCeder)));
   resume.push_back(std::string("Pourcentage de ") + mot + " à céder,: " +
-                   FormateTaux(static_cast<double>(t.aCeder) / emis, true, 2));
+                   RemplaceCaractere(FormateTaux(static_cast<double>(t.aCeder) / emis, true, 2), ",", "."));
   resume.push_back("Prix de cession d'un titre,: " + ValeurUnitaire(t.prix));
   resume.push_back("Frais de cession par titre cédé,: " + ValeurUnitaire(t.fraisParTitre));
   if (t.nature == 1) {

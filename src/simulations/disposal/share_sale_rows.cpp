@@ -216,7 +216,7 @@ void EcritCessionPersonneImpSimCes(LignesCession& l, ShareSaleStudy& e, int p,
   resume.push_back("Nombre de titres à céder,: " + Groupe(aCeder));
   if (emis != 0)
     resume.push_back("Pourcentage de titres à céder,: " +
-                     FormateTaux(static_cast<double>(aCeder) / emis, true, 2));
+                     RemplaceCaractere(FormateTaux(static_cast<double>(aCeder) / emis, true, 2), ",", "."));
   resume.push_back("Prix de cession d'un titre,: " +
                    ValeurUnitaire(SimpleDetail(dv, d::PrixCessionTitre(p))));
   resume.push_back("Frais de cession par titre cédé,: " +

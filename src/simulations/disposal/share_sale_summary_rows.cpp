@@ -43,7 +43,8 @@ std::string MontantAligneDecimales(bool zero, int largeur, int mode, double x) {
   FormateMontantAligneDecimales(zero, largeur, mode, x, r);
   return r;
 }
-std::string Taux(double r) { return FormateTaux(r / 100, true, 2); }
+// A cell keeps its decimal point: commas part the cells.
+std::string Taux(double r) { return RemplaceCaractere(FormateTaux(r / 100, true, 2), ",", "."); }
 
 // The label of a rubric code; empty for an empty code or one not found.
 std::string LibelleRubrique(const std::string& code) {

@@ -101,13 +101,15 @@ TEST(ReelEnChaine, RightAlignsWithBlanks) {
   EXPECT_EQ(EntierEnChaine(-42, 0), "-42");
 }
 
-TEST(SepareMilliers, GroupsEveryCharacterFromTheRight) {
+TEST(SepareMilliers, GroupsTheDigitsWithTheSignAgainstThem) {
   struct Cas { const char* texte; const char* attendu; };
   const Cas cas[] = {
-      {"1234567", "1 234 567"}, {"123456", "123 456"}, {"-123456", "- 123 456"},
+      {"1234567", "1 234 567"}, {"123456", "123 456"}, {"-123456", "-123 456"},
       {"999", "999"},           {"-1500", "-1 500"},   {"", ""},
+      {"-100000", "-100 000"},  {"-15300", "-15 300"}, {"0", "0"},
       // a per-share price: its decimals are not a group of thousands
       {"400.00", "400.00"},     {"12345.50", "12 345.50"}, {"-1500.25", "-1 500.25"},
+      {"1234,5", "1 234,5"},    {"-0.25", "-0.25"},
   };
   for (const auto& c : cas) EXPECT_EQ(SepareMilliers(c.texte), c.attendu) << c.texte;
   EXPECT_EQ(SepareMilliers("123456789012345678901234567890").size(), 30u);

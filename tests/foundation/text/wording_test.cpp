@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "common/scratch_folder.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/print_keys.h"
 #include "platform/clock.h"
@@ -42,7 +44,7 @@ TEST_F(Wording, FormateMontantPrintsWholeEurosGroupedByThousands) {
       {-1250.4, "-1 250"},
       {-1500, "-1 500"},
       {-15000, "-15 000"},
-      {-150000, "- 150 000"},      // the minus sign counts as a digit
+      {-150000, "-150 000"},       // the sign against the digits
       {0.5, "1"},                  // halves away from zero
       {2.5, "3"},
       {-2.5, "-3"},
@@ -91,25 +93,58 @@ TEST_F(Wording, AmountTextsAreTrimmedAndRead) {
 }
 
 TEST_F(Wording, RatesAndPercentages) {
-  EXPECT_EQ(FormateTauxTexte("0,125", true, 2), "12.50 %");
+  EXPECT_EQ(FormateTauxTexte("0,125", true, 2), "12,50 %");
   EXPECT_EQ(FormateTauxTexte("0.00004", true, 2), "");
-  EXPECT_EQ(FormateTauxTexte("-0.05", false, 1), "-5.0");
+  EXPECT_EQ(FormateTauxTexte("-0.05", false, 1), "-5,0");
   EXPECT_EQ(FormateTauxTexte("abc", true, 2), "");
-  EXPECT_EQ(FormateTaux(0.00001, true, 2), "0.00 %");  // only an exact zero is empty
+  EXPECT_EQ(FormateTaux(0.00001, true, 2), "0,00 %");  // only an exact zero is empty
   EXPECT_EQ(FormateTaux(0, true, 2), "");
-  EXPECT_EQ(FormateTaux(0.055, false, 2), "5.50");
-  EXPECT_EQ(FormateTaux(0.099, true, 3), "9.900 %");
-  EXPECT_EQ(FormatePourcentageTexte("12,5", true, 1), "12.5 %");
+  EXPECT_EQ(FormateTaux(0.055, false, 2), "5,50");
+  EXPECT_EQ(FormateTaux(0.099, true, 3), "9,900 %");
+  EXPECT_EQ(FormatePourcentageTexte("12,5", true, 1), "12,5 %");
   EXPECT_EQ(FormatePourcentage(0.00004, true, 2), "");
-  EXPECT_EQ(FormatePourcentage(0.00005, true, 2), "0.00 %");
-  EXPECT_EQ(FormatePourcentage(-3.25, false, 2), "-3.25");
+  EXPECT_EQ(FormatePourcentage(0.00005, true, 2), "0,00 %");
+  EXPECT_EQ(FormatePourcentage(-3.25, false, 2), "-3,25");
 }
 
 TEST_F(Wording, RatesRoundHalvesAwayFromZero) {
-  EXPECT_EQ(FormatePourcentage(0.125, false, 2), "0.13");
-  EXPECT_EQ(FormatePourcentage(-0.125, false, 2), "-0.13");
+  EXPECT_EQ(FormatePourcentage(0.125, false, 2), "0,13");
+  EXPECT_EQ(FormatePourcentage(-0.125, false, 2), "-0,13");
   EXPECT_EQ(FormatePourcentage(2.5, false, 0), "3");
   EXPECT_EQ(FormateTaux(0.025, false, 0), "3");
+}
+
+// What a French reader expects on every printed page: a decimal comma,
+// thousands apart, the minus sign against the digits; and the printed text
+// reads back as the same number.
+TEST_F(Wording, PrintedNumbersUseADecimalCommaAndGroupThousands) {
+  FixeDevise("Euros");
+  struct Cas { const char* quoi; std::string imprime; std::string attendu; double relu; };
+  const Cas cas[] = {
+      {"negative, 7 characters", FormateMontant(-100000), "-100 000", -100000},
+      {"negative, 6 characters", FormateMontant(-15300), "-15 300", -15300},
+      {"negative million", FormateMontant(-1234567.4), "-1 234 567", -1234567},
+      {"large amount", FormateMontant(987654321), "987 654 321", 987654321},
+      {"zero amount", FormateMontant(0), "", 0},
+      {"per-share price", VirguleDecimale(SepareMilliers(FormateReel(0, 2, 400))), "400,00", 400},
+      {"decimals grouped", VirguleDecimale(SepareMilliers(FormateReel(0, 2, -123456.5))),
+       "-123 456,50", -123456.5},
+      {"decimals below 1", VirguleDecimale(SepareMilliers(FormateReel(0, 2, -0.25))), "-0,25",
+       -0.25},
+      {"bracket rate", FormateTaux(0.30, false, 2), "30,00", 30},
+      {"rate of return", FormatePourcentage(2.3104, false, 2), "2,31", 2.31},
+      {"share of assets", FormatePourcentage(64.44, false, 1), "64,4", 64.4},
+      {"negative rate", FormateTaux(-0.0125, false, 2), "-1,25", -1.25},
+      {"zero rate", FormateTaux(0, true, 2), "", 0},
+      {"with its sign", FormateTaux(0.30, true, 2), "30,00 %", 0},
+      {"point in a sentence", VirguleDecimale("art. 5 : 12.5 et -.5"), "art. 5 : 12,5 et -,5",
+       0},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(c.imprime, c.attendu) << c.quoi;
+    if (c.relu != 0)
+      EXPECT_DOUBLE_EQ(static_cast<double>(ConvertitEnReel(c.imprime)), c.relu) << c.quoi;
+  }
 }
 
 TEST_F(Wording, RedigeDate) {

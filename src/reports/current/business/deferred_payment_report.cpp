@@ -6,6 +6,7 @@
 #include "foundation/print_jobs/rows/job_rows.h"
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 
 namespace velmora {
@@ -79,7 +80,7 @@ void ImprimeEcheancierPaiementDiffere(LayoutReport& r, DispositionPaiementDiffer
   if (!p.date.empty()) AjouteRangee(s, ligne, {"Date de donation", ":", " " + p.date});
   if (!p.taux.empty())
     AjouteRangee(s, ligne,
-                 {"Taux d'intérêt légale de l'année réduit des 2/3 ", ":", " " + p.taux + " %"});
+                 {"Taux d'intérêt légale de l'année réduit des 2/3 ", ":", " " + VirguleDecimale(p.taux) + " %"});
   AjouteRangee(s, std::string("FB/") + kParametres, {});
   r.NouvelleLigne();
   s.AppliqueStyle("TEXTE2");

@@ -9,6 +9,7 @@
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 
 namespace velmora {
 
@@ -85,6 +86,8 @@ void CorpsHolding::ParagrapheSurLaPage(Tsimpression& s, const std::string& texte
 
 void CorpsHolding::Coupe(const std::string& texte, int nombre) {
   DecoupeListeVirgule(SupprimeBlancs(SansControlesReprise(texte), 3), cellules_, nombre);
+  // The producer's cells are printed as they stand: their decimals as printed.
+  for (std::string& c : cellules_) c = VirguleDecimale(c);
 }
 
 void CorpsHolding::Paragraphe(Tsimpression& s, const std::string& texte) {
@@ -214,7 +217,7 @@ std::vector<std::string> CorpsHolding::TotauxAcquereursHolding(long double parts
                                                                long double apports) {
   switch (vh_.totaux) {
     case TotauxAcquereurs::SommesPourcent:
-      return {"", FormateReel(1, 4, static_cast<double>(parts)) + " %",
+      return {"", VirguleDecimale(FormateReel(1, 4, static_cast<double>(parts))) + " %",
               SepareMilliers(FormateReel(1, 0, static_cast<double>(apports)))};
     case TotauxAcquereurs::SommesEntieres:
       return {"", TotalRepriseReel(static_cast<double>(parts)),

@@ -3,6 +3,7 @@
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "reports/current/business/holding_integration_report.h"
 
 namespace velmora {
@@ -111,7 +112,7 @@ void CorpsHolding::ImprimeNotes(Tsimpression& s) {
   s.AppliqueStyle("TITRE GRAPHE");
   Sauts(1);
   s.AppliqueStyle("TEXTE1");
-  ParagrapheSurLaPage(s, "(**) Elle représente " + FormateReel(1, -2, 5.0) +
+  ParagrapheSurLaPage(s, "(**) Elle représente " + VirguleDecimale(FormateReel(1, -2, 5.0)) +
                     "% des dividendes versés au holding.");
   Sauts(2);
   s.AppliqueStyle("TEXTE1");
@@ -133,7 +134,7 @@ void CorpsHolding::ImprimeNotes(Tsimpression& s) {
   // The study's own comments only: another job's rows of the same code stay
   // out.
   for (const LigneTravail& l : LignesTravail(r_.CleInterfa, kLigneRepr, 4)) {
-    const std::string texte = SupprimeBlancs(SansControlesReprise(l.texte), 2);
+    const std::string texte = VirguleDecimale(SupprimeBlancs(SansControlesReprise(l.texte), 2));
     if (texte.empty()) continue;
     Sauts(2);
     ParagrapheSurLaPage(s, texte);
@@ -224,7 +225,7 @@ void CorpsHolding::ImprimeRentabilite() {
                "Les repreneurs, en récupérant les bénéfices de la cible par l'intermédiaire du "
                "holding, voient la rémunération de leurs fonds propres supérieure au taux "
                "d'intérêt de l'emprunt souscrit (" +
-                   taux + "%)");
+                   VirguleDecimale(taux) + "%)");
     Sauts(3);
   }
   ParagrapheSurLaPage(s,

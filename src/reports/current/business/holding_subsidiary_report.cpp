@@ -2,6 +2,7 @@
 
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 
 namespace velmora {
 
@@ -85,7 +86,7 @@ void CorpsHolding::ImprimeCompteResultatMereFille() {
        "des dividendes qui sont donc exonérés d'impôt.",
        1},
       {"L'article 216 du CGI prévoit cependant, qu'une quote-part de frais et charges de " +
-           FormateReel(1, -2, 5.0) +
+           VirguleDecimale(FormateReel(1, -2, 5.0)) +
            "% des sommes distribuées soit réintégrée en profit chez la société mère. Cette "
            "dernière, n'ayant aucun autre revenu, ne pourra déduire de cette quote-part de frais "
            "et charges que les seuls intérêts de l'emprunt souscrit pour l'acquisition de la "

@@ -12,6 +12,7 @@
 #include "foundation/print_jobs/rows/job_rows.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/study_cover.h"
 #include "reports/current/products/product_report_frame.h"
@@ -594,7 +595,7 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
   const std::string code = "IWSCPD" + chiffre;
   for (const Cellules& c : Groupe(CleInterfa, code + "0001")) {
     s.EcritTexte(c[0], 0, "", 0);
-    s.EcritTexte(c[1], 80, "", 0);
+    s.EcritTexte(VirguleDecimale(c[1]), 80, "", 0);
     NouvelleLigne();
   }
 
@@ -607,7 +608,7 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
           bandees ? (i % 2 ? "(L)(G94)(A8)()(RTF_BLANC)/" : "(L)(G90)(A8)()(RTF_BLANC)/")
                           : kLigneNonBandee;
       std::vector<std::string> cellules;
-      for (int k : t.cellules) cellules.push_back(c[static_cast<size_t>(k)]);
+      for (int k : t.cellules) cellules.push_back(VirguleDecimale(c[static_cast<size_t>(k)]));
       AjouteRangee(s, style + t.largeursLignes, cellules);
     }
   };

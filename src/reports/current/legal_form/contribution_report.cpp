@@ -5,6 +5,7 @@
 #include "calc/finance/corporate_tax.h"
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/legal_form_rows.h"
 #include "reports/current/legal_form/variant_lookup.h"
@@ -180,7 +181,7 @@ void ReportImposition(LayoutReport& r, Tsimpression& s, const VarianteMiseEnSoci
                FormateMontantTexte(l.Cellule(2), true) +
                ", il est possible d' opter pour l'imposition immédiate et définitive au taux "
                "proprotionnel de " +
-               l.Cellule(6) + " % soit " + l.Cellule(7) + ".");
+               VirguleDecimale(l.Cellule(6)) + " % soit " + l.Cellule(7) + ".");
   ReprendTexteApresSaut(r, s, r.SautAvantBloc(s, kHauteurFinAmortissables));
   lignes(1);
   ParagrapheTransformation(r, s, l.Cellule(8));

@@ -8,6 +8,7 @@
 #include "document/style/style_tables.h"
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "platform/canvas/report_canvas.h"
 #include "reports/common/legal_form_rows.h"
@@ -106,9 +107,9 @@ void Valeurs(Tsimpression& s, const VarianteDemembrement& v, const std::vector<s
   const std::string pleine = FormateMontantTexteEuros(c[5]);
   AjouteRangee(s, LigneValeurs(a, false), {"Pleine propriété", "", pleine, "", "", pleine, ""});
   AjouteRangee(s, LigneValeurs(a, true),
-               {"Nue-propriété", "", c[10], c[16] + " %", "", c[12], c[14] + " %"});
+               {"Nue-propriété", "", c[10], VirguleDecimale(c[16]) + " %", "", c[12], VirguleDecimale(c[14]) + " %"});
   AjouteRangee(s, LigneValeurs(a, false),
-               {"Usufruit", "", c[11], c[17] + " %", "", c[13], c[15] + " %"});
+               {"Usufruit", "", c[11], VirguleDecimale(c[17]) + " %", "", c[13], VirguleDecimale(c[15]) + " %"});
   AjouteRangee(s, "EFH/112/c", {" "});
   if (bandes) AjouteRangee(s, "EFHC/112/c", {" "});
   AjouteRangee(s, "FHG/112/c", {" "});

@@ -5,6 +5,7 @@
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "reports/common/legal_form_rows.h"
 #include "reports/current/legal_form/variant_lookup.h"
 #include "simulations/business/company_study_loader.h"
@@ -22,11 +23,11 @@ constexpr float kHauteurAvantContrat = 150;
 struct ReglagesContrat {
   std::string unitesDeCompte = "Non";
   std::string abattement = "Non";
-  std::string frais = "0.00 %";
-  std::string rendement = "0.00 %";
+  std::string frais = "0,00 %";
+  std::string rendement = "0,00 %";
 };
 
-std::string TauxContrat(float taux) { return ReelEnChaine(taux, 1, 2) + " %"; }
+std::string TauxContrat(float taux) { return VirguleDecimale(ReelEnChaine(taux, 1, 2)) + " %"; }
 
 ReglagesContrat ReglagesDuTravail(const std::string& cle) {
   ReglagesContrat g;

@@ -7,6 +7,7 @@
 #include "calc/finance/aligned_amounts.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/legal_form_rows.h"
 #include "reports/current/legal_form/variant_lookup.h"
@@ -51,7 +52,7 @@ std::string MontantDetailRetraite(const VarianteRetraiteTransformation& v, const
     return SepareMilliers(FormateEntier(static_cast<int>(ArrondiEntier(x)), 0));
   std::string t;
   FormateMontantAligneDecimales(true, 6, 1, x, t);
-  return t;
+  return VirguleDecimale(t);
 }
 
 // Eleven cells' styles, the separators' in columns 2 and 7, then the widths.

@@ -5,6 +5,7 @@
 #include "document/style/style_printing.h"
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/older_frame.h"
 #include "reports/current/products/product_report_tables.h"
@@ -112,14 +113,14 @@ void ImprimeVersementsRetraitsLibres(LayoutReport& r, bool ancienne) {
     s.AppliqueStyle("TEXTE2");
     LignesVides(r, 2);
     if (taux != 0)
-      s.EcritTexte("Le taux de rentabilité interne est de " + FormateReel(0, 2, taux) + " %.", 0,
+      s.EcritTexte("Le taux de rentabilité interne est de " + VirguleDecimale(FormateReel(0, 2, taux)) + " %.", 0,
                    "", 0);
     r.NouvelleLigne();
     if (net != 0) s.EcritTexte(phraseNet + DonneLibelleDevise(true) + ".", 0, "", 0);
     r.NouvelleLigne();
     if (tauxNet != 0)
       s.EcritTexte(
-          "Le taux de rentabilité interne serait alors de " + FormateReel(0, 2, tauxNet) + " %.",
+          "Le taux de rentabilité interne serait alors de " + VirguleDecimale(FormateReel(0, 2, tauxNet)) + " %.",
           0, "", 0);
     r.NouvelleLigne();
   } else {

@@ -6,6 +6,7 @@
 #include "document/style/style_printing.h"
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/current/products/product_report_tables.h"
@@ -29,7 +30,7 @@ double ValeurComplement(const LigneProduit& l, int n) {
 
 // A fraction as a percentage with two decimals; zero gives two blanks.
 std::string TauxComplement(const LigneProduit& l, int n) {
-  return FormateReel(-2, 2, ValeurComplement(l, n) * 100);
+  return VirguleDecimale(FormateReel(-2, 2, ValeurComplement(l, n) * 100));
 }
 
 std::string MontantComplement(double montant, int largeur) {
@@ -115,7 +116,7 @@ void ChapitresComplement::ImprimeComplementRevenu() {
   parametre("Frais sur cotisations annuelles (PP)", TauxComplement(ligne(8), 1), "%");
   parametre("Frais d'entrée (PU)", TauxComplement(ligne(13), 1), "%");
   parametre("Réversibilité de la rente", TauxComplement(ligne(14), 1), "%");
-  parametre("Taux technique de la rente", TauxTechniqueComplement(CelluleComplement(ligne(21), 1)),
+  parametre("Taux technique de la rente", VirguleDecimale(TauxTechniqueComplement(CelluleComplement(ligne(21), 1))),
             "%");
   parametre("Durée des retraits", FormateReel(1, 0, ValeurComplement(ligne(6), 1)), "ans");
   const LigneProduit indexation = ligne(9);
@@ -184,7 +185,7 @@ void ChapitresComplement::ImprimeComplementRevenu() {
                "", 0);
   r_.NouvelleLigne();
   s.EcritTexte("Les rentes ne sont imposées que pour " +
-                   FormateReel(-2, 2, ValeurComplement(ligne(19), 1) * 100) +
+                   VirguleDecimale(FormateReel(-2, 2, ValeurComplement(ligne(19), 1) * 100)) +
                    " % de leur montant," +
                    " à l'exception des rentes Madelin qui sont imposées comme les pensions de "
                    "retraite.",

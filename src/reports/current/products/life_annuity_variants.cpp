@@ -4,6 +4,7 @@
 
 #include "document/style/style_printing.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "foundation/settings/edition.h"
 #include "reports/common/chart_script.h"
@@ -233,7 +234,7 @@ void ImprimeEvolutionRenteViagere(LayoutReport& d, bool pu, bool ancienne) {
   const LigneProduit revalorisation = p(11);
   const std::string r =
       pu ? FormateTauxTexte(SupprimeBlancs(revalorisation.cellules[1], 3), false, 2)
-         : FormateReel(0, 1, NombreRente(revalorisation.cellules[1]) * 100);
+         : VirguleDecimale(FormateReel(0, 1, NombreRente(revalorisation.cellules[1]) * 100));
   std::vector<LigneParametre> lignes = {
       {"Montant du 1er arrérage souhaité", v_.separateurPremierArrerage, ValeurMontant(p(5))},
       {"Réversibilité de la rente", ": ", ValeurTaux(p(6).cellules[1])},
@@ -343,11 +344,11 @@ void TauxTechnique(LayoutReport& d, Tsimpression& s, const VarianteRenteViagere&
   if (ancienne && t.empty()) return;
   const double difference = NombreRente(r) - NombreRente(t);
   if (difference <= 0) return;
-  const std::string ecart = FormateReel(0, 2, difference);
+  const std::string ecart = VirguleDecimale(FormateReel(0, 2, difference));
   if (!v_.primeUnique) {
-    ecrit("La rente est calculée à partir d'un taux technique à " + t + " %.",
-          "Elle est donc revalorisée réellement de la différence entre " + r + " % et " + t +
-              " %, soit " + ecart + " %.");
+    ecrit("La rente est calculée à partir d'un taux technique à " + VirguleDecimale(t) + " %.",
+          "Elle est donc revalorisée réellement de la différence entre " + r + " % et " +
+              VirguleDecimale(t) + " %, soit " + ecart + " %.");
     return;
   }
   auto pct = [](const std::string& x) { return FormatePourcentageTexte(x, true, 2); };

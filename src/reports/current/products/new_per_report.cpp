@@ -7,6 +7,7 @@
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/current/products/retirement_plan_variants.h"
 
@@ -107,7 +108,7 @@ void Timp_SimNewPER_V2::ImprimeParametrage() {
   const bool deduites = CotisationsDeduites();
   const bool rente = SortieEnRente();
   auto montant = [&](int n) { return FormateMontantTexte(Parametre(n), true); };
-  auto pourcent = [&](int n) { return Parametre(n) + " %"; };
+  auto pourcent = [&](int n) { return VirguleDecimale(Parametre(n)) + " %"; };
   std::vector<LigneParametre> lignes;
   lignes.push_back({"Désignation", ":", Parametre(1)});
   // Only a subscriber code that names a client record gives a name.
@@ -145,7 +146,7 @@ void Timp_SimNewPER_V2::ImprimeParametrage() {
     const std::string reversion = Parametre(31);
     lignes.push_back({"Réversibilité de la rente", ":",
                       std::llround(NombrePlan(reversion)) != 0
-                          ? "Rente réversible à " + reversion + " %"
+                          ? "Rente réversible à " + VirguleDecimale(reversion) + " %"
                           : "Rente non réversible"});
   }
   s.FixePlacement(1);
@@ -184,7 +185,8 @@ void Timp_SimNewPER_V2::ImprimePhaseEpargne() {
     brut += NombrePlan(c[2]);
     LigneTableAnnuelle(s, t, i,
                        {TextePlan(c[0]), MontantPlan(c[1]), MontantPlan(c[2]), MontantPlan(c[3]),
-                        MontantPlan(c[4]), TextePlan(c[5]), TextePlan(c[6]), MontantPlan(c[7]),
+                        MontantPlan(c[4]), VirguleDecimale(TextePlan(c[5])),
+                        VirguleDecimale(TextePlan(c[6])), MontantPlan(c[7]),
                         MontantPlan(c[8]), MontantPlan(c[9])});
   }
   auto somme = [](double x) { return FormateMontantTexte(FormateReel(1, 0, x)); };

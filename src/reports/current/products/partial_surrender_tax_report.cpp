@@ -10,6 +10,7 @@
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/common/older_frame.h"
@@ -46,7 +47,7 @@ int OptionFiscaleRachat() {
   return tampon[f->items[items::rachpart::OptionFiscale - 1].offset];
 }
 
-std::string Taux2Rachat(double fraction) { return FormateReel(1, 2, fraction * 100); }
+std::string Taux2Rachat(double fraction) { return VirguleDecimale(FormateReel(1, 2, fraction * 100)); }
 
 void NoteMontantsRachats(LayoutReport& r, Tsimpression& s, int largeur, bool ancienne) {
   if (ancienne)
@@ -61,7 +62,7 @@ std::string PhraseRendementRachat(double rendement, bool uniteCompte, double csg
                                   double solidarite) {
   std::string t = "L'hypothèse de rendement annuel net moyen est de " + Taux2Rachat(rendement);
   if (uniteCompte) return t + " %.";
-  return t + " %, soit " + FormateReel(1, 3, (1 - (csg + crds + solidarite)) * rendement * 100) +
+  return t + " %, soit " + VirguleDecimale(FormateReel(1, 3, (1 - (csg + crds + solidarite)) * rendement * 100)) +
          " % net de prélèvements sociaux.";
 }
 
@@ -102,7 +103,7 @@ void ImprimeEvolutionCompteRachats(LayoutReport& r, bool ancienne) {
   s.EcritTexte("Le montant versé en assurance-vie s'élève à " + FormateMontant(verse, true) + ".",
                0, "", 0);
   r.NouvelleLigne();
-  if (Taux2Rachat(frais) != "0.00")
+  if (Taux2Rachat(frais) != "0,00")
     s.EcritTexte("Les frais d'entrée étant de " + Taux2Rachat(frais) +
                      " %, le montant investi est donc de " + FormateMontant((1 - frais) * verse) +
                      " " + DonneLibelleDevise(false) + ".",

@@ -9,6 +9,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
@@ -404,7 +405,8 @@ void ImprimeRetraitsPartiels(LayoutReport& r, bool pu, bool courants, bool ancie
   r.NouvelleLigne();
   if (sommes[0] > 0) {
     s.EcritTexte("         - Le taux réel d'imposition des retraits est de " +
-                     FormateReel(0, t.decimalesTaux, sommes[1] / sommes[0] * 100) + " %.",
+                     VirguleDecimale(FormateReel(0, t.decimalesTaux, sommes[1] / sommes[0] * 100)) +
+                     " %.",
                  0, "", 0);
     r.NouvelleLigne();
   }

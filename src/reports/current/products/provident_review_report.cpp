@@ -5,6 +5,7 @@
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
@@ -40,7 +41,7 @@ std::string MontantPrevoyance(double montant) {
 std::string CelluleTablePrevoyance(const CellulesProduit& c, int n, bool pourcentage) {
   const std::string source = CellulePrevoyance(c, n);
   if (ConvertitEnEntier(source) == 0) return "";
-  if (pourcentage) return source + " %";
+  if (pourcentage) return VirguleDecimale(source) + " %";
   return MontantPrevoyance(static_cast<double>(ConvertitEnReel(source)));
 }
 

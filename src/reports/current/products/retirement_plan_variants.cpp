@@ -9,6 +9,7 @@
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
@@ -498,8 +499,8 @@ void ImprimeEvolutionRentesPlan(LayoutReport& r, const VariantePlanRetraite& v,
           s, "Les rentes calculées à partir du taux technique à " +
                  FormatePourcentageTexte(taux, true, 2) +
                  " seront revalorisées de la différence entre " +
-                 FormateTauxTexte(TextePlan(c[7]), false, 2) + " % et " + taux + " %, soit " +
-                 ecart + " %.");
+                 FormateTauxTexte(TextePlan(c[7]), false, 2) + " % et " + VirguleDecimale(taux) + " %, soit " +
+                 VirguleDecimale(ecart) + " %.");
     }
   }
   s.AppliqueStyle("TEXTE2");
@@ -542,8 +543,8 @@ void ImprimeReinvestissementCapitalPlan(LayoutReport& r, const VariantePlanRetra
   phrase += TextePlan(taux.cellules[2]) == "O"
                 ? " en unités de compte, avec au terme une sortie en capital."
                 : " en euros, avec au terme une sortie en capital.";
-  phrase += " Les frais de cotisation sont de " + FormateReel(0, 2, frais) +
-            " % et le rendement annuel net moyen est de " + FormateReel(0, 2, rendement) + " %.";
+  phrase += " Les frais de cotisation sont de " + VirguleDecimale(FormateReel(0, 2, frais)) +
+            " % et le rendement annuel net moyen est de " + VirguleDecimale(FormateReel(0, 2, rendement)) + " %.";
   s.AppliqueStyle("TEXTE2");
   ParagraphePlanRetraite(s, phrase);
   LignesVides(r, 4);
@@ -630,8 +631,8 @@ void ImprimeReinvestissementRentePlan(LayoutReport& r, const VariantePlanRetrait
   phrase += unitesDeCompte ? " en unités de compte" + cadre + ". Au terme, celui-ci sera transformé"
                            : " en " + DonneLibelleDevise(true) + cadre +
                                  ". Au terme, celui-ci sera transformé";
-  phrase += " en rente viagère. Les frais de cotisation sont de " + FormateReel(0, 2, frais) +
-            " % et le rendement annuel net moyen est de " + FormateReel(0, 2, rendement) + " %.";
+  phrase += " en rente viagère. Les frais de cotisation sont de " + VirguleDecimale(FormateReel(0, 2, frais)) +
+            " % et le rendement annuel net moyen est de " + VirguleDecimale(FormateReel(0, 2, rendement)) + " %.";
   s.AppliqueStyle("TEXTE2");
   LignesVides(r, 2);
   ParagraphePlanRetraite(s, phrase);

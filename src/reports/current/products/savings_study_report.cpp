@@ -12,6 +12,7 @@
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "reports/current/products/product_report_tables.h"
 #include "simulations/products/savings_computation.h"
@@ -23,7 +24,7 @@ namespace {
 const char kTypeSimulationEpargne[] = "ASSUVIEN";
 
 std::string MontantEpargne(double x) { return SepareMilliers(FormateReel(0, 0, x)) + " €"; }
-std::string TauxEpargne(double x) { return FormateReel(0, 3, x * 100) + " %"; }
+std::string TauxEpargne(double x) { return VirguleDecimale(FormateReel(0, 3, x * 100)) + " %"; }
 
 }  // namespace
 
@@ -123,7 +124,7 @@ void Timp_AssVieN::ImprimeDetailsSimulation() {
     const int indice = r.IndiceTMI;
     const bool connu = indice >= 1 && indice <= static_cast<int>(sim.ListeTMI.size());
     ligne4.insert(ligne4.end(),
-                  {"TMI", ":", connu ? sim.ListeTMI[static_cast<size_t>(indice - 1)] + " %." : ""});
+                  {"TMI", ":", connu ? VirguleDecimale(sim.ListeTMI[static_cast<size_t>(indice - 1)]) + " %." : ""});
   }
   AjouteRangee(s, "LB/" + p, ligne4);
   AjouteRangee(s, "FB/" + p, {" "});

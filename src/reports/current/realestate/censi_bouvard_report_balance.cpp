@@ -3,6 +3,7 @@
 
 #include "foundation/print_jobs/rows/censi_bouvard_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/current/realestate/censi_bouvard_report.h"
 #include "reports/current/realestate/study_charts.h"
@@ -53,14 +54,14 @@ void Timp_SimnLmp_V2::ImprimeBilan() {
     s.EcritTexte("Cependant, ", 0, "", 0);
   }
   if (revalorisation != 0)
-    s.EcritTexte("en tenant compte d'une revalorisation annuelle de " + FormateReel(0, 2, revalorisation) +
+    s.EcritTexte("en tenant compte d'une revalorisation annuelle de " + VirguleDecimale(FormateReel(0, 2, revalorisation)) +
                      " % , le bien possédé est évalué au terme de l'étude à " + bien,
                  0, "", 0);
   else
     s.EcritTexte("au terme de l'étude vous possédez un bien évalué à " + bien, 0, "", 0);
   NouvelleLigne();
   if (rendement > 0 && rendement < 100)
-    s.EcritTexte("Le taux de rendement interne est de : " + FormateReel(0, 2, rendement) + " %.", 0, "", 0);
+    s.EcritTexte("Le taux de rendement interne est de : " + VirguleDecimale(FormateReel(0, 2, rendement)) + " %.", 0, "", 0);
 
   ImprimeCamembertsBilan(*this, s, r, d,
                          {.hauteurRecettes = HauteurGraphe(5),

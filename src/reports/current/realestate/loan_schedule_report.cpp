@@ -4,6 +4,7 @@
 
 #include "document/style/editions.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 
 namespace velmora {
@@ -123,7 +124,7 @@ void AmortissementEmprunt::CadreParametres(Tsimpression& s, const ChampsOptions&
                                                       "Montant de la trimestrialité",
                                                       "Montant de la mensualité"),
                     FormateMontantTexte(p[7], false) + " " + DonneLibelleDevise(true), "", ""});
-  lignes.push_back({"Taux (assurance comprise)", amortissement_emprunt::Trim(p[6]) + " %", "", ""});
+  lignes.push_back({"Taux (assurance comprise)", VirguleDecimale(amortissement_emprunt::Trim(p[6])) + " %", "", ""});
   lignes.push_back({"Assurance", amortissement_emprunt::Trim(p[8]), "", ""});
   // Releases 1 to 5 beside the five lines after the amount.
   int k = 1;

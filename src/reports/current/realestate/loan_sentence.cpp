@@ -7,6 +7,7 @@
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 
 namespace velmora {
@@ -38,7 +39,7 @@ std::string PhraseEmpruntEtude(const ChampsOptions& e, const char* verbe) {
     p += std::nearbyint(reel(c::TypeVersements)) == 3
              ? ", nécessitant des versements mixtes (libres et programmés)."
              : ".";
-    p += " L'hypothèse de rendement annuel retenue est de " + texte(e[c::RendementAdosse]) + " %.";
+    p += " L'hypothèse de rendement annuel retenue est de " + VirguleDecimale(texte(e[c::RendementAdosse])) + " %.";
   }
   return p;
 }
@@ -83,7 +84,7 @@ std::string PhraseEmpruntEtudeAncienne(const ChampsOptions& e) {
     p += " de " + montant(c::VersementInitial) + ".";
   else
     p += " annuels de " + montant(c::VersementPeriodique) + ".";
-  return p + " L'hypothèse de rendement annuel retenue est de " + e[c::RendementAdosse] + " %.";
+  return p + " L'hypothèse de rendement annuel retenue est de " + VirguleDecimale(e[c::RendementAdosse]) + " %.";
 }
 
 std::string PhraseEmpruntMeuble(const ChampsOptions& c) {

@@ -132,7 +132,13 @@ void Timp_SimLmp_V2::ImprimeFiscalite() {
       std::vector<std::string> c = {FormateEntier(debut + static_cast<int>(k), 1)};
       for (size_t n = 1; n <= 12; ++n) {
         if (taux(n)) {
-          c.push_back(FormatePourcentageTexte(SupprimeBlancs(a[n], 3), false, n == 1 ? 1 : 2));
+          std::string t = FormatePourcentageTexte(SupprimeBlancs(a[n], 3), false, n == 1 ? 1 : 2);
+          // A bracket's rate without its useless decimals fits its 9 mm ("30").
+          if (n != 1 && t.find(',') != std::string::npos) {
+            while (t.back() == '0') t.pop_back();
+            if (t.back() == ',') t.pop_back();
+          }
+          c.push_back(t);
         } else {
           c.push_back(MontantCellule(a[n]));
           sommes[n] += ReelCellule(a[n]);

@@ -19,6 +19,7 @@
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
@@ -264,16 +265,16 @@ void ChapitresPlusValue::ImprimeComparatifAssuranceVie() {
                                " net de prélèvements sociaux"
                          : plus_value::Pourcentage(rendement[0]);
   else
-    texteRendement = net ? plus_value::Texte(rendement[0]) + " %, soit " +
-                               plus_value::Texte(rendement[1]) + " % net de prélèvements sociaux"
+    texteRendement = net ? VirguleDecimale(plus_value::Texte(rendement[0])) + " %, soit " +
+                               VirguleDecimale(plus_value::Texte(rendement[1])) + " % net de prélèvements sociaux"
                          : plus_value::Pourcentage(rendement[0]);
   const std::vector<std::string> libelles = {
       "Durée de l'étude", "Hypothèse d'inflation annuelle", "Montant net réinvesti",
       "Hypothèse de rendement annuel net", "Frais d'entrée"};
   std::vector<std::string> valeurs = {plus_value::Texte(simul(1)) + " ans",
-                                      plus_value::Texte(simul(2)) + " %",
+                                      VirguleDecimale(plus_value::Texte(simul(2))) + " %",
                                       FormateMontantTexte(plus_value::Texte(simul(3)), true),
-                                      texteRendement, plus_value::Texte(simul(5)) + " %"};
+                                      texteRendement, VirguleDecimale(plus_value::Texte(simul(5))) + " %"};
   if (v.rapport) {
     s.EcritTexte("L'assurance-vie", 0, "", 0);
     r_.NouvelleLigne();
@@ -287,13 +288,13 @@ void ChapitresPlusValue::ImprimeComparatifAssuranceVie() {
                     {"Valeur du bien étudié", "Hypothèse d'évolution annuelle du bien",
                      "Hypothèse d'évolution annuelle des loyers"},
                     {FormateMontantTexte(plus_value::Texte(simul(6)), true),
-                     plus_value::Texte(simul(8)) + " %", plus_value::Texte(simul(9)) + " %"});
+                     VirguleDecimale(plus_value::Texte(simul(8))) + " %", VirguleDecimale(plus_value::Texte(simul(9))) + " %"});
   } else {
     std::vector<std::string> l = libelles;
     l.push_back("Valeur du bien étudié");
     l.push_back("Hypothèse d'évolution annuelle du bien");
     valeurs.push_back(FormateMontantTexte(plus_value::Texte(simul(6)), true));
-    valeurs.push_back(plus_value::Texte(simul(7)) + " %");
+    valeurs.push_back(VirguleDecimale(plus_value::Texte(simul(7))) + " %");
     TableParametres(s, l, valeurs);
   }
   r_.NouvelleLigne();

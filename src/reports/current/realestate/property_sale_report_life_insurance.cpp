@@ -16,6 +16,7 @@
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
@@ -83,7 +84,7 @@ void CorpsCessionImmo::ImprimeComparatifAssuranceVie() {
   s.FixePlacement(1);
   AjouteRangee(s, "TB/" + p, {});
   ligne("Durée de l'étude", Hypothese(1) + " ans");
-  ligne("Hypothèse d'inflation annuelle", Hypothese(2) + " %");
+  ligne("Hypothèse d'inflation annuelle", VirguleDecimale(Hypothese(2)) + " %");
   ligne("Montant net réinvesti", FormateMontantTexte(Hypothese(3), true));
   const ChampsOptions rendement = OutilsCessionImmo::DecoupeCellules(Hypothese(4));
   // A unit-linked contract has no yield net of levies.
@@ -92,7 +93,7 @@ void CorpsCessionImmo::ImprimeComparatifAssuranceVie() {
           PourcentageCession(rendement[0]) + ", soit " + PourcentageCession(rendement[1]) + " net de prélèvements sociaux");
   else
     ligne("Hypothèse de rendement annuel net", PourcentageCession(rendement[0]));
-  ligne("Frais d'entrée", Hypothese(5) + " %");
+  ligne("Frais d'entrée", VirguleDecimale(Hypothese(5)) + " %");
   AjouteRangee(s, "FB/" + p, {});
 
   NouvelleLigne();
@@ -104,10 +105,10 @@ void CorpsCessionImmo::ImprimeComparatifAssuranceVie() {
   s.FixePlacement(1);
   AjouteRangee(s, "TB/" + p, {});
   ligne("Valeur du bien étudié", FormateMontantTexte(Hypothese(6), true));
-  ligne("Hypothèse d'évolution annuelle du bien", Hypothese(8) + " %");
+  ligne("Hypothèse d'évolution annuelle du bien", VirguleDecimale(Hypothese(8)) + " %");
   // The rents' growth is written for a let property only.
   if (!LignesTravail(r_.CleInterfa, kLigneComparaisonCession, 9).empty()) {
-    ligne("Hypothèse d'évolution annuelle des loyers", Hypothese(9) + " %");
+    ligne("Hypothèse d'évolution annuelle des loyers", VirguleDecimale(Hypothese(9)) + " %");
     type = 2;
   }
   AjouteRangee(s, "FB/" + p, {});

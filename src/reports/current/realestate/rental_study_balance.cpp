@@ -3,6 +3,7 @@
 
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/current/realestate/rental_study_report.h"
 #include "reports/current/realestate/study_charts.h"
@@ -147,7 +148,7 @@ void RapportEtudeLocative::ConclusionBilanFoncier(Tsimpression& s, const LignesB
   }
   if (b.rendement > 0 && b.rendement < 100) {
     s.AppliqueStyle("TEXTE6");
-    s.EcritTexte("Le taux de rendement interne est de " + FormateReel(0, 2, b.rendement) + "%", 0, "", 0);
+    s.EcritTexte("Le taux de rendement interne est de " + VirguleDecimale(FormateReel(0, 2, b.rendement)) + "%", 0, "", 0);
   }
 }
 

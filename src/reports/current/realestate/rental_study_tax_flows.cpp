@@ -1,5 +1,6 @@
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "document/style/editions.h"
@@ -14,8 +15,9 @@ std::string CelluleResultat(const std::string& cellule, const ColonneResultat& c
     case FormatResultat::Parts:
       return FormatePourcentageTexte(texte, false, colonne.decimales < 0 ? 2 : colonne.decimales);
     case FormatResultat::Taux:
-      return FormateReel(2, colonne.decimales < 0 ? 1 : colonne.decimales,
-                         static_cast<double>(ConvertitEnReel(texte)));
+      // Without its useless decimals a bracket's rate fits the narrow columns ("30").
+      return VirguleDecimale(FormateReel(2, colonne.decimales < 0 ? -1 : -colonne.decimales,
+                                         static_cast<double>(ConvertitEnReel(texte))));
     case FormatResultat::Montant:
       break;
   }

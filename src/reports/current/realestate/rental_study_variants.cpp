@@ -364,8 +364,15 @@ ChapitreResultat FiscaliteAncienne() {
   ChapitreResultat c = ImpositionRegime();
   const std::string titres = "10,8,17,7,15,16,16,17,7,15,16,16,18/c,c,c,c,c,c,c,c,c,c,c,c,c";
   const std::string groupes = DescripteurEnteteEtude({"", "1DG", "1D", ""}, "18,71,71,18/c,c,c,c,c");
-  const std::string d2 =
+  std::string d2 =
       DescripteurEnteteEtude({"", "1D", "", "", "", "", "1D", "", "", "", "", "1D", ""}, titres);
+  // "TMI" needs more than its 7 mm at 9 points: its two columns' titles print at 7.
+  for (int colonne : {3, 8}) {
+    size_t p = 0;
+    for (int k = 0; k < colonne; ++k) p = d2.find("(RTF_COULEUR),", p) + 1;
+    const size_t corps = d2.find("(R9C#", p);
+    d2[corps + 2] = '7';
+  }
   c.signet = "Evolution de la fiscalité ";
   c.positionSaut = 240;
   c.code = "IWVELMIRIMPO";

@@ -6,6 +6,7 @@
 #include "foundation/print_jobs/rows/realestate_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/current/realestate/realestate_frame.h"
@@ -269,7 +270,7 @@ void EcritConclusionBilanMeuble(Timp_rtf_document& r, Tsimpression& s, double ga
   }
   r.NouvelleLigne();
   if (revalorisation != 0)
-    suite += "en tenant compte d'une revalorisation annuelle de " + FormateReel(0, 2, revalorisation) +
+    suite += "en tenant compte d'une revalorisation annuelle de " + VirguleDecimale(FormateReel(0, 2, revalorisation)) +
              " % , le bien possédé " + "est évalué au terme de l'étude à " + FormateMontant(valeur, true) +
              ".";
   else

@@ -13,6 +13,7 @@
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/system/chart_program.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/wording.h"
@@ -307,7 +308,7 @@ void CorpsProjection::ImprimeEtatProjection(const EtatProjection& etat) {
     DecoupeLigneProjection(bloc.Ligne().texte, c, 2);
     s.AppliqueStyle("TEXTE1");
     for (int i = 0; i < 3; ++i) r_.NouvelleLigne();
-    s.EcritTexte("Inflation : " + c[0], 0, "", 0);
+    s.EcritTexte("Inflation : " + VirguleDecimale(c[0]), 0, "", 0);
     for (int i = 0; i < 2; ++i) r_.NouvelleLigne();
     s.EcritTexte("Durée de l'étude : " + c[1], 0, "", 0);
     r_.NouvelleLigne();

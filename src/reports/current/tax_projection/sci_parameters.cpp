@@ -12,6 +12,7 @@
 #include "foundation/print_jobs/rows/property_company_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/layout_frame.h"
 #include "reports/current/realestate/realestate_frame.h"
@@ -94,7 +95,7 @@ void EtudeAcquisitionSCI::EcritLignesParametres(Tsimpression& s) {
   texte(4, "Durée de l'étude", " ans");
   const std::string inflation = CelluleSCI(cle, kLigneInflationSCI, -1, 0);
   if (TypeSimulationSCI <= 3 && codeTaux == "2" && NonVide(inflation))
-    LigneParametre(s, "Taux d'inflation", " " + SupprimeBlancs(inflation, 2) + " %");
+    LigneParametre(s, "Taux d'inflation", " " + VirguleDecimale(SupprimeBlancs(inflation, 2)) + " %");
   // A building the company already held: bought then, used from later.
   const bool dateExploitation = CelluleSCI(cle, kLigneOrigineBienSCI, -1, 0) == "1";
   std::string debutAmortissement = ValeurParametreSCI(cle, 5);

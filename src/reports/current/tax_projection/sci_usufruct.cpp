@@ -5,6 +5,7 @@
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/property_company_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "platform/canvas/picture.h"
 #include "platform/paths.h"
@@ -67,7 +68,7 @@ void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
   }
   r.NouvelleLigne();
   s.EcritTexte("Taux d'actualisation : " +
-                   FormateReel(-1, 2, static_cast<double>(ConvertitEnReel(taux)) * 100) + "%",
+                   VirguleDecimale(FormateReel(-1, 2, static_cast<double>(ConvertitEnReel(taux)) * 100)) + "%",
                0, "", 0);
   r.NouvelleLigne();
   r.Rtf->NouveauParagraphe();
@@ -97,7 +98,7 @@ void EtudeAcquisitionSCI::ImprimeEvaluationUsufruit() {
     const CellulesBloc c = CellulesSCI(l.texte);
     std::vector<std::string> cellules = {c[0]};
     for (int i = 1; i <= montants; ++i) cellules.push_back(MontantSCI(c[static_cast<size_t>(i)]));
-    cellules.push_back(c[static_cast<size_t>(montants + 1)] + "%");
+    cellules.push_back(VirguleDecimale(c[static_cast<size_t>(montants + 1)]) + "%");
     cellules.push_back(MontantSCI(c[static_cast<size_t>(montants + 2)]));
     rangees.Ajoute(s, d, cellules);
   }

@@ -10,6 +10,7 @@
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/property_company_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/common/layout_frame.h"
@@ -114,7 +115,7 @@ void EtudeAcquisitionSCI::ImprimeEvolutionAssocie(bool fiscalite) {
         if (fiscalite && k == 1)
           cellules.push_back(FormatePourcentageTexte(c[k], false, 1));
         else if (fiscalite && (k == 3 || k == 7))
-          cellules.push_back(FormateReel(2, 2, static_cast<double>(ConvertitEnReel(c[k]))));
+          cellules.push_back(VirguleDecimale(FormateReel(2, 2, static_cast<double>(ConvertitEnReel(c[k])))));
         else
           cellules.push_back(MontantSCI(c[k]));
       }

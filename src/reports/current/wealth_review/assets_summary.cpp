@@ -9,6 +9,7 @@
 #include "foundation/settings/edition.h"
 #include "foundation/text/chapters.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/current/wealth_review/assets_report.h"
@@ -47,7 +48,7 @@ double Pourcentage(double montant, double total) {
 }
 
 std::string TextePourcentage(double montant, double total, const char* suffixe) {
-  return FormateReel(1, 1, Pourcentage(montant, total)) + suffixe;
+  return VirguleDecimale(FormateReel(1, 1, Pourcentage(montant, total))) + suffixe;
 }
 
 // An empty line, the chart's title, empty lines around the style change.

@@ -8,6 +8,7 @@
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
+#include "foundation/text/decimal_comma.h"
 #include "reports/common/chart_script.h"
 #include "reports/common/current_frame.h"
 #include "reports/current/wealth_review/review_charts.h"
@@ -69,7 +70,7 @@ SommesEvolution SommeEvolution(const std::string& cle, const char* code, int nom
 
 std::string PourcentageEvolution(double montant, double total) {
   if (total == 0) return "";
-  return FormateReel(-5, 1, montant / total * 100) + " %";
+  return VirguleDecimale(FormateReel(-5, 1, montant / total * 100)) + " %";
 }
 
 ScriptGraphe DebutGrapheEvolution() {

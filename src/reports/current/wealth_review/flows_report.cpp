@@ -11,6 +11,7 @@
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
@@ -338,7 +339,7 @@ void CorpsBudgetFlux(LayoutReport& r, const VarianteFlux& v) {
   // Shares relate to the income, charges included; on the sums in euros.
   auto part = [&](double montant, const char* suffixe) {
     return std::round(montant) != 0 && b.R != 0
-               ? FormateReel(-1, 1, montant / b.R * 100) + suffixe
+               ? VirguleDecimale(FormateReel(-1, 1, montant / b.R * 100)) + suffixe
                : std::string();
   };
   AjouteRangee(s, "THG2" + w + "c,c,c,c,c,c", {""});
@@ -361,7 +362,7 @@ void CorpsBudgetFlux(LayoutReport& r, const VarianteFlux& v) {
   if (BandeDessinee(v.bandesTalmoSeulement)) AjouteRangee(s, ligne("EFHC"), vides);
   AjouteRangee(s, ligne("FHG"), vides);
   const std::string partCharges =
-      std::round(b.R) != 0 ? FormateReel(-1, 1, b.C / b.R * 100) + " %" : "";
+      std::round(b.R) != 0 ? VirguleDecimale(FormateReel(-1, 1, b.C / b.R * 100)) + " %" : "";
   AjouteRangee(s, ligne("FMG"), {" Total revenus", FormateMontantRapport(b.R), "", " Total charges",
                                  FormateMontantRapport(b.C), partCharges});
   if (b.R >= b.C)

@@ -7,6 +7,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/current/wealth_review/review_tables.h"
@@ -154,7 +155,7 @@ void CorpsDetailIfi(LayoutReport& r, const VarianteIfi& v) {
     AjouteRangee(s, modeles.Suivant() + kIfiBareme + "c,c,d,d,d",
                  {MontantFormatB(c[1]), MontantFormatB(c[2]),
                   reduction ? SepareMilliers(baseNette) : MontantFormatB(c[0]),
-                  FormateReel(1, -2, static_cast<double>(ConvertitEnReel(c[3]))) + " %",
+                  VirguleDecimale(FormateReel(1, -2, static_cast<double>(ConvertitEnReel(c[3])))) + " %",
                   MontantFormatB(c[4])});
     brut += ConvertitEnEntier(c[4]);
   }
@@ -253,9 +254,9 @@ void ImprimeSimulationIfi(LayoutReport& r, Tsimpression& s, const VarianteIfi& v
 
   r.ColonneSuivante();
   ScriptGraphe g = DebutCamembertFiscal("190+120+5");
-  g.Tranche(FormateReel(1, 2, actuel), " IFI Actuel  " + FormateMontant(actuel, true),
+  g.Tranche(VirguleDecimale(FormateReel(1, 2, actuel)), " IFI Actuel  " + FormateMontant(actuel, true),
             kCouleursAnalyseISF[1]);
-  g.Tranche(FormateReel(1, 2, supplement), " Supplément  " + FormateMontant(supplement, true),
+  g.Tranche(VirguleDecimale(FormateReel(1, 2, supplement)), " Supplément  " + FormateMontant(supplement, true),
             kCouleursAnalyseISF[2]);
   PlaceGraphe(r, g.Termine(), 100, 60, 3, 15);
   r.FinDeuxColonnes();

@@ -16,6 +16,7 @@
 #include "foundation/database/work_areas.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
@@ -143,7 +144,7 @@ std::vector<std::string> ScriptRepartitionImpot(const Tsimpression& s, const std
   ScriptGraphe g = DebutCamembertFiscal("190+100+5");
   for (int numero : montres) {
     const ImpotGroupe& x = groupes[static_cast<size_t>(numero)];
-    g.Tranche(FormateReel(1, 2, static_cast<double>(x.Part) * 100),
+    g.Tranche(VirguleDecimale(FormateReel(1, 2, static_cast<double>(x.Part) * 100)),
               " " + LibelleGroupe(numero) + " ( " + TauxGroupe(x.Part) + " )",
               s.CouleurGraphe(numero % 9));
   }
@@ -170,7 +171,7 @@ std::vector<std::string> ScriptTauxFiscalisation(const Tsimpression& s,
                    " )");
   for (int k = 1; k <= n; ++k) {
     const ImpotGroupe& x = groupes[static_cast<size_t>(montres[static_cast<size_t>(k - 1)])];
-    g.Valeur(k, FormateReel(1, 2, static_cast<double>(x.TRI) * 100));
+    g.Valeur(k, VirguleDecimale(FormateReel(1, 2, static_cast<double>(x.TRI) * 100)));
     for (int j = 1; j <= n; ++j)
       if (j != k) g.Valeur(j, "0");
     g.Couleur(k, s.CouleurGraphe(k % 9));
@@ -265,13 +266,13 @@ void CorpsResumeImpot(LayoutReport& r, const VarianteImpotRevenu& v) {
   if (IrPremiereLigne(r.CleInterfa, kLigneIrppParts, c)) {
     s.AppliqueStyle("TEXTE2");
     r.EcritTexte("Nombre de parts ");
-    s.EcritTexte(":      " + c[0], 100, "", 1);
+    s.EcritTexte(":      " + VirguleDecimale(c[0]), 100, "", 1);
     IrFinLigne(r, v);
   }
   if (IrPremiereLigne(r.CleInterfa, kLigneIrppTauxMarginal, c)) {
     s.AppliqueStyle("TEXTE2");
     r.EcritTexte("Tranche marginale d'imposition ");
-    s.EcritTexte(":    " + FormateReel(-3, 2, static_cast<double>(ConvertitEnReel(c[0])) * 100) +
+    s.EcritTexte(":    " + VirguleDecimale(FormateReel(-3, 2, static_cast<double>(ConvertitEnReel(c[0])) * 100)) +
                      " %",
                  100, "", 1);
     IrFinLigne(r, v);
@@ -424,7 +425,7 @@ void CorpsAnalyseImpot(LayoutReport& r, const VarianteImpotRevenu& v) {
     montres.push_back(g);
     auto montant = [](float v) { return SepareMilliers(FormateReel(1, 0, static_cast<double>(v))); };
     // Rates with their sign, as the chapter's other rates print.
-    auto taux = [](float v) { return FormateReel(1, 2, static_cast<double>(v) * 100) + " %"; };
+    auto taux = [](float v) { return VirguleDecimale(FormateReel(1, 2, static_cast<double>(v) * 100)) + " %"; };
     AjouteRangee(s, (g % 2 ? "L2" : "L1") + corps,
                  {FormateEntier(g, 1), montant(x.Declare), montant(x.ImpotSimple),
                   montant(x.PrelevementsSociaux), montant(x.ImpotTotal), taux(x.TMI), taux(x.TRI),

@@ -15,6 +15,7 @@
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
@@ -567,10 +568,10 @@ void ChapitresSuccession::ImprimeCalculDroits(Tsimpression& s, const std::string
 
     const double part = static_cast<double>(ConvertitEnEntier(c[5])) / total;
     ScriptGraphe imposition = DebutScriptDroits();
-    imposition.Valeur(1, FormateReel(1, 2, part * 100))
+    imposition.Valeur(1, VirguleDecimale(FormateReel(1, 2, part * 100)))
         .Couleur(1, s.CouleurGraphe(1))
         .Etiquette("Droit de succession")
-        .Valeur(1, FormateReel(1, 2, (1 - part) * 100))
+        .Valeur(1, VirguleDecimale(FormateReel(1, 2, (1 - part) * 100)))
         .Couleur(1, s.CouleurGraphe(2))
         .Etiquette("Succession nette de droits");
     s.AppliqueStyle("TEXTE2");

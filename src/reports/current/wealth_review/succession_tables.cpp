@@ -14,6 +14,7 @@
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/common/current_frame.h"
@@ -538,7 +539,7 @@ void EnteteRepartitionLarge(DescriptionRepartition& d) {
 
 std::string PartDroits(double droits, double totalDroits) {
   if (std::round(totalDroits) == 0 || droits < 1) return " ";
-  return FormateReel(-1, 2, droits / totalDroits * 100) + " %";
+  return VirguleDecimale(FormateReel(-1, 2, droits / totalDroits * 100)) + " %";
 }
 
 void ImprimeContratsAssuranceVie(PageSuccession& p, const DescriptionRepartition& d) {

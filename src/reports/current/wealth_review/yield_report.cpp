@@ -10,6 +10,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/current/wealth_review/review_tables.h"
@@ -43,7 +44,7 @@ std::string Montant(const std::string& champ) {
 std::string Rendement(const std::string& champ) {
   const std::string t = SupprimeBlancs(champ, 3);
   if (t.empty() || t == "0.00" || t == "0") return "";
-  return t + " %";
+  return VirguleDecimale(t) + " %";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "document/style/editions.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/current/realestate/realestate_frame.h"
 #include "reports/current/realestate/study_charts.h"
@@ -77,7 +78,7 @@ void EtudeImmobiliereAncienne::ImprimeBilan() {
   if (b.conclusion == ConclusionBilanAncienne::Fonciere && recettes > 0 && rendement > 0 &&
       rendement < 100) {
     s.AppliqueStyle("TEXTE6");
-    s.EcritTexte("Le taux de rendement interne est de " + FormateReel(0, 2, rendement) + "%", 0, "", 0);
+    s.EcritTexte("Le taux de rendement interne est de " + VirguleDecimale(FormateReel(0, 2, rendement)) + "%", 0, "", 0);
   }
   FermeChapitre();
 }

@@ -2,6 +2,7 @@
 // table, note and remarks the result chapters share.
 #include "document/style/editions.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/older/realestate/realestate_study.h"
 
@@ -14,7 +15,7 @@ std::string CelluleResultatAncienne(const std::string& cellule, const ColonneRes
     case FormatResultatAncien::Parts:
       return FormatePourcentageTexte(CelluleEtude(cellule), false, c.decimales);
     case FormatResultatAncien::Taux:
-      return FormateReel(2, c.decimales, ReelEtude(cellule));
+      return VirguleDecimale(FormateReel(2, c.decimales, ReelEtude(cellule)));
     case FormatResultatAncien::Montant:
       break;
   }

@@ -36,9 +36,9 @@ TEST_F(HoldingReport, GarnierDemoAgainstGoldens) {
                          "Compte de résultat fiscal et financier;IMPSIMH1;5",
                          "Rentabilité;IMPSIMH1;5"}));
   // The buyers' totals are the columns' sums.
-  EXPECT_TRUE(Rangee({"", "100.0000 %", "200 000"}));
+  EXPECT_TRUE(Rangee({"", "100,0000 %", "200 000"}));
   EXPECT_TRUE(Texte("Rentabilité"));
-  EXPECT_TRUE(Texte("(4.00 %)"));
+  EXPECT_TRUE(Texte("(4,00 %)"));
   EXPECT_TRUE(Texte("Apport par le fonds d'investissement"));
   const std::string cle = std::string(testing::kGoldenReprise) + "garnier_holding.";
   testing::CompareAvecGolden(cle + "pages.txt", Pages());
@@ -72,7 +72,7 @@ TEST_F(HoldingReport, AMezzanineDebtAddsThePremiumTables) {
   EXPECT_TRUE(Texte("AVEC PRIME DE \"NON CONVERSION\""));
   EXPECT_TRUE(Texte("MEZZANINE IN FINE(*)"));
   EXPECT_TRUE(Texte("le montant de la prime serait de 12 345 €,  calculée à partir d'un taux "
-                    "majoré à 9.00 % au lieu de 6.00 %."));
+                    "majoré à 9,00 % au lieu de 6,00 %."));
   EXPECT_TRUE(Texte("(1) Remboursement In Fine auquel s'ajoute la prime de non conversion."));
   // Two target tables and two holding tables, the notes twice.
   int cibles = 0, holdings = 0;
@@ -140,14 +140,15 @@ TEST_F(HoldingReport, TheReturnSentenceComparesTheSeniorRate) {
       "51 928,51 928,200 000,6.00";
   const struct {
     const char* taux;
+    const char* imprime;
     bool phrase;
-  } cas[] = {{"4.50 %", true}, {"6.00 %", false}, {"7.25 %", false}};
+  } cas[] = {{"4.50 %", "4,50 %", true}, {"6.00 %", "6,00 %", false}, {"7.25 %", "7,25 %", false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.taux);
     Lance("IMPSIMH1",
           LignesHolding({premiere, std::string("IW_EMPRUNT|00001||200 000,7,") + c.taux +
                                     ",0,0,0.00 %,0,0,0.00 %"}));
-    EXPECT_EQ(Texte(std::string("de l'emprunt souscrit (") + c.taux + ")"), c.phrase);
+    EXPECT_EQ(Texte(std::string("de l'emprunt souscrit (") + c.imprime + ")"), c.phrase);
     EXPECT_TRUE(Texte("il peut y avoir fusion"));
   }
 }
@@ -199,7 +200,7 @@ TEST_F(HoldingReport, ParentSubsidiaryStudy) {
                          "IMP_Simulation : Reprise", "Page de garde;IMPSIMH2;1",
                          "Informations générales;IMPSIMH2;5", "Compte de résultat;IMPSIMH2;4",
                          "Trésorerie du holding;IMPSIMH2;5"}));
-  EXPECT_TRUE(Rangee({"", "100.0000 %", "250 000"}));
+  EXPECT_TRUE(Rangee({"", "100,0000 %", "250 000"}));
   EXPECT_TRUE(Texte("régime mère-fille"));
   EXPECT_TRUE(Texte("TABLEAU D'AMORTISSEMENT DE L'EMPRUNT"));
   EXPECT_FALSE(Texte("EMPRUNT SENIOR"));

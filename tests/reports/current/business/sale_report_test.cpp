@@ -211,7 +211,7 @@ TEST_F(SaleReport, SaleTableTotalsAndUsufructHeading) {
       // Kinds 1 and 2: totals of both sections.
       {{"IWSIMCES10|00001||010000021,1,001", "IWSIMCES10|00002||010000021,2,001",
         "IWSIMCES11|00001||010000021,Droits cédés à titre onéreux,12.5,50000,001"},
-       {" ", "112.50 %", "450 000 €"},
+       {" ", "112,50 %", "450 000 €"},
        {"Cession au sein du groupe familial", "Cession à des tiers"}},
       // Kind 3: the usufruct heading, no totals.
       {{"IWSIMCES10|00002||010000021,3,001", "IWSCQUS1|00001||010000021,O,5,001"},
@@ -249,7 +249,7 @@ TEST_F(SaleReport, CoupleGetsTwoPersonSectionsAndTheirTexts) {
   const auto g2 = Cellules(
       "(L)(B0)(R9)(1d)(RTF_BLANC),(L)(B0)(R9)(1d)(RTF_BLANC),(L)(B0)(R9)(1d)(RTF_BLANC)");
   ASSERT_GE(g2.size(), 5u);
-  EXPECT_EQ(g2[1], (std::vector<std::string>{"Pourcentage de droits sociaux détenus", "50.00 %", "50.00 %"}));
+  EXPECT_EQ(g2[1], (std::vector<std::string>{"Pourcentage de droits sociaux détenus", "50,00 %", "50,00 %"}));
 }
 
 TEST_F(SaleReport, GainChapterReadsCountedLinesOfItsOwnCode) {
@@ -280,7 +280,7 @@ TEST_F(SaleReport, ShareSaleExemptShareAndTaxationNote) {
         {"IWSIMCES10|00002||010000021,1,001",
          "IWSIMCES11|00001||010000021,Droits cédés à titre onéreux,10,40000,001,12.5",
          "IWSCPD10006|00001||336 875", "IWPARTTYPE|00002||010000021,0,O"});
-  EXPECT_TRUE(Paragraphe("soit : 12.50 %. Dans ce cas, l'assiette de taxation de la plus-value "
+  EXPECT_TRUE(Paragraphe("soit : 12,50 %. Dans ce cas, l'assiette de taxation de la plus-value "
                          "serait de : 336 875 €."));
   EXPECT_TRUE(Paragraphe("L'impôt de plus-value et les prélèvements sociaux sont taxés"));
   // Share-sale lines are never banded.
@@ -307,7 +307,7 @@ TEST_F(SaleReport, PartnershipSharesNineColumnHistoryAndSellerOnlyBreakdown) {
         {"IWSCPD10002|00001||2005,1 000,1 000,10.00,200,300,400,500,600"});
   const auto h = Cellules("(L)(G94)(A8)()(RTF_BLANC)/10,20,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c");
   ASSERT_EQ(h.size(), 1u);
-  EXPECT_EQ(h[0], (std::vector<std::string>{"2005", "1 000", "1 000", "10.00", "200", "300", "400",
+  EXPECT_EQ(h[0], (std::vector<std::string>{"2005", "1 000", "1 000", "10,00", "200", "300", "400",
                                             "500", "600"}));
   const auto v = Cellules("(L)(G94)(A8)()(RTF_BLANC),(L)(G94)(A8)()(RTF_BLANC)/70,35/g,c");
   ASSERT_FALSE(v.empty());

@@ -240,8 +240,8 @@ TEST_F(Dismemberment, ValuesPrintTheProducersCellsAsTheyStand) {
       valeurs.push_back(t);
     }
   EXPECT_EQ(valeurs, (std::vector<std::string>{"Pleine propriété||100 000 €|||100 000 €||",
-                                                "Nue-propriété||0|0 %||60 000 €|60.00 %|",
-                                                "Usufruit||0|0 %||40 000 €|40.00 %|"}));
+                                                "Nue-propriété||0|0 %||60 000 €|60,00 %|",
+                                                "Usufruit||0|0 %||40 000 €|40,00 %|"}));
 }
 
 TEST_F(Dismemberment, WithoutItsRowTheLifeScaleAlone) {

@@ -70,7 +70,7 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
   EXPECT_TRUE(Rangee(
       {"2025", "900 000", "886 406", "5 019", "15 000", "75 000", "8 575", " ", "", "8 575"}));
   EXPECT_TRUE(Rangee({"", " ", " ", " ", "75 000", " ", " ", " ", ""}));
-  EXPECT_TRUE(Rangee({"", "305 546", "14 071", "- 291 476"}));
+  EXPECT_TRUE(Rangee({"", "305 546", "14 071", "-291 476"}));
   ASSERT_EQ(trace.scripts.size(), 3u);  // the treasuries' chart, the budgets' two
   EXPECT_EQ(Script(0, "#ETIQUETTES="), (std::vector<std::string>{"25", "26", "27", "28", "29"}));
   EXPECT_EQ(Script(0, "#VALEURS=#2 "),

@@ -82,10 +82,10 @@ TEST_F(LifeInsuranceContract, SettingsOfTheJobsOwnStudy) {
   } cas[] = {
       {"O", "", 4.5f, 3.f,
        {"Contrat en unités de compte| : |Oui|", "Abattement 4 600 / 9 200 euros | : |Non|",
-        "Frais d'entrée| : |4.50 %|", "Rendement annuel| : |3.00 %|"}},
+        "Frais d'entrée| : |4,50 %|", "Rendement annuel| : |3,00 %|"}},
       {"o", "O", 0.f, -1.2f,
        {"Contrat en unités de compte| : |Non|", "Abattement 4 600 / 9 200 euros | : |Oui|",
-        "Frais d'entrée| : |0.00 %|", "Rendement annuel| : |-1.20 %|"}},
+        "Frais d'entrée| : |0,00 %|", "Rendement annuel| : |-1,20 %|"}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.unites);
@@ -101,8 +101,8 @@ TEST_F(LifeInsuranceContract, TwoJobsPrintEachItsOwnFees) {
   const std::string autre = "20240307150000";
   ConserveDetailEtudeVente(testing::kCleRapport, DetailContrat("N", "N", 2.5f, 3.f));
   ConserveDetailEtudeVente(autre, DetailContrat("N", "N", 4.5f, 3.f));
-  const std::pair<std::string, std::string> travaux[] = {{testing::kCleRapport, "2.50 %"},
-                                                          {autre, "4.50 %"}};
+  const std::pair<std::string, std::string> travaux[] = {{testing::kCleRapport, "2,50 %"},
+                                                          {autre, "4,50 %"}};
   for (const auto& [cle, frais] : travaux) {
     SCOPED_TRACE(cle);
     Job("");
@@ -118,7 +118,7 @@ TEST_F(LifeInsuranceContract, WithoutItsStudyTheSettingsPrintEmptyAndTheGapIsTra
   EXPECT_EQ(Reglages(), (std::vector<std::string>{
                             "Contrat en unités de compte| : |Non|",
                             "Abattement 4 600 / 9 200 euros | : |Non|",
-                            "Frais d'entrée| : |0.00 %|", "Rendement annuel| : |0.00 %|"}));
+                            "Frais d'entrée| : |0,00 %|", "Rendement annuel| : |0,00 %|"}));
   ASSERT_EQ(trace.anomalies.size(), 1u);
   EXPECT_NE(trace.anomalies[0].find(testing::kCleRapport), std::string::npos);
 }

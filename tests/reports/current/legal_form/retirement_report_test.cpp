@@ -293,9 +293,9 @@ TEST_F(Retirement, DetailAmountsOfTheCurrentSaleStudyAreRoundedToTheEuro) {
   EXPECT_TRUE(trouve);
   // The other classes keep the decimals.
   Chapitre(kVenteBicActuelle, Regimes(kVenteBicActuelle, lignes));
-  EXPECT_EQ(Montants("Rente", 4), (std::vector<std::string>{"1234.50", "1000"}));
-  EXPECT_EQ(Montants("Minoration", 4), (std::vector<std::string>{"1235.50", ".50"}));
-  EXPECT_EQ(Montants("Majoration", 4), (std::vector<std::string>{"999.40", "1.50"}));
+  EXPECT_EQ(Montants("Rente", 4), (std::vector<std::string>{"1234,50", "1000"}));
+  EXPECT_EQ(Montants("Minoration", 4), (std::vector<std::string>{"1235,50", ",50"}));
+  EXPECT_EQ(Montants("Majoration", 4), (std::vector<std::string>{"999,40", "1,50"}));
 }
 
 TEST_F(Retirement, DetailShowsTheFirstThreeRowsUnderTheSchemesFixedNames) {

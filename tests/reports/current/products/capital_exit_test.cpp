@@ -47,7 +47,7 @@ TEST_F(CapitalExit, ConditionalParameterLines) {
   } cas[] = {
       {"0", "0.00003", "<absent>", ""},  // 0.0030 after the x100 test, empty at 4 decimals
       {"0.00", "0", "", "<absent>"},
-      {"1200", "0.02", "1 200 €", "2.00 %"},
+      {"1200", "0.02", "1 200 €", "2,00 %"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.cotisation) + " " + c.precomptes);
@@ -83,11 +83,11 @@ TEST_F(CapitalExit, TaxOptionWording) {
 TEST_F(CapitalExit, YieldLineOfEachContractKind) {
   Etude(true, {"IWPARAMPUCT|8||DU0000011,0.03,0.0248", "IWPARAMPUCT|4||DU0000011,50000"});
   EXPECT_EQ(Valeur("Hypothèse rendement annuel net moyen"),
-            "3.00 %, soit 2.48 % net de prélèvements sociaux");
+            "3,00 %, soit 2,48 % net de prélèvements sociaux");
   EXPECT_EQ(Valeur("Capital à souscrire"), "50 000 €");
   EXPECT_EQ(Valeur("Indexation des cotisations"), "<absent>");
   Etude(true, {"IWPARAMPUCT|8||DU0000011,0.03", "IWPARAMPUCT|20||DU0000011,O"});
-  EXPECT_EQ(Valeur("Hypothèse rendement annuel net moyen"), "3.00 %");
+  EXPECT_EQ(Valeur("Hypothèse rendement annuel net moyen"), "3,00 %");
 }
 
 TEST_F(CapitalExit, YearlyTablesStartWithTheirOwnStyleAndAddTheirColumns) {

@@ -145,7 +145,7 @@ TEST_F(DeathCover, ParameterBlockAndTariff) {
   Etude(EtudeDeces::Revenu, 3,
         "  IWPARAMRTEMP 5 0 | DU0000011,O\n  IWPARAMRTEMP 6 0 | DU0000011,3\n"
         "  IWPARAMRTEMP 7 0 | DU0000011,2.5\n");
-  EXPECT_TRUE(PagesMontrent("On a opté pour une assurance-vie en unités de compte avec 3.00 % de"));
+  EXPECT_TRUE(PagesMontrent("On a opté pour une assurance-vie en unités de compte avec 3,00 % de"));
   EXPECT_EQ(signets.back(), "Capitaux à garantir ;IMPREVTMP;2");
 }
 
@@ -165,13 +165,13 @@ TEST_F(DeathCover, IncomeTotalsPieAndRealTaxRate) {
       "  IWEVOL2RTEMP 1 0 | 100000,60000,12500,87500,87500,400000,2025\n"
       "  IWEVOL2RTEMP 2 0 | 100000,60000,12500,87500,175000,300000,2026\n";
   Etude(EtudeDeces::Revenu, 4, courants);
-  EXPECT_TRUE(PagesMontrent("Une indexation annuelle de 1.50 % est appliquée aux retraits."));
+  EXPECT_TRUE(PagesMontrent("Une indexation annuelle de 1,50 % est appliquée aux retraits."));
   EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules,
             (std::vector<std::string>{"2025", "100 000", "60 000", "12 500", "87 500", "87 500",
                                       "400 000"}));
   EXPECT_EQ(trace.RangeesDeStyle("FMG")[0].cellules,
             (std::vector<std::string>{" ", "200 000", " ", "25 000", "175 000", " ", " "}));
-  EXPECT_TRUE(PagesMontrent("Imposition réelle des retraits : 12.50 %")) << Pages();
+  EXPECT_TRUE(PagesMontrent("Imposition réelle des retraits : 12,50 %")) << Pages();
   ASSERT_EQ(trace.scripts.size(), 1u);
   const std::vector<std::string>& g = trace.scripts[0];
   EXPECT_NE(std::find(g.begin(), g.end(), "#VALEURS=#1 25000"), g.end());
@@ -211,7 +211,7 @@ TEST_F(DeathCover, AnnuityChapterContinuationKeepsTheRateAsAPercentage) {
   Etude(EtudeDeces::Rente, 4, testing::LignesAnnuelles("IWEVOL2RVIAG", 41, rente));
   EXPECT_EQ(testing::LignesParTable(trace), std::vector<size_t>{41});
   EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules,
-            (std::vector<std::string>{"55", "12 000", "12 000", "11 800", "4 800", "11.36", "545",
+            (std::vector<std::string>{"55", "12 000", "12 000", "11 800", "4 800", "11,36", "545",
                                       "11 255", "11 255"}));
   Etude(EtudeDeces::Rente, 4, testing::LignesAnnuelles("IWEVOL2RVIAG", 43, rente));
   EXPECT_EQ(testing::LignesParTable(trace), (std::vector<size_t>{41, 2}));
@@ -224,7 +224,7 @@ TEST_F(DeathCover, AnnuityChapterContinuationKeepsTheRateAsAPercentage) {
   }
   EXPECT_TRUE(tauxEnTete);
   ASSERT_EQ(derniere.size(), 9u);
-  EXPECT_EQ(derniere[5], "11.36");
+  EXPECT_EQ(derniere[5], "11,36");
   EXPECT_EQ(derniere[0], "97");
 }
 

@@ -84,7 +84,7 @@ TEST_F(FreePayments, YearlyTableAndTotals) {
       "  IWEVOL2VLIB 2 0 | 2025,0,0.00,3.00,2.50,2000,1950,8397,46\n");
   const auto d = Donnees();
   ASSERT_EQ(d.size(), 2u);
-  EXPECT_EQ(d[0], (std::vector<std::string>{"2024", "45", "10 000", "3.00", "3.00", "2.50", "",
+  EXPECT_EQ(d[0], (std::vector<std::string>{"2024", "45", "10 000", "3,00", "3,00", "2,50", "",
                                             "", "10 094"}));
   // A fee of 0 leaves its cell empty.
   EXPECT_EQ(d[1][3], "");
@@ -113,7 +113,7 @@ TEST_F(FreePayments, ResultSentencesFollowTheValues) {
     std::vector<std::string> absentes;
   } cas[] = {
       {"DU0000011,12345,4.567,3.200,", "euros",
-       {"est de 4.57 %.", "serait de : 12 345 euros.", "serait alors de 3.20 %."},
+       {"est de 4,57 %.", "serait de : 12 345 euros.", "serait alors de 3,20 %."},
        {}},
       // No rate of return: the short sentence.
       {"DU0000011,12345,0.000,0.000,2", "euros", {"serait de : 12 345 €."}, {kRendement}},
@@ -158,7 +158,7 @@ TEST_F(FreePayments, TheProducersRowsPrintTheAccountYearByYear) {
   EXPECT_EQ(d[1][8], "10 397");
   EXPECT_EQ(d[2][8], "10 709");
   EXPECT_EQ(d[0][2], "10 000");
-  EXPECT_EQ(d[0][3], "2.00");
+  EXPECT_EQ(d[0][3], "2,00");
   EXPECT_EQ(Parametre("Désignation de l'étude"), "Trois ans");
   EXPECT_EQ(Parametre("Durée de la simulation"), "3 ans");
   EXPECT_TRUE(PagesMontrent("pour un contrat en unités de compte :"));
@@ -204,8 +204,8 @@ TEST_F(FreePayments, PaymentTableEndsAtAnAgeOutsideOneTo99) {
   }
   Rente(3, "  IWEVO2VLIBRV 1 0 | 2024,1000,2.00,3.00,2.475,1000,45\n"
            "  IWEVO2VLIBRV 2 0 | 2025,1000,2.00,3.00,2.475,1000,46\n");
-  EXPECT_EQ(Donnees()[0], (std::vector<std::string>{"2024", "45", "1 000", "2.00", "3.00",
-                                                    "2.475", "1 000"}));
+  EXPECT_EQ(Donnees()[0], (std::vector<std::string>{"2024", "45", "1 000", "2,00", "3,00",
+                                                    "2,475", "1 000"}));
   EXPECT_EQ(trace.RangeesDeStyle("FMG")[0].cellules,
             (std::vector<std::string>{" ", " ", "2 000", " ", " ", " ", " "}));
 }
@@ -220,11 +220,11 @@ TEST_F(FreePayments, AnnuityTableYearsAgesAndEnd) {
                "  IWEVO3VLIBRV 4 0 | 2027,4000,450,3550,14200,1600,11.00,100\n");
   const auto d = Donnees();
   ASSERT_EQ(d.size(), 3u);  // the year reaching 99 is the last
-  EXPECT_EQ(d[0], (std::vector<std::string>{"2034", "05", "4 000", "1 600", "11.00", "450",
+  EXPECT_EQ(d[0], (std::vector<std::string>{"2034", "05", "4 000", "1 600", "11,00", "450",
                                             "3 550", "3 550"}));
   EXPECT_EQ(d[2][1], "99");
   EXPECT_EQ(Parametre("Montant du premier arrérage"), " 4 000 €");
-  EXPECT_EQ(Parametre("Part imposable de la rente (Art. 158.6 du CGI)"), " 40.00 %");
+  EXPECT_EQ(Parametre("Part imposable de la rente (Art. 158.6 du CGI)"), " 40,00 %");
 
   // No payment phase: the year as written; a first annuity of 0: no share.
   Rente(4, "  IWEVO3VLIBRV 1 0 | 1,0,0,0,0,0,0,65\n");
@@ -243,7 +243,7 @@ TEST_F(FreePayments, ReversionAndRevaluationLines) {
     Rente(4, std::string("  IWPARAVLIBRV 3 0 | DU0000011,") + c.code +
                  "\n  IWPARAVLIBRV 4 0 | DU0000011,0.02\n");
     EXPECT_EQ(Parametre("Réversibilité de la rente"), c.attendu) << c.code;
-    EXPECT_EQ(Parametre("Hypothèse de revalorisation de la rente"), " 2.00 %");
+    EXPECT_EQ(Parametre("Hypothèse de revalorisation de la rente"), " 2,00 %");
   }
 }
 
@@ -255,13 +255,13 @@ TEST(FreePaymentsTechnicalRate, SentenceByCodeAndRevaluation) {
   } cas[] = {
       {1, 2,
        "La rente est calculée à partir d'un taux technique à 0 %. Elle est donc revalorisée "
-       "réellement de la différence entre 2.00 % et 0 %, soit 2.00 %."},
+       "réellement de la différence entre 2,00 % et 0 %, soit 2,00 %."},
       {1, 0,
        "La rente est calculée à partir d'un taux technique à 0 %. Elle est donc revalorisée "
        "réellement de la différence entre  et 0 %, soit ."},
       {4, 2,
-       "La rente est calculée à partir d'un taux technique à 1.50 %. Elle est donc revalorisée "
-       "réellement de la différence entre 2.00 % et 1.50 %, soit 0.50 %."},
+       "La rente est calculée à partir d'un taux technique à 1,50 %. Elle est donc revalorisée "
+       "réellement de la différence entre 2,00 % et 1,50 %, soit 0,50 %."},
       {5, 2, ""},  // not above the technical rate
       {8, 2, ""},
   };

@@ -92,8 +92,8 @@ TEST_F(IncomeTopUp, BasesShowTheUpfrontFeesOnlyWhenThereAreAny) {
             (std::vector<std::string>{"Durée de la phase d'épargne ", ":", "8", "ans", ""}));
   EXPECT_EQ(Parametre("Montant du complément de revenu souhaité")[2], "12 000");
   EXPECT_EQ(Parametre("Hypothèse rdt annuel moyen"),
-            (std::vector<std::string>{"Hypothèse rdt annuel moyen", ":", "3.50", "%",
-                                      ", soit 2.90 % nets prélèvements sociaux"}));
+            (std::vector<std::string>{"Hypothèse rdt annuel moyen", ":", "3,50", "%",
+                                      ", soit 2,90 % nets prélèvements sociaux"}));
   // No yield net of levies: the fifth cell stays empty.
   EXPECT_EQ(Parametre("Hypothèse rdt annuel au terme")[4], "");
   // The first line opens the block.
@@ -103,7 +103,7 @@ TEST_F(IncomeTopUp, BasesShowTheUpfrontFeesOnlyWhenThereAreAny) {
 
   Lance(LignesComplementRevenu("0.01500", "N,N", "4", ""));
   EXPECT_EQ(Parametre("Frais précomptés (PP)"),
-            (std::vector<std::string>{"Frais précomptés (PP)", ":", "1.50", "%", ""}));
+            (std::vector<std::string>{"Frais précomptés (PP)", ":", "1,50", "%", ""}));
   EXPECT_EQ(trace.RangeesDeStyle("LB").size(), 12u);
 }
 
@@ -114,7 +114,7 @@ TEST_F(IncomeTopUp, TechnicalRateCodes) {
   } cas[] = {{"1", "0"}, {"2", "0.5"}, {"4", "1.5"}, {"8", "3.5"}, {"9", "0"}, {"", "0"}};
   for (const Cas& c : cas) EXPECT_EQ(TauxTechniqueComplement(c.code), c.taux) << c.code;
   Lance(LignesComplementRevenu("0", "N,N", "4", ""));
-  EXPECT_EQ(Parametre("Taux technique de la rente")[2], "1.5");
+  EXPECT_EQ(Parametre("Taux technique de la rente")[2], "1,5");
 }
 
 TEST_F(IncomeTopUp, TheMadelinOptionIsForTheSelfEmployedOnly) {
@@ -167,7 +167,7 @@ TEST_F(IncomeTopUp, ThePersonComesFromTheStudyAndTheStudyOpensItsOwnPage) {
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Complément de revenu", entree, entree}));
   EXPECT_TRUE(MontreComplement("Vous avez souhaité constituer un revenu de 12 000 € pour "
                                "compléter votre retraite"));
-  EXPECT_TRUE(MontreComplement("Les rentes ne sont imposées que pour 40.00 % de leur montant,"));
+  EXPECT_TRUE(MontreComplement("Les rentes ne sont imposées que pour 40,00 % de leur montant,"));
   ASSERT_EQ(canevas.Pages().size(), 2u);
   const auto& suite = canevas.Pages()[1].items;
   EXPECT_TRUE(std::any_of(suite.begin(), suite.end(),
@@ -189,14 +189,14 @@ TEST_F(IncomeTopUp, OlderLayoutRatesBandsAndItsOwnPage) {
   struct Cas {
     const char* code;
     const char* taux;
-  } cas[] = {{"2", "0.5"}, {"4", "1.5"}, {"8", "3.5"}, {"9", "0"}};
+  } cas[] = {{"2", "0,5"}, {"4", "1,5"}, {"8", "3,5"}, {"9", "0"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
     Lance<Timp_pupp>(LignesComplementRevenu("0", "N,N", c.code, "  IWPARAMPUPP 24 0 | DU0000011,TNS\n"));
     EXPECT_EQ(Parametre("Taux technique de la rente")[2], c.taux);
   }
   EXPECT_TRUE(Parametre("Frais précomptés (PP)").empty());
-  EXPECT_EQ(Parametre("Hypothèse rdt annuel moyen")[4], ", soit 2.90 % nets prélèvements sociaux");
+  EXPECT_EQ(Parametre("Hypothèse rdt annuel moyen")[4], ", soit 2,90 % nets prélèvements sociaux");
   EXPECT_EQ(trace.RangeesDeStyle("L1").size(), 5u);
   EXPECT_TRUE(trace.RangeesDeStyle("TBGC").empty());
   EXPECT_EQ(signets.front(), "IMP_Complément de revenu");

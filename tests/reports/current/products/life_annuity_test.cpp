@@ -58,26 +58,26 @@ TEST_F(LifeAnnuity, TechnicalRateSentences) {
   } cas[] = {
       {false, "0.02", "1",
        {kPhrase0,
-        "Elle est donc revalorisée réellement de la différence entre 2.0 % et 0 %, soit 2.0 %."}},
+        "Elle est donc revalorisée réellement de la différence entre 2,0 % et 0 %, soit 2,0 %."}},
       {false, "0", "1",
        {kPhrase0,
-        "Elle est donc revalorisée réellement de la différence entre 0.0 % et 0 %, soit 0.0 %."}},
+        "Elle est donc revalorisée réellement de la différence entre 0,0 % et 0 %, soit 0,0 %."}},
       {true, "0", "1",
        {kPhrase0, "Elle est donc revalorisée réellement de la différence entre  % et 0 %, soit  %."}},
       {false, "0.02", "8", {}},
       {false, "0.02", "5", {}},
       {false, "0.02", "4",
-       {"La rente est calculée à partir d'un taux technique à 1.50 %.",
-        "Elle est donc revalorisée réellement de la différence entre 2.0 % et 1.50 %, soit "
-        "0.50 %."}},
+       {"La rente est calculée à partir d'un taux technique à 1,50 %.",
+        "Elle est donc revalorisée réellement de la différence entre 2,0 % et 1,50 %, soit "
+        "0,50 %."}},
       {true, "0.02", "4",
-       {"La rente est calculée à partir d'un taux technique à 1.50 %.",
-        "Elle est donc revalorisée réellement de la différence entre 2.00 % et 1.50 %, soit "
-        "0.50 %."}},
+       {"La rente est calculée à partir d'un taux technique à 1,50 %.",
+        "Elle est donc revalorisée réellement de la différence entre 2,00 % et 1,50 %, soit "
+        "0,50 %."}},
       // A code outside the table compares the revaluation with 0.
       {false, "0.02", "12",
        {"La rente est calculée à partir d'un taux technique à  %.",
-        "Elle est donc revalorisée réellement de la différence entre 2.0 % et  %, soit 2.00 %."}},
+        "Elle est donc revalorisée réellement de la différence entre 2,0 % et  %, soit 2,00 %."}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.pu ? "PU " : "PP ") + c.revalorisation + " " + c.code);
@@ -110,7 +110,7 @@ TEST_F(LifeAnnuity, SavingsTableStartsWithL2AndAnnuitiesWithL1) {
                  " 1 0 | 65,4000,4000,3500,1600,11.36,454,3046,3046\n");
     const auto l1 = trace.RangeesDeStyle("L1");
     ASSERT_EQ(l1.size(), 1u);
-    EXPECT_EQ(l1[0].cellules[5], pu ? "11.36" : "11.4");
+    EXPECT_EQ(l1[0].cellules[5], pu ? "11,36" : "11,4");
     EXPECT_TRUE(trace.RangeesDeStyle("L2").empty());
   }
 }
@@ -138,7 +138,7 @@ TEST_F(LifeAnnuity, ParameterLinesLeftOutWhenEmpty) {
   EXPECT_EQ(std::count(l.begin(), l.end(), "Désignation de l'étude"), 0);
   for (const auto& r : trace.RangeesDeStyle("LB")) {
     if (r.cellules[0] == "Hypothèse rendement annuel net moyen") {
-      EXPECT_EQ(r.cellules[2], "3.00 %, soit 2.48 % net de prélèvements sociaux");
+      EXPECT_EQ(r.cellules[2], "3,00 %, soit 2,48 % net de prélèvements sociaux");
     }
   }
   EXPECT_TRUE(PagesMontrent("Au terme de la phase d'épargne, le montant en compte atteindrait  €."));

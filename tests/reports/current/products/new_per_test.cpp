@@ -77,7 +77,7 @@ TEST_F(NewPer, ParameterLines) {
   for (const Reversion& r : reversions) {
     Etude(3, {{17, "1"}, {30, "1.5"}, {31, r.cellule}});
     EXPECT_EQ(Valeur("Type de sortie"), "Rente viagère");
-    EXPECT_EQ(Valeur("Indexation des arrérage de rente"), "1.5 %");
+    EXPECT_EQ(Valeur("Indexation des arrérage de rente"), "1,5 %");
     EXPECT_EQ(Valeur("Réversibilité de la rente"), r.texte) << r.cellule;
   }
 }
@@ -90,7 +90,7 @@ TEST_F(NewPer, SavingsTotalsIncludeEveryYear) {
   ASSERT_EQ(fmg.size(), 1u);
   EXPECT_EQ(fmg[0].cellules[1], "1 400");
   EXPECT_EQ(fmg[0].cellules[2], "2 000");
-  EXPECT_EQ(trace.RangeesDeStyle("L1").at(0).cellules[5], "2.1");
+  EXPECT_EQ(trace.RangeesDeStyle("L1").at(0).cellules[5], "2,1");
   EXPECT_TRUE(Commence("Vous avez opté pour la déductibilité"));
   Etude(4, {{14, "1"}});
   EXPECT_EQ(trace.RangeesDeStyle("FMG").at(0).cellules[1], "");

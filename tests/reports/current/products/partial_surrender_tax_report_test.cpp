@@ -53,10 +53,10 @@ class PartialSurrenderTax : public testing::ReportHarness {
 
 TEST_F(PartialSurrenderTax, YieldSentenceNetOfTheYearsLevies) {
   EXPECT_EQ(PhraseRendementRachat(0.03, false, 0.092, 0.005, 0.075),
-            "L'hypothèse de rendement annuel net moyen est de 3.00 %, soit 2.484 % net de "
+            "L'hypothèse de rendement annuel net moyen est de 3,00 %, soit 2,484 % net de "
             "prélèvements sociaux.");
   EXPECT_EQ(PhraseRendementRachat(0.03, true, 0.092, 0.005, 0.075),
-            "L'hypothèse de rendement annuel net moyen est de 3.00 %.");
+            "L'hypothèse de rendement annuel net moyen est de 3,00 %.");
 }
 
 TEST_F(PartialSurrenderTax, ContractSentencesAndTaxOptionFromTheRecord) {
@@ -73,9 +73,9 @@ TEST_F(PartialSurrenderTax, ContractSentencesAndTaxOptionFromTheRecord) {
           "  IWRACHAT 0 0 | DU0000011001\n");
     EXPECT_TRUE(PagesMontrent(c.attendu)) << Pages();
     EXPECT_TRUE(PagesMontrent("Le montant versé en assurance-vie s'élève à 10 000 €."));
-    EXPECT_TRUE(PagesMontrent("Les frais d'entrée étant de 2.00 %, le montant investi est donc "
+    EXPECT_TRUE(PagesMontrent("Les frais d'entrée étant de 2,00 %, le montant investi est donc "
                               "de 9 800 €."));
-    EXPECT_TRUE(PagesMontrent("Les retraits annuels sont indexés au taux de 1.00 %."));
+    EXPECT_TRUE(PagesMontrent("Les retraits annuels sont indexés au taux de 1,00 %."));
   }
 }
 
@@ -132,10 +132,10 @@ TEST_F(PartialSurrenderTax, GainSplitAndRecapitulation) {
   Tsimpression s(&rapport);
   const std::vector<std::string>& script = trace.scripts[0];
   EXPECT_NE(std::find(script.begin(), script.end(),
-                      "#AJOUTEC=9000+Gain net  (90.00 %)+" + s.CouleurGraphe(1)),
+                      "#AJOUTEC=9000+Gain net  (90,00 %)+" + s.CouleurGraphe(1)),
             script.end());
   EXPECT_NE(std::find(script.begin(), script.end(),
-                      "#AJOUTEC=1000+Impôts  (10.00 %)+" + s.CouleurGraphe(3)),
+                      "#AJOUTEC=1000+Impôts  (10,00 %)+" + s.CouleurGraphe(3)),
             script.end());
   EXPECT_EQ(script.back(), "FIN=!");
   bool taux = false;

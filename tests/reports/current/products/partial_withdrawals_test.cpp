@@ -104,7 +104,7 @@ TEST_F(PartialWithdrawals, RealTaxRateOfTheWithdrawalsByTwinAndMoney) {
     bool pu;
     int champ;
     const char* taux;
-  } cas[] = {{false, 4, "12.35"}, {false, 5, "12.35"}, {true, 4, "12"}, {true, 5, "12.35"}};
+  } cas[] = {{false, 4, "12,35"}, {false, 5, "12,35"}, {true, 4, "12"}, {true, 5, "12,35"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.pu) + " " + std::to_string(c.champ));
     Chapitre(c.pu, c.champ, annee);
@@ -203,7 +203,7 @@ TEST_F(PartialWithdrawals, ParameterLinesOfTheWithdrawalPhase) {
   EXPECT_EQ(Parametre("Capital versé"), "100 000 €");
   EXPECT_EQ(Parametre("Montant du premier retrait"), "5 000 € constants, soit 6 094 € courants");
   EXPECT_EQ(Parametre("Hypothèse rendement annuel net moyen"),
-            "3.00 %, soit 2.48 % net de prélèvements sociaux");
+            "3,00 %, soit 2,48 % net de prélèvements sociaux");
   // The same rows missing in the periodic twin: the lines stay, empty.
   Chapitre(false, 5, "");
   EXPECT_EQ(Parametre("Durée des retraits"), " ans");

@@ -232,7 +232,7 @@ TEST_F(RetirementPlans, TaxEffectTableAndChartOfEachStudy) {
                                             "IWTABMADELI1|2||3000,0,4000,3100,900,2100"};
   Chapitre<Timp_SimMad_V2>(5, madelin);
   EXPECT_EQ(Donnees(), (std::vector<std::vector<std::string>>{
-                           {"1500", "30.00", "4 000", "3 550", "450", "1 050"},
+                           {"1500", "30,00", "4 000", "3 550", "450", "1 050"},
                            {"3000", "", "4 000", "3 100", "900", "2 100"}}));
   ASSERT_EQ(trace.scripts.size(), 1u);
   const std::vector<std::string>& g = trace.scripts[0];
@@ -274,7 +274,7 @@ TEST_F(RetirementPlans, AccountTableTotalsAndParameterLines) {
                                "IWEVOLCPTMA1|2||46,5100,4896,5000,4800,30,1500,3500,9900"});
   const std::vector<std::string> l = Libelles();
   EXPECT_EQ(std::count(l.begin(), l.end(), "Frais précomptés"), 0);  // 0.00004 at 4 decimals
-  EXPECT_EQ(ValeurParametre("Frais de gestion annuels"), "0.60 %");
+  EXPECT_EQ(ValeurParametre("Frais de gestion annuels"), "0,60 %");
   EXPECT_EQ(ValeurParametre("Durée des versements"), "20 ans");
   EXPECT_EQ(ValeurParametre("Cotisation Madelin souhaitée"), "5 000 €");
   const auto fmg = trace.RangeesDeStyle("FMG");
@@ -293,15 +293,15 @@ TEST_F(RetirementPlans, AccountTableTotalsAndParameterLines) {
     const char* brut;
     const char* net;
     const char* ligne;
-  } cas[] = {{"0.036", "0.0355", "3.60 %"},
-             {"0.035", "0.025", "3.50 %, soit 2.50 % net de prélèvements sociaux"}};
+  } cas[] = {{"0.036", "0.0355", "3,60 %"},
+             {"0.035", "0.025", "3,50 %, soit 2,50 % net de prélèvements sociaux"}};
   for (const Cas& c : cas) {
     Chapitre<Timp_SimPERP_V2>(
         6, {std::string("IWPARAMPERP1|1||5000,0.04,0.02,") + c.brut +
                 ",20,0,0.0001,0,0.015,0,1200," + c.net});
     EXPECT_EQ(ValeurParametre("Hypothèse rendement annuel moyen"), c.ligne);
     EXPECT_EQ(ValeurParametre("Montant du permier arrérage"), "1 200 €");
-    EXPECT_EQ(ValeurParametre("Frais précomptés"), "0.01 %");
+    EXPECT_EQ(ValeurParametre("Frais précomptés"), "0,01 %");
     EXPECT_EQ(ValeurParametre("Frais de gestion annuels"), "<absent>");
     EXPECT_EQ(signets.back(), "Evolution du PERP;IMPPERP;5");
   }
@@ -315,17 +315,17 @@ TEST_F(RetirementPlans, RevaluationSentenceOfEachStudy) {
     const char* phrase;  // empty: none
   } cas[] = {
       {false, "0.03", "4",
-       "Les rentes calculées à partir du taux technique à 1.50 % seront revalorisées de la "
-       "différence entre 3.00 % et 1.50 %, soit 1.50 %."},
+       "Les rentes calculées à partir du taux technique à 1,50 % seront revalorisées de la "
+       "différence entre 3,00 % et 1,50 %, soit 1,50 %."},
       {false, "0.015", "4", ""},
       {false, "0.01", "4", ""},  // Madelin prints only a positive difference
       {false, "0.05", "7", ""},  // Madelin codes stop at 6
       {true, "0.05", "7",
-       "Les rentes calculées à partir du taux technique à 3.00 % seront revalorisées de la "
-       "différence entre 5.00 % et 3 %, soit 2.00 %."},
+       "Les rentes calculées à partir du taux technique à 3,00 % seront revalorisées de la "
+       "différence entre 5,00 % et 3 %, soit 2,00 %."},
       {true, "0.02", "8",
-       "Les rentes calculées à partir du taux technique à 3.50 % seront revalorisées de la "
-       "différence entre 2.00 % et 3.50 %, soit -1.50 %."},
+       "Les rentes calculées à partir du taux technique à 3,50 % seront revalorisées de la "
+       "différence entre 2,00 % et 3,50 %, soit -1,50 %."},
       {true, "0.02", "1", ""},
       {true, "0.02", "9", ""},
       {true, "0.02", "", ""},
@@ -361,17 +361,17 @@ TEST_F(RetirementPlans, CapitalReinvestmentSentences) {
         "IWREINVMADE1|2||46,450,920,0,920,5000,4999.9",
         "IWREINVMAD11|||0.03,0.025,N"},
        "Pour mémoire, le total des cotisations réellement versées s'élève à 10 000 €.",
-       " en euros, avec au terme une sortie en capital. Les frais de cotisation sont de 3.00 % "
-       "et le rendement annuel net moyen est de 2.50 %."},
+       " en euros, avec au terme une sortie en capital. Les frais de cotisation sont de 3,00 % "
+       "et le rendement annuel net moyen est de 2,50 %."},
       {true,
        {"IWREINVPERP1|1||45,450,455,0,455,5000,4900", "IWREINPET1|||0.03,0.025,O"},
        "Pour mémoire, le total des cotisations réellement versées s'élève à 5 000 euros, soit "
        "4 900 euros constants.",
        " en unités de compte, avec au terme une sortie en capital. Les frais de cotisation sont "
-       "de 3.00 % et le rendement annuel net moyen est de 2.50 %."},
+       "de 3,00 % et le rendement annuel net moyen est de 2,50 %."},
       {true, {}, "Pour mémoire, le total des cotisations réellement versées s'élève à .",
-       " en euros, avec au terme une sortie en capital. Les frais de cotisation sont de 0.00 % "
-       "et le rendement annuel net moyen est de 0.00 %."},
+       " en euros, avec au terme une sortie en capital. Les frais de cotisation sont de 0,00 % "
+       "et le rendement annuel net moyen est de 0,00 %."},
   };
   for (const Cas& c : cas) {
     if (c.perp)
@@ -408,8 +408,8 @@ TEST_F(RetirementPlans, AnnuityReinvestmentShowsTheFirstAnnuityAtTheRetirementAg
   // The Madelin contract's own fee, and the currency wording.
   EXPECT_TRUE(Dit("Les économies d'impôt générées par les cotisations sont réinvesties en fin "
                   "d'année sur un contrat d'assurance-vie en euros. Au terme, celui-ci sera "
-                  "transformé en rente viagère. Les frais de cotisation sont de 4.50 % et le "
-                  "rendement annuel net moyen est de 2.50 %."))
+                  "transformé en rente viagère. Les frais de cotisation sont de 4,50 % et le "
+                  "rendement annuel net moyen est de 2,50 %."))
       << paragraphes.at(1);
 }
 
@@ -417,8 +417,8 @@ TEST_F(RetirementPlans, PerpAnnuityReinvestmentTakesTheUnitLinkedFlagOfTheContra
   const std::string phrase =
       "Les économies d'impôt générées par les cotisations sont réinvesties en fin d'année sur "
       "un contrat d'assurance-vie en unités de compte. Au terme, celui-ci sera transformé en "
-      "rente viagère. Les frais de cotisation sont de 2.00 % et le rendement annuel net moyen "
-      "est de 3.10 %.";
+      "rente viagère. Les frais de cotisation sont de 2,00 % et le rendement annuel net moyen "
+      "est de 3,10 %.";
   Chapitre<Timp_SimPERP_V2>(9, {"IWREINPET1|||0.03,0.025,O", "IWREINPEAVR1|||8000,3.1,N",
                                 "IWPERPTAUX1|||0.02"});
   EXPECT_TRUE(Dit(phrase)) << paragraphes.at(1);
@@ -428,8 +428,8 @@ TEST_F(RetirementPlans, PerpAnnuityReinvestmentTakesTheUnitLinkedFlagOfTheContra
   EXPECT_TRUE(Dit("Pour mémoire, le total des cotisations réellement versées s'élève à ."));
   EXPECT_TRUE(Dit("Les économies d'impôt générées par les cotisations sont réinvesties en fin "
                   "d'année sur un contrat d'assurance-vie en euros. Au terme, celui-ci sera "
-                  "transformé en rente viagère. Les frais de cotisation sont de 0.00 % et le "
-                  "rendement annuel net moyen est de 0.00 %."));
+                  "transformé en rente viagère. Les frais de cotisation sont de 0,00 % et le "
+                  "rendement annuel net moyen est de 0,00 %."));
 }
 
 TEST_F(RetirementPlans, RealignmentKeepsNoSlotPastNinetyAndKeepsRowsPastTheCapacity) {

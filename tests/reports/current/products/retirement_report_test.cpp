@@ -334,7 +334,7 @@ TEST_F(RetirementReport, CareerListsEachProfessionOnceWithItsRights) {
     EXPECT_EQ(FoisRetraite("-  Retraite prévisible"), 1u);
     EXPECT_EQ(FoisRetraite("4 000 €"), 1u);
     EXPECT_EQ(FoisRetraite("-  Minorations"), 1u);
-    EXPECT_EQ(FoisRetraite("- 500 €"), 1u);
+    EXPECT_EQ(FoisRetraite("-500 €"), 1u);
     EXPECT_EQ(FoisRetraite("-  Majorations"), 0u);
     EXPECT_EQ(FoisRetraite("-   Cumul des régimes"), 1u);
     EXPECT_EQ(MontreRetraite("Une part importante de votre retraite reste encore à constituer"),

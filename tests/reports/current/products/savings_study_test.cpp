@@ -124,7 +124,7 @@ TEST_F(SavingsStudy, TableByUnitLinkedShare) {
     EXPECT_EQ(a[0][0], "2024");
     EXPECT_EQ(a[0][1], "54");
     EXPECT_EQ(a[0][2], "10 000 €");
-    EXPECT_EQ(a[0][3], "2.500 %");
+    EXPECT_EQ(a[0][3], "2,500 %");
     const auto fmg = trace.RangeesDeStyle("FMG");
     ASSERT_EQ(fmg.size(), 1u);
     EXPECT_EQ(fmg[0].cellules.size(), c.colonnes);

@@ -98,7 +98,7 @@ TEST_F(WholeLife, TheStudyChoosesItsChapter) {
       {"0.02", "N", "Vie entière - versements périodiques;IMPPPVE;2", 135,
        {"60", "1 000", "1 100", "1 050", "1 020", "50 000", "48 980"}},
       {"0", "O", "Vie entière - versements périodiques;IMPPPVE;2", 160,
-       {"60", "1 100", "1 050", "1 020", "50 000", "48 980", "0.5432", "245"}},
+       {"60", "1 100", "1 050", "1 020", "50 000", "48 980", "0,5432", "245"}},
       {"0", "N", "Vie entière - versements périodiques;IMPPPVE;2", 145,
        {"60", "1 100", "1 050", "1 020", "50 000", "48 980"}},
       // A rate that shows no figure at two decimals is no inflation.
@@ -208,14 +208,14 @@ TEST_F(WholeLife, YieldLineAndContract) {
     const char* attendu;
   } cas[] = {
       {Classe::PP, "  IWPARAMPPVE 8 0 | DU0000011,0.03,0.02484\n",
-       "Hypothèse rendement annuel net moyen", "3.00 %, soit 2.48 % net de prélèvements sociaux"},
+       "Hypothèse rendement annuel net moyen", "3,00 %, soit 2,48 % net de prélèvements sociaux"},
       {Classe::PP, "  IWPARAMPPVE 8 0 | DU0000011,0.03\n", "Hypothèse rendement annuel net moyen",
-       "3.00 %"},
+       "3,00 %"},
       {Classe::PU, "  IWPARAMPUVE 7 0 | DU0000011,0.03,0.02484\n",
-       "Hypothèse rendement annuel ent moyen", "3.00 %, soit 2.48 % net de prélèvements sociaux"},
+       "Hypothèse rendement annuel ent moyen", "3,00 %, soit 2,48 % net de prélèvements sociaux"},
       {Classe::Auto, "  IWPARAMPUVU 7 0 | DU0000011,0.03,0.02484\n",
        "Hypothèse rendement annuel ent moyen",
-       "3.00 % , soit 2.48 % net de prélèvements sociaux"},
+       "3,00 % , soit 2,48 % net de prélèvements sociaux"},
       {Classe::PP, "  IWPARAMPPVE 4 0 | DU0000011,1200\n", "Cotisation annuelle", "1 200 €"},
       {Classe::PP, "  IWPARAMPPVE 4 0 | DU0000011,0\n", "Cotisation annuelle", "<absent>"},
       {Classe::PP, "  IWPARAMPPVE 9 0 | DU0000011,0\n", "Frais précomptés", "<absent>"},

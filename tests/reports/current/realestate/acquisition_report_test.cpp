@@ -225,13 +225,13 @@ TEST_F(AcquisitionStudyReport, BalanceChartsFollowWhoFinancesTheOperation) {
       {{"IWVELMIRBILR|1||Loyers perçus,12000", "IWVELMIRBILD|1||Emprunt,15000",
         "IWVELMIRBILA|1||-3000,120000,0,0"},
        {"Financement de l'opération"},
-       "#AJOUTEC=3000+L'investisseur (20.00 %) +",
+       "#AJOUTEC=3000+L'investisseur (20,00 %) +",
        "Au terme de l'étude vous possédez un bien évalué à 120 000 €."},
       {{"IWVELMIRBILR|1||Loyers perçus,15000", "IWVELMIRBILD|1||Emprunt,12000",
         "IWVELMIRBILA|1||3000,120000,2,3.5"},
        {"Répartition des recettes", "Répartition des dépenses"},
-       "#AJOUTEC=15000+Le locataire (100.00 %) +",
-       "En tenant compte d'une revalorisation annuelle de 2.00 %, le bien possédé est évalué au "
+       "#AJOUTEC=15000+Le locataire (100,00 %) +",
+       "En tenant compte d'une revalorisation annuelle de 2,00 %, le bien possédé est évalué au "
        "terme de l'étude à 120 000 €."},
   };
   for (const Cas& c : cas) {
@@ -264,8 +264,8 @@ TEST_F(AcquisitionStudyReport, LifeInsuranceComparisonSaysWhatTheModeAllows) {
                      {"IWPARAMVLIB|7||010000013,0,2.5,2.1,2", false, false}};
   for (const Cas& c : cas) {
     LanceAncienne("IMPVELMIR,1,N,N,N,N,N,N,O", {c.resultat});
-    EXPECT_EQ(Contient("Le taux de rentabilité interne est de 2.500 %."), c.taux) << c.resultat;
-    EXPECT_EQ(Contient("Le taux de rentabilité interne serait alors de 2.100 %."), c.taux) << c.resultat;
+    EXPECT_EQ(Contient("Le taux de rentabilité interne est de 2,500 %."), c.taux) << c.resultat;
+    EXPECT_EQ(Contient("Le taux de rentabilité interne serait alors de 2,100 %."), c.taux) << c.resultat;
     EXPECT_EQ(Contient("le montant net d'impôt serait de : 26 000 €."), c.retrait) << c.resultat;
   }
   EXPECT_TRUE(Contient("Avec option abattement 4 600/9 200 € sur plus value."));
@@ -281,11 +281,11 @@ TEST_F(AcquisitionStudyReport, LoanSentenceNamesItsBackingPayments) {
   EXPECT_EQ(trace.paragraphes,
             (std::vector<std::string>{
                 "Un emprunt in fine d'un montant de 80 000 euros sera souscrit le 1-03-2001, pour "
-                "une durée de 15 ans, au taux annuel de 5.50 %, avec un différé d'amortissement de "
+                "une durée de 15 ans, au taux annuel de 5,50 %, avec un différé d'amortissement de "
                 "6 mois. De plus, un adossement est prévu sous la forme d'un contrat à "
                 "capitalisation nécessitant un premier versement de 5 000 euros, puis 14 "
                 "versements annuels de 1 200 euros. L'hypothèse de rendement annuel retenue est "
-                "de 3.75 %."}));
+                "de 3,75 %."}));
 }
 
 class AcquisitionStudyGolden : public AcquisitionStudyReport {

@@ -142,7 +142,7 @@ TEST_F(CensiBouvardReport, ParameterLinesFollowTheirRows) {
   EXPECT_EQ(ligne("Type de simulation"), (std::vector<std::string>{"Type de simulation", ":", " (qualifiant)"}));
   EXPECT_EQ(ligne("Date d'acquisition"), (std::vector<std::string>{"Date d'acquisition", ":", "01-09-2020"}));
   EXPECT_TRUE(ligne("Date d'achèvement des travaux").empty());
-  EXPECT_EQ(ligne("Evolution annuelle des biens")[2], " 1.50 %");
+  EXPECT_EQ(ligne("Evolution annuelle des biens")[2], " 1,50 %");
   EXPECT_TRUE(ligne("Evolution annuelle des revenus").empty());
   EXPECT_TRUE(ligne("Valeur du terrain").empty());
   // The rule and the investment print on their own.
@@ -241,7 +241,7 @@ TEST_F(CensiBouvardReport, TheTaxationShowsTheYearlyReduction) {
   EXPECT_EQ(annees[0][0], "2020");
   EXPECT_EQ(annees[1][0], "2021");
   // The rate of 30 with two decimals; the reduction of 2 688.89 whole.
-  EXPECT_EQ(annees[1][8], "30.00");
+  EXPECT_EQ(annees[1][8], "30,00");
   for (size_t u = 0; u < annees.size(); ++u) EXPECT_EQ(annees[u][9], u >= 1 && u <= 9 ? "2 689" : "") << u;
   const auto totaux = Cellules("FMG/11,");
   ASSERT_EQ(totaux.size(), 1u);
@@ -315,7 +315,7 @@ TEST_F(CensiBouvardReport, TheBalanceChartsWhoFinancesTheOperation) {
   LanceChapitre(7, {"IWSIMNLMPBIR|00001||Loyers perçus,90000", "IWSIMNLMPBID|00001||Capital,120000"}, sans);
   ASSERT_EQ(trace.scripts.size(), 1u);
   EXPECT_EQ(Tranches(trace.scripts[0]),
-            (Lignes{"30000+L'investisseur (25.00 %) ", "90000+Le locataire (75.00 %) "}));
+            (Lignes{"30000+L'investisseur (25,00 %) ", "90000+Le locataire (75,00 %) "}));
   EXPECT_TRUE(Contient("Financement de l'opération"));
   LanceChapitre(7, {"IWSIMNLMPBIR|00001||Loyers perçus,150000", "IWSIMNLMPBID|00001||Capital,120000"}, sans);
   ASSERT_EQ(trace.scripts.size(), 2u);
@@ -331,9 +331,9 @@ TEST_F(CensiBouvardReport, TheBalanceSentencesFollowTheResultRow) {
   const Cas cas[] = {
       {"IWSIMNLMPBIL|00001||-143592,247902,1.5,8.30",
        {"Le coût de l'opération sur la période s'élève à 143 592 €.", "Cependant, ",
-        "en tenant compte d'une revalorisation annuelle de 1.50 % , le bien possédé est évalué au terme "
+        "en tenant compte d'une revalorisation annuelle de 1,50 % , le bien possédé est évalué au terme "
         "de l'étude à 247 902 €.",
-        "Le taux de rendement interne est de : 8.30 %."},
+        "Le taux de rendement interne est de : 8,30 %."},
        {"Le gain"}},
       {"IWSIMNLMPBIL|00001||1000,247902,0,100",
        {"Le gain de l'opération sur la période s'élève à 1 000 €.", "De plus, ",
@@ -380,11 +380,11 @@ TEST_F(CensiBouvardReport, TheComparisonPrintsOnlyWithTheContractsRows) {
   EXPECT_TRUE(Signet("Comparatif avec l'assurance-vie;IMPSIMNLMP;10"));
   EXPECT_TRUE(Contient("Simulation établie pour un contrat en unités de compte."));
   EXPECT_TRUE(Contient("Avec option abattement 4 600/9 200 euros sur plus-value."));
-  EXPECT_TRUE(Contient("Le taux de rentabilité interne est de 2.500 %."));
+  EXPECT_TRUE(Contient("Le taux de rentabilité interne est de 2,500 %."));
   const auto annees = Bandes("15,10,25,20,20,20,20,20,20/c,c,d,d,d,d,d,d,d");
   ASSERT_EQ(annees.size(), 3u);
   // A year without payment or withdrawal leaves those columns blank.
-  EXPECT_EQ(annees[1], (std::vector<std::string>{"2021", "61", " ", " ", "2.00", "1.80", " ", " ", "5 141"}));
+  EXPECT_EQ(annees[1], (std::vector<std::string>{"2021", "61", " ", " ", "2,00", "1,80", " ", " ", "5 141"}));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(FurnishedBicReport, TheParameterLinesFollowTheirRows) {
       {{"IWSIMNBICPAR|2||010000011,Z,,Autre", "IWSIMNBICPAR|8||010000011,0.015",
         "IWSIMNBICPAR|27||010000011,36000", "IWSIMNBICPAR|28||010000011,20210601"},
        {{"Type de simulation", " Autre"},
-        {"Evolution annuelle des biens", " 1.50 %"},
+        {"Evolution annuelle des biens", " 1,50 %"},
         {"Montant de la TVA remboursée", "36 000 €"},
         {"Date du remboursement", "01-06-2021"}},
        {"Evolution annuelle des revenus"}},
@@ -288,8 +288,8 @@ TEST_F(FurnishedBicReport, TheBalancesPieSharesTheFinancing) {
   Lignes tranches;
   for (const std::string& l : trace.scripts[0])
     if (l.rfind("#AJOUTEC=", 0) == 0) tranches.push_back(l.substr(0, l.rfind('+')));
-  EXPECT_EQ(tranches, (Lignes{"#AJOUTEC=20000+L'investisseur (16.67 %) ", "#AJOUTEC=80000+Le locataire (66.67 %) ",
-                              "#AJOUTEC=20000+Remboursement TVA (16.67 %) "}));
+  EXPECT_EQ(tranches, (Lignes{"#AJOUTEC=20000+L'investisseur (16,67 %) ", "#AJOUTEC=80000+Le locataire (66,67 %) ",
+                              "#AJOUTEC=20000+Remboursement TVA (16,67 %) "}));
   const auto totaux = Cellules("FMG/40,30,10,10,40,30");
   ASSERT_EQ(totaux.size(), 2u);
   EXPECT_EQ(totaux[1][0], "Financement personnel");
@@ -345,7 +345,7 @@ TEST_F(FurnishedBicReport, TheComparisonSaysItsContractAndItsRates) {
   };
   const Cas cas[] = {
       {"O,O,O", "12000,2.5,0.000,1",
-       {"pour un contrat en unités de compte de type DSK.", "Le taux de rentabilité interne est de 2.500 %."},
+       {"pour un contrat en unités de compte de type DSK.", "Le taux de rentabilité interne est de 2,500 %."},
        {"Avec option abattement", "serait alors"}},
       {"N,N,O", "12000,0.00,2.1,2",
        {"Avec option abattement 4 600/9 200 euros sur plus-value.",

@@ -155,7 +155,7 @@ TEST_F(LoanReports, ScheduleColumnsFollowTheLoanKind) {
     std::vector<std::string> total;
   };
   const Cas cas[] = {
-      {"A", 7, {"12-2024", "405", "446", "12.50", "851", "--> 811", "149 109"},
+      {"A", 7, {"12-2024", "405", "446", "12,50", "851", "--> 811", "149 109"},
        {"TOTAL", "811", "891", "25", "1 702", "", ""}},
       // Five columns: interest, insurance (whole), instalment, capital due.
       {"I", 5, {"12-2024", "405", "13", "851", "149 109"}, {"TOTAL", "811", "25", "", ""}},

@@ -109,7 +109,7 @@ TEST_F(ProfessionalFurnishedReport, TheParametersTableShowsEachValueInItsForm) {
       {"Durée de l'étude", ":", " 20 ans"},
       {"Date d'acquisition", ":", "01-01-2016"},
       {"Date d'achèvement des travaux", ":", "01-01-2016"},
-      {"Evolution annuelle des biens", ":", " 1.50 %"},
+      {"Evolution annuelle des biens", ":", " 1,50 %"},
       {"Valeur du terrain", ":", " 60 000 €"},
       {"Valeur de l'immobilier HT", ":", " 240 000 €, amortissable sur 30 ans"},
       {"Valeur des meubles meublants HT", ":", " 20 000 €, amortissable sur 7 ans"},
@@ -152,21 +152,21 @@ TEST_F(ProfessionalFurnishedReport, LoanParagraphsByTheirBackingAndDeferral) {
   const Cas cas[] = {
       {"emprunt amortissable,20160101,250000,15,2.5,versements combinés,3,2.5,5000,1200,0,",
        "Un emprunt amortissable d'un montant de 250 000 € sera souscrit le 01-01-2016, pour une durée de 15 "
-       "ans, au taux annuel de 2.50 %. De plus, un adossement est prévu sous la forme d'un contrat à "
-       "versements combinés. En prenant comme hypothèse 3.00 % de frais d'entrée, et 2.50 % de rendement "
+       "ans, au taux annuel de 2,50 %. De plus, un adossement est prévu sous la forme d'un contrat à "
+       "versements combinés. En prenant comme hypothèse 3,00 % de frais d'entrée, et 2,50 % de rendement "
        "annuel, il sera nécessaire d'effectuer un premier versement de 5 000 €, puis 14 versements annuels "
        "de 1 200 €."},
       {"emprunt in fine,20160101,100000,10,3,versement unique,2,3,20000,0,12,",
        "Un emprunt in fine d'un montant de 100 000 € sera souscrit le 01-01-2016, pour une durée de 10 ans, "
-       "au taux annuel de 3.00 %, avec un différé d'amortissement de 12 mois.De plus, un adossement est "
-       "prévu sous la forme d'un contrat à versement unique. En prenant comme hypothèse 2.00 % de frais "
-       "d'entrée, et 3.00 % de rendement annuel, il sera nécessaire d'effectuer un versement initial de "
+       "au taux annuel de 3,00 %, avec un différé d'amortissement de 12 mois.De plus, un adossement est "
+       "prévu sous la forme d'un contrat à versement unique. En prenant comme hypothèse 2,00 % de frais "
+       "d'entrée, et 3,00 % de rendement annuel, il sera nécessaire d'effectuer un versement initial de "
        "20 000 €."},
       {"emprunt amortissable,20160101,50000,12,2,versements successifs,0,2,0,900,0,6",
        "Un emprunt amortissable d'un montant de 50 000 € sera souscrit le 01-01-2016, pour une durée de 12 "
-       "ans, au taux annuel de 2.00 %, avec une franchise de remboursement de 6 mois.De plus, un adossement "
+       "ans, au taux annuel de 2,00 %, avec une franchise de remboursement de 6 mois.De plus, un adossement "
        "est prévu sous la forme d'un contrat à versements successifs. En prenant comme hypothèse  de frais "
-       "d'entrée, et 2.00 % de rendement annuel, il sera nécessaire d'effectuer 12 versements annuels de "
+       "d'entrée, et 2,00 % de rendement annuel, il sera nécessaire d'effectuer 12 versements annuels de "
        "900 €."}};
   for (const Cas& k : cas) {
     LanceLMP("IMPSIMLMP,1,N,O,N,N,N,N,N,N", {std::string("IWSIMLMPEMPR|00002||010000031,") + k.cellules});
@@ -205,7 +205,7 @@ TEST_F(ProfessionalFurnishedReport, TheTaxationShowsPartsAndRatesAsRates) {
            {"IWSIMLMPIMPO|00001||010000031,2.50,41000,30.00,0,1200,5000,46000,41.00,0,1500,6200,-1200"});
   const Rangees b = Bandes("10,8,17,9,13,16,16,17,9,13,16,16,18/c,d,d,d,d,d,d,d,d,d,d,d,d");
   ASSERT_EQ(b.size(), 21u);
-  EXPECT_EQ(b[0], (Lignes{"2016", "2.5", "41 000", "30.00", "", "1 200", "5 000", "46 000", "41.00", "",
+  EXPECT_EQ(b[0], (Lignes{"2016", "2,5", "41 000", "30", "", "1 200", "5 000", "46 000", "41", "",
                           "1 500", "6 200", "-1 200"}));
   // The total leaves the parts and rates empty; the closing row keeps the
   // body's columns.
@@ -248,11 +248,11 @@ TEST_F(ProfessionalFurnishedReport, BalanceChartsByWhoPaysForTheOperation) {
       {{"IWSIMLMPBILR|00001||Loyers perçus,120000"},
        {"IWSIMLMPBILD|00001||Charges,150000"},
        {"Financement de l'opération"},
-       "#AJOUTEC=30000+L'investisseur (20.00 %) "},
+       "#AJOUTEC=30000+L'investisseur (20,00 %) "},
       {{"IWSIMLMPBILR|00001||Loyers perçus,150000"},
        {"IWSIMLMPBILD|00001||Charges,120000"},
        {"Répartition des recettes", "Répartition des dépenses"},
-       "#AJOUTEC=150000+Le locataire (100.00 %) "}};
+       "#AJOUTEC=150000+Le locataire (100,00 %) "}};
   for (const Cas& k : cas) {
     Lignes extra = k.recettes;
     extra.insert(extra.end(), k.depenses.begin(), k.depenses.end());
@@ -271,13 +271,13 @@ TEST_F(ProfessionalFurnishedReport, ResultSentencesOfTheDemoStudy) {
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N");
   // The profits from 2018 bear a trader's contributions: a cost of 23 258.
   EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 23 258 €."));
-  EXPECT_TRUE(Contient("Cependant, en tenant compte d'une revalorisation annuelle de 1.50 % , le bien"));
+  EXPECT_TRUE(Contient("Cependant, en tenant compte d'une revalorisation annuelle de 1,50 % , le bien"));
   EXPECT_TRUE(Contient("404 057 €."));
-  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8.07 %."));
+  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8,07 %."));
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N", {"IWSIMLMPBILA|00001||419,404057,1.5,8.59"});
   EXPECT_TRUE(Contient("Le gain de l'opération sur la période s'élève à 419 €."));
-  EXPECT_TRUE(Contient("De plus, en tenant compte d'une revalorisation annuelle de 1.50 % , le bien"));
-  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8.59 %."));
+  EXPECT_TRUE(Contient("De plus, en tenant compte d'une revalorisation annuelle de 1,50 % , le bien"));
+  EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8,59 %."));
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N", {"IWSIMLMPBILA|00001||-5000,300000,0,120"});
   EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 5 000 €."));
   EXPECT_TRUE(Contient("Cependant, au terme de l'étude vous possédez un bien évalué à 300 000 €."));
@@ -296,12 +296,12 @@ TEST_F(ProfessionalFurnishedReport, TheComparisonPrintsOnlyWithTheContractsYears
   EXPECT_EQ(Titres().back(), "SIMULATION LOUEUR EN MEUBLE ; Comparatif avec l'assurance-vie ;DIVUVA");
   EXPECT_TRUE(Contient("Simulation établie pour un contrat libellée en €."));
   EXPECT_TRUE(Contient("Avec option abattement 4 600/9 200 euros sur plus-value."));
-  EXPECT_TRUE(Contient("Le taux de rentabilité interne est de 2.345 %."));
+  EXPECT_TRUE(Contient("Le taux de rentabilité interne est de 2,345 %."));
   const Rangees b = Bandes("15,10,25,20,20,20,20,20,20/c,c,d,d,d,d,d,d,d");
   ASSERT_EQ(b.size(), 2u);
   // No payment: payment and costs blank; no withdrawal: both blank.
-  EXPECT_EQ(b[0], (Lignes{"1", "50", "10 000", "2.00", "3.00", "2.50", " ", " ", "10 094"}));
-  EXPECT_EQ(b[1], (Lignes{"2", "51", " ", " ", "3.00", "2.50", "2 000", "1 900", "8 397"}));
+  EXPECT_EQ(b[0], (Lignes{"1", "50", "10 000", "2,00", "3,00", "2,50", " ", " ", "10 094"}));
+  EXPECT_EQ(b[1], (Lignes{"2", "51", " ", " ", "3,00", "2,50", "2 000", "1 900", "8 397"}));
 }
 
 // The demo study as the wizard prints it: class chosen by the print code,

@@ -205,12 +205,12 @@ TEST_F(PropertySaleReport, ALetPropertysYearlyTableHasSevenColumnsWhateverItsKin
 
 TEST_F(PropertySaleReport, TheYieldLineJoinsTheNetRateWhenThereIsOne) {
   LanceVente("IMPCEIMM1", "N,N,N,O");
-  EXPECT_TRUE(Contient("3.50 %, soit 2.90 % net de prélèvements sociaux"));
-  EXPECT_TRUE(Contient("capitalisés au même taux que l'assurance-vie soit : 2.90 %"));
+  EXPECT_TRUE(Contient("3,50 %, soit 2,90 % net de prélèvements sociaux"));
+  EXPECT_TRUE(Contient("capitalisés au même taux que l'assurance-vie soit : 2,90 %"));
   EXPECT_TRUE(Contient("Simulation établie pour un contrat libellé en euros."));
   LanceVente("IMPCEIMM1", "N,N,N,O", {"IWCEIMCAV|00004||3.5,0"});
   EXPECT_FALSE(Contient(", soit "));
-  EXPECT_TRUE(Contient("capitalisés au même taux que l'assurance-vie soit : 3.50 %"));
+  EXPECT_TRUE(Contient("capitalisés au même taux que l'assurance-vie soit : 3,50 %"));
 }
 
 TEST_F(PropertySaleReport, TheUnitLinkedContractIsReadFromThePropertysOwnRecord) {

@@ -95,10 +95,10 @@ TEST_F(RentalStudyBalance, LandIncomeDemoStudy) {
                      {"Capitaux restants dus sur emprunts", ":", "-86 204 euros."},
                      {"Solde de cession", ":", "-86 204 euros."}}));
   // E1 = Vt - (|Cd| - G), E2 = Sc + G.
-  EXPECT_TRUE(Contient("Votre enrichissement patrimonial sera de - 184 484 euros, "));
+  EXPECT_TRUE(Contient("Votre enrichissement patrimonial sera de -184 484 euros, "));
   // The investor pays -G of R - G, the tenant the rest.
-  EXPECT_EQ(Tranches(), (Rangees{{"#AJOUTEC=98280+L'investisseur (45.65 %) ",
-                                  "#AJOUTEC=117000+Le locataire (54.35 %) "}}));
+  EXPECT_EQ(Tranches(), (Rangees{{"#AJOUTEC=98280+L'investisseur (45,65 %) ",
+                                  "#AJOUTEC=117000+Le locataire (54,35 %) "}}));
   // A rate of return of -99.22 % is not printed.
   EXPECT_FALSE(Contient("Le taux de rendement interne"));
 }
@@ -113,7 +113,7 @@ TEST_F(RentalStudyBalance, LandIncomeGainAndNothingToShare) {
   const Cas cas[] = {
       {"gain", Plus(Recettes({"Loyers perçus,12000"}), {"IWVELMORBILA|1||3000,150000,1.5,4.25"}),
        {" ", " ", " ", " ", "Gain sur opération ", "3 000"},
-       {{"#AJOUTEC=12000+Le locataire (100.00 %) "}}},
+       {{"#AJOUTEC=12000+Le locataire (100,00 %) "}}},
       // No receipt and no cost: no share to draw, the sentence alone.
       {"nothing", {"IWVELMORBILA|1||0,150000,1.5,4.25"},
        {" ", " ", " ", " ", "Gain sur opération ", ""},
@@ -126,7 +126,7 @@ TEST_F(RentalStudyBalance, LandIncomeGainAndNothingToShare) {
     ASSERT_EQ(fmg.size(), 2u);
     EXPECT_EQ(fmg[1], c.gain);
     EXPECT_EQ(Tranches(), c.tranches);
-    EXPECT_TRUE(Contient("Le taux de rendement interne est de 4.25%"));
+    EXPECT_TRUE(Contient("Le taux de rendement interne est de 4,25%"));
     EXPECT_TRUE(Contient("En tenant compte d'une revalorisation annuelle de 2 %, le bien "));
   }
 }
@@ -142,16 +142,16 @@ TEST_F(RentalStudyBalance, RegimeChartsFollowReceiptsAndExpenses) {
       // More received than spent: receipts, then expenses.
       {"receipts above expenses",
        Plus(Recettes({"LOYERS perçus,9000", "Revente,1000"}), Depenses({"Charges,3000", "Taxes,0"})),
-       {{"#AJOUTEC=9000+Le locataire (90.00 %) ", "#AJOUTEC=1000+Revente (10.00 %) "},
-        {"#AJOUTEC=3000+Charges (100.00 %) "}},
+       {{"#AJOUTEC=9000+Le locataire (90,00 %) ", "#AJOUTEC=1000+Revente (10,00 %) "},
+        {"#AJOUTEC=3000+Charges (100,00 %) "}},
        {"Répartition des recettes", "Répartition des dépenses"}},
       // As much received as spent: the investor's slice is there, 0.
       {"even", Plus(Recettes({"Loyers perçus,5000"}), Depenses({"Charges,5000"})),
-       {{"#AJOUTEC=0+L'investisseur () ", "#AJOUTEC=5000+Le locataire (100.00 %) "}},
+       {{"#AJOUTEC=0+L'investisseur () ", "#AJOUTEC=5000+Le locataire (100,00 %) "}},
        {"Financement de l'opération"}},
       // A label cannot close its value nor open a command.
       {"separators", Plus(Recettes({"Aide + prime #2 = total\r,1000"}), Depenses({"Charges,4000"})),
-       {{"#AJOUTEC=3000+L'investisseur (75.00 %) ", "#AJOUTEC=1000+Aide  prime 2  total (25.00 %) "}},
+       {{"#AJOUTEC=3000+L'investisseur (75,00 %) ", "#AJOUTEC=1000+Aide  prime 2  total (25,00 %) "}},
        {"Financement de l'opération"}},
       {"nothing received", Depenses({"Charges,4000"}), {}, {}},
   };
@@ -174,12 +174,12 @@ TEST_F(RentalStudyBalance, RegimeSentencesAndThresholds) {
   const Cas cas[] = {
       {"IWVELMORBILA|1||-4500,210000,0.01,0.1",
        {"Le coût de l'opération sur la période s'élève à 4 500 €.",
-        "En tenant compte d'une revalorisation annuelle de 0.01 %, le bien possédé "},
+        "En tenant compte d'une revalorisation annuelle de 0,01 %, le bien possédé "},
        {"Le taux de rendement interne"}},
       {"IWVELMORBILA|1||4500,210000,0.0099,3.456",
        {"Le gain de l'opération sur la période s'élève à 4 500 €.",
         "Au terme de l'étude vous possédez un bien évalué à 210 000 €.",
-        "Le taux de rendement interne est de : 3.46 %."},
+        "Le taux de rendement interne est de : 3,46 %."},
        {"revalorisation"}},
   };
   for (const Cas& c : cas) {
@@ -205,8 +205,8 @@ TEST_F(RentalStudyBalance, EveryLineIsListedButEightAreCharted) {
   ASSERT_EQ(tranches.size(), 1u);
   // The investor's slice and the first eight receipts.
   ASSERT_EQ(tranches[0].size(), 9u);
-  EXPECT_EQ(tranches[0][0], "#AJOUTEC=1200+L'investisseur (50.00 %) ");
-  EXPECT_EQ(tranches[0][8], "#AJOUTEC=100+R8 (4.17 %) ");
+  EXPECT_EQ(tranches[0][0], "#AJOUTEC=1200+L'investisseur (50,00 %) ");
+  EXPECT_EQ(tranches[0][8], "#AJOUTEC=100+R8 (4,17 %) ");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class RentalStudyFinancing : public testing::RentalStudyHarness {
 TEST_F(RentalStudyFinancing, TheLoansSentenceSaysItsTermsAndItsContract) {
   const std::string debut =
       "Un emprunt amortissable d'un montant de 180 000 € sera souscrit le 01/04/2024, pour une "
-      "durée de 240 mois, au taux annuel de 3.25 %";
+      "durée de 240 mois, au taux annuel de 3,25 %";
   struct Cas {
     std::string suite;
     std::string attendu;
@@ -56,7 +56,7 @@ TEST_F(RentalStudyFinancing, TheLoansSentenceSaysItsTermsAndItsContract) {
       {" ,0,0,100,10,0,0,,,", debut + "."},
       {"versement unique,0,2.5,101,0,0,0,,,",
        debut + ". De plus, un adossement est prévu sous le forme d'un contrat à versement unique, "
-               "libellé en €. L'hypothèse de rendement annuel retenue est de 2.5 %."},
+               "libellé en €. L'hypothèse de rendement annuel retenue est de 2,5 %."},
       {"versements programmés,0,3,0,11,0,0,,o,3",
        debut + ". De plus, un adossement est prévu sous le forme d'un contrat à versements "
                "programmés, en unité de compte, nécessitant des versements mixtes (libres et "

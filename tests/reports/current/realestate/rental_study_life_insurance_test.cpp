@@ -33,8 +33,8 @@ TEST_F(RentalStudyLifeInsurance, YearlyAccountAndItsTotals) {
   const std::string w = "15,10,25,20,20,20,20,20,20/c,c,d,d,d,d,d,d,d";
   // A year without payment has no payment nor fees, one without withdrawal
   // no withdrawals.
-  EXPECT_EQ(Bandes(w), (Rangees{{"2024", "45", "35 000", "2.00", "3.00", "2.50", " ", " ", "34 300"},
-                                {"2025", "46", " ", " ", "3.00", "2.50", "5 000", "4 800", "30 000"}}));
+  EXPECT_EQ(Bandes(w), (Rangees{{"2024", "45", "35 000", "2,00", "3,00", "2,50", " ", " ", "34 300"},
+                                {"2025", "46", " ", " ", "3,00", "2,50", "5 000", "4 800", "30 000"}}));
   EXPECT_EQ(Cellules("FMG/" + w),
             (Rangees{{" ", " ", "35 000", " ", " ", " ", "5 000", "4 800", " "}}));
   EXPECT_TRUE(Contient("Désignation de l'étude : Etude Dupont."));
@@ -53,8 +53,8 @@ TEST_F(RentalStudyLifeInsurance, ContractAndResultSentences) {
       {"N,N,O", "152340.4,3.215,2.9,1",
        {"Simulation établie pour un contrat libellée en €.",
         "Avec option abattement 4 600/9 200 euros sur plus-value.",
-        "Le taux de rentabilité interne est de 3.215 %.", retrait,
-        "Le taux de rentabilité interne serait alors de 2.900 %."},
+        "Le taux de rentabilité interne est de 3,215 %.", retrait,
+        "Le taux de rentabilité interne serait alors de 2,900 %."},
        {}},
       // Flag "2": the withdrawal alone, without its rates.
       {"O,O,O", "152340.4,3.215,2.9,2",

@@ -77,7 +77,7 @@ TEST_F(RentalStudyParameters, RegimeAndOptionRowsChooseTheirLabels) {
         {"Valeur de la pleine propriété", " 260 000 euros"},
         {"Assiette du patrimoine taxable à l'IFI", " 120 000 euros"},
         {"Catégorie de logement", " Logement intermédiaire"},
-        {"Evolution annuelle des biens", " 1.50 %"}},
+        {"Evolution annuelle des biens", " 1,50 %"}},
        {"Valeur d'acquisition", "Dispositif "}},
       {"Loc'Avantages option, land-income study",
        {"IWVELMORPARA|00002||010000013,Z,Z - Loc'Avantages",

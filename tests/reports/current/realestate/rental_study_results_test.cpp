@@ -30,15 +30,15 @@ TEST_F(RentalStudyResults, TaxationColumnsFollowTheClass) {
        {"IWVELMORIMPO|1||010000013,40000,1000,4041,3041,-2867,-900,-523,-1423,-700",
         "IWVELMORIMPO|2||010000013,41000.5,0,0,0,0,0,0,0,0"},
        "15,20,20,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c,c,c",
-       {{"2024", "40 000", "1 000", "4 041", "3 041", "-2 867", "- 900", "- 700", "- 523", "-1 423"},
+       {{"2024", "40 000", "1 000", "4 041", "3 041", "-2 867", "-900", "-700", "-523", "-1 423"},
         {"2025", "41 001", "", "", "", "", "", "", "", ""}},
-       {"", "81 001", "1 000", "4 041", "3 041", "-2 867", "- 900", "- 700", "- 523", "-1 423"}},
-      // Regime: parts with 2 decimals, marginal rates with 1 ("0.0" for
+       {"", "81 001", "1 000", "4 041", "3 041", "-2 867", "-900", "-700", "-523", "-1 423"}},
+      // Regime: parts with 2 decimals, marginal rates without useless decimals ("0" for
       // none), no total for parts, rates or the carried reduction.
       {true,
        {"IWVELMORIMPO|1||010000013,2.5,42000,30,0,900,4200,39000,0,1500,850,3000,200,-1200"},
        "11,9,16,9,16,14,14,16,9,16,14,14,15,16/c,d,d,d,d,d,d,d,d,d,d,d,d,d",
-       {{"2024", "2.50", "42 000", "30.0", "", "900", "4 200", "39 000", "0.0", "1 500", "850",
+       {{"2024", "2,50", "42 000", "30", "", "900", "4 200", "39 000", "0", "1 500", "850",
          "3 000", "200", "-1 200"}},
        {"", "", "42 000", "", "", "900", "4 200", "39 000", "", "1 500", "850", "3 000", "",
         "-1 200"}},
@@ -214,13 +214,13 @@ TEST_F(RentalStudyResults, CashFlowTableAndSavingEffort) {
   const std::string wf = "10,18,18,18,21,18,22,18,18/c,d,d,d,d,d,d,d,d";
   const auto bandes = Bandes(wf);
   ASSERT_EQ(bandes.size(), 14u);
-  EXPECT_EQ(bandes[0], (std::vector<std::string>{"2024", "9 000", "-1 200", "- 900", "", "-8 168",
-                                                 "", "-1 268", "- 141"}));
+  EXPECT_EQ(bandes[0], (std::vector<std::string>{"2024", "9 000", "-1 200", "-900", "", "-8 168",
+                                                 "", "-1 268", "-141"}));
   const auto t = Cellules("FMG/" + wf);
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].back(), "");  // the monthly flow has no total
   EXPECT_EQ(t[0][7], "-63 281");
-  EXPECT_TRUE(PagesContiennent("Effort d'épargne mensuel moyen : - 384 €"));
+  EXPECT_TRUE(PagesContiennent("Effort d'épargne mensuel moyen : -384 €"));
   EXPECT_EQ(signets.back(), "Evolution de la trésorerie ;IMPVELMORRF;5");
 }
 

@@ -493,7 +493,7 @@ TEST_F(AssetProjectionChapters, TheListNamesEachCategoryOfAnAsset) {
                 // Codes past the tables, or a horizon of 4, print nothing.
                 {"Divers", "2025", "", "1.00", "", "", "", ""}}));
   const std::string texte = Pages();
-  EXPECT_NE(texte.find("Inflation : 2.00 %"), std::string::npos);
+  EXPECT_NE(texte.find("Inflation : 2,00 %"), std::string::npos);
   EXPECT_NE(texte.find(" : 15 Ans"), std::string::npos);
   EXPECT_NE(texte.find("Liste des biens"), std::string::npos);
 }

@@ -85,7 +85,7 @@ TEST_F(SCIComparisonReport, AYearRoundingToZeroIsEmptyTheTotalsAreNot) {
   const auto fmg = trace.RangeesDeStyle("FMG");
   ASSERT_EQ(fmg.size(), 2u);
   EXPECT_EQ(fmg[0].cellules, (std::vector<std::string>{"Totaux", "3 000", "2 000", "1 000"}));
-  EXPECT_EQ(fmg[1].cellules, (std::vector<std::string>{"Totaux", "500", "800", "- 300", "- 150", "- 200"}));
+  EXPECT_EQ(fmg[1].cellules, (std::vector<std::string>{"Totaux", "500", "800", "-300", "-150", "-200"}));
 }
 
 TEST_F(SCIComparisonReport, TheDurationBoundsTheYears) {

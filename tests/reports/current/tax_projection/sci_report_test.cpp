@@ -237,9 +237,9 @@ TEST_F(SCIReport, UsufructSentencesAndRate) {
     const char* phrase;  // the indexation sentence's start; empty: none
     const char* ligneTaux;
   } cas[] = {
-      {2, "1", "0.035", "On a pris en compte de l'indexation", "Taux d'actualisation : 3.50%"},
-      {2, "0", "0.05", "On a exclu l'indexation", "Taux d'actualisation : 5.00%"},
-      {3, "1", "0.0425", "", "Taux d'actualisation : 4.25%"},
+      {2, "1", "0.035", "On a pris en compte de l'indexation", "Taux d'actualisation : 3,50%"},
+      {2, "0", "0.05", "On a exclu l'indexation", "Taux d'actualisation : 5,00%"},
+      {3, "1", "0.0425", "", "Taux d'actualisation : 4,25%"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.type);
@@ -264,11 +264,11 @@ TEST_F(SCIReport, UsufructTableByKind) {
     std::vector<std::string> ligne, total;
   } cas[] = {
       {2, "2025,30000,500,29500,5.00,28095",
-       {"2025", "30 000", "500", "29 500", "5.00%", "28 095"},
+       {"2025", "30 000", "500", "29 500", "5,00%", "28 095"},
        {" ", "", "", "", "Montant total :", "188 385"}},
       // The loan and the corporate tax between the charges and the cash.
       {3, "2025,30000,500,12000,1500,16000,5.00,15238",
-       {"2025", "30 000", "500", "12 000", "1 500", "16 000", "5.00%", "15 238"},
+       {"2025", "30 000", "500", "12 000", "1 500", "16 000", "5,00%", "15 238"},
        {" ", "", "", "", "", "", "Montant total :", "188 385"}},
   };
   for (const Cas& c : cas) {
@@ -359,7 +359,7 @@ TEST_F(SCIReport, TheLoanSentenceTellsDeferralHolidayAndUnitLinkedBacking) {
   ASSERT_EQ(trace.paragraphes.size(), 1u);
   EXPECT_EQ(trace.paragraphes[0],
             "Un prêt in fine d'un montant de 100 000 € est souscrit le 01/07/2025, pour une durée de 240 mois, "
-            "au taux annuel de 3.50 %, avec un différé d'amortissement de 6 mois., avec une franchise de "
+            "au taux annuel de 3,50 %, avec un différé d'amortissement de 6 mois., avec une franchise de "
             "remboursement de 3 mois. De plus, un adossement est prévu sous le forme d'un contrat à "
             "multisupport, en unité de compte, nécessitant des versements mixtes (libres et programmés). "
             "L'hypothèse de rendement annuel retenue est de 4 %.");
@@ -403,10 +403,10 @@ TEST_F(SCIReport, PartnersTaxTableRatesPartsAndNonResidentRemark) {
     std::vector<std::string> cellules;  // parts, TMI without, TMI with
     bool nonResident;
   } cas[] = {
-      {{"IWSIMSCIIMPO|00001||0,2.5,40000,30,1000,5000,30000,30.00,800,4000,1000"}, {"2.5", "30.00", "30.00"}, false},
-      {{"IWSIMSCIIMPO|00001||0,0,0,0,0,0,0,0,0,0,0", "IWSIMSCIREC|||1"}, {"", "0.00", "0.00"}, true},
+      {{"IWSIMSCIIMPO|00001||0,2.5,40000,30,1000,5000,30000,30.00,800,4000,1000"}, {"2,5", "30,00", "30,00"}, false},
+      {{"IWSIMSCIIMPO|00001||0,0,0,0,0,0,0,0,0,0,0", "IWSIMSCIREC|||1"}, {"", "0,00", "0,00"}, true},
       // A row with a line number is not the household's flag.
-      {{"IWSIMSCIIMPO|00001||0,1,0,11,0,0,0,11,0,0,0", "IWSIMSCIREC|00001||1"}, {"1.0", "11.00", "11.00"}, false},
+      {{"IWSIMSCIIMPO|00001||0,1,0,11,0,0,0,11,0,0,0", "IWSIMSCIREC|00001||1"}, {"1,0", "11,00", "11,00"}, false},
   };
   for (const Cas& c : cas) {
     Recommence();
@@ -640,7 +640,7 @@ TEST_F(SCIReport, CurrentIncomeAndTaxTablesByKindAndCode) {
     if (c.fiscalite) {
       const auto lignes = trace.CellulesDuChapitre("L1/15,15,18,18,18,18/", "Paramètres");
       ASSERT_EQ(lignes.size(), 1u);
-      EXPECT_EQ(lignes[0], (std::vector<std::string>{"0", "2.5", "60 000", "8 000", "500", "8 500"}));
+      EXPECT_EQ(lignes[0], (std::vector<std::string>{"0", "2,5", "60 000", "8 000", "500", "8 500"}));
     }
   }
 }

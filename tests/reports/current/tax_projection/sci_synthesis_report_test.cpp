@@ -51,10 +51,10 @@ TEST_F(SCISynthesisReport, ThePartnersCashRunsOnStudyByStudy) {
   Lance(SyntheseSCIDeux());
   const auto d = Donnees();
   ASSERT_EQ(d.size(), 3u);
-  EXPECT_EQ(d[0], (std::vector<std::string>{"1 000  ", "1 000  ", "- 300  ", "500  ", "500  ", "200  "}));
-  EXPECT_EQ(d[1], (std::vector<std::string>{"- 250  ", "750  ", "- 300  ", "1 000  ", "1 500  ", "200  "}));
+  EXPECT_EQ(d[0], (std::vector<std::string>{"1 000  ", "1 000  ", "-300  ", "500  ", "500  ", "200  "}));
+  EXPECT_EQ(d[1], (std::vector<std::string>{"-250  ", "750  ", "-300  ", "1 000  ", "1 500  ", "200  "}));
   // The second study has no third year: its cells stay empty.
-  EXPECT_EQ(d[2], (std::vector<std::string>{"2 000  ", "2 750  ", "- 300  ", "", "", ""}));
+  EXPECT_EQ(d[2], (std::vector<std::string>{"2 000  ", "2 750  ", "-300  ", "", "", ""}));
   EXPECT_TRUE(paysage);
 }
 

@@ -450,10 +450,10 @@ TEST_F(AssetsReport, WithoutLiabilitiesTheSynthesisNetsTheAssets) {
   // Line 1 is the second body row (first "STYLE1"); line 5 the third "STYLE1".
   const std::vector<Rangee> impairs = Rangees("STYLE1");
   ASSERT_EQ(impairs.size(), 4u);
-  EXPECT_EQ(impairs[0].cellules, (Cellules{" Immobilier d'usage privé", "100 000", "66.7 % ",
+  EXPECT_EQ(impairs[0].cellules, (Cellules{" Immobilier d'usage privé", "100 000", "66,7 % ",
                                            " Emprunts/imm. d'usage privé", "", ""}));
   EXPECT_EQ(impairs[2].cellules,
-            (Cellules{" Liquidités", "50 003", "33.3 % ", " Dettes et engagements", "", ""}));
+            (Cellules{" Liquidités", "50 003", "33,3 % ", " Dettes et engagements", "", ""}));
   const std::vector<Rangee> totaux = Rangees("FMG");
   ASSERT_EQ(totaux.size(), 2u);
   EXPECT_EQ(totaux[0].cellules, (Cellules{"Total actif", "150 003", "", "Total passif", "", ""}));
@@ -529,14 +529,14 @@ TEST_F(AssetsReport, TheBreakdownShowsEachHoldersShareAndLeavesTinyPercentagesOu
   for (const Rangee& r : rangees)
     if (r.descripteur.rfind("STYLE", 0) == 0) corps.push_back(r);
   ASSERT_EQ(corps.size(), 15u);  // lines 0-8 and 10-15
-  EXPECT_EQ(corps[1].cellules, (Cellules{"Immobilier d'usage privé", "100 000", "66.7 %", "", "",
-                                         "", "", "100 000", "66.7 %"}));
-  EXPECT_EQ(corps[5].cellules, (Cellules{"Liquidités", "", "", "", "", "50 003", "33.3 %",
-                                         "50 003", "33.3 %"}));
+  EXPECT_EQ(corps[1].cellules, (Cellules{"Immobilier d'usage privé", "100 000", "66,7 %", "", "",
+                                         "", "", "100 000", "66,7 %"}));
+  EXPECT_EQ(corps[5].cellules, (Cellules{"Liquidités", "", "", "", "", "50 003", "33,3 %",
+                                         "50 003", "33,3 %"}));
   const std::vector<Rangee> totaux = Rangees("(L)(K0)(RB9C#BLANC#)()(RTF_COULEUR)");
   ASSERT_EQ(totaux.size(), 2u);
-  EXPECT_EQ(totaux[0].cellules, (Cellules{"Total actif", "100 000", "66.7 %", "", "0.0 %",
-                                          "50 003", "33.3 %", "150 003", "100.0 %"}));
+  EXPECT_EQ(totaux[0].cellules, (Cellules{"Total actif", "100 000", "66,7 %", "", "0,0 %",
+                                          "50 003", "33,3 %", "150 003", "100,0 %"}));
   // No liability: the joint and total amounts print "0", no percentage.
   EXPECT_EQ(totaux[1].cellules,
             (Cellules{"Total passif", "", "", "", "", "0", "", "0", ""}));
@@ -560,7 +560,7 @@ TEST_F(AssetsReport, TinyAmountsKeepTheirPercentageOff) {
     if (r.descripteur.rfind("STYLE", 0) == 0) corps.push_back(r);
   ASSERT_EQ(corps.size(), 15u);
   EXPECT_EQ(corps[5].cellules[2], "");        // 3: none
-  EXPECT_EQ(corps[6].cellules[2], "57.1 %");  // 4 of 7
+  EXPECT_EQ(corps[6].cellules[2], "57,1 %");  // 4 of 7
 }
 
 TEST_F(AssetsReport, RowsOfAFamilyBeyondTheLinesCountOnceOnTheCatchAllLine) {

@@ -155,12 +155,12 @@ TEST_F(EvolutionOkwReport, SharesAreOfAllAssetsAndTheCommonColumnFollowsTheHouse
                                                     "Sophie MARTIN", c.entete, "Total"}));
     const OkwCells totaux = Prefixe("FMG");
     ASSERT_EQ(totaux.size(), 4u);  // assets and liabilities of both situations
-    EXPECT_EQ(totaux[0], (std::vector<std::string>{"Total actif", "300 000", "75.00 %", "", "",
-                                                   "100 000", "25.00 %", "400 000", "100.00 %"}));
-    EXPECT_EQ(totaux[1], (std::vector<std::string>{"Total passif", "40 000", "100.00 %", "", "",
-                                                   "", "", "40 000", "100.00 %"}));
-    EXPECT_EQ(totaux[3], (std::vector<std::string>{"Total passif", "10 000", "100.00 %", "", "",
-                                                   "", "", "10 000", "100.00 %"}));
+    EXPECT_EQ(totaux[0], (std::vector<std::string>{"Total actif", "300 000", "75,00 %", "", "",
+                                                   "100 000", "25,00 %", "400 000", "100,00 %"}));
+    EXPECT_EQ(totaux[1], (std::vector<std::string>{"Total passif", "40 000", "100,00 %", "", "",
+                                                   "", "", "40 000", "100,00 %"}));
+    EXPECT_EQ(totaux[3], (std::vector<std::string>{"Total passif", "10 000", "100,00 %", "", "",
+                                                   "", "", "10 000", "100,00 %"}));
     const OkwCells lignes = Prefixe("(L)(G94)(T8)");
     ASSERT_FALSE(lignes.empty());
     // Rows outside the table (category 9, owner 7) are left out.
@@ -233,17 +233,17 @@ TEST_F(EvolutionOkwReport, SynthesisTablesAndNetChartsInThousandsAboveFiftyMilli
   // Assets and liabilities alike: amount then share on the current side,
   // share then amount on the simulated side; the difference is simulated
   // less current.
-  EXPECT_EQ(lignes[0], (std::vector<std::string>{"Immobilier d'usage", "60 000 000", "100.00 %",
-                                                 "100.00 %", "100 000", "-59 900 000"}));
+  EXPECT_EQ(lignes[0], (std::vector<std::string>{"Immobilier d'usage", "60 000 000", "100,00 %",
+                                                 "100,00 %", "100 000", "-59 900 000"}));
   EXPECT_EQ(lignes[4], (std::vector<std::string>{"Emprunts sur immobilier d'usage", "1 000 000",
-                                                 "100.00 %", "100.00 %", "250 000",
-                                                 "- 750 000"}));
-  // The row out of table counts nowhere; the shared grouping writes "- 750 000".
+                                                 "100,00 %", "100,00 %", "250 000",
+                                                 "-750 000"}));
+  // The row out of table counts nowhere; the shared grouping writes "-750 000".
   EXPECT_EQ(Prefixe("FMG"),
-            (OkwCells{{"Total actif", "60 000 000", "100.00 %", "100.00 %", "100 000",
+            (OkwCells{{"Total actif", "60 000 000", "100,00 %", "100,00 %", "100 000",
                        "-59 900 000"},
-                      {"Total passif", "1 000 000", "100.00 %", "100.00 %", "250 000",
-                       "- 750 000"}}));
+                      {"Total passif", "1 000 000", "100,00 %", "100,00 %", "250 000",
+                       "-750 000"}}));
   EXPECT_EQ(Prefixe("(T)(G90)"), (OkwCells{{"A C T I F"}, {"P A S S I F"}}));
   ASSERT_EQ(trace.scripts.size(), 2u);
   EXPECT_EQ(LignesScript(0, "#COULEURS="),
@@ -316,10 +316,10 @@ TEST_F(EvolutionOkwReport, BudgetChartsShowTheSavingsUnlessTheyEqualWhatIsLeft) 
   // total under the compared share.
   EXPECT_EQ(Prefixe("FMG"),
             (OkwCells{{"Total revenus", "40 000", "", "40 000", "", ""},
-                      {"Total charges", "25 000", "62.50 %", "10 000", "25.00 %", "-15 000"}}));
+                      {"Total charges", "25 000", "62,50 %", "10 000", "25,00 %", "-15 000"}}));
   const OkwCells lignes = Prefixe("L1/");
   ASSERT_EQ(lignes.size(), 5u);  // three even income categories, two even charge ones
-  EXPECT_EQ(lignes[4], (std::vector<std::string>{"Impôts", "10 000", "25.00 %", "", "",
+  EXPECT_EQ(lignes[4], (std::vector<std::string>{"Impôts", "10 000", "25,00 %", "", "",
                                                  "-10 000"}));
   ASSERT_EQ(trace.scripts.size(), 2u);
   EXPECT_EQ(LignesScript(0, "#COULEURS=").size(), 4u);

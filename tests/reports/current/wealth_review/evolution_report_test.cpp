@@ -117,10 +117,10 @@ TEST_F(EvolutionReport, TheDateDecidesTheSenseOfEveryDifference) {
     const EvolCells lignes = Cellules("STYLE2");
     const EvolCells paires = Cellules("STYLE1");
     ASSERT_EQ(lignes.size() + paires.size(), 13u);  // 8 asset and 5 liability categories
-    EXPECT_EQ(lignes[0], (std::vector<std::string>{"Immobilier d'usage", "100 000", " 66.7 %",
-                                                   "100 000", " 83.3 %", ""}));
-    EXPECT_EQ(paires[1], (std::vector<std::string>{"Valeurs mobilières", "50 000", " 33.3 %",
-                                                   "20 000", " 16.7 %", c.ecartMaison}));
+    EXPECT_EQ(lignes[0], (std::vector<std::string>{"Immobilier d'usage", "100 000", " 66,7 %",
+                                                   "100 000", " 83,3 %", ""}));
+    EXPECT_EQ(paires[1], (std::vector<std::string>{"Valeurs mobilières", "50 000", " 33,3 %",
+                                                   "20 000", " 16,7 %", c.ecartMaison}));
     EXPECT_EQ(Cellules("FMG")[0], (std::vector<std::string>{"Total actif", "150 000", "100 %",
                                                           "120 000", "100 %", c.ecartTotal}));
     EXPECT_TRUE(ATexte(c.titreSimule));
@@ -238,10 +238,10 @@ TEST_F(EvolutionReport, TheBudgetSharesAreOfTheIncomeAndTheBudgetNeedsFourTotals
     const EvolCells impairs = Cellules("STYLE2");
     // Income categories 1, 3, 5, then charge categories 1 and 3.
     ASSERT_GE(impairs.size(), 5u);
-    EXPECT_EQ(impairs[0], (std::vector<std::string>{"Revenus professionnels", "40 000", " 80.0 %",
-                                                    "50 000", " 83.3 %", "-10 000"}));
-    EXPECT_EQ(impairs[3], (std::vector<std::string>{"Emprunts", "5 000", " 10.0 %",
-                                                    c.budget ? "6 000" : "", c.budget ? " 10.0 %" : "      %",
+    EXPECT_EQ(impairs[0], (std::vector<std::string>{"Revenus professionnels", "40 000", " 80,0 %",
+                                                    "50 000", " 83,3 %", "-10 000"}));
+    EXPECT_EQ(impairs[3], (std::vector<std::string>{"Emprunts", "5 000", " 10,0 %",
+                                                    c.budget ? "6 000" : "", c.budget ? " 10,0 %" : "      %",
                                                     c.budget ? "-1 000" : "5 000"}));
     const EvolCells totaux = Cellules("FMG");
     ASSERT_EQ(totaux.size(), c.budget ? 3u : 2u);
@@ -276,7 +276,7 @@ TEST_F(EvolutionReport, HeirsMatchByNameAndTheSumsAddWhatIsShown) {
         {"Anne MARTIN", "80 000", "8 000", "50 000", "4 000", "-30 000", "-4 000"},
         {"Luc MARTIN", "", "", "30 000", "1 000", "", ""}},
        {"", "180 000", "18 000*", "80 000", "5 000*", "-30 000", "-4 000"},
-       {"I.R. exceptionnel", "150", "", "- 150"},
+       {"I.R. exceptionnel", "150", "", "-150"},
        {"", "18 150", "5 000", "-13 150"}},
       {EvolDate("20240306", "06-03-2024"),
        {{"Paul MARTIN", "", "", "100 000", "10 000", "", ""},

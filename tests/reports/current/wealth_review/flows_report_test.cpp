@@ -98,7 +98,7 @@ TEST_F(FlowsReport, EveryTableWithRowsReachesThePage) {
          "IWFLUXREV|1|2|REVENUS,DU0000011400010000000,-500,Régularisation,,"});
   const char kRevenus[] = "Revenus annuels";
   EXPECT_EQ(Rangs("L1", kRevenus), (Tableau{{"Salaires : Prime", "500", "", ""},
-                                              {"Salaires : Régularisation", "- 500", "", ""}}));
+                                              {"Salaires : Régularisation", "-500", "", ""}}));
   EXPECT_EQ(Rangs("FMG", kRevenus), (Tableau{{"Total des revenus ", "", "", ""}}));
   EXPECT_TRUE(SurLaPage("Salaires : Prime"));
   EXPECT_TRUE(SurLaPage("Salaires : Régularisation"));
@@ -148,12 +148,12 @@ TEST_F(FlowsReport, TheDisposableBudgetSetsIncomeAgainstCharges) {
   ASSERT_EQ(lignes1.size(), 3u);
   ASSERT_EQ(lignes2.size(), 3u);
   // Charge shares relate to the income.
-  EXPECT_EQ(lignes1[0], (Cellules{" Revenus professionnels", "40 000", "100.0 % ", " Emprunts",
-                                  "20 000", "50.0 % "}));
-  EXPECT_EQ(lignes2[1], (Cellules{" Revenus mobiliers", "", "", " Impôts", "5 000", "12.5 % "}));
+  EXPECT_EQ(lignes1[0], (Cellules{" Revenus professionnels", "40 000", "100,0 % ", " Emprunts",
+                                  "20 000", "50,0 % "}));
+  EXPECT_EQ(lignes2[1], (Cellules{" Revenus mobiliers", "", "", " Impôts", "5 000", "12,5 % "}));
   EXPECT_EQ(lignes2[2], (Cellules{" Autres revenus", "", "", " ", "", ""}));
   EXPECT_EQ(Rangs("FMG", kBudget),
-            (Tableau{{" Total revenus", "40 000", "", " Total charges", "25 000", "62.5 %"},
+            (Tableau{{" Total revenus", "40 000", "", " Total charges", "25 000", "62,5 %"},
                      {"", "", "", " Budget disponible", "15 000", ""}}));
   EXPECT_TRUE(SurLaPage("L'état des revenus et des charges fait apparaître un budget disponible de 15 000 €"));
   EXPECT_TRUE(SurLaPage(" sur lequel vous pensez pouvoir épargner 5 000 €."));
@@ -178,9 +178,9 @@ TEST_F(FlowsReport, IncomeEqualToChargesIsADeficitOfNothing) {
          "IWFLUXCHA|3|1|DEPENSES,DU0000011700010000000,25000,Train de vie,,"});
   const char kBudget[] = "Budget disponible;DIVUVA";
   EXPECT_EQ(Rangs("STYLE1", kBudget).at(0),
-            (Cellules{" Revenus professionnels", "20 000", "80.0 % ", " Emprunts", "", ""}));
+            (Cellules{" Revenus professionnels", "20 000", "80,0 % ", " Emprunts", "", ""}));
   EXPECT_EQ(Rangs("FMG", kBudget).at(0),
-            (Cellules{" Total revenus", "25 000", "", " Total charges", "25 000", "100.0 %"}));
+            (Cellules{" Total revenus", "25 000", "", " Total charges", "25 000", "100,0 %"}));
   EXPECT_EQ(Rangs("FMG", kBudget).at(1), (Cellules{"", "", "", " Budget disponible", "", ""}));
   EXPECT_TRUE(SurLaPage("L'état des revenus et des charges fait apparaître un déficit de 0 €"));
   EXPECT_FALSE(SurLaPage("épargner"));
@@ -197,7 +197,7 @@ TEST_F(FlowsReport, FrancsConvertTheAmountsButNotTheShares) {
          "IWFLUXCHA|3|1|DEPENSES,DU0000011700010000000,500,Train de vie,,"});
   EXPECT_EQ(Rangs("L1", "Revenus annuels"), (Tableau{{"Salaires : Salaire", "6 560", "", ""}}));
   EXPECT_EQ(Rangs("STYLE1", "Budget disponible;DIVUVA").at(0),
-            (Cellules{" Revenus professionnels", "6 560", "100.0 % ", " Emprunts", "", ""}));
+            (Cellules{" Revenus professionnels", "6 560", "100,0 % ", " Emprunts", "", ""}));
   EXPECT_TRUE(SurLaPage("Le cumul des revenus s'élève à 6 560 Frs."));
   const std::vector<std::string> barres = ScriptCommencant("#SERIES=#1 Total revenus");
   ASSERT_EQ(barres.size(), 45u);

@@ -138,11 +138,11 @@ TEST_F(IfiReport, TheDetailAddsTheScaleAndShowsTheCap) {
             (IfiCells{{"Total", "900 000", "100 000", "", "800 000"}}));
   // Rates drop their trailing zeros; the part used is cell 0.
   EXPECT_EQ(Cellules("STYLE1/30,30,30,20,30"),
-            (IfiCells{{"800 000", "1 300 000", "500 000", "0.5 %", "2 500"},
+            (IfiCells{{"800 000", "1 300 000", "500 000", "0,5 %", "2 500"},
                       {"2 570 000", "5 000 000", "2 430 000", "1 %", "24 300"}}));
   EXPECT_EQ(Cellules("STYLE2/30,30,30,20,30"),
-            (IfiCells{{"1 300 000", "2 570 000", "1 270 000", "0.7 %", "8 890"},
-                      {"5 000 000", "10 000 000", "5 000 000", "1.5 %", "75 000"}}));
+            (IfiCells{{"1 300 000", "2 570 000", "1 270 000", "0,7 %", "8 890"},
+                      {"5 000 000", "10 000 000", "5 000 000", "1,5 %", "75 000"}}));
   EXPECT_EQ(Cellules("FMG/30,30,30,20,30"), (IfiCells{{"", "", "", "", "110 690"}}));
   EXPECT_EQ(Calcul(), (std::vector<std::string>{"Impôt brut|:|110 690 €", "Décote IFI|:|0 €",
                                                 "Plafonnement IFI|:|-1 234 €", "||",
@@ -169,7 +169,7 @@ TEST_F(IfiReport, TheReductionRegimeShowsTheNetBaseAndItsNote) {
     EXPECT_EQ(Cellules("THG/60,30,20,30"),
               (IfiCells{{"Tranche d'imposition", "Part nette taxable", "Taux", "Montant"}}));
     EXPECT_EQ(Cellules("STYLE1/30,30,30,20,30"),
-              (IfiCells{{"800 000", "1 300 000", "800 000", "0.5 %", "2 500"}}));
+              (IfiCells{{"800 000", "1 300 000", "800 000", "0,5 %", "2 500"}}));
     EXPECT_EQ(Calcul()[2], std::string("Réduction (*)|:|") + c.reduction + " €");
     EXPECT_GE(PageDe("(*) Réduction pour les petits patrimoines"), 0);
     EXPECT_EQ(PageDe("rendre l'IFI plus progressif") >= 0, c.progressif);
@@ -251,8 +251,8 @@ TEST_F(IfiReport, TheAnalysisAddsToTheActualBase) {
   std::vector<std::string> tranches;
   for (const std::string& l : trace.scripts[0])
     if (l.rfind("#AJOUTEC=", 0) == 0) tranches.push_back(l);
-  EXPECT_EQ(tranches, (std::vector<std::string>{"#AJOUTEC=3000.00+ IFI Actuel  3 000 €+$00CFFF",
-                                                "#AJOUTEC=3500.00+ Supplément  3 500 €+$FF6563"}));
+  EXPECT_EQ(tranches, (std::vector<std::string>{"#AJOUTEC=3000,00+ IFI Actuel  3 000 €+$00CFFF",
+                                                "#AJOUTEC=3500,00+ Supplément  3 500 €+$FF6563"}));
   EXPECT_EQ(signets.front(), "IMP_L'impôt sur la fortune immobilière");
   EXPECT_EQ(signets[2], "Analyse de l'impôt;IMPISF;3");
 }
@@ -318,11 +318,11 @@ TEST_F(IfiReport, TheOlderLayoutPrintsTheSameComputation) {
     size_t bandes;  // "TBGC" rows, and as many "EFHC": one per table
     int pages;      // from the scale to the computation
   } cas[] = {
-      {false, "", "N", "750", "Plafonnement IFI|:|- 750 €", "Part", true, 2, 1},
-      {true, "", "N", "750", "Plafonnement IFI|:|- 750 €", "Part", true, 0, 0},
+      {false, "", "N", "750", "Plafonnement IFI|:|-750 €", "Part", true, 2, 1},
+      {true, "", "N", "750", "Plafonnement IFI|:|-750 €", "Part", true, 0, 0},
       {true, "", "N", "0", "Plafonnement IFI|:|0 €", "Part", false, 0, 0},
       {true, "", "O", "0", "Réduction (*)|:|300 €", "Part nette taxable", false, 0, 0},
-      {true, "TALMO", "N", "750", "Plafonnement IFI|:|- 750 €", "Part", true, 2, 1},
+      {true, "TALMO", "N", "750", "Plafonnement IFI|:|-750 €", "Part", true, 2, 1},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::to_string(c.ancienne) + c.edition + c.regime + c.plafonnement);

@@ -182,8 +182,8 @@ const char kAvis[] =
 TEST_F(IncomeTaxReport, TheSummaryListsTheNoticeAndAddsFromTheNetTax) {
   Lance("IMPIRPP,1,N,O", kAvis);
   EXPECT_TRUE(Dessine("Estimation au 15-03-2024"));
-  EXPECT_TRUE(Dessine(":      2.50"));
-  EXPECT_TRUE(Dessine(":    30.00 %"));
+  EXPECT_TRUE(Dessine(":      2,50"));
+  EXPECT_TRUE(Dessine(":    30,00 %"));
   EXPECT_FALSE(Dessine("plafonnement du quotient familial"));
   // Rows before the net tax are listed, not added; 0 prints nothing.
   EXPECT_EQ(Cellules("STYLE1"), (IrCells{{"Revenu imposable", "40 000"},
@@ -360,8 +360,8 @@ TEST_F(IncomeTaxReport, BoxesListByGroupAndTheSplitDrawsEachGroupShown) {
 
   // Groups 1 and 3: both odd, both "L2/"; the bars carry their rank.
   EXPECT_EQ(Cellules("L2/20,20,20,20,20,20,20,20"),
-            (IrCells{{"1", "1 000", "110", "0", "110", "30.00 %", "11.00 %", "25.00 %"},
-                     {"3", "400", "120", "0", "120", "30.00 %", "30.00 %", "75.00 %"}}));
+            (IrCells{{"1", "1 000", "110", "0", "110", "30,00 %", "11,00 %", "25,00 %"},
+                     {"3", "400", "120", "0", "120", "30,00 %", "30,00 %", "75,00 %"}}));
   EXPECT_TRUE(Cellules("L1/20,20,20,20,20,20,20,20").empty());
   ASSERT_EQ(trace.scripts.size(), 2u);
   auto lignes = [](const std::vector<std::string>& script, const std::string& debut) {
@@ -375,13 +375,13 @@ TEST_F(IncomeTaxReport, BoxesListByGroupAndTheSplitDrawsEachGroupShown) {
   Tsimpression couleurs(&rapport);
   EXPECT_EQ(lignes(trace.scripts[0], "#AJOUTEC="),
             (std::vector<std::string>{
-                "#AJOUTEC=25.00+ Groupe n° 1 ( 25.00 % )+" + couleurs.CouleurGraphe(1),
-                "#AJOUTEC=75.00+ Groupe n° 3 ( 75.00 % )+" + couleurs.CouleurGraphe(3)}));
+                "#AJOUTEC=25,00+ Groupe n° 1 ( 25,00 % )+" + couleurs.CouleurGraphe(1),
+                "#AJOUTEC=75,00+ Groupe n° 3 ( 75,00 % )+" + couleurs.CouleurGraphe(3)}));
   EXPECT_EQ(lignes(trace.scripts[1], "#SERIES="),
-            (std::vector<std::string>{"#SERIES=#1 Groupe n° 1  ( 11.00 % )",
-                                      "#SERIES=#2 Groupe n° 2  ( 30.00 % )"}));
+            (std::vector<std::string>{"#SERIES=#1 Groupe n° 1  ( 11,00 % )",
+                                      "#SERIES=#2 Groupe n° 2  ( 30,00 % )"}));
   EXPECT_EQ(lignes(trace.scripts[1], "#VALEURS="),
-            (std::vector<std::string>{"#VALEURS=#1 11.00", "#VALEURS=#2 0", "#VALEURS=#2 30.00",
+            (std::vector<std::string>{"#VALEURS=#1 11,00", "#VALEURS=#2 0", "#VALEURS=#2 30,00",
                                       "#VALEURS=#1 0"}));
   EXPECT_TRUE(Dessine("Paramètre de l'étude"));
   EXPECT_TRUE(Dessine("Analyse de l'étude"));
@@ -400,7 +400,7 @@ TEST_F(IncomeTaxReport, GroupNineTakesTheFirstChartColour) {
   std::string tranche;
   for (const std::string& l : trace.scripts[0])
     if (l.rfind("#AJOUTEC=", 0) == 0) tranche = l;
-  EXPECT_EQ(tranche, "#AJOUTEC=100.00+ Groupe n° 9 ( 100.00 % )+" + couleurs.CouleurGraphe(0));
+  EXPECT_EQ(tranche, "#AJOUTEC=100,00+ Groupe n° 9 ( 100,00 % )+" + couleurs.CouleurGraphe(0));
 }
 
 TEST_F(IncomeTaxReport, TheSplitFollowsOnItsPageUpTo130Mm) {
@@ -572,9 +572,9 @@ TEST_F(IncomeTaxReport, TheOlderLayoutDrawsTheSameFiguresWithItsOwnBands) {
     EXPECT_EQ(Cellules("STYLE2"), (IrCells{{"Impôt brut", "6 000"}, {"IMPOT NET", "5 000"}}));
     EXPECT_EQ(Cellules("FMG/115,30"), (IrCells{{"Total à payer", "6 720"}}));
     EXPECT_EQ(Cellules("L2/20,20,20,20,20,20,20,20"),
-              (IrCells{{"1", "1 000", "110", "0", "110", "30.00 %", "11.00 %", "60.00 %"}}));
+              (IrCells{{"1", "1 000", "110", "0", "110", "30,00 %", "11,00 %", "60,00 %"}}));
     EXPECT_EQ(Cellules("L1/20,20,20,20,20,20,20,20"),
-              (IrCells{{"2", "500", "70", "0", "70", "30.00 %", "14.00 %", "40.00 %"}}));
+              (IrCells{{"2", "500", "70", "0", "70", "30,00 %", "14,00 %", "40,00 %"}}));
     ASSERT_GE(signets.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(signets.begin(), signets.begin() + 3),
               (std::vector<std::string>{"IMP_Impôt sur le revenu", "Résumé ;IMPIRPP;2",

@@ -112,20 +112,20 @@ TEST_F(ProjectionReport, TheDividerAndTheThreeChaptersPrintWhateverTheFlags) {
 
 TEST_F(ProjectionReport, HypothesesAndGrowthRatesByPairs) {
   Lance("300011", "C", false, kHypotheses);
-  const Tableau hypotheses = {{"Durée de l'étude", ":", "15 ans"}, {"Inflation", ":", "2.0 %"}};
+  const Tableau hypotheses = {{"Durée de l'étude", ":", "15 ans"}, {"Inflation", ":", "2,0 %"}};
   EXPECT_EQ(Rangs("LB/45,5,30/", kPatrimoineChapitre), hypotheses);
   EXPECT_EQ(Rangs("LB/45,5,30/", kBudgetChapitre), hypotheses);
   // The second class of a pair on the left; a rate of 0 prints nothing.
   EXPECT_EQ(Rangs("LB/45,5,20,10,45,5,20/", kPatrimoineChapitre),
-            (Tableau{{"Immobilier de rapport", ":", "2.0 %", " ", "Immobilier d'usage", ":", "1.5 %"},
-                     {"Valeurs mobilières", ":", "3.0 %", " ", "Foncier", ":", ""},
-                     {"Valeurs diverses", ":", "0.5 %", " ", "Liquidités", ":", "1.0 %"},
-                     {"Primes périodiques", ":", "4.0 %", " ", "Patrimoine professionnel", ":",
-                      "2.5 %"}}));
+            (Tableau{{"Immobilier de rapport", ":", "2,0 %", " ", "Immobilier d'usage", ":", "1,5 %"},
+                     {"Valeurs mobilières", ":", "3,0 %", " ", "Foncier", ":", ""},
+                     {"Valeurs diverses", ":", "0,5 %", " ", "Liquidités", ":", "1,0 %"},
+                     {"Primes périodiques", ":", "4,0 %", " ", "Patrimoine professionnel", ":",
+                      "2,5 %"}}));
   EXPECT_EQ(Rangs("LB/45,5,20,10,45,5,20/", kBudgetChapitre),
-            (Tableau{{"Revenus immobiliers", ":", "1.5 %", " ", "Revenus professionnels", ":", "2.0 %"},
-                     {"Revenus mobiliers", ":", "", " ", "Revenus fonciers", ":", "1.0 %"},
-                     {"Dépenses", ":", "2.0 %", " ", "Autres revenus", ":", "1.0 %"}}));
+            (Tableau{{"Revenus immobiliers", ":", "1,5 %", " ", "Revenus professionnels", ":", "2,0 %"},
+                     {"Revenus mobiliers", ":", "", " ", "Revenus fonciers", ":", "1,0 %"},
+                     {"Dépenses", ":", "2,0 %", " ", "Autres revenus", ":", "1,0 %"}}));
 }
 
 TEST_F(ProjectionReport, TheEstateTableMultipliesThePresentAmountsByEachYearsFactors) {

@@ -190,7 +190,7 @@ TEST_F(SecondDeathReport, TheProducersRowsPrintTheWholeStudy) {
   // Each child pays half of 26 388.
   const auto heritiers = Rangees("L1/70,30,30,20/c,d,d,d");
   ASSERT_EQ(heritiers.size(), 1u);
-  EXPECT_EQ(heritiers[0].cellules, (Cellules{"Lucas MARTIN", "175 000", "13 194", "50.00 %"}));
+  EXPECT_EQ(heritiers[0].cellules, (Cellules{"Lucas MARTIN", "175 000", "13 194", "50,00 %"}));
   // The husband's death first (his three heirs), then hers.
   EXPECT_EQ(ParagraphesDepuis("Droits lors du décès", 3, 0),
             (std::vector<std::string>{"Droits lors du décès", "en premier de", "Paul MARTIN"}));
@@ -316,8 +316,8 @@ TEST_F(SecondDeathReport, DistributionSharesTheDutiesAndChartsTheFirstTenPositiv
     if (r.descripteur == "L1/70,30,30,20/c,d,d,d" || r.descripteur == "L2/70,30,30,20/c,d,d,d")
       heritiers.push_back(r);
   ASSERT_EQ(heritiers.size(), 12u);
-  EXPECT_EQ(heritiers[0].cellules, (Cellules{"Héritier1", "10 000", "1 000", "25.00 %"}));
-  EXPECT_EQ(heritiers[1].cellules, (Cellules{"Héritier2", "-5 000", "3 000", "75.00 %"}));
+  EXPECT_EQ(heritiers[0].cellules, (Cellules{"Héritier1", "10 000", "1 000", "25,00 %"}));
+  EXPECT_EQ(heritiers[1].cellules, (Cellules{"Héritier2", "-5 000", "3 000", "75,00 %"}));
   EXPECT_EQ(heritiers[2].cellules[3], " ");
   EXPECT_EQ(heritiers[11].cellules[0], "Héritier12");
   EXPECT_EQ(Rangees("TMG9/70,30,50/c,c,c")[0].cellules,

@@ -507,11 +507,11 @@ TEST(SuccessionPartDroits, IsAShareOfTheTotalDutiesOrABlank) {
     double droits, total;
     const char* attendu;
   } cas[] = {
-      {12500, 50000, "25.00 %"},
+      {12500, 50000, "25,00 %"},
       {0, 50000, " "},
       {0.6, 50000, " "},  // less than 1
       {10, 0.4, " "},     // the total rounds to 0
-      {10000, 30000, "33.33 %"},
+      {10000, 30000, "33,33 %"},
   };
   for (const auto& c : cas) EXPECT_EQ(PartDroits(c.droits, c.total), c.attendu) << c.droits;
 }
@@ -527,7 +527,7 @@ TEST_F(SuccessionReport, TheDistributionListsEveryHeirAndChartsTheFirstTwelve) {
     if (r.descripteur.rfind("L1/70,30,30,20", 0) == 0 || r.descripteur.rfind("L2/70,30,30,20", 0) == 0)
       heritiers.push_back(r);
   ASSERT_EQ(heritiers.size(), 14u);
-  EXPECT_EQ(heritiers[0].cellules, (Cellules{"Héritier1", "10 000", "12 500", "25.00 %"}));
+  EXPECT_EQ(heritiers[0].cellules, (Cellules{"Héritier1", "10 000", "12 500", "25,00 %"}));
   EXPECT_EQ(heritiers[1].cellules[3], " ");
   ASSERT_EQ(trace.scripts.size(), 2u);
   for (const auto& script : trace.scripts)
@@ -599,9 +599,9 @@ TEST_F(SuccessionReport, EachHeirGetsHisPageAndALivingHeirAfterADeceasedOneHisCh
   EXPECT_EQ(identites[4].cellules, (Cellules{"Lien de parenté", ":", "Enfant"}));
   // The second heir's computation draws both pies: 10 000 of 40 000.
   ASSERT_EQ(trace.scripts.size(), 2u);
-  EXPECT_NE(std::find(trace.scripts[1].begin(), trace.scripts[1].end(), "#VALEURS=#1 25.00"),
+  EXPECT_NE(std::find(trace.scripts[1].begin(), trace.scripts[1].end(), "#VALEURS=#1 25,00"),
             trace.scripts[1].end());
-  EXPECT_NE(std::find(trace.scripts[1].begin(), trace.scripts[1].end(), "#VALEURS=#1 75.00"),
+  EXPECT_NE(std::find(trace.scripts[1].begin(), trace.scripts[1].end(), "#VALEURS=#1 75,00"),
             trace.scripts[1].end());
   // Gift lines band on from one heir's table to the next.
   std::vector<std::string> bandes;

@@ -95,9 +95,9 @@ TEST_F(YieldReport, GoodsGroupByFamilyWithTheirOwner) {
     // "0" amounts and a "0.00" yield print nothing; the yield as written.
     EXPECT_EQ(Cellules("L1"),
               (YieldCells{
-                  {"Studio Lyon", "120 000", "7 200", "1 800", "5 400", "4.50 %", "Jean DUPONT"},
+                  {"Studio Lyon", "120 000", "7 200", "1 800", "5 400", "4,50 %", "Jean DUPONT"},
                   {"Duplex", "250 000", "", "1 200", "-1 200", "", c.commun},
-                  {"Terre", "30 000", "600", "", "600", "2.00 %", "Marie DUPONT"}}));
+                  {"Terre", "30 000", "600", "", "600", "2,00 %", "Marie DUPONT"}}));
     EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Rendement", "Rendement des biens ;IMPREND;2"}));
     EXPECT_EQ(trace.elements.back(), "MONTANT|172");
   }

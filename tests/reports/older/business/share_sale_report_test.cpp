@@ -152,8 +152,8 @@ TEST_F(OlderShareSale, CoupleGetsThreeColumnsAndBothPersonSections) {
   EXPECT_EQ(Cellules("(L)(G90)(A8)(1d)(RTF_BLANC),(L)(G90)(A8)(1d)(RTF_BLANC),"
                      "(L)(G90)(A8)(1d)(RTF_BLANC)/90,30,30/g,d,d")
                 .front(),
-            (std::vector<std::string>{"Pourcentage de droits sociaux détenus", "50.00 %",
-                                      "50.00 %"}));
+            (std::vector<std::string>{"Pourcentage de droits sociaux détenus", "50,00 %",
+                                      "50,00 %"}));
   std::vector<std::string> sections;
   for (const std::string& t : Premieres("(T)(G90)(AG9)/150/c"))
     if (t.rfind("Opération de cession", 0) == 0) sections.push_back(t);
@@ -220,7 +220,7 @@ TEST_F(OlderShareSale, SaleKindsChooseTheSectionsAndTheirSums) {
     std::vector<std::string> sortes;  // person 1's kinds
     std::vector<std::string> total;   // the closing row of his table
   } cas[] = {
-      {{"1", "2"}, {" ", "50.00 %", "200 000 €"}},
+      {{"1", "2"}, {" ", "50,00 %", "200 000 €"}},
       {{"2", "4"}, {" "}},
       {{"5"}, {}},  // no known kind: no section
   };

@@ -165,10 +165,10 @@ TEST_F(OlderTakeoverHoldingIntegration, AMezzanineDebtPrintsTheResultsAgainOnANe
     const char* prime;  // the premium's note
   } cas[] = {
       {"IW_EMPRUNT|00001||200 000,7,4.00 %,100 000,8,6.00 %,6 000,12345,9.00 %", true,
-       "12 345 €,  calculée à partir d'un taux majoré à 9.00 % au lieu de 6.00 %."},
+       "12 345 €,  calculée à partir d'un taux majoré à 9,00 % au lieu de 6,00 %."},
       {"IW_EMPRUNT|00001||200 000,7,4.00 %,0,0,0.00 %,0,0,0.00 %", false, ""},
       {"IW_EMPRUNT|00001||200 000,7,4.00 %,1 000,8,7.50 %,75,310,8.00 %", true,
-       "310 €,  calculée à partir d'un taux majoré à 8.00 % au lieu de 7.50 %."},
+       "310 €,  calculée à partir d'un taux majoré à 8,00 % au lieu de 7,50 %."},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.emprunt);
@@ -211,10 +211,10 @@ TEST_F(OlderTakeoverHoldingIntegration, TheRateSentenceOnlyWhenTheSeniorRateIsBe
     const char* emprunt;  // null: no loan row
     const char* taux;
     bool phrase;
-  } cas[] = {{"IW_EMPRUNT|00001||200 000,7,4.50 %,0,0,0.00 %,0,0,0.00 %", "4.50 ", true},
-             {"IW_EMPRUNT|00001||200 000,7,6.00 %,0,0,0.00 %,0,0,0.00 %", "6.00 ", false},
-             {"IW_EMPRUNT|00001||200 000,7,7.25 %,0,0,0.00 %,0,0,0.00 %", "7.25 ", false},
-             {"IW_EMPRUNT|00001||200 000,7,5.99%,0,0,0.00 %,0,0,0.00 %", "5.99", true},
+  } cas[] = {{"IW_EMPRUNT|00001||200 000,7,4.50 %,0,0,0.00 %,0,0,0.00 %", "4,50 ", true},
+             {"IW_EMPRUNT|00001||200 000,7,6.00 %,0,0,0.00 %,0,0,0.00 %", "6,00 ", false},
+             {"IW_EMPRUNT|00001||200 000,7,7.25 %,0,0,0.00 %,0,0,0.00 %", "7,25 ", false},
+             {"IW_EMPRUNT|00001||200 000,7,5.99%,0,0,0.00 %,0,0,0.00 %", "5,99", true},
              {nullptr, "", false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.emprunt ? c.emprunt : "no loan row");
@@ -295,7 +295,7 @@ TEST_F(OlderTakeoverHoldingIntegrationSample, GarnierAgainstItsGolden) {
   const std::string pages = Pages();
   // The first year's return: 47 678.08 of surplus (the target's own tax
   // 23 250) on 200 000 of equity, 23.84 %.
-  for (const char* t : {"200 000", "33 254", "23.84", "LES REPRENEURS", "(4.00 %)"})
+  for (const char* t : {"200 000", "33 254", "23,84", "LES REPRENEURS", "(4,00 %)"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   testing::CompareAvecGolden(std::string(kGoldenReprH1Ancien) +
                                  "older_garnier_takeover_holding_integration.pages.txt",

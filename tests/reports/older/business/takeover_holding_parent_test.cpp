@@ -158,7 +158,7 @@ TEST_F(OlderTakeoverHoldingParent, TheBuyersTotalsComeFromTheSummaryRow) {
     EXPECT_TRUE(Ecrit("LES REPRENEURS"));
     EXPECT_EQ(Cellules("FMG/20,20,20/c,c,c"), (std::vector<std::vector<std::string>>{c.totaux}));
     EXPECT_EQ(Cellules("L1/20,20,20/c,c,c"),
-              (std::vector<std::vector<std::string>>{{"Lucie GARNIER", "60.0000 %", "150 000"}}));
+              (std::vector<std::vector<std::string>>{{"Lucie GARNIER", "60,0000 %", "150 000"}}));
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(OlderTakeoverHoldingParentSample, GarnierAgainstItsGolden) {
   // Printed as the wizard prints it with the older layout chosen.
   EXPECT_EQ(ImprimeParCode("IMPSIMH2", "", testing::Famille::Ancienne), "Timp_ReprH2");
   const std::string pages = Pages();
-  for (const char* t : {"Paul", "250 000", "3.50 %", "TRESORERIE DU HOLDING", "Bénéfice"})
+  for (const char* t : {"Paul", "250 000", "3,50 %", "TRESORERIE DU HOLDING", "Bénéfice"})
     EXPECT_NE(pages.find(Cp1252ToUtf8(t)), std::string::npos) << t;
   testing::CompareAvecGolden(std::string(kGoldenReprH2Ancien) +
                                  "older_garnier_takeover_holding_parent.pages.txt",

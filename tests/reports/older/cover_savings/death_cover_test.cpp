@@ -181,7 +181,7 @@ TEST_F(OlderDeathCover, IncomeChaptersTotalsAndRate) {
   Lance(Etude::Revenu, ",1,N,N,O",
         "  IWEVOL2RTEMP 1 0 | 100000,60000,12500,87500,87500,400000,2025\n"
         "  IWEVOL2RTEMP 2 0 | 100000,60000,12500,87500,175000,300000,2026\n");
-  EXPECT_TRUE(PagesMontrent("Imposition réelle des retraits : 12.50 %"));
+  EXPECT_TRUE(PagesMontrent("Imposition réelle des retraits : 12,50 %"));
   Lance(Etude::Revenu, ",1,N,N,O", "");
   EXPECT_FALSE(PagesMontrent("Imposition réelle des retraits"));
   // Constant money: the net withdrawals stand before the taxes, totals too.

@@ -199,7 +199,7 @@ TEST_F(OlderFurnishedLetting, TheLoanTablesColumnsClausesAndReleases) {
   }
   Lance(AncBicSeul(4), cas[0].extra, {"IWSIMNBICEMP", "IWSIMNBICDBL"});
   EXPECT_TRUE(ContientTexteJoint(
-      "au taux annuel de 3.00 %, avec un différé d'amortissement de 12 mois., avec une franchise de "
+      "au taux annuel de 3,00 %, avec un différé d'amortissement de 12 mois., avec une franchise de "
       "remboursement de 6 mois."));
   EXPECT_TRUE(ContientTexteJoint("déblocage n° 1  le 01/04/2025 pour 40 000 €  (40%)"));
   EXPECT_TRUE(ContientTexteJoint("déblocage n° 2  le 02/04/2025 pour 60 000 €  (60%)"));
@@ -293,12 +293,12 @@ TEST_F(OlderFurnishedLetting, TheBalancesRowsAndPie) {
         "IWSIMLMPBILD|5||E,110000"},
        5,
        {"Financement personnel", "", ""},
-       {"#AJOUTEC=50000+L'investisseur (33.33 %) ", "#AJOUTEC=60000+Le locataire (40.00 %) ",
-        "#AJOUTEC=20000+TVA (13.33 %) ", "#AJOUTEC=20000+Epargne (13.33 %) "}},
+       {"#AJOUTEC=50000+L'investisseur (33,33 %) ", "#AJOUTEC=60000+Le locataire (40,00 %) ",
+        "#AJOUTEC=20000+TVA (13,33 %) ", "#AJOUTEC=20000+Epargne (13,33 %) "}},
       {{"IWSIMLMPBILR|1||Loyers,30000", "IWSIMLMPBILD|1||Prix,30000"},
        1,
        {" ", "Gain personnel", ""},
-       {"#AJOUTEC=30000+Loyers (100.00 %) "}},
+       {"#AJOUTEC=30000+Loyers (100,00 %) "}},
   };
   for (const Cas& c : cas) {
     Lance(AncBicSeul(8), c.extra, {"IWSIMLMPBILR", "IWSIMLMPBILD"});
@@ -380,7 +380,7 @@ TEST_F(OlderFurnishedLetting, TheComparisonSaysItsContractAndItsRates) {
       // The allowance needs a contract not of the DSK kind.
       {"O,O,O", "12000,2.5,0,1",
        {"Simulation établie pour un contrat en unités de compte de type DSK.",
-        "Le taux de rentabilité interne est de 2.500 %.",
+        "Le taux de rentabilité interne est de 2,500 %.",
         "En cas de retrait total au terme de l'étude, le montant net d'impôts serait de : 12 000 euros."},
        {"Avec option abattement", "serait alors"}},
       // A rate is left out only when it reads "0": "0.00" keeps its
@@ -388,7 +388,7 @@ TEST_F(OlderFurnishedLetting, TheComparisonSaysItsContractAndItsRates) {
       {"O,N,O", "12000,0.00,2.1,1",
        {"Simulation établie pour un contrat en unités de compte.",
         "Avec option abattement 4 600/9 200 euros sur plus-value.", "Le taux de rentabilité interne est de",
-        "Le taux de rentabilité interne serait alors de 2.100 %."},
+        "Le taux de rentabilité interne serait alors de 2,100 %."},
        {"de type DSK"}},
       // Mode "2": the total withdrawal's sentence alone.
       {"N,N,N", "12000,2.5,2.1,2",
@@ -410,7 +410,7 @@ TEST_F(OlderFurnishedLetting, TheComparisonsYearsAndTotals) {
   ASSERT_EQ(annees.size(), 2u);
   // A year without payment: blank payment and fee cells, its yields and
   // savings shown; a year without withdrawal: blank withdrawal cells.
-  EXPECT_EQ(annees[1], (AncBicLignes{"2026", "51", " ", " ", "2.10", "1.60", "800", "700", "4 300"}));
+  EXPECT_EQ(annees[1], (AncBicLignes{"2026", "51", " ", " ", "2,10", "1,60", "800", "700", "4 300"}));
   EXPECT_EQ(annees[0][6], " ");
   EXPECT_EQ(annees[0][7], " ");
   const auto totaux = Cellules("FMG/15,10,25");

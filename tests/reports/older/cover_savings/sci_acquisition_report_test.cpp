@@ -296,9 +296,9 @@ TEST_F(OlderSCIAcquisition, TheUsufructTableHasTheKindsColumns) {
     std::vector<std::string> total;
   } cas[] = {
       {2, "IWSCIUSDET|00001||2025,30000,500,29500,5.00,28095", "18,25,25,25,25,25/c,c,c,c,c,c",
-       {"2025", "30 000", "500", "29 500", "5.00%", "28 095"}, {" ", "", "", "", "Montant total :", "28 095"}},
+       {"2025", "30 000", "500", "29 500", "5,00%", "28 095"}, {" ", "", "", "", "Montant total :", "28 095"}},
       {3, "IWSCIUSDET|00001||2025,30000,500,10000,2000,17500,5.00,16667", "18,20,20,20,20,20,20,20/c,c,c,c,c,c,c,c",
-       {"2025", "30 000", "500", "10 000", "2 000", "17 500", "5.00%", "16 667"},
+       {"2025", "30 000", "500", "10 000", "2 000", "17 500", "5,00%", "16 667"},
        {" ", "", "", "", "", "", "Montant total :", "28 095"}},
   };
   for (const Cas& c : cas) {
@@ -396,7 +396,7 @@ TEST_F(OlderSCIAcquisition, TheTaxationsYearsAndSavings) {
     const auto fmg = trace.RangeesDeStyle("FMG");
     ASSERT_EQ(fmg.size(), 1u);
     EXPECT_EQ(fmg[0].cellules, (std::vector<std::string>{"", "", "80 000", "", "2 000", "10 000", "80 000", "",
-                                                         "2 000", "10 700", "- 700"}));
+                                                         "2 000", "10 700", "-700"}));
     EXPECT_TRUE(ContientTexteJoint("   - Les réductions d'impôt sont les sommes déduites de l'impôt au barème. "
                                    "Si le total des réductions est supérieur à l'impôt au barème + les impôts "
                                    "forfaitaires, le supplément n'est pas remboursé."));

@@ -105,8 +105,8 @@ TEST_F(OlderAssetBudgetProjection, RatesAgesAndTheEstateTotal) {
   Lance("C", false);
   const auto taux = trace.CellulesDuChapitre("LB/45,5,20,10,45,5,20", "Evolution du patrimoine");
   ASSERT_EQ(taux.size(), 4u);
-  EXPECT_EQ(taux[0], (std::vector<std::string>{"Immobilier de rapport", ":", "2.0 %", " ",
-                                               "Immobilier d'usage", ":", "1.5 %"}));
+  EXPECT_EQ(taux[0], (std::vector<std::string>{"Immobilier de rapport", ":", "2,0 %", " ",
+                                               "Immobilier d'usage", ":", "1,5 %"}));
   // Year 1: 204 000 + 103 000, 52 500 + 10 100, loans 45 000 + 5 000,
   // premiums 1 000; total 204 000 + 103 000 + 52 500 + 10 100 + 1 000
   // - 45 000 - 5 000 = 320 600.

@@ -144,7 +144,7 @@ TEST_F(OlderCapitalExitFreePayments, PeriodicParametersAndTotals) {
   EXPECT_EQ(Parametre("Cotisation annuelle"), "<absent>");
   EXPECT_NE(Parametre("Capital terme souhaité"), "<absent>");
   EXPECT_EQ(Parametre("Hypothèse rendement annuel net moyen"),
-            "3.50 %, soit 2.90 % net de prélèvements sociaux");
+            "3,50 %, soit 2,90 % net de prélèvements sociaux");
   EXPECT_EQ(Parametre("Type de fiscalité"), " Imposition au prélèvement libératoire");
   EXPECT_TRUE(Montre("Simulation établie sur les bases suivantes pour un contrat en unités de "
                      "compte de type DSK :"));
@@ -159,7 +159,7 @@ TEST_F(OlderCapitalExitFreePayments, SinglePremiumYieldRow) {
   Lance(ProduitAncien::PU,
         "  IWPARAMPUCT 7 0 | DU0000011,0.03000\n"
         "  IWPARAMPUCT 8 0 | DU0000011,0.04000,0.0331200\n");
-  EXPECT_EQ(Parametre("Hypothèse rendement annuel net moyen"), "3.00 %");
+  EXPECT_EQ(Parametre("Hypothèse rendement annuel net moyen"), "3,00 %");
   EXPECT_EQ(Parametre("Type de fiscalité"), "<absent>");
   EXPECT_EQ(Parametre("Frais précomptés"), "<absent>");
 }
@@ -171,9 +171,9 @@ TEST_F(OlderCapitalExitFreePayments, FreePaymentResults) {
     std::vector<const char*> absentes;
   } cas[] = {
       {"DU0000011,1234567,2.487,2.102,1",
-       {"Le taux de rentabilité interne est de 2.49 %.",
+       {"Le taux de rentabilité interne est de 2,49 %.",
         "le montant net d'impôt serait de : 1 234 567 euros.",
-        "Le taux de rentabilité interne serait alors de 2.10 %."},
+        "Le taux de rentabilité interne serait alors de 2,10 %."},
        {}},
       // A rate written "0.000" is nil: no sentence of 0.00.
       {"DU0000011,9852,0.000,0,1",

@@ -73,11 +73,11 @@ TEST_F(OlderFreePaymentsAnnuity, TechnicalRateSentence) {
   } cas[] = {
       {"1", "0.02",
        "La rente est calculée à partir d'un taux technique à 0 %. Elle est donc revalorisée "
-       "réellement de la différence entre 2.00 % et 0 %, soit 2.00 %."},
+       "réellement de la différence entre 2,00 % et 0 %, soit 2,00 %."},
       {"2", "0.02", ""},
       {"8", "0.02",
-       "La rente est calculée à partir d'un taux technique à 0.50 %. Elle est donc revalorisée "
-       "réellement de la différence entre 2.00 % et 0.50 %, soit 1.50 %."},
+       "La rente est calculée à partir d'un taux technique à 0,50 %. Elle est donc revalorisée "
+       "réellement de la différence entre 2,00 % et 0,50 %, soit 1,50 %."},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);

@@ -64,13 +64,13 @@ TEST_F(OlderLifeAnnuity, TechnicalRateSentences) {
     const char* ecart;
   } cas[] = {
       // The older codes run from 2 = 3.50 % down to 8 = 0.50 %.
-      {false, "2", "0.04", "3.50 %.", "entre 4.0 % et 3.50 %, soit 0.50 %."},
-      {true, "2", "0.04", "3.50 %.", "entre 4.00 % et 3.50 %, soit 0.50 %."},
-      {false, "8", "0.025", "0.50 %.", "entre 2.5 % et 0.50 %, soit 2.00 %."},
+      {false, "2", "0.04", "3,50 %.", "entre 4,0 % et 3,50 %, soit 0,50 %."},
+      {true, "2", "0.04", "3,50 %.", "entre 4,00 % et 3,50 %, soit 0,50 %."},
+      {false, "8", "0.025", "0,50 %.", "entre 2,5 % et 0,50 %, soit 2,00 %."},
       {false, "2", "0.03", "", ""},
       {false, "9", "0.04", "", ""},
       {false, "", "0.04", "", ""},
-      {false, "1", "0.01", "0%.", "entre 1.0 % et 0 %, soit 1.0 %."},
+      {false, "1", "0.01", "0%.", "entre 1,0 % et 0 %, soit 1,0 %."},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.code) + (c.pu ? " PU" : " PP"));
@@ -115,7 +115,7 @@ TEST_F(OlderLifeAnnuity, TalmoWidthsBandsAndPageBreak) {
     EXPECT_EQ(canevas.PageCount(), c.pages);
     // 30 in the rate column: one decimal in the periodic study, two in the
     // single premium's.
-    EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules[5], c.pu ? "30.00" : "30.0");
+    EXPECT_EQ(trace.RangeesDeStyle("L1")[0].cellules[5], c.pu ? "30,00" : "30,0");
   }
 }
 

@@ -121,10 +121,10 @@ TEST_F(OlderPartialSurrenderTax, ChaptersByTheirFields) {
 TEST_F(OlderPartialSurrenderTax, ContractSentences) {
   Lance("IMPRACH,1,N,O,N,N", kLignes);
   EXPECT_TRUE(Montre("Le montant versé en assurance-vie s'élève à 10 000 €.")) << Pages();
-  EXPECT_TRUE(Montre("Les frais d'entrée étant de 2.00 %, le montant investi est donc de 9 800 €."));
-  EXPECT_TRUE(Montre("L'hypothèse de rendement annuel net moyen est de 2.00 %, soit 1.656 % net "
+  EXPECT_TRUE(Montre("Les frais d'entrée étant de 2,00 %, le montant investi est donc de 9 800 €."));
+  EXPECT_TRUE(Montre("L'hypothèse de rendement annuel net moyen est de 2,00 %, soit 1,656 % net "
                      "de prélèvements sociaux."));
-  EXPECT_TRUE(Montre("Les retraits annuels sont indexés au taux de 1.00 %."));
+  EXPECT_TRUE(Montre("Les retraits annuels sont indexés au taux de 1,00 %."));
   EXPECT_TRUE(Montre("Type de fiscalité : Imposition au prélèvement libératoire"));
 }
 

@@ -90,11 +90,11 @@ TEST_F(OlderPartialWithdrawals, DividersAndChaptersByTheirFields) {
                                                "Phase de retrait (€ courants);IMPPPRP;3"}));
 }
 
-// 450 of taxes on 3 000 withdrawn: "15.00 %" in the periodic study, "15 %"
+// 450 of taxes on 3 000 withdrawn: "15,00 %" in the periodic study, "15 %"
 // in the single premium's current-money chapter.
 TEST_F(OlderPartialWithdrawals, TaxationRateAndStripes) {
   Lance(false, "N,N,O,N", kRetraitsPP);
-  EXPECT_TRUE(Montre("- Le taux réel d'imposition des retraits est de 15.00 %.")) << Pages();
+  EXPECT_TRUE(Montre("- Le taux réel d'imposition des retraits est de 15,00 %.")) << Pages();
   EXPECT_EQ(Bandes(), (std::vector<std::string>{"L1", "L2", "L1"}));
   std::string pu = kRetraitsPP;
   for (size_t i = pu.find("PPRP"); i != std::string::npos; i = pu.find("PPRP", i))

@@ -182,7 +182,7 @@ TEST_F(OlderRetirementPlans, MadelinLawTextSpansTwoPages) {
 TEST_F(OlderRetirementPlans, MadelinTaxTablePrintsTheContributionAsAnAmount) {
   Chapitre<Timp_SimMad>(5, {"IWTABMADELI1|1||1500,0.30,4000,3550,450,1050"});
   EXPECT_EQ(Donnees(), (std::vector<std::vector<std::string>>{
-                           {"1 500", "30.00", "4 000", "3 550", "450", "1 050"}}));
+                           {"1 500", "30,00", "4 000", "3 550", "450", "1 050"}}));
   ASSERT_EQ(trace.scripts.size(), 1u);
   EXPECT_NE(std::find(trace.scripts[0].begin(), trace.scripts[0].end(), "#ETIQUETTES=1 500"),
             trace.scripts[0].end());
@@ -213,8 +213,8 @@ TEST_F(OlderRetirementPlans, MadelinRevaluationSentenceAndReversibility) {
     const char* valeur;
   } cas[] = {
       {"0.025", "2",
-       "Les rentes calculées à partir du taux technique à 1.00 % seront revalorisées de la "
-       "différence entre 2.50 % et 1 %, soit 1.50 %.",
+       "Les rentes calculées à partir du taux technique à 1,00 % seront revalorisées de la "
+       "différence entre 2,50 % et 1 %, soit 1,50 %.",
        "Rente réversible à 60 %"},
       {"0.01", "4", "", "Rente "},
   };
@@ -249,8 +249,8 @@ TEST_F(OlderRetirementPlans, MadelinCapitalReinvestmentSentence) {
     EXPECT_TRUE(Dit(c.phrase)) << trace.paragraphes.at(0);
     EXPECT_TRUE(Dit("Les économies d'impôt générées par les cotisations sont réinvesties en fin "
                     "d'année sur un contrat d'assurance-vie en unités de compte, avec au terme "
-                    "une sortie en capital. Les frais de cotisation sont de 2.00 % et le "
-                    "rendement annuel net moyen est de 3.50 %."));
+                    "une sortie en capital. Les frais de cotisation sont de 2,00 % et le "
+                    "rendement annuel net moyen est de 3,50 %."));
   }
 }
 
@@ -282,7 +282,7 @@ TEST_F(OlderRetirementPlans, MadelinAnnuitiesStartAtTheRetirementAge) {
   EXPECT_EQ(d[21], (std::vector<std::string>{"2045", "61", "450", "", "20", "2", "22", "33"}));
   EXPECT_TRUE(Dit("Les économies d'impôt générées par les cotisations sont réinvesties en fin "
                   "d'année sur un contrat d'assurance-vie en euros. Au terme, celui-ci sera "
-                  "transformé en rente viagère. Les frais de cotisation sont de 4.50 %"));
+                  "transformé en rente viagère. Les frais de cotisation sont de 4,50 %"));
 
   // Two rows at the retirement age: both keep their savings and take the
   // first two annuities.
@@ -343,7 +343,7 @@ TEST_F(OlderRetirementPlans, PerpPepChapterOnlyWithItsRows) {
   EXPECT_TRUE(Dit("Les économies d'impôt générées par les cotisations sont réinvesties en fin "
                   "d'année sur un contrat d'assurance-vie en euros, dans le cadre d'un PEP. Au "
                   "terme, celui-ci sera transformé en rente viagère. Les frais de cotisation sont "
-                  "de 0.00 % et le rendement annuel net moyen est de 2.80 %."))
+                  "de 0,00 % et le rendement annuel net moyen est de 2,80 %."))
       << trace.paragraphes.at(1);
 
   // With the person's study, the fee row counts.
@@ -355,7 +355,7 @@ TEST_F(OlderRetirementPlans, PerpPepChapterOnlyWithItsRows) {
   EXPECT_TRUE(Dit("Les économies d'impôt générées par les cotisations sont réinvesties en fin "
                   "d'année sur un contrat d'assurance-vie en euros, dans le cadre d'un PEP. Au "
                   "terme, celui-ci sera transformé en rente viagère. Les frais de cotisation sont "
-                  "de 2.00 %"));
+                  "de 2,00 %"));
 
   // No PEP rows: no page at all.
   Chapitre<Timp_SimPERP>(9, {"IWREINPEPEP1|1||2024,62,0,0,300,30,330"});
@@ -369,11 +369,11 @@ TEST_F(OlderRetirementPlans, PerpTechnicalRatesRunFromTheHighestDown) {
     const char* phrase;  // empty: none
   } cas[] = {
       {"2",
-       "Les rentes calculées à partir du taux technique à 3.50 % seront revalorisées de la "
-       "différence entre 2.00 % et 3.50 %, soit -1.50 %."},
+       "Les rentes calculées à partir du taux technique à 3,50 % seront revalorisées de la "
+       "différence entre 2,00 % et 3,50 %, soit -1,50 %."},
       {"7",
-       "Les rentes calculées à partir du taux technique à 1.00 % seront revalorisées de la "
-       "différence entre 2.00 % et 1 %, soit 1.00 %."},
+       "Les rentes calculées à partir du taux technique à 1,00 % seront revalorisées de la "
+       "différence entre 2,00 % et 1 %, soit 1,00 %."},
       {"1", ""},
       {"9", ""},
   };
@@ -391,7 +391,7 @@ TEST_F(OlderRetirementPlans, PerpTechnicalRatesRunFromTheHighestDown) {
 
 TEST_F(OlderRetirementPlans, PerpYieldLineAndTaxTable) {
   Chapitre<Timp_SimPERP>(5, {"IWPARAMPERP1|1||5000,0.04,0.02,0.02,20,0,0,0,0.015,0,1200,0.0166"});
-  EXPECT_EQ(ValeurParametre("Hypothèse rendement annuel moyen"), "2.00 %");
+  EXPECT_EQ(ValeurParametre("Hypothèse rendement annuel moyen"), "2,00 %");
   EXPECT_EQ(signets.back(), "Evolution du PERP;IMPPERP;5");
 
   // Bracket and contribution as amounts; the chart's labels cut at 42.

@@ -95,7 +95,7 @@ TEST_F(OlderWholeLife, TheRowsChooseThePeriodicChapter) {
        "Aussi longtemps que le montant"},
       // Row 10 "O" and no inflation: the rate column, 4 decimals, no " %".
       {"0", "O", "Vie entière - versements périodiques;IMPPPVE;2", 160,
-       {"60", "1 100", "1 050", "1 020", "50 000", "48 980", "0.5432", "245"},
+       {"60", "1 100", "1 050", "1 020", "50 000", "48 980", "0,5432", "245"},
        "(**) Ce taux, exprimé en pourcentage, est donné à titre indicatif."},
       {"0", "N", "Vie entière - versements périodiques;IMPPPVE;2", 145,
        {"60", "1 100", "1 050", "1 020", "50 000", "48 980"}, "Aussi longtemps que le montant"},

@@ -421,8 +421,8 @@ TEST_F(OlderRealEstateReports, YieldWithoutANetRatePrintsTheGrossRateOnly) {
     const char* note;
   };
   const Cas cas[] = {
-      {"3.5,0", "3.50 %", "3.50 %"},
-      {"3.5,2.9", "3.50 %, soit 2.90 % net de prélèvements sociaux", "2.90 %"},
+      {"3.5,0", "3,50 %", "3,50 %"},
+      {"3.5,2.9", "3,50 %, soit 2,90 % net de prélèvements sociaux", "2,90 %"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.rendement);
@@ -637,10 +637,10 @@ TEST_F(OlderRealEstateReports, SchedulePeriodsAndYearEnds) {
   EXPECT_EQ(cadre[3], (std::vector<std::string>{"Date de souscription", ":", "2024"}));
   const std::string w = "20,20,25,25,20,20,20/c,d,d,d,d,d,d";
   EXPECT_EQ(Cellules("L1/" + w), (std::vector<std::vector<std::string>>{
-                                     {"11-2024", "406", "445", "12.50", "851", "406", "149 555"}}));
+                                     {"11-2024", "406", "445", "12,50", "851", "406", "149 555"}}));
   EXPECT_EQ(Cellules("L2/" + w),
             (std::vector<std::vector<std::string>>{
-                {"12-2024", "405", "446", "12.50", "851", "--> 811", "149 109"}}));
+                {"12-2024", "405", "446", "12,50", "851", "--> 811", "149 109"}}));
   EXPECT_EQ(
       Cellules("FMG/" + w),
       (std::vector<std::vector<std::string>>{{"TOTAL", "811", "891", "25", "1 702", "", ""}}));

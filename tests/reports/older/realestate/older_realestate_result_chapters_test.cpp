@@ -96,9 +96,9 @@ std::string FluxLocatifs(int n) {
 TEST_F(OlderResultChapters, TaxFlowsYearsStripesAndTotals) {
   Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", FluxLocatifs(1), "IMPVELMOR,1,N,N,O");
   // A cell rounding to 0 is empty; the balances to carry have no total.
-  EXPECT_EQ(Corps(), (Lignes{{"L1", "2025", "1 000", "- 200", "150", "50", "9 000", "", "- 300",
+  EXPECT_EQ(Corps(), (Lignes{{"L1", "2025", "1 000", "-200", "150", "50", "9 000", "", "-300",
                               "700"}}));
-  EXPECT_EQ(Totaux(), (Lignes{{"", "1 000", "- 200", "150", "", "9 000", "", "- 300", ""}}));
+  EXPECT_EQ(Totaux(), (Lignes{{"", "1 000", "-200", "150", "", "9 000", "", "-300", ""}}));
 
   Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", FluxLocatifs(5), "IMPVELMOR,1,N,N,O");
   const Lignes corps = Corps();
@@ -174,22 +174,22 @@ TEST_F(OlderResultChapters, TaxationFormatsByClass) {
        [](OlderResultChapters& t, const std::string& l) {
          t.Etude<Timp_SimAcquisImmoNv>("IMPVELMOR", l, "IMPVELMOR,1,N,N,N,O");
        },
-       "2.50", "0.0", "0.3"},
+       "2,50", "0,0", "0,3"},
       {RangeeJob("IWVELMIRPARA", 6, "20250101") + RangeeJob("IWVELMIRIMPO", 1, impo),
        [](OlderResultChapters& t, const std::string& l) {
          t.Etude<Timp_SimAcquisImmo>("IMPVELMIR", l, "IMPVELMIR,1,N,N,N,O");
        },
-       "2.5", "0.00", "0.30"},
+       "2,5", "0,00", "0,30"},
       {RangeeJob("IWSIMLMPPARA", 6, "20250101") + RangeeJob("IWSIMLMPIMPO", 1, impo),
        [](OlderResultChapters& t, const std::string& l) {
          t.Etude<Timp_SimLmp>("IMPSIMLMP", l, "IMPSIMLMP,1,N,N,N,O");
        },
-       "2.5", "", "0.30"},
+       "2,5", "", "0,30"},
       {RangeeJob("IWSIMNLMPPAR", 6, "20250101") + RangeeJob("IWSIMNLMPIMP", 1, impo),
        [](OlderResultChapters& t, const std::string& l) {
          t.Etude<Timp_SimnLmp>("IMPSIMNLMP", l, "IMPSIMNLMP,1,N,N,N,O");
        },
-       "2.50", "", "0.30"},
+       "2,50", "", "0,30"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.lignes);
@@ -238,7 +238,7 @@ TEST_F(OlderResultChapters, SavingsEffortSignedTotalsAndMonthlySentence) {
                        Cas{RangeeJob("IWSIMNLMPEFM", 1, " "), false}, Cas{"", false}}) {
     SCOPED_TRACE(c.mensuel);
     Etude<Timp_SimnLmp>("IMPSIMNLMP", effort + c.mensuel, "IMPSIMNLMP,1,N,N,N,N,N,N,O");
-    EXPECT_EQ(Corps(), (Lignes{{"L1", "2021", "9 000", "1 200", "8 000", "- 500", "700"},
+    EXPECT_EQ(Corps(), (Lignes{{"L1", "2021", "9 000", "1 200", "8 000", "-500", "700"},
                                {"L2", "2022", "9 000", "1 200", "8 000", "2 500", "-2 300"}}));
     // The second year's gain lowers the whole effort.
     EXPECT_EQ(Totaux(), (Lignes{{"", "18 000", "2 400", "16 000", "2 000", "-1 600"}}));
@@ -405,9 +405,9 @@ TEST_F(OlderResultChapters, StudyResultSentences) {
   };
   const Cas cas[] = {
       {"IWSIMLMP", "5000,200000,2,6.25",
-       {"De plus, en tenant compte d'une revalorisation annuelle de 2.00 % , le bien possédé est évalué"},
+       {"De plus, en tenant compte d'une revalorisation annuelle de 2,00 % , le bien possédé est évalué"},
        {}},
-      {"IWSIMLMP", "5000,200000,1.5,6.25", {"revalorisation annuelle de 1.50 % , le bien"}, {}},
+      {"IWSIMLMP", "5000,200000,1.5,6.25", {"revalorisation annuelle de 1,50 % , le bien"}, {}},
       {"IWSIMLMP", "-5000,200000,0,0",
        {"Cependant, au terme de l'étude vous possédez un bien évalué à "},
        {"Le taux de rendement interne"}},
@@ -537,8 +537,8 @@ TEST_F(OlderComparison, YearlyAccountTotalsAndOpeningByClass) {
     EXPECT_EQ(signets.back(), std::string("Comparatif avec l'assurance-vie;") + c.signet);
     // A payment or withdrawal rounding to 0 leaves its cells blank, fees
     // and net withdrawal with it; the totals add the amounts as written.
-    EXPECT_EQ(Corps(), (Lignes{{"L1", "2031", "45", "35 000", "2.00", "3.00", "2.50", " ", " ", "34 300"},
-                               {"L2", "2032", "46", " ", " ", "3.00", "2.50", "5 000", "4 800", "30 000"}}));
+    EXPECT_EQ(Corps(), (Lignes{{"L1", "2031", "45", "35 000", "2,00", "3,00", "2,50", " ", " ", "34 300"},
+                               {"L2", "2032", "46", " ", " ", "3,00", "2,50", "5 000", "4 800", "30 000"}}));
     EXPECT_EQ(Totaux(), (Lignes{{" ", " ", "35 000", " ", " ", " ", "5 001", "4 800", " "}}));
     EXPECT_EQ(Elements("MONTANT"), (std::vector<std::string>{c.note}));
     // No Talmo rows outside that edition; the band rows with a blank text.
@@ -546,8 +546,8 @@ TEST_F(OlderComparison, YearlyAccountTotalsAndOpeningByClass) {
     EXPECT_EQ(Rangees("EFHC"), 0u);
     EXPECT_EQ(Cellules("TBG"), (Lignes{{" "}}));
     EXPECT_TRUE(ContientTexteJoint("Durée de la simulation : 13 ans"));
-    EXPECT_TRUE(ContientTexteJoint("Le taux de rentabilité interne est de 3.215 %."));
-    EXPECT_TRUE(ContientTexteJoint("Le taux de rentabilité interne serait alors de 2.900 %."));
+    EXPECT_TRUE(ContientTexteJoint("Le taux de rentabilité interne est de 3,215 %."));
+    EXPECT_TRUE(ContientTexteJoint("Le taux de rentabilité interne serait alors de 2,900 %."));
   }
 }
 
@@ -588,7 +588,7 @@ TEST_F(OlderComparison, SentencesOfTheRentalAndOldestStudies) {
       {2, "N,N,O", "152340.4,3.215,2.9,1",
        {"Simulation établie pour un contrat libellé en €.",
         "Avec option abattement 4 600/9 200 € sur plus value.", "Désignation de l'étude : Etude Dupont",
-        retraitAncien, "Le taux de rentabilité interne est de 3.215 %."},
+        retraitAncien, "Le taux de rentabilité interne est de 3,215 %."},
        {"Etude Dupont.", "Valeurs exprimées", "libellée"}},
       {2, "N,N,O", "152340.4,3.215,2.9,2", {retraitAncien}, {"taux de rentabilité"}},
       // An amount that rounds to 0 goes with its currency word.

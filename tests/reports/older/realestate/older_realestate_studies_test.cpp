@@ -354,7 +354,7 @@ TEST_F(OlderRealEstateStudies, OldestStudyDatesValuesAndTaxationWithoutPageBreak
   EXPECT_EQ(Parametre("Valeur d'acquisition"),
             (std::vector<std::string>{" 120 000 euros", "  30 000 euros"}));
   EXPECT_EQ(canevas.Pages().size(), 1u);
-  EXPECT_EQ(Cellules("L1/15,15,18,18,18,18,18,18,18,18/c,d,d,d,d,d,d,d,d,d")[0][1], "2.5");
+  EXPECT_EQ(Cellules("L1/15,15,18,18,18,18,18,18,18,18/c,d,d,d,d,d,d,d,d,d")[0][1], "2,5");
 }
 
 TEST_F(OlderRealEstateStudies, FurnishedYearsAndThreeLoanSentences) {

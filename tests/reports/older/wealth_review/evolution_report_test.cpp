@@ -137,8 +137,8 @@ TEST_F(OlderEvolutionReport, TheDateDecidesTheSenseAndTheSimulatedChartsTitle) {
     EXPECT_EQ(rapport.LibelleSituationSimulee, c.libelle);
     EXPECT_EQ(rapport.CiviliteClient, "Monsieur");
     EXPECT_EQ(Prefixe("STYLE1")[1],
-              (std::vector<std::string>{"Valeurs mobilières", "50 000", " 33.3 %", "20 000",
-                                        " 16.7 %", c.ecart}));
+              (std::vector<std::string>{"Valeurs mobilières", "50 000", " 33,3 %", "20 000",
+                                        " 16,7 %", c.ecart}));
     EXPECT_TRUE(ATexte(c.titre));
   }
 }
@@ -212,7 +212,7 @@ TEST_F(OlderEvolutionReport, HeirsMatchByNameAndTheSummarySumsItsRows) {
     // Both current rows add up, in the line and in the total alike.
     const CellulesEvolAnc recap = Prefixe("STYLE1/88");
     ASSERT_EQ(recap.size(), 4u);
-    EXPECT_EQ(recap[0], (std::vector<std::string>{"I.R. exceptionnel", "150", "", "- 150"}));
+    EXPECT_EQ(recap[0], (std::vector<std::string>{"I.R. exceptionnel", "150", "", "-150"}));
     EXPECT_EQ(Prefixe("FMG/88"), (CellulesEvolAnc{{"", "20 150", "5 000", "-15 150"}}));
   }
 }

@@ -237,7 +237,7 @@ TEST_F(OlderWealthReview, YieldCellsPrintAsTheProducerWroteThem) {
   const std::vector<Rangee> lignes = Rangees("L1");
   ASSERT_EQ(lignes.size(), 2u);
   EXPECT_EQ(lignes[0].cellules, (Cellules{"Studio", "120 000", "", "0", "5 400", "", "Indivision"}));
-  EXPECT_EQ(lignes[1].cellules[5], "2.40 %");
+  EXPECT_EQ(lignes[1].cellules[5], "2,40 %");
   EXPECT_EQ(lignes[0].descripteur, "L1/42,20,20,20,20,20,30/g,d,d,d,d,d,g");
   EXPECT_EQ(Rangees("TMG")[0].cellules[6], "Propri.");
   EXPECT_EQ(signets, (Cellules{"IMP_Rendement", "Rendement des biens ;IMPREND;2"}));
