@@ -119,7 +119,7 @@ TEST_F(EvolutionDemo, TheStandardReportComparesTheDossierWithItsRestructuring) {
 
   const char* const ordre[] = {"EVOLUTION DU PATRIMOINE", "Comparatif patrimonial",
                                "Comparatif budg\xC3\xA9taire", "Comparatif successoral",
-                               "Evolution des biens", "Evolution du budget disponible",
+                               "\xC3\x89volution des biens", "\xC3\x89volution du budget disponible",
                                "Succession de Pierre MARTIN", "Succession de Sophie MARTIN"};
   testing::ExpectInOrder(texte, ordre);
 
@@ -127,11 +127,11 @@ TEST_F(EvolutionDemo, TheStandardReportComparesTheDossierWithItsRestructuring) {
   // price into a new contract on Pierre's head: the assets keep their total,
   // 1 520 000 + 520 000 + 40 000 + 85 000 + 12 000 + 35 000 + 150 000
   // = 2 362 000, the securities fall by 85 000 and the life insurance rises
-  // from 150 000 (6.35 %, printed 6.4 % of the assets) to 235 000 (9.95 %,
-  // printed 9.9 %). Nothing changes in the liabilities: the loans 180 000
+  // from 150 000 (6.35 %, printed 6,4 % of the assets) to 235 000 (9.95 %,
+  // printed 9,9 %). Nothing changes in the liabilities: the loans 180 000
   // and Sophie's car debt 9 600.
   for (const char* attendu : {"Total actif\n2 362 000\n100 %\n2 362 000\n100 %\n-85 000\n85 000\n",
-                              "150 000\n6.4 %\n235 000\n9.9 %\n",
+                              "150 000\n6,4 %\n235 000\n9,9 %\n",
                               "Total passif\n189 600\n100 %\n189 600\n100 %\n"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
   // The incomes 62 000 + 48 000 + 14 400 + 2 400 = 126 800 lose the

@@ -194,22 +194,23 @@ TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
 // depreciation taxed whole and the 120 000 above its price with 50 % off
 // (10 % a year beyond the fifth, CGI art. 151 septies B), 60 000: 140 000.
 // Sales of 400 000 leave no art. 151 septies relief, no art. 238 quindecies
-// option: 370 000 taxed at 12.8 % (47 360) and 17.2 % of levies (63 640),
-// 111 000, a debt of the estate.
+// option: 370 000 taxed at 12.8 % (47 360) and, a 2025 income, 18.6 % of
+// levies (CSG 10.6 % from the 2025 incomes: 68 820): 116 180, a debt of
+// the estate.
 // His estate: the business 250 000 and the workshop 320 000, his own, half
 // the house at 80 % 160 000, half the accounts 15 000, less half the 2023
-// income tax 15 672 / 2 = 7 836, the 111 000 and 1 500: 624 664. Céline's
-// quarter 156 166 (exempt); Maxime 468 498, taxed on 368 498: 1 380.75 +
-// 352 566 x 20 % = 71 893.95, owed 71 894.
+// income tax 15 672 / 2 = 7 836, the 116 180 and 1 500: 619 484. Céline's
+// quarter 154 871 (exempt); Maxime 464 613, taxed on 364 613: 1 380.75 +
+// 348 681 x 20 % = 71 116.95, owed 71 117.
 // IFI: the house at 70 %, 280 000; the workshop serves his main profession,
 // exempt (CGI 975): shown with its exemption, below 800 000.
 TEST(HouseholdReviewsRun, MoreauPrintsTheirWholeReviewWithTheBusinessTaxedAtDeath) {
   ImprimeLaRevue({"review-moreau.txt", "moreau", 81, 64,
                   {"La plus-value s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 370 000 \xE2\x82\xAC",
                    "La plus-value sur l'immobilier d'exploitation : 140 000 \xE2\x82\xAC.",
-                   "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 111 000 \xE2\x82\xAC.",
-                   "Actif net successoral 624 664", "Part de succession : 468 498 \xE2\x82\xAC",
-                   "Droits \xC3\xA0 payer (*) : 71 894 \xE2\x82\xAC",
+                   "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 116 180 \xE2\x82\xAC.",
+                   "Actif net successoral 619 484", "Part de succession : 464 613 \xE2\x82\xAC",
+                   "Droits \xC3\xA0 payer (*) : 71 117 \xE2\x82\xAC",
                    "soumise \xC3\xA0 l'I.F.I. est de : 280 000 euros"}});
 }
 

@@ -215,7 +215,7 @@ TEST_F(ProfessionalFurnishedReport, TheTaxationShowsPartsAndRatesAsRates) {
   EXPECT_EQ(total[0][3], "");
   // -1 200 and the demo's 2018 to 2036: tax and self-employed contributions,
   // 122 382 as its rows print them.
-  EXPECT_EQ(total[0][12], "- 123 582");
+  EXPECT_EQ(total[0][12], "-123 582");
   ASSERT_FALSE(trace.rangees.empty());
   EXPECT_EQ(trace.rangees[trace.rangees.size() - 1].descripteur, "FBG");
   EXPECT_TRUE(PagesContiennent("Remarques : "));
