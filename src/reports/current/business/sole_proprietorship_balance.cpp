@@ -8,6 +8,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/print_jobs/rows/sole_proprietorship_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "reports/current/business/sole_proprietorship_report.h"
 
 namespace velmora {
@@ -51,7 +52,7 @@ void CorpsCessionEI::ImprimeCoutDonation() {
   s.NouveauTableau();
   s.FixePlacement(3);
   const bool report41 = SupprimeEspaces(TexteEI(kLigneArticle41EI, "N")) == "O";
-  const auto montant = [&](const char* code) { return TexteEI(code) + " €"; };
+  const auto montant = [&](const char* code) { return VirguleDecimale(TexteEI(code)) + " €"; };
   // The older layout bands the rows by their place in either form of the
   // table, not by a counter.
   const auto ligne = [&](int rang) {
@@ -166,8 +167,7 @@ void CorpsCessionEI::ImprimeReinvestissement() {
     if (n == derniere) continue;
     derniere = n;
     const std::vector<LigneAffaires> bloc = Lignes().Numerotees(kLigneAffectationEI, n);
-    CellulesAffaires somme{};
-    DecoupeListeVirgule(RogneEI(bloc.front().texte), somme, 6);
+    const CellulesAffaires somme = CellulesEI(bloc.front().texte, 6);
     const bool couple = somme[5] == "Couple";
     // Also when the block's heading and lines would not fit under it: its
     // heading must not stand alone at the page's foot.
@@ -206,8 +206,7 @@ void CorpsCessionEI::ImprimeReinvestissement() {
       return d + w5;
     };
     for (size_t k = 1; k < bloc.size(); ++k) {
-      CellulesAffaires c{};
-      DecoupeListeVirgule(RogneEI(bloc[k].texte), c, 10);
+      const CellulesAffaires c = CellulesEI(bloc[k].texte, 10);
       AjouteRangee(s, lignes(k), {c[0], "", net(c[3]), net(c[1]), net(c[4]), net(c[2])});
     }
     for (const char* f : {"EFH/", "EFHC/", "FHG/"})

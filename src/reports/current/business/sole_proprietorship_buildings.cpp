@@ -4,6 +4,7 @@
 #include "document/style/editions.h"
 #include "foundation/print_jobs/rows/sole_proprietorship_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/current/business/sole_proprietorship_report.h"
 
@@ -141,7 +142,7 @@ void CorpsCessionEI::ImprimeDetailCalcul() {
   s.ComposeStyle(v_.police, "");
   for (int i = 0; i < 4; ++i) NouvelleLigne();
   for (const LigneAffaires& l : Lignes().Groupe(kLigneDetailCalculEI)) {
-    const std::string& texte = l.cellules[0];
+    const std::string texte = VirguleDecimale(l.cellules[0]);
     const bool titre = texte.find('#') != std::string::npos;
     if (titre) s.AppliqueStyle("TITRE GRAPHE");
     if (!texte.empty()) s.EcritTexte(titre ? texte.substr(1) : texte, 0, "", 0);

@@ -9,6 +9,7 @@
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/sole_proprietorship_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/current/products/product_report_frame.h"
 
@@ -26,6 +27,13 @@ std::string NomClientEI() {
 
 std::string RogneEI(const std::string& texte) {
   return SupprimeBlancs(SupprimeBlancs(texte, 0), 2);
+}
+
+CellulesAffaires CellulesEI(const std::string& texte, int maximum) {
+  CellulesAffaires c{};
+  DecoupeListeVirgule(RogneEI(texte), c, maximum);
+  for (std::string& cellule : c) cellule = VirguleDecimale(cellule);
+  return c;
 }
 
 std::string MontantEI(const std::string& texte, bool devise) {
@@ -58,11 +66,7 @@ void Timp_SimCessEI_V2::InsereGeneralitesVente(Drapeaux& drapeaux) {
 
 std::vector<CellulesAffaires> CorpsCessionEI::GroupeEI(const std::string& code) const {
   std::vector<CellulesAffaires> r;
-  for (const LigneAffaires& l : Lignes().Groupe(code)) {
-    CellulesAffaires c{};
-    DecoupeListeVirgule(RogneEI(l.texte), c, kCellulesAffaires);
-    r.push_back(std::move(c));
-  }
+  for (const LigneAffaires& l : Lignes().Groupe(code)) r.push_back(CellulesEI(l.texte));
   return r;
 }
 

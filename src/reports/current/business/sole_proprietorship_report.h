@@ -130,6 +130,9 @@ std::string AttributLigneSolde(const std::string& cellule);
 
 // A row's text with its leading and trailing blanks removed (inner runs kept).
 std::string RogneEI(const std::string& texte);
+// A row cut at "," into at most `maximum` cells, as printed: the producer's
+// decimal points become commas (it cannot write a comma inside a cell).
+CellulesAffaires CellulesEI(const std::string& texte, int maximum = kCellulesAffaires);
 // The plain line style of the study's tables.
 inline constexpr char kLigneEI[] = "(L)(B0)(R9)()(RTF_NOIR)/";
 // The older layout's thin row around spacers and sub-headings.

@@ -5,6 +5,7 @@
 #include "document/base/rtf_writer.h"
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "reports/current/business/takeover_report_common.h"
 
 namespace velmora {
@@ -88,7 +89,8 @@ void CorpsRepriseEI::ImprimeInformationsGenerales() {
   s.FixePlacement(1);
   const LigneAffaires g = Lignes().Ligne(kLigneRepr, 1);
   if (g.trouvee) {
-    // Cut as stored: the amounts keep the blanks the producer aligned them with.
+    // Cut as stored: the amounts keep the blanks the producer aligned them with;
+    // its rates, written with a point, print with a comma.
     const CellulesAffaires& c = g.cellules;
     const int annee = ConvertitEnEntier(c[0].size() > 6 ? c[0].substr(6, 4) : std::string());
     std::string w = "/55,70/g,g";
@@ -99,7 +101,7 @@ void CorpsRepriseEI::ImprimeInformationsGenerales() {
     AjouteRangee(s, "TBAN6", {""});
     AjouteRangee(s, "LB" + w, {"Rémunération de " + FormateEntier(annee - 2, 1), " : " + c[1]});
     AjouteRangee(s, "LB" + w, {"Rémunération de " + FormateEntier(annee - 1, 1), " : " + c[2]});
-    AjouteRangee(s, "LB" + w, {"TMI", " : " + c[3]});
+    AjouteRangee(s, "LB" + w, {"TMI", " : " + VirguleDecimale(c[3])});
     AjouteRangee(s, "LB" + w, {" "});
     AjouteRangee(s, "LB" + w, {" "});
     AjouteRangee(s, "LB/125/g", {"La personne " + c[13] + " membre du centre de gestion agréé"});
@@ -116,7 +118,7 @@ void CorpsRepriseEI::ImprimeInformationsGenerales() {
     AjouteRangee(s, "(L)(G100)(T9),(L)(G100)(T9),(L)(G100)(TG9)(1H),(L)(G100)(T9)" + w,
                  {"Total", " : ", c[14]});
     const LigneAffaires abattement = Lignes().Ligne(kLigneRepr, 4);
-    if (abattement.trouvee) AjouteRangee(s, "LB/125/g", {abattement.cellules[0]});
+    if (abattement.trouvee) AjouteRangee(s, "LB/125/g", {VirguleDecimale(abattement.cellules[0])});
     AjouteRangee(s, "LB" + w, {" "});
     AjouteRangee(s, "LB" + w, {"Financement personnel", " : ", c[6]});
     AjouteRangee(s, "LB" + w, {"Capital emprunté", " : ", c[7]});
@@ -137,7 +139,7 @@ void CorpsRepriseEI::ImprimeInformationsGenerales() {
         {"Nombre d'échéances", 9}, {"Taux de l'emprunt", 10},
         {"Taux de l'assurance décès", 11}, {"Date de souscription", 0}};
     for (const auto& [libelle, cellule] : emprunt)
-      AjouteRangee(s, "(L)(G100)(T9)" + w, {libelle, " : ", c[static_cast<size_t>(cellule)]});
+      AjouteRangee(s, "(L)(G100)(T9)" + w, {libelle, " : ", VirguleDecimale(c[static_cast<size_t>(cellule)])});
     AjouteRangee(s, "FB" + w, {});
     NouvelleLigne();
   }

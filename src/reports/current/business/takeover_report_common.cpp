@@ -3,6 +3,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 
 namespace velmora {
 
@@ -15,6 +16,9 @@ std::string SansControlesReprise(std::string texte) {
 CellulesReprise::CellulesReprise(const std::string& texte, int maximum, int premier)
     : cellules_(static_cast<size_t>(maximum)), premier_(premier) {
   DecoupeListeVirgule(SupprimeBlancs(SansControlesReprise(texte), 3), cellules_, maximum);
+  // The producer writes its decimals with a point (a comma would cut the
+  // row); every cell is printed, or read back by routines taking either.
+  for (std::string& c : cellules_) c = VirguleDecimale(c);
 }
 
 const std::string& CellulesReprise::operator[](int n) const {

@@ -4,6 +4,7 @@
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/legal_form_rows.h"
 #include "reports/current/legal_form/variant_lookup.h"
@@ -48,10 +49,10 @@ void Ressources(LayoutReport& r, Tsimpression& s, const AspectConstitution& a,
   AjouteRangee(s, lignes, {"", "", "", "", "Nombre d'échéances", " : ", l.Cellule(4)});
   AjouteRangee(s, std::string(a.interets) + "/61,30,39,7,20/g,c,g,c,d",
                {"Les intérêts de l'emprunt " + l.Cellule(9) + " pris en", "",
-                "Taux de l'emprunt", " : ", l.Cellule(5)});
+                "Taux de l'emprunt", " : ", VirguleDecimale(l.Cellule(5))});
   AjouteRangee(s, lignes,
                {std::string("charge par la ") + v.societe + ".", "", "", "",
-                "Taux de l'assurance décès", " : ", l.Cellule(6)});
+                "Taux de l'assurance décès", " : ", VirguleDecimale(l.Cellule(6))});
   AjouteRangee(s, lignes, {"", "", "", "", "Date de souscription", " : ", l.Cellule(7)});
   AjouteRangee(s, "LB/58/g", {""});
   AjouteRangee(s, "FB" + w, {});

@@ -79,10 +79,10 @@ void Parametres(LayoutReport& r, Tsimpression& s, const VarianteDemembrement& v,
   s.FixePlacement(1);
   AjouteRangee(s, "TBAN6", {""});
   AjouteRangee(s, "LB" + d2, {"Valeur actuelle du bien", " : ", FormateMontantTexteEuros(c[5])});
-  AjouteRangee(s, "LB" + d2, {"Espérance de rendement annuel moyen", " : ", c[6]});
+  AjouteRangee(s, "LB" + d2, {"Espérance de rendement annuel moyen", " : ", VirguleDecimale(c[6])});
   AjouteRangee(s, "LB" + d2, {"Loyer", " : ", c[7]});
-  if (TauxImprime(c[8])) AjouteRangee(s, "LB" + d2, {"Revalorisation", " : ", c[8]});
-  if (TauxImprime(c[9])) AjouteRangee(s, "LB" + d2, {"Inflation", " : ", c[9]});
+  if (TauxImprime(c[8])) AjouteRangee(s, "LB" + d2, {"Revalorisation", " : ", VirguleDecimale(c[8])});
+  if (TauxImprime(c[9])) AjouteRangee(s, "LB" + d2, {"Inflation", " : ", VirguleDecimale(c[9])});
   AjouteRangee(s, "FB" + d2, {});
 }
 

@@ -29,6 +29,11 @@ struct ReglagesContrat {
 
 std::string TauxContrat(float taux) { return VirguleDecimale(ReelEnChaine(taux, 1, 2)) + " %"; }
 
+// A year's cells as printed: amounts grouped by thousands (one producer
+// writes them grouped, the other not), rates with a decimal comma.
+std::string MontantContrat(const std::string& cellule) { return SepareMilliers(SupprimeEspaces(cellule)); }
+std::string TauxCelluleContrat(const std::string& cellule) { return VirguleDecimale(cellule); }
+
 ReglagesContrat ReglagesDuTravail(const std::string& cle) {
   ReglagesContrat g;
   const RSimSelDetail* d = DetailEtudeVenteDuTravail(cle);
@@ -91,13 +96,16 @@ void TableauContrat(LayoutReport& r, Tsimpression& s, const VarianteContrat& v) 
   int rang = 0;
   for (const LigneTransformation& l : annees)
     AjouteRangee(s, ++rang % 2 == 1 ? impaire : paire,
-                 {l.Cellule(1), l.Cellule(2), l.Cellule(3), l.Cellule(4), l.Cellule(5),
-                  l.Cellule(6), "", l.Cellule(7), l.Cellule(8), l.Cellule(9)});
+                 {l.Cellule(1), l.Cellule(2), MontantContrat(l.Cellule(3)),
+                  TauxCelluleContrat(l.Cellule(4)), TauxCelluleContrat(l.Cellule(5)),
+                  TauxCelluleContrat(l.Cellule(6)), "", MontantContrat(l.Cellule(7)),
+                  MontantContrat(l.Cellule(8)), MontantContrat(l.Cellule(9))});
   BandesFin(s, w, bandes);
   // Read by its own code: without it the totals stay empty.
   const LigneTransformation t = PremiereLigneTransformation(cle, kLigneSel7F);
   AjouteRangee(s, "FMG" + w,
-               {" ", "", t.Cellule(1), "", "", "", "", t.Cellule(2), t.Cellule(3)});
+               {" ", "", MontantContrat(t.Cellule(1)), "", "", "", "", MontantContrat(t.Cellule(2)),
+                MontantContrat(t.Cellule(3))});
   AjouteRangee(s, "FBG" + w, {});
 }
 

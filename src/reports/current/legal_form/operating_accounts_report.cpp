@@ -5,6 +5,7 @@
 
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/settings/edition.h"
+#include "foundation/text/decimal_comma.h"
 #include "reports/common/legal_form_rows.h"
 #include "reports/current/legal_form/variant_lookup.h"
 
@@ -65,7 +66,7 @@ void Dividendes(Tsimpression& s, const std::string& taux) {
   s.NouveauTableau();
   s.FixePlacement(1);
   AjouteRangee(s, "TBAN6", {" "});
-  AjouteRangee(s, lb, {"Rémunération des dividendes non distribués", ":", taux});
+  AjouteRangee(s, lb, {"Rémunération des dividendes non distribués", ":", VirguleDecimale(taux)});
   AjouteRangee(s, lb, {""});
   AjouteRangee(s, "FB/112", {});
 }

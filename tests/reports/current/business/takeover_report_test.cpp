@@ -117,7 +117,7 @@ TEST_F(TakeoverReport, TenBuyersOfElevenAndAMissingSheetKeepsItsTitle) {
   EXPECT_EQ(lignesAcquereurs.back(), "NOM10");
   EXPECT_EQ(trace.RangeesDeStyle("L2").front().descripteur, "L2/20,20,20/c,c,c");
   EXPECT_EQ(trace.RangeesDeStyle("L2").front().cellules,
-            (std::vector<std::string>{"NOM1", "50 000", "10.00 %"}));
+            (std::vector<std::string>{"NOM1", "50 000", "10,00 %"}));
   EXPECT_TRUE(Element("Titre|Reprise d'entreprise;Fiche individuelle 3;DIVUVA"));
   EXPECT_NE(std::find(signets.begin(), signets.end(), "Fiche individuelle 3;IMPSIMPP;8"),
             signets.end());
@@ -198,14 +198,14 @@ TEST_F(TakeoverReport, FamilyShareholdingsCreditAndContract) {
                            return r.cellules == std::vector<std::string>{"", "", "", "", "5 190", ""};
                          }),
             pieds.end());
-  EXPECT_TRUE(Texte("Taux de rémunération du crédit-vendeur : 3.00 %"));
+  EXPECT_TRUE(Texte("Taux de rémunération du crédit-vendeur : 3,00 %"));
   // The contract: no payment shown when nil, the net withdrawals cumulated
   // from the first year that has one.
   std::vector<std::vector<std::string>> annees;
   for (const auto& r : trace.rangees)
     if (r.descripteur.rfind("(L)(G9", 0) == 0) annees.push_back(r.cellules);
   ASSERT_EQ(annees.size(), 4u);
-  EXPECT_EQ(annees[0], (std::vector<std::string>{"2025", "67", "30 000", "1.00", "3.00", "2.00",
+  EXPECT_EQ(annees[0], (std::vector<std::string>{"2025", "67", "30 000", "1,00", "3,00", "2,00",
                                                  "", "", "", "", "30 300"}));
   EXPECT_EQ(annees[2][2], "");
   EXPECT_EQ(annees[2][9], "4 900");

@@ -64,7 +64,7 @@ TEST_F(GarnierSelarlAccounts, SaleStudy) {
   // The company's rows start at line N + 2 = 11.
   EXPECT_EQ(Annees("Compte d'exploitation SELARL/SARL"), kAnnees);
   EXPECT_EQ(Annees("Comparatif des résultats fiscaux"), kAnnees);
-  EXPECT_TRUE(Contient("1.50 %"));
+  EXPECT_TRUE(Contient("1,50 %"));
   EXPECT_EQ(Etiquettes(),
             (std::vector<std::string>{"2025", "26", "27", "28", "29", "30", "31", "32", "33"}));
   EcritPdf("legal_form_garnier_selarl_sale");

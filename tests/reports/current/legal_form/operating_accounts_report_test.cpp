@@ -183,7 +183,8 @@ TEST_F(OperatingAccounts, DividendTableHiddenByNoRateOnly) {
   struct Cas {
     const char* taux;
     bool tableau;
-  } cas[] = {{"0.00 %", false}, {"1.50 %", true}, {"", true}, {"0.00", true}};
+    const char* imprime;  // the rate as printed: a decimal comma
+  } cas[] = {{"0.00 %", false, ""}, {"1.50 %", true, "1,50 %"}, {"", true, ""}, {"0.00", true, "0,00"}};
   for (const ClasseCompte& c : kClassesCompte) {
     if (!c.vente) continue;
     for (const Cas& k : cas) {
@@ -195,7 +196,7 @@ TEST_F(OperatingAccounts, DividendTableHiddenByNoRateOnly) {
       const std::vector<std::string> d = Cellules("LB/94,4,14/g,c,d");
       if (k.tableau)
         EXPECT_EQ(d.at(0),
-                  std::string("Rémunération des dividendes non distribués|:|") + k.taux + "|");
+                  std::string("Rémunération des dividendes non distribués|:|") + k.imprime + "|");
       else
         EXPECT_TRUE(d.empty());
       // The notes and the costs print either way.

@@ -86,7 +86,7 @@ TEST_F(OlderTakeoverFamily, TheTaxationChoosesTheHoldingsTable) {
     ASSERT_EQ(trace.RangeesDeStyle("L2" + w).size(), 1u);
     EXPECT_EQ(trace.RangeesDeStyle("L1" + w).size(), 1u);
     EXPECT_EQ(Ecrit("TMI"), !c.forfait);
-    EXPECT_EQ(Ecrit("Taux de rémunération du crédit-vendeur : 3.00 %"), c.cible != nullptr);
+    EXPECT_EQ(Ecrit("Taux de rémunération du crédit-vendeur : 3,00 %"), c.cible != nullptr);
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(OlderTakeoverFamily, ContractYearsLeaveTheirNilAmountsEmpty) {
     }
   ASSERT_EQ(annees.size(), 4u);
   EXPECT_EQ(styles, (std::vector<std::string>{"(L)(G94)", "(L)(G90)", "(L)(G94)", "(L)(G90)"}));
-  EXPECT_EQ(annees[0], (std::vector<std::string>{"2025", "67", "30 000", "1.00", "3.00", "2.00",
+  EXPECT_EQ(annees[0], (std::vector<std::string>{"2025", "67", "30 000", "1,00", "3,00", "2,00",
                                                  "", "", "", "", "30 300"}));
   EXPECT_EQ(annees[2][2], "");
   EXPECT_EQ(annees[2][7], "5 000");

@@ -134,7 +134,7 @@ TEST_F(OlderTakeoverPersons, GeneralChapterBuyersAndClosingSentences) {
     ASSERT_EQ(acquereurs.size(), c.lignes);
     if (c.lignes > 0) {
       EXPECT_EQ(acquereurs[0].descripteur, "L2" + w);
-      EXPECT_EQ(acquereurs[0].cellules, (std::vector<std::string>{"NOM1", "50 000", "10.00 %"}));
+      EXPECT_EQ(acquereurs[0].cellules, (std::vector<std::string>{"NOM1", "50 000", "10,00 %"}));
       EXPECT_EQ(acquereurs.back().cellules[0], "NOM" + std::to_string(c.lignes));
     }
     // The frame is printed with or without buyers.
