@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/test_files.h"
+#include "e2e/decimal_comma_check.h"
 #include "e2e/printed_study.h"
 #include "e2e/program_run.h"
 
@@ -122,6 +123,36 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
   const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' -");
   testing::TrouveDansLOrdre(texte, {"100 000", "74 731"});
   EXPECT_EQ(texte.find("TRANSFORMATION BIC"), std::string::npos);
+
+  // Every rate and decimal the studies print reads with a comma, in both
+  // layouts and in the Word files. The SELARL borrows at 3,50 % with 0,30 %
+  // of insurance and pays 1,50 % on undistributed dividends; the SARL at
+  // 4,00 %, 2,00 % on dividends. The seller's contract takes 3 % of fees and
+  // earns 3,5 % less 17,2 % of levies, 3,5 x 0,828 = 2,8980 % net: 20 000
+  // paid in are worth 20 000 x 0,97 x 1,02898 = 19 962 after the first year,
+  // the shop's 100 000 are worth 99 811 (grouped as the other amounts). The
+  // dismemberment's parameters: 4 % of return, 2 % of growth, 1,5 % of
+  // inflation.
+  const testing::LignesAVirgule selarl = {
+      {"Taux de l'emprunt", ":", "3,50 %"},
+      {"Taux de l'assurance décès", ":", "0,30 %"},
+      {"Rémunération des dividendes non distribués", ":", "1,50 %"},
+      {"2025", "55", "20 000", "3,00", "3,50", "2,8980", "0", "0", "19 962"},
+      {"Taux de l'emprunt", ":", "4,00 %"},
+      {"Rémunération des dividendes non distribués", ":", "2,00 %"},
+      {"2025", "59", "100 000", "3,00", "3,50", "2,8980", "0", "0", "99 811"}};
+  const testing::LignesAVirgule demembrement = {
+      {"Espérance de rendement annuel moyen", ":", "4,00 %"},
+      {"Revalorisation", ":", "2,00 %"},
+      {"Inflation", ":", "1,50 %"}};
+  testing::LignesAVirgule courantes = selarl;
+  courantes.insert(courantes.end(), demembrement.begin(), demembrement.end());
+  testing::VerifieDecimalesAVirgule(Pdf("transformation.pdf"), courantes);
+  testing::VerifieDecimalesAVirgule(Pdf("transformation_ancienne.pdf"), selarl);
+  testing::VerifieDecimalesAVirgule(Pdf("demembrement_ancien.pdf"), demembrement);
+  for (const char* doc : {"transformation.doc", "transformation_ancienne.doc", "demembrement_ancien.doc"})
+    for (const std::string& l : testing::LignesAPointDecimal(testing::ScratchFolder::Read(Pdf(doc))))
+      ADD_FAILURE() << doc << ": " << l;
 }
 
 }  // namespace

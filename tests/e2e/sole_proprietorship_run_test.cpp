@@ -9,11 +9,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/scratch_folder.h"
 #include "common/scripted_host_support.h"
 #include "common/test_files.h"
 #include "document/base/print_constants.h"
+#include "e2e/decimal_comma_check.h"
 #include "e2e/printed_study.h"
 #include "e2e/program_run.h"
 #include "e2e/sample_dossier_in_process.h"
@@ -56,6 +58,24 @@ TEST_F(SoleProprietorshipRun, TheSaleAndTheDonationOfTheShopPrintIntoOnePdf) {
   // footer lines of their frame.
   EXPECT_EQ(testing::InfoPdf(Pdf(), "Pages"), "18");
   testing::VerifieNumerotation(testing::TextesDesPages(Pdf()), {2, 10, 11});
+}
+
+// The shop's sale and donation with the rates of its rows printed with a
+// comma, in both layouts. The premises' 9 000 of long-term gain:
+// 9 000 x 12,80 % = 1 152 of tax and 9 000 x 18,60 % = 1 674 of levies (a
+// 2025 gain); the goodwill's 220 000 exempt (0,00 % of it taxed); the seller
+// in the 30 % bracket; the balance of 291 174 reinvested at 2 % brings 5 823.
+TEST_F(SoleProprietorshipRun, RatesPrintWithADecimalCommaInBothLayouts) {
+  const testing::LignesAVirgule lignes = {
+      {"Taux de taxation de la plus-value sur le fonds : 0,00 %"},
+      {"Assiette des PV à long terme = (220 000 x 0,00 % + 9 000 x 100,00 %) = 9 000 €"},
+      {"Impôt sur PV à long terme = (9 000 x 12,80 %) = 1 152 €"},
+      {"Prélèvements sociaux sur PV à long terme = (9 000 x 18,60 %) = 1 674 €"},
+      {"Tranche marginale d'imposition du cédant : 30,00 %"},
+      {"Contrat d'assurance-vie", "100", "291 174", "2,00 %", "5 823"}};
+  testing::VerifieDecimalesAVirgule(
+      {{"sole-proprietorship.txt", "entreprise-individuelle.pdf", lignes},
+       {"sole-proprietorship-older.txt", "entreprise-individuelle-ancienne.pdf", lignes}});
 }
 
 // DURAND's sale alone in the synthesis, printed from the wizard's entry with

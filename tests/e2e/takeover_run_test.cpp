@@ -7,9 +7,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/scratch_folder.h"
 #include "common/test_files.h"
+#include "e2e/decimal_comma_check.h"
 #include "e2e/printed_study.h"
 #include "e2e/program_run.h"
 
@@ -70,6 +72,29 @@ TEST_F(TakeoverRun, TheOlderLayoutKeepsEachPageWithinItsBands) {
               std::string::npos)
         << "the older cover has no dossier heading";
   }
+}
+
+// The stored rates, printed as the producers write them in their cells
+// until the reports turned the point into a comma. Lucie's loan: 4 % a year,
+// no insurance. Julien's vendor credit bears 3 %; the contract it is paid
+// into charges 2 % of fees and earns 4 % (4,0000 % net), so the first year's
+// 42 000 are worth 42 000 x 0,98 x 1,04 = 42 806. The shop's seller is in
+// the 30 % bracket; its buyer borrows at 4 %, without insurance.
+TEST_F(TakeoverRun, RatesPrintWithADecimalCommaInBothLayouts) {
+  const std::vector<std::string> pret = {"au taux annuel de 4,00 %"};
+  const testing::LignesAVirgule famille = {
+      {"Taux de rémunération du crédit-vendeur : 3,00 %"},
+      {"2025", "67", "42 000", "2,00", "4,00", "4,0000", "42 806"}};
+  testing::VerifieDecimalesAVirgule(
+      {{"takeover.txt", "reprise.pdf",
+        {{"Taux de l'emprunt", "4,00 %"}, {"Taux de l'assurance", "0,00 %"}, pret}},
+       {"takeover.txt", "reprise-familiale.pdf", famille},
+       {"takeover-holding.txt", "reprise-holding.pdf",
+        {{"TMI", ":", "30,00 %"}, {"Taux de l'emprunt", "4,00 %"}}},
+       {"takeover-older.txt", "reprise-ancienne.pdf",
+        {{"Taux de l'emprunt", "4,00 %"}, pret, {"TMI", ":", "30,00 %"},
+         {"Taux de l'assurance décès", "0,00 %"}}},
+       {"takeover-older.txt", "reprise-familiale-ancienne.pdf", famille}});
 }
 
 }  // namespace
