@@ -2,7 +2,10 @@ cmake_minimum_required(VERSION 3.25)
 # Refuses an #include that reaches above its layer. The layers are the
 # velmora_library() calls of SRC/CMakeLists.txt: a folder may include its own
 # headers and those of the libraries it links, directly or through another.
-# Folders that are no library (the programs) may include anything.
+# Folders that are no library (the programs) may include anything of the tree.
+# The system's and the outside libraries' C headers (#include <name.h>) belong
+# to the bottom layer, the library that links none of the tree: no other
+# folder, program or library, includes one.
 #   cmake -DSRC=<folder holding CMakeLists.txt and the subsystem folders> -P check_layers.cmake
 if(NOT SRC)
   message(FATAL_ERROR "SRC is not set")
@@ -57,7 +60,32 @@ foreach(_folder IN LISTS _folders)
     endforeach()
   endforeach()
 endforeach()
+set(_bottom)
+foreach(_folder IN LISTS _folders)
+  set(_links_here FALSE)
+  foreach(_lib IN LISTS _links_${_folder})
+    if(DEFINED _folder_of_${_lib})
+      set(_links_here TRUE)
+    endif()
+  endforeach()
+  if(NOT _links_here)
+    list(APPEND _bottom "${_folder}")
+  endif()
+endforeach()
+file(GLOB_RECURSE _files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
+foreach(_rel IN LISTS _files)
+  string(REGEX REPLACE "/.*$" "" _top "${_rel}")
+  if(_top IN_LIST _bottom)
+    continue()
+  endif()
+  file(STRINGS "${SRC}/${_rel}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*<[^>]+\\.h>")
+  foreach(_line IN LISTS _includes)
+    message(SEND_ERROR "${_rel}: only ${_bottom} includes the system's headers: ${_line}")
+    math(EXPR _faults "${_faults} + 1")
+  endforeach()
+endforeach()
+
 if(_faults GREATER 0)
   message(FATAL_ERROR "${_faults} include(s) above their layer")
 endif()
-message(STATUS "layers kept: ${_folders}")
+message(STATUS "layers kept: ${_folders}; system headers only in ${_bottom}")

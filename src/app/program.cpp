@@ -5,12 +5,8 @@
 // that cannot be used included).
 #include "app/program.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +19,7 @@
 #include "platform/host/scenario.h"
 #include "platform/host/scripted_session.h"
 #include "platform/output_file.h"
+#include "platform/process.h"
 #include "platform/settings.h"
 #include "shell/menu/main_menu.h"
 #include "shell/startup/setup.h"
@@ -106,7 +103,7 @@ std::string DesktopProgramPath(std::string* why) {
     return {};
   }
   const std::filesystem::path beside = self.parent_path() / "velmora-desktop";
-  if (::access(beside.c_str(), X_OK) != 0) {
+  if (!velmora::IsExecutableFile(beside.string())) {
     *why = beside.string() + " is missing or cannot be run";
     return {};
   }
@@ -129,13 +126,11 @@ int StartDesktopProgram(int argc, char** argv) {
     std::fprintf(stderr, "velmora: cannot start the desktop front end: %s\n", why.c_str());
     return 1;
   }
-  std::vector<char*> args(argv, argv + argc);
-  args[0] = const_cast<char*>(path.c_str());
-  args.push_back(nullptr);
+  std::vector<std::string> args(argv, argv + argc);
+  args[0] = path;
   ::setenv(kHandedOver, "1", 1);
-  ::execv(path.c_str(), args.data());
-  std::fprintf(stderr, "velmora: cannot start the desktop front end %s: %s\n", path.c_str(),
-               std::strerror(errno));
+  why = velmora::ReplaceProcess(path, args);
+  std::fprintf(stderr, "velmora: cannot start the desktop front end %s\n", why.c_str());
   return 1;
 }
 

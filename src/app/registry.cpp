@@ -28,6 +28,7 @@
 #include "simulations/projection/projection_work_area.h"
 #include "simulations/projection/yearly_succession_ifi.h"
 #include "simulations/succession/business_figures.h"
+#include "simulations/succession/work_areas.h"
 #include "simulations/tax_shield/tax_shield_rows.h"
 #include "simulations/wealth_review/producers.h"
 #include "shell/menu/menu_codes.h"
@@ -38,8 +39,9 @@
 namespace velmora {
 
 void RegisterAll() {
-  // Menu modules.
+  // Menu modules, and what each menu code starts without.
   RegisterShellModules();
+  InscritRemiseSuccessionCodeMenu();
   RegisterRealEstateModules(RegisterMenuHandler, [] { return ModeImpression; });
   RegisterFurnishedModules(RegisterMenuHandler, [] { return ModeImpression; });
   // Producers of print rows.

@@ -339,6 +339,15 @@ long long FileSize(const std::string& nativePath) {
   return static_cast<long long>(st.st_size);
 }
 
+bool FileVersionOf(const std::string& nativePath, FileVersion& version) {
+  struct stat st;
+  if (stat(nativePath.c_str(), &st) != 0) return false;
+  version = {static_cast<unsigned long long>(st.st_dev),
+             static_cast<unsigned long long>(st.st_ino), static_cast<long long>(st.st_size),
+             static_cast<long long>(st.st_mtim.tv_sec), static_cast<long long>(st.st_mtim.tv_nsec)};
+  return true;
+}
+
 bool FileModificationTime(const std::string& nativePath, std::tm& local) {
   struct stat st;
   return stat(nativePath.c_str(), &st) == 0 && localtime_r(&st.st_mtime, &local) != nullptr;

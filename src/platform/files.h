@@ -118,6 +118,20 @@ bool IsReadOnly(const std::string& nativePath);
 // The file's size in bytes, or -1.
 long long FileSize(const std::string& nativePath);
 
+// What tells one version of a file from another: the file itself (device and
+// inode), its size and its last modification to the nanosecond.
+struct FileVersion {
+  unsigned long long device = 0;
+  unsigned long long inode = 0;
+  long long size = 0;
+  long long modifiedSeconds = 0;
+  long long modifiedNanoseconds = 0;
+  bool operator==(const FileVersion&) const = default;
+};
+// The version of the file a path names (a link is followed); false when the
+// file cannot be read.
+bool FileVersionOf(const std::string& nativePath, FileVersion& version);
+
 // The local date of the file's last modification as AAAAMMJJ (a link is
 // followed); empty when the file cannot be read.
 std::string FileModificationDate(const std::string& nativePath);

@@ -92,6 +92,16 @@ int StartProcess(const std::string& nativePath, const std::vector<std::string>& 
   return pid;
 }
 
+std::string ReplaceProcess(const std::string& nativePath,
+                           const std::vector<std::string>& arguments) {
+  std::vector<std::string> args = arguments;
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(nativePath.c_str(), argv.data());
+  return nativePath + ": " + std::strerror(errno);
+}
+
 ProcessWait WaitForProcess(int pid, int timeoutMs, int* exitStatus) {
   if (!IsOurs(pid)) return ProcessWait::Failed;
   int status = 0;

@@ -15,6 +15,12 @@ namespace velmora {
 int StartProcess(const std::string& nativePath, const std::vector<std::string>& arguments,
                  std::string* error = nullptr, std::string_view knownAs = {});
 
+// Runs the executable at `nativePath` in place of this process, with
+// `arguments` as its whole argument vector (argv[0] included) and the same
+// environment. Returns only when it cannot be run, with the reason.
+std::string ReplaceProcess(const std::string& nativePath,
+                           const std::vector<std::string>& arguments);
+
 enum class ProcessWait { Ended, Running, Failed };
 
 // Waits at most `timeoutMs` for a process this program started; on Ended the

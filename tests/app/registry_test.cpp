@@ -9,7 +9,9 @@
 #include <set>
 #include <string>
 
+#include "foundation/system/menu_code_resets.h"
 #include "shell/menu/menu_codes.h"
+#include "simulations/succession/work_areas.h"
 #include "wizard/collect/data_collection.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/dispatch_table.h"
@@ -90,6 +92,12 @@ TEST_F(Registry, EveryProducerIsCalledByACollectionBranch) {
 TEST_F(Registry, MenuModulesAreRegistered) {
   for (const char* code : {"A01", "I23", "I25", "E01", "G52", "G53"})
     EXPECT_NE(OperationCodeMenu(code), nullptr) << code;
+}
+
+TEST_F(Registry, EveryMenuCodeStartsOutsideASecondDeath) {
+  CalculSecondDeces = true;
+  RemetAZeroAvantCodeMenu();
+  EXPECT_FALSE(CalculSecondDeces);
 }
 
 // Not a check: the print codes still waiting for their class of the current

@@ -218,5 +218,45 @@ TEST(AbandonedFolders, OnlyThoseNoRunningProcessHoldsAreRemoved) {
   EXPECT_EQ(RemoveAbandonedFolders(dir.path(), NamedLikeAWorkFolder), 0);
 }
 
+// A picture cache trusts the version: a rewrite of the same size within the
+// same second, or another file renamed over the first with its size and
+// time, must still read as another version.
+TEST(FileVersion, TellsEveryChangeOfTheFileApart) {
+  ScratchFolder dir;
+  const std::string fichier = dir.Write("logo.png", "AAAA");
+  FileVersion premiere, encore;
+  ASSERT_TRUE(FileVersionOf(fichier, premiere));
+  ASSERT_TRUE(FileVersionOf(fichier, encore));
+  EXPECT_EQ(premiere, encore);
+  EXPECT_EQ(premiere.size, 4);
+
+  const timespec temps[2] = {{1700000000, 1}, {1700000000, 1}};
+  ASSERT_EQ(utimensat(AT_FDCWD, fichier.c_str(), temps, 0), 0);
+  FileVersion fige;
+  ASSERT_TRUE(FileVersionOf(fichier, fige));
+  const timespec plusTard[2] = {{1700000000, 2}, {1700000000, 2}};
+  ASSERT_EQ(utimensat(AT_FDCWD, fichier.c_str(), plusTard, 0), 0);
+  FileVersion reecrit;
+  ASSERT_TRUE(FileVersionOf(fichier, reecrit));
+  EXPECT_NE(reecrit, fige);  // a nanosecond apart
+
+  const std::string autre = dir.Write("autre.png", "BBBB");
+  ASSERT_EQ(utimensat(AT_FDCWD, autre.c_str(), temps, 0), 0);
+  ASSERT_EQ(utimensat(AT_FDCWD, fichier.c_str(), temps, 0), 0);
+  ASSERT_EQ(std::rename(autre.c_str(), fichier.c_str()), 0);
+  FileVersion remplace;
+  ASSERT_TRUE(FileVersionOf(fichier, remplace));
+  EXPECT_EQ(remplace.size, fige.size);
+  EXPECT_EQ(remplace.modifiedNanoseconds, fige.modifiedNanoseconds);
+  EXPECT_NE(remplace, fige);  // another inode
+
+  ASSERT_EQ(symlink(fichier.c_str(), (dir / "lien").c_str()), 0);
+  FileVersion parLien;
+  ASSERT_TRUE(FileVersionOf(dir / "lien", parLien));
+  EXPECT_EQ(parLien, remplace);
+  FileVersion absent;
+  EXPECT_FALSE(FileVersionOf(dir / "missing", absent));
+}
+
 }  // namespace
 }  // namespace velmora

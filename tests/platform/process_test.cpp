@@ -1,5 +1,8 @@
 #include "platform/process.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "common/scratch_folder.h"
@@ -45,6 +48,25 @@ TEST(Process, EndsOnlyProcessesItStarted) {
   EXPECT_TRUE(StartedProcessesNamed("sleep").empty());
   EXPECT_FALSE(TerminateProcess(1));  // not ours
   EXPECT_EQ(WaitForProcess(1, 0), ProcessWait::Failed);
+}
+
+// The replacing program gets the whole vector as given, its own name first;
+// a program that cannot run leaves this process going with the reason.
+TEST(ReplaceProcess, RunsInPlaceOrSaysWhyNot) {
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    ReplaceProcess("/bin/sh", {"sh", "-c", "test \"$0 $1\" = \"nom a b\" && exit 7", "nom",
+                               "a b"});
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(enfant, &status, 0), enfant);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 7);
+
+  EXPECT_EQ(ReplaceProcess("/no/such/velmora-desktop", {"velmora-desktop"}),
+            "/no/such/velmora-desktop: No such file or directory");
 }
 
 TEST(SplitCommandLine, FollowsTheWindowsRules) {

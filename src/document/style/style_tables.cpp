@@ -1,12 +1,11 @@
 #include "document/style/style_tables.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <map>
 #include <mutex>
 
 #include "foundation/text/positions.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 
@@ -197,16 +196,8 @@ namespace {
 // only when their file changed.
 struct ImageInstallee {
   PicturePtr image;
-  dev_t disque = 0;
-  ino_t inode = 0;
-  off_t taille = 0;
-  timespec modifiee{};
+  FileVersion version;
 };
-
-bool MemeFichierImage(const ImageInstallee& i, const struct stat& st) {
-  return i.disque == st.st_dev && i.inode == st.st_ino && i.taille == st.st_size &&
-         i.modifiee.tv_sec == st.st_mtim.tv_sec && i.modifiee.tv_nsec == st.st_mtim.tv_nsec;
-}
 
 }  // namespace
 
@@ -215,15 +206,15 @@ PicturePtr ChargeImageInstallation(const std::string& chemin) {
   const std::string natif = NativePath(chemin, InstallFolder());
   static std::mutex verrou;
   static std::map<std::string, ImageInstallee> images;
-  struct stat st;
-  if (stat(natif.c_str(), &st) != 0) return LoadPicture(natif);
+  FileVersion version;
+  if (!FileVersionOf(natif, version)) return LoadPicture(natif);
   std::lock_guard<std::mutex> garde(verrou);
   auto it = images.find(natif);
-  if (it != images.end() && MemeFichierImage(it->second, st)) return it->second.image;
+  if (it != images.end() && it->second.version == version) return it->second.image;
   PicturePtr image = LoadPicture(natif);
   if (!image) return image;
   if (images.size() >= 64) images.clear();
-  images[natif] = {image, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+  images[natif] = {image, version};
   return image;
 }
 

@@ -1,7 +1,5 @@
 #include "foundation/settings/param_files.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "foundation/database/catalogue.h"
@@ -9,6 +7,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -62,15 +61,11 @@ std::string ParamFileOfInstall(std::string_view nom) {
   };
   thread_local Resolution derniere;
   const std::string dossier = InstallFolder();
-  const auto existe = [](const std::string& chemin) {
-    struct stat etat {};
-    return ::stat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
-  };
   if (!derniere.chemin.empty() && derniere.nom == nom && derniere.dossier == dossier &&
-      existe(derniere.chemin))
+      RegularFileExists(derniere.chemin))
     return derniere.chemin;
   std::string chemin = NativePath(nom, dossier);
-  if (existe(chemin))
+  if (RegularFileExists(chemin))
     derniere = {dossier, std::string(nom), chemin};
   else
     derniere = {};

@@ -5,11 +5,11 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/edition.h"
 #include "foundation/settings/param_files.h"
+#include "foundation/system/menu_code_resets.h"
 #include "foundation/text/conversions.h"
 #include "shell/client_area/client_area.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_codes.h"
-#include "simulations/succession/work_areas.h"
 
 namespace velmora {
 
@@ -38,9 +38,8 @@ bool EditionSansInternet() {
 
 void ExecuteCodeMenu(std::string code, bool& quitter) {
   code = code.substr(0, 3);
-  // A second-death computation left unfinished must not carry into the next
-  // module.
-  CalculSecondDeces = false;
+  // What a module left unfinished must not carry into the next one.
+  RemetAZeroAvantCodeMenu();
   ActualiseDossierCourant();
   quitter = false;
   if (!EditionSansInternet()) {

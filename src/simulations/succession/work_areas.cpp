@@ -1,5 +1,6 @@
 #include "simulations/succession/work_areas.h"
 
+#include "foundation/system/menu_code_resets.h"
 #include "foundation/text/conversions.h"
 #include "simulations/succession/business_figures.h"
 
@@ -46,6 +47,12 @@ void ReinitialiseZonesSuccession() {
   TableSuccessibles.fill({});
   NbSuccessiblesCalcul = 0;
   TableAssietteDroits.fill({});
+}
+
+void InscritRemiseSuccessionCodeMenu() {
+  // A second-death computation left unfinished must not carry into the next
+  // module.
+  InscritRemiseCodeMenu([] { CalculSecondDeces = false; });
 }
 
 }  // namespace velmora

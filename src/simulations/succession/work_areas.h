@@ -19,7 +19,8 @@ bool EstO(const std::string& flag);
 extern bool AttributionIntegrale;  // the survivor takes the whole community
 extern bool AcquetsCommuns;        // acquisitions after the marriage are common
 // The computation is the second death of the couple. Restore it on every exit
-// of a switch; the menu dispatcher clears it before each menu code.
+// of a switch; it is cleared before each menu code
+// (InscritRemiseSuccessionCodeMenu).
 extern bool CalculSecondDeces;
 extern double TotalExonerationsSuccessibles;
 extern double TotalPactesEntreprise;
@@ -132,5 +133,8 @@ extern std::array<RAssietteDroitsClasse, kLignesActifSuccessoral + 1> TableAssie
 
 // Everything above back to its start value (tests, start of a dossier).
 void ReinitialiseZonesSuccession();
+
+// Has every menu code start outside a second death (start-up).
+void InscritRemiseSuccessionCodeMenu();
 
 }  // namespace velmora

@@ -7,11 +7,11 @@
 #include "common/scripted_host_support.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/database_fixture.h"
+#include "foundation/system/menu_code_resets.h"
 #include "shell/client_area/client_area.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_codes.h"
 #include "shell/menu/modules.h"
-#include "simulations/succession/work_areas.h"
 
 namespace velmora {
 namespace {
@@ -89,14 +89,29 @@ TEST_F(DispatcherTest, LoopCodesPassThroughSilently) {
   EXPECT_TRUE(quitter);
 }
 
-TEST_F(DispatcherTest, EveryMenuCodeStartsOutsideASecondDeath) {
-  for (const char* code : {"TF1", "Q99"}) {
+// What the registered resets ran, in order.
+std::string gRemises;
+
+TEST_F(DispatcherTest, EveryMenuCodeFirstRunsTheModulesResets) {
+  const RemiseCodeMenu premiere = [] { gRemises += "1"; };
+  InscritRemiseCodeMenu(premiere);
+  InscritRemiseCodeMenu([] { gRemises += "2"; });
+  InscritRemiseCodeMenu(premiere);  // kept once
+  // A loop code, one outside the table, one the table knows without its
+  // module, the end: each starts with every reset.
+  for (const char* code : {"TF1", "Q99", "G52", "FIN"}) {
     ScriptedHostForTest host("");
-    CalculSecondDeces = true;
+    gRemises.clear();
     bool quitter = false;
     ExecuteCodeMenu(code, quitter);
-    EXPECT_FALSE(CalculSecondDeces) << code;
+    EXPECT_EQ(gRemises, "12") << code;
   }
+  gRemises.clear();
+  RegisterMenuHandler("9AV", "", [](std::string&) { gRemises += "M"; });
+  ScriptedHostForTest host("");
+  bool quitter = false;
+  ExecuteCodeMenu("9AV", quitter);
+  EXPECT_EQ(gRemises, "12M");
 }
 
 TEST_F(DispatcherTest, DossierCodesRunBetweenHistorySaveAndReload) {

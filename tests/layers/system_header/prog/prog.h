@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+#include <sys/wait.h>
+
+#include "top/top.h"

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <fcntl.h>
+
+#include <cstdio>
+
+#include "base/base.h"
