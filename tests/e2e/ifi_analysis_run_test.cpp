@@ -22,7 +22,7 @@ using testing::ScratchFolder;
 
 // GARNIER's review with the IFI chapters only (detail and analysis, then
 // the simulation), into ../etude.pdf, the adviser agreeing to replace it.
-const char kScenario[] =
+const char kScenarioIfiGarnier[] =
     "window AFFRGPD\n  key TF0\nwindow MENUIM\n  key A01\nwindow CHERCHCL\n  set NOM = GAR\n"
     "  key TF0\nwindow LSTCLI2\n  set CODCLI = 010000051\n  key RET\nwindow CLIENTIM\n  key RET\n"
     "window MENUIM\n  key E01\nform Impression\n  check CBX_fisc2\n  check CBX_fisc3\n"
@@ -31,7 +31,7 @@ const char kScenario[] =
     "  click EncartaButton11\nyes\n  click SBN_quitter\nwindow MENUIM\n  key ESC\nyes\n";
 
 // GARNIER's analysis, under the couple's code, in the installation's database.
-void AbimeAnalyse(const std::string& installation, size_t offset, float x) {
+void AbimeAnalyseIfi(const std::string& installation, size_t offset, float x) {
   ReinitialiseHF();
   HSubstRep("D:\\KORVAN", installation + "/BASE/");
   ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", "ANAISFAN        010000053001"));
@@ -42,7 +42,7 @@ void AbimeAnalyse(const std::string& installation, size_t offset, float x) {
   ReinitialiseHF();
 }
 
-std::string TexteSerre(const std::string& pdf) {
+std::string TexteIfiSerre(const std::string& pdf) {
   const std::string texte = testing::RunCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null");
   std::string r;
   for (char c : texte)
@@ -61,16 +61,16 @@ TEST(IfiAnalysisRun, GarniersExemptPremisesArePrintedAtTheirValue) {
   ScratchFolder install;
   testing::InstalleEchantillon(install.path());
   install.Write("etude.pdf", "an earlier study");
-  install.Write("scenarios/ifi.txt", kScenario);
+  install.Write("scenarios/ifi.txt", kScenarioIfiGarnier);
   ASSERT_EQ(testing::LanceScenario(install.path(), "ifi.txt"), 0)
       << ScratchFolder::Read(install / "transcript.txt");
-  const std::string texte = TexteSerre(install / "etude.pdf");
+  const std::string texte = TexteIfiSerre(install / "etude.pdf");
   for (const char* attendu :
        {"Simulation d'int\xC3\xA9gration des biens professionnels exon\xC3\xA9r\xC3\xA9s",
         "Biens professionnels exon\xC3\xA9r\xC3\xA9s 240 000",
         "Assiette taxable totale 240 000",
         "Valeur des biens professionnels actuellement exon\xC3\xA9r\xC3\xA9s : 240 000 \xE2\x82\xAC",
-        "La valeur des biens professionnels exon\xC3\xA9r\xC3\xA9s est de : 240 000 \xE2\x82\xAC."})
+        "La valeur des biens professionnels exon\xC3\xA9r\xC3\xA9s est de : 240 000 euros."})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
 }
 
@@ -92,9 +92,9 @@ TEST(IfiAnalysisRun, AnAnalysisWithAnImpossibleAmountKeepsTheEarlierFile) {
     SCOPED_TRACE(c.message);
     ScratchFolder install;
     testing::InstalleEchantillon(install.path());
-    AbimeAnalyse(install.path(), c.offset, c.x);
+    AbimeAnalyseIfi(install.path(), c.offset, c.x);
     install.Write("etude.pdf", "the earlier study");
-    install.Write("scenarios/ifi.txt", kScenario);
+    install.Write("scenarios/ifi.txt", kScenarioIfiGarnier);
     EXPECT_EQ(testing::LanceScenario(install.path(), "ifi.txt"), 1);
     const std::string t = ScratchFolder::Read(install / "transcript.txt");
     EXPECT_NE(t.find(std::string("> ERREUR,L'\xC3\xA9tude d'analyse de l'I.F.I. ANAISFAN "
