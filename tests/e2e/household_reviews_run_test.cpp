@@ -134,13 +134,21 @@ TEST(HouseholdReviewsRun, DurandPrintsHerWholeReviewInBothLayouts) {
 // 17 500 - 1.25 % x 1 356 666.67 = 541.67: 2 355. The cap (CGI 979) takes
 // what the IFI and the 2023 income taxes exceed of 75 % of the 2023
 // incomes: 2 355 + 20 813 = 23 168 against 75 % x 120 000 = 90 000, none.
+// Flows: each profit row counts in the budget at the remuneration it holds
+// (the profit itself): 75 000 + 45 000 = 120 000. Charges: the in-fine loan
+// repays no capital before 2035, its last twelve months cost the interest,
+// 20 000 x 1.5 % = 300; the stored income tax 20 813 and IFI 2 355: 23 468.
+// Available budget 120 000 - 23 468 = 96 532.
 TEST(HouseholdReviewsRun, BernardPrintsTheirWholeReviewInBothLayouts) {
-  ImprimeLaRevue({"review-bernard.txt", "bernard", 81, 66,
+  ImprimeLaRevue({"review-bernard.txt", "bernard", 83, 66,
                   {"Actif net successoral 704 416", "Part de succession : 264 156 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 31 026 \xE2\x82\xAC", "Actif net successoral 940 520",
                    "Total 1 370 000 13 333 1 356 667", "Imp\xC3\xB4t brut : 2 897 \xE2\x82\xAC",
                    "D\xC3\xA9" "cote IFI : 542 \xE2\x82\xAC", "Plafonnement IFI : 0",
-                   "Montant de l'I.F.I. : 2 355 \xE2\x82\xAC"}});
+                   "Montant de l'I.F.I. : 2 355 \xE2\x82\xAC",
+                   "Le cumul des revenus s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 120 000 \xE2\x82\xAC.",
+                   "Le cumul des charges s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 23 468 \xE2\x82\xAC.",
+                   "un budget disponible de 96 532 \xE2\x82\xAC"}});
 }
 
 // PETIT Alain and Nathalie, community, Camille and Thomas of age: his pay
@@ -157,12 +165,19 @@ TEST(HouseholdReviewsRun, BernardPrintsTheirWholeReviewInBothLayouts) {
 // in-fine loan by twentieths) = 2 962 500; 2 962 500 x 1 % - 14 310
 // = 15 315; the cap (CGI 979): 15 315 + 49 637 = 64 952 is under 75 % of
 // the 212 000 of incomes, 159 000: none.
+// Flows: his pay 140 000 and her profit at the remuneration her row holds,
+// 72 000: 212 000 (the profit was left out before, 140 000). Charges: the
+// in-fine loan's interest 250 000 x 1.8 % = 4 500, the income tax 49 637
+// and the IFI 15 315: 69 452; available budget 212 000 - 69 452 = 142 548.
 TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
   ImprimeLaRevue({"review-petit.txt", "petit", 83, 66,
                   {"Actif net successoral 1 521 024", "Part de succession : 570 384 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 92 271 \xE2\x82\xAC",
                    "l'I.F.I. est de : 2 962 500 euros", "Imp\xC3\xB4t brut : 15 315 \xE2\x82\xAC",
-                   "Montant de l'I.F.I. : 15 315 \xE2\x82\xAC"}});
+                   "Montant de l'I.F.I. : 15 315 \xE2\x82\xAC",
+                   "Le cumul des revenus s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 212 000 \xE2\x82\xAC.",
+                   "Le cumul des charges s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 69 452 \xE2\x82\xAC.",
+                   "un budget disponible de 142 548 \xE2\x82\xAC"}});
 }
 
 // GARNIER Michel and Isabelle, community, Lucie of age. Michel's estate: the
@@ -174,12 +189,23 @@ TEST(HouseholdReviewsRun, PetitPrintsTheirWholeReviewInBothLayouts) {
 // IFI: the shop's premises are the one real estate, and they serve the
 // business Michel runs as his main profession: exempt (CGI 975). The table
 // shows them, 240 000 and as much exempted; the base is 0 and no IFI is due.
+// The household's IFI analysis holds them as the exempt business assets,
+// 240 000: with them the base would be 240 000, under the 1 300 000
+// threshold (CGI 964), so the new IFI and its supplement are 0.
+// Flows: the two profits at the remuneration their rows hold, 60 000 +
+// 55 000 = 115 000 (0 before); the one charge the stored 2023 income tax,
+// 21 072; available budget 115 000 - 21 072 = 93 928.
 TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
-  ImprimeLaRevue({"review-garnier.txt", "garnier", 79, 64,
+  ImprimeLaRevue({"review-garnier.txt", "garnier", 83, 66,
                   {"Actif net successoral 1 147 964", "Part de succession : 860 973 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 171 254 \xE2\x82\xAC",
                    "Immobilier d'usage 240 000 240 000",
-                   "soumise \xC3\xA0 l'I.F.I. est de : 0 euros"}});
+                   "soumise \xC3\xA0 l'I.F.I. est de : 0 euros",
+                   "Biens professionnels exon\xC3\xA9r\xC3\xA9s 240 000",
+                   "La valeur des biens professionnels exon\xC3\xA9r\xC3\xA9s est de : 240 000 euros.",
+                   "Le cumul des revenus s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 115 000 \xE2\x82\xAC.",
+                   "Le cumul des charges s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 21 072 \xE2\x82\xAC.",
+                   "un budget disponible de 93 928 \xE2\x82\xAC"}});
 }
 
 // MOREAU Antoine and Céline, community, Maxime of age. Antoine runs his
@@ -203,15 +229,20 @@ TEST(HouseholdReviewsRun, GarnierPrintsTheirWholeReviewInBothLayouts) {
 // quarter 154 871 (exempt); Maxime 464 613, taxed on 364 613: 1 380.75 +
 // 348 681 x 20 % = 71 116.95, owed 71 117.
 // IFI: the house at 70 %, 280 000; the workshop serves his main profession,
-// exempt (CGI 975): shown with its exemption, below 800 000.
+// exempt (CGI 975): shown with its exemption, below 800 000. The IFI
+// analysis holds the workshop, 320 000, as the exempt business assets: the
+// base with it, 280 000 + 320 000 = 600 000, stays under the 1 300 000
+// threshold (CGI 964).
 TEST(HouseholdReviewsRun, MoreauPrintsTheirWholeReviewWithTheBusinessTaxedAtDeath) {
-  ImprimeLaRevue({"review-moreau.txt", "moreau", 81, 64,
+  ImprimeLaRevue({"review-moreau.txt", "moreau", 83, 66,
                   {"La plus-value s'\xC3\xA9l\xC3\xA8ve \xC3\xA0 370 000 \xE2\x82\xAC",
                    "La plus-value sur l'immobilier d'exploitation : 140 000 \xE2\x82\xAC.",
                    "La fiscalit\xC3\xA9 globale des plus-values est \xC3\xA9gale \xC3\xA0 116 180 \xE2\x82\xAC.",
                    "Actif net successoral 619 484", "Part de succession : 464 613 \xE2\x82\xAC",
                    "Droits \xC3\xA0 payer (*) : 71 117 \xE2\x82\xAC",
-                   "soumise \xC3\xA0 l'I.F.I. est de : 280 000 euros"}});
+                   "soumise \xC3\xA0 l'I.F.I. est de : 280 000 euros",
+                   "Assiette taxable totale 600 000",
+                   "La valeur des biens professionnels exon\xC3\xA9r\xC3\xA9s est de : 320 000 euros."}});
 }
 
 // An adviser who enters contradictory heirs: DURAND's record says she has

@@ -932,20 +932,35 @@ void ImageEnMemoire(const FichierHF& f, const hf::Row& row, std::vector<uint8_t>
 
 }  // namespace
 
-bool LitImageExacte(std::string_view fichier, std::string_view cle, std::string_view valeur,
-                    std::vector<uint8_t>& image) {
-  const std::string voulu = SupprimeBlancs(valeur, 2);
+namespace {
+
+// The first record at or after valeur by that key, when it is the one asked
+// for: its key exactly valeur (trailing blanks aside), or beginning with it.
+bool LitImage(std::string_view fichier, std::string_view cle, const std::string& valeur,
+              bool exacte, std::vector<uint8_t>& image) {
   const FichierHF* f = TrouveFichierHF(Hote(fichier));
-  if (!f || voulu.empty()) return false;
+  if (!f || valeur.empty()) return false;
   const CleHF* c = f->Cle(Hote(cle));
   hf::Database* db = Base();
   if (!c || !db || !db->HasTable(f->nom)) return false;
   hf::Row row;
-  if (db->Find(f->nom, c->colonne, voulu, hf::Seek::Prefix, &row) != hf::Status::Ok ||
-      SupprimeBlancs(row.key, 2) != voulu)
+  if (db->Find(f->nom, c->colonne, valeur, hf::Seek::Prefix, &row) != hf::Status::Ok) return false;
+  if (exacte ? SupprimeBlancs(row.key, 2) != valeur : row.key.compare(0, valeur.size(), valeur) != 0)
     return false;
   ImageEnMemoire(*f, row, image);
   return true;
+}
+
+}  // namespace
+
+bool LitImageExacte(std::string_view fichier, std::string_view cle, std::string_view valeur,
+                    std::vector<uint8_t>& image) {
+  return LitImage(fichier, cle, SupprimeBlancs(valeur, 2), true, image);
+}
+
+bool LitImagePrefixe(std::string_view fichier, std::string_view cle, std::string_view prefixe,
+                     std::vector<uint8_t>& image) {
+  return LitImage(fichier, cle, std::string(prefixe), false, image);
 }
 
 std::vector<std::string> MontantsNonFinisDuDossier(std::string_view code8) {

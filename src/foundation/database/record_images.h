@@ -13,4 +13,8 @@ namespace velmora {
 bool LitImageExacte(std::string_view fichier, std::string_view cle, std::string_view valeur,
                     std::vector<uint8_t>& image);
 
+// The first record whose key begins with prefixe; the same otherwise.
+bool LitImagePrefixe(std::string_view fichier, std::string_view cle, std::string_view prefixe,
+                     std::vector<uint8_t>& image);
+
 }  // namespace velmora

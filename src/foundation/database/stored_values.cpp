@@ -265,4 +265,13 @@ bool EtudeStockeeImprimable(const std::string& cle, std::string_view codeImpress
   return true;
 }
 
+bool AnalyseDossierImprimable(const std::string& dossier, std::string_view type) {
+  std::vector<uint8_t> image;
+  const std::string prefixe = CopyFrom(dossier, 1, 9) + std::string(type);
+  if (!LitImagePrefixe("PRODUITS", "CLIPROD", prefixe, image)) return true;
+  const std::optional<EtudeImpossible> refus = ValeurEtudeImpossible(image.data(), image.size());
+  if (refus) RefuseEtudeStockee(refus->etude, refus->valeur.champ, refus->valeur.x);
+  return !refus;
+}
+
 }  // namespace velmora

@@ -121,4 +121,10 @@ std::optional<EtudeImpossible> ValeurEnregistrementImpossible(std::string_view f
 // separated by commas.
 bool EtudeStockeeImprimable(const std::string& cle, std::string_view codeImpression = {});
 
+// A dossier's analysis record (PRODUITS, the first under the dossier code
+// and the type by "CLIPROD"), which a chapter reads from the dossier rather
+// than by a study key: refused to the adviser like a stored study (false).
+// No such record, or a type without checks, passes.
+bool AnalyseDossierImprimable(const std::string& dossier, std::string_view type);
+
 }  // namespace velmora

@@ -20,6 +20,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/wealth_review/chapter_support.h"
+#include "simulations/wealth_review/ifi_analysis_stored_values.h"
 
 namespace velmora {
 
@@ -181,6 +182,12 @@ bool CalculeSimulationIFI(const std::string& cle, RSimulationIFI* s) {
 }
 
 void PrepareImpIsf(const std::string& dossier, int exemplaires, const std::string& drapeaux) {
+  // The chapter lays out the household's stored analysis too: one holding an
+  // amount no entry could have made stops the print before any row.
+  if (!AnalyseIfiImprimable(dossier)) {
+    MarqueImpressionIncomplete("IMPISF");
+    return;
+  }
   const std::string personne = CodeFiscalMenage(dossier);
   const std::string titre = "IMPRESSION I.F.I. : ";
   AfficheLignesAttente("PATIENTEZ S.V.P.", titre, "");

@@ -2,6 +2,7 @@
 
 #include "simulations/tax_ceiling/tax_ceiling_stored_values.h"
 #include "simulations/wealth_review/documents_chapter.h"
+#include "simulations/wealth_review/ifi_analysis_stored_values.h"
 #include "simulations/wealth_review/dossier_print.h"
 #include "simulations/wealth_review/ifi_chapters.h"
 #include "simulations/wealth_review/notes_chapter.h"
@@ -13,6 +14,7 @@ namespace velmora {
 
 void RegisterWealthReviewProducers() {
   EnregistreValeursPlafonnement();
+  EnregistreValeursAnalyseIfi();
   EnregistreProducteur("PrepareImpDocu", [](AppelProducteur& a) {
     PrepareImpDocu(a.cle, a.cleImpression);
   });

@@ -460,6 +460,33 @@ TEST_F(SampleReadme, TheIfiAnalysisHoldsTheTaxOfItsBases) {
   }
 }
 
+// The business owners' IFI analysis and stored IFI simulation hold, as
+// their exempt business assets, the real estate their dossier exempts as
+// serving the owner's main profession (IMMOBUSA item 12 "O", CGI 975), and
+// the IFI of the base with and without it.
+TEST_F(SampleReadme, TheBusinessOwnersIfiAnalysisHoldsTheirExemptPremises) {
+  for (const char* dossier : {"01000005", "01000006"}) {
+    SCOPED_TRACE(dossier);
+    double exoneres = 0;
+    HLitRecherche("IMMOBUSA", "CODCLEF", dossier);
+    while (!HEnDehors() && TexteCleHF("IMMOBUSA", "CODCLEF").compare(0, 8, dossier) == 0) {
+      if (TexteItemHF("IMMOBUSA", 12) == "O") exoneres += ReelItemHF("IMMOBUSA", 4);
+      HLitSuivant("IMMOBUSA", "CODCLEF");
+    }
+    EXPECT_GT(exoneres, 0);
+    const double base = ImmobilierNetTaxable(dossier) - exoneres;
+    const std::string menage = std::string(dossier) + "3";
+    ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", "ANAISFAN        " + menage + "001"));
+    EXPECT_FLOAT_EQ(SimpleProduit(2367), static_cast<float>(exoneres));
+    EXPECT_NEAR(SimpleProduit(2371), Ifi(base), 0.5);
+    EXPECT_NEAR(SimpleProduit(2375), Ifi(base + exoneres), 0.5);
+    ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", "SIMISF          " + menage + "001"));
+    double operation = 0;
+    std::memcpy(&operation, reinterpret_cast<const uint8_t*>(&RProduits) + 93, 8);
+    EXPECT_DOUBLE_EQ(operation, exoneres);
+  }
+}
+
 // What the pension routines left in each profession row is what the
 // dossier states for the person (RETRAITE, one row per tier: 20001 basic,
 // 20002 complementary, 20003 supplementary), at the person's retirement age:

@@ -30,6 +30,7 @@
 #include "simulations/products/product_stored_values.h"
 #include "simulations/realestate/rental_stored_values.h"
 #include "simulations/realestate/rental_study_record.h"
+#include "simulations/wealth_review/ifi_analysis_stored_values.h"
 
 namespace velmora {
 namespace {
@@ -312,10 +313,11 @@ TEST_F(Transferts, AnArchiveWhoseStudyHoldsAnImpossibleAmountIsRefused) {
 
 // The same for a study kept in a file of its own, one record a person (a
 // Madelin contract, whose amounts the catalogue sees: only their range is
-// the table's), and for a product study: the archive is refused by study
-// and field.
-TEST_F(Transferts, AnArchiveWhoseMadelinOrPerpStudyHoldsAnImpossibleValueIsRefused) {
+// the table's), for a product study and for the household's IFI analysis:
+// the archive is refused by study and field.
+TEST_F(Transferts, AnArchiveWhoseMadelinPerpOrIfiAnalysisHoldsAnImpossibleValueIsRefused) {
   EnregistreValeursEtudesProduits();
+  EnregistreValeursAnalyseIfi();
   struct Cas {
     const char* fichier;
     const char* cle;
@@ -344,6 +346,18 @@ TEST_F(Transferts, AnArchiveWhoseMadelinOrPerpStudyHoldsAnImpossibleValueIsRefus
          HAjoute("PRODUITS");
        },
        "\xAB versement \xBB de l'\xE9tude de PERP PERP CD0000301001 est infinie"},
+      {"PRODUITS", "CLIPROD",
+       [] {
+         HRaz("PRODUITS");
+         EcritTexteItemHF("PRODUITS", 1, "ANAISFAN");
+         EcritTexteItemHF("PRODUITS", 3, "CD0000301");
+         EcritTexteItemHF("PRODUITS", 4, "001");
+         const float valeur = std::numeric_limits<float>::quiet_NaN();
+         std::memcpy(TamponHF("PRODUITS") + analyse_ifi::ValeurBiensProExoneres, &valeur, 4);
+         HAjoute("PRODUITS");
+       },
+       "\xAB valeur des biens professionnels exon\xE9r\xE9s \xBB de l'\xE9tude d'analyse de "
+       "l'I.F.I. ANAISFAN CD0000301001 n'est pas un nombre"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier);

@@ -45,6 +45,7 @@
 #include "simulations/realestate/rental_study_record.h"
 #include "simulations/tax_ceiling/tax_ceiling.h"
 #include "simulations/tax_ceiling/tax_ceiling_stored_values.h"
+#include "simulations/wealth_review/ifi_analysis_stored_values.h"
 
 namespace velmora {
 namespace {
@@ -61,6 +62,7 @@ class ValeursEtudesTest : public BaseHFTest {
     EnregistreValeursEtudesEntrepriseIndividuelle();
     EnregistreValeursEtudesReprises();
     EnregistreValeursPlafonnement();
+    EnregistreValeursAnalyseIfi();
     const auto charge = [](const char* fichier) {
       std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/sample/fixtures/" + fichier + ".txt");
       std::ostringstream texte;
@@ -217,6 +219,12 @@ TEST_F(ValeursEtudesTest, EachFamilysStudyWithAHostileValueIsRefusedByField) {
        "de retraits partiels"},
       {"SIMULPNF", offsetof(RSimPNF, Annees) + 2 * sizeof(EntreeAnnuellePNF) + 8, Genre::Simple,
        "r\xE9" "duction d\xE9" "clar\xE9" "e outre-mer (ann\xE9" "e 3)", "de plafonnement des niches"},
+      {"ANAISFAN", analyse_ifi::MontantsAbsents + 4 * 2, Genre::Simple,
+       "montant du bien absent de l'assiette (bien 3)", "d'analyse de l'I.F.I."},
+      {"ANAISFAN", analyse_ifi::ValeurBiensProExoneres, Genre::Simple,
+       "valeur des biens professionnels exon\xE9r\xE9s", "d'analyse de l'I.F.I."},
+      {"ANAISFAN", analyse_ifi::IFIAvecBiensAbsents, Genre::Simple, "I.F.I. avec les biens absents",
+       "d'analyse de l'I.F.I."},
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -245,6 +253,37 @@ TEST_F(ValeursEtudesTest, EachFamilysStudyWithAHostileValueIsRefusedByField) {
       const double stockee = c.genre == Genre::Simple ? static_cast<float>(x) : x;
       EXPECT_TRUE(std::isnan(x) ? std::isnan(refus->valeur.x) : refus->valeur.x == stockee);
     }
+  }
+}
+
+// The IFI chapter reads the household's analysis from the dossier, under
+// the couple's code: a hostile amount there is found from any of the
+// household's codes; a dossier without an analysis passes.
+TEST_F(ValeursEtudesTest, TheReviewJudgesTheHouseholdsIfiAnalysis) {
+  for (const char* dossier : {"010000051", "010000052", "010000053", "010000061", "010000021"})
+    EXPECT_TRUE(AnalyseIfiImprimable(dossier)) << dossier;
+  const struct {
+    size_t offset;
+    float x;
+  } hostiles[] = {{analyse_ifi::ValeurBiensProExoneres, std::numeric_limits<float>::quiet_NaN()},
+                  {analyse_ifi::IFIActuel, -std::numeric_limits<float>::infinity()},
+                  {analyse_ifi::MontantsAbsents, 2e12f}};
+  for (const auto& h : hostiles) {
+    SCOPED_TRACE(h.offset);
+    ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", "ANAISFAN        010000053001"));
+    const uint8_t* t = TamponHF("PRODUITS");
+    float avant;
+    std::memcpy(&avant, t + h.offset, 4);
+    std::memcpy(TamponHF("PRODUITS") + h.offset, &h.x, 4);
+    HModifie("PRODUITS");
+    EXPECT_FALSE(AnalyseIfiImprimable("010000051"));
+    EXPECT_FALSE(AnalyseIfiImprimable("010000053"));
+    // Another household's dossier is not concerned.
+    EXPECT_TRUE(AnalyseIfiImprimable("010000061"));
+    ASSERT_TRUE(LitEnregistrementExact("PRODUITS", "CLEFPROD", "ANAISFAN        010000053001"));
+    std::memcpy(TamponHF("PRODUITS") + h.offset, &avant, 4);
+    HModifie("PRODUITS");
+    EXPECT_TRUE(AnalyseIfiImprimable("010000051"));
   }
 }
 

@@ -1,10 +1,13 @@
 #include "reports/current/wealth_review/ifi_report.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "document/style/style_printing.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/stored_values.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
@@ -53,6 +56,9 @@ bool Timp_isf_V2::AnalyseDisponible() const { return AnalyseIfiDisponible(ZoneAn
 
 void LitAnalyseIfi(RSimAnalyseISF& z) {
   LitAnalyseDossier(CodeDossierCourant, kTypeAnalyseIsf, &z, sizeof z);
+  // Its producer refused such a record already (no file is saved): its
+  // amounts never reach the page.
+  if (ValeurEtudeImpossible(reinterpret_cast<const uint8_t*>(&z), sizeof z)) std::memset(&z, 0, sizeof z);
 }
 
 std::vector<ChapitreRapport> ChapitresIfi(const VarianteIfi& v, bool disponible,
