@@ -62,8 +62,9 @@ TEST(PrintedDecimals, EachFamilysProducerDecimalsPrintWithAComma) {
     const char* figure;  // a text that prints whole on one line
   };
   // The figures: the SCI studies' shares of rents and charges (80 %, 50 %),
-  // the 30 % income-tax and 8.25 % levies' holding allowances of a gain held
-  // 12 years (6 % x 5 = 30 %; 1.65 % x 5 = 8.25 %), the loan sentence's 3 %;
+  // the holding allowances of a building sold after the study's 10 years,
+  // five years past the fifth: 6 % x 5 = 30 % for the income tax, 1.65 % x 5
+  // = 8.25 % for the levies; the loan sentence's 3 %;
   // the projections' rates of growth; the property sale's contract rates;
   // the partial surrender's real rate; the older property-gain sentence;
   // the tax notice's flat rates.
