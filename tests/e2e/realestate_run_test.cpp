@@ -114,7 +114,13 @@ const std::vector<const char*> kLmnpLyon = {"-4 200", "3 365", "5 597", "-13 162
 // years: 220 000 x 11 % / 9 = 2 688.89 a year, 2021 to 2029, 9 x 2 689 =
 // 24 201 as the table adds its rounded years. Own funds: 220 000 + 8 000 of
 // furniture + 36 000 of VAT advanced until its refund - 200 000 lent = 64 000.
-const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "64 000"};
+// Its rate of return says the sums it takes besides the cash table: the
+// 20 000 of fees paid in 2020, the other 44 000 at completion in 2021, the
+// loan's 87 254 still owed after its 144 instalments to September 2032;
+// with the yearly cash flows and the 36 000 of VAT of 2021 they compound to
+// 220 000 x 1.01^12 = 247 902 at 8.351 % (sample/README.md).
+const std::vector<const char*> kCensiAnnecy = {"2 689", "24 201", "64 000", "8,35%", "20 000 \xE2\x82\xAC en 2020",
+                                               "87 254 \xE2\x82\xAC en 2032"};
 // Sale of the let flat (CESSIMMO 001, stored gain tax): 520 000 - 300 000 -
 // 21 000 of fees = 199 000; 13 years held: 6 % x 8 = 48 % off for the income
 // tax, 103 480 x 19 % = 19 661; 1.65 % x 8 = 13.2 % off for the levies,

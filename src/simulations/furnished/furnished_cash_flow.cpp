@@ -109,6 +109,7 @@ std::vector<double> ApportsPersonnelsNBIC(const RSimNLMP& e, const REmpruntSim* 
 
 void CalculeRendementNBIC(CalculNBIC& calcul, RSimNLMP& e, const EmpruntsCalculNBIC& p) {
   for (auto& l : calcul.Tresorerie) l.fill(0);
+  calcul.Rendement.assign(calcul.Tresorerie.size(), {});
   static const REmpruntSim kAucun[kEmpruntsNBIC] = {};
   const REmpruntSim* emprunts = p.Emprunts ? p.Emprunts : kAucun;
   const std::vector<double> o = ApportsPersonnelsNBIC(e, emprunts);
@@ -127,19 +128,24 @@ void CalculeRendementNBIC(CalculNBIC& calcul, RSimNLMP& e, const EmpruntsCalculN
 
   for (int y = 1; y <= duree + 2; ++y) {
     auto& t = calcul.Tresorerie[static_cast<size_t>(y)];
+    FluxRendementNBIC& r = calcul.Rendement[static_cast<size_t>(y)];
     const int a = y0 + y - 1;
     const std::string annee = FormateEntier(a, 4);
     t[1] += ValeurAnneeNBIC(e.Revenus, y);
     t[2] -= ValeurAnneeNBIC(e.Charges, y);
     t[3] -= ValeurAnneeNBIC(e.ChargesNonDeductibles, y);
     t[9] = t[1] + t[2] + t[3] - o[static_cast<size_t>(y)];
-    if (anneeTVA == a) t[9] += e.MontantTVA.Get();
+    if (anneeTVA == a) {
+      t[9] += e.MontantTVA.Get();
+      r.TVA = e.MontantTVA.Get();
+    }
     apports += o[static_cast<size_t>(y)];
 
     const VersementsContrats v = ContratsAnneeNBIC(p, annee, fin);
     t[4] += v.Colonne;
     t[9] += v.Flux;
     apportsContrats += v.Apports;
+    r.Apports = o[static_cast<size_t>(y)] + v.Apports;
     for (int j = 0; j < kEmpruntsNBIC; ++j) {
       const REcheancierMensuel* ech = p.Echeanciers[j];
       if (ech == nullptr || !EstEmprunt(emprunts[j])) continue;
@@ -164,6 +170,7 @@ void CalculeRendementNBIC(CalculNBIC& calcul, RSimNLMP& e, const EmpruntsCalculN
             }
         }
         capitalRestant += reste;
+        r.CapitalDu += reste;
         t[9] -= reste;
       }
     }

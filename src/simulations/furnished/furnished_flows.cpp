@@ -84,6 +84,7 @@ CalculNBIC::CalculNBIC(const RSimNLMP& etude)
   SeriesFiscales.resize(lignes);
   Tresorerie.resize(lignes);
   Effort.resize(lignes);
+  Rendement.resize(lignes);
   LitActivite(etude);
 }
 

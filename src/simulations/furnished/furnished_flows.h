@@ -44,6 +44,15 @@ struct CasesBICNBIC {
   double DeficitNonProNonAdherent = 0;  // "5NZ"
 };
 
+// What a year's flow of the rate of return takes besides the cash table's
+// yearly flow: own funds put into the acquisition and the contracts, the VAT
+// refunded, the capital still owed that the study's end repays.
+struct FluxRendementNBIC {
+  double Apports = 0;
+  double TVA = 0;
+  double CapitalDu = 0;
+};
+
 // One computation of a study. Rows are study years 1 to DUREE + 2 (row 0
 // unused); the record's years beyond 50 read as 0.
 struct CalculNBIC {
@@ -63,6 +72,8 @@ struct CalculNBIC {
   std::vector<std::array<double, 9>> SeriesFiscales;
   std::vector<std::array<double, 10>> Tresorerie;
   std::vector<std::array<double, 6>> Effort;
+  // Rows 1 to DUREE + 1, the rate of return's years.
+  std::vector<FluxRendementNBIC> Rendement;
   // The depreciation still deferred after the last tax year (pass 1).
   double AmortissementDiffereTerme = 0;
   // Base of the Censi-Bouvard reduction and the value left to depreciate.

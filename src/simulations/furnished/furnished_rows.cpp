@@ -258,6 +258,11 @@ void SectionFiscalite(const ImpressionNBIC& p, const std::string& j) {
   const RSimNLMP& e = p.Etude();
   const CalculNBIC& c = *p.Calcul;
   EtablitBilanNBIC(2, j, c, e, p.Zones.Prets(TabEmpruntsSim));
+  for (int u = 1; u <= p.D + 1; ++u) {
+    const FluxRendementNBIC& f = c.Rendement[static_cast<size_t>(u)];
+    EcritLigneInterfa(j, kLigneBilanFluxRendementNBIC, u, 0,
+                      Joint(Entier(AnneeEtude(u)), Entiere0(f.Apports), Entiere0(f.TVA), Entiere0(f.CapitalDu)));
+  }
   AfficheAttenteNBIC("EVOLUTION DE LA FISCALITE");
   for (int u = 1; u <= p.D + 1; ++u) {
     const auto& ff = c.FluxFonciers[static_cast<size_t>(u)];

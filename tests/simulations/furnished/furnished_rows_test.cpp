@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "foundation/database/work_areas.h"
 #include "foundation/print_jobs/rows/furnished_rows.h"
 #include "simulations/furnished/furnished_store.h"
+#include "simulations/furnished/rate_of_return_check.h"
 #include "simulations/print_rows_support.h"
 #include "simulations/realestate/rental_fixture.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 constexpr const char* kJobNBIC = "20261214230000";
 const std::string kCleMartinLignesNBIC = std::string("SIMNLM00") + std::string(8, ' ') + "010000011001";
+const std::string kCleAnnecyLignesNBIC = std::string("SIMNLM00") + std::string(8, ' ') + "010000011002";
 const std::string kCleEtudeLignesNBIC = std::string("SIMNLM00") + std::string(8, ' ') + "010000011007";
 
 class LignesNBICTest : public testing::EtudesLocativesTest {
@@ -147,6 +150,68 @@ TEST_F(LignesNBICTest, AComparisonYieldWritesTheLifeInsuranceAccount) {
   PrepareImpSimNBIC(kCleEtudeLignesNBIC, kJobNBIC);
   EXPECT_EQ(DeCode("IWPARAMVLIB").size(), 4u);
   EXPECT_EQ(DeCode("IWEVOL2VLIB").size(), 5u);  // D + 2 years
+}
+
+// The wizard's print of the Annecy study (Censi-Bouvard, VAT recovered):
+// its rate of return is rebuilt from what its pages print. Own funds: the
+// cost 180 000 + 20 000 of fees + 8 000 of furniture + 20 000 of land +
+// 36 000 of VAT = 264 000 is paid at completion (2021); the 200 000 lent in
+// 2020 leave 64 000, of which the 20 000 of fees are paid at the purchase
+// (2020) and 44 000 at completion (2021). The VAT comes back in June 2021.
+// The loan, 200 000 at 1.5 % over 240 months, is repaid at the study's end
+// (September 2032, 144 instalments): 200 000 x (1.00125^240 - 1.00125^144) /
+// (1.00125^240 - 1) = 87 254.32. Value at term 220 000 x 1.01^12 =
+// 247 901.51. The sums put in each year are the own funds and the capital
+// repaid less the printed yearly cash flow and the VAT: 2020 20 000 - 5 055
+// = 14 945, 2021 44 000 - (-7 727) - 36 000 = 15 727, then 3 304, 3 278 ...
+// 7 067, and 2032 87 254 - (-4 095) = 91 349; compounded over the 13 years
+// 2020 to 2032 they reach 247 902 at 8.351 % in the sample's print (8,35 %,
+// checked by the real-estate run). Here the later years' tax effect is what
+// this harness's taxation gives, so the rate is checked against the flows
+// printed, not a figure. The cash table's 2033 row (the 2032 tax paid) is no
+// year of the rate, as the page says.
+TEST_F(LignesNBICTest, TheRateOfTheAnnecyStudyCompoundsTheFlowsItsPagesPrint) {
+  testing::ScriptedHostForTest hote("");
+  PrepareImpSimNBIC(kCleAnnecyLignesNBIC, kJobNBIC);
+  const auto cellules = [](const std::string& ligne) {
+    std::vector<std::string> c;
+    std::stringstream s(ligne.substr(ligne.rfind('|') + 1));
+    for (std::string x; std::getline(s, x, ',');) c.push_back(x);
+    return c;
+  };
+  const auto nombre = [](std::string t) {
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    return t.empty() ? 0.0 : std::stod(t);
+  };
+  const auto tresorerie = DeCode(kLigneTresorerieNBIC);
+  const auto annees = DeCode(kLigneBilanFluxRendementNBIC);
+  ASSERT_EQ(tresorerie.size(), 14u);  // 2020 to 2033
+  ASSERT_EQ(annees.size(), 13u);      // 2020 to 2032
+  struct Attendu {
+    size_t rang;
+    const char* texte;
+  };
+  for (const Attendu& a : {Attendu{0, "2020,20000,0,0"}, Attendu{1, "2021,44000,36000,0"},
+                           Attendu{2, "2022,0,0,0"}, Attendu{12, "2032,0,0,87254"}})
+    EXPECT_EQ(annees[a.rang].substr(annees[a.rang].rfind('|') + 1), a.texte);
+  std::vector<double> flux;
+  for (size_t y = 0; y < annees.size(); ++y) {
+    const auto f = cellules(annees[y]);
+    const double annuel = nombre(cellules(tresorerie[y])[7]);
+    flux.push_back(nombre(f[1]) + nombre(f[3]) - annuel - nombre(f[2]));
+  }
+  EXPECT_EQ(flux[0], 14945);
+  EXPECT_EQ(flux[1], 15727);
+  const auto cession = DeCode(kLigneBilanCessionNBIC);
+  ASSERT_FALSE(cession.empty());
+  EXPECT_EQ(cession[0].substr(cession[0].rfind('|') + 1), "247 902");
+  const auto textes = DeCode(kLigneBilanTextesNBIC);
+  ASSERT_EQ(textes.size(), 4u);
+  const std::string phrase = textes[3].substr(textes[3].rfind('|') + 1);
+  const std::string debut = "Le taux de rendement interne est de : ";
+  ASSERT_EQ(phrase.rfind(debut, 0), 0u) << phrase;
+  const double imprime = std::stod(phrase.substr(debut.size()));
+  EXPECT_NEAR(testing::TauxQuiCapitalise(flux, 247902) * 100, imprime, 0.005) << phrase;
 }
 
 TEST(LibellesNBIC, LoanAndContractKinds) {

@@ -1,9 +1,9 @@
 // The rate of return each stored study prints against the flows it prints:
 // the rate that compounds the year flows of its cash-flow table (paid at the
 // start of their year, the signs turned: what the investor puts in) to its
-// value at term, solved here in double precision by halving [-0.99, 1] two
-// hundred times. The printed flows are whole euros, which moves the rate by
-// far less than the half basis point the printed two decimals allow.
+// value at term, solved here in double precision. The printed flows are
+// whole euros, which moves the rate by far less than the half basis point
+// the printed two decimals allow.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "simulations/furnished/rate_of_return_check.h"
 
 namespace velmora {
 namespace {
@@ -37,20 +39,6 @@ std::vector<std::vector<std::string>> Lignes(const std::string& fichier, const s
   for (std::string l; std::getline(f, l);)
     if (l.rfind(code + "|", 0) == 0) r.push_back(Cellules(l));
   return r;
-}
-
-double Taux(const std::vector<double>& flux, double cible) {
-  const auto valeur = [&](double taux) {
-    double v = 0;
-    for (double f : flux) v = (v + f) * (1 + taux);
-    return v;
-  };
-  double bas = -0.99, haut = 1;
-  for (int i = 0; i < 200; ++i) {
-    const double milieu = (bas + haut) / 2;
-    (valeur(milieu) > cible ? haut : bas) = milieu;
-  }
-  return (bas + haut) / 2;
 }
 
 TEST(PrintedRateOfReturn, EachStudysRateCompoundsItsPrintedFlowsToItsValueAtTerm) {
@@ -83,7 +71,7 @@ TEST(PrintedRateOfReturn, EachStudysRateCompoundsItsPrintedFlowsToItsValueAtTerm
     for (size_t a = 0; a < c.annees; ++a) flux.push_back(-Nombre(lignes[a].back()));
     double cible = Nombre(bilan[0][1]);
     if (c.revalorise) cible *= 1 + Nombre(bilan[0][2]) / 100;
-    const double taux = Taux(flux, cible) * 100;
+    const double taux = testing::TauxQuiCapitalise(flux, cible) * 100;
     EXPECT_EQ(bilan[0].back(), c.taux);
     EXPECT_NEAR(Nombre(bilan[0].back()), taux, 0.005) << taux;
   }

@@ -38,6 +38,9 @@ inline constexpr const char* kLigneBilanRecettesNBIC = "IWSIMLMPBILR";
 inline constexpr const char* kLigneBilanDepensesNBIC = "IWSIMLMPBILD";
 inline constexpr const char* kLigneBilanTextesNBIC = "IWSIMLMPBILA";
 inline constexpr const char* kLigneBilanCessionNBIC = "IWSIMLMPBIL2";
+// The rate of return's years: year, own funds, VAT refunded, capital owed
+// repaid (whole euros).
+inline constexpr const char* kLigneBilanFluxRendementNBIC = "IWSIMLMPBILF";
 inline constexpr const char* kLigneEcheancierVersementNBIC = "IWSIMLMPPAV0";
 inline constexpr const char* kLigneVersementsNBIC = "IWSIMLMPPARV";
 

@@ -179,7 +179,7 @@ void ImprimeImpositionRetraitsRachats(LayoutReport& r, bool ancienne) {
     const CellulesProduit& c = lignes[i].cellules;
     std::vector<std::string> cellules{FormateReel(0, 0, lignes[i].numero)};
     for (size_t k = 0; k <= 4; ++k) cellules.push_back(FormateMontantTexte(SupprimeBlancs(c[k], 3)));
-    cellules.push_back(SupprimeBlancs(c[5], 3));
+    cellules.push_back(VirguleDecimale(SupprimeBlancs(c[5], 3)));
     LigneTableAnnuelle(s, q, i, cellules);
   }
   const auto total = ValeursRachats<4>(CleInterfa, kLigneTotalFiscaliteRachats, true, false);

@@ -383,7 +383,7 @@ void ImprimeEvolutionComptePlan(LayoutReport& r, const VariantePlanRetraite& v,
     total7 += NombrePlan(a[7]);
     LigneTableAnnuelle(s, t, i,
                        {TextePlan(a[0]), MontantPlan(a[1]), MontantPlan(a[2]), MontantPlan(a[3]),
-                        MontantPlan(a[4]), TextePlan(a[5]), MontantPlan(a[6]), MontantPlan(a[7]),
+                        MontantPlan(a[4]), VirguleDecimale(TextePlan(a[5])), MontantPlan(a[6]), MontantPlan(a[7]),
                         MontantPlan(a[8])});
   }
   // The savings column shows the account at the end, not a sum.

@@ -5,6 +5,7 @@
 
 #include "foundation/print_jobs/rows/furnished_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
 #include "reports/current/realestate/furnished_bic_report.h"
@@ -23,6 +24,36 @@ constexpr const char* kAttributsBilanBIC =
     "(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR),(L)(B0)(R9)()(RTF_COULEUR)/";
 
 std::string Part(double montant, double base) { return " (" + FormateTaux(montant / base, true, 2) + ") "; }
+
+// The amounts of one column of the rate's years, "20 000 € en 2020", joined.
+std::string MontantsParAnnee(const std::vector<ChampsOptions>& annees, size_t cellule) {
+  std::string t;
+  for (const ChampsOptions& a : annees) {
+    const double m = E::ReelCellule(a[cellule]);
+    if (std::nearbyint(m) == 0) continue;
+    t += (t.empty() ? "" : ", ") + EurosEtude(m) + " € en " + E::TexteCellule(a[0]);
+  }
+  return t;
+}
+
+// What the rate of return compounds, said with the figures the rate takes
+// that the cash table does not show: without it the page's flows do not
+// give its rate.
+std::string PhraseFluxRendement(const std::vector<ChampsOptions>& annees, const std::string& valeurTerme) {
+  if (annees.empty()) return {};
+  const std::string premiere = E::TexteCellule(annees.front()[0]), derniere = E::TexteCellule(annees.back()[0]);
+  std::vector<std::string> parts;
+  if (const std::string a = MontantsParAnnee(annees, 1); !a.empty()) parts.push_back("les apports (" + a + ")");
+  if (const std::string c = MontantsParAnnee(annees, 3); !c.empty())
+    parts.push_back("les capitaux restants dus (" + c + ")");
+  std::string t = "Ce taux est celui auquel les sommes investies chaque année de " + premiere + " à " + derniere +
+                  " atteignent fin " + derniere + " la valeur du bien au terme (" + valeurTerme + ") : ";
+  for (size_t i = 0; i < parts.size(); ++i) t += (i == 0 ? "" : " et ") + parts[i];
+  t += parts.empty() ? "le flux de trésorerie annuel" : ", moins le flux de trésorerie annuel";
+  if (const std::string v = MontantsParAnnee(annees, 2); !v.empty())
+    t += " et le remboursement de TVA (" + v + ")";
+  return t + ".";
+}
 
 }  // namespace
 
@@ -123,7 +154,15 @@ void CorpsEtudeBIC::ImprimeBilan() {
   NouvelleLigne();
   bloc(3);
   s.AppliqueStyle("TEXTE2");
-  s.EcritTexte(texte(4, 1), 0, "", 0);
+  const std::string taux = texte(4, 1);
+  s.EcritTexte(VirguleDecimale(taux), 0, "", 0);
+  if (!SupprimeBlancs(taux, 3).empty()) {
+    const std::string flux = PhraseFluxRendement(LitFamille(kLigneBilanFluxRendementNBIC), cession(1));
+    if (!flux.empty()) {
+      NouvelleLigne();
+      s.EcritTexte(flux, 0, "", 0);
+    }
+  }
 
   if (recettes > 0) {
     double base = recettes + (solde < 0 ? std::fabs(solde) : 0);

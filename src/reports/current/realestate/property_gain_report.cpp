@@ -176,7 +176,7 @@ void ChapitresPlusValue::ImprimePlusValue() {
   r_.NouvelleLigne();
   r_.NouvelleLigne();
   for (int n = 6; n <= 9; ++n) {
-    s.EcritTexte(plus_value::Texte(TexteLigne(kLigneGeneralPlusValue, n)), 0, "", 0);
+    s.EcritTexte(VirguleDecimale(plus_value::Texte(TexteLigne(kLigneGeneralPlusValue, n))), 0, "", 0);
     r_.NouvelleLigne();
   }
 

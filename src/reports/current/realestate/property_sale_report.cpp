@@ -5,6 +5,7 @@
 
 #include "foundation/print_jobs/rows/property_sale_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 
@@ -166,9 +167,10 @@ void CorpsCessionImmo::ImprimeCalculPlusValue() {
   });
   OutilsCessionImmo::FermeTableau(s, w1, {" ", " "});
 
+  // The holding allowances' labels carry their rates.
   const auto montantOuTexte = [this](const std::string& l, const std::string& v) {
     if (v_.optionEnTexte && l.find("Option abattement") != std::string::npos) return std::vector<std::string>{l, SansFinCession(v)};
-    return std::vector<std::string>{l, MontantCession(v)};
+    return std::vector<std::string>{VirguleDecimale(l), MontantCession(v)};
   };
   // The row after the last of a table, when it bears `total`, is that
   // table's total and stays current for the next one.

@@ -232,7 +232,7 @@ void CorpsCessionImmo::ImprimeComparaisonFlux() {
   for (size_t k = 0; k < annees.size(); ++k) {
     const ChampsOptions& a = annees[k];
     OutilsCessionImmo::RangeeBande(s, static_cast<int>(k), w,
-                {OutilsCessionImmo::MontantCellule(a[0]), OutilsCessionImmo::MontantCellule(a[1]), OutilsCessionImmo::MontantCellule(a[2]), a[3], a[4], a[5],
+                {OutilsCessionImmo::MontantCellule(a[0]), OutilsCessionImmo::MontantCellule(a[1]), OutilsCessionImmo::MontantCellule(a[2]), VirguleDecimale(a[3]), VirguleDecimale(a[4]), VirguleDecimale(a[5]),
                  OutilsCessionImmo::MontantCellule(a[6]), OutilsCessionImmo::MontantCellule(a[7]), OutilsCessionImmo::MontantCellule(a[8]), OutilsCessionImmo::MontantCellule(a[9])});
   }
   OutilsCessionImmo::FermeTableau(s, "23,17,51,17,17,17,17/c,d,c,d,d,d,d", BlancsCession(7));

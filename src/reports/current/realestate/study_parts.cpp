@@ -85,9 +85,9 @@ void EcritTableauAmortissementEtude(Tsimpression& s, const std::vector<ChampsOpt
                                        R::MontantCellule(a[c::EpargneNette])});
     R::RangeeBande(s, bande++, donnees, cellules);
   }
-  // The totals as plain whole numbers.
-  std::vector<std::string> totaux = {" ", FormateReel(0, 0, interets), "", " "};
-  if (adossement) totaux.insert(totaux.end(), {FormateReel(0, 0, versements), "", " "});
+  // The totals as whole numbers, their thousands apart as the rows'.
+  std::vector<std::string> totaux = {" ", EurosEtude(interets), "", " "};
+  if (adossement) totaux.insert(totaux.end(), {EurosEtude(versements), "", " "});
   R::FermeTableau(s, donnees, totaux);
   R::NoteMontants(s, adossement ? 175 : 120);
 }

@@ -9,6 +9,7 @@
 #include "foundation/database/items/client.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "reports/common/block_tables.h"
 #include "reports/current/tax_projection/tax_projection_frame.h"
 
@@ -66,8 +67,12 @@ void ImprimeTableau(LayoutReport& r, Tsimpression& s, int numero, const char* ti
   // A row holds 64 fields: a label past them has no value.
   const CellulesBloc valeur = DecoupeCellulesBloc(
       valeurs.empty() ? std::string() : SupprimeBlancs(valeurs.front().texte, 3), ",", kCellulesBloc);
+  // The shares print with a decimal comma; the designation stays as typed.
+  const auto imprimee = [](const std::string& v) {
+    return !v.empty() && v.back() == '%' ? VirguleDecimale(v) : v;
+  };
   for (size_t i = 0; i < libelles.size(); ++i)
-    AjouteRangee(s, "L1/80,40/g,d", {libelles[i], i < valeur.size() ? valeur[i] : std::string()});
+    AjouteRangee(s, "L1/80,40/g,d", {libelles[i], i < valeur.size() ? imprimee(valeur[i]) : std::string()});
 
   AjouteRangee(s, "EFH/120/c", {});
   if (bandes) AjouteRangee(s, "EFHC", {" "});

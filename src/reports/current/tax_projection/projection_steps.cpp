@@ -187,7 +187,10 @@ void CorpsProjection::OuvreTableauProjection(
 
 void CorpsProjection::AjouteLigneProjection(Tsimpression& s, int k, const std::string& colonnes,
                                              const std::vector<std::string>& cellules) {
-  AjouteRangee(s, (k % 2 == 1 ? "L2" : "L1") + colonnes, cellules);
+  std::vector<std::string> imprimees = cellules;
+  for (std::string& c : imprimees)
+    if (EstMontant(CelluleProjection(c))) c = VirguleDecimale(c);
+  AjouteRangee(s, (k % 2 == 1 ? "L2" : "L1") + colonnes, imprimees);
 }
 
 void CorpsProjection::FermeTableauProjection(Tsimpression& s) {
@@ -321,7 +324,7 @@ void CorpsProjection::ImprimeEtatProjection(const EtatProjection& etat) {
   OuvreTableauProjection(s, etat.largeur, {{"TMG" + d, etat.entete1}, {"TMG" + d, etat.entete2}});
   c = CellulesBloc();
   auto item = [&] {
-    std::vector<std::string> r = {c[0], c[1], c[2], c[3]};
+    std::vector<std::string> r = {c[0], c[1], c[2], VirguleDecimale(c[3])};
     for (std::string& t : etat.categories(c)) r.push_back(std::move(t));
     AjouteRangee(s, "L1" + d, r);
   };

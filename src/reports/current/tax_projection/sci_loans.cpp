@@ -9,6 +9,7 @@
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/print_jobs/rows/property_company_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/layout_frame.h"
 #include "reports/current/realestate/realestate_frame.h"
@@ -74,7 +75,7 @@ void EtudeAcquisitionSCI::EcritEmpruntsSCI(Tsimpression& s, const VarianteEmprun
     for (int k = 1; k <= 5; ++k)
       for (const LigneTravail& l : LignesTravail(r.CleInterfa, kLignePhraseEmpruntSCI + std::to_string(k))) {
         const std::string t = SupprimeBlancs(l.texte, 3);
-        if (!t.empty()) texteUtilisateur.push_back(t);
+        if (!t.empty()) texteUtilisateur.push_back(VirguleDecimale(t));
         break;
       }
 

@@ -153,9 +153,9 @@ void EtudeAcquisitionSCI::EcritLignesParametres(Tsimpression& s) {
   if (CelluleSCI(cle, kLigneAutresLocatairesSCI, -1, 0) == "True") {
     AjouteRangee(s, "LB/" + d, {"La SE n'est pas la seule locataire."});
     const std::string loyers = CelluleSCI(cle, kLignePartLoyersSCI, -1, 0);
-    if (NonVide(loyers)) LigneParametre(s, "Pourcentage des loyers payés par la SE : ", loyers, " : ");
+    if (NonVide(loyers)) LigneParametre(s, "Pourcentage des loyers payés par la SE : ", VirguleDecimale(loyers), " : ");
     const std::string charges = CelluleSCI(cle, kLignePartChargesSCI, -1, 0);
-    if (NonVide(charges)) LigneParametre(s, "Pourcentage des charges acquittées par la SE : ", charges, " : ");
+    if (NonVide(charges)) LigneParametre(s, "Pourcentage des charges acquittées par la SE : ", VirguleDecimale(charges), " : ");
   }
   if (usufruitBatiment) {
     const std::string nue = CelluleSCI(cle, kLigneNueProprieteSCI, -1, 0);

@@ -5,6 +5,7 @@
 #include "document/style/style_printing.h"
 #include "foundation/print_jobs/rows/property_company_rows.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/layout_frame.h"
 #include "reports/current/tax_projection/sci_loans.h"
@@ -129,7 +130,7 @@ void EtudeAcquisitionSCI::ImprimeCessionImmeuble() {
   s.NouveauTableau();
   s.Placement = 1;
   const auto ligne = [&](const std::string& libelle, size_t cellule, bool blanc) {
-    AjouteRangee(s, "LB/" + d, {libelle, " : ", cession[cellule]});
+    AjouteRangee(s, "LB/" + d, {libelle, " : ", VirguleDecimale(cession[cellule])});
     if (blanc) AjouteRangee(s, "LB/" + d, {" ", " ", " "});
   };
   if (particuliers) {

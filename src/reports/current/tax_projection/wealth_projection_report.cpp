@@ -6,6 +6,7 @@
 
 #include "foundation/print_jobs/job_reader.h"
 #include "foundation/text/conversions.h"
+#include "foundation/text/decimal_comma.h"
 #include "foundation/text/positions.h"
 #include "document/style/editions.h"
 #include "reports/current/tax_projection/projection_variants.h"
@@ -193,7 +194,7 @@ void CorpsProjection::ImprimeParametrageEtude() {
   AjouteRangee(s, "TB/50,5,80/g,c,g", {" "});
   for (const LigneTravail& l : LignesTravail(r0.CleInterfa, "IW_SIMPRJPAR", 1)) {
     const CellulesBloc c = Cellules(l.texte, 20);
-    AjouteRangee(s, "LB/50,5,80/g,c,g", {c[0], ":", c[1]});
+    AjouteRangee(s, "LB/50,5,80/g,c,g", {c[0], ":", VirguleDecimale(c[1])});
   }
   AjouteRangee(s, "FB", {});
 }

@@ -312,7 +312,7 @@ void CorpsResumeImpot(LayoutReport& r, const VarianteImpotRevenu& v) {
     const CellulesLigne x = DecoupeCellules(l.texte);
     if (EstLibelleImpotNet(x[0])) impotNetAtteint = true;
     if (impotNetAtteint) total += ConvertitEnEntier(x[1]);
-    AjouteRangee(s, modeles.Suivant() + kAvisLargeurs, {x[0], MontantFormatA(x[1])});
+    AjouteRangee(s, modeles.Suivant() + kAvisLargeurs, {VirguleDecimale(x[0]), MontantFormatA(x[1])});
   }
   for (const char* style : StylesFermeture(v, {"EFH", "EFHC", "FHG"}))
     AjouteRangee(s, style + std::string(kAvisLargeurs), {});

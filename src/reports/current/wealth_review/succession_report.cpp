@@ -610,7 +610,7 @@ void ChapitresSuccession::ImprimeRecapitulatifFiscalite() {
   const auto paragraphe = [&](const LigneTravail& l) {
     if (SupprimeEspaces(l.texte).empty()) return false;
     s.AppliqueStyle("TEXTE2");
-    ParagrapheSuccession(s, SupprimeBlancs(RemplaceCaractere(l.texte, ";", ","), 2));
+    ParagrapheSuccession(s, VirguleDecimale(SupprimeBlancs(RemplaceCaractere(l.texte, ";", ","), 2)));
     r_.NouvelleLigne();
     return true;
   };

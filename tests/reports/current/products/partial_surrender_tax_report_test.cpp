@@ -105,7 +105,7 @@ TEST_F(PartialSurrenderTax, YearlyTablesStartWithTheirOwnBand) {
   ASSERT_EQ(l1.size(), 2u);
   EXPECT_EQ(l1[0].cellules, (std::vector<std::string>{"2", "61", "505", "294", "9 589"}));
   EXPECT_EQ(l1[1].cellules,
-            (std::vector<std::string>{"1", "500", "490", "10", "1", "499", "0.20"}));
+            (std::vector<std::string>{"1", "500", "490", "10", "1", "499", "0,20"}));
   const auto fmg = trace.RangeesDeStyle("FMG");
   ASSERT_EQ(fmg.size(), 2u);
   EXPECT_EQ(fmg[0].cellules, (std::vector<std::string>{"", "", "1 005", "594", ""}));

@@ -187,8 +187,8 @@ TEST_F(CensiBouvardReport, TheScheduleTakesTheContractsColumnsAbove500OfPayments
     const auto totaux = Cellules("FMG/");
     ASSERT_FALSE(totaux.empty()) << c.versements;
     EXPECT_EQ(totaux.back().size(), c.colonnes) << c.versements;
-    // The interest total ungrouped under the grouped yearly cell.
-    EXPECT_EQ(totaux.back()[1], "12345");
+    // The interest total grouped as the yearly cell above it.
+    EXPECT_EQ(totaux.back()[1], "12 345");
     const auto annees = Cellules(c.colonnes == 7 ? "L1/25," : "L1/30,");
     ASSERT_EQ(annees.size(), 1u) << c.versements;
     EXPECT_EQ(annees[0][1], "12 345");

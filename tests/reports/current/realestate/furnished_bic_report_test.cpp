@@ -208,8 +208,8 @@ TEST_F(FurnishedBicReport, ThePaymentTotalChoosesTheLoanTablesColumns) {
     const auto totaux = Cellules("FMG/" + std::string(c.colonnes == 4 ? "30," : "25,"));
     ASSERT_EQ(totaux.size(), 1u) << c.colonnes;
     EXPECT_EQ(totaux[0].size(), c.colonnes);
-    // The interest's total is a plain whole number.
-    EXPECT_EQ(totaux[0][1], "6000");
+    // The interest's total is a whole number, its thousands apart.
+    EXPECT_EQ(totaux[0][1], "6 000");
   }
 }
 
@@ -294,6 +294,35 @@ TEST_F(FurnishedBicReport, TheBalancesPieSharesTheFinancing) {
   ASSERT_EQ(totaux.size(), 2u);
   EXPECT_EQ(totaux[1][0], "Financement personnel");
   EXPECT_EQ(totaux[1][1], "20 000");
+}
+
+// The rate sentence prints its decimal comma, and the flows the rate takes
+// that the cash table does not show are said under it, year by year: the
+// Annecy study's own funds, its VAT refund and the capital repaid at the
+// end; a year with none of them is not named. No rate, no such sentence.
+TEST_F(FurnishedBicReport, TheRateSaysWhatItCompoundsBesidesTheCashFlows) {
+  Lignes annees = {"IWSIMLMPBILF|1||2020,20000,0,0", "IWSIMLMPBILF|2||2021,44000,36000,0"};
+  for (int a = 2022; a <= 2031; ++a)
+    annees.push_back("IWSIMLMPBILF|" + std::to_string(a - 2019) + "||" + std::to_string(a) + ",0,0,0");
+  annees.push_back("IWSIMLMPBILF|13||2032,0,0,87254");
+  const std::string flux =
+      "Ce taux est celui auquel les sommes investies chaque année de 2020 à 2032 atteignent fin 2032 la "
+      "valeur du bien au terme (247 902 €) : les apports (20 000 € en 2020, 44 000 € en 2021) et les "
+      "capitaux restants dus (87 254 € en 2032), moins le flux de trésorerie annuel et le remboursement "
+      "de TVA (36 000 € en 2021).";
+  struct Cas {
+    const char* taux;
+    bool phrase;
+  };
+  for (const Cas& c : {Cas{"Le taux de rendement interne est de : 8.35%.", true}, Cas{"", false}}) {
+    Lignes extra = annees;
+    extra.push_back("IWSIMLMPBIL2|1||247 902");
+    extra.push_back(std::string("IWSIMLMPBILA|4||") + c.taux);
+    Lance(Seul(7), extra, {"IWSIMLMPBILA", "IWSIMLMPBIL2", "IWSIMLMPBILF"});
+    EXPECT_EQ(Contient("Le taux de rendement interne est de : 8,35%."), c.phrase);
+    EXPECT_FALSE(Contient("8.35"));
+    EXPECT_EQ(Contient(flux), c.phrase);
+  }
 }
 
 TEST_F(FurnishedBicReport, EveryReceiptAndExpensePrintsAndEightAreCharted) {

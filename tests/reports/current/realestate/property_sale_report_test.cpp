@@ -271,7 +271,7 @@ TEST_F(PropertySaleReport, TheFlowComparisonListsTheContractsYears) {
   LanceVente("IMPCEIMM3", "N,N,N,O");
   const Rangees b = Bandes("13,10,17,17,17,17,17,17,17,17/c,c,d,c,c,c,d,d,d,d");
   ASSERT_EQ(b.size(), 10u);
-  EXPECT_EQ(b[0], (Lignes{"1", "49", "439 649", "2.00", "3.50", "2.90", "7 350", "7 000", "436 351", "527 800"}));
+  EXPECT_EQ(b[0], (Lignes{"1", "49", "439 649", "2,00", "3,50", "2,90", "7 350", "7 000", "436 351", "527 800"}));
   EXPECT_EQ(Cellules("FMG/23,17,51,17,17,17,17/c,d,c,d,d,d,d").size(), 1u);
 }
 

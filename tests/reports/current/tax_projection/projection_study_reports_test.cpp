@@ -351,8 +351,9 @@ TEST_F(BudgetProjectionReport, SettingsPrintThreeYearsATableFromTheWorkYear) {
 TEST_F(BudgetProjectionReport, SettingsOfAMissingLineAreEmpty) {
   LanceBudget({"IW_SIMPRJPAR|1|1|A,1,1.00", "IW_SIMPRJPAR|1|2|B,2,2.00", "IW_SIMPRJPAR|2|1|A,3,3.00"},
               "IMPPROJBUD,1,N,N,N,N,N,O");
-  EXPECT_EQ(Rangs(), (std::vector<std::vector<std::string>>{{"A", "1", "1.00", "3", "3.00"},
-                                                          {"B", "2", "2.00", "", ""}}));
+  // The rates print with a decimal comma.
+  EXPECT_EQ(Rangs(), (std::vector<std::vector<std::string>>{{"A", "1", "1,00", "3", "3,00"},
+                                                          {"B", "2", "2,00", "", ""}}));
 }
 
 // A loan past its last year keeps its label and has no value: its cells
@@ -380,10 +381,10 @@ TEST_F(BudgetProjectionReport, ListGroupsAndExpenseTypes) {
   // A heading right after a heading prints as an item.
   EXPECT_EQ(rangs, (std::vector<std::vector<std::string>>{
                        {""}, {"Revenus"},
-                       {"Salaire", "2025", "", "2.00", "Usage facultatif"},
+                       {"Salaire", "2025", "", "2,00", "Usage facultatif"},
                        {""}, {"Autres"},
                        // The cells the row does not reach keep the last item's.
-                       {"Suivant", "*", "", "2.00", "Usage facultatif"},
+                       {"Suivant", "*", "", "2,00", "Usage facultatif"},
                        {"Divers", "2025", "2030", "Val. perso.", ""}}));
 }
 
@@ -486,12 +487,13 @@ TEST_F(AssetProjectionChapters, TheListNamesEachCategoryOfAnAsset) {
                 {"", "début", "fin", "évolut°", "Risque", "Liquidité", "d'actif", "placement"}}));
   EXPECT_EQ(Cellules("L1/50,10,10,15,20,20,20,20/g,c,c,c,c,c,c,c"),
             (std::vector<std::vector<std::string>>{
-                {"Maison", "2025", "2040", "3.00", "Offensif", "Très liquide", "Fond d'euro",
+                // The rate of growth prints with a decimal comma; a text stays.
+                {"Maison", "2025", "2040", "3,00", "Offensif", "Très liquide", "Fond d'euro",
                  "Long terme"},
                 {"Parts", "2025", "", "Val. perso.", "Sans objet", "Personnalisé", "Personnalisé",
                  "Personnalisé"},
                 // Codes past the tables, or a horizon of 4, print nothing.
-                {"Divers", "2025", "", "1.00", "", "", "", ""}}));
+                {"Divers", "2025", "", "1,00", "", "", "", ""}}));
   const std::string texte = Pages();
   EXPECT_NE(texte.find("Inflation : 2,00 %"), std::string::npos);
   EXPECT_NE(texte.find(" : 15 Ans"), std::string::npos);
@@ -569,7 +571,7 @@ TEST_F(AssetProjectionChapters, ATableAYearFromTheWorkYear) {
   EXPECT_EQ(annees.back(), "2040");
   EXPECT_EQ(Descripteurs("L2").front(), "L2/40,15,8,15,15,15/g,c,c,c,c,c");
   EXPECT_EQ(Cellules("L1/40").front(),
-            (std::vector<std::string>{"Résidence secondaire Annecy", "520 000", "3.00",
+            (std::vector<std::string>{"Résidence secondaire Annecy", "520 000", "3,00",
                                       "520 000", "0", "0"}));
   // Past 220 mm a table starts a page under the repeated title.
   const std::string texte = Pages();

@@ -107,7 +107,7 @@ TEST_F(WealthProjectionReport, ParametersAreLabelColonValueRows) {
         "IMPPROJECT,1,N,N,O,N,N,N,N,N,N,N,N");
   EXPECT_EQ(Descripteurs("TB"), std::vector<std::string>{"TB/50,5,80/g,c,g"});
   EXPECT_EQ(Cellules("LB/50,5,80/g,c,g"),
-            (std::vector<std::vector<std::string>>{{"Taux d'inflation", ":", "2.00"},
+            (std::vector<std::vector<std::string>>{{"Taux d'inflation", ":", "2,00"},
                                                    {"Durée de la simulation", ":", "20"},
                                                    // Cells print as they stand.
                                                    {"Date de début ", ":", "31/12/2025"},

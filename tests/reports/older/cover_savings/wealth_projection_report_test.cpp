@@ -131,7 +131,7 @@ TEST_F(OlderProjection, AGroupHeadingThenItsAssets) {
   EXPECT_EQ(rangs, (std::vector<std::string>{"(L)(G100)(T3)()(RTF_NOIR):",
                                              "(L)(G100)(TG9)()(RTF_NOIR):Immobilier",
                                              "L1:Maison", "L1:Terrain"}));
-  EXPECT_EQ(Cellules("L1").at(1), (std::vector<std::string>{"Terrain", "2025", "2040", "2.00",
+  EXPECT_EQ(Cellules("L1").at(1), (std::vector<std::string>{"Terrain", "2025", "2040", "2,00",
                                                             "Sans objet", "Non liquide", "Foncier",
                                                             ""}));
 }
