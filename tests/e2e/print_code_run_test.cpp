@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/test_files.h"
+#include "e2e/decimal_comma_check.h"
 #include "e2e/printed_study.h"
 #include "e2e/program_run.h"
 
@@ -120,6 +121,9 @@ TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
     // before its first use (sales from 2011): a sale of 2025 does not quote it.
     EXPECT_EQ(testing::Lettres(texte).find(testing::Lettres("un tiers pour chaque ann\xC3\xA9" "e")),
               std::string::npos);
+    // The detail's sentences quote rates with a decimal comma:
+    // 788 000 x 50 % = 394 000 and 394 000 x 12,80 % = 50 432.
+    for (const std::string& l : testing::LignesAPointDecimal(texte)) ADD_FAILURE() << "point: " << l;
   }
 }
 

@@ -696,7 +696,7 @@ bool CorpsCession::ImprimePlusValuePersonne(Tsimpression& s, int n, const std::s
   for (const Cellules& c : Groupe(CleInterfa, "IWSIMCEEIF0")) {
     const bool titre = c[0].find('#') != std::string::npos;
     if (titre) s.AppliqueStyle("TITRE GRAPHE");
-    s.EcritTexte(titre ? c[0].substr(1) : c[0], 0, "", 0);
+    s.EcritTexte(VirguleDecimale(titre ? c[0].substr(1) : c[0]), 0, "", 0);
     NouvelleLigne();
     if (titre) s.ComposeStyle(enLigne, "");
   }
