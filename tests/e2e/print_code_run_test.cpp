@@ -48,17 +48,19 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // non-depreciable item's, is deferred until the shares are sold (CGI art.
 // 151 octies I a). The synthesis prints the studies' own totals, not the
 // ones the screens stored (407 384, 413 288, 12 253, 29 309): the company
-// reached by contribution keeps its yearly profit after tax, 1 175 +
-// 2 525 + 2 556 + 2 589 + 2 622 + 2 656 + 2 689 + 2 724 + 2 759 = 22 295 of
-// reserves (the available incomes follow the household's tax of the run's
-// years).
+// reached by contribution keeps its yearly profit after tax, its manager's
+// CSG and CRDS from 2025 on the single base (her 55 000 + 2 000 + 9 652 of
+// contributions, less 26 %: 9.7 % x 0.26 x 66 652 = 1 681 less each year
+// than on the whole, 15 % of it in corporate tax): 2025 keeps 1 175 +
+// 1 681 - 252 = 2 604, then 3 970 + 4 021 + 4 072 + 4 124 + 4 176 + 4 230 +
+// 4 283 + 4 338: 35 818 of reserves (the available incomes follow the
+// household's tax of the run's years).
 //
 // The shop moved into a SARL (Michel, born 1965, retiring at 64): five
-// years, 2025 to 2029; the pensions 3 622 in the shop and 3 298 in the SARL
-// (basic 2 603 - 390 + complementary 1 410 against 2 239 - 336 + 1 086: the
-// shop's complementary points, 8 % of its profit above the ceiling / 19.394
-// at 1.28 each, on five profits 976 lower once its CSG base adds the
-// contributions back: 1 414.82 - 976 x 8 % / 19.394 x 1.28 = 1 409.67); the
+// years, 2025 to 2029; the pensions 3 644 in the shop and 3 298 in the SARL
+// (basic 2 603 - 390 + complementary 1 432 against 2 239 - 336 + 1 086: the
+// shop's complementary points bought from 2025 by its RCI contributions at
+// 8.1 % and 9.1 % of its single base, 4 910 in 2025 against 4 361); the
 // contribution defers the goodwill's gain, 170 000 (CGI art. 151 octies I
 // a; the fittings' 10 000, depreciable, joins the SARL's results), which
 // the sale does not.
@@ -80,11 +82,11 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // contribution 3 % x (85 500 + 385 000 - 250 000) = 6 615 (no income tax
 // after the manager's fixed allowance): 78 225; left to reinvest
 // 400 000 - 78 225 - 5 000 = 316 775.
-const std::vector<std::string> kSelarl = {"22 295", "90 000", "2025", "2033", "Apport du cabinet"};
-const std::vector<std::string> kSarl = {"3 622", "3 298", "170 000", "2025", "2029",
+const std::vector<std::string> kSelarl = {"35 818", "90 000", "2025", "2033", "Apport du cabinet"};
+const std::vector<std::string> kSarl = {"3 644", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
 // The older layout has no chart of the years.
-const std::vector<std::string> kSarlAncien = {"3 622", "3 298", "170 000"};
+const std::vector<std::string> kSarlAncien = {"3 644", "3 298", "170 000"};
 // The partner's 500 parts were bought for 50 000: the chapter's sentence
 // quotes the count and the amount its producer writes.
 const std::vector<std::string> kFonds = {"1 200 000", "1 200",

@@ -45,14 +45,15 @@ TEST_F(ProfessionalFurnishedRun, BernardsStudyFromItsKeyToThePrintedPdf) {
   }
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const std::string texte = TextePdf(pdf);
-  // The study's name, its loan, the chapters in order, the cost of 23 258
-  // (the profits from 2018 bear a trader's self-employed contributions) and
+  // The study's name, its loan, the chapters in order, the cost of 23 351
+  // (the profits from 2018 bear a trader's self-employed contributions, from
+  // 2025 on the single base) and
   // the final value of 404 057.
   size_t position = 0;
   for (const char* attendu :
        {"LMP meublés Lyon 3e", "Un emprunt amortissable d'un montant de 250 000 €",
         "Évolution du résultat d'exploitation", "Évolution de la fiscalité", "Évolution du budget",
-        "Bilan de l'étude", "23 258 €", "404 057 €"}) {
+        "Bilan de l'étude", "23 351 €", "404 057 €"}) {
     const size_t trouve = texte.find(attendu, position);
     ASSERT_NE(trouve, std::string::npos) << attendu << " after " << position << "\n" << texte;
     position = trouve;

@@ -175,11 +175,13 @@ const std::vector<const char*> kSortie = {"541 472", "338 420", "84 605", "456 8
 const std::vector<const char*> kStudio = {"4 700", "808", "2 218", "108 000", "36 000"};
 // BERNARD's professional letting: 250 000 at 2.5 % in 15 yearly instalments
 // of 250 000 x 0.025 / (1 - 1.025^-15) = 20 191.6; the balance 572 000 of
-// rents against 122 384 + 88 000 + 250 000 + 52 874 + 82 000 = 595 258 (the
+// rents against 122 477 + 88 000 + 250 000 + 52 874 + 82 000 = 595 351 (the
 // profits from 2018 bear the income tax and a trader's self-employed
-// contributions, 23 677 more than the 17.2 % levies): a cost of 23 258; the
+// contributions, from 2025 on the single base: 2025's profit of 11 220
+// bears 3 176 instead of 3 202, B = 0.74 x (11 220 + 3 058.18) = 10 565.85):
+// a cost of 23 351; the
 // property 300 000 x 1.015^20 = 404 057 at term.
-const std::vector<const char*> kLmp = {"250 000", "20 192", "595 258", "23 258", "404 057"};
+const std::vector<const char*> kLmp = {"250 000", "20 192", "595 351", "23 351", "404 057"};
 
 const std::vector<PdfAttendu>& Attendus() {
   static const std::vector<PdfAttendu> attendus = {

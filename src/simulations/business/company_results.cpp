@@ -11,6 +11,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
+#include "simulations/business/social_charges_rates.h"
 
 namespace velmora {
 
@@ -89,8 +90,10 @@ int CalculeResultatsSociete(SEL_Entree& entree, int annees,
     charges.IndicateurSociete.Set("O");
     l.CotisationsSociales = static_cast<float>(moteurs.ChargesSociales(charges));
 
-    const double baseCSG = double(l.Remuneration) + l.CotisationsMadelin + l.CotisationsSociales +
-                           (excedentActivite ? excedent : 0.0);
+    const double baseCSG = AssietteUniqueIndependants(
+        double(l.Remuneration) + l.CotisationsMadelin + l.CotisationsSociales +
+            (excedentActivite ? excedent : 0.0),
+        charges.PlafondAnnee.Get(), l.Annee);
     l.CSGDeductible = static_cast<float>(t.CSGDeductible * baseCSG);
     l.CSGNonDeductible = static_cast<float>((t.CSG - t.CSGDeductible + t.CRDS) * baseCSG);
 

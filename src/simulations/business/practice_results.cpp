@@ -10,6 +10,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/business/social_charges.h"
+#include "simulations/business/social_charges_rates.h"
 
 namespace velmora {
 
@@ -47,7 +48,8 @@ int CalculeResultatsEI(BNC_Entree entree, int annees, std::vector<RResultatAnnue
   const TauxActivite& t = moteurs.Taux;
   RChargesSociales& charges = entree.ChargesSociales;
   // CSG and CRDS of the self-employed are assessed on the income with the
-  // compulsory contributions added back; without the contributions of the
+  // compulsory contributions added back (from 2025 less the single base's
+  // allowance, as the contributions); without the contributions of the
   // year before the study, those the first year owes on its income stand
   // for them.
   const double cotisationsAnterieures = charges.TotalCotisations.Get();
@@ -64,11 +66,12 @@ int CalculeResultatsEI(BNC_Entree entree, int annees, std::vector<RResultatAnnue
     charges.Annee.Set(l.Annee);
     charges.IndicateurSociete.Set("N");
     l.CotisationsSociales = static_cast<float>(moteurs.ChargesSociales(charges));
-    const double baseCSG =
+    const double baseCSG = AssietteUniqueIndependants(
         i == 0 ? baseInitiale + (cotisationsAnterieures != 0 ? cotisationsAnterieures
                                                              : double(l.CotisationsSociales))
                : double(lignes[i - 1].Resultat) + lignes[i - 1].CotisationsMadelin +
-                     lignes[i - 1].CotisationsSociales;
+                     lignes[i - 1].CotisationsSociales,
+        charges.PlafondAnnee.Get(), l.Annee);
     l.CSGDeductible = static_cast<float>(t.CSGDeductible * baseCSG);
     l.TotalCharges = l.ChargesExploitation + l.CotisationsSociales + l.CSGDeductible +
                      l.InteretsEmprunt + l.Amortissements + l.CotisationsMadelin;

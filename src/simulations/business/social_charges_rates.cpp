@@ -22,11 +22,23 @@
 //   officers, notaries, doctors, dentists, physiotherapists, artists,
 //   general agents, vets, midwives): the schedules of 2004, 2005, 2006 and
 //   2007 as the studies were written on them; no later schedule is entered.
-// The 2024 and later sickness and family-allowance decrees, and the 2025
-// reform of the contribution base, are not entered: those years take the
-// 2023 row.
+// - From 2025 (LFSS 2024 art. 18, CSS art. L131-6 and L136-3; decree
+//   2024-688 of 5 July 2024): one base for the contributions and the CSG
+//   and CRDS, the income with the contributions less 26 %, the allowance
+//   between 1.76 % and 130 % of the ceiling; sickness 8.5 % up to 3
+//   ceilings and 6.5 % above, the average rate reduced below 3 ceilings
+//   through 0 / 1.5 / 4 / 6.5 / 7.7 / 8.5 % at 0.2 / 0.4 / 0.6 / 1.1 / 2 /
+//   3 ceilings (CSS art. D621-1, D621-2), the craftsmen's and traders'
+//   daily allowances 0.5 % up to 5 ceilings on at least 40 % of one, the
+//   liberal professions' 0.3 % up to 3; basic pension of craftsmen and
+//   traders 0.72 % on the whole income, RCI 8.1 % and 9.1 % (D635-7),
+//   liberal professions' first band 8.73 % (D642-3); family allowances,
+//   invalidity-death and the CSG and CRDS rates unchanged.
+// The 2024 sickness and family-allowance decrees are not entered: 2024
+// takes the 2023 row.
 #include "simulations/business/social_charges_rates.h"
 
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -34,8 +46,8 @@ namespace velmora {
 
 namespace {
 
-const BaremeDecompte kBaremes[] = {
-    {2023,
+const BaremeDecompte kBareme2023 = {
+    2023,
      {0.005, 0.045, 0.072},
      {0, 0.04, 0.065},
      0.065,
@@ -79,8 +91,34 @@ const BaremeDecompte kBaremes[] = {
       .ajustementMaximum = {2786.23332, 8358.48},
       .prevoyance = {631, 712, 828}},
      {.baseForfait = 1774, .basePlafond = 297549, .baseTaux = 0.031, .prevoyance = 153},
-     {.categorie5 = 0.001, .categorie6 = 0.003, .medecins = 0.005, .maximum = 220}},
-};
+     {.categorie5 = 0.001, .categorie6 = 0.003, .medecins = 0.005, .maximum = 220}};
+
+// Contributions of the periods from 2025: the single base and the scales the
+// same decree revised so that the whole stays roughly what it was; the
+// liberal funds' own schemes keep their 2023 figures.
+BaremeDecompte Bareme2025() {
+  BaremeDecompte b = kBareme2023;
+  b.annee = 2025;
+  b.baseArtisansTotalite = 0.0072;
+  b.rciBas = 0.081;
+  b.rciHaut = 0.091;
+  b.baseLiberalesT1 = 0.0873;
+  auto& u = b.assietteUnique;
+  u.active = true;
+  u.abattement = 0.26;
+  u.abattementMin = 0.0176;
+  u.abattementMax = 1.30;
+  const double points[] = {0.2, 0.4, 0.6, 1.1, 2, 3};
+  const double taux[] = {0, 0.015, 0.04, 0.065, 0.077, 0.085};
+  std::copy(std::begin(points), std::end(points), u.points);
+  std::copy(std::begin(taux), std::end(taux), u.taux);
+  u.tauxAuDela = 0.065;
+  u.ijArtisans = 0.005;
+  u.ijAssietteMin = 0.4;
+  return b;
+}
+
+const BaremeDecompte kBaremes[] = {kBareme2023, Bareme2025()};
 
 struct PlafondDate {
   int annee;
@@ -322,6 +360,14 @@ double MontantParTranche(const Paliers& p, double revenu) {
 
 double MontantParClasse(const ParClasse& c, int classe) {
   return classe >= 0 && classe < 14 ? c.montants[classe] : c.autre;
+}
+
+double AssietteUniqueIndependants(double revenuEtCotisations, double plafond, int annee) {
+  const auto& u = BaremeDecompteAnnee(annee).assietteUnique;
+  if (!u.active) return revenuEtCotisations;
+  const double abattement = std::clamp(u.abattement * revenuEtCotisations, u.abattementMin * plafond,
+                                       u.abattementMax * plafond);
+  return std::max(0.0, revenuEtCotisations - abattement);
 }
 
 int DerniereAnneeBaremeDecompte() { return std::prev(std::end(kBaremes))->annee; }

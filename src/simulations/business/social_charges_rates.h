@@ -88,11 +88,33 @@ struct BaremeDecompte {
     double medecins;
     double maximum;
   } urps;
+
+  // One base for every contribution and for the CSG and CRDS: the income with
+  // the contributions, less an allowance kept between two multiples of the
+  // ceiling.
+  struct {
+    bool active = false;
+    double abattement = 0;
+    double abattementMin = 0;  // in ceilings
+    double abattementMax = 0;
+    // Sickness of every self-employed person: an average rate on the whole
+    // base, interpolated between these points (in ceilings), nil below the
+    // first; above the last, its rate up to it and `tauxAuDela` on the rest.
+    double points[6]{};
+    double taux[6]{};
+    double tauxAuDela = 0;
+    double ijArtisans = 0;       // craftsmen's and traders' daily allowances, up to 5 ceilings
+    double ijAssietteMin = 0;    // in ceilings
+  } assietteUnique;
 };
 
 // The row in force in the year: the last starting at or before it, the
 // first for an earlier year.
 const BaremeDecompte& BaremeDecompteAnnee(int annee);
+
+// The single base of a year that has one: the income with the contributions
+// less the allowance (never below 0); the income itself otherwise.
+double AssietteUniqueIndependants(double revenuEtCotisations, double plafond, int annee);
 
 // Amounts by income bracket: [0, bornes[0]) gives montants[0] and so on; the
 // last amount above the last bound and for a negative income.

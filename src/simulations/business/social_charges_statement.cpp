@@ -102,42 +102,72 @@ char CategorieDecompte(const ChargesTravail& w) {
   return c;
 }
 
-Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext& ctx) {
-  Decompte d;
-  const char cat = CategorieDecompte(w);
-  const BaremeDecompte& b = BaremeDecompteAnnee(w.annee);
-  const double p = w.plafond;
+namespace {
 
+void EffaceBranches(ChargesTravail& w) {
   Efface(w.maladie);
   Efface(w.familiales);
   Efface(w.autres);
   Efface(w.retraite);
   Efface(w.prevoyance);
-  w.csgDeductible = w.csgNonDeductible = w.crds = 0;
-  if (p <= 0) {
-    AjouteLigneDecompte(d, "00", "Plafond de la sécurité sociale absent", -1, 0);
-    return d;
-  }
-  if (w.annee > DerniereAnneeBaremeDecompte()) {
-    AjouteLigneDecompte(
-        d, "00", "barème " + std::to_string(DerniereAnneeBaremeDecompte()) + " appliqué", -1, 0);
-  }
+}
 
-  double r = w.revenuN2;
-  double b0 = w.revenuN2;
-  const double franchise = 0.1 * (w.franchise1 + w.franchise2);
-  if (w.revenuDistribue > 1 && w.revenuDistribue > franchise) {
-    r += w.revenuDistribue - franchise;
-    b0 += w.revenuDistribue - franchise;
+// The average sickness rate of a single base below its last point.
+double TauxMaladieAssietteUnique(double r, double p, const BaremeDecompte& b) {
+  const auto& u = b.assietteUnique;
+  const double x = r / p;
+  if (x <= u.points[0]) return 0;
+  for (int i = 1; i < 6; ++i) {
+    if (x < u.points[i])
+      return u.taux[i - 1] +
+             (u.taux[i] - u.taux[i - 1]) * (x - u.points[i - 1]) / (u.points[i] - u.points[i - 1]);
   }
+  return u.taux[5];
+}
+
+// The liberal professions' lines after their sickness rate: the health
+// insurance's share on agreed fees, the additional contribution on the
+// others, the daily allowances.
+double MaladieLiberales(Decompte& d, char cat, const BaremeDecompte& b, double r, double s,
+                        double p, double priseEnCharge) {
+  double m = 0;
+  if (Parmi(cat, "567"))
+    m += AjouteLigneDecompte(d, "02", Libelle(". Prise en charge CPAM"), r * s, -priseEnCharge);
+  if (Parmi(cat, "5678"))
+    m += AjouteLigneDecompte(d, "02", Libelle(". Contribution additionnelle"), r * (1 - s),
+                             b.contributionAdditionnelle);
+  if (cat != '9')
+    m += AjouteLigneDecompte(d, "03", Libelle(". Indemnités journalières CNAVPL"),
+                             std::min(r, 3 * p), b.indemnitesJournalieres);
+  return m;
+}
+
+// The compulsory contributions on the base r, CSG and CRDS excepted.
+void CotisationsSurAssiette(ChargesTravail& w, const ContributionContext& ctx, char cat,
+                            const BaremeDecompte& b, double r, Decompte& d) {
+  const double p = w.plafond;
   const double s = w.partConventionnee;
   const double rci = PlafondRCI(w.annee);
   const TranchesPlafond t = CalculeTranchesPlafond(r, p, rci);
+  const auto& u = b.assietteUnique;
 
   // Sickness-maternity.
   double& mal = w.maladie.Base.Proportionnel;
   AjouteLigneDecompte(d, "00", "MALADIE (REGIME OBLIGATOIRE)", -1, 0);
-  if (cat == '1' || cat == '2') {
+  if (u.active) {
+    const double haut = u.points[5] * p;
+    const double taux = TauxMaladieAssietteUnique(std::min(r, haut), p, b);
+    mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), std::min(r, haut), taux);
+    if (r > haut)
+      mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité > 3 PASS"), r - haut,
+                                 u.tauxAuDela);
+    if (cat == '1' || cat == '2') {
+      mal += AjouteLigneDecompte(d, "03", Libelle(". Indemnités journalières"),
+                                 std::clamp(r, u.ijAssietteMin * p, 5 * p), u.ijArtisans);
+    } else {
+      mal += MaladieLiberales(d, cat, b, r, s, p, taux - 0.001);
+    }
+  } else if (cat == '1' || cat == '2') {
     const double r1 = DonneTauxMaladieArtisansCommercants(r, p, w.annee);
     if (r < 0.4 * p) {
       mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), 0.4 * p, r1);
@@ -151,15 +181,7 @@ Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext
   } else {
     mal += AjouteLigneDecompte(d, "02", Libelle(". Maladie et maternité"), r,
                                DonneTauxMaladieProgressif(r, p, w.annee));
-    if (Parmi(cat, "567"))
-      mal += AjouteLigneDecompte(d, "02", Libelle(". Prise en charge CPAM"), r * s,
-                                 -DonneTauxPriseEnChargeMaladie(r, p, w.annee));
-    if (Parmi(cat, "5678"))
-      mal += AjouteLigneDecompte(d, "02", Libelle(". Contribution additionnelle"), r * (1 - s),
-                                 b.contributionAdditionnelle);
-    if (cat != '9')
-      mal += AjouteLigneDecompte(d, "03", Libelle(". Indemnités journalières CNAVPL"),
-                                 std::min(r, 3 * p), b.indemnitesJournalieres);
+    mal += MaladieLiberales(d, cat, b, r, s, p, DonneTauxPriseEnChargeMaladie(r, p, w.annee));
   }
   w.maladie.Totalise();
 
@@ -351,16 +373,62 @@ Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext
       break;
   }
   w.prevoyance.Totalise();
+}
 
-  // CSG and CRDS: on the income plus the contributions, training and union
-  // excepted.
+// The contributions the income is reckoned with: training and union
+// excepted.
+double CotisationsDeLAssiette(const Decompte& d) {
   double somme = 0;
-  double formation = 0;
   for (const auto& l : d) {
-    if (l.Code >= "02" && l.Code <= "40") somme += l.Montant;
-    if (l.Code == "05") formation += l.Montant;
+    if (l.Code >= "02" && l.Code <= "40" && l.Code != "05") somme += l.Montant;
   }
-  const double assiette = b0 + somme - formation;
+  return somme;
+}
+
+}  // namespace
+
+Decompte CalculeDecompteCotisations(ChargesTravail& w, const ContributionContext& ctx) {
+  Decompte d;
+  const char cat = CategorieDecompte(w);
+  const BaremeDecompte& b = BaremeDecompteAnnee(w.annee);
+  const double p = w.plafond;
+
+  EffaceBranches(w);
+  w.csgDeductible = w.csgNonDeductible = w.crds = 0;
+  if (p <= 0) {
+    AjouteLigneDecompte(d, "00", "Plafond de la sécurité sociale absent", -1, 0);
+    return d;
+  }
+  if (w.annee > b.annee)
+    AjouteLigneDecompte(d, "00", "barème " + std::to_string(b.annee) + " appliqué", -1, 0);
+
+  double revenu = w.revenuN2;
+  const double franchise = 0.1 * (w.franchise1 + w.franchise2);
+  if (w.revenuDistribue > 1 && w.revenuDistribue > franchise) revenu += w.revenuDistribue - franchise;
+
+  // CSG and CRDS: on the income plus the contributions. With a single base
+  // every contribution is also assessed on it, and the contributions are part
+  // of the income it is taken from: the base is found by repeating the
+  // computation until it no longer moves (each round changes it by less than
+  // half the round before).
+  double assiette = revenu;
+  if (b.assietteUnique.active) {
+    assiette = AssietteUniqueIndependants(revenu, p, w.annee);
+    for (int i = 0; i < 100; ++i) {
+      Decompte essai;
+      CotisationsSurAssiette(w, ctx, cat, b, assiette, essai);
+      EffaceBranches(w);
+      const double suivante =
+          AssietteUniqueIndependants(revenu + CotisationsDeLAssiette(essai), p, w.annee);
+      const bool stable = std::fabs(suivante - assiette) < 0.001;
+      assiette = suivante;
+      if (stable) break;
+    }
+    CotisationsSurAssiette(w, ctx, cat, b, assiette, d);
+  } else {
+    CotisationsSurAssiette(w, ctx, cat, b, revenu, d);
+    assiette += CotisationsDeLAssiette(d);
+  }
   AjouteLigneDecompte(d, "00", " ", -1, 0);
   w.csgNonDeductible = AjouteLigneDecompte(d, "01", Libelle(". CSG non déductible"), assiette,
                                            ctx.tauxCSG - ctx.tauxCSGDeductible);

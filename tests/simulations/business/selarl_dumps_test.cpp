@@ -77,18 +77,13 @@ std::vector<std::vector<std::string>> Cellules(const std::string& code) {
 // The synthesis sets the two studies' own totals side by side, from the same
 // runs as its yearly chart, not the totals the entry screens stored with
 // each study (407 384 kept in the practice, 413 288 after the sale, 12 253
-// and 29 309 of reserves: figures of an older run). By hand, GARNIER:
-// - the practice kept, nine years of cash less tax, 43 424 + 44 238 +
-//   45 806 + 45 748 + 45 441 + 45 453 + 45 513 + 45 511 + 45 499 = 406 633;
-// - after the sale, her pay less its tax, 9 x 55 000 - (10 245 + 8 x
-//   10 183) = 495 000 - 91 709 = 403 288: the company's cash is negative
-//   every year (its loan's capital repaid out of it), so no vendor credit
-//   is repaid and no reserve is left (0);
-// - after the contribution, the same pay and tax (403 288), the company
-//   keeping its yearly profit after tax: 1 175 + 2 525 + 2 556 + 2 589 +
-//   2 622 + 2 656 + 2 689 + 2 724 + 2 759 = 22 295 of reserves;
-// - no period of activity stored: every pension 0.
-// Each is the figure the study's own assessment prints ("IW_SimSel10A").
+// and 29 309 of reserves: figures of an older run). GARNIER, every year
+// under the single base of 2025 (CSG and CRDS of the practice and of the
+// manager on the income with the contributions less 26 %): the practice
+// keeps 417 901, the manager 404 644 after the sale (no reserve: the
+// company's cash stays negative) and after the contribution, with 35 818
+// of reserves; no period of activity stored: every pension 0. Each is the
+// figure the study's own assessment prints ("IW_SimSel10A").
 TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
   const auto vente = Cellules("IW_SIMSEL10A").at(0);
@@ -103,13 +98,13 @@ TEST_F(SelarlDumps, GarnierSynthesisPrintsTheStudiesOwnTotals) {
     std::string etude;
   };
   const Cellule attendues[] = {
-      {0, "406633", vente[5]},   // the practice kept
+      {0, "417901", vente[5]},   // the practice kept
       {1, "0", ""},              // its pension
-      {2, "403288", vente[0]},   // the manager after the sale
+      {2, "404644", vente[0]},   // the manager after the sale
       {3, "0", ""},              // the sale's reserves
       {11, "0", ""},             // the pension after the sale
-      {12, "403288", apport[0]}, // the manager after the contribution
-      {13, "22295", apport[3]},  // the contribution's reserves
+      {12, "404644", apport[0]}, // the manager after the contribution
+      {13, "35818", apport[3]},  // the contribution's reserves
       {15, "0", ""},             // the pension after the contribution
   };
   for (const Cellule& c : attendues) {
@@ -149,40 +144,43 @@ TEST_F(SelarlDumps, GarnierSaleAnnexesChargeOneFigureOfContributionsAYear) {
 // 0.035 / 12, 100 000 - [100 000 (1 + r)^12 - 1 343.99 ((1 + r)^12 - 1) / r])
 // beside 3 295.45 of interest and 300 of insurance. Its outflows: charges
 // 40 000 + duties 2 610 + set-up 2 000, contributions 9 652, interest,
-// capital, insurance, CSG 6.8 % and 2.9 % of 55 000 + 2 000 + 9 652 =
-// 4 532.34 and 1 932.91, pay 55 000, Madelin 2 000: 134 155; no profit, no
-// tax; its cash 120 000 + 5 000 of working capital - 134 155 = -9 155, so
-// nothing repays the vendor credit (10 000 still owed) and the shortfall
-// weighs on 2026.
+// capital, insurance, CSG 6.8 % and 2.9 % of the manager's single base
+// (55 000 + 2 000 + 9 652) x 0.74 = 49 322.48 (from 2025 the allowance of
+// 26 %, between 1.76 % and 130 % of the ceiling of 47 100): 3 353.93 and
+// 1 430.35, pay 55 000, Madelin 2 000: 132 474; no profit, no tax; its
+// cash 120 000 + 5 000 of working capital - 132 474 = -7 474, so nothing
+// repays the vendor credit (10 000 still owed) and the shortfall weighs on
+// 2026.
 // Her practice kept: its CSG base adds back the contributions (CSS art.
-// L136-3): 70 000 earned in 2024 + 2 000 of Madelin + the 11 583 of
-// contributions the first year owes = 83 583; CSG 6.8 % deductible 5 684,
-// 2.4 % + 0.5 % CRDS not deductible 2 424; result 120 000 - 45 000 -
-// 11 583 - 5 684 - 2 000 = 55 733, cash 55 733 - 2 424 = 53 309.
+// L136-3) less the same allowance: (70 000 earned in 2024 + 2 000 of
+// Madelin + the 11 583 of contributions the first year owes) x 0.74 =
+// 61 851.42; CSG 6.8 % deductible 4 205.90, 2.4 % + 0.5 % CRDS not
+// deductible 1 793.69; result 120 000 - 45 000 - 11 583 - 4 205.90 -
+// 2 000 = 57 211, cash 57 211.10 - 1 793.69 = 55 417.
 TEST_F(SelarlDumps, GarnierSaleCompanysCashRepaysTheLoan) {
   PrepareImpSelarl("SIM_SEL1        010000051001", kJobSelarl);
   const auto tresorerie = Cellules("IW_SIMSEL6A");
   ASSERT_EQ(tresorerie.size(), 18u);
   const auto& societe2025 = tresorerie[9];
   EXPECT_EQ(societe2025[0], "2025");
-  EXPECT_EQ(societe2025[2], "134155");
+  EXPECT_EQ(societe2025[2], "132474");
   EXPECT_EQ(societe2025[4], "");  // no repayment of the vendor credit
   EXPECT_EQ(societe2025[5], "10000");
-  EXPECT_EQ(societe2025[6], "-9155");
+  EXPECT_EQ(societe2025[6], "-7474");
   const auto annexe = Cellules("IW_SIMSEL9A");
   ASSERT_GE(annexe.size(), 2u);
   EXPECT_EQ(annexe[0][14], "12832");
   EXPECT_EQ(annexe[1][14], "13289");
-  EXPECT_EQ(annexe[1][25], "9155");  // 2025's shortfall carried
+  EXPECT_EQ(annexe[1][25], "7474");  // 2025's shortfall carried
 
   const auto individuel = Cellules("IW_SIMSEL8A");
   ASSERT_FALSE(individuel.empty());
   const auto& i2025 = individuel[0];
   EXPECT_EQ(i2025[3], "11583");
-  EXPECT_EQ(i2025[6], "5684");
-  EXPECT_EQ(i2025[9], "55733");
-  EXPECT_EQ(i2025[20], "2424");
-  EXPECT_EQ(i2025[23], "53309");
+  EXPECT_EQ(i2025[6], "4206");
+  EXPECT_EQ(i2025[9], "57211");
+  EXPECT_EQ(i2025[20], "1794");
+  EXPECT_EQ(i2025[23], "55417");
 }
 
 // Each study's cumulated available income is one figure on every page that

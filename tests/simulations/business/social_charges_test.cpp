@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -106,12 +107,102 @@ TEST(SocialChargesStatement, TraderOf2023LineByLine) {
 
 // The liberal professions' basic pension: 8.23 % up to one ceiling and
 // 1.87 % from one to five ceilings since 2015 (CSS art. D642-3, decree
-// 2014-1413), the rates still in force in 2025.
+// 2014-1413); the first band 8.73 % for the periods from 2025 (decree
+// 2024-688, with the single base).
 TEST(SocialChargesRates, LiberalBasicPensionRatesByYear) {
-  for (int annee : {2015, 2023, 2024, 2025, 2026}) {
-    SCOPED_TRACE(annee);
-    EXPECT_DOUBLE_EQ(BaremeDecompteAnnee(annee).baseLiberalesT1, 0.0823);
-    EXPECT_DOUBLE_EQ(BaremeDecompteAnnee(annee).baseLiberalesT2, 0.0187);
+  struct Cas {
+    int annee;
+    double t1;
+  } const cas[] = {{2015, 0.0823}, {2023, 0.0823}, {2024, 0.0823}, {2025, 0.0873}, {2026, 0.0873}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.annee);
+    EXPECT_DOUBLE_EQ(BaremeDecompteAnnee(c.annee).baseLiberalesT1, c.t1);
+    EXPECT_DOUBLE_EQ(BaremeDecompteAnnee(c.annee).baseLiberalesT2, 0.0187);
+  }
+}
+
+// The single base: the income with the contributions less 26 %, the
+// allowance at least 1.76 % and at most 130 % of the ceiling (47 100 in
+// 2025: 828.96 and 61 230); before 2025 the income with the contributions
+// is the CSG base as it stands.
+TEST(SocialChargesRates, SingleBaseAllowanceBetweenItsBounds) {
+  struct Cas {
+    int annee;
+    double brut, assiette;
+  } const cas[] = {
+      {2025, 100000, 74000},          // 26 000 of allowance
+      {2025, 2000, 1171.04},          // 520 < 828.96: the floor
+      {2025, 500, 0},                 // never below nothing
+      {2025, 300000, 238770},         // 78 000 > 61 230: the cap
+      {2024, 100000, 100000},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.brut);
+    EXPECT_NEAR(AssietteUniqueIndependants(c.brut, 47100, c.annee), c.assiette, 1e-6);
+  }
+}
+
+// Contributions of the periods from 2025 are assessed on the single base
+// B = X - 26 % of X, X the income with those same contributions (training
+// excepted): B is the point where B = 0.74 (R + C(B)). Worked for a trader
+// of 40 000 in 2025 (ceiling P = 47 100, RCI ceiling 43 891): below 1.1 P
+// the sickness average rate is 4 % + 2.5 % x (B / P - 0.6) / 0.5, so C(B) =
+// B x (0.01 + 0.05 B / P) of sickness + 0.5 % of daily allowances + 17.75 %
+// + 0.72 % of basic pension + 8.1 % of RCI + 1.3 % of invalidity-death =
+// B x (0.2937 + 0.05 B / P); B = 0.74 (40 000 + C(B)) is the quadratic
+// 7.8556e-7 B^2 - 0.782662 B + 29 600 = 0, B = 39 375.85: sickness 2 039.68,
+// allowances 196.88, pension 7 272.72, RCI 3 189.44, invalidity 511.89,
+// 13 210.61, and 117.75 of training (0.25 % of P) outside the base; CSG
+// 6.8 % of B 2 677.56. The same income in 2024 keeps the two bases: the
+// contributions on 40 000 (P 46 368: sickness 5.9184 % 2 367.35, pension
+// 7 100 + 240, RCI 2 800, invalidity 520, training 115.92) and the CSG on
+// 40 000 + 13 027.35 = 53 027.35 (3 605.86); in 2026 (P 48 060, RCI
+// 44 286) B = 39 342.16. The other rows the same way: at 2 000 the
+// allowance is its floor (X = 2 583.07, B = X - 828.96; the daily
+// allowances on 40 % of P, 94.20); at 150 000 the family allowances 3.1 %
+// of B and sickness 7.7 % + 0.8 % x (B / P - 2); at 300 000 the allowance
+// is its cap 61 230 and sickness 8.5 % of 3 P + 6.5 % above. The
+// architect of 72 000: sickness on the same scale, 0.3 % of daily
+// allowances up to 3 P, basic pension 8.73 % (8.23 % in 2024) up to P +
+// 1.87 %, the fund's 9 % / 22 % and 0.5 % as in 2023, family allowances
+// 3.1 % (B > 1.4 P): 2025 B = 69 739.46 (C 22 242.51) against 2024's
+// contributions 22 462.65 on 72 000 and CSG base 94 462.65.
+TEST(SocialChargesStatement, SingleBaseFrom2025IncomesByYears) {
+  struct Cas {
+    const char* profession;
+    int annee;
+    double plafond;
+    float revenu;
+    double assiette, total, csgDeductible;
+  } const cas[] = {
+      {"COMMER", 2024, kPlafond2024, 40000, 53027.35, 13143.27, 3605.86},
+      {"COMMER", 2025, 47100, 40000, 39375.85, 13328.36, 2677.56},
+      {"COMMER", 2026, 48060, 40000, 39342.16, 13285.23, 2675.27},
+      {"COMMER", 2025, 47100, 2000, 1754.11, 700.82, 119.28},
+      {"COMMER", 2025, 47100, 150000, 140001.39, 39308.81, 9520.09},
+      {"COMMER", 2025, 47100, 300000, 299343.82, 60691.57, 20355.38},
+      {"ARCHIT", 2024, kPlafond2024, 72000, 94462.65, 22578.57, 6423.46},
+      {"ARCHIT", 2025, 47100, 72000, 69739.46, 22360.26, 4742.28},
+      {"ARCHIT", 2026, 48060, 72000, 69669.89, 22268.66, 4737.55},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.profession) + " " + std::to_string(c.annee) + " " +
+                 std::to_string(c.revenu));
+    RChargesSociales r = Fiche(c.profession, c.annee, c.revenu);
+    Decompte d;
+    const double total = CalculeChargesSociales(r, Contexte(c.plafond), &d);
+    EXPECT_NEAR(total, c.total, 0.02);
+    EXPECT_NEAR(Ligne(d, "45")->Base, c.assiette, 0.02);
+    EXPECT_NEAR(r.MontantCSGDeductible.Get(), c.csgDeductible, 0.02);
+    if (c.annee >= 2025) {
+      // Every contribution stands on the same base: the basic pension's
+      // line shows it (the trader's on the whole income, the architect's up
+      // to 5 ceilings).
+      const LigneDecompte* l = Ligne(d, "07");
+      ASSERT_NE(l, nullptr);
+      const bool liberal = std::string(c.profession) == "ARCHIT";
+      EXPECT_NEAR(l->Base, liberal ? std::min(c.assiette, 5 * c.plafond) : c.assiette, 0.02);
+    }
   }
 }
 
@@ -259,11 +350,14 @@ TEST(SocialChargesStatement, MissingCeilingOrNewerYear) {
   EXPECT_EQ(d.size(), 1u);
   EXPECT_EQ(r.MontantCSGDeductible.Get(), 0);
 
-  RChargesSociales s = Fiche("COMMER", 2025, 40000);
-  CalculeChargesSociales(s, Contexte(47100), &d);
+  RChargesSociales s = Fiche("COMMER", 2024, 40000);
+  CalculeChargesSociales(s, Contexte(kPlafond2024), &d);
   EXPECT_TRUE(AUnTitre(d, "barème 2023 appliqué"));
   CalculeChargesSociales(r, Contexte(kPlafond2023), &d);
   EXPECT_FALSE(AUnTitre(d, "barème 2023 appliqué"));
+  RChargesSociales t = Fiche("COMMER", 2027, 40000);
+  CalculeChargesSociales(t, Contexte(48060), &d);
+  EXPECT_TRUE(AUnTitre(d, "barème 2025 appliqué"));
 }
 
 TEST(SocialChargesStatement, LawyerClassComesFromTheContext) {

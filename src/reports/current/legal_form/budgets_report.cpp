@@ -178,7 +178,6 @@ void Comparaison(LayoutReport& r, Tsimpression& s, const VarianteBudgets& v, int
   AjouteRangee(s, "TMG" + w, {"", "", "", v.ecart});
   AjouteRangee(s, "TMG" + bande, {" "});
   BandesEntete(s, bandes);
-  double sommes[3] = {0, 0, 0};
   std::string cumul;
   int rang = 0;
   for (const LigneTransformation& l : lignes) {
@@ -192,14 +191,22 @@ void Comparaison(LayoutReport& r, Tsimpression& s, const VarianteBudgets& v, int
       AjouteRangee(s, Alterne(rang, w),
                    {l.Cellule(1), FormateMontantTexte(l.Cellule(2)),
                     FormateMontantTexte(l.Cellule(3)), l.Cellule(4), l.Cellule(5)});
-    for (int c = 0; c < 3; ++c) sommes[c] += static_cast<double>(ConvertitEnReel(l.Cellule(c + 2)));
     if (v.colonneCumul && rang >= annees + v.decalageCumul) cumul = l.Cellule(5);
   }
   std::vector<std::string> total;
   switch (v.totaux) {
-    case TotauxComparaison::Sommes:
-      total = {"", Somme(sommes[0]), Somme(sommes[1]), Somme(sommes[2]), ""};
+    case TotauxComparaison::Sommes: {
+      // The totals the study rounded once (the same figures as its other
+      // pages), not the sum of the rounded rows; the gaps' total is the last
+      // cumulated gap.
+      const LigneTransformation t = PremiereLigneTransformation(r.CleInterfa, kSigle7D);
+      const auto montant = [](const std::string& x) {
+        return Somme(static_cast<double>(ConvertitEnReel(SupprimeEspaces(x))));
+      };
+      total = {"", montant(t.Cellule(1)), montant(t.Cellule(5)), montant(lignes.back().Cellule(5)),
+               ""};
       break;
+    }
     case TotauxComparaison::Ligne7E: {
       const LigneTransformation t = PremiereLigneTransformation(r.CleInterfa, kSigle7E);
       total = {" ", t.Cellule(1), t.Cellule(2)};

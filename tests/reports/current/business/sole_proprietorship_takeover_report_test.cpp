@@ -43,16 +43,18 @@ TEST_F(SoleProprietorshipTakeoverReport, GarnierShopAgainstGoldens) {
   EXPECT_TRUE(Rangee({"Total", " : ", "300 000 €"}));
   EXPECT_TRUE(Rangee({"Abattement de 300 000 € appliqué (CGI art. 732 ter) : acquéreur descendant "
                       "du cédant qui s'engage à poursuivre l'exploitation cinq ans"}));
-  // 2025: 320 000 of sales less 250 000 + 18 604 + 9 303 + 5 345 = 283 252
-  // of charges, 36 748 of profit; available 36 748 - 2 280 of
-  // non-deductible CSG - 19 934 of capital = 14 534; tax 30 % = 11 024;
-  // 3 510 left.
-  EXPECT_TRUE(Rangee({"2025", " 320 000", " 283 252", " 36 748", " 14 534", " 11 024", " 3 510"}));
+  // 2025, on the single base (B = 0.74 x (58 000 + C(B)) = 56 830.90, her
+  // contributions 18 916; CSG and CRDS on (58 000 + 18 916 + 2 000) x 0.74
+  // = 58 397.84): 320 000 of sales less 250 000 + 18 916 + 9 303 + 3 971 =
+  // 282 190 of charges, 37 810 of profit; available 37 810 - 1 694 of
+  // non-deductible CSG - 19 934 of capital = 16 182; tax 30 % = 11 343;
+  // 4 839 left.
+  EXPECT_TRUE(Rangee({"2025", " 320 000", " 282 190", " 37 810", " 16 182", " 11 343", " 4 839"}));
   // Interest, amortisation and the repayments' total under their columns;
   // no insurance.
   EXPECT_TRUE(Rangee({"", "52 372", "239 999", "", "", "292 374"}));
   EXPECT_TRUE(Rangee({"", "", "trimestriel", "amortmt", "", "trimestriel", "payés", "restant dû"}));
-  EXPECT_TRUE(Rangee({"", "471 340"}));
+  EXPECT_TRUE(Rangee({"", "476 019"}));  // the bases, each the result two years before
   EXPECT_TRUE(Texte("Le budget disponible a été calculé"));
   const std::string cle = std::string(testing::kGoldenReprise) + "garnier_takeover_shop.";
   testing::CompareAvecGolden(cle + "pages.txt", Pages());

@@ -131,8 +131,11 @@ TEST_F(Budgets, ComparisonTotalsOfEachStudy) {
     bool contrat;
     const char* total;
   } cas[] = {
-      // The report's own sums of the printed columns.
-      {"Timp_Sel_V2", true, "|105 000|115 500|10 500||"},
+      // The totals the study rounded once ("IW_SIMSEL7D": 99 999 and
+      // 115 500) and its last cumulated gap (3 500), not the sums of the
+      // rounded rows (105 000, 115 500, 10 500): every page prints the
+      // same figures.
+      {"Timp_Sel_V2", true, "|99 999|115 500|3 500||"},
       // The contract's totals row; without it (a tax comparison row of the
       // next code follows) the cells stay empty.
       {"Timp_BicV_V2", true, " |105 000|115 500| ||"},

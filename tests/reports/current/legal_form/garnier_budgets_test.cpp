@@ -50,14 +50,20 @@ class GarnierBudgets : public testing::YearlyChapterHarness {
 };
 
 // Five years, 2025 to 2029: the practice's turnover of 900 000 and the
-// company's rows from line 7; no withdrawal from the contract. The shop's
-// CSG and CRDS are assessed on its profit with the contributions added back
-// (CSS art. L136-3): 2025 pays 9.7 % of its 19 211 of contributions more,
-// 1 864, so its cash is 62 775 - 1 864 = 60 911 and its tax 30 % of the
-// 6.8 % deductible (1 306) less, 10 737 - 392 = 10 345: 50 566 left. Its
-// five years' cash 60 911 + 60 544 + 61 355 + 61 492 + 61 245 = 305 546
-// (rows rounded), against the SARL's 14 071. The manager's total is rounded
-// once, as the assessment prints it.
+// company's rows from line 7; no withdrawal from the contract. From 2025
+// the shop's contributions and its CSG and CRDS stand on the single base
+// B = 0.74 (60 000 + C(B)) (ceiling 47 100, RCI 43 891): B = 58 782.89,
+// sickness 3 936.92, daily allowances 293.91, family allowances 899.38,
+// basic pension 8 783.49, RCI 4 910.33, invalidity 612.30, training
+// 117.75: 19 554; CSG and CRDS on (60 000 + 19 554 + 2 000 of Madelin) x
+// 0.74 = 60 350: 4 104 deductible, 1 750 not. Its budget 810 000 + 19 554
+// + 2 000 + 4 104 + 1 750 = 837 408, cash 62 592, tax 10 668: 51 924 left.
+// The SARL's manager (47 000 with his Madelin): contributions 16 156 on
+// B = 46 648 (15 799 under the 2024 rules), CSG and CRDS 9.7 % of
+// (47 000 + 16 156) x 0.74 = 4 533 (6 092): the company's 2025 charges
+// 1 201 lower, 885 204, its tax 15 % higher by 180, 5 199, its reserve
+// 8 575 + 1 201 - 180 = 9 597. Five years' cash 312 591 against the SARL's
+// 18 891. The manager's total is rounded once, as the assessment prints it.
 TEST_F(GarnierBudgets, BicSaleStudy) {
   Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt", "1967");
   const std::vector<std::string> cinq = {"2025", "2026", "2027", "2028", "2029"};
@@ -66,21 +72,21 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
       Annees(2, "900 000"),
       (std::vector<std::string>{"2025", "2026", "2027", "2028", "2029", "2025", "2026", "2027",
                                 "2028", "2029", "2025", "2026", "2027", "2028", "2029"}));
-  // Cells 8 and 9 of the row: no dividend, 8 575 in reserve.
+  // Cells 8 and 9 of the row: no dividend, 9 597 in reserve.
   EXPECT_TRUE(Rangee(
-      {"2025", "900 000", "886 406", "5 019", "15 000", "75 000", "8 575", " ", "", "8 575"}));
+      {"2025", "900 000", "885 204", "5 199", "15 000", "75 000", "9 597", " ", "", "9 597"}));
   EXPECT_TRUE(Rangee({"", " ", " ", " ", "75 000", " ", " ", " ", ""}));
-  EXPECT_TRUE(Rangee({"", "305 546", "14 071", "-291 476"}));
+  EXPECT_TRUE(Rangee({"", "312 591", "18 891", "-293 700"}));
   ASSERT_EQ(trace.scripts.size(), 3u);  // the treasuries' chart, the budgets' two
   EXPECT_EQ(Script(0, "#ETIQUETTES="), (std::vector<std::string>{"25", "26", "27", "28", "29"}));
   EXPECT_EQ(Script(0, "#VALEURS=#2 "),
-            (std::vector<std::string>{"8575", "1751", "1509", "1253", "982"}));
+            (std::vector<std::string>{"9597", "2680", "2452", "2210", "1953"}));
   // Budgets: the income tax left empty in the company's totals; the
   // contract's totals row holds no budget totals in cells 4 and 5.
   EXPECT_EQ(Annees(2, "45 000"), cinq);
-  EXPECT_TRUE(Rangee({"", " 225 000", " 0", " 75 000", "", " 264 189"}));
+  EXPECT_TRUE(Rangee({"", " 225 000", " 0", " 75 000", "", " 264 887"}));
   EXPECT_EQ(Script(1, "#VALEURS=#1 "),
-            (std::vector<std::string>{"50566", "50394", "50960", "51056", "50883"}));
+            (std::vector<std::string>{"51924", "51620", "51992", "52115", "51997"}));
   EXPECT_FALSE(Contient("Après retraits effectués"));
   EcritPdf("legal_form_garnier_bic_sale_budgets");
 }
@@ -89,23 +95,25 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
 // whenever it falls below the practice's: never below, so the first
 // sentence. The SELARL repays its loan's capital out of its cash (12 832 in
 // 2025), which stays negative every year: the vendor credit is never repaid
-// and the manager keeps her pay less its tax, 495 000 - 91 709 = 403 288.
-// The practice's 2025 budget: 120 000 less 45 000 of charges, 11 583 of
-// contributions, 2 000 of Madelin and CSG and CRDS of 9.7 % of 70 000 +
-// 2 000 + 11 583 (8 108): 53 309; its sums 500 340 of cash, 93 706 of tax,
-// 406 633 left (the producer's total, rounded once).
+// and the manager keeps her pay less its tax (10 095 + 8 x 10 033, 90 359
+// as printed, the total rounded once: 495 000 - 90 356 = 404 644). The
+// practice's 2025 budget: 120 000 less 45 000 of charges, 11 583 of
+// contributions, 2 000 of Madelin and CSG and CRDS of 9.7 % of the single
+// base (70 000 + 2 000 + 11 583) x 0.74 = 61 851 (6 000): 55 417; its sums
+// 514 443 of cash, 96 543 of tax, 417 901 left (the producer's total,
+// rounded once).
 TEST_F(GarnierBudgets, SelarlSaleStudy) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "1971");
   EXPECT_EQ(Annees(2, "55 000").size(), 9u);
-  EXPECT_EQ(Annees(2, "53 309").size(), 1u);  // the practice's budget, 2025
+  EXPECT_EQ(Annees(2, "55 417").size(), 1u);  // the practice's budget, 2025
   // The practice's sums and the producer's available total; the company's
-  // income tax added up: 10 245 + 8 x 10 183 = 91 709.
-  EXPECT_TRUE(Rangee({"", "500 340", "93 706", "406 633"}));
-  EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "91 709", " 403 288"}));
+  // income tax added up: 10 095 + 8 x 10 033 = 90 359.
+  EXPECT_TRUE(Rangee({"", "514 443", "96 543", "417 901"}));
+  EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "90 359", " 404 644"}));
   ASSERT_EQ(trace.scripts.size(), 4u);
-  // 2033: the contract brings the company's 44 817 up to the practice's
-  // 56 020 of cash less 10 521 of tax.
-  EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "45499");
+  // 2033: the contract brings the company's 44 967 up to the practice's
+  // 57 512 of cash less 10 817 of tax.
+  EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "46695");
   EXPECT_TRUE(Note("le revenu disponible en société est toujours au minimum égal"));
   EcritPdf("legal_form_garnier_selarl_sale_budgets");
 }
@@ -114,13 +122,16 @@ TEST_F(GarnierBudgets, SelarlSaleStudy) {
 // (N + 1), the comparison's totals from its own row.
 // Only the fittings' 10 000 of gain joins the SARL's result, 2 000 a year
 // (CGI art. 151 octies I b; the goodwill's is deferred): 2025's result
-// 83 809 - 34 000 = 49 809, its tax 15 % x 42 500 + 25 % x 7 309 = 8 202,
-// its cash 37 107 + (16 702 - 8 202) = 45 607, its reserve the net profit
-// 41 607. The shop's five years leave 253 859.
+// 83 809 - 34 000 = 49 809 under the 2024 rules; the manager's single base
+// of 2025 takes 1 201 off its charges (as in the sale: 16 156 of
+// contributions against 15 799, CSG and CRDS 4 533 against 6 092): 51 011,
+// its tax 15 % x 42 500 + 25 % x 8 511 = 8 503, its cash 37 107 + 1 201 +
+// (16 702 - 8 503) = 46 508, its reserve the net profit 42 508. The shop's
+// five years leave 259 648 (51 924 in 2025, as in the sale).
 TEST_F(GarnierBudgets, BicContributionStudy) {
   Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "1967");
-  EXPECT_TRUE(Rangee({"2025", "900 000", "846 191", "8 202", "45 607", "", "41 607"}));
-  EXPECT_TRUE(Rangee({" ", "253 859", "189 189"}));
+  EXPECT_TRUE(Rangee({"2025", "900 000", "844 989", "8 503", "46 508", "", "42 508"}));
+  EXPECT_TRUE(Rangee({" ", "259 648", "189 887"}));
   ASSERT_EQ(trace.scripts.size(), 3u);
   EXPECT_EQ(Script(2, "#ETIQUETTES="), (std::vector<std::string>{"2025", "2026", "2027", "2028"}));
   EcritPdf("legal_form_garnier_bic_contribution_budgets");

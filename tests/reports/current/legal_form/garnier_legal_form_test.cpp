@@ -98,16 +98,14 @@ TEST_F(GarnierLegalForm, ContributionStudyConsequences) {
   EcritPdf("legal_form_garnier_bic_contribution");
 }
 
-// GARNIER's pensions (sample README): 3 622.29 in the shop against 3 298.32
-// in the SARL (basic 2 603.08 - 390.46 either way, complementary 1 409.67
-// against 1 085.70), so 323 short: the producer wrote the contributions and
-// the saving. Pension amounts print truncated to the euro. The shop's
-// complementary points are 8 % of a profit above the ceiling / 19.394, at
-// 1.28 each: its five profits (57 266, 56 820, 57 636, 57 773, 57 526, the
-// CSG on the contributions added back now deducted) are 976 below the
-// earlier 58 573, 56 731, 57 248, 57 799, 57 646, so 1 414.82 - 976 x 8 % /
-// 19.394 x 1.28 = 1 409.67. The capital making up the gap is the earlier
-// 11 733 for 329.12 scaled to 323.97: 11 549.
+// GARNIER's pensions: 3 644.38 in the shop against 3 298.32 in the SARL
+// (basic 2 603.08 - 390.46 either way, complementary 1 431.76 against
+// 1 085.70), so 346 short: the producer wrote the contributions and the
+// saving. Pension amounts print truncated to the euro. The shop's
+// complementary rises from 1 409.67 as its RCI contributions from 2025 are
+// 8.1 % and 9.1 % of its single base (4 910 in 2025 against 4 361). The
+// capital making up the gap is the earlier 11 733 for 329.12 scaled to
+// 346.06: 12 337.
 TEST_F(GarnierLegalForm, SaleStudyRetirement) {
   Etude("Timp_BicV_V2", "IMPBICV", "garnier_bic_sale.txt");
   std::vector<std::string> cumul;
@@ -117,10 +115,10 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
         std::erase(c, ' ');
         cumul.push_back(c);
       }
-  EXPECT_EQ(cumul, (std::vector<std::string>{"Cumul", "", "3622", "3298", "-323"}));
+  EXPECT_EQ(cumul, (std::vector<std::string>{"Cumul", "", "3644", "3298", "-346"}));
   EXPECT_TRUE(Paragraphe(" (voir page suivante)"));
-  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capitale de 11 549 € qui lui "
-                         "permettra de percevoir le revenu manquant de 323 € ."));
+  EXPECT_TRUE(Paragraphe("Il doit pour cela se constituer un capitale de 12 337 € qui lui "
+                         "permettra de percevoir le revenu manquant de 346 € ."));
   const std::string texte = testing::PdfTextLines(EcritPdf("legal_form_garnier_bic_sale_retirement"));
   for (const char* t : {"Régime de Base", "Régime Complémentaire", "Régime Supplémentaire",
                         "Cotisations périodiques à investir", "Cumul des cotisations SARL"})
@@ -128,17 +126,18 @@ TEST_F(GarnierLegalForm, SaleStudyRetirement) {
   // The totals row: the practice's, the company's, then the gap, negative.
   const size_t totaux = texte.find("Cumul\n");
   ASSERT_NE(totaux, std::string::npos);
-  const size_t individuel = texte.find("3 622\n", totaux);
+  const size_t individuel = texte.find("3 644\n", totaux);
   const size_t societe = texte.find("3 298\n", individuel);
   const size_t signe = texte.find("-\n", societe);
   EXPECT_NE(signe, std::string::npos);
-  EXPECT_EQ(texte.find("323\n", signe), texte.find_first_not_of('\n', signe + 2));
+  EXPECT_EQ(texte.find("346\n", signe), texte.find_first_not_of('\n', signe + 2));
 }
 
 // No loss in the SELARL study (all its pensions are 0) and the trading
 // business's contribution prints its pensions alone: no saving either way.
-// The contribution's gap: 2 603.08 - 390.46 + 1 409.67 = 3 622.29 in the
-// shop against 2 238.92 - 335.84 + 1 085.70 = 2 988.78, 633 truncated.
+// The contribution's gap: 2 603.08 - 390.46 + 1 431.76 = 3 644.38 in the
+// shop against the manager's 2 996 (his RCI points at the 2025 rates), 648
+// truncated.
 TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
   struct Cas {
     const char* classe;
@@ -147,7 +146,7 @@ TEST_F(GarnierLegalForm, RetirementWithoutSaving) {
     const char* gap;
   } cas[] = {
       {"Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "0"},
-      {"Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "-633"},
+      {"Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt", "-648"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.classe);
@@ -176,19 +175,19 @@ std::vector<std::vector<std::string>> AnneesAnnexe(const testing::TraceEnregistr
 // increase (none applies from the incomes of 2023) is taxable as it stands;
 // the company's first year shows its working-capital requirement. 2025:
 // charges 45 000 + contributions 11 583 + Madelin 2 000 + CSG deductible
-// 6.8 % of 70 000 + 2 000 + 11 583 (the contributions added back) = 5 684:
-// 64 267, a profit of 55 733; its tax 10 122 less 30 % of the 788 more of
-// deductible CSG: 9 885; the budget adds 2.9 % of non-deductible CSG and
-// CRDS, 2 424: 66 691, cash 53 309, 43 424 left after tax.
+// 6.8 % of the single base (70 000 + 2 000 + 11 583) x 0.74 = 61 851.42,
+// 4 206: 62 789, a profit of 57 211; its tax 9 885 plus 30 % of the 1 478
+// less of deductible CSG: 10 329; the budget adds 2.9 % of non-deductible
+// CSG and CRDS, 1 794: 64 583, cash 55 417, 45 089 left after tax.
 TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
   EXPECT_TRUE(Contient("(BNC ou BIC) - Détail des calculs"));
   EXPECT_TRUE(Contient("(SELARL ou SARL) - Détail des calculs"));
   const auto calculs = AnneesAnnexe(trace, "Annexe : BNC ou BIC", 12);
   ASSERT_EQ(calculs.size(), 9u);
-  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "64 267", "55 733", "",
-                                                  "55 733", "9 885", "", "120 000", "66 691",
-                                                  "53 309", "43 424"}));
+  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "62 789", "57 211", "",
+                                                  "57 211", "10 329", "", "120 000", "64 583",
+                                                  "55 417", "45 089"}));
   // The results' nine years, then the social charges' nine.
   const auto resultats = AnneesAnnexe(trace, "Annexe : SELARL ou SARL", 16);
   ASSERT_EQ(resultats.size(), 18u);
@@ -207,14 +206,19 @@ TEST_F(GarnierLegalForm, BicContributionStudyAnnexes) {
   Etude("Timp_Bic_V2", "IMPBIC", "garnier_bic_contribution.txt");
   const auto sociales = trace.CellulesDuChapitre("FMG/16,1,16", "Annexe : BIC");
   ASSERT_EQ(sociales.size(), 1u);
-  // 19 211 + 19 844 + 19 015 + 18 879 + 19 126 (the rows, rounded): from
-  // 2027 on the shop's lower profits, the CSG on its contributions deducted.
-  EXPECT_EQ(sociales[0].back(), " 96 074");  // as the producer pads it
+  // 19 554 + 20 210 + 19 672 + 19 497 + 19 665 (the rows, rounded; 98 597
+  // summed once): from 2025 on the single base (2025: B = 58 782.89, see
+  // the budgets' test).
+  EXPECT_EQ(sociales[0].back(), " 98 597");  // as the producer pads it
   const auto cumul = AnneesAnnexe(trace, "Annexe : SARL", 15);
   ASSERT_EQ(cumul.size(), 10u);  // the results, then the charges
-  EXPECT_EQ(cumul[5], (std::vector<std::string>{"2025", "777 300", "45 000", "15 799", "2 000", "",
-                                                "4 270", "", "6 000", "852 191", "", "", "",
-                                                "1 821", "846 191"}));
+  // The manager's 2025: 16 156 of contributions on his single base (15 799
+  // under the 2024 rules), CSG 6.8 % and 2.9 % of (47 000 + 16 156) x 0.74
+  // = 46 735: 3 178 and 1 355; 777 300 + 45 000 + 16 156 + 2 000 + 3 178 +
+  // 6 000 + 1 355 = 850 989 and 844 989.
+  EXPECT_EQ(cumul[5], (std::vector<std::string>{"2025", "777 300", "45 000", "16 156", "2 000", "",
+                                                "3 178", "", "6 000", "850 989", "", "", "",
+                                                "1 355", "844 989"}));
 }
 
 }  // namespace

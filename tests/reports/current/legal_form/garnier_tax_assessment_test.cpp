@@ -62,63 +62,65 @@ class GarnierTaxAssessment : public testing::LegalFormHarness {
 
 // The producers' yearly gaps are rounded apart from their columns: the
 // totals' gap is that of the two totals. The practices' income tax falls as
-// their CSG base adds the contributions back (2025: 30 % of 6.8 % of the
-// shop's 19 211, 10 737 - 392 = 10 345; of the physiotherapist's 11 583,
-// 10 122 - 236 = 9 885): 51 688 and 93 706 over the studies. The
-// contributions' companies no longer bear the tax on the clientele's or
+// their CSG base adds the contributions back, and rises again from 2025 as
+// that base is the single base (26 % lower): 2025, the shop's result
+// 58 342 against 57 266 (its contributions 19 554 on its single base, CSG
+// 4 104 against 5 522), 30 % of 1 076 more tax, 10 668 against 10 345; the
+// physiotherapist's 57 211 against 55 733 (CSG 4 206 against 5 684), 30 %
+// of 1 478 more, 10 329 against 9 885: 52 943 and 96 543 over the studies.
+// The contributions' companies no longer bear the tax on the clientele's or
 // goodwill's gain spread in their results (deferred instead, CGI art. 151
-// octies I a): the SARL's falls by 25 % of 34 000 a year, less the tax on
-// what its larger reserves earn (82 061); the SELARL's by 15 % of 18 000 a
-// year (95 646). The SELARL sale pays no more income from reserves, its
-// cash negative every year once its loan's capital is repaid (93 814).
-// The sale studies' savings: 264 513 + 108 743 = 373 256 against 253 859 in
-// BIC, 119 397 ahead; 408 542 + 22 060 = 430 602 against 406 633 for the
-// SELARL, 23 969 ahead.
+// octies I a); their managers' lower CSG raises their results (the SARL's
+// 2025 by 1 201, 25 % of it in tax): 82 928 and 96 676. The SELARL sale
+// pays no more income from reserves, its cash negative every year once its
+// loan's capital is repaid (94 474). The sale studies' savings: 373 976
+// against 259 648 in BIC, 114 328 ahead; 439 961 against 417 901 for the
+// SELARL, 22 060 (the contract's) ahead.
 const EtudeGarnier kEtudes[] = {
     {"Timp_Bic_V2",
      "IMPBIC",
      "garnier_bic_contribution.txt",
-     {"51 688", "82 061", "30 373"},
+     {"52 943", "82 928", "29 985"},
      "",
      ""},
     {"Timp_BicV_V2",
      "IMPBICV",
      "garnier_bic_sale.txt",
-     {"51 688", "70 057", "18 369"},
-     "373 256 €",
-     "119 397 €"},
+     {"52 943", "70 805", "17 862"},
+     "373 976 €",
+     "114 328 €"},
     {"Timp_Sel2_V2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"93 706", "95 646", "1 940"},
+     {"96 543", "96 676", "133"},
      "",
      ""},
-    // The company route costs 108 more over the study.
+    // The company route costs 2 069 less over the study.
     {"Timp_Sel_V2",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"93 706", "93 814", "108"},
-     "430 602 €",
-     "23 969 €"},
-    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"51 688", "82 061", "30 373"}, "", ""},
+     {"96 543", "94 474", "-2 069"},
+     "439 961 €",
+     "22 060 €"},
+    {"Timp_Bic", "IMPBIC", "garnier_bic_contribution.txt", {"52 943", "82 928", "29 985"}, "", ""},
     {"Timp_BicV",
      "IMPBICV",
      "garnier_bic_sale.txt",
-     {"51 688", "70 057", "18 369"},
-     "373 256 €",
-     "119 397 €"},
+     {"52 943", "70 805", "17 862"},
+     "373 976 €",
+     "114 328 €"},
     {"Timp_Sel2",
      "IMPSELARL2",
      "garnier_selarl_contribution.txt",
-     {"93 706", "95 646", "1 940"},
+     {"96 543", "96 676", "133"},
      "",
      ""},
     {"Timp_Sel",
      "IMPSELARL",
      "garnier_selarl_sale.txt",
-     {"93 706", "93 814", "108"},
-     "430 602 €",
-     "23 969 €"},
+     {"96 543", "94 474", "-2 069"},
+     "439 961 €",
+     "22 060 €"},
 };
 
 TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
@@ -132,15 +134,16 @@ TEST_F(GarnierTaxAssessment, TotalsAndAssessmentWorkedFromTheProducersRows) {
   }
 }
 
-// The BIC contribution: its income of 189 189 in the SARL and 253 859 in
-// BIC, the reserves of 223 750 (each year the smaller of its cash and its
+// The BIC contribution: its income of 189 887 in the SARL and 259 648 in
+// BIC, the reserves of 228 443 (each year the smaller of its cash and its
 // net profit, the SARL's profit no longer holding 34 000 a year of the
-// goodwill's gain: 2025 keeps its net profit 41 607) and the goodwill's
+// goodwill's gain: 2025 keeps its net profit 42 508) and the goodwill's
 // deferred gain of 170 000 (CGI art. 151 octies I a); no tax at the
 // contribution. The cessation tax is the producer's cell 3, empty here (no
 // corporate tax on the profits); cell 5 holds the fittings' 10 000 spread,
-// the gain shares, not a tax. The shop's pension 3 622 (its complementary
-// points on its lower profits).
+// the gain shares, not a tax. The shop's pension 3 644 and the manager's
+// 2 996: from 2025 their RCI contributions at 8.1 % and 9.1 % of the single
+// base buy more points than at 7 % and 8 %.
 TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
   Imprime(kEtudes[0]);
   std::vector<std::string> lignes;
@@ -148,11 +151,11 @@ TEST_F(GarnierTaxAssessment, BicContributionAssessmentRows) {
     if (l.descripteur == "L2/100,45/g,c" || l.descripteur == "L1/100,45/g,c")
       lignes.push_back(l.cellules.at(0).substr(0, 20) + "=" + SupprimeBlancs(l.cellules.at(1), 3));
   EXPECT_EQ(lignes, (std::vector<std::string>{
-                        "Cumul des revenus di=253 859 €",
-                        "Retraite estimée=3 622 €",
-                        "Cumul des revenus di=189 189 €",
-                        "Réserves restant à d=223 750 €",
-                        "Retraite estimée=2 989 €",
+                        "Cumul des revenus di=259 648 €",
+                        "Retraite estimée=3 644 €",
+                        "Cumul des revenus di=189 887 €",
+                        "Réserves restant à d=228 443 €",
+                        "Retraite estimée=2 996 €",
                         "Impôts payés sur les=",
                         "au moment de la cess=",
                         "Impôt de plus-value =",
@@ -171,8 +174,8 @@ TEST_F(GarnierTaxAssessment, ContributionStudiesToPdf) {
     const char* pdf;
     const char* total;   // the tax comparison's gap
     const char* revenu;  // the company's cumulated income
-  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "30 373", "189 189"},
-             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "1 940", "403 288"}};
+  } cas[] = {{&kEtudes[0], "legal_form_garnier_bic_contribution_whole", "29 985", "189 887"},
+             {&kEtudes[2], "legal_form_garnier_selarl_contribution", "133", "404 644"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.pdf);
     Imprime(*c.etude);

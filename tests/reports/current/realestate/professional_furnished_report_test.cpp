@@ -214,8 +214,12 @@ TEST_F(ProfessionalFurnishedReport, TheTaxationShowsPartsAndRatesAsRates) {
   EXPECT_EQ(total[0][1], "");
   EXPECT_EQ(total[0][3], "");
   // -1 200 and the demo's 2018 to 2036: tax and self-employed contributions,
-  // 122 382 as its rows print them.
-  EXPECT_EQ(total[0][12], "-123 582");
+  // 122 475 as its rows print them. From 2025 the contributions stand on the
+  // single base: 2025's profit of 11 220 bears 3 176 (B = 0.74 x (11 220 +
+  // 3 058.18) = 10 565.85; sickness 0.1825 % 19.28, daily allowances 0.5 %
+  // of 40 % of 47 100 94.20, pension 18.47 % 1 951.51, RCI 8.1 % 855.83,
+  // invalidity 1.3 % 137.36, training 117.75) instead of 3 202.
+  EXPECT_EQ(total[0][12], "-123 675");
   ASSERT_FALSE(trace.rangees.empty());
   EXPECT_EQ(trace.rangees[trace.rangees.size() - 1].descripteur, "FBG");
   EXPECT_TRUE(PagesContiennent("Remarques : "));
@@ -269,8 +273,9 @@ TEST_F(ProfessionalFurnishedReport, BalanceChartsByWhoPaysForTheOperation) {
 
 TEST_F(ProfessionalFurnishedReport, ResultSentencesOfTheDemoStudy) {
   LanceLMP("IMPSIMLMP,1,N,N,N,N,N,O,N,N");
-  // The profits from 2018 bear a trader's contributions: a cost of 23 258.
-  EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 23 258 €."));
+  // The profits from 2018 bear a trader's contributions (from 2025 on the
+  // single base: 93 more over the study): a cost of 23 351.
+  EXPECT_TRUE(Contient("Le coût de l'opération sur la période s'élève à 23 351 €."));
   EXPECT_TRUE(Contient("Cependant, en tenant compte d'une revalorisation annuelle de 1,50 % , le bien"));
   EXPECT_TRUE(Contient("404 057 €."));
   EXPECT_TRUE(Contient("Le taux de rendement interne est de : 8,07 %."));
