@@ -136,15 +136,14 @@ std::string EncodePng(cairo_surface_t* img) {
   if (!format32) return {};
   bool opaque = Cairo().image_surface_get_format(img) == CAIRO_FORMAT_RGB24;
   if (!opaque) {
-    opaque = true;
-    for (int y = 0; y < h && opaque; ++y) {
+    // Row by row without a branch per pixel, which the compiler vectorises.
+    uint32_t tous = 0xFF000000u;
+    for (int y = 0; y < h && tous == 0xFF000000u; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(d + static_cast<size_t>(y) * stride);
-      for (int x = 0; x < w; ++x)
-        if ((row[x] >> 24) != 0xFF) {
-          opaque = false;
-          break;
-        }
+      for (int x = 0; x < w; ++x) tous &= row[x] | 0x00FFFFFFu;
+      tous &= 0xFF000000u;
     }
+    opaque = tous == 0xFF000000u;
   }
   const int canaux = opaque ? 3 : 4;
 
@@ -175,11 +174,22 @@ std::string EncodePng(cairo_surface_t* img) {
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(d + static_cast<size_t>(y) * stride);
     unsigned char* o = ligne.data();
+    if (opaque) {
+      for (int x = 0; x < w; ++x) {
+        const uint32_t p = row[x];
+        o[0] = static_cast<unsigned char>(p >> 16);
+        o[1] = static_cast<unsigned char>(p >> 8);
+        o[2] = static_cast<unsigned char>(p);
+        o += 3;
+      }
+      lp->write_row(png, ligne.data());
+      continue;
+    }
     for (int x = 0; x < w; ++x) {
       const uint32_t p = row[x];
       const unsigned a = p >> 24;
       unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (!opaque && a != 0 && a != 0xFF) {
+      if (a != 0 && a != 0xFF) {
         // Cairo keeps colours multiplied by their alpha; PNG wants them whole.
         r = (r * 255 + a / 2) / a;
         g = (g * 255 + a / 2) / a;
@@ -188,7 +198,7 @@ std::string EncodePng(cairo_surface_t* img) {
       *o++ = static_cast<unsigned char>(r);
       *o++ = static_cast<unsigned char>(g);
       *o++ = static_cast<unsigned char>(b);
-      if (!opaque) *o++ = static_cast<unsigned char>(a);
+      *o++ = static_cast<unsigned char>(a);
     }
     lp->write_row(png, ligne.data());
   }
