@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <type_traits>
@@ -169,16 +170,19 @@ void AjouteBloc(const DeflateLibrary& ld, std::string& out, const char type[4],
 template <typename Ligne>
 std::string PngParDeflate(const DeflateLibrary& ld, int w, int h, bool opaque, Ligne ligneVers) {
   const size_t largeur = static_cast<size_t>(w) * (opaque ? 3 : 4) + 1;
-  std::vector<unsigned char> brut(largeur * static_cast<size_t>(h));
+  const size_t taille = largeur * static_cast<size_t>(h);
+  // Every byte is written before it is read: no pass to clear them first.
+  const auto brut = std::make_unique_for_overwrite<unsigned char[]>(taille);
   for (int y = 0; y < h; ++y) {
-    unsigned char* ligne = brut.data() + static_cast<size_t>(y) * largeur;
+    unsigned char* ligne = brut.get() + static_cast<size_t>(y) * largeur;
     ligne[0] = 0;  // no filter
     ligneVers(y, ligne + 1);
   }
   libdeflate_compressor* c = ld.alloc_compressor(1);
   if (!c) return {};
-  std::vector<unsigned char> compresse(ld.zlib_compress_bound(c, brut.size()));
-  const size_t n = ld.zlib_compress(c, brut.data(), brut.size(), compresse.data(), compresse.size());
+  const size_t borne = ld.zlib_compress_bound(c, taille);
+  const auto compresse = std::make_unique_for_overwrite<unsigned char[]>(borne);
+  const size_t n = ld.zlib_compress(c, brut.get(), taille, compresse.get(), borne);
   ld.free_compressor(c);
   if (n == 0) return {};
   std::string out("\x89PNG\r\n\x1a\n", 8);
@@ -191,7 +195,7 @@ std::string PngParDeflate(const DeflateLibrary& ld, int w, int h, bool opaque, L
   entete[9] = opaque ? 2 : 6;    // RGB or RGBA; compression, filter, interlace 0
   out.reserve(8 + 25 + n + 12 + 12);
   AjouteBloc(ld, out, "IHDR", entete, sizeof entete);
-  AjouteBloc(ld, out, "IDAT", compresse.data(), n);
+  AjouteBloc(ld, out, "IDAT", compresse.get(), n);
   AjouteBloc(ld, out, "IEND", nullptr, 0);
   return out;
 }
