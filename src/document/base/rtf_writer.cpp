@@ -44,7 +44,7 @@ namespace {
 constexpr double kPointsParPouceImage = 220;
 
 // The pixels a drawing needs across a length shown in hundredths of a mm,
-// never more than `auPlus` (twice its own size) nor fewer than one.
+// never more than `auPlus` (its own size) nor fewer than one.
 int PixelsImprimes(int centiemes, int auPlus) {
   if (centiemes <= 0) return std::max(1, auPlus);
   const int px = static_cast<int>(std::lround(centiemes / 2540.0 * kPointsParPouceImage));
@@ -475,10 +475,12 @@ void Trtf_parseur::InsereImage(int xTwips, int largeurCentiemes, bool placementD
   int w = static_cast<int>(std::lround(image->WidthPx()));
   int h = static_cast<int>(std::lround(image->HeightPx()));
   if (image->IsVector()) {
-    // Rasterised for the size it is shown at, at a printer's resolution: more
-    // pixels only cost encoding time and file size.
-    w = PixelsImprimes(largeurCentiemes, 2 * w);
-    h = PixelsImprimes(hauteurCentiemes, 2 * h);
+    // Rasterised at the size it was drawn for, as a chart program's picture
+    // file is, or smaller when that is finer than a printer's resolution on
+    // the page: enlarging it only adds pixels to render and encode, not
+    // detail, since its text and lines were laid out for its own size.
+    w = PixelsImprimes(largeurCentiemes, w);
+    h = PixelsImprimes(hauteurCentiemes, h);
   }
   std::string entete = "{\\pict\\pngblip\\picw" + std::to_string(w) + "\\pich" +
                        std::to_string(h) + "\\picwgoal" +

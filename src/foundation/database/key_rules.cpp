@@ -25,11 +25,6 @@ std::string TexteItem(const FichierHF& f, int item) {
   return ReadRecordText(f.tampon + it.offset, it.octets - 1);
 }
 
-void EcritTexteItem(const FichierHF& f, int item, std::string_view texte) {
-  const ItemHF& it = f.items[static_cast<size_t>(item - 1)];
-  WriteRecordText(f.tampon + it.offset, it.octets - 1, texte);
-}
-
 // The rule runs after every read and copies many short texts. With a size it
 // can bound, the compiler would inline their copies as rep movs / rep stos,
 // slow to start: up to 16 bytes are moved as two overlapping words, longer
@@ -73,6 +68,30 @@ void RemplitCourt(void* vers, unsigned char octet, size_t n) {
   } else {
     for (size_t i = 0; i < n; ++i) d[i] = static_cast<char>(octet);
   }
+}
+
+// A text item of the record, read and rewritten where it stands: the rule
+// runs after every read of a client and makes no string for it.
+uint8_t* TexteEnPlace(const FichierHF& f, int item) {
+  return f.tampon + f.items[static_cast<size_t>(item - 1)].offset;
+}
+
+size_t LongueurEnPlace(const FichierHF& f, int item) {
+  const ItemHF& it = f.items[static_cast<size_t>(item - 1)];
+  return std::min<size_t>(f.tampon[it.offset], static_cast<size_t>(std::max(it.octets - 1, 0)));
+}
+
+// The item's first `garde` characters padded with blanks to `largeur`, cut to
+// the item's size, zeros after them.
+void CompleteEnPlace(const FichierHF& f, int item, size_t garde, size_t largeur) {
+  const ItemHF& it = f.items[static_cast<size_t>(item - 1)];
+  const size_t taille = static_cast<size_t>(std::max(it.octets - 1, 0));
+  uint8_t* p = f.tampon + it.offset;
+  const size_t n = std::min(largeur, taille);
+  garde = std::min(garde, n);
+  std::memset(p + 1 + garde, ' ', n - garde);
+  std::memset(p + 1 + n, 0, taille - n);
+  p[0] = static_cast<uint8_t>(n);
 }
 
 // Ends a record text written in place: its length, zeros after it.
@@ -143,12 +162,12 @@ void Reconstruit(const FichierHF& f, bool ecriture) {
   static const FichierHF* const client = TrouveFichierHF("CLIENT");
   if (&f == client) {
     // The two date-times stay in shape: out-of-range values are dropped.
-    std::string horodatage = TexteItem(f, 84);
-    if (!EstVide(horodatage) &&
-        (horodatage < "20000101000000001" || horodatage > "99991231235959001"))
-      horodatage.clear();
-    EcritTexteItem(f, 84, AjusteLongueur(horodatage, 17));
-    EcritTexteItem(f, 82, AjusteLongueur(TexteItem(f, 82), 14));
+    uint8_t* horodatage = TexteEnPlace(f, 84);
+    const std::string_view lu(reinterpret_cast<const char*>(horodatage + 1),
+                              LongueurEnPlace(f, 84));
+    const bool garde = EstVide(lu) || (lu >= "20000101000000001" && lu <= "99991231235959001");
+    CompleteEnPlace(f, 84, garde ? lu.size() : 0, 17);
+    CompleteEnPlace(f, 82, LongueurEnPlace(f, 82), 14);
   }
 }
 

@@ -333,7 +333,7 @@ void LitAvec(std::string_view fichier, Lecture lire) {
     ef.courant = row.id;
     if (parCle && ef.positions.size() == 1 && ef.positions.begin()->first == parCle->colonne) {
       hf::Position& p = ef.positions.begin()->second;  // a walk on the same key
-      p.key = row.key;
+      p.key.swap(row.key);  // the next read fills row.key again
       p.id = row.id;
     } else {
       ef.positions.clear();

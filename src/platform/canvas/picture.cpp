@@ -1,12 +1,14 @@
 #include "platform/canvas/picture.h"
 
 #include <jpeglib.h>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <type_traits>
@@ -110,6 +112,34 @@ const JpegLibrary* Jpeg() {
   return lib;
 }
 
+// A faster deflate than zlib's for the same format: the PNG's data is
+// compressed by it in one piece when the library is there, by libpng's zlib
+// otherwise.
+struct DeflateLibrary {
+  decltype(&::libdeflate_alloc_compressor) alloc_compressor;
+  decltype(&::libdeflate_free_compressor) free_compressor;
+  decltype(&::libdeflate_zlib_compress) zlib_compress;
+  decltype(&::libdeflate_zlib_compress_bound) zlib_compress_bound;
+  decltype(&::libdeflate_crc32) crc32;
+};
+
+const DeflateLibrary* Deflate() {
+  static DeflateLibrary l;
+  static const DeflateLibrary* const lib = [] {
+    std::string why;
+    return LoadLibrarySymbols("libdeflate.so.0",
+                              {Bind("libdeflate_alloc_compressor", l.alloc_compressor),
+                               Bind("libdeflate_free_compressor", l.free_compressor),
+                               Bind("libdeflate_zlib_compress", l.zlib_compress),
+                               Bind("libdeflate_zlib_compress_bound", l.zlib_compress_bound),
+                               Bind("libdeflate_crc32", l.crc32)},
+                              &why)
+               ? &l
+               : nullptr;
+  }();
+  return lib;
+}
+
 struct JpegError {
   jpeg_error_mgr mgr;
   std::jmp_buf jump;
@@ -120,9 +150,59 @@ void OnJpegError(j_common_ptr info) {
   std::longjmp(err->jump, 1);
 }
 
+void AjouteMot(std::string& out, uint32_t v) {
+  const char octets[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                          static_cast<char>(v >> 8), static_cast<char>(v)};
+  out.append(octets, 4);
+}
+
+void AjouteBloc(const DeflateLibrary& ld, std::string& out, const char type[4],
+                const unsigned char* data, size_t n) {
+  AjouteMot(out, static_cast<uint32_t>(n));
+  const size_t debut = out.size();
+  out.append(type, 4);
+  if (n > 0) out.append(reinterpret_cast<const char*>(data), n);
+  AjouteMot(out, ld.crc32(0, out.data() + debut, n + 4));
+}
+
+// The PNG file written here: the rows unfiltered, compressed at once at
+// libdeflate's fastest level into one data chunk.
+template <typename Ligne>
+std::string PngParDeflate(const DeflateLibrary& ld, int w, int h, bool opaque, Ligne ligneVers) {
+  const size_t largeur = static_cast<size_t>(w) * (opaque ? 3 : 4) + 1;
+  const size_t taille = largeur * static_cast<size_t>(h);
+  // Every byte is written before it is read: no pass to clear them first.
+  const auto brut = std::make_unique_for_overwrite<unsigned char[]>(taille);
+  for (int y = 0; y < h; ++y) {
+    unsigned char* ligne = brut.get() + static_cast<size_t>(y) * largeur;
+    ligne[0] = 0;  // no filter
+    ligneVers(y, ligne + 1);
+  }
+  libdeflate_compressor* c = ld.alloc_compressor(1);
+  if (!c) return {};
+  const size_t borne = ld.zlib_compress_bound(c, taille);
+  const auto compresse = std::make_unique_for_overwrite<unsigned char[]>(borne);
+  const size_t n = ld.zlib_compress(c, brut.get(), taille, compresse.get(), borne);
+  ld.free_compressor(c);
+  if (n == 0) return {};
+  std::string out("\x89PNG\r\n\x1a\n", 8);
+  unsigned char entete[13] = {};
+  for (int i = 0; i < 4; ++i) {
+    entete[i] = static_cast<unsigned char>(static_cast<uint32_t>(w) >> (24 - 8 * i));
+    entete[4 + i] = static_cast<unsigned char>(static_cast<uint32_t>(h) >> (24 - 8 * i));
+  }
+  entete[8] = 8;                 // bits per sample
+  entete[9] = opaque ? 2 : 6;    // RGB or RGBA; compression, filter, interlace 0
+  out.reserve(8 + 25 + n + 12 + 12);
+  AjouteBloc(ld, out, "IHDR", entete, sizeof entete);
+  AjouteBloc(ld, out, "IDAT", compresse.get(), n);
+  AjouteBloc(ld, out, "IEND", nullptr, 0);
+  return out;
+}
+
 // PNG for pictures of documents: written once and read back by word
 // processors, so encoding speed matters more than a few percent of size. No
-// row filters and zlib's fastest level; colour only when every pixel is opaque,
+// row filters and the fastest level; colour only when every pixel is opaque,
 // which charts drawn over their background are.
 std::string EncodePng(cairo_surface_t* img) {
   Cairo().surface_flush(img);
@@ -136,17 +216,46 @@ std::string EncodePng(cairo_surface_t* img) {
   if (!format32) return {};
   bool opaque = Cairo().image_surface_get_format(img) == CAIRO_FORMAT_RGB24;
   if (!opaque) {
-    opaque = true;
-    for (int y = 0; y < h && opaque; ++y) {
+    // Row by row without a branch per pixel, which the compiler vectorises.
+    uint32_t tous = 0xFF000000u;
+    for (int y = 0; y < h && tous == 0xFF000000u; ++y) {
       const auto* row = reinterpret_cast<const uint32_t*>(d + static_cast<size_t>(y) * stride);
-      for (int x = 0; x < w; ++x)
-        if ((row[x] >> 24) != 0xFF) {
-          opaque = false;
-          break;
-        }
+      for (int x = 0; x < w; ++x) tous &= row[x] | 0x00FFFFFFu;
+      tous &= 0xFF000000u;
     }
+    opaque = tous == 0xFF000000u;
   }
   const int canaux = opaque ? 3 : 4;
+  // One row as PNG wants it: RGB or RGBA, colours not multiplied by alpha.
+  auto ligneVers = [&](int y, unsigned char* o) {
+    const auto* row = reinterpret_cast<const uint32_t*>(d + static_cast<size_t>(y) * stride);
+    if (opaque) {
+      for (int x = 0; x < w; ++x) {
+        const uint32_t p = row[x];
+        o[0] = static_cast<unsigned char>(p >> 16);
+        o[1] = static_cast<unsigned char>(p >> 8);
+        o[2] = static_cast<unsigned char>(p);
+        o += 3;
+      }
+      return;
+    }
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x];
+      const unsigned a = p >> 24;
+      unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (a != 0 && a != 0xFF) {
+        // Cairo keeps colours multiplied by their alpha; PNG wants them whole.
+        r = (r * 255 + a / 2) / a;
+        g = (g * 255 + a / 2) / a;
+        b = (b * 255 + a / 2) / a;
+      }
+      *o++ = static_cast<unsigned char>(r);
+      *o++ = static_cast<unsigned char>(g);
+      *o++ = static_cast<unsigned char>(b);
+      *o++ = static_cast<unsigned char>(a);
+    }
+  };
+  if (const DeflateLibrary* const ld = Deflate()) return PngParDeflate(*ld, w, h, opaque, ligneVers);
 
   const PngLibrary* const lp = Png();
   if (!lp) return {};
@@ -173,23 +282,7 @@ std::string EncodePng(cairo_surface_t* img) {
                PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
   lp->write_info(png, info);
   for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(d + static_cast<size_t>(y) * stride);
-    unsigned char* o = ligne.data();
-    for (int x = 0; x < w; ++x) {
-      const uint32_t p = row[x];
-      const unsigned a = p >> 24;
-      unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (!opaque && a != 0 && a != 0xFF) {
-        // Cairo keeps colours multiplied by their alpha; PNG wants them whole.
-        r = (r * 255 + a / 2) / a;
-        g = (g * 255 + a / 2) / a;
-        b = (b * 255 + a / 2) / a;
-      }
-      *o++ = static_cast<unsigned char>(r);
-      *o++ = static_cast<unsigned char>(g);
-      *o++ = static_cast<unsigned char>(b);
-      if (!opaque) *o++ = static_cast<unsigned char>(a);
-    }
+    ligneVers(y, ligne.data());
     lp->write_row(png, ligne.data());
   }
   lp->write_end(png, info);

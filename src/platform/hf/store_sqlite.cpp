@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -331,12 +332,13 @@ class SqliteDatabase final : public Database {
     if (!out) return Exists(table, key, value, mode);
     if (!IsIdentifier(table) || !IsIdentifier(key))
       return Fail(Status::Invalid, "bad table or key name");
-    const std::string& sql = Sql('F', table, key, [&] {
-      const std::string k = Quoted(key);
-      return Select(table, key) + " WHERE " + k + " >= ?1 ORDER BY " + k + ", id";
-    });
-    return Open(CursorOf(table, key, Direction::Next), sql,
-                [&](sqlite3_stmt* s) { BindBlob(s, 1, value); }, out,
+    Cursor& c = CursorOf(table, key, Direction::Next);
+    if (!c.recherche)
+      c.recherche = &Sql('F', table, key, [&] {
+        const std::string k = Quoted(key);
+        return Select(table, key) + " WHERE " + k + " >= ?1 ORDER BY " + k + ", id";
+      });
+    return Open(c, *c.recherche, [&](sqlite3_stmt* s) { BindBlob(s, 1, value); }, out,
                 mode == Seek::Prefix ? &value : nullptr);
   }
 
@@ -667,6 +669,11 @@ class SqliteDatabase final : public Database {
     Direction dir = Direction::Next;
     sqlite3_stmt* st = nullptr;  // running, on the row last
     Position last;
+    // The searches' text, and the statement last opened with its text: a
+    // search or a look-up repeated on the same key finds both at once.
+    const std::string* recherche = nullptr;
+    const std::string* texteOuvert = nullptr;
+    sqlite3_stmt* ouvert = nullptr;
   };
 
   Cursor& CursorOf(std::string_view table, std::string_view key, Direction dir) {
@@ -701,18 +708,22 @@ class SqliteDatabase final : public Database {
       error_ = "no table " + c.table;
       return Status::NoTable;
     }
-    auto it = walkCache_.find(sql);
-    if (it == walkCache_.end()) {
-      sqlite3_stmt* st = nullptr;
-      if (sq.prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
-          SQLITE_OK) {
-        sq.finalize(st);
-        return Fail(Status::Error, sq.errmsg(db_));
+    if (c.texteOuvert != &sql) {
+      auto it = walkCache_.find(sql);
+      if (it == walkCache_.end()) {
+        sqlite3_stmt* st = nullptr;
+        if (sq.prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+            SQLITE_OK) {
+          sq.finalize(st);
+          return Fail(Status::Error, sq.errmsg(db_));
+        }
+        it = walkCache_.emplace(sql, st).first;
       }
-      it = walkCache_.emplace(sql, st).first;
+      c.texteOuvert = &sql;
+      c.ouvert = it->second;
     }
     BeginReads();
-    c.st = it->second;
+    c.st = c.ouvert;
     bind(c.st);
     return Advance(c, out, prefix);
   }
@@ -732,10 +743,12 @@ class SqliteDatabase final : public Database {
     return Fail(Status::Error, why);
   }
 
+  // Asked at every read: the coarse clock costs no system call and its few
+  // milliseconds of grain are nothing against the snapshot's second.
   static int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count() + 1;
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000 + 1;
   }
 
   std::chrono::milliseconds ReadingSince() const {

@@ -288,7 +288,7 @@ TEST_F(RtfWriter, PictureAtAnOffsetFollowsALeftTab) {
   rtf.InsereImage(Twips(40), 3000, true, 40, d.Finish(), 1500);
   ASSERT_EQ(rtf.Lignes().size(), 3u);
   EXPECT_EQ(rtf.Lignes()[0], "\\pard \\ql \\tx2268 \\tab ");
-  EXPECT_EQ(rtf.Lignes()[1].rfind("{\\pict\\pngblip\\picw80\\pich40\\picwgoal1701\\pichgoal850"
+  EXPECT_EQ(rtf.Lignes()[1].rfind("{\\pict\\pngblip\\picw40\\pich20\\picwgoal1701\\pichgoal850"
                                   "\r\n89504e47",
                                   0),
             0u);
@@ -297,8 +297,8 @@ TEST_F(RtfWriter, PictureAtAnOffsetFollowsALeftTab) {
   EXPECT_EQ(rtf.Lignes().size(), 3u);
 }
 
-// A drawing is rasterised for the room it takes on the page (at 220 pixels
-// an inch), never beyond twice its own size; a photo keeps its pixels.
+// A drawing is rasterised at its own size, or at 220 pixels an inch of the
+// room it takes on the page when that is fewer; a photo keeps its pixels.
 TEST_F(RtfWriter, ADrawingHasThePixelsOfItsPrintedSize) {
   struct Cas {
     double largeur, hauteur;  // the drawing's own size, pixels
@@ -306,8 +306,15 @@ TEST_F(RtfWriter, ADrawingHasThePixelsOfItsPrintedSize) {
     const char* entete;
   };
   const Cas cas[] = {
-      {950, 500, 12000, 6000, "{\\pict\\pngblip\\picw1039\\pich520\\picwgoal6804\\pichgoal3402"},
-      {40, 20, 3000, 1500, "{\\pict\\pngblip\\picw80\\pich40\\picwgoal1701\\pichgoal850"},
+      // 120 mm = 4.724 in: 1039 pixels at 220 an inch, fewer than the 1900
+      // drawn; 60 mm: 520, fewer than 1000.
+      {1900, 1000, 12000, 6000, "{\\pict\\pngblip\\picw1039\\pich520\\picwgoal6804\\pichgoal3402"},
+      // The same room for a chart drawn at 950 x 500: its own pixels, stretched.
+      {950, 500, 12000, 6000, "{\\pict\\pngblip\\picw950\\pich500\\picwgoal6804\\pichgoal3402"},
+      // Wider than drawn, narrower than 220 an inch across: 40 mm = 346 pixels
+      // at 220, drawn 400 (kept 346); 10 mm = 87, drawn 50 (kept 50).
+      {400, 50, 4000, 1000, "{\\pict\\pngblip\\picw346\\pich50\\picwgoal2268\\pichgoal567"},
+      {40, 20, 3000, 1500, "{\\pict\\pngblip\\picw40\\pich20\\picwgoal1701\\pichgoal850"},
   };
   for (const Cas& c : cas) {
     Trtf_parseur r;
@@ -350,7 +357,7 @@ TEST_F(RtfWriter, APictureIsEncodedOnlyWhenTheTextIsWrittenAndOnce) {
                                  "\\pard \\ql \\tx2268 \\tab ", "", "\\par", "\\pard \\qr ", "",
                                  "\\par", "apr\\'e8s"};
   for (size_t i : {0, 1, 3, 4, 5, 7, 8, 10, 11}) EXPECT_EQ(l[i], attendu[i]) << i;
-  EXPECT_EQ(l[2].rfind("{\\pict\\pngblip\\picw80\\pich40\\picwgoal1701\\pichgoal850\r\n89504e47", 0),
+  EXPECT_EQ(l[2].rfind("{\\pict\\pngblip\\picw40\\pich20\\picwgoal1701\\pichgoal850\r\n89504e47", 0),
             0u);
   EXPECT_EQ(l[6], l[2]);
   EXPECT_EQ(l[9].rfind("{\\pict\\pngblip\\picw30\\pich10\\picwgoal567\\pichgoal284\r\n89504e47", 0),
