@@ -116,8 +116,14 @@ TEST_F(EvolutionDemo, TheStandardReportComparesTheDossierWithItsRestructuring) {
   EXPECT_EQ(testing::PdfPageCount(pdf), 6);
   EXPECT_EQ(testing::ImagesSurLePied(canevas), std::vector<std::string>{});
   EXPECT_NE(std::find(signets.begin(), signets.end(), "Evolution des biens ;IMPEVOL;2"), signets.end());
+  // The reader's outline gives the chapter its accented capital.
+  const std::string xml = testing::RunCommand("pdftohtml -xml -i -stdout '" + pdf + "' 2>/dev/null");
+  const std::string sommaire = xml.substr(std::min(xml.find("<outline>"), xml.size()));
+  EXPECT_NE(sommaire.find(">\xC3\x89volution des biens<"), std::string::npos) << sommaire;
+  EXPECT_EQ(sommaire.find("Evolution"), std::string::npos) << sommaire;
 
-  const char* const ordre[] = {"EVOLUTION DU PATRIMOINE", "Comparatif patrimonial",
+  // The divider's title and list as the chapters' titles write them.
+  const char* const ordre[] = {"\xC3\x89VOLUTION DU PATRIMOINE", "Comparatif patrimonial",
                                "Comparatif budg\xC3\xA9taire", "Comparatif successoral",
                                "\xC3\x89volution des biens", "\xC3\x89volution du budget disponible",
                                "Succession de Pierre MARTIN", "Succession de Sophie MARTIN"};

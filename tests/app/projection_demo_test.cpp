@@ -291,7 +291,7 @@ TEST_F(ProjectionDemo, TheOlderProjectionPrintsFromTheCollectedRows) {
 
   const PdfDemo ancienne = ImprimeDemo("IMPPROJ", cle, false, "Timp_ProjBienBudg");
   const std::vector<std::string> attendus = {
-      Cp1252ToUtf8("Evolution du patrimoine"), Cp1252ToUtf8("Durée de l'étude"), "15 ans",
+      Cp1252ToUtf8("Évolution du patrimoine"), Cp1252ToUtf8("Durée de l'étude"), "15 ans",
       Cp1252ToUtf8("Les hypothèses d'évolution choisies sont les suivantes :"),
       "Immobilier de rapport", totalTexte};
   for (const std::string& attendu : attendus)
@@ -334,7 +334,7 @@ TEST_F(ProjectionDemo, TheOlderStudyPrintsTheJobsFirstAndLastYears) {
   const PdfDemo ancienne = ImprimeDemo("IMPPROJECT", cle, false, "Timp_Projection");
   // The divider's title and its own chapter names, the cover's study line.
   for (const std::string& attendu :
-       {std::string("PROJECTION PATRIMONIALE"), std::string("Evolution des Successions"),
+       {std::string("PROJECTION PATRIMONIALE"), Cp1252ToUtf8("Évolution des Successions"),
         Cp1252ToUtf8("Etude réalisée le")})
     EXPECT_NE(ancienne.texte.find(attendu), std::string::npos) << attendu;
   for (const std::string& m : montants) EXPECT_NE(ancienne.texte.find(m), std::string::npos) << m;

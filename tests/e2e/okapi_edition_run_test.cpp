@@ -69,9 +69,10 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
       "Situation arr\xC3\xAAt\xC3\xA9" "e au 01/01/2025", "INFORMATIONS GENERALES", "La famille",
       "LE PATRIMOINE", "Composition de l'actif", "LES FLUX", "Revenus annuels",
       // The evolution report: its divider lists the six chapters, then each.
-      "EVOLUTION DU PATRIMOINE", "Evolution de l'actif", "Evolution du budget disponible",
-      "EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION DU PATRIMOINE",
-      "EVOLUTION DE LA SYNTHESE DU PATRIMOINE", "EVOLUTION DES REVENUS", "EVOLUTION DES CHARGES",
+      "\xC3\x89VOLUTION DU PATRIMOINE", "\xC3\x89volution de l'actif",
+      "\xC3\x89volution du budget disponible",
+      "\xC3\x89VOLUTION DE L'ACTIF", "\xC3\x89VOLUTION DE LA REPARTITION DU PATRIMOINE",
+      "\xC3\x89VOLUTION DE LA SYNTHESE DU PATRIMOINE", "\xC3\x89VOLUTION DES REVENUS", "\xC3\x89VOLUTION DES CHARGES",
       "BUDGET DISPONIBLE", "Potentiel d'\xC3\xA9pargne"};
   testing::ExpectInOrder(texte, ordre);
   // The edition's own cover page and letter are drawn only under the product
@@ -85,7 +86,7 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
   // 35 000 + 150 000 = 2 362 000, the securities line falls by 85 000 and the new
   // contract's line rises by as much, dated on the simulation's date.
   const std::string actif =
-      SectionOkapi(texte, "EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION");
+      SectionOkapi(texte, "\xC3\x89VOLUTION DE L'ACTIF", "\xC3\x89VOLUTION DE LA REPARTITION");
   for (const char* attendu : {"Valeur\nau\n01-01-2025", "Compte-titres", "Assurance-vie issue des titres"})
     EXPECT_NE(actif.find(attendu), std::string::npos) << attendu << "\n" << actif;
   // Every difference of the comparison reads simulated less actual: the
@@ -98,11 +99,11 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
     const char* libelle;
     const char* fin;
   } ecarts[] = {
-      {"EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION", "Compte-titres", "85 000 -85 000"},
-      {"EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION", "Assurance-vie issue des titres", "85 000 85 000"},
-      {"EVOLUTION DE LA SYNTHESE", "EVOLUTION DES REVENUS", "Valeurs mobili\xC3\xA8res", "-85 000"},
-      {"EVOLUTION DE LA SYNTHESE", "EVOLUTION DES REVENUS", "Assurance-vie et bons", "235 000 85 000"},
-      {"EVOLUTION DES REVENUS", "EVOLUTION DES CHARGES", "Dividendes du compte-titres", "2 400 -2 400"},
+      {"\xC3\x89VOLUTION DE L'ACTIF", "\xC3\x89VOLUTION DE LA REPARTITION", "Compte-titres", "85 000 -85 000"},
+      {"\xC3\x89VOLUTION DE L'ACTIF", "\xC3\x89VOLUTION DE LA REPARTITION", "Assurance-vie issue des titres", "85 000 85 000"},
+      {"\xC3\x89VOLUTION DE LA SYNTHESE", "\xC3\x89VOLUTION DES REVENUS", "Valeurs mobili\xC3\xA8res", "-85 000"},
+      {"\xC3\x89VOLUTION DE LA SYNTHESE", "\xC3\x89VOLUTION DES REVENUS", "Assurance-vie et bons", "235 000 85 000"},
+      {"\xC3\x89VOLUTION DES REVENUS", "\xC3\x89VOLUTION DES CHARGES", "Dividendes du compte-titres", "2 400 -2 400"},
       {"BUDGET DISPONIBLE", "Potentiel d'\xC3\xA9pargne", "Revenus mobiliers", "-2 400"},
   };
   for (const auto& e : ecarts) {
@@ -124,7 +125,7 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
   // simulated assets (235 000 / 2 362 000 = 9.949 %); it was 6.35 %
   // (150 000 / 2 362 000 = 6.351 %).
   const std::string synthese =
-      SectionOkapi(texte, "EVOLUTION DE LA SYNTHESE DU PATRIMOINE", "EVOLUTION DES REVENUS");
+      SectionOkapi(texte, "\xC3\x89VOLUTION DE LA SYNTHESE DU PATRIMOINE", "\xC3\x89VOLUTION DES REVENUS");
   for (const char* attendu : {"235 000", "9,95 %", "6,35 %"})
     EXPECT_NE(synthese.find(attendu), std::string::npos) << attendu << "\n" << synthese;
   // Its labels speak French.
@@ -132,7 +133,7 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
   // The incomes: salaries 62 000 and 48 000, rents 14 400 and dividends
   // 2 400 = 126 800; without the dividends the simulation keeps 124 400.
   const std::string revenus =
-      SectionOkapi(texte, "EVOLUTION DES REVENUS", "EVOLUTION DES CHARGES");
+      SectionOkapi(texte, "\xC3\x89VOLUTION DES REVENUS", "\xC3\x89VOLUTION DES CHARGES");
   for (const char* attendu : {"Dividendes du compte-titres", "126 800", "124 400"})
     EXPECT_NE(revenus.find(attendu), std::string::npos) << attendu << "\n" << revenus;
   const std::string budget = SectionOkapi(texte, "BUDGET DISPONIBLE\nREVENUS", "");
@@ -167,21 +168,21 @@ TEST(OkapiEditionRun, TheOlderLayoutPrintsTheEditionsOlderEvolutionReport) {
   ASSERT_TRUE(fs::exists(pdf));
   testing::VerifieMiseEnPageEtude(work / "etude_okapi.pdf.pages");
   const std::string texte = testing::PdfTextLines(pdf);
-  const char* const ordre[] = {"EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION DU PATRIMOINE",
-                               "EVOLUTION DE LA SYNTHESE DU PATRIMOINE", "EVOLUTION DES REVENUS",
-                               "EVOLUTION DES CHARGES", "BUDGET DISPONIBLE"};
+  const char* const ordre[] = {"\xC3\x89VOLUTION DE L'ACTIF", "\xC3\x89VOLUTION DE LA REPARTITION DU PATRIMOINE",
+                               "\xC3\x89VOLUTION DE LA SYNTHESE DU PATRIMOINE", "\xC3\x89VOLUTION DES REVENUS",
+                               "\xC3\x89VOLUTION DES CHARGES", "BUDGET DISPONIBLE"};
   testing::ExpectInOrder(texte, ordre);
   // No line tells the sense under "Ecart": the securities sold read
   // 85 000 - 0, the dividends 2 400 - 0.
-  EXPECT_EQ(SectionOkapi(texte, "EVOLUTION DE L'ACTIF", "EVOLUTION DE LA REPARTITION").find("- actuel"),
+  EXPECT_EQ(SectionOkapi(texte, "\xC3\x89VOLUTION DE L'ACTIF", "\xC3\x89VOLUTION DE LA REPARTITION").find("- actuel"),
             std::string::npos);
   const std::string mise = testing::RunCommand("pdftotext -layout '" + pdf + "' -");
   const struct {
     const char* chapitre;
     const char* libelle;
     const char* ecart;
-  } lignes[] = {{"EVOLUTION DE L'ACTIF", "Compte-titres", " 85 000"},
-                {"EVOLUTION DES REVENUS", "Dividendes du compte-titres", " 2 400"}};
+  } lignes[] = {{"\xC3\x89VOLUTION DE L'ACTIF", "Compte-titres", " 85 000"},
+                {"\xC3\x89VOLUTION DES REVENUS", "Dividendes du compte-titres", " 2 400"}};
   for (const auto& e : lignes) {
     const size_t l = mise.find(e.libelle, mise.find(e.chapitre));
     ASSERT_NE(l, std::string::npos) << e.libelle;

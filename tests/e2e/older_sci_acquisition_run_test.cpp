@@ -78,8 +78,8 @@ TEST_F(OlderSCIAcquisitionRun, DurandsStudyPrintsInTheOlderLayout) {
     position = trouve;
   }
   // The divider names her and lists the kind's sections (as their Part
-  // writes them).
-  EXPECT_NE(texte.find("Evolution de la fiscalité de la SCI à l'IS"), std::string::npos);
+  // writes them, the capital taking its accent).
+  EXPECT_NE(texte.find("Évolution de la fiscalité de la SCI à l'IS"), std::string::npos);
   // The divider, the parameters on two pages (the loan's 21 years on the
   // second), then one page a chapter, the SCI's cash with its chart.
   EXPECT_EQ(testing::InfoPdf(pdf, "Pages"), "8");

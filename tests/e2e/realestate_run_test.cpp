@@ -8,6 +8,7 @@
 // and figures worked by hand from the stored inputs and the law.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ class RealEstateRun : public testing::ScenarioImprime {
         etudes.back().chapitres.push_back({c.titre, c.page[ancienne]});
     }
     testing::VerifieSommaireDesEtudes(pdf, etudes);
+    // The outline gives the chapters' words their accented capital.
+    for (const testing::EntreeSommaire& e : testing::SommairePdf(pdf))
+      for (const char* nu : {"Evolution", "Etude", "Etat", "El\xC3\xA9ment"})
+        EXPECT_EQ(e.titre.find(nu), std::string::npos) << e.titre;
     const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' -");
     size_t apres = 0;
     for (const char* attendu : a.figures) {
@@ -285,6 +290,15 @@ TEST_F(RealEstateRun, EveryStudyPrintsInTheOlderLayoutWithTheSameFigures) {
   VerifieFinNormale();
   VerifieMiseEnPageCouranteReglee();
   for (const PdfAttendu& a : Attendus()) VerifiePdf(a, true);
+  // The building's exit: its one chapter, "Etude" in its Part, reads
+  // "Étude" in the outline and on the divider's list.
+  const std::string pdf = install / "sortie-immeuble-ancienne.pdf";
+  std::vector<std::string> titres;
+  for (const testing::EntreeSommaire& e : testing::SommairePdf(pdf)) titres.push_back(e.titre);
+  EXPECT_NE(std::find(titres.begin(), titres.end(), "\xC3\x89tude"), titres.end());
+  const std::vector<std::string> pages = testing::TextesDesPages(pdf);
+  ASSERT_GT(pages.size(), 1u);
+  EXPECT_NE(pages[1].find("\xC3\x89tude"), std::string::npos) << pages[1];
 }
 
 }  // namespace

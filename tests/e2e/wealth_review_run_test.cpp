@@ -74,7 +74,7 @@ TEST(WealthReviewRun, TheDemoPrintsTheWholeStudyAsPdfAndWord) {
       "LA RETRAITE", "Synth\xC3\xA8se des retraites",
       "Montant du compl\xC3\xA9ment de revenu souhait\xC3\xA9",
       "Rubrique de pr\xC3\xA9voyance",
-      "ETAT DES BESOINS",
+      "\xC3\x89TAT DES BESOINS",
       // Each partner's first death, then each one's second death.
       "DOSSIER SUCCESSORAL", "Informations g\xC3\xA9n\xC3\xA9rales", "Droits de succession",
       "DOSSIER SUCCESSORAL", "Droits de succession",

@@ -336,7 +336,7 @@ void Timp_rtf_document::AjouteSignet(const std::string& texte) {
     if (ConvertitEnEntier(texte.substr(dernier + 1)) < 1) return;
     niveau = 2;
   }
-  titre = AccentueNomChapitre(SupprimeBlancs(titre, 3));
+  titre = AccentueCapitales(SupprimeBlancs(titre, 3));
   if (titre.empty() || texte == dernierTitrePdf_ || CopyFrom(titre, 1, 18) == "Entête de chapitre" ||
       (niveau == 2 && titre == "Page de garde"))
     return;

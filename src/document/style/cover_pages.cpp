@@ -12,6 +12,7 @@
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "foundation/text/wording.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 
@@ -36,11 +37,17 @@ std::vector<std::string> Parametres(const std::string& texte) {
   return p;
 }
 
-// Entries from `debut` up to the first empty parameter.
+// A divider's chapter names from `debut` up to the first empty parameter,
+// written with their accented capitals as the chapters' titles are.
 std::vector<std::string> Entrees(const std::vector<std::string>& p, size_t debut) {
   std::vector<std::string> e;
-  for (size_t i = debut; i < p.size() && !p[i].empty(); ++i) e.push_back(p[i]);
+  for (size_t i = debut; i < p.size() && !p[i].empty(); ++i) e.push_back(AccentueCapitales(p[i]));
   return e;
+}
+
+// A divider's title: the report's word in capitals.
+std::string TitreIntercalaire(const std::vector<std::string>& p) {
+  return AccentueCapitales(MetEnMajuscules(p[1]));
 }
 
 const char* kBarreQor = "..\\images\\Barre QOR.jpg";
@@ -423,7 +430,7 @@ void Tsimpression::ImprimeGarde2(const std::string& parametres) {
 
 void Tsimpression::ImprimeIntercalaire(const std::string& parametres) {
   const std::vector<std::string> p = Parametres(parametres);
-  const std::string titre = MetEnMajuscules(p[1]);
+  const std::string titre = TitreIntercalaire(p);
   const std::vector<std::string> entrees = Entrees(p, 3);
   if (Edition == "TALMO") {
     LimiteBas = 280;
@@ -474,7 +481,7 @@ void Tsimpression::ImprimeIntercalaire(const std::string& parametres) {
 
 void Tsimpression::ImprimeIntercalairePlus(const std::string& parametres) {
   const std::vector<std::string> p = Parametres(parametres);
-  const std::string titre = MetEnMajuscules(p[1]);
+  const std::string titre = TitreIntercalaire(p);
   if (Edition == "TALMO") {
     LimiteBas = 280;
     NouveauTableau();
@@ -547,7 +554,7 @@ void Tsimpression::CarresPuces(int taille) {
 
 void Tsimpression::ImprimeIntercalaireMintlex1(const std::string& parametres) {
   const std::vector<std::string> p = Parametres(parametres);
-  const std::string titre = MetEnMajuscules(p[1]);
+  const std::string titre = TitreIntercalaire(p);
   AppliqueStyle("TEXTE2");
   SautLignes(16);
   SautLignesCanevas(3);
@@ -581,7 +588,7 @@ void Tsimpression::ImprimeIntercalaireMintlex1(const std::string& parametres) {
   size_t i = 5;
   for (; i < p.size() && !p[i].empty() && p[i] != "#"; ++i) {
     ComposeStyle("S::ITALIC,POLICE:01,TAILLE:16,GAUCHE", "");
-    EcritTexte(p[i], 45, "", 1);
+    EcritTexte(AccentueCapitales(p[i]), 45, "", 1);
     SautLignes(1);
     AppliqueStyle("TEXTE2");
     SautLignes(1);
@@ -620,7 +627,7 @@ void Tsimpression::ImprimeIntercalaireMintlex2(const std::string& parametres) {
         EcritTexte(morceaux[k], 0, "", 0);
     }
   };
-  parLignes(MetEnMajuscules(p[1]), 0);
+  parLignes(TitreIntercalaire(p), 0);
   SautLignes(3);
   for (const std::string& e : Entrees(p, 4)) {
     AppliqueStyle("ANNULE");

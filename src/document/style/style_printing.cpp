@@ -409,8 +409,9 @@ void Tsimpression::ImprimePuce(const std::string& texte) {
 
 void Tsimpression::ImprimeTitreChapitre(const std::string& titre) {
   const std::vector<std::string> t = DecoupeTexte(titre, 3, ";");
-  const std::string chapitre = MetEnMajuscules(t[0]);
-  const std::string section = AccentueNomChapitre(t[1]);
+  // The reader sees the chapter's words with their accented capitals.
+  const std::string chapitre = AccentueCapitales(MetEnMajuscules(t[0]));
+  const std::string section = AccentueCapitales(t[1]);
   ReportCanvas& c = *Document->Canevas;
   const bool talmo = Edition == "TALMO";
   if (ImpressionsActuelles || talmo) {

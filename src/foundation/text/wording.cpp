@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
@@ -482,25 +483,35 @@ std::string DeDevant(std::string_view nom) {
   return (elide ? "d'" : "de ") + std::string(nom);
 }
 
-std::string AccentueNomChapitre(std::string_view nom) {
-  // Whole words only: "Etats-Unis" or "Eté" are not chapter words.
-  static constexpr std::string_view kMots[] = {"Evolution", "Evolutions", "Eléments", "Elément",
-                                               "Etat", "Etats"};
+std::string AccentueCapitales(std::string_view texte) {
+  // Whole words only: "Etats-Unis" or "Eté" are not among them.
+  static constexpr std::pair<std::string_view, std::string_view> kMots[] = {
+      {"Evolution", "Évolution"}, {"Evolutions", "Évolutions"}, {"Eléments", "Éléments"},
+      {"Elément", "Élément"},     {"Etat", "État"},             {"Etats", "États"},
+      {"Etude", "Étude"},         {"Etudes", "Études"},         {"EVOLUTION", "ÉVOLUTION"},
+      {"EVOLUTIONS", "ÉVOLUTIONS"}, {"ELEMENTS", "ÉLÉMENTS"},   {"ELEMENT", "ÉLÉMENT"},
+      {"ETAT", "ÉTAT"},           {"ETATS", "ÉTATS"},           {"ETUDE", "ÉTUDE"},
+      {"ETUDES", "ÉTUDES"}};
   auto lettre = [](char c) {
     const unsigned char u = static_cast<unsigned char>(c);
     return std::isalpha(u) || u >= 0xC0 || c == '-';
   };
-  std::string r(nom);
-  for (size_t debut = 0; debut < r.size();) {
+  if (texte.find('E') == std::string_view::npos) return std::string(texte);
+  std::string r;
+  r.reserve(texte.size() + 2);
+  for (size_t debut = 0; debut < texte.size();) {
     size_t fin = debut;
-    while (fin < r.size() && lettre(r[fin])) ++fin;
+    while (fin < texte.size() && lettre(texte[fin])) ++fin;
     if (fin == debut) {
-      ++debut;
+      r += texte[debut++];
       continue;
     }
-    const std::string_view mot(r.data() + debut, fin - debut);
-    for (std::string_view m : kMots)
-      if (mot == m) r[debut] = '\xC9';
+    const std::string_view mot = texte.substr(debut, fin - debut);
+    std::string_view ecrit = mot;
+    if (mot.front() == 'E')
+      for (const auto& [nu, accentue] : kMots)
+        if (mot == nu) ecrit = accentue;
+    r += ecrit;
     debut = fin;
   }
   return r;

@@ -72,10 +72,10 @@ std::string AccordGenrePluriel(std::string_view code1, std::string_view code2,
 // "marié", "mariée", "veuve", "célibataire", ... from the status letter.
 std::string DonneSituationFamiliale(std::string_view lettre, std::string_view code);
 
-// A chapter name as the reader sees it: the words its text writes with a
-// bare capital E ("Evolution", "Eléments", "Etat") take their "É"; the rest
-// stays as written.
-std::string AccentueNomChapitre(std::string_view nom);
+// A printed text as the reader sees it: the words written with a bare
+// capital E ("Evolution", "Eléments", "Etat", "Etude", in small letters or
+// in capitals) take their "É"; the rest stays as written.
+std::string AccentueCapitales(std::string_view texte);
 
 // ---- Small helpers -------------------------------------------------------------
 

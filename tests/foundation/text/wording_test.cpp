@@ -354,9 +354,9 @@ TEST_F(Wording, AvanceCodeLigneSkipsKeysAnotherRunTook) {
   EXPECT_EQ(AvanceCodeLigne(cle, 1), "01202412143009");
 }
 
-// Chapter names take their capital É on the words that lack it, and only on
-// whole words.
-TEST(AccentueNomChapitre, GivesTheCapitalEItsAccentOnWholeWords) {
+// Printed words take their capital É where they lack it, in small letters or
+// in capitals, and only on whole words.
+TEST(AccentueCapitales, GivesTheCapitalEItsAccentOnWholeWords) {
   const struct {
     const char* nom;
     const char* attendu;
@@ -366,14 +366,26 @@ TEST(AccentueNomChapitre, GivesTheCapitalEItsAccentOnWholeWords) {
       {"Etat des besoins", "État des besoins"},
       {"SIMULATION LOUEUR EN MEUBLE ; Evolution du budget ", "SIMULATION LOUEUR EN MEUBLE ; Évolution du budget "},
       {"Synthèse (Evolution)", "Synthèse (Évolution)"},
+      {"Evolution des biens ;IMPEVOL;2", "Évolution des biens ;IMPEVOL;2"},
+      {"Etude réalisée le 01/01/2025", "Étude réalisée le 01/01/2025"},
+      {"Etudes", "Études"},
+      {"ETAT DES BESOINS", "ÉTAT DES BESOINS"},
+      {"EVOLUTION DE L'ACTIF", "ÉVOLUTION DE L'ACTIF"},
+      {"ELEMENTS HORS BILAN", "ÉLÉMENTS HORS BILAN"},
+      {"Eléments amortissables", "Éléments amortissables"},
+      {"le Conseil d'Etat", "le Conseil d'État"},
+      {"Evolution sans l'investissement;Evolution avec", "Évolution sans l'investissement;Évolution avec"},
       // Already right, or not one of the words.
       {"Évolution du patrimoine", "Évolution du patrimoine"},
       {"Emprunts", "Emprunts"},
       {"Etats-Unis", "Etats-Unis"},
       {"Evolutionnaire", "Evolutionnaire"},
+      {"ETATS-UNIS", "ETATS-UNIS"},
+      {"Etienne ETIENNE", "Etienne ETIENNE"},
+      {"évolution", "évolution"},
       {"", ""},
   };
-  for (const auto& c : cas) EXPECT_EQ(AccentueNomChapitre(c.nom), c.attendu) << c.nom;
+  for (const auto& c : cas) EXPECT_EQ(AccentueCapitales(c.nom), c.attendu) << c.nom;
 }
 
 TEST_F(Wording, LitCleIni) {

@@ -63,6 +63,8 @@ void Timp_rend_V2::ImprimeRendementBiens() { CorpsRendementBiens(*this, kRendeme
 
 void CorpsRendementBiens(LayoutReport& r, const VarianteRendement& v) {
   const std::string corps = std::string("/g,d,d,d,d,d,") + v.alignementProprietaire;
+  // The owner's heading sits as its column's names do.
+  const std::string entete = std::string("/g,c,c,c,c,c,") + v.alignementProprietaire;
   auto Ligne = [&](const char* style, const std::string& alignements = {}) {
     return std::string(style) + kLargeurs + (alignements.empty() ? corps : alignements);
   };
@@ -81,15 +83,15 @@ void CorpsRendementBiens(LayoutReport& r, const VarianteRendement& v) {
     s.AppliqueStyle("TEXTE2");
     r.NouvelleLigne();
     s.FixePlacement(3);
-    AjouteRangee(s, Ligne("THG2", "/g,c,c,c,c,c,c"), {" "});
-    AjouteRangee(s, Ligne("TMG", "/g,c,c,c,c,c,c"),
+    AjouteRangee(s, Ligne("THG2", entete), {" "});
+    AjouteRangee(s, Ligne("TMG", entete),
                  {"Désignation du bien", "Valeur du", "Revenus", "Charges", "Revenus", "Rend.",
                   v.titreProprietaire});
     AjouteRangee(s, "TMG", {"", "bien", "annuels", "annuelles", "annuels", "avant", ""});
     AjouteRangee(s, "TMG", {"", "", v.titreBrut, "", "nets", "impôt", ""});
     AjouteRangee(s, "TBG", {" "});
     if (BandeDessinee(v.bandesTalmoSeulement))
-      AjouteRangee(s, Ligne("TBGC", "/g,c,c,c,c,c,c"), {" "});
+      AjouteRangee(s, Ligne("TBGC", entete), {" "});
     AjouteRangee(s, "TBAN6", {" "});
   }
   for (size_t i = 0; i < lignes.size(); ++i) {

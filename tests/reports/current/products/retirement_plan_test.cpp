@@ -503,8 +503,8 @@ TEST_F(RetirementPlans, TheWizardPrintsBothStudiesByTheirPrintCodes) {
   EXPECT_EQ(CodeDossierCourant, "DU0000011");
   const std::string pdf = EcritPdf("products_retirement_plans");
   const std::string texte = Utf8ToCp1252(testing::RunCommand("pdftotext '" + pdf + "' -"));
-  for (const char* attendu : {"Plafond global de déduction", "Evolution du compte Madelin",
-                              "Evolution du PERP", "Texte de loi"})
+  for (const char* attendu : {"Plafond global de déduction", "Évolution du compte Madelin",
+                              "Évolution du PERP", "Texte de loi"})
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,26 @@ TEST_F(OlderWealthReview, YieldCellsPrintAsTheProducerWroteThem) {
   EXPECT_EQ(lignes[0].descripteur, "L1/42,20,20,20,20,20,30/g,d,d,d,d,d,g");
   EXPECT_EQ(Rangees("TMG")[0].cellules[6], "Propri.");
   EXPECT_EQ(signets, (Cellules{"IMP_Rendement", "Rendement des biens ;IMPREND;2"}));
+  // The owner's heading is set to the left of its column as its names are:
+  // 42 + 5 x 20 = 142 mm after the first column's heading, both at the
+  // same inner margin (centred, it would sit further right).
+  EXPECT_EQ(Rangees("THG2")[0].descripteur, "THG2/42,20,20,20,20,20,30/g,c,c,c,c,c,g");
+  EXPECT_EQ(Rangees("TMG")[0].descripteur, "TMG/42,20,20,20,20,20,30/g,c,c,c,c,c,g");
+  auto abscisse = [this](const std::string& texte) {
+    std::istringstream lignes(Pages());
+    for (std::string l; std::getline(lignes, l);)
+      if (l.size() > texte.size() && l.ends_with(texte)) {
+        std::istringstream champs(l);
+        int page = 0;
+        double x = 0;
+        champs >> page >> x;
+        return x;
+      }
+    return -1.0;
+  };
+  const double designation = abscisse("| D\xC3\xA9signation du bien");
+  ASSERT_GT(designation, 0) << Pages();
+  EXPECT_NEAR(abscisse("| Propri.") - designation, 142.0, 0.05) << Pages();
 }
 
 TEST_F(OlderWealthReview, FlowsWithoutIncomeSayNothingButTheSum) {
