@@ -5,7 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 # Folders that are no library (the programs) may include anything of the tree.
 # The system's and the outside libraries' C headers (#include <name.h>) belong
 # to the bottom layer, the library that links none of the tree: no other
-# folder, program or library, includes one.
+# folder, program or library, includes one. A computation includes no
+# header of the store.
 #   cmake -DSRC=<folder holding CMakeLists.txt and the subsystem folders> -P check_layers.cmake
 if(NOT SRC)
   message(FATAL_ERROR "SRC is not set")
@@ -46,6 +47,15 @@ foreach(_folder IN LISTS _folders)
 endforeach()
 
 set(_faults 0)
+# Each include of the file (relative to SRC) that matches the regex is a fault.
+function(_refuse_includes _rel _regex _why)
+  file(STRINGS "${SRC}/${_rel}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*${_regex}")
+  foreach(_line IN LISTS _includes)
+    message(SEND_ERROR "${_rel}: ${_why}: ${_line}")
+    math(EXPR _faults "${_faults} + 1")
+  endforeach()
+  set(_faults ${_faults} PARENT_SCOPE)
+endfunction()
 foreach(_folder IN LISTS _folders)
   file(GLOB_RECURSE _files "${SRC}/${_folder}/*.h" "${SRC}/${_folder}/*.cpp")
   foreach(_file IN LISTS _files)
@@ -78,14 +88,34 @@ foreach(_rel IN LISTS _files)
   if(_top IN_LIST _bottom)
     continue()
   endif()
-  file(STRINGS "${SRC}/${_rel}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*<[^>]+\\.h>")
-  foreach(_line IN LISTS _includes)
-    message(SEND_ERROR "${_rel}: only ${_bottom} includes the system's headers: ${_line}")
-    math(EXPR _faults "${_faults} + 1")
-  endforeach()
+  _refuse_includes("${_rel}" "<[^>]+\\.h>" "only ${_bottom} includes the system's headers")
+endforeach()
+
+
+# A computation (*_computation.cpp) takes records and gives results: it
+# includes none of the store's headers (the database's reads and writes, the
+# open dossier, the work areas, the record buffers, a module's *_store.h).
+# Those below still do; the list only shrinks.
+set(_store_header_regex
+    "\"(foundation/database/(catalogue|current_dossier|operations|work_areas|print_rows)\\.h|calc/record_access\\.h|[^\"]*/work_areas\\.h|[^\"]*_store\\.h)\"")
+set(_computations_on_the_store
+    simulations/business/bic_sale_computation.cpp
+    simulations/furnished/professional_furnished_computation.cpp
+    simulations/products/annuity_products_computation.cpp
+    simulations/products/deductible_plan_computation.cpp
+    simulations/products/free_payments_computation.cpp
+    simulations/products/partial_surrenders_computation.cpp
+    simulations/products/perp_computation.cpp
+    simulations/products/provident_computation.cpp)
+file(GLOB_RECURSE _computations RELATIVE "${SRC}" "${SRC}/*_computation.cpp")
+foreach(_rel IN LISTS _computations)
+  if(_rel IN_LIST _computations_on_the_store)
+    continue()
+  endif()
+  _refuse_includes("${_rel}" "${_store_header_regex}" "a computation includes no store header")
 endforeach()
 
 if(_faults GREATER 0)
   message(FATAL_ERROR "${_faults} include(s) above their layer")
 endif()
-message(STATUS "layers kept: ${_folders}; system headers only in ${_bottom}")
+message(STATUS "layers kept: ${_folders}; system headers only in ${_bottom}; computations off the store")

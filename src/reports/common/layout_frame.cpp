@@ -172,10 +172,21 @@ void LayoutReport::ExecuteChapitres(const Drapeaux& drapeaux,
                                            const DescriptionIntercalaire& divider,
                                            const std::vector<ChapitreRapport>& chapitres,
                                            const std::function<bool(const Drapeaux&)>& intercalaire) {
+  ExecuteChapitres(
+      drapeaux,
+      [&] {
+        if (!intercalaire || intercalaire(drapeaux))
+          ImprimeIntercalaireCadre(drapeaux, divider, SectionsChoisies(drapeaux, chapitres));
+      },
+      chapitres);
+}
+
+void LayoutReport::ExecuteChapitres(const Drapeaux& drapeaux,
+                                    const std::function<void()>& intercalaire,
+                                    const std::vector<ChapitreRapport>& chapitres) {
   Tsimpression s(this);
   s.ChargePolices();
-  if (!intercalaire || intercalaire(drapeaux))
-    ImprimeIntercalaireCadre(drapeaux, divider, SectionsChoisies(drapeaux, chapitres));
+  if (intercalaire) intercalaire();
   for (const ChapitreRapport& c : chapitres) {
     if (!c.imprime || !ChapitreChoisi(drapeaux, c)) continue;
     if (NouvellePageRequise) {

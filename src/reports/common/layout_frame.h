@@ -145,6 +145,11 @@ class LayoutReport : public Timp_rtf_document {
   // A new page before a chapter: portrait, top 15 mm, left 10 mm.
   static void NouvellePageChapitre(Tsimpression& s);
 
+  // The driver with a divider the chapters' own class draws (empty: none),
+  // then each chosen chapter on a new page.
+  void ExecuteChapitres(const Drapeaux& drapeaux, const std::function<void()>& intercalaire,
+                        const std::vector<ChapitreRapport>& chapitres);
+
  protected:
   static constexpr const char* kPiedPages = "Page <%page%>/<%nbpage%>";
 

@@ -5,20 +5,11 @@
 #include <string>
 
 #include "calc/donations/donations.h"
-#include "calc/pensions/pension_profile.h"
-#include "exchange/form2042/record_items.h"
-#include "exchange/tax/income_tax_engine.h"
-#include "foundation/database/catalogue.h"
-#include "foundation/database/current_dossier.h"
-#include "foundation/database/items/client.h"
-#include "foundation/database/operations.h"
-#include "foundation/database/work_areas.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/disposal/business_gain_rules.h"
-#include "simulations/disposal/share_sale_loader.h"
 #include "simulations/disposal/share_sale_reinvestment.h"
 
 namespace velmora {
@@ -30,8 +21,6 @@ namespace d = detail_valeurs;
 
 using Reel = long double;
 
-constexpr int kItemMontantsImpots = 20;  // IMPOTS: twelve singles, the first at offset 129
-constexpr const char* kRubriqueImpotRevenu = "51001";
 constexpr const char* kAnneeVide = "9999";
 
 Reel ArrondiCession(Reel x) { return std::nearbyintl(x); }
@@ -59,11 +48,6 @@ bool EstOui(const std::string& t) { return SupprimeBlancs(t, 3) == "O"; }
 
 std::string DateTravailCession() { return CopyFrom(DonneDateDuJour(0), 1, 8); }
 std::string AnneeTravailCession() { return CopyFrom(DateTravailCession(), 1, 4); }
-
-// Incomes of year N are taxed on the scale of campaign N + 1.
-std::string CampagneTravailCession() {
-  return std::to_string(ConvertitEnEntier(AnneeTravailCession()) + 1);
-}
 
 // CSG, CRDS and solidarity levy on capital income of the work year.
 Reel TauxPrelevementsSociauxCession() {
@@ -103,46 +87,18 @@ SommesDonataires SommeDonataires(const RSimCession& s, int p) {
 }
 
 // The usufruct fraction at the person's age on the work date.
-Reel FractionUsufruit(const RSimCession& s, int p) {
+Reel FractionUsufruit(const RSimCession& s, const DossierCession& dc, int p) {
   const std::string code = CopyFrom(s.Texte(f::CodeDossier, 9), 1, 8) + static_cast<char>('0' + p);
-  std::string naissance;
-  if (LitEnregistrementExact("CLIENT", "CODCLI", code))
-    naissance = TexteItemHF("CLIENT", items::client::DateNaissance.numero);
+  const std::string naissance = dc.naissance(code);
   const std::string date = DateTravailCession();
   const int age = CalculeAge(naissance, date, 0);
   return CoefUsufruitBareme(static_cast<int16_t>(age), date);
 }
 
-// The household's taxable income of its first income-tax row; false when
-// the dossier has none.
-bool RevenuImposableFoyerCession(const std::string& dossier8, Reel& revenu) {
-  revenu = 0;
-  HLitRecherche("IMPOTS", "CODCLEF", dossier8);
-  while (!HEnDehors() && CopyFrom(TexteCleHF("IMPOTS", "CODCLEF"), 1, 8) == dossier8) {
-    if (TexteItemHF("IMPOTS", 2) == kRubriqueImpotRevenu) {
-      revenu = ReelItemHF("IMPOTS", kItemMontantsImpots, 0);
-      return true;
-    }
-    HLitSuivant("IMPOTS", "CODCLEF");
-  }
-  return false;
+bool EnCoupleCession(const DossierCession& dc) {
+  const uint8_t situation = dc.situationCouple();
+  return situation == 1 || situation == 2;
 }
-
-Reel ImpotBrutFoyerCession(const std::string& dossier8, Reel revenu, float parts) {
-  RazZoneCalcul();
-  ReinitialiseCalculImpot();
-  CalculImpot.NombreParts = parts;
-  CalculImpot.RevenuImposable = static_cast<double>(revenu);
-  CalculeImpotBrutIR(dossier8, CampagneTravailCession());
-  return CalculImpot.DroitsSimples;
-}
-
-float PartsDuFoyerCession(const std::string& dossier) {
-  if (!LitEnregistrementExact("CLIPART", "CODCLI", dossier)) return 0;
-  return ReelItemHF("CLIPART", items2042::clipart::NombreParts);
-}
-
-bool EnCoupleCession() { return SituationCouple == 1 || SituationCouple == 2; }
 
 // The gross tax of the household before (t0) and after (t1) adding a gain,
 // at the scale or at the flat rate.
@@ -150,7 +106,8 @@ struct ImpotAvantApres {
   Reel t0 = 0, t1 = 0;
 };
 
-ImpotAvantApres ImpotSurGain(const RSimCession& s, Reel gain, float partsBareme) {
+ImpotAvantApres ImpotSurGain(const RSimCession& s, const DossierCession& dc, Reel gain,
+                             float partsBareme) {
   ImpotAvantApres r;
   if (EstOui(s.Texte(f::OptionPFU, 1))) {
     r.t1 = static_cast<Reel>(DonneTauxPFU(AnneeTravailCession())) * gain;
@@ -158,9 +115,9 @@ ImpotAvantApres ImpotSurGain(const RSimCession& s, Reel gain, float partsBareme)
   }
   const std::string dossier8 = CopyFrom(s.Texte(f::CodeDossier, 9), 1, 8);
   Reel revenu = 0;
-  if (!RevenuImposableFoyerCession(dossier8, revenu)) return r;
-  r.t0 = ImpotBrutFoyerCession(dossier8, revenu, partsBareme);
-  r.t1 = ImpotBrutFoyerCession(dossier8, revenu + gain, partsBareme);
+  if (!dc.revenuImposable(dossier8, revenu)) return r;
+  r.t0 = dc.impotBrut(dossier8, revenu, partsBareme);
+  r.t1 = dc.impotBrut(dossier8, revenu + gain, partsBareme);
   return r;
 }
 
@@ -257,9 +214,10 @@ StockLots ConstitueStock(const RDetailValeursCession& dv, int p, bool fongibles)
 
 // The shares the retiring managers sell, counted over the persons of the
 // sale whose holding names them managers.
-int32_t TitresCedesDirigeant(const ShareSaleStudy& e, int q, bool seulementLotsRenseignes) {
+int32_t TitresCedesDirigeant(const ShareSaleStudy& e, const DossierCession& dc, int q,
+                             bool seulementLotsRenseignes) {
   RParticip part;
-  LitParticipationCession(CleParticipationPersonne(e.simulation, q), part);
+  dc.participation(e.simulation, q, part);
   if (!EstOui(part.DIRIGEANT.Get())) return 0;
   int32_t n = 0;
   for (int c = 1; c <= kLotsCession; ++c) {
@@ -315,13 +273,14 @@ void CalculeTitresCedes(ShareSaleStudy& e, int p, const RParticip& part) {
 }
 
 // The gain per share left after the retiring manager's fixed allowance.
-void AppliqueAbattementFixe(const ShareSaleStudy& e, int p, Reel (&g)[kLotsCession + 1]) {
+void AppliqueAbattementFixe(const ShareSaleStudy& e, const DossierCession& dc, int p,
+                            Reel (&g)[kLotsCession + 1]) {
   const RSimCession& s = e.simulation;
   if (s.octets[f::RegimeCession] != 2) return;
   const PlageCedants plage = DonnePlageCedants(s);
   int32_t pool = 0;
-  for (int q = plage.premier; q <= plage.dernier; ++q) pool += TitresCedesDirigeant(e, q, true);
-  const int32_t propres = TitresCedesDirigeant(e, p, false);
+  for (int q = plage.premier; q <= plage.dernier; ++q) pool += TitresCedesDirigeant(e, dc, q, true);
+  const int32_t propres = TitresCedesDirigeant(e, dc, p, false);
   if (propres <= 0 || pool == 0) return;
   Reel abattement = 0;
   switch (RegleAbattementFixeDirigeant(DateTravailCession())) {
@@ -338,12 +297,12 @@ void AppliqueAbattementFixe(const ShareSaleStudy& e, int p, Reel (&g)[kLotsCessi
   for (int c = 1; c <= kLotsCession; ++c) g[c] = std::max<Reel>(g[c] - abattement, 0);
 }
 
-void CalculeGainsImposables(ShareSaleStudy& e, int p) {
+void CalculeGainsImposables(ShareSaleStudy& e, const DossierCession& dc, int p) {
   RSimCession& s = e.simulation;
   RDetailValeursCession& dv = e.detail;
   Reel g[kLotsCession + 1] = {};
   for (int c = 1; c <= kLotsCession; ++c) g[c] = Simple(dv, d::PVParTitreLot(p, c));
-  AppliqueAbattementFixe(e, p, g);
+  AppliqueAbattementFixe(e, dc, p, g);
 
   const std::string dateTravail = DateTravailCession();
   Reel plusValue = 0, fixe = 0;
@@ -421,7 +380,8 @@ void CalculeGainDonation(RSimCession& s, const RDetailValeursCession& dv, int p,
   FixeSimple(s, f::PVImposableDonation(p), imposable);
 }
 
-GainsPersonne CalculeGainsPersonne(ShareSaleStudy& e, int p, Reel tauxPS) {
+GainsPersonne CalculeGainsPersonne(ShareSaleStudy& e, const DossierCession& dc, int p,
+                                   Reel tauxPS) {
   RSimCession& s = e.simulation;
   const RDetailValeursCession& dv = e.detail;
   GainsPersonne gp;
@@ -446,7 +406,7 @@ GainsPersonne CalculeGainsPersonne(ShareSaleStudy& e, int p, Reel tauxPS) {
   FixeSimple(s, f::PVImposableOnereuse(p), impOnereux);
   gp.co = CoefficientPartVendue(
       Simple(s, f::PctExonereOnereux(p)) + Simple(s, f::PctExoConditionnelle(p)), onereux);
-  gp.usufruit = FractionUsufruit(s, p);
+  gp.usufruit = FractionUsufruit(s, dc, p);
 
   CalculeGainDonation(s, dv, p, gp, total);
   const Reel np = gp.donataires.np, pp = gp.donataires.pp;
@@ -477,12 +437,12 @@ bool PartCompte(Reel coefficient) { return ArrondiCession(coefficient * 100000) 
 
 // The household's tax on the gains of the sales, shared in proportion to
 // each person's taxable gain.
-void RepartitImpotVentes(RSimCession& s, const PlageCedants& plage,
+void RepartitImpotVentes(RSimCession& s, const DossierCession& dc, const PlageCedants& plage,
                          const GainsPersonne (&gp)[3]) {
   Reel gains = 0;
   for (int p = plage.premier; p <= plage.dernier; ++p) gains += Simple(s, f::PVImposableBareme(p));
-  const float parts = EnCoupleCession() ? 2.0f : 1.0f;
-  const ImpotAvantApres impot = ImpotSurGain(s, gains, parts);
+  const float parts = EnCoupleCession(dc) ? 2.0f : 1.0f;
+  const ImpotAvantApres impot = ImpotSurGain(s, dc, gains, parts);
   const Reel base1 = Simple(s, f::PVImposableBareme(1));
   const Reel base2 = Simple(s, f::PVImposableBareme(2));
   for (int p = plage.premier; p <= plage.dernier; ++p) {
@@ -510,7 +470,8 @@ void RepartitImpotVentes(RSimCession& s, const PlageCedants& plage,
   }
 }
 
-void CalculeImpotDonation(RSimCession& s, int p, Reel tauxPS, GainsPersonne& gp) {
+void CalculeImpotDonation(RSimCession& s, const DossierCession& dc, int p, Reel tauxPS,
+                          GainsPersonne& gp) {
   const Reel pvDonation = Simple(s, f::PVDonation(p));
   if (pvDonation <= 1) return;
   FixeSimple(s, f::PVTotale(p), Simple(s, f::PVCessionOnereuse(p)) +
@@ -519,7 +480,7 @@ void CalculeImpotDonation(RSimCession& s, int p, Reel tauxPS, GainsPersonne& gp)
   Reel ir = 0;
   if (imposable > 1) {
     const ImpotAvantApres impot =
-        ImpotSurGain(s, imposable, PartsDuFoyerCession(s.Texte(f::CodeDossier, 9)));
+        ImpotSurGain(s, dc, imposable, dc.parts(s.Texte(f::CodeDossier, 9)));
     ir = impot.t1 - impot.t0;
   }
   FixeSimple(s, f::IRDonation(p), std::max<Reel>(ir, 0));
@@ -539,7 +500,8 @@ Reel ImpotRevenuSurGains(const RSimCession& s, const PlageCedants& plage) {
 // The differential contribution the gains add, on the reference income
 // without the retiring manager's fixed allowance; the household's own tax
 // before the sale is its gross tax on its taxable income.
-Reel ContributionDifferentielleGains(const ShareSaleStudy& e, const PlageCedants& plage,
+Reel ContributionDifferentielleGains(const ShareSaleStudy& e, const DossierCession& dc,
+                                     const PlageCedants& plage,
                                      const GainsPersonne (&gp)[3], Reel revenu, Reel c0,
                                      Reel c1) {
   const RSimCession& s = e.simulation;
@@ -547,17 +509,17 @@ Reel ContributionDifferentielleGains(const ShareSaleStudy& e, const PlageCedants
   const std::string dossier8 = CopyFrom(dossier, 1, 8);
   FoyerContributionDifferentielle avant;
   avant.anneeRevenus = ConvertitEnEntier(AnneeTravailCession());
-  avant.couple = EnCoupleCession();
+  avant.couple = EnCoupleCession(dc);
   avant.revenu = static_cast<double>(revenu);
   FoyerContributionDifferentielle apres = avant;
   for (int p = plage.premier; p <= plage.dernier; ++p)
     apres.revenu += std::max(static_cast<double>(gp[p].g) - e.abattementFixe[p], 0.0);
   // Owed nothing even before counting any tax paid: no tax to work out.
   if (ContributionDifferentielleHautsRevenus(apres) == 0) return 0;
-  float parts = PartsDuFoyerCession(dossier);
+  float parts = dc.parts(dossier);
   if (parts <= 0) parts = avant.couple ? 2.0f : 1.0f;
-  avant.personnesACharge = apres.personnesACharge = NombreEnfants(dossier8 + "1", true);
-  const Reel ir0 = revenu > 0 ? ImpotBrutFoyerCession(dossier8, revenu, parts) : 0;
+  avant.personnesACharge = apres.personnesACharge = dc.personnesACharge(dossier8 + "1");
+  const Reel ir0 = revenu > 0 ? dc.impotBrut(dossier8, revenu, parts) : 0;
   avant.impots = static_cast<double>(ir0 + c0);
   apres.impots = static_cast<double>(ir0 + ImpotRevenuSurGains(s, plage) + c1);
   return static_cast<Reel>(ContributionDifferentielleHautsRevenus(apres) -
@@ -567,20 +529,20 @@ Reel ContributionDifferentielleGains(const ShareSaleStudy& e, const PlageCedants
 // The contributions on high incomes: the exceptional one on the reference
 // income, which counts the gains before any allowance, and the differential
 // one of the years that have it.
-void RepartitContribution(ShareSaleStudy& e, const PlageCedants& plage,
+void RepartitContribution(ShareSaleStudy& e, const DossierCession& dc, const PlageCedants& plage,
                           const GainsPersonne (&gp)[3]) {
   RSimCession& s = e.simulation;
   Reel revenu = 0;
   const bool reference =
-      RevenuImposableFoyerCession(CopyFrom(s.Texte(f::CodeDossier, 9), 1, 8), revenu);
-  const bool couple = EnCoupleCession();
+      dc.revenuImposable(CopyFrom(s.Texte(f::CodeDossier, 9), 1, 8), revenu);
+  const bool couple = EnCoupleCession(dc);
   const Reel c0 = ContributionHautsRevenus(static_cast<double>(revenu), couple);
   const Reel c1 =
       ContributionHautsRevenus(static_cast<double>(revenu + gp[1].g + gp[2].g), couple);
   Reel differentielle = 0;
   if (ContributionDifferentielleApplicable(ConvertitEnEntier(AnneeTravailCession()))) {
     if (reference)
-      differentielle = ContributionDifferentielleGains(e, plage, gp, revenu, c0, c1);
+      differentielle = ContributionDifferentielleGains(e, dc, plage, gp, revenu, c0, c1);
     else
       e.notes.push_back(kNoteSansRevenuReference);
   }
@@ -717,10 +679,10 @@ LotBaremeCession FaitsLotCession(const ShareSaleStudy& e, int p, std::string_vie
   return lot;
 }
 
-void CalculeLotsCession(ShareSaleStudy& e, int p) {
+void CalculeLotsCession(ShareSaleStudy& e, const DossierCession& dc, int p) {
   RDetailValeursCession& dv = e.detail;
   RParticip part;
-  LitParticipationCession(CleParticipationPersonne(e.simulation, p), part);
+  dc.participation(e.simulation, p, part);
   if (dv.Nombre<int32_t>(d::NbTitresACeder(p)) > part.NBTITRE.Get())
     dv.FixeNombre<int32_t>(d::NbTitresACeder(p), part.NBTITRE.Get());
   if (EstVide(dv.Texte(d::DateReferenceCreateurs, 8)))
@@ -729,31 +691,31 @@ void CalculeLotsCession(ShareSaleStudy& e, int p) {
   TrieLots(dv, p);
   if (dv.Nombre<int32_t>(d::NbTitresACeder(p)) > 0) {
     CalculeTitresCedes(e, p, part);
-    CalculeGainsImposables(e, p);
+    CalculeGainsImposables(e, dc, p);
   }
   FixeSimple(e.simulation, f::ValeurAcquisitionCedee(p),
              Double(e.simulation, f::ValeurAcquisition(p)));
 }
 
-void ActualiseTableReinvestissement(ShareSaleStudy& e) {
-  if (!ConstruitTableReinvestissement(e, SituationCouple))
+void ActualiseTableReinvestissement(ShareSaleStudy& e, uint8_t situationCouple) {
+  if (!ConstruitTableReinvestissement(e, situationCouple))
     e.notes.push_back(kNoteTableReinvestissementComplete);
 }
 
-void CalculeSimulationCession(ShareSaleStudy& e) {
+void CalculeSimulationCession(ShareSaleStudy& e, const DossierCession& dc) {
   RSimCession& s = e.simulation;
   PlafonneDroitsCedes(s);
   const PlageCedants plage = DonnePlageCedants(s);
   if (plage.premier > plage.dernier) return;
   EffaceResultats(s);
-  for (int p = plage.premier; p <= plage.dernier; ++p) CalculeLotsCession(e, p);
+  for (int p = plage.premier; p <= plage.dernier; ++p) CalculeLotsCession(e, dc, p);
 
   const Reel tauxPS = TauxPrelevementsSociauxCession();
   GainsPersonne gp[3];
-  for (int p = plage.premier; p <= plage.dernier; ++p) gp[p] = CalculeGainsPersonne(e, p, tauxPS);
-  RepartitImpotVentes(s, plage, gp);
-  for (int p = plage.premier; p <= plage.dernier; ++p) CalculeImpotDonation(s, p, tauxPS, gp[p]);
-  RepartitContribution(e, plage, gp);
+  for (int p = plage.premier; p <= plage.dernier; ++p) gp[p] = CalculeGainsPersonne(e, dc, p, tauxPS);
+  RepartitImpotVentes(s, dc, plage, gp);
+  for (int p = plage.premier; p <= plage.dernier; ++p) CalculeImpotDonation(s, dc, p, tauxPS, gp[p]);
+  RepartitContribution(e, dc, plage, gp);
   for (int p = plage.premier; p <= plage.dernier; ++p) CalculeAReinvestir(s, p, tauxPS, gp[p]);
 
   Reel taux = 0;
@@ -763,7 +725,7 @@ void CalculeSimulationCession(ShareSaleStudy& e) {
   }
   FixeSimple(s, f::TauxImpositionGlobal, std::max<Reel>(taux, 0));
   PlafonneReinvestissements(s);
-  ActualiseTableReinvestissement(e);
+  ActualiseTableReinvestissement(e, dc.situationCouple());
 }
 
 }  // namespace velmora

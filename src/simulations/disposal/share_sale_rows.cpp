@@ -15,7 +15,7 @@
 #include "foundation/text/print_keys.h"
 #include "foundation/text/wording.h"
 #include "simulations/disposal/business_gain_rules.h"
-#include "simulations/disposal/share_sale_computation.h"
+#include "simulations/disposal/share_sale_dossier_store.h"
 #include "simulations/disposal/share_sale_loader.h"
 #include "simulations/disposal/share_sale_print.h"
 #include "simulations/disposal/shareholding_screens.h"

@@ -8,7 +8,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "platform/settings.h"
-#include "simulations/disposal/share_sale_computation.h"
+#include "simulations/disposal/share_sale_dossier_store.h"
 
 namespace velmora {
 

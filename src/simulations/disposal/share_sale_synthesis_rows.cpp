@@ -16,7 +16,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/print_keys.h"
 #include "foundation/text/wording.h"
-#include "simulations/disposal/share_sale_computation.h"
+#include "simulations/disposal/share_sale_dossier_store.h"
 #include "simulations/disposal/share_sale_loader.h"
 #include "simulations/products/product_frame.h"
 
@@ -38,8 +38,8 @@ struct EtudeSynthese {
 double MontantSyn(const RSimCession& s, size_t o) { return s.Nombre<float>(o); }
 double DoubleSyn(const RSimCession& s, size_t o) { return s.Nombre<double>(o); }
 double ArrondiSyn(double x) { return std::nearbyint(x); }
-std::string Entier(double x) { return FormateReel(1, 0, x); }
-std::string Groupe(double x) { return SepareMilliers(Entier(x)); }
+std::string EntierSynthese(double x) { return FormateReel(1, 0, x); }
+std::string GroupeSynthese(double x) { return SepareMilliers(EntierSynthese(x)); }
 
 std::string NomSansBlancs(const std::string& nom) {
   return TexteCelluleInterfa(SupprimeBlancs(nom, 2));
@@ -73,7 +73,7 @@ void EcritEnteteImpSynCE(const std::string& cle, const RSimCession& s) {
 
 void EcritPersonneSyn(const LignesSimulation& l, const char* code, int p, const char* ouverture,
                       const std::string& nom, double montant) {
-  l.Ecrit(code + std::to_string(p), ouverture + nom + ") " + Groupe(montant));
+  l.Ecrit(code + std::to_string(p), ouverture + nom + ") " + GroupeSynthese(montant));
 }
 
 void EcritSyntheseSimulationCE(const std::string& cle, const RSimCession& s, int numero,
@@ -86,12 +86,12 @@ void EcritSyntheseSimulationCE(const std::string& cle, const RSimCession& s, int
   const std::string personne = SupprimeBlancs(s.Texte(f::Personne, 20), 3);
   l.Ecrit(kLigneSynCessionLibelle, TexteCelluleInterfa(s.Texte(f::Libelle, 50)) + "," +
                                        TexteCelluleInterfa(personne));
-  l.Ecrit(kLigneSynCessionFrais, Entier(ArrondiSyn(frais + MontantSyn(s, f::FraisDivers))));
-  l.Ecrit(kLigneSynCessionDroitsDonation, Entier(ArrondiSyn(droits)));
-  l.Ecrit(kLigneSynCessionImpot, Entier(ArrondiSyn(impot)));
-  l.Ecrit(kLigneSynCessionCumul, Entier(ArrondiSyn(frais + droits + impot)));
+  l.Ecrit(kLigneSynCessionFrais, EntierSynthese(ArrondiSyn(frais + MontantSyn(s, f::FraisDivers))));
+  l.Ecrit(kLigneSynCessionDroitsDonation, EntierSynthese(ArrondiSyn(droits)));
+  l.Ecrit(kLigneSynCessionImpot, EntierSynthese(ArrondiSyn(impot)));
+  l.Ecrit(kLigneSynCessionCumul, EntierSynthese(ArrondiSyn(frais + droits + impot)));
   l.Ecrit(kLigneSynCessionAReinvestir,
-          Entier(somme(f::TotalAReinvestirCedant(1), f::TotalAReinvestirCedant(2)) +
+          EntierSynthese(somme(f::TotalAReinvestirCedant(1), f::TotalAReinvestirCedant(2)) +
                  somme(f::TotalAReinvestirDemembre(1), f::TotalAReinvestirDemembre(2))));
 
   const double ds2 = MontantSyn(s, f::DroitsSuccessionRestants(2));
@@ -176,12 +176,12 @@ void EcritRevenusSynCE(const std::string& cle, const RSimCession& s, int numero,
   const RevenusFoyerSyn r = LitRevenusFoyer(CopyFrom(s.Texte(f::CleRevenus, 18), 10, 8));
   const double impots = r.ir + r.ifi + r.autres;
   std::string fin;
-  for (double x : {r.total, r.ir, r.ifi, r.autres, impots, r.total - impots}) fin += Entier(x) + ",";
+  for (double x : {r.total, r.ir, r.ifi, r.autres, impots, r.total - impots}) fin += EntierSynthese(x) + ",";
   const char* codes[] = {kLigneSynCessionRevenus1, kLigneSynCessionRevenus2};
   for (int p = 0; p < 2; ++p) {
     std::string texte = CopyFrom(TexteCelluleInterfa(s.Texte(f::Libelle, 50)) + ",", 1, 51);
     for (double m : r.categories[p])
-      texte += (m >= 1 ? "(" + noms[p] + ") " + Groupe(m) : std::string()) + ",";
+      texte += (m >= 1 ? "(" + noms[p] + ") " + GroupeSynthese(m) : std::string()) + ",";
     EcritLigneInterfa(cle, codes[p], numero, 0, texte + fin);
   }
 }

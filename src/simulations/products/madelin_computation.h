@@ -1,9 +1,8 @@
-// The Madelin study of one person: its record read as a deductible plan
-// (with the partner's own contract when both persons have one) and the
-// household it is computed for.
+// The Madelin study of one person: its record as a deductible plan (with
+// the partner's own contract when both persons have one) and the household
+// it is computed for.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "simulations/products/deductible_plan_computation.h"
@@ -21,7 +20,5 @@ struct EtudeMadelin {
   ContexteProduit contexte;
   std::string personnes;  // the household's Madelin persons: "1", "2", "3" or empty
 };
-// None when the person has no MADELIN record.
-std::optional<EtudeMadelin> PrepareEtudeMadelin(const std::string& codePersonne);
 
 }  // namespace velmora

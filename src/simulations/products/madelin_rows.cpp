@@ -13,7 +13,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/products/deductible_plan_rows.h"
-#include "simulations/products/madelin_computation.h"
+#include "simulations/products/madelin_store.h"
 #include "simulations/products/producers.h"
 #include "simulations/products/product_frame.h"
 

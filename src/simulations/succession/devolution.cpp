@@ -14,7 +14,7 @@
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
 #include "simulations/succession/estate_table.h"
-#include "simulations/succession/heirs_computation.h"
+#include "simulations/succession/heirs_store.h"
 #include "simulations/succession/succession_items.h"
 #include "simulations/succession/taxable_base.h"
 #include "simulations/succession/work_areas.h"

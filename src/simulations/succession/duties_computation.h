@@ -1,7 +1,5 @@
-// The gift and inheritance duties of the heirs of one deceased: each heir's
-// gifts and the succession as dated taxable events, the recall of earlier
-// gifts, the transitional reduction of the 2011 reform, and the duties
-// bracket by bracket, stored in DONATION, SUCCRESE and CLIPART.
+// The gift and inheritance duties of one taxable event: the duties bracket by
+// bracket, and the years over which earlier gifts are recalled.
 #pragma once
 
 #include <string>
@@ -27,13 +25,11 @@ struct EvenementTaxable {
 // widths used, as the credit is by the part used. Never below 0.
 double CalculeDroitsTranches(TranchesDroits& tranches, float& credit, float taxable);
 
-// Duties of one heir (key of 13): its gifts, and with mode "S" the
-// succession. Leaves the heir's row in the SUCCRESE buffer.
-void CalculeDroitsHeritier(const std::string& mode, const std::string& cle);
+// The 2011 reform, and the end of its transitional reduction.
+inline constexpr const char* kReforme2011 = "20110730";
+inline constexpr const char* kFinTransition2011 = "20120817";
 
-// Duties of every heir of the deceased (person code of 9), the global
-// allowance, the spouse's net transmission and the total in CLIPART. A scale
-// the slots cannot hold stores nothing.
-void CalculeDroitsSuccession(const std::string& code);
+// Years over which an earlier event is recalled into one of that date.
+double PeriodeRappel(const std::string& date);
 
 }  // namespace velmora

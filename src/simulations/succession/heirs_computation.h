@@ -1,24 +1,24 @@
-// Heir counts, the heirs' reserve with the available quota, the gift
-// categories that are liberalities, and the split of the surviving spouse's
-// rights by the option taken.
+// The heirs' reserve, the gift categories that are liberalities, and the
+// split of the surviving spouse's rights by the option taken.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace velmora {
 
-// Heirs of the deceased's order (CLIENT item 22) into the deceased's CLIENT
-// items 26 (27 set to 0). The SUCCRESE buffer is given back as it was.
-void CompteHeritiersDeRang(const std::string& code);
-// Heirs of relationship 12001 and of 12002.
-void CompteGrandsParents(const std::string& code, int16_t& peres, int16_t& meres);
-// Heirs of relationship 14001 to 14999.
-void CompteHeritiers14000(const std::string& code, int16_t& nombre);
+// What the heirs' reserve of an estate depends on.
+struct DevolutionReserve {
+  std::string ordre;  // the order of heirs: "1" the children
+  int nbHeritiersRang = 0;
+  std::string parents;        // "O" at 1 and 2: father, mother alive
+  std::string grandsParents;  // "O" at 1 and 2: each line's grandparents alive
+  std::string date;           // of the death (AAAAMMJJ)
+  bool conjointReservataire = false;  // a spouse who did not take everything
+};
 
-// The heirs' reserve and the available quota of an estate.
-void CalculeReserveQuotite(const std::string& code, double& reserve, double& quotite,
-                           double actif);
+// The heirs' reserve of an estate of that net asset; the rest is the
+// available quota.
+double ReserveHeritiers(const DevolutionReserve& d, double actif);
 
 bool EstCategorieLiberalite(const std::string& categorie);
 

@@ -1,12 +1,12 @@
-// Dated legal parameters of the gift and inheritance duties: the choice of
-// scale and allowance by relationship, the allowances (ABATTEME) and
-// brackets (DROITSUC) in force at a date, the family reduction, the
-// reduction of gift duties by the donor's age, and the global allowance of
-// the direct-line heirs of older successions.
+// Dated legal rules of the gift and inheritance duties: the choice of scale
+// and allowance by relationship, the brackets' slots, the family reduction,
+// the reduction of gift duties by the donor's age, and the sharing of the
+// global allowance of the direct-line heirs of older successions.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -18,35 +18,38 @@ struct TrancheDroits {
 };
 using TranchesDroits = std::array<TrancheDroits, 8>;
 
+// The TEPA reform: spouses exempt, partners on the spouses' scale.
+inline constexpr const char* kReformeConjoints = "20070822";
+
 // Allowance and scale codes of a relationship code at a date; flag "D" for a
 // gift, "S" for the succession.
 void DonneCodesBareme(const std::string& date, const std::string& lien,
                       const std::string& indicateur, std::string& codeAbattement,
                       std::string& codeBareme);
 
-// Item 7 of the ABATTEME row that serves the date for that code and variant
-// ("0" ordinary, "1" disabled heir's supplement); 0 when no row of that code
-// and variant serves it.
-double LitAbattement(const std::string& code, const std::string& variante,
-                     const std::string& date);
-
-// The brackets of the scale in force at the date into slots 1 to 7 (slot 0
-// untouched, unused slots 0). More than 7: an error box, the error counted,
-// and false.
-bool LitTranchesBareme(const std::string& code, const std::string& date, TranchesDroits& tranches);
-
 // The family reduction of an heir with that many children, of that class,
 // at the date.
 double ReductionFamille(int nbEnfants, char classe, const std::string& date);
 
-// The factor applied to the duties of a gift event to the heir key (13):
-// date of the event, gift category, company flag, dismemberment.
-double CoefReductionDonation(const std::string& cleHeritier, const std::string& date,
-                             const std::string& categorie, bool entreprise,
-                             const std::string& demembrement);
+// The factor applied to the duties of a gift event: date of the event, gift
+// category, company flag, dismemberment, the donor's age at the date and
+// the number of heirs of the donor's order.
+double CoefReductionDonationAge(const std::string& date, const std::string& categorie,
+                                bool entreprise, const std::string& demembrement, int age,
+                                int nbHeritiersRang);
 
-// Shares the 50 000 global allowance among the direct-line heirs (and the
-// spouse) of a deceased, into their item 48.
-void RepartitAbattementGlobal(const std::string& code);
+// One direct-line heir's (or the spouse's) claim on the global allowance.
+struct PartAbattementGlobal {
+  std::string cle;  // the heir's SUCCRESE key
+  double part = 0;
+  double abattement = 0;   // the allowance the heir has left
+  double attribution = 0;  // after the sharing: its part of the global allowance
+};
 
+// Shares `reserve` among the heirs in proportion to their parts (`total` the
+// sum of the parts not below 0), an heir never taking more than its part
+// beyond its own allowance; what one cannot take goes round again. Sorts
+// the heirs by what their allowance leaves taxable.
+void PartageAbattementGlobal(std::vector<PartAbattementGlobal>& entrees, double total,
+                             double reserve);
 }  // namespace velmora

@@ -21,7 +21,7 @@
 #include "simulations/succession/business_figures.h"
 #include "simulations/succession/devolution.h"
 #include "simulations/succession/donation_rebuild.h"
-#include "simulations/succession/duties_computation.h"
+#include "simulations/succession/duties_store.h"
 #include "simulations/succession/succession_items.h"
 #include "simulations/succession/successible_checks.h"
 #include "simulations/succession/work_areas.h"

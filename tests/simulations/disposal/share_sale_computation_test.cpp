@@ -1,4 +1,4 @@
-#include "simulations/disposal/share_sale_computation.h"
+#include "simulations/disposal/share_sale_dossier_store.h"
 
 #include <gtest/gtest.h>
 

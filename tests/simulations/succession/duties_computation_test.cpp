@@ -1,4 +1,4 @@
-#include "simulations/succession/duties_computation.h"
+#include "simulations/succession/duties_store.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "common/scripted_host_support.h"
 #include "simulations/succession/donation_rebuild.h"
-#include "simulations/succession/duties_computation.h"
+#include "simulations/succession/duties_store.h"
 #include "simulations/succession/gift_screens.h"
 #include "simulations/succession/succession_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "simulations/succession/heirs_computation.h"
+#include "simulations/succession/heirs_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "simulations/succession/scales_computation.h"
+#include "simulations/succession/scales_store.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "foundation/screens/message_lists.h"
 #include "foundation/text/conversions.h"
 #include "simulations/succession/devolution.h"
-#include "simulations/succession/heirs_computation.h"
+#include "simulations/succession/heirs_store.h"
 #include "simulations/succession/successible_checks.h"
 #include "simulations/succession/succession_driver_fixture.h"
 #include "simulations/succession/taxable_base.h"

@@ -110,21 +110,18 @@ void ChapitresSecondDeces::ImprimeChapitres(const std::string& flags) {
   if (CodeClient.empty()) CodeClient = r_.CodeDossier;
   const LayoutReport::Drapeaux drapeaux = r_.LitDrapeaux(flags);
 
-  const std::vector<ChapitreRapport> chapitres = {
-      {3, "", [this] { ImprimeInformationsGenerales(); }},
-      {4, "", [this] { ImprimeActifNetSuccessoral(); }},
-      {5, "", [this] { ImprimeReserveQuotite(); }},
-      {6, "", [this] { ImprimeRepartitionSuccession(); }},
-      {7, "", [this] { ImprimeRecapitulatifDroits(); }},
-  };
-  Tsimpression s(&r_);
-  s.ChargePolices();
-  if (UnDrapeauOui(drapeaux, 2, 7)) ImprimeIntercalaire(drapeaux);
-  for (const ChapitreRapport& c : chapitres) {
-    if (!ChapitreChoisi(drapeaux, c)) continue;
-    if (r_.NouvellePageRequise) r_.NouvellePageChapitre(s);
-    c.imprime();
-  }
+  r_.ExecuteChapitres(
+      drapeaux,
+      [&] {
+        if (UnDrapeauOui(drapeaux, 2, 7)) ImprimeIntercalaire(drapeaux);
+      },
+      {
+          {3, "", [this] { ImprimeInformationsGenerales(); }},
+          {4, "", [this] { ImprimeActifNetSuccessoral(); }},
+          {5, "", [this] { ImprimeReserveQuotite(); }},
+          {6, "", [this] { ImprimeRepartitionSuccession(); }},
+          {7, "", [this] { ImprimeRecapitulatifDroits(); }},
+      });
 }
 
 void ChapitresSecondDeces::ImprimeIntercalaire(const LayoutReport::Drapeaux& drapeaux) {

@@ -118,23 +118,20 @@ void ChapitresSuccession::ImprimeChapitres(const std::string& flags) {
   if (CodePersonne.empty()) CodePersonne = r_.CodeDossier;
   const LayoutReport::Drapeaux drapeaux = r_.LitDrapeaux(flags);
 
-  const std::vector<ChapitreRapport> chapitres = {
-      {3, "", [this] { ImprimeInformationsGenerales(); }},
-      {4, "", [this] { ImprimeActifNetSuccessoral(); }},
-      {5, "", [this] { ImprimeReserveQuotite(); }},
-      {6, "", [this] { ImprimeRepartitionSuccession(); }},
-      {7, "", [this] { ImprimeDroitsSuccession(); }},
-      {8, "", [this] { ImprimeRecapitulatifFiscalite(); }},
-  };
-  Tsimpression s(&r_);
-  s.ChargePolices();
-  if (UnDrapeauOui(drapeaux, 2, 8)) ImprimeIntercalaire(drapeaux);
-  for (const ChapitreRapport& c : chapitres) {
-    if (!ChapitreChoisi(drapeaux, c)) continue;
-    // The duties open a page for each heir themselves.
-    if (c.champ != 7 && r_.NouvellePageRequise) r_.NouvellePageChapitre(s);
-    c.imprime();
-  }
+  r_.ExecuteChapitres(
+      drapeaux,
+      [&] {
+        if (UnDrapeauOui(drapeaux, 2, 8)) ImprimeIntercalaire(drapeaux);
+      },
+      {
+          {3, "", [this] { ImprimeInformationsGenerales(); }},
+          {4, "", [this] { ImprimeActifNetSuccessoral(); }},
+          {5, "", [this] { ImprimeReserveQuotite(); }},
+          {6, "", [this] { ImprimeRepartitionSuccession(); }},
+          // The duties open a page for each heir themselves.
+          {7, "", [this] { ImprimeDroitsSuccession(); }, TestDrapeau::Oui, [] {}},
+          {8, "", [this] { ImprimeRecapitulatifFiscalite(); }},
+      });
 }
 
 void ChapitresSuccession::ImprimeIntercalaire(const LayoutReport::Drapeaux& drapeaux) {

@@ -1,0 +1,97 @@
+#include "simulations/succession/scales_store.h"
+
+#include <vector>
+
+#include "calc/record_access.h"
+#include "foundation/database/current_dossier.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "simulations/succession/succession_items.h"
+#include "simulations/succession/work_areas.h"
+
+namespace velmora {
+
+using namespace succession;
+
+double LitAbattement(const std::string& code, const std::string& variante,
+                     const std::string& date) {
+  HLitRechercheOuSuivant("ABATTEME", "CODABAT", code + variante + date);
+  if (HEnDehors()) return 0;
+  // A date past the code's last row lands on the next code's rows.
+  if (TexteItemHF("ABATTEME", 2) != code || TexteItemHF("ABATTEME", 3) != variante) return 0;
+  return ReelItemHF("ABATTEME", kAbaMontant);
+}
+
+bool LitTranchesBareme(const std::string& code, const std::string& date, TranchesDroits& tranches) {
+  for (int k = 1; k < 8; ++k) tranches[k] = {};
+  const std::string prefixe = " " + code;
+  int n = 0;
+  HLitRechercheOuSuivant("DROITSUC", "CODDROIT", prefixe + "1");
+  while (!HEnDehors() && TexteCleHF("DROITSUC", "CODDROIT").substr(0, 2) == prefixe) {
+    if (date >= TexteItemHF("DROITSUC", kDroDebut) && date <= TexteItemHF("DROITSUC", kDroFin)) {
+      if (++n > 7) {
+        for (int k = 1; k < 8; ++k) tranches[k] = {};
+        EnvoieCommandeWD("ERREUR,Le barème " + code + " compte plus de 7 tranches au " +
+                         FormateDateSeparateur(date, "/") + ".");
+        ++ErreursCalculDroits;
+        return false;
+      }
+      tranches[n].Largeur = static_cast<float>(static_cast<double>(ReelItemHF("DROITSUC", kDroBorneHaute)) -
+                                               ReelItemHF("DROITSUC", kDroBorneBasse));
+      tranches[n].Taux = static_cast<float>(ReelItemHF("DROITSUC", kDroTaux) / 100.0);
+    }
+    HLitSuivant("DROITSUC", "CODDROIT");
+  }
+  return true;
+}
+
+double CoefReductionDonation(const std::string& cleHeritier, const std::string& date,
+                             const std::string& categorie, bool entreprise,
+                             const std::string& demembrement) {
+  if (date >= "20110730" && (!entreprise || demembrement != "PP")) return 1;
+  // The donor's age and order of heirs, from the deceased's record.
+  SavedBuffer client("CLIENT", "");
+  if (!LitEnregistrementExact("CLIENT", "CODCLI", CopyFrom(cleHeritier, 1, 9))) return 1;
+  const int age = CalculeAge(TexteItemHF("CLIENT", kCliNaissance), date, 0);
+  return CoefReductionDonationAge(date, categorie, entreprise, demembrement, age,
+                                  ItemInt16("CLIENT", kCliNbHeritiersRang));
+}
+
+void RepartitAbattementGlobal(const std::string& code) {
+  std::vector<PartAbattementGlobal> entrees;
+  double total = 0;
+  HLitRecherche("SUCCRESE", "CODSUCC", code);
+  while (!HEnDehors() && TexteCleHF("SUCCRESE", "CODSUCC").substr(0, code.size()) == code) {
+    const std::string lien = TexteItemHF("SUCCRESE", kSucLien);
+    const bool conjoint = TexteItemHF("SUCCRESE", kSucClasse) == "4" && SituationCouple == 1 &&
+                          !AttributionIntegrale && !CalculSecondDeces;
+    if ((lien >= "10001" && lien < "10010") || lien == "11001" || lien == "11002" || conjoint) {
+      PartAbattementGlobal e;
+      e.cle = TexteCleHF("SUCCRESE", "CODSUCC");
+      for (int k = 0; k < 3; ++k)
+        e.part += ReelItemHF("SUCCRESE", kSucPart, k) + ReelItemHF("SUCCRESE", kSucPartAjoutee, k) -
+                  ReelItemHF("SUCCRESE", kSucPartRetiree, k);
+      e.part += ReelItemHF("SUCCRESE", kSucAjoute) - ReelItemHF("SUCCRESE", kSucRetire) -
+                ReelItemHF("SUCCRESE", kSucExoneration);
+      if (e.part >= 0) {
+        e.abattement = ReelItemHF("SUCCRESE", kSucAbattementRestant);
+        total += e.part;
+      }
+      entrees.push_back(e);
+    }
+    HLitSuivant("SUCCRESE", "CODSUCC");
+  }
+  PartageAbattementGlobal(entrees, total, DonneDateDuJour(0) >= kReformeConjoints ? 0 : 50000);
+  for (const PartAbattementGlobal& e : entrees) {
+    // A heir in manual mode keeps what was entered.
+    if (!LitEnregistrementExact("SUCCRESE", "CODSUCC", e.cle) ||
+        MetEnMajuscules(TexteItemHF("SUCCRESE", kSucManuel)) == "N")
+      continue;
+    EcritReelItemHF("SUCCRESE", kSucPartAbattementGlobal, static_cast<float>(e.attribution));
+    HModifie("SUCCRESE");
+  }
+}
+
+}  // namespace velmora

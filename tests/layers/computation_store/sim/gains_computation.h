@@ -1,0 +1,2 @@
+// Gains.
+#pragma once

@@ -1,0 +1,2 @@
+// Lots.
+#pragma once

@@ -1,0 +1,2 @@
+#include "sim/lots_computation.h"
+#include "foundation/database/operations.h"

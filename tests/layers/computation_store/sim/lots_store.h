@@ -1,0 +1,3 @@
+// Lots read from the store.
+#pragma once
+#include "foundation/database/operations.h"
