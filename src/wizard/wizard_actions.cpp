@@ -129,6 +129,7 @@ void TForm1::GenereSortie(bool texteWord) {
   SortieDeLApercu = !texteWord && ApercuCommeSortie();
   if (SortieDeLApercu) {
     DrapeauxChapitres.clear();
+    if (ParseurRtf) *ParseurRtf = Trtf_parseur(false);
   } else {
     CreeDocuments(DocumentsSortie, &CanevasSortie, texteWord);
     GenereDocuments(DocumentsSortie);

@@ -268,14 +268,14 @@ TEST_F(Actions, OutputsReuseThePreviewUnlessTicksOrSettingsChanged) {
   struct Cas {
     const char* nom;
     const char* etapes;  // between the preview and the printing
+    bool francs;         // the currency switched after the preview
     std::vector<std::string> generations;  // flags of each layout after the preview's
-    const char* travail;
   };
   const Cas cas[] = {
-      {"rien de changé", "", {}, "1-5 x1 de 5"},
-      {"un chapitre décoché", "  uncheck treeview1,6\n",
-       {"IMPVELMOR,1,O,O,N,", "IMPVELMOR,1,O,O,N,"}, "1-5 x1 de 5"},
-      {"en francs", "  uncheck RBT_euros\n", {"", ""}, "1-5 x1 de 5"},
+      {"rien de changé", "", false, {}},
+      {"un chapitre décoché", "  uncheck treeview1,6\n", false,
+       {"IMPVELMOR,1,O,O,N,", "IMPVELMOR,1,O,O,N,"}},
+      {"en francs", "", true, {"", ""}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -291,6 +291,10 @@ TEST_F(Actions, OutputsReuseThePreviewUnlessTicksOrSettingsChanged) {
     int pagesApercu = 0;
     f.OnClick("sb_imprimme", [&] {
       pagesApercu = f.FluxApercu.PageCount();
+      if (c.francs) {
+        f["RBT_euros"].checked = false;
+        f["RBT_francs"].checked = true;
+      }
       f.ExecuteAction("IMPRIME");
     });
     f.LanceImpression("IMPVELMOR", "", job, "", nullptr);
@@ -298,9 +302,9 @@ TEST_F(Actions, OutputsReuseThePreviewUnlessTicksOrSettingsChanged) {
     std::vector<std::string> attendu{"IMPVELMOR|" + job + "|"};
     for (const std::string& g : c.generations) attendu.push_back("IMPVELMOR|" + job + "|" + g);
     EXPECT_EQ(JournalDocuments(), attendu);
-    EXPECT_EQ(imprimante.travaux, std::vector<std::string>{c.travail});
-    EXPECT_NE(testing::RunCommand("pdfinfo '" + pdf + "' 2>/dev/null")
-                  .find("Pages:           " + std::to_string(pagesApercu)),
+    const std::string n = std::to_string(pagesApercu);
+    EXPECT_EQ(imprimante.travaux, std::vector<std::string>{"1-" + n + " x1 de " + n});
+    EXPECT_NE(testing::RunCommand("pdfinfo '" + pdf + "' 2>/dev/null").find("Pages:           " + n),
               std::string::npos);
     FormeImpression = nullptr;
   }
