@@ -63,8 +63,9 @@ const std::vector<Etude>& Etudes() {
        {{"Assurance-vie Pierre"},
         {"Rachat partiel de 20 000 \xE2\x82\xAC envisag\xC3\xA9"}}},
       {"IMPDOCU", "documents", 1, 1, {{"DOCUMENTS A PREPARER"}, {"Avis d'imposition"}}},
-      // The page model alone: its option row asks for no divider.
-      {"IMPTALMO", "talmo", 1, 1, {{"TALMO"}, {"Tab 1", "Tab 2", "Tab 3"}}},
+      // The page model alone: its option row asks for no divider (the one
+      // that named the edition).
+      {"IMPTALMO", "talmo", 1, 1, {{"Tab 1", "Tab 2", "Tab 3"}}},
       {"IMPPUVE", "vie-entiere-pu", 2, 2,
        {{"49", "50 470", "80 000", "29 530"}, {"59", "1 976", "67 827", "80 000", "12 173"}}},
       {"IMPPPVE", "vie-entiere-pp", 2, 2,
