@@ -8,12 +8,18 @@
 #include <cairo.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -210,6 +216,42 @@ struct ElementBrut {
 };
 using PageBrute = std::vector<ElementBrut>;
 
+ElementBrut ElementDe(const CanvasItem& it, int pageCount) {
+  ElementBrut e{};
+  switch (it.kind) {
+    case CanvasItem::Kind::Text:
+      // The page's fonts are neither underlined nor symbol faces.
+      if (it.font.underline || IsSymbolFace(it.font.face)) std::abort();
+      e.sorte = ElementBrut::Sorte::Texte;
+      e.utf8 = Cp1252ToUtf8(ResolvePageCount(it.text, pageCount));
+      e.famille = FontFamilyFor(it.font.face);
+      e.gras = it.font.bold;
+      e.italique = it.font.italic;
+      e.taille = it.font.size * 25.4 / 72.0;
+      e.justify = it.justify;
+      e.x = it.x;
+      e.y = it.baseline;
+      e.couleur = it.font.colour;
+      break;
+    case CanvasItem::Kind::Line:
+      if (it.penStyle != 0) std::abort();  // solid pens only here
+      e.sorte = ElementBrut::Sorte::Trait;
+      e.x = it.x, e.y = it.y, e.x2 = it.x2, e.y2 = it.y2;
+      e.epaisseur = it.penWidth > 0 ? it.penWidth : 0.1;
+      e.couleur = it.penColour;
+      break;
+    case CanvasItem::Kind::Rectangle:
+      if (it.stroke || !it.fill) std::abort();  // filled, unstroked boxes only
+      e.sorte = ElementBrut::Sorte::Boite;
+      e.x = it.x, e.y = it.y, e.x2 = it.x2, e.y2 = it.y2;
+      e.couleur = it.fillColour;
+      break;
+    case CanvasItem::Kind::Picture:
+      std::abort();  // no picture on these pages
+  }
+  return e;
+}
+
 std::vector<PageBrute> PagesBrutes() {
   ReportCanvas canevas;
   Trtf_parseur rtf;
@@ -218,44 +260,91 @@ std::vector<PageBrute> PagesBrutes() {
   std::vector<PageBrute> pages;
   for (const CanvasPage& p : canevas.Pages()) {
     PageBrute& b = pages.emplace_back();
-    for (const CanvasItem& it : p.items) {
-      ElementBrut e{};
-      switch (it.kind) {
-        case CanvasItem::Kind::Text:
-          // The page's fonts are neither underlined nor symbol faces.
-          if (it.font.underline || IsSymbolFace(it.font.face)) std::abort();
-          e.sorte = ElementBrut::Sorte::Texte;
-          e.utf8 = Cp1252ToUtf8(ResolvePageCount(it.text, canevas.PageCount()));
-          e.famille = FontFamilyFor(it.font.face);
-          e.gras = it.font.bold;
-          e.italique = it.font.italic;
-          e.taille = it.font.size * 25.4 / 72.0;
-          e.justify = it.justify;
-          e.x = it.x;
-          e.y = it.baseline;
-          e.couleur = it.font.colour;
-          break;
-        case CanvasItem::Kind::Line:
-          if (it.penStyle != 0) std::abort();  // solid pens only here
-          e.sorte = ElementBrut::Sorte::Trait;
-          e.x = it.x, e.y = it.y, e.x2 = it.x2, e.y2 = it.y2;
-          e.epaisseur = it.penWidth > 0 ? it.penWidth : 0.1;
-          e.couleur = it.penColour;
-          break;
-        case CanvasItem::Kind::Rectangle:
-          if (it.stroke || !it.fill) std::abort();  // filled, unstroked boxes only
-          e.sorte = ElementBrut::Sorte::Boite;
-          e.x = it.x, e.y = it.y, e.x2 = it.x2, e.y2 = it.y2;
-          e.couleur = it.fillColour;
-          break;
-        case CanvasItem::Kind::Picture:
-          std::abort();  // no picture on these pages
-      }
-      b.push_back(std::move(e));
-    }
+    for (const CanvasItem& it : p.items) b.push_back(ElementDe(it, canevas.PageCount()));
   }
   return pages;
 }
+
+// A PDF drawn with nothing but cairo calls, a font or a colour set only when
+// it changes.
+class PdfBrut {
+ public:
+  explicit PdfBrut(const std::string& pdf) {
+    surface_ = cairo_pdf_surface_create(pdf.c_str(), 595.28, 841.89);
+    cr_ = cairo_create(surface_);
+    cairo_scale(cr_, 72.0 / 25.4, 72.0 / 25.4);
+    // Unhinted metrics, as the program measures and draws.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr_, options);
+    cairo_font_options_destroy(options);
+  }
+  ~PdfBrut() {
+    cairo_destroy(cr_);
+    cairo_surface_finish(surface_);
+    cairo_surface_destroy(surface_);
+  }
+
+  void Dessine(const ElementBrut& e) {
+    switch (e.sorte) {
+      case ElementBrut::Sorte::Boite:
+        Couleur(e.couleur);
+        cairo_rectangle(cr_, e.x, e.y, e.x2 - e.x, e.y2 - e.y);
+        cairo_fill(cr_);
+        break;
+      case ElementBrut::Sorte::Trait:
+        Couleur(e.couleur);
+        cairo_set_line_width(cr_, e.epaisseur);
+        cairo_move_to(cr_, e.x, e.y);
+        cairo_line_to(cr_, e.x2, e.y2);
+        cairo_stroke(cr_);
+        break;
+      case ElementBrut::Sorte::Texte: {
+        if (!police_ || police_->taille != e.taille || police_->gras != e.gras ||
+            police_->italique != e.italique || police_->famille != e.famille) {
+          cairo_select_font_face(cr_, e.famille.c_str(),
+                                 e.italique ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                 e.gras ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+          cairo_set_font_size(cr_, e.taille);
+          police_ = Police{e.famille, e.gras, e.italique, e.taille};
+        }
+        Couleur(e.couleur);
+        double x = e.x;
+        if (e.justify == Justify::Right || e.justify == Justify::Center) {
+          cairo_text_extents_t t;
+          cairo_text_extents(cr_, e.utf8.c_str(), &t);
+          x -= e.justify == Justify::Right ? t.x_advance : t.x_advance / 2;
+        }
+        cairo_move_to(cr_, x, e.y);
+        cairo_show_text(cr_, e.utf8.c_str());
+        break;
+      }
+    }
+  }
+  void FinPage() {
+    cairo_show_page(cr_);
+    police_.reset();
+    couleur_ = -1;
+  }
+
+ private:
+  void Couleur(uint32_t c) {
+    if (couleur_ == c) return;
+    couleur_ = c;
+    cairo_set_source_rgb(cr_, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                         ((c >> 16) & 0xFF) / 255.0);
+  }
+  struct Police {
+    std::string famille;
+    bool gras, italique;
+    double taille;
+  };
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+  std::optional<Police> police_;
+  int64_t couleur_ = -1;
+};
 
 void BM_BareCairoDenseTablePagesPdf(benchmark::State& state) {
   SetInstallFolder(std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA");
@@ -273,67 +362,12 @@ void BM_BareCairoDenseTablePagesPdf(benchmark::State& state) {
       std::filesystem::temp_directory_path().string() + "/velmora_bench_dense_cairo.pdf";
   int64_t pages = 0;
   for (auto _ : state) {
-    cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 595.28, 841.89);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, 72.0 / 25.4, 72.0 / 25.4);
-    // Unhinted metrics, as the program measures and draws.
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
+    PdfBrut sortie(pdf);
     for (const PageBrute& p : pagesBrutes) {
-      const ElementBrut* police = nullptr;
-      int64_t couleur = -1;
-      auto fixeCouleur = [&](uint32_t c) {
-        if (couleur == c) return;
-        couleur = c;
-        cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                             ((c >> 16) & 0xFF) / 255.0);
-      };
-      for (const ElementBrut& e : p) {
-        switch (e.sorte) {
-          case ElementBrut::Sorte::Boite:
-            fixeCouleur(e.couleur);
-            cairo_rectangle(cr, e.x, e.y, e.x2 - e.x, e.y2 - e.y);
-            cairo_fill(cr);
-            break;
-          case ElementBrut::Sorte::Trait:
-            fixeCouleur(e.couleur);
-            cairo_set_line_width(cr, e.epaisseur);
-            cairo_move_to(cr, e.x, e.y);
-            cairo_line_to(cr, e.x2, e.y2);
-            cairo_stroke(cr);
-            break;
-          case ElementBrut::Sorte::Texte: {
-            if (!police || police->taille != e.taille || police->gras != e.gras ||
-                police->italique != e.italique || police->famille != e.famille) {
-              cairo_select_font_face(
-                  cr, e.famille.c_str(),
-                  e.italique ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                  e.gras ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-              cairo_set_font_size(cr, e.taille);
-              police = &e;
-            }
-            fixeCouleur(e.couleur);
-            double x = e.x;
-            if (e.justify == Justify::Right || e.justify == Justify::Center) {
-              cairo_text_extents_t t;
-              cairo_text_extents(cr, e.utf8.c_str(), &t);
-              x -= e.justify == Justify::Right ? t.x_advance : t.x_advance / 2;
-            }
-            cairo_move_to(cr, x, e.y);
-            cairo_show_text(cr, e.utf8.c_str());
-            break;
-          }
-        }
-      }
-      cairo_show_page(cr);
+      for (const ElementBrut& e : p) sortie.Dessine(e);
+      sortie.FinPage();
       ++pages;
     }
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    cairo_surface_destroy(surface);
   }
   std::remove(pdf.c_str());
   state.counters["pages/s"] =
@@ -344,6 +378,100 @@ BENCHMARK(BM_BareCairoDenseTablePagesPdf)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
+
+// The peak resident memory of a child process doing `travail`, MiB; -1 when
+// it failed. Each side runs in a process of its own, forked from the same
+// parent, so that neither counts what the other kept.
+double PicMemoireEnfant(const std::function<bool()>& travail) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(travail() ? 0 : 1);
+  int statut = 0;
+  rusage usage{};
+  if (pid < 0 || wait4(pid, &statut, 0, &usage) != pid || !WIFEXITED(statut) ||
+      WEXITSTATUS(statut) != 0)
+    return -1;
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The 1 000-page dense table laid out and written as a PDF, against a bare
+// cairo program drawing the same pages read one at a time from a file: the
+// peak memory of each, and their ratio.
+void BM_ThousandPagesPeakMemoryAgainstBareCairo(benchmark::State& state) {
+  SetInstallFolder(std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA");
+  FixeDevise("euros");
+  const std::string dossier = std::filesystem::temp_directory_path().string();
+  const std::string pdf = dossier + "/velmora_bench_peak.pdf";
+  const std::string pdfBrut = dossier + "/velmora_bench_peak_cairo.pdf";
+  const std::string elements = dossier + "/velmora_bench_peak_items.txt";
+  constexpr int kLignes = 45500;
+  auto metEnPage = [&](ReportCanvas& canevas, Trtf_parseur& rtf) {
+    TableauDense rapport("IMPBILAN", "K", "010000013", nullptr, nullptr, &rtf, &canevas);
+    rapport.lignes = kLignes;
+    rapport.Imprime("");
+  };
+  // The pages' content once, one element a line, for the bare program.
+  const double prepare = PicMemoireEnfant([&] {
+    ReportCanvas canevas;
+    Trtf_parseur rtf(false);
+    metEnPage(canevas, rtf);
+    std::ofstream out(elements, std::ios::binary);
+    CanvasPage lue;
+    for (int n = 1; n <= canevas.PageCount(); ++n) {
+      const CanvasPage* p = canevas.PageForDrawing(n, &lue);
+      if (!p) return false;
+      for (const CanvasItem& it : p->items) {
+        const ElementBrut e = ElementDe(it, canevas.PageCount());
+        out << static_cast<int>(e.sorte) << '\t' << e.x << '\t' << e.y << '\t' << e.x2 << '\t'
+            << e.y2 << '\t' << e.epaisseur << '\t' << e.couleur << '\t' << e.gras << '\t'
+            << e.italique << '\t' << e.taille << '\t' << static_cast<int>(e.justify) << '\t'
+            << e.famille << '\t' << e.utf8 << '\n';
+      }
+      out << "P\n";
+    }
+    return static_cast<bool>(out);
+  });
+  double programme = -1, brut = -1;
+  for (auto _ : state) {
+    programme = PicMemoireEnfant([&] {
+      ReportCanvas canevas;
+      Trtf_parseur rtf(false);  // a PDF print makes no Word text
+      metEnPage(canevas, rtf);
+      return RenderPdf(canevas, pdf);
+    });
+    brut = PicMemoireEnfant([&] {
+      std::ifstream in(elements, std::ios::binary);
+      PdfBrut sortie(pdfBrut);
+      std::string ligne;
+      while (std::getline(in, ligne)) {
+        if (ligne == "P") {
+          sortie.FinPage();
+          continue;
+        }
+        std::istringstream champs(ligne);
+        ElementBrut e{};
+        int sorte = 0, justify = 0;
+        champs >> sorte >> e.x >> e.y >> e.x2 >> e.y2 >> e.epaisseur >> e.couleur >> e.gras >>
+            e.italique >> e.taille >> justify;
+        champs.ignore(1);
+        std::getline(champs, e.famille, '\t');
+        std::getline(champs, e.utf8);
+        e.sorte = static_cast<ElementBrut::Sorte>(sorte);
+        e.justify = static_cast<Justify>(justify);
+        sortie.Dessine(e);
+      }
+      return true;
+    });
+  }
+  for (const std::string& f : {pdf, pdfBrut, elements}) std::remove(f.c_str());
+  if (prepare < 0 || programme < 0 || brut < 0) {
+    state.SkipWithError("a child process failed");
+    return;
+  }
+  state.counters["velmora MiB"] = programme;
+  state.counters["bare cairo MiB"] = brut;
+  state.counters["ratio"] = programme / brut;
+}
+BENCHMARK(BM_ThousandPagesPeakMemoryAgainstBareCairo)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace velmora

@@ -247,19 +247,23 @@ void TForm1::PrepareChapitres(int mode) {
   // One line per document that has pages: "code=code,1," then one flag per
   // chapter of that document, in page-list order. The flags and the last
   // title start afresh at each document, so that no document inherits the
-  // flags or the last chapter of the one before it.
+  // flags or the last chapter of the one before it. A document whose pages
+  // all stay ticked prints as its preview did, from its own options: its
+  // line holds no flags ("code=").
   DrapeauxChapitres.clear();
   const auto& items = (*this)["treeview1"].items;
   std::string code;
   std::string dernierTitre;
   std::string drapeaux;
   bool pages = false;
+  bool toutCoche = true;
   auto ajouteLigne = [&] {
-    if (pages) DrapeauxChapitres.push_back(code + "=" + code + ",1," + drapeaux);
+    if (pages) DrapeauxChapitres.push_back(code + "=" + (toutCoche ? "" : code + ",1," + drapeaux));
     code.clear();
     dernierTitre.clear();
     drapeaux.clear();
     pages = false;
+    toutCoche = true;
   };
   for (const CheckListItem& e : items) {
     if (e.code == "TITRE") {
@@ -268,6 +272,7 @@ void TForm1::PrepareChapitres(int mode) {
     }
     code = e.code;
     pages = true;
+    toutCoche = toutCoche && e.checked;
     if (e.level != 0 && e.tag != 0) {
       const std::string titre = CopyFrom(TexteReduit(e.text), 1, kLongueurTitre);
       if (titre != dernierTitre) drapeaux += e.checked ? "O," : "N,";

@@ -7,6 +7,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/database/records.h"
+#include "foundation/settings/edition.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/system/files.h"
 #include "foundation/text/conversions.h"
@@ -19,6 +20,30 @@
 #include "wizard/wizard_form.h"
 
 namespace velmora {
+namespace {
+
+// Everything outside the option rows that a layout reads: the currency, the
+// report family and its options, the colours, the numbering and the dossier.
+std::string ReglagesMiseEnPage() {
+  std::string r = DonneLibelleDevise(true) + '\n' + (ImpressionsActuelles ? "A" : "a") +
+                  (AvecCoordonneesConseiller ? "C" : "c") + '\n' + CodeDossierCourant + '\n' +
+                  CodeEdition + '\n' + std::to_string(ReglageNumerotation.Type) + '\n' +
+                  ReglageNumerotation.Libelle + '\n' + ReglageNumerotation.Titre + '\n' +
+                  MessagePied + '\n';
+  auto couleur = [&r](const Rcouleur& c) {
+    r += std::to_string(c.Couleur) + ',' + c.NumeroRtf + ',' + c.EntreeRtf + '\n';
+  };
+  for (const Rcouleur* c : {&CouleurBande1, &CouleurBande2, &ThemeCourant.Couleur, &RTF_G,
+                            &RTF_OR, &RTF_CADRE, &RTF_FUSHIA})
+    couleur(*c);
+  r += std::to_string(ThemeCourant.Valeur) + ThemeCourant.Nom + '\n';
+  for (const TThemeCouleur& c : ThemeCourant.Couleurs) couleur(c.Couleur);
+  for (const std::string& t : ThemeCourant.Textes) r += t + '\n';
+  for (const std::string& t : TableCouleursRtf) r += t + '\n';
+  return r;
+}
+
+}  // namespace
 
 void TForm1::ExecuteAction(const std::string& nomDonne) {
   ActionEnCours = true;
@@ -75,9 +100,12 @@ void TForm1::Visualise() {
   (*this)["treeview1"].selected = -1;
   Signets.clear();
   DocumentsApercu.clear();
+  ReglagesApercu.clear();
+  SortieDeLApercu = false;
   FluxApercu.Restart();
   CreeDocuments(DocumentsApercu, &FluxApercu, false);
   GenereDocuments(DocumentsApercu);
+  ReglagesApercu = ReglagesMiseEnPage();
   FormControl& apercu = (*this)["ScrollBox1"];
   apercu.canvas = &FluxApercu;
   apercu.page = FluxApercu.PageCount() > 0 ? 1 : 0;
@@ -86,23 +114,39 @@ void TForm1::Visualise() {
   ConstruitListePages();
 }
 
+bool TForm1::ApercuCommeSortie() const {
+  if (ReglagesApercu.empty() || ReglagesApercu != ReglagesMiseEnPage()) return false;
+  // A line with flags: the adviser unticked pages of its document.
+  return std::all_of(DrapeauxChapitres.begin(), DrapeauxChapitres.end(),
+                     [](const std::string& l) { return l.back() == '='; });
+}
+
 void TForm1::GenereSortie(bool texteWord) {
   DocumentsSortie.clear();
   CanevasSortie.Restart();
-  CreeDocuments(DocumentsSortie, &CanevasSortie, texteWord);
-  GenereDocuments(DocumentsSortie);
+  // The preview laid out the same documents with the same options: its
+  // pages are the output's, unless the output needs the Word text.
+  SortieDeLApercu = !texteWord && ApercuCommeSortie();
+  if (SortieDeLApercu) {
+    DrapeauxChapitres.clear();
+    if (ParseurRtf) *ParseurRtf = Trtf_parseur(false);
+  } else {
+    CreeDocuments(DocumentsSortie, &CanevasSortie, texteWord);
+    GenereDocuments(DocumentsSortie);
+  }
   // A study without a cover is named by its first chapter, for its client.
+  ReportCanvas& pages = SortieDeLApercu ? FluxApercu : CanevasSortie;
   CanvasDocumentInfo info;
-  if (!CanevasSortie.Outline().empty()) info.title = CanevasSortie.Outline().front().title;
+  if (!pages.Outline().empty()) info.title = pages.Outline().front().title;
   if (DetailClientCourant) info.subject = DetailClientCourant->PrenomNom();
-  CanevasSortie.NameDocument(info);
+  pages.NameDocument(info);
 }
 
 void TForm1::ImprimeDocuments() {
   ChoixImpression choix;
   if (DemandeImpression(&choix)) {
     GenereSortie();
-    int derniere = CanevasSortie.PageCount();
+    int derniere = PagesSortie().PageCount();
     // The business-sale synthesis ends on a page that is not to be printed.
     if (SyntheseCessionPresente) --derniere;
     if (choix.premierePage <= derniere) {
@@ -113,7 +157,7 @@ void TForm1::ImprimeDocuments() {
       requete.lastPage = derniere;
       if (!RepertoireTemporaire.empty())
         requete.pdfPath = NativePath(RepertoireTemporaire + "impression.pdf");
-      if (!InstalledReportPrinter().Print(CanevasSortie, requete)) {
+      if (!InstalledReportPrinter().Print(PagesSortie(), requete)) {
         RecordFailedOutput("the print for " + (choix.imprimante.empty() ? std::string("the printer")
                                                                         : choix.imprimante));
         Message(MessageKind::Error,

@@ -69,14 +69,14 @@ class SortieFormulaire : public SortieAssistant {
     raison_.clear();
     f_.GenereSortie();
     if (SortieVide()) return false;
-    return RenderPdf(f_.CanevasSortie, chemin, &raison_) &&
-           WritePageListIfAsked(f_.CanevasSortie, chemin);
+    return RenderPdf(f_.PagesSortie(), chemin, &raison_) &&
+           WritePageListIfAsked(f_.PagesSortie(), chemin);
   }
   std::string RaisonEchec() const override { return raison_; }
   // One page with nothing drawn on it: what the report engine makes of no
   // study at all.
   bool SortieVide() const override {
-    return f_.CanevasSortie.PageCount() <= 1 && f_.CanevasSortie.ItemCount() == 0;
+    return f_.PagesSortie().PageCount() <= 1 && f_.PagesSortie().ItemCount() == 0;
   }
   void TexteAttente(const std::string& texte) override { f_.AvanceJauge(0, texte); }
 

@@ -364,6 +364,8 @@ void TForm1::FormClose() {
   DocumentsSortie.clear();
   FluxApercu.Restart();
   CanevasSortie.Restart();
+  ReglagesApercu.clear();
+  SortieDeLApercu = false;
   ParseurRtf.reset();
   SyntheseCessionPresente = false;
 }

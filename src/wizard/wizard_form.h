@@ -98,8 +98,13 @@ class TForm1 : public FormModel {
   void ImprimeDocuments();
   void NettoieInterfa();
   // Generates the output documents (printing, files) into CanevasSortie, and
-  // their Word text into ParseurRtf when texteWord.
+  // their Word text into ParseurRtf when texteWord. Without Word text, the
+  // preview's pages serve as they stand when nothing they depend on changed.
   void GenereSortie(bool texteWord = false);
+  // Whether the preview's pages are the output's as they stand.
+  bool ApercuCommeSortie() const;
+  // The pages of the last printing or file output.
+  const ReportCanvas& PagesSortie() const { return SortieDeLApercu ? FluxApercu : CanevasSortie; }
 
   // ---- Page list and navigation -----------------------------------------------
   void ConstruitListePages();
@@ -198,6 +203,10 @@ class TForm1 : public FormModel {
   // The pages of the preview and of the last printing or file output.
   ReportCanvas FluxApercu;
   ReportCanvas CanevasSortie;
+  // The settings the preview was laid out with (empty: no preview to serve
+  // as output), and whether the last output is the preview's pages.
+  std::string ReglagesApercu;
+  bool SortieDeLApercu = false;
   RichTextBlock rich;
   std::string ModeAffichage = "NORMAL";
   std::vector<std::string> Correspondants;

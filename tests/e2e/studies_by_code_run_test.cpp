@@ -63,7 +63,9 @@ const std::vector<Etude>& Etudes() {
        {{"Assurance-vie Pierre"},
         {"Rachat partiel de 20 000 \xE2\x82\xAC envisag\xC3\xA9"}}},
       {"IMPDOCU", "documents", 1, 1, {{"DOCUMENTS A PREPARER"}, {"Avis d'imposition"}}},
-      {"IMPTALMO", "talmo", 2, 2, {{"TALMO"}, {"Tab 1", "Tab 2", "Tab 3"}}},
+      // The page model alone: its option row asks for no divider (the one
+      // that named the edition).
+      {"IMPTALMO", "talmo", 1, 1, {{"Tab 1", "Tab 2", "Tab 3"}}},
       {"IMPPUVE", "vie-entiere-pu", 2, 2,
        {{"49", "50 470", "80 000", "29 530"}, {"59", "1 976", "67 827", "80 000", "12 173"}}},
       {"IMPPPVE", "vie-entiere-pp", 2, 2,
@@ -72,7 +74,10 @@ const std::vector<Etude>& Etudes() {
       {"IMPPUVU", "vie-entiere-autofinancee", 2, 2,
        {{"49", "50 217", "80 000", "29 783", "74", "50 143"},
         {"3,00 %", "2,48 % net de pr\xC3\xA9l\xC3\xA8vements sociaux"}}},
-      {"IMPPERP", "perp", 7, 7,
+      // The divider and all six chapters ticked on the PERP's screens, the
+      // last one (the tax saving reinvested, annuity exit) over two pages;
+      // the older layout's chapters are shorter.
+      {"IMPPERP", "perp", 9, 7,
        {{"Cotisation maximale", "4 637"},
         {"3 000", "30", "14 700", "13 800", "900", "2 100"},
         {"47", "3 000", "2 910", "900", "2 100", "2 997"}}},

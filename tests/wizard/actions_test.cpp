@@ -184,11 +184,17 @@ TEST_F(Actions, ChapterFlagsStartAfreshAtEachDocument) {
            entete("Vide"),
            entete("Second"), page("Passifs", "IMPFLUX", 5), page("Flux", "IMPFLUX", 6)};
   items[4].checked = false;
+  items[8].checked = false;
   f.PrepareChapitres(2);
   // The second document counts its first chapter although the first one
   // ended on the same title, and the empty document has no line.
   EXPECT_EQ(f.DrapeauxChapitres, (std::vector<std::string>{"IMPPAT=IMPPAT,1,O,O,N,",
-                                                           "IMPFLUX=IMPFLUX,1,O,O,"}));
+                                                           "IMPFLUX=IMPFLUX,1,O,N,"}));
+  // Every page ticked: each document prints from its own options, as the
+  // preview did.
+  for (CheckListItem& e : items) e.checked = true;
+  f.PrepareChapitres(2);
+  EXPECT_EQ(f.DrapeauxChapitres, (std::vector<std::string>{"IMPPAT=", "IMPFLUX="}));
 }
 
 TEST_F(Actions, PrintingLeavesOutTheLastPageAfterABusinessSaleSynthesis) {
@@ -253,6 +259,55 @@ TEST_F(Actions, ScenarioPreviewsPrintsAndExportsAJob) {
   EXPECT_EQ(lignes.front(), "> form Impression");
   EXPECT_NE(std::find(lignes.begin(), lignes.end(), "> form Imprimer"), lignes.end());
   EXPECT_EQ(lignes.back(), "< click SBN_quitter");
+}
+
+// The printing and the PDF are the preview's pages as long as nothing they
+// depend on changed since: a page unticked or another currency lays the
+// study out again.
+TEST_F(Actions, OutputsReuseThePreviewUnlessTicksOrSettingsChanged) {
+  struct Cas {
+    const char* nom;
+    const char* etapes;  // between the preview and the printing
+    bool francs;         // the currency switched after the preview
+    std::vector<std::string> generations;  // flags of each layout after the preview's
+  };
+  const Cas cas[] = {
+      {"rien de changé", "", false, {}},
+      {"un chapitre décoché", "  uncheck treeview1,6\n", false,
+       {"IMPVELMOR,1,O,O,N,", "IMPVELMOR,1,O,O,N,"}},
+      {"en francs", "", true, {"", ""}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    JournalDocuments().clear();
+    imprimante.travaux.clear();
+    const std::string pdf = testing::OutputDir("wizard") + "/reprise_apercu.pdf";
+    std::filesystem::remove(pdf);
+    ScriptedHostForTest hote(ImprimePuisPdf(c.etapes, pdf));
+    const std::string job = CalculeCleImpression("");
+    LigneOptions(job, "IMPVELMOR,1,O");
+    TForm1 f;
+    FormeImpression = &f;
+    int pagesApercu = 0;
+    f.OnClick("sb_imprimme", [&] {
+      pagesApercu = f.FluxApercu.PageCount();
+      if (c.francs) {
+        f["RBT_euros"].checked = false;
+        f["RBT_francs"].checked = true;
+      }
+      f.ExecuteAction("IMPRIME");
+    });
+    f.LanceImpression("IMPVELMOR", "", job, "", nullptr);
+    EXPECT_TRUE(f.Closed());
+    std::vector<std::string> attendu{"IMPVELMOR|" + job + "|"};
+    for (const std::string& g : c.generations) attendu.push_back("IMPVELMOR|" + job + "|" + g);
+    EXPECT_EQ(JournalDocuments(), attendu);
+    const std::string n = std::to_string(pagesApercu);
+    EXPECT_EQ(imprimante.travaux, std::vector<std::string>{"1-" + n + " x1 de " + n});
+    EXPECT_NE(testing::RunCommand("pdfinfo '" + pdf + "' 2>/dev/null").find("Pages:           " + n),
+              std::string::npos);
+    FormeImpression = nullptr;
+  }
 }
 
 // The mail step names the PDF after whose study it is, every time it opens;

@@ -242,15 +242,7 @@ float Timp_rtf_document::EcritTexte(const std::string& texte) {
     return PositionY();
   }
   if (ModeTexte == 2) {
-    CanvasFont f;
-    f.face = blocPolice_;
-    f.size = blocTaille_;
-    f.colour = static_cast<uint32_t>(blocCouleur_);
-    f.bold = (blocStyle_ & 1) && !(blocStyle_ & 8);
-    f.italic = (blocStyle_ & 2) && !(blocStyle_ & 16);
-    f.underline = (blocStyle_ & 4) && !(blocStyle_ & 32);
-    // The block's indents are already in the writing area it is printed in.
-    TexteRiche->SetAttributes(f, blocAlignement_, 0, 0);
+    PoliceDuBloc();
     TexteRiche->Insert(texte);
   } else {
     switch (Alignement) {
@@ -272,11 +264,27 @@ float Timp_rtf_document::EcritTexte(const std::string& texte) {
   return PositionY();
 }
 
+void Timp_rtf_document::PoliceDuBloc() {
+  CanvasFont f;
+  f.face = blocPolice_;
+  f.size = blocTaille_;
+  f.colour = static_cast<uint32_t>(blocCouleur_);
+  f.bold = (blocStyle_ & 1) && !(blocStyle_ & 8);
+  f.italic = (blocStyle_ & 2) && !(blocStyle_ & 16);
+  f.underline = (blocStyle_ & 4) && !(blocStyle_ & 32);
+  // The block's indents are already in the writing area it is printed in.
+  TexteRiche->SetAttributes(f, blocAlignement_, 0, 0);
+}
+
 float Timp_rtf_document::NouvelleLigne() {
-  if (ModeTexte == 2)
+  // An empty line is as high as the font chosen for the block, not as the
+  // last text some earlier block left in the rich text.
+  if (ModeTexte == 2) {
+    PoliceDuBloc();
     TexteRiche->NewParagraph();
-  else
+  } else {
     Canevas->NewLine();
+  }
   if (!ModeTableau) Rtf->NouveauParagraphe();
   return PositionY();
 }

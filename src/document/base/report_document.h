@@ -177,6 +177,7 @@ class Timp_rtf_document {
   };
   std::vector<ColonnesExterieures> colonnesExterieures_;
   // Rich-text block attributes.
+  void PoliceDuBloc();
   std::string blocPolice_ = "Arial";
   int blocAlignement_ = 0;
   float blocRetraitGauche_ = 0, blocRetraitDroit_ = 0;

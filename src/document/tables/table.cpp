@@ -33,6 +33,52 @@ const std::string& Morceau(const std::vector<std::string>& morceaux, size_t i) {
   return i < morceaux.size() ? morceaux[i] : vide;
 }
 
+// A row's own part of its cells (TLigne::Propres), numbers as 7-bit groups.
+void EcritNombrePropre(std::string& p, size_t n) {
+  do {
+    const unsigned char octet = static_cast<unsigned char>(n & 0x7F);
+    n >>= 7;
+    p += static_cast<char>(n ? octet | 0x80 : octet);
+  } while (n);
+}
+
+size_t LitNombrePropre(std::string_view p, size_t& pos) {
+  size_t n = 0;
+  for (int decalage = 0; pos < p.size(); decalage += 7) {
+    const unsigned char octet = static_cast<unsigned char>(p[pos++]);
+    n |= static_cast<size_t>(octet & 0x7F) << decalage;
+    if (!(octet & 0x80)) break;
+  }
+  return n;
+}
+
+void AjoutePropre(std::string& p, int fond, const std::string& texte) {
+  EcritNombrePropre(p, static_cast<size_t>(fond));
+  EcritNombrePropre(p, texte.size());
+  p += texte;
+}
+
+struct Propre {
+  size_t fond = 0;
+  std::string_view texte;
+};
+
+// Cell i's own part; an empty text on the first background past the last.
+Propre LitPropre(std::string_view p, size_t i) {
+  size_t pos = 0;
+  for (size_t c = 0;; ++c) {
+    if (pos >= p.size()) return {};
+    Propre r;
+    r.fond = LitNombrePropre(p, pos);
+    const size_t longueur = std::min(LitNombrePropre(p, pos), p.size() - pos);
+    if (c == i) {
+      r.texte = p.substr(pos, longueur);
+      return r;
+    }
+    pos += longueur;
+  }
+}
+
 void AjouteMot(std::string& style, const char* mot) {
   if (!style.empty()) style += '+';
   style += mot;
@@ -88,10 +134,24 @@ std::vector<std::string> TTableau::DecoupeTexte(const std::string& texte, int n,
   return morceaux;
 }
 
+std::string_view TTableau::GardePropres(const std::string& propres) {
+  constexpr size_t kBloc = size_t{64} << 10;
+  if (propres_.empty() ||
+      propres_.back().capacity() - propres_.back().size() < propres.size()) {
+    propres_.emplace_back().reserve(std::max(kBloc, propres.size()));
+  }
+  std::string& bloc = propres_.back();
+  const size_t debut = bloc.size();
+  bloc += propres;  // within its capacity: the block does not move
+  return std::string_view(bloc).substr(debut);
+}
+
 void TTableau::Vide() {
   NombreLignes = 1;
   Lignes.resize(1);
   Lignes[0] = TLigne{};
+  propres_.clear();
+  modeles_.clear();
   fonds_.clear();
   DescripteurCourant.clear();
   ModelePolice.clear();
@@ -294,6 +354,7 @@ void TTableau::AjouteLigneAttributs(const std::string& descripteur,
       lus.actuelles != ImpressionsActuelles || lus.cellules.empty() || !lus.partagees) {
     LitAttributs(descripteur, lus);
     lus.partagees = std::make_shared<const std::vector<TColonne>>(lus.cellules);
+    modeles_.push_back(lus.partagees);
   }
   const std::vector<std::string> t = DecoupeTout(textes, '\\');
   const int n = static_cast<int>(lus.cellules.size());
@@ -303,17 +364,16 @@ void TTableau::AjouteLigneAttributs(const std::string& descripteur,
   ligne.NombreCellules = n;
   ligne.Cellules.clear();
   ligne.Cellules.shrink_to_fit();
-  ligne.Modele = lus.partagees;
-  ligne.Propres.resize(static_cast<size_t>(n));
+  ligne.Modele = lus.partagees.get();
   if (n > MaxCellules) {
     MaxCellules = n;
     LigneMaxCellules = r;
   }
-  for (size_t i = 0; i < ligne.Propres.size(); ++i) {
+  propresLus_.clear();
+  for (size_t i = 0; i < static_cast<size_t>(n); ++i)
     // The colour by its name at each row: the theme's colours may change.
-    ligne.Propres[i].Fond = IndexFond(CouleurParNom(lus.fonds[i]));
-    ligne.Propres[i].Texte = Morceau(t, i);
-  }
+    AjoutePropre(propresLus_, IndexFond(CouleurParNom(lus.fonds[i])), Morceau(t, i));
+  ligne.Propres = GardePropres(propresLus_);
   RegleTypeLigne(r, lus.type);
   DescripteurCourant = ligne.Type + lus.suite;
   NouvelleLigneOuverte();
@@ -498,7 +558,7 @@ const TColonne* TTableau::Cellule(int ligne, int cellule) const {
 }
 
 const Rcouleur& TTableau::FondCellule(const TLigne& l, size_t i) const {
-  return l.Modele ? fonds_[static_cast<size_t>(l.Propres[i].Fond)] : l.Cellules[i].Fond;
+  return l.Modele ? fonds_[LitPropre(l.Propres, i).fond] : l.Cellules[i].Fond;
 }
 
 int TTableau::IndexFond(const Rcouleur& fond) {
@@ -511,8 +571,8 @@ int TTableau::IndexFond(const Rcouleur& fond) {
   return static_cast<int>(fonds_.size() - 1);
 }
 
-const std::string& TTableau::TexteDeCellule(const TLigne& l, size_t i) const {
-  return l.Modele ? l.Propres[i].Texte : l.Cellules[i].Texte;
+std::string_view TTableau::TexteDeCellule(const TLigne& l, size_t i) const {
+  return l.Modele ? LitPropre(l.Propres, i).texte : std::string_view(l.Cellules[i].Texte);
 }
 
 TLigne& TTableau::Modifiable(int r) {
@@ -520,11 +580,12 @@ TLigne& TTableau::Modifiable(int r) {
   if (l.Modele) {
     l.Cellules = *l.Modele;
     for (size_t i = 0; i < l.Cellules.size(); ++i) {
-      l.Cellules[i].Fond = fonds_[static_cast<size_t>(l.Propres[i].Fond)];
-      l.Cellules[i].Texte = std::move(l.Propres[i].Texte);
+      const Propre p = LitPropre(l.Propres, i);
+      l.Cellules[i].Fond = fonds_[p.fond];
+      l.Cellules[i].Texte = p.texte;
     }
-    l.Modele.reset();
-    l.Propres.clear();
+    l.Modele = nullptr;
+    l.Propres = {};
   }
   return l;
 }
@@ -534,11 +595,12 @@ TLigne TTableau::Ligne(int i) const {
   if (l.Modele) {
     l.Cellules = *l.Modele;
     for (size_t c = 0; c < l.Cellules.size(); ++c) {
-      l.Cellules[c].Fond = fonds_[static_cast<size_t>(l.Propres[c].Fond)];
-      l.Cellules[c].Texte = l.Propres[c].Texte;
+      const Propre p = LitPropre(l.Propres, c);
+      l.Cellules[c].Fond = fonds_[p.fond];
+      l.Cellules[c].Texte = p.texte;
     }
-    l.Modele.reset();
-    l.Propres.clear();
+    l.Modele = nullptr;
+    l.Propres = {};
   }
   return l;
 }
@@ -552,7 +614,8 @@ int TTableau::NombreCellules(int ligne) const {
 
 std::string TTableau::TexteCellule(int ligne, int cellule) const {
   const TColonne* c = Cellule(ligne, cellule);
-  return c ? TexteDeCellule(Lignes[static_cast<size_t>(ligne)], static_cast<size_t>(cellule))
+  return c ? std::string(TexteDeCellule(Lignes[static_cast<size_t>(ligne)],
+                                        static_cast<size_t>(cellule)))
            : std::string();
 }
 int TTableau::LargeurCellule(int ligne, int cellule) const {
@@ -762,7 +825,7 @@ int TTableau::LignesRangee(int r) const {
   for (int i = 0; i < n; ++i) {
     const TColonne* c = Cellule(r, i);
     if (!c) break;
-    const std::string& texte = TexteDeCellule(ligne, static_cast<size_t>(i));
+    const std::string_view texte = TexteDeCellule(ligne, static_cast<size_t>(i));
     if (!c->Police.Nom.empty()) police = Document->PoliceNommee(c->Police.Nom, police);
     if (const int taille = TailleCellule(r, i); taille > 0) police.size = taille;
     AppliqueStyle(police, 56);
@@ -770,7 +833,8 @@ int TTableau::LignesRangee(int r) const {
     if (texte.empty()) continue;
     const double place = Timp_rtf_document::PlaceDansCellule(c->Largeur);
     lignes = std::max(lignes, static_cast<int>(
-                                  WrapToWidth(police, texte, place, kLignesMaxRangee).size()));
+                                  WrapToWidth(police, std::string(texte), place,
+                                              kLignesMaxRangee).size()));
   }
   return lignes;
 }
@@ -1033,7 +1097,8 @@ void TTableau::ImprimeLigne(int r) {
     Document->FixeStyle(56);
     Document->FixeStyle(StyleParMots(c.Police.Style));
     Document->FixeCouleur(CouleurTexteNommee(c.Police.Couleur, talmo));
-    Document->EcritTexte(SansTexte ? sansTexte : TexteDeCellule(ligne, static_cast<size_t>(i)));
+    Document->EcritTexte(SansTexte ? sansTexte
+                                   : std::string(TexteDeCellule(ligne, static_cast<size_t>(i))));
   }
   Document->FinLigneTableau();
   canevas.SetRole(roleAvant);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/base/print_constants.h"
@@ -34,21 +35,17 @@ struct TColonne {
   std::string Texte;
 };
 
-// What a row made from a shared descriptor keeps of each cell of its own.
-struct TCellulePropre {
-  int Fond = 0;  // index in the table's backgrounds
-  std::string Texte;
-};
-
 struct TLigne {
   int NombreCellules = 1;
   std::string Type;
   std::vector<TColonne> Cellules = std::vector<TColonne>(1);
   // Set for a row made from a descriptor read once for many rows: its cells
   // are then the shared ones with their own background and text (Propres),
-  // and Cellules stays empty. Long tables keep every row until they print.
-  std::shared_ptr<const std::vector<TColonne>> Modele;
-  std::vector<TCellulePropre> Propres;
+  // and Cellules stays empty. Long tables keep every row until they print,
+  // so each cell's own part is packed (its background's index in the
+  // table's backgrounds, its text's length, its text) in the table's store.
+  const std::vector<TColonne>* Modele = nullptr;  // held by the table
+  std::string_view Propres;
 };
 
 class TTableau {
@@ -59,6 +56,9 @@ class TTableau {
 
   TTableau(Timp_rtf_document* document, int placement);
   virtual ~TTableau() = default;
+  // Rows point into the table's own store.
+  TTableau(const TTableau&) = delete;
+  TTableau& operator=(const TTableau&) = delete;
 
   void Vide();
   void FixePlacement(int valeur) { Placement = valeur; }
@@ -180,7 +180,7 @@ class TTableau {
   // Row r's cell: its own background and text when it shares its cells.
   const Rcouleur& FondCellule(const TLigne& l, size_t i) const;
   int IndexFond(const Rcouleur& fond);
-  const std::string& TexteDeCellule(const TLigne& l, size_t i) const;
+  std::string_view TexteDeCellule(const TLigne& l, size_t i) const;
   // Row r with its own cells, to be changed.
   TLigne& Modifiable(int r);
   TLigne& Ouverte() { return Lignes[static_cast<size_t>(NombreLignes - 1)]; }
@@ -199,6 +199,12 @@ class TTableau {
   std::vector<int> taillesLigne_;
   // The distinct backgrounds of the rows that share their cells.
   std::vector<Rcouleur> fonds_;
+  // The rows' own parts (TLigne::Propres), in blocks that never move.
+  std::string_view GardePropres(const std::string& propres);
+  std::deque<std::string> propres_;
+  // The shared cells the rows point to.
+  std::vector<std::shared_ptr<const std::vector<TColonne>>> modeles_;
+  std::string propresLus_;  // scratch
 };
 
 }  // namespace velmora

@@ -1,8 +1,8 @@
 // The finished pages of a report canvas, kept as compact records so that a
 // long document does not hold every page's display list until it is rendered:
 // fonts and pictures are stored once and referred to by number, an item keeps
-// only the fields that differ from a fresh item, and past a few megabytes the
-// records move to an unnamed temporary file. Reading a page back gives the
+// only the fields that differ from a fresh item, and past half a megabyte
+// the records move to an unnamed temporary file. Reading a page back gives the
 // items exactly as they were added.
 #pragma once
 
@@ -25,8 +25,9 @@ class CanvasPageStore {
   CanvasPageStore(CanvasPageStore&& other) noexcept;
   CanvasPageStore& operator=(CanvasPageStore&& other) noexcept;
 
-  // Records kept in memory up to this many bytes; beyond, in the file.
-  static constexpr size_t kMemoryLimit = size_t{4} << 20;
+  // Records kept in memory up to this many bytes (a study of a hundred
+  // pages or so); beyond, in the file.
+  static constexpr size_t kMemoryLimit = size_t{512} << 10;
 
   void Append(const CanvasPage& page);
   void Clear();

@@ -358,6 +358,40 @@ TEST_F(Tableau, CellWrittenIntoOneOfRowsSharingADescriptor) {
   EXPECT_EQ(tab.Ligne(0).Cellules[0].Fond.NumeroRtf, RTF_G.NumeroRtf);
 }
 
+// The rows of one descriptor keep their own texts packed in the table's
+// store: texts of every length (empty, past 127 characters, longer than a
+// store block) and rows on both sides of a block's end read back whole,
+// and again after the table is emptied and refilled.
+TEST_F(Tableau, RowsSharingADescriptorReadBackTheirOwnTextsWhateverTheirLength) {
+  const std::string d = "(L)(G100)(TGC#RTF_BLEU#9)(1BH)(RTF_BLANC)\\30,40,20\\g,d,d";
+  const std::vector<std::string> longueurs[] = {
+      {"", "x", ""},
+      {std::string(127, 'a'), std::string(128, 'b'), std::string(300, 'c')},
+      {std::string(70000, 'L'), "apr\xE8s", "fin"},
+  };
+  for (int tour = 0; tour < 2; ++tour) {
+    tab.Vide();
+    std::vector<std::vector<std::string>> attendu;
+    // About 130 KiB of rows: past two store blocks.
+    for (int r = 0; r < 1500; ++r) {
+      const std::vector<std::string> textes =
+          r % 500 == 7 ? longueurs[r / 500] : std::vector<std::string>{
+                                                  "Bien n\xB0 " + std::to_string(r), std::to_string(r * 7),
+                                                  std::string(static_cast<size_t>(r % 90), 'z')};
+      tab.AjouteLigneTableau(d, textes[0] + "\\" + textes[1] + "\\" + textes[2]);
+      attendu.push_back(textes);
+    }
+    ASSERT_EQ(tab.NombreLignes, 1501);
+    for (int r = 0; r < 1500; ++r)
+      for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(tab.TexteCellule(r, i), attendu[static_cast<size_t>(r)][static_cast<size_t>(i)])
+            << tour << ": " << r << "," << i;
+        ASSERT_EQ(tab.CouleurFondCellule(r, i).NumeroRtf, RTF_G.NumeroRtf);
+      }
+    EXPECT_EQ(tab.Ligne(1007).Cellules[0].Texte, std::string(70000, 'L'));
+  }
+}
+
 TEST_F(Tableau, LowerLimitByFamilyAndOrientation) {
   struct Cas {
     bool actuelles, paysage;

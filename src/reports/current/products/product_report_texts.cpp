@@ -216,7 +216,9 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
                      "Entête de chapitre", kSimple,
                      "DIVUVA;Simulation épargne versements et retraits libres;",
                      {{3, "Détails de la simulation;"}},
-                     {{3, "ImprimeDetailsSimulation", true}, {4, "ImprimeChapitreVide"}});
+                     // The fourth flag's chapter prints nothing: it would only
+                     // leave a blank page at the end.
+                     {{3, "ImprimeDetailsSimulation", true}});
     r.preparation = P::SimulationEpargne;
     r.intercalaireSiChamp2 = true;
   }

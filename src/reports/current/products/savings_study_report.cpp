@@ -48,7 +48,6 @@ Timp_AssVieN::Timp_AssVieN(const std::string& codeDocument, const std::string& c
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_AssVieN"), codeDocument, cleDossier,
                      codeClient, signets, rich, rtf, canevas) {
   Methodes["ImprimeDetailsSimulation"] = [this] { ImprimeDetailsSimulation(); };
-  Methodes["ImprimeChapitreVide"] = [this] { ImprimeChapitreVide(); };
 }
 
 Timp_AssVieN::~Timp_AssVieN() = default;

@@ -21,7 +21,6 @@ class Timp_AssVieN : public RapportProduit {
 
   void ImprimeChapitres(const std::string& flags) override;
   void ImprimeDetailsSimulation();
-  void ImprimeChapitreVide() {}
 
   // The simulation of the print, from the driver's preparation to its end.
   std::unique_ptr<TSimulAssuranceVie> SimulationCourante;

@@ -143,8 +143,11 @@ void RapportImmobilier::ImprimeEtude(const std::string& flags) {
 
 void RapportImmobilier::ImprimeIntercalaire(const ChampsOptions& options) {
   std::vector<std::string> sections;
+  // The divider announces only what follows it: a comparison without its
+  // rows prints no page.
   for (const ChapitreImmobilier& c : ChapitresDuCode())
-    if (options[static_cast<size_t>(c.champ)] == "O" && *c.intercalaire != '\0')
+    if (options[static_cast<size_t>(c.champ)] == "O" && *c.intercalaire != '\0' &&
+        !(c.apresComparaison && !ComparaisonTrouvee()))
       sections.push_back(c.intercalaire);
   ImprimeIntercalaireImmobilier(options, sections);
 }

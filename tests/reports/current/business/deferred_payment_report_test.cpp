@@ -167,13 +167,19 @@ TEST_F(DeferredPayment, WorkedExampleAgainstGoldens) {
   EXPECT_NE(Rtf().find("\\tqr\\tx8788 "), std::string::npos);
 
   // The wizard's regeneration from the preview's list: one flag per
-  // distinct entry after the document's title, divider then schedule.
+  // distinct entry after the document's title, divider then schedule (the
+  // schedule unticked; every page ticked gives no flags at all).
   testing::ScriptedHostForTest hote("");
   TForm1 f;
   f.Signets = signets;
   f.ConstruitListePages();
   f.PrepareChapitres(2);
-  EXPECT_EQ(f.DrapeauxChapitres, std::vector<std::string>{"IMPPDIFF=IMPPDIFF,1,O,O,"});
+  EXPECT_EQ(f.DrapeauxChapitres, std::vector<std::string>{"IMPPDIFF="});
+  const int derniere = static_cast<int>(f["treeview1"].items.size()) - 1;
+  f.treeview1ClickCheck(derniere, false);
+  f["treeview1"].items[static_cast<size_t>(derniere)].checked = false;
+  f.PrepareChapitres(2);
+  EXPECT_EQ(f.DrapeauxChapitres, std::vector<std::string>{"IMPPDIFF=IMPPDIFF,1,O,N,"});
 }
 
 TEST_F(DeferredPayment, ADonationOfNothingHidesOnlyItsLine) {
