@@ -129,8 +129,11 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
   // of insurance and pays 1,50 % on undistributed dividends; the SARL at
   // 4,00 %, 2,00 % on dividends. The seller's contract takes 3 % of fees and
   // earns 3,5 % less 17,2 % of levies, 3,5 x 0,828 = 2,8980 % net: 20 000
-  // paid in are worth 20 000 x 0,97 x 1,02898 = 19 962 after the first year,
-  // the shop's 100 000 are worth 99 811 (grouped as the other amounts). The
+  // paid in are worth 20 000 x 0,97 x 1,02898 = 19 962 after the first year.
+  // The shop's 100 000 first cover the SARL's shortfall of 2025 against the
+  // trade (58 704 - 57 940 = 764, the comparison table's first gap: the
+  // trade's contributions on the single base of 2025 incomes leave it more):
+  // (97 000 - 764) x 1,02898 = 99 025 (grouped as the other amounts). The
   // dismemberment's parameters: 4 % of return, 2 % of growth, 1,5 % of
   // inflation.
   const testing::LignesAVirgule selarl = {
@@ -140,7 +143,7 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
       {"2025", "55", "20 000", "3,00", "3,50", "2,8980", "0", "0", "19 962"},
       {"Taux de l'emprunt", ":", "4,00 %"},
       {"Rémunération des dividendes non distribués", ":", "2,00 %"},
-      {"2025", "59", "100 000", "3,00", "3,50", "2,8980", "0", "0", "99 811"}};
+      {"2025", "59", "100 000", "3,00", "3,50", "2,8980", "764", "764", "99 025"}};
   const testing::LignesAVirgule demembrement = {
       {"Espérance de rendement annuel moyen", ":", "4,00 %"},
       {"Revalorisation", ":", "2,00 %"},
