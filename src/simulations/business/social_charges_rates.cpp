@@ -91,7 +91,8 @@ const BaremeDecompte kBareme2023 = {
       .ajustementMaximum = {2786.23332, 8358.48},
       .prevoyance = {631, 712, 828}},
      {.baseForfait = 1774, .basePlafond = 297549, .baseTaux = 0.031, .prevoyance = 153},
-     {.categorie5 = 0.001, .categorie6 = 0.003, .medecins = 0.005, .maximum = 220}};
+     {.categorie5 = 0.001, .categorie6 = 0.003, .medecins = 0.005, .maximum = 220},
+    {}};
 
 // Contributions of the periods from 2025: the single base and the scales the
 // same decree revised so that the whole stays roughly what it was; the

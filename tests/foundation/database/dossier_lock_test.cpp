@@ -66,7 +66,9 @@ TEST_F(CalculExclusifDossierTest, ASecondComputationOfTheDossierWaitsAndSaysSo) 
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     const int64_t id = IdVerrouNomme("CALCUL 01000001");
-    if (c.autreCalcule) ASSERT_EQ(autre->Lock(kTableVerrousNommes, id), hf::Status::Ok);
+    if (c.autreCalcule) {
+      ASSERT_EQ(autre->Lock(kTableVerrousNommes, id), hf::Status::Ok);
+    }
     testing::ScriptedHostForTest hote("");
     BoitesVues boites;
     // The other process ends while the box is read.
@@ -76,9 +78,10 @@ TEST_F(CalculExclusifDossierTest, ASecondComputationOfTheDossierWaitsAndSaysSo) 
     {
       const CalculExclusifDossier calcul("010000011");
       ASSERT_EQ(boites.boites.size(), c.boitesAttendues);
-      if (c.boitesAttendues > 0)
+      if (c.boitesAttendues > 0) {
         EXPECT_EQ(boites.boites[0], "Un autre poste calcule ce dossier en ce moment : le calcul "
                                     "reprendra d\xE8s qu'il aura fini.");
+      }
       EXPECT_FALSE(LibrePourLAutre("01000001"));
       {
         // The partner's computation inside the household's: same dossier.

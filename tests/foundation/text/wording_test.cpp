@@ -142,8 +142,9 @@ TEST_F(Wording, PrintedNumbersUseADecimalCommaAndGroupThousands) {
   };
   for (const auto& c : cas) {
     EXPECT_EQ(c.imprime, c.attendu) << c.quoi;
-    if (c.relu != 0)
+    if (c.relu != 0) {
       EXPECT_DOUBLE_EQ(static_cast<double>(ConvertitEnReel(c.imprime)), c.relu) << c.quoi;
+    }
   }
 }
 

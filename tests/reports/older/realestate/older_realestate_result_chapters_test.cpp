@@ -339,7 +339,9 @@ TEST_F(OlderResultChapters, ThePropertyIncomeStudyStatesARateOnlyWhenItHasOne) {
                                 Bilan("IWVELMOR", {{"Loyers", 6000}}, {{"Charges", 5000}}, c.resultat),
                                 "IMPVELMORRF,1,N,N,N,N,N,O");
     EXPECT_EQ(ContientTexteJoint("Le taux de rendement interne est de "), c.taux);
-    if (c.taux) EXPECT_TRUE(ContientTexteJoint("Le taux de rendement interne est de 4,25%"));
+    if (c.taux) {
+      EXPECT_TRUE(ContientTexteJoint("Le taux de rendement interne est de 4,25%"));
+    }
   }
 }
 
