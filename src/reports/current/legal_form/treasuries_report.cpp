@@ -2,6 +2,7 @@
 
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/settings/edition.h"
+#include "foundation/text/conversions.h"
 #include "reports/common/chart_script.h"
 #include "reports/common/legal_form_rows.h"
 #include "reports/current/legal_form/variant_lookup.h"
@@ -226,14 +227,19 @@ void Comparaison(LayoutReport& r, Tsimpression& s, const VarianteTresoreries& v,
   Bandeau(s, v, 100, "TABLEAU DE COMPARAISON");
   AjouteRangee(s, "TMG" + w, {"Année", v.colonneIndividuel, v.colonneSociete, "Ecart"});
   FinEntete(s, 100, bandes);
+  // The comparison's cells come as plain numbers, unlike the other tables'.
+  const auto montant = [](const LigneTransformation& l, int n) {
+    return SepareMilliers(l.Cellule(n));
+  };
   int rang = 0;
   for (const LigneTransformation& l : lignes)
-    AjouteRangee(s, Alterne(++rang, w), {l.Cellule(1), l.Cellule(2), l.Cellule(3), l.Cellule(4)});
+    AjouteRangee(s, Alterne(++rang, w),
+                 {l.Cellule(1), montant(l, 2), montant(l, 3), montant(l, 4)});
   AjouteRangee(s, "EFH" + w, {" "});
   if (bandes) AjouteRangee(s, "EFHC", {" "});
   AjouteRangee(s, "FHG" + w, {" "});
   const LigneTransformation total = PremiereLigneTransformation(r.CleInterfa, kSigle6C);
-  AjouteRangee(s, "FMG" + w, {"", total.Cellule(1), total.Cellule(2), total.Cellule(3)});
+  AjouteRangee(s, "FMG" + w, {"", montant(total, 1), montant(total, 2), montant(total, 3)});
   AjouteRangee(s, "FBG" + w, {});
 }
 
