@@ -227,9 +227,10 @@ void Comparaison(LayoutReport& r, Tsimpression& s, const VarianteTresoreries& v,
   Bandeau(s, v, 100, "TABLEAU DE COMPARAISON");
   AjouteRangee(s, "TMG" + w, {"Année", v.colonneIndividuel, v.colonneSociete, "Ecart"});
   FinEntete(s, 100, bandes);
-  // The comparison's cells come as plain numbers, unlike the other tables'.
+  // Some producers write the comparison's amounts plain, others grouped.
   const auto montant = [](const LigneTransformation& l, int n) {
-    return SepareMilliers(l.Cellule(n));
+    const std::string c = l.Cellule(n);
+    return c.find(' ') == std::string::npos ? SepareMilliers(c) : c;
   };
   int rang = 0;
   for (const LigneTransformation& l : lignes)
@@ -239,7 +240,7 @@ void Comparaison(LayoutReport& r, Tsimpression& s, const VarianteTresoreries& v,
   if (bandes) AjouteRangee(s, "EFHC", {" "});
   AjouteRangee(s, "FHG" + w, {" "});
   const LigneTransformation total = PremiereLigneTransformation(r.CleInterfa, kSigle6C);
-  AjouteRangee(s, "FMG" + w, {"", montant(total, 1), montant(total, 2), montant(total, 3)});
+  AjouteRangee(s, "FMG" + w, {"", total.Cellule(1), total.Cellule(2), total.Cellule(3)});
   AjouteRangee(s, "FBG" + w, {});
 }
 
