@@ -78,6 +78,15 @@ TEST_F(LegalFormRun, GarniersFourStudiesPrintInEitherLayout) {
     testing::VerifieNumerotation(testing::TextesDesPages(pdf), c.sansNumero);
     const std::string texte = testing::RunCommand("pdftotext '" + pdf + "' -");
     testing::TrouveDansLOrdre(texte, kFigures);
+    // The sums behind the needs and the comparison tables group their
+    // thousands as the rest: 105 000 - (2 610 + 2 000 + 5 000) = 95 390 to
+    // the SELARL; 210 000 - (7 810 + 2 000 + 15 000 of working capital) =
+    // 185 190 to the SARL, whose 2025 treasury of 46 508 against the trade's
+    // 62 592 leaves a gap of 46 508 - 62 592 = -16 084; the annex shows the
+    // 15 000 of working capital beside the 900 000 of turnover.
+    testing::TrouveDansLOrdre(texte, {"(105 000 - 9 610)", "62 592", "46 508", "-16 084",
+                                      "(210 000 - 24 810)", "900 000", "15 000"});
+    EXPECT_EQ(texte.find("(105000"), std::string::npos);
   }
   testing::VerifieMiseEnPageEtude(Pdf("transformation.pdf") + ".pages");
 

@@ -121,6 +121,11 @@ TEST(OkapiEditionRun, TheRestructuringSimulationChosenPrintsTheEditionsEvolution
     EXPECT_EQ(replie.substr(replie.size() - std::min(replie.size(), std::strlen(e.fin))), e.fin) << ligne;
   }
 
+  // The net-position chart's label: 2 362 000 of assets less 189 600 of
+  // debts, grouped as the assets and debts beside it.
+  EXPECT_NE(mise.find("Actif net : 2 172 400"), std::string::npos);
+  EXPECT_EQ(mise.find("Actif net : 2172400"), std::string::npos);
+
   // Pierre's life insurance, 150 000 + 85 000 = 235 000, is 9.95 % of the
   // simulated assets (235 000 / 2 362 000 = 9.949 %); it was 6.35 %
   // (150 000 / 2 362 000 = 6.351 %).

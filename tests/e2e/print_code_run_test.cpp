@@ -81,7 +81,9 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // 18.6 % x 385 000 = 71 610 (a gain of 2025: CSG 10.6 %) and the high-income
 // contribution 3 % x (85 500 + 385 000 - 250 000) = 6 615 (no income tax
 // after the manager's fixed allowance): 78 225; left to reinvest
-// 400 000 - 78 225 - 5 000 = 316 775.
+// 400 000 - 78 225 - 5 000 = 316 775. Her budget: 95 000 of income (the
+// 85 500 of reference income before the 10 % allowance) less 19 284 of
+// income tax, 75 716 net, each grouped as the rest of the study.
 const std::vector<std::string> kSelarl = {"35 818", "90 000", "2025", "2033", "Apport du cabinet"};
 const std::vector<std::string> kSarl = {"3 644", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
@@ -95,7 +97,7 @@ const std::vector<std::string> kFonds = {"1 200 000", "1 200",
                                          "67 768", "118 200", "475 800", "124 200"};
 const std::vector<std::string> kParts = {"1 200 000", "544 000", "69 632", "93 568",
                                          "163 200", "430 800", "169 200"};
-const std::vector<std::string> kCessions = {"78 225", "316 775"};
+const std::vector<std::string> kCessions = {"78 225", "316 775", "95 000", "19 284", "75 716"};
 
 TEST_F(PrintCodeRun, EachStudyPrintsFromItsCodeInEitherLayout) {
   ASSERT_EQ(Lance("print-code.txt"), 0) << Transcript();

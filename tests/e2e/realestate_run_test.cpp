@@ -102,8 +102,11 @@ std::vector<T> Plus(std::vector<T> a, const std::vector<T>& b) {
 // in 2024 (from May); capital (1 020.95 - 487.50) x ((1 + i)^8 - 1) / i =
 // 4 308.29, interest 8 x 1 020.95 - 4 308.29 = 3 859.33. Result 2024: rents 9 000 - charges 1 200 - property tax 900
 // - 3 859.33 = 3 040.67; the reduction 215 000 x 12 % / 9 = 2 866.67 a year
-// for a 9-year commitment of a 2024 purchase.
-const std::vector<const char*> kPinel = {"3 859", "3 041", "2 867"};
+// for a 9-year commitment of a 2024 purchase. The schedule's total interest,
+// grouped as its rows: 240 x 1 020.952 - 180 000 = 65 028.57; the tax flows'
+// note quotes the charges' ceiling of 10 700 the same way.
+const std::vector<const char*> kPinel = {"3 859", "65 029", "3 041",
+                                         "jusqu'\xC3\xA0 10 700 \xE2\x82\xAC", "2 867"};
 //
 // LMNP résidence étudiante Lyon (MARTIN, G57 study 001): completed on
 // 1 April 2025, 275 of 365 days let in 2025. Depreciation 2025: building

@@ -22,6 +22,8 @@ std::vector<CellulesBudget> RangsBudget(const LecteurAffaires& lignes, const cha
   for (const LigneAffaires& l : lignes.Groupe(code)) {
     CellulesBudget c{};
     DecoupeListeVirgule(SupprimeBlancs(SupprimeBlancs(l.texte, 0), 2), c, kCellulesBudget);
+    // Cell 0 names the strategy; the others are amounts.
+    for (size_t n = 1; n < c.size(); ++n) c[n] = SepareMilliers(c[n]);
     r.push_back(c);
   }
   return r;

@@ -79,8 +79,9 @@ void TableauResultats(Tsimpression& s, const VarianteAnnexeSociete& v,
     const std::string style = (++rang % 2 == 1 ? a.impaire1 : a.paire1) + w;
     if (v.vente)
       AjouteRangee(s, style,
-                   CellulesPlacees(n, {{1, l.Cellule(1)}, {2, l.Cellule(2)}, {3, l.Cellule(25)},
-                                       {4, l.Cellule(23)}, {6, l.Cellule(10)}, {7, l.Cellule(11)},
+                   CellulesPlacees(n, {{1, l.Cellule(1)}, {2, l.Cellule(2)},
+                                       {3, SepareMilliers(l.Cellule(25))}, {4, l.Cellule(23)},
+                                       {6, l.Cellule(10)}, {7, l.Cellule(11)},
                                        {8, l.Cellule(12)}, {9, l.Cellule(13)},
                                        {10, l.Cellule(14)}, {12, l.Cellule(18)},
                                        {13, l.Cellule(19)}, {15, l.Cellule(21)},

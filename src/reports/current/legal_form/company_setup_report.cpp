@@ -75,8 +75,9 @@ void Besoins(LayoutReport& r, Tsimpression& s, const AspectConstitution& a,
   AjouteRangee(s, "LB" + w, {"BFR (trésorerie nécessaire au démarrage", " : ", l.Cellule(9)});
   AjouteRangee(s, a.totalBesoins + w, {"Total", " : ", FormateMontantTexte(l.Cellule(3), true)});
   AjouteRangee(s, "LB" + w, {""});
-  AjouteRangee(s, "LB" + w,
-               {"Reste", " : ", l.Cellule(4), " (" + l.Cellule(8) + " - " + l.Cellule(3) + ")"});
+  AjouteRangee(s, "LB" + w, {"Reste", " : ", l.Cellule(4),
+                             " (" + SepareMilliers(l.Cellule(8)) + " - " +
+                                 SepareMilliers(l.Cellule(3)) + ")"});
   AjouteRangee(s, "LB" + w, {"Montant de la vente à la " + societe, " : ", l.Cellule(5)});
   AjouteRangee(s, "LB" + w, {"La " + societe + " dispose de", " : ", l.Cellule(6)});
   AjouteRangee(s, "LB" + w, {"Il lui manque", " : ", l.Cellule(7)});

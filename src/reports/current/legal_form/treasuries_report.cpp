@@ -2,6 +2,7 @@
 
 #include "foundation/print_jobs/rows/legal_form_rows.h"
 #include "foundation/settings/edition.h"
+#include "foundation/text/conversions.h"
 #include "reports/common/chart_script.h"
 #include "reports/common/legal_form_rows.h"
 #include "reports/current/legal_form/variant_lookup.h"
@@ -226,9 +227,15 @@ void Comparaison(LayoutReport& r, Tsimpression& s, const VarianteTresoreries& v,
   Bandeau(s, v, 100, "TABLEAU DE COMPARAISON");
   AjouteRangee(s, "TMG" + w, {"Année", v.colonneIndividuel, v.colonneSociete, "Ecart"});
   FinEntete(s, 100, bandes);
+  // Some producers write the comparison's amounts plain, others grouped.
+  const auto montant = [](const LigneTransformation& l, int n) {
+    const std::string c = l.Cellule(n);
+    return c.find(' ') == std::string::npos ? SepareMilliers(c) : c;
+  };
   int rang = 0;
   for (const LigneTransformation& l : lignes)
-    AjouteRangee(s, Alterne(++rang, w), {l.Cellule(1), l.Cellule(2), l.Cellule(3), l.Cellule(4)});
+    AjouteRangee(s, Alterne(++rang, w),
+                 {l.Cellule(1), montant(l, 2), montant(l, 3), montant(l, 4)});
   AjouteRangee(s, "EFH" + w, {" "});
   if (bandes) AjouteRangee(s, "EFHC", {" "});
   AjouteRangee(s, "FHG" + w, {" "});

@@ -111,8 +111,10 @@ void RapportEtudeLocative::ImprimeEmprunt(Tsimpression& s, int numero, const std
                                        montantCellule(a, c::EpargneNette)});
     RangeeBande(s, bande_++, t.largeurs, cellules);
   }
-  // The totals as plain whole numbers.
-  const auto entier = [](double x) { return std::to_string(static_cast<long long>(std::nearbyint(x))); };
+  // The totals as whole numbers, grouped as the rows are.
+  const auto entier = [](double x) {
+    return SepareMilliers(std::to_string(static_cast<long long>(std::nearbyint(x))));
+  };
   std::vector<std::string> totaux = {" ", entier(interets), ""};
   if (v.assurance) totaux.push_back(entier(assurance));
   totaux.push_back(" ");

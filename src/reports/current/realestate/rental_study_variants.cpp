@@ -101,8 +101,8 @@ ChapitreResultat FluxFiscauxFonciers() {
           " ",
           {{"Remarques : ", 2},
            {"(1) Montant tenant compte des intérêts d'emprunt et des charges.Les charges sont "
-            "compatibilisées jusqu'à 10700 €, dans le cas des propriétés urbaines, et sans limite "
-            "pour les secteurs sauvegardés et les monuments historiques.",
+            "compatibilisées jusqu'à 10 700 €, dans le cas des propriétés urbaines, et sans "
+            "limite pour les secteurs sauvegardés et les monuments historiques.",
             2},
            {"(2) Déficits constatés les années précédentes, qui restent à imputer sur de futurs "
             "revenus fonciers.",

@@ -107,7 +107,7 @@ std::vector<std::string> ScriptPositionNette(double actif, double passif, const 
   };
   g.Etiquette(etiquette(v.etiquetteActif, actif)).Etiquette(etiquette(v.etiquettePassif, passif));
   const std::string net = std::fabs(actif) > std::fabs(passif) ? v.etiquetteActifNet : v.etiquettePassifNet;
-  g.Etiquette(v.serieUnique ? net + entier(std::fabs(actif - passif)) : net);
+  g.Etiquette(v.serieUnique ? net + SepareMilliers(entier(std::fabs(actif - passif))) : net);
   return g.Termine();
 }
 

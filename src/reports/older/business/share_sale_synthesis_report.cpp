@@ -235,6 +235,9 @@ void TImp_Synth_SimCess::ImprimeSyntheseBudgetaire() {
   for (int n = 0; n < kCellulesBudget; ++n) {
     partenaire[static_cast<size_t>(n)] = ValeursSynthese(lignes, kLigneSynCessionRevenus2, n);
     client[static_cast<size_t>(n)] = ValeursSynthese(lignes, kLigneSynCessionRevenus1, n);
+    if (n == 0) continue;  // the strategies' names
+    for (std::string& v : partenaire[static_cast<size_t>(n)]) v = SepareMilliers(v);
+    for (std::string& v : client[static_cast<size_t>(n)]) v = SepareMilliers(v);
   }
   bool deuxiemes = false;
   for (const std::string& nom : partenaire[0]) deuxiemes = deuxiemes || !nom.empty();

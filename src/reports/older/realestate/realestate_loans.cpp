@@ -149,10 +149,11 @@ void TableauAmortissementAncien(EtudeImmobiliereAncienne& r, Tsimpression& s,
       for (size_t k = 5; k <= 7; ++k) c.push_back(FormateMontant(ReelEtude(x[k])));
     EtudeImmobiliereAncienne::RangeeRayee(s, bande, corps, c);
   }
-  std::vector<std::string> totaux = {" ", EntierSimple(interets), ""};
-  if (v.assurance) totaux.push_back(EntierSimple(assurance));
+  const auto total = [](double x) { return SepareMilliers(EntierSimple(x)); };
+  std::vector<std::string> totaux = {" ", total(interets), ""};
+  if (v.assurance) totaux.push_back(total(assurance));
   totaux.push_back(" ");
-  if (large) totaux.insert(totaux.end(), {EntierSimple(versements), "", " "});
+  if (large) totaux.insert(totaux.end(), {total(versements), "", " "});
   EtudeImmobiliereAncienne::FinTableau(s, corps, totaux, true);
   EcritNoteMontantsAncienne(r, s, somme(0, n));
 }

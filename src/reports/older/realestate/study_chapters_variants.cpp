@@ -126,7 +126,7 @@ std::vector<RemarqueAncienne> RemarquesFluxMeuble(bool np) {
 // "compatibilisées" is the printed word.
 const std::vector<RemarqueAncienne> kRemarquesFluxRF = {
     {"(1) Montant tenant compte des intérêts d'emprunt et des charges.Les charges sont "
-     "compatibilisées jusqu'à 10700 €, dans le cas des propriétés urbaines, et sans limite pour "
+     "compatibilisées jusqu'à 10 700 €, dans le cas des propriétés urbaines, et sans limite pour "
      "les secteurs sauvegardés et les monuments historiques.",
      2},
     {"(2) Déficits constatés les années précédentes, qui restent à imputer sur de futurs revenus "

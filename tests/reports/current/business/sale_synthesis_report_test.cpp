@@ -185,7 +185,7 @@ TEST_F(SaleSynthesisReport, ThePartnersIncomeLinesOnlyWhenHisRowsAreNamed) {
     EXPECT_EQ(mobiliers,
               (std::vector<std::string>{"Mobiliers", "(DURAND) 1 000", "(DURAND) 2 000"}));
     const auto lignes = Cellules("L1/", "Synthèse budgétaire");
-    EXPECT_EQ(lignes.back(), (std::vector<std::string>{"Total Net", "71500", "72500"}));
+    EXPECT_EQ(lignes.back(), (std::vector<std::string>{"Total Net", "71 500", "72 500"}));
     if (nomme) {
       EXPECT_EQ(lignes[1], (std::vector<std::string>{"", "(ROUX) 500", "(ROUX) 500"}));
     }
@@ -220,7 +220,7 @@ TEST_F(SaleSynthesisReport, SeventySimulationsPrintEveryOne) {
   EXPECT_EQ(numeros.front(), "Simulation 1");
   EXPECT_EQ(numeros.back(), "Simulation 70");
   ASSERT_EQ(totaux.size(), 70u);
-  EXPECT_EQ(totaux.back(), "770500");
+  EXPECT_EQ(totaux.back(), "770 500");
   EXPECT_EQ(Occurrences(kNote), 12);
 }
 

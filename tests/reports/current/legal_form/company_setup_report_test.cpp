@@ -80,7 +80,7 @@ TEST_F(CompanySetup, ResourcesNeedsAndSummaryOfEachSaleClass) {
     Etude(c.classe, c.code, 5, kRessources + kBesoins + kRecap);
     const std::string b = std::string("LB") + c.besoins;
     const std::vector<std::string> besoins = Cellules(b);
-    EXPECT_TRUE(A(besoins, "Reste| : |20 000 EUR| (150000 - 130000)|"));
+    EXPECT_TRUE(A(besoins, "Reste| : |20 000 EUR| (150 000 - 130 000)|"));
     EXPECT_TRUE(Contient("Les intérêts de l'emprunt ne sont pas pris en"));
     EXPECT_TRUE(Contient(c.charge));
     const std::vector<std::string> total = Cellules(c.total);

@@ -105,7 +105,7 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
 TEST_F(GarnierBudgets, SelarlSaleStudy) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "1971");
   EXPECT_EQ(Annees(2, "55 000").size(), 9u);
-  EXPECT_EQ(Annees(2, "55 417").size(), 1u);  // the practice's budget, 2025
+  EXPECT_EQ(Annees(2, "55 417").size(), 2u);  // the practice's budget, 2025, and its comparison
   // The practice's sums and the producer's available total; the company's
   // income tax added up: 10 095 + 8 x 10 033 = 90 359.
   EXPECT_TRUE(Rangee({"", "514 443", "96 543", "417 901"}));

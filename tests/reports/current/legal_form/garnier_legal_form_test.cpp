@@ -191,7 +191,7 @@ TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
   // The results' nine years, then the social charges' nine.
   const auto resultats = AnneesAnnexe(trace, "Annexe : SELARL ou SARL", 16);
   ASSERT_EQ(resultats.size(), 18u);
-  EXPECT_EQ(resultats[0][2], "5000");
+  EXPECT_EQ(resultats[0][2], "5 000");
   // The company's results and charges on landscape pages.
   int paysages = 0;
   for (int p = 0; p < canevas.PageCount(); ++p)

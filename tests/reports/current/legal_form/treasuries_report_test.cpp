@@ -89,7 +89,7 @@ TEST_F(Treasuries, EachClassPrintsItsTablesFromTheirOwnLines) {
     ASSERT_EQ(apres.size(), 3u);
     EXPECT_EQ(apres.front().substr(apres.front().find('|')), "|2021");
     EXPECT_EQ(Annees("200 000").size(), 3u);
-    EXPECT_EQ(Annees("40000"), (std::vector<std::string>{"L2|2021", "L1|2022", "L2|2023"}));
+    EXPECT_EQ(Annees("40 000"), (std::vector<std::string>{"L2|2021", "L1|2022", "L2|2023"}));
     EXPECT_EQ(TotauxDe("/16,28,28,28/c,c,c,c").back(), "|120 000|60 000|- 60 000|");
     // The chart: the comparison's three years on two digits.
     EXPECT_EQ(Script(0, "#ETIQUETTES="), (std::vector<std::string>{"21", "22", "23"}));

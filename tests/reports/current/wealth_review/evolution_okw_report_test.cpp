@@ -255,13 +255,13 @@ TEST_F(EvolutionOkwReport, SynthesisTablesAndNetChartsInThousandsAboveFiftyMilli
   EXPECT_EQ(LignesScript(0, "#ETIQUETTES="),
             (std::vector<std::string>{"#ETIQUETTES=Actif : 60 000 000",
                                       "#ETIQUETTES=Passif : 1 000 000",
-                                      "#ETIQUETTES=Actif net : 59000000"}));
+                                      "#ETIQUETTES=Actif net : 59 000 000"}));
   // Below the threshold nothing is divided; liabilities above assets give
   // the liabilities' net position.
   EXPECT_EQ(LignesScript(1, "#VALEURS="),
             (std::vector<std::string>{"#VALEURS=#1 100000", "#VALEURS=#1 250000",
                                       "#VALEURS=#1 150000"}));
-  EXPECT_EQ(LignesScript(1, "#ETIQUETTES=").back(), "#ETIQUETTES=Passif net : 150000");
+  EXPECT_EQ(LignesScript(1, "#ETIQUETTES=").back(), "#ETIQUETTES=Passif net : 150 000");
   EXPECT_EQ(signets.back(), "Evolution de la synthèse du patrimoine;IMPEVOL1;4");
 }
 

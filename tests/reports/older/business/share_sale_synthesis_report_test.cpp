@@ -141,7 +141,7 @@ TEST_F(OlderShareSaleSynthesis, ASinglePersonLeavesTheSecondLinesEmpty) {
   const CellulesSYA total =
       Cellules(DescripteurSyntheseAncienne(AttributSynthese::R3, 2, 'd'), "budgétaire");
   ASSERT_FALSE(total.empty());
-  EXPECT_EQ(total.back(), (std::vector<std::string>{"Total Net", "71500", "72500"}));
+  EXPECT_EQ(total.back(), (std::vector<std::string>{"Total Net", "71 500", "72 500"}));
 }
 
 TEST_F(OlderShareSaleSynthesis, TheTalmoEditionAddsItsBandToEveryTable) {

@@ -305,7 +305,7 @@ TEST_F(OlderRealEstateStudies, InsuranceTotalsRestartForEachLoan) {
                               "IMPVELMORRF,1,N,O");
   const auto totaux = Cellules("FMG/30,30,30,30,30/c,d,d,d,d");
   ASSERT_EQ(totaux.size(), 2u);
-  EXPECT_EQ(totaux[0], (std::vector<std::string>{" ", "6000", "", "3000", " "}));
+  EXPECT_EQ(totaux[0], (std::vector<std::string>{" ", "6 000", "", "3 000", " "}));
   EXPECT_EQ(totaux[1][3], "0");
 }
 
