@@ -384,7 +384,9 @@ TEST(SaleLegalTexts, TheAllowanceOfAThirdAYearIsQuotedOnlyBefore2011) {
     DateSimulation = c.date;
     const auto t = TextesLegauxCession(TextesCession::Fonds, '0', false);
     ASSERT_EQ(t.size(), c.regime0);
-    if (!t.empty()) EXPECT_EQ(std::string(t[0].texte).rfind("Les gains nets retirés", 0), 0u);
+    if (!t.empty()) {
+      EXPECT_EQ(std::string(t[0].texte).rfind("Les gains nets retirés", 0), 0u);
+    }
     EXPECT_FALSE(TextesLegauxCession(TextesCession::Fonds, '1', false).empty());
     EXPECT_FALSE(TextesLegauxCession(TextesCession::Fonds, '2', false).empty());
   }

@@ -154,8 +154,11 @@ TEST_F(SaleSynthesisReport, AnyTextInAFlagSelectsItsPage) {
     EXPECT_EQ(a("Synthèse budgétaire;IMPSYNCE;3"), c.budget);
     // The study ends on its last page printed: a chapter's landscape page,
     // or the divider's portrait one.
-    if (c.synthese || c.budget) EXPECT_TRUE(canevas.PageLandscape(canevas.PageCount()));
-    else if (c.intercalaire) EXPECT_FALSE(canevas.PageLandscape(canevas.PageCount()));
+    if (c.synthese || c.budget) {
+      EXPECT_TRUE(canevas.PageLandscape(canevas.PageCount()));
+    } else if (c.intercalaire) {
+      EXPECT_FALSE(canevas.PageLandscape(canevas.PageCount()));
+    }
   }
 }
 
