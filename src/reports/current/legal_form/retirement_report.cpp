@@ -20,6 +20,8 @@ constexpr const char* kColonnesCotisationsRetraite =
     "/16,1,16,16,16,16,1,16,16,16,16/c,c,c,c,c,c,c,c,c,c,c,c,c";
 constexpr const char* kGroupesCotisationsRetraite = "/16,1,64,1,64/c,c,c,c,c";
 constexpr const char* kColonnesDetailRetraite = "/30,1,24,24/g,c,c,c";
+// The caption row over the two sides centres its empty label cell too.
+constexpr const char* kEnteteDetailRetraite = "TMG/30,1,24,24/c,c,c,c";
 // Where the contributions and the saving would start too low on the page.
 constexpr float kSeuilCotisationsRetraite = 150;
 constexpr float kSeuilEpargneRetraite = 200;
@@ -154,7 +156,7 @@ void TableauDetailRetraite(LayoutReport& r, Tsimpression& s, const VarianteRetra
   AjouteRangee(s, "THG" + large, {" "});
   AjouteRangee(s, "TMG" + large, {"DETAIL DES CALCULS"});
   AjouteRangee(s, "TMG" + large, {" "});
-  AjouteRangee(s, std::string("TMG") + kColonnesDetailRetraite,
+  AjouteRangee(s, kEnteteDetailRetraite,
                {" ", "", v.entetesDetail[0], v.entetesDetail[1]});
   BandesEntete(s, bandes);
   const std::string detail = std::string(a.detail) + kColonnesDetailRetraite;

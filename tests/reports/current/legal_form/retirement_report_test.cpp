@@ -298,6 +298,34 @@ TEST_F(Retirement, DetailAmountsOfTheCurrentSaleStudyAreRoundedToTheEuro) {
   EXPECT_EQ(Montants("Majoration", 4), (std::vector<std::string>{"999,40", "1,50"}));
 }
 
+// The detail table's caption row centres all four cells, its empty label
+// cell included, while the amounts rows keep their labels to the left.
+TEST_F(Retirement, DetailCaptionRowCentredOverBothSides) {
+  struct Cas {
+    ClasseRetraite classe;
+    const char* edition;
+    const char* individuel;
+    const char* societe;
+  } cas[] = {
+      {kVenteBncActuelle, "", "BNC/BIC", "SEL/SARL"},
+      {kApportBicActuelle, "", "BIC", "SARL"},
+      {kVenteBncAncienne, "", "BNC/BIC", "SEL/SARL"},
+      {kVenteBncAncienne, "TALMO", "BNC/BIC", "SEL/SARL"},
+      {kApportBncAncienne, "TALMO", "BNC/BIC", "SEL/SARL"},
+      {kApportBicAncienne, "", "BIC", "SARL"},
+      {kVenteBicAncienne, "TALMO", "BIC", "SARL"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.classe.classe) + " " + c.edition);
+    CodeEdition = c.edition;
+    Chapitre(c.classe, Regimes(c.classe, kTroisRegimes));
+    EXPECT_EQ(Cellules("TMG/30,1,24,24/c,c,c,c"),
+              (std::vector<std::string>{std::string(" ||") + c.individuel + "|" + c.societe + "|"}));
+    EXPECT_TRUE(Cellules("TMG/30,1,24,24/g,c,c,c").empty());
+    ASSERT_EQ(Montants("Rente", 4).size(), 2u);
+  }
+}
+
 TEST_F(Retirement, DetailShowsTheFirstThreeRowsUnderTheSchemesFixedNames) {
   const std::vector<std::string> quatre = {
       "Régime A,100,0,0,50,0,0", "Régime B,200,0,0,50,0,0", "Régime C,300,0,0,50,0,0",
