@@ -264,6 +264,36 @@ TEST_F(OperatingAccounts, OlderBandsAndTitleRowInTheTalmoEdition) {
   }
 }
 
+// The company table's title row of the older classes: grey outside the
+// Talmo edition, framed in it for the BNC studies only, 110 mm wide in the
+// sale studies and 148 mm in the contribution ones.
+TEST_F(OperatingAccounts, OlderCompanyTitleRowByClassAndEdition) {
+  struct Cas {
+    const ClasseCompte& classe;
+    const char* edition;
+    const char* titre;
+    const char* texte;
+  } cas[] = {
+      {kClassesCompte[4], "", "(T)(G90)(AG9)/110/c", "PARAMETRAGE SELARL / SARL|"},
+      {kClassesCompte[4], "TALMO", "(T)(K)(RG9C#BLANC#)/110/c", "PARAMETRAGE SELARL / SARL|"},
+      {kClassesCompte[5], "", "(T)(G90)(AG9)/148/c", "PARAMETRAGE SELARL ou SARL|"},
+      {kClassesCompte[5], "TALMO", "(T)(K)(RG9C#BLANC#)/148/c", "PARAMETRAGE SELARL ou SARL|"},
+      {kClassesCompte[6], "TALMO", "(T)(G90)(AG9)/148/c", "PARAMETRAGE SARL|"},
+      {kClassesCompte[7], "TALMO", "(T)(G90)(AG9)/110/c", "PARAMETRAGE SARL|"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.classe.classe) + " " + c.edition);
+    CodeEdition = c.edition;
+    // N = 3: the sale studies' company rows from line 5, the contribution
+    // studies' from line 1.
+    Etude(c.classe.classe, c.classe.code, c.classe.champIndividuel + 1,
+          DemenagementCompte(c.classe) + LignesSociete(c.classe.vente ? 5 : 1, 7));
+    EXPECT_EQ(Cellules(c.titre), (std::vector<std::string>{c.texte}));
+    const std::vector<std::string> d = Descripteurs();
+    EXPECT_EQ(std::count(d.begin(), d.end(), "TBGC"), *c.edition ? 1 : 0);
+  }
+}
+
 TEST_F(OperatingAccounts, OutlineEntriesAndTitles) {
   struct Cas {
     const char* classe;

@@ -251,6 +251,90 @@ TEST_F(OlderAnnexes, CompanyDescriptorsPassedByteForByte) {
   }
 }
 
+// `g` written `n` times, a comma between two copies.
+std::string Fois(const std::string& g, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += (i ? "," : "") + g;
+  return r;
+}
+
+// The practice annex of the two BNC classes in the Talmo edition, each
+// descriptor as the older layout writes it: the framed cells, table 2's
+// wider Talmo columns (sale) or its own 151 mm (contribution), the band
+// rows closing each table.
+TEST_F(OlderAnnexes, PracticeAnnexTalmoDescriptorsOfTheBncClasses) {
+  const std::string k = "(T)(K)(R9C#BLANC#)";
+  const std::string kg = "(T)(K)(RG9C#BLANC#)";
+  const std::string w1 = "/13,13,16,13,12,15,12,1,13,16,13,13/c,c,c,c,c,c,c,c,c,c,c,c,c";
+  const std::string w1Apport = "/13,13,16,13,14,15,12,1,13,16,13,13/c,c,c,c,c,c,c,c,c,c,c,c,c";
+  const std::string w2Talmo = "/12,16,13,12,16,12,1,12,16,1,12,12,12,16/c,c,c,c,c,c,c,c,c,c,c,c,c,c";
+  const std::string w2Apport = "/12,13,13,12,13,12,1,12,13,1,12,12,12,13/c,c,c,c,c,c,c,c,c,c,c,c,c,c";
+  const std::string w3 = "/16,1,16,1,16,16,16,16,1,16,1,16,1,16,1,16/c,c,c,c,c,c,c,c,c,c,c,c,c,c,c,c";
+  const std::string retraite = "/34,64,1,16,1,16,1,16,1,16/c,c,c,c,c,c,c,c,c,c";
+  // Table 2's year rows: fifteen groups for fourteen columns, the last two
+  // run together.
+  const std::string cumul = Fois("(L)(B0)(R9)", 14) + ",(L)(B0)(R9)(L)(B0)(R9)";
+  const std::vector<std::string> vente = {
+      "THG/150/c",
+      Fois(k, 4) + "/26,68,1,55/c,c,c,c",
+      Fois(k, 3) + "/94,1,55/c,c,c",
+      Fois(k, 12) + w1,
+      Fois("(L)(B0)(R9)", 7) + ",(L)(K)(RG9C#BLANC#)," + Fois("(L)(B0)(R9)", 4) + w1,
+      "EFHC/150/c",
+      "THG/147/c",
+      Fois(k, 6) + "/12,69,1,28,1,52/c,c,c,c,c,c",
+      Fois(k, 4) + ",(T)(K)(R9)/81,1,28,1,52/c,c,c,c,c",
+      Fois(k, 15) + w2Talmo,
+      cumul + w2Talmo,
+      "EFHC/147/c",
+      Fois(k, 10) + retraite,
+      "(T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#),"
+      "(T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#),"
+      "(T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#),"
+      "(T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#), (T)(K)(R9C#BLANC#)" + w3,
+      "(L)(B0)(R9), (L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9),"
+      "(L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9), (L)(B0)(R9), (L)(B0)(R9),(L)(B0)(R9),(L)(B0)(R9), "
+      "(L)(B0)(R9), (L)(B0)(R9)" + w3,
+      "EFHC/166/c"};
+  const std::vector<std::string> apport = {
+      "THG/152/c",
+      Fois(kg, 4) + "/26,70,1,55/c,c,c,c",
+      Fois(k, 3) + "/96,1,55/c,c,c",
+      Fois(k, 12) + w1Apport,
+      Fois("(L)(B)(R9)", 12) + w1Apport,
+      "EFHC/152/c",
+      "THG/151/c",
+      Fois(kg, 6) + "/12,62,1,24,1,50/c,c,c,c,c,c",
+      Fois(k, 5) + "/75,1,24,1,50/c,c,c,c,c",
+      Fois(k, 15) + w2Apport,
+      cumul + w2Apport,
+      "EFHC/151/c",
+      Fois(kg, 10) + retraite,
+      Fois(k, 16) + w3,
+      Fois("(L)(B)(R9)", 16) + w3,
+      "FMG" + w3,
+      "EFHC/166/c"};
+  struct Cas {
+    const ClasseAncienne& classe;
+    const std::vector<std::string>& attendus;
+  } cas[] = {{kAnciennes[0], vente}, {kAnciennes[1], apport}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.classe.classe);
+    CodeEdition = "TALMO";
+    Annexes(c.classe.classe, c.classe.code, c.classe.individuelle, -1, JobAnnexes(3));
+    const std::vector<std::string> d = Descripteurs();
+    for (const std::string& a : c.attendus)
+      EXPECT_NE(std::find(d.begin(), d.end(), a), d.end()) << a;
+    // Three year rows in table 1 and in table 2, all alike.
+    EXPECT_EQ(std::count(d.begin(), d.end(), c.attendus[4]), 3);
+    EXPECT_EQ(std::count(d.begin(), d.end(), c.attendus[10]), 3);
+    // Nothing shaded is left in the framed edition.
+    EXPECT_TRUE(std::none_of(d.begin(), d.end(), [](const std::string& x) {
+      return x.find("(G9") != std::string::npos || x.find("(G7") != std::string::npos;
+    }));
+  }
+}
+
 // In the Talmo edition the BNC studies split the charges table after the
 // 18th (sale) or 17th (contribution) row; the other editions and classes
 // never.
