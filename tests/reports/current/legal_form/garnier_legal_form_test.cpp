@@ -214,11 +214,15 @@ TEST_F(GarnierLegalForm, BicContributionStudyAnnexes) {
   ASSERT_EQ(cumul.size(), 10u);  // the results, then the charges
   // The manager's 2025: 16 156 of contributions on his single base (15 799
   // under the 2024 rules), CSG 6.8 % and 2.9 % of (47 000 + 16 156) x 0.74
-  // = 46 735: 3 178 and 1 355; 777 300 + 45 000 + 16 156 + 2 000 + 3 178 +
-  // 6 000 + 1 355 = 850 989 and 844 989.
+  // = 46 735: 3 178 and 1 355. The non-deductible CSG stands among the
+  // common charges, before the first gap, so each total adds up over the
+  // columns before it: the operating total (2) 777 300 + 45 000 + 16 156 +
+  // 2 000 + 3 178 + 1 355 + 6 000 of depreciation = 850 989; the cash
+  // total (3) the common charges alone (no loan), 850 989 - 6 000 =
+  // 844 989.
   EXPECT_EQ(cumul[5], (std::vector<std::string>{"2025", "777 300", "45 000", "16 156", "2 000", "",
-                                                "3 178", "", "6 000", "850 989", "", "", "",
-                                                "1 355", "844 989"}));
+                                                "3 178", "1 355", "", "6 000", "850 989", "", "",
+                                                "", "844 989"}));
 }
 
 }  // namespace
