@@ -3,6 +3,7 @@
 // their financing tables, the practice's gain and the dismemberment checked against the studies' inputs and the law.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,28 @@ int Fois(const std::string& ligne, const std::string& montant) {
   return n;
 }
 
+// The amounts of a printed row, grouped thousands read as one amount
+// (cells stand two blanks or more apart).
+std::vector<long> Montants(const std::string& ligne) {
+  std::vector<long> r;
+  std::string courant;
+  int blancs = 0;
+  auto pousse = [&] {
+    if (!courant.empty()) r.push_back(std::stol(courant));
+    courant.clear();
+  };
+  for (char c : ligne) {
+    if (c == ' ') {
+      if (++blancs == 2) pousse();
+    } else {
+      blancs = 0;
+      if ((c >= '0' && c <= '9') || (c == '-' && courant.empty())) courant += c;
+    }
+  }
+  pousse();
+  return r;
+}
+
 // Michel, 59, keeps for life the usufruct of 100 000 of the SCI's shares,
 // valued over 15 years with a revaluation of 2 % and a yield of 4 %: the
 // bare ownership 100 000 x 1.02^15 = 134 587 discounted at 4 % = 74 731,
@@ -100,6 +123,56 @@ TEST_F(LegalFormFigures, GarniersStudiesBalanceTheirFinancingAndValues) {
 
   // The older layout prints the same financing.
   const std::vector<std::string> ancien = page("transformation_ancienne.pdf");
+
+  // Every company's charges table, in both layouts, prints the
+  // non-deductible CSG among the charges its operating total (2) adds up,
+  // as note (2) says: the first year's charges before that total make it,
+  // to a euro of rounding. The SELARL sale's 2025: 44 610 of charges
+  // (40 000, 2 610 of duties, 2 000 of set-up) + 55 000 of pay + 9 460 of
+  // contributions + 2 000 of Madelin + 3 344 and 1 426 of CSG + 3 295 of
+  // interest + 4 000 of depreciation = 123 136 (123 136.30 from the
+  // unrounded 9 460.33, 3 344.28, 1 426.24 and 3 295.45); its cash total
+  // (3) the same but the depreciation, with 300 of insurance and 12 832 of
+  // capital repaid: 132 269. The SELARL contribution's, no loan: 41 500 +
+  // 55 000 + 9 460 + 2 000 + 3 344 + 1 426 + 4 000 = 116 731 (116 730.85).
+  for (const auto* pdf : {&courant, &ancien}) {
+    int tableaux = 0;
+    for (size_t i = 0; i < pdf->size(); ++i) {
+      if ((*pdf)[i].find("Charges communes") == std::string::npos) continue;
+      size_t j = i + 1;
+      while (j < pdf->size() && (*pdf)[j].find("2025") == std::string::npos) ++j;
+      ASSERT_LT(j, pdf->size());
+      const std::vector<long> m = Montants((*pdf)[j]);
+      ASSERT_GE(m.size(), 9u) << (*pdf)[j];
+      EXPECT_EQ(m[0], 2025);
+      // The total: the first amount that the charges before it make.
+      long somme = 0;
+      size_t total = 0;
+      for (size_t k = 1; k < m.size() && !total; ++k) {
+        if (k >= 7 && std::labs(somme - m[k]) <= 1) total = k;
+        somme += m[k];
+      }
+      EXPECT_GE(total, 7u) << (*pdf)[j];
+      bool note = false;
+      for (size_t k = j; k < pdf->size() && k < j + 40 && !note; ++k)
+        note = (*pdf)[k].find("amortissement + CSG déductible + CSG non déductible.") !=
+               std::string::npos;
+      EXPECT_TRUE(note) << (*pdf)[j];
+      ++tableaux;
+    }
+    EXPECT_EQ(tableaux, 4);  // the four studies
+  }
+  for (const auto* pdf : {&courant, &ancien}) {
+    std::string selarl2025;
+    for (const std::string& l : *pdf)
+      if (selarl2025.empty() && l.find("44 610") != std::string::npos &&
+          l.find("123 136") != std::string::npos)
+        selarl2025 = l;
+    EXPECT_EQ(Montants(selarl2025),
+            (std::vector<long>{2025, 44610, 55000, 9460, 2000, 3344, 1426, 3295, 4000, 123136, 300,
+                                 3295, 12832, 132269}))
+        << selarl2025;
+  }
   EXPECT_NE(LigneDe(ancien, "Il lui manque").find("14 610 €"), std::string::npos);
   EXPECT_NE(LigneDe(ancien, "Reste à financer").find("4 610 €"), std::string::npos);
   EXPECT_NE(LigneDe(ancien, "Il lui manque", 1).find("94 810 €"), std::string::npos);

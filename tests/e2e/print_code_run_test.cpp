@@ -49,12 +49,16 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // 151 octies I a). The synthesis prints the studies' own totals, not the
 // ones the screens stored (407 384, 413 288, 12 253, 29 309): the company
 // reached by contribution keeps its yearly profit after tax, its manager's
-// CSG and CRDS from 2025 on the single base (her 55 000 + 2 000 + 9 652 of
-// contributions, less 26 %: 9.7 % x 0.26 x 66 652 = 1 681 less each year
-// than on the whole, 15 % of it in corporate tax): 2025 keeps 1 175 +
-// 1 681 - 252 = 2 604, then 3 970 + 4 021 + 4 072 + 4 124 + 4 176 + 4 230 +
-// 4 283 + 4 338: 35 818 of reserves (the available incomes follow the
-// household's tax of the run's years).
+// contributions, CSG and CRDS from 2025 on the single base (her 55 000 +
+// 2 000 + 9 652 of contributions, less 26 %: 9.7 % x 0.26 x 66 652 =
+// 1 681 less CSG each year than on the whole; and her basic pension and
+// family allowances on that base too, her fund on the 57 000: 9 460.33 of
+// contributions in 2025, 191.72 less, and 13.76 less of CSG and CRDS on
+// (57 000 + 9 460.33) x 0.74; 15 % of each in corporate tax): 2025 keeps
+// 1 175 + 1 681 - 252 = 2 604, + 205.48 - 30.82 = 2 779, then 4 012 +
+// 4 063 + 4 115 + 4 167 + 4 220 + 4 274 + 4 329 + 4 384: 36 342 of
+// reserves, rounded once (the available incomes follow the household's tax
+// of the run's years).
 //
 // The shop moved into a SARL (Michel, born 1965, retiring at 64): five
 // years, 2025 to 2029; the pensions 3 644 in the shop and 3 298 in the SARL
@@ -84,7 +88,7 @@ const std::vector<std::string> kSommaireSarl = {"Simulation : BIC -&gt; SARL",
 // 400 000 - 78 225 - 5 000 = 316 775. Her budget: 95 000 of income (the
 // 85 500 of reference income before the 10 % allowance) less 19 284 of
 // income tax, 75 716 net, each grouped as the rest of the study.
-const std::vector<std::string> kSelarl = {"35 818", "90 000", "2025", "2033", "Apport du cabinet"};
+const std::vector<std::string> kSelarl = {"36 342", "90 000", "2025", "2033", "Apport du cabinet"};
 const std::vector<std::string> kSarl = {"3 644", "3 298", "170 000", "2025", "2029",
                                         "apportée"};
 // The older layout has no chart of the years.

@@ -13,6 +13,7 @@
 #include "simulations/business/social_charges_branches.h"
 #include "simulations/business/social_charges_pension.h"
 #include "simulations/business/social_charges_provident.h"
+#include "simulations/business/social_charges_rates.h"
 
 namespace velmora {
 
@@ -155,12 +156,27 @@ double CalculeChargesSociales(RChargesSociales& r, const ContributionContext& ct
     const std::string debut = CopyFrom(w.debutActivite, 1, 4);
     if (Annee4(w.annee) == debut && w.revenuN2 < 518) w.revenuN2 = 518;
     if (ConvertitEnEntier(debut) + 1 == w.annee && w.revenuN2 < 845) w.revenuN2 = 845;
-    double total = CalculeCotisationsMaladie(w);
-    total += CalculeCotisationsFamiliales(w);
-    total += CalculeCotisationsRetraite(w, ctx);
-    total += CalculeCotisationsPrevoyance(w);
-    total += CalculeAutresContributions(w);
-    w.total = total;
+    auto branches = [&w, &ctx] {
+      double total = CalculeCotisationsMaladie(w);
+      total += CalculeCotisationsFamiliales(w);
+      total += CalculeCotisationsRetraite(w, ctx);
+      total += CalculeCotisationsPrevoyance(w);
+      return total + CalculeAutresContributions(w);
+    };
+    if (BaremeBranchesAnnee(w.annee).assietteUnique) {
+      // The base holds the contributions assessed on it: repeated until it
+      // no longer moves, the union's share left out as in the statement.
+      w.assietteUnique = AssietteUniqueIndependants(w.revenuN2, w.plafond, w.annee);
+      for (int i = 0; i < 100; ++i) {
+        const double cotisations = branches() - w.autres.Total;
+        const double suivante =
+            AssietteUniqueIndependants(w.revenuN2 + cotisations, w.plafond, w.annee);
+        const bool stable = std::fabs(suivante - w.assietteUnique) < 0.001;
+        w.assietteUnique = suivante;
+        if (stable) break;
+      }
+    }
+    w.total = branches();
     if (decompte) decompte->clear();
   }
   EcritChargesTravail(w, r);

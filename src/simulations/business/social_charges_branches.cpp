@@ -5,18 +5,23 @@
 namespace velmora {
 
 double CalculeCotisationsMaladie(ChargesTravail& w) {
-  const auto& f = BaremeBranchesAnnee(w.annee).maladie;
+  const BaremeBranches& t = BaremeBranchesAnnee(w.annee);
+  const auto& f = t.maladie;
   Branche& b = w.maladie;
-  const double r = w.revenuN2;
+  const double r = w.AssietteBranchesSociales();
   const double pa = w.plafond;
   b.Base.Forfait = 0;
   const std::string& pr = w.profession;
   if (pr == "PHARMA" || pr == "OFFMIN" || pr == "NOTAIR" || pr == "AGENGE" || pr == "VETERI" ||
       pr == "ARTIST") {
-    const double taux = r < f.pointPlein * pa
-                            ? f.tauxBas + f.tauxProgressif * r / (f.pointPlein * pa)
-                            : f.tauxPlein;
-    b.Base.Proportionnel = r * Arrondi4(taux);
+    if (t.assietteUnique) {
+      b.Base.Proportionnel = MaladieAssietteUnique(r, pa, w.annee);
+    } else {
+      const double taux = r < f.pointPlein * pa
+                              ? f.tauxBas + f.tauxProgressif * r / (f.pointPlein * pa)
+                              : f.tauxPlein;
+      b.Base.Proportionnel = r * Arrondi4(taux);
+    }
   }
   return b.Totalise();
 }
@@ -24,7 +29,7 @@ double CalculeCotisationsMaladie(ChargesTravail& w) {
 double CalculeCotisationsFamiliales(ChargesTravail& w) {
   const auto& f = BaremeBranchesAnnee(w.annee).familiales;
   Branche& b = w.familiales;
-  const double r = w.revenuN2;
+  const double r = w.AssietteBranchesSociales();
   const double pa = w.plafond;
   b.Base.Forfait = 0;
   if (r < f.seuil * pa) {

@@ -162,11 +162,14 @@ void SupplementaireRetraite(ChargesTravail& w, const BaremeBranches& t) {
 double CalculeCotisationsRetraite(ChargesTravail& w, const ContributionContext& ctx) {
   const BaremeBranches& t = BaremeBranchesAnnee(w.annee);
   const auto& b = t.retraiteBase;
-  const double r = w.revenuN2;
+  const double r = w.AssietteBranchesSociales();
   const double pa = w.plafond;
   Regime& base = w.retraite.Base;
   base.Forfait = 0;
-  if (t.periode == Periode::Depuis2007) {
+  if (t.assietteUnique) {
+    // The second band's rate on the whole base up to its cap.
+    base.Proportionnel = b.tauxT1 * std::min(r, pa) + b.tauxT2 * std::min(r, b.plafond * pa);
+  } else if (t.periode == Periode::Depuis2007) {
     base.Proportionnel = r < pa ? b.tauxT1 * r
                          : r < b.plafond * pa ? b.tauxT1 * pa + b.tauxT2 * r
                                               : b.tauxT1 * pa + b.tauxT2 * b.plafond * pa;

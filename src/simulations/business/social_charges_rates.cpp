@@ -21,7 +21,14 @@
 // - The professions computed branch by branch (pharmacists, ministerial
 //   officers, notaries, doctors, dentists, physiotherapists, artists,
 //   general agents, vets, midwives): the schedules of 2004, 2005, 2006 and
-//   2007 as the studies were written on them; no later schedule is entered.
+//   2007 as the studies were written on them. From 2025 their sickness,
+//   family allowances and basic pension follow the single base below; the
+//   complementary schemes keep the income (they move to the new base in
+//   2026, decree 2025-1076, whose scales are not entered): the 2025 scales
+//   of the doctors (CARMF 10.2 % up to 164 850), dentists (CARCDSF 3 178.80
+//   and 10.8 % between 0.85 and 5 ceilings) and physiotherapists (CARPIMKO
+//   2 312 and 3 % between 25 246 and 237 179); the other funds and the
+//   invalidity-death schemes keep the 2007 figures.
 // - From 2025 (LFSS 2024 art. 18, CSS art. L131-6 and L136-3; decree
 //   2024-688 of 5 July 2024): one base for the contributions and the CSG
 //   and CRDS, the income with the contributions less 26 %, the allowance
@@ -329,7 +336,22 @@ std::vector<BaremeBranches> LignesBranches() {
   de2007.autres.sagesFemmesUrps = 229;
   de2007.autres.medecinsConvTaux = 0;
 
-  return {avant2005, de2004, de2005, de2006, de2007};
+  // From 2025 sickness (the single base's scale), family allowances and the
+  // basic pension (8.73 % up to the ceiling, 1.87 % up to 5 ceilings) stand
+  // on the single base; the funds' schemes keep the income, the doctors',
+  // dentists' and physiotherapists' with their 2025 scales.
+  BaremeBranches de2025 = de2007;
+  de2025.annee = 2025;
+  de2025.assietteUnique = true;
+  de2025.retraiteBase = {.tauxT1 = 0.0873, .seuilT1 = 1, .tauxT2 = 0.0187, .plafond = 5};
+  de2025.medecins = {.plafond = 164850, .taux = 0.102, .maximum = 16814.70};
+  de2025.dentistes = {.forfait = 3178.80, .seuil = 0.85, .taux = 0.108, .plafond = 5};
+  de2025.kines.forfait = 2312;
+  de2025.kines.plafond = 237179;
+  de2025.kines.maximum = 6357.99;  // 3 % x (237 179 - 25 246)
+  de2025.kines.seuil = 25246;
+
+  return {avant2005, de2004, de2005, de2006, de2007, de2025};
 }
 
 }  // namespace
@@ -369,6 +391,26 @@ double AssietteUniqueIndependants(double revenuEtCotisations, double plafond, in
   const double abattement = std::clamp(u.abattement * revenuEtCotisations, u.abattementMin * plafond,
                                        u.abattementMax * plafond);
   return std::max(0.0, revenuEtCotisations - abattement);
+}
+
+double TauxMaladieAssietteUnique(double r, double plafond, const BaremeDecompte& b) {
+  const auto& u = b.assietteUnique;
+  const double x = r / plafond;
+  if (x <= u.points[0]) return 0;
+  for (int i = 1; i < 6; ++i) {
+    if (x < u.points[i])
+      return u.taux[i - 1] +
+             (u.taux[i] - u.taux[i - 1]) * (x - u.points[i - 1]) / (u.points[i] - u.points[i - 1]);
+  }
+  return u.taux[5];
+}
+
+double MaladieAssietteUnique(double assiette, double plafond, int annee) {
+  const BaremeDecompte& b = BaremeDecompteAnnee(annee);
+  const double haut = b.assietteUnique.points[5] * plafond;
+  const double bas = std::min(assiette, haut);
+  return bas * TauxMaladieAssietteUnique(bas, plafond, b) +
+         std::max(0.0, assiette - haut) * b.assietteUnique.tauxAuDela;
 }
 
 int DerniereAnneeBaremeDecompte() { return std::prev(std::end(kBaremes))->annee; }

@@ -116,6 +116,13 @@ const BaremeDecompte& BaremeDecompteAnnee(int annee);
 // less the allowance (never below 0); the income itself otherwise.
 double AssietteUniqueIndependants(double revenuEtCotisations, double plafond, int annee);
 
+// The average sickness rate of a single base r below the scale's last point.
+double TauxMaladieAssietteUnique(double r, double plafond, const BaremeDecompte& b);
+
+// Sickness on the single base of the year: the average rate up to the last
+// point, the rate above it on the rest.
+double MaladieAssietteUnique(double assiette, double plafond, int annee);
+
 // Amounts by income bracket: [0, bornes[0]) gives montants[0] and so on; the
 // last amount above the last bound and for a negative income.
 struct Paliers {
@@ -140,6 +147,9 @@ struct BaremeBranches {
   int annee = 0;
   PeriodeBranches periode = PeriodeBranches::Avant2005;
   bool avecPrevoyanceComplementaire = false;  // the scheme exists from 2004
+  // Sickness, family allowances and the basic pension on the single base of
+  // the year (from 2025); the funds' own schemes keep the income.
+  bool assietteUnique = false;
 
   // Sickness of the professions that pay it here, family allowances.
   struct {

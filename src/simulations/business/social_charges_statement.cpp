@@ -112,19 +112,6 @@ void EffaceBranches(ChargesTravail& w) {
   Efface(w.prevoyance);
 }
 
-// The average sickness rate of a single base below its last point.
-double TauxMaladieAssietteUnique(double r, double p, const BaremeDecompte& b) {
-  const auto& u = b.assietteUnique;
-  const double x = r / p;
-  if (x <= u.points[0]) return 0;
-  for (int i = 1; i < 6; ++i) {
-    if (x < u.points[i])
-      return u.taux[i - 1] +
-             (u.taux[i] - u.taux[i - 1]) * (x - u.points[i - 1]) / (u.points[i] - u.points[i - 1]);
-  }
-  return u.taux[5];
-}
-
 // The liberal professions' lines after their sickness rate: the health
 // insurance's share on agreed fees, the additional contribution on the
 // others, the daily allowances.

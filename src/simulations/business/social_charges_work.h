@@ -61,6 +61,12 @@ struct ChargesTravail {
   double csgNonDeductible = 0;
   double crds = 0;
   double revenuDistribue = 0;
+  // The single base the summed branches assess sickness, family allowances
+  // and the basic pension on, in a year that has one; negative otherwise.
+  double assietteUnique = -1;
+
+  // The income those three branches are assessed on.
+  double AssietteBranchesSociales() const { return assietteUnique >= 0 ? assietteUnique : revenuN2; }
 };
 
 ChargesTravail LitChargesTravail(const RChargesSociales& r);

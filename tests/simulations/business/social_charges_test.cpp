@@ -448,6 +448,94 @@ TEST(SocialChargesBranches, AmountsByProfessionAndYear) {
   }
 }
 
+// The professions computed branch by branch, 2024 against 2025. Until 2024
+// every branch on the income R; from 2025 sickness, family allowances and
+// the basic pension on the single base B = 0.74 (R + C), C every
+// contribution but the union's, while the funds keep R with their 2025
+// scales (P 47 100):
+//  - physiotherapist with agreed fees, R = 67 000: complementary 2 312 +
+//    3 % x (67 000 - 25 246) = 3 564.62, supplementary 211 + 0.16 % x
+//    67 000 = 318.20, invalidity 862; basic 8.73 % x P + 1.87 % x B,
+//    family allowances 3.1 % x B x (B - 1.1 P) / 0.3 P between 1.1 and
+//    1.4 P: B = 0.74 (67 000 + 4 744.82 + 4 111.83 + 0.0187 B + AF(B))
+//    = 57 455.61, basic 5 186.25, family 711.64, C = 10 642.71. 2024 (P
+//    46 368): basic 8.23 % x P + 1.87 % x R = 5 068.99, complementary 1 944
+//    + 3 % x 41 754 = 3 196.62, family 3.1 % x R = 2 077 (R > 1.4 P),
+//    318.20 and 862: 11 522.81;
+//  - notary of class 5, R = 80 000: complementary 20 800 x 1.15 = 23 920;
+//    sickness on B, 7.7 % - 1.2 % x (2 - B / P) / 0.9 between 1.1 and 2 P:
+//    B = 88 089.94 (B / P = 1.8703, 7.5270 %): sickness 6 630.56, family
+//    3.1 % x B = 2 730.79, basic 4 111.83 + 1 647.28 = 5 759.11, C =
+//    39 040.46 (X = 119 040.46, less 26 %). 2024: sickness 6.5 % x R =
+//    5 200, family 2 480, basic 3 816.09 + 1 496 = 5 312.09, 23 920:
+//    36 912.09;
+//  - doctor without agreed fees, R = 100 000: complementary 10.2 % x R =
+//    10 200 (10 % in 2024: 10 000), supplementary 5 622 + 3.8 % x R = 9 422,
+//    invalidity 712 (R between 1 and 3 P); B = 95 606.12, family 2 963.79,
+//    basic 5 899.66, C = 29 197.45. 2024: family 3 100, basic 5 686.09,
+//    28 920.09.
+TEST(SocialChargesBranches, SingleBaseFrom2025ForTheirSocialBranches) {
+  struct Cas {
+    const char* profession;
+    int annee;
+    double plafond;
+    float revenu;
+    char classe;
+    bool conventionne;
+    double maladie, familiales, base, complementaire, total;
+  } const cas[] = {
+      {"KINESI", 2024, kPlafond2024, 67000, 0, true, 0, 2077, 5068.99, 3196.62, 11522.81},
+      {"KINESI", 2025, 47100, 67000, 0, true, 0, 711.64, 5186.25, 3564.62, 10642.71},
+      {"NOTAIR", 2024, kPlafond2024, 80000, '5', false, 5200, 2480, 5312.09, 23920, 36912.09},
+      {"NOTAIR", 2025, 47100, 80000, '5', false, 6630.56, 2730.79, 5759.11, 23920, 39040.46},
+      {"MEDECI", 2024, kPlafond2024, 100000, 0, false, 0, 3100, 5686.09, 10000, 28920.09},
+      {"MEDECI", 2025, 47100, 100000, 0, false, 0, 2963.79, 5899.66, 10200, 29197.45},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.profession) + " " + std::to_string(c.annee));
+    RChargesSociales r = Fiche(c.profession, c.annee, c.revenu);
+    r.Retraite.Classe.Set(c.classe);
+    r.Conventionne = c.conventionne;
+    Decompte d;
+    const double total = CalculeChargesSociales(r, Contexte(c.plafond), &d);
+    EXPECT_TRUE(d.empty());
+    EXPECT_NEAR(r.Maladie.Total.Get(), c.maladie, 0.01);
+    EXPECT_NEAR(r.AllocationsFamiliales.Total.Get(), c.familiales, 0.01);
+    EXPECT_NEAR(r.Retraite.Base.Total.Get(), c.base, 0.01);
+    EXPECT_NEAR(r.Retraite.Complementaire.Total.Get(), c.complementaire, 0.01);
+    EXPECT_NEAR(total, c.total, 0.02);
+    // The income stays the caller's: the base is the engine's own.
+    EXPECT_EQ(r.RevenuN2.Get(), c.revenu);
+  }
+}
+
+// The funds' 2025 scales at their bounds, on the income: the dentists'
+// 10.8 % from 0.85 to 5 ceilings (40 035 to 235 500) over 3 178.80, the
+// physiotherapists' 3 % from 25 246 to 237 179 over 2 312, the doctors'
+// 10.2 % up to 164 850.
+TEST(SocialChargesBranches, FundsScalesOf2025AtTheirBounds) {
+  struct Cas {
+    const char* profession;
+    float revenu;
+    double complementaire;
+  } const cas[] = {
+      {"DENTIS", 40000, 3178.80},
+      {"DENTIS", 100000, 3178.80 + 0.108 * (100000 - 40035)},
+      {"DENTIS", 300000, 3178.80 + 0.108 * (235500 - 40035)},
+      {"KINESI", 20000, 2312},
+      {"KINESI", 237178, 2312 + 0.03 * (237178 - 25246)},
+      {"KINESI", 300000, 2312 + 6357.99},
+      {"MEDECI", 164849, 0.102 * 164849},
+      {"MEDECI", 200000, 16814.70},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.profession) + " " + std::to_string(c.revenu));
+    RChargesSociales r = Fiche(c.profession, 2025, c.revenu);
+    CalculeChargesSociales(r, Contexte(47100));
+    EXPECT_NEAR(r.Retraite.Complementaire.Total.Get(), c.complementaire, 0.01);
+  }
+}
+
 TEST(SocialChargesBranches, FirstYearFloorStaysInsideTheComputation) {
   RChargesSociales r = Fiche("MEDECI", 2010, 300);
   r.DateDebutActivite.Set("20100301");

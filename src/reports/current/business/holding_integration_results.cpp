@@ -75,25 +75,28 @@ void CorpsHolding::ImprimeTableCible(Tsimpression& s, int numero1, bool prime) {
 
 void CorpsHolding::ImprimeTableHolding(Tsimpression& s, int numero1,
                                          const std::string& sousTitre, bool prime) {
-  // "Année 10" needs 15 mm on one line: the interest, the share of costs
-  // and the three taxes give it a millimetre each (15 mm still hold
-  // "9 999 999").
+  // "Année 10" needs 15 mm on one line: the result, the tax base and the
+  // three taxes give it a millimetre each (15 mm still hold "9 999 999").
+  // Its headings take a point less than the other tables': "Dividendes",
+  // "remboursé", "déductibles" and "charges(**)" then stand whole in their
+  // 16 mm.
   const std::string w =
-      vh_.anneeEnClair ? "/15,16,15,15,16,15,16,15,15,16,16,16/c,c,c,c,c,c,c,c,c,c,c,c"
+      vh_.anneeEnClair ? "/15,15,16,16,15,15,16,15,15,16,16,16/c,c,c,c,c,c,c,c,c,c,c,c"
                        : "/10,16,16,16,16,16,16,16,16,16,16,16/c,c,c,c,c,c,c,c,c,c,c,c";
+  const std::string entete = (vh_.anneeEnClair ? "(T)(K)(R8C#BLANC#)" : "TMG") + w;
   s.NouveauTableau();
   s.FixePlacement(3);
   AjouteRangee(s, "THG/186/c", {" "});
   AjouteRangee(s, "TMG/186/c", {"COMPTE DE RESULTAT FISCAL ET FINANCIER DU HOLDING"});
   AjouteRangee(s, "TMG/186/c", {sousTitre});
   AjouteRangee(s, "TMG/186/c", {" "});
-  AjouteRangee(s, "TMG" + w,
+  AjouteRangee(s, entete,
                {"Année", "Résultat", "Intérêts d'", "Quote part", "Assiette", "IS payé",
                 "Dividendes", "IS", "IS payé", "Emprunt", "Solde de", "Cumul"});
-  AjouteRangee(s, "TMG" + w,
+  AjouteRangee(s, entete,
                {"", "av. impôt", "emprunt", "de frais et", "IS", "par la", "reçus de la",
                 "reçu de la", "par la", "remboursé", "trésorerie", "soldes de"});
-  AjouteRangee(s, "TMG" + w,
+  AjouteRangee(s, entete,
                {"", "", prime ? "" : "déductibles", prime ? "charges(**)" : "charges (**)", "",
                 "holding", "cible", "cible", "holding", "", "", "trésorerie"});
   BandesEntete(s);

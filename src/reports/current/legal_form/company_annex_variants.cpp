@@ -101,9 +101,6 @@ constexpr const char* kVenteEntete2Talmo =
     "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
     "(T)(K)(R9C#BLANC#)";
 constexpr const char* kVenteLargeurs2 =
-    "/14,14,14,14,14,14,1,14,14,14,1,14,14,14,14,14,14/c,c,c,c,c,c,c,c,c,c,c,"
-    "c,c,c,c,c,c";
-constexpr const char* kVenteBicLargeurs2 =
     "/14,14,14,14,14,14,14,1,14,14,14,1,14,14,14,14,14/c,c,c,c,c,c,c,c,c,c,c,"
     "c,c,c,c,c,c";
 constexpr const char* kVenteImpaire2 =
@@ -213,19 +210,9 @@ constexpr const char* kCadreSociete = "(T)(K)(R9C#BLANC#)";
 
 // The charges table's columns, by the order each class prints them in.
 using C = ColonneCumulSociete;
-// The BNC sale study's older layout and the BIC sale study's current one.
+// The sale studies: the non-deductible CSG beside the deductible one, among
+// the common charges, as the operating total holds it.
 const std::vector<C> kCumulVente = {
-    {1, {"", "Année", ""}},          {3, {"Charges", "d'expl.", ""}},
-    {7, {"Rémun.", "gérance", ""}},  {4, {"Charges", "sociales", "(1)"}},
-    {5, {"Cotisat°", "Madelin", ""}}, {9, {"CSG", "déduc.", ""}},
-    {0, {"", "", ""}},               {24, {"Intérêts", "emprunt", ""}},
-    {8, {"", "Amort.", ""}},         {10, {"", "Total", "(2)"}},
-    {0, {"", "", ""}},               {16, {"Assur.", "", ""}},
-    {6, {"Intérêts", "emprunt", ""}}, {15, {"Amort.", "emprunt", ""}},
-    {17, {"CSG", "non", "déduc."}},  {26, {"Déficit", "Report.", ""}},
-    {18, {"", "Total", "(3)"}}};
-// The non-deductible CSG beside the deductible one.
-const std::vector<C> kCumulVenteCsg = {
     {1, {"", "Année", ""}},          {3, {"Charges", "d'expl.", ""}},
     {7, {"Rémun.", "gérance", ""}},  {4, {"Charges", "sociales", "(1)"}},
     {5, {"Cotisat°", "Madelin", ""}}, {9, {"CSG", "déduc.", ""}},
@@ -245,19 +232,23 @@ const std::vector<C> kCumulApport = {
     {10, {"", "Total", "(2)"}},      {0, {"", "", ""}},
     {16, {"Assur.", "emprunt", ""}}, {15, {"Amort.", "emprunt", ""}},
     {18, {"", "Total", "(3)"}}};
-// The BIC contribution study's current layout.
-const std::vector<C> kCumulApportBic = {
-    {1, {"", "Année", ""}},          {3, {"Charges", "d'expl.", ""}},
-    {7, {"Rémun.", "gérance", ""}},  {4, {"Charges", "sociales", "(1)"}},
-    {5, {"Cotisat°", "Madelin", ""}}, {6, {"Intérêts", "emprunt", ""}},
-    {9, {"CSG", "déduc.", ""}},      {0, {"", "", ""}},
-    {8, {"", "Amort.", ""}},         {10, {"", "Total", "(2)"}},
-    {0, {"", "", ""}},               {16, {"Assur.", "emprunt", ""}},
-    {15, {"Amort.", "emprunt", ""}}, {17, {"CSG", "non", "déduc."}},
-    {18, {"", "Total", "(3)"}}};
 
-constexpr const char* kLargeursApportBic2 =
-    "/14,14,14,14,14,14,14, 1,14,14, 1,14,14,14,14/c,c,c,c,c,c,c,c,c,c,c,c,c,c,c";
+// A shaded row's cells over the charges table's columns: the gaps blank.
+std::string OmbresSurColonnes(const std::vector<C>& colonnes, const char* cellule,
+                              const char* ecart) {
+  std::string r;
+  for (const C& c : colonnes) r += std::string(r.empty() ? "" : ",") + (c.cellule ? cellule : ecart);
+  return r;
+}
+
+// The shaded look over the columns of the charges table, wherever its
+// gaps fall.
+AspectAnnexeSociete OmbreSurColonnes(AspectAnnexeSociete a, const std::vector<C>& colonnes) {
+  a.entete2 = OmbresSurColonnes(colonnes, "(T)(G90)(AG8)", "(T)(G100)(AG8)");
+  a.impaire2 = OmbresSurColonnes(colonnes, "(L)(G94)(T8)", "(L)(G100)(T8)");
+  a.paire2 = OmbresSurColonnes(colonnes, "(L)(G90)(T8)", "(L)(G100)(T8)");
+  return a;
+}
 
 // The shaded sale look (the BIC sale study's, the older BNC one's).
 AspectAnnexeSociete AspectVenteOmbre() {
@@ -421,8 +412,6 @@ VarianteAnnexeSociete SocieteApportBic(const char* classe) {
   v.tresoreriePrecisee = true;
   v.beneficeBrut = "= Chiffre d'affaire - Somme des charges d'exploitation";
   v.blancApresNoteNet = "";
-  v.largeurs2 = kLargeursApportBic2;
-  v.colonnes2 = &kCumulApportBic;
   v.totaux = TotauxSociaux::RangeeToujours;
   v.assietteFinale =
       "L'assiette de calcul des charges sociales est constituée de la rémunération, majorée de la "
@@ -438,29 +427,32 @@ std::vector<VarianteAnnexeSociete> VariantesAnnexeSociete() {
   static const AspectAnnexeSociete apportTalmo = AspectApportEncadre(17);
   static const AspectAnnexeSociete apportBnc = AspectApportOmbre(false);
   static const AspectAnnexeSociete apportBic = AspectApportOmbre(true);
+  // The non-deductible CSG moved among the common charges, the gaps after it.
+  static const AspectAnnexeSociete venteOmbreCsg = OmbreSurColonnes(venteOmbre, kCumulVente);
+  static const AspectAnnexeSociete apportBicCsg = OmbreSurColonnes(apportBic, kCumulApport);
 
   VarianteAnnexeSociete selV2 = SocieteVenteBnc("Timp_Sel_V2");
   selV2.aspect = &venteEncadre;
   selV2.cumulCf = false;
   selV2.limitePaysage = 180;
-  selV2.largeurs2 = kVenteBicLargeurs2;
-  selV2.colonnes2 = &kCumulVenteCsg;
 
   VarianteAnnexeSociete sel2V2 = SocieteApportBnc("Timp_Sel2_V2");
   sel2V2.aspect = &apportEncadre;
   sel2V2.cumulCf = false;
 
   VarianteAnnexeSociete bicV2 = SocieteApportBic("Timp_Bic_V2");
-  bicV2.aspect = &apportBic;
+  bicV2.aspect = &apportBicCsg;
 
   VarianteAnnexeSociete bicVV2 = SocieteVenteBic("Timp_BicV_V2");
-  bicVV2.aspect = &venteOmbre;
+  bicVV2.aspect = &venteOmbreCsg;
 
   VarianteAnnexeSociete sel = SocieteVenteBnc("Timp_Sel");
-  sel.aspect = &venteOmbre;
+  sel.aspect = &venteOmbreCsg;
   sel.aspectTalmo = &venteTalmo;
   sel.bandes = SelonEdition::TalmoSeulement;
 
+  // The older contribution studies and BIC sale keep the shades their layout
+  // always drew, one column off their gaps.
   VarianteAnnexeSociete sel2 = SocieteApportBnc("Timp_Sel2");
   sel2.aspect = &apportBnc;
   sel2.aspectTalmo = &apportTalmo;
@@ -470,13 +462,10 @@ std::vector<VarianteAnnexeSociete> VariantesAnnexeSociete() {
   bic.aspect = &apportBic;
   bic.bandes = SelonEdition::TalmoSeulement;
   bic.largeurs2 = kApportBicLargeurs2Ancien;
-  bic.colonnes2 = &kCumulApport;
 
   VarianteAnnexeSociete bicV = SocieteVenteBic("Timp_BicV");
   bicV.aspect = &venteOmbre;
   bicV.bandes = SelonEdition::TalmoSeulement;
-  bicV.largeurs2 = kVenteBicLargeurs2;
-  bicV.colonnes2 = &kCumulVenteCsg;
   return {selV2, sel2V2, bicV2, bicVV2, sel, sel2, bic, bicV};
 }
 

@@ -10,10 +10,16 @@
 // of cash, a return of 23.84 % against 4.00 %.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "foundation/database/print_rows.h"
+#include "platform/canvas/canvas_fonts.h"
 #include "platform/text_encoding.h"
 #include "reports/current/business/holding_subsidiary_report.h"
 #include "reports/current/business/takeover_dump_fixture.h"
@@ -26,6 +32,10 @@ std::vector<std::string> LignesHolding(const std::vector<std::string>& remplace 
 }
 
 class HoldingReport : public testing::RapportRepriseDump {};
+
+// A mezzanine debt with its premium: the premium's tables join the others.
+const std::vector<std::string> kAvecPrime = {
+    "IW_EMPRUNT|00001||200 000,7,4.00 %,100 000,8,6.00 %,6 000,12 345,9.00 %", "IW_CPRIME|||O"};
 
 TEST_F(HoldingReport, GarnierDemoAgainstGoldens) {
   Lance("IMPSIMH1", LignesHolding());
@@ -117,9 +127,7 @@ TEST_F(HoldingReport, TheYearColumnHoldsTheYearOnOneLine) {
   } cas[] = {
       {"four columns", {"IW_OPTION|00001||0,"}},
       {"five columns", {"IW_OPTION|00001||1,"}},
-      {"with the premium",
-       {"IW_EMPRUNT|00001||200 000,7,4.00 %,100 000,8,6.00 %,6 000,12 345,9.00 %",
-        "IW_CPRIME|||O"}},
+      {"with the premium", kAvecPrime},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -131,6 +139,86 @@ TEST_F(HoldingReport, TheYearColumnHoldsTheYearOnOneLine) {
       EXPECT_NE(pages.find(Cp1252ToUtf8("| Année " + std::to_string(k) + "\n")),
                 std::string::npos)
           << k;
+  }
+}
+
+// The holding's table lays its twelve columns over the 186 mm of the page
+// (12 to 198 mm) and prints every heading word whole: in Calibri 9
+// "Dividendes" takes 14.25 mm, "remboursé" 14.16 and "déductibles" 14.94,
+// more than the 13.96 mm a 16 mm column leaves inside its 1.02 mm margins,
+// so the words came out cut ("Dividend-" / "es"). In Calibri 8 they take
+// 12.67, 12.59 and 13.28 mm, and the premium's "charges(**)" 13.37 mm
+// (more than a 15 mm column's 12.96). Each heading line of the laid-out page is
+// measured in its own font against the column it stands in (found by its
+// centre); a line of several words may wrap between them ("charges" /
+// "(**)"), never inside one.
+TEST_F(HoldingReport, TheHoldingTableHeadingsStandWholeInTheirColumns) {
+  const struct {
+    const char* nom;
+    std::vector<std::string> remplace;
+  } cas[] = {
+      {"without the premium", {}},
+      {"with the premium", kAvecPrime},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Lance("IMPSIMH1", LignesHolding(c.remplace));
+    std::vector<int> w;
+    for (const auto& r : trace.rangees)
+      if (r.cellules.size() == 12 && r.cellules[6] == "Dividendes") {
+        const size_t debut = r.descripteur.find('/') + 1;
+        std::istringstream liste(r.descripteur.substr(debut, r.descripteur.find('/', debut) - debut));
+        for (std::string x; std::getline(liste, x, ',');) w.push_back(std::atoi(x.c_str()));
+        break;
+      }
+    ASSERT_EQ(w.size(), 12u);
+    EXPECT_EQ(std::accumulate(w.begin(), w.end(), 0), 186);
+    // The centres of the columns, the table centred between 10 and 200 mm.
+    std::vector<double> centres;
+    double gauche = 12;
+    for (int l : w) {
+      centres.push_back(gauche + l / 2.0);
+      gauche += l;
+    }
+    std::istringstream pages(Pages());
+    bool dedans = false;
+    std::set<std::string> vus;
+    int lignes = 0, tableaux = 0;
+    for (std::string ligne; std::getline(pages, ligne);) {
+      const size_t barre = ligne.find(" | ");
+      if (barre == std::string::npos) continue;
+      const std::string texte = Utf8ToCp1252(ligne.substr(barre + 3));
+      if (texte == "COMPTE DE RESULTAT FISCAL ET FINANCIER DU HOLDING") {
+        dedans = true;
+        ++tableaux;
+      }
+      if (!dedans) continue;
+      if (texte.rfind("Année ", 0) == 0) {  // the first year's row
+        dedans = false;
+        continue;
+      }
+      std::istringstream champs(ligne.substr(0, barre));
+      int page = 0;
+      double x = 0, y = 0;
+      CanvasFont police;
+      champs >> page >> x >> y >> police.face >> police.size;
+      if (texte.find_first_not_of(' ') == std::string::npos || texte.find("HOLDING") != std::string::npos ||
+          texte.find("CONVERSION") != std::string::npos)
+        continue;
+      ++lignes;
+      EXPECT_NE(texte.back(), '-') << texte;
+      EXPECT_EQ(police.size, 8) << texte;
+      size_t k = 0;
+      while (k + 1 < centres.size() && std::fabs(centres[k] - x) > 0.6) ++k;
+      ASSERT_NEAR(centres[k], x, 0.6) << texte;
+      EXPECT_LE(TextWidthMm(police, texte), w[k] - 2 * 1.02) << texte << " in " << w[k] << " mm";
+      vus.insert(texte);
+    }
+    // The premium adds the table with the premium.
+    EXPECT_EQ(tableaux, c.remplace.empty() ? 1 : 2);
+    EXPECT_GE(lignes, 25 * tableaux);
+    for (const char* mot : {"Dividendes", "remboursé", "Intérêts d'", "déductibles", "trésorerie"})
+      EXPECT_TRUE(vus.count(mot)) << mot;
   }
 }
 

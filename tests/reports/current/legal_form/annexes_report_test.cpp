@@ -449,8 +449,8 @@ TEST_F(Annexes, ContributionChargesColumnsTakeTheProducersCells) {
        {"2025", "3.2025", "7.2025", "4.2025", "5.2025", "6.2025", "9.2025", "17.2025", "",
         "8.2025", "10.2025", "", "16.2025", "15.2025", "18.2025"}},
       {kApportBic,
-       {"2025", "3.2025", "7.2025", "4.2025", "5.2025", "6.2025", "9.2025", "", "8.2025",
-        "10.2025", "", "16.2025", "15.2025", "17.2025", "18.2025"}},
+       {"2025", "3.2025", "7.2025", "4.2025", "5.2025", "6.2025", "9.2025", "17.2025", "",
+        "8.2025", "10.2025", "", "16.2025", "15.2025", "18.2025"}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.classe.classe);
@@ -458,6 +458,50 @@ TEST_F(Annexes, ContributionChargesColumnsTakeTheProducersCells) {
     const auto lignes = Annees(2025, 2025, 15);
     ASSERT_EQ(lignes.size(), 2u);  // the results, then the charges
     EXPECT_EQ(lignes[1].cellules, c.attendu);
+  }
+}
+
+// The older BNC sale and the current BIC studies: the non-deductible CSG,
+// which the producers count in the operating total (2), stands among the
+// common charges, before the first gap, as in the other layouts; note (2)
+// names it. The shaded looks blank the two 1 mm gap columns wherever they
+// fall (headings and both kinds of rows) and shade every other column, the
+// CSG's included.
+TEST_F(Annexes, NonDeductibleCsgAmongTheChargesTheOperatingTotalHolds) {
+  for (const ClasseAnnexes& c : {kVenteAncienne, kVenteBic, kApportBic}) {
+    SCOPED_TRACE(c.classe);
+    Societe(c, AnneesSociete(2025, 2));
+    EXPECT_TRUE(Contient("amortissement + CSG déductible + CSG non déductible."));
+    std::vector<const testing::TraceEnregistree::Rangee*> lignes;
+    bool tableau = false;
+    for (const auto& l : trace.rangees) {
+      if (l.cellules.size() > 1 && l.cellules[1] == "Charges communes") tableau = true;
+      if (tableau && l.cellules.size() > 12) lignes.push_back(&l);
+    }
+    ASSERT_GE(lignes.size(), 5u);  // three heading rows, two years
+    const std::vector<std::string>& haut = lignes[0]->cellules;
+    const std::vector<std::string>& milieu = lignes[1]->cellules;
+    const std::vector<int> w = Largeurs(lignes[1]->descripteur);
+    size_t csg = 0, total = 0, ecart = 0;
+    for (size_t i = 0; i < haut.size(); ++i) {
+      if (haut[i] == "CSG" && milieu[i] == "non") csg = i;
+      if (milieu[i] == "Total" && !total) total = i;
+      if (w[i] == 1 && !ecart) ecart = i;
+    }
+    EXPECT_GT(csg, 0u);
+    EXPECT_LT(csg, ecart);
+    EXPECT_LT(ecart, total);
+    // The year's row prints the producer's cell 17 in that column.
+    EXPECT_EQ(lignes[3]->cellules[csg], "17.2025");
+    for (const auto* l : lignes) {
+      const std::string d = l->descripteur.substr(0, l->descripteur.find('/'));
+      std::vector<std::string> groupes;
+      std::istringstream liste(d);
+      for (std::string g; std::getline(liste, g, ',');) groupes.push_back(g);
+      ASSERT_EQ(groupes.size(), w.size()) << d;
+      for (size_t i = 0; i < w.size(); ++i)
+        EXPECT_EQ(groupes[i].find("(G100)") != std::string::npos, w[i] == 1) << i << " " << d;
+    }
   }
 }
 

@@ -95,25 +95,27 @@ TEST_F(GarnierBudgets, BicSaleStudy) {
 // whenever it falls below the practice's: never below, so the first
 // sentence. The SELARL repays its loan's capital out of its cash (12 832 in
 // 2025), which stays negative every year: the vendor credit is never repaid
-// and the manager keeps her pay less its tax (10 095 + 8 x 10 033, 90 359
-// as printed, the total rounded once: 495 000 - 90 356 = 404 644). The
-// practice's 2025 budget: 120 000 less 45 000 of charges, 11 583 of
-// contributions, 2 000 of Madelin and CSG and CRDS of 9.7 % of the single
-// base (70 000 + 2 000 + 11 583) x 0.74 = 61 851 (6 000): 55 417; its sums
-// 514 443 of cash, 96 543 of tax, 417 901 left (the producer's total,
+// and the manager keeps her pay less its tax (10 093 + 8 x 10 032, 90 349
+// as printed, the total rounded once: 495 000 - 90 353 = 404 647). The
+// practice's 2025 budget: 120 000 less 45 000 of charges, 10 642.71 of
+// contributions (from 2025 her family allowances and basic pension on the
+// single base, her fund on the income: worked in the engine's tests),
+// 2 000 of Madelin and CSG and CRDS of 9.7 % of the single base (70 000 +
+// 2 000 + 10 642.71) x 0.74 = 61 155.61 (5 932.09): 56 425; its sums
+// 519 841 of cash, 98 155 of tax, 421 685 left (the producer's total,
 // rounded once).
 TEST_F(GarnierBudgets, SelarlSaleStudy) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt", "1971");
   EXPECT_EQ(Annees(2, "55 000").size(), 9u);
-  EXPECT_EQ(Annees(2, "55 417").size(), 2u);  // the practice's budget, 2025, and its comparison
+  EXPECT_EQ(Annees(2, "56 425").size(), 2u);  // the practice's budget, 2025, and its comparison
   // The practice's sums and the producer's available total; the company's
-  // income tax added up: 10 095 + 8 x 10 033 = 90 359.
-  EXPECT_TRUE(Rangee({"", "514 443", "96 543", "417 901"}));
-  EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "90 359", " 404 644"}));
+  // income tax added up: 10 093 + 8 x 10 032 = 90 349.
+  EXPECT_TRUE(Rangee({"", "519 841", "98 155", "421 685"}));
+  EXPECT_TRUE(Rangee({"", " 495 000", " 0", " 0", "90 349", " 404 647"}));
   ASSERT_EQ(trace.scripts.size(), 4u);
-  // 2033: the contract brings the company's 44 967 up to the practice's
-  // 57 512 of cash less 10 817 of tax.
-  EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "46695");
+  // 2033: the contract brings the company's 44 968 up to the practice's
+  // 58 115 of cash less 10 998 of tax.
+  EXPECT_EQ(Script(3, "#VALEURS=#2 ").back(), "47117");
   EXPECT_TRUE(Note("le revenu disponible en société est toujours au minimum égal"));
   EcritPdf("legal_form_garnier_selarl_sale_budgets");
 }

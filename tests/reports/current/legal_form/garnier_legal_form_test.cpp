@@ -174,20 +174,22 @@ std::vector<std::vector<std::string>> AnneesAnnexe(const testing::TraceEnregistr
 // The SELARL sale study's nine years from 2025: the 2025 profit with no
 // increase (none applies from the incomes of 2023) is taxable as it stands;
 // the company's first year shows its working-capital requirement. 2025:
-// charges 45 000 + contributions 11 583 + Madelin 2 000 + CSG deductible
-// 6.8 % of the single base (70 000 + 2 000 + 11 583) x 0.74 = 61 851.42,
-// 4 206: 62 789, a profit of 57 211; its tax 9 885 plus 30 % of the 1 478
-// less of deductible CSG: 10 329; the budget adds 2.9 % of non-deductible
-// CSG and CRDS, 1 794: 64 583, cash 55 417, 45 089 left after tax.
+// charges 45 000 + contributions 10 642.71 (the physiotherapist's family
+// allowances and basic pension on the single base from 2025) + Madelin
+// 2 000 + CSG deductible 6.8 % of the single base (70 000 + 2 000 +
+// 10 642.71) x 0.74 = 61 155.61, 4 158.58: 61 801, a profit of 58 199;
+// its tax 30 % more on the 988 more of profit than the 57 211 taxed 10 329:
+// 10 625; the budget adds 2.9 % of non-deductible CSG and CRDS, 1 773.51:
+// 63 575, cash 56 425, 45 800 left after tax.
 TEST_F(GarnierLegalForm, SelarlSaleStudyAnnexes) {
   Etude("Timp_Sel_V2", "IMPSELARL", "garnier_selarl_sale.txt");
   EXPECT_TRUE(Contient("(BNC ou BIC) - Détail des calculs"));
   EXPECT_TRUE(Contient("(SELARL ou SARL) - Détail des calculs"));
   const auto calculs = AnneesAnnexe(trace, "Annexe : BNC ou BIC", 12);
   ASSERT_EQ(calculs.size(), 9u);
-  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "62 789", "57 211", "",
-                                                  "57 211", "10 329", "", "120 000", "64 583",
-                                                  "55 417", "45 089"}));
+  EXPECT_EQ(calculs[0], (std::vector<std::string>{"2025", "120 000", "61 801", "58 199", "",
+                                                  "58 199", "10 625", "", "120 000", "63 575",
+                                                  "56 425", "45 800"}));
   // The results' nine years, then the social charges' nine.
   const auto resultats = AnneesAnnexe(trace, "Annexe : SELARL ou SARL", 16);
   ASSERT_EQ(resultats.size(), 18u);
@@ -214,11 +216,15 @@ TEST_F(GarnierLegalForm, BicContributionStudyAnnexes) {
   ASSERT_EQ(cumul.size(), 10u);  // the results, then the charges
   // The manager's 2025: 16 156 of contributions on his single base (15 799
   // under the 2024 rules), CSG 6.8 % and 2.9 % of (47 000 + 16 156) x 0.74
-  // = 46 735: 3 178 and 1 355; 777 300 + 45 000 + 16 156 + 2 000 + 3 178 +
-  // 6 000 + 1 355 = 850 989 and 844 989.
+  // = 46 735: 3 178 and 1 355. The non-deductible CSG stands among the
+  // common charges, before the first gap, so each total adds up over the
+  // columns before it: the operating total (2) 777 300 + 45 000 + 16 156 +
+  // 2 000 + 3 178 + 1 355 + 6 000 of depreciation = 850 989; the cash
+  // total (3) the common charges alone (no loan), 850 989 - 6 000 =
+  // 844 989.
   EXPECT_EQ(cumul[5], (std::vector<std::string>{"2025", "777 300", "45 000", "16 156", "2 000", "",
-                                                "3 178", "", "6 000", "850 989", "", "", "",
-                                                "1 355", "844 989"}));
+                                                "3 178", "1 355", "", "6 000", "850 989", "", "",
+                                                "", "844 989"}));
 }
 
 }  // namespace

@@ -63,7 +63,11 @@ const ClasseAncienne kAnciennes[] = {{"Timp_Sel", "IMPSELARL", 17, 18},
 // classes pass it; but the contribution studies' caption rows laid over
 // their columns (the common charges 7 x 14 = 98 mm up to the first gap,
 // the result 28, the cash 42), where the older layout drew 84 / 28 / 56
-// and so put the non-deductible CSG under the result's caption.
+// and so put the non-deductible CSG under the result's caption; and the
+// sale studies' over theirs (the common charges 6 x 14 = 84 mm, the result
+// 42, the cash 70), the BNC sale's non-deductible CSG among the common
+// charges as its operating total holds it, its rows shaded over those
+// columns.
 const char* const kDescripteursAnciens[] = {
     "(T)(G90)(AG8), (T)(G90)(AG8), (T)(G90)(AG8), (T)(G90)(AG8),(T)(G100)(AG8),"
     "(T)(G90)(AG8), (T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),"
@@ -120,13 +124,13 @@ const char* const kDescripteursAnciens[] = {
     "(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),(L)(B)(R9),"
     "(L)(B)(R9)",
     "(T)(G90)(AG8),(T)(G70)(AG9),(T)(G100)(AG7),(T)(G70)(AG9),(T)(G100)(AG7),"
-    "(T)(G70)(AG9)/14,70,1,42,1,84/c",
+    "(T)(G70)(AG9)/14,84,1,42,1,70/c",
     "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
-    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)/14,70,1,42,1,84/c",
-    "(T)(G90)(AG7),(T)(G100)(AG9),(T)(G90)(AG7),(T)(G100)(AG9),)(T)(G90)(AG7/84,"
-    "1,42,1,84/c",
+    "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#)/14,84,1,42,1,70/c",
+    "(T)(G90)(AG7),(T)(G100)(AG9),(T)(G90)(AG7),(T)(G100)(AG9),)(T)(G90)(AG7/98,"
+    "1,42,1,70/c",
     "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
-    ")(T)(K)(R9C#BLANC#)/84,1,42,1,84/c",
+    ")(T)(K)(R9C#BLANC#)/98,1,42,1,70/c",
     "(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8), (T)(G90)(AG8),(T)(G90)(AG8),"
     " (T)(G90)(AG8),(T)(G100)(AG8),(T)(G90)(AG8),(T)(G90)(AG8),(T)(G90)(AG8),"
     "(T)(G100)(AG8),(T)(G90)(AG8),(T)(G90)(AG8)",
@@ -134,8 +138,6 @@ const char* const kDescripteursAnciens[] = {
     "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
     "(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),(T)(K)(R9C#BLANC#),"
     "(T)(K)(R9C#BLANC#)",
-    "/14,14,14,14,14,14,1,14,14,14,1,14,14,14,14,14,14/c,c,c,c,c,c,c,c,c,c,c,"
-    "c,c,c,c,c,c",
     "/14,14,14,14,14,14,14,1,14,14,14,1,14,14,14,14,14/c,c,c,c,c,c,c,c,c,c,c,"
     "c,c,c,c,c,c",
     "(L)(G94)(T8), (L)(G94)(T8),(L)(G94)(T8), (L)(G94)(T8),(L)(G94)(T8), (L)(G94)(T8),"
