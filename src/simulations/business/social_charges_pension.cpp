@@ -166,8 +166,7 @@ double CalculeCotisationsRetraite(ChargesTravail& w, const ContributionContext& 
   const double pa = w.plafond;
   Regime& base = w.retraite.Base;
   base.Forfait = 0;
-  if (t.assietteUnique) {
-    // The second band's rate on the whole base up to its cap.
+  if (b.t2DesLePremierEuro) {
     base.Proportionnel = b.tauxT1 * std::min(r, pa) + b.tauxT2 * std::min(r, b.plafond * pa);
   } else if (t.periode == Periode::Depuis2007) {
     base.Proportionnel = r < pa ? b.tauxT1 * r

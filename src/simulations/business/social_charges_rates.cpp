@@ -21,7 +21,9 @@
 // - The professions computed branch by branch (pharmacists, ministerial
 //   officers, notaries, doctors, dentists, physiotherapists, artists,
 //   general agents, vets, midwives): the schedules of 2004, 2005, 2006 and
-//   2007 as the studies were written on them. From 2025 their sickness,
+//   2007 as the studies were written on them; from 2015 their basic
+//   pension's 1.87 % band runs from the first euro (decree 2014-1413, CSS
+//   art. D642-3). From 2025 their sickness,
 //   family allowances and basic pension follow the single base below; the
 //   complementary schemes keep the income (they move to the new base in
 //   2026, decree 2025-1076, whose scales are not entered): the 2025 scales
@@ -336,14 +338,20 @@ std::vector<BaremeBranches> LignesBranches() {
   de2007.autres.sagesFemmesUrps = 229;
   de2007.autres.medecinsConvTaux = 0;
 
+  // From 2015 (decree 2014-1413, CSS art. D642-3) the 1.87 % band covers
+  // the income from its first euro up to 5 ceilings, below the ceiling too.
+  BaremeBranches de2015 = de2007;
+  de2015.annee = 2015;
+  de2015.retraiteBase.t2DesLePremierEuro = true;
+
   // From 2025 sickness (the single base's scale), family allowances and the
   // basic pension (8.73 % up to the ceiling, 1.87 % up to 5 ceilings) stand
   // on the single base; the funds' schemes keep the income, the doctors',
   // dentists' and physiotherapists' with their 2025 scales.
-  BaremeBranches de2025 = de2007;
+  BaremeBranches de2025 = de2015;
   de2025.annee = 2025;
   de2025.assietteUnique = true;
-  de2025.retraiteBase = {.tauxT1 = 0.0873, .seuilT1 = 1, .tauxT2 = 0.0187, .plafond = 5};
+  de2025.retraiteBase.tauxT1 = 0.0873;
   de2025.medecins = {.plafond = 164850, .taux = 0.102, .maximum = 16814.70};
   de2025.dentistes = {.forfait = 3178.80, .seuil = 0.85, .taux = 0.108, .plafond = 5};
   de2025.kines.forfait = 2312;
@@ -351,7 +359,7 @@ std::vector<BaremeBranches> LignesBranches() {
   de2025.kines.maximum = 6357.99;  // 3 % x (237 179 - 25 246)
   de2025.kines.seuil = 25246;
 
-  return {avant2005, de2004, de2005, de2006, de2007, de2025};
+  return {avant2005, de2004, de2005, de2006, de2007, de2015, de2025};
 }
 
 }  // namespace

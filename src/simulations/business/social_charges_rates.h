@@ -166,12 +166,13 @@ struct BaremeBranches {
   } familiales;
 
   // Basic pension: `tauxT1` up to `seuilT1` ceilings, `tauxT2` up to
-  // `plafond` ceilings.
+  // `plafond` ceilings; from 2015 the second band runs from the first euro.
   struct {
     double tauxT1 = 0;
     double seuilT1 = 0;
     double tauxT2 = 0;
     double plafond = 0;
+    bool t2DesLePremierEuro = false;
   } retraiteBase;
 
   // Complementary pension, profession by profession.

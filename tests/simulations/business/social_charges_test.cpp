@@ -536,6 +536,34 @@ TEST(SocialChargesBranches, FundsScalesOf2025AtTheirBounds) {
   }
 }
 
+// The liberal professions' basic pension computed branch by branch. Until
+// 2014 the 1.87 % band starts at the ceiling; from 2015 (decree 2014-1413,
+// CSS art. D642-3) it runs from the first euro up to 5 ceilings, below the
+// ceiling too: a physiotherapist earning 30 000 pays 8.23 % x 30 000 =
+// 2 469 in 2014 (P 37 548) and 8.23 % + 1.87 % of it = 3 030 in 2015
+// (P 38 040); 40 000 in 2024 (P 46 368): 4 040. Above the ceiling both
+// rules agree: 300 000 in 2024 pays 8.23 % x P + 1.87 % x 5 P = 8 151.49.
+TEST(SocialChargesBranches, LiberalBasicPensionSecondBandFromTheFirstEuroSince2015) {
+  struct Cas {
+    int annee;
+    float revenu;
+    double plafond;
+    double attendu;
+  } const cas[] = {
+      {2014, 30000, 37548, 2469},
+      {2015, 30000, 38040, 3030},
+      {2024, 40000, 46368, 4040},
+      {2024, 300000, 46368, 8151.4944},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.annee);
+    SCOPED_TRACE(c.revenu);
+    RChargesSociales r = Fiche("KINESI", c.annee, c.revenu);
+    CalculeChargesSociales(r, Contexte(c.plafond));
+    EXPECT_NEAR(r.Retraite.Base.Proportionnel.Get(), c.attendu, 0.005);
+  }
+}
+
 TEST(SocialChargesBranches, FirstYearFloorStaysInsideTheComputation) {
   RChargesSociales r = Fiche("MEDECI", 2010, 300);
   r.DateDebutActivite.Set("20100301");
