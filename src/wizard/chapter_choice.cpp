@@ -18,7 +18,7 @@
 #include "foundation/settings/startup_defaults.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
-#include "wizard/collect/producer_table.h"
+#include "wizard/collect/producer_list.h"
 #include "wizard/collect/simulation_list.h"
 #include "wizard/wizard_form.h"
 
@@ -361,7 +361,7 @@ void TForm1::PrepareChapitresDossier() {
   // and read them back: another run of the same dossier waits.
   const CalculExclusifDossier exclusif(CodeDossierCourant);
   EcritDrapeauxChapitres();
-  if (const Producteur* p = TrouveProducteur("PrepareImpDossier")) {
+  if (const Producteur* p = TrouveProducteur(producteur::PrepareImpDossier)) {
     AppelProducteur a;
     a.cle = CodeDossierCourant;
     (*p)(a);

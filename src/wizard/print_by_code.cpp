@@ -16,7 +16,7 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/print_keys.h"
 #include "platform/output_file.h"
-#include "wizard/collect/producer_table.h"
+#include "wizard/collect/producer_list.h"
 #include "wizard/wizard_form.h"
 
 namespace velmora {
@@ -95,7 +95,8 @@ void ImprimeEtudeParCode() {
   const bool syntheseSCI = code == "IMPSYNSCI" || code == "IMPSYNCOMP";
   if (syntheseSCI) {
     const Producteur* ecrit =
-        TrouveProducteur(code == "IMPSYNSCI" ? "EcritSyntheseSimSCI" : "EcritComparaisonSimSCI");
+        TrouveProducteur(code == "IMPSYNSCI" ? producteur::EcritSyntheseSimSCI
+                                             : producteur::EcritComparaisonSimSCI);
     if (ecrit == nullptr) {
       SignaleIndisponible("La synthèse des simulations SCI");
       return;

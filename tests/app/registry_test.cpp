@@ -13,6 +13,7 @@
 #include "shell/menu/menu_codes.h"
 #include "simulations/succession/work_areas.h"
 #include "wizard/collect/data_collection.h"
+#include "wizard/collect/producer_list.h"
 #include "wizard/collect/producer_table.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/report_classes.h"
@@ -87,6 +88,15 @@ TEST_F(Registry, EveryProducerIsCalledByACollectionBranch) {
   const std::vector<std::string> enregistres = ProducteursEnregistres();
   EXPECT_GT(enregistres.size(), 2u);  // more than the two row routines
   for (const std::string& nom : enregistres) EXPECT_TRUE(appeles.count(nom)) << nom;
+}
+
+// A list the program forgets to register, or a branch step named outside
+// the lists, would only be told to the user at print time.
+TEST_F(Registry, EveryListedProducerAndEveryBranchCallIsRegistered) {
+  for (const NomProducteur nom : kTousProducteurs)
+    EXPECT_NE(TrouveProducteur(nom), nullptr) << nom.texte();
+  for (const std::string& nom : ProducteursDesBranches())
+    EXPECT_NE(TrouveProducteur(nom), nullptr) << nom;
 }
 
 TEST_F(Registry, MenuModulesAreRegistered) {

@@ -1,6 +1,7 @@
 // The public entries of the product studies' print producers, as the print
-// wizard and the batch of ticked simulations call them (register.cpp names
-// them). Keys are cut to their widths: simulation 28, job 14, flags 20.
+// wizard and the batch of ticked simulations call them (the wizard's
+// producer list names them). Keys are cut to their widths: simulation 28,
+// job 14, flags 20.
 #pragma once
 
 #include <cstdint>

@@ -20,7 +20,7 @@
 #include "simulations/projection/projbud_rows.h"
 #include "simulations/projection/projection_work_area_loader.h"
 #include "simulations/projection/projpat_producer.h"
-#include "wizard/collect/producer_table.h"
+#include "wizard/collect/producer_list.h"
 
 namespace velmora {
 
@@ -80,20 +80,26 @@ std::string PrepareImpProjBud(const std::string& client, const std::string& cleD
   return cle;
 }
 
+namespace appel_producteur {
+
+// The projection screen that fills the work area is not part of this
+// program: the dossier's stored parameters and records stand in for it.
+void PrepareImpProjPat(AppelProducteur& a) {
+  ChargeZoneProjectionBiens(a.cle);
+  a.cleRendue = velmora::PrepareImpProjPat(a.cle, a.cleImpression);
+}
+void PrepareImpProjBud(AppelProducteur& a) {
+  ChargeZoneProjectionBudget(a.cle);
+  a.cleRendue = velmora::PrepareImpProjBud(a.cle, a.cleImpression);
+}
+void PrepareImpProj(AppelProducteur& a) {
+  a.cleRendue = velmora::PrepareImpProj(a.cle, a.exemplaires, a.cleImpression);
+}
+
+}  // namespace appel_producteur
+
 void RegisterOlderProjectionProducers() {
-  // The projection screen that fills the work area is not part of this
-  // program: the dossier's stored parameters and records stand in for it.
-  EnregistreProducteur("PrepareImpProjPat", [](AppelProducteur& a) {
-    ChargeZoneProjectionBiens(a.cle);
-    a.cleRendue = PrepareImpProjPat(a.cle, a.cleImpression);
-  });
-  EnregistreProducteur("PrepareImpProjBud", [](AppelProducteur& a) {
-    ChargeZoneProjectionBudget(a.cle);
-    a.cleRendue = PrepareImpProjBud(a.cle, a.cleImpression);
-  });
-  EnregistreProducteur("PrepareImpProj", [](AppelProducteur& a) {
-    a.cleRendue = PrepareImpProj(a.cle, a.exemplaires, a.cleImpression);
-  });
+  VELMORA_PRODUCTEURS_PROJECTIONS_ANCIENNES(VELMORA_ENREGISTRE_PRODUCTEUR)
 }
 
 }  // namespace velmora

@@ -23,7 +23,7 @@
 #include "simulations/projection/projection_services.h"
 #include "simulations/projection/projection_successions.h"
 #include "simulations/projection/projection_taxes.h"
-#include "wizard/collect/producer_table.h"
+#include "wizard/collect/producer_list.h"
 
 namespace velmora {
 
@@ -309,11 +309,17 @@ std::string PrepareImpProject(const std::string& codeClient, XProjection* projec
   return cle;
 }
 
+namespace appel_producteur {
+
+void PrepareImpProject(AppelProducteur& a) {
+  a.cleRendue = velmora::PrepareImpProject(a.cle, static_cast<XProjection*>(a.objet),
+                                           a.cleImpression, a.jauge);
+}
+
+}  // namespace appel_producteur
+
 void RegisterProjectionProducers() {
-  EnregistreProducteur("PrepareImpProject", [](AppelProducteur& a) {
-    a.cleRendue = PrepareImpProject(a.cle, static_cast<XProjection*>(a.objet), a.cleImpression,
-                                    a.jauge);
-  });
+  VELMORA_PRODUCTEURS_PROJECTION(VELMORA_ENREGISTRE_PRODUCTEUR)
 }
 
 }  // namespace velmora

@@ -11,10 +11,22 @@
 #include "simulations/realestate/rental_module.h"
 #include "simulations/realestate/rental_rows.h"
 #include "simulations/realestate/rental_stored_values.h"
-#include "wizard/collect/producer_table.h"
+#include "wizard/collect/producer_list.h"
 #include "wizard/collect/simulation_list.h"
 
 namespace velmora {
+namespace appel_producteur {
+
+// The oldest study's writers keep the wizard's names of its header and
+// parameters.
+void EcritEnteteImpSimAcquisImmo(AppelProducteur& a) {
+  GenereEnteteSimAcquisImmo(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
+}
+void EcritParametresSimAcquisImmo(AppelProducteur& a) {
+  GenereParametresSimAcquisImmo(a.cle, a.cleImpression);
+}
+
+}  // namespace appel_producteur
 
 void RegisterRealEstateModules(EnregistreCodeMenu enregistre,
                                std::function<std::string()> modeImpression) {
@@ -31,46 +43,11 @@ void RegisterRealEstateProducers() {
   InstalleLibelleRegimeEtude(LibelleDispositifFiscal);
   EnregistreProducteursEtudesLocatives();
   EnregistreValeursEtudesLocatives();
-  // The wizard's branch passes the print mode: "1" the household's loans.
-  EnregistreProducteur("PrepareImpEmpr", [](AppelProducteur& a) {
-    PrepareImpEmpr(a.cle, a.cleImpression, a.option);
-  });
-  EnregistreProducteur("PrepareImpPluVaIM", [](AppelProducteur& a) {
-    PrepareImpPluVaIM(a.cle, a.cleImpression, a.exemplaires);
-  });
-  EnregistreProducteur("PrepareImpPluVaIR", [](AppelProducteur& a) {
-    PrepareImpPluVaIR(a.cle, a.cleImpression);
-  });
+  VELMORA_PRODUCTEURS_IMMOBILIER(VELMORA_ENREGISTRE_PRODUCTEUR)
 }
 
 void EnregistreProducteursEtudesLocatives() {
-  EnregistreProducteur("EcritEnteteImpSimAcquisImmoRF", [](AppelProducteur& a) {
-    EcritEnteteImpSimAcquisImmoRF(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
-  });
-  EnregistreProducteur("EcritParametresSimAcquisImmoRF", [](AppelProducteur& a) {
-    EcritParametresSimAcquisImmoRF(a.cle, a.cleImpression);
-  });
-  EnregistreProducteur("EcritFiscaliteSimAcquisImmoRF", [](AppelProducteur& a) {
-    EcritFiscaliteSimAcquisImmoRF(a.cle, a.cleImpression);
-  });
-  EnregistreProducteur("EcritEnteteImpSimAcquisImmoNv", [](AppelProducteur& a) {
-    EcritEnteteImpSimAcquisImmoNv(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
-  });
-  EnregistreProducteur("EcritParametresSimAcquisImmoNv", [](AppelProducteur& a) {
-    EcritParametresSimAcquisImmoNv(a.cle, a.cleImpression);
-  });
-  EnregistreProducteur("EcritFiscaliteSimAcquisImmoNv", [](AppelProducteur& a) {
-    EcritFiscaliteSimAcquisImmoNv(a.cle, a.cleImpression);
-  });
-  EnregistreProducteur("EcritFiscaliteSimAcquisImmo", [](AppelProducteur& a) {
-    EcritFiscaliteSimAcquisImmo(a.cle, a.cleImpression);
-  });
-  EnregistreProducteur("EcritEnteteImpSimAcquisImmo", [](AppelProducteur& a) {
-    GenereEnteteSimAcquisImmo(a.cle, a.exemplaires, a.cleImpression, a.drapeaux);
-  });
-  EnregistreProducteur("EcritParametresSimAcquisImmo", [](AppelProducteur& a) {
-    GenereParametresSimAcquisImmo(a.cle, a.cleImpression);
-  });
+  VELMORA_PRODUCTEURS_ETUDES_LOCATIVES(VELMORA_ENREGISTRE_PRODUCTEUR)
 }
 
 }  // namespace velmora

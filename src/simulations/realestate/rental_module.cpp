@@ -20,7 +20,7 @@
 #include "simulations/realestate/incentive_regimes.h"
 #include "simulations/realestate/rental_study_store.h"
 #include "simulations/realestate/study_list.h"
-#include "wizard/collect/producer_table.h"
+#include "wizard/collect/producer_list.h"
 #include "wizard/wizard_form.h"
 
 namespace velmora {
@@ -178,9 +178,9 @@ void SupprimeEtude(ModuleEtudesLocatives& module, const std::string& cle,
 }
 
 struct ProducteursImpression {
-  const char* entete;
-  const char* parametres;
-  const char* fiscalite;
+  NomProducteur entete;
+  NomProducteur parametres;
+  NomProducteur fiscalite;
 };
 
 void ImprimeEtude(const std::string& cle, const ProducteursImpression& noms) {
@@ -227,7 +227,7 @@ void ImprimeEtude(const std::string& cle, const ProducteursImpression& noms) {
   if (drapeaux.find('O') != std::string::npos) {
     const std::string cleImpression = CalculeCleImpression("", false);
     SupprimeLignesInterfa(cleImpression);
-    const auto appelle = [&](const char* nom, int exemplaires, const std::string& d) {
+    const auto appelle = [&](NomProducteur nom, int exemplaires, const std::string& d) {
       const Producteur* p = TrouveProducteur(nom);
       if (!p) {
         SignaleIndisponible("L'impression des simulations d'investissement locatif");
@@ -360,12 +360,14 @@ void SupprimeSimAcquisImmoNv(ModuleEtudesLocatives& module, const std::string& c
 }
 
 void ImprimeSimAcquisImmoRF(const std::string& cle) {
-  ImprimeEtude(cle, {"EcritEnteteImpSimAcquisImmoRF", "EcritParametresSimAcquisImmoRF",
-                     "EcritFiscaliteSimAcquisImmoRF"});
+  ImprimeEtude(cle, {producteur::EcritEnteteImpSimAcquisImmoRF,
+                     producteur::EcritParametresSimAcquisImmoRF,
+                     producteur::EcritFiscaliteSimAcquisImmoRF});
 }
 void ImprimeSimAcquisImmoNv(const std::string& cle) {
-  ImprimeEtude(cle, {"EcritEnteteImpSimAcquisImmoNv", "EcritParametresSimAcquisImmoNv",
-                     "EcritFiscaliteSimAcquisImmoNv"});
+  ImprimeEtude(cle, {producteur::EcritEnteteImpSimAcquisImmoNv,
+                     producteur::EcritParametresSimAcquisImmoNv,
+                     producteur::EcritFiscaliteSimAcquisImmoNv});
 }
 
 void EnregistreResultatsImmoNv(const std::string& cle) {

@@ -8,7 +8,7 @@
 #include "foundation/print_jobs/rows/projection_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/print_keys.h"
-#include "wizard/collect/producer_table.h"
+#include "wizard/collect/producer_list.h"
 
 namespace velmora {
 
@@ -116,11 +116,15 @@ void PrepareImpSimUBF(const SimulationBouclierFiscal* simulation, std::string& c
   if (simulation != nullptr) EcritLignesImpSimUBF(*simulation, cle);
 }
 
-void RegisterTaxShieldProducers() {
-  // The wizard hands over the tax-shield simulation it holds as this interface.
-  EnregistreProducteur("PrepareImpSimUBF", [](AppelProducteur& a) {
-    PrepareImpSimUBF(static_cast<const SimulationBouclierFiscal*>(a.objet), a.cleRendue);
-  });
+namespace appel_producteur {
+
+// The wizard hands over the tax-shield simulation it holds as this interface.
+void PrepareImpSimUBF(AppelProducteur& a) {
+  velmora::PrepareImpSimUBF(static_cast<const SimulationBouclierFiscal*>(a.objet), a.cleRendue);
 }
+
+}  // namespace appel_producteur
+
+void RegisterTaxShieldProducers() { VELMORA_PRODUCTEURS_BOUCLIER(VELMORA_ENREGISTRE_PRODUCTEUR) }
 
 }  // namespace velmora

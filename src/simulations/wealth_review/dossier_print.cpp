@@ -24,7 +24,7 @@
 #include "simulations/wealth_review/succession_chapters.h"
 #include "simulations/wealth_review/tax_synthesis_chapter.h"
 #include "simulations/wealth_review/yield_chapter.h"
-#include "wizard/collect/producer_table.h"
+#include "wizard/collect/producer_list.h"
 #include "wizard/collect/simulation_list.h"
 
 namespace velmora {
@@ -87,9 +87,9 @@ class ExecutionDossier {
     if (signales_.insert(nom).second) SignaleIndisponible("Le chapitre " + nom);
   }
   void ComplementRevenu(char personne) {
-    const Producteur* p = TrouveProducteur("ImprimeComplementRevenu");
+    const Producteur* p = TrouveProducteur(producteur::ImprimeComplementRevenu);
     if (!p) {
-      Signale("ImprimeComplementRevenu");
+      Signale(producteur::ImprimeComplementRevenu);
       return;
     }
     AppelProducteur a;

@@ -8,37 +8,17 @@
 #include "simulations/wealth_review/notes_chapter.h"
 #include "simulations/wealth_review/simulation_headers.h"
 #include "simulations/wealth_review/tax_synthesis_chapter.h"
-#include "wizard/collect/producer_table.h"
+#include "wizard/collect/producer_list.h"
 
 namespace velmora {
 
 void RegisterWealthReviewProducers() {
   EnregistreValeursPlafonnement();
   EnregistreValeursAnalyseIfi();
-  EnregistreProducteur("PrepareImpDocu", [](AppelProducteur& a) {
-    PrepareImpDocu(a.cle, a.cleImpression);
-  });
-  EnregistreProducteur("PrepareImpNotes", [](AppelProducteur& a) {
-    PrepareImpNotes(a.cle, a.cleImpression);
-  });
-  EnregistreProducteur("PrepareImpPnf", [](AppelProducteur& a) {
-    PrepareImpPnf(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
-  });
-  EnregistreProducteur("PrepareImpAssVieN", [](AppelProducteur& a) {
-    PrepareImpAssVieN(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
-  });
-  EnregistreProducteur("AlloueSimulationIFI", [](AppelProducteur&) { AlloueSimulationIFI(); });
-  EnregistreProducteur("PrepareImpSimisf", [](AppelProducteur& a) {
-    PrepareImpSimisf(a.cle, a.exemplaires, a.drapeaux, a.cleImpression);
-  });
-  EnregistreProducteur("PrepareImpSyfi", [](AppelProducteur& a) {
-    PrepareImpSyfi(a.cle, a.exemplaires, a.cleImpression);
-  });
-  EnregistreProducteur("LibereSimulationIFI", [](AppelProducteur&) { LibereSimulationIFI(); });
-  // The dossier print the wizard's chapter choice hands over to (a.cle: the
-  // dossier code).
+  // The chapters of the dossier print the wizard's chapter choice hands
+  // over to.
   InstalleProducteursDossier();
-  EnregistreProducteur("PrepareImpDossier", [](AppelProducteur& a) { PrepareImpDossier(a.cle); });
+  VELMORA_PRODUCTEURS_BILAN(VELMORA_ENREGISTRE_PRODUCTEUR)
 }
 
 }  // namespace velmora

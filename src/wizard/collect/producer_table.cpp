@@ -4,13 +4,16 @@
 
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
+#include "wizard/collect/producer_list.h"
 
 namespace velmora {
 namespace {
 
 void AjouteRoutinesDeLignes(std::map<std::string, Producteur>& t) {
-  t["SupprimeLignesInterfa"] = [](AppelProducteur& a) { SupprimeLignesInterfa(a.cleImpression); };
-  t["EcritLigneInterfa"] = [](AppelProducteur& a) {
+  t[producteur::SupprimeLignesInterfa] = [](AppelProducteur& a) {
+    SupprimeLignesInterfa(a.cleImpression);
+  };
+  t[producteur::EcritLigneInterfa] = [](AppelProducteur& a) {
     EcritLigneInterfa(a.cleImpression, a.code, 0, 0, a.texte);
   };
 }

@@ -1,7 +1,8 @@
 // The producers of the print rows, by name: each simulation subsystem fills
-// this table with its own routines as it lands, and the data collection and
-// the batch of ticked simulations call them through it. A name nobody has
-// registered yet is reported to the user instead of being called.
+// this table with the routines of its list (producer_list.h), and the data
+// collection and the batch of ticked simulations call them through it. A
+// name nobody has registered yet is reported to the user instead of being
+// called.
 #pragma once
 
 #include <functional>
