@@ -104,8 +104,7 @@ set(_computations_on_the_store
     simulations/products/annuity_products_computation.cpp
     simulations/products/deductible_plan_computation.cpp
     simulations/products/free_payments_computation.cpp
-    simulations/products/partial_surrenders_computation.cpp
-    simulations/products/provident_computation.cpp)
+    simulations/products/partial_surrenders_computation.cpp)
 file(GLOB_RECURSE _computations RELATIVE "${SRC}" "${SRC}/*_computation.cpp")
 foreach(_rel IN LISTS _computations)
   if(_rel IN_LIST _computations_on_the_store)
