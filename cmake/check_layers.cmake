@@ -102,7 +102,6 @@ set(_computations_on_the_store
     simulations/business/bic_sale_computation.cpp
     simulations/furnished/professional_furnished_computation.cpp
     simulations/products/annuity_products_computation.cpp
-    simulations/products/free_payments_computation.cpp
     simulations/products/partial_surrenders_computation.cpp)
 file(GLOB_RECURSE _computations RELATIVE "${SRC}" "${SRC}/*_computation.cpp")
 foreach(_rel IN LISTS _computations)
