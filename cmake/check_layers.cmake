@@ -101,8 +101,7 @@ set(_store_header_regex
 set(_computations_on_the_store
     simulations/business/bic_sale_computation.cpp
     simulations/furnished/professional_furnished_computation.cpp
-    simulations/products/annuity_products_computation.cpp
-    simulations/products/partial_surrenders_computation.cpp)
+    simulations/products/annuity_products_computation.cpp)
 file(GLOB_RECURSE _computations RELATIVE "${SRC}" "${SRC}/*_computation.cpp")
 foreach(_rel IN LISTS _computations)
   if(_rel IN_LIST _computations_on_the_store)
