@@ -98,8 +98,7 @@ endforeach()
 # Those below still do; the list only shrinks.
 set(_store_header_regex
     "\"(foundation/database/(catalogue|current_dossier|operations|work_areas|print_rows)\\.h|calc/record_access\\.h|[^\"]*/work_areas\\.h|[^\"]*_store\\.h)\"")
-set(_computations_on_the_store
-    simulations/business/bic_sale_computation.cpp)
+set(_computations_on_the_store)
 file(GLOB_RECURSE _computations RELATIVE "${SRC}" "${SRC}/*_computation.cpp")
 foreach(_rel IN LISTS _computations)
   if(_rel IN_LIST _computations_on_the_store)
