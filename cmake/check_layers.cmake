@@ -95,23 +95,10 @@ endforeach()
 # A computation (*_computation.cpp) takes records and gives results: it
 # includes none of the store's headers (the database's reads and writes, the
 # open dossier, the work areas, the record buffers, a module's *_store.h).
-# Those below still do; the list only shrinks.
 set(_store_header_regex
     "\"(foundation/database/(catalogue|current_dossier|operations|work_areas|print_rows)\\.h|calc/record_access\\.h|[^\"]*/work_areas\\.h|[^\"]*_store\\.h)\"")
-set(_computations_on_the_store
-    simulations/business/bic_sale_computation.cpp
-    simulations/furnished/professional_furnished_computation.cpp
-    simulations/products/annuity_products_computation.cpp
-    simulations/products/deductible_plan_computation.cpp
-    simulations/products/free_payments_computation.cpp
-    simulations/products/partial_surrenders_computation.cpp
-    simulations/products/perp_computation.cpp
-    simulations/products/provident_computation.cpp)
 file(GLOB_RECURSE _computations RELATIVE "${SRC}" "${SRC}/*_computation.cpp")
 foreach(_rel IN LISTS _computations)
-  if(_rel IN_LIST _computations_on_the_store)
-    continue()
-  endif()
   _refuse_includes("${_rel}" "${_store_header_regex}" "a computation includes no store header")
 endforeach()
 

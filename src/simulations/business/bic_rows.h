@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "simulations/business/bic_sale_computation.h"
+#include "simulations/business/bic_sale_store.h"
 
 namespace velmora {
 

@@ -1,7 +1,8 @@
 // What the three studies of a trader's business moved into a SARL share: the
 // study the header writer loaded, the chapter flags, the company's loan, the
 // yearly results of both ways, the pensions of both ways and the annuities
-// that would make up a pension lost. Nothing here writes print rows.
+// that would make up a pension lost. Nothing here reads a record itself or
+// writes print rows: bic_sale_store.h does.
 #pragma once
 
 #include <functional>
@@ -46,10 +47,6 @@ std::string AnniversaireEmpruntBicV(const std::string& dateEmprunt, int annee);
 // fall in its first calendar year.
 void CalculeEmpruntSarlBicV(EtudeVenteSel& etude);
 
-// The label of a PROFES profession, its commas made blanks; empty for no code
-// or an unknown one.
-std::string LibelleProfessionProfes(const std::string& code);
-
 // ---- Pensions of both ways ----------------------------------------------------
 
 struct RetraitesBic {
@@ -63,10 +60,6 @@ struct RetraitesBic {
 // Each scheme's pension less its reduction plus its increase.
 double TotalRetraitesBic(const ResultatRetraite (&cote)[3]);
 
-// The pensions of both ways from the yearly results of the study, the study's
-// incomes taken in memory: nothing stored is read for them nor written.
-RetraitesBic EstimeRetraitesBic(const EnteteEtudeSel& entete, const ResultatsEtudeSel& r);
-
 // What the producers ask of the engines; tests give their own.
 struct MoteursBic {
   MoteursEtudeSel etude;
@@ -78,7 +71,6 @@ struct MoteursBic {
                            const std::vector<RResultatAnnuelEI>&, EtudeVenteSel&)>
       contrat;
 };
-MoteursBic MoteursBicStandard();
 
 // The yearly results of both ways; the company's repayments and dividends
 // are written back into the study.
@@ -101,7 +93,16 @@ struct RentesCompensationBic {
   float PrimeUnique = 0;
   float ValeurPrimeUnique = 0;  // the single-premium account in its last year
 };
-RentesCompensationBic PrepareRentesCompensationBicV(const EtudeVenteSel& etude, double ecart,
+// What the annuity asks of the household: the client's birth date and
+// retirement age, and the context a married client's annuity reverts in.
+struct FoyerRentesBic {
+  std::string naissance;  // AAAAMMJJ
+  int ageRetraite = 0;
+  ContexteProduit contexte;
+  bool reversion = false;  // to the spouse
+};
+RentesCompensationBic CalculeRentesCompensationBicV(const EtudeVenteSel& etude, double ecart,
+                                                    const FoyerRentesBic& foyer,
                                                     const MoteursBic& m);
 
 // ---- Cells --------------------------------------------------------------------
@@ -115,12 +116,5 @@ std::string AD(double x, int largeur, int mode);
 std::string D(const std::string& date);         // JJ/MM/AAAA
 std::string S(double x);                        // whole, thousands apart
 }  // namespace cellules_bic
-
-// Writes a row of cells each followed by a comma (or joined without the last
-// comma). A row that would pass the 255 characters of a print row is not
-// written: the user is told which one.
-void EcritLigneBic(const std::string& cle, const std::string& code, int numero,
-                   const std::vector<std::string>& cellules, bool virguleFinale = true);
-inline constexpr int kLongueurLigneBic = 255;
 
 }  // namespace velmora

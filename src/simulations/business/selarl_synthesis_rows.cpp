@@ -113,13 +113,13 @@ void EcritSyntheseSelarl3(const std::string&, const std::string& cle) {
   const RetraitesSel pensionsApport = EstimeRetraitesSel(a.Entete, ra);
   EcritLigneInterfa(cle, kLigneSel1, 1, 0,
                     lignes_sel::Joint({A(CumulDisponible(rv, false)),
-                                       A(TotalCote(pensionsVente.Individuel)),
+                                       A(lignes_sel::TotalCote(pensionsVente.Individuel)),
                                        A(CumulDisponible(rv, true)), A(ReservesFinales(rv)),
                                        B(p.assuranceVie), B(p.capitalisation), B(p.valeurs),
                                        B(p.usage), B(p.rapport), B(0), B(0),
-                                       A(TotalCote(pensionsVente.Societe)),
+                                       A(lignes_sel::TotalCote(pensionsVente.Societe)),
                                        A(CumulDisponible(ra, true)), A(ReservesFinales(ra)),
-                                       B(report), A(TotalCote(pensionsApport.Societe))}));
+                                       B(report), A(lignes_sel::TotalCote(pensionsApport.Societe))}));
   EcritLigneInterfa(cle, kLigneSel1, 2, 0,
                     TexteCelluleInterfa(s.Entete.Titre.Get()) + "," +
                         TexteCelluleInterfa(a.Entete.Titre.Get()) + ",");

@@ -12,7 +12,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
-#include "simulations/business/bic_sale_computation.h"
+#include "simulations/business/bic_sale_store.h"
 #include "simulations/business/loan_schedule_rows.h"
 #include "simulations/business/social_charges.h"
 #include "simulations/business/takeover_common.h"

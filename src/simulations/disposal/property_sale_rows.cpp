@@ -26,7 +26,7 @@
 #include "foundation/text/positions.h"
 #include "simulations/disposal/holding_links.h"
 #include "simulations/disposal/property_sale_computation.h"
-#include "simulations/products/free_payments_computation.h"
+#include "simulations/products/free_payments_store.h"
 #include "simulations/products/product_frame.h"
 #include "simulations/succession/donor_screens.h"
 

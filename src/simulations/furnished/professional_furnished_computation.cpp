@@ -5,7 +5,6 @@
 
 #include "exchange/tax/income_tax_engine.h"
 #include "exchange/tax/typed_year_tax.h"
-#include "foundation/database/work_areas.h"
 #include "foundation/settings/rates.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -143,7 +142,6 @@ void CalculeFiscaliteAnnuelleLMP(CalculLMP& c, const RSimLMP& e, int passe) {
     for (auto& l : c.FluxFonciers) l.fill(0);
     for (auto& l : c.ImpotsAnnuels) l.fill(0);
   }
-  RazZoneCalcul();
   const size_t b = passe == 0 ? 1 : 5;  // the pass's first result column
   const std::string mode = e.ModeFiscalite.Get();
   const int y0 = AnneeDateNBIC(e.DateAcquisition.Get());

@@ -7,6 +7,7 @@
 
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
+#include "foundation/database/work_areas.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/rows/professional_furnished_rows.h"
 #include "foundation/text/conversions.h"
@@ -189,8 +190,11 @@ void EcritFiscaliteSimLMP(const std::string& cleSimulation, const std::string& c
   LitSimLMP(cle);
   const RSimLMP& e = SimLMP;
   CalculLMP c(e);
+  // Each pass reads the income-tax scales as they are stored now.
+  RazZoneCalcul();
   CalculeFiscaliteAnnuelleLMP(c, e, 0);
   CalculeFluxAnnuelsLMP(c, e, TabEmpruntsLMP);
+  RazZoneCalcul();
   CalculeFiscaliteAnnuelleLMP(c, e, 1);
   CalculeRendementLMP(c, e, TabEmpruntsLMP);
   SignaleMessagesLMP(c);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "calc/social/savings_tax_rates.h"
-#include "foundation/database/print_rows.h"
 #include "foundation/print_jobs/rows/products_rows.h"
 #include "foundation/text/conversions.h"
 
@@ -58,10 +57,10 @@ int ReversionRenteViagere(int code) { return code <= 1 ? 0 : code == 2 ? 60 : 10
 
 std::string RefusRenteViagere(const RSimRenteViagere& r, const ContexteProduit& contexte) {
   if (!contexte.personne.trouvee)
-    return "La personne " + TexteCelluleInterfa(contexte.personne.code) +
+    return "La personne " + contexte.personne.code +
            " est introuvable dans le dossier.";
   if (contexte.couple && !contexte.conjoint.trouvee)
-    return "La personne " + TexteCelluleInterfa(contexte.conjoint.code) +
+    return "La personne " + contexte.conjoint.code +
            " est introuvable dans le dossier.";
   const int n = r.Duree.Get();
   if (n < 1 || n > kAnneesTableProduit)

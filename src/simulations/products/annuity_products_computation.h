@@ -51,7 +51,8 @@ using TauxMarginalFoyer =
     std::function<std::optional<float>(int annee, int16_t origine, double rente)>;
 
 // Why a study cannot be computed (a saving phase outside 1 to 99 years, a
-// person of the household missing); empty when it can.
+// person of the household missing, named by the code as stored); empty when
+// it can.
 std::string RefusRenteViagere(const RSimRenteViagere& r, const ContexteProduit& contexte);
 
 // The reversion percentage of the stored code: 0, 60 or 100.

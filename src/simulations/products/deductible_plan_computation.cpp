@@ -6,7 +6,6 @@
 #include "calc/social/projection_incomes.h"
 #include "calc/social/savings_tax_rates.h"
 #include "calc/social/tariffs.h"
-#include "foundation/database/current_dossier.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/products/free_payments_computation.h"
@@ -65,8 +64,7 @@ IncidencePlan CalculeIncidencePlan(const RegimePlanDeductible& regime, const Pla
   IncidencePlan r;
   const std::string code = contexte.personne.code;
   const std::string annee = PlanAnnee(contexte.anneeTravail);
-  const double pas =
-      CopyFrom(CodeDossierCourant, 9, 1) == "3" ? regime.pasIncidenceMenage : regime.pasIncidence;
+  const double pas = contexte.dossierMenage ? regime.pasIncidenceMenage : regime.pasIncidence;
   const ResultatImpotFoyer sans = impot.ImpotApresDeduction(code, annee, 0);
   auto ligne = [&](double cotisation) {
     const ResultatImpotFoyer avec = impot.ImpotApresDeduction(code, annee, cotisation);

@@ -13,7 +13,7 @@
 #include "foundation/host/host_fields.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
-#include "simulations/products/free_payments_computation.h"
+#include "simulations/products/free_payments_store.h"
 #include "simulations/products/product_context.h"
 
 namespace velmora {

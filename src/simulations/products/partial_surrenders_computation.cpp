@@ -1,10 +1,6 @@
 #include "simulations/products/partial_surrenders_computation.h"
 
-#include <cstring>
-
 #include "calc/social/savings_tax_rates.h"
-#include "foundation/database/catalogue.h"
-#include "foundation/database/work_areas.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 
@@ -120,21 +116,6 @@ std::array<FiscaliteRachat, kDerniereAnneeRachats + 1> CalculeFiscaliteRachats(
     f.Taux = static_cast<float>(taux * 100);
   }
   return t;
-}
-
-int16_t CalculeRachatsPartiels() {
-  uint8_t* tampon = TamponHF("RACHPART");
-  if (TableRachats == nullptr) AlloueZonesSimulation();
-  std::memset(TableRachats, 0, kTailleTableRachats);
-  if (tampon == nullptr) return 0;
-  RRachpart r;
-  std::memcpy(&r, tampon, sizeof r);
-  if (!RefusRachatsPartiels(r).empty()) return 0;
-  const ProjectionRachats p = ProjetteRachatsPartiels(r);
-  std::memcpy(TableRachats, p.annees.data(), kTailleTableRachats);
-  r.DerniereAnnee.Set(static_cast<int16_t>(p.derniereAnnee));
-  std::memcpy(tampon + offsetof(RRachpart, DerniereAnnee), &r.DerniereAnnee, 2);
-  return static_cast<int16_t>(p.derniereAnnee);
 }
 
 }  // namespace velmora

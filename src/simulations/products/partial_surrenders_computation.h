@@ -51,10 +51,4 @@ ProjectionRachats ProjetteRachatsPartiels(const RRachpart& r);
 std::array<FiscaliteRachat, kDerniereAnneeRachats + 1> CalculeFiscaliteRachats(
     const RRachpart& r, const ProjectionRachats& p, bool couple);
 
-// The callers that fill the RACHPART record buffer themselves: projects it
-// into TableRachats (made when missing) and returns the last year, also
-// lowered in the buffer. A contract that cannot be projected gives 0 and an
-// empty table.
-int16_t CalculeRachatsPartiels();
-
 }  // namespace velmora

@@ -1,22 +1,8 @@
 #include "simulations/products/perp_computation.h"
 
 #include <cmath>
-#include <cstring>
-#include <vector>
-
-#include "foundation/database/current_dossier.h"
-#include "foundation/text/conversions.h"
-#include "simulations/products/product_frame.h"
 
 namespace velmora {
-
-RSimPERP LitSimulationPERP(const std::string& cleSimulation) {
-  RSimPERP s;
-  std::memset(&s, 0, sizeof s);
-  const std::vector<uint8_t> octets = LitSimulationProduit(cleSimulation, sizeof(RSimPERP));
-  if (octets.size() == sizeof s) std::memcpy(&s, octets.data(), sizeof s);
-  return s;
-}
 
 PlanDeductible PlanPERP(const RSimPERP& s) {
   PlanDeductible p;
@@ -37,14 +23,6 @@ PlanDeductible PlanPERP(const RSimPERP& s) {
   p.plafondIncidence = std::fabs(static_cast<double>(s.CotisationMaxSalarie.Get()) -
                                  s.CotisationMaxNonSalarie.Get());
   return p;
-}
-
-EtudePERP PrepareEtudePERP(const RSimPERP& s) {
-  EtudePERP e;
-  e.sim = s;
-  e.plan = PlanPERP(s);
-  e.contexte = ChargeContexteProduit(s.CodeClient.Get());
-  return e;
 }
 
 }  // namespace velmora

@@ -1,5 +1,5 @@
-// The PERP study: the stored record read as a deductible plan, and its five
-// computations over the household's tax.
+// The PERP study: its record as a deductible plan, and its five computations
+// over the household's tax.
 #pragma once
 
 #include <string>
@@ -8,9 +8,6 @@
 #include "simulations/products/perp_record.h"
 
 namespace velmora {
-
-// The record whose CLEFPROD is exactly the key; zeros when there is none.
-RSimPERP LitSimulationPERP(const std::string& cleSimulation);
 
 // The plan's figures: 80 % or the whole payment deducted, the incidence up
 // to the gap between the two maximum contributions, the marginal-rate
@@ -24,6 +21,5 @@ struct EtudePERP {
   PlanDeductible plan;
   ContexteProduit contexte;
 };
-EtudePERP PrepareEtudePERP(const RSimPERP& s);
 
 }  // namespace velmora

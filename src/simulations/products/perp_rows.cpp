@@ -15,7 +15,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
 #include "simulations/products/deductible_plan_rows.h"
-#include "simulations/products/perp_computation.h"
+#include "simulations/products/perp_store.h"
 #include "simulations/products/producers.h"
 #include "simulations/products/product_frame.h"
 

@@ -52,6 +52,7 @@ std::string CodeConjointProduit(const std::string& codePersonne) {
 ContexteProduit ChargeContexteProduit(const std::string& codePersonne) {
   ContexteProduit c;
   c.dossier = CopyFrom(codePersonne, 1, 9);
+  c.dossierMenage = CopyFrom(CodeDossierCourant, 9, 1) == "3";
   c.dateTravail = DonneDateDuJour(0);
   c.anneeTravail = ConvertitEnEntier(CopyFrom(c.dateTravail, 1, 4));
   if (LitEnregistrementExact(items::clipart::kFichier, "CODCLI", c.dossier))

@@ -21,6 +21,7 @@ struct PersonneProduit {
 
 struct ContexteProduit {
   std::string dossier;        // the client's code (9)
+  bool dossierMenage = false; // the open dossier is the household's (person "3")
   std::string dateTravail;    // AAAAMMJJ
   int anneeTravail = 0;
   std::string dateSituation;  // the dossier's situation date (CLIPART)

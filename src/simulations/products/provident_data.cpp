@@ -11,7 +11,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
-#include "simulations/products/provident_computation.h"
+#include "simulations/products/provident_store.h"
 
 namespace velmora {
 

@@ -20,7 +20,7 @@
 #include "foundation/text/print_keys.h"
 #include "simulations/products/producers.h"
 #include "simulations/products/product_frame.h"
-#include "simulations/products/provident_computation.h"
+#include "simulations/products/provident_store.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 
 #include "foundation/database/work_areas.h"
 #include "foundation/text/positions.h"
-#include "simulations/products/free_payments_computation.h"
+#include "simulations/products/free_payments_store.h"
 #include "simulations/realestate/rental_screens.h"
 #include "simulations/realestate/rental_screens_support.h"
 #include "simulations/realestate/rental_study_store.h"

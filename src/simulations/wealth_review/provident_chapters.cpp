@@ -13,7 +13,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
 #include "foundation/text/positions.h"
-#include "simulations/products/provident_computation.h"
+#include "simulations/products/provident_store.h"
 #include "simulations/wealth_review/chapter_support.h"
 #include "simulations/wealth_review/household_duties.h"
 #include "simulations/wealth_review/retirement_chapter.h"

@@ -180,18 +180,19 @@ TEST_F(DeductiblePlansTest, TheIncidenceTableStepsUpToTheCeiling) {
   struct Cas {
     const RegimePlanDeductible* regime;
     double plafond;
-    const char* dossier;
+    bool dossierMenage;
     std::vector<double> cotisations;
   };
-  for (const Cas& c : {Cas{&kRegimePERP, 4000, "010000011", {0, 1500, 3000, 4000}},
-                       Cas{&kRegimePERP, 0, "010000011", {0}},
-                       Cas{&kRegimePERP, 4000, "010000013", {0, 3000, 4000}},
-                       Cas{&kRegimeMadelin, 2500, "010000011", {0, 1000, 2000, 2500}},
-                       Cas{&kRegimeMadelin, 3000, "010000011", {0, 1000, 2000, 3000}}}) {
-    CodeDossierCourant = c.dossier;
+  for (const Cas& c : {Cas{&kRegimePERP, 4000, false, {0, 1500, 3000, 4000}},
+                       Cas{&kRegimePERP, 0, false, {0}},
+                       Cas{&kRegimePERP, 4000, true, {0, 3000, 4000}},
+                       Cas{&kRegimeMadelin, 2500, false, {0, 1000, 2000, 2500}},
+                       Cas{&kRegimeMadelin, 3000, false, {0, 1000, 2000, 3000}}}) {
     PlanDeductible p = PlanDeductibleEssai();
     p.plafondIncidence = c.plafond;
-    const IncidencePlan t = CalculeIncidencePlan(*c.regime, p, ContextePlanEssai(50, 62), impot);
+    ContexteProduit ctx = ContextePlanEssai(50, 62);
+    ctx.dossierMenage = c.dossierMenage;
+    const IncidencePlan t = CalculeIncidencePlan(*c.regime, p, ctx, impot);
     std::vector<double> cotisations;
     for (const LigneIncidencePlan& l : t.lignes) {
       cotisations.push_back(l.cotisation);
@@ -199,7 +200,6 @@ TEST_F(DeductiblePlansTest, TheIncidenceTableStepsUpToTheCeiling) {
     }
     EXPECT_EQ(cotisations, c.cotisations) << c.regime->nom << c.plafond;
   }
-  ReinitialiseCodeDossierCourant();
 }
 
 TEST_F(DeductiblePlansTest, TheRevaluationAndTheTechnicalRateMakeTheAnnuityGrow) {

@@ -11,7 +11,7 @@
 #include "foundation/host/host_fields.h"
 #include "foundation/text/conversions.h"
 #include "foundation/database/current_dossier.h"
-#include "simulations/products/free_payments_computation.h"
+#include "simulations/products/free_payments_store.h"
 #include "simulations/products/producers.h"
 #include "simulations/products/product_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/work_areas.h"
 #include "simulations/products/household_tax.h"
-#include "simulations/products/partial_surrenders_computation.h"
+#include "simulations/products/partial_surrenders_store.h"
 #include "simulations/products/producers.h"
 #include "simulations/products/product_fixture.h"
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/scripted_host_support.h"
+#include "foundation/database/current_dossier.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "platform/output_file.h"
@@ -121,6 +123,16 @@ TEST_F(ProductFrameTest, TheContextReadsThePersonThePartnerAndTheAgeGap) {
   EXPECT_EQ(couple.conjoint.age, 46);
   EXPECT_EQ(couple.ecartAge, 3);
   EXPECT_EQ(CodeConjointProduit("010000012"), "010000011");
+}
+
+TEST_F(ProductFrameTest, TheContextTellsAHouseholdDossierByItsOpenCode) {
+  for (const auto& [ouvert, menage] :
+       {std::pair{"010000011", false}, std::pair{"010000012", false},
+        std::pair{"010000013", true}, std::pair{"", false}}) {
+    CodeDossierCourant = ouvert;
+    EXPECT_EQ(ChargeContexteProduit("010000011").dossierMenage, menage) << ouvert;
+  }
+  ReinitialiseCodeDossierCourant();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "foundation/database/current_dossier.h"
 #include "simulations/products/producers.h"
 #include "simulations/products/product_fixture.h"
-#include "simulations/products/provident_computation.h"
+#include "simulations/products/provident_store.h"
 
 namespace velmora {
 namespace {

@@ -13,7 +13,7 @@
 #include "foundation/host/host_bridge.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/dates.h"
-#include "simulations/products/free_payments_computation.h"
+#include "simulations/products/free_payments_store.h"
 #include "simulations/realestate/rental_detail_screens.h"
 #include "simulations/realestate/rental_editing.h"
 #include "simulations/realestate/rental_fixture.h"

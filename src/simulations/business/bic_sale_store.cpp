@@ -1,0 +1,182 @@
+#include "simulations/business/bic_sale_store.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "calc/actuarial/life_table.h"
+#include "calc/pensions/fund_dossier.h"
+#include "calc/pensions/liberal_points.h"
+#include "calc/pensions/pension_records.h"
+#include "calc/pensions/traders_pension.h"
+#include "calc/record_access.h"
+#include "foundation/database/catalogue.h"
+#include "foundation/database/items/client.h"
+#include "foundation/database/operations.h"
+#include "foundation/database/print_rows.h"
+#include "foundation/host/host_bridge.h"
+#include "foundation/text/conversions.h"
+#include "foundation/text/dates.h"
+#include "foundation/text/positions.h"
+#include "simulations/business/company_study_pensions.h"
+#include "simulations/products/product_context.h"
+#include "simulations/wealth_review/chapter_support.h"
+
+namespace velmora {
+
+namespace {
+
+int AnneeDateBic(const std::string& date) { return ConvertitEnEntier(CopyFrom(date, 1, 4)); }
+
+// The complementary scheme of the traders' fund; any other code is the
+// craftsmen's.
+constexpr int kRegimeComplIndustriels = 18;
+// The basic scheme of the craftsmen's fund, as the installation's
+// professions pair them (6 the traders', 7 the craftsmen's); any other code
+// is the traders'.
+constexpr int kRegimeBaseArtisans = 7;
+constexpr double kValeurPointCompl = 1.28;
+
+// The point calculators read the client's stored incomes when no income is
+// forced: a year with nothing earned forces the least income there is.
+float RevenuImpose(double revenu) {
+  return revenu != 0 ? static_cast<float>(revenu) : std::numeric_limits<float>::denorm_min();
+}
+
+double PlafondSecuAnnee(int annee) {
+  if (!LitEnregistrementExact("PLAFSECU", "ANNEE", FormateEntier(annee, 4)))
+    HLitDernier("PLAFSECU", "ANNEE");
+  return HEnDehors() ? 0 : ReelItemHF("PLAFSECU", kPlafsecuPlafondAnnuel);
+}
+
+ResultatRetraite DeMontants(const MontantsRetraite& m, double pointsEnPlus = 0) {
+  ResultatRetraite r;
+  r.Pension = static_cast<float>(pointsEnPlus + m.acquise + m.future);
+  r.Decote = static_cast<float>(m.decote);
+  r.Surcote = static_cast<float>(m.majoration);
+  return r;
+}
+
+}  // namespace
+
+std::string LibelleProfessionProfes(const std::string& code) {
+  constexpr int kItemLibelleProfes = 3;
+  if (EstVide(code)) return "";
+  if (!LitEnregistrementExact("PROFES", "CODPROF", code)) return "";
+  return RemplaceCaractere(TexteItemHF("PROFES", kItemLibelleProfes), ",", " ");
+}
+
+RetraitesBic EstimeRetraitesBic(const EnteteEtudeSel& t, const ResultatsEtudeSel& r) {
+  RetraitesBic res;
+  const std::string codeClient = AjusteLongueur(t.CodeClient.Get(), 17);
+  const std::string client = CopyFrom(codeClient, 1, 9);
+  const std::string codProf = AjusteLongueur(t.CodProf.Get(), 5);
+  const std::string cle = codeClient + codProf;
+  const int codeBase = CodeRegimeProfession(codProf, 1);
+  if (codeBase < 0) return res;
+  res.Calculee = true;
+  const int debut = AnneeDateBic(t.DateDebut.Get());
+  const int n = std::min<int>(r.Annees, static_cast<int>(std::min(r.Individuel.size(), r.Societe.size())));
+  res.Libelle = "Retraite à percevoir en " + std::to_string(debut + n - 1) + " (" +
+                SupprimeBlancs(LibelleProfessionProfes(codProf), 3) + ")";
+  const int codeCompl = CodeRegimeProfession(codProf, 2);
+  const double plafond = PlafondSecuAnnee(AnneeDateBic(DonneDateDuJour(0)));
+
+  struct Cote {
+    ResultatRetraite* sortie;
+    bool societe;
+  };
+  for (const Cote& cote : {Cote{res.Individuel, false}, Cote{res.Societe, true}}) {
+    std::vector<SalaireProjete> salaires;
+    double points = 0;
+    for (int e = 0; e < n; ++e) {
+      const double disponible =
+          cote.societe ? r.Societe[e].RevenuDisponible : r.Individuel[e].DisponibleNet;
+      SalaireProjete s;
+      s.annee = debut + e;
+      s.auPlafond = !(plafond > disponible);
+      s.salaire = s.auPlafond ? 0 : disponible;
+      salaires.push_back(s);
+      const double revenu = cote.societe ? r.Societe[e].Remuneration : r.Individuel[e].Resultat;
+      const float madelin = r.Individuel[e].CotisationsMadelin;
+      points += codeCompl == kRegimeComplIndustriels
+                    ? PointsComplIndustriels(client, madelin, RevenuImpose(revenu))
+                    : PointsComplArtisans(client, madelin, RevenuImpose(revenu));
+    }
+    const MontantsRetraite general = EstimeRetraiteRegimeGeneral(cle, salaires);
+    const MontantsRetraite base = codeBase == kRegimeBaseArtisans
+                                      ? EstimeRetraiteArtisans(cle, general)
+                                      : EstimeRetraiteIndustriels(cle, general);
+    cote.sortie[0] = DeMontants(base.calcule ? base : general);
+    const MontantsRetraite complementaire = codeCompl == kRegimeComplIndustriels
+                                       ? EstimeRetraiteComplIndustriels(cle)
+                                       : EstimeRetraiteComplArtisans(cle);
+    cote.sortie[1] = DeMontants(complementaire, points * kValeurPointCompl);
+  }
+  return res;
+}
+
+MoteursBic MoteursBicStandard() {
+  MoteursBic m;
+  m.etude = MoteursEtudeSelStandard();
+  m.retraites = EstimeRetraitesBic;
+  m.coef = CoefConversionRente;
+  m.impot = CalculeImpotAnneeFoyer;
+  m.contrat = [](const std::vector<RResultatAnnuelSociete>& societe, const RParametresCAV& p,
+                 const std::vector<RResultatAnnuelEI>& individuel, EtudeVenteSel& etude) {
+    return CalculeContratAssuranceVieSEL(societe, p, individuel, etude);
+  };
+  return m;
+}
+
+FoyerRentesBic LitFoyerRentesBic(const std::string& client) {
+  FoyerRentesBic f;
+  std::string situation;
+  {
+    SavedBuffer tampon("CLIENT", "CODCLI");
+    if (LitEnregistrementExact("CLIENT", "CODCLI", client)) {
+      f.naissance = TexteItemHF("CLIENT", items::client::DateNaissance.numero);
+      situation = TexteItemHF("CLIENT", items::client::SituationFamille.numero);
+      f.ageRetraite = ItemInt16("CLIENT", items::client::AgeRetraite.numero);
+    }
+  }
+  // A married client's annuity reverts to the spouse, whatever the household
+  // setting of the dossier open.
+  f.contexte = ChargeContexteProduit(client);
+  if (MetEnMajuscules(situation) == "M") {
+    const PersonneProduit conjoint = ChargeContexteProduit(CodeConjointProduit(client)).personne;
+    if (conjoint.trouvee) {
+      f.reversion = true;
+      f.contexte.couple = true;
+      f.contexte.conjoint = conjoint;
+      f.contexte.ecartAge = f.contexte.personne.age - conjoint.age;
+    }
+  }
+  return f;
+}
+
+RentesCompensationBic PrepareRentesCompensationBicV(const EtudeVenteSel& etude, double ecart,
+                                                    const MoteursBic& m) {
+  GardeDateSimulation garde;
+  DateSimulation = etude.Etude.Entete.DateDebut.Get();
+  const FoyerRentesBic foyer =
+      LitFoyerRentesBic(CopyFrom(etude.Etude.Entete.CodeClient.Get(), 1, 9));
+  return CalculeRentesCompensationBicV(etude, ecart, foyer, m);
+}
+
+void EcritLigneBic(const std::string& cle, const std::string& code, int numero,
+                   const std::vector<std::string>& cellules, bool virguleFinale) {
+  std::string texte;
+  for (size_t i = 0; i < cellules.size(); ++i) {
+    texte += cellules[i];
+    if (virguleFinale || i + 1 < cellules.size()) texte += ",";
+  }
+  if (texte.size() > static_cast<size_t>(kLongueurLigneBic)) {
+    EnvoieCommandeWD("INFO,La ligne " + code + " " + std::to_string(numero) +
+                     " de l'étude dépasse 255 caractères : elle n'est pas imprimée.");
+    return;
+  }
+  EcritLigneInterfa(cle, code, numero, 0, texte);
+}
+
+}  // namespace velmora
