@@ -6,7 +6,8 @@ cmake_minimum_required(VERSION 3.25)
 # The system's and the outside libraries' C headers (#include <name.h>) belong
 # to the bottom layer, the library that links none of the tree: no other
 # folder, program or library, includes one. A computation includes no
-# header of the store.
+# header of the store. Inside the reports and the simulations, the families
+# (their subfolders) keep an order of their own: see below.
 #   cmake -DSRC=<folder holding CMakeLists.txt and the subsystem folders> -P check_layers.cmake
 if(NOT SRC)
   message(FATAL_ERROR "SRC is not set")
@@ -102,7 +103,77 @@ foreach(_rel IN LISTS _computations)
   _refuse_includes("${_rel}" "${_store_header_regex}" "a computation includes no store header")
 endforeach()
 
+# Inside the wings. A family is a folder of reports/current, of
+# reports/older or of simulations. The older layout draws its chapters over
+# the current one's bodies, so a current report includes no older one; what
+# both layouts share lies in reports/common, which includes no report family
+# (it may read a simulation's records: that is the layer below). No family
+# includes another that includes it back, directly or through others.
+# Edges still going the wrong way ("from>to"); the list only shrinks.
+set(_family_edges_kept
+    # The holdings' screens open the dossier's loans list, which prints
+    # through the rental module's services.
+    "simulations/disposal>simulations/realestate")
+set(_family_regex "^(reports/(current|older)/[^/]+|simulations/[^/]+)/")
+set(_families)
+foreach(_rel IN LISTS _files)
+  set(_from "")
+  if(_rel MATCHES "${_family_regex}")
+    set(_from "${CMAKE_MATCH_1}")
+  endif()
+  file(STRINGS "${SRC}/${_rel}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"reports/|^[ \t]*#[ \t]*include[ \t]*\"simulations/")
+  foreach(_line IN LISTS _includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" _path "${_line}")
+    if(_rel MATCHES "^reports/current/" AND _path MATCHES "^reports/older/")
+      message(SEND_ERROR "${_rel}: a current report includes no older one: ${_line}")
+      math(EXPR _faults "${_faults} + 1")
+    endif()
+    if(_rel MATCHES "^reports/common/" AND _path MATCHES "^reports/(current|older)/")
+      message(SEND_ERROR "${_rel}: reports/common includes no report family: ${_line}")
+      math(EXPR _faults "${_faults} + 1")
+    endif()
+    if(NOT _from OR NOT _path MATCHES "${_family_regex}")
+      continue()
+    endif()
+    set(_to "${CMAKE_MATCH_1}")
+    if(_to STREQUAL _from OR "${_from}>${_to}" IN_LIST _family_edges_kept)
+      continue()
+    endif()
+    list(APPEND _families "${_from}" "${_to}")
+    if(NOT _to IN_LIST _family_to_${_from})
+      list(APPEND _family_to_${_from} "${_to}")
+      set("_family_edge_${_from}-to-${_to}" "${_rel}: ${_line}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES _families)
+foreach(_family IN LISTS _families)
+  set(_reach)
+  set(_todo ${_family_to_${_family}})
+  while(_todo)
+    list(POP_FRONT _todo _f)
+    if(NOT _f IN_LIST _reach)
+      list(APPEND _reach "${_f}")
+      list(APPEND _todo ${_family_to_${_f}})
+    endif()
+  endwhile()
+  set(_family_reach_${_family} ${_reach})
+endforeach()
+foreach(_from IN LISTS _families)
+  foreach(_to IN LISTS _family_to_${_from})
+    if(_from IN_LIST _family_to_${_to})
+      set(_back "which includes it back")
+    elseif(_from IN_LIST _family_reach_${_to})
+      set(_back "which reaches it back through another family")
+    else()
+      continue()
+    endif()
+    message(SEND_ERROR "${_from} includes ${_to}, ${_back}: ${_family_edge_${_from}-to-${_to}}")
+    math(EXPR _faults "${_faults} + 1")
+  endforeach()
+endforeach()
+
 if(_faults GREATER 0)
   message(FATAL_ERROR "${_faults} include(s) above their layer")
 endif()
-message(STATUS "layers kept: ${_folders}; system headers only in ${_bottom}; computations off the store")
+message(STATUS "layers kept: ${_folders}; system headers only in ${_bottom}; computations off the store; current reports off the older ones, reports/common off the families, no two families including each other")

@@ -6,7 +6,7 @@
 #include "foundation/text/conversions.h"
 #include "document/style/editions.h"
 #include "reports/common/current_frame.h"
-#include "reports/older/wealth_review/review_variants.h"
+#include "reports/common/review_variants.h"
 #include "simulations/tax_ceiling/tax_ceiling.h"
 
 namespace velmora {

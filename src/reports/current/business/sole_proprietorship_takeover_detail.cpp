@@ -4,9 +4,9 @@
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/yearly_table_headings.h"
 #include "reports/current/business/sole_proprietorship_takeover_report.h"
 #include "reports/current/business/takeover_report_common.h"
-#include "reports/current/legal_form/practice_annex_report.h"
 
 namespace velmora {
 

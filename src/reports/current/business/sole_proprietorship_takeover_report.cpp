@@ -6,6 +6,7 @@
 #include "foundation/print_jobs/rows/takeover_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/decimal_comma.h"
+#include "reports/common/yearly_table_headings.h"
 #include "reports/current/business/takeover_report_common.h"
 
 namespace velmora {
@@ -32,14 +33,6 @@ std::string StyleDecembreReprEI(const char* teinte) {
 }
 
 }  // namespace
-
-std::vector<std::string> CellulesPlacees(int nombre,
-                                         const std::vector<std::pair<int, std::string>>& placees) {
-  std::vector<std::string> r(static_cast<size_t>(nombre));
-  for (const auto& [n, texte] : placees)
-    if (n >= 1 && n <= nombre) r[static_cast<size_t>(n - 1)] = texte;
-  return r;
-}
 
 struct CorpsRepriseEI::TableauAnnuel {
   const char* chapitre;

@@ -64,8 +64,4 @@ class Timp_ReprEI_V2 : public RapportAffaires {
   CorpsRepriseEI Corps() { return CorpsRepriseEI(*this, *VarianteRepriseDeClasse("Timp_ReprEI_V2")); }
 };
 
-// A row of `nombre` cells, empty but those given (numbered from 1).
-std::vector<std::string> CellulesPlacees(int nombre,
-                                         const std::vector<std::pair<int, std::string>>& placees);
-
 }  // namespace velmora

@@ -8,7 +8,7 @@
 #include "foundation/settings/edition.h"
 #include "foundation/text/conversions.h"
 #include "reports/common/legal_form_rows.h"
-#include "reports/current/business/sole_proprietorship_takeover_report.h"
+#include "reports/common/yearly_table_headings.h"
 #include "reports/current/legal_form/variant_lookup.h"
 
 namespace velmora {

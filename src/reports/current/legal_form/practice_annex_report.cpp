@@ -9,7 +9,7 @@
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/legal_form_rows.h"
-#include "reports/current/business/sole_proprietorship_takeover_report.h"
+#include "reports/common/yearly_table_headings.h"
 #include "reports/current/legal_form/variant_lookup.h"
 
 namespace velmora {
@@ -144,16 +144,6 @@ void ClotureTableauAnnexe(Tsimpression& s, const std::string& total, bool bandes
   if (fhg) AjouteRangee(s, "FHG" + total, {" "});
   AjouteRangee(s, "FMG" + total, {""});
   AjouteRangee(s, "FBG" + total, {});
-}
-
-std::string EnteteMajorationAnnexe(int annee) {
-  // CGI art. 158-7 1°: 25 % up to the incomes of 2019, then 20, 15 and 10 %;
-  // none from the incomes of 2023.
-  if (annee >= 2023) return "";
-  if (annee == 2022) return "110%";
-  if (annee == 2021) return "115%";
-  if (annee == 2020) return "120%";
-  return "125%";
 }
 
 std::string TauxAnnexe(double taux) {

@@ -18,9 +18,6 @@ namespace velmora {
 
 // The rate headings of an annex follow the law of the study's first year
 // (the year of its first yearly row).
-// The second line over the increase of non-members' profits: "125%" up to
-// 2019, then "120%", "115%", "110%", and nothing from 2023.
-std::string EnteteMajorationAnnexe(int annee);
 // A corporate-tax rate as the headings print it: "15", "33,33", "26,5".
 std::string TauxAnnexe(double taux);
 // The normal corporate-tax rate of the year, with the higher rate above its

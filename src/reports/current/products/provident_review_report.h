@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/common/retirement_variants.h"
 #include "reports/current/products/product_report_frame.h"
-#include "reports/older/wealth_review/retirement_variants.h"
 
 namespace velmora {
 

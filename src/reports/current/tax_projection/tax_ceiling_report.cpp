@@ -5,9 +5,9 @@
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
+#include "reports/common/review_variants.h"
 #include "reports/common/tax_ceiling_tables.h"
 #include "reports/current/wealth_review/tax_reports.h"
-#include "reports/older/wealth_review/review_variants.h"
 #include "simulations/tax_ceiling/tax_ceiling.h"
 
 namespace velmora {

@@ -18,10 +18,10 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/evolution_variants.h"
+#include "reports/common/review_variants.h"
 #include "reports/current/wealth_review/evolution_rows.h"
 #include "reports/current/wealth_review/review_tables.h"
-#include "reports/older/wealth_review/evolution_variants.h"
-#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/common/chart_script.h"
+#include "reports/common/evolution_variants.h"
 
 namespace velmora {
 
@@ -47,25 +48,6 @@ SommesEvolution SommeEvolution(const std::string& cleInterfa, const char* code, 
 // "12.5 %" of an amount in its total; empty when the total is 0 (nothing to
 // divide by).
 std::string PourcentageEvolution(double montant, double total);
-
-// How the net-position chart writes its values and labels (each report its
-// own): above the threshold the values are divided; the labels may carry the
-// amount. The standard form puts each bar in a series of its own, coloured by
-// the style's chart colours; the single-series form writes the three values
-// in the first series, the net one as an absolute value, with the given
-// colours, and its net label carries the undivided net amount.
-struct VarianteGrapheNet {
-  double seuil = 50000000;
-  double diviseur = 100;
-  const char* etiquetteActif = "Actif ";
-  const char* etiquettePassif = "Passif ";
-  bool montantDansEtiquette = false;
-  const char* const* couleurs = nullptr;  // [0..2]; none: the style's four colours
-  bool serieUnique = false;
-  const char* etiquetteActifNet = "Actif net";
-  const char* etiquettePassifNet = "Passif net";
-};
-inline constexpr VarianteGrapheNet kGrapheNetStandard{};
 
 // The opening of the evolution bar charts (size, picture, fonts, shape),
 // before their colours.

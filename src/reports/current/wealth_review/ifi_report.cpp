@@ -13,8 +13,8 @@
 #include "foundation/text/decimal_comma.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/review_variants.h"
 #include "reports/current/wealth_review/review_tables.h"
-#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 

@@ -6,9 +6,9 @@
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
+#include "reports/common/review_variants.h"
 #include "reports/current/wealth_review/review_tables.h"
 #include "reports/current/wealth_review/tax_reports.h"
-#include "reports/older/wealth_review/review_variants.h"
 
 namespace velmora {
 

@@ -20,9 +20,9 @@
 #include "foundation/text/positions.h"
 #include "foundation/text/wording.h"
 #include "reports/common/chart_script.h"
+#include "reports/common/review_variants.h"
 #include "reports/current/wealth_review/income_tax_analysis_source.h"
 #include "reports/current/wealth_review/tax_reports.h"
-#include "reports/older/wealth_review/review_variants.h"
 #include "wizard/dialogs/message_boxes.h"
 
 namespace velmora {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/common/succession_variants.h"
 #include "reports/current/wealth_review/review_frame.h"
-#include "reports/older/wealth_review/succession_variants.h"
 
 namespace velmora {
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
+#include "reports/common/succession_variants.h"
 #include "reports/current/wealth_review/review_frame.h"
-#include "reports/older/wealth_review/succession_variants.h"
 
 namespace velmora {
 

@@ -12,7 +12,7 @@
 #include "foundation/text/chapters.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/wording.h"
-#include "reports/older/wealth_review/review_variants.h"
+#include "reports/common/review_variants.h"
 
 namespace velmora {
 

@@ -2,29 +2,11 @@
 
 #include <string>
 
-#include "document/base/print_constants.h"
 #include "document/style/style_printing.h"
-#include "foundation/settings/edition.h"
-#include "foundation/text/chapters.h"
 
 namespace velmora {
 
 namespace {
-
-// The heading models of the current layout: white text on the theme's band.
-void ModelesSuccessionActuels(Tsimpression& s) {
-  const std::string c = "(T)(K)(R9C#BLANC#)";
-  const std::string f = "(RTF_COULEUR)";
-  s.DefinitModeleLigne("TITREH1", c + "(1H)" + f + "," + c + "(1HD)" + f + "," + c + "(1HD)" + f +
-                                      "," + c + "(1H)" + f);
-  s.DefinitModeleLigne("TITREM2", c + "(1)" + f + "," + c + "(1D)" + f + "," + c + "(1D)" + f +
-                                      "," + c + "(1)" + f);
-  s.DefinitModeleLigne("TITREM1", c + "(1)" + f + "," + c + "(1)" + f + "," + c + "(1D)" + f + "," +
-                                      c + "(1)" + f + "," + c + "(1D)" + f + "," + c + "(1)" + f);
-  s.DefinitModeleLigne("TITREB1", c + "(1B)" + f + "," + c + "(1B)" + f + "," + c + "(1BD)" + f +
-                                      "," + c + "(1B)" + f + "," + c + "(1BD)" + f + "," + c +
-                                      "(1B)" + f);
-}
 
 // A model of the older layout: one cell per border letter, the frame
 // (`cadre`) of each cell in turn, a "D" after those at `droites`.
@@ -61,27 +43,12 @@ void ModelesSuccessionAnciens(Tsimpression& s) {
 
 }  // namespace
 
-void DefinitModelesEvolution(Tsimpression& s) {
-  for (int variante = 1; variante <= 2; ++variante) {
-    std::string format;
-    FormatColonnesMontant(3, variante, CodeEdition, ImpressionsActuelles, format);
-    s.DefinitModeleLigne("STYLE" + std::to_string(variante), format);
-  }
-}
-
-const VarianteEvolution kEvolutionActuelle{
-    1, 0, 2, 3, 2, false, 0, true, &kGrapheNetStandard,
-    ModelesSuccessionActuels, nullptr, {"L1", "L2"}, {"EFH", "EFHC", "FHG"}, "FMG", "FBG", " ",
-    {"L1", "L2"}, nullptr,
-};
-
 const VarianteEvolution kEvolutionAncienne{
     3, 1, 5, 6, 6, true, 9, false, &kGrapheNetStandard,
     ModelesSuccessionAnciens, "TITREBB1", {"LIGNE1", "LIGNE2"}, {"FINHB1", "FINH1", nullptr},
     "FINM1", "FINB1", "", {"STYLE1", "STYLE2"}, "S:",
 };
 
-const VarianteEvolutionOkw kEvolutionOkwActuelle{true, false, false, "RTF_BLANC", true};
 const VarianteEvolutionOkw kEvolutionOkwAncienne{false, true, true, nullptr, false};
 
 }  // namespace velmora

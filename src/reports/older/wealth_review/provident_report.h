@@ -7,6 +7,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/products/provident_review_report.h"
+#include "reports/older/wealth_review/retirement_variants.h"
 
 namespace velmora {
 

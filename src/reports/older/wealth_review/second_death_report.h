@@ -7,6 +7,7 @@
 
 #include "reports/common/older_frame.h"
 #include "reports/current/wealth_review/second_death_report.h"
+#include "reports/older/wealth_review/succession_variants.h"
 
 namespace velmora {
 

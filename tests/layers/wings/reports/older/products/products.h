@@ -1,0 +1,4 @@
+#pragma once
+
+#include "reports/current/review/review.h"
+#include "reports/older/review/review_rows.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "simulations/loans/loans.h"
