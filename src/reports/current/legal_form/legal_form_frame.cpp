@@ -94,8 +94,32 @@ std::vector<EtudeTransformation::ChapitreEtude> EtudeTransformation::Chapitres()
   return r;
 }
 
-std::string EtudeTransformation::Methode(const ChapitreTransformation& c) const {
-  return Ancienne ? c.methodeAncienne : c.methode;
+void EtudeTransformation::Remplace(CorpsChapitre corps, std::function<void()> dessin) {
+  for (auto& r : remplacements_)
+    if (r.first == corps) {
+      r.second = std::move(dessin);
+      return;
+    }
+  remplacements_.emplace_back(corps, std::move(dessin));
+}
+
+const std::function<void()>* EtudeTransformation::Remplacement(
+    const ChapitreTransformation& c) const {
+  for (const auto& r : remplacements_)
+    if (r.first == c.corps) return &r.second;
+  return nullptr;
+}
+
+bool EtudeTransformation::Dessinable(const ChapitreTransformation& c) const {
+  const std::function<void()>* r = Remplacement(c);
+  return !r || *r;
+}
+
+void EtudeTransformation::Dessine(const ChapitreTransformation& c) {
+  if (const std::function<void()>* r = Remplacement(c))
+    (*r)();
+  else
+    c.corps(r_, d_.classe, NombreAnnees);
 }
 
 std::string EtudeTransformation::Personnes() const {
@@ -122,13 +146,11 @@ void EtudeTransformation::ImprimeEtude(const std::string& flags) {
   }
   ImprimeIntercalaire();
   for (const ChapitreEtude& c : Chapitres()) {
-    if (!Choisi(c.champ)) continue;
-    const auto corps = Methodes.find(Methode(*c.chapitre));
-    if (corps == Methodes.end() || !corps->second) continue;
+    if (!Choisi(c.champ) || !Dessinable(*c.chapitre)) continue;
     // Each chapter opens its own page in its own orientation, so nothing
     // follows a landscape annex: the next page opened is portrait anyway.
     if (r_.NouvellePageRequise) s.SautPage(false, c.chapitre->paysage, 10, 15);
-    corps->second();
+    Dessine(*c.chapitre);
   }
 }
 
@@ -154,7 +176,7 @@ void EtudeTransformation::ImprimeIntercalaire() {
   // is not listed.
   for (const ChapitreEtude& c : Chapitres())
     if (Choisi(c.chapitre->champLigne >= 0 ? c.chapitre->champLigne : c.champ) &&
-        Methodes.count(Methode(*c.chapitre)))
+        Dessinable(*c.chapitre))
       texte += c.chapitre->ligne;
   ImprimeElementTrace(s, d_.element, texte);
   s.AppliqueStyle("TEXTE1");
@@ -169,14 +191,24 @@ const DescriptionTransformation& DescriptionRequise(const DescriptionTransformat
   return kSansLigne;
 }
 
-RapportTransformation::RapportTransformation(const char* classe, const std::string& codeDocument,
+RapportTransformation::RapportTransformation(const DescriptionTransformation& d,
+                                             const std::string& codeDocument,
                                              const std::string& cleDossier,
                                              const std::string& codeClient,
                                              std::vector<std::string>* signets,
                                              RichTextBlock* rich, Trtf_parseur* rtf,
                                              ReportCanvas* canevas)
     : CurrentLayoutReport(codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
-      Etude(*this, DescriptionRequise(DescriptionTransformationDeClasse(classe), classe)) {}
+      Etude(*this, d) {}
+
+RapportTransformation::RapportTransformation(const char* classe, const std::string& codeDocument,
+                                             const std::string& cleDossier,
+                                             const std::string& codeClient,
+                                             std::vector<std::string>* signets,
+                                             RichTextBlock* rich, Trtf_parseur* rtf,
+                                             ReportCanvas* canevas)
+    : RapportTransformation(DescriptionRequise(DescriptionTransformationDeClasse(classe), classe),
+                            codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 const VariantePied& RapportTransformation::VarianteDuPied() const {
   return Etude.Description().pied == PiedTransformation::Demembrement ? kPiedF : kPiedE;

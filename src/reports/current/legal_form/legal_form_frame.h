@@ -1,12 +1,13 @@
 // The frame of the change-of-legal-form report classes of both layouts: each
 // class is a description (its code, outline root, person row, cover, divider,
-// footer and chapter plan) run by one driver on either layout's base. A
-// class adds only its chapter bodies, each named in its plan.
+// footer and chapter plan) run by one driver on either layout's base. Each
+// line of a plan names the body that draws its chapter, so a class is its
+// description alone.
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/common/current_frame.h"
@@ -21,6 +22,28 @@ enum class LigneDePersonne {
   SelCellule1,  // "IW_SIMSEL" cell 1 (syntheses)
 };
 
+// The body that draws a chapter, shared by both layouts: it is given the
+// report, the class it prints for and, when it has yearly tables, the
+// study's years. It has no empty value, so a plan line cannot leave it out.
+class CorpsChapitre {
+ public:
+  using Simple = void (*)(LayoutReport& r, const char* classe);
+  using Annuel = void (*)(LayoutReport& r, const char* classe, int annees);
+
+  constexpr CorpsChapitre(Simple f) : simple_(f) {}
+  constexpr CorpsChapitre(Annuel f) : annuel_(f) {}
+
+  void operator()(LayoutReport& r, const char* classe, int annees) const {
+    if (simple_) simple_(r, classe);
+    if (annuel_) annuel_(r, classe, annees);
+  }
+  bool operator==(const CorpsChapitre&) const = default;
+
+ private:
+  Simple simple_ = nullptr;
+  Annuel annuel_ = nullptr;
+};
+
 // One line of a chapter plan, in printing order.
 struct ChapitreTransformation {
   int champ = -1;               // option field, from 0
@@ -28,8 +51,7 @@ struct ChapitreTransformation {
   const char* titre = "";       // middle field of the chapter's title element
   const char* signet = "";      // outline label; the entry is "<label>;<code>;<n>"
   int numero = 0;
-  const char* methode = "";     // the current class's chapter method
-  const char* methodeAncienne = "";  // the older twin's
+  CorpsChapitre corps;
   bool paysage = false;
   // A sale study without a life-insurance contract leaves that chapter out
   // and moves the annexes up: 0 the same field, -1 left out, else this one.
@@ -106,8 +128,11 @@ class EtudeTransformation {
   std::vector<ChapitreEtude> Chapitres() const;
   // The names on the cover and the divider.
   std::string Personnes() const;
-  // The chapter body of a plan line, by the layout's method name.
-  std::string Methode(const ChapitreTransformation& c) const;
+
+  // Draws, in this study only, the chapters of that body with `dessin`
+  // instead; an empty `dessin` leaves them out, neither listed on the
+  // divider nor printed.
+  void Remplace(CorpsChapitre corps, std::function<void()> dessin);
 
   const DescriptionTransformation& Description() const { return d_; }
 
@@ -118,23 +143,28 @@ class EtudeTransformation {
   // The years the yearly tables run over, reckoned once per document.
   int NombreAnnees = 0;
   LayoutReport::Drapeaux Drapeaux{};
-  // The chapter bodies drawn so far, by method name; a chapter without one
-  // is neither listed on the divider nor printed.
-  std::map<std::string, std::function<void()>> Methodes;
-  // The layout's chapter names: the older twin's when set.
-  bool Ancienne = false;
 
  private:
   void LitPersonne();
   bool Choisi(int champ) const;
+  // The replacement of that body, null when it has none.
+  const std::function<void()>* Remplacement(const ChapitreTransformation& c) const;
+  // Whether the chapter has a body to draw.
+  bool Dessinable(const ChapitreTransformation& c) const;
+  void Dessine(const ChapitreTransformation& c);
 
   LayoutReport& r_;
   const DescriptionTransformation& d_;
+  std::vector<std::pair<CorpsChapitre, std::function<void()>>> remplacements_;
 };
 
 // A change-of-legal-form report of the current layout.
 class RapportTransformation : public CurrentLayoutReport {
  public:
+  RapportTransformation(const DescriptionTransformation& d, const std::string& codeDocument,
+                        const std::string& cleDossier, const std::string& codeClient,
+                        std::vector<std::string>* signets, RichTextBlock* rich, Trtf_parseur* rtf,
+                        ReportCanvas* canevas);
   // The class's description is found by its name.
   RapportTransformation(const char* classe, const std::string& codeDocument, const std::string& cleDossier,
                         const std::string& codeClient, std::vector<std::string>* signets,

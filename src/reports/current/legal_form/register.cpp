@@ -1,26 +1,20 @@
 #include "reports/current/legal_form/register.h"
 
-#include "reports/current/legal_form/bic_contribution_report.h"
-#include "reports/current/legal_form/bic_sale_report.h"
-#include "reports/current/legal_form/contribution_study_report.h"
-#include "reports/current/legal_form/sale_study_report.h"
-#include "reports/current/legal_form/dismemberment_report.h"
-#include "reports/current/legal_form/synthesis_reports.h"
+#include <memory>
+
+#include "reports/current/legal_form/legal_form_frame.h"
 #include "wizard/report_classes.h"
 
 namespace velmora {
 
 void RegisterLegalFormReports() {
-  // A class joins the table once one of its chapters is drawn: until then
-  // the wizard says the class is missing rather than printing a cover and a
-  // bare divider.
-  EnregistreClasse<Timp_Sel_V2>("Timp_Sel_V2");
-  EnregistreClasse<Timp_Sel2_V2>("Timp_Sel2_V2");
-  EnregistreClasse<Timp_Bic_V2>("Timp_Bic_V2");
-  EnregistreClasse<Timp_BicV_V2>("Timp_BicV_V2");
-  EnregistreClasse<Timp_Sel3_V2>("Timp_Sel3_V2");
-  EnregistreClasse<Timp_BicS_V2>("Timp_BicS_V2");
-  EnregistreClasse<Timp_SelDemembr_V2>("Timp_SelDemembr_V2");
+  // A class is its description: the table's row names it, its print code
+  // and its plan, whose lines name their chapter bodies.
+  for (const DescriptionTransformation& d : DescriptionsTransformation())
+    EnregistreClasseImpression(d.classe, [&d](const ArgumentsDocument& a) {
+      return std::unique_ptr<Timp_rtf_document>(new RapportTransformation(
+          d, a.codeDocument, a.cleDossier, a.codeClient, a.signets, a.rich, a.rtf, a.canevas));
+    });
 }
 
 }  // namespace velmora

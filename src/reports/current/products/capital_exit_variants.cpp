@@ -39,9 +39,7 @@ RapportSortieCapital::RapportSortieCapital(bool primeUnique, const std::string& 
     : RapportProduit(*DescriptionRapportProduitDeClasse(primeUnique ? kSortieCapitalPU.classe
                                                                     : kSortieCapitalPP.classe),
                      codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
-      v_(primeUnique ? kSortieCapitalPU : kSortieCapitalPP) {
-  Methodes["ImprimeEvolutionCompte"] = [this] { ImprimeEvolutionCompte(); };
-}
+      v_(primeUnique ? kSortieCapitalPU : kSortieCapitalPP) {}
 
 void RapportSortieCapital::ImprimeEvolutionCompte() {
   ImprimeEvolutionSortieCapital(*this, v_.primeUnique, false);

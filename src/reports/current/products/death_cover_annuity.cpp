@@ -7,9 +7,6 @@ Timp_SimKDCViag_V2::Timp_SimKDCViag_V2(const std::string& codeDocument,
                                        std::vector<std::string>* signets, RichTextBlock* rich,
                                        Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportCapitalDeces(EtudeCapitalDeces::RenteViagere, codeDocument, cleDossier, codeClient,
-                          signets, rich, rtf, canevas) {
-  Methodes["ImprimeCapitauxGarantir"] = [this] { ImprimeCapitauxGarantir(); };
-  Methodes["ImprimeRentesCourants"] = [this] { ImprimeRentesCourants(); };
-}
+                          signets, rich, rtf, canevas) {}
 
 }  // namespace velmora

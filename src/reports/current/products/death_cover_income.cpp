@@ -8,10 +8,6 @@ Timp_SimKDCRevAut_V2::Timp_SimKDCRevAut_V2(const std::string& codeDocument,
                                            std::vector<std::string>* signets, RichTextBlock* rich,
                                            Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportCapitalDeces(EtudeCapitalDeces::RevenuTemporaire, codeDocument, cleDossier, codeClient,
-                          signets, rich, rtf, canevas) {
-  Methodes["ImprimeCapitauxGarantir"] = [this] { ImprimeCapitauxGarantir(); };
-  Methodes["ImprimeRevenusCourants"] = [this] { ImprimeRevenusCourants(); };
-  Methodes["ImprimeRevenusConstants"] = [this] { ImprimeRevenusConstants(); };
-}
+                          signets, rich, rtf, canevas) {}
 
 }  // namespace velmora

@@ -7,8 +7,6 @@ Timp_SimTempDec_V2::Timp_SimTempDec_V2(const std::string& codeDocument,
                                        std::vector<std::string>* signets, RichTextBlock* rich,
                                        Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportCapitalDeces(EtudeCapitalDeces::TemporaireDeces, codeDocument, cleDossier, codeClient,
-                          signets, rich, rtf, canevas) {
-  Methodes["ImprimeParametres"] = [this] { ImprimeParametres(); };
-}
+                          signets, rich, rtf, canevas) {}
 
 }  // namespace velmora

@@ -53,11 +53,7 @@ Timp_VerLibRtViag_V2::Timp_VerLibRtViag_V2(const std::string& codeDocument,
                                            std::vector<std::string>* signets, RichTextBlock* rich,
                                            Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_VerLibRtViag_V2"), codeDocument,
-                     cleDossier, codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeVersementsLibres"] = [this] { ImprimeVersementsLibres(); };
-  Methodes["ImprimeRentesViageres"] = [this] { ImprimeRentesViageres(); };
-  Methodes["ImprimeArticle158"] = [this] { ImprimeArticle158(); };
-}
+                     cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 namespace {
 

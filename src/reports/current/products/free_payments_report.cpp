@@ -28,9 +28,7 @@ Timp_VerRetLib_V2::Timp_VerRetLib_V2(const std::string& codeDocument,
                                      std::vector<std::string>* signets, RichTextBlock* rich,
                                      Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_VerRetLib_V2"), codeDocument,
-                     cleDossier, codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeVersementsRetraits"] = [this] { ImprimeVersementsRetraits(); };
-}
+                     cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_VerRetLib_V2::ImprimeVersementsRetraits() { ImprimeVersementsRetraitsLibres(*this, false); }
 

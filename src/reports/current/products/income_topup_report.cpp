@@ -50,9 +50,7 @@ Timp_pupp_V2::Timp_pupp_V2(const std::string& codeDocument, const std::string& c
                            const std::string& codeClient, std::vector<std::string>* signets,
                            RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_pupp_V2"), codeDocument, cleDossier,
-                     codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeComplementRevenu"] = [this] { Chapitres.ImprimeComplementRevenu(); };
-}
+                     codeClient, signets, rich, rtf, canevas) {}
 
 void ChapitresComplement::ImprimeComplementRevenu() {
   auto ligne = [this](int n) {

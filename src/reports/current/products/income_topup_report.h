@@ -30,6 +30,8 @@ class Timp_pupp_V2 : public RapportProduit {
                const std::string& codeClient, std::vector<std::string>* signets,
                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
+  void ImprimeComplementRevenu() { Chapitres.ImprimeComplementRevenu(); }
+
   ChapitresComplement Chapitres{*this, kComplementActuel};
 };
 

@@ -81,11 +81,7 @@ RapportRenteViagere::RapportRenteViagere(bool primeUnique, const std::string& co
     : RapportProduit(*DescriptionRapportProduitDeClasse(primeUnique ? "Timp_RenViagPU_V2"
                                                                     : "Timp_RenViagPP_V2"),
                      codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
-      v_(primeUnique ? kRentePU : kRentePP) {
-  Methodes["ImprimePhaseEpargne"] = [this] { ImprimePhaseEpargne(); };
-  Methodes["ImprimeEvolutionRente"] = [this] { ImprimeEvolutionRente(); };
-  Methodes["ImprimeArticle158"] = [this] { ImprimeArticle158(); };
-}
+      v_(primeUnique ? kRentePU : kRentePP) {}
 
 void RapportRenteViagere::ImprimePhaseEpargne() {
   ImprimePhaseEpargneRente(*this, v_.primeUnique, false);

@@ -45,10 +45,7 @@ Timp_SimMad_V2::Timp_SimMad_V2(const std::string& codeDocument, const std::strin
                                const std::string& codeClient, std::vector<std::string>* signets,
                                RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportPlanRetraite(false, codeDocument, cleDossier, codeClient, signets, rich, rtf,
-                          canevas) {
-  Methodes["ImprimeTexteLoi"] = [this] { ImprimeTexteLoi(); };
-  Methodes["ImprimeMargesDisponibles"] = [this] { ImprimeMargesDisponibles(); };
-}
+                          canevas) {}
 
 std::string CodeActiviteMadelin(const std::string& codeClient) {
   const std::string personne = CopyFrom(codeClient, 1, 9);

@@ -59,13 +59,14 @@ Timp_preco_V2::Timp_preco_V2(const std::string& codeDocument, const std::string&
                              const std::string& codeClient, std::vector<std::string>* signets,
                              RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_preco_V2"), codeDocument, cleDossier,
-                     codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeEtatBesoinsClient"] = [this] {
-    Chapitres.ImprimeEtatBesoins(CopyFrom(CodeDossier, 1, 8) + "1", NumeroChapitre);
-  };
-  Methodes["ImprimeEtatBesoinsConjoint"] = [this] {
-    Chapitres.ImprimeEtatBesoins(CopyFrom(CodeDossier, 1, 8) + "2", NumeroChapitre);
-  };
+                     codeClient, signets, rich, rtf, canevas) {}
+
+void Timp_preco_V2::ImprimeEtatBesoinsClient() {
+  Chapitres.ImprimeEtatBesoins(CopyFrom(CodeDossier, 1, 8) + "1", NumeroChapitre);
+}
+
+void Timp_preco_V2::ImprimeEtatBesoinsConjoint() {
+  Chapitres.ImprimeEtatBesoins(CopyFrom(CodeDossier, 1, 8) + "2", NumeroChapitre);
 }
 
 void ChapitresBesoins::ImprimeEtatBesoins(const std::string& codePersonne, int numero) {

@@ -33,6 +33,10 @@ class Timp_preco_V2 : public RapportProduit {
                 const std::string& codeClient, std::vector<std::string>* signets,
                 RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
+  // Each person's chapter, numbered by the driver.
+  void ImprimeEtatBesoinsClient();
+  void ImprimeEtatBesoinsConjoint();
+
   ChapitresBesoins Chapitres{*this, kBesoinsActuels};
 };
 

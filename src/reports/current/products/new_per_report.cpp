@@ -83,11 +83,7 @@ Timp_SimNewPER_V2::Timp_SimNewPER_V2(const std::string& codeDocument,
                                      std::vector<std::string>* signets, RichTextBlock* rich,
                                      Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_SimNewPER_V2"), codeDocument,
-                     cleDossier, codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeParametrage"] = [this] { ImprimeParametrage(); };
-  Methodes["ImprimePhaseEpargne"] = [this] { ImprimePhaseEpargne(); };
-  Methodes["ImprimeSortie"] = [this] { ImprimeSortie(); };
-}
+                     cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 std::string Timp_SimNewPER_V2::Parametre(int numero) const {
   const LigneProduit l = numero == 1 ? PremiereLigneProduit(CleInterfa, kNewPerParametres)

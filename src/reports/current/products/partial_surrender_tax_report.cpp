@@ -73,11 +73,7 @@ Timp_FiscaRetraitPU_V2::Timp_FiscaRetraitPU_V2(const std::string& codeDocument,
                                                RichTextBlock* rich, Trtf_parseur* rtf,
                                                ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_FiscaRetraitPU_V2"), codeDocument,
-                     cleDossier, codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeEvolutionCompte"] = [this] { ImprimeEvolutionCompte(); };
-  Methodes["ImprimeImpositionRetraits"] = [this] { ImprimeImpositionRetraits(); };
-  Methodes["ImprimeImpositionRetraitsSuite"] = [this] { ImprimeImpositionRetraitsSuite(); };
-}
+                     cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_FiscaRetraitPU_V2::ImprimeEvolutionCompte() { ImprimeEvolutionCompteRachats(*this, false); }
 

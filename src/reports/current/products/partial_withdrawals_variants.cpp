@@ -158,12 +158,7 @@ RapportRetraitsPartiels::RapportRetraitsPartiels(bool primeUnique, const std::st
     : RapportProduit(*DescriptionRapportProduitDeClasse(primeUnique ? "Timp_RetPartPU_V2"
                                                                     : "Timp_RetPartPP_V2"),
                      codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
-      v_(primeUnique ? kVariantePU : kVariantePP) {
-  Methodes["ImprimePhaseCapitalisation"] = [this] { ImprimePhaseCapitalisation(); };
-  Methodes["ImprimeRetraitsCourants"] = [this] { ImprimeRetraitsCourants(); };
-  Methodes["ImprimeRetraitsConstants"] = [this] { ImprimeRetraitsConstants(); };
-  if (primeUnique) Methodes["ImprimeArticle757B"] = [this] { ImprimeArticle757B(); };
-}
+      v_(primeUnique ? kVariantePU : kVariantePP) {}
 
 namespace {
 

@@ -14,9 +14,7 @@ Timp_SimPERP_V2::Timp_SimPERP_V2(const std::string& codeDocument, const std::str
                                  const std::string& codeClient, std::vector<std::string>* signets,
                                  RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportPlanRetraite(true, codeDocument, cleDossier, codeClient, signets, rich, rtf,
-                          canevas) {
-  Methodes["ImprimePlafondDeduction"] = [this] { ImprimePlafondDeduction(); };
-}
+                          canevas) {}
 
 void Timp_SimPERP_V2::ImprimePlafondDeduction() {
   ImprimePlafondDeductionPERP(*this, false, Personne());

@@ -271,12 +271,26 @@ void RapportProduit::ImprimeChapitres(const std::string& flags) {
 
   for (const ChapitreProduit& c : description_.chapitres) {
     if (!ChapitreImprimable(drapeaux, c)) continue;
-    const auto methode = Methodes.find(c.methode);
-    if (methode == Methodes.end()) continue;
+    const std::function<void()>* remplacement = nullptr;
+    for (const auto& r : remplacements_)
+      if (r.first == c.corps) remplacement = &r.second;
+    if (remplacement ? !*remplacement : !c.corps) continue;
     if (NouvellePageRequise) s.SautPage(false, c.paysage, 10, 15);
     if (description_.preparation == PreparationProduit::NumeroChapitre) ++NumeroChapitre;
-    methode->second();
+    if (remplacement)
+      (*remplacement)();
+    else
+      c.corps(*this);
   }
+}
+
+void RapportProduit::Remplace(CorpsProduit corps, std::function<void()> dessin) {
+  for (auto& r : remplacements_)
+    if (r.first == corps) {
+      r.second = std::move(dessin);
+      return;
+    }
+  remplacements_.emplace_back(corps, std::move(dessin));
 }
 
 }  // namespace velmora

@@ -7,8 +7,8 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/common/current_frame.h"
@@ -70,10 +70,15 @@ struct SectionProduit {
   ConditionCouple couple = ConditionCouple::Aucune;
 };
 
+class RapportProduit;
+
+// The body that draws a chapter: see Corps below.
+using CorpsProduit = void (*)(RapportProduit& rapport);
+
 // A chapter of the driver, in driver order. Field -1: printed without a flag.
 struct ChapitreProduit {
   int champ = -1;
-  std::string methode;  // the class's chapter method
+  CorpsProduit corps = nullptr;
   bool paysage = false;
   ConditionCouple couple = ConditionCouple::Aucune;
 };
@@ -157,9 +162,10 @@ class RapportProduit : public CurrentLayoutReport {
   const char* StyleDebutPied() const override { return description_.stylePied; }
   void ImprimePiedMode1(Tsimpression& s) override;
 
-  // The chapter methods the class has drawn so far, by name; a chapter of
-  // the table without one is listed on the divider and not printed.
-  std::map<std::string, std::function<void()>> Methodes;
+  // Draws the chapters of that body with `dessin` instead, in this report
+  // only; an empty `dessin` leaves them unprinted (still listed on the
+  // divider).
+  void Remplace(CorpsProduit corps, std::function<void()> dessin);
 
   // The opening every chapter of the family makes: header and footer, the
   // edition's mention, the title, the bottom limit, the outline entry.
@@ -180,7 +186,24 @@ class RapportProduit : public CurrentLayoutReport {
   void BasculeDossier();
 
   const DescriptionRapportProduit& description_;
+  std::vector<std::pair<CorpsProduit, std::function<void()>>> remplacements_;
 };
+
+template <class M>
+struct ClasseDeMethode;
+template <class C>
+struct ClasseDeMethode<void (C::*)()> {
+  using Classe = C;
+};
+
+// The body of a chapter drawn by that method of the class its description
+// is for, named in the description's chapter line: Corps<&Classe::Methode>.
+// A report of another class fails with std::bad_cast.
+template <auto Methode>
+void Corps(RapportProduit& rapport) {
+  using Classe = typename ClasseDeMethode<decltype(Methode)>::Classe;
+  (dynamic_cast<Classe&>(rapport).*Methode)();
+}
 
 // Replaces "{court}" and "{long}" by the currency words.
 std::string AvecDevises(const std::string& texte);

@@ -1,9 +1,33 @@
-// The family's classes as data, and the law texts its chapters quote.
+// The family's classes as data, each chapter line naming the method that
+// draws it, and the law texts its chapters quote.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "reports/current/products/capital_exit_pp.h"
+#include "reports/current/products/capital_exit_pu.h"
+#include "reports/current/products/death_cover_annuity.h"
+#include "reports/current/products/death_cover_income.h"
+#include "reports/current/products/death_cover_kdeces.h"
+#include "reports/current/products/free_payments_annuity_report.h"
+#include "reports/current/products/free_payments_report.h"
+#include "reports/current/products/income_topup_report.h"
+#include "reports/current/products/life_annuity_variants.h"
+#include "reports/current/products/madelin_report.h"
+#include "reports/current/products/needs_summary_report.h"
+#include "reports/current/products/new_per_report.h"
+#include "reports/current/products/partial_surrender_tax_report.h"
+#include "reports/current/products/partial_withdrawals_pp.h"
+#include "reports/current/products/partial_withdrawals_pu.h"
+#include "reports/current/products/perp_report.h"
 #include "reports/current/products/product_report_frame.h"
+#include "reports/current/products/provident_projection_report.h"
+#include "reports/current/products/provident_review_report.h"
+#include "reports/current/products/retirement_report.h"
+#include "reports/current/products/savings_study_report.h"
+#include "reports/current/products/whole_life_pp.h"
+#include "reports/current/products/whole_life_pu.h"
+#include "reports/current/products/whole_life_self_financed.h"
 
 namespace velmora {
 
@@ -40,14 +64,15 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
   };
 
   ajoute("Timp_pupp_V2", "IMPPUPP", "IMPPUPP", "IMP_Complément de revenu", "", "", "", {},
-         {{2, "ImprimeComplementRevenu"}})
+         {{2, Corps<&Timp_pupp_V2::ImprimeComplementRevenu>}})
       .genre = G::NouvellePage;
   {
     auto& r = ajoute("Timp_prevo_V2", "IMPPREVO", "IMPPREVO", "IMP_Prévoyance", kSignetSimple,
                      kSimple, "DIVUVA;Prévoyance;",
                      {{3, "De {client};"}, {4, "De {conjoint};", C::MariePacseStatutN}},
-                     {{3, "ImprimePrevoyanceClient"},
-                      {4, "ImprimePrevoyanceConjoint", false, C::MariePacse}});
+                     {{3, Corps<&Timp_prevo_V2::ImprimePrevoyanceClient>},
+                      {4, Corps<&Timp_prevo_V2::ImprimePrevoyanceConjoint>, false,
+                       C::MariePacse}});
     r.genre = G::Prevoyance;
     r.preparation = P::NumeroChapitre;
   }
@@ -55,8 +80,9 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
     auto& r = ajoute("Timp_preco_V2", "IMPPRECO", "IMPPRECO", "IMP_Etats des besoins",
                      kSignetSimple, kSimple, "DIVUVA;Etat des besoins;",
                      {{3, "{client};"}, {4, "{conjoint};", C::EnCouple}},
-                     {{3, "ImprimeEtatBesoinsClient"},
-                      {4, "ImprimeEtatBesoinsConjoint", false, C::MariePacse}});
+                     {{3, Corps<&Timp_preco_V2::ImprimeEtatBesoinsClient>},
+                      {4, Corps<&Timp_preco_V2::ImprimeEtatBesoinsConjoint>, false,
+                       C::MariePacse}});
     r.genre = G::EtatBesoins;
     r.preparation = P::NumeroChapitre;
   }
@@ -66,10 +92,11 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
           {4, "Retraite estimée de {client};"},
           {5, "Retraite estimée de {conjoint};", C::MariePacseStatutN},
           {6, "Synthèse des retraites;", C::MariePacseStatutN}},
-         {{3, "ImprimeReconstitutionCarriere"},
-          {4, "ImprimeRetraiteEstimeeClient"},
-          {5, "ImprimeRetraiteEstimeeConjoint", false, C::MariePacseStatutN},
-          {6, "ImprimeSyntheseRetraites", false, C::MariePacseStatutN}})
+         {{3, Corps<&Timp_retraite_V2::ImprimeReconstitutionCarriere>},
+          {4, Corps<&Timp_retraite_V2::ImprimeRetraiteEstimeeClient>},
+          {5, Corps<&Timp_retraite_V2::ImprimeRetraiteEstimeeConjoint>, false,
+           C::MariePacseStatutN},
+          {6, Corps<&Timp_retraite_V2::ImprimeSyntheseRetraites>, false, C::MariePacseStatutN}})
       .genre = G::Retraite;
   {
     auto& r = ajoute("Timp_FiscaRetraitPU_V2", "IMPRACH", "IMPRACH",
@@ -78,9 +105,9 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
                      {{-1, "Versement unique, sortie en retraits partiels ;"},
                       {3, "Evolution du compte ;"},
                       {4, "Imposition des retraits ;"}},
-                     {{3, "ImprimeEvolutionCompte"},
-                      {4, "ImprimeImpositionRetraits"},
-                      {5, "ImprimeImpositionRetraitsSuite"}});
+                     {{3, Corps<&Timp_FiscaRetraitPU_V2::ImprimeEvolutionCompte>},
+                      {4, Corps<&Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraits>},
+                      {5, Corps<&Timp_FiscaRetraitPU_V2::ImprimeImpositionRetraitsSuite>}});
     r.preparation = P::Rachat;
     r.complementOptions = true;
   }
@@ -90,9 +117,9 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
           {3, "Phase de capitalisation;"},
           {4, "Phase de retrait ({court} courants);"},
           {5, "Phase de retrait ({court} constants);"}},
-         {{3, "ImprimePhaseCapitalisation"},
-          {4, "ImprimeRetraitsCourants"},
-          {5, "ImprimeRetraitsConstants"}});
+         {{3, Corps<&Timp_RetPartPP_V2::ImprimePhaseCapitalisation>},
+          {4, Corps<&Timp_RetPartPP_V2::ImprimeRetraitsCourants>},
+          {5, Corps<&Timp_RetPartPP_V2::ImprimeRetraitsConstants>}});
   ajoute("Timp_RetPartPU_V2", "IMPPURP", "IMPPURP", "IMP_Retrait partiels à partir d'une PU",
          kSignetSimple, kPlus, kBandeauAssuranceVie,
          {{-1, "Versement unique - Sortie en retraits partiels;"},
@@ -100,15 +127,17 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
           {4, "Phase de retrait ({long} courants);"},
           {5, "Phase de retrait ({long} constants);"},
           {6, "Texte de l'article 757 B du CGI;"}},
-         {{3, "ImprimePhaseCapitalisation"},
-          {4, "ImprimeRetraitsCourants"},
-          {5, "ImprimeRetraitsConstants"},
-          {6, "ImprimeArticle757B"}});
+         {{3, Corps<&Timp_RetPartPU_V2::ImprimePhaseCapitalisation>},
+          {4, Corps<&Timp_RetPartPU_V2::ImprimeRetraitsCourants>},
+          {5, Corps<&Timp_RetPartPU_V2::ImprimeRetraitsConstants>},
+          {6, Corps<&Timp_RetPartPU_V2::ImprimeArticle757B>}});
   const std::vector<SectionProduit> rentes = {{3, "Phase d'épargne;"},
                                               {4, "Evolution de la rente viagère;"},
                                               {5, "Texte de l'article 158.6 du CGI;"}};
   const std::vector<ChapitreProduit> chapitresRentes = {
-      {3, "ImprimePhaseEpargne"}, {4, "ImprimeEvolutionRente"}, {5, "ImprimeArticle158"}};
+      {3, Corps<&RapportRenteViagere::ImprimePhaseEpargne>},
+      {4, Corps<&RapportRenteViagere::ImprimeEvolutionRente>},
+      {5, Corps<&RapportRenteViagere::ImprimeArticle158>}};
   {
     std::vector<SectionProduit> s = {
         {-1, "Versements successifs programmés, sortie en rente viagère;"}};
@@ -124,7 +153,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
   }
   ajoute("Timp_VerRetLib_V2", "IMPVLIB", "IMPVLIB", "IMP_Versements et retraits libres",
          kSignetPoints, kSimple, kBandeauAssuranceVie, {{3, "Versements et retraits libres"}},
-         {{3, "ImprimeVersementsRetraits"}});
+         {{3, Corps<&Timp_VerRetLib_V2::ImprimeVersementsRetraits>}});
   ajoute("Timp_VerLibRtViag_V2", "IMPVLIBRV", "IMPVLIB",
          "IMP_Versements libres, sortie en rente viagère", kSignetPoints, kPlus,
          kBandeauAssuranceVie,
@@ -132,7 +161,9 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
           {3, "Versements libres;"},
           {4, "Les rentes viagères à titre onéreux;"},
           {5, "Texte de l'article 158.6 du CGI ;"}},
-         {{3, "ImprimeVersementsLibres"}, {4, "ImprimeRentesViageres"}, {5, "ImprimeArticle158"}});
+         {{3, Corps<&Timp_VerLibRtViag_V2::ImprimeVersementsLibres>},
+          {4, Corps<&Timp_VerLibRtViag_V2::ImprimeRentesViageres>},
+          {5, Corps<&Timp_VerLibRtViag_V2::ImprimeArticle158>}});
   {
     auto& r = ajoute(
         "Timp_SimMad_V2", "IMPMADEL", "IMPMADEL", "IMP_Simulation Madelin", kSignetPoints, kSimple,
@@ -144,13 +175,13 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
          {7, "Evolution des rentes;"},
          {8, "Réinvestissement de l'économie fiscale, sortie en capital;"},
          {9, "Réinvestissement de l'économie fiscale, sortie en rente;"}},
-        {{3, "ImprimeTexteLoi"},
-         {4, "ImprimeMargesDisponibles"},
-         {5, "ImprimeIncidenceFiscale"},
-         {6, "ImprimeEvolutionCompte"},
-         {7, "ImprimeEvolutionRentes"},
-         {8, "ImprimeReinvestissementCapital"},
-         {9, "ImprimeReinvestissementRente"}});
+        {{3, Corps<&Timp_SimMad_V2::ImprimeTexteLoi>},
+         {4, Corps<&Timp_SimMad_V2::ImprimeMargesDisponibles>},
+         {5, Corps<&Timp_SimMad_V2::ImprimeIncidenceFiscale>},
+         {6, Corps<&Timp_SimMad_V2::ImprimeEvolutionCompte>},
+         {7, Corps<&Timp_SimMad_V2::ImprimeEvolutionRentes>},
+         {8, Corps<&Timp_SimMad_V2::ImprimeReinvestissementCapital>},
+         {9, Corps<&Timp_SimMad_V2::ImprimeReinvestissementRente>}});
     r.stylePied = "ENTETE1";
     r.preparation = P::BasculeNumeroClient;
   }
@@ -158,35 +189,36 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
          kSignetPoints, kPlus, kBandeauAssuranceVie,
          {{-1, "Versements successifs programmés sortie en capital;"},
           {3, "Evolution du compte;"}},
-         {{3, "ImprimeEvolutionCompte"}});
+         {{3, Corps<&Timp_SortCapPP_V2::ImprimeEvolutionCompte>}});
   ajoute("Timp_SortCapPU_V2", "IMPPUCT", "IMPPUCT", "IMP_Sortie en capital a partir d'une PU",
          kSignetPoints, kPlus, kBandeauAssuranceVie,
          {{-1, "Versement unique sortie en capital;"}, {3, "Evolution du compte;"}},
-         {{3, "ImprimeEvolutionCompte"}});
+         {{3, Corps<&Timp_SortCapPU_V2::ImprimeEvolutionCompte>}});
   ajoute("Timp_SimVieEntPP_V2", "IMPPPVE", "IMPPPVE", "IMP_Vie entière", kSignetPoints, kPlus,
          "DIVUVA; VIE ENTIERE ;", {{-1, "Versements périodiques;"}, {3, "Evolution du compte;"}},
-         {{3, "ImprimeEvolutionCompte"}})
+         {{3, Corps<&Timp_SimVieEntPP_V2::ImprimeEvolutionCompte>}})
       .stylePied = "ENTETE1";
   ajoute("Timp_SimVieEntPU_V2", "IMPPUVE", "IMPPUVE", "IMP_Vie entière", kSignetPoints, kPlus,
          "DIVUVA; VIE ENTIERE ;", {{-1, "Versement unique;"}, {3, "Evolution du compte;"}},
-         {{3, "ImprimeEvolutionCompte"}})
+         {{3, Corps<&Timp_SimVieEntPU_V2::ImprimeEvolutionCompte>}})
       .stylePied = "ENTETE1";
   ajoute("Timp_SimVieEntPPAuto_V2", "IMPPUVU", "IMPPUVU", "IMP_Vie entière", kSignetPoints,
          kSimple, "DIVUVA; VIE ENTIERE ;",
          {{-1, "Versement unique - prime autofinancée;"}, {3, "Evolution du compte;"}},
-         {{3, "ImprimeEvolutionCompte"}})
+         {{3, Corps<&Timp_SimVieEntPPAuto_V2::ImprimeEvolutionCompte>}})
       .stylePied = "ENTETE1";
   {
     auto& r = ajoute("Timp_ProjEvolPrev_V2", "IMPPROJP", "IMPPROJP", "IMP_Evolution prévoyance",
                      kSignetPoints, kSimple, "DIVUVA; EVOLUTION PREVOYANCE ;",
                      {{-1, "Evolution du capital décès;"}},
-                     {{-1, "ImprimeEvolutionCapitalDeces"}});
+                     {{-1, Corps<&Timp_ProjEvolPrev_V2::ImprimeEvolutionCapitalDeces>}});
     r.stylePied = "ENTETE1";
     r.preparation = P::DossierVideNumeroClient;
     r.intercalaireToujours = true;
   }
   ajoute("Timp_SimTempDec_V2", "IMPKDECES", "IMPKDECES", "IMP_Simulation Temporaire décès",
-         kSignetPoints, kSimple, "DIVUVA; TEMPORAIRE DECES ;", {}, {{-1, "ImprimeParametres"}})
+         kSignetPoints, kSimple, "DIVUVA; TEMPORAIRE DECES ;", {},
+         {{-1, Corps<&Timp_SimTempDec_V2::ImprimeParametres>}})
       .preparation = P::SauveDossier;
   {
     auto& r = ajoute("Timp_SimKDCRevAut_V2", "IMPREVTMP", "IMPREVTMP",
@@ -196,9 +228,9 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
                       {3, "Capitaux à garantir;"},
                       {4, "Evolution des revenus ({long} courants) ;"},
                       {5, "Evolution des revenus ({long} constants) ;"}},
-                     {{3, "ImprimeCapitauxGarantir"},
-                      {4, "ImprimeRevenusCourants"},
-                      {5, "ImprimeRevenusConstants"}});
+                     {{3, Corps<&Timp_SimKDCRevAut_V2::ImprimeCapitauxGarantir>},
+                      {4, Corps<&Timp_SimKDCRevAut_V2::ImprimeRevenusCourants>},
+                      {5, Corps<&Timp_SimKDCRevAut_V2::ImprimeRevenusConstants>}});
     r.preparation = P::SauveDossier;
     r.piedMode1SansEdition = true;
   }
@@ -207,7 +239,8 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
          {{-1, "Constitution de revenus viagers;"},
           {3, "Capitaux à garantir;"},
           {4, "Evolution des rentes ({long} courants) ;"}},
-         {{3, "ImprimeCapitauxGarantir"}, {4, "ImprimeRentesCourants"}})
+         {{3, Corps<&Timp_SimKDCViag_V2::ImprimeCapitauxGarantir>},
+          {4, Corps<&Timp_SimKDCViag_V2::ImprimeRentesCourants>}})
       .preparation = P::SauveDossier;
   {
     // The band names the simulation's mode once the savings study draws
@@ -218,7 +251,7 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
                      {{3, "Détails de la simulation;"}},
                      // The fourth flag's chapter prints nothing: it would only
                      // leave a blank page at the end.
-                     {{3, "ImprimeDetailsSimulation", true}});
+                     {{3, Corps<&Timp_AssVieN::ImprimeDetailsSimulation>, true}});
     r.preparation = P::SimulationEpargne;
     r.intercalaireSiChamp2 = true;
   }
@@ -232,12 +265,12 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
          {7, "Evolution des rentes;"},
          {8, "Réinvestissement de l'économie fiscale, sortie en capital;"},
          {9, "Réinvestissement de l'économie fiscale, sortie en rente;"}},
-        {{4, "ImprimePlafondDeduction"},
-         {5, "ImprimeIncidenceFiscale"},
-         {6, "ImprimeEvolutionPERP"},
-         {7, "ImprimeEvolutionRentes"},
-         {8, "ImprimeReinvestissementCapital"},
-         {9, "ImprimeReinvestissementRente"}});
+        {{4, Corps<&Timp_SimPERP_V2::ImprimePlafondDeduction>},
+         {5, Corps<&Timp_SimPERP_V2::ImprimeIncidenceFiscale>},
+         {6, Corps<&Timp_SimPERP_V2::ImprimeEvolutionCompte>},
+         {7, Corps<&Timp_SimPERP_V2::ImprimeEvolutionRentes>},
+         {8, Corps<&Timp_SimPERP_V2::ImprimeReinvestissementCapital>},
+         {9, Corps<&Timp_SimPERP_V2::ImprimeReinvestissementRente>}});
     r.stylePied = "ENTETE1";
     r.preparation = P::BasculeAvantOptions;
   }
@@ -246,7 +279,9 @@ std::vector<DescriptionRapportProduit> ConstruitDescriptionsProduits() {
          {{3, "Paramètres du PERin;"},
           {4, "Evolution de la phase d'épargne;"},
           {5, "Evolution de la phase de sortie;"}},
-         {{3, "ImprimeParametrage"}, {4, "ImprimePhaseEpargne"}, {5, "ImprimeSortie"}})
+         {{3, Corps<&Timp_SimNewPER_V2::ImprimeParametrage>},
+          {4, Corps<&Timp_SimNewPER_V2::ImprimePhaseEpargne>},
+          {5, Corps<&Timp_SimNewPER_V2::ImprimeSortie>}})
       .preparation = P::BasculeAvantOptions;
   return d;
 }

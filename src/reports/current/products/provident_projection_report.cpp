@@ -94,9 +94,7 @@ Timp_ProjEvolPrev_V2::Timp_ProjEvolPrev_V2(const std::string& codeDocument,
                                            std::vector<std::string>* signets, RichTextBlock* rich,
                                            Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_ProjEvolPrev_V2"), codeDocument,
-                     cleDossier, codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeEvolutionCapitalDeces"] = [this] { ImprimeEvolutionCapitalDeces(); };
-}
+                     cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 void Timp_ProjEvolPrev_V2::ImprimeEvolutionCapitalDeces() {
   ImprimeEvolutionCapitalDecesPrevoyance(*this, false);

@@ -110,13 +110,14 @@ Timp_prevo_V2::Timp_prevo_V2(const std::string& codeDocument, const std::string&
                              const std::string& codeClient, std::vector<std::string>* signets,
                              RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_prevo_V2"), codeDocument, cleDossier,
-                     codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimePrevoyanceClient"] = [this] {
-    Chapitres.ImprimePrevoyance(CopyFrom(CodeDossier, 1, 8) + "1", NumeroChapitre);
-  };
-  Methodes["ImprimePrevoyanceConjoint"] = [this] {
-    Chapitres.ImprimePrevoyance(CopyFrom(CodeDossier, 1, 8) + "2", NumeroChapitre);
-  };
+                     codeClient, signets, rich, rtf, canevas) {}
+
+void Timp_prevo_V2::ImprimePrevoyanceClient() {
+  Chapitres.ImprimePrevoyance(CopyFrom(CodeDossier, 1, 8) + "1", NumeroChapitre);
+}
+
+void Timp_prevo_V2::ImprimePrevoyanceConjoint() {
+  Chapitres.ImprimePrevoyance(CopyFrom(CodeDossier, 1, 8) + "2", NumeroChapitre);
 }
 
 std::vector<LigneProduit> ChapitresPrevoyance::RisquesPlaces(const std::string& code) const {

@@ -38,6 +38,10 @@ class Timp_prevo_V2 : public RapportProduit {
                 const std::string& codeClient, std::vector<std::string>* signets,
                 RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
+  // Each person's chapter, numbered by the driver.
+  void ImprimePrevoyanceClient();
+  void ImprimePrevoyanceConjoint();
+
   ChapitresPrevoyance Chapitres{*this, kPrevoyanceActuelle};
 };
 

@@ -243,15 +243,7 @@ RapportPlanRetraite::RapportPlanRetraite(bool perp, const std::string& codeDocum
     : RapportProduit(*DescriptionRapportProduitDeClasse(perp ? kPlanPerp.classe
                                                              : kPlanMadelin.classe),
                      codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
-      v_(perp ? kPlanPerp : kPlanMadelin) {
-  Methodes["ImprimeIncidenceFiscale"] = [this] { ImprimeIncidenceFiscale(); };
-  Methodes[perp ? "ImprimeEvolutionPERP" : "ImprimeEvolutionCompte"] = [this] {
-    ImprimeEvolutionCompte();
-  };
-  Methodes["ImprimeEvolutionRentes"] = [this] { ImprimeEvolutionRentes(); };
-  Methodes["ImprimeReinvestissementCapital"] = [this] { ImprimeReinvestissementCapital(); };
-  Methodes["ImprimeReinvestissementRente"] = [this] { ImprimeReinvestissementRente(); };
-}
+      v_(perp ? kPlanPerp : kPlanMadelin) {}
 
 namespace {
 

@@ -109,15 +109,14 @@ Timp_retraite_V2::Timp_retraite_V2(const std::string& codeDocument, const std::s
                                    std::vector<std::string>* signets, RichTextBlock* rich,
                                    Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_retraite_V2"), codeDocument,
-                     cleDossier, codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeReconstitutionCarriere"] = [this] { Chapitres.ImprimeReconstitutionCarriere(); };
-  Methodes["ImprimeRetraiteEstimeeClient"] = [this] {
-    Chapitres.ImprimeRetraiteEstimee(CopyFrom(CodeDossierCourant, 1, 8) + "1");
-  };
-  Methodes["ImprimeRetraiteEstimeeConjoint"] = [this] {
-    Chapitres.ImprimeRetraiteEstimee(CopyFrom(CodeDossierCourant, 1, 8) + "2");
-  };
-  Methodes["ImprimeSyntheseRetraites"] = [this] { Chapitres.ImprimeSyntheseRetraites(); };
+                     cleDossier, codeClient, signets, rich, rtf, canevas) {}
+
+void Timp_retraite_V2::ImprimeRetraiteEstimeeClient() {
+  Chapitres.ImprimeRetraiteEstimee(CopyFrom(CodeDossierCourant, 1, 8) + "1");
+}
+
+void Timp_retraite_V2::ImprimeRetraiteEstimeeConjoint() {
+  Chapitres.ImprimeRetraiteEstimee(CopyFrom(CodeDossierCourant, 1, 8) + "2");
 }
 
 void Timp_retraite_V2::ImprimeIntercalaire(const Drapeaux& drapeaux) {

@@ -77,6 +77,11 @@ class Timp_retraite_V2 : public RapportProduit {
                    const std::string& codeClient, std::vector<std::string>* signets,
                    RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas);
 
+  void ImprimeReconstitutionCarriere() { Chapitres.ImprimeReconstitutionCarriere(); }
+  void ImprimeRetraiteEstimeeClient();
+  void ImprimeRetraiteEstimeeConjoint();
+  void ImprimeSyntheseRetraites() { Chapitres.ImprimeSyntheseRetraites(); }
+
   ChapitresRetraite Chapitres{*this, kRetraiteActuelle};
 
  protected:

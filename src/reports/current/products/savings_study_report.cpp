@@ -46,9 +46,7 @@ Timp_AssVieN::Timp_AssVieN(const std::string& codeDocument, const std::string& c
                            const std::string& codeClient, std::vector<std::string>* signets,
                            RichTextBlock* rich, Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportProduit(*DescriptionRapportProduitDeClasse("Timp_AssVieN"), codeDocument, cleDossier,
-                     codeClient, signets, rich, rtf, canevas) {
-  Methodes["ImprimeDetailsSimulation"] = [this] { ImprimeDetailsSimulation(); };
-}
+                     codeClient, signets, rich, rtf, canevas) {}
 
 Timp_AssVieN::~Timp_AssVieN() = default;
 

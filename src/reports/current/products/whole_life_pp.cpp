@@ -12,9 +12,7 @@ Timp_SimVieEntPP_V2::Timp_SimVieEntPP_V2(const std::string& codeDocument,
                                          std::vector<std::string>* signets, RichTextBlock* rich,
                                          Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportVieEntiere("Timp_SimVieEntPP_V2", codeDocument, cleDossier, codeClient, signets,
-                        rich, rtf, canevas) {
-  Methodes["ImprimeEvolutionCompte"] = [this] { ImprimeChapitreVieEntiere(ChapitreChoisi()); };
-}
+                        rich, rtf, canevas) {}
 
 ChapitreVieEntiere Timp_SimVieEntPP_V2::ChapitreChoisi() const {
   return ChapitreVieEntierePP(CleInterfa);

@@ -21,6 +21,7 @@ class Timp_SimVieEntPP_V2 : public RapportVieEntiere {
 
   // The chapter the study's rows choose.
   ChapitreVieEntiere ChapitreChoisi() const;
+  void ImprimeEvolutionCompte() { ImprimeChapitreVieEntiere(ChapitreChoisi()); }
 };
 
 }  // namespace velmora

@@ -11,10 +11,10 @@ Timp_SimVieEntPU_V2::Timp_SimVieEntPU_V2(const std::string& codeDocument,
                                          std::vector<std::string>* signets, RichTextBlock* rich,
                                          Trtf_parseur* rtf, ReportCanvas* canevas)
     : RapportVieEntiere("Timp_SimVieEntPU_V2", codeDocument, cleDossier, codeClient, signets,
-                        rich, rtf, canevas) {
-  Methodes["ImprimeEvolutionCompte"] = [this] {
-    ImprimeChapitreVieEntiere(ChapitreVieEntierePU(CleInterfa));
-  };
+                        rich, rtf, canevas) {}
+
+void Timp_SimVieEntPU_V2::ImprimeEvolutionCompte() {
+  ImprimeChapitreVieEntiere(ChapitreVieEntierePU(CleInterfa));
 }
 
 }  // namespace velmora

@@ -14,6 +14,8 @@ class Timp_SimVieEntPU_V2 : public RapportVieEntiere {
 
   void ImprimeEvolution() { ImprimeChapitreVieEntiere(ChapitreVieEntiere::PUEvolution); }
   void ImprimeEvolutionTarif() { ImprimeChapitreVieEntiere(ChapitreVieEntiere::PUTarif); }
+  // The chapter the study's tariff flag chooses.
+  void ImprimeEvolutionCompte();
 };
 
 }  // namespace velmora

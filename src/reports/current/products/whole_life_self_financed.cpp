@@ -9,8 +9,6 @@ Timp_SimVieEntPPAuto_V2::Timp_SimVieEntPPAuto_V2(const std::string& codeDocument
                                                  RichTextBlock* rich, Trtf_parseur* rtf,
                                                  ReportCanvas* canevas)
     : RapportVieEntiere("Timp_SimVieEntPPAuto_V2", codeDocument, cleDossier, codeClient, signets,
-                        rich, rtf, canevas) {
-  Methodes["ImprimeEvolutionCompte"] = [this] { ImprimeEvolutionCompte(); };
-}
+                        rich, rtf, canevas) {}
 
 }  // namespace velmora

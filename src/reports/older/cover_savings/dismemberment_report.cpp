@@ -1,7 +1,5 @@
 #include "reports/older/cover_savings/dismemberment_report.h"
 
-#include "reports/current/legal_form/dismemberment_chapter.h"
-
 namespace velmora {
 
 const DescriptionTransformation& DescriptionDemembrementAncienne() {
@@ -18,9 +16,5 @@ const DescriptionTransformation& DescriptionDemembrementAncienne() {
 void Timp_SelDemembr::ImprimeDocument(const std::string& flags) { Etude.ImprimeEtude(flags); }
 
 void Timp_SelDemembr::ImprimeIntercalaire() { Etude.ImprimeIntercalaire(); }
-
-void Timp_SelDemembr::ImprimeDemembrement() {
-  ImprimeDemembrementDeClasse(*this, "Timp_SelDemembr");
-}
 
 }  // namespace velmora

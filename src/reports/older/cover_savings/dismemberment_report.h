@@ -1,7 +1,7 @@
 // The older dismemberment of property ("IMPSELDEMBR"): the twin of
 // Timp_SelDemembr_V2. It runs the twin's driver and divider on the older
-// base (its footer is the older row's) and draws the shared chapter body
-// through its own row of the chapter's variants.
+// base (its footer is the older row's); the plan's body draws the chapter
+// through the older class's own row of the chapter's variants.
 #pragma once
 
 #include <string>
@@ -20,17 +20,13 @@ class Timp_SelDemembr : public OlderLayoutReport {
  public:
   template <class... A>
   Timp_SelDemembr(A&&... a)
-      : OlderLayoutReport(std::forward<A>(a)...), Etude(*this, DescriptionDemembrementAncienne()) {
-    // The older class names its chapter as the current one does.
-    Etude.Methodes["ImprimeDemembrement"] = [this] { ImprimeDemembrement(); };
-  }
+      : OlderLayoutReport(std::forward<A>(a)...), Etude(*this, DescriptionDemembrementAncienne()) {}
 
   const char* NomClasse() const override { return "Timp_SelDemembr"; }
   void ImprimeChapitres(const std::string& flags) override { ImprimeDocument(flags); }
 
   void ImprimeDocument(const std::string& flags);
   void ImprimeIntercalaire();
-  void ImprimeDemembrement();
 
   EtudeTransformation Etude;
 };

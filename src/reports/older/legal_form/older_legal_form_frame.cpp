@@ -15,12 +15,19 @@ void EnregistreLignesTransformationAnciennes() {
 }
 
 RapportTransformationAncien::RapportTransformationAncien(
+    const DescriptionTransformation& d, const std::string& codeDocument,
+    const std::string& cleDossier, const std::string& codeClient,
+    std::vector<std::string>* signets, RichTextBlock* rich, Trtf_parseur* rtf,
+    ReportCanvas* canevas)
+    : OlderLayoutReport(codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
+      Etude(*this, d) {}
+
+RapportTransformationAncien::RapportTransformationAncien(
     const char* classe, const std::string& codeDocument, const std::string& cleDossier,
     const std::string& codeClient, std::vector<std::string>* signets, RichTextBlock* rich,
     Trtf_parseur* rtf, ReportCanvas* canevas)
-    : OlderLayoutReport(codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas),
-      Etude(*this, DescriptionRequise(DescriptionTransformationAncienneDeClasse(classe), classe)) {
-  Etude.Ancienne = true;
-}
+    : RapportTransformationAncien(
+          DescriptionRequise(DescriptionTransformationAncienneDeClasse(classe), classe),
+          codeDocument, cleDossier, codeClient, signets, rich, rtf, canevas) {}
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 // The change-of-legal-form report classes of the older layout: the older
-// base's rows for the family and its six classes, and the class that runs a
-// study's description on that base. Each class shares its current twin's
-// chapter plan and chapter bodies.
+// base's rows for the family and its six classes, and the report that runs a
+// class's description on that base. Each class shares its current twin's
+// chapter plan and so its chapter bodies.
 #pragma once
 
 #include <string>
@@ -22,6 +22,10 @@ void EnregistreLignesTransformationAnciennes();
 
 class RapportTransformationAncien : public OlderLayoutReport {
  public:
+  RapportTransformationAncien(const DescriptionTransformation& d, const std::string& codeDocument,
+                              const std::string& cleDossier, const std::string& codeClient,
+                              std::vector<std::string>* signets, RichTextBlock* rich,
+                              Trtf_parseur* rtf, ReportCanvas* canevas);
   // The class's description is found by its name.
   RapportTransformationAncien(const char* classe, const std::string& codeDocument,
                               const std::string& cleDossier, const std::string& codeClient,

@@ -73,8 +73,10 @@ struct ClasseTransformation {
 const std::vector<ClasseTransformation>& ClassesTransformation();
 
 // Registers the thirteen classes with the wizard's table and the older
-// rows (the family's register will do so as their chapters are drawn).
+// rows.
 void EnregistreClassesTransformation();
+// The short name tests give a chapter body.
+std::string NomCorps(CorpsChapitre corps);
 
 class LegalFormHarness : public ReportHarness {
  protected:
@@ -88,9 +90,12 @@ class LegalFormHarness : public ReportHarness {
                                           const std::string& cle = kCleRapport);
   // The study of a report of either layout.
   static EtudeTransformation& EtudeDe(Timp_rtf_document& r);
-  // Draws every chapter of the plan: a title with the method's name, and
+  // Draws every chapter of the plan: a title with its body's name, and
   // the call recorded in `appels`.
   void DessineChapitres(Timp_rtf_document& r);
+  // Leaves every chapter of the plan out: only the cover and the divider
+  // print, the divider listing no chapter.
+  static void RetireChapitres(Timp_rtf_document& r);
   // Creates, draws the chapters and prints.
   void Lance(const std::string& classe, const std::string& code, const std::string& flags);
 

@@ -60,7 +60,7 @@ TEST_F(LegalFormFrame, CoverAndDividerOnlyWhenNoChapterIsDrawn) {
   Job("  IW_SIMSELEXC 1 0 | 1,\n");
   const auto r = Cree("Timp_Bic_V2", "IMPBIC");
   ASSERT_NE(r, nullptr);
-  EtudeDe(*r).Methodes.clear();
+  RetireChapitres(*r);
   r->Imprime("IMPBIC,1,O,O");
   EXPECT_EQ(signets, (std::vector<std::string>{"IMP_Simulation : BIC -> SARL",
                                                "Page de garde;IMPBIC;1",

@@ -5,13 +5,25 @@
 #include "foundation/text/dates.h"
 #include "platform/text_encoding.h"
 #include "reports/common/older_frame.h"
-#include "reports/current/legal_form/bic_contribution_report.h"
-#include "reports/current/legal_form/bic_sale_report.h"
-#include "reports/current/legal_form/contribution_study_report.h"
-#include "reports/current/legal_form/dismemberment_report.h"
-#include "reports/current/legal_form/sale_study_report.h"
-#include "reports/current/legal_form/synthesis_reports.h"
-#include "reports/older/legal_form/older_legal_form_reports.h"
+#include "reports/current/legal_form/assessment_report.h"
+#include "reports/current/legal_form/budgets_report.h"
+#include "reports/current/legal_form/characteristics_report.h"
+#include "reports/current/legal_form/company_annex_report.h"
+#include "reports/current/legal_form/company_setup_report.h"
+#include "reports/current/legal_form/contribution_report.h"
+#include "reports/current/legal_form/dismemberment_chapter.h"
+#include "reports/current/legal_form/life_insurance_contract_report.h"
+#include "reports/current/legal_form/loan_schedule_report.h"
+#include "reports/current/legal_form/operating_accounts_report.h"
+#include "reports/current/legal_form/practice_annex_report.h"
+#include "reports/current/legal_form/register.h"
+#include "reports/current/legal_form/retirement_report.h"
+#include "reports/current/legal_form/seller_situation_report.h"
+#include "reports/current/legal_form/synthesis_report.h"
+#include "reports/current/legal_form/tax_comparison_report.h"
+#include "reports/current/legal_form/tax_results_report.h"
+#include "reports/current/legal_form/treasuries_report.h"
+#include "reports/older/legal_form/older_legal_form_frame.h"
 #include "reports/older/legal_form/register.h"
 #include "wizard/report_classes.h"
 
@@ -31,20 +43,35 @@ const std::vector<ClasseTransformation>& ClassesTransformation() {
 }
 
 void EnregistreClassesTransformation() {
-  EnregistreClasse<Timp_Sel_V2>("Timp_Sel_V2");
-  EnregistreClasse<Timp_Sel2_V2>("Timp_Sel2_V2");
-  EnregistreClasse<Timp_Sel3_V2>("Timp_Sel3_V2");
-  EnregistreClasse<Timp_Bic_V2>("Timp_Bic_V2");
-  EnregistreClasse<Timp_BicV_V2>("Timp_BicV_V2");
-  EnregistreClasse<Timp_BicS_V2>("Timp_BicS_V2");
-  EnregistreClasse<Timp_SelDemembr_V2>("Timp_SelDemembr_V2");
-  EnregistreClasse<Timp_Sel>("Timp_Sel");
-  EnregistreClasse<Timp_Sel2>("Timp_Sel2");
-  EnregistreClasse<Timp_Sel3>("Timp_Sel3");
-  EnregistreClasse<Timp_Bic>("Timp_Bic");
-  EnregistreClasse<Timp_BicV>("Timp_BicV");
-  EnregistreClasse<Timp_BicS>("Timp_BicS");
+  RegisterLegalFormReports();
   RegisterOlderLegalFormReports();
+}
+
+std::string NomCorps(CorpsChapitre corps) {
+  static const std::vector<std::pair<CorpsChapitre, const char*>> noms = {
+      {ImprimeCaracteristiquesDeClasse, "ImprimeCaracteristiques"},
+      {ImprimeConstitutionDeClasse, "ImprimeConstitution"},
+      {ImprimeMiseEnSocieteDeClasse, "ImprimeMiseEnSociete"},
+      {ImprimeTableauAmortissementDeClasse, "ImprimeTableauAmortissement"},
+      {ImprimeSituationVendeurDeClasse, "ImprimeSituationVendeur"},
+      {ImprimeCompteIndividuelDeClasse, "ImprimeCompteIndividuel"},
+      {ImprimeCompteSocieteDeClasse, "ImprimeCompteSociete"},
+      {ImprimeResultatsFiscauxDeClasse, "ImprimeResultatsFiscaux"},
+      {ImprimeTresoreriesDeClasse, "ImprimeTresoreries"},
+      {ImprimeBudgetsDeClasse, "ImprimeBudgets"},
+      {ImprimeComparaisonFiscaliteDeClasse, "ImprimeComparaisonFiscalite"},
+      {ImprimeBilanDeClasse, "ImprimeBilan"},
+      {ImprimeRetraiteTransformationDeClasse, "ImprimeRetraite"},
+      {ImprimeContratAssuranceVieDeClasse, "ImprimeContratAssuranceVie"},
+      {ImprimeAnnexeIndividuelleDeClasse, "ImprimeAnnexeIndividuelle"},
+      {ImprimeAnnexeSocieteDeClasse, "ImprimeAnnexeSociete"},
+      {ImprimeSyntheseDeClasse, "ImprimeSynthese"},
+      {ImprimeDemembrementDeClasse, "ImprimeDemembrement"},
+  };
+  for (const auto& [c, nom] : noms)
+    if (c == corps) return nom;
+  ADD_FAILURE() << "a chapter body without its name in the harness";
+  return "";
 }
 
 void LegalFormHarness::SetUp() {
@@ -87,15 +114,19 @@ EtudeTransformation& LegalFormHarness::EtudeDe(Timp_rtf_document& r) {
 void LegalFormHarness::DessineChapitres(Timp_rtf_document& r) {
   EtudeTransformation& e = EtudeDe(r);
   for (const ChapitreTransformation& c : *e.Description().plan) {
-    const std::string methode = e.Methode(c);
-    if (methode.empty()) continue;
-    e.Methodes[methode] = [this, &r, methode] {
-      appels.push_back(methode);
+    const std::string nom = NomCorps(c.corps);
+    e.Remplace(c.corps, [this, &r, nom] {
+      appels.push_back(nom);
       Tsimpression s(&r);
       s.EcritEntetePied("1,1");
-      ImprimeElementTrace(s, "Titre", "Etude;" + methode + ";DIVUVA");
-    };
+      ImprimeElementTrace(s, "Titre", "Etude;" + nom + ";DIVUVA");
+    });
   }
+}
+
+void LegalFormHarness::RetireChapitres(Timp_rtf_document& r) {
+  EtudeTransformation& e = EtudeDe(r);
+  for (const ChapitreTransformation& c : *e.Description().plan) e.Remplace(c.corps, nullptr);
 }
 
 void LegalFormHarness::Lance(const std::string& classe, const std::string& code,
@@ -131,7 +162,7 @@ void LegalFormHarness::CompareGoldens(const std::vector<CasGolden>& cas,
     Job(std::string("  IW_SIMSELEXC 1 0 | ") + c.exc + "\n");
     auto r = Cree(c.classe, c.code);
     ASSERT_NE(r, nullptr);
-    EtudeDe(*r).Methodes.clear();
+    RetireChapitres(*r);
     r->Imprime("");
     CompareAvecGolden(dossier + "/" + c.golden + ".pages.txt", Pages());
   }

@@ -12,6 +12,7 @@
 #include "foundation/settings/edition.h"
 #include "platform/text_encoding.h"
 #include "reports/current/legal_form/legal_form_fixture.h"
+#include "reports/current/legal_form/retirement_report.h"
 #include "simulations/business/company_study_loader.h"
 
 namespace velmora {
@@ -204,13 +205,13 @@ TEST_F(LifeInsuranceContract, OpensAPageWhenThePreviousChapterEndedLow) {
     auto r = Cree("Timp_BicV_V2", "IMPBICV");
     ASSERT_NE(r, nullptr);
     auto& rapport = dynamic_cast<LayoutReport&>(*r);
-    testing::LegalFormHarness::EtudeDe(*r).Methodes["ImprimeRetraite"] = [&rapport, &c] {
+    testing::LegalFormHarness::EtudeDe(*r).Remplace(ImprimeRetraiteTransformationDeClasse, [&] {
       Tsimpression s(&rapport);
       s.AppliqueStyle("TEXTE1");
       rapport.EcritTexte("Fin de la retraite");
       for (int i = 0; i < c.lignes; ++i) rapport.NouvelleLigne();
       rapport.NouvellePageRequise = false;
-    };
+    });
     std::string flags = "IMPBICV,1";
     for (int i = 2; i <= 24; ++i) flags += i == 15 || i == 16 ? ",O" : ",N";
     r->Imprime(flags);

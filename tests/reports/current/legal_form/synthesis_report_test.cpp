@@ -197,10 +197,10 @@ TEST_F(Synthesis, ChartStartingLowGoesToTheNextPage) {
   auto r = Cree("Timp_Sel3_V2", "IMPSELARL3");
   ASSERT_NE(r, nullptr);
   auto& rapport = dynamic_cast<LayoutReport&>(*r);
-  EtudeDe(*r).Methodes["ImprimeSynthese"] = [&rapport] {
+  EtudeDe(*r).Remplace(ImprimeSyntheseDeClasse, [&rapport] {
     while (rapport.PositionY() < 100) rapport.NouvelleLigne();
     ImprimeSyntheseDeClasse(rapport, "Timp_Sel3_V2");
-  };
+  });
   r->Imprime(testing::DrapeauxChapitre("IMPSELARL3", kSynChamp));
   const std::string p = Pages();
   const size_t page2 = p.find("== page 2");

@@ -227,10 +227,10 @@ TEST_F(TaxComparison, ContributionStudiesTurnAPageStartedLow) {
     auto r = Cree(k.classe, k.code);
     ASSERT_NE(r, nullptr);
     auto& rapport = dynamic_cast<LayoutReport&>(*r);
-    EtudeDe(*r).Methodes["ImprimeComparaisonFiscalite"] = [&rapport, &k] {
+    EtudeDe(*r).Remplace(ImprimeComparaisonFiscaliteDeClasse, [&rapport, &k] {
       while (rapport.PositionY() < 180) rapport.NouvelleLigne();
       ImprimeComparaisonFiscaliteDeClasse(rapport, k.classe);
-    };
+    });
     r->Imprime(testing::DrapeauxChapitre(k.code, k.champ));
     const std::string pages = Pages();
     EXPECT_EQ(pages.find("== page 2") != std::string::npos, c.saut);

@@ -17,6 +17,7 @@
 #include "platform/text_encoding.h"
 #include "reports/current/products/partial_withdrawals_pp.h"
 #include "reports/current/products/product_report_frame.h"
+#include "reports/current/products/provident_review_report.h"
 #include "reports/current/products/register.h"
 #include "reports/support/report_harness.h"
 #include "wizard/report_classes.h"
@@ -224,14 +225,22 @@ class RapportProduitEssai : public RapportProduit {
       : RapportProduit(*DescriptionRapportProduitDeClasse(classe), "IMPESSAI",
                        testing::kCleRapport, "DU000001", signets, nullptr, rtf, canevas) {
     for (const ChapitreProduit& c : Description().chapitres)
-      Methodes[c.methode] = [this, echoue, m = c.methode] {
+      Remplace(c.corps, [this, echoue, m = NomChapitre(c)] {
         vu = CodeDossierCourant;
         appels.push_back(m + " " + std::to_string(NumeroChapitre));
         if (echoue) throw std::runtime_error(m);
         Tsimpression s(this);
         OuvreChapitreProduit(s, "ESSAI;" + m + ";DIVUVA", m + ";IMPESSAI;2");
         FermeChapitre();
-      };
+      });
+  }
+  // The provident chapters by name, any other by its field.
+  static std::string NomChapitre(const ChapitreProduit& c) {
+    if (c.corps == Corps<&Timp_prevo_V2::ImprimePrevoyanceClient>)
+      return "ImprimePrevoyanceClient";
+    if (c.corps == Corps<&Timp_prevo_V2::ImprimePrevoyanceConjoint>)
+      return "ImprimePrevoyanceConjoint";
+    return "Chapitre" + std::to_string(c.champ);
   }
   std::string vu;
   std::vector<std::string> appels;  // chapter and outline level

@@ -1,6 +1,6 @@
-// The change-of-legal-form classes of the older layout: the same frame as
-// their current twins on the older base, with the older chapter names, the
-// older covers of 19 fields and their own divider titles.
+// The change-of-legal-form classes of the older layout: the same frame and
+// chapter bodies as their current twins on the older base, the older covers
+// of 19 fields and their own divider titles.
 #include <gtest/gtest.h>
 
 #include <string>
