@@ -9,6 +9,7 @@
 #include "document/base/report_document.h"
 #include "document/charts/chart.h"
 #include "platform/canvas/canvas_render.h"
+#include "platform/canvas/picture.h"
 
 namespace velmora {
 namespace {
@@ -88,6 +89,32 @@ void BM_PieChart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PieChart)->Unit(benchmark::kMillisecond);
+
+// One chart of the review as its Word file holds it: a raised pie of three
+// slices with its legend, 750 by 475 pixels, drawn, rasterised and encoded
+// afresh each time (the run's files of drawings forgotten).
+void BM_WordPictureOfARaisedPie(benchmark::State& state) {
+  const std::vector<std::string> script = {
+      "INIT=!", "#PARAMETRES=IMPRIMESANSVOIR=1", "#PARAMETRES=DIMENSIONXY=150+95+5",
+      "#PARAMETRES=TYPEGRAPHE=5", "#PARAMETRES=DEGRADE=0", "#PARAMETRES=LEGENDE=1",
+      "#PARAMETRES=LEGENDEPOSITION=3", "#PARAMETRES=CONTOURGRAPHE=1",
+      "#POLICE=FAMILLETEXTES=0+2", "#POLICE=FONT=ARIAL NARROW", "#POLICE=TAILLETEXTES=200+4",
+      "#PARAMETRES=STYLEOBRUNE=2", "#AJOUTEC=4763+IFI Actuel+$00CCFF",
+      "#AJOUTEC=2800+Supplément+$FF6666", "#AJOUTEC=1200+Autres+$3366CC", "FIN=!"};
+  Tgraphe graphe;
+  size_t octets = 0;
+  for (auto _ : state) {
+    ForgetDrawnPictures();
+    const PicturePtr p = graphe.GenereGraphe(script);
+    if (!p) {
+      state.SkipWithError("the chart was not drawn");
+      return;
+    }
+    octets = p->PngBytes().size();
+  }
+  state.counters["png_bytes"] = static_cast<double>(octets);
+}
+BENCHMARK(BM_WordPictureOfARaisedPie)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

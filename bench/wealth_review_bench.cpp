@@ -16,10 +16,14 @@
 // (its assets and loans repeated, its children up to 40 heirs), to show that
 // the cost follows the pages printed, not the records read.
 //
-// Targets, for the reader of a run: the demo review under 1 s of CPU; at x100
-// records under 1.2 times the demo's CPU. The real program's scripted run of
-// the demo (pauses included, which this test clock skips) is measured on the
-// process: under 1.5 s of wall time; "velmora --help" within 3 times a trivial
+// Each run starts without the charts' files an earlier run left in the
+// process, as a new process would.
+//
+// Targets, for the reader of a run: the demo review (PDF and Word file) at
+// most 0.25 s of CPU (cpu_ms); at x100 records under 1.2 times the demo's
+// CPU. The real program's scripted run of the demo (pauses included, which
+// this test clock skips) is measured on the process: at most 0.4 s of wall
+// time on a quiet machine; "velmora --help" within 3 times a trivial
 // program's start.
 #include <benchmark/benchmark.h>
 
@@ -45,6 +49,7 @@
 #include "foundation/database/operations.h"
 #include "foundation/settings/session.h"
 #include "platform/canvas/canvas_render.h"
+#include "platform/canvas/picture.h"
 #include "platform/clock.h"
 #include "platform/host/scripted_session.h"
 #include "reports/current/products/register.h"
@@ -334,8 +339,10 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     return std::chrono::duration<double, std::milli>(Horloge::now() - debut).count();
   };
   for (auto _ : state) {
-    // The rows of the previous run go first, as the wizard clears them.
+    // The rows of the previous run go first, as the wizard clears them; and
+    // its charts' files, which a new process would not have.
     forme.NettoieInterfa();
+    ForgetDrawnPictures();
     const double cpuAvant = CpuMs();
     const long syncAvant = gSynchronisations;
     const long lecturesAvant = gLecturesDisque;
@@ -354,7 +361,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     forme.GenereSortie(sortie == Sortie::PdfEtWord);
     miseEnPage += ms(t);
     t = Horloge::now();
-    if (!RenderPdf(forme.CanevasSortie, pdf)) {
+    if (!RenderPdf(forme.PagesSortie(), pdf)) {
       state.SkipWithError("the PDF was not written");
       return;
     }
@@ -371,7 +378,7 @@ void RevueDuMenageDemo(benchmark::State& state, const std::filesystem::path& dos
     lecturesInterieures += gLecturesInterieures - interieuresAvant;
     lecturesFeuilles += gLecturesFeuilles - feuillesAvant;
     calculsDroits += CalculsDroitsMenage() - droitsAvant;
-    pages = forme.CanevasSortie.PageCount();
+    pages = forme.PagesSortie().PageCount();
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["rows_ms"] = lignes / n;

@@ -22,11 +22,13 @@ struct CairoLibrary {
   decltype(&::cairo_font_options_destroy) font_options_destroy;
   decltype(&::cairo_font_options_set_hint_metrics) font_options_set_hint_metrics;
   decltype(&::cairo_font_options_set_hint_style) font_options_set_hint_style;
+  decltype(&::cairo_format_stride_for_width) format_stride_for_width;
   decltype(&::cairo_get_line_width) get_line_width;
   decltype(&::cairo_get_scaled_font) get_scaled_font;
   decltype(&::cairo_get_source) get_source;
   decltype(&::cairo_glyph_free) glyph_free;
   decltype(&::cairo_image_surface_create) image_surface_create;
+  decltype(&::cairo_image_surface_create_for_data) image_surface_create_for_data;
   decltype(&::cairo_image_surface_create_from_png) image_surface_create_from_png;
   decltype(&::cairo_image_surface_create_from_png_stream) image_surface_create_from_png_stream;
   decltype(&::cairo_image_surface_get_data) image_surface_get_data;

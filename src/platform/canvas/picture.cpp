@@ -4,10 +4,13 @@
 #include <libdeflate.h>
 #include <png.h>
 
+#include <bit>
 #include <cmath>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,15 +42,18 @@ PicturePtr Wrap(cairo_surface_t* surface, double w, double h, bool vector,
 }
 
 // The PNG files of drawings, by their calls and pixel size, for the run: a
-// chart drawn again with the same figures is not rasterised and encoded again.
+// chart drawn again with the same figures, in another study or another file
+// of the run, is not rasterised and encoded again. The oldest go first once
+// they pass kDrawnPngBytesKept (a chart's file is some 10 to 30 KB).
 struct DrawnPng {
   uint64_t a, b;
   int width, height;
   std::string bytes;
 };
 std::mutex gDrawnPngLock;
-std::vector<DrawnPng> gDrawnPngs;
-constexpr size_t kDrawnPngsKept = 16;
+std::deque<DrawnPng> gDrawnPngs;
+size_t gDrawnPngBytes = 0;
+constexpr size_t kDrawnPngBytesKept = size_t{8} << 20;
 
 // The image libraries, opened by the first picture read or written rather
 // than bound by the loader at every start of the program. A library that
@@ -140,6 +146,57 @@ const DeflateLibrary* Deflate() {
   return lib;
 }
 
+// Memory this thread's pictures are rasterised and encoded in, kept from one
+// picture to the next: a Word file holds dozens of charts of a megabyte or so
+// of pixels, and a fresh buffer that size costs more in page faults than
+// drawing or compressing into it. Buffers past kGardeMax are not kept.
+constexpr std::size_t kGardeMax = std::size_t{16} << 20;
+
+class Tampon {
+ public:
+  // At least n bytes, their contents left as they were.
+  unsigned char* AuMoins(std::size_t n) {
+    if (n > taille_) {
+      octets_.reset();
+      octets_ = std::make_unique_for_overwrite<unsigned char[]>(n);
+      taille_ = n;
+    }
+    return octets_.get();
+  }
+  void LibereSiGrand() {
+    if (taille_ <= kGardeMax) return;
+    octets_.reset();
+    taille_ = 0;
+  }
+
+ private:
+  std::unique_ptr<unsigned char[]> octets_;
+  std::size_t taille_ = 0;
+};
+
+struct Brouillons {
+  Tampon pixels;     // the rasterised picture
+  Tampon lignes;     // its rows as the PNG stores them
+  Tampon compresse;  // the rows deflated
+  libdeflate_compressor* compresseur = nullptr;
+  Brouillons() = default;
+  Brouillons(const Brouillons&) = delete;
+  Brouillons& operator=(const Brouillons&) = delete;
+  ~Brouillons() {
+    if (compresseur) Deflate()->free_compressor(compresseur);
+  }
+  void LibereSiGrands() {
+    pixels.LibereSiGrand();
+    lignes.LibereSiGrand();
+    compresse.LibereSiGrand();
+  }
+};
+
+Brouillons& BrouillonsDuFil() {
+  thread_local Brouillons b;
+  return b;
+}
+
 struct JpegError {
   jpeg_error_mgr mgr;
   std::jmp_buf jump;
@@ -171,19 +228,20 @@ template <typename Ligne>
 std::string PngParDeflate(const DeflateLibrary& ld, int w, int h, bool opaque, Ligne ligneVers) {
   const size_t largeur = static_cast<size_t>(w) * (opaque ? 3 : 4) + 1;
   const size_t taille = largeur * static_cast<size_t>(h);
+  Brouillons& b = BrouillonsDuFil();
   // Every byte is written before it is read: no pass to clear them first.
-  const auto brut = std::make_unique_for_overwrite<unsigned char[]>(taille);
+  // One byte more, which a row's last pixel may write past its end.
+  unsigned char* const brut = b.lignes.AuMoins(taille + 1);
   for (int y = 0; y < h; ++y) {
-    unsigned char* ligne = brut.get() + static_cast<size_t>(y) * largeur;
+    unsigned char* ligne = brut + static_cast<size_t>(y) * largeur;
     ligne[0] = 0;  // no filter
     ligneVers(y, ligne + 1);
   }
-  libdeflate_compressor* c = ld.alloc_compressor(1);
-  if (!c) return {};
-  const size_t borne = ld.zlib_compress_bound(c, taille);
-  const auto compresse = std::make_unique_for_overwrite<unsigned char[]>(borne);
-  const size_t n = ld.zlib_compress(c, brut.get(), taille, compresse.get(), borne);
-  ld.free_compressor(c);
+  if (!b.compresseur) b.compresseur = ld.alloc_compressor(1);
+  if (!b.compresseur) return {};
+  const size_t borne = ld.zlib_compress_bound(b.compresseur, taille);
+  unsigned char* const compresse = b.compresse.AuMoins(borne);
+  const size_t n = ld.zlib_compress(b.compresseur, brut, taille, compresse, borne);
   if (n == 0) return {};
   std::string out("\x89PNG\r\n\x1a\n", 8);
   unsigned char entete[13] = {};
@@ -195,7 +253,7 @@ std::string PngParDeflate(const DeflateLibrary& ld, int w, int h, bool opaque, L
   entete[9] = opaque ? 2 : 6;    // RGB or RGBA; compression, filter, interlace 0
   out.reserve(8 + 25 + n + 12 + 12);
   AjouteBloc(ld, out, "IHDR", entete, sizeof entete);
-  AjouteBloc(ld, out, "IDAT", compresse.get(), n);
+  AjouteBloc(ld, out, "IDAT", compresse, n);
   AjouteBloc(ld, out, "IEND", nullptr, 0);
   return out;
 }
@@ -230,12 +288,22 @@ std::string EncodePng(cairo_surface_t* img) {
   auto ligneVers = [&](int y, unsigned char* o) {
     const auto* row = reinterpret_cast<const uint32_t*>(d + static_cast<size_t>(y) * stride);
     if (opaque) {
-      for (int x = 0; x < w; ++x) {
-        const uint32_t p = row[x];
-        o[0] = static_cast<unsigned char>(p >> 16);
-        o[1] = static_cast<unsigned char>(p >> 8);
-        o[2] = static_cast<unsigned char>(p);
-        o += 3;
+      if constexpr (std::endian::native == std::endian::little) {
+        // Red, green, blue in one store of four bytes whose last the next
+        // pixel (or the row after) writes over.
+        for (int x = 0; x < w; ++x) {
+          const uint32_t rgb = __builtin_bswap32(row[x]) >> 8;
+          std::memcpy(o, &rgb, 4);
+          o += 3;
+        }
+      } else {
+        for (int x = 0; x < w; ++x) {
+          const uint32_t p = row[x];
+          o[0] = static_cast<unsigned char>(p >> 16);
+          o[1] = static_cast<unsigned char>(p >> 8);
+          o[2] = static_cast<unsigned char>(p);
+          o += 3;
+        }
       }
       return;
     }
@@ -263,7 +331,8 @@ std::string EncodePng(cairo_surface_t* img) {
   if (!png) return {};
   png_infop info = lp->create_info_struct(png);
   std::string out;
-  std::vector<unsigned char> ligne(static_cast<size_t>(w) * canaux);
+  // One byte more, which a row's last pixel may write past its end.
+  std::vector<unsigned char> ligne(static_cast<size_t>(w) * canaux + 1);
   if (!info || setjmp(*lp->set_longjmp_fn(png, longjmp, sizeof(std::jmp_buf)))) {
     lp->destroy_write_struct(&png, info ? &info : nullptr);
     return {};
@@ -302,6 +371,36 @@ cairo_status_t ReadFromString(void* closure, unsigned char* data,
   std::memcpy(data, c->bytes->data() + c->pos, length);
   c->pos += length;
   return CAIRO_STATUS_SUCCESS;
+}
+
+// Renders the picture into an image surface of the given size over this
+// thread's pixel buffer, which the surface uses until the next picture.
+cairo_surface_t* RasteriseBrouillon(const PictureData& d, int w, int h) {
+  if (w <= 0) w = std::max(1, static_cast<int>(std::lround(d.width)));
+  if (h <= 0) h = std::max(1, static_cast<int>(std::lround(d.height)));
+  const int pas = Cairo().format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+  if (pas <= 0) return nullptr;
+  const size_t taille = static_cast<size_t>(pas) * static_cast<size_t>(h);
+  unsigned char* const pixels = BrouillonsDuFil().pixels.AuMoins(taille);
+  // Transparent, as a new surface starts.
+  std::memset(pixels, 0, taille);
+  cairo_surface_t* out =
+      Cairo().image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h, pas);
+  cairo_t* cr = Cairo().create(out);
+  DrawPictureData(cr, d, 0, 0, w, h);
+  Cairo().destroy(cr);
+  Cairo().surface_flush(out);
+  return out;
+}
+
+// The picture as a PNG file of the given size, made in this thread's buffers.
+std::string PngDuBrouillon(const PictureData& d, int w, int h) {
+  cairo_surface_t* img = RasteriseBrouillon(d, w, h);
+  if (!img) return {};
+  std::string png = EncodePng(img);
+  Cairo().surface_destroy(img);
+  BrouillonsDuFil().LibereSiGrands();
+  return png;
 }
 
 // Renders the picture into a new image surface of the given size.
@@ -356,23 +455,29 @@ std::string Picture::PngBytes(int widthPx, int heightPx) const {
         return png.bytes;
       }
   }
-  cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
-  std::string out = EncodePng(img);
-  Cairo().surface_destroy(img);
+  std::string out = PngDuBrouillon(*data_, widthPx, heightPx);
   if (out.empty()) return out;
   data_->pngs.push_back({widthPx, heightPx, out});
   if (drawn) {
     std::lock_guard<std::mutex> gardeDessins(gDrawnPngLock);
-    if (gDrawnPngs.size() >= kDrawnPngsKept) gDrawnPngs.erase(gDrawnPngs.begin());
+    gDrawnPngBytes += out.size();
     gDrawnPngs.push_back({data_->drawnA, data_->drawnB, widthPx, heightPx, out});
+    while (gDrawnPngBytes > kDrawnPngBytesKept && gDrawnPngs.size() > 1) {
+      gDrawnPngBytes -= gDrawnPngs.front().bytes.size();
+      gDrawnPngs.pop_front();
+    }
   }
   return out;
 }
 
+void ForgetDrawnPictures() {
+  std::lock_guard<std::mutex> garde(gDrawnPngLock);
+  gDrawnPngs.clear();
+  gDrawnPngBytes = 0;
+}
+
 bool Picture::WritePng(const std::string& path, int widthPx, int heightPx) const {
-  cairo_surface_t* img = Rasterise(*data_, widthPx, heightPx);
-  const std::string png = EncodePng(img);
-  Cairo().surface_destroy(img);
+  const std::string png = PngDuBrouillon(*data_, widthPx, heightPx);
   if (png.empty()) return false;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;

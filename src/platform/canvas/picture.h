@@ -36,6 +36,10 @@ class Picture {
 
 using PicturePtr = std::shared_ptr<const Picture>;
 
+// The run's PNG files of drawings, which a drawing made again with the same
+// calls reuses, are forgotten: a benchmark's next run pays for them again.
+void ForgetDrawnPictures();
+
 // nullptr when the file cannot be read or decoded.
 PicturePtr LoadJpegPicture(const std::string& path);
 PicturePtr LoadPngPicture(const std::string& path);

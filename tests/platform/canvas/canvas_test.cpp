@@ -588,6 +588,14 @@ TEST(ReportCanvasPictures, PngKeepsThePixelsAndTheirTransparency) {
     bool fond;
     char typeCouleur;  // the PNG header's colour type
   };
+  // A larger opaque picture first: the encodings reuse their memory, and
+  // nothing of it may show through the next pictures.
+  {
+    PictureDrawing d(200, 100);
+    d.SetColour(0x0000FF);
+    d.FillRectangle(0, 0, 200, 100);
+    ASSERT_FALSE(d.Finish()->PngBytes().empty());
+  }
   for (const Cas& c : {Cas{"opaque", true, 2}, Cas{"transparent", false, 6}}) {
     PictureDrawing d(60, 40);
     if (c.fond) {
