@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -378,6 +379,62 @@ BENCHMARK(BM_BareCairoDenseTablePagesPdf)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
+
+// The thread's CPU time so far, seconds.
+double TempsCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The dense pages laid out and written as PDF, and the bare cairo program
+// drawing the same pages, one after the other in each iteration: the CPU
+// time of each side over the same moments of a shared machine, as pages per
+// CPU second and their ratio.
+void BM_DenseTablePagesAgainstBareCairo(benchmark::State& state) {
+  SetInstallFolder(std::string(VELMORA_SOURCE_DIR) + "/sample/VELMORA");
+  FixeDevise("euros");
+  const std::vector<PageBrute> pagesBrutes = PagesBrutes();
+  const std::string dossier = std::filesystem::temp_directory_path().string();
+  const std::string pdf = dossier + "/velmora_bench_dense_pair.pdf";
+  const std::string pdfBrut = dossier + "/velmora_bench_dense_pair_cairo.pdf";
+  double cpuProgramme = 0, cpuBrut = 0;
+  int64_t pagesProgramme = 0, pagesBrut = 0;
+  for (auto _ : state) {
+    double debut = TempsCpu();
+    {
+      ReportCanvas canevas;
+      Trtf_parseur rtf(false);  // a PDF print makes no Word text
+      TableauDense rapport("IMPBILAN", "K", "010000013", nullptr, nullptr, &rtf, &canevas);
+      rapport.Imprime("");
+      benchmark::DoNotOptimize(RenderPdf(canevas, pdf));
+      pagesProgramme += canevas.PageCount();
+    }
+    cpuProgramme += TempsCpu() - debut;
+    debut = TempsCpu();
+    {
+      PdfBrut sortie(pdfBrut);
+      for (const PageBrute& p : pagesBrutes) {
+        for (const ElementBrut& e : p) sortie.Dessine(e);
+        sortie.FinPage();
+        ++pagesBrut;
+      }
+    }
+    cpuBrut += TempsCpu() - debut;
+  }
+  std::remove(pdf.c_str());
+  std::remove(pdfBrut.c_str());
+  if (cpuProgramme <= 0 || cpuBrut <= 0) {
+    state.SkipWithError("no CPU time measured");
+    return;
+  }
+  state.counters["velmora pages/s"] = static_cast<double>(pagesProgramme) / cpuProgramme;
+  state.counters["bare cairo pages/s"] = static_cast<double>(pagesBrut) / cpuBrut;
+  // CPU per page, against the bare program's.
+  state.counters["ratio"] = (cpuProgramme / static_cast<double>(pagesProgramme)) /
+                            (cpuBrut / static_cast<double>(pagesBrut));
+}
+BENCHMARK(BM_DenseTablePagesAgainstBareCairo)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The peak resident memory of a child process doing `travail`, MiB; -1 when
 // it failed. Each side runs in a process of its own, forked from the same
