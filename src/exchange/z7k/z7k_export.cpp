@@ -15,6 +15,7 @@
 #include "exchange/declaration_files.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/biensdon.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_choosers.h"
@@ -481,7 +482,7 @@ void EcritSectionDonationsZ7K(std::ostream& f, const std::string& dossier) {
     for (const std::string& bien : biens) {
       std::vector<std::string> dons;
       HLitRecherche("BIENSDON", "CODCLEF", bien);
-      while (!HEnDehors() && TexteItemHF("BIENSDON", 3) == bien) {
+      while (!HEnDehors() && TexteItemHF("BIENSDON", items::biensdon::Bien) == bien) {
         dons.push_back(TexteCleHF("BIENSDON", "CODBIEN"));
         HLitSuivant("BIENSDON", "CODCLEF");
       }

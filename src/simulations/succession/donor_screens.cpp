@@ -9,6 +9,7 @@
 #include "calc/dossier/comments.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
 #include "foundation/screens/entry_checks.h"
@@ -137,12 +138,14 @@ void ChoisitSuccessible(std::string& code, std::string& reponse) {
         tronquee = true;
         break;
       }
-      std::string prenom = TexteItemHF("SUCCRESE", 5), nom = TexteItemHF("SUCCRESE", 4);
+      std::string prenom = TexteItemHF("SUCCRESE", items::succrese::Prenom),
+                  nom = TexteItemHF("SUCCRESE", items::succrese::Nom);
       if (EstVide(prenom)) prenom = " ";
       if (EstVide(nom)) nom = " ";
-      lignes.push_back(CelluleSurePourCommande(prenom) + "\t" + CelluleSurePourCommande(nom) +
-                       "\t" + CelluleSurePourCommande(LibelleAnnexe(TexteItemHF("SUCCRESE", 8))) +
-                       "\t");
+      lignes.push_back(
+          CelluleSurePourCommande(prenom) + "\t" + CelluleSurePourCommande(nom) + "\t" +
+          CelluleSurePourCommande(LibelleAnnexe(TexteItemHF("SUCCRESE", items::succrese::Lien))) +
+          "\t");
       cles.push_back(CopyFrom(cle, 1, 13));
     }
     HLitSuivant("SUCCRESE", "CODSUCC");

@@ -8,6 +8,8 @@
 #include "calc/donations/donations.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/bienrecu.h"
+#include "foundation/database/items/donateur.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
@@ -373,10 +375,11 @@ void PrepareRetoursBiens(const std::string& code) {
         const SavedBuffer garde("BIENRECU", "CODRECU");
         HLitRecherche("BIENRECU", "CODRECU", cle);
         while (!HEnDehors() && TexteCleHF("BIENRECU", "CODRECU").substr(0, 17) == cle && !retour) {
-          const std::string donateur = TexteItemHF("BIENRECU", 2);
+          const std::string donateur = TexteItemHF("BIENRECU", items::bienrecu::Donateur);
           const SavedBuffer d("DONATEUR", "CODDONAT");
-          if (LitEnregistrementExact("DONATEUR", "CODDONAT", donateur) && TexteItemHF("DONATEUR", 6) != "O" &&
-              TexteItemHF("BIENRECU", 22) == "O")
+          if (LitEnregistrementExact("DONATEUR", "CODDONAT", donateur) &&
+              TexteItemHF("DONATEUR", items::donateur::Decede) != "O" &&
+              TexteItemHF("BIENRECU", items::bienrecu::Retour) == "O")
             retour = true;
           HLitSuivant("BIENRECU", "CODRECU");
         }

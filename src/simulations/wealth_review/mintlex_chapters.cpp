@@ -7,6 +7,8 @@
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/donation.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/print_jobs/job_writer.h"
@@ -56,8 +58,9 @@ void EcritDonations(const std::string& cle, const std::string& personne, const c
   std::string heritierPrecedent;
   int heritier = 0, donation = 0;
   HLitRecherche("DONATION", "CODDON", personne);
-  while (!HEnDehors() && TexteItemHF("DONATION", 1).rfind(personne, 0) == 0) {
-    const std::string cleHeritier = TexteItemHF("DONATION", 1);
+  while (!HEnDehors() &&
+         TexteItemHF("DONATION", items::donation::Heritier).rfind(personne, 0) == 0) {
+    const std::string cleHeritier = TexteItemHF("DONATION", items::donation::Heritier);
     std::string prenom, nom;
     if (cleHeritier != heritierPrecedent) {
       heritierPrecedent = cleHeritier;
@@ -65,14 +68,15 @@ void EcritDonations(const std::string& cle, const std::string& personne, const c
       donation = 0;
     }
     if (LitEnregistrementExact("SUCCRESE", "CODSUCC", cleHeritier)) {
-      prenom = Cellule(TexteItemHF("SUCCRESE", 5));
-      nom = Cellule(TexteItemHF("SUCCRESE", 4));
+      prenom = Cellule(TexteItemHF("SUCCRESE", items::succrese::Prenom));
+      nom = Cellule(TexteItemHF("SUCCRESE", items::succrese::Nom));
     }
     ++donation;
-    std::string texte = prenom + ";" + nom + ";" + TexteItemHF("DONATION", 3);
+    std::string texte =
+        prenom + ";" + nom + ";" + TexteItemHF("DONATION", items::donation::Categorie);
     for (int item : {8, 9})
       for (int k = 0; k < 3; ++k) texte += ";" + CelluleMontant(ReelItemHF("DONATION", item, k));
-    texte += ";" + TexteItemHF("DONATION", 5);
+    texte += ";" + TexteItemHF("DONATION", items::donation::Date);
     EcritLigneInterfa(cle, code, heritier, donation, texte);
     HLitSuivant("DONATION", "CODDON");
   }

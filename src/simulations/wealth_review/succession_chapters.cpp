@@ -8,6 +8,7 @@
 #include "calc/pensions/pension_profile.h"
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/benefipu.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
 #include "foundation/host/host_bridge.h"
@@ -370,11 +371,13 @@ void EcritBeneficiaires(const TravailSuccession& t) {
   };
   std::vector<Designation> designations;
   HLitRecherche("BENEFIPU", "CODBENEF", t.code);
-  while (!HEnDehors() && CopyFrom(TexteItemHF("BENEFIPU", 1), 1, 8) == code8) {
-    const std::string heritier = TexteItemHF("BENEFIPU", 2);
+  while (!HEnDehors() && CopyFrom(TexteItemHF("BENEFIPU", items::benefipu::Bien), 1, 8) == code8) {
+    const std::string heritier = TexteItemHF("BENEFIPU", items::benefipu::Heritier);
     // A lapsed clause is printed once, within the estate.
-    if (CopyFrom(heritier, 1, 9) == t.code && !ClauseCaduque(t.code, TexteItemHF("BENEFIPU", 1), heritier))
-      designations.push_back({TexteItemHF("BENEFIPU", 1), heritier, ReelItemHF("BENEFIPU", 3)});
+    if (CopyFrom(heritier, 1, 9) == t.code &&
+        !ClauseCaduque(t.code, TexteItemHF("BENEFIPU", items::benefipu::Bien), heritier))
+      designations.push_back({TexteItemHF("BENEFIPU", items::benefipu::Bien), heritier,
+                              ReelItemHF("BENEFIPU", items::benefipu::QuotePart)});
     MultitacheSucc();
     HLitSuivant("BENEFIPU", "CODBENEF");
   }

@@ -8,9 +8,14 @@
 #include <string>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/benefipu.h"
+#include "foundation/database/items/bienrecu.h"
+#include "foundation/database/items/biensdon.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clisoc.h"
+#include "foundation/database/items/donateur.h"
+#include "foundation/database/items/donation.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
 #include "foundation/database/items/foncier.h"
@@ -19,6 +24,7 @@
 #include "foundation/database/items/impots.h"
 #include "foundation/database/items/particip.h"
 #include "foundation/database/items/rachpart.h"
+#include "foundation/database/items/succrese.h"
 #include "foundation/database/items/utilisat.h"
 
 namespace velmora {
@@ -30,9 +36,14 @@ struct Fichier {
   std::span<const items::Item> nommes;
 };
 const Fichier kFichiers[] = {
+    {items::benefipu::kFichier, "benefipu.h", items::benefipu::kNommes},
+    {items::bienrecu::kFichier, "bienrecu.h", items::bienrecu::kNommes},
+    {items::biensdon::kFichier, "biensdon.h", items::biensdon::kNommes},
     {items::client::kFichier, "client.h", items::client::kNommes},
     {items::clipart::kFichier, "clipart.h", items::clipart::kNommes},
     {items::clisoc::kFichier, "clisoc.h", items::clisoc::kNommes},
+    {items::donateur::kFichier, "donateur.h", items::donateur::kNommes},
+    {items::donation::kFichier, "donation.h", items::donation::kNommes},
     {items::emprunts::kFichier, "emprunts.h", items::emprunts::kNommes},
     {items::enfant::kFichier, "enfant.h", items::enfant::kNommes},
     {items::foncier::kFichier, "foncier.h", items::foncier::kNommes},
@@ -41,6 +52,7 @@ const Fichier kFichiers[] = {
     {items::impots::kFichier, "impots.h", items::impots::kNommes},
     {items::particip::kFichier, "particip.h", items::particip::kNommes},
     {items::rachpart::kFichier, "rachpart.h", items::rachpart::kNommes},
+    {items::succrese::kFichier, "succrese.h", items::succrese::kNommes},
     {items::utilisat::kFichier, "utilisat.h", items::utilisat::kNommes},
 };
 
