@@ -10,6 +10,7 @@
 #include "calc/dossier/client_helpers.h"
 #include "exchange/form2044/property_income_record.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/annexe.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -90,7 +91,7 @@ void TitreRevFonc() {
   const std::string groupe = TexteItemHF(kRfRevFonc, rf::GroupeLignes);
   std::string libelle;
   if (!EstVide(groupe) && LitEnregistrementExact("ANNEXE", "CODRUBR", groupe))
-    libelle = SupprimeBlancs(TexteItemHF("ANNEXE", 3), 3);
+    libelle = SupprimeBlancs(TexteItemHF("ANNEXE", items::annexe::Libelle), 3);
   const std::string titre = libelle + "  -  (déclaration 2044)";
   AfficheChamp("TITRE", titre);
   EnvoieCommandeWD("WINDOWS,TCOURANT," + TexteSurPourCommande(titre));

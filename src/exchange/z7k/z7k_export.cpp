@@ -16,6 +16,8 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/biensdon.h"
+#include "foundation/database/items/commente.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_choosers.h"
@@ -326,7 +328,7 @@ void EcritNoteZ7K(std::ostream& f, const std::string& dossierNote, const std::st
   int nombre = 0;
   HLitRecherche("COMMENTE", "CODCOM", prefixe);
   while (!HEnDehors() && TexteCleHF("COMMENTE", "CODCOM").compare(0, prefixe.size(), prefixe) == 0) {
-    lignes += TexteValeurZ7K(TexteItemHF("COMMENTE", 5));
+    lignes += TexteValeurZ7K(TexteItemHF("COMMENTE", items::commente::Texte));
     ++nombre;
     HLitSuivant("COMMENTE", "CODCOM");
   }
@@ -347,7 +349,7 @@ void NotesFichierZ7K(std::ostream& f, const std::string& fichier, const std::str
       return;
     std::string titre = RogneZ7K(TexteItemHF(fichier, kLigneDesignationZ7K));
     if (titre.empty() && LitEnregistrementExact("RUBRIQUE", "CODRUBR", TexteItemHF(fichier, 2)))
-      titre = RogneZ7K(TexteItemHF("RUBRIQUE", 3));
+      titre = RogneZ7K(TexteItemHF("RUBRIQUE", items::rubrique::Libelle));
     notes.emplace_back(TexteZ7K(fichier, itemNote), titre);
   });
   for (const auto& [cle, titre] : notes) EcritNoteZ7K(f, dossier, cle, titre);

@@ -7,6 +7,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
+#include "foundation/database/items/dossier.h"
 #include "foundation/database/items/utilisat.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -206,7 +207,7 @@ std::string PosteReservataire(std::string_view code) {
   HSubstRep("D:\\KORVAN", CheminSiteCentral);
   std::string poste;
   if (LitEnregistrementExact("DOSSIER", "CODCLI", CopyFrom(code, 1, 8) + "1"))
-    poste = SupprimeBlancs(TexteItemHF("DOSSIER", 8), 3);
+    poste = SupprimeBlancs(TexteItemHF("DOSSIER", items::dossier::Poste), 3);
   HFerme("");
   HSubstRep("D:\\KORVAN", RepertoireDonnees);
   std::copy(garde.begin(), garde.end(), TamponHF("DOSSIER"));

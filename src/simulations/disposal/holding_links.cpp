@@ -7,6 +7,7 @@
 #include "calc/dossier/dossier_codes.h"
 #include "calc/record_access.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
 #include "foundation/text/positions.h"
@@ -116,7 +117,7 @@ std::string LibelleRubriqueBien(const std::string& rubrique) {
   if (EstVide(rubrique)) return "";
   const SavedBuffer garde("RUBRIQUE", "CODRUBR");
   if (!LitEnregistrementExact("RUBRIQUE", "CODRUBR", rubrique)) return "";
-  return SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 3);
+  return SupprimeBlancs(TexteItemHF("RUBRIQUE", items::rubrique::Libelle), 3);
 }
 
 std::string LibelleProprietaire(const std::string& client9) {

@@ -8,6 +8,7 @@
 #include "exchange/ifi_selections.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/annexe.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -52,13 +53,15 @@ void AfficheFormesJuridiques(const RParticip& p1) {
   int rang = 0, choisi = 0;
   HLitRecherche("ANNEXE", "CODTRI", "01");
   while (!HEnDehors()) {
-    const std::string famille = TexteItemHF("ANNEXE", 1);
-    const std::string numero = TexteItemHF("ANNEXE", 2);
+    const std::string famille = TexteItemHF("ANNEXE", items::annexe::Famille);
+    const std::string numero = TexteItemHF("ANNEXE", items::annexe::Numero);
     if (famille != "01") break;
     if (numero != "000") {
       ++rang;
       if (famille + numero == p1.FRMJUR.Get()) choisi = rang;
-      EnvoieCommandeWD("LISTE,AJOUTE,CMB_FRMJUR=" + ArgumentCommande(SupprimeBlancs(TexteItemHF("ANNEXE", 3), 3)));
+      EnvoieCommandeWD(
+          "LISTE,AJOUTE,CMB_FRMJUR=" +
+          ArgumentCommande(SupprimeBlancs(TexteItemHF("ANNEXE", items::annexe::Libelle), 3)));
       EnvoieCommandeWD("LISTE,AJOUTE,LST_FRMJUR=" + famille + numero);
     }
     HLitSuivant("ANNEXE", "CODTRI");

@@ -11,6 +11,7 @@
 #include "calc/record_access.h"
 #include "calc/social/savings_tax_rates.h"
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/household/client_detail.h"
@@ -120,7 +121,7 @@ std::string LibelleLigneConstruction(const char* fichier, const std::string& def
 std::string LibelleRubriqueConstruction(const std::string& rubrique, const std::string& defaut) {
   HLitRecherche("RUBRIQUE", "CODRUBR", rubrique);
   if (!HEnDehors() && TexteCleHF("RUBRIQUE", "CODRUBR") == rubrique)
-    return SansBlancsADroite(TexteItemHF("RUBRIQUE", 3));
+    return SansBlancsADroite(TexteItemHF("RUBRIQUE", items::rubrique::Libelle));
   return defaut;
 }
 

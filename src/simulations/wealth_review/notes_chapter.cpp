@@ -2,6 +2,8 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/commente.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/wait_window.h"
@@ -90,11 +92,11 @@ void EcritNotesRubrique(const std::string& cleImpression, const std::string& cle
   int ligne = 0;
   HLitRecherche("COMMENTE", "CODCOM", prefixe);
   while (!HEnDehors() && TexteCleHF("COMMENTE", "CODCOM").compare(0, prefixe.size(), prefixe) == 0) {
-    const std::string texte = TexteItemHF("COMMENTE", 5);
+    const std::string texte = TexteItemHF("COMMENTE", items::commente::Texte);
     if (ligne == 0) {
       if (SupprimeEspaces(titreNote).empty() && !rubrique.empty() &&
           LitEnregistrementExact("RUBRIQUE", "CODRUBR", rubrique))
-        titreNote = TexteItemHF("RUBRIQUE", 3);
+        titreNote = TexteItemHF("RUBRIQUE", items::rubrique::Libelle);
       if (!SupprimeEspaces(texte).empty()) EcritLigneNote(cleImpression, numero, 0, titreNote);
     }
     ++ligne;

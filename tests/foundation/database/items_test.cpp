@@ -8,22 +8,31 @@
 #include <string>
 
 #include "foundation/database/catalogue.h"
+#include "foundation/database/items/adresses.h"
+#include "foundation/database/items/annexe.h"
+#include "foundation/database/items/barimpot.h"
 #include "foundation/database/items/benefipu.h"
 #include "foundation/database/items/bienrecu.h"
 #include "foundation/database/items/biensdon.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clisoc.h"
+#include "foundation/database/items/commente.h"
 #include "foundation/database/items/donateur.h"
 #include "foundation/database/items/donation.h"
+#include "foundation/database/items/dossier.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
 #include "foundation/database/items/foncier.h"
 #include "foundation/database/items/immobusa.h"
 #include "foundation/database/items/immorapp.h"
 #include "foundation/database/items/impots.h"
+#include "foundation/database/items/interfa.h"
 #include "foundation/database/items/particip.h"
+#include "foundation/database/items/profes.h"
 #include "foundation/database/items/rachpart.h"
+#include "foundation/database/items/rubrique.h"
+#include "foundation/database/items/simulpat.h"
 #include "foundation/database/items/succrese.h"
 #include "foundation/database/items/utilisat.h"
 
@@ -36,22 +45,31 @@ struct Fichier {
   std::span<const items::Item> nommes;
 };
 const Fichier kFichiers[] = {
+    {items::adresses::kFichier, "adresses.h", items::adresses::kNommes},
+    {items::annexe::kFichier, "annexe.h", items::annexe::kNommes},
+    {items::barimpot::kFichier, "barimpot.h", items::barimpot::kNommes},
     {items::benefipu::kFichier, "benefipu.h", items::benefipu::kNommes},
     {items::bienrecu::kFichier, "bienrecu.h", items::bienrecu::kNommes},
     {items::biensdon::kFichier, "biensdon.h", items::biensdon::kNommes},
     {items::client::kFichier, "client.h", items::client::kNommes},
     {items::clipart::kFichier, "clipart.h", items::clipart::kNommes},
     {items::clisoc::kFichier, "clisoc.h", items::clisoc::kNommes},
+    {items::commente::kFichier, "commente.h", items::commente::kNommes},
     {items::donateur::kFichier, "donateur.h", items::donateur::kNommes},
     {items::donation::kFichier, "donation.h", items::donation::kNommes},
+    {items::dossier::kFichier, "dossier.h", items::dossier::kNommes},
     {items::emprunts::kFichier, "emprunts.h", items::emprunts::kNommes},
     {items::enfant::kFichier, "enfant.h", items::enfant::kNommes},
     {items::foncier::kFichier, "foncier.h", items::foncier::kNommes},
     {items::immobusa::kFichier, "immobusa.h", items::immobusa::kNommes},
     {items::immorapp::kFichier, "immorapp.h", items::immorapp::kNommes},
     {items::impots::kFichier, "impots.h", items::impots::kNommes},
+    {items::interfa::kFichier, "interfa.h", items::interfa::kNommes},
     {items::particip::kFichier, "particip.h", items::particip::kNommes},
+    {items::profes::kFichier, "profes.h", items::profes::kNommes},
     {items::rachpart::kFichier, "rachpart.h", items::rachpart::kNommes},
+    {items::rubrique::kFichier, "rubrique.h", items::rubrique::kNommes},
+    {items::simulpat::kFichier, "simulpat.h", items::simulpat::kNommes},
     {items::succrese::kFichier, "succrese.h", items::succrese::kNommes},
     {items::utilisat::kFichier, "utilisat.h", items::utilisat::kNommes},
 };

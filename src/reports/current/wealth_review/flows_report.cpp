@@ -7,6 +7,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
@@ -97,7 +98,7 @@ std::string LibelleRubriqueFlux(const std::string& code) {
   if (code.empty()) return "";
   HLitRecherche("RUBRIQUE", "CODRUBR", code);
   if (HEnDehors()) return "";
-  return SupprimeBlancs(TexteItemHF("RUBRIQUE", 3), 3);
+  return SupprimeBlancs(TexteItemHF("RUBRIQUE", items::rubrique::Libelle), 3);
 }
 
 // The holder column of a row, 0 the client, 1 the partner, 2 common: an

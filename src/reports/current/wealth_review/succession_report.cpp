@@ -10,6 +10,7 @@
 #include "document/style/style_printing.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/annexe.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/donation.h"
 #include "foundation/database/items/succrese.h"
@@ -269,8 +270,10 @@ void ChapitresSuccession::ImprimeDispositionsConjoint(Tsimpression& s) {
       const std::string groupe = CopyFrom(retenu, 1, 2);
       std::vector<std::string> options;
       HLitRecherche("ANNEXE", "CODRUBR", groupe);
-      while (!HEnDehors() && TexteItemHF("ANNEXE", 1) == groupe && TexteItemHF("ANNEXE", 2) < "100") {
-        if (TexteItemHF("ANNEXE", 2) != "000") options.push_back(SupprimeBlancs(TexteItemHF("ANNEXE", 3), 3));
+      while (!HEnDehors() && TexteItemHF("ANNEXE", items::annexe::Famille) == groupe &&
+             TexteItemHF("ANNEXE", items::annexe::Numero) < "100") {
+        if (TexteItemHF("ANNEXE", items::annexe::Numero) != "000")
+          options.push_back(SupprimeBlancs(TexteItemHF("ANNEXE", items::annexe::Libelle), 3));
         HLitSuivant("ANNEXE", "CODRUBR");
       }
       std::string texte;
