@@ -11,6 +11,7 @@
 #include "exchange/form2044/property_income_record.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/annexe.h"
+#include "foundation/database/items/clipart.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -394,7 +395,7 @@ bool EnregistreDeficitsRevFonc(const std::string& client, const std::array<float
   const std::string code = client.substr(0, 8);
   TransactionHF transaction;
   HLitRecherche("CLIPART", "CODCLI", code + "1");
-  while (!HEnDehors() && TexteItemHF("CLIPART", 1).substr(0, 8) == code) {
+  while (!HEnDehors() && TexteItemHF("CLIPART", items::clipart::Code).substr(0, 8) == code) {
     for (int i = 0; i < 10; ++i) {
       EcritReelItemHF("CLIPART", kClipartDeficitsRevFonc, deficits[static_cast<size_t>(i)], i);
       EcritReelItemHF("CLIPART", kClipartDeficitsSuiteRevFonc, 0.0f, i);

@@ -17,6 +17,10 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/biensdon.h"
 #include "foundation/database/items/commente.h"
+#include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/enfant.h"
+#include "foundation/database/items/retrpers.h"
+#include "foundation/database/items/revenus.h"
 #include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
@@ -251,7 +255,9 @@ void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std
 
 // ---- Loans -------------------------------------------------------------------
 
-bool EmpruntSaisiZ7K() { return TexteItemHF("EMPRUNTS", 2).substr(2) == "999"; }
+bool EmpruntSaisiZ7K() {
+  return TexteItemHF("EMPRUNTS", items::emprunts::Rubrique).substr(2) == "999";
+}
 
 std::string DateTermeZ7K(const LoanTerms& e) {
   int periodes = e.Duree;
@@ -423,7 +429,7 @@ void EcritSectionFoyerZ7K(std::ostream& f, const std::string& dossier) {
   int charge = 0, mineurs = 0;
   const std::string aujourdhui = DonneDateDuJour(0);
   HLitRecherche("ENFANT", "CODENF", dossier);
-  while (!HEnDehors() && TexteItemHF("ENFANT", 1).substr(0, 8) == dossier) {
+  while (!HEnDehors() && TexteItemHF("ENFANT", items::enfant::Code).substr(0, 8) == dossier) {
     const int age = CalculeAge(TexteItemHF("ENFANT", kEnfantNaissanceZ7K), aujourdhui, 0);
     if (age < ItemInt16("ENFANT", kEnfantAgeLimiteZ7K)) {
       ++charge;
@@ -438,7 +444,7 @@ void EcritSectionFoyerZ7K(std::ostream& f, const std::string& dossier) {
 
 void EcritSectionEnfantsZ7K(std::ostream& f, const std::string& dossier) {
   HLitRecherche("ENFANT", "CODENF", dossier);
-  while (!HEnDehors() && TexteItemHF("ENFANT", 1).substr(0, 8) == dossier) {
+  while (!HEnDehors() && TexteItemHF("ENFANT", items::enfant::Code).substr(0, 8) == dossier) {
     BlocZ7K(f, "DEBUT", "ENFANT");
     LigneZ7K(f, "CODEQOR", TexteItemHF("ENFANT", kEnfantNumeroZ7K));
     LigneZ7K(f, "CODEZ7K", TexteZ7K("ENFANT", ItemZ7K("ENFANT", 9)));
@@ -446,7 +452,7 @@ void EcritSectionEnfantsZ7K(std::ostream& f, const std::string& dossier) {
     LigneZ7K(f, "PRENOM", RogneZ7K(TexteItemHF("ENFANT", kEnfantPrenomZ7K)));
     LigneZ7K(f, "NOM", RogneZ7K(TexteItemHF("ENFANT", kEnfantNomZ7K)));
     LigneZ7K(f, "DATENAISS", RogneZ7K(TexteItemHF("ENFANT", kEnfantNaissanceZ7K)));
-    LigneZ7K(f, "PARENT", TexteItemHF("ENFANT", 1).substr(8, 1));
+    LigneZ7K(f, "PARENT", TexteItemHF("ENFANT", items::enfant::Code).substr(8, 1));
     LigneZ7K(f, "AGEACHARGE", FormateEntier(ItemInt16("ENFANT", kEnfantAgeLimiteZ7K), 1));
     LigneZ7K(f, "SITFAMILIALE", TexteItemHF("ENFANT", kEnfantSituationZ7K));
     LigneZ7K(f, "NBENFANTS", FormateEntier(ItemInt16("ENFANT", kEnfantNbEnfantsZ7K), 1));
@@ -468,10 +474,11 @@ void EcritSectionBiensZ7K(std::ostream& f, const std::string& dossier) {
     const double valeur = ReelItemHF("RETRPERS", kLigneValeurZ7K);
     if (ArrondiNulZ7K(valeur)) return;
     BlocZ7K(f, "DEBUT", "BIEN");
-    EnteteLigneZ7K(f, "RETRPERS", TexteItemHF("RETRPERS", 2), TexteItemHF("RETRPERS", 3));
+    EnteteLigneZ7K(f, "RETRPERS", TexteItemHF("RETRPERS", items::retrpers::Rubrique),
+                   TexteItemHF("RETRPERS", items::retrpers::Numero));
     LigneZ7K(f, "VALTOTALE", EntierZ7K(valeur));
     LigneZ7K(f, "VALDETENUE", EntierZ7K(valeur));
-    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF("RETRPERS", 6)));
+    LigneZ7K(f, "DATEACQ", RogneZ7K(TexteItemHF("RETRPERS", items::retrpers::DateDebut)));
     LigneZ7K(f, "HORODATAGE", TexteZ7K("RETRPERS", ItemZ7K("RETRPERS", 14)));
     BlocZ7K(f, "FIN", "BIEN");
   });
@@ -526,13 +533,13 @@ void EcritSectionDettesZ7K(std::ostream& f, const std::string& dossier) {
 void EcritSectionRevenusZ7K(std::ostream& f, const std::string& dossier) {
   ParcourtZ7K("REVENUS", dossier, [&] {
     if (TexteItemHF("REVENUS", kLigneEtatZ7K) == "V") return;
-    const std::string categorie = TexteItemHF("REVENUS", 2);
+    const std::string categorie = TexteItemHF("REVENUS", items::revenus::Rubrique);
     const double valeur = categorie >= "40014" && categorie <= "40016"
                               ? ReelItemHF("REVENUS", kLigneSecondMontantZ7K)
                               : ReelItemHF("REVENUS", kLigneValeurZ7K);
     if (ArrondiNulZ7K(valeur)) return;
     BlocZ7K(f, "DEBUT", "REVENU");
-    EnteteLigneZ7K(f, "REVENUS", categorie, TexteItemHF("REVENUS", 3));
+    EnteteLigneZ7K(f, "REVENUS", categorie, TexteItemHF("REVENUS", items::revenus::Numero));
     LigneZ7K(f, "VALACTUELLE", EntierZ7K(valeur));
     LigneZ7K(f, "HORODATAGE", TexteZ7K("REVENUS", ItemZ7K("REVENUS", 14)));
     LienBienZ7K(f, TexteItemHF("REVENUS", kRevenuBienZ7K));
@@ -573,7 +580,7 @@ void EcritSectionNotesZ7K(std::ostream& f, const std::string& dossier) {
     EcritNoteZ7K(f, dossier, TexteZ7K("CLIPART", ItemZ7K("CLIPART", 25)), "Régime matrimonial");
   std::vector<std::pair<std::string, std::string>> enfants;
   HLitRecherche("ENFANT", "CODENF", dossier);
-  while (!HEnDehors() && TexteItemHF("ENFANT", 1).substr(0, 8) == dossier) {
+  while (!HEnDehors() && TexteItemHF("ENFANT", items::enfant::Code).substr(0, 8) == dossier) {
     enfants.emplace_back(TexteZ7K("ENFANT", ItemZ7K("ENFANT", 25)),
                          RogneZ7K(TexteItemHF("ENFANT", kEnfantPrenomZ7K)) + " " +
                              RogneZ7K(TexteItemHF("ENFANT", kEnfantNomZ7K)));

@@ -7,6 +7,7 @@
 #include "calc/dossier/client_codes.h"
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/items/simulpat.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
@@ -115,7 +116,8 @@ void ChargeProjection(const std::string& codeClient, XProjection& projection) {
     projection.EtatChargement = 1;
   }
   std::string situation;
-  if (LitEnregistrementExact("CLIENT", "CODCLI", codeClient)) situation = TexteItemHF("CLIENT", 13);
+  if (LitEnregistrementExact("CLIENT", "CODCLI", codeClient))
+    situation = TexteItemHF("CLIENT", items::client::SituationFamille);
   projection.AvecConjoint = situation == "M" || situation == "P" ? 1 : 0;
   const std::string dossier = CopyFrom(codeClient, 1, 8);
   s.CodeOrigine.Set(codeClient);

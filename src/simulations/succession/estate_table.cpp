@@ -10,6 +10,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/bienrecu.h"
 #include "foundation/database/items/donateur.h"
+#include "foundation/database/items/enfant.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
@@ -54,8 +55,8 @@ bool EnfantMineur(const std::string& code) {
   bool trouve = false;
   HLitRecherche("ENFANT", "CODENF", menage);
   while (!HEnDehors() && TexteCleHF("ENFANT", "CODENF").substr(0, 8) == menage && !trouve) {
-    const char parent = CharAt(TexteItemHF("ENFANT", 1), 9);
-    const std::string naissance = TexteItemHF("ENFANT", 8);
+    const char parent = CharAt(TexteItemHF("ENFANT", items::enfant::Code), 9);
+    const std::string naissance = TexteItemHF("ENFANT", items::enfant::DateNaissance);
     if ((parent == CharAt(code, 9) || parent == '3') && !EstVide(naissance) &&
         CalculeAge(naissance, dateTravail, 0) < 18)
       trouve = true;

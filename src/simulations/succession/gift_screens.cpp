@@ -11,7 +11,9 @@
 #include "calc/dossier/client_helpers.h"
 #include "calc/record_access.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/items/donateur.h"
+#include "foundation/database/items/particip.h"
 #include "foundation/database/items/succrese.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/host/host_fields.h"
@@ -180,7 +182,7 @@ void ChargeDonation(DonationListee& d) {
 void AffichePersonne(const std::string& code, const char* age, const char* naissance) {
   const SavedBuffer client("CLIENT", "CODCLI");
   if (!LitEnregistrementExact("CLIENT", "CODCLI", code)) return;
-  const std::string n = TexteItemHF("CLIENT", 15);
+  const std::string n = TexteItemHF("CLIENT", items::client::DateNaissance);
   AfficheChamp(age, std::to_string(CalculeAge(n, DonneDateDuJour(0), 0)));
   AfficheChamp(naissance, n);
 }
@@ -198,7 +200,7 @@ void AfficheDonation(DonationListee& d) {
   if (rubrique == "60002") {
     const SavedBuffer participation("PARTICIP", "CODCLEF");
     if (LitEnregistrementExact("PARTICIP", "CODCLEF", CopyFrom(d.cle, 1, 17))) {
-      const std::string forme = TexteItemHF("PARTICIP", 8);
+      const std::string forme = TexteItemHF("PARTICIP", items::particip::TypeAcquisition);
       AfficheChamp("EINDIVIDUELLE", forme == "01006" || forme == "01999" ? "1" : "0");
       AfficheChamp("SCI", forme == "01007" ? "1" : "0");
       EnvoieCommandeWD("ECRAN,SELECTION,+,SOULTE");

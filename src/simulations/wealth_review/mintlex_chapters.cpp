@@ -8,6 +8,8 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/donation.h"
+#include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/enfant.h"
 #include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
@@ -196,8 +198,10 @@ void TotaliseActifsFichier(ArbreBilan& arbre, const std::string& fichier,
 
 // The class of the asset a loan finances: usage, rental or professional.
 std::string ClasseEmprunt() {
-  const std::string fichier = SupprimeBlancs(TexteItemHF("EMPRUNTS", 18), 3);
-  const int rubrique = ConvertitEnEntier(CopyFrom(TexteItemHF("EMPRUNTS", 19), 10, 5));
+  const std::string fichier =
+      SupprimeBlancs(TexteItemHF("EMPRUNTS", items::emprunts::FichierLie), 3);
+  const int rubrique =
+      ConvertitEnEntier(CopyFrom(TexteItemHF("EMPRUNTS", items::emprunts::CleLiee), 10, 5));
   if (fichier == "IMMOBUSA") return "USAGE";
   if (fichier == "IMMORAPP") return "RAPPIMMODIRECT";
   if (fichier == "FONCIER") {
@@ -347,9 +351,12 @@ void PrepareImpGeneralite(const std::string& dossier, const std::string& drapeau
   const std::string code8 = CopyFrom(dossier, 1, 8);
   HLitRecherche("ENFANT", "CODENF", code8);
   while (!HEnDehors() && TexteCleHF("ENFANT", "CODENF").rfind(code8, 0) == 0) {
-    EcritLigneInterfa(cle, "IWENFANT", 1, ConvertitEnEntier(CopyFrom(TexteCleHF("ENFANT", "CODENF"), 9, 1)),
-                      Cellule(TexteItemHF("ENFANT", 3)) + ";" + Cellule(TexteItemHF("ENFANT", 4)) +
-                          ";" + TexteItemHF("ENFANT", 8) + ";" + TexteItemHF("ENFANT", 7));
+    EcritLigneInterfa(cle, "IWENFANT", 1,
+                      ConvertitEnEntier(CopyFrom(TexteCleHF("ENFANT", "CODENF"), 9, 1)),
+                      Cellule(TexteItemHF("ENFANT", items::enfant::Prenom)) + ";" +
+                          Cellule(TexteItemHF("ENFANT", items::enfant::Nom)) + ";" +
+                          TexteItemHF("ENFANT", items::enfant::DateNaissance) + ";" +
+                          TexteItemHF("ENFANT", items::enfant::Civilite));
     HLitSuivant("ENFANT", "CODENF");
   }
 

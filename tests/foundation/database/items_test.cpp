@@ -18,6 +18,7 @@
 #include "foundation/database/items/clipart.h"
 #include "foundation/database/items/clisoc.h"
 #include "foundation/database/items/commente.h"
+#include "foundation/database/items/depenses.h"
 #include "foundation/database/items/donateur.h"
 #include "foundation/database/items/donation.h"
 #include "foundation/database/items/dossier.h"
@@ -28,9 +29,17 @@
 #include "foundation/database/items/immorapp.h"
 #include "foundation/database/items/impots.h"
 #include "foundation/database/items/interfa.h"
+#include "foundation/database/items/liquidit.h"
 #include "foundation/database/items/particip.h"
+#include "foundation/database/items/prevpers.h"
+#include "foundation/database/items/primeuni.h"
 #include "foundation/database/items/profes.h"
 #include "foundation/database/items/rachpart.h"
+#include "foundation/database/items/retraite.h"
+#include "foundation/database/items/retrpers.h"
+#include "foundation/database/items/retrsouh.h"
+#include "foundation/database/items/revenus.h"
+#include "foundation/database/items/rfoncier.h"
 #include "foundation/database/items/rubrique.h"
 #include "foundation/database/items/simulpat.h"
 #include "foundation/database/items/succrese.h"
@@ -55,6 +64,7 @@ const Fichier kFichiers[] = {
     {items::clipart::kFichier, "clipart.h", items::clipart::kNommes},
     {items::clisoc::kFichier, "clisoc.h", items::clisoc::kNommes},
     {items::commente::kFichier, "commente.h", items::commente::kNommes},
+    {items::depenses::kFichier, "depenses.h", items::depenses::kNommes},
     {items::donateur::kFichier, "donateur.h", items::donateur::kNommes},
     {items::donation::kFichier, "donation.h", items::donation::kNommes},
     {items::dossier::kFichier, "dossier.h", items::dossier::kNommes},
@@ -65,9 +75,17 @@ const Fichier kFichiers[] = {
     {items::immorapp::kFichier, "immorapp.h", items::immorapp::kNommes},
     {items::impots::kFichier, "impots.h", items::impots::kNommes},
     {items::interfa::kFichier, "interfa.h", items::interfa::kNommes},
+    {items::liquidit::kFichier, "liquidit.h", items::liquidit::kNommes},
     {items::particip::kFichier, "particip.h", items::particip::kNommes},
+    {items::prevpers::kFichier, "prevpers.h", items::prevpers::kNommes},
+    {items::primeuni::kFichier, "primeuni.h", items::primeuni::kNommes},
     {items::profes::kFichier, "profes.h", items::profes::kNommes},
     {items::rachpart::kFichier, "rachpart.h", items::rachpart::kNommes},
+    {items::retraite::kFichier, "retraite.h", items::retraite::kNommes},
+    {items::retrpers::kFichier, "retrpers.h", items::retrpers::kNommes},
+    {items::retrsouh::kFichier, "retrsouh.h", items::retrsouh::kNommes},
+    {items::revenus::kFichier, "revenus.h", items::revenus::kNommes},
+    {items::rfoncier::kFichier, "rfoncier.h", items::rfoncier::kNommes},
     {items::rubrique::kFichier, "rubrique.h", items::rubrique::kNommes},
     {items::simulpat::kFichier, "simulpat.h", items::simulpat::kNommes},
     {items::succrese::kFichier, "succrese.h", items::succrese::kNommes},

@@ -121,7 +121,7 @@ const char* const kOkwLibellesChargesBudget[5] = {"", "Emprunts", "Dettes", "Dé
 double OkwPotentielEpargne(const std::string& code) {
   HLitRecherche("CLIENT", "CODCLI", code);
   if (code.empty() || HEnDehors() || TexteCleHF("CLIENT", "CODCLI") != code) return 0;
-  return static_cast<double>(ReelItemHF("CLIENT", 52));
+  return static_cast<double>(ReelItemHF("CLIENT", items::client::PotentielEpargne));
 }
 
 int32_t OkwCouleurEntiere(const char* texte) {

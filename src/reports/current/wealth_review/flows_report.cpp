@@ -7,6 +7,7 @@
 
 #include "foundation/database/catalogue.h"
 #include "foundation/database/current_dossier.h"
+#include "foundation/database/items/client.h"
 #include "foundation/database/items/rubrique.h"
 #include "foundation/database/operations.h"
 #include "foundation/household/client_detail.h"
@@ -127,7 +128,7 @@ std::string PhraseMontantFlux(const std::string& debut, double montant) {
 double PotentielEpargneFlux() {
   HLitRecherche("CLIENT", "CODCLI", CodeDossierCourant);
   if (HEnDehors() || TexteCleHF("CLIENT", "CODCLI") != CodeDossierCourant) return 0;
-  return static_cast<double>(ReelItemHF("CLIENT", 52));
+  return static_cast<double>(ReelItemHF("CLIENT", items::client::PotentielEpargne));
 }
 
 // Income and charges by category (1 to 8) and in all.
