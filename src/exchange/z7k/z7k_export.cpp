@@ -19,6 +19,8 @@
 #include "foundation/database/items/commente.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/items/retrpers.h"
 #include "foundation/database/items/revenus.h"
 #include "foundation/database/items/rubrique.h"
@@ -146,7 +148,7 @@ void BlocZ7K(std::ostream& f, const char* debutFin, const char* section) {
 void ParcourtZ7K(const std::string& fichier, const std::string& dossier,
                  const std::function<void()>& traite) {
   HLitRecherche(fichier, "CODCLEF", dossier);
-  while (!HEnDehors() && TexteItemHF(fichier, 1).substr(0, 8) == dossier) {
+  while (!HEnDehors() && TexteItemHF(fichier, items::poste::CodeClient).substr(0, 8) == dossier) {
     // A walk that writes the row may move the buffer: keep the position.
     const std::string cle = TexteCleHF(fichier, "CODCLEF");
     traite();
@@ -163,7 +165,7 @@ void EnteteLigneZ7K(std::ostream& f, const std::string& fichier, const std::stri
   LigneZ7K(f, "CODEZ7K", TexteZ7K(fichier, ItemZ7K(fichier, 9)));
   LigneZ7K(f, "CATEGORIE", RogneZ7K(categorie));
   LigneZ7K(f, "DESIGNATION", RogneZ7K(DesignationZ7K(TexteItemHF(fichier, kLigneDesignationZ7K))));
-  LigneZ7K(f, "PROPRIETAIRE", TexteItemHF(fichier, 1).substr(8, 1));
+  LigneZ7K(f, "PROPRIETAIRE", TexteItemHF(fichier, items::poste::CodeClient).substr(8, 1));
 }
 
 void LienBienZ7K(std::ostream& f, const std::string& lien) {
@@ -233,12 +235,12 @@ void EcritBiensFichierZ7K(std::ostream& f, const std::string& fichier, const std
     const double detenue = CalculeValeurBienApresTransmissions(cle, "3", total);
     const double us = RepartitionValeurBien[1], np = RepartitionValeurBien[2],
                  pp = RepartitionValeurBien[3];
-    std::string categorie = TexteItemHF(fichier, 2);
+    std::string categorie = TexteItemHF(fichier, items::poste::Rubrique);
     if (fichier == "PARTICIP" && TexteItemHF(fichier, kParticipFormeZ7K) == "01007" &&
-        TexteItemHF(fichier, 10) != "O")
+        TexteItemHF(fichier, items::particip::Donation) != "O")
       categorie = "02005";
     BlocZ7K(f, "DEBUT", "BIEN");
-    EnteteLigneZ7K(f, fichier, categorie, TexteItemHF(fichier, 3));
+    EnteteLigneZ7K(f, fichier, categorie, TexteItemHF(fichier, items::poste::Numero));
     LigneZ7K(f, "VALTOTALE", EntierZ7K(total));
     LigneZ7K(f, "VALDETENUE", EntierZ7K(detenue));
     if (!ArrondiNulZ7K(us) || !ArrondiNulZ7K(np)) {
@@ -296,7 +298,8 @@ void EcritDettesFichierZ7K(std::ostream& f, const std::string& fichier, const st
     }
     if (ArrondiNulZ7K(valeur)) return;
     BlocZ7K(f, "DEBUT", "DETTE");
-    EnteteLigneZ7K(f, fichier, TexteItemHF(fichier, 2), TexteItemHF(fichier, 3));
+    EnteteLigneZ7K(f, fichier, TexteItemHF(fichier, items::poste::Rubrique),
+                   TexteItemHF(fichier, items::poste::Numero));
     if (emprunts && !ArrondiNulZ7K(termes.Montant)) LigneZ7K(f, "VALINITIALE", EntierZ7K(termes.Montant));
     LigneZ7K(f, "VALACTUELLE", EntierZ7K(valeur));
     LigneZ7K(f, "ANNUITE", EntierZ7K(annuite));
@@ -351,10 +354,12 @@ void NotesFichierZ7K(std::ostream& f, const std::string& fichier, const std::str
   const int itemNote = ItemZ7K(fichier, 25);
   std::vector<std::pair<std::string, std::string>> notes;
   ParcourtZ7K(fichier, dossier, [&] {
-    if (fichier == "PARTICIP" && TexteItemHF(fichier, 2) == "60002" && TexteItemHF(fichier, 1).substr(8, 1) != "1")
+    if (fichier == "PARTICIP" && TexteItemHF(fichier, items::poste::Rubrique) == "60002" &&
+        TexteItemHF(fichier, items::poste::CodeClient).substr(8, 1) != "1")
       return;
     std::string titre = RogneZ7K(TexteItemHF(fichier, kLigneDesignationZ7K));
-    if (titre.empty() && LitEnregistrementExact("RUBRIQUE", "CODRUBR", TexteItemHF(fichier, 2)))
+    if (titre.empty() &&
+        LitEnregistrementExact("RUBRIQUE", "CODRUBR", TexteItemHF(fichier, items::poste::Rubrique)))
       titre = RogneZ7K(TexteItemHF("RUBRIQUE", items::rubrique::Libelle));
     notes.emplace_back(TexteZ7K(fichier, itemNote), titre);
   });
@@ -565,7 +570,8 @@ void EcritSectionChargesZ7K(std::ostream& f, const std::string& dossier) {
       }
       if (ArrondiNulZ7K(montant)) return;
       BlocZ7K(f, "DEBUT", "CHARGE");
-      EnteteLigneZ7K(f, fichier, TexteItemHF(fichier, 2), TexteItemHF(fichier, 3));
+      EnteteLigneZ7K(f, fichier, TexteItemHF(fichier, items::poste::Rubrique),
+                     TexteItemHF(fichier, items::poste::Numero));
       LigneZ7K(f, "VALACTUELLE", EntierZ7K(montant));
       LigneZ7K(f, "HORODATAGE", TexteZ7K(fichier, ItemZ7K(fichier, 14)));
       if (fichier == "EMPRUNTS") LienBienZ7K(f, TexteItemHF(fichier, kEmpruntBienZ7K));

@@ -12,6 +12,7 @@
 #include "foundation/database/current_dossier.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/items/revenus.h"
 #include "foundation/database/items/rfoncier.h"
 #include "foundation/database/operations.h"
@@ -89,9 +90,9 @@ std::vector<uint8_t> ChargeLigneEntreprise(const std::string& fichier, const std
   });
   if (!cles.empty() && LitEnregistrementExact(fichier, "CODCLEF", cles.front())) return ImageLigne(fichier);
   HRaz(fichier);
-  EcritTexteItemHF(fichier, 1, codePersonne);
-  EcritTexteItemHF(fichier, 2, rubrique);
-  EcritTexteItemHF(fichier, 5, "Participations " + CopyFrom(libelle, 1, 14));
+  EcritTexteItemHF(fichier, items::poste::CodeClient, codePersonne);
+  EcritTexteItemHF(fichier, items::poste::Rubrique, rubrique);
+  EcritTexteItemHF(fichier, items::poste::Libelle, "Participations " + CopyFrom(libelle, 1, 14));
   FixeLienLigne(fichier, "PARTICIP", clePersonne);
   MarqueLigne(fichier);
   return ImageLigne(fichier);
@@ -113,15 +114,18 @@ void StockeLignesEntreprise(TravailParticipation& t, const std::string& fichier,
     const float montant = fichier == "DETTES" ? p.DETTESENT.Get() : p.CREANCESENT.Get();
     if (ArrondiEntier(montant) == 0) continue;
     const std::string personne = DossierDe(cle) + static_cast<char>('1' + n);
-    std::string code = TexteItemHF(fichier, 1) + TexteItemHF(fichier, 2) + TexteItemHF(fichier, 3);
-    if (TexteItemHF(fichier, 3).empty()) {
+    std::string code = TexteItemHF(fichier, items::poste::CodeClient) +
+                       TexteItemHF(fichier, items::poste::Rubrique) +
+                       TexteItemHF(fichier, items::poste::Numero);
+    if (TexteItemHF(fichier, items::poste::Numero).empty()) {
       code = NouveauNumeroCodClef(personne + rubrique, TamponHF(fichier), fichier);
     }
-    EcritTexteItemHF(fichier, 1, CopyFrom(code, 1, 9));
-    EcritTexteItemHF(fichier, 2, CopyFrom(code, 10, 5));
-    EcritTexteItemHF(fichier, 3, CopyFrom(code, 15, 3));
-    EcritReelItemHF(fichier, 4, montant);
-    EcritTexteItemHF(fichier, 5, "Participations " + CopyFrom(p.LIBELLE.Get(), 1, 14));
+    EcritTexteItemHF(fichier, items::poste::CodeClient, CopyFrom(code, 1, 9));
+    EcritTexteItemHF(fichier, items::poste::Rubrique, CopyFrom(code, 10, 5));
+    EcritTexteItemHF(fichier, items::poste::Numero, CopyFrom(code, 15, 3));
+    EcritReelItemHF(fichier, items::poste::Montant, montant);
+    EcritTexteItemHF(fichier, items::poste::Libelle,
+                     "Participations " + CopyFrom(p.LIBELLE.Get(), 1, 14));
     FixeLienLigne(fichier, "PARTICIP", ClePersonne(cle, static_cast<char>('1' + n)));
     EcritTexteItemHF(fichier, itemExoneration, p.EXONISF.Get());
     MarqueLigne(fichier);

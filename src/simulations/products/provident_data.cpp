@@ -7,6 +7,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/items/revenus.h"
 #include "foundation/database/operations.h"
 #include "foundation/text/conversions.h"
@@ -26,7 +27,7 @@ constexpr int kEnfantChargeAnnuelle = 10;
 
 // The person digit of the record read: 1 or 2, 0 for any other.
 int PersonnePrevoyance(std::string_view fichier) {
-  const std::string code = TexteItemHF(fichier, 1);
+  const std::string code = TexteItemHF(fichier, items::poste::CodeClient);
   const std::string p = CopyFrom(code, 9, 1);
   return p == "1" ? 1 : p == "2" ? 2 : 0;
 }

@@ -19,6 +19,7 @@
 #include "foundation/database/items/impots.h"
 #include "foundation/database/items/liquidit.h"
 #include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/items/primeuni.h"
 #include "foundation/database/items/retrpers.h"
 #include "foundation/database/items/revenus.h"
@@ -104,7 +105,8 @@ std::vector<LigneConstruction> LignesConstruction(const char* fichier, const std
   std::vector<LigneConstruction> lignes;
   const int taille = BufferSize(fichier);
   HLitRecherche(fichier, "CODCLEF", prefixe);
-  while (!HEnDehors() && CopyFrom(TexteItemHF(fichier, 1), 1, 8) == prefixe) {
+  while (!HEnDehors() &&
+         CopyFrom(TexteItemHF(fichier, items::poste::CodeClient), 1, 8) == prefixe) {
     const uint8_t* b = TamponHF(fichier);
     lignes.emplace_back(b, b + taille);
     HLitSuivant(fichier, "CODCLEF");
@@ -117,16 +119,19 @@ void ChargeLigneConstruction(const char* fichier, const LigneConstruction& l) {
 }
 
 std::string CleLigneConstruction(const char* fichier) {
-  return AjusteLongueur(TexteItemHF(fichier, 1), 9) + AjusteLongueur(TexteItemHF(fichier, 2), 5) +
-         AjusteLongueur(TexteItemHF(fichier, 3), 3);
+  return AjusteLongueur(TexteItemHF(fichier, items::poste::CodeClient), 9) +
+         AjusteLongueur(TexteItemHF(fichier, items::poste::Rubrique), 5) +
+         AjusteLongueur(TexteItemHF(fichier, items::poste::Numero), 3);
 }
 
-char ProprietaireConstruction(const char* fichier) { return CharAt(TexteItemHF(fichier, 1), 9); }
+char ProprietaireConstruction(const char* fichier) {
+  return CharAt(TexteItemHF(fichier, items::poste::CodeClient), 9);
+}
 
 std::string SansBlancsADroite(const std::string& t) { return SupprimeBlancs(t, 2); }
 
 std::string LibelleLigneConstruction(const char* fichier, const std::string& defaut) {
-  const std::string l = TexteItemHF(fichier, 5);
+  const std::string l = TexteItemHF(fichier, items::poste::Libelle);
   return EstVide(l) ? defaut : SansBlancsADroite(l);
 }
 
@@ -151,9 +156,9 @@ std::string NouvelleLigneConstruction(const char* fichier, int itemMarqueur,
   const std::string cle =
       NouveauNumeroCodClef(AjusteLongueur(partie, 9) + rubrique, TamponHF(fichier), fichier);
   HRaz(fichier);
-  EcritTexteItemHF(fichier, 1, CopyFrom(cle, 1, 9));
-  EcritTexteItemHF(fichier, 2, rubrique);
-  EcritTexteItemHF(fichier, 3, CopyFrom(cle, 15, 3));
+  EcritTexteItemHF(fichier, items::poste::CodeClient, CopyFrom(cle, 1, 9));
+  EcritTexteItemHF(fichier, items::poste::Rubrique, rubrique);
+  EcritTexteItemHF(fichier, items::poste::Numero, CopyFrom(cle, 15, 3));
   EcritTexteItemHF(fichier, itemMarqueur, "E");
   return CopyFrom(cle, 1, 9) + rubrique + CopyFrom(cle, 15, 3);
 }
@@ -284,9 +289,9 @@ void MouvementsDivers(Construction& c) {
   };
   for (const Divers& d : divers) {
     const std::string cle = NouvelleLigneConstruction(d.fichier, d.marqueur, partie, d.rubrique);
-    EcritReelItemHF(d.fichier, 4, 0);
-    EcritTexteItemHF(d.fichier, 5, d.libelle);
-    EcritTexteItemHF(d.fichier, 9, p.DateDebutProjection);
+    EcritReelItemHF(d.fichier, items::poste::Montant, 0);
+    EcritTexteItemHF(d.fichier, items::poste::Libelle, d.libelle);
+    EcritTexteItemHF(d.fichier, items::poste::DateDebut, p.DateDebutProjection);
     const std::vector<uint8_t> ligne(TamponHF(d.fichier), TamponHF(d.fichier) + BufferSize(d.fichier));
     auto e = std::make_unique<RDataProjection>();
     ElementFlux& F = e->Flux[1];
@@ -338,7 +343,8 @@ void ModeleCommun(Construction& c, RDataProjection& e, const DispositionConstruc
   b.TypeActif = d.typeActif;
   b.Cle = CleLigneConstruction(f);
   b.Valeur = ReelItemHF(f, d.valeur);
-  b.LibelleRubrique = LibelleRubriqueConstruction(TexteItemHF(f, 2), desc->libelleRubrique);
+  b.LibelleRubrique =
+      LibelleRubriqueConstruction(TexteItemHF(f, items::poste::Rubrique), desc->libelleRubrique);
   CopieAnneesConstruction(b.Taux, f, d.taux);
   CopieAnneesConstruction(b.Apports, f, d.apports);
   CopieAnneesConstruction(b.Retraits, f, d.retraits);
@@ -649,17 +655,18 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
     ChargeLigneConstruction(d.fichier, ligne);
     const char* f = d.fichier;
     if (d.typeActif == kActifParticip) {
-      const bool valeur = ReelItemHF(f, 4) != 0;
-      const std::string type = TexteItemHF(f, 74);
-      const bool item20 = TexteItemHF(f, 20) == "O";
-      const bool societe = type == "01007" && !item20 && TexteItemHF(f, 2) == "60002";
+      const bool valeur = ReelItemHF(f, items::particip::Montant) != 0;
+      const std::string type = TexteItemHF(f, items::particip::FormeJuridique);
+      const bool item20 = TexteItemHF(f, items::particip::SoumiseIS) == "O";
+      const bool societe =
+          type == "01007" && !item20 && TexteItemHF(f, items::particip::Rubrique) == "60002";
       if (!valeur) continue;
       if (d.societe ? !societe : (type == "01007" && !item20)) continue;
     }
     auto e = std::make_unique<RDataProjection>();
     ModeleCommun(c, *e, d);
     if (d.typeActif == kActifParticip) {
-      const float fraction = ReelItemHF(f, 6);
+      const float fraction = ReelItemHF(f, items::particip::Coefficient);
       PartsSelonProprietaire(e->Bien, ProprietaireConstruction(f), fraction);
       if (d.societe) e->Bien.Nature = 1;
     }
@@ -670,7 +677,7 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
       case kActifImmoRapp:
         LiensImmobiliers(c, *e, d, true);
         ChargeLigneConstruction(f, ligne);
-        if (TexteItemHF(f, 2) == "02101") LoyersDeclares(c, *e);
+        if (TexteItemHF(f, items::poste::Rubrique) == "02101") LoyersDeclares(c, *e);
         break;
       case kActifFoncier:
         LiensImmobiliers(c, *e, d, true);
@@ -703,7 +710,7 @@ void ConstruitFichier(Construction& c, const DispositionConstruction& d) {
         F.Nature = kNatureDette;
         F.Influence = 1;
         F.Present = 1;
-        F.Montant = ReelItemHF(f, 6);
+        F.Montant = ReelItemHF(f, items::poste::Montant2);
         CopieAnneesConstruction(F.Taux, f, 31);
         CopieAnneesConstruction(F.Montants, f, 33);
         CopieCategoriesConstruction(F.Repartition, f, 29);
@@ -884,11 +891,11 @@ void FluxResiduels(Construction& c) {
     const bool impots = std::strcmp(r.fichier, "IMPOTS") == 0;
     for (const auto& ligne : LignesConstruction(r.fichier, c.prefixe)) {
       ChargeLigneConstruction(r.fichier, ligne);
-      const float montant = ReelItemHF(r.fichier, 4);
+      const float montant = ReelItemHF(r.fichier, items::poste::Montant);
       if (impots ? montant < 0 : montant == 0) continue;
       const std::string cle = CleLigneConstruction(r.fichier);
       if (TrouveElementProjection(p, cle)) continue;
-      const std::string rubrique = TexteItemHF(r.fichier, 2);
+      const std::string rubrique = TexteItemHF(r.fichier, items::poste::Rubrique);
       const char proprietaire = ProprietaireConstruction(r.fichier);
       auto e = std::make_unique<RDataProjection>();
       ElementFlux& F = e->Flux[1];
@@ -896,7 +903,7 @@ void FluxResiduels(Construction& c) {
       F.Cle = cle;
       F.Libelle = LibelleLigneConstruction(r.fichier, "Sans Titre");
       PartsSelonProprietaire(e->Bien, proprietaire);
-      e->DateDebut = TexteItemHF(r.fichier, 9);
+      e->DateDebut = TexteItemHF(r.fichier, items::poste::DateDebut);
       e->DateFin = TexteItemHF(r.fichier, r.dateFin);
       F.Categorie = r.categorie;
       F.Nature = r.nature;

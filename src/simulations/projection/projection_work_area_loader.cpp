@@ -9,6 +9,7 @@
 #include "foundation/database/catalogue.h"
 #include "foundation/database/items/client.h"
 #include "foundation/database/items/emprunts.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/operations.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/print_jobs/rows/wealth_review_rows.h"
@@ -72,7 +73,7 @@ std::vector<Enregistrement> Enregistrements(const std::string& fichier, const st
     if (VenduProjection(fichier)) return;
     Enregistrement e;
     e.cle = Cle(fichier);
-    e.libelle = SupprimeBlancs(TexteItemHF(fichier, 5), 3);
+    e.libelle = SupprimeBlancs(TexteItemHF(fichier, items::poste::Libelle), 3);
     e.montant = ReelProjectionA(fichier, kDecalageMontant);
     if (fichier == "PRIMEUNI") e.taux = ReelProjectionA(fichier, kDecalageRendementPU);
     if (fichier == "DETTES") e.annuite = ReelItemHF(fichier, kDetteRemboursementAnnuel);

@@ -11,6 +11,7 @@
 #include "foundation/database/items/bienrecu.h"
 #include "foundation/database/items/donateur.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/records.h"
 #include "foundation/host/host_bridge.h"
 #include "foundation/settings/rates.h"
@@ -389,7 +390,7 @@ void PrepareRetoursBiens(const std::string& code) {
       RetourBien r;
       r.Fichier = fichier;
       r.Cle = cle;
-      r.Libelle = TexteItemHF(fichier, 5);
+      r.Libelle = TexteItemHF(fichier, items::poste::Libelle);
       r.Retour = retour ? "O" : "N";
       r.PourcentageRetour = retour ? 100 : 0;
       r.Propre = "N";

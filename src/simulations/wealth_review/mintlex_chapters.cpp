@@ -10,6 +10,9 @@
 #include "foundation/database/items/donation.h"
 #include "foundation/database/items/emprunts.h"
 #include "foundation/database/items/enfant.h"
+#include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
+#include "foundation/database/items/retrpers.h"
 #include "foundation/database/items/succrese.h"
 #include "foundation/database/operations.h"
 #include "foundation/database/print_rows.h"
@@ -172,14 +175,16 @@ template <typename F>
 void ParcourtValeurs(const std::string& fichier, const std::string& personne, F f) {
   for (const Enregistrement& e : EnregistrementsMenage(fichier, personne)) {
     ChargeTampon(fichier, e);
-    if (fichier != "RETRPERS" && TexteItemHF(fichier, 7) == "V") continue;
-    if (fichier == "EMPRUNTS" && TexteItemHF(fichier, 21) == "O") continue;
+    if (fichier != "RETRPERS" && TexteItemHF(fichier, items::poste::Origine) == "V") continue;
+    if (fichier == "EMPRUNTS" && TexteItemHF(fichier, items::emprunts::EmpruntSociete) == "O")
+      continue;
     const std::string cle = CopyFrom(TexteCleHF(fichier, "CODCLEF"), 1, 17);
     RecalculeTransmissionsActif(fichier, cle);
     ChargeTampon(fichier, e);
     const double valeur = fichier == "RETRPERS"
-                              ? ReelItemHF(fichier, 10)
-                              : CalculeValeurBienApresTransmissions(cle, "3", ReelItemHF(fichier, 4));
+                              ? ReelItemHF(fichier, items::retrpers::ValeurRachat)
+                              : CalculeValeurBienApresTransmissions(
+                                    cle, "3", ReelItemHF(fichier, items::poste::Montant));
     ChargeTampon(fichier, e);
     f(valeur);
   }
@@ -189,10 +194,13 @@ void TotaliseActifsFichier(ArbreBilan& arbre, const std::string& fichier,
                            const std::string& personne) {
   ParcourtValeurs(fichier, personne, [&](double valeur) {
     const bool participation = fichier == "PARTICIP";
-    const bool is = participation && TexteItemHF(fichier, 20) == "O";
-    const std::string forme = participation ? FormeJuridique(TexteItemHF(fichier, 74)) : "";
-    AjouteMontantPoste(arbre, CategorieActif(ConvertitEnEntier(TexteItemHF(fichier, 2)), forme, is),
-                       valeur);
+    const bool is = participation && TexteItemHF(fichier, items::particip::SoumiseIS) == "O";
+    const std::string forme =
+        participation ? FormeJuridique(TexteItemHF(fichier, items::particip::FormeJuridique)) : "";
+    AjouteMontantPoste(
+        arbre,
+        CategorieActif(ConvertitEnEntier(TexteItemHF(fichier, items::poste::Rubrique)), forme, is),
+        valeur);
   });
 }
 
@@ -214,12 +222,12 @@ std::string ClasseEmprunt() {
 void TotalisePassifsFichier(ArbreBilan& arbre, const std::string& fichier,
                             const std::string& personne) {
   ParcourtValeurs(fichier, personne, [&](double valeur) {
-    const std::string rubrique = TexteItemHF(fichier, 2);
+    const std::string rubrique = TexteItemHF(fichier, items::poste::Rubrique);
     std::string classe;
     if (fichier == "EMPRUNTS") {
       classe = ClasseEmprunt();
       if (CopyFrom(rubrique, 3, 3) == "999") {
-        valeur = ReelItemHF(fichier, 12);
+        valeur = ReelItemHF(fichier, items::emprunts::Montant3);
       } else {
         AlloueTableauAmortissement();
         double annuite = 0, capital = 0, interets = 0, assurance = 0;
@@ -230,10 +238,14 @@ void TotalisePassifsFichier(ArbreBilan& arbre, const std::string& fichier,
     }
     const int r = ConvertitEnEntier(rubrique);
     std::string categorie = "RAPPDIVERS";
-    if (r == 50001) categorie = "USAGE";
-    else if (r == 51001) categorie = "IMPOTIR";
-    else if (r == 51005) categorie = "IMPOTISF";
-    else if (r == 54001 || r == 54002) categorie = classe;
+    if (r == 50001)
+      categorie = "USAGE";
+    else if (r == 51001)
+      categorie = "IMPOTIR";
+    else if (r == 51005)
+      categorie = "IMPOTISF";
+    else if (r == 54001 || r == 54002)
+      categorie = classe;
     if (!categorie.empty()) AjouteMontantPoste(arbre, categorie, valeur);
   });
 }

@@ -31,6 +31,7 @@
 #include "foundation/database/items/interfa.h"
 #include "foundation/database/items/liquidit.h"
 #include "foundation/database/items/particip.h"
+#include "foundation/database/items/poste.h"
 #include "foundation/database/items/prevpers.h"
 #include "foundation/database/items/primeuni.h"
 #include "foundation/database/items/profes.h"
@@ -126,6 +127,23 @@ TEST(ItemsNommes, EveryDeclaredNameIsChecked) {
       ++declares;
     EXPECT_EQ(declares, f.nommes.size() + 1) << f.entete;  // the list itself
   }
+}
+
+// The files said to share the head hold its items where the head says: the
+// readers that walk them alike take each file's bytes by those numbers.
+TEST(ItemsNommes, SharedHeadMatchesEachFileThatHasIt) {
+  const auto verifie = [](const char* nom, std::span<const items::Item> tete) {
+    const FichierHF* fichier = TrouveFichierHF(nom);
+    ASSERT_NE(fichier, nullptr) << nom;
+    for (const items::Item& item : tete) {
+      const ItemHF& decrit = fichier->items[static_cast<size_t>(item.numero - 1)];
+      EXPECT_EQ(item.symbole, decrit.symbole) << nom << " item " << item.numero;
+      EXPECT_EQ(item.taille, decrit.taille) << nom << " item " << item.numero;
+    }
+  };
+  const std::span<const items::Item> tout = items::poste::kNommes;
+  for (const char* nom : items::poste::kFichiersTete) verifie(nom, tout.first(5));
+  for (const char* nom : items::poste::kFichiersTeteLongue) verifie(nom, tout);
 }
 
 // Texts held side by side inside one item: each with its length byte must
