@@ -30,6 +30,7 @@
 #include "foundation/database/items/impots.h"
 #include "foundation/database/items/interfa.h"
 #include "foundation/database/items/liquidit.h"
+#include "foundation/database/items/madelin.h"
 #include "foundation/database/items/particip.h"
 #include "foundation/database/items/poste.h"
 #include "foundation/database/items/prevpers.h"
@@ -77,6 +78,7 @@ const Fichier kFichiers[] = {
     {items::impots::kFichier, "impots.h", items::impots::kNommes},
     {items::interfa::kFichier, "interfa.h", items::interfa::kNommes},
     {items::liquidit::kFichier, "liquidit.h", items::liquidit::kNommes},
+    {items::madelin::kFichier, "madelin.h", items::madelin::kNommes},
     {items::particip::kFichier, "particip.h", items::particip::kNommes},
     {items::prevpers::kFichier, "prevpers.h", items::prevpers::kNommes},
     {items::primeuni::kFichier, "primeuni.h", items::primeuni::kNommes},
