@@ -44,6 +44,7 @@
 #include "foundation/database/items/rfoncier.h"
 #include "foundation/database/items/rubrique.h"
 #include "foundation/database/items/simulpat.h"
+#include "foundation/database/items/societe.h"
 #include "foundation/database/items/succrese.h"
 #include "foundation/database/items/tarif.h"
 #include "foundation/database/items/utilisat.h"
@@ -92,6 +93,7 @@ const Fichier kFichiers[] = {
     {items::rfoncier::kFichier, "rfoncier.h", items::rfoncier::kNommes},
     {items::rubrique::kFichier, "rubrique.h", items::rubrique::kNommes},
     {items::simulpat::kFichier, "simulpat.h", items::simulpat::kNommes},
+    {items::societe::kFichier, "societe.h", items::societe::kNommes},
     {items::succrese::kFichier, "succrese.h", items::succrese::kNommes},
     {items::tarif::kFichier, "tarif.h", items::tarif::kNommes},
     {items::utilisat::kFichier, "utilisat.h", items::utilisat::kNommes},
